@@ -10,7 +10,12 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/GachaLists.h"
+#include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/tagCashShopArticle.h"
+#include "client/features/trade/tagCashShopGoods.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/lwPacket.h"
@@ -164,6 +169,20 @@ bool QdCSGachaMgr::ReqStartRoulette() const {
   }
   UIMessageBoxes::CallCommonMsgYesNoBox(MB(TTW(790788)).c_str(), lwPacket(&kPacket, false), true, 73, nullptr, true);
   return true;
+}
+
+// The first article with a period and a renew price, else the last one.
+void QdCSGachaMgr::CallBuyCoinUI() {
+  tagCashShopGoods kGoods;
+  if (ItemDefOf(kCoinItemNo) == nullptr) return ShowBox(22020);
+  if (!QdCashShop::Instance().FindGoodsByItemNo(kCoinItemNo, kGoods)) return ShowBox(2851);
+  if (kGoods.kArticles.empty() || LocalPlayerUnit() == nullptr) return;
+  tagCashShopArticle kChosen;
+  for (const auto& [kKey, kArticle] : kGoods.kArticles) {
+    kChosen = kArticle;
+    if (kArticle.iPeriod != 0 && kArticle.RenewPrice() != 0) break;
+  }
+  lwCashShop::OpenBuyDialog(kGoods, kChosen);
 }
 
 bool QdCSGachaMgr::ReqReloadRoulette() {

@@ -41,6 +41,8 @@ class QdCSGachaMgr {
   bool ProcessPacket(uint16_t wType, Kt::Stream& kPacket);
   void Reset();
   bool ReqStartRoulette() const;
+  // The cash shop's buy dialog for the coin's goods.
+  static void CallBuyCoinUI();
   static bool ReqReloadRoulette();
   static bool ReqGetResultItem();
   int32_t GetRemainReloadCnt() const { return m_kRoll.RemainReloadCnt(); }

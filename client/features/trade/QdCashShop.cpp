@@ -33,6 +33,17 @@ bool QdCashShop::FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const {
   return true;
 }
 
+bool QdCashShop::FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const {
+  for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
+    for (const auto& [iItem, iCount] : kGoods.kItems) {
+      if (iItem != iItemNo) continue;
+      kOut = kGoods;
+      return true;
+    }
+  }
+  return false;
+}
+
 void QdCashShop::SetGiftList(const std::vector<tagCashShopGift>& kGifts) {
   m_kReceivedGifts.clear();
   m_kSentGifts.clear();

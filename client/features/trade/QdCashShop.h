@@ -26,6 +26,8 @@ class QdCashShop {
   const Kt::GUID& GetCatalogueGuid() const { return m_kCatalogueGuid; }
   // A copy of the goods of the number; false when the catalogue has none.
   bool FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const;
+  // The goods of the lowest number that delivers the item.
+  bool FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const;
   const std::map<int32_t, tagCashShopGoods>& Goods() const { return m_kGoods; }
 
   // Total, remaining and a third count by goods number.

@@ -38,6 +38,7 @@ int32_t GetMaxRareItemPage() { return Pages().MaxRarePage(); }
 
 void lwCSGacha::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ReqCSGachaItemList", &QdCSGachaMgr::RequestItemList);
+  lua_tinker::def(L, "CallCSGachaBuyCoinUI", &QdCSGachaMgr::CallBuyCoinUI);
   lua_tinker::def(L, "UpdateCSGachaCoinCnt", &UpdateCoinCnt);
   lua_tinker::def(L, "ReqStartCSGachaRoulette", &ReqStartRoulette);
   lua_tinker::def(L, "ReqReloadCSGachaRoulette", &QdCSGachaMgr::ReqReloadRoulette);

@@ -7,6 +7,8 @@ namespace Kt {
 class Stream;
 }
 class lwUIWnd;
+struct tagCashShopArticle;
+struct tagCashShopGoods;
 struct lua_State;
 
 class lwCashShop {
@@ -27,6 +29,9 @@ class lwCashShop {
   static bool CheckResult(uint32_t dwCode, int32_t iValue);
 
   static void CallCashShop();
+  // The buy dialog of one goods at the article: its price against the
+  // balance the article pays from, and the goods number for the confirm.
+  static void OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle);
   static void ExitCashShop();
   // The lock taken at the enter answer; also when the window closes and the
   // connection goes.

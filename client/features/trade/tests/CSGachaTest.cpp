@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/lwCashShop.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/tables/CTableDataManager.h"
 #include "client/features/trade/tests/GachaWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -34,6 +40,9 @@ std::string GachaLayout() {
          "Y_GAB=\"10\"/>"
          "<FORM ID=\"FRM_RARE_ITEM0\" W=\"9\" H=\"9\"><FORM ID=\"ICN_ITEM\" W=\"9\" H=\"9\"/></FORM>"
          "<FORM ID=\"FRM_RARE_ITEM1\" W=\"9\" H=\"9\"><FORM ID=\"ICN_ITEM\" W=\"9\" H=\"9\"/></FORM></FORM></FORM>"
+         "<FORM ID=\"SFRM_CASHSHOP_BUY\" W=\"200\" H=\"100\"><BUTTON ID=\"BTN_BUY\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_NAME\" W=\"100\" H=\"10\"/><FORM ID=\"FRM_COST\" W=\"50\" H=\"10\"/>"
+         "<FORM ID=\"FRM_CASH\" W=\"50\" H=\"10\"/><FORM ID=\"FRM_TOTAL\" W=\"50\" H=\"10\"/></FORM>"
          "<FORM ID=\"FRM_ROULETTE\" W=\"200\" H=\"100\">" +
          kCells + "<FORM ID=\"SFRM_RELOAD_CNT\" W=\"9\" H=\"9\"/></FORM></XUI>";
 }
@@ -41,6 +50,24 @@ std::string GachaLayout() {
 // An item in packet form: GUID of 0x44 bytes, the number, count 1.
 std::string ItemHex(const std::string& kNumberHex) {
   return "44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 " + kNumberHex + " 01 00 00 00 00 00 00 00 ";
+}
+
+// Goods 205 (not the first of the catalogue) delivers one coin: 7 periods of
+// unit 1 for 300 cash, on sale at 200, renewed for 90.
+CONT_CASHSHOP_TABLE2 CoinCatalogue() {
+  SCashShopRecord2 kOther;
+  kOther.iValue1 = 101;
+  kOther.kValues = {30301 | (uint64_t{1} << 32)};
+  SCashShopRecord2 kCoin;
+  kCoin.iValue1 = 205;
+  kCoin.kText2 = L"Gacha coin";
+  kCoin.kValues = {static_cast<uint32_t>(QdCSGachaMgr::kCoinItemNo) | (uint64_t{1} << 32)};
+  std::array<uint8_t, 28> kBlock{};
+  const vtest::Bytes kHex =
+      vtest::HexBytes("07 00 00 00 2C 01 00 00 C8 00 00 00 5A 00 00 00 50 00 00 00 05 00 00 00 01 00 00 01");
+  std::copy(kHex.begin(), kHex.end(), kBlock.begin());
+  kCoin.kBlocks.kBlocks[{1, 7, 0, 0, 0}] = kBlock;
+  return {{101, kOther}, {205, kCoin}};
 }
 
 class CSGachaTest : public markettest::GachaWindowTest {
@@ -65,6 +92,7 @@ class CSGachaTest : public markettest::GachaWindowTest {
     QdCSGachaMgr::Instance().Reset();
   }
   void TearDown() override {
+    QdCashShop::Instance().Clear();
     QdCSGachaMgr::Instance().Reset();
     Kt::Stream kEmpty = Packet("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     Kt::TSingleton<QdGambleMachine>::Instance().ReadFromPacket(kEmpty);
@@ -131,6 +159,23 @@ TEST_F(CSGachaTest, TheAnswersStoreTheReloadsShowTheRouletteAndHandOverTheItems)
   EXPECT_EQ(boxes.Shown(), "790631/1");
   Kt::Stream kOther;
   EXPECT_FALSE(QdCSGachaMgr::Instance().ProcessPacket(17517, kOther));
+}
+
+TEST_F(CSGachaTest, TheCoinsBuyDialogConfirmsTheCoinsGoodsNumber) {
+  QdCSGachaMgr::CallBuyCoinUI();
+  EXPECT_EQ(boxes.Shown(), "2851/1") << "no goods sells the coin";
+  QdCashShop::Instance().Build(markettest::GuidOf("C1"), CoinCatalogue(), {});
+  local.player.SetAbil64(570, 1000, false, false);
+  QdCSGachaMgr::CallBuyCoinUI();
+  XUI::CXUI_Wnd* pkDialog = manager->FindOpen(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(pkDialog->GetControl(L"FRM_COST")->Text(), L"200");
+  EXPECT_EQ(pkDialog->GetControl(L"FRM_TOTAL")->Text(), L"800");
+  PacketCapture::Sent().clear();
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 2, 0);
+  EXPECT_EQ(PacketCapture::Sent(), std::vector<std::vector<uint8_t>>{vtest::HexBytes(
+                                       "4E 3F 02 01 00 00 00 CD 00 00 00 01 07 00 00 00 00 00 00 00 00 00 00 00 " +
+                                       markettest::Guid("C1"))});
 }
 
 }  // namespace
