@@ -8,11 +8,16 @@
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdGachaRoulette.h"
 #include "client/features/trade/WindowChildren.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/Qd2DString.h"
 #include "base/memory/TSingleton.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdGambleMachine.h"
+#include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/SUVInfo.h"
 #include "xui/widgets/CXUI_Builder.h"
@@ -22,6 +27,8 @@ namespace {
 
 constexpr uint16_t kAbilRarePictureVariant = 59000;
 constexpr uint16_t kAbilGenderLimit = 5005;
+constexpr int32_t kTooltipWidth = 600;
+constexpr int32_t kTooltipLeast = 230;
 
 int32_t GridCount(XUI::CXUI_Wnd* pkContainer, const wchar_t* pcBuilder) {
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(FindChild(pkContainer, pcBuilder));
@@ -253,4 +260,31 @@ int32_t QdGachaPages::RarePictureVariant(int32_t iGroup) const {
     return (iGender - 1) + (bInSet ? 2 : 0);
   }
   return 0;
+}
+
+bool QdGachaPages::CallRareGroupTooltip(int32_t iGroup) const {
+  XUI::CXUI_Wnd* pkCursor = FindActiveWindow(L"Cursor");
+  const auto kInfo = m_kRareGroups.find(iGroup);
+  const auto kItems = m_kRareItems.find(iGroup);
+  if (pkCursor == nullptr || kInfo == m_kRareGroups.end() || kItems == m_kRareItems.end()) return false;
+  const std::wstring kTitle = TTW(40002) + kInfo->second.kText[0];
+  std::wstring kText = kTitle + TTW(40011) + L"\n\n";
+  for (const tagGambleItem& kItem : kItems->second) {
+    const CItemDef* pkDef = ItemDefOf(kItem.iItemNo);
+    if (pkDef == nullptr) continue;
+    const std::wstring* pkName = nullptr;
+    kText += (GetDefString(pkDef->GetNameNo(), pkName) && pkName != nullptr ? *pkName : std::wstring()) + L"\n";
+  }
+  kText += L"\n" + TTW(1892) + TTW(40051) + L"\n" + kInfo->second.kText[1] + L"\n";
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkTip = pkManager != nullptr ? pkManager->Activate(L"TOOLTIP2", false, L"") : nullptr;
+  if (pkTip == nullptr) return true;
+  pkTip->VSetSize(POINT2(kTooltipWidth, pkTip->Height()), true);
+  pkTip->VSetText(kTitle);
+  const int32_t iTitleWidth = Qd2DString::CalcTextSize(pkTip->StyleText(), -1, false).x;
+  pkTip->VSetSize(POINT2(iTitleWidth > kTooltipLeast ? iTitleWidth + 25 : kTooltipLeast, pkTip->Height()), true);
+  pkTip->VSetText(kText);
+  pkTip->VSetLocation3(pkCursor->Location(), true);
+  pkTip->SetInvalidateFlag(true);
+  return true;
 }

@@ -42,6 +42,9 @@ class QdGachaPages {
   bool ShowRarePage(int32_t iPage);
   bool NextRarePage();
   bool PrevRarePage();
+  // At the cursor: the group's name, the names of its items and its
+  // description; false without the cursor or the group.
+  bool CallRareGroupTooltip(int32_t iGroup) const;
 
   int32_t PageCount() const { return m_iPageCount; }
   int32_t CurrentPage() const { return m_iCurPage; }

@@ -32,6 +32,7 @@ bool NextRareItemPage() { return Pages().NextRarePage(); }
 int32_t GetCurrentRareItemPage() { return Pages().CurrentRarePage(); }
 void SetCurrentRareItemPage(int32_t iPage) { Pages().SetCurrentRarePage(iPage); }
 int32_t GetMaxRareItemPage() { return Pages().MaxRarePage(); }
+bool CallRareGroupTooltip(int32_t iGroup) { return Pages().CallRareGroupTooltip(iGroup); }
 
 }  // namespace
 }  // namespace lwCSGacha
@@ -61,4 +62,5 @@ void lwCSGacha::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "GetCSGachaCurrentRareItemPage", &GetCurrentRareItemPage);
   lua_tinker::def(L, "SetCSGachaCurrentRareItemPage", &SetCurrentRareItemPage);
   lua_tinker::def(L, "GetCSGachaMaxRareItemPage", &GetMaxRareItemPage);
+  lua_tinker::def(L, "CallCSGachaRareGroupTooltip", &CallRareGroupTooltip);
 }

@@ -35,6 +35,7 @@ bool ShowRareItemPage(int32_t iPage) { return Mix().Pages().ShowRarePage(iPage);
 bool PrevRareItemPage() { return Mix().Pages().PrevRarePage(); }
 bool NextRareItemPage() { return Mix().Pages().NextRarePage(); }
 int32_t GetMaxRareItemPage() { return Mix().Pages().MaxRarePage(); }
+bool CallRareGroupTooltip(int32_t iGroup) { return Mix().Pages().CallRareGroupTooltip(iGroup); }
 
 }  // namespace
 }  // namespace lwCostumeMix
@@ -48,6 +49,7 @@ void lwCostumeMix::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "CostumeMixPrevRareItemPage", &PrevRareItemPage);
   lua_tinker::def(L, "CostumeMixNextRareItemPage", &NextRareItemPage);
   lua_tinker::def(L, "CostumeMix_GetMaxRareItemPage", &GetMaxRareItemPage);
+  lua_tinker::def(L, "CostumeMixCallRareGroupTooltip", &CallRareGroupTooltip);
   lua_tinker::def(L, "CostumeMixInsertSlotForMix", &InsertSlotForMix);
   lua_tinker::def(L, "CostumeMixRemoveSlot", &RemoveSlot);
   lua_tinker::def(L, "CostumeMixGetCurMixPoint", &GetCurMixPoint);

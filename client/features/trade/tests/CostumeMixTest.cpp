@@ -73,7 +73,8 @@ std::string MixLayout() {
          ItemList() + "</FORM></FORM></FORM>"
          "<FORM ID=\"FRM_COSTUMEMIX_ROULETTE\" W=\"200\" H=\"100\">" +
          kCells + "<FORM ID=\"SFRM_RELOAD_CNT\" W=\"9\" H=\"9\"/></FORM><FORM ID=\"FRM_INVENTORY\" W=\"99\" H=\"99\">" +
-         kIcons + "</FORM></XUI>";
+         kIcons + "</FORM><FORM ID=\"Cursor\" X=\"40\" Y=\"50\" W=\"4\" H=\"4\"/>"
+         "<FORM ID=\"TOOLTIP2\" W=\"100\" H=\"30\"/></XUI>";
 }
 
 // The machine's tables after the window's byte: part 11 of the first class
@@ -438,6 +439,25 @@ TEST_F(CostumeMixTest, RarePagesShowTheGroupsPicturesAndHideEmptyCells) {
   boxes.RunScript("rarePerPage = 0");
   EXPECT_FALSE(kPages.ShowRarePage(0)) << "no cells a page, no rare pages";
   EXPECT_EQ(kPages.MaxRarePage(), 0);
+}
+
+TEST_F(CostumeMixTest, TheRareGroupTooltipNamesTheGroupAtTheCursor) {
+  LoadMachine(markettest::PagedMachineHex(0x0B, 3));
+  QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
+  EXPECT_FALSE(kPages.CallRareGroupTooltip(7)) << "no cursor";
+  manager->Activate(L"Cursor", false, L"");
+  EXPECT_FALSE(kPages.CallRareGroupTooltip(8)) << "no such group";
+  for (const auto& [iText, pcText] : std::vector<std::pair<int32_t, const wchar_t*>>{
+           {40002, L"["}, {40011, L"]"}, {1892, L"Items"}, {40051, L":"}}) {
+    texts.SetText(iText, pcText);
+  }
+  ASSERT_TRUE(kPages.CallRareGroupTooltip(7));
+  XUI::CXUI_Wnd* pkTip = manager->FindOpen(L"TOOLTIP2");
+  ASSERT_NE(pkTip, nullptr);
+  EXPECT_EQ(pkTip->Text(), L"[]\n\n\nItems:\n\n") << "the group's item has no definition: no name line";
+  EXPECT_EQ(pkTip->Width(), 230);
+  EXPECT_EQ(pkTip->Location().x, 40);
+  EXPECT_EQ(pkTip->Location().y, 50);
 }
 
 }  // namespace
