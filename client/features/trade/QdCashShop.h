@@ -50,6 +50,8 @@ class QdCashShop {
   void SetMileageGain(int64_t i64Gain) { m_i64MileageGain = i64Gain; }
   int64_t GetCurPrice() const { return m_i64CurPrice; }
   void SetCurPrice(int64_t i64Price) { m_i64CurPrice = i64Price; }
+  uint8_t GetUseMileage() const { return m_byUseMileage; }
+  void SetUseMileage(uint8_t byUse) { m_byUseMileage = byUse; }
   // A price's share of mileage at the percent.
   static int64_t CalcMileage(int64_t i64Price, int32_t iPercent) { return i64Price * iPercent / 100; }
 
@@ -79,6 +81,7 @@ class QdCashShop {
   int32_t m_iBuyType = 0;
   int64_t m_i64MileageGain = 0;
   int64_t m_i64CurPrice = 0;
+  uint8_t m_byUseMileage = 0;
   std::vector<tagCashShopGift> m_kReceivedGifts;
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;

@@ -29,6 +29,11 @@ class lwCashShop {
   static bool CheckResult(uint32_t dwCode, int32_t iValue);
 
   static void CallCashShop();
+  // Shows or hides the dialog's mileage amount; hiding it forgets the amount.
+  static void SetUseMileage(int32_t iFlag, lwUIWnd kDialog);
+  // The typed mileage kept to what the player has and the price, and the
+  // dialog's totals after it.
+  static void UpdateTotalCashExpression(lwUIWnd kDialog);
   // The buy dialog of one goods at the article: its price against the
   // balance the article pays from, and the goods number for the confirm.
   static void OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle);

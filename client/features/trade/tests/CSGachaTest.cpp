@@ -12,7 +12,7 @@
 #include "client/features/trade/lwCashShop.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
-#include "client/features/trade/tests/GachaWindowTest.h"
+#include "client/features/trade/tests/TradeWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -70,7 +70,7 @@ CONT_CASHSHOP_TABLE2 CoinCatalogue() {
   return {{101, kOther}, {205, kCoin}};
 }
 
-class CSGachaTest : public markettest::GachaWindowTest {
+class CSGachaTest : public markettest::TradeWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartWith(GachaLayout()));
@@ -97,7 +97,7 @@ class CSGachaTest : public markettest::GachaWindowTest {
     Kt::Stream kEmpty = Packet("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     Kt::TSingleton<QdGambleMachine>::Instance().ReadFromPacket(kEmpty);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
-    GachaWindowTest::TearDown();
+    TradeWindowTest::TearDown();
   }
   void LoadMachine(int iItems) {
     Kt::Stream kPacket = Packet(markettest::PagedMachineHex(4, iItems));

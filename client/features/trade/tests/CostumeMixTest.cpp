@@ -10,7 +10,7 @@
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCostumeMixMgr.h"
-#include "client/features/trade/tests/GachaWindowTest.h"
+#include "client/features/trade/tests/TradeWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -103,7 +103,7 @@ std::string GambleHex(const std::string& kNumberHex) {
   return kNumberHex + " 01 00 00 00 0A 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 ";
 }
 
-class CostumeMixTest : public markettest::GachaWindowTest {
+class CostumeMixTest : public markettest::TradeWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(StartWith(MixLayout()));
@@ -139,7 +139,7 @@ class CostumeMixTest : public markettest::GachaWindowTest {
     Kt::Stream kEmpty = Packet("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
     Kt::TSingleton<QdGambleMachine>::Instance().ReadFromPacket(kEmpty);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
-    GachaWindowTest::TearDown();
+    TradeWindowTest::TearDown();
   }
   // Items 30401-30406 are costumes of grades 1, 2, 3, 1, 1, 1; 30499 is no costume.
   void DefineCostumes() {

@@ -9,7 +9,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdIGGachaMgr.h"
-#include "client/features/trade/tests/GachaWindowTest.h"
+#include "client/features/trade/tests/TradeWindowTest.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/ui/AchieveNews.h"
@@ -89,7 +89,7 @@ class GroundWorld : public IWorld {
   int32_t attr = 0;
 };
 
-class IGGachaTest : public markettest::GachaWindowTest {
+class IGGachaTest : public markettest::TradeWindowTest {
  protected:
   void SetUp() override {
     previousNames = Kt::TSingleton<TableDataSeams>::Instance().itemNameNo;
@@ -136,7 +136,7 @@ class IGGachaTest : public markettest::GachaWindowTest {
     Kt::TSingleton<TableDataSeams>::Instance().itemNameNo = previousNames;
     tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
-    GachaWindowTest::TearDown();
+    TradeWindowTest::TearDown();
   }
   XUI::CXUI_Wnd* Gacha() { return manager->FindOpen(L"SFRM_INGAME_GACHA"); }
   bool Checked(const wchar_t* pcId) {

@@ -1,4 +1,4 @@
-#include "client/features/trade/tests/GachaWindowTest.h"
+#include "client/features/trade/tests/TradeWindowTest.h"
 
 #include <cstdio>
 
@@ -31,7 +31,7 @@ std::string PagedMachineHex(uint8_t byPart, int iItems) {
   return kOut + "00 00 00 00 00 00 00 00";
 }
 
-bool GachaWindowTest::StartWith(const std::string& kLayout) {
+bool TradeWindowTest::StartWith(const std::string& kLayout) {
   // Made now: the program's manager takes over the global one when first made.
   XUI::CXUI_Manager::Instance();
   // Saved first: a failed load still runs the tear-down.
@@ -48,7 +48,7 @@ bool GachaWindowTest::StartWith(const std::string& kLayout) {
   return true;
 }
 
-void GachaWindowTest::TearDown() {
+void TradeWindowTest::TearDown() {
   if (boxesStarted) boxes.Stop();
   g_pkTT = previousTexts;
   SetUIScriptServices(previousServices);

@@ -1,5 +1,5 @@
 #pragma once
-// The gacha windows' tests: a window library with the test's layout, the
+// The trade windows' tests: a window library with the test's layout, the
 // trade installed, the script boxes, the warning lines, the texts, the sent
 // packets and the local player; everything put back in the tear-down.
 #include <optional>
@@ -20,7 +20,7 @@ namespace markettest {
 // order 3), each the picture "r.dds" of 2 x 2 cells from 1; no levels.
 std::string PagedMachineHex(uint8_t byPart, int iItems);
 
-class GachaWindowTest : public xuitest::XuiTest {
+class TradeWindowTest : public xuitest::XuiTest {
  protected:
   // Loads the layout; false when it does not load.
   bool StartWith(const std::string& kLayout);
