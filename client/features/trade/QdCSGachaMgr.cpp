@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/text/vstring.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/GachaLists.h"
 #include "client/features/trade/ItemDefOf.h"
@@ -227,9 +228,7 @@ void QdCSGachaMgr::NotifyEarnItem(const QdBase_Item& kItem) {
   const wchar_t* pcName = nullptr;
   const std::wstring kName = GetItemName(kItem.ItemNo(), pcName) && pcName != nullptr ? pcName : L"";
   std::wstring kText = TTW(790126);
-  for (size_t uiAt = kText.find(L"%s"); uiAt != std::wstring::npos; uiAt = kText.find(L"%s", uiAt + kName.size())) {
-    kText.replace(uiAt, 2, kName);
-  }
+  ReplaceAll(kText, L"%s", Kt::vstring(kName));
   UIGetItemNotices::CallGetItemWnd2(kText, kItem.ItemNo());
   XUI::CXUI_Wnd* pkNotice = FindActiveWindow(L"FRM_NOTIFY_EARN_INGACHA_ITEM");
   if (pkNotice != nullptr && !pkNotice->IsClosed()) QdUISound::StopSoundByIDScript("Event_Firework");

@@ -67,6 +67,12 @@ class QdCashShop {
   // The basket's slots; a goods number of 0 marks an empty one.
   std::vector<tagCashShopGoods>& Basket() { return m_kBasket; }
   void ClearBasket() { m_kBasket.clear(); }
+  // The goods with its first article only, into the first empty slot or at
+  // the end: 0; 2 for an unknown goods or one without articles.
+  int32_t AddBasketGoods(int32_t iGoodsNo);
+  // Empties the slot when it holds that goods; another slot is left alone.
+  void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
+  size_t GetBasketCount() const;
 
   // Back to a program that has not seen the shop.
   void Clear();

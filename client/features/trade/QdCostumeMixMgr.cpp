@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/text/vstring.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/trade/GachaLists.h"
 #include "client/features/trade/LocalPlayer.h"
@@ -42,10 +43,7 @@ constexpr uint8_t kFirstPart = 11;
 int32_t CurrentRegion() { return Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion(); }
 
 std::wstring Replaced(std::wstring kText, const std::wstring& kKey, int32_t iValue) {
-  const std::wstring kValue = std::to_wstring(iValue);
-  for (size_t uiAt = kText.find(kKey); uiAt != std::wstring::npos; uiAt = kText.find(kKey, uiAt + kValue.size())) {
-    kText.replace(uiAt, kKey.size(), kValue);
-  }
+  ReplaceAll(kText, kKey, Kt::vstring(std::to_wstring(iValue)));
   return kText;
 }
 

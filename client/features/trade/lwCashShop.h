@@ -29,6 +29,12 @@ class lwCashShop {
   static bool CheckResult(uint32_t dwCode, int32_t iValue);
 
   static void CallCashShop();
+  // A goods into or out of the basket, each once the player agrees in the
+  // box; the box's answer adds or removes it.
+  static void ConfirmBasketRegItem(lwUIWnd kWnd);
+  static void ConfirmBasketDeRegItem(lwUIWnd kWnd);
+  static void AddBasketGoods(int32_t iGoodsNo);
+  static void RemoveBasketGoods(int32_t iGoodsNo, int32_t iSlot);
   // Shows or hides the dialog's mileage amount; hiding it forgets the amount.
   static void SetUseMileage(int32_t iFlag, lwUIWnd kDialog);
   // The typed mileage kept to what the player has and the price, and the

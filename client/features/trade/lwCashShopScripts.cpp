@@ -49,5 +49,7 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "CurrentBuyType", &CurrentBuyType);
   lua_tinker::def(L, "OpenCashChargeURL", &OpenCashChargeURL);
   lua_tinker::def(L, "SetUseMileage", &SetUseMileage);
+  lua_tinker::def(L, "ConfirmBasketRegItem", &ConfirmBasketRegItem);
+  lua_tinker::def(L, "ConfirmBasketDeRegItem", &ConfirmBasketDeRegItem);
   lua_tinker::def(L, "UpdateTotalCashExpression", &UpdateTotalCashExpression);
 }
