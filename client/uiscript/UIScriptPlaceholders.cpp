@@ -16,7 +16,7 @@ const char* const kPlaceholderMethods[] = {
     "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
     "InitWorldMapPopUp",
     // Trade, mail, market and shops.
-    "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
+    "RefreshMessageLog", "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
     "SetWndSize", "TermWorldMapPopUp",

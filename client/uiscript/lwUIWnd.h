@@ -299,6 +299,10 @@ class lwUIWnd {
   void SetClose(bool closed);
   void SetModal(bool modal);
   void SetClickLock(bool on);
+  // The shop's check and lock buttons: a check button's state and its click
+  // lock; other windows ignore them.
+  void CheckState(bool checked);
+  void LockClick(bool on);
   void SetScrollCur(int32_t value);
   void UpWheal();
   void VOnCall();

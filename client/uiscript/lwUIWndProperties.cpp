@@ -258,6 +258,12 @@ void lwUIWnd::SetClickLock(bool on) {
   if (auto* button = As<XUI::CXUI_CheckButton>()) button->SetClickLock(on);
 }
 
+void lwUIWnd::CheckState(bool checked) {
+  if (auto* button = As<XUI::CXUI_CheckButton>()) button->SetCheckState(checked);
+}
+
+void lwUIWnd::LockClick(bool on) { SetClickLock(on); }
+
 void lwUIWnd::SetScrollCur(int32_t value) {
   auto* scroll = As<XUI::CXUI_HScroll>();
   if (scroll != nullptr && scroll->SetValue(value) == 0) scroll->SetInvalidate(false);

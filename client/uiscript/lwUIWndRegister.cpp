@@ -274,6 +274,8 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "SetSelect", &lwUIWnd::SetSelect);
   AddMethod<lwUIWnd>(L, "SetDisplayStartItem", &lwUIWnd::SetDisplayStartItem);
   AddMethod<lwUIWnd>(L, "SetClickLock", &lwUIWnd::SetClickLock);
+  AddMethod<lwUIWnd>(L, "CheckState", &lwUIWnd::CheckState);
+  AddMethod<lwUIWnd>(L, "LockClick", &lwUIWnd::LockClick);
   AddMethod<lwUIWnd>(L, "SetTickInterval", &lwUIWnd::SetTickInterval);
   AddMethod<lwUIWnd>(L, "SetModal", &lwUIWnd::SetModal);
   AddMethod<lwUIWnd>(L, "TurnPetModel", &lwUIWnd::TurnPetModel);

@@ -1,6 +1,7 @@
 #include "client/features/trade/QdCashShop.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "client/app/QdError.h"
 
@@ -31,6 +32,40 @@ bool QdCashShop::FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const {
   if (it == m_kGoods.end()) return false;
   kOut = it->second;
   return true;
+}
+
+bool QdCashShop::FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const {
+  for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
+    for (const auto& [iItem, iCount] : kGoods.kItems) {
+      if (iItem != iItemNo) continue;
+      kOut = kGoods;
+      return true;
+    }
+  }
+  return false;
+}
+
+int32_t QdCashShop::AddBasketGoods(int32_t iGoodsNo) {
+  tagCashShopGoods kGoods;
+  if (!FindGoods(iGoodsNo, kGoods) || kGoods.kArticles.empty()) return 2;
+  kGoods.kArticles.erase(std::next(kGoods.kArticles.begin()), kGoods.kArticles.end());
+  const auto kEmpty = std::find_if(m_kBasket.begin(), m_kBasket.end(),
+                                   [](const tagCashShopGoods& kSlot) { return kSlot.iGoodsNo == 0; });
+  if (kEmpty != m_kBasket.end()) {
+    *kEmpty = std::move(kGoods);
+  } else {
+    m_kBasket.push_back(std::move(kGoods));
+  }
+  return 0;
+}
+
+void QdCashShop::RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo) {
+  if (uiSlot < m_kBasket.size() && m_kBasket[uiSlot].iGoodsNo == iGoodsNo) m_kBasket[uiSlot].iGoodsNo = 0;
+}
+
+size_t QdCashShop::GetBasketCount() const {
+  return static_cast<size_t>(std::count_if(m_kBasket.begin(), m_kBasket.end(),
+                                           [](const tagCashShopGoods& kSlot) { return kSlot.iGoodsNo != 0; }));
 }
 
 void QdCashShop::SetGiftList(const std::vector<tagCashShopGift>& kGifts) {

@@ -26,6 +26,8 @@ class QdCashShop {
   const Kt::GUID& GetCatalogueGuid() const { return m_kCatalogueGuid; }
   // A copy of the goods of the number; false when the catalogue has none.
   bool FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const;
+  // The goods of the lowest number that delivers the item.
+  bool FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const;
   const std::map<int32_t, tagCashShopGoods>& Goods() const { return m_kGoods; }
 
   // Total, remaining and a third count by goods number.
@@ -48,6 +50,8 @@ class QdCashShop {
   void SetMileageGain(int64_t i64Gain) { m_i64MileageGain = i64Gain; }
   int64_t GetCurPrice() const { return m_i64CurPrice; }
   void SetCurPrice(int64_t i64Price) { m_i64CurPrice = i64Price; }
+  uint8_t GetUseMileage() const { return m_byUseMileage; }
+  void SetUseMileage(uint8_t byUse) { m_byUseMileage = byUse; }
   // A price's share of mileage at the percent.
   static int64_t CalcMileage(int64_t i64Price, int32_t iPercent) { return i64Price * iPercent / 100; }
 
@@ -63,6 +67,12 @@ class QdCashShop {
   // The basket's slots; a goods number of 0 marks an empty one.
   std::vector<tagCashShopGoods>& Basket() { return m_kBasket; }
   void ClearBasket() { m_kBasket.clear(); }
+  // The goods with its first article only, into the first empty slot or at
+  // the end: 0; 2 for an unknown goods or one without articles.
+  int32_t AddBasketGoods(int32_t iGoodsNo);
+  // Empties the slot when it holds that goods; another slot is left alone.
+  void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
+  size_t GetBasketCount() const;
 
   // Back to a program that has not seen the shop.
   void Clear();
@@ -77,6 +87,7 @@ class QdCashShop {
   int32_t m_iBuyType = 0;
   int64_t m_i64MileageGain = 0;
   int64_t m_i64CurPrice = 0;
+  uint8_t m_byUseMileage = 0;
   std::vector<tagCashShopGift> m_kReceivedGifts;
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;

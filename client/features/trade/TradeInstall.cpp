@@ -9,13 +9,19 @@
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/MessageForms.h"
+#include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/QdCostumeMixMgr.h"
+#include "client/features/trade/QdIGGachaMgr.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdUtilAction_Revive.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/UIShopPort.h"
+#include "client/features/trade/lwCSGacha.h"
 #include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/lwCostumeMix.h"
+#include "client/features/trade/lwIGGacha.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwVendor.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -46,11 +52,21 @@ void InstallTrade() {
   AddScriptRegistration(&lwMarket::RegisterWrapper);
   AddScriptRegistration(&lwVendor::Register);
   AddScriptRegistration(&lwCashShop::RegisterWrapper);
+  AddScriptRegistration(&lwIGGacha::RegisterWrapper);
+  AddScriptRegistration(&lwCostumeMix::RegisterWrapper);
+  AddScriptRegistration(&lwCSGacha::RegisterWrapper);
   Ports().Install(EPacketReceiver::Mail,
                   [](uint16_t wType, Kt::Stream& kPacket) { QdMailMgr::Instance().ProcessPacket(wType, kPacket); });
   Ports().Install(EPacketReceiver::Market, &lwMarket::RecvMarketPacket);
   Ports().Install(EPacketReceiver::Vendor, &RecvVendorPacket);
   Ports().Install(EPacketReceiver::CashShop, &lwCashShop::RecvCashShopPacket);
+  Ports().Install(EPacketReceiver::IGGacha,
+                  [](uint16_t wType, Kt::Stream& kPacket) { QdIGGachaMgr::Instance().ProcessPacket(wType, kPacket); });
+  Ports().Install(EPacketReceiver::CSGacha,
+                  [](uint16_t wType, Kt::Stream& kPacket) { QdCSGachaMgr::Instance().ProcessPacket(wType, kPacket); });
+  // The gamble machine's packets are the costume mix's.
+  Ports().Install(EPacketReceiver::GambleMachine,
+                  [](uint16_t wType, Kt::Stream& kPacket) { QdCostumeMixMgr::Instance().ProcessPacket(wType, kPacket); });
   UIShopPort::Install();
   ChatSeams::Get().personalLine = &OnPersonalLine;
   // The scripts' revival and the automatic revive after the player's death.

@@ -7,6 +7,8 @@ namespace Kt {
 class Stream;
 }
 class lwUIWnd;
+struct tagCashShopArticle;
+struct tagCashShopGoods;
 struct lua_State;
 
 class lwCashShop {
@@ -27,6 +29,20 @@ class lwCashShop {
   static bool CheckResult(uint32_t dwCode, int32_t iValue);
 
   static void CallCashShop();
+  // A goods into or out of the basket, each once the player agrees in the
+  // box; the box's answer adds or removes it.
+  static void ConfirmBasketRegItem(lwUIWnd kWnd);
+  static void ConfirmBasketDeRegItem(lwUIWnd kWnd);
+  static void AddBasketGoods(int32_t iGoodsNo);
+  static void RemoveBasketGoods(int32_t iGoodsNo, int32_t iSlot);
+  // Shows or hides the dialog's mileage amount; hiding it forgets the amount.
+  static void SetUseMileage(int32_t iFlag, lwUIWnd kDialog);
+  // The typed mileage kept to what the player has and the price, and the
+  // dialog's totals after it.
+  static void UpdateTotalCashExpression(lwUIWnd kDialog);
+  // The buy dialog of one goods at the article: its price against the
+  // balance the article pays from, and the goods number for the confirm.
+  static void OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle);
   static void ExitCashShop();
   // The lock taken at the enter answer; also when the window closes and the
   // connection goes.

@@ -69,32 +69,14 @@ bool ArticleOf(const XUI::CXUI_Wnd& kWnd, tagCashShopArticle& kOut) {
   return true;
 }
 
-void OpenBuyDialog(int32_t iGoodsNo, const Balances& kFunds) {
-  QdCashShop& kShop = QdCashShop::Instance();
+void OpenGoodsBuyDialog(int32_t iGoodsNo) {
   tagCashShopGoods kGoods;
-  if (iGoodsNo <= 0 || !kShop.FindGoods(iGoodsNo, kGoods)) return;
+  if (iGoodsNo <= 0 || !QdCashShop::Instance().FindGoods(iGoodsNo, kGoods)) return;
   if (kGoods.kArticles.empty()) {
     CallScript("CommonMsgBoxByTextTable", kNoArticleBox, 1);
     return;
   }
-  const tagCashShopArticle kArticle = ChosenArticle(kGoods);
-  if (kArticle.iPeriod <= 0 && kArticle.byTimeUnit == 0) return;
-  kShop.SetBuyType(kArticle.byMileage != 0 ? 1 : 0);
-  const int64_t i64Price = kArticle.BuyPrice();
-  int64_t i64Balance = 0;
-  if (!CoversPrice(kFunds, i64Price, i64Balance)) return;
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkDialog = pkManager != nullptr ? pkManager->Activate(lwCashShop::kBuyDialog, true, L"") : nullptr;
-  if (pkDialog == nullptr) return;
-  const std::array<uint8_t, tagCashShopArticle::kBytes> kBytes = kArticle.ToBytes();
-  if (XUI::CXUI_Wnd* pkBuy = pkDialog->GetControl(L"BTN_BUY")) pkBuy->SetCustomData(kBytes.data(), kBytes.size());
-  pkDialog->SetCustomData(&iGoodsNo, sizeof iGoodsNo);
-  kShop.SetCurPrice(i64Price);
-  kShop.SetMileageGain(QdCashShop::CalcMileage(i64Price, kGoods.iMileagePercent));
-  SetFitTextToWnd(pkDialog->GetControl(L"FRM_NAME"), kGoods.kName, L"...", 0);
-  SetChildText(pkDialog, L"FRM_COST", std::to_wstring(i64Price));
-  SetChildText(pkDialog, L"FRM_CASH", std::to_wstring(i64Balance));
-  SetChildText(pkDialog, L"FRM_TOTAL", std::to_wstring(i64Balance - i64Price));
+  lwCashShop::OpenBuyDialog(kGoods, ChosenArticle(kGoods));
 }
 
 // A purchase that earns mileage is asked for first; the box sends it.
@@ -125,11 +107,32 @@ void ConfirmBuy(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFund
 
 }  // namespace
 
+void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle) {
+  if (kArticle.iPeriod <= 0 && kArticle.byTimeUnit == 0) return;
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.SetBuyType(kArticle.byMileage != 0 ? 1 : 0);
+  const int64_t i64Price = kArticle.BuyPrice();
+  int64_t i64Balance = 0;
+  if (!CoversPrice(PlayerBalances(), i64Price, i64Balance)) return;
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkDialog = pkManager != nullptr ? pkManager->Activate(kBuyDialog, true, L"") : nullptr;
+  if (pkDialog == nullptr) return;
+  const std::array<uint8_t, tagCashShopArticle::kBytes> kBytes = kArticle.ToBytes();
+  if (XUI::CXUI_Wnd* pkBuy = pkDialog->GetControl(L"BTN_BUY")) pkBuy->SetCustomData(kBytes.data(), kBytes.size());
+  pkDialog->SetCustomData(&kGoods.iGoodsNo, sizeof kGoods.iGoodsNo);
+  kShop.SetCurPrice(i64Price);
+  kShop.SetMileageGain(QdCashShop::CalcMileage(i64Price, kGoods.iMileagePercent));
+  SetFitTextToWnd(pkDialog->GetControl(L"FRM_NAME"), kGoods.kName, L"...", 0);
+  SetChildText(pkDialog, L"FRM_COST", std::to_wstring(i64Price));
+  SetChildText(pkDialog, L"FRM_CASH", std::to_wstring(i64Balance));
+  SetChildText(pkDialog, L"FRM_TOTAL", std::to_wstring(i64Balance - i64Price));
+}
+
 void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo) {
   XUI::CXUI_Wnd* pkClicked = kWnd.GetWnd();
   if (iKind == 0 || pkClicked == nullptr || pkClicked->Parent() == nullptr) return;
   if (iGoodsNo == 0 && !pkClicked->Parent()->CopyCustomDataTo(&iGoodsNo, sizeof iGoodsNo)) iGoodsNo = 0;
   const Balances kFunds = PlayerBalances();
-  if (iKind == kOpenBuy) OpenBuyDialog(iGoodsNo, kFunds);
+  if (iKind == kOpenBuy) OpenGoodsBuyDialog(iGoodsNo);
   if (iKind == kConfirmBuy) ConfirmBuy(*pkClicked, iGoodsNo, kFunds);
 }

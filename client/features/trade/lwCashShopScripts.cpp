@@ -48,4 +48,8 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ClearCashShopInfo", &ClearCashShopInfo);
   lua_tinker::def(L, "CurrentBuyType", &CurrentBuyType);
   lua_tinker::def(L, "OpenCashChargeURL", &OpenCashChargeURL);
+  lua_tinker::def(L, "SetUseMileage", &SetUseMileage);
+  lua_tinker::def(L, "ConfirmBasketRegItem", &ConfirmBasketRegItem);
+  lua_tinker::def(L, "ConfirmBasketDeRegItem", &ConfirmBasketDeRegItem);
+  lua_tinker::def(L, "UpdateTotalCashExpression", &UpdateTotalCashExpression);
 }

@@ -2,10 +2,11 @@
 // One buy option of a goods: 28 byte-packed bytes in the catalogue, keyed
 // by its time unit and period count.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct tagCashShopArticle {
-  static constexpr size_t kBytes = 28;
+  static constexpr std::size_t kBytes = 28;
 
   // Little-endian fields in their order; nothing else is read.
   static tagCashShopArticle FromBytes(const std::array<uint8_t, kBytes>& kBytes);

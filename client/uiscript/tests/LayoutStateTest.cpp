@@ -2,6 +2,7 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 
 namespace {
 
@@ -60,6 +61,18 @@ TEST_F(LayoutStateTest, KindSpecificFlagsOfOtherWindowsAreNeutral) {
   EXPECT_TRUE(Is("form:GetControl('SCROLL'):GetScrollCur() == 40 and form:GetControl('SCROLL'):GetScrollMax() == 110"));
   EXPECT_TRUE(Is("form:GetScrollCur() == 0 and form:GetScrollMax() == 0"));
   EXPECT_TRUE(Is("not form:GetControl('BTN'):IsFocus() and not form:IsFocus() and form:GetState() == 0"));
+}
+
+TEST_F(LayoutStateTest, TheShopsCheckAndLockButtonsSetACheckButtonOnly) {
+  RunScript("form:GetControl('CHECK'):CheckState(true) form:GetControl('CHECK'):LockClick(true) "
+            "form:CheckState(true) form:LockClick(true)");
+  auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(form->GetControl(L"CHECK"));
+  ASSERT_NE(pkCheck, nullptr);
+  EXPECT_TRUE(pkCheck->GetCheckState());
+  EXPECT_TRUE(pkCheck->IsClickLock());
+  RunScript("form:GetControl('CHECK'):CheckState(false) form:GetControl('CHECK'):LockClick(false)");
+  EXPECT_FALSE(pkCheck->GetCheckState());
+  EXPECT_FALSE(pkCheck->IsClickLock());
 }
 
 TEST_F(LayoutStateTest, WideResolutionsAreSixteenToTenOrWider) {

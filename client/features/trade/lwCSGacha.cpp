@@ -1,0 +1,66 @@
+#include "client/features/trade/lwCSGacha.h"
+
+#include <cstdint>
+
+#include "client/features/trade/QdCSGachaMgr.h"
+#include "client/script/LuaClass.h"
+#include "client/uiscript/lwUIWnd.h"
+
+namespace lwCSGacha {
+namespace {
+
+QdCSGachaMgr& Gacha() { return QdCSGachaMgr::Instance(); }
+QdGachaPages& Pages() { return Gacha().Pages(); }
+
+void UpdateCoinCnt(lwUIWnd kWindow) { QdCSGachaMgr::UpdateCoinCount(kWindow.GetWnd()); }
+bool ReqStartRoulette() { return Gacha().ReqStartRoulette(); }
+int32_t GetRemainReloadCnt() { return Gacha().GetRemainReloadCnt(); }
+bool DecRemainReloadCnt() { return Gacha().DecRemainReloadCnt(); }
+bool PrevItemPage() { return Pages().PrevItemPage(); }
+bool NextItemPage() { return Pages().NextItemPage(); }
+int32_t GetCurrentPage() { return Pages().CurrentPage(); }
+void SetCurrentPage(int32_t iPage) { Pages().SetCurrentPage(iPage); }
+bool ShowItemPage(int32_t iPage) { return Pages().ShowItemPage(iPage); }
+bool ShowPageBundle(int32_t iBundle) { return Pages().ShowBundle(iBundle); }
+bool PrevPageBundle() { return Pages().PrevBundle(); }
+bool NextPageBundle() { return Pages().NextBundle(); }
+int32_t GetCurrentPageBundle() { return Pages().CurrentBundle(); }
+void SetCurrentPageBundle(int32_t iBundle) { Pages().SetCurrentBundle(iBundle); }
+bool ShowRareItemPage(int32_t iPage) { return Pages().ShowRarePage(iPage); }
+bool PrevRareItemPage() { return Pages().PrevRarePage(); }
+bool NextRareItemPage() { return Pages().NextRarePage(); }
+int32_t GetCurrentRareItemPage() { return Pages().CurrentRarePage(); }
+void SetCurrentRareItemPage(int32_t iPage) { Pages().SetCurrentRarePage(iPage); }
+int32_t GetMaxRareItemPage() { return Pages().MaxRarePage(); }
+bool CallRareGroupTooltip(int32_t iGroup) { return Pages().CallRareGroupTooltip(iGroup); }
+
+}  // namespace
+}  // namespace lwCSGacha
+
+void lwCSGacha::RegisterWrapper(lua_State* L) {
+  lua_tinker::def(L, "ReqCSGachaItemList", &QdCSGachaMgr::RequestItemList);
+  lua_tinker::def(L, "CallCSGachaBuyCoinUI", &QdCSGachaMgr::CallBuyCoinUI);
+  lua_tinker::def(L, "UpdateCSGachaCoinCnt", &UpdateCoinCnt);
+  lua_tinker::def(L, "ReqStartCSGachaRoulette", &ReqStartRoulette);
+  lua_tinker::def(L, "ReqReloadCSGachaRoulette", &QdCSGachaMgr::ReqReloadRoulette);
+  lua_tinker::def(L, "ReqGetCSGachaResultItem", &QdCSGachaMgr::ReqGetResultItem);
+  lua_tinker::def(L, "GetCSGachaRemainReloadCnt", &GetRemainReloadCnt);
+  lua_tinker::def(L, "DecCSGachaRemainReloadCnt", &DecRemainReloadCnt);
+  lua_tinker::def(L, "PrevCSGachaItemPage", &PrevItemPage);
+  lua_tinker::def(L, "NextCSGachaItemPage", &NextItemPage);
+  lua_tinker::def(L, "GetCSGachaCurrentPage", &GetCurrentPage);
+  lua_tinker::def(L, "SetCSGachaCurrentPage", &SetCurrentPage);
+  lua_tinker::def(L, "ShowCSGachaItemPage", &ShowItemPage);
+  lua_tinker::def(L, "ShowCSGachaPageBundle", &ShowPageBundle);
+  lua_tinker::def(L, "PrevCSGachaPageBundle", &PrevPageBundle);
+  lua_tinker::def(L, "NextCSGachaPageBundle", &NextPageBundle);
+  lua_tinker::def(L, "GetCSGachaCurrentPageBundle", &GetCurrentPageBundle);
+  lua_tinker::def(L, "SetCSGachaCurrentPageBundle", &SetCurrentPageBundle);
+  lua_tinker::def(L, "ShowCSGachaRareItemPage", &ShowRareItemPage);
+  lua_tinker::def(L, "PrevCSGachaRareItemPage", &PrevRareItemPage);
+  lua_tinker::def(L, "NextCSGachaRareItemPage", &NextRareItemPage);
+  lua_tinker::def(L, "GetCSGachaCurrentRareItemPage", &GetCurrentRareItemPage);
+  lua_tinker::def(L, "SetCSGachaCurrentRareItemPage", &SetCurrentRareItemPage);
+  lua_tinker::def(L, "GetCSGachaMaxRareItemPage", &GetMaxRareItemPage);
+  lua_tinker::def(L, "CallCSGachaRareGroupTooltip", &CallRareGroupTooltip);
+}

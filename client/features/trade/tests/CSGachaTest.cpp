@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/app/tests/PacketCapture.h"
+#include "client/features/trade/QdCSGachaMgr.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/lwCashShop.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/tables/CTableDataManager.h"
+#include "client/features/trade/tests/TradeWindowTest.h"
+#include "client/features/trade/tests/MarketTestSupport.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdGambleMachine.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "testing/Fixture.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace {
+
+using markettest::Dispatch;
+using markettest::Packet;
+
+std::string GachaLayout() {
+  std::string kCells;
+  for (int i = 0; i < 10; ++i) kCells += "<FORM ID=\"ICN_ROULETTE_ITEM" + std::to_string(i) + "\" W=\"10\" H=\"10\"/>";
+  return "<XUI><FORM ID=\"FRM_CASH_SHOP\" W=\"400\" H=\"400\"><FORM ID=\"SFRM_CASH_GACHA\" W=\"300\" H=\"300\">"
+         "<CHECK_BUTTON ID=\"CBTN_PAGE\" W=\"9\" H=\"9\"/>"
+         "<BUILD ID=\"BLD_PAGE\" TARGET_ID=\"CBTN_PAGE\" X_COUNT=\"4\" Y_COUNT=\"1\" X_GAB=\"10\"/>"
+         "<FORM ID=\"ICN_SINGLE_ITEM\" W=\"9\" H=\"9\"/>"
+         "<BUILD ID=\"BLD_SINGLE_ITEM\" TARGET_ID=\"ICN_SINGLE_ITEM\" X_COUNT=\"10\" Y_COUNT=\"5\" X_GAB=\"10\" "
+         "Y_GAB=\"10\"/>"
+         "<FORM ID=\"FRM_RARE_ITEM0\" W=\"9\" H=\"9\"><FORM ID=\"ICN_ITEM\" W=\"9\" H=\"9\"/></FORM>"
+         "<FORM ID=\"FRM_RARE_ITEM1\" W=\"9\" H=\"9\"><FORM ID=\"ICN_ITEM\" W=\"9\" H=\"9\"/></FORM></FORM></FORM>"
+         "<FORM ID=\"SFRM_CASHSHOP_BUY\" W=\"200\" H=\"100\"><BUTTON ID=\"BTN_BUY\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"FRM_NAME\" W=\"100\" H=\"10\"/><FORM ID=\"FRM_COST\" W=\"50\" H=\"10\"/>"
+         "<FORM ID=\"FRM_CASH\" W=\"50\" H=\"10\"/><FORM ID=\"FRM_TOTAL\" W=\"50\" H=\"10\"/></FORM>"
+         "<FORM ID=\"FRM_ROULETTE\" W=\"200\" H=\"100\">" +
+         kCells + "<FORM ID=\"SFRM_RELOAD_CNT\" W=\"9\" H=\"9\"/></FORM></XUI>";
+}
+
+// An item in packet form: GUID of 0x44 bytes, the number, count 1.
+std::string ItemHex(const std::string& kNumberHex) {
+  return "44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 44 " + kNumberHex + " 01 00 00 00 00 00 00 00 ";
+}
+
+// Goods 205 (not the first of the catalogue) delivers one coin: 7 periods of
+// unit 1 for 300 cash, on sale at 200, renewed for 90.
+CONT_CASHSHOP_TABLE2 CoinCatalogue() {
+  SCashShopRecord2 kOther;
+  kOther.iValue1 = 101;
+  kOther.kValues = {30301 | (uint64_t{1} << 32)};
+  SCashShopRecord2 kCoin;
+  kCoin.iValue1 = 205;
+  kCoin.kText2 = L"Gacha coin";
+  kCoin.kValues = {static_cast<uint32_t>(QdCSGachaMgr::kCoinItemNo) | (uint64_t{1} << 32)};
+  std::array<uint8_t, 28> kBlock{};
+  const vtest::Bytes kHex =
+      vtest::HexBytes("07 00 00 00 2C 01 00 00 C8 00 00 00 5A 00 00 00 50 00 00 00 05 00 00 00 01 00 00 01");
+  std::copy(kHex.begin(), kHex.end(), kBlock.begin());
+  kCoin.kBlocks.kBlocks[{1, 7, 0, 0, 0}] = kBlock;
+  return {{101, kOther}, {205, kCoin}};
+}
+
+class CSGachaTest : public markettest::TradeWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartWith(GachaLayout()));
+    ASSERT_NE(manager->Activate(L"FRM_CASH_SHOP", false, L""), nullptr);
+    boxes.RunScript(
+        "function Log(s) boxes[#boxes + 1] = s end "
+        "function CSGacha_MaxRareItemCntOnPage() return 2 end "
+        "function CSGacha_SetRareUIPos(n, p) Log('rare ' .. n .. '@' .. p) end "
+        "function CallRoulette() Log('roulette') return true end "
+        "function Roulette_SetResultIdx(r) Log('result') end");
+    CItemDefMgr::CONT_ROW kRows;
+    CItemDefMgr::CONT_ABIL_ROW kAbils;
+    tagTblDefItem kCoin;
+    kCoin.m0[0] = QdCSGachaMgr::kCoinItemNo;
+    kCoin.abilRows[0] = QdCSGachaMgr::kCoinItemNo;
+    kRows[tagTBL_KEY<int>(QdCSGachaMgr::kCoinItemNo)] = kCoin;
+    kAbils[tagTBL_KEY<int>(QdCSGachaMgr::kCoinItemNo)] = AbilRowOf<tagTblDefItemAbil>(QdCSGachaMgr::kCoinItemNo, {});
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
+    QdCSGachaMgr::Instance().Reset();
+  }
+  void TearDown() override {
+    QdCashShop::Instance().Clear();
+    QdCSGachaMgr::Instance().Reset();
+    Kt::Stream kEmpty = Packet("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    Kt::TSingleton<QdGambleMachine>::Instance().ReadFromPacket(kEmpty);
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
+    TradeWindowTest::TearDown();
+  }
+  void LoadMachine(int iItems) {
+    Kt::Stream kPacket = Packet(markettest::PagedMachineHex(4, iItems));
+    ASSERT_TRUE(QdCSGachaMgr::Instance().ProcessPacket(17505, kPacket));
+  }
+};
+
+TEST_F(CSGachaTest, PartFourFillsPagesOf50AndTheRareCellsFollowTheGroupsOrder) {
+  LoadMachine(51);
+  QdGachaPages& kPages = QdCSGachaMgr::Instance().Pages();
+  EXPECT_EQ(kPages.PageCount(), 2);
+  EXPECT_EQ(kPages.RareList(), (std::vector<int32_t>{3, 5}));
+  int32_t iNumber = 0;
+  XUI::CXUI_Wnd* pkGacha = manager->FindActive(L"FRM_CASH_SHOP")->GetControl(L"SFRM_CASH_GACHA");
+  ASSERT_TRUE(pkGacha->GetControl(L"FRM_RARE_ITEM0")->CopyCustomDataTo(&iNumber, sizeof iNumber));
+  EXPECT_EQ(iNumber, 90) << "order 3 first: group 9";
+  EXPECT_EQ(pkGacha->GetControl(L"FRM_RARE_ITEM0")->GetControl(L"ICN_ITEM")->ImgSize(), POINT2(490, 490));
+  EXPECT_EQ(boxes.Shown(), "rare 2@0");
+}
+
+TEST_F(CSGachaTest, ARollNeedsPagesAndACoinAndSendsTheCoinsPlace) {
+  QdCSGachaMgr& kGacha = QdCSGachaMgr::Instance();
+  EXPECT_FALSE(kGacha.ReqStartRoulette());
+  LoadMachine(3);
+  EXPECT_FALSE(kGacha.ReqStartRoulette());
+  EXPECT_EQ(boxes.Shown(), "1261/1 rare 2@0 550005/1");
+  QdBase_Item kCoin;
+  kCoin.SetItemNo(QdCSGachaMgr::kCoinItemNo);
+  kCoin.SetCount(3);
+  ASSERT_EQ(local.player.GetInven()->SetItemDirect(kCoin, SItemPos(2, 7)), Kt::S_OK);
+  PacketCapture::Sent().clear();
+  EXPECT_TRUE(kGacha.ReqStartRoulette());
+  QdCSGachaMgr::RequestItemList();
+  QdCSGachaMgr::ReqReloadRoulette();
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<std::vector<uint8_t>>{vtest::HexBytes("66 44 02 07"),
+                                                                      vtest::HexBytes("60 44 01"),
+                                                                      vtest::HexBytes("68 44")}));
+}
+
+TEST_F(CSGachaTest, TheAnswersStoreTheReloadsShowTheRouletteAndHandOverTheItems) {
+  Dispatch(17511, "00 00 00 00 03 00 00 00");
+  EXPECT_EQ(QdCSGachaMgr::Instance().GetRemainReloadCnt(), 3);
+  Dispatch(17511, "B6 44 00 80");
+  EXPECT_EQ(boxes.Shown(), "790735/1");
+  boxes.Clear();
+  manager->Activate(L"FRM_ROULETTE", false, L"");
+  Dispatch(17513, "00 00 00 00 01 00 00 00 " + ItemHex("40 9C 00 00") +
+                      "01 00 00 00 40 9C 00 00 01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                      "02 00 00 00");
+  EXPECT_EQ(boxes.Shown(), "roulette result");
+  EXPECT_EQ(manager->FindActive(L"FRM_ROULETTE")->GetControl(L"SFRM_RELOAD_CNT")->Text(), L"2");
+  EXPECT_TRUE(QdCSGachaMgr::Instance().DecRemainReloadCnt());
+  EXPECT_EQ(manager->FindActive(L"FRM_ROULETTE")->GetControl(L"SFRM_RELOAD_CNT")->Text(), L"1");
+  media.ids.clear();
+  Dispatch(17515, "00 00 00 00 01 00 00 00 " + ItemHex("40 9C 00 00"));
+  EXPECT_EQ(media.ids, std::vector<std::wstring>{L"roulette_fanfare"});
+  boxes.Clear();
+  Dispatch(17516, "");
+  EXPECT_EQ(boxes.Shown(), "790631/1");
+  Kt::Stream kOther;
+  EXPECT_FALSE(QdCSGachaMgr::Instance().ProcessPacket(17517, kOther));
+}
+
+TEST_F(CSGachaTest, TheCoinsBuyDialogConfirmsTheCoinsGoodsNumber) {
+  QdCSGachaMgr::CallBuyCoinUI();
+  EXPECT_EQ(boxes.Shown(), "2851/1") << "no goods sells the coin";
+  QdCashShop::Instance().Build(markettest::GuidOf("C1"), CoinCatalogue(), {});
+  local.player.SetAbil64(570, 1000, false, false);
+  QdCSGachaMgr::CallBuyCoinUI();
+  XUI::CXUI_Wnd* pkDialog = manager->FindOpen(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(pkDialog->GetControl(L"FRM_COST")->Text(), L"200");
+  EXPECT_EQ(pkDialog->GetControl(L"FRM_TOTAL")->Text(), L"800");
+  PacketCapture::Sent().clear();
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 2, 0);
+  EXPECT_EQ(PacketCapture::Sent(), std::vector<std::vector<uint8_t>>{vtest::HexBytes(
+                                       "4E 3F 02 01 00 00 00 CD 00 00 00 01 07 00 00 00 00 00 00 00 00 00 00 00 " +
+                                       markettest::Guid("C1"))});
+}
+
+}  // namespace
