@@ -29,9 +29,15 @@ constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 // The minutes ahead of the battle a notice tells, largest first.
 constexpr int32_t kNoticeMarks[] = {30, 10, 5, 3, 1};
 
+// Saturated: the battle time is the server's.
 int64_t TicksToBattle() {
-  return QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime -
-         Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  const int64_t iBattle = QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime;
+  const int64_t iNow = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  int64_t iLeft = 0;
+  if (__builtin_sub_overflow(iBattle, iNow, &iLeft)) {
+    return iBattle < iNow ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  }
+  return iLeft;
 }
 
 std::wstring DurationText(int64_t iSeconds) {

@@ -66,6 +66,15 @@ bool QdMToMChatWindows::WindowId(const Kt::GUID& kPartner, std::wstring& kId) {
   return Chats().GetWindowId(kPartner, kId) || Chats().AssignWindowId(kPartner, kId);
 }
 
+// The small button's id is of the buttons' pool: the dialog takes a
+// dialog's id, and the button goes.
+void QdMToMChatWindows::CloseMiniOf(const Kt::GUID& kPartner) {
+  std::wstring kId;
+  if (!Chats().GetWindowId(kPartner, kId) || kId.rfind(kMiniTemplate, 0) != 0) return;
+  Chats().ReleaseWindowId(kPartner);
+  if (XUI::CXUI_Wnd* pkMini = Manager() != nullptr ? Manager()->FindActive(kId) : nullptr) pkMini->VClose();
+}
+
 void QdMToMChatWindows::ForgetChat(const Kt::GUID& kPartner) {
   Chats().ReleaseWindowId(kPartner);
   Chats().RemoveChat(kPartner);
@@ -76,6 +85,7 @@ XUI::CXUI_Wnd* QdMToMChatWindows::OpenMToMChatDlg(const Kt::GUID& kPartner, uint
   if (!QdChatMgrClient::Instance().GuidToName(kPartner, kName)) return nullptr;
   Chats().CreateChat(kPartner, kName, byKind);
   Chats().SetDialogOpen(kPartner, true);
+  CloseMiniOf(kPartner);
   std::wstring kId;
   if (!WindowId(kPartner, kId) || Manager() == nullptr) return nullptr;
   XUI::CXUI_Wnd* pkDialog = Manager()->Call(kDialogTemplate, false, kId);

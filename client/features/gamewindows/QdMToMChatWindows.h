@@ -48,5 +48,6 @@ class QdMToMChatWindows final : public IMToMChatWindows {
  private:
   static bool WindowId(const Kt::GUID& kPartner, std::wstring& kId);
   static void ForgetChat(const Kt::GUID& kPartner);
+  static void CloseMiniOf(const Kt::GUID& kPartner);
   static void OpenDialogWithLog(const Kt::GUID& kPartner, uint8_t byKind);
 };

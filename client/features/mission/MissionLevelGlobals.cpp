@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionLevelGlobals.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ void SetScenarioMissionMapCount(int32_t iMissionNo, int32_t iLevel) {
   Selection().iMapCount = kScenarioMapCount;
   int32_t iLevelNo = 0;
   SMissionLevelRecord kRecord;
-  if (GetMissionLevelNo(iMissionNo, std::max(iLevel - 1, 0), iLevelNo) && GetMissionLevelRecord(iLevelNo, kRecord)) {
+  if (GetMissionLevelNo(iMissionNo, iLevel > 1 ? iLevel - 1 : 0, iLevelNo) && GetMissionLevelRecord(iLevelNo, kRecord)) {
     Selection().iMapCount = kRecord.iMapCount;
   }
 }
@@ -100,7 +101,10 @@ std::wstring RangeText(int32_t iMin, int32_t iMax) {
 
 lwWString GetMissionLevelingText(int32_t iSlot) {
   const IMissionWorld* pkWorld = LoadedWorld();
-  if (pkWorld == nullptr) return lwWString(std::wstring());
+  // A slot from the script whose text number would pass the 32 bits has none.
+  if (pkWorld == nullptr || iSlot < 0 || iSlot > std::numeric_limits<int32_t>::max() - kLevelSlotText) {
+    return lwWString(std::wstring());
+  }
   if (!pkWorld->IsGroundAttr(kKeepsChosenMission) && !TakeMapMission(*pkWorld)) {
     QdError("lwGetMissionLevelingText", "[lwGetMissionLevelingText] pDefMap->kContMissionNo empty!");
   }

@@ -47,6 +47,8 @@ void QdMToMChatMgr::CreateChat(const Kt::GUID& kGuid, const std::wstring& kName,
 
 void QdMToMChatMgr::ReceiveChatLine(const Kt::GUID& kGuid, const std::wstring& kName, uint8_t byKind,
                                     const tagMToMChatLine& kLine, bool bOpenDialog) {
+  // Without a partner no window could ever be closed or swapped.
+  if (kGuid.IsNull()) return;
   std::wstring kId;
   if (QdMToMChat* pkChat = Find(kGuid)) {
     if (!GetWindowId(kGuid, kId)) return;

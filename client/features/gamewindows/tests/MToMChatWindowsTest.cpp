@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
@@ -51,6 +52,7 @@ class MToMChatWindowsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(xuitest::InitProgramManager());
     // As in the program, whatever window test ran before.
+    savedManager = XUI::Globals().manager;
     XUI::Globals().manager = &Manager();
     ASSERT_TRUE(Manager().Reader().ParseText(kLayout));
     XUI::Globals().fixedResolution = false;
@@ -87,6 +89,7 @@ class MToMChatWindowsTest : public ::testing::Test {
     Manager().VDisplay();
     XUI::Globals().fixedResolution = true;
     XUI::Globals().screenSize = POINT2(1024, 768);
+    XUI::Globals().manager = savedManager;
   }
 
   static XUI::CXUI_Manager& Manager() { return XUI::CXUI_Manager::Instance(); }
@@ -101,15 +104,17 @@ class MToMChatWindowsTest : public ::testing::Test {
     }
     return lines;
   }
-  QdTextLookup texts;
-
-  // The emporia question open until the battle, that many seconds ahead
-  // (and half a second, so a whole second passes before the count drops).
+  // The emporia question open until the battle, that many seconds ahead on
+  // the test's clock.
   static void OpenQuestion(int64_t seconds) {
     SGuildEmporiaInfo& emporia = QdClientGuildMgr::Instance().GetEmporiaInfo();
     emporia.state = 4;
-    emporia.battleTime = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1) + seconds * 10000000 + 5000000;
+    emporia.battleTime = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1) + seconds * 10000000;
   }
+
+  Kt::ManualClock clock;
+  QdTextLookup texts;
+  XUI::CXUI_Manager* savedManager = nullptr;
 };
 
 TEST_F(MToMChatWindowsTest, ADialogKeepsTheLastThirtyLinesInTheLineColourScrolledToTheEnd) {
@@ -247,6 +252,30 @@ TEST_F(MToMChatWindowsTest, ANewChatWithAFriendWhoCannotTalkIsRefused) {
     EXPECT_EQ(QdMToMChatMgr::Instance().GetWindowId(GuidOf(chat.digit), id), chat.opens) << chat.digit;
     EXPECT_EQ(friendtest::ScriptGlobal("calls"), chat.opens ? "" : "CommonMsgBoxByTextTable(551002,1)") << chat.digit;
   }
+}
+
+// A line without a partner opens nothing: no window could be closed again.
+TEST_F(MToMChatWindowsTest, ALineWithoutAPartnerIsDropped) {
+  QdMToMChatMgr::Instance().ReceiveChatLine(Kt::GUID(), L"?", 0, tagMToMChatLine{L"?", L"lost", -1}, false);
+  EXPECT_EQ(Open(L"FRM_MTOM_CHAT_MINI0"), nullptr);
+  std::vector<std::pair<Kt::GUID, uint8_t>> chats;
+  EXPECT_FALSE(QdMToMChatMgr::Instance().GetChatList(chats));
+}
+
+// Opening the dialog of a partner whose small button shows swaps the two.
+TEST_F(MToMChatWindowsTest, ANewDialogTakesThePlaceOfItsButton) {
+  QdChatMgrClient::Instance().AddUserInfo(2, L"Bo", GuidOf(L'2'));
+  QdMToMChatMgr::Instance().ReceiveChatLine(GuidOf(L'2'), L"Bo", 0, tagMToMChatLine{L"Bo", L"hi", -1}, false);
+  XUI::CXUI_Wnd* mini = Open(L"FRM_MTOM_CHAT_MINI0");
+  ASSERT_NE(mini, nullptr);
+  ASSERT_EQ(Run("MToMChatNewDlg(GUID('" + GuidText(L'2') + "'))"), "");
+  EXPECT_TRUE(mini->IsClosed());
+  XUI::CXUI_Wnd* dialog = Open(L"SFRM_MTOM_CHAT_DLG0");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->OwnerGuid(), GuidOf(L'2'));
+  std::wstring id;
+  ASSERT_TRUE(QdMToMChatMgr::Instance().GetWindowId(GuidOf(L'2'), id));
+  EXPECT_EQ(id, L"SFRM_MTOM_CHAT_DLG0");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Puts back what the PvP installation sets: the actor hooks, the duel, the
 // guild's emporia board hook, the dispatch ports, the packet fallbacks, the
 // frame and reset slots and the frame step, the world services' battle-square answer, the battle
-// square's spectator targets and voices, the map move's clear, and the content.
+// square's spectator targets and voices, the map move's clear, the guild war
+// notice's board, and the content.
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
@@ -10,6 +11,7 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/GuildSeams.h"
+#include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/net/PacketFallbackChain.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -38,6 +40,7 @@ class PvPInstallScope {
     QdBattleSquare::Instance().SetObserverTargets(nullptr);
     QdBattleSquare::Instance().SetVoicePlayer(nullptr);
     ManagerGlobals::SetMapMoveClear(nullptr);
+    QdMToMChatWindows::SetGuildWarBoard(nullptr);
   }
 
  private:
