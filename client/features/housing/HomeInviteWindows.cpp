@@ -10,7 +10,6 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdCilentFilterString.h"
-#include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomePaging.h"
 #include "client/features/housing/HomeTexts.h"
@@ -106,14 +105,6 @@ void OnClickOrtherHomeInvitation() {
   g_kNetwork.SendPacket(kPacket);
 }
 
-// The group the player is in, said before the question.
-std::wstring GroupWarning() {
-  if (QdClientExpeditionMgr::Instance().GetExpeditionGuid().IsNotNull()) return TTW(720048) + L"\n";
-  const CUnit* pkPlayer = HomeChecks::PlayerUnit();
-  if (pkPlayer != nullptr && pkPlayer->GetPartyGuid().IsNotNull()) return TTW(201119) + L"\n";
-  return std::wstring();
-}
-
 void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkParent = kWnd.GetWnd() != nullptr ? kWnd.GetWnd()->Parent() : nullptr;
   XUI::CXUI_Wnd* pkSlot = pkParent != nullptr ? pkParent->Parent() : nullptr;
@@ -123,7 +114,7 @@ void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
   if (kAddr.IsEmpty()) return;
   Kt::Stream kPacket(kGoToHouse);
   kAddr.WriteToPacket(kPacket);
-  ShowCommonMsgYesNoBox(GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  ShowCommonMsgYesNoBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
 
 void OnClickInviteBeginPage(lwUIWnd kWnd) {

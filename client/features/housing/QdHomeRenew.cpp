@@ -1,0 +1,114 @@
+#include "client/features/housing/QdHomeRenew.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/features/housing/HomeChecks.h"
+#include "client/features/housing/HomeTexts.h"
+#include "client/features/housing/MyhomeAptWindows.h"
+#include "client/net/DispatchLog.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/UIMessageBoxes.h"
+#include "rules/player/QdMyHome.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/units/SHomeAddr.h"
+
+namespace {
+
+constexpr uint16_t kBuyRequest = 17201;
+constexpr uint16_t kBuyAnswer = 17202;
+constexpr uint16_t kEnterRequest = 17203;
+constexpr uint16_t kExitRequest = 17207;
+constexpr uint16_t kExitAnswer = 17208;
+constexpr uint16_t kSellRequest = 17296;
+constexpr uint16_t kSellAnswer = 17298;
+constexpr uint16_t kPriceAnswer = 17299;
+constexpr int32_t kConfirmBoxType = 27;
+// An answer too short for its result fails with this code.
+constexpr uint32_t kUnreadResult = 9;
+
+uint32_t PopResult(Kt::Stream& kPacket) {
+  uint32_t uiResult = kUnreadResult;
+  kPacket.Pop(uiResult);
+  return uiResult;
+}
+
+void AskWithPacket(const std::wstring& kText, const Kt::Stream& kPacket) {
+  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+}
+
+void RecvPrice(Kt::Stream& kPacket) {
+  int32_t iPrice = 0;
+  if (!kPacket.Pop(iPrice)) {
+    DispatchDebugLine("apartment price %u ends early: dropped", static_cast<unsigned>(kPriceAnswer));
+    return;
+  }
+  MyhomeAptWindows::ShowMyhomePrice(iPrice);
+}
+
+void RecvSellAnswer(Kt::Stream& kPacket) {
+  if (HomeTexts::CheckMyHomeResult(PopResult(kPacket))) CallScript("CommonMsgBoxByTextTable", 201734, 1);
+}
+
+}  // namespace
+
+QdHomeRenew::QdHomeRenew() { m_kEnterPage.Init(kEnterRowsPerPage, kPagesPerGroup); }
+
+QdHomeRenew& QdHomeRenew::Instance() { return Kt::TSingleton<QdHomeRenew>::Instance(); }
+
+bool QdHomeRenew::IsAptTown(int32_t iTown) {
+  const auto& kTowns = Kt::TSingleton<CTableDataManager>::Instance().Table<172>();
+  const auto kRow = kTowns.find(iTown);
+  return kRow != kTowns.end() && kRow->second.m8 == 0;
+}
+
+QdMyHome* QdHomeRenew::GetHomeUnit() { return HomeChecks::CurrentHouseUnit(); }
+
+void QdHomeRenew::RequestMyhomeEnter(const SHomeAddr& kAddr) {
+  // No home is at the empty address; the server is never asked for it.
+  if (kAddr.IsEmpty()) return;
+  Kt::Stream kPacket(kEnterRequest);
+  kAddr.WriteToPacket(kPacket);
+  const std::wstring kGroup = HomeChecks::GroupWarning();
+  if (kGroup.empty()) {
+    g_kNetwork.SendPacket(kPacket);
+    return;
+  }
+  AskWithPacket(kGroup + TTW(201109), kPacket);
+}
+
+void QdHomeRenew::SendBuyRequest(bool bPriceQuery, int16_t sTown) {
+  Kt::Stream kPacket(kBuyRequest);
+  kPacket.Push(static_cast<uint8_t>(bPriceQuery ? 1 : 0));
+  kPacket.Push(sTown);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdHomeRenew::SendExitRequest(const Kt::GUID& kHouse, bool bFlag) {
+  Kt::Stream kPacket(kExitRequest);
+  kPacket.Push(kHouse);
+  kPacket.Push(static_cast<uint8_t>(bFlag ? 1 : 0));
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdHomeRenew::AskSellApartment() {
+  Kt::Stream kPacket(kSellRequest);
+  AskWithPacket(TTW(201733), kPacket);
+}
+
+bool QdHomeRenew::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
+  switch (usType) {
+    case kBuyAnswer: MyhomeAptWindows::OnBuyAnswer(PopResult(kPacket)); return true;
+    case kExitAnswer: HomeTexts::CheckMyHomeResult(PopResult(kPacket)); return true;
+    case kSellAnswer: RecvSellAnswer(kPacket); return true;
+    case kPriceAnswer: RecvPrice(kPacket); return true;
+    default: return false;
+  }
+}
+
+void QdHomeRenew::TakeEnterHomes() {
+  m_kEnterHome.clear();
+  QdHomeListMgr::Instance().GetTownHouses(static_cast<int16_t>(m_iEnterTownNo), m_kEnterHome);
+  m_kEnterPage.SetMaxItem(static_cast<int32_t>(m_kEnterHome.size()), true);
+}

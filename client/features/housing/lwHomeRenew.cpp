@@ -1,0 +1,22 @@
+#include "client/features/housing/lwHomeRenew.h"
+
+#include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeEnterWindow.h"
+#include "client/script/LuaClass.h"
+
+namespace lwHomeRenew {
+
+namespace {
+
+// Layouts call it; there is nothing for it to do.
+void DoHomeRenew() {}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::def(L, "DoHomeRenew", &DoHomeRenew);
+  MyhomeEnterWindow::Register(L);
+  MyhomeAptWindows::Register(L);
+}
+
+}  // namespace lwHomeRenew
