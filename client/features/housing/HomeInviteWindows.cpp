@@ -114,7 +114,8 @@ void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
   if (kAddr.IsEmpty()) return;
   Kt::Stream kPacket(kGoToHouse);
   kAddr.WriteToPacket(kPacket);
-  ShowCommonMsgYesNoBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  ShowCommonMsgYesNoBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr,
+                        true);
 }
 
 void OnClickInviteBeginPage(lwUIWnd kWnd) {

@@ -4,7 +4,6 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
-#include "base/text/vstring.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
@@ -40,12 +39,6 @@ bool MayEnter(const SHouseInfo& kHome) {
   return kHome.InAuction() || CheckVisitRight(kHome) != HVR_NONE || IsMine(kHome);
 }
 
-std::wstring WithMark(int32_t iTextNo, const std::wstring& kMark) {
-  Kt::vstring kText(TTW(iTextNo));
-  kText.Replace(L"#MARK1#", kMark);
-  return static_cast<std::wstring>(kText);
-}
-
 void SetMoveButton(XUI::CXUI_Wnd* pkButton, bool bEnabled) {
   if (pkButton == nullptr) return;
   pkButton->SetEnable(bEnabled);
@@ -56,7 +49,8 @@ void ShowOwnHome(XUI::CXUI_Wnd& kWindow, const SHouseInfo* pkOwn) {
   XUI::CXUI_Wnd* pkLine = kWindow.GetControl(L"SFRM_LINE_BOX");
   if (pkLine != nullptr) {
     const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot();
-    pkLine->VSetText(pkOwn != nullptr && pkPilot != nullptr ? WithMark(201680, pkPilot->GetName()) : std::wstring());
+    const bool bNamed = pkOwn != nullptr && pkPilot != nullptr;
+    pkLine->VSetText(bNamed ? HomeTexts::WithMarks(201680, pkPilot->GetName()) : std::wstring());
   }
   SetMoveButton(pkLine != nullptr ? pkLine->GetControl(L"BTN_MOVE") : nullptr, pkOwn != nullptr);
   if (pkOwn != nullptr) return;
@@ -120,7 +114,7 @@ void OpenMyhomeEnterWnd() {
   ShowOwnHome(*pkWindow, pkOwn);
   XUI::CXUI_Wnd* pkPanel = pkWindow->GetControl(L"SFRM_BODY_SHD");
   if (pkPanel == nullptr) return;
-  SetChildText(pkPanel, L"FRM_ARROW", WithMark(201683, HomeTexts::GetTownName(iTown)));
+  SetChildText(pkPanel, L"FRM_ARROW", HomeTexts::WithMarks(201683, HomeTexts::GetTownName(iTown)));
   FillMyhomeEnterList(pkPanel);
   FillMyhomeEnterPages(pkPanel);
 }
@@ -146,7 +140,7 @@ void SetMyhomeEnterItem(XUI::CXUI_Wnd& kRow, const SHouseInfo& kHome) {
   kRow.VVisible(!kHome.IsEmpty());
   kRow.SetOwnerGuid(kHome.ownerGuid);
   SetAddrData(kRow, kHome.Address());
-  SetChildText(&kRow, L"SFRM_ITEM_BG1", WithMark(201682, std::to_wstring(kHome.house)));
+  SetChildText(&kRow, L"SFRM_ITEM_BG1", HomeTexts::WithMarks(201682, std::to_wstring(kHome.house)));
   SetChildText(&kRow, L"SFRM_ITEM_BG2", kHome.InAuction() ? TTW(201014) : kHome.ownerName);
   XUI::CXUI_Wnd* pkCell = kRow.GetControl(L"SFRM_ITEM_BG3");
   SetMoveButton(pkCell != nullptr ? pkCell->GetControl(L"BTN_MOVE") : nullptr, MayEnter(kHome));
@@ -155,7 +149,8 @@ void SetMyhomeEnterItem(XUI::CXUI_Wnd& kRow, const SHouseInfo& kHome) {
 void SetMyhomeEnterAddress(XUI::CXUI_Wnd* pkWindow, int32_t iHouse) {
   XUI::CXUI_Wnd* pkLine = pkWindow != nullptr ? pkWindow->GetControl(L"SFRM_LINE_BOX") : nullptr;
   XUI::CXUI_Wnd* pkBox = pkLine != nullptr ? pkLine->GetControl(L"SFRM_AU_BOX") : nullptr;
-  SetChildText(pkBox, L"FRM_TEXT_ADDR", iHouse != 0 ? WithMark(201682, std::to_wstring(iHouse)) : std::wstring());
+  const std::wstring kAddr = iHouse != 0 ? HomeTexts::WithMarks(201682, std::to_wstring(iHouse)) : std::wstring();
+  SetChildText(pkBox, L"FRM_TEXT_ADDR", kAddr);
 }
 
 void Register(lua_State* L) {

@@ -6,6 +6,7 @@
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeChatPackets.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -25,15 +26,6 @@ constexpr uint16_t kSellRequest = 17296;
 constexpr uint16_t kSellAnswer = 17298;
 constexpr uint16_t kPriceAnswer = 17299;
 constexpr int32_t kConfirmBoxType = 27;
-// An answer too short for its result fails with this code.
-constexpr uint32_t kUnreadResult = 9;
-
-uint32_t PopResult(Kt::Stream& kPacket) {
-  uint32_t uiResult = kUnreadResult;
-  kPacket.Pop(uiResult);
-  return uiResult;
-}
-
 void AskWithPacket(const std::wstring& kText, const Kt::Stream& kPacket) {
   ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
@@ -47,13 +39,24 @@ void RecvPrice(Kt::Stream& kPacket) {
   MyhomeAptWindows::ShowMyhomePrice(iPrice);
 }
 
+// The buy answer's two refusals have texts of their own, so its result is
+// read here and not judged at once.
+void RecvBuyAnswer(Kt::Stream& kPacket) {
+  uint32_t uiResult = 9;
+  kPacket.Pop(uiResult);
+  MyhomeAptWindows::OnBuyAnswer(uiResult);
+}
+
 void RecvSellAnswer(Kt::Stream& kPacket) {
-  if (HomeTexts::CheckMyHomeResult(PopResult(kPacket))) CallScript("CommonMsgBoxByTextTable", 201734, 1);
+  if (HomeTexts::CheckResultOf(kPacket)) CallScript("CommonMsgBoxByTextTable", 201734, 1);
 }
 
 }  // namespace
 
-QdHomeRenew::QdHomeRenew() { m_kEnterPage.Init(kEnterRowsPerPage, kPagesPerGroup); }
+QdHomeRenew::QdHomeRenew() {
+  m_kEnterPage.Init(kEnterRowsPerPage, kPagesPerGroup);
+  m_kChatRoomPage.Init(kChatRoomsPerPage, kPagesPerGroup);
+}
 
 QdHomeRenew& QdHomeRenew::Instance() { return Kt::TSingleton<QdHomeRenew>::Instance(); }
 
@@ -99,11 +102,11 @@ void QdHomeRenew::AskSellApartment() {
 
 bool QdHomeRenew::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
   switch (usType) {
-    case kBuyAnswer: MyhomeAptWindows::OnBuyAnswer(PopResult(kPacket)); return true;
-    case kExitAnswer: HomeTexts::CheckMyHomeResult(PopResult(kPacket)); return true;
+    case kBuyAnswer: RecvBuyAnswer(kPacket); return true;
+    case kExitAnswer: HomeTexts::CheckResultOf(kPacket); return true;
     case kSellAnswer: RecvSellAnswer(kPacket); return true;
     case kPriceAnswer: RecvPrice(kPacket); return true;
-    default: return false;
+    default: return MyhomeChatPackets::ProcessPacket(usType, kPacket);
   }
 }
 

@@ -1,25 +1,32 @@
 #pragma once
 // The apartment side of the home towns: the homes of the entry window's
-// town with its pager, and the requests and answers of entering, leaving,
-// buying and selling an apartment. One for the program; the server's
+// town with its pager, the requests and answers of entering, leaving,
+// buying and selling an apartment, and the house's chat rooms. One for the program; the server's
 // answers reach it through the packet fallback chain.
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "base/text/GUID.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/SMyhomeChatRoom.h"
 #include "client/ui/QdPageControl.h"
 
 class QdMyHome;
 struct SHomeAddr;
 
 namespace Kt {
-class GUID;
 class Stream;
-}  // namespace Kt
+}
 
 class QdHomeRenew {
  public:
   static constexpr int32_t kEnterRowsPerPage = 10;
   static constexpr int32_t kPagesPerGroup = 5;
+  static constexpr int32_t kChatRoomsPerPage = 10;
+  static constexpr uint32_t kDefaultChatColor = 0xFF4D3413;
+  using CONT_CHAT_ROOM = std::map<Kt::GUID, SMyhomeChatRoom>;
 
   QdHomeRenew();
   static QdHomeRenew& Instance();
@@ -47,8 +54,38 @@ class QdHomeRenew {
   // counted anew.
   void TakeEnterHomes();
 
+  // The all-chat room when the GUID is its own, else the listed room.
+  SMyhomeChatRoom* FindChatRoom(const Kt::GUID& kRoom);
+  static SMyhomeChatMember* FindRoomMember(SMyhomeChatRoom& kRoom, const Kt::GUID& kMember);
+  // In the all-chat room first, then the listed rooms in order.
+  SMyhomeChatMember* FindChatMember(const Kt::GUID& kMember);
+  SMyhomeChatRoom* FindMemberChatRoom(const Kt::GUID& kMember);
+  static const SMyhomeChatMember* GetChatRoomMaster(const SMyhomeChatRoom& kRoom);
+  // False when the room is not known; a member already there stays.
+  bool AddChatMember(const Kt::GUID& kRoom, const SMyhomeChatMember& kMember);
+  bool RemoveChatMember(const Kt::GUID& kRoom, const Kt::GUID& kMember);
+  // Overwrites the member of that GUID; false when there is none.
+  bool UpdateChatMember(const Kt::GUID& kRoom, const SMyhomeChatMember& kMember);
+  // Replaces the listed room of that GUID, the room list's pager counted
+  // anew.
+  void SetChatRoom(const SMyhomeChatRoom& kRoom);
+  void SetChatRoomList(const CONT_CHAT_ROOM& kRooms);
+  void GetChatRoomPageRooms(std::vector<SMyhomeChatRoom>& kOut) const;
+  SMyhomeChatRoom& AllChatRoom() { return m_kAllChatRoom; }
+  const CONT_CHAT_ROOM& ChatRooms() const { return m_kChatRoomMap; }
+  QdPageControl& ChatRoomPage() { return m_kChatRoomPage; }
+  uint32_t GetChatFontColor() const { return m_dwChatFontColor; }
+  void SetChatFontColor(uint32_t dwColor) { m_dwChatFontColor = dwColor; }
+  bool IsEnterAllChat() const { return m_bEnterAllChat; }
+  void SetEnterAllChat(bool bAllChat) { m_bEnterAllChat = bAllChat; }
+
  private:
   int32_t m_iEnterTownNo = 0;
   QdPageControl m_kEnterPage;
   QdHomeListMgr::CONT_HOUSE m_kEnterHome;
+  QdPageControl m_kChatRoomPage;
+  CONT_CHAT_ROOM m_kChatRoomMap;
+  SMyhomeChatRoom m_kAllChatRoom;
+  uint32_t m_dwChatFontColor = kDefaultChatColor;
+  bool m_bEnterAllChat = false;
 };

@@ -1,6 +1,8 @@
 #include "client/features/housing/lwHomeRenew.h"
 
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeChatRoomList.h"
+#include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/script/LuaClass.h"
 
@@ -17,6 +19,8 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "DoHomeRenew", &DoHomeRenew);
   MyhomeEnterWindow::Register(L);
   MyhomeAptWindows::Register(L);
+  MyhomeChatWindows::Register(L);
+  MyhomeChatRoomList::Register(L);
 }
 
 }  // namespace lwHomeRenew
