@@ -1,10 +1,12 @@
 #include "client/features/housing/HousingInstall.h"
 
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/housing/HomeItemInfo.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/lwHomeRenew.h"
+#include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/lwMyHomeUI.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -42,6 +44,9 @@ void InstallHousing() {
   static HomeRenewFallback kRenew;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, &kTownBoard);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, &kRenew);
+  ChatSeams& kChat = ChatSeams::Get();
+  kChat.houseChatRoom = [] { return QdHomeRenew::Instance().GetChatFontColor(); };
+  kChat.houseChatLine = [](const SChatLog& kLine) { MyhomeChatWindows::AddMyhomeChatLine(kLine, false); };
   HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
   HomeTownServices& kTowns = HomeTownServices::Get();
   kTowns.homeTownCount = [] { return QdHomeListMgr::Instance().GetTownCount(); };

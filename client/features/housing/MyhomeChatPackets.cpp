@@ -16,6 +16,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "rules/player/QdMyHome.h"
+#include "xui/text/StyleMarkup.h"
 
 namespace MyhomeChatPackets {
 
@@ -122,7 +123,7 @@ void RecvJoined(uint16_t usType, Kt::Stream& kPacket) {
   if (!ReadRecord(usType, kPacket, kMember) || !MyhomeChatWindows::GetShownChatRoomGuid(kRoom)) return;
   Renew().AddChatMember(kRoom, kMember);
   if (Renew().FindChatRoom(kRoom) == nullptr) return;
-  SystemLine(HomeTexts::WithMarks(201800, kMember.name));
+  SystemLine(HomeTexts::WithMarks(201800, XUI::EscapeMarkup(kMember.name)));
   MyhomeChatWindows::RefreshMyhomeChatMembers();
 }
 
@@ -135,7 +136,7 @@ void RecvLeft(uint16_t usType, Kt::Stream& kPacket) {
   }
   if (!MyhomeChatWindows::GetShownChatRoomGuid(kRoom)) return;
   if (const SMyhomeChatMember* pkMember = Renew().FindChatMember(kMember)) {
-    SystemLine(HomeTexts::WithMarks(201801, pkMember->name));
+    SystemLine(HomeTexts::WithMarks(201801, XUI::EscapeMarkup(pkMember->name)));
   }
   Renew().RemoveChatMember(kRoom, kMember);
   if (Renew().FindChatRoom(kRoom) != nullptr) MyhomeChatWindows::RefreshMyhomeChatMembers();

@@ -255,8 +255,8 @@ void AddMyhomeChatLine(const SChatLog& kLine, bool bSystem) {
   if (XUI::CXUI_Wnd* pkText = kItem.GetControl(L"FRM_TEXT")) {
     wchar_t acColor[32];
     std::swprintf(acColor, 32, L"{C=%#x/}", kLine.color);
-    const std::wstring kSender = bSystem ? std::wstring() : XUI::EscapeMarkup(kLine.name) + L" : ";
-    pkText->VSetText(acColor + kSender + XUI::EscapeMarkup(kLine.text));
+    const std::wstring kSender = bSystem ? std::wstring() : kLine.name + L" : ";
+    pkText->VSetText(acColor + kSender + kLine.text);
     int32_t iHeight = pkText->StyleTextSize().y;
     if (iHeight < kMinLineHeight) {
       iHeight = kMinLineHeight;

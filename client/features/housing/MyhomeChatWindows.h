@@ -26,8 +26,9 @@ void RefreshMyhomeRoomChat(const SMyhomeChatRoom& kRoom);
 void RefreshMyhomeChatMembers();
 void RefreshMyhomeChatRoomTitle(const SMyhomeChatRoom& kRoom);
 void FillMyhomeChatMemberList(const SMyhomeChatRoom& kRoom, XUI::CXUI_List& kList);
-// A line of the open chat window; a system line names no sender. Names and
-// texts are shown as written, never as markup.
+// A line of the open chat window; a system line names no sender. Lines
+// come ready to show: the chat manager escapes what it received, and the
+// notices escape the names they quote.
 void AddMyhomeChatLine(const SChatLog& kLine, bool bSystem);
 // The answers of the clear and leave questions.
 void ClearMyhomeChatLines();

@@ -212,6 +212,7 @@ void HousingTest::TearDown() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, nullptr);
   HomeServices::Get() = savedHomeServices;
   HomeTownServices::Get() = savedTownServices;
+  ChatSeams::Get() = savedChatSeams;
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
   QdHomeListMgr::Instance() = QdHomeListMgr();
   QdHomeRenew::Instance() = QdHomeRenew();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "client/app/tests/ProgramInstallScope.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/world/HomeTownServices.h"
 #include "client/world/home/HomeServices.h"
@@ -66,6 +67,7 @@ class HousingTest : public partytest::PartyTest {
   ProgramInstallScope installScope;
   HomeServices savedHomeServices = HomeServices::Get();
   HomeTownServices savedTownServices = HomeTownServices::Get();
+  ChatSeams savedChatSeams = ChatSeams::Get();
 
   static bool Dispatch(uint16_t type, const std::string& hex);
   static std::string Boxes() { return friendtest::ScriptGlobal("boxes"); }

@@ -4,6 +4,7 @@
 // making a room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/SMyhomeChatRoom.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/ports/SChatLog.h"
+#include "client/net/records/SItemLinkList.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
@@ -154,7 +157,7 @@ TEST_F(MyhomeChatRoomTest, TheAllChatShowsItsMembersAndKeepsFiveHundredLines) {
 
   SChatLog line(33);
   line.sender = friendtest::GuidOf(L'2');
-  line.name = L"{B}";
+  line.name = L"B";
   line.color = 0xFF4D3413;
   for (int i = 0; i < 501; ++i) {
     line.text = std::to_wstring(i);
@@ -164,11 +167,28 @@ TEST_F(MyhomeChatRoomTest, TheAllChatShowsItsMembersAndKeepsFiveHundredLines) {
   XUI::CXUI_Wnd* first = Child(ChatList()->VGetItemAt(0)->pWnd, L"FRM_TEXT");
   EXPECT_EQ(first->Text().substr(0, 15), L"{C=0xff4d3413/}") << "the colour tag";
   EXPECT_NE(first->Text().find(L" : 1"), std::wstring::npos) << "line 0 dropped";
-  EXPECT_EQ(first->Text().substr(15, 6), L"{{B} :") << "the name is never markup";
+  EXPECT_EQ(first->Text().substr(15, 4), L"B : ");
   EXPECT_EQ(ChatList()->VGetItemAt(0)->pWnd->Height(), 25);
   EXPECT_EQ(first->Location().y, 4);
   MyhomeChatWindows::ClearMyhomeChatLines();
   EXPECT_EQ(ChatList()->VGetItemCount(), 0);
+}
+
+TEST_F(MyhomeChatRoomTest, TheChatManagersHouseLinesComeAndGoThroughTheRoom) {
+  EnterAllChat("00", "01");
+  // Mode 33 from B (22...): "{hi" in 0xFF112233, no links.
+  Kt::Stream received = friendtest::Packet("21 " + partytest::GuidHex("22") +
+                                           "01 00 00 00 42 00 03 00 00 00 7B 00 68 00 69 00 33 22 11 FF 00 00 00 00");
+  QdChatMgrClient::Instance().RecvChat(received);
+  ASSERT_EQ(ChatList()->VGetItemCount(), 1);
+  EXPECT_EQ(Child(ChatList()->VGetItemAt(0)->pWnd, L"FRM_TEXT")->Text(), L"{C=0xff112233/}B : {{hi");
+  ASSERT_EQ(Run("SetMyhomeChatFontColor(0x11223344) assert(GetMyhomeChatFontColor() == 0x11223344)"), "");
+  friendtest::Sent().clear();
+  QdChatMgrClient::Instance().SendChat_Message(33, L"yo", SItemLinkList(), L"");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  const vtest::Bytes colour = vtest::HexBytes("44 33 22 11");
+  const vtest::Bytes& sent = friendtest::Sent()[0];
+  EXPECT_NE(std::search(sent.begin(), sent.end(), colour.begin(), colour.end()), sent.end()) << "the room's colour";
 }
 
 TEST_F(MyhomeChatRoomTest, LeavingAsksByWhatThePlayerIsInTheRoom) {
@@ -205,8 +225,9 @@ TEST_F(MyhomeChatRoomTest, LeavingAsksByWhatThePlayerIsInTheRoom) {
 
 TEST_F(MyhomeChatRoomTest, ARemovalOfThePlayerClosesTheChatAndOfAnotherRefreshesIt) {
   EnterAllChat("01", "00");
-  ASSERT_TRUE(Dispatch(17811, Member("44", "44", "00")));
-  EXPECT_NE(Child(ChatList()->VGetItemAt(0)->pWnd, L"FRM_TEXT")->Text().find(L"D came"), std::wstring::npos);
+  // "{" joins: the notice quotes the name as written, never as markup.
+  ASSERT_TRUE(Dispatch(17811, Member("44", "7B", "00")));
+  EXPECT_EQ(Child(ChatList()->VGetItemAt(0)->pWnd, L"FRM_TEXT")->Text(), L"{C=0xff4d3413/}{{ came");
   EXPECT_EQ(Child(Child(AllChat(), L"FRM_RIGHT_BG"), L"FRM_TEXT2")->Text(), L"3 here");
   ASSERT_TRUE(Dispatch(17823, partytest::GuidHex("22")));
   EXPECT_EQ(Child(Child(AllChat(), L"FRM_RIGHT_BG"), L"FRM_TEXT2")->Text(), L"2 here");
