@@ -15,6 +15,7 @@
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/TownBoardWindow.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/InterfaceText.h"
@@ -33,7 +34,6 @@ namespace HomeInviteWindows {
 namespace {
 
 constexpr const wchar_t* kLettersId = L"SFRM_RECV_HOME_INVITE_LETTER";
-constexpr uint16_t kInvite = 17257;
 constexpr uint16_t kInviteAnswer = 17259;
 constexpr uint16_t kInvited = 17260;
 constexpr uint16_t kLetterRequest = 17261;
@@ -94,9 +94,7 @@ void OnClickMyHomeInvitation(lwUIWnd kWnd) {
     pkEdit->SetEditText(std::wstring(), false);
     return ShowBox(50513);
   }
-  Kt::Stream kPacket(kInvite);
-  kPacket.Push(kName);
-  g_kNetwork.SendPacket(kPacket);
+  QdHomeRenew::SendMyhomeInviteByName(kName);
   pkDialog->VClose();
 }
 

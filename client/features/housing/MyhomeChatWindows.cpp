@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeTexts.h"
@@ -12,9 +13,9 @@
 #include "client/features/housing/MyhomeChatPackets.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/net/ports/SChatLog.h"
+#include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
-#include "client/script/lwGUID.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/player/QdMyHome.h"
@@ -22,6 +23,7 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/text/StyleMarkup.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace MyhomeChatWindows {
@@ -36,6 +38,7 @@ constexpr int32_t kShortLineTextY = 4;
 constexpr int32_t kClearBoxType = 58;
 constexpr int32_t kExitBoxType = 59;
 constexpr uint16_t kAbilLevel = 1;
+constexpr uint8_t kChatMode = 33;
 
 QdHomeRenew& Renew() { return QdHomeRenew::Instance(); }
 
@@ -168,24 +171,22 @@ void SetMyhomeChatFontColor(uint32_t dwColor) { Renew().SetChatFontColor(dwColor
 
 uint32_t GetMyhomeChatFontColor() { return Renew().GetChatFontColor(); }
 
-// The menu offers it; the friend request goes through the friend window.
-void PopupMyhomeChatAddFriend(lwGUID) {}
-
-std::wstring MemberName(const Kt::GUID& kMember) {
-  const SMyhomeChatMember* pkMember = Renew().FindChatMember(kMember);
-  return pkMember != nullptr ? pkMember->name : std::wstring();
-}
-
-void PopupMyhomeChatRoomMaster(lwGUID kMember) {
-  if (IsMe(kMember.GetGUID()) || QdHomeRenew::GetHomeUnit() == nullptr) return;
-  MyhomeChatPackets::AskAboutMember(MyhomeChatPackets::kHandOverMaster, kMember.GetGUID(),
-                                    HomeTexts::WithMarks(201807, MemberName(kMember.GetGUID())));
-}
-
-void PopupMyhomeChatKickGuest(lwGUID kMember) {
-  if (QdHomeRenew::GetHomeUnit() == nullptr) return;
-  MyhomeChatPackets::AskAboutMember(MyhomeChatPackets::kKickMember, kMember.GetGUID(),
-                                    HomeTexts::WithMarks(201812, MemberName(kMember.GetGUID())));
+// The typed line of the chat window, sent in the house chat mode; a line
+// of nothing but a line break is dropped, one before the text cut off.
+void MyhomeChatSend(lwUIWnd kWnd) {
+  XUI::CXUI_Wnd* pkBody = kWnd.GetWnd() != nullptr ? kWnd.GetWnd()->GetControl(L"SFRM_BODY_SHD2") : nullptr;
+  auto* pkEdit = pkBody != nullptr ? dynamic_cast<XUI::CXUI_Edit*>(pkBody->GetControl(L"MEDT_COMMENT_WRITE")) : nullptr;
+  if (pkEdit == nullptr) return;
+  std::wstring kLine = pkEdit->EditText();
+  while (kLine.compare(0, 2, L"\r\n") == 0) kLine.erase(0, 2);
+  if (kLine.empty()) {
+    pkEdit->SetEditText(std::wstring(), false);
+    return;
+  }
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.AddInputLog(kLine);
+  if (!kChat.CheckSpamChat(kLine)) kChat.SendChat_Message(kChatMode, kLine, SItemLinkList(), std::wstring());
+  pkEdit->SetEditText(std::wstring(), false);
 }
 
 }  // namespace
@@ -285,9 +286,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "MyhomeChatExit", &MyhomeChatExit);
   lua_tinker::def(L, "SetMyhomeChatFontColor", &SetMyhomeChatFontColor);
   lua_tinker::def(L, "GetMyhomeChatFontColor", &GetMyhomeChatFontColor);
-  lua_tinker::def(L, "PopupMyhomeChatAddFriend", &PopupMyhomeChatAddFriend);
-  lua_tinker::def(L, "PopupMyhomeChatRoomMaster", &PopupMyhomeChatRoomMaster);
-  lua_tinker::def(L, "PopupMyhomeChatKickGuest", &PopupMyhomeChatKickGuest);
+  lua_tinker::def(L, "MyhomeChatSend", &MyhomeChatSend);
 }
 
 }  // namespace MyhomeChatWindows

@@ -23,6 +23,7 @@ constexpr uint16_t kEnterRequest = 17203;
 constexpr uint16_t kExitRequest = 17207;
 constexpr uint16_t kExitAnswer = 17208;
 constexpr uint16_t kSellRequest = 17296;
+constexpr uint16_t kInviteByName = 17257;
 constexpr uint16_t kSellAnswer = 17298;
 constexpr uint16_t kPriceAnswer = 17299;
 constexpr int32_t kConfirmBoxType = 27;
@@ -98,6 +99,13 @@ void QdHomeRenew::SendExitRequest(const Kt::GUID& kHouse, bool bFlag) {
 void QdHomeRenew::AskSellApartment() {
   Kt::Stream kPacket(kSellRequest);
   AskWithPacket(TTW(201733), kPacket);
+}
+
+void QdHomeRenew::SendMyhomeInviteByName(const std::wstring& kName) {
+  if (kName.empty()) return;
+  Kt::Stream kPacket(kInviteByName);
+  kPacket.Push(kName);
+  g_kNetwork.SendPacket(kPacket);
 }
 
 bool QdHomeRenew::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {

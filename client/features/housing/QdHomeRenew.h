@@ -42,6 +42,8 @@ class QdHomeRenew {
   static void SendExitRequest(const Kt::GUID& kHouse, bool bFlag);
   // The question with the sale request in it.
   static void AskSellApartment();
+  // 17257; nothing for an empty name.
+  static void SendMyhomeInviteByName(const std::wstring& kName);
 
   // False for a type it does not take, so the next handler gets it.
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket);

@@ -1,6 +1,7 @@
 #include "client/features/housing/lwHomeRenew.h"
 
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeChatMenus.h"
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
@@ -21,6 +22,7 @@ void Register(lua_State* L) {
   MyhomeAptWindows::Register(L);
   MyhomeChatWindows::Register(L);
   MyhomeChatRoomList::Register(L);
+  MyhomeChatMenus::Register(L);
 }
 
 }  // namespace lwHomeRenew

@@ -17,10 +17,12 @@
 #include "client/net/ports/SChatLog.h"
 #include "client/net/records/SItemLinkList.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -34,6 +36,7 @@ const char kChatLayout[] = R"(<XUI>
     <FORM ID="FRM_NAME" W="80" H="9"/></FORM>
   <FORM ID="SFRM_MYHOME_CHAT_ALL_CHAT" W="400" H="300"><FORM ID="SFRM_AU_BOX" W="9" H="9"/>
     <FORM ID="SFRM_BODY_SHD" W="250" H="250"><LIST ID="LST_CHAT" W="250" H="200" ELEMENT_ID="ROW_CHAT"/></FORM>
+    <FORM ID="SFRM_BODY_SHD2" Y="260" W="250" H="30"><EDIT ID="MEDT_COMMENT_WRITE" W="200" H="20"/></FORM>
     <FORM ID="FRM_RIGHT_BG" X="260" W="130" H="250"><FORM ID="FRM_NAME" W="9" H="9"/><FORM ID="FRM_TEXT2" W="9" H="9"/>
       <LIST ID="LST_MEMBER" W="120" H="200" ELEMENT_ID="ROW_MEMBER"/></FORM></FORM>
   <FORM ID="SFRM_MYHOME_CHAT_ROOM_CHAT" W="400" H="300"><FORM ID="SFRM_AU_BOX" W="9" H="9"/>
@@ -189,6 +192,50 @@ TEST_F(MyhomeChatRoomTest, TheChatManagersHouseLinesComeAndGoThroughTheRoom) {
   const vtest::Bytes colour = vtest::HexBytes("44 33 22 11");
   const vtest::Bytes& sent = friendtest::Sent()[0];
   EXPECT_NE(std::search(sent.begin(), sent.end(), colour.begin(), colour.end()), sent.end()) << "the room's colour";
+}
+
+TEST_F(MyhomeChatRoomTest, ATypedLineGoesOutWithoutTheLineBreakBeforeIt) {
+  EnterAllChat("00", "01");
+  const vtest::Bytes lineBreak = vtest::HexBytes("0D 00 0A 00");
+  // The chat manager keeps one typed line only, so the lines of other tests
+  // never meet its repeated-chat check; put back as it was made.
+  struct InputLogScope {
+    InputLogScope() { QdChatMgrClient::Instance().SetMaxInputLog(1); }
+    ~InputLogScope() { QdChatMgrClient::Instance().SetMaxInputLog(32); }
+  } inputLog;
+  const struct {
+    const wchar_t* typed;
+    const char* text;  // UTF-16 of what goes out; null: nothing sent
+  } cases[] = {{L"\r\n", nullptr}, {L"\r\nhi", "68 00 69 00"}, {L"", nullptr}, {L"\r\n\r\nyo", "79 00 6F 00"}};
+  for (const auto& c : cases) {
+    friendtest::Sent().clear();
+    XUI::CXUI_Wnd* writing = Child(AllChat(), L"SFRM_BODY_SHD2");
+    Type(writing, L"MEDT_COMMENT_WRITE", c.typed);
+    CallScript("MyhomeChatSend", lwUIWnd(AllChat()));
+    EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(Child(writing, L"MEDT_COMMENT_WRITE"))->EditText(), L"");
+    ASSERT_EQ(friendtest::Sent().size(), c.text != nullptr ? 1u : 0u) << (c.text != nullptr ? c.text : "none");
+    if (c.text == nullptr) continue;
+    const vtest::Bytes& sent = friendtest::Sent()[0];
+    const vtest::Bytes text = vtest::HexBytes(c.text);
+    EXPECT_NE(std::search(sent.begin(), sent.end(), text.begin(), text.end()), sent.end());
+    EXPECT_EQ(std::search(sent.begin(), sent.end(), lineBreak.begin(), lineBreak.end()), sent.end());
+  }
+}
+
+TEST_F(MyhomeChatRoomTest, AMembersMenuInvitesByNameAndAsksBeforeHandingTheRoomOver) {
+  EnterAllChat("01", "00");
+  texts.SetText(201807, L"give to #MARK1#?");
+  CallScript("PopupMyhomeChatInvitation", lwGUID(friendtest::GuidOf(L'2')));
+  CallScript("PopupMyhomeChatInvitation", lwGUID(friendtest::GuidOf(L'9')));
+  ASSERT_EQ(friendtest::Sent().size(), 1u) << "nobody of that GUID: no name to invite";
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("69 43 01 00 00 00 42 00"));
+  CallScript("PopupMyhomeChatRoomMaster", lwGUID(friendtest::GuidOf(L'1')));
+  EXPECT_EQ(YesNoBox(27), nullptr) << "not to the player";
+  CallScript("PopupMyhomeChatRoomMaster", lwGUID(friendtest::GuidOf(L'2')));
+  XUI::CXUI_Wnd* box = YesNoBox(27);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(Child(box, L"FRM_MESSAGE")->Text(), L"give to B?");
+  EXPECT_EQ(friendtest::Sent().size(), 1u) << "the request waits for the player's yes";
 }
 
 TEST_F(MyhomeChatRoomTest, LeavingAsksByWhatThePlayerIsInTheRoom) {
