@@ -7,6 +7,7 @@
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/MyhomeChatPackets.h"
+#include "client/features/housing/MyhomeVisitLog.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -24,6 +25,10 @@ constexpr uint16_t kExitRequest = 17207;
 constexpr uint16_t kExitAnswer = 17208;
 constexpr uint16_t kSellRequest = 17296;
 constexpr uint16_t kInviteByName = 17257;
+constexpr uint16_t kVisitComment = 17235;
+constexpr uint16_t kVisitLogRequest = 17238;
+constexpr uint16_t kVisitLogDelete = 17241;
+constexpr uint16_t kExchangeLogCount = 17293;
 constexpr uint16_t kSellAnswer = 17298;
 constexpr uint16_t kPriceAnswer = 17299;
 constexpr int32_t kConfirmBoxType = 27;
@@ -57,6 +62,7 @@ void RecvSellAnswer(Kt::Stream& kPacket) {
 QdHomeRenew::QdHomeRenew() {
   m_kEnterPage.Init(kEnterRowsPerPage, kPagesPerGroup);
   m_kChatRoomPage.Init(kChatRoomsPerPage, kPagesPerGroup);
+  m_kVisitLogPage.Init(kVisitLogPerPage, kPagesPerGroup);
 }
 
 QdHomeRenew& QdHomeRenew::Instance() { return Kt::TSingleton<QdHomeRenew>::Instance(); }
@@ -108,13 +114,67 @@ void QdHomeRenew::SendMyhomeInviteByName(const std::wstring& kName) {
   g_kNetwork.SendPacket(kPacket);
 }
 
+void QdHomeRenew::SendVisitLogRequest(const Kt::GUID& kHouse) {
+  Kt::Stream kPacket(kVisitLogRequest);
+  kPacket.Push(kHouse);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdHomeRenew::AskVisitLogDelete(const Kt::GUID& kHouse, const Kt::GUID& kEntry) {
+  Kt::Stream kPacket(kVisitLogDelete);
+  kPacket.Push(kHouse);
+  kPacket.Push(kEntry);
+  AskWithPacket(TTW(201700), kPacket);
+}
+
+void QdHomeRenew::SendExchangeLogCount() {
+  Kt::Stream kPacket(kExchangeLogCount);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdHomeRenew::SendVisitComment(const Kt::GUID& kHouse, const std::wstring& kComment, bool bPrivate,
+                                   const std::vector<SItemPos>& kPositions) {
+  Kt::Stream kPacket(kVisitComment);
+  kPacket.Push(kHouse);
+  kPacket.Push(kComment);
+  kPacket.Push(static_cast<uint8_t>(bPrivate ? 1 : 0));
+  kPacket.Push(kPositions);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+void QdHomeRenew::SetVisitLog(CONT_VISIT_LOG kLog) {
+  kLog.sort([](const SMyhomeVisitLog& kA, const SMyhomeVisitLog& kB) { return kB.time < kA.time; });
+  m_kVisitLog = std::move(kLog);
+  m_kVisitLogPage.SetMaxItem(static_cast<int32_t>(m_kVisitLog.size()), true);
+}
+
+void QdHomeRenew::GetVisitLogPageItems(std::vector<SMyhomeVisitLog>& kOut) const {
+  kOut.clear();
+  const auto uiSkip = static_cast<size_t>(m_kVisitLogPage.GetCurrentPage()) * kVisitLogPerPage;
+  size_t i = 0;
+  for (const SMyhomeVisitLog& kEntry : m_kVisitLog) {
+    if (i++ < uiSkip) continue;
+    if (kOut.size() == static_cast<size_t>(kVisitLogPerPage)) break;
+    kOut.push_back(kEntry);
+  }
+}
+
+bool QdHomeRenew::MayComment(uint32_t dwNow) const {
+  return !m_bCommented || dwNow - m_dwCommentTime >= kCommentIntervalMs;
+}
+
+void QdHomeRenew::StampComment(uint32_t dwNow) {
+  m_dwCommentTime = dwNow;
+  m_bCommented = true;
+}
+
 bool QdHomeRenew::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
   switch (usType) {
     case kBuyAnswer: RecvBuyAnswer(kPacket); return true;
     case kExitAnswer: HomeTexts::CheckResultOf(kPacket); return true;
     case kSellAnswer: RecvSellAnswer(kPacket); return true;
     case kPriceAnswer: RecvPrice(kPacket); return true;
-    default: return MyhomeChatPackets::ProcessPacket(usType, kPacket);
+    default: return MyhomeChatPackets::ProcessPacket(usType, kPacket) || MyhomeVisitLog::ProcessPacket(usType, kPacket);
   }
 }
 

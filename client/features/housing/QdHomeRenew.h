@@ -4,6 +4,7 @@
 // buying and selling an apartment, and the house's chat rooms. One for the program; the server's
 // answers reach it through the packet fallback chain.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "base/text/GUID.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SMyhomeChatRoom.h"
+#include "client/features/housing/SMyhomeVisitLog.h"
 #include "client/ui/QdPageControl.h"
+#include "rules/items/SItemPos.h"
 
 class QdMyHome;
 struct SHomeAddr;
@@ -25,6 +28,9 @@ class QdHomeRenew {
   static constexpr int32_t kEnterRowsPerPage = 10;
   static constexpr int32_t kPagesPerGroup = 5;
   static constexpr int32_t kChatRoomsPerPage = 10;
+  static constexpr int32_t kVisitLogPerPage = 3;
+  static constexpr uint32_t kCommentIntervalMs = 60000;
+  using CONT_VISIT_LOG = std::list<SMyhomeVisitLog>;
   static constexpr uint32_t kDefaultChatColor = 0xFF4D3413;
   using CONT_CHAT_ROOM = std::map<Kt::GUID, SMyhomeChatRoom>;
 
@@ -44,6 +50,14 @@ class QdHomeRenew {
   static void AskSellApartment();
   // 17257; nothing for an empty name.
   static void SendMyhomeInviteByName(const std::wstring& kName);
+
+  // The house's visit log, the delete question, the visit count's exchange
+  // and a visitor's comment with the buff items picked.
+  static void SendVisitLogRequest(const Kt::GUID& kHouse);
+  static void AskVisitLogDelete(const Kt::GUID& kHouse, const Kt::GUID& kEntry);
+  static void SendExchangeLogCount();
+  static void SendVisitComment(const Kt::GUID& kHouse, const std::wstring& kComment, bool bPrivate,
+                               const std::vector<SItemPos>& kPositions);
 
   // False for a type it does not take, so the next handler gets it.
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket);
@@ -73,6 +87,16 @@ class QdHomeRenew {
   void SetChatRoom(const SMyhomeChatRoom& kRoom);
   void SetChatRoomList(const CONT_CHAT_ROOM& kRooms);
   void GetChatRoomPageRooms(std::vector<SMyhomeChatRoom>& kOut) const;
+  // Later visits first; the pager counted anew.
+  void SetVisitLog(CONT_VISIT_LOG kLog);
+  void ClearVisitLog() { m_kVisitLog.clear(); }
+  const CONT_VISIT_LOG& VisitLog() const { return m_kVisitLog; }
+  void GetVisitLogPageItems(std::vector<SMyhomeVisitLog>& kOut) const;
+  QdPageControl& VisitLogPage() { return m_kVisitLogPage; }
+  // One accepted comment a minute, counted on the tick across its wrap.
+  bool MayComment(uint32_t dwNow) const;
+  void StampComment(uint32_t dwNow);
+
   SMyhomeChatRoom& AllChatRoom() { return m_kAllChatRoom; }
   const CONT_CHAT_ROOM& ChatRooms() const { return m_kChatRoomMap; }
   QdPageControl& ChatRoomPage() { return m_kChatRoomPage; }
@@ -85,6 +109,10 @@ class QdHomeRenew {
   int32_t m_iEnterTownNo = 0;
   QdPageControl m_kEnterPage;
   QdHomeListMgr::CONT_HOUSE m_kEnterHome;
+  uint32_t m_dwCommentTime = 0;
+  bool m_bCommented = false;
+  CONT_VISIT_LOG m_kVisitLog;
+  QdPageControl m_kVisitLogPage;
   QdPageControl m_kChatRoomPage;
   CONT_CHAT_ROOM m_kChatRoomMap;
   SMyhomeChatRoom m_kAllChatRoom;

@@ -5,6 +5,7 @@
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
+#include "client/features/housing/MyhomeVisitLog.h"
 #include "client/script/LuaClass.h"
 
 namespace lwHomeRenew {
@@ -23,6 +24,7 @@ void Register(lua_State* L) {
   MyhomeChatWindows::Register(L);
   MyhomeChatRoomList::Register(L);
   MyhomeChatMenus::Register(L);
+  MyhomeVisitLog::Register(L);
 }
 
 }  // namespace lwHomeRenew

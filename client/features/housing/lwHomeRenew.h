@@ -1,5 +1,5 @@
 #pragma once
-// The script functions of the apartment and house chat windows.
+// The script functions of the apartment, visit log and house chat windows.
 struct lua_State;
 
 namespace lwHomeRenew {
