@@ -87,12 +87,7 @@ void FillRoomPage(XUI::CXUI_Wnd* pkPanel) {
   Renew().GetChatRoomPageRooms(kRooms);
   if (XUI::CXUI_Wnd* pkEmpty = ChildOf(pkPanel, L"FRM_HIDE_TEXT")) pkEmpty->VVisible(kRooms.empty());
   const int32_t iFirst = Renew().ChatRoomPage().GetCurrentPage() * QdHomeRenew::kChatRoomsPerPage + 1;
-  int32_t i = 0;
-  for (XUI::CXUI_Wnd* pkSlot : BuilderSlots(pkPanel, L"BLD_ITEM_SLOT")) {
-    const auto uiIndex = static_cast<size_t>(i);
-    SetRoomSlot(*pkSlot, uiIndex < kRooms.size() ? kRooms[uiIndex] : SMyhomeChatRoom(), iFirst + i);
-    ++i;
-  }
+  FillPageSlots(pkPanel, kRooms, iFirst, &SetRoomSlot);
 }
 
 void Refill(XUI::CXUI_Wnd* pkWindow) {

@@ -87,12 +87,7 @@ void FillMyhomeVisitList(XUI::CXUI_Wnd* pkPanel) {
   std::vector<SMyhomeVisitLog> kPage;
   Renew().GetVisitLogPageItems(kPage);
   const int32_t iFirst = Renew().VisitLogPage().GetCurrentPage() * QdHomeRenew::kVisitLogPerPage + 1;
-  int32_t i = 0;
-  for (XUI::CXUI_Wnd* pkRow : BuilderSlots(pkPanel, L"BLD_ITEM_SLOT")) {
-    const auto uiIndex = static_cast<size_t>(i);
-    SetMyhomeVisitItem(*pkRow, uiIndex < kPage.size() ? kPage[uiIndex] : SMyhomeVisitLog(), iFirst + i);
-    ++i;
-  }
+  FillPageSlots(pkPanel, kPage, iFirst, &SetMyhomeVisitItem);
 }
 
 void FillMyhomeVisitPages(XUI::CXUI_Wnd* pkPanel) {
