@@ -5,6 +5,7 @@
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
+#include "client/features/housing/MyhomeInvitations.h"
 #include "client/features/housing/MyhomeVisitLog.h"
 #include "client/script/LuaClass.h"
 
@@ -25,6 +26,7 @@ void Register(lua_State* L) {
   MyhomeChatRoomList::Register(L);
   MyhomeChatMenus::Register(L);
   MyhomeVisitLog::Register(L);
+  MyhomeInvitations::Register(L);
 }
 
 }  // namespace lwHomeRenew

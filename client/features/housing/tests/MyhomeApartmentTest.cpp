@@ -6,7 +6,9 @@
 #include <cstdio>
 
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/features/party/QdClientPartyMgr.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -254,6 +256,29 @@ TEST_F(MyhomeApartmentTest, OnlyAnApartmentIsSoldOrEnteredAsOne) {
   ResetBoxes();
   ASSERT_TRUE(Dispatch(17298, "00 00 00 00"));
   EXPECT_EQ(Boxes(), "201734,1 ");
+}
+
+TEST_F(MyhomeApartmentTest, APartyMemberIsInvitedByNameAndVisitedOnlyAtAHome) {
+  // Party 77... of "Me" and "Ab" (22..., at town 2, house 5) and "Cy"
+  // (33..., no home), mastered by me.
+  std::string ab = partytest::MemberHex("22", "Ab");
+  ab = ab.substr(0, ab.size() - 18) + "02 00 05 00 00 00 ";
+  const std::string members = partytest::MemberHex("11", "Me") + ab + partytest::MemberHex("33", "Cy");
+  // The program's party manager, which the party tests' tear-down empties.
+  Kt::Stream joined = friendtest::Packet(partytest::GuidHex("77") + "01 00 00 00 03 " + members +
+                                         "01 00 00 00 50 00 " + partytest::GuidHex("11") +
+                                         partytest::DefaultOptionHex());
+  ASSERT_TRUE(QdClientPartyMgr::Instance().ProcessPacket(15006, joined));
+  friendtest::Sent().clear();
+  CallScript("SendMyhomeInvitebyParty", lwGUID(friendtest::GuidOf(L'2')));
+  CallScript("SendMyhomeInvitebyParty", lwGUID(friendtest::GuidOf(L'8')));
+  ASSERT_EQ(friendtest::Sent().size(), 1u) << "no member of that GUID";
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("69 43 02 00 00 00 41 00 62 00"));
+  CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'3')));
+  EXPECT_EQ(YesNoBox(27), nullptr) << "no home: nothing asked or sent";
+  CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'2')));
+  ASSERT_NE(YesNoBox(27), nullptr) << "in a party the way there is asked first";
+  EXPECT_EQ(friendtest::Sent().size(), 1u);
 }
 
 TEST_F(MyhomeApartmentTest, LeavingSendsTheHouseUnitAndTheFlag) {
