@@ -11,7 +11,10 @@
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/SItemPos.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
@@ -157,6 +160,35 @@ TEST_F(MyhomeVisitLogTest, OneAcceptedCommentAMinuteAlsoAcrossTheTickWrap) {
     EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("53 43 " + partytest::GuidHex("AA") +
                                                      "02 00 00 00 68 00 69 00 00 00 00 00 00"));
     ASSERT_TRUE(Dispatch(17237, s.accepted ? "00 00 00 00" : "05 40 00 80"));
+  }
+}
+
+TEST_F(MyhomeVisitLogTest, TheTickedBuffItemsGoWithTheCommentAndAreUnticked) {
+  XUI::CXUI_Wnd* window = manager->Activate(L"SFRM_MYHOME_WRITE_VISIT_COMMENT", false, L"");
+  ASSERT_NE(window, nullptr);
+  auto* buffs = dynamic_cast<XUI::CXUI_List*>(Child(window, L"LIST_MYHOME_BUFF_LIST"));
+  ASSERT_NE(buffs, nullptr);
+  const struct {
+    uint8_t slot;
+    bool ticked;
+  } items[] = {{3, true}, {4, false}, {6, true}};
+  for (const auto& item : items) {
+    XUI::tagListItem* row = buffs->AddItem(std::wstring(), 0);
+    ASSERT_NE(row, nullptr);
+    const SItemPos position(8, item.slot);
+    row->pWnd->SetCustomData(&position, sizeof(position));
+    dynamic_cast<XUI::CXUI_CheckButton*>(Child(row->pWnd, L"CBTN_CHECK"))->SetCheckState(item.ticked);
+  }
+  ASSERT_EQ(Run("particles = 0 function MyHome_DecoBuf_Particle(n) particles = n end"), "");
+  dynamic_cast<XUI::CXUI_CheckButton*>(Child(Child(window, L"SFRM_BODY_SHD"), L"BTN_PRIVATE"))->SetCheckState(true);
+  Type(Child(Child(window, L"SFRM_BODY_SHD"), L"SFRM_COMMENT_WRITE"), L"MEDT_COMMENT_WRITE", L"hi");
+  CallScript("SendMyhomeVisitComment", lwUIWnd(window));
+  EXPECT_EQ(friendtest::ScriptGlobal("particles"), "2");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("53 43 " + partytest::GuidHex("AA") +
+                                                   "02 00 00 00 68 00 69 00 01 02 00 00 00 08 03 08 06"));
+  for (XUI::tagListItem* row = buffs->FirstItem(); row != nullptr; row = buffs->NextItem(row)) {
+    EXPECT_FALSE(dynamic_cast<XUI::CXUI_CheckButton*>(Child(row->pWnd, L"CBTN_CHECK"))->GetCheckState());
   }
 }
 
