@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/TextConvert.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomePaging.h"
@@ -270,6 +271,11 @@ void MyhomeChatMakeOK(lwUIWnd kWnd) {
   MyhomeChatPackets::SendRoomSettings(MyhomeChatPackets::kMakeRoom, kSettings);
 }
 
+void TestAddMyhomeChatPopupList(const char* pcTitle, bool bQuiet) {
+  Renew().AddTestChatRoom(UNI(pcTitle != nullptr ? pcTitle : ""));
+  if (!bQuiet) OpenMyhomeChatRoomList();
+}
+
 }  // namespace
 
 void OpenMyhomeChatRoomList() {
@@ -295,6 +301,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "MyhomeChatMakePublicOpen", &MyhomeChatMakePublicOpen);
   lua_tinker::def(L, "MyhomeChatMakeNotice", &MyhomeChatMakeNotice);
   lua_tinker::def(L, "MyhomeChatMakeOK", &MyhomeChatMakeOK);
+  lua_tinker::def(L, "Test_AddMyhomeChatPopupList", &TestAddMyhomeChatPopupList);
 }
 
 }  // namespace MyhomeChatRoomList

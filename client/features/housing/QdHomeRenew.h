@@ -87,6 +87,8 @@ class QdHomeRenew {
   void SetChatRoom(const SMyhomeChatRoom& kRoom);
   void SetChatRoomList(const CONT_CHAT_ROOM& kRooms);
   void GetChatRoomPageRooms(std::vector<SMyhomeChatRoom>& kOut) const;
+  // A made-up public room for trying the list out.
+  void AddTestChatRoom(const std::wstring& kTitle);
   // Later visits first; the pager counted anew.
   void SetVisitLog(CONT_VISIT_LOG kLog);
   void ClearVisitLog() { m_kVisitLog.clear(); }

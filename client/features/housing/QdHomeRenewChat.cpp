@@ -75,6 +75,14 @@ void QdHomeRenew::SetChatRoomList(const CONT_CHAT_ROOM& kRooms) {
   m_kChatRoomPage.SetMaxItem(static_cast<int32_t>(m_kChatRoomMap.size()), true);
 }
 
+void QdHomeRenew::AddTestChatRoom(const std::wstring& kTitle) {
+  SMyhomeChatRoom kRoom;
+  kRoom.guid = Kt::GUID::Create();
+  kRoom.title = kTitle;
+  m_kChatRoomMap.emplace(kRoom.guid, kRoom);
+  m_kChatRoomPage.SetMaxItem(static_cast<int32_t>(m_kChatRoomMap.size()), true);
+}
+
 void QdHomeRenew::GetChatRoomPageRooms(std::vector<SMyhomeChatRoom>& kOut) const {
   kOut.clear();
   const auto iSkip = static_cast<size_t>(m_kChatRoomPage.GetCurrentPage()) * kChatRoomsPerPage;

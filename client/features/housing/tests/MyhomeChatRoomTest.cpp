@@ -288,6 +288,11 @@ TEST_F(MyhomeChatRoomTest, TheRoomListPagesElevenRoomsAndGoesBackToTheFirstPageW
   ASSERT_NE(RoomList(), nullptr);
   EXPECT_TRUE(Child(Child(RoomList(), L"SFRM_BODY_SHD"), L"FRM_HIDE_TEXT")->VIsVisible());
   EXPECT_FALSE(RoomSlot(0)->VIsVisible());
+  // A made-up room has no limit: it lists as the all chat.
+  ASSERT_EQ(Run("Test_AddMyhomeChatPopupList('a', false)"), "");
+  EXPECT_TRUE(RoomSlot(0)->VIsVisible());
+  EXPECT_EQ(Child(RoomSlot(0), L"SFRM_ITEM_BG2")->Text(), L"T201772");
+  EXPECT_EQ(Child(RoomSlot(0), L"SFRM_ITEM_BG5")->Text(), L"0");
   ASSERT_TRUE(Dispatch(17810, ListPacket(11)));
   EXPECT_FALSE(Child(Child(RoomList(), L"SFRM_BODY_SHD"), L"FRM_HIDE_TEXT")->VIsVisible());
   EXPECT_EQ(Child(RoomSlot(0), L"SFRM_ITEM_BG4")->Text(), L"Z");
