@@ -4,12 +4,16 @@
 
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
+#include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "rules/party/tagPartyMember.h"
 #include "rules/units/SHomeAddr.h"
+#include "xui/base/CXUI_Wnd.h"
 
 namespace MyhomeInvitations {
 
@@ -62,6 +66,14 @@ void GoBy(lwGUID kGuid) {
   if (Find(kGuid.GetGUID(), kPerson)) QdHomeRenew::RequestMyhomeEnter(kPerson.home);
 }
 
+// The invitation notice beside the minimap.
+void OnRecvHomeInvite() {
+  XUI::CXUI_Wnd* pkMinimap = FindOpenHomeWindow(L"FRM_MINIMAP");
+  if (pkMinimap == nullptr) return;
+  const POINT3INT kAt = pkMinimap->TotalLocation();
+  CallToolTipText(0, TTW(790603), POINT2(kAt.x, kAt.y), "TOOLTIP_FIX_POS", 0, nullptr);
+}
+
 bool IsHaveMyhomebyFriend(lwGUID kGuid) {
   SPerson kFriend;
   return FindFriend(kGuid.GetGUID(), kFriend) && static_cast<int16_t>(kFriend.home.Town) > 0 &&
@@ -78,6 +90,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "SendMyhomeGobyGuild", &GoBy<&FindGuildMember>);
   lua_tinker::def(L, "SendMyhomeGobyParty", &GoBy<&FindPartyMember>);
   lua_tinker::def(L, "IsHaveMyhomebyFriend", &IsHaveMyhomebyFriend);
+  lua_tinker::def(L, "OnRecvHomeInvite", &OnRecvHomeInvite);
 }
 
 }  // namespace MyhomeInvitations

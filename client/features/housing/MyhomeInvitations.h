@@ -1,6 +1,6 @@
 #pragma once
 // Inviting a friend, guild member or party member into the player's home,
-// and going to theirs.
+// going to theirs, and the notice of an invitation received.
 struct lua_State;
 
 namespace MyhomeInvitations {

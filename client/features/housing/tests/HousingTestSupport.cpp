@@ -26,7 +26,7 @@ namespace {
 
 const char kYesNoBox[] = R"(<XUI><MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
   <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-  </MSG_BOX></XUI>)";
+  </MSG_BOX><FORM ID="TOOLTIP_FIX_POS" W="100" H="20"/></XUI>)";
 
 // The visit history and the invitation windows.
 const char kVisitLayout[] = R"(<XUI>

@@ -11,6 +11,7 @@
 #include "client/script/lwGUID.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 
 namespace {
@@ -279,6 +280,17 @@ TEST_F(MyhomeApartmentTest, APartyMemberIsInvitedByNameAndVisitedOnlyAtAHome) {
   CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'2')));
   ASSERT_NE(YesNoBox(27), nullptr) << "in a party the way there is asked first";
   EXPECT_EQ(friendtest::Sent().size(), 1u);
+}
+
+TEST_F(MyhomeApartmentTest, AReceivedInvitationIsToldBesideTheMinimap) {
+  texts.SetText(790603, L"invited");
+  ASSERT_EQ(Run("OnRecvHomeInvite()"), "");
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"TOOLTIP_FIX_POS"), nullptr) << "no minimap, no notice";
+  ASSERT_NE(manager->Activate(L"FRM_MINIMAP", false, L""), nullptr);
+  ASSERT_EQ(Run("OnRecvHomeInvite()"), "");
+  XUI::CXUI_Wnd* notice = XUI::CXUI_Manager::Instance().FindOpen(L"TOOLTIP_FIX_POS");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->Text(), L"invited");
 }
 
 TEST_F(MyhomeApartmentTest, LeavingSendsTheHouseUnitAndTheFlag) {
