@@ -238,6 +238,26 @@ TEST_F(MyhomeChatRoomTest, AMembersMenuInvitesByNameAndAsksBeforeHandingTheRoomO
   EXPECT_EQ(friendtest::Sent().size(), 1u) << "the request waits for the player's yes";
 }
 
+TEST_F(MyhomeChatRoomTest, AMadeRoomShowsItsTitleCountAndLockToItsMasterOnly) {
+  // Made by B with the password "k"; the player joins as a member.
+  ASSERT_TRUE(Dispatch(17814, "00 00 00 00 " + Room("CC", "04 00 00 00", {Member("11", "4D", "00"),
+                                                                          Member("22", "42", "01")},
+                                                     "01 00 00 00 6B 00")));
+  XUI::CXUI_Wnd* roomChat = Window(L"SFRM_MYHOME_CHAT_ROOM_CHAT");
+  ASSERT_NE(roomChat, nullptr);
+  XUI::CXUI_Wnd* title = Child(roomChat, L"SFRM_TITLE_BG");
+  EXPECT_EQ(Child(title, L"FRM_ROOM_TITLE")->Text(), L"T");
+  EXPECT_FALSE(Child(title, L"SFRM_AU_BOX")->VIsVisible()) << "the lock is the master's";
+  EXPECT_EQ(Child(Child(roomChat, L"FRM_RIGHT_BG"), L"FRM_TEXT2")->Text(), L"2/4 here");
+  // B hands the room to the player.
+  texts.SetText(201805, L"T201805");
+  ASSERT_TRUE(Dispatch(17816, Member("11", "4D", "01")));
+  EXPECT_NE(Boxes().find("201805,1"), std::string::npos);
+  EXPECT_TRUE(Child(title, L"SFRM_AU_BOX")->VIsVisible());
+  EXPECT_EQ(Child(title, L"SFRM_AU_BOX")->Text(), L"T201752") << "a room with a password";
+  EXPECT_EQ(Run("assert(IsMyRoomMasterChatRoom())"), "");
+}
+
 TEST_F(MyhomeChatRoomTest, LeavingAsksByWhatThePlayerIsInTheRoom) {
   const struct {
     const char* meMaster;
