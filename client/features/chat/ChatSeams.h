@@ -12,6 +12,8 @@
 
 #include "base/text/GUID.h"
 
+class SChatLog;
+
 namespace Kt {
 class Stream;
 }
@@ -25,12 +27,14 @@ struct ChatSeams {
   std::function<void()> memorizePlace;
   std::function<void(const Kt::GUID& guid)> requestDuel;
   // Whether the player is in a party, the player's guild (null without
-  // one), and the house chat room the house chat lines go to.
+  // one), and the colour the house chat rooms' own lines are sent in.
   std::function<bool()> isInParty;
   // Whether a member of the player's party has the name.
   std::function<bool(const std::wstring& name)> isPartyMemberName;
   std::function<Kt::GUID()> guildGuid;
   std::function<uint32_t()> houseChatRoom;
+  // A received line of the house chat rooms, its texts already escaped.
+  std::function<void(const SChatLog& line)> houseChatLine;
   // A person-to-person line from the partner, or the player's own echo of
   // a line sent to him.
   std::function<void(const Kt::GUID& partner, const std::wstring& name, uint8_t windowKind, const std::wstring& text,

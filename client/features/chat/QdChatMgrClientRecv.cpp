@@ -19,6 +19,7 @@ namespace {
 
 constexpr uint8_t kGuildAsideMode = 41;
 constexpr uint8_t kBalloonOnlyMode = 32;
+constexpr uint8_t kHouseChatMode = 33;
 constexpr uint8_t kBlockChatMask = 1;
 constexpr int32_t kBalloonMs = 4000;
 constexpr int32_t kNoticeTextUnits = 260;
@@ -45,6 +46,7 @@ const char* RefusalOption(uint8_t mode) {
 bool IsChatLineMode(uint8_t mode) {
   switch (mode) {
     case 2: case 3: case 4: case 5: case 6: case 8: case 10: case 32: case 39: case kGuildAsideMode:
+    case kHouseChatMode:
       return true;
     default:
       return false;
@@ -147,6 +149,11 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
     kLine.text = XUI::EscapeMarkup(kLine.text);
   }
   kLine.text = ConvertEmoticonCommandToHex(kLine.text, L"EmoticonFont");
+  // House chat rooms show their lines in their own windows.
+  if (mode == kHouseChatMode) {
+    if (ChatSeams::Get().houseChatLine) ChatSeams::Get().houseChatLine(kLine);
+    return true;
+  }
   kLinks.kGroups.push_back({SItemLink{L"CH", kLine.sender.str(), {}}});
   if (!IsPlayer(kLine.sender)) AddUserInfo(2, kLine.name, kLine.sender);
   if (mode != kBalloonOnlyMode) RouteChatLine(kLine, false, false);

@@ -4,10 +4,13 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/QdWorld.h"
 #include "client/world/home/QdHome.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/units/CUnit.h"
 #include "rules/units/SHomeAddr.h"
 
 namespace HomeChecks {
@@ -55,6 +58,13 @@ bool CheckMyHome() {
 bool IsHomeBidding() { return SaleStateIs(kSaleInAuction); }
 
 bool IsHomeBlock() { return SaleStateIs(kSaleBlocked); }
+
+std::wstring GroupWarning() {
+  if (QdClientExpeditionMgr::Instance().GetExpeditionGuid().IsNotNull()) return TTW(720048) + L"\n";
+  const CUnit* pkPlayer = PlayerUnit();
+  if (pkPlayer != nullptr && pkPlayer->GetPartyGuid().IsNotNull()) return TTW(201119) + L"\n";
+  return std::wstring();
+}
 
 void RequestMyHomeInfo(const SHomeAddr& kAddr, uint8_t byKind) {
   Kt::Stream kPacket(kHomeInfoRequest);

@@ -2,6 +2,7 @@
 // Checks of the player's house the housing windows share, and the request
 // for one house's current record.
 #include <cstdint>
+#include <string>
 
 class CUnit;
 class QdMyHome;
@@ -17,6 +18,7 @@ constexpr uint8_t kInfoVisitOptions = 4;
 // Kinds 7 to 14 make their record the current house's.
 constexpr uint8_t kInfoFirstCurrent = 7;
 constexpr uint8_t kInfoLastCurrent = 14;
+constexpr uint8_t kInfoAptRelive = 16;
 
 CUnit* PlayerUnit();
 // The house unit of the house the current map is; null elsewhere.
@@ -31,6 +33,10 @@ bool CheckMyHome();
 // The current house is in auction, or blocked from it.
 bool IsHomeBidding();
 bool IsHomeBlock();
+// The group the player is in, said before a question that takes the
+// player away: the expedition's or the party's text and a line feed; empty
+// outside both.
+std::wstring GroupWarning();
 // 17209: the house's record, answered with the kind.
 void RequestMyHomeInfo(const SHomeAddr& kAddr, uint8_t byKind);
 

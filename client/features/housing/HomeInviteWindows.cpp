@@ -10,12 +10,12 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdCilentFilterString.h"
-#include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomePaging.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/TownBoardWindow.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/InterfaceText.h"
@@ -34,7 +34,6 @@ namespace HomeInviteWindows {
 namespace {
 
 constexpr const wchar_t* kLettersId = L"SFRM_RECV_HOME_INVITE_LETTER";
-constexpr uint16_t kInvite = 17257;
 constexpr uint16_t kInviteAnswer = 17259;
 constexpr uint16_t kInvited = 17260;
 constexpr uint16_t kLetterRequest = 17261;
@@ -95,23 +94,13 @@ void OnClickMyHomeInvitation(lwUIWnd kWnd) {
     pkEdit->SetEditText(std::wstring(), false);
     return ShowBox(50513);
   }
-  Kt::Stream kPacket(kInvite);
-  kPacket.Push(kName);
-  g_kNetwork.SendPacket(kPacket);
+  QdHomeRenew::SendMyhomeInviteByName(kName);
   pkDialog->VClose();
 }
 
 void OnClickOrtherHomeInvitation() {
   Kt::Stream kPacket(kLetterRequest);
   g_kNetwork.SendPacket(kPacket);
-}
-
-// The group the player is in, said before the question.
-std::wstring GroupWarning() {
-  if (QdClientExpeditionMgr::Instance().GetExpeditionGuid().IsNotNull()) return TTW(720048) + L"\n";
-  const CUnit* pkPlayer = HomeChecks::PlayerUnit();
-  if (pkPlayer != nullptr && pkPlayer->GetPartyGuid().IsNotNull()) return TTW(201119) + L"\n";
-  return std::wstring();
 }
 
 void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
@@ -123,7 +112,8 @@ void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
   if (kAddr.IsEmpty()) return;
   Kt::Stream kPacket(kGoToHouse);
   kAddr.WriteToPacket(kPacket);
-  ShowCommonMsgYesNoBox(GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  ShowCommonMsgYesNoBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr,
+                        true);
 }
 
 void OnClickInviteBeginPage(lwUIWnd kWnd) {

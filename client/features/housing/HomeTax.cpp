@@ -7,6 +7,7 @@
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/InterfaceText.h"
@@ -63,25 +64,7 @@ bool ReserveMyHomeTaxPayEvent() {
   return true;
 }
 
-bool SendMyHomeTaxPay_Packet() {
-  CUnit* pkPlayer = HomeChecks::PlayerUnit();
-  if (pkPlayer == nullptr) return false;
-  if (pkPlayer->GetHomeAddress().IsEmpty()) {
-    ShowBox(201055);
-    return false;
-  }
-  XUI::CXUI_Wnd* pkPayment = FindOpenHomeWindow(kPaymentId);
-  if (pkPayment == nullptr) return false;
-  int64_t i64Owed = 0;
-  if (!pkPayment->CopyCustomDataTo(&i64Owed, sizeof(i64Owed))) i64Owed = 0;
-  if (pkPlayer->GetInven()->GetMoney() < i64Owed) {
-    ShowBox(405115);
-    return false;
-  }
-  Kt::Stream kPacket(kPay);
-  g_kNetwork.SendPacket(kPacket);
-  return true;
-}
+bool SendMyHomeTaxPay_Packet() { return SendTaxPayment(kPaymentId); }
 
 bool ReadNotice(uint16_t usType, Kt::Stream& kPacket, SHomeAddr& kAddr, int64_t& i64Amount) {
   if (kAddr.ReadFromPacket(kPacket) && kPacket.Pop(i64Amount)) return true;
@@ -154,10 +137,31 @@ int64_t AmountOwed(const SHouseInfo& kHouse) {
 bool OnCallUIHomePayTax(const SHouseInfo& kHouse) {
   const int64_t i64Overdue = -HomeTexts::SecondsUntil(kHouse.taxDate);
   if (i64Overdue > 0 && IsApartment(kHouse) && CountWeeks(i64Overdue, false) >= kReliveWeeks) {
-    DispatchDebugLine("apartment of town %d four weeks overdue: its relive window is not here yet", kHouse.town);
+    MyhomeAptWindows::OpenMyhomeAptRelive(kHouse);
     return false;
   }
   OpenHomeTaxPayment(kHouse);
+  return true;
+}
+
+bool SendTaxPayment(const wchar_t* pcWindow) {
+  CUnit* pkPlayer = HomeChecks::PlayerUnit();
+  if (pkPlayer == nullptr) return false;
+  if (pkPlayer->GetHomeAddress().IsEmpty()) {
+    ShowBox(201055);
+    return false;
+  }
+  XUI::CXUI_Wnd* pkPayment = FindOpenHomeWindow(pcWindow);
+  if (pkPayment == nullptr) return false;
+  int64_t i64Owed = 0;
+  // A window that was given no amount has nothing to pay.
+  if (!pkPayment->CopyCustomDataTo(&i64Owed, sizeof(i64Owed))) return false;
+  if (pkPlayer->GetInven()->GetMoney() < i64Owed) {
+    ShowBox(405115);
+    return false;
+  }
+  Kt::Stream kPacket(kPay);
+  g_kNetwork.SendPacket(kPacket);
   return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
+#include "base/text/Stream.h"
+#include "base/text/vstring.h"
 #include "base/util/FileTime.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/DispatchLog.h"
@@ -67,6 +69,19 @@ Kt::PackedTime AddSeconds(const Kt::PackedTime& kTime, int64_t i64Seconds) {
 void HouseChatLine(const std::wstring& kText, bool bShowNotice) {
   SChatLog kLine(kHouseChatMode);
   QdChatMgrClient::Instance().AddLogMessage(kLine, kText, bShowNotice, 0, 0, 0, 0);
+}
+
+std::wstring WithMarks(int32_t iTextNo, const std::wstring& kMark1, const std::wstring& kMark2) {
+  Kt::vstring kText(TTW(iTextNo));
+  kText.Replace(L"#MARK1#", kMark1);
+  kText.Replace(L"#MARK2#", kMark2);
+  return static_cast<std::wstring>(kText);
+}
+
+bool CheckResultOf(Kt::Stream& kPacket) {
+  uint32_t uiResult = 9;
+  kPacket.Pop(uiResult);
+  return CheckMyHomeResult(uiResult);
 }
 
 bool CheckMyHomeResult(uint32_t uiCode) {

@@ -6,7 +6,8 @@
 
 namespace Kt {
 class PackedTime;
-}
+class Stream;
+}  // namespace Kt
 
 namespace HomeTexts {
 
@@ -20,6 +21,11 @@ enum ETimePart : int32_t {
   TP_SECOND = 2,
 };
 
+// The text with "#MARK1#" and "#MARK2#" replaced.
+std::wstring WithMarks(int32_t iTextNo, const std::wstring& kMark1, const std::wstring& kMark2 = std::wstring());
+// Reads an answer's 32-bit result and judges it; an answer too short for it
+// fails with the code 9.
+bool CheckResultOf(Kt::Stream& kPacket);
 // True only for success; a failure shows its box or warning line, and a
 // code no text stands for is logged.
 bool CheckMyHomeResult(uint32_t uiCode);

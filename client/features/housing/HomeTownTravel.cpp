@@ -5,7 +5,6 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
-#include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
@@ -66,17 +65,12 @@ void OnClickGoToMyHome() {
   }
   Kt::Stream kPacket(kGoHome);
   pkPlayer->GetHomeAddress().WriteToPacket(kPacket);
-  std::wstring kGroup;
-  if (QdClientExpeditionMgr::Instance().GetExpeditionGuid().IsNotNull()) {
-    kGroup = TTW(720048);
-  } else if (pkPlayer->GetPartyGuid().IsNotNull()) {
-    kGroup = TTW(201119);
-  }
+  const std::wstring kGroup = HomeChecks::GroupWarning();
   if (kGroup.empty()) {
     g_kNetwork.SendPacket(kPacket);
     return;
   }
-  ShowCommonMsgYesNoBox(kGroup + L"\n" + TTW(201120), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+  ShowCommonMsgYesNoBox(kGroup + TTW(201120), 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
 }
 
 }  // namespace

@@ -20,6 +20,17 @@ void SetChildText(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, const std::wstri
 // The slots "FRM_ITEM_SLOT" + index that the window's builder makes, in
 // index order, missing ones left out; none without the builder.
 std::vector<XUI::CXUI_Wnd*> BuilderSlots(XUI::CXUI_Wnd* pkWindow, const wchar_t* pcBuilder);
+// Each slot of the window's "BLD_ITEM_SLOT" builder filled with its entry
+// of the page, or an empty entry past it, and its running number.
+template <typename Entry, typename Fill>
+void FillPageSlots(XUI::CXUI_Wnd* pkWindow, const std::vector<Entry>& kPage, int32_t iFirstNumber, Fill&& fill) {
+  int32_t i = 0;
+  for (XUI::CXUI_Wnd* pkSlot : BuilderSlots(pkWindow, L"BLD_ITEM_SLOT")) {
+    const auto uiIndex = static_cast<size_t>(i);
+    fill(*pkSlot, uiIndex < kPage.size() ? kPage[uiIndex] : Entry(), iFirstNumber + i);
+    ++i;
+  }
+}
 // The top-level window holding the window.
 XUI::CXUI_Wnd* TopWindow(XUI::CXUI_Wnd* pkWnd);
 // A house's address as a window's 6 bytes of custom data.

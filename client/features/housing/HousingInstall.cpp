@@ -1,8 +1,12 @@
 #include "client/features/housing/HousingInstall.h"
 
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/housing/HomeItemInfo.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/QdHomeRenew.h"
+#include "client/features/housing/lwHomeRenew.h"
+#include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/lwMyHomeUI.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -19,6 +23,13 @@ class HomeTownBoardFallback : public IPacketFallback {
   }
 };
 
+class HomeRenewFallback : public IPacketFallback {
+ public:
+  bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override {
+    return QdHomeRenew::Instance().ProcessPacket(usType, kPacket);
+  }
+};
+
 }  // namespace
 
 void InstallHousing() {
@@ -28,8 +39,14 @@ void InstallHousing() {
     return true;
   });
   AddScriptRegistration(&lwMyHomeUI::Register);
-  static HomeTownBoardFallback kFallback;
-  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, &kFallback);
+  AddScriptRegistration(&lwHomeRenew::Register);
+  static HomeTownBoardFallback kTownBoard;
+  static HomeRenewFallback kRenew;
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, &kTownBoard);
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, &kRenew);
+  ChatSeams& kChat = ChatSeams::Get();
+  kChat.houseChatRoom = [] { return QdHomeRenew::Instance().GetChatFontColor(); };
+  kChat.houseChatLine = [](const SChatLog& kLine) { MyhomeChatWindows::AddMyhomeChatLine(kLine, false); };
   HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
   HomeTownServices& kTowns = HomeTownServices::Get();
   kTowns.homeTownCount = [] { return QdHomeListMgr::Instance().GetTownCount(); };

@@ -10,6 +10,8 @@
 #include "client/features/housing/HomeTownTravel.h"
 #include "client/features/housing/HomeVisitOptions.h"
 #include "client/features/housing/HomeVisitWindows.h"
+#include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SideJobBoardWindow.h"
 #include "client/features/housing/TownBoardWindow.h"
@@ -30,6 +32,7 @@ constexpr uint16_t kInvitationList = 17263;
 constexpr uint16_t kVisitList = 17268;
 constexpr uint8_t kListTownBoard = 0;
 constexpr uint8_t kListSideJobs = 2;
+constexpr uint8_t kListAptEntry = 3;
 constexpr int32_t kBadListBox = 201502;
 constexpr int32_t kBidAcceptedBox = 201047;
 
@@ -43,6 +46,7 @@ void RecvHouseList(Kt::Stream& kPacket) {
   if (!kPacket.Pop(byKind)) return;
   if (byKind == kListTownBoard) TownBoardWindow::OpenTownBoard();
   if (byKind == kListSideJobs) SideJobBoardWindow::OpenSideJobBoard();
+  if (byKind == kListAptEntry) MyhomeEnterWindow::OpenMyhomeEnterWnd();
 }
 
 void RecvBid(Kt::Stream& kPacket) {
@@ -85,6 +89,7 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     case HomeChecks::kInfoAuction: HomeAuction::ShowAuctionInfo(kHouse); break;
     case HomeChecks::kInfoRegistration: HomeAuction::OnRegistrationRecord(kHouse); break;
     case HomeChecks::kInfoVisitOptions: HomeVisitOptions::OnCallUIHomeOption(kHouse); break;
+    case HomeChecks::kInfoAptRelive: MyhomeAptWindows::OpenMyhomeAptRelive(kHouse); break;
     default: DispatchDebugLine("home info of kind %u: no window for it", static_cast<unsigned>(byKind)); break;
   }
 }

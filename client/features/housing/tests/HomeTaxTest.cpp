@@ -110,12 +110,69 @@ TEST_F(HomeTaxTest, ThePaymentWindowShowsTheDelayAndTakesAFullPurse) {
   EXPECT_EQ(Boxes(), "405115,1 790601,1 ");
 }
 
-TEST_F(HomeTaxTest, AnApartmentFourWeeksLateOpensNoPaymentWindow) {
-  ASSERT_TRUE(Answer("01", Taxed("09 00", Date(2, 7))));
-  EXPECT_EQ(Window(L"SFRM_HOME_TAX_PAYMENT"), nullptr);
+const char kReliveLayout[] = R"(<XUI><FORM ID="SFRM_MYHOME_APT_RELIVE" W="200" H="100">
+  <FORM ID="SFRM_BODY_SHD" W="200" H="90">
+    <FORM ID="SFRM_GOLD_BG1" W="90" H="9"><FORM ID="FRM_GOLD_NUM" W="9" H="9"/><FORM ID="FRM_SILVER_NUM" W="9" H="9"/>
+      <FORM ID="FRM_BRONZE_NUM" W="9" H="9"/></FORM>
+    <FORM ID="SFRM_GOLD_BG2" Y="20" W="90" H="9"><FORM ID="FRM_GOLD_NUM" W="9" H="9"/>
+      <FORM ID="FRM_SILVER_NUM" W="9" H="9"/><FORM ID="FRM_BRONZE_NUM" W="9" H="9"/></FORM>
+    <FORM ID="SFRM_GOLD_BG3" Y="40" W="90" H="9"><FORM ID="FRM_GOLD_NUM" W="9" H="9"/>
+      <FORM ID="FRM_SILVER_NUM" W="9" H="9"/><FORM ID="FRM_BRONZE_NUM" W="9" H="9"/></FORM></FORM></FORM></XUI>)";
+
+class AptReliveTest : public HomeTaxTest {
+ protected:
+  void SetUp() override {
+    HomeTaxTest::SetUp();
+    ASSERT_TRUE(Load(kReliveLayout));
+  }
+  XUI::CXUI_Wnd* Relive() const { return Window(L"SFRM_MYHOME_APT_RELIVE"); }
+  std::vector<std::wstring> Row(const wchar_t* id) const {
+    XUI::CXUI_Wnd* row = Child(Child(Relive(), L"SFRM_BODY_SHD"), id);
+    return {Child(row, L"FRM_GOLD_NUM")->Text(), Child(row, L"FRM_SILVER_NUM")->Text(),
+            Child(row, L"FRM_BRONZE_NUM")->Text()};
+  }
+};
+
+TEST_F(AptReliveTest, AnApartmentFourWeeksLateGetsItsReliveWindowInsteadOfThePayment) {
   ASSERT_TRUE(Answer("01", Taxed("09 00", Date(2, 8))));
   EXPECT_NE(Window(L"SFRM_HOME_TAX_PAYMENT"), nullptr) << "three weeks and six days";
   EXPECT_EQ(Child(Child(Window(L"SFRM_HOME_TAX_PAYMENT"), L"FRM_UI"), L"FRM_NOTICE2")->Text(), L"T201810");
+  EXPECT_EQ(Relive(), nullptr);
+  manager->Close(L"SFRM_HOME_TAX_PAYMENT");
+  ASSERT_TRUE(Answer("01", Taxed("09 00", Date(2, 7))));
+  EXPECT_EQ(Window(L"SFRM_HOME_TAX_PAYMENT"), nullptr);
+  ASSERT_NE(Relive(), nullptr);
+  // 250,000 of tax and half the price, 500,000, on top.
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG1"), (std::vector<std::wstring>{L"25", L"0", L"0"}));
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG2"), (std::vector<std::wstring>{L"50", L"0", L"0"}));
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG3"), (std::vector<std::wstring>{L"75", L"0", L"0"}));
+  me->unit.GetInven()->SetMoney(749999);
+  ASSERT_EQ(Run("assert(not SendMyhomeAptRelive_Packet())"), "");
+  EXPECT_EQ(Boxes(), "405115,1 ");
+  EXPECT_TRUE(friendtest::Sent().empty());
+  me->unit.GetInven()->SetMoney(750000);
+  ASSERT_EQ(Run("assert(SendMyhomeAptRelive_Packet())"), "");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("66 43"));
+}
+
+TEST_F(AptReliveTest, TheReliveAnswerShowsCoinsOnlyOnceTheTaxDateHasPassed) {
+  HouseBytes cheap = Taxed("09 00", Date(3, 21));
+  cheap.housePrice = "10 27 00 00 00 00 00 00";  // 10,000 copper
+  ASSERT_TRUE(Answer("10", cheap));
+  ASSERT_NE(Relive(), nullptr);
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG3"), (std::vector<std::wstring>{L"", L"", L""})) << "not due: the layout's texts";
+  EXPECT_EQ(Relive()->GetCustomDataSize(), 0u);
+  ASSERT_EQ(Run("assert(not SendMyhomeAptRelive_Packet())"), "") << "no amount held";
+  EXPECT_TRUE(friendtest::Sent().empty());
+  cheap.taxDate = Date(2, 7);
+  ASSERT_TRUE(Answer("10", cheap));
+  // Five weeks of 500 and the half price of 5,000: the surcharge 50 silver.
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG1"), (std::vector<std::wstring>{L"0", L"25", L"0"}));
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG2"), (std::vector<std::wstring>{L"0", L"50", L"0"}));
+  EXPECT_EQ(Row(L"SFRM_GOLD_BG3"), (std::vector<std::wstring>{L"0", L"75", L"0"}));
+  CallScript("OnMyhomeAptRelive", lwUIWnd(Child(Relive(), L"SFRM_BODY_SHD")));
+  EXPECT_EQ(Child(Child(Relive(), L"SFRM_BODY_SHD"), L"SFRM_GOLD_BG2")->Text(), L"100");
 }
 
 TEST_F(HomeTaxTest, CoinsSplitCopperIntoGoldSilverAndCopper) {

@@ -8,6 +8,7 @@
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/housing/HousingInstall.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/QdHomeRenew.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -25,7 +26,7 @@ namespace {
 
 const char kYesNoBox[] = R"(<XUI><MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
   <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-  </MSG_BOX></XUI>)";
+  </MSG_BOX><FORM ID="TOOLTIP_FIX_POS" W="100" H="20"/></XUI>)";
 
 // The visit history and the invitation windows.
 const char kVisitLayout[] = R"(<XUI>
@@ -187,6 +188,14 @@ void HousingTest::SetUp() {
   tabletest::At<172>(tables)[2] = town;
   town.m8 = 0;
   tabletest::At<172>(tables)[9] = town;
+  // The apartments' map holds town 5 (not apartments) and town 9.
+  tagTblDefTable173Elem mapTown;
+  mapTown.value[0] = 5;
+  mapTown.value[2] = 1;
+  tabletest::At<173>(tables)[9018100].elems.push_back(mapTown);
+  mapTown.value[0] = 9;
+  mapTown.value[2] = 0;
+  tabletest::At<173>(tables)[9018100].elems.push_back(mapTown);
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
   QdHomeListMgr::Instance().Init();
   ASSERT_TRUE(ProgramRouting());
@@ -200,10 +209,13 @@ void HousingTest::SetUp() {
 void HousingTest::TearDown() {
   // What InstallHousing put in the program goes with the test.
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, nullptr);
+  QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, nullptr);
   HomeServices::Get() = savedHomeServices;
   HomeTownServices::Get() = savedTownServices;
+  ChatSeams::Get() = savedChatSeams;
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
   QdHomeListMgr::Instance() = QdHomeListMgr();
+  QdHomeRenew::Instance() = QdHomeRenew();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
   QdScripting::Terminate();
   PartyTest::TearDown();

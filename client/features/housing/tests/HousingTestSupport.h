@@ -1,7 +1,8 @@
 #pragma once
 // The housing tests' surroundings: the party tests' player "Me" (GUID
 // 11...) and "Bryn" (22...), the home towns 1 and 2 open and 9 an apartment
-// town (town 5 has no row), the town board's layout and texts, the housing
+// town (town 5 has no row; the apartments' map lists towns 5 and 9), the
+// town board's layout and texts, the housing
 // installed on the program's script state and packet routing, boxes
 // recorded in the script global "boxes", the program's yes/no box, and
 // house records written out field by field.
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "client/app/tests/ProgramInstallScope.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/world/HomeTownServices.h"
 #include "client/world/home/HomeServices.h"
@@ -65,6 +67,7 @@ class HousingTest : public partytest::PartyTest {
   ProgramInstallScope installScope;
   HomeServices savedHomeServices = HomeServices::Get();
   HomeTownServices savedTownServices = HomeTownServices::Get();
+  ChatSeams savedChatSeams = ChatSeams::Get();
 
   static bool Dispatch(uint16_t type, const std::string& hex);
   static std::string Boxes() { return friendtest::ScriptGlobal("boxes"); }

@@ -1,0 +1,96 @@
+#include "client/features/housing/MyhomeInvitations.h"
+
+#include <string>
+
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/QdFriendMgr.h"
+#include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/QdHomeRenew.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/LuaClass.h"
+#include "client/script/lwGUID.h"
+#include "rules/party/tagPartyMember.h"
+#include "rules/units/SHomeAddr.h"
+#include "xui/base/CXUI_Wnd.h"
+
+namespace MyhomeInvitations {
+
+namespace {
+
+// A character's name and home address.
+struct SPerson {
+  std::wstring name;
+  SHomeAddr home;
+};
+
+SHomeAddr AddrOf(int16_t sTown, int32_t iHouse) {
+  SHomeAddr kAddr;
+  kAddr.Town = static_cast<uint16_t>(sTown);
+  kAddr.House = static_cast<uint32_t>(iHouse);
+  return kAddr;
+}
+
+bool FindFriend(const Kt::GUID& kGuid, SPerson& kOut) {
+  SFriendItem kFriend;
+  if (!QdFriendMgr::Instance().FindFriend(kGuid, kFriend)) return false;
+  kOut = {kFriend.characterName, AddrOf(kFriend.homeTown, kFriend.homeHouse)};
+  return true;
+}
+
+bool FindGuildMember(const Kt::GUID& kGuid, SPerson& kOut) {
+  SGuildMember kMember;
+  if (!QdClientGuildMgr::Instance().IsMyGuildMember(kGuid, kMember)) return false;
+  kOut = {kMember.name, AddrOf(kMember.houseTown, kMember.houseNo)};
+  return true;
+}
+
+bool FindPartyMember(const Kt::GUID& kGuid, SPerson& kOut) {
+  tagPartyMember kMember;
+  if (!QdClientPartyMgr::Instance().FindMember(kGuid, kMember)) return false;
+  kOut = {kMember.Name, kMember.HomeAddr};
+  return true;
+}
+
+template <bool (*Find)(const Kt::GUID&, SPerson&)>
+void InviteBy(lwGUID kGuid) {
+  SPerson kPerson;
+  if (Find(kGuid.GetGUID(), kPerson)) QdHomeRenew::SendMyhomeInviteByName(kPerson.name);
+}
+
+// An empty address is never asked for.
+template <bool (*Find)(const Kt::GUID&, SPerson&)>
+void GoBy(lwGUID kGuid) {
+  SPerson kPerson;
+  if (Find(kGuid.GetGUID(), kPerson)) QdHomeRenew::RequestMyhomeEnter(kPerson.home);
+}
+
+// The invitation notice beside the minimap.
+void OnRecvHomeInvite() {
+  XUI::CXUI_Wnd* pkMinimap = FindOpenHomeWindow(L"FRM_MINIMAP");
+  if (pkMinimap == nullptr) return;
+  const POINT3INT kAt = pkMinimap->TotalLocation();
+  CallToolTipText(0, TTW(790603), POINT2(kAt.x, kAt.y), "TOOLTIP_FIX_POS", 0, nullptr);
+}
+
+bool IsHaveMyhomebyFriend(lwGUID kGuid) {
+  SPerson kFriend;
+  return FindFriend(kGuid.GetGUID(), kFriend) && static_cast<int16_t>(kFriend.home.Town) > 0 &&
+         static_cast<int32_t>(kFriend.home.House) > 0;
+}
+
+}  // namespace
+
+void Register(lua_State* L) {
+  lua_tinker::def(L, "SendMyhomeInvitebyFriend", &InviteBy<&FindFriend>);
+  lua_tinker::def(L, "SendMyhomeInvitebyGuild", &InviteBy<&FindGuildMember>);
+  lua_tinker::def(L, "SendMyhomeInvitebyParty", &InviteBy<&FindPartyMember>);
+  lua_tinker::def(L, "SendMyhomeGobyFriend", &GoBy<&FindFriend>);
+  lua_tinker::def(L, "SendMyhomeGobyGuild", &GoBy<&FindGuildMember>);
+  lua_tinker::def(L, "SendMyhomeGobyParty", &GoBy<&FindPartyMember>);
+  lua_tinker::def(L, "IsHaveMyhomebyFriend", &IsHaveMyhomebyFriend);
+  lua_tinker::def(L, "OnRecvHomeInvite", &OnRecvHomeInvite);
+}
+
+}  // namespace MyhomeInvitations
