@@ -1,11 +1,13 @@
 #include "client/features/community/lwGuild.h"
 
+#include "client/features/community/GuildApplicantTab.h"
+#include "client/features/community/GuildCommand.h"
+#include "client/features/community/GuildSettingWindow.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/uiscript/lwUIWnd.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -34,15 +36,8 @@ bool UpdateGuildUI(lwUIWnd window) {
   return true;
 }
 
-bool AmIGuildMaster() {
-  Kt::GUID guid;
-  return IPilotRegistry::CurrentPlayerGuid(guid) && Guild().IsGuildMaster(guid);
-}
-
-bool AmIGuildOwner() {
-  Kt::GUID guid;
-  return IPilotRegistry::CurrentPlayerGuid(guid) && Guild().IsGuildOwner(guid);
-}
+bool AmIGuildMaster() { return GuildCommand::PlayerIsMaster(); }
+bool AmIGuildOwner() { return GuildCommand::PlayerIsOwner(); }
 
 bool IsGuildMaster(lwGUID guid) { return Guild().IsGuildMaster(guid.GetGUID()); }
 bool HaveGuild() { return Guild().HaveGuild(); }
@@ -61,6 +56,27 @@ bool IsMyGuildMemeber(lwGUID guid) {
   return Guild().IsMyGuildMember(guid.GetGUID(), member);
 }
 
+void OnClickChangeGuildSettingTab(lwUIWnd button, int32_t tab) {
+  GuildSettingWindow::OnClickChangeGuildSettingTab(button.GetWnd(), tab);
+}
+void OnClickGuildEntranceSetBtn(lwUIWnd caller, int32_t button) {
+  GuildSettingWindow::OnClickGuildEntranceSetBtn(caller.GetWnd(), button);
+}
+void OnClickGuildEntranceSetOK(lwUIWnd frame) { GuildSettingWindow::OnClickGuildEntranceSetOK(frame.GetWnd()); }
+void OnCallGuildEntranceLevelDrop(lwUIWnd caller, int32_t limit) {
+  GuildSettingWindow::OnCallGuildEntranceLevelDrop(caller.GetWnd(), limit);
+}
+void CallGuildApplicantAcceptReject(lwUIWnd button) {
+  GuildApplicantTab::CallGuildApplicantAcceptReject(button.GetWnd());
+}
+void OnCallMercenaryJoinLevelDrop(lwUIWnd caller, int32_t limit) {
+  GuildSettingWindow::OnCallMercenaryJoinLevelDrop(caller.GetWnd(), limit);
+}
+void OnClickMercenarySetBtn(lwUIWnd caller, int32_t button) {
+  GuildSettingWindow::OnClickMercenarySetBtn(caller.GetWnd(), button);
+}
+void OnClickMercenartSetOK(lwUIWnd frame) { GuildSettingWindow::OnClickMercenartSetOK(frame.GetWnd()); }
+
 }  // namespace
 
 bool lwGuild::RegisterGuildScript(lua_State* L) {
@@ -75,6 +91,16 @@ bool lwGuild::RegisterGuildScript(lua_State* L) {
   lua_tinker::def(L, "SetGuildListMode", &SetGuildListMode);
   lua_tinker::def(L, "GetGuildNotice", &GetGuildNotice);
   lua_tinker::def(L, "GetMaxGuildMarkCount", &GetMaxGuildMarkCount);
+  lua_tinker::def(L, "CallGuildSettingUI", &GuildSettingWindow::CallGuildSettingUI);
+  lua_tinker::def(L, "OnClickChangeGuildSettingTab", &OnClickChangeGuildSettingTab);
+  lua_tinker::def(L, "OnClickGuildEntranceSetBtn", &OnClickGuildEntranceSetBtn);
+  lua_tinker::def(L, "OnClickGuildEntranceSetOK", &OnClickGuildEntranceSetOK);
+  lua_tinker::def(L, "OnCallGuildEntranceLevelDrop", &OnCallGuildEntranceLevelDrop);
+  lua_tinker::def(L, "CallGuildApplicantAcceptReject", &CallGuildApplicantAcceptReject);
+  lua_tinker::def(L, "GuildEntranceProcess", &GuildApplicantTab::GuildEntranceProcess);
+  lua_tinker::def(L, "OnCallMercenaryJoinLevelDrop", &OnCallMercenaryJoinLevelDrop);
+  lua_tinker::def(L, "OnClickMercenarySetBtn", &OnClickMercenarySetBtn);
+  lua_tinker::def(L, "OnClickMercenartSetOK", &OnClickMercenartSetOK);
   lua_tinker::def(L, "IsMyGuildMemeber", &IsMyGuildMemeber);
   return true;
 }
