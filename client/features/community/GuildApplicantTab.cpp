@@ -3,13 +3,12 @@
 #include "base/text/vstring.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildCommand.h"
+#include "client/features/community/GuildWindows.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IPilotRegistry.h"
-#include "xui/base/CXUI_Globals.h"
-#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_Edit_MultiLine.h"
 #include "xui/widgets/CXUI_List.h"
@@ -22,13 +21,6 @@ constexpr int32_t NOT_MASTER_TEXT = 201506;
 constexpr uint8_t STATE_ANSWERED = 1;
 constexpr uint8_t COMMAND_ACCEPT = 44;
 constexpr uint8_t COMMAND_REJECT = 45;
-
-XUI::CXUI_Wnd* TakeOrActivate(const wchar_t* id) {
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  if (manager == nullptr) return nullptr;
-  XUI::CXUI_Wnd* window = manager->FindActive(id);
-  return window != nullptr ? window : manager->Activate(id, false, std::wstring());
-}
 
 // Two digits with a leading zero.
 Kt::vstring TwoDigits(int16_t value) { return Kt::vstring(static_cast<unsigned short>(value), L"%02u"); }
@@ -54,8 +46,7 @@ bool FillRow(XUI::CXUI_Wnd& row, const SGuildApplicant& applicant) {
 }  // namespace
 
 bool GuildApplicantTab::RefreshGuildApplicantTab() {
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* window = manager != nullptr ? manager->FindActive(L"SFRM_GUILD_SETTING") : nullptr;
+  XUI::CXUI_Wnd* window = GuildWindows::Active(L"SFRM_GUILD_SETTING");
   XUI::CXUI_Wnd* tab = window != nullptr ? window->GetControl(L"FRM_ENTRANCE_APPLICANT") : nullptr;
   auto* list = tab != nullptr ? dynamic_cast<XUI::CXUI_List*>(tab->GetControl(L"LST_ENTRANCE_APPLICANT")) : nullptr;
   if (list == nullptr) return false;
@@ -71,7 +62,7 @@ bool GuildApplicantTab::RefreshGuildApplicantTab() {
 
 void GuildApplicantTab::CallGuildApplicantAcceptReject(XUI::CXUI_Wnd* button) {
   if (dynamic_cast<XUI::CXUI_Button*>(button) == nullptr) return;
-  XUI::CXUI_Wnd* window = TakeOrActivate(ANSWER_WINDOW);
+  XUI::CXUI_Wnd* window = GuildWindows::ActiveOrActivated(ANSWER_WINDOW);
   if (window == nullptr) return;
   XUI::CXUI_Wnd* hidden = window->GetControl(L"FRM_HIDDEN_CHARGUID");
   XUI::CXUI_Wnd* name = window->GetControl(L"FRM_NAME");
@@ -91,7 +82,7 @@ void GuildApplicantTab::CallGuildApplicantAcceptReject(XUI::CXUI_Wnd* button) {
 
 void GuildApplicantTab::GuildEntranceProcess(bool accept) {
   if (IPilotRegistry::CurrentPlayerUnit() == nullptr) return;
-  XUI::CXUI_Wnd* window = TakeOrActivate(ANSWER_WINDOW);
+  XUI::CXUI_Wnd* window = GuildWindows::ActiveOrActivated(ANSWER_WINDOW);
   XUI::CXUI_Wnd* hidden = window != nullptr ? window->GetControl(L"FRM_HIDDEN_CHARGUID") : nullptr;
   if (hidden == nullptr) return;
   Kt::GUID character;

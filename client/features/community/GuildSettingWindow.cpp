@@ -12,14 +12,12 @@
 #include "client/features/community/GuildCommand.h"
 #include "client/features/community/GuildDropList.h"
 #include "client/features/community/GuildGoldInput.h"
+#include "client/features/community/GuildWindows.h"
 #include "client/features/community/MakeMoneyTexts.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/QdInventory.h"
-#include "xui/base/CXUI_Globals.h"
-#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
 
@@ -39,7 +37,6 @@ constexpr int32_t DROP_ROWS = 5;
 constexpr uint8_t COMMAND_MERCENARY = 41;
 constexpr uint8_t COMMAND_ENTRANCE = 42;
 
-
 // The OK and NO buttons of a settings frame.
 struct SChoice {
   const wchar_t* ok;
@@ -48,21 +45,10 @@ struct SChoice {
 constexpr SChoice ENTRANCE_CHOICE = {L"CBTN_GUILD_ENTRANCE_OK", L"CBTN_GUILD_ENTRANCE_NO"};
 constexpr SChoice MERCENARY_CHOICE = {L"CBTN_USE_MER_OK", L"CBTN_USE_MER_NO"};
 
-XUI::CXUI_Wnd* ActiveWindow(const wchar_t* id) {
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  return manager != nullptr ? manager->FindActive(id) : nullptr;
-}
-
 XUI::CXUI_Wnd* ActiveFrame(const wchar_t* frame) {
-  XUI::CXUI_Wnd* window = ActiveWindow(SETTING_WINDOW);
+  XUI::CXUI_Wnd* window = GuildWindows::Active(SETTING_WINDOW);
   return window != nullptr ? window->GetControl(frame) : nullptr;
 }
-
-void CloseSettingWindow() {
-  if (XUI::CXUI_Manager* manager = XUI::Globals().manager) manager->Close(SETTING_WINDOW);
-}
-
-bool PlayerHasGuild() { return IPilotRegistry::CurrentPlayerUnit() != nullptr && GuildCommand::PlayerHasGuild(); }
 
 std::wstring LevelText(int32_t textNo, int32_t level) {
   std::wstring text = TTW(textNo);
@@ -90,7 +76,7 @@ bool IsChecked(XUI::CXUI_Wnd* window) {
 }
 
 void EnableClasses(XUI::CXUI_Wnd& frame, bool enable) {
-  if (!PlayerHasGuild()) return;
+  if (!GuildCommand::PlayerHasGuild()) return;
   for (const SGuildClassGroup& group : kGuildClassGroups) SetCheckButtonDisable(frame.GetControl(group.button), !enable);
 }
 
@@ -177,13 +163,12 @@ void OpenLevelDrop(const wchar_t* form, XUI::CXUI_Wnd* caller, int32_t first, in
 }  // namespace
 
 void GuildSettingWindow::CallGuildSettingUI() {
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  if (manager == nullptr || !PlayerHasGuild() || manager->FindActive(SETTING_WINDOW) != nullptr) return;
-  if (manager->Activate(SETTING_WINDOW, false, std::wstring()) != nullptr) RefreshGuildEntranceSettingTab();
+  if (!GuildCommand::PlayerHasGuild() || GuildWindows::Active(SETTING_WINDOW) != nullptr) return;
+  if (GuildWindows::ActiveOrActivated(SETTING_WINDOW) != nullptr) RefreshGuildEntranceSettingTab();
 }
 
 void GuildSettingWindow::OnClickChangeGuildSettingTab(XUI::CXUI_Wnd* button, int32_t tab) {
-  XUI::CXUI_Wnd* window = ActiveWindow(SETTING_WINDOW);
+  XUI::CXUI_Wnd* window = GuildWindows::Active(SETTING_WINDOW);
   if (dynamic_cast<XUI::CXUI_CheckButton*>(button) == nullptr || button->Parent() == nullptr || window == nullptr) return;
   for (int32_t i = TAB_ENTRANCE; i <= TAB_MERCENARY; ++i) {
     auto* tabButton =
@@ -222,10 +207,8 @@ void GuildSettingWindow::RefreshGuildEntranceSettingTab() {
 }
 
 void GuildSettingWindow::RefreshGuildMercenarySettingTab() {
-  XUI::CXUI_Manager* manager = XUI::Globals().manager;
-  if (manager == nullptr || !PlayerHasGuild()) return;
-  XUI::CXUI_Wnd* window = manager->FindActive(SETTING_WINDOW);
-  if (window == nullptr) window = manager->Activate(SETTING_WINDOW, false, std::wstring());
+  if (!GuildCommand::PlayerHasGuild()) return;
+  XUI::CXUI_Wnd* window = GuildWindows::ActiveOrActivated(SETTING_WINDOW);
   XUI::CXUI_Wnd* frame = window != nullptr ? window->GetControl(MERCENARY_FRAME) : nullptr;
   if (frame == nullptr) return;
   const SGuildMercenarySetting setting = QdClientGuildMgr::Instance().GetMercenarySetting();
@@ -249,7 +232,7 @@ void GuildSettingWindow::OnClickGuildEntranceSetBtn(XUI::CXUI_Wnd* caller, int32
 
 void GuildSettingWindow::OnClickMercenarySetBtn(XUI::CXUI_Wnd* caller, int32_t button) {
   XUI::CXUI_Wnd* parent = caller != nullptr ? caller->Parent() : nullptr;
-  XUI::CXUI_Wnd* window = parent != nullptr && parent->ID() == SETTING_WINDOW ? parent : ActiveWindow(SETTING_WINDOW);
+  XUI::CXUI_Wnd* window = parent != nullptr && parent->ID() == SETTING_WINDOW ? parent : GuildWindows::Active(SETTING_WINDOW);
   XUI::CXUI_Wnd* frame = window != nullptr ? window->GetControl(MERCENARY_FRAME) : nullptr;
   if (frame == nullptr) return;
   if (button == BUTTON_LEVEL) {
@@ -285,7 +268,7 @@ void GuildSettingWindow::OnClickGuildEntranceSetOK(XUI::CXUI_Wnd* frame) {
     setting.WriteToPacket(command.Body());
     command.Send();
   }
-  CloseSettingWindow();
+  GuildWindows::Close(SETTING_WINDOW);
 }
 
 void GuildSettingWindow::OnClickMercenartSetOK(XUI::CXUI_Wnd* frame) {
@@ -306,7 +289,7 @@ void GuildSettingWindow::OnClickMercenartSetOK(XUI::CXUI_Wnd* frame) {
     setting.WriteToPacket(command.Body());
     command.Send();
   }
-  CloseSettingWindow();
+  GuildWindows::Close(SETTING_WINDOW);
 }
 
 void GuildSettingWindow::OnCallGuildEntranceLevelDrop(XUI::CXUI_Wnd* caller, int32_t limit) {

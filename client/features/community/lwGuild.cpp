@@ -2,6 +2,7 @@
 
 #include "client/features/community/GuildApplicantTab.h"
 #include "client/features/community/GuildCommand.h"
+#include "client/features/community/GuildInventoryScript.h"
 #include "client/features/community/GuildSettingWindow.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/LuaClass.h"
@@ -77,6 +78,15 @@ void OnClickMercenarySetBtn(lwUIWnd caller, int32_t button) {
 }
 void OnClickMercenartSetOK(lwUIWnd frame) { GuildSettingWindow::OnClickMercenartSetOK(frame.GetWnd()); }
 
+void SendGuildInvOpen(int32_t tab, lwGUID npc) { GuildInventoryScript::SendGuildInvOpen(tab, npc.GetGUID()); }
+void OnCallGuildInvAuthoritylDrop(lwUIWnd caller, int32_t which) {
+  GuildInventoryScript::OnCallGuildInvAuthoritylDrop(caller.GetWnd(), which);
+}
+void OnClickGuildInvAuthoritySetBtn(lwUIWnd item, int32_t which) {
+  GuildInventoryScript::OnClickGuildInvAuthoritySetBtn(item.GetWnd(), which);
+}
+void OnClickGuildInvAuthorityOK(lwUIWnd window) { GuildInventoryScript::OnClickGuildInvAuthorityOK(window.GetWnd()); }
+
 }  // namespace
 
 bool lwGuild::RegisterGuildScript(lua_State* L) {
@@ -101,6 +111,15 @@ bool lwGuild::RegisterGuildScript(lua_State* L) {
   lua_tinker::def(L, "OnCallMercenaryJoinLevelDrop", &OnCallMercenaryJoinLevelDrop);
   lua_tinker::def(L, "OnClickMercenarySetBtn", &OnClickMercenarySetBtn);
   lua_tinker::def(L, "OnClickMercenartSetOK", &OnClickMercenartSetOK);
+  lua_tinker::def(L, "ChangeGuildInvTab", &GuildInventoryScript::ChangeGuildInvTab);
+  lua_tinker::def(L, "SendGuildInvOpen", &SendGuildInvOpen);
+  lua_tinker::def(L, "SendGuildInvClose", &GuildInventoryScript::SendGuildInvClose);
+  lua_tinker::def(L, "SendGuildInvMoney", &GuildInventoryScript::SendGuildInvMoney);
+  lua_tinker::def(L, "SendGuildMoney", &GuildInventoryScript::SendGuildMoney);
+  lua_tinker::def(L, "CallGuildInvSuperVision", &GuildInventoryScript::CallGuildInvSuperVision);
+  lua_tinker::def(L, "OnCallGuildInvAuthoritylDrop", &OnCallGuildInvAuthoritylDrop);
+  lua_tinker::def(L, "OnClickGuildInvAuthoritySetBtn", &OnClickGuildInvAuthoritySetBtn);
+  lua_tinker::def(L, "OnClickGuildInvAuthorityOK", &OnClickGuildInvAuthorityOK);
   lua_tinker::def(L, "IsMyGuildMemeber", &IsMyGuildMemeber);
   return true;
 }
