@@ -3,6 +3,7 @@
 #include "base/text/vstring.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildCommand.h"
+#include "client/features/community/GuildDateText.h"
 #include "client/features/community/GuildWindows.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
@@ -21,9 +22,6 @@ constexpr int32_t NOT_MASTER_TEXT = 201506;
 constexpr uint8_t STATE_ANSWERED = 1;
 constexpr uint8_t COMMAND_ACCEPT = 44;
 constexpr uint8_t COMMAND_REJECT = 45;
-
-// Two digits with a leading zero.
-Kt::vstring TwoDigits(int16_t value) { return Kt::vstring(static_cast<unsigned short>(value), L"%02u"); }
 
 // The applicant's row; false when one of its controls is missing.
 bool FillRow(XUI::CXUI_Wnd& row, const SGuildApplicant& applicant) {
@@ -99,9 +97,9 @@ void GuildApplicantTab::GuildEntranceProcess(bool accept) {
 std::wstring GuildApplicantTab::ApplicationDate(const Kt::TimeStamp& date) {
   std::wstring text = TTW(71056) + L" " + TTW(71057);
   ReplaceAll(text, L"#YEAR#", Kt::vstring(static_cast<int32_t>(static_cast<uint16_t>(date.year))));
-  ReplaceAll(text, L"#MONTH#", TwoDigits(date.month));
-  ReplaceAll(text, L"#DAY#", TwoDigits(date.day));
-  ReplaceAll(text, L"#HOUR#", TwoDigits(date.hour));
-  ReplaceAll(text, L"#MIN#", TwoDigits(date.minute));
+  ReplaceAll(text, L"#MONTH#", GuildDateText::TwoDigits(date.month));
+  ReplaceAll(text, L"#DAY#", GuildDateText::TwoDigits(date.day));
+  ReplaceAll(text, L"#HOUR#", GuildDateText::TwoDigits(date.hour));
+  ReplaceAll(text, L"#MIN#", GuildDateText::TwoDigits(date.minute));
   return text;
 }

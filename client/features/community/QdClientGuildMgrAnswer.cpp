@@ -9,6 +9,7 @@
 #include "base/text/vstring.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -57,7 +58,7 @@ bool IsUnhandled(uint8_t command) {
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
     case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
-    case 31: case 32: case 34: case 46: case 47: case 49: case 51: case 52: case 56:
+    case 31: case 32: case 34: case 46: case 47: case 49: case 51: case 56:
       return true;
     default:
       return false;
@@ -157,6 +158,12 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
       Later([] { LogTT(403406, SETTING_LOG_MODE); });
+      return true;
+    }
+    case 52: {
+      GuildInventoryLog::SPage page;
+      if (!GuildInventoryLog::ReadPage(stream, page)) return false;
+      Later([page] { GuildInventoryLog::ShowPage(page); });
       return true;
     }
     case 54: {

@@ -2,6 +2,7 @@
 
 #include "client/features/community/GuildApplicantTab.h"
 #include "client/features/community/GuildCommand.h"
+#include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildInventoryScript.h"
 #include "client/features/community/GuildSettingWindow.h"
 #include "client/features/community/QdClientGuildMgr.h"
@@ -79,6 +80,7 @@ void OnClickMercenarySetBtn(lwUIWnd caller, int32_t button) {
 void OnClickMercenartSetOK(lwUIWnd frame) { GuildSettingWindow::OnClickMercenartSetOK(frame.GetWnd()); }
 
 void SendGuildInvOpen(int32_t tab, lwGUID npc) { GuildInventoryScript::SendGuildInvOpen(tab, npc.GetGUID()); }
+void RequestGuildInvLog(lwUIWnd caller) { GuildInventoryLog::RequestGuildInvLog(caller.GetWnd()); }
 void OnCallGuildInvAuthoritylDrop(lwUIWnd caller, int32_t which) {
   GuildInventoryScript::OnCallGuildInvAuthoritylDrop(caller.GetWnd(), which);
 }
@@ -116,6 +118,8 @@ bool lwGuild::RegisterGuildScript(lua_State* L) {
   lua_tinker::def(L, "SendGuildInvClose", &GuildInventoryScript::SendGuildInvClose);
   lua_tinker::def(L, "SendGuildInvMoney", &GuildInventoryScript::SendGuildInvMoney);
   lua_tinker::def(L, "SendGuildMoney", &GuildInventoryScript::SendGuildMoney);
+  lua_tinker::def(L, "RequestGuildInvLog", &RequestGuildInvLog);
+  lua_tinker::def(L, "GuildLogPageMove", &GuildInventoryLog::GuildLogPageMove);
   lua_tinker::def(L, "CallGuildInvSuperVision", &GuildInventoryScript::CallGuildInvSuperVision);
   lua_tinker::def(L, "OnCallGuildInvAuthoritylDrop", &OnCallGuildInvAuthoritylDrop);
   lua_tinker::def(L, "OnClickGuildInvAuthoritySetBtn", &OnClickGuildInvAuthoritySetBtn);
