@@ -5,6 +5,7 @@
 #include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildInventoryScript.h"
 #include "client/features/community/GuildSettingWindow.h"
+#include "client/features/community/GuildSkillBuyList.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
@@ -58,6 +59,8 @@ bool IsMyGuildMemeber(lwGUID guid) {
   return Guild().IsMyGuildMember(guid.GetGUID(), member);
 }
 
+void UpdateGuildSkillBuyUI(lwUIWnd window) { GuildSkillBuyList::UpdateGuildSkillBuyUI(window.GetWnd()); }
+
 void OnClickChangeGuildSettingTab(lwUIWnd button, int32_t tab) {
   GuildSettingWindow::OnClickChangeGuildSettingTab(button.GetWnd(), tab);
 }
@@ -100,6 +103,7 @@ bool lwGuild::RegisterGuildScript(lua_State* L) {
   lua_tinker::def(L, "HaveGuild", &HaveGuild);
   lua_tinker::def(L, "HaveGuildInventory", &HaveGuildInventory);
   lua_tinker::def(L, "GetGuildLevel", &GetGuildLevel);
+  lua_tinker::def(L, "UpdateGuildSkillBuyUI", &UpdateGuildSkillBuyUI);
   lua_tinker::def(L, "SetGuildListMode", &SetGuildListMode);
   lua_tinker::def(L, "GetGuildNotice", &GetGuildNotice);
   lua_tinker::def(L, "GetMaxGuildMarkCount", &GetMaxGuildMarkCount);
