@@ -204,6 +204,9 @@ class QdClientGuildMgr {
   // The answer's row; false when its body ended early.
   bool ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   bool RecvGuildInfo(Kt::Stream& stream);
+  // An applicant's new state, or its application gone; the applicant tab
+  // is refilled.
+  bool RecvApplicantState(uint8_t result, Kt::Stream& stream);
   bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
   // An invitation to the player (a yes/no box unless the options refuse
   // it) or the answer to the player's.

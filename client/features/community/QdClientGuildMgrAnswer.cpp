@@ -9,6 +9,7 @@
 #include "base/text/vstring.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/GuildApplicantTab.h"
 #include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
@@ -27,6 +28,10 @@ constexpr uint8_t DONE = 1;
 constexpr uint8_t LIST_UPDATE = 18;
 constexpr int32_t NO_RIGHT_TEXT = 700080;
 constexpr int32_t BOX_INVITE = 3;
+// An applicant's state that takes it off the list, and the answer that the
+// application is gone.
+constexpr uint8_t APPLICANT_REMOVED = 2;
+constexpr uint8_t APPLICANT_GONE = 29;
 
 // The refusals of an invitation, by result.
 int32_t InviteRefusalText(uint8_t result) {
@@ -58,7 +63,7 @@ bool IsUnhandled(uint8_t command) {
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
     case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
-    case 31: case 32: case 34: case 46: case 47: case 49: case 51: case 56:
+    case 31: case 32: case 34: case 47: case 49: case 51: case 56:
       return true;
     default:
       return false;
@@ -151,6 +156,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return RecvSettingAnswer(command, result, stream);
     case 43:
       return result != DONE || ReadApplicantList(stream);
+    case 46:
+      return RecvApplicantState(result, stream);
     case 48: {
       std::array<uint8_t, 4> authority{};
       if (!stream.Pop(authority.data(), authority.size())) return false;
@@ -175,6 +182,31 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     default:
       return true;
   }
+}
+
+bool QdClientGuildMgr::RecvApplicantState(uint8_t result, Kt::Stream& stream) {
+  Kt::GUID character;
+  if (!stream.Pop(character)) return false;
+  if (result == APPLICANT_GONE) {
+    m_kApplicants.erase(character);
+    Later([] {
+      GuildApplicantTab::RefreshGuildApplicantTab();
+      QdChatMgrClient::Instance().AddWarnData(TTW(201791), 1, 0);
+    });
+    return true;
+  }
+  if (result != DONE) return true;
+  uint8_t state = 0;
+  if (!stream.Pop(state)) return false;
+  const auto found = m_kApplicants.find(character);
+  if (found == m_kApplicants.end()) return true;
+  if (state == APPLICANT_REMOVED) {
+    m_kApplicants.erase(found);
+  } else {
+    found->second.state = state;
+  }
+  Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  return true;
 }
 
 bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {

@@ -199,3 +199,32 @@ TEST_F(GuildApplicantTabTest, ANewOrRemovedApplicantRefillsTheOpenTab) {
 }
 
 }  // namespace
+
+namespace {
+
+// The server's answer 46: an applicant's state, or its application gone.
+TEST_F(GuildApplicantTabTest, ApplicantStatesFromTheServerRefillTheTab) {
+  texts.SetText(201791, L"application gone");
+  manager->Activate(L"SFRM_GUILD_SETTING", false, L"");
+  guild().AddApplicant(Applicant(0x05, L"eve", 0));
+  guild().AddApplicant(Applicant(0x06, L"fay", 0));
+  const std::string eve = friendtest::Guid("05");
+  Kt::Stream answered = friendtest::Packet("2E 01 " + eve + " 01");
+  ASSERT_TRUE(guild().Recv_GuildAnswer(answered));
+  EXPECT_EQ(guild().GetApplicantMap().at(friendtest::GuidFilled(0x05)).state, 1);
+  EXPECT_FALSE(Rows()[0]->GetControl(L"BTN_DETAIL")->IsEnable());
+  Kt::Stream removed = friendtest::Packet("2E 01 " + eve + " 02");
+  ASSERT_TRUE(guild().Recv_GuildAnswer(removed));
+  ASSERT_EQ(Rows().size(), 1u);
+  Kt::Stream gone = friendtest::Packet("2E 1D " + friendtest::Guid("06"));
+  ASSERT_TRUE(guild().Recv_GuildAnswer(gone));
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(LastLineIs(L"application gone"));
+  // Cut short: nothing changes.
+  guild().AddApplicant(Applicant(0x05, L"eve", 0));
+  Kt::Stream cut = friendtest::Packet("2E 01 " + eve);
+  EXPECT_FALSE(guild().Recv_GuildAnswer(cut));
+  EXPECT_EQ(guild().GetApplicantMap().size(), 1u);
+}
+
+}  // namespace
