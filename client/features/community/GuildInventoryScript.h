@@ -16,6 +16,8 @@ class GuildInventoryScript {
   static constexpr int32_t MONEY_IN = 1;
   static constexpr int32_t MONEY_OUT = 2;
 
+  // The server opened the inventory on the tab: the window shows it.
+  static void CallGuildInventoryUI(int32_t tab);
   // The NPC is kept for the inventory's item moves once the request went.
   static void SendGuildInvOpen(int32_t tab, const Kt::GUID& npc);
   // Nothing without a kept NPC.

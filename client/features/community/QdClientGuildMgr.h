@@ -207,6 +207,9 @@ class QdClientGuildMgr {
   // An applicant's new state, or its application gone; the applicant tab
   // is refilled.
   bool RecvApplicantState(uint8_t result, Kt::Stream& stream);
+  // One container of the guild inventory and its gold, then the inventory
+  // window on that tab.
+  bool RecvInventoryOpen(Kt::Stream& stream);
   bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
   // An invitation to the player (a yes/no box unless the options refuse
   // it) or the answer to the player's.

@@ -11,6 +11,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildApplicantTab.h"
 #include "client/features/community/GuildInventoryLog.h"
+#include "client/features/community/GuildInventoryScript.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -63,7 +64,7 @@ bool IsUnhandled(uint8_t command) {
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
     case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
-    case 31: case 32: case 34: case 47: case 49: case 51: case 56:
+    case 31: case 32: case 34: case 47: case 51: case 56:
       return true;
     default:
       return false;
@@ -167,6 +168,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       Later([] { LogTT(403406, SETTING_LOG_MODE); });
       return true;
     }
+    case 49:
+      return RecvInventoryOpen(stream);
     case 52: {
       GuildInventoryLog::SPage page;
       if (!GuildInventoryLog::ReadPage(stream, page)) return false;
@@ -206,6 +209,22 @@ bool QdClientGuildMgr::RecvApplicantState(uint8_t result, Kt::Stream& stream) {
     found->second.state = state;
   }
   Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  return true;
+}
+
+bool QdClientGuildMgr::RecvInventoryOpen(Kt::Stream& stream) {
+  uint8_t type = 0;
+  if (!stream.Pop(type)) return false;
+  // Tried on copies first: a container whose answer ends early stays as it
+  // was.
+  Kt::Stream probe = stream;
+  QdInventory tried(m_kInventory);
+  int64_t money = 0;
+  if (!tried.ReadContainerFromPacket(type, probe) || !probe.Pop(money)) return false;
+  m_kInventory.ReadContainerFromPacket(type, stream);
+  stream.Pop(money);
+  m_kInventory.SetMoney(std::max<int64_t>(money, 0));
+  Later([type] { GuildInventoryScript::CallGuildInventoryUI(type); });
   return true;
 }
 

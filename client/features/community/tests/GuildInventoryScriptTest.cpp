@@ -20,6 +20,7 @@ using friendtest::Packet;
 using friendtest::Sent;
 
 constexpr const char* kInventoryLayout = R"(<XUI>
+  <FORM ID="SFRM_GUILD_INVENTORY" W="100" H="100"/>
   <FORM ID="SFRM_GUILD_INVENTORY_GOLD_IN" W="100" H="50"><EDIT ID="EDT_MONEY" W="50" H="10"/></FORM>
   <FORM ID="SFRM_GUILD_INVENTORY_GOLD_OUT" W="100" H="50"><EDIT ID="EDT_MONEY" W="50" H="10"/></FORM>
   <FORM ID="SFRM_GUILD_INVENTORY_SUPERVISION" W="200" H="100">
@@ -179,6 +180,19 @@ TEST_F(GuildInventoryScriptTest, TheOwnerSetsTheAuthorities) {
 TEST_F(GuildInventoryScriptTest, OnlyTheOwnerOpensTheSupervision) {
   GuildInventoryScript::CallGuildInvSuperVision();
   EXPECT_EQ(manager->FindActive(L"SFRM_GUILD_INVENTORY_SUPERVISION"), nullptr);
+}
+
+TEST_F(GuildInventoryScriptTest, TheServerOpensTheInventoryWithOneContainerAndItsGold) {
+  Own("00 00 00 00", "05 00 00 00 00 00 00 00");
+  // Container 1 without items, nothing reduced or extended; 10000 copper.
+  Kt::Stream cut = Packet("31 01 01 00 00 00 00 00 00 10 27");
+  EXPECT_FALSE(QdClientGuildMgr::Instance().Recv_GuildAnswer(cut));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildInventory().GetMoney(), 5);
+  EXPECT_EQ(manager->FindActive(L"SFRM_GUILD_INVENTORY"), nullptr);
+  Kt::Stream answer = Packet("31 01 01 00 00 00 00 00 00 10 27 00 00 00 00 00 00");
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(answer));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildInventory().GetMoney(), 10000);
+  EXPECT_NE(manager->FindActive(L"SFRM_GUILD_INVENTORY"), nullptr);
 }
 
 }  // namespace
