@@ -80,6 +80,9 @@ class QdClientGuildMgr {
   const SGuildMercenarySetting& GetMercenarySetting() const { return m_kMercenarySetting; }
   const QdMySkill& GetGuildSkills() const { return m_kSkills; }
   const QdInventory& GetGuildInventory() const { return m_kInventory; }
+  // The page the guild inventory window shows (21 to 24); 0 without it.
+  void SetGuildInventoryView(int32_t kind) { m_iInventoryView = kind; }
+  int32_t GetGuildInventoryView() const { return m_iInventoryView; }
   void ClearEntranceApplication() { m_kApplication.Clear(); }
   // The server's answer to the application: a refusal ends it. The board
   // is redrawn and the application form closed.
@@ -268,6 +271,7 @@ class QdClientGuildMgr {
   QdMySkill m_kSkills;
   QdInventory m_kInventory;
   bool m_bBusy = false;
+  int32_t m_iInventoryView = 0;
   std::map<Kt::GUID, SBriefEntry> m_kBriefs;
   std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
   // While a guild answer runs (under the lock), the calls it makes out.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -193,6 +195,33 @@ TEST_F(GuildInventoryScriptTest, TheServerOpensTheInventoryWithOneContainerAndIt
   ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(answer));
   EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildInventory().GetMoney(), 10000);
   EXPECT_NE(manager->FindActive(L"SFRM_GUILD_INVENTORY"), nullptr);
+}
+
+// The program's script services answer from the guild inventory once the
+// community windows are installed.
+TEST_F(GuildInventoryScriptTest, TheScriptServicesReadTheGuildInventory) {
+  QdClientUIScriptServices services;
+  EXPECT_EQ(services.GuildMoney(), 0);
+  InstallCommunity();
+  Own("00 00 00 00", "10 27 00 00 00 00 00 00");
+  EXPECT_EQ(services.GuildMoney(), 10000);
+  int32_t slots = -1;
+  // Every page lacks all its slots: no guild inventory.
+  EXPECT_FALSE(services.GuildInventorySlots(1, slots));
+  SGuildBasicInfo info;
+  info.guild = GuidFilled(0x22);
+  info.invSizes[0] = 1;
+  info.invSizes[1] = 6;
+  QdClientGuildMgr::Instance().SetBasicInfo(info);
+  ASSERT_TRUE(services.GuildInventorySlots(1, slots));
+  EXPECT_EQ(slots, 30);
+  EXPECT_FALSE(services.GuildInventorySlots(300, slots));
+  services.SetGuildInventoryView(22);
+  EXPECT_EQ(services.GuildInventoryView(), 22);
+  QdBase_Item item;
+  EXPECT_FALSE(services.GuildInventoryItemAt(SItemPos(1, 0), item));
+  services.SetGuildInventoryView(0);
+  QdClientUIScriptServices::InstallGuildInventoryPort(nullptr);
 }
 
 }  // namespace
