@@ -210,6 +210,9 @@ class QdClientGuildMgr {
   // An applicant's new state, or its application gone; the applicant tab
   // is refilled.
   bool RecvApplicantState(uint8_t result, Kt::Stream& stream);
+  // A guild skill bought: the guild's record and skills, then what the
+  // player is told; a refusal is logged.
+  bool RecvSkillAnswer(uint8_t result, Kt::Stream& stream);
   // One container of the guild inventory and its gold, then the inventory
   // window on that tab.
   bool RecvInventoryOpen(Kt::Stream& stream);

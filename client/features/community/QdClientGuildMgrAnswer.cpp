@@ -6,17 +6,24 @@
 #include <cstdint>
 
 #include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildApplicantTab.h"
+#include "client/features/community/GuildCommand.h"
 #include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildInventoryScript.h"
+#include "client/features/community/GuildSkillBuyList.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDefMgr.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -29,6 +36,10 @@ constexpr uint8_t DONE = 1;
 constexpr uint8_t LIST_UPDATE = 18;
 constexpr int32_t NO_RIGHT_TEXT = 700080;
 constexpr int32_t BOX_INVITE = 3;
+constexpr int32_t SKILL_LEARNED_TEXT = 400820;
+constexpr int32_t SKILL_LEVEL_WORD_TEXT = 224;
+constexpr int32_t LEARNED_SKILL_ICON_GROUP = 102;
+constexpr size_t SKILL_TEXT_LIMIT = 1024;
 // An applicant's state that takes it off the list, and the answer that the
 // application is gone.
 constexpr uint8_t APPLICANT_REMOVED = 2;
@@ -64,7 +75,7 @@ bool IsUnhandled(uint8_t command) {
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
     case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
-    case 31: case 32: case 34: case 47: case 51: case 56:
+    case 31: case 34: case 47: case 51: case 56:
       return true;
     default:
       return false;
@@ -77,6 +88,44 @@ void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
 }
 
 void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
+
+// The refusals of a guild skill purchase, by result.
+int32_t SkillRefusalText(uint8_t result) {
+  switch (result) {
+    case 2: case 15: return 400821;
+    case 8: return NO_RIGHT_TEXT;
+    case 21: return 400448;
+    case 22: return 400822;
+    default: return 0;
+  }
+}
+
+// The player learns the guild's new skill; a skill with its name is told
+// in the log and the result window, and a master's open purchase list is
+// redrawn.
+void ShowLearnedGuildSkill(int32_t skillNo) {
+  if (auto* player = dynamic_cast<QdControlUnit*>(IPilotRegistry::CurrentPlayerUnit())) {
+    player->GetMySkill().AddSkill(skillNo, 0);
+  }
+  const CSkillDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
+  const wchar_t* name = nullptr;
+  if (def != nullptr && GetDefString(def->GetNameNo(), name) && name != nullptr) {
+    LogTT(SKILL_LEARNED_TEXT);
+    std::wstring text = L"{C=0xFFFF0000/}[" + std::wstring(name) + L" " + TTW(SKILL_LEVEL_WORD_TEXT) + L" " +
+                        std::to_wstring(def->GetAbil(1)) + L"]";
+    text.resize(std::min<size_t>(text.size(), SKILL_TEXT_LIMIT));
+    XUI::tagIconRecord icon;
+    icon.group = LEARNED_SKILL_ICON_GROUP;
+    icon.key = static_cast<uint32_t>(skillNo);
+    icon.icon = def->GetResNo();
+    GuildSkillBuyList::ShowSingleIconResult(icon, text, TTW(SKILL_LEARNED_TEXT), false, nullptr);
+  }
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* quest = manager != nullptr ? manager->FindOpen(L"FRM_QUEST_FULLSCREEN") : nullptr;
+  if (quest != nullptr && GuildCommand::PlayerIsMaster()) {
+    GuildSkillBuyList::UpdateGuildSkillBuyUI(quest->GetControl(L"SFRM_GUILD_BUY_SKILL"));
+  }
+}
 
 }  // namespace
 
@@ -142,6 +191,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     case 25:
     case 26:
       return result != DONE || RecvRename(stream);
+    case 32:
+      return RecvSkillAnswer(result, stream);
     case 33:
       return RecvOwnerChange(result, stream);
     case 35: {
@@ -185,6 +236,22 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     default:
       return true;
   }
+}
+
+bool QdClientGuildMgr::RecvSkillAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    const int32_t text = SkillRefusalText(result);
+    if (text != 0) Later([text] { LogTT(text); });
+    return true;
+  }
+  int32_t skillNo = 0;
+  SGuildBasicInfo info;
+  if (!stream.Pop(skillNo) || !info.ReadFromPacket(stream)) return false;
+  SetBasicInfo(info);
+  m_kSkills.Clear();
+  m_kSkills.AddSkillList(static_cast<int32_t>(info.skillBlock.size()), info.skillBlock.data());
+  Later([skillNo] { ShowLearnedGuildSkill(skillNo); });
+  return true;
 }
 
 bool QdClientGuildMgr::RecvApplicantState(uint8_t result, Kt::Stream& stream) {

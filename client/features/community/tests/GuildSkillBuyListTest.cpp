@@ -30,6 +30,8 @@ constexpr const char* kSkillLayout = R"(<XUI>
     <BUTTON ID="BTN_BUY" W="20" H="10"/></FORM>
   <FORM ID="SFRM_GUILD_BUY_SKILL" W="200" H="200"><LIST ID="LIST_GUILD_SKILL" W="200" H="150" ELEMENT_ID="SKILL_ITEM"/>
     <FORM ID="SFRM_NULL" W="100" H="20"/></FORM>
+  <FORM ID="FRM_QUEST_FULLSCREEN" W="300" H="300"><FORM ID="SFRM_GUILD_BUY_SKILL" W="200" H="200">
+    <LIST ID="LIST_GUILD_SKILL" W="200" H="150" ELEMENT_ID="SKILL_ITEM"/></FORM></FORM>
   <FORM ID="FRM_SINGLE_ICON_RESULT" W="100" H="100"><FORM ID="TEXT_TITLE" W="90" H="10"/>
     <FORM ID="TEXT_TITLE2" W="90" H="10"/><ICON ID="ICON_RESULT" W="16" H="16"/></FORM>
 </XUI>)";
@@ -87,6 +89,7 @@ class GuildSkillBuyListTest : public friendtest::FriendTest {
     ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
     ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(rows, abils));
     for (int32_t skillNo : {700201, 700302, 700401}) player.GetMySkill().AddSkill(skillNo, 0);
+    player.SetID(friendtest::GuidFilled(0x11));
     me.unit = &player;
     registry.player = &me;
     SGuildBasicInfo info;
@@ -168,6 +171,49 @@ TEST_F(GuildSkillBuyListTest, TheResultWindowShowsItsIconAndCarriesTheItem) {
   std::vector<uint8_t> carried;
   ASSERT_TRUE(icon->GetCustomDataVector(carried));
   EXPECT_EQ(carried, written.Data());
+}
+
+// The server's answer to a purchase: skill 700202 and the guild's record
+// (level 5, the skill in its skill block).
+std::string SkillBought() {
+  return "20 01 2A AF 0A 00 " + friendtest::Guid("22") + friendtest::Guid("31") +
+         "01 00 00 00 57 00 00 00 05 00 " + friendtest::Zeros(8 + 1 + 4) + "2A AF 0A 00 " +
+         friendtest::Zeros(196 + 8 + 40 + 40 + 4);
+}
+
+TEST_F(GuildSkillBuyListTest, ABoughtSkillIsLearnedShownAndLeavesAMastersList) {
+  texts.SetText(400820, L"learned");
+  texts.SetText(400822, L"cannot buy yet");
+  SGuildMember member;
+  member.character = friendtest::GuidFilled(0x11);
+  member.grade = 1;
+  QdClientGuildMgr::Instance().AddMember(member);
+  XUI::CXUI_Wnd* quest = manager->Activate(L"FRM_QUEST_FULLSCREEN", false, L"");
+  XUI::CXUI_Wnd* list = quest->GetControl(L"SFRM_GUILD_BUY_SKILL");
+  Kt::Stream refused = friendtest::Packet("20 16");
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(refused));
+  EXPECT_TRUE(LastLineIs(L"cannot buy yet"));
+  const std::string whole = SkillBought();
+  Kt::Stream cut = friendtest::Packet(whole.substr(0, whole.size() - 3));
+  EXPECT_FALSE(QdClientGuildMgr::Instance().Recv_GuildAnswer(cut));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildLevel(), 3);
+
+  Kt::Stream bought = friendtest::Packet(whole);
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(bought));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildLevel(), 5);
+  EXPECT_TRUE(QdClientGuildMgr::Instance().GetGuildSkills().IsExist(700202, false));
+  EXPECT_TRUE(player.GetMySkill().IsExist(700202, false));
+  EXPECT_TRUE(LastLineIs(L"learned"));
+  XUI::CXUI_Wnd* result = manager->FindActive(L"FRM_SINGLE_ICON_RESULT");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->GetControl(L"TEXT_TITLE")->Text(), L"{C=0xFFFF0000/}[S700202 Lv 2]");
+  EXPECT_EQ(result->GetControl(L"TEXT_TITLE2")->Text(), L"learned");
+  EXPECT_EQ(0 + dynamic_cast<XUI::CXUI_Icon*>(result->GetControl(L"ICON_RESULT"))->IconInfo().icon, 700203);
+  // The list now holds only the first skill, which level 5 reaches.
+  std::vector<XUI::CXUI_Wnd*> items = Items(list);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0]->GetControl(L"FRM_NAME")->Text(), L"S700101 Lv 1");
+  EXPECT_TRUE(items[0]->GetControl(L"BTN_BUY")->VIsVisible());
 }
 
 }  // namespace
