@@ -128,6 +128,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::wstring MiniMapPath(const std::wstring& kKeyName) override;
   int32_t MapNoFromNpcName(const std::wstring& kName) override;
   float WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) override;
+  void SetInfoMapNo(int32_t iMapNo) override;
+  void ReleaseMapWindows() override;
   std::vector<std::vector<int32_t>> MapMonsterSets(int32_t iMapNo) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;

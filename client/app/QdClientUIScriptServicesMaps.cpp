@@ -17,6 +17,13 @@ bool QdClientUIScriptServices::MapInfo(int32_t iMapNo, UIMapInfo& kInfo) {
   return true;
 }
 
+void QdClientUIScriptServices::SetInfoMapNo(int32_t iMapNo) {
+  Kt::TSingleton<QdWorldMapUI>::Instance().SetSelectedMapNo(iMapNo);
+}
+
+// The window manager releases the world map's windows next: forgotten first.
+void QdClientUIScriptServices::ReleaseMapWindows() { Kt::TSingleton<QdWorldMapUI>::Instance().ReleaseAllControl(); }
+
 std::wstring QdClientUIScriptServices::MiniMapPath(const std::wstring& kKeyName) {
   return Kt::TSingleton<QdWorldMapUI>::Instance().MiniMapPathOf(kKeyName);
 }

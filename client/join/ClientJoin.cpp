@@ -17,6 +17,7 @@
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/enhance/EnhanceInstall.h"
 #include "client/features/events/EventsInstall.h"
+#include "client/features/contentquest/ContentQuestInstall.h"
 #include "client/features/eventquest/EventQuestInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
@@ -142,6 +143,7 @@ void JoinClientParts() {
   InstallBriefing();
   InstallEventQuest();
   InstallQuest();
+  InstallContentQuest();
   InstallStatusEffects();
   InstallTrade();
   InstallCashShop();

@@ -2,6 +2,7 @@
 // A minimap placed in a window, as the UI scene keeps and drives it; the
 // minimap kinds themselves belong to the map windows.
 #include <cstdint>
+#include <string>
 
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
@@ -30,6 +31,13 @@ class QdMiniMapBase : public QdUIDrawObject {
   // Makes its image for this frame, at the location given.
   virtual void PrepareImage(QdRenderer* pkContext, const POINT2& kLocation) = 0;
   virtual void Close() {}
+  // A click at the point of a minimap drawn from the origin.
+  virtual void OnClick(const POINT2& /*kOrigin*/, const POINT2& /*kPoint*/) {}
+  // The mouse over the point: what lies there named in a tooltip of the form.
+  virtual void OnMouseOver(const POINT2& /*kOrigin*/, const POINT2& /*kPoint*/, const std::string& /*kForm*/) {}
+  // The road-sign controls of the form placed, and their balloons made.
+  virtual void UpdateRoadSigns(XUI::CXUI_Wnd* /*pkForm*/) {}
+  virtual void AddRoadSignBalloons(XUI::CXUI_Wnd* /*pkForm*/) {}
   // Drops what it drew from (the device was reset, or it is replaced).
   virtual void Release() = 0;
   // The unit's icon goes the next time the minimap prepares its image.

@@ -25,17 +25,20 @@ const CItemDef* ItemDefOf(int32_t itemNo) {
 
 namespace UIItemRules {
 
-bool CanPlusUpgrade(const QdBase_Item& item) {
+bool CanEnchantItem(const QdBase_Item& item) {
   const CItemDef* def = ItemDefOf(item.ItemNo());
   if (def == nullptr || !def->CanEquip()) return false;
-  const SEnchantInfo& enchant = item.EnchantInfo();
-  if (enchant.IsBound() || (enchant.Word1() & kSealMarkBits) != 0) return false;
+  if ((item.EnchantInfo().Word1() & kSealMarkBits) != 0) return false;
   if ((def->GetAbil(5009) & 0x80) != 0) return false;
   const int32_t slot = def->GetEquipPos();
-  if (slot < 0 || slot > 31 || (kPlusUpgradeSlots & (1u << slot)) == 0) return false;
+  return slot >= 0 && slot <= 31 && (kPlusUpgradeSlots & (1u << slot)) != 0;
+}
+
+bool CanPlusUpgrade(const QdBase_Item& item) {
+  if (!CanEnchantItem(item) || item.EnchantInfo().IsBound()) return false;
   if (Kt::TextServiceRegion() == kTypeFlag32Region && HasTypeFlag32(item)) return false;
   SPlusUpgradeRow row;
-  return FindPlusUpgradeRow(*def, enchant.GetPlusLevel() + 1, row);
+  return FindPlusUpgradeRow(*ItemDefOf(item.ItemNo()), item.EnchantInfo().GetPlusLevel() + 1, row);
 }
 
 bool CheckEnchantUseItem(int32_t enchantNo, const QdBase_Item& target, int32_t& error) {

@@ -7,6 +7,8 @@ class QdBase_Item;
 
 namespace UIItemRules {
 
+// Equipment of an upgradable slot, not sealed and of no refused kind.
+bool CanEnchantItem(const QdBase_Item& item);
 // Equipment of an upgradable slot, neither bound nor sealed nor of a
 // refused kind, with a row of the plus-upgrade table for its next level.
 bool CanPlusUpgrade(const QdBase_Item& item);

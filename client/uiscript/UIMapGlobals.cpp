@@ -11,6 +11,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "rules/tables/DefString.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -18,6 +19,26 @@
 bool g_bBigMapTargetMode = false;
 
 void SetBigMapTargetMode(bool on) { g_bBigMapTargetMode = on; }
+
+int32_t SendBigMapTeleport(const NiPoint3& target) {
+  constexpr uint16_t kItemTeleport = 17721;
+  CUnit* player = UIScriptServices().PlayerUnit();
+  const QdInventory* inventory = player != nullptr ? player->GetInven() : nullptr;
+  XUI::CXUI_Wnd* bigMap = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP");
+  if (inventory == nullptr || bigMap == nullptr || bigMap->OwnerGuid().IsNull()) return 0;
+  QdBase_Item item;
+  SItemPos position;
+  if (inventory->GetItemByGuid(bigMap->OwnerGuid(), item, position, false) != 0) return 0;
+  Kt::Stream packet(kItemTeleport);
+  packet.Push(position);
+  packet.Push(UIScriptServices().ServerElapsedTime32());
+  packet.Push(target.x);
+  packet.Push(target.y);
+  packet.Push(target.z);
+  UIScriptServices().SendPacket(packet);
+  bigMap->VClose();
+  return 0;
+}
 
 namespace {
 

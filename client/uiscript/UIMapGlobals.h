@@ -6,12 +6,16 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "engine/system/NiPoint3.h"
 
 struct lua_State;
 
 // True while the big map was last opened for a target; the minimap marks it.
 extern bool g_bBigMapTargetMode;
 void SetBigMapTargetMode(bool on);
+// While the big map was opened for a teleport item the inventory still
+// holds, asks to be taken to the point (17721) and closes the map; 0.
+int32_t SendBigMapTeleport(const NiPoint3& target);
 
 namespace UIMapGlobals {
 

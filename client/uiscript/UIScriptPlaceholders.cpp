@@ -14,13 +14,12 @@ namespace {
 const char* const kPlaceholderMethods[] = {
     // Minimap and world map.
     "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
-    "InitWorldMap", "DrawWorldMap", "InSideWorldMap", "InitWorldMapPopUp",
+    "InitWorldMapPopUp",
     // Trade, mail, market and shops.
     "RefreshMessageLog", "CheckState", "GetCheckState", "LockClick", "Disable", "IsDisable",
     // Minimap and world-map windows.
-    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
-    "MouseClickMiniMap", "SetWndSize", "TermWorldMap", "PulseWorldMap", "OutSideWorldMap", "MouseClickWorldMap",
-    "MouseOverWorldMap", "TermWorldMapPopUp",
+    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
+    "SetWndSize", "TermWorldMapPopUp",
     // Cash-shop item tooltips.
     "CallCashItemToolTip",
 };
@@ -35,26 +34,15 @@ const char* const kPlaceholderGlobals[] = {
     "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
     "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
     // Mission windows.
-    "RecommendMissionQuestCount", "RecommendMissionAchievementCount",
-    "MissionUISetQuest", "IsHaveArcadeMode",
-    "MissionClearQuestText", "GetMissionImgPath",
-    "HiddenRewordItemView", "GetMissionKey", "SendMemo",
+    "MissionUISetQuest",
+    "HiddenRewordItemView", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
-    "SetMissionSelectMapName",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
-    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection", "Enter_DefenceMission",
+    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
-    "OnDefenceGuardianMouseOut",
-    "CheckScenarioMissionEnter", "CheckHaveMissionEnterItem",
-    "SetMissionLevelingText", "GetMissionLevelingText",
-    "GetMissionLevelArea", "OnSelectGadaCoinBox",
-    // Warnings, mission scores and person-to-person chat.
-    "DrawMonsterKillUI", "UpdateMissionScoreUI",
-    "DrawMissionScoreUI", "MissionScoreTypeClear", "UpdateMissionScoreStart", "MToMChatClose",
-    "MToMChatDlgStateChange", "MToMMiniFlash", "MToMRefreshUI", "MToMChatNewDlg", "MToMSendChatLog",
-    "MToMMiniToolTip", "MToMMapMoveReCheck",
+    "OnDefenceGuardianMouseOut", "OnSelectGadaCoinBox",
     // Shop views and filters.
     "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.

@@ -314,6 +314,10 @@ class lwUIWnd {
   // place; false when the map shows none.
   bool InitMiniMap(const char* name, int32_t mode);
   void DrawMiniMap(const char* name);
+  // The always-on kind picks, pings and teleports; other kinds ignore it.
+  void MouseClickMiniMap(const char* name, lwPoint2 point);
+  // Only while the cursor is inside this window.
+  void MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm);
 
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);

@@ -1,9 +1,11 @@
 // The window methods that make and draw the UI scene's minimaps.
 #include <initializer_list>
 
+#include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -34,6 +36,18 @@ void FitToMiniMapHeight(XUI::CXUI_Wnd& kWindow, int32_t iHeight) {
 
 POINT2 PlaceInParent(const XUI::CXUI_Wnd& kWindow) { return POINT2(kWindow.Location().x, kWindow.Location().y); }
 
+bool CursorInside(XUI::CXUI_Wnd& kWindow) {
+  const POINT3INT& kCursor = XUI::Globals().mousePos;
+  const POINT3INT kAt = kWindow.TotalLocation();
+  return kCursor.x >= kAt.x && kCursor.x < kAt.x + kWindow.Width() && kCursor.y >= kAt.y &&
+         kCursor.y < kAt.y + kWindow.Height();
+}
+
+QdMiniMapBase* AlwaysOnMiniMap(const char* name) {
+  QdMiniMapBase* miniMap = name ? TheUIScene().FindMiniMap(name) : nullptr;
+  return miniMap && miniMap->IsAlwaysOn() ? miniMap : nullptr;
+}
+
 }  // namespace
 
 bool lwUIWnd::InitMiniMap(const char* name, int32_t mode) {
@@ -48,4 +62,14 @@ bool lwUIWnd::InitMiniMap(const char* name, int32_t mode) {
 
 void lwUIWnd::DrawMiniMap(const char* name) {
   if (window_ && name) TheUIScene().DrawMiniMap(name, PlaceInParent(*window_));
+}
+
+void lwUIWnd::MouseClickMiniMap(const char* name, lwPoint2 point) {
+  QdMiniMapBase* miniMap = window_ ? AlwaysOnMiniMap(name) : nullptr;
+  if (miniMap) miniMap->OnClick(PlaceInParent(*window_), point());
+}
+
+void lwUIWnd::MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm) {
+  QdMiniMapBase* miniMap = window_ && CursorInside(*window_) ? AlwaysOnMiniMap(name) : nullptr;
+  if (miniMap) miniMap->OnMouseOver(PlaceInParent(*window_), point(), toolTipForm ? toolTipForm : "");
 }

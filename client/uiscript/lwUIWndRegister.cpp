@@ -281,6 +281,8 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "DrawRenderModel", &lwUIWnd::DrawRenderModel);
   AddMethod<lwUIWnd>(L, "InitMiniMap", &lwUIWnd::InitMiniMap);
   AddMethod<lwUIWnd>(L, "DrawMiniMap", &lwUIWnd::DrawMiniMap);
+  AddMethod<lwUIWnd>(L, "MouseClickMiniMap", &lwUIWnd::MouseClickMiniMap);
+  AddMethod<lwUIWnd>(L, "MouseOverMiniMap", &lwUIWnd::MouseOverMiniMap);
   AddMethod<lwUIWnd>(L, "AddToDrawListRenderModel", &lwUIWnd::AddToDrawListRenderModel);
   AddMethod<lwUIWnd>(L, "ClearRenderModel", &lwUIWnd::ClearRenderModel);
   AddMethod<lwUIWnd>(L, "DelRenderModel", &lwUIWnd::DelRenderModel);

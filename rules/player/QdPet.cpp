@@ -31,19 +31,6 @@ bool FindPetDef(int32_t classNo, int16_t level, QdClassPetDef& def) {
 
 int32_t ClampPetPercent(int32_t value) { return std::clamp(value, 0, 100); }
 
-// The pet skill row for the level: the one of the greatest level not above
-// it, by halving over the rows in ascending level; null when the level is
-// below the first row's.
-const tagTblDefTable005Elem* PetSkillRowFor(int32_t skillSetNo, int16_t level) {
-  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<5>();
-  const auto found = table.find(skillSetNo);
-  if (found == table.end()) return nullptr;
-  const auto& rows = found->second;
-  const auto above = std::upper_bound(rows.begin(), rows.end(), level,
-                                      [](int16_t l, const tagTblDefTable005Elem& row) { return l < row.m0; });
-  return above == rows.begin() ? nullptr : &*std::prev(above);
-}
-
 }  // namespace
 
 int64_t QdPet::NowSeconds() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(10000000); }
@@ -157,7 +144,7 @@ bool QdPet::RefreshClassDef() {
 
 void QdPet::LearnLevelSkills(const QdClassPetDef& def, const QdItem_PetInfo* info) {
   GetMySkill().Clear();
-  const tagTblDefTable005Elem* row = PetSkillRowFor(def.GetSkillSetNo(), static_cast<int16_t>(GetAbil(1)));
+  const tagTblDefTable005Elem* row = petskill::FindRow(def.GetSkillSetNo(), static_cast<int16_t>(GetAbil(1)));
   if (row != nullptr) RefreshPetSkills(*row, *this, info);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/TimeUnits.h"
@@ -22,6 +23,16 @@ int SlotOfValue(uint32_t value) { return static_cast<int>(value >> kPetSlotShift
 uint64_t ExpiryOfValue(uint32_t value) { return (value & kPetMinuteMask) + petskill::kMinuteBase; }
 
 }  // namespace
+
+const tagTblDefTable005Elem* petskill::FindRow(int32_t skillSetNo, int16_t level) {
+  const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<5>();
+  const auto found = table.find(skillSetNo);
+  if (found == table.end()) return nullptr;
+  const auto& rows = found->second;
+  const auto above = std::upper_bound(rows.begin(), rows.end(), level,
+                                      [](int16_t l, const tagTblDefTable005Elem& row) { return l < row.m0; });
+  return above == rows.begin() ? nullptr : &*std::prev(above);
+}
 
 int32_t petskill::SlotSkill(const tagTblDefTable005Elem& row, int slot) {
   int32_t skill = 0;

@@ -27,6 +27,9 @@ int32_t SlotSkill(const tagTblDefTable005Elem& row, int slot);
 bool IsTimedSlot(const tagTblDefTable005Elem& row, int slot);
 // The slot's effect until the expiry (minutes since 1601).
 SEffectCreateInfo MakeSlotEffect(uint64_t expiry, int slot, int32_t skill);
+// The skill row of the set for the level: the one of the greatest level not
+// above it; null when the level is below the first row's.
+const tagTblDefTable005Elem* FindRow(int32_t skillSetNo, int16_t level);
 // The game clock's local time in minutes since 1601.
 uint64_t NowMinutes();
 

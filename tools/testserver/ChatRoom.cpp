@@ -1,6 +1,7 @@
 #include "tools/testserver/ChatRoom.h"
 
 #include <cstdio>
+#include <cwctype>
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/RoadReader.h"
@@ -14,6 +15,16 @@ constexpr uint8_t kPersonal = 7;
 constexpr uint8_t kWhisperByGuid = 10;
 constexpr uint8_t kRefusalMode = 0;
 constexpr uint8_t kNobodyOfThatName = 2;
+constexpr uint8_t kPersonalLine = 0;
+constexpr uint8_t kPersonalEcho = 1;
+constexpr uint8_t kPersonalUnreachable = 2;
+const wchar_t kGreeting[] = L"Hello! Shall we hunt together?";
+const wchar_t kAgreement[] = L"Gladly! Meet me by the slime.";
+
+std::wstring Folded(std::wstring text) {
+  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+  return text;
+}
 
 bool IsSaidMode(uint8_t mode) {
   switch (mode) {
@@ -74,6 +85,11 @@ void ChatRoom::Register(WorldPacketTable& table) {
   table.AddLeave([this](const Kt::GUID& session) { m_kListeners.erase(session); });
 }
 
+void ChatRoom::AnswerAs(const Kt::GUID& character, const std::wstring& name) {
+  m_kAnswerer = character;
+  m_kAnswererName = name;
+}
+
 void ChatRoom::Enter(const WorldStep& step) {
   m_kListeners.emplace(step.key.SessionGuid, Listener{step.key, step.character.guid, step.character.name});
 }
@@ -93,12 +109,15 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
                            : line.mode == kPersonal      ? ReadClientValue(body, personalTarget) &&
                                                           (personalTarget == 0 ? ReadClientValue(body, line.targetGuid)
                                                                                : ReadClientText(body, line.target)) &&
-                                                          ReadClientValue(body, personalTarget)
+                                                          ReadClientValue(body, line.windowKind)
                                                          : true;
   if (!bTargetRead || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("chat mode " + std::to_string(line.mode) + " \"" + MB(line.text) + "\" (" + HexUnits(line.text) + ")");
   if (IsSaidMode(line.mode)) {
     for (const auto& entry : m_kListeners) step.out.push_back({entry.second.key, Notice(step, line.mode, line), false, 0});
+    if (!m_kAnswerer.IsNull() && Folded(line.text).find(Folded(m_kAnswererName)) != std::wstring::npos) {
+      Answer(step, kGreeting);
+    }
   } else if (line.mode == kWhisperByName || line.mode == kWhisperByGuid || line.mode == kPersonal) {
     Whisper(step, line);
   } else {
@@ -109,6 +128,10 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
 
 void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
   const Listener* pkTarget = FindListener(line);
+  if (line.mode == kPersonal) {
+    Personal(step, line, pkTarget);
+    return;
+  }
   if (pkTarget == nullptr) {
     step.Log("whisper to " + MB(line.target.empty() ? line.targetGuid.str() : line.target) +
              " refused: nobody of that name on the map");
@@ -118,9 +141,58 @@ void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
     step.Send(std::move(refusal));
     return;
   }
-  const uint8_t mode = line.mode == kPersonal ? kPersonal : kWhisperByName;
-  step.out.push_back({pkTarget->key, Notice(step, mode, line), false, 0});
-  if (pkTarget->key.SessionGuid != step.key.SessionGuid) step.Send(Notice(step, mode, line));
+  step.out.push_back({pkTarget->key, Notice(step, kWhisperByName, line), false, 0});
+  if (pkTarget->key.SessionGuid != step.key.SessionGuid) step.Send(Notice(step, kWhisperByName, line));
+}
+
+bool ChatRoom::IsAnswerer(const ChatLine& line) const {
+  if (m_kAnswerer.IsNull()) return false;
+  return line.target.empty() ? line.targetGuid == m_kAnswerer : line.target == m_kAnswererName;
+}
+
+// The answerer's own line to the speaker, in a window of the first kind.
+void ChatRoom::Answer(WorldStep& step, const std::wstring& text) {
+  step.Log(MB(m_kAnswererName) + " answers person to person");
+  ChatLine answer;
+  answer.text = text;
+  answer.color = kWhite;
+  step.Send(PersonalNotice(m_kAnswerer, kPersonalLine, m_kAnswererName, answer));
+}
+
+void ChatRoom::Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget) {
+  if (pkTarget == nullptr && IsAnswerer(line)) {
+    step.Send(PersonalNotice(m_kAnswerer, kPersonalEcho, m_kAnswererName, line));
+    Answer(step, kAgreement);
+    return;
+  }
+  if (pkTarget == nullptr) {
+    step.Log("person-to-person line to " + MB(line.target.empty() ? line.targetGuid.str() : line.target) +
+             " refused: nobody of that name on the map");
+    Kt::Stream unreachable(kChatNotice);
+    unreachable.Push(kPersonal);
+    unreachable.Push(line.targetGuid);
+    unreachable.Push(kPersonalUnreachable);
+    step.Send(std::move(unreachable));
+    return;
+  }
+  step.out.push_back(
+      {pkTarget->key, PersonalNotice(step.character.guid, kPersonalLine, step.character.name, line), false, 0});
+  if (pkTarget->key.SessionGuid != step.key.SessionGuid) {
+    step.Send(PersonalNotice(pkTarget->character, kPersonalEcho, pkTarget->name, line));
+  }
+}
+
+Kt::Stream ChatRoom::PersonalNotice(const Kt::GUID& partner, uint8_t kind, const std::wstring& name,
+                                    const ChatLine& line) {
+  Kt::Stream notice(kChatNotice);
+  notice.Push(kPersonal);
+  notice.Push(partner);
+  notice.Push(kind);
+  notice.Push(name);
+  notice.Push(line.windowKind);
+  notice.Push(line.text);
+  notice.Push(line.color);
+  return notice;
 }
 
 const ChatRoom::Listener* ChatRoom::FindListener(const ChatLine& line) const {

@@ -2,7 +2,11 @@
 // The chat module of the demo map: a chat line (50003) is logged and told
 // to every player on the map as received chat (50004) under the speaker's
 // name; a whisper reaches the named player on the map and is echoed to the
-// speaker, a whisper to a name nobody on the map has gets the refusal. A
+// speaker, a whisper to a name nobody on the map has gets the refusal; a
+// person-to-person line goes to its partner in its own form, echoed to the
+// speaker, and a partner not on the map is told unreachable. The map's
+// second player answers person to person: to a said line naming it, and to
+// a person-to-person line to it. A
 // typing notice (50001) is told to the others on the map (50002). A player
 // is on the map from its first packet or the server's first timer round
 // after it entered. Nothing is kept after a player leaves.
@@ -26,6 +30,8 @@ class ChatRoom {
   static constexpr uint32_t kWhite = 0xFFFFFFFF;
 
   void Register(WorldPacketTable& table);
+  // The character that answers person to person.
+  void AnswerAs(const Kt::GUID& character, const std::wstring& name);
 
   // The received chat line (50004): the mode, the speaker's GUID and name,
   // the text, its colour and its link list as it travels.
@@ -45,16 +51,27 @@ class ChatRoom {
     std::vector<uint8_t> links;  // as they came
     std::wstring target;  // whispers by name
     Kt::GUID targetGuid;  // whispers by GUID
+    uint8_t windowKind = 0;  // of a person-to-person line
   };
 
   WorldAnswer OnChat(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnTyping(WorldStep& step, Kt::Stream& body);
   void Enter(const WorldStep& step);
   void Whisper(WorldStep& step, const ChatLine& line);
+  void Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget);
+  bool IsAnswerer(const ChatLine& line) const;
+  void Answer(WorldStep& step, const std::wstring& text);
   static Kt::Stream Notice(const WorldStep& step, uint8_t mode, const ChatLine& line);
+  // The person-to-person form: the partner, the partner's line (0) or the
+  // speaker's own echo (1) or unreachable (2, nothing more), the partner's
+  // name, the window kind, the text and its colour.
+  static Kt::Stream PersonalNotice(const Kt::GUID& partner, uint8_t kind, const std::wstring& name,
+                                   const ChatLine& line);
   const Listener* FindListener(const ChatLine& line) const;
 
   std::map<Kt::GUID, Listener> m_kListeners;  // by session GUID
+  Kt::GUID m_kAnswerer;  // null: nobody answers
+  std::wstring m_kAnswererName;
 };
 
 }  // namespace testserver

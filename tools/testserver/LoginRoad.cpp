@@ -83,6 +83,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kMoves.Register(m_kWorld);
   m_kItemMoves.Register(m_kWorld);
   m_kChat.Register(m_kWorld);
+  if (m_kMap.walker && m_kMap.walkerCharacter) m_kChat.AnswerAs(m_kMap.walkerCharacter->guid, m_kMap.walkerCharacter->name);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
   if (m_kMap.inventory) {

@@ -280,6 +280,7 @@ class CXUI_Wnd {
   void SetPressPosition(POINT3INT position) { pressPosition_ = position; }
   int32_t Wheel() const { return wheel_; }
   bool PassEvent() const { return passEvent_; }
+  void SetPassEvent(bool pass) { passEvent_ = pass; }
   bool KeepFocus() const { return keepFocus_; }
   bool NoFocus() const { return noFocus_; }
   bool HideOther() const { return hideOthers_; }

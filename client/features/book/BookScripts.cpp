@@ -2,6 +2,7 @@
 
 #include "client/features/book/QdBookItemToolTip.h"
 #include "client/features/book/QdBookRankPage.h"
+#include "client/features/book/QdBookRecommendItems.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
@@ -16,6 +17,8 @@ void CallBookItemToolTip(lwUIWnd kIcon, int32_t iKind, lwPoint2 kAt) {
 }
 
 void SetClearBestItem(lwUIWnd kPage) { QdBookItemToolTip::ClearBestItems(kPage.GetWnd()); }
+
+void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
 void OnCallDetailAchievementView() {
@@ -32,5 +35,7 @@ void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "CallBookItemToolTip", &CallBookItemToolTip);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
+  lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
+  lua_tinker::def(L, "OnCloseBookUI", &QdBookRecommendItems::OnCloseBookUI);
   lua_tinker::def(L, "OnCallDetailAchievementView", &OnCallDetailAchievementView);
 }

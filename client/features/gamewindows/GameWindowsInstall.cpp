@@ -6,10 +6,13 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/gamewindows/MToMChatScripts.h"
 #include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdMissionFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdMissionScoreUIMgr.h"
+#include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/features/gamewindows/QdMonsterKillUI.h"
+#include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/script/LuaClass.h"
@@ -19,6 +22,8 @@
 void InstallGameWindows() {
   AddScriptRegistration(&lwNet::RegisterNetScriptFunctions);
   AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
+  AddScriptRegistration(&RegisterMToMChatScripts);
+  QdMToMChatMgr::Instance().SetWindows(&QdMToMChatWindows::Instance());
   AddScriptRegistration(
       [](lua_State* L) { lua_tinker::def(L, "DrawMonsterKillUI", +[] { QdMonsterKillUI::Instance().Draw(true); }); });
   QdResetRegistry::Instance().Add(QdResetRegistry::MONSTER_KILL_COUNTER, [] { QdMonsterKillUI::Instance().Reset(); });

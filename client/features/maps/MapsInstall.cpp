@@ -12,6 +12,7 @@
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/maps/SummonListScripts.h"
 #include "client/features/maps/TeleCardScripts.h"
+#include "client/features/maps/WorldMapWindowScripts.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 
@@ -35,6 +36,7 @@ void InstallMaps() {
   AddScriptRegistration(&RegisterTeleCardScripts);
   AddScriptRegistration(&MiniMapObjectList::Register);
   AddScriptRegistration(&RegisterSummonListScripts);
+  AddScriptRegistration(&RegisterWorldMapWindowScripts);
   // Windows asking for a minimap by name get the always-on kind.
   QdClientParts::SetMiniMapFactory([] { return static_cast<QdMiniMapBase*>(new QdAlwaysMiniMap); });
   Ports().Install(EPacketReceiver::MinimapAlarm, &HandleMiniMapPacket);

@@ -81,7 +81,12 @@ void OnOverItem(XUI::CXUI_Wnd* pkSlot) {
   if (QdAlwaysMiniMap* pkMiniMap = WholeMiniMap()) pkMiniMap->SetSearchTarget(SlotID(pkSlot));
 }
 
-void OnClickItem(XUI::CXUI_Wnd* pkSlot) { OnOverItem(pkSlot); }
+void OnClickItem(XUI::CXUI_Wnd* pkSlot) {
+  QdAlwaysMiniMap* pkMiniMap = WholeMiniMap();
+  if (!pkMiniMap) return;
+  pkMiniMap->SetSearchTarget(SlotID(pkSlot));
+  pkMiniMap->TeleportToSearchTarget();
+}
 
 bool ShowObjectList(XUI::CXUI_Wnd* pkAnchor, const std::vector<SEntry>& kList) {
   if (!pkAnchor || kList.empty()) return false;

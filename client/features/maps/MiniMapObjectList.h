@@ -19,7 +19,8 @@ namespace MiniMapObjectList {
 void Call(XUI::CXUI_Wnd* pkWindow);
 void Close();
 void ClearIconInfo();
-// The slot's id (its custom data) becomes the search target.
+// The slot's id (its custom data) becomes the search target; a click then
+// teleports there in centre-map mode.
 void OnOverItem(XUI::CXUI_Wnd* pkSlot);
 void OnClickItem(XUI::CXUI_Wnd* pkSlot);
 bool ShowObjectList(XUI::CXUI_Wnd* pkAnchor, const std::vector<QdAlwaysMiniMap::SObjectListEntry>& kList);

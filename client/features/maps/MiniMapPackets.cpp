@@ -7,13 +7,12 @@
 #include "base/util/POINT2.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/maps/MiniMapAlarmCells.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUISound.h"
 #include "client/world/QdWorld.h"
-#include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
-#include "xui/widgets/CXUI_Builder.h"
 
 namespace {
 
@@ -22,31 +21,14 @@ constexpr uint16_t kAlarmPing = 15751, kUnitInTrigger = 15753, kUnitLeftTrigger 
 constexpr uint32_t kMaxTriggerName = 255;
 constexpr int32_t kPlayerKind = 1;
 
-// Only players with a team or a party see pings.
-bool PlayerSharesPings() {
-  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
-  return pkPlayer && (pkPlayer->GetAbil(QdAlwaysMiniMap::kTeamAbility) != 0 || pkPlayer->GetPartyGuid() != Kt::GUID());
-}
-
-// The first alarm cell of the big map not showing yet; null when all show.
-XUI::CXUI_Wnd* FreeAlarmCell(XUI::CXUI_Wnd& kBigMap) {
-  auto* pkCells = dynamic_cast<XUI::CXUI_Builder*>(kBigMap.GetControl(L"BLD_MINIMAP_ALARM"));
-  if (!pkCells) return nullptr;
-  for (int32_t i = 0; i < pkCells->CopyCount(); ++i) {
-    XUI::CXUI_Wnd* pkCell = kBigMap.GetControl(L"FRM_ALARM_" + std::to_wstring(i));
-    if (pkCell && !pkCell->VIsVisible()) return pkCell;
-  }
-  return nullptr;
-}
-
 void ShowAlarmPing(Kt::Stream& kPacket) {
   POINT2 kPoint;
   if (!kPacket.Pop(kPoint)) return;
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* pkBigMap = kWindows.Call(L"SFRM_BIG_MAP", false, L"");
   if (!pkBigMap) pkBigMap = kWindows.Activate(L"SFRM_BIG_MAP", false, L"");
-  if (!pkBigMap || !PlayerSharesPings()) return;
-  XUI::CXUI_Wnd* pkCell = FreeAlarmCell(*pkBigMap);
+  if (!pkBigMap || !MiniMapAlarmCells::PlayerSharesPings()) return;
+  XUI::CXUI_Wnd* pkCell = MiniMapAlarmCells::FreeCell(*pkBigMap);
   if (!pkCell) return;
   pkCell->VVisible(true);
   pkCell->VSetLocation(kPoint.x - pkCell->Width() / 2 + 6, kPoint.y - pkCell->Height() / 2 + 4, true);

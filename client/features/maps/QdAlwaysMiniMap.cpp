@@ -66,7 +66,13 @@ bool QdAlwaysMiniMap::Init(const QdMiniMapData& kData) {
   Animations().insert({81, SAnimation{2, 1, 0.8f, 0.0f, 0, 2}});
   RebuildQuestMarks();
   SetInitialised(true);
+  BuildRoadSigns();
   return true;
+}
+
+void QdAlwaysMiniMap::Clear() {
+  m_kRoadSigns.clear();
+  QdMiniMapCore::Clear();
 }
 
 bool QdAlwaysMiniMap::RebuildQuestMarks() {

@@ -5,14 +5,17 @@
 // drawing core, and it follows the player.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "client/features/maps/QdMiniMapCore.h"
+#include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiPoint3.h"
 
 class QdActor;
+class QdTrigger;
 
 class QdAlwaysMiniMap : public QdMiniMapCore {
  public:
@@ -66,6 +69,48 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // those off the visible square; true when there is one.
   bool BuildObjectList(std::vector<SObjectListEntry>& kList) const;
 
+  // Icons can be hit only while the map shows a fixed band (the big map).
+  bool HitTest(const NiPoint3& kWorld, const POINT2& kOrigin, const POINT2& kPoint, int32_t iWidth,
+               int32_t iHeight) const;
+  // The last object of its table under the point, at the hit size of the
+  // icon texture given; null for none.
+  QdActor* PickActor(const POINT2& kOrigin, const POINT2& kPoint, int32_t iTextureID) const;
+  QdTrigger* PickTrigger(const POINT2& kOrigin, const POINT2& kPoint, int32_t iTextureID) const;
+  void OnClick(const POINT2& kOrigin, const POINT2& kPoint) override;
+  // The name of the unit or trigger under the point in a text tooltip of
+  // the form given; nothing under it closes the tooltips.
+  void OnMouseOver(const POINT2& kOrigin, const POINT2& kPoint, const std::string& kForm) override;
+  bool IsToolTipShown() const { return m_bToolTipShown; }
+  // At most one ping each 0.2 s for the whole program, while the big map
+  // has a free alarm cell (15750, the point from the origin).
+  static void SendAlarmPing(const POINT2& kOrigin, const POINT2& kPoint);
+  // In centre-map mode the big map's teleport takes the search target.
+  void TeleportToSearchTarget() const;
+  bool IsFixedView() const { return m_bFixedView; }
+  void SetFixedView(bool bFixed) { m_bFixedView = bFixed; }
+
+  // A road-sign trigger (type 23) of the map and its control's place.
+  struct SRoadSign {
+    int32_t iType = 0;
+    int32_t iOrder = 0;
+    int32_t iTextNo = 0;
+    int32_t iTargetIdx = 0;
+    int32_t iUVIndex = 0;
+    NiPoint2 kView{0.0f, 0.0f};
+    int32_t iWidth = 0, iHeight = 0;
+    int32_t iTransX = 0, iTransY = 0;
+  };
+  static constexpr int32_t kRoadSignTrigger = 23;
+  void BuildRoadSigns();
+  void UpdateRoadSigns(XUI::CXUI_Wnd* pkForm) override;
+  void AddRoadSignBalloons(XUI::CXUI_Wnd* pkForm) override;
+  const std::map<std::string, SRoadSign>& GetRoadSigns() const { return m_kRoadSigns; }
+  void Clear() override;
+
+  // Each frame of a PvP map: the big map's line of each link between its
+  // ends; a link with an end missing keeps its line as it was.
+  void UpdatePvPLinkLines(const std::vector<SPvPStrongholdLink>& kLinks) const;
+
   bool IsCategoryShown(int32_t iCategory) const;
   void SetCategoryShown(int32_t iCategory, bool bShown);
 
@@ -81,6 +126,20 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   void PlaceSearchMarker(const QdActor* pkSearched, const POINT2& kOrigin);
 
   std::array<bool, CATEGORY_COUNT> m_abShown;
+  // The point the click chose in centre-map mode; zero for none.
+  NiPoint3 ClickTarget(const QdActor* pkActor, const QdTrigger* pkTrigger) const;
+  static void TeleportTo(const NiPoint3& kTarget);
+  POINT2 RoadSignPoint(const SRoadSign& kSign) const;
+  // False when the trigger cannot be projected; an end off the visible
+  // square is (0, 0).
+  bool LinkEnd(const QdWorld& kWorld, const std::string& kTrigger, POINT2& kEnd) const;
+
   NiPoint3 m_kLastPlayer{0.0f, 0.0f, 0.0f};
+  void CloseToolTips();
+
+  bool m_bFixedView = false;
+  bool m_bToolTipShown = false;
+  // By trigger ID: triggers carry no GUID.
+  std::map<std::string, SRoadSign> m_kRoadSigns;
   SObjectListEntry m_kSearchTarget;
 };

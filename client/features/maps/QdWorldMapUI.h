@@ -8,15 +8,22 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/text/GUID.h"
+#include "base/util/POINT2.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/features/maps/WorldMapRecords.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
 class TiXmlElement;
+
+namespace XUI {
+class CXUI_Wnd;
+}
 
 class QdWorldMapUI : public QdIXmlObject {
  public:
@@ -54,6 +61,27 @@ class QdWorldMapUI : public QdIXmlObject {
   int32_t GetAlphaFromImg(const std::string& kPath, int32_t x, int32_t y);
   void ReleaseAlphaTextures();
 
+  // The window. Its icon windows are children of the form's
+  // "FRM_SUB_WORLDMAP", each record keeping its own for every refresh, and
+  // are looked up by ID, so windows the form released are never touched.
+  bool Initialize(XUI::CXUI_Wnd* pkForm);
+  bool ShowWorld(const std::wstring& kWorldID);
+  void RefreshForm(SWorldMapWorld& kWorld);
+  void MouseClick(const POINT2& kPoint);
+  void MouseOver(const POINT2& kPoint);
+  void OutSide();
+  // The arrow over the player's map bobs 20 pixels down and back up in 0.3 s
+  // each way.
+  void Pulse();
+  void ReleaseAllControl();
+  void Term() { ReleaseAllControl(); }
+  const std::wstring& GetCurWorldID() const { return m_kCurWorldID; }
+  XUI::CXUI_Wnd* GetSubForm() const { return m_pkSubForm; }
+  // Null once its window is gone.
+  XUI::CXUI_Wnd* GetIconWnd(const std::wstring& kID) const;
+  XUI::CXUI_Wnd* GetArrowWnd() const { return GetIconWnd(m_kArrowWndID); }
+  size_t GetIconWndCount() const { return m_kIconWnds.size(); }
+
   const std::map<std::wstring, SWorldMapWorld>& GetWorlds() const { return m_kWorlds; }
   const std::map<std::wstring, int32_t>& GetMapDescriptions() const { return m_kMapDescriptions; }
   const std::map<std::wstring, std::wstring>& GetMiniMapPaths() const { return m_kMiniMapPaths; }
@@ -62,9 +90,27 @@ class QdWorldMapUI : public QdIXmlObject {
 
  private:
   void ReadNpc(const TiXmlElement* pkNpc, int32_t iMapNo);
+  // The record's window, cloned from the template the first time.
+  XUI::CXUI_Wnd* RecordWnd(std::wstring& kWndID, XUI::CXUI_Wnd& kTemplate, const wchar_t* pcSuffix);
+  // The texture's size, or false when it does not load.
+  static bool TextureSize(const std::wstring& kPath, POINT2& kSize);
+  void PlaceImage(SWorldMapImage& kImage, XUI::CXUI_Wnd& kTemplate, POINT2& kTextureSize);
+  void PlaceArrow(const SWorldMapWorld& kWorld, XUI::CXUI_Wnd& kTemplate);
+  // The first visible shard holding the point, with its key.
+  const std::pair<const std::wstring, SWorldMapShard>* ShardAt(const SWorldMapWorld& kWorld, const POINT2& kPoint,
+                                                               bool bNeedOverImage) const;
 
   int32_t m_iMapNo = 0;
   int32_t m_iSelectedMapNo = 0;
+  XUI::CXUI_Wnd* m_pkForm = nullptr;
+  XUI::CXUI_Wnd* m_pkSubForm = nullptr;
+  std::wstring m_kCurWorldID;
+  std::set<std::wstring> m_kIconWnds;
+  NiPoint3 m_kArrowBase{0.0f, 0.0f, 0.0f};
+  NiPoint3 m_kArrowOffset{0.0f, 0.0f, 0.0f};
+  bool m_bArrowSinking = true;
+  std::wstring m_kArrowWndID;
+  float m_fArrowToggleTime = 0.0f;
   std::map<std::wstring, SWorldMapWorld> m_kWorlds;
   std::map<std::wstring, std::wstring> m_kMiniMapPaths;
   std::map<std::wstring, int32_t> m_kMapDescriptions;
@@ -74,6 +120,11 @@ class QdWorldMapUI : public QdIXmlObject {
   // dangling entry.
   std::map<std::wstring, NiPointer<NiSourceTexture>> m_kAlphaTextures;
 };
+
+// Names, places, sizes and pictures an icon window of the world map, and
+// makes it the parent's child.
+void PlaceWorldMapIcon(XUI::CXUI_Wnd& kParent, XUI::CXUI_Wnd* pkIcon, const std::wstring& kID,
+                       const NiPoint3& kLocation, const POINT2& kSize, const std::wstring& kImage);
 
 // The text between the first "[" and the first "]".
 bool ExtractBracketText(const std::wstring& kText, std::wstring& kOut);

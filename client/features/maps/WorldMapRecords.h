@@ -8,10 +8,6 @@
 
 #include "engine/system/NiPoint3.h"
 
-namespace XUI {
-class CXUI_Wnd;
-}
-
 enum EWorldMapShardType : int32_t { WMST_NONE = 0, WMST_FIELD = 1, WMST_TOWN = 2, WMST_DUNGEON = 3 };
 
 struct SWorldMapImage {
@@ -23,7 +19,9 @@ struct SWorldMapImage {
   float IMG_Z = 0.0f;
   int32_t IMG_WIDTH = 0;
   int32_t IMG_HEIGHT = 0;
-  XUI::CXUI_Wnd* Wnd = nullptr;  // placed by the window, never read from XML
+  // The ID of the icon window the world map window placed for it, found
+  // again among the window's children; never read from XML.
+  std::wstring WndID;
 };
 
 struct SWorldMapShard : SWorldMapImage {

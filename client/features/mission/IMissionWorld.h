@@ -1,6 +1,7 @@
 #pragma once
 // What the mission manager asks of the loaded world: its mission level, its
-// triggers by name, its minimap set and its particles by slot.
+// map and attributes, its triggers by name, its minimap set and its
+// particles by slot.
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,16 @@ class IMissionWorld {
   virtual bool IsLoaded() const = 0;
   // 0 without a world.
   virtual int32_t GetMissionLevel() const = 0;
+  // The loaded map's number; 0 without a world.
+  virtual int32_t GetMapNo() const = 0;
+  // Whether the loaded map has any of the attribute bits; false without a
+  // world.
+  virtual bool IsGroundAttr(int32_t iMask) const = 0;
+  virtual bool HasPlayerActor() const = 0;
+  // The type of the trigger the player's actor stands in; false when it
+  // stands in none.
+  virtual bool GetPlayerTriggerType(int32_t& iType) const = 0;
+  virtual bool HasTriggerOfType(int32_t iType) const = 0;
   // False for a trigger the map has not, unlogged: the install points
   // are probed by name.
   virtual bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const = 0;

@@ -9,6 +9,7 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/QdUIScene.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -26,6 +27,7 @@ constexpr int32_t kCurrentBonusText = 401066;
 constexpr size_t kBonusTextUnits = 256;
 constexpr const char* kDefencePicture = "../Data/6_ui/mission/msDfsLft_%d.tga";
 constexpr const char* kDefaultDefencePicture = "../Data/6_ui/mission/msDfsLft.tga";
+constexpr const char* kDefaultMissionPicture = "../Data/6_ui/mission/ms010100_";
 
 void SetBonusText(XUI::CXUI_Wnd& kWindow, const wchar_t* pcId, int32_t iTextNo, int32_t iPlays) {
   XUI::CXUI_Wnd* pkText = kWindow.GetControl(pcId);
@@ -79,4 +81,9 @@ bool GetMissionExpUI(int32_t iMissionNo) {
   const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
   return pkPlayer != nullptr && pkPlayer->GetAbil(kReplayedMissionAbil) == iMissionNo &&
          pkPlayer->GetAbil(kReplayCountAbil) > 0;
+}
+
+std::string GetMissionImgPath(int32_t iPathNo) {
+  const std::string kPath = TheUIScene().GetMissionImagePath(iPathNo);
+  return kPath.empty() ? kDefaultMissionPicture : kPath;
 }

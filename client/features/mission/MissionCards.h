@@ -1,7 +1,9 @@
 #pragma once
 // The dressing of the mission windows: the defended unit's hit-point bar,
-// the grayed level pictures of a card and the repeated-play bonus texts.
+// the grayed level pictures of a card, the repeated-play bonus texts and the
+// mission pictures.
 #include <cstdint>
+#include <string>
 
 #include "base/text/GUID.h"
 
@@ -21,3 +23,6 @@ void SetMissionGray(XUI::CXUI_Wnd* pkWindow, int32_t iMissionNo, int32_t iSlot);
 void ShowMissionPlayCount(XUI::CXUI_Wnd* pkWindow);
 // The player has played the mission again.
 bool GetMissionExpUI(int32_t iMissionNo);
+// The picture path the mission picture table gives the number, or the
+// default mission picture.
+std::string GetMissionImgPath(int32_t iPathNo);

@@ -6,6 +6,8 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
 #include "client/features/mission/GuardianPanels.h"
+#include "client/features/mission/MissionLevelGlobals.h"
+#include "client/features/mission/MissionQuestChecks.h"
 #include "client/features/mission/MissionCards.h"
 #include "client/features/mission/MissionRewards.h"
 #include "client/features/mission/MissionScore.h"
@@ -29,8 +31,6 @@ namespace {
 constexpr uint16_t PT_C_N_REQ_TAKE_COUPON = 17001;
 constexpr uint16_t PT_C_N_REQ_MISSION_RANK = 13445;
 constexpr uint16_t PT_C_N_REQ_MISSION_RANK_TOP = 13446;
-// Without the mission's level record a scenario mission has five maps.
-constexpr int32_t kScenarioMapCount = 5;
 
 QdMissionMgr& Mgr() { return QdMissionMgr::Instance(); }
 
@@ -127,16 +127,10 @@ bool LuaSendTakeCoupon(const char* pcCoupon) {
 }
 
 int32_t LuaGetMissionNo() { return MissionSelection::Get().iMissionNo; }
-void LuaSetMissionNo(int32_t iMissionNo) { MissionSelection::Get().iMissionNo = iMissionNo; }
 int32_t LuaGetMissionMapCount() { return MissionSelection::Get().iMapCount; }
 void LuaSetMissionCountMap(int32_t iCount) { MissionSelection::Get().iMapCount = iCount; }
 int32_t LuaGetMissionDifficultyLevel() { return MissionSelection::Get().iDifficultyLevel; }
 void LuaSetMissionDifficultyLevel(int32_t iLevel) { MissionSelection::Get().iDifficultyLevel = iLevel; }
-
-void LuaSetScenarioMissionMapCount(int32_t iMissionNo, int32_t /*iLevel*/) {
-  MissionSelection::Get().iMissionNo = iMissionNo;
-  MissionSelection::Get().iMapCount = kScenarioMapCount;
-}
 
 bool LuaIsMissionComplatedQuest(int32_t iType) {
   if (iType == 7) return Mgr().IsLevel7QuestDone();
@@ -183,7 +177,11 @@ int32_t LuaRecvMissionInfo(lwPacket kPacket) {
   kSelection.iDefence7MaxLevel = kInfo.iDefence7MaxLevel;
   kSelection.iEventMission = kInfo.iEventMission;
   kSelection.kRequiredItems = kInfo.kRequiredItems;
+  kSelection.kLevel5HintQuests = kInfo.kLevel5HintQuests;
+  kSelection.kLevel6HintQuests = kInfo.kLevel6HintQuests;
+  kSelection.kScenarioEnterList = kInfo.kScenarioEnterList;
   kSelection.iMissionNo = kInfo.iMissionNo;
+  kSelection.bAutoLevel = HasAutoLevel(kInfo.iMissionNo);
   return IsPartyMemberNotMaster() ? 0 : kInfo.iKind;
 }
 
@@ -202,13 +200,11 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
   def(L, "GetMissionNo", &LuaGetMissionNo);
-  def(L, "SetMissionNo", &LuaSetMissionNo);
   def(L, "GetMissionMapCount", &LuaGetMissionMapCount);
   def(L, "CalcMissionCount", &LuaGetMissionMapCount);
   def(L, "SetMissionCountMap", &LuaSetMissionCountMap);
   def(L, "GetMissionDifficultyLevel", &LuaGetMissionDifficultyLevel);
   def(L, "SetMissionDifficultyLevel", &LuaSetMissionDifficultyLevel);
-  def(L, "SetScenarioMissionMapCount", &LuaSetScenarioMissionMapCount);
   def(L, "IsMissionComplatedQuest", &LuaIsMissionComplatedQuest);
   def(L, "GetDefence7MinLevel", &LuaGetDefence7MinLevel);
   def(L, "GetDefence7MaxLevel", &LuaGetDefence7MaxLevel);
@@ -239,9 +235,12 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "SetMissionGray", &LuaSetMissionGray);
   def(L, "GetMissionPlayCount", &LuaGetMissionPlayCount);
   def(L, "GetMissionExpUI", &GetMissionExpUI);
+  def(L, "GetMissionImgPath", &GetMissionImgPath);
   def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);
   def(L, "UpdateDefenceMissionSkill", &LuaUpdateDefenceMissionSkill);
   def(L, "GetDefence7RelayPoint", &LuaGetDefence7RelayPoint);
   def(L, "GetEnterDefenceMinLevel", &LuaGetEnterDefenceMinLevel);
   def(L, "GetEnterDefenceMaxLevel", &LuaGetEnterDefenceMaxLevel);
+  RegisterMissionLevelGlobals(L);
+  RegisterMissionQuestChecks(L);
 }

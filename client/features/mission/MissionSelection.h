@@ -8,10 +8,21 @@ struct MissionSelection {
   static MissionSelection& Get();
 
   int32_t iMissionNo = 0;
+  int32_t iMissionKey = 0;
   int32_t iMapCount = 0;
   int32_t iDifficultyLevel = 0;
   int32_t iDefence7MinLevel = 0;
   int32_t iDefence7MaxLevel = 0;
   int32_t iEventMission = 0;
   std::vector<int32_t> kRequiredItems;
+  // The hint quests of levels 5 and 6, and the scenario entry list, whose
+  // emptiness alone counts.
+  std::vector<int32_t> kLevel5HintQuests;
+  std::vector<int32_t> kLevel6HintQuests;
+  std::vector<int32_t> kScenarioEnterList;
+  // Of mission cards 0 and 1.
+  int32_t aiRecommendQuests[2] = {};
+  int32_t aiRecommendAchievements[2] = {};
+  // The mission offers a level slot without a level range.
+  bool bAutoLevel = false;
 };

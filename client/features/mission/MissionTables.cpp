@@ -8,6 +8,8 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/net/state/MapName.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/tables/CTableDataManager.h"
 
@@ -20,6 +22,11 @@ constexpr int32_t kStageRewardTable = 127;
 constexpr int32_t kRewardGroupTable = 121;
 constexpr int32_t kMissionStageTable = 124;
 constexpr int32_t kMissionTable = 57;
+constexpr int32_t kMissionLevelTable = 58;
+constexpr int32_t kMapTable = 16;
+constexpr int32_t kMissionKeyWord = 25;
+constexpr int32_t kFirstMapText = 113;  // maps 1 to 3 are named by texts
+constexpr int32_t kTextNamedMaps = 3;
 constexpr int32_t kRelayPointValue = 7;
 constexpr int32_t kStageExtraRewardValue = 5;
 constexpr int32_t kMissionStageRewardValue = 4;
@@ -181,6 +188,45 @@ bool GetMissionLevelNo(int32_t iMissionNo, int32_t iSlot, int32_t& iLevelNo) {
   if (iSlot < 0 || iSlot >= kLevelSlots || !MissionDefValues(iMissionNo, kDef)) return false;
   iLevelNo = kDef.aiValue[kLevelNoWord + iSlot];
   return true;
+}
+
+bool GetMissionLevelRange(int32_t iMissionNo, int32_t iSlot, int32_t& iMin, int32_t& iMax) {
+  SMissionDefValues kDef;
+  if (iSlot < 0 || iSlot >= kLevelSlots || !MissionDefValues(iMissionNo, kDef)) return false;
+  iMin = kDef.aiValue[kMinLevelWord + iSlot];
+  iMax = kDef.aiValue[kMaxLevelWord + iSlot];
+  return true;
+}
+
+int32_t GetMissionKey(int32_t iMissionNo) {
+  SMissionDefValues kDef;
+  return MissionDefValues(iMissionNo, kDef) ? kDef.aiValue[kMissionKeyWord] : -1;
+}
+
+bool GetMissionLevelRecord(int32_t iLevelNo, SMissionLevelRecord& kOut) {
+  const auto& kTable = TableData().Table<kMissionLevelTable>();
+  const auto kFound = kTable.find(tagTBL_KEY<int>(iLevelNo));
+  if (kFound == kTable.end()) return false;
+  const tagTblDefTable058 kRecord = kFound->second;  // packed: copied out
+  kOut.iMapCount = kRecord.m0[1];
+  static_assert(sizeof(kRecord.m12) == sizeof(kOut.aiMapNo));
+  std::memcpy(kOut.aiMapNo, kRecord.m12, sizeof(kOut.aiMapNo));
+  return true;
+}
+
+bool GetMapMissions(int32_t iMapNo, std::vector<int32_t>& kOut) {
+  const auto& kTable = TableData().Table<kMapTable>();
+  const auto kFound = kTable.find(tagTBL_KEY<int>(iMapNo));
+  if (kFound == kTable.end()) return false;
+  kOut = kFound->second.f20[0];
+  return true;
+}
+
+std::wstring MissionMapName(int32_t iMapNo) {
+  if (iMapNo >= 1 && iMapNo <= kTextNamedMaps) return TTW(kFirstMapText + iMapNo - 1);
+  std::wstring kName;
+  GetMapName(iMapNo, kName);
+  return kName;
 }
 
 bool HasAutoLevel(int32_t iMissionNo) {

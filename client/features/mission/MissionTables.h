@@ -3,6 +3,7 @@
 // current map's mission level and the local party's size. Nothing is kept;
 // every call reads the tables afresh.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The 18 values of a strategy-defence mode record: the entry levels, then
@@ -39,6 +40,26 @@ int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t 
 // The mission level number of the definition's level slot (0: not
 // offered); false without the definition or for a slot outside 0 to 5.
 bool GetMissionLevelNo(int32_t iMissionNo, int32_t iSlot, int32_t& iLevelNo);
+// The level range of the definition's level slot; false as above.
+bool GetMissionLevelRange(int32_t iMissionNo, int32_t iSlot, int32_t& iMin, int32_t& iMax);
+// The definition's mission key; -1 without the definition.
+int32_t GetMissionKey(int32_t iMissionNo);
+
+// A mission level: how many maps (stages) it has and the map of each of
+// its first eight stages.
+struct SMissionLevelRecord {
+  static constexpr int32_t kStages = 8;
+  int32_t iMapCount = 0;
+  int32_t aiMapNo[kStages] = {};
+};
+bool GetMissionLevelRecord(int32_t iLevelNo, SMissionLevelRecord& kOut);
+// The missions reached from the map (its definition's first number list);
+// false without the map's definition.
+bool GetMapMissions(int32_t iMapNo, std::vector<int32_t>& kOut);
+// The name of a map: texts 113 to 115 for maps 1 to 3, else its
+// definition's name string; empty when there is none.
+std::wstring MissionMapName(int32_t iMapNo);
+
 // The mission definition offers a level slot with no level range.
 bool HasAutoLevel(int32_t iMissionNo);
 bool HasDefenceMode(int32_t iMissionNo);

@@ -1,5 +1,10 @@
 #include "client/features/mission/ProgramMissionWorld.h"
 
+#include <algorithm>
+
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -12,6 +17,8 @@ constexpr int32_t kStaticShapes = 1;
 constexpr int32_t kGroundGroups = 1 << 1;
 const NiPoint3 kRayMiss(-1.0f, -1.0f, -1.0f);
 
+const QdActor* PlayerActor() { return dynamic_cast<const QdActor*>(QdPilotMan::Get().GetPlayerActor()); }
+
 }  // namespace
 
 bool ProgramMissionWorld::IsLoaded() const { return QdWorld::GetWorld() != nullptr; }
@@ -20,6 +27,35 @@ bool ProgramMissionWorld::IsLoaded() const { return QdWorld::GetWorld() != nullp
 int32_t ProgramMissionWorld::GetMissionLevel() const {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr ? pkWorld->GetDifficultyLevel() : 0;
+}
+
+int32_t ProgramMissionWorld::GetMapNo() const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr ? pkWorld->GetMapNo() : 0;
+}
+
+bool ProgramMissionWorld::IsGroundAttr(int32_t iMask) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsGroundAttr(iMask);
+}
+
+bool ProgramMissionWorld::HasPlayerActor() const { return PlayerActor() != nullptr; }
+
+bool ProgramMissionWorld::GetPlayerTriggerType(int32_t& iType) const {
+  const QdActor* pkActor = PlayerActor();
+  const QdTrigger* pkTrigger = pkActor != nullptr ? pkActor->GetCurrentTrigger() : nullptr;
+  if (pkTrigger == nullptr) return false;
+  iType = pkTrigger->GetTriggerType();
+  return true;
+}
+
+bool ProgramMissionWorld::HasTriggerOfType(int32_t iType) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  const auto& kTriggers = pkWorld->GetTriggers();
+  return std::any_of(kTriggers.begin(), kTriggers.end(), [iType](const auto& kEntry) {
+    return kEntry.second != nullptr && kEntry.second->GetTriggerType() == iType;
+  });
 }
 
 // The install points are probed by name: a map without one of them is no

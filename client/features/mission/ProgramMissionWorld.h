@@ -6,6 +6,11 @@ class ProgramMissionWorld : public IMissionWorld {
  public:
   bool IsLoaded() const override;
   int32_t GetMissionLevel() const override;
+  int32_t GetMapNo() const override;
+  bool IsGroundAttr(int32_t iMask) const override;
+  bool HasPlayerActor() const override;
+  bool GetPlayerTriggerType(int32_t& iType) const override;
+  bool HasTriggerOfType(int32_t iType) const override;
   bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const override;
   bool SelectMiniMap(const char* pcName) override;
   int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos, float fLiftBefore,

@@ -9,10 +9,14 @@
 #include "client/features/mission/GuardianDefs.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/IMissionWorld.h"
+#include "base/text/vstring.h"
+#include "client/features/quest/QdQuestMan.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -23,6 +27,7 @@ IMissionWorld* g_pkMissionWorld = nullptr;
 constexpr float kNoInstallPointNear = 9999999.0f;
 constexpr const char* kZoneMarker = "EF_Pattern_mission_guarian_zone";
 constexpr float kZoneMarkerScale = 0.28f;
+constexpr int32_t kClearQuestText = 8014;
 constexpr float kZoneMarkerLift = 20.0f;
 constexpr const char* kInstallLight = "eff_common_defence_light00";
 constexpr float kInstallLightScale = 1.2f;
@@ -124,6 +129,14 @@ bool QdMissionMgr::IsLevel6QuestDone() const { return IsQuestDone(m_iLevel6Quest
 bool QdMissionMgr::IsLevel7QuestDone() const { return IsQuestDone(m_iLevel7QuestNo); }
 void QdMissionMgr::SetLevel6QuestNo(const std::vector<int32_t>& kList) { m_iLevel6QuestNo = FirstOf(kList); }
 void QdMissionMgr::SetLevel7QuestNo(const std::vector<int32_t>& kList) { m_iLevel7QuestNo = FirstOf(kList); }
+
+std::wstring QdMissionMgr::MakeClearQuestText(int32_t iLevel) const {
+  const QdQuestInfo* pkQuest = iLevel == 7 ? QdQuestMan::Instance().GetQuest(m_iLevel7QuestNo) : nullptr;
+  if (pkQuest == nullptr) return std::wstring();
+  Kt::vstring kText(TTW(kClearQuestText));
+  kText.Replace(L"#QUESTNAME#", TTW(pkQuest->GetTitleTextNo()));
+  return kText.str();
+}
 
 int32_t QdMissionMgr::GetTeamPoint(int32_t iTeam) const {
   const auto kIt = m_kPointMap.find(iTeam);

@@ -59,6 +59,9 @@ class QdMissionMgr {
   bool IsLevel7QuestDone() const;
   void SetLevel6QuestNo(const std::vector<int32_t>& kList);
   void SetLevel7QuestNo(const std::vector<int32_t>& kList);
+  // The quest that opens level 7, named in text 8014; empty for any other
+  // level or without the quest.
+  std::wstring MakeClearQuestText(int32_t iLevel) const;
 
   void SetDefenceStage(int32_t iStage) { m_iDefenceStage = iStage; }
   int32_t GetDefenceStage() const { return m_iDefenceStage; }

@@ -10,6 +10,7 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/features/pvp/BattleSquareScripts.h"
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
@@ -28,6 +29,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/ManagerGlobals.h"
 
 namespace {
 
@@ -50,6 +52,10 @@ void InstallEmporiaScripts() {
     return QdEmporiaStateUI::Instance().RequestMercenaryJoin(kNotice);
   };
   // The guild's own emporia data changed: the board and its withdraw button.
+  // The guild war notice's button opens the board on its notice state.
+  QdMToMChatWindows::SetGuildWarBoard([] { QdEmporiaStateUI::Instance().SetMode(2); });
+  // Each map move starts without the emporia's bought functions.
+  ManagerGlobals::SetMapMoveClear([] { QdEmporiaStateUI::Instance().ClearFunctions(); });
   GuildSeams::Get().refreshEmporiaBoard = [](uint8_t byRelation) {
     QdEmporiaStateUI::Instance().UpdateUI(0, nullptr);
     QdEmporiaStateUI::Instance().SetThrowButton(byRelation);

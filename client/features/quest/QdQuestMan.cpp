@@ -240,7 +240,16 @@ int32_t QdQuestMan::CountNpcQuests(const Kt::GUID& kNpc) {
   return iCount;
 }
 
-size_t QdQuestMan::GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
+void QdQuestMan::GetNpcDailyStates(const Kt::GUID& kNpc, std::map<int32_t, uint8_t>& kOut) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  for (const tagNPCQuestInfo& kHeld : m_kNpcQuests) {
+    if (kHeld.kNpcGuid != kNpc) continue;
+    const auto [kAt, bNew] = kOut.emplace(kHeld.iQuestNo, kHeld.byState);
+    if (!bNew && kHeld.byState == 240) kAt->second = kHeld.byState;
+  }
+}
+
+size_t QdQuestMan::GetNpcDailyQuests(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const auto kFound = m_kNpcQuestLists.find(kNpc);
   if (kFound == m_kNpcQuestLists.end()) return 0;

@@ -86,6 +86,11 @@ void InstallQuestManager() {
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
   kNpcs.offeredQuestCount = [](const Kt::GUID& kNpc) { return QdQuestMan::Instance().CountNpcQuests(kNpc); };
   kNpcs.questMarks = &OwnQuestMarks;
+  kNpcs.dailyQuests = [](const Kt::GUID& kNpc) {
+    std::vector<int32_t> kQuests;
+    QdQuestMan::Instance().GetNpcDailyQuests(kNpc, kQuests);
+    return kQuests;
+  };
   kNpcs.openTalkDialog = [](QdActor* pkNpc, const tagSayItem& kItem, const std::wstring& kName) {
     QdQuestMan::Instance().ShowNpcTalk(kItem, kName, NpcGuid(pkNpc));
   };

@@ -7,12 +7,15 @@
 #include "client/features/tooltips/AbilityString.h"
 #include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
+#include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemNotices.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/MoneyTexts.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "client/features/tooltips/SimplyExtraText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
@@ -382,20 +385,8 @@ void AppendSealNotice(ItemTip& tip) {
   tip.text += L"\n" + TTW(notice) + L"\n" + TTW(40051) + TTW(50405) + L"\n";
 }
 
-// Expired, the days, hours and minutes left, or a limit not yet running.
-std::wstring TimeLimitText(const ItemTip& tip) {
-  const int64_t left = tip.item.GetUseTimeLeft();
-  if (left < 0) return TTW(89999) + TTW(179) + TTW(40011);
-  if (left > 0) {
-    return FormatTTW(403059, kTimeUnits, static_cast<int32_t>(left / 86400), static_cast<int32_t>(left / 3600 % 24),
-                     static_cast<int32_t>(left / 60 % 60));
-  }
-  if (tip.typeFlag32 && tip.item.EnchantInfo().GetUseTimePeriod() != 0) return TTW(1894);
-  return std::wstring();
-}
-
 void AppendTimeLimit(ItemTip& tip) {
-  const std::wstring limit = TimeLimitText(tip);
+  const std::wstring limit = MakeItemTimeLimitText(tip.item, tip.typeFlag32);
   if (limit.empty()) return;
   tip.text += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit + L"\n";
 }
@@ -431,6 +422,28 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
   tip.text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
 }
 
+void AppendRarityOptions(ItemTip& tip) {
+  CONT_OPTION_SLOT_ABIL options;
+  CollectRarityOptionAbils(tip.def, tip.item.EnchantInfo(), options);
+  std::wstring part;
+  for (const SOptionSlotAbil& option : options) {
+    AppendOptionGroupName(option.type, part);
+    AppendNamedLine(tip, option.type, option.value, part);
+  }
+  if (!part.empty()) tip.text += L"\n" + TTW(40022) + TTW(40021) + L"\n" + part;
+}
+
+void AppendLowerBlocks(ItemTip& tip) {
+  if (tip.grade == -2) return;
+  if (tip.def.CanEquip()) {
+    const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+    for (const std::wstring& block : {MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
+      if (!block.empty()) tip.text += L"\n" + block;
+    }
+  }
+  AppendRarityOptions(tip);
+}
+
 void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKey& options) {
   const bool consumable = tip.def.IsType(4) && (options.value & kOptionHideConsumable) == 0;
   std::wstring part;
@@ -444,6 +457,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
     AppendEffectDuration(tip);
   }
   tip.text += kCutToolTipMark;
+  AppendLowerBlocks(tip);
   AppendEnchantRangeText(tip.item, tip.text);
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
@@ -464,6 +478,17 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
 }
 
 }  // namespace
+
+std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32) {
+  const int64_t left = item.GetUseTimeLeft();
+  if (left < 0) return TTW(89999) + TTW(179) + TTW(40011);
+  if (left > 0) {
+    return FormatTTW(403059, kTimeUnits, static_cast<int32_t>(left / 86400), static_cast<int32_t>(left / 3600 % 24),
+                     static_cast<int32_t>(left / 60 % 60));
+  }
+  if (typeFlag32 && item.EnchantInfo().GetUseTimePeriod() != 0) return TTW(1894);
+  return std::wstring();
+}
 
 bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
                          std::wstring& title, bool hideGrade, uint8_t /*setFlag*/, const IntKey& options) {

@@ -15,3 +15,6 @@ struct ToolTipSource;
 // inventory; the title may already hold additions then.
 bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
                          std::wstring& title, bool hideGrade, uint8_t setFlag, const IntKey& options);
+// Expired, the days, hours and minutes left, or (type flag 32) a limit not
+// yet running; empty for an item without a time limit.
+std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32);

@@ -8,6 +8,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/PetItemToolTipText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -27,6 +28,13 @@ bool CursorAllowsToolTip() {
   return carried.key == 0 && carried.group == 0;
 }
 
+constexpr int32_t kPetKind = 53;
+
+int32_t KindOf(const QdBase_Item& item) {
+  const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item.ItemNo());
+  return def != nullptr ? def->GetAbil(5019) : 0;
+}
+
 void OpenText(int32_t itemNo, const std::wstring& body, const POINT2& position, const char* formId,
               const std::wstring& title) {
   CallToolTipText(itemNo, body, position, formId, 0, MB(title).c_str());
@@ -38,6 +46,13 @@ void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const Tool
                      const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
                      uint8_t compare) {
   if (!CursorAllowsToolTip() || item == nullptr || item->IsEmpty()) return;
+  if (KindOf(*item) == kPetKind) {
+    std::wstring body = prefix != nullptr ? prefix : L"";
+    std::wstring title;
+    MakePetItemToolTipText(*item, body, title);
+    OpenText(item->ItemNo(), body, position, formId, title);
+    return;
+  }
   OpenItemTextToolTip(*item, position, source, formId, prefix, setFlag, options);
   if (compare == 0) return;
   std::wstring body;
@@ -68,6 +83,10 @@ void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag
   if (item.Count() == 0) item.SetCount(static_cast<uint16_t>(std::clamp(def->GetMaxAmount(), 0, UINT16_MAX)));
   std::wstring body;
   std::wstring title;
-  MakeItemToolTipText(item, body, EmptyToolTipSource(), title, hideGrade, setFlag, IntKey(0));
+  if (def->GetAbil(5019) == kPetKind) {
+    MakePetItemToolTipText(item, body, title);
+  } else {
+    MakeItemToolTipText(item, body, EmptyToolTipSource(), title, hideGrade, setFlag, IntKey(0));
+  }
   OpenText(itemNo, body, position, nullptr, title);
 }

@@ -1,8 +1,13 @@
 #include "client/features/tooltips/MoneyTexts.h"
 
+#include "base/memory/TSingleton.h"
+#include "base/text/vstring.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/script/InterfaceText.h"
 #include "rules/items/MoneyParts.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -16,6 +21,11 @@ constexpr MoneyUnit kGold{1, "GOLD", 401111};
 constexpr MoneyUnit kSilver{2, "SILVER", 401112};
 constexpr MoneyUnit kCopper{3, "COPPER", 401113};
 
+constexpr uint32_t kSlotMinuteMask = 0x1FFFFFF;
+constexpr uint64_t kMinuteUnit = 600000000;
+constexpr int64_t kMinutesADay = 1440;
+constexpr int32_t kMostSlotKind = 0x7F;
+
 void AppendPart(std::wstring& text, int64_t value, const MoneyUnit& unit, bool useIcons) {
   text += std::to_wstring(value);
   if (useIcons) {
@@ -23,6 +33,16 @@ void AppendPart(std::wstring& text, int64_t value, const MoneyUnit& unit, bool u
   } else {
     text += TTW(unit.text);
   }
+}
+
+// The slot word whose upper seven bits hold the kind.
+bool FindTimeLimitSlot(const QdBase_Item& item, uint32_t kind, uint32_t& word) {
+  QdItem_PetInfo* pet = nullptr;
+  if (!item.GetExtInfo(pet) || pet == nullptr) return false;
+  for (uint32_t slot = 0; slot < 3; ++slot) {
+    if (pet->GetSkillSlot(slot, word) && word >> 25 == kind) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -61,4 +81,28 @@ bool MakeDurationText(int64_t seconds, std::wstring& out, bool lineBreak) {
   }
   if (lineBreak) out += L"\n";
   return !out.empty();
+}
+
+bool MakeTimeLimitText(std::wstring& out, const QdBase_Item& item, int32_t kind) {
+  uint32_t word = 0;
+  if (kind < 0 || kind >= kMostSlotKind || !FindTimeLimitSlot(item, static_cast<uint32_t>(kind) + 1, word)) return false;
+  const uint32_t expiry = word & kSlotMinuteMask;
+  if (expiry == QdItem_PetInfo::kEndlessMinutes) {
+    out += TTW(193);
+    return true;
+  }
+  const int64_t now = static_cast<int64_t>(Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(kMinuteUnit));
+  const int64_t left = int64_t{expiry} + static_cast<int64_t>(QdItem_PetInfo::kSlotMinuteBase) - now;
+  if (left < 0) return false;
+  if (left <= kMinutesADay) {
+    out += TTW(192);
+    ReplaceAll(out, L"#HOUR#", Kt::vstring(left / 60));
+    ReplaceAll(out, L"#MIN#", Kt::vstring(left % 60));
+    return true;
+  }
+  const int64_t hours = left / 60 + (left % 60 != 0 ? 1 : 0);
+  out += TTW(191);
+  ReplaceAll(out, L"#HOUR#", Kt::vstring(hours % 24));
+  ReplaceAll(out, L"#DAY#", Kt::vstring(hours / 24));
+  return true;
 }

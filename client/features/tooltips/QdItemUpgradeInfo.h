@@ -64,6 +64,11 @@ class QdItemUpgradeInfo {
   // The first (or second) attack or defence line, coloured unless only the
   // definition was counted.
   void AppendUpgradeLine(std::wstring& text, const CItemDef& def, bool first) const;
+  // The first (or second) value pair of weapons and companion items, else
+  // the first (or second) defence value, after the source's name and ":  "
+  // and followed by a line break when named; false, nothing appended, when
+  // the record is empty or the values are 0.
+  bool AppendSourceLine(std::wstring& text, const CItemDef& def, bool first, bool withName) const;
   // How that line's upper value stands against the equipped item's:
   // higher, lower or equal, each marked in its own colour.
   void AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,

@@ -35,6 +35,24 @@ void QdItemUpgradeInfo::AppendUpgradeLine(std::wstring& text, const CItemDef& de
   text += LineOf(first, first ? 5041 : 5042, std::to_wstring(GetTotal(first ? 5 : 6)));
 }
 
+bool QdItemUpgradeInfo::AppendSourceLine(std::wstring& text, const CItemDef& def, bool first, bool withName) const {
+  if (IsEmpty()) return false;
+  std::wstring values;
+  if ((def.GetAbil(5002) & kWeaponPositionBit) != 0 || def.HasLimitBits4Or8()) {
+    const int low = first ? 1 : 3;
+    if (GetTotal(low) == 0 && GetTotal(low + 1) == 0) return false;
+    values = std::to_wstring(GetTotal(low)) + L" - " + std::to_wstring(GetTotal(low + 1));
+  } else {
+    const int32_t value = GetTotal(first ? 5 : 6);
+    if (value == 0) return false;
+    values = std::to_wstring(value);
+  }
+  if (withName) text += GetSourceText() + L":  ";
+  text += values;
+  if (withName) text += L"\n";
+  return true;
+}
+
 void QdItemUpgradeInfo::AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
                                             const QdItemUpgradeInfo& equipped) const {
   const int total = UsesAttackPairs(def) ? (first ? 2 : 4) : (first ? 5 : 6);

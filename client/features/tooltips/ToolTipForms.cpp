@@ -17,7 +17,6 @@ const wchar_t* const kMutableForm = L"M_ToolTip";
 const wchar_t* const kPackageForm = L"TOOLTIP_PACKAGEITEM";
 const wchar_t* const kImageChild = L"ToolTip_Image";
 const wchar_t* const kSubBoxChild = L"SFRM_TTEA_BOX";
-const wchar_t* const kCutMark2 = L"#CUTTOOLTIP2#";
 
 constexpr int32_t kFormWidth = 230;
 constexpr int32_t kTextWidth = 206;
@@ -49,12 +48,12 @@ void SetCutText(XUI::CXUI_Wnd& form, const std::wstring& text) {
   }
   const std::wstring head = text.substr(0, cut);
   const std::wstring rest = text.substr(cut + std::wcslen(kCutToolTipMark));
-  const size_t cut2 = rest.find(kCutMark2);
+  const size_t cut2 = rest.find(kCutToolTipMark2);
   std::wstring middle = rest;
   std::wstring tail;
   if (cut2 != std::wstring::npos) {
     middle = rest.substr(0, cut2);
-    tail = rest.substr(cut2 + std::wcslen(kCutMark2));
+    tail = rest.substr(cut2 + std::wcslen(kCutToolTipMark2));
   }
   form.VSetText(head + middle + tail);
   if (!IsTallerThanScreen(form)) return;

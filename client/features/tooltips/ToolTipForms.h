@@ -10,6 +10,8 @@
 
 // Where a tooltip text may be cut: the part after it is the extended part.
 inline constexpr wchar_t kCutToolTipMark[] = L"#CUTTOOLTIP#";
+// A second cut inside the extended part.
+inline constexpr wchar_t kCutToolTipMark2[] = L"#CUTTOOLTIP2#";
 
 void CallToolTipText(int32_t itemNo, const std::wstring& text, POINT2 point, const char* formId, int32_t owner,
                      const char* subBoxText);

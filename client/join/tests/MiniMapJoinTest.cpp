@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
@@ -14,6 +18,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/ui/QdUIScene.h"
+#include "client/uiscript/UIScriptPlaceholders.h"
 
 TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
   JoinClientParts();
@@ -49,6 +54,31 @@ TEST(MiniMapJoinTest, TheObjectListsScriptFunctionsAreRegistered) {
     lua_getglobal(kGuard.GetState(), pcName);
     EXPECT_TRUE(lua_isfunction(kGuard.GetState(), -1)) << pcName;
     lua_pop(kGuard.GetState(), 1);
+  }
+  QdScripting::Terminate();
+}
+
+// The map windows' methods of "UIWnd" are the program's own, none a
+// placeholder.
+TEST(MiniMapJoinTest, TheMapWindowMethodsAreThePrograms) {
+  JoinClientParts();
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
+    ASSERT_TRUE(lua_istable(L, -1));
+    const std::vector<std::string> kPlaceholders = StandingPlaceholders(L);
+    for (const char* pcName : {"MouseClickMiniMap", "MouseOverMiniMap", "InitWorldMap", "TermWorldMap",
+                               "DrawWorldMap", "InSideWorldMap", "PulseWorldMap", "OutSideWorldMap",
+                               "MouseClickWorldMap", "MouseOverWorldMap"}) {
+      lua_getfield(L, -1, pcName);
+      EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;
+      lua_pop(L, 1);
+      EXPECT_EQ(std::count(kPlaceholders.begin(), kPlaceholders.end(), pcName), 0) << pcName;
+    }
+    lua_pop(L, 1);
   }
   QdScripting::Terminate();
 }

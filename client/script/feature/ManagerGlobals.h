@@ -1,6 +1,7 @@
 #pragma once
 // Base globals that hand scripts the client's managers and resources.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "client/script/LuaValue.h"
@@ -36,7 +37,9 @@ struct ManagerGlobals {
   // was made.
   static lua_tinker::Handle<QdIXmlObject> CreateObject(const char* pcID);
   // A map move starts (true) or ends; the map-move code reads the switch.
+  // Its first step is the clear the content that owns it installs.
   static void CallMapMove(bool bMoving);
+  static void SetMapMoveClear(std::function<void()> fnClear);
   static bool IsMapMoving();
   // The world events learn that the actor entered or acted on the trigger.
   static void OnTriggerEnter(lwTrigger kTrigger, lwActor kActor);

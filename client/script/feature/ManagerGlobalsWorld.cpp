@@ -1,6 +1,8 @@
 #include "client/script/feature/ManagerGlobals.h"
 
 #include <atomic>
+#include <functional>
+#include <utility>
 
 #include "client/app/QdXmlLoader.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -20,6 +22,7 @@
 namespace {
 
 std::atomic<bool> g_bMapMoving{false};
+std::function<void()> g_fnMapMoveClear;
 
 void ReportTrigger(const lwTrigger& kTrigger, const lwActor& kActor, int32_t iCondition) {
   if (kTrigger.Get() == nullptr || kActor.Get() == nullptr) return;
@@ -38,10 +41,13 @@ lua_tinker::Handle<QdIXmlObject> ManagerGlobals::CreateObject(const char* pcID) 
 // While the player moves to another map neither the gauges nor the boss
 // window show.
 void ManagerGlobals::CallMapMove(bool bMoving) {
+  if (g_fnMapMoveClear) g_fnMapMoveClear();
   g_bMapMoving = bMoving;
   QdEnergyGauge::SetGaugesEnabled(!bMoving);
   QdEnergyGaugeBig::SetBossWindowAllowed(!bMoving);
 }
+
+void ManagerGlobals::SetMapMoveClear(std::function<void()> fnClear) { g_fnMapMoveClear = std::move(fnClear); }
 
 bool ManagerGlobals::IsMapMoving() { return g_bMapMoving; }
 

@@ -52,6 +52,23 @@ TEST_F(ChatRoomTest, AWhisperToNobodyIsRefusedAndAnItemLinkTravels) {
                        link));
 }
 
+// A person-to-person line (mode 7) names its partner by GUID and ends with
+// its window kind; it travels in its own form: the partner, 0 for the
+// partner's line, the speaker's name, the window kind, the text, its colour.
+TEST_F(ChatRoomTest, APersonToPersonLineTravelsInItsOwnFormOrIsUnreachable) {
+  const Bytes hi = {0x53, 0xC3, 0x07, 0x02, 0, 0, 0, 0x68, 0, 0x69, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x00};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join(hi, GuidBytes(m_kPlayer)), {0x01})));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(50004, told));
+  EXPECT_EQ(told, Join(Join(Join(Join(Bytes{0x54, 0xC3, 0x07}, GuidBytes(m_kPlayer)), {0x00}), kAldric),
+                       {0x01, 0x02, 0, 0, 0, 0x68, 0, 0x69, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  const Bytes nobody(16, 0x77);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join(hi, nobody), {0x01})));
+  EXPECT_TRUE(m_kServer.Logged("person-to-person line to 77777777-7777-7777-7777-777777777777 refused"));
+  ASSERT_TRUE(NextOfType(50004, told));
+  EXPECT_EQ(told, Join(Join(Bytes{0x54, 0xC3, 0x07}, nobody), {0x02}));
+}
+
 TEST_F(ChatRoomTest, TypingIsLoggedAndToldToNobodyElse) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x51, 0xC3, 0x02, 0x01}));
   EXPECT_TRUE(m_kServer.Logged(" 50001: typing mode 2 on"));

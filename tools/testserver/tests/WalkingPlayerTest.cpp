@@ -135,6 +135,46 @@ TEST(WalkingPlayerTest, TheWalkerSaysTheLinesOfItsLoop) {
   EXPECT_EQ(TypeOf(said), 50004);
 }
 
+// The walker answers person to person (mode 7 of 50004: the partner, 0 for
+// the partner's line, the name, the window kind, the text, white) a said
+// line naming it, whatever its case, and a person-to-person line to it,
+// which comes back first as the speaker's echo (1).
+TEST(WalkingPlayerTest, TheWalkerAnswersPersonToPerson) {
+  auto now = std::make_shared<std::atomic<uint64_t>>(5000);
+  RoadServer server(kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                    [now] { return now->load(); }, {{"walker.xml", kWalkerXml}});
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry, add, told;
+  ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
+  ASSERT_TRUE(client.Next(session, add));
+  const Bytes walker = Slice(add, 6 + kUnitGuidAt, 16);
+  const Bytes mirelle = {0x07, 0, 0, 0, 0x4D, 0, 0x69, 0, 0x72, 0, 0x65, 0, 0x6C, 0, 0x6C, 0, 0x65, 0};
+  // "hi MIRELLE" said on the map.
+  const Bytes said = {0x53, 0xC3, 0x02, 0x0A, 0, 0, 0, 0x68, 0, 0x69, 0, 0x20, 0, 0x4D, 0, 0x49, 0, 0x52, 0,
+                      0x45, 0, 0x4C, 0, 0x4C, 0, 0x45, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+  ASSERT_TRUE(client.Send(session, said));
+  ASSERT_TRUE(client.NextOfType(session, 50004, told));
+  EXPECT_EQ(Slice(told, 0, 3), (Bytes{0x54, 0xC3, 0x02})) << "the line itself, said to all";
+  ASSERT_TRUE(client.NextOfType(session, 50004, told));
+  const std::wstring greeting = L"Hello! Shall we hunt together?";
+  Bytes text = {static_cast<uint8_t>(greeting.size()), 0, 0, 0};
+  for (wchar_t c : greeting) text.insert(text.end(), {static_cast<uint8_t>(c), 0});
+  EXPECT_EQ(told, Join(Join(Join(Join(Join(Bytes{0x54, 0xC3, 0x07}, walker), {0x00}), mirelle), {0x00}),
+                       Join(text, {0xFF, 0xFF, 0xFF, 0xFF})));
+  EXPECT_TRUE(server.Logged("Mirelle answers person to person"));
+  // "ok" to her GUID, in a window of kind 1.
+  const Bytes ok = {0x53, 0xC3, 0x07, 0x02, 0, 0, 0, 0x6F, 0, 0x6B, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0x00};
+  ASSERT_TRUE(client.Send(session, Join(Join(ok, walker), {0x01})));
+  ASSERT_TRUE(client.NextOfType(session, 50004, told));
+  EXPECT_EQ(told, Join(Join(Join(Join(Bytes{0x54, 0xC3, 0x07}, walker), {0x01}), mirelle),
+                       {0x01, 0x02, 0, 0, 0, 0x6F, 0, 0x6B, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+  ASSERT_TRUE(client.NextOfType(session, 50004, told));
+  EXPECT_EQ(Slice(told, 0, 20), Join(Join(Bytes{0x54, 0xC3, 0x07}, walker), {0x00})) << "her answer";
+}
+
 // A walker whose account has no character walks not: each session's log
 // says so, and the client is told nothing.
 TEST(WalkingPlayerTest, AnAccountWithoutCharactersHasNobodyToWalk) {

@@ -11,6 +11,7 @@
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/features/enhance/common/UIModelEffect.h"
 #include "client/features/tooltips/ItemOptionLines.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ResultMessages.h"
 #include "client/script/InterfaceText.h"
@@ -122,7 +123,7 @@ void SetRow(XUI::CXUI_Wnd& kRow, XUI::CXUI_Wnd& kValue, const std::wstring& kNam
 }
 
 void SetSoulOptionSlots(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, const CItemDef* pkDef,
-                        const CONT_ITEM_OPTION_LINE& kLines, bool bResult) {
+                        const CONT_OPTION_SLOT_ABIL& kLines, bool bResult) {
   XUI::CXUI_Builder* pkFirst = Builder(kWindow, L"BLD_OPTION_SLOT1");
   if (pkFirst == nullptr) return;
   // The layout's counts, within the copies the builder makes.
@@ -137,11 +138,11 @@ void SetSoulOptionSlots(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, const 
       SetRow(*pkRow, *pkValue, std::wstring(), std::wstring());
       continue;
     }
-    const SItemOptionLine& kLine = kLines[uLine++];
+    const SOptionSlotAbil& kLine = kLines[uLine++];
     std::wstring kName;
     std::wstring kValue;
-    if (GetOptionNameText(kLine.abilType, kName)) pkRow->VSetText(kName);
-    if (GetOptionValueText(kItem, pkDef, kLine.abilType, kLine.value, kValue)) pkValue->VSetText(kValue);
+    if (GetOptionNameText(kLine.type, kName)) pkRow->VSetText(kName);
+    if (GetOptionValueText(kItem, pkDef, kLine.type, kLine.value, kValue)) pkValue->VSetText(kValue);
   }
 }
 
@@ -300,8 +301,8 @@ int32_t FillSoulOptionWnd(XUI::CXUI_Wnd& kWindow, const SItemPos&, const QdBase_
   // The processing check refuses what cannot be equipped and cash items
   // where they may not change.
   if (CheckItemProcessable(kItem, 0) != 0) return NOT_CHANGEABLE;
-  CONT_ITEM_OPTION_LINE kLines;
-  CollectItemOptions(kItem, kLines);
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, false);
   if (kLines.empty()) return NO_OPTION;
   XUI::CXUI_Wnd* pkSoulText = kWindow.GetControl(L"SFRM_SOUL_TEXT");
   if (!bResult && pkSoulText != nullptr) {
@@ -318,8 +319,8 @@ int32_t CheckSoulOptionChange(const SItemPos& kTarget, const SItemPos& kSoul) {
   QdBase_Item kItem;
   if (!EnhancePlayer::ItemAt(*pkInventory, kTarget, kItem)) return NO_TARGET;
   if (EnhancePlayer::ItemDef(kItem.ItemNo()) == nullptr) return NO_ITEM_DEF;
-  CONT_ITEM_OPTION_LINE kLines;
-  CollectItemOptions(kItem, kLines);
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, false);
   if (kLines.empty()) return NO_OPTION;
   QdBase_Item kSoulItem;
   if (!EnhancePlayer::ItemAt(*pkInventory, kSoul, kSoulItem)) return NO_SOUL;

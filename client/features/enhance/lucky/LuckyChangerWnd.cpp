@@ -6,6 +6,7 @@
 #include "client/app/ServiceRegionOf.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/features/tooltips/ItemOptionLines.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -81,12 +82,12 @@ bool FindLuckyItem(const QdInventory& kInventory, SItemPos& kFound) {
 }
 
 // The option set of the selected row; false when the lines end first.
-bool SelectedSlot(XUI::CXUI_Wnd& kWindow, const CONT_ITEM_OPTION_LINE& kLines, int32_t& iSlot) {
+bool SelectedSlot(XUI::CXUI_Wnd& kWindow, const CONT_OPTION_SLOT_ABIL& kLines, int32_t& iSlot) {
   for (int32_t iRow = 0; iRow < kRowCount; ++iRow) {
     if (iRow >= static_cast<int32_t>(kLines.size())) return false;
     XUI::CXUI_CheckButton* pkButton = RowButton(kWindow, iRow);
     if (pkButton != nullptr && pkButton->GetCheckState()) {
-      iSlot = kLines[static_cast<size_t>(iRow)].slot;
+      iSlot = kLines[static_cast<size_t>(iRow)].slotIndex;
       return true;
     }
   }
@@ -123,8 +124,8 @@ bool CheckLuckyChangerItem(const SItemPos& kPosition) {
     case -1: ShowBox(50618); return false;
     default: break;
   }
-  CONT_ITEM_OPTION_LINE kLines;
-  CollectItemOptions(kItem, kLines);
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, false);
   if (kLines.empty()) {
     ShowBox(50607);
     return false;
@@ -158,8 +159,8 @@ void RegLuckyChangerItem(XUI::CXUI_Wnd* pkIcon) {
   XUI::CXUI_Wnd* pkBackground = pkWindow != nullptr ? pkWindow->GetControl(L"SFRM_BG") : nullptr;
   const CItemDef* pkDef = EnhancePlayer::ItemDef(kItem.ItemNo());
   if (pkBackground == nullptr || pkDef == nullptr) return;
-  CONT_ITEM_OPTION_LINE kLines;
-  CollectItemOptions(kItem, kLines);
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, false);
   for (int32_t iRow = 0; iRow < kRowCount; ++iRow) {
     XUI::CXUI_Wnd* pkRow = Row(*pkWindow, iRow);
     if (pkRow == nullptr || RowBackground(*pkBackground, iRow) == nullptr) continue;
@@ -194,8 +195,8 @@ void OnOKLuckyChange(lwUIWnd kButton) {
   if (const QdInventory* pkInventory = EnhancePlayer::Inventory()) {
     QdBase_Item kItem;
     if (!bHasTarget || !EnhancePlayer::ItemAt(*pkInventory, kTarget, kItem)) return;
-    CONT_ITEM_OPTION_LINE kLines;
-    CollectItemOptions(kItem, kLines);
+    CONT_OPTION_SLOT_ABIL kLines;
+    CollectEnchantOptionAbils(kItem, kLines, false);
     if (!SelectedSlot(*pkWindow, kLines, iSlot)) return;
     bHasLucky = FindLuckyItem(*pkInventory, kLucky);
   }

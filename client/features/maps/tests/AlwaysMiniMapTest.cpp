@@ -28,6 +28,12 @@
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/script/feature/ManagerGlobals.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMapGlobals.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/script/QdScripting.h"
+#include "client/script/QdScriptState.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -404,6 +410,356 @@ TEST_F(AlwaysMiniMapTest, APingShowsInTheFirstFreeAlarmCell) {
   EXPECT_EQ(pkFirst->UVInfo().Index, 1);
   Kt::Stream kCut = Packet("32 00 00 00 3c 00");
   HandleMiniMapPacket(15751, kCut);
+}
+
+
+class InputServices : public QdUIScriptServices {
+ public:
+  bool AppTime(float& fSeconds) override {
+    fSeconds = now;
+    return true;
+  }
+  void SendPacket(const Kt::Stream& kPacket) override {
+    sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+  }
+  CUnit* PlayerUnit() override { return player; }
+  uint32_t ServerElapsedTime32() override { return 0x01020304; }
+  float now = 0.0f;
+  CUnit* player = nullptr;
+  std::vector<vtest::Bytes> sent;
+};
+
+// The big map with two alarm cells, two road-sign controls and four link
+// lines, and two tooltip forms.
+constexpr const char* kBigMapLayout = R"(<XUI>
+    <FORM ID="SFRM_BIG_MAP" W="400" H="300">
+      <FORM ID="FRM_ALARM" W="20" H="10" IS_VISIBLE="0"/>
+      <BUILD ID="BLD_MINIMAP_ALARM" TARGET_ID="FRM_ALARM" X_COUNT="2" Y_COUNT="1" TRG_CUSTOME_ID="FRM_ALARM_"/>
+      <FORM ID="FRN_NEW_TRIGGER_ROADSIGN_0" W="8" H="8" IS_VISIBLE="0"/>
+      <FORM ID="FRN_NEW_TRIGGER_ROADSIGN_1" W="8" H="8"/>
+      <FORM ID="FRM_MINIMAP_LINK" W="200" H="200">
+        <FORM ID="FRM_MINIMAP_LINE_0" W="4" H="3"/><FORM ID="FRM_MINIMAP_LINE_1" W="4" H="3"/>
+        <FORM ID="FRM_MINIMAP_LINE_2" W="4" H="3"/><FORM ID="FRM_MINIMAP_LINE_3" W="4" H="3"/>
+      </FORM>
+    </FORM>
+    <FORM ID="M_ToolTip" W="100" H="20"/><FORM ID="M_ToolTip2" W="100" H="20"/></XUI>)";
+
+// Clicks, pings and road signs. World (x, y) is the window point
+// (60 + x, 60 - 0.8 y) of the minimap at (10, 20).
+class MiniMapInputTest : public AlwaysMiniMapTest {
+ protected:
+  void SetUp() override {
+    AlwaysMiniMapTest::SetUp();
+    SetUIScriptServices(&services);
+    // The last ping's time is the program's: a clock going back lets the
+    // next one through, so every test's clock starts above this.
+    QdAlwaysMiniMap::SendAlarmPing(kOrigin, kOrigin);
+    services.now = 100.0f;
+    TiXmlDocument kTriggerIcons;
+    kTriggerIcons.Parse(R"(<MAPICON_PATH><MAPICON ID="0" PATH="../Data/units.tga" ICON_W="8" ICON_H="8" U="8" V="2"/>
+        <MAPICON ID="3" PATH="../Data/units.tga" ICON_W="8" ICON_H="8" U="8" V="2"/></MAPICON_PATH>)");
+    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kTriggerIcons.FirstChildElement()));
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kBigMapLayout));
+    bigMap = XUI::CXUI_Manager::Instance().Activate(L"SFRM_BIG_MAP", false, L"");
+    ASSERT_NE(bigMap, nullptr);
+    sceneRoot = new NiNode;
+    world->SetSceneRoots(sceneRoot, nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    g_pkTT = nullptr;
+    SetBigMapTargetMode(false);
+    ManagerGlobals::SetDeveloperDebug(false);
+    SetUIScriptServices(nullptr);
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+    AlwaysMiniMapTest::TearDown();
+  }
+  QdActor* AddNpc(const NiPoint3& kPlace) {
+    QdActor* pkActor = Add(2, QdWorld::OGT_NPC, kPlace);
+    pilots.back()->SetWorldObject(pkActor);
+    return pkActor;
+  }
+  QdTrigger* AddTrigger(const std::string& kID, const std::string& kAttributes, const NiPoint3& kPlace) {
+    NiNode* pkNode = new NiNode;
+    pkNode->SetName(kID.c_str());
+    pkNode->SetTranslate(kPlace);
+    sceneRoot->AttachChild(pkNode);
+    sceneRoot->Update(0.0f);
+    TiXmlDocument kTrigger;
+    EXPECT_TRUE(Kt::ParseXmlText("<TRIGGER ID='" + kID + "' " + kAttributes + "/>", kTrigger));
+    QdTrigger* pkTrigger = nullptr;
+    XmlObjectWorldServices kServices(dir_.Path());
+    EXPECT_TRUE(world->ParseXmlForTrigger(*kTrigger.RootElement(), pkTrigger));
+    return pkTrigger;
+  }
+  void JoinTeam() { units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false); }
+
+  InputServices services;
+  QdTextLookup texts;
+  XUI::CXUI_Wnd* bigMap = nullptr;
+  NiNode* sceneRoot = nullptr;
+};
+
+// An icon is hit inside its rectangle, right and bottom edges excluded,
+// and only on a map showing a fixed band.
+TEST_F(MiniMapInputTest, IconsAreHitInsideTheirRectangleOnlyInFixedView) {
+  QdActor* pkNpc = AddNpc(NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  EXPECT_EQ(miniMap.PickActor(kOrigin, POINT2(60, 60), 1), nullptr) << "no fixed view";
+  miniMap.SetFixedView(true);
+  struct Case {
+    POINT2 point;
+    bool hit;
+  } const cases[] = {{{52, 52}, true}, {{67, 67}, true}, {{60, 60}, true}, {{68, 60}, false},
+                     {{60, 68}, false}, {{51, 60}, false}, {{60, 51}, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(miniMap.PickActor(kOrigin, c.point, 1), c.hit ? pkNpc : nullptr) << c.point.x << "," << c.point.y;
+  // Of two units over one place the later in the table (by GUID) wins; a
+  // trigger is hit at its own icon size, 8 x 8.
+  QdActor* pkSecond = AddNpc(NiPoint3(2.0f, 0.0f, 0.0f));
+  EXPECT_EQ(miniMap.PickActor(kOrigin, POINT2(60, 60), 1), pkNpc->GetGuid() < pkSecond->GetGuid() ? pkSecond : pkNpc);
+  QdTrigger* pkGate = AddTrigger("trg_pick_gate", "", NiPoint3(-40.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkGate, nullptr);
+  EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(16, 56), 0), pkGate);
+  EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(24, 60), 0), nullptr);
+}
+
+// 15750 carries the point from the minimap's origin; one ping each 0.2 s,
+// none without a team or party, none while every alarm cell shows.
+TEST_F(MiniMapInputTest, ClicksPingAtMostEveryFifthOfASecond) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.OnClick(kOrigin, POINT2(60, 60));
+  EXPECT_TRUE(services.sent.empty()) << "no team, no party";
+  JoinTeam();
+  struct Step {
+    float now;
+    size_t sent;
+  } const steps[] = {{100.5f, 1}, {100.6f, 1}, {100.69f, 1}, {100.71f, 2}};
+  for (const Step& step : steps) {
+    services.now = step.now;
+    miniMap.OnClick(kOrigin, POINT2(60, 60));
+    EXPECT_EQ(services.sent.size(), step.sent) << step.now;
+  }
+  EXPECT_EQ(services.sent.front(), vtest::HexBytes("86 3d 32 00 00 00 28 00 00 00"));
+  bigMap->GetControl(L"FRM_ALARM_0")->VVisible(true);
+  bigMap->GetControl(L"FRM_ALARM_1")->VVisible(true);
+  services.now = 102.0f;
+  miniMap.OnClick(kOrigin, POINT2(60, 60));
+  EXPECT_EQ(services.sent.size(), 2u) << "every alarm cell shows";
+}
+
+// In centre-map mode a click's target is the trigger under it, else the
+// unit; with the tele-move switch the player stands 80 above it.
+TEST_F(MiniMapInputTest, ACentreMapClickMovesThePlayerAboveTheTarget) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  AddNpc(NiPoint3(40.0f, 0.0f, 5.0f));
+  ASSERT_NE(AddTrigger("trg_click_gate", "", NiPoint3(-40.0f, 20.0f, 7.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  ManagerGlobals::SetDeveloperDebug(true);
+  ManagerGlobals::SetTeleMove(true);
+  miniMap.OnClick(kOrigin, POINT2(100, 60));
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f)) << "not in centre-map mode";
+  SetBigMapTargetMode(true);
+  struct Case {
+    POINT2 point;
+    NiPoint3 expected;
+  } const cases[] = {{{100, 60}, {40.0f, 0.0f, 85.0f}}, {{20, 44}, {-40.0f, 20.0f, 87.0f}},
+                     {{105, 95}, {-40.0f, 20.0f, 87.0f}}};
+  for (const Case& c : cases) {
+    miniMap.OnClick(kOrigin, c.point);
+    EXPECT_EQ(pkPlayer->GetTranslate(), c.expected) << c.point.x << "," << c.point.y;
+  }
+}
+
+
+// A big map opened for a teleport item the bag still holds sends 17721
+// with the item's place, the server time and the point 80 above the
+// target, and closes; another item GUID sends nothing.
+TEST_F(MiniMapInputTest, ACentreMapClickAsksTheItemTeleportForThePoint) {
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  services.player = units.back().get();
+  AddNpc(NiPoint3(40.0f, 0.0f, 5.0f));
+  QdBase_Item kScroll{QdBase_Item::Cleared()};
+  const Kt::GUID kScrollGuid(std::wstring(L"11223344-5566-7788-99AA-BBCCDDEEFF00"));
+  kScroll.Guid(kScrollGuid);
+  kScroll.SetItemNo(20100);
+  kScroll.SetCount(1);
+  ASSERT_EQ(services.player->GetInven()->AddItemDirect(kScroll, SItemPos(4, 3)), 0);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  SetBigMapTargetMode(true);
+  bigMap->SetOwnerGuid(Kt::GUID::Create());
+  miniMap.OnClick(kOrigin, POINT2(100, 60));
+  EXPECT_TRUE(services.sent.empty()) << "not an item of the bag";
+  bigMap->SetOwnerGuid(kScrollGuid);
+  miniMap.OnClick(kOrigin, POINT2(100, 60));
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent.front(), vtest::HexBytes("39 45 04 03 04 03 02 01 00 00 20 42 00 00 00 00 00 00 aa 42"));
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_BIG_MAP"), nullptr);
+}
+
+
+// The object list's click teleports to its target in centre-map mode:
+// the unit, else a trigger of that ID.
+TEST_F(MiniMapInputTest, TheSearchTargetTeleportsInCentreMapMode) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  AddNpc(NiPoint3(30.0f, 10.0f, 2.0f))->SetID("npc_go_smith");
+  ASSERT_NE(AddTrigger("trg_go_gate", "", NiPoint3(-30.0f, 5.0f, 1.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  ManagerGlobals::SetDeveloperDebug(true);
+  ManagerGlobals::SetTeleMove(true);
+  miniMap.SetSearchTarget(L"npc_go_smith");
+  miniMap.TeleportToSearchTarget();
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f)) << "not in centre-map mode";
+  SetBigMapTargetMode(true);
+  miniMap.TeleportToSearchTarget();
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(30.0f, 10.0f, 82.0f));
+  miniMap.SetSearchTarget(L"trg_go_gate");
+  miniMap.TeleportToSearchTarget();
+  EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(-30.0f, 5.0f, 81.0f));
+}
+
+// Road-sign triggers place their controls at their window point (origin
+// 0, 0) moved by TransX and TransY; a sign off the visible square hides.
+TEST_F(MiniMapInputTest, RoadSignsPlaceTheirControlsWhileTheyAreOnTheMap) {
+  QdTrigger* pkNear = AddTrigger("trg_sign_a", "TYPE='ROADSIGN'", NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkNear, nullptr);
+  for (const auto& [pcName, pcValue] : {std::pair{"TEXT_NO", "902200"}, {"WIDTH", "40"}, {"HEIGHT", "20"},
+                                        {"TargetIdx", "1"}, {"UVIndex", "2"}, {"TransX", "3"}, {"TransY", "-2"}})
+    pkNear->SetParam(pcName, pcValue);
+  pkNear->SetParam("WIDTH", "99999999999");
+  ASSERT_NE(AddTrigger("trg_sign_b", "TYPE='ROADSIGN'", NiPoint3(90.0f, 90.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_sign_c", "TYPE='ROADSIGN' HIDE_MINIMAP='1'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_sign_d", "", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  const auto& kSigns = miniMap.GetRoadSigns();
+  ASSERT_EQ(kSigns.size(), 2u);
+  const QdAlwaysMiniMap::SRoadSign& kSign = kSigns.at("trg_sign_a");
+  EXPECT_EQ(kSign.iOrder, 0);
+  EXPECT_EQ(kSign.iTextNo, 902200);
+  EXPECT_EQ(kSign.iWidth, 0) << "out of range reads 0";
+  EXPECT_EQ(kSign.iHeight, 20);
+  EXPECT_EQ(kSign.iTargetIdx, 1);
+  EXPECT_EQ(kSign.iUVIndex, 2);
+  EXPECT_EQ(kSigns.at("trg_sign_b").iOrder, 1);
+  miniMap.SetDirty(false);
+  miniMap.UpdateRoadSigns(bigMap);
+  XUI::CXUI_Wnd* pkFirst = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_0");
+  XUI::CXUI_Wnd* pkSecond = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_1");
+  EXPECT_FALSE(pkFirst->VIsVisible()) << "a clean map places nothing";
+  miniMap.SetDirty(true);
+  miniMap.UpdateRoadSigns(bigMap);
+  EXPECT_TRUE(pkFirst->VIsVisible());
+  EXPECT_EQ(pkFirst->Location().x, 53);
+  EXPECT_EQ(pkFirst->Location().y, 38);
+  EXPECT_FALSE(pkSecond->VIsVisible());
+}
+
+
+
+// A balloon for each road sign on the map, through the script function
+// "AddChild_HelpBalloon" with the sign's window point, sizes, picture and
+// text and its control's name.
+TEST_F(MiniMapInputTest, RoadSignsOnTheMapGetHelpBalloons) {
+  QdTrigger* pkSign = AddTrigger("trg_balloon_a", "TYPE='ROADSIGN'", NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkSign, nullptr);
+  for (const auto& [pcName, pcValue] : {std::pair{"TEXT_NO", "902202"}, {"WIDTH", "40"}, {"HEIGHT", "20"},
+                                        {"TargetIdx", "1"}, {"UVIndex", "2"}, {"TransX", "3"}, {"TransY", "-2"}})
+    pkSign->SetParam(pcName, pcValue);
+  ASSERT_NE(AddTrigger("trg_balloon_b", "TYPE='ROADSIGN'", NiPoint3(90.0f, 90.0f, 0.0f)), nullptr);
+  QdScripting::Terminate();
+  InstallUIScriptLibrary();
+  QdScriptSettings kSettings;
+  kSettings.folder = dir_ / "script/";
+  QdScripting::Configure(kSettings);
+  ASSERT_TRUE(QdScripting::Init());
+  RunScript("function DrawUI() return true end balloons = '' "
+            "function AddChild_HelpBalloon(w, x, y, wd, ht, t, uv, txt, name, last) "
+            "balloons = balloons .. tostring(w:IsNil()) .. ' ' .. table.concat({x, y, wd, ht, t, uv, txt, name, last}, ' ') .. ';' end");
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.AddRoadSignBalloons(bigMap);
+  QdScriptState::Lock kGuard(QdScriptState::Instance());
+  lua_getglobal(kGuard.GetState(), "balloons");
+  EXPECT_STREQ(lua_tostring(kGuard.GetState(), -1), "false 53 38 40 20 1 2 902202 FRN_NEW_TRIGGER_ROADSIGN_0 0;");
+  lua_pop(kGuard.GetState(), 1);
+}
+
+// Ends at the window points (origin 0, 0) moved right by 2: A (52, 40),
+// B (52, 60), C (77, 20); A to C is 32 long at -acos(25 / 32), turned
+// upwards both ways.
+TEST_F(MiniMapInputTest, PvPLinkLinesJoinTheirEndsInTheHoldersColour) {
+  ASSERT_NE(AddTrigger("trg_link_a", "", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_link_b", "", NiPoint3(0.0f, -25.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_link_c", "", NiPoint3(25.0f, 25.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  const std::vector<SPvPStrongholdLink> kLinks = {
+      {1, "trg_link_a", "trg_link_b"}, {2, "trg_link_a", "trg_link_c"}, {1, "trg_link_c", "trg_link_a"},
+      {0, "trg_link_b", "trg_link_c"}};
+  miniMap.UpdatePvPLinkLines(kLinks);
+  XUI::CXUI_Wnd* pkLines = bigMap->GetControl(L"FRM_MINIMAP_LINK");
+  struct Expected {
+    bool visible;
+    const wchar_t* image;
+    int32_t x, y, length;
+    float degrees;
+  } const expected[] = {{true, L"../Data/6_ui/pvp/pvpLnR.tga", 52, 40, 20, 90.0f},
+                        {true, L"../Data/6_ui/pvp/pvpLnB.tga", 52, 40, 32, -38.6248f},
+                        {true, L"../Data/6_ui/pvp/pvpLnR.tga", 52, 40, 32, -38.6248f},
+                        {false, L"", 0, 0, 4, 0.0f}};
+  for (size_t n = 0; n < 4; ++n) {
+    SCOPED_TRACE(n);
+    XUI::CXUI_Wnd* pkLine = pkLines->GetControl(L"FRM_MINIMAP_LINE_" + std::to_wstring(n));
+    ASSERT_NE(pkLine, nullptr);
+    EXPECT_EQ(pkLine->VIsVisible(), expected[n].visible);
+    EXPECT_EQ(pkLine->Width(), expected[n].length);
+    EXPECT_EQ(pkLine->Height(), 3);
+    if (!expected[n].visible) continue;
+    EXPECT_EQ(pkLine->ImgName(), expected[n].image);
+    EXPECT_EQ(pkLine->Location().x, expected[n].x);
+    EXPECT_EQ(pkLine->Location().y, expected[n].y);
+    EXPECT_NEAR(pkLine->RotationDeg(), expected[n].degrees, 1e-3f);
+    EXPECT_EQ(pkLine->RotationCenterY(), 1.0f);
+  }
+  // A link whose end is gone keeps its line.
+  miniMap.UpdatePvPLinkLines({{0, "trg_link_a", "trg_link_gone"}});
+  EXPECT_TRUE(pkLines->GetControl(L"FRM_MINIMAP_LINE_0")->VIsVisible());
+}
+
+
+// The unit under the mouse is named in the caller's form, or in
+// "M_ToolTip2" when its icon is of "ICON_PATH_NPC2"; a trigger by its
+// title; nothing closes the tooltips.
+TEST_F(MiniMapInputTest, TheMouseNamesWhatLiesUnderItInATooltip) {
+  texts.SetText(902201, L"North Gate");
+  g_pkTT = &texts;
+  QdActor* pkSmith = AddNpc(NiPoint3(0.0f, 0.0f, 0.0f));
+  pkSmith->SetID("npc_tip_smith");
+  units.back()->SetName(L"Smith");
+  ASSERT_NE(AddTrigger("trg_tip_gate", "TITLE_TEXT_ID='902201'", NiPoint3(-40.0f, 0.0f, 0.0f)), nullptr);
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="ICON_PATH_NPC2" WIDTH="256" HEIGHT="256">ui/npc2.dds</IMG>
+      </IMG_LIST><ICON ID="NPC_TIP_SMITH" IMG_ID="ICON_PATH_NPC2" IDX="5"/></RESOURCE_ICON>)");
+  ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+  QdResourceIcon::Instance().RegistObjectIcon(L"Tip Smith", L"npc_tip_smith", L"NPC_TIP_SMITH");
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  miniMap.OnMouseOver(kOrigin, POINT2(60, 60), "M_ToolTip");
+  XUI::CXUI_Wnd* pkSecond = kWindows.FindOpen(L"M_ToolTip2");
+  ASSERT_NE(pkSecond, nullptr);
+  EXPECT_EQ(pkSecond->Text(), L"Smith");
+  EXPECT_TRUE(miniMap.IsToolTipShown());
+  miniMap.OnMouseOver(kOrigin, POINT2(20, 60), "M_ToolTip");
+  XUI::CXUI_Wnd* pkMap = kWindows.FindOpen(L"M_ToolTip");
+  ASSERT_NE(pkMap, nullptr);
+  EXPECT_EQ(pkMap->Text(), L"North Gate");
+  miniMap.OnMouseOver(kOrigin, POINT2(100, 30), "M_ToolTip");
+  EXPECT_FALSE(miniMap.IsToolTipShown());
+  kWindows.VDisplay();
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip"), nullptr);
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip2"), nullptr);
 }
 
 // The object list's windows: rows of three slots, each an icon and a name.

@@ -73,4 +73,10 @@ TEST_F(MissionCardsTest, TheHitPointBarKeepsTheDefendedUnit) {
   EXPECT_EQ(kHeld, kUnit);
 }
 
+// A number the mission picture table lacks shows the default picture.
+TEST_F(MissionCardsTest, AMissionWithoutItsPictureShowsTheDefaultOne) {
+  EXPECT_EQ(GetMissionImgPath(404), "../Data/6_ui/mission/ms010100_");
+  EXPECT_EQ(Run("assert(GetMissionImgPath(404) == '../Data/6_ui/mission/ms010100_')"), "");
+}
+
 }  // namespace

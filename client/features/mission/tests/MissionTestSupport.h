@@ -4,6 +4,7 @@
 // a world in the program's world's place that records what the manager
 // asks of it, a report port that keeps the chat lines, warnings and sounds,
 // and script functions that write down their calls.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@ class WorldRecorder : public IMissionWorld {
  public:
   bool IsLoaded() const override { return loaded; }
   int32_t GetMissionLevel() const override { return level; }
+  int32_t GetMapNo() const override { return loaded ? mapNo : 0; }
+  bool IsGroundAttr(int32_t iMask) const override { return loaded && (groundAttr & iMask) != 0; }
+  bool HasPlayerActor() const override { return actor; }
+  bool GetPlayerTriggerType(int32_t& iType) const override {
+    iType = standingIn;
+    return actor && standingIn >= 0;
+  }
+  bool HasTriggerOfType(int32_t iType) const override {
+    return loaded && std::find(triggerTypes.begin(), triggerTypes.end(), iType) != triggerTypes.end();
+  }
   bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const override;
   bool SelectMiniMap(const char* pcName) override;
   // Slots are numbered from 0, each "id scale loop x,y,z lift/lift".
@@ -27,6 +38,12 @@ class WorldRecorder : public IMissionWorld {
 
   bool loaded = true;
   int32_t level = 0;
+  int32_t mapNo = 0;
+  int32_t groundAttr = 0;
+  bool actor = true;
+  // The type of the trigger the actor stands in; -1 for none.
+  int32_t standingIn = -1;
+  std::vector<int32_t> triggerTypes;
   std::map<std::string, NiPoint3> triggers;
   mutable std::vector<std::string> asked;
   std::vector<std::string> miniMaps;

@@ -14,9 +14,12 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/objects/ClientServices.h"
@@ -219,6 +222,18 @@ TEST_F(EmporiaStateTest, TheFunctionListIsReplacedWholeAndShrunkByNumber) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left.begin()->first, 7);
   EXPECT_EQ(left.begin()->second.i64Expiry, 2);
+}
+
+// The program's map move, as the scripts call it, forgets the functions
+// before anything else.
+TEST_F(EmporiaStateTest, AMapMoveForgetsTheFunctions) {
+  const PvPInstallScope scope;
+  InstallPvP();
+  ASSERT_TRUE(ReceiveHex(30808, "01000000 0700 " + Le(1, 8) + Le(2, 8) + Le(0, 8)));
+  ASSERT_EQ(QdEmporiaStateUI::Instance().GetFunctions().GetFunctions().size(), 1u);
+  ManagerGlobals::CallMapMove(true);
+  EXPECT_TRUE(QdEmporiaStateUI::Instance().GetFunctions().GetFunctions().empty());
+  ManagerGlobals::CallMapMove(false);
 }
 
 // A participant: the GUID digit, a one-letter name, emblem 2, the

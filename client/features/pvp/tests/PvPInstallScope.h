@@ -2,7 +2,7 @@
 // Puts back what the PvP installation sets: the actor hooks, the duel, the
 // guild's emporia board hook, the dispatch ports, the packet fallbacks, the
 // frame and reset slots and the frame step, the world services' battle-square answer, the battle
-// square's spectator targets and voices, and the content.
+// square's spectator targets and voices, the map move's clear, and the content.
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
@@ -15,6 +15,7 @@
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
+#include "client/script/feature/ManagerGlobals.h"
 
 class PvPInstallScope {
  public:
@@ -36,6 +37,7 @@ class PvPInstallScope {
     delete g_pkContents;
     QdBattleSquare::Instance().SetObserverTargets(nullptr);
     QdBattleSquare::Instance().SetVoicePlayer(nullptr);
+    ManagerGlobals::SetMapMoveClear(nullptr);
   }
 
  private:

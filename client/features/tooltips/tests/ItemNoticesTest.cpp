@@ -23,13 +23,6 @@ constexpr int32_t kUpgradeStone = 70;
 constexpr int32_t kPlainStone = 71;
 constexpr int32_t kBook = 72;
 
-class SkilledPlayer : public QdControlUnit {
- public:
-  EUnitType UnitType() const override { return UT_PLAYER; }
-  bool ChangeClassLevel(const tagTypeValue&) override { return false; }
-  bool SetLevelLimit(int16_t) override { return false; }
-};
-
 // The item text looks at the shop windows, so the window manager is set up
 // in the program's order first.
 class ItemNoticesTest : public TooltipFormsTest {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "base/util/ClockService.h"
 #include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemToolTipText.h"
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
@@ -47,7 +50,9 @@ class ItemToolTipsTest : public ::testing::Test {
   ItemToolTipsTest()
       : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
                 207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135, 40050, 40049, 40048, 790741, 790742, 5017,
-                4101, 5050, 5003, 5004, 5041, 5042}) {
+                4101, 5050, 5003, 5004, 5041, 5042, 40012, 5037, 5040, 3151, 5036, 5039}) {
+    texts_.Set(40909, L"#GRADE_COLOR#|#GRADE#|#MAX#");
+    texts_.Set(5051, L" (");
     texts_.Set(5013, L"+%d");
     texts_.Set(5006, L"%I64d points");
     texts_.Set(50402, L"é漢");
@@ -125,7 +130,9 @@ class ItemToolTipsTest : public ::testing::Test {
 const wchar_t kSwordText[] =
     L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
     L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
-    L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#";
+    L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#"
+    L"\ntt40012tt5037tt40011\ntt4000|tt3151|7\n"  // the plus-level block of grade 0
+    L"\ntt40012tt5036tt40011\ntt5039\n";       // no base options yet
 const wchar_t kPotionHead[] = L"tt40002tt40002tt4000Épée 漢tt40011\n \n:  5\n";
 
 TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
@@ -195,6 +202,54 @@ TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
   EXPECT_EQ(body.find(L"tt5050"), std::wstring::npos);
 }
 
+TEST_F(ItemToolTipsTest, ThePlusLevelBlockShowsWhatThisAndTheNextLevelGive) {
+  // Levels 2 and 3 of enchant kind 1.
+  CItemEnchantDefMgr::CONT_ROW levels;
+  CItemEnchantDefMgr::CONT_ABIL_ROW levelAbils;
+  for (const auto& [level, low, high] : {std::tuple{2, 20, 25}, std::tuple{3, 30, 40}}) {
+    tagItemEnchantKey key;
+    key.type = 1;
+    key.level = static_cast<uint8_t>(level);
+    levels[key].m0 = 1;
+    levels[key].m4 = level;
+    levels[key].abilRows[0] = 70 + level;
+    levelAbils[tagTBL_KEY<int>(70 + level)] = AbilRowOf<tagTblDefItemAbil>(70 + level, {{7231, low}, {7221, high}});
+  }
+  Hub().GetItemEnchantDefMgr().Build(levels, levelAbils);
+  struct EnchantDefsGuard {
+    ~EnchantDefsGuard() { Hub().GetItemEnchantDefMgr().Clear(); }
+  } guard;
+  chattest::FakeOptions options;
+  services_.options = &options;
+  const auto plus = [](uint32_t level, bool sealed = false) {
+    SEnchantInfo enchant;
+    enchant.SetEnchantType(1);
+    enchant.SetPlusLevel(level);
+    enchant.SetSealMarkB(sealed);
+    return ItemOf(kAxe, 1, enchant);
+  };
+  const std::wstring heading = L"tt40012tt5037tt40011\n";
+  const struct {
+    QdBase_Item item;
+    bool shortForm;
+    std::wstring text;
+  } cases[] = {
+      // The second pair of the weapon is 0 at both levels: no values.
+      {plus(2), false, heading + L"tt5003  + 20 - 25 (30 - 40)tt40011\ntt5004  +  ()tt40011\ntt4000|tt3151|7\n"},
+      {plus(3), true, heading + L"tt5003  + 30 - 40\ntt5004  + \ntt4000|tt3151|7\n"},  // no level 4
+      {plus(5), false, heading + L"tt4000|tt3151|7\n"},  // a level without abilities
+      {plus(0), false, heading + L"tt5040\n"},
+      {plus(0), true, L""},
+      {plus(2, true), false, L""},  // sealed: no plus enchant
+      {ItemOf(kPotion, 1), false, L""},
+  };
+  for (const auto& c : cases) {
+    options.values["ETC/SIMPLY_TOOLTIP"] = c.shortForm ? 1 : 0;
+    EXPECT_EQ(MakeGradeText(c.item, Hub().GetItemDefMgr()), c.text) << c.item.EnchantInfo().GetPlusLevel();
+  }
+  services_.options = nullptr;
+}
+
 TEST_F(ItemToolTipsTest, AHealingDrinkShowsItsFirstTickingEffect) {
   std::wstring body;
   std::wstring title;
@@ -217,7 +272,8 @@ TEST_F(ItemToolTipsTest, NoticesOfTheKindTheMarkTheDescriptionAndTheTradeNote) {
        L"\ntt40049tt40048\n\ntt790741\ntt790742\n"},
       {ItemOf(kTradedSword, 1, noted),
        L"tt40002tt40002tt4000Swordtt40011\n \ntt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
-       L"tt1554#CUTTOOLTIP#\ntt1306<tt5017>tt40011"},
+       L"tt1554#CUTTOOLTIP#\ntt40012tt5037tt40011\ntt5040\n"
+       L"\ntt40012tt5036tt40011\ntt5039\n\ntt1306<tt5017>tt40011"},
   };
   for (const auto& c : cases) {
     std::wstring body;
@@ -326,7 +382,8 @@ TEST_F(ItemToolTipsTest, EntryPointsOpenTheTextTooltipUnlessAnIconIsCarried) {
   XUI::CXUI_Wnd* tip = OpenToolTip();
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->Text(), std::wstring(L"> ") + L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
-                         L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\ntt1554tt207:   tt5009+3\n");
+                         L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\ntt1554tt207:   tt5009+3\n"
+                         L"\ntt40012tt5037tt40011\ntt4000|tt3151|7\n\ntt40012tt5036tt40011\ntt5039\n");
   Windows().CloseAll();
   Windows().VDisplay();
 

@@ -4,7 +4,13 @@
 
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/features/tooltips/MoneyTexts.h"
+#include "client/features/tooltips/tests/TooltipTestPets.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -67,6 +73,54 @@ TEST(MoneyTextsTest, DurationsListTheirNonZeroParts) {
   EXPECT_FALSE(MakeDurationText(0, out, true));
   EXPECT_FALSE(MakeDurationText(-5, out, true));
   EXPECT_EQ(out, L"kept");
+}
+
+}  // namespace
+
+namespace {
+
+// A companion item whose first slot holds kind 2 (skill index 1) with the
+// given minutes left on the game clock, its second kind 3 without end.
+QdBase_Item CompanionWithMinutesLeft(int64_t minutes) {
+  QdBase_Item item;
+  QdItem_PetInfo& pet = MakeCompanionItem(1, item);
+  const int64_t now = static_cast<int64_t>(Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(600000000)) -
+                      static_cast<int64_t>(QdItem_PetInfo::kSlotMinuteBase);
+  pet.SetSkillSlot(0, 2u << 25 | static_cast<uint32_t>(now + minutes));
+  pet.SetSkillSlot(1, 3u << 25 | QdItem_PetInfo::kEndlessMinutes);
+  return item;
+}
+
+TEST(MoneyTextsTest, TimeLimitTextsOfTheCompanionSlots) {
+  Kt::ManualClock clock;
+  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  TooltipTestTexts texts({193});
+  texts.Set(192, L"#HOUR#h #MIN#m");
+  texts.Set(191, L"#DAY#d #HOUR#h");
+  const struct {
+    int64_t minutes;
+    int32_t kind;
+    bool made;
+    const wchar_t* text;
+  } cases[] = {
+      {1440, 1, true, L"<24h 0m"},
+      {1441, 1, true, L"<1d 1h"},  // 25 hours: the started hour counts
+      {0, 1, true, L"<0h 0m"},
+      {-1, 1, false, L"<"},
+      {100, 2, true, L"<tt193"},  // the second slot has no end
+      {100, 0, false, L"<"},      // no slot of that kind
+      {100, -1, false, L"<"},
+  };
+  for (const auto& c : cases) {
+    std::wstring out = L"<";
+    EXPECT_EQ(MakeTimeLimitText(out, CompanionWithMinutesLeft(c.minutes), c.kind), c.made) << c.minutes;
+    EXPECT_EQ(out, c.text) << c.minutes;
+  }
+  std::wstring out;
+  QdBase_Item plain;
+  plain.SetItemNo(1);
+  EXPECT_FALSE(MakeTimeLimitText(out, plain, 1)) << "an item without companion slots";
 }
 
 }  // namespace

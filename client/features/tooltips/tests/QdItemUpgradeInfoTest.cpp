@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
+#include "client/features/tooltips/SimplyExtraText.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
@@ -21,6 +24,8 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -389,6 +394,111 @@ TEST_F(OptionSourceTest, BaseAndRarityOptionsAddToTheirTotals) {
   other.AddFromRarityOption(nullptr, item, Hub().GetItemDefMgr().GetDef(90), item.EnchantInfo());
   EXPECT_TRUE(other.IsEmpty());
   EXPECT_EQ(other.GetSourceWord(), 0x10);
+}
+
+TEST_F(OptionSourceTest, OptionSlotsGiveOneRecordPerAbilityInSlotOrder) {
+  QdBase_Item item;
+  item.SetItemNo(90);
+  item.SetCount(1);
+  item.EnchantInfo().SetOption(2, 5, 1);
+  item.EnchantInfo().SetOption(4, 6, 1);
+  item.EnchantInfo().SetExtraOption(1, 7, 1);
+  const int32_t slot = Hub().GetItemDefMgr().GetDef(90)->GetEquipPos();
+  const auto fields = [](const SOptionSlotAbil& r) {
+    return std::vector<int32_t>{r.equipSlot, r.group, r.level, r.type, r.value, r.slotIndex};
+  };
+  CONT_OPTION_SLOT_ABIL list;
+  CollectEnchantOptionAbils(item, list, true);
+  // Option 5's 7291 stands for both attack values.
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(fields(list[0]), (std::vector<int32_t>{slot, 0, 1, 7221, 30, 1}));
+  EXPECT_EQ(fields(list[1]), (std::vector<int32_t>{slot, 0, 1, 7231, 30, 1}));
+  EXPECT_EQ(fields(list[2]), (std::vector<int32_t>{slot, 0, 1, 7232, 5000, 3}));
+  EXPECT_EQ(fields(list[3]), (std::vector<int32_t>{slot, 3, 1, 7331, 11, 0})) << "the definition's group";
+  CONT_OPTION_SLOT_ABIL base;
+  CollectEnchantOptionAbils(item, base, false);
+  EXPECT_EQ(base.size(), 3u);
+  SEnchantInfo other;
+  other.SetOption(1, 6, 1);
+  CONT_OPTION_SLOT_ABIL given;
+  CollectEnchantOptionAbils(item, given, false, &other);
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].type, 7232);
+  QdBase_Item unknown;
+  unknown.SetItemNo(12345);
+  CollectEnchantOptionAbils(unknown, given, true);
+  EXPECT_EQ(given.size(), 1u);
+}
+
+TEST_F(OptionSourceTest, TheBaseOptionBlockShowsTheAmplificationAndTheOptions) {
+  TooltipTestTexts texts({40012, 5036, 40011, 1546, 226, 5039, 750010, 749992, 40022, 40021});
+  struct WorldGuard {
+    ~WorldGuard() {
+      SetUIScriptServices(nullptr);
+      Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    }
+  } guard;
+  DefTables tables;
+  for (int32_t type : {7221, 7231, 7331}) tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  ASSERT_TRUE(LoadTooltipDefStrings());
+  items_.Add(91, 0, 2, {{5002, 0x40}, {5009, 0x100}});  // takes no options
+  items_.BuildInto(Hub().GetItemDefMgr());
+  chattest::FakeOptions options;
+  FakeUnit player;
+  TooltipTestPlayer services;
+  services.player = &player;
+  services.options = &options;
+  SetUIScriptServices(&services);
+  const auto itemOf = [](int32_t itemNo, uint32_t amplified, bool withOption) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    item.EnchantInfo().SetAmplifyLevel(amplified);
+    if (withOption) item.EnchantInfo().SetOption(1, 5, 1);
+    return item;
+  };
+  const std::wstring heading = L"tt40012tt5036tt40011\n";
+  const struct {
+    QdBase_Item item;
+    bool shortForm;
+    std::wstring text;
+  } bare[] = {
+      {itemOf(90, 0, false), false, heading + L"tt5039\n"},
+      {itemOf(90, 2, false), false, heading + L"tt15462tt226\n"},  // amplified: no "no options" line
+      {itemOf(90, 0, false), true, L""},
+      {itemOf(91, 0, false), false, L""},
+      {itemOf(12345, 0, false), false, L""},
+  };
+  for (const auto& c : bare) {
+    options.values["ETC/SIMPLY_TOOLTIP"] = c.shortForm ? 1 : 0;
+    EXPECT_EQ(MakeSimplyExtraText(c.item, Hub().GetItemDefMgr()), c.text) << c.item.ItemNo();
+  }
+  // With options, also in the short form: their lines, and after an
+  // amplified item's notice the second cut.
+  options.values["ETC/SIMPLY_TOOLTIP"] = 1;
+  for (const uint32_t amplified : {0u, 3u}) {
+    const QdBase_Item item = itemOf(90, amplified, true);
+    CONT_OPTION_SLOT_ABIL list;
+    CollectEnchantOptionAbils(item, list, false);
+    const std::wstring lines = MakeAbilListText(item, Hub().GetItemDefMgr().GetDef(90), list, false, true, true);
+    EXPECT_NE(lines.find(L"Power"), std::wstring::npos);
+    const std::wstring expected = amplified == 0 ? heading + lines
+                                                 : heading + L"tt15463tt226\n" + lines + L"tt750010tt749992\n#CUTTOOLTIP2#";
+    EXPECT_EQ(MakeSimplyExtraText(item, Hub().GetItemDefMgr()), expected) << amplified;
+  }
+  // The item text carries the block, and the rarity options in their own.
+  QdBase_Item rare = itemOf(90, 0, true);
+  rare.EnchantInfo().SetExtraOption(1, 7, 1);
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(rare, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  const size_t base = body.find(heading);
+  const size_t rarity = body.find(L"\ntt40022tt40021\n");
+  ASSERT_NE(base, std::wstring::npos) << MB(body);
+  ASSERT_NE(rarity, std::wstring::npos) << MB(body);
+  EXPECT_LT(base, rarity);
+  EXPECT_NE(body.find(L"Power", rarity), std::wstring::npos) << MB(body);
 }
 
 }  // namespace

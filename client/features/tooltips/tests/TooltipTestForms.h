@@ -24,6 +24,11 @@ inline bool LoadTooltipTestForms() {
   <TOOL_TIP ID="ToolTip_Equip" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_SkillDebug" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_EffectDebug" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_Skill" W="230" H="30" FONT="TenPixels">
+    <FORM ID="SFRM_TTEA_BOX" W="100" H="20" FONT="TenPixels"/>
+  </TOOL_TIP>
   <FORM ID="M_ToolTip" W="100" H="30" FONT="TenPixels">
     <FORM ID="ToolTip_Image" W="40" H="40" IMG="pic.dds" U="4" V="2" UV_INDEX="1"/>
   </FORM>

@@ -1,0 +1,73 @@
+// The name of what lies under the mouse on the always-on minimap.
+#include "client/features/maps/QdAlwaysMiniMap.h"
+
+#include "base/text/TextConvert.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "client/script/InterfaceText.h"
+#include "client/ui/QdResourceIcon.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/QdTrigger.h"
+
+namespace {
+
+// Team grounds hide other teams' players unless their mark shows; the
+// emporia battle shows them.
+constexpr int32_t kTeamGround = 2, kEmporiaGround = 32;
+const char* const kSecondForm = "M_ToolTip2";
+
+struct SToolTip {
+  std::wstring kText;
+  int32_t iIcon = 0;
+  bool bSecondForm = false;
+};
+
+void ReadActorIcon(const QdActor& kActor, SToolTip& kTip) {
+  const QdResourceIcon& kIcons = QdResourceIcon::Instance();
+  std::wstring kKey;
+  QdResourceIcon::Icon kIcon;
+  if (!kIcons.FindIconByObjectID(UNI(kActor.GetID()), kKey) || !kIcons.GetIcon(kIcon, kKey)) return;
+  if (kIcon.kImageID == L"ICON_PATH_NPC") kTip.iIcon = kIcon.iIndex;
+  if (kIcon.kImageID == L"ICON_PATH_NPC2") {
+    kTip.iIcon = kIcon.iIndex;
+    kTip.bSecondForm = true;
+  }
+}
+
+// Another team's player on a team ground, whose mark does not show.
+bool HiddenEnemy(const QdActor& kActor) {
+  const int32_t iGround = UIScriptServices().GroundAttr();
+  if ((iGround & kTeamGround) == 0 || (iGround & kEmporiaGround) != 0) return false;
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const int32_t iTeam = pkPlayer ? pkPlayer->GetAbil(QdAlwaysMiniMap::kTeamAbility) : 0;
+  return kActor.GetPilot()->GetAbil(QdAlwaysMiniMap::kTeamAbility) != iTeam;
+}
+
+}  // namespace
+
+void QdAlwaysMiniMap::OnMouseOver(const POINT2& kOrigin, const POINT2& kPoint, const std::string& kForm) {
+  if (!IsInitialised()) return;
+  const QdActor* pkActor = PickActor(kOrigin, kPoint, 0);
+  const QdTrigger* pkTrigger = PickTrigger(kOrigin, kPoint, 3);
+  SToolTip kTip;
+  if (pkActor && pkActor->GetPilot() && !pkActor->IsHide()) {
+    if (HiddenEnemy(*pkActor)) return;
+    ReadActorIcon(*pkActor, kTip);
+    kTip.kText = pkActor->GetPilot()->GetName();
+  } else if (pkTrigger && pkTrigger->GetTitleTextID() != 0) {
+    kTip.kText = TTW(pkTrigger->GetTitleTextID());
+  }
+  if (kTip.kText.empty()) {
+    CloseToolTips();
+    return;
+  }
+  m_bToolTipShown = true;
+  CallMutableToolTipText(kTip.kText, kPoint, kTip.iIcon, kTip.bSecondForm ? kSecondForm : kForm.c_str(), false);
+}
+
+void QdAlwaysMiniMap::CloseToolTips() {
+  m_bToolTipShown = false;
+  CloseToolTip(nullptr, 0);
+}

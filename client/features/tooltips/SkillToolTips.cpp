@@ -1,0 +1,46 @@
+#include "client/features/tooltips/SkillToolTips.h"
+
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/tooltips/SkillToolTipTexts.h"
+#include "client/features/tooltips/ToolTipForms.h"
+#include "client/uiscript/DefinitionTexts.h"
+#include "client/uiscript/UITextBuilders.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CEffectDef.h"
+#include "rules/skills/CSkillDef.h"
+
+namespace {
+
+const char* const kSkillForm = "ToolTip_Skill";
+const char* const kSkillDebugForm = "ToolTip_SkillDebug";
+const char* const kEffectDebugForm = "ToolTip_EffectDebug";
+
+}  // namespace
+
+void CallChargeSkillToolTip(int32_t skillNo, POINT2 position) {
+  std::wstring body;
+  std::wstring title;
+  if (!MakeChargeSkillToolTipText(skillNo, body, title)) return;
+  CallToolTipText(0, body, position, kSkillForm, 0, MB(title).c_str());
+}
+
+void CallSkillDebugToolTip(int32_t skillNo, POINT2 position) {
+  QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  std::wstring text = L"SkillNo : " + std::to_wstring(skillNo) + L"\n";
+  const CSkillDef* skill = defs.GetSkillDefMgr().GetDef(skillNo);
+  if (skill != nullptr) {
+    MakeSkillDebugText(*skill, text, true);
+    AppendAbilListText(*skill, text, true);
+  }
+  CallToolTipText(0, text, position, kSkillDebugForm, 0, nullptr);
+  if (skill == nullptr || skill->GetEffectNo() == 0) return;
+  std::wstring effectText = L"EffectID :" + std::to_wstring(skill->GetEffectNo()) + L"\n";
+  if (const CEffectDef* effect = defs.GetEffectDefMgr().GetDef(skill->GetEffectNo())) {
+    AppendEffectDefText(*effect, effectText, true);
+    AppendAbilListText(*effect, effectText, true);
+  }
+  CallToolTipText(0, effectText, position, kEffectDebugForm, 0, nullptr);
+}
