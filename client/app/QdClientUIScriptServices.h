@@ -14,6 +14,7 @@
 #include "rules/defs/QdClassPetDef.h"
 
 class IGemStoreScriptPort;
+class IGuildInventoryScriptPort;
 class ITradeScriptPort;
 
 class QdClientUIScriptServices : public QdUIScriptServices {
@@ -101,6 +102,15 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetTradeGuid(const Kt::GUID& kTrade) override;
   void ClearTradeInfo() override;
   static void InstallTradePort(ITradeScriptPort* pkPort);
+
+  // The guild inventory, through the port the community windows install
+  // (QdClientUIScriptServicesGuild.cpp); without it there is none.
+  void SetGuildInventoryView(int32_t iKind) override;
+  int32_t GuildInventoryView() override;
+  bool GuildInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
+  bool GuildInventorySlots(int32_t iPage, int32_t& iSlots) override;
+  int64_t GuildMoney() override;
+  static void InstallGuildInventoryPort(IGuildInventoryScriptPort* pkPort);
 
   // The result screens as they registered (QdClientUIScriptServicesResults.cpp);
   // none shows before they do. Finishing a boss or expedition screen starts

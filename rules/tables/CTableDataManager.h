@@ -44,6 +44,8 @@ class CTableDataManager {
 
   // The guild levels, keyed by level.
   const CONT_DEF_GUILD_LEVEL& GetGuildLevelDefs() const { return Table<84>(); }
+  // The guild skills, keyed by skill.
+  const CONT_DEF_GUILD_SKILL& GetGuildSkillDefs() const { return Table<85>(); }
 
   // Empties the tables that a refill replaces; the definition strings and a
   // few tables no refill carries keep their rows. The argument is not used.

@@ -8,6 +8,7 @@
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
 #include "client/features/community/GuildColor.h"
+#include "client/features/community/GuildInventoryScriptPort.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/QdTradeMgr.h"
@@ -94,4 +95,6 @@ void InstallCommunity() {
   Ports().Install(EPacketReceiver::GuildEntranceOpenList,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_EntranceOpenList(kPacket); });
   InstallTrade();
+  static GuildInventoryScriptPort kGuildInventoryPort;
+  QdClientUIScriptServices::InstallGuildInventoryPort(&kGuildInventoryPort);
 }

@@ -23,6 +23,13 @@ int64_t ExperienceOf(const tagTblDefTable084& row) {
   return experience;
 }
 
+int32_t LevelText(uint16_t level, size_t index) {
+  const tagTblDefTable084* row = FindLevel(Kt::TSingleton<CTableDataManager>::Instance().GetGuildLevelDefs(), level);
+  if (row == nullptr) return 0;
+  const int32_t text = row->m2[index];  // the row is packed: no reference into it
+  return text;
+}
+
 }  // namespace
 
 int64_t GuildLevelNeededExp(uint16_t level) {
@@ -31,3 +38,7 @@ int64_t GuildLevelNeededExp(uint16_t level) {
   const tagTblDefTable084* next = FindLevel(levels, level + 1);
   return ExperienceOf(next != nullptr ? *next : *FindLevel(levels, level));
 }
+
+int32_t GuildLevelIntroText(uint16_t level) { return LevelText(level, 0); }
+
+int32_t GuildLevelResultText(uint16_t level) { return LevelText(level, 1); }

@@ -8,3 +8,7 @@
 // level's, or at the highest level the level's own; 0 when the level has
 // no row.
 int64_t GuildLevelNeededExp(uint16_t level);
+// The level's intro and result text numbers; both 0 when the level has no
+// row.
+int32_t GuildLevelIntroText(uint16_t level);
+int32_t GuildLevelResultText(uint16_t level);

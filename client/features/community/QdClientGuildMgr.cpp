@@ -13,6 +13,7 @@
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/EmporiaJoinButton.h"
+#include "client/features/community/GuildApplicantTab.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
@@ -373,13 +374,23 @@ bool QdClientGuildMgr::ReadEmporiaInfo(Kt::Stream& stream) {
 }
 
 bool QdClientGuildMgr::AddApplicant(const SGuildApplicant& applicant) {
-  Kt::CAutoLock kLock(m_kLock);
-  return m_kApplicants.emplace(applicant.character, applicant).second;
+  bool added = false;
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    added = m_kApplicants.emplace(applicant.character, applicant).second;
+  }
+  if (added) Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  return added;
 }
 
 bool QdClientGuildMgr::RemoveApplicant(const Kt::GUID& character) {
-  Kt::CAutoLock kLock(m_kLock);
-  return m_kApplicants.erase(character) != 0;
+  bool removed = false;
+  {
+    Kt::CAutoLock kLock(m_kLock);
+    removed = m_kApplicants.erase(character) != 0;
+  }
+  if (removed) Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  return removed;
 }
 
 bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
@@ -394,11 +405,12 @@ bool QdClientGuildMgr::ReadApplicantList(Kt::Stream& stream) {
       if (!applicant.ReadFromPacket(stream)) return false;
     }
     m_kApplicants.clear();
-    for (const SGuildApplicant& applicant : kRead) AddApplicant(applicant);
+    for (const SGuildApplicant& applicant : kRead) m_kApplicants.emplace(applicant.character, applicant);
     waiting = static_cast<int>(std::count_if(m_kApplicants.begin(), m_kApplicants.end(),
                                              [](const auto& entry) { return entry.second.state == 0; }));
     if (!IPilotRegistry::CurrentPlayerGuid(own) || !IsGuildMaster(own)) waiting = 0;
   }
+  Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
   if (waiting == 0) return true;
   Later([waiting] {
     std::wstring kText = TTW(400464);

@@ -80,6 +80,9 @@ class QdClientGuildMgr {
   const SGuildMercenarySetting& GetMercenarySetting() const { return m_kMercenarySetting; }
   const QdMySkill& GetGuildSkills() const { return m_kSkills; }
   const QdInventory& GetGuildInventory() const { return m_kInventory; }
+  // The page the guild inventory window shows (21 to 24); 0 without it.
+  void SetGuildInventoryView(int32_t kind) { m_iInventoryView = kind; }
+  int32_t GetGuildInventoryView() const { return m_iInventoryView; }
   void ClearEntranceApplication() { m_kApplication.Clear(); }
   // The server's answer to the application: a refusal ends it. The board
   // is redrawn and the application form closed.
@@ -204,6 +207,15 @@ class QdClientGuildMgr {
   // The answer's row; false when its body ended early.
   bool ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
   bool RecvGuildInfo(Kt::Stream& stream);
+  // An applicant's new state, or its application gone; the applicant tab
+  // is refilled.
+  bool RecvApplicantState(uint8_t result, Kt::Stream& stream);
+  // A guild skill bought: the guild's record and skills, then what the
+  // player is told; a refusal is logged.
+  bool RecvSkillAnswer(uint8_t result, Kt::Stream& stream);
+  // One container of the guild inventory and its gold, then the inventory
+  // window on that tab.
+  bool RecvInventoryOpen(Kt::Stream& stream);
   bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
   // An invitation to the player (a yes/no box unless the options refuse
   // it) or the answer to the player's.
@@ -262,6 +274,7 @@ class QdClientGuildMgr {
   QdMySkill m_kSkills;
   QdInventory m_kInventory;
   bool m_bBusy = false;
+  int32_t m_iInventoryView = 0;
   std::map<Kt::GUID, SBriefEntry> m_kBriefs;
   std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
   // While a guild answer runs (under the lock), the calls it makes out.

@@ -6,14 +6,24 @@
 #include <cstdint>
 
 #include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/GuildApplicantTab.h"
+#include "client/features/community/GuildCommand.h"
+#include "client/features/community/GuildInventoryLog.h"
+#include "client/features/community/GuildInventoryScript.h"
+#include "client/features/community/GuildSkillBuyList.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDefMgr.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -26,6 +36,14 @@ constexpr uint8_t DONE = 1;
 constexpr uint8_t LIST_UPDATE = 18;
 constexpr int32_t NO_RIGHT_TEXT = 700080;
 constexpr int32_t BOX_INVITE = 3;
+constexpr int32_t SKILL_LEARNED_TEXT = 400820;
+constexpr int32_t SKILL_LEVEL_WORD_TEXT = 224;
+constexpr int32_t LEARNED_SKILL_ICON_GROUP = 102;
+constexpr size_t SKILL_TEXT_LIMIT = 1024;
+// An applicant's state that takes it off the list, and the answer that the
+// application is gone.
+constexpr uint8_t APPLICANT_REMOVED = 2;
+constexpr uint8_t APPLICANT_GONE = 29;
 
 // The refusals of an invitation, by result.
 int32_t InviteRefusalText(uint8_t result) {
@@ -57,7 +75,7 @@ bool IsUnhandled(uint8_t command) {
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
     case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
-    case 31: case 32: case 34: case 46: case 47: case 49: case 51: case 52: case 56:
+    case 31: case 34: case 47: case 51: case 56:
       return true;
     default:
       return false;
@@ -70,6 +88,44 @@ void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
 }
 
 void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
+
+// The refusals of a guild skill purchase, by result.
+int32_t SkillRefusalText(uint8_t result) {
+  switch (result) {
+    case 2: case 15: return 400821;
+    case 8: return NO_RIGHT_TEXT;
+    case 21: return 400448;
+    case 22: return 400822;
+    default: return 0;
+  }
+}
+
+// The player learns the guild's new skill; a skill with its name is told
+// in the log and the result window, and a master's open purchase list is
+// redrawn.
+void ShowLearnedGuildSkill(int32_t skillNo) {
+  if (auto* player = dynamic_cast<QdControlUnit*>(IPilotRegistry::CurrentPlayerUnit())) {
+    player->GetMySkill().AddSkill(skillNo, 0);
+  }
+  const CSkillDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
+  const wchar_t* name = nullptr;
+  if (def != nullptr && GetDefString(def->GetNameNo(), name) && name != nullptr) {
+    LogTT(SKILL_LEARNED_TEXT);
+    std::wstring text = L"{C=0xFFFF0000/}[" + std::wstring(name) + L" " + TTW(SKILL_LEVEL_WORD_TEXT) + L" " +
+                        std::to_wstring(def->GetAbil(1)) + L"]";
+    text.resize(std::min<size_t>(text.size(), SKILL_TEXT_LIMIT));
+    XUI::tagIconRecord icon;
+    icon.group = LEARNED_SKILL_ICON_GROUP;
+    icon.key = static_cast<uint32_t>(skillNo);
+    icon.icon = def->GetResNo();
+    GuildSkillBuyList::ShowSingleIconResult(icon, text, TTW(SKILL_LEARNED_TEXT), false, nullptr);
+  }
+  XUI::CXUI_Manager* manager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* quest = manager != nullptr ? manager->FindOpen(L"FRM_QUEST_FULLSCREEN") : nullptr;
+  if (quest != nullptr && GuildCommand::PlayerIsMaster()) {
+    GuildSkillBuyList::UpdateGuildSkillBuyUI(quest->GetControl(L"SFRM_GUILD_BUY_SKILL"));
+  }
+}
 
 }  // namespace
 
@@ -135,6 +191,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     case 25:
     case 26:
       return result != DONE || RecvRename(stream);
+    case 32:
+      return RecvSkillAnswer(result, stream);
     case 33:
       return RecvOwnerChange(result, stream);
     case 35: {
@@ -150,6 +208,8 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return RecvSettingAnswer(command, result, stream);
     case 43:
       return result != DONE || ReadApplicantList(stream);
+    case 46:
+      return RecvApplicantState(result, stream);
     case 48: {
       std::array<uint8_t, 4> authority{};
       if (!stream.Pop(authority.data(), authority.size())) return false;
@@ -157,6 +217,14 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
       Later([] { LogTT(403406, SETTING_LOG_MODE); });
+      return true;
+    }
+    case 49:
+      return RecvInventoryOpen(stream);
+    case 52: {
+      GuildInventoryLog::SPage page;
+      if (!GuildInventoryLog::ReadPage(stream, page)) return false;
+      Later([page] { GuildInventoryLog::ShowPage(page); });
       return true;
     }
     case 54: {
@@ -168,6 +236,63 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     default:
       return true;
   }
+}
+
+bool QdClientGuildMgr::RecvSkillAnswer(uint8_t result, Kt::Stream& stream) {
+  if (result != DONE) {
+    const int32_t text = SkillRefusalText(result);
+    if (text != 0) Later([text] { LogTT(text); });
+    return true;
+  }
+  int32_t skillNo = 0;
+  SGuildBasicInfo info;
+  if (!stream.Pop(skillNo) || !info.ReadFromPacket(stream)) return false;
+  SetBasicInfo(info);
+  m_kSkills.Clear();
+  m_kSkills.AddSkillList(static_cast<int32_t>(info.skillBlock.size()), info.skillBlock.data());
+  Later([skillNo] { ShowLearnedGuildSkill(skillNo); });
+  return true;
+}
+
+bool QdClientGuildMgr::RecvApplicantState(uint8_t result, Kt::Stream& stream) {
+  Kt::GUID character;
+  if (!stream.Pop(character)) return false;
+  if (result == APPLICANT_GONE) {
+    m_kApplicants.erase(character);
+    Later([] {
+      GuildApplicantTab::RefreshGuildApplicantTab();
+      QdChatMgrClient::Instance().AddWarnData(TTW(201791), 1, 0);
+    });
+    return true;
+  }
+  if (result != DONE) return true;
+  uint8_t state = 0;
+  if (!stream.Pop(state)) return false;
+  const auto found = m_kApplicants.find(character);
+  if (found == m_kApplicants.end()) return true;
+  if (state == APPLICANT_REMOVED) {
+    m_kApplicants.erase(found);
+  } else {
+    found->second.state = state;
+  }
+  Later([] { GuildApplicantTab::RefreshGuildApplicantTab(); });
+  return true;
+}
+
+bool QdClientGuildMgr::RecvInventoryOpen(Kt::Stream& stream) {
+  uint8_t type = 0;
+  if (!stream.Pop(type)) return false;
+  // Tried on copies first: a container whose answer ends early stays as it
+  // was.
+  Kt::Stream probe = stream;
+  QdInventory tried(m_kInventory);
+  int64_t money = 0;
+  if (!tried.ReadContainerFromPacket(type, probe) || !probe.Pop(money)) return false;
+  m_kInventory.ReadContainerFromPacket(type, stream);
+  stream.Pop(money);
+  m_kInventory.SetMoney(std::max<int64_t>(money, 0));
+  Later([type] { GuildInventoryScript::CallGuildInventoryUI(type); });
+  return true;
 }
 
 bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {

@@ -10,8 +10,9 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/community/GuildClassGroups.h"
+#include "client/features/community/MakeMoneyTexts.h"
 #include "client/features/community/QdClientGuildMgr.h"
-#include "client/features/quest/QuestMoney.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPacket.h"
@@ -57,23 +58,11 @@ constexpr uint16_t PT_CONFIRM_APPLICATION = 50126;
 constexpr int32_t BOX_CANCEL_APPLICATION = 61;
 constexpr int32_t BOX_CONFIRM_APPLICATION = 62;
 
-// The class lines of the application form, by the class bits they hold.
-struct SClassLine {
-  const wchar_t* image;
-  uint64_t bits;
-};
-constexpr SClassLine kClassLines[] = {
-    {L"IMG_CLASS_FIGHTER", 0x606062},          {L"IMG_CLASS_MAGICIAN", 0x1818184},
-    {L"IMG_CLASS_ARCHER", 0x6060608},          {L"IMG_CLASS_THIEF", 0x18181810},
-    {L"IMG_CLASS_SHAMAN", 0x2A80000ull << 32}, {L"IMG_CLASS_DOUBLE_FIGHTER", 0x5500000ull << 32},
-};
 
 // The box keeps a copy of the packet and sends it on yes.
 void AskWithPacket(const std::wstring& text, Kt::Stream& packet, int32_t box) {
   UIMessageBoxes::CallCommonMsgYesNoBox(MB(text).c_str(), lwPacket(&packet, false), true, box, nullptr, true);
 }
-
-bool FeeTexts(int64_t fee, std::vector<std::wstring>& texts) { return FormatMoneyParts(fee, texts) && texts.size() == 3; }
 
 void GuildWarn(int32_t textNo) { QdChatMgrClient::Instance().AddWarnData(TTW(textNo), 1, 0); }
 
@@ -215,7 +204,7 @@ void QdClientGuildMgr::AnswerOwnApplication(const SGuildEntranceOpenInfo& info) 
     confirm.Push(info.guild);
     confirm.Push(application.fee);
     std::vector<std::wstring> coins;
-    if (!FeeTexts(application.fee, coins)) return;
+    if (!MakeMoneyTexts(application.fee, coins)) return;
     std::wstring text = TTW(401087);
     ReplaceAll(text, L"#GOLD#", Kt::vstring(coins[0]));
     ReplaceAll(text, L"#SILVER#", Kt::vstring(coins[1]));
@@ -249,17 +238,17 @@ void QdClientGuildMgr::OpenApplicationForm(int32_t index, const SGuildEntranceOp
   XUI::CXUI_Wnd* gold = feeTitle->GetControl(L"FRM_GOLD_TEXT");
   if (name == nullptr || level == nullptr || gold == nullptr || form->GetControl(L"MEDT_CONTENTS") == nullptr) return;
   // The double fighter's line, the last, may be missing.
-  for (size_t i = 0; i + 1 < std::size(kClassLines); ++i) {
-    if (classTitle->GetControl(kClassLines[i].image) == nullptr) return;
+  for (size_t i = 0; i + 1 < std::size(kGuildClassGroups); ++i) {
+    if (classTitle->GetControl(kGuildClassGroups[i].image) == nullptr) return;
   }
   name->VSetText(info.name);
   std::wstring levelText = TTW(400469);
   ReplaceAll(levelText, L"#LEVEL#", Kt::vstring(static_cast<int>(info.minLevel)));
   level->VSetText(levelText);
-  for (const SClassLine& line : kClassLines) {
+  for (const SGuildClassGroup& line : kGuildClassGroups) {
     if (XUI::CXUI_Wnd* image = classTitle->GetControl(line.image))
       image->SetGrayScale((info.classMask & line.bits) != line.bits);
   }
   std::vector<std::wstring> coins;
-  gold->VSetText(FeeTexts(info.fee, coins) ? coins[0] : std::wstring());
+  gold->VSetText(MakeMoneyTexts(info.fee, coins) ? coins[0] : std::wstring());
 }

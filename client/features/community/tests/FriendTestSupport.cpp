@@ -1,6 +1,7 @@
 #include "client/features/community/tests/FriendTestSupport.h"
 
 #include <lua.hpp>
+#include <cstring>
 
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -60,6 +61,12 @@ std::string Entry(const char* guidByte, const char* flags, const char* nameLette
   return std::string("01 00 00 00 67 00 ") + guid + flags + " 01 00 00 00 " + nameLetter + " 00 00 00 00 00 00 " +
          link + " " + ground + " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 " + classNo +
          " 00 00 00 05 00 00 00 02 00 ";
+}
+
+Kt::GUID GuidFilled(uint8_t byte) {
+  Kt::GUID guid;
+  std::memset(&guid, byte, sizeof(guid));
+  return guid;
 }
 
 std::vector<vtest::Bytes>& Sent() {

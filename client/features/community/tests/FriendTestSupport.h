@@ -24,6 +24,9 @@ Kt::GUID GuidOf(wchar_t digit);
 std::string Entry(const char* guidByte, const char* flags, const char* nameLetter, const char* link,
                   const char* ground = "00", const char* classNo = "00");
 
+// A GUID of sixteen bytes of the value.
+Kt::GUID GuidFilled(uint8_t byte);
+
 // Sixteen equal bytes as hex, GuidOf's wire form.
 std::string Guid(const char* byte);
 // That many zero bytes as hex.

@@ -78,12 +78,6 @@ std::string OpenList(int count, const char* position = "00 00 00 00") {
   return out + position;
 }
 
-Kt::GUID GuidOfByte(uint8_t byte) {
-  Kt::GUID guid;
-  std::memset(&guid, byte, sizeof(guid));
-  return guid;
-}
-
 class GuildEntranceBoardTest : public friendtest::FriendTest {
  protected:
   void SetUp() override {
@@ -138,7 +132,7 @@ TEST_F(GuildEntranceBoardTest, AnOpenGuildIsReadInWireOrder) {
   SGuildEntranceOpenInfo info;
   ASSERT_TRUE(info.ReadFromPacket(bytes));
   EXPECT_EQ(info.rank, 7);
-  EXPECT_EQ(info.guild, GuidOfByte(0x07));
+  EXPECT_EQ(info.guild, friendtest::GuidFilled(0x07));
   EXPECT_EQ(info.minLevel, 20);
   EXPECT_EQ(info.classMask, 0x606062u);
   EXPECT_EQ(info.fee, 10000);
@@ -233,7 +227,7 @@ TEST_F(GuildEntranceBoardTest, TheTopRowShowsMyListedGuild) {
 
 TEST_F(GuildEntranceBoardTest, TheAppliedGuildLeadsTheBoardUntilItLeavesIt) {
   ASSERT_TRUE(Receive(OpenList(3)));
-  guild.SetEntranceApplication(1, GuidOfByte(0x02), 500);
+  guild.SetEntranceApplication(1, friendtest::GuidFilled(0x02), 500);
   EXPECT_TRUE(Top(L"FRM_TOP_RANK")->VIsVisible());
   EXPECT_EQ(Top(L"FRM_TOP_RANK")->Text(), L"2");
   EXPECT_FALSE(Top(L"FRM_TOP_RECOMMEND")->VIsVisible());
@@ -241,13 +235,13 @@ TEST_F(GuildEntranceBoardTest, TheAppliedGuildLeadsTheBoardUntilItLeavesIt) {
   EXPECT_EQ(Index(Top(L"BTN_TOP_APPLICATION")), 1);
   EXPECT_EQ(Rows()[1]->GetControl(L"BTN_APPLICATION")->Text(), L"finish");
   // A later state without a fee keeps the fee known.
-  guild.SetEntranceApplication(2, GuidOfByte(0x02), 0);
+  guild.SetEntranceApplication(2, friendtest::GuidFilled(0x02), 0);
   EXPECT_EQ(guild.GetEntranceApplication().fee, 500);
   EXPECT_EQ(guild.GetEntranceApplication().state, 2);
   EXPECT_TRUE(Sent().empty());
 
   // A guild no longer on the board: the application is cancelled.
-  guild.SetEntranceApplication(0, GuidOfByte(0x09), 100);
+  guild.SetEntranceApplication(0, friendtest::GuidFilled(0x09), 100);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("CB C3"));
   EXPECT_FALSE(guild.HaveEntranceApplication());
@@ -260,7 +254,7 @@ TEST_F(GuildEntranceBoardTest, TheAppliedGuildLeadsTheBoardUntilItLeavesIt) {
 TEST_F(GuildEntranceBoardTest, ARefusedApplicationEndsAndTheFormCloses) {
   ASSERT_TRUE(Receive(OpenList(2)));
   for (bool accepted : {true, false}) {
-    guild.SetEntranceApplication(0, GuidOfByte(0x01), 100);
+    guild.SetEntranceApplication(0, friendtest::GuidFilled(0x01), 100);
     manager->Activate(L"SFRM_GUILD_APPLICANT", false, L"");
     guild.Recv_EntranceApplyResult(accepted);
     EXPECT_EQ(guild.HaveEntranceApplication(), accepted);
@@ -287,13 +281,13 @@ TEST_F(GuildEntranceBoardTest, TheInstalledChatPortKeepsTheApplicationAndTheAppl
   IChatPort* saved = Ports().chat;
   InstallCommunity();
   ASSERT_NE(Ports().chat, nullptr);
-  Ports().chat->SetEntranceApplication(1, GuidOfByte(0x05), 700);
+  Ports().chat->SetEntranceApplication(1, friendtest::GuidFilled(0x05), 700);
   const SGuildEntranceApply& application = QdClientGuildMgr::Instance().GetEntranceApplication();
-  EXPECT_EQ(application.guild, GuidOfByte(0x05));
+  EXPECT_EQ(application.guild, friendtest::GuidFilled(0x05));
   EXPECT_EQ(application.fee, 700);
   Ports().chat->ClearEntranceApplication();
   EXPECT_FALSE(QdClientGuildMgr::Instance().HaveEntranceApplication());
-  Ports().chat->SetEntranceApplication(0, GuidOfByte(0x05), 700);
+  Ports().chat->SetEntranceApplication(0, friendtest::GuidFilled(0x05), 700);
   Ports().chat->RecvEntranceApplyResult(0);
   EXPECT_FALSE(QdClientGuildMgr::Instance().HaveEntranceApplication());
   // An applicant to the player's guild: character 2..., "n", level 30,
@@ -363,7 +357,7 @@ TEST_F(GuildEntranceBoardTest, AnApplicationGoesOnlyWhenThePlayerMeetsTheGuildsT
   EXPECT_EQ(Sent()[0],
             vtest::HexBytes("C7 C3 " + Guid("01") + "02 00 00 00 41 00 6C 00 14 00 15 02 00 00 00 68 00 69 00 " +
                             "10 27 00 00 00 00 00 00"));
-  EXPECT_EQ(guild.GetEntranceApplication().guild, GuidOfByte(0x01));
+  EXPECT_EQ(guild.GetEntranceApplication().guild, friendtest::GuidFilled(0x01));
   EXPECT_EQ(guild.GetEntranceApplication().fee, 10000);
   EXPECT_NE(manager->FindActive(L"SFRM_GUILD_APPLICANT"), nullptr);
 
@@ -400,19 +394,19 @@ TEST_F(GuildEntranceBoardTest, ChoosingAGuildOpensItsFormOrAnswersTheOwnApplicat
   // Applied and waiting (state 0): asked first, nothing sent yet. Accepted
   // without a fee (state 1): the invitation is answered. Withdrawn by the
   // guild (state 2): cancelled.
-  guild.SetEntranceApplication(0, GuidOfByte(0x01), 0);
+  guild.SetEntranceApplication(0, friendtest::GuidFilled(0x01), 0);
   guild.CallGuildApplicationUI(0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(guild.HaveEntranceApplication());
-  guild.SetEntranceApplication(1, GuidOfByte(0x01), 0);
+  guild.SetEntranceApplication(1, friendtest::GuidFilled(0x01), 0);
   guild.CallGuildApplicationUI(0);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 06 " + Guid("01") + "01"));
   // Accepted with a fee: the question is asked, nothing sent.
-  guild.SetEntranceApplication(1, GuidOfByte(0x01), 30000);
+  guild.SetEntranceApplication(1, friendtest::GuidFilled(0x01), 30000);
   guild.CallGuildApplicationUI(0);
   EXPECT_EQ(Sent().size(), 1u);
-  guild.SetEntranceApplication(2, GuidOfByte(0x01), 0);
+  guild.SetEntranceApplication(2, friendtest::GuidFilled(0x01), 0);
   guild.CallGuildApplicationUI(0);
   ASSERT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Sent()[1], vtest::HexBytes("CB C3"));
@@ -421,7 +415,7 @@ TEST_F(GuildEntranceBoardTest, ChoosingAGuildOpensItsFormOrAnswersTheOwnApplicat
 
   // Another guild applied to: no form for this one.
   form->Close(false);
-  guild.SetEntranceApplication(0, GuidOfByte(0x02), 0);
+  guild.SetEntranceApplication(0, friendtest::GuidFilled(0x02), 0);
   guild.CallGuildApplicationUI(0);
   const XUI::CXUI_Wnd* again = manager->FindActive(L"SFRM_GUILD_APPLICANT");
   EXPECT_TRUE(again == nullptr || again->IsClosed());

@@ -11,7 +11,12 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/features/chat/QdChatMgrUtil.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -79,6 +84,107 @@ TEST_F(GuildScriptTest, WithoutAGuildTheHelpOpensAndTheWindowDrawsNoGuild) {
   EXPECT_EQ(friendtest::ScriptGlobal("drawn"), "true");
   EXPECT_EQ(window->GetControl(L"FRM_NAME")->Text(), L"no guild");
   EXPECT_EQ(window->GetControl(L"FRM_LEVEL")->Text(), L"no level");
+}
+
+// The player (character 1) in guild 9 at the grade; character 2 owns
+// it unless the player does.
+void JoinGuild(uint8_t grade, bool owner) {
+  SGuildBasicInfo info;
+  info.guild = friendtest::GuidOf(L'9');
+  info.owner = friendtest::GuidOf(owner ? L'1' : L'2');
+  QdClientGuildMgr::Instance().SetBasicInfo(info);
+  SGuildMember member;
+  member.character = friendtest::GuidOf(L'1');
+  member.name = L"me";
+  member.grade = grade;
+  QdClientGuildMgr::Instance().AddMember(member);
+}
+
+TEST_F(GuildScriptTest, EachRankSendsOnlyWhatItMay) {
+  const std::string member = friendtest::Guid("33");
+  const struct {
+    const char* name;
+    uint8_t grade;
+    bool owner;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"owner", 0, true, {"B5 C3 1F 01", "B5 C3 2F 01", "B5 C3 0C " + member + " 04"}},
+      {"master", 1, false, {"B5 C3 1F 01"}},
+      {"member", 3, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QdClientGuildMgr::Instance().Clear();
+    friendtest::Sent().clear();
+    JoinGuild(c.grade, c.owner);
+    ASSERT_EQ(friendtest::RunScript("lv = tostring(Send_ReqGuildLvUp()) inv = tostring(Send_ReqGuildInventoryCreate()) "
+                                    "SendReqChangeMemberGrade(GUID('" +
+                                    std::string(MB(friendtest::GuidOf(L'3').str())) + "'), 4)"),
+              "");
+    std::vector<vtest::Bytes> expected;
+    for (const std::string& hex : c.sent) expected.push_back(vtest::HexBytes(hex));
+    EXPECT_EQ(friendtest::Sent(), expected);
+    EXPECT_EQ(friendtest::ScriptGlobal("lv"), c.grade < 2 ? "true" : "false");
+    EXPECT_EQ(friendtest::ScriptGlobal("inv"), c.owner ? "true" : "false");
+  }
+}
+
+TEST_F(GuildScriptTest, TheNoticeGoesOnlyWhenAMasterChangesIt) {
+  JoinGuild(1, false);
+  Kt::Stream answer = friendtest::Packet("0F 01 02 00 00 00 68 00 69 00 " + friendtest::Guid("31"));
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(answer));
+  ASSERT_EQ(friendtest::RunScript("SetGuildNotice(WideString('hi')) SetGuildNotice(WideString('ok'))"), "");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 0F 02 00 00 00 6F 00 6B 00"));
+  QdClientGuildMgr::Instance().Clear();
+  JoinGuild(3, false);
+  ASSERT_EQ(friendtest::RunScript("SetGuildNotice(WideString('ok'))"), "");
+  EXPECT_EQ(friendtest::Sent().size(), 1u);
+}
+
+TEST_F(GuildScriptTest, KicksOwnerChangesAndCreationTestsWithoutTheirTarget) {
+  texts.SetText(700091, L"no such member");
+  texts.SetText(401086, L"applied already");
+  QdChatMgrUtil::ChatFilterAdd(1, 12, L"LST_ALL");
+  JoinGuild(0, true);
+  EXPECT_EQ(Evaluate("Send_ReqKickMemberName(WideString('nobody'))"), "false");
+  EXPECT_TRUE(LastLineIs(L"no such member"));
+  EXPECT_EQ(Evaluate("ReqChangeOwner(GUID('" + std::string(MB(friendtest::GuidOf(L'4').str())) + "'))"), "false");
+  // Pending application: refused with a warning.
+  QdClientGuildMgr::Instance().SetEntranceApplication(0, friendtest::GuidOf(L'8'), 100);
+  ASSERT_EQ(friendtest::RunScript("Send_CreateGuildTest()"), "");
+  EXPECT_TRUE(friendtest::Sent().empty());
+  EXPECT_TRUE(LastLineIs(L"applied already"));
+  QdClientGuildMgr::Instance().ClearEntranceApplication();
+  ASSERT_EQ(friendtest::RunScript("Send_CreateGuildTest()"), "");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("B5 C3 22"));
+}
+
+TEST_F(GuildScriptTest, LevelTextsComeFromTheLevelRows) {
+  DefTables tables;
+  tagTblDefTable084 row;
+  row.m0 = 2;
+  row.m2[0] = 401;
+  row.m2[1] = 402;
+  tagTblShortKey key;
+  key.key = 2;
+  tables.At<84>()[key] = row;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  EXPECT_EQ(Evaluate("GetGuildLevelIntroText(2)"), "401");
+  EXPECT_EQ(Evaluate("GetGuildLevelResultText(2)"), "402");
+  EXPECT_EQ(Evaluate("GetGuildLevelIntroText(3)"), "0");
+  tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
+}
+
+TEST_F(GuildScriptTest, IsHaveGuildAsksThePlayersGuild) {
+  const std::string mine = "GUID('" + std::string(MB(friendtest::GuidOf(L'1').str())) + "')";
+  registry.pilots[friendtest::GuidOf(L'1')] = &me;
+  EXPECT_EQ(Evaluate("IsHaveGuild(" + mine + ")"), "false");
+  player.SetGuildGuid(friendtest::GuidOf(L'9'));
+  EXPECT_EQ(Evaluate("IsHaveGuild(" + mine + ")"), "true");
+  EXPECT_EQ(Evaluate("IsHaveGuild(GUID('" + std::string(MB(friendtest::GuidOf(L'2').str())) + "'))"), "false");
+  player.SetGuildGuid(Kt::GUID());
 }
 
 }  // namespace

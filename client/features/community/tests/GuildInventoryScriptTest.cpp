@@ -1,0 +1,227 @@
+// The guild inventory's requests: open, tab, close, gold in and out, the
+// gold asked for, and the owner's authority window.
+#include "client/features/community/GuildInventoryScript.h"
+
+#include <gtest/gtest.h>
+
+#include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/community/CommunityInstall.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/tests/FriendTestSupport.h"
+#include "client/uiscript/UIScriptLayerState.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "rules/player/QdPlayer.h"
+#include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+using friendtest::GuidFilled;
+using friendtest::Packet;
+using friendtest::Sent;
+
+constexpr const char* kInventoryLayout = R"(<XUI>
+  <FORM ID="SFRM_GUILD_INVENTORY" W="100" H="100"/>
+  <FORM ID="SFRM_GUILD_INVENTORY_GOLD_IN" W="100" H="50"><EDIT ID="EDT_MONEY" W="50" H="10"/></FORM>
+  <FORM ID="SFRM_GUILD_INVENTORY_GOLD_OUT" W="100" H="50"><EDIT ID="EDT_MONEY" W="50" H="10"/></FORM>
+  <FORM ID="SFRM_GUILD_INVENTORY_SUPERVISION" W="200" H="100">
+    <FORM ID="FRM_AUTHORITY_IN" W="50" H="10"/><FORM ID="FRM_AUTHORITY_OUT" W="50" H="10"/>
+    <FORM ID="FRM_DROP_ANCHOR" X="10" Y="20" W="60" H="12"><BUTTON ID="BTN_DROP" W="10" H="10"/></FORM></FORM>
+  <FORM ID="AUTHORITY_ITEM" W="60" H="14"/>
+  <FORM ID="SFRM_GUILD_INV_AUTHORITY_DROP_IN" W="60" H="100"><FORM ID="SFRM_BORDER" W="60" H="100"/>
+    <LIST ID="LST_ITEMS" W="60" H="100" ELEMENT_ID="AUTHORITY_ITEM"/></FORM>
+  <FORM ID="SFRM_GUILD_INV_AUTHORITY_DROP_OUT" W="60" H="100"><FORM ID="SFRM_BORDER" W="60" H="100"/>
+    <LIST ID="LST_ITEMS" W="60" H="100" ELEMENT_ID="AUTHORITY_ITEM"/></FORM>
+</XUI>)";
+
+// The guild's GUID on the wire.
+const std::string kGuild = friendtest::Guid("22");
+
+class GuildInventoryScriptTest : public friendtest::FriendTest {
+ protected:
+  void SetUp() override {
+    FriendTest::SetUp();
+    ASSERT_TRUE(Load(kInventoryLayout));
+    for (int32_t number = 403400; number <= 403405; ++number) texts.SetText(number, L"A" + std::to_wstring(number));
+    texts.SetText(400854, L"owner only");
+    player.SetID(GuidFilled(0x11));
+    player.SetGuildGuid(GuidFilled(0x22));
+    player.GetInven()->SetMoney(50000);
+    me.unit = &player;
+    registry.player = &me;
+    UIScriptLayer().guildInvNpcGuid = Kt::GUID();
+  }
+  void TearDown() override {
+    UIScriptLayer().guildInvNpcGuid = Kt::GUID();
+    QdClientGuildMgr::Instance().Clear();
+    FriendTest::TearDown();
+  }
+  // The player owns the guild; its authorities and gold as the server's
+  // answers 48 and 54 bring them.
+  void Own(const char* authority, const char* money) {
+    SGuildBasicInfo info;
+    info.guild = GuidFilled(0x22);
+    info.owner = GuidFilled(0x11);
+    QdClientGuildMgr::Instance().SetBasicInfo(info);
+    Kt::Stream authorityAnswer = Packet(std::string("30 01 ") + authority);
+    ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(authorityAnswer));
+    Kt::Stream moneyAnswer = Packet(std::string("36 01 ") + money);
+    ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(moneyAnswer));
+  }
+  void TypeGold(const wchar_t* form, const std::wstring& text) {
+    dynamic_cast<XUI::CXUI_Edit*>(manager->Activate(form, false, L"")->GetControl(L"EDT_MONEY"))
+        ->SetEditText(text, false);
+  }
+  XUI::CXUI_Wnd* Supervision(const wchar_t* id) {
+    return manager->FindActive(L"SFRM_GUILD_INVENTORY_SUPERVISION")->GetControl(id);
+  }
+  static uint8_t Value(XUI::CXUI_Wnd* window) {
+    uint8_t value = 0xEE;
+    window->CopyCustomDataTo(&value, sizeof(value));
+    return value;
+  }
+
+  FakePilotRegistry registry;
+  FakeActionPilot me;
+  QdPlayer player;
+};
+
+TEST_F(GuildInventoryScriptTest, TheNpcIsKeptOnceTheOpenWentAndDroppedOnClose) {
+  const Kt::GUID npc = GuidFilled(0x33);
+  GuildInventoryScript::SendGuildInvOpen(2, Kt::GUID());
+  EXPECT_TRUE(Sent().empty());
+  // A send that fails keeps no NPC.
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH | QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  GuildInventoryScript::SendGuildInvOpen(2, npc);
+  EXPECT_TRUE(UIScriptLayer().guildInvNpcGuid.IsNull());
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
+
+  GuildInventoryScript::SendGuildInvOpen(2, npc);
+  EXPECT_EQ(UIScriptLayer().guildInvNpcGuid, npc);
+  GuildInventoryScript::ChangeGuildInvTab(3);
+  GuildInventoryScript::SendGuildInvMoney();
+  GuildInventoryScript::SendGuildInvClose();
+  EXPECT_TRUE(UIScriptLayer().guildInvNpcGuid.IsNull());
+  GuildInventoryScript::ChangeGuildInvTab(1);
+  ASSERT_EQ(Sent().size(), 4u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 31 " + kGuild + " 02"));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("B5 C3 31 " + kGuild + " 03"));
+  EXPECT_EQ(Sent()[2], vtest::HexBytes("B5 C3 36 " + kGuild));
+  EXPECT_EQ(Sent()[3], vtest::HexBytes("B5 C3 32 " + kGuild));
+  // Without a guild the close still drops the NPC and sends nothing.
+  UIScriptLayer().guildInvNpcGuid = npc;
+  player.SetGuildGuid(Kt::GUID());
+  GuildInventoryScript::SendGuildInvClose();
+  EXPECT_TRUE(UIScriptLayer().guildInvNpcGuid.IsNull());
+  EXPECT_EQ(Sent().size(), 4u);
+}
+
+TEST_F(GuildInventoryScriptTest, GoldTypedInAndOut) {
+  // The guild inventory holds 30 gold, the player 5.
+  Own("00 00 00 00", "E0 93 04 00 00 00 00 00");
+  const struct {
+    const char* name;
+    int32_t kind;
+    const wchar_t* typed;
+    const char* sent;
+  } cases[] = {
+      {"in", 1, L"3", "01 00 00 00 30 75 00 00 00 00 00 00"},
+      {"in past the player's money", 1, L"12", "01 00 00 00 50 C3 00 00 00 00 00 00"},
+      {"out", 2, L"12abc", "02 00 00 00 C0 D4 01 00 00 00 00 00"},
+      {"out past the guild's gold", 2, L"31", "02 00 00 00 E0 93 04 00 00 00 00 00"},
+      {"nothing typed", 1, L"", "01 00 00 00 00 00 00 00 00 00 00 00"},
+      {"negative", 2, L"-5", nullptr},
+      {"past 64 bits", 1, L"1000000000000000", nullptr},
+      {"other kind", 3, L"1", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Sent().clear();
+    TypeGold(c.kind == 2 ? L"SFRM_GUILD_INVENTORY_GOLD_OUT" : L"SFRM_GUILD_INVENTORY_GOLD_IN", c.typed);
+    GuildInventoryScript::SendGuildMoney(c.kind);
+    if (c.sent == nullptr) {
+      EXPECT_TRUE(Sent().empty());
+    } else {
+      ASSERT_EQ(Sent().size(), 1u);
+      EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 33 " + kGuild + " " + c.sent));
+    }
+  }
+}
+
+TEST_F(GuildInventoryScriptTest, TheOwnerSetsTheAuthorities) {
+  // Deposit 1, withdrawal 5 (shown as 2).
+  Own("00 01 00 05", "00 00 00 00 00 00 00 00");
+  GuildInventoryScript::CallGuildInvSuperVision();
+  EXPECT_EQ(Supervision(L"FRM_AUTHORITY_IN")->Text(), L"A403401");
+  EXPECT_EQ(Supervision(L"FRM_AUTHORITY_OUT")->Text(), L"A403405");
+  EXPECT_EQ(Value(Supervision(L"FRM_AUTHORITY_OUT")), 5);
+  // Nothing picked: nothing sent.
+  XUI::CXUI_Wnd* window = manager->FindActive(L"SFRM_GUILD_INVENTORY_SUPERVISION");
+  GuildInventoryScript::OnClickGuildInvAuthorityOK(window);
+  EXPECT_TRUE(Sent().empty());
+
+  GuildInventoryScript::OnCallGuildInvAuthoritylDrop(Supervision(L"FRM_DROP_ANCHOR")->GetControl(L"BTN_DROP"), 1);
+  XUI::CXUI_Wnd* drop = manager->FindActive(L"SFRM_GUILD_INV_AUTHORITY_DROP_OUT");
+  ASSERT_NE(drop, nullptr);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(drop->GetControl(L"LST_ITEMS"));
+  std::vector<XUI::CXUI_Wnd*> items;
+  for (XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item)) {
+    items.push_back(item->pWnd);
+  }
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[2]->Text(), L"A403405");
+  EXPECT_EQ(drop->Height(), 3 * 14 + 6);
+  GuildInventoryScript::OnClickGuildInvAuthoritySetBtn(items[0], 1);
+  EXPECT_EQ(Supervision(L"FRM_AUTHORITY_OUT")->Text(), L"A403403");
+  GuildInventoryScript::OnClickGuildInvAuthorityOK(window);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("B5 C3 30 01 00"));
+}
+
+TEST_F(GuildInventoryScriptTest, OnlyTheOwnerOpensTheSupervision) {
+  GuildInventoryScript::CallGuildInvSuperVision();
+  EXPECT_EQ(manager->FindActive(L"SFRM_GUILD_INVENTORY_SUPERVISION"), nullptr);
+}
+
+TEST_F(GuildInventoryScriptTest, TheServerOpensTheInventoryWithOneContainerAndItsGold) {
+  Own("00 00 00 00", "05 00 00 00 00 00 00 00");
+  // Container 1 without items, nothing reduced or extended; 10000 copper.
+  Kt::Stream cut = Packet("31 01 01 00 00 00 00 00 00 10 27");
+  EXPECT_FALSE(QdClientGuildMgr::Instance().Recv_GuildAnswer(cut));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildInventory().GetMoney(), 5);
+  EXPECT_EQ(manager->FindActive(L"SFRM_GUILD_INVENTORY"), nullptr);
+  Kt::Stream answer = Packet("31 01 01 00 00 00 00 00 00 10 27 00 00 00 00 00 00");
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(answer));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetGuildInventory().GetMoney(), 10000);
+  EXPECT_NE(manager->FindActive(L"SFRM_GUILD_INVENTORY"), nullptr);
+}
+
+// The program's script services answer from the guild inventory once the
+// community windows are installed.
+TEST_F(GuildInventoryScriptTest, TheScriptServicesReadTheGuildInventory) {
+  QdClientUIScriptServices services;
+  EXPECT_EQ(services.GuildMoney(), 0);
+  InstallCommunity();
+  Own("00 00 00 00", "10 27 00 00 00 00 00 00");
+  EXPECT_EQ(services.GuildMoney(), 10000);
+  int32_t slots = -1;
+  // Every page lacks all its slots: no guild inventory.
+  EXPECT_FALSE(services.GuildInventorySlots(1, slots));
+  SGuildBasicInfo info;
+  info.guild = GuidFilled(0x22);
+  info.invSizes[0] = 1;
+  info.invSizes[1] = 6;
+  QdClientGuildMgr::Instance().SetBasicInfo(info);
+  ASSERT_TRUE(services.GuildInventorySlots(1, slots));
+  EXPECT_EQ(slots, 30);
+  EXPECT_FALSE(services.GuildInventorySlots(300, slots));
+  services.SetGuildInventoryView(22);
+  EXPECT_EQ(services.GuildInventoryView(), 22);
+  QdBase_Item item;
+  EXPECT_FALSE(services.GuildInventoryItemAt(SItemPos(1, 0), item));
+  services.SetGuildInventoryView(0);
+  QdClientUIScriptServices::InstallGuildInventoryPort(nullptr);
+}
+
+}  // namespace
