@@ -259,9 +259,9 @@ void QdWantedQuestWindow::FillRewards(XUI::CXUI_Wnd& kParent, int32_t iQuestNo, 
   std::vector<std::wstring> kMoney;
   if (pkQuest != nullptr && pkQuest->m_kReward.iMoney != 0 && FormatMoneyParts(pkQuest->m_kReward.iMoney, kMoney) &&
       kMoney.size() == 3) {
-    const wchar_t* apwcParts[] = {L"FRM_GOLD_NUM", L"FRM_SILVER_NUM", L"FRM_BRONZE_NUM"};
+    const wchar_t* apwcCoins[] = {L"FRM_GOLD_NUM", L"FRM_SILVER_NUM", L"FRM_BRONZE_NUM"};
     for (size_t i = 0; i < 3; ++i) {
-      if (XUI::CXUI_Wnd* pkPart = Child(kParent, L"FRM_GOLD", apwcParts[i])) pkPart->VSetText(kMoney[i]);
+      if (XUI::CXUI_Wnd* pkCoin = Child(kParent, L"FRM_GOLD", apwcCoins[i])) pkCoin->VSetText(kMoney[i]);
     }
   }
   if (XUI::CXUI_Wnd* pkItem = kParent.GetControl(L"FRM_ITEM")) {
