@@ -28,6 +28,8 @@ class QdWantedQuestWindow {
   static void SelectWantedQuest(lwUIWnd kItem);
   static void SendReqBuildWantedQuest();
   static void SendReqWantedQuestFunc();
+  // No item selected, as at start.
+  static void Reset() { s_iSelected = 0; }
 
  private:
   static void ShowWantedQuestWindow(std::vector<int32_t> kQuests);

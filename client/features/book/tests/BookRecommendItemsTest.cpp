@@ -64,8 +64,8 @@ class BookRecommendPageTest : public xuitest::XuiTest {
     Bands().SetClassBands(4, {{1, 20, {20101, 20102, 20103, 99999}}, {21, 30, {20103}}});
     m_kPlayer.SetAbil(2, 4, false, false);
     m_kPlayer.SetAbil(1, 20, false, false);
-    Put(20101, SItemPos(7, 3));
-    Put(20103, SItemPos(1, 0));
+    ASSERT_TRUE(Put(20101, SItemPos(7, 3)));
+    ASSERT_TRUE(Put(20103, SItemPos(1, 0)));
     m_kPilot.unit = &m_kPlayer;
     m_kRegistry.pilot = &m_kPilot;
     IPilotRegistry::SetCurrent(&m_kRegistry);
@@ -78,11 +78,11 @@ class BookRecommendPageTest : public xuitest::XuiTest {
     XuiTest::TearDown();
   }
   static CRecommendItemDefMgr& Bands() { return Kt::TSingleton<CRecommendItemDefMgr>::Instance(); }
-  void Put(int32_t iItemNo, const SItemPos& kAt) {
+  bool Put(int32_t iItemNo, const SItemPos& kAt) {
     QdBase_Item kItem;
     kItem.SetItemNo(iItemNo);
     kItem.SetCount(1);
-    ASSERT_EQ(m_kPlayer.GetInven()->SetItemDirect(kItem, kAt), 0);
+    return m_kPlayer.GetInven()->SetItemDirect(kItem, kAt) == 0;
   }
   XUI::CXUI_Wnd* Child(const std::wstring& kSlot, const wchar_t* pwcChild) {
     return m_pkPage->GetControl(kSlot)->GetControl(pwcChild);

@@ -64,7 +64,6 @@ bool Shown(XUI::CXUI_Wnd* pkWindow, const std::wstring& kID) {
 
 class DailyQuestWindowTest : public WindowTest {
  protected:
-  DailyQuestWindowTest() : WindowTest(L"FRM_ONEDAY_QUEST", L"LIST_ONEDAY_QUEST") {}
   void SetUp() override {
     WindowTest::SetUp();
     QdQuestMan::Instance().ClearRecentQuestInfo();
