@@ -15,6 +15,7 @@ class QdWantedQuestWindow {
   static constexpr uint16_t PT_C_M_REQ_BUILD_WANTED_QUEST = 15128;
   static constexpr uint16_t PT_C_M_REQ_ACCEPT_WANTED_QUEST = 15129;
   static constexpr uint16_t PT_C_M_REQ_REPORT_WANTED_QUEST = 15130;
+  static constexpr int32_t kWantedType = 13;
 
   static bool IsCanBuildWantedQuest();
   static bool IsCanRunWantedQuest();
