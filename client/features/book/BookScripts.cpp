@@ -33,9 +33,9 @@ void OnCallDetailAchievementView() {
 
 void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
-  lua_tinker::def(L, "CallBookItemToolTip", &CallBookItemToolTip);
-  lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
-  lua_tinker::def(L, "OnCloseBookUI", &QdBookRecommendItems::OnCloseBookUI);
+  lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
+  lua_tinker::def(L, "CallBookItemToolTip", &CallBookItemToolTip);
   lua_tinker::def(L, "OnCallDetailAchievementView", &OnCallDetailAchievementView);
+  lua_tinker::def(L, "OnCloseBookUI", &QdBookRecommendItems::OnCloseBookUI);
 }

@@ -30,9 +30,9 @@ int32_t WornItem(const QdInventory& kInven, int32_t iEquipPos) {
   return kItem.ItemNo();
 }
 
-XUI::CXUI_Wnd* SlotPart(XUI::CXUI_Wnd& kPage, const wchar_t* pwcSlot, int32_t iSlot, const wchar_t* pwcPart) {
+XUI::CXUI_Wnd* SlotChild(XUI::CXUI_Wnd& kPage, const wchar_t* pwcSlot, int32_t iSlot, const wchar_t* pwcChild) {
   XUI::CXUI_Wnd* pkSlot = kPage.GetControl(pwcSlot + std::to_wstring(iSlot));
-  return pkSlot != nullptr ? pkSlot->GetControl(pwcPart) : nullptr;
+  return pkSlot != nullptr ? pkSlot->GetControl(pwcChild) : nullptr;
 }
 
 void FillRecommended(XUI::CXUI_Wnd& kPage, const QdInventory& kInven, const std::vector<int32_t>& kItems) {
@@ -43,9 +43,9 @@ void FillRecommended(XUI::CXUI_Wnd& kPage, const QdInventory& kInven, const std:
     if (pkDef == nullptr) continue;
     const int32_t iSlot = QdBookRecommendItems::SlotOf(pkDef->GetEquipPos(), bSecondRing);
     if (iSlot < 0) continue;
-    XUI::CXUI_Wnd* pkBg = SlotPart(kPage, L"FRM_EQUIP", iSlot, L"IMG_BG");
-    XUI::CXUI_Wnd* pkIcon = SlotPart(kPage, L"FRM_EQUIP", iSlot, L"ICN_EQUIP");
-    XUI::CXUI_Wnd* pkMarkWnd = SlotPart(kPage, L"FRM_EQUIP", iSlot, L"IMG_EQUIP_MARK");
+    XUI::CXUI_Wnd* pkBg = SlotChild(kPage, L"FRM_EQUIP", iSlot, L"IMG_BG");
+    XUI::CXUI_Wnd* pkIcon = SlotChild(kPage, L"FRM_EQUIP", iSlot, L"ICN_EQUIP");
+    XUI::CXUI_Wnd* pkMarkWnd = SlotChild(kPage, L"FRM_EQUIP", iSlot, L"IMG_EQUIP_MARK");
     if (pkBg == nullptr || pkIcon == nullptr || pkMarkWnd == nullptr) continue;
     SItemPos kAt;
     const bool bHeld = kInven.GetFirstItem(iItemNo, kAt, true, false) == 0;
@@ -67,8 +67,8 @@ void FillWorn(XUI::CXUI_Wnd& kPage, const QdInventory& kInven) {
   for (int32_t iEquipPos = 0; iEquipPos <= kLastEquipPos; ++iEquipPos) {
     const int32_t iSlot = QdBookRecommendItems::SlotOf(iEquipPos, bSecondRing);
     if (iSlot < 0) continue;
-    XUI::CXUI_Wnd* pkBg = SlotPart(kPage, L"FRM_MY_EQUIP", iSlot, L"IMG_BG");
-    XUI::CXUI_Wnd* pkIcon = SlotPart(kPage, L"FRM_MY_EQUIP", iSlot, L"ICN_EQUIP");
+    XUI::CXUI_Wnd* pkBg = SlotChild(kPage, L"FRM_MY_EQUIP", iSlot, L"IMG_BG");
+    XUI::CXUI_Wnd* pkIcon = SlotChild(kPage, L"FRM_MY_EQUIP", iSlot, L"ICN_EQUIP");
     if (pkBg == nullptr || pkIcon == nullptr) continue;
     const int32_t iItemNo = WornItem(kInven, iEquipPos);
     pkIcon->VVisible(iItemNo != 0);

@@ -14,8 +14,6 @@ extern int32_t g_iBookRecommendItemNo;
 
 class QdBookRecommendItems {
  public:
-  static constexpr int kSlots = 16;
-
   static void OnClickSetBestItem(XUI::CXUI_Wnd* pkPage);
   static void OnCloseBookUI() { g_iBookRecommendItemNo = 0; }
   // The page slot of an equip position, -1 for none; the first ring takes

@@ -1,18 +1,13 @@
 #include "client/features/contentquest/ContentQuestDialog.h"
 
 #include "base/text/GUID.h"
+#include "client/features/contentquest/QdWantedQuestWindow.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/net/DispatchOutput.h"
 
-namespace {
-
-constexpr int32_t kWantedQuestType = 13;
-
-}  // namespace
-
 void RouteContentQuestDialog(const Kt::GUID& kNpc, uint8_t byState, int32_t iQuestNo, int32_t iQuestType,
                              int32_t iDialogId) {
-  if (iQuestType != kWantedQuestType) {
+  if (iQuestType != QdWantedQuestWindow::kWantedType) {
     if (byState == 2 || byState == 3 || byState == 4) QdQuestMan::Instance().CallQuestDialog(kNpc, iQuestNo, iDialogId);
     if (byState == 255) QdQuestMan::Instance().CallQuestDialog(kNpc, iQuestNo, 0);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/features/quest/QdQuestMan.h"
+#include "client/world/QdWorld.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/QdQuestInfoUtil.h"
@@ -11,6 +12,11 @@
 bool QdContentQuestState::IsShownQuestState(int32_t iState) {
   return iState == kAcceptable || iState == kInProgress || iState == kFailed || iState == kReady ||
          iState == kCompleted;
+}
+
+bool QdContentQuestState::IsOnGround(int32_t iAttr) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->IsGroundAttr(iAttr);
 }
 
 int32_t QdContentQuestState::GetQuestDisplayState(const CUnit* pkPlayer, int32_t iQuestNo) {

@@ -22,6 +22,9 @@ class QdContentQuestState {
   static constexpr int32_t kNoReportGround = 0x04;
   static constexpr uint8_t kChatLogType = 12;
 
+  // The current world's ground has the attribute; false without a world.
+  static bool IsOnGround(int32_t iAttr);
+
   // A state whose quest texts the windows show; the others show 401027.
   static bool IsShownQuestState(int32_t iState);
   static bool IsCompletedQuestState(int32_t iState) { return iState == kCompleted; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/features/contentquest/QdContentQuestState.h"
+#include "client/features/contentquest/QdRandomQuestRules.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestMoney.h"
 #include "client/features/quest/QuestRewardImage.h"
@@ -23,7 +24,6 @@ constexpr uint32_t kReadyColor = 0xFF1A6C01;
 constexpr int32_t kSelectedCell = 3;
 constexpr int32_t kGreyCell = 4;
 constexpr int kStars = 4;
-constexpr int32_t kInfoDialogType = 4;
 constexpr int32_t kHiddenDialog = 905;
 constexpr int32_t kInfoItemMargin = 4;
 constexpr int32_t kCloseWithFunctionX = 247;
@@ -49,17 +49,14 @@ SStateLook LookOf(int32_t iState) {
   }
 }
 
-bool HasStars(const QdQuestInfo& kQuest) { return kQuest.GetType() != 10 && kQuest.GetType() != 11; }
+bool HasStars(const QdQuestInfo& kQuest) {
+  return kQuest.GetType() != QdRandomQuestRules::kRandomType && kQuest.GetType() != QdRandomQuestRules::kTacticsType;
+}
 
 const std::wstring* FirstDialogText(const QdQuestInfo& kQuest, bool bShown) {
   const tagQuestDialog* pkDialog = nullptr;
   if (bShown) {
-    for (const auto& [iId, kDialog] : kQuest.m_kDialog) {
-      if (kDialog.iType == kInfoDialogType) {
-        pkDialog = &kDialog;
-        break;
-      }
-    }
+    kQuest.GetInfoDialog(pkDialog);
   } else {
     kQuest.GetDialog(kHiddenDialog, pkDialog);
   }

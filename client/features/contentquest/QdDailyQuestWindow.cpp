@@ -11,6 +11,7 @@
 #include "client/features/contentquest/QdContentQuestState.h"
 #include "client/features/contentquest/QdContentQuestView.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -57,7 +58,7 @@ void QdDailyQuestWindow::CallDailyQuestUI(lwGUID kNpcGuid, int32_t iTitleTextNo)
   if (kQuestMan.GetNpcDailyQuests(kNpc, kQuests) == 0) return;
   QdContentQuestState::SortQuestList(kQuests);
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests == nullptr) return;
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* pkWindow = kManager.FindActive(kDailyWindowID);

@@ -14,6 +14,8 @@ class QdDailyQuestWindow {
   static void CallDailyQuestUI(lwGUID kNpc, int32_t iTitleTextNo);
   static void SelectDailyQuest(lwUIWnd kItem);
   static void SendDailyQuestPacket();
+  // No title remembered, as at start.
+  static void Reset() { s_iTitleTextNo = 0; }
 
  private:
   // The title of the last call, for refreshing after a selection.

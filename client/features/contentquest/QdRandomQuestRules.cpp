@@ -4,54 +4,45 @@
 
 #include "client/features/contentquest/QdContentQuestState.h"
 #include "client/features/quest/QdQuestMan.h"
-#include "client/world/QdWorld.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
-#include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 constexpr int32_t kNoRandomQuestGround = 0x80;
 
-const QdMyQuest* PlayerQuests() {
-  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  return pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
-}
-
-bool IsRandomQuestGround() {
-  const QdWorld* pkWorld = QdWorld::GetWorld();
-  return pkWorld == nullptr || !pkWorld->IsGroundAttr(kNoRandomQuestGround);
-}
+bool IsRandomQuestGround() { return !QdContentQuestState::IsOnGround(kNoRandomQuestGround); }
 
 }  // namespace
 
 bool QdRandomQuestRules::IsCanBuildRandomQuest() {
-  const QdMyQuest* pkQuests = PlayerQuests();
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   return pkQuests != nullptr && !pkQuests->IsRandomQuestBuilt();
 }
 
 bool QdRandomQuestRules::IsCanBuildTacticsRandomQuest() {
-  const QdMyQuest* pkQuests = PlayerQuests();
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   return pkQuests != nullptr && !pkQuests->IsTacticsRandomQuestBuilt();
 }
 
 bool QdRandomQuestRules::IsCanRunRandomQuest() {
-  const QdMyQuest* pkQuests = PlayerQuests();
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   return pkQuests != nullptr && IsRandomQuestGround() && pkQuests->IsRandomQuestBuilt() &&
          pkQuests->GetRandomQuestClearCount() < 10;
 }
 
 bool QdRandomQuestRules::IsCanRunTacticsRandomQuest() {
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   return pkQuests != nullptr && IsRandomQuestGround() && pkQuests->IsTacticsRandomQuestBuilt() &&
          pkQuests->GetTacticsRandomQuestClearCount() < 10 && pkPlayer->GetGuildGuid().IsNotNull();
 }
 
 bool QdRandomQuestRules::HasIngQuestOfType(int32_t iType) {
-  const QdMyQuest* pkQuests = PlayerQuests();
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   std::list<const tagUserQuestState*> kIng;
   if (pkQuests == nullptr || !pkQuests->GetIngQuestList(kIng)) return false;
   for (const tagUserQuestState* pkState : kIng) {
@@ -60,8 +51,4 @@ bool QdRandomQuestRules::HasIngQuestOfType(int32_t iType) {
       return true;
   }
   return false;
-}
-
-bool QdRandomQuestRules::HasRebuildItem(const CUnit* pkPlayer, int32_t iQuestType, int32_t iItemKind) {
-  return QdQuestInfoUtil::HasQuestItem(pkPlayer, iQuestType, iItemKind);
 }

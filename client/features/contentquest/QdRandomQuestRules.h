@@ -4,8 +4,6 @@
 // quest state.
 #include <cstdint>
 
-class CUnit;
-
 class QdRandomQuestRules {
  public:
   static constexpr int32_t kRandomType = 10;
@@ -19,6 +17,4 @@ class QdRandomQuestRules {
   static bool IsCanRunTacticsRandomQuest();
   // A quest of the type in progress and not yet ready to report.
   static bool HasIngQuestOfType(int32_t iType);
-  // An item of the use type that serves the quest type.
-  static bool HasRebuildItem(const CUnit* pkPlayer, int32_t iQuestType, int32_t iItemKind);
 };

@@ -11,13 +11,14 @@
 #include "client/features/contentquest/QdContentQuestView.h"
 #include "client/features/contentquest/QdRandomQuestRules.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/script/InterfaceText.h"
-#include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -76,7 +77,7 @@ void QdRandomQuestWindow::CallButton(const wchar_t* pwcButton, bool bCanRun, int
 
 void QdRandomQuestWindow::CallWindow(int32_t iType, bool bSelectCurrent) {
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests == nullptr) return;
   const bool bTactics = iType == QdRandomQuestRules::kTacticsType;
   std::vector<int32_t> kList = bTactics ? pkQuests->GetTacticsRandomQuest() : pkQuests->GetRandomQuest();
@@ -129,15 +130,13 @@ void QdRandomQuestWindow::SelectRandomQuest(lwUIWnd kItem) {
 }
 
 void QdRandomQuestWindow::SendReqBuildRandomQuest() {
-  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests != nullptr)
     SendBuildRequest(pkQuests->IsRandomQuestBuilt(), QdRandomQuestRules::kRandomType, PT_C_M_REQ_BUILD_RANDOM_QUEST);
 }
 
 void QdRandomQuestWindow::SendReqBuildTacticsRandomQuest() {
-  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests != nullptr) {
     SendBuildRequest(pkQuests->IsTacticsRandomQuestBuilt(), QdRandomQuestRules::kTacticsType,
                      PT_C_M_REQ_BUILD_TACTICS_RANDOM_QUEST);
@@ -147,7 +146,7 @@ void QdRandomQuestWindow::SendReqBuildTacticsRandomQuest() {
 void QdRandomQuestWindow::SendBuildRequest(bool bBuilt, int32_t iType, uint16_t usPacket) {
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   const bool bRebuild = std::any_of(std::begin(kRebuildKinds), std::end(kRebuildKinds), [&](int32_t iKind) {
-    return QdRandomQuestRules::HasRebuildItem(pkPlayer, iType, iKind);
+    return QdQuestInfoUtil::HasQuestItem(pkPlayer, iType, iKind);
   });
   if (!bBuilt || bRebuild) {
     g_kNetwork.SendPacket(Kt::Stream(usPacket));
@@ -162,8 +161,7 @@ void QdRandomQuestWindow::SendReqRandomQuestFunc(lwUIWnd kWindow) {
   if (kRecord.iState == QdContentQuestState::kAcceptable) {
     SendQuestRequest(PT_C_M_REQ_ACCEPT_RANDOM_QUEST, kRecord.iQuestNo);
   } else if (kRecord.iState == QdContentQuestState::kReady) {
-    const QdWorld* pkWorld = QdWorld::GetWorld();
-    if (pkWorld != nullptr && pkWorld->IsGroundAttr(QdContentQuestState::kNoReportGround)) {
+    if (QdContentQuestState::IsOnGround(QdContentQuestState::kNoReportGround)) {
       AddChatLineTT(400650, SChatLog(QdContentQuestState::kChatLogType));
       return;
     }

@@ -11,6 +11,7 @@
 #include "client/features/contentquest/QdContentQuestState.h"
 #include "client/features/contentquest/QdContentQuestView.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestMoney.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
@@ -18,7 +19,6 @@
 #include "client/ui/QdUIModel.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIModelView.h"
-#include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/scene/NiCamera.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -38,7 +38,6 @@ namespace {
 constexpr const wchar_t* kWantedWindowID = L"FRM_WANTED_QUEST";
 constexpr const wchar_t* kWantedButtonID = L"BTN_WANTED_QUEST";
 constexpr const wchar_t* kItemPrefix = L"FRM_WANTED_QUEST_ITEM";
-constexpr int32_t kWantedType = 13;
 constexpr int32_t kNoButtonGround = 0x80;
 constexpr uint16_t kClassAbil = 4009;
 constexpr int32_t kInfoDialog = 901;
@@ -59,13 +58,6 @@ int32_t PoseOf(int32_t iDialogType, const std::string& kActorID) {
     if (const int32_t iAnimation = QdUIModel::GetSlotAnimation(kActorID, pcSlot)) return iAnimation;
   }
   return 0;
-}
-
-const QdMyQuest* QuestsOf(const CUnit* pkPlayer) { return pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr; }
-
-bool IsOnGround(int32_t iMask) {
-  const QdWorld* pkWorld = QdWorld::GetWorld();
-  return pkWorld != nullptr && pkWorld->IsGroundAttr(iMask);
 }
 
 // The seven values of the quest's wanted row; null without one.
@@ -121,12 +113,12 @@ XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd& kWindow, const wchar_t* pwcParent, const wch
 int32_t QdWantedQuestWindow::s_iSelected = 0;
 
 bool QdWantedQuestWindow::IsCanBuildWantedQuest() {
-  const QdMyQuest* pkQuests = QuestsOf(IPilotRegistry::CurrentPlayerUnit());
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   return pkQuests != nullptr && pkQuests->IsWantedQuestOpen() && !pkQuests->IsWantedQuestBuilt();
 }
 
 bool QdWantedQuestWindow::IsCanRunWantedQuest() {
-  const QdMyQuest* pkQuests = QuestsOf(IPilotRegistry::CurrentPlayerUnit());
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   return pkQuests != nullptr && pkQuests->IsWantedQuestBuilt();
 }
 
@@ -146,9 +138,8 @@ bool QdWantedQuestWindow::HasActionableQuest(const std::vector<int32_t>& kQuests
 }
 
 void QdWantedQuestWindow::CallWantedQuestBtn(bool bFlash) {
-  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  if (pkPlayer == nullptr || IsOnGround(kNoButtonGround)) return;
-  const QdMyQuest* pkQuests = pkPlayer->GetMyQuest();
+  if (QdContentQuestState::IsOnGround(kNoButtonGround)) return;
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests == nullptr || !pkQuests->IsWantedQuestBuilt()) return;
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
   if (!HasActionableQuest(pkQuests->GetWantedQuest())) {
@@ -161,7 +152,7 @@ void QdWantedQuestWindow::CallWantedQuestBtn(bool bFlash) {
 }
 
 void QdWantedQuestWindow::CallWantedQuestUI() {
-  const QdMyQuest* pkQuests = QuestsOf(IPilotRegistry::CurrentPlayerUnit());
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests == nullptr) return;
   const std::vector<int32_t> kQuests = pkQuests->GetWantedQuest();
   if (!IsAllQuestCompleted(kQuests)) ShowWantedQuestWindow(kQuests);
@@ -197,7 +188,8 @@ bool QdWantedQuestWindow::FillItem(XUI::CXUI_Wnd& kWindow, int32_t iIndex, int32
   const int32_t* piRow = WantedRow(iQuestNo);
   auto* pkBar = dynamic_cast<XUI::CXUI_AniBar*>(pkItem->GetControl(L"ANB_PERCENT"));
   if (piRow != nullptr && piRow[1] != 0 && pkBar != nullptr) {
-    const int32_t iCleared = QuestsOf(pkPlayer) != nullptr ? QuestsOf(pkPlayer)->GetClearCount(iQuestNo) : 0;
+    const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
+    const int32_t iCleared = pkQuests != nullptr ? pkQuests->GetClearCount(iQuestNo) : 0;
     pkBar->SetMax(piRow[1]);
     pkBar->SetNow(iCleared);
     pkBar->VSetText(FormatTTWOrEmpty(406152, 0, iCleared, piRow[1]));
@@ -250,8 +242,7 @@ void QdWantedQuestWindow::ShowWantedActor(const tagQuestDialog& kDialog) {
 }
 
 void QdWantedQuestWindow::FillRewards(XUI::CXUI_Wnd& kParent, int32_t iQuestNo, int32_t iRewardItem, int32_t iCount) {
-  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
-  const QdMyQuest* pkQuests = QuestsOf(pkPlayer);
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
   const int32_t iExp = QdQuestInfoUtil::GetRewardExp(pkQuest, pkQuests, 0);
   if (XUI::CXUI_Wnd* pkExp = Child(kParent, L"FRM_EXP", L"FRM_EXP_NUM"); pkExp != nullptr && iExp != 0)
@@ -259,9 +250,9 @@ void QdWantedQuestWindow::FillRewards(XUI::CXUI_Wnd& kParent, int32_t iQuestNo, 
   std::vector<std::wstring> kMoney;
   if (pkQuest != nullptr && pkQuest->m_kReward.iMoney != 0 && FormatMoneyParts(pkQuest->m_kReward.iMoney, kMoney) &&
       kMoney.size() == 3) {
-    const wchar_t* apwcParts[] = {L"FRM_GOLD_NUM", L"FRM_SILVER_NUM", L"FRM_BRONZE_NUM"};
+    const wchar_t* apwcCoins[] = {L"FRM_GOLD_NUM", L"FRM_SILVER_NUM", L"FRM_BRONZE_NUM"};
     for (size_t i = 0; i < 3; ++i) {
-      if (XUI::CXUI_Wnd* pkPart = Child(kParent, L"FRM_GOLD", apwcParts[i])) pkPart->VSetText(kMoney[i]);
+      if (XUI::CXUI_Wnd* pkCoin = Child(kParent, L"FRM_GOLD", apwcCoins[i])) pkCoin->VSetText(kMoney[i]);
     }
   }
   if (XUI::CXUI_Wnd* pkItem = kParent.GetControl(L"FRM_ITEM")) {
@@ -292,7 +283,7 @@ void QdWantedQuestWindow::SendReqWantedQuestFunc() {
   uint16_t usPacket = 0;
   if (iState == QdContentQuestState::kAcceptable) usPacket = PT_C_M_REQ_ACCEPT_WANTED_QUEST;
   if (iState == QdContentQuestState::kReady) {
-    if (IsOnGround(QdContentQuestState::kNoReportGround)) {
+    if (QdContentQuestState::IsOnGround(QdContentQuestState::kNoReportGround)) {
       AddChatLineTT(19936, SChatLog(QdContentQuestState::kChatLogType));
       return;
     }

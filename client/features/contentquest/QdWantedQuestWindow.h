@@ -15,6 +15,7 @@ class QdWantedQuestWindow {
   static constexpr uint16_t PT_C_M_REQ_BUILD_WANTED_QUEST = 15128;
   static constexpr uint16_t PT_C_M_REQ_ACCEPT_WANTED_QUEST = 15129;
   static constexpr uint16_t PT_C_M_REQ_REPORT_WANTED_QUEST = 15130;
+  static constexpr int32_t kWantedType = 13;
 
   static bool IsCanBuildWantedQuest();
   static bool IsCanRunWantedQuest();
@@ -28,6 +29,8 @@ class QdWantedQuestWindow {
   static void SelectWantedQuest(lwUIWnd kItem);
   static void SendReqBuildWantedQuest();
   static void SendReqWantedQuestFunc();
+  // No item selected, as at start.
+  static void Reset() { s_iSelected = 0; }
 
  private:
   static void ShowWantedQuestWindow(std::vector<int32_t> kQuests);

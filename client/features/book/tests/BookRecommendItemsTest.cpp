@@ -64,8 +64,8 @@ class BookRecommendPageTest : public xuitest::XuiTest {
     Bands().SetClassBands(4, {{1, 20, {20101, 20102, 20103, 99999}}, {21, 30, {20103}}});
     m_kPlayer.SetAbil(2, 4, false, false);
     m_kPlayer.SetAbil(1, 20, false, false);
-    Put(20101, SItemPos(7, 3));
-    Put(20103, SItemPos(1, 0));
+    ASSERT_TRUE(Put(20101, SItemPos(7, 3)));
+    ASSERT_TRUE(Put(20103, SItemPos(1, 0)));
     m_kPilot.unit = &m_kPlayer;
     m_kRegistry.pilot = &m_kPilot;
     IPilotRegistry::SetCurrent(&m_kRegistry);
@@ -78,22 +78,22 @@ class BookRecommendPageTest : public xuitest::XuiTest {
     XuiTest::TearDown();
   }
   static CRecommendItemDefMgr& Bands() { return Kt::TSingleton<CRecommendItemDefMgr>::Instance(); }
-  void Put(int32_t iItemNo, const SItemPos& kAt) {
+  bool Put(int32_t iItemNo, const SItemPos& kAt) {
     QdBase_Item kItem;
     kItem.SetItemNo(iItemNo);
     kItem.SetCount(1);
-    ASSERT_EQ(m_kPlayer.GetInven()->SetItemDirect(kItem, kAt), 0);
+    return m_kPlayer.GetInven()->SetItemDirect(kItem, kAt) == 0;
   }
-  XUI::CXUI_Wnd* Part(const std::wstring& kSlot, const wchar_t* pwcPart) {
-    return m_pkPage->GetControl(kSlot)->GetControl(pwcPart);
+  XUI::CXUI_Wnd* Child(const std::wstring& kSlot, const wchar_t* pwcChild) {
+    return m_pkPage->GetControl(kSlot)->GetControl(pwcChild);
   }
   int32_t ItemOf(const std::wstring& kSlot) {
     int32_t iItemNo = 0;
-    Part(kSlot, L"ICN_EQUIP")->CopyCustomDataTo(&iItemNo, sizeof(iItemNo));
+    Child(kSlot, L"ICN_EQUIP")->CopyCustomDataTo(&iItemNo, sizeof(iItemNo));
     return iItemNo;
   }
   bool Marked(const std::wstring& kSlot) {
-    auto* pkMark = dynamic_cast<XUI::CXUI_CheckButton*>(Part(kSlot, L"IMG_EQUIP_MARK"));
+    auto* pkMark = dynamic_cast<XUI::CXUI_CheckButton*>(Child(kSlot, L"IMG_EQUIP_MARK"));
     return pkMark->VIsVisible() && pkMark->GetCheckState();
   }
 
@@ -110,22 +110,22 @@ TEST_F(BookRecommendPageTest, TheLevelsBandFillsTheSlotsBesideTheWornItems) {
   QdBookRecommendItems::OnClickSetBestItem(m_pkPage);
   // The worn helmet: held, marked.
   EXPECT_EQ(ItemOf(L"FRM_EQUIP8"), 20101);
-  EXPECT_FALSE(Part(L"FRM_EQUIP8", L"ICN_EQUIP")->GrayScale());
-  EXPECT_TRUE(Part(L"FRM_EQUIP8", L"IMG_BG")->VIsVisible());
+  EXPECT_FALSE(Child(L"FRM_EQUIP8", L"ICN_EQUIP")->GrayScale());
+  EXPECT_TRUE(Child(L"FRM_EQUIP8", L"IMG_BG")->VIsVisible());
   EXPECT_TRUE(Marked(L"FRM_EQUIP8"));
   // The first ring is not carried; the second is, but not worn.
   EXPECT_EQ(ItemOf(L"FRM_EQUIP7"), 20102);
-  EXPECT_TRUE(Part(L"FRM_EQUIP7", L"ICN_EQUIP")->GrayScale());
-  EXPECT_FALSE(Part(L"FRM_EQUIP7", L"IMG_BG")->VIsVisible());
+  EXPECT_TRUE(Child(L"FRM_EQUIP7", L"ICN_EQUIP")->GrayScale());
+  EXPECT_FALSE(Child(L"FRM_EQUIP7", L"IMG_BG")->VIsVisible());
   EXPECT_FALSE(Marked(L"FRM_EQUIP7"));
   EXPECT_EQ(ItemOf(L"FRM_EQUIP15"), 20103);
-  EXPECT_FALSE(Part(L"FRM_EQUIP15", L"ICN_EQUIP")->GrayScale());
-  EXPECT_TRUE(Part(L"FRM_EQUIP15", L"IMG_BG")->VIsVisible());
+  EXPECT_FALSE(Child(L"FRM_EQUIP15", L"ICN_EQUIP")->GrayScale());
+  EXPECT_TRUE(Child(L"FRM_EQUIP15", L"IMG_BG")->VIsVisible());
   EXPECT_FALSE(Marked(L"FRM_EQUIP15"));
   // The player's own: the helmet alone.
   EXPECT_EQ(ItemOf(L"FRM_MY_EQUIP8"), 20101);
-  EXPECT_TRUE(Part(L"FRM_MY_EQUIP8", L"ICN_EQUIP")->VIsVisible());
-  EXPECT_FALSE(Part(L"FRM_MY_EQUIP7", L"ICN_EQUIP")->VIsVisible());
+  EXPECT_TRUE(Child(L"FRM_MY_EQUIP8", L"ICN_EQUIP")->VIsVisible());
+  EXPECT_FALSE(Child(L"FRM_MY_EQUIP7", L"ICN_EQUIP")->VIsVisible());
 }
 
 TEST_F(BookRecommendPageTest, AChosenItemOutsideTheClassesBandsFillsOnlyTheWornItems) {

@@ -16,7 +16,7 @@ namespace {
 
 class ContentQuestStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { LoadContentQuests(); }
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(LoadContentQuests()); }
   void Take(int32_t iQuestNo, uint8_t byState) {
     tagUserQuestState kState(iQuestNo, byState);
     ASSERT_NE(m_kPlayer.player.quests.AddIngQuest(&kState, 5), nullptr);

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/contentquest/QdDailyQuestWindow.h"
+#include "client/features/contentquest/QdWantedQuestWindow.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
-#include "xui/widgets/CXUI_List.h"
 
 namespace contentquest {
 namespace {
@@ -98,14 +99,18 @@ void LoadContentQuests() {
     kRow.f25[2] = TitleText(kQuest.iQuestNo);
     tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(kQuest.iQuestNo), kRow);
   }
-  CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
-  ASSERT_TRUE(tabletest::Fill(kTables, kSlots));
+  // The quests read their rewards from the tables only while parsing; a
+  // failed load must not leave them filled for later tests.
+  struct STablesClear {
+    CTableDataManager& kTables;
+    ~STablesClear() { kTables.Clear(); }
+  } kClear{Kt::TSingleton<CTableDataManager>::Instance()};
+  ASSERT_TRUE(tabletest::Fill(kClear.kTables, kSlots));
   for (const SQuestRow& kQuest : AllRows()) {
     TiXmlDocument kXml;
     kXml.Parse(("<QUEST><ID>" + std::to_string(kQuest.iQuestNo) + "</ID>" + kQuest.kBody + "</QUEST>").c_str());
     ASSERT_TRUE(QdQuestMan::Instance().ParseXml(kXml.RootElement())) << kQuest.iQuestNo;
   }
-  kTables.Clear();
   s_bLoaded = true;
 }
 
@@ -194,23 +199,16 @@ void WindowTest::SetUp() {
   m_kPackets.Sent().clear();
   ASSERT_TRUE(xuitest::InitProgramManager());
   ASSERT_TRUE(LoadDailyLayout());
-  LoadContentQuests();
+  ASSERT_NO_FATAL_FAILURE(LoadContentQuests());
 }
 
 void WindowTest::TearDown() {
   Ports().report = m_pkSavedReport;
   g_pkTT = m_pkSavedTexts;
-  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
-  if (XUI::CXUI_Wnd* pkWindow = kManager.Activate(m_pwcWindow, false, L"")) {
-    pkWindow->ClearCustomData();
-    if (XUI::CXUI_List* pkList = ListOf(pkWindow)) pkList->ClearList();
-  }
-  kManager.CloseAll();
-  kManager.VDisplay();
-}
-
-XUI::CXUI_List* WindowTest::ListOf(XUI::CXUI_Wnd* pkWindow) const {
-  return pkWindow != nullptr ? dynamic_cast<XUI::CXUI_List*>(pkWindow->GetControl(m_pwcList)) : nullptr;
+  // Destroys the kept windows too, so the next test builds them afresh.
+  XUI::CXUI_Manager::Instance().ReleaseAllControl();
+  QdDailyQuestWindow::Reset();
+  QdWantedQuestWindow::Reset();
 }
 
 }  // namespace contentquest

@@ -18,7 +18,6 @@
 #include "client/net/tests/ChatLineRecorder.h"
 
 namespace XUI {
-class CXUI_List;
 class CXUI_Wnd;
 }
 
@@ -82,15 +81,13 @@ class ReportRecorder : public nettest::ChatLineRecorder {
 };
 
 // A content-quest window's test: the windows, quests and texts loaded, the
-// report recorded, the packets sent captured; the tear-down empties the
-// window (kept for its next opening, open or closed, with its record and
-// lines) and puts back what it changed.
+// report recorded, the packets sent captured; the tear-down destroys the
+// windows (the manager would keep them, records and lines, for their next
+// opening), forgets the windows' selections and puts back what it changed.
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest(const wchar_t* pwcWindow, const wchar_t* pwcList) : m_pwcWindow(pwcWindow), m_pwcList(pwcList) {}
   void SetUp() override;
   void TearDown() override;
-  XUI::CXUI_List* ListOf(XUI::CXUI_Wnd* pkWindow) const;
   QdMyQuest& Quests() { return m_kPlayer.player.quests; }
 
   QdTextLookup m_kTexts;
@@ -99,10 +96,6 @@ class WindowTest : public ::testing::Test {
   IDispatchReport* m_pkSavedReport = Ports().report;
   PlayerScope m_kPlayer;
   PacketCapture m_kPackets;
-
- private:
-  const wchar_t* m_pwcWindow;
-  const wchar_t* m_pwcList;
 };
 
 }  // namespace contentquest

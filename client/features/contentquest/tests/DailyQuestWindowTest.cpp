@@ -64,7 +64,6 @@ bool Shown(XUI::CXUI_Wnd* pkWindow, const std::wstring& kID) {
 
 class DailyQuestWindowTest : public WindowTest {
  protected:
-  DailyQuestWindowTest() : WindowTest(L"FRM_ONEDAY_QUEST", L"LIST_ONEDAY_QUEST") {}
   void SetUp() override {
     WindowTest::SetUp();
     QdQuestMan::Instance().ClearRecentQuestInfo();
@@ -192,7 +191,7 @@ TEST_F(DailyQuestWindowTest, AReadyQuestIsReportedWithItsNpc) {
   EXPECT_EQ(ControlText(Board(), L"BTN_FUNC1"), L"Report!");
   EXPECT_TRUE(Shown(Board(), L"BTN_FUNC1"));
   EXPECT_EQ(Board()->GetControl(L"BTN_CLOSE")->Location().x, 247);
-  // Money in its parts, the experience and the second value; the third
+  // Money as gold, silver and copper, the experience and the second value; the third
   // value's text does not take a number, so it is left out.
   EXPECT_EQ(ControlText(Board(), L"FRM_REWARD_TITLE"), L"<Reward> : Gold[12s34c] Exp 500 Fame 7");
   m_kPackets.Sent().clear();

@@ -45,7 +45,6 @@ std::wstring Text(XUI::CXUI_Wnd* pkWindow, const wchar_t* pwcID) {
 
 class RandomQuestWindowTest : public WindowTest {
  protected:
-  RandomQuestWindowTest() : WindowTest(L"FRM_RANDOM_QUEST", L"LIST_RANDOM_QUEST") {}
   // The random list in number order, built, its first quests (in list
   // order: from 3119 down) cleared.
   void BuildRandomList(int32_t iCleared) {

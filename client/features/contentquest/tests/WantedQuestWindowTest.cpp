@@ -50,7 +50,6 @@ XUI::CXUI_Wnd* Control(const std::wstring& kItem, const wchar_t* pwcID) {
 // 3131 counts 0 and gives 20021, 3132 counts 2.
 class WantedQuestWindowTest : public WindowTest {
  protected:
-  WantedQuestWindowTest() : WindowTest(L"FRM_WANTED_QUEST", L"") {}
   void SetUp() override {
     WindowTest::SetUp();
     CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
