@@ -51,7 +51,6 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool Init(const QdMiniMapData& kData);
   void RefreshIcons() override { RebuildQuestMarks(); }
   void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
-  void DrawUI(XUI::CXUI_Wnd*) override {}
   bool RebuildQuestMarks();
   void UpdateCentre() override;
   void Refresh(int32_t, int32_t) override {
@@ -102,7 +101,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   };
   static constexpr int32_t kRoadSignTrigger = 23;
   void BuildRoadSigns();
-  void UpdateRoadSigns(XUI::CXUI_Wnd* pkForm) override;
+  // The road-sign controls of the form placed, only while the map is to be
+  // redrawn (before the frame's DrawMiniMap).
+  void DrawUI(XUI::CXUI_Wnd* pkForm) override;
   void AddRoadSignBalloons(XUI::CXUI_Wnd* pkForm) override;
   const std::map<std::string, SRoadSign>& GetRoadSigns() const { return m_kRoadSigns; }
   void Clear() override;

@@ -645,12 +645,12 @@ TEST_F(MiniMapInputTest, RoadSignsPlaceTheirControlsWhileTheyAreOnTheMap) {
   EXPECT_EQ(kSign.iUVIndex, 2);
   EXPECT_EQ(kSigns.at("trg_sign_b").iOrder, 1);
   miniMap.SetDirty(false);
-  miniMap.UpdateRoadSigns(bigMap);
+  miniMap.DrawUI(bigMap);
   XUI::CXUI_Wnd* pkFirst = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_0");
   XUI::CXUI_Wnd* pkSecond = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_1");
   EXPECT_FALSE(pkFirst->VIsVisible()) << "a clean map places nothing";
   miniMap.SetDirty(true);
-  miniMap.UpdateRoadSigns(bigMap);
+  miniMap.DrawUI(bigMap);
   EXPECT_TRUE(pkFirst->VIsVisible());
   EXPECT_EQ(pkFirst->Location().x, 53);
   EXPECT_EQ(pkFirst->Location().y, 38);
