@@ -28,6 +28,8 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   };
   // Icon types this kind places.
   static constexpr int32_t kPlayerIcon = 1, kNpcIcon = 6, kMonsterIcon = 7;
+  // The object kind of player actors.
+  static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
   static constexpr uint16_t kTeamAbility = 505;
 

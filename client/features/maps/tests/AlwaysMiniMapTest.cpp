@@ -424,7 +424,9 @@ class InputServices : public QdUIScriptServices {
   }
   CUnit* PlayerUnit() override { return player; }
   uint32_t ServerElapsedTime32() override { return 0x01020304; }
+  int32_t GroundAttr() override { return groundAttr; }
   float now = 0.0f;
+  int32_t groundAttr = 0;
   CUnit* player = nullptr;
   std::vector<vtest::Bytes> sent;
 };
@@ -760,6 +762,30 @@ TEST_F(MiniMapInputTest, TheMouseNamesWhatLiesUnderItInATooltip) {
   kWindows.VDisplay();
   EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip"), nullptr);
   EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip2"), nullptr);
+}
+
+// On a team ground only other teams' players lose their tooltip: an NPC
+// without a team keeps its own, and such a player closes the one open.
+TEST_F(MiniMapInputTest, OnTeamGroundsOnlyOtherTeamsPlayersGetNoTooltip) {
+  services.groundAttr = 2;
+  AddPlayer(NiPoint3(90.0f, 90.0f, 0.0f));
+  JoinTeam();
+  AddNpc(NiPoint3(0.0f, 0.0f, 0.0f));
+  units.back()->SetName(L"Smith");
+  QdActor* pkEnemy = Add(1, QdWorld::OGT_NPC, NiPoint3(-40.0f, 0.0f, 0.0f));
+  pilots.back()->SetWorldObject(pkEnemy);
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 2, false, false);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  miniMap.OnMouseOver(kOrigin, POINT2(60, 60), "M_ToolTip");
+  ASSERT_NE(kWindows.FindOpen(L"M_ToolTip"), nullptr);
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip")->Text(), L"Smith");
+  EXPECT_TRUE(miniMap.IsToolTipShown());
+  miniMap.OnMouseOver(kOrigin, POINT2(20, 60), "M_ToolTip");
+  EXPECT_FALSE(miniMap.IsToolTipShown());
+  kWindows.VDisplay();
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip"), nullptr);
 }
 
 // The object list's windows: rows of three slots, each an icon and a name.
