@@ -62,6 +62,13 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // The one way into the icon table: true when placed or unchanged.
   bool SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin, float fRotation);
 
+  // The map's objects by XML ID: the first unit (NPCs hidden from the
+  // minimap skipped) and the first trigger with a scene node; null for none.
+  static QdIWorldObject* FindUnit(const QdWorld& kWorld, const std::wstring& kID);
+  static QdTrigger* FindTrigger(const QdWorld& kWorld, const std::wstring& kID);
+  static QdActor* ActorOf(const QdWorld::ObjectMap::value_type& kEntry);
+  static bool IsHiddenNpc(const QdActor& kActor);
+
   // An empty id clears the target; an id naming no unit or trigger of the
   // map leaves it as it was.
   void SetSearchTarget(const std::wstring& kID);
