@@ -75,6 +75,8 @@ class QdWorldMapUI : public QdIXmlObject {
   void Pulse();
   void ReleaseAllControl();
   void Term() { ReleaseAllControl(); }
+  // The parsed worlds and the world shown forgotten.
+  void Reset();
   const std::wstring& GetCurWorldID() const { return m_kCurWorldID; }
   XUI::CXUI_Wnd* GetSubForm() const { return m_pkSubForm; }
   // Null once its window is gone.

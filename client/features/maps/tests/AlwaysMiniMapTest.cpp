@@ -34,6 +34,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -128,6 +129,7 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     pilots.clear();
     world.reset();
     QdMiniMapCore::ReleaseIconTables();
+    QdResourceIcon::Instance().Clear();
     UISceneTest::TearDown();
   }
   QdMiniMapData MapData() {
@@ -452,6 +454,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
  protected:
   void SetUp() override {
     AlwaysMiniMapTest::SetUp();
+    registrations = ScriptRegistrationList();
     SetUIScriptServices(&services);
     // The last ping's time is the program's: a clock going back lets the
     // next one through, so every test's clock starts above this.
@@ -470,11 +473,13 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
   void TearDown() override {
     g_pkTT = nullptr;
     SetBigMapTargetMode(false);
+    ManagerGlobals::SetTeleMove(false);
     ManagerGlobals::SetDeveloperDebug(false);
     SetUIScriptServices(nullptr);
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
     AlwaysMiniMapTest::TearDown();
+    SetScriptRegistrations(registrations);
   }
   QdActor* AddNpc(const NiPoint3& kPlace) {
     QdActor* pkActor = Add(2, QdWorld::OGT_NPC, kPlace);
@@ -497,6 +502,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
   void JoinTeam() { units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false); }
 
   InputServices services;
+  std::vector<ScriptRegistrationFn> registrations;
   QdTextLookup texts;
   XUI::CXUI_Wnd* bigMap = nullptr;
   NiNode* sceneRoot = nullptr;

@@ -233,6 +233,7 @@ class WorldMapScriptsTest : public WorldMapWindowTest {
     kDocument.Parse(kWorldMapWorlds);
     ASSERT_TRUE(Program().ParseXml(kDocument.FirstChildElement()));
     // Started again with the window library and the world map's methods.
+    registrations = ScriptRegistrationList();
     QdScripting::Terminate();
     InstallUIScriptLibrary();
     AddScriptRegistration(&RegisterWorldMapWindowScripts);
@@ -243,8 +244,11 @@ class WorldMapScriptsTest : public WorldMapWindowTest {
   }
   void TearDown() override {
     Program().Term();
+    Program().Reset();
+    SetScriptRegistrations(registrations);
     WorldMapWindowTest::TearDown();
   }
+  std::vector<ScriptRegistrationFn> registrations;
   static QdWorldMapUI& Program() { return Kt::TSingleton<QdWorldMapUI>::Instance(); }
   static void Run(const char* pcText) { QdScripting::DoString(pcText, EScriptSource::Literal); }
 };
