@@ -26,7 +26,8 @@ class QdMiniMapBase : public QdUIDrawObject {
   virtual void Refresh(int32_t iFirst, int32_t iSecond) = 0;
   // Shows its trigger icons in the target window, placed from the origin.
   virtual void SetTriggerIcon(XUI::CXUI_Wnd* pkTarget, const POINT2& kOrigin) = 0;
-  // Draws its icons into the window.
+  // Places what it shows inside the window (the always-on kind: its
+  // road-sign controls).
   virtual void DrawUI(XUI::CXUI_Wnd* pkWindow) = 0;
   // Makes its image for this frame, at the location given.
   virtual void PrepareImage(QdRenderer* pkContext, const POINT2& kLocation) = 0;
@@ -35,8 +36,7 @@ class QdMiniMapBase : public QdUIDrawObject {
   virtual void OnClick(const POINT2& /*kOrigin*/, const POINT2& /*kPoint*/) {}
   // The mouse over the point: what lies there named in a tooltip of the form.
   virtual void OnMouseOver(const POINT2& /*kOrigin*/, const POINT2& /*kPoint*/, const std::string& /*kForm*/) {}
-  // The road-sign controls of the form placed, and their balloons made.
-  virtual void UpdateRoadSigns(XUI::CXUI_Wnd* /*pkForm*/) {}
+  // The road-sign balloons of the form made.
   virtual void AddRoadSignBalloons(XUI::CXUI_Wnd* /*pkForm*/) {}
   // Drops what it drew from (the device was reset, or it is replaced).
   virtual void Release() = 0;

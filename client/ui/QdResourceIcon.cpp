@@ -33,6 +33,14 @@ bool QdResourceIcon::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   return true;
 }
 
+void QdResourceIcon::Clear() {
+  std::unique_lock<std::shared_mutex> kGuard(m_kLock);
+  m_kImages.clear();
+  m_kIcons.clear();
+  m_kIconsByObjectID.clear();
+  m_kIconsByName.clear();
+}
+
 // Siblings in a loop: a long list never deepens the stack.
 void QdResourceIcon::Read(const TiXmlNode* pkNode) {
   for (; pkNode; pkNode = pkNode->NextSibling()) {

@@ -43,6 +43,8 @@ class QdResourceIcon : public QdIXmlObject {
   bool FindIconByObjectID(const std::wstring& kObjectID, std::wstring& kOut) const;
   // A key registered before keeps its icon.
   bool RegistObjectIcon(const std::wstring& kActorName, const std::wstring& kObjectID, const std::wstring& kIconID);
+  // Every table emptied, as before the first document.
+  void Clear();
 
  private:
   using IconTable = std::map<std::wstring, std::wstring>;

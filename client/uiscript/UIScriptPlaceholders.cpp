@@ -13,7 +13,7 @@ namespace {
 // called; a part that builds a name takes it out of this table.
 const char* const kPlaceholderMethods[] = {
     // Minimap and world map.
-    "DrawMiniMapUI", "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
+    "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
     "InitWorldMapPopUp",
     // Trade, mail, market and shops.
     "RefreshMessageLog", "GetCheckState", "Disable", "IsDisable",

@@ -318,6 +318,8 @@ class lwUIWnd {
   // place; false when the map shows none.
   bool InitMiniMap(const char* name, int32_t mode);
   void DrawMiniMap(const char* name);
+  // The named minimap places what it shows inside the target window.
+  void DrawMiniMapUI(const char* name, lwUIWnd target);
   // The always-on kind picks, pings and teleports; other kinds ignore it.
   void MouseClickMiniMap(const char* name, lwPoint2 point);
   // Only while the cursor is inside this window.

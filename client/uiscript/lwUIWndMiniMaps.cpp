@@ -64,6 +64,10 @@ void lwUIWnd::DrawMiniMap(const char* name) {
   if (window_ && name) TheUIScene().DrawMiniMap(name, PlaceInParent(*window_));
 }
 
+void lwUIWnd::DrawMiniMapUI(const char* name, lwUIWnd target) {
+  if (name) TheUIScene().DrawMiniMapUI(name, target.GetWnd());
+}
+
 void lwUIWnd::MouseClickMiniMap(const char* name, lwPoint2 point) {
   QdMiniMapBase* miniMap = window_ ? AlwaysOnMiniMap(name) : nullptr;
   if (miniMap) miniMap->OnClick(PlaceInParent(*window_), point());

@@ -283,6 +283,7 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "DrawRenderModel", &lwUIWnd::DrawRenderModel);
   AddMethod<lwUIWnd>(L, "InitMiniMap", &lwUIWnd::InitMiniMap);
   AddMethod<lwUIWnd>(L, "DrawMiniMap", &lwUIWnd::DrawMiniMap);
+  AddMethod<lwUIWnd>(L, "DrawMiniMapUI", &lwUIWnd::DrawMiniMapUI);
   AddMethod<lwUIWnd>(L, "MouseClickMiniMap", &lwUIWnd::MouseClickMiniMap);
   AddMethod<lwUIWnd>(L, "MouseOverMiniMap", &lwUIWnd::MouseOverMiniMap);
   AddMethod<lwUIWnd>(L, "AddToDrawListRenderModel", &lwUIWnd::AddToDrawListRenderModel);

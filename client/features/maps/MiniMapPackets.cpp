@@ -19,7 +19,6 @@ namespace {
 constexpr uint16_t kAlarmPing = 15751, kUnitInTrigger = 15753, kUnitLeftTrigger = 15755;
 // A trigger's name is an ID of the map's description: never longer.
 constexpr uint32_t kMaxTriggerName = 255;
-constexpr int32_t kPlayerKind = 1;
 
 void ShowAlarmPing(Kt::Stream& kPacket) {
   POINT2 kPoint;
@@ -42,7 +41,7 @@ QdActor* PlayerActorOf(const QdWorld& kWorld, const Kt::GUID& kGuid) {
   const auto kFound = kUnits.find(kGuid);
   if (kFound == kUnits.end()) return nullptr;
   auto* pkActor = NiDynamicCast<QdActor>(kFound->second.operator QdIWorldObject*());
-  if (!pkActor || !pkActor->GetPilot() || pkActor->GetObjectKind() != kPlayerKind) return nullptr;
+  if (!pkActor || !pkActor->GetPilot() || pkActor->GetObjectKind() != QdAlwaysMiniMap::kPlayerKind) return nullptr;
   return pkActor;
 }
 

@@ -29,10 +29,6 @@ bool SamePoint(const POINT2& a, const POINT2& b) { return a.x == b.x && a.y == b
 
 QdActor* PlayerActor() { return NiDynamicCast<QdActor>(QdPilotMan::Get().GetPlayerActor()); }
 
-QdActor* ActorOf(const QdWorld::ObjectMap::value_type& kEntry) {
-  return NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
-}
-
 // 0 unless the box's first item names one of the drop-box icons.
 int32_t DropBoxIcon(const QdDropBox& kBox) {
   const QdBase_Item* pkItem = kBox.GetItem(0);
@@ -41,8 +37,6 @@ int32_t DropBoxIcon(const QdDropBox& kBox) {
   const int32_t iIcon = pkDef ? pkDef->GetAbil(kDropBoxIconAbility) : 0;
   return iIcon == kDropBoxIconA || iIcon == kDropBoxIconB ? iIcon : 0;
 }
-
-bool IsHiddenNpc(const QdActor& kActor) { return kActor.GetObjectKind() == kNpcKind && kActor.IsHideMinimap(); }
 
 // One marker at most: it keeps one GUID for the run.
 const Kt::GUID& SearchMarkerGuid() {
@@ -146,6 +140,32 @@ void QdAlwaysMiniMap::PlaceSearchMarker(const QdActor* pkSearched, const POINT2&
   kMarker->second.bChanged = true;
 }
 
+QdActor* QdAlwaysMiniMap::ActorOf(const QdWorld::ObjectMap::value_type& kEntry) {
+  return NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
+}
+
+bool QdAlwaysMiniMap::IsHiddenNpc(const QdActor& kActor) {
+  return kActor.GetObjectKind() == kNpcKind && kActor.IsHideMinimap();
+}
+
+QdIWorldObject* QdAlwaysMiniMap::FindUnit(const QdWorld& kWorld, const std::wstring& kID) {
+  for (const auto& kEntry : kWorld.GetObjects(1)) {
+    QdIWorldObject* pkObject = kEntry.second;
+    if (!pkObject || UNI(pkObject->GetID()) != kID) continue;
+    const QdActor* pkActor = ActorOf(kEntry);
+    if (!pkActor || !IsHiddenNpc(*pkActor)) return pkObject;
+  }
+  return nullptr;
+}
+
+QdTrigger* QdAlwaysMiniMap::FindTrigger(const QdWorld& kWorld, const std::wstring& kID) {
+  for (const auto& kEntry : kWorld.GetTriggers()) {
+    QdTrigger* pkTrigger = kEntry.second;
+    if (pkTrigger && pkTrigger->GetTriggerNode() && UNI(pkTrigger->GetID()) == kID) return pkTrigger;
+  }
+  return nullptr;
+}
+
 void QdAlwaysMiniMap::SetSearchTarget(const std::wstring& kID) {
   if (kID.empty()) {
     m_kSearchTarget = SObjectListEntry();
@@ -153,22 +173,14 @@ void QdAlwaysMiniMap::SetSearchTarget(const std::wstring& kID) {
   }
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld) return;
-  for (const auto& kEntry : pkWorld->GetObjects(1)) {
-    QdIWorldObject* pkObject = kEntry.second;
-    if (!pkObject || UNI(pkObject->GetID()) != kID) continue;
-    QdActor* pkActor = ActorOf(kEntry);
-    if (pkActor && IsHiddenNpc(*pkActor)) continue;
+  if (QdIWorldObject* pkUnit = FindUnit(*pkWorld, kID)) {
+    const auto* pkActor = NiDynamicCast<QdActor>(pkUnit);
     if (pkActor && pkActor->GetPilot())
       m_kSearchTarget = SObjectListEntry{kUnitEntry, kID, pkActor->GetPilot()->GetName()};
     return;
   }
-  for (const auto& kEntry : pkWorld->GetTriggers()) {
-    const QdTrigger* pkTrigger = kEntry.second;
-    if (pkTrigger && pkTrigger->GetTriggerNode() && UNI(pkTrigger->GetID()) == kID) {
-      m_kSearchTarget = SObjectListEntry{kTriggerEntry, kID, TTW(pkTrigger->GetTitleTextID())};
-      return;
-    }
-  }
+  if (const QdTrigger* pkTrigger = FindTrigger(*pkWorld, kID))
+    m_kSearchTarget = SObjectListEntry{kTriggerEntry, kID, TTW(pkTrigger->GetTitleTextID())};
 }
 
 bool QdAlwaysMiniMap::BuildObjectList(std::vector<SObjectListEntry>& kList) const {
@@ -178,7 +190,7 @@ bool QdAlwaysMiniMap::BuildObjectList(std::vector<SObjectListEntry>& kList) cons
   for (const auto& kEntry : pkWorld->GetObjects(1)) {
     const QdActor* pkActor = ActorOf(kEntry);
     if (!pkActor || !pkActor->GetPilot() || !pkActor->GetPilot()->GetWorldObject() ||
-        pkActor->GetObjectKind() != kNpcKind || pkActor->IsHideMinimap())
+        pkActor->GetObjectKind() != kNpcKind || IsHiddenNpc(*pkActor))
       continue;
     NiPoint2 kView;
     if (ProjectToView(pkActor->GetWorldTranslate(), kView))

@@ -28,6 +28,8 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   };
   // Icon types this kind places.
   static constexpr int32_t kPlayerIcon = 1, kNpcIcon = 6, kMonsterIcon = 7;
+  // The object kind of player actors.
+  static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
   static constexpr uint16_t kTeamAbility = 505;
 
@@ -51,7 +53,6 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool Init(const QdMiniMapData& kData);
   void RefreshIcons() override { RebuildQuestMarks(); }
   void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
-  void DrawUI(XUI::CXUI_Wnd*) override {}
   bool RebuildQuestMarks();
   void UpdateCentre() override;
   void Refresh(int32_t, int32_t) override {
@@ -60,6 +61,13 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   void Update(QdRenderer* pkRenderer, float fScreenW, float fScreenH, const POINT2& kOrigin) override;
   // The one way into the icon table: true when placed or unchanged.
   bool SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin, float fRotation);
+
+  // The map's objects by XML ID: the first unit (NPCs hidden from the
+  // minimap skipped) and the first trigger with a scene node; null for none.
+  static QdIWorldObject* FindUnit(const QdWorld& kWorld, const std::wstring& kID);
+  static QdTrigger* FindTrigger(const QdWorld& kWorld, const std::wstring& kID);
+  static QdActor* ActorOf(const QdWorld::ObjectMap::value_type& kEntry);
+  static bool IsHiddenNpc(const QdActor& kActor);
 
   // An empty id clears the target; an id naming no unit or trigger of the
   // map leaves it as it was.
@@ -102,7 +110,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   };
   static constexpr int32_t kRoadSignTrigger = 23;
   void BuildRoadSigns();
-  void UpdateRoadSigns(XUI::CXUI_Wnd* pkForm) override;
+  // The road-sign controls of the form placed, only while the map is to be
+  // redrawn (before the frame's DrawMiniMap).
+  void DrawUI(XUI::CXUI_Wnd* pkForm) override;
   void AddRoadSignBalloons(XUI::CXUI_Wnd* pkForm) override;
   const std::map<std::string, SRoadSign>& GetRoadSigns() const { return m_kRoadSigns; }
   void Clear() override;

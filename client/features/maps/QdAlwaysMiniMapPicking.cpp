@@ -2,7 +2,6 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
 #include "base/text/Stream.h"
-#include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -17,32 +16,15 @@ namespace {
 
 constexpr uint16_t kAlarmPingOut = 15750;
 constexpr float kPingInterval = 0.2f;
-constexpr int32_t kUnitNpcKind = 2, kUnitSubPlayerKind = 4096;
+constexpr int32_t kUnitSubPlayerKind = 4096;
 // Targets are raised so the teleport lands above the ground.
 constexpr float kTargetRaise = 80.0f;
 
 float g_fLastPingTime = -1.0f;
 
 bool PickableActor(const QdActor& kActor) {
-  if (kActor.GetObjectKind() == kUnitNpcKind && kActor.IsHideMinimap()) return false;
-  return kActor.GetObjectKind() != kUnitSubPlayerKind && kActor.GetPilot() && kActor.GetPilot()->GetWorldObject();
-}
-
-const QdActor* FindUnitByID(const QdWorld& kWorld, const std::wstring& kID) {
-  for (const auto& kEntry : kWorld.GetObjects(1)) {
-    const auto* pkActor = NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
-    if (!pkActor || (pkActor->GetObjectKind() == kUnitNpcKind && pkActor->IsHideMinimap())) continue;
-    if (UNI(pkActor->GetID()) == kID) return pkActor;
-  }
-  return nullptr;
-}
-
-const QdTrigger* FindTriggerByID(const QdWorld& kWorld, const std::wstring& kID) {
-  for (const auto& kEntry : kWorld.GetTriggers()) {
-    const QdTrigger* pkTrigger = kEntry.second;
-    if (pkTrigger && pkTrigger->GetTriggerNode() && UNI(pkTrigger->GetID()) == kID) return pkTrigger;
-  }
-  return nullptr;
+  return !QdAlwaysMiniMap::IsHiddenNpc(kActor) && kActor.GetObjectKind() != kUnitSubPlayerKind && kActor.GetPilot() &&
+         kActor.GetPilot()->GetWorldObject();
 }
 
 }  // namespace
@@ -62,7 +44,7 @@ QdActor* QdAlwaysMiniMap::PickActor(const POINT2& kOrigin, const POINT2& kPoint,
   const POINT2 kSize = GetIconSize(iTextureID);
   QdActor* pkHit = nullptr;
   for (const auto& kEntry : pkWorld->GetObjects(1)) {
-    auto* pkActor = NiDynamicCast<QdActor>(kEntry.second.operator QdIWorldObject*());
+    QdActor* pkActor = ActorOf(kEntry);
     if (pkActor && PickableActor(*pkActor) &&
         HitTest(pkActor->GetWorldTranslate(), kOrigin, kPoint, kSize.x, kSize.y))
       pkHit = pkActor;
@@ -110,9 +92,10 @@ void QdAlwaysMiniMap::TeleportToSearchTarget() const {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld || !g_bBigMapTargetMode || m_kSearchTarget.iKind == 0) return;
   if (m_kSearchTarget.iKind == kUnitEntry) {
-    if (const QdActor* pkActor = FindUnitByID(*pkWorld, m_kSearchTarget.kID)) TeleportTo(pkActor->GetWorldTranslate());
+    if (const auto* pkActor = NiDynamicCast<QdActor>(FindUnit(*pkWorld, m_kSearchTarget.kID)))
+      TeleportTo(pkActor->GetWorldTranslate());
   } else if (m_kSearchTarget.iKind == kTriggerEntry) {
-    if (const QdTrigger* pkTrigger = FindTriggerByID(*pkWorld, m_kSearchTarget.kID))
+    if (const QdTrigger* pkTrigger = FindTrigger(*pkWorld, m_kSearchTarget.kID))
       TeleportTo(pkTrigger->GetTriggerNode()->GetWorldTranslate());
   }
 }

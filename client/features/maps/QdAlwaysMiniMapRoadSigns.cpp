@@ -60,7 +60,7 @@ POINT2 QdAlwaysMiniMap::RoadSignPoint(const SRoadSign& kSign) const {
   return POINT2(kPoint.x + kSign.iTransX, kPoint.y + kSign.iTransY);
 }
 
-void QdAlwaysMiniMap::UpdateRoadSigns(XUI::CXUI_Wnd* pkForm) {
+void QdAlwaysMiniMap::DrawUI(XUI::CXUI_Wnd* pkForm) {
   if (!pkForm || !IsDirty()) return;
   for (const auto& kEntry : m_kRoadSigns) {
     XUI::CXUI_Wnd* pkControl = pkForm->GetControl(ControlName(kEntry.second.iOrder));

@@ -36,8 +36,10 @@ void ReadActorIcon(const QdActor& kActor, SToolTip& kTip) {
   }
 }
 
-// Another team's player on a team ground, whose mark does not show.
+// Another team's player on a team ground, whose mark does not show; the
+// mark is not kept yet, so such a player is always hidden.
 bool HiddenEnemy(const QdActor& kActor) {
+  if (kActor.GetObjectKind() != QdAlwaysMiniMap::kPlayerKind) return false;
   const int32_t iGround = UIScriptServices().GroundAttr();
   if ((iGround & kTeamGround) == 0 || (iGround & kEmporiaGround) != 0) return false;
   const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
@@ -53,7 +55,10 @@ void QdAlwaysMiniMap::OnMouseOver(const POINT2& kOrigin, const POINT2& kPoint, c
   const QdTrigger* pkTrigger = PickTrigger(kOrigin, kPoint, 3);
   SToolTip kTip;
   if (pkActor && pkActor->GetPilot() && !pkActor->IsHide()) {
-    if (HiddenEnemy(*pkActor)) return;
+    if (HiddenEnemy(*pkActor)) {
+      CloseToolTips();
+      return;
+    }
     ReadActorIcon(*pkActor, kTip);
     kTip.kText = pkActor->GetPilot()->GetName();
   } else if (pkTrigger && pkTrigger->GetTitleTextID() != 0) {

@@ -75,6 +75,8 @@ class QdWorldMapUI : public QdIXmlObject {
   void Pulse();
   void ReleaseAllControl();
   void Term() { ReleaseAllControl(); }
+  // The parsed worlds and the world shown forgotten.
+  void Reset();
   const std::wstring& GetCurWorldID() const { return m_kCurWorldID; }
   XUI::CXUI_Wnd* GetSubForm() const { return m_pkSubForm; }
   // Null once its window is gone.
@@ -94,7 +96,8 @@ class QdWorldMapUI : public QdIXmlObject {
   XUI::CXUI_Wnd* RecordWnd(std::wstring& kWndID, XUI::CXUI_Wnd& kTemplate, const wchar_t* pcSuffix);
   // The texture's size, or false when it does not load.
   static bool TextureSize(const std::wstring& kPath, POINT2& kSize);
-  void PlaceImage(SWorldMapImage& kImage, XUI::CXUI_Wnd& kTemplate, POINT2& kTextureSize);
+  // False, the record's window left hidden, when its picture cannot be read.
+  bool PlaceImage(SWorldMapImage& kImage, XUI::CXUI_Wnd& kTemplate, POINT2& kTextureSize);
   void PlaceArrow(const SWorldMapWorld& kWorld, XUI::CXUI_Wnd& kTemplate);
   // The first visible shard holding the point, with its key.
   const std::pair<const std::wstring, SWorldMapShard>* ShardAt(const SWorldMapWorld& kWorld, const POINT2& kPoint,

@@ -134,3 +134,8 @@ bool QdWorldMapUI::ParseXml_Shard(const TiXmlElement* pkElement, SWorldMapWorld&
   }
   return true;
 }
+
+void QdWorldMapUI::Reset() {
+  m_kWorlds.clear();
+  m_kCurWorldID.clear();
+}

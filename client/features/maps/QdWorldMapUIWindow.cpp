@@ -30,14 +30,16 @@ void Assert(const char* pcWhat, const char* pcFunction, int iLine) {
   NiLogger(16, "[ASSERT](%s-%d) %s\n", pcFunction, iLine, pcWhat);
 }
 
-// Leading decimal digits; 0 without any.
+// Leading decimal digits; 0 without any or when they overflow, so a long
+// key never names another map by its prefix.
 int32_t LeadingNumber(const std::wstring& kText) {
   int64_t iValue = 0;
   for (wchar_t c : kText) {
-    if (c < L'0' || c > L'9' || iValue > INT32_MAX / 10) break;
+    if (c < L'0' || c > L'9') break;
     iValue = iValue * 10 + (c - L'0');
+    if (iValue > INT32_MAX) return 0;
   }
-  return iValue <= INT32_MAX ? static_cast<int32_t>(iValue) : 0;
+  return static_cast<int32_t>(iValue);
 }
 
 bool Holds(const SWorldMapImage& kImage, const POINT2& kPoint) {
@@ -119,15 +121,16 @@ bool QdWorldMapUI::TextureSize(const std::wstring& kPath, POINT2& kSize) {
   return true;
 }
 
-void QdWorldMapUI::PlaceImage(SWorldMapImage& kImage, XUI::CXUI_Wnd& kTemplate, POINT2& kTextureSize) {
+bool QdWorldMapUI::PlaceImage(SWorldMapImage& kImage, XUI::CXUI_Wnd& kTemplate, POINT2& kTextureSize) {
   XUI::CXUI_Wnd* pkWnd = RecordWnd(kImage.WndID, kTemplate, L"");
-  if (!pkWnd || !TextureSize(kImage.IMG, kTextureSize)) return;
+  if (!pkWnd || !TextureSize(kImage.IMG, kTextureSize)) return false;
   if (kImage.IMG_WIDTH == 0 && kImage.IMG_HEIGHT == 0) {
     kImage.IMG_WIDTH = kTextureSize.x;
     kImage.IMG_HEIGHT = kTextureSize.y;
   }
   PlaceWorldMapIcon(*m_pkSubForm, pkWnd, kImage.WndID, NiPoint3(kImage.IMG_X, kImage.IMG_Y, kImage.IMG_Z),
                     POINT2(kImage.IMG_WIDTH, kImage.IMG_HEIGHT), kImage.IMG);
+  return true;
 }
 
 void QdWorldMapUI::RefreshForm(SWorldMapWorld& kWorld) {
@@ -153,7 +156,7 @@ void QdWorldMapUI::RefreshForm(SWorldMapWorld& kWorld) {
   for (auto& kEntry : kWorld.Shards) {
     SWorldMapShard& kShard = kEntry.second;
     kTextureSize = POINT2(0, 0);
-    PlaceImage(kShard, *pkIconWnd, kTextureSize);
+    if (!PlaceImage(kShard, *pkIconWnd, kTextureSize)) continue;
     const int32_t iName = LeadingNumber(kShard.NAME_DEFSTR.empty() ? kEntry.first : kShard.NAME_DEFSTR);
     const wchar_t* pcName = nullptr;
     XUI::CXUI_Wnd* pkWnd = GetIconWnd(kShard.WndID);

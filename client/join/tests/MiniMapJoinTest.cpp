@@ -70,7 +70,7 @@ TEST(MiniMapJoinTest, TheMapWindowMethodsAreThePrograms) {
     lua_getfield(L, LUA_REGISTRYINDEX, "UIWnd");
     ASSERT_TRUE(lua_istable(L, -1));
     const std::vector<std::string> kPlaceholders = StandingPlaceholders(L);
-    for (const char* pcName : {"MouseClickMiniMap", "MouseOverMiniMap", "InitWorldMap", "TermWorldMap",
+    for (const char* pcName : {"DrawMiniMapUI", "MouseClickMiniMap", "MouseOverMiniMap", "InitWorldMap", "TermWorldMap",
                                "DrawWorldMap", "InSideWorldMap", "PulseWorldMap", "OutSideWorldMap",
                                "MouseClickWorldMap", "MouseOverWorldMap"}) {
       lua_getfield(L, -1, pcName);

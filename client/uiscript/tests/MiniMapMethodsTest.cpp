@@ -19,7 +19,9 @@ class RecordingMiniMap : public QdMiniMapBase {
   void RefreshIcons() override {}
   void Refresh(int32_t, int32_t) override {}
   void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
-  void DrawUI(XUI::CXUI_Wnd*) override {}
+  void DrawUI(XUI::CXUI_Wnd* pkWindow) override {
+    log.push_back(pkWindow ? "ui in " + std::string(pkWindow->ID().begin(), pkWindow->ID().end()) : "ui in none");
+  }
   void PrepareImage(QdRenderer*, const POINT2& kAt) override {
     log.push_back("draw at " + std::to_string(kAt.x) + "," + std::to_string(kAt.y));
   }
@@ -85,6 +87,16 @@ TEST_F(MiniMapMethodsTest, ModeZeroMakesTheMiniMapAndDrawingPlacesItAtTheWindow)
   // Made again: the first is replaced.
   ASSERT_TRUE(Is("w:InitMiniMap('MiniMap_Test', 0)"));
   EXPECT_NE(scene_->FindMiniMap("MiniMap_Test"), pkMiniMap);
+}
+
+// DrawMiniMapUI hands the target window, not the caller, to the named
+// minimap; a null name or an unknown minimap does nothing.
+TEST_F(MiniMapMethodsTest, DrawMiniMapUIHandsTheTargetWindowToTheMiniMap) {
+  ASSERT_TRUE(Is("w:InitMiniMap('MiniMap_Test', 0)"));
+  Give("frame", frame);
+  RunScript("w:DrawMiniMapUI('MiniMap_Test', frame) w:DrawMiniMapUI('MiniMap_Test', w:GetControl('NO_SUCH')) "
+            "w:DrawMiniMapUI('Nowhere', frame) w:DrawMiniMapUI(nil, frame)");
+  EXPECT_EQ(log, (std::vector<std::string>{"ui in FRM_MAP_FRAME", "ui in none"}));
 }
 
 // Mode 1 on a minimap 100 high: the window 100 high, its frame 106, the

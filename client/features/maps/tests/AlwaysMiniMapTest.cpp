@@ -34,6 +34,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
@@ -128,6 +129,7 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     pilots.clear();
     world.reset();
     QdMiniMapCore::ReleaseIconTables();
+    QdResourceIcon::Instance().Clear();
     UISceneTest::TearDown();
   }
   QdMiniMapData MapData() {
@@ -424,7 +426,9 @@ class InputServices : public QdUIScriptServices {
   }
   CUnit* PlayerUnit() override { return player; }
   uint32_t ServerElapsedTime32() override { return 0x01020304; }
+  int32_t GroundAttr() override { return groundAttr; }
   float now = 0.0f;
+  int32_t groundAttr = 0;
   CUnit* player = nullptr;
   std::vector<vtest::Bytes> sent;
 };
@@ -450,6 +454,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
  protected:
   void SetUp() override {
     AlwaysMiniMapTest::SetUp();
+    registrations = ScriptRegistrationList();
     SetUIScriptServices(&services);
     // The last ping's time is the program's: a clock going back lets the
     // next one through, so every test's clock starts above this.
@@ -468,11 +473,13 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
   void TearDown() override {
     g_pkTT = nullptr;
     SetBigMapTargetMode(false);
+    ManagerGlobals::SetTeleMove(false);
     ManagerGlobals::SetDeveloperDebug(false);
     SetUIScriptServices(nullptr);
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
     AlwaysMiniMapTest::TearDown();
+    SetScriptRegistrations(registrations);
   }
   QdActor* AddNpc(const NiPoint3& kPlace) {
     QdActor* pkActor = Add(2, QdWorld::OGT_NPC, kPlace);
@@ -495,6 +502,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
   void JoinTeam() { units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false); }
 
   InputServices services;
+  std::vector<ScriptRegistrationFn> registrations;
   QdTextLookup texts;
   XUI::CXUI_Wnd* bigMap = nullptr;
   NiNode* sceneRoot = nullptr;
@@ -645,12 +653,12 @@ TEST_F(MiniMapInputTest, RoadSignsPlaceTheirControlsWhileTheyAreOnTheMap) {
   EXPECT_EQ(kSign.iUVIndex, 2);
   EXPECT_EQ(kSigns.at("trg_sign_b").iOrder, 1);
   miniMap.SetDirty(false);
-  miniMap.UpdateRoadSigns(bigMap);
+  miniMap.DrawUI(bigMap);
   XUI::CXUI_Wnd* pkFirst = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_0");
   XUI::CXUI_Wnd* pkSecond = bigMap->GetControl(L"FRN_NEW_TRIGGER_ROADSIGN_1");
   EXPECT_FALSE(pkFirst->VIsVisible()) << "a clean map places nothing";
   miniMap.SetDirty(true);
-  miniMap.UpdateRoadSigns(bigMap);
+  miniMap.DrawUI(bigMap);
   EXPECT_TRUE(pkFirst->VIsVisible());
   EXPECT_EQ(pkFirst->Location().x, 53);
   EXPECT_EQ(pkFirst->Location().y, 38);
@@ -760,6 +768,30 @@ TEST_F(MiniMapInputTest, TheMouseNamesWhatLiesUnderItInATooltip) {
   kWindows.VDisplay();
   EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip"), nullptr);
   EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip2"), nullptr);
+}
+
+// On a team ground only other teams' players lose their tooltip: an NPC
+// without a team keeps its own, and such a player closes the one open.
+TEST_F(MiniMapInputTest, OnTeamGroundsOnlyOtherTeamsPlayersGetNoTooltip) {
+  services.groundAttr = 2;
+  AddPlayer(NiPoint3(90.0f, 90.0f, 0.0f));
+  JoinTeam();
+  AddNpc(NiPoint3(0.0f, 0.0f, 0.0f));
+  units.back()->SetName(L"Smith");
+  QdActor* pkEnemy = Add(1, QdWorld::OGT_NPC, NiPoint3(-40.0f, 0.0f, 0.0f));
+  pilots.back()->SetWorldObject(pkEnemy);
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 2, false, false);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  miniMap.OnMouseOver(kOrigin, POINT2(60, 60), "M_ToolTip");
+  ASSERT_NE(kWindows.FindOpen(L"M_ToolTip"), nullptr);
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip")->Text(), L"Smith");
+  EXPECT_TRUE(miniMap.IsToolTipShown());
+  miniMap.OnMouseOver(kOrigin, POINT2(20, 60), "M_ToolTip");
+  EXPECT_FALSE(miniMap.IsToolTipShown());
+  kWindows.VDisplay();
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip"), nullptr);
 }
 
 // The object list's windows: rows of three slots, each an icon and a name.

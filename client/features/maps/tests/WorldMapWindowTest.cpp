@@ -182,6 +182,31 @@ TEST_F(WorldMapWindowTest, TheArrowBobs) {
   }
 }
 
+// A key too long for a map number opens no map, though its first ten
+// digits would; a shard whose picture cannot be read stays hidden and
+// unnamed, though its key names a text.
+TEST_F(WorldMapWindowTest, LongKeysOpenNoMapAndUnreadPicturesStayHidden) {
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<WORLDMAP><WORLD ID="Island01" TYPE="MAP">
+      <SHARD ID="12345678901" IMG="../Data/shard.tga" IMG_X="0" IMG_Y="0" IMG_WIDTH="10" IMG_HEIGHT="10"/>
+      <SHARD ID="902210" IMG="../Data/missing.tga" IMG_X="50" IMG_Y="0" IMG_WIDTH="10" IMG_HEIGHT="10"/>
+    </WORLD></WORLDMAP>)");
+  QdWorldMapUI other;
+  struct Release {
+    QdWorldMapUI& map;
+    ~Release() { map.Term(); }
+  } const kRelease{other};
+  ASSERT_TRUE(other.ParseXml(kDocument.FirstChildElement()));
+  ASSERT_TRUE(other.Initialize(form));
+  other.MouseClick(POINT2(5, 5));
+  EXPECT_EQ(other.GetSelectedMapNo(), 0);
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"FRM_WORLDMAP_INFORMATION"), nullptr);
+  XUI::CXUI_Wnd* pkUnread = other.GetIconWnd(other.GetWorlds().at(L"Island01").Shards.at(L"902210").WndID);
+  ASSERT_NE(pkUnread, nullptr);
+  EXPECT_FALSE(pkUnread->VIsVisible());
+  EXPECT_EQ(pkUnread->Text(), L"");
+}
+
 // Released windows are forgotten: nothing later reaches them.
 TEST_F(WorldMapWindowTest, ReleasedWindowsAreForgotten) {
   EXPECT_FALSE(worldMap.Initialize(XUI::CXUI_Manager::Instance().Activate(L"SFRM_WORLDMAP_BARE", false, L"")));
@@ -208,6 +233,7 @@ class WorldMapScriptsTest : public WorldMapWindowTest {
     kDocument.Parse(kWorldMapWorlds);
     ASSERT_TRUE(Program().ParseXml(kDocument.FirstChildElement()));
     // Started again with the window library and the world map's methods.
+    registrations = ScriptRegistrationList();
     QdScripting::Terminate();
     InstallUIScriptLibrary();
     AddScriptRegistration(&RegisterWorldMapWindowScripts);
@@ -218,8 +244,11 @@ class WorldMapScriptsTest : public WorldMapWindowTest {
   }
   void TearDown() override {
     Program().Term();
+    Program().Reset();
+    SetScriptRegistrations(registrations);
     WorldMapWindowTest::TearDown();
   }
+  std::vector<ScriptRegistrationFn> registrations;
   static QdWorldMapUI& Program() { return Kt::TSingleton<QdWorldMapUI>::Instance(); }
   static void Run(const char* pcText) { QdScripting::DoString(pcText, EScriptSource::Literal); }
 };
