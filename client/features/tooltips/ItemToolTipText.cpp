@@ -75,9 +75,9 @@ void AppendNamedLine(const ItemTip& tip, uint16_t type, int32_t value, std::wstr
 }
 
 std::wstring BareLine(const ItemTip& tip, uint16_t type, int32_t value) {
-  std::wstring part;
-  MakeAbilString(tip.item, &tip.def, type, value, part, nullptr, false, false, 0, false, true, true);
-  return part;
+  std::wstring section;
+  MakeAbilString(tip.item, &tip.def, type, value, section, nullptr, false, false, 0, false, true, true);
+  return section;
 }
 
 int32_t GradeOf(const QdBase_Item& item, const CItemDef& def, bool typeFlag32) {
@@ -117,25 +117,25 @@ bool IsNameOnlyItem(int32_t itemNo) {
 void AppendGradeLine(ItemTip& tip) {
   AppendGradeColor(tip.grade, false, tip.text);
   tip.text += TTW(261) + L":   " + TTW(40003);
-  std::wstring part = L"  /  ";
+  std::wstring section = L"  /  ";
   const std::wstring rarity = std::to_wstring(tip.item.EnchantInfo().GetRarity());
   if (tip.masked) {
     tip.text += kHidden;
-    part += kHidden;
+    section += kHidden;
   } else {
-    part += TTW(262) + L":   ";
+    section += TTW(262) + L":   ";
     if (tip.grade == -2) {
-      part += TTW(50401);
+      section += TTW(50401);
       tip.text += TTW(50415);
     } else if (tip.grade == -1) {
-      part += TTW(50400);
+      section += TTW(50400);
       tip.text += rarity;
     } else {
-      part += TTW(50300 + tip.grade);
+      section += TTW(50300 + tip.grade);
       tip.text += rarity;
     }
   }
-  tip.text += TTW(40011) + part + L"\n";
+  tip.text += TTW(40011) + section + L"\n";
 }
 
 void AppendLevelAndClass(ItemTip& tip) {
@@ -161,25 +161,25 @@ bool ShowsUpgradeInfo(const ItemTip& tip) {
 }
 
 // The value text of one ability; true when it is a plain value text.
-bool AppendValueText(const ItemTip& tip, uint16_t type, std::wstring& part) {
-  return MakeOptionValueText(tip.item, &tip.def, type, tip.ItemAbil(type), part) == Kt::S_FALSE;
+bool AppendValueText(const ItemTip& tip, uint16_t type, std::wstring& section) {
+  return MakeOptionValueText(tip.item, &tip.def, type, tip.ItemAbil(type), section) == Kt::S_FALSE;
 }
 
 // "label:   low - high" of a pair of attack abilities.
 void AppendAttackPair(ItemTip& tip, uint16_t low, uint16_t high) {
-  std::wstring part;
-  if (!AppendValueText(tip, low, part)) return;
-  part += L" - ";
-  if (!AppendValueText(tip, high, part)) return;
+  std::wstring section;
+  if (!AppendValueText(tip, low, section)) return;
+  section += L" - ";
+  if (!AppendValueText(tip, high, section)) return;
   AppendAbilLabel(low, tip.text);
-  tip.text += L":   " + part + L"\n";
+  tip.text += L":   " + section + L"\n";
 }
 
 void AppendDefenceLine(ItemTip& tip, uint16_t type) {
-  std::wstring part;
-  if (!AppendValueText(tip, type, part)) return;
+  std::wstring section;
+  if (!AppendValueText(tip, type, section)) return;
   AppendAbilLabel(type, tip.text);
-  tip.text += L":   " + part + L"\n";
+  tip.text += L":   " + section + L"\n";
 }
 
 // What the item's definition, plus level and options add.
@@ -425,12 +425,12 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
 void AppendRarityOptions(ItemTip& tip) {
   CONT_OPTION_SLOT_ABIL options;
   CollectRarityOptionAbils(tip.def, tip.item.EnchantInfo(), options);
-  std::wstring part;
+  std::wstring section;
   for (const SOptionSlotAbil& option : options) {
-    AppendOptionGroupName(option.type, part);
-    AppendNamedLine(tip, option.type, option.value, part);
+    AppendOptionGroupName(option.type, section);
+    AppendNamedLine(tip, option.type, option.value, section);
   }
-  if (!part.empty()) tip.text += L"\n" + TTW(40022) + TTW(40021) + L"\n" + part;
+  if (!section.empty()) tip.text += L"\n" + TTW(40022) + TTW(40021) + L"\n" + section;
 }
 
 void AppendLowerBlocks(ItemTip& tip) {
@@ -446,11 +446,11 @@ void AppendLowerBlocks(ItemTip& tip) {
 
 void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKey& options) {
   const bool consumable = tip.def.IsType(4) && (options.value & kOptionHideConsumable) == 0;
-  std::wstring part;
-  AppendNamedLine(tip, 2012, tip.Abil(2012), part);
-  if (part.size() > 1) tip.text += L"\n" + part;
-  part = BareLine(tip, 50790, tip.Abil(50790));
-  if (part.size() > 1) tip.text += L"\n" + part + L"\n";
+  std::wstring section;
+  AppendNamedLine(tip, 2012, tip.Abil(2012), section);
+  if (section.size() > 1) tip.text += L"\n" + section;
+  section = BareLine(tip, 50790, tip.Abil(50790));
+  if (section.size() > 1) tip.text += L"\n" + section + L"\n";
   if (consumable) {
     AppendRecoveryLines(tip);
     AppendConsumableRates(tip);

@@ -35,12 +35,12 @@ void AppendPart(std::wstring& text, int64_t value, const MoneyUnit& unit, bool u
   }
 }
 
-// The slot word whose upper seven bits hold the kind.
+// The timed skill word of the kind (1 and up).
 bool FindTimeLimitSlot(const QdBase_Item& item, uint32_t kind, uint32_t& word) {
   QdItem_PetInfo* pet = nullptr;
   if (!item.GetExtInfo(pet) || pet == nullptr) return false;
   for (uint32_t slot = 0; slot < 3; ++slot) {
-    if (pet->GetSkillSlot(slot, word) && word >> 25 == kind) return true;
+    if (pet->GetTimedSkill(slot, word) && word >> 25 == kind) return true;
   }
   return false;
 }

@@ -40,10 +40,10 @@ void AppendAbilLine(const QdBase_Item& item, const CItemDef& def, uint16_t type,
   MakeAbilString(item, &def, type, value, out, nullptr, false, true, 0, true, true, true);
 }
 
-void AppendHeading(const QdItem_PetInfo& pet, const QdClassPetDef* classDef, int32_t itemNo, std::wstring& part,
+void AppendHeading(const QdItem_PetInfo& pet, const QdClassPetDef* classDef, int32_t itemNo, std::wstring& section,
                    std::wstring& title) {
   const uint8_t type = classDef != nullptr ? classDef->GetPetType() : 0;
-  part += TTW(type == 0 ? 7518 : 7517);
+  section += TTW(type == 0 ? 7518 : 7517);
   int32_t grade = 264;
   if (type != 0) {
     grade = 7514;
@@ -51,16 +51,16 @@ void AppendHeading(const QdItem_PetInfo& pet, const QdClassPetDef* classDef, int
     grade = 7513;
   }
   title += TTW(7516) + L"[" + TTW(grade) + L"]";
-  part += pet.GetName();
-  if (UIScriptServices().VisibleClassNo()) part += std::to_wstring(itemNo);
-  part += TTW(40011) + L"\n\n" + TTW(46) + L" : {C=0xFFFFFFFF/}" + std::to_wstring(pet.GetClassKey().nLv) + L"\n";
+  section += pet.GetName();
+  if (UIScriptServices().VisibleClassNo()) section += std::to_wstring(itemNo);
+  section += TTW(40011) + L"\n\n" + TTW(46) + L" : {C=0xFFFFFFFF/}" + std::to_wstring(pet.GetClassKey().nLv) + L"\n";
   if (type == 0) return;
   const int32_t rank = QdClassPetDefMgr::GradeOf(pet.GetClassKey().iClass);
-  part += TTW(361) + L":   " + FormatTTW(362, kLineUnits, rank + 1) + L"\n";
+  section += TTW(361) + L":   " + FormatTTW(362, kLineUnits, rank + 1) + L"\n";
 }
 
 void AppendSkills(const QdBase_Item& item, const QdItem_PetInfo& pet, const QdClassPetDef* classDef,
-                  std::wstring& part) {
+                  std::wstring& section) {
   const tagTblDefTable005Elem* row =
       classDef != nullptr ? petskill::FindRow(classDef->GetSkillSetNo(), pet.GetClassKey().nLv) : nullptr;
   for (int slot = 0; row != nullptr && slot < kShownSkillSlots; ++slot) {
@@ -71,44 +71,44 @@ void AppendSkills(const QdBase_Item& item, const QdItem_PetInfo& pet, const QdCl
     std::wstring line = TTW(190) + L" : ";
     ReplaceAll(line, L"#NAME#", Kt::vstring(SkillNameText(*skill)));
     if (!MakeTimeLimitText(line, item, slot)) line += TTW(3331);
-    part += line + L"\n";
+    section += line + L"\n";
   }
-  part += L"\n";
-  if (item.EnchantInfo().IsTimeLimit() && item.GetUseTimeLeft() < 0) part += TTW(336) + L"\n";
+  section += L"\n";
+  if (item.IsUseTimeOver()) section += TTW(336) + L"\n";
 }
 
 // The share of the way from this level's experience to the next level's.
-void AppendGrowth(const QdItem_PetInfo& pet, const QdClassPetDef& classDef, std::wstring& part) {
+void AppendGrowth(const QdItem_PetInfo& pet, const QdClassPetDef& classDef, std::wstring& section) {
   const QdClassPetDef* next = FindClassDef(pet.GetClassKey().iClass, pet.GetClassKey().nLv + 1);
   if (next == nullptr) return;
   const double low = static_cast<double>(classDef.GetAbil64(512));
   const double span = static_cast<double>(next->GetAbil64(512)) - low;
   double percent = span > 0 ? (static_cast<double>(pet.GetExp()) - low) / span * 100.0 : 0.0;
   if (percent > 100.0) percent = 0.0;
-  part += L"\n" + TTW(180) + crt::Format(L" %.2f%%\n", percent) + L"\n";
+  section += L"\n" + TTW(180) + crt::Format(L" %.2f%%\n", percent) + L"\n";
 }
 
-void AppendOptions(const QdBase_Item& item, const CItemDef& def, const QdClassPetDef* classDef, std::wstring& part) {
+void AppendOptions(const QdBase_Item& item, const CItemDef& def, const QdClassPetDef* classDef, std::wstring& section) {
   CONT_OPTION_SLOT_ABIL options;
   CollectEnchantOptionAbils(item, options, true);
   if (options.empty()) {
     const int32_t bonus = classDef != nullptr ? classDef->GetAbil(12110) : 0;
-    if (bonus > 0) part += TTW(40020) + TTW(40021) + FormatTTW(271, kLineUnits, bonus * 8) + L"\n\n";
+    if (bonus > 0) section += TTW(40020) + TTW(40021) + FormatTTW(271, kLineUnits, bonus * 8) + L"\n\n";
     return;
   }
-  part += TTW(40020) + TTW(40021);
-  for (const SOptionSlotAbil& option : options) AppendAbilLine(item, def, option.type, option.value, part);
-  part += L"\n";
+  section += TTW(40020) + TTW(40021);
+  for (const SOptionSlotAbil& option : options) AppendAbilLine(item, def, option.type, option.value, section);
+  section += L"\n";
 }
 
-void AppendTail(const QdBase_Item& item, const CItemDef& def, uint8_t petType, std::wstring& part) {
+void AppendTail(const QdBase_Item& item, const CItemDef& def, uint8_t petType, std::wstring& section) {
   const wchar_t* description = nullptr;
   if (def.GetAbil(5001) != 0 && GetDefString(def.GetAbil(5001), description)) {
-    part += TTW(40050) + TTW(40051) + description + L"\n";
+    section += TTW(40050) + TTW(40051) + description + L"\n";
   }
-  if (petType == 1 || petType == 2) part += L"\n" + TTW(3419) + L"\n\n" + TTW(3420) + L"\n";
+  if (petType == 1 || petType == 2) section += L"\n" + TTW(3419) + L"\n\n" + TTW(3420) + L"\n";
   const std::wstring limit = MakeItemTimeLimitText(item, HasTypeFlag32(item));
-  if (!limit.empty()) part += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit;
+  if (!limit.empty()) section += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit;
 }
 
 }  // namespace
@@ -120,20 +120,20 @@ void MakePetItemToolTipText(const QdBase_Item& item, std::wstring& body, std::ws
   item.GetExtInfo(pet);
   const QdClassPetDef* classDef =
       pet != nullptr ? FindClassDef(pet->GetClassKey().iClass, pet->GetClassKey().nLv) : nullptr;
-  std::wstring part;
+  std::wstring section;
   if (pet != nullptr) {
-    AppendHeading(*pet, classDef, item.ItemNo(), part, title);
-    AppendSkills(item, *pet, classDef, part);
+    AppendHeading(*pet, classDef, item.ItemNo(), section, title);
+    AppendSkills(item, *pet, classDef, section);
   } else {
     std::wstring name;
     MakeItemName(item.ItemNo(), item.EnchantInfo(), name);
-    part += TTW(40002) + name + TTW(40011) + L"\n\n";
-    AppendAbilLine(item, *def, 2025, def->GetAbil(2025), part);
-    part += L"\n";
+    section += TTW(40002) + name + TTW(40011) + L"\n\n";
+    AppendAbilLine(item, *def, 2025, def->GetAbil(2025), section);
+    section += L"\n";
   }
-  AppendLimitFlagsText(part, def);
-  if (pet != nullptr && classDef != nullptr) AppendGrowth(*pet, *classDef, part);
-  AppendOptions(item, *def, classDef, part);
-  AppendTail(item, *def, classDef != nullptr ? classDef->GetPetType() : 0, part);
-  body += part;
+  AppendLimitFlagsText(section, def);
+  if (pet != nullptr && classDef != nullptr) AppendGrowth(*pet, *classDef, section);
+  AppendOptions(item, *def, classDef, section);
+  AppendTail(item, *def, classDef != nullptr ? classDef->GetPetType() : 0, section);
+  body += section;
 }

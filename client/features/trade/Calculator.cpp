@@ -16,6 +16,7 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIShopRequests.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/units/CUnit.h"
@@ -63,6 +64,7 @@ void RunConfirmAction(const tagCalculatorInfo& kInfo, int32_t iNumber) {
   if (kInfo.iKind == 9) SendVendorBuy(kInfo.kSecondGuid, kInfo.kFirstGuid, iNumber);
   if (kInfo.iKind == 1) SendShopBuy(kInfo.kFirstGuid, kInfo.iItemNo, iNumber);
   if (kInfo.iKind == 2 || kInfo.iKind == 7) SendShopSell(kInfo.kItemPos, kInfo.iItemNo, iNumber, kInfo.iKind == 7);
+  if (kInfo.iKind == 4) SendItemSellRequest(kInfo.kItemPos, kInfo.iItemNo, kInfo.kFirstGuid, iNumber);
   const auto kFound = OtherActions().find(kInfo.iKind);
   if (kFound != OtherActions().end()) kFound->second(kInfo, iNumber);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The quantity calculator "SFRM_CALCULATOR": the player types how many
-// pieces to buy, sell or move; confirming hands the number to the feature
+// to buy, sell or move; confirming hands the number to the feature
 // that opened it (the request's kind).
 #include <cstdint>
 

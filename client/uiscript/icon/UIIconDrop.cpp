@@ -572,11 +572,7 @@ void FillAuctionSearch(const XUI::tagIconRecord& cursor) {
   XUI::CXUI_Wnd* auction = XUI::CXUI_Manager::Instance().FindActive(L"FRM_AUCTION_MAIN");
   XUI::CXUI_Wnd* search = auction != nullptr ? auction->GetControl(L"FRM_SEARCH") : nullptr;
   XUI::CXUI_Wnd* box = search != nullptr ? search->GetControl(L"EDT_SEARCH_VALUE") : nullptr;
-  if (auto* edit = dynamic_cast<XUI::CXUI_Edit*>(box)) {
-    edit->SetEditText(name, false);
-  } else if (box != nullptr) {
-    box->VSetText(name);
-  }
+  if (auto* edit = dynamic_cast<XUI::CXUI_Edit*>(box)) edit->SetEditText(name, false);
 }
 
 bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {

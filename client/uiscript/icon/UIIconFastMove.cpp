@@ -58,7 +58,6 @@ uint8_t EquipSlot(const CItemDef& def, uint8_t kind) {
   return static_cast<uint8_t>(def.GetEquipPos());
 }
 
-// Pet items wait for the pet inventory's move.
 void EquipOwnItem(const SItemPos& position) {
   QdBase_Item item;
   if (!UIScriptServices().InventoryItemAt(position, item)) return;

@@ -42,10 +42,11 @@ void InsertItemLink(const QdBase_Item& item, const SItemPos& position) {
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (edit == nullptr || def == nullptr) return;
   std::wstring name;
-  UIScriptServices().MakeItemName(item.ItemNo(), item.EnchantInfo(), name);
+  if (!UIScriptServices().MakeItemName(item.ItemNo(), item.EnchantInfo(), name)) return;
   const std::wstring link = L"[" + name + L"]";
   const std::wstring current = edit->EditText();
-  if (static_cast<size_t>(edit->Limit()) < current.size() + link.size()) return;
+  // A negative limit leaves no room.
+  if (edit->Limit() < 0 || static_cast<size_t>(edit->Limit()) < current.size() + link.size()) return;
   const uint32_t color = LinkColor(item, *def);
   edit->SetEditText(current + link, true);
   edit->AddTextBlock(static_cast<uint32_t>(current.size()), link, sizeof position, &position, color);

@@ -9,9 +9,11 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/player/QdPet.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr uint16_t kItemMovePacket = 12347;
+constexpr uint16_t kItemSellRequestPacket = 14124;
 constexpr uint16_t kItemValueAbil = 12110;
 constexpr int32_t kReplaceQuestionText = 269;
 constexpr int32_t kReplaceQuestionBox = 27;
@@ -49,14 +52,15 @@ Kt::GUID WornPetGuid() {
   return UIScriptServices().InventoryItemAt(kWornPet, petItem) ? petItem.Guid() : Kt::GUID();
 }
 
-// The worn pet is out as a pilot and ready; its absence is told.
+// The worn pet is out as a pet pilot and ready; its absence is told.
 bool PetIsReady(const Kt::GUID& petGuid) {
-  CUnit* pet = nullptr;
-  if (!UIScriptServices().FindPilot(petGuid, pet) || pet == nullptr) {
+  CUnit* unit = nullptr;
+  if (!UIScriptServices().FindPilot(petGuid, unit) || unit == nullptr) {
     UIScriptServices().AddWarnData(TTW(kNoPetText), 1, 0);
     return false;
   }
-  return pet->UnitType() == UT_PET && pet->IsUsable();
+  const auto* pet = dynamic_cast<const QdPet*>(unit);
+  return pet != nullptr && pet->IsUsable();
 }
 
 // Whether the move replaces a worn item that still counts by one of lower
@@ -99,6 +103,18 @@ void SendItemMove(const SItemPos& source, const SItemPos& target) {
   }
   UIScriptServices().CloseToolTips();
   ShowCommonMsgYesNoBox(TTW(kReplaceQuestionText), 96, 97, &packet, true, kReplaceQuestionBox, nullptr, true);
+}
+
+void SendItemSellRequest(const SItemPos& position, int32_t itemNo, const Kt::GUID& guid, int32_t count) {
+  if (itemNo == 0 || count <= 0 || IsWindowActive(L"FRM_AUCTION_MAIN") || IsWindowActive(L"SFRM_GUILD_INVENTORY")) {
+    return;
+  }
+  Kt::Stream packet(kItemSellRequestPacket);
+  packet.Push(position);
+  packet.Push(itemNo);
+  packet.Push(guid);
+  packet.Push(count);
+  UIScriptServices().SendPacket(packet);
 }
 
 bool MoveItemToOwnBag(const SItemPos& source, int32_t bagKind) {

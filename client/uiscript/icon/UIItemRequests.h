@@ -5,6 +5,7 @@
 // position sends nothing.
 #include <cstdint>
 
+#include "base/text/GUID.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/items/SItemPos.h"
 
@@ -25,6 +26,9 @@ void SendGuildInvMove(const SItemPos& source, const SItemPos& target, bool fromG
 // Between the pet's inventory and the player's; an item leaving the
 // player's goes only to a pet that is out and ready.
 void SendPetItemMove(const SItemPos& first, const SItemPos& second, uint8_t flag);
+// A count of the stack at the position moved off by the split calculator
+// (14124); none while the auction or the guild inventory is open.
+void SendItemSellRequest(const SItemPos& position, int32_t itemNo, const Kt::GUID& guid, int32_t count);
 void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry);
 // The item use (12422) of the item at the position, with the time.
 Kt::Stream ItemUseRequest(const SItemPos& position);

@@ -101,8 +101,9 @@ void SendShopBuy(const Kt::GUID& storeGuid, int32_t itemNo, int32_t count) {
   QdStore* store = UIOpenStore::Find();
   const CUnit* player = UIScriptServices().PlayerUnit();
   tagTblDefStore goods;
-  if (storeGuid == Kt::GUID() || itemNo == 0 || player == nullptr || store == nullptr ||
-      store->GetGoods(itemNo, goods) != Kt::S_OK) {
+  // The goods and prices must come from the store the count was chosen for.
+  if (storeGuid == Kt::GUID() || itemNo == 0 || count <= 0 || player == nullptr || store == nullptr ||
+      store->GetGuid() != storeGuid || store->GetGoods(itemNo, goods) != Kt::S_OK) {
     return;
   }
   if (player->GetAbil64(kAbilMoney) < int64_t{QdStore::GoodsPrice(goods)} * count) {
@@ -125,7 +126,7 @@ void SendShopBuy(const Kt::GUID& storeGuid, int32_t itemNo, int32_t count) {
 void SendShopSell(const SItemPos& position, int32_t itemNo, int32_t count, bool stock) {
   // Without an open store there is no shop to name.
   QdStore* store = UIOpenStore::Find();
-  if (itemNo == 0 || count == 0 || store == nullptr) return;
+  if (itemNo == 0 || count <= 0 || store == nullptr) return;
   Kt::Stream packet(kShopSellPacket);
   packet.Push(store->GetGuid());
   packet.Push(static_cast<uint8_t>(store->GetType()));

@@ -1,5 +1,5 @@
 #pragma once
-// Buying from and selling to the open shop: one piece goes out at once, an
+// Buying from and selling to the open shop: a single unit goes out at once, an
 // item counted in amounts asks the quantity calculator how many first.
 #include <cstdint>
 

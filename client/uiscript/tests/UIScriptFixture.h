@@ -158,6 +158,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool ResourceRow(int32_t resNo, tagTblDefRes& row) override { return Lookup(resourceRows, resNo, row); }
   std::wstring ItemName(int32_t itemNo) override { return L"Item" + std::to_wstring(itemNo); }
   bool MakeItemName(int32_t itemNo, const SEnchantInfo&, std::wstring& name) override {
+    if (unnamedItems.count(itemNo) != 0) return false;
     name = L"Named" + std::to_wstring(itemNo);
     return true;
   }
@@ -562,6 +563,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   int32_t houseItem = 0;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
+  // Items MakeItemName gives no name.
+  std::set<int32_t> unnamedItems;
   std::map<int32_t, SItemPos> inventoryItems;
   // End and length of the item's running cool time.
   std::map<int32_t, std::pair<uint32_t, uint32_t>> itemCoolTimes;

@@ -30,6 +30,18 @@ constexpr const char* kCalculatorLayout = R"(<XUI>
   </FORM>
 </XUI>)";
 
+// The window layer sends through the client's network, as the program's
+// services do, while it lives.
+class NetworkServices : public QdUIScriptServices {
+ public:
+  NetworkServices() : m_pkSaved(&UIScriptServices()) { SetUIScriptServices(this); }
+  ~NetworkServices() override { SetUIScriptServices(m_pkSaved); }
+  void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
+
+ private:
+  QdUIScriptServices* const m_pkSaved;
+};
+
 class CalculatorTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
@@ -139,14 +151,7 @@ TEST_F(CalculatorTest, AStoreSaleStartsAtTheCountAndTheNextKeyStartsOver) {
 // The confirmed number of a stock-shop sale goes to the open store with the
 // item's position and the stock flag.
 TEST_F(CalculatorTest, AConfirmedStockSaleSellsTheNumberToTheOpenStore) {
-  // The window layer sends through the client's network, as the program's
-  // services do.
-  class NetworkServices : public QdUIScriptServices {
-   public:
-    void SendPacket(const Kt::Stream& kPacket) override { g_kNetwork.SendPacket(kPacket); }
-  } kServices;
-  QdUIScriptServices* const pkSaved = &UIScriptServices();
-  SetUIScriptServices(&kServices);
+  NetworkServices kServices;
   QdStore kStore(3);
   kStore.Reset(markettest::GuidOf("B2"));
   UIOpenStore::Get().store = [&kStore] { return &kStore; };
@@ -157,9 +162,23 @@ TEST_F(CalculatorTest, AConfirmedStockSaleSellsTheNumberToTheOpenStore) {
   CalcValue(4);
   DoCalcuratorAction();
   UIOpenStore::Get() = UIOpenStore();
-  SetUIScriptServices(pkSaved);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("7F 37 " + markettest::Guid("B2") + "03 02 05 01 2D 31 01 04 00 00 00 01"));
+}
+
+// The split calculator moves the confirmed count off the stack: 14124 with
+// the position, the item number, the item's GUID and the count.
+TEST_F(CalculatorTest, AConfirmedSplitSendsTheCountOffTheStack) {
+  NetworkServices kServices;
+  tagCalculatorInfo kSplit = Purchase(0, 100);
+  kSplit.iKind = 4;
+  kSplit.kItemPos = SItemPos(1, 7);
+  CallCalculator(kSplit);
+  CalcValue(1);
+  CalcValue(2);
+  DoCalcuratorAction();
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("2C 37 01 07 01 2D 31 01 " + markettest::Guid("A1") + "0C 00 00 00"));
 }
 
 }  // namespace

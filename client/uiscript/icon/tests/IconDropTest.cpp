@@ -36,6 +36,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/player/QdPet.h"
 #include "rules/store/QdStore.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -109,6 +110,8 @@ class IconDropTest : public UIScriptTest {
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
+    UIOpenStore::Get() = UIOpenStore();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(CItemDefMgr::CONT_ROW(), CItemDefMgr::CONT_ABIL_ROW());
     UIScriptLayer().invViewGroup = savedViewGroup_;
     cursor_->SetCarriedIcon(XUI::tagIconRecord());
     cursor_->SetCursorState(0);
@@ -907,7 +910,6 @@ TEST_F(IconDropTest, BagItemsDroppedOnAShopListAreSold) {
   goods.m20[3] = 4;
   ASSERT_EQ(store.AddGoods(goods), 0);
   EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(221, 0)));
-  UIOpenStore::Get() = UIOpenStore();
   EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"T9016|1|0", L"T400195|1|0"}));
   ASSERT_EQ(script_.sent.size(), 2u);
   // 14207 of one potion from (2, 5): the plain shop, then the stock shop.
@@ -945,7 +947,6 @@ TEST_F(IconDropTest, AShopSlotDroppedOnTheBagBuysIt) {
   UIOpenStore::Get().store = [&store] { return &store; };
   const bool bought = DropOnSlot(Record(220, 0), Record(200, 6));
   const bool nothing = DropOnSlot(Record(220, 1), Record(200, 6));
-  UIOpenStore::Get() = UIOpenStore();
   EXPECT_TRUE(bought);
   EXPECT_TRUE(nothing) << "past the list";
   ASSERT_EQ(script_.sent.size(), 1u);
@@ -976,7 +977,11 @@ TEST_F(IconDropTest, PetItemsMoveBetweenThePlayerAndThePet) {
   Kt::GUID petGuid = Kt::GUID::Create();
   petItem.Guid(petGuid);
   script_.itemRecordsAt[SItemPos(7, 26)] = petItem;
-  FakeUnit pet(UT_PET);
+  // Out and ready.
+  class ReadyPet : public QdPet {
+   public:
+    bool IsUsable() const override { return true; }
+  } pet;
   script_.pilots[petGuid] = &pet;
   script_.itemsAt[SItemPos(15, 2)] = {600, 1};
   QdBase_Item carried;

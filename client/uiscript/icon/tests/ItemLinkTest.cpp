@@ -101,4 +101,18 @@ TEST_F(ItemLinkTest, NothingIsLinkedWithoutRoomADefinitionOrAnEdit) {
   EXPECT_TRUE(script_.sent.empty());
 }
 
+// An item the names give none for, or an edit with a negative limit, gets
+// no link (not an empty "[]").
+TEST_F(ItemLinkTest, NothingIsLinkedWithoutANameOrWithANegativeLimit) {
+  edit_->SetEditText(L"hi", false);
+  script_.unnamedItems = {700};
+  InsertItemLink(LinkedItem(700, false, false), SItemPos(2, 5));
+  EXPECT_EQ(edit_->EditText(), L"hi");
+  script_.unnamedItems.clear();
+  edit_->SetLimit(-1);
+  InsertItemLink(LinkedItem(700, false, false), SItemPos(2, 5));
+  EXPECT_EQ(edit_->EditText(), L"hi");
+  EXPECT_TRUE(edit_->TextBlocks().empty());
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/player/QdPet.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -162,11 +163,10 @@ TEST_F(ItemRequestsTest, AQuickSlotEntryIsSentWithItsSlot) {
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});
 }
 
-// A pet that is out but not ready.
-class UnreadyPet : public FakeUnit {
+// A pet that is out and ready (a new pet is not).
+class ReadyPet : public QdPet {
  public:
-  UnreadyPet() : FakeUnit(UT_PET) {}
-  bool IsUsable() const override { return false; }
+  bool IsUsable() const override { return true; }
 };
 
 // 19108: the two positions, the time and the flag. An item leaving the
@@ -186,11 +186,15 @@ TEST_F(ItemRequestsTest, PetItemMovesNeedTheWornPetOutAndReady) {
   SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
   EXPECT_TRUE(script_.sent.empty()) << "the pet is not out";
   EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T355|1|0"});
-  UnreadyPet unready;
+  QdPet unready;
   script_.pilots[petGuid] = &unready;
   SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
   EXPECT_TRUE(script_.sent.empty()) << "not ready";
-  FakeUnit ready(UT_PET);
+  FakeUnit notAPet(UT_PET);
+  script_.pilots[petGuid] = &notAPet;
+  SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
+  EXPECT_TRUE(script_.sent.empty()) << "a pet's unit type without being a pet";
+  ReadyPet ready;
   script_.pilots[petGuid] = &ready;
   SendPetItemMove(SItemPos(15, 2), SItemPos(2, 4), 1);
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});

@@ -60,7 +60,7 @@ class ShopRequestsTest : public UIScriptTest {
     const int32_t goods[][4] = {{1001, 100, 30, 5}, {1002, 2, 1, 0}};
     store_.Reset(StoreGuid());
     for (const auto& row : goods) {
-      // The store's list shows a piece of the definitions' maximum amount.
+      // The store's list shows one item of the definitions' maximum amount.
       tagTblDefItemAbil& abil = abils_[tagTBL_KEY<int>(row[0])];
       abil.rowNo = row[0];
       abil.abilType[0] = 5014;
@@ -149,6 +149,25 @@ TEST_F(ShopRequestsTest, AStoreOfType4AsksNoCP) {
   EXPECT_EQ(script_.sent[0][18], 0x04) << "the store's type";
 }
 
+// A count chosen for another store, or no positive count, sends nothing: a
+// negative count would turn the price negative and pass the money check.
+TEST_F(ShopRequestsTest, APurchaseOrSaleNeedsItsStoreAndAPositiveCount) {
+  RequestBytes otherBytes = StoreGuidBytes();
+  otherBytes[0] = 0x11;
+  Kt::GUID other;
+  std::memcpy(&other, otherBytes.data(), sizeof other);
+  SendShopBuy(other, 1001, 1);
+  SendShopBuy(StoreGuid(), 1001, 0);
+  SendShopBuy(StoreGuid(), 1001, -3);
+  SendShopSell(SItemPos(2, 5), 1001, -3, false);
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_TRUE(script_.warnings.empty());
+  SendShopBuy(StoreGuid(), 1001, 1);
+  const RequestBytes expected =
+      Joined(Joined({0x7B, 0x37}, StoreGuidBytes()), {0x02, 0x00, 0xE9, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected}) << "the open store's own GUID still buys";
+}
+
 // 14207: the store, its type, the position, the item, the count and the
 // stock flag; nothing for item 0 or count 0.
 TEST_F(ShopRequestsTest, ASaleIsSentWithThePositionAndTheStockFlag) {
@@ -160,7 +179,7 @@ TEST_F(ShopRequestsTest, ASaleIsSentWithThePositionAndTheStockFlag) {
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});
 }
 
-// One piece is sold at once; an item counted in amounts asks the
+// A single unit is sold at once; an item counted in amounts asks the
 // calculator how many, at the item's price or the stock shop's.
 TEST_F(ShopRequestsTest, SellingAStackAsksTheCalculatorHowMany) {
   SellItemToShop(SItemPos(1, 4), ShopItem(1001, 1), false, 0);
@@ -191,7 +210,7 @@ TEST_F(ShopRequestsTest, SellingAStackAsksTheCalculatorHowMany) {
   EXPECT_EQ(shops_.calculators.size(), 3u) << "the stock shop pays its own price";
 }
 
-// A list slot's item of one piece is bought at once; one counted in
+// A list slot's single unit is bought at once; one counted in
 // amounts asks the calculator at the goods' price.
 TEST_F(ShopRequestsTest, BuyingFromTheListBuysOneOrAsksHowMany) {
   ASSERT_EQ(store_.GetItemCount(), 2u);
