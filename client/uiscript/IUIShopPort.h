@@ -16,10 +16,9 @@ class IUIShopPort {
   virtual void ReqDeleteLetter(int32_t letter) = 0;
   virtual void RevertMarketGrade() = 0;
   virtual void RequestVendorExit() = 0;
-  // The cash shop's basket takes a goods entry (of a package); both
-  // refresh the basket icons.
-  virtual void AddBasketItem(int32_t goods) = 0;
-  virtual void AddBasketItem(int32_t package, int32_t goods) = 0;
+  // The cash shop's basket takes a goods, or lets go of the one in a slot.
+  virtual void AddBasketGoods(int32_t goods) = 0;
+  virtual void RemoveBasketGoods(int32_t slot, int32_t goods) = 0;
   // Opens the quantity calculator for a shop purchase, a sale or a split.
   virtual void OpenCalculator(const UICalculatorRequest& request) = 0;
 };

@@ -143,21 +143,21 @@ void OpenPassportPage() {
   if (UIMiscGlobals::OpenWebPage(MB(UIScriptServices().PassportAddress()).c_str())) UIScriptServices().PostQuit();
 }
 
-// Bytes 0-4 of the stored result: a bool and the goods; a package's goods
-// follow a false one.
-void CashShopResult(const XUI::CXUI_Wnd& box) {
-  Kt::Stream result;
+// The basket box's record: a flag and the goods; flag 1 adds the goods,
+// any other is followed by the basket slot it leaves.
+void CashShopBasket(const XUI::CXUI_Wnd& box) {
+  Kt::Stream record;
   IUIShopPort* shops = FeaturePorts().shops;
-  if (shops == nullptr || !StoredPacket(box, result)) return;
-  bool single = false;
+  if (shops == nullptr || !StoredPacket(box, record)) return;
+  uint8_t flag = 0;
   int32_t goods = 0;
-  if (!result.Pop(single) || !result.Pop(goods)) return;
-  if (single) {
-    shops->AddBasketItem(goods);
+  if (!record.Pop(flag) || !record.Pop(goods)) return;
+  if (flag == 1) {
+    shops->AddBasketGoods(goods);
   } else {
-    int32_t package = 0;
-    if (!result.Pop(package)) return;
-    shops->AddBasketItem(package, goods);
+    int32_t slot = 0;
+    if (!record.Pop(slot)) return;
+    shops->RemoveBasketGoods(slot, goods);
   }
   XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_CASH_SHOP");
   for (const wchar_t* id : {L"SFRM_INFO", L"SFRM_CASH_TITLE", L"BTN_TITLE_TAB2"}) {
@@ -473,7 +473,7 @@ void AnswerOk(XUI::CXUI_MsgBox& box) {
     case 40: HomeAuction(box); break;
     case 42: OpenPassportPage(); break;
     case 43: case 44: case 46: case 47: case 48: case 49: case 50: case 58: case 59: Housing(type); break;
-    case 45: CashShopResult(box); break;
+    case 45: CashShopBasket(box); break;
     case 52: case 53: case 54: case 55: case 56: Scripts(type, box); break;
     case 60: StrategySkill(owner); break;
     case 63: case 64: case 68: case 84: Missions(type, box); break;

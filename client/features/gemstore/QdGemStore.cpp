@@ -9,6 +9,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWarnLines.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -212,9 +213,9 @@ int QdGemStore::CheckDefGemTrade(int32_t iItemNo, int32_t iOrderIndex) {
 bool QdGemStore::RequestTrade(int32_t iItemNo, int32_t iOrderIndex) {
   const bool bGemList = IsGemStore() || IsEventStore();
   switch (bGemList ? CheckGemTrade(iItemNo) : CheckDefGemTrade(iItemNo, iOrderIndex)) {
-    case kShortOfCP: Warn(700127); return false;
+    case kShortOfCP: AddWarnDataTT(700127, 0); return false;
     case kShortOfJewels: Warn(790125); return false;
-    case kShortOfJewelsInCPStore: Warn(460058); return false;
+    case kShortOfJewelsInCPStore: AddWarnDataTT(460058, 0); return false;
     case kNothingToCheck: return false;
     default: break;
   }
@@ -248,6 +249,16 @@ void QdGemStore::Clear() {
   m_kDefStore.clear();
   m_iStoreType = kGemStoreType;
   ClearJewelSlots(ActiveStore());
+}
+
+void QdGemStore::Reset() {
+  Clear();
+  m_kPages = QdPageControl();
+  m_bCPStore = false;
+  m_bClassFilter = false;
+  m_iTreeItemNo = 0;
+  m_iTreeOrderIndex = 0;
+  m_kHistory.clear();
 }
 
 void QdGemStore::ClearJewelSlots(XUI::CXUI_Wnd* pkStore) {

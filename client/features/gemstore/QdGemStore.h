@@ -61,6 +61,9 @@ class QdGemStore {
   int CheckGemTrade(int32_t iItemNo);
   int CheckDefGemTrade(int32_t iItemNo, int32_t iOrderIndex);
   void Clear();
+  // Clear, and the paging, the store kind, the class filter and the tree's
+  // history of a new store too; for tests.
+  void Reset();
 
   // The current page of the list into the store window; false when the
   // page lies beyond the products.

@@ -215,12 +215,13 @@ bool QdGachaPages::ShowRarePage(int32_t iPage) {
   XUI::CXUI_Wnd* pkContainer = Container();
   if (iPerPage <= 0 || iPage < 0 || iPage > MaxRarePage() || pkContainer == nullptr) return false;
   const int32_t iCount = static_cast<int32_t>(m_kRareList.size());
-  int32_t iEmpty = 0;
-  for (int32_t k = 0; k < iPerPage; ++k) {
+  // The script's count is outside input: only cells the container can hold are visited.
+  const int64_t i64Cells = std::min<int64_t>(iPerPage, static_cast<int64_t>(pkContainer->GetChildCount()));
+  const int64_t i64Filled = std::clamp<int64_t>(iCount - int64_t{iPage} * iPerPage, 0, iPerPage);
+  for (int32_t k = 0; k < i64Cells; ++k) {
     XUI::CXUI_Wnd* pkCell = FindChild(pkContainer, L"FRM_RARE_ITEM" + std::to_wstring(k));
     const int64_t i64Entry = int64_t{iPage} * iPerPage + k;
     if (i64Entry >= iCount) {
-      ++iEmpty;
       if (pkCell != nullptr && m_kLook.hideEmptyRareCells) pkCell->VVisible(false);
       continue;
     }
@@ -235,7 +236,7 @@ bool QdGachaPages::ShowRarePage(int32_t iPage) {
     pkPicture->SetImgSize(POINT2(m_kLook.rarePictureSize, m_kLook.rarePictureSize));
     pkCell->SetCustomData(&pkInfo->iValue1, sizeof pkInfo->iValue1);
   }
-  CallScript(m_kLook.rarePositionScript, iPerPage - iEmpty, iPage);
+  CallScript(m_kLook.rarePositionScript, static_cast<int32_t>(i64Filled), iPage);
   m_iCurRarePage = iPage;
   return true;
 }

@@ -22,6 +22,7 @@ bool QdGachaRoll::ReadRoulette(Kt::Stream& kPacket) {
       PopGachaList(kPacket, tagGambleItem::kWireSize, m_kRouletteItems) && kPacket.Pop(m_iRemainReloadCnt)) {
     return true;
   }
+  m_kResultItems.clear();
   m_kRouletteItems.clear();
   DispatchDebugLine("[QdGachaRoll] roulette cut short\n");
   return false;

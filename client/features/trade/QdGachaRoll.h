@@ -15,7 +15,7 @@ class QdGachaRoll {
  public:
   void Clear();
   // The result items, the roulette items and the reload count; a cut
-  // packet keeps no roulette and is logged.
+  // packet keeps neither list and is logged.
   bool ReadRoulette(Kt::Stream& kPacket);
   // The roulette window's cells and reload count, when it is open.
   void ShowRoulette(const wchar_t* pcWindow, bool bGrades);

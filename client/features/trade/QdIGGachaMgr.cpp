@@ -254,7 +254,10 @@ bool QdIGGachaMgr::OnList(Kt::Stream& kPacket) {
   const CUnit* pkPlayer = LocalPlayerUnit();
   if (pkPlayer == nullptr) return false;
   QdDefIGGacha& kDefs = Kt::TSingleton<QdDefIGGacha>::Instance();
-  kDefs.ReadFromPacket(kPacket);
+  if (!kDefs.ReadFromPacket(kPacket)) {
+    DispatchDebugLine("[QdIGGachaMgr] list cut short; the window keeps the last one\n");
+    return true;
+  }
   m_kEntries.clear();
   kDefs.FillEntries(pkPlayer->GetAbil(2) <= 50 ? 1 : 2, m_kEntries);
   RebuildItemLists();

@@ -4,6 +4,7 @@
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdVendor.h"
+#include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -26,6 +27,10 @@ void UIShopPort::ReqDeleteLetter(int32_t letter) { QdMailMgr::Instance().DeleteM
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
 
 void UIShopPort::RequestVendorExit() { QdVendor::Instance().Close(); }
+
+void UIShopPort::AddBasketGoods(int32_t goods) { lwCashShop::AddBasketGoods(goods); }
+
+void UIShopPort::RemoveBasketGoods(int32_t slot, int32_t goods) { lwCashShop::RemoveBasketGoods(slot, goods); }
 
 void UIShopPort::OpenCalculator(const UICalculatorRequest& request) {
   tagCalculatorInfo kInfo;

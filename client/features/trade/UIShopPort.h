@@ -1,7 +1,7 @@
 #pragma once
 // The window layer's shop port over the mailbox, the market, the personal
-// shop and the quantity calculator: what the message boxes' answers and the
-// item icons ask of them. The cash shop is not built; its calls do nothing.
+// shop, the cash shop's basket and the quantity calculator: what the message
+// boxes' answers and the item icons ask of them.
 #include "client/uiscript/IUIShopPort.h"
 
 class UIShopPort : public IUIShopPort {
@@ -16,7 +16,7 @@ class UIShopPort : public IUIShopPort {
   void ReqDeleteLetter(int32_t letter) override;
   void RevertMarketGrade() override;
   void RequestVendorExit() override;
-  void AddBasketItem(int32_t) override {}
-  void AddBasketItem(int32_t, int32_t) override {}
+  void AddBasketGoods(int32_t goods) override;
+  void RemoveBasketGoods(int32_t slot, int32_t goods) override;
   void OpenCalculator(const UICalculatorRequest& request) override;
 };

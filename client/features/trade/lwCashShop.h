@@ -34,7 +34,7 @@ class lwCashShop {
   static void ConfirmBasketRegItem(lwUIWnd kWnd);
   static void ConfirmBasketDeRegItem(lwUIWnd kWnd);
   static void AddBasketGoods(int32_t iGoodsNo);
-  static void RemoveBasketGoods(int32_t iGoodsNo, int32_t iSlot);
+  static void RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo);
   // Shows or hides the dialog's mileage amount; hiding it forgets the amount.
   static void SetUseMileage(int32_t iFlag, lwUIWnd kDialog);
   // The typed mileage kept to what the player has and the price, and the

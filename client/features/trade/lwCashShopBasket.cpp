@@ -65,6 +65,6 @@ void lwCashShop::ConfirmBasketDeRegItem(lwUIWnd kWnd) {
 
 void lwCashShop::AddBasketGoods(int32_t iGoodsNo) { QdCashShop::Instance().AddBasketGoods(iGoodsNo); }
 
-void lwCashShop::RemoveBasketGoods(int32_t iGoodsNo, int32_t iSlot) {
+void lwCashShop::RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo) {
   if (iSlot >= 0) QdCashShop::Instance().RemoveBasketSlot(static_cast<size_t>(iSlot), iGoodsNo);
 }

@@ -23,7 +23,9 @@ int64_t TypedMileage(const std::wstring& kText) {
   int64_t i64Value = 0;
   for (const wchar_t cDigit : kText) {
     if (cDigit < L'0' || cDigit > L'9') break;
-    i64Value = std::min<int64_t>(i64Value * 10 + (cDigit - L'0'), INT64_MAX / 10);
+    const int64_t i64Digit = cDigit - L'0';
+    if (i64Value > (INT64_MAX - i64Digit) / 10) return INT64_MAX;
+    i64Value = i64Value * 10 + i64Digit;
   }
   return i64Value;
 }

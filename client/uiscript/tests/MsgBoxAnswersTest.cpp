@@ -177,8 +177,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ReqDeleteLetter(int32_t letter) override { Call("DeleteLetter", letter); }
   void RevertMarketGrade() override { Call("RevertMarketGrade"); }
   void RequestVendorExit() override { Call("VendorExit"); }
-  void AddBasketItem(int32_t goods) override { Call("Basket", goods); }
-  void AddBasketItem(int32_t package, int32_t goods) override { Call("Basket", package, goods); }
+  void AddBasketGoods(int32_t goods) override { Call("BasketAdd", goods); }
+  void RemoveBasketGoods(int32_t slot, int32_t goods) override { Call("BasketRemove", slot, goods); }
   void OpenCalculator(const UICalculatorRequest&) override {}
   void OnClickStrategySkill(int32_t which) override { Call("StrategySkill", which); }
 
@@ -350,17 +350,19 @@ TEST_F(MsgBoxAnswersTest, CancelOfAnOfferSendsItsRefusal) {
   EXPECT_EQ(script_.sent, std::vector<Bytes>{stored}) << "OK sends the stored packet unchanged";
 }
 
-// A cash-shop result is read from its first byte: a single goods entry, or
-// a package's; short records add nothing, and the tab is selected only when
-// the whole control path exists.
-TEST_F(MsgBoxAnswersTest, CashShopResultsReadFromTheFirstByte) {
+// The basket box's record is read from its first byte: flag 1 adds the
+// goods, flag 0 (or any other) takes it out of the slot that follows; short
+// records do nothing, and the tab is selected only when the whole control
+// path exists.
+TEST_F(MsgBoxAnswersTest, BasketAnswersAddOrRemoveFromTheFirstByte) {
   struct Case {
     Bytes stored;
     std::string call;
   };
   const Case cases[] = {
-      {{0x01, 0x2A, 0x00, 0x00, 0x00}, "Basket 42"},
-      {{0x00, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}, "Basket 7 42"},
+      {{0x01, 0x2A, 0x00, 0x00, 0x00}, "BasketAdd 42"},
+      {{0x00, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}, "BasketRemove 7 42"},
+      {{0x02, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}, "BasketRemove 7 42"},
       {{0x00, 0x2A, 0x00, 0x00, 0x00, 0x07}, ""},
       {{0x01, 0x2A, 0x00}, ""},
   };

@@ -79,11 +79,8 @@ class GemStoreTest : public friendtest::FriendTest {
     IPilotRegistry::SetCurrent(&registry);
   }
   void TearDown() override {
-    // A list whose last product costs no CP leaves no CP store behind.
-    Offer(&QdGemStore::RecvGemStoreList, "01 00 00 00 65 00 00 00 00 00 00 00 00 00 00 00");
     IPilotRegistry::SetCurrent(nullptr);
-    store.Clear();
-    store.Select(0, 0);
+    store.Reset();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
     FriendTest::TearDown();
   }
@@ -185,10 +182,7 @@ TEST_F(GemStoreTest, TradeAnswersWarnByResult) {
 TEST_F(GemStoreTest, ATradeIsCheckedBeforeItIsAsked) {
   ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
   store.SetNpc(friendtest::GuidOf(L'7'), false);
-  // 5 CP short (the player's ability 103), then jewels short in a gem store.
-  player.GetInven()->SetMoney(4);
-  EXPECT_FALSE(store.RequestTrade(100, 0));
-  EXPECT_TRUE(LastLineIs(L"T700127"));
+  // Jewels short in a gem store.
   player.GetInven()->SetMoney(5);
   EXPECT_FALSE(store.RequestTrade(100, 0));
   EXPECT_TRUE(LastLineIs(L"T790125"));
@@ -199,6 +193,36 @@ TEST_F(GemStoreTest, ATradeIsCheckedBeforeItIsAsked) {
   ASSERT_TRUE(store.RequestTrade(101, 0));
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("E3 42 " + friendtest::Guid("77") + "65 00 00 00"));
+}
+
+// The warning lines of the window layer.
+class WarnServices : public QdUIScriptServices {
+ public:
+  void AddWarnData(const std::wstring& text, int32_t level, int32_t flag) override {
+    lines.push_back(text + L"/" + std::to_wstring(level) + L"/" + std::to_wstring(flag));
+  }
+  std::vector<std::wstring> lines;
+};
+
+TEST_F(GemStoreTest, ShortCPAndJewelsShortInACPStoreAreTheWindowLayersWarningTexts) {
+  WarnServices services;
+  SetUIScriptServices(&services);
+  struct Restore {
+    ~Restore() { SetUIScriptServices(nullptr); }
+  } restore;
+  ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
+  store.SetNpc(friendtest::GuidOf(L'7'), false);
+  player.GetInven()->SetMoney(4);  // 5 CP short (the player's ability 103)
+  EXPECT_FALSE(store.RequestTrade(100, 0));
+  // Product 100 last: a CP store, and CP enough but no jewels.
+  ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList,
+                    "02 00 00 00 65 00 00 00 00 00 00 00 00 00 00 00 "
+                    "64 00 00 00 05 00 00 00 01 00 00 00 84 03 00 00 02 00"));
+  ASSERT_TRUE(store.IsCPStore());
+  player.GetInven()->SetMoney(5);
+  EXPECT_FALSE(store.RequestTrade(100, 0));
+  EXPECT_EQ(services.lines, (std::vector<std::wstring>{L"T700127/1/0", L"T460058/1/0"}));
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(GemStoreTest, TheTitleMenuNamesItsStoreTypes) {

@@ -9,6 +9,7 @@
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/QdGachaRoll.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
@@ -159,6 +160,19 @@ TEST_F(CSGachaTest, TheAnswersStoreTheReloadsShowTheRouletteAndHandOverTheItems)
   EXPECT_EQ(boxes.Shown(), "790631/1");
   Kt::Stream kOther;
   EXPECT_FALSE(QdCSGachaMgr::Instance().ProcessPacket(17517, kOther));
+}
+
+TEST(GachaRollTest, ARouletteCutInItsRouletteItemsKeepsNeitherList) {
+  const std::string kResult = "01 00 00 00 " + ItemHex("40 9C 00 00");
+  const std::string kOneRoulette = "40 9C 00 00 01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
+  QdGachaRoll kRoll;
+  Kt::Stream kWhole = Packet(kResult + "01 00 00 00 " + kOneRoulette + "04 00 00 00");
+  ASSERT_TRUE(kRoll.ReadRoulette(kWhole));
+  EXPECT_EQ(kRoll.ResultItems().size(), 1u);
+  EXPECT_EQ(kRoll.RemainReloadCnt(), 4);
+  Kt::Stream kCut = Packet(kResult + "02 00 00 00 " + kOneRoulette);
+  EXPECT_FALSE(kRoll.ReadRoulette(kCut));
+  EXPECT_TRUE(kRoll.ResultItems().empty()) << "no item of a cut roll is handed over";
 }
 
 TEST_F(CSGachaTest, TheCoinsBuyDialogConfirmsTheCoinsGoodsNumber) {

@@ -8,17 +8,39 @@
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/features/trade/tests/TradeWindowTest.h"
+#include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
 constexpr const char* kCellLayout = R"(<XUI>
   <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BASKET" W="10" H="10"/></FORM>
 </XUI>)";
+
+// The message boxes live in the program's window manager.
+constexpr const char* kBoxLayout = R"(<XUI>
+  <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
+    <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
+  </MSG_BOX>
+</XUI>)";
+
+// Closes the program manager's boxes and drops its templates, even after a
+// failed assertion.
+struct ProgramBoxesScope {
+  ~ProgramBoxesScope() {
+    XUI::CXUI_Manager& kBoxes = XUI::CXUI_Manager::Instance();
+    kBoxes.CloseAll();
+    kBoxes.VDisplay();
+    kBoxes.ClearTemplates();
+  }
+};
 
 // Goods 1 to 37, each of two articles (7 and 30 periods of unit 1).
 CONT_CASHSHOP_TABLE2 BasketCatalogue() {
@@ -76,14 +98,41 @@ TEST_F(CashShopBasketTest, The37thGoodsFindsTheBasketFull) {
 
 TEST_F(CashShopBasketTest, RemovingEntriesKeepsTheOtherSlotsAndANewGoodsFillsTheFirstGap) {
   for (int32_t iGoodsNo = 1; iGoodsNo <= 6; ++iGoodsNo) lwCashShop::AddBasketGoods(iGoodsNo);
-  lwCashShop::RemoveBasketGoods(3, 2);
-  lwCashShop::RemoveBasketGoods(6, 5);
-  lwCashShop::RemoveBasketGoods(1, 3);  // slot 3 holds goods 4: left alone
-  lwCashShop::RemoveBasketGoods(1, 40);  // past the end
+  lwCashShop::RemoveBasketGoods(2, 3);
+  lwCashShop::RemoveBasketGoods(5, 6);
+  lwCashShop::RemoveBasketGoods(3, 1);  // slot 3 holds goods 4: left alone
+  lwCashShop::RemoveBasketGoods(40, 1);  // past the end
   EXPECT_EQ(BasketGoods(), (std::vector<int32_t>{1, 2, 0, 4, 5, 0}));
   EXPECT_EQ(QdCashShop::Instance().GetBasketCount(), 4u);
   lwCashShop::AddBasketGoods(9);
   EXPECT_EQ(BasketGoods(), (std::vector<int32_t>{1, 2, 9, 4, 5, 0}));
+}
+
+// The yes/no box each basket step asks in is answered by the installed
+// trade: accepting puts the goods in, or takes it out of its slot.
+TEST_F(CashShopBasketTest, AcceptingTheBasketBoxesPutsInAndTakesOutTheGoods) {
+  const markettest::TradeInstallScope kTrade;
+  const ProgramBoxesScope kBoxes;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kBoxLayout));
+  const auto kAccept = [] {
+    auto* pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_45"));
+    ASSERT_NE(pkBox, nullptr);
+    UIMsgBoxAnswers::AnswerOk(*pkBox);
+    pkBox->VClose();
+  };
+  lwCashShop::AddBasketGoods(3);
+  const int32_t iGoodsNo = 5;
+  cell->SetCustomData(&iGoodsNo, sizeof iGoodsNo);
+  lwCashShop::ConfirmBasketRegItem(lwUIWnd(cell->GetControl(L"BTN_BASKET")));
+  kAccept();
+  EXPECT_EQ(BasketGoods(), (std::vector<int32_t>{3, 5}));
+
+  XUI::CXUI_Wnd* pkBasketCell = cell->GetControl(L"BTN_BASKET");
+  pkBasketCell->SetCustomData(&iGoodsNo, sizeof iGoodsNo);
+  pkBasketCell->SetBuildIndex(1);
+  lwCashShop::ConfirmBasketDeRegItem(lwUIWnd(pkBasketCell));
+  kAccept();
+  EXPECT_EQ(BasketGoods(), (std::vector<int32_t>{3, 0})) << "a removal is no addition";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(CashShopMileageTest, TheTypedMileageIsDigitsWithinWhatThePlayerHasAndTheP
   const Case kCases[] = {{L"500", "200", 200, "1000"},
                          {L"50", "50", 50, "850"},
                          {L"-5", "0", 0, "800"},
+                         {L"99999999999999999999999", "200", 200, "1000"},
                          {L"", "", 0, "800"}};
   local.player.SetAbil64(570, 1000, false, false);
   local.player.SetAbil64(600, 300, false, false);

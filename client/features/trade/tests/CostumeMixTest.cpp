@@ -441,6 +441,18 @@ TEST_F(CostumeMixTest, RarePagesShowTheGroupsPicturesAndHideEmptyCells) {
   EXPECT_EQ(kPages.MaxRarePage(), 0);
 }
 
+TEST_F(CostumeMixTest, AScriptsHugeRareCountVisitsOnlyTheContainersCells) {
+  LoadMachine(markettest::PagedMachineHex(0x0B, 3));
+  QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();
+  boxes.RunScript("rarePerPage = 2147483647");
+  boxes.Clear();
+  ASSERT_TRUE(kPages.ShowRarePage(0));
+  EXPECT_EQ(boxes.Shown(), "rare 2@0") << "both groups fill cells, the rest count as empty";
+  int32_t iNumber = 0;
+  ASSERT_TRUE(ItemList()->GetControl(L"FRM_RARE_ITEM1")->CopyCustomDataTo(&iNumber, sizeof iNumber));
+  EXPECT_EQ(iNumber, 90);
+}
+
 TEST_F(CostumeMixTest, TheRareGroupTooltipNamesTheGroupAtTheCursor) {
   LoadMachine(markettest::PagedMachineHex(0x0B, 3));
   QdGachaPages& kPages = QdCostumeMixMgr::Instance().Pages();

@@ -207,8 +207,12 @@ TEST_F(IGGachaTest, AClassAbove50HasTheSecondGroupAndACutListKeepsTheLast) {
   Dispatch(17505, kListHex);
   EXPECT_EQ(QdIGGachaMgr::Instance().GetNextItemNo(1), 701u);
   EXPECT_EQ(QdIGGachaMgr::Instance().GetNextItemNo(2), 0u);
+  ASSERT_TRUE(manager->Close(L"SFRM_INGAME_GACHA"));
+  local.player.SetAbil(2, 5, false, false);
   Dispatch(17505, "00 05 00 00 00 01 01 F5");
   EXPECT_EQ(QdIGGachaMgr::GetNeedCash(2), 300) << "the cut list changed nothing";
+  EXPECT_EQ(QdIGGachaMgr::Instance().GetNextItemNo(1), 701u) << "no rebuild from the last list";
+  EXPECT_EQ(Gacha(), nullptr) << "a cut list opens no window";
 }
 
 TEST_F(IGGachaTest, CoinsAndCashSendTheirRequestsOnlyWhenThePlayerHasThem) {

@@ -16,8 +16,8 @@ class RecordingShopPort : public IUIShopPort {
   void ReqDeleteLetter(int32_t) override {}
   void RevertMarketGrade() override {}
   void RequestVendorExit() override {}
-  void AddBasketItem(int32_t) override {}
-  void AddBasketItem(int32_t, int32_t) override {}
+  void AddBasketGoods(int32_t) override {}
+  void RemoveBasketGoods(int32_t, int32_t) override {}
   void OpenCalculator(const UICalculatorRequest& request) override { calculators.push_back(request); }
 
   std::vector<UICalculatorRequest> calculators;
