@@ -206,21 +206,22 @@ class WarnServices : public QdUIScriptServices {
 
 TEST_F(GemStoreTest, ShortCPAndJewelsShortInACPStoreAreTheWindowLayersWarningTexts) {
   WarnServices services;
-  SetUIScriptServices(&services);
   struct Restore {
-    ~Restore() { SetUIScriptServices(nullptr); }
+    QdUIScriptServices* saved = &UIScriptServices();
+    ~Restore() { SetUIScriptServices(saved); }
   } restore;
+  SetUIScriptServices(&services);
   ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList, kGemList));
   store.SetNpc(friendtest::GuidOf(L'7'), false);
   player.GetInven()->SetMoney(4);  // 5 CP short (the player's ability 103)
   EXPECT_FALSE(store.RequestTrade(100, 0));
-  // Product 100 last: a CP store, and CP enough but no jewels.
+  // The last product (101) costs CP: a CP store, and CP enough but no jewels.
   ASSERT_TRUE(Offer(&QdGemStore::RecvGemStoreList,
-                    "02 00 00 00 65 00 00 00 00 00 00 00 00 00 00 00 "
-                    "64 00 00 00 05 00 00 00 01 00 00 00 84 03 00 00 02 00"));
+                    "02 00 00 00 64 00 00 00 00 00 00 00 00 00 00 00 "
+                    "65 00 00 00 05 00 00 00 01 00 00 00 84 03 00 00 02 00"));
   ASSERT_TRUE(store.IsCPStore());
   player.GetInven()->SetMoney(5);
-  EXPECT_FALSE(store.RequestTrade(100, 0));
+  EXPECT_FALSE(store.RequestTrade(101, 0));
   EXPECT_EQ(services.lines, (std::vector<std::wstring>{L"T700127/1/0", L"T460058/1/0"}));
   EXPECT_TRUE(Sent().empty());
 }
