@@ -11,6 +11,7 @@
 #include "client/ui/UIColor.h"
 #include "client/ui/UITextureStages.h"
 #include "client/world/render/QdRenderer.h"
+#include "engine/scene/NiScreenTexture.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiRenderedTexture.h"
@@ -121,7 +122,7 @@ bool QdUIScene::VDrawSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const 
     iIndex = static_cast<int32_t>(pkScreen->AddScreenRect(static_cast<int16_t>(kPlace.y), static_cast<int16_t>(kPlace.x),
                                                           kPlace.w, kPlace.h, kPlace.ty, kPlace.tx,
                                                           NiColorA(1, 1, 1, 1)));
-    usChange = 1;
+    usChange = NiScreenTexture::VERTEX_MASK;
   }
   NiScreenTexture::ScreenRect& kRect = pkScreen->GetScreenRect(static_cast<uint32_t>(iIndex));
   if (kRect.m_sPixTop != static_cast<int16_t>(kPlace.y) || kRect.m_sPixLeft != static_cast<int16_t>(kPlace.x) ||
@@ -130,24 +131,24 @@ bool QdUIScene::VDrawSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const 
     kRect.m_sPixLeft = static_cast<int16_t>(kPlace.x);
     kRect.m_usPixHeight = kPlace.h;
     kRect.m_usPixWidth = kPlace.w;
-    usChange |= 3;
+    usChange |= NiScreenTexture::VERTEX_MASK | NiScreenTexture::UV_MASK;
   }
   if (kRect.m_usTexTop != kPlace.ty || kRect.m_usTexLeft != kPlace.tx) {
     kRect.m_usTexTop = kPlace.ty;
     kRect.m_usTexLeft = kPlace.tx;
-    usChange |= 3;
+    usChange |= NiScreenTexture::VERTEX_MASK | NiScreenTexture::UV_MASK;
   }
   const float fAlpha = kRecord.alpha < 0.0f ? 0.0f : (kRecord.alpha > 1.0f ? 1.0f : kRecord.alpha);
   if (!std::isnan(kRecord.alpha) && fAlpha != kRect.m_kColor.a) {
     kRect.m_kColor.a = fAlpha;
-    usChange |= 4;
+    usChange |= NiScreenTexture::COLOR_MASK;
   }
   if (kRecord.colorChanged) {
     const NiColorA kColor = ColorFromRgb(static_cast<uint32_t>(kRecord.color), kRect.m_kColor.a);
     kRect.m_kColor.r = kColor.r;
     kRect.m_kColor.g = kColor.g;
     kRect.m_kColor.b = kColor.b;
-    usChange |= 4;
+    usChange |= NiScreenTexture::COLOR_MASK;
   }
   if (usChange != 0) pkScreen->AddChangeFlags(usChange);
   pkSprite->MarkRectUpdated(static_cast<uint32_t>(iIndex));

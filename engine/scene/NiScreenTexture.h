@@ -19,8 +19,8 @@ class NiScreenTexture : public NiObject {
   // What the renderer must rebuild before the next draw.
   enum ChangeFlags : uint16_t {
     VERTEX_MASK = 0x01,
-    COLOR_MASK = 0x02,
-    UV_MASK = 0x04,
+    UV_MASK = 0x02,
+    COLOR_MASK = 0x04,
     TEXTURE_MASK = 0x08,
     EVERYTHING_MASK = 0x0F
   };

@@ -125,9 +125,11 @@ TEST_F(RendererBackEndTest, AlphaIsClampedAndColourStaysUntilChanged) {
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_kColor, NiColorA(1, 0, 0, 0));
   record.colorChanged = false;
   record.color = -1;
+  Screen(image).ClearChangeFlags();
   record.alpha = 1.0f;
   scene_->VDrawSprite(image, index, record, true);
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_kColor, NiColorA(1, 0, 0, 1));
+  EXPECT_EQ(Screen(image).GetChangeFlags(), NiScreenTexture::COLOR_MASK) << "an alpha change rebuilds the colours";
 }
 
 TEST_F(RendererBackEndTest, AnImageIsDrawnByWhicheverWindowShowsItAndHidesTheOthersRectangles) {

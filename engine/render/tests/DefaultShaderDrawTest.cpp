@@ -540,6 +540,31 @@ TEST_F(DefaultShaderDrawTest, ScreenTexturesDrawPreTransformedQuadsBlendedWithou
   m_spRenderer->EndFrame();
 }
 
+// A rectangle's colour changed after its first draw reaches the vertices
+// once the colour bit is raised, and only then.
+TEST_F(DefaultShaderDrawTest, AScreenRectanglesNewColourIsDrawnOnceMarked) {
+  NiPointer<NiScreenTexture> spScreen = new NiScreenTexture(SmallTexture());
+  spScreen->AddScreenRect(0, 0, 2, 2, 0, 0, NiColorA(1, 1, 1, 0.2f));
+  const auto kFirstColour = [this, &spScreen] {
+    m_spRenderer->RenderScreenTexture(spScreen);
+    const D3D9RecordingBackend::Draw& kDraw = Log().Draws().back();
+    uint32_t uiColour = 0;
+    std::memcpy(&uiColour, kDraw.kVertices.data() + 16, 4);
+    return uiColour;
+  };
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  Log().Forget();
+  EXPECT_EQ(kFirstColour(), 0x33FFFFFFu) << "alpha 0.2 x 255";
+  spScreen->GetScreenRect(0).m_kColor.a = 1.0f;
+  spScreen->AddChangeFlags(NiScreenTexture::UV_MASK);
+  EXPECT_EQ(kFirstColour(), 0x33FFFFFFu) << "the texture bit leaves the colours";
+  spScreen->AddChangeFlags(NiScreenTexture::COLOR_MASK);
+  EXPECT_EQ(kFirstColour(), 0xFFFFFFFFu);
+  m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
 TEST_F(DefaultShaderDrawTest, LinesDrawTheirConnectedVertices) {
   auto* pkPositions = new NiPoint3[4]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(1, 1, 0), NiPoint3(0, 1, 0)};
   NiPointer<NiLines> spLoop = new NiLines(

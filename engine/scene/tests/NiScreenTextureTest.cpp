@@ -47,7 +47,7 @@ TEST(NiScreenTexture, RectanglesAreAddedChangedAndRemovedInOrder) {
   }
   spScreen->GetScreenRect(3).m_usPixWidth = 99;
   spScreen->AddChangeFlags(NiScreenTexture::VERTEX_MASK);
-  spScreen->AddChangeFlags(NiScreenTexture::UV_MASK);
+  spScreen->AddChangeFlags(NiScreenTexture::COLOR_MASK);
   EXPECT_EQ(spScreen->GetChangeFlags(), 0x05u);
 
   spScreen->RemoveScreenRect(2);
