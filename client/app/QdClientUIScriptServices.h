@@ -157,6 +157,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   int32_t MapNoFromNpcName(const std::wstring& kName) override;
   float WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) override;
   void SetInfoMapNo(int32_t iMapNo) override;
+  void SetWorldMapWindowMapNo(int32_t iMapNo) override;
   void ReleaseMapWindows() override;
   std::vector<std::vector<int32_t>> MapMonsterSets(int32_t iMapNo) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).

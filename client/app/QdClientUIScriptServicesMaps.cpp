@@ -21,6 +21,11 @@ void QdClientUIScriptServices::SetInfoMapNo(int32_t iMapNo) {
   Kt::TSingleton<QdWorldMapUI>::Instance().SetSelectedMapNo(iMapNo);
 }
 
+// The world map follows the player's map with its arrow.
+void QdClientUIScriptServices::SetWorldMapWindowMapNo(int32_t iMapNo) {
+  Kt::TSingleton<QdWorldMapUI>::Instance().SetMapNo(iMapNo);
+}
+
 // The window manager releases the world map's windows next: forgotten first.
 void QdClientUIScriptServices::ReleaseMapWindows() { Kt::TSingleton<QdWorldMapUI>::Instance().ReleaseAllControl(); }
 

@@ -25,6 +25,7 @@ DoFile("cashshop.lua")
 DoFile("mission.lua")
 DoFile("housing.lua")
 DoFile("ranking.lua")
+DoFile("worldmap.lua")
 DoFile("mtom.lua")
 
 -- Every window event script runs with its window in UISelf.

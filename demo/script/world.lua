@@ -7,6 +7,10 @@
 Demo_World = nil
 Demo_WorldMap = nil
 
+-- The map numbers of the demo's maps (xml/All_Npc.xml), which the world
+-- map's arrow follows.
+local Demo_MapNumbers = { w_demo_01 = 1 }
+
 -- The seconds over which the background music fades in when it starts (or
 -- its volume changes) and out when it stops.
 function GetBgSoundFadeInTime()
@@ -41,6 +45,7 @@ function Demo_MapMove(packet)
   end
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_WorldMap = map
+  if Demo_MapNumbers[map] ~= nil then Demo_World:SetMapNo(Demo_MapNumbers[map]) end
   Demo_World:SetPlayer(player)
   return true
 end

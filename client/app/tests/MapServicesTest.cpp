@@ -46,6 +46,15 @@ TEST_F(MapServicesTest, MapRowAndItsMiniMapPicture) {
   EXPECT_EQ(services.MapNoFromNpcName(L"nobody"), 0);
 }
 
+// The world's map number set by the scripts moves the world map's arrow.
+TEST_F(MapServicesTest, TheWorldMapFollowsTheWorldsMapNumber) {
+  QdWorldMapUI& kWorldMap = Kt::TSingleton<QdWorldMapUI>::Instance();
+  const int32_t iKept = kWorldMap.GetMapNo();
+  services.SetWorldMapWindowMapNo(12);
+  EXPECT_EQ(kWorldMap.GetMapNo(), 12);
+  kWorldMap.SetMapNo(iKept);
+}
+
 TEST_F(MapServicesTest, MonsterSetsOfTheMapsOwnBag) {
   // Ground 12's control 10 names element 100 in slot 3; the element's bag
   // holds monsters 102 and 101.

@@ -64,7 +64,13 @@ void PlaceWorldMapIcon(XUI::CXUI_Wnd& kParent, XUI::CXUI_Wnd* pkIcon, const std:
   pkIcon->VSetSize(kSize, true);
   pkIcon->SetImgSize(kSize);
   pkIcon->VVisible(true);
-  if (pkIcon->Parent() != &kParent) kParent.AddChild(pkIcon);
+  // Adding sorts the children by z; a window already held takes its new
+  // z's place the same way.
+  if (pkIcon->Parent() != &kParent) {
+    kParent.AddChild(pkIcon);
+  } else {
+    kParent.SortChildren();
+  }
 }
 
 XUI::CXUI_Wnd* QdWorldMapUI::GetIconWnd(const std::wstring& kID) const {

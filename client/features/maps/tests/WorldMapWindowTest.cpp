@@ -127,6 +127,17 @@ TEST_F(WorldMapWindowTest, TheFirstWorldGetsItsIconsNamesTextAndArrow) {
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"FRM_WORLDMAP_ICON_STATE"), nullptr) << "the template closes again";
 }
 
+// The pictures' form keeps its children by z, highest first, as adding
+// them does: the arrow (z 1) before the shards and the picture (z 0),
+// on the first showing and on every later one.
+TEST_F(WorldMapWindowTest, TheArrowLeadsThePicturesByItsZ) {
+  ASSERT_TRUE(worldMap.Initialize(form));
+  ASSERT_NE(worldMap.GetArrowWnd(), nullptr);
+  EXPECT_EQ(worldMap.GetSubForm()->GetChildAt(0), worldMap.GetArrowWnd());
+  ASSERT_TRUE(worldMap.ShowWorld(L"Island01"));
+  EXPECT_EQ(worldMap.GetSubForm()->GetChildAt(0), worldMap.GetArrowWnd());
+}
+
 // Each refresh hides and reuses the records' windows: a hundred keep the
 // same count.
 TEST_F(WorldMapWindowTest, RefreshesReuseTheRecordsWindows) {
