@@ -51,6 +51,7 @@ class DialogQuestPort : public IQuestPort {
   void ShowCompleteDialog(int32_t) override {}
   void ShowCompleteNotice(int32_t) override {}
   void ShowQuestComplete(const std::vector<std::wstring>&) override {}
+  void UpdateRealmQuestState(const SRealmQuestInfo&) override {}
   void RecvRealmQuestInfo(const SRealmQuestInfo&) override {}
   void RecvRealmQuestStatus(const SRealmQuestInfo&) override {}
   void RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) override {}

@@ -10,7 +10,9 @@
 #include "client/script/QdTextLookup.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -115,6 +117,40 @@ TEST_F(QuestCompleteWindowTest, AFinishedQuestTellsItsRewardsOnce) {
   QdEventTimer::Instance().Clear();
   QdQuestMan::Instance().ShowQuestComplete(2061);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << "told once";
+}
+
+// 2062 under the play-time limit at 1 %: 300 experience tell 3, the second
+// value 80 tells 1 (0.8 is raised), 250 copper tell 2.
+TEST_F(QuestCompleteWindowTest, ThePlayTimeLimitCutsTheToldRewards) {
+  DefTables kSlots;
+  tagTblDefQuestReward kRow;
+  kRow.f2 = 2062;
+  kRow.f4[1] = 1;
+  kRow.f4[2] = 300;
+  kRow.f4[3] = 250;
+  kRow.f4[9] = 80;
+  tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(2062), kRow);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));
+  TiXmlDocument kXml;
+  kXml.Parse("<QUEST><ID>2062</ID></QUEST>");
+  QdQuestMan::Instance().ParseXml(kXml.RootElement());
+  for (const auto& [iNo, kText] : std::vector<std::pair<int32_t, std::wstring>>{
+           {450011, L"Experience %d"}, {450270, L"Points %d"}, {450012, L"Gold %s"}, {700049, L"%I64dc"}}) {
+    m_kTexts.SetText(iNo, kText);
+  }
+  g_pkTT = &m_kTexts;
+  QdPlayer kPlayer;
+  kPlayer.SetPlayFlag(QdPlayerPlayTime::kUse);
+  kPlayer.SetRate1(1);
+  m_kPilot.unit = &kPlayer;
+  m_kRegistry.pilot = &m_kPilot;
+  IPilotRegistry::SetCurrent(&m_kRegistry);
+  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(2062);
+  ASSERT_NE(pkQuest, nullptr);
+  std::vector<std::wstring> kLines;
+  ASSERT_TRUE(QdQuestMan::Instance().BuildRewardLines(*pkQuest, kLines));
+  EXPECT_EQ(kLines, (std::vector<std::wstring>{L"Experience 3", L"Points 1", L"Gold 2c"}));
+  IPilotRegistry::SetCurrent(nullptr);
 }
 
 TEST_F(QuestCompleteWindowTest, NoLinesStillEndTheWindow) {
