@@ -221,7 +221,8 @@ TEST_F(PlayTimeTest, PlayerBlocksOfTheirByteForm) {
   EXPECT_EQ(copy.GetRate1(), 50);
 }
 
-// 1 % of 50 is half a coin, raised to 1; of 250, 2.5 cut to 2. A rate past
+// 1 % of 50 is half a coin, raised to 1; of 250, 2.5 cut to 2. The share is
+// worked out in single precision (2^24 + 1 at 100 % gives 2^24). A rate past
 // any sensible value keeps the amount at the 32-bit end.
 TEST_F(PlayTimeTest, TheMoneyRateCutsAmountsWhileTheRuleIsInUse) {
   struct Case {
@@ -232,6 +233,7 @@ TEST_F(PlayTimeTest, TheMoneyRateCutsAmountsWhileTheRuleIsInUse) {
   };
   for (const Case& c : {Case{QdPlayerPlayTime::kUse, 1, 50, 1}, Case{QdPlayerPlayTime::kUse, 1, 250, 2},
                         Case{QdPlayerPlayTime::kUse, 0, 250, 0}, Case{QdPlayerPlayTime::kDefFlag, 1, 250, 250},
+                        Case{QdPlayerPlayTime::kUse, 100, 16777217, 16777216},
                         Case{QdPlayerPlayTime::kUse, 2000000000, 100000, INT32_MAX},
                         Case{QdPlayerPlayTime::kUse, 2000000000, -100000, INT32_MIN}}) {
     QdPlayerPlayTime player;
