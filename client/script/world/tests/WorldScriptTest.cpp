@@ -29,10 +29,10 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IPvPPort.h"
-#include "client/net/ports/IQuestPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "client/net/tests/NeutralQuestPort.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/script/world/lwWorld.h"
@@ -157,33 +157,13 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
 }
 
 // The quest client's realm quest calls, each with its event's name.
-class RealmQuestRecorder : public IQuestPort {
+class RealmQuestRecorder : public nettest::NeutralQuestPort {
  public:
-  const QdQuestInfo* GetQuest(int32_t) override { return nullptr; }
-  bool GetQuestTitleNo(int32_t, int32_t&) override { return false; }
-  void AskSharedQuest(const Kt::GUID&, int32_t) override {}
-  void RefreshMedalBook(int32_t, bool) override {}
-  int32_t GetAcceptEventNo(int32_t) override { return -1; }
-  bool AddNewQuest(int32_t) override { return false; }
-  void RemoveNewQuest(int32_t) override {}
-  void AddTrackedQuest(int32_t) override {}
-  void RemoveTrackedQuest(int32_t) override {}
-  void RemoveQuestHistory(int32_t) override {}
-  void RefreshQuestTimers(bool) override {}
-  void CompareProgress(const tagUserQuestState&, const tagUserQuestState&) override {}
-  void RefreshMyQuestList() override {}
-  bool IsInDialog() override { return false; }
-  void SetPendingEvent(int32_t) override {}
-  void SetDelayedMessage(const std::wstring&) override {}
-  void ShowCompleteDialog(int32_t) override {}
-  void ShowCompleteNotice(int32_t) override {}
-  void ShowQuestComplete(const std::vector<std::wstring>&) override {}
   void UpdateRealmQuestState(const SRealmQuestInfo& kInfo) override {
     calls.push_back(L"state " + kInfo.kText + L" " + std::to_wstring(kInfo.dwFirst));
   }
   void RecvRealmQuestInfo(const SRealmQuestInfo& kInfo) override { calls.push_back(L"info " + kInfo.kText); }
   void RecvRealmQuestStatus(const SRealmQuestInfo& kInfo) override { calls.push_back(L"status " + kInfo.kText); }
-  void RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) override {}
 
   std::vector<std::wstring> calls;
 };
