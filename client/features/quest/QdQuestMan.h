@@ -114,6 +114,9 @@ class QdQuestMan : public QdIXmlObject,
   // quest XML does not hold.
   void ShowRealmQuestStatus(const tagRealmQuestState& kState);
   void ShowRealmQuest(const tagRealmQuestState& kState);
+  // Every realm quest event that shows or hides nodes of the object applies
+  // its state again (the object's model has just loaded).
+  void RefreshRealmQuestNodes(const Kt::GUID& kObject);
   // The event's remaining time, or its failure, as a chat line.
   void NotifyRealmQuestTime(const std::wstring& kEventID, bool bActive, uint32_t uiSeconds);
   std::map<int32_t, tagQuestGroup> GetQuestGroups() const;

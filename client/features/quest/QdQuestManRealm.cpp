@@ -58,6 +58,14 @@ void QdQuestMan::UpdateRealmQuestState(const tagRealmQuestState& kState) {
   if (kFound != m_kRealmQuestEvents.end()) kFound->second->Update(kState);
 }
 
+void QdQuestMan::RefreshRealmQuestNodes(const Kt::GUID& kObject) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  for (const auto& kEntry : m_kRealmQuestEvents) {
+    QdRealmQuestEvent& kEvent = *kEntry.second;
+    if (kEvent.HasNpc(kObject)) kEvent.Update(tagRealmQuestState(kEvent.GetState()));
+  }
+}
+
 void QdQuestMan::NotifyRealmQuestTime(const std::wstring& kEventID, bool bActive, uint32_t uiSeconds) {
   const QdRealmQuestEvent* pkEvent = GetRealmQuestEvent(kEventID);
   if (pkEvent == nullptr) return;
