@@ -12,6 +12,7 @@
 #include "client/app/QdOption.h"
 #include "client/app/SKeySetRecord.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/TextOrTTW.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -146,7 +147,7 @@ void QdOption::ReadKeyMap(const TiXmlElement* pkElement) {
   const char* pcTextNumber = pkElement->Attribute("TTW");
   const char* pcText = pkElement->GetText();
   KeyMapEntry kEntry;
-  kEntry.kText = pcTextNumber ? TTW(std::atoi(pcTextNumber)) : UNI(pcText ? pcText : "");
+  _TextOrTTW(pcTextNumber, pcText, kEntry.kText);
   kEntry.iIcon = iIcon;
   if (iUniqueKey == 0) {
     NiLogger(kKeySetErrorChannel, "Unique Key is NULL or invalid");

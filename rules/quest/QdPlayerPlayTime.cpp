@@ -118,6 +118,18 @@ bool QdPlayerPlayTime::IsLimitBlocked() const {
   return (m_byPlayFlag & kOverLimit) != 0 && GetDefPlayerPlayTime().HasFlag(0x02);
 }
 
+void QdPlayerPlayTime::ApplyMoneyRate(int32_t& amount) const {
+  if (!IsUse()) return;
+  const float rated = static_cast<float>(amount) * static_cast<float>(m_iRate1) / 100.0f;
+  if (rated > 0.0f && rated < 1.0f) {
+    amount = 1;
+    return;
+  }
+  // The rate comes from the server: a share past the 32-bit range is held at its end.
+  constexpr float kLimit = 2147483648.0f;
+  amount = rated >= kLimit ? INT32_MAX : rated < -kLimit ? INT32_MIN : static_cast<int32_t>(rated);
+}
+
 bool QdPlayerPlayTime::IsAllowed2() const {
   return (m_byDenyFlag & 0x02) == 0 || !GetDefPlayerPlayTime().HasFlag(0x100);
 }

@@ -43,6 +43,9 @@ class QdPlayerPlayTime {
   bool IsMinor() const { return (m_byPlayFlag & kMinor) != 0; }
   bool IsExempt() const { return (m_byPlayFlag & kExempt) != 0; }
   bool IsLimitBlocked() const;
+  // While the rule is in use an amount is cut to the record's percentage; a
+  // share between 0 and 1 becomes 1, any other is truncated.
+  void ApplyMoneyRate(int32_t& amount) const;
   bool IsAllowed2() const;
 
   void WriteToPacket(Kt::Stream& stream) const;

@@ -7,6 +7,7 @@
 
 #include "client/app/QdOption.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/script/QdTextLookup.h"
 
 namespace {
 
@@ -128,6 +129,35 @@ TEST_F(OptionTest, GraphicsSetsTextOnlyItemsAndConfigurationGroups) {
   kOptions.SetValue("OPTION", "GRAPHIC_SET", 1, nullptr);
   kOptions.CancelConfig();
   EXPECT_EQ(kOptions.GetValue("OPTION", "GRAPHIC_SET"), 4);
+}
+
+// A key map entry's text is its text number's, else its own; a blank
+// right after a written "\n" is left out, the "\n" kept.
+TEST_F(OptionTest, KeyMapTextsComeFromTheirNumberElseTheirOwnText) {
+  QdTextLookup kTexts;
+  kTexts.SetText(7001, L"Jump");
+  g_pkTT = &kTexts;
+  QdOption kOptions;
+  struct Case {
+    const char* pcXml;
+    const wchar_t* pcText;
+  };
+  const Case kCases[] = {
+      {"<KEYMAP UKEY='1' ICONNO='3' TTW='7001'>ignored</KEYMAP>", L"Jump"},
+      {"<KEYMAP UKEY='2' ICONNO='3' TTW='0'>a\\n b</KEYMAP>", L"a\\nb"},
+      {"<KEYMAP UKEY='3' ICONNO='3'>run on</KEYMAP>", L"run on"},
+      {"<KEYMAP UKEY='4' ICONNO='3'/>", L""},
+  };
+  for (int32_t i = 0; i < 4; ++i) {
+    TiXmlDocument kDocument;
+    kDocument.Parse(kCases[i].pcXml);
+    kOptions.ReadKeyMap(kDocument.RootElement());
+    std::wstring kText;
+    int32_t iIcon = 0;
+    EXPECT_TRUE(kOptions.GetKeyMapInfo(i + 1, kText, iIcon)) << i;
+    EXPECT_EQ(kText, kCases[i].pcText) << i;
+  }
+  g_pkTT = nullptr;
 }
 
 TEST_F(OptionTest, HitPointBarsAreHiddenAndRestored) {

@@ -67,11 +67,7 @@ QdPlayTimeUI& QdPlayTimeUI::Instance() {
   return s_kInstance;
 }
 
-void QdPlayTimeUI::ApplyRate(const QdPlayerPlayTime& kRecord, int32_t& iAmount) {
-  if (!kRecord.IsUse()) return;
-  const float x = static_cast<float>(iAmount) * static_cast<float>(kRecord.GetRate1()) / 100.0f;
-  iAmount = (x > 0.0f && x < 1.0f) ? 1 : static_cast<int32_t>(x);
-}
+void QdPlayTimeUI::ApplyRate(const QdPlayerPlayTime& kRecord, int32_t& iAmount) { kRecord.ApplyMoneyRate(iAmount); }
 
 const wchar_t* QdPlayTimeUI::ImagePathOf(int32_t iRate) {
   if (iRate > 50) return L"../Data/6_ui/main/mnTimeG.tga";

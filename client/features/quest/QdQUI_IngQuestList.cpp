@@ -130,7 +130,7 @@ void QdQUI_IngQuestList::AddLine(XUI::CXUI_Wnd& kScenarioList, XUI::CXUI_Wnd& kN
 void QdQUI_IngQuestList::UpdateLine(XUI::CXUI_Wnd* pkLine, const tagUserQuestState& kState,
                                     const QdQuestInfo* pkQuest) {
   if (pkLine == nullptr || pkQuest == nullptr) return;
-  std::wstring kTitle = TTW(pkQuest->GetTitleTextNo());
+  std::wstring kTitle = QdQuestManUtil::ShownTitle(*pkQuest);
   if (kState.byQuestState == QuestStates::kFailed) {
     pkLine->SetFontColor(0xFFC0C0C0);
     kTitle = L"[" + TTW(QuestStates::kFailedText) + L"] " + kTitle;

@@ -5,6 +5,7 @@
 
 #include "client/app/QdError.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestDialogRows.h"
 #include "client/features/quest/QuestTextParser.h"
 #include "client/script/InterfaceText.h"
@@ -157,7 +158,7 @@ bool QdQUI_QuestDialog::UpdateTitle(const QdQuestInfo& kQuest, const tagQuestDia
     pkTitle->VVisible(false);
     return true;
   }
-  pkTitle->VSetText(TTW(kQuest.GetTitleTextNo()));
+  pkTitle->VSetText(QdQuestManUtil::ShownTitle(kQuest));
   pkTitle->VVisible(true);
   Rows::Place(*pkTitle, iY);
   return true;

@@ -99,12 +99,6 @@ bool QdQuestMan::ParseRealmQuestEvent(const TiXmlElement* pkElement) {
   return true;
 }
 
-void QdQuestMan::UpdateRealmQuestEvent(const tagRealmQuestState& kState) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  const auto kFound = m_kRealmQuestEvents.find(kState.kEventID);
-  if (kFound != m_kRealmQuestEvents.end()) kFound->second->Update(kState);
-}
-
 const QdRealmQuestEvent* QdQuestMan::GetRealmQuestEvent(const std::wstring& kEventID) const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const auto kFound = m_kRealmQuestEvents.find(kEventID);

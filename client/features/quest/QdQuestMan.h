@@ -106,8 +106,19 @@ class QdQuestMan : public QdIXmlObject,
   bool GetCustomQuestMarker(int32_t iQuestNo, tagCustomQuestMarker& kOut) const;
   // A state the server reports goes to the event of its ID; null for an
   // event the quest XML does not hold.
-  void UpdateRealmQuestEvent(const tagRealmQuestState& kState);
+  void UpdateRealmQuestState(const tagRealmQuestState& kState);
   const QdRealmQuestEvent* GetRealmQuestEvent(const std::wstring& kEventID) const;
+  // The state handed to its event, then shown in "FRM_REALM_QUEST_STATUS",
+  // or in "SFRM_REALM_QUEST" with the event's description and reward, a
+  // window that closes when the player walks away. Nothing for an event the
+  // quest XML does not hold.
+  void ShowRealmQuestStatus(const tagRealmQuestState& kState);
+  void ShowRealmQuest(const tagRealmQuestState& kState);
+  // Every realm quest event that shows or hides nodes of the object applies
+  // its state again (the object's model has just loaded).
+  void RefreshRealmQuestNodes(const Kt::GUID& kObject);
+  // The event's remaining time, or its failure, as a chat line.
+  void NotifyRealmQuestTime(const std::wstring& kEventID, bool bActive, uint32_t uiSeconds);
   std::map<int32_t, tagQuestGroup> GetQuestGroups() const;
 
   // The object the server talks through; it goes back with every answer.

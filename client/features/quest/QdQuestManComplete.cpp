@@ -19,6 +19,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdPlayerPlayTime.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/QdQuestInfoUtil.h"
 #include "rules/skills/CSkillDef.h"
@@ -59,6 +60,12 @@ void LayOut(XUI::CXUI_Wnd& kWnd) {
     const POINT3INT kAt = pkLast->Location();
     pkLast->VSetLocation3(kAt.x, pkFirst->Height() + kGapHeight, kAt.z, true);
   }
+}
+
+// An amount cut by the play-time limit, for a player it applies to.
+int32_t PlayTimeRated(const CUnit& kPlayer, int32_t iAmount) {
+  if (const auto* pkRecord = dynamic_cast<const QdPlayerPlayTime*>(&kPlayer)) pkRecord->ApplyMoneyRate(iAmount);
+  return iAmount;
 }
 
 // Quest kinds told every time they are finished.
@@ -105,11 +112,15 @@ bool QdQuestMan::BuildRewardLines(const QdQuestInfo& kQuest, std::vector<std::ws
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
   if (pkQuests == nullptr) return false;
+  // The level bonus table is not among the client's tables: the quest's own
+  // experience and gold stand.
   const int32_t iExp = QdQuestInfoUtil::GetRewardExp(&kQuest, pkQuests, 0);
-  if (iExp != 0) AddFormatted(kLines, 450011, iExp);
+  if (iExp != 0) AddFormatted(kLines, 450011, PlayTimeRated(*pkPlayer, iExp));
+  const int32_t iValue2 = QdQuestInfoUtil::GetRewardValue2(&kQuest, pkQuests, 0);
+  if (iValue2 != 0) AddFormatted(kLines, 450270, PlayTimeRated(*pkPlayer, iValue2));
   if (kQuest.m_kReward.iMoney != 0) {
     std::wstring kMoney;
-    FormatMoneyText(kQuest.m_kReward.iMoney, kMoney);
+    FormatMoneyText(PlayTimeRated(*pkPlayer, kQuest.m_kReward.iMoney), kMoney);
     AddFormatted(kLines, 450012, kMoney);
   }
   const int32_t iSkillNo = kQuest.m_kReward.iLearnSkill;

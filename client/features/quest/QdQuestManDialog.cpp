@@ -20,6 +20,7 @@
 namespace {
 
 using QdQuestManUtil::CloseWindows;
+using QdQuestManUtil::FindOrActivate;
 
 constexpr uint16_t kDialogAnswerPacket = 12436;
 constexpr uint16_t kQuestRequestPacket = 12438;
@@ -170,10 +171,7 @@ void QdQuestMan::SendQuestRequest(int32_t iQuestNo) {
 }
 
 XUI::CXUI_Wnd* QdQuestMan::OpenQuestCompleteWindow(const std::wstring& kId) {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  if (pkManager == nullptr) return nullptr;
-  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(kId);
-  if (pkWnd == nullptr) pkWnd = pkManager->Activate(kId, false, L"");
+  XUI::CXUI_Wnd* pkWnd = FindOrActivate(kId);
   if (pkWnd != nullptr) CloseWindows({L"SFRM_QUEST_COMPLETE"});
   return pkWnd;
 }

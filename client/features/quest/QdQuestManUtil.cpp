@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "client/features/quest/QdQuestMan.h"
+#include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -101,6 +103,19 @@ std::pair<int32_t, int32_t> QuestOrderByState(const std::list<tagNPCQuestInfo>& 
 const QdMyQuest* PlayerQuests() {
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   return pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+}
+
+std::wstring ShownTitle(const QdQuestInfo& kQuest) {
+  std::wstring kTitle = TTW(kQuest.GetTitleTextNo());
+  if (TextNumberDisplay().VisibleClassNo()) kTitle += L" " + std::to_wstring(kQuest.GetQuestID());
+  return kTitle;
+}
+
+XUI::CXUI_Wnd* FindOrActivate(const std::wstring& kId) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return nullptr;
+  XUI::CXUI_Wnd* pkWnd = pkManager->FindActive(kId);
+  return pkWnd != nullptr ? pkWnd : pkManager->Activate(kId, false, L"");
 }
 
 void CloseWindows(std::initializer_list<const wchar_t*> kIds) {

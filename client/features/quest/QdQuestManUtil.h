@@ -1,14 +1,21 @@
 #pragma once
 // The mark an NPC shows: of its quests, the one whose state and type rank
-// first; and the quest windows closed together.
+// first; the title the quest windows show; and the quest windows found,
+// opened and closed.
 #include <cstdint>
 #include <initializer_list>
 #include <list>
+#include <string>
 #include <utility>
 
 #include "client/features/quest/tagNPCQuestInfo.h"
 
 class QdMyQuest;
+class QdQuestInfo;
+
+namespace XUI {
+class CXUI_Wnd;
+}
 
 namespace QdQuestManUtil {
 
@@ -18,6 +25,14 @@ std::pair<int32_t, int32_t> QuestOrderByState(const std::list<tagNPCQuestInfo>& 
 
 // The local player's quest state; null without a player.
 const QdMyQuest* PlayerQuests();
+
+// The quest's title text; with the debug-text option on, a blank and the
+// quest number follow.
+std::wstring ShownTitle(const QdQuestInfo& kQuest);
+
+// The active window of the id, else one activated from its layout; null
+// without either.
+XUI::CXUI_Wnd* FindOrActivate(const std::wstring& kId);
 
 // Closes each open window of the list, in order.
 void CloseWindows(std::initializer_list<const wchar_t*> kIds);

@@ -61,19 +61,29 @@ void QdQuestPort::ShowQuestComplete(const std::vector<std::wstring>& lines) {
 
 namespace {
 
-void UpdateRealmQuest(const SRealmQuestInfo& kInfo) {
+tagRealmQuestState StateOf(const SRealmQuestInfo& kInfo) {
   tagRealmQuestState kState;
   kState.kEventID = kInfo.kText;
   kState.byFlag = kInfo.byFlag;
   kState.dwCount = kInfo.dwFirst;
   kState.dwValue = kInfo.dwSecond;
-  QdQuestMan::Instance().UpdateRealmQuestEvent(kState);
+  return kState;
 }
 
 }  // namespace
 
-void QdQuestPort::RecvRealmQuestInfo(const SRealmQuestInfo& kInfo) { UpdateRealmQuest(kInfo); }
+void QdQuestPort::UpdateRealmQuestState(const SRealmQuestInfo& kInfo) {
+  QdQuestMan::Instance().UpdateRealmQuestState(StateOf(kInfo));
+}
 
-void QdQuestPort::RecvRealmQuestStatus(const SRealmQuestInfo& kInfo) { UpdateRealmQuest(kInfo); }
+void QdQuestPort::RecvRealmQuestInfo(const SRealmQuestInfo& kInfo) {
+  QdQuestMan::Instance().ShowRealmQuest(StateOf(kInfo));
+}
 
-void QdQuestPort::RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) {}
+void QdQuestPort::RecvRealmQuestStatus(const SRealmQuestInfo& kInfo) {
+  QdQuestMan::Instance().ShowRealmQuestStatus(StateOf(kInfo));
+}
+
+void QdQuestPort::RecvRealmQuestTime(const std::wstring& kEventID, uint8_t byActive, uint32_t uiSeconds) {
+  QdQuestMan::Instance().NotifyRealmQuestTime(kEventID, byActive != 0, uiSeconds);
+}

@@ -26,6 +26,7 @@ class QdQuestPort : public IQuestPort {
   void ShowCompleteDialog(int32_t questNo) override;
   void ShowCompleteNotice(int32_t questNo) override;
   void ShowQuestComplete(const std::vector<std::wstring>& texts) override;
+  void UpdateRealmQuestState(const SRealmQuestInfo& info) override;
   void RecvRealmQuestInfo(const SRealmQuestInfo& info) override;
   void RecvRealmQuestStatus(const SRealmQuestInfo& info) override;
   void RecvRealmQuestTime(const std::wstring& text, uint8_t value, uint32_t time) override;

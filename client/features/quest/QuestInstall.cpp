@@ -86,6 +86,7 @@ void InstallQuestManager() {
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
   kNpcs.offeredQuestCount = [](const Kt::GUID& kNpc) { return QdQuestMan::Instance().CountNpcQuests(kNpc); };
   kNpcs.questMarks = &OwnQuestMarks;
+  kNpcs.refreshNpcWindows = [](const Kt::GUID& kNpc) { QdQuestMan::Instance().RefreshRealmQuestNodes(kNpc); };
   kNpcs.dailyQuests = [](const Kt::GUID& kNpc) {
     std::vector<int32_t> kQuests;
     QdQuestMan::Instance().GetNpcDailyQuests(kNpc, kQuests);

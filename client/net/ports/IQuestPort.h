@@ -44,7 +44,11 @@ class IQuestPort {
   virtual void ShowCompleteNotice(int32_t questNo) = 0;
   // The quest-complete window with its lines.
   virtual void ShowQuestComplete(const std::vector<std::wstring>& texts) = 0;
+  // A realm quest's state: kept by its event only (the map entry), shown in
+  // the realm quest window, shown in the status window.
+  virtual void UpdateRealmQuestState(const SRealmQuestInfo& info) = 0;
   virtual void RecvRealmQuestInfo(const SRealmQuestInfo& info) = 0;
   virtual void RecvRealmQuestStatus(const SRealmQuestInfo& info) = 0;
+  // The remaining seconds of the event named, or its failure when value is 0.
   virtual void RecvRealmQuestTime(const std::wstring& text, uint8_t value, uint32_t time) = 0;
 };

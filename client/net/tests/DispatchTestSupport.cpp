@@ -337,6 +337,10 @@ void PortRecorder::ShowQuestComplete(const std::vector<std::wstring>& texts) {
   log.push_back("questcomplete(" + entry + ")");
 }
 
+void PortRecorder::UpdateRealmQuestState(const SRealmQuestInfo& info) {
+  log.push_back("realmqueststate(" + TextOf(info.kText) + ")");
+}
+
 void PortRecorder::RecvRealmQuestInfo(const SRealmQuestInfo& info) {
   log.push_back("realmquestinfo(" + TextOf(info.kText) + ")");
 }

@@ -218,7 +218,8 @@ void ReadTriggers(MapEntryReader& kReader, QdWorld& kWorld) {
   }
 }
 
-// Realm quest events go to the quest client, which updates those it knows.
+// Realm quest events go to the quest client, which updates those it knows
+// and opens no window.
 void ReadRealmQuestEvents(MapEntryReader& kReader, Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   if (!kReader.PopCount(uiCount, kRealmQuestBytes, "realm quest events")) return;
@@ -237,7 +238,7 @@ void ReadRealmQuestEvents(MapEntryReader& kReader, Kt::Stream& kPacket) {
     kPacket.RdPos(uiRecord);
     const SRealmQuestInfo kInfo(kPacket);
     kPacket.RdPos(uiNext);
-    if (pkQuests != nullptr) pkQuests->RecvRealmQuestInfo(kInfo);
+    if (pkQuests != nullptr) pkQuests->UpdateRealmQuestState(kInfo);
   }
 }
 

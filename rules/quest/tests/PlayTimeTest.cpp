@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "base/memory/TSingleton.h"
@@ -218,6 +219,30 @@ TEST_F(PlayTimeTest, PlayerBlocksOfTheirByteForm) {
   copy = player;
   EXPECT_EQ(copy.GetExtra(), 3);
   EXPECT_EQ(copy.GetRate1(), 50);
+}
+
+// 1 % of 50 is half a coin, raised to 1; of 250, 2.5 cut to 2. The share is
+// worked out in single precision (2^24 + 1 at 100 % gives 2^24). A rate past
+// any sensible value keeps the amount at the 32-bit end.
+TEST_F(PlayTimeTest, TheMoneyRateCutsAmountsWhileTheRuleIsInUse) {
+  struct Case {
+    uint8_t flag;
+    int32_t rate;
+    int32_t amount;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{QdPlayerPlayTime::kUse, 1, 50, 1}, Case{QdPlayerPlayTime::kUse, 1, 250, 2},
+                        Case{QdPlayerPlayTime::kUse, 0, 250, 0}, Case{QdPlayerPlayTime::kDefFlag, 1, 250, 250},
+                        Case{QdPlayerPlayTime::kUse, 100, 16777217, 16777216},
+                        Case{QdPlayerPlayTime::kUse, 2000000000, 100000, INT32_MAX},
+                        Case{QdPlayerPlayTime::kUse, 2000000000, -100000, INT32_MIN}}) {
+    QdPlayerPlayTime player;
+    player.SetPlayFlag(c.flag);
+    player.SetRate1(c.rate);
+    int32_t amount = c.amount;
+    player.ApplyMoneyRate(amount);
+    EXPECT_EQ(amount, c.expected) << c.rate << " " << c.amount;
+  }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/script/QdScriptState.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IQuestPort.h"
+#include "client/net/tests/NeutralQuestPort.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -30,30 +30,9 @@ namespace {
 using questtest::ShownBoxes;
 
 // A quest client whose dialog is open or closed.
-class DialogQuestPort : public IQuestPort {
+class DialogQuestPort : public nettest::NeutralQuestPort {
  public:
-  const QdQuestInfo* GetQuest(int32_t) override { return nullptr; }
-  bool GetQuestTitleNo(int32_t, int32_t&) override { return false; }
-  void AskSharedQuest(const Kt::GUID&, int32_t) override {}
-  void RefreshMedalBook(int32_t, bool) override {}
-  int32_t GetAcceptEventNo(int32_t) override { return -1; }
-  bool AddNewQuest(int32_t) override { return false; }
-  void RemoveNewQuest(int32_t) override {}
-  void AddTrackedQuest(int32_t) override {}
-  void RemoveTrackedQuest(int32_t) override {}
-  void RemoveQuestHistory(int32_t) override {}
-  void RefreshQuestTimers(bool) override {}
-  void CompareProgress(const tagUserQuestState&, const tagUserQuestState&) override {}
-  void RefreshMyQuestList() override {}
   bool IsInDialog() override { return bInDialog; }
-  void SetPendingEvent(int32_t) override {}
-  void SetDelayedMessage(const std::wstring&) override {}
-  void ShowCompleteDialog(int32_t) override {}
-  void ShowCompleteNotice(int32_t) override {}
-  void ShowQuestComplete(const std::vector<std::wstring>&) override {}
-  void RecvRealmQuestInfo(const SRealmQuestInfo&) override {}
-  void RecvRealmQuestStatus(const SRealmQuestInfo&) override {}
-  void RecvRealmQuestTime(const std::wstring&, uint8_t, uint32_t) override {}
 
   bool bInDialog = false;
 };

@@ -10,7 +10,9 @@
 #include "client/script/QdTextLookup.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -50,6 +52,29 @@ class QuestCompleteWindowTest : public xuitest::XuiTest {
   actiontest::PlayerPilot m_kPilot;
   actiontest::PlayerRegistry m_kRegistry;
 
+  // A quest of type 1 with its reward row and its XML's own elements.
+  static void LoadQuest(int32_t iQuestNo, int32_t iExp, int32_t iMoney, int32_t iValue2, const std::string& kBody) {
+    DefTables kSlots;
+    tagTblDefQuestReward kRow;
+    kRow.f2 = iQuestNo;
+    kRow.f4[1] = 1;
+    kRow.f4[2] = iExp;
+    kRow.f4[3] = iMoney;
+    kRow.f4[9] = iValue2;
+    tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(iQuestNo), kRow);
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));
+    TiXmlDocument kXml;
+    kXml.Parse(("<QUEST><ID>" + std::to_string(iQuestNo) + "</ID>" + kBody + "</QUEST>").c_str());
+    QdQuestMan::Instance().ParseXml(kXml.RootElement());
+  }
+  // The texts given, and the unit as the local player.
+  void Prepare(const std::vector<std::pair<int32_t, std::wstring>>& kTexts, CUnit& kPlayer) {
+    for (const auto& [iNo, kText] : kTexts) m_kTexts.SetText(iNo, kText);
+    g_pkTT = &m_kTexts;
+    m_kPilot.unit = &kPlayer;
+    m_kRegistry.pilot = &m_kPilot;
+    IPilotRegistry::SetCurrent(&m_kRegistry);
+  }
   static bool Pending(const std::string& kName) { return QdEventTimer::Instance().Has({std::string(), kName}); }
   static void TickAt(float fNow) {
     g_fNow = fNow;
@@ -84,27 +109,12 @@ TEST_F(QuestCompleteWindowTest, FiveLinesComeAFifthOfASecondApartAndTheEndAtFour
 // without the window port that names items. Told once; the same again
 // tells nothing.
 TEST_F(QuestCompleteWindowTest, AFinishedQuestTellsItsRewardsOnce) {
-  DefTables kSlots;
-  tagTblDefQuestReward kRow;
-  kRow.f2 = 2061;
-  kRow.f4[1] = 1;
-  kRow.f4[2] = 300;
-  kRow.f4[3] = 1234567;
-  tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(2061), kRow);
-  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));
-  TiXmlDocument kXml;
-  kXml.Parse("<QUEST><ID>2061</ID><REWARD><SELECT1 COUNT='1'><ITEM COUNT='1'>11</ITEM>"
-             "<ITEM COUNT='3'>12</ITEM></SELECT1></REWARD></QUEST>");
-  QdQuestMan::Instance().ParseXml(kXml.RootElement());
-  for (const auto& [iNo, kText] : std::vector<std::pair<int32_t, std::wstring>>{
-           {450011, L"Experience %d"}, {450012, L"Gold %s"}, {450013, L"Item %s"}, {450014, L"%s x %d"},
-           {700051, L"%I64dg"}, {700050, L"%I64ds"}, {700049, L"%I64dc"}}) {
-    m_kTexts.SetText(iNo, kText);
-  }
-  g_pkTT = &m_kTexts;
-  m_kPilot.unit = &m_kPlayer;
-  m_kRegistry.pilot = &m_kPilot;
-  IPilotRegistry::SetCurrent(&m_kRegistry);
+  ASSERT_NO_FATAL_FAILURE(LoadQuest(2061, 300, 1234567, 0,
+                                    "<REWARD><SELECT1 COUNT='1'><ITEM COUNT='1'>11</ITEM>"
+                                    "<ITEM COUNT='3'>12</ITEM></SELECT1></REWARD>"));
+  Prepare({{450011, L"Experience %d"}, {450012, L"Gold %s"}, {450013, L"Item %s"}, {450014, L"%s x %d"},
+           {700051, L"%I64dg"}, {700050, L"%I64ds"}, {700049, L"%I64dc"}},
+          m_kPlayer);
   QdQuestMan::Instance().m_iSelect1 = 2;
   std::vector<std::wstring> kLines;
   ASSERT_TRUE(QdQuestMan::Instance().BuildRewardLines(*QdQuestMan::Instance().GetQuest(2061), kLines));
@@ -115,6 +125,22 @@ TEST_F(QuestCompleteWindowTest, AFinishedQuestTellsItsRewardsOnce) {
   QdEventTimer::Instance().Clear();
   QdQuestMan::Instance().ShowQuestComplete(2061);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << "told once";
+}
+
+// 2062 under the play-time limit at 1 %: 300 experience tell 3, the second
+// value 80 tells 1 (0.8 is raised), 250 copper tell 2.
+TEST_F(QuestCompleteWindowTest, ThePlayTimeLimitCutsTheToldRewards) {
+  ASSERT_NO_FATAL_FAILURE(LoadQuest(2062, 300, 250, 80, ""));
+  QdPlayer kPlayer;
+  kPlayer.SetPlayFlag(QdPlayerPlayTime::kUse);
+  kPlayer.SetRate1(1);
+  Prepare({{450011, L"Experience %d"}, {450270, L"Points %d"}, {450012, L"Gold %s"}, {700049, L"%I64dc"}}, kPlayer);
+  const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(2062);
+  ASSERT_NE(pkQuest, nullptr);
+  std::vector<std::wstring> kLines;
+  ASSERT_TRUE(QdQuestMan::Instance().BuildRewardLines(*pkQuest, kLines));
+  EXPECT_EQ(kLines, (std::vector<std::wstring>{L"Experience 3", L"Points 1", L"Gold 2c"}));
+  IPilotRegistry::SetCurrent(nullptr);
 }
 
 TEST_F(QuestCompleteWindowTest, NoLinesStillEndTheWindow) {

@@ -19,6 +19,7 @@
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
@@ -213,6 +214,21 @@ TEST_F(QuestInfoDialogTest, AQuestInProgressShowsItsInfoDialogWithProgressAndGiv
   EXPECT_EQ(IntData(*pkRow->GetControl(L"SELECT_2")), 8) << "the second answer is written in";
   for (const wchar_t* pcHidden : {L"SELECT_2", L"BTN_ACCEPT", L"BTN_REJECT", L"BTN_COMPLETE", L"FORM_REMOTE"})
     EXPECT_FALSE(Shown(*pkRow, pcHidden)) << pcHidden;
+}
+
+// The application's debug-text option: the title carries the quest's number.
+TEST_F(QuestInfoDialogTest, TheDebugTextOptionNumbersTheTitle) {
+  tagUserQuestState kState(941, 1);
+  m_kPlayer.quests.AddIngQuest(&kState, 1);
+  DecoratedTexts& kDisplay = TextNumberDisplay();
+  const bool bWas = kDisplay.VisibleClassNo();
+  kDisplay.SetVisibleClassNo(true);
+  QdQUI_QuestDialog* pkDialog = Dialog();
+  pkDialog->Show(true, 941, 0);
+  kDisplay.SetVisibleClassNo(bWas);
+  XUI::CXUI_Wnd* pkRow = Row(*pkDialog);
+  ASSERT_NE(pkRow, nullptr);
+  EXPECT_EQ(Text(*pkRow, L"FRM_TITLE_BG"), L"Wolf hunt 941");
 }
 
 TEST_F(QuestInfoDialogTest, AFinishedQuestCompletedFromAfarOffersTheRemoteButtons) {

@@ -20,6 +20,7 @@
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/tests/XuiFixture.h"
@@ -196,6 +197,14 @@ TEST_F(QuestListWindowTest, AFinishedQuestsLineIsMarkedDone) {
   ASSERT_NE(pkLine, nullptr);
   EXPECT_EQ(pkLine->Text(), L"[Done] Herbs");
   EXPECT_EQ(pkLine->FontColor(), 0xFF00A336u);
+  // The debug-text option numbers the title.
+  DecoratedTexts& kDisplay = TextNumberDisplay();
+  const bool bWas = kDisplay.VisibleClassNo();
+  kDisplay.SetVisibleClassNo(true);
+  Window()->Show(2041);
+  kDisplay.SetVisibleClassNo(bWas);
+  ASSERT_NE(LineOf(2041), nullptr);
+  EXPECT_EQ(LineOf(2041)->Text(), L"[Done] Herbs 2041");
 }
 
 TEST_F(QuestListWindowTest, TheBoxFollowsTheQuestAndAnEleventhIsRefusedInTheChat) {

@@ -189,6 +189,14 @@ TEST_F(QuestSeamTest, ARealmQuestStateThroughTheDispatcherReachesItsEvent) {
   EXPECT_EQ(pkEvent->GetState().dwValue, 9u);
   EXPECT_FALSE(pkFlag->GetAppCulled());
   EXPECT_EQ(QdQuestMan::Instance().GetRealmQuestEvent(L"Other"), nullptr);
+  // A model loaded afresh gets its node from the event's state again; the
+  // nodes of another object's events are left alone.
+  pkFlag->SetAppCulled(true);
+  ASSERT_TRUE(NpcServices::Get().refreshNpcWindows);
+  NpcServices::Get().refreshNpcWindows(player.Guid());
+  EXPECT_TRUE(pkFlag->GetAppCulled());
+  NpcServices::Get().refreshNpcWindows(npc.Guid());
+  EXPECT_FALSE(pkFlag->GetAppCulled());
 }
 
 }  // namespace

@@ -29,8 +29,10 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IPvPPort.h"
+#include "client/net/records/SRealmQuestInfo.h"
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "client/net/tests/NeutralQuestPort.h"
 #include "client/net/tests/StateTestSupport.h"
 #include "client/features/progressmap/QdProgressMap.h"
 #include "client/script/world/lwWorld.h"
@@ -152,6 +154,33 @@ TEST_F(WorldScriptTest, AWholeMapEntryNoticeIsAppliedAndAnsweredLast) {
   ASSERT_FALSE(services.sent.empty());
   EXPECT_EQ(services.sent.back(), kReady);
   EXPECT_FALSE(failures.Saw("cannot be read")) << failures.Text();
+}
+
+// The quest client's realm quest calls, each with its event's name.
+class RealmQuestRecorder : public nettest::NeutralQuestPort {
+ public:
+  void UpdateRealmQuestState(const SRealmQuestInfo& kInfo) override {
+    calls.push_back(L"state " + kInfo.kText + L" " + std::to_wstring(kInfo.dwFirst));
+  }
+  void RecvRealmQuestInfo(const SRealmQuestInfo& kInfo) override { calls.push_back(L"info " + kInfo.kText); }
+  void RecvRealmQuestStatus(const SRealmQuestInfo& kInfo) override { calls.push_back(L"status " + kInfo.kText); }
+
+  std::vector<std::wstring> calls;
+};
+
+// The map entry's realm quest event ("Harvest" under its key, flag 1, count
+// 40, target 100) is only handed to its event: no realm quest window opens.
+TEST_F(WorldScriptTest, TheMapEntrysRealmQuestEventsOpenNoWindow) {
+  const Bytes kHarvest = {0x07, 0, 0, 0, 'H', 0, 'a', 0, 'r', 0, 'v', 0, 'e', 0, 's', 0, 't', 0};
+  const Bytes kOneRealmEvent = Join({{0x01, 0, 0, 0}, kHarvest, kHarvest, {0x01, 0x28, 0, 0, 0, 0x64, 0, 0, 0}});
+  Kt::Stream notice = Notice(Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
+                                   kEnvironment4, kOneRealmEvent, kNoGates}));
+  RealmQuestRecorder quests;
+  Ports().quest = &quests;
+  lwWorld(world.get()).ApplyMapLoaded(notice);
+  Ports() = DispatchPorts();
+  EXPECT_EQ(quests.calls, std::vector<std::wstring>{L"state Harvest 40"});
+  EXPECT_EQ(notice.RemainSize(), 0u);
 }
 
 // World services that record the environment levels the world asks for.
