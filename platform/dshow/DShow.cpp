@@ -6,6 +6,7 @@
 
 #include "platform/dshow/DShowFilter.h"
 #include "platform/dshow/DShowFilterGraph.h"
+#include "platform/dshow/DShowItemMoniker.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/dshow/DShowRunningObjectTable.h"
 #include "platform/dshow/DShowVmr9.h"

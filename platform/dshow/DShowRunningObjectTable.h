@@ -1,29 +1,8 @@
 #pragma once
-// The fake running object table, one per process, with item monikers. Its
-// entries live in the machine (DShowMachine::m_kRunningObjects), where a
-// test sees what is registered.
-#include <string>
-
+// The fake running object table, one per process, naming its entries by
+// item monikers. Its entries live in the machine
+// (DShowMachine::m_kRunningObjects), where a test sees what is registered.
 #include "platform/dshow/DShow.h"
-
-class DShowItemMoniker final : public IMoniker {
- public:
-  explicit DShowItemMoniker(std::wstring kText);
-  DShowItemMoniker(const DShowItemMoniker&) = delete;
-  DShowItemMoniker& operator=(const DShowItemMoniker&) = delete;
-
-  HRESULT QueryInterface(REFIID riid, void** ppvObject) override;
-  uint32_t AddRef() override { return ++m_uiReferences; }
-  uint32_t Release() override;
-  // The delimiter and the item.
-  const std::wstring& GetText() const { return m_kText; }
-
- private:
-  ~DShowItemMoniker();
-
-  std::wstring m_kText;
-  uint32_t m_uiReferences = 0;
-};
 
 class DShowRunningObjectTable final : public IRunningObjectTable {
  public:
