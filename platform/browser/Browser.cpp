@@ -1,32 +1,33 @@
 #include "platform/browser/Browser.h"
 
-#include <map>
-
 #include "platform/browser/BrowserControl.h"
 #include "platform/browser/BrowserMachine.h"
 #include "platform/win32/User32.h"
 
 namespace {
 
-// The control each host window holds, by window.
-std::map<HWND, IWebBrowser2*>& HostedControls() {
-  static std::map<HWND, IWebBrowser2*> s_kControls;
-  return s_kControls;
+std::map<HWND, IWebBrowser2*>& HostedControls() { return BrowserMachine::Get().m_kHostedControls; }
+
+void DropControl(HWND hWindow) {
+  const auto kFound = HostedControls().find(hWindow);
+  if (kFound == HostedControls().end()) return;
+  IWebBrowser2* pkControl = kFound->second;
+  HostedControls().erase(kFound);
+  pkControl->Release();
 }
 
+// A new window drops what an earlier window of its handle left (the window
+// core hands handles out again after a reset).
 win32::LRESULT HostWindowProc(HWND hWindow, uint32_t uiMessage, win32::WPARAM wParam, win32::LPARAM lParam) {
-  if (uiMessage == win32::WM_CREATE && BrowserMachine::Get().m_bControlAvailable &&
-      win32::GetWindowTextW(hWindow) == browser::kBrowserControl) {
-    auto* pkControl = new BrowserControl;
-    pkControl->AddRef();
-    HostedControls()[hWindow] = pkControl;
-  } else if (uiMessage == win32::WM_DESTROY) {
-    const auto kFound = HostedControls().find(hWindow);
-    if (kFound != HostedControls().end()) {
-      IWebBrowser2* pkControl = kFound->second;
-      HostedControls().erase(kFound);
-      pkControl->Release();
+  if (uiMessage == win32::WM_CREATE) {
+    DropControl(hWindow);
+    if (BrowserMachine::Get().m_bControlAvailable && win32::GetWindowTextW(hWindow) == browser::kBrowserControl) {
+      auto* pkControl = new BrowserControl;
+      pkControl->AddRef();
+      HostedControls()[hWindow] = pkControl;
     }
+  } else if (uiMessage == win32::WM_DESTROY) {
+    DropControl(hWindow);
   }
   return win32::DefWindowProcW(hWindow, uiMessage, wParam, lParam);
 }

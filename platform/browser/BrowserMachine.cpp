@@ -9,7 +9,11 @@ BrowserMachine& BrowserMachine::Get() {
   return *s_pkMachine;
 }
 
+// Controls of windows a test left go first.
 void BrowserMachine::Reset() {
+  std::map<HWND, IWebBrowser2*> kLeft;
+  kLeft.swap(m_kHostedControls);
+  for (auto& kEntry : kLeft) kEntry.second->Release();
   m_bControlAvailable = false;
   m_kNavigations.clear();
   m_bFullScreen = false;

@@ -4,6 +4,7 @@
 // asked, the module's starts and controls released after its end, and the
 // completion of a document. One per process; Reset between tests.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,4 +30,6 @@ class BrowserMachine {
   int32_t m_iModuleStarts = 0;
   int32_t m_iReleasedAfterModuleEnd = 0;
   std::vector<DWebBrowserEvents2*> m_kSinks;
+  // The control each host window holds, with its reference.
+  std::map<HWND, IWebBrowser2*> m_kHostedControls;
 };

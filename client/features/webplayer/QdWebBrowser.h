@@ -39,7 +39,9 @@ class QdWebBrowser {
   bool IsOpen() const { return m_bOpen; }
   // Open and not yet finished by its page.
   bool IsPlaying() const { return m_bOpen && !m_bFinished; }
-  void OnPageFinished() { m_bFinished = m_bOpen; }
+  void OnPageFinished() {
+    if (m_bOpen) m_bFinished = true;
+  }
 
   // "file://" and the file's absolute path, as long as it is.
   static std::wstring MakeFileUrl(const std::string& kFile);
