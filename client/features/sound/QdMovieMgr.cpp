@@ -8,6 +8,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiApplication.h"
 #include "client/app/QdNiFile.h"
+#include "client/app/QdOskavel.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "platform/win32/User32.h"
@@ -74,7 +75,10 @@ bool QdMovieMgr::Play(std::string kID) {
   return true;
 }
 
+// A full-screen display is set up again (presentation option 1) so that the
+// player can show on it.
 bool QdMovieMgr::StartPlayer() {
+  if (g_pkApp != nullptr && g_pkApp->GetFullscreen()) g_pkApp->SwitchFullScreen(true, 1);
   if (!StartPlayerOf(m_kCurrent)) return false;
   LockInput(true);
   return true;
