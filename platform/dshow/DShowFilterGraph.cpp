@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/dshow/DShowFilter.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/win32/User32.h"
 
@@ -19,6 +20,8 @@ HWND OwnerWindow(OAHWND hOwner) { return reinterpret_cast<HWND>(hOwner); }
 DShowFilterGraph::DShowFilterGraph() { Machine().AddGraph(this); }
 
 DShowFilterGraph::~DShowFilterGraph() {
+  for (Member& kMember : m_kMembers) kMember.pkFilter->DisconnectAll();
+  for (Member& kMember : m_kMembers) kMember.pkFilter->Release();
   if (m_hVideo) win32::DestroyWindow(m_hVideo);
   Machine().RemoveGraph(this);
 }
@@ -36,10 +39,16 @@ HRESULT DShowFilterGraph::QueryInterface(REFIID riid, void** ppvObject) {
   if (Machine().m_kFailedQueries.count(riid)) return E_NOINTERFACE;
   if (riid == IID_IUnknown || riid == IID_IGraphBuilder) {
     *ppvObject = static_cast<IGraphBuilder*>(this);
+  } else if (riid == IID_IFilterGraph) {
+    *ppvObject = static_cast<IFilterGraph*>(this);
+  } else if (riid == IID_IFilterGraph2) {
+    *ppvObject = static_cast<IFilterGraph2*>(this);
   } else if (riid == IID_IMediaControl) {
     *ppvObject = static_cast<IMediaControl*>(this);
   } else if (riid == IID_IMediaEvent) {
     *ppvObject = static_cast<IMediaEvent*>(this);
+  } else if (riid == IID_IMediaEventEx) {
+    *ppvObject = static_cast<IMediaEventEx*>(this);
   } else if (riid == IID_IMediaSeeking) {
     *ppvObject = static_cast<IMediaSeeking*>(this);
   } else if (riid == IID_IVideoWindow) {
@@ -59,13 +68,122 @@ uint32_t DShowFilterGraph::Release() {
   return uiLeft;
 }
 
-HRESULT DShowFilterGraph::RenderFile(const wchar_t* pcFile, const wchar_t*) {
-  double dSeconds = 0.0;
-  if (!pcFile || !Machine().FindMovie(pcFile, dSeconds)) return VFW_E_NOT_FOUND;
-  Machine().m_kLast.kRendered = pcFile;
+const DShowFilterGraph::Member* DShowFilterGraph::FindMember(const IBaseFilter* pFilter) const {
+  for (const Member& kMember : m_kMembers) {
+    if (static_cast<const IBaseFilter*>(kMember.pkFilter) == pFilter) return &kMember;
+  }
+  return nullptr;
+}
+
+DShowFilter* DShowFilterGraph::FindRenderer(int iKind) const {
+  for (const Member& kMember : m_kMembers) {
+    if (kMember.pkFilter->GetKind() == iKind) return kMember.pkFilter;
+  }
+  return nullptr;
+}
+
+void DShowFilterGraph::RecordFilters() const {
+  std::vector<std::wstring>& kNames = Machine().m_kLast.kFilters;
+  kNames.clear();
+  for (const Member& kMember : m_kMembers) kNames.push_back(kMember.kName);
+}
+
+// Only the stand-in's own filters can join a graph.
+HRESULT DShowFilterGraph::AddFilter(IBaseFilter* pFilter, const wchar_t* pcName) {
+  auto* pkFilter = dynamic_cast<DShowFilter*>(pFilter);
+  if (!pkFilter) return E_POINTER;
+  if (FindMember(pFilter)) return E_INVALIDARG;
+  const std::wstring kName = pcName ? pcName : L"";
+  for (const Member& kMember : m_kMembers) {
+    if (!kName.empty() && kMember.kName == kName) return VFW_E_DUPLICATE_NAME;
+  }
+  pkFilter->AddRef();
+  m_kMembers.push_back({pkFilter, kName});
+  RecordFilters();
+  return S_OK;
+}
+
+HRESULT DShowFilterGraph::RemoveFilter(IBaseFilter* pFilter) {
+  const Member* pkMember = FindMember(pFilter);
+  if (!pkMember) return VFW_E_NOT_FOUND;
+  DShowFilter* pkFilter = pkMember->pkFilter;
+  if (pkFilter->GetKind() == DShowFilter::SOURCE) m_bRendered = m_bRunning = false;
+  pkFilter->DisconnectAll();
+  m_kMembers.erase(m_kMembers.begin() + (pkMember - m_kMembers.data()));
+  RecordFilters();
+  pkFilter->Release();
+  return S_OK;
+}
+
+HRESULT DShowFilterGraph::AddSourceFilter(const wchar_t* pcFile, const wchar_t* pcName, IBaseFilter** ppFilter) {
+  if (!ppFilter) return E_POINTER;
+  *ppFilter = nullptr;
+  DShowMachine::Movie kMovie;
+  if (!pcFile || !Machine().FindMovie(pcFile, kMovie)) return VFW_E_NOT_FOUND;
+  auto* pkSource = new DShowFilter(DShowFilter::SOURCE, 0, 1);
+  pkSource->AddRef();
+  pkSource->m_kFile = pcFile;
+  pkSource->m_iWidth = kMovie.iWidth;
+  pkSource->m_iHeight = kMovie.iHeight;
+  const HRESULT hr = AddFilter(pkSource, pcName);
+  if (FAILED(hr)) {
+    pkSource->Release();
+    return hr;
+  }
+  *ppFilter = pkSource;
+  return S_OK;
+}
+
+// Source -> decoder -> the VMR-9's first free stream, and the decoder's
+// sound to the DirectSound renderer when one is free.
+HRESULT DShowFilterGraph::RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t*) {
+  auto* pkOut = dynamic_cast<DShowPin*>(pPinOut);
+  if (!pkOut) return E_POINTER;
+  const DShowFilter& kSource = pkOut->GetOwner();
+  if (!FindMember(&kSource) || kSource.GetKind() != DShowFilter::SOURCE ||
+      pkOut->GetDirection() != PINDIR_OUTPUT || pkOut->GetPeer()) {
+    return VFW_E_WRONG_STATE;
+  }
+  DShowFilter* pkVmr = FindRenderer(DShowFilter::VIDEO_RENDERER);
+  DShowPin* pkStream = pkVmr ? pkVmr->FirstFreePin(PINDIR_INPUT) : nullptr;
+  if (!(dwFlags & AM_RENDEREX_RENDERTOEXISTINGRENDERERS) || !pkStream) return VFW_E_CANNOT_RENDER;
+  DShowMachine::Movie kMovie;
+  if (!Machine().FindMovie(kSource.m_kFile, kMovie)) return VFW_E_NOT_FOUND;
+  auto* pkDecoder = new DShowFilter(DShowFilter::DECODER, 1, 2);
+  pkDecoder->AddRef();
+  pkDecoder->m_kFile = kSource.m_kFile;
+  pkDecoder->m_iWidth = kMovie.iWidth;
+  pkDecoder->m_iHeight = kMovie.iHeight;
+  std::wstring kName = L"Decoder";
+  for (int i = 2; std::any_of(m_kMembers.begin(), m_kMembers.end(), [&](const Member& k) { return k.kName == kName; });
+       ++i) {
+    kName = L"Decoder " + std::to_wstring(i);
+  }
+  AddFilter(pkDecoder, kName.c_str());
+  pkDecoder->Release();
+  DShowPin::Connect(*pkOut, *pkDecoder->FirstFreePin(PINDIR_INPUT));
+  DShowPin::Connect(pkDecoder->GetPin(1), *pkStream);
+  DShowFilter* pkSound = FindRenderer(DShowFilter::SOUND_RENDERER);
+  if (DShowPin* pkSoundIn = pkSound ? pkSound->FirstFreePin(PINDIR_INPUT) : nullptr) {
+    DShowPin::Connect(pkDecoder->GetPin(2), *pkSoundIn);
+  }
+  Machine().m_kLast.kRendered = kSource.m_kFile;
+  StartMovie(kMovie.dSeconds);
+  return S_OK;
+}
+
+void DShowFilterGraph::StartMovie(double dSeconds) {
   m_bRendered = true;
+  m_bCompleted = false;
   m_llPosition = 0;
   m_llStop = static_cast<REFERENCE_TIME>(dSeconds * 10000000.0);
+}
+
+HRESULT DShowFilterGraph::RenderFile(const wchar_t* pcFile, const wchar_t*) {
+  DShowMachine::Movie kMovie;
+  if (!pcFile || !Machine().FindMovie(pcFile, kMovie)) return VFW_E_NOT_FOUND;
+  Machine().m_kLast.kRendered = pcFile;
+  StartMovie(kMovie.dSeconds);
   if (!m_hVideo) {
     RegisterVideoWindowClass();
     m_hVideo = win32::CreateWindowExW(0, VIDEO_WINDOW_CLASS, VIDEO_WINDOW_TITLE, 0, 0, 0, 320, 240, nullptr, 0, nullptr,
@@ -86,6 +204,18 @@ HRESULT DShowFilterGraph::Stop() {
   if (Machine().m_bFailStop) return E_FAIL;
   m_bRunning = false;
   ++Machine().m_kLast.uiStops;
+  return S_OK;
+}
+
+HRESULT DShowFilterGraph::GetState(int32_t, int32_t* pState) {
+  if (!pState) return E_POINTER;
+  *pState = m_bRunning ? State_Running : State_Stopped;
+  return S_OK;
+}
+
+HRESULT DShowFilterGraph::SetNotifyWindow(OAHWND hWindow, int32_t lMessage, LONG_PTR) {
+  Machine().m_kLast.hNotifyWindow = hWindow;
+  Machine().m_kLast.iNotifyMessage = lMessage;
   return S_OK;
 }
 

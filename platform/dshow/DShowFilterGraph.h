@@ -1,17 +1,23 @@
 #pragma once
 // The fake filter graph: one object behind every interface of the graph,
-// counted as COM objects are. Rendering a known movie gives it a length and
-// a video window ("ActiveMovie Window") of its own; its clock moves only
-// when the test advances it.
+// counted as COM objects are. Rendering a known movie with RenderFile gives
+// it a length and a video window ("ActiveMovie Window") of its own; a
+// source of a known movie rendered with RenderEx gets a decoder connected
+// to the graph's VMR-9 and DirectSound renderer. Its clock moves only when
+// the test advances it.
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "platform/dshow/DShow.h"
 #include "platform/win32/WindowHandle.h"
 
-class DShowFilterGraph final : public IGraphBuilder,
+class DShowFilter;
+
+class DShowFilterGraph final : public IFilterGraph2,
                                public IMediaControl,
-                               public IMediaEvent,
+                               public IMediaEventEx,
                                public IMediaSeeking,
                                public IVideoWindow,
                                public IBasicAudio {
@@ -22,9 +28,15 @@ class DShowFilterGraph final : public IGraphBuilder,
   uint32_t AddRef() override { return ++m_uiReferences; }
   uint32_t Release() override;
 
+  HRESULT AddFilter(IBaseFilter* pFilter, const wchar_t* pcName) override;
+  HRESULT RemoveFilter(IBaseFilter* pFilter) override;
   HRESULT RenderFile(const wchar_t* pcFile, const wchar_t* pcPlayList) override;
+  HRESULT AddSourceFilter(const wchar_t* pcFile, const wchar_t* pcName, IBaseFilter** ppFilter) override;
+  HRESULT RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t* pvContext) override;
   HRESULT Run() override;
   HRESULT Stop() override;
+  HRESULT GetState(int32_t lTimeoutMs, int32_t* pState) override;
+  HRESULT SetNotifyWindow(OAHWND hWindow, int32_t lMessage, LONG_PTR lInstanceData) override;
   HRESULT GetEvent(int32_t* plEventCode, LONG_PTR* plParam1, LONG_PTR* plParam2, int32_t lTimeoutMs) override;
   HRESULT FreeEventParams(int32_t lEventCode, LONG_PTR lParam1, LONG_PTR lParam2) override;
   HRESULT SetPositions(REFERENCE_TIME* pCurrent, uint32_t dwCurrentFlags, REFERENCE_TIME* pStop,
@@ -44,8 +56,18 @@ class DShowFilterGraph final : public IGraphBuilder,
   void Advance(REFERENCE_TIME llTicks);
 
  private:
+  struct Member {
+    DShowFilter* pkFilter;
+    std::wstring kName;
+  };
+
   ~DShowFilterGraph();
   static void RegisterVideoWindowClass();
+  // The member of the interface, null when it is not in this graph.
+  const Member* FindMember(const IBaseFilter* pFilter) const;
+  DShowFilter* FindRenderer(int iKind) const;
+  void StartMovie(double dSeconds);
+  void RecordFilters() const;
 
   uint32_t m_uiReferences = 0;
   bool m_bRendered = false;
@@ -55,4 +77,5 @@ class DShowFilterGraph final : public IGraphBuilder,
   REFERENCE_TIME m_llStop = 0;
   std::deque<int32_t> m_kEvents;
   HWND m_hVideo = nullptr;
+  std::vector<Member> m_kMembers;
 };

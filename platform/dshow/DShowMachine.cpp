@@ -4,9 +4,11 @@
 
 #include "platform/dshow/DShowFilterGraph.h"
 
+// Never destroyed: players owned by program-wide managers still reach it
+// while the process exits.
 DShowMachine& DShowMachine::Get() {
-  static DShowMachine kMachine;
-  return kMachine;
+  static auto* s_pkMachine = new DShowMachine;
+  return *s_pkMachine;
 }
 
 void DShowMachine::Reset() {
@@ -16,12 +18,16 @@ void DShowMachine::Reset() {
   m_iOutstandingEventParams = 0;
   m_kLast = Record();
   m_kMovies.clear();
+  // Entries a test left go with their references.
+  std::map<uint32_t, RunningObject> kLeft;
+  kLeft.swap(m_kRunningObjects);
+  for (auto& kEntry : kLeft) kEntry.second.pkObject->Release();
 }
 
-bool DShowMachine::FindMovie(const std::wstring& kFile, double& dSeconds) const {
+bool DShowMachine::FindMovie(const std::wstring& kFile, Movie& kMovie) const {
   const auto kFound = m_kMovies.find(kFile);
   if (kFound == m_kMovies.end()) return false;
-  dSeconds = kFound->second;
+  kMovie = kFound->second;
   return true;
 }
 

@@ -32,6 +32,19 @@ class DShowMachine {
     int32_t iVisible = OAFALSE;
     int32_t iCursorHidden = OAFALSE;
   };
+  // What the last VMR-9 made was asked.
+  struct Vmr {
+    uint32_t uiMode = 0;
+    uint32_t uiStreams = 0;
+    HWND hClippingWindow = nullptr;
+    uint32_t uiAspectRatioMode = VMR9ARMode_LetterBox;
+    uint32_t uiDisplayModeChanges = 0;
+    win32::RECT kSource;
+    win32::RECT kDestination;
+    uint32_t uiPositions = 0;
+    uint32_t uiRepaints = 0;
+    std::map<uint32_t, uint32_t> kZOrders;
+  };
   // What the last graph made was asked.
   struct Record {
     std::wstring kRendered;
@@ -41,13 +54,30 @@ class DShowMachine {
     HWND hVideoWindow = nullptr;
     uint32_t uiRuns = 0;
     uint32_t uiStops = 0;
+    // The graph's filters by name, in the order they were added.
+    std::vector<std::wstring> kFilters;
+    OAHWND hNotifyWindow = 0;
+    int32_t iNotifyMessage = 0;
+    Vmr kVmr;
+  };
+  struct RunningObject {
+    std::wstring kName;
+    IUnknown* pkObject;
   };
 
   static DShowMachine& Get();
   void Reset();
 
-  // A movie the graph can render, lasting the seconds.
-  void AddMovie(const std::wstring& kFile, double dSeconds) { m_kMovies[kFile] = dSeconds; }
+  struct Movie {
+    double dSeconds = 0.0;
+    int32_t iWidth = 640;
+    int32_t iHeight = 480;
+  };
+
+  // A movie the graph can render, lasting the seconds, of the video size.
+  void AddMovie(const std::wstring& kFile, double dSeconds, int32_t iWidth = 640, int32_t iHeight = 480) {
+    m_kMovies[kFile] = {dSeconds, iWidth, iHeight};
+  }
   // Moves the clock of every running graph; a graph that reaches its stop
   // position raises the completion event once.
   void AdvanceMs(uint32_t uiMs);
@@ -59,19 +89,23 @@ class DShowMachine {
   bool m_bFailStop = false;
   std::set<IID> m_kFailedQueries;
 
-  // COM initialisations not yet balanced, live graphs, event parameters
-  // taken and not freed.
+  // COM initialisations not yet balanced, live graphs, other live objects
+  // (filters, pin walks, monikers), event parameters taken and not freed.
   int32_t m_iComInitialized = 0;
   int32_t m_iLiveGraphs = 0;
+  int32_t m_iLiveObjects = 0;
   int32_t m_iOutstandingEventParams = 0;
   Record m_kLast;
+  // The running object table's entries by cookie; each holds a reference.
+  std::map<uint32_t, RunningObject> m_kRunningObjects;
+  uint32_t m_uiNextCookie = 1;
 
   // Stand-in internals.
-  bool FindMovie(const std::wstring& kFile, double& dSeconds) const;
+  bool FindMovie(const std::wstring& kFile, Movie& kMovie) const;
   void AddGraph(DShowFilterGraph* pkGraph);
   void RemoveGraph(DShowFilterGraph* pkGraph);
 
  private:
-  std::map<std::wstring, double> m_kMovies;
+  std::map<std::wstring, Movie> m_kMovies;
   std::vector<DShowFilterGraph*> m_kGraphs;
 };

@@ -6,6 +6,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/GetRateValue.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/units/CAbilObject.h"
@@ -66,10 +67,10 @@ Kt::HRESULT GetRepairCost(const QdBase_Item& item, int32_t rateAdjust, int32_t& 
   const float rarity = static_cast<float>(item.EnchantInfo().GetRarity());
   int32_t result = static_cast<int32_t>(base * (rarity / 70.0f + 1.0f) * 0.1f);
   if (result <= 1) result = 1;
-  if (rateAdjust != 0) {
-    const int64_t delta = int64_t{result} * rateAdjust / 10000;
-    result = static_cast<int32_t>(result + std::max<int64_t>(-result, delta));
-  }
+  // A negative rate never takes the cost below 0; a raised cost stays
+  // within 32 bits.
+  if (rateAdjust != 0)
+    result = Kt::SaturateToInt32(int64_t{result} + std::max(-result, GetRateValue(result, rateAdjust)));
   cost = result;
   return 0;
 }

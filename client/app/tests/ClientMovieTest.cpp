@@ -1,10 +1,15 @@
 // The scripts' movie functions reach the movie manager: a movie of the table
-// plays, an unknown one does not, and the playing flag answers.
+// plays, an unknown one does not, and the playing flag answers. A movie's
+// player starting on a full-screen display sets the display up again first.
 #include <gtest/gtest.h>
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdOskavel.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/ClientRunTest.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "platform/dshow/DShowMachine.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -25,6 +30,48 @@ TEST(ClientMovieTest, TheScriptsPlayAMovieOfTheTableAndAskWhetherOnePlays) {
   kMovies.Finish();
   EXPECT_FALSE(kServices.IsPlayingMovie());
   kMovies.Reset();
+}
+
+class ClientMovieRunTest : public apptest::ClientRunTest {
+ protected:
+  void TearDown() override {
+    QdMovieMgr::Instance().Reset();
+    DShowMachine::Get().Reset();
+    apptest::ClientRunTest::TearDown();
+  }
+};
+
+TEST_F(ClientMovieRunTest, APlayerStartingFullScreenSetsTheDisplayUpAgainFirst) {
+  WriteAbove("movie.avi", "movie");
+  WriteAbove("XML/movie.xml", "<MOVIE><ITEM ID='m' TYPE='3' TIME='60'>../movie.avi</ITEM></MOVIE>");
+  DShowMachine::Get().AddMovie(L"../movie.avi", 60.0);
+  // Device resets before and after a windowed play, before and after a
+  // full-screen one.
+  uint32_t auiResets[4] = {};
+  bool bFullScreen = false;
+  bool abPlayed[2] = {};
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    QdMovieMgr& kMovies = QdMovieMgr::Instance();
+    kMovies.Reset();
+    kMovies.ParseXml("movie.xml");
+    NiDX9Renderer* pkRenderer = kApp.GetRenderer();
+    auiResets[0] = pkRenderer->GetResetCount();
+    abPlayed[0] = kMovies.Play("m");
+    auiResets[1] = pkRenderer->GetResetCount();
+    kMovies.Finish();
+    kApp.ChangeDisplayMode(true, false, 1024, 768, 0, kApp.IsVerticalSync());
+    auiResets[2] = pkRenderer->GetResetCount();
+    abPlayed[1] = kMovies.Play("m");
+    auiResets[3] = pkRenderer->GetResetCount();
+    bFullScreen = kApp.GetFullscreen();
+    kMovies.Reset();
+  });
+  EXPECT_TRUE(abPlayed[0]);
+  EXPECT_TRUE(abPlayed[1]);
+  EXPECT_EQ(auiResets[1], auiResets[0]) << "windowed: the display stays";
+  EXPECT_EQ(auiResets[3], auiResets[2] + 1) << "full screen: one reset before the player";
+  EXPECT_TRUE(bFullScreen);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/PilotSeams.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/help/BuildUserFolderPath.h"
@@ -39,6 +40,9 @@ void InstallHelp() {
     return true;
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::HELP_SYSTEM, [] { g_kHelpSystem.TerminateSystem(); });
+  // The disconnect flush forgets the local player first, which saves the
+  // progress; then the counts go.
+  QdResetRegistry::Instance().Add(QdResetRegistry::HELP_PLAYER, [] { g_kHelpSystem.ResetActivatingCount(); });
   SetRealmNameLookup(&RealmNameOf);
   PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
   kPilots.playerSet = [](const Kt::GUID& kPlayer) {

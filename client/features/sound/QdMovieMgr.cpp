@@ -8,6 +8,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiApplication.h"
 #include "client/app/QdNiFile.h"
+#include "client/app/QdOskavel.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/world/QdWorld.h"
 #include "platform/win32/User32.h"
@@ -17,7 +18,11 @@ namespace {
 constexpr int32_t kMovieInputLock = 10;
 constexpr uint32_t kLongestWaitMs = static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
 
+constexpr int32_t kVmrType = 1;
+constexpr int32_t kBrowserType = 2;
+
 bool IsDshowType(int32_t iType) { return iType == 3 || iType == 4; }
+bool HasPlayer(int32_t iType) { return iType == kVmrType || iType == kBrowserType || IsDshowType(iType); }
 
 // Whole milliseconds, at most as far ahead as a wrap-safe comparison sees.
 uint32_t WaitMs(double dMs) {
@@ -48,7 +53,7 @@ bool QdMovieMgr::Play(std::string kID) {
   if (kFound == m_kMovies.end() || !QdNiFile::FileExists(kFound->second.kPath.c_str())) return false;
   const SMovieInfo& kRow = kFound->second;
   const bool bFadeIn = kRow.fFadeInTime != 0.0f;
-  if (!bFadeIn && !IsDshowType(kRow.byType)) return false;
+  if (!bFadeIn && !HasPlayer(kRow.byType)) return false;
   StopPlayerOf(m_iCurrentType);
   m_kCurrent = kRow;
   if (bFadeIn) {
@@ -70,14 +75,23 @@ bool QdMovieMgr::Play(std::string kID) {
   return true;
 }
 
+// A full-screen display is set up again (presentation option 1) so that the
+// player can show on it.
 bool QdMovieMgr::StartPlayer() {
-  if (!IsDshowType(m_kCurrent.byType) || !m_kDshow.Init()) return false;
-  if (!m_kDshow.Play(m_kCurrent.kPath, m_kCurrent.fStartTime, m_kCurrent.fEndTime, m_kCurrent.fVolumeDecTime,
-                     m_kCurrent.byType == 4)) {
-    return false;
-  }
+  if (g_pkApp != nullptr && g_pkApp->GetFullscreen()) g_pkApp->SwitchFullScreen(true, 1);
+  if (!StartPlayerOf(m_kCurrent)) return false;
   LockInput(true);
   return true;
+}
+
+bool QdMovieMgr::StartPlayerOf(const SMovieInfo& kRow) {
+  if (kRow.byType == kVmrType) {
+    m_kVmr.Initialize();
+    return m_kVmr.Play(kRow.kPath);
+  }
+  if (kRow.byType == kBrowserType) return m_kBrowser.Init() && m_kBrowser.Play(kRow.kPath);
+  return IsDshowType(kRow.byType) && m_kDshow.Init() &&
+         m_kDshow.Play(kRow.kPath, kRow.fStartTime, kRow.fEndTime, kRow.fVolumeDecTime, kRow.byType == 4);
 }
 
 void QdMovieMgr::Update() {
@@ -138,9 +152,18 @@ void QdMovieMgr::RunEndCallback() {
   m_kCurrentName.clear();
 }
 
-bool QdMovieMgr::IsPlayerPlaying(int32_t iType) { return IsDshowType(iType) && m_kDshow.Update(); }
+bool QdMovieMgr::IsPlayerPlaying(int32_t iType) {
+  if (iType == kVmrType) return m_kVmr.CheckStatus();
+  if (iType == kBrowserType) {
+    m_kBrowser.Update();
+    return m_kBrowser.IsPlaying();
+  }
+  return IsDshowType(iType) && m_kDshow.Update();
+}
 
 void QdMovieMgr::StopPlayerOf(int32_t iType) {
+  if (iType == kVmrType && m_kVmr.IsPlaying()) m_kVmr.Stop();
+  if (iType == kBrowserType) m_kBrowser.Close();
   if (IsDshowType(iType)) m_kDshow.Stop();
 }
 
@@ -152,6 +175,8 @@ bool QdMovieMgr::StopPlayer() {
 }
 
 void QdMovieMgr::ReleaseAllPlayers() {
+  m_kVmr.ReleaseAll();
+  m_kBrowser.Shutdown();
   if (m_kDshow.IsPlaying()) m_kDshow.Stop();
   m_kDshow.Close();
   m_pfnEndCallback = nullptr;

@@ -5,11 +5,12 @@
 // can fade the world to black before and back after it, stops and locks
 // the music, mutes the effects, locks the player's input and keeps the
 // keyboard focus on the main window, until the player reports the end, the
-// time limit passes or Finish is asked (Escape). Row TYPEs 3 and 4 play in
-// a DirectShow window (centred 428 x 320, or the whole client area); the
-// VMR-9 (1) and browser (2) players are not built, so their rows do not
-// start. Deadlines are milliseconds of Kt::TimeGetTime compared across the
-// wrap. Main thread, but for the table readers of the loader task.
+// time limit passes or Finish is asked (Escape). Row TYPE 1 plays through
+// the VMR-9 into the main window, 2 is a local page in the browser window
+// (ended by the page's navigation to "about:blank"), 3 and 4 play in a
+// DirectShow window (centred 428 x 320, or the whole client area). Deadlines are milliseconds of
+// Kt::TimeGetTime compared across the wrap. Main thread, but for the table
+// readers of the loader task.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,6 +18,8 @@
 
 #include "base/text/GUID.h"
 #include "client/features/sound/QdDshowPlay.h"
+#include "client/features/sound/QdVmr.h"
+#include "client/features/webplayer/QdWebBrowser.h"
 
 struct SMovieInfo {
   std::string kID;
@@ -98,6 +101,8 @@ class QdMovieMgr {
   static void ReadRow(const TiXmlElement& kItem, std::map<std::string, SMovieInfo>& kTable);
 
   bool StartPlayer();
+  // Starts the player of the row's TYPE; false for a TYPE without one.
+  bool StartPlayerOf(const SMovieInfo& kRow);
   bool StopPlayer();
   bool IsPlayerPlaying(int32_t iType);
   void StopPlayerOf(int32_t iType);
@@ -109,6 +114,8 @@ class QdMovieMgr {
   static bool HasPassed(uint32_t uiDeadline);
   void FadeOut();
 
+  QdVmr m_kVmr;
+  QdWebBrowser m_kBrowser;
   QdDshowPlay m_kDshow;
   EndCallback m_pfnEndCallback = nullptr;
   std::wstring m_kCurrentName;

@@ -1,6 +1,7 @@
 // The program's installation joins the help system: the local player's
 // progress is read when the player is set, from the folder of the realm
-// chosen at log-in, and saved when the player is forgotten; the world's
+// chosen at log-in, and saved when the player is forgotten (also by the
+// disconnect flush, which then resets it); the world's
 // happenings reach the help objects; the guide GUID is the help system's.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -14,6 +15,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/help/QdHelpObject.h"
 #include "client/features/help/QdHelpSystem.h"
@@ -42,31 +44,37 @@ class HelpJoinTest : public ::testing::Test {
     ::unsetenv("XDG_DOCUMENTS_DIR");
   }
 
+  // The program joined, one help object (ID 5, "Trigger" "gate"), realm 4
+  // "Ember" chosen and the player "Mira" set, with the documents folder in
+  // the test folder.
+  void EnterPlayer(const vtest::TempDir& kDir) {
+    JoinClientParts();
+    ::setenv("XDG_DOCUMENTS_DIR", (kDir / "docs").c_str(), 1);
+    CONT_REALM_ROW kRealms;
+    kRealms[4] = SRealmRow{4, L"Ember"};
+    ASSERT_TRUE(QdLoginRoad::Instance().RealmManager().Init(kRealms, CONT_SERVER_LIST()));
+    g_kNetwork.SetSelectedRealm(4);
+    TiXmlDocument kObjects;
+    kObjects.Parse("<HELP><HELP_OBJECT ID='5' Condition='Trigger' Value='gate'/></HELP>");
+    g_kHelpSystem.Initialize(&kObjects, nullptr);
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
+    pkPilot->SetName(L"Mira");
+    g_iUseAddUnitThread = 1;
+    ASSERT_TRUE(QdPilotMan::Get().InsertPilot(m_kGuid, pkPilot));
+    g_iUseAddUnitThread = 0;
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(m_kGuid));
+  }
+
   const Kt::GUID m_kGuid = Kt::GUID::Create();
 };
 
 }  // namespace
 
 TEST_F(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
-  JoinClientParts();
   vtest::TempDir kDir;
-  ::setenv("XDG_DOCUMENTS_DIR", (kDir / "docs").c_str(), 1);
-  CONT_REALM_ROW kRealms;
-  kRealms[4] = SRealmRow{4, L"Ember"};
-  ASSERT_TRUE(QdLoginRoad::Instance().RealmManager().Init(kRealms, CONT_SERVER_LIST()));
-  g_kNetwork.SetSelectedRealm(4);
-  TiXmlDocument kObjects;
-  kObjects.Parse("<HELP><HELP_OBJECT ID='5' Condition='Trigger' Value='gate'/></HELP>");
-  g_kHelpSystem.Initialize(&kObjects, nullptr);
-
+  ASSERT_NO_FATAL_FAILURE(EnterPlayer(kDir));
   const Kt::GUID& kGuid = m_kGuid;
-  auto* pkPilot = new QdPilot;
-  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
-  pkPilot->SetName(L"Mira");
-  g_iUseAddUnitThread = 1;
-  ASSERT_TRUE(QdPilotMan::Get().InsertPilot(kGuid, pkPilot));
-  g_iUseAddUnitThread = 0;
-  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(kGuid));
   EXPECT_EQ(g_kHelpSystem.GetLoadedPlayerGuid(), kGuid);
 
   QdClientWorldServices kWorld;
@@ -83,4 +91,19 @@ TEST_F(HelpJoinTest, ThePlayersProgressFollowsThePilotRegistry) {
   ASSERT_TRUE(QdShutDownRegistry::Instance().IsFilled(QdShutDownRegistry::HELP_SYSTEM));
   QdShutDownRegistry::Instance().Run(QdShutDownRegistry::HELP_SYSTEM);
   EXPECT_TRUE(g_kHelpSystem.GetObjects().empty());
+}
+
+// The disconnect flush forgets the local player (which saves the progress)
+// before the help system forgets its player and the counts.
+TEST_F(HelpJoinTest, TheDisconnectFlushSavesTheProgressThenForgetsIt) {
+  vtest::TempDir kDir;
+  ASSERT_NO_FATAL_FAILURE(EnterPlayer(kDir));
+  QdClientWorldServices().NotifyHelp("Trigger", "gate");
+  ASSERT_TRUE(QdResetRegistry::Instance().IsFilled(QdResetRegistry::HELP_PLAYER));
+  QdResetRegistry::Instance().RunRange(QdResetRegistry::LOCAL_PLAYER, QdResetRegistry::HELP_PLAYER);
+  const std::string kFile = kDir / "docs/Vaelorn/Users/Mira_Ember/HelpInfo.Dat";
+  EXPECT_EQ(vtest::ReadFile(kFile), std::string("\x00\x00\x01\x00\x05\x00\x00\x00\x00\x01\x00\x00\x00", 13))
+      << "saved with the count";
+  EXPECT_EQ(g_kHelpSystem.GetHelpObject(5, false)->m_iActivatingCount, 0);
+  EXPECT_EQ(g_kHelpSystem.GetLoadedPlayerGuid(), Kt::GUID::NullData());
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/dshow/DShow.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/win32/User32.h"
@@ -82,5 +85,86 @@ TEST(DShowTest, TheWindowFunctionsOfTheVideoWindowWork) {
   EXPECT_EQ(win32::FindWindowExW(hOwner, nullptr, L"Other", nullptr), nullptr);
   EXPECT_TRUE(win32::InvalidateRect(hOwner, nullptr, true));
   EXPECT_FALSE(win32::InvalidateRect(nullptr, nullptr, true));
+  win32::WindowManager::Get().Reset();
+}
+
+namespace {
+
+template <class Interface>
+Interface* Make(REFCLSID rclsid, REFIID riid) {
+  Interface* pkMade = nullptr;
+  EXPECT_EQ(CoCreateInstance(rclsid, nullptr, CLSCTX_INPROC_SERVER, riid, reinterpret_cast<void**>(&pkMade)), S_OK);
+  return pkMade;
+}
+
+IPin* FirstPin(IBaseFilter* pkFilter) {
+  IEnumPins* pkPins = nullptr;
+  IPin* pkPin = nullptr;
+  EXPECT_EQ(pkFilter->EnumPins(&pkPins), S_OK);
+  EXPECT_EQ(pkPins->Next(1, &pkPin, nullptr), S_OK);
+  pkPins->Release();
+  return pkPin;
+}
+
+}  // namespace
+
+// A source renders only to a VMR-9 already in the graph; the running
+// object table keeps the graph alive until its entry is revoked.
+TEST(DShowTest, ASourceRendersToTheGraphsRenderersAndTheTableHoldsTheGraph) {
+  win32::WindowManager::Get().Reset();
+  DShowMachine& kMachine = DShowMachine::Get();
+  kMachine.Reset();
+  kMachine.AddMovie(L"m.avi", 2.0, 320, 200);
+  ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  auto* pkGraph = Make<IFilterGraph2>(CLSID_FilterGraph, IID_IFilterGraph2);
+  ASSERT_NE(pkGraph, nullptr);
+  IBaseFilter* pkSource = nullptr;
+  EXPECT_EQ(pkGraph->AddSourceFilter(L"other.avi", L"S", &pkSource), VFW_E_NOT_FOUND);
+  ASSERT_EQ(pkGraph->AddSourceFilter(L"m.avi", L"S", &pkSource), S_OK);
+  IPin* pkOut = FirstPin(pkSource);
+  EXPECT_EQ(pkGraph->RenderEx(pkOut, AM_RENDEREX_RENDERTOEXISTINGRENDERERS, nullptr), VFW_E_CANNOT_RENDER);
+  auto* pkVmr = Make<IBaseFilter>(CLSID_VideoMixingRenderer9, IID_IBaseFilter);
+  EXPECT_EQ(pkGraph->AddFilter(pkVmr, L"S"), VFW_E_DUPLICATE_NAME);
+  ASSERT_EQ(pkGraph->AddFilter(pkVmr, L"VMR9"), S_OK);
+  IVMRWindowlessControl9* pkWindowless = nullptr;
+  EXPECT_EQ(pkVmr->QueryInterface(IID_IVMRWindowlessControl9, reinterpret_cast<void**>(&pkWindowless)),
+            E_NOINTERFACE)
+      << "only in the windowless mode";
+  ASSERT_EQ(pkGraph->RenderEx(pkOut, AM_RENDEREX_RENDERTOEXISTINGRENDERERS, nullptr), S_OK);
+  EXPECT_EQ(kMachine.m_kLast.kFilters, (std::vector<std::wstring>{L"S", L"VMR9", L"Decoder"}));
+  IPin* pkPeer = nullptr;
+  ASSERT_EQ(pkOut->ConnectedTo(&pkPeer), S_OK);
+  PIN_INFO kInfo;
+  ASSERT_EQ(pkPeer->QueryPinInfo(&kInfo), S_OK);
+  EXPECT_NE(kInfo.pFilter, pkVmr) << "a decoder stands between";
+  kInfo.pFilter->Release();
+  pkPeer->Release();
+  EXPECT_EQ(pkGraph->RemoveFilter(pkSource), S_OK);
+  EXPECT_EQ(pkOut->ConnectedTo(&pkPeer), VFW_E_NOT_CONNECTED);
+  pkOut->Release();
+  pkSource->Release();
+  pkVmr->Release();
+
+  IRunningObjectTable* pkTable = nullptr;
+  IMoniker* pkName = nullptr;
+  ASSERT_EQ(GetRunningObjectTable(0, &pkTable), S_OK);
+  ASSERT_EQ(CreateItemMoniker(L"!", L"FilterGraph", &pkName), S_OK);
+  uint32_t uiCookie = 0;
+  ASSERT_EQ(pkTable->Register(0, pkGraph, pkName, &uiCookie), S_OK);
+  pkName->Release();
+  EXPECT_EQ(kMachine.m_kRunningObjects.at(uiCookie).kName, L"!FilterGraph");
+  pkGraph->Release();
+  EXPECT_EQ(kMachine.m_iLiveGraphs, 1) << "held by its entry";
+  EXPECT_EQ(pkTable->Revoke(uiCookie), S_OK);
+  EXPECT_EQ(pkTable->Revoke(uiCookie), E_INVALIDARG);
+  EXPECT_EQ(kMachine.m_iLiveGraphs, 0);
+  EXPECT_EQ(kMachine.m_iLiveObjects, 0);
+  CoUninitialize();
+
+  wchar_t acText[8];
+  EXPECT_EQ(AMGetErrorTextW(VFW_E_NOT_FOUND, acText, 8), 7u);
+  EXPECT_EQ(std::wstring(acText), L"An obje") << "cut to the buffer";
+  EXPECT_EQ(AMGetErrorTextW(E_FAIL, acText, 8), 0u);
+  kMachine.Reset();
   win32::WindowManager::Get().Reset();
 }

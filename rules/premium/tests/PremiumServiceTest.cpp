@@ -10,7 +10,7 @@
 #include "base/util/ClockService.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
-#include "rules/premium/GetRateValue.h"
+#include "rules/items/GetRateValue.h"
 #include "rules/premium/PremiumServiceKinds.h"
 #include "rules/premium/QdPremiumService.h"
 #include "rules/premium/tests/PremiumTestRows.h"

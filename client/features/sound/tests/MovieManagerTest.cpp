@@ -3,26 +3,37 @@
 // a play over an active movie. The DirectShow stand-in plays the movies its
 // registry knows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/text/TextConvert.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/NiApplication.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/sound/tests/MovieStage.h"
 #include "engine/audio/NiMilesAudioSystem.h"
-#include "platform/sound/SoundDevice.h"
-#include "testing/Fixture.h"
+#include "platform/browser/BrowserMachine.h"
 #include "platform/dshow/DShowMachine.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/User32.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
 
 std::vector<std::wstring> g_kEnded;
 void RecordEnd(std::wstring kMovie) { g_kEnded.push_back(kMovie); }
+
+// The browser's host window among the main window's children, null for none.
+HWND PageWindow() {
+  return win32::FindWindowExW(NiApplication::ms_pkApplication->GetWindowReference(), nullptr, L"AtlAxWin140", nullptr);
+}
 
 // The stage with the tables in "../XML" of the working folder, and the movie
 // files "long.avi" (100 s) and "short.avi" (3 s).
@@ -150,8 +161,9 @@ TEST_F(MovieManagerTest, ARowWithoutAPlayerFailsAtOnceOrAfterItsFade) {
 // an active movie stops its player without advancing the quest dialog, and
 // a refused play leaves the active movie alone.
 TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
+  vtest::WriteFile(m_kDir / "undecodable.avi", "movie");
   Table("<ITEM ID='a' TYPE='3' TIME='3'>../short.avi</ITEM><ITEM ID='b' TYPE='4' TIME='60'>../long.avi</ITEM>"
-        "<ITEM ID='none' TYPE='1'>../long.avi</ITEM>");
+        "<ITEM ID='none' TYPE='1'>../undecodable.avi</ITEM>");
   int iAdvanced = 0;
   Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
   Movies().SetEndCallback(&RecordEnd);
@@ -205,3 +217,100 @@ TEST_F(MovieManagerTest, AMovieSilencesTheMusicAndTheFirstListedTrackFollowsIt) 
 }
 
 }  // namespace
+
+TEST_F(MovieManagerTest, AVmrMovieEndsWithItsLastFrame) {
+  Table("<ITEM ID='v' TYPE='1' TIME='60'>../short.avi</ITEM>");
+  Movies().SetEndCallback(&RecordEnd);
+  ASSERT_TRUE(Movies().Play("v"));
+  EXPECT_EQ(Movies().GetCurrentType(), 1);
+  EXPECT_EQ(DShowMachine::Get().m_kLast.kRendered, L"../short.avi");
+  EXPECT_TRUE(QdPilotMan::Get().IsInputLocked());
+  DShowMachine::Get().AdvanceMs(2999);
+  m_kClock.Advance(2999);
+  Movies().Update();
+  EXPECT_TRUE(Movies().IsPlay());
+  DShowMachine::Get().AdvanceMs(1);
+  m_kClock.Advance(1);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"V"});
+  EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
+}
+
+// The page opens at once, shows 2.5 s later without holding the frame, and
+// ends when it navigates to "about:blank"; other pages leave it running.
+TEST_F(MovieManagerTest, APageMovieShowsAfterItsWaitAndEndsAtAboutBlank) {
+  BrowserMachine& kBrowser = BrowserMachine::Get();
+  kBrowser.m_bControlAvailable = true;
+  vtest::WriteFile(m_kDir / "page.html", "<html></html>");
+  Table("<ITEM ID='p' TYPE='2' TIME='600'>../page.html</ITEM>");
+  Movies().SetEndCallback(&RecordEnd);
+  ASSERT_TRUE(Movies().Play("p"));
+  ASSERT_NE(PageWindow(), nullptr);
+  EXPECT_EQ(win32::GetWindowTextW(PageWindow()), L"Shell.Explorer.2");
+  EXPECT_FALSE(win32::IsWindowVisible(PageWindow()));
+  EXPECT_TRUE(kBrowser.m_bFullScreen);
+  m_kClock.Advance(2499);
+  Movies().Update();
+  EXPECT_TRUE(kBrowser.m_kNavigations.empty());
+  m_kClock.Advance(1);
+  Movies().Update();
+  char acFolder[4096] = {};
+  ASSERT_NE(::getcwd(acFolder, sizeof acFolder), nullptr);
+  ASSERT_EQ(kBrowser.m_kNavigations.size(), 1u);
+  EXPECT_EQ(kBrowser.m_kNavigations[0].kUrl, UNI(std::string("file://") + acFolder + "/../page.html"));
+  EXPECT_EQ(kBrowser.m_kNavigations[0].kTargetFrame, L"_self");
+  EXPECT_TRUE(win32::IsWindowVisible(PageWindow()));
+  kBrowser.CompleteDocument(kBrowser.m_kNavigations[0].kUrl);
+  Movies().Update();
+  EXPECT_TRUE(Movies().IsPlay());
+  kBrowser.CompleteDocument(L"about:blank");
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"P"});
+  EXPECT_EQ(PageWindow(), nullptr) << "closed with the movie";
+  EXPECT_EQ(kBrowser.m_iLiveControls, 0);
+}
+
+// Another TYPE's movie over a page closes the page with its own stop (the
+// quest dialog stays); a later "about:blank" ends nothing.
+TEST_F(MovieManagerTest, AVmrMovieOverAPageClosesItAndAboutBlankEndsOnlyAPage) {
+  BrowserMachine& kBrowser = BrowserMachine::Get();
+  kBrowser.m_bControlAvailable = true;
+  vtest::WriteFile(m_kDir / "page.html", "<html></html>");
+  Table("<ITEM ID='p' TYPE='2' TIME='600'>../page.html</ITEM><ITEM ID='v' TYPE='1' TIME='600'>../long.avi</ITEM>");
+  int iAdvanced = 0;
+  Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
+  ASSERT_TRUE(Movies().Play("p"));
+  ASSERT_TRUE(Movies().Play("v"));
+  EXPECT_EQ(iAdvanced, 0);
+  EXPECT_EQ(PageWindow(), nullptr);
+  EXPECT_TRUE(kBrowser.m_kSinks.empty());
+  kBrowser.CompleteDocument(L"about:blank");
+  m_kClock.Advance(10);
+  Movies().Update();
+  EXPECT_TRUE(Movies().IsPlay());
+  EXPECT_EQ(Movies().GetCurrentType(), 1);
+}
+
+// Where no browser control exists (the program) a page is refused and says
+// so; after a fade-in it ends the movie.
+TEST_F(MovieManagerTest, WithoutABrowserControlAPageDoesNotStart) {
+  win32::MessageBox::ClearShown();
+  vtest::WriteFile(m_kDir / "page.html", "<html></html>");
+  Table("<ITEM ID='p' TYPE='2'>../page.html</ITEM><ITEM ID='f' TYPE='2' FADE_IN_TIME='1'>../page.html</ITEM>");
+  Movies().SetEndCallback(&RecordEnd);
+  EXPECT_FALSE(Movies().Play("p"));
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(PageWindow(), nullptr);
+  const std::vector<win32::ShownMessageBox> kShown = win32::MessageBox::Shown();
+  ASSERT_EQ(kShown.size(), 1u);
+  EXPECT_EQ(kShown[0].text, L"Unalbe to Initialize WB");
+  EXPECT_EQ(kShown[0].caption, L"WB Failed");
+  ASSERT_TRUE(Movies().Play("f"));
+  m_kClock.Advance(1001);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"F"});
+  win32::MessageBox::ClearShown();
+}

@@ -1,6 +1,6 @@
 #pragma once
 // What a movie test plays on: the application's main window (the owner of
-// the DirectShow window), the DirectShow stand-in's movies, the working
+// the DirectShow window), the DirectShow and browser stand-ins, the working
 // folder "bin" of a test folder whose "XML" holds the movie tables, the
 // test folder's "docs" as the documents folder, and the player pilots whose
 // intros play. All of it is put back when the stage goes.
@@ -19,6 +19,7 @@
 
 #include "client/app/NiAppWindow.h"
 #include "client/app/NiApplication.h"
+#include "platform/browser/BrowserMachine.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
@@ -41,6 +42,7 @@ class MovieStage {
     m_spApplication = std::make_unique<NiApplication>("movie", 1024, 768, 0, 0, 0);
     m_spApplication->GetAppWindow()->CreateMainWindow(0, nullptr);
     DShowMachine::Get().Reset();
+    BrowserMachine::Get().Reset();
     vtest::WriteFile(m_kFolder + "/bin/keep", "");
     EXPECT_NE(::getcwd(m_acPrevious, sizeof m_acPrevious), nullptr);
     EXPECT_EQ(::chdir((m_kFolder + "/bin").c_str()), 0);
@@ -51,6 +53,7 @@ class MovieStage {
     m_spApplication.reset();
     win32::WindowManager::Get().Reset();
     DShowMachine::Get().Reset();
+    BrowserMachine::Get().Reset();
     EXPECT_EQ(::chdir(m_acPrevious), 0);
     if (m_bHadDocuments) {
       ::setenv("XDG_DOCUMENTS_DIR", m_kPreviousDocuments.c_str(), 1);

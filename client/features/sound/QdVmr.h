@@ -1,0 +1,94 @@
+#pragma once
+// Plays one movie file through a DirectShow graph whose VMR-9 renderer, in
+// windowless mode, draws straight into the application's main window,
+// stretched over its client area; the sound goes through a DirectSound
+// renderer added to every graph. The graph is registered in the running
+// object table while it exists. Built for ten sources mixed by the
+// renderer ("layers"); the movie manager uses layer 0. Nothing is logged:
+// each failure leaves a text for GetErrorText. Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "platform/dshow/DShow.h"
+#include "platform/win32/WindowHandle.h"
+
+class QdVmr {
+ public:
+  static constexpr int32_t kLayers = 10;
+
+  QdVmr();
+  // The window when it is one, the stream count when it lies in 1..10.
+  QdVmr(HWND hWindow, int32_t iStreams);
+  QdVmr(const QdVmr&) = delete;
+  QdVmr& operator=(const QdVmr&) = delete;
+  virtual ~QdVmr();
+
+  // Once until the next ReleaseAll: COM on this thread and the
+  // application's window.
+  void Initialize();
+  // Loads the file into layer 0, fits the video to the window and runs the
+  // graph; false when the file cannot be loaded.
+  bool Play(std::string kFile);
+  // Every frame: one graph event, the video refitted; false once the movie
+  // has completed (it is then stopped) or when nothing plays.
+  bool CheckStatus();
+  bool IsPlaying() const { return m_bPlaying; }
+  // Stops the graph and rewinds it to the start.
+  bool Stop();
+  // Stops, releases every interface, revokes the running-object entry and
+  // gives COM back.
+  void ReleaseAll();
+  const char* GetErrorText() const { return m_acError; }
+
+ private:
+  void Reset();
+  bool SetWindow(HWND hWindow);
+  bool LoadFile(const char* pcFile, int32_t iLayer);
+  bool BuildGraph();
+  bool AddDirectSoundRenderer();
+  HRESULT CreateAndAddFilter(REFCLSID rclsid, const wchar_t* pcName, IBaseFilter** ppFilter);
+  bool BuildVmr();
+  HRESULT RegisterInRot();
+  void RevokeFromRot();
+  bool RenderGraph();
+  // The filter's first pin of the direction.
+  static HRESULT GetPin(IBaseFilter* pkFilter, PIN_DIRECTION eDirection, IPin** ppPin);
+  // The filter behind the first connected pin of the direction.
+  static HRESULT GetConnectedFilter(IBaseFilter* pkFilter, PIN_DIRECTION eDirection, IBaseFilter** ppFilter);
+  // The filter and the chain behind it, up to the stop filter (kept).
+  HRESULT RemoveFilterChain(IBaseFilter* pkFilter, IBaseFilter* pkStop);
+  // With a reference; null without a graph.
+  IMediaSeeking* GetMediaSeeking();
+  bool SetZOrder(int32_t iLayer, uint32_t uiOrder);
+  bool IsValidLayer(int32_t iLayer) const;
+  // The native video over the window's client area.
+  void FitVideo(bool bRepaint);
+  // Every interface, keeping COM, the running-object entry and the flag.
+  void ReleaseInterfaces();
+  // Sets the last-error text; false.
+  bool ReportError(const char* pcMessage, HRESULT hr, const char* pcFile = __builtin_FILE(),
+                   int iLine = __builtin_LINE());
+
+  static constexpr uint32_t kNoCookie = 0xFFFFFFFFu;
+
+  uint32_t m_uiRotCookie = kNoCookie;
+  char m_acError[1184] = {};
+  int32_t m_iStreams = 4;
+  HWND m_hWindow = nullptr;
+  IBaseFilter* m_apkSources[kLayers] = {};
+  IBaseFilter* m_pkSoundRenderer = nullptr;
+  IUnknown* m_pkGraphUnknown = nullptr;
+  IGraphBuilder* m_pkGraph = nullptr;
+  IFilterGraph* m_pkFilterGraph = nullptr;
+  IFilterGraph2* m_pkFilterGraph2 = nullptr;
+  IMediaControl* m_pkControl = nullptr;
+  IMediaEvent* m_pkEvent = nullptr;
+  IMediaEventEx* m_pkEventEx = nullptr;
+  IBaseFilter* m_pkVmr = nullptr;
+  IVMRFilterConfig9* m_pkFilterConfig = nullptr;
+  IVMRMixerControl9* m_pkMixer = nullptr;
+  IVMRWindowlessControl9* m_pkWindowless = nullptr;
+  bool m_bPlaying = false;
+  bool m_bInitialised = false;
+  bool m_bComInitialized = false;
+};

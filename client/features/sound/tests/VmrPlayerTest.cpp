@@ -1,0 +1,160 @@
+// The VMR-9 player on the DirectShow stand-in: the graph it builds around a
+// movie, a second movie replacing the first's source and chain, refusals and
+// their texts, and what stays after ReleaseAll.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/features/sound/QdVmr.h"
+#include "client/features/sound/tests/MovieStage.h"
+#include "client/app/NiApplication.h"
+#include "platform/dshow/DShowMachine.h"
+#include "platform/win32/User32.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+using Names = std::vector<std::wstring>;
+
+class VmrPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_spStage = std::make_unique<MovieStage>(m_kDir.Path());
+    m_spStage->AddMovie("long.avi", 100.0);
+    m_spStage->AddMovie("short.avi", 3.0);
+    DShowMachine::Get().AddMovie(L"../wide.avi", 10.0, 1280, 720);
+  }
+  void TearDown() override {
+    m_spPlayer.reset();
+    m_spStage.reset();
+  }
+  static DShowMachine& Machine() { return DShowMachine::Get(); }
+  static HWND AppWindow() { return NiApplication::ms_pkApplication->GetWindowReference(); }
+  QdVmr& Player() { return *m_spPlayer; }
+
+  vtest::TempDir m_kDir;
+  std::unique_ptr<MovieStage> m_spStage;
+  std::unique_ptr<QdVmr> m_spPlayer = std::make_unique<QdVmr>();
+};
+
+TEST_F(VmrPlayerTest, AMovieIsRenderedToTheVmrDrawingIntoTheMainWindow) {
+  Player().Initialize();
+  ASSERT_TRUE(Player().Play("../wide.avi")) << Player().GetErrorText();
+  const DShowMachine::Record& kGraph = Machine().m_kLast;
+  EXPECT_EQ(kGraph.kFilters, (Names{L"DirectSound", L"VMR9", L"SOURCE", L"Decoder"}));
+  EXPECT_EQ(kGraph.hNotifyWindow, reinterpret_cast<OAHWND>(AppWindow()));
+  EXPECT_EQ(kGraph.iNotifyMessage, 32769);
+  EXPECT_EQ(kGraph.uiRuns, 1u);
+  const DShowMachine::Vmr& kVmr = kGraph.kVmr;
+  EXPECT_EQ(kVmr.uiMode, VMR9Mode_Windowless);
+  EXPECT_EQ(kVmr.uiStreams, 4u);
+  EXPECT_EQ(kVmr.hClippingWindow, AppWindow());
+  EXPECT_EQ(kVmr.uiAspectRatioMode, VMR9ARMode_None) << "stretched";
+  EXPECT_EQ(kVmr.uiDisplayModeChanges, 1u);
+  EXPECT_EQ(kVmr.kZOrders.at(0), 0u);
+  EXPECT_EQ(kVmr.kSource.right, 1280);
+  EXPECT_EQ(kVmr.kSource.bottom, 720);
+  win32::RECT kClient;
+  win32::GetClientRect(AppWindow(), &kClient);
+  EXPECT_EQ(kVmr.kDestination.right, kClient.right);
+  EXPECT_EQ(kVmr.kDestination.bottom, kClient.bottom);
+  EXPECT_EQ(kVmr.uiRepaints, 1u);
+  ASSERT_EQ(Machine().m_kRunningObjects.size(), 1u);
+  const std::wstring kEntry = Machine().m_kRunningObjects.begin()->second.kName;
+  EXPECT_EQ(kEntry.rfind(L"!FilterGraph ", 0), 0u) << "item moniker with the delimiter '!'";
+  EXPECT_NE(kEntry.find(L" pid "), std::wstring::npos);
+
+  // A window resized while the movie plays is followed on the next frame.
+  win32::MoveWindow(AppWindow(), 0, 0, 640, 400, true);
+  win32::GetClientRect(AppWindow(), &kClient);
+  EXPECT_TRUE(Player().CheckStatus());
+  EXPECT_EQ(Machine().m_kLast.kVmr.kDestination.right, kClient.right);
+  EXPECT_EQ(Machine().m_kLast.kVmr.kDestination.bottom, kClient.bottom);
+  EXPECT_EQ(Machine().m_kLast.kVmr.uiRepaints, 1u) << "refitted, not repainted";
+}
+
+// The completed movie's source and the decoder behind it go; the next
+// source is named after its layer; the renderers stay.
+TEST_F(VmrPlayerTest, ASecondMovieReplacesTheFirstsSourceAndItsChainUpToTheVmr) {
+  Player().Initialize();
+  ASSERT_TRUE(Player().Play("../short.avi"));
+  Machine().AdvanceMs(2999);
+  EXPECT_TRUE(Player().CheckStatus());
+  Machine().AdvanceMs(1);
+  EXPECT_FALSE(Player().CheckStatus()) << "completed";
+  EXPECT_FALSE(Player().IsPlaying());
+  ASSERT_FALSE(Machine().m_kLast.kSeeks.empty());
+  EXPECT_EQ(Machine().m_kLast.kSeeks.back().llCurrent, 0) << "rewound";
+  EXPECT_EQ(Machine().m_kLast.kSeeks.back().uiStopFlags, AM_SEEKING_NoPositioning);
+  EXPECT_EQ(Machine().m_iOutstandingEventParams, 0);
+  const int32_t iObjects = Machine().m_iLiveObjects;
+
+  ASSERT_TRUE(Player().Play("../long.avi"));
+  EXPECT_EQ(Machine().m_kLast.kFilters, (Names{L"DirectSound", L"VMR9", L"SRC00", L"Decoder"}));
+  EXPECT_EQ(Machine().m_kLast.kRendered, L"../long.avi");
+  EXPECT_EQ(Machine().m_iLiveObjects, iObjects) << "the old source and decoder are gone";
+  EXPECT_EQ(Machine().m_iLiveGraphs, 1) << "one graph for both";
+  EXPECT_TRUE(Player().CheckStatus());
+}
+
+TEST_F(VmrPlayerTest, FailuresAreRefusedWithTheirTexts) {
+  EXPECT_FALSE(Player().Stop());
+  EXPECT_EQ(std::string(Player().GetErrorText()).substr(0, 20), "[ERROR in QdVmr.cpp,");
+  EXPECT_NE(std::string(Player().GetErrorText()).find("] No Initialize : COM Error 0x80004005"), std::string::npos);
+  EXPECT_FALSE(Player().Play("../long.avi"));
+  EXPECT_FALSE(Player().CheckStatus());
+
+  Player().Initialize();
+  vtest::WriteFile(m_kDir / "plain.avi", "movie");
+  EXPECT_FALSE(Player().Play("../plain.avi")) << "a file the graph cannot open does not play";
+  EXPECT_FALSE(Player().IsPlaying());
+  EXPECT_NE(std::string(Player().GetErrorText())
+                .find("Could not find a source filter for this file : COM Error 0x80040216, An object or name was "
+                      "not found."),
+            std::string::npos)
+      << Player().GetErrorText();
+  EXPECT_EQ(Machine().m_kLast.uiRuns, 0u);
+
+  Machine().m_bFailRun = true;
+  EXPECT_FALSE(Player().Play("../long.avi"));
+  EXPECT_FALSE(Player().IsPlaying());
+  Machine().m_bFailRun = false;
+  ASSERT_TRUE(Player().Play("../long.avi"));
+}
+
+TEST_F(VmrPlayerTest, WithoutAWindowNothingPlays) {
+  QdVmr kNoWindow(nullptr, 11);
+  ASSERT_TRUE(win32::DestroyWindow(AppWindow()));
+  kNoWindow.Initialize();
+  EXPECT_NE(std::string(kNoWindow.GetErrorText()).find("The window handle is invalid : COM Error 0x80070057"),
+            std::string::npos);
+  EXPECT_FALSE(kNoWindow.Play("../long.avi"));
+  EXPECT_NE(std::string(kNoWindow.GetErrorText()).find("Could not operate without a Window"), std::string::npos);
+}
+
+// The graph is held by the running object table while it is registered: the
+// entry goes with the player, and COM is given back as often as it was
+// taken.
+TEST_F(VmrPlayerTest, ReleaseAllLeavesNoObjectNoTableEntryAndComBalanced) {
+  for (int iRound = 0; iRound < 2; ++iRound) {
+    Player().Initialize();
+    Player().Initialize();
+    EXPECT_EQ(Machine().m_iComInitialized, 1);
+    ASSERT_TRUE(Player().Play("../long.avi"));
+    Player().ReleaseAll();
+    EXPECT_FALSE(Player().IsPlaying());
+    EXPECT_EQ(Machine().m_iLiveGraphs, 0);
+    EXPECT_EQ(Machine().m_iLiveObjects, 0);
+    EXPECT_TRUE(Machine().m_kRunningObjects.empty());
+    EXPECT_EQ(Machine().m_iComInitialized, 0);
+  }
+  Player().Initialize();
+  ASSERT_TRUE(Player().Play("../long.avi"));
+  m_spPlayer.reset();
+  EXPECT_EQ(Machine().m_iLiveGraphs, 0) << "the destructor releases all";
+  EXPECT_TRUE(Machine().m_kRunningObjects.empty());
+}
+
+}  // namespace
