@@ -23,6 +23,8 @@
 #include "engine/system/NiSystemClock.h"
 #include "base/text/TextConvert.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDef.h"
+#include "testing/Fixture.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -214,6 +216,57 @@ TEST_F(SkillSetUseTest, TheIconLayerFillsEmptiesAndUsesTheSets) {
   player.unit.GetMySkill().AddSkill(kSkillA, 0);
   EXPECT_EQ(UIIconAction::IconDoAction(kSetIcon), 0);
   EXPECT_EQ(Sets().GetState(), 31);
+}
+
+// A skill dragged from the skill tree carries the tree's icon group (102);
+// the saved set keeps its definition's type byte (2). The icon layer draws
+// the set icons and slots from the program's port: the row's icon, the tree
+// skill's icon and whether it is learned.
+TEST_F(SkillSetUseTest, ATreeSkillDroppedOnASlotIsSavedWithItsTypeByte) {
+  InstallSkillSet();
+  PlayerOnlyServices kServices(&player.unit);
+  SetUIScriptServices(&kServices);
+  FillTable({{31, 10, 1, 1, 77}});
+  player.unit.Set(2, 1);
+  TreeOfAAndB();
+  Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
+  auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
+  ASSERT_NE(pkCursor, nullptr);
+  XUI::tagIconRecord kTreeSkill;
+  kTreeSkill.group = 102;
+  kTreeSkill.key = kSkillA;
+  pkCursor->SetCarriedIcon(kTreeSkill);
+  lwUIWnd kSlot(Slot(31, 0)->GetControl(L"ICN_SKILL"));
+  EXPECT_TRUE(UIIconDrop::CursorToIcon(kSlot, false));
+  pkCursor->SetCarriedIcon(XUI::tagIconRecord());
+  Run("SkillSetSave()");
+  ASSERT_EQ(Sent().size(), 1u);
+  // Count 1, mark 2, set 31, ten delays of 0, type 2 and nine zeros, skill
+  // 101001 in slot 0, then nine skill numbers and ten check skills of 0.
+  vtest::Bytes kExpected = vtest::HexBytes(
+      "B5 00 01 00 00 00 02 1F 00 00 00 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 00 89 8A 01 00");
+  kExpected.resize(108, 0);
+  EXPECT_EQ(Sent()[0], kExpected);
+
+  IUISkillSetPort& kPort = *FeaturePorts().skillSets;
+  int32_t iIconNo = 0;
+  EXPECT_TRUE(kPort.SkillSetIconNo(31, iIconNo));
+  EXPECT_EQ(iIconNo, 77);
+  EXPECT_FALSE(kPort.SkillSetIconNo(32, iIconNo));
+  const CSkillDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  struct Case {
+    int32_t iSkillNo;
+    bool bFound;
+    bool bLearned;
+  };
+  for (const Case& c : {Case{kSkillA, true, true}, Case{kSkillB, true, false}, Case{103001, false, false}}) {
+    int32_t iResNo = -1;
+    bool bLearned = !c.bLearned;
+    EXPECT_EQ(kPort.TreeSkillIcon(c.iSkillNo, iResNo, bLearned), c.bFound) << c.iSkillNo;
+    if (!c.bFound) continue;
+    EXPECT_EQ(bLearned, c.bLearned) << c.iSkillNo;
+    EXPECT_EQ(iResNo, kDefs.GetDef(c.iSkillNo)->GetResNo()) << c.iSkillNo;
+  }
 }
 
 }  // namespace
