@@ -1,17 +1,27 @@
 // The pet page: a summoned pet's lines by its kind (a riding pet shows no
 // tiredness, a plain pet a full bar and no skill tab), the pet item's time
-// left, the pet panel's unset group, and the page from the item's record
-// refused without an item.
+// left, the pet panel's unset group, the page from the item's record
+// refused without an item, and the covers over a page without a pet or
+// with a pet that is not summoned.
 #include <gtest/gtest.h>
+
+#include <lua.hpp>
 
 #include <memory>
 #include <string>
 
 #include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/charinfo/tests/CharInfoTestSupport.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
 #include "rules/defs/QdClassPetDef.h"
+#include "rules/defs/QdClassPetDefMgr.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/QdItem_PetInfo.h"
 #include "rules/player/QdPet.h"
 #include "rules/time/QdGameClock.h"
 #include "base/memory/TSingleton.h"
@@ -29,10 +39,12 @@ class PetInfoPageTest : public CharInfoTest {
     texts.SetText(122, L"%d d %d h");
     texts.SetText(5013, L"Lv %d");
     for (const int32_t number : {146, 149, 178, 179, 7509}) texts.SetText(number, L"T" + std::to_wstring(number));
-    page_ = Control(Open(L"CharInfo"), L"FRM_PET_INFO");
+    page_ = Control(Open(L"CharInfo", true), L"FRM_PET_INFO");
     petGuid_ = Kt::GUID(std::string("77777777-0000-0000-0000-000000000007"));
   }
   void TearDown() override {
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Clear();
+    QdScripting::Terminate();
     registry.pilots.erase(petGuid_);
     CharInfoTest::TearDown();
   }
@@ -55,6 +67,25 @@ class PetInfoPageTest : public CharInfoTest {
     if (hours != 0) ASSERT_TRUE(item.SetUseTime(1, hours));
     item.SetCreateDate(created_);
     ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
+  }
+
+  XUI::CXUI_Wnd* Cover() const { return Control(page_, L"FRM_NOT_EXIST_PET_COVER"); }
+  // How often the scripts were asked to refresh a pet skill icon, counted
+  // from the start of the script state.
+  static std::string Refreshed() {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_State* L = guard.GetState();
+    lua_getglobal(L, "refreshed");
+    const std::string count = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "nil";
+    lua_pop(L, 1);
+    return count;
+  }
+  static void StartScripts() {
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    ASSERT_TRUE(QdScripting::Init());
+    QdScripting::DoString("refreshed = 0 function UI_RefreshSkillIconPet(icon) refreshed = refreshed + 1 end",
+                          EScriptSource::Literal);
   }
 
   XUI::CXUI_Wnd* page_ = nullptr;
@@ -106,6 +137,93 @@ TEST_F(PetInfoPageTest, APlainPetShowsAFullBarAndNoSkillTab) {
   EXPECT_EQ(Text(page_, L"SFRM_USE_SHADOW"), L"T178");
   EXPECT_FALSE(charinfo::IsRidingPet());
   EXPECT_TRUE(charinfo::FillPetInfoPanel(page_, petGuid_));
+}
+
+// Without a pet item the page is covered with text 146, its ability values
+// are emptied and its eighteen skill icons refreshed; a summoned pet takes
+// the cover away and refreshes the icons again.
+TEST_F(PetInfoPageTest, APageWithoutAPetIsCoveredAndEmptied) {
+  StartScripts();
+  Control(page_, L"FRM_INFO/FRM_INFO_L0/FRM_VALUE")->VSetText(L"12");
+  Control(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE")->VSetText(L"34");
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_TRUE(Cover()->VIsVisible());
+  EXPECT_EQ(Cover()->Text(), L"T146");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_L0/FRM_VALUE"), L"");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE"), L"");
+  EXPECT_EQ(Refreshed(), "18");
+  Summon(1, 0);
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_FALSE(Cover()->VIsVisible());
+  EXPECT_EQ(Refreshed(), "36");
+}
+
+// A pet that is not summoned shows its item's record under the cover
+// saying so (text 149); its ability values are emptied.
+TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {
+  StartScripts();
+  CONT_DEFCLASS_PET classes;
+  classes[tagTBL_KEY<int>(31)] = PetClassRowOf(31, 0, 1, 3);
+  CONT_DEFCLASS_PET_LEVEL levels;
+  levels[PetLevelKeyOf(3, 5)] = PetLevelRowOf(5, 100);
+  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Build(
+      classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
+  QdBase_Item item;
+  item.Guid(petGuid_);
+  item.SetItemNo(3000);
+  item.SetCount(1);
+  item.State(QdBase_Item::kStatePet);
+  QdItem_PetInfo* record = nullptr;
+  ASSERT_TRUE(item.GetExtInfo(record));
+  record->SetName(L"Rex");
+  record->SetClassKey(SClassKey{31, 5});
+  ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
+  Control(page_, L"FRM_INFO/FRM_INFO_L2/FRM_VALUE")->VSetText(L"12");
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_EQ(Text(page_, L"SFRM_NAME_SHADOW"), L"Rex");
+  EXPECT_EQ(Text(page_, L"FRM_LV_TEXT"), L"Lv 5");
+  EXPECT_TRUE(Cover()->VIsVisible()) << "an item without a time limit lasts";
+  EXPECT_EQ(Cover()->Text(), L"T149");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_L2/FRM_VALUE"), L"");
+  EXPECT_EQ(Refreshed(), "36") << "the item's page and the emptied page refresh the icons";
+}
+
+// The cover over a pet that is not summoned: where pets cannot be summoned
+// it says so (text 149); elsewhere it stays while the pet item's time lasts,
+// and an item without a limit lasts.
+TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
+  win32::SYSTEMTIME date{};
+  date.wYear = 2026;
+  date.wMonth = 3;
+  date.wDay = 7;
+  date.wHour = 9;
+  ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
+  struct Case {
+    int32_t ground;
+    uint32_t hours;
+    uint16_t createdDay;
+    bool shown;
+    const wchar_t* text;
+  };
+  // Made on the 7th with 50 hours: left; made on the 1st: over. A ground
+  // with any bit of 8226 (0x2022) takes no summoned pet.
+  const Case cases[] = {{0, 0, 7, true, L""}, {0, 50, 7, true, L""}, {0, 50, 1, false, L""},
+                        {0x0020, 50, 1, true, L"T149"}, {0x0001, 50, 1, false, L""}};
+  for (const Case& c : cases) {
+    services.groundAttr = c.ground;
+    Cover()->VSetText(L"");
+    Cover()->VVisible(!c.shown);
+    QdBase_Item item;
+    item.SetItemNo(3000);
+    item.SetCount(1);
+    if (c.hours != 0) ASSERT_TRUE(item.SetUseTime(1, c.hours));
+    win32::SYSTEMTIME made = date;
+    made.wDay = c.createdDay;
+    item.SetCreateDate(Kt::PackedTime(made));
+    EXPECT_EQ(charinfo::ShowPetCoverForItem(item), Cover());
+    EXPECT_EQ(Cover()->VIsVisible(), c.shown) << c.ground << " " << c.hours << " " << c.createdDay;
+    EXPECT_EQ(Cover()->Text(), c.text) << c.ground << " " << c.hours << " " << c.createdDay;
+  }
 }
 
 TEST_F(PetInfoPageTest, WithoutAPetItemTheItemsPageIsRefused) {
