@@ -69,6 +69,16 @@ class PetInfoPageTest : public CharInfoTest {
     ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
   }
 
+  // The game's clock at 9 o'clock on the 7th of March 2026, the date returned.
+  static win32::SYSTEMTIME StartTheClock() {
+    win32::SYSTEMTIME date{};
+    date.wYear = 2026;
+    date.wMonth = 3;
+    date.wDay = 7;
+    date.wHour = 9;
+    EXPECT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
+    return date;
+  }
   XUI::CXUI_Wnd* Cover() const { return Control(page_, L"FRM_NOT_EXIST_PET_COVER"); }
   // How often the scripts were asked to refresh a pet skill icon, counted
   // from the start of the script state.
@@ -96,12 +106,7 @@ class PetInfoPageTest : public CharInfoTest {
 };
 
 TEST_F(PetInfoPageTest, ARidingPetShowsNoTirednessAndItsTimeLeft) {
-  win32::SYSTEMTIME date{};
-  date.wYear = 2026;
-  date.wMonth = 3;
-  date.wDay = 7;
-  date.wHour = 9;
-  ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
+  win32::SYSTEMTIME date = StartTheClock();
   // 50 hours from half a minute ahead: 2 days and 2 hours, however the
   // clock moves meanwhile.
   date.wSecond = 30;
@@ -192,12 +197,7 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {
 // it says so (text 149); elsewhere it stays while the pet item's time lasts,
 // and an item without a limit lasts.
 TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
-  win32::SYSTEMTIME date{};
-  date.wYear = 2026;
-  date.wMonth = 3;
-  date.wDay = 7;
-  date.wHour = 9;
-  ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
+  win32::SYSTEMTIME date = StartTheClock();
   struct Case {
     int32_t ground;
     uint32_t hours;

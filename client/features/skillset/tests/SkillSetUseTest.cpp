@@ -107,6 +107,25 @@ class SkillSetUseTest : public SkillSetTest {
     return std::string();
   }
   QdSkillSetPlayer& Sets() { return player.actor->GetSkillSetPlayer(); }
+  // Set 31 of ten slots, open to the class, with the icon given, in the
+  // window.
+  void OpenSetWindow(int32_t iIcon) {
+    FillTable({{31, 10, 1, 1, iIcon}});
+    player.unit.Set(2, 1);
+    Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
+  }
+  // The cursor, carrying the icon of the group and skill, let go over the
+  // slot's icon.
+  static bool Drop(int32_t iGroup, int32_t iSkillNo, XUI::CXUI_Wnd* pkSlotIcon) {
+    auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
+    if (pkCursor == nullptr) return false;
+    XUI::tagIconRecord kCarried;
+    kCarried.group = iGroup;
+    kCarried.key = static_cast<uint32_t>(iSkillNo);
+    pkCursor->SetCarriedIcon(kCarried);
+    lwUIWnd kSlot(pkSlotIcon);
+    return UIIconDrop::CursorToIcon(kSlot, false);
+  }
 
   Kt::ManualClock clock;
   nettest::ReportLog chat;
@@ -184,19 +203,11 @@ TEST_F(SkillSetUseTest, TheIconLayerFillsEmptiesAndUsesTheSets) {
   InstallSkillSet();
   PlayerOnlyServices kServices(&player.unit);
   SetUIScriptServices(&kServices);
-  FillTable({{31, 10, 1, 1, 0}});
-  player.unit.Set(2, 1);
   Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA})}});
-  Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
-  auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
-  ASSERT_NE(pkCursor, nullptr);
-  XUI::tagIconRecord kPause;
-  kPause.group = 246;
-  kPause.key = kSkillSetPauseSkill;
-  pkCursor->SetCarriedIcon(kPause);
+  OpenSetWindow(0);
   XUI::CXUI_Wnd* pkSlotIcon = Slot(31, 2)->GetControl(L"ICN_SKILL");
   lwUIWnd kSlot(pkSlotIcon);
-  EXPECT_TRUE(UIIconDrop::CursorToIcon(kSlot, false));
+  EXPECT_TRUE(Drop(246, kSkillSetPauseSkill, pkSlotIcon));
   XUI::tagIconRecord kHeld;
   ASSERT_EQ(pkSlotIcon->GetCustomDataSize(), sizeof kHeld);
   pkSlotIcon->CopyCustomDataTo(&kHeld, sizeof kHeld);
@@ -226,19 +237,10 @@ TEST_F(SkillSetUseTest, ATreeSkillDroppedOnASlotIsSavedWithItsTypeByte) {
   InstallSkillSet();
   PlayerOnlyServices kServices(&player.unit);
   SetUIScriptServices(&kServices);
-  FillTable({{31, 10, 1, 1, 77}});
-  player.unit.Set(2, 1);
   TreeOfAAndB();
-  Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
-  auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
-  ASSERT_NE(pkCursor, nullptr);
-  XUI::tagIconRecord kTreeSkill;
-  kTreeSkill.group = 102;
-  kTreeSkill.key = kSkillA;
-  pkCursor->SetCarriedIcon(kTreeSkill);
-  lwUIWnd kSlot(Slot(31, 0)->GetControl(L"ICN_SKILL"));
-  EXPECT_TRUE(UIIconDrop::CursorToIcon(kSlot, false));
-  pkCursor->SetCarriedIcon(XUI::tagIconRecord());
+  OpenSetWindow(77);
+  EXPECT_TRUE(Drop(102, kSkillA, Slot(31, 0)->GetControl(L"ICN_SKILL")));
+  XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
   Run("SkillSetSave()");
   ASSERT_EQ(Sent().size(), 1u);
   // Count 1, mark 2, set 31, ten delays of 0, type 2 and nine zeros, skill
