@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/charinfo/CharInfoAbilPanel.h"
 #include "client/features/charinfo/CharInfoUnits.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -161,6 +162,12 @@ void ClearPetInfoPage(XUI::CXUI_Wnd* page) {
     }
   }
   RefreshPetSkillIcons(page);
+}
+
+void ResetPetActorView(const Kt::GUID& pet) {
+  QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+  views.DeleteActor("PetActor");
+  views.UpdatePetView("PetActor", pet);
 }
 
 void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {

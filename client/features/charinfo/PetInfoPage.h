@@ -27,6 +27,8 @@ XUI::CXUI_Wnd* ShowNoPetCover(bool show);
 XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item);
 // The page's ability values emptied and its skill icons refreshed.
 void ClearPetInfoPage(XUI::CXUI_Wnd* page);
+// The page's preview "PetActor" made again from the pet's actor.
+void ResetPetActorView(const Kt::GUID& pet);
 void RefreshPetSkillIcons(XUI::CXUI_Wnd* page);
 
 }  // namespace charinfo

@@ -9,9 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/charinfo/tests/CharInfoTestSupport.h"
+#include "client/features/login/IActorViewScene.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -32,6 +35,44 @@
 namespace charinfotest {
 namespace {
 
+// A scene of previews that holds every model and knows one pet actor; it
+// writes down the figures put in and taken out.
+class PetViewScene : public IActorViewScene {
+ public:
+  bool CreateModel(const std::string&, XUI::CXUI_Wnd*, bool) override { return true; }
+  bool HasModel(const std::string&) const override { return true; }
+  bool FindActor(const Kt::GUID& actor, SActorViewSource& out) const override {
+    out.bPet = true;
+    return actor == pet;
+  }
+  bool AddCopy(const std::string& model, const Kt::GUID&, bool isPet) override {
+    calls.push_back("add " + model + (isPet ? " pet" : ""));
+    return true;
+  }
+  bool HasCopy(const std::string&, bool isPet) const override { return isPet; }
+  void RemoveCopy(const std::string& model, bool isPet) override {
+    calls.push_back("remove " + model + (isPet ? " pet" : ""));
+  }
+  void SetZoomLimits(const std::string&, float, float) override {}
+  void SetZoom(const std::string&, float, int32_t, int32_t) override {}
+  void Fit(const std::string&, const SActorViewFit&, bool, float) override {}
+  void Rotate(const std::string&, bool, float) override {}
+  void Draw(const std::string&, XUI::CXUI_Wnd*) override {}
+  void AddToDrawList(const std::string&) override {}
+  void PlayAction(const std::string&, const std::string&) override {}
+  bool CopyEquipment(const std::string&, const Kt::GUID&) override { return false; }
+  bool CopyPetAppearance(const std::string&, const Kt::GUID&) override { return false; }
+  Kt::GUID PlayerActor() const override { return Kt::GUID(); }
+  Kt::GUID PetOfPlayer(const Kt::GUID&) const override { return Kt::GUID(); }
+  void SyncPetColour(const std::string&, const Kt::GUID&) override {}
+  bool PreviewEquip(const std::string&, int32_t, int32_t) override { return false; }
+  bool PreviewItemColor(const std::string&, int32_t, int32_t) override { return false; }
+  void EquipAllItems(const std::string&) override {}
+
+  Kt::GUID pet;
+  std::vector<std::string> calls;
+};
+
 class PetInfoPageTest : public CharInfoTest {
  protected:
   void SetUp() override {
@@ -43,6 +84,11 @@ class PetInfoPageTest : public CharInfoTest {
     petGuid_ = Kt::GUID(std::string("77777777-0000-0000-0000-000000000007"));
   }
   void TearDown() override {
+    QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+    if (views.Scene() == &scene_) {
+      views.DeleteActor("PetActor");
+      views.SetScene(nullptr);
+    }
     Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Clear();
     QdScripting::Terminate();
     registry.pilots.erase(petGuid_);
@@ -98,6 +144,7 @@ class PetInfoPageTest : public CharInfoTest {
                           EScriptSource::Literal);
   }
 
+  PetViewScene scene_;
   XUI::CXUI_Wnd* page_ = nullptr;
   Kt::GUID petGuid_;
   Kt::PackedTime created_;
@@ -224,6 +271,24 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
     EXPECT_EQ(Cover()->VIsVisible(), c.shown) << c.ground << " " << c.hours << " " << c.createdDay;
     EXPECT_EQ(Cover()->Text(), c.text) << c.ground << " " << c.hours << " " << c.createdDay;
   }
+}
+
+// The pet preview is made anew from the pet that came: the figure there
+// was goes first; without the pet's actor nothing is put in.
+TEST_F(PetInfoPageTest, ThePetPreviewIsMadeAgainFromThePet) {
+  PetViewScene& scene = scene_;
+  scene.pet = petGuid_;
+  QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+  views.SetScene(&scene);
+  charinfo::ResetPetActorView(petGuid_);
+  charinfo::ResetPetActorView(petGuid_);
+  EXPECT_EQ(scene.calls, (std::vector<std::string>{"add QdMyActorViewPetActor pet", "remove QdMyActorViewPetActor pet",
+                                                    "add QdMyActorViewPetActor pet"}));
+  EXPECT_TRUE(views.IsRegistered("PetActor"));
+  scene.calls.clear();
+  charinfo::ResetPetActorView(Kt::GUID(std::string("77777777-0000-0000-0000-000000000008")));
+  EXPECT_EQ(scene.calls, std::vector<std::string>{"remove QdMyActorViewPetActor pet"});
+  EXPECT_FALSE(views.IsRegistered("PetActor"));
 }
 
 TEST_F(PetInfoPageTest, WithoutAPetItemTheItemsPageIsRefused) {
