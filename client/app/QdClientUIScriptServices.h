@@ -221,6 +221,13 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool IsJobSkill(int32_t iSkillNo) override;
   bool JobSkillType(int32_t iSkillNo, int32_t& iType) override;
   int32_t JobSkillExperience(int32_t iSkillNo) override;
+  // The unlock entries and their notice, through the functions the job-skill
+  // windows install; without them none.
+  std::vector<UIJobSkillUnlock> JobSkillUnlocks(int32_t iSkillNo) override;
+  bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& kUnlocks) override;
+  using JobSkillUnlockList = std::function<std::vector<UIJobSkillUnlock>(int32_t iSkillNo)>;
+  using JobSkillUnlockNotice = std::function<bool(const std::vector<UIJobSkillUnlock>& kUnlocks)>;
+  static void InstallJobSkillUnlocks(JobSkillUnlockList fnList, JobSkillUnlockNotice fnNotice);
 
   // Item tooltips (QdClientUIScriptServicesToolTips.cpp).
   bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;

@@ -1,8 +1,24 @@
 // The job-skill table and the player's job-skill record as the window
 // scripts read them.
+#include <utility>
+
 #include "client/app/QdClientUIScriptServices.h"
 #include "rules/player/JobSkillExpertness.h"
 #include "rules/player/QdPlayer.h"
+
+namespace {
+
+struct SJobSkillUnlockFunctions {
+  QdClientUIScriptServices::JobSkillUnlockList fnList;
+  QdClientUIScriptServices::JobSkillUnlockNotice fnNotice;
+};
+
+SJobSkillUnlockFunctions& UnlockFunctions() {
+  static SJobSkillUnlockFunctions s_kFunctions;
+  return s_kFunctions;
+}
+
+}  // namespace
 
 bool QdClientUIScriptServices::IsJobSkill(int32_t iSkillNo) { return ::IsJobSkill(iSkillNo); }
 
@@ -15,4 +31,17 @@ bool QdClientUIScriptServices::JobSkillType(int32_t iSkillNo, int32_t& iType) {
 int32_t QdClientUIScriptServices::JobSkillExperience(int32_t iSkillNo) {
   const QdPlayer* pkPlayer = dynamic_cast<QdPlayer*>(PlayerUnit());
   return pkPlayer != nullptr ? pkPlayer->GetJobSkill().GetExpertness(iSkillNo) : 0;
+}
+
+std::vector<UIJobSkillUnlock> QdClientUIScriptServices::JobSkillUnlocks(int32_t iSkillNo) {
+  return UnlockFunctions().fnList ? UnlockFunctions().fnList(iSkillNo) : std::vector<UIJobSkillUnlock>();
+}
+
+bool QdClientUIScriptServices::ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& kUnlocks) {
+  return UnlockFunctions().fnNotice && UnlockFunctions().fnNotice(kUnlocks);
+}
+
+void QdClientUIScriptServices::InstallJobSkillUnlocks(JobSkillUnlockList fnList, JobSkillUnlockNotice fnNotice) {
+  UnlockFunctions().fnList = std::move(fnList);
+  UnlockFunctions().fnNotice = std::move(fnNotice);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the icon layer asks of the skill sets: a skill placed into or taken
 // out of a set slot (and the window's save button enabled), whether a set
-// may be used, a set icon or quick slot used, and the tooltips of set
-// icons.
+// may be used, a set icon or quick slot used, the tooltips of set icons,
+// and what the set icons and slots draw.
 #include <cstdint>
 
 namespace XUI {
@@ -21,4 +21,9 @@ class IUISkillSetPort {
   virtual void UseSkillSet(int32_t setNo) = 0;
   virtual void ShowSkillSetToolTip(int32_t setNo) = 0;
   virtual void ShowBasicSkillSetToolTip(int32_t setNo) = 0;
+  // The icon of the set's table row; false without the row.
+  virtual bool SkillSetIconNo(int32_t setNo, int32_t& iconNo) = 0;
+  // The icon of the skill's family in the skill tree and whether the player
+  // learned it; false without the family's node or its definition.
+  virtual bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) = 0;
 };

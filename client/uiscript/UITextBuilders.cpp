@@ -74,7 +74,8 @@ bool NotifyJobSkillExp(const CUnit*, int32_t skillNo, int32_t newExperience) {
   for (const UIJobSkillUnlock& unlock : services.JobSkillUnlocks(skillNo)) {
     if (unlock.notice && unlock.threshold > old && unlock.threshold <= newExperience) reached.push_back(unlock);
   }
-  return !reached.empty() && services.ShowJobSkillUnlockNotice(reached);
+  // Every change replaces what an earlier one left waiting, reached or not.
+  return services.ShowJobSkillUnlockNotice(reached);
 }
 
 void RefreshCharInfoUI() {

@@ -14,12 +14,14 @@
 
 namespace {
 
-// The open character window's pet page shows the pet of the player's pet slot.
+// The open character window's pet page shows the pet of the player's pet
+// slot, its preview made from the pet that just came.
 void ShowMyPetPage() {
   XUI::CXUI_Wnd* pkCharInfo = XUI::CXUI_Manager::Instance().FindActive(L"CharInfo");
   CUnit* pkPlayer = charinfo::PlayerUnit();
   Kt::GUID kPet;
   if (pkCharInfo == nullptr || pkPlayer == nullptr || pkPlayer->GetInven()->GetPetSlotGuid(kPet) != Kt::S_OK) return;
+  charinfo::ResetPetActorView(kPet);
   charinfo::FillPetInfo(pkCharInfo->GetControl(L"FRM_PET_INFO"), kPet);
 }
 

@@ -5,8 +5,10 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/charinfo/CharInfoAbilPanel.h"
 #include "client/features/charinfo/CharInfoUnits.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIConfigGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdClassPetDef.h"
@@ -20,6 +22,7 @@
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 
@@ -30,6 +33,9 @@ constexpr uint8_t kPlainPet = 0;
 constexpr uint8_t kRidingPet = 2;
 constexpr int32_t kFullTiredness = 100;
 constexpr int64_t kSecondsPerHour = 3600;
+// Grounds where a pet cannot be summoned.
+constexpr int32_t kNoPetSummonGround = 8226;
+constexpr int32_t kPetSkillIcons = 18;
 
 // What the page shows of a pet, from its unit or from its item's record.
 struct SPetFields {
@@ -105,14 +111,78 @@ void FillPanel(XUI::CXUI_Wnd& page) {
   SetCharAbilInfo(page.GetControl(L"FRM_INFO"), group, "L", true);
 }
 
+XUI::CXUI_Wnd* PetCover() {
+  XUI::CXUI_Wnd* charInfo = XUI::CXUI_Manager::Instance().FindActive(L"CharInfo");
+  XUI::CXUI_Wnd* page = charInfo != nullptr ? charInfo->GetControl(L"FRM_PET_INFO") : nullptr;
+  return page != nullptr ? page->GetControl(L"FRM_NOT_EXIST_PET_COVER") : nullptr;
+}
+
+void ShowCover(XUI::CXUI_Wnd& cover, bool show, int32_t textNo) {
+  cover.VVisible(show);
+  cover.VSetText(TTW(textNo));
+}
+
 }  // namespace
+
+XUI::CXUI_Wnd* ShowNoPetCover(bool show) {
+  XUI::CXUI_Wnd* cover = PetCover();
+  if (cover != nullptr) ShowCover(*cover, show, 146);
+  return cover;
+}
+
+XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item) {
+  XUI::CXUI_Wnd* cover = PetCover();
+  if (cover == nullptr) return nullptr;
+  if ((UIScriptServices().GroundAttr() & kNoPetSummonGround) != 0) {
+    ShowCover(*cover, true, 149);
+    return cover;
+  }
+  cover->VVisible(item.GetUseExpireTime() == 0 || item.GetUseTimeLeft() > 0);
+  return cover;
+}
+
+void RefreshPetSkillIcons(XUI::CXUI_Wnd* page) {
+  XUI::CXUI_Wnd* skills = page != nullptr ? page->GetControl(L"FRM_SKILL") : nullptr;
+  if (skills == nullptr) return;
+  for (int32_t i = 0; i < kPetSkillIcons; ++i) {
+    if (XUI::CXUI_Wnd* icon = skills->GetControl(L"ICN_SKILL" + std::to_wstring(i))) {
+      CallScript("UI_RefreshSkillIconPet", lwUIWnd(icon));
+    }
+  }
+}
+
+void ClearPetInfoPage(XUI::CXUI_Wnd* page) {
+  XUI::CXUI_Wnd* info = page != nullptr ? page->GetControl(L"FRM_INFO") : nullptr;
+  if (info != nullptr) {
+    for (int32_t i = 0; i < 4; ++i) {
+      if (XUI::CXUI_Wnd* row = info->GetControl(L"FRM_INFO_L" + std::to_wstring(i))) SetText(*row, L"FRM_VALUE", L"");
+    }
+    for (int32_t i = 0; i < 2; ++i) {
+      if (XUI::CXUI_Wnd* row = info->GetControl(L"FRM_INFO_R" + std::to_wstring(i))) SetText(*row, L"SFRM_VALUE", L"");
+    }
+  }
+  RefreshPetSkillIcons(page);
+}
+
+void ResetPetActorView(const Kt::GUID& pet) {
+  QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+  views.DeleteActor("PetActor");
+  views.UpdatePetView("PetActor", pet);
+}
 
 void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
   if (page == nullptr) return;
   StoreGuid(*page, pet);
+  ShowNoPetCover(false);
   CUnit* unit = FindUnit(pet);
   if (unit == nullptr) {
-    FillPetInfoFromItem(page, pet);
+    QdBase_Item item;
+    if (FillPetInfoFromItem(page, pet) && PlayerPetItem(item)) {
+      if (XUI::CXUI_Wnd* cover = ShowPetCoverForItem(item)) cover->VSetText(TTW(149));
+    } else {
+      ShowNoPetCover(true);
+    }
+    ClearPetInfoPage(page);
     return;
   }
   const auto* petUnit = dynamic_cast<const QdPet*>(unit);
@@ -132,6 +202,7 @@ void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
     if (!skill->GetCheckState()) CallScript("UI_PetInfoTab", lwUIWnd(skill), 0);
   }
   FillPanel(*page);
+  RefreshPetSkillIcons(page);
 }
 
 bool FillPetInfoFromItem(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
@@ -151,6 +222,7 @@ bool FillPetInfoFromItem(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
   fields.level = key.nLv;
   fields.def = &def;
   FillCommonFields(*page, fields);
+  RefreshPetSkillIcons(page);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // item carries.
 #include "base/text/GUID.h"
 
+class QdBase_Item;
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -18,5 +19,16 @@ bool FillPetInfoFromItem(XUI::CXUI_Wnd* page, const Kt::GUID& pet);
 bool FillPetInfoPanel(XUI::CXUI_Wnd* page, const Kt::GUID& pet);
 // The player's pet is in the world as a riding pet.
 bool IsRidingPet();
+// The cover of the open character window's pet page, saying there is no
+// pet; null without the cover.
+XUI::CXUI_Wnd* ShowNoPetCover(bool show);
+// The cover over the page of a pet that is not summoned: shown where pets
+// cannot be summoned, else while the pet item's time lasts.
+XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item);
+// The page's ability values emptied and its skill icons refreshed.
+void ClearPetInfoPage(XUI::CXUI_Wnd* page);
+// The page's preview "PetActor" made again from the pet's actor.
+void ResetPetActorView(const Kt::GUID& pet);
+void RefreshPetSkillIcons(XUI::CXUI_Wnd* page);
 
 }  // namespace charinfo

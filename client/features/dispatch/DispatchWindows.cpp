@@ -62,6 +62,8 @@ bool DispatchWindows::FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& p
   return charinfo::FillPetInfoPanel(control, pet);
 }
 
+void DispatchWindows::ShowNoPetCover(bool show) { charinfo::ShowNoPetCover(show); }
+
 void DispatchWindows::CloseDeathDialogs() { ::CloseDeathDialogs(); }
 
 void DispatchWindows::RefreshInvSafeWnd() { RefreshInvSafeUI(); }

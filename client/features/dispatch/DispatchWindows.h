@@ -24,7 +24,7 @@ class DispatchWindows : public IStateWindowPort {
   void SetPetName(const Kt::GUID&, const std::wstring&) override {}
   // The character window's pet page.
   bool FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) override;
-  void ShowNoPetCover(bool) override {}
+  void ShowNoPetCover(bool show) override;
   // The days the feed added to the pet in the pet slot.
   void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) override;
   void UpdatePetMpInfo(CUnit&, uint16_t, int32_t, int32_t) override {}

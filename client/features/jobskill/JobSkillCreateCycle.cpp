@@ -11,6 +11,9 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdMoveAnimateWnd.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIInventoryViews.h"
+#include "client/uiscript/UIModelView.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -144,6 +147,12 @@ void ShowCreatedItem(XUI::CXUI_Wnd* pkWindow, int32_t iItemNo, int32_t iCount) {
   ShowSlotRate(*pkSlot, 0, 0);
   const POINT3 kCentre = CentreOf(*pkArea, *pkSlot);
   pkSlot->VSetLocation(static_cast<int32_t>(kCentre.x), pkSlot->Location().y, true);
+  // The creation's flash plays over the made item, a failure's too.
+  if (UIModelView* pkEffect = UIScriptServices().FindUIModel("JS3_CREATE_ITEM_EFFECT")) {
+    pkEffect->SetModelVisible("Success", true);
+    pkEffect->StartNIFAnimation("Success");
+    pkEffect->SetEnableUpdate(true);
+  }
 }
 
 }  // namespace
@@ -248,6 +257,8 @@ void OnRecvCreateResult(Kt::Stream& kPacket) {
   const int32_t iItemNo = aiFields[3];
   XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow();
   if (pkWindow == nullptr) return;
+  // The bag's icons show what the creation took and gave.
+  UIInventoryViews::SetReqInvWearableUpdate(true);
   ResetNeedSlots(pkWindow);
   if (iCode != 0) {
     if (const int32_t iText = RefusalText(iCode)) AddWarnDataByTextNo(iText, 1, false);

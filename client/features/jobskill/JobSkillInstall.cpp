@@ -1,8 +1,10 @@
 #include "client/features/jobskill/JobSkillInstall.h"
 
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemScripts.h"
+#include "client/features/jobskill/JobSkillLearn.h"
 #include "client/features/jobskill/JobSkillLearnScripts.h"
 #include "client/features/jobskill/JobSkillViewScripts.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -14,5 +16,6 @@ void InstallJobSkill() {
   AddScriptRegistration(&RegisterJobSkillLearnScript);
   AddScriptRegistration(&RegisterJobSkillNfyScript);
   Ports().Install(EPacketReceiver::JobSkillWindowUpdate, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateHistory(kPacket); });
+  QdClientUIScriptServices::InstallJobSkillUnlocks(&JobSkillUnlocks, &ShowJobSkillUnlockNotice);
   Ports().Install(EPacketReceiver::JobSkillItemResult, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateResult(kPacket); });
 }

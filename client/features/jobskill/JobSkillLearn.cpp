@@ -5,9 +5,11 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdJobSkillSaveIdxQueue.h"
+#include "client/features/jobskill/JobSkillSlots.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/skills/CSkillDef.h"
@@ -104,4 +106,24 @@ int32_t ShowSaveIdxNotify(int32_t iSaveIdx) {
   if (pkText == nullptr || !Kt::TSingleton<CTableDataManager>::Instance().GetDefString(pkBook->GetItemNo(), kName)) return 0;
   pkText->VSetText(Kt::vstring(TTW(799701)).Replace(L"#ITEM_NAME#", kName).str());
   return 0;
+}
+
+std::vector<UIJobSkillUnlock> JobSkillUnlocks(int32_t iSkillNo) {
+  std::vector<UIJobSkillUnlock> kUnlocks;
+  if (JobSkillPlayerUnit() == nullptr) return kUnlocks;
+  for (const auto& [iSaveIdx, kEntry] : Kt::TSingleton<CTableDataManager>::Instance().Table<186>()) {
+    const JobSkillNeed& kFirst = kEntry.need[0];
+    if (kFirst.jobSkillNo != iSkillNo || kFirst.expertness <= 0) continue;
+    kUnlocks.push_back({kFirst.expertness, kEntry.usable != 0, iSaveIdx});
+  }
+  return kUnlocks;
+}
+
+void ClearNotifySaveIdx() { NotifyQueue().Clear(); }
+
+bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& kReached) {
+  ClearNotifySaveIdx();
+  if (kReached.empty()) return false;
+  for (const UIJobSkillUnlock& kUnlock : kReached) NotifyQueue().Push(kUnlock.saveIndex);
+  return ShowNextNotifySaveIdx();
 }

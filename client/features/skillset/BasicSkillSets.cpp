@@ -38,15 +38,10 @@ bool WalkTestedSkills(const SSkillSet& kSet, Visit visit) {
   return false;
 }
 
-const CSkillDef* TreeSkillDef(int32_t iSkillNo) {
-  const QdSkillTree::stTreeNode* pkNode = SkillSetKeyNode(iSkillNo);
-  return pkNode != nullptr ? pkNode->m_pkSkillDef : nullptr;
-}
-
 // The tree node's definition; without a node, the skill's own one when the
 // tree has a node for the key of its name text number.
 const CSkillDef* ResolveSetSkillDef(int32_t iSkillNo) {
-  if (SkillSetKeyNode(iSkillNo) != nullptr) return TreeSkillDef(iSkillNo);
+  if (SkillSetKeyNode(iSkillNo) != nullptr) return SkillSetTreeDef(iSkillNo);
   const CSkillDef* pkOwn = SkillSetOwnDef(iSkillNo);
   return pkOwn != nullptr && SkillSetNameNode(*pkOwn) != nullptr ? pkOwn : nullptr;
 }
@@ -90,7 +85,7 @@ bool SetBasicSkillSet(int32_t iSetNo, int32_t iSkillNo, int32_t iCheckSkillNo, i
     kSet.iSkillNo[iSlot] = iSkillNo;
     kSet.iCheckSkillNo[iSlot] = iCheckSkillNo;
     kSet.byDelay[iSlot] = j == 0 ? SkillSetDelayByte(iDelay) : 0;
-    if (const CSkillDef* pkDef = TreeSkillDef(iSkillNo)) kSet.bySkillType[iSlot] = pkDef->GetType();
+    if (const CSkillDef* pkDef = SkillSetTreeDef(iSkillNo)) kSet.bySkillType[iSlot] = pkDef->GetType();
   }
   kSets[bySetNo] = kSet;
   pkActor->GetSkillSetPlayer().SetPendingSkillSets(kSets);

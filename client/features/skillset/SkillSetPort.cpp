@@ -1,8 +1,10 @@
 #include "client/features/skillset/SkillSetPort.h"
 
 #include "client/features/skillset/BasicSkillSets.h"
+#include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/features/skillset/SkillSetUse.h"
 #include "client/features/skillset/SkillSetWindow.h"
+#include "rules/skills/CSkillDef.h"
 
 void SkillSetPort::SetSkillSetNextDelay(XUI::CXUI_Wnd* slotIcon, int32_t skillNo) {
   ::SetSkillSetNextDelay(slotIcon, skillNo);
@@ -17,3 +19,13 @@ void SkillSetPort::UseSkillSet(int32_t setNo) { ::UseSkillSet(setNo); }
 void SkillSetPort::ShowSkillSetToolTip(int32_t setNo) { ::ShowSkillSetToolTip(setNo); }
 
 void SkillSetPort::ShowBasicSkillSetToolTip(int32_t setNo) { ::ShowBasicSkillSetToolTip(setNo); }
+
+bool SkillSetPort::SkillSetIconNo(int32_t setNo, int32_t& iconNo) { return ::SkillSetIconNo(setNo, iconNo); }
+
+bool SkillSetPort::TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) {
+  const QdSkillTree::stTreeNode* node = SkillSetKeyNode(skillNo);
+  if (node == nullptr || node->m_pkSkillDef == nullptr) return false;
+  resourceNo = node->m_pkSkillDef->GetResNo();
+  learned = node->m_bLearned;
+  return true;
+}

@@ -10,4 +10,6 @@ class SkillSetPort : public IUISkillSetPort {
   void UseSkillSet(int32_t setNo) override;
   void ShowSkillSetToolTip(int32_t setNo) override;
   void ShowBasicSkillSetToolTip(int32_t setNo) override;
+  bool SkillSetIconNo(int32_t setNo, int32_t& iconNo) override;
+  bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) override;
 };

@@ -6,6 +6,11 @@
 
 QdSkillTree::stTreeNode* SkillSetKeyNode(int32_t iSkillNo) { return g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(iSkillNo)); }
 
+const CSkillDef* SkillSetTreeDef(int32_t iSkillNo) {
+  const QdSkillTree::stTreeNode* pkNode = SkillSetKeyNode(iSkillNo);
+  return pkNode != nullptr ? pkNode->m_pkSkillDef : nullptr;
+}
+
 const CSkillDef* SkillSetOwnDef(int32_t iSkillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
 }

@@ -9,6 +9,8 @@
 class CSkillDef;
 
 QdSkillTree::stTreeNode* SkillSetKeyNode(int32_t iSkillNo);
+// The definition of the key node, or null.
+const CSkillDef* SkillSetTreeDef(int32_t iSkillNo);
 // The skill's own definition, or null.
 const CSkillDef* SkillSetOwnDef(int32_t iSkillNo);
 QdSkillTree::stTreeNode* SkillSetNameNode(const CSkillDef& kDef);

@@ -12,9 +12,11 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/skillset/SkillSetPlayer.h"
+#include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/script/InterfaceText.h"
 #include "platform/crt/Format.h"
 #include "platform/crt/Integer.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/skills/GetClassLevel.h"
 #include "rules/skills/QdMySkill.h"
 #include "rules/tables/CTableDataManager.h"
@@ -36,6 +38,7 @@ constexpr uint8_t kOpenByClassGrade = 1;
 constexpr uint8_t kOpenByExtraSet = 2;
 constexpr uint8_t kOpenBelowLevel = 3;
 constexpr int32_t kSetIconGroup = 248;
+constexpr int32_t kTreeSkillGroup = 102;
 constexpr int32_t kSkillSetCloseBox = 56;
 
 const CONT_DEF_SKILL_SET& SkillSetTable() { return Kt::TSingleton<CTableDataManager>::Instance().Table<27>(); }
@@ -132,6 +135,15 @@ void FillSkillSetItem(XUI::CXUI_Wnd* pkItem, const tagTblDefTable027& kRow, bool
                       RowSlotCount(kRow));
 }
 
+// A skill dragged from the skill tree carries the tree's icon group; the set
+// keeps the type byte of its definition, as the basic sets do.
+uint8_t SlotSkillType(const XUI::tagIconRecord& kIcon) {
+  if (kIcon.group == kTreeSkillGroup) {
+    if (const CSkillDef* pkDef = SkillSetTreeDef(static_cast<int32_t>(kIcon.key))) return pkDef->GetType();
+  }
+  return static_cast<uint8_t>(kIcon.group & 0xFF);
+}
+
 // The set the item's slots describe; empty when no slot holds anything.
 SSkillSet ReadSkillSetItem(const XUI::CXUI_Wnd* pkItem, const tagTblDefTable027& kRow) {
   SSkillSet kSet;
@@ -144,13 +156,20 @@ SSkillSet ReadSkillSetItem(const XUI::CXUI_Wnd* pkItem, const tagTblDefTable027&
     // The delay's buttons hold it between its minimum and what a byte keeps.
     kSet.byDelay[i] = SkillSetDelayByte(StoredDelay(kSlot.pkTime));
     const XUI::tagIconRecord kIcon = StoredIconRecord(kSlot.pkIcon);
-    kSet.bySkillType[i] = static_cast<uint8_t>(kIcon.group & 0xFF);
+    kSet.bySkillType[i] = SlotSkillType(kIcon);
     kSet.iSkillNo[i] = static_cast<int32_t>(kIcon.key);
   }
   return kSet;
 }
 
 }  // namespace
+
+bool SkillSetIconNo(int32_t iSetNo, int32_t& iIconNo) {
+  const tagTblDefTable027* pkRow = FindSkillSetRow(iSetNo);
+  if (pkRow == nullptr) return false;
+  iIconNo = pkRow->m4;
+  return true;
+}
 
 void GetOpenSkillSetList(const CUnit& kUnit, std::vector<int32_t>& kOpen) {
   const int32_t iLevel = kUnit.GetAbil(kAbilSkillSetLevel);

@@ -18,6 +18,8 @@ constexpr int32_t kSkillSetPauseSkill = 100001001;
 constexpr int32_t kSkillSetSlots = 10;
 constexpr uint16_t PT_C_M_REQ_SAVE_SKILLSET = 181;
 
+// The icon of the set's table row; false without the row.
+bool SkillSetIconNo(int32_t iSetNo, int32_t& iIconNo);
 // The numbers of the sets open to the unit, appended in the order they open.
 void GetOpenSkillSetList(const CUnit& kUnit, std::vector<int32_t>& kOpen);
 void SkillSetInit(XUI::CXUI_Wnd* pkWindow);

@@ -8,6 +8,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIItemUseGlobals.h"
@@ -15,10 +16,13 @@
 #include "client/uiscript/icon/UICantEquipMark.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
+#include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkillDef.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Button.h"
@@ -34,7 +38,15 @@ constexpr int32_t kBagViewGroup = 200;
 constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kKeyBinding = 151;
+constexpr int32_t kTreeSkillGroup = 102;
+constexpr int32_t kEffectGroup = 104;
+constexpr int32_t kPetSkillGroup = 198;
+constexpr int32_t kBasicSetGroup = 245;
 constexpr int32_t kFixedSkillGroup = 246;
+constexpr int32_t kSetSlotGroup = 247;
+constexpr int32_t kSetGroup = 248;
+constexpr uint16_t kAbilEffectIcon = 50001;
+constexpr uint16_t kEffectIconSize = 32;
 constexpr int32_t kSystemInventoryGroup = 226;
 constexpr int32_t kFixedSkill = 100001001;
 constexpr int32_t kCursorOffset = -24;
@@ -61,6 +73,59 @@ int32_t CountWord(const XUI::tagIconRecord& record) {
 void SkillIcon(const XUI::CXUI_Wnd& window, int32_t skillNo, const POINT2& at) {
   const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
   if (skill != nullptr) UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, window.GrayScale());
+}
+
+// A buff's effect: its definition's icon, smaller than a skill's; no effect
+// leaves the slot without its time text too.
+void EffectIcon(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at) {
+  const auto effectNo = static_cast<int32_t>(key);
+  if (effectNo < 1) {
+    window.VSetText(std::wstring());
+    return;
+  }
+  const CEffectDef* effect = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(effectNo);
+  const int32_t resourceNo = effect != nullptr ? effect->GetAbil(kAbilEffectIcon) : 0;
+  if (resourceNo > 0) UIIconLayers::Icon(resourceNo, at, kEffectIconSize, kEffectIconSize, window.GrayScale());
+}
+
+// A set icon is gray while the set may not be used, else as the window is.
+bool SetIconGray(const XUI::CXUI_Wnd& window, IUISkillSetPort& sets, uint32_t setNo) {
+  return !sets.CheckUseSkillSetNo(static_cast<int32_t>(setNo), true) || window.GrayScale();
+}
+
+void SetIcon(const XUI::CXUI_Wnd& window, int32_t group, uint32_t setNo, const POINT2& at) {
+  IUISkillSetPort* sets = FeaturePorts().skillSets;
+  if (sets == nullptr) return;
+  int32_t iconNo = static_cast<int32_t>(setNo);
+  if (group == kSetGroup && !sets->SkillSetIconNo(static_cast<int32_t>(setNo), iconNo)) return;
+  UIIconLayers::Icon(iconNo, at, kIconSize, kIconSize, SetIconGray(window, *sets, setNo));
+}
+
+// A skill of the tree: gray until the player learned it.
+void TreeSkillIcon(int32_t skillNo, const POINT2& at) {
+  IUISkillSetPort* sets = FeaturePorts().skillSets;
+  int32_t resourceNo = 0;
+  bool learned = false;
+  if (sets != nullptr && sets->TreeSkillIcon(skillNo, resourceNo, learned))
+    UIIconLayers::Icon(resourceNo, at, kIconSize, kIconSize, !learned);
+}
+
+// A set slot holds the record of the icon dropped on it, or, filled from a
+// stored set, a record whose group is the skill's type byte: those are the
+// tree's skills too.
+void SetSlotIcon(const XUI::CXUI_Wnd& window, const POINT2& at) {
+  XUI::tagIconRecord held;
+  if (window.GetCustomDataSize() != sizeof held || !window.CopyCustomDataTo(&held, sizeof held)) return;
+  const auto skillNo = static_cast<int32_t>(held.key);
+  switch (held.group) {
+    case kPetSkillGroup:
+    case kFixedSkillGroup:
+      SkillIcon(window, skillNo, at);
+      return;
+    default:
+      TreeSkillIcon(skillNo, at);
+      return;
+  }
 }
 
 void ResourceAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {
@@ -209,8 +274,18 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
     case 230: case 251: case 254:
       ValueIcon(window, record, countText, at);
       return;
+    case kEffectGroup:
+      EffectIcon(window, key, at);
+      return;
+    case kBasicSetGroup:
+    case kSetGroup:
+      SetIcon(window, group, key, at);
+      return;
     case kFixedSkillGroup:
       SkillIcon(window, kFixedSkill, at);
+      return;
+    case kSetSlotGroup:
+      SetSlotIcon(window, at);
       return;
     default:
       return;

@@ -379,7 +379,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::vector<UIJobSkillUnlock> JobSkillUnlocks(int32_t) override { return unlocks; }
   bool ShowJobSkillUnlockNotice(const std::vector<UIJobSkillUnlock>& shown) override {
     unlockNotices.push_back(shown);
-    return true;
+    return !shown.empty();
   }
 
   std::wstring NextTypingHistory(bool older) override {

@@ -4,10 +4,12 @@
 // next slot's delay to three tenths of a second and enables the save; the
 // third slot's up button gives it a tenth. The save sends every filled set
 // (181); the server answers it as saved (182)
-// and blesses the player (13100), whose buff list shows the blessing's
-// minute and counts it down.
+// and blesses the player (13100), whose buff list shows the blessing's icon
+// and minute and counts it down. The slot shows the pause it holds, and the
+// saved set's icon is in colour while the locked set's is gray.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,26 @@ TEST(SkillSetEndToEndTest, ThePauseDraggedIntoASetIsSavedAndTheBlessingCountsDow
     }
   }
   EXPECT_GT(red, 12) << "the blessing's time";
+  // The pause in set 1's first slot, whose icon lies at (310, 478): its
+  // bars 322 to 327 and 332 to 337 across, 488 to 507 down, the slate
+  // between them.
+  for (const uint32_t column : {324u, 335u}) {
+    EXPECT_TRUE(NearColour(picture.At(column, 498), 235, 235, 240)) << column << ": " << std::hex << picture.At(column, 498);
+  }
+  EXPECT_TRUE(NearColour(picture.At(330, 498), 80, 95, 120)) << std::hex << picture.At(330, 498);
+  // The set icons (the pause's picture) at (260, 476) and, for the locked
+  // set 2, 60 lower: set 1's slate in colour now that it holds a set, set
+  // 2's gray (its channels within a few levels of each other).
+  EXPECT_TRUE(NearColour(picture.At(264, 480), 80, 95, 120)) << std::hex << picture.At(264, 480);
+  const uint32_t locked = picture.At(264, 540);
+  const int lockedRed = static_cast<int>((locked >> 16) & 0xFF), lockedBlue = static_cast<int>(locked & 0xFF);
+  EXPECT_LE(std::abs(lockedBlue - lockedRed), 10) << std::hex << locked;
+  EXPECT_GT(lockedRed, 40) << std::hex << locked;
+  // The blessing's icon, 32 x 32 at the buff list's first place (420, 8),
+  // its 40 x 40 picture scaled by 4/5: the pale gold centre (picture 20, 20)
+  // at (436, 24), the deep blue ground (picture 3, 3) at (423, 11).
+  EXPECT_TRUE(NearColour(picture.At(436, 24), 250, 230, 120)) << std::hex << picture.At(436, 24);
+  EXPECT_TRUE(NearColour(picture.At(423, 11), 30, 50, 140)) << std::hex << picture.At(423, 11);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ std::string CharacterPage() {
          "</FORM></FORM>";
 }
 
-// The pet page with its lines, its tiredness bar and one ability panel.
+// The pet page with its lines, its tiredness bar, one ability panel, its
+// skill icons and its no-pet cover.
 std::string PetPage() {
   return R"(<FORM ID="FRM_PET_INFO" W="300" H="300"><IMG ID="IMG_BALLOON" W="10" H="10"/>
     <BUTTON ID="BTN_COLOR_CHANGE" W="10" H="10"/><FORM ID="FRM_TIRED_TEXT" W="40" H="10"/>
@@ -47,7 +48,9 @@ std::string PetPage() {
     <FORM ID="FRM_LV_TEXT" W="40" H="10"/><FORM ID="SFRM_TYPE_SHADOW" W="40" H="10"/>
     <FORM ID="FRM_INFO" W="200" H="100"><FORM ID="FRM_INFO_TYPE_L" W="60" H="14"/>)" +
          Numbered(R"(<FORM ID="FRM_INFO_L#" W="60" H="10"><FORM ID="FRM_VALUE" W="20" H="10"/></FORM>)", 5) +
-         "</FORM></FORM>";
+         Numbered(R"(<FORM ID="FRM_INFO_R#" W="60" H="10"><FORM ID="SFRM_VALUE" W="20" H="10"/></FORM>)", 2) +
+         R"(</FORM><FORM ID="FRM_SKILL" W="200" H="100">)" + Numbered(R"(<ICON ID="ICN_SKILL#" W="10" H="10"/>)", 18) +
+         R"(</FORM><FORM ID="FRM_NOT_EXIST_PET_COVER" W="300" H="300"/></FORM>)";
 }
 
 std::string Layout() {

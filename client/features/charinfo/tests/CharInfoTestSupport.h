@@ -76,9 +76,11 @@ class Services : public QdUIScriptServices {
  public:
   UIOptionAccess* Options() override { return &options; }
   void AddWarnData(const std::wstring& text, int32_t, int32_t) override { warnings.push_back(text); }
+  int32_t GroundAttr() override { return groundAttr; }
 
   charinfotest::Options options;
   std::vector<std::wstring> warnings;
+  int32_t groundAttr = 0;
 };
 
 class CharInfoTest : public ::testing::Test {

@@ -1,17 +1,30 @@
 // The pet page: a summoned pet's lines by its kind (a riding pet shows no
 // tiredness, a plain pet a full bar and no skill tab), the pet item's time
-// left, the pet panel's unset group, and the page from the item's record
-// refused without an item.
+// left, the pet panel's unset group, the page from the item's record
+// refused without an item, and the covers over a page without a pet or
+// with a pet that is not summoned.
 #include <gtest/gtest.h>
+
+#include <lua.hpp>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/charinfo/tests/CharInfoTestSupport.h"
+#include "client/features/login/IActorViewScene.h"
+#include "client/features/login/QdMyActorViewMgr.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
 #include "rules/defs/QdClassPetDef.h"
+#include "rules/defs/QdClassPetDefMgr.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/QdItem_PetInfo.h"
 #include "rules/player/QdPet.h"
 #include "rules/time/QdGameClock.h"
 #include "base/memory/TSingleton.h"
@@ -22,6 +35,44 @@
 namespace charinfotest {
 namespace {
 
+// A scene of previews that holds every model and knows one pet actor; it
+// writes down the figures put in and taken out.
+class PetViewScene : public IActorViewScene {
+ public:
+  bool CreateModel(const std::string&, XUI::CXUI_Wnd*, bool) override { return true; }
+  bool HasModel(const std::string&) const override { return true; }
+  bool FindActor(const Kt::GUID& actor, SActorViewSource& out) const override {
+    out.bPet = true;
+    return actor == pet;
+  }
+  bool AddCopy(const std::string& model, const Kt::GUID&, bool isPet) override {
+    calls.push_back("add " + model + (isPet ? " pet" : ""));
+    return true;
+  }
+  bool HasCopy(const std::string&, bool isPet) const override { return isPet; }
+  void RemoveCopy(const std::string& model, bool isPet) override {
+    calls.push_back("remove " + model + (isPet ? " pet" : ""));
+  }
+  void SetZoomLimits(const std::string&, float, float) override {}
+  void SetZoom(const std::string&, float, int32_t, int32_t) override {}
+  void Fit(const std::string&, const SActorViewFit&, bool, float) override {}
+  void Rotate(const std::string&, bool, float) override {}
+  void Draw(const std::string&, XUI::CXUI_Wnd*) override {}
+  void AddToDrawList(const std::string&) override {}
+  void PlayAction(const std::string&, const std::string&) override {}
+  bool CopyEquipment(const std::string&, const Kt::GUID&) override { return false; }
+  bool CopyPetAppearance(const std::string&, const Kt::GUID&) override { return false; }
+  Kt::GUID PlayerActor() const override { return Kt::GUID(); }
+  Kt::GUID PetOfPlayer(const Kt::GUID&) const override { return Kt::GUID(); }
+  void SyncPetColour(const std::string&, const Kt::GUID&) override {}
+  bool PreviewEquip(const std::string&, int32_t, int32_t) override { return false; }
+  bool PreviewItemColor(const std::string&, int32_t, int32_t) override { return false; }
+  void EquipAllItems(const std::string&) override {}
+
+  Kt::GUID pet;
+  std::vector<std::string> calls;
+};
+
 class PetInfoPageTest : public CharInfoTest {
  protected:
   void SetUp() override {
@@ -29,10 +80,17 @@ class PetInfoPageTest : public CharInfoTest {
     texts.SetText(122, L"%d d %d h");
     texts.SetText(5013, L"Lv %d");
     for (const int32_t number : {146, 149, 178, 179, 7509}) texts.SetText(number, L"T" + std::to_wstring(number));
-    page_ = Control(Open(L"CharInfo"), L"FRM_PET_INFO");
+    page_ = Control(Open(L"CharInfo", true), L"FRM_PET_INFO");
     petGuid_ = Kt::GUID(std::string("77777777-0000-0000-0000-000000000007"));
   }
   void TearDown() override {
+    QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+    if (views.Scene() == &scene_) {
+      views.DeleteActor("PetActor");
+      views.SetScene(nullptr);
+    }
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Clear();
+    QdScripting::Terminate();
     registry.pilots.erase(petGuid_);
     CharInfoTest::TearDown();
   }
@@ -57,6 +115,36 @@ class PetInfoPageTest : public CharInfoTest {
     ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
   }
 
+  // The game's clock at 9 o'clock on the 7th of March 2026, the date returned.
+  static win32::SYSTEMTIME StartTheClock() {
+    win32::SYSTEMTIME date{};
+    date.wYear = 2026;
+    date.wMonth = 3;
+    date.wDay = 7;
+    date.wHour = 9;
+    EXPECT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
+    return date;
+  }
+  XUI::CXUI_Wnd* Cover() const { return Control(page_, L"FRM_NOT_EXIST_PET_COVER"); }
+  // How often the scripts were asked to refresh a pet skill icon, counted
+  // from the start of the script state.
+  static std::string Refreshed() {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_State* L = guard.GetState();
+    lua_getglobal(L, "refreshed");
+    const std::string count = lua_tostring(L, -1) != nullptr ? lua_tostring(L, -1) : "nil";
+    lua_pop(L, 1);
+    return count;
+  }
+  static void StartScripts() {
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    ASSERT_TRUE(QdScripting::Init());
+    QdScripting::DoString("refreshed = 0 function UI_RefreshSkillIconPet(icon) refreshed = refreshed + 1 end",
+                          EScriptSource::Literal);
+  }
+
+  PetViewScene scene_;
   XUI::CXUI_Wnd* page_ = nullptr;
   Kt::GUID petGuid_;
   Kt::PackedTime created_;
@@ -65,12 +153,7 @@ class PetInfoPageTest : public CharInfoTest {
 };
 
 TEST_F(PetInfoPageTest, ARidingPetShowsNoTirednessAndItsTimeLeft) {
-  win32::SYSTEMTIME date{};
-  date.wYear = 2026;
-  date.wMonth = 3;
-  date.wDay = 7;
-  date.wHour = 9;
-  ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
+  win32::SYSTEMTIME date = StartTheClock();
   // 50 hours from half a minute ahead: 2 days and 2 hours, however the
   // clock moves meanwhile.
   date.wSecond = 30;
@@ -106,6 +189,106 @@ TEST_F(PetInfoPageTest, APlainPetShowsAFullBarAndNoSkillTab) {
   EXPECT_EQ(Text(page_, L"SFRM_USE_SHADOW"), L"T178");
   EXPECT_FALSE(charinfo::IsRidingPet());
   EXPECT_TRUE(charinfo::FillPetInfoPanel(page_, petGuid_));
+}
+
+// Without a pet item the page is covered with text 146, its ability values
+// are emptied and its eighteen skill icons refreshed; a summoned pet takes
+// the cover away and refreshes the icons again.
+TEST_F(PetInfoPageTest, APageWithoutAPetIsCoveredAndEmptied) {
+  StartScripts();
+  Control(page_, L"FRM_INFO/FRM_INFO_L0/FRM_VALUE")->VSetText(L"12");
+  Control(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE")->VSetText(L"34");
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_TRUE(Cover()->VIsVisible());
+  EXPECT_EQ(Cover()->Text(), L"T146");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_L0/FRM_VALUE"), L"");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE"), L"");
+  EXPECT_EQ(Refreshed(), "18");
+  Summon(1, 0);
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_FALSE(Cover()->VIsVisible());
+  EXPECT_EQ(Refreshed(), "36");
+}
+
+// A pet that is not summoned shows its item's record under the cover
+// saying so (text 149); its ability values are emptied.
+TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {
+  StartScripts();
+  CONT_DEFCLASS_PET classes;
+  classes[tagTBL_KEY<int>(31)] = PetClassRowOf(31, 0, 1, 3);
+  CONT_DEFCLASS_PET_LEVEL levels;
+  levels[PetLevelKeyOf(3, 5)] = PetLevelRowOf(5, 100);
+  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Build(
+      classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
+  QdBase_Item item;
+  item.Guid(petGuid_);
+  item.SetItemNo(3000);
+  item.SetCount(1);
+  item.State(QdBase_Item::kStatePet);
+  QdItem_PetInfo* record = nullptr;
+  ASSERT_TRUE(item.GetExtInfo(record));
+  record->SetName(L"Rex");
+  record->SetClassKey(SClassKey{31, 5});
+  ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
+  Control(page_, L"FRM_INFO/FRM_INFO_L2/FRM_VALUE")->VSetText(L"12");
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_EQ(Text(page_, L"SFRM_NAME_SHADOW"), L"Rex");
+  EXPECT_EQ(Text(page_, L"FRM_LV_TEXT"), L"Lv 5");
+  EXPECT_TRUE(Cover()->VIsVisible()) << "an item without a time limit lasts";
+  EXPECT_EQ(Cover()->Text(), L"T149");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_L2/FRM_VALUE"), L"");
+  EXPECT_EQ(Refreshed(), "36") << "the item's page and the emptied page refresh the icons";
+}
+
+// The cover over a pet that is not summoned: where pets cannot be summoned
+// it says so (text 149); elsewhere it stays while the pet item's time lasts,
+// and an item without a limit lasts.
+TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
+  win32::SYSTEMTIME date = StartTheClock();
+  struct Case {
+    int32_t ground;
+    uint32_t hours;
+    uint16_t createdDay;
+    bool shown;
+    const wchar_t* text;
+  };
+  // Made on the 7th with 50 hours: left; made on the 1st: over. A ground
+  // with any bit of 8226 (0x2022) takes no summoned pet.
+  const Case cases[] = {{0, 0, 7, true, L""}, {0, 50, 7, true, L""}, {0, 50, 1, false, L""},
+                        {0x0020, 50, 1, true, L"T149"}, {0x0001, 50, 1, false, L""}};
+  for (const Case& c : cases) {
+    services.groundAttr = c.ground;
+    Cover()->VSetText(L"");
+    Cover()->VVisible(!c.shown);
+    QdBase_Item item;
+    item.SetItemNo(3000);
+    item.SetCount(1);
+    if (c.hours != 0) ASSERT_TRUE(item.SetUseTime(1, c.hours));
+    win32::SYSTEMTIME made = date;
+    made.wDay = c.createdDay;
+    item.SetCreateDate(Kt::PackedTime(made));
+    EXPECT_EQ(charinfo::ShowPetCoverForItem(item), Cover());
+    EXPECT_EQ(Cover()->VIsVisible(), c.shown) << c.ground << " " << c.hours << " " << c.createdDay;
+    EXPECT_EQ(Cover()->Text(), c.text) << c.ground << " " << c.hours << " " << c.createdDay;
+  }
+}
+
+// The pet preview is made anew from the pet that came: the figure there
+// was goes first; without the pet's actor nothing is put in.
+TEST_F(PetInfoPageTest, ThePetPreviewIsMadeAgainFromThePet) {
+  PetViewScene& scene = scene_;
+  scene.pet = petGuid_;
+  QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
+  views.SetScene(&scene);
+  charinfo::ResetPetActorView(petGuid_);
+  charinfo::ResetPetActorView(petGuid_);
+  EXPECT_EQ(scene.calls, (std::vector<std::string>{"add QdMyActorViewPetActor pet", "remove QdMyActorViewPetActor pet",
+                                                    "add QdMyActorViewPetActor pet"}));
+  EXPECT_TRUE(views.IsRegistered("PetActor"));
+  scene.calls.clear();
+  charinfo::ResetPetActorView(Kt::GUID(std::string("77777777-0000-0000-0000-000000000008")));
+  EXPECT_EQ(scene.calls, std::vector<std::string>{"remove QdMyActorViewPetActor pet"});
+  EXPECT_FALSE(views.IsRegistered("PetActor"));
 }
 
 TEST_F(PetInfoPageTest, WithoutAPetItemTheItemsPageIsRefused) {

@@ -7,6 +7,7 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/enhance/common/tests/ModelViewRecorder.h"
 #include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillInstall.h"
@@ -16,6 +17,8 @@
 #include "client/net/tests/ReportLog.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/ui/QdMoveAnimateWnd.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIInventoryViews.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -55,6 +58,7 @@ class JobSkillCreateCycleTest : public jobskilltest::JobSkillTest {
   }
   void TearDown() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
+    UIInventoryViews::SetReqInvWearableUpdate(false);
     Ports().report = nullptr;
     g_kNetwork.SetFlags(savedFlags);
     QdClientNetwork::SetSender(nullptr);
@@ -138,6 +142,7 @@ TEST_F(JobSkillCreateCycleTest, ARefusalWarnsAndSelectsTheEntryAnew) {
   report.log.clear();
   Result("AF 4C 00 80 00 00 00 00 1F 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(report.log, std::vector<std::string>{"warn t1501"});
+  EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate()) << "a refusal too has the bag's icons drawn anew";
   EXPECT_FALSE(g_bJS3Busy);
   EXPECT_EQ(JS3RecipeNo(), 900);
   CONT_JS_SOURCE_ITEM kSources;
@@ -146,12 +151,25 @@ TEST_F(JobSkillCreateCycleTest, ARefusalWarnsAndSelectsTheEntryAnew) {
   report.log.clear();
   Result("01 00 00 00 00 00 00 00 1F 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_TRUE(report.log.empty()) << "a code without a warning only reselects";
+  UIInventoryViews::SetReqInvWearableUpdate(false);
   Result("AF 4C 00 80 00 00 00 00 1F 00 00 00 00 00 00");
   EXPECT_TRUE(report.log.empty()) << "a short answer is dropped";
+  EXPECT_FALSE(UIInventoryViews::GetReqInvWearableUpdate());
 }
+
+// The window layer's services with the creation's effect view only.
+class EffectViewServices : public QdUIScriptServices {
+ public:
+  UIModelView* FindUIModel(const std::string& kName) override {
+    return kName == "JS3_CREATE_ITEM_EFFECT" ? &effect : nullptr;
+  }
+  enhancetest::RecordingView effect;
+};
 
 TEST_F(JobSkillCreateCycleTest, AnAnswerShowsTheMadeItemOrTheFailure) {
   InstallJobSkill();
+  EffectViewServices kServices;
+  SetUIScriptServices(&kServices);
   struct Case {
     const char* pcBody;
     const char* pcSound;
@@ -175,6 +193,11 @@ TEST_F(JobSkillCreateCycleTest, AnAnswerShowsTheMadeItemOrTheFailure) {
     EXPECT_FALSE(IsCreateAnimationPlaying());
     EXPECT_TRUE(g_bJS3Busy) << "the next OK action resets the window";
     EXPECT_EQ(ResultSlot()->GetControl(L"IMG_COUNT")->Text(), kCase.bClosed ? L"0" : L"2");
+    EXPECT_EQ(kServices.effect.ops, (std::vector<std::string>{"show Success", "start Success", "update on"}))
+        << "the flash plays for a failure too";
+    kServices.effect.ops.clear();
+    EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate()) << "the bag's icons are drawn anew";
+    UIInventoryViews::SetReqInvWearableUpdate(false);
     JobSkillItem3DoActionCreateItem(window);
     EXPECT_EQ(ResultSlot(), nullptr) << "the emptied window shows no result";
   }

@@ -7,10 +7,14 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdJobSkillSaveIdxQueue.h"
+#include "client/app/QdClientUIScriptServices.h"
+#include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/jobskill/JobSkillLearn.h"
 #include "client/features/jobskill/tests/JobSkillTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "client/uiscript/UITextBuilders.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -100,6 +104,55 @@ TEST_F(JobSkillLearnTest, TheNoticeShowsOneQueuedEntryAtATime) {
   Run("c = JSNfySaveIdx_UpdateUI() d = JSNfySaveIdx_UpdateUI()");
   EXPECT_EQ(NoticeText(), L"new: B44!");
   EXPECT_EQ(Global("c") + Global("d"), "falsetrue") << "the empty queue answers true";
+}
+
+// The program's window services with the player's job-skill record given
+// here; the unlock entries and their notice are the program's own.
+class JobSkillRecordServices : public QdClientUIScriptServices {
+ public:
+  bool IsJobSkill(int32_t iSkillNo) override { return iSkillNo == 100; }
+  int32_t JobSkillExperience(int32_t) override { return iExpertness; }
+
+  int32_t iExpertness = 0;
+};
+
+// A rise of skill 100 from 12000 to 25000 queues the entries of that skill
+// asking 12001 to 25000, listed, in save-index order, and shows the first:
+// not 45 (12000 was reached before), 46 (not listed), 47 (another skill)
+// or 48 (asks nothing); what an earlier rise left waiting is dropped.
+TEST_F(JobSkillLearnTest, AnExpertnessRiseShowsTheEntriesItReachedOneByOne) {
+  InstallJobSkill();
+  JobSkillRecordServices kServices;
+  SetUIScriptServices(&kServices);
+  FillJobSkillTables({{43, 100, 12001}, {44, 100, 25000}, {45, 100, 12000}, {46, 100, 20000, 0}, {47, 200, 15000},
+                      {48, 100, 0}, {49, 100, 25001}});
+  Queue().Push(99);
+  kServices.iExpertness = 12000;
+  EXPECT_FALSE(NotifyJobSkillExp(&player, 100, 25000)) << "the notice shows an entry";
+  EXPECT_EQ(NoticeText(), L"new: B43!");
+  Run("a = JSNfySaveIdx_UpdateUI() b = JSNfySaveIdx_UpdateUI()");
+  EXPECT_EQ(NoticeText(), L"new: B44!");
+  EXPECT_EQ(Global("a") + Global("b"), "falsetrue") << "entry 99 was dropped";
+
+  kServices.iExpertness = 25001;
+  Queue().Push(99);
+  EXPECT_FALSE(NotifyJobSkillExp(&player, 100, 30000)) << "nothing new";
+  EXPECT_TRUE(Queue().IsEmpty()) << "a change that reaches nothing empties the queue too";
+}
+
+// The unlock entries carry what the notice needs; none without the player.
+TEST_F(JobSkillLearnTest, TheUnlockEntriesOfASkillNeedThePlayer) {
+  FillJobSkillTables({{43, 100, 12001}, {46, 100, 20000, 0}, {47, 200, 15000}, {48, 100, 0}});
+  const std::vector<UIJobSkillUnlock> kUnlocks = JobSkillUnlocks(100);
+  ASSERT_EQ(kUnlocks.size(), 2u);
+  EXPECT_EQ(kUnlocks[0].saveIndex, 43);
+  EXPECT_EQ(kUnlocks[0].threshold, 12001);
+  EXPECT_TRUE(kUnlocks[0].notice);
+  EXPECT_EQ(kUnlocks[1].saveIndex, 46);
+  EXPECT_FALSE(kUnlocks[1].notice) << "not listed";
+  IPilotRegistry::SetCurrent(nullptr);
+  EXPECT_TRUE(JobSkillUnlocks(100).empty());
+  IPilotRegistry::SetCurrent(&registry);
 }
 
 }  // namespace

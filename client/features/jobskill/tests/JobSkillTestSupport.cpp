@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillHistory.h"
@@ -17,6 +18,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/tests/TenPixelFont.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -240,6 +242,9 @@ void JobSkillTest::TearDown() {
   Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
   Kt::TSingleton<TableDataSeams>::Instance().itemNameNo = nullptr;
+  // What the program's installation hands the window services.
+  QdClientUIScriptServices::InstallJobSkillUnlocks(nullptr, nullptr);
+  SetUIScriptServices(nullptr);
 }
 
 void JobSkillTest::Run(const std::string& kText) { QdScripting::DoString(kText.c_str(), EScriptSource::Literal); }

@@ -23,6 +23,8 @@
 #include "engine/system/NiSystemClock.h"
 #include "base/text/TextConvert.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDef.h"
+#include "testing/Fixture.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -105,6 +107,25 @@ class SkillSetUseTest : public SkillSetTest {
     return std::string();
   }
   QdSkillSetPlayer& Sets() { return player.actor->GetSkillSetPlayer(); }
+  // Set 31 of ten slots, open to the class, with the icon given, in the
+  // window.
+  void OpenSetWindow(int32_t iIcon) {
+    FillTable({{31, 10, 1, 1, iIcon}});
+    player.unit.Set(2, 1);
+    Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
+  }
+  // The cursor, carrying the icon of the group and skill, let go over the
+  // slot's icon.
+  static bool Drop(int32_t iGroup, int32_t iSkillNo, XUI::CXUI_Wnd* pkSlotIcon) {
+    auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
+    if (pkCursor == nullptr) return false;
+    XUI::tagIconRecord kCarried;
+    kCarried.group = iGroup;
+    kCarried.key = static_cast<uint32_t>(iSkillNo);
+    pkCursor->SetCarriedIcon(kCarried);
+    lwUIWnd kSlot(pkSlotIcon);
+    return UIIconDrop::CursorToIcon(kSlot, false);
+  }
 
   Kt::ManualClock clock;
   nettest::ReportLog chat;
@@ -182,19 +203,11 @@ TEST_F(SkillSetUseTest, TheIconLayerFillsEmptiesAndUsesTheSets) {
   InstallSkillSet();
   PlayerOnlyServices kServices(&player.unit);
   SetUIScriptServices(&kServices);
-  FillTable({{31, 10, 1, 1, 0}});
-  player.unit.Set(2, 1);
   Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA})}});
-  Run("SkillSetInit(GetUIWnd('SFRM_SKILLSET'))");
-  auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().Activate(L"Cursor", false, L""));
-  ASSERT_NE(pkCursor, nullptr);
-  XUI::tagIconRecord kPause;
-  kPause.group = 246;
-  kPause.key = kSkillSetPauseSkill;
-  pkCursor->SetCarriedIcon(kPause);
+  OpenSetWindow(0);
   XUI::CXUI_Wnd* pkSlotIcon = Slot(31, 2)->GetControl(L"ICN_SKILL");
   lwUIWnd kSlot(pkSlotIcon);
-  EXPECT_TRUE(UIIconDrop::CursorToIcon(kSlot, false));
+  EXPECT_TRUE(Drop(246, kSkillSetPauseSkill, pkSlotIcon));
   XUI::tagIconRecord kHeld;
   ASSERT_EQ(pkSlotIcon->GetCustomDataSize(), sizeof kHeld);
   pkSlotIcon->CopyCustomDataTo(&kHeld, sizeof kHeld);
@@ -214,6 +227,48 @@ TEST_F(SkillSetUseTest, TheIconLayerFillsEmptiesAndUsesTheSets) {
   player.unit.GetMySkill().AddSkill(kSkillA, 0);
   EXPECT_EQ(UIIconAction::IconDoAction(kSetIcon), 0);
   EXPECT_EQ(Sets().GetState(), 31);
+}
+
+// A skill dragged from the skill tree carries the tree's icon group (102);
+// the saved set keeps its definition's type byte (2). The icon layer draws
+// the set icons and slots from the program's port: the row's icon, the tree
+// skill's icon and whether it is learned.
+TEST_F(SkillSetUseTest, ATreeSkillDroppedOnASlotIsSavedWithItsTypeByte) {
+  InstallSkillSet();
+  PlayerOnlyServices kServices(&player.unit);
+  SetUIScriptServices(&kServices);
+  TreeOfAAndB();
+  OpenSetWindow(77);
+  EXPECT_TRUE(Drop(102, kSkillA, Slot(31, 0)->GetControl(L"ICN_SKILL")));
+  XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
+  Run("SkillSetSave()");
+  ASSERT_EQ(Sent().size(), 1u);
+  // Count 1, mark 2, set 31, ten delays of 0, type 2 and nine zeros, skill
+  // 101001 in slot 0, then nine skill numbers and ten check skills of 0.
+  vtest::Bytes kExpected = vtest::HexBytes(
+      "B5 00 01 00 00 00 02 1F 00 00 00 00 00 00 00 00 00 00 02 00 00 00 00 00 00 00 00 00 89 8A 01 00");
+  kExpected.resize(108, 0);
+  EXPECT_EQ(Sent()[0], kExpected);
+
+  IUISkillSetPort& kPort = *FeaturePorts().skillSets;
+  int32_t iIconNo = 0;
+  EXPECT_TRUE(kPort.SkillSetIconNo(31, iIconNo));
+  EXPECT_EQ(iIconNo, 77);
+  EXPECT_FALSE(kPort.SkillSetIconNo(32, iIconNo));
+  const CSkillDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  struct Case {
+    int32_t iSkillNo;
+    bool bFound;
+    bool bLearned;
+  };
+  for (const Case& c : {Case{kSkillA, true, true}, Case{kSkillB, true, false}, Case{103001, false, false}}) {
+    int32_t iResNo = -1;
+    bool bLearned = !c.bLearned;
+    EXPECT_EQ(kPort.TreeSkillIcon(c.iSkillNo, iResNo, bLearned), c.bFound) << c.iSkillNo;
+    if (!c.bFound) continue;
+    EXPECT_EQ(bLearned, c.bLearned) << c.iSkillNo;
+    EXPECT_EQ(iResNo, kDefs.GetDef(c.iSkillNo)->GetResNo()) << c.iSkillNo;
+  }
 }
 
 }  // namespace

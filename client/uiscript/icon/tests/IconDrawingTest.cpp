@@ -12,17 +12,22 @@
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "base/memory/TSingleton.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
+#include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -389,6 +394,166 @@ TEST_F(IconDrawingTest, CursorImageAndSetters) {
   const std::string log = TakeLog();
   EXPECT_NE(log.find("[ASSERT](lwUIWnd::lwSetBuildIconKey"), std::string::npos) << log;
   EXPECT_NE(log.find("[ASSERT](lwUIWnd::lwSetBuildIChannelBtn"), std::string::npos) << log;
+}
+
+class SkillAndBuffIconsTest : public IconDrawingTest {
+ protected:
+  explicit SkillAndBuffIconsTest(bool drawing = false) : IconDrawingTest(drawing) {}
+
+  void SetUp() override {
+    IconDrawingTest::SetUp();
+    FeaturePorts().skillSets = &sets_;
+    // Effect 901 shows resource 10; 902 is a buff without an icon.
+    UnitEffectDefRows effects;
+    effects.Add(901, 1, {{50001, 10}});
+    effects.Add(902, 1, {});
+    ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(effects.rows, effects.abilRows));
+    // Basic set 32 shows resource 32, a copy of the item icon's cell.
+    script_.resourceRows[32] = script_.resourceRows[10];
+    script_.resourceRows[32].resNo = 32;
+    pause_.SetResNo(11);
+    script_.skillDefs[100001001] = &pause_;
+    script_.skillDefs[80000101] = &pause_;
+  }
+  void TearDown() override {
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
+    IconDrawingTest::TearDown();
+  }
+
+  // The slot as a set slot holding a dropped icon's record.
+  void HoldInSetSlot(int32_t group, uint32_t key) {
+    Show(247, 0);
+    XUI::tagIconRecord held;
+    held.group = group;
+    held.key = key;
+    slot_->SetCustomData(&held, sizeof held);
+  }
+  // The one icon drawn, as "left,top WxH" and " gray"; "none" when nothing
+  // was drawn.
+  std::string Describe() {
+    const QdUIDrawList& list = scene_->GetDrawList();
+    std::string text = list.Empty() ? "none" : list.Size() > 1 ? std::to_string(list.Size()) + " draws" : "";
+    if (list.Size() == 1) {
+      const QdUIDrawObject* object = list.Back();
+      const NiScreenTexture::ScreenRect& rect = object->GetScreenTexture()->GetScreenRect(0);
+      text = std::to_string(rect.m_sPixLeft) + "," + std::to_string(rect.m_sPixTop) + " " +
+             std::to_string(rect.m_usPixWidth) + "x" + std::to_string(rect.m_usPixHeight) +
+             (object->GetGrayScale() ? " gray;" : ";");
+    }
+    scene_->ClearDrawList();
+    return text;
+  }
+
+  icontest::RecordingSkillSetPort sets_;
+  CSkillDef pause_;
+};
+
+// A buff's icon is its effect's icon at 32 x 32, gray as the slot is; an
+// effect without an icon draws nothing, and an emptied slot loses its text.
+TEST_F(SkillAndBuffIconsTest, BuffIconsShowTheirEffectsIcon) {
+  struct Case {
+    uint32_t effectNo;
+    bool gray;
+    const char* drawn;
+  };
+  const Case cases[] = {{901, false, "20,30 32x32;"}, {901, true, "20,30 32x32 gray;"}, {902, false, "none"},
+                        {903, false, "none"}};
+  for (const Case& c : cases) {
+    Show(104, c.effectNo);
+    slot_->SetGrayScale(c.gray);
+    slot_->VSetText(L"59s");
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.effectNo;
+    EXPECT_EQ(slot_->Text(), L"59s") << c.effectNo;
+  }
+  for (const uint32_t empty : {0u, 0x80000000u}) {
+    Show(104, empty);
+    slot_->VSetText(L"59s");
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), "none") << empty;
+    EXPECT_EQ(slot_->Text(), L"") << empty;
+  }
+}
+
+// A set icon is gray while its set may not be used: a basic set shows its
+// number as the icon, a player's set its table row's icon, nothing without
+// the row; without the skill sets nothing is drawn.
+TEST_F(SkillAndBuffIconsTest, SetIconsAreGrayWhileTheirSetCannotBeUsed) {
+  sets_.usableUpTo = 31;
+  sets_.setIcons = {{1, 10}, {32, 12}};
+  struct Case {
+    int32_t group;
+    uint32_t setNo;
+    bool windowGray;
+    const char* drawn;
+    int32_t resourceNo;
+  };
+  const Case cases[] = {{245, 10, false, "20,30 40x40;", 10}, {245, 10, true, "20,30 40x40 gray;", 10},
+                        {245, 32, false, "20,30 40x40 gray;", 32}, {248, 1, false, "20,30 40x40;", 10},
+                        {248, 32, false, "20,30 40x40 gray;", 12}, {248, 2, false, "none", 0}};
+  for (const Case& c : cases) {
+    Show(c.group, c.setNo);
+    slot_->SetGrayScale(c.windowGray);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.group << " " << c.setNo;
+  }
+  EXPECT_EQ(sets_.calls, (std::vector<std::string>{"check 10 all", "check 10 all", "check 32 all", "check 1 all",
+                                                   "check 32 all"}));
+  FeaturePorts().skillSets = nullptr;
+  Show(248, 1);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none");
+}
+
+// A set slot draws the skill it holds: a tree skill by its family's icon,
+// gray until learned, also when the slot was filled from a stored set
+// (whose record carries the skill's type byte); the pause and pet skills by
+// their own definition, gray as the slot is; an empty slot, a record of
+// another size or a skill outside the tree draws nothing.
+TEST_F(SkillAndBuffIconsTest, SetSlotsDrawTheSkillTheyHold) {
+  sets_.treeSkills = {{101001, {12, true}}, {102001, {13, false}}};
+  struct Case {
+    int32_t group;
+    uint32_t skillNo;
+    bool windowGray;
+    const char* drawn;
+  };
+  const Case cases[] = {{102, 101001, true, "20,30 40x40;"},    {102, 102001, false, "20,30 40x40 gray;"},
+                        {2, 101001, false, "20,30 40x40;"},     {102, 103001, false, "none"},
+                        {246, 100001001, false, "20,30 40x40;"}, {246, 100001001, true, "20,30 40x40 gray;"},
+                        {198, 80000101, false, "20,30 40x40;"}, {198, 80000102, false, "none"}};
+  for (const Case& c : cases) {
+    HoldInSetSlot(c.group, c.skillNo);
+    slot_->SetGrayScale(c.windowGray);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.group << " " << c.skillNo;
+  }
+  Show(247, 0);
+  slot_->ClearCustomData();
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none") << "an empty slot";
+  const int32_t skillNo = 101001;
+  slot_->SetCustomData(&skillNo, sizeof skillNo);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none") << "not an icon record";
+}
+
+class BuffIconPictureTest : public SkillAndBuffIconsTest {
+ protected:
+  BuffIconPictureTest() : SkillAndBuffIconsTest(true) {}
+};
+
+// The buff's red icon covers 32 x 32 from the slot's corner (20, 30): its
+// last column and row are 51 and 61; the frame's blue shows beyond.
+TEST_F(BuffIconPictureTest, TheBuffIconCoversThirtyTwoPixels) {
+  Show(104, 901);
+  RunScript("slot:DrawIcon()");
+  DrawFrame();
+  struct Probe {
+    uint32_t x, y, rgb;
+  };
+  const Probe probes[] = {{20, 30, kRed}, {51, 61, kRed}, {52, 45, kBlue}, {35, 62, kBlue}, {59, 69, kBlue}};
+  for (const Probe& p : probes) EXPECT_EQ(renderer_.Pixel(p.x, p.y), p.rgb) << p.x << "," << p.y;
 }
 
 class IconDrawingPictureTest : public IconDrawingTest {

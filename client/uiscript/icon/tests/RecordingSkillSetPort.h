@@ -1,7 +1,9 @@
 #pragma once
 // The skill sets as the icon layer's tests see them: each call written as a
-// line; sets up to usableUpTo pass the use check.
+// line; sets up to usableUpTo pass the use check; set icons and tree skills
+// come from the maps.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,24 @@ class RecordingSkillSetPort : public IUISkillSetPort {
   void UseSkillSet(int32_t setNo) override { calls.push_back("use " + std::to_string(setNo)); }
   void ShowSkillSetToolTip(int32_t setNo) override { calls.push_back("tip " + std::to_string(setNo)); }
   void ShowBasicSkillSetToolTip(int32_t setNo) override { calls.push_back("basic tip " + std::to_string(setNo)); }
+  bool SkillSetIconNo(int32_t setNo, int32_t& iconNo) override {
+    const auto found = setIcons.find(setNo);
+    if (found == setIcons.end()) return false;
+    iconNo = found->second;
+    return true;
+  }
+  bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) override {
+    const auto found = treeSkills.find(skillNo);
+    if (found == treeSkills.end()) return false;
+    resourceNo = found->second.first;
+    learned = found->second.second;
+    return true;
+  }
 
   std::vector<std::string> calls;
   int32_t usableUpTo = 0x7FFFFFFF;
+  std::map<int32_t, int32_t> setIcons;
+  std::map<int32_t, std::pair<int32_t, bool>> treeSkills;  // icon, learned
 };
 
 }  // namespace icontest
