@@ -75,5 +75,7 @@ void InstallChat() {
   QdIChatDialogHost::Set(&kWindowHost);
   ClientHooks().closeChatWindow = [] { QdChatWindow::Instance().TerminateWindow(); };
   ClientHooks().moveChatWindow = [] { QdChatWindow::Instance().FollowMainWindow(); };
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::CHAT_LOG,
+                                     [] { QdChatMgrClient::Instance().SetLogEnabled(false); });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::CHAT_WINDOW, [] { QdChatWindow::Instance().TerminateWindow(); });
 }

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kChatTextLogChannel = 20;
 
-XUI::CXUI_Wnd* ActiveChatWindow(const wchar_t* pcId) {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindOpen(pcId) : nullptr;
-}
-
 std::wstring ColorTagOf(uint32_t color) {
   std::wstring kTag;
   ColorTag(kTag, color);
@@ -134,16 +129,16 @@ bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
 void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
   Kt::CAutoLock kLock(m_kLock);
   WriteChatTextLog(kLine);
-  if (NativeWindowOpen()) {
-    ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
-    return;
-  }
-  if (ActiveChatWindow(L"ChatOut") == nullptr) {
+  const bool bNative = NativeWindowOpen();
+  if (!bNative && QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr) {
     if (m_kPendingLines.size() >= PENDING_LINE_HARD_LIMIT) m_kPendingLines.pop_front();
     m_kPendingLines.push_back(kLine);
     return;
   }
-  if (ActiveChatWindow(L"SysChatOut") != nullptr) {
+  // Whoever whispered by GUID is the newest partner to answer.
+  if (kLine.ChatMode() == MODE_WHISPER_BY_GUID && !kLine.name.empty() && !kLine.alternate)
+    AddWhisperList(kLine.name, true);
+  if (bNative || QdChatMgrUtil::FindOpenWindow(L"SysChatOut") != nullptr) {
     ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
     return;
   }
@@ -154,7 +149,7 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
 void QdChatMgrClient::FlushPendingLines() {
   Kt::CAutoLock kLock(m_kLock);
   if (m_kPendingLines.empty()) return;
-  if (ActiveChatWindow(L"ChatOut") == nullptr && ActiveChatWindow(L"SysChatOut") == nullptr && !NativeWindowOpen())
+  if (QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr && QdChatMgrUtil::FindOpenWindow(L"SysChatOut") == nullptr && !NativeWindowOpen())
     return;
   const std::list<SChatLog> kLines = std::move(m_kPendingLines);
   m_kPendingLines.clear();
@@ -162,12 +157,12 @@ void QdChatMgrClient::FlushPendingLines() {
 }
 
 void QdChatMgrClient::ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
-  XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
+  XUI::CXUI_Wnd* pkChatOut = QdChatMgrUtil::FindOpenWindow(L"ChatOut");
   ShowInWindow(pkChatOut, kLine, bNoDuplicate, bPlainName);
   // The native window has taken the line once already.
   if (pkChatOut == nullptr && NativeWindowOpen()) return;
   if (ShowsInSystemOutput(kLine.ChatMode()))
-    ShowInWindow(ActiveChatWindow(L"SysChatOut"), kLine, bNoDuplicate, bPlainName);
+    ShowInWindow(QdChatMgrUtil::FindOpenWindow(L"SysChatOut"), kLine, bNoDuplicate, bPlainName);
 }
 
 void QdChatMgrClient::ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
@@ -179,7 +174,7 @@ void QdChatMgrClient::ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, 
       ShowInNativeWindow(kLine, kText, kEntry.first, kEntry.second.listId, bPlainName);
       continue;
     }
-    XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
+    XUI::CXUI_Wnd* pkChatOut = QdChatMgrUtil::FindOpenWindow(L"ChatOut");
     if (pkChatOut == nullptr || pkChatOut->GetControl(L"CHAT_BG") == nullptr) return;
     if (!MarkNewChatLog(pkChatOut, kLine.ChatMode())) return;
     UpdateLogWndInternal(pkWnd, kEntry.second.listId, kLine, kText, bNoDuplicate, bPlainName);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <list>
+#include <string>
+
 #include "base/text/Stream.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -97,6 +100,22 @@ TEST_F(ChatReceiveTest, BlockedAndRefusedLinesLeaveNoTrace) {
   // A link count the bytes cannot hold drops the packet.
   EXPECT_TRUE(Receive(Join({"02", kBob, kTextHi, kWhite, "05 00 00 00"})));
   EXPECT_TRUE(Lines().empty());
+}
+
+// Only a whisper by GUID that names its sender and is not marked
+// alternate makes the sender the newest partner.
+TEST_F(ChatReceiveTest, AWhisperByGuidMakesItsSenderTheNewestPartner) {
+  chat.AddWhisperList(L"bob", false);
+  chat.AddWhisperList(L"amy", false);
+  EXPECT_TRUE(Receive(Join({"0A", kBob, kTextHi, kWhite, kNoLinks})));
+  EXPECT_EQ(chat.WhisperHistory(), (std::list<std::wstring>{L"amy", L"bob"}));
+  SChatLog alternate(10);
+  alternate.name = L"cat";
+  alternate.alternate = true;
+  SChatLog byName(4);
+  byName.name = L"dan";
+  for (const SChatLog& line : {alternate, byName}) chat.RouteChatLine(line, false, false);
+  EXPECT_EQ(chat.WhisperHistory(), (std::list<std::wstring>{L"amy", L"bob"}));
 }
 
 TEST_F(ChatReceiveTest, ReceivedMarkupShowsAsWrittenUnlessAnItemLinkCarriesIt) {
