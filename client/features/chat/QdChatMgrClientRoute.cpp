@@ -3,6 +3,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/text/TextConvert.h"
 #include "client/features/chat/ChatCodes.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/QdChatWindow.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kChatTextLogChannel = 20;
+constexpr uint8_t kNormalChatMode = 2;
 
 std::wstring ColorTagOf(uint32_t color) {
   std::wstring kTag;
@@ -44,20 +46,30 @@ void WriteChatTextLog(const SChatLog& kLine) {
   NiLogger(kChatTextLogChannel, "%s", MB(kText).c_str());
 }
 
+// The name, linked to the line's last link group (the sender), and the
+// text.
+std::wstring NameAndText(const SChatLog& kLine, bool bPlainName) {
+  if (kLine.name.empty()) return kLine.text;
+  const std::wstring kLink = L"{EP=0/}" + kLine.name;
+  return (bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}") + L" : " + kLine.text;
+}
+
 // The log list line: the mode's label in the input colour, then the name
-// and the text in the line's colour; the name links to the line's last link
-// group, the sender.
+// and the text in the line's colour.
 std::wstring ComposeLogLine(const SChatLog& kLine, bool bPlainName) {
   std::wstring kModeName;
   QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
-  std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
-                       ColorTagOf(kLine.color);
-  if (!kLine.name.empty()) {
-    const std::wstring kLink = L"{EP=0/}" + kLine.name;
-    kText += bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}";
-    kText += L" : ";
-  }
-  return kText + kLine.text;
+  return ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
+         ColorTagOf(kLine.color) + NameAndText(kLine, bPlainName);
+}
+
+// The expedition's leader and its four teams each name in a colour of
+// their own.
+uint32_t ExpeditionColor(int32_t iTeam, bool bLeader, uint32_t uiLineColor) {
+  constexpr uint32_t kLeaderColor = 0xFFF76300;
+  constexpr uint32_t kTeamColors[] = {0xFFA0F70B, 0xFFFEF967, 0xFF90D8FF, 0xFFBBA4FC};
+  if (bLeader) return kLeaderColor;
+  return iTeam >= 1 && iTeam <= 4 ? kTeamColors[iTeam - 1] : uiLineColor;
 }
 
 // Party and guild lines light their filter button's new-line mark; false
@@ -120,6 +132,24 @@ void ShowInNativeWindow(const SChatLog& kLine, const std::wstring& kText, int32_
 
 bool NativeWindowOpen() { return QdChatWindow::Instance().IsOpen(); }
 
+// The expedition register's tail shows the normal chat of the expedition's
+// members, without the mode's label.
+void ShowInExpeditionTail(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
+  XUI::CXUI_Wnd* pkRegister = QdChatMgrUtil::FindOpenWindow(L"FRM_EXPEDITION_REGISTER");
+  XUI::CXUI_Wnd* pkTail = pkRegister != nullptr ? pkRegister->GetControl(L"FRM_TAIL") : nullptr;
+  const auto& fnTeam = ChatSeams::Get().expeditionTeam;
+  int32_t iTeam = 0;
+  bool bLeader = false;
+  if (pkTail == nullptr || !fnTeam || !fnTeam(kLine.sender, iTeam, bLeader)) return;
+  const std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) +
+                             ColorTagOf(ExpeditionColor(iTeam, bLeader, kLine.color)) +
+                             NameAndText(kLine, bPlainName);
+  for (const auto& kEntry : QdChatMgrUtil::ChatFilters()) {
+    if ((kEntry.second.bits & (1u << (kLine.ChatMode() % 32))) != 0)
+      UpdateLogWndInternal(pkTail, kEntry.second.listId, kLine, kText, bNoDuplicate, bPlainName);
+  }
+}
+
 }  // namespace
 
 bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
@@ -138,6 +168,7 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
   // Whoever whispered by GUID is the newest partner to answer.
   if (kLine.ChatMode() == MODE_WHISPER_BY_GUID && !kLine.name.empty() && !kLine.alternate)
     AddWhisperList(kLine.name, true);
+  if (kLine.ChatMode() == kNormalChatMode) ShowInExpeditionTail(kLine, bNoDuplicate, bPlainName);
   if (bNative || QdChatMgrUtil::FindOpenWindow(L"SysChatOut") != nullptr) {
     ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
     return;

@@ -5,10 +5,12 @@
 
 #include "base/text/Stream.h"
 #include "client/app/QdOption.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
@@ -116,6 +118,33 @@ TEST_F(ChatReceiveTest, AWhisperByGuidMakesItsSenderTheNewestPartner) {
   byName.name = L"dan";
   for (const SChatLog& line : {alternate, byName}) chat.RouteChatLine(line, false, false);
   EXPECT_EQ(chat.WhisperHistory(), (std::list<std::wstring>{L"amy", L"bob"}));
+}
+
+// The register's tail takes the normal chat of the expedition's members,
+// the name in the team's colour, without the mode's label.
+TEST_F(ChatReceiveTest, TheExpeditionTailShowsItsMembersNormalChatInTheirTeamsColour) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_EXPEDITION_REGISTER" W="300" H="200"><FORM ID="FRM_TAIL" W="300" H="150">
+    <LIST ID="LST_ALL" W="300" H="150" ELEMENT_ID="LOG_ITEM"/></FORM></FORM></XUI>)"));
+  XUI::CXUI_Wnd* pkRegister = Open(L"FRM_EXPEDITION_REGISTER");
+  ASSERT_NE(pkRegister, nullptr);
+  auto* pkTail = dynamic_cast<XUI::CXUI_List*>(pkRegister->GetControl(L"FRM_TAIL")->GetControl(L"LST_ALL"));
+  ASSERT_NE(pkTail, nullptr);
+  const auto savedHook = ChatSeams::Get().expeditionTeam;
+  const Kt::GUID bob(L"11111111-1111-1111-1111-111111111111");
+  ChatSeams::Get().expeditionTeam = [bob](const Kt::GUID& member, int32_t& team, bool& leader) {
+    team = 3;
+    leader = false;
+    return member == bob;
+  };
+  // amy: GUID 22..22, not of the expedition.
+  const char* kAmy = "22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 03 00 00 00 61 00 6D 00 79 00";
+  Receive(Join({"02", kBob, kTextHi, kWhite, kNoLinks}));
+  Receive(Join({"03", kBob, kTextHi, kWhite, kNoLinks}));
+  Receive(Join({"02", kAmy, kTextHi, kWhite, kNoLinks}));
+  ChatSeams::Get().expeditionTeam = savedHook;
+  ASSERT_EQ(pkTail->VGetItemCount(), 1);
+  EXPECT_EQ(pkTail->VGetItemAt(0)->pWnd->Text(), L"{C=0xffffffff/}{C=0xff90d8ff/}{O=U/}{EP=0/}bob{END=0/}{O=0/} : hi");
+  EXPECT_EQ(Lines().size(), 3u) << "the output shows all three";
 }
 
 TEST_F(ChatReceiveTest, ReceivedMarkupShowsAsWrittenUnlessAnItemLinkCarriesIt) {
