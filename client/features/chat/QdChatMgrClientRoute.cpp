@@ -50,7 +50,8 @@ void WriteChatTextLog(const SChatLog& kLine) {
 // text.
 std::wstring NameAndText(const SChatLog& kLine, bool bPlainName) {
   if (kLine.name.empty()) return kLine.text;
-  const std::wstring kLink = L"{EP=0/}" + kLine.name;
+  const size_t uiSenderGroup = kLine.links.kGroups.empty() ? 0 : kLine.links.kGroups.size() - 1;
+  const std::wstring kLink = L"{EP=" + std::to_wstring(uiSenderGroup) + L"/}" + kLine.name;
   return (bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}") + L" : " + kLine.text;
 }
 
@@ -107,6 +108,7 @@ void UpdateLogWndInternal(XUI::CXUI_Wnd* pkWnd, const std::wstring& kListId, con
     }
   }
   pkItemWnd->VSetText(kText);
+  pkItemWnd->AddStyleTextLinks(ItemLinkPropertyLists(kLine.links));
   pkItemWnd->SetSize(pkItemWnd->Width(), pkItemWnd->StyleTextSize().y + 1, true);
   while (pkList->VGetItemCount() > QdChatMgrClient::LOG_LIST_LIMIT) pkList->DeleteItem(pkList->FirstItem());
   pkList->SetScrollValue(std::max(0, pkList->VGetTotalItemHeight() - pkList->Height()));
@@ -121,7 +123,9 @@ void ShowInNativeWindow(const SChatLog& kLine, const std::wstring& kText, int32_
   XUI::tagTextStyle kStyle;
   kStyle.dwColor = kLine.color;
   kStyle.pFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat");
-  QdChatWindow::Instance().AddNewString(iFilterKey - 1, XUI::CXUI_Style_String(kStyle, kText), true);
+  XUI::CXUI_Style_String kStyled(kStyle, kText);
+  for (const XUI::StylePropertyList& kList : ItemLinkPropertyLists(kLine.links)) kStyled.AddPropertyList(kList);
+  QdChatWindow::Instance().AddNewString(iFilterKey - 1, kStyled, true);
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   if (pkManager == nullptr) return;
   XUI::CXUI_Wnd* pkChatOut = pkManager->Call(L"ChatOut", false, L"");

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "client/app/QdOption.h"
@@ -156,6 +157,27 @@ TEST_F(ChatReceiveTest, ReceivedMarkupShowsAsWrittenUnlessAnItemLinkCarriesIt) {
   const char* kItemLink = "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 00 00 00 00 00 00 00 00";
   Receive(Join({"02", kBob, kMarkup, kWhite, kItemLink}));
   EXPECT_TRUE(LastLineHas(L" : {C=1/}x"));
+}
+
+// The line's link groups go with its list item; the name links to the
+// last one, the sender's.
+TEST_F(ChatReceiveTest, TheNameLinksToTheSendersGroupAfterTheLinesOwnLinks) {
+  // One group, one link: key "IT", value "7", the bytes 01 02.
+  const char* kItemLink = "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 01 00 00 00 37 00 02 00 00 00 01 02";
+  ASSERT_TRUE(Receive(Join({"02", kBob, kTextHi, kWhite, kItemLink})));
+  EXPECT_TRUE(LastLineHas(L"{O=U/}{EP=1/}bob{END=0/}{O=0/} : hi"));
+  XUI::CXUI_Wnd* pkOut = manager->FindActive(L"ChatOut");
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkOut->GetControl(L"LST_ALL"));
+  ASSERT_TRUE(pkList != nullptr && pkList->VGetItemCount() == 1);
+  const auto& kLists = pkList->VGetItemAt(0)->pWnd->StyleText().PropertyLists();
+  ASSERT_EQ(kLists.size(), 2u);
+  ASSERT_EQ(kLists[0].size(), 1u);
+  EXPECT_EQ(kLists[0].front().kKey, L"IT");
+  EXPECT_EQ(kLists[0].front().kValue, L"7");
+  EXPECT_EQ(kLists[0].front().kData, (std::vector<uint8_t>{0x01, 0x02}));
+  ASSERT_EQ(kLists[1].size(), 1u);
+  EXPECT_EQ(kLists[1].front().kKey, L"CH");
+  EXPECT_EQ(kLists[1].front().kValue, Kt::GUID(L"11111111-1111-1111-1111-111111111111").str());
 }
 
 TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {
