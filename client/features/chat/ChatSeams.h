@@ -2,8 +2,8 @@
 // Where the chat's typed lines reach parts of the client that come after
 // it: the emoticon manager's emotions, the memory transport card, the PvP
 // client's duel request, the party, the guild, the house chat room and the
-// person-to-person conversations, and the emporia board's mercenary
-// notice. Those parts set the
+// person-to-person conversations, the expedition's teams, and the emporia
+// board's mercenary notice. Those parts set the
 // hooks through ChatSeams::Get(); a hook left empty finds nothing and does
 // nothing.
 #include <cstdint>
