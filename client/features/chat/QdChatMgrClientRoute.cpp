@@ -184,8 +184,10 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
 void QdChatMgrClient::FlushPendingLines() {
   Kt::CAutoLock kLock(m_kLock);
   if (m_kPendingLines.empty()) return;
-  if (QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr && QdChatMgrUtil::FindOpenWindow(L"SysChatOut") == nullptr && !NativeWindowOpen())
+  if (QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr && QdChatMgrUtil::FindOpenWindow(L"SysChatOut") == nullptr &&
+      !NativeWindowOpen()) {
     return;
+  }
   const std::list<SChatLog> kLines = std::move(m_kPendingLines);
   m_kPendingLines.clear();
   for (const SChatLog& kLine : kLines) ShowInOutputWindows(kLine, false, false);

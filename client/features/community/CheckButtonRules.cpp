@@ -18,5 +18,6 @@ void SetCheckButtonDisable(XUI::CXUI_Wnd* pkWnd, bool bDisable) {
 
 void EnableJobCheckButtons(XUI::CXUI_Wnd* pkFrame, bool bDisable) {
   if (pkFrame == nullptr || !GuildCommand::PlayerHasGuild()) return;
-  for (const SGuildClassGroup& kGroup : kGuildClassGroups) SetCheckButtonDisable(pkFrame->GetControl(kGroup.button), bDisable);
+  for (const SGuildClassGroup& kGroup : kGuildClassGroups)
+    SetCheckButtonDisable(pkFrame->GetControl(kGroup.button), bDisable);
 }
