@@ -132,6 +132,12 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // The chat follows the quick slots unless the native chat window holds
   // it, with the current station's preset.
   bool ChatLayoutHeld() override;
+  // The preset is the chat's station; the outputs' places are the chat
+  // manager's saved ones, put back in the field.
+  int32_t ChatPreset() override;
+  void SaveChatPositions(const POINT3INT& kChat, const POINT3INT& kSystem) override;
+  void ReadChatOutSize() override;
+  void PlaceSysChat(const POINT2& kPoint) override;
   UIRect DefaultChatRect() override;
   void LayOutChat(const POINT2& kPoint, int32_t iWidth, int32_t iHeight, bool bKeep) override;
   // The system emoticon texts of the font switch table, by name and by key.

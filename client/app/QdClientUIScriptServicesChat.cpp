@@ -3,7 +3,7 @@
 // tooltips' text, the typing recall the chat manager's, the system
 // emoticons the font switch table's, the match types the word filter's,
 // whether the native chat window is open the window's own and the chat's
-// layout the chat manager's.
+// layout, preset and saved places the chat manager's.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
@@ -15,6 +15,8 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
 #include "client/uiscript/UIChatWindowGlobals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 
 void QdClientUIScriptServices::AddChatLog(const std::wstring& kText, int32_t iMode) {
   if (iMode < 0 || iMode > 0xFF) return;
@@ -42,6 +44,32 @@ UIRect QdClientUIScriptServices::DefaultChatRect() {
 
 void QdClientUIScriptServices::LayOutChat(const POINT2& kPoint, int32_t iWidth, int32_t iHeight, bool bKeep) {
   QdChatMgrUtil::LayoutChatWindows(kPoint.x, kPoint.y, iWidth, iHeight, bKeep);
+}
+
+// The preset the chat is laid out for is the screen it serves.
+int32_t QdClientUIScriptServices::ChatPreset() { return QdChatMgrClient::Instance().GetChatStation(); }
+
+// Where the player left the outputs before a content screen moved them;
+// the field puts them back.
+void QdClientUIScriptServices::SaveChatPositions(const POINT3INT& kChat, const POINT3INT& kSystem) {
+  QdChatMgrClient& kChatMgr = QdChatMgrClient::Instance();
+  kChatMgr.SetChatOutPos(kChat.x, kChat.y);
+  kChatMgr.SetSysChatOutPos(kSystem.x, kSystem.y);
+}
+
+// Back in the field the chat output goes where the player left it.
+void QdClientUIScriptServices::ReadChatOutSize() {
+  QdChatMgrClient::Instance().RestoreChatOutPos(XUI::CXUI_Manager::Instance().FindActive(L"ChatOut"));
+}
+
+// The system output's place is kept and applied at every station, so it
+// sits above the chat output whatever the preset.
+void QdClientUIScriptServices::PlaceSysChat(const POINT2& kPoint) {
+  QdChatMgrClient::Instance().SetSysChatOutPos(kPoint.x, kPoint.y);
+  if (QdChatWindow::Instance().IsOpen() || kPoint.x < 0 || kPoint.y < 0) return;
+  if (XUI::CXUI_Wnd* pkSystem = XUI::CXUI_Manager::Instance().FindActive(L"SysChatOut")) {
+    pkSystem->VSetLocation(kPoint.x, kPoint.y, true);
+  }
 }
 
 std::wstring QdClientUIScriptServices::NextTypingHistory(bool bOlder) {

@@ -224,6 +224,7 @@ void QdOskavel::Terminate() {
   ShutDownLine("XUIMgr CloseAll\n");
   XUI::CXUI_Manager::Instance().CloseAll();
   RunShutDownSlot(QdShutDownRegistry::SKILL_TREE_CLEAR);
+  RunShutDownSlot(QdShutDownRegistry::CHAT_LOG);
   RunShutDownSlot(QdShutDownRegistry::QUEST_LINKS);
   RunShutDownSlot(QdShutDownRegistry::RANKING_CACHE);
   ShutDownLine("Terminate Application\n");

@@ -16,7 +16,8 @@ class QdShutDownRegistry {
   enum Slot : int32_t {
     BGM_FADE_OUT = 0,
     SKILL_TREE_CLEAR,     // the skill tree and the skill options
-    QUEST_LINKS,          // the chat switch and the quest manager's links
+    CHAT_LOG,             // the chat takes no more lines
+    QUEST_LINKS,          // the quest manager's links
     RANKING_CACHE,        // the ranking lists saved while the game clock lives
     WORLD_OBJECT_POOL,
     CONTROLLER_SEQUENCES,

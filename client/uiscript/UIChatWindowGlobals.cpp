@@ -15,11 +15,6 @@ namespace {
 // Where each preset puts the chat in the 1024 x 768 layout.
 constexpr UIRect kChatPresets[] = {{0, 669, 384, 120}, {53, 695, 609, 120}, {12, 715, 685, 83}, {0, 716, 384, 120}};
 
-XUI::CXUI_Wnd* OpenWindow(const wchar_t* id) {
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
-  return window != nullptr && !window->IsClosed() ? window : nullptr;
-}
-
 void Disable(XUI::CXUI_Wnd* control, bool disabled) {
   if (auto* button = dynamic_cast<XUI::CXUI_Button*>(control)) button->VDisable(disabled);
 }
@@ -34,7 +29,7 @@ POINT2 ChatPlace(int32_t preset) {
   const UIRect& rect = kChatPresets[preset];
   const POINT2 screen = XUI::Globals().screenSize;
   if (preset == 0) {
-    if (XUI::CXUI_Wnd* extension = OpenWindow(L"QuickInvEx")) {
+    if (XUI::CXUI_Wnd* extension = XUI::CXUI_Manager::Instance().FindOpen(L"QuickInvEx")) {
       return POINT2(rect.x, rect.y + screen.y - 768 - extension->Height());
     }
   }

@@ -27,11 +27,6 @@ constexpr int32_t kEventStoreType = 10;
 constexpr size_t kShortestCoupon = 8;
 constexpr size_t kLongestCoupon = 32;
 
-XUI::CXUI_Wnd* OpenEventWindow(const wchar_t* id) {
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
-  return window != nullptr && !window->IsClosed() ? window : nullptr;
-}
-
 void SendCoupon(const std::wstring& coupon) {
   Kt::Stream packet(kTakeCouponPacket);
   packet.Push(coupon);
@@ -116,7 +111,7 @@ bool CopyPlayerNameToClipBoard(lwGUID guid) {
 const char* GetCoupleName() { return lwWString(UIScriptServices().CoupleName()).GetStr(); }
 
 void RecvCouponWord(lwWString) {
-  XUI::CXUI_Wnd* form = OpenEventWindow(L"SFRM_EVENT_COUPON");
+  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_EVENT_COUPON");
   XUI::CXUI_Wnd* edit = form != nullptr ? form->GetControl(L"EDT_COUPON") : nullptr;
   const std::wstring coupon = edit != nullptr ? edit->Text() : std::wstring();
   if (coupon.size() < kShortestCoupon || coupon.size() > kLongestCoupon) {
@@ -130,7 +125,7 @@ void RecvCouponWord(lwWString) {
 }
 
 void SendEventCoupon() {
-  XUI::CXUI_Wnd* trying = OpenEventWindow(L"SFRM_TRY_EVENT_COUPON");
+  XUI::CXUI_Wnd* trying = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_TRY_EVENT_COUPON");
   if (trying == nullptr || trying->GetCustomDataSize() < sizeof(wchar_t)) return;
   std::wstring coupon(trying->GetCustomDataSize() / sizeof(wchar_t), L'\0');
   trying->CopyCustomDataTo(coupon.data(), coupon.size() * sizeof(wchar_t));
@@ -161,7 +156,7 @@ int32_t CallMacroCheckUI_IfNotComplete(int32_t elapsedMs) {
 }
 
 bool IsOnMacroCheck() {
-  if (OpenEventWindow(L"FRM_CALL_ORDER") == nullptr) return false;
+  if (XUI::CXUI_Manager::Instance().FindOpen(L"FRM_CALL_ORDER") == nullptr) return false;
   WarnText(790206);
   return true;
 }

@@ -45,14 +45,9 @@ namespace {
 constexpr int32_t kNoMinimapMap = 9010801;
 constexpr int32_t kAlwaysOpenMap = 9018200;
 
-XUI::CXUI_Wnd* OpenMapWindow(const wchar_t* id) {
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(id);
-  return window != nullptr && !window->IsClosed() ? window : nullptr;
-}
-
 // The open window, activated when it is not.
 XUI::CXUI_Wnd* ActivateMapWindow(const char* id) {
-  XUI::CXUI_Wnd* window = OpenMapWindow(UNI(id).c_str());
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindOpen(UNI(id));
   return window != nullptr ? window : UIWindowGlobals::ActivateUI(id, false, nullptr).GetWnd();
 }
 
@@ -144,7 +139,7 @@ void OnCallCenterMiniMap(lwGUID target, int32_t eventParam) {
     if (refusal > 0) MapWarning(refusal);
     return;
   }
-  XUI::CXUI_Wnd* bigMap = OpenMapWindow(L"SFRM_BIG_MAP");
+  XUI::CXUI_Wnd* bigMap = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_BIG_MAP");
   if (bigMap != nullptr && target.IsNil()) {
     bigMap->VClose();
     return;
@@ -195,7 +190,7 @@ void CallMapInfo(int32_t mapNo) {
 }
 
 void ChangeMapInfo(int32_t mapNo) {
-  XUI::CXUI_Wnd* window = OpenMapWindow(L"MapInfo");
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindOpen(L"MapInfo");
   int32_t nameNo = 0;
   const wchar_t* name = nullptr;
   if (window == nullptr || !UIScriptServices().MapNameNo(mapNo, nameNo)) return;

@@ -1,6 +1,7 @@
 #include "platform/win32/User32.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/win32/WindowManager.h"
 
@@ -93,8 +94,8 @@ HWND CreateWindowExW(uint32_t exStyle, const std::wstring& className, const std:
   window->exStyle = exStyle;
   window->rect = RECT{x, y, x + width, y + height};
   window->text = text;
+  // An owned pop-up stays a top-level window of the screen.
   window->parent = (style & WS_CHILD) ? parent : nullptr;
-  window->owner = (style & WS_CHILD) ? nullptr : parent;
   window->id = (style & WS_CHILD) ? static_cast<int32_t>(menuOrId) : 0;
   window->instance = instance;
   window->visible = (style & WS_VISIBLE) != 0;
@@ -163,12 +164,14 @@ int32_t SetWindowLongW(HWND handle, int index, int32_t value) {
 
 intptr_t GetWindowLongPtrW(HWND handle, int index) {
   WindowState* window = Windows().Find(handle);
+  if (window && index == GWLP_USERDATA) return window->userData;
   if (!window || index != GWLP_WNDPROC) return 0;
   return reinterpret_cast<intptr_t>(window->proc);
 }
 
 intptr_t SetWindowLongPtrW(HWND handle, int index, intptr_t value) {
   WindowState* window = Windows().Find(handle);
+  if (window && index == GWLP_USERDATA) return std::exchange(window->userData, value);
   if (!window || index != GWLP_WNDPROC) return 0;
   const WNDPROC previous = window->proc;
   window->proc = reinterpret_cast<WNDPROC>(value);

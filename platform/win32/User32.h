@@ -30,8 +30,9 @@ bool SetWindowTextW(HWND window, const std::wstring& text);
 std::wstring GetWindowTextW(HWND window);
 int32_t GetWindowLongW(HWND window, int index);
 int32_t SetWindowLongW(HWND window, int index, int32_t value);
-// GWLP_WNDPROC: the window procedure, replaced to subclass a window; the
-// previous one comes back. Other indexes: 0.
+// GWLP_WNDPROC: the window procedure, replaced to subclass a window;
+// GWLP_USERDATA: a value the window's owner keeps with it. The previous
+// one comes back. Other indexes: 0.
 intptr_t GetWindowLongPtrW(HWND window, int index);
 intptr_t SetWindowLongPtrW(HWND window, int index, intptr_t value);
 // The procedure, or the default processing for none.

@@ -31,10 +31,9 @@ struct WindowState {
   RECT rect;
   std::wstring text;
   HWND parent = nullptr;
-  // A pop-up's owner: it stays a top-level window of the screen.
-  HWND owner = nullptr;
   int32_t id = 0;
   HINSTANCE instance = nullptr;
+  intptr_t userData = 0;
   bool visible = false;
   bool minimized = false;
   bool disabled = false;

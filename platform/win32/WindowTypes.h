@@ -225,6 +225,7 @@ constexpr uint32_t SC_KEYMENU = 0xF100;
 
 // GetWindowLongW / SetWindowLongW, SetWindowPos.
 constexpr int GWLP_WNDPROC = -4;
+constexpr int GWLP_USERDATA = -21;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
 constexpr uint32_t SWP_NOSIZE = 0x0001;

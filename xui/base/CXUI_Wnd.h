@@ -272,6 +272,11 @@ class CXUI_Wnd {
   const win32::RECT& ClipRect() const { return clipRect_; }
   const std::wstring& Text() const { return text_; }
   const CXUI_Style_String& StyleText() const { return styleText_; }
+  // Link data behind the text's linked runs ({EP=n/} names list n after
+  // those of the text's own markup); kept until the text is set again.
+  void AddStyleTextLinks(const std::vector<StylePropertyList>& lists) {
+    for (const StylePropertyList& list : lists) styleText_.AddPropertyList(list);
+  }
   POINT2 StyleTextSize() const { return styleTextSize_; }
   CXUI_2DString* TextObject() const { return textObject_; }
   bool IsMouseDown() const { return mouseDown_; }

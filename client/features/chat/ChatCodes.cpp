@@ -140,6 +140,15 @@ SItemLinkList StyleItemLinks(const XUI::CXUI_Style_String& kText) {
   return kLinks;
 }
 
+std::vector<XUI::StylePropertyList> ItemLinkPropertyLists(const SItemLinkList& kLinks) {
+  std::vector<XUI::StylePropertyList> kLists;
+  for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {
+    XUI::StylePropertyList& kList = kLists.emplace_back();
+    for (const SItemLink& kLink : kGroup) kList.push_back({kLink.kFirstText, kLink.kSecondText, kLink.kData});
+  }
+  return kLists;
+}
+
 void PushItemLinks(Kt::Stream& kPacket, const SItemLinkList& kLinks) {
   kPacket.Push(static_cast<uint32_t>(kLinks.kGroups.size()));
   for (const SItemLinkList::Group& kGroup : kLinks.kGroups) {

@@ -5,6 +5,9 @@
 // the receiving road; and the item links a line carries.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "xui/text/tagStyleProperty.h"
 
 std::wstring ConvertEmoticonCommandToHex(const std::wstring& kText, const std::wstring& kFontName);
 bool CodeToMarkup(const std::wstring& kCode, std::wstring& kOut, const std::wstring& kFontName);
@@ -25,5 +28,7 @@ bool HasItemLink(const SItemLinkList& kLinks);
 void ColorTag(std::wstring& kOut, uint32_t uiColor);
 // The styled text's property lists are its links: a group each.
 SItemLinkList StyleItemLinks(const XUI::CXUI_Style_String& kText);
+// The other way: each link group one property list of a styled text.
+std::vector<XUI::StylePropertyList> ItemLinkPropertyLists(const SItemLinkList& kLinks);
 // The link list as chat packets carry it.
 void PushItemLinks(Kt::Stream& kPacket, const SItemLinkList& kLinks);

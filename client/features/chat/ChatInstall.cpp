@@ -2,6 +2,7 @@
 
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
@@ -75,5 +76,12 @@ void InstallChat() {
   QdIChatDialogHost::Set(&kWindowHost);
   ClientHooks().closeChatWindow = [] { QdChatWindow::Instance().TerminateWindow(); };
   ClientHooks().moveChatWindow = [] { QdChatWindow::Instance().FollowMainWindow(); };
+  // A lost connection forgets the session's chat and closes the native window.
+  QdResetRegistry::Instance().Add(QdResetRegistry::CHAT, [] { QdChatMgrClient::Instance().Clear(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::CHAT_WINDOW, [] {
+    if (QdChatWindow::Instance().IsOpen()) QdChatWindow::Instance().TerminateWindow();
+  });
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::CHAT_LOG,
+                                     [] { QdChatMgrClient::Instance().SetLogEnabled(false); });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::CHAT_WINDOW, [] { QdChatWindow::Instance().TerminateWindow(); });
 }

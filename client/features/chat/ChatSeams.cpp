@@ -7,5 +7,6 @@ ChatSeams& ChatSeams::Get() { return Kt::TSingleton<ChatSeams>::Instance(); }
 
 std::vector<std::string> ChatSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ChatSeams, emotionCommand, emotionKeyword, memorizePlace, requestDuel, isInParty,
-                            isPartyMemberName, guildGuid, houseChatRoom, houseChatLine, personalLine, mercenaryNotice);
+                            isPartyMemberName, guildGuid, houseChatRoom, houseChatLine, personalLine, expeditionTeam,
+                            mercenaryNotice);
 }

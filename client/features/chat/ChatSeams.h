@@ -2,10 +2,11 @@
 // Where the chat's typed lines reach parts of the client that come after
 // it: the emoticon manager's emotions, the memory transport card, the PvP
 // client's duel request, the party, the guild, the house chat room and the
-// person-to-person conversations, and the emporia board's mercenary
-// notice. Those parts set the
+// person-to-person conversations, the expedition's teams, and the emporia
+// board's mercenary notice. Those parts set the
 // hooks through ChatSeams::Get(); a hook left empty finds nothing and does
 // nothing.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ struct ChatSeams {
   std::function<void(const Kt::GUID& partner, const std::wstring& name, uint8_t windowKind, const std::wstring& text,
                      int32_t colour, bool echo)>
       personalLine;
+
+  // The team (1 to 4) of a member of the player's expedition and whether it
+  // leads it; false outside an expedition or for anyone else.
+  std::function<bool(const Kt::GUID& member, int32_t& team, bool& leader)> expeditionTeam;
 
   // The emporia board reads the rest of a mercenary notice (71024); false
   // when it does not read whole.

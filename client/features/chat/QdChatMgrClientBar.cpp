@@ -4,6 +4,7 @@
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdUISound.h"
@@ -22,11 +23,6 @@ constexpr uint8_t kAlarmBalloon = 2;
 QdActor* PlayerActor() {
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   return pkRegistry != nullptr ? dynamic_cast<QdActor*>(pkRegistry->GetPlayerActor()) : nullptr;
-}
-
-XUI::CXUI_Wnd* ActiveWindow(const wchar_t* pcId) {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
 }
 
 std::wstring NotifyLabel(uint8_t kind) {
@@ -57,7 +53,7 @@ bool QdChatMgrClient::ToggleConsecutiveChat() {
 
 void QdChatMgrClient::ToggleConsecutiveChatUI() {
   Kt::CAutoLock kLock(m_kLock);
-  XUI::CXUI_Wnd* pkBar = ActiveWindow(L"ChatBar");
+  XUI::CXUI_Wnd* pkBar = QdChatMgrUtil::FindActiveWindow(L"ChatBar");
   XUI::CXUI_Wnd* pkToggle = pkBar != nullptr ? pkBar->GetControl(L"FRM_TOGGLECHAT") : nullptr;
   if (pkToggle != nullptr) pkToggle->VVisible(m_bConsecutiveChat);
 }
@@ -91,7 +87,7 @@ bool QdChatMgrClient::SetWhisperDlg(XUI::CXUI_Wnd* pkWnd) {
   }
   pkList->SetSize(pkList->VGetSize().x, height, true);
   pkWnd->SetSize(pkWnd->VGetSize().x, height, true);
-  XUI::CXUI_Wnd* pkBar = ActiveWindow(L"ChatBar");
+  XUI::CXUI_Wnd* pkBar = QdChatMgrUtil::FindActiveWindow(L"ChatBar");
   XUI::CXUI_Wnd* pkButton = pkBar != nullptr ? pkBar->GetControl(L"BTN_WHISPER") : nullptr;
   if (pkButton != nullptr) {
     const POINT3INT kBar = pkBar->Location();

@@ -3,6 +3,7 @@
 #include "base/memory/CAutoLock.h"
 #include "client/features/chat/ChatCodes.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/QdChatWindow.h"
 #include "client/uiscript/UIChatWindowGlobals.h"
 #include "platform/crt/Format.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kWhisperHeadMode = 4;
-constexpr uint8_t kWhisperButtonMode = 10;
 constexpr size_t kWhisperNameLimit = 29;
 constexpr int32_t kHeadWidthMargin = 208;
 constexpr int32_t kEditLeft = 123;
@@ -21,11 +20,6 @@ constexpr int32_t kEditLeft = 123;
 // 0xAARRGGBB as the 0x00BBGGRR of the window system.
 uint32_t ToColorRef(uint32_t uiColor) {
   return ((uiColor >> 16) & 0xFF) | (uiColor & 0xFF00) | ((uiColor & 0xFF) << 16);
-}
-
-XUI::CXUI_Wnd* OpenChatBar() {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindOpen(L"ChatBar") : nullptr;
 }
 
 }  // namespace
@@ -37,7 +31,7 @@ void QdChatMgrClient::SetChatBarHead(uint8_t mode, const std::wstring& kTarget, 
   std::wstring kLabel;
   GetChatModeText(mode, kLabel, false);
   QdChatWindow& kNative = QdChatWindow::Instance();
-  if (mode == kWhisperHeadMode) {
+  if (mode == MODE_WHISPER_BY_NAME) {
     std::wstring kFilled;
     if (kNative.IsOpen()) {
       kLabel += L" " + kTarget;
@@ -49,15 +43,15 @@ void QdChatMgrClient::SetChatBarHead(uint8_t mode, const std::wstring& kTarget, 
     kNative.SetInputText(L"/" + kLabel + L" ", ToColorRef(uiColor));
     return;
   }
-  XUI::CXUI_Wnd* pkBar = OpenChatBar();
+  XUI::CXUI_Wnd* pkBar = QdChatMgrUtil::FindOpenWindow(L"ChatBar");
   XUI::CXUI_Wnd* pkHead = pkBar != nullptr ? pkBar->GetControl(L"FRM_HEAD") : nullptr;
   XUI::CXUI_Wnd* pkEdit = pkBar != nullptr ? pkBar->GetControl(L"EDT_CHAT") : nullptr;
   XUI::CXUI_Wnd* pkButton = pkBar != nullptr ? pkBar->GetControl(L"BTN_TELL_TYPE") : nullptr;
   if (pkHead == nullptr || pkEdit == nullptr || pkButton == nullptr) return;
   std::wstring kButtonText;
-  GetChatModeText(mode == kWhisperHeadMode ? kWhisperButtonMode : mode, kButtonText, false);
+  GetChatModeText(mode == MODE_WHISPER_BY_NAME ? MODE_WHISPER_BY_GUID : mode, kButtonText, false);
   pkButton->VSetText(kButtonText);
-  if (mode == kWhisperHeadMode) {
+  if (mode == MODE_WHISPER_BY_NAME) {
     std::wstring kText;
     ColorTag(kText, uiColor);
     pkHead->VVisible(true);

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr uint8_t kCharacterCommandMode = 40;
-constexpr uint8_t kWhisperMode = 4;
 constexpr int32_t kNamedWhisper = 3;
 constexpr size_t kWhisperNameUnits = 10;
 constexpr int32_t kNameTooLongText = 404024;
@@ -132,7 +131,7 @@ const SChatCommand* QdChatMgrClient::FindCommand(const std::wstring& kWord) cons
 const SChatCommand* QdChatMgrClient::FindCommandByMode(uint8_t mode) const {
   for (const auto& kEntry : m_kCommands) {
     const SChatCommand& kCommand = kEntry.second;
-    if (kCommand.mode == mode && !(mode == kWhisperMode && kCommand.minCount == 2)) return &kCommand;
+    if (kCommand.mode == mode && !(mode == MODE_WHISPER_BY_NAME && kCommand.minCount == 2)) return &kCommand;
   }
   return nullptr;
 }
@@ -175,17 +174,17 @@ bool QdChatMgrClient::CheckChatCommand(std::wstring& kLine) {
   XUI::CXUI_Wnd* pkChatBg = pkChatOut->GetControl(L"CHAT_BG");
   std::wstring kRest;
   if (pkCommand->mode == kCharacterCommandMode) return kTokens.size() >= 2;
-  if (pkCommand->mode == kWhisperMode && pkCommand->minCount == kNamedWhisper) {
+  if (pkCommand->mode == MODE_WHISPER_BY_NAME && pkCommand->minCount == kNamedWhisper) {
     if (kTokens.size() < 2) return false;
     if (Utf16Length(kTokens[1]) > kWhisperNameUnits) {
       AddWarnData(TTW(kNameTooLongText), 1, 0);
       return true;
     }
-    SetModeAndRest(kWhisperMode, kTokens[1], kTokens, 2, kLine, kRest);
+    SetModeAndRest(MODE_WHISPER_BY_NAME, kTokens[1], kTokens, 2, kLine, kRest);
     if (PlayerUnitExists()) AddWhisperList(m_kWhisperTarget, false);
-  } else if (pkCommand->mode == kWhisperMode) {
+  } else if (pkCommand->mode == MODE_WHISPER_BY_NAME) {
     if (m_kWhisperHistory.empty()) return false;
-    SetModeAndRest(kWhisperMode, m_kWhisperHistory.back(), kTokens, 1, kLine, kRest);
+    SetModeAndRest(MODE_WHISPER_BY_NAME, m_kWhisperHistory.back(), kTokens, 1, kLine, kRest);
   } else {
     SetModeAndRest(pkCommand->mode, L"", kTokens, 1, kLine, kRest);
     if (pkChatBg != nullptr) CallScript("ChatMode_FilterSet", lwUIWnd(pkChatBg), FilterTabOfMode(pkCommand->mode));
@@ -219,7 +218,7 @@ bool QdChatMgrClient::ParseChatLine(const std::wstring& kLine, int32_t& iMode, s
   const SChatCommand* pkCommand = FindCommand(kTokens[0]);
   if (pkCommand == nullptr) return false;
   iMode = pkCommand->mode;
-  if (pkCommand->mode != kWhisperMode) {
+  if (pkCommand->mode != MODE_WHISPER_BY_NAME) {
     kTarget.clear();
     if (kTokens.size() >= 2) kRest = RestFromToken(kLine, kTokens, 1);
   } else if (pkCommand->minCount == kNamedWhisper) {

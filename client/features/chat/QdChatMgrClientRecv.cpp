@@ -155,6 +155,7 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
     return true;
   }
   kLinks.kGroups.push_back({SItemLink{L"CH", kLine.sender.str(), {}}});
+  kLine.links = std::move(kLinks);
   if (!IsPlayer(kLine.sender)) AddUserInfo(2, kLine.name, kLine.sender);
   if (mode != kBalloonOnlyMode) RouteChatLine(kLine, false, false);
   if (mode != kGuildAsideMode) {

@@ -3,6 +3,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/text/TextConvert.h"
 #include "client/features/chat/ChatCodes.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/QdChatWindow.h"
@@ -16,11 +17,7 @@
 namespace {
 
 constexpr int kChatTextLogChannel = 20;
-
-XUI::CXUI_Wnd* ActiveChatWindow(const wchar_t* pcId) {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindOpen(pcId) : nullptr;
-}
+constexpr uint8_t kNormalChatMode = 2;
 
 std::wstring ColorTagOf(uint32_t color) {
   std::wstring kTag;
@@ -49,20 +46,31 @@ void WriteChatTextLog(const SChatLog& kLine) {
   NiLogger(kChatTextLogChannel, "%s", MB(kText).c_str());
 }
 
+// The name, linked to the line's last link group (the sender), and the
+// text.
+std::wstring NameAndText(const SChatLog& kLine, bool bPlainName) {
+  if (kLine.name.empty()) return kLine.text;
+  const size_t uiSenderGroup = kLine.links.kGroups.empty() ? 0 : kLine.links.kGroups.size() - 1;
+  const std::wstring kLink = L"{EP=" + std::to_wstring(uiSenderGroup) + L"/}" + kLine.name;
+  return (bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}") + L" : " + kLine.text;
+}
+
 // The log list line: the mode's label in the input colour, then the name
-// and the text in the line's colour; the name links to the line's last link
-// group, the sender.
+// and the text in the line's colour.
 std::wstring ComposeLogLine(const SChatLog& kLine, bool bPlainName) {
   std::wstring kModeName;
   QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
-  std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
-                       ColorTagOf(kLine.color);
-  if (!kLine.name.empty()) {
-    const std::wstring kLink = L"{EP=0/}" + kLine.name;
-    kText += bPlainName ? kLink : L"{O=U/}" + kLink + L"{END=0/}{O=0/}";
-    kText += L" : ";
-  }
-  return kText + kLine.text;
+  return ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) + L"[" + kModeName + L"]" +
+         ColorTagOf(kLine.color) + NameAndText(kLine, bPlainName);
+}
+
+// The expedition's leader and its four teams each name in a colour of
+// their own.
+uint32_t ExpeditionColor(int32_t iTeam, bool bLeader, uint32_t uiLineColor) {
+  constexpr uint32_t kLeaderColor = 0xFFF76300;
+  constexpr uint32_t kTeamColors[] = {0xFFA0F70B, 0xFFFEF967, 0xFF90D8FF, 0xFFBBA4FC};
+  if (bLeader) return kLeaderColor;
+  return iTeam >= 1 && iTeam <= 4 ? kTeamColors[iTeam - 1] : uiLineColor;
 }
 
 // Party and guild lines light their filter button's new-line mark; false
@@ -100,6 +108,7 @@ void UpdateLogWndInternal(XUI::CXUI_Wnd* pkWnd, const std::wstring& kListId, con
     }
   }
   pkItemWnd->VSetText(kText);
+  pkItemWnd->AddStyleTextLinks(ItemLinkPropertyLists(kLine.links));
   pkItemWnd->SetSize(pkItemWnd->Width(), pkItemWnd->StyleTextSize().y + 1, true);
   while (pkList->VGetItemCount() > QdChatMgrClient::LOG_LIST_LIMIT) pkList->DeleteItem(pkList->FirstItem());
   pkList->SetScrollValue(std::max(0, pkList->VGetTotalItemHeight() - pkList->Height()));
@@ -114,7 +123,9 @@ void ShowInNativeWindow(const SChatLog& kLine, const std::wstring& kText, int32_
   XUI::tagTextStyle kStyle;
   kStyle.dwColor = kLine.color;
   kStyle.pFont = XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat");
-  QdChatWindow::Instance().AddNewString(iFilterKey - 1, XUI::CXUI_Style_String(kStyle, kText), true);
+  XUI::CXUI_Style_String kStyled(kStyle, kText);
+  for (const XUI::StylePropertyList& kList : ItemLinkPropertyLists(kLine.links)) kStyled.AddPropertyList(kList);
+  QdChatWindow::Instance().AddNewString(iFilterKey - 1, kStyled, true);
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   if (pkManager == nullptr) return;
   XUI::CXUI_Wnd* pkChatOut = pkManager->Call(L"ChatOut", false, L"");
@@ -125,6 +136,24 @@ void ShowInNativeWindow(const SChatLog& kLine, const std::wstring& kText, int32_
 
 bool NativeWindowOpen() { return QdChatWindow::Instance().IsOpen(); }
 
+// The expedition register's tail shows the normal chat of the expedition's
+// members, without the mode's label.
+void ShowInExpeditionTail(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
+  XUI::CXUI_Wnd* pkRegister = QdChatMgrUtil::FindOpenWindow(L"FRM_EXPEDITION_REGISTER");
+  XUI::CXUI_Wnd* pkTail = pkRegister != nullptr ? pkRegister->GetControl(L"FRM_TAIL") : nullptr;
+  const auto& fnTeam = ChatSeams::Get().expeditionTeam;
+  int32_t iTeam = 0;
+  bool bLeader = false;
+  if (pkTail == nullptr || !fnTeam || !fnTeam(kLine.sender, iTeam, bLeader)) return;
+  const std::wstring kText = ColorTagOf(QdChatMgrClient::ChatInputColor(kLine.ChatMode())) +
+                             ColorTagOf(ExpeditionColor(iTeam, bLeader, kLine.color)) +
+                             NameAndText(kLine, bPlainName);
+  for (const auto& kEntry : QdChatMgrUtil::ChatFilters()) {
+    if ((kEntry.second.bits & (1u << (kLine.ChatMode() % 32))) != 0)
+      UpdateLogWndInternal(pkTail, kEntry.second.listId, kLine, kText, bNoDuplicate, bPlainName);
+  }
+}
+
 }  // namespace
 
 bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
@@ -134,16 +163,17 @@ bool QdChatMgrClient::ShowsInSystemOutput(uint8_t mode) const {
 void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
   Kt::CAutoLock kLock(m_kLock);
   WriteChatTextLog(kLine);
-  if (NativeWindowOpen()) {
-    ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
-    return;
-  }
-  if (ActiveChatWindow(L"ChatOut") == nullptr) {
+  const bool bNative = NativeWindowOpen();
+  if (!bNative && QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr) {
     if (m_kPendingLines.size() >= PENDING_LINE_HARD_LIMIT) m_kPendingLines.pop_front();
     m_kPendingLines.push_back(kLine);
     return;
   }
-  if (ActiveChatWindow(L"SysChatOut") != nullptr) {
+  // Whoever whispered by GUID is the newest partner to answer.
+  if (kLine.ChatMode() == MODE_WHISPER_BY_GUID && !kLine.name.empty() && !kLine.alternate)
+    AddWhisperList(kLine.name, true);
+  if (kLine.ChatMode() == kNormalChatMode) ShowInExpeditionTail(kLine, bNoDuplicate, bPlainName);
+  if (bNative || QdChatMgrUtil::FindOpenWindow(L"SysChatOut") != nullptr) {
     ShowInOutputWindows(kLine, bNoDuplicate, bPlainName);
     return;
   }
@@ -154,20 +184,22 @@ void QdChatMgrClient::RouteChatLine(const SChatLog& kLine, bool bNoDuplicate, bo
 void QdChatMgrClient::FlushPendingLines() {
   Kt::CAutoLock kLock(m_kLock);
   if (m_kPendingLines.empty()) return;
-  if (ActiveChatWindow(L"ChatOut") == nullptr && ActiveChatWindow(L"SysChatOut") == nullptr && !NativeWindowOpen())
+  if (QdChatMgrUtil::FindOpenWindow(L"ChatOut") == nullptr && QdChatMgrUtil::FindOpenWindow(L"SysChatOut") == nullptr &&
+      !NativeWindowOpen()) {
     return;
+  }
   const std::list<SChatLog> kLines = std::move(m_kPendingLines);
   m_kPendingLines.clear();
   for (const SChatLog& kLine : kLines) ShowInOutputWindows(kLine, false, false);
 }
 
 void QdChatMgrClient::ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
-  XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
+  XUI::CXUI_Wnd* pkChatOut = QdChatMgrUtil::FindOpenWindow(L"ChatOut");
   ShowInWindow(pkChatOut, kLine, bNoDuplicate, bPlainName);
   // The native window has taken the line once already.
   if (pkChatOut == nullptr && NativeWindowOpen()) return;
   if (ShowsInSystemOutput(kLine.ChatMode()))
-    ShowInWindow(ActiveChatWindow(L"SysChatOut"), kLine, bNoDuplicate, bPlainName);
+    ShowInWindow(QdChatMgrUtil::FindOpenWindow(L"SysChatOut"), kLine, bNoDuplicate, bPlainName);
 }
 
 void QdChatMgrClient::ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName) {
@@ -179,7 +211,7 @@ void QdChatMgrClient::ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, 
       ShowInNativeWindow(kLine, kText, kEntry.first, kEntry.second.listId, bPlainName);
       continue;
     }
-    XUI::CXUI_Wnd* pkChatOut = ActiveChatWindow(L"ChatOut");
+    XUI::CXUI_Wnd* pkChatOut = QdChatMgrUtil::FindOpenWindow(L"ChatOut");
     if (pkChatOut == nullptr || pkChatOut->GetControl(L"CHAT_BG") == nullptr) return;
     if (!MarkNewChatLog(pkChatOut, kLine.ChatMode())) return;
     UpdateLogWndInternal(pkWnd, kEntry.second.listId, kLine, kText, bNoDuplicate, bPlainName);

@@ -36,6 +36,16 @@ SChatFilter* FilterToChange(int32_t filterId, uint8_t mode, const std::wstring& 
 
 }  // namespace
 
+XUI::CXUI_Wnd* FindActiveWindow(const wchar_t* pcId) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
+}
+
+XUI::CXUI_Wnd* FindOpenWindow(const wchar_t* pcId) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  return pkManager != nullptr ? pkManager->FindOpen(pcId) : nullptr;
+}
+
 void ChatFilterAdd(int32_t filterId, uint8_t mode, const std::wstring& listId) {
   if (SChatFilter* pkFilter = FilterToChange(filterId, mode, listId, "QdChatMgrUtil::ChatFilterAdd"))
     pkFilter->bits |= 1u << (mode % 32);
@@ -51,8 +61,7 @@ void ChatFilterClear() { FilterStore().clear(); }
 const FilterMap& ChatFilters() { return FilterStore(); }
 
 void ClearFilterLists() {
-  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  XUI::CXUI_Wnd* pkChatOut = pkManager != nullptr ? pkManager->FindActive(L"ChatOut") : nullptr;
+  XUI::CXUI_Wnd* pkChatOut = FindActiveWindow(L"ChatOut");
   if (pkChatOut == nullptr) return;
   for (const auto& kEntry : FilterStore()) {
     if (auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkChatOut->GetControl(kEntry.second.listId))) pkList->ClearList();

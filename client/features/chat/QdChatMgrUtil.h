@@ -8,7 +8,16 @@
 
 #include "client/features/chat/ChatTypes.h"
 
+namespace XUI {
+class CXUI_Wnd;
+}
+
 namespace QdChatMgrUtil {
+
+// The chat's windows in the program's window manager: any active one of
+// the id, and one that is active and not closed; null without a manager.
+XUI::CXUI_Wnd* FindActiveWindow(const wchar_t* pcId);
+XUI::CXUI_Wnd* FindOpenWindow(const wchar_t* pcId);
 
 using FilterMap = std::map<int32_t, SChatFilter>;
 using NoticeLevelMap = std::map<int32_t, SNoticeLevelColor>;

@@ -23,7 +23,6 @@ constexpr win32::COLORREF kMagenta = 0x00FF00FF;
 
 HINSTANCE g_hInstance = nullptr;
 bool g_bClassRegistered = false;
-QdChatWindow* g_pkCurrent = nullptr;
 
 struct SkinFile {
   const char* pcName;
@@ -87,11 +86,12 @@ QdChatWindow& QdChatWindow::Instance() {
   return s_kWindow;
 }
 
-QdChatWindow& QdChatWindow::Current() { return g_pkCurrent != nullptr ? *g_pkCurrent : Instance(); }
+QdChatWindow* QdChatWindow::FromWindow(HWND hWnd) {
+  return reinterpret_cast<QdChatWindow*>(win32::GetWindowLongPtrW(hWnd, win32::GWLP_USERDATA));
+}
 
 QdChatWindow::~QdChatWindow() {
   TerminateWindow();
-  if (g_pkCurrent == this) g_pkCurrent = nullptr;
 }
 
 void QdChatWindow::RegisterWindowClass(HINSTANCE hInstance, const win32::WNDCLASSEXW& kMainClass) {
@@ -123,11 +123,10 @@ void QdChatWindow::CreateChatWindow(HWND hParent) {
   m_iWidth = MIN_SIZE;
   m_iHeight = kParent.bottom - kParent.top;
   m_hParent = hParent;
-  g_pkCurrent = this;
   const std::wstring kTitle = UNI(GetGameTitle()) + L" Chatting Extension";
   win32::CreateWindowExW(win32::WS_EX_LAYERED, kClassName, kTitle,
                          win32::WS_POPUP | win32::WS_VISIBLE | win32::WS_CLIPCHILDREN, kParent.right, kParent.top,
-                         m_iWidth, m_iHeight, hParent, 0, g_hInstance, nullptr);
+                         m_iWidth, m_iHeight, hParent, 0, g_hInstance, this);
   if (m_hWindow == nullptr) return;
   m_uiArrowCursor = win32::LoadCursorW(nullptr, win32::IDC_ARROW);
   m_uiWestEastCursor = win32::LoadCursorW(nullptr, win32::IDC_SIZEWE);
@@ -186,12 +185,10 @@ void QdChatWindow::GetTextFromChatUI(int32_t iTab) {
     if (pkItem == nullptr || pkItem->pWnd == nullptr) continue;
     auto spLine = std::make_unique<stChatLine>();
     spLine->text = pkItem->pWnd->StyleText();
-    spLine->LayOut(0);
-    if (kTab.listBox)
-      win32::SendMessageW(kTab.listBox, win32::LB_ADDSTRING, 0, reinterpret_cast<win32::LPARAM>(spLine.get()));
     kTab.lines.push_back(std::move(spLine));
   }
-  if (kTab.listBox) win32::SendMessageW(kTab.listBox, win32::LB_SETCARETINDEX, kTab.lines.size(), 0);
+  // Laid out once, at the tab's width.
+  kTab.Rebuild();
 }
 
 void QdChatWindow::SetInputText(const std::wstring& kText, win32::COLORREF uiColour) {

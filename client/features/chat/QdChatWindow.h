@@ -59,7 +59,6 @@ class QdChatWindow {
   QdChatWindow& operator=(const QdChatWindow&) = delete;
 
   static void RegisterWindowClass(HINSTANCE hInstance, const win32::WNDCLASSEXW& kMainClass);
-  // The window procedures serve the object that made the open window.
   void CreateChatWindow(HWND hParent);
   void AddNewString(int32_t iTab, const XUI::CXUI_Style_String& kText, bool bSkipDuplicate);
   void ClearText(int32_t iTab);
@@ -69,7 +68,6 @@ class QdChatWindow {
   void SetInputText(const std::wstring& kText, win32::COLORREF uiColour);
   bool FocusInput();
   void TerminateWindow();
-  void Update() {}
   // The main window moved: a snapped chat window follows it.
   void FollowMainWindow();
   // The main window centred on the screen and the in-game chat back.
@@ -87,7 +85,6 @@ class QdChatWindow {
   int32_t Width() const { return m_iWidth; }
   int32_t Height() const { return m_iHeight; }
   const win32::RECT& SplitterRect() const { return m_kSplitterRect; }
-  const CHBitmap& SkinBitmap(Skin eSkin) const { return m_akSkin[eSkin]; }
   // The skin at the window's client size, into the context in one piece.
   void PaintBackground(win32::HDC hDC);
 
@@ -96,7 +93,9 @@ class QdChatWindow {
   static win32::LRESULT ChatInputProc(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam, win32::LPARAM lParam);
   static win32::LRESULT ChatSplitterProc(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam,
                                          win32::LPARAM lParam);
-  static QdChatWindow& Current();
+  // The object whose window it is (kept with the window on WM_CREATE);
+  // the children's procedures ask their parent.
+  static QdChatWindow* FromWindow(HWND hWnd);
   win32::LRESULT OnMessage(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam, win32::LPARAM lParam);
   bool IsTab(int32_t iTab, const char* pcCaller) const;
   void LoadSkin();

@@ -63,9 +63,8 @@ void QdChatWindow::OnCreate() {
   m_hInputBrush = win32::CreateSolidBrush(0x0000FFFF);
   m_bSplitMode = true;
   ApplySplitMode();
-  for (int32_t iTab = 0; iTab < 3; ++iTab) GetTextFromChatUI(iTab);
   UpdateLayout();
-  for (stChatTab& kTab : m_akTabs) kTab.Rebuild();
+  for (int32_t iTab = 0; iTab < 3; ++iTab) GetTextFromChatUI(iTab);
 }
 
 void QdChatWindow::UpdateLayout() {

@@ -17,7 +17,10 @@ constexpr int32_t kSplitterMargin = 50;
 
 win32::LRESULT QdChatWindow::ChatWindowProc(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam,
                                             win32::LPARAM lParam) {
-  return Current().OnMessage(hWnd, uiMessage, wParam, lParam);
+  if (uiMessage == win32::WM_CREATE) win32::SetWindowLongPtrW(hWnd, win32::GWLP_USERDATA, lParam);
+  QdChatWindow* pkWindow = FromWindow(hWnd);
+  if (pkWindow == nullptr) return win32::DefWindowProcW(hWnd, uiMessage, wParam, lParam);
+  return pkWindow->OnMessage(hWnd, uiMessage, wParam, lParam);
 }
 
 win32::LRESULT QdChatWindow::OnMessage(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam, win32::LPARAM lParam) {
@@ -91,7 +94,7 @@ win32::LRESULT QdChatWindow::OnMessage(HWND hWnd, uint32_t uiMessage, win32::WPA
 
 win32::LRESULT QdChatWindow::ChatInputProc(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam,
                                            win32::LPARAM lParam) {
-  QdChatWindow& kWindow = Current();
+  QdChatWindow& kWindow = *FromWindow(win32::GetParent(hWnd));
   if (uiMessage == win32::WM_ERASEBKGND) kWindow.PaintBackground(reinterpret_cast<win32::HDC>(wParam));
   if (uiMessage == win32::WM_KEYDOWN && wParam == win32::VK_RETURN) {
     kWindow.SendInputLine();
@@ -111,7 +114,7 @@ void QdChatWindow::SendInputLine() {
 
 win32::LRESULT QdChatWindow::ChatSplitterProc(HWND hWnd, uint32_t uiMessage, win32::WPARAM wParam,
                                               win32::LPARAM lParam) {
-  QdChatWindow& kWindow = Current();
+  QdChatWindow& kWindow = *FromWindow(win32::GetParent(hWnd));
   const int32_t y = win32::GET_Y_LPARAM(lParam);
   switch (uiMessage) {
     case win32::WM_MOUSEMOVE:

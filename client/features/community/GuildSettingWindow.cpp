@@ -75,20 +75,15 @@ bool IsChecked(XUI::CXUI_Wnd* window) {
   return button != nullptr && button->GetCheckState();
 }
 
-void EnableClasses(XUI::CXUI_Wnd& frame, bool enable) {
-  if (!GuildCommand::PlayerHasGuild()) return;
-  for (const SGuildClassGroup& group : kGuildClassGroups) SetCheckButtonDisable(frame.GetControl(group.button), !enable);
-}
-
 // A group shows checked only when all its bits are set. The buttons take
 // their checks while enabled, so they are enabled first and disabled
 // afterwards when the settings are not in use.
 void ShowClasses(XUI::CXUI_Wnd& frame, uint64_t mask, bool inUse) {
-  EnableClasses(frame, true);
+  EnableJobCheckButtons(&frame, false);
   for (const SGuildClassGroup& group : kGuildClassGroups) {
     SetCheckButtonState(frame.GetControl(group.button), (mask & group.bits) == group.bits, false);
   }
-  EnableClasses(frame, inUse);
+  EnableJobCheckButtons(&frame, !inUse);
 }
 
 uint64_t CheckedClasses(const XUI::CXUI_Wnd& frame) {
@@ -113,7 +108,7 @@ void ClickSetButton(XUI::CXUI_Wnd& frame, const SChoice& choice, int32_t button)
     case GuildSettingWindow::BUTTON_OK:
     case GuildSettingWindow::BUTTON_NO:
       ShowChoice(frame, choice, button == GuildSettingWindow::BUTTON_OK);
-      EnableClasses(frame, button == GuildSettingWindow::BUTTON_OK);
+      EnableJobCheckButtons(&frame, button != GuildSettingWindow::BUTTON_OK);
       return;
     default:
       return;

@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorNameServices.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/ExpeditionScriptGlobals.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
@@ -40,9 +41,19 @@ bool ListedExpeditionOf(const Kt::GUID& kExpedition, SListedGroup& kOut) {
   return true;
 }
 
+// The chat shows its members' lines in the register's tail.
+bool ExpeditionTeamOf(const Kt::GUID& kMember, int32_t& iTeam, bool& bLeader) {
+  const QdClientExpeditionMgr& kMgr = QdClientExpeditionMgr::Instance();
+  if (!IsInExpedition() || !kMgr.IsMember(kMember)) return false;
+  iTeam = kMgr.GetTeamOfMember(kMember);
+  bLeader = kMgr.GetMasterGuid() == kMember;
+  return true;
+}
+
 }  // namespace
 
 void InstallExpedition() {
+  ChatSeams::Get().expeditionTeam = &ExpeditionTeamOf;
   AddScriptRegistration(&RegisterExpeditionScripts);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Expedition, &QdClientExpeditionMgr::Instance());
   QdClientPartyMgr::SetExpeditionQuery(&IsInExpedition);

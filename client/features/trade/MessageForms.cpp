@@ -1,5 +1,6 @@
 #include "client/features/trade/MessageForms.h"
 
+#include <map>
 #include <string>
 
 #include "base/filter/QdUnicodeFilter.h"
@@ -17,8 +18,12 @@
 #include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "engine/system/NiLogger.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -32,6 +37,12 @@ constexpr size_t kMessageBufferUnits = 41;
 constexpr size_t kMaxEventNameUnits = 10;
 constexpr uint32_t kEventNameFilter = 1;
 constexpr uint32_t kTwoNameFilter = 2048;
+constexpr int32_t kMessageUseKind = 2;
+constexpr uint16_t kAbilIconKind = 5020;
+constexpr uint16_t kAbilFormKind = 5023;
+constexpr uint8_t kFirstBag = 1;
+constexpr uint8_t kLastBag = 4;
+constexpr int32_t kMegaphoneShopKind = 10;
 
 // Only a form the message item's use opened holds its record: one a script
 // opened, or one reopened after its message went, sends nothing.
@@ -185,7 +196,40 @@ void SendFireOfLoveSMS(lwUIWnd kForm) {
   CloseForm(pkForm);
 }
 
+void CallMegaPhone(int32_t iKind) {
+  CUnit* pkPlayer = LocalPlayerUnit();
+  const QdInventory* pkInventory = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  if (pkInventory == nullptr) return;
+  std::map<int32_t, int32_t> kItems;
+  for (uint8_t byBag = kFirstBag; byBag <= kLastBag; ++byBag)
+    pkInventory->GetItemsByCategoryInType(byBag, kMessageUseKind, kItems, false);
+  tagSMSItemInfo kInfo;
+  bool bFound = false;
+  for (const auto& kEntry : kItems) {
+    const CItemDef* pkDef = ItemDefOf(kEntry.first);
+    if (pkDef == nullptr || pkDef->GetAbil(kAbilFormKind) != 0 || pkDef->GetAbil(kAbilIconKind) != iKind) continue;
+    SItemPos kPos;
+    QdBase_Item kItem;
+    if (pkInventory->GetFirstItem(kEntry.first, kPos, true, false) != Kt::S_OK ||
+        pkInventory->GetItem(kPos, kItem) != Kt::S_OK) {
+      continue;
+    }
+    kInfo.kItemGuid = kItem.Guid();
+    kInfo.iItemNo = kEntry.first;
+    kInfo.iIconKind = iKind;
+    kInfo.iFormKind = 0;
+    kInfo.kItemPos = kPos;
+    bFound = true;
+  }
+  if (bFound) {
+    CallSMSForm(kInfo);
+  } else {
+    CallScript("OnCallStaticCashItemBuy", kMegaphoneShopKind, iKind);
+  }
+}
+
 void RegisterMessageFormScripts(lua_State* L) {
+  lua_tinker::def(L, "CallMegaPhone", &CallMegaPhone);
   lua_tinker::def(L, "DoSMSAction", &DoSMSAction);
   lua_tinker::def(L, "SendFireOfLoveSMS", &SendFireOfLoveSMS);
 }

@@ -12,4 +12,7 @@ void CallSMSForm(const tagSMSItemInfo& kInfo);
 void DoSMSAction(lwUIWnd kForm);
 // "SendFireOfLoveSMS": checks and sends a two-name message.
 void SendFireOfLoveSMS(lwUIWnd kForm);
+// "CallMegaPhone": the plain form of the player's megaphone of the kind
+// (the last item number in the bags that fits), else the shop offers one.
+void CallMegaPhone(int32_t iKind);
 void RegisterMessageFormScripts(lua_State* L);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "client/net/records/SItemLinkList.h"
 
 class SChatLog {
  public:
@@ -30,6 +31,9 @@ class SChatLog {
   std::wstring text;
   // ARGB, set from the mode when the line is logged.
   uint32_t color = 0;
+  // Item and character links; a received line's last group names its
+  // sender.
+  SItemLinkList links;
   // Set on some received lines: the log windows take the mode's alternate
   // colour, and a whisper does not enter the whisper history.
   bool alternate = false;

@@ -106,6 +106,21 @@ TEST_F(StandardControlsTest, ASubclassSeesMessagesFirstAndPassesTheRestOn) {
   EXPECT_EQ(Subclassed(), (std::vector<uint32_t>{WM_CHAR, WM_CHAR}));
 }
 
+// Each window keeps its own value; subclassing leaves it alone.
+TEST_F(StandardControlsTest, EachWindowKeepsTheValueItsOwnerGaveIt) {
+  HWND first = CreateWindowExW(0, L"edit", L"", WS_CHILD, 0, 0, 10, 10, parent_, 5, nullptr, nullptr);
+  HWND second = CreateWindowExW(0, L"edit", L"", WS_CHILD, 0, 0, 10, 10, parent_, 6, nullptr, nullptr);
+  EXPECT_EQ(GetWindowLongPtrW(first, GWLP_USERDATA), 0);
+  EXPECT_EQ(SetWindowLongPtrW(first, GWLP_USERDATA, 0x1234), 0);
+  EXPECT_EQ(SetWindowLongPtrW(second, GWLP_USERDATA, 0x5678), 0);
+  g_pfnPrevious =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(first, GWLP_WNDPROC, reinterpret_cast<intptr_t>(&SubclassProc)));
+  EXPECT_EQ(SetWindowLongPtrW(first, GWLP_USERDATA, 0x9ABC), 0x1234);
+  EXPECT_EQ(GetWindowLongPtrW(first, GWLP_USERDATA), 0x9ABC);
+  EXPECT_EQ(GetWindowLongPtrW(second, GWLP_USERDATA), 0x5678);
+  EXPECT_EQ(GetWindowLongPtrW(nullptr, GWLP_USERDATA), 0);
+}
+
 TEST_F(StandardControlsTest, AWindowMayChangeThePlaceItIsMovedTo) {
   SetWindowPos(parent_, nullptr, 250, 40, 0, 0, SWP_NOSIZE);
   RECT rect;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <list>
+#include <string>
+#include <vector>
+
 #include "base/text/Stream.h"
 #include "client/app/QdOption.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
@@ -99,6 +105,49 @@ TEST_F(ChatReceiveTest, BlockedAndRefusedLinesLeaveNoTrace) {
   EXPECT_TRUE(Lines().empty());
 }
 
+// Only a whisper by GUID that names its sender and is not marked
+// alternate makes the sender the newest partner.
+TEST_F(ChatReceiveTest, AWhisperByGuidMakesItsSenderTheNewestPartner) {
+  chat.AddWhisperList(L"bob", false);
+  chat.AddWhisperList(L"amy", false);
+  EXPECT_TRUE(Receive(Join({"0A", kBob, kTextHi, kWhite, kNoLinks})));
+  EXPECT_EQ(chat.WhisperHistory(), (std::list<std::wstring>{L"amy", L"bob"}));
+  SChatLog alternate(10);
+  alternate.name = L"cat";
+  alternate.alternate = true;
+  SChatLog byName(4);
+  byName.name = L"dan";
+  for (const SChatLog& line : {alternate, byName}) chat.RouteChatLine(line, false, false);
+  EXPECT_EQ(chat.WhisperHistory(), (std::list<std::wstring>{L"amy", L"bob"}));
+}
+
+// The register's tail takes the normal chat of the expedition's members,
+// the name in the team's colour, without the mode's label.
+TEST_F(ChatReceiveTest, TheExpeditionTailShowsItsMembersNormalChatInTheirTeamsColour) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FRM_EXPEDITION_REGISTER" W="300" H="200"><FORM ID="FRM_TAIL" W="300" H="150">
+    <LIST ID="LST_ALL" W="300" H="150" ELEMENT_ID="LOG_ITEM"/></FORM></FORM></XUI>)"));
+  XUI::CXUI_Wnd* pkRegister = Open(L"FRM_EXPEDITION_REGISTER");
+  ASSERT_NE(pkRegister, nullptr);
+  auto* pkTail = dynamic_cast<XUI::CXUI_List*>(pkRegister->GetControl(L"FRM_TAIL")->GetControl(L"LST_ALL"));
+  ASSERT_NE(pkTail, nullptr);
+  const auto savedHook = ChatSeams::Get().expeditionTeam;
+  const Kt::GUID bob(L"11111111-1111-1111-1111-111111111111");
+  ChatSeams::Get().expeditionTeam = [bob](const Kt::GUID& member, int32_t& team, bool& leader) {
+    team = 3;
+    leader = false;
+    return member == bob;
+  };
+  // amy: GUID 22..22, not of the expedition.
+  const char* kAmy = "22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 03 00 00 00 61 00 6D 00 79 00";
+  Receive(Join({"02", kBob, kTextHi, kWhite, kNoLinks}));
+  Receive(Join({"03", kBob, kTextHi, kWhite, kNoLinks}));
+  Receive(Join({"02", kAmy, kTextHi, kWhite, kNoLinks}));
+  ChatSeams::Get().expeditionTeam = savedHook;
+  ASSERT_EQ(pkTail->VGetItemCount(), 1);
+  EXPECT_EQ(pkTail->VGetItemAt(0)->pWnd->Text(), L"{C=0xffffffff/}{C=0xff90d8ff/}{O=U/}{EP=0/}bob{END=0/}{O=0/} : hi");
+  EXPECT_EQ(Lines().size(), 3u) << "the output shows all three";
+}
+
 TEST_F(ChatReceiveTest, ReceivedMarkupShowsAsWrittenUnlessAnItemLinkCarriesIt) {
   // "{C=1/}x" (count 7).
   const char* kMarkup = "07 00 00 00 7B 00 43 00 3D 00 31 00 2F 00 7D 00 78 00";
@@ -108,6 +157,27 @@ TEST_F(ChatReceiveTest, ReceivedMarkupShowsAsWrittenUnlessAnItemLinkCarriesIt) {
   const char* kItemLink = "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 00 00 00 00 00 00 00 00";
   Receive(Join({"02", kBob, kMarkup, kWhite, kItemLink}));
   EXPECT_TRUE(LastLineHas(L" : {C=1/}x"));
+}
+
+// The line's link groups go with its list item; the name links to the
+// last one, the sender's.
+TEST_F(ChatReceiveTest, TheNameLinksToTheSendersGroupAfterTheLinesOwnLinks) {
+  // One group, one link: key "IT", value "7", the bytes 01 02.
+  const char* kItemLink = "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 01 00 00 00 37 00 02 00 00 00 01 02";
+  ASSERT_TRUE(Receive(Join({"02", kBob, kTextHi, kWhite, kItemLink})));
+  EXPECT_TRUE(LastLineHas(L"{O=U/}{EP=1/}bob{END=0/}{O=0/} : hi"));
+  XUI::CXUI_Wnd* pkOut = manager->FindActive(L"ChatOut");
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkOut->GetControl(L"LST_ALL"));
+  ASSERT_TRUE(pkList != nullptr && pkList->VGetItemCount() == 1);
+  const auto& kLists = pkList->VGetItemAt(0)->pWnd->StyleText().PropertyLists();
+  ASSERT_EQ(kLists.size(), 2u);
+  ASSERT_EQ(kLists[0].size(), 1u);
+  EXPECT_EQ(kLists[0].front().kKey, L"IT");
+  EXPECT_EQ(kLists[0].front().kValue, L"7");
+  EXPECT_EQ(kLists[0].front().kData, (std::vector<uint8_t>{0x01, 0x02}));
+  ASSERT_EQ(kLists[1].size(), 1u);
+  EXPECT_EQ(kLists[1].front().kKey, L"CH");
+  EXPECT_EQ(kLists[1].front().kValue, Kt::GUID(L"11111111-1111-1111-1111-111111111111").str());
 }
 
 TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {

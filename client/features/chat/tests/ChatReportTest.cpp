@@ -3,6 +3,8 @@
 #include <lua.hpp>
 
 #include "base/text/Stream.h"
+#include "client/app/QdResetRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
@@ -64,6 +66,28 @@ TEST_F(ChatReportTest, ReceivedChatReachesTheChatOutput) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(L"Ab{END=0/}{O=0/} : yo"), std::wstring::npos);
   EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
+}
+
+TEST_F(ChatReportTest, TheShutDownStopsTheLogBeforeTheWindowsGo) {
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::CHAT_LOG);
+  EXPECT_FALSE(QdChatMgrClient::Instance().IsLogEnabled());
+  QdChatMgrClient::Instance().AddWarnData(L"late", 0, 0);
+  const bool logged = !ListTexts(L"SysChatOut", L"LST_ALL").empty();
+  QdChatMgrClient::Instance().SetLogEnabled(true);
+  EXPECT_FALSE(logged);
+  QdChatMgrClient::Instance().AddWarnData(L"again", 0, 0);
+  EXPECT_EQ(ListTexts(L"SysChatOut", L"LST_ALL").size(), 1u);
+}
+
+TEST_F(ChatReportTest, ALostConnectionForgetsTheSessionsChatPartners) {
+  QdChatMgrClient& chat = QdChatMgrClient::Instance();
+  const Kt::GUID bob(L"11111111-1111-1111-1111-111111111111");
+  chat.AddUserInfo(2, L"bob", bob);
+  chat.AddWhisperList(L"bob", false);
+  QdResetRegistry::Instance().Run(QdResetRegistry::CHAT);
+  std::wstring name;
+  EXPECT_FALSE(chat.GuidToName(bob, name));
+  EXPECT_EQ(chat.WhisperHistory().back(), L"bob") << "the whisper partners stay";
 }
 
 TEST_F(ChatReportTest, DefinitionStringWarningIsAScriptGlobalAndNeedsItsString) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/chat/ChatInstall.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -501,6 +502,9 @@ TEST_F(QdChatWindowTest, TheInstalledChatReachesTheProgramsWindowThroughItsHooks
   ASSERT_TRUE(program.IsOpen());
   QdShutDownRegistry::Instance().Run(QdShutDownRegistry::CHAT_WINDOW);
   EXPECT_FALSE(program.IsOpen());
+  program.CreateChatWindow(main);
+  QdResetRegistry::Instance().Run(QdResetRegistry::CHAT_WINDOW);
+  EXPECT_FALSE(program.IsOpen()) << "a lost connection closes it";
 }
 
 TEST_F(QdChatWindowTest, TheCloseButtonEndsTheWindowAndCentresTheMainWindow) {

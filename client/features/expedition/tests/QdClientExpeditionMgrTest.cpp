@@ -4,6 +4,7 @@
 
 #include "client/actor/ActorNameServices.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/features/chat/ChatSeams.h"
 #include "client/features/expedition/ExpeditionBossTime.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/ExpeditionOptionText.h"
@@ -256,6 +257,27 @@ TEST_F(ExpeditionMgrTest, AMoveIntoAFullTeamIsRefused) {
   ExpeditionRequests::TeamMove(GuidOf(L'4'), 2);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("16 3D " + GuidHex("66") + GuidHex("44") + "02 00 00 00"));
+}
+
+}  // namespace
+
+namespace {
+
+// The chat's expedition tail learns the members' teams and the leader.
+TEST_F(ExpeditionMgrTest, TheChatLearnsTheTeamOfEachMember) {
+  const auto& team = ChatSeams::Get().expeditionTeam;
+  ASSERT_TRUE(team);
+  int32_t number = 0;
+  bool leader = true;
+  EXPECT_FALSE(team(GuidOf(L'2'), number, leader)) << "outside an expedition";
+  Join();
+  ASSERT_TRUE(team(GuidOf(L'2'), number, leader));
+  EXPECT_EQ(number, 1);
+  EXPECT_FALSE(leader);
+  ASSERT_TRUE(team(GuidOf(L'1'), number, leader));
+  EXPECT_EQ(number, 2);
+  EXPECT_TRUE(leader);
+  EXPECT_FALSE(team(GuidOf(L'3'), number, leader));
 }
 
 }  // namespace
