@@ -10,6 +10,7 @@
 #include "client/app/GameTitle.h"
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/features/quest/QuestStates.h"
 #include "client/features/realmquest/QdRealmQuestEvent.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/objects/XmlValues.h"
@@ -268,6 +269,25 @@ bool QdQuestMan::AddMiniQuest(int32_t iQuestNo) {
   if (!m_kMiniList.Add(iQuestNo)) return false;
   m_kMiniList.Save();
   return true;
+}
+
+void QdQuestMan::AddItemQuest(int32_t iQuestNo) {
+  const QdQuestInfo* pkQuest = GetQuest(iQuestNo);
+  if (pkQuest == nullptr || pkQuest->GetType() == QuestStates::kUnlistedType) return;
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  if (std::find(m_kItemQuests.begin(), m_kItemQuests.end(), iQuestNo) == m_kItemQuests.end())
+    m_kItemQuests.push_back(iQuestNo);
+}
+
+void QdQuestMan::RemoveItemQuest(int32_t iQuestNo) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = std::find(m_kItemQuests.begin(), m_kItemQuests.end(), iQuestNo);
+  if (kFound != m_kItemQuests.end()) m_kItemQuests.erase(kFound);
+}
+
+int32_t QdQuestMan::GetLastItemQuest() const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  return m_kItemQuests.empty() ? 0 : m_kItemQuests.back();
 }
 
 bool QdQuestMan::RemoveMiniQuest(int32_t iQuestNo) {

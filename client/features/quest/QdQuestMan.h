@@ -191,9 +191,11 @@ class QdQuestMan : public QdIXmlObject,
   void ShowQuestComplete(int32_t iQuestNo);
   void EraseShownCompletion(int32_t iQuestNo) { m_kShownCompletions.erase(iQuestNo); }
 
-  // The quests taken since they were last seen; false for one held already.
-  bool AddNewQuest(int32_t iQuestNo) { return m_kNewQuests.insert(iQuestNo).second; }
-  void RemoveNewQuest(int32_t iQuestNo) { m_kNewQuests.erase(iQuestNo); }
+  // The taken quests in the order taken: a known quest of any type but 12,
+  // each once; the last one, 0 for none.
+  void AddItemQuest(int32_t iQuestNo);
+  void RemoveItemQuest(int32_t iQuestNo);
+  int32_t GetLastItemQuest() const;
   QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
 
  private:
@@ -222,7 +224,7 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;
   QdMiniQuestList m_kMiniList;
-  std::set<int32_t> m_kNewQuests;
+  std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;
   std::set<int32_t> m_kShownCompletions;
 };

@@ -1,6 +1,5 @@
 #include "client/features/quest/QdQuestPort.h"
 
-#include "client/features/quest/QuestStates.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/realmquest/tagRealmQuestState.h"
 #include "client/net/records/SRealmQuestInfo.h"
@@ -24,16 +23,14 @@ int32_t QdQuestPort::GetAcceptEventNo(int32_t questNo) {
   return pkQuest != nullptr ? pkQuest->m_iAcceptEventScriptID : -1;
 }
 
-bool QdQuestPort::AddNewQuest(int32_t questNo) { return QdQuestMan::Instance().AddNewQuest(questNo); }
+// A taken quest is followed in the mini list and kept in the taken list.
+bool QdQuestPort::AddNewQuest(int32_t questNo) { return QdQuestMan::Instance().AddMiniQuest(questNo); }
 
-void QdQuestPort::RemoveNewQuest(int32_t questNo) { QdQuestMan::Instance().RemoveNewQuest(questNo); }
+void QdQuestPort::RemoveNewQuest(int32_t questNo) { QdQuestMan::Instance().RemoveMiniQuest(questNo); }
 
-void QdQuestPort::AddTrackedQuest(int32_t questNo) {
-  const QdQuestInfo* pkQuest = GetQuest(questNo);
-  if (pkQuest != nullptr && pkQuest->GetType() != QuestStates::kUnlistedType) QdQuestMan::Instance().AddMiniQuest(questNo);
-}
+void QdQuestPort::AddTrackedQuest(int32_t questNo) { QdQuestMan::Instance().AddItemQuest(questNo); }
 
-void QdQuestPort::RemoveTrackedQuest(int32_t questNo) { QdQuestMan::Instance().RemoveMiniQuest(questNo); }
+void QdQuestPort::RemoveTrackedQuest(int32_t questNo) { QdQuestMan::Instance().RemoveItemQuest(questNo); }
 
 void QdQuestPort::RemoveQuestHistory(int32_t) {}
 

@@ -259,6 +259,8 @@ TEST_F(MiniQuestListTest, TheQuickInfoTellsEveryObjectiveBesideTheItem) {
   EXPECT_EQ(iQuestNo, 0) << "forgotten";
 }
 
+// An accepted quest is followed in the mini list (once: a second time is
+// refused) and kept in the taken list, where type 12 never goes.
 TEST_F(MiniQuestListTest, AnAcceptedQuestIsFollowedThroughThePort) {
   DispatchPorts kSavedPorts = Ports();
   NpcServices kSavedNpc = NpcServices::Get();
@@ -266,18 +268,19 @@ TEST_F(MiniQuestListTest, AnAcceptedQuestIsFollowedThroughThePort) {
   ASSERT_NE(Ports().quest, nullptr);
   Take(971);
   Take(982);
+  EXPECT_TRUE(Ports().quest->AddNewQuest(971));
+  EXPECT_FALSE(Ports().quest->AddNewQuest(971)) << "followed already";
+  EXPECT_TRUE(Ports().quest->AddNewQuest(982));
+  EXPECT_EQ(Slots({971, 982}), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Text(1, L"FRM_TITLE"), L"Wolf hunt");
   Ports().quest->AddTrackedQuest(971);
   Ports().quest->AddTrackedQuest(982);
-  EXPECT_EQ(Slots({971, 982}), (std::vector<int32_t>{1, 0})) << "type 12 is never listed";
-  EXPECT_EQ(Text(1, L"FRM_TITLE"), L"Wolf hunt");
+  Ports().quest->AddTrackedQuest(971);
+  EXPECT_EQ(QdQuestMan::Instance().GetLastItemQuest(), 971) << "type 12 is never taken into the list";
   Ports().quest->RemoveTrackedQuest(971);
-  EXPECT_EQ(List().Count(), 0);
-  // The new quests: each once until it is seen.
-  EXPECT_TRUE(Ports().quest->AddNewQuest(971));
-  EXPECT_FALSE(Ports().quest->AddNewQuest(971));
+  EXPECT_EQ(QdQuestMan::Instance().GetLastItemQuest(), 0);
   Ports().quest->RemoveNewQuest(971);
-  EXPECT_TRUE(Ports().quest->AddNewQuest(971));
-  Ports().quest->RemoveNewQuest(971);
+  EXPECT_EQ(Slots({971, 982}), (std::vector<int32_t>{0, 2}));
   Ports() = kSavedPorts;
   NpcServices::Get() = kSavedNpc;
 }
