@@ -77,6 +77,7 @@
 #include "client/script/skill/SkillServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
+#include "client/uiscript/icon/UIShopLists.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconDeletion.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
@@ -188,5 +189,6 @@ void JoinClientParts() {
   UIIconFastMove::Install();
   UIQuickInventory::Install();
   UICoolTimeSweeps::Install();
+  UIShopLists::Install();
   UIIconToolTips::Install();
 }

@@ -43,8 +43,6 @@ const char* const kPlaceholderGlobals[] = {
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
     "OnDefenceGuardianMouseOut", "OnSelectGadaCoinBox",
-    // Shop views and filters.
-    "CallEmporiaShop", "DoBuyEmporiaShop", "CallJobSkillShop", "SetFilter_JobSkillShop", "LearnFilter_JobSkillShop",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",
