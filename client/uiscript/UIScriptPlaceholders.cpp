@@ -31,8 +31,7 @@ const char* const kPlaceholderGlobals[] = {
     "CallToolTipStatus", "CallQuickSkillToolTip",
     "CallEventScheduleToolTip",
     // Mail.
-    "CanAddToMail", "CategoryBtnInit", "REQ_MAIL_RECV", "InitMailUI", "DisplayMailSrcIcon",
-    "GetAnnexAll", "DrawItemInPost", "OnCallItemInPostToolTip", "CheckMassItem", "CheckedMailCount",
+    "DisplayMailSrcIcon",
     // Mission windows.
     "MissionUISetQuest",
     "HiddenRewordItemView", "SendMemo",

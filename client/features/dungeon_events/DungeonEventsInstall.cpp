@@ -3,7 +3,7 @@
 #include "client/features/dungeon_events/ElementDungeon.h"
 #include "client/features/dungeon_events/EventView.h"
 #include "client/features/dungeon_events/HardCoreFrames.h"
-#include "client/features/dungeon_events/HardCorePartyPort.h"
+#include "client/features/dungeon_events/DungeonPartyPort.h"
 #include "client/features/dungeon_events/HardCoreVote.h"
 #include "client/features/dungeon_events/LuckyStar.h"
 #include "client/features/dungeon_events/OXQuiz.h"
@@ -24,6 +24,6 @@ void InstallDungeonEvents() {
   Ports().Install(EPacketReceiver::EventPacket, &EventView::ProcessEventViewPacket);
   AddScriptRegistration(&EventView::RegisterScripts);
   // Takes the place of the party's port, so it is installed after the party.
-  static HardCorePartyPort s_kPort;
+  static DungeonPartyPort s_kPort;
   Ports().party = &s_kPort;
 }

@@ -12,9 +12,8 @@ bool PartyPort::FindMemberName(const Kt::GUID& member, std::wstring& name) {
 
 void PartyPort::ClearParty(bool notify) { QdClientPartyMgr::Instance().Clear(notify); }
 
-// The letter alarm has no windows of its own yet: its notices change
-// nothing. The hard-core dungeon's frames are the dungeon windows' port's,
-// which takes this one's place; without them the times show nowhere.
+// The hard-core dungeon's frames and the letter alarm are the dungeon
+// windows' port's, which takes this one's place; without it they show nowhere.
 void PartyPort::HardCoreBossStart(const Kt::GUID&, uint64_t) {}
 void PartyPort::HardCoreTime(uint64_t) {}
 void PartyPort::RefreshLetterIcon() {}

@@ -1,5 +1,6 @@
 #include "client/features/trade/MailScripts.h"
 
+#include "client/features/trade/PostWindow.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
@@ -41,6 +42,14 @@ void OpenMail(lwUIWnd kRow) {
   if (XUI::CXUI_Wnd* pkRow = kRow.GetWnd()) Mail().OpenMail(pkRow->BuildIndex(), pkRow);
 }
 
+bool CanAddToMail(lwUIWnd kPage) { return PostWindow::CanAddToMail(kPage.GetWnd()); }
+void CategoryBtnInit(lwUIWnd kTab) { PostWindow::CategoryBtnInit(kTab.GetWnd()); }
+void CheckMassItem(lwUIWnd kButton) { PostWindow::CheckMassItem(kButton.GetWnd()); }
+void DrawItemInPost(lwUIWnd kImage, int32_t iItemNo) { PostWindow::DrawItemInPost(kImage.GetWnd(), iItemNo); }
+void OnCallItemInPostToolTip(lwUIWnd kImage) { PostWindow::OnCallItemInPostToolTip(kImage.GetWnd()); }
+int32_t CheckedMailCount(lwUIWnd kPost) { return PostWindow::CheckedMailCount(kPost.GetWnd()); }
+void InitMailUI(lwUIWnd kPost) { PostWindow::InitMailUI(kPost.GetWnd()); }
+
 }  // namespace
 
 void RegisterMailScripts(lua_State* L) {
@@ -57,4 +66,13 @@ void RegisterMailScripts(lua_State* L) {
   lua_tinker::def(L, "ReplyMail", &ReplyMail);
   lua_tinker::def(L, "CallPostUI", &CallPostUI);
   lua_tinker::def(L, "ClosePostUI", &ClosePostUI);
+  lua_tinker::def(L, "CanAddToMail", &CanAddToMail);
+  lua_tinker::def(L, "CategoryBtnInit", &CategoryBtnInit);
+  lua_tinker::def(L, "CheckMassItem", &CheckMassItem);
+  lua_tinker::def(L, "DrawItemInPost", &DrawItemInPost);
+  lua_tinker::def(L, "OnCallItemInPostToolTip", &OnCallItemInPostToolTip);
+  lua_tinker::def(L, "CheckedMailCount", &CheckedMailCount);
+  lua_tinker::def(L, "InitMailUI", &InitMailUI);
+  lua_tinker::def(L, "REQ_MAIL_RECV", &PostWindow::ReqMailRecv);
+  lua_tinker::def(L, "GetAnnexAll", &PostWindow::GetAnnexAll);
 }

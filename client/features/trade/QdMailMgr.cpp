@@ -27,8 +27,9 @@ constexpr uint16_t kListRequest = 16006;
 constexpr uint16_t kActionRequest = 16010;
 constexpr uint64_t kSecondUnit = 10000000;
 
+// The list and a letter's state end with the minimap's letter alarm recomputed.
 void UpdateMailboxIndicator() {
-  if (IPartyPort* pkParty = Ports().party) pkParty->RefreshLetterIcon();
+  if (IPartyPort* pkParty = Ports().party) pkParty->RefreshLetterAlarm();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   }
   std::set<std::string> expectedGlobals(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
-  ASSERT_EQ(expectedGlobals.size(), 291u) << "a name of the list stands twice";
+  ASSERT_EQ(expectedGlobals.size(), 282u) << "a name of the list stands twice";
   expectedGlobals.insert({"UIWnd", "LOCALE"});
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
@@ -141,11 +141,11 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', InitMailUI('X')) == 0 and select('#', w:TermWorldMapPopUp()) == 0"));
-  Is("InitMailUI('Y')");
+  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:TermWorldMapPopUp()) == 0"));
+  Is("DisplayMailSrcIcon('Y')");
   const std::string log = TakeLog();
-  EXPECT_NE(log.find("InitMailUI is not built yet"), std::string::npos);
-  EXPECT_EQ(log.find("InitMailUI is not built yet"), log.rfind("InitMailUI is not built yet"));
+  EXPECT_NE(log.find("DisplayMailSrcIcon is not built yet"), std::string::npos);
+  EXPECT_EQ(log.find("DisplayMailSrcIcon is not built yet"), log.rfind("DisplayMailSrcIcon is not built yet"));
   EXPECT_NE(log.find("TermWorldMapPopUp is not built yet"), std::string::npos);
 }
 

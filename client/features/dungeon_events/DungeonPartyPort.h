@@ -1,12 +1,14 @@
 #pragma once
 // The party's port with the dispatcher's hard-core dungeon times shown in
-// their frames.
+// their frames and the mail notices shown on the minimap's letter alarm.
 #include <cstdint>
 
 #include "client/features/party/PartyPort.h"
 
-class HardCorePartyPort : public PartyPort {
+class DungeonPartyPort : public PartyPort {
  public:
   void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override;
   void HardCoreTime(uint64_t value) override;
+  void RefreshLetterIcon() override;
+  void RefreshLetterAlarm() override;
 };
