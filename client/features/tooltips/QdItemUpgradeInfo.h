@@ -3,6 +3,7 @@
 // items, rarity options or set) adds to the item's abilities: sixteen
 // totals of routed ability families, and every other ability summed by type.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "rules/units/CAbilObject.h"
@@ -57,6 +58,14 @@ class QdItemUpgradeInfo {
   // The four rarity option slots, as source 0x10; nothing for a sealed item.
   void AddFromRarityOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
                            const SEnchantInfo& enchant);
+  // The option rows of the cards in the block's made sockets, as source 4;
+  // nothing for an item that takes no sockets.
+  void AddFromSocket(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant);
+  // What the item's set grants for the pieces the local player wears, as
+  // source 8; a set already in seenSets adds nothing (seenSets may be null).
+  void AddFromItemSet(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, std::set<int32_t>* seenSets);
+  // One value by its normalised type; false when nothing was added.
+  bool AddAbilValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, uint16_t type, int32_t value);
 
   // Weapons, and companion items with an attack base ability, show the two
   // attack pairs; other items the two defence values.
