@@ -83,6 +83,12 @@ class QdItemUpgradeInfo {
   void AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
                            const QdItemUpgradeInfo& equipped) const;
 
+  // One line of an ability breakdown: the source's name, the ability's
+  // name, ":  " and the value; false, nothing appended, when the value is 0
+  // or the type has no line. Rates that combine two abilities and element
+  // values read from the owner unit are written back into the container.
+  bool AppendAbilTotalLine(std::wstring& text, uint16_t type);
+
   uint16_t GetSourceWord() const { return m_wSourceWord; }
   void SetSourceWord(uint16_t value) { m_wSourceWord = value; }
   const CUnit* GetUnit() const { return m_pkUnit; }

@@ -1,10 +1,16 @@
-// The attack and defence lines of an item tooltip made from the totals.
+// The attack and defence lines of an item tooltip made from the totals, and
+// the per-source lines of an ability breakdown.
 #include <string>
+#include <utility>
 
+#include "base/util/Saturate.h"
+#include "client/features/tooltips/AbilValueText.h"
+#include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/script/InterfaceText.h"
 #include "platform/crt/Format.h"
 #include "rules/items/CItemDef.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -15,6 +21,15 @@ constexpr size_t kSuffixUnits = 29;
 std::wstring LineOf(bool first, int32_t label, const std::wstring& values) {
   return (first ? L"\n" : L"") + TTW(5050) + L" " + TTW(label) + L":  " + values + TTW(40011);
 }
+
+// Breakdown types shown from one total.
+constexpr std::pair<uint16_t, int> kBreakdownTotals[] = {
+    {7001, 7},  {7021, 8},  {7043, 9},  {7053, 11}, {7063, 10}, {7073, 12}, {7093, 5},  {7103, 6},
+    {7133, 14}, {7193, 15}, {7203, 16}, {7223, 2},  {7313, 13}, {7333, 4},
+};
+
+// The element values: attack 30011-30015 and resistance 30051-30055.
+bool IsElementValueType(uint16_t type) { return (type >= 30011 && type <= 30015) || (type >= 30051 && type <= 30055); }
 
 }  // namespace
 
@@ -68,4 +83,36 @@ void QdItemUpgradeInfo::AppendCompareSuffix(std::wstring& text, const CItemDef& 
   part = crt::Format(L" (%s %I64d)", TTW(higher ? 5000 : 5001).c_str(), higher ? difference : -difference);
   FitTextBuffer(part, kSuffixUnits);
   text += TTW(higher ? 89999 : 89998) + part + TTW(40011);
+}
+
+bool QdItemUpgradeInfo::AppendAbilTotalLine(std::wstring& text, uint16_t type) {
+  constexpr uint16_t kOwnerAbilOffset = 330;
+  int32_t value = 0;
+  bool hasLine = false;
+  for (const auto& [shown, total] : kBreakdownTotals) {
+    if (shown != type) continue;
+    value = GetTotal(total);
+    hasLine = true;
+  }
+  if (type == 7153) {
+    value = Kt::SaturateToInt32(int64_t{m_kAbils.GetAbil(7153)} + m_kAbils.GetAbil(7151));
+    m_kAbils.SetAbil(7153, value);
+    hasLine = true;
+  } else if (IsElementValueType(type)) {
+    value = m_kAbils.GetAbil(type);
+    if (m_wSourceWord != 0) {
+      value = 0;
+    } else if (m_pkUnit != nullptr) {
+      value = m_pkUnit->GetAbil(static_cast<uint16_t>(type + kOwnerAbilOffset));
+    }
+    m_kAbils.SetAbil(type, value);
+    hasLine = true;
+  }
+  if (!hasLine || value == 0) return false;
+  text += GetSourceText() + L" ";
+  AppendAbilName(type, text);
+  text += L":  ";
+  FormatAbilValue(text, type, value, true);
+  text += L"\n";
+  return true;
 }
