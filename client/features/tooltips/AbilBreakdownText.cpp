@@ -82,10 +82,6 @@ void CollectSources(CUnit& unit, BreakdownSources& s) {
 
 bool IsPlusLevelType(uint16_t type) { return type == 7093 || type == 7103 || type == 7223 || type == 7333; }
 
-bool IsElementValueType(uint16_t type) {
-  return (type >= 30011 && type <= 30015) || (type >= 30051 && type <= 30055);
-}
-
 std::wstring SourceLines(BreakdownSources& s, uint16_t type, bool pet) {
   std::wstring part;
   s.def.AppendAbilTotalLine(part, type);
@@ -111,7 +107,7 @@ bool MakeAbilBreakdownText(uint16_t type, std::wstring& text, CUnit* unit, int32
   const bool pet = unit->UnitType() == UT_PET;
   BreakdownSources s;
   CollectSources(*unit, s);
-  if (IsElementValueType(type)) s.def.SetUnit(unit);
+  if (QdItemUpgradeInfo::IsElementValueType(type)) s.def.SetUnit(unit);
   const std::wstring part = SourceLines(s, type, pet);
   for (const QdItemUpgradeInfo* other : {&s.plus, &s.base, &s.rarity, &s.set, &s.socket, &s.setOnlySlot, &s.second}) {
     s.def += *other;

@@ -88,6 +88,9 @@ class QdItemUpgradeInfo {
   // or the type has no line. Rates that combine two abilities and element
   // values read from the owner unit are written back into the container.
   bool AppendAbilTotalLine(std::wstring& text, uint16_t type);
+  // The element values (attack 30011-30015, resistance 30051-30055) that
+  // the definition source reads from its owner unit.
+  static bool IsElementValueType(uint16_t type);
 
   uint16_t GetSourceWord() const { return m_wSourceWord; }
   void SetSourceWord(uint16_t value) { m_wSourceWord = value; }

@@ -28,9 +28,6 @@ constexpr std::pair<uint16_t, int> kBreakdownTotals[] = {
     {7133, 14}, {7193, 15}, {7203, 16}, {7223, 2},  {7313, 13}, {7333, 4},
 };
 
-// The element values: attack 30011-30015 and resistance 30051-30055.
-bool IsElementValueType(uint16_t type) { return (type >= 30011 && type <= 30015) || (type >= 30051 && type <= 30055); }
-
 }  // namespace
 
 bool QdItemUpgradeInfo::UsesAttackPairs(const CItemDef& def) {
@@ -83,6 +80,10 @@ void QdItemUpgradeInfo::AppendCompareSuffix(std::wstring& text, const CItemDef& 
   part = crt::Format(L" (%s %I64d)", TTW(higher ? 5000 : 5001).c_str(), higher ? difference : -difference);
   FitTextBuffer(part, kSuffixUnits);
   text += TTW(higher ? 89999 : 89998) + part + TTW(40011);
+}
+
+bool QdItemUpgradeInfo::IsElementValueType(uint16_t type) {
+  return (type >= 30011 && type <= 30015) || (type >= 30051 && type <= 30055);
 }
 
 bool QdItemUpgradeInfo::AppendAbilTotalLine(std::wstring& text, uint16_t type) {
