@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
-#include <cstring>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -17,13 +15,12 @@
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
+#include "client/features/tooltips/tests/TooltipTestSources.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwPoint2.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/CItemSetDefMgr.h"
 #include "rules/items/QdInventory.h"
-#include "rules/items/QdInventoryUtil.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -125,11 +122,10 @@ class AbilBreakdownTest : public AbilNamesTest {
     items_.Add(kSecondPiece, 0, 2, {{5002, 0x40}, {7001, 20}});
     items_.Add(500, 0, 0, {{2051, 9000}});
     items_.BuildInto(Hub().GetItemDefMgr());
-    optionRows_[9000] = AbilRowOf<tagTblDefItemAbil>(9000, {{7001, 5}});
-    CItemDef::SetAddedAbilTable(&optionRows_);
-    cards_[{1, 11}] = 500;
-    QdInventoryUtil::SetEquipAbilTables({&cards_, nullptr});
-    BuildSet();
+    sources_.AddOptionRow(9000, {{7001, 5}});
+    sources_.AddCard(1, 11, 500);
+    sources_.AddSetStep(1, {{7001, 3}});
+    EXPECT_TRUE(sources_.BuildSet({kSetPiece, kSecondPiece}));
     services_.player = &player_;
     SetUIScriptServices(&services_);
     Wear(player_, kRing, 7, 4, true);
@@ -138,30 +134,7 @@ class AbilBreakdownTest : public AbilNamesTest {
   }
   ~AbilBreakdownTest() override {
     SetUIScriptServices(nullptr);
-    QdInventoryUtil::SetEquipAbilTables({});
-    CItemDef::SetAddedAbilTable(nullptr);
-    Hub().GetItemSetDefMgr().Clear();
     Hub().GetItemDefMgr().Clear();
-  }
-
-  void BuildSet() {
-    tagTBL_DEF_ITEM_OPTION_ABILElem step;
-    step.m0[0] = 1;
-    const int32_t type = 7001;
-    const int32_t value = 3;
-    std::memcpy(step.m8, &type, sizeof(type));
-    std::memcpy(step.m48, &value, sizeof(value));
-    CItemSetDefMgr::CONT_ABIL_ROW steps;
-    steps[tagTBL_KEY<int>(70)].f2.push_back(step);
-    tagTblDefItemSet set;
-    set.m0[0] = 1;
-    const int32_t stepsNo = 70;
-    const int32_t members[] = {kSetPiece, kSecondPiece};
-    std::memcpy(set.m8, &stepsNo, sizeof(stepsNo));
-    std::memcpy(set.m16, members, sizeof(members));
-    CItemSetDefMgr::CONT_ROW sets;
-    sets[tagTBL_KEY<int>(1)] = set;
-    EXPECT_TRUE(Hub().GetItemSetDefMgr().Build(sets, steps, Hub().GetItemDefMgr()));
   }
 
   static void Wear(FakeUnit& unit, int32_t itemNo, uint8_t kind, uint8_t slot, bool carded) {
@@ -178,8 +151,7 @@ class AbilBreakdownTest : public AbilNamesTest {
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
   TooltipTestItems items_;
-  CItemDef::CONT_ADDED_ABIL optionRows_;
-  std::map<std::pair<int32_t, int32_t>, int32_t> cards_;
+  TooltipTestSources sources_;
   FakeUnit player_;
   TooltipTestPlayer services_;
 };

@@ -19,6 +19,7 @@
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
+#include "client/features/tooltips/tests/TooltipTestSources.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -523,51 +524,20 @@ class InsertedSourceTest : public TooltipFormsTest {
     items_.Add(500, 0, 0, {{2051, 9000}});
     items_.Add(501, 0, 0, {{2051, 9001}});
     items_.BuildInto(Hub().GetItemDefMgr());
-    optionRows_[9000] = AbilRowOf<tagTblDefItemAbil>(9000, {{7231, 40}, {3000, 7}});
-    optionRows_[9001] = AbilRowOf<tagTblDefItemAbil>(9001, {{7331, 5}});
-    CItemDef::SetAddedAbilTable(&optionRows_);
-    cards_[{1, 11}] = 500;
-    cards_[{2, 12}] = 501;
-    cards_[{3, 13}] = 500;
-    QdInventoryUtil::SetEquipAbilTables({&cards_, nullptr});
-    BuildSet();
+    sources_.AddOptionRow(9000, {{7231, 40}, {3000, 7}});
+    sources_.AddOptionRow(9001, {{7331, 5}});
+    sources_.AddCard(1, 11, 500);
+    sources_.AddCard(2, 12, 501);
+    sources_.AddCard(3, 13, 500);
+    sources_.AddSetStep(1, {{7001, 3}});
+    sources_.AddSetStep(2, {{7021, 4}, {2051, 9000}});
+    EXPECT_TRUE(sources_.BuildSet({kWeapon, kPartner}));
     services_.player = &player_;
     SetUIScriptServices(&services_);
   }
   ~InsertedSourceTest() override {
     SetUIScriptServices(nullptr);
-    QdInventoryUtil::SetEquipAbilTables({});
-    CItemDef::SetAddedAbilTable(nullptr);
-    Hub().GetItemSetDefMgr().Clear();
     Hub().GetItemDefMgr().Clear();
-  }
-
-  void BuildSet() {
-    CItemSetDefMgr::CONT_ABIL_ROW steps;
-    AddStep(steps, 1, {{7001, 3}});
-    AddStep(steps, 2, {{7021, 4}, {2051, 9000}});
-    tagTblDefItemSet set;
-    set.m0[0] = 1;
-    const int32_t stepsNo = 70;
-    const int32_t members[] = {kWeapon, kPartner};
-    std::memcpy(set.m8, &stepsNo, sizeof(stepsNo));
-    std::memcpy(set.m16, members, sizeof(members));
-    CItemSetDefMgr::CONT_ROW sets;
-    sets[tagTBL_KEY<int>(1)] = set;
-    EXPECT_TRUE(Hub().GetItemSetDefMgr().Build(sets, steps, Hub().GetItemDefMgr()));
-  }
-
-  static void AddStep(CItemSetDefMgr::CONT_ABIL_ROW& steps, int32_t pieces,
-                      std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
-    tagTBL_DEF_ITEM_OPTION_ABILElem step;
-    step.m0[0] = pieces;
-    int place = 0;
-    for (const auto& [type, value] : pairs) {
-      std::memcpy(step.m8 + 4 * place, &type, sizeof(type));
-      std::memcpy(step.m48 + 4 * place, &value, sizeof(value));
-      ++place;
-    }
-    steps[tagTBL_KEY<int>(70)].f2.push_back(step);
   }
 
   static QdBase_Item ItemOf(int32_t itemNo) {
@@ -596,8 +566,7 @@ class InsertedSourceTest : public TooltipFormsTest {
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
 
   TooltipTestItems items_;
-  CItemDef::CONT_ADDED_ABIL optionRows_;
-  std::map<std::pair<int32_t, int32_t>, int32_t> cards_;
+  TooltipTestSources sources_;
   FakeUnit player_;
   TooltipTestPlayer services_;
 };
