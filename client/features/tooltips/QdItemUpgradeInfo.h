@@ -103,6 +103,9 @@ class QdItemUpgradeInfo {
   const CAbilObject& Abils() const { return m_kAbils; }
 
  private:
+  // The total (1 to 16) a shown ability type reads, 0 for none.
+  static int RoutedTotal(uint16_t type);
+
   int32_t m_aiTotal[kTotals];
   uint16_t m_wSourceWord = 0;
   CAbilObject m_kAbils;

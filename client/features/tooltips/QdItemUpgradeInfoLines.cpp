@@ -1,7 +1,6 @@
 // The attack and defence lines of an item tooltip made from the totals, and
 // the per-source lines of an ability breakdown.
 #include <string>
-#include <utility>
 
 #include "base/util/Saturate.h"
 #include "client/features/tooltips/AbilValueText.h"
@@ -21,12 +20,6 @@ constexpr size_t kSuffixUnits = 29;
 std::wstring LineOf(bool first, int32_t label, const std::wstring& values) {
   return (first ? L"\n" : L"") + TTW(5050) + L" " + TTW(label) + L":  " + values + TTW(40011);
 }
-
-// Breakdown types shown from one total.
-constexpr std::pair<uint16_t, int> kBreakdownTotals[] = {
-    {7001, 7},  {7021, 8},  {7043, 9},  {7053, 11}, {7063, 10}, {7073, 12}, {7093, 5},  {7103, 6},
-    {7133, 14}, {7193, 15}, {7203, 16}, {7223, 2},  {7313, 13}, {7333, 4},
-};
 
 }  // namespace
 
@@ -88,13 +81,9 @@ bool QdItemUpgradeInfo::IsElementValueType(uint16_t type) {
 
 bool QdItemUpgradeInfo::AppendAbilTotalLine(std::wstring& text, uint16_t type) {
   constexpr uint16_t kOwnerAbilOffset = 330;
-  int32_t value = 0;
-  bool hasLine = false;
-  for (const auto& [shown, total] : kBreakdownTotals) {
-    if (shown != type) continue;
-    value = GetTotal(total);
-    hasLine = true;
-  }
+  const int total = RoutedTotal(type);
+  int32_t value = GetTotal(total);
+  bool hasLine = total != 0;
   if (type == 7153) {
     value = Kt::SaturateToInt32(int64_t{m_kAbils.GetAbil(7153)} + m_kAbils.GetAbil(7151));
     m_kAbils.SetAbil(7153, value);
