@@ -28,7 +28,7 @@ const char* const kPlaceholderGlobals[] = {
     // Community windows.
     "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
-    "CallToolTipStatus", "CallQuickSkillToolTip",
+    "CallQuickSkillToolTip",
     "CallEventScheduleToolTip",
     // Mail.
     "DisplayMailSrcIcon",

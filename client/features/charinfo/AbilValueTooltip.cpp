@@ -4,7 +4,7 @@
 #include <cfloat>
 
 #include "base/text/vstring.h"
-#include "client/features/charinfo/AbilValueText.h"
+#include "client/features/tooltips/AbilValueText.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/script/InterfaceText.h"
 #include "platform/crt/Format.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/text/TextConvert.h"
-#include "client/features/charinfo/AbilValueText.h"
+#include "client/features/tooltips/AbilValueText.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"

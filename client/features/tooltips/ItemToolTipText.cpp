@@ -182,11 +182,12 @@ void AppendDefenceLine(ItemTip& tip, uint16_t type) {
   tip.text += L":   " + section + L"\n";
 }
 
-// What the item's definition, plus level and options add.
+// What the item's definition, plus level, options and cards add.
 void AddItemSources(const CUnit* player, const QdBase_Item& item, const CItemDef& def, QdItemUpgradeInfo& info) {
   info.AddFromDef(player, item, &def);
   info.AddFromEnchant(item, &def, item.EnchantInfo(), item.EnchantInfo().GetPlusLevel());
   info.AddFromBaseOption(player, item, &def, item.EnchantInfo());
+  info.AddFromSocket(player, item, &def, item.EnchantInfo());
   info.AddFromRarityOption(player, item, &def, item.EnchantInfo());
 }
 

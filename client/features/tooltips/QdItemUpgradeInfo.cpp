@@ -95,10 +95,15 @@ QdItemUpgradeInfo QdItemUpgradeInfo::operator-(const QdItemUpgradeInfo& other) c
   return difference -= other;
 }
 
-int32_t QdItemUpgradeInfo::GetValue(uint16_t type) const {
+int QdItemUpgradeInfo::RoutedTotal(uint16_t type) {
   for (const auto& [routed, total] : kRoutedTotals) {
-    if (routed == type) return GetTotal(total);
+    if (routed == type) return total;
   }
+  return 0;
+}
+
+int32_t QdItemUpgradeInfo::GetValue(uint16_t type) const {
+  if (const int total = RoutedTotal(type)) return GetTotal(total);
   return m_kAbils.GetAbil(type == 7113 ? 7111 : type);
 }
 

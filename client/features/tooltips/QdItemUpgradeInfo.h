@@ -3,6 +3,7 @@
 // items, rarity options or set) adds to the item's abilities: sixteen
 // totals of routed ability families, and every other ability summed by type.
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "rules/units/CAbilObject.h"
@@ -57,6 +58,14 @@ class QdItemUpgradeInfo {
   // The four rarity option slots, as source 0x10; nothing for a sealed item.
   void AddFromRarityOption(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
                            const SEnchantInfo& enchant);
+  // The option rows of the cards in the block's made sockets, as source 4;
+  // nothing for an item that takes no sockets.
+  void AddFromSocket(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, const SEnchantInfo& enchant);
+  // What the item's set grants for the pieces the local player wears, as
+  // source 8; a set already in seenSets adds nothing (seenSets may be null).
+  void AddFromItemSet(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, std::set<int32_t>* seenSets);
+  // One value by its normalised type; false when nothing was added.
+  bool AddAbilValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def, uint16_t type, int32_t value);
 
   // Weapons, and companion items with an attack base ability, show the two
   // attack pairs; other items the two defence values.
@@ -74,6 +83,15 @@ class QdItemUpgradeInfo {
   void AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
                            const QdItemUpgradeInfo& equipped) const;
 
+  // One line of an ability breakdown: the source's name, the ability's
+  // name, ":  " and the value; false, nothing appended, when the value is 0
+  // or the type has no line. Rates that combine two abilities and element
+  // values read from the owner unit are written back into the container.
+  bool AppendAbilTotalLine(std::wstring& text, uint16_t type);
+  // The element values (attack 30011-30015, resistance 30051-30055) that
+  // the definition source reads from its owner unit.
+  static bool IsElementValueType(uint16_t type);
+
   uint16_t GetSourceWord() const { return m_wSourceWord; }
   void SetSourceWord(uint16_t value) { m_wSourceWord = value; }
   const CUnit* GetUnit() const { return m_pkUnit; }
@@ -85,6 +103,9 @@ class QdItemUpgradeInfo {
   const CAbilObject& Abils() const { return m_kAbils; }
 
  private:
+  // The total (1 to 16) a shown ability type reads, 0 for none.
+  static int RoutedTotal(uint16_t type);
+
   int32_t m_aiTotal[kTotals];
   uint16_t m_wSourceWord = 0;
   CAbilObject m_kAbils;

@@ -1,10 +1,15 @@
-// The attack and defence lines of an item tooltip made from the totals.
+// The attack and defence lines of an item tooltip made from the totals, and
+// the per-source lines of an ability breakdown.
 #include <string>
 
+#include "base/util/Saturate.h"
+#include "client/features/tooltips/AbilValueText.h"
+#include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/script/InterfaceText.h"
 #include "platform/crt/Format.h"
 #include "rules/items/CItemDef.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 
@@ -68,4 +73,36 @@ void QdItemUpgradeInfo::AppendCompareSuffix(std::wstring& text, const CItemDef& 
   part = crt::Format(L" (%s %I64d)", TTW(higher ? 5000 : 5001).c_str(), higher ? difference : -difference);
   FitTextBuffer(part, kSuffixUnits);
   text += TTW(higher ? 89999 : 89998) + part + TTW(40011);
+}
+
+bool QdItemUpgradeInfo::IsElementValueType(uint16_t type) {
+  return (type >= 30011 && type <= 30015) || (type >= 30051 && type <= 30055);
+}
+
+bool QdItemUpgradeInfo::AppendAbilTotalLine(std::wstring& text, uint16_t type) {
+  constexpr uint16_t kOwnerAbilOffset = 330;
+  const int total = RoutedTotal(type);
+  int32_t value = GetTotal(total);
+  bool hasLine = total != 0;
+  if (type == 7153) {
+    value = Kt::SaturateToInt32(int64_t{m_kAbils.GetAbil(7153)} + m_kAbils.GetAbil(7151));
+    m_kAbils.SetAbil(7153, value);
+    hasLine = true;
+  } else if (IsElementValueType(type)) {
+    value = m_kAbils.GetAbil(type);
+    if (m_wSourceWord != 0) {
+      value = 0;
+    } else if (m_pkUnit != nullptr) {
+      value = m_pkUnit->GetAbil(static_cast<uint16_t>(type + kOwnerAbilOffset));
+    }
+    m_kAbils.SetAbil(type, value);
+    hasLine = true;
+  }
+  if (!hasLine || value == 0) return false;
+  text += GetSourceText() + L" ";
+  AppendAbilName(type, text);
+  text += L":  ";
+  FormatAbilValue(text, type, value, true);
+  text += L"\n";
+  return true;
 }

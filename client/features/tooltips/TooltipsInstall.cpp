@@ -3,6 +3,7 @@
 #include "client/features/tooltips/ChannelPartyToolTip.h"
 #include "client/features/tooltips/PremiumToolTip.h"
 #include "client/features/tooltips/RepairToolTip.h"
+#include "client/features/tooltips/StatusToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -22,6 +23,12 @@ void ScriptCallMutableToolTipText(lwWString text, lwPoint2 point, int32_t cellIn
   CallMutableToolTipText(text.GetWString(), point(), cellIndex, formId, centred);
 }
 
+// The status type is a 16-bit ability number.
+void ScriptCallToolTipStatus(int32_t type, lwPoint2 point, const char* formId, int32_t owner,
+                             const char* subBoxText) {
+  CallToolTipStatus(static_cast<uint16_t>(type), point(), formId, owner, subBoxText);
+}
+
 void ScriptCallToolTipRepair(lwPoint2 point) { CallToolTipRepair(point()); }
 
 void ScriptCallPremiumToolTip(lwPoint2 point) { CallPremiumToolTip(point()); }
@@ -35,6 +42,7 @@ void RegisterTooltipScripts(lua_State* L) {
   lua_tinker::def(L, "CallToolTipText", &ScriptCallToolTipText);
   lua_tinker::def(L, "CallMutableToolTipText", &ScriptCallMutableToolTipText);
   lua_tinker::def(L, "CloseToolTip", &CloseToolTip);
+  lua_tinker::def(L, "CallToolTipStatus", &ScriptCallToolTipStatus);
   lua_tinker::def(L, "CallToolTipRepair", &ScriptCallToolTipRepair);
   lua_tinker::def(L, "CallChannelPartyListToolTip", &ScriptCallChannelPartyListToolTip);
   lua_tinker::def(L, "CallPremiumToolTip", &ScriptCallPremiumToolTip);

@@ -82,7 +82,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "CallItem_ConvertToolTip", "ItemTreeClear", "IsGemStoreItemTree", "GetBlockNickFilterProcessType",
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
-      "CallToolTipStatus", "CallQuickSkillToolTip",
+      "CallQuickSkillToolTip",
       "CallEventScheduleToolTip",
       "DisplayMailSrcIcon",
       "MissionUISetQuest",

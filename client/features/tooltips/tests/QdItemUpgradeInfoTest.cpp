@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +19,15 @@
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
+#include "client/features/tooltips/tests/TooltipTestSources.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemEnchantDefMgr.h"
+#include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
@@ -499,6 +506,139 @@ TEST_F(OptionSourceTest, TheBaseOptionBlockShowsTheAmplificationAndTheOptions) {
   ASSERT_NE(rarity, std::wstring::npos) << MB(body);
   EXPECT_LT(base, rarity);
   EXPECT_NE(body.find(L"Power", rarity), std::wstring::npos) << MB(body);
+}
+
+// A weapon (base attack 100 - 10) of set 1 with its partner piece 91, two
+// cards whose option rows give attack and a plain ability, and the set's
+// steps: one piece 3 to 7001, two pieces 4 to 7021 and card row 9000.
+class InsertedSourceTest : public TooltipFormsTest {
+ protected:
+  static constexpr int32_t kWeapon = 90;
+  static constexpr int32_t kPartner = 91;
+  static constexpr int32_t kLockedWeapon = 92;
+
+  InsertedSourceTest() {
+    items_.Add(kWeapon, 0, 2, {{5002, 0x40}, {7231, 100}, {7221, 10}});
+    items_.Add(kPartner, 0, 2, {{5002, 0x40}});
+    items_.Add(kLockedWeapon, 0, 2, {{5002, 0x40}, {5009, 0x200}});
+    items_.Add(500, 0, 0, {{2051, 9000}});
+    items_.Add(501, 0, 0, {{2051, 9001}});
+    items_.BuildInto(Hub().GetItemDefMgr());
+    sources_.AddOptionRow(9000, {{7231, 40}, {3000, 7}});
+    sources_.AddOptionRow(9001, {{7331, 5}});
+    sources_.AddCard(1, 11, 500);
+    sources_.AddCard(2, 12, 501);
+    sources_.AddCard(3, 13, 500);
+    sources_.AddSetStep(1, {{7001, 3}});
+    sources_.AddSetStep(2, {{7021, 4}, {2051, 9000}});
+    EXPECT_TRUE(sources_.BuildSet({kWeapon, kPartner}));
+    services_.player = &player_;
+    SetUIScriptServices(&services_);
+  }
+  ~InsertedSourceTest() override {
+    SetUIScriptServices(nullptr);
+    Hub().GetItemDefMgr().Clear();
+  }
+
+  static QdBase_Item ItemOf(int32_t itemNo) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    return item;
+  }
+
+  // Socket 1 and 3 made with a card, socket 2 failed with one.
+  static QdBase_Item Socketed(int32_t itemNo) {
+    QdBase_Item item = ItemOf(itemNo);
+    const uint32_t states[] = {1, 2, 1};
+    const uint32_t cards[] = {11, 12, 13};
+    for (int socket = 1; socket <= 3; ++socket) {
+      item.EnchantInfo().SetSocketState(socket, states[socket - 1]);
+      item.EnchantInfo().SetSocketCard(socket, cards[socket - 1]);
+    }
+    return item;
+  }
+
+  void Wear(int32_t itemNo, uint8_t kind, uint8_t slot) {
+    ASSERT_EQ(player_.GetInven()->SetItemDirect(ItemOf(itemNo), SItemPos(kind, slot)), Kt::S_OK);
+  }
+
+  static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+
+  TooltipTestItems items_;
+  TooltipTestSources sources_;
+  FakeUnit player_;
+  TooltipTestPlayer services_;
+};
+
+TEST_F(InsertedSourceTest, MadeSocketsAddTheirCardsOptionRowsAsSourceFour) {
+  const QdBase_Item item = Socketed(kWeapon);
+  QdItemUpgradeInfo info;
+  info.AddFromSocket(nullptr, item, Hub().GetItemDefMgr().GetDef(kWeapon), item.EnchantInfo());
+  EXPECT_EQ(info.GetTotal(1), 80) << "sockets 1 and 3; the failed socket 2 adds nothing";
+  EXPECT_EQ(info.GetTotal(3), 0);
+  EXPECT_EQ(info.Abils().GetAbil(3000), 14);
+  EXPECT_EQ(info.GetSourceWord(), 0x4);
+
+  const struct {
+    const char* why;
+    QdBase_Item item;
+  } nothing[] = {
+      {"no socket made", ItemOf(kWeapon)},
+      {"an item that takes no sockets", Socketed(kLockedWeapon)},
+      {"an item of no definition", Socketed(77)},
+  };
+  for (const auto& c : nothing) {
+    QdItemUpgradeInfo none;
+    none.AddFromSocket(nullptr, c.item, Hub().GetItemDefMgr().GetDef(kWeapon), c.item.EnchantInfo());
+    EXPECT_TRUE(none.IsEmpty()) << c.why;
+    EXPECT_EQ(none.GetSourceWord(), 0x4) << c.why;
+  }
+  QdItemUpgradeInfo noDef;
+  noDef.AddFromSocket(nullptr, item, nullptr, item.EnchantInfo());
+  EXPECT_EQ(noDef.GetSourceWord(), 0) << "without a definition nothing is touched";
+
+  // The item text counts the cards after the definition's own attack.
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_NE(body.find(L":  180 - 10"), std::wstring::npos) << MB(body);
+}
+
+TEST_F(InsertedSourceTest, TheSetAddsTheStepsThePiecesWornReach) {
+  const CItemDef* def = Hub().GetItemDefMgr().GetDef(kWeapon);
+  const QdBase_Item item = Socketed(kWeapon);
+  QdItemUpgradeInfo none;
+  none.AddFromItemSet(nullptr, item, def, nullptr);
+  EXPECT_TRUE(none.IsEmpty()) << "no piece worn";
+  EXPECT_EQ(none.GetSourceWord(), 0x8);
+
+  Wear(kWeapon, 7, 4);
+  QdItemUpgradeInfo one;
+  one.AddFromItemSet(nullptr, item, def, nullptr);
+  EXPECT_EQ(one.GetTotal(7), 3);
+  EXPECT_EQ(one.GetTotal(8), 0) << "the two-piece step is not reached";
+  EXPECT_EQ(one.GetTotal(1), 0) << "the item's own cards are another source";
+  EXPECT_EQ(one.GetSourceWord(), 0x8 | 0x8);
+
+  Wear(kPartner, 11, 0);
+  std::set<int32_t> seen;
+  QdItemUpgradeInfo both;
+  both.AddFromItemSet(nullptr, item, def, &seen);
+  EXPECT_EQ(both.GetTotal(7), 3);
+  EXPECT_EQ(both.GetTotal(8), 4);
+  EXPECT_EQ(both.GetTotal(1), 40) << "the step's option row";
+  EXPECT_EQ(both.Abils().GetAbil(3000), 7);
+  EXPECT_EQ(both.Abils().GetAbil(2051), 9000) << "the row's key is added too";
+  EXPECT_EQ(seen, std::set<int32_t>{1});
+
+  QdItemUpgradeInfo again;
+  again.AddFromItemSet(nullptr, ItemOf(kPartner), Hub().GetItemDefMgr().GetDef(kPartner), &seen);
+  EXPECT_TRUE(again.IsEmpty()) << "a set already counted adds nothing";
+  QdItemUpgradeInfo noSet;
+  noSet.AddFromItemSet(nullptr, ItemOf(500), Hub().GetItemDefMgr().GetDef(500), &seen);
+  EXPECT_TRUE(noSet.IsEmpty());
+  EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace

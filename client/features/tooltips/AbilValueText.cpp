@@ -1,4 +1,4 @@
-#include "client/features/charinfo/AbilValueText.h"
+#include "client/features/tooltips/AbilValueText.h"
 
 #include <algorithm>
 

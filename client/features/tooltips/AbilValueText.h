@@ -1,5 +1,5 @@
 #pragma once
-// An ability value as the character window and its tooltips write it: the
+// An ability value as the character window and the tooltips write it: the
 // per-cent kinds as hundredths of their value, the rest as whole numbers.
 #include <cstdint>
 #include <string>

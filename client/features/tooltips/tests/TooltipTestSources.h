@@ -1,0 +1,59 @@
+#pragma once
+// The card, option-row and item-set tables of the tests, installed while in
+// scope: cards by (socket, card value), option rows by number, and set 1
+// whose steps are rows of pieces needed and abilities granted.
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+#include "base/memory/TSingleton.h"
+#include "rules/content/tests/ItemSetRows.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdInventoryUtil.h"
+
+class TooltipTestSources {
+ public:
+  using Pairs = std::initializer_list<std::pair<int32_t, int32_t>>;
+
+  TooltipTestSources() {
+    CItemDef::SetAddedAbilTable(&optionRows_);
+    QdInventoryUtil::SetEquipAbilTables({&cards_, nullptr});
+  }
+  ~TooltipTestSources() {
+    QdInventoryUtil::SetEquipAbilTables({});
+    CItemDef::SetAddedAbilTable(nullptr);
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr().Clear();
+  }
+  TooltipTestSources(const TooltipTestSources&) = delete;
+  TooltipTestSources& operator=(const TooltipTestSources&) = delete;
+
+  void AddCard(int32_t socket, int32_t card, int32_t itemNo) { cards_[{socket, card}] = itemNo; }
+  void AddOptionRow(int32_t rowNo, Pairs pairs) { optionRows_[rowNo] = AbilRowOf<tagTblDefItemAbil>(rowNo, pairs); }
+  void AddSetStep(int32_t pieces, Pairs pairs) {
+    tagTBL_DEF_ITEM_OPTION_ABILElem step;
+    step.m0[0] = pieces;
+    int place = 0;
+    for (const auto& [type, value] : pairs) {
+      std::memcpy(step.m8 + 4 * place, &type, sizeof(type));
+      std::memcpy(step.m48 + 4 * place, &value, sizeof(value));
+      ++place;
+    }
+    steps_[tagTBL_KEY<int>(kStepsNo)].f2.push_back(step);
+  }
+  // Set 1 of the members, after the item definitions and the steps.
+  bool BuildSet(std::initializer_list<int32_t> members) {
+    CItemSetDefMgr::CONT_ROW sets;
+    AddSkillSet(sets, 1, kStepsNo, members);
+    QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
+    return hub.GetItemSetDefMgr().Build(sets, steps_, hub.GetItemDefMgr());
+  }
+
+ private:
+  static constexpr int32_t kStepsNo = 70;
+  CItemDef::CONT_ADDED_ABIL optionRows_;
+  std::map<std::pair<int32_t, int32_t>, int32_t> cards_;
+  CItemSetDefMgr::CONT_ABIL_ROW steps_;
+};
