@@ -68,6 +68,7 @@
 #include "client/features/summoner/SummonerInstall.h"
 #include "client/features/sysinven/SystemInventoryInstall.h"
 #include "client/features/tooltips/TooltipsInstall.h"
+#include "client/features/tooltips/legend_help/LegendHelpInstall.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/TradeInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
@@ -155,6 +156,7 @@ void JoinClientParts() {
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
   InstallTooltips();
+  InstallLegendHelp();
   InstallDispatchPorts();
   InstallHelp();
   InstallHousing();
