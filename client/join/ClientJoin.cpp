@@ -68,6 +68,7 @@
 #include "client/features/summoner/SummonerInstall.h"
 #include "client/features/sysinven/SystemInventoryInstall.h"
 #include "client/features/tooltips/TooltipsInstall.h"
+#include "client/features/tooltips/event_schedule/EventScheduleInstall.h"
 #include "client/features/tooltips/legend_help/LegendHelpInstall.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/TradeInstall.h"
@@ -157,6 +158,7 @@ void JoinClientParts() {
   InstallPvP();
   InstallTooltips();
   InstallLegendHelp();
+  InstallEventSchedule();
   InstallDispatchPorts();
   InstallHelp();
   InstallHousing();
