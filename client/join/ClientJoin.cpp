@@ -33,6 +33,7 @@
 #include "client/features/item_mixing/ItemMixingInstall.h"
 #include "client/features/item_models/ItemModelsInstall.h"
 #include "client/features/item_processing/bind/ItemBindInstall.h"
+#include "client/features/item_processing/box_answers/ItemBoxAnswersInstall.h"
 #include "client/features/item_processing/convert/ConvertInstall.h"
 #include "client/features/item_processing/cooking/CookingInstall.h"
 #include "client/features/item_processing/draw_box/DrawBoxInstall.h"
@@ -172,6 +173,7 @@ void JoinClientParts() {
   InstallRarityAmplify();
   InstallRarityBuildUp();
   InstallSeal();
+  InstallItemBoxAnswers();
   InstallMemTransCard();
   InstallRepair();
   InstallEmporiaGates();
