@@ -19,8 +19,12 @@
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwPoint2.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/NeutralQuestPort.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -209,6 +213,43 @@ TEST_F(EventScheduleToolTipTest, ANegativeOffsetWrapsToThePreviousEvening) {
   };
   EXPECT_EQ(startLine(At(2026, 12, 28, 23, 40)), L"tt302001tt40011tt8999900:30tt40011");
   EXPECT_EQ(startLine(At(2026, 12, 28, 23, 20)), L"tt302001tt4001100:30tt40011");
+}
+
+// A quest the port knows: in progress for condition 1, completed for 2.
+TEST_F(EventScheduleToolTipTest, TheQuestLineMarksAQuestNotInTheAskedState) {
+  class QuestPlayer : public FakeUnit {
+   public:
+    const QdMyQuest* GetMyQuest() const override { return &quests; }
+    QdMyQuest quests;
+  } questPlayer;
+  class Quests : public nettest::NeutralQuestPort {
+   public:
+    const QdQuestInfo* GetQuest(int32_t questNo) override { return questNo == 77 ? &known : nullptr; }
+    QdQuestInfo known;
+  } port;
+  ASSERT_NE(questPlayer.quests.AddIngQuest(77, 1), nullptr);
+  IQuestPort* saved = Ports().quest;
+  Ports().quest = &port;
+  texts.Set(302006, L"[quest]");
+  texts.Set(20000, L"doing");
+  texts.Set(20001, L"done");
+  SCommunityEventDef def;
+  def.kContentKind = L"BossBattle";
+  const auto questLine = [&](int32_t questNo, int8_t mode) {
+    def.iQuestNo = questNo;
+    def.cQuestMode = mode;
+    std::wstring text;
+    EXPECT_TRUE(eventschedule::BuildText(def, questPlayer, At(2026, 12, 28, 9, 0), 0, text));
+    const size_t at = text.find(L"[quest]");
+    return at == std::wstring::npos ? std::wstring() : text.substr(at);
+  };
+  EXPECT_EQ(questLine(77, 1), L"[quest]\n   ( doing )tt40011\n");
+  EXPECT_EQ(questLine(77, 2), L"[quest]\ntt89999   ( done )tt40011\n");
+  EXPECT_EQ(questLine(78, 1), L"") << "a quest nobody knows";
+  EXPECT_EQ(questLine(77, 0), L"") << "no condition";
+  questPlayer.quests.AddEndQuest(77, L"test");
+  EXPECT_EQ(questLine(77, 2), L"[quest]\n   ( done )tt40011\n");
+  Ports().quest = saved;
 }
 
 TEST_F(EventScheduleToolTipTest, ARaceShowsNoTooltip) {
