@@ -4,6 +4,7 @@
 
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/book/QdBookRecommendItems.h"
+#include "client/features/tooltips/legend_help/LegendHowToStep.h"
 #include "client/features/tooltips/legend_help/QdLegendItemMakeHelpMng.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -25,6 +26,8 @@ void CallMakeHelpSmallUI(int32_t iItemNo, int32_t iStepID) {
 void UpdateItemCount(lwUIWnd kWnd, int32_t iItemNo) {
   QdLegendItemMakeHelpMng::UpdateItemCount(kWnd.GetWnd(), iItemNo);
 }
+
+void CallMakeHelpHowToCurrentStep(lwUIWnd kWnd) { legendstep::ShowHowTo(kWnd.GetWnd()); }
 
 // The window carries the legend item whose recommended-item page opens.
 void CallMakeHelpDetailDesc(lwUIWnd kWnd) {
@@ -48,6 +51,7 @@ void RegisterLegendHelpScripts(lua_State* L) {
   lua_tinker::def(L, "CallMakeHelpBigUI", &CallMakeHelpBigUI);
   lua_tinker::def(L, "CallMakeHelpSmallUI", &CallMakeHelpSmallUI);
   lua_tinker::def(L, "UpdateItemCount", &UpdateItemCount);
+  lua_tinker::def(L, "CallMakeHelpHowToCurrentStep", &CallMakeHelpHowToCurrentStep);
   lua_tinker::def(L, "CallMakeHelpDetailDesc", &CallMakeHelpDetailDesc);
 }
 

@@ -13,7 +13,10 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/book/QdBookRecommendItems.h"
+#include "client/features/help/QdHelpObject.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/features/tooltips/legend_help/LegendHelpInstall.h"
+#include "client/features/tooltips/legend_help/LegendHowToStep.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
@@ -24,6 +27,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "rules/quest/QdMyQuest.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -244,6 +248,40 @@ TEST_F(LegendItemMakeHelpTest, HeldCountsAreThoseInTheBags) {
   QdLegendItemMakeHelpMng::UpdateItemCount(nullptr, kOre);
 }
 
+// A making opens the making's help page whatever the rest; a trade whose
+// quest runs shows it in the quest list; a row without data does nothing.
+TEST_F(LegendItemMakeHelpTest, TheHowToOfAStepFollowsItsKindAndQuest) {
+  class QuestPlayer : public FakeUnit {
+   public:
+    const QdMyQuest* GetMyQuest() const override { return &quests; }
+    QdMyQuest quests;
+  } questPlayer;
+  ASSERT_NE(questPlayer.quests.AddIngQuest(7001, 1), nullptr);
+  services.player = &questPlayer;
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FORM_MY_QUEST_LIST" W="100" H="100"/></XUI>)"));
+  TiXmlDocument objects;
+  objects.Parse("<HELP><HELP_OBJECT ID='11' Condition='OpenUI' Value='legend'/></HELP>");
+  g_kHelpSystem.Initialize(&objects, nullptr);
+  std::vector<int32_t> presented;
+  g_kHelpSystem.SetPresenter([&presented](QdHelpSystem&, QdHelpObject& object) { presented.push_back(object.m_iID); });
+  const auto howTo = [](const char* data) {
+    auto row = std::make_unique<xuitest::TestWnd>();
+    if (*data != '\0') row->SetCustomDataVector(vtest::HexBytes(data));
+    legendstep::ShowHowTo(row.get());
+  };
+  howTo("");
+  howTo("02 00 00 00 59 1b 00 00 00 00 00 00");
+  EXPECT_TRUE(presented.empty()) << "no kind, or a kind of neither";
+  EXPECT_EQ(manager->FindActive(L"FORM_MY_QUEST_LIST"), nullptr);
+  howTo("01 00 00 00 59 1b 00 00 08 00 00 00");
+  EXPECT_EQ(presented, std::vector<int32_t>{11});
+  howTo("00 00 00 00 59 1b 00 00 08 00 00 00");
+  EXPECT_NE(manager->FindActive(L"FORM_MY_QUEST_LIST"), nullptr) << "quest 7001 runs";
+  legendstep::ShowHowTo(nullptr);
+  g_kHelpSystem.SetPresenter(nullptr);
+  g_kHelpSystem.Clear();
+}
+
 // The program's row hands out the help itself and never a new object, so a
 // document that reads badly never deletes it; the scripts reach it.
 TEST_F(LegendItemMakeHelpTest, TheProgramReadsTheDocumentIntoTheHelpAndScriptsOpenIt) {
@@ -263,7 +301,17 @@ TEST_F(LegendItemMakeHelpTest, TheProgramReadsTheDocumentIntoTheHelpAndScriptsOp
     QdScriptState::Lock guard(QdScriptState::Instance());
     lua_State* L = guard.GetState();
     EXPECT_EQ(luaL_dostring(L, "opened = nil; function DirectOpenUI(name) opened = name end\n"
+                               "told = nil; function CommonMsgBox(text) told = text end\n"
                                "CallMakeHelpBigUI(900)"), 0) << lua_tostring(L, -1);
+    // A trade whose quest does not run tells where it is given.
+    auto row = std::make_unique<xuitest::TestWnd>();
+    row->SetCustomDataVector(vtest::HexBytes("00 00 00 00 5a 1b 00 00 3c 00 00 00"));
+    lua_tinker::push(L, lwUIWnd(row.get()));
+    lua_setglobal(L, "row");
+    EXPECT_EQ(luaL_dostring(L, "CallMakeHelpHowToCurrentStep(row)"), 0) << lua_tostring(L, -1);
+    lua_getglobal(L, "told");
+    EXPECT_STREQ(lua_tostring(L, -1), "Ring of Ages");
+    lua_pop(L, 1);
     XUI::CXUI_Wnd* big = manager->FindActive(L"FRM_HELP_SUPER_GROUND_ITEM");
     if (big != nullptr) {
       lua_tinker::push(L, lwUIWnd(big->GetControl(L"SFRM_ITEM_INFO")->GetControl(L"BTN_DETAIL_DESC")));
