@@ -282,6 +282,27 @@ TEST_F(LegendItemMakeHelpTest, TheHowToOfAStepFollowsItsKindAndQuest) {
   g_kHelpSystem.Clear();
 }
 
+bool g_bReloadedBefore = false;
+
+// The reload key empties the help before its document is read again, and
+// runs what was hooked before.
+TEST_F(LegendItemMakeHelpTest, TheReloadKeyEmptiesTheHelpAndKeepsTheEarlierHook) {
+  ProgramInstallScope installed;
+  g_bReloadedBefore = false;
+  SetInterfaceReloadHook([] { g_bReloadedBefore = true; });
+  InstallLegendHelp();
+  InstallLegendHelp();
+  QdLegendItemMakeHelpMng& program = QdLegendItemMakeHelpMng::Instance();
+  Read(program, kDocument);
+  ASSERT_EQ(program.GetStepCount(kLegendSword), 2);
+  ASSERT_NE(GetInterfaceReloadHook(), nullptr);
+  GetInterfaceReloadHook()();
+  EXPECT_EQ(program.GetStepCount(kLegendSword), 0);
+  EXPECT_TRUE(g_bReloadedBefore) << "installed twice, the earlier hook still runs, and no hook runs itself";
+  program.ClearItems();
+  QdXmlObjectFactory::Instance().Clear();
+}
+
 // The program's row hands out the help itself and never a new object, so a
 // document that reads badly never deletes it; the scripts reach it.
 TEST_F(LegendItemMakeHelpTest, TheProgramReadsTheDocumentIntoTheHelpAndScriptsOpenIt) {
