@@ -33,6 +33,7 @@
 #include "client/features/item_mixing/ItemMixingInstall.h"
 #include "client/features/item_models/ItemModelsInstall.h"
 #include "client/features/item_processing/bind/ItemBindInstall.h"
+#include "client/features/item_processing/box_answers/ItemBoxAnswersInstall.h"
 #include "client/features/item_processing/convert/ConvertInstall.h"
 #include "client/features/item_processing/cooking/CookingInstall.h"
 #include "client/features/item_processing/draw_box/DrawBoxInstall.h"
@@ -68,6 +69,8 @@
 #include "client/features/summoner/SummonerInstall.h"
 #include "client/features/sysinven/SystemInventoryInstall.h"
 #include "client/features/tooltips/TooltipsInstall.h"
+#include "client/features/tooltips/event_schedule/EventScheduleInstall.h"
+#include "client/features/tooltips/legend_help/LegendHelpInstall.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/TradeInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
@@ -155,6 +158,8 @@ void JoinClientParts() {
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
   InstallTooltips();
+  InstallLegendHelp();
+  InstallEventSchedule();
   InstallDispatchPorts();
   InstallHelp();
   InstallHousing();
@@ -168,6 +173,7 @@ void JoinClientParts() {
   InstallRarityAmplify();
   InstallRarityBuildUp();
   InstallSeal();
+  InstallItemBoxAnswers();
   InstallMemTransCard();
   InstallRepair();
   InstallEmporiaGates();

@@ -29,7 +29,6 @@ const char* const kPlaceholderGlobals[] = {
     "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Tooltips.
     "CallQuickSkillToolTip",
-    "CallEventScheduleToolTip",
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.

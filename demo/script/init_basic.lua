@@ -27,6 +27,7 @@ DoFile("housing.lua")
 DoFile("ranking.lua")
 DoFile("worldmap.lua")
 DoFile("mtom.lua")
+DoFile("legend.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

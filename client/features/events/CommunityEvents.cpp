@@ -80,11 +80,6 @@ bool GroupSize(const CUnit& kUnit, size_t& uiMembers) {
   return false;
 }
 
-bool SmallGroup(const CUnit& kUnit, int32_t iMinimum) {
-  size_t uiMembers = 0;
-  return GroupSize(kUnit, uiMembers) ? uiMembers < static_cast<size_t>(iMinimum) : iMinimum > 1;
-}
-
 // Classes up to 63 are tested in A | (B << 50); above that B's bit c - 50
 // is tested directly, so no shift reaches 64.
 bool ClassAllowed(int64_t i64Class, uint64_t ui64A, uint64_t ui64B) {
@@ -301,6 +296,11 @@ std::wstring CommunityEventDefenceLine(uint32_t uiSeconds, const std::wstring& k
   return kLine + kNotice;
 }
 
+bool CommunityEventGroupTooSmall(const CUnit& kUnit, int32_t iMinimum) {
+  size_t uiMembers = 0;
+  return GroupSize(kUnit, uiMembers) ? uiMembers < static_cast<size_t>(iMinimum) : iMinimum > 1;
+}
+
 bool FindCommunityEventDef(int32_t iEventNo, SCommunityEventDef& kOut) {
   const auto& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<kEventTable>();
   const auto kFound = kTable.find(iEventNo);
@@ -317,7 +317,7 @@ uint32_t CheckCommunityEventCondition(CUnit* pkUnit, const SCommunityEventDef& k
   const int64_t i64Level = pkUnit->GetAbil(kAbilLevel);
   if (kDef.sMinLevel != 0 && i64Level < kDef.sMinLevel) uiMask |= LOW_LEVEL;
   if (kDef.sMaxLevel != 0 && i64Level > kDef.sMaxLevel) uiMask |= HIGH_LEVEL;
-  if (kDef.cMinGroupSize != 0 && SmallGroup(*pkUnit, kDef.cMinGroupSize)) uiMask |= SMALL_GROUP;
+  if (kDef.cMinGroupSize != 0 && CommunityEventGroupTooSmall(*pkUnit, kDef.cMinGroupSize)) uiMask |= SMALL_GROUP;
   uiMask |= CheckClass(pkUnit->GetAbil(kAbilClass), kDef);
   uiMask |= CheckDates(kDef);
   uiMask |= CheckQuest(*pkUnit, kDef);

@@ -42,6 +42,9 @@ using EventGroups = std::map<int32_t, std::vector<SCommunityEventDef>>;
 
 }  // namespace communityevent
 
+// Fewer members in the unit's expedition, else its party, than the minimum;
+// alone, any minimum above 1.
+bool CommunityEventGroupTooSmall(const CUnit& kUnit, int32_t iMinimum);
 bool FindCommunityEventDef(int32_t iEventNo, SCommunityEventDef& kOut);
 bool GetCurCommunityEventDef(SCommunityEventDef& kOut);
 uint32_t CheckCommunityEventCondition(CUnit* pkUnit, const SCommunityEventDef& kDef);

@@ -83,7 +83,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "CallQuickSkillToolTip",
-      "CallEventScheduleToolTip",
       "DisplayMailSrcIcon",
       "MissionUISetQuest",
       "HiddenRewordItemView", "SendMemo",

@@ -1,0 +1,3 @@
+#pragma once
+// Joins the event schedule tooltip to the program: its script function.
+void InstallEventSchedule();
