@@ -11,6 +11,7 @@
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
+#include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
@@ -113,6 +114,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&QuestManGlobals::Register);
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);
+  AddScriptRegistration(&PetPageScripts::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
   QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());
