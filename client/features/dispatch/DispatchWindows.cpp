@@ -26,6 +26,7 @@
 #include "client/features/quest/PetFeedResult.h"
 #include "client/features/quest/PetInventoryCache.h"
 #include "client/features/quest/PetManaItemUse.h"
+#include "client/features/quest/PetSkillRebuild.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
@@ -63,6 +64,8 @@ void DispatchWindows::RefreshPetInfoWnd(const QdBase_Item& pet) { PetInventoryCa
 void DispatchWindows::UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t, int32_t difference) {
   PetManaItemUse::Instance().OnPetAbilChange(pet, type, difference);
 }
+
+void DispatchWindows::RefreshPetSkillNotice(CUnit& unit) { PetSkillRebuild::RefreshPetSkillsOfUnit(unit); }
 
 void DispatchWindows::RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID& pet) {
   PetInventoryCache::Instance().CachePetInven(packet, pet);

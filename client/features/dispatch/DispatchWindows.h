@@ -31,7 +31,8 @@ class DispatchWindows : public IStateWindowPort {
   void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) override;
   // The summoned pet's mana drop may use one of its mana items.
   void UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t oldValue, int32_t difference) override;
-  void RefreshPetSkillNotice(CUnit&) override {}
+  // The player's skills arrived: the pet's are made again for its class and level.
+  void RefreshPetSkillNotice(CUnit& unit) override;
   void StartPetUpgradeEffect() override {}
   // Kept until the pet's item arrives in the pet slot.
   void RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID& pet) override;
