@@ -40,14 +40,17 @@ bool PetSlotItem(QdBase_Item& kItem) {
   return pkInventory && pkInventory->GetPetSlotItem(kItem) == 0 && !kItem.IsEmpty();
 }
 
-// The first change item of the cash bag.
 bool FindChangeItem(const QdInventory& kInventory, SItemPos& kPos) {
-  std::map<int32_t, int32_t> kItems;
-  if (kInventory.GetItemsByCategoryInType(kCashBag, kChangeItemUse, kItems, false) != 0 || kItems.empty()) return false;
-  return kInventory.GetFirstItem(kItems.begin()->first, kPos, false, false) == 0;
+  return FindCashBagItem(kInventory, kChangeItemUse, kPos);
 }
 
 }  // namespace
+
+bool FindCashBagItem(const QdInventory& kInventory, int32_t iUseKind, SItemPos& kPos) {
+  std::map<int32_t, int32_t> kItems;
+  if (kInventory.GetItemsByCategoryInType(kCashBag, iUseKind, kItems, false) != 0 || kItems.empty()) return false;
+  return kInventory.GetFirstItem(kItems.begin()->first, kPos, false, false) == 0;
+}
 
 int32_t GetPetDyeingRandColorMax() {
   QdBase_Item kItem;

@@ -4,9 +4,14 @@
 // current one, and the change request.
 #include <cstdint>
 
+class QdInventory;
+struct SItemPos;
 struct lua_State;
 
 namespace PetDyeing {
+
+// The first item of the use kind in the cash bag; false without one.
+bool FindCashBagItem(const QdInventory& inventory, int32_t useKind, SItemPos& pos);
 
 // The pet slot item's definition's colour count; 0 without one.
 int32_t GetPetDyeingRandColorMax();

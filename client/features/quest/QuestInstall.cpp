@@ -12,6 +12,7 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetPageScripts.h"
+#include "client/features/quest/PetRename.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
@@ -115,6 +116,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);
   AddScriptRegistration(&PetPageScripts::RegisterScript);
+  AddScriptRegistration(&PetRename::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
   QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());

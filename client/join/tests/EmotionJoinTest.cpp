@@ -61,6 +61,8 @@ TEST_F(EmotionJoinTest, TheWindowScriptsOfTheseFeaturesAreRegistered) {
                              "GetPetDyeingRandColorMax", "GetPetDyeingRandColorIndex", "CheckPetColorChange",
                              "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET", "DrawTextToPetState", "UI_RefreshPetSkillUI",
                              "ShowBalloonToIdleActionChange", "HideBalloonToIdleActionChange", "TickTwinkleBtn",
+                             "CheckPetNameChange", "CheckPetNameFiltering", "Net_PT_C_M_REQ_PET_RENAME", "GetPetRenamePay",
+                             "GetPetDyeingPay", "GetPetRenamePayInt64", "GetPetDyeingPayInt64",
                              "PetUpgradeCall", "PetUpgradeInit", "RequestPetUpgrade",
                              "ApplyCurrentInv", "CallNewInvItem", "CallNewInvItem_Tab"}) {
       lua_getglobal(L, name);
