@@ -30,11 +30,6 @@ constexpr int32_t kColorUnchanged = 0;
 constexpr int32_t kNoChangeItem = 1;
 constexpr int32_t kColorChangeable = 10;
 
-QdInventory* PlayerInventory() {
-  CUnit* pkPlayer = UIScriptServices().PlayerUnit();
-  return pkPlayer ? pkPlayer->GetInven() : nullptr;
-}
-
 bool PetSlotItem(QdBase_Item& kItem) {
   const QdInventory* pkInventory = PlayerInventory();
   return pkInventory && pkInventory->GetPetSlotItem(kItem) == 0 && !kItem.IsEmpty();
@@ -45,6 +40,11 @@ bool FindChangeItem(const QdInventory& kInventory, SItemPos& kPos) {
 }
 
 }  // namespace
+
+QdInventory* PlayerInventory() {
+  CUnit* pkPlayer = UIScriptServices().PlayerUnit();
+  return pkPlayer ? pkPlayer->GetInven() : nullptr;
+}
 
 bool FindCashBagItem(const QdInventory& kInventory, int32_t iUseKind, SItemPos& kPos) {
   std::map<int32_t, int32_t> kItems;

@@ -10,6 +10,8 @@ struct lua_State;
 
 namespace PetDyeing {
 
+// The local player's inventory; null without a player.
+QdInventory* PlayerInventory();
 // The first item of the use kind in the cash bag; false without one.
 bool FindCashBagItem(const QdInventory& inventory, int32_t useKind, SItemPos& pos);
 

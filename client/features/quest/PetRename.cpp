@@ -29,11 +29,6 @@ constexpr int32_t kNameRefused = 1;
 constexpr int32_t kNameUnchanged = 0;
 constexpr int32_t kNameAccepted = 2;
 
-QdInventory* PlayerInventory() {
-  CUnit* pkPlayer = UIScriptServices().PlayerUnit();
-  return pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
-}
-
 bool IsRefusedName(const std::wstring& kName) {
   std::wstring kChecked = kName;
   return QdCilentFilterString::Instance().Filter(kChecked, false,
@@ -46,7 +41,7 @@ lwWString PriceText(int64_t price) { return lwWString(MakeMoneyText(price, true,
 }  // namespace
 
 bool CheckPetNameChange(bool bUseItem) {
-  QdInventory* pkInventory = PlayerInventory();
+  QdInventory* pkInventory = PetDyeing::PlayerInventory();
   QdBase_Item kPet;
   if (pkInventory == nullptr || pkInventory->GetPetSlotItem(kPet) != 0 || kPet.IsEmpty()) return false;
   SItemPos kItem;
@@ -71,7 +66,7 @@ void Net_PT_C_M_REQ_PET_RENAME(lwPacket kPacket, lwWString kName, lwUIWnd kWindo
   kRequest.Push(pkScriptPacket->Data().data() + pkScriptPacket->RdPos(), pkScriptPacket->RemainSize());
   kRequest.Push(kName.GetWString());
   if (bUseItem) {
-    QdInventory* pkInventory = PlayerInventory();
+    QdInventory* pkInventory = PetDyeing::PlayerInventory();
     SItemPos kItem;
     if (pkInventory == nullptr || !PetDyeing::FindCashBagItem(*pkInventory, kRenameItemUse, kItem)) return;
     kRequest.Push(kItem);
