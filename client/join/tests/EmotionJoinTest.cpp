@@ -62,7 +62,7 @@ TEST_F(EmotionJoinTest, TheWindowScriptsOfTheseFeaturesAreRegistered) {
                              "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET", "DrawTextToPetState", "UI_RefreshPetSkillUI",
                              "ShowBalloonToIdleActionChange", "HideBalloonToIdleActionChange", "TickTwinkleBtn",
                              "CheckPetNameChange", "CheckPetNameFiltering", "Net_PT_C_M_REQ_PET_RENAME", "GetPetRenamePay",
-                             "GetPetDyeingPay", "GetPetRenamePayInt64", "GetPetDyeingPayInt64",
+                             "GetPetDyeingPay", "GetPetRenamePayInt64", "GetPetDyeingPayInt64", "OnClickDyeingBtn",
                              "PetUpgradeCall", "PetUpgradeInit", "RequestPetUpgrade",
                              "ApplyCurrentInv", "CallNewInvItem", "CallNewInvItem_Tab"}) {
       lua_getglobal(L, name);

@@ -2,6 +2,7 @@
 // skill icons of the pet's class and level locked by what the pet learned,
 // and the idle-action balloon.
 #include "client/features/quest/PetPageScripts.h"
+#include "client/features/quest/tests/PetTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -16,7 +17,6 @@
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdTextLookup.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
@@ -27,7 +27,6 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
-#include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -45,15 +44,6 @@ const std::string kCharInfoLayout = R"(<XUI><FORM ID="CharInfo" W="300" H="300">
     <IMG ID="IMG_BALLOON" W="10" H="10"/><FORM ID="FRM_SKILL" W="200" H="20">)" +
                                   SkillIcons() + R"(</FORM></FORM></FORM></XUI>)";
 
-class PetServices : public QdUIScriptServices {
- public:
-  CUnit* PlayerUnit() override { return &player; }
-  CUnit* PetUnit() override { return summoned ? &pet : nullptr; }
-  FakeUnit player{UT_PLAYER, L"Ab"};
-  QdPet pet;
-  bool summoned = false;
-};
-
 // Pet class 57 (skill set 7) at level 3: slot 0 holds skill 500 (icon 11),
 // slot 2 skill 502 (icon 12), slot 3 skill 503 without definition.
 class PetPageScriptsTest : public ::testing::Test {
@@ -67,6 +57,7 @@ class PetPageScriptsTest : public ::testing::Test {
     texts.SetText(354, L"%s is dead");
     savedTexts = g_pkTT;
     g_pkTT = &texts;
+    services.pet = &pet;
     SetUIScriptServices(&services);
     win32::SYSTEMTIME date{2026, 3, 0, 7, 9, 0, 0, 0};
     ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&date, &date));
@@ -141,7 +132,8 @@ class PetPageScriptsTest : public ::testing::Test {
 
   QdTextLookup texts;
   QdTextLookup* savedTexts = nullptr;
-  PetServices services;
+  QdPet pet;
+  pettest::PetServices services;
   XUI::CXUI_Wnd* page = nullptr;
 };
 
@@ -174,7 +166,7 @@ TEST_F(PetPageScriptsTest, TheSkillIconsAreLockedByWhatThePetLearned) {
   ASSERT_EQ(Calls().substr(0, noPet.size()), noPet) << "without a pet every icon is locked";
 
   services.summoned = true;
-  services.pet.GetMySkill().AddSkill(500, 0);
+  pet.GetMySkill().AddSkill(500, 0);
   lua_tinker::RunScriptString(QdScriptState::Lock(QdScriptState::Instance()).GetState(), "calls = ''");
   PetPageScripts::UI_RefreshPetSkillUI(lwUIWnd(page));
   // An empty or undefined slot keeps the lock of the one before.

@@ -2,6 +2,7 @@
 // summoned pet's own name, and the request kept on the confirmation window
 // with the rename item when one is wanted.
 #include "client/features/quest/PetRename.h"
+#include "client/features/quest/tests/PetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,11 @@
 #include "base/filter/QdFilterString.h"
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "base/text/Stream.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/QdTextLookup.h"
-#include "client/uiscript/QdUIScriptServices.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/defs/tests/AbilRowOf.h"
-#include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -29,32 +27,13 @@ namespace {
 
 constexpr const char* kRenameLayout = R"(<XUI><FORM ID="FRM_PET_RENAME_TEST" W="200" H="100"/></XUI>)";
 
-class RenameServices : public QdUIScriptServices {
- public:
-  CUnit* PlayerUnit() override { return &player; }
-  CUnit* PetUnit() override { return summoned ? &pet : nullptr; }
-  void AddWarnData(const std::wstring& text, int32_t level, int32_t) override {
-    warnings.push_back(text + L"@" + std::to_wstring(level));
-  }
-  FakeUnit player{UT_PLAYER, L"Ab"};
-  FakeUnit pet{UT_PET, L"Rex"};
-  bool summoned = false;
-  std::vector<std::wstring> warnings;
-};
-
 // Item 4004 is a rename item (use kind 92); the pet item lies in the pet slot.
 class PetRenameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    services.pet = &pet;
     SetUIScriptServices(&services);
-    CItemDefMgr::CONT_ROW rows;
-    CItemDefMgr::CONT_ABIL_ROW abils;
-    tagTblDefItem row;
-    row.m0[0] = 4004;
-    row.abilRows[0] = 4004;
-    rows[tagTBL_KEY<int>(4004)] = row;
-    abils[tagTBL_KEY<int>(4004)] = AbilRowOf<tagTblDefItemAbil>(4004, {std::pair{5019, 92}});
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(rows, abils);
+    pettest::BuildItemDefs({{4004, {{5019, 92}}}});
     QdBase_Item pet;
     pet.SetItemNo(4001);
     pet.SetCount(1);
@@ -83,7 +62,8 @@ class PetRenameTest : public ::testing::Test {
     return data;
   }
 
-  RenameServices services;
+  FakeUnit pet{UT_PET, L"Rex"};
+  pettest::PetServices services;
   QdTextLookup texts;
   QdTextLookup* savedTexts = nullptr;
 };
