@@ -13,6 +13,7 @@
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetRename.h"
+#include "client/features/quest/QdPetCareSlots.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
@@ -117,6 +118,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&PetDyeing::RegisterScript);
   AddScriptRegistration(&PetPageScripts::RegisterScript);
   AddScriptRegistration(&PetRename::RegisterScript);
+  AddScriptRegistration(&QdPetCareSlots::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
   QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());

@@ -3,6 +3,7 @@
 // optional summoned pet and recorded warnings and sends, and item
 // definitions built from (item number, ability pairs).
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,12 +27,17 @@ class PetServices : public QdUIScriptServices {
   void AddWarnData(const std::wstring& text, int32_t level, int32_t) override {
     warnings.push_back(text + L"@" + std::to_wstring(level));
   }
+  void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t,
+                                  const std::map<std::string, int32_t>&) override {
+    offered.push_back(items);
+  }
 
   FakeUnit player{UT_PLAYER, L"Ab"};
   CUnit* pet = nullptr;
   bool summoned = false;
   std::vector<vtest::Bytes> sent;
   std::vector<std::wstring> warnings;
+  std::vector<std::map<int32_t, int32_t>> offered;
 };
 
 using ItemAbils = std::pair<int32_t, std::initializer_list<std::pair<int32_t, int32_t>>>;
