@@ -14,6 +14,7 @@
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetRename.h"
 #include "client/features/quest/QdPetCareSlots.h"
+#include "client/features/quest/QdPetExpExchangeSlots.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
@@ -119,6 +120,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&PetPageScripts::RegisterScript);
   AddScriptRegistration(&PetRename::RegisterScript);
   AddScriptRegistration(&QdPetCareSlots::RegisterScript);
+  AddScriptRegistration(&QdPetExpExchangeSlots::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
   QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());

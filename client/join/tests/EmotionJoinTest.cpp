@@ -63,7 +63,7 @@ TEST_F(EmotionJoinTest, TheWindowScriptsOfTheseFeaturesAreRegistered) {
                              "ShowBalloonToIdleActionChange", "HideBalloonToIdleActionChange", "TickTwinkleBtn",
                              "CheckPetNameChange", "CheckPetNameFiltering", "Net_PT_C_M_REQ_PET_RENAME", "GetPetRenamePay",
                              "GetPetDyeingPay", "GetPetRenamePayInt64", "GetPetDyeingPayInt64", "OnClickDyeingBtn",
-                             "SendReqFeedPet", "UsePetTrainItem",
+                             "SendReqFeedPet", "UsePetTrainItem", "SendChangeExpItem",
                              "PetUpgradeCall", "PetUpgradeInit", "RequestPetUpgrade",
                              "ApplyCurrentInv", "CallNewInvItem", "CallNewInvItem_Tab"}) {
       lua_getglobal(L, name);
