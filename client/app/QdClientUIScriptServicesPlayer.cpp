@@ -114,8 +114,10 @@ bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
 }
 
+// The summoned pet's own inventory; the kept copy only while it is not out.
 bool QdClientUIScriptServices::PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
-  const QdInventory* pkInventory = GetPetInven();
+  CUnit* pkPet = PetUnit();
+  const QdInventory* pkInventory = pkPet != nullptr ? pkPet->GetInven() : GetPetInven();
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
 }
 

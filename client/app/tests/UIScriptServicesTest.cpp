@@ -20,6 +20,7 @@
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/net/state/PetInventory.h"
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientNetwork.h"
@@ -677,6 +678,40 @@ TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
   Player().SetPlayFlag(QdPlayerPlayTime::kUse);
   EXPECT_EQ(Eval("IsPlayerPlayTime()"), "true");
   EXPECT_EQ(m_kServices.PetUnit(), nullptr) << "nothing in the pet slot";
+}
+
+// The pet equipment the icons show is the summoned pet's own, the kept
+// pet inventory only while the pet is not out.
+TEST_F(PlayerScriptServicesTest, ThePetInventoryIsTheSummonedPetsOwn) {
+  const Kt::GUID kPet = Kt::GUID::Create();
+  QdBase_Item kItem;
+  kItem.SetItemNo(4001);
+  kItem.SetCount(1);
+  kItem.Guid(kPet);
+  ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, QdInventory::kPetSlot), Kt::S_OK);
+  kItem.SetItemNo(5001);
+  kItem.Guid(Kt::GUID::Create());
+  ASSERT_EQ(CreatePetInven().SetItemDirect(kItem, SItemPos(2, 0)), Kt::S_OK);
+  QdBase_Item kFound;
+  ASSERT_TRUE(m_kServices.PetInventoryItemAt(SItemPos(2, 0), kFound));
+  EXPECT_EQ(kFound.ItemNo(), 5001) << "not out: the kept inventory";
+
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PET, kPet));
+  bool bRegistered = false;
+  {
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    bRegistered = Pilots().InsertPilot(kPet, pkPilot);
+  }
+  if (!bRegistered) delete pkPilot;
+  ASSERT_TRUE(bRegistered);
+  kItem.SetItemNo(5002);
+  ASSERT_EQ(pkPilot->GetUnit()->GetInven()->SetItemDirect(kItem, SItemPos(2, 0)), Kt::S_OK);
+  EXPECT_TRUE(m_kServices.PetInventoryItemAt(SItemPos(2, 0), kFound));
+  EXPECT_EQ(kFound.ItemNo(), 5002) << "out: its own";
+  Pilots().RemovePilot(kPet);
+  DestroyPetInven();
 }
 
 TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {

@@ -6,6 +6,7 @@
 #include "client/features/charinfo/CharInfoAbilPanel.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/login/QdMyActorViewMgr.h"
+#include "client/features/quest/PetBonusRows.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -202,6 +203,7 @@ void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
     if (!skill->GetCheckState()) CallScript("UI_PetInfoTab", lwUIWnd(skill), 0);
   }
   FillPanel(*page);
+  PetBonusRows::FillPetBonusRows(pet, page);
   RefreshPetSkillIcons(page);
 }
 

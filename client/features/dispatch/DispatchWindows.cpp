@@ -24,6 +24,9 @@
 #include "client/features/jobskill/JobSkillView.h"
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/quest/PetFeedResult.h"
+#include "client/features/quest/PetInventoryCache.h"
+#include "client/features/quest/PetManaItemUse.h"
+#include "client/features/quest/PetSkillRebuild.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/ui/AchieveWindows.h"
 #include "client/ui/AchievementLookups.h"
@@ -54,6 +57,18 @@ void DispatchWindows::RefreshItemSkillWnd() { ItemSkillWnd::RefreshItemSkillUI()
 
 void DispatchWindows::ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) {
   PetFeedResult::ShowPetFeedResult(after, before);
+}
+
+void DispatchWindows::RefreshPetInfoWnd(const QdBase_Item& pet) { PetInventoryCache::Instance().ApplyForArrivedPet(pet); }
+
+void DispatchWindows::UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t, int32_t difference) {
+  PetManaItemUse::Instance().OnPetAbilChange(pet, type, difference);
+}
+
+void DispatchWindows::RefreshPetSkillNotice(CUnit& unit) { PetSkillRebuild::RefreshPetSkillsOfUnit(unit); }
+
+void DispatchWindows::RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID& pet) {
+  PetInventoryCache::Instance().CachePetInven(packet, pet);
 }
 
 void DispatchWindows::UpdateCharInfoView() { charinfo::RefreshMyCharInfo(); }

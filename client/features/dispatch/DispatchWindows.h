@@ -19,7 +19,9 @@ class DispatchWindows : public IStateWindowPort {
   // Those of the ground, after the plain death dialogs.
   void CloseDeathDialogs() override;
 
-  void RefreshPetInfoWnd(const QdBase_Item&) override {}
+  // A pet item of the local player arrived: an inventory the server sent
+  // ahead for it becomes the pet's.
+  void RefreshPetInfoWnd(const QdBase_Item& pet) override;
   void RefreshPetState(int32_t, int32_t) override {}
   void SetPetName(const Kt::GUID&, const std::wstring&) override {}
   // The character window's pet page.
@@ -27,11 +29,13 @@ class DispatchWindows : public IStateWindowPort {
   void ShowNoPetCover(bool show) override;
   // The days the feed added to the pet in the pet slot.
   void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) override;
-  void UpdatePetMpInfo(CUnit&, uint16_t, int32_t, int32_t) override {}
-  void RefreshPetSkillNotice(CUnit&) override {}
+  // The summoned pet's mana drop may use one of its mana items.
+  void UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t oldValue, int32_t difference) override;
+  // The player's skills arrived: the pet's are made again for its class and level.
+  void RefreshPetSkillNotice(CUnit& unit) override;
   void StartPetUpgradeEffect() override {}
-  // The pet window keeps no copy of a pet's inventory: the packet stays unread.
-  void RecvPetInventoryForItem(Kt::Stream&, const Kt::GUID&) override {}
+  // Kept until the pet's item arrives in the pet slot.
+  void RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID& pet) override;
 
   void RefreshItemMixWnd() override;
   void RefreshItemMixCreator() override;

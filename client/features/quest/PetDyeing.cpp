@@ -8,6 +8,7 @@
 #include "base/util/Random.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -15,6 +16,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
 #include "rules/units/CUnit.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace PetDyeing {
 namespace {
@@ -29,25 +31,32 @@ constexpr int32_t kNoChangeOfThisPetText = 7512;
 constexpr int32_t kColorUnchanged = 0;
 constexpr int32_t kNoChangeItem = 1;
 constexpr int32_t kColorChangeable = 10;
-
-QdInventory* PlayerInventory() {
-  CUnit* pkPlayer = UIScriptServices().PlayerUnit();
-  return pkPlayer ? pkPlayer->GetInven() : nullptr;
-}
+constexpr int32_t kUniqueWindowOpenText = 10410;
+constexpr int32_t kNoDyeingOfThisPetText = 451002;
+constexpr uint8_t kPlainPet = 0;
+constexpr uint8_t kRidingPet = 2;
 
 bool PetSlotItem(QdBase_Item& kItem) {
   const QdInventory* pkInventory = PlayerInventory();
   return pkInventory && pkInventory->GetPetSlotItem(kItem) == 0 && !kItem.IsEmpty();
 }
 
-// The first change item of the cash bag.
 bool FindChangeItem(const QdInventory& kInventory, SItemPos& kPos) {
-  std::map<int32_t, int32_t> kItems;
-  if (kInventory.GetItemsByCategoryInType(kCashBag, kChangeItemUse, kItems, false) != 0 || kItems.empty()) return false;
-  return kInventory.GetFirstItem(kItems.begin()->first, kPos, false, false) == 0;
+  return FindCashBagItem(kInventory, kChangeItemUse, kPos);
 }
 
 }  // namespace
+
+QdInventory* PlayerInventory() {
+  CUnit* pkPlayer = UIScriptServices().PlayerUnit();
+  return pkPlayer ? pkPlayer->GetInven() : nullptr;
+}
+
+bool FindCashBagItem(const QdInventory& kInventory, int32_t iUseKind, SItemPos& kPos) {
+  std::map<int32_t, int32_t> kItems;
+  if (kInventory.GetItemsByCategoryInType(kCashBag, iUseKind, kItems, false) != 0 || kItems.empty()) return false;
+  return kInventory.GetFirstItem(kItems.begin()->first, kPos, false, false) == 0;
+}
 
 int32_t GetPetDyeingRandColorMax() {
   QdBase_Item kItem;
@@ -80,6 +89,29 @@ int32_t CheckPetColorChange(int32_t iColor, bool bUseItem) {
   return pkInventory && FindChangeItem(*pkInventory, kChangeItem) ? kColorChangeable : kNoChangeItem;
 }
 
+bool OnClickDyeingBtn() {
+  if (CallScriptBool("IsExistUniqueType", "NO_DUPLICATE")) {
+    AddWarnDataTT(kUniqueWindowOpenText, false);
+    return false;
+  }
+  const auto* pkPet = dynamic_cast<const QdPet*>(UIScriptServices().PetUnit());
+  if (pkPet == nullptr) return true;
+  if (pkPet->GetPetType() == kPlainPet) {
+    AddWarnDataTT(kNoChangeOfThisPetText, false);
+    return false;
+  }
+  if (GetPetDyeingRandColorMax() > 0) {
+    CallScript("CallPetDyeingRandColorChk", GetPetDyeingRandColorIndex());
+    return false;
+  }
+  if (pkPet->GetPetType() == kRidingPet) {
+    AddWarnDataTT(kNoDyeingOfThisPetText, false);
+    return false;
+  }
+  XUI::CXUI_Manager::Instance().Call(L"FRM_PET_COLOR_TYPE", false, L"");
+  return true;
+}
+
 void Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET(int32_t iKind, bool bUseItem) {
   QdInventory* pkInventory = PlayerInventory();
   QdBase_Item kPetItem;
@@ -105,6 +137,7 @@ void RegisterScript(lua_State* L) {
   lua_tinker::def(L, "GetPetDyeingRandColorIndex", &GetPetDyeingRandColorIndex);
   lua_tinker::def(L, "CheckPetColorChange", &CheckPetColorChange);
   lua_tinker::def(L, "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET", &Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET);
+  lua_tinker::def(L, "OnClickDyeingBtn", &OnClickDyeingBtn);
 }
 
 }  // namespace PetDyeing

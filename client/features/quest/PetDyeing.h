@@ -4,9 +4,16 @@
 // current one, and the change request.
 #include <cstdint>
 
+class QdInventory;
+struct SItemPos;
 struct lua_State;
 
 namespace PetDyeing {
+
+// The local player's inventory; null without a player.
+QdInventory* PlayerInventory();
+// The first item of the use kind in the cash bag; false without one.
+bool FindCashBagItem(const QdInventory& inventory, int32_t useKind, SItemPos& pos);
 
 // The pet slot item's definition's colour count; 0 without one.
 int32_t GetPetDyeingRandColorMax();
@@ -19,6 +26,11 @@ int32_t ColorAfter(int32_t iDraw, int32_t iCurrent, int32_t iMax);
 // may be dyed (with a change item when one is to be used), 1 when the
 // change item is missing.
 int32_t CheckPetColorChange(int32_t iColor, bool bUseItem);
+// The dyeing button: refused (false, with a warning) while a unique window
+// is open or for a pet that cannot be dyed; a pet item with colours asks
+// the script "CallPetDyeingRandColorChk" with a random colour (false); else
+// the colour window opens (true). True without a summoned pet.
+bool OnClickDyeingBtn();
 // Asks to change the pet by the kind (at most 12), with a change item when
 // one is to be used.
 void Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET(int32_t iKind, bool bUseItem);

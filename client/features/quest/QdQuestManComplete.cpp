@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "client/features/quest/QdEventScriptSystem.h"

@@ -11,6 +11,10 @@
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
+#include "client/features/quest/PetPageScripts.h"
+#include "client/features/quest/PetRename.h"
+#include "client/features/quest/QdPetCareSlots.h"
+#include "client/features/quest/QdPetExpExchangeSlots.h"
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
@@ -113,6 +117,10 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&QuestManGlobals::Register);
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);
+  AddScriptRegistration(&PetPageScripts::RegisterScript);
+  AddScriptRegistration(&PetRename::RegisterScript);
+  AddScriptRegistration(&QdPetCareSlots::RegisterScript);
+  AddScriptRegistration(&QdPetExpExchangeSlots::RegisterScript);
   lwUIPetition::SetGlobalBody();
   QdUIScene::AddWindowClass(L"FORM_QUEST_INFO", std::make_unique<QdQUI_QuestDialog>());
   QdUIScene::AddWindowClass(L"FORM_SELECTIVE_QUEST_LIST", std::make_unique<QdQUI_SelectiveQuestList>());

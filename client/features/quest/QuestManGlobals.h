@@ -1,6 +1,8 @@
 #pragma once
 // Script functions of the quest conversation: the click that moves the
 // shown dialog on or answers it, and the close that answers or ends it.
+#include <cstdint>
+
 struct lua_State;
 class lwUIWnd;
 

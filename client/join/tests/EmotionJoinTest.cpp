@@ -1,7 +1,7 @@
 // The program's installation joins the emotions: the chat's slash and
 // at-sign commands and keywords reach the emotion definitions, the
 // script's emotion check is the client's, and the emoticon, item skill,
-// pet dyeing, pet upgrade and new-item mark scripts are in the program's
+// pet dyeing, pet page, pet upgrade and new-item mark scripts are in the program's
 // script state.
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -59,7 +59,11 @@ TEST_F(EmotionJoinTest, TheWindowScriptsOfTheseFeaturesAreRegistered) {
     for (const char* name : {"CallUniEmotiUI", "OnClickEmotiPage", "OnClickEmotiCategory", "OnSelectSubTypeItem",
                              "OnSelectEmotiItem", "OnOverEmotiItem", "IsMyPlayerLearnInteractiveEmotion", "CallItemSkillUI",
                              "GetPetDyeingRandColorMax", "GetPetDyeingRandColorIndex", "CheckPetColorChange",
-                             "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET",
+                             "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET", "DrawTextToPetState", "UI_RefreshPetSkillUI",
+                             "ShowBalloonToIdleActionChange", "HideBalloonToIdleActionChange", "TickTwinkleBtn",
+                             "CheckPetNameChange", "CheckPetNameFiltering", "Net_PT_C_M_REQ_PET_RENAME", "GetPetRenamePay",
+                             "GetPetDyeingPay", "GetPetRenamePayInt64", "GetPetDyeingPayInt64", "OnClickDyeingBtn",
+                             "SendReqFeedPet", "UsePetTrainItem", "SendChangeExpItem",
                              "PetUpgradeCall", "PetUpgradeInit", "RequestPetUpgrade",
                              "ApplyCurrentInv", "CallNewInvItem", "CallNewInvItem_Tab"}) {
       lua_getglobal(L, name);

@@ -47,12 +47,16 @@ class IconSheetsTest : public ::testing::Test {
  protected:
   IconSheetsTest() : m_kDefinitions(vtest::Wide(m_kDir / "sheet.tga")) {
     vtest::WriteFile(m_kDir / "sheet.tga", vtest::TgaBytes(80, 40, std::string(4u * 80 * 40, '\x40')));
+    JoinClientParts();
+    m_pkProgramServices = &UIScriptServices();
   }
   ~IconSheetsTest() override {
     RunUISceneShutDown();
-    SetUIScriptServices(nullptr);
+    SetUIScriptServices(m_pkProgramServices);
   }
 
+  // The services the program installed, back for the tests that follow.
+  QdUIScriptServices* m_pkProgramServices = nullptr;
   vtest::ClientRenderer m_kRenderer{64, 64, false};
   vtest::TempDir m_kDir;
   SheetDefinitions m_kDefinitions;

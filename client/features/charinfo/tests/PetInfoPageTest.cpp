@@ -210,6 +210,18 @@ TEST_F(PetInfoPageTest, APageWithoutAPetIsCoveredAndEmptied) {
   EXPECT_EQ(Refreshed(), "36");
 }
 
+// The summoned pet's page shows its bonuses: 300 of 7202 from its
+// equipment is 3 percent; no 4103 bonus shows 0 percent.
+TEST_F(PetInfoPageTest, ASummonedPetsPageShowsItsBonuses) {
+  texts.SetText(420121, L" up");
+  Summon(1, 0);
+  pet_.GetInven()->SetAbil(7202, 300);
+  charinfo::FillPetInfo(page_, petGuid_);
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE"), L"3% up");
+  EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE"), L"0%");
+  EXPECT_EQ(IntData(Control(page_, L"FRM_INFO/FRM_INFO_R1/SFRM_VALUE")), 4103);
+}
+
 // A pet that is not summoned shows its item's record under the cover
 // saying so (text 149); its ability values are emptied.
 TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/script/QdTextLookup.h"

@@ -2,6 +2,7 @@
 // of its list, its answer buttons by dialog kind, the reward entries its
 // icons carry, the reward choice, and the conversation's quest panel.
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <cstring>
 #include <string>

@@ -4,10 +4,12 @@
 #include "client/features/quest/QdQUI_IngQuestList.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"

@@ -1,0 +1,64 @@
+#include "client/features/quest/PetManaItemUse.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/CUnit.h"
+
+namespace {
+
+constexpr uint16_t PT_C_M_REQ_PET_USE_ITEM = 19109;
+constexpr uint16_t kManaAbil = 105;
+constexpr uint16_t kMaxManaAbil = 7023;
+constexpr uint8_t kPetBag = 2;
+constexpr int32_t kConsumeType = 0x200;
+constexpr int32_t kManaType = 0x4;
+constexpr float kRefillRatio = 0.5f;
+
+bool IsManaItem(int32_t iItemNo) {
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  return pkDef != nullptr && pkDef->IsType(kConsumeType) && pkDef->IsType(kManaType);
+}
+
+}  // namespace
+
+PetManaItemUse& PetManaItemUse::Instance() {
+  static PetManaItemUse kInstance;
+  return kInstance;
+}
+
+void PetManaItemUse::OnPetAbilChange(CUnit& kPet, uint16_t type, int32_t iChange) {
+  if (type != kManaAbil || iChange == 0) return;
+  if (iChange > 0 || kPet.GetID() != m_kPet) {
+    m_bOutstanding = false;
+    m_kPet = kPet.GetID();
+    if (iChange > 0) return;
+  }
+  // Without a maximum there is no ratio to judge by.
+  const int32_t iMax = kPet.GetAbil(kMaxManaAbil);
+  if (iMax <= 0) return;
+  if (static_cast<float>(kPet.GetAbil(kManaAbil)) / static_cast<float>(iMax) > kRefillRatio) return;
+  QdInventory* pkInventory = kPet.GetInven();
+  std::map<int32_t, int32_t> kItems;
+  if (pkInventory == nullptr) return;
+  pkInventory->GetItemCountMap(kPetBag, kItems, false);
+  if (m_bOutstanding && kItems == m_kItemsAsked) return;
+  m_bOutstanding = Request(kPet, kItems);
+  m_kItemsAsked = kItems;
+}
+
+bool PetManaItemUse::Request(CUnit& kPet, const std::map<int32_t, int32_t>& kItems) {
+  for (const auto& [iItemNo, iCount] : kItems) {
+    SItemPos kPos;
+    if (!IsManaItem(iItemNo) || kPet.GetInven()->GetFirstItem(iItemNo, kPos, true, false) != 0) continue;
+    Kt::Stream kPacket(PT_C_M_REQ_PET_USE_ITEM);
+    kPacket.Push(kPos);
+    kPacket.Push(UIScriptServices().ServerElapsedTime32());
+    UIScriptServices().SendPacket(kPacket);
+    return true;
+  }
+  return false;
+}

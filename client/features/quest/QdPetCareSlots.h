@@ -1,0 +1,49 @@
+#pragma once
+// The pet care window's entries: a care item and the pet it is for, per
+// care kind. Entry 0 takes only pets of type 0, entries 1 to 4 (the care
+// kinds) only pets of type 1 or 2. The entries stay after a request, so a
+// second confirmation sends again while the items are unchanged.
+#include <array>
+#include <cstdint>
+
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
+
+struct lua_State;
+
+class QdPetCareSlots {
+ public:
+  static constexpr int kSlots = 5;
+
+  static QdPetCareSlots& Instance();
+
+  // A care item (use kind 58) for the slot; a position of two non-zero
+  // bytes empties every entry first.
+  bool SetCareItem(const SItemPos& position, int32_t slot);
+  // A pet item (use kind 53) whose type fits the slot; warning 358 when not.
+  bool SetPetItem(const SItemPos& position, int32_t slot);
+  // With send, the use of the care item on the pet (both still where they
+  // were chosen); else the confirmation window asks first.
+  void Request(bool send, int32_t slot);
+  void Clear();
+
+  // One care item of the kind is used on the pet slot's pet at once; more
+  // than one go to the item selector; none shows text 328.
+  void UsePetTrainItem(int32_t kind);
+
+  static void RegisterScript(lua_State* L);
+
+ private:
+  struct SEntry {
+    SItemPos kCarePos;
+    SItemPos kPetPos;
+    QdBase_Item kCareItem;
+    QdBase_Item kPetItem;
+    int32_t iPetIcon = 0;
+  };
+
+  void Send(const SEntry& entry) const;
+  void Ask(const SEntry& entry, int32_t slot) const;
+
+  std::array<SEntry, kSlots> m_kEntries;
+};

@@ -1,0 +1,125 @@
+// The pet care entries: a pet that does not fit the slot is refused, the
+// one care item of a kind is used on the pet slot's pet at once and again
+// on a second confirmation, several go to the selector.
+#include "client/features/quest/QdPetCareSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/quest/tests/PetTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/tests/ChatLineRecorder.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/QdTextLookup.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/PetRowsOf.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/QdItem_PetInfo.h"
+#include "rules/player/QdPet.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+// Care items 5101 and 5102 are of care kind 1, 5103 of kind 2; 4001 is a pet
+// item whose class 57 has pet type 1.
+class QdPetCareSlotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    services.pet = &pet;
+    services.summoned = true;
+    SetUIScriptServices(&services);
+    savedReport = Ports().report;
+    Ports().report = &report;
+    texts.SetText(358, L"Not this pet");
+    savedTexts = g_pkTT;
+    g_pkTT = &texts;
+    pettest::BuildItemDefs({{5101, {{5019, 58}, {5023, 1}}},
+                            {5102, {{5019, 58}, {5023, 1}}},
+                            {5103, {{5019, 58}, {5023, 2}}},
+                            {4001, {{5019, 53}}}});
+    CONT_DEFCLASS_PET classes;
+    CONT_DEFCLASS_PET_LEVEL levels;
+    classes[tagTBL_KEY<int>(57)] = PetClassRowOf(57, 0, 1, 1);
+    levels[PetLevelKeyOf(1, 3)] = PetLevelRowOf(3, 3);
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Build(classes, levels, CONT_DEFCLASS_PET_SKILL(),
+                                                                     CONT_DEFCLASS_PET_ABIL());
+    QdBase_Item item;
+    item.SetItemNo(4001);
+    item.SetCount(1);
+    item.Guid(Kt::GUID::Create());
+    item.State(QdBase_Item::kStatePet);
+    QdItem_PetInfo* info = nullptr;
+    item.GetExtInfo(info);
+    info->SetClassKey(SClassKey{57, 3});
+    ASSERT_EQ(services.player.GetInven()->SetItemDirect(item, QdInventory::kPetSlot), 0);
+  }
+  void TearDown() override {
+    g_pkTT = savedTexts;
+    Ports().report = savedReport;
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Clear();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
+    SetUIScriptServices(nullptr);
+  }
+  void PutCareItem(int32_t itemNo, uint8_t slot) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    item.Guid(Kt::GUID::Create());
+    ASSERT_EQ(services.player.GetInven()->SetItemDirect(item, SItemPos(15, slot)), 0);
+  }
+
+  QdPet pet;
+  pettest::PetServices services;
+  nettest::ChatLineRecorder report;
+  IDispatchReport* savedReport = nullptr;
+  QdTextLookup texts;
+  QdTextLookup* savedTexts = nullptr;
+  QdPetCareSlots slots;
+};
+
+TEST_F(QdPetCareSlotsTest, APetOfAnotherTypeIsRefusedBySlotZero) {
+  PutCareItem(5101, 2);
+  ASSERT_TRUE(slots.SetCareItem(SItemPos(15, 2), 0));
+  EXPECT_FALSE(slots.SetPetItem(QdInventory::kPetSlot, 0));
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"warn Not this pet 1"});
+  slots.Request(true, 0);
+  EXPECT_TRUE(services.sent.empty()) << "the entry has no pet";
+  EXPECT_FALSE(slots.SetCareItem(SItemPos(7, 26), 1)) << "not a care item";
+  EXPECT_FALSE(slots.SetCareItem(SItemPos(15, 2), 5)) << "no such slot";
+}
+
+TEST_F(QdPetCareSlotsTest, TheOneCareItemOfTheKindIsUsedAtOnceAndAgainOnConfirmation) {
+  PutCareItem(5103, 1);
+  PutCareItem(5101, 2);
+  slots.UsePetTrainItem(1);
+  // 12422, the care item (15, 2), the server time 0, the pet (7, 26).
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent[0], vtest::HexBytes("86 30 0F 02 00 00 00 00 07 1A"));
+  slots.Request(true, 1);
+  EXPECT_EQ(services.sent.size(), 2u) << "the entries stay";
+
+  services.player.GetInven()->ClearContainer(15);
+  PutCareItem(5101, 2);
+  slots.Request(true, 1);
+  EXPECT_EQ(services.sent.size(), 2u) << "another item lies there now";
+}
+
+TEST_F(QdPetCareSlotsTest, SeveralCareItemsOfTheKindGoToTheSelector) {
+  PutCareItem(5101, 2);
+  PutCareItem(5102, 3);
+  PutCareItem(5103, 4);
+  slots.UsePetTrainItem(1);
+  EXPECT_TRUE(services.sent.empty());
+  EXPECT_EQ(services.offered, (std::vector<std::map<int32_t, int32_t>>{{{5101, 1}, {5102, 1}}}));
+
+  pet.CUnit::SetAbil(4103, 7, false, false);
+  slots.UsePetTrainItem(1);
+  EXPECT_EQ(services.offered.size(), 1u) << "the pet has a bonus of that kind";
+}
+
+}  // namespace

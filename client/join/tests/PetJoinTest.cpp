@@ -1,0 +1,86 @@
+// The program's installation joins the pet answers of the state handlers:
+// an inventory sent ahead of its pet is kept until the pet's item arrives,
+// and the summoned pet's mana drop asks for its mana item.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "client/app/tests/PacketCapture.h"
+#include "client/features/quest/PetInventoryCache.h"
+#include "client/join/ClientJoin.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IStateWindowPort.h"
+#include "client/net/state/PetInventory.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/units/tests/FakeUnit.h"
+#include "testing/Fixture.h"
+
+namespace {
+
+// An inventory record with its 20 containers empty (6 bytes each; the post
+// box and the market 4; the seven rented safes an 8-byte expiry more),
+// money 500, no balance, unbinds or cool times, a null card GUID.
+Kt::Stream InventoryWithMoney500() {
+  std::vector<uint8_t> bytes(20 * 6 - 2 * 2 + 7 * 8, 0);
+  const vtest::Bytes tail = vtest::HexBytes(
+      "F4 01 00 00 00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00"
+      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  bytes.insert(bytes.end(), tail.begin(), tail.end());
+  Kt::Stream stream;
+  stream.Push(bytes.data(), bytes.size());
+  return stream;
+}
+
+TEST(PetJoinTest, AnInventorySentAheadWaitsForItsPet) {
+  JoinClientParts();
+  IStateWindowPort* windows = Ports().windows;
+  ASSERT_NE(windows, nullptr);
+  Kt::GUID pet;
+  pet.Generate();
+  Kt::Stream packet = InventoryWithMoney500();
+  windows->RecvPetInventoryForItem(packet, pet);
+  EXPECT_EQ(packet.RemainSize(), 0u) << "the record is read";
+  ASSERT_TRUE(PetInventoryCache::Instance().ApplyCachedPetInven(pet, L"Rex"));
+  ASSERT_NE(GetPetInven(), nullptr);
+  EXPECT_EQ(GetPetInven()->GetMoney(), 500);
+  DestroyPetInven();
+}
+
+// Item 5001 gives mana (type bits 0x200 and 0x4).
+TEST(PetJoinTest, TheSummonedPetsManaDropAsksForItsManaItem) {
+  JoinClientParts();
+  IStateWindowPort* windows = Ports().windows;
+  ASSERT_NE(windows, nullptr);
+  CItemDefMgr::CONT_ROW rows;
+  tagTblDefItem row;
+  row.m0[0] = 5001;
+  row.m12 = 0x204;
+  rows[tagTBL_KEY<int>(5001)] = row;
+  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  defs.Build(rows, CItemDefMgr::CONT_ABIL_ROW());
+  ASSERT_NE(defs.GetDef(5001), nullptr);
+  FakeUnit pet{UT_PET, L"Rex"};
+  QdBase_Item item;
+  item.SetItemNo(5001);
+  item.SetCount(3);
+  ASSERT_EQ(pet.GetInven()->SetItemDirect(item, SItemPos(2, 4)), 0);
+  pet.SetAbil(105, 30, false, false);
+  pet.SetAbil(7023, 100, false, false);
+  {
+    PacketCapture capture;
+    windows->UpdatePetMpInfo(pet, 105, 40, -10);
+    windows->UpdatePetMpInfo(pet, 105, 30, -10);
+    ASSERT_EQ(PacketCapture::Sent().size(), 1u);
+    const std::vector<uint8_t>& sent = PacketCapture::Sent()[0];
+    ASSERT_EQ(sent.size(), 8u);
+    EXPECT_EQ(std::vector<uint8_t>(sent.begin(), sent.begin() + 4), vtest::HexBytes("A5 4A 02 04"));
+  }
+  defs.Clear();
+}
+
+}  // namespace
