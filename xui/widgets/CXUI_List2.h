@@ -59,6 +59,7 @@ class CXUI_List2 : public CXUI_Form {
   const std::list<CXUI_Wnd*>& VisibleRows() const { return visibleRows_; }
   int32_t RowPitch() const { return pitch_; }
   size_t ItemCount() const { return items_.size(); }
+  const ItemIndex& Items() const { return index_; }
 
  private:
   bool HasButtons() const { return up_ != nullptr && down_ != nullptr && thumb_ != nullptr; }

@@ -43,6 +43,16 @@ void LuaRandomJoinRoom() {
   if (Game() != nullptr) Game()->RandomJoinRoom();
 }
 
+void LuaRandomInviteUser() {
+  if (Game() != nullptr) Game()->RandomInviteUser();
+}
+
+void LuaViewRanking() {
+  if (Game() != nullptr) Game()->ViewRanking();
+}
+
+bool LuaSortLobbyList(bool byName) { return Game() != nullptr && Game()->SortLobbyList(byName); }
+
 bool LuaKickUser(lwGUID member, bool confirmed) { return Game() != nullptr && Game()->KickUser(member.GetGUID(), confirmed); }
 
 bool LuaEntrustMaster(lwGUID member) { return Game() != nullptr && Game()->EntrustMaster(member.GetGUID()); }
@@ -114,6 +124,9 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "PvPResult", &LuaPvPResult);
   lua_tinker::def(L, "OnClickPvP_JoinRoom", &LuaJoinRoom);
   lua_tinker::def(L, "OnClickPvP_RandomJoinRoom", &LuaRandomJoinRoom);
+  lua_tinker::def(L, "OnClickPvP_RandomInviteUser", &LuaRandomInviteUser);
+  lua_tinker::def(L, "OnClickPvP_ViewRanking", &LuaViewRanking);
+  lua_tinker::def(L, "SortLobbyList", &LuaSortLobbyList);
   lua_tinker::def(L, "OnClickPvP_RoomSlot", &LuaRoomSlot);
   lua_tinker::def(L, "OnClickPvP_RoomEntry", &LuaRoomEntry);
   lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);

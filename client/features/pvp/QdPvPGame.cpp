@@ -207,6 +207,9 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
       return true;
+    case 30746:
+      UpdateLobbyList(packet);
+      return true;
     default:
       return QdContentsBase::ProcessPacket(type, packet);
   }

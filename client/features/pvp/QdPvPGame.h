@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+struct SPvPLobbyUser;
 struct tagPvPReport;
 namespace XUI {
 class CXUI_Wnd;
@@ -27,6 +28,7 @@ class CXUI_Wnd;
 #include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "rules/content/QdPvPRanking.h"
+#include "xui/widgets/CXUI_List2.h"
 
 class QdPvPGame : public QdContentsBase {
  public:
@@ -155,6 +157,29 @@ class QdPvPGame : public QdContentsBase {
   // The rank digits, and with a report its points and battle record.
   void UpdateMyRanking(const tagPvPReport* report);
 
+  // The community lists of the lobby (or, in a room, of its attribute
+  // window): 0 all lobby users, 1 friends, 2 guild members; none when a
+  // window on the way is missing.
+  static constexpr int32_t kCommunityLists = 3;
+  XUI::CXUI_List2* GetCommunityList(int32_t index) const;
+  // The lobby-user changes (30746); false without the lobby-user list.
+  bool UpdateLobbyList(Kt::Stream& packet);
+  // Into the friend list (1) for a friend, into the guild list (2) for a
+  // member of the player's guild.
+  void AddLobbyUserToList(int32_t index, const Kt::GUID& character, const SPvPLobbyUser& user) const;
+  // The first community list there is, by name or by position; false
+  // when there is none.
+  bool SortLobbyList(bool byName) const;
+  // Up to ten random lobby users who are in no room invited (30732);
+  // false when there is nobody to invite.
+  bool RandomInviteUser() const;
+  // The ranking window's list filled from the ranking, places 1 to 100;
+  // false without the window or its list.
+  static bool UpdateRankingList(XUI::CXUI_Wnd* window, QdPvPRankingMgr& ranking);
+  // The ranking window shown with the ranking held, and a newer one asked
+  // for (30737).
+  void ViewRanking();
+
   // The match display's clock, mm:ss with the minutes kept below 100.
   static void ShowRemainTime(uint32_t seconds);
   // One counting step of a team's points towards its pending increment,
@@ -232,6 +257,10 @@ class QdPvPGame : public QdContentsBase {
   // the lobby status set; false when the head is short.
   bool EnterLobby(Kt::Stream& packet, uint8_t& notice);
   void RecvLobbyEnter(Kt::Stream& packet);
+  // The community lists' rows, taken out of their windows for a redraw.
+  using CONT_COMMUNITY_LISTS = std::array<XUI::CXUI_List2::Contents, kCommunityLists>;
+  void DetachCommunityLists(CONT_COMMUNITY_LISTS& saved) const;
+  void AttachCommunityLists(CONT_COMMUNITY_LISTS& saved) const;
   void RecvRoomRemoved(Kt::Stream& packet);
   void RecvRoomChanges(Kt::Stream& packet);
   // Pairs of room numbers and rooms, status 0 erasing, up to a short one.
