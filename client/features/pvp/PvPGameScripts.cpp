@@ -51,6 +51,8 @@ void LuaViewRanking() {
   if (Game() != nullptr) Game()->ViewRanking();
 }
 
+void LuaSetDieUserSlot(lwUIWnd slot, bool dead) { QdPvPGame::SetDieUserSlot(slot.GetWnd(), dead); }
+
 bool LuaSortLobbyList(bool byName) { return Game() != nullptr && Game()->SortLobbyList(byName); }
 
 bool LuaKickUser(lwGUID member, bool confirmed) { return Game() != nullptr && Game()->KickUser(member.GetGUID(), confirmed); }
@@ -127,6 +129,7 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_RandomInviteUser", &LuaRandomInviteUser);
   lua_tinker::def(L, "OnClickPvP_ViewRanking", &LuaViewRanking);
   lua_tinker::def(L, "SortLobbyList", &LuaSortLobbyList);
+  lua_tinker::def(L, "OnSetPvpDieUserSlot", &LuaSetDieUserSlot);
   lua_tinker::def(L, "OnClickPvP_RoomSlot", &LuaRoomSlot);
   lua_tinker::def(L, "OnClickPvP_RoomEntry", &LuaRoomEntry);
   lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);

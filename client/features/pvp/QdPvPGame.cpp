@@ -238,6 +238,7 @@ bool QdPvPGame::StartGame(Kt::Stream& packet) {
   for (auto& [character, member] : members_) member.flags &= static_cast<uint8_t>(~SPvPRoomUser::kOut);
   PvPWindows().CloseAll();
   CallScript("UI_BaseActivate");
+  ShowMatchStart();
   return true;
 }
 
@@ -250,7 +251,9 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
   // did not win.
   if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(gameEnd)) return;
   SetStatus(6);
+  ShowRemainTime(0);
   if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
+  ShowRoundWin(winner);
   if (gameEnd == 1) {
     ActivateGameEndWindow(timeOver == 1);
     return;
@@ -293,16 +296,23 @@ void QdPvPGame::RecvKill(Kt::Stream& packet) {
   int32_t killerPoints = 0;
   // A short kill names nobody: it is dropped.
   if (!packet.Pop(victimId) || !packet.Pop(victimPoints) || !packet.Pop(killerId) || !packet.Pop(killerPoints)) return;
-  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
   if (SPvPRoomUser* victim = FindMember(victimId)) {
     victim->score.AddDeath(victimPoints);
     if (GetPvPType() == 4) victim->flags |= SPvPRoomUser::kOut;
+    RefreshMemberPoint(victimId, *victim);
   }
-  SPvPRoomUser* killer = FindMember(killerId);
-  if (killer == nullptr) return;
-  killer->score.AddKill(killerPoints);
+  // A kill without a killing player is still listed.
+  if (SPvPRoomUser* killer = FindMember(killerId)) TellKill(killerId, *killer, killerPoints, victimId);
+  AddKillMessage(killerId, victimId);
+}
+
+void QdPvPGame::TellKill(const Kt::GUID& killerId, SPvPRoomUser& killer, int32_t killerPoints,
+                         const Kt::GUID& victimId) {
+  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
+  killer.score.AddKill(killerPoints);
+  RefreshMemberPoint(killerId, killer);
   if (victimId == player && QdPilotMan::Get().FindActor(victimId) != nullptr) {
-    AddChatLine(kPvPLogMode, FormatTTW(400410, 0, killer->user.kName));
+    AddChatLine(kPvPLogMode, FormatTTW(400410, 0, killer.user.kName));
     SetKillStreak(0);
   }
   if (killerId == player && QdPilotMan::Get().FindActor(killerId) != nullptr) {
@@ -324,7 +334,10 @@ void QdPvPGame::RecvMemberPoints(Kt::Stream& packet) {
     Kt::GUID character;
     SPvPScore score;
     if (!packet.Pop(character) || !score.ReadFromPacket(packet)) return;
-    if (SPvPRoomUser* member = FindMember(character)) member->score.SetPoint(score.points);
+    if (SPvPRoomUser* member = FindMember(character)) {
+      member->score.SetPoint(score.points);
+      RefreshMemberPoint(character, *member);
+    }
   }
 }
 

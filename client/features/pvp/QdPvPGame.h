@@ -42,6 +42,14 @@ class QdPvPGame : public QdContentsBase {
   bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
   bool StartCountDown(uint32_t ms) override;
   bool StartGame(Kt::Stream& packet) override;
+  // The player's match slot shows the unit's HP through its script;
+  // always false.
+  bool OnChangeHP(CUnit& unit, int32_t oldValue, int32_t newValue) override;
+  // The player's slot's MP bar, flashing when it drops; false without it.
+  bool OnChangeMP(const Kt::GUID& unit, int32_t maximum, int32_t newValue) override;
+  // The team's counter shows the points at once, any pending increment
+  // dropped; false only for a team other than 1 and 2.
+  bool UpdateTeamPoint(int32_t points, int32_t team) override;
   // In the type that keeps the killed out: whether the dying player was the
   // last of his team still in.
   bool IsSlowMotionDie(QdActor* actor) override;
@@ -137,8 +145,14 @@ class QdPvPGame : public QdContentsBase {
   void ResetRoomSlots(XUI::CXUI_Wnd* slots, const CONT_PVP_OPEN_SLOTS* open);
   // One seat emptied, shown closed or open.
   void ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team);
-  // The member's seat filled; false when the slot window is missing.
-  bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member);
+  // The member's seat filled; false when the slot window is missing. In
+  // the match, the seat he came from (two players traded seats) hands its
+  // HP bar over.
+  bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member, XUI::CXUI_Wnd* cameFrom = nullptr);
+  // The number a seat's id ends with.
+  static int32_t SlotIndexOf(const XUI::CXUI_Wnd* seat);
+  // A match slot drawn as its player's death or return.
+  static void SetDieUserSlot(XUI::CXUI_Wnd* slot, bool dead);
   // Room number and title, in the league the two teams' names.
   void RefreshRoomTitle(XUI::CXUI_Wnd* slots);
   // The option panel of the attribute window, its edit buttons shown to a
@@ -179,6 +193,24 @@ class QdPvPGame : public QdContentsBase {
   // The ranking window shown with the ranking held, and a newer one asked
   // for (30737).
   void ViewRanking();
+
+  // The match display drawn at a round's start: rounds, hearts, team
+  // totals, and the slots refilled and packed without gaps.
+  void ShowMatchStart();
+  // The round won by the team: its heart and its round score.
+  void ShowRoundWin(int32_t team);
+  // The match slot showing the member; none when it is missing.
+  XUI::CXUI_Wnd* FindSlotControl(const SPvPRoomUser& member) const;
+  // The member's slot moved past the slots whose points he passed, then
+  // drawn again.
+  void RefreshMemberPoint(const Kt::GUID& character, SPvPRoomUser& member);
+  // The slot ends as the one the player moved to.
+  void MoveSlotByPoint(XUI::CXUI_Wnd*& slot, int32_t team, int32_t points, bool increased);
+  // The team's shown slots from the index on moved up to the target index
+  // and on, without gaps.
+  void PackSlots(int32_t index, int32_t target, int32_t team);
+  // A line of the stronghold type's kill list, which keeps the last three.
+  void AddKillMessage(const Kt::GUID& killer, const Kt::GUID& victim);
 
   // The match display's clock, mm:ss with the minutes kept below 100.
   static void ShowRemainTime(uint32_t seconds);
@@ -301,6 +333,8 @@ class QdPvPGame : public QdContentsBase {
   void RecvRoundEnd(Kt::Stream& packet);
   void RecvGameEnd(Kt::Stream& packet);
   void RecvKill(Kt::Stream& packet);
+  // The killer's score and slot, and the kill told to the two players.
+  void TellKill(const Kt::GUID& killerId, SPvPRoomUser& killer, int32_t killerPoints, const Kt::GUID& victimId);
   void RecvTeamTotalPoint(Kt::Stream& packet);
   void RecvMemberPoints(Kt::Stream& packet);
   void RecvMemberJoined(Kt::Stream& packet);
@@ -321,6 +355,10 @@ class QdPvPGame : public QdContentsBase {
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.
   int32_t OutcomeOf(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner) const;
   void ShowMyResult(const SPvPResultUser& record, int32_t outcome) const;
+  bool RefreshMatchSlot(const Kt::GUID& character, const SPvPRoomUser& member, uint32_t colour,
+                        XUI::CXUI_Wnd* cameFrom);
+  // The member's name in his team's colour, the player's own in his.
+  void WriteMemberName(XUI::CXUI_Wnd* text, const Kt::GUID& character);
   static void ShowRewards(const SPvPResultUser& record);
 
   uint32_t myRoomNo_ = 0;

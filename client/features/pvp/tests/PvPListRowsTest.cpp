@@ -41,6 +41,15 @@ class PvPListRowsTest : public PvPFixture {
     ranking_ = List(L"LST_TEST_RANKING");
     ASSERT_NE(users_, nullptr);
     ASSERT_NE(ranking_, nullptr);
+    // The windows outlive a test; their rows must not.
+    users_->ClearItems();
+    ranking_->ClearItems();
+  }
+  void TearDown() override {
+    for (XUI::CXUI_List2* list : {users_, ranking_}) {
+      if (list != nullptr) list->ClearItems();
+    }
+    PvPFixture::TearDown();
   }
   static XUI::CXUI_List2* List(const wchar_t* id) {
     return dynamic_cast<XUI::CXUI_List2*>(XUI::CXUI_Manager::Instance().Activate(id, false, L""));
