@@ -53,6 +53,14 @@ void LuaViewRanking() {
 
 void LuaSetDieUserSlot(lwUIWnd slot, bool dead) { QdPvPGame::SetDieUserSlot(slot.GetWnd(), dead); }
 
+void LuaDamageTwinkle(lwUIWnd bar, int64_t interval, int64_t duration) {
+  QdPvPGame::DamageTwinkle(bar.GetWnd(), static_cast<uint32_t>(interval), static_cast<uint32_t>(duration));
+}
+
+void LuaSlotChange(lwUIWnd slot, float seconds) { QdPvPGame::StartSlotChange(slot.GetWnd(), seconds); }
+
+void LuaSlotChangeStep(lwUIWnd animation) { QdPvPGame::StepSlotChange(animation.GetWnd()); }
+
 bool LuaSortLobbyList(bool byName) { return Game() != nullptr && Game()->SortLobbyList(byName); }
 
 bool LuaKickUser(lwGUID member, bool confirmed) { return Game() != nullptr && Game()->KickUser(member.GetGUID(), confirmed); }
@@ -130,6 +138,9 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_ViewRanking", &LuaViewRanking);
   lua_tinker::def(L, "SortLobbyList", &LuaSortLobbyList);
   lua_tinker::def(L, "OnSetPvpDieUserSlot", &LuaSetDieUserSlot);
+  lua_tinker::def(L, "OnSetPvpDamageTwinkle", &LuaDamageTwinkle);
+  lua_tinker::def(L, "OnCallPvPUserSlotChange", &LuaSlotChange);
+  lua_tinker::def(L, "OnUpdatePvPUserSlotUV", &LuaSlotChangeStep);
   lua_tinker::def(L, "OnClickPvP_RoomSlot", &LuaRoomSlot);
   lua_tinker::def(L, "OnClickPvP_RoomEntry", &LuaRoomEntry);
   lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);

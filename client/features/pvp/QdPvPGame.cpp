@@ -210,6 +210,9 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
     case 30746:
       UpdateLobbyList(packet);
       return true;
+    case 30713:
+      RecvBackToRoom(packet);
+      return true;
     default:
       return QdContentsBase::ProcessPacket(type, packet);
   }

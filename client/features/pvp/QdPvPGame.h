@@ -153,6 +153,12 @@ class QdPvPGame : public QdContentsBase {
   static int32_t SlotIndexOf(const XUI::CXUI_Wnd* seat);
   // A match slot drawn as its player's death or return.
   static void SetDieUserSlot(XUI::CXUI_Wnd* slot, bool dead);
+  // An animated bar twinkles for the time at the interval.
+  static void DamageTwinkle(XUI::CXUI_Wnd* bar, uint32_t interval, uint32_t duration);
+  // A slot hidden behind its change animation, for the seconds; each step
+  // shows the next cell until the last brings the slot back.
+  static void StartSlotChange(XUI::CXUI_Wnd* slot, float seconds);
+  static void StepSlotChange(XUI::CXUI_Wnd* animation);
   // Room number and title, in the league the two teams' names.
   void RefreshRoomTitle(XUI::CXUI_Wnd* slots);
   // The option panel of the attribute window, its edit buttons shown to a
@@ -340,6 +346,9 @@ class QdPvPGame : public QdContentsBase {
   void RecvMemberJoined(Kt::Stream& packet);
   void RecvMemberLeft(Kt::Stream& packet);
   void RecvJoinResult(Kt::Stream& packet);
+  // After a match's result, or a start that did not happen: the room's
+  // members and seats again, then its users' changes.
+  void RecvBackToRoom(Kt::Stream& packet);
   void RecvMemberState(Kt::Stream& packet);
   void RecvSeatsOpenClose(Kt::Stream& packet);
   void RecvMasterChanged(Kt::Stream& packet);

@@ -71,6 +71,16 @@ int32_t ShownPoints(const XUI::CXUI_Wnd* slot) {
   return points;
 }
 
+
+int32_t CellCount(const XUI::CXUI_Wnd& window) { return window.UVInfo().U * window.UVInfo().V; }
+
+float StoredSeconds(const XUI::CXUI_Wnd& window) {
+  float seconds = 0.0f;
+  return window.CopyCustomDataTo(&seconds, sizeof(seconds)) ? seconds : 0.0f;
+}
+
+void StoreSeconds(XUI::CXUI_Wnd& window, float seconds) { window.SetCustomData(&seconds, sizeof(seconds)); }
+
 }  // namespace
 
 void QdPvPGame::ShowRemainTime(uint32_t seconds) {
@@ -210,6 +220,9 @@ bool QdPvPGame::OnChangeMP(const Kt::GUID& unit, int32_t maximum, int32_t newVal
 
 XUI::CXUI_Wnd* QdPvPGame::FindSlotControl(const SPvPRoomUser& member) const {
   XUI::CXUI_Wnd* room = MatchWindows().FindActive(myRoom_.kind == 0 ? L"FRM_PVP_ROOM_TEAM" : L"FRM_PVP_ROOM_PERSONAL");
+  // A room window closed at the match's start stays listed until the next
+  // frame draws; its seats are not the match slots.
+  if (room != nullptr && room->IsClosed()) room = nullptr;
   XUI::CXUI_Wnd* frame = FindSlotFrame(room, member.team);
   return frame != nullptr ? frame->GetControl(member.slotControl) : nullptr;
 }
@@ -306,4 +319,42 @@ void QdPvPGame::SetDieUserSlot(XUI::CXUI_Wnd* slot, bool dead) {
   }
   SetVisible(slot, L"FRM_DEADMARK", dead);
   slot->SetGrayScale(dead);
+}
+
+void QdPvPGame::DamageTwinkle(XUI::CXUI_Wnd* bar, uint32_t interval, uint32_t duration) {
+  if (dynamic_cast<XUI::CXUI_AniBar*>(bar) == nullptr) return;
+  bar->SetTwinkle(true);
+  bar->SetTwinkleInterval(interval);
+  bar->SetTwinkleTime(duration);
+}
+
+void QdPvPGame::StartSlotChange(XUI::CXUI_Wnd* slot, float seconds) {
+  XUI::CXUI_Wnd* parent = slot != nullptr ? slot->Parent() : nullptr;
+  if (parent == nullptr || !slot->VIsVisible()) return;
+  StoreSeconds(*parent, seconds);
+  XUI::CXUI_Wnd* animation = parent->GetControl(L"SLOT_PVP_ANI_" + std::to_wstring(SlotIndexOf(slot)));
+  // Without an animation nothing would show the slot again.
+  if (animation == nullptr || CellCount(*animation) <= 0) return;
+  slot->VVisible(false);
+  StoreSeconds(*animation, RuntimeGlobals::GetAccumTime() + seconds / static_cast<float>(CellCount(*animation)));
+  animation->VVisible(true);
+}
+
+void QdPvPGame::StepSlotChange(XUI::CXUI_Wnd* animation) {
+  XUI::CXUI_Wnd* parent = animation != nullptr ? animation->Parent() : nullptr;
+  if (parent == nullptr || CellCount(*animation) <= 0) return;
+  const float due = StoredSeconds(*animation);
+  if (RuntimeGlobals::GetAccumTime() <= due) return;
+  const int32_t cells = CellCount(*animation);
+  XUI::CXUI_Wnd* slot = parent->GetControl(L"SLOT_PVP_" + std::to_wstring(SlotIndexOf(animation)));
+  if (slot != nullptr) slot->VVisible(false);
+  if (animation->UVInfo().Index >= cells) {
+    // The last cell shown: the slot comes back and the animation rests.
+    animation->SetUVIndex(1);
+    animation->VVisible(false);
+    if (slot != nullptr) slot->VVisible(true);
+    return;
+  }
+  StoreSeconds(*animation, due + StoredSeconds(*parent) / static_cast<float>(cells));
+  animation->SetUVIndex(animation->UVInfo().Index + 1);
 }

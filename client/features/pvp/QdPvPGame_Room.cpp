@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/filter/QdFilterString.h"
 #include "base/filter/QdUnicodeFilter.h"
@@ -15,6 +16,7 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
@@ -148,6 +150,20 @@ void QdPvPGame::GameStart(uint8_t pvpType) {
   Kt::Stream request(kGameStart);
   myRoom_.WriteToPacket(request);
   client::SendPacket(request);
+}
+
+void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
+  if (GetStatus() != 3 && GetStatus() != 7) return;
+  CONT_PVP_ROOM_USER members;
+  CONT_PVP_OPEN_SLOTS open;
+  // A member map that does not read whole leaves the player where he is.
+  if (!ReadMemberMap(packet, members, open)) return;
+  SetStatus(2);
+  members_ = std::move(members);
+  results_.clear();
+  UIWindowGlobals::CloseAllUI(true);
+  RefreshRoom(&open);
+  UpdateLobbyList(packet);
 }
 
 XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {

@@ -442,6 +442,22 @@ TEST_F(PvPGameTest, TheStrongholdKillListKeepsItsLastThreeLines) {
   EXPECT_EQ(last->pWnd->GetControl(L"FRM_KILLER")->Text(), L"");
 }
 
+TEST_F(PvPGameTest, ASlotWithoutAChangeAnimationStaysShownAndADroppingBarTwinkles) {
+  XUI::CXUI_Wnd* slots = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_SLOT_1", false, L"");
+  ASSERT_NE(slots, nullptr);
+  XUI::CXUI_Wnd* slot = slots->GetControl(L"SLOT_PVP_1");
+  slot->VVisible(true);
+  QdPvPGame::StartSlotChange(slot, 0.3f);
+  QdPvPGame::DamageTwinkle(slot->GetControl(L"BAR_MP"), 50, 1000);
+  QdPvPGame::DamageTwinkle(slot->GetControl(L"FRM_NAME"), 50, 1000);
+  EXPECT_TRUE(slot->VIsVisible()) << "no animation to show it again";
+  XUI::CXUI_Wnd* bar = slot->GetControl(L"BAR_MP");
+  EXPECT_TRUE(bar->Twinkle());
+  EXPECT_EQ(bar->TwinkleInterval(), 50u);
+  EXPECT_EQ(bar->TwinkleTime(), 1000u);
+  EXPECT_FALSE(slot->GetControl(L"FRM_NAME")->Twinkle()) << "only a bar";
+}
+
 TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
   SPvPRoomUser user;
   Kt::Stream packet = HexStream(RoomUser('3', '2'));
