@@ -17,6 +17,7 @@
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/actor/QdActor.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/script/RuntimeGlobals.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "testing/Fixture.h"
@@ -61,6 +62,8 @@ std::string GameEndLayouts() {
 <FORM ID="FRM_PVP_SLOT_1" W="50" H="50">)" +
          MatchSlots() + R"(</FORM>
 <FORM ID="FRM_PVP_SLOT_2" W="50" H="50">)" + MatchSlots() + R"(</FORM>
+<FORM ID="FRM_SLOT_CHANGE" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"/>
+ <IMG ID="SLOT_PVP_ANI_0" W="10" H="10" U="4" V="1"/></FORM>
 <FORM ID="PVP_KILL_ITEM" W="100" H="10"><IMG ID="FRM_ICON" W="1" H="1"/><FORM ID="FRM_KILLER" W="1" H="1"/>
  <FORM ID="FRM_INJURE" W="1" H="1"/></FORM>
 <LIST ID="LST_PVP_KOH__KILL_MSG" W="100" H="100" ELEMENT_ID="PVP_KILL_ITEM"/>
@@ -456,6 +459,44 @@ TEST_F(PvPGameTest, ASlotWithoutAChangeAnimationStaysShownAndADroppingBarTwinkle
   EXPECT_EQ(bar->TwinkleInterval(), 50u);
   EXPECT_EQ(bar->TwinkleTime(), 1000u);
   EXPECT_FALSE(slot->GetControl(L"FRM_NAME")->Twinkle()) << "only a bar";
+}
+
+float& AppSeconds() {
+  static float seconds = 0.0f;
+  return seconds;
+}
+
+// The application clock reads AppSeconds() while it lives.
+struct AppClockScope {
+  AppClockScope() { RuntimeGlobals::SetApplicationClock([] { return AppSeconds(); }); }
+  ~AppClockScope() { RuntimeGlobals::SetApplicationClock(nullptr); }
+};
+
+TEST_F(PvPGameTest, ASlotChangeShowsItsAnimationCellByCellThenTheSlotAgain) {
+  AppSeconds() = 10.0f;
+  AppClockScope clock;
+  XUI::CXUI_Wnd* slots = XUI::CXUI_Manager::Instance().Call(L"FRM_SLOT_CHANGE", false, L"");
+  ASSERT_NE(slots, nullptr);
+  XUI::CXUI_Wnd* slot = slots->GetControl(L"SLOT_PVP_0");
+  XUI::CXUI_Wnd* animation = slots->GetControl(L"SLOT_PVP_ANI_0");
+  slot->VVisible(true);
+  animation->SetUVIndex(1);
+  QdPvPGame::StartSlotChange(slot, 0.4f);  // four cells, 0.1 s each
+  EXPECT_FALSE(slot->VIsVisible());
+  EXPECT_TRUE(animation->VIsVisible());
+  std::string cells;
+  for (float now : {10.05f, 10.15f, 10.25f, 10.35f}) {
+    AppSeconds() = now;
+    QdPvPGame::StepSlotChange(animation);
+    cells += std::to_string(animation->UVInfo().Index);
+  }
+  EXPECT_EQ(cells, "1234");
+  EXPECT_FALSE(slot->VIsVisible());
+  AppSeconds() = 10.45f;
+  QdPvPGame::StepSlotChange(animation);
+  EXPECT_TRUE(slot->VIsVisible()) << "the last cell brings the slot back";
+  EXPECT_FALSE(animation->VIsVisible());
+  EXPECT_EQ(animation->UVInfo().Index, 1);
 }
 
 TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
