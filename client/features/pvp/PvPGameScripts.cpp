@@ -4,6 +4,7 @@
 
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/RegisterLeagueTeam.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
@@ -60,6 +61,8 @@ void LuaDamageTwinkle(lwUIWnd bar, int64_t interval, int64_t duration) {
 void LuaSlotChange(lwUIWnd slot, float seconds) { QdPvPGame::StartSlotChange(slot.GetWnd(), seconds); }
 
 void LuaSlotChangeStep(lwUIWnd animation) { QdPvPGame::StepSlotChange(animation.GetWnd()); }
+
+bool LuaRegisterLeagueTeam(lwUIWnd form) { return RegisterLeagueTeam(form.GetWnd()); }
 
 bool LuaSortLobbyList(bool byName) { return Game() != nullptr && Game()->SortLobbyList(byName); }
 
@@ -137,6 +140,7 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_RandomInviteUser", &LuaRandomInviteUser);
   lua_tinker::def(L, "OnClickPvP_ViewRanking", &LuaViewRanking);
   lua_tinker::def(L, "SortLobbyList", &LuaSortLobbyList);
+  lua_tinker::def(L, "OnClick_RegistTeam", &LuaRegisterLeagueTeam);
   lua_tinker::def(L, "OnSetPvpDieUserSlot", &LuaSetDieUserSlot);
   lua_tinker::def(L, "OnSetPvpDamageTwinkle", &LuaDamageTwinkle);
   lua_tinker::def(L, "OnCallPvPUserSlotChange", &LuaSlotChange);
