@@ -19,6 +19,8 @@
 namespace {
 
 constexpr uint8_t kPvPLogMode = 11;
+constexpr int32_t kKillBalloonType = 2;
+constexpr int32_t kKillBalloonMs = 5000;
 
 XUI::CXUI_Manager& PvPWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -314,6 +316,9 @@ void QdPvPGame::TellKill(const Kt::GUID& killerId, SPvPRoomUser& killer, int32_t
   const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
   killer.score.AddKill(killerPoints);
   RefreshMemberPoint(killerId, killer);
+  if (auto* victim = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(victimId))) {
+    victim->ShowChatBalloon(kKillBalloonType, FormatTTW(400341, 0, killer.user.kName), kKillBalloonMs, false);
+  }
   if (victimId == player && QdPilotMan::Get().FindActor(victimId) != nullptr) {
     AddChatLine(kPvPLogMode, FormatTTW(400410, 0, killer.user.kName));
     SetKillStreak(0);

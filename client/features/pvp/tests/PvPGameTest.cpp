@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorBalloons.h"
 #include "client/actor/QdActor.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/script/RuntimeGlobals.h"
@@ -550,6 +553,50 @@ TEST_F(PvPGameTest, AKillInTheOutTypeKeepsTheVictimOutUntilTheNextRound) {
   EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 5);
   Receive(30712, GuidHex('3') + "00");
   EXPECT_EQ(Game()->FindMember(GuidNo('3')), nullptr);
+}
+
+// The talk balloons asked for, as "type text life".
+class BalloonRecorder : public IActorBalloons {
+ public:
+  explicit BalloonRecorder(std::vector<std::string>& shown) : shown_(shown) {}
+  void ShowChatBalloon(int32_t type, const std::wstring& text, int32_t lifeMs, bool) override {
+    shown_.push_back(std::to_string(type) + " " + std::string(text.begin(), text.end()) + " " + std::to_string(lifeMs));
+  }
+  void HideChatBalloon() override {}
+  void ShowMarkBalloon(uint16_t) override {}
+  void HideMarkBalloon() override {}
+  void SetHideBalloon(bool) override {}
+  bool IsTalkBalloonShown() const override { return false; }
+
+ private:
+  std::vector<std::string>& shown_;
+};
+
+TEST_F(PvPGameTest, AKillNamesTheKillerInABalloonOverTheVictim) {
+  texts_.SetText(400341, L"%s got me");
+  std::vector<std::string> shown;
+  struct BalloonScope {
+    decltype(ActorServices::makeBalloons) saved = ActorServices::Get().makeBalloons;
+    ~BalloonScope() { ActorServices::Get().makeBalloons = saved; }
+  } balloons;
+  new QdPvPGame;
+  JoinRoom("0100");
+  // Set after the first packet: the program's dispatch start-up installs
+  // the real balloons.
+  ActorServices::Get().makeBalloons = [&shown](IActor&) { return std::make_unique<BalloonRecorder>(shown); };
+  ASSERT_NE(AddPlayer('3'), nullptr);
+  NiPointer<QdActor> victim = new QdActor;
+  victim->SetGuid(GuidNo('3'));
+  QdPilotMan::Get().FindPilot(GuidNo('3'))->SetWorldObject(victim);
+  Receive(30715, GuidHex('1') + RoomUser('1', '1'));
+  Receive(30715, GuidHex('3') + RoomUser('3', '2'));
+  Receive(30505, "0100 10270000 01");
+  Receive(30570, GuidHex('3') + "00000000" + GuidHex('1') + "0A000000");
+  Receive(30570, GuidHex('1') + "00000000" + GuidHex('3') + "0A000000");
+  EXPECT_EQ(shown, (std::vector<std::string>{"2 B got me 5000"})) << "only over a victim with an actor";
+  QdPilotMan::Get().FindPilot(GuidNo('3'))->SetWorldObject(nullptr);
+  QdPilotMan::Get().RemovePilot(GuidNo('3'));
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
 TEST_F(PvPGameTest, AJoinedRoomKeepsItsOptionsAndItsPasswordOnlyUntilReset) {
