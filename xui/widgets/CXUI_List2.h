@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <new>
 #include <string>
 
 #include "base/text/GUID.h"
@@ -38,6 +39,9 @@ class CXUI_List2 : public CXUI_Form {
 
   template <class T>
   T* AddItem(const Kt::GUID& key, const CXUI_List2_CreatePolicy<T>& policy);
+  // Stable: rows the predicate holds equal keep their order.
+  template <class Less>
+  void SortItems(Less less);
   CXUI_List2_Item* FindItem(const Kt::GUID& key) const;
   bool RemoveItem(const Kt::GUID& key);
   bool SelectItem(const Kt::GUID& key);
@@ -55,6 +59,7 @@ class CXUI_List2 : public CXUI_Form {
   const std::list<CXUI_Wnd*>& VisibleRows() const { return visibleRows_; }
   int32_t RowPitch() const { return pitch_; }
   size_t ItemCount() const { return items_.size(); }
+  const ItemIndex& Items() const { return index_; }
 
  private:
   bool HasButtons() const { return up_ != nullptr && down_ != nullptr && thumb_ != nullptr; }
@@ -97,10 +102,17 @@ T* CXUI_List2::AddItem(const Kt::GUID& key, const CXUI_List2_CreatePolicy<T>& po
     row->Refresh();
     return row;
   }
-  T* row = new T(key);
+  T* row = new (std::nothrow) T(key);
+  if (row == nullptr) return nullptr;
   policy.Apply(row);
   AddNew(row);
   return row;
+}
+
+template <class Less>
+void CXUI_List2::SortItems(Less less) {
+  items_.sort([&less](const CXUI_List2_Item* first, const CXUI_List2_Item* second) { return less(first, second); });
+  dirty_ = true;
 }
 
 }  // namespace XUI

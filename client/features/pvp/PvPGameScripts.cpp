@@ -4,6 +4,7 @@
 
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/RegisterLeagueTeam.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
@@ -42,6 +43,28 @@ void LuaJoinRoom(const char* password, int64_t number) {
 void LuaRandomJoinRoom() {
   if (Game() != nullptr) Game()->RandomJoinRoom();
 }
+
+void LuaRandomInviteUser() {
+  if (Game() != nullptr) Game()->RandomInviteUser();
+}
+
+void LuaViewRanking() {
+  if (Game() != nullptr) Game()->ViewRanking();
+}
+
+void LuaSetDieUserSlot(lwUIWnd slot, bool dead) { QdPvPGame::SetDieUserSlot(slot.GetWnd(), dead); }
+
+void LuaDamageTwinkle(lwUIWnd bar, int64_t interval, int64_t duration) {
+  QdPvPGame::DamageTwinkle(bar.GetWnd(), static_cast<uint32_t>(interval), static_cast<uint32_t>(duration));
+}
+
+void LuaSlotChange(lwUIWnd slot, float seconds) { QdPvPGame::StartSlotChange(slot.GetWnd(), seconds); }
+
+void LuaSlotChangeStep(lwUIWnd animation) { QdPvPGame::StepSlotChange(animation.GetWnd()); }
+
+bool LuaRegisterLeagueTeam(lwUIWnd form) { return RegisterLeagueTeam(form.GetWnd()); }
+
+bool LuaSortLobbyList(bool byName) { return Game() != nullptr && Game()->SortLobbyList(byName); }
 
 bool LuaKickUser(lwGUID member, bool confirmed) { return Game() != nullptr && Game()->KickUser(member.GetGUID(), confirmed); }
 
@@ -114,6 +137,14 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "PvPResult", &LuaPvPResult);
   lua_tinker::def(L, "OnClickPvP_JoinRoom", &LuaJoinRoom);
   lua_tinker::def(L, "OnClickPvP_RandomJoinRoom", &LuaRandomJoinRoom);
+  lua_tinker::def(L, "OnClickPvP_RandomInviteUser", &LuaRandomInviteUser);
+  lua_tinker::def(L, "OnClickPvP_ViewRanking", &LuaViewRanking);
+  lua_tinker::def(L, "SortLobbyList", &LuaSortLobbyList);
+  lua_tinker::def(L, "OnClick_RegistTeam", &LuaRegisterLeagueTeam);
+  lua_tinker::def(L, "OnSetPvpDieUserSlot", &LuaSetDieUserSlot);
+  lua_tinker::def(L, "OnSetPvpDamageTwinkle", &LuaDamageTwinkle);
+  lua_tinker::def(L, "OnCallPvPUserSlotChange", &LuaSlotChange);
+  lua_tinker::def(L, "OnUpdatePvPUserSlotUV", &LuaSlotChangeStep);
   lua_tinker::def(L, "OnClickPvP_RoomSlot", &LuaRoomSlot);
   lua_tinker::def(L, "OnClickPvP_RoomEntry", &LuaRoomEntry);
   lua_tinker::def(L, "OnClickPvP_KickUser", &LuaKickUser);

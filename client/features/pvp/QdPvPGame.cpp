@@ -19,6 +19,8 @@
 namespace {
 
 constexpr uint8_t kPvPLogMode = 11;
+constexpr int32_t kKillBalloonType = 2;
+constexpr int32_t kKillBalloonMs = 5000;
 
 XUI::CXUI_Manager& PvPWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -207,6 +209,12 @@ bool QdPvPGame::ProcessPacket(uint16_t type, Kt::Stream& packet) {
     case 30739:
       if (packet.Pop(myRank_)) UpdateMyRanking(nullptr);
       return true;
+    case 30746:
+      UpdateLobbyList(packet);
+      return true;
+    case 30713:
+      RecvBackToRoom(packet);
+      return true;
     default:
       return QdContentsBase::ProcessPacket(type, packet);
   }
@@ -235,6 +243,7 @@ bool QdPvPGame::StartGame(Kt::Stream& packet) {
   for (auto& [character, member] : members_) member.flags &= static_cast<uint8_t>(~SPvPRoomUser::kOut);
   PvPWindows().CloseAll();
   CallScript("UI_BaseActivate");
+  ShowMatchStart();
   return true;
 }
 
@@ -247,7 +256,9 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
   // did not win.
   if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(gameEnd)) return;
   SetStatus(6);
+  ShowRemainTime(0);
   if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
+  ShowRoundWin(winner);
   if (gameEnd == 1) {
     ActivateGameEndWindow(timeOver == 1);
     return;
@@ -290,16 +301,26 @@ void QdPvPGame::RecvKill(Kt::Stream& packet) {
   int32_t killerPoints = 0;
   // A short kill names nobody: it is dropped.
   if (!packet.Pop(victimId) || !packet.Pop(victimPoints) || !packet.Pop(killerId) || !packet.Pop(killerPoints)) return;
-  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
   if (SPvPRoomUser* victim = FindMember(victimId)) {
     victim->score.AddDeath(victimPoints);
     if (GetPvPType() == 4) victim->flags |= SPvPRoomUser::kOut;
+    RefreshMemberPoint(victimId, *victim);
   }
-  SPvPRoomUser* killer = FindMember(killerId);
-  if (killer == nullptr) return;
-  killer->score.AddKill(killerPoints);
+  // A kill without a killing player is still listed.
+  if (SPvPRoomUser* killer = FindMember(killerId)) TellKill(killerId, *killer, killerPoints, victimId);
+  AddKillMessage(killerId, victimId);
+}
+
+void QdPvPGame::TellKill(const Kt::GUID& killerId, SPvPRoomUser& killer, int32_t killerPoints,
+                         const Kt::GUID& victimId) {
+  const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
+  killer.score.AddKill(killerPoints);
+  RefreshMemberPoint(killerId, killer);
+  if (auto* victim = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(victimId))) {
+    victim->ShowChatBalloon(kKillBalloonType, FormatTTW(400341, 0, killer.user.kName), kKillBalloonMs, false);
+  }
   if (victimId == player && QdPilotMan::Get().FindActor(victimId) != nullptr) {
-    AddChatLine(kPvPLogMode, FormatTTW(400410, 0, killer->user.kName));
+    AddChatLine(kPvPLogMode, FormatTTW(400410, 0, killer.user.kName));
     SetKillStreak(0);
   }
   if (killerId == player && QdPilotMan::Get().FindActor(killerId) != nullptr) {
@@ -321,7 +342,10 @@ void QdPvPGame::RecvMemberPoints(Kt::Stream& packet) {
     Kt::GUID character;
     SPvPScore score;
     if (!packet.Pop(character) || !score.ReadFromPacket(packet)) return;
-    if (SPvPRoomUser* member = FindMember(character)) member->score.SetPoint(score.points);
+    if (SPvPRoomUser* member = FindMember(character)) {
+      member->score.SetPoint(score.points);
+      RefreshMemberPoint(character, *member);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+struct SPvPLobbyUser;
 struct tagPvPReport;
 namespace XUI {
 class CXUI_Wnd;
@@ -27,6 +28,7 @@ class CXUI_Wnd;
 #include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "rules/content/QdPvPRanking.h"
+#include "xui/widgets/CXUI_List2.h"
 
 class QdPvPGame : public QdContentsBase {
  public:
@@ -40,6 +42,14 @@ class QdPvPGame : public QdContentsBase {
   bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
   bool StartCountDown(uint32_t ms) override;
   bool StartGame(Kt::Stream& packet) override;
+  // The player's match slot shows the unit's HP through its script;
+  // always false.
+  bool OnChangeHP(CUnit& unit, int32_t oldValue, int32_t newValue) override;
+  // The player's slot's MP bar, flashing when it drops; false without it.
+  bool OnChangeMP(const Kt::GUID& unit, int32_t maximum, int32_t newValue) override;
+  // The team's counter shows the points at once, any pending increment
+  // dropped; false only for a team other than 1 and 2.
+  bool UpdateTeamPoint(int32_t points, int32_t team) override;
   // In the type that keeps the killed out: whether the dying player was the
   // last of his team still in.
   bool IsSlowMotionDie(QdActor* actor) override;
@@ -135,8 +145,20 @@ class QdPvPGame : public QdContentsBase {
   void ResetRoomSlots(XUI::CXUI_Wnd* slots, const CONT_PVP_OPEN_SLOTS* open);
   // One seat emptied, shown closed or open.
   void ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team);
-  // The member's seat filled; false when the slot window is missing.
-  bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member);
+  // The member's seat filled; false when the slot window is missing. In
+  // the match, the seat he came from (two players traded seats) hands its
+  // HP bar over.
+  bool RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member, XUI::CXUI_Wnd* cameFrom = nullptr);
+  // The number a seat's id ends with.
+  static int32_t SlotIndexOf(const XUI::CXUI_Wnd* seat);
+  // A match slot drawn as its player's death or return.
+  static void SetDieUserSlot(XUI::CXUI_Wnd* slot, bool dead);
+  // An animated bar twinkles for the time at the interval.
+  static void DamageTwinkle(XUI::CXUI_Wnd* bar, uint32_t interval, uint32_t duration);
+  // A slot hidden behind its change animation, for the seconds; each step
+  // shows the next cell until the last brings the slot back.
+  static void StartSlotChange(XUI::CXUI_Wnd* slot, float seconds);
+  static void StepSlotChange(XUI::CXUI_Wnd* animation);
   // Room number and title, in the league the two teams' names.
   void RefreshRoomTitle(XUI::CXUI_Wnd* slots);
   // The option panel of the attribute window, its edit buttons shown to a
@@ -154,6 +176,47 @@ class QdPvPGame : public QdContentsBase {
   void UpdateLobbyRoomList();
   // The rank digits, and with a report its points and battle record.
   void UpdateMyRanking(const tagPvPReport* report);
+
+  // The community lists of the lobby (or, in a room, of its attribute
+  // window): 0 all lobby users, 1 friends, 2 guild members; none when a
+  // window on the way is missing.
+  static constexpr int32_t kCommunityLists = 3;
+  XUI::CXUI_List2* GetCommunityList(int32_t index) const;
+  // The lobby-user changes (30746); false without the lobby-user list.
+  bool UpdateLobbyList(Kt::Stream& packet);
+  // Into the friend list (1) for a friend, into the guild list (2) for a
+  // member of the player's guild.
+  void AddLobbyUserToList(int32_t index, const Kt::GUID& character, const SPvPLobbyUser& user) const;
+  // The first community list there is, by name or by position; false
+  // when there is none.
+  bool SortLobbyList(bool byName) const;
+  // Up to ten random lobby users who are in no room invited (30732);
+  // false when there is nobody to invite.
+  bool RandomInviteUser() const;
+  // The ranking window's list filled from the ranking, places 1 to 100;
+  // false without the window or its list.
+  static bool UpdateRankingList(XUI::CXUI_Wnd* window, QdPvPRankingMgr& ranking);
+  // The ranking window shown with the ranking held, and a newer one asked
+  // for (30737).
+  void ViewRanking();
+
+  // The match display drawn at a round's start: rounds, hearts, team
+  // totals, and the slots refilled and packed without gaps.
+  void ShowMatchStart();
+  // The round won by the team: its heart and its round score.
+  void ShowRoundWin(int32_t team);
+  // The match slot showing the member; none when it is missing.
+  XUI::CXUI_Wnd* FindSlotControl(const SPvPRoomUser& member) const;
+  // The member's slot moved past the slots whose points he passed, then
+  // drawn again.
+  void RefreshMemberPoint(const Kt::GUID& character, SPvPRoomUser& member);
+  // The slot ends as the one the player moved to.
+  void MoveSlotByPoint(XUI::CXUI_Wnd*& slot, int32_t team, int32_t points, bool increased);
+  // The team's shown slots from the index on moved up to the target index
+  // and on, without gaps.
+  void PackSlots(int32_t index, int32_t target, int32_t team);
+  // A line of the stronghold type's kill list, which keeps the last three.
+  void AddKillMessage(const Kt::GUID& killer, const Kt::GUID& victim);
 
   // The match display's clock, mm:ss with the minutes kept below 100.
   static void ShowRemainTime(uint32_t seconds);
@@ -232,6 +295,10 @@ class QdPvPGame : public QdContentsBase {
   // the lobby status set; false when the head is short.
   bool EnterLobby(Kt::Stream& packet, uint8_t& notice);
   void RecvLobbyEnter(Kt::Stream& packet);
+  // The community lists' rows, taken out of their windows for a redraw.
+  using CONT_COMMUNITY_LISTS = std::array<XUI::CXUI_List2::Contents, kCommunityLists>;
+  void DetachCommunityLists(CONT_COMMUNITY_LISTS& saved) const;
+  void AttachCommunityLists(CONT_COMMUNITY_LISTS& saved) const;
   void RecvRoomRemoved(Kt::Stream& packet);
   void RecvRoomChanges(Kt::Stream& packet);
   // Pairs of room numbers and rooms, status 0 erasing, up to a short one.
@@ -272,11 +339,16 @@ class QdPvPGame : public QdContentsBase {
   void RecvRoundEnd(Kt::Stream& packet);
   void RecvGameEnd(Kt::Stream& packet);
   void RecvKill(Kt::Stream& packet);
+  // The killer's score and slot, and the kill told to the two players.
+  void TellKill(const Kt::GUID& killerId, SPvPRoomUser& killer, int32_t killerPoints, const Kt::GUID& victimId);
   void RecvTeamTotalPoint(Kt::Stream& packet);
   void RecvMemberPoints(Kt::Stream& packet);
   void RecvMemberJoined(Kt::Stream& packet);
   void RecvMemberLeft(Kt::Stream& packet);
   void RecvJoinResult(Kt::Stream& packet);
+  // After a match's result, or a start that did not happen: the room's
+  // members and seats again, then its users' changes.
+  void RecvBackToRoom(Kt::Stream& packet);
   void RecvMemberState(Kt::Stream& packet);
   void RecvSeatsOpenClose(Kt::Stream& packet);
   void RecvMasterChanged(Kt::Stream& packet);
@@ -292,6 +364,10 @@ class QdPvPGame : public QdContentsBase {
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.
   int32_t OutcomeOf(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner) const;
   void ShowMyResult(const SPvPResultUser& record, int32_t outcome) const;
+  bool RefreshMatchSlot(const Kt::GUID& character, const SPvPRoomUser& member, uint32_t colour,
+                        XUI::CXUI_Wnd* cameFrom);
+  // The member's name in his team's colour, the player's own in his.
+  void WriteMemberName(XUI::CXUI_Wnd* text, const Kt::GUID& character);
   static void ShowRewards(const SPvPResultUser& record);
 
   uint32_t myRoomNo_ = 0;

@@ -183,6 +183,7 @@ bool QdPvPGame::RequestEntry(uint8_t entry) {
 void QdPvPGame::RecvRankingList(Kt::Stream& packet) {
   ranking_.ReadFromPacket(packet);
   myRank_ = ranking_.Find(QdPilotMan::Get().GetPlayerUnitGuid(), nullptr);
+  UpdateRankingList(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PVP_RANKING"), ranking_);
   UpdateMyRanking(dynamic_cast<QdPlayer*>(QdPilotMan::Get().GetPlayerUnit()));
 }
 

@@ -117,9 +117,21 @@ bool QdPvPGame::EnterLobby(Kt::Stream& packet, uint8_t& notice) {
 }
 
 void QdPvPGame::RecvLobbyEnter(Kt::Stream& packet) {
+  // The lists' rows outlive the closing of every window when the lobby
+  // stays the same.
+  const uint32_t lobbyBefore = lobbyId_;
+  CONT_COMMUNITY_LISTS saved;
+  DetachCommunityLists(saved);
   uint8_t notice = 0;
-  if (!EnterLobby(packet, notice)) return;
+  if (!EnterLobby(packet, notice)) {
+    AttachCommunityLists(saved);
+    return;
+  }
   UpdateLobbyRoomList();
+  // Another lobby's users come with its own user list; the windows may
+  // still hold the rows of an earlier visit.
+  CONT_COMMUNITY_LISTS none;
+  AttachCommunityLists(lobbyId_ == lobbyBefore ? saved : none);
   if (notice != 0) CallScript("CommonMsgBoxByTextTable", 400343, 1);
 }
 

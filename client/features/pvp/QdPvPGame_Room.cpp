@@ -3,18 +3,17 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
-#include "base/filter/QdFilterString.h"
-#include "base/filter/QdUnicodeFilter.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
-#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/pvp/PvPFormText.h"
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
@@ -22,30 +21,15 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
-#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
 constexpr uint16_t kCreateRoom = 30707;
 constexpr uint16_t kGameStart = 30717;
 constexpr uint32_t kPasswordLength = 4;
-constexpr uint32_t kTitleFilter = 8;
 constexpr uint32_t kStartBlinkMs = 500;
 
 XUI::CXUI_Manager& RoomWindows() { return XUI::CXUI_Manager::Instance(); }
-
-std::wstring EditTextOf(XUI::CXUI_Wnd* parent, const wchar_t* id) {
-  const auto* edit = dynamic_cast<const XUI::CXUI_Edit*>(parent->GetControl(id));
-  return edit != nullptr ? edit->EditText() : std::wstring();
-}
-
-bool IsAllowedTitle(const std::wstring& title) {
-  std::wstring checked = title;
-  return !QdCilentFilterString::Instance().Filter(checked, false, Kt::QdFilterString::kBadWords) &&
-         !Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(kTitleFilter, title);
-}
-
-void ShowMessage(int32_t text) { CallScript("CommonMsgBox", MB(TTW(text)).c_str(), 1); }
 
 // The ticked option boxes of the creation form set their bits.
 void ReadOptionBits(XUI::CXUI_Wnd* options, uint8_t& bits) {
@@ -89,15 +73,15 @@ bool QdPvPGame::CreateRoom(XUI::CXUI_Wnd* form) {
   SPvPRoomOption option;
   if (XUI::CXUI_Wnd* input = form->GetControl(L"SFRM_INPUT")) {
     // The server reads no longer title.
-    room.title = EditTextOf(input, L"EDT_NAME").substr(0, SPvPRoomInfo::kMaxTitle);
-    if (!IsAllowedTitle(room.title)) {
-      ShowMessage(200000);
+    room.title = PvPEditText(input, L"EDT_NAME").substr(0, SPvPRoomInfo::kMaxTitle);
+    if (!IsAllowedPvPName(room.title)) {
+      ShowPvPMessage(200000);
       return false;
     }
-    option.password = MB(EditTextOf(input, L"EDT_PW"));
+    option.password = MB(PvPEditText(input, L"EDT_PW"));
     room.locked = option.password.empty() ? 0 : 1;
     if (room.locked != 0 && option.password.size() != kPasswordLength) {
-      ShowMessage(400406);
+      ShowPvPMessage(400406);
       return false;
     }
   }
@@ -148,6 +132,20 @@ void QdPvPGame::GameStart(uint8_t pvpType) {
   Kt::Stream request(kGameStart);
   myRoom_.WriteToPacket(request);
   client::SendPacket(request);
+}
+
+void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
+  if (GetStatus() != 3 && GetStatus() != 7) return;
+  CONT_PVP_ROOM_USER members;
+  CONT_PVP_OPEN_SLOTS open;
+  // A member map that does not read whole leaves the player where he is.
+  if (!ReadMemberMap(packet, members, open)) return;
+  SetStatus(2);
+  members_ = std::move(members);
+  results_.clear();
+  UIWindowGlobals::CloseAllUI(true);
+  RefreshRoom(&open);
+  UpdateLobbyList(packet);
 }
 
 XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {

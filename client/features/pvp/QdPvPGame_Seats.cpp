@@ -18,6 +18,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
 
 namespace {
 
@@ -43,12 +44,32 @@ void Write(XUI::CXUI_Wnd* seat, const wchar_t* id, const std::wstring& text, uin
   control->VSetText(text);
 }
 
-// The seat's index, the number its name ends with.
-uint8_t IndexOfSeat(const XUI::CXUI_Wnd* seat) {
-  const std::wstring& id = seat->ID();
-  size_t digits = id.size();
-  while (digits > 0 && std::iswdigit(id[digits - 1]) != 0) --digits;
-  return digits < id.size() ? static_cast<uint8_t>(std::stoul(id.substr(digits))) : 0;
+constexpr int32_t kMatchStatus = 5;
+
+uint8_t IndexOfSeat(const XUI::CXUI_Wnd* seat) { return static_cast<uint8_t>(QdPvPGame::SlotIndexOf(seat)); }
+
+XUI::CXUI_AniBar* BarOf(XUI::CXUI_Wnd* seat, const wchar_t* id) {
+  return dynamic_cast<XUI::CXUI_AniBar*>(seat->GetControl(id));
+}
+
+void SetBar(XUI::CXUI_AniBar* bar, int32_t maximum, int32_t value) {
+  if (bar == nullptr) return;
+  bar->SetMax(maximum);
+  bar->SetNow(value);
+}
+
+// The HP bars of two seats whose players traded places, each seat drawn
+// dead or alive by the bar it ends with.
+void SwapHpBars(XUI::CXUI_Wnd* seat, XUI::CXUI_Wnd* other) {
+  XUI::CXUI_AniBar* mine = BarOf(seat, L"BAR_HP");
+  XUI::CXUI_AniBar* theirs = BarOf(other, L"BAR_HP");
+  if (mine == nullptr || theirs == nullptr) return;
+  const int32_t maximum = mine->Max();
+  const int32_t value = mine->Now();
+  SetBar(mine, theirs->Max(), theirs->Now());
+  SetBar(theirs, maximum, value);
+  QdPvPGame::SetDieUserSlot(seat, mine->Now() <= 0);
+  QdPvPGame::SetDieUserSlot(other, theirs->Now() <= 0);
 }
 
 bool IsShown(XUI::CXUI_Wnd* seat, const wchar_t* id) {
@@ -112,6 +133,15 @@ bool QdPvPGame::OnClickRoomSlot(XUI::CXUI_Wnd* over, bool info) {
 
 std::wstring QdPvPGame::SlotControlName(int32_t slot) { return L"SLOT_PVP_" + std::to_wstring(slot); }
 
+int32_t QdPvPGame::SlotIndexOf(const XUI::CXUI_Wnd* seat) {
+  const std::wstring& id = seat->ID();
+  size_t digits = id.size();
+  while (digits > 0 && std::iswdigit(id[digits - 1]) != 0) --digits;
+  // A run of digits too long for a seat number is no seat number.
+  if (digits == id.size() || id.size() - digits > 9) return 0;
+  return static_cast<int32_t>(std::stol(id.substr(digits)));
+}
+
 XUI::CXUI_Wnd* QdPvPGame::FindSlotFrame(XUI::CXUI_Wnd* parent, int32_t team) const {
   const std::wstring id = myRoom_.kind == 0 ? L"FRM_PVP_SLOT_" + std::to_wstring(team) : std::wstring(L"FRM_PVP_SLOT");
   return parent != nullptr ? parent->GetControl(id) : SeatWindows().Call(id, false, L"");
@@ -143,6 +173,14 @@ void QdPvPGame::ResetRoomSlots(XUI::CXUI_Wnd* slots, const CONT_PVP_OPEN_SLOTS* 
 }
 
 void QdPvPGame::ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team) {
+  if (seat != nullptr && GetStatus() == kMatchStatus) {
+    SetBar(BarOf(seat, L"BAR_HP"), 1, 1);
+    SetBar(BarOf(seat, L"BAR_MP"), 1, 1);
+    seat->SetOwnerGuid(Kt::GUID());
+    seat->ClearCustomData();
+    seat->VVisible(false);
+    return;
+  }
   if (seat == nullptr || GetStatus() != kRoomStatus) return;
   for (const wchar_t* text : {L"FRM_NAME", L"FRM_LEVEL", L"FRM_BATTLERECORD"}) Write(seat, text, L"", kOtherColour);
   for (const wchar_t* mark : {L"IMG_ENTRY", L"IMG_CLASS", L"IMG_MASTER", L"IMG_READY"}) Show(seat, mark, false);
@@ -156,10 +194,11 @@ void QdPvPGame::ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team) {
   Show(seat, L"IMG_CLOSE", closed);
 }
 
-bool QdPvPGame::RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member) {
+bool QdPvPGame::RefreshSlot(const Kt::GUID& character, SPvPRoomUser& member, XUI::CXUI_Wnd* cameFrom) {
   if (member.slotControl.empty()) member.slotControl = SlotControlName(member.slot);
   const bool local = character == QdPilotMan::Get().GetPlayerUnitGuid();
   const uint32_t colour = local ? kLocalColour : kOtherColour;
+  if (GetStatus() == kMatchStatus) return RefreshMatchSlot(character, member, colour, cameFrom);
   if (GetStatus() != kRoomStatus) return false;
   XUI::CXUI_Wnd* slots = SeatWindows().FindActive(myRoom_.kind == 0 ? L"FRM_PVP_ROOM_TEAM" : L"FRM_PVP_ROOM_PERSONAL");
   if (slots == nullptr) return false;
@@ -254,4 +293,23 @@ void QdPvPGame::RecvMasterChanged(Kt::Stream& packet) {
     RefreshSlot(oldMaster, found->second);
   }
   RefreshStartButton();
+}
+
+bool QdPvPGame::RefreshMatchSlot(const Kt::GUID& character, const SPvPRoomUser& member, uint32_t colour,
+                                 XUI::CXUI_Wnd* cameFrom) {
+  XUI::CXUI_Wnd* frame = FindSlotFrame(nullptr, member.team);
+  XUI::CXUI_Wnd* seat = frame != nullptr ? frame->GetControl(member.slotControl) : nullptr;
+  if (seat == nullptr) return false;
+  seat->VVisible(true);
+  const bool newOwner = seat->OwnerGuid() != character;
+  seat->SetOwnerGuid(character);
+  const int32_t points = member.score.points;
+  seat->SetCustomData(&points, sizeof(points));
+  if (newOwner) CallScript("OnCallPvPUserSlotChange", lwUIWnd(seat), 0.3f);
+  Write(seat, L"FRM_NAME", member.user.kName, colour);
+  Write(seat, L"FRM_KILL", std::to_wstring(member.score.kills), colour);
+  Write(seat, L"FRM_DEATH", std::to_wstring(member.score.deaths), colour);
+  Write(seat, L"FRM_TOTALPOINT", std::to_wstring(points), colour);
+  if (cameFrom != nullptr && cameFrom != seat) SwapHpBars(seat, cameFrom);
+  return true;
 }

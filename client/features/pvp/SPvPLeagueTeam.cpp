@@ -31,3 +31,16 @@ bool SPvPLeagueTeam::ReadFromPacket(Kt::Stream& packet) {
   *this = std::move(read);
   return true;
 }
+
+void SPvPLeagueTeam::WriteToPacket(Kt::Stream& packet) const {
+  packet.Push(name);
+  packet.Push(static_cast<uint32_t>(members.size()));
+  for (const auto& [id, memberName] : members) {
+    packet.Push(id);
+    packet.Push(memberName);
+  }
+  packet.Push(teamId);
+  packet.Push(number);
+  packet.Push(level);
+  packet.Push(uint32_t{0});
+}

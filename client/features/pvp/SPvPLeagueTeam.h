@@ -22,4 +22,6 @@ struct SPvPLeagueTeam {
   // client does not use; false and nothing changed when it does not read
   // whole.
   bool ReadFromPacket(Kt::Stream& packet);
+  // The same order, the unused value 0.
+  void WriteToPacket(Kt::Stream& packet) const;
 };

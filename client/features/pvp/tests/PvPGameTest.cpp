@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,35 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorBalloons.h"
 #include "client/actor/QdActor.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
+#include "client/script/RuntimeGlobals.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/tagListItem.h"
 
 namespace {
 
-constexpr const char* kGameEndLayouts = R"(<XUI>
+// Three match slots of a team, each with its texts and bars.
+std::string MatchSlots() {
+  std::string slots;
+  for (int n = 0; n < 3; ++n) {
+    slots += "<FORM ID=\"SLOT_PVP_" + std::to_string(n) +
+             "\" W=\"10\" H=\"10\"><FORM ID=\"FRM_NAME\" W=\"1\" H=\"1\"/><FORM ID=\"FRM_TOTALPOINT\" W=\"1\" H=\"1\"/>"
+             "<ANI_BAR ID=\"BAR_HP\" W=\"1\" H=\"1\"/><ANI_BAR ID=\"BAR_MP\" W=\"1\" H=\"1\"/></FORM>";
+  }
+  return slots;
+}
+
+std::string GameEndLayouts() {
+  return R"(<XUI>
 <FORM ID="FRM_PVP_TIMEOVER" W="10" H="10"/><FORM ID="FRM_PVP_GAMESET" W="10" H="10"/>
 <FORM ID="FRM_PVP_MAIN" W="100" H="100"><FORM ID="FRM_TIME" W="40" H="10">
   <IMG ID="IMG_MIN10" W="1" H="1"/><IMG ID="IMG_MIN01" W="1" H="1"/>
@@ -35,9 +54,24 @@ constexpr const char* kGameEndLayouts = R"(<XUI>
   <IMG ID="IMG_POINT_0010" W="1" H="1"/><IMG ID="IMG_POINT_0001" W="1" H="1"/>
   <IMG ID="IMG_POINT_PLUS_1000" W="1" H="1"/><IMG ID="IMG_POINT_PLUS_0100" W="1" H="1"/>
   <IMG ID="IMG_POINT_PLUS_0010" W="1" H="1"/><IMG ID="IMG_POINT_PLUS_0001" W="1" H="1"/></FORM>
- <FORM ID="FRM_ENERGY_1" W="40" H="10"><IMG ID="IMG_0" W="1" H="1"/><IMG ID="IMG_1" W="1" H="1"/></FORM>
+ <FORM ID="FRM_ENERGY_1" W="40" H="10"><IMG ID="IMG_0" W="1" H="1"/><IMG ID="IMG_1" W="1" H="1"/>
+  <IMG ID="IMG_2" W="1" H="1"/><IMG ID="IMG_3" W="1" H="1"/><IMG ID="IMG_4" W="1" H="1"/><IMG ID="IMG_5" W="1" H="1"/>
+  <IMG ID="IMG_6" W="1" H="1"/><IMG ID="IMG_7" W="1" H="1"/><IMG ID="IMG_8" W="1" H="1"/><IMG ID="IMG_9" W="1" H="1"/>
+  <IMG ID="IMG_10" W="1" H="1"/></FORM>
+ <FORM ID="FRM_ROUND" W="40" H="10"><IMG ID="IMG_NUM10" W="1" H="1"/><IMG ID="IMG_NUM01" W="1" H="1"/>
+  <FORM ID="FRM_ROUND_SCORE" W="40" H="10"><IMG ID="IMG_NUM10_1" W="1" H="1"/><IMG ID="IMG_NUM01_1" W="1" H="1"/>
+   <IMG ID="IMG_NUM10_2" W="1" H="1"/><IMG ID="IMG_NUM01_2" W="1" H="1"/></FORM></FORM>
 </FORM>
+<FORM ID="FRM_PVP_SLOT_1" W="50" H="50">)" +
+         MatchSlots() + R"(</FORM>
+<FORM ID="FRM_PVP_SLOT_2" W="50" H="50">)" + MatchSlots() + R"(</FORM>
+<FORM ID="FRM_SLOT_CHANGE" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"/>
+ <IMG ID="SLOT_PVP_ANI_0" W="10" H="10" U="4" V="1"/></FORM>
+<FORM ID="PVP_KILL_ITEM" W="100" H="10"><IMG ID="FRM_ICON" W="1" H="1"/><FORM ID="FRM_KILLER" W="1" H="1"/>
+ <FORM ID="FRM_INJURE" W="1" H="1"/></FORM>
+<LIST ID="LST_PVP_KOH__KILL_MSG" W="100" H="100" ELEMENT_ID="PVP_KILL_ITEM"/>
 </XUI>)";
+}
 
 // The cells of the controls, "-" for a hidden one.
 std::string Cells(XUI::CXUI_Wnd* parent, std::initializer_list<const wchar_t*> ids) {
@@ -66,7 +100,7 @@ class PvPGameTest : public PvPFixture {
         "function CallPvPCountDown_2(s) calls[#calls + 1] = 'count2 ' .. s end "
         "function UI_BaseActivate() calls[#calls + 1] = 'base' end "
         "function CallPvPMessage(t) calls[#calls + 1] = 'message ' .. t end");
-    static const bool kLoaded = ReadLayouts(kGameEndLayouts);
+    static const bool kLoaded = ReadLayouts(GameEndLayouts());
     ASSERT_TRUE(kLoaded);
     texts_.SetText(400354, L" round: ");
     texts_.SetText(400386, L"red");
@@ -306,6 +340,168 @@ TEST_F(PvPGameTest, ATeamCounterCountsOnePointAStepTowardsItsIncrement) {
   EXPECT_EQ(Cells(points, digits), "1 1 5 4") << "a negative increment counts nothing";
 }
 
+// A member record of the GUID GuidNo(guid) seated in the team's slot, with
+// a one-letter name.
+std::string MatchUser(char guid, char team, char slot, char name) {
+  static const char digits[] = "0123456789ABCDEF";
+  const std::string letter = {digits[name >> 4], digits[name & 15]};
+  return GuidHex(guid) + "FFFFFFFF " + GuidHex(guid) + " 0A00 01000000 01000000 " + letter + "00 " +
+         std::string(32, '0') + " " + std::string(96, '0') + " " + std::string(32, '0') + " " + std::string(32, '0') +
+         " 00 0" + team + " 0" + slot + " 00 00";
+}
+
+// The names the team's three match slots show, "-" for a hidden slot.
+std::string SlotNames(const wchar_t* frame) {
+  XUI::CXUI_Wnd* slots = XUI::CXUI_Manager::Instance().FindActive(frame);
+  if (slots == nullptr) return "(none)";
+  std::string text;
+  for (int n = 0; n < 3; ++n) {
+    XUI::CXUI_Wnd* slot = slots->GetControl(L"SLOT_PVP_" + std::to_wstring(n));
+    const std::wstring& name = slot->GetControl(L"FRM_NAME")->Text();
+    text += (n > 0 ? " " : "") + (slot->VIsVisible() ? std::string(name.begin(), name.end()) : std::string("-"));
+  }
+  return text;
+}
+
+TEST_F(PvPGameTest, ATeamCounterShowsItsPointsAndOneBarPerHundred) {
+  new QdPvPGame;
+  struct Case {
+    int32_t points;
+    const char* digits;
+    const char* bars;
+  };
+  const std::initializer_list<const wchar_t*> bars = {L"IMG_1", L"IMG_2", L"IMG_3", L"IMG_9", L"IMG_10"};
+  for (const Case& c : {Case{12345, "3 4 5 6", "1 1 1 1 1"}, Case{250, "1 3 6 1", "1 1 - - -"}, Case{0, "1 1 1 1", "- - - - -"}}) {
+    EXPECT_TRUE(g_pkContents->UpdateTeamPoint(c.points, 1));
+    XUI::CXUI_Wnd* main = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN");
+    ASSERT_NE(main, nullptr);
+    XUI::CXUI_Wnd* counter = main->GetControl(L"FRM_POINT_1");
+    EXPECT_EQ(Cells(counter, {L"IMG_POINT_1000", L"IMG_POINT_0100", L"IMG_POINT_0010", L"IMG_POINT_0001"}), c.digits)
+        << c.points;
+    EXPECT_EQ(Cells(counter, {L"IMG_POINT_PLUS_1000", L"IMG_POINT_PLUS_0001"}), "- -") << c.points;
+    EXPECT_EQ(Cells(main->GetControl(L"FRM_ENERGY_1"), bars), c.bars) << c.points;
+    int32_t counted[2] = {-1, -1};
+    ASSERT_TRUE(counter->CopyCustomDataTo(counted, sizeof(counted)));
+    EXPECT_EQ(counted[0], c.points);
+    EXPECT_EQ(counted[1], 0) << "a pending increment is dropped";
+  }
+  EXPECT_FALSE(g_pkContents->UpdateTeamPoint(10, 3));
+}
+
+TEST_F(PvPGameTest, MatchSlotsArePackedAtTheStartAndFollowThePoints) {
+  Run("function OnSetPvpDamageTwinkle(bar, a, b) calls[#calls + 1] = 'twinkle' end");
+  new QdPvPGame;
+  JoinRoom("0400");
+  Receive(30715, MatchUser('1', '1', '0', 'A'));
+  Receive(30715, MatchUser('2', '1', '2', 'B'));
+  Receive(30715, MatchUser('3', '2', '1', 'C'));
+  Receive(30505, "0400 10270000 01");
+  EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_1"), "A B -") << "the gap closed";
+  EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_2"), "C - -");
+  XUI::CXUI_Wnd* round = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN")->GetControl(L"FRM_ROUND");
+  EXPECT_EQ(Cells(round, {L"IMG_NUM10", L"IMG_NUM01"}), "1 2") << "round 1";
+
+  // B kills C for 20 points and passes A; C's 5 points keep him where he is.
+  Receive(30570, GuidHex('3') + "05000000" + GuidHex('2') + "14000000");
+  EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_1"), "B A -");
+  XUI::CXUI_Wnd* first = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_SLOT_1")->GetControl(L"SLOT_PVP_0");
+  EXPECT_EQ(first->GetControl(L"FRM_TOTALPOINT")->Text(), L"20");
+  EXPECT_TRUE(first->OwnerGuid() == GuidNo('2'));
+  // A reaches 20 too: equal points do not move him past B.
+  Receive(30574, "01000000" + GuidHex('1') + "0000 0000 14000000 00000000");
+  EXPECT_EQ(SlotNames(L"FRM_PVP_SLOT_1"), "B A -");
+
+  Receive(30506, "00 01000000 00");
+  EXPECT_EQ(Cells(round->GetControl(L"FRM_ROUND_SCORE"), {L"IMG_NUM10_1", L"IMG_NUM01_1", L"IMG_NUM01_2"}), "1 2 1");
+
+  auto* mp = dynamic_cast<XUI::CXUI_AniBar*>(
+      XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_SLOT_2")->GetControl(L"SLOT_PVP_0")->GetControl(L"BAR_MP"));
+  ASSERT_NE(mp, nullptr);
+  Calls();
+  EXPECT_TRUE(g_pkContents->OnChangeMP(GuidNo('3'), 100, 40));
+  EXPECT_EQ(mp->Max(), 100);
+  EXPECT_EQ(mp->Now(), 40);
+  EXPECT_TRUE(g_pkContents->OnChangeMP(GuidNo('3'), 100, 30));
+  EXPECT_EQ(Calls(), "twinkle") << "only a drop flashes";
+  EXPECT_FALSE(g_pkContents->OnChangeMP(GuidNo('9'), 100, 30)) << "no member";
+}
+
+TEST_F(PvPGameTest, TheStrongholdKillListKeepsItsLastThreeLines) {
+  new QdPvPGame;
+  JoinRoom("0200");
+  Receive(30715, MatchUser('1', '1', '0', 'A'));
+  Receive(30715, MatchUser('3', '2', '0', 'C'));
+  Receive(30504, "0200 B80B0000");
+  for (int i = 0; i < 3; ++i) Receive(30570, GuidHex('3') + "00000000" + GuidHex('1') + "01000000");
+  Receive(30570, GuidHex('1') + "00000000" + std::string(32, '0') + "00000000");
+  auto* list = dynamic_cast<XUI::CXUI_List*>(XUI::CXUI_Manager::Instance().FindActive(L"LST_PVP_KOH__KILL_MSG"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->VGetItemCount(), 3);
+  XUI::CXUI_Wnd* first = list->FirstItem()->pWnd;
+  EXPECT_EQ(first->GetControl(L"FRM_ICON")->UVInfo().Index, 1);
+  EXPECT_EQ(first->GetControl(L"FRM_KILLER")->Text(), L"A");
+  EXPECT_EQ(first->GetControl(L"FRM_KILLER")->FontColor(), 0xFFFF5842u) << "red team";
+  EXPECT_EQ(first->GetControl(L"FRM_INJURE")->Text(), L"C");
+  XUI::tagListItem* last = list->FirstItem();
+  while (list->NextItem(last) != nullptr) last = list->NextItem(last);
+  EXPECT_EQ(last->pWnd->GetControl(L"FRM_ICON")->UVInfo().Index, 2) << "nobody killed him";
+  EXPECT_EQ(last->pWnd->GetControl(L"FRM_KILLER")->Text(), L"");
+}
+
+TEST_F(PvPGameTest, ASlotWithoutAChangeAnimationStaysShownAndADroppingBarTwinkles) {
+  XUI::CXUI_Wnd* slots = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_SLOT_1", false, L"");
+  ASSERT_NE(slots, nullptr);
+  XUI::CXUI_Wnd* slot = slots->GetControl(L"SLOT_PVP_1");
+  slot->VVisible(true);
+  QdPvPGame::StartSlotChange(slot, 0.3f);
+  QdPvPGame::DamageTwinkle(slot->GetControl(L"BAR_MP"), 50, 1000);
+  QdPvPGame::DamageTwinkle(slot->GetControl(L"FRM_NAME"), 50, 1000);
+  EXPECT_TRUE(slot->VIsVisible()) << "no animation to show it again";
+  XUI::CXUI_Wnd* bar = slot->GetControl(L"BAR_MP");
+  EXPECT_TRUE(bar->Twinkle());
+  EXPECT_EQ(bar->TwinkleInterval(), 50u);
+  EXPECT_EQ(bar->TwinkleTime(), 1000u);
+  EXPECT_FALSE(slot->GetControl(L"FRM_NAME")->Twinkle()) << "only a bar";
+}
+
+float& AppSeconds() {
+  static float seconds = 0.0f;
+  return seconds;
+}
+
+// The application clock reads AppSeconds() while it lives.
+struct AppClockScope {
+  AppClockScope() { RuntimeGlobals::SetApplicationClock([] { return AppSeconds(); }); }
+  ~AppClockScope() { RuntimeGlobals::SetApplicationClock(nullptr); }
+};
+
+TEST_F(PvPGameTest, ASlotChangeShowsItsAnimationCellByCellThenTheSlotAgain) {
+  AppSeconds() = 10.0f;
+  AppClockScope clock;
+  XUI::CXUI_Wnd* slots = XUI::CXUI_Manager::Instance().Call(L"FRM_SLOT_CHANGE", false, L"");
+  ASSERT_NE(slots, nullptr);
+  XUI::CXUI_Wnd* slot = slots->GetControl(L"SLOT_PVP_0");
+  XUI::CXUI_Wnd* animation = slots->GetControl(L"SLOT_PVP_ANI_0");
+  slot->VVisible(true);
+  animation->SetUVIndex(1);
+  QdPvPGame::StartSlotChange(slot, 0.4f);  // four cells, 0.1 s each
+  EXPECT_FALSE(slot->VIsVisible());
+  EXPECT_TRUE(animation->VIsVisible());
+  std::string cells;
+  for (float now : {10.05f, 10.15f, 10.25f, 10.35f}) {
+    AppSeconds() = now;
+    QdPvPGame::StepSlotChange(animation);
+    cells += std::to_string(animation->UVInfo().Index);
+  }
+  EXPECT_EQ(cells, "1234");
+  EXPECT_FALSE(slot->VIsVisible());
+  AppSeconds() = 10.45f;
+  QdPvPGame::StepSlotChange(animation);
+  EXPECT_TRUE(slot->VIsVisible()) << "the last cell brings the slot back";
+  EXPECT_FALSE(animation->VIsVisible());
+  EXPECT_EQ(animation->UVInfo().Index, 1);
+}
+
 TEST_F(PvPGameTest, AJoiningMemberReadsHisWholeRecord) {
   SPvPRoomUser user;
   Kt::Stream packet = HexStream(RoomUser('3', '2'));
@@ -357,6 +553,50 @@ TEST_F(PvPGameTest, AKillInTheOutTypeKeepsTheVictimOutUntilTheNextRound) {
   EXPECT_EQ(Game()->FindMember(GuidNo('3'))->score.points, 5);
   Receive(30712, GuidHex('3') + "00");
   EXPECT_EQ(Game()->FindMember(GuidNo('3')), nullptr);
+}
+
+// The talk balloons asked for, as "type text life".
+class BalloonRecorder : public IActorBalloons {
+ public:
+  explicit BalloonRecorder(std::vector<std::string>& shown) : shown_(shown) {}
+  void ShowChatBalloon(int32_t type, const std::wstring& text, int32_t lifeMs, bool) override {
+    shown_.push_back(std::to_string(type) + " " + std::string(text.begin(), text.end()) + " " + std::to_string(lifeMs));
+  }
+  void HideChatBalloon() override {}
+  void ShowMarkBalloon(uint16_t) override {}
+  void HideMarkBalloon() override {}
+  void SetHideBalloon(bool) override {}
+  bool IsTalkBalloonShown() const override { return false; }
+
+ private:
+  std::vector<std::string>& shown_;
+};
+
+TEST_F(PvPGameTest, AKillNamesTheKillerInABalloonOverTheVictim) {
+  texts_.SetText(400341, L"%s got me");
+  std::vector<std::string> shown;
+  struct BalloonScope {
+    decltype(ActorServices::makeBalloons) saved = ActorServices::Get().makeBalloons;
+    ~BalloonScope() { ActorServices::Get().makeBalloons = saved; }
+  } balloons;
+  new QdPvPGame;
+  JoinRoom("0100");
+  // Set after the first packet: the program's dispatch start-up installs
+  // the real balloons.
+  ActorServices::Get().makeBalloons = [&shown](IActor&) { return std::make_unique<BalloonRecorder>(shown); };
+  ASSERT_NE(AddPlayer('3'), nullptr);
+  NiPointer<QdActor> victim = new QdActor;
+  victim->SetGuid(GuidNo('3'));
+  QdPilotMan::Get().FindPilot(GuidNo('3'))->SetWorldObject(victim);
+  Receive(30715, GuidHex('1') + RoomUser('1', '1'));
+  Receive(30715, GuidHex('3') + RoomUser('3', '2'));
+  Receive(30505, "0100 10270000 01");
+  Receive(30570, GuidHex('3') + "00000000" + GuidHex('1') + "0A000000");
+  Receive(30570, GuidHex('1') + "00000000" + GuidHex('3') + "0A000000");
+  EXPECT_EQ(shown, (std::vector<std::string>{"2 B got me 5000"})) << "only over a victim with an actor";
+  QdPilotMan::Get().FindPilot(GuidNo('3'))->SetWorldObject(nullptr);
+  QdPilotMan::Get().RemovePilot(GuidNo('3'));
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
 TEST_F(PvPGameTest, AJoinedRoomKeepsItsOptionsAndItsPasswordOnlyUntilReset) {

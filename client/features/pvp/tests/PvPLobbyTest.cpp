@@ -2,11 +2,17 @@
 // list, the room items and the player's rank.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/QdFriendMgr.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/world/objects/ClientServices.h"
+#include "xui/widgets/CXUI_List2.h"
 #include "rules/player/SPvPRoomInfo.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "testing/Fixture.h"
@@ -48,6 +54,24 @@ std::string RoomItem(int i) {
          "<FORM ID=\"FRM_ROOM_USERCOUNT\" W=\"1\" H=\"1\"/><FORM ID=\"FRM_ROOM_STATE\" W=\"1\" H=\"1\"/></FORM>";
 }
 
+// The three community lists and the template of their rows.
+std::string CommunityLayout() {
+  std::string lists = "<FORM ID=\"FRM_COMMUNITY\" W=\"100\" H=\"300\">";
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i);
+    lists += "<FORM ID=\"FRM_" + n + "\" W=\"100\" H=\"100\"><LIST2 ID=\"LST_LIST" + n +
+             "\" W=\"100\" H=\"100\" ELEMENT_ID=\"FRM_LOBBY_USER_ROW\"/></FORM>";
+  }
+  return lists + "</FORM>";
+}
+
+std::string RankingLayout() {
+  return "<FORM ID=\"FRM_LOBBY_USER_ROW\" W=\"100\" H=\"10\"><FORM ID=\"FRM_POS\" W=\"1\" H=\"1\"/></FORM>"
+         "<FORM ID=\"FRM_RANKING_ROW\" W=\"100\" H=\"10\"><FORM ID=\"SFRM_RANK\" W=\"1\" H=\"1\"/></FORM>"
+         "<FORM ID=\"SFRM_PVP_RANKING\" W=\"100\" H=\"100\"><FORM ID=\"SFRM_MIDDLE\" W=\"100\" H=\"100\">"
+         "<LIST2 ID=\"LST_LIST\" W=\"100\" H=\"100\" ELEMENT_ID=\"FRM_RANKING_ROW\"/></FORM></FORM>";
+}
+
 std::string LobbyLayout() {
   std::string pages;
   for (const char* id : {"BTN_TO_FIRST", "BTN_TO_PREV", "BTN_TO_NEXT", "BTN_TO_END"}) {
@@ -60,7 +84,8 @@ std::string LobbyLayout() {
          "<CHECK_BUTTON ID=\"CBTN_LOBBYID_1\" W=\"1\" H=\"1\"/><CHECK_BUTTON ID=\"CBTN_LOBBYID_2\" W=\"1\" H=\"1\"/>"
          "<FORM ID=\"SFRM_MAIN_BG\" W=\"100\" H=\"100\"><FORM ID=\"FRM_PAGE_CONTROL\" W=\"100\" H=\"10\">" +
          pages + "</FORM></FORM>" + RoomItem(1) + RoomItem(2) + "<FORM ID=\"FRM_RANKING\" W=\"10\" H=\"10\">" +
-         digits + "<FORM ID=\"FRM_RANKING_NONE\" W=\"1\" H=\"1\"/></FORM></FORM></XUI>";
+         digits + "<FORM ID=\"FRM_RANKING_NONE\" W=\"1\" H=\"1\"/></FORM>" + CommunityLayout() + "</FORM>" +
+         RankingLayout() + "</XUI>";
 }
 
 class PvPLobbyTest : public PvPFixture {
@@ -205,6 +230,157 @@ TEST_F(PvPLobbyTest, TheRankShowsItsDigitsFromTheUnitsUp) {
   Receive(30739, U32(0));
   EXPECT_FALSE(ranking->GetControl(L"IMG_RANKING_NUM_0")->VIsVisible());
   EXPECT_TRUE(ranking->GetControl(L"FRM_RANKING_NONE")->VIsVisible());
+}
+
+// The lobby's community lists fed by the lobby-user packet.
+class PvPLobbyUsersTest : public PvPLobbyTest {
+ protected:
+  SendServiceScope sendScope_;
+
+  void SetUp() override {
+    PvPLobbyTest::SetUp();
+    Kt::TSingleton<ClientServices>::Instance().sendPacket = [this](Kt::Stream& packet) {
+      sent_.push_back(Hex(packet.Data().data(), packet.Size()));
+      return true;
+    };
+    texts_.SetText(400375, L"#NUM#.");
+    ASSERT_NE(AddPlayer('1'), nullptr);
+    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('1')));
+  }
+  void TearDown() override {
+    QdPilotMan::Get().ClearPlayer();
+    QdPilotMan::Get().RemovePilot(GuidNo('1'));
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    QdFriendMgr::Instance().Clear();
+    QdClientGuildMgr::Instance().Clear();
+    PvPLobbyTest::TearDown();
+  }
+  // A lobby-user record: the position, the GUID GuidNo(guid), level 10,
+  // class 1, a one-letter name, the guild GuidNo(guild) or none, a zero
+  // report.
+  static std::string User(char guid, const char* position = "FFFFFFFF", char name = 'A', char guild = 0) {
+    static const char digits[] = "0123456789ABCDEF";
+    const std::string letter = {digits[name >> 4], digits[name & 15]};
+    return std::string(position) + " " + GuidHex(guid) + " 0A00 01000000 01000000 " + letter + "00 " +
+           (guild != 0 ? GuidHex(guild) : std::string(32, '0')) + " " + std::string(96, '0');
+  }
+  static XUI::CXUI_List2* Community(int i) {
+    auto* game = dynamic_cast<QdPvPGame*>(g_pkContents);
+    return game != nullptr ? game->GetCommunityList(i) : nullptr;
+  }
+  // The rows' names in list order.
+  static std::string Rows(int i) {
+    XUI::CXUI_List2* list = Community(i);
+    if (list == nullptr) return "(none)";
+    list->VDisplay();
+    std::string text;
+    for (XUI::CXUI_Wnd* row : list->VisibleRows()) text += Narrow(row->Text());
+    return text;
+  }
+
+  std::vector<std::string> sent_;
+};
+
+TEST_F(PvPLobbyUsersTest, EntriesOfUnknownKindsAreSkippedAndTheOthersApplied) {
+  ASSERT_NE(EnterLobby(RoomMap(0)), nullptr);
+  // Kinds 1 (user 2), 2 (user 2 gone), 8 (the player himself), 5, 1 (user 4).
+  Receive(30746, "05000000 01" + User('2', "FFFFFFFF", 'B') + " 02" + GuidHex('2') + " 08" + User('1') + " 05 01" +
+                     User('4', "00000000", 'D'));
+  EXPECT_EQ(Rows(0), "D") << "the player gets no row";
+  EXPECT_EQ(Community(0)->FindItem(GuidNo('4'))->Window()->GetControl(L"FRM_POS")->Text(), L"1.");
+
+  // A cut last entry ends the reading; the one before stays.
+  const std::string cut = User('5', "FFFFFFFF", 'E');
+  Receive(30746, "02000000 01" + User('3', "FFFFFFFF", 'C') + " 01" + cut.substr(0, cut.size() - 8));
+  EXPECT_EQ(Rows(0), "DC");
+}
+
+TEST_F(PvPLobbyUsersTest, FriendsAndGuildMembersAreListedTooAndRemovedFromEveryList) {
+  SFriendItem friendItem;
+  friendItem.guid = GuidNo('2');
+  friendItem.characterName = L"B";
+  QdFriendMgr::Instance().AddOrUpdate(friendItem);
+  SGuildBasicInfo guild;
+  guild.guild = GuidNo('9');
+  QdClientGuildMgr::Instance().SetBasicInfo(guild);
+  ASSERT_NE(EnterLobby(RoomMap(0)), nullptr);
+
+  Receive(30746, "03000000 01" + User('2', "FFFFFFFF", 'B') + " 04" + User('3', "FFFFFFFF", 'C', '9') + " 01" +
+                     User('4', "FFFFFFFF", 'D', '8'));
+  EXPECT_EQ(Rows(0), "BCD");
+  EXPECT_EQ(Rows(1), "B");
+  EXPECT_EQ(Rows(2), "C");
+  Receive(30746, "02000000 02" + GuidHex('2') + " 02" + GuidHex('3'));
+  EXPECT_EQ(Rows(0), "D");
+  EXPECT_EQ(Rows(1), "");
+  EXPECT_EQ(Rows(2), "");
+}
+
+TEST_F(PvPLobbyUsersTest, TheFirstListSortsByNameOrPositionAndSurvivesARefreshOfTheSameLobby) {
+  EXPECT_FALSE(Is("SortLobbyList(true)")) << "no mode, no list";
+  ASSERT_NE(EnterLobby(RoomMap(0)), nullptr);
+  Receive(30746, "03000000 01" + User('2', "FFFFFFFF", 'c') + " 01" + User('3', "02000000", 'a') + " 01" +
+                     User('4', "00000000", 'B'));
+  EXPECT_TRUE(Is("SortLobbyList(true)"));
+  EXPECT_EQ(Rows(0), "Bac") << "upper case first";
+  EXPECT_TRUE(Is("SortLobbyList(false) == true"));
+  EXPECT_EQ(Rows(0), "cBa") << "-1 first, then 0, then 2";
+
+  Receive(30702, "00000000 01000000 00" + RoomMap(0));
+  EXPECT_EQ(Rows(0), "cBa") << "the same lobby keeps its users";
+  Receive(30702, "00000000 02000000 00" + RoomMap(0));
+  EXPECT_EQ(Rows(0), "") << "another lobby starts empty";
+}
+
+TEST_F(PvPLobbyUsersTest, TheRandomInvitationTakesTenUsersWhoAreInNoRoom) {
+  ASSERT_NE(EnterLobby(RoomMap(0)), nullptr);
+  Run("OnClickPvP_RandomInviteUser()");
+  EXPECT_TRUE(sent_.empty()) << "nobody to invite";
+
+  // 25 users in no room (GUIDs 02 to 1A) and one in a room (GUID 1B).
+  std::string entries;
+  for (int n = 2; n <= 27; ++n) {
+    const uint8_t first = static_cast<uint8_t>(n);
+    const std::string hex = Hex(&first, 1) + std::string(30, '0');
+    entries += "01" + std::string(n == 27 ? "00000000" : "FFFFFFFF") + hex + " 0A00 01000000 01000000 4100 " +
+               std::string(32, '0') + std::string(96, '0');
+  }
+  Receive(30746, "1A000000" + entries);
+  ASSERT_EQ(Community(0)->ItemCount(), 26u);
+  Run("OnClickPvP_RandomInviteUser()");
+  ASSERT_EQ(sent_.size(), 1u);
+  const std::string& invite = sent_[0];
+  ASSERT_EQ(invite.size(), (2 + 4 + 10 * 16) * 2u);
+  EXPECT_EQ(invite.substr(0, 12), "0C780A000000");
+  std::set<std::string> invited;
+  for (size_t i = 0; i < 10; ++i) invited.insert(invite.substr(12 + i * 32, 32));
+  EXPECT_EQ(invited.size(), 10u) << "ten different users";
+  EXPECT_EQ(invited.count("1B" + std::string(30, '0')), 0u) << "the user in a room is not asked";
+}
+
+TEST_F(PvPLobbyUsersTest, TheRankingWindowListsTheHeldRankingAndAsksForANewerOne) {
+  ASSERT_NE(EnterLobby(RoomMap(0)), nullptr);
+  auto* game = dynamic_cast<QdPvPGame*>(g_pkContents);
+  std::vector<SPvPRankingUser> players(2);
+  players[0].kCharGuid = GuidNo('2');
+  players[0].iPoints = 10;
+  players[1].kCharGuid = GuidNo('3');
+  players[1].iPoints = 30;
+  game->GetRankingMgr().Init(players);
+
+  Run("OnClickPvP_ViewRanking()");
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_PVP_RANKING");
+  ASSERT_NE(window, nullptr);
+  auto* list = dynamic_cast<XUI::CXUI_List2*>(window->GetControl(L"SFRM_MIDDLE")->GetControl(L"LST_LIST"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->ItemCount(), 2u) << "empty places get no row";
+  EXPECT_EQ(list->FindItem(GuidNo('3'))->Window()->GetControl(L"SFRM_RANK")->Text(), L"1");
+  EXPECT_EQ(list->FindItem(GuidNo('2'))->Window()->GetControl(L"SFRM_RANK")->Text(), L"2");
+
+  Kt::Stream stamp;
+  stamp.Push(game->GetRankingMgr().GetUpdateTime());
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0], "1178" + Hex(stamp.Data().data(), stamp.Size()));
 }
 
 }  // namespace

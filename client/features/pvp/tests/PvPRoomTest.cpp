@@ -259,6 +259,28 @@ TEST_F(PvPRoomTest, TheGameEndShowsThePlayersResultOnAMap) {
   EXPECT_FALSE(rewards->GetControl(L"ICON_ITEM_3")->CopyCustomDataTo(entry, sizeof(entry))) << "emptied";
 }
 
+TEST_F(PvPRoomTest, AfterTheResultTheRoomComesBackWithItsNewMembers) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  const std::string me = "01000000 " + GuidHex('D') + RoomUser('D', '1', "04");
+  const std::string onlyMe = me + " 00000000";
+  ASSERT_TRUE(ReceiveHex(30713, onlyMe + " 00000000"));
+  EXPECT_EQ(Game()->GetMembers().size(), 2u) << "not from the room itself";
+
+  ASSERT_TRUE(ReceiveHex(30514, kGameEnd));
+  ASSERT_EQ(Game()->GetStatus(), 7);
+  ASSERT_TRUE(ReceiveHex(30713, me.substr(0, me.size() - 2)));
+  EXPECT_EQ(Game()->GetStatus(), 7) << "a cut member map is dropped";
+  ASSERT_TRUE(ReceiveHex(30713, onlyMe + " 00000000"));
+  EXPECT_EQ(Game()->GetStatus(), 2);
+  EXPECT_EQ(Game()->GetMembers().size(), 1u);
+  EXPECT_TRUE(Game()->GetResults().empty());
+  XUI::CXUI_Wnd* slots = Active(L"FRM_PVP_ROOM_TEAM");
+  ASSERT_NE(slots, nullptr);
+  EXPECT_EQ(TextOf(slots->GetControl(L"FRM_PVP_SLOT_1")->GetControl(L"SLOT_PVP_0"), L"FRM_NAME"), "B");
+  EXPECT_EQ(Active(L"FRM_PVP_RESULT"), nullptr);
+}
+
 }  // namespace
 
 namespace {
