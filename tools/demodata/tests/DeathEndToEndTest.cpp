@@ -4,7 +4,7 @@
 // falls with each bite to 0, as the server counted them, and the client's
 // death handling runs. Its death dialog opens; a click on its button asks
 // for the revival for money, the server revives the player on the spawn
-// point and the client's gauge of him is full again.
+// point, the client's gauge of him is full again and the dialog closes.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -75,6 +75,8 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
                              ReadUntil(client, output, playerHP + "0", 20000));
   const bool asked = zero && ClickRevive(x, client, output);
   const bool full = asked && ReadUntil(client, output, playerHP + "100", kProcessWaitMs);
+  // The revival closes the dialog.
+  const bool closed = full && ReadUntil(client, output, "[Demo] the death dialog closes", kProcessWaitMs);
   const std::string served = run.End();
   ASSERT_TRUE(up) << output;
   ASSERT_TRUE(struck) << output << served;
@@ -82,6 +84,7 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   ASSERT_TRUE(zero) << output << served;
   ASSERT_TRUE(asked) << output << served;
   ASSERT_TRUE(full) << output << served;
+  ASSERT_TRUE(closed) << output << served;
 
   // The revival the button asked for, and nothing refused.
   EXPECT_NE(served.find("the player revives with 100 HP on the spawn point (65, 63)"), std::string::npos)
