@@ -50,7 +50,8 @@ bool ClickRevive(Display* x, vtest::ChildProcess& client, std::string& output) {
 
 TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDialogRevivesHim) {
   DisplayRun run;
-  // Twenty bites kill the player; this run's slime bites every half second.
+  // Twenty-four bites kill the player (5 damage each of his level's 120 HP);
+  // this run's slime bites every half second.
   const std::string monster = vtest::ReadFile(run / "server/monster.xml");
   ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
   vtest::WriteFile(run / "server/monster.xml",
@@ -74,7 +75,7 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   const bool zero = died && (output.find(playerHP + "0\n") != std::string::npos ||
                              ReadUntil(client, output, playerHP + "0", 20000));
   const bool asked = zero && ClickRevive(x, client, output);
-  const bool full = asked && ReadUntil(client, output, playerHP + "100", kProcessWaitMs);
+  const bool full = asked && ReadUntil(client, output, playerHP + "120", kProcessWaitMs);
   // The revival closes the dialog.
   const bool closed = full && ReadUntil(client, output, "[Demo] the death dialog closes", kProcessWaitMs);
   const std::string served = run.End();
@@ -87,7 +88,7 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   ASSERT_TRUE(closed) << output << served;
 
   // The revival the button asked for, and nothing refused.
-  EXPECT_NE(served.find("the player revives with 100 HP on the spawn point (65, 63)"), std::string::npos)
+  EXPECT_NE(served.find("the player revives with 120 HP on the spawn point (65, 63)"), std::string::npos)
       << served;
   EXPECT_EQ(served.find("revival refused"), std::string::npos) << served;
   EXPECT_EQ(output.find("[Demo] the player cannot revive here"), std::string::npos) << output;
@@ -105,7 +106,7 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
     if (shown.empty() || shown.back() != (*at)[1]) shown.push_back((*at)[1]);
   }
   ASSERT_GE(bitten.size(), 2u) << served;
-  EXPECT_EQ(bitten.front(), "95") << served;
+  EXPECT_EQ(bitten.front(), "115") << served;
   EXPECT_EQ(bitten.back(), "0") << served;
   EXPECT_EQ(shown, bitten) << output;
   EXPECT_NE(served.find("HP left, the player dies"), std::string::npos) << served;
