@@ -12,21 +12,24 @@ namespace testserver {
 
 namespace {
 
-constexpr int32_t kFullHP = 100;  // alive
+// Alive, for a level the levels do not give.
+constexpr int32_t kDefaultHP = 100;
 
 }  // namespace
 
-QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place) {
+QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return nullptr;
   // Made from its base record as a new character is: class and level as
-  // they are (the server holds no class table to change them through).
+  // they are, its hit points full.
+  const DemoLevel* row = LevelOf(levels, character.classNo, static_cast<int16_t>(character.level));
+  const int32_t fullHP = row != nullptr ? row->hp : kDefaultHP;
   SPlayerBasicInfo basic;
   basic.kCharGuid = character.guid;
   basic.iClass = character.classNo;
   basic.wLevel = static_cast<uint16_t>(character.level);
-  basic.iHP = kFullHP;
+  basic.iHP = fullHP;
   basic.byAbil3 = character.gender;
   basic.byAbil5 = character.element;
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
@@ -35,7 +38,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place) {
   // The class record carries the base maximum of hit points: a reader
   // takes the maximum from it and keeps no more hit points than that.
   tagClassBaseAbil classAbil;
-  classAbil.iMaxHP = kFullHP;
+  classAbil.iMaxHP = fullHP;
   classAbil.wBase[4] = kDemoMoveSpeed;
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
   if (player->Create(Kt::GUID(), basic, classAbil, blob.data(), blob.size()) < 0) {
@@ -47,8 +50,9 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place) {
   return player;
 }
 
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place) {
-  QdPlayer* player = MakePlayerUnit(character, place);
+bool WriteCharacter(const DemoCharacter& character, const std::vector<DemoLevel>& levels, Kt::Stream& packet,
+                    const POINT3& place) {
+  QdPlayer* player = MakePlayerUnit(character, levels, place);
   if (player == nullptr) return false;
   player->WriteToPacket(packet, kCharacterRecordFlags);
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
@@ -57,11 +61,12 @@ bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const PO
   return true;
 }
 
-uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet) {
+uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, const std::vector<DemoLevel>& levels,
+                            Kt::Stream& packet) {
   const uint32_t countAt = packet.WrPos();
   uint32_t written = 0;
   packet.Push(written);
-  for (const DemoCharacter& character : characters) written += WriteCharacter(character, packet) ? 1 : 0;
+  for (const DemoCharacter& character : characters) written += WriteCharacter(character, levels, packet) ? 1 : 0;
   packet.ModifyData(countAt, &written, sizeof(written));
   packet.Push(uint32_t{0});  // worn items
   packet.Push(uint16_t{0});  // option word

@@ -8,6 +8,7 @@
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
 
 class QdPlayer;
 
@@ -19,18 +20,21 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 // speed, in the class record the client reads the record's speed from).
 constexpr uint16_t kDemoMoveSpeed = 150;
 
-// The character as a player unit of the unit factory, at the place; null
-// when the factory makes no player units. The caller gives it back to the
-// factory.
-QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place);
+// The character as a player unit of the unit factory, at the place, with
+// the hit points of its class's row of its level among the levels (100
+// when they give none); null when the factory makes no player units. The
+// caller gives it back to the factory.
+QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place);
 
 // One character's player record, at the place (the origin on the
 // character list), in the form the client reads; false when the unit
 // factory makes no player units.
-bool WriteCharacter(const DemoCharacter& character, Kt::Stream& packet, const POINT3& place = POINT3());
+bool WriteCharacter(const DemoCharacter& character, const std::vector<DemoLevel>& levels, Kt::Stream& packet,
+                    const POINT3& place = POINT3());
 
 // Appends the body; answers how many characters went in. A character goes
 // in only when the unit factory can make player units.
-uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, Kt::Stream& packet);
+uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, const std::vector<DemoLevel>& levels,
+                            Kt::Stream& packet);
 
 }  // namespace testserver

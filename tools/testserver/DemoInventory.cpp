@@ -135,11 +135,17 @@ WorldAnswer DemoInventory::OnGet(WorldStep& step, Kt::Stream& body) {
     step.Log("system inventory get refused: no item " + MB(record.item.str()) + " waits (204)");
     return WorldAnswer::Taken;
   }
+  if (m_kBags.FreeSlots(step.key.SessionGuid, kFirstTakenSlot) < records.size()) {
+    step.Send(MakeGetAnswer(kNotTaken, records));
+    step.Log("system inventory get refused: the bag of other items has no room for " + std::to_string(records.size()) +
+             " items (204)");
+    return WorldAnswer::Taken;
+  }
   std::vector<QdItemChangeEvent> events;
   for (GetRecord& record : records) {
     const QdBase_Item item = waiting.at(record.item);
     waiting.erase(record.item);
-    record.target = m_kBags.Put(step.key.SessionGuid, item, kFirstTakenSlot);
+    record.target = *m_kBags.Put(step.key.SessionGuid, item, kFirstTakenSlot);
     record.autoPlace = 0;
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, record.target));

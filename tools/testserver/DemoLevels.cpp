@@ -13,6 +13,11 @@ constexpr int64_t kMaxExperience = 0x7FFFFFFFFFFFLL;
 
 // Among the class's levels read so far: the fault of a new one, or empty.
 std::string OrderFault(const std::vector<DemoLevel>& levels, const DemoLevel& level) {
+  // A character starts at level 1 with no experience, and any other level
+  // is reached by gaining some.
+  if ((level.level == 1) != (level.experience == 0)) {
+    return "level " + std::to_string(level.level) + (level.level == 1 ? " needs no experience" : " needs experience");
+  }
   for (const DemoLevel& other : levels) {
     if (other.classNo != level.classNo) continue;
     if (other.level == level.level) return "level " + std::to_string(level.level) + " is given twice";
@@ -42,8 +47,8 @@ bool LoadDemoLevels(const std::string& path, std::vector<DemoLevel>& levels, std
     }
     int64_t classNo = 0, level = 0, experience = 0, hp = 0;
     if (!element.OnlyAttributes({"CLASS", "LEVEL", "EXPERIENCE", "HP"}, error) ||
-        !element.Number("CLASS", 1, 4, classNo, error) || !element.Number("LEVEL", 2, kMaxLevel, level, error) ||
-        !element.Number("EXPERIENCE", 1, kMaxExperience, experience, error) ||
+        !element.Number("CLASS", 1, 4, classNo, error) || !element.Number("LEVEL", 1, kMaxLevel, level, error) ||
+        !element.Number("EXPERIENCE", 0, kMaxExperience, experience, error) ||
         !element.Number("HP", 1, 0x7FFFFFFF, hp, error)) {
       return false;
     }
@@ -58,6 +63,13 @@ bool LoadDemoLevels(const std::string& path, std::vector<DemoLevel>& levels, std
   }
   levels = read;
   return true;
+}
+
+const DemoLevel* LevelOf(const std::vector<DemoLevel>& levels, int32_t classNo, int16_t level) {
+  for (const DemoLevel& row : levels) {
+    if (row.classNo == classNo && row.level == level) return &row;
+  }
+  return nullptr;
 }
 
 const DemoLevel* LevelReached(const std::vector<DemoLevel>& levels, int32_t classNo, int16_t current,

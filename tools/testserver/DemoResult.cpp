@@ -7,8 +7,9 @@
 
 namespace testserver {
 
-DemoResult::DemoResult(const DemoResultFile& file, const DemoMonster* monster, const Quests& quests)
-    : m_kFile(file), m_pkMonster(monster), m_kQuests(quests) {}
+DemoResult::DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
+                       const Quests& quests)
+    : m_kFile(file), m_pkMonster(monster), m_kLevels(levels), m_kQuests(quests) {}
 
 void DemoResult::Register(WorldPacketTable& table) {
   table.Add(kMissionRestart, [this](WorldStep& step, Kt::Stream& body) { return OnRestart(step, body); });
@@ -70,7 +71,7 @@ WorldAnswer DemoResult::OnNextMapMove(WorldStep& step, Kt::Stream& body) {
 
 void DemoResult::MoveBack(WorldStep& step) {
   Kt::Stream loaded;
-  if (!MakeMapLoaded(step.character, m_pkMonster, loaded)) {
+  if (!MakeMapLoaded(step.character, m_kLevels, m_pkMonster, loaded)) {
     step.Log("no move back: the unit factory makes no units");
     return;
   }

@@ -11,8 +11,10 @@
 // offer, as at the start). Nothing is kept after the player leaves.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/DemoResultFile.h"
 #include "tools/testserver/Quests.h"
@@ -25,7 +27,9 @@ class DemoResult {
   static constexpr int32_t kCubeCount = 4;
   static constexpr uint8_t kSuccess = 1;
 
-  DemoResult(const DemoResultFile& file, const DemoMonster* monster, const Quests& quests);
+  // The player comes back with the hit points of its level among the levels.
+  DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
+             const Quests& quests);
   void Register(WorldPacketTable& table);
 
  private:
@@ -39,6 +43,7 @@ class DemoResult {
 
   const DemoResultFile m_kFile;
   const DemoMonster* m_pkMonster;
+  const std::vector<DemoLevel>& m_kLevels;
   const Quests& m_kQuests;
   std::map<Kt::GUID, bool> m_kPicked;  // by session GUID: a result shown, and whether a cube is picked
 };

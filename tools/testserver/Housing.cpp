@@ -129,8 +129,8 @@ Kt::Stream Housing::HouseList(const DemoCharacter& character, uint8_t kind) {
   return packet;
 }
 
-bool Housing::HouseEntry(const DemoCharacter& character, Kt::Stream& packet) {
-  return MakeMapLoaded(character, kHouseSpawn, 1, [&character](Kt::Stream& units) {
+bool Housing::HouseEntry(const DemoCharacter& character, Kt::Stream& packet) const {
+  return MakeMapLoaded(character, m_kLevels, kHouseSpawn, 1, [&character](Kt::Stream& units) {
     QdMyHome* house = MakeHouseUnit(character);
     if (house == nullptr) return false;
     house->WriteToPacket(units, kHouseRecordFlags);

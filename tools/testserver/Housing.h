@@ -7,10 +7,12 @@
 // (17233) and move (17269) of a piece of that bag are answered with success
 // (17234, 17270). Nothing is kept: every answer is made from the request.
 #include <cstdint>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -25,6 +27,9 @@ class Housing {
   static constexpr uint8_t kPieceCount = 2;
   static constexpr int32_t kPieceItems[kPieceCount] = {30701, 30702};
 
+  // The character enters with the hit points of its level among the levels.
+  explicit Housing(const std::vector<DemoLevel>& levels) : m_kLevels(levels) {}
+
   void Register(WorldPacketTable& table);
 
   // The house's own GUID: the character's with its last byte turned over.
@@ -33,7 +38,7 @@ class Housing {
   static Kt::Stream HouseList(const DemoCharacter& character, uint8_t kind);
   // 13011 in the house: the character at the door, then the house unit;
   // false when the unit factory makes no such units.
-  static bool HouseEntry(const DemoCharacter& character, Kt::Stream& packet);
+  bool HouseEntry(const DemoCharacter& character, Kt::Stream& packet) const;
 
  private:
   WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
@@ -43,6 +48,8 @@ class Housing {
   // The house GUID and the furniture bag's slot the request names, or a
   // refusal logged; false when the body ends early.
   static bool ReadPiece(WorldStep& step, Kt::Stream& body, uint8_t& slot, bool& ours);
+
+  const std::vector<DemoLevel>& m_kLevels;
 };
 
 }  // namespace testserver

@@ -77,7 +77,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kFight.OnKill([this](WorldStep& step, const POINT3& place) { m_kDrops->Drop(step, place); });
   }
   if (m_kMap.walker) {
-    m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kClock);
+    m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kMap.levels, m_kClock);
     m_kWalker->Register(m_kWorld);
   }
   m_kMoves.Register(m_kWorld);
@@ -100,7 +100,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kMaking.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
-    m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kQuests);
+    m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests);
     m_kResult->Register(m_kWorld);
   }
   m_kBattleSquare.Register(m_kWorld);
@@ -496,7 +496,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   }
   const DemoCharacter* character = FindCharacter(step.session.account, guid);
   Kt::Stream loaded;
-  if (character == nullptr || !MakeMapLoaded(*character, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded)) {
+  if (character == nullptr || !MakeMapLoaded(*character, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr, loaded)) {
     step.Send(Kt::Stream(kStartRefused, kNoWorldYet));
     Log(step, (character == nullptr ? std::string("no such character") : "character " + MB(character->name)) +
                   "; start refused, there is no world to enter (4131)");
@@ -547,7 +547,7 @@ void LoginRoad::SendHandOver(Step& step, int16_t realmNo, int16_t channelNo, con
 void LoginRoad::SendCharacterList(Step& step) {
   const std::vector<DemoCharacter>& characters = m_kAccounts[step.session.account].characters;
   Kt::Stream packet(kCharacterList);
-  const uint32_t written = WriteCharacterList(characters, packet);
+  const uint32_t written = WriteCharacterList(characters, m_kMap.levels, packet);
   step.Send(std::move(packet));
   Log(step, "character list sent (4120): " + std::to_string(written) + " of " + std::to_string(characters.size()) +
                 " characters");

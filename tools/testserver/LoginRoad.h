@@ -199,7 +199,7 @@ class LoginRoad {
   Mailbox m_kMailbox;
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
-  Housing m_kHousing;
+  Housing m_kHousing{m_kMap.levels};
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock};
   DemoBook m_kBook;

@@ -7,10 +7,12 @@
 // one, after it; the notice ends with the mission alarm's two values, no
 // mission running). The client answers the notice with 21262.
 #include <functional>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
 
 namespace testserver {
@@ -20,12 +22,14 @@ constexpr const char* kDemoMap = "w_demo_01";
 constexpr float kDemoSpawn[3] = {120.0f, 80.0f, 26.0f};
 
 Kt::Stream MakeMapMove(const DemoCharacter& character, const char* map = kDemoMap);
-// False when the unit factory makes no player or monster units.
-bool MakeMapLoaded(const DemoCharacter& character, const DemoMonster* monster, Kt::Stream& packet);
+// The character with the hit points of its level among the levels. False
+// when the unit factory makes no player or monster units.
+bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const DemoMonster* monster,
+                   Kt::Stream& packet);
 // The notice of another map: the character at the place, then the units the
 // writer adds (their count given); false when the character or the writer
 // writes nothing.
-bool MakeMapLoaded(const DemoCharacter& character, const POINT3& place, uint32_t otherUnits,
-                   const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet);
+bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                   uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet);
 
 }  // namespace testserver

@@ -1,5 +1,6 @@
 #include "tools/testserver/MonsterDrop.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,9 +70,14 @@ WorldAnswer MonsterDrop::OnPickUp(WorldStep& step, Kt::Stream& body) {
   }
   auto& lying = m_kLying[step.key.SessionGuid];
   const QdBase_Item item = lying.at(box);
+  const std::optional<SItemPos> slot = m_kBags.Put(step.key.SessionGuid, item);
+  if (!slot) {
+    step.Log("pick-up of " + MB(box.str()) + " refused: the bag of other items is full; the box stays");
+    return WorldAnswer::Taken;
+  }
   lying.erase(box);
   step.Send(MakePickUpAnswer(looter, box));
-  GiveItem(step, item);
+  GiveItem(step, item, *slot);
   step.Send(MakeRemoval(box), kBoxOpenMs);
   step.Log("the player picks up the box " + MB(box.str()) + ": item " + std::to_string(m_iItem) +
            " into the inventory (12369, 12348); the box goes in " + std::to_string(kBoxOpenMs) + " ms (12336)");
@@ -88,8 +94,7 @@ std::string MonsterDrop::Refusal(const WorldStep& step, const Kt::GUID& looter, 
   return "no such box lies on the map";
 }
 
-void MonsterDrop::GiveItem(WorldStep& step, const QdBase_Item& item) {
-  const SItemPos slot = m_kBags.Put(step.key.SessionGuid, item);
+void MonsterDrop::GiveItem(WorldStep& step, const QdBase_Item& item, const SItemPos& slot) {
   const QdItemChangeEvent event(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                                 QdItemWrapper(item, slot));
   step.Send(MakeItemChange(step.character.guid, {event}));

@@ -7,8 +7,9 @@
 // looter recorded), the item change that puts the item into the player's
 // bag of other items (12348, see PlayerBags) and, once the box has opened, its removal (12336).
 // A request for another GUID than the player's, for a box of another
-// session, for one that was taken or never lay there is refused with its
-// reason and answered with nothing. Nothing is kept when a session leaves.
+// session, for one that was taken or never lay there, or while the bag has
+// no free slot (the box stays), is refused with its reason and answered
+// with nothing. Nothing is kept when a session leaves.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,7 +37,8 @@ class MonsterDrop {
   WorldAnswer OnPickUp(WorldStep& step, Kt::Stream& body);
   // Why the pick-up is refused; empty when it is not.
   std::string Refusal(const WorldStep& step, const Kt::GUID& looter, const Kt::GUID& box) const;
-  void GiveItem(WorldStep& step, const QdBase_Item& item);
+  // Tells the player of the item put at the slot.
+  void GiveItem(WorldStep& step, const QdBase_Item& item, const SItemPos& slot);
 
   const int32_t m_iItem;
   PlayerBags& m_kBags;

@@ -4,13 +4,23 @@
 
 namespace testserver {
 
-SItemPos PlayerBags::Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot) {
+std::optional<SItemPos> PlayerBags::Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot) {
   std::map<SItemPos, QdBase_Item>& bag = m_kBags[session];
-  uint8_t slot = firstSlot;
-  while (slot < kLastSlot && bag.count(SItemPos(kOtherItems, slot)) != 0) ++slot;
-  const SItemPos pos(kOtherItems, slot);
-  bag[pos] = item;
-  return pos;
+  for (int slot = firstSlot; slot <= kLastSlot; ++slot) {
+    const SItemPos pos(kOtherItems, static_cast<uint8_t>(slot));
+    if (bag.emplace(pos, item).second) return pos;
+  }
+  return std::nullopt;
+}
+
+size_t PlayerBags::FreeSlots(const Kt::GUID& session, uint8_t firstSlot) const {
+  size_t free = size_t{kLastSlot} - firstSlot + 1;
+  const auto bag = m_kBags.find(session);
+  if (bag == m_kBags.end()) return free;
+  for (const auto& [pos, item] : bag->second) {
+    if (pos.x == kOtherItems && pos.y >= firstSlot) --free;
+  }
+  return free;
 }
 
 void PlayerBags::Place(const Kt::GUID& session, const SItemPos& pos, const QdBase_Item& item) {

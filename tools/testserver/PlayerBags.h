@@ -3,8 +3,10 @@
 // bag of other items (inventory 3), between whose slots items move; the
 // starting bag and the item work reach other inventories too. Nothing is
 // kept when a session leaves.
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "base/text/GUID.h"
 #include "rules/items/QdBase_Item.h"
@@ -18,8 +20,11 @@ class PlayerBags {
   static constexpr uint8_t kLastSlot = 255;
 
   // Puts the item into the first free slot of the other items from the one
-  // given and says which; a full bag reuses the last slot.
-  SItemPos Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot = 0);
+  // given and says which; none when every slot from there holds an item,
+  // which stays as it is.
+  std::optional<SItemPos> Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot = 0);
+  // How many slots of the other items from the one given are free.
+  size_t FreeSlots(const Kt::GUID& session, uint8_t firstSlot = 0) const;
   // Puts the item at the position, over what lay there.
   void Place(const Kt::GUID& session, const SItemPos& pos, const QdBase_Item& item);
   // The item at the position; empty when none.

@@ -48,7 +48,7 @@ constexpr uint8_t kPlainChange = 1;
 constexpr int32_t kReviveForMoney = 1;
 constexpr uint8_t kRevivalShown = 1;
 // The base of the maximum hit points, which the rules work the maximum out
-// from (the server holds no class table that would give it).
+// from; the levels give it.
 constexpr uint16_t kBaseMaxHP = 7001;
 // Direction codes of the way a unit faces or moves.
 constexpr uint8_t kFacingLeft = 1;
@@ -409,7 +409,7 @@ PlayerFight::Fight* PlayerFight::FightOf(const WorldStep& step) {
   const auto found = m_kFights.find(step.key.SessionGuid);
   if (found != m_kFights.end()) return &found->second;
   Fight fight;
-  fight.player = MakePlayerUnit(step.character, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]));
+  fight.player = MakePlayerUnit(step.character, m_kLevels, POINT3(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]));
   fight.monster = MakeMonsterUnit(*m_pkMonster);
   if (fight.player == nullptr || fight.monster == nullptr) {
     Release(fight);

@@ -50,7 +50,7 @@ bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
     step.Log("the walker " + MB(m_kCharacter->name) + " is the player: it does not walk");
     return false;
   }
-  QdPlayer* unit = MakePlayerUnit(*m_kCharacter, m_kWalker.place);
+  QdPlayer* unit = MakePlayerUnit(*m_kCharacter, m_kLevels, m_kWalker.place);
   if (unit == nullptr) {
     step.Log("the walker is not added: the unit factory makes no players");
     return false;

@@ -14,10 +14,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoWalker.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -26,9 +28,14 @@ namespace testserver {
 
 class WalkingPlayer {
  public:
-  // Without a character nobody walks; each session's log tells so.
-  WalkingPlayer(DemoWalker walker, std::optional<DemoCharacter> character, RoadClock clock)
-      : m_kWalker(std::move(walker)), m_kCharacter(std::move(character)), m_kClock(std::move(clock)) {}
+  // Without a character nobody walks; each session's log tells so. The
+  // character has the hit points of its level among the levels.
+  WalkingPlayer(DemoWalker walker, std::optional<DemoCharacter> character, const std::vector<DemoLevel>& levels,
+                RoadClock clock)
+      : m_kWalker(std::move(walker)),
+        m_kCharacter(std::move(character)),
+        m_kLevels(levels),
+        m_kClock(std::move(clock)) {}
 
   void Register(WorldPacketTable& table);
 
@@ -50,6 +57,7 @@ class WalkingPlayer {
 
   const DemoWalker m_kWalker;
   const std::optional<DemoCharacter> m_kCharacter;
+  const std::vector<DemoLevel>& m_kLevels;
   const RoadClock m_kClock;
   std::map<Kt::GUID, Walk> m_kWalks;  // by session GUID
 };

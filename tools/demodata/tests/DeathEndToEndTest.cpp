@@ -4,7 +4,7 @@
 // falls with each bite to 0, as the server counted them, and the client's
 // death handling runs. Its death dialog opens; a click on its button asks
 // for the revival for money, the server revives the player on the spawn
-// point and the client's gauge of him is full again.
+// point, the client's gauge of him is full again and the dialog closes.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -50,7 +50,8 @@ bool ClickRevive(Display* x, vtest::ChildProcess& client, std::string& output) {
 
 TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDialogRevivesHim) {
   DisplayRun run;
-  // Twenty bites kill the player; this run's slime bites every half second.
+  // Twenty-four bites kill the player (5 damage each of his level's 120 HP);
+  // this run's slime bites every half second.
   const std::string monster = vtest::ReadFile(run / "server/monster.xml");
   ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
   vtest::WriteFile(run / "server/monster.xml",
@@ -74,7 +75,9 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   const bool zero = died && (output.find(playerHP + "0\n") != std::string::npos ||
                              ReadUntil(client, output, playerHP + "0", 20000));
   const bool asked = zero && ClickRevive(x, client, output);
-  const bool full = asked && ReadUntil(client, output, playerHP + "100", kProcessWaitMs);
+  const bool full = asked && ReadUntil(client, output, playerHP + "120", kProcessWaitMs);
+  // The revival closes the dialog.
+  const bool closed = full && ReadUntil(client, output, "[Demo] the death dialog closes", kProcessWaitMs);
   const std::string served = run.End();
   ASSERT_TRUE(up) << output;
   ASSERT_TRUE(struck) << output << served;
@@ -82,9 +85,10 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   ASSERT_TRUE(zero) << output << served;
   ASSERT_TRUE(asked) << output << served;
   ASSERT_TRUE(full) << output << served;
+  ASSERT_TRUE(closed) << output << served;
 
   // The revival the button asked for, and nothing refused.
-  EXPECT_NE(served.find("the player revives with 100 HP on the spawn point (65, 63)"), std::string::npos)
+  EXPECT_NE(served.find("the player revives with 120 HP on the spawn point (65, 63)"), std::string::npos)
       << served;
   EXPECT_EQ(served.find("revival refused"), std::string::npos) << served;
   EXPECT_EQ(output.find("[Demo] the player cannot revive here"), std::string::npos) << output;
@@ -102,7 +106,7 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
     if (shown.empty() || shown.back() != (*at)[1]) shown.push_back((*at)[1]);
   }
   ASSERT_GE(bitten.size(), 2u) << served;
-  EXPECT_EQ(bitten.front(), "95") << served;
+  EXPECT_EQ(bitten.front(), "115") << served;
   EXPECT_EQ(bitten.back(), "0") << served;
   EXPECT_EQ(shown, bitten) << output;
   EXPECT_NE(served.find("HP left, the player dies"), std::string::npos) << served;

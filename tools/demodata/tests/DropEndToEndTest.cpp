@@ -121,7 +121,7 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
     bitten.push_back((*at)[1]);
   }
   ASSERT_FALSE(bitten.empty()) << served;
-  EXPECT_LT(std::stoi(bitten.back()), 100) << served;
+  EXPECT_LT(std::stoi(bitten.back()), 120) << served;  // Aldric's level's
   const std::string fight = output.substr(0, killed);
   const size_t firstBite = fight.find("Slime(" + picked.slime + ") SkillID: 600000101");
   ASSERT_NE(firstBite, std::string::npos) << fight;

@@ -36,6 +36,9 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   monster = std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"4000\"");
   vtest::WriteFile(run / "server/monster.xml", std::regex_replace(monster, std::regex(" HP=\"300\""), " HP=\"600\""));
   const std::string documents = run / "documents";
+  // The experience gain's chat line shows what the client's record of the
+  // player's experience took in.
+  run.LogChatLines();
   ASSERT_TRUE(run.Start());
   vtest::ChildProcess& client = run.Client();
   std::string& output = run.Output();
@@ -109,6 +112,7 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
   EXPECT_EQ(shown, hpLeft) << output;
   EXPECT_EQ(shown.back(), "0");
   EXPECT_NE(output.find("OnProcessPacketEnd(12348,"), std::string::npos) << output;
+  EXPECT_NE(output.find("]You gain 30 experience (0 bonus).\n"), std::string::npos) << output;
   EXPECT_NE(output.find("RemoveObjectOnNextUpdate rkGuid:" + slime), std::string::npos) << output;
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << output;
   // The skills, the slime's bites, its death and the body's removal: no

@@ -36,10 +36,14 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   picked.killed = output.size();
   picked.dropped = picked.up && (output.find("OnRecvFromSwitch(60,") != std::string::npos ||
                                  ReadUntil(client, output, "OnRecvFromSwitch(60,", 20000));
-  // The box falls and lies; the pick-up key takes the nearest box.
+  // The box falls and lies; the pick-up key takes the nearest box. A tap a
+  // slow frame lost sends nothing: the key is pressed again while no answer
+  // came (the server answers at once; a second request would be refused).
   ReadFor(client, output, 4000);
-  if (picked.dropped) TapKey(x, XK_space);
-  picked.answered = picked.dropped && ReadUntil(client, output, "OnRecvFromSwitch(12369,", 20000);
+  for (int tap = 0; tap < 3 && picked.dropped && !picked.answered; ++tap) {
+    TapKey(x, XK_space);
+    picked.answered = ReadUntil(client, output, "OnRecvFromSwitch(12369,", 10000);
+  }
   picked.removed = picked.answered && ReadUntil(client, output, "OnRecvFromSwitch(12336,", 20000);
   ReadFor(client, output, 2000);
 }

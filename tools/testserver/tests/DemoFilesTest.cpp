@@ -178,12 +178,13 @@ TEST(DemoFilesTest, TheDemoSlimeMovesOnlyAfterThePlayerWhoHitIt) {
 
 // The demo's levels are the thresholds of its class table (the exp column
 // of class.txt) with the maximum HP of each level's ability row
-// (class_abil.txt), so that the client's levels are the server's.
+// (class_abil.txt), level 1 where every class starts among them, so that
+// the client's levels are the server's.
 TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
   std::vector<testserver::DemoLevel> levels;
   std::string error;
   ASSERT_TRUE(testserver::LoadDemoLevels(vtest::RepoPath("demo/server/levels.xml"), levels, error)) << error;
-  ASSERT_EQ(levels.size(), 4u);
+  ASSERT_EQ(levels.size(), 8u);
   const std::string classes = vtest::ReadFile(vtest::RepoPath("demo/tables/class.txt"));
   const std::string rows = vtest::ReadFile(vtest::RepoPath("demo/tables/class_abil.txt"));
   for (const testserver::DemoLevel& level : levels) {
@@ -194,6 +195,13 @@ TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
     ASSERT_TRUE(std::regex_search(classes, row, classRow));
     EXPECT_TRUE(std::regex_search(rows, std::regex("\\n" + row[1].str() + " +7001 +" + std::to_string(level.hp) + " ")));
   }
+  for (int32_t classNo = 1; classNo <= 4; ++classNo) {
+    EXPECT_NE(testserver::LevelOf(levels, classNo, 1), nullptr) << classNo;
+  }
+  const testserver::DemoLevel* first = testserver::LevelOf(levels, 2, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->hp, 80);
+  EXPECT_EQ(testserver::LevelOf(levels, 2, 3), nullptr);
   EXPECT_EQ(testserver::LevelReached(levels, 1, 1, 49), nullptr);
   const testserver::DemoLevel* second = testserver::LevelReached(levels, 1, 1, 60);
   ASSERT_NE(second, nullptr);
@@ -394,8 +402,12 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"3\" EXPERIENCE=\"5\" HP=\"1\"/>\n"
        "<LEVEL CLASS=\"1\" LEVEL=\"2\" EXPERIENCE=\"9\" HP=\"1\"/>\n</LEVELS>\n",
        ":3: level 2 does not need more experience than the levels below it"},
-      {"level 1", ServerFile::Levels, "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"1\" EXPERIENCE=\"5\" HP=\"1\"/>\n</LEVELS>\n",
-       ":2: LEVEL \"1\" is not a number from 2 to 32767"},
+      {"level 1 needing experience", ServerFile::Levels,
+       "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"1\" EXPERIENCE=\"5\" HP=\"1\"/>\n</LEVELS>\n", ":2: level 1 needs no experience"},
+      {"a level above 1 needing none", ServerFile::Levels,
+       "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"2\" EXPERIENCE=\"0\" HP=\"1\"/>\n</LEVELS>\n", ":2: level 2 needs experience"},
+      {"level 0", ServerFile::Levels, "<LEVELS>\n<LEVEL CLASS=\"1\" LEVEL=\"0\" EXPERIENCE=\"0\" HP=\"1\"/>\n</LEVELS>\n",
+       ":2: LEVEL \"0\" is not a number from 1 to 32767"},
       {"an empty loop", ServerFile::Walker, "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",
        ":1: the walker has no WALK or STOP"},
       {"a walk up", ServerFile::Walker,

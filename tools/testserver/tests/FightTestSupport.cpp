@@ -4,14 +4,6 @@
 
 namespace roadtest {
 
-const char* const kDemoLevelsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<LEVELS>
-  <LEVEL CLASS="2" LEVEL="4" EXPERIENCE="10" HP="999"/>
-  <LEVEL CLASS="1" LEVEL="4" EXPERIENCE="30" HP="150"/>
-  <LEVEL CLASS="1" LEVEL="5" EXPERIENCE="90" HP="170"/>
-</LEVELS>
-)";
-
 uint64_t FightTest::KillTheSlime(uint64_t now) {
   Bytes notice;
   // 25 x 12 = 300 HP; the result's HP lies 15 bytes before the notice's end

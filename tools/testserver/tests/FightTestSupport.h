@@ -13,10 +13,6 @@
 
 namespace roadtest {
 
-// Aldric (class 1, level 3) reaches level 4 with 30 experience (one kill)
-// and has 150 HP there; level 5 needs 90.
-extern const char* const kDemoLevelsXml;
-
 constexpr uint32_t kStrikeCoolTimeMs = 600;
 
 // A player on the demo map with the slime, on a clock the test moves.

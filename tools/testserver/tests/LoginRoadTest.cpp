@@ -507,22 +507,24 @@ void EnterDemoMap(RoadClient& client, RoadState& state, Bytes* notice = nullptr)
   RunRoad(client, state, {{"map ready", Side::Switch, [](const RoadState&) { return Bytes{0x0e, 0x53}; }, 0, nullptr}});
 }
 
-// The character's record carries its maximum of hit points in its class
-// record; read as the client reads it, the player stands alive at 100 of
-// 100 once the maximum is asked (with a maximum of 0 the first question
-// left it no hit points, dead).
+// The character's record carries its maximum of hit points, its level's
+// of the levels' file, in its class record; read as the client reads it,
+// the player stands alive at 120 of 120 once the maximum is asked (with a
+// maximum of 0 the first question left it no hit points, dead).
 TEST(LoginRoadTest, TheMapEntryRecordGivesThePlayerItsMaximumOfHitPoints) {
-  RoadServer server;
+  // Aldric is of class 1 at level 3.
+  RoadServer server(kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                    {{"levels.xml", kDemoLevelsXml}});
   ASSERT_TRUE(server.Started());
   RoadClient client;
   RoadState state{server, {}, {}, {}, {}};
   Bytes notice;
   EnterDemoMap(client, state, &notice);
-  // The party GUID (none), then the class record: maximum HP 100, maximum
+  // The party GUID (none), then the class record: maximum HP 120, maximum
   // MP, the two regenerations, abilities 7191 and 7201, the five base
   // values (the last the movement speed, 150), the seven mapped ones,
   // 7311 and 507.
-  Bytes classRecord = Join(Bytes(16, 0x00), {0x64, 0x00, 0x00, 0x00});
+  Bytes classRecord = Join(Bytes(16, 0x00), {0x78, 0x00, 0x00, 0x00});
   classRecord = Join(classRecord, Bytes(12 + 4 + 8, 0x00));
   classRecord = Join(classRecord, {0x96, 0x00});
   classRecord = Join(classRecord, Bytes(14 + 2 + 4, 0x00));
@@ -537,8 +539,8 @@ TEST(LoginRoadTest, TheMapEntryRecordGivesThePlayerItsMaximumOfHitPoints) {
   units.ReadFromPacket(stream, false);
   ASSERT_EQ(units.size(), 1u);
   const CUnit& player = *units.front().m_pkUnit;
-  EXPECT_EQ(player.GetAbil(7003), 100);
-  EXPECT_EQ(player.GetAbil(101), 100);
+  EXPECT_EQ(player.GetAbil(7003), 120);
+  EXPECT_EQ(player.GetAbil(101), 120);
   EXPECT_TRUE(player.IsAlive());
   units.Clear();
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();

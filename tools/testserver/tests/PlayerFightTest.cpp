@@ -169,9 +169,9 @@ TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
   EXPECT_EQ(bite, Join(Join(Join(Join(Bytes{0x38, 0x33}, m_kMonster), RoadFixture("bite_notice_head.hex")),
                             GuidBytes(m_kPlayer)),
                        RoadFixture("bite_notice_result.hex")));
-  EXPECT_TRUE(m_kServer.Logged(" 13112: the monster strikes the player (action 600000101): 8 damage, 92 HP left"));
-  // 100 HP: the thirteenth bite leaves none.
-  for (uint64_t now = 3000; now <= 14000; now += 1000) {
+  EXPECT_TRUE(m_kServer.Logged(" 13112: the monster strikes the player (action 600000101): 8 damage, 112 HP left"));
+  // 120 HP, the player's level's: the fifteenth bite leaves none.
+  for (uint64_t now = 3000; now <= 16000; now += 1000) {
     SCOPED_TRACE(now);
     At(now);
     ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
@@ -242,8 +242,8 @@ TEST_F(PlayerFightTest, ADeadPlayerRevivesOnTheSpawnPoint) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, forMoney));
   EXPECT_TRUE(m_kServer.Logged("13105: revival refused: the player is alive"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
-  // 100 HP: the thirteenth bite leaves none.
-  for (uint64_t now = 2000; now <= 14000; now += 1000) {
+  // 120 HP, the player's level's: the fifteenth bite leaves none.
+  for (uint64_t now = 2000; now <= 16000; now += 1000) {
     At(now);
     ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
   }
@@ -254,15 +254,15 @@ TEST_F(PlayerFightTest, ADeadPlayerRevivesOnTheSpawnPoint) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x31, 0x33, 0x03, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("13105: revival refused: the way 3 is not the revival for money"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, forMoney));
-  // The revival (65: the player, HP 100, MP 0, shown with its effect),
+  // The revival (65: the player, HP 120, MP 0, shown with its effect),
   // then the player put on the spawn point (120, 80, 26), 25 lower.
   Bytes revival, place;
   ASSERT_TRUE(m_kClient.Next(m_kSession, revival));
-  EXPECT_EQ(revival, Join(Join(Bytes{0x41, 0x00}, GuidBytes(m_kPlayer)), {0x64, 0, 0, 0, 0, 0, 0, 0, 0x01}));
+  EXPECT_EQ(revival, Join(Join(Bytes{0x41, 0x00}, GuidBytes(m_kPlayer)), {0x78, 0, 0, 0, 0, 0, 0, 0, 0x01}));
   ASSERT_TRUE(m_kClient.Next(m_kSession, place));
   EXPECT_EQ(place, Join(Join(Bytes{0x3f, 0x00, 0x00}, GuidBytes(m_kPlayer)),
                         {0x00, 0x00, 0xf0, 0x42, 0x00, 0x00, 0xa0, 0x42, 0x00, 0x00, 0x80, 0x3f}));
-  EXPECT_TRUE(m_kServer.Logged("the player revives with 100 HP on the spawn point (65, 63)"));
+  EXPECT_TRUE(m_kServer.Logged("the player revives with 120 HP on the spawn point (65, 63)"));
   At(20000);
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   ASSERT_TRUE(m_kClient.Next(m_kSession, notice));

@@ -59,6 +59,16 @@ const char* const kDemoSkillsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
   <SKILL NO="101000201" ACTION="a_fighter_wave" CLASS="1" RANGE="250" COOL_TIME="1500" POWER="24"/>
 </SKILLS>
 )";
+const char* const kDemoLevelsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<LEVELS>
+  <LEVEL CLASS="2" LEVEL="1" EXPERIENCE="0" HP="80"/>
+  <LEVEL CLASS="2" LEVEL="4" EXPERIENCE="10" HP="999"/>
+  <LEVEL CLASS="1" LEVEL="1" EXPERIENCE="0" HP="90"/>
+  <LEVEL CLASS="1" LEVEL="3" EXPERIENCE="20" HP="120"/>
+  <LEVEL CLASS="1" LEVEL="4" EXPERIENCE="30" HP="150"/>
+  <LEVEL CLASS="1" LEVEL="5" EXPERIENCE="90" HP="170"/>
+</LEVELS>
+)";
 
 namespace {
 

@@ -50,6 +50,11 @@ extern const char* const kDemoMonsterXml;
 // 80, cool time 600 ms, power 12), 102000101 of class 2 (range 300, 1200
 // ms, power 18) and the slime's 600000101 (range 60, 1000 ms, power 8).
 extern const char* const kDemoSkillsXml;
+// The levels of the classes: Aldric (class 1, level 3) has 120 HP at his
+// level, reaches level 4 with 30 experience (one kill) and has 150 HP
+// there; level 5 needs 90. Class 1 has 90 HP at level 1; class 2 80 at
+// level 1 (a magician's first) and 999 at level 4, reached with 10.
+extern const char* const kDemoLevelsXml;
 
 // Further files of the demo map by name ("levels.xml", "walker.xml").
 using MapFiles = std::vector<std::pair<std::string, std::string>>;

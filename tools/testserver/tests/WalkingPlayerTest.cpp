@@ -5,6 +5,7 @@
 // hand), at the demo's running speed on the test's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -45,14 +46,15 @@ Bytes TurnRest(uint8_t codes, float x) { return UnitTurnRest(codes, x, 300.0f); 
 TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
   auto now = std::make_shared<std::atomic<uint64_t>>(5000);
   RoadServer server(kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                    [now] { return now->load(); }, {{"walker.xml", kWalkerXml}});
+                    [now] { return now->load(); }, {{"walker.xml", kWalkerXml}, {"levels.xml", kDemoLevelsXml}});
   ASSERT_TRUE(server.Started());
   RoadClient client;
   Tesk::SESSION_KEY session;
   Kt::GUID player;
   Bytes entry;
   ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
-  // Added: one unit, Mirelle's player record (a magician) on her place.
+  // Added: one unit, Mirelle's player record (a magician) on her place,
+  // with the hit points of her level, 1.
   Bytes add;
   ASSERT_TRUE(client.Next(session, add));
   ASSERT_GT(add.size(), 6 + kBaseGuidAt + 16);
@@ -62,6 +64,13 @@ TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
   EXPECT_EQ(Slice(add, 6 + kBaseGuidAt, 16), walker);
   EXPECT_EQ(Slice(add, 6 + kUnitClassAt, 4), (Bytes{0x02, 0, 0, 0}));
   EXPECT_EQ(Slice(add, 6 + kPositionAt, 12), FloatBytes(150.0f, 300.0f, 26.0f));
+  // The party GUID (none), then the class record: maximum HP 80, the 24
+  // bytes of maximum MP, regenerations, abilities 7191 and 7201 and four
+  // base values, the movement speed 150, then the rest of it.
+  Bytes classRecord = Join(Bytes(16, 0x00), {0x50, 0x00, 0x00, 0x00});
+  classRecord = Join(Join(classRecord, Bytes(24, 0x00)), {0x96, 0x00});
+  classRecord = Join(classRecord, Bytes(20, 0x00));
+  EXPECT_NE(std::search(add.begin(), add.end(), classRecord.begin(), classRecord.end()), add.end());
   EXPECT_TRUE(server.Logged("the walker Mirelle is added on (150, 300, 26) (60)"));
   struct Told {
     uint64_t at;
