@@ -19,8 +19,8 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 // speed, in the class record the client reads the record's speed from).
 constexpr uint16_t kDemoMoveSpeed = 150;
 
-// The character as a player unit of the unit factory, at the place; null
-// when the factory makes no player units. The caller gives it back to the
+// The character as a player unit of the unit factory, at the place, wearing
+// its weapon; null when the factory makes no player units. The caller gives it back to the
 // factory.
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const POINT3& place);
 
