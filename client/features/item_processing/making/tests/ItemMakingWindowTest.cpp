@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_processing/making/ItemMakingInstall.h"
 #include "client/features/item_processing/making/QdItemMaking.h"
 #include "client/features/item_processing/making/lwUIItemMaking.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
+#include "client/uiscript/IUIItemMakingPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/ui/QdUITextObject.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -64,6 +68,24 @@ TEST_F(ItemMakingWindowTest, CountsAreTheLeadingDigitsOfTheDroppedItemsPieces) {
   EXPECT_FALSE(kWnd.SetItemCount(lwWString(L"1")));
   EXPECT_FALSE(Making().DropMaterial(SItemPos(1, 7), 2)) << "an empty position empties the slot";
   EXPECT_TRUE(Making().GetSources().empty());
+}
+
+// The program's icon drop reaches the window through the port its
+// installation fills.
+TEST_F(ItemMakingWindowTest, TheInstalledPortTakesDroppedMaterials) {
+  IUIItemMakingPort* pkSaved = FeaturePorts().itemMaking;
+  const std::vector<ScriptRegistrationFn> kRegistrations = ScriptRegistrationList();
+  InstallItemMaking();
+  IUIItemMakingPort* pkPort = FeaturePorts().itemMaking;
+  FeaturePorts().itemMaking = pkSaved;
+  SetScriptRegistrations(kRegistrations);
+  ASSERT_NE(pkPort, nullptr);
+  Hold(7002, 5, 1);
+  EXPECT_FALSE(pkPort->DropMaterial(SItemPos(1, 1), 4)) << "nothing chosen";
+  ASSERT_TRUE(Making().SelectMaking(500));
+  EXPECT_TRUE(pkPort->DropMaterial(SItemPos(1, 1), 4));
+  ASSERT_EQ(Making().GetSources().count(4), 1u);
+  EXPECT_EQ(Making().GetSources().at(4).kItem.ItemNo(), 7002);
 }
 
 TEST_F(ItemMakingWindowTest, LabelsShowMaterialsAndResultGroups) {
