@@ -1,6 +1,6 @@
 #pragma once
 // The item mixers' part the item-use code hands a recipe to and the icon
-// drop a card.
+// drop a card or a recipe.
 struct SItemPos;
 
 class IUIItemMixPort {
@@ -11,6 +11,9 @@ class IUIItemMixPort {
   virtual void OpenCommonMixer(const SItemPos& position) = 0;
   // A recipe for the equipment mix creator.
   virtual void OpenMixCreator(const SItemPos& position) = 0;
+  // A recipe dropped on the mix creator's slot: the creator starts afresh
+  // with it.
+  virtual void DropMixCreatorRecipe(const SItemPos& position) = 0;
   // A card dropped on the monster card mixer.
   virtual void OpenCardMixer(const SItemPos& position) = 0;
 };

@@ -18,6 +18,7 @@ class IUIItemBindPort;
 class IUIItemMixPort;
 class IUIJewelBoxPort;
 class IUILotteryPort;
+class IUIItemMakingPort;
 class IUIManufacturePort;
 class IUIMapPort;
 class IUIMemTransCardPort;
@@ -70,6 +71,7 @@ struct UIFeaturePorts {
   IUIConvertPort* convert = nullptr;
   IUICookingPort* cooking = nullptr;
   IUILotteryPort* lottery = nullptr;
+  IUIItemMakingPort* itemMaking = nullptr;
   IUIEnhanceItemPort* enhanceItems = nullptr;
   IUIMemTransCardPort* memTransCard = nullptr;
   IUISocketPort* socket = nullptr;

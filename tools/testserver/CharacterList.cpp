@@ -4,6 +4,9 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/POINT3.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -14,6 +17,9 @@ namespace {
 
 // Alive, for a level the levels do not give.
 constexpr int32_t kDefaultHP = 100;
+// Where a worn weapon lies: the worn items (inventory 7) at its equipment
+// position, 6 (region bit 0x40).
+const SItemPos kWornWeapon(7, 6);
 
 }  // namespace
 
@@ -45,6 +51,21 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     factory.ReleaseUnit(player);
     factory.ReleaseFlush();
     return nullptr;
+  }
+  if (character.weapon != 0) {
+    // The client dresses a player from its record only when the record's
+    // extra GUID is set.
+    Kt::GUID dressed;
+    dressed.Generate();
+    player->SetExtraGuid(dressed);
+    QdBase_Item weapon;
+    weapon.SetItemNo(character.weapon);
+    weapon.SetCount(1);
+    if (player->GetInven()->SetItemDirect(weapon, kWornWeapon) != 0) {
+      factory.ReleaseUnit(player);
+      factory.ReleaseFlush();
+      return nullptr;
+    }
   }
   player->SetPos(place);
   return player;

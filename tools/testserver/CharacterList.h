@@ -20,10 +20,10 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 // speed, in the class record the client reads the record's speed from).
 constexpr uint16_t kDemoMoveSpeed = 150;
 
-// The character as a player unit of the unit factory, at the place, with
-// the hit points of its class's row of its level among the levels (100
-// when they give none); null when the factory makes no player units. The
-// caller gives it back to the factory.
+// The character as a player unit of the unit factory, at the place, wearing
+// its weapon, with the hit points of its class's row of its level among the
+// levels (100 when they give none); null when the factory makes no player
+// units. The caller gives it back to the factory.
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place);
 
 // One character's player record, at the place (the origin on the

@@ -20,6 +20,7 @@ struct DemoCharacter {
   int32_t slot = 0;  // 1 to kSlotCount on the selection stage
   std::wstring guild;  // the guild's name, empty without one
   Kt::GUID guildGuid;  // one for every character of the guild
+  int32_t weapon = 0;  // the item number of the weapon worn, 0 for none
 };
 
 struct DemoAccount {

@@ -158,6 +158,11 @@ void UseEqItemMixRecipe(const SItemPos& kPos) {
   if (Creator().SetRecipePos(kPos)) RefreshEqItemMixCreatorUI();
 }
 
+void DropEqItemMixRecipe(const SItemPos& kPos) {
+  Creator().Clear();
+  UseEqItemMixRecipe(kPos);
+}
+
 void RefreshEqItemMixCreatorUI() {
   QdEqItemMixCreator& kCreator = Creator();
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(kCreatorId, false, L"");

@@ -10,6 +10,8 @@ struct SItemPos;
 
 // The item-use code's hand-off of a recipe of kind bit 0x40.
 void UseEqItemMixRecipe(const SItemPos& kPos);
+// A recipe dropped on the creator's slot: the creator is cleared first.
+void DropEqItemMixRecipe(const SItemPos& kPos);
 void RefreshEqItemMixCreatorUI();
 void ClearEqItemMixCreatorUI(XUI::CXUI_Wnd* pkWindow);
 // After a change in the bags: the three records taken again from the bags.

@@ -16,6 +16,7 @@ class ItemMixPort : public IUIItemMixPort {
  public:
   void OpenCommonMixer(const SItemPos& kPos) override { DropCommonMixerRecipe(kPos); }
   void OpenMixCreator(const SItemPos& kPos) override { UseEqItemMixRecipe(kPos); }
+  void DropMixCreatorRecipe(const SItemPos& kPos) override { DropEqItemMixRecipe(kPos); }
   void OpenCardMixer(const SItemPos& kPos) override { OpenCardMixerWithItem(kPos, false); }
 };
 

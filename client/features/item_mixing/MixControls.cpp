@@ -6,6 +6,7 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/STextDrawRecord.h"
 #include "xui/manager/CXUI_Manager.h"
 
 void FitMixName(XUI::CXUI_Wnd* pkControl, const std::wstring& kName) {
@@ -18,6 +19,12 @@ void FitMixName(XUI::CXUI_Wnd* pkControl, const std::wstring& kName) {
 }
 
 namespace mixui {
+
+namespace {
+
+constexpr uint32_t kSlotTextStyle = 8;
+
+}  // namespace
 
 XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcId) {
   return pkParent != nullptr ? pkParent->GetControl(pwcId) : nullptr;
@@ -53,6 +60,15 @@ void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray) {
   if (pkDef == nullptr) return;
   UIIconLayers::Icon(pkDef->GetResNo(), UIIconLayers::ScreenPosition(kIcon), UIIconLayers::kIconSize,
                      UIIconLayers::kIconSize, bGray);
+}
+
+void DrawSlotText(const std::wstring& kText, const POINT3INT& kAt) {
+  XUI::STextDrawRecord kRecord;
+  kRecord.text = kText;
+  kRecord.fontName = L"Font_Text";
+  kRecord.position = kAt;
+  kRecord.fontFlags = kSlotTextStyle;
+  TheUIScene().VDrawText(kRecord);
 }
 
 void ActivateBound(const wchar_t* pwcWindow) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/util/POINT3INT.h"
+
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -25,6 +27,9 @@ void SetText(XUI::CXUI_Wnd* pkControl, const std::wstring& kText);
 // The item's icon, 40 x 40 at the control's place; nothing for an unknown
 // item.
 void DrawItemIcon(const XUI::CXUI_Wnd& kIcon, int32_t iItemNo, bool bGray);
+// A count or a page over an icon slot: the scene's text in "Font_Text"
+// with style bit 8, at the place given.
+void DrawSlotText(const std::wstring& kText, const POINT3INT& kAt);
 // Opens the window, bound to the player's place: walking away closes it.
 void ActivateBound(const wchar_t* pwcWindow);
 // The item number an icon shows, in its custom data; 0 when empty.

@@ -191,10 +191,13 @@ void RegisterCalculatorScripts(lua_State* L) {
   lua_tinker::def(L, "DoCalcuratorAction", &DoCalcuratorAction);
 }
 
-void SetCalculatorAction(int32_t iKind, CalculatorAction pfAction) {
+CalculatorAction SetCalculatorAction(int32_t iKind, CalculatorAction pfAction) {
+  const auto kFound = OtherActions().find(iKind);
+  const CalculatorAction pfReplaced = kFound != OtherActions().end() ? kFound->second : nullptr;
   if (pfAction == nullptr) {
     OtherActions().erase(iKind);
   } else {
     OtherActions()[iKind] = pfAction;
   }
+  return pfReplaced;
 }

@@ -21,6 +21,7 @@ void SetCalcDigit();
 void DoCalcuratorAction();
 void RegisterCalculatorScripts(lua_State* L);
 // The confirm action of a kind another feature owns (3, the lottery's
-// materials); null takes it away.
+// materials); null takes it away. Answers the action it replaces (null for
+// none), so that whoever sets one for a while can put the old one back.
 using CalculatorAction = void (*)(const tagCalculatorInfo& kInfo, int32_t iNumber);
-void SetCalculatorAction(int32_t iKind, CalculatorAction pfAction);
+CalculatorAction SetCalculatorAction(int32_t iKind, CalculatorAction pfAction);

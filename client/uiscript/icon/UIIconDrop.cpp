@@ -13,6 +13,7 @@
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUICookingPort.h"
+#include "client/uiscript/IUIItemMakingPort.h"
 #include "client/uiscript/IUILotteryPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
@@ -82,6 +83,8 @@ constexpr int32_t kChestKeyGroup = 90;
 constexpr int32_t kConvertSlotGroup = 161;
 constexpr int32_t kCookingSlotGroup = 122;
 constexpr int32_t kLotterySlotGroup = 123;
+constexpr int32_t kMakingSlotGroup = 120;
+constexpr int32_t kMixCreatorSlotGroup = 124;
 constexpr int32_t kRediceSlotGroup = 249;
 constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
@@ -611,9 +614,15 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     return true;
   }
   if (target.group == kLotterySlotGroup) {
-    if (IUILotteryPort* lottery = FeaturePorts().lottery) {
-      lottery->DropMaterial(PositionOf(cursor.group, cursor.key), icon.BuildIndex());
-    }
+    IUILotteryPort* lottery = FeaturePorts().lottery;
+    return lottery != nullptr && lottery->DropMaterial(PositionOf(cursor.group, cursor.key), icon.BuildIndex());
+  }
+  if (target.group == kMakingSlotGroup) {
+    IUIItemMakingPort* making = FeaturePorts().itemMaking;
+    return making != nullptr && making->DropMaterial(PositionOf(cursor.group, cursor.key), icon.BuildIndex());
+  }
+  if (target.group == kMixCreatorSlotGroup) {
+    if (IUIItemMixPort* mixers = FeaturePorts().itemMixing) mixers->DropMixCreatorRecipe(PositionOf(cursor.group, cursor.key));
     return true;
   }
   if (target.group == kRediceSlotGroup) {

@@ -6,9 +6,17 @@
 #include <regex>
 #include <string>
 
+#include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/realm/QdRealmManager.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMap.h"
@@ -239,6 +247,38 @@ TEST(DemoFilesTest, CharactersOfOneGuildShareItsGuid) {
   EXPECT_TRUE(d.guildGuid.IsNull());
 }
 
+// A character's weapon is worn: the player unit holds it in the worn items
+// at the weapon's position (7, 6), and so does the record the client reads;
+// a character without one wears nothing there.
+TEST(DemoFilesTest, ACharactersWeaponIsWornInItsPlayerRecord) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml",
+                   "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
+                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WEAPON=\"30001\"/>\n"
+                   "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\"/>\n"
+                   "</ACCOUNT>\n</ACCOUNTS>\n");
+  std::vector<testserver::DemoAccount> accounts;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(folder / "accounts.xml", accounts, error)) << error;
+  ASSERT_EQ(accounts[0].characters.size(), 2u);
+  EXPECT_EQ(accounts[0].characters[0].weapon, 30001);
+  EXPECT_EQ(accounts[0].characters[1].weapon, 0);
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  for (const auto& [index, worn] : {std::pair<size_t, int32_t>{0, 30001}, {1, 0}}) {
+    const testserver::DemoCharacter& character = accounts[0].characters[index];
+    Kt::Stream record;
+    ASSERT_TRUE(testserver::WriteCharacter(character, record));
+    auto* read = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
+    ASSERT_NE(read, nullptr);
+    read->ReadFromPacket(record);
+    QdBase_Item item;
+    const bool held = read->GetInven()->GetItem(SItemPos(7, 6), item) == 0;
+    EXPECT_EQ(held ? item.ItemNo() : 0, worn) << index;
+    factory.ReleaseUnit(read);
+  }
+  factory.ReleaseFlush();
+}
+
 // The demo's second player is the first character of an account of the
 // demo's accounts, and walks a loop of walks and stops, with a greeting.
 TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
@@ -302,6 +342,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"x1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: CLASS \"x1\" is not a number from 0 to 255"},
+      {"a weapon of item 0", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WEAPON=\"0\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: WEAPON \"0\" is not a number from 1 to 2147483647"},
       {"element 6", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"6\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",

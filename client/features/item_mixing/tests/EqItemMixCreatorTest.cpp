@@ -120,6 +120,21 @@ TEST_F(EqItemMixCreatorTest, TheMixSendsTheRateUpAndInsurancePositions) {
   EXPECT_NE(Window(), nullptr) << "filled again";
 }
 
+// A recipe dropped on the creator's slot starts it afresh: a mix under way
+// ends, and the window shows the recipe.
+TEST_F(EqItemMixCreatorTest, ARecipeDroppedOnTheSlotStartsTheCreatorAfresh) {
+  HoldAll();
+  UseEqItemMixRecipe(SItemPos(1, 0));
+  ASSERT_NE(Window(), nullptr);
+  SetNow(20.0f);
+  StartEqItemMixing(Window());
+  ASSERT_TRUE(Creator().IsMixing());
+  DropEqItemMixRecipe(SItemPos(1, 0));
+  EXPECT_FALSE(Creator().IsMixing());
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(Creator().GetRecipe().kPos == SItemPos(1, 0));
+}
+
 TEST_F(EqItemMixCreatorTest, TheMixImageBlinksFromNowOnceTheMixCanStart) {
   HoldAll();
   UseEqItemMixRecipe(SItemPos(1, 0));

@@ -1,21 +1,32 @@
 // What a worn model adds and gives back: enchant effect names, attached nodes given back,
-// borrowed meshes and the reset before the cache.
+// borrowed meshes, the reset before the cache and the status effects on the wearer.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
 #include <memory>
 #include <string>
 
+#include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientStatusEffectWorld.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/tests/ItemModelFixture.h"
+#include "client/world/effects/IStatusEffectActor.h"
+#include "client/world/effects/IStatusEffectPilot.h"
+#include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
 constexpr int32_t kGlove = 4001;
+constexpr int32_t kGlowSword = 4003;
 
 TEST(ItemEnchantEffectNames, WeaponCodeLevelCodeAndHand) {
   struct Case {
@@ -42,6 +53,18 @@ TEST(ItemEffectInstances, CountUpOneAtATime) {
   EXPECT_EQ(QdItemEx::NewEffectInstanceNo(), iFirst + 1);
 }
 
+// The male model of a weapon (region 64) read from the ITEM text; null when
+// the text does not parse.
+std::unique_ptr<QdItemEx> MaleWeaponOf(itemtest::ItemWorld& kWorld, int32_t iItemNo, const std::string& kText) {
+  kWorld.Define({{iItemNo, "", {{5002, 64}}}});
+  TiXmlDocument kDocument("weapon.xml");
+  kDocument.Parse(kText.c_str());
+  auto spItem = std::make_unique<QdItemEx>();
+  spItem->SetGender(QdItemEx::GENDER_MALE);
+  if (!spItem->ParseXml(kDocument.RootElement(), const_cast<CItemDef*>(kWorld.Def(iItemNo)))) return nullptr;
+  return spItem;
+}
+
 class ItemAttachTest : public ::testing::Test {
  protected:
   // A glove whose mesh holds a dummy "Dummy_Hand" with the part "glove_part"
@@ -60,13 +83,8 @@ class ItemAttachTest : public ::testing::Test {
     spEnchant->SetName("ef_enchant_01");
     spRoot->AttachChild(spEnchant);
     const std::string kMesh = m_kWorld.WriteMesh("glove.nif", spRoot);
-    m_kWorld.Define({{kGlove, "", {{5002, 64}}}});
-    const std::string kText = "<ITEM WEAPON='7'><MALE><MESH>" + kMesh + "</MESH></MALE></ITEM>";
-    TiXmlDocument kDocument("glove.xml");
-    kDocument.Parse(kText.c_str());
-    m_spItem = std::make_unique<QdItemEx>();
-    m_spItem->SetGender(QdItemEx::GENDER_MALE);
-    ASSERT_TRUE(m_spItem->ParseXml(kDocument.RootElement(), const_cast<CItemDef*>(m_kWorld.Def(kGlove))));
+    m_spItem = MaleWeaponOf(m_kWorld, kGlove, "<ITEM WEAPON='7'><MALE><MESH>" + kMesh + "</MESH></MALE></ITEM>");
+    ASSERT_NE(m_spItem, nullptr);
   }
   NiAVObject* Find(const char* pcName) const { return m_spItem->GetMeshRoot()->FindByName(pcName); }
 
@@ -130,6 +148,65 @@ TEST_F(ItemAttachTest, ABorrowedMeshNeedsAnAnimationAndTheOwnOneComesBack) {
 }  // namespace
 
 namespace {
+
+// A sword with one status effect, worn by a pilot's actor the status
+// effects know.
+class ItemStatusEffectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kWorld.RendererReady());
+    m_kServices.AddDocument("se_glow", "<STATUS_EFFECT/>");
+    NiPointer<NiNode> spRoot = new NiNode;
+    spRoot->SetName("sword_root");
+    const std::string kMesh = m_kWorld.WriteMesh("sword.nif", spRoot);
+    m_spItem = MaleWeaponOf(m_kWorld, kGlowSword,
+                            "<ITEM><MALE><MESH>" + kMesh + "</MESH><STATUSEFFECT ID='se_glow'/></MALE></ITEM>");
+    ASSERT_NE(m_spItem, nullptr);
+    m_kGuid = Kt::GUID::Create();
+    m_pkPilot = new QdPilot;
+    m_pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_MONSTER, m_kGuid));
+    m_spActor = new QdActor;
+    m_pkPilot->SetWorldObject(m_spActor);
+    m_spActor->SetPilot(m_pkPilot);
+    ASSERT_TRUE(Pilots().InsertPilot(m_kGuid, m_pkPilot));
+  }
+  void TearDown() override {
+    m_spItem.reset();
+    QdClientStatusEffectWorld::Instance().ForgetPilot(m_kGuid);
+    m_spActor->SetPilot(nullptr);
+    if (!Pilots().RemovePilot(m_kGuid)) delete m_pkPilot;
+    QdStatusEffectMan::Instance().ReleaseDefinitions();
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
+  static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
+  size_t InstancesOnTheWearer() {
+    IStatusEffectPilot* pkFace = QdClientStatusEffectWorld::Instance().FindPilot(m_kGuid);
+    IStatusEffectActor* pkActor = pkFace != nullptr ? pkFace->GetActor() : nullptr;
+    return pkActor != nullptr ? pkActor->GetStatusEffectInstances().size() : SIZE_MAX;
+  }
+
+  itemtest::ItemWorld m_kWorld;
+  ClientServicesRecorder m_kServices;
+  std::unique_ptr<QdItemEx> m_spItem;
+  Kt::GUID m_kGuid;
+  QdPilot* m_pkPilot = nullptr;
+  NiPointer<QdActor> m_spActor;
+};
+
+TEST_F(ItemStatusEffectsTest, AddedTwiceTheWearerHoldsOneInstanceAndRemovingTakesItOff) {
+  m_spItem->AddStatusEffects(m_pkPilot);
+  ASSERT_EQ(InstancesOnTheWearer(), 1u);
+  const int32_t iFirst = m_spItem->GetStatusEffects()[0].iInstance;
+  EXPECT_GE(iFirst, 0);
+  m_spItem->AddStatusEffects(m_pkPilot);
+  EXPECT_EQ(InstancesOnTheWearer(), 1u) << "the second adding replaces the first";
+  EXPECT_NE(m_spItem->GetStatusEffects()[0].iInstance, iFirst);
+  m_spItem->RemoveStatusEffects(m_pkPilot);
+  EXPECT_EQ(InstancesOnTheWearer(), 0u);
+  EXPECT_EQ(m_spItem->GetStatusEffects()[0].iInstance, -1);
+  m_spItem->AddStatusEffects(nullptr);
+  EXPECT_EQ(InstancesOnTheWearer(), 0u) << "no wearer, nothing added";
+}
 
 TEST(ItemHairVariants, OnlyTheNamedVariantStaysAndComesBackWhole) {
   itemtest::ItemWorld kWorld;

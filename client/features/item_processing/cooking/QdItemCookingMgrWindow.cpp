@@ -9,17 +9,14 @@
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
-#include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
-#include "xui/base/STextDrawRecord.h"
 
 namespace {
 
-constexpr uint32_t kTextStyle = 8;
 constexpr uint32_t kHighestConfirmedPlus = 14;
 
 XUI::CXUI_Wnd* GrandParent(const XUI::CXUI_Wnd& kWnd) {
@@ -30,15 +27,6 @@ std::wstring DisplayName(int32_t iItemNo, const SEnchantInfo& kEnchant) {
   std::wstring kName;
   MakeItemName(iItemNo, kEnchant, kName);
   return kName;
-}
-
-void DrawText(const std::wstring& kText, const POINT3INT& kAt) {
-  XUI::STextDrawRecord kRecord;
-  kRecord.text = kText;
-  kRecord.fontName = L"Font_Text";
-  kRecord.position = kAt;
-  kRecord.fontFlags = kTextStyle;
-  TheUIScene().VDrawText(kRecord);
 }
 
 bool IsPlayerCharacter() {
@@ -120,11 +108,11 @@ void QdItemCookingMgr::DisplayResultItemIcon(XUI::CXUI_Wnd* pkWnd) {
   if (m_kResultList.size() > 1) {
     const uint32_t dwNow = NowMs();
     if (dwNow - m_dwResultTime > kResultCycleMs) NextResultItem(dwNow);
-    DrawText(std::to_wstring(m_iResultIndex + 1) + L"/" + std::to_wstring(m_kResultList.size()),
+    mixui::DrawSlotText(std::to_wstring(m_iResultIndex + 1) + L"/" + std::to_wstring(m_kResultList.size()),
              POINT3INT(kAt.x + 17, kAt.y + 26, kAt.z));
   }
   const auto& kResult = m_kResultList[static_cast<size_t>(m_iResultIndex)];
-  if (m_iRecipeType == kCookingType) DrawText(std::to_wstring(kResult.second), kAt);
+  if (m_iRecipeType == kCookingType) mixui::DrawSlotText(std::to_wstring(kResult.second), kAt);
   mixui::DrawItemIcon(*pkWnd, kResult.first, false);
   mixui::StoreItemNo(*pkWnd, kResult.first);
   FitMixName(pkName, DisplayName(kResult.first, SEnchantInfo()));

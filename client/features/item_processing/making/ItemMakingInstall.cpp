@@ -6,8 +6,23 @@
 #include "client/features/item_processing/making/lwUIShineStoneUpgrade.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/uiscript/IUIItemMakingPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+
+namespace {
+
+class ItemMakingPort : public IUIItemMakingPort {
+ public:
+  bool DropMaterial(const SItemPos& kPos, int32_t iSlot) override {
+    return Kt::TSingleton<QdItemMaking>::Instance().DropMaterial(kPos, iSlot);
+  }
+};
+
+}  // namespace
 
 void InstallItemMaking() {
+  static ItemMakingPort s_kPort;
+  FeaturePorts().itemMaking = &s_kPort;
   AddScriptRegistration(&lwUIItemMaking::Register);
   AddScriptRegistration(&lwUIShineStoneUpgrade::RegisterWrapper);
   Ports().Install(EPacketReceiver::MakingResult,

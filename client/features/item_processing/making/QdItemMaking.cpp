@@ -20,6 +20,7 @@
 #include "rules/tables/DefResRow.h"
 #include "rules/tables/WorldRecords.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -131,6 +132,20 @@ bool QdItemMaking::DropMaterial(const SItemPos& kPos, int32_t iSlot) {
   m_kSources[iSlot] = kSlot;
   m_oCurrentSource = iSlot;
   return true;
+}
+
+void QdItemMaking::DisplayEntry(XUI::CXUI_Wnd* pkIcon, const CONT_SLOT& kTable) {
+  if (dynamic_cast<XUI::CXUI_Icon*>(pkIcon) == nullptr) return;
+  const auto kFound = kTable.find(pkIcon->BuildIndex());
+  if (kFound == kTable.end() || kFound->second.iCount == 0) return;
+  const SMakingSlot& kEntry = kFound->second;
+  if (!(kEntry.kPos == SItemPos())) {
+    const QdInventory* pkInven = MixPlayer::Inventory();
+    QdBase_Item kHeld;
+    if (pkInven == nullptr || pkInven->GetItem(kEntry.kPos, kHeld) != 0 || !(kHeld == kEntry.kItem)) return;
+  }
+  mixui::DrawSlotText(std::to_wstring(kEntry.iCount), pkIcon->TotalLocation());
+  mixui::DrawItemIcon(*pkIcon, kEntry.kItem.ItemNo(), false);
 }
 
 bool QdItemMaking::SetItemCount(int32_t iCount) {

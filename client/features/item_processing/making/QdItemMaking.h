@@ -15,6 +15,9 @@
 namespace Kt {
 class Stream;
 }
+namespace XUI {
+class CXUI_Wnd;
+}
 class QdItemMaking {
  public:
   using CONT_SLOT = std::map<int32_t, SMakingSlot>;
@@ -39,6 +42,11 @@ class QdItemMaking {
   void ClearItemCount() { m_oCurrentSource.reset(); }
   void SelectResultGroup(int32_t iGroup);
   int32_t GetNeedMoney() const { return m_iMakingNo != 0 ? m_kRecipe.Cost() : 0; }
+  // The count and icon of the source (result) entry keyed by the icon's
+  // build index; nothing for another window, no entry, a count of 0 or a
+  // dropped item no longer lying where it was dropped.
+  void DisplaySrcItem(XUI::CXUI_Wnd* pkIcon) const { DisplayEntry(pkIcon, m_kSources); }
+  void DisplayDestItem(XUI::CXUI_Wnd* pkIcon) const { DisplayEntry(pkIcon, m_kResults); }
   // The short form of the request; refused without a chosen definition or
   // money for its cost.
   void MakingItem() const;
@@ -55,6 +63,7 @@ class QdItemMaking {
   static std::vector<QdBase_Item> ReadResultItems(Kt::Stream& kPacket);
   static void ShowSuccess(const QdBase_Item& kItem, uint32_t uKindBits);
   static void ShowFailure(uint32_t uKindBits);
+  static void DisplayEntry(XUI::CXUI_Wnd* pkIcon, const CONT_SLOT& kTable);
 
   int32_t m_iMakingNo = 0;
   SItemMakingInfo m_kRecipe;

@@ -36,6 +36,8 @@ void lwUIItemMaking::Register(lua_State* L) {
       .AddMethod("DisplaySrcList", &lwUIItemMaking::DisplaySrcList)
       .AddMethod("DisplayDestList", &lwUIItemMaking::DisplayDestList)
       .AddMethod("SelectDestList", &lwUIItemMaking::SelectDestList)
+      .AddMethod("DisplaySrcItem", &lwUIItemMaking::DisplaySrcItem)
+      .AddMethod("DisplayDestItem", &lwUIItemMaking::DisplayDestItem)
       .AddMethod("SetItemCount", &lwUIItemMaking::SetItemCount)
       .AddMethod("ClearItemCount", &lwUIItemMaking::ClearItemCount)
       .AddMethod("Clear", &lwUIItemMaking::Clear)
@@ -97,6 +99,10 @@ void lwUIItemMaking::DisplayDestList() {
 void lwUIItemMaking::SelectDestList() {
   if (m_pkWnd != nullptr) Making().SelectResultGroup(m_pkWnd->BuildIndex());
 }
+
+void lwUIItemMaking::DisplaySrcItem() { Making().DisplaySrcItem(m_pkWnd); }
+
+void lwUIItemMaking::DisplayDestItem() { Making().DisplayDestItem(m_pkWnd); }
 
 bool lwUIItemMaking::SetItemCount(lwWString kCount) {
   int32_t iCount = 0;

@@ -21,6 +21,8 @@ class lwUIItemMaking {
   void DisplaySrcList();
   void DisplayDestList();
   void SelectDestList();
+  void DisplaySrcItem();
+  void DisplayDestItem();
   // The leading digits of the text; false when there are none.
   bool SetItemCount(lwWString kCount);
   void ClearItemCount();

@@ -180,6 +180,7 @@ class RecordingItemMixPort : public IUIItemMixPort {
  public:
   void OpenCommonMixer(const SItemPos& position) override { opened.push_back(position); }
   void OpenMixCreator(const SItemPos& position) override { creator.push_back(position); }
+  void DropMixCreatorRecipe(const SItemPos&) override {}
   void OpenCardMixer(const SItemPos&) override {}
   std::vector<SItemPos> opened;
   std::vector<SItemPos> creator;

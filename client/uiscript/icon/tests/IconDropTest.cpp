@@ -25,7 +25,7 @@
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
-#include "client/uiscript/icon/tests/RecordingLotteryPort.h"
+#include "client/uiscript/icon/tests/RecordingMaterialSlotPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -136,8 +136,10 @@ class RecordingCardMixer : public IUIItemMixPort {
  public:
   void OpenCommonMixer(const SItemPos&) override {}
   void OpenMixCreator(const SItemPos&) override {}
+  void DropMixCreatorRecipe(const SItemPos& position) override { recipes.push_back(position); }
   void OpenCardMixer(const SItemPos& position) override { cards.push_back(position); }
   std::vector<SItemPos> cards;
+  std::vector<SItemPos> recipes;
 };
 
 // The multi-purpose slot's key 2 hands a bag item to the monster card mixer.
@@ -423,7 +425,7 @@ TEST_F(IconDropTest, ARecipeDroppedOnTheCookingSlotGoesIn) {
 // The lottery's material slots (123) take a bag item under the slot's
 // build index.
 TEST_F(IconDropTest, AMaterialDroppedOnALotterySlotGoesInByItsNumber) {
-  icontest::RecordingLotteryPort lottery;
+  icontest::RecordingMaterialSlotPort lottery;
   FeaturePorts().lottery = &lottery;
   const int32_t savedIndex = slot_->BuildIndex();
   slot_->SetBuildIndex(3);
@@ -431,6 +433,27 @@ TEST_F(IconDropTest, AMaterialDroppedOnALotterySlotGoesInByItsNumber) {
   slot_->SetBuildIndex(savedIndex);
   EXPECT_TRUE(dropped);
   EXPECT_EQ(lottery.drops, std::vector<std::string>{"2/5 in 3"});
+}
+
+// The item making's material slots (120) take a bag item under the slot's
+// build index, the drop answering as the window does; the mix creator's
+// recipe slot (124) hands the creator the item's place.
+TEST_F(IconDropTest, MaterialsAndRecipesDroppedOnTheMakingSlotsGoIn) {
+  icontest::RecordingMaterialSlotPort making;
+  RecordingCardMixer mixers;
+  FeaturePorts().itemMaking = &making;
+  FeaturePorts().itemMixing = &mixers;
+  const int32_t savedIndex = slot_->BuildIndex();
+  slot_->SetBuildIndex(3);
+  const bool dropped = DropOnSlot(Record(2, 5), Record(120, 0));
+  making.answer = false;
+  const bool refused = DropOnSlot(Record(2, 6), Record(120, 0));
+  slot_->SetBuildIndex(savedIndex);
+  EXPECT_TRUE(dropped);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(making.drops, (std::vector<std::string>{"2/5 in 3", "2/6 in 3"}));
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(124, 0)));
+  EXPECT_EQ(mixers.recipes, std::vector<SItemPos>{SItemPos(1, 4)});
 }
 
 // The treasure chest's key slot (90) takes the bag item's number and place.

@@ -70,13 +70,15 @@ class ItemLotteryTest : public mixtest::MixTest {
     }
     player.SetAbil64(513, 1000, false, false);
     m_kRegistrations = ScriptRegistrationList();
+    m_pkLotteryPort = FeaturePorts().lottery;
+    m_pfCalculatorAction = SetCalculatorAction(QdItemLottery::kCalculatorKind, nullptr);
     InstallLottery();
     Mgr().Clear();
   }
   void TearDown() override {
     Mgr().Clear();
-    FeaturePorts().lottery = nullptr;
-    SetCalculatorAction(QdItemLottery::kCalculatorKind, nullptr);
+    FeaturePorts().lottery = m_pkLotteryPort;
+    SetCalculatorAction(QdItemLottery::kCalculatorKind, m_pfCalculatorAction);
     SetScriptRegistrations(m_kRegistrations);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemMakingDefMgr().Build({}, {});
     MixTest::TearDown();
@@ -95,6 +97,9 @@ class ItemLotteryTest : public mixtest::MixTest {
     Confirm(iCount);
   }
   std::vector<ScriptRegistrationFn> m_kRegistrations;
+  // What the program had installed before the test installs the lottery.
+  IUILotteryPort* m_pkLotteryPort = nullptr;
+  CalculatorAction m_pfCalculatorAction = nullptr;
 };
 
 // Dropped items go through the count dialog; refusals say why.

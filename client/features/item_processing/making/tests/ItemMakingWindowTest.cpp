@@ -1,13 +1,22 @@
 // The item making window: a definition chosen, materials dropped and
-// counted, the result groups listed, and the short request.
+// counted, the result groups listed, the slots drawn, and the short
+// request.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_processing/making/ItemMakingInstall.h"
 #include "client/features/item_processing/making/QdItemMaking.h"
 #include "client/features/item_processing/making/lwUIItemMaking.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdUIScene.h"
+#include "client/uiscript/IUIItemMakingPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/ui/QdUITextObject.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -61,6 +70,24 @@ TEST_F(ItemMakingWindowTest, CountsAreTheLeadingDigitsOfTheDroppedItemsPieces) {
   EXPECT_TRUE(Making().GetSources().empty());
 }
 
+// The program's icon drop reaches the window through the port its
+// installation fills.
+TEST_F(ItemMakingWindowTest, TheInstalledPortTakesDroppedMaterials) {
+  IUIItemMakingPort* pkSaved = FeaturePorts().itemMaking;
+  const std::vector<ScriptRegistrationFn> kRegistrations = ScriptRegistrationList();
+  InstallItemMaking();
+  IUIItemMakingPort* pkPort = FeaturePorts().itemMaking;
+  FeaturePorts().itemMaking = pkSaved;
+  SetScriptRegistrations(kRegistrations);
+  ASSERT_NE(pkPort, nullptr);
+  Hold(7002, 5, 1);
+  EXPECT_FALSE(pkPort->DropMaterial(SItemPos(1, 1), 4)) << "nothing chosen";
+  ASSERT_TRUE(Making().SelectMaking(500));
+  EXPECT_TRUE(pkPort->DropMaterial(SItemPos(1, 1), 4));
+  ASSERT_EQ(Making().GetSources().count(4), 1u);
+  EXPECT_EQ(Making().GetSources().at(4).kItem.ItemNo(), 7002);
+}
+
 TEST_F(ItemMakingWindowTest, LabelsShowMaterialsAndResultGroups) {
   Label(0).DisplayDestList();
   EXPECT_EQ(label->Text(), L"");
@@ -83,6 +110,54 @@ TEST_F(ItemMakingWindowTest, LabelsShowMaterialsAndResultGroups) {
   Label(1).SelectDestList();
   ASSERT_EQ(Making().GetResults().size(), 1u) << "the entry of amount 0 makes no item";
   EXPECT_EQ(Making().GetResults().at(0).kItem.ItemNo(), 6001);
+}
+
+// The text drawn over a slot (the scene's draw list holds it and the
+// icon); empty when nothing was drawn.
+std::wstring SlotText() {
+  const QdUIDrawList& kList = TheUIScene().GetDrawList();
+  if (kList.Empty()) return std::wstring();
+  for (const QdUIDrawObject* pkObject : {kList.Front(), kList.Back()}) {
+    if (const auto* pkText = dynamic_cast<const QdUITextObject*>(pkObject)) return pkText->GetText();
+  }
+  return L"(no text)";
+}
+
+// A slot draws its count and icon only while the dropped item still lies
+// where it was dropped (a result entry has no place to check) and its count
+// is not 0; the slot is the icon's build index.
+TEST_F(ItemMakingWindowTest, SlotsDrawTheCountOfAnEntryStillHeld) {
+  Hold(7001, 20, 0);
+  ASSERT_TRUE(Making().SelectMaking(500));
+  ASSERT_TRUE(Making().DropMaterial(SItemPos(1, 0), 2));
+  XUI::CXUI_Wnd* pkIcon = window->GetControl(L"ICN_DEST");
+  ASSERT_NE(pkIcon, nullptr);
+  const auto Drawn = [&](int32_t iSlot, bool bSource, XUI::CXUI_Wnd* pkWnd) {
+    TheUIScene().ClearDrawList();
+    pkWnd->SetBuildIndex(iSlot);
+    lwUIItemMaking kSlot{lwUIWnd(pkWnd)};
+    bSource ? kSlot.DisplaySrcItem() : kSlot.DisplayDestItem();
+    const std::wstring kText = SlotText();
+    TheUIScene().ClearDrawList();
+    return kText;
+  };
+  EXPECT_EQ(Drawn(2, true, pkIcon), L"") << "counted 0 so far";
+  ASSERT_TRUE(Making().SetItemCount(12));
+  EXPECT_EQ(Drawn(2, true, pkIcon), L"12");
+  EXPECT_EQ(Drawn(2, true, label), L"") << "no icon";
+  EXPECT_EQ(Drawn(3, true, pkIcon), L"") << "no entry";
+  EXPECT_EQ(Drawn(2, false, pkIcon), L"") << "no result entry";
+  PutItem(1, 0, 7001, 19);
+  EXPECT_EQ(Drawn(2, true, pkIcon), L"") << "the stack there is no longer the one dropped";
+  Label(0).SelectDestList();
+  ASSERT_EQ(Making().GetResults().count(0), 1u);
+  EXPECT_EQ(Drawn(0, false, pkIcon), std::to_wstring(Making().GetResults().at(0).iCount));
+  // The script names reach them.
+  TheUIScene().ClearDrawList();
+  const std::string kCalls =
+      "local w = ItemMakingWnd(GetUIWnd('SFRM_COMMONTYPE_MIXER')) w:DisplaySrcItem() w:DisplayDestItem() return true";
+  EXPECT_TRUE(QdScripting::DoBuffer(kCalls.c_str(), kCalls.size(), EScriptSource::Literal));
+  EXPECT_TRUE(TheUIScene().GetDrawList().Empty()) << "the window is no icon";
 }
 
 TEST_F(ItemMakingWindowTest, TheShortRequestNeedsADefinitionAndItsCost) {

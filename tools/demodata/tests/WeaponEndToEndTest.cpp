@@ -1,0 +1,96 @@
+// The worn weapon through the real client on a display of its own: the
+// demo character wears the training sword, as the demo's accounts give it
+// (WEAPON, which the runs' own accounts leave out), in its player record's
+// worn items, so the character enters the map holding it.
+// The client builds the sword's model from its ITEM file and hangs it on
+// the fighter's right arm; the screenshot taken then shows the pale steel
+// blade rising from that hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/ChildProcess.h"
+#include "testing/PngImage.h"
+#include "testing/TempDir.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
+#include "tools/demodata/tests/RunTrouble.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/XKeys.h"
+
+namespace demodata {
+namespace {
+
+// Of the 1024 x 768 window, seen by the follow camera as EndToEndTest
+// works it out (the camera at (120, -320, 260) looking along (0, 0.931655,
+// -0.363345), right (1, 0, 0), up (0, 0.363345, 0.931655)): the fighter,
+// its feet at (120, 80, 0), faces the camera; its right hand is 16.7 to the
+// figure's right (x 103.3) and 37 up. The blade runs from 1 to 9 of the
+// model's units (5.3 each) from the grip, out from the body and up at 45
+// degrees: from (99.6, 80, 40.8), depth 452.3, the pixel (467, 514), to
+// (69.6, 80, 70.7), depth 441.4, the pixel (398, 454). Its box widened by
+// the blade's own width (4.2, some 9 pixels): columns 390 to 475, rows 446
+// to 522; the same box mirrored about the figure's middle, column 512, is
+// where a sword in the left hand would be.
+constexpr int kBladeLeft = 390, kBladeTop = 446, kBladeRight = 475, kBladeBottom = 522;
+constexpr int kMirroredLeft = 1024 - kBladeRight, kMirroredRight = 1024 - kBladeLeft;
+// The blade's unlit colour (0.75, 0.85, 1): nothing else on the map is so
+// pale a blue; the sky's brightest is (94, 134, 195).
+constexpr int kBladeRed = 191, kBladeGreen = 217, kBladeBlue = 255;
+
+int BladePixels(const vtest::PngImage& picture, int left, int right) {
+  int count = 0;
+  for (int row = kBladeTop; row <= kBladeBottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (NearColour(picture.At(column, row), kBladeRed, kBladeGreen, kBladeBlue, 24)) ++count;
+    }
+  }
+  return count;
+}
+
+TEST(WeaponEndToEndTest, TheCharacterEntersTheMapHoldingItsSword) {
+  DisplayRun run;
+  const FailedPictures kept(run.Pictures());
+  const std::string accounts = run / "server/accounts.xml";
+  std::string text = vtest::ReadFile(accounts);
+  const std::string aldric = "<CHARACTER NAME=\"Aldric\" ";
+  const size_t at = text.find(aldric);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.insert(at + aldric.size(), "WEAPON=\"30001\" ");
+  vtest::WriteFile(accounts, text);
+  ASSERT_TRUE(run.Start());
+  vtest::ChildProcess& client = run.Client();
+  std::string& output = run.Output();
+  Display* x = run.Keys();
+  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  // Dressed on arrival, before the player's first request.
+  const bool equipped = ReadUntilSince(client, output, 0, " ItemNo : 30001 ikEquipLimit: 64 ", 20000);
+  ReadFor(client, output, 1000);
+  const bool pictured = equipped && TakeScreenShot(x, client, output, run.Pictures(), 1);
+  run.End();
+  ASSERT_TRUE(equipped) << output;
+  // Built from its ITEM file, then hung on the arm: no failed attachment.
+  EXPECT_NE(output.find("[QdItemMan] GetItem no(30001), gend(1), class(1), path(Item/Weapon/w_training_sword.xml) - "
+                        "create new "),
+            std::string::npos)
+      << output;
+  const size_t equippedAt = output.find(" ItemNo : 30001 ikEquipLimit: 64 ");
+  EXPECT_NE(output.find("DetachParts Actor : c_fighter_male From QdActor::AttachNoSkinningParts", equippedAt),
+            std::string::npos)
+      << "the arm and the sword's node of its name found";
+  EXPECT_EQ(output.find("bAttachSuccess Failed ItemNo : 30001"), std::string::npos) << output;
+  ExpectNoTrouble(output, run / "bin/Log");
+
+  ASSERT_TRUE(pictured) << output;
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(ReadOnlyScreenShot(run.Pictures(), picture, error)) << error;
+  // The blade, 91 pixels long and some 6 across: in the right hand, none
+  // in the left.
+  EXPECT_GE(BladePixels(picture, kBladeLeft, kBladeRight), 300);
+  EXPECT_EQ(BladePixels(picture, kMirroredLeft, kMirroredRight), 0);
+}
+
+}  // namespace
+}  // namespace demodata
