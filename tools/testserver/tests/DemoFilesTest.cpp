@@ -267,7 +267,7 @@ TEST(DemoFilesTest, ACharactersWeaponIsWornInItsPlayerRecord) {
   for (const auto& [index, worn] : {std::pair<size_t, int32_t>{0, 30001}, {1, 0}}) {
     const testserver::DemoCharacter& character = accounts[0].characters[index];
     Kt::Stream record;
-    ASSERT_TRUE(testserver::WriteCharacter(character, record));
+    ASSERT_TRUE(testserver::WriteCharacter(character, {}, record));
     auto* read = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
     ASSERT_NE(read, nullptr);
     read->ReadFromPacket(record);
