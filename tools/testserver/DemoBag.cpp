@@ -38,15 +38,16 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
       error = element.Fault(std::string("unknown element ") + node->Value() + " in BAG");
       return false;
     }
-    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0;
-    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS"}, error) ||
+    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0;
+    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED"}, error) ||
         (element.Has("PLUS") && !element.Number("PLUS", 0, kMaxPlus, plus, error)) ||
+        (element.Has("SEALED") && !element.Number("SEALED", 0, 1, sealed, error)) ||
         !element.Number("NO", 1, 0x7FFFFFFF, itemNo, error) || !element.Number("KIND", kFirstBag, kLastBag, kind, error) ||
         !element.Number("SLOT", 0, 254, slot, error) || !element.Number("COUNT", 1, 0x7FFF, count, error)) {
       return false;
     }
     const DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
-                           static_cast<int16_t>(count), static_cast<uint32_t>(plus)};
+                           static_cast<int16_t>(count), static_cast<uint32_t>(plus), sealed != 0};
     if (Taken(read, item.pos)) {
       error = element.Fault("two items lie in inventory " + std::to_string(kind) + " slot " + std::to_string(slot));
       return false;

@@ -41,6 +41,7 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
       item.EnchantInfo().SetPlusLevel(entry.plus);
       item.EnchantInfo().SetEnchantType(kWeaponPlusKind);
     }
+    item.EnchantInfo().SetSealState(entry.sealed);
     m_kBags.Place(session, entry.pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, entry.pos));
