@@ -97,6 +97,14 @@ DemoTableSchema EnchantShiftTable() {
   return table;
 }
 
+// The skills a kind of monster card extends, keyed by the kind: the count
+// of the list and the list, three skills long in the demo.
+DemoTableSchema MonsterCardTable() {
+  DemoTableSchema table{"MONSTER_CARD", 177, {"kind"}, {KeyOnly("kind", ColumnType::I32), Named("count", ColumnType::U32)}};
+  AddNumbered(table.row, "skill", ColumnType::I32, 3);
+  return table;
+}
+
 // A success-rate control: its number (also the row's key); its rates zero.
 DemoTableSchema SuccessRateTable() {
   return {"SUCCESS_RATE", 42, {"rate"}, {Named("rate", ColumnType::I32), Zeros(20)}};
@@ -292,7 +300,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
-                                                       EnchantShiftTable(), SkillSetTable()};
+                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable()};
   return tables;
 }
 

@@ -31,6 +31,7 @@ constexpr int32_t kOtherRefusal = static_cast<int32_t>(0x80004005u);
 void Enchant::Register(WorldPacketTable& table) {
   table.Add(kEnchantShift, [this](WorldStep& step, Kt::Stream& body) { return OnShift(step, body); });
   table.Add(kSpecialUnlock, [this](WorldStep& step, Kt::Stream& body) { return OnUnlock(step, body); });
+  table.Add(kSkillExtend, [this](WorldStep& step, Kt::Stream& body) { return OnSkillExtend(step, body); });
 }
 
 WorldAnswer Enchant::OnShift(WorldStep& step, Kt::Stream& body) {
@@ -87,6 +88,17 @@ WorldAnswer Enchant::OnUnlock(WorldStep& step, Kt::Stream& body) {
   }
   step.Log("special unlock of " + PosText(target) + " with " + PosText(unlockItem) + " (17772)");
   Kt::Stream result(kSpecialUnlockResult);
+  result.Push(kSucceeded);
+  step.Send(std::move(result));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Enchant::OnSkillExtend(WorldStep& step, Kt::Stream& body) {
+  SItemPos card;
+  int32_t skill = 0;
+  if (!ReadClientValue(body, card) || !ReadClientValue(body, skill) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("skill extension of skill " + std::to_string(skill) + " with " + PosText(card) + " (17770)");
+  Kt::Stream result(kSkillExtendResult);
   result.Push(kSucceeded);
   step.Send(std::move(result));
   return WorldAnswer::Taken;

@@ -4,7 +4,8 @@
 // positions, answered with a success that keeps the level (17747) and the
 // item change that moves the source's plus level onto the target and
 // leaves the source at +0 without a plus kind. An unlock is logged and answered with result 0
-// (17772). A shift whose item is missing is refused with a log line.
+// (17772), and so is a skill extension by a monster card (17769, answered
+// with 17770). A shift whose item is missing is refused with a log line.
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -19,6 +20,7 @@ class Enchant {
  private:
   WorldAnswer OnShift(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnUnlock(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnSkillExtend(WorldStep& step, Kt::Stream& body);
 
   PlayerBags& m_kBags;
 };
