@@ -1,6 +1,6 @@
 -- What the demo's working slots and item windows share: a right click on a
--- working slot uses its item as the bag view's slot would, and a window's
--- tick tells the log when one of its texts changes.
+-- working slot uses its item as the bag view's slot would, a message box
+-- of a text number and a window's tick tell the log the texts they show.
 
 -- The slot's hidden neighbour of the bag view (group 200) uses the item,
 -- the view turned to the item's bag first.
@@ -8,6 +8,11 @@ function Demo_UseWorkingSlot(slot, use, bag)
   ChangeInvViewGroup(bag)
   ODS("[Demo] a working slot uses the item of bag " .. bag .. "\n", false, 0)
   slot:GetParent():GetControl(use):IconDoAction()
+end
+
+-- A message box of a text number tells the log its text.
+function CommonMsgBoxByTextTable(number, modal)
+  ODS("[Demo] the message box says: " .. GetTT(number):GetStr() .. "\n", false, 0)
 end
 
 local Demo_TextsShown = {}

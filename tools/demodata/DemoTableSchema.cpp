@@ -105,6 +105,26 @@ DemoTableSchema MonsterCardTable() {
   return table;
 }
 
+// An item option, in a list: its option type, weight, the equip bits it
+// fits, its group, the ability type it gives and that ability's value at
+// each of the 31 grades.
+DemoTableSchema ItemOptionTable() {
+  DemoTableSchema table{"ITEM_OPTION",
+                        63,
+                        {},
+                        {Named("type", ColumnType::I32), Named("weight", ColumnType::I32),
+                         Named("equip", ColumnType::I32), Named("group", ColumnType::I32), Zeros(4),
+                         Named("abil", ColumnType::I32)}};
+  AddNumbered(table.row, "value", ColumnType::I32, 31);
+  return table;
+}
+
+// An ability type, keyed by its number (the row repeats it): the
+// definition string of its name.
+DemoTableSchema AbilTypeTable() {
+  return {"ABIL_TYPE", 9, {"abil"}, {Named("abil", ColumnType::I32), Named("name", ColumnType::I32)}};
+}
+
 // A success-rate control: its number (also the row's key); its rates zero.
 DemoTableSchema SuccessRateTable() {
   return {"SUCCESS_RATE", 42, {"rate"}, {Named("rate", ColumnType::I32), Zeros(20)}};
@@ -300,7 +320,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
-                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable()};
+                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
+                                                       ItemOptionTable(), AbilTypeTable()};
   return tables;
 }
 

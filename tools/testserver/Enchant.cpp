@@ -32,6 +32,7 @@ void Enchant::Register(WorldPacketTable& table) {
   table.Add(kEnchantShift, [this](WorldStep& step, Kt::Stream& body) { return OnShift(step, body); });
   table.Add(kSpecialUnlock, [this](WorldStep& step, Kt::Stream& body) { return OnUnlock(step, body); });
   table.Add(kSkillExtend, [this](WorldStep& step, Kt::Stream& body) { return OnSkillExtend(step, body); });
+  table.Add(kLuckyChange, [this](WorldStep& step, Kt::Stream& body) { return OnLuckyChange(step, body); });
 }
 
 WorldAnswer Enchant::OnShift(WorldStep& step, Kt::Stream& body) {
@@ -99,6 +100,21 @@ WorldAnswer Enchant::OnSkillExtend(WorldStep& step, Kt::Stream& body) {
   if (!ReadClientValue(body, card) || !ReadClientValue(body, skill) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("skill extension of skill " + std::to_string(skill) + " with " + PosText(card) + " (17770)");
   Kt::Stream result(kSkillExtendResult);
+  result.Push(kSucceeded);
+  step.Send(std::move(result));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Enchant::OnLuckyChange(WorldStep& step, Kt::Stream& body) {
+  int32_t optionSet = 0;
+  SItemPos target, lucky;
+  if (!ReadClientValue(body, optionSet) || !ReadClientValue(body, target) || !ReadClientValue(body, lucky) ||
+      !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("lucky change of option set " + std::to_string(optionSet) + " of " + PosText(target) + " with " +
+           PosText(lucky) + " (17137)");
+  Kt::Stream result(kLuckyChangeResult);
   result.Push(kSucceeded);
   step.Send(std::move(result));
   return WorldAnswer::Taken;

@@ -5,7 +5,8 @@
 // item change that moves the source's plus level onto the target and
 // leaves the source at +0 without a plus kind. An unlock is logged and answered with result 0
 // (17772), and so is a skill extension by a monster card (17769, answered
-// with 17770). A shift whose item is missing is refused with a log line.
+// with 17770) and a lucky change of a soul option (17136, answered with
+// 17137). A shift whose item is missing is refused with a log line.
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -21,6 +22,7 @@ class Enchant {
   WorldAnswer OnShift(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnUnlock(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnSkillExtend(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnLuckyChange(WorldStep& step, Kt::Stream& body);
 
   PlayerBags& m_kBags;
 };

@@ -3,8 +3,8 @@
 // is answered with a success of the same level and the item change that
 // leaves the source at +0 and the target at +5; a shift from an empty
 // place or onto its own source is refused with the code the client shows
-// and logged; a special unlock and a skill extension are answered with
-// result 0.
+// and logged; a special unlock, a skill extension and a lucky change are
+// answered with result 0.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -25,6 +25,8 @@ const Bytes kShiftRequest = {0x52, 0x45, 0x01, 0x0c, 0x01, 0x0d, 0x00, 0x00, 0x0
 const Bytes kUnlockRequest = {0x6b, 0x45, 0x03, 0x0d, 0x01, 0x0d};
 // 17769: the monster card at (2, 14), skill 101000101 (0x060523A5).
 const Bytes kSkillExtendRequest = {0x69, 0x45, 0x02, 0x0e, 0xa5, 0x23, 0x05, 0x06};
+// 17136: option set 1, the target (1, 15), the lucky item (2, 15).
+const Bytes kLuckyChangeRequest = {0xf0, 0x42, 0x01, 0x00, 0x00, 0x00, 0x01, 0x0f, 0x02, 0x0f};
 
 class EnchantTest : public testing::Test {
  protected:
@@ -105,6 +107,10 @@ TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnsw
   ASSERT_TRUE(m_kClient.Next(m_kSession, result));
   EXPECT_EQ(result, (Bytes{0x6a, 0x45, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("skill extension of skill 101000101 with (2, 14) (17770)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kLuckyChangeRequest));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, (Bytes{0xf1, 0x42, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("lucky change of option set 1 of (1, 15) with (2, 15) (17137)"));
 }
 
 }  // namespace
