@@ -119,6 +119,12 @@ DemoTableSchema ItemOptionTable() {
   return table;
 }
 
+// The soul items a soul option change costs, keyed by the item's rarity
+// grade.
+DemoTableSchema SoulOptionCostTable() {
+  return {"SOUL_OPTION_COST", 167, {"grade"}, {KeyOnly("grade", ColumnType::U8), Named("count", ColumnType::I16)}};
+}
+
 // An ability type, keyed by its number (the row repeats it): the
 // definition string of its name.
 DemoTableSchema AbilTypeTable() {
@@ -321,7 +327,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
-                                                       ItemOptionTable(), AbilTypeTable()};
+                                                       ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable()};
   return tables;
 }
 

@@ -6,7 +6,10 @@
 // leaves the source at +0 without a plus kind. An unlock is logged and answered with result 0
 // (17772), and so is a skill extension by a monster card (17769, answered
 // with 17770) and a lucky change of a soul option (17136, answered with
-// 17137). A shift whose item is missing is refused with a log line.
+// 17137). A soul option change (17761) raises the grade of the target's
+// first soul option by one and answers with its new enchant record
+// (17762). A shift or change whose item is missing is refused with a log
+// line.
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -23,6 +26,7 @@ class Enchant {
   WorldAnswer OnUnlock(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnSkillExtend(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnLuckyChange(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnSoulOptionChange(WorldStep& step, Kt::Stream& body);
 
   PlayerBags& m_kBags;
 };

@@ -128,6 +128,8 @@ enum RoadPacket : uint16_t {
   kSkillExtendResult = 17770,    // server: i32 result
   kLuckyChange = 17136,          // client: i32 option set, target position, lucky item position
   kLuckyChangeResult = 17137,    // server: i32 result
+  kSoulOptionChange = 17761,     // client: soul stack position, target position
+  kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
   kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
   kSkillSetsSaved = 182,         // server: no body
   kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab
