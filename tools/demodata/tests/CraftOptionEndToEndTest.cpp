@@ -67,12 +67,12 @@ TEST(CraftOptionEndToEndTest, TheShardsRollTheBladesSoulOptionAgain) {
   ASSERT_TRUE(changed) << after << served;
 
   EXPECT_NE(after.find("SFRM_SOUL_TEXT: Soul shards: 2 / 2"), std::string::npos) << after;
-  // The request as it travels, 4 bytes after its type: the shards (3, 15),
+  // The request as it travels, 4 bytes after its type: the shards (3, 16),
   // then the blade (1, 15).
   std::smatch request;
   ASSERT_TRUE(std::regex_search(served, request, std::regex("17761: body ([0-9A-F]+)"))) << served;
-  EXPECT_EQ(vtest::HexBytes(request[1].str()), Bytes({0x03, 0x0F, 0x01, 0x0F})) << request[1];
-  EXPECT_NE(served.find("soul option change of (1, 15) with (3, 15) to grade 2 (17762)"), std::string::npos) << served;
+  EXPECT_EQ(vtest::HexBytes(request[1].str()), Bytes({0x03, 0x10, 0x01, 0x0F})) << request[1];
+  EXPECT_NE(served.find("soul option change of (1, 15) with (3, 16) to grade 2 (17762)"), std::string::npos) << served;
   EXPECT_NE(after.find("[Demo] the craft option changer window shows SFRM_OPTION_SLOT2: Power"), std::string::npos)
       << "the new option beside the old: " << after;
   ExpectNoTrouble(output, run / "bin/Log");
