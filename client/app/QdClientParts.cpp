@@ -84,6 +84,7 @@
 #include "client/ui/QdHeadBuffIconListMgr.h"
 #include "client/ui/QdQuestMarkMng.h"
 #include "client/ui/QdUIInputEvent.h"
+#include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
 #include "client/ui/QdUISound.h"
@@ -196,6 +197,10 @@ void DestroyUIScene() {
   QdRenderMan::GetInstance().WithdrawScene(kParts.spUIScene.get());
   kParts.spUIScene->Terminate();
   kParts.spUIScene.reset();
+  // The views the scene drew go with it, while the engine that holds their
+  // render targets still runs (a program-wide container would free them
+  // only at exit, after the engine's memory is gone).
+  QdUIModelContainer::Instance().Clear();
 }
 
 void SendKeySetRecord() {

@@ -97,6 +97,40 @@ DemoTableSchema EnchantShiftTable() {
   return table;
 }
 
+// The skills a kind of monster card extends, keyed by the kind: the count
+// of the list and the list, three skills long in the demo.
+DemoTableSchema MonsterCardTable() {
+  DemoTableSchema table{"MONSTER_CARD", 177, {"kind"}, {KeyOnly("kind", ColumnType::I32), Named("count", ColumnType::U32)}};
+  AddNumbered(table.row, "skill", ColumnType::I32, 3);
+  return table;
+}
+
+// An item option, in a list: its option type, weight, the equip bits it
+// fits, its group, the ability type it gives and that ability's value at
+// each of the 31 grades.
+DemoTableSchema ItemOptionTable() {
+  DemoTableSchema table{"ITEM_OPTION",
+                        63,
+                        {},
+                        {Named("type", ColumnType::I32), Named("weight", ColumnType::I32),
+                         Named("equip", ColumnType::I32), Named("group", ColumnType::I32), Zeros(4),
+                         Named("abil", ColumnType::I32)}};
+  AddNumbered(table.row, "value", ColumnType::I32, 31);
+  return table;
+}
+
+// The soul items a soul option change costs, keyed by the item's rarity
+// grade.
+DemoTableSchema SoulOptionCostTable() {
+  return {"SOUL_OPTION_COST", 167, {"grade"}, {KeyOnly("grade", ColumnType::U8), Named("count", ColumnType::I16)}};
+}
+
+// An ability type, keyed by its number (the row repeats it): the
+// definition string of its name.
+DemoTableSchema AbilTypeTable() {
+  return {"ABIL_TYPE", 9, {"abil"}, {Named("abil", ColumnType::I32), Named("name", ColumnType::I32)}};
+}
+
 // A success-rate control: its number (also the row's key); its rates zero.
 DemoTableSchema SuccessRateTable() {
   return {"SUCCESS_RATE", 42, {"rate"}, {Named("rate", ColumnType::I32), Zeros(20)}};
@@ -292,7 +326,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
-                                                       EnchantShiftTable(), SkillSetTable()};
+                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
+                                                       ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable()};
   return tables;
 }
 

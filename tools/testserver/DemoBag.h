@@ -1,7 +1,9 @@
 #pragma once
 // What the demo character holds when entering the map, read from bag.xml:
 // each item by number, where it lies (inventory kind and slot), its count
-// and its plus level (PLUS, 0 when not given).
+// its plus level (PLUS, 0 when not given) and whether a special lock holds
+// it (SEALED, 0 or 1), and the type and grade of its first soul option
+// (OPTION and GRADE, none when not given).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,9 @@ struct DemoBagItem {
   SItemPos pos;
   int16_t count = 1;
   uint32_t plus = 0;
+  bool sealed = false;
+  uint32_t option = 0;
+  uint32_t optionGrade = 0;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

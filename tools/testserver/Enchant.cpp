@@ -1,5 +1,6 @@
 #include "tools/testserver/Enchant.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -25,12 +26,17 @@ constexpr int32_t kSameLevel = 2;
 constexpr int32_t kNoSource = static_cast<int32_t>(0x80004C90u);
 constexpr int32_t kTargetIsSource = static_cast<int32_t>(0x80004C91u);
 constexpr int32_t kOtherRefusal = static_cast<int32_t>(0x80004005u);
+// A soul option's grade is four bits wide.
+constexpr uint32_t kHighestOptionGrade = 15;
 
 }  // namespace
 
 void Enchant::Register(WorldPacketTable& table) {
   table.Add(kEnchantShift, [this](WorldStep& step, Kt::Stream& body) { return OnShift(step, body); });
   table.Add(kSpecialUnlock, [this](WorldStep& step, Kt::Stream& body) { return OnUnlock(step, body); });
+  table.Add(kSkillExtend, [this](WorldStep& step, Kt::Stream& body) { return OnSkillExtend(step, body); });
+  table.Add(kLuckyChange, [this](WorldStep& step, Kt::Stream& body) { return OnLuckyChange(step, body); });
+  table.Add(kSoulOptionChange, [this](WorldStep& step, Kt::Stream& body) { return OnSoulOptionChange(step, body); });
 }
 
 WorldAnswer Enchant::OnShift(WorldStep& step, Kt::Stream& body) {
@@ -88,6 +94,57 @@ WorldAnswer Enchant::OnUnlock(WorldStep& step, Kt::Stream& body) {
   step.Log("special unlock of " + PosText(target) + " with " + PosText(unlockItem) + " (17772)");
   Kt::Stream result(kSpecialUnlockResult);
   result.Push(kSucceeded);
+  step.Send(std::move(result));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Enchant::OnSkillExtend(WorldStep& step, Kt::Stream& body) {
+  SItemPos card;
+  int32_t skill = 0;
+  if (!ReadClientValue(body, card) || !ReadClientValue(body, skill) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("skill extension of skill " + std::to_string(skill) + " with " + PosText(card) + " (17770)");
+  Kt::Stream result(kSkillExtendResult);
+  result.Push(kSucceeded);
+  step.Send(std::move(result));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Enchant::OnLuckyChange(WorldStep& step, Kt::Stream& body) {
+  int32_t optionSet = 0;
+  SItemPos target, lucky;
+  if (!ReadClientValue(body, optionSet) || !ReadClientValue(body, target) || !ReadClientValue(body, lucky) ||
+      !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("lucky change of option set " + std::to_string(optionSet) + " of " + PosText(target) + " with " +
+           PosText(lucky) + " (17137)");
+  Kt::Stream result(kLuckyChangeResult);
+  result.Push(kSucceeded);
+  step.Send(std::move(result));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Enchant::OnSoulOptionChange(WorldStep& step, Kt::Stream& body) {
+  SItemPos soul, target;
+  if (!ReadClientValue(body, soul) || !ReadClientValue(body, target) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  const Kt::GUID& session = step.key.SessionGuid;
+  QdBase_Item item = m_kBags.At(session, target);
+  if (item.IsEmpty() || m_kBags.At(session, soul).IsEmpty()) {
+    step.Log("soul option change of " + PosText(target) + " with " + PosText(soul) + " refused: an item is missing");
+    step.Send(Kt::Stream(kSoulOptionResult, kOtherRefusal));
+    return WorldAnswer::Taken;
+  }
+  SEnchantInfo& enchant = item.EnchantInfo();
+  const uint32_t grade = std::min(enchant.GetOptionLevel(1) + 1, kHighestOptionGrade);
+  enchant.SetOption(1, enchant.GetOptionType(1), grade);
+  m_kBags.Place(session, target, item);
+  step.Log("soul option change of " + PosText(target) + " with " + PosText(soul) + " to grade " +
+           std::to_string(grade) + " (17762)");
+  Kt::Stream result(kSoulOptionResult);
+  result.Push(kSucceeded);
+  result.Push(&enchant, sizeof enchant);
   step.Send(std::move(result));
   return WorldAnswer::Taken;
 }

@@ -41,6 +41,8 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
       item.EnchantInfo().SetPlusLevel(entry.plus);
       item.EnchantInfo().SetEnchantType(kWeaponPlusKind);
     }
+    item.EnchantInfo().SetSealState(entry.sealed);
+    if (entry.option != 0) item.EnchantInfo().SetOption(1, entry.option, entry.optionGrade);
     m_kBags.Place(session, entry.pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, entry.pos));

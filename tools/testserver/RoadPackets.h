@@ -124,6 +124,12 @@ enum RoadPacket : uint16_t {
   kEnchantShiftResult = 17747,   // server: i32 code; 0: i32 outcome, i32 kind, i32 new plus level
   kSpecialUnlock = 17771,        // client: unlock item position, target position
   kSpecialUnlockResult = 17772,  // server: i32 result
+  kSkillExtend = 17769,          // client: monster card position, i32 skill
+  kSkillExtendResult = 17770,    // server: i32 result
+  kLuckyChange = 17136,          // client: i32 option set, target position, lucky item position
+  kLuckyChangeResult = 17137,    // server: i32 result
+  kSoulOptionChange = 17761,     // client: soul stack position, target position
+  kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
   kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
   kSkillSetsSaved = 182,         // server: no body
   kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab

@@ -157,6 +157,19 @@ TEST(DemoFilesTest, TheDemoBagHoldsNamedItemsOfTheItemTable) {
   EXPECT_EQ(bag[3].pos, SItemPos(1, 13));
   EXPECT_EQ(bag[3].plus, 0u);
   EXPECT_EQ(bag[4].pos, SItemPos(3, 13));
+  // The special unlock's sealed blade and its unlock charm.
+  ASSERT_GE(bag.size(), 7u);
+  EXPECT_EQ(bag[5].pos, SItemPos(1, 14));
+  EXPECT_TRUE(bag[5].sealed);
+  EXPECT_EQ(bag[6].pos, SItemPos(3, 14));
+  EXPECT_FALSE(bag[4].sealed);
+  // The lucky changer's blade with its first soul option, and the clover.
+  ASSERT_GE(bag.size(), 10u);
+  EXPECT_EQ(bag[8].pos, SItemPos(1, 15));
+  EXPECT_EQ(bag[8].option, 5u);
+  EXPECT_EQ(bag[8].optionGrade, 1u);
+  EXPECT_EQ(bag[9].pos, SItemPos(2, 15));
+  EXPECT_EQ(bag[4].option, 0u);
   const std::string items = vtest::ReadFile(vtest::RepoPath("demo/tables/item.txt"));
   const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
   for (const testserver::DemoBagItem& item : bag) {
@@ -487,6 +500,12 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a plus level past the record", ServerFile::Bag,
        "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" PLUS=\"32\"/>\n</BAG>\n",
        ":2: PLUS \"32\" is not a number from 0 to 31"},
+      {"a seal mark neither 0 nor 1", ServerFile::Bag,
+       "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" SEALED=\"2\"/>\n</BAG>\n",
+       ":2: SEALED \"2\" is not a number from 0 to 1"},
+      {"a soul option grade past its four bits", ServerFile::Bag,
+       "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" OPTION=\"5\" GRADE=\"16\"/>\n</BAG>\n",
+       ":2: GRADE \"16\" is not a number from 0 to 15"},
   };
   for (const BrokenFile& broken : cases) {
     SCOPED_TRACE(broken.what);

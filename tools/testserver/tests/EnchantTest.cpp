@@ -3,7 +3,10 @@
 // is answered with a success of the same level and the item change that
 // leaves the source at +0 and the target at +5; a shift from an empty
 // place or onto its own source is refused with the code the client shows
-// and logged; a special unlock is answered with result 0.
+// and logged; a special unlock, a skill extension and a lucky change are
+// answered with result 0; a soul option change raises the first option's
+// grade and answers with the new enchant record, or refuses a missing
+// item.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -22,6 +25,12 @@ const Bytes kShiftRequest = {0x52, 0x45, 0x01, 0x0c, 0x01, 0x0d, 0x00, 0x00, 0x0
                       0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00};
 // 17771: the unlock item at (3, 13), the target (1, 13).
 const Bytes kUnlockRequest = {0x6b, 0x45, 0x03, 0x0d, 0x01, 0x0d};
+// 17769: the monster card at (2, 14), skill 101000101 (0x060523A5).
+const Bytes kSkillExtendRequest = {0x69, 0x45, 0x02, 0x0e, 0xa5, 0x23, 0x05, 0x06};
+// 17136: option set 1, the target (1, 15), the lucky item (2, 15).
+// 17761: the soul stack at (1, 12), the target (1, 13).
+const Bytes kSoulOptionRequest = {0x61, 0x45, 0x01, 0x0c, 0x01, 0x0d};
+const Bytes kLuckyChangeRequest = {0xf0, 0x42, 0x01, 0x00, 0x00, 0x00, 0x01, 0x0f, 0x02, 0x0f};
 
 class EnchantTest : public testing::Test {
  protected:
@@ -98,6 +107,29 @@ TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnsw
   ASSERT_TRUE(m_kClient.Next(m_kSession, result));
   EXPECT_EQ(result, (Bytes{0x6c, 0x45, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("special unlock of (1, 13) with (3, 13) (17772)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kSkillExtendRequest));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, (Bytes{0x6a, 0x45, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("skill extension of skill 101000101 with (2, 14) (17770)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kLuckyChangeRequest));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, (Bytes{0xf1, 0x42, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("lucky change of option set 1 of (1, 15) with (2, 15) (17137)"));
+
+  // 17762: code 0, then the +0 weapon's record with the first option's
+  // grade 1 (bits 29 to 32 of the first word): 00 00 00 20, the rest zero.
+  Bytes changed = {0x62, 0x45, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20};
+  changed.resize(6 + 32, 0x00);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kSoulOptionRequest));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, changed);
+  EXPECT_TRUE(m_kServer.Logged("soul option change of (1, 13) with (1, 12) to grade 1 (17762)"));
+  Bytes missing = kSoulOptionRequest;
+  missing[5] = 0x14;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, missing));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  EXPECT_EQ(result, (Bytes{0x62, 0x45, 0x05, 0x40, 0x00, 0x80}));
+  EXPECT_TRUE(m_kServer.Logged("soul option change of (1, 20) with (1, 12) refused: an item is missing"));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"
@@ -97,7 +98,7 @@ void ClearData(XUI::CXUI_Wnd* pkWindow) {
 // The soul items a grade costs; false for a grade without a row.
 bool SoulCost(int32_t iGrade, int32_t& iNeed) {
   if (iGrade < 0 || iGrade > 255) return false;
-  const auto& kCosts = Kt::TSingleton<CTableDataManager>::Instance().Table<167>();
+  const CONT_DEF_SOUL_OPTION_COST& kCosts = Kt::TSingleton<CTableDataManager>::Instance().Table<167>();
   const auto kFound = kCosts.find(static_cast<uint8_t>(iGrade));
   if (kFound == kCosts.end()) return false;
   iNeed = kFound->second;

@@ -16,6 +16,7 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
+#include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -70,10 +71,7 @@ std::wstring DefText(int32_t iNumber) {
   return GetDefString(iNumber, pcText) && pcText != nullptr ? std::wstring(pcText) : std::wstring();
 }
 
-// A class number past the mask's width, or none, gives no bit.
-bool HasClassBit(int64_t llMask, int32_t iClass) {
-  return iClass >= 1 && iClass <= 63 && (static_cast<uint64_t>(llMask) & (uint64_t{1} << iClass)) != 0;
-}
+bool HasClassBit(int64_t llMask, int32_t iClass) { return (static_cast<uint64_t>(llMask) & ClassBit(iClass)) != 0; }
 
 bool IsUsable(const CSkillDef& kDef, const CUnit& kPlayer) { return HasClassBit(kDef.GetAbil64(2024), kPlayer.GetAbil(2)); }
 

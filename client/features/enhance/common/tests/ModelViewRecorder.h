@@ -74,12 +74,15 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
                      std::to_string(int(minimum)) + " " + std::to_string(int(maximum)));
   }
 
+  CUnit* PlayerUnit() override { return player; }
+
   static float& Now() {
     static float s_fNow = 0.0f;
     return s_fNow;
   }
 
   std::string name;
+  CUnit* player = nullptr;
   bool registered = true;
   RecordingView view;
   std::vector<std::string> sounds;

@@ -60,8 +60,11 @@ class CraftOptChangerWndTest : public enhancetest::EnhanceTest {
  protected:
   void SetUp() override {
     Start(Windows().c_str(), &CraftOptChangerWnd::RegisterScript);
+    // The option values are written only while the script services know
+    // the local player.
+    recorder.player = &player;
     Texts({{5805, L"#HAVE#/#NEED#"}, {5806, L"#R_VALUE# #S_VALUE# #H_VALUE# #L_VALUE#"}, {5807, L"Change"},
-           {50601, L"Again"}, {2200, L"!"}});
+           {50601, L"Again"}, {2200, L"!"}, {1548, L"<"}, {1554, L">"}});
     Define({{kWeapon, {{2022, 2}, {5002, 0x40}}}, {kSoulA, {{5019, 104}}}, {kSoulB, {{5019, 104}}}},
            {{600, "Power"}, {601, "Speed"}});
     DefTables tables;
@@ -72,6 +75,12 @@ class CraftOptChangerWndTest : public enhancetest::EnhanceTest {
     ASSERT_TRUE(Options().Build({OptionRow(5, 7001), OptionRow(6, 7002)}));
   }
   void TearDown() override {
+    // A spin or flash left running would hand its start time to the next
+    // window; it runs out here.
+    if (XUI::CXUI_Wnd* pkWindow = Window()) {
+      Frame(ViewRecorder::Now() + 10.0f);
+      if (pkWindow->OwnerState() != CraftOptChangerWnd::IDLE) Frame(ViewRecorder::Now() + 10.0f);
+    }
     Options().Clear();
     EnhanceTest::TearDown();
   }
@@ -97,6 +106,9 @@ class CraftOptChangerWndTest : public enhancetest::EnhanceTest {
   static XUI::CXUI_Wnd* Control(const wchar_t* pcId) { return Window()->GetControl(pcId); }
   static std::wstring Row(int iRow) {
     return Control((L"SFRM_OPTION_SLOT" + std::to_wstring(iRow)).c_str())->Text();
+  }
+  static std::wstring Value(int iRow) {
+    return Control((L"SFRM_OPTION_SLOT" + std::to_wstring(iRow)).c_str())->GetControl(L"SFRM_OPTION_VALUE")->Text();
   }
   static void Frame(float fNow) {
     ViewRecorder::Now() = fNow;
@@ -131,7 +143,9 @@ TEST_F(CraftOptChangerWndTest, TheSoulStackHoldingMoreThanNeededIsSpentElseTheLa
   }
   EXPECT_EQ(Control(L"SFRM_SOUL_NOTICE")->Text(), L"2 3 5 7");
   EXPECT_EQ(Row(0), L"Power");
+  EXPECT_EQ(Value(0), L"<10>");
   EXPECT_EQ(Row(1), L"");
+  EXPECT_EQ(Value(1), L"");
 }
 
 TEST_F(CraftOptChangerWndTest, TheSpinSendsTheRequestAndTheAnswerShowsTheNewOptions) {
@@ -165,7 +179,11 @@ TEST_F(CraftOptChangerWndTest, TheSpinSendsTheRequestAndTheAnswerShowsTheNewOpti
   Answer(&CraftOptChangerWnd::RecvSoulOptionChangePacket, kAnswer.c_str());
   EXPECT_EQ(Window()->OwnerState(), uint32_t{CraftOptChangerWnd::FLASHING});
   EXPECT_EQ(Row(0), L"Power") << "the old options stay";
+  EXPECT_EQ(Value(0), L"<10>");
   EXPECT_EQ(Row(4), L"Speed");
+  EXPECT_EQ(Value(4), L"<0.1%>") << "the speed is a rate in hundredths";
+  EXPECT_EQ(Row(5), L"");
+  EXPECT_EQ(Value(5), L"");
   EXPECT_EQ(Control(L"BTN_ACTION")->Text(), L"Again!");
   Frame(2.0f);
   Frame(2.6f);
@@ -174,6 +192,7 @@ TEST_F(CraftOptChangerWndTest, TheSpinSendsTheRequestAndTheAnswerShowsTheNewOpti
   Press();
   EXPECT_EQ(Control(L"BTN_ACTION")->Text(), L"Change!") << "placed again";
   EXPECT_EQ(Row(4), L"");
+  EXPECT_EQ(Value(4), L"");
 }
 
 TEST_F(CraftOptChangerWndTest, RefusalsAreWarningsAndCodes) {

@@ -80,6 +80,9 @@ class SkillExtendWndTest : public enhancetest::EnhanceTest {
     ASSERT_EQ(player.GetAbil(2), 3);
   }
   void TearDown() override {
+    // A request left waiting would refuse the next test's sends: an answer
+    // too short to read frees it.
+    Answer("6A 45");
     g_kSkillTree.ClearNodes();
     Skills().Clear();
     EnhanceTest::TearDown();

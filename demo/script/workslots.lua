@@ -1,0 +1,31 @@
+-- What the demo's working slots and item windows share: a right click on a
+-- working slot uses its item as the bag view's slot would, a message box
+-- of a text number and a window's tick tell the log the texts they show.
+
+-- The slot's hidden neighbour of the bag view (group 200) uses the item,
+-- the view turned to the item's bag first.
+function Demo_UseWorkingSlot(slot, use, bag)
+  ChangeInvViewGroup(bag)
+  ODS("[Demo] a working slot uses the item of bag " .. bag .. "\n", false, 0)
+  slot:GetParent():GetControl(use):IconDoAction()
+end
+
+-- A message box of a text number tells the log its text.
+function CommonMsgBoxByTextTable(number, modal)
+  ODS("[Demo] the message box says: " .. GetTT(number):GetStr() .. "\n", false, 0)
+end
+
+local Demo_TextsShown = {}
+
+-- "[Demo] the <label> window shows <id>: <text>" for each control of the
+-- ids whose text changed since the last tick.
+function Demo_TellTexts(window, label, ids)
+  for _, id in ipairs(ids) do
+    local key = label .. "/" .. id
+    local text = window:GetControl(id):GetStaticText():GetStr()
+    if text ~= Demo_TextsShown[key] then
+      Demo_TextsShown[key] = text
+      ODS("[Demo] the " .. label .. " window shows " .. id .. ": " .. text .. "\n", false, 0)
+    end
+  end
+end
