@@ -1,4 +1,4 @@
-// The lucky changer, end to end: on a display of its own W opens the
+// The lucky changer, end to end: on a display of its own ; opens the
 // working slots of the starting bag's lucky clover and lucky blade. A
 // right click uses the clover as from the bag, which opens the lucky
 // changer; the blade dragged onto its slot lists its soul option, the

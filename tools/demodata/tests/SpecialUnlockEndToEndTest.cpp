@@ -1,4 +1,4 @@
-// The special unlock, end to end: on a display of its own Z opens the
+// The special unlock, end to end: on a display of its own ] opens the
 // working slots of the starting bag's unlock charm and sealed blade. A
 // right click uses the charm as from the bag, which opens the unlock
 // window with what the charm unlocks; a right click on the blade places it
