@@ -94,8 +94,11 @@ enum RoadPacket : uint16_t {
   kAbilityChanges64 = 12441,     // server: GUID, u8 count, count x (u16 type, i64 value)
   kMarketSearch = 16110,         // client: the search condition (text, then 39 bytes of fields)
   kMarketSearchResult = 16113,   // server: u8 result, u32 count, the shops and articles, i32 total
+  kMarketMyShopRequest = 16134,  // client: no body
+  kMarketMyShop = 16137,         // server: u8 result (12: no shop), the shop's record only with result 0
   kMarketEnter = 16158,          // client: no body
   kMarketEntered = 16159,        // server: no body
+  kMarketLeave = 16160,          // client: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
   kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
