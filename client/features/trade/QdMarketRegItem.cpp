@@ -1,5 +1,5 @@
 // An inventory item dropped on the registration window's item slot.
-#include <cstring>
+#include <cstdint>
 
 #include "client/features/trade/IsMarketSellable.h"
 #include "client/features/trade/ItemDefOf.h"
