@@ -101,6 +101,14 @@ enum RoadPacket : uint16_t {
   kMarketLeave = 16160,          // client: no body
   kMarketShopListRequest = 16165,  // client: no body
   kMarketShopList = 16167,       // server: u8 result, u32 count, the shops
+  kShopBuy = 16114,              // client: owner GUID, article GUID, u16 count
+  kShopBuyResult = 16117,        // server: u8 result, article GUID, u16 bought count
+  kVendorState = 16174,          // server: u8 open, actor GUID, u8 shop flag, title, vendor GUID
+  kVendorRefresh = 16179,        // client: owner GUID
+  kVendorRefreshed = 16182,      // server: owner GUID, the shop's information
+  kVendorVisit = 16183,          // client: owner GUID
+  kVendorVisited = 16186,        // server: the shop's information
+  kVendorLeave = 16187,          // client: no body
   kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
   kItemMakingResult = 14503,     // server: u32 count, count x (u32 unused, the item), u32 kind bits
   kMissionRestart = 13410,       // client: no body
