@@ -15,6 +15,9 @@ namespace testserver {
 namespace {
 
 constexpr uint8_t kOpen = 1;
+// The client places an added unit at a later frame and drops the shop state
+// of a unit it has not placed yet: the state follows the add a second later.
+constexpr uint32_t kToldAfterMs = 1000;
 constexpr uint8_t kRunsShop = 1;
 constexpr uint8_t kGameMoney = 0;
 constexpr int32_t kShopOpen = 1;
@@ -60,8 +63,9 @@ void WalkerVendor::OnTick(WorldStep& step) {
   state.Push(kRunsShop);
   state.Push(m_kShop.title);
   state.Push(m_kOwner.guid);
-  step.Send(std::move(state));
-  step.Log("the walker " + MB(m_kOwner.name) + " keeps the shop \"" + MB(m_kShop.title) + "\" (16174)");
+  step.Send(std::move(state), kToldAfterMs);
+  step.Log("the walker " + MB(m_kOwner.name) + " keeps the shop \"" + MB(m_kShop.title) + "\" (16174 in " +
+           std::to_string(kToldAfterMs) + " ms)");
 }
 
 WorldAnswer WalkerVendor::OnVisit(WorldStep& step, Kt::Stream& body) {

@@ -1,6 +1,6 @@
 #pragma once
-// The personal shop the walker keeps (walker.xml's SHOP): once she is added
-// beside a player, her shop is told open (16174, her title over her). A
+// The personal shop the walker keeps (walker.xml's SHOP): a second after she
+// is added beside a player, her shop is told open (16174, her title over her). A
 // visit to her (16183) is answered with the shop (16186): her one article,
 // a stack sold by the piece for copper; a purchase (16114) of at most what
 // is left, paid from the player's purse, puts the pieces into the bag of

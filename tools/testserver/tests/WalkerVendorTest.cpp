@@ -91,9 +91,11 @@ class WalkerVendorTest : public testing::Test {
 };
 
 TEST_F(WalkerVendorTest, TheHerbsAreBoughtWithTheLettersMoneyUntilNoneAreLeft) {
-  // Open (1), Mirelle, a shop (1), her title, Mirelle again as the shop.
+  // A second after her add: open (1), Mirelle, a shop (1), her title, Mirelle again as the shop.
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  m_kNow->store(6000);
   EXPECT_EQ(Next(16174), vtest::HexBytes("2E 3F 01 " + m_kMirelle + "01 " + UnitBytes("Meadow herbs") + m_kMirelle));
-  EXPECT_TRUE(m_kServer.Logged(" 0: the walker Mirelle keeps the shop \"Meadow herbs\" (16174)"));
+  EXPECT_TRUE(m_kServer.Logged(" 0: the walker Mirelle keeps the shop \"Meadow herbs\" (16174 in 1000 ms)"));
 
   Send("37 3F " + m_kMirelle);
   ExpectShop(Next(16186), "3A 3F " + Shop(5));
