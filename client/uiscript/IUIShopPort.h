@@ -3,7 +3,12 @@
 // vendor, the shops' calculator and the cash shop.
 #include <cstdint>
 
+struct SItemPos;
 struct UICalculatorRequest;
+class QdBase_Item;
+namespace XUI {
+class CXUI_Wnd;
+}
 
 class IUIShopPort {
  public:
@@ -15,6 +20,10 @@ class IUIShopPort {
   virtual void ReqLetterCommand4(int32_t letter) = 0;
   virtual void ReqDeleteLetter(int32_t letter) = 0;
   virtual void RevertMarketGrade() = 0;
+  // Whether the market would take the bag item, asked without messages.
+  virtual bool IsMarketSellable(const QdBase_Item& item) = 0;
+  // The bag item at the position goes onto the registration window's slot.
+  virtual void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) = 0;
   virtual void RequestVendorExit() = 0;
   // The cash shop's basket takes a goods, or lets go of the one in a slot.
   virtual void AddBasketGoods(int32_t goods) = 0;

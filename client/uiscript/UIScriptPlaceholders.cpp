@@ -16,7 +16,7 @@ const char* const kPlaceholderMethods[] = {
     "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
     "InitWorldMapPopUp",
     // Trade, mail, market and shops.
-    "RefreshMessageLog", "GetCheckState", "Disable", "IsDisable",
+    "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
     "SetWndSize", "TermWorldMapPopUp",

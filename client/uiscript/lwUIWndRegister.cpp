@@ -37,6 +37,10 @@ namespace {
 
 lwUIWnd WindowOfHandle(XUI::CXUI_Wnd* window) { return lwUIWnd(window, true); }
 
+// The post window's scripts ask for it; the message log keeps itself
+// current, so nothing is left to do.
+void RefreshMessageLog(lwUIWnd&) {}
+
 void AddBuiltMethods(lua_State* L) {
   using lua_tinker::AddMethod;
   AddMethod<lwUIWnd>(L, "ExploreTypingHistory", &lwUIWnd::ExploreTypingHistory);
@@ -274,6 +278,7 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "SetSelect", &lwUIWnd::SetSelect);
   AddMethod<lwUIWnd>(L, "SetDisplayStartItem", &lwUIWnd::SetDisplayStartItem);
   AddMethod<lwUIWnd>(L, "SetClickLock", &lwUIWnd::SetClickLock);
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "RefreshMessageLog", &lua_tinker::FreeMethod<&RefreshMessageLog>::Call);
   AddMethod<lwUIWnd>(L, "CheckState", &lwUIWnd::CheckState);
   AddMethod<lwUIWnd>(L, "LockClick", &lwUIWnd::LockClick);
   AddMethod<lwUIWnd>(L, "SetTickInterval", &lwUIWnd::SetTickInterval);

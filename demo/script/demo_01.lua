@@ -66,6 +66,17 @@ function Demo01_Mail(world, pressed)
   return true
 end
 
+-- W asks to enter the open market and leaves it again.
+function Demo01_Market(world, pressed)
+  if not pressed then return true end
+  if IsVisible("FRM_AUCTION_MAIN") then
+    Demo_LeaveMarket()
+  else
+    Demo_EnterMarket(world)
+  end
+  return true
+end
+
 -- K opens the book at its rank page and closes it again.
 function Demo01_Book(world, pressed)
   if not pressed then return true end

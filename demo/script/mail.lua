@@ -38,11 +38,12 @@ function Demo_TakeLetterMoney(letter)
   ODS("[Demo] the letter's money is asked for\n", false, 0)
 end
 
--- Gold, silver and copper of the player's money; a change is told.
+-- Gold, silver and copper of the player's money in the window's three
+-- coin texts; a change is told, each window's on its own.
 local Demo_MoneyParts = {"FRM_MY_GOLD", "FRM_MY_SILVER", "FRM_MY_COPPER"}
-Demo_MailMoneyShown = nil
+Demo_MoneyShown = {}
 
-function Demo_ShowMailMoney(window)
+function Demo_TellMoney(window, what)
   local parts = {}
   for part, name in ipairs(Demo_MoneyParts) do
     local coin = window:GetControl(name)
@@ -50,8 +51,12 @@ function Demo_ShowMailMoney(window)
     parts[part] = coin:GetStaticText():GetStr()
   end
   local shown = parts[1] .. " gold " .. parts[2] .. " silver " .. parts[3] .. " copper"
-  if shown ~= Demo_MailMoneyShown then
-    Demo_MailMoneyShown = shown
-    ODS("[Demo] the post window shows " .. shown .. "\n", false, 0)
+  if shown ~= Demo_MoneyShown[what] then
+    Demo_MoneyShown[what] = shown
+    ODS("[Demo] " .. what .. " shows " .. shown .. "\n", false, 0)
   end
+end
+
+function Demo_ShowMailMoney(window)
+  Demo_TellMoney(window, "the post window")
 end

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/ServerXml.h"
@@ -48,6 +49,31 @@ bool ReadStep(const ServerXmlElement& element, const std::string& name, WalkerSt
   return true;
 }
 
+// The client's shop titles: 15 characters.
+constexpr size_t kMostTitleUnits = 15;
+constexpr int64_t kMostArticleCount = 999;
+constexpr int64_t kMostPrice = 1000000;
+
+bool ReadShop(const ServerXmlElement& element, WalkerShop& shop, std::string& error) {
+  std::string title;
+  int64_t item = 0, count = 0, price = 0;
+  if (!element.OnlyAttributes({"TITLE", "ITEM", "COUNT", "PRICE"}, error) || !element.Text("TITLE", title, error) ||
+      !element.Number("ITEM", 1, INT32_MAX, item, error) || !element.Number("COUNT", 1, kMostArticleCount, count, error) ||
+      !element.Number("PRICE", 1, kMostPrice, price, error)) {
+    return false;
+  }
+  shop.title = UTF8ToUNI(title);
+  const auto astral = std::count_if(shop.title.begin(), shop.title.end(), [](wchar_t c) { return c > 0xFFFF; });
+  if (shop.title.size() + static_cast<size_t>(astral) > kMostTitleUnits) {
+    error = element.Fault("TITLE is longer than " + std::to_string(kMostTitleUnits) + " characters");
+    return false;
+  }
+  shop.itemNo = static_cast<int32_t>(item);
+  shop.count = static_cast<uint16_t>(count);
+  shop.price = price;
+  return true;
+}
+
 }  // namespace
 
 bool LoadDemoWalker(const std::string& path, DemoWalker& walker, std::string& error) {
@@ -67,6 +93,14 @@ bool LoadDemoWalker(const std::string& path, DemoWalker& walker, std::string& er
   for (const TiXmlElement* node = root->FirstChildElement(); node != nullptr; node = node->NextSiblingElement()) {
     const ServerXmlElement stepElement(path, *node);
     const std::string name = node->Value();
+    if (name == "SHOP") {
+      if (read.shop) {
+        error = stepElement.Fault("a second SHOP in WALKER");
+        return false;
+      }
+      if (!ReadShop(stepElement, read.shop.emplace(), error)) return false;
+      continue;
+    }
     if (name != "WALK" && name != "STOP" && name != "SAY") {
       error = stepElement.Fault("unknown element " + name + " in WALKER");
       return false;

@@ -80,6 +80,12 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kMap.levels, m_kClock);
     m_kWalker->Register(m_kWorld);
   }
+  m_kPurse.Register(m_kWorld);
+  // After the walker, whose first tick adds her beside the player.
+  if (m_kMap.walker && m_kMap.walker->shop && m_kMap.walkerCharacter) {
+    m_kVendor.emplace(*m_kMap.walker->shop, *m_kMap.walkerCharacter, m_kBags, m_kPurse);
+    m_kVendor->Register(m_kWorld);
+  }
   m_kMoves.Register(m_kWorld);
   m_kItemMoves.Register(m_kWorld);
   m_kChat.Register(m_kWorld);

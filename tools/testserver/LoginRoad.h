@@ -56,6 +56,7 @@
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WalkingPlayer.h"
+#include "tools/testserver/WalkerVendor.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -187,6 +188,8 @@ class LoginRoad {
   ItemWork m_kItemWork;
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
+  PlayerPurse m_kPurse;
+  std::optional<WalkerVendor> m_kVendor;  // with a walker keeping a shop
   PlayerMoves m_kMoves;
   ChatRoom m_kChat;
   Quests m_kQuests;
@@ -196,7 +199,7 @@ class LoginRoad {
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoParty m_kParty{m_kAccounts};
-  Mailbox m_kMailbox;
+  Mailbox m_kMailbox{m_kPurse};
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   Housing m_kHousing{m_kMap.levels};

@@ -40,7 +40,7 @@ std::string Copper(int64_t money) { return std::to_string(money) + " copper"; }
 
 }  // namespace
 
-Mailbox::Mailbox() : m_kPostBox(std::string(kPostBoxGuid)) {}
+Mailbox::Mailbox(PlayerPurse& purse) : m_kPurse(purse), m_kPostBox(std::string(kPostBoxGuid)) {}
 
 void Mailbox::Register(WorldPacketTable& table) {
   table.Add(kMailListRequest, [this](WorldStep& step, Kt::Stream& body) { return OnList(step, body); });
@@ -159,7 +159,7 @@ WorldAnswer Mailbox::OnAction(WorldStep& step, Kt::Stream& body) {
     step.Log(what + ": letter " + std::to_string(letter.key) + " read");
     SendState(step, letter);
   } else if (action == kActionTake && letter.money > 0 && (letter.flags & kFlagAnnexTaken) == 0) {
-    Take(step, box, letter);
+    Take(step, letter);
   } else if (action == kActionDelete && (letter.money == 0 || (letter.flags & kFlagAnnexTaken) != 0)) {
     letter.flags |= kFlagRemoved;
     step.Log(what + ": letter " + std::to_string(letter.key) + " deleted");
@@ -171,18 +171,16 @@ WorldAnswer Mailbox::OnAction(WorldStep& step, Kt::Stream& body) {
   return WorldAnswer::Taken;
 }
 
-void Mailbox::Take(WorldStep& step, Box& box, Letter& letter) {
-  box.money += letter.money;
-  step.Log("mail action 8 on " + MB(letter.guid.str()) + ": " + Copper(letter.money) + " taken from letter " +
-           std::to_string(letter.key) + ", money " + Copper(box.money));
+void Mailbox::Take(WorldStep& step, Letter& letter) {
   letter.flags |= kFlagAnnexTaken | kFlagRead;
   SendState(step, letter);
-  Kt::Stream money(kAbilityChanges64);
-  money.Push(step.character.guid);
-  money.Push(uint8_t{1});
-  money.Push(kMoneyAbil);
-  money.Push(box.money);
-  step.Send(std::move(money));
+  const std::string what = "mail action 8 on " + MB(letter.guid.str()) + ": ";
+  if (!m_kPurse.Change(step, letter.money)) {
+    step.Log(what + "the money would pass the most a purse holds: not paid");
+    return;
+  }
+  step.Log(what + Copper(letter.money) + " taken from letter " + std::to_string(letter.key) + ", money " +
+           Copper(m_kPurse.Of(step.key.SessionGuid)));
 }
 
 void Mailbox::SendState(WorldStep& step, const Letter& letter) {

@@ -17,6 +17,7 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TimeStamp.h"
+#include "tools/testserver/PlayerPurse.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -32,7 +33,6 @@ class Mailbox {
   static constexpr uint8_t kActionDelete = 2;
   static constexpr uint8_t kActionTake = 8;
   static constexpr int64_t kWelcomeMoney = 100;
-  static constexpr uint16_t kMoneyAbil = 513;
   static constexpr uint8_t kSent = 0;
   // Codes of the refused sends: no such receiver, an attachment the demo
   // cannot carry, the receiver's mailbox full.
@@ -43,7 +43,7 @@ class Mailbox {
   // The state answer's result for a letter not in the mailbox.
   static constexpr uint8_t kNoLetter = 1;
 
-  Mailbox();
+  explicit Mailbox(PlayerPurse& purse);
   void Register(WorldPacketTable& table);
 
  private:
@@ -60,7 +60,6 @@ class Mailbox {
   struct Box {
     std::vector<Letter> letters;  // oldest first
     int64_t nextKey = 1;
-    int64_t money = 0;  // the demo character enters with none
   };
 
   WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
@@ -69,10 +68,11 @@ class Mailbox {
   Box& BoxOf(const WorldStep& step);
   Letter& Add(Box& box, const std::wstring& sender, const std::wstring& title, const std::wstring& contents,
               int64_t money);
-  void Take(WorldStep& step, Box& box, Letter& letter);
+  void Take(WorldStep& step, Letter& letter);
   static void SendState(WorldStep& step, const Letter& letter);
   static void PushLetter(Kt::Stream& packet, const Letter& letter);
 
+  PlayerPurse& m_kPurse;
   const Kt::GUID m_kPostBox;
   std::map<Kt::GUID, Box> m_kBoxes;  // by session GUID
 };

@@ -11,11 +11,14 @@ namespace testserver {
 namespace {
 
 constexpr uint8_t kDone = 0;
+constexpr uint8_t kNoShop = 12;
 
 }  // namespace
 
 void MarketHall::Register(WorldPacketTable& table) {
   table.Add(kMarketEnter, &MarketHall::OnEnter);
+  table.Add(kMarketMyShopRequest, &MarketHall::OnMyShop);
+  table.Add(kMarketLeave, &MarketHall::OnLeave);
   table.Add(kMarketShopListRequest, &MarketHall::OnShopList);
   table.Add(kMarketSearch, &MarketHall::OnSearch);
 }
@@ -24,6 +27,21 @@ WorldAnswer MarketHall::OnEnter(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("market entered");
   step.Send(Kt::Stream(kMarketEntered));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer MarketHall::OnMyShop(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("market own shop: none");
+  Kt::Stream answer(kMarketMyShop);
+  answer.Push(kNoShop);
+  step.Send(std::move(answer));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer MarketHall::OnLeave(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("market left");
   return WorldAnswer::Taken;
 }
 

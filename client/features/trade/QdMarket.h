@@ -16,6 +16,9 @@ namespace Kt {
 class Stream;
 }
 class QdInventory;
+namespace XUI {
+class CXUI_Wnd;
+}
 
 class QdMarket {
  public:
@@ -49,6 +52,10 @@ class QdMarket {
   // none and gives an empty place.
   static bool FindGradeItem(const QdInventory& kInventory, int32_t iGrade, SItemPos& kPos);
   static bool HasFreeInvenSlot(int32_t iItemNo);
+  // A sellable bag item at the position fills the registration window's
+  // item slot: the slot's record, the item's GUID on its form, the name and
+  // the price edit's focus.
+  void SetRegItemFromCursor(XUI::CXUI_Wnd* pkIcon, const SItemPos& kPos);
 
   static uint64_t GetClassMask(int32_t iClass);
   static int32_t GetMaxRegCount(int32_t iGrade);

@@ -1,6 +1,9 @@
 #include "client/features/trade/UIShopPort.h"
 
 #include "client/features/trade/Calculator.h"
+#include "client/features/trade/IsMarketSellable.h"
+#include "client/features/trade/ItemDefOf.h"
+#include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdVendor.h"
@@ -8,6 +11,7 @@
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "rules/items/QdBase_Item.h"
 
 void UIShopPort::Install() {
   static UIShopPort s_kPort;
@@ -25,6 +29,14 @@ void UIShopPort::ReqLetterCommand4(int32_t letter) { QdMailMgr::Instance().Retur
 void UIShopPort::ReqDeleteLetter(int32_t letter) { QdMailMgr::Instance().DeleteMail(letter); }
 
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
+
+bool UIShopPort::IsMarketSellable(const QdBase_Item& item) {
+  return ::IsMarketSellable(LocalPlayerUnit(), item, ItemDefOf(item.ItemNo()), false);
+}
+
+void UIShopPort::SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) {
+  QdMarket::Instance().SetRegItemFromCursor(icon, position);
+}
 
 void UIShopPort::RequestVendorExit() { QdVendor::Instance().Close(); }
 

@@ -15,6 +15,8 @@ class UIShopPort : public IUIShopPort {
   void ReqLetterCommand4(int32_t letter) override;
   void ReqDeleteLetter(int32_t letter) override;
   void RevertMarketGrade() override;
+  bool IsMarketSellable(const QdBase_Item& item) override;
+  void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) override;
   void RequestVendorExit() override;
   void AddBasketGoods(int32_t goods) override;
   void RemoveBasketGoods(int32_t slot, int32_t goods) override;

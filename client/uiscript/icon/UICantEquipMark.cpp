@@ -1,6 +1,7 @@
 #include "client/uiscript/icon/UICantEquipMark.h"
 
 #include "client/uiscript/IUIEnhancementPort.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -49,6 +50,10 @@ bool SoulTransferDims(const CItemDef& definition, const QdBase_Item& item) {
 bool CannotUse(const QdBase_Item& item) {
   const CItemDef* definition = UIIconLayers::ItemDefinition(item.ItemNo());
   if (definition == nullptr) return false;
+  if (IsWindowActive(L"SFRM_ARTICLE_REG_WIN")) {
+    IUIShopPort* shops = FeaturePorts().shops;
+    return shops != nullptr && !shops->IsMarketSellable(item);
+  }
   if (IsWindowActive(L"SFRM_SHINESTONE_LOTTERY"))
     return item.ItemNo() < kFirstLotteryStone || item.ItemNo() > kLastLotteryStone;
   if (IsWindowActive(L"SFRM_SOULABIL_TRANSFER")) return SoulTransferDims(*definition, item);

@@ -104,6 +104,7 @@ constexpr int32_t kPetItemsKind = 15;
 constexpr int32_t kPetSlotGroupBase = 190;
 constexpr int32_t kShopListGroup = 220;
 constexpr int32_t kStockShopListGroup = 221;
+constexpr int32_t kMarketRegGroup = 224;
 constexpr int32_t kChatEditGroup = 255;
 constexpr int32_t kWornToShopText = 9016;
 constexpr int32_t kSplitCalculatorMode = 4;
@@ -475,12 +476,26 @@ bool GiveToBindingWindow(const SItemPos& source, bool unbind) {
   return true;
 }
 
+void GiveToMarketReg(XUI::CXUI_Wnd* slot, const SItemPos& source) {
+  if (IUIShopPort* shops = FeaturePorts().shops) shops->SetMarketRegItem(slot, source);
+}
+
+// The open registration window's item slot, on the window or on its item
+// form.
+XUI::CXUI_Wnd* MarketRegSlot() {
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ARTICLE_REG_WIN");
+  if (window == nullptr) return nullptr;
+  if (XUI::CXUI_Wnd* slot = window->GetControl(L"ICON_ITEM")) return slot;
+  XUI::CXUI_Wnd* form = window->GetControl(L"FRM_REG_TYPE0");
+  return form != nullptr ? form->GetControl(L"ICON_ITEM") : nullptr;
+}
+
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
 // slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify,
-// repair, socket, binding, craft option, lucky changer, conversion and soul
-// transfer windows take the item, the guild, the trade, the post and the other
+// repair, socket, binding, market registration, craft option, lucky
+// changer, conversion and soul transfer windows take the item, the guild, the trade, the post and the other
 // processing windows wait for their managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
@@ -521,6 +536,10 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   }
   if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
+  if (XUI::CXUI_Wnd* slot = MarketRegSlot()) {
+    GiveToMarketReg(slot, source);
+    return true;
+  }
   if (XUI::CXUI_Wnd* lucky = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_LUCKY_CHANGER")) {
     if (XUI::CXUI_Wnd* icon = lucky->GetControl(L"ICN_ICON")) GiveToLuckyChanger(source, *icon);
     return true;
@@ -586,6 +605,10 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     return true;
   }
   if (target.group == kChatEditGroup) return LinkIntoChat(cursor);
+  if (target.group == kMarketRegGroup) {
+    GiveToMarketReg(&icon, PositionOf(cursor.group, cursor.key));
+    return true;
+  }
   if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
   if (target.group == UISkillSetIcons::kSetSlotGroup) {
     UISkillSetIcons::DropOnSlot(icon, cursor);

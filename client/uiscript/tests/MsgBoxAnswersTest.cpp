@@ -176,6 +176,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ReqLetterCommand4(int32_t letter) override { Call("LetterCommand4", letter); }
   void ReqDeleteLetter(int32_t letter) override { Call("DeleteLetter", letter); }
   void RevertMarketGrade() override { Call("RevertMarketGrade"); }
+  bool IsMarketSellable(const QdBase_Item&) override { return true; }
+  void SetMarketRegItem(XUI::CXUI_Wnd*, const SItemPos&) override {}
   void RequestVendorExit() override { Call("VendorExit"); }
   void AddBasketGoods(int32_t goods) override { Call("BasketAdd", goods); }
   void RemoveBasketGoods(int32_t slot, int32_t goods) override { Call("BasketRemove", slot, goods); }

@@ -149,4 +149,13 @@ TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   EXPECT_NE(log.find("TermWorldMapPopUp is not built yet"), std::string::npos);
 }
 
+// The post window's log refresh is the layer's own: it answers nothing and
+// says nothing.
+TEST_F(UIScriptTest, TheMessageLogRefreshAnswersNothingSilently) {
+  LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
+  Give("w", Open(L"FRM_A"));
+  EXPECT_TRUE(Is("select('#', w:RefreshMessageLog()) == 0"));
+  EXPECT_EQ(TakeLog().find("RefreshMessageLog"), std::string::npos);
+}
+
 }  // namespace

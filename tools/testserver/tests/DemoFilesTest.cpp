@@ -312,6 +312,12 @@ TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   EXPECT_EQ(map.walker->steps[1].text, L"Good hunting on the meadow!");
   EXPECT_EQ(map.walker->steps[2].kind, testserver::WalkerStepKind::Stop);
   EXPECT_EQ(map.walker->steps[3].facing, 1);
+  // Her shop: five herbs at 20 copper, under a title the client's input box could give.
+  ASSERT_TRUE(map.walker->shop);
+  EXPECT_EQ(map.walker->shop->title, L"Meadow herbs");
+  EXPECT_EQ(map.walker->shop->itemNo, 30801);
+  EXPECT_EQ(map.walker->shop->count, 5);
+  EXPECT_EQ(map.walker->shop->price, 20);
   // An account without characters has nobody to walk.
   vtest::WriteFile(folder / "walker.xml", "<WALKER ACCOUNT=\"nobody\" X=\"0\" Y=\"0\" Z=\"0\"><STOP MS=\"100\"/></WALKER>\n");
   ASSERT_TRUE(testserver::LoadDemoMap(folder.Path(), accounts, map, error)) << error;
@@ -473,6 +479,19 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a stop that faces", ServerFile::Walker,
        "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP FACING=\"1\" MS=\"100\"/>\n</WALKER>\n",
        ":2: unknown attribute FACING of STOP"},
+      {"a shop title of sixteen", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"100\"/>\n"
+       "<SHOP TITLE=\"Sixteen letters!\" ITEM=\"1\" COUNT=\"1\" PRICE=\"1\"/>\n</WALKER>\n",
+       ":3: TITLE is longer than 15 characters"},
+      {"a shop of 1000 pieces", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"100\"/>\n"
+       "<SHOP TITLE=\"Herbs\" ITEM=\"1\" COUNT=\"1000\" PRICE=\"1\"/>\n</WALKER>\n",
+       ":3: COUNT \"1000\" is not a number from 1 to 999"},
+      {"a second shop", ServerFile::Walker,
+       "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<STOP MS=\"100\"/>\n"
+       "<SHOP TITLE=\"A\" ITEM=\"1\" COUNT=\"1\" PRICE=\"1\"/>\n<SHOP TITLE=\"B\" ITEM=\"1\" COUNT=\"1\" PRICE=\"1\"/>\n"
+       "</WALKER>\n",
+       ":4: a second SHOP in WALKER"},
       {"a loop of lines only", ServerFile::Walker,
        "<WALKER ACCOUNT=\"a\" X=\"0\" Y=\"0\" Z=\"0\">\n<SAY TEXT=\"hi\"/>\n</WALKER>\n",
        ":1: the walker has no WALK or STOP"},

@@ -146,6 +146,9 @@ TEST_F(MailboxTest, TheHundredthLetterFillsTheMailboxAndTheNextIsRefused) {
 TEST_F(MailboxTest, TheMarketHasNoShop) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("1E 3F")));
   EXPECT_EQ(Next(16159), vtest::HexBytes("1F 3F"));
+  // The own shop: none (12).
+  ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("06 3F")));
+  EXPECT_EQ(Next(16137), vtest::HexBytes("09 3F 0C"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("25 3F")));
   EXPECT_EQ(Next(16167), vtest::HexBytes("27 3F 00 00 00 00 00"));
   // Empty text, by item name, sub type -1, type 0, no levels, rank 0,
@@ -156,6 +159,14 @@ TEST_F(MailboxTest, TheMarketHasNoShop) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, search));
   EXPECT_EQ(Next(16113), vtest::HexBytes("F1 3E 00 00 00 00 00 00 00 00 00"));
   EXPECT_TRUE(m_kServer.Logged(" 16110: market search \"\" type 0 from 0: no shop"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("20 3F")));
+  EXPECT_TRUE(m_kServer.Logged(" 16160: market left"));
+}
+
+// The market's requests without a body take none.
+TEST_F(MailboxTest, AMarketRequestWithABodyClosesTheSession) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("06 3F 00")));
+  EXPECT_TRUE(m_kServer.Logged(" 16134: closed: malformed body"));
 }
 
 // A body that ends early or runs on closes the session.

@@ -33,6 +33,17 @@ const char* const kDemoAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </ACCOUNTS>
 )";
 
+const char* const kWalkerAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ACCOUNTS>
+  <ACCOUNT ID="ab" PASSWORD="x">
+    <CHARACTER NAME="Aldric" CLASS="1" GENDER="1" ELEMENT="2" LEVEL="3" SLOT="2"/>
+  </ACCOUNT>
+  <ACCOUNT ID="Other" PASSWORD="other">
+    <CHARACTER NAME="Mirelle" CLASS="2" GENDER="2" ELEMENT="3" LEVEL="1" SLOT="1"/>
+  </ACCOUNT>
+</ACCOUNTS>
+)";
+
 const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <REALMS>
   <REALM NO="1" NAME="R1" STATE="1">

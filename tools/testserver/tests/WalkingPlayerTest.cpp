@@ -16,17 +16,6 @@
 namespace roadtest {
 namespace {
 
-const char* const kWalkerAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<ACCOUNTS>
-  <ACCOUNT ID="ab" PASSWORD="x">
-    <CHARACTER NAME="Aldric" CLASS="1" GENDER="1" ELEMENT="2" LEVEL="3" SLOT="2"/>
-  </ACCOUNT>
-  <ACCOUNT ID="Other" PASSWORD="other">
-    <CHARACTER NAME="Mirelle" CLASS="2" GENDER="2" ELEMENT="3" LEVEL="1" SLOT="1"/>
-  </ACCOUNT>
-</ACCOUNTS>
-)";
-
 // Mirelle stands on (150, 300, 26), walks right for a second, stops for
 // half a second, walks left for a second.
 const char* const kWalkerXml = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -19,6 +19,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
+#include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -103,7 +104,7 @@ class IconDrawingTest : public UIScriptTest {
     LoadLayout(R"(<XUI><FORM ID="FRM_BAG" X="0" Y="0" W="128" H="96">
         <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"><FORM ID="FRM_CANT_EQUIP" W="40" H="40"/></ICON>
         <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/>
-        <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/></XUI>)");
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/><FORM ID="SFRM_ARTICLE_REG_WIN" W="40" H="40"/></XUI>)");
     bag_ = Open(L"FRM_BAG");
     ASSERT_NE(bag_, nullptr);
     slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
@@ -302,6 +303,29 @@ TEST_F(IconDrawingTest, TheSoulTransferWindowMarksWhatItCannotTake) {
     Hold(2, 0, c.itemNo, 1);
     RunScript("slot:DrawIcon()");
     EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.itemNo << " " << c.dims;
+  }
+}
+
+// While the market's registration window is open the market's answer is the
+// mark, over the soul transfer window's and the player's own limits.
+TEST_F(IconDrawingTest, TheMarketRegistrationMarksWhatItCannotSell) {
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  SoulDimmingPort soul;
+  soul.dims = 600;
+  FeaturePorts().enhancement = &soul;
+  ASSERT_NE(Open(L"SFRM_SOULABIL_TRANSFER"), nullptr);
+  ASSERT_NE(Open(L"SFRM_ARTICLE_REG_WIN"), nullptr);
+  UIScriptLayer().invViewGroup = 2;
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  for (const bool sellable : {true, false}) {
+    shops.sellable = sellable;
+    for (const int32_t itemNo : {500, 600}) {
+      Hold(2, 0, itemNo, 1);
+      RunScript("slot:DrawIcon()");
+      EXPECT_EQ(cantEquip->VIsVisible(), !sellable) << itemNo;
+    }
   }
 }
 

@@ -82,6 +82,8 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
         <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/>
         <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
+        <FORM ID="SFRM_ARTICLE_REG_WIN" W="10" H="10"><FORM ID="FRM_REG_TYPE0" W="10" H="10">
+        <ICON ID="ICON_ITEM" W="4" H="4"/></FORM></FORM>
         <FORM ID="SFRM_ITEM_RARITY_BUILDUP" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_AMPLIFY" W="10" H="10"/>
         <FORM ID="SFRM_ENCHANT_SHIFT" W="10" H="10"><ICON ID="ICN_SOURCE" W="4" H="4"/><ICON ID="ICN_TARGET" W="4" H="4"/>
         </FORM>
@@ -412,6 +414,27 @@ TEST_F(IconDropTest, BagItemsReachTheConversionWindow) {
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
   EXPECT_EQ(convert.drops, (std::vector<std::string>{"2/5", "2/5 placed"}));
   XUI::CXUI_Manager::Instance().Close(L"FRM_ITEM_CONVERT");
+}
+
+// A bag item dropped on the market's registration slot (224) goes to the
+// market with that slot; placed by itself while the registration window is
+// open, it goes to the slot of the window's item form.
+TEST_F(IconDropTest, BagItemsReachTheMarketRegistration) {
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(224, 0)));
+  XUI::CXUI_Wnd* window = Open(L"SFRM_ARTICLE_REG_WIN");
+  ASSERT_NE(window, nullptr);
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  ASSERT_EQ(shops.registrations.size(), 2u);
+  EXPECT_EQ(shops.registrations[0].icon, slot_);
+  EXPECT_EQ(shops.registrations[0].position, SItemPos(2, 5));
+  EXPECT_EQ(shops.registrations[1].icon, window->GetControl(L"FRM_REG_TYPE0")->GetControl(L"ICON_ITEM"));
+  EXPECT_EQ(shops.registrations[1].position, SItemPos(1, 4));
+  EXPECT_TRUE(script_.sent.empty());
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_ARTICLE_REG_WIN");
 }
 
 // The cooking window's recipe slot (122) takes a bag item.

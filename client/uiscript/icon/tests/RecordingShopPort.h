@@ -1,9 +1,11 @@
 #pragma once
-// The shops' port keeping the calculator requests it was asked to open.
+// The shops' port keeping the calculator requests it was asked to open and
+// the market registrations it was handed.
 #include <vector>
 
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/UICalculatorRequest.h"
+#include "rules/items/SItemPos.h"
 
 namespace icontest {
 
@@ -15,12 +17,23 @@ class RecordingShopPort : public IUIShopPort {
   void ReqLetterCommand4(int32_t) override {}
   void ReqDeleteLetter(int32_t) override {}
   void RevertMarketGrade() override {}
+  bool IsMarketSellable(const QdBase_Item&) override { return sellable; }
+  void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) override {
+    registrations.push_back({icon, position});
+  }
   void RequestVendorExit() override {}
   void AddBasketGoods(int32_t) override {}
   void RemoveBasketGoods(int32_t, int32_t) override {}
   void OpenCalculator(const UICalculatorRequest& request) override { calculators.push_back(request); }
 
+  struct Registration {
+    XUI::CXUI_Wnd* icon;
+    SItemPos position;
+  };
+
   std::vector<UICalculatorRequest> calculators;
+  bool sellable = true;
+  std::vector<Registration> registrations;
 };
 
 }  // namespace icontest
