@@ -119,7 +119,7 @@ WorldAnswer WalkerVendor::OnBuy(WorldStep& step, Kt::Stream& body) {
     QdBase_Item item;
     item.SetItemNo(m_kShop.itemNo);
     item.SetCount(count);
-    const SItemPos slot = m_kBags.Put(step.key.SessionGuid, item);
+    const SItemPos slot = m_kBags.Put(step.key.SessionGuid, item).value();  // the refusal saw a free slot
     const QdItemChangeEvent event(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                                   QdItemWrapper(item, slot));
     step.Send(MakeItemChange(step.character.guid, {event}));
@@ -150,6 +150,9 @@ std::string WalkerVendor::Refusal(const WorldStep& step, const Kt::GUID& article
   const int64_t money = m_kPurse.Of(step.key.SessionGuid);
   result = kTooLittleMoney;
   if (money < total) return Copper(total) + " asked, " + Copper(money) + " held";
+  // The bought pieces go into a free slot; a full bag takes nothing.
+  result = kNoSuchArticle;
+  if (m_kBags.FreeSlots(step.key.SessionGuid) == 0) return "the bag of other items is full";
   result = kBought;
   return "";
 }
