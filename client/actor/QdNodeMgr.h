@@ -3,7 +3,8 @@
 // personal-shop and mark balloons): it owns the live balloons in creation
 // order, makes and frees them through its counting pool, draws them all
 // after the scene with the world's camera and offers them the mouse.
-// Actors keep only a pointer to their own balloon of the kind.
+// Actors find their own balloon of the kind through the manager, so a
+// release of every balloon (map change, shut-down) leaves none dangling.
 #include <algorithm>
 #include <list>
 #include <string>
@@ -12,6 +13,7 @@
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/ClientServices.h"
 
+class IActor;
 class NiCamera;
 
 template <class T, class Renderer, class Input>
@@ -66,6 +68,13 @@ class QdNodeMgr {
     }
     m_kNodes.erase(kFound);
     m_kPool.Delete(pkNode);
+  }
+
+  // The node bound to the actor; null when it has none.
+  T* FindNodeOf(const IActor* pkActor) const {
+    for (T* pkNode : m_kNodes)
+      if (pkNode->GetActor() == pkActor) return pkNode;
+    return nullptr;
   }
 
   const std::list<T*>& Nodes() const { return m_kNodes; }

@@ -27,6 +27,20 @@ constexpr float kElementCellSize = 32.0f;
 
 }  // namespace
 
+template <class Mgr>
+auto* QdActorNameStack::OwnBalloon(Mgr& kMgr, bool bMake) {
+  auto* pkBalloon = kMgr.FindNodeOf(&m_kOwner);
+  if (pkBalloon != nullptr || !bMake) return pkBalloon;
+  pkBalloon = kMgr.CreateNode();
+  if (pkBalloon != nullptr) pkBalloon->SetActor(&m_kOwner);
+  return pkBalloon;
+}
+
+template <class Mgr>
+void QdActorNameStack::DestroyOwnBalloon(Mgr& kMgr) {
+  if (auto* pkBalloon = kMgr.FindNodeOf(&m_kOwner)) kMgr.DestroyNode(pkBalloon);
+}
+
 QdActorNameStack::~QdActorNameStack() {
   Remove(m_spNameText);
   Remove(m_spGuardianMark);
@@ -38,9 +52,17 @@ QdActorNameStack::~QdActorNameStack() {
   Remove(m_spDuelTitle);
   Remove(m_spCountDown);
   Remove(m_spCustomCount);
-  if (m_pkShopBalloon != nullptr) QdVendorBalloonMgr::Instance().DestroyNode(m_pkShopBalloon);
-  if (m_pkPartyBalloon != nullptr) QdPartyBalloonMgr::Instance().DestroyNode(m_pkPartyBalloon);
-  if (m_pkExpeditionBalloon != nullptr) QdExpeditionBalloonMgr::Instance().DestroyNode(m_pkExpeditionBalloon);
+  DestroyOwnBalloon(QdVendorBalloonMgr::Instance());
+  DestroyOwnBalloon(QdPartyBalloonMgr::Instance());
+  DestroyOwnBalloon(QdExpeditionBalloonMgr::Instance());
+}
+
+QdVendorBalloon* QdActorNameStack::ShopBalloon() const { return QdVendorBalloonMgr::Instance().FindNodeOf(&m_kOwner); }
+
+QdPartyBalloon* QdActorNameStack::PartyBalloon() const { return QdPartyBalloonMgr::Instance().FindNodeOf(&m_kOwner); }
+
+QdExpeditionBalloon* QdActorNameStack::ExpeditionBalloon() const {
+  return QdExpeditionBalloonMgr::Instance().FindNodeOf(&m_kOwner);
 }
 
 template <class T>
@@ -234,33 +256,15 @@ bool QdActorNameStack::SetCustomCount(const std::wstring& kText, float fX, float
 }
 
 void QdActorNameStack::SetShopTitle(const std::wstring& kTitle, const Kt::GUID& kOwner) {
-  if (m_pkShopBalloon == nullptr) {
-    if (kTitle.empty()) return;
-    m_pkShopBalloon = QdVendorBalloonMgr::Instance().CreateNode();
-    if (m_pkShopBalloon == nullptr) return;
-    m_pkShopBalloon->SetActor(&m_kOwner);
-  }
-  m_pkShopBalloon->SetNewTitle(kTitle, kOwner);
+  if (QdVendorBalloon* pkBalloon = OwnBalloon(QdVendorBalloonMgr::Instance(), !kTitle.empty()))
+    pkBalloon->SetNewTitle(kTitle, kOwner);
 }
 
 void QdActorNameStack::SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) {
-  if (eGroup == GROUP_PARTY) {
-    SetBalloonTitle(QdPartyBalloonMgr::Instance(), m_pkPartyBalloon, kTitle, kGroup, bShown);
-  } else {
-    SetBalloonTitle(QdExpeditionBalloonMgr::Instance(), m_pkExpeditionBalloon, kTitle, kGroup, bShown);
-  }
-}
-
-template <class Mgr, class T>
-void QdActorNameStack::SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstring& kTitle, const Kt::GUID& kGroup,
-                                       bool bShown) {
-  if (pkBalloon == nullptr) {
-    if (kTitle.empty()) return;
-    pkBalloon = kMgr.CreateNode();
-    if (pkBalloon == nullptr) return;
-    pkBalloon->SetActor(&m_kOwner);
-  }
-  pkBalloon->SetNewTitle(kTitle, kGroup, bShown);
+  QdPartyBalloon* pkBalloon = eGroup == GROUP_PARTY
+                                  ? OwnBalloon(QdPartyBalloonMgr::Instance(), !kTitle.empty())
+                                  : OwnBalloon(QdExpeditionBalloonMgr::Instance(), !kTitle.empty());
+  if (pkBalloon != nullptr) pkBalloon->SetNewTitle(kTitle, kGroup, bShown);
 }
 
 void QdActorNameStack::SetHidden(bool bHidden) {

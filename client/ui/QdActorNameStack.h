@@ -23,7 +23,7 @@ class QdActorNameStack : public IActorNameStack {
   explicit QdActorNameStack(IActor& kOwner) : m_kOwner(kOwner) {}
   QdActorNameStack(const QdActorNameStack&) = delete;
   QdActorNameStack& operator=(const QdActorNameStack&) = delete;
-  // Detaches every object and gives the shop balloon back.
+  // Detaches every object and gives its balloons back.
   ~QdActorNameStack() override;
 
   float SetNameLine(const std::wstring& kShown, float fZ) override;
@@ -59,9 +59,9 @@ class QdActorNameStack : public IActorNameStack {
   QdDuelTitle* DuelTitle() const { return m_spDuelTitle; }
   QdEffectCountDown* CountDown() const { return m_spCountDown; }
   QdTextObject* CustomCount() const { return m_spCustomCount; }
-  QdVendorBalloon* ShopBalloon() const { return m_pkShopBalloon; }
-  QdPartyBalloon* PartyBalloon() const { return m_pkPartyBalloon; }
-  QdExpeditionBalloon* ExpeditionBalloon() const { return m_pkExpeditionBalloon; }
+  QdVendorBalloon* ShopBalloon() const;
+  QdPartyBalloon* PartyBalloon() const;
+  QdExpeditionBalloon* ExpeditionBalloon() const;
 
  private:
   // Makes the object under the name node when missing; false when there
@@ -73,9 +73,12 @@ class QdActorNameStack : public IActorNameStack {
   template <class T>
   static void MoveUnder(NiPointer<T>& spObject, NiNode* pkNode);
   static void PlaceAt(NiAVObject* pkObject, float fZ);
-  // Makes the group balloon on its first title, bound to the owner.
-  template <class Mgr, class T>
-  void SetBalloonTitle(Mgr& kMgr, T*& pkBalloon, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown);
+  // The owner's balloon of the manager, made and bound to the owner when
+  // missing and bMake; null otherwise.
+  template <class Mgr>
+  auto* OwnBalloon(Mgr& kMgr, bool bMake);
+  template <class Mgr>
+  void DestroyOwnBalloon(Mgr& kMgr);
 
   IActor& m_kOwner;
   NiPointer<QdTextObject> m_spNameText;
@@ -88,7 +91,4 @@ class QdActorNameStack : public IActorNameStack {
   NiPointer<QdDuelTitle> m_spDuelTitle;
   NiPointer<QdEffectCountDown> m_spCountDown;
   NiPointer<QdTextObject> m_spCustomCount;
-  QdVendorBalloon* m_pkShopBalloon = nullptr;
-  QdPartyBalloon* m_pkPartyBalloon = nullptr;
-  QdExpeditionBalloon* m_pkExpeditionBalloon = nullptr;
 };

@@ -232,6 +232,32 @@ TEST_F(VendorBalloonTest, TheNameStackMakesAGroupBalloonOnItsFirstTitleAndKeepsI
   EXPECT_TRUE(QdExpeditionBalloonMgr::Instance().Nodes().empty());
 }
 
+// A map change releases every balloon while actors live on, and the shut-down
+// releases them before the actors go: a stack then finds none of its own.
+TEST_F(VendorBalloonTest, TheNameStackOutlivesTheReleaseOfItsBalloons) {
+  FakeActor& owner = Actor(NiPoint3(10, 0, -52));
+  {
+    QdActorNameStack stack(owner);
+    stack.SetShopTitle(L"Cheap", owner.guid);
+    stack.SetGroupTitle(IActorNameStack::GROUP_PARTY, L"Wolves 2/4", Kt::GUID::Create(), true);
+    ASSERT_NE(stack.ShopBalloon(), nullptr);
+    ASSERT_NE(stack.PartyBalloon(), nullptr);
+    QdVendorBalloonMgr::Instance().Clear();
+    QdPartyBalloonMgr::Instance().Clear();
+    EXPECT_EQ(stack.ShopBalloon(), nullptr);
+    EXPECT_EQ(stack.PartyBalloon(), nullptr);
+
+    stack.SetShopTitle(L"Cheaper", owner.guid);
+    ASSERT_NE(stack.ShopBalloon(), nullptr) << "the next update makes it anew";
+    EXPECT_EQ(stack.ShopBalloon()->GetActor(), &owner);
+    EXPECT_EQ(stack.ShopBalloon()->GetTitle(), L"Cheaper");
+    EXPECT_EQ(QdVendorBalloonMgr::Instance().Nodes().size(), 1u);
+    QdVendorBalloonMgr::Instance().Clear();
+  }
+  EXPECT_TRUE(QdVendorBalloonMgr::Instance().Nodes().empty());
+  EXPECT_TRUE(QdPartyBalloonMgr::Instance().Nodes().empty());
+}
+
 TEST_F(VendorBalloonTest, TheNameStackCarriesTheGuildLineAndTheAchievementTitle) {
   ASSERT_NE(XUI::CXUI_FontManager::Instance().CreateFont(L"Font_GuildName", uitest::kDejaVuSansFont, 12), nullptr);
   ASSERT_NE(XUI::CXUI_FontManager::Instance().CreateFont(L"Font_TitleName", uitest::kDejaVuSansFont, 12), nullptr);
