@@ -1,4 +1,4 @@
--- The special unlock of the demo (xml/UI/SpecialUnlock.xml): ] opens the
+-- The special unlock of the demo (xml/UI/ItemUnlock.xml): ] opens the
 -- working slots of the unlock charm and the sealed blade (workslots.lua);
 -- the window, its holder, its animation and its request are the client's
 -- own; the demo's log is told what the window says.

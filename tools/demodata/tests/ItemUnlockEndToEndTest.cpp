@@ -26,7 +26,7 @@ namespace {
 constexpr int kCharmX = 70, kBladeX = 126, kSlotY = 480;
 constexpr int kTryX = 200, kTryY = 258;
 
-TEST(SpecialUnlockEndToEndTest, TheCharmLiftsTheBladesSpecialLock) {
+TEST(ItemUnlockEndToEndTest, TheCharmLiftsTheBladesSpecialLock) {
   DisplayRun run;
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
