@@ -13,6 +13,7 @@
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIIconSkillUse.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
@@ -76,8 +77,9 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (the sale calculator, skills, effect purchase, trade
-// slots, job skills, pets, the soul option changer) wait for their managers and do nothing.
+// The groups left out (the sale calculator, effect purchase, trade slots,
+// job skills, pets, pet skills, the soul option changer) wait for their
+// managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
@@ -94,6 +96,9 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case 101:
       UIQuickInventory::QuickInvDoAction(static_cast<int32_t>(record.key));
+      return 0;
+    case 102:
+      UIIconSkillUse::UseTreeSkillIcon(static_cast<int32_t>(record.key));
       return 0;
     case 182:
       if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);

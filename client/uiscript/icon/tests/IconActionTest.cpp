@@ -724,7 +724,7 @@ TEST_F(IconActionTest, SelectionValueAndMakingIcons) {
 }
 
 // The quick bar uses an item wherever it lies; an empty entry and a running
-// trade are told; skills wait.
+// trade are told; a skill entry is no item.
 TEST_F(IconActionTest, TheQuickBarUsesItsItemWhereverItLies) {
   script_.inventoryItems = {{600, SItemPos(2, 5)}};
   script_.quickBar.SetSlot(0, {2, 600});
