@@ -8,6 +8,7 @@
 
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconAction.h"
+#include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/UIIconSkillUse.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -17,6 +18,7 @@
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace {
@@ -35,8 +37,10 @@ class IconSkillUseTest : public UIScriptTest {
     InstallUIScriptLibrary();
     UIIconAction::Install();
     UIQuickInventory::Install();
+    UIIconPickUp::Install();
     UIScriptTest::SetUp();
-    LoadLayout(R"(<XUI><FORM ID="FRM_SKILLS" W="100" H="50"><ICON ID="ICN_SKILL" W="40" H="40"/></FORM></XUI>)");
+    LoadLayout(R"(<XUI><CURSOR ID="Cursor" W="32" H="32"/><FORM ID="FRM_SKILLS" W="100" H="50"><ICON ID="ICN_SKILL" W="40" H="40"/></FORM></XUI>)");
+    ASSERT_NE(Open(L"Cursor"), nullptr);
     XUI::CXUI_Wnd* window = Open(L"FRM_SKILLS");
     ASSERT_NE(window, nullptr);
     icon_ = dynamic_cast<XUI::CXUI_Icon*>(window->GetControl(L"ICN_SKILL"));
@@ -53,6 +57,7 @@ class IconSkillUseTest : public UIScriptTest {
     script_.actorInAction = &actor_;
   }
   void TearDown() override {
+    XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
     actor_.current = nullptr;
     g_kSkillTree.ClearNodes();
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
@@ -66,11 +71,15 @@ class IconSkillUseTest : public UIScriptTest {
     script_.skillDefs[number] = &def;
     g_kSkillTree.AddLearnedNode(number, &def);
   }
-  void UseIcon(int32_t skillNo) {
+  void Show(int32_t skillNo) {
     XUI::tagIconRecord record;
     record.group = 102;
     record.key = static_cast<uint32_t>(skillNo);
+    record.icon = 77;
     icon_->SetIconInfo(record);
+  }
+  void UseIcon(int32_t skillNo) {
+    Show(skillNo);
     RunScript("icon:IconDoAction()");
   }
   void UseQuickSlot(int32_t skillNo) {
@@ -147,6 +156,31 @@ TEST_F(IconSkillUseTest, APartnerSkillStartsOnWhoeverCanTakeIt) {
   EXPECT_EQ(partner_.calls, Calls{"ReserveTransitAction a_duet 0"});
   script_.actorInAction = nullptr;
   EXPECT_FALSE(UIIconSkillUse::UseSkillFromIcon(kSlash)) << "no player actor";
+}
+
+// Only a learned skill that is not passive is picked up, as its group and
+// number (for the quick-slot bar); the cursor lets go of what it held
+// otherwise.
+TEST_F(IconSkillUseTest, OnlyALearnedActiveSkillIsPickedUp) {
+  struct Case {
+    int32_t skillNo;
+    bool learned;
+    uint32_t carried;
+  };
+  const Case cases[] = {{kSlash, true, kSlash}, {kSlash, false, 0}, {kGuard, true, 0}, {4000, true, 0}};
+  for (const Case& c : cases) {
+    g_kSkillTree.GetNode(kSlash)->m_bLearned = c.learned;
+    XUI::tagIconRecord held;
+    held.group = 5;
+    held.key = 5;
+    XUI::CXUI_Cursor::Instance().SetCarriedIcon(held);
+    Show(c.skillNo);
+    RunScript("icon:IconToCursor()");
+    const XUI::tagIconRecord& carried = XUI::CXUI_Cursor::Instance().CarriedIcon();
+    EXPECT_EQ(carried.key, c.carried) << c.skillNo << " learned " << c.learned;
+    EXPECT_EQ(carried.group, c.carried != 0 ? 102 : 0) << c.skillNo << " learned " << c.learned;
+    EXPECT_EQ(carried.icon, 0) << "the icon word stays behind";
+  }
 }
 
 }  // namespace
