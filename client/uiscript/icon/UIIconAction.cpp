@@ -32,6 +32,7 @@ constexpr int32_t kWornReplaceText = 269;
 constexpr uint16_t kWornConfirmAbil = 12110;
 constexpr uint8_t kGuardianChoiceGroup = 227;
 constexpr uint8_t kDefenceSkillGroup = 228;
+constexpr uint8_t kOwnTradeSlotGroup = 108;
 constexpr uint8_t kPetGroupBase = 190;  // groups 192 and 197: the pet's kinds 2 and 7
 constexpr uint16_t kBagKindAbil = 5015;
 
@@ -91,9 +92,9 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (the sale calculator, effect purchase, trade slots,
-// job skills, pet skills, the soul option changer) wait for their managers
-// and do nothing.
+// The groups left out (the sale calculator, effect purchase, job skills,
+// pet skills, the soul option changer) wait for their managers and do
+// nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
@@ -116,6 +117,12 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case 182:
       if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);
+      return 0;
+    case kOwnTradeSlotGroup:
+      if (!UIScriptServices().IsTradeLocked()) {
+        UIScriptServices().TakeBackTradeItem(record.key);
+        icon->SetInvalidate(true);
+      }
       return 0;
     case 192: case 197:
       TakeBackPetItem(SItemPos(static_cast<uint8_t>(record.group - kPetGroupBase), static_cast<uint8_t>(record.key)));

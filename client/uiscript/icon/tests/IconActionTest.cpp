@@ -913,3 +913,15 @@ TEST_F(IconActionTest, APetsItemIconTakesTheItemBackIntoTheBag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Using an own trade slot takes its item back, unless the half is ready.
+TEST_F(IconActionTest, AnOwnTradeSlotTakesItsItemBack) {
+  EXPECT_EQ(ActOn(SlotRecord(108, 3)), 0);
+  script_.tradeLocked = true;
+  EXPECT_EQ(ActOn(SlotRecord(108, 4)), 0);
+  EXPECT_EQ(script_.calls, std::vector<std::string>{"TakeBackTradeItem 3"});
+}
+
+}  // namespace
