@@ -99,6 +99,10 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void NewTradeStart(const Kt::GUID& kTrade, const Kt::GUID& kOther) override;
   void ConfirmTrade(bool bReady) override;
   Kt::GUID TradeGuid() override;
+  bool IsTradeLocked() override;
+  bool PutTradeItem(const SItemPos& position) override;
+  void TakeBackTradeItem(uint32_t index) override;
+  bool TradeItem(uint32_t index, bool mine, QdBase_Item& item) override;
   void SetTradeGuid(const Kt::GUID& kTrade) override;
   void ClearTradeInfo() override;
   static void InstallTradePort(ITradeScriptPort* pkPort);

@@ -31,3 +31,17 @@ void QdClientUIScriptServices::SetTradeGuid(const Kt::GUID& kTrade) {
 void QdClientUIScriptServices::ClearTradeInfo() {
   if (TradePort() != nullptr) TradePort()->ClearTradeInfo();
 }
+
+bool QdClientUIScriptServices::IsTradeLocked() { return TradePort() != nullptr && TradePort()->IsTradeLocked(); }
+
+bool QdClientUIScriptServices::PutTradeItem(const SItemPos& kPosition) {
+  return TradePort() != nullptr && TradePort()->PutTradeItem(kPosition);
+}
+
+void QdClientUIScriptServices::TakeBackTradeItem(uint32_t uiIndex) {
+  if (TradePort() != nullptr) TradePort()->TakeBackTradeItem(uiIndex);
+}
+
+bool QdClientUIScriptServices::TradeItem(uint32_t uiIndex, bool bMine, QdBase_Item& kItem) {
+  return TradePort() != nullptr && TradePort()->TradeItem(uiIndex, bMine, kItem);
+}

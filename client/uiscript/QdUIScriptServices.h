@@ -392,6 +392,15 @@ class QdUIScriptServices {
   virtual Kt::GUID TradeGuid() { return Kt::GUID(); }
   virtual void SetTradeGuid(const Kt::GUID& /*trade*/) {}
   virtual void ClearTradeInfo() {}
+  // The player's half is marked ready: its items stay as they are.
+  virtual bool IsTradeLocked() { return false; }
+  // The item at the position goes on the player's half when it may be
+  // traded; false when it may not.
+  virtual bool PutTradeItem(const SItemPos& /*position*/) { return false; }
+  // The player's index-th item leaves the trade.
+  virtual void TakeBackTradeItem(uint32_t /*index*/) {}
+  // The index-th item of a half, in the trade's order; false past its end.
+  virtual bool TradeItem(uint32_t /*index*/, bool /*mine*/, QdBase_Item& /*item*/) { return false; }
   virtual std::wstring CoupleName() { return std::wstring(); }
 
   // The player, pets and pilots; null when missing.

@@ -9,4 +9,9 @@ class TradeScriptPort : public ITradeScriptPort {
   Kt::GUID TradeGuid() override;
   void SetTradeGuid(const Kt::GUID& trade) override;
   void ClearTradeInfo() override;
+  // The ready state the server last reported for the player's half.
+  bool IsTradeLocked() override;
+  bool PutTradeItem(const SItemPos& position) override;
+  void TakeBackTradeItem(uint32_t index) override;
+  bool TradeItem(uint32_t index, bool mine, QdBase_Item& item) override;
 };

@@ -14,6 +14,7 @@
 #include "client/features/trade/tagShopBuyRequest.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/icon/UIAddResToImage.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
@@ -24,6 +25,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Image.h"
 
 namespace {
 
@@ -157,14 +159,16 @@ void SetItemIconWithCount(XUI::CXUI_Wnd* pkWnd, const std::wstring& kId, const Q
   Kt::Stream kPacked;
   kItem.WriteToPacket(kPacked);
   pkIcon->SetCustomDataAsPacket(kPacked);
-  XUI::CXUI_Wnd* pkCount = FindChild(pkIcon, L"FRM_ITEM_COUNT");
-  if (pkCount == nullptr) return;
-  pkCount->VVisible(false);
-  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
-  if (pkDef == nullptr || pkDef->CanEquip()) return;
-  const int32_t iCount = pkDef->GetAbil(kAbilCustomType) == kSingleStackKind ? 1 : kItem.Count();
-  pkCount->VSetText(std::to_wstring(iCount));
-  pkCount->VVisible(true);
+  if (XUI::CXUI_Wnd* pkCount = FindChild(pkIcon, L"FRM_ITEM_COUNT")) {
+    pkCount->VVisible(false);
+    const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
+    if (pkDef != nullptr && !pkDef->CanEquip()) {
+      const int32_t iCount = pkDef->GetAbil(kAbilCustomType) == kSingleStackKind ? 1 : kItem.Count();
+      pkCount->VSetText(std::to_wstring(iCount));
+      pkCount->VVisible(true);
+    }
+  }
+  if (auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(pkIcon)) SetUIAddResToImage(pkImage, kItem.ItemNo());
 }
 
 void SetMoneyDisplay(XUI::CXUI_Wnd* pkWnd, const std::wstring& kSplitId, const std::wstring& kPlainId,

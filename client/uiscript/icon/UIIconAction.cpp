@@ -13,6 +13,8 @@
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIIconSkillUse.h"
+#include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
@@ -30,6 +32,9 @@ constexpr int32_t kWornReplaceText = 269;
 constexpr uint16_t kWornConfirmAbil = 12110;
 constexpr uint8_t kGuardianChoiceGroup = 227;
 constexpr uint8_t kDefenceSkillGroup = 228;
+constexpr uint8_t kOwnTradeSlotGroup = 108;
+constexpr uint8_t kPetGroupBase = 190;  // groups 192 and 197: the pet's kinds 2 and 7
+constexpr uint16_t kBagKindAbil = 5015;
 
 // Taking a worn item off; an item that still counts asks first.
 void TakeOffWornItem(const SItemPos& position) {
@@ -60,6 +65,17 @@ void SelectIcon(XUI::CXUI_Icon& icon) {
   parent->SetCustomDataVector(data);
 }
 
+// A pet's item goes back into the first free slot of the player's bag its
+// kind belongs in; nothing without room.
+void TakeBackPetItem(const SItemPos& petPosition) {
+  QdBase_Item item;
+  if (!UIScriptServices().PetInventoryItemAt(petPosition, item)) return;
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  SItemPos target;
+  if (def == nullptr || !UIScriptServices().FirstEmptySlot(def->GetAbil(kBagKindAbil), target)) return;
+  SendPetItemMove(target, petPosition, 1);
+}
+
 void SendValue(int32_t value) {
   if (value <= 0) return;
   Kt::Stream packet(static_cast<uint16_t>(13499), value);
@@ -76,8 +92,9 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (the sale calculator, skills, effect purchase, trade
-// slots, job skills, pets, the soul option changer) wait for their managers and do nothing.
+// The groups left out (the sale calculator, effect purchase, job skills,
+// pet skills, the soul option changer) wait for their managers and do
+// nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
@@ -95,8 +112,20 @@ int IconDoAction(lwUIWnd& self) {
     case 101:
       UIQuickInventory::QuickInvDoAction(static_cast<int32_t>(record.key));
       return 0;
+    case 102:
+      UIIconSkillUse::UseTreeSkillIcon(static_cast<int32_t>(record.key));
+      return 0;
     case 182:
       if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);
+      return 0;
+    case kOwnTradeSlotGroup:
+      if (!UIScriptServices().IsTradeLocked()) {
+        UIScriptServices().TakeBackTradeItem(record.key);
+        icon->SetInvalidate(true);
+      }
+      return 0;
+    case 192: case 197:
+      TakeBackPetItem(SItemPos(static_cast<uint8_t>(record.group - kPetGroupBase), static_cast<uint8_t>(record.key)));
       return 0;
     case 222:
       SelectIcon(*icon);

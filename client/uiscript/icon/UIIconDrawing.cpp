@@ -39,6 +39,8 @@ constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kTreeSkillGroup = 102;
+constexpr int32_t kOwnTradeSlotGroup = 108;
+constexpr int32_t kPartnerTradeSlotGroup = 109;
 constexpr int32_t kEffectGroup = 104;
 constexpr int32_t kPetSkillGroup = 198;
 constexpr int32_t kBasicSetGroup = 245;
@@ -144,6 +146,14 @@ void SystemInventoryDetail(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at
   QdBase_Item item;
   if (content != nullptr && content->SystemInventoryItem(key, item) && !item.IsEmpty()) {
     UIIconLayers::DrawIconDetail(window, kSystemInventoryGroup, item, at);
+  }
+}
+
+// A slot of either half of the trade: the item its key names there.
+void TradeDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  if (UIScriptServices().TradeItem(key, group == kOwnTradeSlotGroup, item)) {
+    UIIconLayers::DrawIconDetail(window, group, item, at);
   }
 }
 
@@ -253,6 +263,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case 124: case 125: case 126: case 242: case 243: case 249: case 250: case 253:
       ItemAtCustomPosition(window, at);
+      return;
+    case kOwnTradeSlotGroup: case kPartnerTradeSlotGroup:
+      TradeDetail(window, group, key, at);
       return;
     case 183:
       NumberAndCount(window, false, at);

@@ -106,6 +106,9 @@ constexpr int32_t kShopListGroup = 220;
 constexpr int32_t kStockShopListGroup = 221;
 constexpr int32_t kMarketRegGroup = 224;
 constexpr int32_t kChatEditGroup = 255;
+constexpr int32_t kOwnTradeSlotGroup = 108;
+constexpr int32_t kWornToTradeText = 400723;
+constexpr int32_t kNotTradableText = 400719;
 constexpr int32_t kWornToShopText = 9016;
 constexpr int32_t kSplitCalculatorMode = 4;
 
@@ -490,13 +493,29 @@ XUI::CXUI_Wnd* MarketRegSlot() {
   return form != nullptr ? form->GetControl(L"ICON_ITEM") : nullptr;
 }
 
+// An item offered to the trade: worn equipment never, nothing once the
+// player's half is ready. No value when the trade refused an item carried
+// from nowhere or from the trade itself, which goes on as another drop.
+std::optional<bool> OfferToTrade(const XUI::tagIconRecord& cursor) {
+  if (cursor.group == kWornKind) {
+    AddWarnDataTT(kWornToTradeText, 0);
+    return false;
+  }
+  if (UIScriptServices().IsTradeLocked()) return false;
+  if (UIScriptServices().PutTradeItem(PositionOf(cursor.group, cursor.key))) return true;
+  if (cursor.group == 0 || cursor.group == kOwnTradeSlotGroup) return std::nullopt;
+  AddWarnDataTT(kNotTradableText, 0);
+  return false;
+}
+
 // Where a carried item goes by itself: a safe's item back to its bag, a bag
 // item into the open safe. Nothing decided (no value) goes on as the icon's
 // action and then, unless a custom type took the item, as a drop on the
 // slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify,
 // repair, socket, binding, market registration, craft option, lucky
-// changer, conversion and soul transfer windows take the item, the guild, the trade, the post and the other
-// processing windows wait for their managers.
+// changer, conversion and soul transfer windows and the trade take the item,
+// the guild, the post and the other processing windows wait for their
+// managers.
 std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   QdBase_Item item;
@@ -513,6 +532,9 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   if (IsWindowActive(L"SFRM_SHARE_SAFE")) {
     if (!IsItemMoveAllowed(true)) return std::nullopt;
     return PlaceInSafe(source, {16, 17, 18, 19});
+  }
+  if (IsWindowActive(L"SFRM_TRADE")) {
+    if (const std::optional<bool> offered = OfferToTrade(cursor)) return offered;
   }
   if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) return GiveToPlusUpgrade(source, true);
   OfferToEnchantShift(source);
@@ -610,6 +632,10 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     return true;
   }
   if (target.group == kQuickSlotGroup) return DropOnQuickSlot(cursor, target);
+  if (target.group == kOwnTradeSlotGroup) {
+    OfferToTrade(cursor);
+    return true;
+  }
   if (target.group == UISkillSetIcons::kSetSlotGroup) {
     UISkillSetIcons::DropOnSlot(icon, cursor);
     return true;

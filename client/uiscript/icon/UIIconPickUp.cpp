@@ -13,6 +13,7 @@
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
@@ -29,6 +30,8 @@ constexpr int32_t kBagViewGroup = 200;
 constexpr int32_t kWornKind = 7;
 constexpr uint32_t kUnpickableWornSlot = 13;
 constexpr int32_t kGuildSlotGroup = 100;
+constexpr int32_t kTreeSkillGroup = 102;
+constexpr uint8_t kPassiveSkill = 3;
 constexpr int32_t kFixedSkillGroup = 246;
 constexpr int32_t kFixedSkill = 100001001;
 constexpr int32_t kDisassemblyMode = 1;
@@ -54,8 +57,17 @@ XUI::tagIconRecord Carried(int32_t group, uint32_t key, int32_t icon) {
   return record;
 }
 
-// What the cursor carries after picking the record up; the skill windows'
-// groups wait for their trees and the pet and are not picked. The enchant
+// A skill of the tree is carried only once learned, and never a passive
+// one. Nodes have no lock and icons no disabled state in this client, so
+// neither refuses one.
+bool IsPickableTreeSkill(uint32_t skillNo) {
+  const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(static_cast<int32_t>(skillNo)));
+  return node != nullptr && node->m_pkSkillDef != nullptr && node->m_bLearned &&
+         node->m_pkSkillDef->GetType() != kPassiveSkill;
+}
+
+// What the cursor carries after picking the record up; the job-skill and pet
+// skill groups wait for their managers and are not picked. The enchant
 // shift's slots are not picked either: they let their item go.
 XUI::tagIconRecord PickedUp(const XUI::tagIconRecord& record) {
   switch (record.group) {
@@ -70,7 +82,9 @@ XUI::tagIconRecord PickedUp(const XUI::tagIconRecord& record) {
     case 242: case 243:
       if (IUIEnhancementPort* shift = FeaturePorts().enhancement) shift->ClearEnchantShiftSlot(record.group == 243);
       return XUI::tagIconRecord();
-    case 102: case 180: case 181: case 198:
+    case kTreeSkillGroup:
+      return IsPickableTreeSkill(record.key) ? Carried(record.group, record.key, 0) : XUI::tagIconRecord();
+    case 180: case 181: case 198:
       return XUI::tagIconRecord();
     default:
       return Carried(record.group, record.key, record.icon);

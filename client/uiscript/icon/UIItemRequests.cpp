@@ -20,6 +20,8 @@
 
 namespace {
 
+using UIItemUseRules::IsWindowActive;
+
 constexpr uint16_t kItemMovePacket = 12347;
 constexpr uint16_t kItemSellRequestPacket = 14124;
 constexpr uint16_t kItemValueAbil = 12110;

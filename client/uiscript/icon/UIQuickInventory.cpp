@@ -7,6 +7,7 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UICustomTypeItems.h"
+#include "client/uiscript/icon/UIIconSkillUse.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "rules/items/QdBase_Item.h"
@@ -19,9 +20,11 @@ namespace {
 constexpr int32_t kEmptyEntryText = 700019;
 constexpr int32_t kTradeRunningText = 400732;
 
-// The skill, pet-skill and job-skill entries wait for the player actor's
-// skill tree; they do nothing meanwhile.
-bool IsSkillEntry(uint8_t kind) { return kind == 102 || kind == 198 || kind == 180 || kind == 181; }
+constexpr uint8_t kTreeSkillEntry = 102;
+
+// The pet-skill and job-skill entries wait for their managers; they do
+// nothing meanwhile.
+bool IsWaitingSkillEntry(uint8_t kind) { return kind == 198 || kind == 180 || kind == 181; }
 
 bool IsSkillSetEntry(uint8_t kind) {
   return kind == UISkillSetIcons::kBasicSetGroup || kind == UISkillSetIcons::kSetGroup;
@@ -44,7 +47,11 @@ void QuickInvDoAction(int32_t position) {
     if (!UIScriptServices().IsInputLocked()) UISkillSetIcons::UseSkillSet(static_cast<uint32_t>(entry.iNumber));
     return;
   }
-  if (IsSkillEntry(entry.byKind)) return;
+  if (entry.byKind == kTreeSkillEntry) {
+    UIIconSkillUse::UseQuickSlotSkill(entry.iNumber);
+    return;
+  }
+  if (IsWaitingSkillEntry(entry.byKind)) return;
   if (entry.iNumber == 0) {
     UIScriptServices().AddChatLog(TTW(kEmptyEntryText), 0);
   } else if (UIScriptServices().TradeGuid() != Kt::GUID()) {

@@ -77,6 +77,15 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     tradeGuid = trade;
   }
   Kt::GUID TradeGuid() override { return tradeGuid; }
+  bool IsTradeLocked() override { return tradeLocked; }
+  bool PutTradeItem(const SItemPos& position) override {
+    calls.push_back("PutTradeItem " + std::to_string(position.x) + "/" + std::to_string(position.y));
+    return tradable.count(position) != 0;
+  }
+  void TakeBackTradeItem(uint32_t index) override { calls.push_back("TakeBackTradeItem " + std::to_string(index)); }
+  bool TradeItem(uint32_t index, bool mine, QdBase_Item& item) override {
+    return Lookup(mine ? myTradeItems : otherTradeItems, index, item);
+  }
   std::wstring CoupleName() override { return coupleName; }
   int32_t ClassDefAbil(int32_t classNo, int32_t level, uint16_t abil) override {
     return classNo == 3 && level == 10 ? classAbils[abil] : 0;
@@ -537,6 +546,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   std::map<int32_t, std::pair<int32_t, int32_t>> extensions;
   int32_t baseClass = 0;
   Kt::GUID tradeGuid;
+  bool tradeLocked = false;
+  std::set<SItemPos> tradable;
+  std::map<uint32_t, QdBase_Item> myTradeItems;
+  std::map<uint32_t, QdBase_Item> otherTradeItems;
   std::map<int32_t, UIMapInfo> mapInfos;
   int32_t worldMapNo = 0;
   int32_t miniMapHeight = 0;

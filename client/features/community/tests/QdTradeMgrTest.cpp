@@ -11,6 +11,8 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -45,6 +47,28 @@ std::string TradeLayout() {
          "<CHECK_BUTTON ID=\"CBTN_OTHER_READY\" W=\"10\" H=\"10\"/><CHECK_BUTTON ID=\"CBTN_OTHER_OK\" W=\"10\" H=\"10\"/>"
          "</FORM><FORM ID=\"SFRM_MSG_TRADE\" W=\"10\" H=\"10\"/></XUI>";
 }
+
+// The program's services with the community installed, as at start-up; the
+// trade receivers and services go back as they were.
+class InstalledTrade {
+ public:
+  InstalledTrade() {
+    for (int i = 0; i < 3; ++i) saved_[i] = Ports().Receiver(kIds[i]);
+    SetUIScriptServices(&services_);
+    InstallCommunity();
+  }
+  ~InstalledTrade() {
+    QdClientUIScriptServices::InstallTradePort(nullptr);
+    SetUIScriptServices(nullptr);
+    for (int i = 0; i < 3; ++i) Ports().Install(kIds[i], saved_[i]);
+  }
+
+ private:
+  static constexpr EPacketReceiver kIds[] = {EPacketReceiver::TradeItem, EPacketReceiver::TradeReady,
+                                             EPacketReceiver::TradeResult};
+  PacketReceiver saved_[3];
+  QdClientUIScriptServices services_;
+};
 
 class TradeTest : public friendtest::FriendTest {
  protected:
@@ -388,13 +412,7 @@ TEST_F(TradeTest, AResultNamingAKnownCharacterAddsItsPilotsId) {
 }
 
 TEST_F(TradeTest, TheInstalledReceiversAndScriptCallsReachTheManager) {
-  const EPacketReceiver kIds[] = {EPacketReceiver::TradeItem, EPacketReceiver::TradeReady,
-                                  EPacketReceiver::TradeResult};
-  PacketReceiver saved[3];
-  for (int i = 0; i < 3; ++i) saved[i] = Ports().Receiver(kIds[i]);
-  QdClientUIScriptServices services;
-  SetUIScriptServices(&services);
-  InstallCommunity();
+  const InstalledTrade installed;
   QdTradeMgr& shared = QdTradeMgr::Instance();
   UIScriptServices().NewTradeStart(GuidOf(L'7'), GuidOf(L'2'));
   EXPECT_EQ(UIScriptServices().TradeGuid(), GuidOf(L'7'));
@@ -416,9 +434,47 @@ TEST_F(TradeTest, TheInstalledReceiversAndScriptCallsReachTheManager) {
   UIScriptServices().ClearTradeInfo();
   EXPECT_EQ(shared.GetTradeGuid(), Kt::GUID::NullData());
 
-  QdClientUIScriptServices::InstallTradePort(nullptr);
-  SetUIScriptServices(nullptr);
-  for (int i = 0; i < 3; ++i) Ports().Install(kIds[i], saved[i]);
+}
+
+// The icon layer's trade calls: a tradable bag item goes up with the half
+// sent, an empty slot is refused unsent, the half's items read back in key
+// order, a taken-back item leaves the half sent without it, and the half
+// the server reports ready holds its items.
+TEST_F(TradeTest, TheIconLayerPutsUpReadsAndTakesBackItemsThroughTheServices) {
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  tagTblDefItem row;
+  row.m0[0] = 0x1234;
+  row.abilRows[0] = 0x1234;
+  items[tagTBL_KEY<int>(0x1234)] = row;
+  abils[tagTBL_KEY<int>(0x1234)] = AbilRowOf<tagTblDefItemAbil>(0x1234, {{5014, 1}});
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(items, abils);
+  ASSERT_EQ(unit.GetInven()->AddItemDirect(ItemOf(L'C'), SItemPos(1, 3)), 0);
+  const InstalledTrade installed;
+  manager->Activate(L"SFRM_TRADE", false, L"");
+  UIScriptServices().NewTradeStart(GuidOf(L'7'), GuidOf(L'2'));
+
+  EXPECT_TRUE(UIScriptServices().PutTradeItem(SItemPos(1, 3)));
+  EXPECT_FALSE(UIScriptServices().PutTradeItem(SItemPos(1, 4))) << "nothing lies there";
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("9E 33 " + Guid("77") + Guid("11") + "01 00 00 00 " + Item("CC", "03") +
+                                       "00 00 00 00 00 00 00 00 00 00"));
+  QdBase_Item read{QdBase_Item::Cleared()};
+  ASSERT_TRUE(UIScriptServices().TradeItem(0, true, read));
+  EXPECT_EQ(read.Guid(), GuidOf(L'C'));
+  EXPECT_FALSE(UIScriptServices().TradeItem(1, true, read));
+  EXPECT_FALSE(UIScriptServices().TradeItem(0, false, read)) << "the partner put nothing up";
+  UIScriptServices().TakeBackTradeItem(0);
+  UIScriptServices().TakeBackTradeItem(0);
+  ASSERT_EQ(Sent().size(), 2u) << "an index past the half takes nothing back";
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("9E 33 " + Guid("77") + Guid("11") + "00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+
+  EXPECT_FALSE(UIScriptServices().IsTradeLocked());
+  Kt::Stream ready = Packet("04 00 00 00 " + Guid("77") + Guid("11") + "00 00 00 00 00 00 00 00 00 00 00 00 01");
+  QdTradeMgr::Instance().Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(&ready);
+  EXPECT_TRUE(UIScriptServices().IsTradeLocked());
+
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
 }
 
 }  // namespace

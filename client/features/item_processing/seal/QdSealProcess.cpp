@@ -226,8 +226,6 @@ bool QdSealProcess::StartRun(XUI::CXUI_Wnd* pkWindow) {
   return true;
 }
 
-void QdSealProcess::ConfirmRun() { StartSending(); }
-
 void QdSealProcess::StartSending() {
   SendNext();
   UIWindowGlobals::CloseUI("SFRM_SEAL_PROCESS");

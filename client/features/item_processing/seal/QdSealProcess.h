@@ -36,8 +36,6 @@ class QdSealProcess {
   bool ListSelect(XUI::CXUI_Wnd* pkIcon, int32_t iMode);
   bool SelectAll();
   bool StartRun(XUI::CXUI_Wnd* pkWindow);
-  // The yes of the unsealing question.
-  void ConfirmRun();
   // A held request goes out once its time has come; also each frame.
   bool WatchDelayed();
   bool SendNext();

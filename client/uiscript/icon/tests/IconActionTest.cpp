@@ -724,7 +724,7 @@ TEST_F(IconActionTest, SelectionValueAndMakingIcons) {
 }
 
 // The quick bar uses an item wherever it lies; an empty entry and a running
-// trade are told; skills wait.
+// trade are told; a skill entry is no item.
 TEST_F(IconActionTest, TheQuickBarUsesItsItemWhereverItLies) {
   script_.inventoryItems = {{600, SItemPos(2, 5)}};
   script_.quickBar.SetSlot(0, {2, 600});
@@ -873,6 +873,55 @@ TEST_F(IconActionTest, OpenShopsBuyTheBagItemsUsedOrCarriedToThem) {
     EXPECT_EQ(RequestBytes(sent.begin() + 18, sent.end() - 1), tail);
     EXPECT_EQ(sent.back(), i == 0 ? 1 : 0) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A pet's icon (groups 192 and 197 for its kinds 2 and 7) takes the item
+// back into the first free slot of the bag kind the item names (19108);
+// nothing without room, an item or its definition.
+TEST_F(IconActionTest, APetsItemIconTakesTheItemBackIntoTheBag) {
+  QdBase_Item pet;
+  pet.SetItemNo(900);
+  pet.SetCount(1);
+  pet.Guid(Kt::GUID::Create());
+  script_.itemRecordsAt[SItemPos(7, 26)] = pet;
+  QdBase_Item food;
+  food.SetItemNo(600);
+  food.SetCount(2);
+  QdBase_Item collar;
+  collar.SetItemNo(500);
+  collar.SetCount(1);
+  script_.petItemsAt = {{SItemPos(2, 4), food}, {SItemPos(7, 1), collar}};
+  potion_.SetAbil(5015, 2);
+  weapon_.SetAbil(5015, 1);
+  script_.emptySlots = {{2, SItemPos(2, 9)}};
+  EXPECT_EQ(ActOn(SlotRecord(192, 4)), 0);
+  const RequestBytes back = {0xA4, 0x4A, 0x02, 0x09, 0x02, 0x04, 0x45, 0x23, 0x01, 0x00, 0x01};
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{back});
+  Clear();
+  EXPECT_EQ(ActOn(SlotRecord(197, 1)), 0);
+  EXPECT_TRUE(script_.sent.empty()) << "no room in the equipment bag";
+  script_.emptySlots[1] = SItemPos(1, 0);
+  EXPECT_EQ(ActOn(SlotRecord(197, 1)), 0);
+  EXPECT_EQ(script_.sent, (std::vector<RequestBytes>{{0xA4, 0x4A, 0x01, 0x00, 0x07, 0x01, 0x45, 0x23, 0x01, 0x00, 0x01}}));
+  Clear();
+  EXPECT_EQ(ActOn(SlotRecord(192, 5)), 0);
+  EXPECT_TRUE(script_.sent.empty()) << "no item there";
+}
+
+}  // namespace
+
+namespace {
+
+// Using an own trade slot takes its item back, unless the half is ready.
+TEST_F(IconActionTest, AnOwnTradeSlotTakesItsItemBack) {
+  EXPECT_EQ(ActOn(SlotRecord(108, 3)), 0);
+  script_.tradeLocked = true;
+  EXPECT_EQ(ActOn(SlotRecord(108, 4)), 0);
+  EXPECT_EQ(script_.calls, std::vector<std::string>{"TakeBackTradeItem 3"});
 }
 
 }  // namespace

@@ -601,3 +601,33 @@ TEST_F(IconDrawingPictureTest, LayersLieOverTheItemIconInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A trade slot draws the item its key names on its half: the player's for
+// 108, the partner's for 109; an empty index draws nothing.
+TEST_F(IconDrawingTest, TradeSlotsDrawTheItemOfTheirHalf) {
+  QdBase_Item potions;
+  potions.SetItemNo(600);
+  potions.SetCount(7);
+  script_.myTradeItems[2] = potions;
+  potions.SetCount(9);
+  script_.otherTradeItems[2] = potions;
+  struct Case {
+    int32_t group;
+    uint32_t key;
+    const wchar_t* text;
+  };
+  const Case cases[] = {{108, 2, L"7"}, {109, 2, L"9"}};
+  for (const Case& c : cases) {
+    Show(c.group, c.key);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(TopText(), c.text) << c.group << "/" << c.key;
+    scene_->ClearDrawList();
+  }
+  Show(108, 3);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
+}  // namespace

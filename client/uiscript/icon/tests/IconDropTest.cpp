@@ -81,6 +81,7 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
         <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/>
+        <FORM ID="SFRM_TRADE" W="10" H="10"/>
         <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ARTICLE_REG_WIN" W="10" H="10"><FORM ID="FRM_REG_TYPE0" W="10" H="10">
         <ICON ID="ICON_ITEM" W="4" H="4"/></FORM></FORM>
@@ -91,7 +92,8 @@ class IconDropTest : public UIScriptTest {
         </FORM></FORM>
         <FORM ID="SFRM_DISASSEMBLE_ITEM" W="10" H="10"><FORM ID="SFRM_COLOR" W="10" H="10">
         <FORM ID="SFR_SDW" W="10" H="10"/></FORM></FORM></XUI>)");
-    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074, 790315, 1450, 60079, 1248}) texts_.SetText(number, L"T" + std::to_wstring(number));
+    for (const int32_t number : {400732, 403082, 1279, 403409, 700018, 270, 20022, 3074, 790315, 1450, 60079, 1248,
+                                 400719, 400723}) texts_.SetText(number, L"T" + std::to_wstring(number));
     script_.serverTime32 = 0x1000;
     script_.hasInventory = true;
     for (uint8_t i = 0; i < 16; ++i) reinterpret_cast<uint8_t*>(&UIScriptLayer().safeNpcGuid)[i] = i;
@@ -690,6 +692,40 @@ TEST_F(IconDropTest, AutoPlaceFillsTheOpenSafeAndEmptiesSafePages) {
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(7, 26, 2, 2)});
   cursor_->SetCarriedIcon(Record(2, 6));
   EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "nothing lies there";
+}
+
+// With the trade open a bag item goes onto the player's half when it may be
+// traded, and so does one dropped on an own trade slot; worn equipment is
+// refused, and nothing moves once the half is ready.
+TEST_F(IconDropTest, TheTradeTakesWhatMayBeTraded) {
+  using Calls = std::vector<std::string>;
+  using Lines = std::vector<std::wstring>;
+  script_.tradable = {SItemPos(2, 5)};
+  Open(L"SFRM_TRADE");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "the weapon may not be traded";
+  EXPECT_EQ(script_.calls, (Calls{"PutTradeItem 2/5", "PutTradeItem 1/4"}));
+  EXPECT_EQ(script_.warnings, Lines{L"T400719|1|0"});
+  script_.calls.clear();
+  script_.warnings.clear();
+
+  const XUI::tagIconRecord tradeSlot = Record(108, 3);
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), tradeSlot));
+  EXPECT_TRUE(DropOnSlot(Record(108, 1), tradeSlot)) << "a slot of the trade itself is told nothing";
+  EXPECT_TRUE(DropOnSlot(Record(7, 26), tradeSlot));
+  EXPECT_EQ(script_.calls, (Calls{"PutTradeItem 2/5", "PutTradeItem 108/1"}));
+  EXPECT_EQ(script_.warnings, Lines{L"T400723|1|0"});
+  script_.calls.clear();
+
+  script_.tradeLocked = true;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), tradeSlot));
+  cursor_->SetCarriedIcon(Record(2, 5));
+  slot_->SetIconInfo(Record(0, 0));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "the ready half takes nothing";
+  EXPECT_TRUE(script_.calls.empty());
 }
 
 // Two bar slots swap with two 12356 in order: the cursor's slot takes the

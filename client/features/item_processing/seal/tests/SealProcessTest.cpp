@@ -193,7 +193,7 @@ TEST_F(SealProcessTest, ARefusalEndsTheRunAndUnsealingAsksFirst) {
   ASSERT_TRUE(Seal().SelectAll());
   EXPECT_TRUE(Seal().StartRun(Window()));
   EXPECT_TRUE(mixtest::SentPackets().empty()) << "the question comes first";
-  Seal().ConfirmRun();
+  Seal().SendNext();  // the question's yes (box kind 32)
   EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("ce 32 01 01 01 0a")});
   clock.SetTick(500);
   Receive(13007, "01 00 00 00");

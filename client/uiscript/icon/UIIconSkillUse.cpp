@@ -1,0 +1,99 @@
+#include "client/uiscript/icon/UIIconSkillUse.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/text/TextConvert.h"
+#include "client/script/InterfaceText.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWarnLines.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/QdAction.h"
+#include "client/world/skill/QdSkillTree.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/CUnit.h"
+
+namespace UIIconSkillUse {
+namespace {
+
+constexpr uint16_t kPartnerSkillAbil = 660;   // the skill needs a partner
+constexpr uint16_t kPartnerReadyAbil = 3811;  // the player has one
+constexpr uint16_t kFollowUpSkillAbil = 3420;
+constexpr int32_t kFollowUpParam = 40001;     // a running action that takes a follow-up skill
+constexpr int32_t kQueuedSkillParam = 40007;
+constexpr int32_t kPartnerBusyParam = 10814;
+constexpr int32_t kPartnerBusyText = 799960;
+constexpr int32_t kNotLearnedText = 300;
+constexpr int32_t kFollowUpNotLearnedText = 450080;
+constexpr int32_t kPassiveText = 307;
+constexpr uint8_t kPassiveSkill = 3;
+constexpr int32_t kSkillChatMode = 2;
+
+const CSkillDef* SkillDefinition(int32_t skillNo) {
+  return dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+}
+
+bool TakesFollowUp(const QdAction* action) {
+  const std::string* text = action != nullptr ? action->FindParam(kFollowUpParam) : nullptr;
+  return text != nullptr && std::strtol(text->c_str(), nullptr, 10) != 0;
+}
+
+bool StartPartnerSkill(IActionActor& actor, const std::string& name) {
+  const CUnit* unit = actor.GetUnit();
+  if (unit != nullptr && unit->GetAbil(kPartnerReadyAbil) > 0 && unit->GetAbil(kPartnerSkillAbil) > 0) {
+    actor.ReserveTransitAction(name, 0);
+    return true;
+  }
+  const QdAction* action = actor.GetAction();
+  if (action != nullptr && action->GetParamInt(kPartnerBusyParam) > 0) {
+    UIScriptServices().AddWarnData(TTW(kPartnerBusyText), 2, 1);
+    return false;
+  }
+  if (IActionActor* partner = actor.GetSubPlayer()) partner->ReserveTransitAction(name, 0);
+  return true;
+}
+
+// A node not learned is told in the chat, a passive skill warned of.
+void UseNodeSkill(const QdSkillTree::stTreeNode* node, int32_t useNo) {
+  if (node == nullptr || node->m_pkSkillDef == nullptr) return;
+  const CSkillDef& def = *node->m_pkSkillDef;
+  if (!node->m_bLearned) {
+    const int32_t text = def.GetAbil(kFollowUpSkillAbil) != 0 ? kFollowUpNotLearnedText : kNotLearnedText;
+    UIScriptServices().AddChatLog(TTW(text), kSkillChatMode);
+  } else if (def.GetType() == kPassiveSkill) {
+    AddWarnDataTT(kPassiveText, 0);
+  } else {
+    UseSkillFromIcon(useNo);
+  }
+}
+
+}  // namespace
+
+bool UseSkillFromIcon(int32_t skillNo) {
+  const CSkillDef* def = SkillDefinition(skillNo);
+  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  if (def == nullptr || actor == nullptr) return false;
+  QdAction* action = actor->GetAction();
+  if (def->GetAbil(kPartnerSkillAbil) == 0 && TakesFollowUp(action)) {
+    action->SetParam(kQueuedSkillParam, std::to_string(skillNo).c_str());
+    return true;
+  }
+  const std::string name = MB(def->GetActionName());
+  if (def->GetAbil(kPartnerSkillAbil) > 0) return StartPartnerSkill(*actor, name);
+  actor->ReserveTransitAction(name, 0);
+  return true;
+}
+
+void UseTreeSkillIcon(int32_t skillNo) {
+  if (UIScriptServices().IsInputLocked()) return;
+  const int32_t key = g_kSkillTree.GetKeySkillNo(skillNo);
+  if (key <= 0) return;
+  UseNodeSkill(g_kSkillTree.GetNode(key), key);
+}
+
+void UseQuickSlotSkill(int32_t skillNo) {
+  if (UIScriptServices().IsInputLocked()) return;
+  UseNodeSkill(g_kSkillTree.GetNode(skillNo), skillNo);
+}
+
+}  // namespace UIIconSkillUse

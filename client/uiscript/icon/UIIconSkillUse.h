@@ -1,0 +1,18 @@
+#pragma once
+// Using a skill of the player's skill tree from an icon: the skill window's
+// skill icons and the quick-slot bar's skill entries.
+#include <cstdint>
+
+namespace UIIconSkillUse {
+
+// Starts the skill on the player actor (or on its partner for a skill that
+// needs one), or queues it into a running action that takes a follow-up;
+// false when nothing was started.
+bool UseSkillFromIcon(int32_t skillNo);
+// A skill icon's use: the tree node of the skill's key skill must be learned
+// and not passive. Nothing while the input is locked.
+void UseTreeSkillIcon(int32_t skillNo);
+// A quick-slot entry's use: the node of the skill number itself.
+void UseQuickSlotSkill(int32_t skillNo);
+
+}  // namespace UIIconSkillUse
