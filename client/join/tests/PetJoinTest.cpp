@@ -3,16 +3,19 @@
 // and the summoned pet's mana drop asks for its mana item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/quest/PetInventoryCache.h"
+#include "client/features/quest/tests/PetSkillFixture.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/PetInventory.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
@@ -81,6 +84,25 @@ TEST(PetJoinTest, TheSummonedPetsManaDropAsksForItsManaItem) {
     EXPECT_EQ(std::vector<uint8_t>(sent.begin(), sent.begin() + 4), vtest::HexBytes("A5 4A 02 04"));
   }
   defs.Clear();
+}
+
+class PetSkillJoinTest : public ::testing::Test, protected pettest::PetSkillFixture {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpPetSkills()); }
+  void TearDown() override { TearDownPetSkills(); }
+};
+
+// The skill tree's rebuild drops every node not of the player's class; the
+// pet-slot pet's skills of its level come back, and its idle skills with
+// them.
+TEST_F(PetSkillJoinTest, TheSkillTreesRebuildBringsBackThePetsSkills) {
+  JoinClientParts();
+  g_kSkillTree.Reanalyse(&registry.player);
+  const std::vector<int32_t> tree = TreeSkills();
+  EXPECT_NE(std::find(tree.begin(), tree.end(), pettest::kIdleSkill), tree.end());
+  EXPECT_NE(std::find(tree.begin(), tree.end(), pettest::kPlainSkill), tree.end());
+  EXPECT_EQ(std::find(tree.begin(), tree.end(), pettest::kOldPetSkill), tree.end());
+  EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
 }
 
 }  // namespace
