@@ -90,6 +90,10 @@ class PetSkillJoinTest : public ::testing::Test, protected pettest::PetSkillFixt
  protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpPetSkills()); }
   void TearDown() override { TearDownPetSkills(); }
+  static bool InTree(int32_t skill) {
+    const std::vector<int32_t> tree = TreeSkills();
+    return std::find(tree.begin(), tree.end(), skill) != tree.end();
+  }
 };
 
 // The skill tree's rebuild drops every node not of the player's class; the
@@ -98,11 +102,39 @@ class PetSkillJoinTest : public ::testing::Test, protected pettest::PetSkillFixt
 TEST_F(PetSkillJoinTest, TheSkillTreesRebuildBringsBackThePetsSkills) {
   JoinClientParts();
   g_kSkillTree.Reanalyse(&registry.player);
-  const std::vector<int32_t> tree = TreeSkills();
-  EXPECT_NE(std::find(tree.begin(), tree.end(), pettest::kIdleSkill), tree.end());
-  EXPECT_NE(std::find(tree.begin(), tree.end(), pettest::kPlainSkill), tree.end());
-  EXPECT_EQ(std::find(tree.begin(), tree.end(), pettest::kOldPetSkill), tree.end());
+  EXPECT_TRUE(InTree(pettest::kIdleSkill));
+  EXPECT_TRUE(InTree(pettest::kPlainSkill));
+  EXPECT_FALSE(InTree(pettest::kOldPetSkill));
   EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
+}
+
+// Whatever pair the caller passes, the pet-slot item's class and level
+// choose the pet's skills.
+TEST_F(PetSkillJoinTest, ThePetStatesRefreshRebuildsFromThePetSlotItem) {
+  JoinClientParts();
+  IStateWindowPort* windows = Ports().windows;
+  ASSERT_NE(windows, nullptr);
+  windows->RefreshPetState(3, 7);
+  EXPECT_TRUE(InTree(pettest::kIdleSkill));
+  EXPECT_FALSE(InTree(pettest::kOldPetSkill));
+  EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
+}
+
+// The summoned pet of the item takes the name; a unit of another kind
+// keeps its own.
+TEST_F(PetSkillJoinTest, TheSummonedPetTakesItsItemsName) {
+  JoinClientParts();
+  IStateWindowPort* windows = Ports().windows;
+  ASSERT_NE(windows, nullptr);
+  FakeUnit pet{UT_PET, L"Rex"};
+  registry.petPilot.unit = &pet;
+  windows->SetPetName(registry.petGuid, L"Fido");
+  EXPECT_EQ(pet.GetName(), L"Fido");
+  FakeUnit player{UT_PLAYER, L"Ab"};
+  registry.petPilot.unit = &player;
+  windows->SetPetName(registry.petGuid, L"Fido");
+  EXPECT_EQ(player.GetName(), L"Ab");
+  registry.petPilot.unit = nullptr;
 }
 
 }  // namespace
