@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -13,6 +14,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/player/QdPet.h"
 #include "rules/player/TimedPetSkills.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/QdControlUnit.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int32_t kDeadPetText = 354;
 constexpr uint32_t kDeadTextFont = 0x10;
+constexpr int32_t kStatusToolTipText = 360;
 constexpr int kSkillIcons = petskill::kSlots;
 
 XUI::CXUI_Wnd* OpenPetPage() {
@@ -67,6 +70,13 @@ void DrawTextToPetState(lwUIWnd kWindow) {
     EnableTurnButtons(*pkPage, true);
   }
   pkState->VSetText(std::wstring());
+}
+
+void CallPetStatusToolTip(int32_t iKind, lwPoint2 kPoint) {
+  const auto* pkPet = dynamic_cast<const QdPet*>(UIScriptServices().PetUnit());
+  if (iKind != 0 || pkPet == nullptr) return;
+  const uint8_t byType = pkPet->GetPetType();
+  if (byType == 1 || byType == 2) CallToolTipText(0, TTW(kStatusToolTipText), kPoint(), nullptr, 0, nullptr);
 }
 
 void UI_RefreshPetSkillUI(lwUIWnd kWindow) {
@@ -115,6 +125,7 @@ void RegisterScript(lua_State* L) {
   lua_tinker::def(L, "ShowBalloonToIdleActionChange", +[](int32_t iCell) { SetPetIdleBalloon(false, iCell); });
   lua_tinker::def(L, "HideBalloonToIdleActionChange", +[]() { SetPetIdleBalloon(true, 1); });
   // The twinkle of the page's buttons is the layout's own.
+  lua_tinker::def(L, "CallPetStatusToolTip", &CallPetStatusToolTip);
   lua_tinker::def(L, "TickTwinkleBtn", +[]() {});
 }
 

@@ -8,15 +8,18 @@
 #include <lua.hpp>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/SYSTEMTIME.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdTextLookup.h"
+#include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
@@ -42,7 +45,8 @@ const std::string kCharInfoLayout = R"(<XUI><FORM ID="CharInfo" W="300" H="300">
   <FORM ID="FRM_PET_INFO" W="300" H="300"><FORM ID="FRM_STATE" W="121" H="20"/><FORM ID="FRM_DIE" W="50" H="20"/>
     <BUTTON ID="BTN_TURN_LEFT" W="10" H="10"/><BUTTON ID="BTN_TURN_RIGHT" W="10" H="10"/>
     <IMG ID="IMG_BALLOON" W="10" H="10"/><FORM ID="FRM_SKILL" W="200" H="20">)" +
-                                  SkillIcons() + R"(</FORM></FORM></FORM></XUI>)";
+                                  SkillIcons() + R"(</FORM></FORM></FORM>
+  <FORM ID="TOOLTIP2" W="230" H="40"/></XUI>)";
 
 // Pet class 57 (skill set 7) at level 3: slot 0 holds skill 500 (icon 11),
 // slot 2 skill 502 (icon 12), slot 3 skill 503 without definition.
@@ -183,6 +187,32 @@ TEST_F(PetPageScriptsTest, TheBalloonShowsItsCellOnAVisiblePage) {
   page->VVisible(false);
   PetPageScripts::SetPetIdleBalloon(false, 3);
   EXPECT_FALSE(Child(L"IMG_BALLOON")->VIsVisible()) << "the page is hidden";
+}
+
+// Only the first kind, and only over a summoned pet of type 1 or 2, opens
+// text 360 at the point.
+TEST_F(PetPageScriptsTest, TheStatusTooltipIsForASummonedPetOfTypeOneOrTwo) {
+  texts.SetText(360, L"Status");
+  struct Case {
+    bool summoned;
+    uint8_t type;
+    int32_t kind;
+    bool shown;
+  } const cases[] = {{true, 1, 0, true}, {true, 2, 0, true}, {true, 0, 0, false}, {true, 1, 1, false},
+                     {false, 1, 0, false}};
+  for (const Case& c : cases) {
+    tagTblDefClassPet row{};
+    row.m8 = c.type;
+    pet.ApplyClassDef(QdClassPetDef(row, std::make_shared<SClassPetLevelDef>()));
+    services.summoned = c.summoned;
+    CloseToolTip(nullptr, 0);
+    PetPageScripts::CallPetStatusToolTip(c.kind, lwPoint2(40, 70));
+    XUI::CXUI_Wnd* tip = XUI::CXUI_Manager::Instance().FindOpen(L"TOOLTIP2");
+    ASSERT_EQ(tip != nullptr, c.shown) << int(c.type) << " kind " << c.kind << " summoned " << c.summoned;
+    if (tip == nullptr) continue;
+    EXPECT_NE(tip->Text().find(L"Status"), std::wstring::npos);
+    EXPECT_EQ(tip->Location().x, 40);
+  }
 }
 
 }  // namespace
