@@ -29,6 +29,7 @@
 #include "client/features/quest/lwUIPetition.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
@@ -139,6 +140,7 @@ void InstallQuest() {
   InstallQuestManager();
   RegisterQuestScriptsAndWindows();
   // The rebuilt tree lost the pet's nodes: the pet-slot pet brings them back.
+  FeaturePorts().petCare = &QdPetCareSlots::Instance();
   QdSkillTree::PetSkillViewRefresh() = [](CUnit* pkPlayer) {
     if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
   };

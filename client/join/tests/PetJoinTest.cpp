@@ -10,11 +10,13 @@
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/quest/PetInventoryCache.h"
+#include "client/features/quest/QdPetCareSlots.h"
 #include "client/features/quest/tests/PetSkillFixture.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/PetInventory.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
@@ -135,6 +137,11 @@ TEST_F(PetSkillJoinTest, TheSummonedPetTakesItsItemsName) {
   windows->SetPetName(registry.petGuid, L"Fido");
   EXPECT_EQ(player.GetName(), L"Ab");
   registry.petPilot.unit = nullptr;
+}
+
+TEST(PetJoinTest, TheIconLogicReachesThePetCareWindow) {
+  JoinClientParts();
+  EXPECT_EQ(FeaturePorts().petCare, &QdPetCareSlots::Instance());
 }
 
 }  // namespace
