@@ -10,12 +10,12 @@ UIFeaturePorts& FeaturePorts() {
 std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
   static_assert(sizeof(UIFeaturePorts) == 35 * sizeof(void*), "every port is listed");
   return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
-                        "petCare, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, "
+                        "pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, "
                         "itemBinding, plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair, "
                         "drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking, "
                         "memTransCard, socket",
                         selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
-                        petCare, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems,
+                        pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems,
                         itemBinding, plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair,
                         drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking,
                         memTransCard, socket);

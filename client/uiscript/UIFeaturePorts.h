@@ -25,7 +25,7 @@ class IUIMemTransCardPort;
 class IUIMissionPort;
 class IUIMoviePort;
 class IUIPartyPort;
-class IUIPetCarePort;
+class IUIPetPort;
 class IUIPlusUpgradePort;
 class IUIProcessingPort;
 class IUIQuestPort;
@@ -51,7 +51,7 @@ struct UIFeaturePorts {
   IUIShopPort* shops = nullptr;
   IUIHousingPort* housing = nullptr;
   IUIPartyPort* party = nullptr;
-  IUIPetCarePort* petCare = nullptr;
+  IUIPetPort* pets = nullptr;
   IUIMissionPort* missions = nullptr;
   IUIMapPort* maps = nullptr;
   IUIContentPort* content = nullptr;

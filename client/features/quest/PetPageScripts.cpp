@@ -27,6 +27,7 @@ namespace {
 constexpr int32_t kDeadPetText = 354;
 constexpr uint32_t kDeadTextFont = 0x10;
 constexpr int32_t kStatusToolTipText = 360;
+constexpr int32_t kCaptionTextOffset = 126;
 constexpr int kSkillIcons = petskill::kSlots;
 
 XUI::CXUI_Wnd* OpenPetPage() {
@@ -70,6 +71,32 @@ void DrawTextToPetState(lwUIWnd kWindow) {
     EnableTurnButtons(*pkPage, true);
   }
   pkState->VSetText(std::wstring());
+}
+
+void DrawPetCostumeSlotLabel(bool bFilled, int32_t iSlot) {
+  // Each slot's caption control (index, and "2_" beside the second row)
+  // and the first of its texts.
+  struct SCaption {
+    int32_t iSlot;
+    int32_t iIndex;
+    int32_t iTextBase;
+  };
+  static constexpr SCaption kCaptions[] = {{23, 0, 0},     {24, 1, 1},     {20, 2, 2},     {0, 3, 3},
+                                           {6, 0, 69880},  {8, 1, 69882},  {9, 2, 69883},  {10, 3, 69884}};
+  SCaption kCaption{iSlot, 0, 0};
+  for (const SCaption& kEntry : kCaptions) {
+    if (kEntry.iSlot == iSlot) kCaption = kEntry;
+  }
+  XUI::CXUI_Wnd* pkCharInfo = XUI::CXUI_Manager::Instance().FindActive(L"CharInfo");
+  XUI::CXUI_Wnd* pkPage = pkCharInfo != nullptr ? pkCharInfo->GetControl(L"FRM_PET_INFO") : nullptr;
+  if (pkPage == nullptr) return;
+  const std::wstring kId = std::wstring(L"IMG_COSTUM_ICON_BG") + (kCaption.iTextBase > 3 ? L"2_" : L"") +
+                           std::to_wstring(kCaption.iIndex);
+  XUI::CXUI_Wnd* pkBack = pkPage->GetControl(kId);
+  if (pkBack == nullptr) return;
+  XUI::CXUI_Wnd* pkCaption = pkBack->GetControl(L"IMG_COSTUM");
+  if (pkCaption == nullptr) pkCaption = pkBack;
+  pkCaption->VSetText(bFilled ? std::wstring() : TTW(kCaption.iTextBase + kCaptionTextOffset));
 }
 
 void CallPetStatusToolTip(int32_t iKind, lwPoint2 kPoint) {

@@ -6,13 +6,15 @@
 #include <array>
 #include <cstdint>
 
-#include "client/uiscript/IUIPetCarePort.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 
 struct lua_State;
+namespace XUI {
+class CXUI_Wnd;
+}
 
-class QdPetCareSlots : public IUIPetCarePort {
+class QdPetCareSlots {
  public:
   static constexpr int kSlots = 5;
 
@@ -29,9 +31,9 @@ class QdPetCareSlots : public IUIPetCarePort {
   void Clear();
 
   // The care item for the slot, then the care window open on that slot.
-  bool UseCareItem(const SItemPos& position, int32_t slot) override;
+  bool UseCareItem(const SItemPos& position, int32_t slot);
   // The pet item for the slot the window keeps (0 without one).
-  bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) override;
+  bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window);
 
   // One care item of the kind is used on the pet slot's pet at once; more
   // than one go to the item selector; none shows text 328.

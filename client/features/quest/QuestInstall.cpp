@@ -14,6 +14,7 @@
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetRename.h"
 #include "client/features/quest/PetSkillRebuild.h"
+#include "client/features/quest/PetWindowsPort.h"
 #include "client/features/quest/QdPetCareSlots.h"
 #include "client/features/quest/QdPetExpExchangeSlots.h"
 #include "client/features/quest/QdEventScriptSystem.h"
@@ -140,7 +141,8 @@ void InstallQuest() {
   InstallQuestManager();
   RegisterQuestScriptsAndWindows();
   // The rebuilt tree lost the pet's nodes: the pet-slot pet brings them back.
-  FeaturePorts().petCare = &QdPetCareSlots::Instance();
+  static PetWindowsPort s_kPetWindows;
+  FeaturePorts().pets = &s_kPetWindows;
   QdSkillTree::PetSkillViewRefresh() = [](CUnit* pkPlayer) {
     if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
   };

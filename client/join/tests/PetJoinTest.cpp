@@ -10,18 +10,19 @@
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/quest/PetInventoryCache.h"
-#include "client/features/quest/QdPetCareSlots.h"
 #include "client/features/quest/tests/PetSkillFixture.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/PetInventory.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 
@@ -139,9 +140,15 @@ TEST_F(PetSkillJoinTest, TheSummonedPetTakesItsItemsName) {
   registry.petPilot.unit = nullptr;
 }
 
-TEST(PetJoinTest, TheIconLogicReachesThePetCareWindow) {
+// Without a care item at the place the care window stays closed; with no
+// pet page an equipment caption changes nothing.
+TEST(PetJoinTest, TheIconLogicReachesThePetWindows) {
   JoinClientParts();
-  EXPECT_EQ(FeaturePorts().petCare, &QdPetCareSlots::Instance());
+  IUIPetPort* pets = FeaturePorts().pets;
+  ASSERT_NE(pets, nullptr);
+  EXPECT_FALSE(pets->UseCareItem(SItemPos(1, 2), 1));
+  EXPECT_FALSE(pets->DropPetItem(SItemPos(1, 2), nullptr));
+  pets->DrawPetCostumeSlotLabel(false, 23);
 }
 
 }  // namespace

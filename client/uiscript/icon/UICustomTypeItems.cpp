@@ -11,7 +11,7 @@
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
-#include "client/uiscript/IUIPetCarePort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUISocketPort.h"
@@ -191,7 +191,7 @@ class CustomTypeUse {
   bool PetFeed() const {
     const int32_t kind = Value(2);
     if (kind == 0 || kind == 1) {
-      if (IUIPetCarePort* care = FeaturePorts().petCare) care->UseCareItem(position_, kind);
+      if (IUIPetPort* care = FeaturePorts().pets) care->UseCareItem(position_, kind);
       return true;
     }
     if (kind != 2 && kind != 3 && kind != 6) return false;

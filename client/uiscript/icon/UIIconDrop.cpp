@@ -17,7 +17,7 @@
 #include "client/uiscript/IUILotteryPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
-#include "client/uiscript/IUIPetCarePort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/IUIRarityBuildUpPort.h"
@@ -538,7 +538,7 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
   if (XUI::CXUI_Wnd* feed = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_USE_PET_FEED")) {
-    IUIPetCarePort* care = FeaturePorts().petCare;
+    IUIPetPort* care = FeaturePorts().pets;
     return care != nullptr && care->DropPetItem(source, feed);
   }
   if (XUI::CXUI_Wnd* slot = MarketRegSlot()) {

@@ -44,7 +44,11 @@ std::string SkillIcons() {
 const std::string kCharInfoLayout = R"(<XUI><FORM ID="CharInfo" W="300" H="300">
   <FORM ID="FRM_PET_INFO" W="300" H="300"><FORM ID="FRM_STATE" W="121" H="20"/><FORM ID="FRM_DIE" W="50" H="20"/>
     <BUTTON ID="BTN_TURN_LEFT" W="10" H="10"/><BUTTON ID="BTN_TURN_RIGHT" W="10" H="10"/>
-    <IMG ID="IMG_BALLOON" W="10" H="10"/><FORM ID="FRM_SKILL" W="200" H="20">)" +
+    <IMG ID="IMG_BALLOON" W="10" H="10"/>
+    <FORM ID="IMG_COSTUM_ICON_BG0" W="10" H="10"><FORM ID="IMG_COSTUM" W="10" H="10"/></FORM>
+    <FORM ID="IMG_COSTUM_ICON_BG3" W="10" H="10"/>
+    <FORM ID="IMG_COSTUM_ICON_BG2_1" W="10" H="10"><FORM ID="IMG_COSTUM" W="10" H="10"/></FORM>
+    <FORM ID="FRM_SKILL" W="200" H="20">)" +
                                   SkillIcons() + R"(</FORM></FORM></FORM>
   <FORM ID="TOOLTIP2" W="230" H="40"/></XUI>)";
 
@@ -212,6 +216,35 @@ TEST_F(PetPageScriptsTest, TheStatusTooltipIsForASummonedPetOfTypeOneOrTwo) {
     if (tip == nullptr) continue;
     EXPECT_NE(tip->Text().find(L"Status"), std::wstring::npos);
     EXPECT_EQ(tip->Location().x, 40);
+  }
+}
+
+// Each slot names its caption control and text: 23 the first (text 126),
+// 0 the fourth (text 129, on the control itself without an IMG_COSTUM),
+// 8 the second of the second row (text 70008); an unknown slot is the
+// first; a filled slot's caption is empty.
+TEST_F(PetPageScriptsTest, AnEmptyEquipmentSlotNamesWhatGoesThere) {
+  for (const int32_t number : {126, 129, 70008}) texts.SetText(number, L"T" + std::to_wstring(number));
+  struct Case {
+    int32_t slot;
+    bool filled;
+    const wchar_t* control;
+    const wchar_t* text;
+  } const cases[] = {{23, false, L"IMG_COSTUM_ICON_BG0/IMG_COSTUM", L"T126"},
+                     {0, false, L"IMG_COSTUM_ICON_BG3", L"T129"},
+                     {8, false, L"IMG_COSTUM_ICON_BG2_1/IMG_COSTUM", L"T70008"},
+                     {8, true, L"IMG_COSTUM_ICON_BG2_1/IMG_COSTUM", L""},
+                     {77, false, L"IMG_COSTUM_ICON_BG0/IMG_COSTUM", L"T126"}};
+  for (const Case& c : cases) {
+    XUI::CXUI_Wnd* caption = page;
+    const std::wstring path = c.control;
+    const size_t cut = path.find(L'/');
+    caption = caption->GetControl(path.substr(0, cut));
+    if (cut != std::wstring::npos) caption = caption->GetControl(path.substr(cut + 1));
+    ASSERT_NE(caption, nullptr);
+    caption->VSetText(L"before");
+    PetPageScripts::DrawPetCostumeSlotLabel(c.filled, c.slot);
+    EXPECT_EQ(caption->Text(), c.text) << c.slot;
   }
 }
 

@@ -28,7 +28,7 @@
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
-#include "client/uiscript/icon/tests/RecordingPetCarePort.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -513,8 +513,8 @@ TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
 // Care items of care kinds 0 and 1 go to the pet care window with their
 // kind; the other kinds look at the pet instead.
 TEST_F(IconActionTest, CareItemsOfTheFirstKindsGoToTheCareWindow) {
-  icontest::RecordingPetCarePort care;
-  FeaturePorts().petCare = &care;
+  icontest::RecordingPetPort care;
+  FeaturePorts().pets = &care;
   custom_.SetAbil(5019, 58);
   for (const int32_t kind : {0, 1}) {
     custom_.SetAbil(5023, kind);

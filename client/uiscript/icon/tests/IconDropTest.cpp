@@ -26,7 +26,7 @@
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingMaterialSlotPort.h"
-#include "client/uiscript/icon/tests/RecordingPetCarePort.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -215,8 +215,8 @@ TEST_F(IconDropTest, BagItemsBecomeTheBindingWindowsTarget) {
 // A bag item placed by itself while the pet care window is open goes to
 // that window, which says whether it took it.
 TEST_F(IconDropTest, BagItemsReachTheOpenPetCareWindow) {
-  icontest::RecordingPetCarePort care;
-  FeaturePorts().petCare = &care;
+  icontest::RecordingPetPort care;
+  FeaturePorts().pets = &care;
   Open(L"SFRM_USE_PET_FEED");
   slot_->SetIconInfo(Record(0, 0));
   cursor_->SetCarriedIcon(Record(1, 4));
