@@ -8,13 +8,15 @@ UIFeaturePorts& FeaturePorts() {
 }
 
 std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
-  static_assert(sizeof(UIFeaturePorts) == 34 * sizeof(void*), "every port is listed");
+  static_assert(sizeof(UIFeaturePorts) == 35 * sizeof(void*), "every port is listed");
   return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
-                        "missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, itemBinding, "
-                        "plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair, drawBoxes, jewelBox, "
-                        "treasureChest, manufacture, convert, cooking, lottery, itemMaking, memTransCard, socket",
+                        "pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, "
+                        "itemBinding, plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair, "
+                        "drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking, "
+                        "memTransCard, socket",
                         selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
-                        missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, itemBinding,
-                        plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair, drawBoxes, jewelBox,
-                        treasureChest, manufacture, convert, cooking, lottery, itemMaking, memTransCard, socket);
+                        pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems,
+                        itemBinding, plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair,
+                        drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking,
+                        memTransCard, socket);
 }

@@ -25,6 +25,7 @@ class IUIMemTransCardPort;
 class IUIMissionPort;
 class IUIMoviePort;
 class IUIPartyPort;
+class IUIPetPort;
 class IUIPlusUpgradePort;
 class IUIProcessingPort;
 class IUIQuestPort;
@@ -50,6 +51,7 @@ struct UIFeaturePorts {
   IUIShopPort* shops = nullptr;
   IUIHousingPort* housing = nullptr;
   IUIPartyPort* party = nullptr;
+  IUIPetPort* pets = nullptr;
   IUIMissionPort* missions = nullptr;
   IUIMapPort* maps = nullptr;
   IUIContentPort* content = nullptr;

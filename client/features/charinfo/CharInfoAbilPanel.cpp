@@ -7,6 +7,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/AbilValueText.h"
 #include "client/features/charinfo/CharInfoUnits.h"
+#include "client/features/charinfo/PetOptionLines.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIConfigGlobals.h"
@@ -186,6 +187,7 @@ void SetCharAbilInfo(XUI::CXUI_Wnd* window, int32_t group, const std::string& si
     }
   }
   if (pet) {
+    if (side == "L") PetOptionLines::UpdatePetItemOptionLines(guid, page, group);
     lwConfig_SetValue("CHARINFO", "PETINFO_LEFT", group);
     return;
   }

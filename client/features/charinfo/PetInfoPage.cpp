@@ -104,6 +104,14 @@ void FillCommonFields(XUI::CXUI_Wnd& page, const SPetFields& pet) {
   }
 }
 
+// A value row's value: no text and no ability behind it.
+void ClearValue(XUI::CXUI_Wnd* row, const wchar_t* valueId) {
+  XUI::CXUI_Wnd* value = row != nullptr ? row->GetControl(valueId) : nullptr;
+  if (value == nullptr) return;
+  value->VSetText(std::wstring());
+  value->ClearCustomData();
+}
+
 void StoreGuid(XUI::CXUI_Wnd& page, const Kt::GUID& pet) { page.SetCustomData(&pet, sizeof pet); }
 
 void FillPanel(XUI::CXUI_Wnd& page) {
@@ -155,14 +163,17 @@ void RefreshPetSkillIcons(XUI::CXUI_Wnd* page) {
 void ClearPetInfoPage(XUI::CXUI_Wnd* page) {
   XUI::CXUI_Wnd* info = page != nullptr ? page->GetControl(L"FRM_INFO") : nullptr;
   if (info != nullptr) {
-    for (int32_t i = 0; i < 4; ++i) {
-      if (XUI::CXUI_Wnd* row = info->GetControl(L"FRM_INFO_L" + std::to_wstring(i))) SetText(*row, L"FRM_VALUE", L"");
-    }
-    for (int32_t i = 0; i < 2; ++i) {
-      if (XUI::CXUI_Wnd* row = info->GetControl(L"FRM_INFO_R" + std::to_wstring(i))) SetText(*row, L"SFRM_VALUE", L"");
+    for (int32_t i = 0; i < 4; ++i) ClearValue(info->GetControl(L"FRM_INFO_L" + std::to_wstring(i)), L"FRM_VALUE");
+    for (int32_t i = 0; i < 2; ++i) ClearValue(info->GetControl(L"FRM_INFO_R" + std::to_wstring(i)), L"SFRM_VALUE");
+  }
+  XUI::CXUI_Wnd* skills = page != nullptr ? page->GetControl(L"FRM_SKILL") : nullptr;
+  if (skills == nullptr) return;
+  // No skill, no icon, not locked.
+  for (int32_t i = 0; i < kPetSkillIcons; ++i) {
+    if (XUI::CXUI_Wnd* icon = skills->GetControl(L"ICN_SKILL" + std::to_wstring(i))) {
+      CallScript("UI_RefreshSkillIconPet", lwUIWnd(icon), 0, 0, false);
     }
   }
-  RefreshPetSkillIcons(page);
 }
 
 void ResetPetActorView(const Kt::GUID& pet) {

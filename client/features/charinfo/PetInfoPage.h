@@ -25,7 +25,8 @@ XUI::CXUI_Wnd* ShowNoPetCover(bool show);
 // The cover over the page of a pet that is not summoned: shown where pets
 // cannot be summoned, else while the pet item's time lasts.
 XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item);
-// The page's ability values emptied and its skill icons refreshed.
+// The page's ability values emptied (their abilities too) and its skill
+// icons drawn empty.
 void ClearPetInfoPage(XUI::CXUI_Wnd* page);
 // The page's preview "PetActor" made again from the pet's actor.
 void ResetPetActorView(const Kt::GUID& pet);

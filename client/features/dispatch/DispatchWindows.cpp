@@ -26,6 +26,7 @@
 #include "client/features/quest/PetFeedResult.h"
 #include "client/features/quest/PetInventoryCache.h"
 #include "client/features/quest/PetManaItemUse.h"
+#include "client/features/quest/PetRename.h"
 #include "client/features/quest/PetSkillRebuild.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/ui/AchieveWindows.h"
@@ -38,6 +39,7 @@
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UITextBuilders.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 
 void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
@@ -66,6 +68,15 @@ void DispatchWindows::UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t, int32_
 }
 
 void DispatchWindows::RefreshPetSkillNotice(CUnit& unit) { PetSkillRebuild::RefreshPetSkillsOfUnit(unit); }
+
+// The item change passes the pet's class and level, the pet's level-up its
+// level and skill set: the pet-slot item, already changed, holds the pair
+// either way.
+void DispatchWindows::RefreshPetState(int32_t, int32_t) {
+  if (CUnit* player = IPilotRegistry::CurrentPlayerUnit()) PetSkillRebuild::RefreshPetSkillsOfUnit(*player);
+}
+
+void DispatchWindows::SetPetName(const Kt::GUID& pet, const std::wstring& name) { PetRename::SetPetName(pet, name); }
 
 void DispatchWindows::RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID& pet) {
   PetInventoryCache::Instance().CachePetInven(packet, pet);

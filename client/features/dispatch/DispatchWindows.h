@@ -22,8 +22,8 @@ class DispatchWindows : public IStateWindowPort {
   // A pet item of the local player arrived: an inventory the server sent
   // ahead for it becomes the pet's.
   void RefreshPetInfoWnd(const QdBase_Item& pet) override;
-  void RefreshPetState(int32_t, int32_t) override {}
-  void SetPetName(const Kt::GUID&, const std::wstring&) override {}
+  void RefreshPetState(int32_t, int32_t) override;
+  void SetPetName(const Kt::GUID& pet, const std::wstring& name) override;
   // The character window's pet page.
   bool FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) override;
   void ShowNoPetCover(bool show) override;

@@ -68,7 +68,9 @@ class EnhancementPort : public IUIEnhancementPort {
   }
   void SetEnchantShiftFlag(int32_t flag) override { QdEnchantShiftMgr::Instance().SetConfirmFailure(flag != 0); }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
-  void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
+  void ClickChangeItemButton(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override {
+    AntiqueExchangeWnd::ClickChangeItemButton(lwUIWnd(pkWindow), true, iKind);
+  }
   bool WaitsForEnchantShiftSource() override {
     return QdEnchantShiftMgr::Instance().Step() == QdEnchantShiftMgr::EDIT_FIRST_STEP;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -13,6 +14,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/player/QdPet.h"
 #include "rules/player/TimedPetSkills.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/QdControlUnit.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr int32_t kDeadPetText = 354;
 constexpr uint32_t kDeadTextFont = 0x10;
+constexpr int32_t kStatusToolTipText = 360;
+constexpr int32_t kCaptionTextOffset = 126;
 constexpr int kSkillIcons = petskill::kSlots;
 
 XUI::CXUI_Wnd* OpenPetPage() {
@@ -67,6 +71,39 @@ void DrawTextToPetState(lwUIWnd kWindow) {
     EnableTurnButtons(*pkPage, true);
   }
   pkState->VSetText(std::wstring());
+}
+
+void DrawPetCostumeSlotLabel(bool bFilled, int32_t iSlot) {
+  // Each slot's caption control (index, and "2_" beside the second row)
+  // and the first of its texts.
+  struct SCaption {
+    int32_t iSlot;
+    int32_t iIndex;
+    int32_t iTextBase;
+  };
+  static constexpr SCaption kCaptions[] = {{23, 0, 0},     {24, 1, 1},     {20, 2, 2},     {0, 3, 3},
+                                           {6, 0, 69880},  {8, 1, 69882},  {9, 2, 69883},  {10, 3, 69884}};
+  SCaption kCaption{iSlot, 0, 0};
+  for (const SCaption& kEntry : kCaptions) {
+    if (kEntry.iSlot == iSlot) kCaption = kEntry;
+  }
+  XUI::CXUI_Wnd* pkCharInfo = XUI::CXUI_Manager::Instance().FindActive(L"CharInfo");
+  XUI::CXUI_Wnd* pkPage = pkCharInfo != nullptr ? pkCharInfo->GetControl(L"FRM_PET_INFO") : nullptr;
+  if (pkPage == nullptr) return;
+  const std::wstring kId = std::wstring(L"IMG_COSTUM_ICON_BG") + (kCaption.iTextBase > 3 ? L"2_" : L"") +
+                           std::to_wstring(kCaption.iIndex);
+  XUI::CXUI_Wnd* pkBack = pkPage->GetControl(kId);
+  if (pkBack == nullptr) return;
+  XUI::CXUI_Wnd* pkCaption = pkBack->GetControl(L"IMG_COSTUM");
+  if (pkCaption == nullptr) pkCaption = pkBack;
+  pkCaption->VSetText(bFilled ? std::wstring() : TTW(kCaption.iTextBase + kCaptionTextOffset));
+}
+
+void CallPetStatusToolTip(int32_t iKind, lwPoint2 kPoint) {
+  const auto* pkPet = dynamic_cast<const QdPet*>(UIScriptServices().PetUnit());
+  if (iKind != 0 || pkPet == nullptr) return;
+  const uint8_t byType = pkPet->GetPetType();
+  if (byType == 1 || byType == 2) CallToolTipText(0, TTW(kStatusToolTipText), kPoint(), nullptr, 0, nullptr);
 }
 
 void UI_RefreshPetSkillUI(lwUIWnd kWindow) {
@@ -115,6 +152,7 @@ void RegisterScript(lua_State* L) {
   lua_tinker::def(L, "ShowBalloonToIdleActionChange", +[](int32_t iCell) { SetPetIdleBalloon(false, iCell); });
   lua_tinker::def(L, "HideBalloonToIdleActionChange", +[]() { SetPetIdleBalloon(true, 1); });
   // The twinkle of the page's buttons is the layout's own.
+  lua_tinker::def(L, "CallPetStatusToolTip", &CallPetStatusToolTip);
   lua_tinker::def(L, "TickTwinkleBtn", +[]() {});
 }
 

@@ -4,6 +4,7 @@
 // balloon of the pet's idle action.
 #include <cstdint>
 
+#include "client/script/lwPoint2.h"
 #include "client/uiscript/lwUIWnd.h"
 
 struct lua_State;
@@ -17,6 +18,11 @@ void DrawTextToPetState(lwUIWnd window);
 void UI_RefreshPetSkillUI(lwUIWnd window);
 // The IMG_BALLOON of the visible pet page: its cell first when shown.
 void SetPetIdleBalloon(bool hide, int32_t cell);
+// The caption of an equipment slot of the open pet page: empty while the
+// slot holds an item, else the text of what goes there.
+void DrawPetCostumeSlotLabel(bool filled, int32_t slot);
+// The status tooltip (its first kind) of a summoned pet of type 1 or 2.
+void CallPetStatusToolTip(int32_t kind, lwPoint2 point);
 
 void RegisterScript(lua_State* L);
 

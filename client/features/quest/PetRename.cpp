@@ -12,6 +12,8 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/actions/IActionPilot.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
@@ -82,6 +84,13 @@ void RegisterScript(lua_State* L) {
   lua_tinker::def(L, "GetPetDyeingPay", +[]() { return PriceText(kDyeingPrice); });
   lua_tinker::def(L, "GetPetRenamePayInt64", +[]() { return lwInt64(kRenamePrice); });
   lua_tinker::def(L, "GetPetDyeingPayInt64", +[]() { return lwInt64(kDyeingPrice); });
+}
+
+void SetPetName(const Kt::GUID& pet, const std::wstring& name) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  const IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->FindPilot(pet) : nullptr;
+  CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  if (pkUnit != nullptr && pkUnit->IsUnitType(UT_PET)) pkUnit->SetName(name);
 }
 
 }  // namespace PetRename

@@ -3,6 +3,9 @@
 // price texts and the request kept on the confirmation window until it
 // sends it.
 #include <cstdint>
+#include <string>
+
+#include "base/text/GUID.h"
 
 #include "client/script/lwInt64.h"
 #include "client/script/lwPacket.h"
@@ -26,6 +29,10 @@ int32_t CheckPetNameFiltering(lwWString name);
 // when wanted) as the window's custom data; the window's data is emptied
 // first and stays empty when the wanted item is missing.
 void Net_PT_C_M_REQ_PET_RENAME(lwPacket packet, lwWString name, lwUIWnd window, bool useItem);
+
+// The summoned pet of that pet item takes the name; nothing while it is
+// not summoned.
+void SetPetName(const Kt::GUID& pet, const std::wstring& name);
 
 void RegisterScript(lua_State* L);
 

@@ -11,6 +11,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdClassPetDefMgr.h"
@@ -34,6 +35,7 @@ constexpr int32_t kPlainPetAskText = 132;
 constexpr int32_t kCareAskText = 327;
 constexpr int32_t kCareKindTexts = 330;
 constexpr size_t kTextBuffer = 260;
+const char* const kCareWindow = "SFRM_USE_PET_FEED";
 
 bool IsEmptyPos(const SItemPos& kPos) { return kPos.x == 0 && kPos.y == 0; }
 
@@ -94,6 +96,20 @@ bool QdPetCareSlots::SetPetItem(const SItemPos& kPos, int32_t iSlot) {
   kEntry.kPetItem = kItem;
   kEntry.iPetIcon = pkDef->GetResNo();
   return true;
+}
+
+bool QdPetCareSlots::UseCareItem(const SItemPos& kPos, int32_t iSlot) {
+  if (!SetCareItem(kPos, iSlot)) return false;
+  if (XUI::CXUI_Wnd* pkWindow = UIWindowGlobals::ActivateUI(kCareWindow, false, nullptr).GetWnd()) {
+    pkWindow->SetCustomData(&iSlot, sizeof iSlot);
+  }
+  return true;
+}
+
+bool QdPetCareSlots::DropPetItem(const SItemPos& kPos, XUI::CXUI_Wnd* pkWindow) {
+  int32_t iSlot = 0;
+  if (pkWindow != nullptr && !pkWindow->CopyCustomDataTo(&iSlot, sizeof iSlot)) iSlot = 0;
+  return SetPetItem(kPos, iSlot);
 }
 
 void QdPetCareSlots::Request(bool bSend, int32_t iSlot) {

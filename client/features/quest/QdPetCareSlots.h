@@ -10,6 +10,9 @@
 #include "rules/items/SItemPos.h"
 
 struct lua_State;
+namespace XUI {
+class CXUI_Wnd;
+}
 
 class QdPetCareSlots {
  public:
@@ -26,6 +29,11 @@ class QdPetCareSlots {
   // were chosen); else the confirmation window asks first.
   void Request(bool send, int32_t slot);
   void Clear();
+
+  // The care item for the slot, then the care window open on that slot.
+  bool UseCareItem(const SItemPos& position, int32_t slot);
+  // The pet item for the slot the window keeps (0 without one).
+  bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window);
 
   // One care item of the kind is used on the pet slot's pet at once; more
   // than one go to the item selector; none shows text 328.

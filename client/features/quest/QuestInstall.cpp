@@ -13,6 +13,8 @@
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetRename.h"
+#include "client/features/quest/PetSkillRebuild.h"
+#include "client/features/quest/PetWindowsPort.h"
 #include "client/features/quest/QdPetCareSlots.h"
 #include "client/features/quest/QdPetExpExchangeSlots.h"
 #include "client/features/quest/QdEventScriptSystem.h"
@@ -28,6 +30,8 @@
 #include "client/features/quest/lwUIPetition.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -136,4 +140,10 @@ void InstallQuest() {
   });
   InstallQuestManager();
   RegisterQuestScriptsAndWindows();
+  // The rebuilt tree lost the pet's nodes: the pet-slot pet brings them back.
+  static PetWindowsPort s_kPetWindows;
+  FeaturePorts().pets = &s_kPetWindows;
+  QdSkillTree::PetSkillViewRefresh() = [](CUnit* pkPlayer) {
+    if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
+  };
 }

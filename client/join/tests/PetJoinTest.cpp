@@ -3,20 +3,26 @@
 // and the summoned pet's mana drop asks for its mana item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/quest/PetInventoryCache.h"
+#include "client/features/quest/tests/PetSkillFixture.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/PetInventory.h"
+#include "client/uiscript/IUIPetPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 
@@ -81,6 +87,68 @@ TEST(PetJoinTest, TheSummonedPetsManaDropAsksForItsManaItem) {
     EXPECT_EQ(std::vector<uint8_t>(sent.begin(), sent.begin() + 4), vtest::HexBytes("A5 4A 02 04"));
   }
   defs.Clear();
+}
+
+class PetSkillJoinTest : public ::testing::Test, protected pettest::PetSkillFixture {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(SetUpPetSkills()); }
+  void TearDown() override { TearDownPetSkills(); }
+  static bool InTree(int32_t skill) {
+    const std::vector<int32_t> tree = TreeSkills();
+    return std::find(tree.begin(), tree.end(), skill) != tree.end();
+  }
+};
+
+// The skill tree's rebuild drops every node not of the player's class; the
+// pet-slot pet's skills of its level come back, and its idle skills with
+// them.
+TEST_F(PetSkillJoinTest, TheSkillTreesRebuildBringsBackThePetsSkills) {
+  JoinClientParts();
+  g_kSkillTree.Reanalyse(&registry.player);
+  EXPECT_TRUE(InTree(pettest::kIdleSkill));
+  EXPECT_TRUE(InTree(pettest::kPlainSkill));
+  EXPECT_FALSE(InTree(pettest::kOldPetSkill));
+  EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
+}
+
+// Whatever pair the caller passes, the pet-slot item's class and level
+// choose the pet's skills.
+TEST_F(PetSkillJoinTest, ThePetStatesRefreshRebuildsFromThePetSlotItem) {
+  JoinClientParts();
+  IStateWindowPort* windows = Ports().windows;
+  ASSERT_NE(windows, nullptr);
+  windows->RefreshPetState(3, 7);
+  EXPECT_TRUE(InTree(pettest::kIdleSkill));
+  EXPECT_FALSE(InTree(pettest::kOldPetSkill));
+  EXPECT_EQ(registry.actor->GetSkillList(), std::vector<int32_t>{pettest::kIdleSkill});
+}
+
+// The summoned pet of the item takes the name; a unit of another kind
+// keeps its own.
+TEST_F(PetSkillJoinTest, TheSummonedPetTakesItsItemsName) {
+  JoinClientParts();
+  IStateWindowPort* windows = Ports().windows;
+  ASSERT_NE(windows, nullptr);
+  FakeUnit pet{UT_PET, L"Rex"};
+  registry.petPilot.unit = &pet;
+  windows->SetPetName(registry.petGuid, L"Fido");
+  EXPECT_EQ(pet.GetName(), L"Fido");
+  FakeUnit player{UT_PLAYER, L"Ab"};
+  registry.petPilot.unit = &player;
+  windows->SetPetName(registry.petGuid, L"Fido");
+  EXPECT_EQ(player.GetName(), L"Ab");
+  registry.petPilot.unit = nullptr;
+}
+
+// Without a care item at the place the care window stays closed; with no
+// pet page an equipment caption changes nothing.
+TEST(PetJoinTest, TheIconLogicReachesThePetWindows) {
+  JoinClientParts();
+  IUIPetPort* pets = FeaturePorts().pets;
+  ASSERT_NE(pets, nullptr);
+  EXPECT_FALSE(pets->UseCareItem(SItemPos(1, 2), 1));
+  EXPECT_FALSE(pets->DropPetItem(SItemPos(1, 2), nullptr));
+  pets->DrawPetCostumeSlotLabel(false, 23);
 }
 
 }  // namespace

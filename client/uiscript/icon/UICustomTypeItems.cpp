@@ -11,6 +11,7 @@
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUISocketPort.h"
@@ -189,7 +190,10 @@ class CustomTypeUse {
 
   bool PetFeed() const {
     const int32_t kind = Value(2);
-    if (kind == 0 || kind == 1) return true;
+    if (kind == 0 || kind == 1) {
+      if (IUIPetPort* care = FeaturePorts().pets) care->UseCareItem(position_, kind);
+      return true;
+    }
     if (kind != 2 && kind != 3 && kind != 6) return false;
     CUnit* pet = UIScriptServices().PetUnit();
     if (pet == nullptr) return Warned(kNoPetText);

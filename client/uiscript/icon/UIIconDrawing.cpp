@@ -8,6 +8,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -43,6 +44,9 @@ constexpr int32_t kOwnTradeSlotGroup = 108;
 constexpr int32_t kPartnerTradeSlotGroup = 109;
 constexpr int32_t kEffectGroup = 104;
 constexpr int32_t kPetSkillGroup = 198;
+constexpr int32_t kPetGroupBase = 190;
+constexpr int32_t kPetBagGroup = 192;
+constexpr int32_t kPetWornGroup = 197;
 constexpr int32_t kBasicSetGroup = 245;
 constexpr int32_t kFixedSkillGroup = 246;
 constexpr int32_t kSetSlotGroup = 247;
@@ -157,6 +161,16 @@ void TradeDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT
   }
 }
 
+// The pet inventory's bag (192) and worn (197) slots are its kinds 2 and 7;
+// the pet page names what goes into an empty one.
+void PetEquipment(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  const SItemPos position(static_cast<uint8_t>(group - kPetGroupBase), static_cast<uint8_t>(key));
+  const bool filled = UIScriptServices().PetInventoryItemAt(position, item) && !item.IsEmpty();
+  if (filled) UIIconLayers::DrawIconDetail(window, group, item, at);
+  if (IUIPetPort* pets = FeaturePorts().pets) pets->DrawPetCostumeSlotLabel(filled, static_cast<int32_t>(key));
+}
+
 void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
   SItemPos position;
   QdBase_Item item;
@@ -269,6 +283,10 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case 183:
       NumberAndCount(window, false, at);
+      return;
+    case kPetBagGroup:
+    case kPetWornGroup:
+      PetEquipment(window, group, key, at);
       return;
     case 222:
       ResourceAtWindowSize(window, record.icon, at);

@@ -17,6 +17,7 @@
 #include "client/uiscript/IUILotteryPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/IUIRarityBuildUpPort.h"
@@ -558,6 +559,10 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   }
   if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
+  if (XUI::CXUI_Wnd* feed = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_USE_PET_FEED")) {
+    IUIPetPort* care = FeaturePorts().pets;
+    return care != nullptr && care->DropPetItem(source, feed);
+  }
   if (XUI::CXUI_Wnd* slot = MarketRegSlot()) {
     GiveToMarketReg(slot, source);
     return true;

@@ -210,6 +210,28 @@ TEST_F(PetInfoPageTest, APageWithoutAPetIsCoveredAndEmptied) {
   EXPECT_EQ(Refreshed(), "36");
 }
 
+// Emptying the page takes the values' abilities away too and draws every
+// skill icon with no skill, no icon and no lock.
+TEST_F(PetInfoPageTest, TheEmptiedPageForgetsItsAbilitiesAndDrawsItsIconsEmpty) {
+  StartScripts();
+  QdScripting::DoString("drawn = '' function UI_RefreshSkillIconPet(icon, skill, no, locked) "
+                        "drawn = drawn .. tostring(skill) .. ':' .. tostring(no) .. ':' .. tostring(locked) .. ' ' end",
+                        EScriptSource::Literal);
+  const int32_t ability = 7223;
+  Control(page_, L"FRM_INFO/FRM_INFO_L1/FRM_VALUE")->SetCustomData(&ability, sizeof ability);
+  Control(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE")->SetCustomData(&ability, sizeof ability);
+  charinfo::ClearPetInfoPage(page_);
+  EXPECT_EQ(IntData(Control(page_, L"FRM_INFO/FRM_INFO_L1/FRM_VALUE")), -12345) << "no ability kept";
+  EXPECT_EQ(IntData(Control(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE")), -12345);
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_getglobal(guard.GetState(), "drawn");
+  const std::string drawn = lua_tostring(guard.GetState(), -1) != nullptr ? lua_tostring(guard.GetState(), -1) : "";
+  lua_pop(guard.GetState(), 1);
+  std::string expected;
+  for (int i = 0; i < 18; ++i) expected += "0:0:false ";
+  EXPECT_EQ(drawn, expected);
+}
+
 // The summoned pet's page shows its bonuses: 300 of 7202 from its
 // equipment is 3 percent; no 4103 bonus shows 0 percent.
 TEST_F(PetInfoPageTest, ASummonedPetsPageShowsItsBonuses) {

@@ -26,6 +26,10 @@ const SExchangeForm* ActiveExchangeForm();
 
 void InitCollectAntiqueWnd(lwUIWnd kWindow);
 void InitExchangeItemWnd(lwUIWnd kWindow);
+// Asks whether to trade the placed material for the shown target; once
+// confirmed, asks the server for the trade of that exchange kind and hides
+// the arrows until the answer.
+void ClickChangeItemButton(lwUIWnd kWindow, bool bConfirmed, int32_t iKind);
 
 // The answers 17130 and 17132; false for another type or an answer too
 // short to read.

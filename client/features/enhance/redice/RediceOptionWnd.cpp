@@ -220,12 +220,13 @@ void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, co
   AddChatLine(kSystemChat, Kt::vstring(TTW(kSummaryText)).Replace(L"#ATTR#", kSummary).str(), ChatLineFlags{true, 5, true});
 }
 
+// The open window closes as its close button would: not while a try runs,
+// whose end would send for a window that is gone.
 void CallRediceItemUI() {
-  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
-  if (XUI::CXUI_Wnd* pkWindow = Window()) {
-    pkWindow->Close(false);
+  if (Window() != nullptr) {
+    OnCloseRediceOption();
   } else {
-    kWindows.Activate(kWindowId, false, std::wstring());
+    XUI::CXUI_Manager::Instance().Activate(kWindowId, false, std::wstring());
   }
 }
 

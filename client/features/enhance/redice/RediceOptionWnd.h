@@ -39,7 +39,8 @@ void CollectItemOptions(const CItemDef& kDef, const SEnchantInfo& kEnchant, std:
 void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, const CItemDef* pkDef,
                             const std::vector<SOptionLine>& kLines, bool bRight);
 
-// The item use of a redice item: opens the window, or closes the open one.
+// The item use of a redice item: opens the window, or closes the open one
+// unless a try runs.
 void CallRediceItemUI();
 bool RediceOptionInit(lwUIWnd kWindow);
 // The item chosen while the window is open; true when the window shows it.

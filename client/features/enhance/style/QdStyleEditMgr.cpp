@@ -9,6 +9,7 @@
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBaseItemContainer.h"
@@ -17,6 +18,7 @@
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Image.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
 
@@ -34,6 +36,9 @@ constexpr int32_t kGoneText = 51208;
 // The actor's equipment part each style kind changes.
 constexpr int32_t kKindParts[QdStyleEditMgr::kKinds] = {1, 2, 4};
 constexpr int32_t kColouredPart = 2;
+// An icon cell is 40 pixels square.
+constexpr int32_t kIconCell = 40;
+constexpr uint16_t kDefaultCountAbil = 5014;
 
 std::wstring Numbered(const wchar_t* pcId, int32_t i) { return pcId + std::to_wstring(i); }
 
@@ -238,10 +243,39 @@ void QdStyleEditMgr::ClearStyleItemScript(lwUIWnd kButton) {
   if (pkButton != nullptr && pkButton->Parent() != nullptr) Instance().ClearStyleItem(*pkButton->Parent());
 }
 
+void QdStyleEditMgr::DrawStyleItem(lwUIWnd kImage) {
+  auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(kImage.GetWnd());
+  if (pkImage == nullptr) return;
+  XUI::ResourceHandle kTexture = 0;
+  XUI::SUVInfo kCells;
+  if (UIScriptServices().ItemIconImage(ItemNoOf(pkImage), kTexture, kCells)) {
+    pkImage->SetDefaultImg(kTexture);
+    pkImage->SetUVInfo(kCells);
+    pkImage->SetImgSize(POINT2(kIconCell * kCells.U, kIconCell * kCells.V));
+  } else {
+    pkImage->SetDefaultImgName(std::wstring());
+  }
+  pkImage->SetInvalidate(false);
+}
+
+void QdStyleEditMgr::CallStyleItemToolTip(lwUIWnd kIcon) {
+  const XUI::CXUI_Wnd* pkIcon = kIcon.GetWnd();
+  const int32_t iItemNo = ItemNoOf(pkIcon);
+  const CItemDef* pkDef = EnhancePlayer::ItemDef(iItemNo);
+  if (pkDef == nullptr) return;
+  QdBase_Item kItem;
+  kItem.SetItemNo(iItemNo);
+  kItem.SetCount(static_cast<uint16_t>(pkDef->GetAbil(kDefaultCountAbil)));
+  const POINT3INT kAt = pkIcon->TotalLocation();
+  UIScriptServices().ShowItemRecordToolTip(kItem, POINT2(kAt.x, kAt.y), false);
+}
+
 void QdStyleEditMgr::RegisterScript(lua_State* L) {
   lua_tinker::def(L, "StyleChangeTabControl", &StyleChangeTabControl);
   lua_tinker::def(L, "SetChangeStyleConfirm", &SetChangeStyleConfirm);
   lua_tinker::def(L, "CloseStyleUI", &CloseStyleUI);
   lua_tinker::def(L, "SelectStyleItem", &SelectStyleItem);
   lua_tinker::def(L, "ClearStyleItem", &ClearStyleItemScript);
+  lua_tinker::def(L, "DrawStyleItem", &DrawStyleItem);
+  lua_tinker::def(L, "CallStyleItemToolTip", &CallStyleItemToolTip);
 }

@@ -41,6 +41,11 @@ class QdStyleEditMgr {
   static void CloseStyleUI();
   static void SelectStyleItem(lwUIWnd kIcon);
   static void ClearStyleItemScript(lwUIWnd kButton);
+  // The image shows the icon of the item number it keeps; no icon, no
+  // image.
+  static void DrawStyleItem(lwUIWnd kImage);
+  // The tooltip of one item of the kept number, in its usual count.
+  static void CallStyleItemToolTip(lwUIWnd kIcon);
   static void RegisterScript(lua_State* L);
 
  private:

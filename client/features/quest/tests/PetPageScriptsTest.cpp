@@ -8,15 +8,18 @@
 #include <lua.hpp>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/SYSTEMTIME.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdTextLookup.h"
+#include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/QdBase_Item.h"
@@ -41,8 +44,13 @@ std::string SkillIcons() {
 const std::string kCharInfoLayout = R"(<XUI><FORM ID="CharInfo" W="300" H="300">
   <FORM ID="FRM_PET_INFO" W="300" H="300"><FORM ID="FRM_STATE" W="121" H="20"/><FORM ID="FRM_DIE" W="50" H="20"/>
     <BUTTON ID="BTN_TURN_LEFT" W="10" H="10"/><BUTTON ID="BTN_TURN_RIGHT" W="10" H="10"/>
-    <IMG ID="IMG_BALLOON" W="10" H="10"/><FORM ID="FRM_SKILL" W="200" H="20">)" +
-                                  SkillIcons() + R"(</FORM></FORM></FORM></XUI>)";
+    <IMG ID="IMG_BALLOON" W="10" H="10"/>
+    <FORM ID="IMG_COSTUM_ICON_BG0" W="10" H="10"><FORM ID="IMG_COSTUM" W="10" H="10"/></FORM>
+    <FORM ID="IMG_COSTUM_ICON_BG3" W="10" H="10"/>
+    <FORM ID="IMG_COSTUM_ICON_BG2_1" W="10" H="10"><FORM ID="IMG_COSTUM" W="10" H="10"/></FORM>
+    <FORM ID="FRM_SKILL" W="200" H="20">)" +
+                                  SkillIcons() + R"(</FORM></FORM></FORM>
+  <FORM ID="TOOLTIP2" W="230" H="40"/></XUI>)";
 
 // Pet class 57 (skill set 7) at level 3: slot 0 holds skill 500 (icon 11),
 // slot 2 skill 502 (icon 12), slot 3 skill 503 without definition.
@@ -183,6 +191,61 @@ TEST_F(PetPageScriptsTest, TheBalloonShowsItsCellOnAVisiblePage) {
   page->VVisible(false);
   PetPageScripts::SetPetIdleBalloon(false, 3);
   EXPECT_FALSE(Child(L"IMG_BALLOON")->VIsVisible()) << "the page is hidden";
+}
+
+// Only the first kind, and only over a summoned pet of type 1 or 2, opens
+// text 360 at the point.
+TEST_F(PetPageScriptsTest, TheStatusTooltipIsForASummonedPetOfTypeOneOrTwo) {
+  texts.SetText(360, L"Status");
+  struct Case {
+    bool summoned;
+    uint8_t type;
+    int32_t kind;
+    bool shown;
+  } const cases[] = {{true, 1, 0, true}, {true, 2, 0, true}, {true, 0, 0, false}, {true, 1, 1, false},
+                     {false, 1, 0, false}};
+  for (const Case& c : cases) {
+    tagTblDefClassPet row{};
+    row.m8 = c.type;
+    pet.ApplyClassDef(QdClassPetDef(row, std::make_shared<SClassPetLevelDef>()));
+    services.summoned = c.summoned;
+    CloseToolTip(nullptr, 0);
+    PetPageScripts::CallPetStatusToolTip(c.kind, lwPoint2(40, 70));
+    XUI::CXUI_Wnd* tip = XUI::CXUI_Manager::Instance().FindOpen(L"TOOLTIP2");
+    ASSERT_EQ(tip != nullptr, c.shown) << int(c.type) << " kind " << c.kind << " summoned " << c.summoned;
+    if (tip == nullptr) continue;
+    EXPECT_NE(tip->Text().find(L"Status"), std::wstring::npos);
+    EXPECT_EQ(tip->Location().x, 40);
+  }
+}
+
+// Each slot names its caption control and text: 23 the first (text 126),
+// 0 the fourth (text 129, on the control itself without an IMG_COSTUM),
+// 8 the second of the second row (text 70008); an unknown slot is the
+// first; a filled slot's caption is empty.
+TEST_F(PetPageScriptsTest, AnEmptyEquipmentSlotNamesWhatGoesThere) {
+  for (const int32_t number : {126, 129, 70008}) texts.SetText(number, L"T" + std::to_wstring(number));
+  struct Case {
+    int32_t slot;
+    bool filled;
+    const wchar_t* control;
+    const wchar_t* text;
+  } const cases[] = {{23, false, L"IMG_COSTUM_ICON_BG0/IMG_COSTUM", L"T126"},
+                     {0, false, L"IMG_COSTUM_ICON_BG3", L"T129"},
+                     {8, false, L"IMG_COSTUM_ICON_BG2_1/IMG_COSTUM", L"T70008"},
+                     {8, true, L"IMG_COSTUM_ICON_BG2_1/IMG_COSTUM", L""},
+                     {77, false, L"IMG_COSTUM_ICON_BG0/IMG_COSTUM", L"T126"}};
+  for (const Case& c : cases) {
+    XUI::CXUI_Wnd* caption = page;
+    const std::wstring path = c.control;
+    const size_t cut = path.find(L'/');
+    caption = caption->GetControl(path.substr(0, cut));
+    if (cut != std::wstring::npos) caption = caption->GetControl(path.substr(cut + 1));
+    ASSERT_NE(caption, nullptr);
+    caption->VSetText(L"before");
+    PetPageScripts::DrawPetCostumeSlotLabel(c.filled, c.slot);
+    EXPECT_EQ(caption->Text(), c.text) << c.slot;
+  }
 }
 
 }  // namespace

@@ -22,6 +22,9 @@
 #include "rules/items/QdItem_PetInfo.h"
 #include "rules/player/QdPet.h"
 #include "testing/Fixture.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 
 namespace {
 
@@ -120,6 +123,33 @@ TEST_F(QdPetCareSlotsTest, SeveralCareItemsOfTheKindGoToTheSelector) {
   pet.CUnit::SetAbil(4103, 7, false, false);
   slots.UsePetTrainItem(1);
   EXPECT_EQ(services.offered.size(), 1u) << "the pet has a bonus of that kind";
+}
+
+// A care item used opens the care window on its kind's entry; a pet item
+// placed there fills that entry, and the confirmation sends the care use.
+// Without the window the entry is 0, which a type-1 pet does not fit.
+TEST_F(QdPetCareSlotsTest, AUsedCareItemOpensTheWindowOnItsEntryWhichThePlacedPetFills) {
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  static const bool loaded =
+      XUI::CXUI_Manager::Instance().Reader().ParseText(R"(<XUI><FORM ID="SFRM_USE_PET_FEED" W="100" H="60"/></XUI>)");
+  ASSERT_TRUE(loaded);
+  PutCareItem(5101, 2);
+  EXPECT_FALSE(slots.UseCareItem(QdInventory::kPetSlot, 1)) << "not a care item";
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_USE_PET_FEED"), nullptr);
+  ASSERT_TRUE(slots.UseCareItem(SItemPos(15, 2), 1));
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_USE_PET_FEED");
+  ASSERT_NE(window, nullptr);
+  int32_t entry = -1;
+  ASSERT_TRUE(window->CopyCustomDataTo(&entry, sizeof entry));
+  EXPECT_EQ(entry, 1);
+  EXPECT_TRUE(slots.DropPetItem(QdInventory::kPetSlot, window));
+  slots.Request(true, 1);
+  ASSERT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent[0], vtest::HexBytes("86 30 0F 02 00 00 00 00 07 1A"));
+  EXPECT_FALSE(slots.DropPetItem(QdInventory::kPetSlot, nullptr));
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"warn Not this pet 1"});
+  XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -506,6 +507,22 @@ TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
   player_.SetAbil(2, 0, false, false);
   FeaturePorts().enhancement = saved;
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"style 2", "redice"}));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// Care items of care kinds 0 and 1 go to the pet care window with their
+// kind; the other kinds look at the pet instead.
+TEST_F(IconActionTest, CareItemsOfTheFirstKindsGoToTheCareWindow) {
+  icontest::RecordingPetPort care;
+  FeaturePorts().pets = &care;
+  custom_.SetAbil(5019, 58);
+  for (const int32_t kind : {0, 1}) {
+    custom_.SetAbil(5023, kind);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << kind;
+  }
+  custom_.SetAbil(5023, 2);
+  ActOn(SlotRecord(200, 6));
+  EXPECT_EQ(care.calls, (std::vector<std::string>{"care 2/6 0", "care 2/6 1"}));
   EXPECT_TRUE(script_.sent.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
@@ -169,6 +170,25 @@ TEST_F(IconDrawingTest, OnlyStackingItemsShowTheirCount) {
   Show(229, 0);
   RunScript("slot:DrawIcon()");
   EXPECT_EQ(TopText(), L"0");
+}
+
+// The pet's worn (197) and bag (192) slots draw the pet inventory's item
+// and tell the pet page whether the slot is filled.
+TEST_F(IconDrawingTest, PetEquipmentSlotsDrawThePetsItemAndTellItsCaption) {
+  icontest::RecordingPetPort pets;
+  FeaturePorts().pets = &pets;
+  QdBase_Item item;
+  item.SetItemNo(500);
+  item.SetCount(1);
+  script_.petItemsAt[SItemPos(7, 23)] = item;
+  Show(197, 23);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 4u) << "icon and three layers";
+  scene_->ClearDrawList();
+  Show(192, 23);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "the pet's bag slot 23 is empty";
+  EXPECT_EQ(pets.calls, (std::vector<std::string>{"caption 23 filled", "caption 23 empty"}));
 }
 
 // Empty slots, missing definitions and a missing player draw nothing; an

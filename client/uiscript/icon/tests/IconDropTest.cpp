@@ -26,6 +26,7 @@
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingMaterialSlotPort.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -80,7 +81,7 @@ class IconDropTest : public UIScriptTest {
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
         <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
-        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/>
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/><FORM ID="SFRM_USE_PET_FEED" W="10" H="10"/>
         <FORM ID="SFRM_TRADE" W="10" H="10"/>
         <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ARTICLE_REG_WIN" W="10" H="10"><FORM ID="FRM_REG_TYPE0" W="10" H="10">
@@ -211,6 +212,21 @@ TEST_F(IconDropTest, BagItemsBecomeTheBindingWindowsTarget) {
   EXPECT_EQ(binding.calls, (std::vector<std::string>{"target 2/5", "unbind target 1/4", "target 2/5"}));
   EXPECT_TRUE(script_.sent.empty());
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ITEM_BINDING");
+}
+
+// A bag item placed by itself while the pet care window is open goes to
+// that window, which says whether it took it.
+TEST_F(IconDropTest, BagItemsReachTheOpenPetCareWindow) {
+  icontest::RecordingPetPort care;
+  FeaturePorts().pets = &care;
+  Open(L"SFRM_USE_PET_FEED");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  care.accepts = false;
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)"));
+  EXPECT_EQ(care.calls, (std::vector<std::string>{"pet 1/4 SFRM_USE_PET_FEED", "pet 1/4 SFRM_USE_PET_FEED"}));
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_USE_PET_FEED");
 }
 
 // The plus-upgrade window's source slot (110) takes an item that may be

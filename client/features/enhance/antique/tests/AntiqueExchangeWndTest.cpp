@@ -6,6 +6,7 @@
 #include "client/features/enhance/antique/tests/DefenceTestSupport.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/QdBase_Item.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -101,6 +102,39 @@ TEST_F(AntiqueExchangeTest, AnAnswerTooShortChangesNothing) {
   Answer("EA 42 00 00");
   EXPECT_FALSE(Empty(antique));
   EXPECT_TRUE(chat.lines.empty());
+}
+
+// The trade asks first, naming the target; confirmed, 17131 goes out with
+// the exchange kind, the material's place and the target, and the arrows
+// hide until the answer. Without a choice or with the material gone the
+// player is told.
+TEST_F(AntiqueExchangeTest, TheExchangeTradeAsksThenSendsItsKindMaterialAndTarget) {
+  Texts({{750005, L"Trade for #ITEMNAME#?"}, {750006, L" Sure?"}});
+  Define({{9101, {}}, {20, {}}}, {{20, "Sage Card"}});
+  XUI::CXUI_Wnd* window = Filled(L"SFRM_EXCHANGE_ZEDERAZ");
+  CallScript("ClickChangeItemButton", lwUIWnd(window), false, 11);
+  EXPECT_EQ(Boxes(), "2851;") << "nothing lies at the material's place";
+  EXPECT_TRUE(Empty(window));
+
+  window = Filled(L"SFRM_EXCHANGE_ZEDERAZ");
+  QdBase_Item material;
+  material.SetItemNo(9101);
+  material.SetCount(3);
+  Hold(material, 4, 1);
+  CallScript("ClickChangeItemButton", lwUIWnd(window), false, 11);
+  EXPECT_EQ(TakeQuestion(), "Trade for Sage Card? Sure?");
+  EXPECT_TRUE(Sent().empty());
+  CallScript("ClickChangeItemButton", lwUIWnd(window), true, 11);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("EB 42 0B 00 00 00 01 04 14 00 00 00"));
+  XUI::CXUI_Wnd* back = window->GetControl(L"SFRM_COLOR_BG");
+  EXPECT_FALSE(back->GetControl(L"BTN_UP")->VIsVisible());
+  EXPECT_FALSE(back->GetControl(L"BTN_DOWN")->VIsVisible());
+
+  window->GetControl(L"ICN_TARGET")->ClearCustomData();
+  CallScript("ClickChangeItemButton", lwUIWnd(window), true, 11);
+  EXPECT_EQ(Boxes(), "2851;403076;");
+  EXPECT_EQ(Sent().size(), 1u);
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ TEST_F(RediceOptionTest, ATryAnimatesThenSpendsTheSmallerRediceItem) {
   EXPECT_TRUE(Sent().empty()) << "0.53 s have not passed";
   CallScript("OnCloseRediceOption");
   EXPECT_NE(Window(), nullptr) << "closing is refused while trying";
+  Texts({{5809, L"[5809]"}});
+  chat.lines.clear();
+  RediceOptionWnd::CallRediceItemUI();
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_NE(Window(), nullptr) << "a redice item used meanwhile does not close it either";
+  EXPECT_TRUE(Warned(chat.lines, 5809));
   Frame(1.54f);
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], vtest::HexBytes("63 45 02 07 01 03"));

@@ -13,8 +13,10 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/SUVInfo.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
@@ -34,7 +36,8 @@ std::string StyleWindows() {
          "<LIST ID=\"LST_ITEM\" Y=\"20\" W=\"200\" H=\"200\" ELEMENT_ID=\"STYLE_GRID\"/>"
          "<ICON ID=\"ICN_STYLE0\" W=\"4\" H=\"4\"/><ICON ID=\"ICN_STYLE1\" W=\"4\" H=\"4\"/>"
          "<ICON ID=\"ICN_STYLE2\" W=\"4\" H=\"4\"/><BUTTON ID=\"BTN_RESET\" W=\"4\" H=\"4\"/>"
-         "<BUTTON ID=\"BTN_OK\" W=\"4\" H=\"4\"/></FORM></XUI>";
+         "<BUTTON ID=\"BTN_OK\" W=\"4\" H=\"4\"/><IMG ID=\"IMG_STYLE\" X=\"30\" Y=\"50\" W=\"4\" H=\"4\"/>"
+         "</FORM></XUI>";
 }
 
 // The preview's scene: every model exists, the player's figure is copied
@@ -77,6 +80,20 @@ class StampedServices : public QdUIScriptServices {
  public:
   void SendPacket(const Kt::Stream& packet) override { g_kNetwork.SendPacket(packet); }
   uint32_t ServerElapsedTime32() override { return 0x01020304u; }
+  // Item 7000's icon is cell 5 of a 2 by 3 sheet; no other item has one.
+  bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells) override {
+    if (itemNo != 7000) return false;
+    image = kSheet;
+    cells = XUI::SUVInfo(2, 3, 5);
+    return true;
+  }
+  void ShowItemRecordToolTip(const QdBase_Item& item, const POINT2& at, bool asText) override {
+    tooltips += std::to_string(item.ItemNo()) + " x" + std::to_string(item.Count()) + " at " + std::to_string(at.x) +
+                "," + std::to_string(at.y) + (asText ? " text;" : ";");
+  }
+
+  static constexpr XUI::ResourceHandle kSheet = 0x5EE7;
+  std::string tooltips;
 };
 
 // Hair styles (kind 0) 7000.., faces (kind 1) 7100.., a kind-2 style 7200;
@@ -88,7 +105,7 @@ class StyleEditTest : public enhancetest::EnhanceTest {
     static const std::string windows = StyleWindows();
     Start(windows.c_str(), &QdStyleEditMgr::RegisterScript);
     std::vector<enhancetest::SItemDef> defs;
-    Define({{7000, {{5019, 28}, {5020, 0}, {5005, 3}, {2024, 0x4}}},
+    Define({{7000, {{5019, 28}, {5020, 0}, {5005, 3}, {2024, 0x4}, {5014, 3}}},
             {7001, {{5019, 28}, {5020, 0}, {5005, 1}, {2024, 0x4}}},
             {7100, {{5019, 28}, {5020, 1}, {5005, 3}, {2024, 0x6}}},
             {7101, {{5019, 28}, {5020, 1}, {5005, 3}, {2024, 0x6}}},
@@ -244,6 +261,43 @@ TEST_F(StyleEditTest, ConfirmingNothingClosesAndAWindowClosedElsewhereIsNotOpen)
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Window(), nullptr);
   EXPECT_FALSE(QdStyleEditMgr::Instance().IsOpen()) << "closed without \"CloseStyleUI\"";
+}
+
+// The image takes the icon's sheet, cell and a 40-pixel cell size; an item
+// without an icon leaves no image.
+TEST_F(StyleEditTest, AStyleImageDrawsTheIconOfItsItem) {
+  Give(7000, 1, 0);
+  QdStyleEditMgr::Instance().OpenStyleEditWindow(0);
+  XUI::CXUI_Wnd* image = Window()->GetControl(L"IMG_STYLE");
+  ASSERT_NE(image, nullptr);
+  const int32_t item = 7000;
+  image->SetCustomData(&item, sizeof item);
+  CallScript("DrawStyleItem", lwUIWnd(image));
+  EXPECT_EQ(image->Image(), StampedServices::kSheet);
+  EXPECT_EQ(image->UVInfo(), XUI::SUVInfo(2, 3, 5));
+  EXPECT_EQ(image->ImgSize().x, 80);
+  EXPECT_EQ(image->ImgSize().y, 120);
+  const int32_t iconless = 7001;
+  image->SetCustomData(&iconless, sizeof iconless);
+  CallScript("DrawStyleItem", lwUIWnd(image));
+  EXPECT_EQ(image->Image(), XUI::ResourceHandle(0));
+}
+
+// One item of the kept number in the definition's usual count, shown at
+// the icon's place; a number without a definition shows nothing.
+TEST_F(StyleEditTest, AStyleIconsTooltipShowsItsItemInItsUsualCount) {
+  Give(7000, 1, 0);
+  QdStyleEditMgr::Instance().OpenStyleEditWindow(0);
+  XUI::CXUI_Wnd* image = Window()->GetControl(L"IMG_STYLE");
+  const int32_t item = 7000;
+  image->SetCustomData(&item, sizeof item);
+  CallScript("CallStyleItemToolTip", lwUIWnd(image));
+  const POINT3INT at = image->TotalLocation();
+  EXPECT_EQ(services.tooltips, "7000 x3 at " + std::to_string(at.x) + "," + std::to_string(at.y) + ";");
+  const int32_t unknown = 9999;
+  image->SetCustomData(&unknown, sizeof unknown);
+  CallScript("CallStyleItemToolTip", lwUIWnd(image));
+  EXPECT_EQ(services.tooltips, "7000 x3 at " + std::to_string(at.x) + "," + std::to_string(at.y) + ";");
 }
 
 }  // namespace

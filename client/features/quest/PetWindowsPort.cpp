@@ -1,0 +1,16 @@
+#include "client/features/quest/PetWindowsPort.h"
+
+#include "client/features/quest/PetPageScripts.h"
+#include "client/features/quest/QdPetCareSlots.h"
+
+bool PetWindowsPort::UseCareItem(const SItemPos& position, int32_t slot) {
+  return QdPetCareSlots::Instance().UseCareItem(position, slot);
+}
+
+bool PetWindowsPort::DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) {
+  return QdPetCareSlots::Instance().DropPetItem(position, window);
+}
+
+void PetWindowsPort::DrawPetCostumeSlotLabel(bool filled, int32_t slot) {
+  PetPageScripts::DrawPetCostumeSlotLabel(filled, slot);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The pet windows as the icon logic reaches them: the care window's entries
+// and the pet page's equipment captions.
+#include "client/uiscript/IUIPetPort.h"
+
+class PetWindowsPort : public IUIPetPort {
+ public:
+  bool UseCareItem(const SItemPos& position, int32_t slot) override;
+  bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) override;
+  void DrawPetCostumeSlotLabel(bool filled, int32_t slot) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// What the icon logic asks of the pet windows: a care item used from the
+// bags opens the care window, a pet item placed while it is open fills its
+// entry, and a drawn pet equipment slot shows or hides its caption.
+#include <cstdint>
+
+struct SItemPos;
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class IUIPetPort {
+ public:
+  virtual ~IUIPetPort() = default;
+
+  // The care item for the care kind's entry; false when it is refused.
+  virtual bool UseCareItem(const SItemPos& position, int32_t slot) = 0;
+  // The pet item for the entry the open window holds.
+  virtual bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) = 0;
+  // An empty equipment slot of the pet page names what goes there.
+  virtual void DrawPetCostumeSlotLabel(bool filled, int32_t slot) = 0;
+};
