@@ -543,8 +543,9 @@ void QdEnchantShiftMgr::PressRateUpButton(XUI::CXUI_Wnd& kButton) {
     return;
   }
   XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_RATEUP");
-  int32_t iShown = 0;
   if (pkIcon == nullptr) return;
+  // The item the icon shows; an icon never filled shows none.
+  int32_t iShown = 0;
   if (!pkIcon->CopyCustomDataTo(&iShown, sizeof iShown)) iShown = 0;
   const bool bRegister = kButton.ID() == L"BTN_REG";
   XUI::CXUI_Wnd* pkOther = pkSlot->GetControl(bRegister ? L"BTN_DEREG" : L"BTN_REG");
