@@ -208,7 +208,7 @@ class LoginRoad {
   BattleSquare m_kBattleSquare{m_kClock};
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
-  ExpCard m_kExpCard;
+  ExpCard m_kExpCard{m_kBags};
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   DemoMission m_kMission;

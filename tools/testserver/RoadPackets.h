@@ -145,6 +145,8 @@ enum RoadPacket : uint16_t {
   kExpCardStarted = 17192,       // server: i32 result
   kExpCardStop = 17193,          // client: no body
   kExpCardStopped = 17194,       // server: i32 result
+  kExpCardUseFull = 17195,       // client: card position, book position
+  kExpCardUsedFull = 17196,      // server: i32 result; 0: i64 experience gained
   kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
   kSkillSetsSaved = 182,         // server: no body
   kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab

@@ -6,7 +6,7 @@
 // and logged; a special unlock, a skill extension and a lucky change are
 // answered with result 0; a soul option change raises the first option's
 // grade and answers with the new enchant record, or refuses a missing
-// item; the experience card is switched on and off.
+// item; the experience card is switched on and off and used up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,7 +135,7 @@ TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnsw
   EXPECT_TRUE(m_kServer.Logged("soul option change of (1, 20) with (1, 12) refused: an item is missing"));
 }
 
-TEST_F(EnchantTest, TheExperienceCardIsSwitchedOnAndOff) {
+TEST_F(EnchantTest, TheExperienceCardIsSwitchedOnAndOffAndUsedUp) {
   // The starting bag gives the card its record: kind 1, 10000, then 400
   // and 1000 as 64-bit values.
   const Bytes record = {0x01, 0x00, 0x10, 0x27, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -152,6 +152,12 @@ TEST_F(EnchantTest, TheExperienceCardIsSwitchedOnAndOff) {
   ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
   EXPECT_EQ(answer, (Bytes{0x2a, 0x43, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("experience card switched off (17194)"));
+  // 17195 with the card at (2, 16) and a book at (2, 18): result 0 and
+  // the card's 400 experience.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x2b, 0x43, 0x02, 0x10, 0x02, 0x12}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0x2c, 0x43, 0x00, 0x00, 0x00, 0x00, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("full experience card at (2, 16) used with the book at (2, 18), 400 experience (17196)"));
 }
 
 }  // namespace
