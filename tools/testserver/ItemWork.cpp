@@ -44,6 +44,7 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
     }
     item.EnchantInfo().SetSealState(entry.sealed);
     if (entry.option != 0) item.EnchantInfo().SetOption(1, entry.option, entry.optionGrade);
+    item.EnchantInfo().SetRarity(entry.rarity);
     if (entry.expMax != 0) {
       SExpCardInfo card;
       card.value = entry.exp;

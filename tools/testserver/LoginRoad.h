@@ -38,6 +38,7 @@
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
 #include "tools/testserver/ExpCard.h"
+#include "tools/testserver/SoulTransfer.h"
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
@@ -209,6 +210,7 @@ class LoginRoad {
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
   ExpCard m_kExpCard{m_kBags};
+  SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   DemoMission m_kMission;

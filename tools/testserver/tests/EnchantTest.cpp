@@ -6,7 +6,8 @@
 // and logged; a special unlock, a skill extension and a lucky change are
 // answered with result 0; a soul option change raises the first option's
 // grade and answers with the new enchant record, or refuses a missing
-// item; the experience card is switched on and off and used up.
+// item; the experience card is switched on and off and used up; a soul
+// extraction is answered with its soul item.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,6 +159,16 @@ TEST_F(EnchantTest, TheExperienceCardIsSwitchedOnAndOffAndUsedUp) {
   ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
   EXPECT_EQ(answer, (Bytes{0x2c, 0x43, 0x00, 0x00, 0x00, 0x00, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("full experience card at (2, 16) used with the book at (2, 18), 400 experience (17196)"));
+}
+
+TEST_F(EnchantTest, ASoulExtractionIsAnsweredWithItsSoulItem) {
+  // 20701 with the item at (1, 12).
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xdd, 0x50, 0x01, 0x0c}));
+  Bytes answer;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  // 20703: result 0, message 0, soul item 30414 (0x76CE).
+  EXPECT_EQ(answer, (Bytes{0xdf, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xce, 0x76, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("soul extract from (1, 12) (20703)"));
 }
 
 }  // namespace
