@@ -10,6 +10,16 @@ function Demo_UseWorkingSlot(slot, use, bag)
   slot:GetParent():GetControl(use):IconDoAction()
 end
 
+-- A key's press opens the working slots' window, or closes it when open,
+-- and tells the log "[Demo] the <label> opens/closes".
+function Demo_ToggleWorkingSlots(pressed, window, label)
+  if not pressed then return true end
+  local opens = not IsVisible(window)
+  if opens then ActivateUI(window, false, nil) else CloseUI(window) end
+  ODS("[Demo] the " .. label .. (opens and " opens\n" or " closes\n"), false, 0)
+  return true
+end
+
 -- A message box of a text number tells the log its text.
 function CommonMsgBoxByTextTable(number, modal)
   ODS("[Demo] the message box says: " .. GetTT(number):GetStr() .. "\n", false, 0)

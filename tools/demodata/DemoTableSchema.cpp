@@ -125,6 +125,17 @@ DemoTableSchema SoulOptionCostTable() {
   return {"SOUL_OPTION_COST", 167, {"grade"}, {KeyOnly("grade", ColumnType::U8), Named("count", ColumnType::I16)}};
 }
 
+// The soul item of a soul extraction, in a list: the source's equip
+// position and item level, a value the client does not read, the
+// container item and the soul item.
+DemoTableSchema SoulAbilItemTable() {
+  return {"SOUL_ABIL_ITEM",
+          195,
+          {},
+          {Named("equip", ColumnType::I32), Named("level", ColumnType::I32), Named("value", ColumnType::I32),
+           Named("container", ColumnType::I32), Named("soul", ColumnType::I32)}};
+}
+
 // An ability type, keyed by its number (the row repeats it): the
 // definition string of its name.
 DemoTableSchema AbilTypeTable() {
@@ -327,7 +338,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
-                                                       ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable()};
+                                                       ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
+                                                       SoulAbilItemTable()};
   return tables;
 }
 

@@ -16,6 +16,10 @@ constexpr int64_t kMaxPlus = 31;
 // The widths of the first soul option's type (8 bits) and grade (4 bits).
 constexpr int64_t kMaxOptionType = 255;
 constexpr int64_t kMaxOptionGrade = 15;
+// The width of the enchant record's rarity, 10 bits.
+constexpr int64_t kMaxRarity = 1023;
+// A card's experience within what the demo's files write.
+constexpr int64_t kMaxCardExp = 0x7FFFFFFF;
 
 bool Taken(const std::vector<DemoBagItem>& bag, const SItemPos& pos) {
   for (const DemoBagItem& item : bag) {
@@ -41,19 +45,26 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
       error = element.Fault(std::string("unknown element ") + node->Value() + " in BAG");
       return false;
     }
-    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, option = 0, grade = 0;
-    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "OPTION", "GRADE"}, error) ||
+    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, option = 0, grade = 0, rarity = 0, exp = 0,
+            expMax = 0;
+    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "OPTION", "GRADE", "RARITY", "EXP",
+                                 "EXP_MAX"},
+                                error) ||
         (element.Has("PLUS") && !element.Number("PLUS", 0, kMaxPlus, plus, error)) ||
         (element.Has("SEALED") && !element.Number("SEALED", 0, 1, sealed, error)) ||
         (element.Has("OPTION") && !element.Number("OPTION", 0, kMaxOptionType, option, error)) ||
         (element.Has("GRADE") && !element.Number("GRADE", 0, kMaxOptionGrade, grade, error)) ||
+        (element.Has("RARITY") && !element.Number("RARITY", 0, kMaxRarity, rarity, error)) ||
+        (element.Has("EXP_MAX") && !element.Number("EXP_MAX", 1, kMaxCardExp, expMax, error)) ||
+        (element.Has("EXP") && !element.Number("EXP", 0, expMax, exp, error)) ||
         !element.Number("NO", 1, 0x7FFFFFFF, itemNo, error) || !element.Number("KIND", kFirstBag, kLastBag, kind, error) ||
         !element.Number("SLOT", 0, 254, slot, error) || !element.Number("COUNT", 1, 0x7FFF, count, error)) {
       return false;
     }
     const DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
                            static_cast<int16_t>(count), static_cast<uint32_t>(plus), sealed != 0,
-                           static_cast<uint32_t>(option), static_cast<uint32_t>(grade)};
+                           static_cast<uint32_t>(option), static_cast<uint32_t>(grade),
+                           static_cast<uint32_t>(rarity), exp, expMax};
     if (Taken(read, item.pos)) {
       error = element.Fault("two items lie in inventory " + std::to_string(kind) + " slot " + std::to_string(slot));
       return false;

@@ -3,7 +3,10 @@
 // each item by number, where it lies (inventory kind and slot), its count
 // its plus level (PLUS, 0 when not given) and whether a special lock holds
 // it (SEALED, 0 or 1), and the type and grade of its first soul option
-// (OPTION and GRADE, none when not given).
+// (OPTION and GRADE, none when not given), its rarity (RARITY, 0 when not
+// given), and for an experience card the
+// experience it holds and its maximum (EXP and EXP_MAX, no card record
+// when EXP_MAX is not given).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@ struct DemoBagItem {
   bool sealed = false;
   uint32_t option = 0;
   uint32_t optionGrade = 0;
+  uint32_t rarity = 0;
+  int64_t exp = 0;
+  int64_t expMax = 0;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

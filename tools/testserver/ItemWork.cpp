@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text/GUID.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/items/QdItemWrapper.h"
 #include "tools/testserver/ItemChanges.h"
@@ -43,6 +44,13 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
     }
     item.EnchantInfo().SetSealState(entry.sealed);
     if (entry.option != 0) item.EnchantInfo().SetOption(1, entry.option, entry.optionGrade);
+    item.EnchantInfo().SetRarity(entry.rarity);
+    if (entry.expMax != 0) {
+      SExpCardInfo card;
+      card.value = entry.exp;
+      card.maxValue = entry.expMax;
+      item.SetExtendData(card);
+    }
     m_kBags.Place(session, entry.pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, entry.pos));

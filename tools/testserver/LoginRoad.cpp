@@ -112,6 +112,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBattleSquare.Register(m_kWorld);
   m_kBook.Register(m_kWorld);
   m_kEnchant.Register(m_kWorld);
+  m_kExpCard.Register(m_kWorld);
+  m_kSoulTransfer.Register(m_kWorld);
   m_kSkills.Register(m_kWorld);
   if (m_kInventory) {
     m_kCashShop.emplace(m_kInventory->File());

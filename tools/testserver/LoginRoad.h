@@ -37,6 +37,8 @@
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
+#include "tools/testserver/ExpCard.h"
+#include "tools/testserver/SoulTransfer.h"
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
@@ -207,6 +209,8 @@ class LoginRoad {
   BattleSquare m_kBattleSquare{m_kClock};
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
+  ExpCard m_kExpCard{m_kBags};
+  SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   DemoMission m_kMission;

@@ -141,6 +141,14 @@ enum RoadPacket : uint16_t {
   kLuckyChangeResult = 17137,    // server: i32 result
   kSoulOptionChange = 17761,     // client: soul stack position, target position
   kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
+  kExpCardStart = 17191,         // client: card position
+  kExpCardStarted = 17192,       // server: i32 result
+  kExpCardStop = 17193,          // client: no body
+  kExpCardStopped = 17194,       // server: i32 result
+  kExpCardUseFull = 17195,       // client: card position, book position
+  kExpCardUsedFull = 17196,      // server: i32 result; 0: i64 experience gained
+  kSoulExtract = 20701,          // client: resource position
+  kSoulExtracted = 20703,        // server: u32 result, i32 message; 0: i32 soul item number
   kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
   kSkillSetsSaved = 182,         // server: no body
   kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab

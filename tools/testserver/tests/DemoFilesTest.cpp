@@ -170,6 +170,18 @@ TEST(DemoFilesTest, TheDemoBagHoldsNamedItemsOfTheItemTable) {
   EXPECT_EQ(bag[8].optionGrade, 1u);
   EXPECT_EQ(bag[9].pos, SItemPos(2, 15));
   EXPECT_EQ(bag[4].option, 0u);
+  // The experience card, 400 of 1000 filled.
+  ASSERT_GE(bag.size(), 12u);
+  EXPECT_EQ(bag[11].pos, SItemPos(2, 16));
+  EXPECT_EQ(bag[11].exp, 400);
+  EXPECT_EQ(bag[11].expMax, 1000);
+  EXPECT_EQ(bag[10].expMax, 0);
+  // The soul transfer's blade with its rarity and soul option.
+  ASSERT_GE(bag.size(), 15u);
+  EXPECT_EQ(bag[14].pos, SItemPos(1, 17));
+  EXPECT_EQ(bag[14].rarity, 150u);
+  EXPECT_EQ(bag[14].option, 5u);
+  EXPECT_EQ(bag[0].rarity, 0u);
   const std::string items = vtest::ReadFile(vtest::RepoPath("demo/tables/item.txt"));
   const std::string names = vtest::ReadFile(vtest::RepoPath("demo/xml/DefString/DefString_Item.xml"));
   for (const testserver::DemoBagItem& item : bag) {
@@ -525,6 +537,12 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a soul option grade past its four bits", ServerFile::Bag,
        "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" OPTION=\"5\" GRADE=\"16\"/>\n</BAG>\n",
        ":2: GRADE \"16\" is not a number from 0 to 15"},
+      {"a card holding more than its maximum", ServerFile::Bag,
+       "<BAG>\n<ITEM NO=\"1\" KIND=\"2\" SLOT=\"4\" COUNT=\"1\" EXP=\"11\" EXP_MAX=\"10\"/>\n</BAG>\n",
+       ":2: EXP \"11\" is not a number from 0 to 10"},
+      {"a rarity past its ten bits", ServerFile::Bag,
+       "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" RARITY=\"1024\"/>\n</BAG>\n",
+       ":2: RARITY \"1024\" is not a number from 0 to 1023"},
   };
   for (const BrokenFile& broken : cases) {
     SCOPED_TRACE(broken.what);

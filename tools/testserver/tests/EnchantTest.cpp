@@ -6,8 +6,11 @@
 // and logged; a special unlock, a skill extension and a lucky change are
 // answered with result 0; a soul option change raises the first option's
 // grade and answers with the new enchant record, or refuses a missing
-// item.
+// item; the experience card is switched on and off and used up; a soul
+// extraction is answered with its soul item.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tools/testserver/tests/FightTestSupport.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -17,7 +20,8 @@ namespace {
 
 constexpr const char* kShiftBagXml =
     "<BAG>\n<ITEM NO=\"30401\" KIND=\"1\" SLOT=\"12\" COUNT=\"1\" PLUS=\"5\"/>\n<ITEM NO=\"30402\" KIND=\"1\" "
-    "SLOT=\"13\" COUNT=\"1\"/>\n</BAG>\n";
+    "SLOT=\"13\" COUNT=\"1\"/>\n<ITEM NO=\"30410\" KIND=\"2\" SLOT=\"16\" COUNT=\"1\" EXP=\"400\" "
+    "EXP_MAX=\"1000\"/>\n</BAG>\n";
 
 // 17746: the source (1, 12), the target (1, 13), six null rate-up places,
 // soul information, no base options, the third flag 0.
@@ -130,6 +134,41 @@ TEST_F(EnchantTest, AShiftFromAnEmptyPlaceOrOntoItselfIsRefusedAndAnUnlockIsAnsw
   ASSERT_TRUE(m_kClient.Next(m_kSession, result));
   EXPECT_EQ(result, (Bytes{0x62, 0x45, 0x05, 0x40, 0x00, 0x80}));
   EXPECT_TRUE(m_kServer.Logged("soul option change of (1, 20) with (1, 12) refused: an item is missing"));
+}
+
+TEST_F(EnchantTest, TheExperienceCardIsSwitchedOnAndOffAndUsedUp) {
+  // The starting bag gives the card its record: kind 1, 10000, then 400
+  // and 1000 as 64-bit values.
+  const Bytes record = {0x01, 0x00, 0x10, 0x27, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                        0xe8, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  EXPECT_NE(std::search(m_kStart.begin(), m_kStart.end(), record.begin(), record.end()), m_kStart.end());
+  Bytes answer;
+  // 17191 with the card at (2, 16).
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x27, 0x43, 0x02, 0x10}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0x28, 0x43, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("experience card at (2, 16) switched on (17192)"));
+  // 17193, no body.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x29, 0x43}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0x2a, 0x43, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("experience card switched off (17194)"));
+  // 17195 with the card at (2, 16) and a book at (2, 18): result 0 and
+  // the card's 400 experience.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x2b, 0x43, 0x02, 0x10, 0x02, 0x12}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0x2c, 0x43, 0x00, 0x00, 0x00, 0x00, 0x90, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("full experience card at (2, 16) used with the book at (2, 18), 400 experience (17196)"));
+}
+
+TEST_F(EnchantTest, ASoulExtractionIsAnsweredWithItsSoulItem) {
+  // 20701 with the item at (1, 12).
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xdd, 0x50, 0x01, 0x0c}));
+  Bytes answer;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  // 20703: result 0, message 0, soul item 30414 (0x76CE).
+  EXPECT_EQ(answer, (Bytes{0xdf, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xce, 0x76, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("soul extract from (1, 12) (20703)"));
 }
 
 }  // namespace

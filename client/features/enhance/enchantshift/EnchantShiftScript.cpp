@@ -25,6 +25,13 @@ void UpdateResultSlot(lwUIWnd kBox) {
 
 void StartMixing() { QdEnchantShiftMgr::Instance().StartMixing(); }
 
+// A result slot's register or deregister button.
+void BtnDownEnchantShiftInsuranc(lwUIWnd kPressed) {
+  if (XUI::CXUI_Wnd* pkButton = kPressed.GetWnd()) QdEnchantShiftMgr::Instance().PressRateUpButton(*pkButton);
+}
+
+void SetInsurance_Display(int32_t iSlot, int32_t iItemNo) { QdEnchantShiftMgr::ShowRateUp(iSlot, iItemNo); }
+
 }  // namespace
 
 void RegisterScript(lua_State* L) {
@@ -33,6 +40,8 @@ void RegisterScript(lua_State* L) {
   lua_tinker::def(L, "UpdateEnchantShift", &UpdateEnchantShift);
   lua_tinker::def(L, "UpdateResultSlot", &UpdateResultSlot);
   lua_tinker::def(L, "StartMixing", &StartMixing);
+  lua_tinker::def(L, "BtnDownEnchantShiftInsuranc", &BtnDownEnchantShiftInsuranc);
+  lua_tinker::def(L, "SetInsurance_Display", &SetInsurance_Display);
 }
 
 }  // namespace EnchantShiftScript

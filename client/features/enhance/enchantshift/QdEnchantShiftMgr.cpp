@@ -49,6 +49,7 @@ constexpr int32_t kKindOnlyOutcome = static_cast<int32_t>(0x80004C9Bu);
 constexpr int32_t kFailureKind = 5;
 constexpr int32_t kRateUpUseKind = 49;
 constexpr int32_t kWorkingText = 1278;
+constexpr int32_t kRateUpRefusedText = 1299;
 constexpr int32_t kPlaceholderRateUp = 98000040;
 constexpr int32_t kRegionOfSpecialItems = 7;
 constexpr uint8_t kBagKinds[] = {1, 2, 3, 4};
@@ -399,11 +400,34 @@ void QdEnchantShiftMgr::EstimatePercents(const int32_t (&aiWeights)[SLOT_COUNT],
   }
 }
 
-void QdEnchantShiftMgr::CollectRateUpCandidates(std::map<int32_t, int32_t>& kOut) const {
+bool QdEnchantShiftMgr::FindShiftRow(SEnchantShiftRow& kRow) const {
+  kRow = SEnchantShiftRow();
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
-  // The region of special rate-up items offers those alone.
-  if (pkInventory == nullptr || CurrentServiceRegion() == kRegionOfSpecialItems) return;
-  for (uint8_t byKind : kBagKinds) pkInventory->GetItemsByCategoryInType(byKind, kRateUpUseKind, kOut, false);
+  const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
+  QdBase_Item kSource;
+  return m_kSource.itemNo != 0 && pkInventory != nullptr && pkTarget != nullptr &&
+         ItemAt(*pkInventory, m_kSource.position, kSource) &&
+         GetEnchantShiftRow(static_cast<int32_t>(m_kSource.itemNo),
+                            static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel()),
+                            pkTarget->GetAbil(kItemLevelAbil), kRow);
+}
+
+int32_t QdEnchantShiftMgr::GetSpecialRateUpItem() const {
+  SEnchantShiftRow kRow;
+  return FindShiftRow(kRow) ? kRow.specialRateUp : 0;
+}
+
+void QdEnchantShiftMgr::CollectRateUpCandidates(int32_t iSlot, std::map<int32_t, int32_t>& kOut) const {
+  const QdInventory* pkInventory = EnhancePlayer::Inventory();
+  if (pkInventory == nullptr) return;
+  const bool bSpecialRegion = CurrentServiceRegion() == kRegionOfSpecialItems;
+  if (!bSpecialRegion) {
+    for (uint8_t byKind : kBagKinds) pkInventory->GetItemsByCategoryInType(byKind, kRateUpUseKind, kOut, false);
+  }
+  if (!bSpecialRegion && iSlot != 0) return;
+  const int32_t iSpecial = GetSpecialRateUpItem();
+  const int32_t iCount = iSpecial != 0 ? pkInventory->GetTotalCount(iSpecial, true) : 0;
+  if (iCount > 0) kOut.emplace(iSpecial, iCount);
 }
 
 bool QdEnchantShiftMgr::RegisterRateUp(int32_t iSlot, int32_t iItemNo, bool bApply) {
@@ -414,7 +438,7 @@ bool QdEnchantShiftMgr::RegisterRateUp(int32_t iSlot, int32_t iItemNo, bool bApp
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   if (pkInventory == nullptr || iSlot < 0 || iSlot >= SLOT_COUNT) return false;
   std::map<int32_t, int32_t> kCandidates;
-  CollectRateUpCandidates(kCandidates);
+  CollectRateUpCandidates(iSlot, kCandidates);
   if (kCandidates.count(iItemNo) == 0) return false;
   // The registrations of the item, this slot's own included.
   int32_t iUsed = 0;
@@ -480,6 +504,7 @@ void QdEnchantShiftMgr::RevalidateRateUps() {
 void QdEnchantShiftMgr::UpdateRateUpSlots(XUI::CXUI_Wnd& kWindow) const {
   const bool bEnabled = m_iStep == RATE_UP_STEP;
   const bool bSpecialRegion = CurrentServiceRegion() == kRegionOfSpecialItems;
+  const int32_t iSpecial = GetSpecialRateUpItem();
   int32_t iLast = SLOT_COUNT;
   for (int32_t iSlot = SLOT_COUNT - 1; iSlot >= 0; --iSlot) {
     XUI::CXUI_Wnd* pkSlot = ResultSlot(kWindow, iSlot);
@@ -495,16 +520,99 @@ void QdEnchantShiftMgr::UpdateRateUpSlots(XUI::CXUI_Wnd& kWindow) const {
     if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_RATEUP")) {
       pkIcon->VVisible(bOffered);
       pkIcon->SetGrayScale(!bOffered || !bRegistered);
-      // An empty slot shows the special rate-up item (none without its
-      // table row) in slot 0 and in its region, elsewhere the placeholder.
+      // An empty slot shows the special rate-up item in slot 0 and in its
+      // region, elsewhere the placeholder.
       const int32_t iShown = bRegistered ? static_cast<int32_t>(kRateUp.itemNo)
-                                         : (iSlot == 0 || bSpecialRegion ? 0 : kPlaceholderRateUp);
+                                         : (iSlot == 0 || bSpecialRegion ? iSpecial : kPlaceholderRateUp);
       pkIcon->SetCustomData(&iShown, sizeof iShown);
     }
     const bool bButtons = bOffered && iSlot != SLOT_COUNT - 1;
     if (XUI::CXUI_Wnd* pkDereg = pkSlot->GetControl(L"BTN_DEREG")) pkDereg->VVisible(bButtons && bRegistered);
     if (XUI::CXUI_Wnd* pkReg = pkSlot->GetControl(L"BTN_REG")) pkReg->VVisible(bButtons && !bRegistered);
   }
+}
+
+void QdEnchantShiftMgr::PressRateUpButton(XUI::CXUI_Wnd& kButton) {
+  if (IsWorking()) {
+    AddWarnDataTT(kWorkingText, false);
+    return;
+  }
+  XUI::CXUI_Wnd* pkSlot = kButton.Parent();
+  if (EnhancePlayer::Inventory() == nullptr || dynamic_cast<XUI::CXUI_Button*>(&kButton) == nullptr ||
+      pkSlot == nullptr) {
+    return;
+  }
+  XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_RATEUP");
+  if (pkIcon == nullptr) return;
+  // The item the icon shows; an icon never filled shows none.
+  int32_t iShown = 0;
+  if (!pkIcon->CopyCustomDataTo(&iShown, sizeof iShown)) iShown = 0;
+  const bool bRegister = kButton.ID() == L"BTN_REG";
+  XUI::CXUI_Wnd* pkOther = pkSlot->GetControl(bRegister ? L"BTN_DEREG" : L"BTN_REG");
+  const int32_t iSlot = pkSlot->BuildIndex();
+  if (pkOther == nullptr || iSlot < 0 || iSlot >= SLOT_COUNT) return;
+  if (!bRegister) {
+    ClearRateUp(iSlot);
+  } else if (!RegisterPressed(iSlot, iShown)) {
+    return;
+  }
+  pkIcon->SetGrayScale(!bRegister && m_akRateUp[iSlot].itemNo == 0);
+  kButton.VVisible(false);
+  pkOther->VVisible(true);
+}
+
+bool QdEnchantShiftMgr::RegisterPressed(int32_t iSlot, int32_t iShown) {
+  if (CurrentServiceRegion() == kRegionOfSpecialItems) {
+    if (RegisterRateUp(iSlot, iShown, true)) return true;
+    AddWarnDataTT(kRateUpRefusedText, false);
+    return false;
+  }
+  std::map<int32_t, int32_t> kCandidates;
+  CollectRateUpCandidates(iSlot, kCandidates);
+  if (kCandidates.empty()) {
+    if (iSlot != 0 || !RegisterRateUp(0, iShown, true)) return false;
+    ShowRateUp(0, iShown);
+    return true;
+  }
+  for (auto kIt = kCandidates.begin(); kIt != kCandidates.end();) {
+    kIt = GetRateUpRemain(kIt->first) == 0 ? kCandidates.erase(kIt) : std::next(kIt);
+  }
+  if (kCandidates.size() == 1) {
+    const int32_t iItemNo = kCandidates.begin()->first;
+    if (!RegisterRateUp(iSlot, iItemNo, true)) return false;
+    ShowRateUp(iSlot, iItemNo);
+    return true;
+  }
+  if (kCandidates.size() >= 2) {
+    UIScriptServices().CallUseCustomItemsSelector(kCandidates, 0, {{"CallYesNoBox", 0}, {"CALL_UI", 4}});
+    m_iSelectorSlot = iSlot;
+  }
+  return false;
+}
+
+void QdEnchantShiftMgr::SelectRateUp(int32_t iItemNo) {
+  const int32_t iSlot = m_iSelectorSlot;
+  if (iSlot < 0 || iSlot >= SLOT_COUNT) return;
+  if (RegisterRateUp(iSlot, iItemNo, true)) {
+    ShowRateUp(iSlot, iItemNo);
+  } else {
+    AddWarnDataTT(kRateUpRefusedText, false);
+  }
+  m_iSelectorSlot = NO_RESULT;
+}
+
+void QdEnchantShiftMgr::ShowRateUp(int32_t iSlot, int32_t iItemNo) {
+  XUI::CXUI_Wnd* pkWindow = ShiftWindow();
+  XUI::CXUI_Wnd* pkSlot = pkWindow != nullptr ? ResultSlot(*pkWindow, iSlot) : nullptr;
+  XUI::CXUI_Wnd* pkIcon = pkSlot != nullptr ? pkSlot->GetControl(L"ICN_RATEUP") : nullptr;
+  if (pkIcon == nullptr) return;
+  pkIcon->SetCustomData(&iItemNo, sizeof iItemNo);
+  pkIcon->SetGrayScale(false);
+  XUI::CXUI_Wnd* pkReg = pkSlot->GetControl(L"BTN_REG");
+  XUI::CXUI_Wnd* pkDereg = pkSlot->GetControl(L"BTN_DEREG");
+  if (pkReg == nullptr || pkDereg == nullptr) return;
+  pkReg->VVisible(false);
+  pkDereg->VVisible(true);
 }
 
 void QdEnchantShiftMgr::SendRequest() const {
@@ -953,12 +1061,8 @@ void QdEnchantShiftMgr::UpdatePercents(XUI::CXUI_Wnd& kWindow) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   QdBase_Item kSource;
   if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) return;
-  const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
   SEnchantShiftRow kRow;
-  const bool bRow = pkTarget != nullptr &&
-                    GetEnchantShiftRow(static_cast<int32_t>(m_kSource.itemNo),
-                                       static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel()),
-                                       pkTarget->GetAbil(kItemLevelAbil), kRow);
+  const bool bRow = FindShiftRow(kRow);
   float afPercents[SLOT_COUNT] = {};
   EstimatePercents(kRow.weights, afPercents);
   QdBase_Item kShifted;
@@ -1042,6 +1146,7 @@ void QdEnchantShiftMgr::Reset(bool bAll) {
   m_iResultDisplayLevel = 0;
   m_bMaterialsOk = false;
   m_bMoneyOk = false;
+  m_iSelectorSlot = NO_RESULT;
   if (!bAll) return;
   m_iStep = 0;
   m_iPhase = 0;

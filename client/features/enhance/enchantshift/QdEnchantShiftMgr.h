@@ -12,6 +12,7 @@
 #include "rules/items/SItemPos.h"
 
 class QdBase_Item;
+struct SEnchantShiftRow;
 namespace Kt {
 class Stream;
 }
@@ -67,11 +68,14 @@ class QdEnchantShiftMgr {
   // cannot hold moves down to the next reachable one.
   void EstimatePercents(const int32_t (&aiWeights)[SLOT_COUNT], float (&afPercents)[SLOT_COUNT]) const;
 
-  // Rate-up items: the items of use kind 49 in the bags, by number with
-  // their counts, without the special rate-up item of the shift table's
-  // row. A registration points at a stack whose count covers every slot
-  // registered on it.
-  void CollectRateUpCandidates(std::map<int32_t, int32_t>& kOut) const;
+  // The special rate-up item of the shift table's row for the registered
+  // pair; 0 without the items' definitions or a row.
+  int32_t GetSpecialRateUpItem() const;
+  // Rate-up items a result slot may take, by number with their bag counts:
+  // the items of use kind 49, and for slot 0 the special rate-up item too;
+  // in the region of special items that item alone. A registration points
+  // at a stack whose count covers every slot registered on it.
+  void CollectRateUpCandidates(int32_t iSlot, std::map<int32_t, int32_t>& kOut) const;
   bool RegisterRateUp(int32_t iSlot, int32_t iItemNo, bool bApply);
   int32_t GetRateUpRemain(int32_t iItemNo) const;
   // One slot, or all six for NO_RESULT.
@@ -82,6 +86,17 @@ class QdEnchantShiftMgr {
   // The buttons and icons of the result slots: the highest open slot (slot
   // 0 aside) offers none, and none are offered outside step 3.
   void UpdateRateUpSlots(XUI::CXUI_Wnd& kWindow) const;
+  // A result slot's register or deregister button pressed: one kind of
+  // rate-up item left registers at once, more open the item selector for
+  // the slot.
+  void PressRateUpButton(XUI::CXUI_Wnd& kButton);
+  // The item the selector answered with goes on the slot it was opened for.
+  void SelectRateUp(int32_t iItemNo);
+  // The slot's icon shows the registered item, its deregister button
+  // replaces the register button.
+  static void ShowRateUp(int32_t iSlot, int32_t iItemNo);
+  void SetSelectorSlot(int32_t iSlot) { m_iSelectorSlot = iSlot; }
+  int32_t GetSelectorSlot() const { return m_iSelectorSlot; }
 
   // The window's step machine: each step redraws the window for itself and
   // may pass on to the next. Loud steps play their sounds and start the
@@ -158,6 +173,9 @@ class QdEnchantShiftMgr {
   void StepToSecond(XUI::CXUI_Wnd& kWindow, bool bQuiet);
   void StepToReady(XUI::CXUI_Wnd& kWindow, bool bQuiet);
   void StepToStart();
+  bool FindShiftRow(SEnchantShiftRow& kRow) const;
+  // The register button's part: true when the slot holds the item now.
+  bool RegisterPressed(int32_t iSlot, int32_t iShown);
   bool IsFailureUnprotected() const;
   bool IsTargetEnchanted() const;
   void StartRun(float fNow, XUI::CXUI_Wnd* pkWindow);
@@ -182,6 +200,7 @@ class QdEnchantShiftMgr {
   bool m_bConfirmFailure = false;
   int32_t m_iPreviousStep = 0;
   SRoulette m_kRoulette;
+  int32_t m_iSelectorSlot = NO_RESULT;
 };
 
 // The target as the shift would leave it: its record with the source's

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "client/features/enhance/common/tests/EnhanceTestSupport.h"
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemRarity.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -31,24 +34,10 @@ constexpr const char* kShiftWindow = R"(<XUI><FORM ID="SFRM_ENCHANT_SHIFT" W="30
     <FORM ID="FRM_COUNT" W="10" H="10"/></FORM>
   <ANI_BAR ID="ANB_PERCENT" Y="280" W="100" H="10"/>
   <CHECK_BUTTON ID="CBTN_SOUL_INFO" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BASE_OPT" Y="10" W="10" H="10"/>
-  <FORM ID="FRM_RESULT_SLOT0" Y="20" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
+  <FORM ID="FRM_RESULT_SLOT" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
     <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
     <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
-  <FORM ID="FRM_RESULT_SLOT1" Y="60" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
-    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
-  <FORM ID="FRM_RESULT_SLOT2" Y="100" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
-    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
-  <FORM ID="FRM_RESULT_SLOT3" Y="140" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
-    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
-  <FORM ID="FRM_RESULT_SLOT4" Y="180" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
-    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
-  <FORM ID="FRM_RESULT_SLOT5" Y="220" W="40" H="40"><ICON ID="ICN_RATEUP" W="10" H="10"/><IMG ID="IMG_CLOSE" W="10" H="10"/>
-    <BUTTON ID="BTN_REG" W="10" H="10"/><BUTTON ID="BTN_DEREG" W="10" H="10"/>
-    <IMG ID="IMG_SELECT" W="10" H="10"/><IMG ID="IMG_SELECT_ANI" W="10" H="10"/><FORM ID="FRM_PER" W="10" H="10"/></FORM>
+  <BUILD ID="BLD_SLOT" Y="20" TARGET_ID="FRM_RESULT_SLOT" X_COUNT="6" Y_COUNT="1" X_GAB="40" Y_GAB="0"/>
 </FORM>
 <MSG_BOX ID="OK_CANCEL_BOX" W="10" H="10"><FORM ID="FRM_MESSAGE" W="10" H="10"/></MSG_BOX></XUI>)";
 
@@ -56,6 +45,9 @@ constexpr const char* kShiftWindow = R"(<XUI><FORM ID="SFRM_ENCHANT_SHIFT" W="30
 // (level 21); 1004 armour, 1005 a weapon of kind 2, 1006 barred.
 constexpr int32_t kSword = 1001;
 constexpr int32_t kRateUp = 2001;
+constexpr int32_t kOtherRateUp = 2003;
+// Named by the shift table's row, not a rate-up item by its use kind.
+constexpr int32_t kSpecialRateUp = 2002;
 
 class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
  protected:
@@ -67,7 +59,9 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
             {1004, {{2022, 2}, {5002, 0x2}, {2025, 10}}},
             {1005, {{2022, 2}, {5002, 0x40}, {5011, 2}, {2025, 10}}},
             {1006, {{2022, 2}, {5002, 0x40}, {5011, 1}, {5009, 0x80}, {2025, 10}}},
-            {kRateUp, {{5019, 49}}}},
+            {kRateUp, {{5019, 49}}},
+            {kOtherRateUp, {{5019, 49}}},
+            {kSpecialRateUp, {{5019, 1}}}},
            {{1101, "Ember Blade"}, {1102, "Frost Blade"}});
     // Rarity 100 and above is grade 1: at most +10.
     grades_[1] = tagItemRarityGrade{1, 100, 1000, 0};
@@ -101,9 +95,9 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
     slot.itemNo = static_cast<uint32_t>(itemNo);
     slot.position = SItemPos(1, at);
   }
-  void HoldRateUps(uint8_t slot, uint16_t count, uint8_t bag = 1) {
+  void HoldRateUps(uint8_t slot, uint16_t count, uint8_t bag = 1, int32_t itemNo = kRateUp) {
     QdBase_Item item;
-    item.SetItemNo(kRateUp);
+    item.SetItemNo(itemNo);
     item.SetCount(count);
     EnhanceTest::Hold(item, slot, bag);
   }
@@ -117,6 +111,15 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
       }
     }
     return text;
+  }
+  // The shift table with the one row: its key (category, plus level, item
+  // level), then its values.
+  static bool FillShiftRow(const int32_t (&values)[15]) {
+    DefTables tables;
+    tagTblDefTable040Key key;
+    std::copy(values, values + 3, key.value);
+    std::copy(std::begin(values), std::end(values), tabletest::At<40>(tables)[key].value);
+    return tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables);
   }
   static XUI::CXUI_Wnd* Open() { return XUI::CXUI_Manager::Instance().Call(L"SFRM_ENCHANT_SHIFT", false, L""); }
   static void Show(XUI::CXUI_Wnd& window, int32_t slot, const wchar_t* id, bool shown) {
@@ -483,15 +486,7 @@ class EnchantShiftWindowTest : public QdEnchantShiftMgrTest {
  protected:
   void SetUp() override {
     QdEnchantShiftMgrTest::SetUp();
-    DefTables tables;
-    tagTblDefTable040Key key;
-    key.value[0] = 1;
-    key.value[1] = 5;
-    key.value[2] = 20;
-    tagTblDefTable040& row = tabletest::At<40>(tables)[key];
-    const int32_t values[] = {1, 5, 20, kRateUp, 2, 0, 0, 0, 0, 10, 20, 30, 20, 10, 10};
-    std::copy(std::begin(values), std::end(values), row.value);
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+    ASSERT_TRUE(FillShiftRow({1, 5, 20, kRateUp, 2, 0, 0, 0, 0, 10, 20, 30, 20, 10, 10}));
     Texts({{1252, L"first"}, {1253, L"second #ITEM#"}, {1254, L"ready"}, {1248, L"same"}, {2001, L"blade"},
            {1273, L"#COLOR##HAVE#/#NEED#"}, {1274, L"ok:"}, {1275, L"low:"}, {1294, L"no materials"},
            {1278, L"working"}, {1296, L"Shift"}, {2200, L">"}, {400533, L"Again"}});
@@ -622,6 +617,141 @@ TEST_F(EnchantShiftWindowTest, AClickOnABoxWhileWorkingLeavesItAsItWas) {
   EXPECT_TRUE(Warned(L"working"));
   EXPECT_FALSE(mgr().DropSource(SItemPos(1, 1)));
   EXPECT_FALSE(mgr().DropTarget(SItemPos(1, 2), false));
+}
+
+
+class SelectorRecorder : public QdUIScriptServices {
+ public:
+  void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
+                                  const std::map<std::string, int32_t>& numbers) override {
+    offered = items;
+    this->value = value;
+    this->numbers = numbers;
+  }
+  std::map<int32_t, int32_t> offered;
+  int32_t value = -1;
+  std::map<std::string, int32_t> numbers;
+};
+
+// A +5 source and a level-20 target whose shift row names the special
+// rate-up item; the result slots are in step 3, all open.
+class RateUpButtonTest : public QdEnchantShiftMgrTest {
+ protected:
+  void SetUp() override {
+    QdEnchantShiftMgrTest::SetUp();
+    ASSERT_TRUE(FillShiftRow({1, 5, 20, 0, 0, 0, 0, 0, kSpecialRateUp, 10, 20, 30, 20, 10, 10}));
+    Texts({{1278, L"working"}, {1299, L"refused"}});
+    Hold(kSword, 1, 5);
+    Hold(1002, 2, 0);
+    Register(mgr().Source(), kSword, 1);
+    Register(mgr().Target(), 1002, 2);
+    SetUIScriptServices(&selector_);
+    window_ = Open();
+    ASSERT_NE(window_, nullptr);
+    for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) Show(*window_, slot, L"IMG_CLOSE", false);
+    mgr().StoreStep(Mgr::RATE_UP_STEP);
+    mgr().UpdateRateUpSlots(*window_);
+  }
+  void TearDown() override {
+    SetUIScriptServices(nullptr);
+    tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
+    QdEnchantShiftMgrTest::TearDown();
+  }
+
+  XUI::CXUI_Wnd& Control(int32_t slot, const wchar_t* id) const {
+    return *window_->GetControl(L"FRM_RESULT_SLOT" + std::to_wstring(slot))->GetControl(id);
+  }
+  void Press(int32_t slot, const wchar_t* id) const {
+    CallScript("BtnDownEnchantShiftInsuranc", lwUIWnd(&Control(slot, id)));
+  }
+  int32_t IconItem(int32_t slot) const {
+    int32_t itemNo = -1;
+    Control(slot, L"ICN_RATEUP").CopyCustomDataTo(&itemNo, sizeof itemNo);
+    return itemNo;
+  }
+  // Icon grey, register button shown, deregister button shown.
+  std::string State(int32_t slot) const {
+    return std::string(Control(slot, L"ICN_RATEUP").GrayScale() ? "grey" : "lit") +
+           (Control(slot, L"BTN_REG").VIsVisible() ? " reg" : "") +
+           (Control(slot, L"BTN_DEREG").VIsVisible() ? " dereg" : "");
+  }
+
+  SelectorRecorder selector_;
+  XUI::CXUI_Wnd* window_ = nullptr;
+};
+
+TEST_F(RateUpButtonTest, TheSpecialRateUpItemServesSlotZeroOnly) {
+  HoldRateUps(8, 1);
+  HoldRateUps(9, 2, 1, kSpecialRateUp);
+  std::map<int32_t, int32_t> candidates;
+  mgr().CollectRateUpCandidates(0, candidates);
+  EXPECT_EQ(candidates, (std::map<int32_t, int32_t>{{kRateUp, 1}, {kSpecialRateUp, 2}}));
+  candidates.clear();
+  mgr().CollectRateUpCandidates(1, candidates);
+  EXPECT_EQ(candidates, (std::map<int32_t, int32_t>{{kRateUp, 1}}));
+  EXPECT_TRUE(mgr().RegisterRateUp(0, kSpecialRateUp, true));
+  EXPECT_FALSE(mgr().RegisterRateUp(1, kSpecialRateUp, true));
+  // Empty slots show the special item in slot 0, the placeholder elsewhere.
+  mgr().ClearRateUp(Mgr::NO_RESULT);
+  mgr().UpdateRateUpSlots(*window_);
+  EXPECT_EQ(IconItem(0), kSpecialRateUp);
+  EXPECT_EQ(IconItem(1), 98000040);
+  Register(mgr().Target(), 1003, 3);
+  mgr().UpdateRateUpSlots(*window_);
+  EXPECT_EQ(IconItem(0), 0) << "no row for the pair: no special item";
+}
+
+TEST_F(RateUpButtonTest, OneKindLeftRegistersAtOnceAndTheOtherButtonTakesItBack) {
+  HoldRateUps(8, 1);
+  ASSERT_EQ(State(1), "grey reg");
+  Press(1, L"BTN_REG");
+  EXPECT_EQ(Registrations(), "1@1,8 ");
+  EXPECT_EQ(IconItem(1), kRateUp);
+  EXPECT_EQ(State(1), "lit dereg");
+  EXPECT_TRUE(selector_.offered.empty());
+  // The only item is taken: the next slot gets nothing and keeps its button.
+  Press(2, L"BTN_REG");
+  EXPECT_EQ(Registrations(), "1@1,8 ");
+  EXPECT_EQ(State(2), "grey reg");
+  Press(1, L"BTN_DEREG");
+  EXPECT_EQ(Registrations(), "");
+  EXPECT_EQ(State(1), "grey reg");
+}
+
+TEST_F(RateUpButtonTest, TwoKindsAskTheSelectorWhoseAnswerRegisters) {
+  HoldRateUps(8, 1);
+  HoldRateUps(9, 2, 1, kOtherRateUp);
+  Press(2, L"BTN_REG");
+  EXPECT_EQ(selector_.offered, (std::map<int32_t, int32_t>{{kRateUp, 1}, {kOtherRateUp, 2}}));
+  EXPECT_EQ(selector_.value, 0);
+  EXPECT_EQ(selector_.numbers, (std::map<std::string, int32_t>{{"CALL_UI", 4}, {"CallYesNoBox", 0}}));
+  EXPECT_EQ(mgr().GetSelectorSlot(), 2);
+  EXPECT_EQ(Registrations(), "");
+  EXPECT_EQ(State(2), "grey reg") << "nothing changes before the choice";
+  mgr().SelectRateUp(kOtherRateUp);
+  EXPECT_EQ(Registrations(), "2@1,9 ");
+  EXPECT_EQ(IconItem(2), kOtherRateUp);
+  EXPECT_EQ(State(2), "lit dereg");
+  EXPECT_EQ(mgr().GetSelectorSlot(), Mgr::NO_RESULT);
+  // An answer the bags no longer cover is refused with its warning.
+  Press(3, L"BTN_REG");
+  ASSERT_EQ(mgr().GetSelectorSlot(), 3) << "one of each left, so the selector again";
+  player.GetInven()->Clear();
+  chat.lines.clear();
+  mgr().SelectRateUp(kRateUp);
+  EXPECT_EQ(chat.lines, (std::vector<std::wstring>{L"warn refused 1"}));
+  EXPECT_EQ(mgr().GetSelectorSlot(), Mgr::NO_RESULT);
+  EXPECT_EQ(State(3), "grey reg");
+}
+
+TEST_F(RateUpButtonTest, ButtonsAreRefusedWhileWorking) {
+  HoldRateUps(8, 1);
+  mgr().StoreStep(Mgr::START_STEP);
+  chat.lines.clear();
+  Press(1, L"BTN_REG");
+  EXPECT_EQ(chat.lines, (std::vector<std::wstring>{L"warn working 1"}));
+  EXPECT_EQ(Registrations(), "");
+  EXPECT_EQ(State(1), "grey reg");
 }
 
 }  // namespace
