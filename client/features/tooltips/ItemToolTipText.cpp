@@ -15,6 +15,7 @@
 #include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "client/features/tooltips/SetItemText.h"
 #include "client/features/tooltips/SimplyExtraText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
@@ -249,7 +250,7 @@ void AppendElementLine(ItemTip& tip) {
 
 // Sections 1 to 17 of an item that can be worn; false without a local
 // player or an inventory.
-bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade) {
+bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, uint8_t setFlag) {
   tip.text += L"\n";
   if (!hideGrade || tip.grade == -2) AppendGradeLine(tip);
   const int32_t mark = tip.Abil(5042);
@@ -273,6 +274,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade) 
     tip.text += extra;
   }
   AppendElementLine(tip);
+  AppendSetItemText(tip.item, tip.def, setFlag != 0, tip.text, true);
   return true;
 }
 
@@ -492,7 +494,7 @@ std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32) {
 }
 
 bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
-                         std::wstring& title, bool hideGrade, uint8_t /*setFlag*/, const IntKey& options) {
+                         std::wstring& title, bool hideGrade, uint8_t setFlag, const IntKey& options) {
   const CItemDef* def = FindItemDef(item.ItemNo());
   if (def == nullptr) return false;
   ItemTip tip(item, *def);
@@ -506,7 +508,7 @@ bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const Tool
     return true;
   }
   if (def->CanEquip()) {
-    if (!AppendEquipmentSections(tip, title, hideGrade)) return false;
+    if (!AppendEquipmentSections(tip, title, hideGrade, setFlag)) return false;
   } else {
     AppendLimitFlagsText(tip.text, def);
     AppendLevelRange(tip);

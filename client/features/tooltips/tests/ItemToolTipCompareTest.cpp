@@ -79,12 +79,7 @@ class ItemToolTipCompareTest : public TooltipFormsTest {
     ASSERT_EQ(player_.GetInven()->SetItemDirect(worn, SItemPos(7, 4)), Kt::S_OK);
   }
 
-  static QdBase_Item ItemOf(int32_t itemNo) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    return item;
-  }
+  static QdBase_Item ItemOf(int32_t itemNo) { return OneItemOf(itemNo); }
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
   static XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
