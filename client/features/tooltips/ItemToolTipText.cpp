@@ -6,6 +6,7 @@
 #include "base/util/HResult.h"
 #include "client/features/tooltips/AbilityString.h"
 #include "client/features/tooltips/AbilityTexts.h"
+#include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
 #include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemNameTexts.h"
@@ -26,6 +27,7 @@
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/premium/QdPremiumService.h"
 #include "rules/skills/CEffectDef.h"
@@ -425,10 +427,22 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
   tip.text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
 }
 
+// The options of the card in the first socket, under their heading.
+void AppendFirstCardOptions(const ItemTip& tip, std::wstring& section) {
+  const int32_t card = static_cast<int32_t>(tip.item.EnchantInfo().GetSocketCard(1));
+  const int32_t cardItemNo = QdInventoryUtil::FindSocketCardItem(1, card);
+  if (cardItemNo <= 0) return;
+  const int32_t rowKey = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetAbil(cardItemNo, 2051);
+  if (rowKey <= 0) return;
+  section += TTW(5022) + L":   \n";
+  MakeCardOptionText(tip.item, &tip.def, rowKey, section, false);
+}
+
 void AppendRarityOptions(ItemTip& tip) {
   CONT_OPTION_SLOT_ABIL options;
   CollectRarityOptionAbils(tip.def, tip.item.EnchantInfo(), options);
   std::wstring section;
+  AppendFirstCardOptions(tip, section);
   for (const SOptionSlotAbil& option : options) {
     AppendOptionGroupName(option.type, section);
     AppendNamedLine(tip, option.type, option.value, section);
