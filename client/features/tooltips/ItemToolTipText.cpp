@@ -18,6 +18,7 @@
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/features/tooltips/SetItemText.h"
 #include "client/features/tooltips/SimplyExtraText.h"
+#include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
@@ -454,7 +455,8 @@ void AppendLowerBlocks(ItemTip& tip) {
   if (tip.grade == -2) return;
   if (tip.def.CanEquip()) {
     const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-    for (const std::wstring& block : {MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
+    for (const std::wstring& block :
+         {MakeSocketMarkText(tip.item, defs), MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
       if (!block.empty()) tip.text += L"\n" + block;
     }
   }

@@ -1,14 +1,16 @@
 // The options of an inserted card: the lines of the card's option row,
 // with the heading when asked for, in the item text under the option
-// block.
+// block and in the socket block, which shows each socket's state.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestSources.h"
@@ -25,14 +27,16 @@ constexpr int32_t kWeapon = 20001;
 constexpr int32_t kCard = 20002;
 constexpr int32_t kCardValue = 5;
 constexpr int32_t kRow = 70;
+constexpr int32_t kSealedSockets = 20003;
 
 // The card of value 5 in socket 1 is item 20002, whose option row 70 gives
 // "Power" (7001) 12 and an unnamed 7003.
 class CardOptionTextTest : public ::testing::Test {
  protected:
-  CardOptionTextTest() : texts_({40068, 40021, 40022, 40011, 40063, 5022, 89999, 40002}) {
+  CardOptionTextTest() : texts_({40068, 40021, 40022, 40011, 40063, 5022, 89999, 40002, 40012, 5035, 5038, 790178, 790420, 790421}) {
     items_.Add(kWeapon, 500, 2, {{5002, 0x40}, {5014, 1}});
     items_.Add(kCard, 500, 0, {{2051, kRow}});
+    items_.Add(kSealedSockets, 500, 2, {{5002, 0x40}, {5009, 0x200}});
     items_.BuildInto(Hub().GetItemDefMgr());
     sources_.AddCard(1, kCardValue, kCard);
     sources_.AddOptionRow(kRow, {{7003, 4}, {7001, 12}});
@@ -89,6 +93,38 @@ TEST_F(CardOptionTextTest, TheItemTextShowsTheFirstSocketsCard) {
   body.clear();
   ASSERT_TRUE(MakeItemToolTipText(weapon, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
   EXPECT_NE(body.find(L"\ntt40022tt40021\ntt5022:   \nPower +12tt40011\n"), std::wstring::npos) << MB(body);
+}
+
+QdBase_Item WithSockets(int32_t itemNo, uint32_t first, uint32_t second, uint32_t third, uint32_t card) {
+  QdBase_Item item = OneItemOf(itemNo);
+  const uint32_t states[] = {first, second, third};
+  for (int socket = 1; socket <= 3; ++socket) item.EnchantInfo().SetSocketState(socket, states[socket - 1]);
+  item.EnchantInfo().SetSocketCard(1, card);
+  return item;
+}
+
+TEST_F(CardOptionTextTest, TheSocketBlockShowsEachSocketsState) {
+  chattest::FakeOptions options;
+  services_.options = &options;
+  const std::wstring heading = L"tt40012tt5035tt40011\n";
+  const struct {
+    const char* why;
+    QdBase_Item item;
+    bool shortForm;
+    std::wstring text;
+  } cases[] = {
+      {"none made", WithSockets(kWeapon, 0, 0, 0, 0), false, heading + L"tt5038\n"},
+      {"none made, short form", WithSockets(kWeapon, 0, 0, 0, 0), true, L""},
+      {"a card, a failed and an empty socket", WithSockets(kWeapon, 1, 2, 1, kCardValue), true,
+       heading + L"#201\ntt40068tt40021Power +12tt40011\ntt790178\n#202\ntt790421\n#200\ntt790420\n"},
+      {"a state past failed", WithSockets(kWeapon, 1, 3, 0, 0), false, L""},
+      {"an item that takes no sockets", WithSockets(kSealedSockets, 1, 0, 0, 0), false, L""},
+  };
+  for (const auto& c : cases) {
+    options.values["ETC/SIMPLY_TOOLTIP"] = c.shortForm ? 1 : 0;
+    EXPECT_EQ(MakeSocketMarkText(c.item, Hub().GetItemDefMgr()), c.text) << c.why;
+  }
+  services_.options = nullptr;
 }
 
 }  // namespace
