@@ -243,6 +243,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;
   void ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) override;
   void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
+  void ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource, const POINT2& kAt) override;
   void CloseToolTips() override;
 
   // The player's records (QdClientUIScriptServicesPlayer.cpp).

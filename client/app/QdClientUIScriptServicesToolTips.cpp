@@ -1,8 +1,10 @@
 // The item tooltips of the window scripts: an inventory slot's item, an
 // item number alone, an item record (as the item tooltip or as a plain
-// text tooltip), closing every tooltip form, and the item names they show.
+// text tooltip), a shop's goods beside the worn item, closing every tooltip
+// form, and the item names they show.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/items/QdBase_Item.h"
@@ -35,6 +37,11 @@ void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, c
     return;
   }
   OpenItemTextToolTip(kItem, kAt, EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0));
+}
+
+void QdClientUIScriptServices::ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource,
+                                                   const POINT2& kAt) {
+  ShowItemToolTipCompare(&kItem, kAt, IntKey(0), kSource);
 }
 
 void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }

@@ -33,6 +33,7 @@ class lwTrigger;
 class CUnit;
 class QdClassPetDef;
 class SEnchantInfo;
+struct ToolTipSource;
 class UIModelView;
 class UIOptionAccess;
 
@@ -245,6 +246,10 @@ class QdUIScriptServices {
   // The item tooltip of an item record at a screen point; the item's text
   // tooltip instead with asText.
   virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
+  // A shop's goods item at a screen point with the shop as its source, and
+  // beside it the item the player wears in its slot.
+  virtual void ShowShopItemToolTip(const QdBase_Item& /*item*/, const ToolTipSource& /*source*/,
+                                   const POINT2& /*at*/) {}
   // The dungeon portal behind a script trigger; null without one.
   virtual std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& /*trigger*/) { return nullptr; }
   // The icon resource of a monster's definition; 0 without one.

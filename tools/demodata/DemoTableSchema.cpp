@@ -119,6 +119,33 @@ DemoTableSchema ItemOptionTable() {
   return table;
 }
 
+// An item set: its number (also the row's key), the definition string of
+// its name, the row of its abilities in ITEM_SET_ABIL and its ten pieces'
+// item numbers (0: no piece).
+DemoTableSchema ItemSetTable() {
+  DemoTableSchema table{"ITEM_SET",
+                        82,
+                        {"set"},
+                        {Named("set", ColumnType::I32), Named("name", ColumnType::I32),
+                         Named("abil_row", ColumnType::I32), Zeros(4)}};
+  AddNumbered(table.row, "item", ColumnType::I32, 10);
+  return table;
+}
+
+// The abilities of an item set, one step a row: the row's number (also its
+// key), the count of its steps (1), then the step: the pieces worn it needs,
+// ten ability types and their values.
+DemoTableSchema ItemSetAbilTable() {
+  DemoTableSchema table{"ITEM_SET_ABIL",
+                        64,
+                        {"row"},
+                        {Named("row", ColumnType::I32), Named("steps", ColumnType::U32),
+                         Named("pieces", ColumnType::I32), Zeros(4)}};
+  AddNumbered(table.row, "type", ColumnType::I32, 10);
+  AddNumbered(table.row, "value", ColumnType::I32, 10);
+  return table;
+}
+
 // The soul items a soul option change costs, keyed by the item's rarity
 // grade.
 DemoTableSchema SoulOptionCostTable() {
@@ -339,7 +366,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
-                                                       SoulAbilItemTable()};
+                                                       SoulAbilItemTable(), ItemSetTable(), ItemSetAbilTable()};
   return tables;
 }
 

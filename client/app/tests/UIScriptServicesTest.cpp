@@ -35,6 +35,7 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
 #include "client/features/chat/QdFontSwitchTable.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
@@ -85,6 +86,7 @@
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/ToolTipSource.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/world/QdPortalAccess.h"
 
@@ -584,7 +586,8 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
 }
 
 // A +7 "Sword" in the bag: hovering its icon opens the item tooltip at the
-// icon, the text tooltip of the record too; closing all closes it.
+// icon, the text tooltip of the record too; closing all closes it. A shop's
+// goods show the shop's price.
 TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
@@ -641,6 +644,14 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   EXPECT_EQ(OpenTip(), nullptr) << "a number without a definition";
   EXPECT_FALSE(m_kServices.ShowItemToolTip(SItemPos(1, 4), POINT2(5, 5))) << "an empty slot";
   EXPECT_EQ(OpenTip(), nullptr);
+
+  ToolTipSource kGoods;
+  kGoods.itemNo = 20001;
+  kGoods.moneyPrice = 1234;
+  m_kServices.ShowShopItemToolTip(kSword, kGoods, POINT2(5, 5));
+  pkTip = OpenTip();
+  ASSERT_NE(pkTip, nullptr) << "a shop's goods";
+  EXPECT_NE(pkTip->Text().find(MakeMoneyText(1234, true, true)), std::wstring::npos) << MB(pkTip->Text());
 }
 
 TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {

@@ -93,9 +93,8 @@ void AppendSkillForms(const AbilLine& line, std::wstring& out) {
   const CSkillDef* skill = FindSkill(line.value);
   std::wstring skillName;
   if (type == 3111 || type == 3112) {
-    if (line.value <= 0 || !SkillName(skill, skillName)) return;
-    const std::wstring level = skill->GetAbil(3124) == 0 ? SkillLevelText(*skill) : std::wstring();
-    out += skillName + L" " + black + level + (type == 3111 ? line.name : std::wstring());
+    if (line.value <= 0 || !AppendSkillWithLevel(line.value, line.colour, out)) return;
+    if (type == 3111) out += line.name;
   } else if (IsBetween(type, 3150, 3159)) {
     out += L"    " + line.name;
     if (line.value >= 1 && SkillName(skill, skillName)) out += L" " + skillName + L" " + black + SkillLevelText(*skill);
@@ -273,6 +272,15 @@ bool AppendForm(const AbilLine& line, std::wstring& out, bool bracket) {
 }
 
 }  // namespace
+
+bool AppendSkillWithLevel(int32_t skillNo, bool colour, std::wstring& out) {
+  const CSkillDef* skill = FindSkill(skillNo);
+  std::wstring name;
+  if (!SkillName(skill, name)) return false;
+  out += name + L" " + (colour ? L"{C=0xFF000000}" : L"");
+  if (skill->GetAbil(3124) == 0) out += SkillLevelText(*skill);
+  return true;
+}
 
 void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type, int32_t value, std::wstring& out,
                     const SlotTable* slotTable, bool bracket, bool withName, int32_t ampFlag, bool lineEnd,

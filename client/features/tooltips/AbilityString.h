@@ -17,3 +17,7 @@ class QdBase_Item;
 void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type, int32_t value, std::wstring& out,
                     const SlotTable* slotTable, bool bracket, bool withName, int32_t ampFlag, bool lineEnd,
                     bool colour, bool noMarker);
+// The skill's name, a blank, the black switch with colour, and its level
+// unless the skill hides it; false, nothing appended, when the name does
+// not resolve.
+bool AppendSkillWithLevel(int32_t skillNo, bool colour, std::wstring& out);

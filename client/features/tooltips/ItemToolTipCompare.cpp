@@ -45,18 +45,19 @@ POINT2 WornToolTipPosition(POINT2 position) {
 
 }  // namespace
 
-void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options) {
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options,
+                            const ToolTipSource& source) {
   if (item == nullptr) return;
   const CItemDef* def = FindItemDef(item->ItemNo());
   if (def == nullptr) return;
   CompareWithEquipped = false;
   if (def->IsType(32)) {
-    CallItemToolTip(item, position, EmptyToolTipSource(), nullptr, nullptr, 0, options, 0);
+    CallItemToolTip(item, position, source, nullptr, nullptr, 0, options, 0);
     return;
   }
   QdBase_Item worn;
   CompareWithEquipped = FindComparedItem(*item, *def, worn);
-  CallItemToolTip(item, position, EmptyToolTipSource(), nullptr, nullptr, 0, options, CompareWithEquipped ? 0 : 1);
+  CallItemToolTip(item, position, source, nullptr, nullptr, 0, options, CompareWithEquipped ? 0 : 1);
   if (CompareWithEquipped) {
     CallItemToolTip(&worn, WornToolTipPosition(position), EmptyToolTipSource(), "ToolTip_Equip",
                     TTW(40060).c_str(), 0, options, 0);

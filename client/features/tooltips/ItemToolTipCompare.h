@@ -14,7 +14,10 @@ struct ToolTipSource;
 // True only while ShowItemToolTipCompare builds its tooltips.
 extern bool CompareWithEquipped;
 
-void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options);
+// The source (a shop's goods, say) goes with the hovered item only; the
+// worn item is offered nowhere.
+void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options,
+                            const ToolTipSource& source);
 // The extended text an item tooltip may ask for: there is none, so it
 // appends nothing and answers false.
 bool MakeItemExtendText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,

@@ -6,6 +6,7 @@
 #include "base/util/HResult.h"
 #include "client/features/tooltips/AbilityString.h"
 #include "client/features/tooltips/AbilityTexts.h"
+#include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
 #include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemNameTexts.h"
@@ -15,7 +16,9 @@
 #include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "client/features/tooltips/SetItemText.h"
 #include "client/features/tooltips/SimplyExtraText.h"
+#include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
@@ -25,6 +28,7 @@
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventoryUtil.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/premium/QdPremiumService.h"
 #include "rules/skills/CEffectDef.h"
@@ -249,7 +253,7 @@ void AppendElementLine(ItemTip& tip) {
 
 // Sections 1 to 17 of an item that can be worn; false without a local
 // player or an inventory.
-bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade) {
+bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, uint8_t setFlag) {
   tip.text += L"\n";
   if (!hideGrade || tip.grade == -2) AppendGradeLine(tip);
   const int32_t mark = tip.Abil(5042);
@@ -273,6 +277,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade) 
     tip.text += extra;
   }
   AppendElementLine(tip);
+  AppendSetItemText(tip.item, tip.def, setFlag != 0, tip.text, true);
   return true;
 }
 
@@ -423,10 +428,22 @@ void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
   tip.text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
 }
 
+// The options of the card in the first socket, under their heading.
+void AppendFirstCardOptions(const ItemTip& tip, std::wstring& section) {
+  const int32_t card = static_cast<int32_t>(tip.item.EnchantInfo().GetSocketCard(1));
+  const int32_t cardItemNo = QdInventoryUtil::FindSocketCardItem(1, card);
+  if (cardItemNo <= 0) return;
+  const int32_t rowKey = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetAbil(cardItemNo, 2051);
+  if (rowKey <= 0) return;
+  section += TTW(5022) + L":   \n";
+  MakeCardOptionText(tip.item, &tip.def, rowKey, section, false);
+}
+
 void AppendRarityOptions(ItemTip& tip) {
   CONT_OPTION_SLOT_ABIL options;
   CollectRarityOptionAbils(tip.def, tip.item.EnchantInfo(), options);
   std::wstring section;
+  AppendFirstCardOptions(tip, section);
   for (const SOptionSlotAbil& option : options) {
     AppendOptionGroupName(option.type, section);
     AppendNamedLine(tip, option.type, option.value, section);
@@ -438,7 +455,8 @@ void AppendLowerBlocks(ItemTip& tip) {
   if (tip.grade == -2) return;
   if (tip.def.CanEquip()) {
     const CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-    for (const std::wstring& block : {MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
+    for (const std::wstring& block :
+         {MakeSocketMarkText(tip.item, defs), MakeGradeText(tip.item, defs), MakeSimplyExtraText(tip.item, defs)}) {
       if (!block.empty()) tip.text += L"\n" + block;
     }
   }
@@ -492,7 +510,7 @@ std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32) {
 }
 
 bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,
-                         std::wstring& title, bool hideGrade, uint8_t /*setFlag*/, const IntKey& options) {
+                         std::wstring& title, bool hideGrade, uint8_t setFlag, const IntKey& options) {
   const CItemDef* def = FindItemDef(item.ItemNo());
   if (def == nullptr) return false;
   ItemTip tip(item, *def);
@@ -506,7 +524,7 @@ bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const Tool
     return true;
   }
   if (def->CanEquip()) {
-    if (!AppendEquipmentSections(tip, title, hideGrade)) return false;
+    if (!AppendEquipmentSections(tip, title, hideGrade, setFlag)) return false;
   } else {
     AppendLimitFlagsText(tip.text, def);
     AppendLevelRange(tip);

@@ -1,10 +1,10 @@
 // The sources of an item that come from other items: the cards in its
 // sockets and the set it belongs to.
 #include <iterator>
-#include <list>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
+#include "client/features/tooltips/TooltipLookups.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -25,14 +25,8 @@ constexpr uint16_t kOptionRowAbil = 2051;
 // inventories, counting only those it can use.
 int32_t CountWornPieces(const CItemSetDef& set) {
   CUnit* player = UIScriptServices().PlayerUnit();
-  const QdInventory* inven = player != nullptr ? player->GetInven() : nullptr;
-  if (inven == nullptr) return 0;
   CONT_EQUIP_ITEM worn;
-  for (const uint8_t kind : {uint8_t{7}, uint8_t{11}}) {
-    std::list<QdItemWrapper> items;
-    inven->GetItemList(kind, items, false);
-    for (const QdItemWrapper& piece : items) worn.emplace(piece.ItemNo(), piece);
-  }
+  if (!CollectWornItems(player, worn)) return 0;
   bool complete = false;
   return set.CountEquipped(worn, player, complete);
 }

@@ -1,6 +1,7 @@
 #include "client/features/tooltips/TooltipLookups.h"
 
 #include <algorithm>
+#include <list>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/HResult.h"
@@ -48,6 +49,17 @@ int32_t GetPetSkillSlotItemNo(int32_t slot) {
 
 const CItemDef* FindItemDef(int32_t itemNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(itemNo);
+}
+
+bool CollectWornItems(CUnit* unit, CONT_EQUIP_ITEM& out) {
+  const QdInventory* inven = unit != nullptr ? unit->GetInven() : nullptr;
+  if (inven == nullptr) return false;
+  for (const uint8_t kind : {uint8_t{7}, uint8_t{11}}) {
+    std::list<QdItemWrapper> items;
+    inven->GetItemList(kind, items, false);
+    for (const QdItemWrapper& piece : items) out.emplace(piece.ItemNo(), piece);
+  }
+  return true;
 }
 
 bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "rules/items/CItemSetDef.h"
 #include "rules/items/QdBase_Item.h"
 
 class CItemDef;
@@ -24,6 +25,9 @@ const CItemDef* FindItemDef(int32_t itemNo);
 // The item the unit wears where the definition's item is worn, when the
 // unit's class may wear that item; false for a null unit.
 bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out);
+// What the unit wears, in both equipment inventories, by item number;
+// false for a null unit or one without an inventory.
+bool CollectWornItems(CUnit* unit, CONT_EQUIP_ITEM& out);
 // The worn items at five uses or fewer (or with a hidden count), from the
 // given inventory or else the local player's; the number found.
 int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory);

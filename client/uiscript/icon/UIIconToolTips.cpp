@@ -7,11 +7,18 @@
 
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "base/memory/TSingleton.h"
+#include "base/text/PackedTime.h"
+#include "base/text/TimeStamp.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
+#include "rules/items/ToolTipSource.h"
+#include "rules/store/QdStore.h"
+#include "rules/time/QdGameClock.h"
 #include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_Image.h"
 
@@ -98,6 +105,39 @@ void CustomDataItem(XUI::CXUI_Icon& icon, bool emptyByNumber) {
   UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
+// What the shop asks for its goods row: the row's own kind, GUID, item and
+// prices.
+ToolTipSource SourceOfGoods(const tagTblDefStore& goods) {
+  ToolTipSource source;
+  source.kind = goods.m0;
+  source.guid = goods.m4;
+  source.itemNo = QdStore::GoodsItemNo(goods);
+  source.moneyPrice = QdStore::GoodsPrice(goods);
+  source.stockPrice = QdStore::GoodsStockPrice(goods);
+  source.secondPrice = QdStore::GoodsCP(goods);
+  return source;
+}
+
+// The open shop's goods item at the index, with the shop's price and, when
+// the goods are sold for a time, that time from now.
+void ShopGoodsItem(const XUI::CXUI_Icon& icon, uint32_t index) {
+  const QdStore* store = UIOpenStore::Find();
+  const QdBase_Item* goodsItem = store != nullptr ? store->GetItem(index) : nullptr;
+  if (goodsItem == nullptr || goodsItem->IsEmpty()) return;
+  tagTblDefStore goods;
+  if (store->GetGoods(goodsItem->ItemNo(), goods) != Kt::S_OK) return;
+  QdBase_Item item = *goodsItem;
+  const int32_t period = goods.m45[0];
+  if (period != 0) {
+    Kt::TimeStamp now;
+    Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(now);
+    item.SetCreateDate(Kt::PackedTime(now));
+    // A refused time shows the goods without a limit rather than a cut one.
+    item.SetUseTime(goods.m44, static_cast<uint32_t>(period));
+  }
+  UIScriptServices().ShowShopItemToolTip(item, SourceOfGoods(goods), PlaceOf(icon));
+}
+
 }  // namespace
 
 void Register(lua_State* L) {
@@ -146,6 +186,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 101:
       QuickSlotItem(*icon, record.key);
+      return;
+    case 220: case 221:
+      ShopGoodsItem(*icon, record.key);
       return;
     case 184: case 227:
       CustomDataItem(*icon, record.group == 184);

@@ -17,6 +17,7 @@
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/ToolTipSource.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -146,6 +147,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void ShowItemRecordToolTip(const QdBase_Item& item, const POINT2& at, bool asText) override {
     calls.push_back(std::string(asText ? "ItemTextToolTip " : "ItemRecordToolTip ") + std::to_string(item.ItemNo()) +
                     " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void ShowShopItemToolTip(const QdBase_Item& item, const ToolTipSource& source, const POINT2& at) override {
+    const SEnchantInfo& enchant = item.EnchantInfo();
+    calls.push_back("ShopItemToolTip " + std::to_string(item.ItemNo()) + " time " +
+                    std::to_string(enchant.GetUseTimeUnit()) + "/" + std::to_string(enchant.GetUseTimePeriod()) +
+                    " source " + std::to_string(source.kind) + "/" + std::to_string(source.itemNo) + "/" +
+                    std::to_string(source.moneyPrice) + "/" + std::to_string(source.stockPrice) + "/" +
+                    std::to_string(source.secondPrice) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger&) override {
     return dungeonTrigger != nullptr ? dungeonTrigger() : nullptr;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "base/text/Stream.h"
 #include "rules/ClassBit.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/CItemSetDefMgr.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -43,6 +46,23 @@ const char kEmotionSource[] =
     "columns kind item group\n"
     "1 2 0\n"
     "1 1 3\n";
+
+// The demo's table sources of the names, dumped and loaded back into the
+// manager as the client loads them.
+testing::AssertionResult LoadDemoTables(std::initializer_list<const char*> names, CTableDataManager& manager) {
+  DemoFaults faults;
+  DemoTableSources sources;
+  for (const char* table : names) {
+    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
+  }
+  DemoOutputs outputs;
+  if (!sources.WriteDump("Table", outputs, faults)) return testing::AssertionFailure() << faults.All().front();
+  vtest::TempDir run;
+  std::string error;
+  if (!outputs.WriteAll(run.Path(), error)) return testing::AssertionFailure() << error;
+  if (!manager.LoadDump(vtest::Wide(run / "Table/"))) return testing::AssertionFailure() << "the dump does not load";
+  return testing::AssertionSuccess();
+}
 
 vtest::Bytes TableBytes(const std::string& source, int& packetPos) {
   DemoFaults faults;
@@ -92,6 +112,14 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table SKILLSET\ncolumns icon value open slots number set\n901250 2 1 10 2 2\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/skill_set_table.hex"));
   EXPECT_EQ(packetPos, 27);
+  EXPECT_EQ(TableBytes("table ITEM_SET\ncolumns item2 abil_row name set item1\n30402 70 900 2 30001\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/item_set_table.hex"));
+  EXPECT_EQ(packetPos, 82);
+  EXPECT_EQ(TableBytes("table ITEM_SET_ABIL\ncolumns row steps pieces type1 value1 type2 value2\n"
+                       "70 1 2 7001 15 7002 300\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/item_set_abil_table.hex"));
+  EXPECT_EQ(packetPos, 64);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -193,6 +221,27 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
   EXPECT_EQ(faults.All().front(), "b.txt:1: its table has another source already");
 }
 
+// The demo's training set, built from its tables as the client builds it:
+// the training sword of the starting bag and the practice blade, power 15
+// with both.
+TEST(DemoTablesTest, TheTrainingSwordBelongsToTheTrainingSet) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"item.txt", "item_abil.txt", "item_set.txt", "item_set_abil.txt"}, manager));
+  CItemDefMgr items;
+  items.Build(manager.Table<11>(), manager.Table<12>());
+  CItemSetDefMgr sets;
+  ASSERT_TRUE(sets.Build(manager.Table<82>(), manager.Table<64>(), items));
+  ASSERT_EQ(sets.GetItemSetNo(30001), 1);
+  const CItemSetDef* set = sets.GetDef(1);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetNameNo(), 900);
+  EXPECT_EQ(set->GetMembers(), (std::set<int32_t>{30001, 30402}));
+  EXPECT_EQ(sets.GetEquipAbil(1, 1), nullptr) << "nothing with one piece";
+  const CItemSetDef* both = sets.GetEquipAbil(1, 2);
+  ASSERT_NE(both, nullptr);
+  EXPECT_EQ(both->GetAbil(7001), 15);
+}
+
 // The client's skill definitions, built from the demo's skill tables as the
 // client builds them, carry the numbers the test server fights with: each
 // skill of server/skills.xml for its class (no class for the monster's),
@@ -200,21 +249,12 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
 // blow; a class's skill is an attack skill (type 2), whose blows the combo
 // counter counts, the monster's is not.
 TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
-  DemoFaults faults;
-  DemoTableSources sources;
-  for (const char* table : {"skill.txt", "skill_abil.txt"}) {
-    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
-  }
-  DemoOutputs outputs;
-  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
-  vtest::TempDir run;
-  std::string error;
-  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  ASSERT_TRUE(LoadDemoTables({"skill.txt", "skill_abil.txt"}, manager));
   CSkillDefMgr defs;
   ASSERT_TRUE(defs.Build(manager.Table<25>(), manager.Table<26>()));
   std::vector<testserver::FightSkill> skills;
+  std::string error;
   ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
   ASSERT_GE(skills.size(), 4u);
   for (const testserver::FightSkill& skill : skills) {
@@ -238,21 +278,12 @@ TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
 // the monster is a debuff (type 2, shown on any unit) lasting the server's
 // time, shown by a status-effect definition of xml/path.xml.
 TEST(DemoTablesTest, TheEffectTablesCarryTheTestServersSkillEffects) {
-  DemoFaults faults;
-  DemoTableSources sources;
-  for (const char* table : {"effect.txt", "effect_abil.txt"}) {
-    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
-  }
-  DemoOutputs outputs;
-  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
-  vtest::TempDir run;
-  std::string error;
-  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  ASSERT_TRUE(LoadDemoTables({"effect.txt", "effect_abil.txt"}, manager));
   CEffectDefMgr defs;
   ASSERT_TRUE(defs.Build(manager.Table<31>(), manager.Table<32>()));
   std::vector<testserver::FightSkill> skills;
+  std::string error;
   ASSERT_TRUE(testserver::LoadFightSkills(vtest::RepoPath("demo/server/skills.xml"), skills, error)) << error;
   const std::string paths = vtest::ReadFile(vtest::RepoPath("demo/xml/path.xml"));
   int effects = 0;
@@ -274,18 +305,8 @@ TEST(DemoTablesTest, TheEffectTablesCarryTheTestServersSkillEffects) {
 // tables as the client builds it: an action effect (type 2), whose skill
 // row names the action the actors die by.
 TEST(DemoTablesTest, TheDeathEffectIsAnActionOfItsOwn) {
-  DemoFaults faults;
-  DemoTableSources sources;
-  for (const char* table : {"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt"}) {
-    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
-  }
-  DemoOutputs outputs;
-  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
-  vtest::TempDir run;
-  std::string error;
-  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  ASSERT_TRUE(LoadDemoTables({"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt"}, manager));
   CEffectDefMgr effects;
   ASSERT_TRUE(effects.Build(manager.Table<31>(), manager.Table<32>()));
   const CEffectDef* death = effects.GetDef(100002101);
@@ -302,19 +323,8 @@ TEST(DemoTablesTest, TheDeathEffectIsAnActionOfItsOwn) {
 // that hangs over its unit's head (50005); the pause the sets hold has the
 // skill sets' icon.
 TEST(DemoTablesTest, TheBlessingAndThePauseHaveTheirRowsAndIcons) {
-  DemoFaults faults;
-  DemoTableSources sources;
-  for (const char* table : {"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt", "defres.txt",
-                            "skill_set.txt"}) {
-    sources.Add(table, vtest::ReadFile(vtest::RepoPath(std::string("demo/tables/") + table)), faults);
-  }
-  DemoOutputs outputs;
-  ASSERT_TRUE(sources.WriteDump("Table", outputs, faults)) << faults.All().front();
-  vtest::TempDir run;
-  std::string error;
-  ASSERT_TRUE(outputs.WriteAll(run.Path(), error)) << error;
   CTableDataManager manager;
-  ASSERT_TRUE(manager.LoadDump(vtest::Wide(run / "Table/")));
+  ASSERT_TRUE(LoadDemoTables({"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt", "defres.txt", "skill_set.txt"}, manager));
   CEffectDefMgr effects;
   ASSERT_TRUE(effects.Build(manager.Table<31>(), manager.Table<32>()));
   const CEffectDef* blessing = effects.GetDef(901251);

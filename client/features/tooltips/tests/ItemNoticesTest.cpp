@@ -48,12 +48,7 @@ class ItemNoticesTest : public TooltipFormsTest {
   }
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
-  static QdBase_Item ItemOf(int32_t itemNo) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    return item;
-  }
+  static QdBase_Item ItemOf(int32_t itemNo) { return OneItemOf(itemNo); }
   const CItemDef& Def(int32_t itemNo) const { return *Hub().GetItemDefMgr().GetDef(itemNo); }
 
   TooltipTestTexts texts_;

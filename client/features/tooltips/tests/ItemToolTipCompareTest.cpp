@@ -6,6 +6,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
@@ -13,6 +14,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/ToolTipSource.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -77,12 +79,7 @@ class ItemToolTipCompareTest : public TooltipFormsTest {
     ASSERT_EQ(player_.GetInven()->SetItemDirect(worn, SItemPos(7, 4)), Kt::S_OK);
   }
 
-  static QdBase_Item ItemOf(int32_t itemNo) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    return item;
-  }
+  static QdBase_Item ItemOf(int32_t itemNo) { return OneItemOf(itemNo); }
 
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
   static XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
@@ -100,7 +97,7 @@ class ItemToolTipCompareTest : public TooltipFormsTest {
 TEST_F(ItemToolTipCompareTest, TheWornItemOpensBesideWithMarksOnTheHoveredLines) {
   Wear(kWornShield);
   const QdBase_Item hovered = ItemOf(kNewShield);
-  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
   EXPECT_FALSE(CompareWithEquipped) << "cleared once both are built";
   const std::wstring first = OpenText(L"TOOLTIP2");
   EXPECT_NE(first.find(kUpperLines), std::wstring::npos) << MB(first);
@@ -108,6 +105,25 @@ TEST_F(ItemToolTipCompareTest, TheWornItemOpensBesideWithMarksOnTheHoveredLines)
   EXPECT_EQ(second.rfind(L"tt40060", 0), 0u) << MB(second);
   EXPECT_NE(second.find(kWornLines), std::wstring::npos) << "the worn item against itself: no marks\n" << MB(second);
   EXPECT_EQ(second.find(L"tt5000"), std::wstring::npos);
+}
+
+// A shop's goods: the price is the hovered item's; the worn one is not for
+// sale.
+TEST_F(ItemToolTipCompareTest, TheSourcesPriceGoesWithTheHoveredItemOnly) {
+  Wear(kWornShield);
+  ToolTipSource goods;
+  goods.kind = 2;
+  goods.itemNo = kNewShield;
+  goods.moneyPrice = 1234;
+  const QdBase_Item hovered = ItemOf(kNewShield);
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), goods);
+  const std::wstring price = MakeMoneyText(1234, true, true);
+  ASSERT_FALSE(price.empty());
+  const std::wstring first = OpenText(L"TOOLTIP2");
+  EXPECT_NE(first.find(price), std::wstring::npos) << MB(first);
+  const std::wstring second = OpenText(L"ToolTip_Equip");
+  ASSERT_NE(second, L"(closed)");
+  EXPECT_EQ(second.find(price), std::wstring::npos) << MB(second);
 }
 
 TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
@@ -128,7 +144,7 @@ TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
     if (c.worn) Wear(kWornShield);
     player_.SetAbil(2, c.playerClass, false, false);
     const QdBase_Item hovered = ItemOf(c.hovered);
-    ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
+    ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
     EXPECT_FALSE(CompareWithEquipped) << c.why;
     const std::wstring first = OpenText(L"TOOLTIP2");
     EXPECT_NE(first.find(kPlainLines), std::wstring::npos) << c.why << "\n" << MB(first);
@@ -145,7 +161,7 @@ TEST_F(ItemToolTipCompareTest, TheSecondTooltipStandsRightOfTheFirst) {
   ASSERT_NE(cursor, nullptr);
   cursor->VSetLocation(5, 7, false);
   const QdBase_Item hovered = ItemOf(kNewShield);
-  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0));
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
   XUI::CXUI_Wnd* first = FindShownToolTip(L"TOOLTIP2");
   XUI::CXUI_Wnd* second = FindShownToolTip(L"ToolTip_Equip");
   ASSERT_NE(first, nullptr);

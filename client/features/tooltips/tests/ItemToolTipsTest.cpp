@@ -50,7 +50,7 @@ class ItemToolTipsTest : public ::testing::Test {
   ItemToolTipsTest()
       : texts_({40002, 40003, 40011, 4000, 4100, 4098, 261, 262, 50300, 50381, 50401, 50415, 50404, 50405, 40051,
                 207, 5009, 1852, 1554, 50411, 40907, 40908, 4999, 1306, 5015, 40052, 40053, 5006, 401111, 401112, 401113, 9, 40135, 40050, 40049, 40048, 790741, 790742, 5017,
-                4101, 5050, 5003, 5004, 5041, 5042, 40012, 5037, 5040, 3151, 5036, 5039}) {
+                4101, 5050, 5003, 5004, 5041, 5042, 40012, 5037, 5040, 3151, 5036, 5039, 5035, 5038}) {
     texts_.Set(40909, L"#GRADE_COLOR#|#GRADE#|#MAX#");
     texts_.Set(5051, L" (");
     texts_.Set(5013, L"+%d");
@@ -131,6 +131,7 @@ const wchar_t kSwordText[] =
     L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
     L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
     L"tt1554tt207:   tt5009+3\n#CUTTOOLTIP#"
+    L"\ntt40012tt5035tt40011\ntt5038\n"           // the socket block: no socket made
     L"\ntt40012tt5037tt40011\ntt4000|tt3151|7\n"  // the plus-level block of grade 0
     L"\ntt40012tt5036tt40011\ntt5039\n";       // no base options yet
 const wchar_t kPotionHead[] = L"tt40002tt40002tt4000Épée 漢tt40011\n \n:  5\n";
@@ -272,7 +273,7 @@ TEST_F(ItemToolTipsTest, NoticesOfTheKindTheMarkTheDescriptionAndTheTradeNote) {
        L"\ntt40049tt40048\n\ntt790741\ntt790742\n"},
       {ItemOf(kTradedSword, 1, noted),
        L"tt40002tt40002tt4000Swordtt40011\n \ntt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n"
-       L"tt1554#CUTTOOLTIP#\ntt40012tt5037tt40011\ntt5040\n"
+       L"tt1554#CUTTOOLTIP#\ntt40012tt5035tt40011\ntt5038\n\ntt40012tt5037tt40011\ntt5040\n"
        L"\ntt40012tt5036tt40011\ntt5039\n\ntt1306<tt5017>tt40011"},
   };
   for (const auto& c : cases) {
@@ -383,6 +384,7 @@ TEST_F(ItemToolTipsTest, EntryPointsOpenTheTextTooltipUnlessAnIconIsCarried) {
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->Text(), std::wstring(L"> ") + L"tt40002tt40002tt4000+7 Swordtt40011\n \n"
                          L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\ntt1554tt207:   tt5009+3\n"
+                         L"\ntt40012tt5035tt40011\ntt5038\n"
                          L"\ntt40012tt5037tt40011\ntt4000|tt3151|7\n\ntt40012tt5036tt40011\ntt5039\n");
   Windows().CloseAll();
   Windows().VDisplay();

@@ -540,12 +540,7 @@ class InsertedSourceTest : public TooltipFormsTest {
     Hub().GetItemDefMgr().Clear();
   }
 
-  static QdBase_Item ItemOf(int32_t itemNo) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    return item;
-  }
+  static QdBase_Item ItemOf(int32_t itemNo) { return OneItemOf(itemNo); }
 
   // Socket 1 and 3 made with a card, socket 2 failed with one.
   static QdBase_Item Socketed(int32_t itemNo) {

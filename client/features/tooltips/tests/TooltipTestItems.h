@@ -6,6 +6,7 @@
 
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
 
 struct TooltipTestItems {
   void Add(int32_t itemNo, int32_t nameNo, int16_t typeMask = 0,
@@ -24,3 +25,11 @@ struct TooltipTestItems {
   CItemDefMgr::CONT_ROW rows;
   CItemDefMgr::CONT_ABIL_ROW abilRows;
 };
+
+// One item of the number, with nothing in its enchant block.
+inline QdBase_Item OneItemOf(int32_t itemNo) {
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(1);
+  return item;
+}

@@ -13,6 +13,7 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventoryUtil.h"
+#include "rules/tables/CTableDataManager.h"
 
 class TooltipTestSources {
  public:
@@ -44,11 +45,16 @@ class TooltipTestSources {
     steps_[tagTBL_KEY<int>(kStepsNo)].f2.push_back(step);
   }
   // Set 1 of the members, after the item definitions and the steps.
-  bool BuildSet(std::initializer_list<int32_t> members) {
-    CItemSetDefMgr::CONT_ROW sets;
-    AddSkillSet(sets, 1, kStepsNo, members);
+  bool BuildSet(std::initializer_list<int32_t> members, int32_t nameNo = 0) {
+    AddSkillSet(sets_, 1, kStepsNo, members);
+    sets_[tagTBL_KEY<int>(1)].m0[1] = nameNo;
     QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
-    return hub.GetItemSetDefMgr().Build(sets, steps_, hub.GetItemDefMgr());
+    return hub.GetItemSetDefMgr().Build(sets_, steps_, hub.GetItemDefMgr());
+  }
+  // The set and its steps as the table manager's tables hold them.
+  void CopySetInto(DefTables& tables) const {
+    tables.At<82>() = sets_;
+    tables.At<64>() = steps_;
   }
 
  private:
@@ -56,4 +62,5 @@ class TooltipTestSources {
   CItemDef::CONT_ADDED_ABIL optionRows_;
   std::map<std::pair<int32_t, int32_t>, int32_t> cards_;
   CItemSetDefMgr::CONT_ABIL_ROW steps_;
+  CItemSetDefMgr::CONT_ROW sets_;
 };

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/SItemPos.h"
+#include "rules/store/QdStore.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
 
@@ -217,6 +220,53 @@ TEST_F(IconToolTipTest, AWindowOfAnItemNumberShowsTheFirstBagItemOfIt) {
   script_.inventoryItems[30002] = SItemPos(3, 11);
   RunScript("OnCallCustomItemTooltip(plain)");
   EXPECT_EQ(script_.calls, Calls());
+}
+
+// A shop's goods slot hands the goods item with the shop's row as its source;
+// goods sold for a time carry that time. Past the list or without a shop:
+// nothing.
+TEST_F(IconToolTipTest, AShopGoodsSlotShowsTheGoodsWithTheirPrice) {
+  CItemDefMgr::CONT_ROW items;
+  CItemDefMgr::CONT_ABIL_ROW abils;
+  for (const int32_t itemNo : {1001, 1002}) {
+    tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(itemNo)];
+    abil.rowNo = itemNo;
+    abil.abilType[0] = 5014;
+    abil.abilValue[0] = 1;
+    tagTblDefItem item;
+    item.m0[0] = itemNo;
+    item.abilRows[0] = itemNo;
+    items[tagTBL_KEY<int>(itemNo)] = item;
+  }
+  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  struct Restore {
+    CItemDefMgr& defs;
+    ~Restore() {
+      UIOpenStore::Get() = UIOpenStore();
+      defs.Build(CItemDefMgr::CONT_ROW(), CItemDefMgr::CONT_ABIL_ROW());
+    }
+  } restore{defs};
+  defs.Build(items, abils);
+  QdStore store(2);
+  tagTblDefStore sword;
+  sword.m0 = 3;
+  sword.m20[1] = 1001;
+  sword.m20[2] = 500;
+  sword.m20[3] = 40;
+  sword.m20[4] = 7;
+  tagTblDefStore rented = sword;
+  rented.m20[1] = 1002;
+  rented.m44 = 1;
+  rented.m45[0] = 30;
+  ASSERT_EQ(store.AddGoods(sword), 0);
+  ASSERT_EQ(store.AddGoods(rented), 0);
+  store.BuildAllItems();
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(220, 0, {}), Calls{}) << "no shop";
+  UIOpenStore::Get().store = [&store] { return &store; };
+  EXPECT_EQ(Hover(220, 0, {}), Calls{"ShopItemToolTip 1001 time 0/0 source 3/1001/500/40/7" + at});
+  EXPECT_EQ(Hover(221, 1, {}), Calls{"ShopItemToolTip 1002 time 1/30 source 3/1002/500/40/7" + at});
+  EXPECT_EQ(Hover(220, 2, {}), Calls{}) << "past the list";
 }
 
 }  // namespace
