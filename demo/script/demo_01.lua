@@ -77,6 +77,13 @@ function Demo01_Market(world, pressed)
   return true
 end
 
+-- "," shows the personal shops' title balloons at the meadow's stalls and
+-- hides them again.
+function Demo01_Stalls(world, pressed)
+  if pressed then Demo_ToggleStalls(world) end
+  return true
+end
+
 -- K opens the book at its rank page and closes it again.
 function Demo01_Book(world, pressed)
   if not pressed then return true end

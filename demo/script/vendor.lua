@@ -5,6 +5,26 @@
 -- sold by the piece through the count calculator, whose buy button sends
 -- the purchase. The shop window's foot shows the player's money.
 
+-- The meadow is a field (ground attribute 1), whose ground hides the shops'
+-- title balloons as it refuses a shop's opening: while the player stands
+-- at the stalls the meadow is lent the market's ground (16 alone), where
+-- shops open and their balloons show. The ground before is kept and put
+-- back when the player leaves the stalls.
+local Demo_StallsGround = 16
+local Demo_FieldGround = nil
+
+function Demo_ToggleStalls(world)
+  if Demo_FieldGround ~= nil and world:GetAttr() == Demo_StallsGround then
+    world:SetAttr(Demo_FieldGround)
+    Demo_FieldGround = nil
+    ODS("[Demo] the player leaves the stalls\n", false, 0)
+    return
+  end
+  Demo_FieldGround = world:GetAttr()
+  world:SetAttr(Demo_StallsGround)
+  ODS("[Demo] the player stands at the stalls\n", false, 0)
+end
+
 -- The trade's messages by their text number go through workslots.lua's
 -- CommonMsgBoxByTextTable.
 

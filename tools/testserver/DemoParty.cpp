@@ -49,6 +49,7 @@ void DemoParty::Register(WorldPacketTable& table) {
   table.Add(kCreateParty, [this](WorldStep& step, Kt::Stream& body) { return OnCreate(step, body); });
   table.Add(kJoinParty, [this](WorldStep& step, Kt::Stream& body) { return OnJoin(step, body); });
   table.Add(kLeaveParty, [this](WorldStep& step, Kt::Stream& body) { return OnLeave(step, body); });
+  table.Add(kPartyInfoRequest, [this](WorldStep& step, Kt::Stream& body) { return OnInfo(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kParties.erase(session); });
 }
 
@@ -71,6 +72,7 @@ WorldAnswer DemoParty::OnCreate(WorldStep& step, Kt::Stream& body) {
   }
   party.option.assign(body.Data().begin() + optionAt, body.Data().begin() + body.RdPos());
   party.guid.Generate();
+  party.master = step.character.guid;
   Kt::Stream joined(kPartyJoined);
   joined.Push(party.guid);
   joined.Push(kJoined);
@@ -141,6 +143,29 @@ WorldAnswer DemoParty::OnLeave(WorldStep& step, Kt::Stream& body) {
   ended.Push(party->second.guid);
   step.Send(std::move(ended));
   m_kParties.erase(party);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoParty::OnInfo(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID guid;
+  if (!ReadClientValue(body, guid) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const auto party = std::find_if(m_kParties.begin(), m_kParties.end(),
+                                  [&guid](const auto& entry) { return entry.second.guid == guid; });
+  if (party == m_kParties.end()) {
+    step.Log("party info of " + MB(guid.str()) + ": no such party");
+    return WorldAnswer::Taken;
+  }
+  const Party& known = party->second;
+  const auto members = static_cast<uint8_t>(1 + known.invited.size());
+  step.Log("party info of \"" + MB(known.name) + "\": " + std::to_string(members) + " members (15030)");
+  Kt::Stream info(kPartyInfo);
+  info.Push(known.guid);
+  info.Push(known.name);
+  info.Push(members);
+  info.Push(uint8_t{0});
+  info.Push(known.master);
+  info.Push(known.option.data(), known.option.size());
+  step.Send(std::move(info));
   return WorldAnswer::Taken;
 }
 

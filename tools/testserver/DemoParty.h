@@ -4,7 +4,9 @@
 // character of an account nobody plays (accounts.xml) joins that character
 // at once (15005) and reports its state (15019); an invitation of anybody
 // else, or without a party, is refused (15003), as is a second party
-// (15028); leaving (15007) ends the party (15015). Each request is logged
+// (15028); leaving (15007) ends the party (15015). A party's information
+// asked for by its GUID (15029), as the client does for a name line's party
+// balloon, is told (15030); nothing answers an unknown party. Each request is logged
 // (its body as every body the road reads). Nothing is kept after a player
 // leaves the map.
 #include <cstdint>
@@ -35,6 +37,7 @@ class DemoParty {
  private:
   struct Party {
     Kt::GUID guid;
+    Kt::GUID master;
     std::wstring name;
     std::vector<uint8_t> option;  // as the request carried it
     std::vector<Kt::GUID> invited;
@@ -43,6 +46,7 @@ class DemoParty {
   WorldAnswer OnCreate(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnJoin(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnLeave(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnInfo(WorldStep& step, Kt::Stream& body);
   const DemoCharacter* FindInvitable(const std::wstring& name, const Kt::GUID& guid) const;
   static void Refuse(WorldStep& step, uint16_t type, uint32_t result, const std::string& why);
 

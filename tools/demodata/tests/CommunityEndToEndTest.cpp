@@ -1,7 +1,8 @@
 // The community window, end to end: on a display of its own the demo
 // account's Aldric, who leads the one-member guild Dawnwatch, presses F on
-// the map. The window opens with the guild page beside it, which asks the
-// server for the guild's information and members (50101); their answers
+// the map. The window opens with the guild page beside it, drawn from the
+// guild's information and members, which the guild line under his name
+// asked the server for as the map was entered (50101); their answers
 // (50102) draw the page. "demo2", typed into the name edit, goes to the
 // server as a friend added by name (50006) at a click on the edit's button; the server tells the friend
 // back (50007), the character of the demo's second account, offline, and
@@ -43,8 +44,9 @@ TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded)
   const size_t onTheMap = output.size();
   TapKey(x, XK_f);
   const bool opened = ReadUntil(client, output, "[Demo] the community window opens", 30000);
-  // The guild's answer may arrive before the window's own line is read.
-  const bool answered = opened && ReadUntilSince(client, output, onTheMap, "OnRecvFromSwitch(50102,", 30000);
+  // The guild's answer may arrive before the window opens: the guild line
+  // under the player's name asks for the guild as the map is entered.
+  const bool answered = opened && ReadUntilSince(client, output, 0, "OnRecvFromSwitch(50102,", 30000);
   ReadFor(client, output, 2000);
   TypeKeys(x, client, output, {XK_d, XK_e, XK_m, XK_o, XK_2});
   ClickAt(x, client, output, kAddX, kAddY);

@@ -2,7 +2,8 @@
 // bytes written by hand: a party request makes a party of the player alone
 // as its master, an invitation of the character of an account nobody
 // plays joins it with its state, an invitation of anybody else or twice
-// is refused, leaving ends the party; such an account logs nobody in, with
+// is refused, a party's information is told by its GUID, leaving ends the
+// party; such an account logs nobody in, with
 // or without a password; a
 // body shorter or longer than its type says closes the session.
 #include <gtest/gtest.h>
@@ -135,6 +136,31 @@ TEST_F(DemoPartyTest, InvitationsOfPlayersOrWithoutAPartyAndASecondPartyAreRefus
   EXPECT_EQ(refused, (Bytes{0xB4, 0x3A, 24, 0, 0, 0}));
 }
 
+TEST_F(DemoPartyTest, APartysInformationIsToldByItsGuid) {
+  const Bytes party = Create();
+  ASSERT_EQ(party.size(), 16u);
+  const Bytes ask = Join({0xB5, 0x3A}, party);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, ask));
+  EXPECT_TRUE(m_kServer.Logged(" 15029: party info of \"Ab\": 1 members (15030)"));
+  Bytes info;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15030, info));
+  // The party, its name, one member, the option byte 0, the master, the
+  // option as the request carried it.
+  const Bytes master = GuidBytes(m_kPlayer);
+  EXPECT_EQ(info, Join(Join(Join(Join(Join(Bytes{0xB6, 0x3A}, party), kAb), {0x01, 0x00}), master), kOption));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, InviteByName(kBryn)));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, ask));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 15030, info));
+  EXPECT_EQ(info, Join(Join(Join(Join(Join(Bytes{0xB6, 0x3A}, party), kAb), {0x02, 0x00}), master), kOption));
+
+  // Another party is unknown: logged, nothing told.
+  Bytes other = party;
+  other[0] ^= 0xFF;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0xB5, 0x3A}, other)));
+  EXPECT_TRUE(m_kServer.Logged(": no such party"));
+}
+
 TEST(DemoPartyAccountTest, AnUnplayableAccountLogsNobodyIn) {
   std::string accounts = kPartyAccountsXml;
   accounts.replace(accounts.find(" PASSWORD=\"x\""), 13, " PLAYABLE=\"0\"");
@@ -177,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileParty{"invite by GUID one byte short", Join({0x99, 0x3A, 0x01}, Bytes(15, 0))},
                     HostileParty{"invite with a byte after it", Join(InviteByName(kBryn), {0x00})},
                     HostileParty{"leave of 2", {0x9F, 0x3A, 0x02}},
-                    HostileParty{"leave without its byte", {0x9F, 0x3A}}),
+                    HostileParty{"leave without its byte", {0x9F, 0x3A}},
+                    HostileParty{"info one byte short", Join({0xB5, 0x3A}, Bytes(15, 0))}),
     [](const testing::TestParamInfo<HostileParty>& info) { return CaseName(info.param.what); });
 
 }  // namespace
