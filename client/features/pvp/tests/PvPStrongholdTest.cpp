@@ -15,6 +15,7 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/QdPvPWorld.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/RecordingPvPWorld.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "client/world/QdWorld.h"
@@ -24,52 +25,6 @@
 #include "xui/manager/CXUI_Manager.h"
 
 namespace stronghold_test {
-
-// A world that records what the game asks of it.
-class RecordingWorld : public IPvPWorld {
- public:
-  bool HasWorld() const override { return hasWorld; }
-  StrongholdLinks GetStrongholdLinks() const override { return links; }
-  bool FindObjectPosition(const std::string& name, NiPoint3& out) const override {
-    const auto found = positions.find(name);
-    if (found == positions.end()) return false;
-    out = found->second;
-    return true;
-  }
-  bool GetStrongholdState(const std::string& name, int32_t& out) const override {
-    const auto found = states.find(name);
-    if (found == states.end()) return false;
-    out = found->second;
-    return true;
-  }
-  bool SetStrongholdState(const std::string& name, int32_t state) override {
-    if (states.count(name) == 0) return false;
-    states[name] = state;
-    return true;
-  }
-  void RedrawStrongholdLinks() override { log += "redraw; "; }
-  int32_t AttachParticle(const std::string& particle, const NiPoint3& at) override {
-    log += "attach " + particle.substr(particle.rfind('_') + 1) + " " + std::to_string(static_cast<int>(at.x)) + "; ";
-    return failAttach ? -1 : nextSlot++;
-  }
-  void DetachParticle(int32_t slot) override { log += "detach " + std::to_string(slot) + "; "; }
-  void SetLoveObjectState(int32_t number, uint8_t state) override {
-    log += "love " + std::to_string(number) + " " + std::to_string(state) + "; ";
-  }
-  bool FollowWithCamera(const Kt::GUID* character) override {
-    log += character == nullptr ? "follow me; " : "follow " + std::to_string(*character == GuidNo('5')) + "; ";
-    return true;
-  }
-  std::string Take() { return std::exchange(log, std::string()); }
-
-  bool hasWorld = true;
-  bool failAttach = false;
-  int32_t nextSlot = 1;
-  StrongholdLinks links;
-  std::map<std::string, NiPoint3> positions;
-  std::map<std::string, int32_t> states;
-  std::string log;
-};
 
 class PvPStrongholdTest : public PvPFixture {
  protected:
@@ -115,7 +70,7 @@ class PvPStrongholdTest : public PvPFixture {
     return text;
   }
 
-  RecordingWorld world_;
+  RecordingPvPWorld world_;
   IPvPWorld* before_ = nullptr;
   bool player_ = false;
 };
@@ -183,7 +138,7 @@ TEST_F(PvPStrongholdTest, LoveObjectsAndTheCameraFollowWhatTheServerSays) {
   ASSERT_TRUE(ReceiveHex(15801, "07000000 03"));
   ASSERT_TRUE(ReceiveHex(15804, "01" + GuidHex('5')));
   ASSERT_TRUE(ReceiveHex(15804, "00"));
-  EXPECT_EQ(world_.Take(), "love 7 3; follow 1; follow me; ");
+  EXPECT_EQ(world_.Take(), "love 7 3; follow 5; follow me; ");
   world_.hasWorld = false;
   ASSERT_TRUE(ReceiveHex(15804, "00"));
   EXPECT_EQ(world_.Take(), "") << "no world, no camera";
