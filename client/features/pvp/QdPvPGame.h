@@ -286,6 +286,9 @@ class QdPvPGame : public QdContentsBase {
   void UpdateStrongholdLink();
   // Each linked stronghold's owner state from its point.
   void UpdateStrongholdTrigger();
+  // The whole seconds the escape effect still holds the player while his
+  // escape button is up; -1 without the button, the flag or the effect.
+  int32_t GetEmergencyEscapeTime() const;
   const std::map<int32_t, int32_t>& GetStrongholdValues() const { return strongholdValues_; }
   const std::vector<SPvPStrongholdLink>& GetStrongholdLinks() const { return strongholdLinks_; }
   const std::map<std::string, Kt::GUID>& GetStrongholdOwners() const { return strongholdOwners_; }

@@ -9,6 +9,8 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/IPvPWorld.h"
@@ -16,7 +18,11 @@
 #include "client/features/pvp/QdPvPWorld.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/RecordingPvPWorld.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/skills/CEffect.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ILoveModeObject.h"
@@ -176,6 +182,47 @@ TEST_F(PvPStrongholdTest, TheBearTimersRunInTheScriptsAndTheEscapeNeedsItsAbilit
   ASSERT_TRUE(ReceiveHex(15803, "01000000 01000000 D007"));
   EXPECT_EQ(player->GetEmergencyEscape(), 0);
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"BTN_EMERGENCY_ESCAPE"), nullptr) << "closed again";
+}
+
+
+// The escape effect lasts 10 s on the server's elapsed clock.
+TEST_F(PvPStrongholdTest, TheEscapeWaitCountsDownTheEffectsWholeSecondsWhileTheButtonIsUp) {
+  static const bool kLoaded = ReadLayouts("<XUI><BUTTON ID=\"BTN_EMERGENCY_ESCAPE\" W=\"10\" H=\"10\"/></XUI>");
+  ASSERT_TRUE(kLoaded);
+  Kt::ManualClock clock;
+  QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  UnitEffectDefRows effects;
+  effects.Add(99803700, 1, {});
+  effects.rows[tagTBL_KEY<int>(99803700)].f6 = 10000;
+  ASSERT_TRUE(defs.GetEffectDefMgr().Build(effects.rows, effects.abilRows));
+  QdPlayer* player = BecomePlayer();
+  ASSERT_NE(player, nullptr);
+  NiPointer<QdActor> actor = new QdActor;
+  QdPilotMan::Get().FindPilot(GuidNo('1'))->SetWorldObject(actor);
+  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('1'))) << "the player's actor taken";
+  QdPvPGame* game = Game("8000");
+  EXPECT_EQ(game->GetEmergencyEscapeTime(), -1) << "no button";
+  player->SetAbil(50722, 1, false, false);
+  ASSERT_TRUE(ReceiveHex(15803, "02000000 01000000 D007"));
+  EXPECT_EQ(game->GetEmergencyEscapeTime(), -1) << "no effect";
+  CEffect* effect = player->AddEffect(99803700, 0, nullptr, nullptr, 0);
+  ASSERT_NE(effect, nullptr);
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  struct Case {
+    int64_t startedAgo;
+    int32_t seconds;
+  };
+  for (const Case& c : {Case{0, 10}, Case{2500, 7}, Case{9001, 0}, Case{10000, 0}, Case{60000, 0}}) {
+    effect->SetStartTime(static_cast<int32_t>(now - c.startedAgo));
+    EXPECT_EQ(game->GetEmergencyEscapeTime(), c.seconds) << c.startedAgo;
+  }
+  effect->SetStartTime(static_cast<int32_t>(now - 2500));
+  Run("left = OnUpdateUIEmergencyEscape()");
+  EXPECT_TRUE(Is("left == 7"));
+  player->SetEmergencyEscape(0);
+  EXPECT_EQ(game->GetEmergencyEscapeTime(), -1) << "the flag gone";
+  QdPilotMan::Get().FindPilot(GuidNo('1'))->SetWorldObject(nullptr);
+  defs.GetEffectDefMgr().Clear();
 }
 
 
