@@ -513,6 +513,47 @@ TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {
   EXPECT_EQ(Battle()->GetUserList().count(GuidNo('4')), 0u);
 }
 
+// The start packet read part by part: a part cut short starts nothing and
+// nothing after it is read from the wrong place.
+TEST_F(EmporiaBattleTest, AStartCutShortStartsNothingAndGivesNoAreaItsMembers) {
+  const auto cut = [](const std::string& hex, size_t bytes) {
+    std::string compact;
+    for (char c : hex) {
+      if (c != ' ') compact += c;
+    }
+    return compact.substr(0, compact.size() - 2 * bytes);
+  };
+  struct Case {
+    const char* name;
+    uint16_t kind;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"the remaining time cut", 256, U16(256) + "1027"},
+      {"the attack guild's block cut", 256, cut(StartBody(256, ""), 300)},
+      {"the last area's member count cut", 256, cut(StartBody(256, ""), 2)},
+      {"kind 256 without its attack-point maximum", 256, StartBody(256, "")},
+      {"the dragon without its maximum", 512, StartBody(512, "")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReceiveHex(30505, c.body)) << c.name;
+    ASSERT_NE(Battle(), nullptr) << c.name;
+    EXPECT_NE(Battle()->GetStatus(), 5) << c.name;
+    EXPECT_EQ(Open(L"FRM_PVP_START"), nullptr) << c.name;
+    EXPECT_EQ(Battle()->GetMaxAttackPoint(), 0) << c.name;
+    // The dragon's maximum comes after the areas' members.
+    for (const auto& [number, area] : Battle()->GetAreaList()) {
+      if (c.kind == 512) break;
+      EXPECT_TRUE(area.kDefenceUser.empty() && area.kAttackUser.empty()) << c.name << " area " << number;
+    }
+    delete g_pkContents;
+  }
+  Start(512, U16(700));
+  ASSERT_NE(dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents), nullptr);
+  EXPECT_EQ(dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents)->GetDragonMaxPoint(), 700);
+  EXPECT_EQ(Battle()->GetStatus(), 5) << "the whole body starts it";
+}
+
 class ProtectDragonTest : public EmporiaBattleTest {
  protected:
   static QdEmporiaBattleClient_ProtectDragon* Dragon() {
