@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/util/POINT3.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdEmporiaBattleClient.h"
@@ -77,7 +78,8 @@ void QdEmporiaBattleClient::ShowWaitWindow(int64_t start, int64_t end) {
   if (XUI::CXUI_Wnd* wait = DisplayWindows().Call(L"FRM_EMBATTLE_WAIT_STATUS", false, L"")) {
     if (XUI::CXUI_AniBar* bar = BarOf(wait, L"BAR_TIMER")) {
       bar->SetCustomData(&end, sizeof(end));
-      bar->SetMax(static_cast<int32_t>(std::max(end - start, kTicksPerSecond) / kTicksPerSecond));
+      // The server's times held to the range, not wrapped.
+      bar->SetMax(Kt::SaturateToInt32(std::max(Kt::SaturatingSub(end, start), kTicksPerSecond) / kTicksPerSecond));
     }
   }
   for (int32_t side : {1, 2}) {

@@ -9,6 +9,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/net/DispatchOutput.h"
@@ -237,7 +238,7 @@ void QdEmporiaStateUI::FillInfoLines(XUI::CXUI_Wnd& window) const {
     uint32_t hours = 0;
     uint32_t minutes = 0;
     const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
-    const int64_t remaining = m_i64BattleTime - kDayTicks - now;
+    const int64_t remaining = Kt::SaturatingSub(Kt::SaturatingSub(m_i64BattleTime, kDayTicks), now);
     win32::SYSTEMTIME left{};
     if (m_iState == 2 && remaining > 0 && Kt::FileTimeToSystemTime(static_cast<uint64_t>(remaining), left)) {
       hours = left.wHour;

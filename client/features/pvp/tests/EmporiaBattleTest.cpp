@@ -490,6 +490,10 @@ TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Max(), c.max);
   }
+  // From the lowest start to the highest end: the most seconds the bar holds.
+  ASSERT_TRUE(ReceiveHex(30503, U16(256) + Guild('D', 'd', 3, 4) + Guild('A', 'a', 1, 2) + U32(0) + U32(0x80000000) +
+                                    U32(0xFFFFFFFF) + U32(0x7FFFFFFF)));
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_WAIT_STATUS", L"BAR_TIMER"))->Max(), INT32_MAX);
   EXPECT_EQ(Battle()->GetStatus(), 3);
   EXPECT_FALSE(In(L"FRM_EMBATTLE_MAIN", L"FRM_TIMER")->VIsVisible()) << "no clock while waiting";
   EXPECT_EQ(dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_1"))->Now(), 3) << "1 + 2";
