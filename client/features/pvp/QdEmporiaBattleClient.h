@@ -79,7 +79,8 @@ class QdEmporiaBattleClient : public QdContentsBase {
   void UpdateCoreHP(SEmBattleCore& core, int32_t hp, int32_t maxHP);
   bool UpdateCoreHPByGuid(const Kt::GUID& core, int32_t hp, int32_t maxHP);
   void RefreshCoreHP(const Kt::GUID& core);
-  void StartKillEffect(int32_t side, uint16_t amount, int32_t x, int32_t y, uint8_t coreKill);
+  // False when every kill-effect window is in flight.
+  bool StartKillEffect(int32_t side, uint16_t amount, int32_t x, int32_t y, uint8_t coreKill);
   void ApplyKillEffectPoint(bool coreKill, uint16_t amount);
 
   // The board and the result.

@@ -345,6 +345,31 @@ TEST_F(EmporiaBattleTest, KillsCountScoresAndOwnKillsFlyTheirWholeAmountToTheBar
   EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"FRM_INJURE")->Text(), L"r") << "no item for the destroyed core";
 }
 
+// A landed flight's window flies again, open; with every window in flight a
+// kill's points show at once instead of waiting for a landing that never
+// comes.
+TEST_F(EmporiaBattleTest, ALandedFlightIsOpenedAgainAndAKillWithoutOneShowsItsPointsAtOnce) {
+  Start();
+  const auto bar = [this] { return dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_2"))->Now(); };
+  ASSERT_TRUE(ReceiveHex(30570, Kill(10, 0, '3', '1', 10, 0)));
+  XUI::CXUI_Wnd* effect = Open(L"FMA_KILL_EFFECT0");
+  ASSERT_NE(effect, nullptr);
+  CallScript("CloseKillEffect", lwUIWnd(effect));
+  effect->VClose();
+  ASSERT_TRUE(effect->IsClosed());
+  ASSERT_TRUE(ReceiveHex(30570, Kill(20, 0, '3', '1', 10, 0)));
+  EXPECT_FALSE(effect->IsClosed()) << "the landed window flies again";
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_EQ(Open(L"FMA_KILL_EFFECT0"), effect) << "and stays on the screen";
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 10);
+  EXPECT_EQ(bar(), 10);
+  for (uint16_t n = 1; n < 10; ++n) ASSERT_TRUE(ReceiveHex(30570, Kill(20 + 10 * n, 0, '3', '1', 10, 0)));
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 100) << "ten flights";
+  ASSERT_TRUE(ReceiveHex(30570, Kill(140, 0, '3', '1', 30, 0)));
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 100) << "no window left: nothing waits";
+  EXPECT_EQ(bar(), 40);
+}
+
 TEST_F(EmporiaBattleTest, ATieLeadsTheAttackAndTheSubMessageShowsOnlyWhenTheOtherSideLeads) {
   Start();
   ASSERT_NE(XUI::CXUI_Manager::Instance().Call(L"FRM_EMBATTLE_CORE_STATUS", false, L""), nullptr);
