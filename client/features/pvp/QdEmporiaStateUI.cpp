@@ -170,11 +170,15 @@ bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
   if (me == nullptr || QdClientGuildMgr::Instance().GetEmporiaInfo().state != kRelationNone) return true;
   if (!requirement.Accepts(PlayerProbe(*me))) return true;
   m_iMode = kMercenaryMode;
+  RequestStatus(emporia, kMercenaryCheckKind);
+  return true;
+}
+
+void QdEmporiaStateUI::RequestStatus(const Kt::GUID& emporia, uint32_t kind) {
   Kt::Stream request(PT_C_N_REQ_EMPORIA_STATUS);
   request.Push(emporia);
-  request.Push(kMercenaryCheckKind);
+  request.Push(kind);
   client::SendPacket(request);
-  return true;
 }
 
 bool QdEmporiaStateUI::CheckMercenaryJoin() {
