@@ -23,6 +23,7 @@
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "testing/ServiceRegionScope.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -813,6 +814,14 @@ TEST_F(PvPResultStageTest, EachSideTakesItsSpawnPointsInOrderAndTheCameraTheFirs
     EXPECT_EQ(QdCameraMan::GetCameraZoom(), 1.0f) << c.name << ": a zoom above 1 is brought in";
     delete g_pkContents;
   }
+}
+
+// One service region shows the result where everybody stands.
+TEST_F(PvPResultStageTest, InTheRegionThatShowsTheResultInPlaceOnlyThePlayersCharacterActs) {
+  const vtest::ServiceRegionScope region("AMERICA");
+  Play('0', "0100", {"D1", "E2", "A2"}, '2', {"D0", "E0", "A0"});
+  EXPECT_EQ(world_.Take(), "D plays a_pvp_lose; ") << "nobody moved, the camera left alone";
+  EXPECT_NE(Active(L"FRM_PVP_RESULT"), nullptr);
 }
 
 TEST_F(PvPResultStageTest, TheRoomComingBackGivesTheZoomBackOnlyWhenAResultTookIt) {
