@@ -13,6 +13,7 @@
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/SGuildBrief.h"
+#include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/script/InterfaceText.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr uint16_t PT_C_N_REQ_GUILD_ENTRANCE_OPEN_LIST = 50117;
-constexpr uint16_t PT_C_N_REQ_EMPORIA_STATUS = 30801;
 constexpr uint32_t kBoardKind = 0;
 constexpr uint16_t PT_C_M_REQ_JOIN_EMPORIA_MERCENARY = 30817;
 // Grounds where no mercenary may join.
@@ -77,10 +77,7 @@ void OpenGuildEntranceBoard() {
 void RequestGuildWarBoard() {
   const CONT_DEF_EMPORIA& kEmporias = Kt::TSingleton<CTableDataManager>::Instance().Table<99>();
   if (kEmporias.empty()) return;
-  Kt::Stream kPacket(PT_C_N_REQ_EMPORIA_STATUS);
-  kPacket.Push(kEmporias.begin()->first);
-  kPacket.Push(kBoardKind);
-  client::SendPacket(kPacket);
+  QdEmporiaStateUI::RequestStatus(kEmporias.begin()->first, kBoardKind);
 }
 
 namespace {

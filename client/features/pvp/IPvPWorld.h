@@ -38,6 +38,14 @@ class IPvPWorld {
   // The camera follows the character's actor, or the local player's
   // without one; false when the actor is not there.
   virtual bool FollowWithCamera(const Kt::GUID* character) = 0;
+  // The character's actor stands on the world's spawn point of the name;
+  // false when the actor or the point is not there.
+  virtual bool MoveToSpawn(const Kt::GUID& character, const std::string& spawn) = 0;
+  // The character's actor plays the action next; with replaceCurrent a
+  // running action is cancelled into it. False without the actor.
+  virtual bool PlayAction(const Kt::GUID& character, const std::string& action, bool replaceCurrent) = 0;
+  // The camera keeps where it stands, for the room to come back to.
+  virtual void SaveCameraPosition() = 0;
 
   static IPvPWorld& Current();
   // Null puts the program's world back; answers the one installed before.

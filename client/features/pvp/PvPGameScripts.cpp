@@ -108,6 +108,8 @@ lwWString LuaGetPvPGroundName(int32_t ground) { return lwWString(GetPvPGroundNam
 
 lwWString LuaGetPreviewImgPath(int32_t ground) { return lwWString(GetPreviewImgPath(ground)); }
 
+int32_t LuaEmergencyEscapeTime() { return Game() != nullptr ? Game()->GetEmergencyEscapeTime() : -1; }
+
 int32_t LuaGetPvPType(int32_t ground, int32_t type, bool pick) {
   auto resolved = static_cast<uint16_t>(type);
   ResolvePvPType(ground, resolved, pick);
@@ -171,6 +173,7 @@ void RegisterPvPGameScripts(lua_State* L) {
   lua_tinker::def(L, "GetEntityLinkByTriggerID", &LuaStrongholdOf<&QdPvPGame::GetEntityLink>);
   lua_tinker::def(L, "GetPointByLevel", &LuaStrongholdValue<&QdPvPGame::GetPointByLevel>);
   lua_tinker::def(L, "GetLevelByPoint", &LuaStrongholdValue<&QdPvPGame::GetLevelByPoint>);
+  lua_tinker::def(L, "OnUpdateUIEmergencyEscape", &LuaEmergencyEscapeTime);
   lua_tinker::def(L, "OnUpdateStrongholdLink", &LuaStrongholdUpdate<&QdPvPGame::UpdateStrongholdLink>);
   lua_tinker::def(L, "OnUpdateStrongholdTrigger", &LuaStrongholdUpdate<&QdPvPGame::UpdateStrongholdTrigger>);
   lua_tinker::def(L, "GetPvPGroundName", &LuaGetPvPGroundName);

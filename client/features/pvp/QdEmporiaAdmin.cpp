@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -62,11 +63,14 @@ int64_t ExtendFunction(SEmporiaFunctionInfo& kInfo, int64_t i64Weeks) {
     kInfo.i64Start = GameNow();
     kInfo.i64Expiry = kInfo.i64Start;
   }
-  kInfo.i64Expiry += i64Weeks * QdEmporiaFunction::kWeekTicks;
+  // The expiry comes from the server: held to the range, never wrapped.
+  kInfo.i64Expiry = Kt::SaturatingAdd(kInfo.i64Expiry, i64Weeks * QdEmporiaFunction::kWeekTicks);
   return kInfo.i64Expiry;
 }
 
-int64_t RemainMinutes(const SEmporiaFunctionInfo& kInfo) { return (kInfo.i64Expiry - GameNow()) / kMinuteTicks; }
+int64_t RemainMinutes(const SEmporiaFunctionInfo& kInfo) {
+  return Kt::SaturatingSub(kInfo.i64Expiry, GameNow()) / kMinuteTicks;
+}
 
 std::wstring FunctionName(uint16_t usFunction) { return TTW(QdEmporiaFunction::kFunctionTextBase + usFunction); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/Stream.h"
@@ -97,16 +98,14 @@ bool QdEmporiaBattleClient::ProcessPacket(uint16_t type, Kt::Stream& packet) {
       return true;
     case PT_M_C_NFY_EMBATTLE_READY: {
       SetStatus(3);
-      UpdateTeamInfo(packet, true);
       int64_t start = 0;
       int64_t end = 0;
-      if (packet.Pop(start) && packet.Pop(end)) ShowWaitWindow(start, end);
+      // The times follow the guild blocks: without those they are not there.
+      if (ReadTeamInfo(packet, true) && packet.Pop(start) && packet.Pop(end)) ShowWaitWindow(start, end);
       return true;
     }
     case PT_M_C_NFY_EMBATTLE_START:
-      SetRemainTime(packet);
-      UpdateTeamInfo(packet, false);
-      StartGame(packet);
+      ReadStart(packet);
       return true;
     case PT_M_C_NFY_EMBATTLE_END:
       RecvBattleEnd(packet);
@@ -135,14 +134,26 @@ bool QdEmporiaBattleClient::StartCountDown(uint32_t ms) {
   return true;
 }
 
-void QdEmporiaBattleClient::UpdateTeamInfo(Kt::Stream& packet, bool waiting) {
+void QdEmporiaBattleClient::UpdateTeamInfo(Kt::Stream& packet, bool waiting) { ReadTeamInfo(packet, waiting); }
+
+bool QdEmporiaBattleClient::ReadStart(Kt::Stream& packet) {
+  // Each part is read only when the one before it was there whole.
+  if (!SetRemainTime(packet) || !ReadTeamInfo(packet, false)) {
+    NiLogger(8, "[QdEmporiaBattleClient] short start packet\n");
+    return false;
+  }
+  StartGame(packet);
+  return true;
+}
+
+bool QdEmporiaBattleClient::ReadTeamInfo(Kt::Stream& packet, bool waiting) {
   QdMarkBalloonMan::Instance().SetKindMask(kMarkKill);
   SEmBattleGuild defence = m_kDefenceGuild;
   SEmBattleGuild attack = m_kAttackGuild;
   // Both blocks or neither: a short packet leaves the guilds as they were.
   if (!defence.ReadFromPacket(packet) || !attack.ReadFromPacket(packet)) {
     NiLogger(8, "[QdEmporiaBattleClient] short guild blocks\n");
-    return;
+    return false;
   }
   m_kDefenceGuild = defence;
   m_kAttackGuild = attack;
@@ -156,6 +167,7 @@ void QdEmporiaBattleClient::UpdateTeamInfo(Kt::Stream& packet, bool waiting) {
     if (XUI::CXUI_Wnd* timer = main->GetControl(L"FRM_TIMER")) timer->VVisible(!waiting);
   }
   UpdateAttackPointOfGuilds();
+  return true;
 }
 
 bool QdEmporiaBattleClient::ReadCoreList(Kt::Stream& packet, CoreList& cores) {
@@ -194,7 +206,10 @@ bool QdEmporiaBattleClient::StartGame(Kt::Stream& packet) {
     NiLogger(8, "[QdEmporiaBattleClient] short start packet\n");
     return true;
   }
-  UpdateBattleArea(packet);
+  if (!UpdateBattleArea(packet)) {
+    NiLogger(8, "[QdEmporiaBattleClient] short area list\n");
+    return true;
+  }
   DecideSide();
   HideNpcs();
   if (!SetStatus(5)) return true;
@@ -206,28 +221,39 @@ bool QdEmporiaBattleClient::StartGame(Kt::Stream& packet) {
   return true;
 }
 
-void QdEmporiaBattleClient::UpdateBattleArea(Kt::Stream& packet) {
+bool QdEmporiaBattleClient::UpdateBattleArea(Kt::Stream& packet) {
   RebuildBattleArea();
+  // Read whole before any area takes its members.
+  std::vector<std::pair<int32_t, std::vector<std::pair<Kt::GUID, int32_t>>>> read;
   uint32_t areas = 0;
-  if (!packet.PopCount(areas, 2 * sizeof(uint32_t))) return;
+  if (!packet.PopCount(areas, 2 * sizeof(uint32_t))) return false;
   for (uint32_t i = 0; i < areas; ++i) {
     int32_t number = 0;
     uint32_t members = 0;
-    if (!packet.Pop(number) || !packet.PopCount(members, kAreaMemberSize)) return;
-    auto area = m_kAreaList.find(number);
+    if (!packet.Pop(number) || !packet.PopCount(members, kAreaMemberSize)) return false;
+    auto& entry = read.emplace_back(number, std::vector<std::pair<Kt::GUID, int32_t>>());
     for (uint32_t j = 0; j < members; ++j) {
       Kt::GUID player;
       int32_t side = 0;
-      if (!packet.Pop(player) || !packet.Pop(side)) return;
-      std::vector<Kt::GUID>* list = area != m_kAreaList.end() ? area->second.SideList(side) : nullptr;
-      if (list != nullptr) list->push_back(player);
+      if (!packet.Pop(player) || !packet.Pop(side)) return false;
+      entry.second.emplace_back(player, side);
     }
   }
-  if (GetType() != kType) return;
-  uint8_t balance = 0;
-  if (!packet.Pop(m_usMaxAttackPoint)) return;
+  uint16_t maxAttackPoint = 0;
+  if (GetType() == kType && !packet.Pop(maxAttackPoint)) return false;
+  for (const auto& [number, members] : read) {
+    const auto area = m_kAreaList.find(number);
+    if (area == m_kAreaList.end()) continue;
+    for (const auto& [player, side] : members) {
+      if (std::vector<Kt::GUID>* list = area->second.SideList(side)) list->push_back(player);
+    }
+  }
+  if (GetType() != kType) return true;
+  m_usMaxAttackPoint = maxAttackPoint;
   SetMaxAttackPoint(m_usMaxAttackPoint);
+  uint8_t balance = 0;
   if (packet.Pop(balance) && balance != 0) ShowBalanceNotice(balance);
+  return true;
 }
 
 void QdEmporiaBattleClient::RebuildBattleArea() {

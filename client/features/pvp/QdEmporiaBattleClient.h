@@ -55,7 +55,8 @@ class QdEmporiaBattleClient : public QdContentsBase {
   void UpdateTeamInfo(Kt::Stream& packet, bool waiting) override;
   bool UpdateTeamPoint(int32_t, int32_t) override { return true; }
 
-  virtual void UpdateBattleArea(Kt::Stream& packet);
+  // False, the areas without their members, when the list is cut short.
+  virtual bool UpdateBattleArea(Kt::Stream& packet);
   virtual bool UpdateAttackPoint(uint16_t attack, uint16_t attackCore, uint16_t defence, uint16_t defenceCore);
   virtual void SetMaxAttackPoint(uint16_t max);
   virtual void RebuildBattleArea();
@@ -78,7 +79,8 @@ class QdEmporiaBattleClient : public QdContentsBase {
   void UpdateCoreHP(SEmBattleCore& core, int32_t hp, int32_t maxHP);
   bool UpdateCoreHPByGuid(const Kt::GUID& core, int32_t hp, int32_t maxHP);
   void RefreshCoreHP(const Kt::GUID& core);
-  void StartKillEffect(int32_t side, uint16_t amount, int32_t x, int32_t y, uint8_t coreKill);
+  // False when every kill-effect window is in flight.
+  bool StartKillEffect(int32_t side, uint16_t amount, int32_t x, int32_t y, uint8_t coreKill);
   void ApplyKillEffectPoint(bool coreKill, uint16_t amount);
 
   // The board and the result.
@@ -105,6 +107,9 @@ class QdEmporiaBattleClient : public QdContentsBase {
   bool IsTimeOver() const { return m_bTimeOver != 0; }
 
  protected:
+  // 30505: the remaining time, the guild blocks, then the game; false,
+  // nothing started, when the time or the blocks are cut short.
+  bool ReadStart(Kt::Stream& packet);
   bool UpdateAttackPointOfGuilds() {
     return UpdateAttackPoint(m_kAttackGuild.usPoint, m_kAttackGuild.usCorePoint, m_kDefenceGuild.usPoint,
                              m_kDefenceGuild.usCorePoint);
@@ -136,6 +141,9 @@ class QdEmporiaBattleClient : public QdContentsBase {
   uint8_t m_bEndFlag = 0;
 
  private:
+  // The guild blocks, both or neither, and the main window's names, marks
+  // and timer; false when they are cut short.
+  bool ReadTeamInfo(Kt::Stream& packet, bool waiting);
   void ShowWaitWindow(int64_t start, int64_t end);
   void DecideSide();
   static void HideNpcs();

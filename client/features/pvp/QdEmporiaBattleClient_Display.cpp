@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/util/POINT3.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdEmporiaBattleClient.h"
@@ -54,8 +55,9 @@ int32_t DigitCount(uint16_t amount) {
   return digits;
 }
 
-// A free kill-effect window: a copy not open yet, or an open one whose
-// flight has closed.
+// A free kill-effect window: a copy not open yet, or one whose flight has
+// closed, opened again (a closed one would leave the screen, its landing
+// with it).
 QdMoveAnimateWnd* FreeKillEffect() {
   for (int32_t i = 0; i < kKillEffects; ++i) {
     const std::wstring id = L"FMA_KILL_EFFECT" + std::to_wstring(i);
@@ -66,7 +68,11 @@ QdMoveAnimateWnd* FreeKillEffect() {
       }
       continue;
     }
-    if (open->IsClosed()) return dynamic_cast<QdMoveAnimateWnd*>(open);
+    auto* effect = dynamic_cast<QdMoveAnimateWnd*>(open);
+    if (effect == nullptr || !open->IsClosed()) continue;
+    effect->VVisible(true);
+    effect->VOnCall();
+    return effect;
   }
   return nullptr;
 }
@@ -77,7 +83,8 @@ void QdEmporiaBattleClient::ShowWaitWindow(int64_t start, int64_t end) {
   if (XUI::CXUI_Wnd* wait = DisplayWindows().Call(L"FRM_EMBATTLE_WAIT_STATUS", false, L"")) {
     if (XUI::CXUI_AniBar* bar = BarOf(wait, L"BAR_TIMER")) {
       bar->SetCustomData(&end, sizeof(end));
-      bar->SetMax(static_cast<int32_t>(std::max(end - start, kTicksPerSecond) / kTicksPerSecond));
+      // The server's times held to the range, not wrapped.
+      bar->SetMax(Kt::SaturateToInt32(std::max(Kt::SaturatingSub(end, start), kTicksPerSecond) / kTicksPerSecond));
     }
   }
   for (int32_t side : {1, 2}) {
@@ -283,14 +290,15 @@ void QdEmporiaBattleClient::AddKillMessage(const Kt::GUID& killer, const Kt::GUI
   int32_t y = 0;
   const bool listed = AddKillItem(killer, victim, coreKill, false, x, y);
   if (!ownKill) return;
+  // Only a flight lands its points later; without one they show at once.
+  if (!listed || !StartKillEffect(m_iMySide, amount, x, y, coreKill ? 1 : 0)) return;
   uint16_t& pending = m_kPendingPoint[coreKill ? 1 : 0];
   pending = static_cast<uint16_t>(pending + amount);
-  if (listed) StartKillEffect(m_iMySide, amount, x, y, coreKill ? 1 : 0);
 }
 
-void QdEmporiaBattleClient::StartKillEffect(int32_t side, uint16_t amount, int32_t x, int32_t y, uint8_t coreKill) {
+bool QdEmporiaBattleClient::StartKillEffect(int32_t side, uint16_t amount, int32_t x, int32_t y, uint8_t coreKill) {
   QdMoveAnimateWnd* effect = FreeKillEffect();
-  if (effect == nullptr) return;
+  if (effect == nullptr) return false;
   const int32_t digits = DigitCount(amount);
   struct Digit {
     const wchar_t* id;
@@ -325,6 +333,7 @@ void QdEmporiaBattleClient::StartKillEffect(int32_t side, uint16_t amount, int32
   // The flag, then the whole amount, which the three digits cannot show.
   const uint8_t data[3] = {coreKill, static_cast<uint8_t>(amount & 0xFF), static_cast<uint8_t>(amount >> 8)};
   effect->SetCustomData(data, sizeof(data));
+  return true;
 }
 
 void QdEmporiaBattleClient::ApplyKillEffectPoint(bool coreKill, uint16_t amount) {

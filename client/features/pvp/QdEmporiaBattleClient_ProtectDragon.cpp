@@ -40,10 +40,7 @@ std::wstring AreaName(int32_t area) {
 bool QdEmporiaBattleClient_ProtectDragon::ProcessPacket(uint16_t type, Kt::Stream& packet) {
   switch (type) {
     case PT_M_C_NFY_EMBATTLE_START:
-      SetRemainTime(packet);
-      UpdateTeamInfo(packet, false);
-      StartGame(packet);
-      UpdateDragonBar(GetMainWnd(false));
+      if (ReadStart(packet)) UpdateDragonBar(GetMainWnd(false));
       return true;
     case PT_M_C_NFY_EMBATTLE_CORE_LIST:
       ResetCoreList(packet);
@@ -80,9 +77,12 @@ bool QdEmporiaBattleClient_ProtectDragon::OnChangeHP(CUnit& unit, int32_t oldVal
   return true;
 }
 
-void QdEmporiaBattleClient_ProtectDragon::UpdateBattleArea(Kt::Stream& packet) {
-  QdEmporiaBattleClient::UpdateBattleArea(packet);
-  packet.Pop(m_usDragonMaxPoint);
+bool QdEmporiaBattleClient_ProtectDragon::UpdateBattleArea(Kt::Stream& packet) {
+  // The maximum follows the areas: read only after them.
+  uint16_t max = 0;
+  if (!QdEmporiaBattleClient::UpdateBattleArea(packet) || !packet.Pop(max)) return false;
+  m_usDragonMaxPoint = max;
+  return true;
 }
 
 bool QdEmporiaBattleClient_ProtectDragon::UpdateAttackPoint(uint16_t, uint16_t, uint16_t, uint16_t) {

@@ -15,7 +15,7 @@ class QdEmporiaBattleClient_ProtectDragon : public QdEmporiaBattleClient {
   uint16_t GetType() const override { return kType; }
   bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
   bool OnChangeHP(CUnit& unit, int32_t oldValue, int32_t newValue) override;
-  void UpdateBattleArea(Kt::Stream& packet) override;
+  bool UpdateBattleArea(Kt::Stream& packet) override;
   bool UpdateAttackPoint(uint16_t attack, uint16_t attackCore, uint16_t defence, uint16_t defenceCore) override;
   void RebuildBattleArea() override;
   void AddUser(Kt::Stream& packet) override;

@@ -9,6 +9,7 @@
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/net/DispatchOutput.h"
@@ -169,11 +170,15 @@ bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
   if (me == nullptr || QdClientGuildMgr::Instance().GetEmporiaInfo().state != kRelationNone) return true;
   if (!requirement.Accepts(PlayerProbe(*me))) return true;
   m_iMode = kMercenaryMode;
+  RequestStatus(emporia, kMercenaryCheckKind);
+  return true;
+}
+
+void QdEmporiaStateUI::RequestStatus(const Kt::GUID& emporia, uint32_t kind) {
   Kt::Stream request(PT_C_N_REQ_EMPORIA_STATUS);
   request.Push(emporia);
-  request.Push(kMercenaryCheckKind);
+  request.Push(kind);
   client::SendPacket(request);
-  return true;
 }
 
 bool QdEmporiaStateUI::CheckMercenaryJoin() {
@@ -237,7 +242,7 @@ void QdEmporiaStateUI::FillInfoLines(XUI::CXUI_Wnd& window) const {
     uint32_t hours = 0;
     uint32_t minutes = 0;
     const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
-    const int64_t remaining = m_i64BattleTime - kDayTicks - now;
+    const int64_t remaining = Kt::SaturatingSub(Kt::SaturatingSub(m_i64BattleTime, kDayTicks), now);
     win32::SYSTEMTIME left{};
     if (m_iState == 2 && remaining > 0 && Kt::FileTimeToSystemTime(static_cast<uint64_t>(remaining), left)) {
       hours = left.wHour;

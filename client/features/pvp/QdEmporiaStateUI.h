@@ -65,6 +65,9 @@ class QdEmporiaStateUI {
   // a player the requirement admits, of a guild without a part in the
   // cycle, asks for the board (30801, kind 1). False when it is short.
   bool RequestMercenaryJoin(Kt::Stream& notice);
+  // Asks for the emporia's board (30801): kind 0 to show it, 1 for the
+  // mercenary check.
+  static void RequestStatus(const Kt::GUID& emporia, uint32_t kind);
   // Whether the player may join a battle of the board as a mercenary; when
   // asked for, the invitation waits until that battle starts.
   bool CheckMercenaryJoin();

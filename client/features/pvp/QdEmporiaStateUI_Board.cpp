@@ -7,6 +7,7 @@
 #include "base/text/SYSTEMTIME.h"
 #include "base/text/vstring.h"
 #include "base/util/FileTime.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
@@ -157,8 +158,9 @@ void QdEmporiaStateUI::FillStatusBoard(XUI::CXUI_Wnd& page) const {
   std::array<tagEmporiaPeriod, kPanels> panels{};
   if (HasData(m_iState)) {
     panels[0].iState = m_iState == 1 ? 2 : m_iState == 2 ? 1 : 3;
-    panels[0].i64Start = m_i64BattleTime - kThreeDayTicks;
-    panels[0].i64End = m_i64BattleTime - kDayTicks;
+    // Held to the range: a battle time from the packet cannot wrap them.
+    panels[0].i64Start = Kt::SaturatingSub(m_i64BattleTime, kThreeDayTicks);
+    panels[0].i64End = Kt::SaturatingSub(m_i64BattleTime, kDayTicks);
   }
   for (size_t n = 1; n <= kGrades; ++n) {
     XUI::CXUI_Wnd* grade = page.GetControl(L"FRM_OWNER_GRADE_" + std::to_wstring(n));

@@ -95,6 +95,7 @@ void QdPvPGame::Reset(bool full) {
   roundWins_ = {};
   winnerTeam_ = 0;
   results_.clear();
+  savedCameraZoom_.reset();
   members_.clear();
   // The lobby stays: the joined room belongs to it.
   page_ = 0;
@@ -415,6 +416,7 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   members_ = std::move(members);
   UIWindowGlobals::CloseAllUI(true);
   SetStatus(2);
+  RestoreRoomChat();
   RefreshRoom(&open);
   SetKillStreak(0);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -285,6 +286,9 @@ class QdPvPGame : public QdContentsBase {
   void UpdateStrongholdLink();
   // Each linked stronghold's owner state from its point.
   void UpdateStrongholdTrigger();
+  // The whole seconds the escape effect still holds the player while his
+  // escape button is up; -1 without the button, the flag or the effect.
+  int32_t GetEmergencyEscapeTime() const;
   const std::map<int32_t, int32_t>& GetStrongholdValues() const { return strongholdValues_; }
   const std::vector<SPvPStrongholdLink>& GetStrongholdLinks() const { return strongholdLinks_; }
   const std::map<std::string, Kt::GUID>& GetStrongholdOwners() const { return strongholdOwners_; }
@@ -364,6 +368,18 @@ class QdPvPGame : public QdContentsBase {
   // 0 no winner, 1 won, 2 lost: only for a player whose character is here.
   int32_t OutcomeOf(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner) const;
   void ShowMyResult(const SPvPResultUser& record, int32_t outcome) const;
+  // The spawn counters of one result: each side's points are taken in order.
+  struct ResultStage {
+    int32_t winSpawn = 1;
+    int32_t loseSpawn = 1;
+    bool cameraSet = false;
+  };
+  // The character on his side's next spawn point with his win or lose
+  // action, the camera on the first winner.
+  void StageResultActor(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner, int32_t outcome,
+                        ResultStage& stage);
+  // A joined room talks in the room's chat.
+  static void RestoreRoomChat();
   bool RefreshMatchSlot(const Kt::GUID& character, const SPvPRoomUser& member, uint32_t colour,
                         XUI::CXUI_Wnd* cameFrom);
   // The member's name in his team's colour, the player's own in his.
@@ -377,6 +393,8 @@ class QdPvPGame : public QdContentsBase {
   std::array<uint8_t, 3> roundWins_{};
   int32_t winnerTeam_ = 0;
   std::vector<SPvPResultUser> results_;
+  // The follow camera's zoom before a result took the view.
+  std::optional<float> savedCameraZoom_;
   CONT_PVP_ROOM_USER members_;
   uint32_t lobbyId_ = 0;
   uint32_t page_ = 0;

@@ -8,15 +8,22 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/ServiceRegionOf.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/PvPFormText.h"
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIChatWindowGlobals.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -28,6 +35,10 @@ constexpr uint16_t kCreateRoom = 30707;
 constexpr uint16_t kGameStart = 30717;
 constexpr uint32_t kPasswordLength = 4;
 constexpr uint32_t kStartBlinkMs = 500;
+// The close view of a stronghold match's end.
+constexpr float kStrongholdResultZoom = 0.15f;
+constexpr int32_t kInPlaceResultRegion = 6;
+constexpr uint32_t kRoomChatMode = 1;
 
 XUI::CXUI_Manager& RoomWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -142,10 +153,26 @@ void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
   if (!ReadMemberMap(packet, members, open)) return;
   SetStatus(2);
   members_ = std::move(members);
+  RoomWindows().Close(L"FRM_PVP_RESULT");
+  RoomWindows().Close(L"FRM_PVP_RESULT_ITEM");
+  IPvPWorld& world = IPvPWorld::Current();
+  if (world.HasWorld()) {
+    for (const SPvPResultUser& record : results_) world.PlayAction(record.character, "a_idle", false);
+    world.FollowWithCamera(nullptr);
+  }
+  // Only a result that was shown saved a zoom to give back.
+  if (savedCameraZoom_) QdCameraMan::SetCameraZoom(*savedCameraZoom_);
+  savedCameraZoom_.reset();
   results_.clear();
   UIWindowGlobals::CloseAllUI(true);
+  RestoreRoomChat();
   RefreshRoom(&open);
   UpdateLobbyList(packet);
+}
+
+void QdPvPGame::RestoreRoomChat() {
+  QdChatMgrClient::Instance().SetChatMode(kRoomChatMode);
+  UIChatWindowGlobals::CallChatWindow(1);
 }
 
 XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {
@@ -207,17 +234,57 @@ void QdPvPGame::Result(int32_t winner) {
     return;
   }
   if (GetStatus() != 7) return;
+  IPvPWorld& world = IPvPWorld::Current();
+  // The result may be shown again by its window's script: the zoom to give
+  // back is the one from before the first.
+  if (!savedCameraZoom_) savedCameraZoom_ = QdCameraMan::GetCameraZoom();
+  if (QdCameraMan::GetCameraZoom() > 1.0f) QdCameraMan::SetCameraZoom(1.0f);
+  if (IsStrongholdMode()) {
+    world.SaveCameraPosition();
+    QdCameraMan::SetCameraZoom(kStrongholdResultZoom);
+  }
   SetKillStreak(0);
-  ClearStrongholds();
   RoomWindows().SetGlobalHotKeyBlocked(true);
   RoomWindows().Close(L"FRM_PVP_MAIN");
   const Kt::GUID player = QdPilotMan::Get().GetPlayerUnitGuid();
+  ResultStage stage;
   for (const SPvPResultUser& record : results_) {
     const SPvPRoomUser* member = FindMember(record.character);
-    if (member == nullptr || record.character != player) continue;
+    if (member == nullptr) continue;
+    const int32_t outcome = OutcomeOf(record, *member, winner);
+    if (QdPilotMan::Get().FindActor(record.character) != nullptr) StageResultActor(record, *member, winner, outcome, stage);
+    if (record.character != player) continue;
     RoomWindows().Close(L"SFRM_BIG_MAP");
-    ShowMyResult(record, OutcomeOf(record, *member, winner));
+    ShowMyResult(record, outcome);
   }
+  ClearStrongholds();
+}
+
+void QdPvPGame::StageResultActor(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner,
+                                 int32_t outcome, ResultStage& stage) {
+  IPvPWorld& world = IPvPWorld::Current();
+  const bool player = record.character == QdPilotMan::Get().GetPlayerUnitGuid();
+  // One region shows the result where everybody stands, the camera left alone.
+  const bool inPlace = CurrentServiceRegion() == kInPlaceResultRegion;
+  bool onWinSpawn = false;
+  if (myRoom_.kind == 1) {
+    // The first four stand on the winners' points whatever they scored.
+    onWinSpawn = stage.winSpawn < 5;
+    if (onWinSpawn && stage.winSpawn == 1 && !inPlace) world.FollowWithCamera(&record.character);
+  } else {
+    if (!inPlace && IsStrongholdMode()) {
+      if (player) world.FollowWithCamera(&record.character);
+    } else if (!inPlace && !stage.cameraSet && member.team == winner) {
+      world.FollowWithCamera(&record.character);
+      stage.cameraSet = true;
+    }
+    onWinSpawn = outcome == 1 || (outcome == 0 && member.team == 1);
+  }
+  int32_t& counter = onWinSpawn ? stage.winSpawn : stage.loseSpawn;
+  const std::string spawn = (onWinSpawn ? "win_spawn_" : "lose_spawn_") + std::to_string(counter++);
+  if (inPlace && !player) return;
+  if (!inPlace) world.MoveToSpawn(record.character, spawn);
+  world.PlayAction(record.character, outcome == 1 ? "a_pvp_win" : "a_pvp_lose", true);
 }
 
 int32_t QdPvPGame::OutcomeOf(const SPvPResultUser& record, const SPvPRoomUser& member, int32_t winner) const {
@@ -251,16 +318,22 @@ void QdPvPGame::ShowMyResult(const SPvPResultUser& record, int32_t outcome) cons
 void QdPvPGame::ShowRewards(const SPvPResultUser& record) {
   XUI::CXUI_Wnd* window = RoomWindows().Activate(L"FRM_PVP_RESULT_ITEM", false, L"");
   if (window == nullptr) return;
+  std::wstring names;
   size_t next = 0;
   for (uint32_t n = 1;; ++n) {
     XUI::CXUI_Wnd* icon = window->GetControl(L"ICON_ITEM_" + std::to_wstring(n));
-    if (icon == nullptr) return;
+    if (icon == nullptr) break;
     if (next < record.rewards.size()) {
       const uint32_t entry[2] = {record.rewards[next].first, record.rewards[next].second};
       icon->SetCustomData(entry, sizeof(entry));
+      std::wstring name;
+      if (UIScriptServices().MakeItemName(static_cast<int32_t>(entry[0]), SEnchantInfo(), name)) {
+        names += FormatTTW(700042, 0, name.c_str()) + L"\n";
+      }
       ++next;
     } else {
       icon->ClearCustomData();
     }
   }
+  window->VSetText(names);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdPilot.h"
@@ -15,6 +16,9 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/ScriptCall.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/skills/CEffect.h"
+#include "rules/skills/QdUnitEffectMgr.h"
+#include "rules/time/QdGameClock.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -24,6 +28,8 @@ constexpr int32_t kRedTeam = 1;
 constexpr int32_t kBlueTeam = 2;
 constexpr uint32_t kEntityUnitType = 0x100;
 constexpr uint16_t kStrongholdPointAbil = 7791;
+// The wait the escape effect holds the player in.
+constexpr int32_t kEmergencyEscapeEffect = 99803700;
 
 const char* CaptureParticleOf(int32_t team) {
   if (team == kRedTeam) return "efx_domination_range_01_red";
@@ -107,6 +113,21 @@ void QdPvPGame::ClearStrongholds() {
   strongholdLinks_.clear();
   strongholdOwners_.clear();
   strongholdValues_.clear();
+}
+
+int32_t QdPvPGame::GetEmergencyEscapeTime() const {
+  if (XUI::CXUI_Manager::Instance().FindActive(L"BTN_EMERGENCY_ESCAPE") == nullptr) return -1;
+  QdPlayer* player = LocalPlayer();
+  if (player == nullptr || QdPilotMan::Get().GetPlayerActor() == nullptr || player->GetEmergencyEscape() == 0) {
+    return -1;
+  }
+  CEffect* effect = player->GetEffectMgr().FindEffect(kEmergencyEscapeEffect, false);
+  if (effect == nullptr) return -1;
+  // On the effects' clock, the server's elapsed time; wide, so that no
+  // start or duration can wrap it.
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  const int64_t left = static_cast<int64_t>(effect->GetStartTime()) + effect->GetDurationTime() - now;
+  return static_cast<int32_t>(std::max<int64_t>(0, left) / 1000);
 }
 
 void QdPvPGame::RecvLoveObjectState(Kt::Stream& packet) {

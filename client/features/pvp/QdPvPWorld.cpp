@@ -4,6 +4,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/objects/ILoveModeObject.h"
@@ -18,6 +19,8 @@ IStrongholdObject* StrongholdNamed(const std::string& name) {
   QdWorld* world = QdWorld::GetWorld();
   return dynamic_cast<IStrongholdObject*>(world != nullptr ? world->FindObjectByName(name.c_str()) : nullptr);
 }
+
+QdActor* ActorOf(const Kt::GUID& character) { return dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(character)); }
 
 QdWorld::ObjectMap ObjectsOfKind(int32_t kind) {
   QdWorld::ObjectMap objects;
@@ -104,4 +107,28 @@ bool QdPvPWorld::FollowWithCamera(const Kt::GUID* character) {
   if (world == nullptr || actor == nullptr) return false;
   world->GetCameraMan().SetCameraMode(1, actor, nullptr);
   return true;
+}
+
+bool QdPvPWorld::MoveToSpawn(const Kt::GUID& character, const std::string& spawn) {
+  QdWorld* world = QdWorld::GetWorld();
+  QdActor* actor = ActorOf(character);
+  NiPoint3 at;
+  if (world == nullptr || actor == nullptr || !world->FindSpawnLoc(spawn.c_str(), at)) return false;
+  actor->SetPosition(at);
+  return true;
+}
+
+bool QdPvPWorld::PlayAction(const Kt::GUID& character, const std::string& action, bool replaceCurrent) {
+  QdActor* actor = ActorOf(character);
+  if (actor == nullptr) return false;
+  if (const QdAction* current = replaceCurrent ? actor->GetAction() : nullptr) {
+    actor->CancelAction(current->GetActionNo(), current->GetActionInstanceID(), action, false);
+  } else {
+    actor->ReserveTransitAction(action, 0);
+  }
+  return true;
+}
+
+void QdPvPWorld::SaveCameraPosition() {
+  if (QdWorld* world = QdWorld::GetWorld()) world->GetCameraMan().SaveCameraPos();
 }

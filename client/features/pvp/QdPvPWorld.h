@@ -16,4 +16,7 @@ class QdPvPWorld : public IPvPWorld {
   void DetachParticle(int32_t slot) override;
   void SetLoveObjectState(int32_t number, uint8_t state) override;
   bool FollowWithCamera(const Kt::GUID* character) override;
+  bool MoveToSpawn(const Kt::GUID& character, const std::string& spawn) override;
+  bool PlayAction(const Kt::GUID& character, const std::string& action, bool replaceCurrent) override;
+  void SaveCameraPosition() override;
 };

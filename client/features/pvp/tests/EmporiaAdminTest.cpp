@@ -90,13 +90,15 @@ class EmporiaAdminTest : public ScriptFixture {
   }
   // NPC 7's talk: emporia 5, key 1, the entry state, owner, functions 2
   // (built from 100 to 200) and none else.
-  static Bytes Talk(uint8_t byEntry) {
+  // Function 2 from 100 to the expiry (8 bytes, little-endian).
+  static Bytes Talk(uint8_t byEntry, const Bytes& kExpiry = {200, 0, 0, 0, 0, 0, 0, 0}) {
     return Cat({GuidBytes(7),
                 {0x01},
                 GuidBytes(5),
                 {0x01, byEntry, 0x01},
                 {0x01, 0, 0, 0, 0x02, 0x00},
-                {100, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0, 0, 0, 0, 0},
+                {100, 0, 0, 0, 0, 0, 0, 0},
+                kExpiry,
                 Bytes(8, 0)});
   }
 
@@ -156,6 +158,29 @@ TEST_F(EmporiaAdminTest, FunctionResultsExtendTheTimeByTheWeeksSent) {
   EXPECT_TRUE(Admin().IsEntryOpen());
   for (const uint8_t byResult : {2, 3, 4, 5}) Receive(30806, Cat({GuidBytes(7), {byResult, 0, 0, 0}}));
   EXPECT_EQ(Calls(), "ui 207 c_William 60502 | box 60509 | box 60510 | box 60511");
+}
+
+// An expiry at either end of its field stays there, never wrapping round.
+TEST_F(EmporiaAdminTest, TheWeeksSentHoldAnExpiryAtTheEndsOfItsRange) {
+  AddUnit(7, UT_NPC, 0.0f);
+  struct Case {
+    Bytes expiry;
+    uint8_t weeks[2];
+    int64_t held;
+  };
+  const Case cases[] = {
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, {0x02, 0x00}, INT64_MAX},
+      {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80}, {0xFF, 0xFF}, INT64_MIN},
+  };
+  for (const Case& c : cases) {
+    Receive(30815, Talk(0, c.expiry));
+    Calls();
+    Receive(30806, Cat({GuidBytes(7), {0x01, 0, 0, 0, 0x01, 0x02, 0x00, c.weeks[0], c.weeks[1]}}));
+    SEmporiaFunctionInfo kInfo;
+    ASSERT_TRUE(Admin().GetData()->kFunctions.GetFunction(2, kInfo));
+    EXPECT_EQ(kInfo.i64Expiry, c.held);
+    Calls();
+  }
 }
 
 TEST_F(EmporiaAdminTest, ScriptsSendOnlyChanges) {

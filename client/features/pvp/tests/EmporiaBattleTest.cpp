@@ -345,6 +345,31 @@ TEST_F(EmporiaBattleTest, KillsCountScoresAndOwnKillsFlyTheirWholeAmountToTheBar
   EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"FRM_INJURE")->Text(), L"r") << "no item for the destroyed core";
 }
 
+// A landed flight's window flies again, open; with every window in flight a
+// kill's points show at once instead of waiting for a landing that never
+// comes.
+TEST_F(EmporiaBattleTest, ALandedFlightIsOpenedAgainAndAKillWithoutOneShowsItsPointsAtOnce) {
+  Start();
+  const auto bar = [this] { return dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_2"))->Now(); };
+  ASSERT_TRUE(ReceiveHex(30570, Kill(10, 0, '3', '1', 10, 0)));
+  XUI::CXUI_Wnd* effect = Open(L"FMA_KILL_EFFECT0");
+  ASSERT_NE(effect, nullptr);
+  CallScript("CloseKillEffect", lwUIWnd(effect));
+  effect->VClose();
+  ASSERT_TRUE(effect->IsClosed());
+  ASSERT_TRUE(ReceiveHex(30570, Kill(20, 0, '3', '1', 10, 0)));
+  EXPECT_FALSE(effect->IsClosed()) << "the landed window flies again";
+  XUI::CXUI_Manager::Instance().VDisplay();
+  EXPECT_EQ(Open(L"FMA_KILL_EFFECT0"), effect) << "and stays on the screen";
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 10);
+  EXPECT_EQ(bar(), 10);
+  for (uint16_t n = 1; n < 10; ++n) ASSERT_TRUE(ReceiveHex(30570, Kill(20 + 10 * n, 0, '3', '1', 10, 0)));
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 100) << "ten flights";
+  ASSERT_TRUE(ReceiveHex(30570, Kill(140, 0, '3', '1', 30, 0)));
+  EXPECT_EQ(Battle()->GetPendingPoint(0), 100) << "no window left: nothing waits";
+  EXPECT_EQ(bar(), 40);
+}
+
 TEST_F(EmporiaBattleTest, ATieLeadsTheAttackAndTheSubMessageShowsOnlyWhenTheOtherSideLeads) {
   Start();
   ASSERT_NE(XUI::CXUI_Manager::Instance().Call(L"FRM_EMBATTLE_CORE_STATUS", false, L""), nullptr);
@@ -490,6 +515,10 @@ TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Max(), c.max);
   }
+  // From the lowest start to the highest end: the most seconds the bar holds.
+  ASSERT_TRUE(ReceiveHex(30503, U16(256) + Guild('D', 'd', 3, 4) + Guild('A', 'a', 1, 2) + U32(0) + U32(0x80000000) +
+                                    U32(0xFFFFFFFF) + U32(0x7FFFFFFF)));
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_WAIT_STATUS", L"BAR_TIMER"))->Max(), INT32_MAX);
   EXPECT_EQ(Battle()->GetStatus(), 3);
   EXPECT_FALSE(In(L"FRM_EMBATTLE_MAIN", L"FRM_TIMER")->VIsVisible()) << "no clock while waiting";
   EXPECT_EQ(dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_1"))->Now(), 3) << "1 + 2";
@@ -511,6 +540,47 @@ TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {
   EXPECT_EQ(Battle()->GetUserList().at(GuidNo('4')).kScore.points, 65544);
   ASSERT_TRUE(ReceiveHex(30502, GuidHex('4')));
   EXPECT_EQ(Battle()->GetUserList().count(GuidNo('4')), 0u);
+}
+
+// The start packet read part by part: a part cut short starts nothing and
+// nothing after it is read from the wrong place.
+TEST_F(EmporiaBattleTest, AStartCutShortStartsNothingAndGivesNoAreaItsMembers) {
+  const auto cut = [](const std::string& hex, size_t bytes) {
+    std::string compact;
+    for (char c : hex) {
+      if (c != ' ') compact += c;
+    }
+    return compact.substr(0, compact.size() - 2 * bytes);
+  };
+  struct Case {
+    const char* name;
+    uint16_t kind;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"the remaining time cut", 256, U16(256) + "1027"},
+      {"the attack guild's block cut", 256, cut(StartBody(256, ""), 300)},
+      {"the last area's member count cut", 256, cut(StartBody(256, ""), 2)},
+      {"kind 256 without its attack-point maximum", 256, StartBody(256, "")},
+      {"the dragon without its maximum", 512, StartBody(512, "")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ReceiveHex(30505, c.body)) << c.name;
+    ASSERT_NE(Battle(), nullptr) << c.name;
+    EXPECT_NE(Battle()->GetStatus(), 5) << c.name;
+    EXPECT_EQ(Open(L"FRM_PVP_START"), nullptr) << c.name;
+    EXPECT_EQ(Battle()->GetMaxAttackPoint(), 0) << c.name;
+    // The dragon's maximum comes after the areas' members.
+    for (const auto& [number, area] : Battle()->GetAreaList()) {
+      if (c.kind == 512) break;
+      EXPECT_TRUE(area.kDefenceUser.empty() && area.kAttackUser.empty()) << c.name << " area " << number;
+    }
+    delete g_pkContents;
+  }
+  Start(512, U16(700));
+  ASSERT_NE(dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents), nullptr);
+  EXPECT_EQ(dynamic_cast<QdEmporiaBattleClient_ProtectDragon*>(g_pkContents)->GetDragonMaxPoint(), 700);
+  EXPECT_EQ(Battle()->GetStatus(), 5) << "the whole body starts it";
 }
 
 class ProtectDragonTest : public EmporiaBattleTest {

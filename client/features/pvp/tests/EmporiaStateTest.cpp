@@ -159,6 +159,11 @@ TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
       {"battle",
        "00000000 " + GuidHex('E') + " 04000000 " + Le(static_cast<uint64_t>(now_), 8) + kEmptyTree + Grades(2), 4,
        L"00d 00h 00m", L"0 guilds", L"0", true, L"Enter"},
+      // The lowest deadline the field holds: long past, not wrapped ahead.
+      {"applying, the deadline at the lowest value",
+       "00000000 " + GuidHex('E') + " 02000000 00000000 " + Le(0, 8) + Le(0x8000000000000000ULL, 8) + kEmptyTree +
+           Grades(0),
+       2, L"00d 00h 00m", L"0 guilds", L"0", false, L"Apply"},
       // No cycle: nothing more is read and the grades are emptied.
       {"no cycle", "00000000 " + GuidHex('E') + " 09000000", 9, L"00d 00h 00m", L"0 guilds", L"0", false, L"Apply"},
       // Applying, its money cut off: no state, nothing read from the rest.

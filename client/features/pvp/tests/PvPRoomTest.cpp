@@ -7,16 +7,23 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/RecordingPvPWorld.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "testing/ServiceRegionScope.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -675,6 +682,180 @@ TEST_F(PvPSeatTest, APersonalRoomGivesEachOfItsSixSeatsATeamAndNoSetClosesThemAl
     EXPECT_EQ(Address(seat), std::to_string(101 + n) + "/" + std::to_string(n));
     EXPECT_TRUE(Shown(seat, L"IMG_CLOSE")) << n;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The result on the map: every member's character on his side's spawn
+// point with his win or lose action, the camera on the winner, the zoom
+// given back when the room returns.
+class PvPResultStageTest : public PvPRoomTest {
+ protected:
+  void SetUp() override {
+    PvPRoomTest::SetUp();
+    // Windows closed by an earlier test leave the active list at a display:
+    // no end window of theirs holds the result back.
+    XUI::CXUI_Manager::Instance().VDisplay();
+    before_ = IPvPWorld::Install(&world_);
+    zoom_ = QdCameraMan::GetCameraZoom();
+    chatMode_ = QdChatMgrClient::Instance().GetChatMode();
+    QdCameraMan::SetCameraZoom(1.5f);
+    for (char c : std::string("ABCDEF")) {
+      if (c != 'D') ASSERT_NE(AddPlayer(c), nullptr);
+      NiPointer<QdActor> actor = new QdActor;
+      actor->SetGuid(GuidNo(c));
+      QdPilotMan::Get().FindPilot(GuidNo(c))->SetWorldObject(actor);
+      actors_.push_back(actor);
+    }
+  }
+  void TearDown() override {
+    for (char c : std::string("ABCDEF")) {
+      QdPilotMan::Get().FindPilot(GuidNo(c))->SetWorldObject(nullptr);
+      if (c != 'D') QdPilotMan::Get().RemovePilot(GuidNo(c));
+    }
+    actors_.clear();
+    QdChatMgrClient::Instance().SetChatMode(chatMode_);
+    QdCameraMan::SetCameraZoom(zoom_);
+    IPvPWorld::Install(before_);
+    PvPRoomTest::TearDown();
+  }
+  // Room 7 of the kind ('0' team, '1' personal) and PvP type (two bytes)
+  // with the members, each a GUID letter and a team digit; D is the master.
+  static std::string Room(char kind, const std::string& type, const std::vector<std::string>& members) {
+    std::string map = Hex32(members.size());
+    for (const std::string& m : members) map += " " + GuidHex(m[0]) + RoomUser(m[0], m[1], m[0] == 'D' ? "04" : "00");
+    return "07000000 00000000 00 01 01000000 4100 02 06 2C010000 E8030000 0" + std::string(1, kind) + " " + type +
+           " 0A000000 00 0500 1E00 78563412 " + std::string(32, '0') + " 00000000 03 02 " + map + " 00000000";
+  }
+  static std::string Hex32(size_t n) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(n), 0, 0, 0};
+    return Hex(bytes, sizeof(bytes));
+  }
+  // 30514 for the winner team with a record per letter, its win byte the
+  // digit after it; no points, no rewards.
+  static std::string GameEnd(char winner, const std::vector<std::string>& records) {
+    std::string body = "0" + std::string(1, winner) + "000000 " + Hex32(records.size());
+    for (const std::string& r : records) {
+      body += " " + GuidHex(r[0]) + " 0000 0000 00000000 00000000 0" + std::string(1, r[1]) +
+              " 00 0000 0000 0000 00000000 00000000";
+    }
+    return body;
+  }
+  void Play(char kind, const std::string& type, const std::vector<std::string>& members, char winner,
+            const std::vector<std::string>& records) {
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+    ASSERT_TRUE(ReceiveHex(30710, Room(kind, type, members)));
+    ASSERT_TRUE(ReceiveHex(30514, GameEnd(winner, records)));
+  }
+
+  RecordingPvPWorld world_;
+  IPvPWorld* before_ = nullptr;
+  FakeWorld map_;
+  float zoom_ = 0.0f;
+  uint32_t chatMode_ = 0;
+  std::vector<NiPointer<QdActor>> actors_;
+};
+
+TEST_F(PvPResultStageTest, EachSideTakesItsSpawnPointsInOrderAndTheCameraTheFirstWinner) {
+  struct Case {
+    const char* name;
+    char kind;
+    std::vector<std::string> members;
+    char winner;
+    std::vector<std::string> records;
+    std::string staged;
+    int shownOutcome;  // the player D's "IMG_WINLOSE_%d"
+  };
+  const Case cases[] = {
+      {"personal room of six: the first four on the winners' points",
+       '1',
+       {"A0", "B0", "C0", "D0", "E0", "F0"},
+       '0',
+       {"A1", "B0", "C1", "D0", "E1", "F0"},
+       "follow A; A at win_spawn_1; A plays a_pvp_win; B at win_spawn_2; B plays a_pvp_lose; "
+       "C at win_spawn_3; C plays a_pvp_win; D at win_spawn_4; D plays a_pvp_lose; "
+       "E at lose_spawn_1; E plays a_pvp_win; F at lose_spawn_2; F plays a_pvp_lose; ",
+       2},
+      {"team room won by team 2",
+       '0',
+       {"D1", "E2", "A2", "B1"},
+       '2',
+       {"D0", "E0", "A0", "B0"},
+       "D at lose_spawn_1; D plays a_pvp_lose; follow E; E at win_spawn_1; E plays a_pvp_win; "
+       "A at win_spawn_2; A plays a_pvp_win; B at lose_spawn_2; B plays a_pvp_lose; ",
+       2},
+      {"no winner: team 1 on the winners' points, everybody loses",
+       '0',
+       {"D1", "E2", "A2", "B1"},
+       '0',
+       {"D0", "E0", "A0", "B0"},
+       "D at win_spawn_1; D plays a_pvp_lose; E at lose_spawn_1; E plays a_pvp_lose; "
+       "A at lose_spawn_2; A plays a_pvp_lose; B at win_spawn_2; B plays a_pvp_lose; ",
+       0},
+      {"a record without a member is skipped",
+       '0',
+       {"D1", "E2"},
+       '1',
+       {"A0", "E0", "D0"},
+       "E at lose_spawn_1; E plays a_pvp_lose; follow D; D at win_spawn_1; D plays a_pvp_win; ",
+       1},
+  };
+  for (const Case& c : cases) {
+    Play(c.kind, "0100", c.members, c.winner, c.records);
+    EXPECT_EQ(world_.Take(), c.staged) << c.name;
+    XUI::CXUI_Wnd* result = Active(L"FRM_PVP_RESULT");
+    ASSERT_NE(result, nullptr) << c.name;
+    for (int shown = 0; shown < 3; ++shown) {
+      EXPECT_EQ(result->GetControl(L"IMG_WINLOSE_" + std::to_wstring(shown))->VIsVisible(), shown == c.shownOutcome)
+          << c.name << " " << shown;
+    }
+    EXPECT_EQ(QdCameraMan::GetCameraZoom(), 1.0f) << c.name << ": a zoom above 1 is brought in";
+    delete g_pkContents;
+  }
+}
+
+// One service region shows the result where everybody stands.
+TEST_F(PvPResultStageTest, InTheRegionThatShowsTheResultInPlaceOnlyThePlayersCharacterActs) {
+  const vtest::ServiceRegionScope region("AMERICA");
+  Play('0', "0100", {"D1", "E2", "A2"}, '2', {"D0", "E0", "A0"});
+  EXPECT_EQ(world_.Take(), "D plays a_pvp_lose; ") << "nobody moved, the camera left alone";
+  EXPECT_NE(Active(L"FRM_PVP_RESULT"), nullptr);
+}
+
+TEST_F(PvPResultStageTest, TheRoomComingBackGivesTheZoomBackOnlyWhenAResultTookIt) {
+  // The stronghold match's result looks close at the player; the window's
+  // script may show it once more.
+  Play('0', "0200", {"D1", "E2"}, '1', {"D0", "E0"});
+  EXPECT_EQ(QdCameraMan::GetCameraZoom(), 0.15f);
+  const std::string staged = world_.Take();
+  Run("PvPResult(1)");
+  EXPECT_EQ(world_.Take(), staged) << "shown again the same way";
+  EXPECT_EQ(staged, "camera saved; follow D; D at win_spawn_1; D plays a_pvp_win; E at lose_spawn_1; "
+                           "E plays a_pvp_lose; ")
+      << "the camera stays on the player in a stronghold match";
+  QdChatMgrClient::Instance().SetChatMode(2);
+  ASSERT_TRUE(ReceiveHex(30713, Hex32(2) + " " + GuidHex('D') + RoomUser('D', '1', "04") + " " + GuidHex('E') +
+                                    RoomUser('E', '2') + " 00000000 00000000"));
+  EXPECT_EQ(Game()->GetStatus(), 2);
+  EXPECT_EQ(world_.Take(), "D queues a_idle; E queues a_idle; follow me; ");
+  EXPECT_EQ(QdCameraMan::GetCameraZoom(), 1.5f) << "the zoom from before the first showing";
+  EXPECT_EQ(QdChatMgrClient::Instance().GetChatMode(), 1u) << "the room's chat";
+  EXPECT_EQ(Active(L"FRM_PVP_RESULT"), nullptr);
+
+  // A game whose end came without a map shows no result: nothing to give back.
+  QdCameraMan::SetCameraZoom(0.5f);
+  ASSERT_TRUE(ReceiveHex(30710, Room('0', "0100", {"D1", "E2"})));
+  {
+    IWorld* map = IWorld::GetCurrent();
+    IWorld::SetCurrent(nullptr);
+    ASSERT_TRUE(ReceiveHex(30514, GameEnd('1', {"D0", "E0"})));
+    IWorld::SetCurrent(map);
+  }
+  ASSERT_EQ(Game()->GetStatus(), 7);
+  ASSERT_TRUE(ReceiveHex(30713, Hex32(1) + " " + GuidHex('D') + RoomUser('D', '1', "04") + " 00000000 00000000"));
+  EXPECT_EQ(QdCameraMan::GetCameraZoom(), 0.5f);
 }
 
 }  // namespace

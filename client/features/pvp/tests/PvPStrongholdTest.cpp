@@ -9,13 +9,20 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
+#include "base/util/ClockService.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/QdPvPWorld.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/RecordingPvPWorld.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/skills/CEffect.h"
+#include "rules/time/QdGameClock.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ILoveModeObject.h"
@@ -24,52 +31,6 @@
 #include "xui/manager/CXUI_Manager.h"
 
 namespace stronghold_test {
-
-// A world that records what the game asks of it.
-class RecordingWorld : public IPvPWorld {
- public:
-  bool HasWorld() const override { return hasWorld; }
-  StrongholdLinks GetStrongholdLinks() const override { return links; }
-  bool FindObjectPosition(const std::string& name, NiPoint3& out) const override {
-    const auto found = positions.find(name);
-    if (found == positions.end()) return false;
-    out = found->second;
-    return true;
-  }
-  bool GetStrongholdState(const std::string& name, int32_t& out) const override {
-    const auto found = states.find(name);
-    if (found == states.end()) return false;
-    out = found->second;
-    return true;
-  }
-  bool SetStrongholdState(const std::string& name, int32_t state) override {
-    if (states.count(name) == 0) return false;
-    states[name] = state;
-    return true;
-  }
-  void RedrawStrongholdLinks() override { log += "redraw; "; }
-  int32_t AttachParticle(const std::string& particle, const NiPoint3& at) override {
-    log += "attach " + particle.substr(particle.rfind('_') + 1) + " " + std::to_string(static_cast<int>(at.x)) + "; ";
-    return failAttach ? -1 : nextSlot++;
-  }
-  void DetachParticle(int32_t slot) override { log += "detach " + std::to_string(slot) + "; "; }
-  void SetLoveObjectState(int32_t number, uint8_t state) override {
-    log += "love " + std::to_string(number) + " " + std::to_string(state) + "; ";
-  }
-  bool FollowWithCamera(const Kt::GUID* character) override {
-    log += character == nullptr ? "follow me; " : "follow " + std::to_string(*character == GuidNo('5')) + "; ";
-    return true;
-  }
-  std::string Take() { return std::exchange(log, std::string()); }
-
-  bool hasWorld = true;
-  bool failAttach = false;
-  int32_t nextSlot = 1;
-  StrongholdLinks links;
-  std::map<std::string, NiPoint3> positions;
-  std::map<std::string, int32_t> states;
-  std::string log;
-};
 
 class PvPStrongholdTest : public PvPFixture {
  protected:
@@ -115,7 +76,7 @@ class PvPStrongholdTest : public PvPFixture {
     return text;
   }
 
-  RecordingWorld world_;
+  RecordingPvPWorld world_;
   IPvPWorld* before_ = nullptr;
   bool player_ = false;
 };
@@ -183,7 +144,7 @@ TEST_F(PvPStrongholdTest, LoveObjectsAndTheCameraFollowWhatTheServerSays) {
   ASSERT_TRUE(ReceiveHex(15801, "07000000 03"));
   ASSERT_TRUE(ReceiveHex(15804, "01" + GuidHex('5')));
   ASSERT_TRUE(ReceiveHex(15804, "00"));
-  EXPECT_EQ(world_.Take(), "love 7 3; follow 1; follow me; ");
+  EXPECT_EQ(world_.Take(), "love 7 3; follow 5; follow me; ");
   world_.hasWorld = false;
   ASSERT_TRUE(ReceiveHex(15804, "00"));
   EXPECT_EQ(world_.Take(), "") << "no world, no camera";
@@ -221,6 +182,47 @@ TEST_F(PvPStrongholdTest, TheBearTimersRunInTheScriptsAndTheEscapeNeedsItsAbilit
   ASSERT_TRUE(ReceiveHex(15803, "01000000 01000000 D007"));
   EXPECT_EQ(player->GetEmergencyEscape(), 0);
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"BTN_EMERGENCY_ESCAPE"), nullptr) << "closed again";
+}
+
+
+// The escape effect lasts 10 s on the server's elapsed clock.
+TEST_F(PvPStrongholdTest, TheEscapeWaitCountsDownTheEffectsWholeSecondsWhileTheButtonIsUp) {
+  static const bool kLoaded = ReadLayouts("<XUI><BUTTON ID=\"BTN_EMERGENCY_ESCAPE\" W=\"10\" H=\"10\"/></XUI>");
+  ASSERT_TRUE(kLoaded);
+  Kt::ManualClock clock;
+  QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  UnitEffectDefRows effects;
+  effects.Add(99803700, 1, {});
+  effects.rows[tagTBL_KEY<int>(99803700)].f6 = 10000;
+  ASSERT_TRUE(defs.GetEffectDefMgr().Build(effects.rows, effects.abilRows));
+  QdPlayer* player = BecomePlayer();
+  ASSERT_NE(player, nullptr);
+  NiPointer<QdActor> actor = new QdActor;
+  QdPilotMan::Get().FindPilot(GuidNo('1'))->SetWorldObject(actor);
+  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('1'))) << "the player's actor taken";
+  QdPvPGame* game = Game("8000");
+  EXPECT_EQ(game->GetEmergencyEscapeTime(), -1) << "no button";
+  player->SetAbil(50722, 1, false, false);
+  ASSERT_TRUE(ReceiveHex(15803, "02000000 01000000 D007"));
+  EXPECT_EQ(game->GetEmergencyEscapeTime(), -1) << "no effect";
+  CEffect* effect = player->AddEffect(99803700, 0, nullptr, nullptr, 0);
+  ASSERT_NE(effect, nullptr);
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetServerElapsedTime();
+  struct Case {
+    int64_t startedAgo;
+    int32_t seconds;
+  };
+  for (const Case& c : {Case{0, 10}, Case{2500, 7}, Case{9001, 0}, Case{10000, 0}, Case{60000, 0}}) {
+    effect->SetStartTime(static_cast<int32_t>(now - c.startedAgo));
+    EXPECT_EQ(game->GetEmergencyEscapeTime(), c.seconds) << c.startedAgo;
+  }
+  effect->SetStartTime(static_cast<int32_t>(now - 2500));
+  Run("left = OnUpdateUIEmergencyEscape()");
+  EXPECT_TRUE(Is("left == 7"));
+  player->SetEmergencyEscape(0);
+  EXPECT_EQ(game->GetEmergencyEscapeTime(), -1) << "the flag gone";
+  QdPilotMan::Get().FindPilot(GuidNo('1'))->SetWorldObject(nullptr);
+  defs.GetEffectDefMgr().Clear();
 }
 
 
