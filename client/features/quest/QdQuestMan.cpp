@@ -43,7 +43,22 @@ bool IsCountedNpcState(uint8_t byState) { return byState == 1 || byState == 3 ||
 
 }  // namespace
 
-QdQuestMan::QdQuestMan() = default;
+QdQuestMan::QdQuestMan() { Init(); }
+
+void QdQuestMan::Init() {
+  m_kMiniList.Save();
+  Clear();
+}
+
+void QdQuestMan::Clear() {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  m_kNpcQuests.clear();
+  m_iLastDialogQuest = 0;
+  m_iLastDialogNo = 0;
+  m_kItemQuests.clear();
+  m_kQuestOut.clear();
+  m_kMiniList.Reset();
+}
 
 QdQuestMan::~QdQuestMan() = default;
 

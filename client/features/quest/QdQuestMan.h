@@ -79,6 +79,12 @@ class QdQuestMan : public QdIXmlObject,
 
   static QdQuestMan& Instance();
 
+  // What belongs to one session is forgotten (the NPC states, the dialog
+  // last opened, the taken quests, the quest-out lines, the mini list, saved
+  // first); the loaded quests and what their documents said stay.
+  void Init();
+  void Clear();
+
   // "QUEST", "REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", and the quest
   // groups for any other name.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;

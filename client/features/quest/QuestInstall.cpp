@@ -8,6 +8,7 @@
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
@@ -136,4 +137,6 @@ void InstallQuest() {
   });
   InstallQuestManager();
   RegisterQuestScriptsAndWindows();
+  QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
 }

@@ -17,6 +17,7 @@
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/script/QdScriptState.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/net/tests/NeutralQuestPort.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -218,6 +219,12 @@ TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFra
   QdClientWorldServices kServices;
   kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.0f, 0.1f);
   EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
+  // The disconnect clean-up withdraws what is still queued.
+  ASSERT_TRUE(Is("GetEventScriptSystem():ActivateEvent(6, 0, 0)"));
+  QdResetRegistry::Instance().Run(QdResetRegistry::SCRIPTED_EVENTS);
+  EXPECT_FALSE(QdEventScriptSystem::Instance().IsNowActivated(6));
+  kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.1f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "");
   QdIEventScriptSystem::Set(nullptr);
 }
 
