@@ -32,7 +32,6 @@ const char* const kPlaceholderGlobals[] = {
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.
-    "MissionUISetQuest",
     "HiddenRewordItemView", "SendMemo",
     "SendReqRankInfo", "MissionRankingRewardItem",
     "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",

@@ -84,7 +84,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "CallQuickSkillToolTip",
       "DisplayMailSrcIcon",
-      "MissionUISetQuest",
       "HiddenRewordItemView", "SendMemo",
       "SendReqRankInfo", "MissionRankingRewardItem",
       "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
