@@ -55,6 +55,8 @@ void QdQuestMan::Clear() {
   m_kNpcQuests.clear();
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;
+  m_iPendingEvent = 0;
+  SetCompletedQuest(0);
   m_kItemQuests.clear();
   m_kQuestOut.clear();
   m_kMiniList.Reset();

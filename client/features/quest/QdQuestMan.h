@@ -80,8 +80,9 @@ class QdQuestMan : public QdIXmlObject,
   static QdQuestMan& Instance();
 
   // What belongs to one session is forgotten (the NPC states, the dialog
-  // last opened, the taken quests, the quest-out lines, the mini list, saved
-  // first); the loaded quests and what their documents said stay.
+  // last opened, what waits for its end, the taken quests, the quest-out
+  // lines, the mini list, saved first); the loaded quests and what their
+  // documents said stay.
   void Init();
   void Clear();
 
@@ -160,9 +161,15 @@ class QdQuestMan : public QdIXmlObject,
   // The active window of the id, else activated from its layout; with one
   // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
   static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
-  // Ends the conversation: the next dialog opens afresh, and the mini list
-  // shows what changed meanwhile.
+  // Ends the conversation: a quest completed during it is told, else the
+  // event of a quest accepted during it starts; the next dialog opens
+  // afresh, and the mini list shows what changed meanwhile.
   void ClearRecentQuestInfo();
+  // Waits for the conversation to end; 0 for none.
+  void SetPendingEvent(int32_t iEventNo) { m_iPendingEvent = iEventNo; }
+  // A quest completed while a conversation is open, told when it ends; a
+  // quest that does not load leaves none waiting.
+  void SetCompletedQuest(int32_t iQuestNo);
   // The open quest dialogs and the mini list drawn again from the player's
   // quests.
   void RefreshQuestWindows();
@@ -229,6 +236,8 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iLastDialogQuest = 0;
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;
+  int32_t m_iPendingEvent = 0;
+  int32_t m_iPendingCompletedQuest = 0;
   QdMiniQuestList m_kMiniList;
   std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;

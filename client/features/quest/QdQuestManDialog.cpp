@@ -9,6 +9,8 @@
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
+
+#include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
@@ -107,8 +109,20 @@ void QdQuestMan::TurnDialogPage() {
   QdQuestFullScreenDialog::NextPage();
 }
 
+void QdQuestMan::SetCompletedQuest(int32_t iQuestNo) {
+  m_iPendingCompletedQuest = iQuestNo != 0 && GetQuest(iQuestNo) != nullptr ? iQuestNo : 0;
+}
+
 void QdQuestMan::ClearRecentQuestInfo() {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  if (m_iPendingCompletedQuest != 0) {
+    ShowQuestComplete(m_iPendingCompletedQuest);
+    SetCompletedQuest(0);
+  } else if (m_iPendingEvent != 0) {
+    const int32_t iEventNo = m_iPendingEvent;
+    m_iPendingEvent = 0;
+    QdEventScriptSystem::Instance().ActivateEvent(iEventNo);
+  }
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;
   QdQuestFullScreenDialog::Clear();

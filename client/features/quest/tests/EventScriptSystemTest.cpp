@@ -13,6 +13,7 @@
 #include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
 #include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/script/QdScriptState.h"
@@ -226,6 +227,28 @@ TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFra
   kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.1f, 0.1f);
   EXPECT_EQ(TakeCalls(), "");
   QdIEventScriptSystem::Set(nullptr);
+}
+
+// The event of a quest accepted in a conversation starts when the
+// conversation ends; a quest completed in it is told first, the event
+// waiting for the next end.
+TEST_F(EventScriptSystemTest, AnAcceptedQuestsEventStartsWhenTheConversationEnds) {
+  InstallQuest();
+  questtest::LoadTestQuests({{961, 1}});
+  QdQuestMan& kQuests = QdQuestMan::Instance();
+  QdClientWorldServices kServices;
+  Ports().quest->SetPendingEvent(6);
+  Ports().quest->ShowCompleteDialog(961);
+  std::vector<std::string> kRuns;
+  for (float fTime : {1.0f, 1.1f, 1.2f}) {
+    kQuests.ClearRecentQuestInfo();
+    kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, fTime, 0.1f);
+    kRuns.push_back(TakeCalls());
+  }
+  kQuests.EraseShownCompletion(961);
+  questtest::ClearTestQuestTable();
+  QdIEventScriptSystem::Set(nullptr);
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"", "start 6,say SIX,end 6", ""}));
 }
 
 }  // namespace
