@@ -179,6 +179,15 @@ const QdQuestInfo* QdQuestMan::GetQuest(int32_t iQuestNo) {
   return nullptr;
 }
 
+bool QdQuestMan::RemoveQuest(int32_t iQuestNo) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kQuests.find(iQuestNo);
+  if (kFound == m_kQuests.end()) return false;
+  if (kFound->second.get() == ShownQuest()) m_kRetiredQuests.push_back(std::move(kFound->second));
+  m_kQuests.erase(kFound);
+  return true;
+}
+
 bool QdQuestMan::HasQuest(int32_t iQuestNo) const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   return m_kQuests.count(iQuestNo) != 0;

@@ -95,6 +95,9 @@ class QdQuestMan : public QdIXmlObject,
   const QdQuestInfo* GetQuest(int32_t iQuestNo);
   bool HasQuest(int32_t iQuestNo) const;
   bool LoadQuestXml(int32_t iQuestNo);
+  // The quest is read again at its next use; false when it is not loaded.
+  // The conversation showing it keeps it until the conversation ends.
+  bool RemoveQuest(int32_t iQuestNo);
   // Type 0: every loaded quest.
   bool GetQuestsByType(std::map<int32_t, const QdQuestInfo*>& kOut, int32_t iType) const;
 
@@ -224,6 +227,8 @@ class QdQuestMan : public QdIXmlObject,
 
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
+  // Removed while the conversation showed them.
+  std::vector<std::unique_ptr<QdQuestInfo>> m_kRetiredQuests;
   std::list<tagNPCQuestInfo> m_kNpcQuests;
   std::set<int32_t> m_kLoopQuests;
   std::map<Kt::GUID, std::vector<int32_t>> m_kNpcQuestLists;

@@ -126,6 +126,7 @@ void QdQuestMan::ClearRecentQuestInfo() {
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;
   QdQuestFullScreenDialog::Clear();
+  m_kRetiredQuests.clear();
   m_iDialogKind = 0;
   m_kMiniList.Refresh();
 }

@@ -377,6 +377,25 @@ TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
   EXPECT_EQ(Dialog().GetCurPage(), 0) << "a closed conversation opens afresh";
 }
 
+// A quest read again while its conversation shows stays with the
+// conversation until it ends (the sanitizer build checks the reads).
+TEST_F(QuestDialogTest, AQuestReloadedDuringItsConversationStaysWithItUntilItEnds) {
+  Notice(PrologueNotice("03"));
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  ASSERT_NE(kQuestMan.ShownQuest(), nullptr);
+  ASSERT_TRUE(kQuestMan.RemoveQuest(931));
+  EXPECT_FALSE(kQuestMan.HasQuest(931));
+  EXPECT_FALSE(kQuestMan.RemoveQuest(931)) << "not loaded any more";
+  EXPECT_EQ(kQuestMan.ShownQuest()->GetQuestID(), 931);
+  const tagQuestDialog* pkDialog = kQuestMan.ShownDialog();
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(pkDialog->iDialogID, 10);
+  EXPECT_EQ(kQuestMan.GetPageText(), L"Wolves came down") << "the page still reads its dialog";
+  kQuestMan.ClearRecentQuestInfo();
+  EXPECT_EQ(kQuestMan.ShownQuest(), nullptr);
+  EXPECT_TRUE(kQuestMan.RemoveQuest(933)) << "no conversation shows it";
+}
+
 TEST_F(QuestDialogTest, TheKindDecidesWhetherTheDialogOpens) {
   const struct {
     const char* pcKind;
