@@ -56,6 +56,7 @@ void QdQuestMan::Clear() {
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;
   m_iPendingEvent = 0;
+  m_kDelayedMessage.clear();
   SetCompletedQuest(0);
   m_kItemQuests.clear();
   m_kQuestOut.clear();

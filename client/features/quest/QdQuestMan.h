@@ -165,11 +165,14 @@ class QdQuestMan : public QdIXmlObject,
   // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
   static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
   // Ends the conversation: a quest completed during it is told, else the
-  // event of a quest accepted during it starts; the next dialog opens
-  // afresh, and the mini list shows what changed meanwhile.
+  // event of a quest accepted during it starts; a held chat line shows; the
+  // next dialog opens afresh, and the mini list shows what changed
+  // meanwhile.
   void ClearRecentQuestInfo();
   // Waits for the conversation to end; 0 for none.
   void SetPendingEvent(int32_t iEventNo) { m_iPendingEvent = iEventNo; }
+  // A chat line held until the conversation ends, replacing one held.
+  void SetDelayedMessage(const std::wstring& kText) { m_kDelayedMessage = kText; }
   // A quest completed while a conversation is open, told when it ends; a
   // quest that does not load leaves none waiting.
   void SetCompletedQuest(int32_t iQuestNo);
@@ -243,6 +246,7 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iDialogKind = 0;
   int32_t m_iPendingEvent = 0;
   int32_t m_iPendingCompletedQuest = 0;
+  std::wstring m_kDelayedMessage;
   QdMiniQuestList m_kMiniList;
   std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;

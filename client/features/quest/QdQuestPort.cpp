@@ -46,7 +46,7 @@ bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
 
 void QdQuestPort::SetPendingEvent(int32_t eventNo) { QdQuestMan::Instance().SetPendingEvent(eventNo); }
 
-void QdQuestPort::SetDelayedMessage(const std::wstring&) {}
+void QdQuestPort::SetDelayedMessage(const std::wstring& text) { QdQuestMan::Instance().SetDelayedMessage(text); }
 
 void QdQuestPort::ShowCompleteDialog(int32_t questNo) { QdQuestMan::Instance().SetCompletedQuest(questNo); }
 
