@@ -9,6 +9,7 @@
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
@@ -139,4 +140,6 @@ void InstallQuest() {
   RegisterQuestScriptsAndWindows();
   QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
+  // The followed quests are saved before the client goes.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
 }

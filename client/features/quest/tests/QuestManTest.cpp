@@ -13,6 +13,7 @@
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestInstall.h"
@@ -187,9 +188,9 @@ TEST_F(QuestManTest, TheInstalledManagerAnswersTheNpcsThroughTheReceiver) {
   EXPECT_EQ(kNpcs.npcQuests(Kt::GUID()).size(), 0u);
 }
 
-// The disconnect clean-up forgets the session's states; the quests read
-// stay loaded.
-TEST_F(QuestManTest, TheDisconnectCleanUpForgetsTheSessionAndKeepsTheQuests) {
+// The disconnect clean-up and the shut-down forget the session's states;
+// the quests read stay loaded.
+TEST_F(QuestManTest, TheCleanUpAndTheShutDownForgetTheSessionAndKeepTheQuests) {
   const DispatchPorts kSavedPorts = Ports();
   const NpcServices kSavedNpc = NpcServices::Get();
   InstallQuest();
@@ -203,6 +204,10 @@ TEST_F(QuestManTest, TheDisconnectCleanUpForgetsTheSessionAndKeepsTheQuests) {
   EXPECT_EQ(kQuestMan.GetLastItemQuest(), 0);
   EXPECT_EQ(kQuestMan.GetDialogQuestNo(), 0);
   EXPECT_TRUE(kQuestMan.HasQuest(903));
+  // The shut-down does the same.
+  kQuestMan.AddItemQuest(903);
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::QUEST_MANAGER);
+  EXPECT_EQ(kQuestMan.GetLastItemQuest(), 0);
   Ports() = kSavedPorts;
   NpcServices::Get() = kSavedNpc;
 }
