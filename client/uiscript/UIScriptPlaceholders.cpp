@@ -32,15 +32,12 @@ const char* const kPlaceholderGlobals[] = {
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.
-    "MissionUISetQuest",
-    "HiddenRewordItemView", "SendMemo",
-    "SendReqRankInfo", "MissionRankingRewardItem",
-    "Send_PT_C_N_REQ_MISSION_RESTART", "CallMissionRetryUI",
+    "HiddenRewordItemView", "MissionRankingRewardItem",
     "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
-    "OnDefenceGuardianMouseOut", "OnSelectGadaCoinBox",
+    "OnDefenceGuardianMouseOut",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

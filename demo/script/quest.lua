@@ -46,3 +46,30 @@ end
 -- The demo has no wanted quests: their button has nothing to show.
 function CallWantedQuestBtn(flag)
 end
+
+-- The event scripts (xml/EventScript): the accepted quest's event waits a
+-- second, then puts the guide's line in the chat.
+function ActivateEventScript(eventNo)
+  ODS("[Demo] event " .. tostring(eventNo) .. " starts\n", false, 0)
+end
+
+function DeActivateEventScript(eventNo)
+  ODS("[Demo] event " .. tostring(eventNo) .. " ends\n", false, 0)
+end
+
+function EventScript_WAIT_OnUpdate(cmd, now, frame)
+  local waited = cmd:GetParamFloat("WAITED") + frame
+  if waited < cmd:GetAttrFloat("TIME") then
+    cmd:SetParamFloat("WAITED", waited)
+    return false
+  end
+  cmd:SetParamFloat("WAITED", 0)
+  return true
+end
+
+function EventScript_CHAT_OnUpdate(cmd, now, frame)
+  local line = cmd:GetAttr("TEXT")
+  GetChatMgrClient():AddLogMessage(WideString(line), false, 0, 11)
+  ODS("[Demo] the event says: " .. line .. "\n", false, 0)
+  return true
+end

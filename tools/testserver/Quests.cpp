@@ -22,6 +22,8 @@ void Quests::Register(WorldPacketTable& table) {
   table.Add(kTalkRequest, [this](WorldStep& step, Kt::Stream& body) { return OnTalk(step, body); });
   table.Add(kDialogAnswer, [this](WorldStep& step, Kt::Stream& body) { return OnAnswer(step, body); });
   table.Add(kQuestRequest, [this](WorldStep& step, Kt::Stream& body) { return OnRequest(step, body); });
+  table.Add(kEventStarted, [](WorldStep& step, Kt::Stream& body) { return OnEvent(step, body, "started"); });
+  table.Add(kEventEnded, [](WorldStep& step, Kt::Stream& body) { return OnEvent(step, body, "ended"); });
 }
 
 bool Quests::IsDemoTalk(WorldStep& step, int32_t questNo, const Kt::GUID& npc) const {
@@ -79,6 +81,13 @@ WorldAnswer Quests::OnRequest(WorldStep& step, Kt::Stream& body) {
   if (!IsDemoTalk(step, questNo, m_kGuide)) return WorldAnswer::Taken;
   step.Log("quest " + std::to_string(questNo) + " given up");
   step.Send(GuideNotice(true));
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Quests::OnEvent(WorldStep& step, Kt::Stream& body, const char* what) {
+  int32_t eventNo = 0;
+  if (!ReadClientValue(body, eventNo) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("event " + std::to_string(eventNo) + " " + what);
   return WorldAnswer::Taken;
 }
 

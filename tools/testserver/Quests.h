@@ -9,7 +9,8 @@
 // no dialog closes the talk with a dialog notice naming none. The
 // quest request (12438), the player's give-up, is logged and the guide
 // offers the quest again. Requests for another quest or NPC are refused
-// with a log line.
+// with a log line. The client's event scripts (the quest's accept event)
+// tell their start (18001) and end (18002), which are logged.
 #include <cstdint>
 
 #include "base/text/GUID.h"
@@ -24,6 +25,8 @@ class Quests {
   static constexpr uint16_t kTalkRequest = 12435;
   static constexpr uint16_t kDialogAnswer = 12436;
   static constexpr uint16_t kQuestRequest = 12438;
+  static constexpr uint16_t kEventStarted = 18001;
+  static constexpr uint16_t kEventEnded = 18002;
   static constexpr int32_t kDemoQuest = 1001;
   static constexpr int32_t kFirstDialog = 1;
   static constexpr uint8_t kOpenDialogKind = 2;
@@ -45,6 +48,7 @@ class Quests {
   WorldAnswer OnTalk(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnAnswer(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnRequest(WorldStep& step, Kt::Stream& body);
+  static WorldAnswer OnEvent(WorldStep& step, Kt::Stream& body, const char* what);
   bool IsDemoTalk(WorldStep& step, int32_t questNo, const Kt::GUID& npc) const;
   void SendDialog(WorldStep& step, int32_t dialogNo) const;
 

@@ -1,15 +1,18 @@
 #include "client/features/mission/MissionCards.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdNiFile.h"
+#include "client/features/mission/MissionQuestRecommendation.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIScene.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -35,7 +38,39 @@ void SetBonusText(XUI::CXUI_Wnd& kWindow, const wchar_t* pcId, int32_t iTextNo, 
   pkText->VSetText(FormatTTWOrEmpty(iTextNo, kBonusTextUnits, static_cast<double>(GetPlayCountScale(iPlays))));
 }
 
+// The card's quest lines, from the bottom up.
+bool QuestLines(XUI::CXUI_Wnd& kCard, XUI::CXUI_Wnd* (&apkLines)[3]) {
+  const wchar_t* const apcIds[] = {L"FRM_QUEST_3", L"FRM_QUEST_2", L"FRM_QUEST_1"};
+  for (int i = 0; i < 3; ++i) {
+    apkLines[i] = kCard.GetControl(apcIds[i]);
+    if (apkLines[i] == nullptr) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void MissionUISetQuest(XUI::CXUI_Wnd* pkWindow) {
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
+  if (pkWindow == nullptr || pkQuests == nullptr) return;
+  for (int32_t iCard = 0; iCard < 2; ++iCard) {
+    XUI::CXUI_Wnd* pkCard = pkWindow->GetControl(L"FRM_CARD" + std::to_wstring(iCard));
+    XUI::CXUI_Wnd* apkLines[3] = {};
+    if (pkCard == nullptr || !QuestLines(*pkCard, apkLines)) continue;
+    for (XUI::CXUI_Wnd* pkLine : apkLines) pkLine->VVisible(false);
+    std::map<int32_t, int32_t> kMarks;
+    RecommendedMissionQuests kQuests;
+    CollectMissionQuests(iCard, *pkQuests, kMarks, kQuests);
+    auto kNext = kQuests.begin();
+    for (XUI::CXUI_Wnd* pkLine : apkLines) {
+      if (kNext == kQuests.end()) break;
+      pkLine->VVisible(true);
+      pkLine->VSetText(TTW(kNext->second->GetTitleTextNo()));
+      ++kNext;
+    }
+  }
+}
 
 float GetPlayCountScale(int32_t iPlayCount) {
   if (iPlayCount <= 1) return 1.0f;

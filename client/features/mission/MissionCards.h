@@ -1,7 +1,7 @@
 #pragma once
 // The dressing of the mission windows: the defended unit's hit-point bar,
-// the grayed level pictures of a card, the repeated-play bonus texts and the
-// mission pictures.
+// the cards' recommended quests, the grayed level pictures of a card, the
+// repeated-play bonus texts and the mission pictures.
 #include <cstdint>
 #include <string>
 
@@ -17,6 +17,9 @@ float GetPlayCountScale(int32_t iPlayCount);
 // The window (the hit-point bar window when null) keeps the unit in its
 // bar and shows the current mission's defence picture.
 void SetMissionDefenceHp(const Kt::GUID& kUnit, XUI::CXUI_Wnd* pkWindow);
+// Each card's quest lines show the running quests the card would advance,
+// filled from the bottom line up; the card's counters follow.
+void MissionUISetQuest(XUI::CXUI_Wnd* pkWindow);
 // The level pictures gray when the mission does not offer the level slot.
 void SetMissionGray(XUI::CXUI_Wnd* pkWindow, int32_t iMissionNo, int32_t iSlot);
 // The bonus texts of the player's next plays of the mission.

@@ -82,6 +82,7 @@ void LuaSetMissionGray(lwUIWnd kWindow, int32_t iMissionNo, int32_t iSlot) {
   SetMissionGray(kWindow.GetWnd(), iMissionNo, iSlot);
 }
 void LuaGetMissionPlayCount(lwUIWnd kWindow) { ShowMissionPlayCount(kWindow.GetWnd()); }
+void LuaMissionUISetQuest(lwUIWnd kWindow) { MissionUISetQuest(kWindow.GetWnd()); }
 
 void SendPair(uint16_t usType, int32_t iFirst, int32_t iSecond) {
   Kt::Stream kPacket(usType);
@@ -173,6 +174,9 @@ int32_t LuaRecvMissionInfo(lwPacket kPacket) {
   Mgr().SetLevel7QuestNo(kInfo.kLevel7Quests);
   Mgr().SetLevel6QuestNo(kInfo.kLevel6Quests);
   MissionSelection& kSelection = MissionSelection::Get();
+  Kt::Stream kRecord;
+  kRecord.Push(kInfo.kPlayerRecord.data(), kInfo.kPlayerRecord.size());
+  kSelection.kPlayerRecord.ReadFromPacket(kRecord);
   kSelection.iDefence7MinLevel = kInfo.iDefence7MinLevel;
   kSelection.iDefence7MaxLevel = kInfo.iDefence7MaxLevel;
   kSelection.iEventMission = kInfo.iEventMission;
@@ -234,6 +238,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "SetMission_Defence_Hp", &LuaSetMissionDefenceHp);
   def(L, "SetMissionGray", &LuaSetMissionGray);
   def(L, "GetMissionPlayCount", &LuaGetMissionPlayCount);
+  def(L, "MissionUISetQuest", &LuaMissionUISetQuest);
   def(L, "GetMissionExpUI", &GetMissionExpUI);
   def(L, "GetMissionImgPath", &GetMissionImgPath);
   def(L, "UpdateDefenceMissionGuardian", &LuaUpdateDefenceMissionGuardian);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rules/quest/QdPlayer_MissionData.h"
+
 struct MissionSelection {
   static MissionSelection& Get();
 
@@ -20,6 +22,8 @@ struct MissionSelection {
   std::vector<int32_t> kLevel5HintQuests;
   std::vector<int32_t> kLevel6HintQuests;
   std::vector<int32_t> kScenarioEnterList;
+  // The player's progress in the mission, from the mission gate's answer.
+  QdPlayer_MissionData kPlayerRecord;
   // Of mission cards 0 and 1.
   int32_t aiRecommendQuests[2] = {};
   int32_t aiRecommendAchievements[2] = {};

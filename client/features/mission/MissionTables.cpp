@@ -209,6 +209,7 @@ bool GetMissionLevelRecord(int32_t iLevelNo, SMissionLevelRecord& kOut) {
   if (kFound == kTable.end()) return false;
   const tagTblDefTable058 kRecord = kFound->second;  // packed: copied out
   kOut.iMapCount = kRecord.m0[1];
+  kOut.iMainMapNo = kRecord.m0[2];
   static_assert(sizeof(kRecord.m12) == sizeof(kOut.aiMapNo));
   std::memcpy(kOut.aiMapNo, kRecord.m12, sizeof(kOut.aiMapNo));
   return true;

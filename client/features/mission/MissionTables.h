@@ -50,6 +50,8 @@ int32_t GetMissionKey(int32_t iMissionNo);
 struct SMissionLevelRecord {
   static constexpr int32_t kStages = 8;
   int32_t iMapCount = 0;
+  // 0: the level cannot be recommended for.
+  int32_t iMainMapNo = 0;
   int32_t aiMapNo[kStages] = {};
 };
 bool GetMissionLevelRecord(int32_t iLevelNo, SMissionLevelRecord& kOut);

@@ -1,22 +1,29 @@
 #include "client/features/mission/QdMissionMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <list>
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/mission/GuardianDefs.h"
 #include "client/features/mission/GuardianPanels.h"
+#include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/mission/IMissionWorld.h"
+#include "client/features/mission/MissionTables.h"
 #include "base/text/vstring.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -28,6 +35,7 @@ constexpr float kNoInstallPointNear = 9999999.0f;
 constexpr const char* kZoneMarker = "EF_Pattern_mission_guarian_zone";
 constexpr float kZoneMarkerScale = 0.28f;
 constexpr int32_t kClearQuestText = 8014;
+constexpr int32_t kQuestNpcText = 8015;
 constexpr float kZoneMarkerLift = 20.0f;
 constexpr const char* kInstallLight = "eff_common_defence_light00";
 constexpr float kInstallLightScale = 1.2f;
@@ -52,6 +60,16 @@ int32_t PlaceDetectRange(IMissionWorld& kWorld, int32_t iClassNo, const NiPoint3
   if (kId.empty() || !std::isfinite(fSize) || fSize <= 0.0f) return QdMissionMgr::kNoSlot;
   const float fScale = static_cast<float>(GetGuardianAbil(iClassNo, kDetectRangeAbil)) / fSize;
   return kWorld.PlaceGroundEffect(kId, fScale, true, kPos, kRangeLiftBefore, kRangeLiftAfter);
+}
+
+// The name the NPC's placement gives it, on whichever map; empty for none.
+std::wstring NpcName(const Kt::GUID& kNpc) {
+  tagNpcPlacement kPlacement;
+  Kt::TSingleton<QdWorldNpcMgr>::Instance().FindNpc(kPlacement, kNpc, 0);
+  const wchar_t* pwcName = nullptr;
+  return kPlacement.iNameNo != 0 && GetDefString(kPlacement.iNameNo, pwcName) && pwcName != nullptr
+             ? std::wstring(pwcName)
+             : std::wstring();
 }
 
 bool PlayerPosition(NiPoint3& kOut) {
@@ -135,7 +153,18 @@ std::wstring QdMissionMgr::MakeClearQuestText(int32_t iLevel) const {
   if (pkQuest == nullptr) return std::wstring();
   Kt::vstring kText(TTW(kClearQuestText));
   kText.Replace(L"#QUESTNAME#", TTW(pkQuest->GetTitleTextNo()));
-  return kText.str();
+  Kt::GUID kNpc;
+  if (!pkQuest->GetFirstClient(kNpc)) return kText.str();
+  std::list<int32_t> kMaps;
+  const int32_t iMapNo = Kt::TSingleton<QdWorldMapUI>::Instance().GetGroundMapsOfNpc(kNpc, kMaps)
+                             ? *std::min_element(kMaps.begin(), kMaps.end())
+                             : 0;
+  const std::wstring kName = NpcName(kNpc);
+  if (iMapNo == 0 || kName.empty()) return kText.str();
+  Kt::vstring kWhere(TTW(kQuestNpcText));
+  kWhere.Replace(L"#MAP#", MissionMapName(iMapNo));
+  kWhere.Replace(L"#NPC#", kName);
+  return kText.str() + L"\n" + kWhere.str();
 }
 
 int32_t QdMissionMgr::GetTeamPoint(int32_t iTeam) const {

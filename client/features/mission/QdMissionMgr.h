@@ -59,8 +59,9 @@ class QdMissionMgr {
   bool IsLevel7QuestDone() const;
   void SetLevel6QuestNo(const std::vector<int32_t>& kList);
   void SetLevel7QuestNo(const std::vector<int32_t>& kList);
-  // The quest that opens level 7, named in text 8014; empty for any other
-  // level or without the quest.
+  // The quest that opens level 7, named in text 8014, and where its first
+  // client NPC stands (text 8015) when the world map knows the NPC's map and
+  // the NPC has a name; empty for any other level or without the quest.
   std::wstring MakeClearQuestText(int32_t iLevel) const;
 
   void SetDefenceStage(int32_t iStage) { m_iDefenceStage = iStage; }

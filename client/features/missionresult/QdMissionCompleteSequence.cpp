@@ -48,7 +48,6 @@ constexpr int32_t kExitText = 400208;
 constexpr int32_t kNextStageText = 400975;
 constexpr int32_t kShownBonuses = 4;
 constexpr float kBonusOpenTime = 0.5f;
-constexpr float kBonusDisplayLimit = 10.0f;
 constexpr int32_t kDefaultRouletteItem = 20400217;
 constexpr uint16_t kNotRanked = 0xFFFF;
 constexpr int32_t kRankedGrade = 1;

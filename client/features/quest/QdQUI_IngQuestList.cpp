@@ -57,6 +57,7 @@ void QdQUI_IngQuestList::Show(int32_t iQuestNo) {
 void QdQUI_IngQuestList::ChooseSelected() {
   const QdMyQuest* pkQuests = PlayerQuests();
   if (m_iSelected != 0 && pkQuests->GetIngQuest(m_iSelected) == nullptr) m_iSelected = 0;
+  if (m_iSelected == 0) m_iSelected = QdQuestMan::Instance().GetLastItemQuest();
   if (m_iSelected != 0) return;
   int32_t iFirstOther = 0;
   for (const tagUserQuestState* pkState : IngQuests(*pkQuests)) {

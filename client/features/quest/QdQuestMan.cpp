@@ -43,7 +43,25 @@ bool IsCountedNpcState(uint8_t byState) { return byState == 1 || byState == 3 ||
 
 }  // namespace
 
-QdQuestMan::QdQuestMan() = default;
+QdQuestMan::QdQuestMan() { Init(); }
+
+void QdQuestMan::Init() {
+  m_kMiniList.Save();
+  Clear();
+}
+
+void QdQuestMan::Clear() {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  m_kNpcQuests.clear();
+  m_iLastDialogQuest = 0;
+  m_iLastDialogNo = 0;
+  m_iPendingEvent = 0;
+  m_kDelayedMessage.clear();
+  SetCompletedQuest(0);
+  m_kItemQuests.clear();
+  m_kQuestOut.clear();
+  m_kMiniList.Reset();
+}
 
 QdQuestMan::~QdQuestMan() = default;
 
@@ -160,6 +178,15 @@ const QdQuestInfo* QdQuestMan::GetQuest(int32_t iQuestNo) {
   if (m_kReportedMissing.insert(iQuestNo).second)
     _QdMessageBox(GetGameTitle(), "Can't find Quest XML QuestID[%d]", iQuestNo);
   return nullptr;
+}
+
+bool QdQuestMan::RemoveQuest(int32_t iQuestNo) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const auto kFound = m_kQuests.find(iQuestNo);
+  if (kFound == m_kQuests.end()) return false;
+  if (kFound->second.get() == ShownQuest()) m_kRetiredQuests.push_back(std::move(kFound->second));
+  m_kQuests.erase(kFound);
+  return true;
 }
 
 bool QdQuestMan::HasQuest(int32_t iQuestNo) const {

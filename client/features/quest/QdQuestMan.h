@@ -79,6 +79,13 @@ class QdQuestMan : public QdIXmlObject,
 
   static QdQuestMan& Instance();
 
+  // What belongs to one session is forgotten (the NPC states, the dialog
+  // last opened, what waits for its end, the taken quests, the quest-out
+  // lines, the mini list, saved first); the loaded quests and what their
+  // documents said stay.
+  void Init();
+  void Clear();
+
   // "QUEST", "REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", and the quest
   // groups for any other name.
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
@@ -88,6 +95,9 @@ class QdQuestMan : public QdIXmlObject,
   const QdQuestInfo* GetQuest(int32_t iQuestNo);
   bool HasQuest(int32_t iQuestNo) const;
   bool LoadQuestXml(int32_t iQuestNo);
+  // The quest is read again at its next use; false when it is not loaded.
+  // The conversation showing it keeps it until the conversation ends.
+  bool RemoveQuest(int32_t iQuestNo);
   // Type 0: every loaded quest.
   bool GetQuestsByType(std::map<int32_t, const QdQuestInfo*>& kOut, int32_t iType) const;
 
@@ -154,9 +164,18 @@ class QdQuestMan : public QdIXmlObject,
   // The active window of the id, else activated from its layout; with one
   // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
   static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);
-  // Ends the conversation: the next dialog opens afresh, and the mini list
-  // shows what changed meanwhile.
+  // Ends the conversation: a quest completed during it is told, else the
+  // event of a quest accepted during it starts; a held chat line shows; the
+  // next dialog opens afresh, and the mini list shows what changed
+  // meanwhile.
   void ClearRecentQuestInfo();
+  // Waits for the conversation to end; 0 for none.
+  void SetPendingEvent(int32_t iEventNo) { m_iPendingEvent = iEventNo; }
+  // A chat line held until the conversation ends, replacing one held.
+  void SetDelayedMessage(const std::wstring& kText) { m_kDelayedMessage = kText; }
+  // A quest completed while a conversation is open, told when it ends; a
+  // quest that does not load leaves none waiting.
+  void SetCompletedQuest(int32_t iQuestNo);
   // The open quest dialogs and the mini list drawn again from the player's
   // quests.
   void RefreshQuestWindows();
@@ -211,6 +230,8 @@ class QdQuestMan : public QdIXmlObject,
 
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
+  // Removed while the conversation showed them.
+  std::vector<std::unique_ptr<QdQuestInfo>> m_kRetiredQuests;
   std::list<tagNPCQuestInfo> m_kNpcQuests;
   std::set<int32_t> m_kLoopQuests;
   std::map<Kt::GUID, std::vector<int32_t>> m_kNpcQuestLists;
@@ -223,6 +244,9 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iLastDialogQuest = 0;
   int32_t m_iLastDialogNo = 0;
   int32_t m_iDialogKind = 0;
+  int32_t m_iPendingEvent = 0;
+  int32_t m_iPendingCompletedQuest = 0;
+  std::wstring m_kDelayedMessage;
   QdMiniQuestList m_kMiniList;
   std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;

@@ -9,6 +9,8 @@
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
+
+#include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
@@ -25,6 +27,7 @@ using QdQuestManUtil::FindOrActivate;
 constexpr uint16_t kDialogAnswerPacket = 12436;
 constexpr uint16_t kQuestRequestPacket = 12438;
 constexpr int32_t kRewardNotChosenText = 400100;
+constexpr uint8_t kSystemChatMode = 11;
 constexpr int32_t kClassAbil = 2;
 constexpr int32_t kGenderAbil = 3;
 
@@ -107,11 +110,28 @@ void QdQuestMan::TurnDialogPage() {
   QdQuestFullScreenDialog::NextPage();
 }
 
+void QdQuestMan::SetCompletedQuest(int32_t iQuestNo) {
+  m_iPendingCompletedQuest = iQuestNo != 0 && GetQuest(iQuestNo) != nullptr ? iQuestNo : 0;
+}
+
 void QdQuestMan::ClearRecentQuestInfo() {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  if (m_iPendingCompletedQuest != 0) {
+    ShowQuestComplete(m_iPendingCompletedQuest);
+    SetCompletedQuest(0);
+  } else if (m_iPendingEvent != 0) {
+    const int32_t iEventNo = m_iPendingEvent;
+    m_iPendingEvent = 0;
+    QdEventScriptSystem::Instance().ActivateEvent(iEventNo);
+  }
+  if (!m_kDelayedMessage.empty()) {
+    AddChatLine(kSystemChatMode, m_kDelayedMessage);
+    m_kDelayedMessage.clear();
+  }
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;
   QdQuestFullScreenDialog::Clear();
+  m_kRetiredQuests.clear();
   m_iDialogKind = 0;
   m_kMiniList.Refresh();
 }

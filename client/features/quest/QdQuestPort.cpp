@@ -44,11 +44,11 @@ void QdQuestPort::RefreshMyQuestList() { QdQuestMan::Instance().RefreshQuestWind
 
 bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
 
-void QdQuestPort::SetPendingEvent(int32_t) {}
+void QdQuestPort::SetPendingEvent(int32_t eventNo) { QdQuestMan::Instance().SetPendingEvent(eventNo); }
 
-void QdQuestPort::SetDelayedMessage(const std::wstring&) {}
+void QdQuestPort::SetDelayedMessage(const std::wstring& text) { QdQuestMan::Instance().SetDelayedMessage(text); }
 
-void QdQuestPort::ShowCompleteDialog(int32_t) {}
+void QdQuestPort::ShowCompleteDialog(int32_t questNo) { QdQuestMan::Instance().SetCompletedQuest(questNo); }
 
 void QdQuestPort::ShowCompleteNotice(int32_t questNo) { QdQuestMan::Instance().ShowQuestComplete(questNo); }
 

@@ -8,6 +8,8 @@
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdResetRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/PetDyeing.h"
@@ -146,4 +148,8 @@ void InstallQuest() {
   QdSkillTree::PetSkillViewRefresh() = [](CUnit* pkPlayer) {
     if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
   };
+  QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
+  // The followed quests are saved before the client goes.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
 }

@@ -44,6 +44,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "NextQuestDialog", &NextQuestDialog);
   lua_tinker::def(L, "SendReqCloseDialog", &SendReqCloseDialog);
   lua_tinker::def(L, "ClearRecentQuestInfo", &ClearRecentQuestInfo);
+  lua_tinker::def(L, "ReloadQuestXML", &ReloadQuestXML);
   lua_tinker::def(L, "UpdateQuestOut", &UpdateQuestOut);
 }
 
@@ -67,6 +68,7 @@ bool NextQuestDialog(lwUIWnd) {
 }
 
 void ClearRecentQuestInfo() { QdQuestMan::Instance().ClearRecentQuestInfo(); }
+bool ReloadQuestXML(int32_t iQuestNo) { return QdQuestMan::Instance().RemoveQuest(iQuestNo); }
 
 int32_t UpdateQuestOut(lwUIWnd kWnd) { return QdQuestMan::Instance().DrawQuestOut(kWnd.GetWnd()); }
 

@@ -16,6 +16,8 @@ bool NextQuestDialog(lwUIWnd kWnd);
 void SendReqCloseDialog();
 // The talk's window closed: the conversation ends.
 void ClearRecentQuestInfo();
+// The quest is read again from its file at its next use.
+bool ReloadQuestXML(int32_t iQuestNo);
 // The quest-out window's rows drawn from the lines held.
 int32_t UpdateQuestOut(lwUIWnd kWnd);
 

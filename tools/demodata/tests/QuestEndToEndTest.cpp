@@ -8,7 +8,9 @@
 // and taking the offer from the guide. T then moves the guide's reply on to
 // its end (12436 naming no dialog), the server's dialog naming none closes
 // the panel, and the quest mini list below the minimap shows the quest's
-// title.
+// title. The panel's closing plays the accepted quest's event: a second
+// later the guide's line comes into the chat, the server told of the
+// event's start (18001) and end (18002).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +36,9 @@ constexpr int kAcceptX = 692, kAcceptY = 708;
 // The mini list's item lies at (768, 170), 256 x 40, its title's row 180 to
 // 200.
 constexpr uint32_t kItemLeft = 768, kItemRight = 1024, kTitleTop = 180, kTitleBottom = 200;
+// The chat line of the accepted quest's event (xml/EventScript/Event1001.XML),
+// upper-cased as the event data reads its values.
+constexpr const char* kEventLine = "[Demo] the event says: GUIDE: THE MEADOW'S HERBS GROW BY THE EAST FENCE.";
 
 TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   DisplayRun run;
@@ -71,6 +76,11 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
     ReadFor(client, output, 1500);
     listed = TakeScreenShot(x, client, output, run / "documents", 2);
   }
+  // The event may have played while the picture was taken.
+  const auto Seen = [&](const char* line) {
+    return output.find(line) != std::string::npos || ReadUntil(client, output, line, 20000);
+  };
+  const bool told = listed && Seen(kEventLine) && Seen("[Demo] event 1001 ends");
   const std::string served = run.End();
   const std::string after = output.substr(onTheMap);
   ASSERT_TRUE(offered) << output;
@@ -79,10 +89,12 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   ASSERT_TRUE(accepted) << after << served;
   ASSERT_TRUE(ended) << after << served;
   ASSERT_TRUE(listed) << after << served;
+  EXPECT_TRUE(told) << after << served;
   for (const char* line : {" 12435: quest talk 1001 with 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01",
                            " 12436: quest 1001 dialog 1 answered 10001 (rewards 0, 0)", " 12436: quest 1001 accepted",
                            " 12436: quest 1001 dialog 10001 answered 0 (rewards 0, 0)",
-                           " 12436: quest 1001 conversation closed"}) {
+                           " 12436: quest 1001 conversation closed", " 18001: event 1001 started",
+                           " 18002: event 1001 ended"}) {
     EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
   }
   EXPECT_EQ(output.find("Can't find Quest XML"), std::string::npos) << output;

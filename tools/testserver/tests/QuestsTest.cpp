@@ -4,8 +4,9 @@
 // player's quest state), takes the offer from the guide and opens that
 // dialog, an answer naming none ends the talk, the quest request gives the
 // quest up and the guide offers it again; talk with another
-// NPC or of another quest is refused; a body shorter or longer than its
-// type says closes the session.
+// NPC or of another quest is refused; the client's event starts and ends
+// are logged; a body shorter or longer than its type says closes the
+// session.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -82,6 +83,16 @@ TEST_F(QuestsTest, TalkOfAnotherQuestOrNpcIsRefused) {
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
 }
 
+// The accept event's start (18001) and end (18002), event 1001 each.
+TEST_F(QuestsTest, TheClientsEventScriptsAreLogged) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x51, 0x46, 0xE9, 0x03, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 18001: event 1001 started"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x52, 0x46, 0xE9, 0x03, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 18002: event 1001 ended"));
+  Settle();
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
 struct HostileQuestTalk {
   const char* what;
   Bytes body;
@@ -104,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileQuestTalk{"answer with a byte after it",
                 Join(Join(Join(Join(Bytes{0x94, 0x30}, kGuide), kGuide), kQuest), Bytes(17, 0x00))},
         HostileQuestTalk{"request of three bytes", {0x96, 0x30, 0xE9, 0x03, 0x00}},
-        HostileQuestTalk{"request with a byte after it", {0x96, 0x30, 0xE9, 0x03, 0x00, 0x00, 0x00}}),
+        HostileQuestTalk{"request with a byte after it", {0x96, 0x30, 0xE9, 0x03, 0x00, 0x00, 0x00}},
+        HostileQuestTalk{"event start of three bytes", {0x51, 0x46, 0xE9, 0x03, 0x00}},
+        HostileQuestTalk{"event end with a byte after it", {0x52, 0x46, 0xE9, 0x03, 0x00, 0x00, 0x00}}),
     [](const testing::TestParamInfo<HostileQuestTalk>& info) {
       std::string name = info.param.what;
       for (char& c : name) {

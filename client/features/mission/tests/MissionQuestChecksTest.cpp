@@ -3,16 +3,21 @@
 #include "client/features/mission/MissionQuestChecks.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "rules/quest/QdMyQuest.h"
+#include "rules/tables/CTableDataManager.h"
 
 namespace {
 
@@ -21,6 +26,10 @@ using questtest::TestQuestTitle;
 constexpr int32_t kHerbs = 501;
 constexpr int32_t kWolves = 601;
 constexpr int32_t kBridge = 502;
+// Given by the NPC below.
+constexpr int32_t kElders = 7201;
+constexpr const char* kElderGuid = "72010000-AAAA-BBBB-CCCC-000000000001";
+constexpr int32_t kElderName = 720100;
 
 enum class Held { None, Ing, Done };
 
@@ -28,9 +37,11 @@ class MissionQuestChecksTest : public missiontest::MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
-    questtest::LoadTestQuests({{kHerbs, 1}, {kWolves, 1}, {kBridge, 1}, {506, 1}});
+    questtest::LoadTestQuests({{kHerbs, 1}, {kWolves, 1}, {kBridge, 1}, {506, 1}, {kElders, 1}},
+                              {{kElders, "<CLIENTS><CLIENT>" + std::string(kElderGuid) + "</CLIENT></CLIENTS>"}});
     texts.SetText(TestQuestTitle(kHerbs), L"Herbs");
     texts.SetText(TestQuestTitle(kWolves), L"Wolves");
+    texts.SetText(TestQuestTitle(kElders), L"Elders");
     texts.SetText(799383, L"First #QUEST#");
     texts.SetText(799384, L"No scenario");
     texts.SetText(400976, L"No ticket");
@@ -157,6 +168,33 @@ TEST_F(MissionQuestChecksTest, OnlyLevelSevenNamesItsQuest) {
   EXPECT_EQ(Run("assert(MissionClearQuestText(7):GetStr() == 'Clear Herbs first')"), "");
   QdMissionMgr::Instance().SetLevel7QuestNo({404});
   EXPECT_EQ(QdMissionMgr::Instance().MakeClearQuestText(7), L"") << "no such quest";
+}
+
+// The elder's placement names him; the world map puts him on map 2, whose
+// name is text 114.
+TEST_F(MissionQuestChecksTest, TheLevelSevenTextSaysWhereTheQuestsNpcStands) {
+  texts.SetText(8015, L"See #NPC# in #MAP#");
+  texts.SetText(114, L"Meadow");
+  TiXmlDocument kStrings;
+  kStrings.Parse(("<TEXT ID='" + std::to_string(kElderName) + "' Text='Elder Bryn'/>").c_str());
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild()));
+  QdMissionMgr::Instance().SetLevel7QuestNo({kElders});
+  EXPECT_EQ(QdMissionMgr::Instance().MakeClearQuestText(7), L"Clear Elders first") << "no map known";
+  QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+  const QdWorldNpcMgr kSavedNpcs = kNpcs;
+  tagNpcPlacement kElder;
+  kElder.kGuid.Set(std::string(kElderGuid));
+  kElder.iNameNo = kElderName;
+  ASSERT_TRUE(kNpcs.AddNpc(kElder));
+  ASSERT_TRUE(kNpcs.AddWorld("w_elder_test", 2));
+  ASSERT_EQ(Run("function IsInGroundPosTable(n) return n == 2 end"), "");
+  TiXmlDocument kMap;
+  kMap.Parse(("<NPC NAME='" + std::to_string(kElderName) + "' GUID='" + kElderGuid + "'/>").c_str());
+  Kt::TSingleton<QdWorldMapUI>::Instance().ParseXml_WorldNpc(kMap.FirstChildElement(), "xml/ElderTest.xml", 2);
+  const std::wstring kText = QdMissionMgr::Instance().MakeClearQuestText(7);
+  kNpcs = kSavedNpcs;
+  Run("IsInGroundPosTable = nil");
+  EXPECT_EQ(kText, L"Clear Elders first\nSee Elder Bryn in Meadow");
 }
 
 }  // namespace

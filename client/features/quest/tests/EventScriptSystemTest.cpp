@@ -13,10 +13,12 @@
 #include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
 #include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/script/QdScriptState.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/net/tests/NeutralQuestPort.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/ScriptFeatures.h"
@@ -218,7 +220,35 @@ TEST_F(EventScriptSystemTest, TheInstalledSystemIsTheScriptsAndRunsInTheWorldFra
   QdClientWorldServices kServices;
   kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.0f, 0.1f);
   EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6");
+  // The disconnect clean-up withdraws what is still queued.
+  ASSERT_TRUE(Is("GetEventScriptSystem():ActivateEvent(6, 0, 0)"));
+  QdResetRegistry::Instance().Run(QdResetRegistry::SCRIPTED_EVENTS);
+  EXPECT_FALSE(QdEventScriptSystem::Instance().IsNowActivated(6));
+  kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, 1.1f, 0.1f);
+  EXPECT_EQ(TakeCalls(), "");
   QdIEventScriptSystem::Set(nullptr);
+}
+
+// The event of a quest accepted in a conversation starts when the
+// conversation ends; a quest completed in it is told first, the event
+// waiting for the next end.
+TEST_F(EventScriptSystemTest, AnAcceptedQuestsEventStartsWhenTheConversationEnds) {
+  InstallQuest();
+  questtest::LoadTestQuests({{961, 1}});
+  QdQuestMan& kQuests = QdQuestMan::Instance();
+  QdClientWorldServices kServices;
+  Ports().quest->SetPendingEvent(6);
+  Ports().quest->ShowCompleteDialog(961);
+  std::vector<std::string> kRuns;
+  for (float fTime : {1.0f, 1.1f, 1.2f}) {
+    kQuests.ClearRecentQuestInfo();
+    kServices.RunFrameStep(QdWorldServices::EFrameStep::EventScripts, fTime, 0.1f);
+    kRuns.push_back(TakeCalls());
+  }
+  kQuests.EraseShownCompletion(961);
+  questtest::ClearTestQuestTable();
+  QdIEventScriptSystem::Set(nullptr);
+  EXPECT_EQ(kRuns, (std::vector<std::string>{"", "start 6,say SIX,end 6", ""}));
 }
 
 }  // namespace

@@ -88,8 +88,12 @@ const QdQuestFullScreenDialog& Dialog() { return QdQuestMan::Instance(); }
 // The chat log's interface texts and the sounds on the player, in order.
 class ReportRecorder : public IDispatchReport {
  public:
-  void AddLogMessage(const SChatLog&, const std::wstring&, bool, int32_t, bool, bool, bool) override {}
-  void AddModeLogMessage(const std::wstring&, uint8_t, bool, bool) override {}
+  void AddLogMessage(const SChatLog&, const std::wstring& kText, bool, int32_t, bool, bool, bool) override {
+    kLines.push_back(L"chat " + kText);
+  }
+  void AddModeLogMessage(const std::wstring& kText, uint8_t ucMode, bool, bool) override {
+    kLines.push_back(L"chat " + std::to_wstring(ucMode) + L" " + kText);
+  }
   void AddLogMessageTT(int32_t iTextNo, const SChatLog&) override { kLines.push_back(std::to_wstring(iTextNo)); }
   void AddNoticeLine(const std::wstring&, uint8_t) override {}
   void ShowMsgBoxLogTT(int32_t) override {}
@@ -375,6 +379,38 @@ TEST_F(QuestDialogTest, TheSameDialogAgainTurnsThePageUntilTheLast) {
   EXPECT_FALSE(QdClientOverlayServices().IsInQuestDialog());
   Notice(PrologueNotice("03"));
   EXPECT_EQ(Dialog().GetCurPage(), 0) << "a closed conversation opens afresh";
+}
+
+// A quest read again while its conversation shows stays with the
+// conversation until it ends (the sanitizer build checks the reads).
+TEST_F(QuestDialogTest, AQuestReloadedDuringItsConversationStaysWithItUntilItEnds) {
+  Notice(PrologueNotice("03"));
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  ASSERT_NE(kQuestMan.ShownQuest(), nullptr);
+  ASSERT_TRUE(kQuestMan.RemoveQuest(931));
+  EXPECT_FALSE(kQuestMan.HasQuest(931));
+  EXPECT_FALSE(kQuestMan.RemoveQuest(931)) << "not loaded any more";
+  EXPECT_EQ(kQuestMan.ShownQuest()->GetQuestID(), 931);
+  const tagQuestDialog* pkDialog = kQuestMan.ShownDialog();
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(pkDialog->iDialogID, 10);
+  EXPECT_EQ(kQuestMan.GetPageText(), L"Wolves came down") << "the page still reads its dialog";
+  kQuestMan.ClearRecentQuestInfo();
+  EXPECT_EQ(kQuestMan.ShownQuest(), nullptr);
+  EXPECT_TRUE(kQuestMan.RemoveQuest(933)) << "no conversation shows it";
+}
+
+// The lines of a change that came during the conversation wait for its
+// end; the last one held is shown, once.
+TEST_F(QuestDialogTest, AHeldChatLineShowsWhenTheConversationEnds) {
+  Notice(PrologueNotice("03"));
+  Ports().quest->SetDelayedMessage(L"Strength +1");
+  Ports().quest->SetDelayedMessage(L"Strength +2");
+  EXPECT_TRUE(m_kReport.kLines.empty());
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  ASSERT_EQ(m_kReport.kLines.size(), 1u);
+  EXPECT_NE(m_kReport.kLines[0].find(L"Strength +2"), std::wstring::npos) << m_kReport.kLines[0];
 }
 
 TEST_F(QuestDialogTest, TheKindDecidesWhetherTheDialogOpens) {

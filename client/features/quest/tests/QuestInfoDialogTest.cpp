@@ -125,7 +125,7 @@ class QuestInfoDialogTest : public xuitest::XuiTest {
     IPilotRegistry::SetCurrent(nullptr);
     QdQuestMan::Instance().m_iSelect1 = 0;
     QdQuestMan::Instance().m_iSelect2 = 0;
-    QdQuestMan::Instance().Clear();
+    QdQuestMan::Instance().QdQuestFullScreenDialog::Clear();
     questtest::ClearTestQuestTable();
     NiSetMessageBoxHook(m_pfnOldBox);
     g_pkTT = nullptr;

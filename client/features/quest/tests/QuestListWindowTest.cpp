@@ -192,6 +192,19 @@ TEST_F(QuestListWindowTest, GroupsHoldTheirLinesAndTheScenarioIsSelectedFirst) {
   EXPECT_FALSE(LineOf(2044)->GetControl(L"BTN_SELECT")->VIsVisible());
 }
 
+TEST_F(QuestListWindowTest, WithoutASelectionTheLastTakenQuestIsShownBeforeTheScenario) {
+  for (int32_t iQuestNo : {2041, 2042, 2044}) Take(iQuestNo);
+  QdQuestMan::Instance().AddItemQuest(2041);
+  QdQuestMan::Instance().AddItemQuest(2042);
+  Window()->Show(0);
+  const int32_t iSelected = Window()->SelectedQuest();
+  QdQuestMan::Instance().RemoveItemQuest(2041);
+  QdQuestMan::Instance().RemoveItemQuest(2042);
+  EXPECT_EQ(iSelected, 2042);
+  EXPECT_TRUE(LineOf(2042)->GetControl(L"BTN_SELECT")->VIsVisible());
+  EXPECT_FALSE(LineOf(2044)->GetControl(L"BTN_SELECT")->VIsVisible());
+}
+
 TEST_F(QuestListWindowTest, AFinishedQuestsLineIsMarkedDone) {
   Take(2041, 0xF0);
   Window()->Show(2041);

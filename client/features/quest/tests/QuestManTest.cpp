@@ -12,6 +12,8 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
+#include "client/app/QdResetRegistry.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestInstall.h"
@@ -184,6 +186,30 @@ TEST_F(QuestManTest, TheInstalledManagerAnswersTheNpcsThroughTheReceiver) {
   EXPECT_EQ(kChoice.iMarkState, 0x21);
   EXPECT_EQ(kChoice.iQuestNo, 901);
   EXPECT_EQ(kNpcs.npcQuests(Kt::GUID()).size(), 0u);
+}
+
+// The disconnect clean-up and the shut-down forget the session's states;
+// the quests read stay loaded.
+TEST_F(QuestManTest, TheCleanUpAndTheShutDownForgetTheSessionAndKeepTheQuests) {
+  const DispatchPorts kSavedPorts = Ports();
+  const NpcServices kSavedNpc = NpcServices::Get();
+  InstallQuest();
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  kQuestMan.UpdateNpcQuestInfo(NpcRecord(901, 1));
+  kQuestMan.AddItemQuest(903);
+  ASSERT_EQ(kQuestMan.GetLastItemQuest(), 903);
+  QdResetRegistry::Instance().Run(QdResetRegistry::QUEST_MANAGER);
+  std::list<tagNPCQuestInfo> kRecords;
+  EXPECT_EQ(kQuestMan.GetNpcQuestInfo(TestNpc(), kRecords), 0u);
+  EXPECT_EQ(kQuestMan.GetLastItemQuest(), 0);
+  EXPECT_EQ(kQuestMan.GetDialogQuestNo(), 0);
+  EXPECT_TRUE(kQuestMan.HasQuest(903));
+  // The shut-down does the same.
+  kQuestMan.AddItemQuest(903);
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::QUEST_MANAGER);
+  EXPECT_EQ(kQuestMan.GetLastItemQuest(), 0);
+  Ports() = kSavedPorts;
+  NpcServices::Get() = kSavedNpc;
 }
 
 TEST_F(QuestManTest, GroupsAndMarkersAreReadOnceAndTheFirstOfAKeyStays) {
