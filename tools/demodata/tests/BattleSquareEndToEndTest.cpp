@@ -11,15 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -41,64 +35,36 @@ bool IsOrange(uint32_t pixel) { return Red(pixel) > 165 && Green(pixel) > 65 && 
 bool IsBannerGreen(uint32_t pixel) { return Red(pixel) < 90 && Green(pixel) > 160 && Blue(pixel) < 130; }
 
 TEST(BattleSquareEndToEndTest, AJoinedChannelPlaysItsGameToTheResultAndReward) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  const FailedPictures pictures(run.Pictures());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_b);
-  const bool window = ReadUntil(client, output, "[Demo] the battle square's join window opens", 30000);
-  bool display = false;
-  bool points = false;
-  bool result = false;
-  bool pictured = false;
-  if (window) {
-    ReadFor(client, output, 1000);
-    ClickAt(x, client, output, kJoinX, kJoinY);
-    display = ReadUntil(client, output, "[Demo] the battle display opens", 30000);
-  }
-  if (display) {
-    points = ReadUntil(client, output, "[Demo] FRM_BS_MY_POINT shows 100 points", 30000);
-    if (points) ReadFor(client, output, 500);
-    pictured = points && TakeScreenShot(x, client, output, run.Pictures(), 1);
-    result = pictured && ReadUntil(client, output, "[Demo] the battle square's result", 30000);
-    if (result) ReadFor(client, output, 1500);
-    pictured = result && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(window) << after << served;
-  ASSERT_TRUE(display) << after << served;
-  ASSERT_TRUE(points) << after << served;
-  ASSERT_TRUE(result) << after << served;
-  ASSERT_TRUE(pictured) << after;
+  run.Tap(XK_b).Await("[Demo] the battle square's join window opens", 30000);
+  run.Settle(1000).Click(kJoinX, kJoinY).Await("[Demo] the battle display opens", 30000);
+  run.Await("[Demo] FRM_BS_MY_POINT shows 100 points", 30000);
+  run.Settle(500).Picture();
+  run.Await("[Demo] the battle square's result", 30000);
+  run.Settle(1500).Picture();
+  ASSERT_TRUE(run.End());
   for (const char* line : {" 17628: the battle square's channel 5 listed", " 17610: body 05000000\n",
                            " 17610: channel 5 joined: the player in the blue team, Morwen in the red"}) {
-    EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    run.ExpectServed(line);
   }
   for (const char* line : {"[Demo] the battle square's channel 5 is asked to join",
                            "[Demo] the battle display opens: 300 s to play",
                            "[Demo] FRM_BS_TEAM_RED_POINT shows 80 points", "[Demo] FRM_BS_TEAM_BLUE_POINT shows 100 points",
                            "[Demo] the battle square's reward 1 of 1: item 30201 x1",
                            "[Demo] the battle square's result: FRM_WON, 2 kills, 1 deaths, 100 points"}) {
-    EXPECT_NE(after.find(line), std::string::npos) << line << "\n" << after;
+    run.ExpectShown(line);
   }
-  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
   // Both teams' panels at the top, blue's gold mark on, red's off; then
   // the result over the middle and the reward's banner under it, the
   // display closed.
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 2u);
-  vtest::PngImage game, end;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], game, error)) << error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[1], end, error)) << error;
-  ASSERT_EQ(game.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& game = pictures[0];
+  const vtest::PngImage& end = pictures[1];
   for (const uint32_t column : {366u, 410u, 495u}) {
     EXPECT_TRUE(IsRed(game.At(column, 56))) << "red " << column << ": " << std::hex << game.At(column, 56);
     EXPECT_FALSE(IsRed(end.At(column, 56))) << "red closed " << column << ": " << std::hex << end.At(column, 56);

@@ -12,15 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -35,65 +30,36 @@ constexpr uint32_t kNameX = kLineX + 50, kNameDown = 10, kNameW = 120, kNameH = 
 constexpr int kEventButtonX = 881, kEventButtonY = 567;
 
 TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
+  run.Tap(XK_k).Await("[Demo] the book opens", 30000);
+  run.Await("OnRecvFromSwitch(16307,", 30000);
   // The windows' ticks tell what they show, in either order.
-  const auto told = [&](const std::string& text) {
-    return output.find(text, onTheMap) != std::string::npos || ReadUntil(client, output, text, 20000);
-  };
-  TapKey(x, XK_k);
-  const bool opened = ReadUntil(client, output, "[Demo] the book opens", 30000) &&
-                      ReadUntil(client, output, "OnRecvFromSwitch(16307,", 30000);
-  const std::string ranking = "[Demo] the rank page shows slot 0: 1 Mira 120, slot 1: 2 Aldric 85, slot 2:   , "
-                              "own: 2 Aldric 85";
-  const bool ranked = opened && told(ranking);
-  const bool announced = opened && told("[Demo] the event quest window opens") &&
-                         told("[Demo] the event quest window shows \"Slime Jelly Harvest\"");
-  ReadFor(client, output, 1000);
-  const bool pictured = ranked && announced && TakeScreenShot(x, client, output, run.Pictures(), 1);
+  run.AwaitShown("[Demo] the rank page shows slot 0: 1 Mira 120, slot 1: 2 Aldric 85, slot 2:   , own: 2 Aldric 85",
+                 20000);
+  run.AwaitShown("[Demo] the event quest window opens", 20000);
+  run.AwaitShown("[Demo] the event quest window shows \"Slime Jelly Harvest\"", 20000);
+  run.Settle(1000).Picture();
   // Over the event quest's button: the status tooltip counts the asked
-  // slime jellies, none carried.
-  bool counted = false;
-  if (pictured) {
-    // The client's mouse reports a move only from its second place on.
-    for (const int step : {12, 8, 4, 0}) {
-      MovePointer(x, kEventButtonX - step, kEventButtonY - step);
-      ReadFor(client, output, 300);
-    }
-    counted = told("[Demo] the event quest status shows Slime jelly 0/3");
-  }
-  TapKey(x, XK_k);
-  const bool closed = pictured && ReadUntil(client, output, "[Demo] the book closes", 20000);
-  const std::string served = run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << shown << served;
-  EXPECT_NE(served.find(" 16305: event quest announced: item 20001 x 3"), std::string::npos) << served;
-  EXPECT_NE(served.find(" 16305: ranking of 2 lines, Aldric second"), std::string::npos) << served;
-  EXPECT_NE(shown.find("OnRecvFromSwitch(17401,"), std::string::npos) << shown;
-  EXPECT_TRUE(ranked) << shown;
-  EXPECT_TRUE(announced) << shown;
-  ASSERT_TRUE(pictured) << shown;
-  EXPECT_TRUE(counted) << shown;
-  EXPECT_TRUE(closed) << shown;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  // slime jellies, none carried. The client's mouse reports a move only
+  // from its second place on.
+  for (const int step : {12, 8, 4, 0}) run.Move(kEventButtonX - step, kEventButtonY - step).Settle(300);
+  run.AwaitShown("[Demo] the event quest status shows Slime jelly 0/3", 20000);
+  run.Tap(XK_k).Await("[Demo] the book closes", 20000);
+  ASSERT_TRUE(run.End());
+  run.ExpectServed(" 16305: event quest announced: item 20001 x 3");
+  run.ExpectServed(" 16305: ranking of 2 lines, Aldric second");
+  run.ExpectShown("OnRecvFromSwitch(17401,");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
   // The book's green (30, 52, 40) inside its frame, a line's green
   // (46, 78, 60) at its right end, the event quest's brown (60, 42, 28)
   // at its foot; the names drawn in white on the first two lines and the
   // own line, none on the third.
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& picture = pictures[0];
   EXPECT_TRUE(NearColour(picture.At(150, 590), 30, 52, 40)) << "book " << std::hex << picture.At(150, 590);
   EXPECT_TRUE(NearColour(picture.At(570, 248), 46, 78, 60)) << "first line " << std::hex << picture.At(570, 248);
   EXPECT_TRUE(NearColour(picture.At(940, 495), 60, 42, 28)) << "event quest " << std::hex << picture.At(940, 495);

@@ -9,13 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -34,60 +31,26 @@ bool CashSlotHoldsPotion(const vtest::PngImage& picture) {
 }
 
 TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInventory) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  TapKey(x, XK_y);
-  const bool opened = ReadUntil(client, output, "[Demo] the cash shop opens", 20000);
-  if (opened) ReadFor(client, output, 1000);
-  const bool emptyBefore = opened && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  bool dialog = false, bought = false, again = false;
-  if (emptyBefore) {
-    ClickAt(x, client, output, kGoodsBuyX, kGoodsBuyY);
-    dialog = ReadUntil(client, output, "[Demo] the buy dialog shows cash 1000", 20000);
-  }
-  if (dialog) {
-    ClickAt(x, client, output, kDialogBuyX, kDialogBuyY);
-    bought = ReadUntil(client, output, "OnRecvFromSwitch(12348,", 20000);
-    MovePointer(x, 300, 650);
-    ReadFor(client, output, 1500);
-  }
-  const bool shownAfter = bought && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  if (shownAfter) {
-    ClickAt(x, client, output, kThirdGoodsBuyX, kGoodsBuyY);
-    again = ReadUntil(client, output, "[Demo] the buy dialog shows cash 400", 20000);
-  }
-  const std::string served = run.End();
-  ASSERT_TRUE(opened) << output << served;
-  ASSERT_TRUE(dialog) << output;
-  ASSERT_TRUE(bought) << output << served;
-  EXPECT_TRUE(again) << output;
+  run.Tap(XK_y).Await("[Demo] the cash shop opens", 20000);
+  run.Settle(1000).Picture();
+  run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 1000", 20000);
+  run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(12348,", 20000);
+  run.Move(300, 650).Settle(1500).Picture();
+  run.Click(kThirdGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 400", 20000);
+  ASSERT_TRUE(run.End());
 
-  EXPECT_NE(served.find("16218: the cash shop opens with cash 1000 and mileage 0 (12441, 16221)"), std::string::npos)
-      << served;
+  run.ExpectServed("16218: the cash shop opens with cash 1000 and mileage 0 (12441, 16221)");
   // Kind 2, one entry: goods 101, time unit 1, seven days; no mileage; the catalogue's null GUID.
-  EXPECT_NE(served.find("16206: body 02010000006500000001070000000000000000000000" + std::string(32, '0')),
-            std::string::npos)
-      << served;
-  EXPECT_NE(served.find("16206: cash shop purchase of 40 bytes, kind 2, 1 goods"), std::string::npos) << served;
-  EXPECT_NE(served.find("16206: the player buys goods 101 (item 30301 into (4, 0)) for 600 cash, 400 left"),
-            std::string::npos)
-      << served;
-  EXPECT_NE(output.find("OnRecvFromSwitch(16209,"), std::string::npos);
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectServed("16206: body 02010000006500000001070000000000000000000000" + std::string(32, '0'));
+  run.ExpectServed("16206: cash shop purchase of 40 bytes, kind 2, 1 goods");
+  run.ExpectServed("16206: the player buys goods 101 (item 30301 into (4, 0)) for 600 cash, 400 left");
+  EXPECT_NE(run.Output().find("OnRecvFromSwitch(16209,"), std::string::npos);
+  run.ExpectNoTrouble();
 
-  ASSERT_TRUE(emptyBefore && shownAfter);
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 2u);
-  std::vector<vtest::PngImage> pictures(shots.size());
-  for (size_t i = 0; i < shots.size(); ++i) {
-    std::string error;
-    ASSERT_TRUE(vtest::ReadJpeg(shots[i], pictures[i], error)) << error;
-    ASSERT_EQ(pictures[i].uiWidth, 1024u);
-  }
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
   EXPECT_FALSE(CashSlotHoldsPotion(pictures[0])) << "the cash inventory is empty before the purchase";
   EXPECT_TRUE(CashSlotHoldsPotion(pictures[1])) << "the bought potion in the cash inventory's first slot";
 }

@@ -7,38 +7,26 @@
 
 #include <string>
 
-#include "testing/ChildProcess.h"
-#include "testing/Fixture.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
 
 TEST(ChatEndToEndTest, ATypedLineIsSentAndShownInTheChatOutput) {
-  DisplayRun run;
+  StepRun run;
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TypeChatLine(x, client, output, {XK_h, XK_e, XK_l, XK_l, XK_o});
-  const bool told = ReadUntil(client, output, "OnRecvFromSwitch(50004,", 30000);
-  ReadFor(client, output, 2000);
-  const std::string served = run.End();
+  run.ChatLine({XK_h, XK_e, XK_l, XK_l, XK_o}).Await("OnRecvFromSwitch(50004,", 30000);
+  run.Settle(2000);
+  const bool told = run.End();
   // The line as it travelled: mode 2, then "hello" in UTF-16.
-  EXPECT_NE(served.find(" 50003: chat mode 2 \"hello\" (68 00 65 00 6C 00 6C 00 6F 00)"), std::string::npos) << served;
-  ASSERT_TRUE(told) << output.substr(onTheMap);
-  const std::string after = output.substr(onTheMap);
-  EXPECT_NE(after.find("[Normal]Aldric : hello"), std::string::npos) << after;
-  EXPECT_EQ(after.find("XUI List Add item failed"), std::string::npos) << after;
-  EXPECT_EQ(after.find("TextTable is not exist"), std::string::npos) << after;
-  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
+  run.ExpectServed(" 50003: chat mode 2 \"hello\" (68 00 65 00 6C 00 6C 00 6F 00)");
+  ASSERT_TRUE(told);
+  run.ExpectShown("[Normal]Aldric : hello");
+  run.ExpectNotShown("XUI List Add item failed");
+  run.ExpectNotShown("TextTable is not exist");
+  run.ExpectNotShown("(not a function)");
 }
 
 }  // namespace

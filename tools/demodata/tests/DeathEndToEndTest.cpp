@@ -13,10 +13,8 @@
 
 #include "testing/Fixture.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -49,43 +47,35 @@ bool ClickRevive(Display* x, vtest::ChildProcess& client, std::string& output) {
 }
 
 TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDialogRevivesHim) {
-  DisplayRun run;
+  StepRun run;
   // Twenty-four bites kill the player (5 damage each of his level's 120 HP);
   // this run's slime bites every half second.
-  const std::string monster = vtest::ReadFile(run / "server/monster.xml");
+  const std::string monster = vtest::ReadFile(run.Run() / "server/monster.xml");
   ASSERT_NE(monster.find("ATTACK_MS=\"1500\""), std::string::npos);
-  vtest::WriteFile(run / "server/monster.xml",
+  vtest::WriteFile(run.Run() / "server/monster.xml",
                    std::regex_replace(monster, std::regex("ATTACK_MS=\"1500\""), "ATTACK_MS=\"500\""));
-  ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
   std::string player, slime;
-  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  ASSERT_TRUE(run.Start(player, slime));
   // From the spawn point (120, 80) to the slime's right, (-100, 200), as
   // the fight walks; one strike provokes it.
-  const bool up = WalkTo(x, client, output, kSlimesSide);
+  run.Walk(kSlimesSide);
   const std::string playerHP = "[QdActor::RefreshHPGaugeBar] Actor:" + player + " Current HP : ";
-  const bool struck = up && StrikeUntil(x, client, output, playerHP);
+  run.StrikeUntil(playerHP);
   // No hit points left, the client's death handling runs (the demo's
   // PilotDieCloseUI writes its line) on the ability change, which may come
   // before or after the last bite's notice has played.
-  const bool died = struck && ReadUntil(client, output, "[Demo] the player has died", kProcessWaitMs);
-  const bool zero = died && (output.find(playerHP + "0\n") != std::string::npos ||
-                             ReadUntil(client, output, playerHP + "0", 20000));
-  const bool asked = zero && ClickRevive(x, client, output);
-  const bool full = asked && ReadUntil(client, output, playerHP + "120", kProcessWaitMs);
+  run.Await("[Demo] the player has died", kProcessWaitMs);
+  if (run.Output().find(playerHP + "0\n") == std::string::npos) run.Await(playerHP + "0", 20000);
+  if (run.Passed()) {
+    DisplayRun& display = run.Run();
+    run.Require(ClickRevive(display.Keys(), display.Client(), display.Output()), "the revival was never asked for");
+  }
+  run.Await(playerHP + "120", kProcessWaitMs);
   // The revival closes the dialog.
-  const bool closed = full && ReadUntil(client, output, "[Demo] the death dialog closes", kProcessWaitMs);
-  const std::string served = run.End();
-  ASSERT_TRUE(up) << output;
-  ASSERT_TRUE(struck) << output << served;
-  ASSERT_TRUE(died) << output << served;
-  ASSERT_TRUE(zero) << output << served;
-  ASSERT_TRUE(asked) << output << served;
-  ASSERT_TRUE(full) << output << served;
-  ASSERT_TRUE(closed) << output << served;
+  run.Await("[Demo] the death dialog closes", kProcessWaitMs);
+  ASSERT_TRUE(run.End());
+  const std::string& served = run.Served();
+  const std::string& output = run.Output();
 
   // The revival the button asked for, and nothing refused.
   EXPECT_NE(served.find("the player revives with 120 HP on the spawn point (65, 63)"), std::string::npos)
@@ -113,7 +103,7 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   // The low-health warning on the way found its script, and neither the
   // death nor the revival wrote a trouble line.
   EXPECT_EQ(output.find("(not a function)"), std::string::npos) << output;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

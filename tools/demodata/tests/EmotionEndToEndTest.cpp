@@ -12,16 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/Fixture.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -52,43 +46,28 @@ int ChangedPixels(const vtest::PngImage& before, const vtest::PngImage& after, c
 }
 
 TEST(EmotionEndToEndTest, SlashWaveAsksTheServerAndThePlayerWaves) {
-  DisplayRun run;
-  FailedPictures pictures(run.Pictures());
-  ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
+  StepRun run;
   std::string player, slime;
-  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const bool idle = TakeScreenShot(x, client, output, run.Pictures(), 1);
-  TypeChatLine(x, client, output, {XK_slash, XK_w, XK_a, XK_v, XK_e});
+  ASSERT_TRUE(run.Start(player, slime));
+  run.Picture();
   const std::string entered = "Action : a_emotion_wave,";
-  const bool waved = idle && ReadUntil(client, output, entered, 30000);
+  run.ChatLine({XK_slash, XK_w, XK_a, XK_v, XK_e}).Await(entered, 30000);
   // The arm is up from the first second of the wave's four to the third
   // (the action is logged as it starts).
-  if (waved) ReadFor(client, output, 1500);
-  const bool pictured = waved && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  const std::string served = run.End();
-  EXPECT_NE(served.find(" 19011: emotion 2 of " + player + " granted"), std::string::npos) << served;
-  ASSERT_TRUE(idle) << output;
-  ASSERT_TRUE(waved) << output;
-  ASSERT_TRUE(pictured) << output;
+  run.Settle(1500).Picture();
+  const bool passed = run.End();
+  run.ExpectServed(" 19011: emotion 2 of " + player + " granted");
+  ASSERT_TRUE(passed);
+  const std::string& output = run.Output();
   const size_t at = output.find(entered);
   const size_t lineStart = output.rfind('\n', at) + 1;
   EXPECT_NE(output.substr(lineStart, at - lineStart).find("bRet : 1"), std::string::npos)
       << output.substr(lineStart, output.find('\n', at) - lineStart);
 
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 2u);
-  vtest::PngImage before, after;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], before, error)) << error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[1], after, error)) << error;
-  ASSERT_EQ(before.uiWidth, 1024u);
-  ASSERT_EQ(after.uiWidth, 1024u);
-  EXPECT_GE(ChangedPixels(before, after, kPlayerPlace), kLeastChangedPixels);
-  ExpectNoTrouble(output, run / "bin/Log");
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  EXPECT_GE(ChangedPixels(pictures[0], pictures[1], kPlayerPlace), kLeastChangedPixels);
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

@@ -10,15 +10,10 @@
 // names the target "+5 Practice blade" and the button reads Confirm.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
-#include "testing/Fixture.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -33,58 +28,30 @@ constexpr int kSourceSlotX = 80, kTargetSlotX = 160, kSlotY = 160;
 constexpr int kShiftX = 310, kShiftY = 398, kYesX = 432, kYesY = 430;
 
 TEST(EnchantShiftEndToEndTest, TheDraggedBladesShiftPlusFiveOntoTheTarget) {
-  DisplayRun run;
+  StepRun run;
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_e);
-  const bool opened = ReadUntil(client, output, "SFRM_STEP_TEXT: Place the item whose enchantment moves.", 20000);
-  bool placed = false;
-  if (opened) {
-    ReadFor(client, output, 1000);
-    DragPointer(x, client, output, kSourceItemX, kItemY, kSourceSlotX, kSlotY);
-    ReadUntil(client, output, "SFRM_STEP_TEXT: Place the blade that receives it.", 10000);
-    DragPointer(x, client, output, kTargetItemX, kItemY, kTargetSlotX, kSlotY);
-    placed = ReadUntil(client, output, "SFRM_STEP_TEXT: Press Shift to move the enchantment.", 10000);
-  }
-  bool asked = false;
-  bool shifted = false;
-  if (placed) {
-    ClickAt(x, client, output, kShiftX, kShiftY);
-    asked = ReadUntil(client, output, "[Demo] the box asks: A failure is not protected. Shift anyway?", 10000);
-  }
-  if (asked) {
-    ReadFor(client, output, 500);
-    ClickAt(x, client, output, kYesX, kYesY);
-    shifted = ReadUntil(client, output, "BTN_SHIFT: Confirm >", 30000);
-    ReadFor(client, output, 1000);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << after;
-  ASSERT_TRUE(placed) << after << served;
-  ASSERT_TRUE(asked) << after << served;
-  ASSERT_TRUE(shifted) << after << served;
+  run.Tap(XK_e).Await("SFRM_STEP_TEXT: Place the item whose enchantment moves.", 20000);
+  run.Settle(1000).Drag(kSourceItemX, kItemY, kSourceSlotX, kSlotY)
+      .ReadUntil("SFRM_STEP_TEXT: Place the blade that receives it.", 10000)
+      .Drag(kTargetItemX, kItemY, kTargetSlotX, kSlotY)
+      .Await("SFRM_STEP_TEXT: Press Shift to move the enchantment.", 10000);
+  run.Click(kShiftX, kShiftY).Await("[Demo] the box asks: A failure is not protected. Shift anyway?", 10000);
+  run.Settle(500).Click(kYesX, kYesY).Await("BTN_SHIFT: Confirm >", 30000);
+  run.Settle(1000);
+  ASSERT_TRUE(run.End());
 
   // The request as it travels, 21 bytes with its type: the source (1, 12),
   // the target (1, 13), no rate-up items, the soul information ticked (the
   // source's rarity is not below the target's), no base options.
-  std::smatch request;
-  ASSERT_TRUE(std::regex_search(served, request, std::regex("17746: body ([0-9A-F]+)"))) << served;
-  Bytes expected = {0x01, 0x0C, 0x01, 0x0D};
+  vtest::Bytes expected = {0x01, 0x0C, 0x01, 0x0D};
   expected.resize(16, 0x00);
   for (const uint8_t byte : {0x01, 0x00, 0x00}) expected.push_back(byte);
-  EXPECT_EQ(vtest::HexBytes(request[1].str()), expected) << request[1];
-  EXPECT_EQ(after.find("The target's enchantment is replaced."), std::string::npos) << after;
-  EXPECT_NE(served.find("enchant shift of +5 from item 30401 at (1, 12) to item 30402 at (1, 13) (17747, 12348)"),
-            std::string::npos)
-      << served;
-  EXPECT_NE(after.find("+5 Practice blade gave its enchantment to +5 Practice blade."), std::string::npos) << after;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectSent(17746, expected);
+  EXPECT_EQ(run.After().find("The target's enchantment is replaced."), std::string::npos) << run.After();
+  run.ExpectServed("enchant shift of +5 from item 30401 at (1, 12) to item 30402 at (1, 13) (17747, 12348)");
+  run.ExpectShown("+5 Practice blade gave its enchantment to +5 Practice blade.");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

@@ -11,15 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -51,51 +47,23 @@ void ExpectPixels(const std::string& shot, const Expected (&points)[2]) {
 }
 
 TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_h);
-  const bool listed = ReadUntil(client, output, "[Demo] the town board shows Greenhollow house 1 / ", 20000);
-  bool built = false;
-  if (listed) {
-    ReadFor(client, output, 1000);
-    ClickAt(x, client, output, kGoInX, kGoInY);
-    built = ReadUntil(client, output, "[QdHome] the interior is built with 2 pieces", 20000);
-    ReadFor(client, output, 3000);
-  }
-  const bool entered = built && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  bool arranging = false;
-  if (entered) {
-    TapKey(x, XK_h);
-    arranging = ReadUntil(client, output, "[Demo] arranging the house", 10000);
-  }
-  bool held = false;
-  if (arranging) {
-    const size_t before = output.size();
-    RightClickAt(x, client, output, kBenchX, kBenchY);
-    // The menu answers the button's press, which the click reads past.
-    ReadFor(client, output, 1000);
-    held = output.find("[Demo] the furniture menu moves the chosen piece", before) != std::string::npos;
-  }
-  if (held) {
-    ClickAt(x, client, output, kBenchX, kBenchY);
-    ReadFor(client, output, 2000);
-  }
-  const bool pictured = held && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  const std::string served = run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(listed) << shown << served;
+  run.Tap(XK_h).Await("[Demo] the town board shows Greenhollow house 1 / ", 20000);
+  run.Settle(1000).Click(kGoInX, kGoInY).Await("[QdHome] the interior is built with 2 pieces", 20000);
+  run.Settle(3000).Picture();
+  run.Tap(XK_h).Await("[Demo] arranging the house", 10000);
+  const size_t before = run.Mark();
+  // The menu answers the button's press, which the click reads past.
+  run.RightClick(kBenchX, kBenchY).Settle(1000);
+  run.Require(run.Output().find("[Demo] the furniture menu moves the chosen piece", before) != std::string::npos,
+              "the furniture menu never took the piece");
+  run.Click(kBenchX, kBenchY).Settle(2000).Picture();
+  ASSERT_TRUE(run.End());
+  const std::string& served = run.Served();
   // The town board's list (kind 0) and going home to town 1, house 1.
-  EXPECT_NE(served.find(" 17219: body 00\n"), std::string::npos) << served;
-  EXPECT_NE(served.find(" 17203: body 010001000000\n"), std::string::npos) << served;
-  ASSERT_TRUE(built) << shown << served;
-  ASSERT_TRUE(arranging) << shown;
-  ASSERT_TRUE(held) << shown;
+  run.ExpectServed(" 17219: body 00\n");
+  run.ExpectServed(" 17203: body 010001000000\n");
   // The move of the house's piece (8, 0), where the pointer put it: the
   // house's GUID, the position, three floats, then rotation 90 (5A00), no
   // parent and attach point 0.
@@ -105,12 +73,11 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   ASSERT_EQ(body.size(), 2u * 49) << body;
   EXPECT_EQ(body.substr(32, 4), "0800") << body;
   EXPECT_EQ(body.substr(60), "5A00" + std::string(34, '0')) << body;
-  EXPECT_NE(served.find(") with rotation 90 (17270)"), std::string::npos) << served;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectServed(") with rotation 90 (17270)");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
-  ASSERT_TRUE(pictured) << shown;
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  const std::vector<std::string> shots = ScreenShots(run.Run().Pictures());
   ASSERT_EQ(shots.size(), 2u);
   ExpectPixels(shots[0], kBefore);
   ExpectPixels(shots[1], kAfter);

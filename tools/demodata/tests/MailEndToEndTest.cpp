@@ -11,15 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -42,67 +37,41 @@ long long LastShownMoney(const std::string& output) {
 }
 
 TEST(MailEndToEndTest, TheWelcomeLetterIsListedOpenedAndItsMoneyTaken) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_l);
-  const bool opened = ReadUntil(client, output, "[Demo] the post window opens", 30000) &&
-                      ReadUntil(client, output, "OnRecvFromSwitch(16009,", 30000) &&
-                      ReadUntil(client, output, "[Demo] the post window shows", 30000);
-  ReadFor(client, output, 1000);
-  const long long before = LastShownMoney(output);
-  bool letterOpened = false;
-  bool taken = false;
-  if (opened) {
-    ClickAt(x, client, output, kRowX, kRowY);
-    // The row's title is cut to 14 units and "...".
-    letterOpened = ReadUntil(client, output, "[Demo] the letter window opens", 20000) &&
-                   ReadUntil(client, output, "[Demo] the letter \"Welcome to the...\" is opened", 20000);
-    ReadFor(client, output, 1000);
-  }
-  const bool pictured = letterOpened && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  if (pictured) {
-    ClickAt(x, client, output, kTakeX, kTakeY);
-    taken = ReadUntil(client, output, "OnRecvFromSwitch(12441,", 20000);
-    ReadFor(client, output, 2000);
-  }
-  const long long after = LastShownMoney(output);
-  const std::string served = run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << shown << served;
+  run.Tap(XK_l).Await("[Demo] the post window opens", 30000);
+  run.Await("OnRecvFromSwitch(16009,", 30000);
+  run.Await("[Demo] the post window shows", 30000);
+  run.Settle(1000);
+  const long long before = LastShownMoney(run.Output());
+  // The row's title is cut to 14 units and "...".
+  run.Click(kRowX, kRowY).Await("[Demo] the letter window opens", 20000);
+  run.Await("[Demo] the letter \"Welcome to the...\" is opened", 20000);
+  run.Settle(1000).Picture();
+  run.Click(kTakeX, kTakeY).Await("OnRecvFromSwitch(12441,", 20000);
+  run.Settle(2000);
+  const long long after = LastShownMoney(run.Output());
+  ASSERT_TRUE(run.End());
   // Key 0, count -8.
-  EXPECT_NE(served.find(" 16006: body 0000000000000000F8\n"), std::string::npos) << served;
-  EXPECT_NE(served.find(" 16006: mail list from key 0 count -8: 1 of 1 letters"), std::string::npos) << served;
-  ASSERT_TRUE(letterOpened) << shown << served;
+  run.ExpectServed(" 16006: body 0000000000000000F8\n");
+  run.ExpectServed(" 16006: mail list from key 0 count -8: 1 of 1 letters");
   // The mailbox 5A11B0C5-0D3E-4F21-8C47-2E6B9D0A1F01, the letter of key 1, action 1 (read) on opening.
   const std::string letter = "C5B0115A3E0D214F8C472E6B9D0A1F01" "00E8771E000000408000000000000001";
-  EXPECT_NE(served.find(" 16010: body " + letter + "01\n"), std::string::npos) << served;
-  ASSERT_TRUE(pictured) << shown;
-  ASSERT_TRUE(taken) << shown << served;
-  EXPECT_NE(served.find(" 16010: body " + letter + "08\n"), std::string::npos) << served;
-  EXPECT_NE(served.find(" 16010: mail action 8 on 1E77E800-0000-4000-8000-000000000001: 100 copper taken from "
-                        "letter 1, money 100 copper"),
-            std::string::npos)
-      << served;
-  EXPECT_GE(before, 0) << shown;
-  EXPECT_EQ(after - before, 100) << shown;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectServed(" 16010: body " + letter + "01\n");
+  run.ExpectServed(" 16010: body " + letter + "08\n");
+  run.ExpectServed(" 16010: mail action 8 on 1E77E800-0000-4000-8000-000000000001: 100 copper taken from "
+                   "letter 1, money 100 copper");
+  EXPECT_GE(before, 0) << run.After();
+  EXPECT_EQ(after - before, 100) << run.After();
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
   // The panels' blue (28, 36, 60) inside both windows' frames; the first
   // row's blue (48, 60, 92) left of its title, which is drawn in white,
   // and no text on the second row.
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& picture = pictures[0];
   EXPECT_TRUE(NearColour(picture.At(181, 214), 28, 36, 60)) << "post window " << std::hex << picture.At(181, 214);
   EXPECT_TRUE(NearColour(picture.At(533, 228), 28, 36, 60)) << "letter window " << std::hex << picture.At(533, 228);
   EXPECT_TRUE(NearColour(picture.At(214, 230), 48, 60, 92)) << "first row " << std::hex << picture.At(214, 230);

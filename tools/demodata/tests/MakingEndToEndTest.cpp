@@ -10,15 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -34,49 +29,23 @@ constexpr int kChooseX = 130, kChooseY = 174, kMakeX = 200, kMakeY = 334;
 constexpr int kIconX = 380 + 14, kIconY = 120 + 30;
 
 TEST(MakingEndToEndTest, TheChosenDefinitionMakesTheCopperRing) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_n);
-  const bool opened = ReadUntil(client, output, "[Demo] the making window opens", 20000);
-  bool chosen = false;
-  bool made = false;
-  if (opened) {
-    ReadFor(client, output, 1000);
-    ClickAt(x, client, output, kChooseX, kChooseY);
-    chosen = ReadUntil(client, output, "[Demo] the making window needs Copper ore 2 pieces", 20000);
-  }
-  if (chosen) {
-    ClickAt(x, client, output, kMakeX, kMakeY);
-    made = ReadUntil(client, output, "[Demo] the making result shows Copper ring / 1 piece made.", 20000);
-    ReadFor(client, output, 1000);
-  }
-  const bool pictured = made && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  const std::string served = run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << shown;
-  ASSERT_TRUE(chosen) << shown;
-  EXPECT_NE(shown.find("[Demo] the making window chose a definition"), std::string::npos) << shown;
-  ASSERT_TRUE(made) << shown << served;
+  run.Tap(XK_n).Await("[Demo] the making window opens", 20000);
+  run.Settle(1000).Click(kChooseX, kChooseY).Await("[Demo] the making window needs Copper ore 2 pieces", 20000);
+  run.Click(kMakeX, kMakeY).Await("[Demo] the making result shows Copper ring / 1 piece made.", 20000);
+  run.Settle(1000).Picture();
+  ASSERT_TRUE(run.End());
+  run.ExpectShown("[Demo] the making window chose a definition");
   // The short form: marker 0, two empty positions.
-  EXPECT_NE(served.find(" 14501: body 0000000000000000\n"), std::string::npos) << served;
-  EXPECT_NE(served.find(" 14501: item making makes item 30502 at (3, 15) (14503, 12348)"), std::string::npos)
-      << served;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectServed(" 14501: body 0000000000000000\n");
+  run.ExpectServed(" 14501: item making makes item 30502 at (3, 15) (14503, 12348)");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
-  ASSERT_TRUE(pictured) << shown;
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& picture = pictures[0];
   // The glint is four pixels wide: the JPEG's colour planes smear it more.
   const struct {
     int column, row, red, green, blue, levels;

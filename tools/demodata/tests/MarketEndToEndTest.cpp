@@ -9,15 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -29,51 +24,32 @@ constexpr uint32_t kTitleX = 362, kTitleY = 192, kTitleW = 300, kTitleH = 24;
 constexpr uint32_t kPageX = 452, kPageY = 504, kPageW = 120, kPageH = 20;
 constexpr int kPanelX = 372, kPanelY = 440;
 
-bool Served(const std::string& served, const std::string& line) { return served.find(line) != std::string::npos; }
-
 TEST(MarketEndToEndTest, TheMarketOpensOnTheServersAnswerWithItsEmptyShopList) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_w);
-  const bool opened = ReadUntil(client, output, "[Demo] the market is asked for", 20000) &&
-                      ReadUntil(client, output, "[Demo] the market window opens", 20000) &&
-                      ReadUntil(client, output, "OnRecvFromSwitch(16167,", 20000) &&
-                      ReadUntil(client, output, "[Demo] the market shows the shops 0 - 0 of 0", 20000);
-  if (opened) ReadFor(client, output, 1000);
-  const bool pictured = opened && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  if (pictured) TapKey(x, XK_w);
-  const bool closed = pictured && ReadUntil(client, output, "[Demo] the market window closes", 20000);
-  if (closed) ReadFor(client, output, 1000);
-  const std::string served = run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << shown << served;
-  EXPECT_TRUE(Served(served, " 16158: body \n")) << served;
-  EXPECT_TRUE(Served(served, " 16158: market entered")) << served;
-  EXPECT_TRUE(Served(served, " 16134: body \n")) << served;
-  EXPECT_TRUE(Served(served, " 16134: market own shop: none")) << served;
-  EXPECT_TRUE(Served(served, " 16165: body \n")) << served;
-  EXPECT_TRUE(Served(served, " 16165: market shop list: no shop")) << served;
-  ASSERT_TRUE(closed) << shown;
-  EXPECT_TRUE(Served(served, " 16160: market left")) << served;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.Tap(XK_w).Await("[Demo] the market is asked for", 20000);
+  run.Await("[Demo] the market window opens", 20000);
+  run.Await("OnRecvFromSwitch(16167,", 20000);
+  run.Await("[Demo] the market shows the shops 0 - 0 of 0", 20000);
+  run.Settle(1000).Picture();
+  run.Tap(XK_w).Await("[Demo] the market window closes", 20000);
+  run.Settle(1000);
+  ASSERT_TRUE(run.End());
+  for (const char* line : {" 16158: body \n", " 16158: market entered", " 16134: body \n", " 16134: market own shop: none",
+                           " 16165: body \n", " 16165: market shop list: no shop", " 16160: market left"}) {
+    run.ExpectServed(line);
+  }
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& picture = pictures[0];
+  const std::string shot = ScreenShots(run.Run().Pictures())[0];
   // The panel's blue (28, 36, 60), the title bar's and the page's texts.
   EXPECT_TRUE(NearColour(picture.At(kPanelX, kPanelY), 28, 36, 60)) << std::hex << picture.At(kPanelX, kPanelY);
-  EXPECT_GT(LightPixels(picture, kTitleX, kTitleY, kTitleW, kTitleH), 20) << shots[0] << ": the title bar";
-  EXPECT_GT(LightPixels(picture, kPageX, kPageY, kPageW, kPageH), 10) << shots[0] << ": the page text";
+  EXPECT_GT(LightPixels(picture, kTitleX, kTitleY, kTitleW, kTitleH), 20) << shot << ": the title bar";
+  EXPECT_GT(LightPixels(picture, kPageX, kPageY, kPageW, kPageH), 10) << shot << ": the page text";
 }
 
 }  // namespace

@@ -8,16 +8,10 @@
 // named "+1 Training sword".
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
-#include "testing/Fixture.h"
-#include "testing/TempDir.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -28,40 +22,17 @@ namespace {
 constexpr int kSwordX = 70, kSwordY = 420, kSourceX = 80, kSourceY = 180, kUpgradeX = 200, kUpgradeY = 334;
 
 TEST(PlusUpgradeEndToEndTest, TheDraggedSwordIsUpgradedToPlusOne) {
-  DisplayRun run;
+  StepRun run;
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_u);
-  const bool opened = ReadUntil(client, output, "[Demo] the plus window opens", 20000);
-  bool placed = false;
-  if (opened) {
-    ReadFor(client, output, 1000);
-    PointAt(x, client, output, kSwordX, kSwordY);
-    LeftButton(x, true);
-    ReadFor(client, output, 500);
-    PointAt(x, client, output, kSourceX, kSourceY);
-    LeftButton(x, false);
-    placed = ReadUntil(client, output, "[Demo] the plus window names Training sword", 20000);
-  }
-  bool upgraded = false;
-  if (placed) {
-    PointAt(x, client, output, kUpgradeX, kUpgradeY);
-    LeftButton(x, true);
-    ReadFor(client, output, 200);
-    LeftButton(x, false);
-    upgraded = ReadUntil(client, output, "[Demo] the plus window names +1 Training sword", 20000);
-    ReadFor(client, output, 1000);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << after;
-  ASSERT_TRUE(placed) << after << served;
-  ASSERT_TRUE(upgraded) << after << served;
+  run.Tap(XK_u).Await("[Demo] the plus window opens", 20000);
+  run.Settle(1000).Point(kSwordX, kSwordY).Button(true).Settle(500).Point(kSourceX, kSourceY).Button(false)
+      .Await("[Demo] the plus window names Training sword", 20000);
+  run.Point(kUpgradeX, kUpgradeY).Button(true).Settle(200).Button(false)
+      .Await("[Demo] the plus window names +1 Training sword", 20000);
+  run.Settle(1000);
+  ASSERT_TRUE(run.End());
+  const std::string& after = run.After();
 
   // The spin ran before the request left.
   const size_t spun = after.find("[Demo] the plus upgrade spins");
@@ -71,14 +42,12 @@ TEST(PlusUpgradeEndToEndTest, TheDraggedSwordIsUpgradedToPlusOne) {
   EXPECT_LT(spun, left);
   // The request as it travels, 26 bytes with its type: no NPC (a null
   // GUID), the sword at (1, 10), no protection, no success-rate items.
-  std::smatch request;
-  ASSERT_TRUE(std::regex_search(served, request, std::regex("13001: body ([0-9A-F]+)"))) << served;
-  Bytes expected(16, 0x00);
+  vtest::Bytes expected(16, 0x00);
   for (const uint8_t byte : {0x01, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}) expected.push_back(byte);
-  EXPECT_EQ(vtest::HexBytes(request[1].str()), expected) << request[1];
-  EXPECT_NE(served.find("plus upgrade of item 30001 at (1, 10) to +1 (13002, 12348)"), std::string::npos) << served;
-  EXPECT_NE(after.find("The plus upgrade succeeded."), std::string::npos) << after;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectSent(13001, expected);
+  run.ExpectServed("plus upgrade of item 30001 at (1, 10) to +1 (13002, 12348)");
+  run.ExpectShown("The plus upgrade succeeded.");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

@@ -14,16 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/Fixture.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -63,72 +56,43 @@ bool IsResultMagenta(uint32_t pixel) {
 }
 
 TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  const FailedPictures pictures(run.Pictures());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_v);
-  const bool lobby = ReadUntil(client, output, "[Demo] the PvP lobby opens", 30000);
-  bool room = false;
-  bool shown = false;
-  bool pictured = false;
-  bool result = false;
-  if (lobby) {
-    ClickAt(x, client, output, kPasswordX, kPasswordY);
-    ReadFor(client, output, 500);
-    TypeKeys(x, client, output, {XK_q, XK_z, XK_j, XK_y});
-    ClickAt(x, client, output, kCreateX, kCreateY);
-    room = ReadUntil(client, output, "[Demo] the PvP room opens", 30000);
-  }
-  if (room) {
-    ClickAt(x, client, output, kStartX, kStartY);
-    // Each window is pictured once it has faded in.
-    shown = ReadUntil(client, output, "[Demo] the match display opens", 30000);
-    if (shown) ReadFor(client, output, 1500);
-    pictured = shown && TakeScreenShot(x, client, output, run.Pictures(), 1);
-    result = pictured && ReadUntil(client, output, "[Demo] the result window opens", 30000);
-    if (result) ReadFor(client, output, 1500);
-    pictured = result && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(lobby) << after << served;
-  ASSERT_TRUE(room) << after << served;
-  ASSERT_TRUE(shown) << after << served;
-  ASSERT_TRUE(result) << after << served;
-  ASSERT_TRUE(pictured) << after;
+  run.Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
+  run.Click(kPasswordX, kPasswordY).Settle(500).Type({XK_q, XK_z, XK_j, XK_y}).Click(kCreateX, kCreateY)
+      .Await("[Demo] the PvP room opens", 30000);
+  // Each window is pictured once it has faded in.
+  run.Click(kStartX, kStartY).Await("[Demo] the match display opens", 30000);
+  run.Settle(1500).Picture();
+  run.Await("[Demo] the result window opens", 30000);
+  run.Settle(1500).Picture();
+  ASSERT_TRUE(run.End());
+  const std::string& served = run.Served();
   // Aldric is level 1: ten levels either side, the lower bound -9.
   for (const char* line : {" 30700: the PvP lobby 2 entered: 1 room, 3 users",
                            " 30707: room \"Meadow match\" asked: type 1, levels -9 to 11 (F7 FF 0B 00), locked, "
                            "1 rounds, options 0",
                            " 30707: body withheld: it carries a room password (",
                            " 30717: room \"Meadow match\" started: type 1"}) {
-    EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    run.ExpectServed(line);
   }
-  EXPECT_NE(after.find("[Demo] the PvP count-down starts: 2 s"), std::string::npos) << after;
+  run.ExpectShown("[Demo] the PvP count-down starts: 2 s");
   // The password "qzjy", as text or as its bytes.
-  const std::string logs = LogFiles(run / "bin/Log");
+  const std::string logs = LogFiles(run.Run() / "bin/Log");
   for (const char* password : {"qzjy", "717A6A79", "71 7A 6A 79", "71 7a 6a 79"}) {
-    EXPECT_EQ(output.find(password), std::string::npos) << password << " in the client's output";
+    EXPECT_EQ(run.Output().find(password), std::string::npos) << password << " in the client's output";
     EXPECT_EQ(logs.find(password), std::string::npos) << password << " in the client's log files";
     EXPECT_EQ(served.find(password), std::string::npos) << password << " in the server's log";
   }
-  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
   // The match display at the top, its clock's white digits; then the
   // result window over the middle, the display closed.
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 2u);
-  vtest::PngImage match, end;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], match, error)) << error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[1], end, error)) << error;
-  ASSERT_EQ(match.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& match = pictures[0];
+  const vtest::PngImage& end = pictures[1];
   for (const uint32_t column : {330u, 420u, 690u}) {
     EXPECT_TRUE(IsDisplayBlue(match.At(column, 40))) << "display " << column << ": " << std::hex << match.At(column, 40);
     EXPECT_FALSE(IsDisplayBlue(end.At(column, 40))) << "closed " << column << ": " << std::hex << end.At(column, 40);

@@ -9,14 +9,10 @@
 
 #include <string>
 
-#include "testing/ChildProcess.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -28,39 +24,24 @@ constexpr uint32_t kRowX = 448, kFirstRowY = 247, kRowStep = 44, kRowW = 420;
 constexpr uint32_t kNameX = kRowX + 50, kNameDown = 10, kNameW = 110, kNameH = 20;
 
 TEST(RankingEndToEndTest, TheWindowShowsTheServedLevelRanking) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_q);
-  const bool opened = ReadUntil(client, output, "[Demo] the ranking opens", 20000);
-  const bool ranked =
-      opened && ReadUntil(client, output, "[Demo] the ranking's first row shows 1 Mira 27 Meadow Wardens 5120", 20000);
-  ReadFor(client, output, 1000);
-  const bool pictured = ranked && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  TapKey(x, XK_q);
-  const bool closed = pictured && ReadUntil(client, output, "[Demo] the ranking closes", 20000);
-  const std::string served = run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << shown;
-  ASSERT_TRUE(ranked) << shown << served;
-  EXPECT_EQ(CountOf(served, "ranking: GET /ranking?type=1002&class=0&realm="), 1u) << served;
-  EXPECT_NE(served.find(" answered with 2 entries"), std::string::npos) << served;
-  EXPECT_TRUE(closed) << shown;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.Tap(XK_q).Await("[Demo] the ranking opens", 20000);
+  run.Await("[Demo] the ranking's first row shows 1 Mira 27 Meadow Wardens 5120", 20000);
+  run.Settle(1000).Picture();
+  run.Tap(XK_q).Await("[Demo] the ranking closes", 20000);
+  ASSERT_TRUE(run.End());
+  EXPECT_EQ(CountOf(run.Served(), "ranking: GET /ranking?type=1002&class=0&realm="), 1u) << run.Served();
+  run.ExpectServed(" answered with 2 entries");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
   // The panel's green (30, 52, 40) at its foot; a row's green (46, 78, 60)
   // at the right end of the first two rows, the panel's where the third
   // would be; the names drawn in white on the first two rows only.
-  ASSERT_TRUE(pictured) << shown;
   vtest::PngImage picture;
   std::string error;
-  ASSERT_TRUE(ReadOnlyScreenShot(run.Pictures(), picture, error)) << error;
+  ASSERT_TRUE(ReadOnlyScreenShot(run.Run().Pictures(), picture, error)) << error;
   EXPECT_TRUE(NearColour(picture.At(442, 383), 30, 52, 40)) << "panel " << std::hex << picture.At(442, 383);
   for (uint32_t row = 0; row < 3; ++row) {
     const uint32_t pixel = picture.At(kRowX + kRowW - 6, kFirstRowY + row * kRowStep + 4);

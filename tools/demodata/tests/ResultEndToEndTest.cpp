@@ -15,14 +15,10 @@
 #include <string>
 #include <utility>
 
-#include "testing/ChildProcess.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -41,68 +37,43 @@ constexpr int kExitX = 512, kExitY = 658;
 constexpr int kGoldRed = 216, kGoldGreen = 166, kGoldBlue = 38;
 
 TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  const size_t entries = CountOf(output, "OnRecvFromSwitch(13011,");
-  TapKey(x, XK_r);
-  const bool asked = ReadUntil(client, output, "[Demo] the boss result is asked for", 20000);
+  const size_t entries = CountOf(run.Output(), "OnRecvFromSwitch(13011,");
+  run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
   // The screen starts, holding the hot keys, before it reads its members.
-  const bool shown = asked && ReadUntil(client, output, "[Demo] the global hot keys are held", 20000) &&
-                     ReadUntil(client, output, "QdBossComplete::ReadFromPacket 1", 20000);
+  run.Await("[Demo] the global hot keys are held", 20000);
+  run.Await("QdBossComplete::ReadFromPacket 1", 20000);
   // Fifteen seconds, the scene's fade and flight, and the four cubes' drop.
-  const bool formed = shown && ReadUntil(client, output, "[Demo] the result form shows", 60000);
-  bool picked = false;
-  if (formed) {
-    ReadFor(client, output, 1000);
-    const size_t clicked = output.size();
-    ClickAt(x, client, output, kCubeX, kCubeY);
-    picked = ReadUntilSince(client, output, clicked, "QdBossComplete::ReadFromPacketSelect", 20000);
-  }
-  const bool pictured = picked && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  const bool opened = pictured && ReadUntil(client, output, "QdBossComplete::ReadFromPacketOpen", 20000);
-  bool left = false;
-  bool back = false;
-  if (opened) {
-    // The cube opens, the white flash, the panels and the bonus: the exit
-    // shows.
-    ReadFor(client, output, 6000);
-    const size_t clicked = output.size();
-    ClickAt(x, client, output, kExitX, kExitY);
-    left = ReadUntilSince(client, output, clicked, "[Demo] the result's exit is pressed", 20000);
-    back = left && ReadUntil(client, output, "[Demo] the global hot keys are free", 20000) &&
-           ReadUntil(client, output, "OnRecvFromSwitch(13011,", 30000) &&
-           CountOf(output, "OnRecvFromSwitch(13011,") == entries + 1;
-    if (back) ReadFor(client, output, 2000);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(asked) << after << served;
-  ASSERT_TRUE(shown) << after << served;
-  ASSERT_TRUE(formed) << after << served;
-  ASSERT_TRUE(picked) << after << served;
-  EXPECT_NE(after.find("PT_C_M_NFY_SELECTED_BOX 1 \n"), std::string::npos) << after;
-  ASSERT_TRUE(pictured) << after;
-  ASSERT_TRUE(opened) << after << served;
-  ASSERT_TRUE(left) << after << served;
-  ASSERT_TRUE(back) << after << served;
+  run.Await("[Demo] the result form shows", 60000);
+  run.Settle(1000);
+  const size_t picking = run.Mark();
+  run.Click(kCubeX, kCubeY).AwaitSince(picking, "QdBossComplete::ReadFromPacketSelect", 20000);
+  run.Picture();
+  run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
+  // The cube opens, the white flash, the panels and the bonus: the exit
+  // shows.
+  run.Settle(6000);
+  const size_t leaving = run.Mark();
+  run.Click(kExitX, kExitY).AwaitSince(leaving, "[Demo] the result's exit is pressed", 20000);
+  run.Await("[Demo] the global hot keys are free", 20000);
+  run.Await("OnRecvFromSwitch(13011,", 30000);
+  run.Require(CountOf(run.Output(), "OnRecvFromSwitch(13011,") == entries + 1, "not one more entry into the map");
+  run.Settle(2000);
+  ASSERT_TRUE(run.End());
+  run.ExpectShown("PT_C_M_NFY_SELECTED_BOX 1 \n");
   for (const char* line : {" 13410: body \n", " 13410: mission restart: the boss result in 1000 ms (30100)\n",
                            " 13440: body 01000000\n", " 13440: cube 1 picked (13441); it opens in 3000 ms (13442)\n",
                            " 30107: body \n", " 30107: result closed\n",
                            " 30107: back to w_demo_01 (13010, 13011)\n"}) {
-    EXPECT_NE(served.find(line), std::string::npos) << line << "\n" << served;
+    run.ExpectServed(line);
   }
-  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
   vtest::PngImage picture;
   std::string error;
-  ASSERT_TRUE(ReadOnlyScreenShot(run.Pictures(), picture, error)) << error;
+  ASSERT_TRUE(ReadOnlyScreenShot(run.Run().Pictures(), picture, error)) << error;
   for (const auto& [column, row] : {std::pair{kCubeX, kCubeY}, std::pair{kCubeX - 12, kCubeY - 12},
                                      std::pair{kCubeX + 12, kCubeY + 12}}) {
     const uint32_t pixel = picture.At(column, row);

@@ -13,15 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
-#include "testing/Fixture.h"
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -63,58 +59,34 @@ int SecondsOf(const std::string& time) {
 }
 
 TEST(SkillSetEndToEndTest, ThePauseDraggedIntoASetIsSavedAndTheBlessingCountsDown) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_o);
-  const bool opened = ReadUntil(client, output, "[Demo] the skill-set window opens", 20000);
-  bool saved = false;
-  bool blessed = false;
-  if (opened) {
-    ReadFor(client, output, 1000);
-    DragPointer(x, client, output, kPauseX, kPauseY, kFirstSlotX, kFirstSlotY);
-    ReadFor(client, output, 500);
-    ClickAt(x, client, output, kThirdUpX, kThirdUpY);
-    ClickAt(x, client, output, kSaveX, kSaveY);
-    saved = ReadUntil(client, output, "OnRecvFromSwitch(182,", 20000);
-    blessed = saved && ReadUntil(client, output, kBlessingShown, 20000);
-    // Its first time, then the next the count-down writes.
-    for (int i = 0; blessed && i < 20 && BlessingTimes(output).size() < 2; ++i) ReadFor(client, output, 250);
-  }
-  const bool pictured = blessed && TakeScreenShot(x, client, output, run / "documents", 1);
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << after;
-  ASSERT_TRUE(saved) << after << served;
-  EXPECT_NE(served.find(" 181: body " + kSavedBody), std::string::npos) << served;
-  EXPECT_NE(served.find(" 181: skill sets saved: set 1, slot 0 skill 100001001 (type 246, delay 0), slot 1 skill 0 "
-                        "(type 0, delay 3), slot 2 skill 0 (type 0, delay 1)\n"),
-            std::string::npos)
-      << served;
-  ASSERT_TRUE(blessed) << after << served;
+  run.Tap(XK_o).Await("[Demo] the skill-set window opens", 20000);
+  run.Settle(1000).Drag(kPauseX, kPauseY, kFirstSlotX, kFirstSlotY).Settle(500).Click(kThirdUpX, kThirdUpY)
+      .Click(kSaveX, kSaveY).Await("OnRecvFromSwitch(182,", 20000);
+  run.Await(kBlessingShown, 20000);
+  // Its first time, then the next the count-down writes.
+  for (int i = 0; run.Passed() && i < 20 && BlessingTimes(run.Output()).size() < 2; ++i) run.Settle(250);
+  run.Picture();
+  ASSERT_TRUE(run.End());
+  run.ExpectServed(" 181: body " + kSavedBody);
+  run.ExpectServed(" 181: skill sets saved: set 1, slot 0 skill 100001001 (type 246, delay 0), slot 1 skill 0 "
+                   "(type 0, delay 3), slot 2 skill 0 (type 0, delay 1)\n");
   // The minute, or the first seconds under it, then a second less.
-  const std::vector<std::string> times = BlessingTimes(output);
-  ASSERT_GE(times.size(), 2u) << after;
+  const std::vector<std::string> times = BlessingTimes(run.Output());
+  ASSERT_GE(times.size(), 2u) << run.After();
   EXPECT_GE(SecondsOf(times[0]), 58) << times[0];
   EXPECT_EQ(SecondsOf(times[1]), SecondsOf(times[0]) - 1) << times[0] << ", " << times[1];
-  EXPECT_EQ(output.find("Can't find ID=SFRM_SKILLSET"), std::string::npos) << output;
-  EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
-  ExpectNoTrouble(output, run / "bin/Log");
+  EXPECT_EQ(run.Output().find("Can't find ID=SFRM_SKILLSET"), std::string::npos) << run.Output();
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
   // The pause's icon: its white bars (235, 235, 240) 12 to 18 and 22 to 28
   // across, 10 to 30 down, on its slate (80, 95, 120); the blessing's time
   // in red under the buff list's first icon, whose text lies at (420, 88),
   // 40 x 16.
-  ASSERT_TRUE(pictured) << after;
-  const std::vector<std::string> shots = ScreenShots(run / "documents");
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& picture = pictures[0];
   for (const uint32_t column : {275u, 285u}) {
     EXPECT_TRUE(NearColour(picture.At(column, 630), 235, 235, 240)) << column << ": " << std::hex << picture.At(column, 630);
   }

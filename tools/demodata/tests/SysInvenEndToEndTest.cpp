@@ -12,13 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -45,47 +41,23 @@ bool HoldsScroll(const vtest::PngImage& picture) {
 }
 
 TEST(SysInvenEndToEndTest, TheFirstOfTwoItemsDraggedToTheBagLeavesTheOtherInItsPlace) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  TapKey(x, XK_j);
-  const bool opened = ReadUntil(client, output, "[Demo] the system inventory opens", 20000);
-  if (opened) ReadFor(client, output, 1000);
-  const bool shownBefore = opened && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  const size_t beforeDrag = output.size();
-  bool taken = false;
-  if (shownBefore) {
-    DragPointer(x, client, output, kFirstIconX, kIconY, kBagSlotX, kBagSlotY);
-    taken = ReadUntil(client, output, "OnRecvFromSwitch(12348,", 20000);
-    MovePointer(x, 300, 650);
-    ReadFor(client, output, 1500);
-  }
-  const bool shownAfter = taken && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  const std::string served = run.End();
-  ASSERT_TRUE(opened) << output;
-  ASSERT_TRUE(taken) << output.substr(beforeDrag) << served;
+  run.Tap(XK_j).Await("[Demo] the system inventory opens", 20000);
+  run.Settle(1000).Picture();
+  run.Drag(kFirstIconX, kIconY, kBagSlotX, kBagSlotY).Await("OnRecvFromSwitch(12348,", 20000);
+  run.Move(300, 650).Settle(1500).Picture();
+  ASSERT_TRUE(run.End());
 
-  EXPECT_NE(output.find("[Recv_CashShopTables] catalogue of 2 categories and 3 articles"), std::string::npos);
-  EXPECT_NE(served.find("the system inventory holds items 30101 30102 (202)"), std::string::npos) << served;
-  EXPECT_NE(served.find("203: the player takes item 30101 from the system inventory into (3, 20) (204, 12348)"),
-            std::string::npos)
-      << served;
-  EXPECT_EQ(served.find("takes item 30102"), std::string::npos) << served;
-  EXPECT_NE(output.find("OnRecvFromSwitch(204,"), std::string::npos);
-  ExpectNoTrouble(output, run / "bin/Log");
+  EXPECT_NE(run.Output().find("[Recv_CashShopTables] catalogue of 2 categories and 3 articles"), std::string::npos);
+  run.ExpectServed("the system inventory holds items 30101 30102 (202)");
+  run.ExpectServed("203: the player takes item 30101 from the system inventory into (3, 20) (204, 12348)");
+  EXPECT_EQ(run.Served().find("takes item 30102"), std::string::npos) << run.Served();
+  EXPECT_NE(run.Output().find("OnRecvFromSwitch(204,"), std::string::npos);
+  run.ExpectNoTrouble();
 
-  ASSERT_TRUE(shownAfter) << output.substr(beforeDrag);
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 2u);
-  std::vector<vtest::PngImage> pictures(shots.size());
-  for (size_t i = 0; i < shots.size(); ++i) {
-    std::string error;
-    ASSERT_TRUE(vtest::ReadJpeg(shots[i], pictures[i], error)) << error;
-    ASSERT_EQ(pictures[i].uiWidth, 1024u);
-  }
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
   EXPECT_TRUE(HoldsPotion(pictures[0]));
   EXPECT_TRUE(HoldsScroll(pictures[0]));
   EXPECT_FALSE(HoldsPotion(pictures[1])) << "the taken item's place is empty";

@@ -10,14 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -36,41 +32,22 @@ bool Near(const vtest::PngImage& picture, uint32_t x, uint32_t y, int r, int g, 
 }
 
 TEST(TooltipEndToEndTest, HoveringTheStoneOpensItsTooltipAtTheSlot) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_u);
-  const bool opened = ReadUntil(client, output, "[Demo] the plus window opens", 20000);
-  bool shown = false;
-  if (opened) {
-    ReadFor(client, output, 1000);
-    // Two moves: the client's mouse reports a move only from its second
-    // place on.
-    for (const int step : {12, 8, 4, 0}) {
-      MovePointer(x, kStoneX - step, kStoneY - step);
-      ReadFor(client, output, 300);
-    }
-    const std::string line = "[Demo] the tooltip TOOLTIP2 shows Plus stone\n";
-    shown = output.find(line, onTheMap) != std::string::npos || ReadUntil(client, output, line, 20000);
+  run.Tap(XK_u).Await("[Demo] the plus window opens", 20000);
+  run.Settle(1000);
+  // Two moves: the client's mouse reports a move only from its second
+  // place on.
+  for (const int step : {12, 8, 4, 0}) {
+    run.Move(kStoneX - step, kStoneY - step).Settle(300);
   }
-  const bool pictured = shown && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << after;
-  ASSERT_TRUE(shown) << after;
-  ASSERT_TRUE(pictured) << after;
+  run.AwaitShown("[Demo] the tooltip TOOLTIP2 shows Plus stone\n", 20000);
+  run.Picture();
+  ASSERT_TRUE(run.End());
 
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  const vtest::PngImage& picture = pictures[0];
   // Its panel above the text at both ends (150 and 330 across, 404 down)
   // and at its bottom right (330, 515), over the working slots' panel; that
   // panel shows beside it (345, 404) and below it (200, 530).
@@ -78,7 +55,7 @@ TEST(TooltipEndToEndTest, HoveringTheStoneOpensItsTooltipAtTheSlot) {
     EXPECT_TRUE(Near(picture, at.first, at.second, 40, 60, 120)) << at.first << "," << at.second;
   for (const auto& at : {std::make_pair(345u, 404u), std::make_pair(200u, 530u)})
     EXPECT_TRUE(Near(picture, at.first, at.second, 24, 28, 48)) << at.first << "," << at.second;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

@@ -9,15 +9,10 @@
 
 #include <string>
 
-#include "testing/ChildProcess.h"
 #include "testing/PngImage.h"
-#include "testing/TempDir.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -50,9 +45,8 @@ int BladePixels(const vtest::PngImage& picture, int left, int right) {
 }
 
 TEST(WeaponEndToEndTest, TheCharacterEntersTheMapHoldingItsSword) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
-  const std::string accounts = run / "server/accounts.xml";
+  StepRun run;
+  const std::string accounts = run.Run() / "server/accounts.xml";
   std::string text = vtest::ReadFile(accounts);
   const std::string aldric = "<CHARACTER NAME=\"Aldric\" ";
   const size_t at = text.find(aldric);
@@ -60,16 +54,11 @@ TEST(WeaponEndToEndTest, TheCharacterEntersTheMapHoldingItsSword) {
   text.insert(at + aldric.size(), "WEAPON=\"30001\" ");
   vtest::WriteFile(accounts, text);
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // Dressed on arrival, before the player's first request.
-  const bool equipped = ReadUntilSince(client, output, 0, " ItemNo : 30001 ikEquipLimit: 64 ", 20000);
-  ReadFor(client, output, 1000);
-  const bool pictured = equipped && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  run.End();
-  ASSERT_TRUE(equipped) << output;
+  run.AwaitSince(0, " ItemNo : 30001 ikEquipLimit: 64 ", 20000);
+  run.Settle(1000).Picture();
+  ASSERT_TRUE(run.End());
+  const std::string& output = run.Output();
   // Built from its ITEM file, then hung on the arm: no failed attachment.
   EXPECT_NE(output.find("[QdItemMan] GetItem no(30001), gend(1), class(1), path(Item/Weapon/w_training_sword.xml) - "
                         "create new "),
@@ -80,12 +69,11 @@ TEST(WeaponEndToEndTest, TheCharacterEntersTheMapHoldingItsSword) {
             std::string::npos)
       << "the arm and the sword's node of its name found";
   EXPECT_EQ(output.find("bAttachSuccess Failed ItemNo : 30001"), std::string::npos) << output;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNoTrouble();
 
-  ASSERT_TRUE(pictured) << output;
   vtest::PngImage picture;
   std::string error;
-  ASSERT_TRUE(ReadOnlyScreenShot(run.Pictures(), picture, error)) << error;
+  ASSERT_TRUE(ReadOnlyScreenShot(run.Run().Pictures(), picture, error)) << error;
   // The blade, 91 pixels long and some 6 across: in the right hand, none
   // in the left.
   EXPECT_GE(BladePixels(picture, kBladeLeft, kBladeRight), 300);

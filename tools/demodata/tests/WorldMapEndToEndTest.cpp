@@ -8,15 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "testing/ChildProcess.h"
 #include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/FailedPictures.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -56,33 +52,18 @@ void ExpectPixels(const std::string& shot, const std::vector<Expected>& points) 
 }
 
 TEST(WorldMapEndToEndTest, TheWorldMapShowsThePlayersIslandAndLightsItUnderTheMouse) {
-  DisplayRun run;
-  const FailedPictures kept(run.Pictures());
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  TapKey(x, XK_m);
-  const bool opened = ReadUntil(client, output, "[Demo] the world map opens", 20000);
-  if (opened) PointAt(x, client, output, kOnSeaX, kOnSeaY);
-  const bool pictured = opened && TakeScreenShot(x, client, output, run.Pictures(), 1);
-  if (pictured) PointAt(x, client, output, kOnIslandX, kOnIslandY);
+  run.Tap(XK_m).Await("[Demo] the world map opens", 20000);
+  run.Point(kOnSeaX, kOnSeaY).Picture();
   // The lighter picture fades in over a few frames.
-  if (pictured) ReadFor(client, output, 1000);
-  const bool lit = pictured && TakeScreenShot(x, client, output, run.Pictures(), 2);
-  TapKey(x, XK_m);
-  const bool closed = lit && ReadUntil(client, output, "[Demo] the world map closes", 20000);
-  run.End();
-  const std::string shown = output.substr(onTheMap);
-  ASSERT_TRUE(opened) << shown;
-  EXPECT_TRUE(closed) << shown;
-  EXPECT_EQ(shown.find("(not a function)"), std::string::npos) << shown;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.Point(kOnIslandX, kOnIslandY).Settle(1000).Picture();
+  run.Tap(XK_m).Await("[Demo] the world map closes", 20000);
+  ASSERT_TRUE(run.End());
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
 
-  ASSERT_TRUE(lit) << shown;
-  const std::vector<std::string> shots = ScreenShots(run.Pictures());
+  const std::vector<std::string> shots = ScreenShots(run.Run().Pictures());
   ASSERT_EQ(shots.size(), 2u);
   // The sea (40, 90, 160), the island's meadow (78, 140, 62), the arrow's
   // red (230, 40, 40); under the mouse the island's lighter (150, 205, 110).
