@@ -3,8 +3,9 @@
 // the copper ring made (14503, of no mixer's kind) and the item change that
 // puts it at (3, 15); a second making adds to it, another item there stays
 // and the making is refused with an empty result (the failure window). The
-// mixers' long form is refused so too and logged, a truncated short form
-// closes the session.
+// long form of the demo's definition (the shine stone's request) makes its
+// count of rings; one of another definition or count is refused so too and
+// logged, a truncated short form closes the session.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -17,6 +18,13 @@ const Bytes kShortMaking = {0xa5, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00
 // 14501: the long form (1) of a mixer, which the demo has not.
 const Bytes kLongMaking = {0xa5, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf4, 0x01,
                            0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x05, 0x01, 0x09};
+// 14501: the long form, type 0, of the demo's definition 30501 (0x7725)
+// for the count (the shine stone asks for one), no option, no rate-up or
+// insurance item.
+Bytes DemoLongMaking(uint8_t count) {
+  return {0xa5, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x25, 0x77,
+          0x00, 0x00, count, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+}
 
 // Where the made item's GUID and creation date lie in the result and in
 // the item change's item after (behind the head of 22 bytes, the event
@@ -109,12 +117,43 @@ TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefuse
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing changed";
 }
 
-TEST_F(DemoMakingTest, TheLongFormIsRefusedAndATruncatedShortFormClosesTheSession) {
-  ASSERT_TRUE(m_kClient.Send(m_kSession, kLongMaking));
+TEST_F(DemoMakingTest, TheLongFormOfTheDemoDefinitionMakesItsCountOfRings) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, DemoLongMaking(1)));
   Bytes result;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
-  EXPECT_EQ(result, (Bytes{0xa7, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-  EXPECT_TRUE(m_kServer.Logged("item making of form 1 refused: the demo has no mixer"));
+  ASSERT_EQ(result.size(), 42u);
+  const Bytes guid = Slice(result, kResultGuidAt, 16);
+  const Bytes date = Slice(result, kResultGuidAt + kDateAfterGuid, 4);
+  EXPECT_EQ(result, Join(Join(Bytes{0xa7, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, Ring(guid, date, 1)),
+                         Bytes{0x00, 0x00, 0x00, 0x00}));
+  Bytes change;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+  EXPECT_TRUE(m_kServer.Logged("item making makes item 30502 at (3, 15) (14503, 12348)"));
+
+  // Two more makings in one request: the stack grows from one to three.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, DemoLongMaking(2)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
+  EXPECT_EQ(Slice(result, kResultGuidAt, 28), Ring(guid, date, 3));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+}
+
+TEST_F(DemoMakingTest, TheLongFormOfAnotherDefinitionOrCountIsRefusedAndATruncatedShortFormClosesTheSession) {
+  const struct {
+    Bytes request;
+    const char* logged;
+  } kRefused[] = {
+      {kLongMaking, "item making of definition 500 times 1 refused: the demo makes definition 30501 up to 10 times"},
+      {DemoLongMaking(0), "item making of definition 30501 times 0 refused"},
+      {DemoLongMaking(11), "item making of definition 30501 times 11 refused"},
+  };
+  Bytes result;
+  for (const auto& refused : kRefused) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, refused.request));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result)) << refused.logged;
+    EXPECT_EQ(result, (Bytes{0xa7, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})) << refused.logged;
+    EXPECT_TRUE(m_kServer.Logged(refused.logged)) << refused.logged;
+  }
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing made";
   const Bytes truncated(kShortMaking.begin(), kShortMaking.end() - 1);
   ASSERT_TRUE(m_kClient.Send(m_kSession, truncated));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
