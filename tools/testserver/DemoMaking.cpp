@@ -23,6 +23,9 @@ constexpr int32_t kLongForm = 1;
 // one copper ring a making.
 constexpr int32_t kDemoDefinition = 30501;
 constexpr int32_t kMadeItem = 30502;
+// The demo's recipe of that definition: using it opens the client's
+// cooking window, which sends the making itself.
+constexpr int32_t kRecipeItem = 30503;
 // The most makings one request asks for (the cooking's count is capped so).
 constexpr int32_t kMostMakings = 10;
 const SItemPos kMadePlace(PlayerBags::kOtherItems, 15);
@@ -41,6 +44,18 @@ void SendFailure(WorldStep& step) {
 
 void DemoMaking::Register(WorldPacketTable& table) {
   table.Add(kItemMaking, [this](WorldStep& step, Kt::Stream& body) { return OnMaking(step, body); });
+  table.Add(kItemUse, [this](WorldStep& step, Kt::Stream& body) { return OnRecipeUse(step, body); });
+}
+
+WorldAnswer DemoMaking::OnRecipeUse(WorldStep& step, Kt::Stream& body) {
+  SItemPos place;
+  uint32_t serverTime = 0;
+  if (!ReadClientValue(body, place) || !ReadClientValue(body, serverTime) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  if (m_kBags.At(step.key.SessionGuid, place).ItemNo() != kRecipeItem) return WorldAnswer::NotTaken;
+  step.Log("item use of the recipe at " + PosText(place) + ": the cooking window makes the request");
+  return WorldAnswer::Taken;
 }
 
 WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {

@@ -5,7 +5,9 @@
 // stone's) are logged and answered with the made item (14503, of no
 // mixer's kind) and the item change that puts it into the bag of other
 // items at slot 15, where a further making adds to the first. A long form
-// of another definition (a mixer's) is refused with a log line.
+// of another definition (a mixer's) is refused with a log line. The use of
+// the definition's recipe (12422) is only logged: the client's cooking
+// window it opens sends the making.
 #include <cstdint>
 
 #include "tools/testserver/PlayerBags.h"
@@ -22,6 +24,7 @@ class DemoMaking {
  private:
   WorldAnswer OnMaking(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnLongForm(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnRecipeUse(WorldStep& step, Kt::Stream& body);
   // Count makings of the definition, or the failure when the place is taken.
   void Make(WorldStep& step, uint16_t count);
 

@@ -5,8 +5,11 @@
 // and the making is refused with an empty result (the failure window). The
 // long form of the demo's definition (the shine stone's request) makes its
 // count of rings; one of another definition or count is refused so too and
-// logged, a truncated short form closes the session.
+// logged, a truncated short form closes the session. The use of the ring
+// recipe is logged and unanswered (the client's cooking window makes).
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
 
@@ -88,9 +91,13 @@ TEST_F(DemoMakingTest, TheShortRequestMakesTheCopperRingAtSlotFifteen) {
   EXPECT_EQ(Slice(change, kChangeGuidAt, 16), guid);
 }
 
-// A starting bag whose plus stone lies where the making puts its ring.
-class DemoMakingFullSlotTest : public testing::Test {
+// The demo map entered with a starting bag of one item.
+class OneItemBagTest : public testing::Test {
  protected:
+  explicit OneItemBagTest(const std::string& item)
+      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                  {{"bag.xml", "<BAG>\n" + item + "\n</BAG>\n"}}} {}
+
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
     Bytes entry, start;
@@ -99,12 +106,16 @@ class DemoMakingFullSlotTest : public testing::Test {
     ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, start));
   }
 
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds,
-                       {{"bag.xml", "<BAG>\n<ITEM NO=\"30002\" KIND=\"3\" SLOT=\"15\" COUNT=\"1\"/>\n</BAG>\n"}}};
+  RoadServer m_kServer;
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;
+};
+
+// The plus stone lies where the making puts its ring.
+class DemoMakingFullSlotTest : public OneItemBagTest {
+ protected:
+  DemoMakingFullSlotTest() : OneItemBagTest("<ITEM NO=\"30002\" KIND=\"3\" SLOT=\"15\" COUNT=\"1\"/>") {}
 };
 
 TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
@@ -156,6 +167,22 @@ TEST_F(DemoMakingTest, TheLongFormOfAnotherDefinitionOrCountIsRefusedAndATruncat
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing made";
   const Bytes truncated(kShortMaking.begin(), kShortMaking.end() - 1);
   ASSERT_TRUE(m_kClient.Send(m_kSession, truncated));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+// The ring recipe lies at (3, 18).
+class DemoRecipeTest : public OneItemBagTest {
+ protected:
+  DemoRecipeTest() : OneItemBagTest("<ITEM NO=\"30503\" KIND=\"3\" SLOT=\"18\" COUNT=\"1\"/>") {}
+};
+
+TEST_F(DemoRecipeTest, TheRecipesUseIsLoggedUnansweredAndAnEmptyPlacesUseIsNotServed) {
+  // 12422: the place (3, 18), the server time 0x4757.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x86, 0x30, 0x03, 0x12, 0x57, 0x47, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("item use of the recipe at (3, 18): the cooking window makes the request"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "the session stays, nothing is sent";
+  // The empty place (3, 19): no module serves it.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x86, 0x30, 0x03, 0x13, 0x57, 0x47, 0x00, 0x00}));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
