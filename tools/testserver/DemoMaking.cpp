@@ -84,6 +84,13 @@ WorldAnswer DemoMaking::OnLongForm(WorldStep& step, Kt::Stream& body) {
       !AtBodyEnd(body)) {
     return WorldAnswer::Malformed;
   }
+  // The lottery names nothing: its materials decide, and the demo's draw
+  // the definition's ring.
+  if (definition == 0 && count == 0) {
+    step.Log("item lottery draws the demo definition's ring");
+    Make(step, 1);
+    return WorldAnswer::Taken;
+  }
   if (definition != kDemoDefinition || count < 1 || count > kMostMakings) {
     step.Log("item making of definition " + std::to_string(definition) + " times " + std::to_string(count) +
              " refused: the demo makes definition " + std::to_string(kDemoDefinition) + " up to " +

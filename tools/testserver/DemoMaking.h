@@ -5,7 +5,8 @@
 // stone's) are logged and answered with the made item (14503, of no
 // mixer's kind) and the item change that puts it into the bag of other
 // items at slot 15, where a further making adds to the first. A long form
-// of another definition (a mixer's) is refused with a log line. The use of
+// of another definition (a mixer's) is refused with a log line; the
+// lottery's, naming none, draws the ring. The use of
 // the definition's recipe (12422) is only logged: the client's cooking
 // window it opens sends the making.
 #include <cstdint>

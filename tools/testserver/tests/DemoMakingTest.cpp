@@ -4,7 +4,8 @@
 // puts it at (3, 15); a second making adds to it, another item there stays
 // and the making is refused with an empty result (the failure window). The
 // long form of the demo's definition (the shine stone's request) makes its
-// count of rings; one of another definition or count is refused so too and
+// count of rings, the lottery's (naming none) one ring; one of another
+// definition or count is refused so too and
 // logged, a truncated short form closes the session. The use of the ring
 // recipe is logged and unanswered (the client's cooking window makes).
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefuse
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing changed";
 }
 
-TEST_F(DemoMakingTest, TheLongFormOfTheDemoDefinitionMakesItsCountOfRings) {
+TEST_F(DemoMakingTest, TheLongFormOfTheDemoDefinitionMakesItsCountOfRingsAndTheLotteryOne) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, DemoLongMaking(1)));
   Bytes result;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
@@ -146,6 +147,15 @@ TEST_F(DemoMakingTest, TheLongFormOfTheDemoDefinitionMakesItsCountOfRings) {
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
   EXPECT_EQ(Slice(result, kResultGuidAt, 28), Ring(guid, date, 3));
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+
+  // The lottery's request, the long form naming nothing: one more ring.
+  Bytes lottery = {0xa5, 0x38, 0x01, 0x00, 0x00, 0x00};
+  lottery.resize(6 + 17, 0x00);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, lottery));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
+  EXPECT_EQ(Slice(result, kResultGuidAt, 28), Ring(guid, date, 4));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+  EXPECT_TRUE(m_kServer.Logged("item lottery draws the demo definition's ring"));
 }
 
 TEST_F(DemoMakingTest, TheLongFormOfAnotherDefinitionOrCountIsRefusedAndATruncatedShortFormClosesTheSession) {
