@@ -18,10 +18,16 @@ namespace testserver {
 namespace {
 
 constexpr int32_t kShortForm = 0;
-// The demo definition's result (demo/tables/item_making.txt): one copper
-// ring.
+constexpr int32_t kLongForm = 1;
+// The demo's one definition (demo/tables/item_making.txt) and its result:
+// one copper ring a making.
+constexpr int32_t kDemoDefinition = 30501;
 constexpr int32_t kMadeItem = 30502;
-constexpr uint16_t kMadeCount = 1;
+// The demo's recipe of that definition: using it opens the client's
+// cooking window, which sends the making itself.
+constexpr int32_t kRecipeItem = 30503;
+// The most makings one request asks for (the cooking's count is capped so).
+constexpr int32_t kMostMakings = 10;
 const SItemPos kMadePlace(PlayerBags::kOtherItems, 15);
 // Of no mixer: the client shows the making's own result window.
 constexpr uint32_t kNoMixerKind = 0;
@@ -38,13 +44,26 @@ void SendFailure(WorldStep& step) {
 
 void DemoMaking::Register(WorldPacketTable& table) {
   table.Add(kItemMaking, [this](WorldStep& step, Kt::Stream& body) { return OnMaking(step, body); });
+  table.Add(kItemUse, [this](WorldStep& step, Kt::Stream& body) { return OnRecipeUse(step, body); });
+}
+
+WorldAnswer DemoMaking::OnRecipeUse(WorldStep& step, Kt::Stream& body) {
+  SItemPos place;
+  uint32_t serverTime = 0;
+  if (!ReadClientValue(body, place) || !ReadClientValue(body, serverTime) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  if (m_kBags.At(step.key.SessionGuid, place).ItemNo() != kRecipeItem) return WorldAnswer::NotTaken;
+  step.Log("item use of the recipe at " + PosText(place) + ": the cooking window makes the request");
+  return WorldAnswer::Taken;
 }
 
 WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
   int32_t form = 0;
   if (!ReadClientValue(body, form)) return WorldAnswer::Malformed;
+  if (form == kLongForm) return OnLongForm(step, body);
   if (form != kShortForm) {
-    step.Log("item making of form " + std::to_string(form) + " refused: the demo has no mixer");
+    step.Log("item making of form " + std::to_string(form) + " refused");
     SendFailure(step);
     return WorldAnswer::Taken;
   }
@@ -52,22 +71,54 @@ WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
   if (!ReadClientValue(body, first) || !ReadClientValue(body, second) || !AtBodyEnd(body)) {
     return WorldAnswer::Malformed;
   }
-  const QdBase_Item before = m_kBags.At(step.key.SessionGuid, kMadePlace);
-  // The made item joins its stack or takes the empty place; anything else
-  // there stays the player's.
-  const bool stacks = before.ItemNo() == kMadeItem && before.Count() <= UINT16_MAX - kMadeCount;
-  if (!before.IsEmpty() && !stacks) {
-    step.Log("item making refused: " + PosText(kMadePlace) + " holds item " + std::to_string(before.ItemNo()));
+  Make(step, 1);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoMaking::OnLongForm(WorldStep& step, Kt::Stream& body) {
+  int32_t recipeType = 0, definition = 0, count = 0;
+  uint8_t option = 0;
+  SItemPos rateUp, insurance;
+  if (!ReadClientValue(body, recipeType) || !ReadClientValue(body, definition) || !ReadClientValue(body, count) ||
+      !ReadClientValue(body, option) || !ReadClientValue(body, rateUp) || !ReadClientValue(body, insurance) ||
+      !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  // The lottery names nothing: its materials decide, and the demo's draw
+  // the definition's ring.
+  if (definition == 0 && count == 0) {
+    step.Log("item lottery draws the demo definition's ring");
+    Make(step, 1);
+    return WorldAnswer::Taken;
+  }
+  if (definition != kDemoDefinition || count < 1 || count > kMostMakings) {
+    step.Log("item making of definition " + std::to_string(definition) + " times " + std::to_string(count) +
+             " refused: the demo makes definition " + std::to_string(kDemoDefinition) + " up to " +
+             std::to_string(kMostMakings) + " times");
     SendFailure(step);
     return WorldAnswer::Taken;
   }
+  Make(step, static_cast<uint16_t>(count));
+  return WorldAnswer::Taken;
+}
+
+void DemoMaking::Make(WorldStep& step, uint16_t count) {
+  const QdBase_Item before = m_kBags.At(step.key.SessionGuid, kMadePlace);
+  // The made item joins its stack or takes the empty place; anything else
+  // there stays the player's.
+  const bool stacks = before.ItemNo() == kMadeItem && before.Count() <= UINT16_MAX - count;
+  if (!before.IsEmpty() && !stacks) {
+    step.Log("item making refused: " + PosText(kMadePlace) + " holds item " + std::to_string(before.ItemNo()));
+    SendFailure(step);
+    return;
+  }
   QdBase_Item after = before;
   if (stacks) {
-    after.SetCount(static_cast<uint16_t>(before.Count() + kMadeCount));
+    after.SetCount(static_cast<uint16_t>(before.Count() + count));
   } else {
     after = QdBase_Item();
     after.SetItemNo(kMadeItem);
-    after.SetCount(kMadeCount);
+    after.SetCount(count);
   }
   step.Log("item making makes item " + std::to_string(kMadeItem) + " at " + PosText(kMadePlace) + " (14503, 12348)");
   Kt::Stream result(kItemMakingResult);
@@ -84,7 +135,6 @@ WorldAnswer DemoMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
                        : QdItemChangeEvent(QdItemChangeEvent::kChanged, kCountChange, Kt::GUID(), Kt::GUID(),
                                            QdItemWrapper(before, kMadePlace), QdItemWrapper(after, kMadePlace));
   step.Send(MakeItemChange(step.character.guid, {event}));
-  return WorldAnswer::Taken;
 }
 
 }  // namespace testserver

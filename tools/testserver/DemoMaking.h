@@ -1,10 +1,16 @@
 #pragma once
 // The item making (14501) of the demo's one making definition: the short
 // request of the making window, which names neither the definition nor
-// the materials, is logged and answered with its made item (14503, of no
+// the materials, and the long form naming that definition (the shine
+// stone's) are logged and answered with the made item (14503, of no
 // mixer's kind) and the item change that puts it into the bag of other
-// items at slot 15, where a second making adds to the first. The long form
-// of the mixers is refused with a log line: the demo has no mixer.
+// items at slot 15, where a further making adds to the first. A long form
+// of another definition (a mixer's) is refused with a log line; the
+// lottery's, naming none, draws the ring. The use of
+// the definition's recipe (12422) is only logged: the client's cooking
+// window it opens sends the making.
+#include <cstdint>
+
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -18,6 +24,10 @@ class DemoMaking {
 
  private:
   WorldAnswer OnMaking(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnLongForm(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnRecipeUse(WorldStep& step, Kt::Stream& body);
+  // Count makings of the definition, or the failure when the place is taken.
+  void Make(WorldStep& step, uint16_t count);
 
   PlayerBags& m_kBags;
 };

@@ -112,6 +112,7 @@ enum RoadPacket : uint16_t {
   kVendorVisited = 16186,        // server: the shop's information
   kVendorLeave = 16187,          // client: no body
   kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
+  kItemUse = 12422,              // client: the item's position, u32 server time
   kItemMakingResult = 14503,     // server: u32 count, count x (u32 unused, the item), u32 kind bits
   kMissionRestart = 13410,       // client: no body
   kBossResult = 30100,           // server: u8 success, i32 count, the members' records

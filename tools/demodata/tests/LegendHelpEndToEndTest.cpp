@@ -2,7 +2,8 @@
 // training sword's help from the demo's help document. The window names
 // the sword and lists its two steps in their order, each with its how-to
 // text, the counts each item needs and the counts the starting bag holds
-// (the plus stone and the sword itself, one each); Z closes it again.
+// (the plus stone and the sword itself, one each, and the two copper ores
+// of the making windows); Z closes it again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,8 +23,8 @@ TEST(LegendHelpEndToEndTest, TheSwordsHelpListsItsStepsWithTheHeldCounts) {
   ASSERT_TRUE(run.End());
   run.ExpectShown("[Demo] the legend help shows Training sword: The sword of the drills, forged from the meadow's ore.");
   const std::string& after = run.After();
-  const size_t trade = after.find("[Demo] the legend help lists Step 1 Trade it 5/0 1/0 1/0");
-  const size_t make = after.find("[Demo] the legend help lists Step 2 Make it 3/0 1/1 1/1");
+  const size_t trade = after.find("[Demo] the legend help lists Step 1 Trade it 5/0 1/0 1/2");
+  const size_t make = after.find("[Demo] the legend help lists Step 2 Make it 3/2 1/1 1/1");
   EXPECT_NE(trade, std::string::npos) << after;
   ASSERT_NE(make, std::string::npos) << after;
   EXPECT_LT(trade, make) << "the steps in their order";

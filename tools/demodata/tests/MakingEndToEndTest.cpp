@@ -8,10 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "testing/PngImage.h"
-#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/MadeRing.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -22,11 +20,6 @@ namespace {
 // first definition button at (60, 156) and Make at (130, 316), each
 // 140 x 36.
 constexpr int kChooseX = 130, kChooseY = 174, kMakeX = 200, kMakeY = 334;
-// The result window at (380, 120), its picture of the made item at
-// (14, 30) in it, 40 x 40: the ring's icon is the slime jelly's (its
-// resource), a teal drop (40, 170, 160) with a light glint (200, 250, 240)
-// at (14, 14) to (18, 18) of the icon, on a clear ground.
-constexpr int kIconX = 380 + 14, kIconY = 120 + 30;
 
 TEST(MakingEndToEndTest, TheChosenDefinitionMakesTheCopperRing) {
   StepRun run;
@@ -39,23 +32,7 @@ TEST(MakingEndToEndTest, TheChosenDefinitionMakesTheCopperRing) {
   run.ExpectShown("[Demo] the making window chose a definition");
   // The short form: marker 0, two empty positions.
   run.ExpectServed(" 14501: body 0000000000000000\n");
-  run.ExpectServed(" 14501: item making makes item 30502 at (3, 15) (14503, 12348)");
-  run.ExpectNotShown("(not a function)");
-  run.ExpectNoTrouble();
-
-  std::vector<vtest::PngImage> pictures;
-  ASSERT_TRUE(run.Pictures(pictures));
-  const vtest::PngImage& picture = pictures[0];
-  // The glint is four pixels wide: the JPEG's colour planes smear it more.
-  const struct {
-    int column, row, red, green, blue, levels;
-  } kIcon[] = {{kIconX + 20, kIconY + 24, 40, 170, 160, 8}, {kIconX + 12, kIconY + 22, 40, 170, 160, 8},
-               {kIconX + 16, kIconY + 16, 200, 250, 240, 16}};
-  for (const auto& point : kIcon) {
-    const uint32_t pixel = picture.At(point.column, point.row);
-    EXPECT_TRUE(NearColour(pixel, point.red, point.green, point.blue, point.levels))
-        << point.column << ", " << point.row << ": " << std::hex << pixel;
-  }
+  ExpectTheRingMade(run);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 // the copper ring made (14503, of no mixer's kind) and the item change that
 // puts it at (3, 15); a second making adds to it, another item there stays
 // and the making is refused with an empty result (the failure window). The
-// mixers' long form is refused so too and logged, a truncated short form
-// closes the session.
+// long form of the demo's definition (the shine stone's request) makes its
+// count of rings, the lottery's (naming none) one ring; one of another
+// definition or count is refused so too and
+// logged, a truncated short form closes the session. The use of the ring
+// recipe is logged and unanswered (the client's cooking window makes).
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
 
@@ -17,6 +22,13 @@ const Bytes kShortMaking = {0xa5, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00
 // 14501: the long form (1) of a mixer, which the demo has not.
 const Bytes kLongMaking = {0xa5, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xf4, 0x01,
                            0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x05, 0x01, 0x09};
+// 14501: the long form, type 0, of the demo's definition 30501 (0x7725)
+// for the count (the shine stone asks for one), no option, no rate-up or
+// insurance item.
+Bytes DemoLongMaking(uint8_t count) {
+  return {0xa5, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x25, 0x77,
+          0x00, 0x00, count, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+}
 
 // Where the made item's GUID and creation date lie in the result and in
 // the item change's item after (behind the head of 22 bytes, the event
@@ -80,9 +92,13 @@ TEST_F(DemoMakingTest, TheShortRequestMakesTheCopperRingAtSlotFifteen) {
   EXPECT_EQ(Slice(change, kChangeGuidAt, 16), guid);
 }
 
-// A starting bag whose plus stone lies where the making puts its ring.
-class DemoMakingFullSlotTest : public testing::Test {
+// The demo map entered with a starting bag of one item.
+class OneItemBagTest : public testing::Test {
  protected:
+  explicit OneItemBagTest(const std::string& item)
+      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                  {{"bag.xml", "<BAG>\n" + item + "\n</BAG>\n"}}} {}
+
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
     Bytes entry, start;
@@ -91,12 +107,16 @@ class DemoMakingFullSlotTest : public testing::Test {
     ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, start));
   }
 
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds,
-                       {{"bag.xml", "<BAG>\n<ITEM NO=\"30002\" KIND=\"3\" SLOT=\"15\" COUNT=\"1\"/>\n</BAG>\n"}}};
+  RoadServer m_kServer;
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;
+};
+
+// The plus stone lies where the making puts its ring.
+class DemoMakingFullSlotTest : public OneItemBagTest {
+ protected:
+  DemoMakingFullSlotTest() : OneItemBagTest("<ITEM NO=\"30002\" KIND=\"3\" SLOT=\"15\" COUNT=\"1\"/>") {}
 };
 
 TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefused) {
@@ -109,14 +129,70 @@ TEST_F(DemoMakingFullSlotTest, AnotherItemAtSlotFifteenStaysAndTheMakingIsRefuse
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing changed";
 }
 
-TEST_F(DemoMakingTest, TheLongFormIsRefusedAndATruncatedShortFormClosesTheSession) {
-  ASSERT_TRUE(m_kClient.Send(m_kSession, kLongMaking));
+TEST_F(DemoMakingTest, TheLongFormOfTheDemoDefinitionMakesItsCountOfRingsAndTheLotteryOne) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, DemoLongMaking(1)));
   Bytes result;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
-  EXPECT_EQ(result, (Bytes{0xa7, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
-  EXPECT_TRUE(m_kServer.Logged("item making of form 1 refused: the demo has no mixer"));
+  ASSERT_EQ(result.size(), 42u);
+  const Bytes guid = Slice(result, kResultGuidAt, 16);
+  const Bytes date = Slice(result, kResultGuidAt + kDateAfterGuid, 4);
+  EXPECT_EQ(result, Join(Join(Bytes{0xa7, 0x38, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, Ring(guid, date, 1)),
+                         Bytes{0x00, 0x00, 0x00, 0x00}));
+  Bytes change;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+  EXPECT_TRUE(m_kServer.Logged("item making makes item 30502 at (3, 15) (14503, 12348)"));
+
+  // Two more makings in one request: the stack grows from one to three.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, DemoLongMaking(2)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
+  EXPECT_EQ(Slice(result, kResultGuidAt, 28), Ring(guid, date, 3));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+
+  // The lottery's request, the long form naming nothing: one more ring.
+  Bytes lottery = {0xa5, 0x38, 0x01, 0x00, 0x00, 0x00};
+  lottery.resize(6 + 17, 0x00);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, lottery));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result));
+  EXPECT_EQ(Slice(result, kResultGuidAt, 28), Ring(guid, date, 4));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+  EXPECT_TRUE(m_kServer.Logged("item lottery draws the demo definition's ring"));
+}
+
+TEST_F(DemoMakingTest, TheLongFormOfAnotherDefinitionOrCountIsRefusedAndATruncatedShortFormClosesTheSession) {
+  const struct {
+    Bytes request;
+    const char* logged;
+  } kRefused[] = {
+      {kLongMaking, "item making of definition 500 times 1 refused: the demo makes definition 30501 up to 10 times"},
+      {DemoLongMaking(0), "item making of definition 30501 times 0 refused"},
+      {DemoLongMaking(11), "item making of definition 30501 times 11 refused"},
+  };
+  Bytes result;
+  for (const auto& refused : kRefused) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, refused.request));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 14503, result)) << refused.logged;
+    EXPECT_EQ(result, (Bytes{0xa7, 0x38, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})) << refused.logged;
+    EXPECT_TRUE(m_kServer.Logged(refused.logged)) << refused.logged;
+  }
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing made";
   const Bytes truncated(kShortMaking.begin(), kShortMaking.end() - 1);
   ASSERT_TRUE(m_kClient.Send(m_kSession, truncated));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+// The ring recipe lies at (3, 18).
+class DemoRecipeTest : public OneItemBagTest {
+ protected:
+  DemoRecipeTest() : OneItemBagTest("<ITEM NO=\"30503\" KIND=\"3\" SLOT=\"18\" COUNT=\"1\"/>") {}
+};
+
+TEST_F(DemoRecipeTest, TheRecipesUseIsLoggedUnansweredAndAnEmptyPlacesUseIsNotServed) {
+  // 12422: the place (3, 18), the server time 0x4757.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x86, 0x30, 0x03, 0x12, 0x57, 0x47, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("item use of the recipe at (3, 18): the cooking window makes the request"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "the session stays, nothing is sent";
+  // The empty place (3, 19): no module serves it.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x86, 0x30, 0x03, 0x13, 0x57, 0x47, 0x00, 0x00}));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
