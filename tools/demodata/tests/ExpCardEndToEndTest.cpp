@@ -8,15 +8,10 @@
 // question's Use sends the card and the book to be used up (17195).
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
-#include "testing/Fixture.h"
-#include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -27,94 +22,40 @@ namespace {
 constexpr int kCardX = 70, kFullCardX = 126, kCardY = 480;
 constexpr int kUseX = 450, kUseY = 328;
 
-// ' opens the working slots of the two cards.
-bool OpenTheCardsSlots(DisplayRun& run) {
-  TapKey(run.Keys(), XK_apostrophe);
-  return ReadUntil(run.Client(), run.Output(), "[Demo] the experience card's slot opens", 20000);
-}
-
 TEST(ExpCardEndToEndTest, TheCardIsSwitchedOnShowingItsRateAndOffAgain) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  const bool slot = OpenTheCardsSlots(run);
-  bool on = false;
-  if (slot) {
-    ReadFor(client, output, 1000);
-    RightClickAt(x, client, output, kCardX, kCardY);
-    on = ReadUntil(client, output, "[Demo] the experience card window shows FRM_ACCUM_RATE: 40", 20000);
-  }
-  bool off = false;
-  if (on) {
-    ReadFor(client, output, 500);
-    RightClickAt(x, client, output, kCardX, kCardY);
-    off = ReadUntil(client, output, "[Demo] the experience card window closes", 20000);
-    ReadFor(client, output, 500);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(slot) << after;
-  ASSERT_TRUE(on) << after << served;
-  ASSERT_TRUE(off) << after << served;
+  run.Tap(XK_apostrophe).Await("[Demo] the experience card's slot opens", 20000);
+  run.Settle(1000).RightClick(kCardX, kCardY).Await("[Demo] the experience card window shows FRM_ACCUM_RATE: 40", 20000);
+  run.Settle(500).RightClick(kCardX, kCardY).Await("[Demo] the experience card window closes", 20000);
+  run.Settle(500);
+  ASSERT_TRUE(run.End());
 
   // The switch-on request carries the card's place, (2, 16); the
   // switch-off request has no body.
-  std::smatch request;
-  ASSERT_TRUE(std::regex_search(served, request, std::regex("17191: body ([0-9A-F]+)"))) << served;
-  EXPECT_EQ(vtest::HexBytes(request[1].str()), Bytes({0x02, 0x10})) << request[1];
-  EXPECT_NE(served.find("experience card at (2, 16) switched on (17192)"), std::string::npos) << served;
-  EXPECT_NE(served.find("experience card switched off (17194)"), std::string::npos) << served;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectSent(17191, {0x02, 0x10});
+  run.ExpectServed("experience card at (2, 16) switched on (17192)");
+  run.ExpectServed("experience card switched off (17194)");
+  run.ExpectNoTrouble();
 }
 
 TEST(ExpCardEndToEndTest, TheFullCardIsUsedUpWithItsBook) {
-  DisplayRun run;
+  StepRun run;
   ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
-  const size_t onTheMap = output.size();
-  const bool slot = OpenTheCardsSlots(run);
-  bool opened = false;
-  if (slot) {
-    ReadFor(client, output, 1000);
-    RightClickAt(x, client, output, kFullCardX, kCardY);
-    opened = ReadUntil(client, output, "[Demo] the full experience card window opens", 20000);
-  }
-  bool asked = false;
-  if (opened) {
-    ReadFor(client, output, 500);
-    ClickAt(x, client, output, kUseX, kUseY);
-    asked = ReadUntil(client, output,
-                      "[Demo] the experience card question window shows SFRM_BG: Use the Experience card with its "
-                      "1000 experience?",
-                      20000);
-  }
-  if (asked) {
-    ReadFor(client, output, 500);
-    ClickAt(x, client, output, kUseX, kUseY);
-    ReadFor(client, output, 3000);
-  }
-  const std::string served = run.End();
-  const std::string after = output.substr(onTheMap);
-  ASSERT_TRUE(slot) << after;
-  ASSERT_TRUE(opened) << after << served;
-  ASSERT_TRUE(asked) << after << served;
+  run.Tap(XK_apostrophe).Await("[Demo] the experience card's slot opens", 20000);
+  run.Settle(1000).RightClick(kFullCardX, kCardY).Await("[Demo] the full experience card window opens", 20000);
+  run.Settle(500).Click(kUseX, kUseY)
+      .Await("[Demo] the experience card question window shows SFRM_BG: Use the Experience card with its "
+             "1000 experience?",
+             20000);
+  run.Settle(500).Click(kUseX, kUseY).Settle(3000);
+  ASSERT_TRUE(run.End());
 
   // The request carries the full card's place, (2, 17), and its book's,
   // (2, 18).
-  std::smatch request;
-  ASSERT_TRUE(std::regex_search(served, request, std::regex("17195: body ([0-9A-F]+)"))) << served;
-  EXPECT_EQ(vtest::HexBytes(request[1].str()), Bytes({0x02, 0x11, 0x02, 0x12})) << request[1];
-  EXPECT_NE(served.find("full experience card at (2, 17) used with the book at (2, 18), 1000 experience (17196)"),
-            std::string::npos)
-      << served;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectSent(17195, {0x02, 0x11, 0x02, 0x12});
+  run.ExpectServed("full experience card at (2, 17) used with the book at (2, 18), 1000 experience (17196)");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace
