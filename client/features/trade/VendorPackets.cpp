@@ -4,6 +4,7 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/ShowShopResultMsg.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+constexpr int32_t kShopStatePacket = 16174;
 constexpr int32_t kShopClosedText = 799451;
 constexpr int32_t kNoShopText = 799442;
 constexpr int32_t kVisitFailedText = 799455;
@@ -74,7 +76,12 @@ void OnShopState(Kt::Stream& kPacket) {
     return;
   }
   IActionActor* pkActor = VendorActorOf(kActorGuid);
-  auto* pkPlayer = pkActor != nullptr ? dynamic_cast<QdPlayer*>(pkActor->GetUnit()) : nullptr;
+  // A unit still being built hears of its shop once it stands.
+  if (pkActor == nullptr) {
+    QdPilotMan::Get().BufferReservedPilotPacket(kActorGuid, &kPacket, kShopStatePacket);
+    return;
+  }
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(pkActor->GetUnit());
   if (pkPlayer == nullptr) return;
   if (byOpen == 0) {
     QdPlayer* pkLocal = LocalVendorPlayer();
@@ -164,7 +171,7 @@ void RecvVendorPacket(uint16_t wType, Kt::Stream& kPacket) {
   switch (wType) {
     case 16117: OnVendorBuyResult(kPacket); break;
     case 16173: OnShopAction(kPacket); break;
-    case 16174: OnShopState(kPacket); break;
+    case kShopStatePacket: OnShopState(kPacket); break;
     case 16178: OnOwnShopInfo(kPacket); break;
     case 16182: OnShopRefresh(kPacket); break;
     case 16186: OnShopVisited(kPacket); break;

@@ -17,11 +17,13 @@
 #include "client/features/trade/tagCalculatorInfo.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
+#include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/player/QdPlayer.h"
@@ -357,6 +359,27 @@ TEST_F(VendorTest, AnOpenedShopMarksItsOwnerAndStartsTheShopAction) {
   EXPECT_EQ(owner.GetVendorGuid(), owner.GetID());
   EXPECT_EQ(ownerActor.created, (std::vector<std::string>{"a_vendor"}));
   EXPECT_EQ(manager->FindActive(L"SFRM_VENDOR_INV"), nullptr) << "not the local player's shop";
+}
+
+TEST_F(VendorTest, AShopOpenedBeforeItsOwnersActorStandsWaitsForIt) {
+  // The owner's unit is still being built: no actor yet.
+  owner.SetVendorState(0);
+  registry.actors.erase(owner.GetID());
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  ASSERT_TRUE(kPilots.InsertReservedPilot(owner.GetID(), UT_PLAYER));
+  // As from the network: the type read, the body to come.
+  const std::string kWhole = "2E 3F 01 " + Guid("0B") + "01 02 00 00 00 48 00 69 00 " + Guid("0B");
+  Kt::Stream kPacket = markettest::Packet(kWhole);
+  uint16_t wType = 0;
+  ASSERT_TRUE(kPacket.Pop(wType));
+  ASSERT_TRUE(HandlePacket(wType, kPacket));
+  EXPECT_EQ(owner.GetVendorState(), 0);
+  EXPECT_TRUE(ownerActor.created.empty());
+  // Once the unit stands, the notice comes again whole.
+  ClientServicesRecorder kQueue;
+  EXPECT_TRUE(kPilots.FlushReservedPilotPacket(owner.GetID()));
+  EXPECT_EQ(kQueue.queued, (std::vector<std::vector<uint8_t>>{vtest::HexBytes(kWhole)}));
+  kPilots.RemoveReservedPilot(owner.GetID());
 }
 
 TEST_F(VendorTest, APurchaseResultAsksForTheShopAgain) {
