@@ -12,6 +12,7 @@
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/maps/SummonListScripts.h"
 #include "client/features/maps/TeleCardScripts.h"
+#include "client/features/maps/TransTowerScripts.h"
 #include "client/features/maps/WorldMapWindowScripts.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -34,6 +35,7 @@ void InstallMaps() {
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
   AddScriptRegistration(&RegisterTeleCardScripts);
+  AddScriptRegistration(&RegisterTransTowerScripts);
   AddScriptRegistration(&MiniMapObjectList::Register);
   AddScriptRegistration(&RegisterSummonListScripts);
   AddScriptRegistration(&RegisterWorldMapWindowScripts);
