@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,24 @@
 #include "client/script/QdScripting.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
+
+namespace {
+
+// The program's script start-up leaves each name a function.
+void ExpectScriptFunctions(std::initializer_list<const char*> kNames) {
+  JoinClientParts();
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  for (const char* pcName : kNames) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), pcName);
+    EXPECT_TRUE(lua_isfunction(kGuard.GetState(), -1)) << pcName;
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScripting::Terminate();
+}
+
+}  // namespace
 
 TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
   JoinClientParts();
@@ -45,17 +64,13 @@ TEST(MiniMapJoinTest, TheMiniMapsNoticesReachItsHandler) {
 
 // The big map's scripts reach the object list through its five functions.
 TEST(MiniMapJoinTest, TheObjectListsScriptFunctionsAreRegistered) {
-  JoinClientParts();
-  QdScripting::Configure(QdScriptSettings());
-  ASSERT_TRUE(QdScripting::Init());
-  for (const char* pcName : {"CallMinimapObjectList", "CloseMinimapObjectList", "ClearMinimapIconInfo",
-                             "OnOverMinimapIconItem", "OnClickMinimapIconItem"}) {
-    QdScriptState::Lock kGuard(QdScriptState::Instance());
-    lua_getglobal(kGuard.GetState(), pcName);
-    EXPECT_TRUE(lua_isfunction(kGuard.GetState(), -1)) << pcName;
-    lua_pop(kGuard.GetState(), 1);
-  }
-  QdScripting::Terminate();
+  ExpectScriptFunctions({"CallMinimapObjectList", "CloseMinimapObjectList", "ClearMinimapIconInfo",
+                         "OnOverMinimapIconItem", "OnClickMinimapIconItem"});
+}
+
+// The transport tower window's scripts reach its four functions.
+TEST(MiniMapJoinTest, TheTransportTowerScriptFunctionsAreRegistered) {
+  ExpectScriptFunctions({"CallTransTowerList", "OnClickTransPort", "OnClickOpenMap", "OnClickSelectOpenMapItem"});
 }
 
 // The map windows' methods of "UIWnd" are the program's own, none a

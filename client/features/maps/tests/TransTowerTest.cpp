@@ -8,6 +8,7 @@
 #include <tinyxml.h>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "base/text/Stream.h"
 #include "client/features/maps/QdTransPortListUI.h"
 #include "client/features/maps/TransTower.h"
@@ -22,6 +23,7 @@
 #include "rules/premium/tests/PremiumTestRows.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_Button.h"
@@ -234,6 +236,27 @@ TEST_F(TransTowerTest, TheGroupsDestinationsSortByOrderThenNameWithTheirFlags) {
   EXPECT_TRUE(Row(kTowerOpenGround, 7)->IsOpened());
   // Order 1, then order 2 by name: the colour tag sorts after "Beach".
   EXPECT_EQ(RowOrder(), (std::vector<uint32_t>{104, 101, 102, kTowerOpenGround}));
+}
+
+// The effect 650001, or 650001 plus the group, opens every destination.
+TEST_F(TransTowerTest, TheOpenAllEffectOfEveryGroupOrOfThisGroupOpensEveryDestination) {
+  Kt::ManualClock kClock;
+  UnitEffectDefRows kEffects;
+  for (int32_t iEffect : {650001, 650002, 650004}) kEffects.Add(iEffect, 1, {});
+  QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  ASSERT_TRUE(kDefs.GetEffectDefMgr().Build(kEffects.rows, kEffects.abilRows));
+  const std::pair<int32_t, bool> akCases[] = {{650001, true}, {650004, true}, {650002, false}};
+  for (const auto& [iEffect, bOpened] : akCases) {
+    SCOPED_TRACE(iEffect);
+    TowerPlayer kPlayer;
+    services.player = &kPlayer;
+    ASSERT_NE(kPlayer.AddEffect(iEffect, 0, nullptr, nullptr, 0), nullptr);
+    ASSERT_TRUE(lwTransTower::CallTransTowerList(tower, list, 3));
+    EXPECT_EQ(Row(104, 1)->IsOpened(), bOpened);
+    EXPECT_EQ(dynamic_cast<XUI::CXUI_Button*>(Control(104, 1, L"BTN_TRANSPORT"))->IsEnable(), bOpened);
+  }
+  services.player = &player;
+  kDefs.GetEffectDefMgr().Clear();
 }
 
 TEST_F(TransTowerTest, GroupZeroKeepsTheStoredGroupAndAnUnknownTowerListsNothing) {
