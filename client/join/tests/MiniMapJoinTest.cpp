@@ -37,15 +37,20 @@ void ExpectScriptFunctions(std::initializer_list<const char*> kNames) {
   QdScripting::Terminate();
 }
 
-}  // namespace
-
-TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
+// A minimap the program's scene makes for a window that names none; null
+// when the scene or the minimap is missing.
+QdAlwaysMiniMap* AddProgramMiniMap(const char* pcName, const POINT2& kAt) {
   JoinClientParts();
   bool bNew = false;
   auto* pkScene = dynamic_cast<QdUIScene*>(QdXmlObjectFactory::Instance().Create("UI", nullptr, bNew));
-  ASSERT_NE(pkScene, nullptr);
-  ASSERT_TRUE(pkScene->AddMiniMap("MiniMap_Join", POINT2(100, 80), POINT2(5, 6), nullptr));
-  auto* pkMiniMap = dynamic_cast<QdAlwaysMiniMap*>(pkScene->FindMiniMap("MiniMap_Join"));
+  if (pkScene == nullptr || !pkScene->AddMiniMap(pcName, POINT2(100, 80), kAt, nullptr)) return nullptr;
+  return dynamic_cast<QdAlwaysMiniMap*>(pkScene->FindMiniMap(pcName));
+}
+
+}  // namespace
+
+TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
+  QdAlwaysMiniMap* pkMiniMap = AddProgramMiniMap("MiniMap_Join", POINT2(5, 6));
   ASSERT_NE(pkMiniMap, nullptr);
   EXPECT_TRUE(pkMiniMap->IsAlwaysOn());
   EXPECT_EQ(pkMiniMap->GetScreenPos().x, 5);
@@ -71,6 +76,25 @@ TEST(MiniMapJoinTest, TheObjectListsScriptFunctionsAreRegistered) {
 // The transport tower window's scripts reach its four functions.
 TEST(MiniMapJoinTest, TheTransportTowerScriptFunctionsAreRegistered) {
   ExpectScriptFunctions({"CallTransTowerList", "OnClickTransPort", "OnClickOpenMap", "OnClickSelectOpenMapItem"});
+}
+
+// "SetShowActor" switches the player's icon of the named always-on minimap.
+TEST(MiniMapJoinTest, SetShowActorSwitchesThePlayersIconOfTheNamedMiniMap) {
+  QdAlwaysMiniMap* pkMiniMap = AddProgramMiniMap("MiniMap_Actor", POINT2(0, 0));
+  ASSERT_NE(pkMiniMap, nullptr);
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    ASSERT_EQ(luaL_dostring(L, "SetShowActor('MiniMap_Actor', 0)"), 0);
+    EXPECT_FALSE(pkMiniMap->IsCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER));
+    ASSERT_EQ(luaL_dostring(L, "SetShowActor(nil, 1) SetShowActor('MiniMap_None', 1)"), 0);
+    EXPECT_FALSE(pkMiniMap->IsCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER));
+    ASSERT_EQ(luaL_dostring(L, "SetShowActor('MiniMap_Actor', 2)"), 0);
+    EXPECT_TRUE(pkMiniMap->IsCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER));
+  }
+  QdScripting::Terminate();
 }
 
 // The map windows' methods of "UIWnd" are the program's own, none a
