@@ -83,11 +83,14 @@ struct tagTblDefTable093 : RawRecord<tagTblDefTable093> {
 
 struct tagTblDefTable095 : ByteRow<tagTblDefTable095, 16> {};
 
+// A transport tower's destination: a ground, the second part of its key,
+// the fare in copper, the name's definition string and the row order.
 struct tagTblDefTable096 : RawRecord<tagTblDefTable096> {
-  int32_t m0 = 0;
-  int16_t m4 = 0;
-  int32_t m6[3] = {};
-  uint8_t m18[2] = {};
+  uint32_t groundNo = 0;
+  uint16_t destinationNo = 0;
+  int64_t price = 0;
+  uint32_t nameNo = 0;
+  int16_t displayOrder = 0;
 };
 
 struct tagTblDefTable097 : Int32Row<tagTblDefTable097, 4> {};

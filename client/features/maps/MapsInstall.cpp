@@ -7,14 +7,18 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapObjectList.h"
 #include "client/features/maps/MiniMapPackets.h"
+#include "client/features/maps/MiniMapShowActor.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/QdMiniMapCore.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/maps/SummonListScripts.h"
 #include "client/features/maps/TeleCardScripts.h"
+#include "client/features/maps/TransTowerScripts.h"
 #include "client/features/maps/WorldMapWindowScripts.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/lwBase.h"
 
 namespace {
 
@@ -34,12 +38,14 @@ void InstallMaps() {
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::WORLD_MAP, [] { WorldMapUI().ReleaseAlphaTextures(); });
   AddScriptRegistration(&RegisterTeleCardScripts);
+  AddScriptRegistration(&RegisterTransTowerScripts);
   AddScriptRegistration(&MiniMapObjectList::Register);
   AddScriptRegistration(&RegisterSummonListScripts);
   AddScriptRegistration(&RegisterWorldMapWindowScripts);
   // Windows asking for a minimap by name get the always-on kind.
   QdClientParts::SetMiniMapFactory([] { return static_cast<QdMiniMapBase*>(new QdAlwaysMiniMap); });
   Ports().Install(EPacketReceiver::MinimapAlarm, &HandleMiniMapPacket);
+  lwBase::SetBody("SetShowActor", lua_tinker::Body<&SetShowActor>::Call);
   // After the scene's minimaps, whose quads lie in the shared batches.
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::UI_SCENE, &QdMiniMapCore::ReleaseIconTables);
 }

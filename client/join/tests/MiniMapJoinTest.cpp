@@ -5,6 +5,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,36 @@
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIScriptPlaceholders.h"
 
-TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
+namespace {
+
+// The program's script start-up leaves each name a function.
+void ExpectScriptFunctions(std::initializer_list<const char*> kNames) {
+  JoinClientParts();
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  for (const char* pcName : kNames) {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), pcName);
+    EXPECT_TRUE(lua_isfunction(kGuard.GetState(), -1)) << pcName;
+    lua_pop(kGuard.GetState(), 1);
+  }
+  QdScripting::Terminate();
+}
+
+// A minimap the program's scene makes for a window that names none; null
+// when the scene or the minimap is missing.
+QdAlwaysMiniMap* AddProgramMiniMap(const char* pcName, const POINT2& kAt) {
   JoinClientParts();
   bool bNew = false;
   auto* pkScene = dynamic_cast<QdUIScene*>(QdXmlObjectFactory::Instance().Create("UI", nullptr, bNew));
-  ASSERT_NE(pkScene, nullptr);
-  ASSERT_TRUE(pkScene->AddMiniMap("MiniMap_Join", POINT2(100, 80), POINT2(5, 6), nullptr));
-  auto* pkMiniMap = dynamic_cast<QdAlwaysMiniMap*>(pkScene->FindMiniMap("MiniMap_Join"));
+  if (pkScene == nullptr || !pkScene->AddMiniMap(pcName, POINT2(100, 80), kAt, nullptr)) return nullptr;
+  return dynamic_cast<QdAlwaysMiniMap*>(pkScene->FindMiniMap(pcName));
+}
+
+}  // namespace
+
+TEST(MiniMapJoinTest, AWindowAskingForAMiniMapGetsTheAlwaysOnKind) {
+  QdAlwaysMiniMap* pkMiniMap = AddProgramMiniMap("MiniMap_Join", POINT2(5, 6));
   ASSERT_NE(pkMiniMap, nullptr);
   EXPECT_TRUE(pkMiniMap->IsAlwaysOn());
   EXPECT_EQ(pkMiniMap->GetScreenPos().x, 5);
@@ -45,15 +69,30 @@ TEST(MiniMapJoinTest, TheMiniMapsNoticesReachItsHandler) {
 
 // The big map's scripts reach the object list through its five functions.
 TEST(MiniMapJoinTest, TheObjectListsScriptFunctionsAreRegistered) {
-  JoinClientParts();
+  ExpectScriptFunctions({"CallMinimapObjectList", "CloseMinimapObjectList", "ClearMinimapIconInfo",
+                         "OnOverMinimapIconItem", "OnClickMinimapIconItem"});
+}
+
+// The transport tower window's scripts reach its four functions.
+TEST(MiniMapJoinTest, TheTransportTowerScriptFunctionsAreRegistered) {
+  ExpectScriptFunctions({"CallTransTowerList", "OnClickTransPort", "OnClickOpenMap", "OnClickSelectOpenMapItem"});
+}
+
+// "SetShowActor" switches the player's icon of the named always-on minimap.
+TEST(MiniMapJoinTest, SetShowActorSwitchesThePlayersIconOfTheNamedMiniMap) {
+  QdAlwaysMiniMap* pkMiniMap = AddProgramMiniMap("MiniMap_Actor", POINT2(0, 0));
+  ASSERT_NE(pkMiniMap, nullptr);
   QdScripting::Configure(QdScriptSettings());
   ASSERT_TRUE(QdScripting::Init());
-  for (const char* pcName : {"CallMinimapObjectList", "CloseMinimapObjectList", "ClearMinimapIconInfo",
-                             "OnOverMinimapIconItem", "OnClickMinimapIconItem"}) {
+  {
     QdScriptState::Lock kGuard(QdScriptState::Instance());
-    lua_getglobal(kGuard.GetState(), pcName);
-    EXPECT_TRUE(lua_isfunction(kGuard.GetState(), -1)) << pcName;
-    lua_pop(kGuard.GetState(), 1);
+    lua_State* L = kGuard.GetState();
+    ASSERT_EQ(luaL_dostring(L, "SetShowActor('MiniMap_Actor', 0)"), 0);
+    EXPECT_FALSE(pkMiniMap->IsCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER));
+    ASSERT_EQ(luaL_dostring(L, "SetShowActor(nil, 1) SetShowActor('MiniMap_None', 1)"), 0);
+    EXPECT_FALSE(pkMiniMap->IsCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER));
+    ASSERT_EQ(luaL_dostring(L, "SetShowActor('MiniMap_Actor', 2)"), 0);
+    EXPECT_TRUE(pkMiniMap->IsCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER));
   }
   QdScripting::Terminate();
 }
