@@ -25,6 +25,7 @@ constexpr uint8_t kByName = 2;
 constexpr uint8_t kKickMode = 3;
 constexpr uint16_t kLevelSpan = 10;
 constexpr size_t kNameLimit = 20;
+constexpr const char* kKickCheck = "KICKOUT";
 
 QdClientPartyMgr& Party() { return QdClientPartyMgr::Instance(); }
 
@@ -111,6 +112,21 @@ void Kickout(const Kt::GUID& kCharGuid) {
   if (!PartyChecks::IsCanPartyAreaOrWarn(false) || QdClientPartyMgr::IsInExpedition() || !HavePlayerUnit() || !IsMasterOrSay()) return;
   Kt::Stream kPacket(PT_C_N_REQ_KICKOUT_PARTY_USER);
   kPacket.Push(kKickMode);
+  kPacket.Push(kCharGuid);
+  Send(kPacket);
+}
+
+void JoinPartyRefuse(int32_t iValue) {
+  if (!IsMasterOrSay()) return;
+  Kt::Stream kPacket(PT_C_M_REQ_JOIN_PARTY_REFUSE);
+  kPacket.Push(static_cast<uint8_t>(iValue & 0xFF));
+  Send(kPacket);
+}
+
+void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText) {
+  if (kText == kKickCheck && !IsMasterOrSay()) return;
+  Kt::Stream kPacket(PT_C_M_REQ_CHECK_CAN_KICK);
+  kPacket.Push(kText);
   kPacket.Push(kCharGuid);
   Send(kPacket);
 }

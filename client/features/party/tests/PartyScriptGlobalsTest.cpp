@@ -83,6 +83,22 @@ TEST_F(PartyScriptTest, AMemberWhoIsNotTheMasterIsToldSoForMasterRequests) {
             "");
 }
 
+TEST_F(PartyScriptTest, TheKickCheckAndTheRefusalSettingAreTheMastersAndTheLeaveCheckAnybodys) {
+  const std::string check = "CheckCanKick(GUID('22222222-2222-2222-2222-222222222222'), ";
+  JoinParty("22");
+  ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1) " + check + "'LEAVE')"), "");
+  EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064", L"T700064"}));
+  // 21266: the text "LEAVE" (five bytes), then the GUID.
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 05 00 00 00 4C 45 41 56 45 " + GuidHex("22")));
+  Sent().clear();
+  JoinParty();
+  ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(0x1203)"), "");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 07 00 00 00 4B 49 43 4B 4F 55 54 " + GuidHex("22")));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("24 3B 03")) << "15140 with the low byte";
+}
+
 TEST_F(PartyScriptTest, TheOptionChangeSendsThePendingOptionAndANameOfTwentyAtMost) {
   JoinParty();
   ASSERT_EQ(Run("SetPartyOption1(0, 65536, 0, 7, 257) Send_RequestChangeOption(WideString('" + Letters('a', 21) + "'))"), "");
