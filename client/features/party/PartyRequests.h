@@ -22,6 +22,7 @@ constexpr uint16_t PT_C_N_REQ_PRIVATE_REGIST = 15135;
 constexpr uint16_t PT_C_N_REQ_PRIVATE_UNREGIST = 15138;
 constexpr uint16_t PT_C_M_REQ_JOIN_PARTY_REFUSE = 15140;
 constexpr uint16_t PT_C_M_REQ_CHECK_CAN_KICK = 21266;
+constexpr uint16_t PT_C_M_REQ_SUMMONPARTYMEMBER = 16341;
 
 void JoinByGuid(const Kt::GUID& kCharGuid);
 void JoinByName(const std::wstring& kName);
@@ -42,5 +43,8 @@ void JoinPartyRefuse(int32_t iValue);
 // The server's check before a kick or a leave, named by the text; a kick
 // ("KICKOUT") is the master's only.
 void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText);
+// Calls the member over with the first summon stone in the bags; the box
+// says whether one was there.
+void SummonMember(const Kt::GUID& kCharGuid);
 
 }  // namespace PartyRequests
