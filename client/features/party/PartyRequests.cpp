@@ -12,6 +12,8 @@
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/party/SPartyInfo.h"
+#include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
@@ -35,6 +37,8 @@ constexpr int32_t kAbilItemUseType = 5019;
 constexpr int32_t kSummonUseType = 18;
 constexpr int32_t kNoSummonItemText = 401309;
 constexpr int32_t kSummonText = 401310;
+constexpr int32_t kPromoteText = 799380;
+constexpr uint32_t kNormalChatMode = 2;
 
 QdClientPartyMgr& Party() { return QdClientPartyMgr::Instance(); }
 
@@ -156,6 +160,15 @@ void SummonMember(const Kt::GUID& kCharGuid) {
     }
   }
   if (!QdClientPartyMgr::IsInExpedition()) QdChatMgrClient::Instance().ShowMsgBoxLogTT(iText);
+}
+
+void PromoteParty() {
+  if (QdClientPartyMgr::IsInExpedition()) return;
+  SPartyInfo kInfo;
+  Party().GetOtherPartyInfo(Party().GetPartyGuid(), kInfo);
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.SetChatMode(kNormalChatMode);
+  kChat.SendChatStyleString(TTW(kPromoteText) + kInfo.kName, SItemLinkList(), false);
 }
 
 void ChangeMaster(const Kt::GUID& kCharGuid) {

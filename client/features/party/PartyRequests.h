@@ -46,5 +46,7 @@ void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText);
 // Calls the member over with the first summon stone in the bags; the box
 // says whether one was there.
 void SummonMember(const Kt::GUID& kCharGuid);
+// Advertises the party in the normal chat under its name.
+void PromoteParty();
 
 }  // namespace PartyRequests

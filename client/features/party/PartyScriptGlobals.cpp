@@ -180,6 +180,7 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "CheckCanKick", &LuaCheckCanKick);
   def(L, "Send_PT_C_M_REQ_JOIN_PARTY_REFUSE", &PartyRequests::JoinPartyRefuse);
   def(L, "Net_PT_C_M_REQ_SUMMONPARTYMEMBER", &LuaSummonMember);
+  def(L, "PromoteParty", &PartyRequests::PromoteParty);
   def(L, "FakePartyListViewRefresh", &LuaShowPartyListPage);
   def(L, "PartyListViewRefresh", &LuaFillPartyList);
   def(L, "FindPartyUserListViewRefresh", &LuaPeopleListViewRefresh);

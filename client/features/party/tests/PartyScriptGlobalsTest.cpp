@@ -126,6 +126,16 @@ TEST_F(PartyScriptTest, ASummonTakesTheFirstStoneOfItsUseTypeAndTheBoxSaysWhethe
   EXPECT_EQ(Texts().size(), 4u);
 }
 
+TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
+  texts.SetText(799380, L"Join ");
+  JoinParty();
+  ASSERT_EQ(Run("PromoteParty()"), "");
+  // 50003: mode 2, "Join P" (six units), the colour, no links.
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0],
+            vtest::HexBytes("53 C3 02 06 00 00 00 4A 00 6F 00 69 00 6E 00 20 00 50 00 FF FF FF FF 00 00 00 00"));
+}
+
 TEST_F(PartyScriptTest, TheOptionChangeSendsThePendingOptionAndANameOfTwentyAtMost) {
   JoinParty();
   ASSERT_EQ(Run("SetPartyOption1(0, 65536, 0, 7, 257) Send_RequestChangeOption(WideString('" + Letters('a', 21) + "'))"), "");
