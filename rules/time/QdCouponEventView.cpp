@@ -61,9 +61,9 @@ void QdCouponEventView::WriteToPacket(Kt::Stream& packet) const {
 void QdCouponEventView::FilterByTime(CONT_EVENT& out) const {
   Kt::CAutoLock lock(m_kLock);
   out.clear();
-  const uint64_t now = NowSeconds();
+  const Kt::PackedTime now(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp());
   for (const SCouponEvent& event : m_kContEvent) {
-    if (Seconds(event.kBegin) <= now && now <= Seconds(event.kEnd)) out.push_back(event);
+    if (event.IsCurrent(now)) out.push_back(event);
   }
 }
 
