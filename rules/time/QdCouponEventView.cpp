@@ -15,6 +15,11 @@ constexpr uint32_t kListsMsg = 3;
 constexpr uint32_t kLogId = 4;
 constexpr int32_t kLogLevel = 5;
 
+void LogShortList(const wchar_t* list) {
+  Kt::PostLogText(kLogId, kLogLevel, std::wstring(L"[QdCouponEventView::ReadFromPacket] ") + list +
+                                         L" list refused or short");
+}
+
 }  // namespace
 
 void QdCouponEventView::ProcessMsg(Kt::Stream& packet) {
@@ -32,9 +37,9 @@ void QdCouponEventView::ReadFromPacket(Kt::Stream& packet) {
   Kt::CAutoLock lock(m_kLock);
   m_kContEvent.clear();
   m_kContReward.clear();
-  if (!SCouponEvent::ReadList(packet, m_kContEvent)) m_kContEvent.clear();
+  if (!SCouponEvent::ReadList(packet, m_kContEvent)) LogShortList(L"event");
   CONT_REWARD received;
-  if (!SCouponEventItem::ReadList(packet, received)) received.clear();
+  if (!SCouponEventItem::ReadList(packet, received)) LogShortList(L"reward");
   CONT_EVENT running;
   FilterByTime(running);
   CONT_REWARD kept;
@@ -56,9 +61,9 @@ void QdCouponEventView::WriteToPacket(Kt::Stream& packet) const {
 void QdCouponEventView::FilterByTime(CONT_EVENT& out) const {
   Kt::CAutoLock lock(m_kLock);
   out.clear();
-  const uint64_t now = NowSeconds();
+  const Kt::PackedTime now(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp());
   for (const SCouponEvent& event : m_kContEvent) {
-    if (Seconds(event.kBegin) <= now && now <= Seconds(event.kEnd)) out.push_back(event);
+    if (event.IsCurrent(now)) out.push_back(event);
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Lists of records in a stream: a 32-bit count, then each record's own form.
 // The count is refused above the default maximum and when the bytes left
-// cannot hold that many records of the given smallest size.
+// cannot hold that many records of the given smallest size: the list stays
+// empty. Once it fits, exactly that many records are kept: the record the
+// bytes run out in keeps the fields read before, those after it stay new
+// records, and the answer is false.
 #include <cstdint>
 #include <vector>
 
@@ -13,13 +16,12 @@ bool ReadRecordList(Kt::Stream& stream, std::vector<Record>& out, uint32_t minSi
   uint32_t count = 0;
   if (!stream.Pop(count) || count > Kt::Stream::kMaxCount) return false;
   if (uint64_t{count} * minSize > stream.RemainSize()) return false;
-  out.reserve(count);
-  for (uint32_t i = 0; i < count; ++i) {
-    Record record;
-    if (!record.ReadFromPacket(stream)) return false;
-    out.push_back(std::move(record));
+  out.resize(count);
+  bool whole = true;
+  for (Record& record : out) {
+    if (whole) whole = record.ReadFromPacket(stream);
   }
-  return true;
+  return whole;
 }
 
 template <class Record>

@@ -113,6 +113,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBook.Register(m_kWorld);
   m_kEnchant.Register(m_kWorld);
   m_kExpCard.Register(m_kWorld);
+  m_kEventView.Register(m_kWorld);
   m_kSoulTransfer.Register(m_kWorld);
   m_kSkills.Register(m_kWorld);
   if (m_kInventory) {

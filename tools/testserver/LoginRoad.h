@@ -37,6 +37,7 @@
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
+#include "tools/testserver/EventView.h"
 #include "tools/testserver/ExpCard.h"
 #include "tools/testserver/SoulTransfer.h"
 #include "tools/testserver/Housing.h"
@@ -210,6 +211,7 @@ class LoginRoad {
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
   ExpCard m_kExpCard{m_kBags};
+  EventView m_kEventView;
   SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue

@@ -144,6 +144,10 @@ enum RoadPacket : uint16_t {
   kLuckyChangeResult = 17137,    // server: i32 result
   kSoulOptionChange = 17761,     // client: soul stack position, target position
   kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
+  kEventListRequest = 85,        // client: no body
+  kEventList = 86,               // server: u32 count, the events; u32 count, the reward groups
+  kCouponListRequest = 17163,    // client: no body
+  kCouponList = 17164,           // server: u32 count, the 148-byte-and-up coupon events
   kExpCardStart = 17191,         // client: card position
   kExpCardStarted = 17192,       // server: i32 result
   kExpCardStop = 17193,          // client: no body

@@ -104,7 +104,7 @@ void SetCost(XUI::CXUI_Wnd* pkPopup, int32_t iCost) {
 
 bool IsVisible() { return CallScriptBool("LuckyStarUI_Visible"); }
 
-void PopupOpen() {
+void LuckyStarPopupOpen() {
   LuckyStarState& kState = State();
   Kt::CAutoLock kLock(kState.kLock);
   if (!IsVisible()) return;
@@ -125,8 +125,8 @@ void PopupOpen() {
   }
 }
 
-void TryAutoPopup() {
-  if (!ManagerGlobals::IsMapMoving() && State().bAutoPopup) PopupOpen();
+void LuckyStarTryAutoPopup() {
+  if (!ManagerGlobals::IsMapMoving() && State().bAutoPopup) LuckyStarPopupOpen();
 }
 
 void Push(int32_t iKind) {
@@ -134,7 +134,7 @@ void Push(int32_t iKind) {
   kState.kQueue.push_back({iKind, kState.kInfo});
 }
 
-bool CheckResult(int32_t iCode) {
+bool LuckyStarCheckResult(int32_t iCode) {
   if (iCode == 0) return true;
   if (iCode == kWaitCode) {
     Warn(FormatTT(2358, State().kInfo.m_iWaitTime / kMsPerMinute), 1);
@@ -145,7 +145,7 @@ bool CheckResult(int32_t iCode) {
   return false;
 }
 
-void EventEnd() {
+void LuckyStarEventEnd() {
   LuckyStarState& kState = State();
   Kt::CAutoLock kLock(kState.kLock);
   kState.bJoined = false;
@@ -168,20 +168,20 @@ bool RecvEvent(Kt::Stream& kPacket) {
   if (!kPacket.Pop(kInfo.m_kEventGuid) || !kPacket.Pop(kInfo.m_iDrawNo) || !kPacket.Pop(kInfo.m_iReserved) ||
       !kPacket.Pop(kInfo.m_iWaitTime) || !kPacket.Pop(kInfo.m_iCost) || !kPacket.Pop(kInfo.m_iBonus) ||
       !kPacket.Pop(kInfo.m_iBonus) || !kPacket.Pop(bySuppress)) {
-    return Dropped(19204);
+    return Dropped(PT_A_C_NFY_LUCKYSTAR_EVENT);
   }
   kState.kQueue.clear();
   kState.kInfo = kInfo;
   if (kInfo.m_kEventGuid.IsNull()) return false;
   Push(LSP_SELECT);
-  if (bySuppress == 0) TryAutoPopup();
+  if (bySuppress == 0) LuckyStarTryAutoPopup();
   return true;
 }
 
 void RecvJoin(Kt::Stream& kPacket) {
   int32_t iCode = 0;
-  if (!kPacket.Pop(iCode)) return static_cast<void>(Dropped(19207));
-  if (!CheckResult(iCode)) return;
+  if (!kPacket.Pop(iCode)) return static_cast<void>(Dropped(PT_A_C_ANS_LUCKYSTAR_JOIN));
+  if (!LuckyStarCheckResult(iCode)) return;
   State().bJoined = true;
   Warn(TTW(2356), 0);
 }
@@ -189,8 +189,10 @@ void RecvJoin(Kt::Stream& kPacket) {
 void RecvChangeStar(Kt::Stream& kPacket) {
   int32_t iCode = 0;
   int32_t iStar = 0;
-  if (!kPacket.Pop(iCode) || (iCode == 0 && !kPacket.Pop(iStar))) return static_cast<void>(Dropped(19210));
-  if (!CheckResult(iCode)) return;
+  if (!kPacket.Pop(iCode) || (iCode == 0 && !kPacket.Pop(iStar))) {
+    return static_cast<void>(Dropped(PT_A_C_ANS_LUCKYSTAR_CHANGE_STAR));
+  }
+  if (!LuckyStarCheckResult(iCode)) return;
   const int32_t iOld = State().kInfo.m_iSelectedStar;
   State().kInfo.m_iSelectedStar = iStar;
   Warn(FormatTT(2355, LuckyStarName(iOld), LuckyStarName(iStar)), 0);
@@ -202,7 +204,7 @@ void RecvMyInfo(Kt::Stream& kPacket) {
   if (!kPacket.Pop(kInfo.m_kEventGuid) || !kPacket.Pop(kInfo.m_iDrawNo) || !kPacket.Pop(kInfo.m_iReserved) ||
       !kPacket.Pop(kInfo.m_iWaitTime) || !kPacket.Pop(kInfo.m_iBonus) || !kPacket.Pop(uiRemain) ||
       !kPacket.Pop(kInfo.m_iSelectedStar) || !kPacket.Pop(kInfo.m_iCustomValue)) {
-    return static_cast<void>(Dropped(19212));
+    return static_cast<void>(Dropped(PT_A_C_NFY_LUCKYSTAR_MY_INFO));
   }
   LuckyStarState& kState = State();
   kState.kInfo = kInfo;
@@ -216,7 +218,7 @@ void RecvResult(Kt::Stream& kPacket) {
   uint32_t uiRemain = 0;
   if (!kPacket.Pop(kInfo.m_iDrawNo) || !kPacket.Pop(kInfo.m_iLuckyStar2) || !kPacket.Pop(kInfo.m_iLuckyStar) ||
       !kPacket.Pop(kInfo.m_iLuckyUserCount) || !kPacket.Pop(kInfo.m_iTotalUserCount) || !kPacket.Pop(uiRemain)) {
-    return static_cast<void>(Dropped(19213));
+    return static_cast<void>(Dropped(PT_A_C_NFY_LUCKYSTAR_RESULT));
   }
   LuckyStarState& kState = State();
   kState.kInfo = kInfo;
@@ -227,13 +229,13 @@ void RecvResult(Kt::Stream& kPacket) {
                            kInfo.m_iTotalUserCount)));
   Push(LSP_RESULT);
   ++kState.kInfo.m_iDrawNo;
-  TryAutoPopup();
+  LuckyStarTryAutoPopup();
 }
 
 void RecvCustomResult(Kt::Stream& kPacket) {
   SLuckyStarEventInfo kInfo = State().kInfo;
   if (!kPacket.Pop(kInfo.m_byCustomKind) || !kPacket.Pop(kInfo.m_iDrawNo) || !kPacket.Pop(kInfo.m_iCustomValue)) {
-    return static_cast<void>(Dropped(19214));
+    return static_cast<void>(Dropped(PT_A_C_NFY_LUCKYSTAR_CUSTOM_RESULT));
   }
   LuckyStarState& kState = State();
   kState.kInfo = kInfo;
@@ -242,14 +244,14 @@ void RecvCustomResult(Kt::Stream& kPacket) {
   ChatLine(Cut(crt::Format(L"%s : %d", TTW(2351), kInfo.m_iCustomValue)));
   Push(LSP_CUSTOM_RESULT);
   ++kState.kInfo.m_iDrawNo;
-  TryAutoPopup();
+  LuckyStarTryAutoPopup();
 }
 
 void RecvEnd(Kt::Stream& kPacket) {
   Kt::GUID kEvent;
   std::wstring kMessage;
-  if (!kPacket.Pop(kEvent) || !kPacket.Pop(kMessage)) return static_cast<void>(Dropped(19215));
-  EventEnd();
+  if (!kPacket.Pop(kEvent) || !kPacket.Pop(kMessage)) return static_cast<void>(Dropped(PT_A_C_NFY_LUCKYSTAR_END));
+  LuckyStarEventEnd();
   ChatLine(kMessage.empty() ? TTW(2340) : kMessage);
 }
 
@@ -272,15 +274,15 @@ std::wstring LuckyStarName(int32_t iStar) {
 void LuckyStarProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
   Kt::CAutoLock kLock(State().kLock);
   switch (usType) {
-    case 19204:
+    case PT_A_C_NFY_LUCKYSTAR_EVENT:
       if (!RecvEvent(kPacket)) return;
       break;
-    case 19207: RecvJoin(kPacket); break;
-    case 19210: RecvChangeStar(kPacket); break;
-    case 19212: RecvMyInfo(kPacket); break;
-    case 19213: RecvResult(kPacket); break;
-    case 19214: RecvCustomResult(kPacket); break;
-    case 19215: RecvEnd(kPacket); break;
+    case PT_A_C_ANS_LUCKYSTAR_JOIN: RecvJoin(kPacket); break;
+    case PT_A_C_ANS_LUCKYSTAR_CHANGE_STAR: RecvChangeStar(kPacket); break;
+    case PT_A_C_NFY_LUCKYSTAR_MY_INFO: RecvMyInfo(kPacket); break;
+    case PT_A_C_NFY_LUCKYSTAR_RESULT: RecvResult(kPacket); break;
+    case PT_A_C_NFY_LUCKYSTAR_CUSTOM_RESULT: RecvCustomResult(kPacket); break;
+    case PT_A_C_NFY_LUCKYSTAR_END: RecvEnd(kPacket); break;
     default: return;
   }
   AfterPacket();
@@ -306,7 +308,7 @@ void LuaEventUI() {
   LuckyStarState& kState = State();
   if (!IsVisible() || (kState.kQueue.empty() && !kState.bJoined)) return CloseWindow(kIcon);
   CallWindow(kIcon);
-  if (!kState.kQueue.empty() && kState.bAutoPopup) PopupOpen();
+  if (!kState.kQueue.empty() && kState.bAutoPopup) LuckyStarPopupOpen();
 }
 
 lwGUID LuaEventGuid() { return lwGUID(State().kInfo.m_kEventGuid); }
@@ -320,7 +322,7 @@ void LuaPopupClose(lwUIWnd kWnd) {
   if (!kState.kQueue.empty()) kState.kQueue.pop_front();
   CallWindow(kIcon);
   if (kState.kInfo.m_kEventGuid.IsNull() && kState.kQueue.empty() && !kState.bJoined) CloseWindow(kIcon);
-  if (!kState.kQueue.empty() && kState.bAutoPopup) PopupOpen();
+  if (!kState.kQueue.empty() && kState.bAutoPopup) LuckyStarPopupOpen();
 }
 
 void ShowStar(XUI::CXUI_Wnd& kImage, int32_t iStar) {
@@ -420,7 +422,7 @@ void RegisterLuckyStarEvent(lua_State* L) {
   def(L, "GetLuckyStarEventGuid", &LuaEventGuid);
   def(L, "IsLuckyStarAutoPopup", &LuaIsAutoPopup);
   def(L, "LuckyStarAutoPopup", &LuaSetAutoPopup);
-  def(L, "LuckyStarPopupOpen", &PopupOpen);
+  def(L, "LuckyStarPopupOpen", &LuckyStarPopupOpen);
   def(L, "LuckyStarPopupClose", &LuaPopupClose);
   def(L, "LuckyStarResultDisplay", &LuaResultDisplay);
   def(L, "LuckyStarResultCustomDisplay", &LuaResultCustomDisplay);

@@ -30,8 +30,7 @@ void QdEventViewClient::ReadEventList(Kt::Stream& packet) {
 
 void QdEventViewClient::ReadCouponEventList(Kt::Stream& packet) {
   if (!SCouponEventInfo::ReadList(packet, m_kContCouponEvent)) {
-    DispatchDebugLine("[QdEventViewClient] coupon event list refused\n");
-    m_kContCouponEvent.clear();
+    DispatchDebugLine("[QdEventViewClient] coupon event list refused or short\n");
   }
 }
 

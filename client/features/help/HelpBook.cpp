@@ -6,6 +6,7 @@
 #include "client/features/help/QdHelpObject.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/QdPageControl.h"
 #include "xui/widgets/CXUI_Builder.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 
@@ -78,6 +79,7 @@ void FillHelpBookPage(XUI::CXUI_Wnd& kBook) {
     pkButton->VSetText(pkObject != nullptr ? TTW(pkObject->m_iTitle) : std::wstring());
     pkButton->SetCustomData(&iID, sizeof(iID));
   }
+  UpdatePageNumbers(kBook.GetControl(L"FRM_PAGE"), Pages());
 }
 
 }  // namespace HelpBook

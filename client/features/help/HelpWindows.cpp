@@ -1,6 +1,6 @@
 #include "client/features/help/HelpWindows.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 #include "base/text/TextConvert.h"
@@ -43,6 +43,14 @@ int32_t KeptId(const XUI::CXUI_Wnd& kWnd) {
   int32_t iID = 0;
   if (kWnd.GetCustomDataSize() != sizeof(iID) || !kWnd.CopyCustomDataTo(&iID, sizeof(iID))) return 0;
   return iID;
+}
+
+// The ID a detail link names: its whole text a decimal number in range,
+// else none.
+bool LinkedId(const std::string& kText, int32_t& iID) {
+  const char* pcEnd = kText.data() + kText.size();
+  const std::from_chars_result kRead = std::from_chars(kText.data(), pcEnd, iID);
+  return kRead.ec == std::errc() && kRead.ptr == pcEnd;
 }
 
 // The height of the text laid out in the window's font, within the width
@@ -103,8 +111,8 @@ void OnClickExBtn(lwUIWnd kWnd, bool bMain) {
   if (pkObject->m_iID == 0) return;
   if (pkObject->m_iExType == kOpenUILink) {
     CallScript("DirectOpenUI", pkObject->m_kRelatedUI.c_str());
-  } else if (pkObject->m_iExType == kDetailLink) {
-    OnClickDetailHelpViewMainByID(std::atoi(pkObject->m_kRelatedUI.c_str()), false);
+  } else if (int32_t iLinked = 0; pkObject->m_iExType == kDetailLink && LinkedId(pkObject->m_kRelatedUI, iLinked)) {
+    OnClickDetailHelpViewMainByID(iLinked, false);
   }
 }
 

@@ -8,10 +8,16 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/party/SPartyInfo.h"
+#include "client/net/records/SItemLinkList.h"
 #include "client/script/InterfaceText.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
 
 namespace PartyRequests {
@@ -25,6 +31,14 @@ constexpr uint8_t kByName = 2;
 constexpr uint8_t kKickMode = 3;
 constexpr uint16_t kLevelSpan = 10;
 constexpr size_t kNameLimit = 20;
+constexpr const char* kKickCheck = "KICKOUT";
+constexpr int32_t kSummonItem = 98000170;
+constexpr int32_t kAbilItemUseType = 5019;
+constexpr int32_t kSummonUseType = 18;
+constexpr int32_t kNoSummonItemText = 401309;
+constexpr int32_t kSummonText = 401310;
+constexpr int32_t kPromoteText = 799380;
+constexpr uint32_t kNormalChatMode = 2;
 
 QdClientPartyMgr& Party() { return QdClientPartyMgr::Instance(); }
 
@@ -113,6 +127,48 @@ void Kickout(const Kt::GUID& kCharGuid) {
   kPacket.Push(kKickMode);
   kPacket.Push(kCharGuid);
   Send(kPacket);
+}
+
+void JoinPartyRefuse(int32_t iValue) {
+  if (!IsMasterOrSay()) return;
+  Kt::Stream kPacket(PT_C_M_REQ_JOIN_PARTY_REFUSE);
+  kPacket.Push(static_cast<uint8_t>(iValue & 0xFF));
+  Send(kPacket);
+}
+
+void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText) {
+  if (kText == kKickCheck && !IsMasterOrSay()) return;
+  Kt::Stream kPacket(PT_C_M_REQ_CHECK_CAN_KICK);
+  kPacket.Push(kText);
+  kPacket.Push(kCharGuid);
+  Send(kPacket);
+}
+
+void SummonMember(const Kt::GUID& kCharGuid) {
+  CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  if (kCharGuid.IsNull() || pkPlayer == nullptr || pkPlayer->GetInven() == nullptr) return;
+  SItemPos kStone;
+  int32_t iText = kNoSummonItemText;
+  if (pkPlayer->GetInven()->GetFirstItem(kSummonItem, kStone, true, false) == Kt::S_OK) {
+    iText = kSummonText;
+    const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kSummonItem);
+    if (pkDef != nullptr && pkDef->GetAbil(kAbilItemUseType) == kSummonUseType) {
+      Kt::Stream kPacket(PT_C_M_REQ_SUMMONPARTYMEMBER);
+      kPacket.Push(kCharGuid);
+      kPacket.Push(kStone);
+      Send(kPacket);
+    }
+  }
+  if (!QdClientPartyMgr::IsInExpedition()) QdChatMgrClient::Instance().ShowMsgBoxLogTT(iText);
+}
+
+void PromoteParty() {
+  if (QdClientPartyMgr::IsInExpedition()) return;
+  SPartyInfo kInfo;
+  Party().GetOtherPartyInfo(Party().GetPartyGuid(), kInfo);
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.SetChatMode(kNormalChatMode);
+  kChat.SendChatStyleString(TTW(kPromoteText) + kInfo.kName, SItemLinkList(), false);
 }
 
 void ChangeMaster(const Kt::GUID& kCharGuid) {

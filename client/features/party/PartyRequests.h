@@ -20,6 +20,9 @@ constexpr uint16_t PT_C_N_REQ_SEARCH_PEOPLE_LIST = 15110;
 constexpr uint16_t PT_C_N_REQ_PARTY_PEOPLE_LIST = 15133;
 constexpr uint16_t PT_C_N_REQ_PRIVATE_REGIST = 15135;
 constexpr uint16_t PT_C_N_REQ_PRIVATE_UNREGIST = 15138;
+constexpr uint16_t PT_C_M_REQ_JOIN_PARTY_REFUSE = 15140;
+constexpr uint16_t PT_C_M_REQ_CHECK_CAN_KICK = 21266;
+constexpr uint16_t PT_C_M_REQ_SUMMONPARTYMEMBER = 16341;
 
 void JoinByGuid(const Kt::GUID& kCharGuid);
 void JoinByName(const std::wstring& kName);
@@ -35,5 +38,15 @@ void PartyList(int32_t iFirst, int32_t iSecond, int32_t iThird);
 void PeopleList(int32_t iClassChoice, int32_t iLevel);
 bool PrivateRegist(const std::wstring& kText);
 void PrivateUnregist();
+// The master's setting for join requests: its low byte is sent.
+void JoinPartyRefuse(int32_t iValue);
+// The server's check before a kick or a leave, named by the text; a kick
+// ("KICKOUT") is the master's only.
+void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText);
+// Calls the member over with the first summon stone in the bags; the box
+// says whether one was there.
+void SummonMember(const Kt::GUID& kCharGuid);
+// Advertises the party in the normal chat under its name.
+void PromoteParty();
 
 }  // namespace PartyRequests

@@ -25,6 +25,10 @@ QdClientPartyMgr& LuaParty() { return QdClientPartyMgr::Instance(); }
 void LuaChangeMaster(lwGUID kGuid) { PartyRequests::ChangeMaster(kGuid.GetGUID()); }
 void LuaChangeOption(lwWString kName) { PartyRequests::ChangeOption(kName.GetWString()); }
 void LuaKickout(lwGUID kGuid) { PartyRequests::Kickout(kGuid.GetGUID()); }
+void LuaSummonMember(lwGUID kGuid) { PartyRequests::SummonMember(kGuid.GetGUID()); }
+void LuaCheckCanKick(lwGUID kGuid, const char* pcText) {
+  PartyRequests::CheckCanKick(kGuid.GetGUID(), pcText != nullptr ? pcText : "");
+}
 void LuaAnswerJoin(bool bAccept, lwGUID kInviter) { PartyChecks::AnswerInvitationOf(bAccept, kInviter.GetGUID()); }
 void LuaJoinByName(lwWString kName) { PartyRequests::JoinByName(kName.GetWString()); }
 void LuaJoinByGuid(lwGUID kGuid) { PartyRequests::JoinByGuid(kGuid.GetGUID()); }
@@ -173,6 +177,10 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "GetMemberNameAt", &LuaGetMemberNameAt);
   def(L, "HaveIParty", &LuaHaveIParty);
   def(L, "CheckCanKick_Leave", &LuaCheckCanKickLeave);
+  def(L, "CheckCanKick", &LuaCheckCanKick);
+  def(L, "Send_PT_C_M_REQ_JOIN_PARTY_REFUSE", &PartyRequests::JoinPartyRefuse);
+  def(L, "Net_PT_C_M_REQ_SUMMONPARTYMEMBER", &LuaSummonMember);
+  def(L, "PromoteParty", &PartyRequests::PromoteParty);
   def(L, "FakePartyListViewRefresh", &LuaShowPartyListPage);
   def(L, "PartyListViewRefresh", &LuaFillPartyList);
   def(L, "FindPartyUserListViewRefresh", &LuaPeopleListViewRefresh);

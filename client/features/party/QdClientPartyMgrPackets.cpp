@@ -18,6 +18,7 @@
 #include "client/features/party/PartyOptionChangeText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/RuntimeGlobals.h"
@@ -51,6 +52,8 @@ constexpr int32_t kKickedHereGroundAttr = 32781;
 constexpr int32_t kKickedHereText = 18;
 constexpr uint16_t PT_C_T_REQ_CHANNEL_MOVE = 3;
 constexpr uint64_t kPositionBytes = 12;
+// The owner value the party's own tooltips are stamped with.
+constexpr int32_t kPartyToolTipOwner = 11;
 
 bool Dropped(uint16_t usType) {
   DispatchDebugLine("party packet %u ends early: dropped", static_cast<unsigned>(usType));
@@ -67,6 +70,7 @@ void QdClientPartyMgr::ShowPartyResultMsg(int32_t iCode) {
 }
 
 void QdClientPartyMgr::RefreshPartyUI() {
+  CloseToolTip(nullptr, kPartyToolTipOwner);
   RefreshPeopleFindList(m_iPeopleFindPage);
   PartyWindows::RunRefreshScripts();
 }

@@ -109,6 +109,36 @@ TEST_F(ProgramClockAtNoon, AnOversizedListStaysEmptyAndTheNextIsStillRead) {
   }
 }
 
+TEST_F(ProgramClockAtNoon, ARecordTheBytesRunOutInIsKeptWithTheFieldsReadBeforeAndTheRestNew) {
+  // Three events counted, the bytes holding one whole and the second up to
+  // a title of 40 characters with five behind: 22 + 16 + 10 bytes, enough
+  // for the count of three records of 16 bytes at least.
+  vtest::Bytes bytes;
+  vtest::PutU32(bytes, 3);
+  PutEvent(bytes, 1, Packed(30, 0, 0, 0), Packed(31, 23, 0, 0), u"E");
+  vtest::PutU32(bytes, 2);
+  vtest::PutU32(bytes, Packed(31, 11, 0, 0));
+  vtest::PutU32(bytes, Packed(31, 13, 0, 0));
+  vtest::PutU32(bytes, 40);
+  vtest::PutUtf16(bytes, u"abcde");
+  ASSERT_EQ(bytes.size(), 52u);
+  Kt::Stream in = StreamOf(bytes);
+  std::vector<SCouponEvent> events;
+  EXPECT_FALSE(SCouponEvent::ReadList(in, events));
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].kTitle, L"E");
+  EXPECT_EQ(events[1].iEventNo, 2u);
+  EXPECT_EQ(events[1].kEnd.Hour(), 13u);
+  EXPECT_EQ(events[1].kTitle, L"");
+  EXPECT_EQ(events[2].iEventNo, 0u) << "a new record";
+
+  Kt::Stream again = StreamOf(bytes);
+  View view;
+  view.ReadFromPacket(again);
+  ASSERT_EQ(view.Events().size(), 2u) << "the third's empty period is not running";
+  EXPECT_EQ(view.Events()[1].iEventNo, 2u);
+}
+
 TEST_F(ProgramClockAtNoon, OnlyMessageKindThreeReplacesTheLists) {
   vtest::Bytes lists;
   vtest::PutU32(lists, 1);

@@ -20,7 +20,9 @@ std::string BookLayout() {
   std::string slots;
   for (int i = 0; i < 10; ++i) slots += "<BUTTON ID='BTN_HELP_SLOT" + std::to_string(i) + "' W='10' H='10'/>";
   return "<XUI><FORM ID='FRM_HELP_BOOK' W='400' H='400'><BUILD ID='BLD_BTN' X_COUNT='2' Y_COUNT='5'/>" + slots +
-         "<FORM ID='FRM_PAGE' W='100' H='10'><CHECK_BUTTON ID='BTN_PAGE' W='10' H='10'/></FORM>"
+         "<FORM ID='FRM_PAGE' W='100' H='10'><CHECK_BUTTON ID='BTN_PAGE' W='10' H='10'/>"
+         "<CHECK_BUTTON ID='CBTN_NUM' W='10' H='10'/>"
+         "<BUILD ID='BLD_PAGENUM' TARGET_ID='CBTN_NUM' X_COUNT='5' Y_COUNT='1' X_GAB='12'/></FORM>"
          "<BUTTON ID='BTN_FIRST' W='10' H='10'/><BUTTON ID='BTN_END_BG' W='10' H='10'/></FORM></XUI>";
 }
 
@@ -62,6 +64,18 @@ class HelpBookTest : public xuitest::XuiTest {
     }
     return ids;
   }
+  // The page-number buttons as "text" for a shown one, "text*" for the
+  // checked one, "-" for a hidden one.
+  std::vector<std::wstring> Numbers() {
+    std::vector<std::wstring> numbers;
+    XUI::CXUI_Wnd* pages = book->GetControl(L"FRM_PAGE");
+    for (int i = 0; i < 5; ++i) {
+      auto* number = dynamic_cast<XUI::CXUI_CheckButton*>(pages->GetControl(L"CBTN_NUM" + std::to_wstring(i)));
+      if (number == nullptr) return {};
+      numbers.push_back(!number->VIsVisible() ? L"-" : number->Text() + (number->GetCheckState() ? L"*" : L""));
+    }
+    return numbers;
+  }
   static int32_t Page() { return g_kHelpSystem.GetPageControl().GetCurrentPage(); }
 
   QdTextLookup texts;
@@ -96,6 +110,15 @@ TEST_F(HelpBookTest, GroupsMoveFivePagesAndTheLastPageEndsWithBlankButtons) {
   EXPECT_EQ(book->GetControl(L"BTN_HELP_SLOT0")->Text(), L"Guide");
   HelpBook::OnClickHelpEndPage(slot);
   EXPECT_EQ(Page(), 11);
+}
+
+TEST_F(HelpBookTest, EachRefillBringsThePageNumbersInLineWithTheGroupShown) {
+  LoadBook(112);
+  XUI::CXUI_Wnd* slot = book->GetControl(L"BTN_HELP_SLOT0");
+  HelpBook::OnClickHelpNextPage(slot, false);
+  EXPECT_EQ(Numbers(), (std::vector<std::wstring>{L"6*", L"7", L"8", L"9", L"10"}));
+  HelpBook::OnClickHelpEndPage(slot);
+  EXPECT_EQ(Numbers(), (std::vector<std::wstring>{L"11", L"12*", L"-", L"-", L"-"}));
 }
 
 TEST_F(HelpBookTest, APageButtonMovesWithinItsGroupUnlessItsPageIsShown) {

@@ -35,7 +35,9 @@ const char kWindowObjects[] =
     "<HELP><HELP_OBJECT ID='5' Condition='OpenUI' Value='x' Title='11' Message='12' Ex_Title='21' "
     "Ex_Message='22' Ex_Preview_ImgPath='help/a.dds' Ex_Type='2' Related_UI='15' Ex_BtnTTID='23'/>"
     "<HELP_OBJECT ID='15' Condition='OpenUI' Value='y' Ex_Title='31' Ex_Type='2'/>"
-    "<HELP_OBJECT ID='16' Condition='OpenUI' Value='z' Ex_Type='1' Related_UI='FRM_BAG'/></HELP>";
+    "<HELP_OBJECT ID='16' Condition='OpenUI' Value='z' Ex_Type='1' Related_UI='FRM_BAG'/>"
+    "<HELP_OBJECT ID='17' Condition='OpenUI' Value='v' Ex_Type='2' Related_UI='15x'/>"
+    "<HELP_OBJECT ID='18' Condition='OpenUI' Value='w' Ex_Type='2' Related_UI='4294967311'/></HELP>";
 
 class HelpWindowsTest : public xuitest::XuiTest {
  protected:
@@ -117,6 +119,19 @@ TEST_F(HelpWindowsTest, AnUnknownIdOpensNothingAndAnOpenUILinkCallsTheScript) {
   ASSERT_NE(Detail(), nullptr);
   CallScript("OnClickExBtn", lwUIWnd(Detail()->GetControl(L"BTN_HOTLINK")), false);
   EXPECT_EQ(Run("assert(opened == 'FRM_BAG', opened)"), "");
+}
+
+TEST_F(HelpWindowsTest, ADetailLinkNotWhollyADecimalIdInRangeOpensNothing) {
+  // "15x" is not 15, and 2^32 + 15 does not wrap round to 15.
+  for (int32_t id : {17, 18}) {
+    SCOPED_TRACE(id);
+    manager->Activate(L"FRM_HELP_MINI", false, L"");
+    XUI::CXUI_Wnd* mini = manager->FindOpen(L"FRM_HELP_MINI");
+    ASSERT_NE(mini, nullptr);
+    mini->SetCustomData(&id, sizeof(id));
+    CallScript("OnClickExBtn", lwUIWnd(mini), false);
+    EXPECT_EQ(Detail(), nullptr);
+  }
 }
 
 TEST_F(HelpWindowsTest, AButtonsKeptIdOpensItsViewAndClosesTheButtonUnlessKeptOpen) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
@@ -41,6 +42,7 @@ class PartyScriptTest : public partytest::PartyTest {
   }
   void TearDown() override {
     QdScripting::Terminate();
+    dungeontest::ItemDefs().Build();
     PartyTest::TearDown();
   }
   // Me (master) and Ab in the program's party 77...
@@ -81,6 +83,57 @@ TEST_F(PartyScriptTest, AMemberWhoIsNotTheMasterIsToldSoForMasterRequests) {
   ASSERT_EQ(Run("assert(IsInParty() and not IsPartyMaster(GUID('11111111-1111-1111-1111-111111111111')))"
                 " assert(GetMemberNameAt(1):GetStr() == 'Ab' and GetMemberNameAt(2):GetStr() == '' and GetPartyName():GetStr() == '')"),
             "");
+}
+
+TEST_F(PartyScriptTest, TheKickCheckAndTheRefusalSettingAreTheMastersAndTheLeaveCheckAnybodys) {
+  const std::string check = "CheckCanKick(GUID('22222222-2222-2222-2222-222222222222'), ";
+  JoinParty("22");
+  ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1) " + check + "'LEAVE')"), "");
+  EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064", L"T700064"}));
+  // 21266: the text "LEAVE" (five bytes), then the GUID.
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 05 00 00 00 4C 45 41 56 45 " + GuidHex("22")));
+  Sent().clear();
+  JoinParty();
+  ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(0x1203)"), "");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 07 00 00 00 4B 49 43 4B 4F 55 54 " + GuidHex("22")));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("24 3B 03")) << "15140 with the low byte";
+}
+
+TEST_F(PartyScriptTest, ASummonTakesTheFirstStoneOfItsUseTypeAndTheBoxSaysWhetherOneWasThere) {
+  texts.SetText(401309, L"T401309");
+  texts.SetText(401310, L"T401310");
+  const std::string summon = "Net_PT_C_M_REQ_SUMMONPARTYMEMBER(GUID('22222222-2222-2222-2222-222222222222'))";
+  JoinParty();
+  dungeontest::ItemDefs stone;
+  stone.Add(98000170, {{5019, 18}});
+  stone.Build();
+  ASSERT_EQ(Run(summon + " Net_PT_C_M_REQ_SUMMONPARTYMEMBER(GUID('00000000-0000-0000-0000-000000000000'))"), "");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(LastText(), L"T401309") << "no stone, and nothing for a null GUID";
+  dungeontest::GiveItem(me->unit, 98000170, 2, 5);
+  ASSERT_EQ(Run(summon), "");
+  // 16341: the member, the stone at (2, 5).
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("D5 3F " + GuidHex("22") + "02 05"));
+  EXPECT_EQ(LastText(), L"T401310");
+  dungeontest::ItemDefs otherUse;
+  otherUse.Add(98000170, {{5019, 17}});
+  otherUse.Build();
+  ASSERT_EQ(Run(summon), "");
+  EXPECT_EQ(Sent().size(), 1u) << "a stone of another use is not sent";
+  EXPECT_EQ(Texts().size(), 4u);
+}
+
+TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
+  texts.SetText(799380, L"Join ");
+  JoinParty();
+  ASSERT_EQ(Run("PromoteParty()"), "");
+  // 50003: mode 2, "Join P" (six units), the colour, no links.
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0],
+            vtest::HexBytes("53 C3 02 06 00 00 00 4A 00 6F 00 69 00 6E 00 20 00 50 00 FF FF FF FF 00 00 00 00"));
 }
 
 TEST_F(PartyScriptTest, TheOptionChangeSendsThePendingOptionAndANameOfTwentyAtMost) {

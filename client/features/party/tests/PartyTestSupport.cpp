@@ -7,6 +7,7 @@
 #include "client/features/party/PartyClock.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/QdScriptState.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace partytest {
 
@@ -64,6 +65,9 @@ TestPlayer::~TestPlayer() {
 }
 
 void PartyTest::SetUp() {
+  // The refresh closes tooltips through the program's manager; made first,
+  // it leaves the library's current manager to the test's own.
+  XUI::CXUI_Manager::Instance();
   FriendTest::SetUp();
   for (int32_t number : {700033, 700058, 700059, 700060, 700061, 700062, 700069, 700113, 700116, 700121, 401000,
                          401001, 401008, 401009, 401318, 401357, 799391, 22009, 700407, 700034}) {

@@ -12,6 +12,8 @@
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 
 namespace {
 
@@ -170,6 +172,27 @@ TEST_F(PartyMgrTest, TheDestroyNoticeLetsEveryUnitGoAndShowsResultFour) {
   EXPECT_EQ(me->unit.GetPartyGuid(), Kt::GUID());
   EXPECT_EQ(bryn->unit.GetPartyGuid(), Kt::GUID());
   EXPECT_EQ(LastText(), L"T700069");
+}
+
+TEST_F(PartyMgrTest, TheCommonRefreshClosesOnlyTheTooltipsOfTheParty) {
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(windows.Reader().ParseText(
+      R"(<XUI><FORM ID="TOOLTIP2" W="10" H="10"/><FORM ID="M_ToolTip" W="10" H="10"/></XUI>)"));
+  const auto open = [&windows](const wchar_t* id, int32_t owner) {
+    XUI::CXUI_Wnd* tip = windows.Call(id, false, std::wstring());
+    if (tip != nullptr) tip->SetCustomData(&owner, sizeof(owner));
+    return tip;
+  };
+  XUI::CXUI_Wnd* partyTip = open(L"TOOLTIP2", 11);
+  XUI::CXUI_Wnd* otherTip = open(L"M_ToolTip", 5);
+  ASSERT_NE(partyTip, nullptr);
+  ASSERT_NE(otherTip, nullptr);
+  EXPECT_TRUE(Offer(15003, "00 00 00 00"));
+  EXPECT_TRUE(partyTip->IsClosed());
+  EXPECT_FALSE(otherTip->IsClosed());
+  windows.CloseAll();
+  windows.VDisplay();
 }
 
 TEST_F(PartyMgrTest, ResultCodesShowTheirTableTextOnlyInsideTheTable) {
