@@ -33,7 +33,7 @@ const char* const kPlaceholderGlobals[] = {
     "DisplayMailSrcIcon",
     // Mission windows.
     "HiddenRewordItemView", "MissionRankingRewardItem",
-    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",
+    "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",

@@ -5,6 +5,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
+#include "client/features/mission/DirectionSelectWindow.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/MissionLevelGlobals.h"
 #include "client/features/mission/MissionQuestChecks.h"
@@ -53,6 +54,11 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 }
 
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
+
+// The direction goes out as the byte the script's number makes.
+void LuaRequestInfallibleSelection(int32_t iDirection) {
+  DirectionSelectWindow::RequestInfallibleSelection(static_cast<uint8_t>(iDirection));
+}
 
 void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
 void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
@@ -202,6 +208,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "ViewGuardianDetectRangeEffect", &LuaViewGuardianDetectRangeEffect);
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
+  def(L, "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", &LuaRequestInfallibleSelection);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
   def(L, "GetMissionNo", &LuaGetMissionNo);
   def(L, "GetMissionMapCount", &LuaGetMissionMapCount);

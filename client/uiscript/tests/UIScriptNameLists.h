@@ -85,7 +85,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "CallQuickSkillToolTip",
       "DisplayMailSrcIcon",
       "HiddenRewordItemView", "MissionRankingRewardItem",
-      "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",
+      "DisplayIcon_InfallibleSelection",
       "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
       "StrategyDefenceResultUI",
       "OnDefenceGuardianMouseOver",
