@@ -35,7 +35,6 @@ const char* const kPlaceholderGlobals[] = {
     "HiddenRewordItemView", "MissionRankingRewardItem",
     "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
-    "StrategyDefenceResultUI",
     "OnDefenceGuardianMouseOver",
     "OnDefenceGuardianMouseOut",
     // Custom item selector and equipment views.

@@ -99,6 +99,8 @@ void SendPair(uint16_t usType, int32_t iFirst, int32_t iSecond) {
 void LuaCallRankInfo(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK, iFirst, iSecond); }
 void LuaCallRankTop(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK_TOP, iFirst, iSecond); }
 
+bool LuaStrategyDefenceResultUI(lwUIWnd kWindow) { return StrategyDefenceResultUI(kWindow.GetWnd()); }
+
 bool LuaIsMissionLastStage() { return QdMissionComplete::Instance().GetResult().IsLastStage(); }
 
 // A manager made for the call, as the rewards read the installed table;
@@ -232,6 +234,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "IsMissionLastStage", &LuaIsMissionLastStage);
+  def(L, "StrategyDefenceResultUI", &LuaStrategyDefenceResultUI);
   def(L, "HiddenRewordItemView2", &LuaHiddenRewordItemView2);
   def(L, "HiddenRewordItemViewIcon", &LuaHiddenRewordItemViewIcon);
   def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);

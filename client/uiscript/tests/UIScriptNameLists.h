@@ -87,7 +87,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "HiddenRewordItemView", "MissionRankingRewardItem",
       "DisplayIcon_InfallibleSelection",
       "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
-      "StrategyDefenceResultUI",
       "OnDefenceGuardianMouseOver",
       "OnDefenceGuardianMouseOut",
       "AddWarnDataTT", "AddWarnDataStr",
