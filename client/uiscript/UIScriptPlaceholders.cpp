@@ -32,7 +32,7 @@ const char* const kPlaceholderGlobals[] = {
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.
-    "HiddenRewordItemView", "MissionRankingRewardItem",
+    "MissionRankingRewardItem",
     "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     "OnDefenceGuardianMouseOver",

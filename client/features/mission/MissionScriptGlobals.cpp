@@ -25,6 +25,7 @@
 #include "client/script/lwPoint3.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdHiddenRewordItemMgr.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -112,6 +113,13 @@ int32_t AtPlayerLevel(F fnRead) {
   QdHiddenRewordItemMgr kRewards;
   return fnRead(kRewards, pkUnit->GetAbil(1));
 }
+// How many of the item the player's bags hold.
+int32_t LuaHiddenRewordItemView(int32_t iItemNo) {
+  CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const QdInventory* pkInven = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  return pkInven != nullptr ? pkInven->GetTotalCountInBags(iItemNo) : 0;
+}
+
 int32_t LuaHiddenRewordItemView2(int32_t iAfter) {
   return AtPlayerLevel([iAfter](QdHiddenRewordItemMgr& kRewards, int32_t iLevel) {
     return kRewards.GetNextRewordNo(iLevel, iAfter);
@@ -235,6 +243,7 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "IsMissionLastStage", &LuaIsMissionLastStage);
   def(L, "StrategyDefenceResultUI", &LuaStrategyDefenceResultUI);
+  def(L, "HiddenRewordItemView", &LuaHiddenRewordItemView);
   def(L, "HiddenRewordItemView2", &LuaHiddenRewordItemView2);
   def(L, "HiddenRewordItemViewIcon", &LuaHiddenRewordItemViewIcon);
   def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);

@@ -84,7 +84,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "CallQuickSkillToolTip",
       "DisplayMailSrcIcon",
-      "HiddenRewordItemView", "MissionRankingRewardItem",
+      "MissionRankingRewardItem",
       "DisplayIcon_InfallibleSelection",
       "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
       "OnDefenceGuardianMouseOver",
