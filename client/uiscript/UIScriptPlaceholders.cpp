@@ -35,8 +35,6 @@ const char* const kPlaceholderGlobals[] = {
     "MissionRankingRewardItem",
     "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
-    "OnDefenceGuardianMouseOver",
-    "OnDefenceGuardianMouseOut",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

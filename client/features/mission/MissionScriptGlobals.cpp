@@ -63,6 +63,8 @@ void LuaRequestInfallibleSelection(int32_t iDirection) {
 
 void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
 void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
+void LuaOnDefenceGuardianMouseOver(lwUIWnd kIcon) { Mgr().ShowGuardianPreview(kIcon.GetWnd()); }
+void LuaOnDefenceGuardianMouseOut() { Mgr().EndGuardianPreview(); }
 
 void LuaCallDefenceSkillLearn(lwUIWnd kWindow) { Mgr().LearnSkill(kWindow.GetWnd()); }
 void LuaCallGuardianUI(lwGUID kGuid) { Mgr().OpenGuardianUI(kGuid.GetGUID()); }
@@ -216,6 +218,8 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "GetDefenceGuardianNeedPos", &LuaGetDefenceGuardianNeedPos);
   def(L, "ClearGuardianDetectRangeEffect", &LuaClearGuardianDetectRangeEffect);
   def(L, "ViewGuardianDetectRangeEffect", &LuaViewGuardianDetectRangeEffect);
+  def(L, "OnDefenceGuardianMouseOver", &LuaOnDefenceGuardianMouseOver);
+  def(L, "OnDefenceGuardianMouseOut", &LuaOnDefenceGuardianMouseOut);
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
   def(L, "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", &LuaRequestInfallibleSelection);

@@ -87,8 +87,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "MissionRankingRewardItem",
       "DisplayIcon_InfallibleSelection",
       "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
-      "OnDefenceGuardianMouseOver",
-      "OnDefenceGuardianMouseOut",
       "AddWarnDataTT", "AddWarnDataStr",
       "OnMsgBoxClose",
       "SetLastAttackTarget", "PreCheckItemMaking", "SetSimpleItemIcon", "SetGemStoreItemTree",
