@@ -335,6 +335,15 @@ TEST_F(GuardianPurchasesTest, PointingAtAGuardianPreviewsOneAtTheNearestFreePoin
   EXPECT_EQ(world.detached.size(), 100u);
   ASSERT_EQ(Run("OnDefenceGuardianMouseOut()"), "");
   EXPECT_EQ(world.detached.size(), 100u) << "no effect left to detach";
+  // A new world forgets the preview and its circle: nothing of the old one
+  // is removed or detached there.
+  Mgr().ShowGuardianPreview(pkStone);
+  Mgr().Init();
+  const size_t uiRemoved = world.removed.size();
+  const size_t uiDetached = world.detached.size();
+  ASSERT_EQ(Run("OnDefenceGuardianMouseOut()"), "");
+  EXPECT_EQ(world.removed.size(), uiRemoved);
+  EXPECT_EQ(world.detached.size(), uiDetached);
 }
 
 TEST_F(GuardianPurchasesTest, ATakenOrUnmadePreviewShowsNothing) {
