@@ -32,12 +32,9 @@ const char* const kPlaceholderGlobals[] = {
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.
-    "HiddenRewordItemView", "MissionRankingRewardItem",
-    "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",
+    "MissionRankingRewardItem",
+    "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
-    "StrategyDefenceResultUI",
-    "OnDefenceGuardianMouseOver",
-    "OnDefenceGuardianMouseOut",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

@@ -1,7 +1,8 @@
 -- The demo's defence mission (xml/UI/Mission.xml): G asks the server for
 -- the mission's information (13434), whose answer (13435) the mission
 -- manager reads and whose entry window it opens; Enter asks to enter
--- (13436: the mission, level 1). The defence runs on the meadow itself:
+-- (13436: the mission, level 1). The window shows the level bands of the
+-- mission's slots. The defence runs on the meadow itself:
 -- its start (13470) makes it a strategy-defence map, so the mission
 -- manager finds its install points "Guardian_00" and "Guardian_01" and
 -- the team is 1 (red), and opens the centre window with the team's points.
@@ -40,9 +41,20 @@ end
 function Demo_MissionInfo(packet)
   local kind = Recv_PT_M_C_ANS_MISSION_INFO(packet)
   if kind == 0 then return true end
-  ActivateUI("FRM_CREATE_SCENARIO_ITEM", false, nil)
+  local window = ActivateUI("FRM_CREATE_SCENARIO_ITEM", false, nil)
   ODS("[Demo] the mission window opens for mission " .. GetMissionNo() .. " of kind " .. kind .. "\n", false, 0)
+  if window ~= nil and not window:IsNil() then Demo_ShowLevelBands(window) end
   return true
+end
+
+-- Each offered level slot shows its band of levels and its first map.
+function Demo_ShowLevelBands(window)
+  for slot = 0, 1 do
+    local band = window:GetControl("FRM_LEVEL_" .. slot)
+    SetMissionLevelingText(band, slot)
+    ODS("[Demo] level slot " .. slot .. ": " .. band:GetStaticText():GetStr() .. " on " ..
+        SetMissionSelectMapName(slot, 0):GetStr() .. "\n", false, 0)
+  end
 end
 
 function Demo_EnterMission()

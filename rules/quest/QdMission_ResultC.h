@@ -38,6 +38,7 @@ class QdMission_ResultC : public QdMission_Result {
   int32_t GetMissionType() const { return iHead5; }
   uint16_t GetRankingPosition() const { return static_cast<uint16_t>(nShort); }
   bool IsLastStage() const { return byLeading != 0; }
+  int32_t GetResultStage() const { return iStage2; }
   bool IsNextStage() const { return byExtra != 0; }
   bool HasSummary() const { return byDefence != 0; }
 

@@ -344,6 +344,34 @@ DemoTableSchema EmotionTable(const std::string& name, int packetPos, const std::
           {KeyOnly("kind", ColumnType::U8), KeyOnly(number, ColumnType::I32), Named(value, ColumnType::I32)}};
 }
 
+// A mission by its number (the row's key): the lowest and highest level of
+// each of its six level slots, its mission key, the mission level offered in
+// each slot (0: not offered) and its three defence-mode values.
+DemoTableSchema MissionTable() {
+  DemoTableSchema table{"MISSION", 57, {"mission"}, {KeyOnly("mission", ColumnType::I32), Zeros(48)}};
+  AddNumbered(table.row, "min_level", ColumnType::I32, 6);
+  AddNumbered(table.row, "max_level", ColumnType::I32, 6);
+  table.row.push_back(Zeros(4));
+  table.row.push_back(Named("key", ColumnType::I32));
+  AddNumbered(table.row, "level", ColumnType::I32, 6);
+  table.row.push_back(Zeros(48));
+  AddNumbered(table.row, "defence", ColumnType::I32, 3);
+  return table;
+}
+
+// A mission level by its number (the row's key): its map count, its main
+// map and the maps of its eight stages (0: none).
+DemoTableSchema MissionLevelTable() {
+  DemoTableSchema table{"MISSION_LEVEL",
+                        58,
+                        {"level"},
+                        {KeyOnly("level", ColumnType::I32), Zeros(4), Named("map_count", ColumnType::I32),
+                         Named("main_map", ColumnType::I32)}};
+  AddNumbered(table.row, "map", ColumnType::I32, 8);
+  table.row.push_back(Zeros(40));
+  return table;
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -367,7 +395,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
-                                                       SoulAbilItemTable(), ItemSetTable(), ItemSetAbilTable()};
+                                                       SoulAbilItemTable(), ItemSetTable(), ItemSetAbilTable(),
+                                                       MissionTable(), MissionLevelTable()};
   return tables;
 }
 

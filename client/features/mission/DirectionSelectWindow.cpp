@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/net/DispatchOutput.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
+#include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -17,6 +23,8 @@ namespace {
 
 // The digit images hold the cells of 0 to 9; cell 1 is the digit zero.
 constexpr int32_t kMaxShownVotes = 9;
+constexpr uint16_t PT_C_M_REQ_DEFENCE_INFALLIBLE_SELECTION = 13481;
+constexpr int32_t kNoInfallibleItemText = 403103;
 
 struct SVoteControls {
   XUI::CXUI_Wnd* pkLeftNumber = nullptr;
@@ -85,6 +93,15 @@ void ShowDigit(XUI::CXUI_Wnd& kNumber, int32_t iVotes) {
   kNumber.SetInvalidate(true);
 }
 
+// The item number the left item slot's icon holds; 0 unless it holds
+// exactly one 32-bit value.
+int32_t InfallibleItemNo(XUI::CXUI_Wnd& kLeft) {
+  XUI::CXUI_Wnd* pkIcon = kLeft.GetControl(L"ICN_SRC");
+  int32_t iItemNo = 0;
+  if (pkIcon != nullptr && !pkIcon->CopyCustomDataTo(&iItemNo, sizeof(iItemNo))) iItemNo = 0;
+  return iItemNo;
+}
+
 }  // namespace
 
 void SetDirectionCounts(const SDirectionVotes& kVotes) {
@@ -116,6 +133,28 @@ void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone) {
   if (bySide == SDirectionVotes::kRight) Uncheck(*pkLeft);
   XUI::CXUI_Wnd* pkGo = pkWindow->GetControl(L"BTN_GO");
   if (pkGo != nullptr && IsPartyMaster() && !bDone) ShowGo(*pkGo, true, true);
+}
+
+void RequestInfallibleSelection(uint8_t byDirection) {
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  XUI::CXUI_Wnd* pkLeft = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_LEFT") : nullptr;
+  XUI::CXUI_Wnd* pkRight = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT") : nullptr;
+  if (pkLeft == nullptr || pkRight == nullptr || pkLeft->GetControl(L"ICN_SRC") == nullptr) return;
+  const int32_t iItemNo = InfallibleItemNo(*pkLeft);
+  CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  const QdInventory* pkInven = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  if (pkInven == nullptr) return;
+  SItemPos kPos;
+  if (pkInven->GetFirstItem(iItemNo, kPos, false, false) != Kt::S_OK) {
+    AddWarnDataTT(kNoInfallibleItemText, false);
+    return;
+  }
+  if (byDirection == SDirectionVotes::kLeft) Uncheck(*pkRight);
+  if (byDirection == SDirectionVotes::kRight) Uncheck(*pkLeft);
+  Kt::Stream kPacket(PT_C_M_REQ_DEFENCE_INFALLIBLE_SELECTION);
+  kPacket.Push(byDirection);
+  kPacket.Push(kPos);
+  g_kNetwork.SendPacket(kPacket);
 }
 
 }  // namespace DirectionSelectWindow

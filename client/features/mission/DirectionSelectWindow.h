@@ -11,5 +11,10 @@ void SetDirectionCounts(const SDirectionVotes& kVotes);
 // item buttons keep the used count, the other side's button is unchecked,
 // and the master's go button is readied while the choice is not done.
 void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone);
+// Asks to use the infallible-selection item of the left item slot on a side
+// (1 left, 2 right, which unchecks the other side's button; any other value
+// is sent as it is): without the item in the bags a warning and nothing
+// sent.
+void RequestInfallibleSelection(uint8_t byDirection);
 
 }  // namespace DirectionSelectWindow

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 
 class IMissionWorld {
@@ -34,4 +35,12 @@ class IMissionWorld {
   virtual int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos,
                                     float fLiftBefore, float fLiftAfter) = 0;
   virtual void DetachParticle(int32_t iSlot) = 0;
+  // A guardian of the class standing at the point as the unit of the GUID:
+  // idle, looking in the direction and growing to the scale. Where it
+  // stands; false, nothing left behind, when it cannot be made.
+  virtual bool AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos,
+                                  uint8_t byDirection, float fScale, NiPoint3& kStands) = 0;
+  // The object leaves the world, and its pilot is released, at the next
+  // update.
+  virtual void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) = 0;
 };

@@ -9,11 +9,17 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/mission/MissionTables.h"
+#include "client/features/mission/QdMissionMgr.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/trade/QdUtilAction_Revive.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIMissionItemGlobals.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/ItemCreation.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -47,6 +53,24 @@ XUI::CXUI_Wnd* CallWindow(const wchar_t* pcId) {
   if (pkManager == nullptr) return nullptr;
   XUI::CXUI_Wnd* pkWindow = pkManager->FindActive(pcId);
   return pkWindow != nullptr ? pkWindow : pkManager->Activate(pcId, false, L"");
+}
+
+// The bonus slot shows the item, or its empty background once the items
+// are used up or the item cannot be made.
+void FillBonusSlot(XUI::CXUI_Wnd& kSlot, std::list<int32_t>& kItems) {
+  XUI::CXUI_Wnd* pkIcon = kSlot.GetControl(L"IMG_BONUS");
+  XUI::CXUI_Wnd* pkBack = kSlot.GetControl(L"IMG_BONUS_BG");
+  if (pkIcon == nullptr || pkBack == nullptr) return;
+  QdBase_Item kItem;
+  const bool bItem = !kItems.empty() && CreateSItem(kItems.front(), 1, 0, kItem, false) == Kt::S_OK;
+  if (!kItems.empty()) kItems.pop_front();
+  if (bItem) {
+    lwUIWnd(pkIcon).SetCustomDataAsSItem(kItem);
+    UIMissionItemGlobals::DrawMissionRewardItem(lwUIWnd(pkIcon));
+  } else {
+    pkIcon->ClearCustomData();
+  }
+  pkBack->VVisible(!bItem);
 }
 
 struct SMoneyParts {
@@ -95,6 +119,26 @@ void CallDefenceMissionReward(int32_t iStage, int32_t iLast) {
     kText.Replace(L"#STAGE#", std::to_wstring(GetDefenceResultStage(iStage)));
     pkText->VSetText(kText.str());
   }
+}
+
+bool StrategyDefenceResultUI(XUI::CXUI_Wnd* pkWindow) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkWindow == nullptr && pkManager != nullptr) pkWindow = pkManager->Activate(L"FRM_DEFENCE_RESULT", false, L"");
+  if (pkWindow == nullptr) return false;
+  const QdMissionComplete& kScreen = QdMissionComplete::Instance();
+  const QdMission_ResultC& kResult = kScreen.GetResult();
+  const int32_t iStage =
+      kResult.IsLastStage() ? kResult.GetResultStage() : QdMissionMgr::Instance().GetDefenceStage() - 1;
+  std::vector<int32_t> kItems;
+  GetStageRewardItems(iStage, kItems);
+  std::list<int32_t> kLeft(kItems.begin(), kItems.end());
+  const int32_t iSlots = CopiesAcross(pkWindow, L"BLD_BONUS");
+  for (int32_t i = 0; i < iSlots; ++i) {
+    if (XUI::CXUI_Wnd* pkSlot = Control(pkWindow, L"SFRM_BONUS" + std::to_wstring(i))) FillBonusSlot(*pkSlot, kLeft);
+  }
+  pkWindow->SetInvalidate(true);
+  kScreen.ShowCoinPanel(*pkWindow);
+  return true;
 }
 
 // Every part of the cost is written, a part of 0 too, so that no earlier

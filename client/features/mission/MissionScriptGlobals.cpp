@@ -5,6 +5,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/mission/DefenceCenterInfo.h"
+#include "client/features/mission/DirectionSelectWindow.h"
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/MissionLevelGlobals.h"
 #include "client/features/mission/MissionQuestChecks.h"
@@ -24,6 +25,7 @@
 #include "client/script/lwPoint3.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdHiddenRewordItemMgr.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -54,8 +56,15 @@ void LuaOnEnterGuardianInstallTrigger(const char* pcName, lwPoint3 kPos) {
 
 void LuaOnLeaveGuardianInstallTrigger() { Mgr().HideInstallLight(); }
 
+// The direction goes out as the byte the script's number makes.
+void LuaRequestInfallibleSelection(int32_t iDirection) {
+  DirectionSelectWindow::RequestInfallibleSelection(static_cast<uint8_t>(iDirection));
+}
+
 void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
 void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
+void LuaOnDefenceGuardianMouseOver(lwUIWnd kIcon) { Mgr().ShowGuardianPreview(kIcon.GetWnd()); }
+void LuaOnDefenceGuardianMouseOut() { Mgr().EndGuardianPreview(); }
 
 void LuaCallDefenceSkillLearn(lwUIWnd kWindow) { Mgr().LearnSkill(kWindow.GetWnd()); }
 void LuaCallGuardianUI(lwGUID kGuid) { Mgr().OpenGuardianUI(kGuid.GetGUID()); }
@@ -93,6 +102,8 @@ void SendPair(uint16_t usType, int32_t iFirst, int32_t iSecond) {
 void LuaCallRankInfo(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK, iFirst, iSecond); }
 void LuaCallRankTop(int32_t iFirst, int32_t iSecond) { SendPair(PT_C_N_REQ_MISSION_RANK_TOP, iFirst, iSecond); }
 
+bool LuaStrategyDefenceResultUI(lwUIWnd kWindow) { return StrategyDefenceResultUI(kWindow.GetWnd()); }
+
 bool LuaIsMissionLastStage() { return QdMissionComplete::Instance().GetResult().IsLastStage(); }
 
 // A manager made for the call, as the rewards read the installed table;
@@ -104,6 +115,13 @@ int32_t AtPlayerLevel(F fnRead) {
   QdHiddenRewordItemMgr kRewards;
   return fnRead(kRewards, pkUnit->GetAbil(1));
 }
+// How many of the item the player's bags hold.
+int32_t LuaHiddenRewordItemView(int32_t iItemNo) {
+  CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const QdInventory* pkInven = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  return pkInven != nullptr ? pkInven->GetTotalCountInBags(iItemNo) : 0;
+}
+
 int32_t LuaHiddenRewordItemView2(int32_t iAfter) {
   return AtPlayerLevel([iAfter](QdHiddenRewordItemMgr& kRewards, int32_t iLevel) {
     return kRewards.GetNextRewordNo(iLevel, iAfter);
@@ -200,8 +218,11 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "GetDefenceGuardianNeedPos", &LuaGetDefenceGuardianNeedPos);
   def(L, "ClearGuardianDetectRangeEffect", &LuaClearGuardianDetectRangeEffect);
   def(L, "ViewGuardianDetectRangeEffect", &LuaViewGuardianDetectRangeEffect);
+  def(L, "OnDefenceGuardianMouseOver", &LuaOnDefenceGuardianMouseOver);
+  def(L, "OnDefenceGuardianMouseOut", &LuaOnDefenceGuardianMouseOut);
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
+  def(L, "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", &LuaRequestInfallibleSelection);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
   def(L, "GetMissionNo", &LuaGetMissionNo);
   def(L, "GetMissionMapCount", &LuaGetMissionMapCount);
@@ -225,6 +246,8 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnCallDefenceLearnSkill", &LuaOnCallDefenceLearnSkill);
   def(L, "IsAutoLevel", &LuaIsAutoLevel);
   def(L, "IsMissionLastStage", &LuaIsMissionLastStage);
+  def(L, "StrategyDefenceResultUI", &LuaStrategyDefenceResultUI);
+  def(L, "HiddenRewordItemView", &LuaHiddenRewordItemView);
   def(L, "HiddenRewordItemView2", &LuaHiddenRewordItemView2);
   def(L, "HiddenRewordItemViewIcon", &LuaHiddenRewordItemViewIcon);
   def(L, "IsOpenDefenseModeTable", &IsOpenDefenseModeTable);

@@ -16,6 +16,8 @@ constexpr int32_t kStaticShapes = 1;
 // The map's ground bodies stand in collision group 1.
 constexpr int32_t kGroundGroups = 1 << 1;
 const NiPoint3 kRayMiss(-1.0f, -1.0f, -1.0f);
+constexpr int32_t kPreviewObjectGroup = 9;
+constexpr float kPreviewGrowMs = 300.0f;
 
 const QdActor* PlayerActor() { return dynamic_cast<const QdActor*>(QdPilotMan::Get().GetPlayerActor()); }
 
@@ -88,4 +90,38 @@ int32_t ProgramMissionWorld::PlaceGroundEffect(const std::string& kId, float fSc
 
 void ProgramMissionWorld::DetachParticle(int32_t iSlot) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
+}
+
+bool ProgramMissionWorld::AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos,
+                                             uint8_t byDirection, float fScale, NiPoint3& kStands) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  QdPilot* pkPilot = kPilots.NewPilot(kGuid, iClassNo, 0, "MONSTER");
+  if (pkPilot == nullptr) return false;
+  NiPoint3 kAt = kPos;
+  QdWorld::SAddObjectInfo kInfo;
+  kInfo.kGuid = kGuid;
+  kInfo.pkObject = pkPilot->GetWorldObject();
+  kInfo.pkPosition = &kAt;
+  kInfo.iGroup = kPreviewObjectGroup;
+  if (kInfo.pkObject == nullptr || !pkWorld->AddObject(kInfo)) {
+    kPilots.RemovePilot(kGuid);
+    return false;
+  }
+  auto* pkActor = dynamic_cast<QdActor*>(kInfo.pkObject);
+  if (pkActor == nullptr) {
+    pkWorld->RemoveObjectOnNextUpdate(kGuid);
+    return false;
+  }
+  kStands = pkActor->GetPos();
+  pkActor->ReserveTransitAction("a_idle", 0);
+  pkActor->SetLockBidirection(false);
+  pkActor->SetLookingDirection(byDirection, true);
+  pkActor->SetTargetScale(fScale, kPreviewGrowMs);
+  return true;
+}
+
+void ProgramMissionWorld::RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveObjectOnNextUpdate(kGuid);
 }

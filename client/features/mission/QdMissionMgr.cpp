@@ -16,9 +16,12 @@
 #include "client/features/mission/MissionTables.h"
 #include "base/text/vstring.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
+#include "client/uiscript/icon/UIIconToolTips.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
 #include "rules/player/QdPlayer.h"
@@ -43,6 +46,10 @@ constexpr float kInstallLightLift = 50.0f;
 constexpr float kRangeLiftBefore = 20.0f;
 constexpr float kRangeLiftAfter = 4.0f;
 constexpr uint16_t kDetectRangeAbil = 3003;
+// The preview faces down for the red team, up for the other.
+constexpr uint8_t kLookDown = 8;
+constexpr uint8_t kLookUp = 4;
+constexpr int32_t kRedTeam = 1;
 
 // The detection-range circle of the guardian class, as the scripts name and
 // size it; none without a name or a size.
@@ -121,6 +128,9 @@ void QdMissionMgr::Clear() {
   m_iSelectedGuardianNo = 0;
   m_kGuardianPosList.clear();
   m_iLastPointSum = 0;
+  // The preview and its effects went with the world the store was filled in.
+  m_kPreviewEffectSlots.clear();
+  m_kPreviewGuardian = SDefenceGuardian();
 }
 
 void QdMissionMgr::RegisterInstallPoints() {
@@ -242,6 +252,46 @@ void QdMissionMgr::ShowRangeEffectAtInstallPoint(XUI::CXUI_Wnd* pkWindow) {
   GuardianPanels::SChoiceData kData;
   if (!pkWindow->CopyCustomDataTo(&kData, sizeof(kData)) || kData.iClassNo < 1) return;
   m_iRangeEffectSlot = PlaceDetectRange(*pkWorld, kData.iClassNo, kPoint->second);
+}
+
+void QdMissionMgr::ShowGuardianPreview(XUI::CXUI_Wnd* pkIcon) {
+  IMissionWorld* pkWorld = World();
+  if (pkIcon == nullptr || pkWorld == nullptr || !pkWorld->IsLoaded() || !pkWorld->HasPlayerActor()) return;
+  lwUIWnd kIcon(pkIcon);
+  UIIconToolTips::CallIconToolTip(kIcon);
+  GuardianPanels::SChoiceData kData;
+  if (!pkIcon->CopyCustomDataTo(&kData, sizeof(kData)) || kData.iClassNo < 1) return;
+  CONT_INSTALL_POINT::const_iterator kNearest;
+  if (!NearestInstallPoint(kNearest)) return;
+  m_kCurInstallPoint = kNearest->first;
+  if (kNearest->second == NiPoint3::ZERO) return;
+  ClearGuardianPreview();
+  m_kPreviewGuardian.iGuardianNo = kData.iClassNo;
+  m_kPreviewGuardian.kGuid = Kt::GUID::Create();
+  if (IsNearestInstallPointTaken()) return;
+  const uint8_t byLook = GetDefenceTeam() == kRedTeam ? kLookDown : kLookUp;
+  NiPoint3 kStands;
+  if (!pkWorld->AddGuardianPreview(m_kPreviewGuardian.kGuid, kData.iClassNo, kNearest->second, byLook,
+                                   GetGuardianScale(kData.iClassNo), kStands)) {
+    return;
+  }
+  const int32_t iSlot = PlaceDetectRange(*pkWorld, kData.iClassNo, kStands);
+  if (iSlot != kNoSlot) m_kPreviewEffectSlots.push_back(iSlot);
+}
+
+// The preview's GUID stays: a later clear asks again for its removal, which
+// the world ignores for an object it no longer has.
+void QdMissionMgr::ClearGuardianPreview() {
+  IMissionWorld* pkWorld = World();
+  if (pkWorld == nullptr) return;
+  if (m_kPreviewGuardian.kGuid != Kt::GUID()) pkWorld->RemoveObjectOnNextUpdate(m_kPreviewGuardian.kGuid);
+  for (int32_t iSlot : m_kPreviewEffectSlots) pkWorld->DetachParticle(iSlot);
+  m_kPreviewEffectSlots.clear();
+}
+
+void QdMissionMgr::EndGuardianPreview() {
+  CloseToolTip(nullptr, 0);
+  ClearGuardianPreview();
 }
 
 void QdMissionMgr::ShowFreeInstallPoints() {

@@ -90,6 +90,13 @@ class QdMissionMgr {
   // The detection range of the window's guardian class around the current
   // install point, the earlier one cleared; without a window only clears.
   void ShowRangeEffectAtInstallPoint(XUI::CXUI_Wnd* pkWindow);
+  // The guardian class of the icon the player points at, previewed at the
+  // nearest free install point with its detection range; the earlier
+  // preview removed first, so one preview stands at most.
+  void ShowGuardianPreview(XUI::CXUI_Wnd* pkIcon);
+  void ClearGuardianPreview();
+  // The tooltips closed, then the preview removed.
+  void EndGuardianPreview();
   // One entry per installed guardian whose actor exists, for the minimap.
   void RebuildGuardianPosList();
   // A zone marker on every install point without a guardian, the earlier
@@ -169,6 +176,8 @@ class QdMissionMgr {
   std::vector<int32_t> m_kFreePointEffectSlots;
   int32_t m_iInstallLightSlot = kNoSlot;
   int32_t m_iLastPointSum = 0;
+  SDefenceGuardian m_kPreviewGuardian;
+  std::vector<int32_t> m_kPreviewEffectSlots;
 };
 
 // The player's defence team: 1 on the strategy-defence level, else the

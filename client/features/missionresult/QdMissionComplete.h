@@ -100,6 +100,9 @@ class QdMissionComplete : public QdResultScreen {
                     const std::wstring& kText, bool bPointVisible);
   // The bonus and coin panel after the reveal.
   bool FillMyInfoNext(XUI::CXUI_Wnd* pkForm, bool bClear);
+  // Below the bonuses of the form: the quick start, open for a typed
+  // mission, the coin box hidden and the coins needed and held.
+  void ShowCoinPanel(XUI::CXUI_Wnd& kForm) const;
   // The other members' blocks, numbered from 0 with the player skipped.
   bool FillOtherMembers(XUI::CXUI_Wnd* pkForm, bool bClear);
   // The mission's name, its stars and the best entry of its ranking.

@@ -229,6 +229,12 @@ bool QdMissionComplete::FillMyInfoNext(XUI::CXUI_Wnd* pkForm, bool bClear) {
     }
   }
   pkForm->SetInvalidate(true);
+  ShowCoinPanel(*pkForm);
+  return true;
+}
+
+void QdMissionComplete::ShowCoinPanel(XUI::CXUI_Wnd& kForm) const {
+  XUI::CXUI_Wnd* pkForm = &kForm;
   const bool bTyped = m_kResult.GetMissionType() != 0;
   if (XUI::CXUI_Wnd* pkQuest = ResultFormChild(pkForm, L"BTN_QS")) {
     pkQuest->VVisible(true);
@@ -242,7 +248,6 @@ bool QdMissionComplete::FillMyInfoNext(XUI::CXUI_Wnd* pkForm, bool bClear) {
   SetResultText(ResultFormChild(pkForm, L"FRM_COIN_TEXT1"), FormattedNumberText(kMissionCoinText, SaturatedAbs(m_kResult.GetCoinValue1())));
   ShowResultWnd(ResultFormChild(pkForm, L"FRM_COIN_TEXT2"), !bTyped);
   ShowResultWnd(ResultFormChild(pkForm, L"SFRM_EXIT_BG"), false);
-  return true;
 }
 
 // The member's reward items as item icons, empty ones past the last.

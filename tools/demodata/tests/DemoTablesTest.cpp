@@ -120,6 +120,14 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/item_set_abil_table.hex"));
   EXPECT_EQ(packetPos, 64);
+  EXPECT_EQ(TableBytes("table MISSION\ncolumns key level1 max_level1 mission min_level1 defence3\n"
+                       "1 2 20 30801 3 7\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/mission_table.hex"));
+  EXPECT_EQ(packetPos, 57);
+  EXPECT_EQ(TableBytes("table MISSION_LEVEL\ncolumns map2 level main_map map_count map1\n9 2 5 3 4\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/mission_level_table.hex"));
+  EXPECT_EQ(packetPos, 58);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {

@@ -1,6 +1,6 @@
 // The defence mission through the real client on a display of its own: G
 // asks for the mission's information (13434), whose answer opens the entry
-// window; Enter asks to enter (13436), the defence starts on the meadow
+// window with the level bands of the mission's two slots; Enter asks to enter (13436), the defence starts on the meadow
 // with the team's 100 points in the centre window; the player walks down
 // and right into the install point "Guardian_00", whose guardian window
 // opens; Install asks in the yes/no box, and its "yes" sends the install
@@ -30,6 +30,9 @@ TEST(MissionEndToEndTest, AGuardianInstalledAtItsPointLowersTheDefencePoints) {
   StepRun run;
   ASSERT_TRUE(run.Start());
   run.Tap(XK_g).Await("[Demo] the mission window opens for mission 30801 of kind 5", 20000);
+  // The mission's table row gives the window its level bands.
+  run.Await("[Demo] level slot 0: Levels 1 to 20 on Meadow", 20000);
+  run.Await("[Demo] level slot 1: Every level on Meadow", 20000);
   run.Settle(500).Click(kEnterX, kEnterY).Await("[Demo] the defence of mission 30801 starts at stage 1", 20000);
   run.Await("[Demo] the defence window shows 100 points", 20000);
   const size_t beforeTheWalk = run.Mark();

@@ -27,9 +27,11 @@ constexpr const char* kLayout =
     "<IMG ID=\"IMG_LEFT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_LEFT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
     "<IMG ID=\"IMG_RIGHT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_RIGHT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
     "<CHECK_BUTTON ID=\"BTN_USE_ITEM_LEFT\" W=\"20\" H=\"20\"><FORM ID=\"FRM_L_COUNT_INFALLIBLE_COUNT\" W=\"10\" "
-    "H=\"10\"/></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" W=\"20\" H=\"20\"><FORM "
+    "H=\"10\"/><ICON ID=\"ICN_SRC\" W=\"10\" H=\"10\"/></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" W=\"20\" H=\"20\"><FORM "
     "ID=\"FRM_R_COUNT_INFALLIBLE_COUNT\" W=\"10\" H=\"10\"/></CHECK_BUTTON>"
     "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/></FORM></XUI>";
+
+constexpr int32_t kInfallibleItem = 30701;
 
 // The votes of the GUID bytes, each with its direction byte, then the two
 // flag bytes.
@@ -163,6 +165,56 @@ TEST_F(DirectionSelectWindowTest, TheMastersGoButtonIsReadiedUntilTheChoiceIsDon
   EXPECT_EQ(Go(), "hidden") << "done";
   ASSERT_TRUE(Offer(13483, SelectionHex("00", "01")));
   EXPECT_EQ(Go(), "shown checked");
+}
+
+// The item the left slot's icon names goes out with its place in the bags
+// (kind 3, slot 2) and the direction as given; only a left or right choice
+// unchecks the other side's button.
+TEST_F(DirectionSelectWindowTest, AnItemUseAsksWithTheItemsPlaceInTheBags) {
+  dungeontest::GiveItem(me->unit, kInfallibleItem, 3, 2);
+  Control(L"BTN_USE_ITEM_LEFT")->GetControl(L"ICN_SRC")->SetCustomData(&kInfallibleItem, sizeof(kInfallibleItem));
+  const struct {
+    int32_t iDirection;
+    const char* pcSent;
+    bool bLeftChecked;
+    bool bRightChecked;
+  } kCases[] = {{1, "A9 34 01 03 02", true, false}, {2, "A9 34 02 03 02", false, true},
+                {3, "A9 34 03 03 02", true, true}};
+  for (const auto& kCase : kCases) {
+    auto* pkLeft = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_LEFT"));
+    auto* pkRight = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_RIGHT"));
+    pkLeft->SetCheckState(true);
+    pkRight->SetCheckState(true);
+    friendtest::Sent().clear();
+    EXPECT_EQ(Run("Send_REQ_DEFENCE_INFALLIBLE_SELECTION(" + std::to_string(kCase.iDirection) + ")"), "");
+    EXPECT_EQ(friendtest::Sent(), std::vector<vtest::Bytes>{vtest::HexBytes(kCase.pcSent)}) << kCase.iDirection;
+    EXPECT_EQ(pkLeft->GetCheckState(), kCase.bLeftChecked) << kCase.iDirection;
+    EXPECT_EQ(pkRight->GetCheckState(), kCase.bRightChecked) << kCase.iDirection;
+  }
+  EXPECT_TRUE(report.lines.empty());
+}
+
+TEST_F(DirectionSelectWindowTest, WithoutTheItemAWarningAndNothingSent) {
+  texts.SetText(403103, L"No infallible item");
+  XUI::CXUI_Wnd* pkIcon = Control(L"BTN_USE_ITEM_LEFT")->GetControl(L"ICN_SRC");
+  const int16_t sShort = 1;
+  const struct {
+    const void* pvData;
+    size_t uSize;
+    const char* pcWhat;
+  } kCases[] = {{&kInfallibleItem, sizeof(kInfallibleItem), "not in the bags"},
+                {&sShort, sizeof(sShort), "no 32-bit item number"}};
+  dungeontest::GiveItem(me->unit, 1, 3, 2);
+  for (const auto& kCase : kCases) {
+    pkIcon->SetCustomData(kCase.pvData, kCase.uSize);
+    dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_RIGHT"))->SetCheckState(true);
+    report.lines.clear();
+    DirectionSelectWindow::RequestInfallibleSelection(1);
+    EXPECT_TRUE(friendtest::Sent().empty()) << kCase.pcWhat;
+    ASSERT_EQ(report.lines.size(), 1u) << kCase.pcWhat;
+    EXPECT_NE(report.lines.front().find(L"warn No infallible item"), std::wstring::npos) << kCase.pcWhat;
+    EXPECT_TRUE(dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_RIGHT"))->GetCheckState()) << kCase.pcWhat;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // learning request, and the guardian windows an installed guardian opens.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/features/mission/GuardianPanels.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/GuardianDefsFixture.h"
@@ -303,6 +305,63 @@ TEST_F(GuardianPurchasesTest, TheDetectionRangeCirclesTheCurrentPointForTheWindo
   Mgr().ShowRangeEffectAtInstallPoint(pkStone);
   EXPECT_EQ(world.placed.size(), 2u) << "no class, no such point, no size: no circle";
   EXPECT_EQ(Run("assert(type(ViewGuardianDetectRangeEffect) == 'function')"), "");
+}
+
+// Each mouse-over replaces the preview: one stands at a time, its range
+// circle around where it stands; the mouse-out removes the last one.
+TEST_F(GuardianPurchasesTest, PointingAtAGuardianPreviewsOneAtTheNearestFreePoint) {
+  ASSERT_EQ(Run("function GuardianDetectRangeEffectName() return 'eff_range' end "
+                "function GuardianDetectRangeEffectSize() return 350 end"),
+            "");
+  world.level = 8;
+  world.triggers = {{"Guardian_00", NiPoint3(10, 0, 0)}, {"Guardian_01", NiPoint3(500, 0, 0)}};
+  Mgr().Init();
+  PlacePlayer(NiPoint3(0, 0, 0));
+  world.placed.clear();
+  world.detached.clear();
+  XUI::CXUI_Wnd* pkStone = Choice(GuardianDefsFixture::kStoneKey, 1200);
+  for (int i = 0; i < 100; ++i) Mgr().ShowGuardianPreview(pkStone);
+  EXPECT_EQ(Mgr().GetCurInstallPoint(), L"Guardian_00");
+  ASSERT_EQ(world.previews.size(), 100u);
+  EXPECT_EQ(world.previews.front(), "1200 8 2.5") << "the red team's preview looks down, growing to its class's scale";
+  EXPECT_EQ(std::set<Kt::GUID>(world.previewGuids.begin(), world.previewGuids.end()).size(), 100u);
+  EXPECT_EQ(world.removed, std::vector<Kt::GUID>(world.previewGuids.begin(), world.previewGuids.end() - 1));
+  ASSERT_EQ(world.placed.size(), 100u);
+  EXPECT_EQ(world.placed.back(), "eff_range 2 1 10,0,1 20/4") << "around where the preview stands";
+  EXPECT_EQ(world.detached.size(), 99u);
+  ASSERT_EQ(Run("OnDefenceGuardianMouseOut()"), "");
+  EXPECT_EQ(world.removed.size(), 100u);
+  EXPECT_EQ(world.removed.back(), world.previewGuids.back());
+  EXPECT_EQ(world.detached.size(), 100u);
+  ASSERT_EQ(Run("OnDefenceGuardianMouseOut()"), "");
+  EXPECT_EQ(world.detached.size(), 100u) << "no effect left to detach";
+  // A new world forgets the preview and its circle: nothing of the old one
+  // is removed or detached there.
+  Mgr().ShowGuardianPreview(pkStone);
+  Mgr().Init();
+  const size_t uiRemoved = world.removed.size();
+  const size_t uiDetached = world.detached.size();
+  ASSERT_EQ(Run("OnDefenceGuardianMouseOut()"), "");
+  EXPECT_EQ(world.removed.size(), uiRemoved);
+  EXPECT_EQ(world.detached.size(), uiDetached);
+}
+
+TEST_F(GuardianPurchasesTest, ATakenOrUnmadePreviewShowsNothing) {
+  world.level = 8;
+  world.triggers = {{"Guardian_00", NiPoint3(10, 0, 0)}, {"Guardian_01", NiPoint3(500, 0, 0)}};
+  Mgr().Init();
+  PlacePlayer(NiPoint3(490, 0, 0));
+  ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_01", GuardianDefsFixture::kStoneKey)));
+  world.placed.clear();
+  Mgr().ShowGuardianPreview(Choice(GuardianDefsFixture::kStoneKey, 1200));
+  EXPECT_EQ(Mgr().GetCurInstallPoint(), L"Guardian_01") << "the nearest point is still taken as current";
+  EXPECT_TRUE(world.previews.empty());
+  PlacePlayer(NiPoint3(0, 0, 0));
+  world.makePreview = false;
+  Mgr().ShowGuardianPreview(Choice(GuardianDefsFixture::kStoneKey, 1200));
+  Mgr().ShowGuardianPreview(Choice(GuardianDefsFixture::kStoneKey, 0));
+  EXPECT_EQ(Mgr().GetCurInstallPoint(), L"Guardian_00");
+  EXPECT_TRUE(world.placed.empty()) << "no preview, no range circle";
 }
 
 TEST_F(GuardianPurchasesTest, TheScriptFunctionsReachThePurchases) {

@@ -18,6 +18,10 @@ class MissionResultOpsTest : public missiontest::MissionTest {
     ASSERT_EQ(Run("dead = -1 function SetDefence7_DeadCount(n) dead = n end"), "");
     friendtest::Sent().clear();
   }
+  void TearDown() override {
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
+    MissionTest::TearDown();
+  }
   static QdMissionMgr& Mgr() { return QdMissionMgr::Instance(); }
 };
 
@@ -63,6 +67,21 @@ TEST_F(MissionResultOpsTest, TheScriptsReadTheResultAndTheHiddenRewardsForThePla
   EXPECT_EQ(kAtTwelve, "");
   EXPECT_EQ(kA, "2") << "the first reward above 0 that fits level 12";
   EXPECT_EQ(kB, "802");
+}
+
+// The bags' count of an item, over every bag (kinds 1 and 3 here, two
+// stacks); nothing of another item.
+TEST_F(MissionResultOpsTest, TheHiddenRewardItemCountIsTheBagsTotal) {
+  dungeontest::ItemDefs kDefs;
+  for (int32_t iItem : {803, 804, 805}) kDefs.Add(iItem, {});
+  kDefs.Build();
+  dungeontest::GiveItem(me->unit, 803, 1, 0);
+  dungeontest::GiveItem(me->unit, 803, 3, 4);
+  dungeontest::GiveItem(me->unit, 804, 3, 5);
+  const std::string kRun = friendtest::RunScript("a = HiddenRewordItemView(803) b = HiddenRewordItemView(805)");
+  EXPECT_EQ(kRun, "");
+  EXPECT_EQ(friendtest::ScriptGlobal("a"), "2");
+  EXPECT_EQ(friendtest::ScriptGlobal("b"), "0");
 }
 
 }  // namespace

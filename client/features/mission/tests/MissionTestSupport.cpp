@@ -48,6 +48,17 @@ int32_t WorldRecorder::PlaceGroundEffect(const std::string& kId, float fScale, b
   return static_cast<int32_t>(placed.size()) - 1;
 }
 
+bool WorldRecorder::AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos,
+                                       uint8_t byDirection, float fScale, NiPoint3& kStands) {
+  if (!makePreview) return false;
+  char acLine[64];
+  std::snprintf(acLine, sizeof(acLine), "%d %d %g", iClassNo, byDirection, fScale);
+  previews.emplace_back(acLine);
+  previewGuids.push_back(kGuid);
+  kStands = kPos + NiPoint3(0.0f, 0.0f, 1.0f);
+  return true;
+}
+
 std::string Int32Hex(int32_t iValue) {
   const auto uiValue = static_cast<uint32_t>(iValue);
   char acHex[16];

@@ -35,6 +35,11 @@ class WorldRecorder : public IMissionWorld {
   int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos, float fLiftBefore,
                             float fLiftAfter) override;
   void DetachParticle(int32_t iSlot) override { detached.push_back(iSlot); }
+  // Each preview standing 1 above its point; refused when makePreview is
+  // false.
+  bool AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos, uint8_t byDirection,
+                          float fScale, NiPoint3& kStands) override;
+  void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) override { removed.push_back(kGuid); }
 
   bool loaded = true;
   int32_t level = 0;
@@ -49,6 +54,11 @@ class WorldRecorder : public IMissionWorld {
   std::vector<std::string> miniMaps;
   std::vector<std::string> placed;
   std::vector<int32_t> detached;
+  bool makePreview = true;
+  // "class direction scale" of each preview made, its GUID beside it.
+  std::vector<std::string> previews;
+  std::vector<Kt::GUID> previewGuids;
+  std::vector<Kt::GUID> removed;
 };
 
 class ReportRecorder : public nettest::ChatLineRecorder {
