@@ -1,7 +1,6 @@
 #include "base/text/vstring.h"
 
 #include <cwchar>
-#include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
@@ -97,10 +96,10 @@ void vstring::AssignFormatted(int value, const wchar_t* format) {
   while (format[1 + digits] >= L'0' && format[1 + digits] <= L'9') ++digits;
   const wchar_t conversion = format[1 + digits];
   if (digits > 9 || conversion == 0 || std::wcschr(L"duxXoc", conversion) == nullptr || format[2 + digits] != 0) return;
-  // Room for the width asked for and the longest 16-bit number.
-  const size_t width = digits > 0 ? std::wcstoul(format + 1, nullptr, 10) : 0;
-  std::vector<wchar_t> buffer(width + kNumberBuffer, L'\0');
-  if (swprintf(buffer.data(), buffer.size(), format, value) >= 0) text_ = buffer.data();
+  // A text that does not fit the buffer with its end (a width of 260 or
+  // more) fails the call and stays empty.
+  wchar_t buffer[kNumberBuffer];
+  if (swprintf(buffer, kNumberBuffer, format, value) >= 0) text_ = buffer;
 }
 
 void vstring::AssignSigned(int64_t value) {

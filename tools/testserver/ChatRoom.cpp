@@ -18,6 +18,9 @@ constexpr uint8_t kNobodyOfThatName = 2;
 constexpr uint8_t kPersonalLine = 0;
 constexpr uint8_t kPersonalEcho = 1;
 constexpr uint8_t kPersonalUnreachable = 2;
+// The notice whose text is given whole: a map number (0, no map name
+// before it) and the text.
+constexpr uint32_t kTextNotice = 80101;
 const wchar_t kGreeting[] = L"Hello! Shall we hunt together?";
 const wchar_t kAgreement[] = L"Gladly! Meet me by the slime.";
 
@@ -82,7 +85,21 @@ void ChatRoom::Register(WorldPacketTable& table) {
   table.Add(kChatRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChat(step, body); });
   table.Add(kTypingRequest, [this](WorldStep& step, Kt::Stream& body) { return OnTyping(step, body); });
   table.AddTick([this](WorldStep& step) { Enter(step); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kListeners.erase(session); });
+  table.AddLeave([this](const Kt::GUID& session) {
+    m_kListeners.erase(session);
+    m_kWelcomed.erase(session);
+  });
+}
+
+void ChatRoom::Welcome(WorldStep& step) {
+  if (m_kNotice.empty() || !m_kWelcomed.insert(step.key.SessionGuid).second) return;
+  Kt::Stream notice(kSystemNotice);
+  notice.Push(uint32_t{1});
+  notice.Push(kTextNotice);
+  notice.Push(uint32_t{0});
+  notice.Push(m_kNotice);
+  step.Send(std::move(notice));
+  step.Log("system notice sent (50406): \"" + MB(m_kNotice) + "\"");
 }
 
 void ChatRoom::AnswerAs(const Kt::GUID& character, const std::wstring& name) {

@@ -9,8 +9,11 @@
 // a person-to-person line to it. A
 // typing notice (50001) is told to the others on the map (50002). A player
 // is on the map from its first packet or the server's first timer round
-// after it entered. Nothing is kept after a player leaves.
+// after it entered. When the map has a system notice, a player is told it
+// (50406) once, after its first map entry is applied. Nothing is kept after
+// a player leaves.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@ class ChatRoom {
   static constexpr uint16_t kChatNotice = 50004;
   static constexpr uint16_t kTypingRequest = 50001;
   static constexpr uint16_t kTypingNotice = 50002;
+  static constexpr uint16_t kSystemNotice = 50406;
   // Said on the map by everyone (the mode of a plain chat line).
   static constexpr uint8_t kSaidMode = 2;
   static constexpr uint32_t kWhite = 0xFFFFFFFF;
@@ -32,6 +36,9 @@ class ChatRoom {
   void Register(WorldPacketTable& table);
   // The character that answers person to person.
   void AnswerAs(const Kt::GUID& character, const std::wstring& name);
+  void SetNotice(const std::wstring& text) { m_kNotice = text; }
+  // Tells the map's notice to the player the first time its map is ready.
+  void Welcome(WorldStep& step);
 
   // The received chat line (50004): the mode, the speaker's GUID and name,
   // the text, its colour and its link list as it travels.
@@ -72,6 +79,8 @@ class ChatRoom {
   std::map<Kt::GUID, Listener> m_kListeners;  // by session GUID
   Kt::GUID m_kAnswerer;  // null: nobody answers
   std::wstring m_kAnswererName;
+  std::wstring m_kNotice;  // empty: none
+  std::set<Kt::GUID> m_kWelcomed;  // sessions told the notice
 };
 
 }  // namespace testserver

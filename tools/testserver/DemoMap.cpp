@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/DemoNotice.h"
 #include "tools/testserver/FightSkills.h"
 
 namespace testserver {
@@ -47,6 +48,8 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   if (std::filesystem::exists(bag) && !LoadDemoBag(bag, read.bag, error)) return false;
   const std::string result = folder + "/result.xml";
   if (std::filesystem::exists(result) && !LoadDemoResult(result, read.result.emplace(), error)) return false;
+  const std::string notice = folder + "/notice.xml";
+  if (std::filesystem::exists(notice) && !LoadDemoNotice(notice, read.notice.emplace(), error)) return false;
   map = std::move(read);
   return true;
 }

@@ -3,7 +3,8 @@
 // the monster of monster.xml, the levels of levels.xml, the second
 // player of walker.xml with its character, the character's starting bag of
 // bag.xml, the system inventory and catalogue of inventory.xml and the
-// boss result of result.xml, each when the folder has the file.
+// boss result of result.xml and the system notice of notice.xml, each when
+// the folder has the file.
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct DemoMap {
   std::optional<DemoInventoryFile> inventory;
   std::vector<DemoBagItem> bag;
   std::optional<DemoResultFile> result;
+  std::optional<std::wstring> notice;
 };
 
 // False with the error when a file is broken or the monster strikes with no

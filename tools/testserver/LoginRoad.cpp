@@ -90,6 +90,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemMoves.Register(m_kWorld);
   m_kChat.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kChat.AnswerAs(m_kMap.walkerCharacter->guid, m_kMap.walkerCharacter->name);
+  if (m_kMap.notice) m_kChat.SetNotice(*m_kMap.notice);
   m_kQuests.Register(m_kWorld);
   m_kKeySets.Register(m_kWorld);
   if (m_kMap.inventory) {
@@ -525,6 +526,7 @@ WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   step.Log("map ready");
   if (m_kInventory) m_kInventory->HandOver(step);
   m_kItemWork.GiveStartingBag(step);
+  m_kChat.Welcome(step);
   return WorldAnswer::Taken;
 }
 

@@ -162,9 +162,13 @@ TEST(vstring, SixteenBitNumbersTakeOnlyAPlainFormatOfOneConversion) {
   };
   for (const auto& c : cases) EXPECT_EQ(Kt::vstring(seven, c.first).str(), c.second) << c.first;
   EXPECT_EQ(Kt::vstring(big, L"%u").str(), L"65535");
-  // A width beyond any fixed buffer is still honoured.
-  EXPECT_EQ(Kt::vstring(seven, L"%300u").str(), std::wstring(299, L' ') + L"7");
-  EXPECT_EQ(Kt::vstring(big, L"%0400x").str(), std::wstring(396, L'0') + L"ffff");
+  // The text fills at most the 260-character buffer with its end: a width
+  // of 259 is the widest, a wider one gives an empty text (no buffer of the
+  // width is made).
+  EXPECT_EQ(Kt::vstring(seven, L"%259u").str(), std::wstring(258, L' ') + L"7");
+  EXPECT_EQ(Kt::vstring(seven, L"%260u").str(), L"");
+  EXPECT_EQ(Kt::vstring(big, L"%0400x").str(), L"");
+  EXPECT_EQ(Kt::vstring(seven, L"%999999999u").str(), L"");
   EXPECT_EQ(Kt::vstring(seven, nullptr).str(), L"");
   Kt::vstring text(std::wstring(L"x=#V# #V#"));
   text.Replace(L"#V#", int64_t{1234567890123});

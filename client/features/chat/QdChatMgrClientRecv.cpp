@@ -9,6 +9,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/net/records/SItemLinkList.h"
+#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
@@ -276,6 +277,9 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
       uint32_t map = 0;
       std::wstring kText;
       if (!kPacket.Pop(map) || !kPacket.Pop(kText)) return EndNoticeBatch(kPacket);
+      // A notice of a map is told under that map's name.
+      std::wstring kMapName;
+      if (map != 0 && !kText.empty() && GetMapName(static_cast<int32_t>(map), kMapName)) kText = kMapName + L" " + kText;
       AddNoticeSystemLine(kText, 4);
       return true;
     }

@@ -2,7 +2,8 @@
 // map, Enter opens the chat bar, "hello" is typed with the display's keys
 // and Enter sends it. The test server logs the chat line with the text's
 // UTF-16 units and tells it back under the player's name; the client routes
-// it into the chat output's list, which its chat text log shows.
+// it into the chat output's list, which its chat text log shows. The map's
+// system notice, told once the map is applied, reaches the system output.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,9 @@ TEST(ChatEndToEndTest, ATypedLineIsSentAndShownInTheChatOutput) {
   run.ExpectServed(" 50003: chat mode 2 \"hello\" (68 00 65 00 6C 00 6C 00 6F 00)");
   ASSERT_TRUE(told);
   run.ExpectShown("[Normal]Aldric : hello");
+  run.ExpectServed(" 21262: system notice sent (50406): \"Welcome to the demo map. Press Enter to chat.\"");
+  // Told as the map is applied, before the run is on the map.
+  EXPECT_NE(run.Output().find("[System]Welcome to the demo map. Press Enter to chat."), std::string::npos);
   run.ExpectNotShown("XUI List Add item failed");
   run.ExpectNotShown("TextTable is not exist");
   run.ExpectNotShown("(not a function)");

@@ -3,6 +3,7 @@
 // back as received chat under the speaker's name, a whisper to a name
 // nobody on the map has is refused, a typing notice is logged and told to
 // nobody else; a line whose counts run past its bytes closes the session.
+// The map's system notice is told once, after the first map entry.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -73,6 +74,26 @@ TEST_F(ChatRoomTest, TypingIsLoggedAndToldToNobodyElse) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x51, 0xC3, 0x02, 0x01}));
   EXPECT_TRUE(m_kServer.Logged(" 50001: typing mode 2 on"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+// 50406 with one notice 80101: map 0, then "Hi!" given whole.
+TEST(ChatRoomNoticeTest, TheMapsNoticeIsToldOnceAfterTheFirstMapEntry) {
+  RoadServer server(kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                    {{"notice.xml", "<NOTICE TEXT=\"Hi!\"/>\n"}});
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry;
+  ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
+  Bytes notice;
+  ASSERT_TRUE(client.Next(session, notice));
+  EXPECT_EQ(notice, (Bytes{0xE6, 0xC4, 0x01, 0, 0, 0, 0xE5, 0x38, 0x01, 0, 0, 0, 0, 0,
+                           0x03, 0, 0, 0, 0x48, 0, 0x69, 0, 0x21, 0}));
+  EXPECT_TRUE(server.Logged(" 21262: system notice sent (50406): \"Hi!\""));
+  ASSERT_TRUE(client.Send(session, {0x0e, 0x53}));
+  EXPECT_TRUE(server.Logged(" 21262: map ready", 2));
+  EXPECT_TRUE(client.Quiet(session));
 }
 
 struct Hostile {

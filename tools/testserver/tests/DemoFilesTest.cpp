@@ -21,6 +21,7 @@
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoMonster.h"
+#include "tools/testserver/DemoNotice.h"
 #include "tools/testserver/DemoWalker.h"
 #include "tools/testserver/DemoRealms.h"
 #include "tools/testserver/FightSkills.h"
@@ -337,7 +338,7 @@ TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   EXPECT_FALSE(map.walkerCharacter);
 }
 
-enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker, Bag };
+enum class ServerFile { Accounts, Realms, Monster, Skills, Levels, Walker, Bag, Notice };
 
 struct BrokenFile {
   const char* what;
@@ -543,6 +544,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
       {"a rarity past its ten bits", ServerFile::Bag,
        "<BAG>\n<ITEM NO=\"1\" KIND=\"1\" SLOT=\"4\" COUNT=\"1\" RARITY=\"1024\"/>\n</BAG>\n",
        ":2: RARITY \"1024\" is not a number from 0 to 1023"},
+      {"a notice without its text", ServerFile::Notice, "<NOTICE TEXT=\"\"/>\n", ":1: NOTICE needs TEXT"},
+      {"a notice longer than a line", ServerFile::Notice, "<NOTICE TEXT=\"" + std::string(201, 'a') + "\"/>\n",
+       ":1: TEXT is longer than 200 characters"},
+      {"another notice root", ServerFile::Notice, "<NOTICES/>\n", ": the root element is not NOTICE"},
   };
   for (const BrokenFile& broken : cases) {
     SCOPED_TRACE(broken.what);
@@ -557,12 +562,14 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
     std::vector<testserver::DemoLevel> levels;
     testserver::DemoWalker walker;
     std::vector<testserver::DemoBagItem> bag;
+    std::wstring notice;
     const bool read = broken.file == ServerFile::Accounts ? testserver::LoadDemoAccounts(path, accounts, error)
                       : broken.file == ServerFile::Realms ? testserver::LoadDemoRealms(path, realms, error)
                       : broken.file == ServerFile::Skills ? testserver::LoadFightSkills(path, skills, error)
                       : broken.file == ServerFile::Levels ? testserver::LoadDemoLevels(path, levels, error)
                       : broken.file == ServerFile::Walker ? testserver::LoadDemoWalker(path, walker, error)
                       : broken.file == ServerFile::Bag    ? testserver::LoadDemoBag(path, bag, error)
+                      : broken.file == ServerFile::Notice ? testserver::LoadDemoNotice(path, notice, error)
                                                           : testserver::LoadDemoMonster(path, monster, error);
     EXPECT_FALSE(read);
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;

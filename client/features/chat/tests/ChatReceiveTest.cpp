@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TablePositions.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -198,6 +202,45 @@ TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {
   Kt::Stream flag = Body("69 15 01 00 01");
   EXPECT_TRUE(chat.RecvSystemNotice(flag));
   EXPECT_TRUE(LastLineHas(L"open"));
+}
+
+// 80101 gives its text whole; a known map's name goes before it.
+TEST_F(ChatReceiveTest, AMapsTextNoticeIsToldUnderTheMapsName) {
+  // Map 5 named by definition string 77, "Meadow".
+  DefTables tables;
+  tagTblDefMap& row = tabletest::At<16>(tables)[tagTBL_KEY<int>(5)];
+  row.mapNo = 5;
+  row.f2[2] = 77;
+  tagTblDefStrings name;
+  name.textNo = 77;
+  name.text = L"Meadow";
+  tabletest::At<tablepos::kDefStrings>(tables).emplace(tagTBL_KEY<int>(77), name);
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  struct Emptied {
+    ~Emptied() { tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables()); }
+  } emptied;
+  const struct {
+    const char* bytes;
+    std::wstring shown;
+    bool named;
+  } cases[] = {
+      // Map 0, "hi".
+      {"E5 38 01 00 00 00 00 00 02 00 00 00 68 00 69 00", L"hi", false},
+      {"E5 38 01 00 05 00 00 00 02 00 00 00 68 00 69 00", L"Meadow hi", true},
+      // Map 6 has no row: the text alone.
+      {"E5 38 01 00 06 00 00 00 02 00 00 00 68 00 69 00", L"hi", false},
+  };
+  for (const auto& kCase : cases) {
+    Kt::Stream notice = Body(kCase.bytes);
+    EXPECT_TRUE(chat.RecvSystemNotice(notice));
+    const auto lines = Lines();
+    ASSERT_FALSE(lines.empty());
+    const std::wstring& kLast = lines.back();
+    ASSERT_GE(kLast.size(), kCase.shown.size());
+    EXPECT_EQ(kLast.substr(kLast.size() - kCase.shown.size()), kCase.shown) << kCase.bytes;
+    EXPECT_EQ(kLast.find(L"Meadow") != std::wstring::npos, kCase.named) << kCase.bytes;
+  }
 }
 
 }  // namespace
