@@ -41,6 +41,7 @@ DoFile("ranking.lua")
 DoFile("worldmap.lua")
 DoFile("mtom.lua")
 DoFile("legend.lua")
+DoFile("trade.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/text/TextConvert.h"
-#include "rules/items/QdBase_Item.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -33,10 +32,6 @@ constexpr size_t kSkillBlockBytes = 200;
 constexpr size_t kInventoryTypes = 20;
 constexpr size_t kMercenaryBytes = 16;
 constexpr size_t kEmporiaBytes = 27;
-
-constexpr uint32_t kMaxTradeItems = 10;
-// An item position and the shortest item after it.
-constexpr uint32_t kTradeItemBytes = 2 + 1;
 
 struct FriendEntry {
   std::wstring group;
@@ -138,25 +133,11 @@ void PushMember(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, 
   packet.Push(int32_t{0});
 }
 
-bool ReadTradeItems(Kt::Stream& body) {
-  uint32_t count = 0;
-  if (!ReadClientValue(body, count) || count > kMaxTradeItems || count > body.RemainSize() / kTradeItemBytes) {
-    return false;
-  }
-  for (uint32_t i = 0; i < count; ++i) {
-    uint8_t kind = 0, slot = 0;
-    QdBase_Item item;
-    if (!ReadClientValue(body, kind) || !ReadClientValue(body, slot) || !item.ReadFromPacket(body)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void Community::Register(WorldPacketTable& table) {
   table.Add(kFriendCommand, [this](WorldStep& step, Kt::Stream& body) { return OnFriend(step, body); });
   table.Add(kGuildCommand, [this](WorldStep& step, Kt::Stream& body) { return OnGuild(step, body); });
-  table.Add(kTradeItemRequest, [this](WorldStep& step, Kt::Stream& body) { return OnTrade(step, body); });
 }
 
 WorldAnswer Community::OnFriend(WorldStep& step, Kt::Stream& body) {
@@ -277,22 +258,6 @@ std::vector<const DemoCharacter*> Community::GuildMembers(const Kt::GUID& guild)
     }
   }
   return members;
-}
-
-WorldAnswer Community::OnTrade(WorldStep& step, Kt::Stream& body) {
-  Kt::GUID trade, sender;
-  int64_t coins = 0;
-  uint8_t ready = 0, fromReadyButton = 0;
-  if (!ReadClientValue(body, trade) || !ReadClientValue(body, sender) || !ReadTradeItems(body) ||
-      !ReadClientValue(body, coins) || !ReadClientValue(body, ready) || !ReadClientValue(body, fromReadyButton) ||
-      !AtBodyEnd(body) || ready > 1 || fromReadyButton > 1 || coins < 0) {
-    return WorldAnswer::Malformed;
-  }
-  step.Log("trade " + MB(trade.str()) + " refused: partner busy");
-  Kt::Stream answer(kTradeItemNotice);
-  answer.Push(kPartnerBusy);
-  step.Send(std::move(answer));
-  return WorldAnswer::Taken;
 }
 
 }  // namespace testserver

@@ -6,8 +6,7 @@
 // guild (50101: the member list, the guild's information, its applicants
 // and its short record) are answered with the guild's answers (50102): the
 // guild of the demo characters of that guild name, led by its first
-// character; a request for another guild is refused. A trade item request
-// (13214) is refused: the partner is busy (13215). Nothing is kept.
+// character; a request for another guild is refused. Nothing is kept.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +19,6 @@ namespace testserver {
 
 class Community {
  public:
-  // The trade result of a partner who cannot trade now.
-  static constexpr int32_t kPartnerBusy = 5;
   static constexpr uint8_t kOffline = 7;
 
   explicit Community(const std::vector<DemoAccount>& accounts) : m_kAccounts(accounts) {}
@@ -30,7 +27,6 @@ class Community {
  private:
   WorldAnswer OnFriend(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnGuild(WorldStep& step, Kt::Stream& body);
-  WorldAnswer OnTrade(WorldStep& step, Kt::Stream& body);
   void AddFriend(WorldStep& step, const std::wstring& name) const;
   void AnswerGuild(WorldStep& step, uint8_t command) const;
   // The characters of the guild, its leader first.

@@ -5,6 +5,19 @@
 
 namespace testserver {
 
+namespace {
+
+// The item at the position; nothing at all (a null GUID, no date) for an
+// empty one.
+QdItemWrapper Held(const QdBase_Item& item, const SItemPos& pos) {
+  if (!item.IsEmpty()) return QdItemWrapper(item, pos);
+  QdItemWrapper empty;
+  empty.Pos(pos);
+  return empty;
+}
+
+}  // namespace
+
 Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChangeEvent>& events, uint32_t cause) {
   Kt::Stream packet(kItemChange);
   packet.Push(cause);
@@ -17,6 +30,13 @@ Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChange
 QdItemChangeEvent ChangedInPlace(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after) {
   return QdItemChangeEvent(QdItemChangeEvent::kChanged, 0, Kt::GUID(), Kt::GUID(), QdItemWrapper(before, pos),
                            QdItemWrapper(after, pos));
+}
+
+QdItemChangeEvent PositionChange(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after) {
+  const int32_t kind = before.IsEmpty() ? QdItemChangeEvent::kInserted
+                                        : (after.IsEmpty() ? QdItemChangeEvent::kRemoved : QdItemChangeEvent::kChanged);
+  // No count is told changed: no flag.
+  return QdItemChangeEvent(kind, 0, Kt::GUID(), Kt::GUID(), Held(before, pos), Held(after, pos));
 }
 
 std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }

@@ -24,6 +24,10 @@ Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChange
 // The event of an item at the position changed in place.
 QdItemChangeEvent ChangedInPlace(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after);
 
+// One position's change from what it held to what it holds: put in,
+// changed or taken away.
+QdItemChangeEvent PositionChange(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after);
+
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);
 

@@ -12,29 +12,6 @@
 
 namespace testserver {
 
-namespace {
-
-// A move changes no count: no flag.
-constexpr uint64_t kNoFlags = 0;
-
-// The item at the position; nothing at all (a null GUID, no date) for an
-// empty one.
-QdItemWrapper Held(const QdBase_Item& item, const SItemPos& pos) {
-  if (!item.IsEmpty()) return QdItemWrapper(item, pos);
-  QdItemWrapper empty;
-  empty.Pos(pos);
-  return empty;
-}
-
-// One position's change from what it held to what it holds.
-QdItemChangeEvent PositionChange(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after) {
-  const int32_t kind = before.IsEmpty() ? QdItemChangeEvent::kInserted
-                                        : (after.IsEmpty() ? QdItemChangeEvent::kRemoved : QdItemChangeEvent::kChanged);
-  return QdItemChangeEvent(kind, kNoFlags, Kt::GUID(), Kt::GUID(), Held(before, pos), Held(after, pos));
-}
-
-}  // namespace
-
 void ItemMoves::Register(WorldPacketTable& table) {
   table.Add(kItemMove, [this](WorldStep& step, Kt::Stream& body) { return OnMove(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kBags.Leave(session); });

@@ -44,6 +44,7 @@
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoSkills.h"
+#include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -199,6 +200,7 @@ class LoginRoad {
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
+  DemoTrade m_kTrade{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt, m_kBags, m_kPurse};
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoParty m_kParty{m_kAccounts};

@@ -36,8 +36,6 @@ Kt::GUID LetterGuid(int64_t key) {
   return Kt::GUID(std::string(text));
 }
 
-std::string Copper(int64_t money) { return std::to_string(money) + " copper"; }
-
 }  // namespace
 
 Mailbox::Mailbox(PlayerPurse& purse) : m_kPurse(purse), m_kPostBox(std::string(kPostBoxGuid)) {}

@@ -27,6 +27,11 @@ void PlayerBags::Place(const Kt::GUID& session, const SItemPos& pos, const QdBas
   m_kBags[session][pos] = item;
 }
 
+void PlayerBags::Take(const Kt::GUID& session, const SItemPos& pos) {
+  const auto bag = m_kBags.find(session);
+  if (bag != m_kBags.end()) bag->second.erase(pos);
+}
+
 QdBase_Item PlayerBags::At(const Kt::GUID& session, const SItemPos& pos) const {
   const auto bag = m_kBags.find(session);
   if (bag == m_kBags.end()) return QdBase_Item();

@@ -29,6 +29,8 @@ class PlayerBags {
   void Place(const Kt::GUID& session, const SItemPos& pos, const QdBase_Item& item);
   // The item at the position; empty when none.
   QdBase_Item At(const Kt::GUID& session, const SItemPos& pos) const;
+  // Empties the position.
+  void Take(const Kt::GUID& session, const SItemPos& pos);
   // Swaps what the two positions hold.
   void Swap(const Kt::GUID& session, const SItemPos& source, const SItemPos& target);
   void Leave(const Kt::GUID& session) { m_kBags.erase(session); }

@@ -6,6 +6,8 @@
 
 namespace testserver {
 
+std::string Copper(int64_t money) { return std::to_string(money) + " copper"; }
+
 void PlayerPurse::Register(WorldPacketTable& table) {
   table.AddLeave([this](const Kt::GUID& session) { m_kMoney.erase(session); });
 }

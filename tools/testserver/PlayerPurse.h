@@ -5,11 +5,15 @@
 // told to the client as the player's new money (12441, ability 513).
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "base/text/GUID.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
+
+// An amount of money as the log writes it: "150 copper".
+std::string Copper(int64_t money);
 
 class PlayerPurse {
  public:

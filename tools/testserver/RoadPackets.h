@@ -61,6 +61,11 @@ enum RoadPacket : uint16_t {
   kGuildAnswer = 50102,          // server: u8 command, u8 result, by command and result
   kTradeItemRequest = 13214,     // client: trade GUID, sender GUID, u32 count, the items, i64 coins, u8 ready, u8 from the button
   kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready
+  kTradeAsk = 13210,             // client: the partner's name
+  kTradeOpened = 13211,          // server: the trade's GUID, the partner's GUID
+  kTradeConfirm = 13216,         // client: no body
+  kTradeConfirmed = 13217,       // server: the GUID of the side that confirmed
+  kTradeResult = 13218,          // server: i32 result, when not 4 the GUID it names
   kSelectContents = 30700,       // client: u32 contents kind, the paying item's 2-byte position
   kPvPLobbyEnter = 30702,        // server: u32 rank, u32 lobby, u8 notice, the room map
   kPvPLobbyUsers = 30746,        // server: u32 count, count x (u8 kind, the lobby user)

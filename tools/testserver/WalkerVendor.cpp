@@ -24,8 +24,6 @@ constexpr int32_t kShopOpen = 1;
 // The shop information's refusal: the client closes the visit.
 constexpr uint8_t kNoShop = 1;
 
-std::string Copper(int64_t money) { return std::to_string(money) + " copper"; }
-
 }  // namespace
 
 WalkerVendor::WalkerVendor(WalkerShop shop, DemoCharacter owner, PlayerBags& bags, PlayerPurse& purse)

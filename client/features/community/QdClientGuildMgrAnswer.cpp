@@ -17,8 +17,10 @@
 #include "client/features/community/GuildSkillBuyList.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/QdUpdateGuildName.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDefMgr.h"
@@ -393,10 +395,14 @@ bool QdClientGuildMgr::RecvRename(Kt::Stream& stream) {
   if (!stream.Pop(guild) || !stream.Pop(name, GuildTextLimits::kGuildName)) return false;
   if (guild.IsNotNull() && guild == m_kBasicInfo.guild) m_kBasicInfo.name = name;
   const auto found = m_kBriefs.find(guild);
-  if (found == m_kBriefs.end()) return true;
-  found->second.brief.name = name;
-  Later([characters = found->second.characters] {
-    for (const Kt::GUID& character : characters) RefreshActorName(character);
+  if (found != m_kBriefs.end()) found->second.brief.name = name;
+  // Every player of the guild in the world, not only those that asked for
+  // its brief.
+  Later([guild] {
+    if (QdWorld* world = QdWorld::GetWorld()) {
+      QdGuildMgrUtil::QdUpdateGuildName visit(guild);
+      world->PickObject(visit);
+    }
   });
   return true;
 }

@@ -23,6 +23,14 @@ void DisplayRun::LogChatLines() {
                    std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));
 }
 
+void DisplayRun::AddSecondPlayer() {
+  std::string accounts = vtest::ReadFile(m_kRun / "server/accounts.xml");
+  accounts.insert(accounts.rfind("</ACCOUNTS>"),
+                  "<ACCOUNT ID=\"guest\" PASSWORD=\"guest\">\n<CHARACTER NAME=\"Mirelle\" CLASS=\"1\" GENDER=\"2\" "
+                  "ELEMENT=\"3\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n");
+  vtest::WriteFile(m_kRun / "server/accounts.xml", accounts);
+}
+
 bool DisplayRun::Start() {
   const uint16_t port = m_kRun.StartServer();
   if (port == 0) {

@@ -31,6 +31,9 @@ class DisplayRun {
   // The full log: the client writes its chat text log, a line for each
   // routed chat or warning line. Before the start.
   void LogChatLines();
+  // The run's accounts gain the demo's second player's (the account guest),
+  // whose character Mirelle walks the map. Before the start.
+  void AddSecondPlayer();
   // Where the client saves its pictures.
   std::string Pictures() const { return m_kRun / "documents"; }
 

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <string>
 
-#include "testing/Fixture.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -26,13 +25,8 @@ constexpr int kEditX = 600 + 14 + 146, kEditY = 400 + 164 + 13;
 
 TEST(MToMEndToEndTest, TheSecondPlayerAnswersPersonToPerson) {
   StepRun run;
-  // The run's accounts with the demo's second player's, whose character
-  // walks the map and answers.
-  std::string accounts = vtest::ReadFile(run.Run() / "server/accounts.xml");
-  accounts.insert(accounts.rfind("</ACCOUNTS>"),
-                  "<ACCOUNT ID=\"guest\" PASSWORD=\"guest\">\n<CHARACTER NAME=\"Mirelle\" CLASS=\"1\" GENDER=\"2\" "
-                  "ELEMENT=\"3\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n");
-  vtest::WriteFile(run.Run() / "server/accounts.xml", accounts);
+  // The second player walks the map and answers.
+  run.Run().AddSecondPlayer();
   ASSERT_TRUE(run.Start());
   const std::string waiting = "[Demo] a person-to-person chat waits at ";
   int miniX = 0, miniY = 0;

@@ -16,7 +16,6 @@
 #include <string>
 
 #include "testing/ChildProcess.h"
-#include "testing/Fixture.h"
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/DisplayRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
@@ -55,13 +54,8 @@ std::string GuidHex(const std::string& guid) {
 
 TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShop) {
   DisplayRun run;
-  // The run's accounts with the demo's second player's, whose character
-  // walks the map with her shop open.
-  std::string accounts = vtest::ReadFile(run / "server/accounts.xml");
-  accounts.insert(accounts.rfind("</ACCOUNTS>"),
-                  "<ACCOUNT ID=\"guest\" PASSWORD=\"guest\">\n<CHARACTER NAME=\"Mirelle\" CLASS=\"1\" GENDER=\"2\" "
-                  "ELEMENT=\"3\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n");
-  vtest::WriteFile(run / "server/accounts.xml", accounts);
+  // The second player walks the map with her shop open.
+  run.AddSecondPlayer();
   ASSERT_TRUE(run.Start());
   vtest::ChildProcess& client = run.Client();
   std::string& output = run.Output();

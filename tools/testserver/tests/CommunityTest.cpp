@@ -3,8 +3,9 @@
 // back offline, a name of nobody or the player's own is refused; the
 // player's guild (its GUID read from the map entry's record) is answered
 // with its short record, information, members and applicants, another
-// guild is refused; a trade item request is refused as the partner is
-// busy; bodies that do not hold what their type says close the session.
+// guild is refused; a trade item request of no open trade is refused as
+// the partner is busy; bodies that do not hold what their type says close
+// the session.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/RoadTestSupport.h"

@@ -2,7 +2,14 @@
 // characters.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "client/actor/ActorNameServices.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorNameStack.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/QdClientGuildMgr.h"
@@ -135,6 +142,46 @@ TEST_F(GuildBriefTest, APlayerLeavingItsGuildLeavesItsBrief) {
   ASSERT_TRUE(guild.SetCharacterGuild(GuidOf(L'2'), Kt::GUID::NullData()));
   EXPECT_EQ(player.GetGuildGuid(), Kt::GUID::NullData());
   EXPECT_FALSE(guild.FindGuildBrief(GuidOf(L'9'), out));
+}
+
+// A rename redraws the names of the guild's players in the world, whether
+// they asked for its brief or not; another guild's player, and an actor
+// without a player, keep theirs.
+TEST_F(GuildBriefTest, ARenameRedrawsEveryPlayerOfTheGuildInTheWorld) {
+  QdWorld world;
+  ActorServices& services = ActorServices::Get();
+  const auto saved = services.makeNameStack;
+  std::map<const IActor*, int> drawn;
+  // Each redraw asks for the name stack while the actor has none.
+  services.makeNameStack = [&drawn](IActor& actor) {
+    ++drawn[&actor];
+    return std::unique_ptr<IActorNameStack>();
+  };
+  QdPlayer member, stranger;
+  member.SetGuildGuid(GuidOf(L'9'));
+  stranger.SetGuildGuid(GuidOf(L'8'));
+  FakeUnit monster;
+  QdPilot memberPilot, strangerPilot, monsterPilot;
+  memberPilot.SetUnit(&member);
+  strangerPilot.SetUnit(&stranger);
+  monsterPilot.SetUnit(&monster);
+  const NiPointer<QdActor> actors[] = {new QdActor, new QdActor, new QdActor};
+  QdPilot* pilots[] = {&memberPilot, &strangerPilot, &monsterPilot};
+  NiPoint3 at(0, 0, 0);
+  for (int i = 0; i < 3; ++i) {
+    actors[i]->SetPilot(pilots[i]);
+    ASSERT_TRUE(world.AddObject({GuidOf(static_cast<wchar_t>(L'2' + i)), actors[i], &at, QdWorld::OGT_PLAYER}));
+  }
+
+  Kt::Stream renamed = Packet("19 01 " + Guid("99") + "01 00 00 00 5A 00");
+  EXPECT_TRUE(guild.Recv_GuildAnswer(renamed));
+  EXPECT_EQ(drawn[actors[0]], 1);
+  EXPECT_EQ(drawn[actors[1]], 0);
+  EXPECT_EQ(drawn[actors[2]], 0);
+
+  services.makeNameStack = saved;
+  for (const NiPointer<QdActor>& actor : actors) actor->SetPilot(nullptr);
+  for (QdPilot* pilot : pilots) pilot->SetUnit(nullptr);
 }
 
 TEST_F(GuildBriefTest, TheNameDisplayGetsTheBriefAndTheGuildsColour) {
