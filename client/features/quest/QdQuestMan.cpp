@@ -194,6 +194,8 @@ bool QdQuestMan::HasQuest(int32_t iQuestNo) const {
   return m_kQuests.count(iQuestNo) != 0;
 }
 
+bool QdQuestMan::IsFileQuestType(int32_t iType) { return iType != kDeletedQuestType && iType != kFilelessQuestType; }
+
 bool QdQuestMan::LoadQuestXml(int32_t iQuestNo) {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const CONT_DEF_QUEST_REWARD& kTable = questtable::QuestRewardTable();
@@ -201,7 +203,7 @@ bool QdQuestMan::LoadQuestXml(int32_t iQuestNo) {
   if (kRow == kTable.end()) return false;
   int32_t iType = 0;
   questtable::FindQuestType(&kTable, iQuestNo, iType);
-  if (iType == kDeletedQuestType || iType == kFilelessQuestType) return true;
+  if (!IsFileQuestType(iType)) return true;
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   const std::string kPath = MB(kRow->second.f3);
   return pkLoader != nullptr && pkLoader->PrepareXmlDocument(kPath.c_str(), QdXmlLoader::JOB_QUEST, false);

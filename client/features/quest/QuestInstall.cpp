@@ -29,6 +29,7 @@
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
+#include "client/features/quest/lwQuestMan.h"
 #include "client/features/quest/lwUIPetition.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -122,6 +123,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&QuestListGlobals::Register);
   AddScriptRegistration(&QuestManGlobals::Register);
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
+  AddScriptRegistration(&lwQuestMan::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);
   AddScriptRegistration(&PetPageScripts::RegisterScript);
   AddScriptRegistration(&PetRename::RegisterScript);

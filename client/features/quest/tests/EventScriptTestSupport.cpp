@@ -62,13 +62,15 @@ std::string EventFolder::ReadEventBin(int iEventNo) const {
 }
 
 void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
-                    const std::map<int32_t, std::string>& kBodies) {
+                    const std::map<int32_t, std::string>& kBodies, const std::map<int32_t, int32_t>& kMinLevels) {
   DefTables kSlots;
   for (const auto& [iQuestNo, iType] : kTypes) {
     tagTblDefQuestReward kRow;
     kRow.f2 = iQuestNo;
     kRow.f4[1] = iType;
     kRow.f25[2] = TestQuestTitle(iQuestNo);
+    const auto kMinLevel = kMinLevels.find(iQuestNo);
+    if (kMinLevel != kMinLevels.end()) kRow.f4[4] = kMinLevel->second;
     tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(iQuestNo), kRow);
   }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));

@@ -42,10 +42,12 @@ class EventFolderTest : public ::testing::Test, public EventFolder {};
 // Quest definition rows of the types, and the quests parsed into the
 // program's quest manager; a type of 99 names no file and is not parsed. A
 // body given for a quest follows its ID in its XML. Each quest's title is
-// the text TestQuestTitle of its number.
+// the text TestQuestTitle of its number, and its minimum level the one given
+// for it (else 0).
 constexpr int32_t TestQuestTitle(int32_t iQuestNo) { return 800000 + iQuestNo; }
 void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
-                    const std::map<int32_t, std::string>& kBodies = {});
+                    const std::map<int32_t, std::string>& kBodies = {},
+                    const std::map<int32_t, int32_t>& kMinLevels = {});
 void ClearTestQuestTable();
 
 
