@@ -48,6 +48,7 @@ QdQuestMan::QdQuestMan() { Init(); }
 void QdQuestMan::Init() {
   m_kMiniList.Save();
   Clear();
+  ResetQuestItemCounts(false);
 }
 
 void QdQuestMan::Clear() {
@@ -89,6 +90,7 @@ bool QdQuestMan::ParseQuest(const TiXmlElement* pkElement) {
   if (m_kQuests.count(iQuestNo) != 0) return false;
   pkQuest->Build();
   IndexQuest(*pkQuest);
+  AddQuestItemUsers(*pkQuest);
   m_kQuests.emplace(iQuestNo, std::move(pkQuest));
   return true;
 }

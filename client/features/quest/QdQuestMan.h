@@ -24,6 +24,7 @@
 #include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
+class QdMyQuest;
 class QdQuestInfo;
 class QdRealmQuestEvent;
 class TiXmlElement;
@@ -69,6 +70,13 @@ struct tagNextQuestTalk {
   Kt::GUID kNpc;
   int32_t iQuestNo = 0;
   bool IsEmpty() const { return kNpc == Kt::GUID() && iQuestNo == 0; }
+};
+
+// The loaded quests that take an item back when they end, and how many of
+// them the player has completed (-1: to be counted).
+struct tagQuestItemUsers {
+  std::set<int32_t> kQuests;
+  int32_t iCompleted = -1;
 };
 
 // A group of quests shown together, from "IMPORTANCE_QUEST".
@@ -239,12 +247,25 @@ class QdQuestMan : public QdIXmlObject,
   int32_t GetLastItemQuest() const;
   QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
 
+  // A monster or object class on the ground is one a quest in progress
+  // hunts, unless the player holds enough of what it drops.
+  bool IsQuestTarget(int32_t iClass, int32_t iGround);
+  // A quest in progress takes the item back when it ends.
+  bool HasIngQuestForItem(int32_t iItemNo);
+  // Some quest taking the item back is not completed yet; the count is
+  // kept until the player's quests change (a reset, counted again at once
+  // when asked).
+  bool IsQuestItemUnfinished(int32_t iItemNo);
+  void ResetQuestItemCounts(bool bRecount);
+
  private:
   bool ParseQuest(const TiXmlElement* pkElement);
   bool ParseRealmQuestEvent(const TiXmlElement* pkElement);
   bool ParseCustomMarkers(const TiXmlElement* pkElement);
   bool ParseQuestGroups(const TiXmlElement* pkElement);
   void IndexQuest(const QdQuestInfo& kQuest);
+  void AddQuestItemUsers(const QdQuestInfo& kQuest);
+  void CountCompleted(tagQuestItemUsers& kUsers, const QdMyQuest& kQuests);
   void TurnDialogPage();
   // The speaker of a dialog that names none: the NPC's pilot, else its name
   // as met.
@@ -275,4 +296,6 @@ class QdQuestMan : public QdIXmlObject,
   std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;
   std::set<int32_t> m_kShownCompletions;
+  // By item number; quests by number, so a reloaded quest is found afresh.
+  std::map<int32_t, tagQuestItemUsers> m_kQuestItemUsers;
 };

@@ -5,6 +5,8 @@
 #include <list>
 #include <memory>
 
+#include "client/actor/ActorNameServices.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
@@ -34,6 +36,7 @@
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/QdWorld.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
@@ -82,6 +85,12 @@ bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
 
 Kt::GUID NpcGuid(const QdActor* pkNpc) { return pkNpc != nullptr ? pkNpc->GetPilotGuid() : Kt::GUID(); }
 
+// A class a quest in progress hunts on the ground of the world shown.
+bool IsQuestTargetHere(int32_t iClass) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && QdQuestMan::Instance().IsQuestTarget(iClass, pkWorld->GetMapNo());
+}
+
 void InstallQuestManager() {
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
   for (const char* pcDocument : {"REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
@@ -92,6 +101,8 @@ void InstallQuestManager() {
   Ports().quest = &s_kPort;
   Ports().Install(EPacketReceiver::QuestUpdate, [](uint16_t, Kt::Stream& kPacket) { OnNpcQuestInfo(kPacket); });
   Ports().Install(EPacketReceiver::QuestState, [](uint16_t, Kt::Stream& kPacket) { OnQuestDialog(kPacket); });
+  ActorNameServices::Get().isQuestTarget = &IsQuestTargetHere;
+  ActorServices::Get().hasObjectQuest = &IsQuestTargetHere;
   NpcServices& kNpcs = NpcServices::Get();
   kNpcs.npcQuests = &NpcQuestEntries;
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
