@@ -14,6 +14,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetRename.h"
@@ -133,6 +134,7 @@ void RegisterQuestScriptsAndWindows() {
   s_bRegistered = true;
   AddScriptRegistration(&QuestListGlobals::Register);
   AddScriptRegistration(&QuestManGlobals::Register);
+  AddScriptRegistration(&NewQuestNoticeGlobals::Register);
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
   AddScriptRegistration(&lwQuestMan::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);

@@ -6,6 +6,7 @@
 #include "client/actor/TriggerPackets.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/script/LuaClass.h"
@@ -34,14 +35,6 @@ QdActorNpc* NpcOfWorld(const lwGUID& kNpc) {
 const IActionPilot* PlayerPilot() {
   const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
   return pkPilots != nullptr ? pkPilots->GetPlayerPilot() : nullptr;
-}
-
-// The quest number a window keeps in its four bytes of custom data; 0 when
-// they are not four.
-int32_t CustomQuestNo(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iQuestNo = 0;
-  if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(&iQuestNo, sizeof(iQuestNo))) return 0;
-  return iQuestNo;
 }
 
 }  // namespace
@@ -150,7 +143,7 @@ void lwQuestMan::RemoteAcceptQuest(lwUIWnd kWnd) {
     AddWarnDataTT(kDeadText, false);
     return;
   }
-  const int32_t iQuestNo = CustomQuestNo(kWnd.IsNil() ? nullptr : kWnd.GetWnd()->Parent());
+  const int32_t iQuestNo = QdQuestManUtil::CustomNumber(kWnd.IsNil() ? nullptr : kWnd.GetWnd()->Parent());
   if (iQuestNo == 0) {
     AddWarnDataTT(kNoQuestText, false);
     return;

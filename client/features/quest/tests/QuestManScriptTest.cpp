@@ -50,7 +50,9 @@ class QuestManScriptTest : public ScriptFixture {
                "<ITEM TYPE=\"CHANGE_COUNT\" OBJECTNO=\"2\">3</ITEM></EVENTS>"},
          {1944, "<EVENTS><ITEM TYPE=\"CHANGE_COUNT\" OBJECTNO=\"1\">7</ITEM>"
                "<ITEM TYPE=\"PLUS_CHECK\" OBJECTNO=\"2\">12</ITEM></EVENTS>"}},
-        {{1942, 5}});
+        [](tagTblDefQuestReward& kRow) {
+          if (kRow.f2 == 1942) kRow.f4[4] = 5;
+        });
     m_kPlayer.SetAbil(kHpAbil, 100, false, false);
     m_kPilot.unit = &m_kPlayer;
     m_kRegistry.pilot = &m_kPilot;
