@@ -7,8 +7,11 @@
 #include "client/app/QdOption.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
 #include "client/script/RuntimeGlobals.h"
+#include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/quest/QdMyQuest.h"
@@ -73,12 +76,61 @@ void ForEachItem(const XUI::CXUI_List& kList, Visit fnVisit) {
     fnVisit(pkItem->pWnd);
 }
 
+constexpr int32_t kNothingToTakeText = 401061;
+constexpr int32_t kTitleWidth = 140;
+constexpr const wchar_t* kCutSuffix = L"...";
+
+// The list holds one item for each quest: new ones at the end, spare ones
+// from the front.
+void SizeList(XUI::CXUI_List& kList, size_t uiCount) {
+  while (static_cast<size_t>(kList.VGetItemCount()) < uiCount && kList.AddItem(L"", 0) != nullptr) {
+  }
+  while (static_cast<size_t>(kList.VGetItemCount()) > uiCount && kList.FirstItem() != nullptr)
+    kList.DeleteItem(kList.FirstItem());
+}
+
+// The first group, in number order, that holds the quest; null for none.
+const tagQuestGroup* GroupOf(const std::map<int32_t, tagQuestGroup>& kGroups, int32_t iQuestNo) {
+  for (const auto& [iGroupNo, kGroup] : kGroups) {
+    if (std::find(kGroup.kQuests.begin(), kGroup.kQuests.end(), iQuestNo) != kGroup.kQuests.end()) return &kGroup;
+  }
+  return nullptr;
+}
+
+// The title shown, the group's name waiting for its turn.
+void FillNames(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const tagQuestGroup* pkGroup) {
+  XUI::CXUI_Wnd* pkName = kItem.GetControl(L"FRM_NAME");
+  XUI::CXUI_Wnd* pkGroupName = kItem.GetControl(L"FRM_GROUP_NAME");
+  if (pkName == nullptr || pkGroupName == nullptr) return;
+  pkName->VVisible(true);
+  SetFitTextToWnd(pkName, TTW(kQuest.GetTitleTextNo()), kCutSuffix, kTitleWidth);
+  const float fNow = RuntimeGlobals::GetAccumTime();
+  pkName->SetCustomData(&fNow, sizeof(fNow));
+  pkGroupName->VVisible(false);
+  pkGroupName->VSetText(L"");
+  pkGroupName->ClearCustomData();
+  if (pkGroup == nullptr) return;
+  SetFitTextToWnd(pkGroupName, TTW(pkGroup->iTextNo), kCutSuffix, 0);
+  pkGroupName->SetCustomData(&pkGroup->iTextNo, sizeof(pkGroup->iTextNo));
+}
+
+void FillItem(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const tagQuestGroup* pkGroup) {
+  FillNames(kItem, kQuest, pkGroup);
+  const int32_t iQuestNo = kQuest.GetQuestID();
+  kItem.SetCustomData(&iQuestNo, sizeof(iQuestNo));
+  MarkItem(&kItem, kUnmarkedCell);
+  if (XUI::CXUI_Wnd* pkNpc = kItem.GetControl(L"ICON_NPC")) pkNpc->VVisible(false);
+  if (XUI::CXUI_Wnd* pkRemote = kItem.GetControl(L"BTN_REMOTE_ACCEPT")) pkRemote->SetGrayScale(kQuest.m_bRemoteAccept == 0);
+  if (XUI::CXUI_Wnd* pkNear = kItem.GetControl(L"ICON_NEAR_QUEST")) pkNear->SetGrayScale(true);
+}
+
 }  // namespace
 
 namespace NewQuestNoticeGlobals {
 
 void Register(lua_State* L) {
   lua_tinker::def(L, "CheckNewQuestNfy", &CheckNewQuestNfy);
+  lua_tinker::def(L, "CallQuestNfyUI", &CallQuestNfyUI);
   lua_tinker::def(L, "OnTickCheckQuestModify", &OnTickCheckQuestModify);
   lua_tinker::def(L, "CheckRemoteAcceptQuest", &CheckRemoteAcceptQuest);
   lua_tinker::def(L, "OnClickQuestNfyListItem", &OnClickQuestNfyListItem);
@@ -136,6 +188,29 @@ void CheckNewQuestNfy(int32_t iMode, int32_t iValue) {
     if (pkButton == nullptr) continue;
     pkButton->SetCustomData(&iValue, sizeof(iValue));
     pkButton->VVisible((i == 0 && bScenario) || (i == 1 && bOther));
+  }
+}
+
+void CallQuestNfyUI(int32_t iMode, int32_t iValue, bool bScenario) {
+  QuestList kList = BuildNewQuestList(iMode, iValue, bScenario);
+  if (kList.empty()) {
+    CallScript("CommonMsgBoxByTextTable", kNothingToTakeText, 1);
+    return;
+  }
+  if (!bScenario) DropIf(kList, [](const QdQuestInfo& kQuest) { return kQuest.GetType() == kScenarioType; });
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkWnd = pkManager != nullptr ? pkManager->Activate(L"SFRM_NEW_QUEST", false, L"") : nullptr;
+  if (pkWnd == nullptr) return;
+  const uint8_t byScenario = bScenario ? 1 : 0;
+  pkWnd->SetCustomData(&byScenario, sizeof(byScenario));
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWnd->GetControl(L"QUEST_LIST"));
+  if (pkList == nullptr) return;
+  SizeList(*pkList, kList.size());
+  const std::map<int32_t, tagQuestGroup> kGroups = QdQuestMan::Instance().GetQuestGroups();
+  XUI::tagListItem* pkItem = pkList->FirstItem();
+  for (auto it = kList.begin(); it != kList.end() && pkItem != nullptr && pkItem->pWnd != nullptr;
+       ++it, pkItem = pkList->NextItem(pkItem)) {
+    FillItem(*pkItem->pWnd, *it->second, GroupOf(kGroups, it->first));
   }
 }
 

@@ -23,6 +23,11 @@ std::map<int32_t, const QdQuestInfo*> BuildNewQuestList(int32_t iMode, int32_t i
 // the others, each shown when the list holds such quests; nothing for an
 // empty list.
 void CheckNewQuestNfy(int32_t iMode, int32_t iValue);
+// "SFRM_NEW_QUEST" lists the quests, scenario quests only with bScenario:
+// each item its quest, its title (its group's name for its turn), its
+// remote-accept button grey unless the quest allows it. An empty list is
+// told in a message box.
+void CallQuestNfyUI(int32_t iMode, int32_t iValue, bool bScenario);
 bool OnTickCheckQuestModify(int32_t iMode, int32_t iValue, bool bScenario);
 // Some quest of the list may be taken from afar.
 bool CheckRemoteAcceptQuest(int32_t iMode, int32_t iValue, bool bScenario);

@@ -8,10 +8,13 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/QdTextLookup.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
@@ -37,8 +40,9 @@ constexpr const char* kNoticeLayout = R"(<XUI>
   </FORM>
   <FORM ID="NFY_ITEM" W="200" H="20">
     <FORM ID="FRM_CHECK" W="20" H="20"><FORM ID="FRM_CHECK_ICON" W="10" H="10"/></FORM>
-    <FORM ID="FRM_NAME" W="140" H="20"/>
-    <FORM ID="FRM_GROUP_NAME" W="140" H="20"/>
+    <FORM ID="FRM_NAME" W="200" H="20" FONT="TenPixels"/>
+    <FORM ID="FRM_GROUP_NAME" W="140" H="20" FONT="TenPixels"/>
+    <BUTTON ID="BTN_REMOTE_ACCEPT" W="20" H="20"/>
   </FORM>
 </XUI>)";
 
@@ -133,14 +137,37 @@ class NewQuestListTest : public NewQuestNoticeTest {
   }
   void TearDown() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
+    g_pkTT = nullptr;
     NewQuestNoticeTest::TearDown();
   }
   int32_t Cell(int i) { return m_kItems[i]->GetControl(L"FRM_CHECK")->UVInfo().Index; }
   bool Ticked(int i) { return m_kItems[i]->GetControl(L"FRM_CHECK")->GetControl(L"FRM_CHECK_ICON")->VIsVisible(); }
 
+  QdTextLookup m_kTexts;
   XUI::CXUI_List* m_pkList = nullptr;
   std::vector<XUI::CXUI_Wnd*> m_kItems;
 };
+
+TEST_F(NewQuestListTest, TheListHoldsAnItemForEachQuestWithItsNumberAndTitle) {
+  questtest::TenPixelFontScope kFont;
+  m_kTexts.SetText(questtest::TestQuestTitle(1962), L"Wolves");
+  m_kTexts.SetText(questtest::TestQuestTitle(1961), L"A long road through the hills");
+  g_pkTT = &m_kTexts;
+  LoadQuests();
+  m_pkList->AddItem(L"", 0);
+  NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
+  ASSERT_EQ(m_pkList->VGetItemCount(), 1) << "the scenario quest is left out";
+  XUI::CXUI_Wnd* pkItem = m_pkList->FirstItem()->pWnd;
+  EXPECT_EQ(QdQuestManUtil::CustomNumber(pkItem), 1962);
+  EXPECT_EQ(pkItem->GetControl(L"FRM_NAME")->Text(), L"Wolves");
+  EXPECT_FALSE(pkItem->GetControl(L"FRM_GROUP_NAME")->VIsVisible());
+  EXPECT_TRUE(pkItem->GetControl(L"BTN_REMOTE_ACCEPT")->GrayScale());
+  NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, true);
+  ASSERT_EQ(m_pkList->VGetItemCount(), 1);
+  pkItem = m_pkList->FirstItem()->pWnd;
+  EXPECT_EQ(QdQuestManUtil::CustomNumber(pkItem), 1961);
+  EXPECT_EQ(pkItem->GetControl(L"FRM_NAME")->Text(), L"A long roa...") << "under 140 pixels with the dots";
+}
 
 TEST_F(NewQuestListTest, TheChosenItemKeepsItsMarkAgainstHoversAndNamesTheDetailsQuest) {
   NewQuestNoticeGlobals::OnOverQuestNfyListItem(lwUIWnd(m_kItems[0]));
