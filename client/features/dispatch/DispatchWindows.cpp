@@ -9,6 +9,7 @@
 #include "client/features/buffs/BuffList.h"
 #include "client/features/charinfo/CharInfoWindow.h"
 #include "client/features/charinfo/PetInfoPage.h"
+#include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QuestMoney.h"
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
@@ -131,6 +132,10 @@ bool DispatchWindows::GetAchievementTitleName(uint32_t number, std::wstring& nam
 }
 
 void DispatchWindows::CheckNewAchieveNfy() { ::CheckNewAchieveNfy(); }
+
+void DispatchWindows::CheckNewQuestNfy(bool first, bool second) {
+  NewQuestNoticeGlobals::CheckNewQuestNfy(first ? 1 : 0, second ? 1 : 0);
+}
 
 void DispatchWindows::UpdateAccumulateCardUsing(const Kt::GUID& item) {
   AccumExpCardWnd::UdateAccumulateCardUsing(lwGUID(item));

@@ -77,7 +77,8 @@ class DispatchWindows : public IStateWindowPort {
   // The achievement of the save index, located by the notifier, and its name.
   bool GetAchievementTitleName(uint32_t number, std::wstring& name) override;
   void CheckNewAchieveNfy() override;
-  void CheckNewQuestNfy(bool, bool) override {}
+  // The two flags are the notice's mode and value.
+  void CheckNewQuestNfy(bool first, bool second) override;
   void UpdateAccumulateCardUsing(const Kt::GUID& item) override;
 
   // The event quest's record, counts and windows.

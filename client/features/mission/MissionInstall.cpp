@@ -7,6 +7,7 @@
 #include "client/features/mission/MissionTables.h"
 #include "client/features/mission/ProgramMissionWorld.h"
 #include "client/features/mission/QdMissionMgr.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/ScriptRegistrations.h"
@@ -35,4 +36,8 @@ void InstallMission() {
   FeaturePorts().missions = &kBoxes;
   QdClientUIScriptServices::InstallMissionNumber([] { return MissionSelection::Get().iMissionNo; });
   QdClientUIScriptServices::InstallDefenceStageCashItem(&GetDefenceStageCashItem);
+  QuestSeams::Get().missionValues = [] {
+    const MissionSelection& kSelection = MissionSelection::Get();
+    return QuestSeams::SMissionValues{kSelection.iMissionNo, kSelection.iDifficultyLevel, kSelection.iMapCount};
+  };
 }

@@ -48,6 +48,7 @@ QdQuestMan::QdQuestMan() { Init(); }
 void QdQuestMan::Init() {
   m_kMiniList.Save();
   Clear();
+  ResetQuestItemCounts(false);
 }
 
 void QdQuestMan::Clear() {
@@ -89,6 +90,7 @@ bool QdQuestMan::ParseQuest(const TiXmlElement* pkElement) {
   if (m_kQuests.count(iQuestNo) != 0) return false;
   pkQuest->Build();
   IndexQuest(*pkQuest);
+  AddQuestItemUsers(*pkQuest);
   m_kQuests.emplace(iQuestNo, std::move(pkQuest));
   return true;
 }
@@ -194,6 +196,8 @@ bool QdQuestMan::HasQuest(int32_t iQuestNo) const {
   return m_kQuests.count(iQuestNo) != 0;
 }
 
+bool QdQuestMan::IsFileQuestType(int32_t iType) { return iType != kDeletedQuestType && iType != kFilelessQuestType; }
+
 bool QdQuestMan::LoadQuestXml(int32_t iQuestNo) {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const CONT_DEF_QUEST_REWARD& kTable = questtable::QuestRewardTable();
@@ -201,7 +205,7 @@ bool QdQuestMan::LoadQuestXml(int32_t iQuestNo) {
   if (kRow == kTable.end()) return false;
   int32_t iType = 0;
   questtable::FindQuestType(&kTable, iQuestNo, iType);
-  if (iType == kDeletedQuestType || iType == kFilelessQuestType) return true;
+  if (!IsFileQuestType(iType)) return true;
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
   const std::string kPath = MB(kRow->second.f3);
   return pkLoader != nullptr && pkLoader->PrepareXmlDocument(kPath.c_str(), QdXmlLoader::JOB_QUEST, false);

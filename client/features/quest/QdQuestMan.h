@@ -24,6 +24,7 @@
 #include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
 
+class QdMyQuest;
 class QdQuestInfo;
 class QdRealmQuestEvent;
 class TiXmlElement;
@@ -63,6 +64,21 @@ struct tagQuestOutRequest {
   int32_t iRequired = 0;
 };
 
+// A follow-up quest's talk the player waits for, with the NPC who offers
+// it; empty: a null NPC and quest 0.
+struct tagNextQuestTalk {
+  Kt::GUID kNpc;
+  int32_t iQuestNo = 0;
+  bool IsEmpty() const { return kNpc == Kt::GUID() && iQuestNo == 0; }
+};
+
+// The loaded quests that take an item back when they end, and how many of
+// them the player has completed (-1: to be counted).
+struct tagQuestItemUsers {
+  std::set<int32_t> kQuests;
+  int32_t iCompleted = -1;
+};
+
 // A group of quests shown together, from "IMPORTANCE_QUEST".
 struct tagQuestGroup {
   int32_t iTextNo = 0;
@@ -95,6 +111,8 @@ class QdQuestMan : public QdIXmlObject,
   const QdQuestInfo* GetQuest(int32_t iQuestNo);
   bool HasQuest(int32_t iQuestNo) const;
   bool LoadQuestXml(int32_t iQuestNo);
+  // Rows of a deleted quest and of a quest without a file name none.
+  static bool IsFileQuestType(int32_t iType);
   // The quest is read again at its next use; false when it is not loaded.
   // The conversation showing it keeps it until the conversation ends.
   bool RemoveQuest(int32_t iQuestNo);
@@ -136,6 +154,9 @@ class QdQuestMan : public QdIXmlObject,
   // Opens the quest's dialog for the NPC; the same dialog again turns its
   // page. A quest or dialog that does not load closes the quest windows.
   void CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId);
+  // A dialog of no quest: the wanted and board kinds in their own windows,
+  // the others in the full-screen dialog.
+  void ShowDialog(const tagQuestFullDialogInfo& kRecord);
   // An NPC's own talk line in the full-screen dialog, held by the NPC.
   void ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName, const Kt::GUID& kNpc);
   bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }
@@ -176,6 +197,15 @@ class QdQuestMan : public QdIXmlObject,
   // A quest completed while a conversation is open, told when it ends; a
   // quest that does not load leaves none waiting.
   void SetCompletedQuest(int32_t iQuestNo);
+  // A follow-up talk the player may take now (the quest loads and the
+  // player's level reaches it) locks the player's input and moves until an
+  // empty record lets them go.
+  void ResumeNextQuestTalk(const tagNextQuestTalk& kTalk);
+  const tagNextQuestTalk& GetNextQuestTalk() const { return m_kNextTalk; }
+  // An event script's talk is shown; it ends on its last page or with the
+  // conversation.
+  void SetEventScriptDialog(bool bEventDialog) { m_bEventScriptDialog = bEventDialog; }
+  bool IsEventScriptDialog() const { return m_bEventScriptDialog; }
   // The open quest dialogs and the mini list drawn again from the player's
   // quests.
   void RefreshQuestWindows();
@@ -217,17 +247,32 @@ class QdQuestMan : public QdIXmlObject,
   int32_t GetLastItemQuest() const;
   QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
 
+  // A monster or object class on the ground is one a quest in progress
+  // hunts, unless the player holds enough of what it drops.
+  bool IsQuestTarget(int32_t iClass, int32_t iGround);
+  // A quest in progress takes the item back when it ends.
+  bool HasIngQuestForItem(int32_t iItemNo);
+  // Some quest taking the item back is not completed yet; the count is
+  // kept until the player's quests change (a reset, counted again at once
+  // when asked).
+  bool IsQuestItemUnfinished(int32_t iItemNo);
+  void ResetQuestItemCounts(bool bRecount);
+
  private:
   bool ParseQuest(const TiXmlElement* pkElement);
   bool ParseRealmQuestEvent(const TiXmlElement* pkElement);
   bool ParseCustomMarkers(const TiXmlElement* pkElement);
   bool ParseQuestGroups(const TiXmlElement* pkElement);
   void IndexQuest(const QdQuestInfo& kQuest);
+  void AddQuestItemUsers(const QdQuestInfo& kQuest);
+  void CountCompleted(tagQuestItemUsers& kUsers, const QdMyQuest& kQuests);
   void TurnDialogPage();
   // The speaker of a dialog that names none: the NPC's pilot, else its name
   // as met.
   std::wstring SpeakerOf(const Kt::GUID& kNpc) const;
 
+  tagNextQuestTalk m_kNextTalk;
+  bool m_bEventScriptDialog = false;
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
   // Removed while the conversation showed them.
@@ -251,4 +296,6 @@ class QdQuestMan : public QdIXmlObject,
   std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;
   std::set<int32_t> m_kShownCompletions;
+  // By item number; quests by number, so a reloaded quest is found afresh.
+  std::map<int32_t, tagQuestItemUsers> m_kQuestItemUsers;
 };

@@ -2,6 +2,7 @@
 // its pages and the player's answers to the server.
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/world/actions/IActionPilot.h"
@@ -30,6 +31,9 @@ constexpr int32_t kRewardNotChosenText = 400100;
 constexpr uint8_t kSystemChatMode = 11;
 constexpr int32_t kClassAbil = 2;
 constexpr int32_t kGenderAbil = 3;
+constexpr int32_t kLevelAbil = 1;
+// The lock the held follow-up talk puts on the player's keys and moves.
+constexpr int32_t kNextTalkLock = 25;
 
 bool IsBoardKind(int32_t iKind) {
   return iKind == tagQuestFullDialogInfo::kWanted || iKind == tagQuestFullDialogInfo::kWantedComplete ||
@@ -55,6 +59,14 @@ void QdQuestMan::ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName,
   tagQuestFullDialogInfo kRecord(tagQuestFullDialogInfo::kNpcTalk, kItem, kName);
   kRecord.kGuid = kNpc;
   SetDialog(kRecord, nullptr, nullptr);
+}
+
+void QdQuestMan::ShowDialog(const tagQuestFullDialogInfo& kRecord) {
+  if (IsBoardKind(kRecord.iKind)) {
+    ShowBoard(kRecord, nullptr, nullptr);
+  } else {
+    SetDialog(kRecord, nullptr, nullptr);
+  }
 }
 
 void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId) {
@@ -111,7 +123,27 @@ void QdQuestMan::TurnDialogPage() {
 }
 
 void QdQuestMan::SetCompletedQuest(int32_t iQuestNo) {
-  m_iPendingCompletedQuest = iQuestNo != 0 && GetQuest(iQuestNo) != nullptr ? iQuestNo : 0;
+  const QdQuestInfo* pkQuest = iQuestNo != 0 ? GetQuest(iQuestNo) : nullptr;
+  m_iPendingCompletedQuest = pkQuest != nullptr ? iQuestNo : 0;
+  if (pkQuest != nullptr && pkQuest->m_iCompleteNextQuestID != 0)
+    ResumeNextQuestTalk({GetContent().kGuid, pkQuest->m_iCompleteNextQuestID});
+}
+
+void QdQuestMan::ResumeNextQuestTalk(const tagNextQuestTalk& kTalk) {
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  if (kTalk.IsEmpty()) {
+    if (m_kNextTalk.IsEmpty()) return;
+    kPilots.UnlockPlayerInput({kNextTalkLock, false});
+    kPilots.UnlockPlayerInput({kNextTalkLock, true});
+    m_kNextTalk = tagNextQuestTalk();
+    return;
+  }
+  const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
+  const QdQuestInfo* pkQuest = pkPlayer != nullptr ? GetQuest(kTalk.iQuestNo) : nullptr;
+  if (pkQuest == nullptr || pkPlayer->GetAbil(kLevelAbil) < pkQuest->m_kLimit.iMinLevel) return;
+  kPilots.LockPlayerInput({kNextTalkLock, false});
+  kPilots.LockPlayerInput({kNextTalkLock, true});
+  m_kNextTalk = kTalk;
 }
 
 void QdQuestMan::ClearRecentQuestInfo() {
@@ -130,6 +162,7 @@ void QdQuestMan::ClearRecentQuestInfo() {
   }
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;
+  m_bEventScriptDialog = false;
   QdQuestFullScreenDialog::Clear();
   m_kRetiredQuests.clear();
   m_iDialogKind = 0;

@@ -10,6 +10,7 @@
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/tables/DecoratedTexts.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -109,6 +110,12 @@ std::wstring ShownTitle(const QdQuestInfo& kQuest) {
   std::wstring kTitle = TTW(kQuest.GetTitleTextNo());
   if (TextNumberDisplay().VisibleClassNo()) kTitle += L" " + std::to_wstring(kQuest.GetQuestID());
   return kTitle;
+}
+
+int32_t CustomNumber(const XUI::CXUI_Wnd* pkWnd) {
+  int32_t iNumber = 0;
+  if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(&iNumber, sizeof(iNumber))) return 0;
+  return iNumber;
 }
 
 XUI::CXUI_Wnd* FindOrActivate(const std::wstring& kId) {

@@ -34,6 +34,10 @@ std::wstring ShownTitle(const QdQuestInfo& kQuest);
 // without either.
 XUI::CXUI_Wnd* FindOrActivate(const std::wstring& kId);
 
+// The number a window keeps in four bytes of custom data; 0 for a null
+// window or data of another size.
+int32_t CustomNumber(const XUI::CXUI_Wnd* pkWnd);
+
 // Closes each open window of the list, in order.
 void CloseWindows(std::initializer_list<const wchar_t*> kIds);
 

@@ -40,7 +40,12 @@ void QdQuestPort::CompareProgress(const tagUserQuestState& before, const tagUser
   QdQuestMan::Instance().UpdateQuestOut(before, after);
 }
 
-void QdQuestPort::RefreshMyQuestList() { QdQuestMan::Instance().RefreshQuestWindows(); }
+// The player's quests changed: what the items serve is counted again.
+void QdQuestPort::RefreshMyQuestList() {
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  kQuestMan.ResetQuestItemCounts(true);
+  kQuestMan.RefreshQuestWindows();
+}
 
 bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
 

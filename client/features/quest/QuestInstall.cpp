@@ -5,6 +5,8 @@
 #include <list>
 #include <memory>
 
+#include "client/actor/ActorNameServices.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
@@ -12,6 +14,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/PetRename.h"
@@ -29,10 +32,12 @@
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
+#include "client/features/quest/lwQuestMan.h"
 #include "client/features/quest/lwUIPetition.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/QdWorld.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
@@ -81,6 +86,12 @@ bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
 
 Kt::GUID NpcGuid(const QdActor* pkNpc) { return pkNpc != nullptr ? pkNpc->GetPilotGuid() : Kt::GUID(); }
 
+// A class a quest in progress hunts on the ground of the world shown.
+bool IsQuestTargetHere(int32_t iClass) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && QdQuestMan::Instance().IsQuestTarget(iClass, pkWorld->GetMapNo());
+}
+
 void InstallQuestManager() {
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
   for (const char* pcDocument : {"REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
@@ -91,6 +102,8 @@ void InstallQuestManager() {
   Ports().quest = &s_kPort;
   Ports().Install(EPacketReceiver::QuestUpdate, [](uint16_t, Kt::Stream& kPacket) { OnNpcQuestInfo(kPacket); });
   Ports().Install(EPacketReceiver::QuestState, [](uint16_t, Kt::Stream& kPacket) { OnQuestDialog(kPacket); });
+  ActorNameServices::Get().isQuestTarget = &IsQuestTargetHere;
+  ActorServices::Get().hasObjectQuest = &IsQuestTargetHere;
   NpcServices& kNpcs = NpcServices::Get();
   kNpcs.npcQuests = &NpcQuestEntries;
   kNpcs.chooseQuestMark = &ChooseNpcQuestMark;
@@ -121,7 +134,9 @@ void RegisterQuestScriptsAndWindows() {
   s_bRegistered = true;
   AddScriptRegistration(&QuestListGlobals::Register);
   AddScriptRegistration(&QuestManGlobals::Register);
+  AddScriptRegistration(&NewQuestNoticeGlobals::Register);
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
+  AddScriptRegistration(&lwQuestMan::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);
   AddScriptRegistration(&PetPageScripts::RegisterScript);
   AddScriptRegistration(&PetRename::RegisterScript);

@@ -117,7 +117,9 @@ void OnShowMiniQuestList() {
   kList.SetShow(kList.IsShown());
 }
 
-void CallQuestMiniIngToolTip(lwUIWnd kWnd, int32_t iQuestNo) {
+void CallQuestMiniIngToolTip(lwUIWnd kWnd) {
+  int32_t iQuestNo = 0;
+  if (kWnd.IsNil() || !kWnd.GetWnd()->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo)) return;
   QdQuestMan::Instance().MiniQuestList().ShowQuickInfo(iQuestNo, kWnd.GetWnd());
 }
 

@@ -34,8 +34,9 @@ void OnCheckBoxClick_From_MyQuestList(lwUIWnd kWnd);
 // its windows' places kept and put back.
 int32_t Get_MiniQuestList_ShowCount();
 void OnShowMiniQuestList();
-// The hovered item's quest told in the quick info beside it.
-void CallQuestMiniIngToolTip(lwUIWnd kWnd, int32_t iQuestNo);
+// The hovered item's quest, from its four bytes of custom data, told in the
+// quick info beside it.
+void CallQuestMiniIngToolTip(lwUIWnd kWnd);
 void SaveMiniIngQuestSnapInfo();
 void LoadMiniIngQuestSnapInfo();
 bool IsCanShowIngQuestList(int32_t iQuestNo);

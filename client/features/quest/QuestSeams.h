@@ -1,6 +1,7 @@
 #pragma once
 // Where the quest features reach parts of the client that come after them:
-// the guild manager's names and the daily quests' window. Those parts set
+// the guild manager's names, the daily quests' window and the mission the
+// player is in. Those parts set
 // the hooks through QuestSeams::Get(); a hook left empty answers an empty
 // name or does nothing.
 #include <cstdint>
@@ -19,6 +20,15 @@ struct QuestSeams {
   // A quest dialog notice of a daily quest, with the quest's type.
   std::function<void(const Kt::GUID& kNpc, uint8_t byKind, int32_t iQuestNo, int32_t iQuestType, int32_t iDialogId)>
       dailyQuestDialog;
+
+  // The mission chosen: its number, difficulty level and stage count, which
+  // a mission's hunting quests name.
+  struct SMissionValues {
+    int32_t iMissionNo = 0;
+    int32_t iDifficultyLevel = 0;
+    int32_t iStageCount = 0;
+  };
+  std::function<SMissionValues()> missionValues;
 
   static QuestSeams& Get();
 

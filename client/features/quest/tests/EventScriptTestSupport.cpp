@@ -62,13 +62,14 @@ std::string EventFolder::ReadEventBin(int iEventNo) const {
 }
 
 void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
-                    const std::map<int32_t, std::string>& kBodies) {
+                    const std::map<int32_t, std::string>& kBodies, const std::function<void(tagTblDefQuestReward&)>& fnRow) {
   DefTables kSlots;
   for (const auto& [iQuestNo, iType] : kTypes) {
     tagTblDefQuestReward kRow;
     kRow.f2 = iQuestNo;
     kRow.f4[1] = iType;
     kRow.f25[2] = TestQuestTitle(iQuestNo);
+    if (fnRow) fnRow(kRow);
     tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(iQuestNo), kRow);
   }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kSlots));

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/system/NiMessageBox.h"
+#include "rules/tables/WorldRecords.h"
 #include "testing/TempDir.h"
 
 namespace questtest {
@@ -42,10 +44,12 @@ class EventFolderTest : public ::testing::Test, public EventFolder {};
 // Quest definition rows of the types, and the quests parsed into the
 // program's quest manager; a type of 99 names no file and is not parsed. A
 // body given for a quest follows its ID in its XML. Each quest's title is
-// the text TestQuestTitle of its number.
+// the text TestQuestTitle of its number; a row hook given fills in the rest
+// of each row.
 constexpr int32_t TestQuestTitle(int32_t iQuestNo) { return 800000 + iQuestNo; }
 void LoadTestQuests(const std::vector<std::pair<int32_t, int32_t>>& kTypes,
-                    const std::map<int32_t, std::string>& kBodies = {});
+                    const std::map<int32_t, std::string>& kBodies = {},
+                    const std::function<void(tagTblDefQuestReward&)>& fnRow = {});
 void ClearTestQuestTable();
 
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
@@ -17,6 +18,7 @@
 #include "client/script/QdTextLookup.h"
 #include "client/ui/QdSnapGroups.h"
 #include "client/ui/tests/TenPixelFont.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/world/objects/tagSayItem.h"
 #include "testing/Fixture.h"
@@ -257,6 +259,10 @@ TEST_F(MiniQuestListTest, TheQuickInfoTellsEveryObjectiveBesideTheItem) {
   List().ShowQuickInfo(0, nullptr);
   ASSERT_TRUE(pkInfo->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo));
   EXPECT_EQ(iQuestNo, 0) << "forgotten";
+  // The hovered item tells its own quest.
+  QuestListGlobals::CallQuestMiniIngToolTip(lwUIWnd(pkItem));
+  ASSERT_TRUE(pkInfo->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo));
+  EXPECT_EQ(iQuestNo, 971);
 }
 
 // An accepted quest is followed in the mini list (once: a second time is
