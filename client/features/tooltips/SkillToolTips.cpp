@@ -18,13 +18,39 @@ const char* const kSkillForm = "ToolTip_Skill";
 const char* const kSkillDebugForm = "ToolTip_SkillDebug";
 const char* const kEffectDebugForm = "ToolTip_EffectDebug";
 
+void ShowSkillText(const std::wstring& body, POINT2 position, const std::wstring& title) {
+  CallToolTipText(0, body, position, kSkillForm, 0, MB(title).c_str());
+}
+
 }  // namespace
+
+void CallSkillToolTip(const QdSkillTree::stTreeNode& node, POINT2 position, int32_t skillNo, bool plain,
+                      bool addLevel) {
+  std::wstring body;
+  std::wstring title;
+  if (MakeSkillToolTipText(node, body, title, skillNo, plain, addLevel)) ShowSkillText(body, position, title);
+}
+
+void CallSkillTreeToolTip(int32_t skillNo, POINT2 position) {
+  std::wstring body;
+  std::wstring title;
+  if (MakeSkillTreeToolTipText(skillNo, body, title)) ShowSkillText(body, position, title);
+}
+
+void CallSkillLevelToolTip(const QdSkillTree::stTreeNode& node, POINT2 position) {
+  std::wstring body;
+  std::wstring nextBody;
+  std::wstring title;
+  if (!MakeSkillLevelToolTipText(node, body, false, title)) return;
+  if (!MakeSkillLevelToolTipText(node, nextBody, true, title)) return;
+  if (!nextBody.empty()) body += L"\n\n\n" + nextBody;
+  ShowSkillText(body, position, title);
+}
 
 void CallChargeSkillToolTip(int32_t skillNo, POINT2 position) {
   std::wstring body;
   std::wstring title;
-  if (!MakeChargeSkillToolTipText(skillNo, body, title)) return;
-  CallToolTipText(0, body, position, kSkillForm, 0, MB(title).c_str());
+  if (MakeChargeSkillToolTipText(skillNo, body, title)) ShowSkillText(body, position, title);
 }
 
 void CallSkillDebugToolTip(int32_t skillNo, POINT2 position) {
