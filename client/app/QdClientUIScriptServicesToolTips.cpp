@@ -8,10 +8,6 @@
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/SkillToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
-#include "base/memory/TSingleton.h"
-#include "client/ui/QdUIScript.h"
-#include "client/world/skill/QdSkillTree.h"
-#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
 
@@ -36,6 +32,10 @@ void QdClientUIScriptServices::ShowItemNoToolTip(int32_t iItemNo, const POINT2& 
   CallItemToolTipByNo(iItemNo, kAt, false, false, 0, 0, 0);
 }
 
+void QdClientUIScriptServices::ShowSimpleItemToolTip(int32_t iItemNo, const POINT2& kAt) {
+  ShowItemNoToolTip(iItemNo, kAt);
+}
+
 void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) {
   if (!bAsText) {
     ShowIconItemToolTip(kItem, kAt);
@@ -49,34 +49,12 @@ void QdClientUIScriptServices::ShowShopItemToolTip(const QdBase_Item& kItem, con
   ShowItemToolTipCompare(&kItem, kAt, IntKey(0), kSource);
 }
 
-// The player's node of the skill: the level tooltip in the skill window,
-// the node's own skill in a quick slot; the testers' script may ask for the
-// debug tooltip instead. A skill the player has no node of shows by number.
 void QdClientUIScriptServices::ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) {
-  const int32_t iKeyNo = g_kSkillTree.GetKeySkillNo(iSkillNo);
-  const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(iKeyNo);
-  if (pkNode == nullptr) {
-    CallSkillTreeToolTip(iKeyNo, kAt);
-  } else if (QdUIScript::CallBool("GetSkillDebugDialog")) {
-    CallSkillDebugToolTip(pkNode->m_iSkillNo, kAt);
-  } else if (bQuickSlot) {
-    CallSkillToolTip(*pkNode, kAt, pkNode->m_iSkillNo, false, true);
-  } else {
-    CallSkillLevelToolTip(*pkNode, kAt);
-  }
+  CallSkillIconToolTip(iSkillNo, bQuickSlot, kAt);
 }
 
-// An effect the player's skill gives shows that skill; another skill's
-// effect shows the skill alone, plainly.
 void QdClientUIScriptServices::ShowEffectSkillToolTip(int32_t iEffectNo, const POINT2& kAt) {
-  if (const QdSkillTree::stTreeNode* pkNode = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(iEffectNo))) {
-    CallSkillToolTip(*pkNode, kAt, iEffectNo, false, false);
-    return;
-  }
-  const CSkillDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iEffectNo);
-  if (pkDef == nullptr) return;
-  const QdSkillTree::stTreeNode kShown(iEffectNo, iEffectNo, pkDef, true);
-  CallSkillToolTip(kShown, kAt, iEffectNo, true, false);
+  CallEffectSkillToolTip(iEffectNo, kAt);
 }
 
 void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }

@@ -589,7 +589,7 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
 
 // A +7 "Sword" in the bag: hovering its icon opens the item tooltip at the
 // icon, the text tooltip of the record too; closing all closes it. A shop's
-// goods show the shop's price.
+// goods show the shop's price; a chat line's link the item's text.
 TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
@@ -642,6 +642,9 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   EXPECT_NE(pkTip->Text().find(L"Sword"), std::wstring::npos) << MB(pkTip->Text());
   EXPECT_EQ(pkTip->Text().find(L"+7"), std::wstring::npos) << MB(pkTip->Text());
   m_kServices.CloseToolTips();
+  m_kServices.ShowSimpleItemToolTip(20001, POINT2(5, 5));
+  ASSERT_NE(OpenTip(), nullptr) << "the simple tooltip";
+  m_kServices.CloseToolTips();
   m_kServices.ShowItemNoToolTip(777, POINT2(5, 5));
   EXPECT_EQ(OpenTip(), nullptr) << "a number without a definition";
   EXPECT_FALSE(m_kServices.ShowItemToolTip(SItemPos(1, 4), POINT2(5, 5))) << "an empty slot";
@@ -654,6 +657,19 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   pkTip = OpenTip();
   ASSERT_NE(pkTip, nullptr) << "a shop's goods";
   EXPECT_NE(pkTip->Text().find(MakeMoneyText(1234, true, true)), std::wstring::npos) << MB(pkTip->Text());
+
+  // A chat line's link keeps the plus level and opens with the close button.
+  m_kServices.CloseToolTips();
+  QdClientUIServices kUIServices;
+  kUIServices.ShowItemLinkToolTip(kSword, POINT2(105, 5));
+  pkTip = FindShownToolTip(L"ToolTip_CloseBtn");
+  ASSERT_NE(pkTip, nullptr) << "a chat link";
+  EXPECT_NE(pkTip->Text().find(L"+7 Sword"), std::wstring::npos) << MB(pkTip->Text());
+  kWindows.CloseAll();  // the close button's form is not one the close-all knows
+  kWindows.VDisplay();
+  kSword.SetItemNo(777);
+  kUIServices.ShowItemLinkToolTip(kSword, POINT2(105, 5));
+  EXPECT_EQ(FindShownToolTip(L"ToolTip_CloseBtn"), nullptr) << "a link without a definition";
 }
 
 // Skills 5000 and 5001 two levels of "Sword", 5100 a skill the player has no

@@ -6,6 +6,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/SkillToolTipTexts.h"
 #include "client/features/tooltips/ToolTipForms.h"
+#include "client/ui/QdUIScript.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/UITextBuilders.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -69,4 +70,34 @@ void CallSkillDebugToolTip(int32_t skillNo, POINT2 position) {
     AppendAbilListText(*effect, effectText, true);
   }
   CallToolTipText(0, effectText, position, kEffectDebugForm, 0, nullptr);
+}
+
+// The player's node of the skill: the level tooltip in the skill window,
+// the node's own skill in a quick slot; the testers' script may ask for the
+// debug tooltip instead. A skill the player has no node of shows by number.
+void CallSkillIconToolTip(int32_t skillNo, bool quickSlot, POINT2 position) {
+  const int32_t keyNo = g_kSkillTree.GetKeySkillNo(skillNo);
+  const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(keyNo);
+  if (node == nullptr) {
+    CallSkillTreeToolTip(keyNo, position);
+  } else if (QdUIScript::CallBool("GetSkillDebugDialog")) {
+    CallSkillDebugToolTip(node->m_iSkillNo, position);
+  } else if (quickSlot) {
+    CallSkillToolTip(*node, position, node->m_iSkillNo, false, true);
+  } else {
+    CallSkillLevelToolTip(*node, position);
+  }
+}
+
+// An effect the player's skill gives shows that skill; another skill's
+// effect shows the skill alone, plainly.
+void CallEffectSkillToolTip(int32_t effectNo, POINT2 position) {
+  if (const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(effectNo))) {
+    CallSkillToolTip(*node, position, effectNo, false, false);
+    return;
+  }
+  const CSkillDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(effectNo);
+  if (def == nullptr) return;
+  const QdSkillTree::stTreeNode shown(effectNo, effectNo, def, true);
+  CallSkillToolTip(shown, position, effectNo, true, false);
 }

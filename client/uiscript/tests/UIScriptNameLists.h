@@ -82,7 +82,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "CallItem_ConvertToolTip", "ItemTreeClear", "IsGemStoreItemTree", "GetBlockNickFilterProcessType",
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
-      "CallQuickSkillToolTip",
       "DisplayMailSrcIcon",
       "HiddenRewordItemView", "MissionRankingRewardItem",
       "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", "DisplayIcon_InfallibleSelection",

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <initializer_list>
 #include <string>
@@ -7,9 +8,12 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/tooltips/SkillToolTipTexts.h"
 #include "client/features/tooltips/SkillToolTips.h"
+#include "client/features/tooltips/TooltipsInstall.h"
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/script/lwPoint2.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/skills/CSkillDefMgr.h"
@@ -316,6 +320,39 @@ TEST_F(SkillSectionsTest, TheLevelTooltipShowsTheNextLevelBeneath) {
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
+}
+
+// The script's quick skill and an effect icon show the player's node of the
+// skill; a skill without a node shows as the tree does, an effect of another
+// skill plainly.
+TEST_F(SkillSectionsTest, QuickSlotsAndEffectsShowThePlayersNode) {
+  g_kSkillTree.AddLearnedNode(4000, Def(4000));
+  InstallTooltips();
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  lwPoint2::RegisterWrapper(L);
+  RunScriptRegistrations(L);
+  const auto Shown = []() {
+    const XUI::CXUI_Wnd* form = FindShownToolTip(L"ToolTip_Skill");
+    const std::wstring text = form != nullptr ? form->Text() : L"<none>";
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+    return text;
+  };
+  const std::wstring node = L"tt40102Sword tt224 1\n\ntt40011" + kCosts.substr(0, 21) + L"tt40011" +
+                            kCosts.substr(21) + L"tt40011" + kDamage + kTail;
+  ASSERT_EQ(luaL_dostring(L, "CallQuickSkillToolTip(4000, Point2(3, 4))"), 0) << lua_tostring(L, -1);
+  EXPECT_EQ(Shown(), node);
+  ASSERT_EQ(luaL_dostring(L, "CallQuickSkillToolTip(4100, Point2(3, 4))"), 0) << lua_tostring(L, -1);
+  EXPECT_EQ(Shown(), kTreeHead + kDamage + L"tt40011tt40011tt40011tt47 : tt251\n") << "no node";
+  lua_close(L);
+
+  CallEffectSkillToolTip(4000, POINT2(3, 4));
+  EXPECT_EQ(Shown(), node);
+  CallEffectSkillToolTip(4200, POINT2(3, 4));
+  EXPECT_EQ(Shown(), L"tt40102Sword tt224 1\n\ntt40011tt40011tt47 : 2tt54\n") << "plainly";
+  CallEffectSkillToolTip(9999, POINT2(3, 4));
+  EXPECT_EQ(Shown(), L"<none>");
 }
 
 }  // namespace
