@@ -8,6 +8,7 @@
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/QdUIScript.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -150,6 +151,7 @@ void MakeSkillLinkText(std::wstring& out, int32_t skillNo, int32_t level, bool h
 namespace {
 
 constexpr size_t kTimeUnits = 500;
+constexpr size_t kGroggyUnits = 1000;
 
 // Where the skill is shown: a node as the skill window and the quick slots
 // show it, a number of the skill tree, or a node at its current or next
@@ -278,6 +280,27 @@ void AppendDamage(const ShownSkill& shown, std::wstring& out) {
   if (shown.view == SkillView::kLevel) out += TTW(40011) + TTW(shown.Closing());
 }
 
+// The groggy levels the game's scripts give for the skill's groggy values,
+// numbered as they are shown.
+void AppendGroggyLines(const CSkillDef& def, std::wstring& out) {
+  struct GroggyLine {
+    const char* script;
+    uint16_t abil;
+    int32_t label, name;
+  };
+  static constexpr GroggyLine kLines[] = {{"GetGroggyAccPointLv", 7691, 40149, 40147},
+                                          {"GetGroggyRelaxRateLv", 7701, 40150, 40148}};
+  int32_t shown = 0;
+  for (const GroggyLine& line : kLines) {
+    const int32_t level = QdUIScript::CallInt(line.script, def.GetAbil(line.abil));
+    if (level == 0) continue;
+    out += Formatted(kGroggyUnits, L"%s%s %d : %s %s%d", TTW(line.label), TTW(40146), ++shown, TTW(line.name),
+                     TTW(224), level) +
+           L"\n";
+  }
+  if (shown > 0) out += TTW(40011);
+}
+
 void AppendLevelRequirement(const ShownSkill& shown, std::wstring& out) {
   const int32_t level = shown.def.LevelLimit;
   if (PlayerLevelBelow(level)) out += TTW(225);
@@ -331,6 +354,7 @@ void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstri
   }
   AppendCost(shown, {def.Abil7271, 2103, 511, 40134, 101, 7003, 225}, body);
   AppendDamage(shown, body);
+  if (shown.view == SkillView::kLevel) AppendGroggyLines(def, body);
   if (shown.IsTreeOrLevel()) AppendLevelRequirement(shown, body);
   AppendTimes(shown, body);
   if (def.GetAbil(1007) > 1) AppendCountLine(40151, def.GetAbil(1007), body);

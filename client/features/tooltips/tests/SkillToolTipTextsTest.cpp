@@ -12,6 +12,7 @@
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwPoint2.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -30,7 +31,7 @@ class SkillToolTipTextsTest : public TooltipFormsTest {
   SkillToolTipTextsTest()
       : texts_({40102, 40011, 40136, 40137, 799971, 799972, 799973, 231, 1554, 750010, 791611, 40068, 40021,
                 4101, 460511, 30002, 224, 40141, 40131, 40133, 512, 40134, 230, 232, 47, 54, 250, 251, 234, 226,
-                40130, 40105, 40106, 225, 400823}) {
+                40130, 40105, 40106, 225, 400823, 40146, 40147, 40148, 40149, 40150}) {
     texts_.Set(790160, L"#CLASS#|#NAME#|#LEVEL#/#MAX_LEVEL#");
     texts_.Set(40151, L"#NUM# targets");
     texts_.Set(40152, L"#NUM# hits");
@@ -48,7 +49,7 @@ class SkillToolTipTextsTest : public TooltipFormsTest {
     Add(rows, abils, 4000, 500,
         {{2104, 250}, {255, 4500}, {2091, 3}, {1007, 3}, {3067, 2}, {5001, 600}, {231, 3001}, {232, 3000}});
     Add(rows, abils, 4001, 500, {{256, 800}});
-    Add(rows, abils, 4100, 500, {{250, 4000}, {255, 100}});
+    Add(rows, abils, 4100, 500, {{250, 4000}, {255, 100}, {7691, 30}, {7701, 5}});
     Add(rows, abils, 4200, 500, {{2092, 3}});
     for (int32_t line : {3000, 3001}) rows[tagTBL_KEY<int>(line)].m96[2] = 3000;
     tagTblDefSkill& tree = rows[tagTBL_KEY<int>(4000)];
@@ -353,6 +354,30 @@ TEST_F(SkillSectionsTest, QuickSlotsAndEffectsShowThePlayersNode) {
   EXPECT_EQ(Shown(), L"tt40102Sword tt224 1\n\ntt40011tt40011tt47 : 2tt54\n") << "plainly";
   CallEffectSkillToolTip(9999, POINT2(3, 4));
   EXPECT_EQ(Shown(), L"<none>");
+}
+
+// The level tooltip asks the game's scripts for the groggy levels of the
+// skill's groggy values; a level of 0 is left out and the next takes its
+// number.
+TEST_F(SkillSectionsTest, TheLevelTooltipAsksTheScriptsForGroggyLevels) {
+  QdScriptState& scripts = QdScriptState::Instance();
+  ASSERT_EQ(scripts.Open(), 0);
+  struct Closer {
+    ~Closer() { QdScriptState::Instance().Close(); }
+  } closer;
+  {
+    QdScriptState::Lock guard(scripts);
+    ASSERT_EQ(luaL_dostring(guard.GetState(),
+                            "function GetGroggyAccPointLv(v) return 0 end function GetGroggyRelaxRateLv(v) return v end"),
+              0);
+  }
+  const QdSkillTree::stTreeNode node(4100, 4100, Def(4100), true);
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeSkillLevelToolTipText(node, body, false, title));
+  EXPECT_EQ(body, kTreeHead + kDamage + L"tt40011tt40011tt40150tt40146 1 : tt40148 tt2245\ntt40011tt40011tt47 : tt251\n");
+  ASSERT_TRUE(MakeSkillTreeToolTipText(4100, body, title));
+  EXPECT_EQ(body.find(L"tt40150"), std::wstring::npos) << "the tree shows no groggy levels";
 }
 
 }  // namespace
