@@ -244,6 +244,10 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) override;
   void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
   void ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource, const POINT2& kAt) override;
+  // The simple tooltip is the number's item tooltip.
+  void ShowSimpleItemToolTip(int32_t iItemNo, const POINT2& kAt) override;
+  void ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) override;
+  void ShowEffectSkillToolTip(int32_t iEffectNo, const POINT2& kAt) override;
   void CloseToolTips() override;
 
   // The player's records (QdClientUIScriptServicesPlayer.cpp).

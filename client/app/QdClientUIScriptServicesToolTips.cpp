@@ -1,11 +1,12 @@
 // The item tooltips of the window scripts: an inventory slot's item, an
 // item number alone, an item record (as the item tooltip or as a plain
 // text tooltip), a shop's goods beside the worn item, closing every tooltip
-// form, and the item names they show.
+// form, and the item names they show; the skill icons' tooltips.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/SkillToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
@@ -31,6 +32,10 @@ void QdClientUIScriptServices::ShowItemNoToolTip(int32_t iItemNo, const POINT2& 
   CallItemToolTipByNo(iItemNo, kAt, false, false, 0, 0, 0);
 }
 
+void QdClientUIScriptServices::ShowSimpleItemToolTip(int32_t iItemNo, const POINT2& kAt) {
+  ShowItemNoToolTip(iItemNo, kAt);
+}
+
 void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) {
   if (!bAsText) {
     ShowIconItemToolTip(kItem, kAt);
@@ -42,6 +47,14 @@ void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, c
 void QdClientUIScriptServices::ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource,
                                                    const POINT2& kAt) {
   ShowItemToolTipCompare(&kItem, kAt, IntKey(0), kSource);
+}
+
+void QdClientUIScriptServices::ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) {
+  CallSkillIconToolTip(iSkillNo, bQuickSlot, kAt);
+}
+
+void QdClientUIScriptServices::ShowEffectSkillToolTip(int32_t iEffectNo, const POINT2& kAt) {
+  CallEffectSkillToolTip(iEffectNo, kAt);
 }
 
 void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }

@@ -12,6 +12,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
+#include "client/features/tooltips/ItemToolTips.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIInputEvent.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/NiScreenElements.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/ToolTipSource.h"
 
 namespace {
 
@@ -127,6 +129,10 @@ int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bB
 }
 
 void QdClientUIServices::ShowWarning(int32_t iTextNumber) { ShowWarningText(iTextNumber); }
+
+void QdClientUIServices::ShowItemLinkToolTip(const QdBase_Item& kItem, const POINT2& kAt) {
+  OpenItemTextToolTip(kItem, kAt, EmptyToolTipSource(), "ToolTip_CloseBtn", nullptr, 0, IntKey(0));
+}
 
 bool QdClientUIServices::QuickSlotPage(int32_t& iPage) { return UIScriptServices().QuickSlotPage(iPage); }
 

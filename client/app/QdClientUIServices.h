@@ -41,6 +41,8 @@ class QdClientUIServices : public QdUIServices {
   // whether it is bound; 0 for an empty place.
   int32_t InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) override;
   void ShowWarning(int32_t iTextNumber) override;
+  // With the close button form, so the player can keep it open.
+  void ShowItemLinkToolTip(const QdBase_Item& kItem, const POINT2& kAt) override;
   // The local player's quick-slot bar: its page, and a position emptied
   // on the server.
   bool QuickSlotPage(int32_t& iPage) override;

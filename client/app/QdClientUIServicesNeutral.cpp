@@ -18,7 +18,6 @@ std::vector<std::string> QdClientUIServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, DrawFrameRate), NEUTRAL_SERVICE(P, T, HandMiniMapData),
       NEUTRAL_SERVICE(P, T, HandMiniMapDataToAll), NEUTRAL_SERVICE(P, T, GetPlayerPosition),
       NEUTRAL_SERVICE(P, T, HasInventory), NEUTRAL_SERVICE(P, T, IsTrading), NEUTRAL_SERVICE(P, T, InventoryItem),
-      NEUTRAL_SERVICE(P, T, ShowWarning), NEUTRAL_SERVICE(P, T, ItemTooltip),
-      NEUTRAL_SERVICE(P, T, ShowTooltipText)
+      NEUTRAL_SERVICE(P, T, ShowWarning), NEUTRAL_SERVICE(P, T, ShowItemLinkToolTip)
   });
 }

@@ -129,9 +129,8 @@ bool QdUIScene::OnTextLinkClick(XUI::CXUI_Wnd*, int32_t, const std::wstring&, co
     kStream.Push(kPart.kData.data(), kPart.kData.size());
     QdBase_Item kItem;
     if (!kItem.ReadFromPacket(kStream) || kItem.ItemNo() == 0 || kItem.Count() == 0) continue;
-    const std::wstring kText = kServices.ItemTooltip(kItem.ItemNo(), kItem.Count());
     const POINT3INT kMouse = XUI::Globals().mousePos;
-    if (!kText.empty()) kServices.ShowTooltipText(kText, kMouse.x + 100, kMouse.y);
+    kServices.ShowItemLinkToolTip(kItem, POINT2(kMouse.x + 100, kMouse.y));
   }
   return false;
 }

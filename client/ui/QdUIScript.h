@@ -10,6 +10,8 @@ namespace QdUIScript {
 
 // The function's boolean answer; false when it does not exist.
 bool CallBool(const char* pcName);
+// The function's integer answer for one integer; 0 when it does not exist.
+int32_t CallInt(const char* pcName, int32_t iArgument);
 
 template <typename... A>
 void Call(const char* pcName, const A&... kArgs) {

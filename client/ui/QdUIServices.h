@@ -10,6 +10,7 @@
 #include "base/util/POINT2.h"
 #include "engine/system/NiPoint3.h"
 
+class QdBase_Item;
 class QdRenderer;
 struct QdUIInputEvent;
 
@@ -66,7 +67,7 @@ class QdUIServices {
   // The quick-slot bar's page; false without a bar.
   virtual bool QuickSlotPage(int32_t& /*page*/) { return false; }
   virtual void SendQuickSlotClear(int32_t /*position*/) {}
-  // The tooltip text of an item given in its packet form; empty when none.
-  virtual std::wstring ItemTooltip(int32_t /*itemNo*/, int32_t /*count*/) { return std::wstring(); }
-  virtual void ShowTooltipText(const std::wstring& /*text*/, int32_t /*x*/, int32_t /*y*/) {}
+  // The text tooltip of an item a chat line links, at the screen point;
+  // nothing when the item makes no text.
+  virtual void ShowItemLinkToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/) {}
 };

@@ -250,6 +250,11 @@ class QdUIScriptServices {
   // beside it the item the player wears in its slot.
   virtual void ShowShopItemToolTip(const QdBase_Item& /*item*/, const ToolTipSource& /*source*/,
                                    const POINT2& /*at*/) {}
+  // The tooltip of a skill icon at a screen point: the player's skill of
+  // the number as the skill window shows it, or as a quick slot does.
+  virtual void ShowSkillIconToolTip(int32_t /*skillNo*/, bool /*quickSlot*/, const POINT2& /*at*/) {}
+  // The tooltip of an effect icon: the skill of the effect's number.
+  virtual void ShowEffectSkillToolTip(int32_t /*effectNo*/, const POINT2& /*at*/) {}
   // The dungeon portal behind a script trigger; null without one.
   virtual std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& /*trigger*/) { return nullptr; }
   // The icon resource of a monster's definition; 0 without one.

@@ -27,8 +27,6 @@ const char* const kPlaceholderMethods[] = {
 const char* const kPlaceholderGlobals[] = {
     // Community windows.
     "FranYesNoMsgBox", "PartyStateCloseBtnDown",
-    // Tooltips.
-    "CallQuickSkillToolTip",
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.

@@ -58,6 +58,8 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/WorldSeams.h"
+#include "client/world/skill/QdSkillTree.h"
+#include "rules/skills/CSkillDefMgr.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/effects/QdNifParticle.h"
@@ -587,7 +589,7 @@ TEST_F(PlayerScriptServicesTest, InventoryAndMemberRecordAreThePlayers) {
 
 // A +7 "Sword" in the bag: hovering its icon opens the item tooltip at the
 // icon, the text tooltip of the record too; closing all closes it. A shop's
-// goods show the shop's price.
+// goods show the shop's price; a chat line's link the item's text.
 TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
@@ -640,6 +642,9 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   EXPECT_NE(pkTip->Text().find(L"Sword"), std::wstring::npos) << MB(pkTip->Text());
   EXPECT_EQ(pkTip->Text().find(L"+7"), std::wstring::npos) << MB(pkTip->Text());
   m_kServices.CloseToolTips();
+  m_kServices.ShowSimpleItemToolTip(20001, POINT2(5, 5));
+  ASSERT_NE(OpenTip(), nullptr) << "the simple tooltip";
+  m_kServices.CloseToolTips();
   m_kServices.ShowItemNoToolTip(777, POINT2(5, 5));
   EXPECT_EQ(OpenTip(), nullptr) << "a number without a definition";
   EXPECT_FALSE(m_kServices.ShowItemToolTip(SItemPos(1, 4), POINT2(5, 5))) << "an empty slot";
@@ -652,6 +657,73 @@ TEST_F(PlayerScriptServicesTest, HoveringABagItemOpensItsTooltip) {
   pkTip = OpenTip();
   ASSERT_NE(pkTip, nullptr) << "a shop's goods";
   EXPECT_NE(pkTip->Text().find(MakeMoneyText(1234, true, true)), std::wstring::npos) << MB(pkTip->Text());
+
+  // A chat line's link keeps the plus level and opens with the close button.
+  m_kServices.CloseToolTips();
+  QdClientUIServices kUIServices;
+  kUIServices.ShowItemLinkToolTip(kSword, POINT2(105, 5));
+  pkTip = FindShownToolTip(L"ToolTip_CloseBtn");
+  ASSERT_NE(pkTip, nullptr) << "a chat link";
+  EXPECT_NE(pkTip->Text().find(L"+7 Sword"), std::wstring::npos) << MB(pkTip->Text());
+  kWindows.CloseAll();  // the close button's form is not one the close-all knows
+  kWindows.VDisplay();
+  kSword.SetItemNo(777);
+  kUIServices.ShowItemLinkToolTip(kSword, POINT2(105, 5));
+  EXPECT_EQ(FindShownToolTip(L"ToolTip_CloseBtn"), nullptr) << "a link without a definition";
+}
+
+// Skills 5000 and 5001 two levels of "Sword", 5100 a skill the player has no
+// node of: the skill window's icon shows the node's level with the next
+// beneath, a quick slot the node's own skill, an unknown node's skill shows
+// by number, and an effect icon shows the skill of its number.
+TEST_F(PlayerScriptServicesTest, HoveringASkillIconOpensTheSkillTooltip) {
+  CSkillDefMgr& kSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  struct CleanUp {
+    CSkillDefMgr& skills;
+    ~CleanUp() {
+      XUI::CXUI_Manager::Instance().CloseAll();
+      XUI::CXUI_Manager::Instance().VDisplay();
+      g_kSkillTree.ClearNodes();
+      skills.Clear();
+    }
+  } kCleanUp{kSkills};
+  ASSERT_TRUE(LoadTooltipTestForms());
+  ASSERT_TRUE(LoadTooltipDefStrings());
+  CSkillDefMgr::CONT_ROW kRows;
+  CSkillDefMgr::CONT_ABIL_ROW kAbils;
+  for (const int32_t iSkillNo : {5000, 5001, 5100}) {
+    tagTblDefSkill& kRow = kRows[tagTBL_KEY<int>(iSkillNo)];
+    kRow.m0 = iSkillNo;
+    kRow.m4 = static_cast<uint8_t>(1 + iSkillNo % 100);
+    kRow.m5[0] = 500;
+    kRow.m96[2] = iSkillNo - iSkillNo % 100;
+  }
+  kSkills.Build(kRows, kAbils);
+  g_kSkillTree.AddLearnedNode(5000, kSkills.GetDef(5000));
+  const auto ShownText = []() -> std::wstring {
+    const XUI::CXUI_Wnd* pkTip = FindShownToolTip(L"ToolTip_Skill");
+    std::wstring kText = pkTip != nullptr ? pkTip->Text() : L"<none>";
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+    return kText;
+  };
+  const std::wstring kLevel1 = L"Sword {C=0xFF000000} 1";
+  const std::wstring kLevel2 = L"Sword {C=0xFF000000} 2";
+
+  m_kServices.ShowSkillIconToolTip(5000, false, POINT2(5, 5));
+  std::wstring kText = ShownText();
+  EXPECT_EQ(kText.find(kLevel1), 0u) << MB(kText);
+  EXPECT_NE(kText.find(L"\n\n\n" + kLevel2), std::wstring::npos) << MB(kText);
+  m_kServices.ShowSkillIconToolTip(5000, true, POINT2(5, 5));
+  EXPECT_EQ(ShownText().find(L"Sword  1"), 0u) << "the skill window's plain heading";
+  m_kServices.ShowSkillIconToolTip(5100, false, POINT2(5, 5));
+  EXPECT_EQ(ShownText().find(kLevel1), 0u) << "by number";
+  m_kServices.ShowEffectSkillToolTip(5001, POINT2(5, 5));
+  EXPECT_EQ(ShownText().find(L"Sword  2"), 0u) << "the node's skill of the effect's number";
+  m_kServices.ShowEffectSkillToolTip(5100, POINT2(5, 5));
+  EXPECT_EQ(ShownText().find(L"Sword  1"), 0u);
+  m_kServices.ShowEffectSkillToolTip(9999, POINT2(5, 5));
+  EXPECT_EQ(ShownText(), L"<none>");
 }
 
 TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {

@@ -6,10 +6,13 @@
 #include "base/text/vstring.h"
 #include "client/actor/QdPilot.h"
 #include "client/features/tooltips/ItemNameTexts.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/QdUIScript.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/QdMySkill.h"
 #include "rules/tables/DefString.h"
@@ -37,21 +40,6 @@ std::wstring Formatted(size_t units, const wchar_t* format, const Args&... args)
   return out;
 }
 
-// One damage line: the rate over the hits and the flat addition over them.
-void AppendDamageLine(const CSkillDef& def, uint16_t rateAbil, uint16_t addAbil, int32_t label, std::wstring& out) {
-  const int32_t hits = def.GetAbil(2091);
-  int32_t rate = def.GetAbil(rateAbil);
-  int32_t add = def.GetAbil(addAbil);
-  if (hits > 0) {
-    rate /= hits;
-    add /= hits;
-  }
-  if (rate <= 0) return;
-  out += Formatted(kDamageUnits, L"%s : %.1f%%", TTW(label), rate * 0.01);
-  if (add > 0) out += crt::Format(L" + %d", add);
-  out += L"\n";
-}
-
 std::list<int32_t> PlayerCharges(int32_t skillNo) {
   std::list<int32_t> charges;
   IPilotRegistry* registry = IPilotRegistry::GetCurrent();
@@ -66,6 +54,17 @@ int32_t CountLevels(int32_t skillNo) {
   return levels;
 }
 
+// The skill's description (ability 5001) under its heading; the full form
+// sets the text apart first.
+void AppendSkillDescription(const CSkillDef& def, bool full, std::wstring& out) {
+  const wchar_t* description = nullptr;
+  if (def.GetAbil(5001) == 0 || !GetDefString(def.GetAbil(5001), description) || *description == L'\0') return;
+  if (full) out += TTW(750010) + L"\n";
+  out += Formatted(kCaptionUnits, L"%s : \n", TTW(231)) + TTW(1554) + description;
+}
+
+void AppendSkillNote(std::wstring& out) { out += L"\n\n" + TTW(750010) + TTW(791611); }
+
 bool PlayerLacksSkill(int32_t skillNo) {
   const auto* unit = dynamic_cast<const QdControlUnit*>(UIScriptServices().PlayerUnit());
   return unit != nullptr && !unit->GetMySkill().IsExist(skillNo, true);
@@ -78,11 +77,26 @@ std::wstring SkillNameText(const CSkillDef& def) {
   return name != nullptr ? name : L"Undefined Name";
 }
 
+void AppendSkillDamageLine(const CSkillDef& def, uint16_t rateAbil, uint16_t addAbil, int32_t label,
+                           std::wstring& out) {
+  const int32_t hits = def.GetAbil(2091);
+  int32_t rate = def.GetAbil(rateAbil);
+  int32_t add = def.GetAbil(addAbil);
+  if (hits > 0) {
+    rate /= hits;
+    add /= hits;
+  }
+  if (rate <= 0) return;
+  out += Formatted(kDamageUnits, L"%s : %.1f%%", TTW(label), rate * 0.01);
+  if (add > 0) out += crt::Format(L" + %d", add);
+  out += L"\n";
+}
+
 void AppendSkillDamageText(int32_t skillNo, std::wstring& out) {
   const CSkillDef* def = FindSkillDef(skillNo);
   if (def == nullptr) return;
-  AppendDamageLine(*def, 2080, 7291, 40136, out);
-  AppendDamageLine(*def, 2081, 7281, 40137, out);
+  AppendSkillDamageLine(*def, 2080, 7291, 40136, out);
+  AppendSkillDamageLine(*def, 2081, 7281, 40137, out);
   out += TTW(40011);
 }
 
@@ -108,11 +122,8 @@ bool MakeChargeSkillToolTipText(int32_t skillNo, std::wstring& body, std::wstrin
     }
   }
   body += TTW(40011);
-  const wchar_t* description = nullptr;
-  if (def->GetAbil(5001) != 0 && GetDefString(def->GetAbil(5001), description) && *description != L'\0') {
-    body += Formatted(kCaptionUnits, L"%s : \n", TTW(231)) + TTW(1554) + description;
-  }
-  if (def->GetAbil(3681) > 0) body += L"\n\n" + TTW(750010) + TTW(791611);
+  AppendSkillDescription(*def, false, body);
+  if (def->GetAbil(3681) > 0) AppendSkillNote(body);
   return true;
 }
 
@@ -135,4 +146,258 @@ void MakeSkillLinkText(std::wstring& out, int32_t skillNo, int32_t level, bool h
   }
   out += L"\n";
   if (PlayerLacksSkill(skillNo)) out += L"{C=" + TTW(4101) + L"/}" + TTW(460511) + TTW(40011) + L"\n";
+}
+
+namespace {
+
+constexpr size_t kTimeUnits = 500;
+constexpr size_t kGroggyUnits = 1000;
+
+// Where the skill is shown: a node as the skill window and the quick slots
+// show it, a number of the skill tree, or a node at its current or next
+// level. The sections each shows and their closing texts differ.
+enum class SkillView { kNode, kTree, kLevel };
+
+struct ShownSkill {
+  SkillView view;
+  bool next;
+  bool plain;
+  const CSkillDef& def;
+
+  bool IsNode() const { return view == SkillView::kNode; }
+  bool IsTreeOrLevel() const { return view != SkillView::kNode; }
+  bool IsGuildSkill() const { return def.GetAbil(2092) == 3; }
+  int32_t Closing() const { return view == SkillView::kLevel && next ? 226 : 40011; }
+  // The tree's own requirements: the tree, and a node at its current level.
+  bool ShowsRequirements() const { return view == SkillView::kTree || (view == SkillView::kLevel && !next); }
+};
+
+const CUnit* Player() { return UIScriptServices().PlayerUnit(); }
+
+bool PlayerAbilBelow(uint16_t type, int64_t value) {
+  const CUnit* player = Player();
+  return player != nullptr && player->GetAbil(type) < value;
+}
+
+bool PlayerLevelBelow(int32_t level) {
+  const CUnit* player = Player();
+  return player != nullptr && player->GetLevel() < level;
+}
+
+// A time in milliseconds, with one decimal only when it has a fraction.
+void AppendSkillTime(int32_t ms, int32_t label, std::wstring& out) {
+  if ((ms % 1000) * 0.01 > 0) {
+    out += Formatted(kTimeUnits, L"%s : %.1f%s\n", TTW(label), ms * 0.001, TTW(54));
+  } else {
+    out += Formatted(kTimeUnits, L"%s : %d%s\n", TTW(label), static_cast<int32_t>(ms * 0.001), TTW(54));
+  }
+}
+
+void AppendHeading(const ShownSkill& shown, std::wstring& out) {
+  out += TTW(shown.view == SkillView::kLevel && shown.next ? 234 : 40102);
+  const std::wstring name = SkillNameText(shown.def);
+  const int32_t level = shown.def.GetAbil(1);
+  if (shown.IsNode()) {
+    out += shown.def.GetAbil(3124) > 0 ? name : crt::Format(L"%s %s %d", name, TTW(224), level);
+  } else {
+    out += crt::Format(L"%s {C=0xFF000000}%s %d", name, TTW(224), level);
+  }
+}
+
+void AppendKindTitle(const ShownSkill& shown, std::wstring& title) {
+  const uint8_t kind = shown.def.GetType();
+  if (shown.IsNode() && (shown.plain || kind == 0)) return;
+  if (shown.view == SkillView::kLevel && shown.next) return;
+  title += TTW(40140 + kind);
+}
+
+// The skills this one needs, each marked met when the player's node of it
+// is learned at that level or above.
+void AppendNeededSkills(const ShownSkill& shown, std::wstring& out) {
+  int32_t needs[10] = {};
+  if (!g_kSkillTree.GetNeedSkills(shown.def.No(), needs)) return;
+  out += TTW(40130) + L" : ";
+  bool first = true;
+  for (int32_t need : needs) {
+    if (need == 0) continue;
+    const int32_t key = g_kSkillTree.GetKeySkillNo(need);
+    const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(key);
+    const CSkillDef* def = FindSkillDef(need);
+    if (node == nullptr || def == nullptr) continue;
+    if (!first) out += L", ";
+    first = false;
+    const bool met = node->m_bLearned && node->m_iSkillNo >= need;
+    out += TTW(met ? 40106 : 40105) + SkillNameText(*def) + L" " + TTW(224) + std::to_wstring(int64_t{need} - key + 1);
+  }
+  out += L"\n" + TTW(shown.Closing());
+}
+
+void AppendRequiredLevel(const ShownSkill& shown, std::wstring& out) {
+  if (shown.def.GetAbil(3420) > 0) return;
+  const int32_t level = shown.view == SkillView::kTree ? shown.def.LevelLimit : shown.def.GetAbil(2028);
+  if (level <= 0) return;
+  out += TTW(40131) + L" : ";
+  if (PlayerLevelBelow(level)) out += TTW(40105);
+  out += crt::Format(L"%d\n", level) + TTW(shown.Closing());
+}
+
+struct SkillCost {
+  int32_t fixed;
+  uint16_t rateAbil;
+  int32_t unitText;
+  int32_t label;
+  uint16_t currentAbil;
+  uint16_t maximumAbil;
+  int32_t lackText;
+};
+
+// A fixed cost, or below 1 a rate of the player's maximum; the node's view
+// marks a cost the player cannot pay now.
+void AppendCost(const ShownSkill& shown, const SkillCost& cost, std::wstring& out) {
+  if (cost.fixed < 1) {
+    const int32_t rate = shown.def.GetAbil(cost.rateAbil);
+    if (rate > 0) {
+      const CUnit* player = Player();
+      const int64_t needed =
+          player != nullptr ? int64_t{player->GetAbil(cost.maximumAbil)} * rate / 10000 : 0;
+      if (shown.IsNode() && PlayerAbilBelow(cost.currentAbil, needed)) out += TTW(cost.lackText);
+      out += crt::Format(L"%s : %s %.1f%%\n", TTW(cost.label), TTW(cost.unitText), rate / 100.0);
+    }
+  } else {
+    if (shown.IsNode() && PlayerAbilBelow(cost.currentAbil, cost.fixed)) out += TTW(cost.lackText);
+    out += crt::Format(L"%s : %d\n", TTW(cost.label), cost.fixed);
+  }
+  if (shown.IsNode()) out += TTW(40011);
+}
+
+// The damage lines read the linked skill when there is one.
+void AppendDamage(const ShownSkill& shown, std::wstring& out) {
+  const CSkillDef* linked = FindSkillDef(shown.def.GetAbil(250));
+  const CSkillDef& damage = linked != nullptr ? *linked : shown.def;
+  AppendSkillDamageLine(damage, 255, 7291, 40136, out);
+  AppendSkillDamageLine(damage, 256, 7281, 40137, out);
+  if (shown.view == SkillView::kTree) out += TTW(40011) + TTW(40011);
+  if (shown.view == SkillView::kLevel) out += TTW(40011) + TTW(shown.Closing());
+}
+
+// The groggy levels the game's scripts give for the skill's groggy values,
+// numbered as they are shown.
+void AppendGroggyLines(const CSkillDef& def, std::wstring& out) {
+  struct GroggyLine {
+    const char* script;
+    uint16_t abil;
+    int32_t label, name;
+  };
+  static constexpr GroggyLine kLines[] = {{"GetGroggyAccPointLv", 7691, 40149, 40147},
+                                          {"GetGroggyRelaxRateLv", 7701, 40150, 40148}};
+  int32_t shown = 0;
+  for (const GroggyLine& line : kLines) {
+    const int32_t level = QdUIScript::CallInt(line.script, def.GetAbil(line.abil));
+    if (level == 0) continue;
+    out += Formatted(kGroggyUnits, L"%s%s %d : %s %s%d", TTW(line.label), TTW(40146), ++shown, TTW(line.name),
+                     TTW(224), level) +
+           L"\n";
+  }
+  if (shown > 0) out += TTW(40011);
+}
+
+void AppendLevelRequirement(const ShownSkill& shown, std::wstring& out) {
+  const int32_t level = shown.def.LevelLimit;
+  if (PlayerLevelBelow(level)) out += TTW(225);
+  if (level > 0) out += Formatted(kCaptionUnits, L"%s : %d %s\n", TTW(230), level, TTW(232));
+  out += TTW(shown.view == SkillView::kLevel ? shown.Closing() : 40011);
+}
+
+void AppendTimes(const ShownSkill& shown, std::wstring& out) {
+  const int32_t cool = shown.def.GetAbil(2019);
+  if (cool > 0) {
+    AppendSkillTime(cool, 47, out);
+  } else if (!(shown.IsNode() && shown.plain)) {
+    out += crt::Format(L"%s : %s\n", TTW(47), TTW(251));
+  }
+  const int32_t cast = shown.def.GetAbil(2012);
+  if (cast > 0) AppendSkillTime(cast, 250, out);
+}
+
+void AppendCountLine(int32_t text, int32_t count, std::wstring& out) {
+  std::wstring line = TTW(text);
+  ReplaceAll(line, L"#NUM#", Kt::vstring(count));
+  out += line + L"\n";
+}
+
+// The duration of the skill's effect; true when the effect asks for the note.
+bool AppendEffectDuration(const ShownSkill& shown, std::wstring& out) {
+  const CEffectDef* effect =
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(shown.def.No());
+  if (effect == nullptr) return false;
+  const int64_t seconds = effect->GetDurationTime() / 1000;
+  if (seconds > 0) {
+    out += Formatted(kCaptionUnits, L"%s : ", TTW(40135));
+    MakeDurationText(seconds, out, true);
+  }
+  return effect->GetAbil(3680) != 0;
+}
+
+void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstring& title) {
+  const CSkillDef& def = shown.def;
+  AppendHeading(shown, body);
+  AppendKindTitle(shown, title);
+  if (shown.IsTreeOrLevel()) {
+    if (shown.IsGuildSkill()) body += L"\n " + TTW(400823);
+    if (UIScriptServices().VisibleClassNo()) body += L"\n SkillNo : " + std::to_wstring(def.No());
+  }
+  body += L"\n\n" + TTW(shown.Closing());
+  if (shown.ShowsRequirements()) AppendNeededSkills(shown, body);
+  if (shown.IsTreeOrLevel()) AppendRequiredLevel(shown, body);
+  if (shown.IsNode() ? !shown.plain : !shown.IsGuildSkill()) {
+    AppendCost(shown, {def.Abil7261, 2104, 512, 40133, 105, 7023, 40105}, body);
+  }
+  AppendCost(shown, {def.Abil7271, 2103, 511, 40134, 101, 7003, 225}, body);
+  AppendDamage(shown, body);
+  if (shown.view == SkillView::kLevel) AppendGroggyLines(def, body);
+  if (shown.IsTreeOrLevel()) AppendLevelRequirement(shown, body);
+  AppendTimes(shown, body);
+  if (def.GetAbil(1007) > 1) AppendCountLine(40151, def.GetAbil(1007), body);
+  if (def.GetAbil(3067) > 0) AppendCountLine(40152, def.GetAbil(3067), body);
+  const bool note = AppendEffectDuration(shown, body);
+  AppendSkillDescription(def, true, body);
+  if (note || def.GetAbil(3681) > 0) AppendSkillNote(body);
+}
+
+}  // namespace
+
+bool MakeSkillToolTipText(const QdSkillTree::stTreeNode& node, std::wstring& body, std::wstring& title,
+                          int32_t skillNo, bool plain, bool addLevel) {
+  body.clear();
+  const CSkillDef* def = node.m_pkSkillDef;
+  if (skillNo > 0) def = FindSkillDef(skillNo + (addLevel ? node.GetOverSkillLevel() : 0));
+  if (def == nullptr) return false;
+  AppendSkillSections({SkillView::kNode, false, plain, *def}, body, title);
+  return true;
+}
+
+bool MakeSkillTreeToolTipText(int32_t skillNo, std::wstring& body, std::wstring& title) {
+  body.clear();
+  const CSkillDef* def = FindSkillDef(skillNo);
+  if (def == nullptr) return false;
+  AppendSkillSections({SkillView::kTree, false, false, *def}, body, title);
+  return true;
+}
+
+bool MakeSkillLevelToolTipText(const QdSkillTree::stTreeNode& node, std::wstring& body, bool next,
+                               std::wstring& title) {
+  body.clear();
+  const int32_t over = node.GetOverSkillLevel();
+  const bool raised = node.IsLearnedOrPlanned() && node.m_iSkillNo % 100 > 0 && over != 0;
+  const int32_t shownNo = node.m_iSkillNo + (raised ? over : 0);
+  const CSkillDef* def = nullptr;
+  if (next) {
+    def = FindSkillDef(shownNo + 1);
+    if (def == nullptr) return true;
+  } else {
+    def = raised ? FindSkillDef(shownNo) : node.m_pkSkillDef;
+    if (def == nullptr) return false;
+  }
+  AppendSkillSections({SkillView::kLevel, next, false, *def}, body, title);
+  return true;
 }

@@ -3,6 +3,7 @@
 #include "client/features/tooltips/ChannelPartyToolTip.h"
 #include "client/features/tooltips/PremiumToolTip.h"
 #include "client/features/tooltips/RepairToolTip.h"
+#include "client/features/tooltips/SkillToolTips.h"
 #include "client/features/tooltips/StatusToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/LuaClass.h"
@@ -33,6 +34,9 @@ void ScriptCallToolTipRepair(lwPoint2 point) { CallToolTipRepair(point()); }
 
 void ScriptCallPremiumToolTip(lwPoint2 point) { CallPremiumToolTip(point()); }
 
+// The skill as a quick slot shows it.
+void ScriptCallQuickSkillToolTip(int32_t skillNo, lwPoint2 point) { CallSkillIconToolTip(skillNo, true, point()); }
+
 // The packet is the script's and goes when the call ends.
 void ScriptCallChannelPartyListToolTip(lwPacket packet, lwPoint2 point) {
   CallChannelPartyListToolTip(packet.GetPacket(), point());
@@ -46,6 +50,7 @@ void RegisterTooltipScripts(lua_State* L) {
   lua_tinker::def(L, "CallToolTipRepair", &ScriptCallToolTipRepair);
   lua_tinker::def(L, "CallChannelPartyListToolTip", &ScriptCallChannelPartyListToolTip);
   lua_tinker::def(L, "CallPremiumToolTip", &ScriptCallPremiumToolTip);
+  lua_tinker::def(L, "CallQuickSkillToolTip", &ScriptCallQuickSkillToolTip);
 }
 
 }  // namespace

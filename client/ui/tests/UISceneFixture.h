@@ -11,6 +11,7 @@
 
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUIServices.h"
+#include "rules/items/QdBase_Item.h"
 #include "client/ui/QdUIXmlSource.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -52,10 +53,9 @@ class RecordingServices : public QdUIServices {
     return true;
   }
   void SendQuickSlotClear(int32_t position) override { quickSlotsCleared.push_back(position); }
-  std::wstring ItemTooltip(int32_t itemNo, int32_t count) override {
-    return L"item " + std::to_wstring(itemNo) + L" x" + std::to_wstring(count);
+  void ShowItemLinkToolTip(const QdBase_Item& item, const POINT2&) override {
+    tooltips.push_back(L"item " + std::to_wstring(item.ItemNo()) + L" x" + std::to_wstring(item.Count()));
   }
-  void ShowTooltipText(const std::wstring& text, int32_t, int32_t) override { tooltips.push_back(text); }
   void HandMiniMapData(const std::string& name, const POINT2& size) override {
     miniMapDataAsked.push_back(name + " " + std::to_string(size.x) + "x" + std::to_string(size.y));
   }

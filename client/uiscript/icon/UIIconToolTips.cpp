@@ -31,6 +31,7 @@ constexpr int32_t kNoRewardItem = 90000000;
 // The guild window's pages 21 to 24 are the guild inventory's 1 to 4.
 constexpr int32_t kGuildPageBase = 20;
 constexpr int32_t kPetSlotGroupBase = 190;
+constexpr int32_t kSkillGroup = 102;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -80,12 +81,16 @@ void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& re
   if (found) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
-// A bar entry of an item shows the first of its number in the entry's kind;
-// the skill entries wait for the skill tree's tooltips.
+// A bar entry of an item shows the first of its number in the entry's kind,
+// one of a skill the player's skill.
 void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
   uint32_t slot = 0;
   QdQuickInventory::SlotInfo entry;
   if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(barPosition), slot, entry)) return;
+  if (entry.byKind == kSkillGroup) {
+    UIScriptServices().ShowSkillIconToolTip(entry.iNumber, true, PlaceOf(icon));
+    return;
+  }
   if (entry.byKind != 2 && entry.byKind != 4 && entry.byKind != 15) return;
   SItemPos position;
   if (UIScriptServices().FindInventoryItemInKind(entry.byKind, entry.iNumber, position)) {
@@ -103,6 +108,18 @@ void CustomDataItem(XUI::CXUI_Icon& icon, bool emptyByNumber) {
     return;
   }
   UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
+// An effect icon keeps the effect's number; one below 1 clears the icon's
+// text instead.
+void EffectSkill(XUI::CXUI_Icon& icon) {
+  int32_t effectNo = 0;
+  if (!LeadingValue(icon, effectNo)) return;
+  if (effectNo < 1) {
+    icon.VSetText(L"");
+    return;
+  }
+  UIScriptServices().ShowEffectSkillToolTip(effectNo, PlaceOf(icon));
 }
 
 // What the shop asks for its goods row: the row's own kind, GUID, item and
@@ -186,6 +203,12 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 101:
       QuickSlotItem(*icon, record.key);
+      return;
+    case kSkillGroup:
+      UIScriptServices().ShowSkillIconToolTip(static_cast<int32_t>(record.key), false, PlaceOf(*icon));
+      return;
+    case 104:
+      EffectSkill(*icon);
       return;
     case 220: case 221:
       ShopGoodsItem(*icon, record.key);

@@ -156,6 +156,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     std::to_string(source.moneyPrice) + "/" + std::to_string(source.stockPrice) + "/" +
                     std::to_string(source.secondPrice) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
+  void ShowSkillIconToolTip(int32_t skillNo, bool quickSlot, const POINT2& at) override {
+    calls.push_back("SkillIconToolTip " + std::to_string(skillNo) + (quickSlot ? " quick" : "") + " at " +
+                    std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void ShowEffectSkillToolTip(int32_t effectNo, const POINT2& at) override {
+    calls.push_back("EffectSkillToolTip " + std::to_string(effectNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger&) override {
     return dungeonTrigger != nullptr ? dungeonTrigger() : nullptr;
   }

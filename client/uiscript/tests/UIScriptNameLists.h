@@ -82,7 +82,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "CallItem_ConvertToolTip", "ItemTreeClear", "IsGemStoreItemTree", "GetBlockNickFilterProcessType",
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
-      "CallQuickSkillToolTip",
       "DisplayMailSrcIcon",
       "MissionRankingRewardItem",
       "DisplayIcon_InfallibleSelection",

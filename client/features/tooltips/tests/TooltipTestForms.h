@@ -22,6 +22,7 @@ inline bool LoadTooltipTestForms() {
   </TOOL_TIP>
   <TOOL_TIP ID="TOOLTIP2_Extend" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Equip" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTip_CloseBtn" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_SkillDebug" W="230" H="30" FONT="TenPixels"/>

@@ -97,6 +97,11 @@ TEST_F(IconToolTipTest, EachGroupOpensTheTooltipOfWhatItShows) {
       {124, 0, position, {"ItemToolTip 3/11" + at}},
       {253, 0, position, {"ItemToolTip 3/11" + at}},
       {222, 0, {}, {"ItemNoToolTip 4321" + at}},
+      {102, 1001, {}, {"SkillIconToolTip 1001" + at}},
+      // 1001 = 0x03E9.
+      {104, 0, {0xE9, 0x03, 0x00, 0x00}, {"EffectSkillToolTip 1001" + at}},
+      {104, 0, {0x00, 0x00, 0x00, 0x00}, {}},
+      {104, 0, {0xE9, 0x03}, {}},
       // Custom data shorter than what the group reads: nothing.
       {90, 0, {0x32, 0x75}, {}},
       {124, 0, {0x03}, {}},
@@ -106,6 +111,9 @@ TEST_F(IconToolTipTest, EachGroupOpensTheTooltipOfWhatItShows) {
       {246, 1, number, {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Hover(c.group, c.key, c.data), c.expected) << "group " << c.group;
+  slot_->VSetText(L"Haste");
+  Hover(104, 0, {0x00, 0x00, 0x00, 0x00});
+  EXPECT_EQ(slot_->Text(), L"") << "an effect icon of no effect is cleared";
 }
 
 // The bag view's slot names the kind the bag shows; a guild slot the page the
@@ -158,7 +166,7 @@ TEST_F(IconToolTipTest, SlotsKeepingAnItemShowIt) {
 }
 
 // A bar position of an item shows the first item of its number in the
-// entry's kind; a skill entry or an empty position shows nothing here.
+// entry's kind, a skill entry the skill; an empty position shows nothing.
 TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
   const std::string at = " at 120,80";
   QdQuickInventory::SlotInfo potion;
@@ -171,7 +179,7 @@ TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
   ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(4), skill), 0);
   script_.itemsAt = {{SItemPos(3, 1), {600, 1}}, {SItemPos(2, 7), {600, 2}}, {SItemPos(2, 9), {600, 1}}};
   EXPECT_EQ(Hover(101, 3, {}), Calls{"ItemToolTip 2/7" + at});
-  EXPECT_EQ(Hover(101, 4, {}), Calls{});
+  EXPECT_EQ(Hover(101, 4, {}), Calls{"SkillIconToolTip 1001 quick" + at});
   EXPECT_EQ(Hover(101, 5, {}), Calls{});
   script_.itemsAt.clear();
   EXPECT_EQ(Hover(101, 3, {}), Calls{}) << "none of it carried";
