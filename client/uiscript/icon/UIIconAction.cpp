@@ -10,6 +10,7 @@
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -17,6 +18,7 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
@@ -35,6 +37,7 @@ constexpr uint8_t kDefenceSkillGroup = 228;
 constexpr uint8_t kOwnTradeSlotGroup = 108;
 constexpr uint8_t kPetGroupBase = 190;  // groups 192 and 197: the pet's kinds 2 and 7
 constexpr uint16_t kBagKindAbil = 5015;
+constexpr int32_t kLeftShiftKey = 42;
 
 // Taking a worn item off; an item that still counts asks first.
 void TakeOffWornItem(const SItemPos& position) {
@@ -92,15 +95,17 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (the sale calculator, effect purchase, job skills,
-// pet skills, the soul option changer) wait for their managers and do
-// nothing.
+// The groups left out (effect purchase, job skills, pet skills, the soul
+// option changer) wait for their managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
   const XUI::tagIconRecord record = icon->IconInfo();
   const SItemPos position(static_cast<uint8_t>(record.group), static_cast<uint8_t>(record.key));
   switch (static_cast<uint8_t>(record.group)) {
+    case 4: case 6:
+      if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true)) OpenSplitCalculatorForHugeStack(position);
+      return 0;
     case 15:
       return UIBagItemUse::UseBagItem(position);
     case 200:

@@ -30,6 +30,7 @@
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
+#include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -934,6 +935,31 @@ TEST_F(IconActionTest, APetsItemIconTakesTheItemBackIntoTheBag) {
 namespace {
 
 // Using an own trade slot takes its item back, unless the half is ready.
+// The sale slots (4, 6) with Shift held ask how many of a stack counted in
+// huge amounts; nothing without Shift, a huge stack or an item.
+TEST_F(IconActionTest, SaleSlotsSplitHugeStacksWithShiftHeld) {
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  potion_.SetAbil(5014, 100000000);
+  weapon_.SetAbil(5014, 1);
+  script_.itemsAt[SItemPos(4, 2)] = {600, 7};
+  script_.itemsAt[SItemPos(6, 3)] = {500, 1};
+  EXPECT_EQ(ActOn(SlotRecord(4, 2)), 0);
+  EXPECT_TRUE(shops.calculators.empty()) << "no Shift";
+  script_.hasInput = true;
+  script_.keys[42] = {true, false};
+  EXPECT_EQ(ActOn(SlotRecord(6, 3)), 0);
+  EXPECT_EQ(ActOn(SlotRecord(6, 9)), 0);
+  EXPECT_TRUE(shops.calculators.empty()) << "a single item, no item";
+  EXPECT_EQ(ActOn(SlotRecord(4, 2)), 0);
+  ASSERT_EQ(shops.calculators.size(), 1u);
+  EXPECT_EQ(shops.calculators[0].mode, 4);
+  EXPECT_EQ(shops.calculators[0].amount, 0);
+  EXPECT_EQ(shops.calculators[0].itemNo, 600);
+  EXPECT_EQ(shops.calculators[0].position, SItemPos(4, 2));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
 TEST_F(IconActionTest, AnOwnTradeSlotTakesItsItemBack) {
   EXPECT_EQ(ActOn(SlotRecord(108, 3)), 0);
   script_.tradeLocked = true;
