@@ -34,11 +34,13 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/store/QdStore.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -958,6 +960,37 @@ TEST_F(IconActionTest, SaleSlotsSplitHugeStacksWithShiftHeld) {
   EXPECT_EQ(shops.calculators[0].itemNo, 600);
   EXPECT_EQ(shops.calculators[0].position, SItemPos(4, 2));
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// An effect icon (104) buys the effect its custom data names at the base
+// price plus the level price times the player's level (20), up to the
+// player's money: 13103 with the number. Free effects, effects kept from
+// sale and unknown ones buy nothing.
+TEST_F(IconActionTest, EffectIconsBuyTheirEffectUpToThePlayersMoney) {
+  UnitEffectDefRows effects;
+  effects.Add(801, 1, {{40001, 100}, {40002, 10}});
+  effects.Add(802, 1, {{40001, 100}, {40003, 1}});
+  effects.Add(803, 1, {});
+  effects.Add(804, 1, {{40001, -500}, {40002, 10}});
+  CEffectDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr();
+  ASSERT_TRUE(defs.Build(effects.rows, effects.abilRows));
+  struct Case {
+    int32_t effectNo;
+    int64_t money;
+    bool bought;
+  };
+  const Case cases[] = {{801, 300, true}, {801, 299, false}, {802, 1000, false}, {803, 1000, false},
+                        {804, 1000, false}, {805, 1000, false}, {0, 1000, false}};
+  for (const Case& c : cases) {
+    Clear();
+    player_.SetAbil64(513, c.money, false, false);
+    slot_->SetCustomData(&c.effectNo, sizeof c.effectNo);
+    EXPECT_EQ(ActOn(SlotRecord(104, 1)), 0);
+    const std::vector<RequestBytes> expected =
+        c.bought ? std::vector<RequestBytes>{{0x2F, 0x33, 0x21, 0x03, 0x00, 0x00}} : std::vector<RequestBytes>{};
+    EXPECT_EQ(script_.sent, expected) << c.effectNo << " with " << c.money;
+  }
+  defs.Clear();
 }
 
 TEST_F(IconActionTest, AnOwnTradeSlotTakesItsItemBack) {
