@@ -21,10 +21,12 @@
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdQuickInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -40,6 +42,9 @@ constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kTreeSkillGroup = 102;
+constexpr int32_t kQuickSlotGroup = 101;
+constexpr int32_t kGatherSkillGroup = 180;
+constexpr int32_t kMakingSkillGroup = 182;
 constexpr int32_t kOwnTradeSlotGroup = 108;
 constexpr int32_t kPartnerTradeSlotGroup = 109;
 constexpr int32_t kEffectGroup = 104;
@@ -136,6 +141,50 @@ void SetSlotIcon(const XUI::CXUI_Wnd& window, const POINT2& at) {
 
 void ResourceAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {
   if (resourceNo != 0) UIIconLayers::IconAtWindowSize(window, resourceNo, at);
+}
+
+// An item entry of the quick-slot bar stands for every such item in the
+// bags: it shows their total count and is never gray.
+void QuickSlotItem(XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at) {
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(static_cast<uint16_t>(UIScriptServices().InventoryTotalCount(itemNo)));
+  window.SetGrayScale(false);
+  UIIconLayers::DrawIconDetail(window, kQuickSlotGroup, item, at);
+}
+
+// A job skill is gray while the player's job-skill levels do not allow it.
+void JobSkillIcon(int32_t skillNo, const POINT2& at) {
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill == nullptr) return;
+  const bool usable = JobSkill_CanUse(UIScriptServices().PlayerUnit(), skillNo);
+  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !usable);
+}
+
+// A bar position draws the entry it holds by the entry's kind.
+void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, const POINT2& at) {
+  uint32_t slot = 0;
+  QdQuickInventory::SlotInfo entry;
+  if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(position), slot, entry) || entry.IsEmpty()) return;
+  switch (entry.byKind) {
+    case 2: case 4: case 15:
+      QuickSlotItem(window, entry.iNumber, at);
+      return;
+    case kTreeSkillGroup:
+      TreeSkillIcon(entry.iNumber, at);
+      return;
+    case kGatherSkillGroup: case kMakingSkillGroup:
+      JobSkillIcon(entry.iNumber, at);
+      return;
+    case kPetSkillGroup:
+      SkillIcon(window, entry.iNumber, at);
+      return;
+    case kBasicSetGroup: case kSetGroup:
+      SetIcon(window, entry.byKind, static_cast<uint32_t>(entry.iNumber), at);
+      return;
+    default:
+      return;
+  }
 }
 
 void InventoryDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
@@ -307,6 +356,12 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kEffectGroup:
       EffectIcon(window, key, at);
+      return;
+    case kQuickSlotGroup:
+      QuickSlotIcon(window, key, at);
+      return;
+    case kPetSkillGroup:
+      if (record.icon != 0) UIIconLayers::Icon(record.icon, at, kIconSize, kIconSize, window.GrayScale());
       return;
     case kBasicSetGroup:
     case kSetGroup:

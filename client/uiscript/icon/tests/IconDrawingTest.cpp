@@ -582,6 +582,62 @@ TEST_F(SkillAndBuffIconsTest, SetSlotsDrawTheSkillTheyHold) {
   EXPECT_EQ(Describe(), "none") << "not an icon record";
 }
 
+// A quick-slot position draws its entry: an item by the total count of its
+// number in the bags, never gray; a tree skill gray until learned; a job
+// skill gray while the player's levels do not allow it; a pet skill and the
+// sets as their own slots do. An empty position or another kind draws
+// nothing.
+TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
+  sets_.treeSkills = {{101001, {12, true}}, {102001, {13, false}}};
+  sets_.usableUpTo = 31;
+  script_.itemDefs[790] = &potion_;
+  script_.carriedStones = 12;
+  CSkillDef gather;
+  gather.SetResNo(10);
+  script_.skillDefs[70001] = &gather;
+  struct Case {
+    uint8_t kind;
+    int32_t number;
+    bool windowGray;
+    const char* drawn;
+  };
+  const Case cases[] = {{102, 101001, true, "20,30 40x40;"},      {102, 102001, false, "20,30 40x40 gray;"},
+                        {180, 70001, false, "20,30 40x40 gray;"}, {182, 70002, false, "none"},
+                        {198, 80000101, true, "20,30 40x40 gray;"}, {198, 80000102, false, "none"},
+                        {245, 10, false, "20,30 40x40;"},          {102, 0, false, "none"},
+                        {7, 500, false, "none"}};
+  Show(101, 0);
+  for (const Case& c : cases) {
+    script_.quickBar.SetSlot(0, {c.kind, c.number});
+    slot_->SetGrayScale(c.windowGray);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << int(c.kind) << " " << c.number;
+  }
+  script_.quickBar.SetSlot(0, {2, 790});
+  slot_->SetGrayScale(true);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 5u) << "the icon, its three layers and the count";
+  EXPECT_EQ(TopText(), L"12");
+  EXPECT_FALSE(slot_->GrayScale());
+}
+
+// A pet skill icon (198) draws the icon its record's data word names, as
+// gray as the slot; a data word of 0 draws nothing.
+TEST_F(SkillAndBuffIconsTest, PetSkillIconsDrawTheirDataWord) {
+  XUI::tagIconRecord record;
+  record.group = 198;
+  record.key = 80000101;
+  record.icon = 10;
+  slot_->SetIconInfo(record);
+  slot_->SetGrayScale(true);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40 gray;");
+  record.icon = 0;
+  slot_->SetIconInfo(record);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none");
+}
+
 class BuffIconPictureTest : public SkillAndBuffIconsTest {
  protected:
   BuffIconPictureTest() : SkillAndBuffIconsTest(true) {}
