@@ -43,6 +43,9 @@ constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kTreeSkillGroup = 102;
 constexpr int32_t kQuickSlotGroup = 101;
+constexpr int32_t kMarketRegGroup = 224;
+constexpr size_t kMarketRegDataSize = 12;
+constexpr size_t kMarketRegPositionOffset = 8;
 constexpr int32_t kGatherSkillGroup = 180;
 constexpr int32_t kMakingSkillGroup = 182;
 constexpr int32_t kOwnTradeSlotGroup = 108;
@@ -203,11 +206,36 @@ void SystemInventoryDetail(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at
 }
 
 // A slot of either half of the trade: the item its key names there.
+void ExpCardOverlay(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex, bool withToggle) {
+  if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) {
+    windows->UpdateExpCardIconForm(slot, item, withBuildIndex, withToggle);
+  }
+}
+
+// A trade slot's card overlay has no toggle: the card is not the player's
+// to switch there.
 void TradeDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
   QdBase_Item item;
   if (UIScriptServices().TradeItem(key, group == kOwnTradeSlotGroup, item)) {
     UIIconLayers::DrawIconDetail(window, group, item, at);
+  } else {
+    item = QdBase_Item();
   }
+  ExpCardOverlay(window, item, true, false);
+}
+
+// A market registration slot keeps the item's number and its bag place:
+// the number's icon, and the card overlay of the bag item still there.
+void MarketRegistration(XUI::CXUI_Wnd& window, const POINT2& at) {
+  int32_t itemNo = 0;
+  SItemPos position;
+  if (window.GetCustomDataSize() != kMarketRegDataSize || !CustomValue(window, 0, itemNo) ||
+      !CustomValue(window, kMarketRegPositionOffset, position)) {
+    return;
+  }
+  UIIconLayers::DrawItemIcon(window, itemNo, at);
+  QdBase_Item item;
+  if (UIScriptServices().InventoryItemAt(position, item)) ExpCardOverlay(window, item, true, true);
 }
 
 // The pet inventory's bag (192) and worn (197) slots are its kinds 2 and 7;
@@ -274,9 +302,7 @@ void KeepBagSlotMarks(XUI::CXUI_Icon& icon, int32_t group, uint32_t key) {
       parent != nullptr ? parent->GetControl(L"FRM_BIND_MARK" + std::to_wstring(icon.BuildIndex())) : nullptr;
   if (bindMark != nullptr)
     bindMark->VVisible(held && !item.IsEmpty() && item.EnchantInfo().Get(SEnchantInfo::kBound) != 0);
-  if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) {
-    windows->UpdateExpCardIconForm(icon, held ? item : QdBase_Item());
-  }
+  ExpCardOverlay(icon, held ? item : QdBase_Item(), true, true);
 }
 
 void LogNotAnIcon(const char* function) {
@@ -359,6 +385,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kQuickSlotGroup:
       QuickSlotIcon(window, key, at);
+      return;
+    case kMarketRegGroup:
+      MarketRegistration(window, at);
       return;
     case kPetSkillGroup:
       if (record.icon != 0) UIIconLayers::Icon(record.icon, at, kIconSize, kIconSize, window.GrayScale());

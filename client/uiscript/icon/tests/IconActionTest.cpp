@@ -665,7 +665,7 @@ TEST_F(IconActionTest, MonsterCardsAndProbabilityItemsGoToTheSocketWindows) {
 class RecordingEnhanceItems : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos& position) override { Use("card", position); }
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&, bool, bool) override {}
   void UseSpecialUnlockItem(const SItemPos& position) override { Use("unlock", position); }
   void RegSpecialUnlockTarget(const SItemPos&) override {}
   void CallLuckyChangerUI() override { used.push_back("lucky"); }

@@ -354,8 +354,10 @@ TEST_F(IconDrawingTest, TheMarketRegistrationMarksWhatItCannotSell) {
 class OverlayRecorder : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos&) override {}
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item) override {
-    drawn.push_back(slot.ID() + L" " + std::to_wstring(item.ItemNo()));
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex,
+                             bool withToggle) override {
+    drawn.push_back(slot.ID() + L" " + std::to_wstring(item.ItemNo()) + (withBuildIndex ? L" index" : L"") +
+                    (withToggle ? L" toggle" : L""));
   }
   void UseSpecialUnlockItem(const SItemPos&) override {}
   void RegSpecialUnlockTarget(const SItemPos&) override {}
@@ -377,7 +379,42 @@ TEST_F(IconDrawingTest, BagSlotsTellTheCardOverlayTheirItem) {
   RunScript("slot:DrawIcon()");
   script_.itemRecordsAt.clear();
   RunScript("slot:DrawIcon()");
-  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600", L"ICN_SLOT 0"}));
+  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600 index toggle", L"ICN_SLOT 0 index toggle"}));
+}
+
+// A trade slot tells the overlay its item (or none) without the toggle; a
+// market registration slot (224) draws its item number's icon and tells the
+// overlay of the bag item at the place it keeps in bytes 8 and 9, when one
+// is still there. Custom data of another size draws nothing.
+TEST_F(IconDrawingTest, TradeAndMarketSlotsTellTheCardOverlayTheirItem) {
+  OverlayRecorder overlay;
+  FeaturePorts().enhanceItems = &overlay;
+  QdBase_Item potions;
+  potions.SetItemNo(600);
+  potions.SetCount(7);
+  script_.myTradeItems[2] = potions;
+  Show(108, 2);
+  RunScript("slot:DrawIcon()");
+  Show(108, 3);
+  RunScript("slot:DrawIcon()");
+  scene_->ClearDrawList();
+  // 500, 0, then the place (2, 4) and two bytes of padding.
+  const std::vector<uint8_t> registration = {0xF4, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x04, 0x00, 0x00};
+  slot_->SetCustomDataVector(registration);
+  Show(224, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 4u) << "the sword's icon and its three layers";
+  scene_->ClearDrawList();
+  Hold(2, 4, 600, 3);
+  RunScript("slot:DrawIcon()");
+  std::vector<uint8_t> shorter = registration;
+  shorter.resize(10);
+  slot_->SetCustomDataVector(shorter);
+  scene_->ClearDrawList();
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600 index", L"ICN_SLOT 0 index",
+                                                      L"ICN_SLOT 600 index toggle"}));
 }
 
 // The quest mark: in the miscellaneous bag for an item starting quests not

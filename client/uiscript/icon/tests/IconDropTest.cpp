@@ -166,7 +166,7 @@ TEST_F(IconDropTest, ACardDroppedOnTheMultiPurposeSlotGoesToTheCardMixer) {
 class RecordingLuckyPort : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos&) override {}
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&, bool, bool) override {}
   void UseSpecialUnlockItem(const SItemPos&) override {}
   void RegSpecialUnlockTarget(const SItemPos&) override {}
   void CallLuckyChangerUI() override {}
