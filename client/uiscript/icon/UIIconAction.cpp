@@ -6,6 +6,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
@@ -44,6 +45,7 @@ constexpr uint16_t kBagKindAbil = 5015;
 constexpr int32_t kLeftShiftKey = 42;
 constexpr uint8_t kPetSkillGroup = 198;
 constexpr uint8_t kEffectPurchaseGroup = 104;
+constexpr uint8_t kSoulOptionGroup = 250;
 constexpr uint16_t kEffectBasePriceAbil = 40001;
 constexpr uint16_t kEffectLevelPriceAbil = 40002;
 constexpr uint16_t kEffectNotSoldAbil = 40003;
@@ -119,7 +121,7 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (job skills, the soul option changer) wait for their
+// The groups left out (job skills, the defence windows) wait for their
 // managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
@@ -164,6 +166,9 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case 230:
       SendValue(self.GetCustomDataAsInt());
+      return 0;
+    case kSoulOptionGroup:
+      if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(SItemPos());
       return 0;
     case kGuardianChoiceGroup: case kDefenceSkillGroup:
       if (IUIMissionPort* missions = FeaturePorts().missions) {

@@ -701,6 +701,14 @@ TEST_F(IconActionTest, EnhancementItemsOpenTheirWindows) {
   EXPECT_TRUE(script_.sent.empty());
 }
 
+// The soul option changer's icon (250) opens the changer without an item.
+TEST_F(IconActionTest, TheSoulOptionIconOpensTheChangerEmpty) {
+  RecordingEnhanceItems windows;
+  FeaturePorts().enhanceItems = &windows;
+  EXPECT_EQ(ActOn(SlotRecord(250, 3)), 0);
+  EXPECT_EQ(windows.used, std::vector<std::string>{"soul option at 0/0"});
+}
+
 // A worn item comes off with 13004; one that still counts asks first.
 TEST_F(IconActionTest, AWornItemComesOffOrAsksFirst) {
   EXPECT_EQ(ActOn(SlotRecord(7, 3)), 0);
