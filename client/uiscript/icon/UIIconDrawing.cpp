@@ -389,6 +389,10 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
     case kMarketRegGroup:
       MarketRegistration(window, at);
       return;
+    case kTreeSkillGroup:
+      // The skill window scrolls its skills under its frame.
+      if (record.icon != 0) UIIconLayers::IconClippedToParent(window, record.icon, at);
+      return;
     case kPetSkillGroup:
       if (record.icon != 0) UIIconLayers::Icon(record.icon, at, kIconSize, kIconSize, window.GrayScale());
       return;

@@ -658,6 +658,33 @@ TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
   EXPECT_FALSE(slot_->GrayScale());
 }
 
+// A skill of the skill window (102) draws its data word's icon cut where it
+// leaves the slot's parent (the bag, 128 x 96 at the corner); wholly outside
+// or with a data word of 0 it draws nothing.
+TEST_F(SkillAndBuffIconsTest, TreeSkillIconsAreCutToTheirParent) {
+  XUI::tagIconRecord record;
+  record.group = 102;
+  record.key = 101001;
+  record.icon = 10;
+  slot_->SetIconInfo(record);
+  struct Case {
+    int32_t x, y;
+    const char* drawn;
+  };
+  const Case cases[] = {{20, 30, "20,30 40x40;"},  {100, 70, "100,70 28x26;"}, {-10, -5, "0,0 30x35;"},
+                        {130, 30, "none"}};
+  for (const Case& c : cases) {
+    slot_->VSetLocation3(c.x, c.y, 0, true);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.x << "," << c.y;
+  }
+  slot_->VSetLocation3(20, 30, 0, true);
+  record.icon = 0;
+  slot_->SetIconInfo(record);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none");
+}
+
 // A pet skill icon (198) draws the icon its record's data word names, as
 // gray as the slot; a data word of 0 draws nothing.
 TEST_F(SkillAndBuffIconsTest, PetSkillIconsDrawTheirDataWord) {
