@@ -27,6 +27,7 @@
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/JobSkillRules.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -162,6 +163,17 @@ void JobSkillIcon(int32_t skillNo, const POINT2& at) {
   if (skill == nullptr) return;
   const bool usable = JobSkill_CanUse(UIScriptServices().PlayerUnit(), skillNo);
   UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !usable);
+}
+
+// A job skill of the job-skill window: gray once learned while the
+// player's levels do not allow it; one not learned yet shows plainly.
+void JobWindowSkillIcon(uint32_t key, const POINT2& at) {
+  const auto* player = dynamic_cast<const QdControlUnit*>(UIScriptServices().PlayerUnit());
+  const auto skillNo = static_cast<int32_t>(key);
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (player == nullptr || skillNo == 0 || skill == nullptr) return;
+  const bool gray = player->GetMySkill().IsExist(skillNo, false) && !JobSkill_CanUse(player, skillNo);
+  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, gray);
 }
 
 // A bar position draws the entry it holds by the entry's kind.
@@ -388,6 +400,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kMarketRegGroup:
       MarketRegistration(window, at);
+      return;
+    case kGatherSkillGroup: case kMakingSkillGroup:
+      JobWindowSkillIcon(key, at);
       return;
     case kTreeSkillGroup:
       // The skill window scrolls its skills under its frame.

@@ -25,6 +25,7 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/items/CItemDef.h"
+#include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -656,6 +657,42 @@ TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
   EXPECT_EQ(scene_->GetDrawList().Size(), 5u) << "the icon, its three layers and the count";
   EXPECT_EQ(TopText(), L"12");
   EXPECT_FALSE(slot_->GrayScale());
+}
+
+// A job skill icon (180, 182) shows its skill plainly until learned, then
+// gray while the player's job-skill levels do not allow it; a key of 0, a
+// number of no skill or a player of no skill list draws nothing.
+TEST_F(SkillAndBuffIconsTest, JobSkillIconsAreGrayWhenLearnedButUnusable) {
+  CSkillDefMgr::CONT_ROW rows;
+  rows[tagTBL_KEY<int>(70001)].m0 = 70001;
+  rows[tagTBL_KEY<int>(70001)].m77 = 1;
+  CSkillDefMgr& hubSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  hubSkills.Build(rows, CSkillDefMgr::CONT_ABIL_ROW());
+  JobSkillPlayer player;
+  player.GetMySkill().AddSkill(70001, 0);
+  hubSkills.Build(CSkillDefMgr::CONT_ROW(), CSkillDefMgr::CONT_ABIL_ROW());
+  CSkillDef learned, unlearned;
+  learned.SetResNo(10);
+  unlearned.SetResNo(10);
+  script_.skillDefs[70001] = &learned;
+  script_.skillDefs[70002] = &unlearned;
+  script_.player = &player;
+  struct Case {
+    int32_t group;
+    uint32_t key;
+    const char* drawn;
+  };
+  const Case cases[] = {{180, 70001, "20,30 40x40 gray;"}, {182, 70002, "20,30 40x40;"}, {180, 0, "none"},
+                        {182, 70003, "none"}};
+  for (const Case& c : cases) {
+    Show(c.group, c.key);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.group << " " << c.key;
+  }
+  script_.player = &player_;
+  Show(180, 70002);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none") << "no skill list";
 }
 
 // A skill of the skill window (102) draws its data word's icon cut where it
