@@ -13,6 +13,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIItemUseGlobals.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UICantEquipMark.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -25,6 +26,7 @@
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
 #include "rules/skills/CEffectDef.h"
+#include "rules/store/QdStore.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/JobSkillRules.h"
 #include "rules/units/QdControlUnit.h"
@@ -45,6 +47,8 @@ constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kTreeSkillGroup = 102;
 constexpr int32_t kQuickSlotGroup = 101;
 constexpr int32_t kMarketRegGroup = 224;
+constexpr int32_t kShopGoodsGroup = 220;
+constexpr int32_t kStockShopGoodsGroup = 221;
 constexpr size_t kMarketRegDataSize = 12;
 constexpr size_t kMarketRegPositionOffset = 8;
 constexpr int32_t kGatherSkillGroup = 180;
@@ -163,6 +167,13 @@ void JobSkillIcon(int32_t skillNo, const POINT2& at) {
   if (skill == nullptr) return;
   const bool usable = JobSkill_CanUse(UIScriptServices().PlayerUnit(), skillNo);
   UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !usable);
+}
+
+// The open shop's goods at the index: its item's icon.
+void ShopGoodsIcon(const XUI::CXUI_Wnd& window, uint32_t index, const POINT2& at) {
+  const QdStore* store = UIOpenStore::Find();
+  const QdBase_Item* goods = store != nullptr ? store->GetItem(index) : nullptr;
+  if (goods != nullptr && !goods->IsEmpty()) UIIconLayers::DrawItemIcon(window, goods->ItemNo(), at);
 }
 
 // A job skill of the job-skill window: gray once learned while the
@@ -403,6 +414,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kGatherSkillGroup: case kMakingSkillGroup:
       JobWindowSkillIcon(key, at);
+      return;
+    case kShopGoodsGroup: case kStockShopGoodsGroup:
+      ShopGoodsIcon(window, key, at);
       return;
     case kTreeSkillGroup:
       // The skill window scrolls its skills under its frame.

@@ -24,7 +24,10 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "client/uiscript/UIOpenStore.h"
+#include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "rules/items/CItemDef.h"
+#include "rules/store/QdStore.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -116,6 +119,7 @@ class IconDrawingTest : public UIScriptTest {
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
+    UIOpenStore::Get() = UIOpenStore();
     XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
@@ -780,6 +784,32 @@ TEST_F(IconDrawingPictureTest, LayersLieOverTheItemIconInTheirOrder) {
 }  // namespace
 
 namespace {
+
+// A shop goods slot (220, 221) draws the icon of the open shop's goods item
+// at its index; past the list or without a shop nothing.
+TEST_F(IconDrawingTest, ShopGoodsSlotsDrawTheirGoodsItem) {
+  const icontest::SingleStackItemDefs defs{500};
+  QdStore store(2);
+  tagTblDefStore goods;
+  goods.m20[1] = 500;
+  ASSERT_EQ(store.AddGoods(goods), 0);
+  store.BuildAllItems();
+  Show(220, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "no shop";
+  UIOpenStore::Get().store = [&store] { return &store; };
+  struct Case {
+    int32_t group;
+    uint32_t index;
+    size_t draws;
+  };
+  for (const Case c : {Case{220, 0, 4}, Case{221, 0, 4}, Case{220, 1, 0}}) {
+    Show(c.group, c.index);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.draws) << c.group << " " << c.index;
+    scene_->ClearDrawList();
+  }
+}
 
 // A trade slot draws the item its key names on its half: the player's for
 // 108, the partner's for 109; an empty index draws nothing.

@@ -14,6 +14,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
+#include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -47,6 +48,7 @@ class IconToolTipTest : public UIScriptTest {
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
+    UIOpenStore::Get() = UIOpenStore();
     UIScriptLayer().invViewGroup = savedViewGroup_;
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
@@ -251,27 +253,7 @@ TEST_F(IconToolTipTest, AWindowOfAnItemNumberShowsTheFirstBagItemOfIt) {
 // goods sold for a time carry that time. Past the list or without a shop:
 // nothing.
 TEST_F(IconToolTipTest, AShopGoodsSlotShowsTheGoodsWithTheirPrice) {
-  CItemDefMgr::CONT_ROW items;
-  CItemDefMgr::CONT_ABIL_ROW abils;
-  for (const int32_t itemNo : {1001, 1002}) {
-    tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(itemNo)];
-    abil.rowNo = itemNo;
-    abil.abilType[0] = 5014;
-    abil.abilValue[0] = 1;
-    tagTblDefItem item;
-    item.m0[0] = itemNo;
-    item.abilRows[0] = itemNo;
-    items[tagTBL_KEY<int>(itemNo)] = item;
-  }
-  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  struct Restore {
-    CItemDefMgr& defs;
-    ~Restore() {
-      UIOpenStore::Get() = UIOpenStore();
-      defs.Build(CItemDefMgr::CONT_ROW(), CItemDefMgr::CONT_ABIL_ROW());
-    }
-  } restore{defs};
-  defs.Build(items, abils);
+  const icontest::SingleStackItemDefs defs{1001, 1002};
   QdStore store(2);
   tagTblDefStore sword;
   sword.m0 = 3;
