@@ -48,6 +48,9 @@ constexpr int32_t kTreeSkillGroup = 102;
 constexpr int32_t kQuickSlotGroup = 101;
 constexpr int32_t kMarketRegGroup = 224;
 constexpr int32_t kShopGoodsGroup = 220;
+constexpr int32_t kGuildPageBase = 20;  // groups 21 to 24: the guild inventory's pages 1 to 4
+constexpr int32_t kGuildPages = 4;
+constexpr int32_t kGuildViewGroup = 100;
 constexpr int32_t kStockShopGoodsGroup = 221;
 constexpr size_t kMarketRegDataSize = 12;
 constexpr size_t kMarketRegPositionOffset = 8;
@@ -167,6 +170,15 @@ void JobSkillIcon(int32_t skillNo, const POINT2& at) {
   if (skill == nullptr) return;
   const bool usable = JobSkill_CanUse(UIScriptServices().PlayerUnit(), skillNo);
   UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !usable);
+}
+
+bool IsGuildPage(int32_t group) { return group > kGuildPageBase && group <= kGuildPageBase + kGuildPages; }
+
+// A guild inventory page's slot: the guild's item on that page.
+void GuildDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  const SItemPos position(static_cast<uint8_t>(group - kGuildPageBase), static_cast<uint8_t>(key));
+  if (UIScriptServices().GuildInventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
 }
 
 // The open shop's goods at the index: its item's icon.
@@ -369,10 +381,20 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
     InventoryDetail(window, group, key, at);
     return;
   }
+  if (IsGuildPage(group)) {
+    GuildDetail(window, group, key, at);
+    return;
+  }
   switch (group) {
     case kBagViewGroup:
       DrawIconByGroup(window, UIScriptLayer().invViewGroup, key, at, record, countText);
       return;
+    case kGuildViewGroup: {
+      // Only a page: a view of anything else would draw this group again.
+      const int32_t page = UIScriptServices().GuildInventoryView();
+      if (IsGuildPage(page)) GuildDetail(window, page, key, at);
+      return;
+    }
     case 124: case 125: case 126: case 242: case 243: case 249: case 250: case 253:
       ItemAtCustomPosition(window, at);
       return;

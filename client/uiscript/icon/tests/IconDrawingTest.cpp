@@ -785,6 +785,31 @@ TEST_F(IconDrawingPictureTest, LayersLieOverTheItemIconInTheirOrder) {
 
 namespace {
 
+// The guild inventory's page slots (21 to 24) draw the guild's item on that
+// page; the guild view slot (100) the page the guild window shows, nothing
+// for a view that is no page.
+TEST_F(IconDrawingTest, GuildSlotsDrawTheGuildsItems) {
+  QdBase_Item potions;
+  potions.SetItemNo(600);
+  potions.SetCount(4);
+  script_.guildItemsAt[SItemPos(2, 5)] = potions;
+  struct Case {
+    int32_t group;
+    int32_t view;
+    bool drawn;
+  };
+  const Case cases[] = {{22, 0, true},    {21, 0, false},   {100, 22, true},
+                        {100, 23, false}, {100, 100, false}, {100, 2, false}};
+  for (const Case& c : cases) {
+    script_.guildView = c.view;
+    Show(c.group, 5);
+    RunScript("slot:DrawIcon()");
+    ASSERT_EQ(scene_->GetDrawList().Size(), c.drawn ? 5u : 0u) << c.group << " viewing " << c.view;
+    if (c.drawn) EXPECT_EQ(TopText(), L"4") << c.group << " viewing " << c.view;
+    scene_->ClearDrawList();
+  }
+}
+
 // A shop goods slot (220, 221) draws the icon of the open shop's goods item
 // at its index; past the list or without a shop nothing.
 TEST_F(IconDrawingTest, ShopGoodsSlotsDrawTheirGoodsItem) {
