@@ -21,6 +21,7 @@
 #include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/items/SEnchantInfo.h"
@@ -51,6 +52,8 @@ constexpr int32_t kShopGoodsGroup = 220;
 constexpr int32_t kGuildPageBase = 20;  // groups 21 to 24: the guild inventory's pages 1 to 4
 constexpr int32_t kGuildPages = 4;
 constexpr int32_t kGuildViewGroup = 100;
+constexpr int32_t kKeptItemIconGroup = 184;
+constexpr int32_t kKeptItemDetailGroup = 227;
 constexpr int32_t kStockShopGoodsGroup = 221;
 constexpr size_t kMarketRegDataSize = 12;
 constexpr size_t kMarketRegPositionOffset = 8;
@@ -179,6 +182,21 @@ void GuildDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT
   QdBase_Item item;
   const SItemPos position(static_cast<uint8_t>(group - kGuildPageBase), static_cast<uint8_t>(key));
   if (UIScriptServices().GuildInventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
+}
+
+// A slot keeping a whole item: 227 draws it in full; 184 only its icon and
+// count, gray when none is counted.
+void KeptItem(XUI::CXUI_Wnd& window, int32_t group, const POINT2& at) {
+  QdBase_Item item;
+  if (!lwUIWnd(&window).GetCustomDataAsSItem(item)) return;
+  if (group == kKeptItemDetailGroup) {
+    UIIconLayers::DrawIconDetail(window, group, item, at);
+    return;
+  }
+  const CItemDef* definition = UIIconLayers::ItemDefinition(item.ItemNo());
+  if (definition == nullptr) return;
+  UIIconLayers::DrawItemCountText(item.Count(), definition, at);
+  UIIconLayers::Icon(definition->GetResNo(), at, kIconSize, kIconSize, item.Count() < 1);
 }
 
 // The open shop's goods at the index: its item's icon.
@@ -439,6 +457,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kShopGoodsGroup: case kStockShopGoodsGroup:
       ShopGoodsIcon(window, key, at);
+      return;
+    case kKeptItemIconGroup: case kKeptItemDetailGroup:
+      KeptItem(window, group, at);
       return;
     case kTreeSkillGroup:
       // The skill window scrolls its skills under its frame.

@@ -26,6 +26,7 @@
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/store/QdStore.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
@@ -784,6 +785,37 @@ TEST_F(IconDrawingPictureTest, LayersLieOverTheItemIconInTheirOrder) {
 }  // namespace
 
 namespace {
+
+// A slot keeping a whole item: 227 draws it in full (count, layers, icon);
+// 184 the count and the icon only, gray when none is counted; nothing
+// without a kept item or its definition.
+TEST_F(IconDrawingTest, SlotsKeepingAnItemDrawIt) {
+  struct Case {
+    int32_t group;
+    int32_t itemNo;
+    uint16_t count;
+    size_t draws;
+    bool gray;
+  };
+  const Case cases[] = {{227, 600, 3, 5, false}, {184, 600, 3, 2, false}, {184, 600, 0, 1, true},
+                        {184, 500, 1, 1, false}, {184, 700, 1, 0, false}};
+  for (const Case& c : cases) {
+    QdBase_Item item;
+    item.SetItemNo(c.itemNo);
+    item.SetCount(c.count);
+    lwUIWnd(slot_).SetCustomDataAsSItem(item);
+    Show(c.group, 0);
+    RunScript("slot:DrawIcon()");
+    const QdUIDrawList& list = scene_->GetDrawList();
+    ASSERT_EQ(list.Size(), c.draws) << c.group << " " << c.itemNo << " x " << c.count;
+    if (c.draws == 2) EXPECT_EQ(TopText(), L"3");
+    if (c.draws == 1) EXPECT_EQ(list.Back()->GetGrayScale(), c.gray) << c.group << " " << c.itemNo;
+    scene_->ClearDrawList();
+  }
+  slot_->ClearCustomData();
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
 
 // The guild inventory's page slots (21 to 24) draw the guild's item on that
 // page; the guild view slot (100) the page the guild window shows, nothing
