@@ -287,6 +287,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
+  IActionActor* PlayerPetActor() override;
   bool HasMap() override;
   bool ShowProgressMap() override;
   bool EventScriptBlocking() override;

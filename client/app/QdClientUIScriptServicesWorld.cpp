@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
@@ -73,6 +74,11 @@ bool QdClientUIScriptServices::PlayerActorPosition(IActionActor* pkActor, NiPoin
 IActionActor* QdClientUIScriptServices::PlayerActorInAction() {
   auto* pkActor = dynamic_cast<IActionActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
   return pkActor != nullptr && pkActor->GetAction() != nullptr ? pkActor : nullptr;
+}
+
+IActionActor* QdClientUIScriptServices::PlayerPetActor() {
+  const auto* pkPlayer = dynamic_cast<const QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  return pkPlayer != nullptr ? dynamic_cast<IActionActor*>(pkPlayer->GetPetActor()) : nullptr;
 }
 
 bool QdClientUIScriptServices::HasMap() {

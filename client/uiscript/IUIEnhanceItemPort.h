@@ -15,8 +15,10 @@ class IUIEnhanceItemPort {
   // A used accumulated experience card (use kind 59) is switched on or
   // off, or spent when full.
   virtual void UseAccumulateExpCard(const SItemPos& position) = 0;
-  // A bag slot drawn with its item: the card overlay beside it.
-  virtual void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item) = 0;
+  // A slot drawn with its item: the card overlay beside it, its gauge named
+  // after the slot's build index or not, with its toggle image or not.
+  virtual void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex,
+                                     bool withToggle) = 0;
   // A used unlock item (use kind 200) opens the special unlock window.
   virtual void UseSpecialUnlockItem(const SItemPos& position) = 0;
   // An item chosen while the special unlock window is open.

@@ -231,6 +231,8 @@ class QdUIScriptServices {
   virtual bool PlayerActorPosition(IActionActor* /*actor*/, NiPoint3& /*position*/) { return false; }
   // The player's actor while it runs an action; null otherwise.
   virtual IActionActor* PlayerActorInAction() { return nullptr; }
+  // The actor of the player's pet; null without one.
+  virtual IActionActor* PlayerPetActor() { return nullptr; }
   // The item numbers of the player's bags (inventory kinds 1 to 4) in
   // order; empty without the player or the inventory.
   virtual std::vector<int32_t> BagItemNumbers() { return {}; }

@@ -34,8 +34,9 @@ namespace {
 class EnhanceItemPort : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos& kPosition) override { AccumExpCardWnd::UseAccumulateExpCard(kPosition); }
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd& kSlot, const QdBase_Item& kItem) override {
-    AccumExpCardWnd::UpdateExpCardIconForm(&kSlot, kItem, true, true);
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd& kSlot, const QdBase_Item& kItem, bool bWithBuildIndex,
+                             bool bWithToggle) override {
+    AccumExpCardWnd::UpdateExpCardIconForm(&kSlot, kItem, bWithBuildIndex, bWithToggle);
   }
   void UseSpecialUnlockItem(const SItemPos& kPosition) override { UnlockItemWnd::UseSpecialUnlockItem(kPosition); }
   void RegSpecialUnlockTarget(const SItemPos& kPosition) override {

@@ -1,15 +1,18 @@
 #include "client/uiscript/icon/UIIconAction.h"
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -17,11 +20,15 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
+#include "rules/skills/CEffectDef.h"
+#include "rules/units/CUnit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UIIconAction {
@@ -35,6 +42,15 @@ constexpr uint8_t kDefenceSkillGroup = 228;
 constexpr uint8_t kOwnTradeSlotGroup = 108;
 constexpr uint8_t kPetGroupBase = 190;  // groups 192 and 197: the pet's kinds 2 and 7
 constexpr uint16_t kBagKindAbil = 5015;
+constexpr int32_t kLeftShiftKey = 42;
+constexpr uint8_t kPetSkillGroup = 198;
+constexpr uint8_t kEffectPurchaseGroup = 104;
+constexpr uint8_t kSoulOptionGroup = 250;
+constexpr uint16_t kEffectBasePriceAbil = 40001;
+constexpr uint16_t kEffectLevelPriceAbil = 40002;
+constexpr uint16_t kEffectNotSoldAbil = 40003;
+constexpr uint16_t kLevelAbil = 1;
+constexpr uint16_t kMoneyAbil = 513;
 
 // Taking a worn item off; an item that still counts asks first.
 void TakeOffWornItem(const SItemPos& position) {
@@ -76,6 +92,19 @@ void TakeBackPetItem(const SItemPos& petPosition) {
   SendPetItemMove(target, petPosition, 1);
 }
 
+// An effect bought from its icon, at a price growing with the player's
+// level; an effect kept from sale, a free one or one beyond the player's
+// money buys nothing.
+void BuyEffect(int32_t effectNo, const CUnit& player) {
+  if (effectNo <= 0) return;
+  const CEffectDef* effect = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(effectNo);
+  if (effect == nullptr) return;
+  const int64_t price = static_cast<int64_t>(effect->GetAbil(kEffectBasePriceAbil)) +
+                        static_cast<int64_t>(effect->GetAbil(kEffectLevelPriceAbil)) * player.GetAbil(kLevelAbil);
+  if (price <= 0 || price > player.GetAbil64(kMoneyAbil) || effect->GetAbil(kEffectNotSoldAbil) > 0) return;
+  UIScriptServices().SendPacket(Kt::Stream(static_cast<uint16_t>(13103), effectNo));
+}
+
 void SendValue(int32_t value) {
   if (value <= 0) return;
   Kt::Stream packet(static_cast<uint16_t>(13499), value);
@@ -92,15 +121,17 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (the sale calculator, effect purchase, job skills,
-// pet skills, the soul option changer) wait for their managers and do
-// nothing.
+// The groups left out (job skills, the defence windows) wait for their
+// managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
   const XUI::tagIconRecord record = icon->IconInfo();
   const SItemPos position(static_cast<uint8_t>(record.group), static_cast<uint8_t>(record.key));
   switch (static_cast<uint8_t>(record.group)) {
+    case 4: case 6:
+      if (UIWindowGlobals::KeyIsDown(kLeftShiftKey, true)) OpenSplitCalculatorForHugeStack(position);
+      return 0;
     case 15:
       return UIBagItemUse::UseBagItem(position);
     case 200:
@@ -114,6 +145,9 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case 102:
       UIIconSkillUse::UseTreeSkillIcon(static_cast<int32_t>(record.key));
+      return 0;
+    case kEffectPurchaseGroup:
+      BuyEffect(self.GetCustomDataAsInt(), *UIScriptServices().PlayerUnit());
       return 0;
     case 182:
       if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);
@@ -133,6 +167,9 @@ int IconDoAction(lwUIWnd& self) {
     case 230:
       SendValue(self.GetCustomDataAsInt());
       return 0;
+    case kSoulOptionGroup:
+      if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(SItemPos());
+      return 0;
     case kGuardianChoiceGroup: case kDefenceSkillGroup:
       if (IUIMissionPort* missions = FeaturePorts().missions) {
         if (record.group == kGuardianChoiceGroup) {
@@ -142,6 +179,16 @@ int IconDoAction(lwUIWnd& self) {
         }
       }
       return 0;
+    case kPetSkillGroup:
+      UIIconSkillUse::UsePetSkillIcon(static_cast<int32_t>(record.key));
+      return 0;
+    case UISkillSetIcons::kSetSlotGroup: {
+      XUI::tagIconRecord held;
+      if (icon->GetCustomDataSize() == sizeof held && icon->CopyCustomDataTo(&held, sizeof held)) {
+        UIIconSkillUse::UseCopiedSkillIcon(held);
+      }
+      return 0;
+    }
     case UISkillSetIcons::kBasicSetGroup: case UISkillSetIcons::kSetGroup:
       UISkillSetIcons::UseSkillSet(record.key);
       return 0;

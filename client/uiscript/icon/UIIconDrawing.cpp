@@ -13,6 +13,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIItemUseGlobals.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UICantEquipMark.h"
 #include "client/uiscript/icon/UIIconLayers.h"
@@ -20,11 +21,16 @@
 #include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdQuickInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
 #include "rules/skills/CEffectDef.h"
+#include "rules/store/QdStore.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/units/JobSkillRules.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -40,6 +46,19 @@ constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kTreeSkillGroup = 102;
+constexpr int32_t kQuickSlotGroup = 101;
+constexpr int32_t kMarketRegGroup = 224;
+constexpr int32_t kShopGoodsGroup = 220;
+constexpr int32_t kGuildPageBase = 20;  // groups 21 to 24: the guild inventory's pages 1 to 4
+constexpr int32_t kGuildPages = 4;
+constexpr int32_t kGuildViewGroup = 100;
+constexpr int32_t kKeptItemIconGroup = 184;
+constexpr int32_t kKeptItemDetailGroup = 227;
+constexpr int32_t kStockShopGoodsGroup = 221;
+constexpr size_t kMarketRegDataSize = 12;
+constexpr size_t kMarketRegPositionOffset = 8;
+constexpr int32_t kGatherSkillGroup = 180;
+constexpr int32_t kMakingSkillGroup = 182;
 constexpr int32_t kOwnTradeSlotGroup = 108;
 constexpr int32_t kPartnerTradeSlotGroup = 109;
 constexpr int32_t kEffectGroup = 104;
@@ -138,6 +157,92 @@ void ResourceAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT
   if (resourceNo != 0) UIIconLayers::IconAtWindowSize(window, resourceNo, at);
 }
 
+// An item entry of the quick-slot bar stands for every such item in the
+// bags: it shows their total count and is never gray.
+void QuickSlotItem(XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at) {
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(static_cast<uint16_t>(UIScriptServices().InventoryTotalCount(itemNo)));
+  window.SetGrayScale(false);
+  UIIconLayers::DrawIconDetail(window, kQuickSlotGroup, item, at);
+}
+
+// A job skill is gray while the player's job-skill levels do not allow it.
+void JobSkillIcon(int32_t skillNo, const POINT2& at) {
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill == nullptr) return;
+  const bool usable = JobSkill_CanUse(UIScriptServices().PlayerUnit(), skillNo);
+  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !usable);
+}
+
+bool IsGuildPage(int32_t group) { return group > kGuildPageBase && group <= kGuildPageBase + kGuildPages; }
+
+// A guild inventory page's slot: the guild's item on that page.
+void GuildDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  const SItemPos position(static_cast<uint8_t>(group - kGuildPageBase), static_cast<uint8_t>(key));
+  if (UIScriptServices().GuildInventoryItemAt(position, item)) UIIconLayers::DrawIconDetail(window, group, item, at);
+}
+
+// A slot keeping a whole item: 227 draws it in full; 184 only its icon and
+// count, gray when none is counted.
+void KeptItem(XUI::CXUI_Wnd& window, int32_t group, const POINT2& at) {
+  QdBase_Item item;
+  if (!lwUIWnd(&window).GetCustomDataAsSItem(item)) return;
+  if (group == kKeptItemDetailGroup) {
+    UIIconLayers::DrawIconDetail(window, group, item, at);
+    return;
+  }
+  const CItemDef* definition = UIIconLayers::ItemDefinition(item.ItemNo());
+  if (definition == nullptr) return;
+  UIIconLayers::DrawItemCountText(item.Count(), definition, at);
+  UIIconLayers::Icon(definition->GetResNo(), at, kIconSize, kIconSize, item.Count() < 1);
+}
+
+// The open shop's goods at the index: its item's icon.
+void ShopGoodsIcon(const XUI::CXUI_Wnd& window, uint32_t index, const POINT2& at) {
+  const QdStore* store = UIOpenStore::Find();
+  const QdBase_Item* goods = store != nullptr ? store->GetItem(index) : nullptr;
+  if (goods != nullptr && !goods->IsEmpty()) UIIconLayers::DrawItemIcon(window, goods->ItemNo(), at);
+}
+
+// A job skill of the job-skill window: gray once learned while the
+// player's levels do not allow it; one not learned yet shows plainly.
+void JobWindowSkillIcon(uint32_t key, const POINT2& at) {
+  const auto* player = dynamic_cast<const QdControlUnit*>(UIScriptServices().PlayerUnit());
+  const auto skillNo = static_cast<int32_t>(key);
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (player == nullptr || skillNo == 0 || skill == nullptr) return;
+  const bool gray = player->GetMySkill().IsExist(skillNo, false) && !JobSkill_CanUse(player, skillNo);
+  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, gray);
+}
+
+// A bar position draws the entry it holds by the entry's kind.
+void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, const POINT2& at) {
+  uint32_t slot = 0;
+  QdQuickInventory::SlotInfo entry;
+  if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(position), slot, entry) || entry.IsEmpty()) return;
+  switch (entry.byKind) {
+    case 2: case 4: case 15:
+      QuickSlotItem(window, entry.iNumber, at);
+      return;
+    case kTreeSkillGroup:
+      TreeSkillIcon(entry.iNumber, at);
+      return;
+    case kGatherSkillGroup: case kMakingSkillGroup:
+      JobSkillIcon(entry.iNumber, at);
+      return;
+    case kPetSkillGroup:
+      SkillIcon(window, entry.iNumber, at);
+      return;
+    case kBasicSetGroup: case kSetGroup:
+      SetIcon(window, entry.byKind, static_cast<uint32_t>(entry.iNumber), at);
+      return;
+    default:
+      return;
+  }
+}
+
 void InventoryDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
   QdBase_Item item;
   const SItemPos position(static_cast<uint8_t>(group), static_cast<uint8_t>(key));
@@ -154,11 +259,36 @@ void SystemInventoryDetail(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at
 }
 
 // A slot of either half of the trade: the item its key names there.
+void ExpCardOverlay(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex, bool withToggle) {
+  if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) {
+    windows->UpdateExpCardIconForm(slot, item, withBuildIndex, withToggle);
+  }
+}
+
+// A trade slot's card overlay has no toggle: the card is not the player's
+// to switch there.
 void TradeDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
   QdBase_Item item;
   if (UIScriptServices().TradeItem(key, group == kOwnTradeSlotGroup, item)) {
     UIIconLayers::DrawIconDetail(window, group, item, at);
+  } else {
+    item = QdBase_Item();
   }
+  ExpCardOverlay(window, item, true, false);
+}
+
+// A market registration slot keeps the item's number and its bag place:
+// the number's icon, and the card overlay of the bag item still there.
+void MarketRegistration(XUI::CXUI_Wnd& window, const POINT2& at) {
+  int32_t itemNo = 0;
+  SItemPos position;
+  if (window.GetCustomDataSize() != kMarketRegDataSize || !CustomValue(window, 0, itemNo) ||
+      !CustomValue(window, kMarketRegPositionOffset, position)) {
+    return;
+  }
+  UIIconLayers::DrawItemIcon(window, itemNo, at);
+  QdBase_Item item;
+  if (UIScriptServices().InventoryItemAt(position, item)) ExpCardOverlay(window, item, true, true);
 }
 
 // The pet inventory's bag (192) and worn (197) slots are its kinds 2 and 7;
@@ -225,9 +355,7 @@ void KeepBagSlotMarks(XUI::CXUI_Icon& icon, int32_t group, uint32_t key) {
       parent != nullptr ? parent->GetControl(L"FRM_BIND_MARK" + std::to_wstring(icon.BuildIndex())) : nullptr;
   if (bindMark != nullptr)
     bindMark->VVisible(held && !item.IsEmpty() && item.EnchantInfo().Get(SEnchantInfo::kBound) != 0);
-  if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) {
-    windows->UpdateExpCardIconForm(icon, held ? item : QdBase_Item());
-  }
+  ExpCardOverlay(icon, held ? item : QdBase_Item(), true, true);
 }
 
 void LogNotAnIcon(const char* function) {
@@ -271,10 +399,20 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
     InventoryDetail(window, group, key, at);
     return;
   }
+  if (IsGuildPage(group)) {
+    GuildDetail(window, group, key, at);
+    return;
+  }
   switch (group) {
     case kBagViewGroup:
       DrawIconByGroup(window, UIScriptLayer().invViewGroup, key, at, record, countText);
       return;
+    case kGuildViewGroup: {
+      // Only a page: a view of anything else would draw this group again.
+      const int32_t page = UIScriptServices().GuildInventoryView();
+      if (IsGuildPage(page)) GuildDetail(window, page, key, at);
+      return;
+    }
     case 124: case 125: case 126: case 242: case 243: case 249: case 250: case 253:
       ItemAtCustomPosition(window, at);
       return;
@@ -307,6 +445,28 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kEffectGroup:
       EffectIcon(window, key, at);
+      return;
+    case kQuickSlotGroup:
+      QuickSlotIcon(window, key, at);
+      return;
+    case kMarketRegGroup:
+      MarketRegistration(window, at);
+      return;
+    case kGatherSkillGroup: case kMakingSkillGroup:
+      JobWindowSkillIcon(key, at);
+      return;
+    case kShopGoodsGroup: case kStockShopGoodsGroup:
+      ShopGoodsIcon(window, key, at);
+      return;
+    case kKeptItemIconGroup: case kKeptItemDetailGroup:
+      KeptItem(window, group, at);
+      return;
+    case kTreeSkillGroup:
+      // The skill window scrolls its skills under its frame.
+      if (record.icon != 0) UIIconLayers::IconClippedToParent(window, record.icon, at);
+      return;
+    case kPetSkillGroup:
+      if (record.icon != 0) UIIconLayers::Icon(record.icon, at, kIconSize, kIconSize, window.GrayScale());
       return;
     case kBasicSetGroup:
     case kSetGroup:

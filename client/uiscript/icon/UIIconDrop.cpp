@@ -27,7 +27,6 @@
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -111,7 +110,6 @@ constexpr int32_t kOwnTradeSlotGroup = 108;
 constexpr int32_t kWornToTradeText = 400723;
 constexpr int32_t kNotTradableText = 400719;
 constexpr int32_t kWornToShopText = 9016;
-constexpr int32_t kSplitCalculatorMode = 4;
 
 // The slots an item of these equip slots always goes to when worn.
 constexpr uint8_t kFixedWornSlots[] = {27, 7};
@@ -193,12 +191,7 @@ std::optional<bool> SplitStack(const QdBase_Item& item, const CItemDef& def, con
   if (item.IsEmpty() || !UIScriptServices().InventoryItemAt(target, held) || !def.IsHugeMaxAmount()) {
     return std::nullopt;
   }
-  UICalculatorRequest request;
-  request.mode = kSplitCalculatorMode;
-  request.guid = item.Guid();
-  request.itemNo = item.ItemNo();
-  request.position = source;
-  if (IUIShopPort* shops = FeaturePorts().shops) shops->OpenCalculator(request);
+  OpenSplitCalculator(item, source);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/ui/QdUIScene.h"
@@ -11,6 +12,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/WorldRecords.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/SDrawRecord.h"
 #include "xui/base/STextDrawRecord.h"
 
 namespace {
@@ -46,6 +48,21 @@ POINT2 ScreenPosition(const XUI::CXUI_Wnd& window) {
 
 void Icon(int32_t resourceNo, const POINT2& at, uint16_t width, uint16_t height, bool gray) {
   TheUIScene().RenderIcon(resourceNo, at, false, width, height, gray);
+}
+
+void IconClippedToParent(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {
+  XUI::SDrawRecord record;
+  record.position = POINT3INT(at.x, at.y, 0);
+  record.imageSize = POINT2(kIconSize, kIconSize);
+  record.grayscale = window.GrayScale();
+  if (XUI::CXUI_Wnd* parent = window.Parent()) {
+    const POINT3INT corner = parent->TotalLocation();
+    record.cut.left = std::max(0, corner.x - at.x);
+    record.cut.top = std::max(0, corner.y - at.y);
+    record.cut.right = std::max(0, at.x + kIconSize - (corner.x + parent->Width()));
+    record.cut.bottom = std::max(0, at.y + kIconSize - (corner.y + parent->Height()));
+  }
+  TheUIScene().RenderIcon(resourceNo, record);
 }
 
 void IconAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {

@@ -21,6 +21,9 @@ constexpr uint16_t kIconSize = 40;
 POINT2 ScreenPosition(const XUI::CXUI_Wnd& window);
 // One cell of the resource's icon sheet.
 void Icon(int32_t resourceNo, const POINT2& at, uint16_t width, uint16_t height, bool gray);
+// The icon at 40 x 40, gray as the window is, cut where it leaves the
+// window's parent; nothing when it lies wholly outside.
+void IconClippedToParent(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at);
 // The icon at the window's own size, gray as the window is.
 void IconAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at);
 // The decimal count in "Font_Text", outlined, at the icon's top left.

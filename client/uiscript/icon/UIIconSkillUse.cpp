@@ -10,6 +10,7 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/skill/QdSkillTree.h"
+#include "engine/system/NiLogger.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
@@ -28,6 +29,11 @@ constexpr int32_t kFollowUpNotLearnedText = 450080;
 constexpr int32_t kPassiveText = 307;
 constexpr uint8_t kPassiveSkill = 3;
 constexpr int32_t kSkillChatMode = 2;
+constexpr uint8_t kPetActiveSkill = 2;
+constexpr uint8_t kPetToggleSkill = 4;
+constexpr int32_t kPetSkillGroup = 198;
+constexpr int32_t kTreeSkillGroup = 102;
+constexpr int32_t kFixedSkillGroup = 246;
 
 const CSkillDef* SkillDefinition(int32_t skillNo) {
   return dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
@@ -67,6 +73,14 @@ void UseNodeSkill(const QdSkillTree::stTreeNode* node, int32_t useNo) {
   }
 }
 
+// The actor a skill copy's source group names: the player's for the tree
+// and the pause skill, the pet's for a pet skill.
+IActionActor* CopiedSkillActor(int32_t group) {
+  if (group == kTreeSkillGroup || group == kFixedSkillGroup) return UIScriptServices().PlayerActorInAction();
+  if (group == kPetSkillGroup) return UIScriptServices().PlayerPetActor();
+  return nullptr;
+}
+
 }  // namespace
 
 bool UseSkillFromIcon(int32_t skillNo) {
@@ -94,6 +108,27 @@ void UseTreeSkillIcon(int32_t skillNo) {
 void UseQuickSlotSkill(int32_t skillNo) {
   if (UIScriptServices().IsInputLocked()) return;
   UseNodeSkill(g_kSkillTree.GetNode(skillNo), skillNo);
+}
+
+void UsePetSkillIcon(int32_t skillNo) {
+  const CSkillDef* def = SkillDefinition(skillNo);
+  if (def == nullptr) return;
+  if (def->GetType() == kPassiveSkill) {
+    AddWarnDataTT(kPassiveText, 0);
+    return;
+  }
+  if (def->GetType() != kPetActiveSkill && def->GetType() != kPetToggleSkill) return;
+  if (def->GetActionName().size() < 2) {
+    NiLogger(8, "Skill ActionName is Err. No[%d]\n", skillNo);
+    return;
+  }
+  if (IActionActor* pet = UIScriptServices().PlayerPetActor()) pet->ReserveTransitAction(MB(def->GetActionName()), 0);
+}
+
+void UseCopiedSkillIcon(const XUI::tagIconRecord& held) {
+  const CSkillDef* def = SkillDefinition(static_cast<int32_t>(held.key));
+  IActionActor* actor = CopiedSkillActor(held.group);
+  if (def != nullptr && actor != nullptr) actor->ReserveTransitAction(MB(def->GetActionName()), 0);
 }
 
 }  // namespace UIIconSkillUse

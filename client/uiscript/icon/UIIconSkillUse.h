@@ -3,6 +3,10 @@
 // skill icons and the quick-slot bar's skill entries.
 #include <cstdint>
 
+namespace XUI {
+struct tagIconRecord;
+}
+
 namespace UIIconSkillUse {
 
 // Starts the skill on the player actor (or on its partner for a skill that
@@ -14,5 +18,11 @@ bool UseSkillFromIcon(int32_t skillNo);
 void UseTreeSkillIcon(int32_t skillNo);
 // A quick-slot entry's use: the node of the skill number itself.
 void UseQuickSlotSkill(int32_t skillNo);
+// A pet skill icon's use: the pet's actor starts an active or toggled skill;
+// a passive one is warned of.
+void UsePetSkillIcon(int32_t skillNo);
+// A skill copy icon's use: the record it holds names the skill and, by its
+// source group, the actor that starts it.
+void UseCopiedSkillIcon(const XUI::tagIconRecord& held);
 
 }  // namespace UIIconSkillUse

@@ -10,7 +10,9 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/TimeStamp.h"
+#include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -26,6 +28,8 @@ namespace UIIconToolTips {
 namespace {
 
 constexpr int32_t kAdditionalBag = 25;
+constexpr int32_t kBasicSetGroup = 245;
+constexpr int32_t kSetGroup = 248;
 // A placeholder number some reward slots carry: no tooltip.
 constexpr int32_t kNoRewardItem = 90000000;
 // The guild window's pages 21 to 24 are the guild inventory's 1 to 4.
@@ -81,14 +85,31 @@ void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& re
   if (found) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
+// A set icon's tooltip: the basic sets' and the player's sets' own, by the
+// set number in the key's low byte.
+void SkillSetToolTip(int32_t group, uint32_t key) {
+  IUISkillSetPort* sets = FeaturePorts().skillSets;
+  if (sets == nullptr) return;
+  const auto setNo = static_cast<int32_t>(key & 0xFF);
+  if (group == kBasicSetGroup) {
+    sets->ShowBasicSkillSetToolTip(setNo);
+  } else {
+    sets->ShowSkillSetToolTip(setNo);
+  }
+}
+
 // A bar entry of an item shows the first of its number in the entry's kind,
-// one of a skill the player's skill.
+// one of a skill the player's skill, a set entry its set's tooltip.
 void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
   uint32_t slot = 0;
   QdQuickInventory::SlotInfo entry;
   if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(barPosition), slot, entry)) return;
   if (entry.byKind == kSkillGroup) {
     UIScriptServices().ShowSkillIconToolTip(entry.iNumber, true, PlaceOf(icon));
+    return;
+  }
+  if (entry.byKind == kBasicSetGroup || entry.byKind == kSetGroup) {
+    SkillSetToolTip(entry.byKind, static_cast<uint32_t>(entry.iNumber));
     return;
   }
   if (entry.byKind != 2 && entry.byKind != 4 && entry.byKind != 15) return;
@@ -215,6 +236,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 184: case 227:
       CustomDataItem(*icon, record.group == 184);
+      return;
+    case kBasicSetGroup: case kSetGroup:
+      SkillSetToolTip(record.group, record.key);
       return;
     default:
       return;

@@ -23,6 +23,7 @@ constexpr uint16_t kAbilMoney = 513;
 constexpr uint16_t kAbilCP = 103;
 constexpr int32_t kCPFreeStoreType = 4;
 constexpr int32_t kNoSellPriceText = 400195;
+constexpr int32_t kSplitCalculatorMode = 4;
 constexpr int32_t kNoMoneyText = 700036;
 constexpr int32_t kNoCPText = 700127;
 
@@ -81,6 +82,24 @@ void SellItemToShop(const SItemPos& position, const QdBase_Item& item, bool stoc
   request.position = position;
   request.count = item.Count();
   OpenCalculator(request);
+}
+
+void OpenSplitCalculator(const QdBase_Item& item, const SItemPos& position) {
+  UICalculatorRequest request;
+  request.mode = kSplitCalculatorMode;
+  request.guid = item.Guid();
+  request.itemNo = item.ItemNo();
+  request.position = position;
+  OpenCalculator(request);
+}
+
+bool OpenSplitCalculatorForHugeStack(const SItemPos& position) {
+  QdBase_Item item;
+  if (!UIScriptServices().InventoryItemAt(position, item)) return false;
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  if (def == nullptr || !def->IsHugeMaxAmount()) return false;
+  OpenSplitCalculator(item, position);
+  return true;
 }
 
 void SellToShopList(const SItemPos& position, const QdBase_Item& item, bool stock) {

@@ -18,3 +18,8 @@ void SellToShopList(const SItemPos& position, const QdBase_Item& item, bool stoc
 // Checks the money (and the CP a store other than type 4 asks) first.
 void SendShopBuy(const Kt::GUID& store, int32_t itemNo, int32_t count);
 void SendShopSell(const SItemPos& position, int32_t itemNo, int32_t count, bool stock);
+// Asks how many of the bag item's stack to split off.
+void OpenSplitCalculator(const QdBase_Item& item, const SItemPos& position);
+// The same for the bag item at the position when its stack counts in huge
+// amounts; false when it does not (or there is none).
+bool OpenSplitCalculatorForHugeStack(const SItemPos& position);

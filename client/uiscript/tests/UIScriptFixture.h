@@ -136,6 +136,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     std::to_string(at.y));
   }
   IActionActor* PlayerActorInAction() override { return actorInAction; }
+  IActionActor* PlayerPetActor() override { return petActor; }
   std::vector<int32_t> BagItemNumbers() override { return bagItems; }
   int32_t MissionNo() override { return missionNo; }
   int32_t PartyMemberCount() override { return partyMembers; }
@@ -549,6 +550,7 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   // Makes the portal behind every script trigger; none when empty.
   std::function<std::unique_ptr<UIDungeonTrigger>()> dungeonTrigger;
   IActionActor* actorInAction = nullptr;
+  IActionActor* petActor = nullptr;
   std::vector<int32_t> bagItems;
   int32_t missionNo = 0;
   int32_t partyMembers = 0;

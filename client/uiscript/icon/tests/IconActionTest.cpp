@@ -30,14 +30,17 @@
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
+#include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/store/QdStore.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -662,7 +665,7 @@ TEST_F(IconActionTest, MonsterCardsAndProbabilityItemsGoToTheSocketWindows) {
 class RecordingEnhanceItems : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos& position) override { Use("card", position); }
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&, bool, bool) override {}
   void UseSpecialUnlockItem(const SItemPos& position) override { Use("unlock", position); }
   void RegSpecialUnlockTarget(const SItemPos&) override {}
   void CallLuckyChangerUI() override { used.push_back("lucky"); }
@@ -696,6 +699,14 @@ TEST_F(IconActionTest, EnhancementItemsOpenTheirWindows) {
                                                     "card at 2/6", "unlock at 2/6"}));
   EXPECT_EQ(script_.warnings, (Warnings{L"T10410|1|0"}));
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// The soul option changer's icon (250) opens the changer without an item.
+TEST_F(IconActionTest, TheSoulOptionIconOpensTheChangerEmpty) {
+  RecordingEnhanceItems windows;
+  FeaturePorts().enhanceItems = &windows;
+  EXPECT_EQ(ActOn(SlotRecord(250, 3)), 0);
+  EXPECT_EQ(windows.used, std::vector<std::string>{"soul option at 0/0"});
 }
 
 // A worn item comes off with 13004; one that still counts asks first.
@@ -934,6 +945,62 @@ TEST_F(IconActionTest, APetsItemIconTakesTheItemBackIntoTheBag) {
 namespace {
 
 // Using an own trade slot takes its item back, unless the half is ready.
+// The sale slots (4, 6) with Shift held ask how many of a stack counted in
+// huge amounts; nothing without Shift, a huge stack or an item.
+TEST_F(IconActionTest, SaleSlotsSplitHugeStacksWithShiftHeld) {
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  potion_.SetAbil(5014, 100000000);
+  weapon_.SetAbil(5014, 1);
+  script_.itemsAt[SItemPos(4, 2)] = {600, 7};
+  script_.itemsAt[SItemPos(6, 3)] = {500, 1};
+  EXPECT_EQ(ActOn(SlotRecord(4, 2)), 0);
+  EXPECT_TRUE(shops.calculators.empty()) << "no Shift";
+  script_.hasInput = true;
+  script_.keys[42] = {true, false};
+  EXPECT_EQ(ActOn(SlotRecord(6, 3)), 0);
+  EXPECT_EQ(ActOn(SlotRecord(6, 9)), 0);
+  EXPECT_TRUE(shops.calculators.empty()) << "a single item, no item";
+  EXPECT_EQ(ActOn(SlotRecord(4, 2)), 0);
+  ASSERT_EQ(shops.calculators.size(), 1u);
+  EXPECT_EQ(shops.calculators[0].mode, 4);
+  EXPECT_EQ(shops.calculators[0].amount, 0);
+  EXPECT_EQ(shops.calculators[0].itemNo, 600);
+  EXPECT_EQ(shops.calculators[0].position, SItemPos(4, 2));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// An effect icon (104) buys the effect its custom data names at the base
+// price plus the level price times the player's level (20), up to the
+// player's money: 13103 with the number. Free effects, effects kept from
+// sale and unknown ones buy nothing.
+TEST_F(IconActionTest, EffectIconsBuyTheirEffectUpToThePlayersMoney) {
+  UnitEffectDefRows effects;
+  effects.Add(801, 1, {{40001, 100}, {40002, 10}});
+  effects.Add(802, 1, {{40001, 100}, {40003, 1}});
+  effects.Add(803, 1, {});
+  effects.Add(804, 1, {{40001, -500}, {40002, 10}});
+  CEffectDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr();
+  ASSERT_TRUE(defs.Build(effects.rows, effects.abilRows));
+  struct Case {
+    int32_t effectNo;
+    int64_t money;
+    bool bought;
+  };
+  const Case cases[] = {{801, 300, true}, {801, 299, false}, {802, 1000, false}, {803, 1000, false},
+                        {804, 1000, false}, {805, 1000, false}, {0, 1000, false}};
+  for (const Case& c : cases) {
+    Clear();
+    player_.SetAbil64(513, c.money, false, false);
+    slot_->SetCustomData(&c.effectNo, sizeof c.effectNo);
+    EXPECT_EQ(ActOn(SlotRecord(104, 1)), 0);
+    const std::vector<RequestBytes> expected =
+        c.bought ? std::vector<RequestBytes>{{0x2F, 0x33, 0x21, 0x03, 0x00, 0x00}} : std::vector<RequestBytes>{};
+    EXPECT_EQ(script_.sent, expected) << c.effectNo << " with " << c.money;
+  }
+  defs.Clear();
+}
+
 TEST_F(IconActionTest, AnOwnTradeSlotTakesItsItemBack) {
   EXPECT_EQ(ActOn(SlotRecord(108, 3)), 0);
   script_.tradeLocked = true;

@@ -24,7 +24,12 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "client/uiscript/UIOpenStore.h"
+#include "client/uiscript/icon/tests/SingleStackItemDefs.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
+#include "rules/store/QdStore.h"
+#include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -115,6 +120,7 @@ class IconDrawingTest : public UIScriptTest {
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
+    UIOpenStore::Get() = UIOpenStore();
     XUI::CXUI_Cursor::Instance().SetCarriedIcon(XUI::tagIconRecord());
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
@@ -354,8 +360,10 @@ TEST_F(IconDrawingTest, TheMarketRegistrationMarksWhatItCannotSell) {
 class OverlayRecorder : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos&) override {}
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item) override {
-    drawn.push_back(slot.ID() + L" " + std::to_wstring(item.ItemNo()));
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex,
+                             bool withToggle) override {
+    drawn.push_back(slot.ID() + L" " + std::to_wstring(item.ItemNo()) + (withBuildIndex ? L" index" : L"") +
+                    (withToggle ? L" toggle" : L""));
   }
   void UseSpecialUnlockItem(const SItemPos&) override {}
   void RegSpecialUnlockTarget(const SItemPos&) override {}
@@ -377,7 +385,42 @@ TEST_F(IconDrawingTest, BagSlotsTellTheCardOverlayTheirItem) {
   RunScript("slot:DrawIcon()");
   script_.itemRecordsAt.clear();
   RunScript("slot:DrawIcon()");
-  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600", L"ICN_SLOT 0"}));
+  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600 index toggle", L"ICN_SLOT 0 index toggle"}));
+}
+
+// A trade slot tells the overlay its item (or none) without the toggle; a
+// market registration slot (224) draws its item number's icon and tells the
+// overlay of the bag item at the place it keeps in bytes 8 and 9, when one
+// is still there. Custom data of another size draws nothing.
+TEST_F(IconDrawingTest, TradeAndMarketSlotsTellTheCardOverlayTheirItem) {
+  OverlayRecorder overlay;
+  FeaturePorts().enhanceItems = &overlay;
+  QdBase_Item potions;
+  potions.SetItemNo(600);
+  potions.SetCount(7);
+  script_.myTradeItems[2] = potions;
+  Show(108, 2);
+  RunScript("slot:DrawIcon()");
+  Show(108, 3);
+  RunScript("slot:DrawIcon()");
+  scene_->ClearDrawList();
+  // 500, 0, then the place (2, 4) and two bytes of padding.
+  const std::vector<uint8_t> registration = {0xF4, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x04, 0x00, 0x00};
+  slot_->SetCustomDataVector(registration);
+  Show(224, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 4u) << "the sword's icon and its three layers";
+  scene_->ClearDrawList();
+  Hold(2, 4, 600, 3);
+  RunScript("slot:DrawIcon()");
+  std::vector<uint8_t> shorter = registration;
+  shorter.resize(10);
+  slot_->SetCustomDataVector(shorter);
+  scene_->ClearDrawList();
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600 index", L"ICN_SLOT 0 index",
+                                                      L"ICN_SLOT 600 index toggle"}));
 }
 
 // The quest mark: in the miscellaneous bag for an item starting quests not
@@ -582,6 +625,125 @@ TEST_F(SkillAndBuffIconsTest, SetSlotsDrawTheSkillTheyHold) {
   EXPECT_EQ(Describe(), "none") << "not an icon record";
 }
 
+// A quick-slot position draws its entry: an item by the total count of its
+// number in the bags, never gray; a tree skill gray until learned; a job
+// skill gray while the player's levels do not allow it; a pet skill and the
+// sets as their own slots do. An empty position or another kind draws
+// nothing.
+TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
+  sets_.treeSkills = {{101001, {12, true}}, {102001, {13, false}}};
+  sets_.usableUpTo = 31;
+  script_.itemDefs[790] = &potion_;
+  script_.carriedStones = 12;
+  CSkillDef gather;
+  gather.SetResNo(10);
+  script_.skillDefs[70001] = &gather;
+  struct Case {
+    uint8_t kind;
+    int32_t number;
+    bool windowGray;
+    const char* drawn;
+  };
+  const Case cases[] = {{102, 101001, true, "20,30 40x40;"},      {102, 102001, false, "20,30 40x40 gray;"},
+                        {180, 70001, false, "20,30 40x40 gray;"}, {182, 70002, false, "none"},
+                        {198, 80000101, true, "20,30 40x40 gray;"}, {198, 80000102, false, "none"},
+                        {245, 10, false, "20,30 40x40;"},          {102, 0, false, "none"},
+                        {7, 500, false, "none"}};
+  Show(101, 0);
+  for (const Case& c : cases) {
+    script_.quickBar.SetSlot(0, {c.kind, c.number});
+    slot_->SetGrayScale(c.windowGray);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << int(c.kind) << " " << c.number;
+  }
+  script_.quickBar.SetSlot(0, {2, 790});
+  slot_->SetGrayScale(true);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 5u) << "the icon, its three layers and the count";
+  EXPECT_EQ(TopText(), L"12");
+  EXPECT_FALSE(slot_->GrayScale());
+}
+
+// A job skill icon (180, 182) shows its skill plainly until learned, then
+// gray while the player's job-skill levels do not allow it; a key of 0, a
+// number of no skill or a player of no skill list draws nothing.
+TEST_F(SkillAndBuffIconsTest, JobSkillIconsAreGrayWhenLearnedButUnusable) {
+  CSkillDefMgr::CONT_ROW rows;
+  rows[tagTBL_KEY<int>(70001)].m0 = 70001;
+  rows[tagTBL_KEY<int>(70001)].m77 = 1;
+  CSkillDefMgr& hubSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  hubSkills.Build(rows, CSkillDefMgr::CONT_ABIL_ROW());
+  JobSkillPlayer player;
+  player.GetMySkill().AddSkill(70001, 0);
+  hubSkills.Build(CSkillDefMgr::CONT_ROW(), CSkillDefMgr::CONT_ABIL_ROW());
+  CSkillDef learned, unlearned;
+  learned.SetResNo(10);
+  unlearned.SetResNo(10);
+  script_.skillDefs[70001] = &learned;
+  script_.skillDefs[70002] = &unlearned;
+  script_.player = &player;
+  struct Case {
+    int32_t group;
+    uint32_t key;
+    const char* drawn;
+  };
+  const Case cases[] = {{180, 70001, "20,30 40x40 gray;"}, {182, 70002, "20,30 40x40;"}, {180, 0, "none"},
+                        {182, 70003, "none"}};
+  for (const Case& c : cases) {
+    Show(c.group, c.key);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.group << " " << c.key;
+  }
+  script_.player = &player_;
+  Show(180, 70002);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none") << "no skill list";
+}
+
+// A skill of the skill window (102) draws its data word's icon cut where it
+// leaves the slot's parent (the bag, 128 x 96 at the corner); wholly outside
+// or with a data word of 0 it draws nothing.
+TEST_F(SkillAndBuffIconsTest, TreeSkillIconsAreCutToTheirParent) {
+  XUI::tagIconRecord record;
+  record.group = 102;
+  record.key = 101001;
+  record.icon = 10;
+  slot_->SetIconInfo(record);
+  struct Case {
+    int32_t x, y;
+    const char* drawn;
+  };
+  const Case cases[] = {{20, 30, "20,30 40x40;"},  {100, 70, "100,70 28x26;"}, {-10, -5, "0,0 30x35;"},
+                        {130, 30, "none"}};
+  for (const Case& c : cases) {
+    slot_->VSetLocation3(c.x, c.y, 0, true);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), c.drawn) << c.x << "," << c.y;
+  }
+  slot_->VSetLocation3(20, 30, 0, true);
+  record.icon = 0;
+  slot_->SetIconInfo(record);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none");
+}
+
+// A pet skill icon (198) draws the icon its record's data word names, as
+// gray as the slot; a data word of 0 draws nothing.
+TEST_F(SkillAndBuffIconsTest, PetSkillIconsDrawTheirDataWord) {
+  XUI::tagIconRecord record;
+  record.group = 198;
+  record.key = 80000101;
+  record.icon = 10;
+  slot_->SetIconInfo(record);
+  slot_->SetGrayScale(true);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40 gray;");
+  record.icon = 0;
+  slot_->SetIconInfo(record);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none");
+}
+
 class BuffIconPictureTest : public SkillAndBuffIconsTest {
  protected:
   BuffIconPictureTest() : SkillAndBuffIconsTest(true) {}
@@ -623,6 +785,88 @@ TEST_F(IconDrawingPictureTest, LayersLieOverTheItemIconInTheirOrder) {
 }  // namespace
 
 namespace {
+
+// A slot keeping a whole item: 227 draws it in full (count, layers, icon);
+// 184 the count and the icon only, gray when none is counted; nothing
+// without a kept item or its definition.
+TEST_F(IconDrawingTest, SlotsKeepingAnItemDrawIt) {
+  struct Case {
+    int32_t group;
+    int32_t itemNo;
+    uint16_t count;
+    size_t draws;
+    bool gray;
+  };
+  const Case cases[] = {{227, 600, 3, 5, false}, {184, 600, 3, 2, false}, {184, 600, 0, 1, true},
+                        {184, 500, 1, 1, false}, {184, 700, 1, 0, false}};
+  for (const Case& c : cases) {
+    QdBase_Item item;
+    item.SetItemNo(c.itemNo);
+    item.SetCount(c.count);
+    lwUIWnd(slot_).SetCustomDataAsSItem(item);
+    Show(c.group, 0);
+    RunScript("slot:DrawIcon()");
+    const QdUIDrawList& list = scene_->GetDrawList();
+    ASSERT_EQ(list.Size(), c.draws) << c.group << " " << c.itemNo << " x " << c.count;
+    if (c.draws == 2) EXPECT_EQ(TopText(), L"3");
+    if (c.draws == 1) EXPECT_EQ(list.Back()->GetGrayScale(), c.gray) << c.group << " " << c.itemNo;
+    scene_->ClearDrawList();
+  }
+  slot_->ClearCustomData();
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
+// The guild inventory's page slots (21 to 24) draw the guild's item on that
+// page; the guild view slot (100) the page the guild window shows, nothing
+// for a view that is no page.
+TEST_F(IconDrawingTest, GuildSlotsDrawTheGuildsItems) {
+  QdBase_Item potions;
+  potions.SetItemNo(600);
+  potions.SetCount(4);
+  script_.guildItemsAt[SItemPos(2, 5)] = potions;
+  struct Case {
+    int32_t group;
+    int32_t view;
+    bool drawn;
+  };
+  const Case cases[] = {{22, 0, true},    {21, 0, false},   {100, 22, true},
+                        {100, 23, false}, {100, 100, false}, {100, 2, false}};
+  for (const Case& c : cases) {
+    script_.guildView = c.view;
+    Show(c.group, 5);
+    RunScript("slot:DrawIcon()");
+    ASSERT_EQ(scene_->GetDrawList().Size(), c.drawn ? 5u : 0u) << c.group << " viewing " << c.view;
+    if (c.drawn) EXPECT_EQ(TopText(), L"4") << c.group << " viewing " << c.view;
+    scene_->ClearDrawList();
+  }
+}
+
+// A shop goods slot (220, 221) draws the icon of the open shop's goods item
+// at its index; past the list or without a shop nothing.
+TEST_F(IconDrawingTest, ShopGoodsSlotsDrawTheirGoodsItem) {
+  const icontest::SingleStackItemDefs defs{500};
+  QdStore store(2);
+  tagTblDefStore goods;
+  goods.m20[1] = 500;
+  ASSERT_EQ(store.AddGoods(goods), 0);
+  store.BuildAllItems();
+  Show(220, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "no shop";
+  UIOpenStore::Get().store = [&store] { return &store; };
+  struct Case {
+    int32_t group;
+    uint32_t index;
+    size_t draws;
+  };
+  for (const Case c : {Case{220, 0, 4}, Case{221, 0, 4}, Case{220, 1, 0}}) {
+    Show(c.group, c.index);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.draws) << c.group << " " << c.index;
+    scene_->ClearDrawList();
+  }
+}
 
 // A trade slot draws the item its key names on its half: the player's for
 // 108, the partner's for 109; an empty index draws nothing.

@@ -41,6 +41,8 @@
 #include "rules/store/QdStore.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -164,7 +166,7 @@ TEST_F(IconDropTest, ACardDroppedOnTheMultiPurposeSlotGoesToTheCardMixer) {
 class RecordingLuckyPort : public IUIEnhanceItemPort {
  public:
   void UseAccumulateExpCard(const SItemPos&) override {}
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&) override {}
+  void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&, bool, bool) override {}
   void UseSpecialUnlockItem(const SItemPos&) override {}
   void RegSpecialUnlockTarget(const SItemPos&) override {}
   void CallLuckyChangerUI() override {}
@@ -289,9 +291,10 @@ TEST_F(IconDropTest, BagItemsReachTheEnchantShiftWindow) {
   EXPECT_EQ(kept, (std::vector<uint8_t>{2, 5}));
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ENCHANT_SHIFT");
   for (const int32_t group : {242, 243}) {
+    cursor_->SetCarriedIcon(Record(5, 5, 5));
     slot_->SetIconInfo(Record(group, 0));
     RunScript("slot:IconToCursor()");
-    EXPECT_EQ(cursor_->CarriedIcon().group, 0) << group;
+    EXPECT_EQ(cursor_->CarriedIcon().group, 5) << group << ": the cursor keeps what it carries";
   }
   EXPECT_EQ(shift.calls, (std::vector<std::string>{"source 1/4", "warned target 2/5", "source 1/4", "warned target 2/5",
                                                   "clear source", "clear target"}));
@@ -839,6 +842,179 @@ TEST_F(IconDropTest, PickingUpFillsTheCursor) {
   cursor_->SetCursorState(3);
   RunScript("plain:IconToCursor()");
   EXPECT_EQ(cursor_->CursorState(), 0) << "a window that is no icon releases the cursor";
+}
+
+// Alt held links a bag or worn item into the focused edit instead of
+// carrying it; Shift held outside a trade hands a bag item to the open
+// auction (and ends there) or asks how many of a huge stack to split off.
+TEST_F(IconDropTest, AltLinksAndShiftSplitsWhatIsPickedUp) {
+  UIScriptLayer().invViewGroup = 2;
+  script_.hasInput = true;
+  XUI::CXUI_Edit edit;
+  edit.SetLimit(50);
+  XUI::CXUI_Edit::SetEditingEdit(&edit);
+  script_.keys[0x38] = {true, false};
+  cursor_->SetCarriedIcon(Record(5, 5, 5));
+  slot_->SetIconInfo(Record(200, 5, 77));
+  RunScript("slot:IconToCursor()");
+  const XUI::tagIconRecord linked = cursor_->CarriedIcon();
+  slot_->SetIconInfo(Record(200, 9, 77));
+  RunScript("slot:IconToCursor()");
+  const XUI::tagIconRecord nothingThere = cursor_->CarriedIcon();
+  XUI::CXUI_Edit::SetEditingEdit(nullptr);
+  EXPECT_EQ(edit.EditText(), L"[Named600]");
+  EXPECT_EQ(linked.group, 0) << "a linked item is not carried";
+  EXPECT_EQ(nothingThere.group, 2) << "no item to link: carried";
+  EXPECT_EQ(nothingThere.key, 9u);
+
+  script_.keys = {{42, {true, false}}};
+  potion_.SetAbil(5014, 100000000);
+  weapon_.SetAbil(5014, 1);
+  script_.itemsAt[SItemPos(2, 8)] = {500, 1};
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord picked;
+    bool trade;
+    int32_t carriedGroup;
+    size_t calculators;
+  };
+  const Case cases[] = {
+      {"a huge stack", Record(200, 5, 77), false, 0, 1},
+      {"a single item", Record(200, 8, 77), false, 2, 0},
+      {"a slot of no bag", Record(1, 4, 77), false, 1, 0},
+      {"during a trade", Record(200, 5, 77), true, 2, 0},
+      {"a worn item", Record(7, 26, 77), false, 7, 0},
+  };
+  for (const Case& c : cases) {
+    const size_t before = shops.calculators.size();
+    script_.tradeGuid = c.trade ? Kt::GUID::Create() : Kt::GUID();
+    cursor_->SetCarriedIcon(Record(5, 5, 5));
+    slot_->SetIconInfo(c.picked);
+    RunScript("slot:IconToCursor()");
+    EXPECT_EQ(cursor_->CarriedIcon().group, c.carriedGroup) << c.what;
+    EXPECT_EQ(shops.calculators.size() - before, c.calculators) << c.what;
+  }
+  ASSERT_EQ(shops.calculators.size(), 1u);
+  EXPECT_EQ(shops.calculators[0].mode, 4);
+  EXPECT_EQ(shops.calculators[0].amount, 0);
+  EXPECT_EQ(shops.calculators[0].itemNo, 600);
+  EXPECT_EQ(shops.calculators[0].position, SItemPos(2, 5));
+
+  script_.tradeGuid = Kt::GUID();
+  RunScript("renewed = '' function OnCallStaticCashItemRenew(g, k) renewed = g .. '/' .. k end");
+  Open(L"FRM_AUCTION_MAIN");
+  shops.calculators.clear();
+  cursor_->SetCursorState(2);
+  slot_->SetIconInfo(Record(200, 5, 77));
+  RunScript("slot:IconToCursor()");
+  const XUI::tagIconRecord forAuction = Record(2, 5);
+  EXPECT_EQ(std::memcmp(&cursor_->CarriedIcon(), &forAuction, sizeof forAuction), 0);
+  EXPECT_TRUE(shops.calculators.empty());
+  EXPECT_TRUE(Is("renewed == ''")) << "the auction's pick-up ends the method";
+  EXPECT_EQ(cursor_->CursorState(), 2);
+}
+
+// Skills are carried only when they can be used: a pet skill the player's
+// pet has, a job skill the player can use, the pause skill with its icon. A
+// refused skill of the tree or the pet clears the cursor; the others leave it
+// as it was.
+TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
+  CSkillDef petSkill, passive, jobSkill, pause;
+  petSkill.SkillNo = 5001;
+  petSkill.Type = 2;
+  passive.SkillNo = 5002;
+  passive.Type = 3;
+  jobSkill.SkillNo = 101;
+  jobSkill.Type = 2;
+  script_.skillDefs = {{5001, &petSkill}, {5002, &passive}, {101, &jobSkill}};
+  // The pet's skills are learned from the definition hub's rows.
+  CSkillDefMgr::CONT_ROW rows;
+  for (const int32_t number : {5001, 5002}) {
+    rows[tagTBL_KEY<int>(number)].m0 = number;
+    rows[tagTBL_KEY<int>(number)].m77 = 1;  // the skill group
+  }
+  CSkillDefMgr& hubSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  hubSkills.Build(rows, CSkillDefMgr::CONT_ABIL_ROW());
+  JobSkillPlayer pet;
+  pet.GetMySkill().AddSkill(5001, 0);
+  pet.GetMySkill().AddSkill(5002, 0);
+  hubSkills.Build(CSkillDefMgr::CONT_ROW(), CSkillDefMgr::CONT_ABIL_ROW());
+  script_.pet = &pet;
+  JobSkillPlayer player;
+  player.SetClass(5);
+  player.record.expertness = {{100, 40}};
+  script_.player = &player;
+  DefTables tables;
+  tabletest::At<188>(tables)[tagTBL_KEY<int>(101)].mainSkillNo = 100;
+  tabletest::At<188>(tables)[tagTBL_KEY<int>(101)].mainExpertness = 30;
+  tabletest::At<188>(tables)[tagTBL_KEY<int>(102)].mainSkillNo = 100;
+  tabletest::At<188>(tables)[tagTBL_KEY<int>(102)].mainExpertness = 50;
+  CSkillDef highJobSkill = jobSkill;
+  highJobSkill.SkillNo = 102;
+  script_.skillDefs[102] = &highJobSkill;
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  struct Case {
+    const char* what;
+    XUI::tagIconRecord picked;
+    XUI::tagIconRecord carried;
+  };
+  const Case cases[] = {
+      {"the pet's skill", Record(198, 5001, 9), Record(198, 5001, 9)},
+      {"a passive pet skill", Record(198, 5002, 9), Record(0, 0)},
+      {"a skill the pet lacks", Record(198, 101, 9), Record(0, 0)},
+      {"no skill", Record(198, 0, 9), Record(0, 0)},
+      {"a usable job skill", Record(180, 101, 9), Record(180, 101, 9)},
+      {"a job skill above the player", Record(180, 102, 9), Record(5, 5, 5)},
+      {"a passive job skill", Record(180, 5002, 9), Record(5, 5, 5)},
+      {"the pause skill without its row", Record(246, 0, 9), Record(5, 5, 5)},
+  };
+  for (const Case& c : cases) {
+    cursor_->SetCarriedIcon(Record(5, 5, 5));
+    slot_->SetIconInfo(c.picked);
+    RunScript("slot:IconToCursor()");
+    const XUI::tagIconRecord& carried = cursor_->CarriedIcon();
+    EXPECT_EQ(std::memcmp(&carried, &c.carried, sizeof carried), 0) << c.what << ": " << carried.group;
+  }
+  script_.pet = nullptr;
+  cursor_->SetCarriedIcon(Record(5, 5, 5));
+  slot_->SetIconInfo(Record(198, 5001, 9));
+  RunScript("slot:IconToCursor()");
+  EXPECT_EQ(cursor_->CarriedIcon().group, 0) << "no pet";
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
+}
+
+// The soul ability mode asks about an item that carries one of the soul
+// abilities, the box holding the item's slot; another item is told and the
+// cursor lets go; a guild slot only warns.
+TEST_F(IconDropTest, TheSoulAbilityModeAsksAboutTheItem) {
+  LoadLayoutWithYesNoBox("");
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  texts_.SetText(792008, L"T792008");
+  weapon_.SetAbil(30140, 2);
+  cursor_->SetCursorState(3);
+  slot_->SetIconInfo(Record(1, 4));
+  RunScript("slot:IconToCursor()");
+  EXPECT_EQ(cursor_->CarriedIcon().group, 0);
+  EXPECT_EQ(cursor_->CursorState(), 3) << "the box answers";
+  XUI::CXUI_Wnd* box = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_78");
+  ASSERT_NE(box, nullptr);
+  int32_t slot = 0;
+  EXPECT_TRUE(box->CopyCustomDataTo(&slot, sizeof slot));
+  EXPECT_EQ(slot, 4);
+  EXPECT_TRUE(Is("boxes == ''"));
+
+  slot_->SetIconInfo(Record(2, 5));
+  RunScript("slot:IconToCursor()");
+  EXPECT_TRUE(Is("boxes == '792009;'"));
+  EXPECT_EQ(cursor_->CursorState(), 0);
+  cursor_->SetCursorState(3);
+  slot_->SetIconInfo(Record(100, 5));
+  RunScript("slot:IconToCursor()");
+  EXPECT_EQ(cursor_->CursorState(), 0);
+  EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T403409|1|0"});
 }
 
 // A skill of the tree or the pause skill dropped on a set slot becomes the

@@ -183,4 +183,57 @@ TEST_F(IconSkillUseTest, OnlyALearnedActiveSkillIsPickedUp) {
   }
 }
 
+// A pet skill icon starts an active (2) or toggled (4) skill on the pet's
+// actor; a passive one is warned of, other types and a name too short to
+// be an action start nothing (the short name is logged).
+TEST_F(IconSkillUseTest, PetSkillIconsStartOnThePetsActor) {
+  CSkillDef bite, aura, blink, other;
+  Skill(bite, 5001, L"p_bite", 2);
+  Skill(aura, 5002, L"p_aura", 4);
+  Skill(blink, 5003, L"p", 2);
+  Skill(other, 5004, L"p_other", 1);
+  FakeActionActor pet;
+  script_.petActor = &pet;
+  TakeLog();
+  for (const int32_t skillNo : {5001, 5002, 5003, 5004, kGuard, 6000}) {
+    XUI::tagIconRecord record;
+    record.group = 198;
+    record.key = static_cast<uint32_t>(skillNo);
+    icon_->SetIconInfo(record);
+    RunScript("icon:IconDoAction()");
+  }
+  EXPECT_EQ(pet.calls, (Calls{"ReserveTransitAction p_bite 0", "ReserveTransitAction p_aura 0"}));
+  EXPECT_TRUE(actor_.calls.empty());
+  EXPECT_EQ(script_.warnings, Lines{L"T307|1|0"});
+  EXPECT_NE(TakeLog().find("Skill ActionName is Err. No[5003]"), std::string::npos);
+}
+
+// A skill copy icon (247) holds a whole icon record: its key is the skill,
+// its group the actor (tree and pause skills the player's, pet skills the
+// pet's). Without a record or for another group nothing starts.
+TEST_F(IconSkillUseTest, ASkillCopyStartsOnTheActorItsRecordNames) {
+  CSkillDef bite;
+  Skill(bite, 5001, L"p_bite", 2);
+  FakeActionActor pet;
+  script_.petActor = &pet;
+  XUI::tagIconRecord slot;
+  slot.group = 247;
+  slot.key = 3;
+  icon_->SetIconInfo(slot);
+  RunScript("icon:IconDoAction()");
+  struct Case {
+    int32_t group;
+    int32_t skillNo;
+  };
+  for (const Case c : {Case{102, kSlash}, Case{246, kDuet}, Case{198, 5001}, Case{15, kSlash}}) {
+    XUI::tagIconRecord held;
+    held.group = c.group;
+    held.key = static_cast<uint32_t>(c.skillNo);
+    icon_->SetCustomData(&held, sizeof held);
+    RunScript("icon:IconDoAction()");
+  }
+  EXPECT_EQ(actor_.calls, (Calls{"ReserveTransitAction a_slash 0", "ReserveTransitAction a_duet 0"}));
+  EXPECT_EQ(pet.calls, Calls{"ReserveTransitAction p_bite 0"});
+}
+
 }  // namespace

@@ -12,6 +12,9 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
+#include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -44,6 +47,8 @@ class IconToolTipTest : public UIScriptTest {
     Give("plain", bag_->GetControl(L"FRM_PLAIN"));
   }
   void TearDown() override {
+    FeaturePorts() = UIFeaturePorts();
+    UIOpenStore::Get() = UIOpenStore();
     UIScriptLayer().invViewGroup = savedViewGroup_;
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
@@ -185,6 +190,28 @@ TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
   EXPECT_EQ(Hover(101, 3, {}), Calls{}) << "none of it carried";
 }
 
+// A set icon and a bar entry of a set show the tooltip of the set the low
+// byte names: the basic sets (245) and the player's sets (248) their own.
+TEST_F(IconToolTipTest, SetIconsShowTheirSetsTooltip) {
+  icontest::RecordingSkillSetPort sets;
+  FeaturePorts().skillSets = &sets;
+  Hover(245, 0x103, {});
+  Hover(248, 7, {});
+  QdQuickInventory::SlotInfo basic;
+  basic.byKind = 245;
+  basic.iNumber = 0x205;
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(3), basic), 0);
+  Hover(101, 3, {});
+  QdQuickInventory::SlotInfo own;
+  own.byKind = 248;
+  own.iNumber = 9;
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(3), own), 0);
+  Hover(101, 3, {});
+  FeaturePorts() = UIFeaturePorts();
+  Hover(248, 7, {});
+  EXPECT_EQ(sets.calls, (std::vector<std::string>{"basic tip 3", "tip 7", "basic tip 5", "tip 9"}));
+}
+
 TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {
   script_.player = nullptr;
   EXPECT_EQ(Hover(1, 10, {}), Calls());
@@ -234,27 +261,7 @@ TEST_F(IconToolTipTest, AWindowOfAnItemNumberShowsTheFirstBagItemOfIt) {
 // goods sold for a time carry that time. Past the list or without a shop:
 // nothing.
 TEST_F(IconToolTipTest, AShopGoodsSlotShowsTheGoodsWithTheirPrice) {
-  CItemDefMgr::CONT_ROW items;
-  CItemDefMgr::CONT_ABIL_ROW abils;
-  for (const int32_t itemNo : {1001, 1002}) {
-    tagTblDefItemAbil& abil = abils[tagTBL_KEY<int>(itemNo)];
-    abil.rowNo = itemNo;
-    abil.abilType[0] = 5014;
-    abil.abilValue[0] = 1;
-    tagTblDefItem item;
-    item.m0[0] = itemNo;
-    item.abilRows[0] = itemNo;
-    items[tagTBL_KEY<int>(itemNo)] = item;
-  }
-  CItemDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
-  struct Restore {
-    CItemDefMgr& defs;
-    ~Restore() {
-      UIOpenStore::Get() = UIOpenStore();
-      defs.Build(CItemDefMgr::CONT_ROW(), CItemDefMgr::CONT_ABIL_ROW());
-    }
-  } restore{defs};
-  defs.Build(items, abils);
+  const icontest::SingleStackItemDefs defs{1001, 1002};
   QdStore store(2);
   tagTblDefStore sword;
   sword.m0 = 3;
