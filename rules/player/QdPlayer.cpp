@@ -131,6 +131,7 @@ void QdPlayer::Init() {
   m_byCoupleState = 0;
   m_kRecommendTime = Kt::PackedTime();
   m_uiRecommendPoints = 0;
+  m_byCharacterCardFlag = 0;
   m_kDatedRecord = Kt::TimeStamp();
   m_kSubPlayerGuid.Clear();
   m_kCustomColor.Clear();

@@ -440,6 +440,9 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SetRecommendTime(const Kt::PackedTime& time) { m_kRecommendTime = time; }
   uint32_t GetRecommendPoints() const { return m_uiRecommendPoints; }
   void SetRecommendPoints(uint32_t points) { m_uiRecommendPoints = points; }
+  // 1 once the player owns a character card.
+  uint8_t GetCharacterCardFlag() const { return m_byCharacterCardFlag; }
+  void SetCharacterCardFlag(uint8_t flag) { m_byCharacterCardFlag = flag; }
   // Only key 1 is kept; false for another key.
   bool SetDatedRecord(uint32_t key, const Kt::TimeStamp& time);
   const Kt::TimeStamp& GetDatedRecord() const { return m_kDatedRecord; }
@@ -600,5 +603,6 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   uint16_t m_wExtraC = 0;
   Kt::PackedTime m_kRecommendTime;
   uint32_t m_uiRecommendPoints = 0;
+  uint8_t m_byCharacterCardFlag = 0;
   Kt::TimeStamp m_kDatedRecord;
 };

@@ -4,6 +4,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CommunityChatPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
@@ -12,6 +13,7 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/QdTradeMgr.h"
+#include "client/features/community/RecvCharacterCardPacket.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/community/TradeScriptPort.h"
 #include "client/features/community/lwFriendItem.h"
@@ -33,6 +35,7 @@ void CallYesNoMsgBox(lwWString kText, lwGUID kOwner, int32_t iBoxType, int32_t i
 
 void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
+  lua_tinker::def(L, "SetMyCharacterCard", &SetMyCharacterCard);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);
@@ -95,6 +98,7 @@ void InstallCommunity() {
   Ports().Install(EPacketReceiver::GuildEntranceOpenList,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_EntranceOpenList(kPacket); });
   InstallTrade();
+  Ports().Install(EPacketReceiver::CharacterCard, &RecvCharacterCardPacket);
   static GuildInventoryScriptPort kGuildInventoryPort;
   QdClientUIScriptServices::InstallGuildInventoryPort(&kGuildInventoryPort);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// Display texts of a character card's values from the definition tables;
+// empty when the table or the entry is missing.
+#include <cstdint>
+#include <string>
+
+// Kind 1 blood type, 2 constellation, 3 interest, 4 style.
+std::wstring GetCardAttrText(int32_t iKind, uint8_t byValue);
+std::wstring GetCardRegionText(int32_t iRegion);
+// The bonus ability as "name +value", percentages with one decimal; false,
+// the text untouched, for an unnamed ability, a value of 0 or a type
+// shown without a text.
+bool MakeCardPlusAbilText(uint16_t wAbilType, int32_t iValue, std::wstring& kOut);

@@ -1,0 +1,184 @@
+#include "client/features/community/CharacterCardWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/CharacterCardTexts.h"
+#include "client/features/community/GuildWindows.h"
+#include "client/features/community/SMatchUserInfo.h"
+#include "client/net/state/QdCharacterCardMgr.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "client/world/actions/IPilotRegistry.h"
+#include "rules/items/SCharacterCard.h"
+#include "rules/player/QdPlayer.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+constexpr int32_t SEX_TEXT_BASE = 600500;
+constexpr int32_t HELP_TEXT = 51036;
+constexpr int32_t OPEN_TEXT = 51020;
+constexpr int32_t CLOSED_TEXT = 51017;
+constexpr int32_t RECOMMEND_TEXT = 51025;
+constexpr int32_t NOBODY_FOUND_TEXT = 51066;
+// What the action button does, read by the button's script.
+constexpr int32_t ACTION_HELP = 1;
+constexpr int32_t ACTION_RECOMMEND = 2;
+constexpr int32_t ACTION_OPEN_STATE = 3;
+// Background numbers from here on are no card backgrounds.
+constexpr int32_t BACKGROUND_LIMIT = 506504708;
+constexpr int32_t MATCH_CONTACT_KIND = 2;
+constexpr int32_t NOT_SELECTED_CELL = 1;
+
+XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkWnd, const wchar_t* pcId) {
+  return pkWnd != nullptr ? pkWnd->GetControl(pcId) : nullptr;
+}
+
+void SetAction(XUI::CXUI_Wnd& kButton, int32_t iTextNo, int32_t iAction) {
+  kButton.VSetText(TTW(iTextNo));
+  kButton.SetCustomData(&iAction, sizeof(iAction));
+}
+
+bool IsMine(const SCharacterCard& kCard) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return pkRegistry != nullptr && pkRegistry->IsMyPlayer(kCard.CharGuid);
+}
+
+// The card panel of the owner's character window while it is open.
+XUI::CXUI_Wnd* FindPanel(bool bMine) {
+  return Child(GuildWindows::Active(bMine ? L"CharInfo" : L"SFRM_OTHER_CharInfo"), L"FRM_CHAR_CARD");
+}
+
+// The background's image; false when the number names no card background.
+bool ShowBackground(XUI::CXUI_Wnd& kCardFrame, int32_t iBgNo) {
+  if (iBgNo >= 0 && iBgNo < BACKGROUND_LIMIT) return true;
+  if (XUI::CXUI_Wnd* pkBg = kCardFrame.GetControl(L"FRM_BG")) {
+    pkBg->SetDefaultImgName(L"../Data/6_ui/card/infoCdbg.tga");
+  }
+  return false;
+}
+
+bool FillFields(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard, bool bMine) {
+  const struct {
+    const wchar_t* pcId;
+    std::wstring kText;
+  } kFields[] = {
+      {L"FRM_NAME", kCard.Name},
+      {L"FRM_SEX", TTW(SEX_TEXT_BASE + kCard.Sex)},
+      {L"FRM_AGE", std::to_wstring(kCard.Age)},
+      {L"FRM_REGION", GetCardRegionText(kCard.Region)},
+      {L"FRM_TOTAL_POPULAR", std::to_wstring(kCard.TotalPopular)},
+      {L"FRM_POPULAR", std::to_wstring(kCard.Popular)},
+      {L"FRM_BLOOD", GetCardAttrText(1, kCard.Blood)},
+      {L"FRM_CONSTELLATION", GetCardAttrText(2, kCard.Constellation)},
+      {L"FRM_INTEREST", GetCardAttrText(3, kCard.Interest)},
+      {L"FRM_STYLE", GetCardAttrText(4, kCard.Style)},
+  };
+  XUI::CXUI_Wnd* pkControls[std::size(kFields)] = {};
+  for (size_t i = 0; i < std::size(kFields); ++i) {
+    pkControls[i] = kCardFrame.GetControl(kFields[i].pcId);
+    if (pkControls[i] == nullptr) return false;
+  }
+  XUI::CXUI_Wnd* pkComment = kCardFrame.GetControl(bMine ? L"EDT_COMMENT" : L"FRM_COMMENT");
+  if (pkComment == nullptr) return false;
+  for (size_t i = 0; i < std::size(kFields); ++i) {
+    pkControls[i]->VSetText(kFields[i].kText);
+    pkControls[i]->ClearCustomData();
+  }
+  auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkComment);
+  if (pkEdit != nullptr) {
+    pkEdit->SetEditText(kCard.Comment, false);
+  } else {
+    pkComment->VSetText(kCard.Comment);
+  }
+  return true;
+}
+
+void ShowPlusOption(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard) {
+  XUI::CXUI_Wnd* pkOption = Child(kCardFrame.Parent(), L"SFRM_PLUS_OPTION");
+  int32_t iAbilType = 0;
+  int16_t sValue = 0;
+  std::wstring kText;
+  if (pkOption == nullptr || !kCard.GetPlusOption(iAbilType, sValue)) return;
+  if (iAbilType < 0 || iAbilType > UINT16_MAX) return;
+  if (MakeCardPlusAbilText(static_cast<uint16_t>(iAbilType), sValue, kText)) pkOption->VSetText(kText);
+}
+
+bool FillMatchItem(XUI::CXUI_Wnd& kItem, const SMatchUserInfo& kEntry) {
+  XUI::CXUI_Wnd* pkSex = kItem.GetControl(L"ITEM_SEX");
+  XUI::CXUI_Wnd* pkName = kItem.GetControl(L"ITEM_NAME");
+  XUI::CXUI_Wnd* pkAge = kItem.GetControl(L"ITEM_AGE");
+  XUI::CXUI_Wnd* pkMatch = kItem.GetControl(L"ITEM_MATCH");
+  XUI::CXUI_Wnd* pkSelect = kItem.GetControl(L"IMG_SELECT");
+  if (pkSex == nullptr || pkName == nullptr || pkAge == nullptr || pkMatch == nullptr || pkSelect == nullptr) {
+    return false;
+  }
+  QdChatMgrClient::Instance().AddUserInfo(MATCH_CONTACT_KIND, kEntry.kName, kEntry.kCharGuid);
+  kItem.SetOwnerGuid(kEntry.kCharGuid);
+  pkSex->VSetText(TTW(SEX_TEXT_BASE + kEntry.bySex));
+  pkName->VSetText(kEntry.kName);
+  pkAge->VSetText(std::to_wstring(kEntry.byAge));
+  pkMatch->VSetText(std::to_wstring(kEntry.iMatchValue));
+  pkSelect->SetUVIndex(NOT_SELECTED_CELL);
+  return true;
+}
+
+}  // namespace
+
+void ShowCharacterCard(const SCharacterCard& kCard, bool bHasCard) {
+  const bool bMine = IsMine(kCard);
+  XUI::CXUI_Wnd* pkPanel = FindPanel(bMine);
+  if (pkPanel == nullptr) return;
+  if (XUI::CXUI_Wnd* pkMatch = Child(Child(pkPanel, L"FRM_BG"), L"FRM_MATCH_INFO_BG_SD")) pkMatch->VVisible(bHasCard);
+  if (XUI::CXUI_Wnd* pkSearch = pkPanel->GetControl(L"BTN_SEARCH")) pkSearch->SetEnable(bHasCard);
+  XUI::CXUI_Wnd* pkCardFrame = pkPanel->GetControl(L"FRM_CARD_INFO");
+  if (pkCardFrame == nullptr) return;
+  pkPanel->SetOwnerGuid(kCard.CharGuid);
+  pkCardFrame->VVisible(bHasCard);
+  if (XUI::CXUI_Wnd* pkNoCard = pkPanel->GetControl(L"FRM_NOCARD")) pkNoCard->VVisible(!bHasCard);
+  if (XUI::CXUI_Wnd* pkAction = pkPanel->GetControl(L"BTN_ACTION")) {
+    pkAction->VVisible(true);
+    if (!bHasCard) return SetAction(*pkAction, HELP_TEXT, ACTION_HELP);
+    if (bMine) {
+      pkAction->VVisible(false);
+      SetAction(*pkAction, kCard.Flag ? OPEN_TEXT : CLOSED_TEXT, ACTION_OPEN_STATE);
+    } else {
+      SetAction(*pkAction, RECOMMEND_TEXT, ACTION_RECOMMEND);
+    }
+  } else if (!bHasCard) {
+    return;
+  }
+  if (!ShowBackground(*pkCardFrame, kCard.BgNo) || !FillFields(*pkCardFrame, kCard, bMine)) return;
+  if (bMine) ShowPlusOption(*pkCardFrame, kCard);
+}
+
+void SetMyCharacterCard() {
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(IPilotRegistry::CurrentPlayerUnit());
+  if (pkPlayer == nullptr) return;
+  ShowCharacterCard(QdCharacterCardMgr::Instance().Card(), pkPlayer->GetCharacterCardFlag() != 0);
+}
+
+void FillMatchUserList(std::vector<SMatchUserInfo> kEntries) {
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(
+      Child(Child(GuildWindows::Active(L"CharInfo"), L"FRM_CHAR_CARD"), L"LST_MATCH_INFO"));
+  if (pkList == nullptr) return;
+  while (pkList->VGetItemCount() < static_cast<int32_t>(kEntries.size())) {
+    if (pkList->AddItem(std::wstring(), 0) == nullptr) break;
+  }
+  while (pkList->VGetItemCount() > static_cast<int32_t>(kEntries.size()) && pkList->FirstItem() != nullptr) {
+    pkList->DeleteItem(pkList->FirstItem());
+  }
+  if (kEntries.empty()) return CallScript("CommonMsgBoxByTextTable", NOBODY_FOUND_TEXT, 1);
+  std::stable_sort(kEntries.begin(), kEntries.end(), [](const SMatchUserInfo& a, const SMatchUserInfo& b) {
+    return a.iMatchValue > b.iMatchValue;
+  });
+  XUI::tagListItem* pkItem = pkList->FirstItem();
+  for (const SMatchUserInfo& kEntry : kEntries) {
+    if (pkItem == nullptr || pkItem->pWnd == nullptr || !FillMatchItem(*pkItem->pWnd, kEntry)) return;
+    pkItem = pkList->NextItem(pkItem);
+  }
+}

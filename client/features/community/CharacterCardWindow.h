@@ -1,0 +1,17 @@
+#pragma once
+// The card pages of the character windows: the player's own card in
+// "CharInfo", another player's in "SFRM_OTHER_CharInfo", and the match
+// search results of the own window.
+#include <vector>
+
+struct SCharacterCard;
+struct SMatchUserInfo;
+
+// Shows the card on its owner's page; without a card the page shows the
+// no-card picture and a help button.
+void ShowCharacterCard(const SCharacterCard& kCard, bool bHasCard);
+// The local player's card with the player's card flag; nothing without a
+// player.
+void SetMyCharacterCard();
+// Best match first; an empty result tells the player nobody was found.
+void FillMatchUserList(std::vector<SMatchUserInfo> kEntries);

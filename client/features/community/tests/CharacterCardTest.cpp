@@ -1,0 +1,347 @@
+#include "client/features/community/RecvCharacterCardPacket.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "client/features/community/CharacterCardTexts.h"
+#include "client/features/community/CheckCardResultCode.h"
+#include "client/features/community/CommunityInstall.h"
+#include "client/features/community/tests/FriendTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/state/QdCharacterCardMgr.h"
+#include "client/script/QdScripting.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/world/actions/tests/ActionTestWorld.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TablePositions.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+using friendtest::Guid;
+using friendtest::GuidOf;
+using friendtest::Packet;
+using friendtest::RunScript;
+using friendtest::ScriptGlobal;
+using friendtest::Sent;
+
+constexpr const char* kCardLayout = R"(<XUI>
+  <FORM ID="MATCH_ITEM" W="200" H="20"><FORM ID="ITEM_SEX" W="10" H="10"/><FORM ID="ITEM_NAME" W="10" H="10"/>
+    <FORM ID="ITEM_AGE" W="10" H="10"/><FORM ID="ITEM_MATCH" W="10" H="10"/><IMG ID="IMG_SELECT" W="10" H="10"/></FORM>
+  <FORM ID="CharInfo" W="300" H="300"><FORM ID="FRM_CHAR_CARD" W="300" H="300">
+    <FORM ID="FRM_BG" W="300" H="300"><FORM ID="FRM_MATCH_INFO_BG_SD" W="10" H="10"/></FORM>
+    <BUTTON ID="BTN_SEARCH" W="10" H="10"/><BUTTON ID="BTN_ACTION" W="10" H="10"/><FORM ID="FRM_NOCARD" W="10" H="10"/>
+    <FORM ID="SFRM_PLUS_OPTION" W="10" H="10"/>
+    <FORM ID="FRM_CARD_INFO" W="200" H="200"><FORM ID="FRM_BG" W="200" H="200"/>
+      <FORM ID="FRM_NAME" W="10" H="10"/><FORM ID="FRM_SEX" W="10" H="10"/><FORM ID="FRM_AGE" W="10" H="10"/>
+      <FORM ID="FRM_REGION" W="10" H="10"/><FORM ID="FRM_TOTAL_POPULAR" W="10" H="10"/>
+      <FORM ID="FRM_POPULAR" W="10" H="10"/><FORM ID="FRM_BLOOD" W="10" H="10"/>
+      <FORM ID="FRM_CONSTELLATION" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/>
+      <FORM ID="FRM_STYLE" W="10" H="10"/><EDIT ID="EDT_COMMENT" W="10" H="10"/></FORM>
+    <LIST ID="LST_MATCH_INFO" W="200" H="200" ELEMENT_ID="MATCH_ITEM"/></FORM></FORM>
+  <FORM ID="SFRM_OTHER_CharInfo" W="300" H="300"><FORM ID="FRM_CHAR_CARD" W="300" H="300">
+    <FORM ID="FRM_BG" W="300" H="300"><FORM ID="FRM_MATCH_INFO_BG_SD" W="10" H="10"/></FORM>
+    <BUTTON ID="BTN_SEARCH" W="10" H="10"/><BUTTON ID="BTN_ACTION" W="10" H="10"/><FORM ID="FRM_NOCARD" W="10" H="10"/>
+    <FORM ID="FRM_CARD_INFO" W="200" H="200"><FORM ID="FRM_BG" W="200" H="200"/>
+      <FORM ID="FRM_NAME" W="10" H="10"/><FORM ID="FRM_SEX" W="10" H="10"/><FORM ID="FRM_AGE" W="10" H="10"/>
+      <FORM ID="FRM_REGION" W="10" H="10"/><FORM ID="FRM_TOTAL_POPULAR" W="10" H="10"/>
+      <FORM ID="FRM_POPULAR" W="10" H="10"/><FORM ID="FRM_BLOOD" W="10" H="10"/>
+      <FORM ID="FRM_CONSTELLATION" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/>
+      <FORM ID="FRM_STYLE" W="10" H="10"/><FORM ID="FRM_COMMENT" W="10" H="10"/></FORM></FORM></FORM>
+</XUI>)";
+
+// A card of GUID 22..22 named "Bo": age 25, sex 2, region 7, comment "hi",
+// open, popularity 5 in total and 3 today, constellation 3, blood 1,
+// interest 4, style 2, background 9.
+std::string CardBytes(const char* background = "09 00 00 00") {
+  return Guid("22") + "02 00 00 00 42 00 6F 00 19 02 07 00 00 00 02 00 00 00 68 00 69 00 01 " +
+         "05 00 00 00 00 00 00 00 03 00 00 00 00 00 00 00 03 01 04 02 " + background;
+}
+
+// An entry of the match list: GUID byte, a one-letter name, sex, age, match.
+std::string Match(const char* guidByte, const char* letter, const char* sex, const char* age, const char* value) {
+  return Guid(guidByte) + "01 00 00 00 " + letter + " 00 " + sex + " " + age + " " + value + " 00 00 00 ";
+}
+
+// The program's services with the community installed; the card receiver
+// goes back as it was.
+class InstalledCards {
+ public:
+  InstalledCards() : saved_(Ports().Receiver(EPacketReceiver::CharacterCard)) { InstallCommunity(); }
+  ~InstalledCards() { Ports().Install(EPacketReceiver::CharacterCard, saved_); }
+
+ private:
+  PacketReceiver saved_;
+};
+
+class CharacterCardTest : public friendtest::FriendTest {
+ protected:
+  void SetUp() override {
+    FriendTest::SetUp();
+    ASSERT_TRUE(Load(kCardLayout));
+    for (int32_t number : {51017, 51020, 51025, 51036, 51051, 51052, 51053, 600501, 600502}) {
+      texts.SetText(number, L"W" + std::to_wstring(number));
+    }
+    player.SetID(GuidOf(L'1'));
+    me.unit = &player;
+    me.actor = &actor;
+    registry.player = &me;
+    QdCharacterCardMgr::Instance().Card() = SCharacterCard();
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    ASSERT_TRUE(QdScripting::Init());
+    ASSERT_EQ(RunScript(friendtest::RecordCallsChunk({"CommonMsgBoxByTextTable", "CommonMsgBox"})), "");
+  }
+  void TearDown() override {
+    QdCharacterCardMgr::Instance().Card() = SCharacterCard();
+    QdScripting::Terminate();
+    FriendTest::TearDown();
+  }
+  void Receive(uint16_t type, const std::string& hex) {
+    Kt::Stream packet = Packet(hex);
+    Ports().Receiver(EPacketReceiver::CharacterCard)(type, packet);
+  }
+  XUI::CXUI_Wnd* At(const wchar_t* window, std::initializer_list<const wchar_t*> path) {
+    XUI::CXUI_Wnd* wnd = manager->FindActive(window);
+    for (const wchar_t* id : path) wnd = wnd != nullptr ? wnd->GetControl(id) : nullptr;
+    return wnd;
+  }
+  std::wstring OtherField(const wchar_t* id) {
+    XUI::CXUI_Wnd* field = At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO", id});
+    return field != nullptr ? field->Text() : L"(missing)";
+  }
+
+  InstalledCards installed;
+  FakePilotRegistry registry;
+  FakeActionPilot me;
+  FakeActionActor actor;
+  QdPlayer player;
+};
+
+TEST_F(CharacterCardTest, ResultCodesShowTheirTextsOnlyForKnownFailures) {
+  const struct {
+    uint32_t code;
+    bool ok;
+    const char* calls;
+  } kCases[] = {
+      {0, true, ""},
+      {0x8000401B, false, "CommonMsgBoxByTextTable(51061,1)"},
+      {0x8000401F, false, "CommonMsgBoxByTextTable(51065,1)"},
+      {0x80004020, false, ""},
+      {0x8000401A, false, ""},
+      {5, false, ""},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_EQ(RunScript("calls = ''"), "");
+    EXPECT_EQ(CheckCardResultCode(static_cast<int32_t>(c.code)), c.ok) << std::hex << c.code;
+    EXPECT_EQ(ScriptGlobal("calls"), c.calls) << std::hex << c.code;
+  }
+}
+
+TEST_F(CharacterCardTest, AMadeCardSetsTheFlagAndAsksForTheOwnCardAgain) {
+  Receive(16962, "1B 40 00 80");
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBoxByTextTable(51061,1)");
+  EXPECT_EQ(player.GetCharacterCardFlag(), 0);
+  EXPECT_TRUE(Sent().empty());
+  ASSERT_EQ(RunScript("calls = ''"), "");
+  Receive(16962, "00 00 00 00");
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBoxByTextTable(51051,1)");
+  EXPECT_EQ(player.GetCharacterCardFlag(), 1);
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("4B 42 " + Guid("11")));
+  // A changed card is asked for again too; a changed comment is not.
+  ASSERT_EQ(RunScript("calls = ''"), "");
+  Receive(16964, "00 00 00 00");
+  Receive(16966, "00 00 00 00");
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBoxByTextTable(51052,1)CommonMsgBoxByTextTable(51053,1)");
+  EXPECT_EQ(Sent().size(), 2u);
+  // A result cut short, and a type the handler does not know, do nothing.
+  Receive(16964, "00 00");
+  Receive(16963, "00 00 00 00");
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(CharacterCardTest, AnotherPlayersCardMadeSetsHisFlag) {
+  FakeActionPilot other;
+  QdPlayer otherPlayer;
+  otherPlayer.SetID(GuidOf(L'2'));
+  other.unit = &otherPlayer;
+  registry.pilots[GuidOf(L'2')] = &other;
+  Receive(16977, Guid("22"));
+  EXPECT_EQ(otherPlayer.GetCharacterCardFlag(), 1);
+  EXPECT_EQ(player.GetCharacterCardFlag(), 0);
+  Receive(16977, Guid("33"));  // nobody around
+}
+
+TEST_F(CharacterCardTest, TheOwnCardAnswerOnlyUpdatesTheOwnCard) {
+  manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
+  std::string own = CardBytes();
+  own.replace(0, Guid("22").size(), Guid("11"));
+  Receive(16973, Guid("11") + "00 00 00 00 " + own);
+  const SCharacterCard& card = QdCharacterCardMgr::Instance().Card();
+  EXPECT_EQ(card.CharGuid, GuidOf(L'1'));
+  EXPECT_EQ(card.Name, L"Bo");
+  EXPECT_EQ(card.Comment, L"hi");
+  EXPECT_EQ(card.BgNo, 9);
+  EXPECT_EQ(OtherField(L"FRM_NAME"), L"");
+  // A refused own card changes nothing.
+  Receive(16973, Guid("11") + "1B 40 00 80 " + CardBytes());
+  EXPECT_EQ(QdCharacterCardMgr::Instance().Card().CharGuid, GuidOf(L'1'));
+}
+
+TEST_F(CharacterCardTest, AnotherPlayersCardFillsHisOpenWindow) {
+  manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
+  Receive(16973, Guid("22") + "00 00 00 00 " + CardBytes());
+  EXPECT_EQ(OtherField(L"FRM_NAME"), L"Bo");
+  EXPECT_EQ(OtherField(L"FRM_SEX"), L"W600502");
+  EXPECT_EQ(OtherField(L"FRM_AGE"), L"25");
+  EXPECT_EQ(OtherField(L"FRM_TOTAL_POPULAR"), L"5");
+  EXPECT_EQ(OtherField(L"FRM_POPULAR"), L"3");
+  EXPECT_EQ(OtherField(L"FRM_COMMENT"), L"hi");
+  EXPECT_EQ(OtherField(L"FRM_REGION"), L"");  // no region table
+  XUI::CXUI_Wnd* action = At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"});
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->Text(), L"W51025");
+  int32_t what = 0;
+  ASSERT_TRUE(action->CopyCustomDataTo(&what, sizeof(what)));
+  EXPECT_EQ(what, 2);
+  EXPECT_EQ(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD"})->OwnerGuid(), GuidOf(L'2'));
+  EXPECT_TRUE(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_SEARCH"})->IsEnable());
+}
+
+TEST_F(CharacterCardTest, APlayerWithoutACardShowsTheNoCardPicture) {
+  manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
+  Receive(16973, Guid("22") + "1C 40 00 80 " + CardBytes());
+  EXPECT_FALSE(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO"})->VIsVisible());
+  EXPECT_TRUE(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"FRM_NOCARD"})->VIsVisible());
+  EXPECT_FALSE(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_SEARCH"})->IsEnable());
+  XUI::CXUI_Wnd* action = At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"});
+  EXPECT_EQ(action->Text(), L"W51036");
+  int32_t what = 0;
+  ASSERT_TRUE(action->CopyCustomDataTo(&what, sizeof(what)));
+  EXPECT_EQ(what, 1);
+  EXPECT_EQ(OtherField(L"FRM_NAME"), L"");
+}
+
+TEST_F(CharacterCardTest, ABackgroundOutsideTheCardsShowsTheDefaultAndLeavesTheFields) {
+  manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
+  for (const char* background : {"FF FF FF FF", "04 A6 30 1E"}) {  // -1 and 506504708
+    Receive(16973, Guid("22") + "00 00 00 00 " + CardBytes(background));
+    EXPECT_EQ(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO", L"FRM_BG"})->ImgName(),
+              L"../Data/6_ui/card/infoCdbg.tga");
+    EXPECT_EQ(OtherField(L"FRM_NAME"), L"");
+  }
+}
+
+TEST_F(CharacterCardTest, TheOwnCardShowsItsOpenStateAndItsComment) {
+  manager->Activate(L"CharInfo", false, L"");
+  std::string own = CardBytes();
+  own.replace(0, Guid("22").size(), Guid("11"));
+  Receive(16973, Guid("11") + "00 00 00 00 " + own);
+  player.SetCharacterCardFlag(1);
+  ASSERT_EQ(RunScript("SetMyCharacterCard()"), "");
+  XUI::CXUI_Wnd* action = At(L"CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"});
+  EXPECT_FALSE(action->VIsVisible());
+  EXPECT_EQ(action->Text(), L"W51020");
+  auto* comment = dynamic_cast<XUI::CXUI_Edit*>(At(L"CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO", L"EDT_COMMENT"}));
+  ASSERT_NE(comment, nullptr);
+  EXPECT_EQ(comment->EditText(), L"hi");
+  EXPECT_TRUE(At(L"CharInfo", {L"FRM_CHAR_CARD", L"FRM_BG", L"FRM_MATCH_INFO_BG_SD"})->VIsVisible());
+}
+
+TEST_F(CharacterCardTest, MatchResultsFillTheListBestFirst) {
+  manager->Activate(L"CharInfo", false, L"");
+  auto* list = dynamic_cast<XUI::CXUI_List*>(At(L"CharInfo", {L"FRM_CHAR_CARD", L"LST_MATCH_INFO"}));
+  ASSERT_NE(list, nullptr);
+  for (int i = 0; i < 5; ++i) list->AddItem(L"", 0)->pWnd->GetControl(L"IMG_SELECT")->SetUVIndex(2);
+  Receive(16976, "03 00 00 00 " + Match("22", "61", "01", "14", "05") + Match("33", "62", "02", "1E", "50") +
+                     Match("44", "63", "01", "28", "20"));
+  ASSERT_EQ(list->VGetItemCount(), 3);
+  const wchar_t* names[] = {L"b", L"c", L"a"};
+  const wchar_t* ages[] = {L"30", L"40", L"20"};
+  const wchar_t* matches[] = {L"80", L"32", L"5"};
+  int i = 0;
+  for (XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item), ++i) {
+    EXPECT_EQ(item->pWnd->GetControl(L"ITEM_NAME")->Text(), names[i]);
+    EXPECT_EQ(item->pWnd->GetControl(L"ITEM_AGE")->Text(), ages[i]);
+    EXPECT_EQ(item->pWnd->GetControl(L"ITEM_MATCH")->Text(), matches[i]);
+    EXPECT_EQ(item->pWnd->GetControl(L"IMG_SELECT")->UVInfo().Index, 1);
+  }
+  EXPECT_EQ(list->FirstItem()->pWnd->OwnerGuid(), GuidOf(L'3'));
+  EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"ITEM_SEX")->Text(), L"W600502");
+  // A count of 3 in 70 bytes cannot hold three entries of at least 26.
+  Receive(16976, "03 00 00 00 " + Match("22", "61", "01", "14", "05") + Match("33", "62", "02", "1E", "50") +
+                     friendtest::Zeros(10));
+  EXPECT_EQ(list->VGetItemCount(), 3);
+  EXPECT_EQ(list->FirstItem()->pWnd->GetControl(L"ITEM_NAME")->Text(), L"b");
+  EXPECT_EQ(ScriptGlobal("calls"), "");
+  Receive(16976, "00 00 00 00");
+  EXPECT_EQ(list->VGetItemCount(), 0);
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBoxByTextTable(51066,1)");
+}
+
+TEST_F(CharacterCardTest, ARecommendationAnswersAndNoticesShowTheirTexts) {
+  texts.SetText(51054, L"%s: %d left");
+  texts.SetText(51057, L"#Name# likes #Name#'s friend");
+  Receive(16968, "01 00 00 00 00 02 00 00 00 42 00 6F 00 04 00 00 00");
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBox(Bo: 4 left,1)");
+  // A text that takes no name shows nothing.
+  texts.SetText(51054, L"%d left");
+  ASSERT_EQ(RunScript("calls = ''"), "");
+  Receive(16968, "01 00 00 00 00 02 00 00 00 42 00 6F 00 04 00 00 00");
+  EXPECT_EQ(ScriptGlobal("calls"), "");
+  const struct {
+    const char* step;
+    const char* particle;
+  } kSteps[] = {{"00 00 00 00", "ef_CharacterCard_1step"},
+                {"01 00 00 00", "ef_CharacterCard_2step"},
+                {"02 00 00 00", "ef_CharacterCard_2step"}};
+  for (const auto& c : kSteps) {
+    actor.calls.clear();
+    Receive(16968, std::string("02 02 00 00 00 42 00 6F 00 ") + c.step);
+    ASSERT_EQ(actor.calls.size(), 1u);
+    EXPECT_EQ(actor.calls[0], std::string("AttachParticle 10000 p_ef_star ") + c.particle);
+    EXPECT_TRUE(LastLineIs(L"Bo likes Bo's friend"));
+  }
+  actor.calls.clear();
+  Receive(16968, "03 02 00 00 00 42 00 6F 00 00 00 00 00");
+  EXPECT_TRUE(actor.calls.empty());
+}
+
+TEST(CardPlusAbilTextTest, PercentagesKeepOneDecimal) {
+  DefTables tables;
+  for (int type : {7002, 7003, 7152}) {
+    tagTblDefStrings name;
+    name.textNo = 90000 + type;
+    name.text = L"A" + std::to_wstring(type);
+    tables.At<tablepos::kDefStrings>()[tagTBL_KEY<int>(name.textNo)] = name;
+    tagTblDefTable009 row;
+    row.value[0] = type;
+    row.value[1] = name.textNo;
+    tables.At<tablepos::kDefAbilType>()[tagTBL_KEY<int>(type)] = row;
+  }
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  const struct {
+    uint16_t type;
+    int32_t value;
+    const wchar_t* text;
+  } kCases[] = {
+      {7002, 1250, L"A7002 +12.5%"}, {7003, 35, L"A7003 +35"}, {7152, 5, nullptr},
+      {7003, 0, nullptr},            {7004, 5, nullptr},
+  };
+  for (const auto& c : kCases) {
+    std::wstring text = L"kept";
+    EXPECT_EQ(MakeCardPlusAbilText(c.type, c.value, text), c.text != nullptr) << c.type;
+    EXPECT_EQ(text, c.text != nullptr ? c.text : L"kept") << c.type;
+  }
+  manager.Clear();
+}
+
+}  // namespace
