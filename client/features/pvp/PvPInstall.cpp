@@ -12,6 +12,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/features/pvp/BattleSquareScripts.h"
+#include "client/features/pvp/ContentsScripts.h"
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
 #include "client/features/pvp/PvPDuel.h"
@@ -116,6 +117,7 @@ void InstallPvP() {
   ChatSeams::Get().requestDuel = &RequestDuel;
   InstallContentMode();
   AddScriptRegistration(&RegisterPvPGameScripts);
+  AddScriptRegistration(&RegisterContentsScripts);
   AddScriptRegistration(&RegisterEmporiaBattleScripts);
   InstallBattleSquare();
   InstallEmporiaScripts();

@@ -1,10 +1,12 @@
 #include "client/features/pvp/QdBattleSquare.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
@@ -24,9 +26,12 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/WorldGroundState.h"
+#include "rules/content/SBSDeathPenaltyStep.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
 
@@ -201,6 +206,45 @@ bool SkipPlayerItems(Kt::Stream& kPacket) {
     if (!kPacket.Pop(kPlayer) || !kPacket.Pop(kItems)) return false;
   }
   return true;
+}
+
+const wchar_t* const kDeathPenaltyWnd = L"FRM_BS_DEATH_PENALTY";
+// Death counts above this show the last grade.
+constexpr int32_t kMaxPenaltyGrade = 8;
+
+XUI::CXUI_Icon* PenaltyIcon(XUI::CXUI_Wnd& kWindow, int32_t iIndex) {
+  return dynamic_cast<XUI::CXUI_Icon*>(kWindow.GetControl(L"BS_BuffIcon" + std::to_wstring(iIndex)));
+}
+
+// The step's icon shows its effect, gray unless its grade is the current
+// one; true when it is gray, whether or not the icon exists.
+bool ShowPenaltyIcon(const SBSDeathPenaltyStep& kStep, int32_t iGrade) {
+  const bool bGrayed = kStep.byGrade != iGrade;
+  XUI::CXUI_Wnd* pkWindow = Windows().FindActive(kDeathPenaltyWnd);
+  XUI::CXUI_Icon* pkIcon = pkWindow != nullptr ? PenaltyIcon(*pkWindow, kStep.byGrade - 1) : nullptr;
+  if (pkIcon == nullptr) return bGrayed;
+  XUI::CXUI_Icon::IconRecord kRecord = pkIcon->IconInfo();
+  kRecord.icon = kStep.iEffectNo;
+  pkIcon->SetIconInfo(kRecord);
+  pkIcon->SetGrayScale(bGrayed);
+  const int32_t iEffectNo = kStep.iEffectNo;
+  pkIcon->SetCustomData(&iEffectNo, sizeof(iEffectNo));
+  return bGrayed;
+}
+
+// The first icon, in slot order up to the first gap, showing the effect is
+// drawn in colour.
+void ColourPenaltyIcon(int32_t iEffectNo) {
+  XUI::CXUI_Wnd* pkWindow = Windows().FindActive(kDeathPenaltyWnd);
+  if (pkWindow == nullptr) return;
+  for (int32_t i = 0;; ++i) {
+    XUI::CXUI_Icon* pkIcon = PenaltyIcon(*pkWindow, i);
+    if (pkIcon == nullptr) return;
+    const int32_t iShown = pkIcon->IconInfo().icon;
+    if (iShown != iEffectNo) continue;
+    pkIcon->SetGrayScale(false);
+    return;
+  }
 }
 
 void CloseBattleWindows() {
@@ -695,10 +739,26 @@ void QdBattleSquare::OnGameEnd(Kt::Stream& kPacket) {
              kMine.iPoint);
 }
 
-// The penalty's steps come from a definition table the client does not
-// load yet: the window opens without them.
+// Each step of the map's penalty fills the icon of its grade; only the
+// grade of the current death count is drawn in colour, and so is the icon
+// showing that step's second effect.
 void QdBattleSquare::OnDeathPenalty(Kt::Stream& kPacket) {
   int32_t iDeaths = 0;
-  if (!kPacket.Pop(iDeaths) || !IsWorldLoaded()) return;
-  Windows().Call(L"FRM_BS_DEATH_PENALTY", false, L"");
+  if (!kPacket.Pop(iDeaths)) return;
+  const IWorld* pkWorld = IWorld::GetCurrent();
+  if (pkWorld == nullptr) return;
+  Windows().Call(kDeathPenaltyWnd, false, L"");
+  const QdWorld* pkMap = QdWorld::GetWorld();
+  const int32_t iMapNo = pkMap != nullptr ? pkMap->GetMapNo() : 0;
+  const CONT_DEF_BATTLESQUARE& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<176>();
+  const auto kEntry = kTable.find(iMapNo);
+  if (kEntry == kTable.end()) return;
+  const int32_t iGrade = std::min(iDeaths, kMaxPenaltyGrade);
+  int32_t iRemembered = 0;
+  for (const auto& kRow : kEntry->second) {
+    const SBSDeathPenaltyStep kStep = SBSDeathPenaltyStep::FromBytes(kRow.bytes);
+    if (!kStep.AppliesTo(pkWorld->GetAttr(), iMapNo)) continue;
+    if (!ShowPenaltyIcon(kStep, iGrade)) iRemembered = kStep.iSecondEffectNo;
+  }
+  if (iRemembered != 0) ColourPenaltyIcon(iRemembered);
 }

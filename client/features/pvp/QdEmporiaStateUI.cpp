@@ -28,6 +28,7 @@
 namespace {
 
 constexpr uint16_t PT_N_C_ANS_EMPORIA_STATUS = 30802;
+constexpr uint8_t kGuildEmporiaInfoCommand = 54;
 constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS = 30808;
 constexpr uint16_t PT_N_C_NFY_EMPORIA_FUNCTIONS_REMOVED = 30809;
 constexpr uint16_t PT_C_N_REQ_EMPORIA_STATUS = 30801;
@@ -39,6 +40,15 @@ constexpr uint32_t kMaxCount = 0x7FFFFFFF;
 constexpr int64_t kMoneyUnit = 10000;
 
 XUI::CXUI_Manager& StateWindows() { return XUI::CXUI_Manager::Instance(); }
+
+// The guild server answers with the guild's own emporia record.
+void RequestGuildEmporiaInfo() {
+  const QdClientGuildMgr& guild = QdClientGuildMgr::Instance();
+  if (!guild.HaveGuild()) return;
+  Kt::Stream request(QdClientGuildMgr::PT_GUILD_COMMAND, kGuildEmporiaInfoCommand);
+  request.Push(guild.GetGuildGuid());
+  client::SendPacket(request);
+}
 
 }  // namespace
 
@@ -63,25 +73,10 @@ QdEmporiaStateUI& QdEmporiaStateUI::Instance() {
 
 bool QdEmporiaStateUI::ProcessPacket(uint16_t type, Kt::Stream& packet) {
   switch (type) {
-    case PT_N_C_ANS_EMPORIA_STATUS: {
-      uint32_t kind = 0;
-      if (packet.RemainSize() == 0 || !packet.Pop(kind)) return true;
-      ReadStatus(packet);
-      if (kind == kMercenaryCheckKind) {
-        CheckMercenaryJoin();
-        return true;
-      }
-      if (m_iMode == kNoticeBoxMode) {
-        m_iMode = 0;
-        if (!CheckMercenaryJoin()) {
-          StateWindows().Close(L"FRM_GUILDWAR");
-          AddWarnDataTT(70089, false);
-        }
-      }
-      UpdateUI(1, nullptr);
-      UpdateUI(0, nullptr);
+    case PT_N_C_ANS_EMPORIA_STATUS:
+      OnStatus(packet);
+      RequestGuildEmporiaInfo();
       return true;
-    }
     case PT_N_C_NFY_EMPORIA_FUNCTIONS:
       ReadFunctions(packet);
       return true;
@@ -91,6 +86,25 @@ bool QdEmporiaStateUI::ProcessPacket(uint16_t type, Kt::Stream& packet) {
     default:
       return false;
   }
+}
+
+void QdEmporiaStateUI::OnStatus(Kt::Stream& packet) {
+  uint32_t kind = 0;
+  if (packet.RemainSize() == 0 || !packet.Pop(kind)) return;
+  ReadStatus(packet);
+  if (kind == kMercenaryCheckKind) {
+    CheckMercenaryJoin();
+    return;
+  }
+  if (m_iMode == kNoticeBoxMode) {
+    m_iMode = 0;
+    if (!CheckMercenaryJoin()) {
+      StateWindows().Close(L"FRM_GUILDWAR");
+      AddWarnDataTT(70089, false);
+    }
+  }
+  UpdateUI(1, nullptr);
+  UpdateUI(0, nullptr);
 }
 
 void QdEmporiaStateUI::ReadStatus(Kt::Stream& packet) {

@@ -86,6 +86,8 @@ class QdEmporiaStateUI {
  private:
   QdEmporiaStateUI() = default;
   static bool HasData(int32_t state) { return state >= 1 && state <= 5; }
+  // The status, the mercenary check it may answer and the board's redraw.
+  void OnStatus(Kt::Stream& packet);
   void ReadFunctions(Kt::Stream& packet);
   void RemoveFunctions(Kt::Stream& packet);
   void FillInfoLines(XUI::CXUI_Wnd& window) const;

@@ -84,6 +84,7 @@ class QdPvPGame : public QdContentsBase {
   uint32_t GetPage() const { return page_; }
   void SetPage(uint32_t page) { page_ = page; }
   void SetWaitingOnly(bool waitingOnly) { waitingOnly_ = waitingOnly ? 1 : 0; }
+  bool IsWaitingOnly() const { return (waitingOnly_ & 0xFF) != 0; }
   uint32_t GetMyRank() const { return myRank_; }
   const CONT_PVP_ROOM& GetRooms() const { return rooms_; }
   // The room of the creation form asked for (30707), in the lobby only;
@@ -338,7 +339,7 @@ class QdPvPGame : public QdContentsBase {
   // The first room the page shows, after the page is brought within the
   // last one; the page buttons drawn when the lobby has them.
   CONT_PVP_ROOM::const_iterator DrawPageControl(XUI::CXUI_Wnd* lobby);
-  bool IsListed(const SPvPRoomInfo& room) const { return (waitingOnly_ & 0xFF) == 0 || room.status == 1; }
+  bool IsListed(const SPvPRoomInfo& room) const { return !IsWaitingOnly() || room.status == 1; }
 
   void RecvRoundEnd(Kt::Stream& packet);
   void RecvGameEnd(Kt::Stream& packet);

@@ -3,6 +3,8 @@
 // their announcements, the join window and the requests its scripts send.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/objects/WorldGroundState.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -39,10 +42,14 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/DefTables.h"
+#include "rules/tables/PacketOrder.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -94,6 +101,9 @@ constexpr const char* kSquareLayouts = R"(<XUI>
   <LIST ID="LST_CHANNEL" W="200" H="200" ELEMENT_ID="BS_CHANNEL_ITEM"/></FORM>
 <FORM ID="SFRM_SYSTEMMENU" W="10" H="10"><BUTTON ID="BTN_PVP" W="10" H="10"/></FORM>
 <FORM ID="FRM_BS_TYPING" W="100" H="20"><EDIT ID="EDT_TEXT" W="100" H="20"/></FORM>
+<FORM ID="FRM_BS_DEATH_PENALTY" W="200" H="20"><ICON ID="BS_BuffIcon0" W="10" H="10"/>
+  <ICON ID="BS_BuffIcon1" W="10" H="10"/><ICON ID="BS_BuffIcon3" W="10" H="10"/>
+  <ICON ID="BS_BuffIcon7" W="10" H="10"/></FORM>
 </XUI>)";
 
 class TargetRecorder : public IObserverTargets {
@@ -874,6 +884,81 @@ TEST_F(BattleSquareTest, TheGameEndTellsTheScriptsTheOutcomeAndTheRewards) {
   Receive(Bytes(kWhole.begin(), kWhole.end() - 1));
   EXPECT_EQ(Calls(), "");
   EXPECT_EQ(Square().GetRed().GetPoint(), 70);
+}
+
+// A penalty row: ground attribute, map, 4 unread bytes, grade, effect,
+// second effect (all little-endian).
+RawValue<21> PenaltyRow(const Bytes& kBytes) {
+  RawValue<21> kRow;
+  std::copy(kBytes.begin(), kBytes.end(), kRow.bytes);
+  return kRow;
+}
+
+TEST_F(BattleSquareTest, TheDeathPenaltyColoursTheCurrentGradeAndItsSecondEffect) {
+  DefTables kTables;
+  // Map 7010 (0x1B62): grade 1 effect 501 (0x1F5) anywhere; grade 8 effect
+  // 508 (0x1FC) on a square ground of the map, second effect 501; grade 2
+  // on another ground kind and grade 4 of another map do not apply.
+  kTables.At<176>()[7010] = {
+      PenaltyRow({0, 0, 0, 0, 0, 0, 0, 0, 0xEE, 0xEE, 0xEE, 0xEE, 0x01, 0xF5, 0x01, 0, 0, 0, 0, 0, 0}),
+      PenaltyRow({0, 0x20, 0, 0, 0x62, 0x1B, 0, 0, 0, 0, 0, 0, 0x08, 0xFC, 0x01, 0, 0, 0xF5, 0x01, 0, 0}),
+      PenaltyRow({0, 0x40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0x09, 0x03, 0, 0, 0, 0, 0, 0}),
+      PenaltyRow({0, 0, 0, 0, 0x63, 0x1B, 0, 0, 0, 0, 0, 0, 0x04, 0x0A, 0x03, 0, 0, 0, 0, 0, 0})};
+  // Map 7020 (0x1B6C): grade 1 effect 601 (0x259) with second effect 999
+  // (0x3E7), which only grade 4's icon shows, beyond the missing third icon.
+  kTables.At<176>()[7020] = {
+      PenaltyRow({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x59, 0x02, 0, 0, 0xE7, 0x03, 0, 0}),
+      PenaltyRow({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x04, 0xE7, 0x03, 0, 0, 0, 0, 0, 0})};
+  Kt::Stream kStream;
+  PushPacketTables(kTables, kStream);
+  CTableDataManager& kManager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(kManager.DataFromPacket(kStream));
+  m_pkWorld.reset();
+  auto pkWorld = std::make_unique<QdWorld>();
+  pkWorld->SetAttr(0x2000);
+  const struct {
+    int32_t iMapNo;
+    uint8_t byDeaths;
+    // Per icon 0, 1, 3 and 7: its effect, negative when gray. The icons keep
+    // their state from one death to the next.
+    std::array<int32_t, 4> aiShown;
+  } kCases[] = {
+      {7010, 12, {501, 0, 0, 508}},   // 12 deaths are grade 8; 501 is its second effect
+      {7010, 8, {501, 0, 0, 508}},
+      {7010, 1, {501, 0, 0, -508}},   // grade 1 has no second effect
+      {7020, 1, {601, 0, -999, -508}},  // the walk for 999 stops at the missing icon
+      {7030, 1, {601, 0, -999, -508}},  // no steps: the icons stay as they were
+  };
+  for (const auto& c : kCases) {
+    pkWorld->SetMapNo(c.iMapNo);
+    Receive(Packet(17630, {c.byDeaths, 0, 0, 0}));
+    XUI::CXUI_Wnd* pkWindow = Windows().FindActive(L"FRM_BS_DEATH_PENALTY");
+    ASSERT_NE(pkWindow, nullptr) << c.iMapNo;
+    std::array<int32_t, 4> aiShown{};
+    const wchar_t* const apcIcons[] = {L"BS_BuffIcon0", L"BS_BuffIcon1", L"BS_BuffIcon3", L"BS_BuffIcon7"};
+    for (size_t i = 0; i < aiShown.size(); ++i) {
+      const auto* pkIcon = dynamic_cast<const XUI::CXUI_Icon*>(pkWindow->GetControl(apcIcons[i]));
+      ASSERT_NE(pkIcon, nullptr);
+      const int32_t iIcon = pkIcon->IconInfo().icon;
+      aiShown[i] = pkIcon->GrayScale() ? -iIcon : iIcon;
+      if (iIcon == 0) continue;
+      std::vector<uint8_t> kData;
+      ASSERT_TRUE(pkIcon->GetCustomDataVector(kData));
+      EXPECT_EQ(kData, (std::vector<uint8_t>{static_cast<uint8_t>(iIcon & 0xFF), static_cast<uint8_t>(iIcon >> 8), 0, 0}));
+    }
+    EXPECT_EQ(aiShown, c.aiShown) << c.iMapNo << " " << int(c.byDeaths);
+  }
+  Windows().CloseAll();
+  Windows().VDisplay();
+  // Cut short, or without a world: nothing opens.
+  Receive(Packet(17630, {1, 0, 0}));
+  pkWorld.reset();
+  Receive(Packet(17630, {1, 0, 0, 0}));
+  Windows().VDisplay();
+  EXPECT_EQ(Windows().FindActive(L"FRM_BS_DEATH_PENALTY"), nullptr);
+  Kt::Stream kEmpty;
+  PushPacketTables(DefTables(), kEmpty);
+  kManager.DataFromPacket(kEmpty);
 }
 
 TEST_F(BattleSquareTest, RewardsFillTheMiddleSlotsForOneOrTwo) {

@@ -19,9 +19,13 @@
 
 namespace {
 
+// The penalty window as the battle square's tests lay it out: layouts are
+// kept per ID for the whole test program.
 constexpr const char* kDeathLayouts = R"(<XUI>
 <FORM ID="DeadDlg" W="10" H="10"/><FORM ID="FRM_DEAD_MISSION" W="10" H="10"/>
-<FORM ID="FRM_BS_BATTLE_REBIRTHTIME" W="10" H="10"/><FORM ID="FRM_BS_DEATH_PENALTY" W="10" H="10"/>
+<FORM ID="FRM_BS_BATTLE_REBIRTHTIME" W="10" H="10"/><FORM ID="FRM_BS_DEATH_PENALTY" W="200" H="20"><ICON ID="BS_BuffIcon0" W="10" H="10"/>
+  <ICON ID="BS_BuffIcon1" W="10" H="10"/><ICON ID="BS_BuffIcon3" W="10" H="10"/>
+  <ICON ID="BS_BuffIcon7" W="10" H="10"/></FORM>
 <FORM ID="FRM_DEAD_SG" W="10" H="10"/><FORM ID="FRM_SUPERGROUND_TIME_FAILED" W="10" H="10"/>
 <FORM ID="FRM_PVP_RESPONSE" W="10" H="10"/>
 <FORM ID="DeadDlg_NoRevive" W="100" H="50"><BUTTON ID="BTN_USE_COIN" W="20" H="10"/>

@@ -9,7 +9,6 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
-#include "base/util/Random.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -157,11 +156,6 @@ std::string Kill(uint16_t defence, uint16_t attack, char victim, char killer, ui
          (killer == 0 ? std::string(32, '0') : GuidHex(killer)) + " " + U32(amount) + Hex(&core, 1);
 }
 
-class FixedRandom : public Kt::RandomSource {
- public:
-  uint32_t Next() override { return 0; }
-};
-
 class EmporiaBattleTest : public PvPFixture {
  protected:
   void SetUp() override {
@@ -207,7 +201,6 @@ class EmporiaBattleTest : public PvPFixture {
     ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('1')));
   }
   void TearDown() override {
-    Kt::InstallRandomSource(nullptr);
     XUI::CXUI_Manager::Instance().ReleaseEditFocus();
     QdMarkBalloonMan::Instance().SetKindMask(0);
     if (QdPilot* pilot = QdPilotMan::Get().FindPilot(GuidNo('1'))) pilot->SetWorldObject(nullptr);

@@ -14,6 +14,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/SGuildBasicInfo.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/tests/PvPFixture.h"
@@ -379,6 +380,27 @@ class MercenaryTest : public EmporiaStateTest {
   std::vector<std::string> sent_;
   CUnit* me_ = nullptr;
 };
+
+TEST_F(MercenaryTest, EachStatusAsksForTheGuildsOwnEmporiaRecordWhenInAGuild) {
+  // 50101 (0xC3B5), command 54 and the guild's GUID.
+  const std::string request = "B5C336" + GuidHex('9');
+  const std::string bodies[] = {"", "01",
+                                "01000000 " + GuidHex('E') + " 09000000",   // the mercenary check's kind
+                                "00000000 " + GuidHex('E') + " 09000000"};
+  for (const std::string& body : bodies) {
+    sent_.clear();
+    ASSERT_TRUE(ReceiveHex(30802, body));
+    EXPECT_TRUE(sent_.empty()) << "no guild: " << body;
+  }
+  SGuildBasicInfo guild;
+  guild.guild = GuidNo('9');
+  QdClientGuildMgr::Instance().SetBasicInfo(guild);
+  for (const std::string& body : bodies) {
+    sent_.clear();
+    ASSERT_TRUE(ReceiveHex(30802, body));
+    EXPECT_EQ(sent_, std::vector<std::string>{request}) << body;
+  }
+}
 
 TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleStarts) {
   struct Case {

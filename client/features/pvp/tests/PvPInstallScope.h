@@ -3,7 +3,9 @@
 // guild's emporia board hook, the dispatch ports, the packet fallbacks, the
 // frame and reset slots and the frame step, the world services' battle-square answer, the battle
 // square's spectator targets and voices, the map move's clear, the guild war
-// notice's board, and the content.
+// notice's board, the script registrations and the content.
+#include <vector>
+
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
@@ -12,6 +14,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/gamewindows/QdMToMChatWindows.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/net/PacketFallbackChain.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -40,6 +43,7 @@ class PvPInstallScope {
     QdBattleSquare::Instance().SetObserverTargets(nullptr);
     QdBattleSquare::Instance().SetVoicePlayer(nullptr);
     ManagerGlobals::SetMapMoveClear(nullptr);
+    SetScriptRegistrations(m_kScripts);
     QdMToMChatWindows::SetGuildWarBoard(nullptr);
   }
 
@@ -51,4 +55,5 @@ class PvPInstallScope {
   PacketFallbackChain m_kFallbacks = QdPacketDispatcher::Instance().Fallbacks();
   QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();
   QdResetRegistry m_kResets = QdResetRegistry::Instance();
+  std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
 };
