@@ -1,5 +1,6 @@
 #include "client/features/book/BookScripts.h"
 
+#include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookItemToolTip.h"
 #include "client/features/book/QdBookRankPage.h"
 #include "client/features/book/QdBookRecommendItems.h"
@@ -18,6 +19,10 @@ void CallBookItemToolTip(lwUIWnd kIcon, int32_t iKind, lwPoint2 kAt) {
 
 void SetClearBestItem(lwUIWnd kPage) { QdBookItemToolTip::ClearBestItems(kPage.GetWnd()); }
 
+void ClickActorSlot(lwUIWnd kEntry, int32_t iKind) {
+  if (iKind >= 0 && iKind <= 0xFF) QdBookActorSlot::ClickActorSlot(kEntry.GetWnd(), static_cast<uint8_t>(iKind));
+}
+
 void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
@@ -32,6 +37,7 @@ void OnCallDetailAchievementView() {
 }  // namespace
 
 void RegistBookScript(lua_State* L) {
+  lua_tinker::def(L, "ClickActorSlot", &ClickActorSlot);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
