@@ -4,6 +4,7 @@
 #include "client/features/book/QdBookItemToolTip.h"
 #include "client/features/book/QdBookRankPage.h"
 #include "client/features/book/QdBookRecommendItems.h"
+#include "client/features/book/QdBookWorldPage.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
@@ -23,6 +24,14 @@ void ClickActorSlot(lwUIWnd kEntry, int32_t iKind) {
   if (iKind >= 0 && iKind <= 0xFF) QdBookActorSlot::ClickActorSlot(kEntry.GetWnd(), static_cast<uint8_t>(iKind));
 }
 
+bool SetWorldPage(lwUIWnd kPage, int32_t iMapNo, int32_t iMode) {
+  return QdBookWorldPage::SetWorldPage(kPage.GetWnd(), iMapNo, iMode);
+}
+
+void SetBookMiniMap(lwUIWnd kWnd, int32_t iMapNo) { QdBookWorldPage::SetBookMiniMap(kWnd.GetWnd(), iMapNo); }
+
+void ClickSearchMyLoc(lwUIWnd kButton) { QdBookWorldPage::ClickSearchMyLoc(kButton.GetWnd()); }
+
 void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
@@ -38,6 +47,9 @@ void OnCallDetailAchievementView() {
 
 void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "ClickActorSlot", &ClickActorSlot);
+  lua_tinker::def(L, "SetWorldPage", &SetWorldPage);
+  lua_tinker::def(L, "SetBookMiniMap", &SetBookMiniMap);
+  lua_tinker::def(L, "ClickSearchMyLoc", &ClickSearchMyLoc);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);

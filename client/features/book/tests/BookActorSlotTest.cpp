@@ -37,23 +37,16 @@ constexpr const char* kWorldLayout =
 // Kind 2, "Slime" (five UTF-16 characters), monster 1001.
 constexpr const char* kSlimeBytes = "02 05 00 00 00 53 00 6C 00 69 00 6D 00 65 00 E9 03 00 00";
 
-class BookActorSlotTest : public ::testing::Test {
+class BookActorSlotTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(xuitest::InitProgramManager());
-    // Other tests of the program may have reset the manager's layouts.
-    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kWorldLayout));
-    m_pkBook = XUI::CXUI_Manager::Instance().Activate(L"FRM_BOOK_SLOT_TEST", false, L"");
+    XuiTest::SetUp();
+    ASSERT_TRUE(Load(kWorldLayout));
+    m_pkBook = manager->Activate(L"FRM_BOOK_SLOT_TEST", false, L"");
     ASSERT_NE(m_pkBook, nullptr);
     m_pkPage = m_pkBook->GetControl(L"FRM_PAGE");
     m_pkButton = m_pkBook->GetControl(L"BTN_PREVIEW");
-    // A closed window comes back as it was left.
-    m_pkButton->ClearCustomData();
-    m_pkButton->SetOwnerGuid(Kt::GUID());
-    for (const wchar_t* pcList : {L"LST_MONSTER", L"LST_NPC"})
-      dynamic_cast<XUI::CXUI_List*>(m_pkPage->GetControl(pcList))->ClearList();
   }
-  void TearDown() override { XUI::CXUI_Manager::Instance().CloseAll(); }
 
   // A row of the list with its two entries named and numbered.
   XUI::CXUI_Wnd* AddRow(const wchar_t* pcList, const wchar_t* pcPrefix, const std::wstring& kFirst,
