@@ -1,5 +1,6 @@
 #include "client/features/book/BookScripts.h"
 
+#include "client/features/book/QdBookActorPreview.h"
 #include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookItemToolTip.h"
 #include "client/features/book/QdBookRankPage.h"
@@ -24,6 +25,8 @@ void ClickActorSlot(lwUIWnd kEntry, int32_t iKind) {
   if (iKind >= 0 && iKind <= 0xFF) QdBookActorSlot::ClickActorSlot(kEntry.GetWnd(), static_cast<uint8_t>(iKind));
 }
 
+void CallActorInfo(lwUIWnd kButton) { QdBookActorPreview::CallActorInfo(kButton.GetWnd()); }
+
 bool SetWorldPage(lwUIWnd kPage, int32_t iMapNo, int32_t iMode) {
   return QdBookWorldPage::SetWorldPage(kPage.GetWnd(), iMapNo, iMode);
 }
@@ -47,6 +50,7 @@ void OnCallDetailAchievementView() {
 
 void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "ClickActorSlot", &ClickActorSlot);
+  lua_tinker::def(L, "CallActorInfo", &CallActorInfo);
   lua_tinker::def(L, "SetWorldPage", &SetWorldPage);
   lua_tinker::def(L, "SetBookMiniMap", &SetBookMiniMap);
   lua_tinker::def(L, "ClickSearchMyLoc", &ClickSearchMyLoc);

@@ -6,18 +6,16 @@
 #include <tinyxml.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "base/memory/TSingleton.h"
-#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/features/book/tests/BookClassTable.h"
 #include "client/features/book/tests/XmlFolderTest.h"
 #include "client/features/maps/tests/MapMonsterTables.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/world/objects/ClientServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/CTableDataManager.h"
@@ -119,21 +117,11 @@ class BookWorldPageTest : public XmlFolderOn<xuitest::XuiTest> {
     ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().Build(
         kRows, kAbils, m_kTables.At<tablepos::kDefStrings>()));
     WriteXml("path.xml", kPaths + "</PATH>");
-    ReadClasses(kClasses + "</CLASS>");
+    ReadBookClassTable(kClasses + "</CLASS>");
     TiXmlDocument kIcons;
     kIcons.Parse("<RESOURCE_ICON><IMG_LIST><IMG ID='ICONS' MAX_X='8' MAX_Y='4'>icons.dds</IMG></IMG_LIST>"
                  "<ICON ID='ICON_MON' IMG_ID='ICONS' IDX='5'/></RESOURCE_ICON>");
     ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
-  }
-  static void ReadClasses(const std::string& kXml) {
-    auto& kLoad = Kt::TSingleton<ClientServices>::Instance().loadXmlFile;
-    const auto kSaved = kLoad;
-    kLoad = [kXml](TiXmlDocument& kDocument, const std::string&) {
-      kDocument.Parse(kXml.c_str());
-      return !kDocument.Error();
-    };
-    QdPilotMan::Get().ReadClassID("ClassNo.xml");
-    kLoad = kSaved;
   }
   void FillTables() { ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), m_kTables)); }
 
