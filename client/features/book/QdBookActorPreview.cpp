@@ -7,8 +7,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
-#include "client/actor/QdPilotMan.h"
 #include "client/features/book/QdBookActorSlot.h"
+#include "client/features/book/QdBookMonsters.h"
 #include "client/features/book/QdBookPreviewInfo.h"
 #include "client/features/book/SBookActorInfo.h"
 #include "client/net/state/MapName.h"
@@ -18,7 +18,6 @@
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiCamera.h"
 #include "rules/defs/QdControlDefMgr.h"
-#include "rules/units/CMonsterDef.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
@@ -28,7 +27,6 @@ namespace QdBookActorPreview {
 namespace {
 
 constexpr const char* kPreviewModel = "BookPreview";
-constexpr uint16_t kActorClassAbil = 2030;
 constexpr int32_t kMonsterAnimation = 1000000;
 
 struct Preview {
@@ -40,10 +38,8 @@ struct Preview {
 // The monster's first actor and the names of the maps it lives on, one a
 // line; false without its definition.
 bool MonsterPreview(int32_t iMonsterNo, Preview& kOut) {
-  const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
-  if (pkDef == nullptr) return false;
-  QdPilotMan::CLASS_PATH kActor;
-  if (QdPilotMan::Get().GetClassPath(pkDef->GetAbil(kActorClassAbil), 0, kActor)) kOut.kCameraKey = kActor.first;
+  if (Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo) == nullptr) return false;
+  kOut.kCameraKey = QdBookMonsters::MonsterActorID(iMonsterNo);
   for (const int32_t iMapNo : QdBookPreviewInfo::Instance().GetMonsterMaps(iMonsterNo)) {
     std::wstring kName;
     GetMapName(iMapNo, kName);

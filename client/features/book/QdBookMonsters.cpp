@@ -67,6 +67,13 @@ std::vector<SBookMonsterEntry> ListEntries(const SMapMonsterInfo& kSets) {
   return kEntries;
 }
 
+std::string MonsterActorID(int32_t iMonsterNo) {
+  const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
+  QdPilotMan::CLASS_PATH kActor;
+  if (pkDef == nullptr || !QdPilotMan::Get().GetClassPath(pkDef->GetAbil(kActorClassAbil), 0, kActor)) return {};
+  return kActor.first;
+}
+
 bool BuildEntry(int32_t iMonsterNo, SBookMonsterEntry& kOut) {
   const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
   const wchar_t* pwcName = nullptr;
@@ -75,10 +82,10 @@ bool BuildEntry(int32_t iMonsterNo, SBookMonsterEntry& kOut) {
     return false;
   SBookMonsterEntry kEntry;
   kEntry.iClass = pkDef->GetAbil(kActorClassAbil);
-  QdPilotMan::CLASS_PATH kActor;
-  if (!QdPilotMan::Get().GetClassPath(kEntry.iClass, 0, kActor) || kActor.first.empty()) return false;
+  const std::string kActorID = MonsterActorID(iMonsterNo);
+  if (kActorID.empty()) return false;
   const QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  const char* pcPath = pkLoader != nullptr ? pkLoader->GetPathByID(kActor.first.c_str()) : nullptr;
+  const char* pcPath = pkLoader != nullptr ? pkLoader->GetPathByID(kActorID.c_str()) : nullptr;
   if (pcPath == nullptr) return false;
   kEntry.kXmlPath = UNI(pcPath);
   if (!ActorIconInfo(kEntry.kXmlPath, kEntry)) return false;
