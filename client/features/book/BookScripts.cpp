@@ -3,6 +3,7 @@
 #include "client/features/book/QdBookActorPreview.h"
 #include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookItemToolTip.h"
+#include "client/features/book/QdBookNpcLocation.h"
 #include "client/features/book/QdBookRankPage.h"
 #include "client/features/book/QdBookRecommendItems.h"
 #include "client/features/book/QdBookWorldPage.h"
@@ -35,6 +36,8 @@ void SetBookMiniMap(lwUIWnd kWnd, int32_t iMapNo) { QdBookWorldPage::SetBookMini
 
 void ClickSearchMyLoc(lwUIWnd kButton) { QdBookWorldPage::ClickSearchMyLoc(kButton.GetWnd()); }
 
+void ClickSearchNpcLoc(lwUIWnd kButton) { QdBookNpcLocation::ClickSearchNpcLoc(kButton.GetWnd()); }
+
 void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
@@ -54,6 +57,7 @@ void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "SetWorldPage", &SetWorldPage);
   lua_tinker::def(L, "SetBookMiniMap", &SetBookMiniMap);
   lua_tinker::def(L, "ClickSearchMyLoc", &ClickSearchMyLoc);
+  lua_tinker::def(L, "ClickSearchNpcLoc", &ClickSearchNpcLoc);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
