@@ -3,6 +3,7 @@
 #include "client/features/book/QdBookWorldPage.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 #include <tinyxml.h>
 
 #include <cstdint>
@@ -11,10 +12,15 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdXmlLoader.h"
+#include "client/features/book/BookInstall.h"
 #include "client/features/book/tests/BookClassTable.h"
+#include "client/features/book/tests/BookInstallScope.h"
 #include "client/features/book/tests/XmlFolderTest.h"
 #include "client/features/maps/tests/MapMonsterTables.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
 #include "client/ui/QdResourceIcon.h"
+#include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -22,6 +28,7 @@
 #include "rules/tables/TablePositions.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -230,6 +237,88 @@ TEST_F(BookWorldPageTest, TheSmallMapShowsTheMapsPictureUnlessItsFlagsForbidIt) 
   }
   QdBookWorldPage::SetBookMiniMap(pkMini, 0);
   EXPECT_FALSE(pkMini->VVisibleFlag());
+}
+
+}  // namespace
+}  // namespace book
+
+namespace book {
+namespace {
+
+// Through the book's installed script functions: the loaded world's map 50
+// lies in area 40; map 60's custom boss map is 61, map 70's is 50.
+class BookWorldScriptTest : public ::testing::Test {
+ protected:
+  class LoadedWorld : public QdUIScriptServices {
+   public:
+    int32_t WorldMapNo() override { return iMapNo; }
+    int32_t iMapNo = 50;
+  };
+
+  void SetUp() override {
+    ASSERT_TRUE(xuitest::InitProgramManager());
+    XUI::Globals().manager = &XUI::CXUI_Manager::Instance();
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+        "<XUI><FORM ID='FRM_BOOK_NAVI_TEST' W='400' H='400'><FORM ID='IMG_LEFT_PAGE' W='200' H='300'/>"
+        "<FORM ID='FRM_WORLD' W='200' H='300'><BUTTON ID='BTN_MY_LOC' W='20' H='20'/></FORM></FORM></XUI>"));
+    SetUIScriptServices(&m_kWorld);
+    QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
+    InstallBook();
+    ASSERT_TRUE(QdScripting::Init());
+    QdScripting::DoString(
+        "function FindCustomBossByMapNo(m) if m == 60 then return 61 elseif m == 70 then return 50 end return 0 end "
+        "function FindPMAP_NO(c) if c == 50 then return 40 end return 0 end "
+        "navi = '' function UI_Set_Book_MapNavi(w, m, z) navi = w:GetID():GetStr() .. ' ' .. m .. ' ' .. z end",
+        EScriptSource::Literal);
+  }
+  void TearDown() override {
+    QdScripting::Terminate();
+    SetUIScriptServices(nullptr);
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+  static std::string Navi() {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_getglobal(kGuard.GetState(), "navi");
+    const char* pcNavi = lua_tostring(kGuard.GetState(), -1);
+    const std::string kNavi = pcNavi != nullptr ? pcNavi : "";
+    lua_pop(kGuard.GetState(), 1);
+    return kNavi;
+  }
+
+  LoadedWorld m_kWorld;
+  BookInstallScope m_kInstall;
+};
+
+TEST_F(BookWorldScriptTest, TheMonsterPageShowsTheLoadedMapForItsAreaElseTheCustomBossMap) {
+  struct Case {
+    int32_t iWorld;
+    int32_t iAsked;
+    int32_t iShown;
+  };
+  const Case kCases[] = {
+      {0, 60, 60},   // no world: the map asked
+      {50, 40, 50},  // the loaded map's area: the loaded map
+      {50, 60, 61},  // another map with a custom boss map
+      {50, 50, 50},  // the loaded map itself, no boss map
+      {50, 70, 50},  // a boss map that is the loaded map
+      {50, 80, 80},  // neither
+  };
+  for (const Case& kCase : kCases) {
+    m_kWorld.iMapNo = kCase.iWorld;
+    EXPECT_EQ(QdBookWorldPage::ChooseMonsterMap(kCase.iAsked), kCase.iShown) << kCase.iWorld << " " << kCase.iAsked;
+  }
+}
+
+TEST_F(BookWorldScriptTest, TheOwnLocationButtonMovesTheNavigationToTheLoadedMap) {
+  XUI::CXUI_Wnd* pkBook = XUI::CXUI_Manager::Instance().Activate(L"FRM_BOOK_NAVI_TEST", false, L"");
+  ASSERT_NE(pkBook, nullptr);
+  QdScripting::DoString("ClickSearchMyLoc(GetUIWnd('FRM_BOOK_NAVI_TEST'):GetControl('FRM_WORLD'):GetControl('BTN_MY_LOC'))",
+                        EScriptSource::Literal);
+  EXPECT_EQ(Navi(), "IMG_LEFT_PAGE 50 0");
+  QdScripting::DoString("navi = '' ClickSearchMyLoc(GetUIWnd('FRM_BOOK_NAVI_TEST'))", EScriptSource::Literal);
+  EXPECT_EQ(Navi(), "") << "a button outside a page of the book";
 }
 
 }  // namespace
