@@ -24,6 +24,8 @@ namespace {
 constexpr uint16_t kActorClassAbil = 2030;
 constexpr uint16_t kHiddenFromBookAbil = 50003;
 constexpr int32_t kActorIconGroup = 225;
+// The bags' second to fifth lists.
+constexpr size_t kFurtherSets = 4;
 
 // The icon registered for the actor file, with its picture.
 bool ActorIconInfo(const std::wstring& kXmlPath, SBookMonsterEntry& kOut) {
@@ -55,7 +57,7 @@ SMapMonsterInfo CollectSets(const std::vector<int32_t>& kMissions, int32_t iMapN
 
 std::vector<SBookMonsterEntry> ListEntries(const SMapMonsterInfo& kSets) {
   std::vector<const std::set<int32_t>*> kOrder{&kSets.kNormal};
-  for (size_t i = 1; i < SMapMonsterInfo::kSets; ++i) kOrder.push_back(&kSets.akSets[i]);
+  for (size_t i = 1; i <= kFurtherSets; ++i) kOrder.push_back(&kSets.akSets[i]);
   std::vector<SBookMonsterEntry> kEntries;
   std::set<std::wstring> kNames;
   for (const std::set<int32_t>* pkSet : kOrder) {
