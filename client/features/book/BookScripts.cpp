@@ -1,8 +1,12 @@
 #include "client/features/book/BookScripts.h"
 
+#include "client/features/book/QdBookActorPreview.h"
+#include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookItemToolTip.h"
+#include "client/features/book/QdBookNpcLocation.h"
 #include "client/features/book/QdBookRankPage.h"
 #include "client/features/book/QdBookRecommendItems.h"
+#include "client/features/book/QdBookWorldPage.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2.h"
@@ -18,6 +22,22 @@ void CallBookItemToolTip(lwUIWnd kIcon, int32_t iKind, lwPoint2 kAt) {
 
 void SetClearBestItem(lwUIWnd kPage) { QdBookItemToolTip::ClearBestItems(kPage.GetWnd()); }
 
+void ClickActorSlot(lwUIWnd kEntry, int32_t iKind) {
+  if (iKind >= 0 && iKind <= 0xFF) QdBookActorSlot::ClickActorSlot(kEntry.GetWnd(), static_cast<uint8_t>(iKind));
+}
+
+void CallActorInfo(lwUIWnd kButton) { QdBookActorPreview::CallActorInfo(kButton.GetWnd()); }
+
+bool SetWorldPage(lwUIWnd kPage, int32_t iMapNo, int32_t iMode) {
+  return QdBookWorldPage::SetWorldPage(kPage.GetWnd(), iMapNo, iMode);
+}
+
+void SetBookMiniMap(lwUIWnd kWnd, int32_t iMapNo) { QdBookWorldPage::SetBookMiniMap(kWnd.GetWnd(), iMapNo); }
+
+void ClickSearchMyLoc(lwUIWnd kButton) { QdBookWorldPage::ClickSearchMyLoc(kButton.GetWnd()); }
+
+void ClickSearchNpcLoc(lwUIWnd kButton) { QdBookNpcLocation::ClickSearchNpcLoc(kButton.GetWnd()); }
+
 void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
@@ -32,6 +52,12 @@ void OnCallDetailAchievementView() {
 }  // namespace
 
 void RegistBookScript(lua_State* L) {
+  lua_tinker::def(L, "ClickActorSlot", &ClickActorSlot);
+  lua_tinker::def(L, "CallActorInfo", &CallActorInfo);
+  lua_tinker::def(L, "SetWorldPage", &SetWorldPage);
+  lua_tinker::def(L, "SetBookMiniMap", &SetBookMiniMap);
+  lua_tinker::def(L, "ClickSearchMyLoc", &ClickSearchMyLoc);
+  lua_tinker::def(L, "ClickSearchNpcLoc", &ClickSearchNpcLoc);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);

@@ -45,13 +45,27 @@ std::vector<int32_t> StageBagKeys(int32_t iStageSet) {
   return std::vector<int32_t>(std::begin(aiKeys), std::end(aiKeys));
 }
 
-void ClassifyBag(int32_t iBagKey, SMapMonsterInfo& kInfo) {
+}  // namespace
+
+void ClassifyMonsterBag(int32_t iBagKey, SMapMonsterInfo& kInfo) {
   const QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
   QdMonsterBag::GROUND_MONSTERS kBag;
   if (kDefs.GetMonsterBag().GetGroundMonsters(iBagKey, kBag)) ClassifyBagMonsters(kBag, kDefs.GetMonsterDefMgr(), kInfo);
 }
 
-}  // namespace
+std::vector<int32_t> MissionBagKeys(const std::vector<int32_t>& kMissions) {
+  std::vector<int32_t> kKeys;
+  std::set<int32_t> kTaken;
+  for (const int32_t iMissionNo : kMissions) {
+    for (const int32_t iStageSet : MissionStageSets(iMissionNo)) {
+      if (iStageSet <= 0) continue;
+      for (const int32_t iBagKey : StageBagKeys(iStageSet)) {
+        if (iBagKey > 0 && kTaken.insert(iBagKey).second) kKeys.push_back(iBagKey);
+      }
+    }
+  }
+  return kKeys;
+}
 
 void ClassifyBagMonsters(const QdMonsterBag::GROUND_MONSTERS& kBag, const CMonsterDefMgr& kDefs,
                          SMapMonsterInfo& kInfo) {
@@ -81,15 +95,7 @@ const SMapMonsterInfo* MapMonsterLists::Get(int32_t iMapNo) {
   if (kMap == kMaps.end() || iMapNo == 0) return nullptr;
   SMapMonsterInfo kInfo;
   kInfo.iMapNo = iMapNo;
-  std::set<int32_t> kTaken;
-  for (const int32_t iMissionNo : kMap->second.f20[0]) {
-    for (const int32_t iStageSet : MissionStageSets(iMissionNo)) {
-      if (iStageSet <= 0) continue;
-      for (const int32_t iBagKey : StageBagKeys(iStageSet)) {
-        if (iBagKey > 0 && kTaken.insert(iBagKey).second) ClassifyBag(iBagKey, kInfo);
-      }
-    }
-  }
-  ClassifyBag(iMapNo, kInfo);
+  for (const int32_t iBagKey : MissionBagKeys(kMap->second.f20[0])) ClassifyMonsterBag(iBagKey, kInfo);
+  ClassifyMonsterBag(iMapNo, kInfo);
   return &m_kMonsterCache.emplace(iMapNo, std::move(kInfo)).first->second;
 }

@@ -3,6 +3,7 @@
 // sets and its own monster bag, and kept for the rest of the program.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "client/features/maps/SMapMonsterInfo.h"
 #include "rules/items/QdMonsterBag.h"
@@ -14,6 +15,12 @@ class CMonsterDefMgr;
 // that set. Monsters without a definition are passed over.
 void ClassifyBagMonsters(const QdMonsterBag::GROUND_MONSTERS& kBag, const CMonsterDefMgr& kDefs,
                          SMapMonsterInfo& kInfo);
+
+// The bag keys of the missions' stage sets (each stage set's list of eight,
+// then its single key), every key once, in mission, level and list order.
+std::vector<int32_t> MissionBagKeys(const std::vector<int32_t>& kMissions);
+// The monsters of the bag of the key, when the bag is known.
+void ClassifyMonsterBag(int32_t iBagKey, SMapMonsterInfo& kInfo);
 
 class MapMonsterLists {
  public:

@@ -1,0 +1,117 @@
+#include "client/features/book/QdBookMonsters.h"
+
+#include <set>
+#include <string>
+
+#include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/features/maps/MapMonsterLists.h"
+#include "client/ui/QdResourceIcon.h"
+#include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/DefString.h"
+#include "rules/units/CMonsterDef.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/base/SUVInfo.h"
+#include "xui/widgets/CXUI_Icon.h"
+
+namespace QdBookMonsters {
+namespace {
+
+constexpr uint16_t kActorClassAbil = 2030;
+constexpr uint16_t kHiddenFromBookAbil = 50003;
+constexpr int32_t kActorIconGroup = 225;
+// The bags' second to fifth lists.
+constexpr size_t kFurtherSets = 4;
+
+// The icon registered for the actor file, with its picture.
+bool ActorIconInfo(const std::wstring& kXmlPath, SBookMonsterEntry& kOut) {
+  const QdResourceIcon& kIcons = QdResourceIcon::Instance();
+  std::wstring kIconID;
+  QdResourceIcon::Icon kIcon;
+  QdResourceIcon::IconImage kImage;
+  if (!kIcons.FindIconByObjectID(kXmlPath, kIconID) || !kIcons.GetIcon(kIcon, kIconID) ||
+      !kIcons.GetIconImage(kImage, kIcon.kImageID))
+    return false;
+  kOut.iIconIndex = kIcon.iIndex;
+  kOut.iImageU = static_cast<int32_t>(kImage.uiMaxX);
+  kOut.iImageV = static_cast<int32_t>(kImage.uiMaxY);
+  kOut.kImagePath = kImage.kPath;
+  return true;
+}
+
+}  // namespace
+
+SMapMonsterInfo CollectSets(const std::vector<int32_t>& kMissions, int32_t iMapNo) {
+  SMapMonsterInfo kSets;
+  if (kMissions.empty()) {
+    ClassifyMonsterBag(iMapNo, kSets);
+    return kSets;
+  }
+  for (const int32_t iBagKey : MissionBagKeys(kMissions)) ClassifyMonsterBag(iBagKey, kSets);
+  return kSets;
+}
+
+std::vector<SBookMonsterEntry> ListEntries(const SMapMonsterInfo& kSets) {
+  std::vector<const std::set<int32_t>*> kOrder{&kSets.kNormal};
+  for (size_t i = 1; i <= kFurtherSets; ++i) kOrder.push_back(&kSets.akSets[i]);
+  std::vector<SBookMonsterEntry> kEntries;
+  std::set<std::wstring> kNames;
+  for (const std::set<int32_t>* pkSet : kOrder) {
+    for (const int32_t iMonsterNo : *pkSet) {
+      SBookMonsterEntry kEntry;
+      if (BuildEntry(iMonsterNo, kEntry) && kNames.insert(kEntry.kName).second) kEntries.push_back(kEntry);
+    }
+  }
+  return kEntries;
+}
+
+std::string MonsterActorID(int32_t iMonsterNo) {
+  const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
+  QdPilotMan::CLASS_PATH kActor;
+  if (pkDef == nullptr || !QdPilotMan::Get().GetClassPath(pkDef->GetAbil(kActorClassAbil), 0, kActor)) return {};
+  return kActor.first;
+}
+
+bool BuildEntry(int32_t iMonsterNo, SBookMonsterEntry& kOut) {
+  const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
+  const wchar_t* pwcName = nullptr;
+  if (pkDef == nullptr || pkDef->GetNameNo() == 0 || pkDef->GetAbil(kHiddenFromBookAbil) != 0 ||
+      !GetDefString(pkDef->GetNameNo(), pwcName) || pwcName == nullptr)
+    return false;
+  SBookMonsterEntry kEntry;
+  kEntry.iClass = pkDef->GetAbil(kActorClassAbil);
+  const std::string kActorID = MonsterActorID(iMonsterNo);
+  if (kActorID.empty()) return false;
+  const QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  const char* pcPath = pkLoader != nullptr ? pkLoader->GetPathByID(kActorID.c_str()) : nullptr;
+  if (pcPath == nullptr) return false;
+  kEntry.kXmlPath = UNI(pcPath);
+  if (!ActorIconInfo(kEntry.kXmlPath, kEntry)) return false;
+  kEntry.kName = pwcName;
+  kEntry.iNumber = iMonsterNo;
+  kOut = kEntry;
+  return true;
+}
+
+bool SetBookActorIcon(XUI::CXUI_Wnd& kIcon, int32_t iNumber, const SBookMonsterEntry& kEntry) {
+  kIcon.VVisible(true);
+  if (auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(&kIcon)) {
+    XUI::tagIconRecord kRecord;
+    kRecord.key = static_cast<uint32_t>(iNumber);
+    kRecord.group = kActorIconGroup;
+    kRecord.icon = kEntry.iIconIndex;
+    pkIcon->SetIconInfo(kRecord);
+  }
+  kIcon.SetUVInfo(XUI::SUVInfo(kEntry.iImageU, kEntry.iImageV, kEntry.iIconIndex));
+  const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(MB(kEntry.kImagePath));
+  if (!spTexture) return false;
+  kIcon.SetImgSize(POINT2(static_cast<int32_t>(spTexture->GetWidth()), static_cast<int32_t>(spTexture->GetHeight())));
+  kIcon.SetDefaultImgName(kEntry.kImagePath);
+  return true;
+}
+
+}  // namespace QdBookMonsters
