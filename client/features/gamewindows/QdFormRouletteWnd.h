@@ -37,6 +37,7 @@ class QdFormRouletteWnd : public XUI::CXUI_Wnd {
   // else the slow-down ends within 0.2 s.
   void Stop();
   void SetElapsed(float fSeconds) { m_fElapsed = fSeconds; }
+  float Elapsed() const { return m_fElapsed; }
   bool IsFinished() const { return m_bFinished; }
   void Clear();
 
