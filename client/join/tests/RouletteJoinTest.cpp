@@ -10,16 +10,19 @@
 
 namespace {
 
-// The program's services answer the scripts while the test runs.
+// The program's services answer the scripts while the test runs; those
+// answering before come back after it.
 class RouletteJoinTest : public ::testing::Test {
  protected:
   void SetUp() override {
     JoinClientParts();
+    previous = &UIScriptServices();
     SetUIScriptServices(&services);
   }
-  void TearDown() override { SetUIScriptServices(nullptr); }
+  void TearDown() override { SetUIScriptServices(previous); }
 
   QdClientUIScriptServices services;
+  QdUIScriptServices* previous = nullptr;
 };
 
 TEST_F(RouletteJoinTest, TheStopAndTheClearOfTheScriptsReachTheRoulette) {
