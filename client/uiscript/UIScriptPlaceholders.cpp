@@ -33,8 +33,7 @@ const char* const kPlaceholderGlobals[] = {
     "DisplayMailSrcIcon",
     // Mission windows.
     "MissionRankingRewardItem",
-    "DisplayIcon_InfallibleSelection",
-    "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
+    "Set_DefenceSelectUI",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

@@ -9,6 +9,8 @@
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/net/DispatchOutput.h"
+#include "client/uiscript/icon/UIIconLayers.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/units/CUnit.h"
@@ -25,6 +27,9 @@ namespace {
 constexpr int32_t kMaxShownVotes = 9;
 constexpr uint16_t PT_C_M_REQ_DEFENCE_INFALLIBLE_SELECTION = 13481;
 constexpr int32_t kNoInfallibleItemText = 403103;
+// The reward box's first two slots show the rewards of chains already
+// passed: drawn gray.
+constexpr int32_t kFirstReachedReward = 2;
 
 struct SVoteControls {
   XUI::CXUI_Wnd* pkLeftNumber = nullptr;
@@ -36,10 +41,12 @@ struct SVoteControls {
   XUI::CXUI_Wnd* pkGo = nullptr;
 };
 
-XUI::CXUI_Wnd* ActiveWindow() {
+XUI::CXUI_Wnd* FindActive(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindActive(L"FRM_MISSION_SELECT_DIRECTION") : nullptr;
+  return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
 }
+
+XUI::CXUI_Wnd* ActiveWindow() { return FindActive(L"FRM_MISSION_SELECT_DIRECTION"); }
 
 XUI::CXUI_Wnd* NumberOf(XUI::CXUI_Wnd& kWindow, const wchar_t* pcCount) {
   XUI::CXUI_Wnd* pkCount = kWindow.GetControl(pcCount);
@@ -102,7 +109,42 @@ int32_t InfallibleItemNo(XUI::CXUI_Wnd& kLeft) {
   return iItemNo;
 }
 
+// The player's bags, or null without the player.
+const QdInventory* PlayerInventory() {
+  CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+}
+
+void DrawItemIcon(const XUI::CXUI_Wnd& kAt, const CItemDef& kDef, bool bGray) {
+  UIIconLayers::Icon(kDef.GetResNo(), UIIconLayers::ScreenPosition(kAt), UIIconLayers::kIconSize,
+                     UIIconLayers::kIconSize, bGray);
+}
+
 }  // namespace
+
+void DisplayInfallibleIcons() {
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  XUI::CXUI_Wnd* pkLeft = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_LEFT") : nullptr;
+  XUI::CXUI_Wnd* pkRight = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT") : nullptr;
+  XUI::CXUI_Wnd* pkLeftIcon = pkLeft != nullptr ? pkLeft->GetControl(L"ICN_SRC") : nullptr;
+  XUI::CXUI_Wnd* pkRightIcon = pkRight != nullptr ? pkRight->GetControl(L"ICN_SRC") : nullptr;
+  const QdInventory* pkInven = PlayerInventory();
+  if (pkLeftIcon == nullptr || pkRightIcon == nullptr || pkInven == nullptr) return;
+  const int32_t iItemNo = InfallibleItemNo(*pkLeft);
+  const CItemDef* pkDef = UIIconLayers::ItemDefinition(iItemNo);
+  if (pkDef == nullptr) return;
+  const bool bGray = pkInven->GetTotalCountInBags(iItemNo) == 0;
+  DrawItemIcon(*pkLeftIcon, *pkDef, bGray);
+  DrawItemIcon(*pkRightIcon, *pkDef, bGray);
+}
+
+void DisplayRewardIcon(int32_t iSlot, int32_t iItemNo) {
+  XUI::CXUI_Wnd* pkBox = FindActive(L"FRM_REWARD_ITEM_BOX");
+  XUI::CXUI_Wnd* pkIcon = pkBox != nullptr ? pkBox->GetControl(L"ICN_ITEM" + std::to_wstring(iSlot)) : nullptr;
+  const CItemDef* pkDef = UIIconLayers::ItemDefinition(iItemNo);
+  if (pkIcon == nullptr || PlayerInventory() == nullptr || pkDef == nullptr) return;
+  DrawItemIcon(*pkIcon, *pkDef, iSlot < kFirstReachedReward);
+}
 
 void SetDirectionCounts(const SDirectionVotes& kVotes) {
   SVoteControls kControls;

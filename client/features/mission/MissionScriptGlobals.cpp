@@ -223,6 +223,8 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
   def(L, "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", &LuaRequestInfallibleSelection);
+  def(L, "DisplayIcon_InfallibleSelection", &DirectionSelectWindow::DisplayInfallibleIcons);
+  def(L, "DisplayIcon_DefenceSelectUI", &DirectionSelectWindow::DisplayRewardIcon);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
   def(L, "GetMissionNo", &LuaGetMissionNo);
   def(L, "GetMissionMapCount", &LuaGetMissionMapCount);
