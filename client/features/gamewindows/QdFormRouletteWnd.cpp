@@ -130,6 +130,8 @@ bool QdFormRouletteWnd::VDisplay() {
   const float fNow = RuntimeGlobals::GetAccumTime();
   const float fFrameTime = std::max(0.0f, fNow - m_fLastFrame);
   m_fLastFrame = fNow;
+  // A hidden roulette neither turns nor draws.
+  if (!VIsVisible()) return false;
   if (m_kEntries.empty()) return true;
   Advance(fFrameTime);
   if (m_iCurrent < 0) return true;

@@ -198,6 +198,8 @@ TEST_F(RouletteWndTest, ItSpinsFastSlowsDownAndStopsOnTheWonItem) {
   const XUI::SDrawRecord& kRecord = renderer.sprites.back();
   EXPECT_EQ(kRecord.uv, XUI::SUVInfo(4, 2, 3)) << "the icon's own cells";
   EXPECT_FLOAT_EQ(kRecord.alpha, 1.0f);
+  kWnd.VVisible(false);
+  EXPECT_EQ(FrameAt(kWnd, 109.3f), XUI::ResourceHandle(0)) << "hidden: nothing drawn";
 }
 
 TEST_F(RouletteWndTest, WithTwoEntriesTheSlowDownShowsTheWonItemAtOnce) {
