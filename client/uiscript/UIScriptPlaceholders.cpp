@@ -33,7 +33,6 @@ const char* const kPlaceholderGlobals[] = {
     "DisplayMailSrcIcon",
     // Mission windows.
     "MissionRankingRewardItem",
-    "Set_DefenceSelectUI",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

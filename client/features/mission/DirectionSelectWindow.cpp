@@ -4,10 +4,14 @@
 #include <string>
 
 #include "base/text/Stream.h"
+#include "base/text/vstring.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/script/InterfaceText.h"
 #include "client/net/DispatchOutput.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/items/CItemDef.h"
@@ -30,6 +34,7 @@ constexpr int32_t kNoInfallibleItemText = 403103;
 // The reward box's first two slots show the rewards of chains already
 // passed: drawn gray.
 constexpr int32_t kFirstReachedReward = 2;
+constexpr int32_t kChainText = 400966;
 
 struct SVoteControls {
   XUI::CXUI_Wnd* pkLeftNumber = nullptr;
@@ -120,7 +125,49 @@ void DrawItemIcon(const XUI::CXUI_Wnd& kAt, const CItemDef& kDef, bool bGray) {
                      UIIconLayers::kIconSize, bGray);
 }
 
+// The used count of the item buttons against the most the party may use;
+// only event missions show it.
+void ResetUsedCounts(XUI::CXUI_Wnd& kLeft, XUI::CXUI_Wnd& kRight) {
+  XUI::CXUI_Wnd* pkLeftCount = kLeft.GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
+  XUI::CXUI_Wnd* pkRightCount = kRight.GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT");
+  if (pkLeftCount == nullptr || pkRightCount == nullptr) return;
+  const int32_t iUsed = 0;
+  const bool bEvent = MissionSelection::Get().iEventMission != 0;
+  size_t uiMost = 1;
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (pkUnit != nullptr && pkUnit->GetPartyGuid().IsNotNull()) uiMost = QdClientPartyMgr::Instance().GetMemberCount();
+  for (XUI::CXUI_Wnd* pkCount : {pkLeftCount, pkRightCount}) {
+    pkCount->SetCustomData(&iUsed, sizeof(iUsed));
+    pkCount->VVisible(bEvent);
+    if (bEvent) pkCount->VSetText(L"0/" + std::to_wstring(uiMost));
+  }
+}
+
 }  // namespace
+
+void FillDirectionWindow() {
+  const QdMission_ResultC kResult = QdMissionComplete::Instance().GetResult();
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  if (pkWindow == nullptr) return;
+  XUI::CXUI_Wnd* pkChain = pkWindow->GetControl(L"FRM_TEXT_CORRECT_CHAIN");
+  XUI::CXUI_Wnd* pkLeft = pkWindow->GetControl(L"BTN_USE_ITEM_LEFT");
+  XUI::CXUI_Wnd* pkRight = pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT");
+  if (pkChain == nullptr || pkWindow->GetControl(L"FRM_TEXT_EXPLAIN") == nullptr || pkLeft == nullptr ||
+      pkRight == nullptr)
+    return;
+  const int32_t iPerUse = kResult.GetItemsPerUseFlag() == 1 ? 3 : 1;
+  for (XUI::CXUI_Wnd* pkButton : {pkLeft, pkRight}) {
+    if (auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkButton)) pkCheck->SetCheckState(true);
+    XUI::CXUI_Wnd* pkIcon = pkButton->GetControl(L"ICN_SRC");
+    if (XUI::CXUI_Wnd* pkCount = pkIcon != nullptr ? pkIcon->GetControl(L"ITEM_COUNT") : nullptr)
+      pkCount->VSetText(std::to_wstring(iPerUse));
+    pkButton->SetCustomData(&iPerUse, sizeof(iPerUse));
+  }
+  ResetUsedCounts(*pkLeft, *pkRight);
+  Kt::vstring kText(TTW(kChainText));
+  kText.Replace(L"#SUCCESS_COUNT#", std::to_wstring(kResult.GetSuccessCount()));
+  pkChain->VSetText(kText.str());
+}
 
 void DisplayInfallibleIcons() {
   XUI::CXUI_Wnd* pkWindow = ActiveWindow();

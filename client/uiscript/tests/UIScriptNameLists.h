@@ -85,7 +85,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "CallQuickSkillToolTip",
       "DisplayMailSrcIcon",
       "MissionRankingRewardItem",
-      "Set_DefenceSelectUI",
       "AddWarnDataTT", "AddWarnDataStr",
       "OnMsgBoxClose",
       "SetLastAttackTarget", "PreCheckItemMaking", "SetSimpleItemIcon", "SetGemStoreItemTree",

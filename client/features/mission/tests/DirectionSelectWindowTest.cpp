@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/ui/QdUIScene.h"
 #include "client/ui/QdUISpritePoolObject.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -32,10 +34,11 @@ constexpr const char* kLayout =
     "<IMG ID=\"IMG_LEFT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_LEFT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
     "<IMG ID=\"IMG_RIGHT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_RIGHT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
     "<CHECK_BUTTON ID=\"BTN_USE_ITEM_LEFT\" W=\"20\" H=\"20\"><FORM ID=\"FRM_L_COUNT_INFALLIBLE_COUNT\" W=\"10\" "
-    "H=\"10\"/><ICON ID=\"ICN_SRC\" W=\"10\" H=\"10\"/></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" X=\"100\" "
+    "H=\"10\"/><ICON ID=\"ICN_SRC\" W=\"10\" H=\"10\"><FORM ID=\"ITEM_COUNT\" W=\"5\" H=\"5\"/></ICON></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" X=\"100\" "
     "W=\"20\" H=\"20\"><FORM ID=\"FRM_R_COUNT_INFALLIBLE_COUNT\" W=\"10\" H=\"10\"/><ICON ID=\"ICN_SRC\" X=\"5\" Y=\"6\" "
     "W=\"10\" H=\"10\"/></CHECK_BUTTON>"
-    "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/></FORM>"
+    "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TEXT_CORRECT_CHAIN\" W=\"50\" H=\"10\"/>"
+    "<FORM ID=\"FRM_TEXT_EXPLAIN\" W=\"50\" H=\"10\"/></FORM>"
     "<FORM ID=\"FRM_REWARD_ITEM_BOX\" X=\"300\" Y=\"200\" W=\"300\" H=\"60\"><ICON ID=\"ICN_ITEM1\" X=\"50\" W=\"40\" "
     "H=\"40\"/><ICON ID=\"ICN_ITEM2\" X=\"100\" W=\"40\" H=\"40\"/></FORM></XUI>";
 
@@ -286,6 +289,47 @@ TEST_F(DirectionSelectWindowTest, TheItemSlotsAndTheRewardBoxDrawTheirIcons) {
       << "slot 3 is missing, item 30702 has no definition";
   kScene.ClearDrawList();
   kDefs.Build({}, {});
+}
+
+// Four correct choices so far; the result's flag 1 makes a use take three
+// items, any other value one.
+TEST_F(DirectionSelectWindowTest, TheWindowIsReadiedFromTheMissionResult) {
+  texts.SetText(400966, L"Chain #SUCCESS_COUNT#!");
+  QdMission_ResultC& kResult = QdMissionComplete::Instance().GetResult();
+  kResult.iSuccessCount = 4;
+  auto* pkLeft = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_LEFT"));
+  auto* pkRight = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_RIGHT"));
+  XUI::CXUI_Wnd* pkLeftCount = pkLeft->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
+  const int32_t iUsedBefore = 5;
+  pkLeftCount->SetCustomData(&iUsedBefore, sizeof(iUsedBefore));
+  const struct {
+    uint8_t byFlag;
+    int32_t iEvent;
+    const wchar_t* pwcPerUse;
+    int32_t iPerUse;
+  } kCases[] = {{1, 0, L"3", 3}, {2, 1, L"1", 1}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.byFlag);
+    kResult.byDefence = kCase.byFlag;
+    MissionSelection::Get().iEventMission = kCase.iEvent;
+    pkLeft->SetCheckState(false);
+    pkRight->SetCheckState(false);
+    EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+    EXPECT_TRUE(pkLeft->GetCheckState());
+    EXPECT_TRUE(pkRight->GetCheckState());
+    EXPECT_EQ(pkLeft->GetControl(L"ICN_SRC")->GetControl(L"ITEM_COUNT")->Text(), kCase.pwcPerUse);
+    int32_t iPerUse = 0;
+    ASSERT_TRUE(pkRight->CopyCustomDataTo(&iPerUse, sizeof(iPerUse)));
+    EXPECT_EQ(iPerUse, kCase.iPerUse);
+    int32_t iUsed = -1;
+    ASSERT_TRUE(pkLeftCount->CopyCustomDataTo(&iUsed, sizeof(iUsed)));
+    EXPECT_EQ(iUsed, 0);
+    EXPECT_EQ(pkLeftCount->VIsVisible(), kCase.iEvent != 0);
+    EXPECT_EQ(Control(L"FRM_TEXT_CORRECT_CHAIN")->Text(), L"Chain 4!");
+  }
+  EXPECT_EQ(pkLeftCount->Text(), L"0/1") << "no party: one use at most";
+  MissionSelection::Get().iEventMission = 0;
+  kResult.Clear();
 }
 
 }  // namespace
