@@ -14,6 +14,7 @@
 #include "rules/defs/QdClassPetDef.h"
 
 class IGemStoreScriptPort;
+class IRouletteScriptPort;
 class IGuildInventoryScriptPort;
 class ITradeScriptPort;
 
@@ -315,6 +316,12 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool SetMoveState(XUI::CXUI_Wnd* pkWindow, const UIMoveState& kState) override;
   bool RelocateSnappedChildren(XUI::CXUI_Wnd* pkWindow) override;
   void RecordSnapGroup(int32_t iGroup) override;
+  // The item roulette window, through the port the game windows install
+  // (QdClientUIScriptServicesRoulette.cpp); no window is one without it.
+  bool IsRoulette(XUI::CXUI_Wnd* pkWindow, bool& bStarted) override;
+  void ClearRoulette(XUI::CXUI_Wnd* pkWindow) override;
+  void SetRouletteSpinTime(XUI::CXUI_Wnd* pkWindow, float fSeconds) override;
+  static void InstallRoulettePort(IRouletteScriptPort* pkPort);
   // The icon drop of the slot scripts, without placing the icon elsewhere.
   bool DropCursorIcon(XUI::CXUI_Wnd* pkIcon) override;
 

@@ -31,8 +31,6 @@ const char* const kPlaceholderGlobals[] = {
     "DisplayMailSrcIcon",
     // Mission windows.
     "MissionRankingRewardItem",
-    "DisplayIcon_InfallibleSelection",
-    "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
     // Custom item selector and equipment views.
     "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
     "OnOKUseCustomTypeItem",

@@ -33,6 +33,8 @@ struct tagMissionMemberResult {
   static constexpr uint32_t kMinWireSize = 16 + 4 + 1 + 4 + 8 + 1 + 4 + 4 + 4;
 
   void ReadFromPacket(Kt::Stream& stream);
+  // The item-bag group the member's reward roulettes show candidates of.
+  int32_t RewardGroup() const { return iValue1; }
 
   Kt::GUID kCharGuid;
   int32_t iMemberNo = 0;

@@ -41,6 +41,9 @@ class QdMission_ResultC : public QdMission_Result {
   int32_t GetResultStage() const { return iStage2; }
   bool IsNextStage() const { return byExtra != 0; }
   bool HasSummary() const { return byDefence != 0; }
+  // 1: an infallible-selection use takes three items.
+  uint8_t GetItemsPerUseFlag() const { return byDefence; }
+  int32_t GetSuccessCount() const { return iSuccessCount; }
 
   int32_t iHead1, iHead2, iHead3;
   int32_t iStage;

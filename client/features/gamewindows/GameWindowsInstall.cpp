@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "base/util/Clock.h"
+#include "client/app/IRouletteScriptPort.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/features/gamewindows/MToMChatScripts.h"
 #include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
+#include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/gamewindows/QdMissionFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdMissionScoreUIMgr.h"
 #include "client/features/gamewindows/QdMToMChatWindows.h"
@@ -19,6 +22,25 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
 
+namespace {
+
+class RouletteScriptPort : public IRouletteScriptPort {
+ public:
+  bool IsRoulette(XUI::CXUI_Wnd* pkWindow, bool& bStarted) override {
+    const auto* pkRoulette = dynamic_cast<const QdFormRouletteWnd*>(pkWindow);
+    if (pkRoulette != nullptr) bStarted = pkRoulette->IsStarted();
+    return pkRoulette != nullptr;
+  }
+  void ClearRoulette(XUI::CXUI_Wnd* pkWindow) override {
+    if (auto* pkRoulette = dynamic_cast<QdFormRouletteWnd*>(pkWindow)) pkRoulette->Clear();
+  }
+  void SetRouletteSpinTime(XUI::CXUI_Wnd* pkWindow, float fSeconds) override {
+    if (auto* pkRoulette = dynamic_cast<QdFormRouletteWnd*>(pkWindow)) pkRoulette->SetElapsed(fSeconds);
+  }
+};
+
+}  // namespace
+
 void InstallGameWindows() {
   AddScriptRegistration(&lwNet::RegisterNetScriptFunctions);
   AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
@@ -29,6 +51,9 @@ void InstallGameWindows() {
   QdResetRegistry::Instance().Add(QdResetRegistry::MONSTER_KILL_COUNTER, [] { QdMonsterKillUI::Instance().Reset(); });
   QdUIScene::AddWindowClass(L"FORM_ANI_MOVE_WND", std::make_unique<QdFormAnimatedMoveWnd>());
   QdUIScene::AddWindowClass(L"FORM_MISSION_ANI_MOVE_WND", std::make_unique<QdMissionFormAnimatedMoveWnd>());
+  QdUIScene::AddWindowClass(L"FORM_ICON_ROULETTE_WND", std::make_unique<QdFormRouletteWnd>());
+  static RouletteScriptPort s_kRoulettePort;
+  QdClientUIScriptServices::InstallRoulettePort(&s_kRoulettePort);
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
   kFrame.Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { lwNet::OnDisconnectFlush(); });
   kFrame.Add(QdFrameRegistry::DELAYED_LOGIN, [](float, float) { lwNet::UpdateRelogin(Kt::TimeGetTime()); });

@@ -4,11 +4,17 @@
 #include <string>
 
 #include "base/text/Stream.h"
+#include "base/text/vstring.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/mission/MissionSelection.h"
+#include "client/script/InterfaceText.h"
 #include "client/net/DispatchOutput.h"
+#include "client/uiscript/icon/UIIconLayers.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/units/CUnit.h"
@@ -25,6 +31,10 @@ namespace {
 constexpr int32_t kMaxShownVotes = 9;
 constexpr uint16_t PT_C_M_REQ_DEFENCE_INFALLIBLE_SELECTION = 13481;
 constexpr int32_t kNoInfallibleItemText = 403103;
+// The reward box's first two slots show the rewards of chains already
+// passed: drawn gray.
+constexpr int32_t kFirstReachedReward = 2;
+constexpr int32_t kChainText = 400966;
 
 struct SVoteControls {
   XUI::CXUI_Wnd* pkLeftNumber = nullptr;
@@ -36,10 +46,12 @@ struct SVoteControls {
   XUI::CXUI_Wnd* pkGo = nullptr;
 };
 
-XUI::CXUI_Wnd* ActiveWindow() {
+XUI::CXUI_Wnd* FindActive(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-  return pkManager != nullptr ? pkManager->FindActive(L"FRM_MISSION_SELECT_DIRECTION") : nullptr;
+  return pkManager != nullptr ? pkManager->FindActive(pcId) : nullptr;
 }
+
+XUI::CXUI_Wnd* ActiveWindow() { return FindActive(L"FRM_MISSION_SELECT_DIRECTION"); }
 
 XUI::CXUI_Wnd* NumberOf(XUI::CXUI_Wnd& kWindow, const wchar_t* pcCount) {
   XUI::CXUI_Wnd* pkCount = kWindow.GetControl(pcCount);
@@ -102,7 +114,84 @@ int32_t InfallibleItemNo(XUI::CXUI_Wnd& kLeft) {
   return iItemNo;
 }
 
+// The player's bags, or null without the player.
+const QdInventory* PlayerInventory() {
+  CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  return pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+}
+
+void DrawItemIcon(const XUI::CXUI_Wnd& kAt, const CItemDef& kDef, bool bGray) {
+  UIIconLayers::Icon(kDef.GetResNo(), UIIconLayers::ScreenPosition(kAt), UIIconLayers::kIconSize,
+                     UIIconLayers::kIconSize, bGray);
+}
+
+// The used count of the item buttons against the most the party may use;
+// only event missions show it.
+void ResetUsedCounts(XUI::CXUI_Wnd& kLeft, XUI::CXUI_Wnd& kRight) {
+  XUI::CXUI_Wnd* pkLeftCount = kLeft.GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
+  XUI::CXUI_Wnd* pkRightCount = kRight.GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT");
+  if (pkLeftCount == nullptr || pkRightCount == nullptr) return;
+  const int32_t iUsed = 0;
+  const bool bEvent = MissionSelection::Get().iEventMission != 0;
+  size_t uiMost = 1;
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (pkUnit != nullptr && pkUnit->GetPartyGuid().IsNotNull()) uiMost = QdClientPartyMgr::Instance().GetMemberCount();
+  for (XUI::CXUI_Wnd* pkCount : {pkLeftCount, pkRightCount}) {
+    pkCount->SetCustomData(&iUsed, sizeof(iUsed));
+    pkCount->VVisible(bEvent);
+    if (bEvent) pkCount->VSetText(L"0/" + std::to_wstring(uiMost));
+  }
+}
+
 }  // namespace
+
+void FillDirectionWindow() {
+  const QdMission_ResultC kResult = QdMissionComplete::Instance().GetResult();
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  if (pkWindow == nullptr) return;
+  XUI::CXUI_Wnd* pkChain = pkWindow->GetControl(L"FRM_TEXT_CORRECT_CHAIN");
+  XUI::CXUI_Wnd* pkLeft = pkWindow->GetControl(L"BTN_USE_ITEM_LEFT");
+  XUI::CXUI_Wnd* pkRight = pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT");
+  if (pkChain == nullptr || pkWindow->GetControl(L"FRM_TEXT_EXPLAIN") == nullptr || pkLeft == nullptr ||
+      pkRight == nullptr)
+    return;
+  const int32_t iPerUse = kResult.GetItemsPerUseFlag() == 1 ? 3 : 1;
+  for (XUI::CXUI_Wnd* pkButton : {pkLeft, pkRight}) {
+    if (auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkButton)) pkCheck->SetCheckState(true);
+    XUI::CXUI_Wnd* pkIcon = pkButton->GetControl(L"ICN_SRC");
+    if (XUI::CXUI_Wnd* pkCount = pkIcon != nullptr ? pkIcon->GetControl(L"ITEM_COUNT") : nullptr)
+      pkCount->VSetText(std::to_wstring(iPerUse));
+    pkButton->SetCustomData(&iPerUse, sizeof(iPerUse));
+  }
+  ResetUsedCounts(*pkLeft, *pkRight);
+  Kt::vstring kText(TTW(kChainText));
+  kText.Replace(L"#SUCCESS_COUNT#", std::to_wstring(kResult.GetSuccessCount()));
+  pkChain->VSetText(kText.str());
+}
+
+void DisplayInfallibleIcons() {
+  XUI::CXUI_Wnd* pkWindow = ActiveWindow();
+  XUI::CXUI_Wnd* pkLeft = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_LEFT") : nullptr;
+  XUI::CXUI_Wnd* pkRight = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT") : nullptr;
+  XUI::CXUI_Wnd* pkLeftIcon = pkLeft != nullptr ? pkLeft->GetControl(L"ICN_SRC") : nullptr;
+  XUI::CXUI_Wnd* pkRightIcon = pkRight != nullptr ? pkRight->GetControl(L"ICN_SRC") : nullptr;
+  const QdInventory* pkInven = PlayerInventory();
+  if (pkLeftIcon == nullptr || pkRightIcon == nullptr || pkInven == nullptr) return;
+  const int32_t iItemNo = InfallibleItemNo(*pkLeft);
+  const CItemDef* pkDef = UIIconLayers::ItemDefinition(iItemNo);
+  if (pkDef == nullptr) return;
+  const bool bGray = pkInven->GetTotalCountInBags(iItemNo) == 0;
+  DrawItemIcon(*pkLeftIcon, *pkDef, bGray);
+  DrawItemIcon(*pkRightIcon, *pkDef, bGray);
+}
+
+void DisplayRewardIcon(int32_t iSlot, int32_t iItemNo) {
+  XUI::CXUI_Wnd* pkBox = FindActive(L"FRM_REWARD_ITEM_BOX");
+  XUI::CXUI_Wnd* pkIcon = pkBox != nullptr ? pkBox->GetControl(L"ICN_ITEM" + std::to_wstring(iSlot)) : nullptr;
+  const CItemDef* pkDef = UIIconLayers::ItemDefinition(iItemNo);
+  if (pkIcon == nullptr || PlayerInventory() == nullptr || pkDef == nullptr) return;
+  DrawItemIcon(*pkIcon, *pkDef, iSlot < kFirstReachedReward);
+}
 
 void SetDirectionCounts(const SDirectionVotes& kVotes) {
   SVoteControls kControls;

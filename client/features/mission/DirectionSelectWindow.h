@@ -16,5 +16,14 @@ void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone);
 // is sent as it is): without the item in the bags a warning and nothing
 // sent.
 void RequestInfallibleSelection(uint8_t byDirection);
+// The window readied for the next choice from the mission result: both item
+// buttons checked with the items one use takes, the used counts at 0 (shown
+// for event missions) and the chain of correct choices so far.
+void FillDirectionWindow();
+// The left item slot's infallible-selection item on both item slots, gray
+// while the bags hold none of it.
+void DisplayInfallibleIcons();
+// A reward item at its slot of the reward box, gray in the first two.
+void DisplayRewardIcon(int32_t iSlot, int32_t iItemNo);
 
 }  // namespace DirectionSelectWindow

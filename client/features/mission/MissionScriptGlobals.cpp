@@ -61,6 +61,10 @@ void LuaRequestInfallibleSelection(int32_t iDirection) {
   DirectionSelectWindow::RequestInfallibleSelection(static_cast<uint8_t>(iDirection));
 }
 
+// The stage names the reward box's rewards, which the window does not show
+// yet.
+void LuaSetDefenceSelectUI(int32_t /*iStage*/) { DirectionSelectWindow::FillDirectionWindow(); }
+
 void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
 void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
 void LuaOnDefenceGuardianMouseOver(lwUIWnd kIcon) { Mgr().ShowGuardianPreview(kIcon.GetWnd()); }
@@ -223,6 +227,9 @@ void RegisterMissionScripts(lua_State* L) {
   def(L, "OnEnterGuardianInstallTrigger", &LuaOnEnterGuardianInstallTrigger);
   def(L, "OnLeaveGuardianInstallTrigger", &LuaOnLeaveGuardianInstallTrigger);
   def(L, "Send_REQ_DEFENCE_INFALLIBLE_SELECTION", &LuaRequestInfallibleSelection);
+  def(L, "DisplayIcon_InfallibleSelection", &DirectionSelectWindow::DisplayInfallibleIcons);
+  def(L, "DisplayIcon_DefenceSelectUI", &DirectionSelectWindow::DisplayRewardIcon);
+  def(L, "Set_DefenceSelectUI", &LuaSetDefenceSelectUI);
   def(L, "SendTakeCoupon", &LuaSendTakeCoupon);
   def(L, "GetMissionNo", &LuaGetMissionNo);
   def(L, "GetMissionMapCount", &LuaGetMissionMapCount);

@@ -10,6 +10,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/missionresult/QdMissionComplete.h"
@@ -17,8 +18,6 @@
 #include "client/features/party/PartyChecks.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/uiscript/UIMissionItemGlobals.h"
-#include "client/uiscript/lwUIWnd.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/DebugOutput.h"
@@ -48,6 +47,8 @@ constexpr int32_t kExitText = 400208;
 constexpr int32_t kNextStageText = 400975;
 constexpr int32_t kShownBonuses = 4;
 constexpr float kBonusOpenTime = 0.5f;
+// The bonus display ends by then even when a roulette still turns.
+constexpr float kBonusDisplayLimit = 10.0f;
 constexpr int32_t kDefaultRouletteItem = 20400217;
 constexpr uint16_t kNotRanked = 0xFFFF;
 constexpr int32_t kRankedGrade = 1;
@@ -70,25 +71,31 @@ bool OnMissionGround() {
   return pkWorld != nullptr && pkWorld->IsLoaded() && pkWorld->IsGroundAttr(kSequenceGround);
 }
 
-// The reward item's number for its roulette; a slot without one spins the
+// The reward item for its roulette; a slot without a number spins the
 // default.
-int32_t RouletteItemNo(const tagMissionMemberResult& kMember, int32_t i) {
-  if (i >= static_cast<int32_t>(kMember.kItems.size())) return kDefaultRouletteItem;
-  const int32_t iItemNo = std::next(kMember.kItems.begin(), i)->ItemNo();
-  return iItemNo != 0 ? iItemNo : kDefaultRouletteItem;
+QdBase_Item RouletteItem(const tagMissionMemberResult& kMember, int32_t i) {
+  QdBase_Item kItem;
+  if (i < static_cast<int32_t>(kMember.kItems.size())) kItem = *std::next(kMember.kItems.begin(), i);
+  if (kItem.ItemNo() == 0) kItem.SetItemNo(kDefaultRouletteItem);
+  return kItem;
 }
 
 int32_t ShownBonusCount(const tagMissionMemberResult& kMember) {
   return std::min<int32_t>(static_cast<int32_t>(kMember.kItems.size()), kShownBonuses);
 }
 
-// The player's reward item i in its bonus slot, twice its size.
-void ShowBonusIcon(XUI::CXUI_Wnd* pkForm, int32_t i, const tagMissionMemberResult& kMine) {
-  XUI::CXUI_Wnd* pkIcon = SequenceChild(SequenceChild(pkForm, L"SFRM_BONUS" + std::to_wstring(i)), L"IMG_BONUS");
-  if (pkIcon == nullptr) return;
-  lwUIWnd(pkIcon).SetCustomDataAsSItem(*std::next(kMine.kItems.begin(), i));
-  UIMissionItemGlobals::DrawMissionRewardItem(lwUIWnd(pkIcon));
-  if (pkIcon->Scale() <= 1.0f) pkIcon->SetScale(2.0f);
+QdFormRouletteWnd* BonusRoulette(const XUI::CXUI_Wnd* pkForm, int32_t i) {
+  return dynamic_cast<QdFormRouletteWnd*>(
+      SequenceChild(SequenceChild(pkForm, L"SFRM_BONUS" + std::to_wstring(i)), L"IMG_BONUS"));
+}
+
+// The player's reward item i spinning in its bonus slot, twice its size.
+QdFormRouletteWnd* SpinBonusRoulette(const XUI::CXUI_Wnd* pkForm, int32_t i, const tagMissionMemberResult& kMine) {
+  QdFormRouletteWnd* pkRoulette = BonusRoulette(pkForm, i);
+  if (pkRoulette == nullptr) return nullptr;
+  pkRoulette->SetRoulette(kMine.RewardGroup(), RouletteItem(kMine, i), ShownBonusCount(kMine));
+  if (pkRoulette->Scale() <= 1.0f) pkRoulette->SetScale(2.0f);
+  return pkRoulette;
 }
 
 void SendEmpty(uint16_t usType) {
@@ -360,12 +367,20 @@ void QdMissionComplete::ShowBonuses(float fNow, float fElapsed) {
     const int32_t i = static_cast<int32_t>(std::floor(fElapsed / kBonusOpenTime));
     if (i == m_iLastRoulette || i >= n) return;
     m_iLastRoulette = i;
-    ShowBonusIcon(m_pkForm, i, kMine);
+    SpinBonusRoulette(m_pkForm, i, kMine);
     const std::string kSound = RewardOpenSound();
     if (!kSound.empty()) PlayResultSound(kSound.c_str());
-    win32::DebugOutput::WriteNarrow("ItemNo : " + std::to_string(RouletteItemNo(kMine, i)) + "\n");
+    win32::DebugOutput::WriteNarrow("ItemNo : " + std::to_string(RouletteItem(kMine, i).ItemNo()) + "\n");
     return;
   }
+  int32_t iFinished = 0;
+  for (int32_t k = 0; k < kShownBonuses; ++k) {
+    QdFormRouletteWnd* pkRoulette = BonusRoulette(m_pkForm, k);
+    if (pkRoulette == nullptr) continue;
+    pkRoulette->MarkStarted();
+    if (pkRoulette->IsFinished()) ++iFinished;
+  }
+  if (n != 0 && iFinished < n && fElapsed <= kBonusDisplayLimit) return;
   FillTopRank(m_pkForm);
   SendEmpty(PT_C_M_NFY_BONUS_SHOWN);
   XUI::CXUI_Wnd* pkExit = SequenceChild(m_pkForm, L"SFRM_EXIT_BG");
@@ -493,7 +508,12 @@ void QdMissionComplete::StopBonusRoulettes() {
   if (pkNext == nullptr) return;
   tagMissionMemberResult kMine;
   if (GetMyMember(kMine)) {
-    for (int32_t i = 0; i < ShownBonusCount(kMine); ++i) ShowBonusIcon(pkNext, i, kMine);
+    for (int32_t i = 0; i < ShownBonusCount(kMine); ++i) {
+      if (QdFormRouletteWnd* pkRoulette = SpinBonusRoulette(pkNext, i, kMine)) {
+        pkRoulette->MarkStarted();
+        pkRoulette->Stop();
+      }
+    }
   }
   m_bSkip = true;
 }

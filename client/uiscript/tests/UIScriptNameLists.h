@@ -84,8 +84,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "DisplayMailSrcIcon",
       "MissionRankingRewardItem",
-      "DisplayIcon_InfallibleSelection",
-      "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
       "AddWarnDataTT", "AddWarnDataStr",
       "OnMsgBoxClose",
       "SetLastAttackTarget", "PreCheckItemMaking", "SetSimpleItemIcon", "SetGemStoreItemTree",

@@ -11,7 +11,14 @@
 #include <utility>
 
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "client/features/missionresult/QdMissionComplete.h"
+#include "client/ui/QdUIScene.h"
+#include "client/ui/QdUISpritePoolObject.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "testing/TempDir.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 
@@ -27,9 +34,13 @@ constexpr const char* kLayout =
     "<IMG ID=\"IMG_LEFT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_LEFT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
     "<IMG ID=\"IMG_RIGHT_ARROW\" W=\"10\" H=\"10\"/><IMG ID=\"IMG_RIGHT_ARROW_SELECT\" W=\"10\" H=\"10\"/>"
     "<CHECK_BUTTON ID=\"BTN_USE_ITEM_LEFT\" W=\"20\" H=\"20\"><FORM ID=\"FRM_L_COUNT_INFALLIBLE_COUNT\" W=\"10\" "
-    "H=\"10\"/><ICON ID=\"ICN_SRC\" W=\"10\" H=\"10\"/></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" W=\"20\" H=\"20\"><FORM "
-    "ID=\"FRM_R_COUNT_INFALLIBLE_COUNT\" W=\"10\" H=\"10\"/></CHECK_BUTTON>"
-    "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/></FORM></XUI>";
+    "H=\"10\"/><ICON ID=\"ICN_SRC\" W=\"10\" H=\"10\"><FORM ID=\"ITEM_COUNT\" W=\"5\" H=\"5\"/></ICON></CHECK_BUTTON><CHECK_BUTTON ID=\"BTN_USE_ITEM_RIGHT\" X=\"100\" "
+    "W=\"20\" H=\"20\"><FORM ID=\"FRM_R_COUNT_INFALLIBLE_COUNT\" W=\"10\" H=\"10\"/><ICON ID=\"ICN_SRC\" X=\"5\" Y=\"6\" "
+    "W=\"10\" H=\"10\"/></CHECK_BUTTON>"
+    "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TEXT_CORRECT_CHAIN\" W=\"50\" H=\"10\"/>"
+    "<FORM ID=\"FRM_TEXT_EXPLAIN\" W=\"50\" H=\"10\"/></FORM>"
+    "<FORM ID=\"FRM_REWARD_ITEM_BOX\" X=\"300\" Y=\"200\" W=\"300\" H=\"60\"><ICON ID=\"ICN_ITEM1\" X=\"50\" W=\"40\" "
+    "H=\"40\"/><ICON ID=\"ICN_ITEM2\" X=\"100\" W=\"40\" H=\"40\"/></FORM></XUI>";
 
 constexpr int32_t kInfallibleItem = 30701;
 
@@ -217,4 +228,109 @@ TEST_F(DirectionSelectWindowTest, WithoutTheItemAWarningAndNothingSent) {
   }
 }
 
+// The icons queued, in their order (at most two: the first queued is the
+// list's back): screen place, width and whether gray; a third one shows as
+// an entry of width 0.
+struct SDrawnIcon {
+  int x, y, width;
+  bool gray;
+  bool operator==(const SDrawnIcon& o) const { return x == o.x && y == o.y && width == o.width && gray == o.gray; }
+};
+
+std::vector<SDrawnIcon> DrawnIcons(const QdUIScene& kScene) {
+  const QdUIDrawList& kList = kScene.GetDrawList();
+  std::vector<const QdUIDrawObject*> kObjects;
+  if (kList.Size() >= 1) kObjects.push_back(kList.Back());
+  if (kList.Size() >= 2) kObjects.push_back(kList.Front());
+  std::vector<SDrawnIcon> kOut;
+  for (const QdUIDrawObject* pkObject : kObjects) {
+    const auto& kRect = pkObject->GetScreenTexture()->GetScreenRect(0);
+    kOut.push_back({kRect.m_sPixLeft, kRect.m_sPixTop, kRect.m_usPixWidth, pkObject->GetGrayScale()});
+  }
+  if (kList.Size() > 2) kOut.push_back({0, 0, 0, false});
+  return kOut;
+}
+
+// Item 30701 shows icon 9701, a cell of a 64 x 64 sheet; the item slots
+// sit at (0, 0) and (105, 6), the reward box's slots 1 and 2 at (350, 200)
+// and (400, 200).
+TEST_F(DirectionSelectWindowTest, TheItemSlotsAndTheRewardBoxDrawTheirIcons) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "icons.tga", vtest::TgaBytes(64, 64, std::string(4u * 64 * 64, '\x40')));
+  QdUIScene kScene;
+  ASSERT_TRUE(kScene.AddIconRsc(9701, vtest::Wide(kDir / "icons.tga"), XUI::SUVInfo(1, 1, 1)));
+  CItemDefMgr::CONT_ROW kItems;
+  tagTblDefItem kRow;
+  kRow.m0[0] = kInfallibleItem;
+  kRow.m0[2] = 9701;
+  kItems[tagTBL_KEY<int>(kInfallibleItem)] = kRow;
+  CItemDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr();
+  kDefs.Build(kItems, {});
+  ASSERT_NE(manager->Activate(L"FRM_REWARD_ITEM_BOX", false, L""), nullptr);
+  XUI::CXUI_Wnd* pkLeftIcon = Control(L"BTN_USE_ITEM_LEFT")->GetControl(L"ICN_SRC");
+
+  EXPECT_EQ(Run("DisplayIcon_InfallibleSelection()"), "");
+  EXPECT_TRUE(DrawnIcons(kScene).empty()) << "the slot names no item";
+  pkLeftIcon->SetCustomData(&kInfallibleItem, sizeof(kInfallibleItem));
+  EXPECT_EQ(Run("DisplayIcon_InfallibleSelection()"), "");
+  EXPECT_EQ(DrawnIcons(kScene), (std::vector<SDrawnIcon>{{0, 0, 40, true}, {105, 6, 40, true}})) << "none held";
+  kScene.ClearDrawList();
+  dungeontest::GiveItem(me->unit, kInfallibleItem, 1, 0);
+  EXPECT_EQ(Run("DisplayIcon_InfallibleSelection()"), "");
+  EXPECT_EQ(DrawnIcons(kScene), (std::vector<SDrawnIcon>{{0, 0, 40, false}, {105, 6, 40, false}}));
+  kScene.ClearDrawList();
+
+  EXPECT_EQ(Run("DisplayIcon_DefenceSelectUI(1, 30701) DisplayIcon_DefenceSelectUI(2, 30701) "
+                "DisplayIcon_DefenceSelectUI(3, 30701) DisplayIcon_DefenceSelectUI(2, 30702)"),
+            "");
+  EXPECT_EQ(DrawnIcons(kScene), (std::vector<SDrawnIcon>{{350, 200, 40, true}, {400, 200, 40, false}}))
+      << "slot 3 is missing, item 30702 has no definition";
+  kScene.ClearDrawList();
+  kDefs.Build({}, {});
+}
+
+// Four correct choices so far; the result's flag 1 makes a use take three
+// items, any other value one.
+TEST_F(DirectionSelectWindowTest, TheWindowIsReadiedFromTheMissionResult) {
+  texts.SetText(400966, L"Chain #SUCCESS_COUNT#!");
+  QdMission_ResultC& kResult = QdMissionComplete::Instance().GetResult();
+  kResult.iSuccessCount = 4;
+  auto* pkLeft = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_LEFT"));
+  auto* pkRight = dynamic_cast<XUI::CXUI_CheckButton*>(Control(L"BTN_USE_ITEM_RIGHT"));
+  XUI::CXUI_Wnd* pkLeftCount = pkLeft->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
+  const int32_t iUsedBefore = 5;
+  pkLeftCount->SetCustomData(&iUsedBefore, sizeof(iUsedBefore));
+  const struct {
+    uint8_t byFlag;
+    int32_t iEvent;
+    const wchar_t* pwcPerUse;
+    int32_t iPerUse;
+  } kCases[] = {{1, 0, L"3", 3}, {2, 1, L"1", 1}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.byFlag);
+    kResult.byDefence = kCase.byFlag;
+    MissionSelection::Get().iEventMission = kCase.iEvent;
+    pkLeft->SetCheckState(false);
+    pkRight->SetCheckState(false);
+    EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+    EXPECT_TRUE(pkLeft->GetCheckState());
+    EXPECT_TRUE(pkRight->GetCheckState());
+    EXPECT_EQ(pkLeft->GetControl(L"ICN_SRC")->GetControl(L"ITEM_COUNT")->Text(), kCase.pwcPerUse);
+    int32_t iPerUse = 0;
+    ASSERT_TRUE(pkRight->CopyCustomDataTo(&iPerUse, sizeof(iPerUse)));
+    EXPECT_EQ(iPerUse, kCase.iPerUse);
+    int32_t iUsed = -1;
+    ASSERT_TRUE(pkLeftCount->CopyCustomDataTo(&iUsed, sizeof(iUsed)));
+    EXPECT_EQ(iUsed, 0);
+    EXPECT_EQ(pkLeftCount->VIsVisible(), kCase.iEvent != 0);
+    EXPECT_EQ(Control(L"FRM_TEXT_CORRECT_CHAIN")->Text(), L"Chain 4!");
+  }
+  EXPECT_EQ(pkLeftCount->Text(), L"0/1") << "no party: one use at most";
+  MissionSelection::Get().iEventMission = 0;
+  kResult.Clear();
+}
+
 }  // namespace
+

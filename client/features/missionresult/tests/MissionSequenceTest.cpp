@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -199,6 +201,78 @@ TEST_F(MissionSequenceTest, APlayerWithoutRewardsEndsTheBonusesAtOnceAndShowsThe
     EXPECT_EQ(pkMemo->GetControl(L"FRM_RANK1")->Text(), kCase.ordinal);
     ASSERT_EQ(Mission().GetForm(), Manager().FindActive(L"FRM_MY_INFO_NEXT"));
     EXPECT_TRUE(Mission().GetForm()->GetControl(L"SFRM_EXIT_BG")->VVisibleFlag());
+  }
+}
+
+// Every item has an icon (its number as the handle).
+class IconServices : public QdUIScriptServices {
+ public:
+  IconServices() { SetUIScriptServices(this); }
+  ~IconServices() override { SetUIScriptServices(nullptr); }
+  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
+    kImage = static_cast<XUI::ResourceHandle>(iItemNo);
+    kCells = XUI::SUVInfo();
+    return true;
+  }
+};
+
+// One item: null GUID, the number as hex, count 1, state 0, date 0, no
+// optional blocks.
+std::string ItemHex(const char* pcNumber) {
+  return partytest::GuidHex("00") + pcNumber + " 01 00 00 00 00 00 00 00 ";
+}
+
+// "Me" graded 1 with the rewards 20400001 and 20400002 of bag group 30.
+std::string TwoRewardsHex() {
+  return FullMissionResultHex(partytest::GuidHex("11") + "0a 00 00 00 01 01 00 00 00 4d 00 32 00 00 00 00 00 00 00 01 " +
+                                  "02 00 00 00 " + ItemHex("81 47 37 01") + ItemHex("82 47 37 01") +
+                                  "1e 00 00 00 00 00 00 00 ",
+                              "01 00 00 00", "00 00 00 00");
+}
+
+TEST_F(MissionSequenceTest, EachRewardSpinsInItsRouletteAndTheDisplayWaitsForThemAll) {
+  IconServices kIcons;
+  for (const bool bLate : {false, true}) {
+    SCOPED_TRACE(bLate ? "the 10 s limit" : "both finished");
+    Mission().CloseResult();
+    ToReveal(TwoRewardsHex());
+    Mission().Stop();
+    FramesUntil(11, 30.0f);
+    ASSERT_EQ(Mission().GetState(), 11);
+    const float fStart = resultWorld.now;
+    XUI::CXUI_Wnd* pkForm = Mission().GetForm();
+    ASSERT_NE(pkForm, nullptr);
+    auto Roulette = [pkForm](int i) {
+      return dynamic_cast<QdFormRouletteWnd*>(
+          pkForm->GetControl(L"SFRM_BONUS" + std::to_wstring(i))->GetControl(L"IMG_BONUS"));
+    };
+    ASSERT_NE(Roulette(1), nullptr);
+    // A roulette keeps its last fill across results: each round starts empty.
+    for (int i = 0; i < 4; ++i) Roulette(i)->Clear();
+    FrameAt(fStart + 0.02f);
+    ASSERT_EQ(Roulette(0)->Entries().size(), 1u) << "no bag group table: the won item alone";
+    EXPECT_EQ(Roulette(0)->Entries()[0].iItemNo, 20400001);
+    EXPECT_TRUE(Roulette(1)->Entries().empty()) << "the second opens half a second later";
+    EXPECT_FLOAT_EQ(Roulette(0)->Scale(), 2.0f);
+    FrameAt(fStart + 0.52f);
+    EXPECT_EQ(Roulette(1)->Entries()[0].iItemNo, 20400002);
+    FrameAt(fStart + 1.02f);
+    EXPECT_TRUE(Roulette(0)->IsStarted());
+    EXPECT_TRUE(Roulette(3)->IsStarted()) << "every slot is marked";
+    EXPECT_EQ(Mission().GetState(), 11) << "the roulettes still turn";
+    if (bLate) {
+      FrameAt(fStart + 10.0f);
+      EXPECT_EQ(Mission().GetState(), 11);
+      FrameAt(fStart + 10.02f);
+    } else {
+      for (int i : {0, 1}) {
+        Roulette(i)->SetElapsed(9.5f);
+        Roulette(i)->VDisplay();
+        ASSERT_TRUE(Roulette(i)->IsFinished());
+      }
+      FrameAt(fStart + 1.04f);
+    }
+    EXPECT_EQ(Mission().GetState(), 12);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "client/actor/QdAMPool2.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/ui/Qd2DString.h"
 #include "client/features/missionresult/MissionResultInstall.h"
 #include "client/features/missionresult/QdBossComplete.h"
@@ -219,7 +220,8 @@ std::string NumberedForms(const char* pcId, int iFirst, int iLast, const char* p
 }
 
 std::string MissionFormsLayout() {
-  const std::string kBonus = NumberedForms("SFRM_BONUS", 0, 3, "FORM", "<FORM ID=\"IMG_BONUS\" W=\"10\" H=\"10\"/>");
+  const std::string kBonus =
+      NumberedForms("SFRM_BONUS", 0, 3, "FORM", "<FORM_ICON_ROULETTE_WND ID=\"IMG_BONUS\" W=\"10\" H=\"10\"/>");
   return "<XUI><FORM ID=\"FRM_MISSION_COMPLETE_NEW\" W=\"1024\" H=\"768\"><FORM ID=\"FRM_MY_INFO\" W=\"500\" H=\"500\">" +
          NumberedForms("FRM_MISSION_TOTAL1_MIN", 0, 2) + NumberedForms("FRM_MISSION_MEMBER_NAME_TEXT", 1, 4) +
          NumberedForms("FRM_MISSION_MEMBER_CURSOR", 0, 3) + NumberedForms("FRM_MISSION_MEMBER_SCORE_TEXT", 1, 4) +
@@ -265,7 +267,11 @@ void MissionScreenTest::TearDown() {
 }
 
 bool ParseMissionForms() {
-  static const bool s_bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(MissionFormsLayout());
+  static const bool s_bLoaded = [] {
+    QdFormRouletteWnd kRoulette;
+    XUI::CXUI_Manager::Instance().RegistCustomType(L"FORM_ICON_ROULETTE_WND", kRoulette);
+    return XUI::CXUI_Manager::Instance().Reader().ParseText(MissionFormsLayout());
+  }();
   return s_bLoaded;
 }
 
