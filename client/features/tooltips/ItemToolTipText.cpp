@@ -21,6 +21,7 @@
 #include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
+#include "client/features/tooltips/WeaponEffectText.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -238,7 +239,6 @@ void AppendUpgradeValues(ItemTip& tip) {
 }
 
 void AppendElementLine(ItemTip& tip) {
-  if ((tip.EquipLimit() & kWeaponBit) == 0) return;
   if (tip.masked) {
     tip.text += TTW(207) + L":   " + kHidden + L"\n";
     return;
@@ -249,6 +249,13 @@ void AppendElementLine(ItemTip& tip) {
   if (kind == 0 || level == 0) return;
   tip.text += TTW(207) + L":   " + TTW(5007 + static_cast<int32_t>(kind)) +
               FormatTTW(5013, kShortUnits, static_cast<int32_t>(level)) + L"\n";
+}
+
+// A weapon's element and the effects its hits may cast.
+void AppendWeaponLines(ItemTip& tip) {
+  if ((tip.EquipLimit() & kWeaponBit) == 0) return;
+  AppendElementLine(tip);
+  AppendWeaponEffectText(tip.def, tip.text);
 }
 
 // Sections 1 to 17 of an item that can be worn; false without a local
@@ -276,7 +283,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, 
     AppendHeaderBlock(tip);
     tip.text += extra;
   }
-  AppendElementLine(tip);
+  AppendWeaponLines(tip);
   AppendSetItemText(tip.item, tip.def, setFlag != 0, tip.text, true);
   return true;
 }

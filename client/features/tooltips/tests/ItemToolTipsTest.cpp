@@ -157,6 +157,32 @@ TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
   }
 }
 
+TEST_F(ItemToolTipsTest, AWeaponsHitEffectsFollowItsElementLine) {
+  texts_.Set(5031, L"tt5031");
+  texts_.Set(5028, L"tt5028");
+  tagTBL_DEF_EFFECT blaze;
+  blaze.f1[0] = kTick;
+  blaze.f1[1] = 600;  // "Power"
+  blaze.f6 = 60000;
+  CEffectDefMgr::CONT_ROW effects;
+  effects[tagTBL_KEY<int>(kTick)] = blaze;
+  Hub().GetEffectDefMgr().Build(effects, CEffectDefMgr::CONT_ABIL_ROW());
+  const std::pair<int32_t, int32_t> proc[] = {{6110, kTick}, {6120, 2500}, {6130, 1}};
+  items_.Add(kSword, 500, 2, {{5002, 0x40}, proc[0], proc[1], proc[2]});
+  items_.Add(kPotion, 501, 4, {{5010, 5}, proc[0], proc[1], proc[2]});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  const wchar_t kBlock[] = L"\ntt5031\nPower(1tt90003) : 25.00% : tt5028\n\n";
+  texts_.Set(90003, L"tt90003");
+
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_NE(body.find(std::wstring(L"tt207:   tt5009+3\n") + kBlock + L"#CUTTOOLTIP#"), std::wstring::npos) << body;
+  body.clear();
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body.find(L"tt5031"), std::wstring::npos) << "only weapons show hit effects: " << body;
+}
+
 TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
   const std::wstring grade = L"tt4000tt261:   tt400030tt40011  /  tt262:   tt50300\n";
   const struct {
