@@ -23,11 +23,13 @@
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/features/tooltips/WeaponEffectText.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemCreation.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventoryUtil.h"
 #include "rules/items/ToolTipSource.h"
@@ -44,6 +46,7 @@ constexpr int32_t kOptionHideStack = 0x1;
 constexpr int32_t kOptionHideConsumable = 0x2;
 constexpr int32_t kMaskedKind = 47;
 constexpr int32_t kNoticeKind = 140;
+constexpr int32_t kExpCardKind = 59;
 constexpr int32_t kAlternativeNamesKind = 82;
 constexpr int32_t kOwnGradePosition = 13;
 constexpr uint32_t kWeaponBit = 0x40;
@@ -398,6 +401,22 @@ void AppendSealNotice(ItemTip& tip) {
   tip.text += L"\n" + TTW(notice) + L"\n" + TTW(40051) + TTW(50405) + L"\n";
 }
 
+void AppendElementAttribute(ItemTip& tip) {
+  std::wstring element;
+  if (!GetItemKindText(tip.item.ItemNo(), element)) return;
+  std::wstring line = TTW(792001);
+  ReplaceAll(line, L"#ELEMENT#", Kt::vstring(element));
+  tip.text += L"\n" + TTW(792000) + L"\n" + line + L"\n" + TTW(40011);
+}
+
+// An experience card's gathered and most experience.
+void AppendExpCardValues(ItemTip& tip) {
+  SExpCardInfo card;
+  if (tip.Abil(5019) != kExpCardKind || !tip.item.GetExtendData(card)) return;
+  tip.text += L"\n" + TTW(50768) + TTW(40106) + L"\n" + TTW(50769) + L":   " + std::to_wstring(card.value) + L"\n" +
+              TTW(50770) + L":   " + std::to_wstring(card.maxValue) + L"\n";
+}
+
 void AppendTimeLimit(ItemTip& tip) {
   const std::wstring limit = MakeItemTimeLimitText(tip.item, tip.typeFlag32);
   if (limit.empty()) return;
@@ -485,10 +504,12 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   tip.text += kCutToolTipMark;
   AppendLowerBlocks(tip);
   AppendEnchantRangeText(tip.item, tip.text);
+  AppendElementAttribute(tip);
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
   AppendSealNotice(tip);
   AppendTimeLimit(tip);
+  AppendExpCardValues(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
   AppendPrice(tip, source);
   AppendKind218Notice(tip.def, UIScriptServices().PlayerUnit(), tip.text);

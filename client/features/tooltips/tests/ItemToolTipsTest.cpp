@@ -19,6 +19,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemEnchantDefMgr.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
@@ -181,6 +182,39 @@ TEST_F(ItemToolTipsTest, AWeaponsHitEffectsFollowItsElementLine) {
   body.clear();
   EXPECT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
   EXPECT_EQ(body.find(L"tt5031"), std::wstring::npos) << "only weapons show hit effects: " << body;
+}
+
+TEST_F(ItemToolTipsTest, AnElementStoneNamesItsElementAndAnExperienceCardItsCount) {
+  constexpr int32_t kStone = 50;
+  constexpr int32_t kCard = 51;
+  for (int32_t number : {792000, 792004, 50768, 40106, 50769, 50770}) texts_.Set(number, L"tt" + std::to_wstring(number));
+  texts_.Set(792001, L"element: #ELEMENT#");
+  items_.Add(kStone, 500, 0, {{30130, 1}, {5001, 500}});
+  items_.Add(kCard, 500, 0, {{5019, 59}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  QdBase_Item card = ItemOf(kCard, 1);
+  SExpCardInfo counter;
+  counter.value = 1200;
+  counter.maxValue = 5000;
+  card.SetExtendData(counter);
+  const std::wstring head = L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#";
+  const struct {
+    const char* what;
+    QdBase_Item item;
+    std::wstring body;
+  } cases[] = {
+      {"the element before the description", ItemOf(kStone, 1),
+       head + L"\ntt792000\nelement: tt792004\ntt40011\ntt40050tt40051Sword"},
+      {"the card's gathered and most experience", std::move(card),
+       head + L"\ntt50768tt40106\ntt50769:   1200\ntt50770:   5000\n"},
+      {"a card without its counter", ItemOf(kCard, 1), head},
+  };
+  for (const auto& c : cases) {
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+    EXPECT_EQ(body, c.body) << c.what;
+  }
 }
 
 TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
