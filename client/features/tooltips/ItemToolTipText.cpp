@@ -28,6 +28,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
+#include "rules/items/CItemMakingDefMgr.h"
+#include "rules/items/ItemBagRows.h"
 #include "rules/items/ItemCreation.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
@@ -417,6 +419,25 @@ void AppendExpCardValues(ItemTip& tip) {
               TTW(50770) + L":   " + std::to_wstring(card.maxValue) + L"\n";
 }
 
+// A recipe item lists what its making gives: the first result set's items
+// with their counts.
+void AppendMakingResults(ItemTip& tip) {
+  const int32_t makingNo = tip.Abil(5017);
+  if (makingNo == 0 || (tip.Abil(5018) & 1) == 0) return;
+  const QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
+  SItemMakingInfo making;
+  if (!hub.GetItemMakingDefMgr().GetMakingInfo(making, makingNo)) return;
+  tip.text += L"\n" + TTW(40055);
+  for (int slot = 0; slot < itembag::kSlots; ++slot) {
+    const int32_t itemNo = making.kResults[0].m0[slot];
+    const int16_t count = itembag::CountAt(making.kResultCounts[0], slot);
+    const CItemDef* result = itemNo != 0 && count != 0 ? hub.GetItemDefMgr().GetDef(itemNo) : nullptr;
+    const wchar_t* name = nullptr;
+    if (result == nullptr || !GetDefString(result->GetNameNo(), name)) continue;
+    tip.text += TTW(40051) + name + L" " + std::to_wstring(count) + TTW(1709) + L"\n";
+  }
+}
+
 void AppendTimeLimit(ItemTip& tip) {
   const std::wstring limit = MakeItemTimeLimitText(tip.item, tip.typeFlag32);
   if (limit.empty()) return;
@@ -508,6 +529,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
   AppendSealNotice(tip);
+  AppendMakingResults(tip);
   AppendTimeLimit(tip);
   AppendExpCardValues(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,9 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemEnchantDefMgr.h"
+#include "rules/items/tests/ItemBagRowsOf.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
@@ -215,6 +219,50 @@ TEST_F(ItemToolTipsTest, AnElementStoneNamesItsElementAndAnExperienceCardItsCoun
     EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
     EXPECT_EQ(body, c.body) << c.what;
   }
+}
+
+// Recipe 7 takes elements 1 (counts 1) and makes, in its first result set,
+// elements 2 in counts 2: two swords, nothing, three potions and an item
+// without a definition.
+TEST_F(ItemToolTipsTest, ARecipeListsWhatItsMakingGives) {
+  constexpr int32_t kRecipe = 52;
+  constexpr int32_t kShown = 53;  // the recipe's bit 0 of 5018 unset
+  texts_.Set(40055, L"tt40055");
+  texts_.Set(1709, L"tt1709");
+  items_.Add(kRecipe, 500, 0, {{5017, 7}, {5018, 3}});
+  items_.Add(kShown, 500, 0, {{5017, 7}, {5018, 2}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  tagTblDefTable071 making;
+  const int32_t fields[9] = {7, 1, 0, 0, 1, 1, 0, 0, 0};
+  std::memcpy(making.m0, fields, sizeof fields);
+  int32_t results[20] = {};
+  results[0] = 2;   // the elements of the first result set
+  results[10] = 2;  // its counts
+  std::memcpy(making.m36, results, sizeof results);
+  DefTables tables;
+  tabletest::At<71>(tables)[tagTBL_KEY<int>(7)] = making;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  CItemBagMgr::CONT_BAG_ELEMENTS elements;
+  elements[tagTBL_KEY<int>(1)] = BagElementsOf({kPotion});
+  elements[tagTBL_KEY<int>(2)] = BagElementsOf({kSword, 0, kPotion, 999});
+  CItemBagMgr::CONT_COUNT_CONTROL counts;
+  counts[tagTBL_KEY<int>(1)] = BagCountsOf({1});
+  counts[tagTBL_KEY<int>(2)] = BagCountsOf({2, 5, 3, 1});
+  Hub().GetItemBagMgr().Build({}, {}, elements, {}, counts, {}, {});
+  struct Restore {
+    ~Restore() {
+      Kt::TSingleton<CTableDataManager>::Instance().Clear();
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemBagMgr().Clear();
+    }
+  } restore;
+  const std::wstring head = L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#";
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kRecipe, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0x1)));
+  EXPECT_EQ(body, head + L"\ntt40055tt40051Sword 2tt1709\ntt40051\u00c9p\u00e9e \u6f22 3tt1709\n");
+  body.clear();
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kShown, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0x1)));
+  EXPECT_EQ(body, head) << "a making not to be listed";
 }
 
 TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {
