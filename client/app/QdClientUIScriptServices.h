@@ -249,6 +249,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ShowSimpleItemToolTip(int32_t iItemNo, const POINT2& kAt) override;
   void ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) override;
   void ShowEffectSkillToolTip(int32_t iEffectNo, const POINT2& kAt) override;
+  void ShowSkillNoToolTip(int32_t iSkillNo, const POINT2& kAt) override;
+  void ShowSkillNodeToolTip(int32_t iSkillNo, const POINT2& kAt) override;
   void CloseToolTips() override;
 
   // The player's records (QdClientUIScriptServicesPlayer.cpp).

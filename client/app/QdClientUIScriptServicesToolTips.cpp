@@ -57,6 +57,14 @@ void QdClientUIScriptServices::ShowEffectSkillToolTip(int32_t iEffectNo, const P
   CallEffectSkillToolTip(iEffectNo, kAt);
 }
 
+void QdClientUIScriptServices::ShowSkillNoToolTip(int32_t iSkillNo, const POINT2& kAt) {
+  CallSkillTreeToolTip(iSkillNo, kAt);
+}
+
+void QdClientUIScriptServices::ShowSkillNodeToolTip(int32_t iSkillNo, const POINT2& kAt) {
+  CallSkillNodeToolTip(iSkillNo, kAt);
+}
+
 void QdClientUIScriptServices::CloseToolTips() { CloseToolTip(nullptr, 0); }
 
 bool QdClientUIScriptServices::MakeItemName(int32_t iItemNo, const SEnchantInfo& kEnchant, std::wstring& kName) {

@@ -257,6 +257,11 @@ class QdUIScriptServices {
   virtual void ShowSkillIconToolTip(int32_t /*skillNo*/, bool /*quickSlot*/, const POINT2& /*at*/) {}
   // The tooltip of an effect icon: the skill of the effect's number.
   virtual void ShowEffectSkillToolTip(int32_t /*effectNo*/, const POINT2& /*at*/) {}
+  // The tooltip of a skill by its number alone, whoever has it.
+  virtual void ShowSkillNoToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}
+  // The player's skill of the number at its level; nothing when the player
+  // has no such skill.
+  virtual void ShowSkillNodeToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}
   // The dungeon portal behind a script trigger; null without one.
   virtual std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& /*trigger*/) { return nullptr; }
   // The icon resource of a monster's definition; 0 without one.

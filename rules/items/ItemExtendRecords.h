@@ -38,6 +38,9 @@ struct SCardExpireInfo {
 
   // The date has come on the game clock (false when the clock has no date).
   bool IsExpired() const;
+  // Whole seconds from the game clock's now to the date; 0 once it has come
+  // or when the date is not a valid one.
+  int64_t GetRemainSeconds() const;
 };
 static_assert(sizeof(SCardExpireInfo) == 6);
 #pragma pack(pop)

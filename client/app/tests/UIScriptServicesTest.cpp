@@ -724,6 +724,12 @@ TEST_F(PlayerScriptServicesTest, HoveringASkillIconOpensTheSkillTooltip) {
   EXPECT_EQ(ShownText().find(L"Sword  1"), 0u);
   m_kServices.ShowEffectSkillToolTip(9999, POINT2(5, 5));
   EXPECT_EQ(ShownText(), L"<none>");
+  m_kServices.ShowSkillNodeToolTip(5000, POINT2(5, 5));
+  EXPECT_EQ(ShownText().find(L"Sword  1"), 0u) << "a copied icon of the player's skill";
+  m_kServices.ShowSkillNodeToolTip(5100, POINT2(5, 5));
+  EXPECT_EQ(ShownText(), L"<none>") << "a copied icon of a skill the player has not";
+  m_kServices.ShowSkillNoToolTip(5100, POINT2(5, 5));
+  EXPECT_EQ(ShownText().find(kLevel1), 0u) << "another's skill by its number";
 }
 
 TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {

@@ -21,12 +21,17 @@
 #include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/features/tooltips/TooltipLookups.h"
+#include "client/features/tooltips/WeaponEffectText.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
+#include "rules/items/CItemMakingDefMgr.h"
+#include "rules/items/ItemBagRows.h"
 #include "rules/items/ItemCreation.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventoryUtil.h"
 #include "rules/items/ToolTipSource.h"
@@ -43,6 +48,7 @@ constexpr int32_t kOptionHideStack = 0x1;
 constexpr int32_t kOptionHideConsumable = 0x2;
 constexpr int32_t kMaskedKind = 47;
 constexpr int32_t kNoticeKind = 140;
+constexpr int32_t kExpCardKind = 59;
 constexpr int32_t kAlternativeNamesKind = 82;
 constexpr int32_t kOwnGradePosition = 13;
 constexpr uint32_t kWeaponBit = 0x40;
@@ -238,7 +244,6 @@ void AppendUpgradeValues(ItemTip& tip) {
 }
 
 void AppendElementLine(ItemTip& tip) {
-  if ((tip.EquipLimit() & kWeaponBit) == 0) return;
   if (tip.masked) {
     tip.text += TTW(207) + L":   " + kHidden + L"\n";
     return;
@@ -249,6 +254,13 @@ void AppendElementLine(ItemTip& tip) {
   if (kind == 0 || level == 0) return;
   tip.text += TTW(207) + L":   " + TTW(5007 + static_cast<int32_t>(kind)) +
               FormatTTW(5013, kShortUnits, static_cast<int32_t>(level)) + L"\n";
+}
+
+// A weapon's element and the effects its hits may cast.
+void AppendWeaponLines(ItemTip& tip) {
+  if ((tip.EquipLimit() & kWeaponBit) == 0) return;
+  AppendElementLine(tip);
+  AppendWeaponEffectText(tip.def, tip.text);
 }
 
 // Sections 1 to 17 of an item that can be worn; false without a local
@@ -276,7 +288,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, 
     AppendHeaderBlock(tip);
     tip.text += extra;
   }
-  AppendElementLine(tip);
+  AppendWeaponLines(tip);
   AppendSetItemText(tip.item, tip.def, setFlag != 0, tip.text, true);
   return true;
 }
@@ -391,6 +403,41 @@ void AppendSealNotice(ItemTip& tip) {
   tip.text += L"\n" + TTW(notice) + L"\n" + TTW(40051) + TTW(50405) + L"\n";
 }
 
+void AppendElementAttribute(ItemTip& tip) {
+  std::wstring element;
+  if (!GetItemKindText(tip.item.ItemNo(), element)) return;
+  std::wstring line = TTW(792001);
+  ReplaceAll(line, L"#ELEMENT#", Kt::vstring(element));
+  tip.text += L"\n" + TTW(792000) + L"\n" + line + L"\n" + TTW(40011);
+}
+
+// An experience card's gathered and most experience.
+void AppendExpCardValues(ItemTip& tip) {
+  SExpCardInfo card;
+  if (tip.Abil(5019) != kExpCardKind || !tip.item.GetExtendData(card)) return;
+  tip.text += L"\n" + TTW(50768) + TTW(40106) + L"\n" + TTW(50769) + L":   " + std::to_wstring(card.value) + L"\n" +
+              TTW(50770) + L":   " + std::to_wstring(card.maxValue) + L"\n";
+}
+
+// A recipe item lists what its making gives: the first result set's items
+// with their counts.
+void AppendMakingResults(ItemTip& tip) {
+  const int32_t makingNo = tip.Abil(5017);
+  if (makingNo == 0 || (tip.Abil(5018) & 1) == 0) return;
+  const QdControlDefMgr& hub = Kt::TSingleton<QdControlDefMgr>::Instance();
+  SItemMakingInfo making;
+  if (!hub.GetItemMakingDefMgr().GetMakingInfo(making, makingNo)) return;
+  tip.text += L"\n" + TTW(40055);
+  for (int slot = 0; slot < itembag::kSlots; ++slot) {
+    const int32_t itemNo = making.kResults[0].m0[slot];
+    const int16_t count = itembag::CountAt(making.kResultCounts[0], slot);
+    const CItemDef* result = itemNo != 0 && count != 0 ? hub.GetItemDefMgr().GetDef(itemNo) : nullptr;
+    const wchar_t* name = nullptr;
+    if (result == nullptr || !GetDefString(result->GetNameNo(), name)) continue;
+    tip.text += TTW(40051) + name + L" " + std::to_wstring(count) + TTW(1709) + L"\n";
+  }
+}
+
 void AppendTimeLimit(ItemTip& tip) {
   const std::wstring limit = MakeItemTimeLimitText(tip.item, tip.typeFlag32);
   if (limit.empty()) return;
@@ -478,10 +525,13 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   tip.text += kCutToolTipMark;
   AppendLowerBlocks(tip);
   AppendEnchantRangeText(tip.item, tip.text);
+  AppendElementAttribute(tip);
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
   AppendSealNotice(tip);
+  AppendMakingResults(tip);
   AppendTimeLimit(tip);
+  AppendExpCardValues(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
   AppendPrice(tip, source);
   AppendKind218Notice(tip.def, UIScriptServices().PlayerUnit(), tip.text);

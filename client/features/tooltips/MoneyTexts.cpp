@@ -4,6 +4,7 @@
 #include "base/text/vstring.h"
 #include "client/features/chat/QdFontSwitchTable.h"
 #include "client/script/InterfaceText.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/MoneyParts.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
@@ -104,5 +105,24 @@ bool MakeTimeLimitText(std::wstring& out, const QdBase_Item& item, int32_t kind)
   out += TTW(191);
   ReplaceAll(out, L"#HOUR#", Kt::vstring(hours % 24));
   ReplaceAll(out, L"#DAY#", Kt::vstring(hours / 24));
+  return true;
+}
+
+bool AppendRemainTimeText(const QdBase_Item& item, std::wstring& out) {
+  SCardExpireInfo expiry;
+  if (!item.GetExtendData(expiry)) return false;
+  out += L" (" + TTW(5024) + L":";
+  // A part of an hour counts as a whole one.
+  const int64_t left = expiry.GetRemainSeconds() + 3599;
+  const int64_t days = left / 86400;
+  const int64_t hours = left % 86400 / 3600;
+  if (days > 0) {
+    out += std::to_wstring(days) + TTW(5025);
+  } else if (hours > 0) {
+    out += std::to_wstring(hours) + TTW(5026);
+  } else {
+    out += TTW(89999) + TTW(5027) + TTW(40011);
+  }
+  out += L")";
   return true;
 }

@@ -15,3 +15,6 @@ bool MakeDurationText(int64_t seconds, std::wstring& out, bool lineBreak);
 // slots): text 193 without end, text 192 up to a day, text 191 beyond;
 // false, nothing appended, without the slot or when its time has passed.
 bool MakeTimeLimitText(std::wstring& out, const QdBase_Item& item, int32_t kind);
+// " (" text 5024 ":" the days or hours until the item's cards expire, or
+// less than an hour, ")"; false, nothing appended, without that date.
+bool AppendRemainTimeText(const QdBase_Item& item, std::wstring& out);

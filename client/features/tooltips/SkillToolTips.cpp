@@ -89,6 +89,11 @@ void CallSkillIconToolTip(int32_t skillNo, bool quickSlot, POINT2 position) {
   }
 }
 
+void CallSkillNodeToolTip(int32_t skillNo, POINT2 position) {
+  const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
+  if (node != nullptr) CallSkillToolTip(*node, position, node->m_iSkillNo, false, true);
+}
+
 // An effect the player's skill gives shows that skill; another skill's
 // effect shows the skill alone, plainly.
 void CallEffectSkillToolTip(int32_t effectNo, POINT2 position) {

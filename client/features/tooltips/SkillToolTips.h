@@ -15,6 +15,9 @@ void CallSkillLevelToolTip(const QdSkillTree::stTreeNode& node, POINT2 position)
 // A skill icon's tooltip: the skill window's (the node's level) or a quick
 // slot's (the node's skill), by number without a node.
 void CallSkillIconToolTip(int32_t skillNo, bool quickSlot, POINT2 position);
+// The player's node of the skill's key skill, at its level with what the
+// level adds; nothing without a node.
+void CallSkillNodeToolTip(int32_t skillNo, POINT2 position);
 // An effect icon's tooltip: the skill of the effect's number.
 void CallEffectSkillToolTip(int32_t effectNo, POINT2 position);
 void CallChargeSkillToolTip(int32_t skillNo, POINT2 position);

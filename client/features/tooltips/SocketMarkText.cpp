@@ -5,6 +5,7 @@
 #include "client/features/chat/ChatCodes.h"
 #include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ItemGradeText.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefMgr.h"
@@ -21,7 +22,9 @@ constexpr uint32_t kFailed = 2;
 // The card's options under its mark: the card item's option row, headed.
 void AppendCardLines(const QdBase_Item& item, const CItemDefMgr& defs, const CItemDef& def, int socket,
                      uint32_t card, std::wstring& text) {
-  text += L"#201\n";
+  text += L"#201";
+  AppendRemainTimeText(item, text);
+  text += L"\n";
   QdBase_Item inserted;
   inserted.SetItemNo(QdInventoryUtil::FindSocketCardItem(socket, static_cast<int32_t>(card)));
   inserted.SetCount(1);

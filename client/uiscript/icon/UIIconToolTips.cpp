@@ -36,6 +36,9 @@ constexpr int32_t kNoRewardItem = 90000000;
 constexpr int32_t kGuildPageBase = 20;
 constexpr int32_t kPetSlotGroupBase = 190;
 constexpr int32_t kSkillGroup = 102;
+constexpr int32_t kJobSkillGroup = 181;
+constexpr int32_t kOtherSkillGroup = 198;
+constexpr int32_t kSkillCopyGroup = 247;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -100,12 +103,32 @@ void SkillSetToolTip(int32_t group, uint32_t key) {
 
 // A bar entry of an item shows the first of its number in the entry's kind,
 // one of a skill the player's skill, a set entry its set's tooltip.
+void JobSkill(const XUI::CXUI_Icon& icon, int32_t skillNo) {
+  if (UIScriptServices().SkillDef(skillNo) != nullptr) UIScriptServices().ShowSkillNoToolTip(skillNo, PlaceOf(icon));
+}
+
+// A skill icon copied into the window's custom data: the player's skill at
+// its level, or another's skill by its number.
+void CopiedSkill(const XUI::CXUI_Icon& icon) {
+  XUI::tagIconRecord copied;
+  if (!LeadingValue(icon, copied)) return;
+  if (copied.group == kSkillGroup) {
+    UIScriptServices().ShowSkillNodeToolTip(static_cast<int32_t>(copied.key), PlaceOf(icon));
+  } else if (copied.group == kOtherSkillGroup) {
+    UIScriptServices().ShowSkillNoToolTip(static_cast<int32_t>(copied.key), PlaceOf(icon));
+  }
+}
+
 void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
   uint32_t slot = 0;
   QdQuickInventory::SlotInfo entry;
   if (!UIScriptServices().QuickSlotEntry(static_cast<int32_t>(barPosition), slot, entry)) return;
   if (entry.byKind == kSkillGroup) {
     UIScriptServices().ShowSkillIconToolTip(entry.iNumber, true, PlaceOf(icon));
+    return;
+  }
+  if (entry.byKind == kJobSkillGroup) {
+    JobSkill(icon, entry.iNumber);
     return;
   }
   if (entry.byKind == kBasicSetGroup || entry.byKind == kSetGroup) {
@@ -230,6 +253,15 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 104:
       EffectSkill(*icon);
+      return;
+    case kJobSkillGroup:
+      JobSkill(*icon, static_cast<int32_t>(record.key));
+      return;
+    case kOtherSkillGroup:
+      if (record.key != 0) UIScriptServices().ShowSkillNoToolTip(static_cast<int32_t>(record.key), PlaceOf(*icon));
+      return;
+    case kSkillCopyGroup:
+      CopiedSkill(*icon);
       return;
     case 220: case 221:
       ShopGoodsItem(*icon, record.key);

@@ -165,6 +165,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back("EffectSkillToolTip " + std::to_string(effectNo) + " at " + std::to_string(at.x) + "," +
                     std::to_string(at.y));
   }
+  void ShowSkillNoToolTip(int32_t skillNo, const POINT2& at) override {
+    calls.push_back("SkillNoToolTip " + std::to_string(skillNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
+  void ShowSkillNodeToolTip(int32_t skillNo, const POINT2& at) override {
+    calls.push_back("SkillNodeToolTip " + std::to_string(skillNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger&) override {
     return dungeonTrigger != nullptr ? dungeonTrigger() : nullptr;
   }

@@ -16,7 +16,10 @@
 #include "client/features/tooltips/tests/TooltipTestSources.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "base/util/ClockService.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -125,6 +128,20 @@ TEST_F(CardOptionTextTest, TheSocketBlockShowsEachSocketsState) {
     EXPECT_EQ(MakeSocketMarkText(c.item, Hub().GetItemDefMgr()), c.text) << c.why;
   }
   services_.options = nullptr;
+}
+
+TEST_F(CardOptionTextTest, ACardsMarkCarriesTheTimeUntilItExpires) {
+  Kt::ManualClock clock;
+  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  texts_.Set(5024, L"tt5024");
+  texts_.Set(5025, L"tt5025");
+  QdBase_Item item = WithSockets(kWeapon, 1, 0, 0, kCardValue);
+  SCardExpireInfo expiry;
+  expiry.expire = Kt::PackedTime(win32::SYSTEMTIME{2024, 3, 0, 4, 12, 0, 0, 0});
+  item.SetExtendData(expiry);
+  EXPECT_EQ(MakeSocketMarkText(item, Hub().GetItemDefMgr()),
+            L"tt40012tt5035tt40011\n#201 (tt5024:3tt5025)\ntt40068tt40021Power +12tt40011\ntt790178\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -19,6 +20,10 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemEnchantDefMgr.h"
+#include "rules/items/tests/ItemBagRowsOf.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
@@ -155,6 +160,109 @@ TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
     EXPECT_EQ(body, L"<" + c.body) << c.item.ItemNo() << " " << c.options;
     EXPECT_EQ(title, c.item.ItemNo() == kSword ? L"tt4000[tt1852]" : L"tt4000") << "the weapon's position";
   }
+}
+
+TEST_F(ItemToolTipsTest, AWeaponsHitEffectsFollowItsElementLine) {
+  texts_.Set(5031, L"tt5031");
+  texts_.Set(5028, L"tt5028");
+  tagTBL_DEF_EFFECT blaze;
+  blaze.f1[0] = kTick;
+  blaze.f1[1] = 600;  // "Power"
+  blaze.f6 = 60000;
+  CEffectDefMgr::CONT_ROW effects;
+  effects[tagTBL_KEY<int>(kTick)] = blaze;
+  Hub().GetEffectDefMgr().Build(effects, CEffectDefMgr::CONT_ABIL_ROW());
+  const std::pair<int32_t, int32_t> proc[] = {{6110, kTick}, {6120, 2500}, {6130, 1}};
+  items_.Add(kSword, 500, 2, {{5002, 0x40}, proc[0], proc[1], proc[2]});
+  items_.Add(kPotion, 501, 4, {{5010, 5}, proc[0], proc[1], proc[2]});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  const wchar_t kBlock[] = L"\ntt5031\nPower(1tt90003) : 25.00% : tt5028\n\n";
+  texts_.Set(90003, L"tt90003");
+
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_NE(body.find(std::wstring(L"tt207:   tt5009+3\n") + kBlock + L"#CUTTOOLTIP#"), std::wstring::npos) << body;
+  body.clear();
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body.find(L"tt5031"), std::wstring::npos) << "only weapons show hit effects: " << body;
+}
+
+TEST_F(ItemToolTipsTest, AnElementStoneNamesItsElementAndAnExperienceCardItsCount) {
+  constexpr int32_t kStone = 50;
+  constexpr int32_t kCard = 51;
+  for (int32_t number : {792000, 792004, 50768, 40106, 50769, 50770}) texts_.Set(number, L"tt" + std::to_wstring(number));
+  texts_.Set(792001, L"element: #ELEMENT#");
+  items_.Add(kStone, 500, 0, {{30130, 1}, {5001, 500}});
+  items_.Add(kCard, 500, 0, {{5019, 59}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  QdBase_Item card = ItemOf(kCard, 1);
+  SExpCardInfo counter;
+  counter.value = 1200;
+  counter.maxValue = 5000;
+  card.SetExtendData(counter);
+  const std::wstring head = L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#";
+  const struct {
+    const char* what;
+    QdBase_Item item;
+    std::wstring body;
+  } cases[] = {
+      {"the element before the description", ItemOf(kStone, 1),
+       head + L"\ntt792000\nelement: tt792004\ntt40011\ntt40050tt40051Sword"},
+      {"the card's gathered and most experience", std::move(card),
+       head + L"\ntt50768tt40106\ntt50769:   1200\ntt50770:   5000\n"},
+      {"a card without its counter", ItemOf(kCard, 1), head},
+  };
+  for (const auto& c : cases) {
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(c.item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+    EXPECT_EQ(body, c.body) << c.what;
+  }
+}
+
+// Recipe 7 takes elements 1 (counts 1) and makes, in its first result set,
+// elements 2 in counts 2: two swords, nothing, three potions and an item
+// without a definition.
+TEST_F(ItemToolTipsTest, ARecipeListsWhatItsMakingGives) {
+  constexpr int32_t kRecipe = 52;
+  constexpr int32_t kShown = 53;  // the recipe's bit 0 of 5018 unset
+  texts_.Set(40055, L"tt40055");
+  texts_.Set(1709, L"tt1709");
+  items_.Add(kRecipe, 500, 0, {{5017, 7}, {5018, 3}});
+  items_.Add(kShown, 500, 0, {{5017, 7}, {5018, 2}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  tagTblDefTable071 making;
+  const int32_t fields[9] = {7, 1, 0, 0, 1, 1, 0, 0, 0};
+  std::memcpy(making.m0, fields, sizeof fields);
+  int32_t results[20] = {};
+  results[0] = 2;   // the elements of the first result set
+  results[10] = 2;  // its counts
+  std::memcpy(making.m36, results, sizeof results);
+  DefTables tables;
+  tabletest::At<71>(tables)[tagTBL_KEY<int>(7)] = making;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  CItemBagMgr::CONT_BAG_ELEMENTS elements;
+  elements[tagTBL_KEY<int>(1)] = BagElementsOf({kPotion});
+  elements[tagTBL_KEY<int>(2)] = BagElementsOf({kSword, 0, kPotion, 999});
+  CItemBagMgr::CONT_COUNT_CONTROL counts;
+  counts[tagTBL_KEY<int>(1)] = BagCountsOf({1});
+  counts[tagTBL_KEY<int>(2)] = BagCountsOf({2, 5, 3, 1});
+  Hub().GetItemBagMgr().Build({}, {}, elements, {}, counts, {}, {});
+  struct Restore {
+    ~Restore() {
+      Kt::TSingleton<CTableDataManager>::Instance().Clear();
+      Kt::TSingleton<QdControlDefMgr>::Instance().GetItemBagMgr().Clear();
+    }
+  } restore;
+  const std::wstring head = L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#";
+  std::wstring body;
+  std::wstring title;
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kRecipe, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0x1)));
+  EXPECT_EQ(body, head + L"\ntt40055tt40051Sword 2tt1709\ntt40051\u00c9p\u00e9e \u6f22 3tt1709\n");
+  body.clear();
+  EXPECT_TRUE(MakeItemToolTipText(ItemOf(kShown, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0x1)));
+  EXPECT_EQ(body, head) << "a making not to be listed";
 }
 
 TEST_F(ItemToolTipsTest, UpgradeLinesFollowTheGradeLine) {

@@ -8,6 +8,7 @@
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
 #include "rules/time/QdGameClock.h"
@@ -89,6 +90,48 @@ QdBase_Item CompanionWithMinutesLeft(int64_t minutes) {
   pet.SetSkillSlot(0, 2u << 25 | static_cast<uint32_t>(now + minutes));
   pet.SetSkillSlot(1, 3u << 25 | QdItem_PetInfo::kEndlessMinutes);
   return item;
+}
+
+// An item whose cards expire at that time of March 2024.
+QdBase_Item CardsExpiringAt(uint16_t day, uint16_t hour, uint16_t minute) {
+  QdBase_Item item;
+  item.SetItemNo(1);
+  SCardExpireInfo expiry;
+  expiry.expire = Kt::PackedTime(win32::SYSTEMTIME{2024, 3, 0, day, hour, minute, 0, 0});
+  item.SetExtendData(expiry);
+  return item;
+}
+
+TEST(MoneyTextsTest, RemainingTimeInDaysOrStartedHours) {
+  Kt::ManualClock clock;
+  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  TooltipTestTexts texts({5024, 5025, 5026, 5027, 89999, 40011});
+  const struct {
+    uint16_t day, hour, minute;
+    const wchar_t* text;
+  } cases[] = {
+      {1, 0, 30, L"< (tt5024:1tt5026)"},  // a started hour counts
+      {1, 23, 30, L"< (tt5024:1tt5025)"},  // and may make a day
+      {2, 23, 30, L"< (tt5024:2tt5025)"},
+      {1, 0, 0, L"< (tt5024:tt89999tt5027tt40011)"},
+  };
+  for (const auto& c : cases) {
+    std::wstring out = L"<";
+    EXPECT_TRUE(AppendRemainTimeText(CardsExpiringAt(c.day, c.hour, c.minute), out)) << c.day << " " << c.hour;
+    EXPECT_EQ(out, c.text) << c.day << " " << c.hour;
+  }
+  std::wstring out = L"<";
+  QdBase_Item past = CardsExpiringAt(1, 0, 0);
+  const win32::SYSTEMTIME later{2024, 3, 0, 5, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&later, &later);
+  EXPECT_TRUE(AppendRemainTimeText(past, out));
+  EXPECT_EQ(out, L"< (tt5024:tt89999tt5027tt40011)") << "a date that has passed";
+  out = L"<";
+  QdBase_Item plain;
+  plain.SetItemNo(1);
+  EXPECT_FALSE(AppendRemainTimeText(plain, out));
+  EXPECT_EQ(out, L"<") << "no expiry, nothing appended";
 }
 
 TEST(MoneyTextsTest, TimeLimitTextsOfTheCompanionSlots) {

@@ -354,6 +354,10 @@ TEST_F(SkillSectionsTest, QuickSlotsAndEffectsShowThePlayersNode) {
   EXPECT_EQ(Shown(), L"tt40102Sword tt224 1\n\ntt40011tt40011tt47 : 2tt54\n") << "plainly";
   CallEffectSkillToolTip(9999, POINT2(3, 4));
   EXPECT_EQ(Shown(), L"<none>");
+  CallSkillNodeToolTip(4000, POINT2(3, 4));
+  EXPECT_EQ(Shown(), node) << "a copied skill icon of the player's";
+  CallSkillNodeToolTip(4100, POINT2(3, 4));
+  EXPECT_EQ(Shown(), L"<none>") << "a copied skill icon the player has no node of";
 }
 
 // The level tooltip asks the game's scripts for the groggy levels of the

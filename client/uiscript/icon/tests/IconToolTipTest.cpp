@@ -19,6 +19,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/SItemPos.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/store/QdStore.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -188,6 +189,44 @@ TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
   EXPECT_EQ(Hover(101, 5, {}), Calls{});
   script_.itemsAt.clear();
   EXPECT_EQ(Hover(101, 3, {}), Calls{}) << "none of it carried";
+}
+
+// A job skill shows with its definition only; another's skill by its
+// number; a copied icon record (27 bytes: key, group, icon, 15 bytes of game
+// data) as the skill of its group.
+TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
+  const std::string at = " at 120,80";
+  CSkillDef gathering;
+  script_.skillDefs[70001] = &gathering;
+  // Key 1001 (0x03E9) of group 102 (0x66), or 198 (0xC6); icon 7.
+  std::vector<uint8_t> playerSkill = {0xE9, 0x03, 0x00, 0x00, 0x66, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00};
+  playerSkill.resize(27, 0);
+  std::vector<uint8_t> otherSkill = playerSkill;
+  otherSkill[4] = 0xC6;
+  std::vector<uint8_t> itemRecord = playerSkill;
+  itemRecord[4] = 0x02;
+  const struct {
+    int32_t group;
+    uint32_t key;
+    std::vector<uint8_t> data;
+    Calls expected;
+  } cases[] = {
+      {181, 70001, {}, {"SkillNoToolTip 70001" + at}},
+      {181, 70002, {}, {}},  // no definition
+      {198, 1001, {}, {"SkillNoToolTip 1001" + at}},
+      {198, 0, {}, {}},
+      {247, 0, playerSkill, {"SkillNodeToolTip 1001" + at}},
+      {247, 0, otherSkill, {"SkillNoToolTip 1001" + at}},
+      {247, 0, itemRecord, {}},
+      {247, 0, std::vector<uint8_t>(playerSkill.begin(), playerSkill.begin() + 26), {}},  // one byte short
+  };
+  for (const auto& c : cases) EXPECT_EQ(Hover(c.group, c.key, c.data), c.expected) << "group " << c.group << " key " << c.key;
+  QdQuickInventory::SlotInfo job;
+  job.byKind = 181;
+  job.iNumber = 70001;
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(6), job), 0);
+  EXPECT_EQ(Hover(101, 6, {}), Calls{"SkillNoToolTip 70001" + at}) << "a job skill on the bar";
+  script_.skillDefs.clear();
 }
 
 // A set icon and a bar entry of a set show the tooltip of the set the low
