@@ -39,6 +39,7 @@ DoFile("mission.lua")
 DoFile("housing.lua")
 DoFile("ranking.lua")
 DoFile("worldmap.lua")
+DoFile("bigmap.lua")
 DoFile("mtom.lua")
 DoFile("legend.lua")
 

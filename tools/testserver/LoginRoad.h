@@ -33,6 +33,7 @@
 #include "tools/testserver/DemoBook.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
+#include "tools/testserver/DemoMiniMap.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
@@ -201,6 +202,7 @@ class LoginRoad {
   Community m_kCommunity{m_kAccounts};
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
+  DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox{m_kPurse};
   MarketHall m_kMarket;
