@@ -84,3 +84,9 @@ class QdWorldMapPopUpUI {
   Registry::iterator m_kImageCursor = m_kImageCtrls.end();
   int32_t m_iMapNo = 0;
 };
+
+// The icon and its picture of an actor, by its XML path or by its ID; false
+// when the actor has no icon or the icon's picture is unknown.
+bool GetIconInfoByActorPath(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage,
+                            const std::wstring& kPath);
+bool GetIconInfoByActorID(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage, const std::wstring& kID);

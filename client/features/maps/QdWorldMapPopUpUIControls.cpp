@@ -18,7 +18,27 @@ constexpr int32_t kGridWrap = 200;
 constexpr int32_t kShownIcons = 20;
 constexpr int32_t kPopUpIconGroup = 225;
 
+// An unknown icon ID still gives the fallback icon; its picture decides.
+bool IconInfoOf(bool bFound, const std::wstring& kIconID, QdResourceIcon::Icon& kIcon,
+                QdResourceIcon::IconImage& kImage) {
+  const QdResourceIcon& kIcons = QdResourceIcon::Instance();
+  if (!bFound) return false;
+  kIcons.GetIcon(kIcon, kIconID);
+  return kIcons.GetIconImage(kImage, kIcon.kImageID);
+}
+
 }  // namespace
+
+bool GetIconInfoByActorPath(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage,
+                            const std::wstring& kPath) {
+  std::wstring kIconID;
+  return IconInfoOf(QdResourceIcon::Instance().FindIconByName(kPath, kIconID), kIconID, kIcon, kImage);
+}
+
+bool GetIconInfoByActorID(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage, const std::wstring& kID) {
+  std::wstring kIconID;
+  return IconInfoOf(QdResourceIcon::Instance().FindIconByObjectID(kID, kIconID), kIconID, kIcon, kImage);
+}
 
 XUI::CXUI_Wnd* QdWorldMapPopUpUI::ControlOf(const Registry::value_type& kEntry) const {
   return m_pkSubWorldMap ? m_pkSubWorldMap->GetControl(kEntry.second) : nullptr;
