@@ -2,11 +2,13 @@
 #include "client/features/maps/QdWorldMapPopUpUI.h"
 
 #include <memory>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/script/InterfaceText.h"
+#include "engine/system/NiLogger.h"
 #include "rules/tables/DefString.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -25,6 +27,22 @@ std::unique_ptr<QdWorldMapPopUpUI>& PopUpSlot() {
   return s_kPopUp;
 }
 
+// The first window of the ID below the form, its children before theirs;
+// a missing one is logged.
+XUI::CXUI_Wnd* FindBelow(XUI::CXUI_Wnd& kForm, const std::wstring& kID) {
+  std::vector<XUI::CXUI_Wnd*> kLevel{&kForm};
+  while (!kLevel.empty()) {
+    std::vector<XUI::CXUI_Wnd*> kNext;
+    for (XUI::CXUI_Wnd* pkWnd : kLevel) {
+      if (XUI::CXUI_Wnd* pkFound = pkWnd->GetControl(kID)) return pkFound;
+      kNext.insert(kNext.end(), pkWnd->Children().begin(), pkWnd->Children().end());
+    }
+    kLevel.swap(kNext);
+  }
+  NiLogger(9, "[lwUIWnd::GetControl] Can't find ID=%s in %s\n", MB(kID).c_str(), MB(kForm.ID()).c_str());
+  return nullptr;
+}
+
 void SetLocation(XUI::CXUI_Wnd& kWnd, const NiPoint3& kAt) {
   kWnd.VSetLocation3(static_cast<int32_t>(kAt.x), static_cast<int32_t>(kAt.y), static_cast<int32_t>(kAt.z), true);
 }
@@ -41,9 +59,10 @@ QdWorldMapPopUpUI& QdWorldMapPopUpUI::Made() {
 bool QdWorldMapPopUpUI::Initialize(XUI::CXUI_Wnd* pkForm, XUI::CXUI_Wnd* pkIconTemplate,
                                    XUI::CXUI_Wnd* pkImageTemplate) {
   m_pkForm = pkForm;
-  m_pkSubWorldMap = pkForm ? pkForm->GetControl(L"FRM_SUB_WORLDMAP") : nullptr;
-  m_pkSubField = pkForm ? pkForm->GetControl(L"FRM_SUB_FIELD") : nullptr;
-  m_pkSubTown = pkForm ? pkForm->GetControl(L"FRM_SUB_TOWN") : nullptr;
+  // Anywhere below the form: layouts nest them in frames.
+  m_pkSubWorldMap = pkForm ? FindBelow(*pkForm, L"FRM_SUB_WORLDMAP") : nullptr;
+  m_pkSubField = pkForm ? FindBelow(*pkForm, L"FRM_SUB_FIELD") : nullptr;
+  m_pkSubTown = pkForm ? FindBelow(*pkForm, L"FRM_SUB_TOWN") : nullptr;
   m_pkIconTemplate = pkIconTemplate;
   m_pkImageTemplate = pkImageTemplate;
   ShowMap(ProgramWorldMap().GetSelectedMapNo());

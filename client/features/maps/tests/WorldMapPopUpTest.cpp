@@ -1,5 +1,5 @@
 // The world map's pop-up over forms of the program's window manager: the
-// town and field pages' frames, the map's picture and texts, controls kept
+// sub forms found anywhere below the form, the town and field pages' frames, the map's picture and texts, controls kept
 // and reused from page to page, the icon grid and the release of controls
 // reused under new IDs.
 #include "client/features/maps/QdWorldMapPopUpUI.h"
@@ -28,7 +28,9 @@ constexpr const char* kPopUpLayout = R"(<XUI>
     <FORM ID="FRM_SUB_WORLDMAP" W="10" H="10"><FORM ID="Close" W="20" H="20"/></FORM>
     <FORM ID="FRM_SUB_FIELD" W="10" H="10"><FORM ID="FRM_TEXT_MAPNAME" W="10" H="10" IS_VISIBLE="0"/>
       <FORM ID="FRM_TEXT_POSITION" W="10" H="10" IS_VISIBLE="0"/></FORM>
-    <FORM ID="FRM_SUB_TOWN" W="10" H="10"><FORM ID="FRM_TEXT_MAPNAME" W="10" H="10" IS_VISIBLE="0"/></FORM>
+    <FORM ID="FRM_FRAME" W="10" H="10">
+      <FORM ID="FRM_SUB_TOWN" W="10" H="10"><FORM ID="FRM_TEXT_MAPNAME" W="10" H="10" IS_VISIBLE="0"/></FORM>
+    </FORM>
   </FORM>
   <FORM ID="FRM_POPUP_ICON" W="10" H="10"><ICON ID="MAIN_ICON" W="10" H="10"/></FORM>
   <FORM ID="FRM_POPUP_IMAGE" W="10" H="10"/></XUI>)";
@@ -80,9 +82,12 @@ class WorldMapPopUpTest : public uitest::UISceneTest {
     return popUp.Initialize(form, kWindows.Activate(L"FRM_POPUP_ICON", false, L""),
                             kWindows.Activate(L"FRM_POPUP_IMAGE", false, L""));
   }
-  XUI::CXUI_Wnd* Text(const wchar_t* pcPage, const wchar_t* pcText) const {
-    return form->GetControl(pcPage)->GetControl(pcText);
+  // The town's texts stand in a frame of the form.
+  XUI::CXUI_Wnd* Page(const wchar_t* pcPage) const {
+    XUI::CXUI_Wnd* pkPage = form->GetControl(pcPage);
+    return pkPage ? pkPage : form->GetControl(L"FRM_FRAME")->GetControl(pcPage);
   }
+  XUI::CXUI_Wnd* Text(const wchar_t* pcPage, const wchar_t* pcText) const { return Page(pcPage)->GetControl(pcText); }
 
   QdTextLookup texts;
   QdWorldMapPopUpUI popUp;
@@ -98,8 +103,8 @@ TEST_F(WorldMapPopUpTest, ATownGetsTheNarrowPageItsPictureAndTexts) {
   EXPECT_EQ(sub->Location().y, 50);
   EXPECT_EQ(sub->GetControl(L"Close")->Location().x, 369);
   EXPECT_EQ(sub->GetControl(L"Close")->Location().y, 43);
-  EXPECT_FALSE(form->GetControl(L"FRM_SUB_FIELD")->VIsVisible());
-  EXPECT_TRUE(form->GetControl(L"FRM_SUB_TOWN")->VIsVisible());
+  EXPECT_FALSE(Page(L"FRM_SUB_FIELD")->VIsVisible());
+  EXPECT_TRUE(Page(L"FRM_SUB_TOWN")->VIsVisible());
   // The 40 x 20 picture centred on (223, 143).
   XUI::CXUI_Wnd* pkImage = sub->GetControl(L"MAP_IMAGE");
   ASSERT_NE(pkImage, nullptr);
@@ -124,8 +129,8 @@ TEST_F(WorldMapPopUpTest, AFieldGetsTheWidePageAndReusesThePicture) {
   EXPECT_EQ(sub->Location().x, 37);
   EXPECT_EQ(sub->GetControl(L"Close")->Location().x, 871);
   EXPECT_EQ(sub->GetControl(L"Close")->Location().y, 42);
-  EXPECT_TRUE(form->GetControl(L"FRM_SUB_FIELD")->VIsVisible());
-  EXPECT_FALSE(form->GetControl(L"FRM_SUB_TOWN")->VIsVisible());
+  EXPECT_TRUE(Page(L"FRM_SUB_FIELD")->VIsVisible());
+  EXPECT_FALSE(Page(L"FRM_SUB_TOWN")->VIsVisible());
   EXPECT_EQ(sub->GetControl(L"MAP_IMAGE"), pkImage);
   EXPECT_EQ(popUp.ImageCtrls().size(), 1u);
   EXPECT_EQ(Text(L"FRM_SUB_FIELD", L"FRM_TEXT_MAPNAME")->Text(), L"North Field");
