@@ -2,6 +2,7 @@
 // for them.
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/maps/QdWorldMapPopUpUI.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
@@ -27,7 +28,11 @@ void QdClientUIScriptServices::SetWorldMapWindowMapNo(int32_t iMapNo) {
 }
 
 // The window manager releases the world map's windows next: forgotten first.
-void QdClientUIScriptServices::ReleaseMapWindows() { Kt::TSingleton<QdWorldMapUI>::Instance().ReleaseAllControl(); }
+void QdClientUIScriptServices::ReleaseMapWindows() {
+  Kt::TSingleton<QdWorldMapUI>::Instance().ReleaseAllControl();
+  // Its form goes with the others next.
+  if (QdWorldMapPopUpUI* pkPopUp = QdWorldMapPopUpUI::Existing()) pkPopUp->Term();
+}
 
 std::wstring QdClientUIScriptServices::MiniMapPath(const std::wstring& kKeyName) {
   return Kt::TSingleton<QdWorldMapUI>::Instance().MiniMapPathOf(kKeyName);

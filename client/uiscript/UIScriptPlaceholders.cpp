@@ -14,12 +14,11 @@ namespace {
 const char* const kPlaceholderMethods[] = {
     // Minimap and world map.
     "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
-    "InitWorldMapPopUp",
     // Trade, mail, market and shops.
     "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
     "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
-    "SetWndSize", "TermWorldMapPopUp",
+    "SetWndSize",
     // Cash-shop item tooltips.
     "CallCashItemToolTip",
 };

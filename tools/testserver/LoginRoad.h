@@ -33,6 +33,7 @@
 #include "tools/testserver/DemoBook.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
+#include "tools/testserver/DemoMiniMap.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
@@ -203,6 +204,7 @@ class LoginRoad {
   DemoTrade m_kTrade{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt, m_kBags, m_kPurse};
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
+  DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox{m_kPurse};
   MarketHall m_kMarket;

@@ -60,6 +60,8 @@ class QdWorldMapUI : public QdIXmlObject {
   // are read once and kept until ReleaseAlphaTextures.
   int32_t GetAlphaFromImg(const std::string& kPath, int32_t x, int32_t y);
   void ReleaseAlphaTextures();
+  // The texture's size, or false when it does not load.
+  static bool TextureSize(const std::wstring& kPath, POINT2& kSize);
 
   // The window. Its icon windows are children of the form's
   // "FRM_SUB_WORLDMAP", each record keeping its own for every refresh, and
@@ -94,8 +96,6 @@ class QdWorldMapUI : public QdIXmlObject {
   void ReadNpc(const TiXmlElement* pkNpc, int32_t iMapNo);
   // The record's window, cloned from the template the first time.
   XUI::CXUI_Wnd* RecordWnd(std::wstring& kWndID, XUI::CXUI_Wnd& kTemplate, const wchar_t* pcSuffix);
-  // The texture's size, or false when it does not load.
-  static bool TextureSize(const std::wstring& kPath, POINT2& kSize);
   // False, the record's window left hidden, when its picture cannot be read.
   bool PlaceImage(SWorldMapImage& kImage, XUI::CXUI_Wnd& kTemplate, POINT2& kTextureSize);
   void PlaceArrow(const SWorldMapWorld& kWorld, XUI::CXUI_Wnd& kTemplate);
@@ -128,6 +128,10 @@ class QdWorldMapUI : public QdIXmlObject {
 // makes it the parent's child.
 void PlaceWorldMapIcon(XUI::CXUI_Wnd& kParent, XUI::CXUI_Wnd* pkIcon, const std::wstring& kID,
                        const NiPoint3& kLocation, const POINT2& kSize, const std::wstring& kImage);
+
+// Leading decimal digits; 0 without any or when they overflow, so a long
+// key never names another map by its prefix.
+int32_t LeadingNumber(const std::wstring& kText);
 
 // The text between the first "[" and the first "]".
 bool ExtractBracketText(const std::wstring& kText, std::wstring& kOut);

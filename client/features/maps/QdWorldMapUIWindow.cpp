@@ -30,18 +30,6 @@ void Assert(const char* pcWhat, const char* pcFunction, int iLine) {
   NiLogger(16, "[ASSERT](%s-%d) %s\n", pcFunction, iLine, pcWhat);
 }
 
-// Leading decimal digits; 0 without any or when they overflow, so a long
-// key never names another map by its prefix.
-int32_t LeadingNumber(const std::wstring& kText) {
-  int64_t iValue = 0;
-  for (wchar_t c : kText) {
-    if (c < L'0' || c > L'9') break;
-    iValue = iValue * 10 + (c - L'0');
-    if (iValue > INT32_MAX) return 0;
-  }
-  return static_cast<int32_t>(iValue);
-}
-
 bool Holds(const SWorldMapImage& kImage, const POINT2& kPoint) {
   const int32_t iLeft = static_cast<int32_t>(kImage.IMG_X), iTop = static_cast<int32_t>(kImage.IMG_Y);
   const int32_t iRight = static_cast<int32_t>(static_cast<float>(kImage.IMG_WIDTH) + kImage.IMG_X);
@@ -54,6 +42,16 @@ POINT3INT Truncated(const NiPoint3& kPoint) {
 }
 
 }  // namespace
+
+int32_t LeadingNumber(const std::wstring& kText) {
+  int64_t iValue = 0;
+  for (wchar_t c : kText) {
+    if (c < L'0' || c > L'9') break;
+    iValue = iValue * 10 + (c - L'0');
+    if (iValue > INT32_MAX) return 0;
+  }
+  return static_cast<int32_t>(iValue);
+}
 
 void PlaceWorldMapIcon(XUI::CXUI_Wnd& kParent, XUI::CXUI_Wnd* pkIcon, const std::wstring& kID,
                        const NiPoint3& kLocation, const POINT2& kSize, const std::wstring& kImage) {

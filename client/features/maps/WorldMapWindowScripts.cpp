@@ -1,6 +1,7 @@
 #include "client/features/maps/WorldMapWindowScripts.h"
 
 #include "base/memory/TSingleton.h"
+#include "client/features/maps/QdWorldMapPopUpUI.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -23,6 +24,16 @@ void OutSideWorldMap(lwUIWnd&) { WorldMap().OutSide(); }
 void MouseClickWorldMap(lwUIWnd&, lwPoint2 kPoint) { WorldMap().MouseClick(kPoint()); }
 void MouseOverWorldMap(lwUIWnd&, lwPoint2 kPoint) { WorldMap().MouseOver(kPoint()); }
 
+// The pop-up is made by the first call, a form or not.
+bool InitWorldMapPopUp(lwUIWnd& kSelf, lwUIWnd kIconTemplate, lwUIWnd kImageTemplate) {
+  QdWorldMapPopUpUI& kPopUp = QdWorldMapPopUpUI::Made();
+  auto* pkForm = dynamic_cast<XUI::CXUI_Form*>(kSelf.GetWnd());
+  return pkForm && kPopUp.Initialize(pkForm, kIconTemplate.GetWnd(), kImageTemplate.GetWnd());
+}
+void TermWorldMapPopUp(lwUIWnd&) {
+  if (QdWorldMapPopUpUI* pkPopUp = QdWorldMapPopUpUI::Existing()) pkPopUp->Term();
+}
+
 }  // namespace
 
 void RegisterWorldMapWindowScripts(lua_State* L) {
@@ -36,4 +47,6 @@ void RegisterWorldMapWindowScripts(lua_State* L) {
   AddRawMethod<lwUIWnd>(L, "OutSideWorldMap", &FreeMethod<&OutSideWorldMap>::Call);
   AddRawMethod<lwUIWnd>(L, "MouseClickWorldMap", &FreeMethod<&MouseClickWorldMap>::Call);
   AddRawMethod<lwUIWnd>(L, "MouseOverWorldMap", &FreeMethod<&MouseOverWorldMap>::Call);
+  AddRawMethod<lwUIWnd>(L, "InitWorldMapPopUp", &FreeMethod<&InitWorldMapPopUp>::Call);
+  AddRawMethod<lwUIWnd>(L, "TermWorldMapPopUp", &FreeMethod<&TermWorldMapPopUp>::Call);
 }

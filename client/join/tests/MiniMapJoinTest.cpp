@@ -111,7 +111,7 @@ TEST(MiniMapJoinTest, TheMapWindowMethodsAreThePrograms) {
     const std::vector<std::string> kPlaceholders = StandingPlaceholders(L);
     for (const char* pcName : {"DrawMiniMapUI", "MouseClickMiniMap", "MouseOverMiniMap", "InitWorldMap", "TermWorldMap",
                                "DrawWorldMap", "InSideWorldMap", "PulseWorldMap", "OutSideWorldMap",
-                               "MouseClickWorldMap", "MouseOverWorldMap"}) {
+                               "MouseClickWorldMap", "MouseOverWorldMap", "InitWorldMapPopUp", "TermWorldMapPopUp"}) {
       lua_getfield(L, -1, pcName);
       EXPECT_TRUE(lua_iscfunction(L, -1)) << pcName;
       lua_pop(L, 1);

@@ -65,7 +65,7 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
                                               uiscripttest::UIWndMethodNames().end());
   // The icon and world map methods come with their own libraries.
-  ASSERT_EQ(expectedMethods.size(), 301u);
+  ASSERT_EQ(expectedMethods.size(), 299u);
   EXPECT_EQ(MethodNamesOf(state.L, "UIWnd"), expectedMethods);
 
   const std::set<std::string> beforeItems = GlobalNamesOf(state.L);
@@ -141,12 +141,12 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:TermWorldMapPopUp()) == 0"));
+  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:SetWndSize()) == 0"));
   Is("DisplayMailSrcIcon('Y')");
   const std::string log = TakeLog();
   EXPECT_NE(log.find("DisplayMailSrcIcon is not built yet"), std::string::npos);
   EXPECT_EQ(log.find("DisplayMailSrcIcon is not built yet"), log.rfind("DisplayMailSrcIcon is not built yet"));
-  EXPECT_NE(log.find("TermWorldMapPopUp is not built yet"), std::string::npos);
+  EXPECT_NE(log.find("SetWndSize is not built yet"), std::string::npos);
 }
 
 // The post window's log refresh is the layer's own: it answers nothing and
