@@ -13,6 +13,7 @@
 #include "client/world/home/QdFurniture.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
@@ -109,6 +110,17 @@ inline NiPointer<NiTriShape> UpQuad(float fHalf, float fZ) {
   auto* pkVertices = new NiPoint3[4]{NiPoint3(-fHalf, -fHalf, fZ), NiPoint3(fHalf, -fHalf, fZ),
                                      NiPoint3(fHalf, fHalf, fZ), NiPoint3(-fHalf, fHalf, fZ)};
   return new NiTriShape(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 3, 1, 2, 3});
+}
+
+// A camera looking straight down from 300 units above the point; the
+// mouse's pixel (0, 0) aims at it.
+inline NiPointer<NiCamera> HomeCameraAbove(float fX, float fY) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(0.0f, 64.0f, 0.0f, 0.0f, 1.0f, 1000.0f, true));
+  spCamera->SetRotate(NiMatrix3(NiPoint3(0.0f, 0.0f, -1.0f), NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(1.0f, 0.0f, 0.0f)));
+  spCamera->SetTranslate(NiPoint3(fX, fY, 300.0f));
+  spCamera->Update(0.0f);
+  return spCamera;
 }
 
 // An item of the house's furniture bag, under a new GUID.
