@@ -33,6 +33,9 @@ class QdHouse : public QdIWorldObject {
   QdHouse();
   ~QdHouse() override;
 
+  // The local player's own house standing in the loaded house town, or null.
+  static QdHouse* FindPlayersHouse();
+
   void Draw(NiRenderer* /*pkRenderer*/, NiCullingProcess* /*pkCuller*/) override {}
   void DrawImmediate(NiRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, int32_t /*iPass*/) override {}
   bool ProcessAction(QdAction* /*pkAction*/) override { return true; }
@@ -91,6 +94,10 @@ class QdHouse : public QdIWorldObject {
   bool SendMoveFurniture(const QdFurniture* pkFurniture) const;
   bool SendRemoveFurniture(const QdFurniture* pkFurniture) const;
   bool SendUseItem(const SItemPos& kItemPos) const;
+  // An item of the player's bag used on the house: a house part is asked
+  // for, a piece of yard furniture is held for placing, or the refusal is
+  // shown.
+  void UseBagItem(const SItemPos& kItemPos);
 
   bool IsEditMode() const { return m_bEditMode; }
   // Changes only in the local player's own house.

@@ -1,5 +1,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdInput.h"
 #include "client/world/QdWorld.h"
@@ -12,6 +13,8 @@
 #include "client/world/home/QdHouse.h"
 #include "client/world/home/SHomeItemInfo.h"
 #include "engine/scene/NiCamera.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
 
@@ -31,7 +34,64 @@ bool FindBagItem(CUnit* pkOwner, const Kt::GUID& kGuid, QdBase_Item& kItem, SIte
   return pkBag != nullptr && pkBag->GetItemByGuid(kGuid, kItem, kPos, false) == 0;
 }
 
+constexpr int32_t kYardHouseGround = 0x800;
+constexpr int32_t kYardHousingItemType = 8192;
+constexpr int32_t kYardNotHousingText = 405175;
+constexpr int32_t kYardNoPlayerText = 201809;
+constexpr const char* kYardBagWindow = "Inv";
+// The equip positions' bits of the parts a house wears: 1, 2 and the yard.
+constexpr int32_t kYardPartBits[] = {0x2, 0x4, 0x200000};
+
+void YardText(int32_t iTextNo) {
+  if (YardHooks().textTableBox) YardHooks().textTableBox(iTextNo);
+}
+
+void CloseBagWindow() {
+  if (YardHooks().closeWindow) YardHooks().closeWindow(kYardBagWindow);
+}
+
 }  // namespace
+
+QdHouse* QdHouse::FindPlayersHouse() {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  const QdPilot* pkPlayer = kPilots.GetPlayerPilot();
+  if (pkWorld == nullptr || pkPlayer == nullptr || !pkWorld->IsGroundAttr(kYardHouseGround)) return nullptr;
+  const QdPilot* pkHouse = kPilots.FindHomePilot(pkPlayer->GetGuid());
+  return pkHouse != nullptr ? dynamic_cast<QdHouse*>(pkWorld->FindObject(pkHouse->GetGuid())) : nullptr;
+}
+
+void QdHouse::UseBagItem(const SItemPos& kItemPos) {
+  CUnit* pkPlayer = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit();
+  const QdInventory* pkBag = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
+  QdBase_Item kItem;
+  if (pkBag == nullptr || pkBag->GetItem(kItemPos, kItem) != 0 || kItem.IsEmpty()) return;
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kItem.ItemNo());
+  if (pkDef == nullptr || !pkDef->IsType(kYardHousingItemType)) {
+    YardText(kYardNotHousingText);
+    return;
+  }
+  if (m_bEditMode) {
+    CloseBagWindow();
+    return;
+  }
+  const QdMyHome* pkUnit = HouseUnit();
+  if (pkUnit != nullptr && pkUnit->GetAbil(homeitems::kAbilSaleState) != 0) {
+    YardText(kYardSaleStateText);
+    return;
+  }
+  const int32_t iPartBits = pkDef->GetAbil(5002);
+  for (int32_t iBits : kYardPartBits) {
+    if (iPartBits == iBits) {
+      SendUseItem(kItemPos);
+      return;
+    }
+  }
+  if (pkDef->GetAbil(QdFurniture::kAbilType) == QdFurniture::TYPE_FLOOR) {
+    StartPlacingNewFurniture(kItem.ItemNo(), kItem.Guid());
+    CloseBagWindow();
+  }
+}
 
 bool QdHouse::IsMyHouse() const {
   const Kt::GUID kOwner = GetOwnerGuid();

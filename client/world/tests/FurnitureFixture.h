@@ -30,6 +30,7 @@ class FurnitureItems {
   struct Item {
     int32_t iItemNo;
     std::vector<std::pair<int32_t, int32_t>> kAbils;  // 5040 (type) and others
+    int16_t sTypeMask = 0;                             // the row's item type bits
   };
 
   FurnitureItems() {
@@ -79,6 +80,7 @@ class FurnitureItems {
       kRow.m0[0] = kItem.iItemNo;
       kRow.m0[2] = kItem.iItemNo;
       kRow.abilRows[0] = kItem.iItemNo;
+      kRow.m12 = kItem.sTypeMask;
       kRows[tagTBL_KEY<int>(kItem.iItemNo)] = kRow;
       tagTblDefItemAbil kAbil = AbilRowOf<tagTblDefItemAbil>(kItem.iItemNo, {});
       int32_t i = 0;

@@ -8,6 +8,7 @@
 
 #include "base/text/Stream.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdInput.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHouse.h"
@@ -16,6 +17,7 @@
 #include "client/world/tests/WorldFixture.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -73,6 +75,7 @@ class TownHouse : public WorldFixture {
     house->SetPilot(nullptr);
     house = nullptr;
     pilot.reset();
+    Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     TownUnits().ReleaseFlush();
     HomeServices::Get() = HomeServices();
   }
@@ -341,3 +344,53 @@ TEST_F(TownHouse, AVisitorNeitherArrangesNorAsks) {
   EXPECT_EQ(house->GetSelected(), nullptr);
   EXPECT_TRUE(items.recorder.sent.empty());
 }
+
+TEST_F(TownHouse, ABagItemUsedOnTheHouseIsAskedForAsAPartOrHeldAsYardFurniture) {
+  std::vector<std::string> closed;
+  HomeServices::Get().closeWindow = [&](const char* pcWindow) { closed.push_back(pcWindow); };
+  // Housing items carry the type bit 8192; the fountain does not.
+  items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}, 8192},
+                {kTownYardGround, {{5040, 5}, {5002, 0x200000}}},
+                {kYardBench, {{5040, 1}}, 8192},
+                {kYardFountain, {{5040, 6}}}},
+               {{kYardBench, "<FURNITURE NAME='bench'><MESH>" + BenchMesh() + "</MESH></FURNITURE>"},
+                {kTownYardGround, "<FURNITURE NAME='ground'><MESH>" + GroundMesh() + "</MESH></FURNITURE>"}});
+  house->ApplyOwnerExterior();
+  QdPlayer& kPlayer = *dynamic_cast<QdPlayer*>(TownUnits().CreateUnit(UT_PLAYER, services.myPlayer));
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  auto* pkPlayerPilot = new QdPilot;
+  pkPlayerPilot->SetUnit(&kPlayer);
+  ASSERT_TRUE(kPilots.InsertPilot(services.myPlayer, pkPlayerPilot));
+  ASSERT_TRUE(kPilots.SetPlayerPilot(services.myPlayer));
+  QdBaseItemContainer* pkBag = nullptr;
+  ASSERT_EQ(kPlayer.GetInven()->GetContainer(1, pkBag), 0);
+  const auto kPut = [&](int32_t iItemNo, uint8_t bySlot) {
+    QdBase_Item kItem;
+    kItem.SetItemNo(iItemNo);
+    kItem.SetCount(1);
+    kItem.Guid(Kt::GUID::Create());
+    EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(1, bySlot)), 0);
+    return kItem.Guid();
+  };
+  kPut(kYardFountain, 0);
+  kPut(kTownRoof, 1);
+  const Kt::GUID kBenchGuid = kPut(kYardBench, 2);
+
+  house->UseBagItem(SItemPos(1, 0));
+  EXPECT_EQ(boxes, std::vector<int32_t>{405175}) << "not a housing item";
+  // A part: 17271 with the item's place, the server's time, the house.
+  house->UseBagItem(SItemPos(1, 1));
+  ASSERT_EQ(items.recorder.sent.size(), 1u);
+  const Bytes& kSent = items.recorder.sent[0];
+  ASSERT_EQ(kSent.size(), 2u + 2 + 4 + 16);
+  EXPECT_EQ(Bytes(kSent.begin(), kSent.begin() + 4), (Bytes{0x77, 0x43, 1, 1}));
+  // Yard furniture is held for placing, and the bag closes.
+  house->UseBagItem(SItemPos(1, 2));
+  ASSERT_NE(house->GetSelected(), nullptr);
+  EXPECT_EQ(house->GetSelected()->GetGuid(), kBenchGuid);
+  EXPECT_TRUE(house->IsEditMode());
+  EXPECT_EQ(closed, std::vector<std::string>{"Inv"});
+  house->UseBagItem(SItemPos(1, 2));
+  EXPECT_EQ(closed.size(), 2u) << "in edit mode the bag only closes";
+}
+
