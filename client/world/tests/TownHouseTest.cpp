@@ -197,7 +197,7 @@ TEST_F(TownHouse, OnlyYardFurnitureStandsInTheYard) {
   EXPECT_TRUE(ClientServicesRecorder::Has(kErrors, "QdHouse::AddFurniture: [QdHouse::AddFurniture]can't create 99999 Item\n"));
 }
 
-TEST_F(TownHouse, TheBagsFurnitureStandsWhereItsRecordSaysAndExpiredPiecesLoadDark) {
+TEST_F(TownHouse, TheBagsFurnitureStandsWhereItsRecordSaysAndHoldsItsCells) {
   // 270 degrees: three quarter turns.
   SetPlacementRecord(YardPlacement(0x0E, 0x01));
   const Kt::GUID kGuid = PutInHouse(unit, kYardBench, 0);
