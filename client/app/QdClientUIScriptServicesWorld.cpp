@@ -16,6 +16,7 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/home/QdHome.h"
+#include "client/world/home/QdHouse.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -62,7 +63,11 @@ bool QdClientUIScriptServices::CurrentMiniMapHeight(int32_t& iHeight) {
 bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
-  return pkHome != nullptr && pkHome->DropBagItem(kPosition);
+  if (pkHome != nullptr) return pkHome->DropBagItem(kPosition);
+  QdHouse* pkHouse = QdHouse::FindPlayersHouse();
+  if (pkHouse == nullptr) return false;
+  pkHouse->UseBagItem(kPosition);
+  return true;
 }
 
 bool QdClientUIScriptServices::PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) {

@@ -207,6 +207,9 @@ class QdClientWorldServices : public QdWorldServices {
   static void InstallCommunityEventSpeedQuery(CommunityEventSpeedQuery fnQuery);
   // Keys the world left go to the interior's edit mode.
   void OfferInputToHome(QdHome& kHome, QdInput& kInput) override;
+  bool DressHouse(QdIWorldObject& kObject, CUnit& kUnit) override;
+  void UpdateHouse(QdIWorldObject& kObject, float fTime, float fFrameTime) override;
+  void OfferInputToHouse(QdIWorldObject& kObject, QdInput& kInput) override;
   void ResetProgressMap() override;
   // The progress map's current node, and the node the party master's
   // map stands at; the local player's pet taking back the inventory kept for

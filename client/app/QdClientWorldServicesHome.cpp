@@ -5,6 +5,7 @@
 #include "client/world/home/HomeServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/home/QdHome.h"
+#include "client/world/home/QdHouse.h"
 #include "xui/manager/CXUI_Manager.h"
 
 // The exterior record of the house unit has no reader in the program and the
@@ -29,3 +30,18 @@ void QdClientWorldServices::InstallHomeSeam() {
 }
 
 void QdClientWorldServices::OfferInputToHome(QdHome& kHome, QdInput& kInput) { kHome.ProcessInput(&kInput); }
+
+bool QdClientWorldServices::DressHouse(QdIWorldObject& kObject, CUnit& /*kUnit*/) {
+  auto* pkHouse = dynamic_cast<QdHouse*>(&kObject);
+  if (pkHouse == nullptr) return false;
+  pkHouse->ApplyOwnerExterior();
+  return true;
+}
+
+void QdClientWorldServices::UpdateHouse(QdIWorldObject& kObject, float fTime, float fFrameTime) {
+  if (auto* pkHouse = dynamic_cast<QdHouse*>(&kObject)) pkHouse->UpdateEdit(fTime, fFrameTime);
+}
+
+void QdClientWorldServices::OfferInputToHouse(QdIWorldObject& kObject, QdInput& kInput) {
+  if (auto* pkHouse = dynamic_cast<QdHouse*>(&kObject)) pkHouse->ProcessInput(&kInput);
+}

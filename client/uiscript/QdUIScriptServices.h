@@ -335,9 +335,10 @@ class QdUIScriptServices {
   // The item number of the home's house record; false without a world,
   // home or house unit.
   virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
-  // A bag item dropped in a house interior: the interior applies it, holds
-  // it for placing or shows why not; false outside an interior (the drop
-  // is then an ordinary one).
+  // A bag item dropped in a house interior, or used in a house town: the
+  // interior (or the player's own house there) applies it, holds it for
+  // placing or shows why not; false without either (the drop is then an
+  // ordinary one).
   virtual bool DropBagItemInHouse(const SItemPos& /*position*/) { return false; }
 
   // The player's quick-slot bar: its page (0 to 5) and the number an entry

@@ -1,6 +1,7 @@
 #include "client/features/dispatch/DispatchInstall.h"
 
 #include "client/features/dispatch/DispatchHome.h"
+#include "client/features/dispatch/DispatchHouse.h"
 #include "client/features/dispatch/DispatchItemWindows.h"
 #include "client/features/dispatch/DispatchPetDefs.h"
 #include "client/features/dispatch/DispatchPlayerRecord.h"
@@ -29,6 +30,7 @@ void InstallDispatchPorts() {
   Ports().itemWindow = &kItemWindows;
   Ports().player = &kPlayerRecord;
   Ports().Install(EPacketReceiver::HomeEditResult, &DispatchHome::RecvEditResult);
+  Ports().Install(EPacketReceiver::HouseEditResult, &DispatchHouse::RecvEditResult);
   UIOpenStore::Get().store = [] { return &DispatchItemWindows::OpenStore(); };
   CoinChangerSeams& coins = CoinChangerSeams::Get();
   coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };

@@ -5,6 +5,7 @@
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/home/QdHouse.h"
 #include "client/world/objects/WorldGroundState.h"
 
 ScriptObject DispatchWorld::ScriptValue() {
@@ -25,6 +26,11 @@ void DispatchWorld::RecvUnitPosChange(Kt::Stream& packet) { m_pkWorld->Recv_PT_M
 IDispatchHome* DispatchWorld::GetHome() {
   m_kHome.Bind(m_pkWorld->GetHome());
   return m_kHome.Home() != nullptr ? &m_kHome : nullptr;
+}
+
+IDispatchHouse* DispatchWorld::FindHouse(const Kt::GUID& guid) {
+  m_kHouse.Bind(dynamic_cast<QdHouse*>(m_pkWorld->FindObject(guid)));
+  return m_kHouse.House() != nullptr ? &m_kHouse : nullptr;
 }
 
 void DispatchWorld::RemoveHomeObject() {

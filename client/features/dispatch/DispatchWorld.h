@@ -1,11 +1,12 @@
 #pragma once
 // The loaded world as the packet cases see it; its script value is a
 // "World" value; its house interior is reached through a house view; its
-// state flags are the world's ground state. Town houses, triggers' script
-// values, owner, weather, shine stones, mission marks and the defence stage
-// have no owner in the world yet: those steps are passed over (a trigger is
-// not found, there is no house).
+// state flags are the world's ground state; a town house is its object of
+// that GUID. Triggers' script values, owner, weather, shine stones, mission
+// marks and the defence stage have no owner in the world yet: those steps
+// are passed over (a trigger is not found).
 #include "client/features/dispatch/DispatchHome.h"
+#include "client/features/dispatch/DispatchHouse.h"
 #include "client/net/ports/IDispatchWorld.h"
 
 class QdWorld;
@@ -28,7 +29,8 @@ class DispatchWorld : public IDispatchWorld {
   IDispatchHome* GetHome() override;
   void RemoveHomeObject() override;
   IDispatchHome* CreateHomeObject() override;
-  IDispatchHouse* FindHouse(const Kt::GUID&) override { return nullptr; }
+  // The town house of that GUID; null for any other object.
+  IDispatchHouse* FindHouse(const Kt::GUID& guid) override;
 
   void SetOwnerInfo(const SOptionalGuid&) override {}
   void SetStateFlags(uint32_t flags) override;
@@ -44,4 +46,5 @@ class DispatchWorld : public IDispatchWorld {
  private:
   QdWorld* m_pkWorld = nullptr;
   DispatchHome m_kHome;
+  DispatchHouse m_kHouse;
 };

@@ -13,6 +13,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/HomeTownServices.h"
 #include "client/world/home/HomeServices.h"
+#include "client/world/home/QdHouse.h"
 
 namespace {
 
@@ -51,4 +52,13 @@ void InstallHousing() {
   HomeTownServices& kTowns = HomeTownServices::Get();
   kTowns.homeTownCount = [] { return QdHomeListMgr::Instance().GetTownCount(); };
   kTowns.homeTownNoAt = [](int32_t iIndex) { return QdHomeListMgr::Instance().GetTownNoAt(iIndex); };
+  kTowns.moveChosenFurniture = [](QdIWorldObject& kObject) {
+    if (auto* pkHouse = dynamic_cast<QdHouse*>(&kObject)) {
+      pkHouse->SetEditMode(true);
+      pkHouse->StartMovingPicked();
+    }
+  };
+  kTowns.removeChosenFurniture = [](QdIWorldObject& kObject) {
+    if (auto* pkHouse = dynamic_cast<QdHouse*>(&kObject)) pkHouse->RemovePicked();
+  };
 }

@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/net/HandlerNumbers.h"
 #include "client/script/LuaClass.h"
@@ -16,14 +17,17 @@ namespace {
 constexpr uint16_t kHomeTownHouses = 17223;
 
 // The local player's object in a home town; null elsewhere.
-QdIWorldObject* PlayerObjectInHomeTown() {
+// The local player's own house standing in the town: the object of the
+// pilot whose house unit the player owns.
+QdIWorldObject* PlayersHouseInHomeTown() {
   QdWorld* pkWorld = QdWorld::GetWorld();
   Kt::GUID kPlayer;
-  if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kHouseTownGround) ||
-      !Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPlayer)) {
+  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
+  if (pkWorld == nullptr || !pkWorld->IsGroundAttr(kHouseTownGround) || !kPilots.GetPlayerPilotGuid(kPlayer)) {
     return nullptr;
   }
-  return pkWorld->FindObject(kPlayer);
+  const QdPilot* pkHouse = kPilots.FindHomePilot(kPlayer);
+  return pkHouse != nullptr ? pkWorld->FindObject(pkHouse->GetGuid()) : nullptr;
 }
 
 }  // namespace
@@ -71,13 +75,13 @@ std::string HomeTownGlobals::OnClickNamePlate(lua_tinker::Handle<QdIWorldObject>
 }
 
 void HomeTownGlobals::OnClickMoveFurniture() {
-  QdIWorldObject* pkObject = PlayerObjectInHomeTown();
+  QdIWorldObject* pkObject = PlayersHouseInHomeTown();
   const HomeTownServices& kServices = HomeTownServices::Get();
   if (pkObject != nullptr && kServices.moveChosenFurniture) kServices.moveChosenFurniture(*pkObject);
 }
 
 void HomeTownGlobals::OnClickRemoveFurniture() {
-  QdIWorldObject* pkObject = PlayerObjectInHomeTown();
+  QdIWorldObject* pkObject = PlayersHouseInHomeTown();
   const HomeTownServices& kServices = HomeTownServices::Get();
   if (pkObject != nullptr && kServices.removeChosenFurniture) kServices.removeChosenFurniture(*pkObject);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // What the house-town script globals need of the housing client: its list
 // of home towns and the town house a player stands for. Set by that client
-// through Get(); a hook left empty finds nothing. The program has no town
-// house yet, so the furniture clicks of a town house do nothing.
+// through Get(); a hook left empty finds nothing.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,10 +13,10 @@ struct HomeTownServices {
   std::function<int32_t()> homeTownCount;
   // The town number of the list's entry; 0 for an empty entry.
   std::function<int32_t(int32_t index)> homeTownNoAt;
-  // When the object is a town house: arrange mode on and its chosen piece
-  // of furniture held for moving.
+  // The local player's house in the town: arrange mode on and its chosen
+  // piece of furniture held for moving.
   std::function<void(QdIWorldObject& object)> moveChosenFurniture;
-  // When the object is a town house: its chosen piece removed.
+  // The local player's house in the town: its chosen piece removed.
   std::function<void(QdIWorldObject& object)> removeChosenFurniture;
 
   static HomeTownServices& Get();

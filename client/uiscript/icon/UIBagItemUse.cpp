@@ -82,17 +82,17 @@ bool GroundAllows(const CItemDef& def) {
   return allowed;
 }
 
-// A housing item is placed by the home of a house interior; the town
-// houses wait for their manager.
+// A housing item is placed by the home of a house interior, or used on the
+// player's house in a house town.
 void UseHousingItem(const QdBase_Item& item, const SItemPos& position) {
   if (item.GetUseExpireTime() != 0 && item.GetUseTimeLeft() < 0) {
     CallScript("CommonMsgBoxByTextTable", 201511, 1);
     return;
   }
   const int32_t ground = UIScriptServices().GroundAttr();
-  if ((ground & 0x81) != 0) {
+  if ((ground & 0x881) != 0) {
     UIScriptServices().DropBagItemInHouse(position);
-  } else if ((ground & 0x800) == 0) {
+  } else {
     CallScript("CommonMsgBoxByTextTable", 201809, 1);
   }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/scene/NiNode.h"
+#include "engine/system/NiColor.h"
 #include "rules/items/CItemDef.h"
 
 namespace homeitems {
@@ -28,6 +29,16 @@ constexpr int32_t kFloorTilePosition = 23;
 // The surface-placement ground of a house interior.
 constexpr int32_t kHouseGround = 0x81;
 constexpr const char* kEditWindow = "FRM_MYHOME_EDIT_MODE";
+// Arranging keys: give up, put the held piece down, open the furniture
+// menu (or turn the held piece).
+constexpr uint32_t kCancelKey = 1001;
+constexpr uint32_t kConfirmKey = 2001;
+constexpr uint32_t kMenuOrTurnKey = 2003;
+constexpr const char* kFurnitureMenu = "CallMyHomeFurnitureMenu";
+// Where a new piece from the bag first stands, and the tint of a held
+// piece with no cell under the mouse.
+inline const NiPoint3 kNewPiecePos(0.0f, -100.0f, 20.0f);
+inline const NiColor kNoCellTint(3.0f, 1.0f, 1.0f);
 
 inline bool IsNpcFurniture(const CItemDef* pkDef) {
   return pkDef != nullptr && pkDef->GetAbil(kAbilUseKind) == kNpcFurnitureKind;

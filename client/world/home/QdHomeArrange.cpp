@@ -4,6 +4,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/home/HomeItems.h"
+#include "client/world/home/HomeRequests.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/objects/ClientServices.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kRemoveFurniturePacket = 17233;
 constexpr int32_t kArrangingObjectGroup = 6;
 constexpr float kArrangingDistance = 400.0f;
 const NiColor kHeldTint(2.0f, 2.0f, 2.0f);
@@ -131,12 +131,7 @@ bool QdHome::SendRemoveFurniture(const QdIWorldObject* pkFurniture) {
   return true;
 }
 
-void QdHome::SendRemove(const SItemPos& kPos) const {
-  Kt::Stream kPacket(kRemoveFurniturePacket);
-  kPacket.Push(GetHomeGuid());
-  kPacket.Push(kPos);
-  client::SendPacket(kPacket);
-}
+void QdHome::SendRemove(const SItemPos& kPos) const { homerequests::SendRemove(GetHomeGuid(), kPos); }
 
 bool QdHome::SendNextRemove() {
   if (!m_kWaitList.empty()) {
@@ -147,10 +142,7 @@ bool QdHome::SendNextRemove() {
   if (m_kRemoveQueue.empty()) return true;
   const SHomeRemoveRequest kRequest = m_kRemoveQueue.front();
   m_kRemoveQueue.pop_front();
-  Kt::Stream kPacket(kRemoveFurniturePacket);
-  kPacket.Push(kRequest.kHomeGuid);
-  kPacket.Push(kRequest.kItemPos);
-  client::SendPacket(kPacket);
+  homerequests::SendRemove(kRequest.kHomeGuid, kRequest.kItemPos);
   return false;
 }
 

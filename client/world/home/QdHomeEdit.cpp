@@ -9,6 +9,7 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/home/HomeItems.h"
+#include "client/world/home/HomeRequests.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/objects/ClientServices.h"
@@ -20,24 +21,10 @@
 
 namespace {
 
-// Edit-mode keys.
-constexpr uint32_t kCancelKey = 1001;
-constexpr uint32_t kConfirmKey = 2001;
-constexpr uint32_t kMenuOrTurnKey = 2003;
-constexpr const char* kFurnitureMenu = "CallMyHomeFurnitureMenu";
-constexpr uint16_t kPlacePacket = 17231;
-constexpr uint16_t kMovePacket = 17269;
-constexpr uint16_t kApplyPacket = 17271;
 constexpr uint16_t kAbilClassNo = 2;
-const NiPoint3 kNewPiecePos(0.0f, -100.0f, 20.0f);
 const NiColor kHoldTint(2.0f, 2.0f, 2.0f);
-const NiColor kNoCellTint(3.0f, 1.0f, 1.0f);
 
 const HomeServices& HomeHooks() { return HomeServices::Get(); }
-
-// The rotation a request carries: the quarter turns' remainder of four in
-// degrees, keeping their sign (a record's turn below none goes as -90).
-int16_t DegreesOf(int32_t iQuarterTurns) { return static_cast<int16_t>(iQuarterTurns % 4 * 90); }
 
 }  // namespace
 
@@ -54,21 +41,21 @@ bool QdHome::ProcessInput(QdInput* pkInput) {
   // A key acts once, when it goes down.
   const bool bKey = pkInput->IsLocalKey() && pkInput->IsPressed();
   const uint32_t uiKey = pkInput->GetUKey();
-  if (bKey && uiKey == kMenuOrTurnKey && m_pkArrangingFurniture == nullptr) {
-    const bool bMenuOpen = HomeHooks().isWindowActive && HomeHooks().isWindowActive(kFurnitureMenu);
-    if (!bMenuOpen && SelectFurnitureUnderMouse(true) && HomeHooks().callScript) HomeHooks().callScript(kFurnitureMenu);
+  if (bKey && uiKey == homeitems::kMenuOrTurnKey && m_pkArrangingFurniture == nullptr) {
+    const bool bMenuOpen = HomeHooks().isWindowActive && HomeHooks().isWindowActive(homeitems::kFurnitureMenu);
+    if (!bMenuOpen && SelectFurnitureUnderMouse(true) && HomeHooks().callScript) HomeHooks().callScript(homeitems::kFurnitureMenu);
   }
   if (!m_bArrangeMode) return false;
   if (!bKey) return true;
   switch (uiKey) {
-    case kCancelKey:
+    case homeitems::kCancelKey:
       CancelArrange();
       SetArrangeMode(false);
       break;
-    case kConfirmKey:
+    case homeitems::kConfirmKey:
       RequestArrange();
       break;
-    case kMenuOrTurnKey:
+    case homeitems::kMenuOrTurnKey:
       if (m_pkArrangingFurniture != nullptr && !IsNpcFurniture(m_pkArrangingFurniture->GetItemNo())) {
         m_pkArrangingFurniture->SetRotate(m_pkArrangingFurniture->GetRotate() + 1);
         if (HomeHooks().playUiSound) HomeHooks().playUiSound("MyHome_Item_Spin");
@@ -114,7 +101,7 @@ bool QdHome::PickWallPos(const QdWall* pkWall, NiPoint3& kPos) const {
 
 bool QdHome::BeginArrangeNewFurniture(int32_t iItemNo, const Kt::GUID& kItemGuid) {
   if (m_pkArrangingFurniture != nullptr) return true;
-  QdFurniture* pkPiece = AddFurniture(iItemNo, kNewPiecePos, 0, kItemGuid, false, Kt::GUID(), 0);
+  QdFurniture* pkPiece = AddFurniture(iItemNo, homeitems::kNewPiecePos, 0, kItemGuid, false, Kt::GUID(), 0);
   if (pkPiece == nullptr) return false;
   SetArrangeMode(true);
   PickUpFurniture(pkPiece);
@@ -133,7 +120,7 @@ bool QdHome::FollowMouse() {
     pkWall->PlaceFurniture(m_pkArrangingFurniture, kPos, m_pkArrangingFurniture->GetRotate(), false);
     return true;
   }
-  QdFurniture::SetObjectColor(m_pkArrangingFurniture, kNoCellTint);
+  QdFurniture::SetObjectColor(m_pkArrangingFurniture, homeitems::kNoCellTint);
   return false;
 }
 
@@ -164,40 +151,27 @@ bool QdHome::SendArrangement(uint16_t usType, const QdFurniture* pkFurniture, co
                              uint8_t byAttachIndex) const {
   if (pkFurniture == nullptr || m_pkMyHome == nullptr || !IsMyHome()) return false;
   // A new piece comes from the player's bag, a placed one from the house's.
-  CUnit* pkOwner = usType == kPlacePacket ? Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit() : m_pkMyHome;
+  CUnit* pkOwner = usType == homerequests::kPlace ? Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit() : m_pkMyHome;
   const QdInventory* pkBag = pkOwner != nullptr ? pkOwner->GetInven() : nullptr;
   QdBase_Item kItem;
   SItemPos kItemPos;
   if (pkBag == nullptr || pkBag->GetItemByGuid(pkFurniture->GetGuid(), kItem, kItemPos, false) != 0) return false;
-  const NiPoint3& kAt = pkFurniture->GetWorldTranslate();
-  Kt::Stream kPacket(usType);
-  kPacket.Push(GetHomeGuid());
-  kPacket.Push(kItemPos);
-  kPacket.Push(kAt.x);
-  kPacket.Push(kAt.y);
-  kPacket.Push(kAt.z);
-  kPacket.Push(DegreesOf(pkFurniture->GetRotate()));
-  kPacket.Push(kParentGuid);
-  kPacket.Push(byAttachIndex);
-  client::SendPacket(kPacket);
+  homerequests::SendArrangement(usType, GetHomeGuid(), kItemPos, pkFurniture->GetWorldTranslate(),
+                                pkFurniture->GetRotate(), kParentGuid, byAttachIndex);
   return true;
 }
 
 bool QdHome::SendPlaceFurniture(const QdFurniture* pkFurniture, const Kt::GUID& kParentGuid, uint8_t byAttachIndex) {
-  return SendArrangement(kPlacePacket, pkFurniture, kParentGuid, byAttachIndex);
+  return SendArrangement(homerequests::kPlace, pkFurniture, kParentGuid, byAttachIndex);
 }
 
 bool QdHome::SendMoveFurniture(const QdFurniture* pkFurniture, const Kt::GUID& kParentGuid, uint8_t byAttachIndex) {
-  return SendArrangement(kMovePacket, pkFurniture, kParentGuid, byAttachIndex);
+  return SendArrangement(homerequests::kMove, pkFurniture, kParentGuid, byAttachIndex);
 }
 
 bool QdHome::SendApplyInteriorItem(const SItemPos& kItemPos) {
   if (m_pkMyHome == nullptr) return false;
-  Kt::Stream kPacket(kApplyPacket);
-  kPacket.Push(kItemPos);
-  kPacket.Push(static_cast<uint32_t>(QdWorldServices::Get().GetServerElapsedMs()));
-  kPacket.Push(GetHomeGuid());
-  client::SendPacket(kPacket);
+  homerequests::SendUseItem(kItemPos, GetHomeGuid());
   return true;
 }
 

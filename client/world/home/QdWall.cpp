@@ -72,7 +72,7 @@ void QdWall::SetCellObject(NiNode* pkCellObject, bool bAlsoDefault) {
 bool QdWall::ChangeCellObject(NiNode* pkCellObject) {
   if (pkCellObject == nullptr) return false;
   SetCellObject(pkCellObject, false);
-  return BuildWallCells();
+  return m_bCentered ? BuildCenteredFloorCells() : BuildWallCells();
 }
 
 void QdWall::SetCellsHidden(bool bHidden) {

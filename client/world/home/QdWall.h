@@ -64,6 +64,10 @@ class QdWall {
   // missing), every cell and border mark hidden; false without cell
   // object, type or corners, or for an empty or impossible grid.
   bool BuildWallCells();
+  // A floor centred on the box's middle along x and running from its far
+  // edge towards -y (a yard before its house): one cell object shows every
+  // cell. Later cell-object changes rebuild it the same way.
+  bool BuildCenteredFloorCells();
   int32_t GetRowCount() const { return m_iRowCount; }
   int32_t GetColCount() const { return m_iColCount; }
   const std::vector<stWallCell>& GetCells() const { return m_kCells; }
@@ -136,6 +140,9 @@ class QdWall {
   void ReleaseTilePieces();
   QdFurniture* MakeTilePiece(int32_t iItemNo) const;
   void BuildBorderNodes(int32_t iCols, int32_t iCols2, float fZ0);
+  void BuildCenteredBorderNodes();
+  // Makes the root, or takes the old tiles off it; drops cells and pieces.
+  void ClearForBuild();
   void AddBorderNode(std::vector<NiPointer<NiNode>>& kBorder, const NiPoint3& kPos);
   void BuildBlock(int32_t iRow, int32_t iCol, int32_t iCols, int32_t iCols2, int32_t iGapBlock, size_t& uiCell);
   // The cell range a piece on this side is tested over.
@@ -170,4 +177,5 @@ class QdWall {
   std::list<NiPointer<QdFurniture>> m_kTileFurnitureList;
   NiPointer<QdFurniture> m_spGapPiece;
   QdWorld* m_pkWorld = nullptr;
+  bool m_bCentered = false;
 };

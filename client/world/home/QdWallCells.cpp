@@ -76,17 +76,8 @@ bool QdWall::BuildWallCells() {
   const int64_t iCols2 = IsFloor() ? 0 : iAlongX;
   if (iRows == 0 || iCols == 0) return false;
 
-  if (m_spRoot == nullptr) {
-    m_spRoot = new NiNode;
-  } else {
-    const NiFixedString kCellName("wallCell");
-    for (uint32_t i = 0; i < m_spRoot->GetArrayCount(); ++i) {
-      NiAVObject* pkChild = m_spRoot->GetAt(i);
-      if (pkChild != nullptr && pkChild->GetName() == kCellName) m_spRoot->DetachChild(pkChild);
-    }
-  }
-  ReleaseCellArrays();
-  ReleaseTilePieces();
+  m_bCentered = false;
+  ClearForBuild();
   const auto bInRange = [](int64_t iCount) { return iCount > 0 && iCount <= kMostCellsOnASide; };
   if (!bInRange(iRows) || !bInRange(iCols) || (iCols2 != 0 && !bInRange(iCols2))) {
     client::AssertLine("QdWall::BuildWallCells", __LINE__, "m_pkArrCells");
@@ -119,6 +110,69 @@ bool QdWall::BuildWallCells() {
   RefreshRoot();
   SetCellsHidden(true);
   return true;
+}
+
+void QdWall::ClearForBuild() {
+  if (m_spRoot == nullptr) {
+    m_spRoot = new NiNode;
+  } else {
+    const NiFixedString kCellName("wallCell");
+    for (uint32_t i = 0; i < m_spRoot->GetArrayCount(); ++i) {
+      NiAVObject* pkChild = m_spRoot->GetAt(i);
+      if (pkChild != nullptr && pkChild->GetName() == kCellName) m_spRoot->DetachChild(pkChild);
+    }
+  }
+  ReleaseCellArrays();
+  ReleaseTilePieces();
+}
+
+bool QdWall::BuildCenteredFloorCells() {
+  const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
+  if (m_spCellObject == nullptr || m_iType != TYPE_FLOOR || (m_kCorner1 == kZero && m_kCorner2 == kZero)) return false;
+  const NiPoint3 kSize = m_kCorner2 - m_kCorner1;
+  const int64_t iRows = CellsAlong(kSize.x), iCols = CellsAlong(kSize.y);
+  if (iRows <= 0 || iCols <= 0 || iRows > kMostCellsOnASide || iCols > kMostCellsOnASide) {
+    client::AssertLine("QdWall::BuildCenteredFloorCells", __LINE__, "m_pkArrCells");
+    return false;
+  }
+  m_bCentered = true;
+  ClearForBuild();
+  m_iRowCount = static_cast<int32_t>(iRows);
+  m_iColCount = m_iFaceCols = static_cast<int32_t>(iCols);
+  BuildCenteredBorderNodes();
+  m_kCells.resize(static_cast<size_t>(iRows * iCols));
+  const float fFirstX = -static_cast<float>(m_iRowCount / 2) * CELL_SIZE + 5.0f;
+  for (int32_t j = 0; j < m_iRowCount; ++j) {
+    for (int32_t k = 0; k < m_iColCount; ++k) {
+      stWallCell& kCell = m_kCells[static_cast<size_t>(j) * static_cast<size_t>(m_iColCount) + k];
+      kCell.spTile = m_spCellObject;
+      kCell.spNode = new NiNode;
+      kCell.spNode->SetTranslate(NiPoint3(fFirstX + CELL_SIZE * static_cast<float>(j),
+                                          -5.0f - CELL_SIZE * static_cast<float>(k), 0.0f));
+      m_spRoot->AttachChild(kCell.spNode, true);
+    }
+  }
+  m_spRoot->AttachChild(m_spCellObject, true);
+  RefreshRoot();
+  SetCellsHidden(true);
+  return true;
+}
+
+void QdWall::BuildCenteredBorderNodes() {
+  const float fHalf = static_cast<float>(m_iRowCount / 2) * CELL_SIZE;
+  const float fFar = -static_cast<float>(m_iColCount) * CELL_SIZE - 5.0f;
+  const auto fX = [fHalf](int32_t i) { return -fHalf + 5.0f + CELL_SIZE * static_cast<float>(i); };
+  const auto fY = [](int32_t i) { return -CELL_SIZE * static_cast<float>(i) - 5.0f; };
+  const auto kAdd = [this](const NiPoint3& kPos) {
+    NiPointer<NiNode> spNode = new NiNode;
+    spNode->SetTranslate(kPos);
+    m_spRoot->AttachChild(spNode, true);
+    m_kBorder1.push_back(spNode);
+  };
+  for (int32_t i = 0; i < m_iRowCount; ++i) kAdd(NiPoint3(fX(i), 5.0f, 0.0f));
+  for (int32_t i = 0; i < m_iRowCount; ++i) kAdd(NiPoint3(fX(i), fFar, 0.0f));
+  for (int32_t i = 0; i < m_iColCount; ++i) kAdd(NiPoint3(-fHalf - 5.0f, fY(i), 0.0f));
+  for (int32_t i = 0; i < m_iColCount; ++i) kAdd(NiPoint3(fHalf + 5.0f, fY(i), 0.0f));
 }
 
 void QdWall::BuildBlock(int32_t iRow, int32_t iCol, int32_t iCols, int32_t iCols2, int32_t iGapBlock, size_t& uiCell) {

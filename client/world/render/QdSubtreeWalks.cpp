@@ -20,16 +20,21 @@ void VisitSubtreeGeometry(NiAVObject* pkObject, const Visit& kVisit) {
   for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) VisitSubtreeGeometry(pkNode->GetAt(i), kVisit);
 }
 
-// The texturing property of every object below, nodes included.
-template <class Visit>
-void VisitSubtreeTexturing(NiAVObject* pkObject, const Visit& kVisit) {
+// The property of one kind of every object below, nodes included.
+template <class Property, class Visit>
+void VisitSubtreeProperty(NiAVObject* pkObject, NiProperty::PropertyType eType, const Visit& kVisit) {
   if (pkObject == nullptr) return;
-  if (auto* pkTexturing = NiDynamicCast<NiTexturingProperty>(pkObject->FindProperty(NiProperty::TEXTURING))) {
-    kVisit(*pkTexturing);
-  }
+  if (auto* pkProperty = NiDynamicCast<Property>(pkObject->FindProperty(eType))) kVisit(*pkProperty);
   auto* pkNode = NiDynamicCast<NiNode>(pkObject);
   if (!pkNode) return;
-  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) VisitSubtreeTexturing(pkNode->GetAt(i), kVisit);
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+    VisitSubtreeProperty<Property>(pkNode->GetAt(i), eType, kVisit);
+  }
+}
+
+template <class Visit>
+void VisitSubtreeTexturing(NiAVObject* pkObject, const Visit& kVisit) {
+  VisitSubtreeProperty<NiTexturingProperty>(pkObject, NiProperty::TEXTURING, kVisit);
 }
 
 template <class Visit>
@@ -55,6 +60,11 @@ void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue) {
     if (auto* pkAlpha = static_cast<NiAlphaProperty*>(kGeometry.FindProperty(NiProperty::ALPHA)))
       pkAlpha->SetExtraValue(iValue);
   });
+}
+
+void SetAlphaNoSorterInSubtree(NiAVObject* pkRoot) {
+  VisitSubtreeProperty<NiAlphaProperty>(pkRoot, NiProperty::ALPHA,
+                                        [](NiAlphaProperty& kAlpha) { kAlpha.SetNoSorterFlag(true); });
 }
 
 void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot) {

@@ -12,6 +12,9 @@ void UpdateGeometryFlagsRecursive(NiAVObject* pkRoot, bool bValue);
 // The sort key (the alpha property's extra value) of every geometry that has
 // an alpha property of its own.
 void SetAlphaExtraValueInSubtree(NiAVObject* pkRoot, int32_t iValue);
+// Every alpha property of the objects below, nodes included, is left out
+// of sorting.
+void SetAlphaNoSorterInSubtree(NiAVObject* pkRoot);
 // Every geometry that is not app-culled draws itself at once, unculled.
 void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot);
 // Every map of every texturing property below gets the filter mode.

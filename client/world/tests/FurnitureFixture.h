@@ -13,6 +13,7 @@
 #include "client/world/home/QdFurniture.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
@@ -29,6 +30,7 @@ class FurnitureItems {
   struct Item {
     int32_t iItemNo;
     std::vector<std::pair<int32_t, int32_t>> kAbils;  // 5040 (type) and others
+    int16_t sTypeMask = 0;                             // the row's item type bits
   };
 
   FurnitureItems() {
@@ -78,6 +80,7 @@ class FurnitureItems {
       kRow.m0[0] = kItem.iItemNo;
       kRow.m0[2] = kItem.iItemNo;
       kRow.abilRows[0] = kItem.iItemNo;
+      kRow.m12 = kItem.sTypeMask;
       kRows[tagTBL_KEY<int>(kItem.iItemNo)] = kRow;
       tagTblDefItemAbil kAbil = AbilRowOf<tagTblDefItemAbil>(kItem.iItemNo, {});
       int32_t i = 0;
@@ -109,6 +112,17 @@ inline NiPointer<NiTriShape> UpQuad(float fHalf, float fZ) {
   auto* pkVertices = new NiPoint3[4]{NiPoint3(-fHalf, -fHalf, fZ), NiPoint3(fHalf, -fHalf, fZ),
                                      NiPoint3(fHalf, fHalf, fZ), NiPoint3(-fHalf, fHalf, fZ)};
   return new NiTriShape(4, pkVertices, nullptr, nullptr, nullptr, 0, 0, 2, new uint16_t[6]{0, 1, 3, 1, 2, 3});
+}
+
+// A camera looking straight down from 300 units above the point; the
+// mouse's pixel (0, 0) aims at it.
+inline NiPointer<NiCamera> HomeCameraAbove(float fX, float fY) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(0.0f, 64.0f, 0.0f, 0.0f, 1.0f, 1000.0f, true));
+  spCamera->SetRotate(NiMatrix3(NiPoint3(0.0f, 0.0f, -1.0f), NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(1.0f, 0.0f, 0.0f)));
+  spCamera->SetTranslate(NiPoint3(fX, fY, 300.0f));
+  spCamera->Update(0.0f);
+  return spCamera;
 }
 
 // An item of the house's furniture bag, under a new GUID.

@@ -425,17 +425,6 @@ TEST_F(HomeFurniture, TheServersAnswersShowTheirRefusalsAndSendTheNextRemoval) {
 
 namespace {
 
-// A camera straight above the point: the mouse at the window's corner looks
-// down through it.
-NiPointer<NiCamera> HomeCameraAbove(float fX, float fY) {
-  NiPointer<NiCamera> spCamera = new NiCamera;
-  spCamera->SetViewFrustum(NiViewFrustum(0.0f, 64.0f, 0.0f, 0.0f, 1.0f, 1000.0f, true));
-  spCamera->SetRotate(NiMatrix3(NiPoint3(0.0f, 0.0f, -1.0f), NiPoint3(0.0f, 1.0f, 0.0f), NiPoint3(1.0f, 0.0f, 0.0f)));
-  spCamera->SetTranslate(NiPoint3(fX, fY, 300.0f));
-  spCamera->Update(0.0f);
-  return spCamera;
-}
-
 QdInput HomeKey(uint32_t uiKey, bool bPressed = true) {
   QdInput kInput;
   kInput.SetUKey(uiKey);

@@ -15,6 +15,8 @@
 #include "client/world/QdWorldEventClientMgr.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
+#include "client/world/home/QdHouse.h"
+#include "client/world/tests/FurnitureFixture.h"
 #include "rules/player/QdMyHome.h"
 #include "client/world/tests/WorldFixture.h"
 #include "testing/Fixture.h"
@@ -145,6 +147,26 @@ TEST_F(DispatchWorldTest, TheWorldsInteriorIsReachedMadeAgainAndAnswered) {
   EXPECT_EQ(view->GetHome(), nullptr);
   HomeServices::Get() = HomeServices();
   Ports() = DispatchPorts();
+}
+
+TEST_F(DispatchWorldTest, ATownHouseIsFoundByItsGuidAndPutsOnThePartsItsUnitChanges) {
+  IDispatchWorld* view = registry.GetWorld();
+  ASSERT_NE(view, nullptr);
+  FurnitureItems items;
+  items.Define({{70000680, {{5040, 3}, {5002, 0x2}}}});
+  const Kt::GUID houseGuid = Kt::GUID::Create(), otherGuid = Kt::GUID::Create();
+  NiPointer<QdHouse> house = new QdHouse;
+  NiPoint3 at(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject({houseGuid, house, &at, QdWorld::OGT_MONSTER}));
+  ASSERT_NE(Place(otherGuid, QdWorld::OGT_MONSTER), nullptr);
+  EXPECT_EQ(view->FindHouse(otherGuid), nullptr) << "no house";
+  EXPECT_EQ(view->FindHouse(Kt::GUID::Create()), nullptr);
+  IDispatchHouse* found = view->FindHouse(houseGuid);
+  ASSERT_NE(found, nullptr);
+  found->EquipExteria(70000680, POINT3(), 0.0f);
+  ASSERT_NE(house->GetExterior(1), nullptr);
+  EXPECT_EQ(house->GetExterior(1)->GetItemNo(), 70000680);
+  world->RemoveAllObject(false);
 }
 
 }  // namespace

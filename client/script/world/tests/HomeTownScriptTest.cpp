@@ -16,6 +16,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/scene/NiStringExtraData.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -27,15 +28,16 @@ class HomeTownScriptTest : public WorldScriptFixture {
     HomeTownServices& towns = HomeTownServices::Get();
     towns.homeTownCount = [this] { return static_cast<int32_t>(list.size()); };
     towns.homeTownNoAt = [this](int32_t index) { return list.at(static_cast<size_t>(index)); };
-    towns.moveChosenFurniture = [this](QdIWorldObject& house) { calls.push_back(&house == player ? "move" : "?"); };
-    towns.removeChosenFurniture = [this](QdIWorldObject& house) {
-      calls.push_back(&house == player ? "remove" : "?");
+    towns.moveChosenFurniture = [this](QdIWorldObject& object) { calls.push_back(&object == house ? "move" : "?"); };
+    towns.removeChosenFurniture = [this](QdIWorldObject& object) {
+      calls.push_back(&object == house ? "remove" : "?");
     };
   }
   void TearDown() override {
     HomeTownServices::Get() = HomeTownServices();
     world.reset();
     if (player != nullptr) player->SetPilot(nullptr);
+    if (house != nullptr) house->SetPilot(nullptr);
     Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     WorldScriptFixture::TearDown();
@@ -61,11 +63,33 @@ class HomeTownScriptTest : public WorldScriptFixture {
     ASSERT_TRUE(world->AddObject(info));
   }
 
+  // The player's house standing in the world, with its pilot and unit.
+  void PutPlayersHouse() {
+    Kt::GUID guid;
+    guid.Data4[7] = 8;
+    QdTotalObjectMgr& units = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+    auto* unit = dynamic_cast<QdMyHome*>(units.CreateUnit(UT_MYHOME, guid));
+    ASSERT_NE(unit, nullptr);
+    unit->SetOwnerGuid(player->GetPilot()->GetGuid());
+    auto* pilot = new QdPilot;
+    pilot->SetUnit(unit);
+    house = new QdActor;
+    house->SetPilot(pilot);
+    pilot->SetWorldObject(house);
+    ASSERT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().InsertPilot(guid, pilot));
+    QdWorld::SAddObjectInfo info;
+    info.kGuid = guid;
+    info.pkObject = house;
+    info.iGroup = QdWorld::OGT_MONSTER;
+    ASSERT_TRUE(world->AddObject(info));
+  }
+
   ClientServicesRecorder services;
   std::vector<int32_t> list;
   std::vector<std::string> calls;
   std::unique_ptr<QdWorld> world;
   NiPointer<QdActor> player;
+  NiPointer<QdActor> house;
 };
 
 TEST_F(HomeTownScriptTest, TheListNamesItsTownsAndAClickAsksForATownsHouses) {
@@ -112,7 +136,10 @@ TEST_F(HomeTownScriptTest, TheFurnitureButtonsReachThePlayersTownHouseOnlyInAHom
   Kt::TSingleton<QdPilotMan>::Instance().ClearAllPilots();
   StandInWorld(0x801);
   Run("OnClickMoveFurniture() OnClickRemoveFurniture()");
-  EXPECT_EQ(calls, (std::vector<std::string>{"move", "remove"}));
+  EXPECT_TRUE(calls.empty()) << "the player has no house here";
+  PutPlayersHouse();
+  Run("OnClickMoveFurniture() OnClickRemoveFurniture()");
+  EXPECT_EQ(calls, (std::vector<std::string>{"move", "remove"})) << "the house, not the player";
 }
 
 }  // namespace

@@ -333,7 +333,7 @@ TEST_F(IconActionTest, WornChangesWaitWhileRidingForItemsThatForbidIt) {
 }
 
 // A housing item is no plain use: outside the houses' grounds a box says
-// so, a town house waits for its manager.
+// so; in a town the player's house takes it.
 TEST_F(IconActionTest, HousingItemsAreNoPlainUse) {
   RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
   potion_.SetAbil(5040, 1);
