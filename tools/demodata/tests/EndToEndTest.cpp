@@ -410,6 +410,9 @@ TEST(ClientRoadTest, TheServersMonsterMovesAndTheRightArrowRunsThePlayerRight) {
   DisplayRun run;
   ScriptTheSlimesSteps(run.Folder());
   ASSERT_FALSE(HasFatalFailure());
+  // The welcome notice would open the chat's output over the meadow the
+  // pictures read at the screen's foot.
+  fs::remove(run / "server/notice.xml");
   const std::string documents = run.Pictures();
   ASSERT_TRUE(run.Start());
   vtest::ChildProcess& client = run.Client();
