@@ -33,9 +33,6 @@ const char* const kPlaceholderGlobals[] = {
     "MissionRankingRewardItem",
     "DisplayIcon_InfallibleSelection",
     "Set_DefenceSelectUI", "DisplayIcon_DefenceSelectUI",
-    // Custom item selector and equipment views.
-    "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
-    "OnOKUseCustomTypeItem",
     // Inventory and safe views.
     "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };

@@ -723,7 +723,7 @@ TEST_F(RateUpButtonTest, TwoKindsAskTheSelectorWhoseAnswerRegisters) {
   HoldRateUps(9, 2, 1, kOtherRateUp);
   Press(2, L"BTN_REG");
   EXPECT_EQ(selector_.offered, (std::map<int32_t, int32_t>{{kRateUp, 1}, {kOtherRateUp, 2}}));
-  EXPECT_EQ(selector_.value, 0);
+  EXPECT_EQ(selector_.value, 1) << "the selector reads CALL_UI only for the use by custom type";
   EXPECT_EQ(selector_.numbers, (std::map<std::string, int32_t>{{"CALL_UI", 4}, {"CallYesNoBox", 0}}));
   EXPECT_EQ(mgr().GetSelectorSlot(), 2);
   EXPECT_EQ(Registrations(), "");
