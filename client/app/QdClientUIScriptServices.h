@@ -210,7 +210,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override;
   void SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) override;
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& kItems, int32_t iValue,
-                                  const std::map<std::string, int32_t>& kNumbers) override;
+                                  const std::map<std::string, int32_t>& kNumbers,
+                                  const std::map<std::string, std::wstring>& kTexts) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;

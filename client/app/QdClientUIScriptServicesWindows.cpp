@@ -41,8 +41,9 @@ void QdClientUIScriptServices::SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iK
 void QdClientUIScriptServices::SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) { UpdateExtendInvGuide(pkWindow); }
 
 void QdClientUIScriptServices::CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& kItems, int32_t iValue,
-                                                          const std::map<std::string, int32_t>& kNumbers) {
-  UICustomItemsSelector::CallUseCustomItemsSelector(kItems, iValue, kNumbers, {});
+                                                          const std::map<std::string, int32_t>& kNumbers,
+                                                          const std::map<std::string, std::wstring>& kTexts) {
+  UICustomItemsSelector::CallUseCustomItemsSelector(kItems, iValue, kNumbers, kTexts);
 }
 
 bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {

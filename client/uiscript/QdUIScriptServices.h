@@ -373,9 +373,10 @@ class QdUIScriptServices {
   // 5019) is the type, by item number with their summed counts.
   virtual std::map<int32_t, int32_t> ItemsOfCustomType(int32_t /*customType*/) { return {}; }
   // The custom item selector offers the items; choosing one uses it with
-  // the value and the number values.
+  // the value, the number values and the text values.
   virtual void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& /*items*/, int32_t /*value*/,
-                                          const std::map<std::string, int32_t>& /*numbers*/) {}
+                                          const std::map<std::string, int32_t>& /*numbers*/,
+                                          const std::map<std::string, std::wstring>& /*texts*/ = {}) {}
   // The additional-bag view set-up of a window.
   virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
 

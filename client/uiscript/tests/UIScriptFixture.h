@@ -260,7 +260,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return items;
   }
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
-                                  const std::map<std::string, int32_t>& numbers) override {
+                                  const std::map<std::string, int32_t>& numbers,
+                                  const std::map<std::string, std::wstring>&) override {
     std::string call = "Selector " + std::to_string(value);
     for (const auto& item : items) call += " " + std::to_string(item.first) + "x" + std::to_string(item.second);
     for (const auto& number : numbers) call += " " + number.first + "=" + std::to_string(number.second);

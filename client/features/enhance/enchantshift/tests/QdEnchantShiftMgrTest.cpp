@@ -623,7 +623,8 @@ TEST_F(EnchantShiftWindowTest, AClickOnABoxWhileWorkingLeavesItAsItWas) {
 class SelectorRecorder : public QdUIScriptServices {
  public:
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
-                                  const std::map<std::string, int32_t>& numbers) override {
+                                  const std::map<std::string, int32_t>& numbers,
+                                  const std::map<std::string, std::wstring>&) override {
     offered = items;
     this->value = value;
     this->numbers = numbers;
