@@ -8,6 +8,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUIPlusUpgradePort.h"
 #include "client/uiscript/IUIRarityUpgradePort.h"
 #include "client/uiscript/IUISocketPort.h"
@@ -120,7 +121,8 @@ class ChosenUse {
           packet.Push(kind);
         }
         return true;
-      // 51 asks nothing; the pet feed slot (58) waits for the pet feed window.
+      case 58: FeedPet(); return true;
+      // 51 and the types without a case ask with nothing to send.
       default: return true;
     }
   }
@@ -141,6 +143,12 @@ class ChosenUse {
     packet.Push(name);
     packet.Push(static_cast<uint8_t>(grade));
     UIScriptServices().SendPacket(packet);
+  }
+
+  void FeedPet() const {
+    int32_t slot = -1;
+    if (!Find(request_.numbers, "Index", slot) || slot < 0 || slot > 4) return;
+    if (IUIPetPort* pets = FeaturePorts().pets) pets->FeedChosenCareItem(position_, slot);
   }
 
   void ChooseProtection() const {

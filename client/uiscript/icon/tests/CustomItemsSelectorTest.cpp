@@ -9,6 +9,7 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICustomItemsSelector.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -60,6 +61,7 @@ class CustomItemsSelectorTest : public UIScriptTest {
     FeaturePorts().rarityUpgrade = &rarity_;
     FeaturePorts().enhancement = &shift_;
     FeaturePorts().itemMixing = &mix_;
+    FeaturePorts().pets = &pets_;
   }
   void TearDown() override {
     FeaturePorts() = UIFeaturePorts();
@@ -106,6 +108,7 @@ class CustomItemsSelectorTest : public UIScriptTest {
   icontest::RecordingRarityUpgradePort rarity_;
   icontest::RecordingShiftPort shift_;
   RecordingRateUpMix mix_;
+  icontest::RecordingPetPort pets_;
 };
 
 // One line per item number in ascending order, each holding its request;
@@ -179,6 +182,8 @@ TEST_F(CustomItemsSelectorTest, OkCarriesOutTheRequestOfItsCustomType) {
       {"insurance for the rarity upgrade", 1, 49, {{"CALL_UI", 2}}, {}, {}, {"insurance 2/6"}},
       {"rate-up for the enchant shift", 1, 49, {{"CALL_UI", 4}}, {}, {}, {"rate-up 700"}},
       {"rate-up for the mix creator", 1, 62, {}, {}, {}, {"rate-up 2/6"}},
+      {"pet care slot 2", 1, 58, {{"Index", 2}}, {}, {}, {"feed 2/6 2"}},
+      {"pet care slot 5", 1, 58, {{"Index", 5}}, {}, {}, {}},
   };
   for (const auto& c : cases) {
     script_.sent.clear();
@@ -186,13 +191,16 @@ TEST_F(CustomItemsSelectorTest, OkCarriesOutTheRequestOfItsCustomType) {
     rarity_.calls.clear();
     shift_.calls.clear();
     mix_.calls.clear();
+    pets_.calls.clear();
     custom_.SetAbil(5019, c.customType);
     std::map<std::string, int32_t> numbers = c.numbers;
     numbers["CallYesNoBox"] = 0;
     PressOk(SelectorRequest{c.mode, 700, numbers, c.texts});
     EXPECT_EQ(script_.sent, c.sent) << c.name;
     std::vector<std::string> windows = plus_.calls;
-    for (const auto* more : {&rarity_.calls, &shift_.calls, &mix_.calls}) windows.insert(windows.end(), more->begin(), more->end());
+    for (const auto* more : {&rarity_.calls, &shift_.calls, &mix_.calls, &pets_.calls}) {
+      windows.insert(windows.end(), more->begin(), more->end());
+    }
     EXPECT_EQ(windows, c.windows) << c.name;
     EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27"), nullptr) << c.name;
   }
