@@ -18,8 +18,7 @@ const char* const kPlaceholderMethods[] = {
     // Trade, mail, market and shops.
     "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
-    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
-    "SetWndSize", "TermWorldMapPopUp",
+    "ZoomMiniMap", "ZoomMiniMapFixedFactor", "TermWorldMapPopUp",
     // Cash-shop item tooltips.
     "CallCashItemToolTip",
 };
