@@ -60,6 +60,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // the character window installs (QdClientUIScriptServicesCharInfo.cpp);
   // without them nothing is filled.
   void SetCharInfoToUI(XUI::CXUI_Wnd* pkWindow, const Kt::GUID& kPlayer) override;
+  void ResetActorView(const std::string& kView) override;
+  void ShowUnitInActorView(const std::string& kView, const Kt::GUID& kUnit) override;
+  void ShowPetInActorView(const std::string& kView, const Kt::GUID& kPet) override;
   void SetCharAbilInfo(XUI::CXUI_Wnd* pkCharInfo) override;
   using CharInfoFill = std::function<void(XUI::CXUI_Wnd* pkWindow, const Kt::GUID& kGuid)>;
   using CharPanelsRefresh = std::function<void(XUI::CXUI_Wnd* pkCharInfo)>;
@@ -207,6 +210,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void AddScreenBreak(float x, float y) override;
   void SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override;
   void SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) override;
+  void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& kItems, int32_t iValue,
+                                  const std::map<std::string, int32_t>& kNumbers,
+                                  const std::map<std::string, std::wstring>& kTexts) override;
   bool KeySetting(int32_t iUKey, std::wstring& kText) override;
   POINT2 BackBufferSize() override;
   void ApplyDisplayConfig() override;
@@ -264,9 +270,11 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool InventoryRemainingSeconds(int32_t iKind, int64_t& iSeconds) override;
   bool ItemsNeedingRepair(std::vector<int32_t>& kPositions) override;
   bool FindInventoryItem(int32_t iItemNo, SItemPos& kPosition) override;
+  bool FindInventoryItemOutsideSafes(int32_t iItemNo, SItemPos& kPosition) override;
   bool FindInventoryItemInKind(int32_t iKind, int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   bool PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
+  const QdInventory* MyPetInventory() override;
   std::vector<int32_t> BagItemNumbers() override;
   std::map<int32_t, int32_t> ItemsOfCustomType(int32_t iCustomType) override;
   int32_t QuestState(int32_t iQuestNo) override;

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/login/QdMyActorViewMgr.h"
 
 namespace {
 
@@ -22,6 +23,18 @@ void QdClientUIScriptServices::SetCharInfoToUI(XUI::CXUI_Wnd* pkWindow, const Kt
 
 void QdClientUIScriptServices::SetCharAbilInfo(XUI::CXUI_Wnd* pkCharInfo) {
   if (CharInfoFunctions().fnRefresh) CharInfoFunctions().fnRefresh(pkCharInfo);
+}
+
+void QdClientUIScriptServices::ResetActorView(const std::string& kView) {
+  QdMyActorViewMgr::Instance().DeleteActor(kView);
+}
+
+void QdClientUIScriptServices::ShowUnitInActorView(const std::string& kView, const Kt::GUID& kUnit) {
+  QdMyActorViewMgr::Instance().UpdateActorView(kView, kUnit);
+}
+
+void QdClientUIScriptServices::ShowPetInActorView(const std::string& kView, const Kt::GUID& kPet) {
+  QdMyActorViewMgr::Instance().UpdatePetView(kView, kPet);
 }
 
 void QdClientUIScriptServices::InstallCharInfo(CharInfoFill fnFill, CharPanelsRefresh fnRefresh) {

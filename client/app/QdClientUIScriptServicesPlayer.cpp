@@ -103,6 +103,11 @@ bool QdClientUIScriptServices::FindInventoryItem(int32_t iItemNo, SItemPos& kPos
   return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, false, false) == Kt::S_OK;
 }
 
+bool QdClientUIScriptServices::FindInventoryItemOutsideSafes(int32_t iItemNo, SItemPos& kPosition) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && pkInventory->GetFirstItem(iItemNo, kPosition, true, false) == Kt::S_OK;
+}
+
 bool QdClientUIScriptServices::FindInventoryItemInKind(int32_t iKind, int32_t iItemNo, SItemPos& kPosition) {
   const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
   return pkInventory != nullptr && iKind > 0 && iKind <= UINT8_MAX &&
@@ -116,9 +121,13 @@ bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase
 
 // The summoned pet's own inventory; the kept copy only while it is not out.
 bool QdClientUIScriptServices::PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
-  CUnit* pkPet = PetUnit();
-  const QdInventory* pkInventory = pkPet != nullptr ? pkPet->GetInven() : GetPetInven();
+  const QdInventory* pkInventory = MyPetInventory();
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
+}
+
+const QdInventory* QdClientUIScriptServices::MyPetInventory() {
+  CUnit* pkPet = PetUnit();
+  return pkPet != nullptr ? pkPet->GetInven() : GetPetInven();
 }
 
 std::vector<int32_t> QdClientUIScriptServices::BagItemNumbers() {

@@ -12,6 +12,7 @@
 #include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/UIExtendInvGuide.h"
 #include "client/uiscript/UIInvIntercepter.h"
+#include "client/uiscript/icon/UICustomItemsSelector.h"
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/effects/ParticleNodeTexture.h"
@@ -38,6 +39,12 @@ void QdClientUIScriptServices::SetUpSafeView(XUI::CXUI_Wnd* pkWindow, int32_t iK
 }
 
 void QdClientUIScriptServices::SetUpAdditionalBag(XUI::CXUI_Wnd* pkWindow) { UpdateExtendInvGuide(pkWindow); }
+
+void QdClientUIScriptServices::CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& kItems, int32_t iValue,
+                                                          const std::map<std::string, int32_t>& kNumbers,
+                                                          const std::map<std::string, std::wstring>& kTexts) {
+  UICustomItemsSelector::CallUseCustomItemsSelector(kItems, iValue, kNumbers, kTexts);
+}
 
 bool QdClientUIScriptServices::KeySetting(int32_t iUKey, std::wstring& kText) {
   const int32_t iKey = QdOption::Instance().GetBoundKey(iUKey);

@@ -88,6 +88,8 @@
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
+#include "client/uiscript/icon/UICustomItemsSelector.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
@@ -194,6 +196,8 @@ void JoinClientParts() {
   UIIconAction::Install();
   UIIconFastMove::Install();
   UIQuickInventory::Install();
+  UICustomItemsSelector::Install();
+  UIEquipViews::Install();
   UICoolTimeSweeps::Install();
   UIShopLists::Install();
   UIIconToolTips::Install();

@@ -29,6 +29,11 @@ class IUIEnhancementPort {
   virtual bool WaitsForEnchantShiftSource() = 0;
   virtual bool DropEnchantShiftSource(const SItemPos& position) = 0;
   virtual bool DropEnchantShiftTarget(const SItemPos& position, bool warn) = 0;
+  // The enchant shift waits for its special rate-up item and this is it:
+  // the item selector treats it as a protection item.
+  virtual bool IsEnchantShiftRateUpItem(int32_t itemNo) = 0;
+  // The rate-up item the player chose in the item selector.
+  virtual void ChooseEnchantShiftRateUp(int32_t itemNo) = 0;
   // The item picked up from its slot: the window starts over without it.
   virtual void ClearEnchantShiftSlot(bool target) = 0;
   // A used style item that fits the character, of that style kind.

@@ -16,4 +16,7 @@ class IUIItemMixPort {
   virtual void DropMixCreatorRecipe(const SItemPos& position) = 0;
   // A card dropped on the monster card mixer.
   virtual void OpenCardMixer(const SItemPos& position) = 0;
+  // The rate-up item the player chose in the item selector, for the
+  // equipment mix creator.
+  virtual void ChooseMixCreatorRateUp(const SItemPos& position) = 0;
 };

@@ -16,6 +16,9 @@ class IUIPetPort {
 
   // The care item for the care kind's entry; false when it is refused.
   virtual bool UseCareItem(const SItemPos& position, int32_t slot) = 0;
+  // The care item chosen in the item selector feeds the care slot (0 to 4)
+  // with the pet's worn item, and the feeding is asked for.
+  virtual void FeedChosenCareItem(const SItemPos& position, int32_t slot) = 0;
   // The pet item for the entry the open window holds.
   virtual bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) = 0;
   // An empty equipment slot of the pet page names what goes there.

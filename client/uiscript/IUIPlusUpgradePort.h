@@ -16,4 +16,6 @@ class IUIPlusUpgradePort {
   virtual void ClearSource() = 0;
   // A material slot's form toggled by a drop on its icon.
   virtual void SetMaterialItem(XUI::CXUI_Wnd* form) = 0;
+  // The protection item the player chose in the item selector.
+  virtual void ChooseProtection(const SItemPos& position) = 0;
 };

@@ -16,4 +16,6 @@ class IUIRarityUpgradePort {
   virtual void DropTarget(const SItemPos& position) = 0;
   // A drop on line 1 (grade material) or 3 (insurance) of the icon's parent.
   virtual void SetMaterialItem(XUI::CXUI_Wnd* parent, int32_t line) = 0;
+  // The insurance item the player chose in the item selector.
+  virtual void ChooseInsurance(const SItemPos& position) = 0;
 };

@@ -28,6 +28,7 @@ class IActionActor;
 class QdAction;
 class QdActionTargetList;
 class QdBase_Item;
+class QdInventory;
 struct SDungeonPartyInfo;
 class lwTrigger;
 class CUnit;
@@ -198,6 +199,8 @@ class QdUIScriptServices {
   // The position of the first item of the number in the player's bags and
   // further containers; false without the item, the player or the inventory.
   virtual bool FindInventoryItem(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
+  // As FindInventoryItem, leaving the safes out.
+  virtual bool FindInventoryItemOutsideSafes(int32_t /*itemNo*/, SItemPos& /*position*/) { return false; }
   // The first position of the inventory kind holding the item number.
   virtual bool FindInventoryItemInKind(int32_t /*kind*/, int32_t /*itemNo*/, SItemPos& /*position*/) {
     return false;
@@ -376,9 +379,10 @@ class QdUIScriptServices {
   // 5019) is the type, by item number with their summed counts.
   virtual std::map<int32_t, int32_t> ItemsOfCustomType(int32_t /*customType*/) { return {}; }
   // The custom item selector offers the items; choosing one uses it with
-  // the value and the number values.
+  // the value, the number values and the text values.
   virtual void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& /*items*/, int32_t /*value*/,
-                                          const std::map<std::string, int32_t>& /*numbers*/) {}
+                                          const std::map<std::string, int32_t>& /*numbers*/,
+                                          const std::map<std::string, std::wstring>& /*texts*/ = {}) {}
   // The additional-bag view set-up of a window.
   virtual void SetUpAdditionalBag(XUI::CXUI_Wnd* /*window*/) {}
 
@@ -537,6 +541,14 @@ class QdUIScriptServices {
   virtual void StopMissionRoulettes() {}
   virtual void SetCharInfoToUI(XUI::CXUI_Wnd* /*window*/, const Kt::GUID& /*player*/) {}
   virtual void SetCharAbilInfo(XUI::CXUI_Wnd* /*charInfo*/) {}
+  // The character previews of the windows: one emptied, or showing a
+  // unit or a pet.
+  virtual void ResetActorView(const std::string& /*view*/) {}
+  virtual void ShowUnitInActorView(const std::string& /*view*/, const Kt::GUID& /*unit*/) {}
+  virtual void ShowPetInActorView(const std::string& /*view*/, const Kt::GUID& /*pet*/) {}
+  // The inventory of the player's pet: the summoned pet's own, else the
+  // one kept while it is away; null without a pet.
+  virtual const QdInventory* MyPetInventory() { return nullptr; }
   virtual void SetUpSafeView(XUI::CXUI_Wnd* /*window*/, int32_t /*kind*/) {}
 
   // The game's own window kinds; false when the window is not of the kind.

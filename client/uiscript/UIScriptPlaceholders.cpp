@@ -17,8 +17,7 @@ const char* const kPlaceholderMethods[] = {
     // Trade, mail, market and shops.
     "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
-    "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor",
-    "SetWndSize",
+    "ZoomMiniMap", "ZoomMiniMapFixedFactor",
     // Cash-shop item tooltips.
     "CallCashItemToolTip",
 };
@@ -30,9 +29,6 @@ const char* const kPlaceholderGlobals[] = {
     "DisplayMailSrcIcon",
     // Mission windows.
     "MissionRankingRewardItem",
-    // Custom item selector and equipment views.
-    "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
-    "OnOKUseCustomTypeItem",
     // Inventory and safe views.
     "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };

@@ -324,6 +324,12 @@ class lwUIWnd {
   void MouseClickMiniMap(const char* name, lwPoint2 point);
   // Only while the cursor is inside this window.
   void MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm);
+  // The named minimap shows its trigger icons in the target, placed from
+  // this window's location.
+  void SetMiniMapTriggerIconUI(const char* name, lwUIWnd target);
+  void SetShowMiniMap(const char* name, bool show);
+  // Taken for the layouts that call it; the minimap keeps its size.
+  void SetWndSize(const char* name, lwPoint2 size);
 
   // Render models in forms, found by view name; the window is not used.
   void TurnPetModel(float angle);

@@ -73,6 +73,17 @@ void lwUIWnd::MouseClickMiniMap(const char* name, lwPoint2 point) {
   if (miniMap) miniMap->OnClick(PlaceInParent(*window_), point());
 }
 
+void lwUIWnd::SetMiniMapTriggerIconUI(const char* name, lwUIWnd target) {
+  QdMiniMapBase* miniMap = window_ && name && target.GetWnd() ? TheUIScene().FindMiniMap(name) : nullptr;
+  if (miniMap) miniMap->SetTriggerIcon(target.GetWnd(), PlaceInParent(*window_));
+}
+
+void lwUIWnd::SetShowMiniMap(const char* name, bool show) {
+  if (name) TheUIScene().SetShowMiniMap(name, show);
+}
+
+void lwUIWnd::SetWndSize(const char* /*name*/, lwPoint2 /*size*/) {}
+
 void lwUIWnd::MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm) {
   QdMiniMapBase* miniMap = window_ && CursorInside(*window_) ? AlwaysOnMiniMap(name) : nullptr;
   if (miniMap) miniMap->OnMouseOver(PlaceInParent(*window_), point(), toolTipForm ? toolTipForm : "");

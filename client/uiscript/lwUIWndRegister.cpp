@@ -291,6 +291,9 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "DrawMiniMapUI", &lwUIWnd::DrawMiniMapUI);
   AddMethod<lwUIWnd>(L, "MouseClickMiniMap", &lwUIWnd::MouseClickMiniMap);
   AddMethod<lwUIWnd>(L, "MouseOverMiniMap", &lwUIWnd::MouseOverMiniMap);
+  AddMethod<lwUIWnd>(L, "SetMiniMapTriggerIconUI", &lwUIWnd::SetMiniMapTriggerIconUI);
+  AddMethod<lwUIWnd>(L, "SetShowMiniMap", &lwUIWnd::SetShowMiniMap);
+  AddMethod<lwUIWnd>(L, "SetWndSize", &lwUIWnd::SetWndSize);
   AddMethod<lwUIWnd>(L, "AddToDrawListRenderModel", &lwUIWnd::AddToDrawListRenderModel);
   AddMethod<lwUIWnd>(L, "ClearRenderModel", &lwUIWnd::ClearRenderModel);
   AddMethod<lwUIWnd>(L, "DelRenderModel", &lwUIWnd::DelRenderModel);

@@ -81,6 +81,11 @@ class EnhancementPort : public IUIEnhancementPort {
   bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
     return QdEnchantShiftMgr::Instance().DropTarget(position, warn);
   }
+  bool IsEnchantShiftRateUpItem(int32_t iItemNo) override {
+    const QdEnchantShiftMgr& kShift = QdEnchantShiftMgr::Instance();
+    return kShift.Step() == QdEnchantShiftMgr::READY_STEP && kShift.GetSpecialRateUpItem() == iItemNo;
+  }
+  void ChooseEnchantShiftRateUp(int32_t iItemNo) override { QdEnchantShiftMgr::Instance().SelectRateUp(iItemNo); }
   void ClearEnchantShiftSlot(bool target) override {
     QdEnchantShiftMgr& kShift = QdEnchantShiftMgr::Instance();
     if (target) {

@@ -1,10 +1,12 @@
 #include "client/features/item_mixing/ItemMixingInstall.h"
 
+#include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/CardMixerWnd.h"
 #include "client/features/item_mixing/CommonTypeMixerWnd.h"
 #include "client/features/item_mixing/CostumeMixerWnd.h"
 #include "client/features/item_mixing/EqItemMixCreatorWnd.h"
 #include "client/features/item_mixing/ItemMixScript.h"
+#include "client/features/item_mixing/QdEqItemMixCreator.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIItemMixPort.h"
@@ -18,6 +20,9 @@ class ItemMixPort : public IUIItemMixPort {
   void OpenMixCreator(const SItemPos& kPos) override { UseEqItemMixRecipe(kPos); }
   void DropMixCreatorRecipe(const SItemPos& kPos) override { DropEqItemMixRecipe(kPos); }
   void OpenCardMixer(const SItemPos& kPos) override { OpenCardMixerWithItem(kPos, false); }
+  void ChooseMixCreatorRateUp(const SItemPos& kPos) override {
+    Kt::TSingleton<QdEqItemMixCreator>::Instance().SetRateUpPos(kPos);
+  }
 };
 
 }  // namespace

@@ -59,7 +59,7 @@ bool QdEqItemMixCreator::SelectExtra(SMixMaterial& kExtra, int32_t iCustomType, 
     return false;
   }
   if (kItems.size() > 1) {
-    UIScriptServices().CallUseCustomItemsSelector(kItems, 0, {});
+    UIScriptServices().CallUseCustomItemsSelector(kItems, 1, {});
     return true;
   }
   kExtra.iItemNo = kItems.begin()->first;

@@ -2,9 +2,17 @@
 
 #include "client/features/quest/PetPageScripts.h"
 #include "client/features/quest/QdPetCareSlots.h"
+#include "rules/items/QdInventory.h"
 
 bool PetWindowsPort::UseCareItem(const SItemPos& position, int32_t slot) {
   return QdPetCareSlots::Instance().UseCareItem(position, slot);
+}
+
+void PetWindowsPort::FeedChosenCareItem(const SItemPos& position, int32_t slot) {
+  QdPetCareSlots& slots = QdPetCareSlots::Instance();
+  slots.SetCareItem(position, slot);
+  slots.SetPetItem(QdInventory::kPetSlot, slot);
+  slots.Request(true, slot);
 }
 
 bool PetWindowsPort::DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) {

@@ -6,6 +6,7 @@
 class PetWindowsPort : public IUIPetPort {
  public:
   bool UseCareItem(const SItemPos& position, int32_t slot) override;
+  void FeedChosenCareItem(const SItemPos& position, int32_t slot) override;
   bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) override;
   void DrawPetCostumeSlotLabel(bool filled, int32_t slot) override;
 };

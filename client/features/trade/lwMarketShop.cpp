@@ -276,7 +276,8 @@ void RequestShopUpdateHP(int32_t) {
     return;
   }
   if (kItems.size() > 1) {
-    UIScriptServices().CallUseCustomItemsSelector(kItems, 1, {{"SHOP_GRADE", Header().iGrade}});
+    UIScriptServices().CallUseCustomItemsSelector(kItems, 1, {{"SHOP_GRADE", Header().iGrade}},
+                                                  {{"SHOP_NAME", Header().kShopName}});
     return;
   }
   QdInventory* pkInventory = lwMarket::PlayerInventory();

@@ -16,6 +16,7 @@
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/UICantEquipMark.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "base/memory/TSingleton.h"
@@ -23,6 +24,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
@@ -301,6 +303,15 @@ void PetEquipment(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POIN
   if (IUIPetPort* pets = FeaturePorts().pets) pets->DrawPetCostumeSlotLabel(filled, static_cast<int32_t>(key));
 }
 
+// The viewed character's worn (201) and worn cash (202) equipment.
+void OtherCharacterEquipment(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  const SItemPos position(group == 201 ? 7 : 11, static_cast<uint8_t>(key));
+  if (UIEquipViews::OtherViewInventory().GetItem(position, item) == Kt::S_OK) {
+    UIIconLayers::DrawIconDetail(window, group, item, at);
+  }
+}
+
 void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
   SItemPos position;
   QdBase_Item item;
@@ -413,6 +424,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       if (IsGuildPage(page)) GuildDetail(window, page, key, at);
       return;
     }
+    case 201: case 202:
+      OtherCharacterEquipment(window, group, key, at);
+      return;
     case 124: case 125: case 126: case 242: case 243: case 249: case 250: case 253:
       ItemAtCustomPosition(window, at);
       return;

@@ -18,7 +18,10 @@ class RecordingMiniMap : public QdMiniMapBase {
   void SetMapData(const QdMiniMapData&) override {}
   void RefreshIcons() override {}
   void Refresh(int32_t, int32_t) override {}
-  void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
+  void SetTriggerIcon(XUI::CXUI_Wnd* pkTarget, const POINT2& kOrigin) override {
+    log.push_back("triggers in " + std::string(pkTarget->ID().begin(), pkTarget->ID().end()) + " from " +
+                  std::to_string(kOrigin.x) + "," + std::to_string(kOrigin.y));
+  }
   void DrawUI(XUI::CXUI_Wnd* pkWindow) override {
     log.push_back(pkWindow ? "ui in " + std::string(pkWindow->ID().begin(), pkWindow->ID().end()) : "ui in none");
   }
@@ -97,6 +100,25 @@ TEST_F(MiniMapMethodsTest, DrawMiniMapUIHandsTheTargetWindowToTheMiniMap) {
   RunScript("w:DrawMiniMapUI('MiniMap_Test', frame) w:DrawMiniMapUI('MiniMap_Test', w:GetControl('NO_SUCH')) "
             "w:DrawMiniMapUI('Nowhere', frame) w:DrawMiniMapUI(nil, frame)");
   EXPECT_EQ(log, (std::vector<std::string>{"ui in FRM_MAP_FRAME", "ui in none"}));
+}
+
+// The trigger icons go into the target, placed from the caller; showing
+// and hiding reach the named minimap; its size stays.
+TEST_F(MiniMapMethodsTest, TriggerIconsVisibilityAndSizeOfANamedMiniMap) {
+  ASSERT_TRUE(Is("w:InitMiniMap('MiniMap_Test', 0)"));
+  QdMiniMapBase* pkMiniMap = scene_->FindMiniMap("MiniMap_Test");
+  ASSERT_NE(pkMiniMap, nullptr);
+  Give("frame", frame);
+  RunScript("w:SetMiniMapTriggerIconUI('MiniMap_Test', frame) w:SetMiniMapTriggerIconUI('MiniMap_Test', "
+            "w:GetControl('NO_SUCH')) w:SetMiniMapTriggerIconUI('Nowhere', frame) "
+            "w:SetMiniMapTriggerIconUI(nil, frame)");
+  EXPECT_EQ(log, (std::vector<std::string>{"triggers in FRM_MAP_FRAME from 3,4"}));
+  RunScript("w:SetShowMiniMap('MiniMap_Test', false) w:SetShowMiniMap('Nowhere', true)");
+  EXPECT_FALSE(pkMiniMap->IsVisible());
+  RunScript("w:SetShowMiniMap('MiniMap_Test', true) w:SetWndSize('MiniMap_Test', Point2(10, 10))");
+  EXPECT_TRUE(pkMiniMap->IsVisible());
+  EXPECT_EQ(pkMiniMap->GetSize().x, 190);
+  EXPECT_EQ(TakeLog().find("not built"), std::string::npos);
 }
 
 // Mode 1 on a minimap 100 high: the window 100 high, its frame 106, the

@@ -114,6 +114,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool WaitsForEnchantShiftSource() override { return false; }
   bool DropEnchantShiftSource(const SItemPos&) override { return false; }
   bool DropEnchantShiftTarget(const SItemPos&, bool) override { return false; }
+  bool IsEnchantShiftRateUpItem(int32_t) override { return false; }
+  void ChooseEnchantShiftRateUp(int32_t) override {}
   void ClearEnchantShiftSlot(bool) override {}
   void OpenStyleEditWindow(int32_t) override {}
   void CallRediceItemUI() override {}

@@ -59,7 +59,7 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   }
   std::set<std::string> expectedGlobals(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
-  ASSERT_EQ(expectedGlobals.size(), 265u) << "a name of the list stands twice";
+  ASSERT_EQ(expectedGlobals.size(), 260u) << "a name of the list stands twice";
   expectedGlobals.insert({"UIWnd", "LOCALE"});
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
@@ -141,12 +141,12 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:SetWndSize()) == 0"));
+  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:ZoomMiniMap()) == 0"));
   Is("DisplayMailSrcIcon('Y')");
   const std::string log = TakeLog();
   EXPECT_NE(log.find("DisplayMailSrcIcon is not built yet"), std::string::npos);
   EXPECT_EQ(log.find("DisplayMailSrcIcon is not built yet"), log.rfind("DisplayMailSrcIcon is not built yet"));
-  EXPECT_NE(log.find("SetWndSize is not built yet"), std::string::npos);
+  EXPECT_NE(log.find("ZoomMiniMap is not built yet"), std::string::npos);
 }
 
 // The post window's log refresh is the layer's own: it answers nothing and

@@ -102,6 +102,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool FindInventoryItem(int32_t itemNo, SItemPos& position) override {
     return Lookup(inventoryItems, itemNo, position);
   }
+  bool FindInventoryItemOutsideSafes(int32_t itemNo, SItemPos& position) override {
+    return Lookup(itemsOutsideSafes, itemNo, position);
+  }
   bool HasInventory() override { return hasInventory; }
   bool DropCursorIcon(XUI::CXUI_Wnd*) override { return dropAccepted; }
   int32_t GuildInventoryView() override { return guildView; }
@@ -265,7 +268,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     return items;
   }
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
-                                  const std::map<std::string, int32_t>& numbers) override {
+                                  const std::map<std::string, int32_t>& numbers,
+                                  const std::map<std::string, std::wstring>&) override {
     std::string call = "Selector " + std::to_string(value);
     for (const auto& item : items) call += " " + std::to_string(item.first) + "x" + std::to_string(item.second);
     for (const auto& number : numbers) call += " " + number.first + "=" + std::to_string(number.second);
@@ -464,6 +468,16 @@ class RecordingUIScriptServices : public QdUIScriptServices {
                     (window != nullptr ? std::string(window->ID().begin(), window->ID().end()) : ""));
   }
   void SetCharAbilInfo(XUI::CXUI_Wnd*) override { calls.push_back("SetCharAbilInfo"); }
+  void ResetActorView(const std::string& view) override { calls.push_back("ResetActorView " + view); }
+  void ShowUnitInActorView(const std::string& view, const Kt::GUID& unit) override {
+    calls.push_back("ShowUnitInActorView " + view);
+    viewedGuid = unit;
+  }
+  void ShowPetInActorView(const std::string& view, const Kt::GUID& pet) override {
+    calls.push_back("ShowPetInActorView " + view);
+    viewedGuid = pet;
+  }
+  const QdInventory* MyPetInventory() override { return petInventory; }
   void SetUpSafeView(XUI::CXUI_Wnd*, int32_t kind) override {
     calls.push_back("SetUpSafeView " + std::to_string(kind));
   }
@@ -606,6 +620,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   // Items MakeItemName gives no name.
   std::set<int32_t> unnamedItems;
   std::map<int32_t, SItemPos> inventoryItems;
+  // The same, leaving the safes out.
+  std::map<int32_t, SItemPos> itemsOutsideSafes;
   // End and length of the item's running cool time.
   std::map<int32_t, std::pair<uint32_t, uint32_t>> itemCoolTimes;
   uint32_t serverTime32 = 0;
@@ -639,6 +655,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool petHasMana = false;
   CUnit* petPilot = nullptr;
   std::map<Kt::GUID, CUnit*> pilots;
+  const QdInventory* petInventory = nullptr;
+  // The unit or pet an actor view was last asked to show.
+  Kt::GUID viewedGuid;
   std::map<Kt::GUID, std::wstring> pilotNames;
   std::map<Kt::GUID, std::wstring> partyNames;
   uint8_t macroCheckFlag = 0;

@@ -94,8 +94,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "SetSoulStoneTradeLocation", "SendSoulStoneTrade", "UpdateItem_Convert", "SetItem_ConvertLocation",
       "SendItem_Convert",
       "ChangeShopViewGroup", "ChangeShopViewSubOrder", "SelectFilter_JobSkillShop",
-      "ViewOtherEquip", "ViewPetEquip", "OnClickCustomTypeItem", "OnDrawCustomTypeItemIcon",
-      "OnOKUseCustomTypeItem",
       "ChangeInvViewGroup", "SetInvViewSize", "ExtendInvSafeSlot", "CashShopInvViewSize", "GetInvViewGroup",
       "CallInvSafeUI", "CloseInvSafeUI", "SendCloseSafe", "CallInvShareSafeUI", "CloseInvShareSafeUI",
       "SendCloseShareSafe", "GetReqInvWearableUpdate", "SetReqInvWearableUpdate", "SetGuildInvViewSize",

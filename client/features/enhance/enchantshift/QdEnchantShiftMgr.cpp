@@ -584,7 +584,7 @@ bool QdEnchantShiftMgr::RegisterPressed(int32_t iSlot, int32_t iShown) {
     return true;
   }
   if (kCandidates.size() >= 2) {
-    UIScriptServices().CallUseCustomItemsSelector(kCandidates, 0, {{"CallYesNoBox", 0}, {"CALL_UI", 4}});
+    UIScriptServices().CallUseCustomItemsSelector(kCandidates, 1, {{"CallYesNoBox", 0}, {"CALL_UI", 4}});
     m_iSelectorSlot = iSlot;
   }
   return false;

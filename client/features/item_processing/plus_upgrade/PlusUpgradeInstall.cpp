@@ -17,6 +17,7 @@ class PlusUpgradePort : public IUIPlusUpgradePort {
   void DropSource(const SItemPos& kPos) override { PlusMgr().OnDropItem(QdItemPlusUpgradeMgr::kSourceKind, kPos); }
   void ClearSource() override { PlusMgr().Clear(false); }
   void SetMaterialItem(XUI::CXUI_Wnd* pkForm) override { PlusMgr().SetMaterialItem(pkForm); }
+  void ChooseProtection(const SItemPos& kPos) override { PlusMgr().RegisterMaterial(1, kPos, true); }
 };
 
 }  // namespace

@@ -213,7 +213,7 @@ void QdItemPlusUpgradeMgr::ToggleInsure(XUI::CXUI_Wnd& kForm) {
     kIt = IsInPlusRange(uPlus, kIt->first) ? std::next(kIt) : kItems.erase(kIt);
   }
   if (kItems.size() >= 2) {
-    UIScriptServices().CallUseCustomItemsSelector(kItems, 0, {{"CALL_UI", 1}});
+    UIScriptServices().CallUseCustomItemsSelector(kItems, 1, {{"CALL_UI", 1}});
     return;
   }
   RegisterFound(1, kItems.empty() ? 0 : kItems.begin()->first, kForm);

@@ -241,7 +241,7 @@ void QdItemRarityUpgradeMgr::ToggleInsure(XUI::CXUI_Wnd& kWnd) {
     kIt = IsRarityInsureUsable(kIt->first) ? std::next(kIt) : kItems.erase(kIt);
   }
   if (kItems.size() >= 2) {
-    UIScriptServices().CallUseCustomItemsSelector(kItems, 0, {{"CALL_UI", 2}});
+    UIScriptServices().CallUseCustomItemsSelector(kItems, 1, {{"CALL_UI", 2}});
     return;
   }
   RegisterFirst(3, kItems.empty() ? 0 : kItems.begin()->first, kWnd);

@@ -16,6 +16,7 @@ class RarityUpgradePort : public IUIRarityUpgradePort {
  public:
   void DropTarget(const SItemPos& kPos) override { RarityMgr().OnDropItem(QdItemRarityUpgradeMgr::kTargetKind, kPos); }
   void SetMaterialItem(XUI::CXUI_Wnd* pkParent, int32_t iLine) override { RarityMgr().SetMaterialItem(pkParent, iLine); }
+  void ChooseInsurance(const SItemPos& kPos) override { RarityMgr().RegisterMaterial(3, kPos, true); }
 };
 
 }  // namespace

@@ -28,7 +28,8 @@ class PetServices : public QdUIScriptServices {
     warnings.push_back(text + L"@" + std::to_wstring(level));
   }
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t,
-                                  const std::map<std::string, int32_t>&) override {
+                                  const std::map<std::string, int32_t>&,
+                                  const std::map<std::string, std::wstring>&) override {
     offered.push_back(items);
   }
 

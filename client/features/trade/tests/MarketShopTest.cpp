@@ -390,15 +390,18 @@ class HPItemServices : public QdUIScriptServices {
     return iCustomType == 7 ? items : std::map<int32_t, int32_t>();
   }
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& kItems, int32_t iValue,
-                                  const std::map<std::string, int32_t>& kNumbers) override {
+                                  const std::map<std::string, int32_t>& kNumbers,
+                                  const std::map<std::string, std::wstring>& kTexts) override {
     offered = kItems;
     value = iValue;
     numbers = kNumbers;
+    texts = kTexts;
   }
   std::map<int32_t, int32_t> items;
   std::map<int32_t, int32_t> offered;
   int32_t value = 0;
   std::map<std::string, int32_t> numbers;
+  std::map<std::string, std::wstring> texts;
 };
 
 TEST_F(MarketShopTest, TheHPIsRaisedWithTheOnlyHPItemOrTheChosenOne) {
@@ -413,13 +416,14 @@ TEST_F(MarketShopTest, TheHPIsRaisedWithTheOnlyHPItemOrTheChosenOne) {
   lwMarketShop::RequestShopUpdateHP(0);
   EXPECT_EQ(Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("12 3F 00 01 08 02 00 00 00 53 00 68 00 02")}));
   Sent().clear();
-  // Two kinds: the chooser offers them with the shop's grade.
+  // Two kinds: the chooser offers them with the shop's grade and name.
   kServices.items = {{501, 3}, {502, 1}};
   lwMarketShop::RequestShopUpdateHP(0);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(kServices.offered, kServices.items);
   EXPECT_EQ(kServices.value, 1);
   EXPECT_EQ(kServices.numbers, (std::map<std::string, int32_t>{{"SHOP_GRADE", 2}}));
+  EXPECT_EQ(kServices.texts, (std::map<std::string, std::wstring>{{"SHOP_NAME", L"Sh"}})) << "the name the request needs";
   SetUIScriptServices(nullptr);
 }
 

@@ -186,6 +186,7 @@ class RecordingItemMixPort : public IUIItemMixPort {
   void OpenMixCreator(const SItemPos& position) override { creator.push_back(position); }
   void DropMixCreatorRecipe(const SItemPos&) override {}
   void OpenCardMixer(const SItemPos&) override {}
+  void ChooseMixCreatorRateUp(const SItemPos&) override {}
   std::vector<SItemPos> opened;
   std::vector<SItemPos> creator;
 };

@@ -17,6 +17,7 @@
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
@@ -31,6 +32,7 @@
 #include "rules/store/QdStore.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -250,6 +252,28 @@ TEST_F(IconDrawingTest, ASystemInventoryIconDrawsTheItemOfItsKey) {
   Show(226, 25);
   RunScript("slot:DrawIcon()");
   EXPECT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
+}
+
+// The viewed character's worn (201) and worn cash (202) slots draw the
+// view copy, never the player's own equipment.
+TEST_F(IconDrawingTest, TheViewedCharactersSlotsDrawItsCopiedEquipment) {
+  QdBase_Item sword;
+  sword.SetItemNo(500);
+  sword.SetCount(1);
+  QdInventory& viewed = UIEquipViews::OtherViewInventory();
+  ASSERT_EQ(viewed.SetItemDirect(sword, SItemPos(7, 3)), 0);
+  const struct {
+    int32_t group;
+    uint32_t key;
+    size_t draws;
+  } cases[] = {{201, 3, 4}, {202, 3, 0}, {201, 4, 0}};
+  for (const auto& c : cases) {
+    scene_->ClearDrawList();
+    Show(c.group, c.key);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(scene_->GetDrawList().Size(), c.draws) << c.group << " " << c.key;
+  }
+  viewed.Clear();
 }
 
 // The bag view group draws the kind the bag window shows; the slot's

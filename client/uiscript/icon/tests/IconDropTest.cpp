@@ -145,6 +145,7 @@ class RecordingCardMixer : public IUIItemMixPort {
   void OpenMixCreator(const SItemPos&) override {}
   void DropMixCreatorRecipe(const SItemPos& position) override { recipes.push_back(position); }
   void OpenCardMixer(const SItemPos& position) override { cards.push_back(position); }
+  void ChooseMixCreatorRateUp(const SItemPos&) override {}
   std::vector<SItemPos> cards;
   std::vector<SItemPos> recipes;
 };

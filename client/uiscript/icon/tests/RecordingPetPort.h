@@ -19,6 +19,9 @@ class RecordingPetPort : public IUIPetPort {
     calls.push_back("care " + Text(position) + " " + std::to_string(slot));
     return accepts;
   }
+  void FeedChosenCareItem(const SItemPos& position, int32_t slot) override {
+    calls.push_back("feed " + Text(position) + " " + std::to_string(slot));
+  }
   bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) override {
     calls.push_back("pet " + Text(position) + " " + (window != nullptr ? MB(window->ID()) : std::string("none")));
     return accepts;

@@ -16,6 +16,9 @@ class RecordingPlusUpgradePort : public IUIPlusUpgradePort {
     calls.push_back("source " + std::to_string(position.x) + "/" + std::to_string(position.y));
   }
   void ClearSource() override { calls.push_back("clear"); }
+  void ChooseProtection(const SItemPos& position) override {
+    calls.push_back("protection " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
   void SetMaterialItem(XUI::CXUI_Wnd* form) override {
     calls.push_back("material " + (form != nullptr ? std::string(form->ID().begin(), form->ID().end()) : "null"));
   }

@@ -20,6 +20,10 @@ class RecordingRarityUpgradePort : public IUIRarityUpgradePort {
                     (parent != nullptr ? std::string(parent->ID().begin(), parent->ID().end()) : "null"));
   }
 
+  void ChooseInsurance(const SItemPos& position) override {
+    calls.push_back("insurance " + std::to_string(position.x) + "/" + std::to_string(position.y));
+  }
+
   std::vector<std::string> calls;
 };
 

@@ -31,6 +31,8 @@ class RecordingShiftPort : public IUIEnhancementPort {
   bool DropEnchantShiftTarget(const SItemPos& position, bool warn) override {
     return Take(warn ? "warned target" : "target", position);
   }
+  bool IsEnchantShiftRateUpItem(int32_t itemNo) override { return itemNo == rateUpItem; }
+  void ChooseEnchantShiftRateUp(int32_t itemNo) override { calls.push_back("rate-up " + std::to_string(itemNo)); }
   void ClearEnchantShiftSlot(bool target) override { calls.push_back(target ? "clear target" : "clear source"); }
   void OpenStyleEditWindow(int32_t kind) override { calls.push_back("style " + std::to_string(kind)); }
   void CallRediceItemUI() override { calls.push_back("redice"); }
@@ -41,6 +43,7 @@ class RecordingShiftPort : public IUIEnhancementPort {
     return accepts;
   }
 
+  int32_t rateUpItem = 0;
   bool waitsForSource = true;
   bool accepts = true;
   std::vector<std::string> calls;

@@ -623,7 +623,8 @@ TEST_F(EnchantShiftWindowTest, AClickOnABoxWhileWorkingLeavesItAsItWas) {
 class SelectorRecorder : public QdUIScriptServices {
  public:
   void CallUseCustomItemsSelector(const std::map<int32_t, int32_t>& items, int32_t value,
-                                  const std::map<std::string, int32_t>& numbers) override {
+                                  const std::map<std::string, int32_t>& numbers,
+                                  const std::map<std::string, std::wstring>&) override {
     offered = items;
     this->value = value;
     this->numbers = numbers;
@@ -723,7 +724,7 @@ TEST_F(RateUpButtonTest, TwoKindsAskTheSelectorWhoseAnswerRegisters) {
   HoldRateUps(9, 2, 1, kOtherRateUp);
   Press(2, L"BTN_REG");
   EXPECT_EQ(selector_.offered, (std::map<int32_t, int32_t>{{kRateUp, 1}, {kOtherRateUp, 2}}));
-  EXPECT_EQ(selector_.value, 0);
+  EXPECT_EQ(selector_.value, 1) << "the selector reads CALL_UI only for the use by custom type";
   EXPECT_EQ(selector_.numbers, (std::map<std::string, int32_t>{{"CALL_UI", 4}, {"CallYesNoBox", 0}}));
   EXPECT_EQ(mgr().GetSelectorSlot(), 2);
   EXPECT_EQ(Registrations(), "");
