@@ -101,7 +101,9 @@ TEST_F(DispatchPlayerTest, RecordsWithoutAPlaceOfTheirOwnElsewhere) {
   second.year = 2030;
   view.SetDatedRecord(1, first);
   view.SetDatedRecord(2, second);  // only key 1 is kept
-  EXPECT_EQ(player.GetDatedRecord().year, 2025);
+  // A copy: the record is packed and its year may stand unaligned.
+  const int16_t datedYear = player.GetDatedRecord().year;
+  EXPECT_EQ(datedYear, 2025);
 
   view.SetHyperMoveGuid(PlayerGuid(4));
   EXPECT_EQ(player.GetHyperMove().kAuthGuid, PlayerGuid(4));
