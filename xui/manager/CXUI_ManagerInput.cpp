@@ -18,10 +18,13 @@ namespace {
 enum InputKind : int32_t { KEY_UP = 4, KEY_REPEAT = 5, KEY_DOWN = 6 };
 
 // Enter, Tab, Up and Down released in the input window fire the editing
-// edit's key events.
+// edit's key events. The edit takes the input window's text first: its own
+// copy follows only at the frame's tick, and a character typed in the same
+// frame as Enter would otherwise be left out of the line it sends.
 int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
-  CXUI_Wnd* edit = Globals().editingEdit;
+  CXUI_Edit* edit = Globals().editingEdit;
   if (phase != 2 || edit == nullptr) return 0;
+  edit->VSyncText();
   switch (key) {
     case ime::VK_TAB:
       edit->FireEvent(ON_KEY_TAB);

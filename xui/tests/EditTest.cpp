@@ -215,6 +215,30 @@ TEST_F(EditTest, TypingThroughTheManagerReachesTheEditingEdit) {
   EXPECT_TRUE(edit.VIsEditFocus());
 }
 
+// A line sent by Enter holds what was typed in the same frame, before the
+// edit's tick has taken the input window's text.
+TEST_F(EditTest, EnterSeesTheCharactersTypedInItsFrame) {
+  static std::wstring sent;
+  sent.clear();
+  Globals().scriptHook = [](const std::string&, CXUI_Wnd* window) {
+    sent = static_cast<CXUI_Edit*>(window)->EditText();
+    return true;
+  };
+  edit.RegistScript(L"ON_KEY_ENTER", L"SendLine()");
+  ASSERT_TRUE(edit.VSetEditFocus(false));
+  const auto route = [this](uint32_t message, uintptr_t wparam) {
+    intptr_t lparam = 1;
+    bool handled = false;
+    manager->VProcessWindowMessage(nullptr, message, wparam, lparam, handled);
+  };
+  route(ime::WM_KEYDOWN, 'O');
+  route(ime::WM_KEYDOWN, 'K');
+  CCSIME::SingleLine().Control()->Pump();
+  route(ime::WM_KEYDOWN, ime::VK_RETURN);
+  route(ime::WM_KEYUP, ime::VK_RETURN);
+  EXPECT_EQ(sent, L"ok");
+}
+
 TEST_F(EditTest, BlocksAreRemovedWholeAndMoveWithTyping) {
   ASSERT_TRUE(edit.VSetEditFocus(false));
   edit.SetEditText(L"ab[item]cd", false);

@@ -35,7 +35,10 @@ TEST(MToMEndToEndTest, TheSecondPlayerAnswersPersonToPerson) {
   }
   run.Settle(500).Click(miniX + kMiniW / 2, miniY + kMiniH / 2)
       .Await("[Demo] the chat with Mirelle shows [Mirelle] : Hello! Shall we hunt together?", 20000);
-  run.Click(kEditX, kEditY).Type({XK_o, XK_k}).Tap(XK_Return)
+  // Typed characters reach the client ahead of the frame's pointer events:
+  // on a slow frame a key right after the click would find the edit not
+  // focused yet.
+  run.Click(kEditX, kEditY).Settle(1000).Type({XK_o, XK_k}).Tap(XK_Return)
       .Await("[Demo] the chat with Mirelle shows [Mirelle] : Gladly! Meet me by the slime.", 20000);
   const size_t before = run.Mark();
   run.Click(kNameX, kNameY).AwaitSince(before, "[Demo] a person-to-person chat waits", 20000);
