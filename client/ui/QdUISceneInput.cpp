@@ -19,6 +19,7 @@ namespace {
 
 constexpr int32_t kKeyLeftControl = 29;
 constexpr int32_t kKeyEnter = 1028;
+constexpr int32_t kKeyPressed = 6;
 
 bool IsKeyIndex(int32_t iIndex) { return iIndex >= 0 && iIndex < 145; }
 
@@ -113,7 +114,9 @@ bool QdUIScene::GiveToWindows(int32_t iMessage, const POINT3INT& kPoint, int32_t
   const int32_t iBoss = m_pkServices->BossResultState();
   if (iMission == 0 || iMission == 1) {
     if (kOffer()) return true;
-    return iKeyCode == kKeyEnter && m_pkServices->OpenChatInput();
+    // Only Enter's press opens the chat input: its release follows the line
+    // that the chat edit's Enter sent and closed, and would open it again.
+    return iKeyCode == kKeyEnter && iMessage == kKeyPressed && m_pkServices->OpenChatInput();
   }
   if (iBoss == 0 || iBoss == 1) return kOffer();
   if ((iMission == 12 || iBoss == 12) && iKeyCode == kKeyEnter) return kOffer();

@@ -86,6 +86,20 @@ TEST_F(InputRoutingTest, AHeldKeyIsPressedThenRepeatedThenReleased) {
   EXPECT_EQ(HookedMessages().size(), 4u);
 }
 
+// Enter's release comes after the chat edit has sent its line and let the
+// focus go: it must not open the chat input again.
+TEST_F(InputRoutingTest, OnlyEntersPressOpensTheChatInput) {
+  services_.bindings[1028] = 3028;
+  Send(1028, 1);
+  EXPECT_EQ(services_.chatInputsOpened, 1);
+  Send(1028, 1);
+  Send(1028, 0);
+  EXPECT_EQ(services_.chatInputsOpened, 1);
+  services_.missionState = 2;
+  Send(1028, 1);
+  EXPECT_EQ(services_.chatInputsOpened, 1) << "not while the mission result shows";
+}
+
 TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeys) {
   win32::Clipboard::SetText(L"clipboard_ran = true");
   Send(1029, 1);  // left Control down

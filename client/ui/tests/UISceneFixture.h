@@ -61,8 +61,13 @@ class RecordingServices : public QdUIServices {
   }
   void HandMiniMapDataToAll() override { ++miniMapDataToAllAsked; }
   void ReadNpcFaces(const std::string& file) override { npcFaceFiles.push_back(file); }
+  bool OpenChatInput() override {
+    ++chatInputsOpened;
+    return true;
+  }
 
   uint32_t now = 1000;
+  int chatInputsOpened = 0;
   std::map<int32_t, int32_t> bindings;
   bool directInput = false;
   bool developer = false;
