@@ -132,6 +132,11 @@ end
 function CheckNewQuestNfy(kind)
 end
 
+-- The skill tree was rebuilt (after a change of the pet's level too): the
+-- demo has no skill window to refresh.
+function UI_SKILLWND_Refresh_All_New()
+end
+
 -- The map's frame runs in steps, each asked for here: the demo runs every
 -- step of the world and its drawing, in the calling thread, without the
 -- developers' keys.

@@ -34,6 +34,29 @@ DemoTableSchema AbilityRowTable(const std::string& name, int packetPos) {
   return table;
 }
 
+// A pet class by its number (also the row's key): its name's definition
+// string, its pet type and the level index its levels are kept under in
+// the pet level table; the default parts and the rest zero.
+DemoTableSchema PetClassTable() {
+  return {"CLASS_PET",
+          3,
+          {"class"},
+          {Named("class", ColumnType::I32), Named("name", ColumnType::I32), Named("type", ColumnType::U8),
+           Named("level_index", ColumnType::I32), Zeros(20)}};
+}
+
+// A pet level, keyed by the level index and the level: the experience that
+// reaches it and ten rows of the pet ability table; its values zero.
+DemoTableSchema PetLevelTable() {
+  DemoTableSchema table{"CLASS_PET_LEVEL",
+                        4,
+                        {"index", "level"},
+                        {KeyOnly("index", ColumnType::I32), Named("level", ColumnType::I16),
+                         Named("exp", ColumnType::I64), Zeros(4 + 6)}};
+  AddNumbered(table.row, "abil", ColumnType::I32, 10);
+  return table;
+}
+
 // A monster: its number (also the row's key), its name's definition string
 // and fifteen rows of the monster ability table.
 DemoTableSchema MonsterTable() {
@@ -383,6 +406,7 @@ int DemoTableSchema::ColumnIndex(const std::string& column) const {
 
 const std::vector<DemoTableSchema>& DemoTables() {
   static const std::vector<DemoTableSchema> tables = {ClassTable(), AbilityRowTable("CLASS_ABIL", 2), BaseItemTable(),
+                                                       PetClassTable(), PetLevelTable(),
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), QuestRewardTable(), MonsterBagElementTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),

@@ -10,6 +10,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "tools/testserver/DemoPet.h"
 
 namespace testserver {
 
@@ -66,6 +67,11 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
       factory.ReleaseFlush();
       return nullptr;
     }
+  }
+  if (!DemoPet::Carry(*player->GetInven())) {
+    factory.ReleaseUnit(player);
+    factory.ReleaseFlush();
+    return nullptr;
   }
   player->SetPos(place);
   return player;

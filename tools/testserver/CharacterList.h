@@ -21,7 +21,7 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 constexpr uint16_t kDemoMoveSpeed = 150;
 
 // The character as a player unit of the unit factory, at the place, wearing
-// its weapon, with the hit points of its class's row of its level among the
+// its weapon and carrying the demo's pet in its pet slot, with the hit points of its class's row of its level among the
 // levels (100 when they give none); null when the factory makes no player
 // units. The caller gives it back to the factory.
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place);

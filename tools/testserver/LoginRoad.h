@@ -36,6 +36,7 @@
 #include "tools/testserver/DemoMiniMap.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
+#include "tools/testserver/DemoPet.h"
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
 #include "tools/testserver/EventView.h"
@@ -204,6 +205,7 @@ class LoginRoad {
   DemoTrade m_kTrade{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt, m_kBags, m_kPurse};
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
+  DemoPet m_kPet;
   DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts};
   Mailbox m_kMailbox{m_kPurse};

@@ -12,7 +12,9 @@
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -170,7 +172,26 @@ void QdPetCareSlots::UsePetTrainItem(int32_t iKind) {
   Request(true, iKind);
 }
 
+void QdPetCareSlots::DrawPetIcon(XUI::CXUI_Wnd* pkWindow, int32_t iSlot) const {
+  if (pkWindow == nullptr || iSlot < 0 || iSlot >= kSlots) return;
+  const SEntry& kEntry = m_kEntries[iSlot];
+  if (kEntry.kPetItem.IsEmpty() || kEntry.iPetIcon == 0) return;
+  UIIconLayers::Icon(kEntry.iPetIcon, UIIconLayers::ScreenPosition(*pkWindow), UIIconLayers::kIconSize,
+                     UIIconLayers::kIconSize, false);
+  const int32_t iItemNo = kEntry.kPetItem.ItemNo();
+  pkWindow->SetCustomData(&iItemNo, sizeof iItemNo);
+}
+
+void QdPetCareSlots::DrawCareWindowPetIcon(XUI::CXUI_Wnd* pkWindow) const {
+  if (pkWindow == nullptr) return;
+  int32_t iSlot = 0;
+  XUI::CXUI_Wnd* pkParent = pkWindow->Parent();
+  if (pkParent == nullptr || !pkParent->CopyCustomDataTo(&iSlot, sizeof iSlot)) iSlot = 0;
+  DrawPetIcon(pkWindow, iSlot);
+}
+
 void QdPetCareSlots::RegisterScript(lua_State* L) {
   lua_tinker::def(L, "SendReqFeedPet", +[](bool bSend, int32_t iSlot) { Instance().Request(bSend, iSlot); });
   lua_tinker::def(L, "UsePetTrainItem", +[](int32_t iKind) { Instance().UsePetTrainItem(iKind); });
+  lua_tinker::def(L, "DisplayPetIconForFeed", +[](lwUIWnd kWindow) { Instance().DrawCareWindowPetIcon(kWindow.GetWnd()); });
 }

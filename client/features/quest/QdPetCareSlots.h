@@ -39,6 +39,13 @@ class QdPetCareSlots {
   // than one go to the item selector; none shows text 328.
   void UsePetTrainItem(int32_t kind);
 
+  // The slot's pet icon, 40 x 40 at the window's place; the window keeps the
+  // pet item's number.
+  void DrawPetIcon(XUI::CXUI_Wnd* window, int32_t slot) const;
+  // The pet icon of the slot the care window (the window's parent) keeps, 0
+  // without one, as a drop reads it.
+  void DrawCareWindowPetIcon(XUI::CXUI_Wnd* window) const;
+
   static void RegisterScript(lua_State* L);
 
  private:

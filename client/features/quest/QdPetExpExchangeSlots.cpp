@@ -8,6 +8,7 @@
 #include "client/features/quest/PetDyeing.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr uint16_t PT_C_M_REQ_ITEM_CONVERT = 17171;
 constexpr uint16_t kExperienceAbil = 512;
+// Drawn as no bag's item: a quest mark only for an item a running quest needs.
+constexpr int32_t kNoQuestMarkGroup = 0;
 
 // The conversion of the item number: the result's number and count.
 bool FindConversion(int32_t iItemNo, int32_t& iResultNo, int16_t& sCount) {
@@ -31,6 +34,13 @@ bool FindConversion(int32_t iItemNo, int32_t& iResultNo, int16_t& sCount) {
   std::memcpy(&iResultNo, kFound->second.m0, sizeof iResultNo);
   std::memcpy(&sCount, kFound->second.m8, sizeof sCount);
   return true;
+}
+
+void DrawEntryItem(XUI::CXUI_Wnd* pkWindow, const QdBase_Item& kItem, int32_t iIcon) {
+  if (pkWindow == nullptr || kItem.IsEmpty() || iIcon == 0) return;
+  UIIconLayers::DrawIconDetail(*pkWindow, kNoQuestMarkGroup, kItem, UIIconLayers::ScreenPosition(*pkWindow));
+  const int32_t iItemNo = kItem.ItemNo();
+  pkWindow->SetCustomData(&iItemNo, sizeof iItemNo);
 }
 
 }  // namespace
@@ -91,7 +101,19 @@ void QdPetExpExchangeSlots::Send(XUI::CXUI_Wnd* pkWindow, bool bCancel) {
   Clear();
 }
 
+void QdPetExpExchangeSlots::DrawSourceIcon(XUI::CXUI_Wnd* pkWindow, int32_t iSlot) const {
+  if (iSlot >= 0 && iSlot < kSlots) DrawEntryItem(pkWindow, m_kEntries[iSlot].kSource, m_kEntries[iSlot].iSourceIcon);
+}
+
+void QdPetExpExchangeSlots::DrawResultIcon(XUI::CXUI_Wnd* pkWindow, int32_t iSlot) const {
+  if (iSlot >= 0 && iSlot < kSlots) DrawEntryItem(pkWindow, m_kEntries[iSlot].kResult, m_kEntries[iSlot].iResultIcon);
+}
+
 void QdPetExpExchangeSlots::RegisterScript(lua_State* L) {
   lua_tinker::def(L, "SendChangeExpItem",
                   +[](lwUIWnd kWindow, bool, bool bCancel) { Instance().Send(kWindow.GetWnd(), bCancel); });
+  lua_tinker::def(L, "DisplayPetExpIconSrc",
+                  +[](lwUIWnd kWindow) { Instance().DrawSourceIcon(kWindow.GetWnd(), kWindow.GetBuildIndex()); });
+  lua_tinker::def(L, "DisplayPetExpIconResult",
+                  +[](lwUIWnd kWindow) { Instance().DrawResultIcon(kWindow.GetWnd(), kWindow.GetBuildIndex()); });
 }

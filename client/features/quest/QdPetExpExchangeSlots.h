@@ -30,6 +30,11 @@ class QdPetExpExchangeSlots {
   void Send(XUI::CXUI_Wnd* window, bool cancel);
   void Clear();
 
+  // The slot's chosen item, or the item it turns into, with its count and
+  // marks at the window's place; the window keeps the item's number.
+  void DrawSourceIcon(XUI::CXUI_Wnd* window, int32_t slot) const;
+  void DrawResultIcon(XUI::CXUI_Wnd* window, int32_t slot) const;
+
   static void RegisterScript(lua_State* L);
 
  private:

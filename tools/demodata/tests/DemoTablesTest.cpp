@@ -109,6 +109,12 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table EMOTION_GROUP\ncolumns kind group name\n1 3 800001\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/emotion_group_table.hex"));
   EXPECT_EQ(packetPos, 132);
+  EXPECT_EQ(TableBytes("table CLASS_PET\ncolumns level_index type name class\n90 0 800101 901\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/pet_class_table.hex"));
+  EXPECT_EQ(packetPos, 3);
+  EXPECT_EQ(TableBytes("table CLASS_PET_LEVEL\ncolumns abil1 exp level index\n7 1500 3 90\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/pet_level_table.hex"));
+  EXPECT_EQ(packetPos, 4);
   EXPECT_EQ(TableBytes("table SKILLSET\ncolumns icon value open slots number set\n901250 2 1 10 2 2\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/skill_set_table.hex"));
   EXPECT_EQ(packetPos, 27);

@@ -1,7 +1,9 @@
 #pragma once
 // What the pet feature tests share: script services with a player, an
 // optional summoned pet and recorded warnings and sends, and item
-// definitions built from (item number, ability pairs).
+// definitions built from (item number, ability pairs), a pet class and its
+// pet item, and conversions.
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -13,7 +15,12 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/defs/tests/PetRowsOf.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 
@@ -55,6 +62,38 @@ inline void BuildItemDefs(std::initializer_list<ItemAbils> items) {
     abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, pairs);
   }
   Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(rows, abils);
+}
+
+// Pet item 4001 carrying a pet of class 57 at level 3 (BuildTypeOnePetClass).
+inline QdBase_Item TypeOnePetItem() {
+  QdBase_Item item;
+  item.SetItemNo(4001);
+  item.SetCount(1);
+  item.Guid(Kt::GUID::Create());
+  item.State(QdBase_Item::kStatePet);
+  QdItem_PetInfo* info = nullptr;
+  if (item.GetExtInfo(info) && info != nullptr) info->SetClassKey(SClassKey{57, 3});
+  return item;
+}
+
+// Pet class 57 of pet type 1, its one level 3 under level index 1.
+inline void BuildTypeOnePetClass() {
+  CONT_DEFCLASS_PET classes;
+  CONT_DEFCLASS_PET_LEVEL levels;
+  classes[tagTBL_KEY<int>(57)] = PetClassRowOf(57, 0, 1, 1);
+  levels[PetLevelKeyOf(1, 3)] = PetLevelRowOf(3, 3);
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Build(classes, levels, CONT_DEFCLASS_PET_SKILL(),
+                                                                   CONT_DEFCLASS_PET_ABIL());
+}
+
+// The conversion table: each item number turns into the count of the result.
+inline bool FillConversions(std::initializer_list<int32_t> items, int32_t result, int16_t count) {
+  DefTables tables;
+  tagTblDefTable140 conversion;
+  std::memcpy(conversion.m0, &result, sizeof result);
+  std::memcpy(conversion.m8, &count, sizeof count);
+  for (const int32_t item : items) tabletest::At<140>(tables)[item] = conversion;
+  return tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables);
 }
 
 }  // namespace pettest

@@ -45,21 +45,8 @@ class QdPetCareSlotsTest : public ::testing::Test {
                             {5102, {{5019, 58}, {5023, 1}}},
                             {5103, {{5019, 58}, {5023, 2}}},
                             {4001, {{5019, 53}}}});
-    CONT_DEFCLASS_PET classes;
-    CONT_DEFCLASS_PET_LEVEL levels;
-    classes[tagTBL_KEY<int>(57)] = PetClassRowOf(57, 0, 1, 1);
-    levels[PetLevelKeyOf(1, 3)] = PetLevelRowOf(3, 3);
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Build(classes, levels, CONT_DEFCLASS_PET_SKILL(),
-                                                                     CONT_DEFCLASS_PET_ABIL());
-    QdBase_Item item;
-    item.SetItemNo(4001);
-    item.SetCount(1);
-    item.Guid(Kt::GUID::Create());
-    item.State(QdBase_Item::kStatePet);
-    QdItem_PetInfo* info = nullptr;
-    item.GetExtInfo(info);
-    info->SetClassKey(SClassKey{57, 3});
-    ASSERT_EQ(services.player.GetInven()->SetItemDirect(item, QdInventory::kPetSlot), 0);
+    pettest::BuildTypeOnePetClass();
+    ASSERT_EQ(services.player.GetInven()->SetItemDirect(pettest::TypeOnePetItem(), QdInventory::kPetSlot), 0);
   }
   void TearDown() override {
     g_pkTT = savedTexts;

@@ -29,15 +29,7 @@ class QdPetExpExchangeSlotsTest : public ::testing::Test {
   void SetUp() override {
     SetUIScriptServices(&services);
     pettest::BuildItemDefs({{6001, {{512, 100}}}, {6002, {{512, 0}}}, {6101, {}}});
-    DefTables tables;
-    tagTblDefTable140 conversion;
-    const int32_t result = 6101;
-    const int16_t count = 3;
-    std::memcpy(conversion.m0, &result, sizeof result);
-    std::memcpy(conversion.m8, &count, sizeof count);
-    tabletest::At<140>(tables)[6001] = conversion;
-    tabletest::At<140>(tables)[6002] = conversion;
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+    ASSERT_TRUE(pettest::FillConversions({6001, 6002}, 6101, 3));
     Put(6001, 0, 2);
     Put(6002, 1, 1);
   }
