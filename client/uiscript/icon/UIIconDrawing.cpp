@@ -319,6 +319,19 @@ void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
     UIIconLayers::DrawItemIcon(window, item.ItemNo(), at);
 }
 
+// The item the window's owner GUID names, gray as the window is; not held,
+// the item number of its custom data, always gray.
+void ItemOfOwnerGuid(const XUI::CXUI_Wnd& window, const POINT2& at) {
+  QdBase_Item item;
+  SItemPos position;
+  if (UIScriptServices().InventoryItemByGuid(window.OwnerGuid(), item, position)) {
+    UIIconLayers::DrawItemIcon(window, item.ItemNo(), at);
+    return;
+  }
+  int32_t itemNo = 0;
+  if (CustomValue(window, 0, itemNo)) UIIconLayers::DrawItemIcon(itemNo, at, true);
+}
+
 void NumberAndCount(XUI::CXUI_Wnd& window, bool detail, const POINT2& at) {
   int32_t itemNo = 0;
   uint32_t count = 0;
@@ -495,6 +508,9 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case UIKeyBindingIcons::kGroup:
       UIKeyBindingIcons::Draw(window, key, at);
+      return;
+    case 252:
+      ItemOfOwnerGuid(window, at);
       return;
     default:
       return;

@@ -1032,4 +1032,28 @@ TEST_F(IconDrawingTest, KeyBindingIconsTakeTheirKeyFromTheirNames) {
   script_.options = nullptr;
 }
 
+// An icon of an item by GUID draws that item wherever the player holds it,
+// gray as the window is; when the player no longer holds it, the item
+// number it keeps, always gray.
+TEST_F(IconDrawingTest, AnItemByGuidIsDrawnWhereverHeldElseGrayByItsNumber) {
+  const Kt::GUID guid(L"00112233-4455-6677-8899-AABBCCDDEEFF");
+  Show(252, 0);
+  slot_->SetOwnerGuid(guid);
+  const int32_t itemNo = 600;
+  slot_->SetCustomData(&itemNo, sizeof itemNo);
+  QdBase_Item potion;
+  potion.SetItemNo(600);
+  potion.SetCount(3);
+  potion.Guid(guid);
+  script_.itemRecordsAt[SItemPos(2, 9)] = potion;
+  RunScript("slot:DrawIcon()");
+  ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
+  EXPECT_FALSE(scene_->GetDrawList().Front()->GetGrayScale());
+  script_.itemRecordsAt.clear();
+  scene_->ClearDrawList();
+  RunScript("slot:DrawIcon()");
+  ASSERT_EQ(scene_->GetDrawList().Size(), 4u);
+  EXPECT_TRUE(scene_->GetDrawList().Front()->GetGrayScale());
+}
+
 }  // namespace
