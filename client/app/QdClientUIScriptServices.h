@@ -273,6 +273,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool FindInventoryItemOutsideSafes(int32_t iItemNo, SItemPos& kPosition) override;
   bool FindInventoryItemInKind(int32_t iKind, int32_t iItemNo, SItemPos& kPosition) override;
   bool InventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
+  bool InventoryItemByGuid(const Kt::GUID& kGuid, QdBase_Item& kItem, SItemPos& kPosition) override;
   bool PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) override;
   const QdInventory* MyPetInventory() override;
   std::vector<int32_t> BagItemNumbers() override;

@@ -31,7 +31,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, ShowPetInActorView), NEUTRAL_SERVICE(P, T, MyPetInventory),
       NEUTRAL_SERVICE(P, T, FindInventoryItemInKind),
       NEUTRAL_SERVICE(P, T, HasInventory),
-      NEUTRAL_SERVICE(P, T, InventoryItemAt), NEUTRAL_SERVICE(P, T, PetInventoryItemAt), NEUTRAL_SERVICE(P, T, FirstEmptySlot), NEUTRAL_SERVICE(P, T, CanPlusUpgrade),
+      NEUTRAL_SERVICE(P, T, InventoryItemAt), NEUTRAL_SERVICE(P, T, InventoryItemByGuid), NEUTRAL_SERVICE(P, T, PetInventoryItemAt), NEUTRAL_SERVICE(P, T, FirstEmptySlot), NEUTRAL_SERVICE(P, T, CanPlusUpgrade),
       NEUTRAL_SERVICE(P, T, CanUseEnchantItem),
       NEUTRAL_SERVICE(P, T, QuestState), NEUTRAL_SERVICE(P, T, PlayerActorPosition),
       NEUTRAL_SERVICE(P, T, PlayerActorInAction), NEUTRAL_SERVICE(P, T, BagItemNumbers),

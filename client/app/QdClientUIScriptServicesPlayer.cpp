@@ -119,6 +119,11 @@ bool QdClientUIScriptServices::InventoryItemAt(const SItemPos& kPosition, QdBase
   return pkInventory != nullptr && pkInventory->GetItem(kPosition, kItem) == Kt::S_OK;
 }
 
+bool QdClientUIScriptServices::InventoryItemByGuid(const Kt::GUID& kGuid, QdBase_Item& kItem, SItemPos& kPosition) {
+  const QdInventory* pkInventory = PlayerInventory(PlayerUnit());
+  return pkInventory != nullptr && pkInventory->GetItemByGuid(kGuid, kItem, kPosition, false) == Kt::S_OK;
+}
+
 // The summoned pet's own inventory; the kept copy only while it is not out.
 bool QdClientUIScriptServices::PetInventoryItemAt(const SItemPos& kPosition, QdBase_Item& kItem) {
   const QdInventory* pkInventory = MyPetInventory();

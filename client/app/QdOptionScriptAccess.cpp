@@ -37,3 +37,7 @@ bool QdOptionScriptAccess::Save(bool send) { return m_kOptions.Save(send); }
 int32_t QdOptionScriptAccess::GetBoundKey(int32_t action) { return m_kOptions.GetBoundKey(action); }
 bool QdOptionScriptAccess::IsDisplayHelmet() { return m_kOptions.IsDisplayHelmet(); }
 void QdOptionScriptAccess::SetDisplayHelmet(bool show) { m_kOptions.SetDisplayHelmet(show); }
+bool QdOptionScriptAccess::KeySetName(int32_t number, std::string& name) { return m_kOptions.GetKeyName(number, name); }
+bool QdOptionScriptAccess::KeyDisplay(int32_t key, std::wstring& caption, int32_t& icon) {
+  return m_kOptions.GetKeyMapInfo(key, caption, icon);
+}

@@ -24,6 +24,8 @@ class QdOptionScriptAccess : public UIOptionAccess {
   int32_t GetBoundKey(int32_t action) override;
   bool IsDisplayHelmet() override;
   void SetDisplayHelmet(bool show) override;
+  bool KeySetName(int32_t number, std::string &name) override;
+  bool KeyDisplay(int32_t key, std::wstring &caption, int32_t &icon) override;
 
  private:
   QdOption &m_kOptions;

@@ -89,6 +89,7 @@
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/icon/UICustomItemsSelector.h"
+#include "client/uiscript/icon/UIInvExtendQuestions.h"
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
@@ -197,6 +198,7 @@ void JoinClientParts() {
   UIIconFastMove::Install();
   UIQuickInventory::Install();
   UICustomItemsSelector::Install();
+  UIInvExtendQuestions::Install();
   UIEquipViews::Install();
   UICoolTimeSweeps::Install();
   UIShopLists::Install();

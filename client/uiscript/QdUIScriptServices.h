@@ -215,6 +215,11 @@ class QdUIScriptServices {
   virtual bool FirstEmptySlot(int32_t /*kind*/, SItemPos& /*position*/) { return false; }
   // The item at a position of the player's inventory; false without it.
   virtual bool InventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }
+  // The item of the GUID anywhere in the player's inventory, with its
+  // position; false without it.
+  virtual bool InventoryItemByGuid(const Kt::GUID& /*guid*/, QdBase_Item& /*item*/, SItemPos& /*position*/) {
+    return false;
+  }
   // The item at the position of the player's pet's inventory; false
   // without the pet inventory or an item there.
   virtual bool PetInventoryItemAt(const SItemPos& /*position*/, QdBase_Item& /*item*/) { return false; }

@@ -8,9 +8,11 @@ namespace {
 
 int32_t Bottom(XUI::CXUI_Wnd* window) { return window->Location().y + window->Height(); }
 
-// "#TYPE#" of the extension button: the bag's name for bags 1 to 4, the
-// safe's page for the safe and its rental pages; left as it is otherwise.
-std::wstring ExtendButtonText(int32_t kind) {
+}  // namespace
+
+namespace UIInventorySlots {
+
+std::wstring ExtendText(int32_t kind) {
   std::wstring text = TTW(406131);
   std::wstring name;
   if (kind >= 1 && kind <= 4) {
@@ -24,10 +26,6 @@ std::wstring ExtendButtonText(int32_t kind) {
   ReplaceAll(text, L"#TYPE#", name, replaced);
   return replaced;
 }
-
-}  // namespace
-
-namespace UIInventorySlots {
 
 int32_t ShowSlotWindows(XUI::CXUI_Wnd* parent, const std::wstring& prefix, int32_t count, int32_t built) {
   if (parent == nullptr) return 0;
@@ -60,7 +58,7 @@ int32_t ShowExtendInvGuide(XUI::CXUI_Wnd* parent, const std::wstring& prefix, in
   guide->VSetLocation(guide->Location().x, top, true);
   XUI::CXUI_Wnd* button = guide->GetControl(L"BTN_EXTEND");
   if (button == nullptr) return bottom;
-  button->VSetText(ExtendButtonText(kind));
+  button->VSetText(ExtendText(kind));
   button->SetCustomData(&kind, sizeof kind);
   button->VSetLocation(static_cast<int32_t>((guide->Width() - button->Width()) * 0.5),
                        static_cast<int32_t>((guide->Height() - button->Height()) * 0.5), true);

@@ -15,6 +15,10 @@ namespace UIInventorySlots {
 // count, hidden from it. The bottom (y + height) of the last one shown; 0
 // when none was, or at once when a child is missing.
 int32_t ShowSlotWindows(XUI::CXUI_Wnd* parent, const std::wstring& prefix, int32_t count, int32_t built);
+// Text 406131 with "#TYPE#" naming the kind: the bag's name for bags 1 to
+// 4, the safe's page for the safe and its rental pages; left in place for
+// other kinds.
+std::wstring ExtendText(int32_t kind);
 // Shows the slot frames first .. first + count - 1 and lays the parent's
 // "SFRM_EXTENDINV_GUIDE" over them (hidden for count 0), its "BTN_EXTEND"
 // naming the kind and holding it. The bottom of the last frame shown; 0 for

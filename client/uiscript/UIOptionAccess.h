@@ -35,4 +35,9 @@ class UIOptionAccess {
   virtual bool IsDisplayHelmet() = 0;
   // Rewrites every display flag of the ETC working values as 0 or 1.
   virtual void SetDisplayHelmet(bool show) = 0;
+  // The key-set name of a key number; false when the key set has none.
+  virtual bool KeySetName(int32_t /*number*/, std::string& /*name*/) { return false; }
+  // The display entry of a bound key: its caption and icon; false without
+  // one.
+  virtual bool KeyDisplay(int32_t /*key*/, std::wstring& /*caption*/, int32_t& /*icon*/) { return false; }
 };

@@ -29,8 +29,6 @@ const char* const kPlaceholderGlobals[] = {
     "DisplayMailSrcIcon",
     // Mission windows.
     "MissionRankingRewardItem",
-    // Inventory and safe views.
-    "ExtendInvSafeSlot", "CallExtendInvMessageBox",
 };
 
 // Upvalue 1: the name; upvalue 2: whether it was logged.

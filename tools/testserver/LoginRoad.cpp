@@ -108,6 +108,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kMailbox.Register(m_kWorld);
   m_kMarket.Register(m_kWorld);
   m_kMaking.Register(m_kWorld);
+  m_kBagExtension.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
     m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests);

@@ -57,6 +57,7 @@
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
@@ -211,6 +212,7 @@ class LoginRoad {
   Mailbox m_kMailbox{m_kPurse};
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
+  BagExtension m_kBagExtension{m_kBags};
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock};

@@ -35,7 +35,6 @@ namespace {
 using UIItemUseRules::HasWorld;
 using UIItemUseRules::IsWindowActive;
 
-constexpr int32_t kTradeRunningText = 400732;
 constexpr int32_t kBusyText = 10410;
 constexpr int32_t kGroundText = 20027;
 constexpr int32_t kFreePlayerEffect = 402001;
@@ -172,10 +171,7 @@ int32_t UseBagItem(const SItemPos& position) {
   QdBase_Item item;
   CUnit* unit = UIScriptServices().PlayerUnit();
   if (unit == nullptr || !UIScriptServices().InventoryItemAt(position, item)) return 0;
-  if (UIScriptServices().TradeGuid() != Kt::GUID()) {
-    AddWarnDataTT(kTradeRunningText, 0);
-    return 0;
-  }
+  if (UIItemUseRules::RefusedWhileTrading()) return 0;
   for (const wchar_t* shop : {L"FRM_SHOP", L"FRM_SHOP_STOCK", L"FRM_SHOP_JOB"}) {
     if (!IsWindowActive(shop)) continue;
     SellToShopList(position, item, std::wstring(shop) == L"FRM_SHOP_STOCK");

@@ -18,6 +18,7 @@
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIRepairUseItem.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIMiscGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -149,15 +150,16 @@ class CustomTypeUse {
       case 211: return unit_ == nullptr || Warned(799421);
       case 212: return unit_ == nullptr || (unit_->GetExpeditionGuid().IsNull() && Warned(799423));
       case 79: CallScript("OnCallCenterMiniMap", lwGUID(item_.Guid()), 0); return true;
+      case 77: UIRepairUseItem::CallRepairUseItemWnd(item_); return true;
       case 93: CallScript("OnClickDyeingBtn"); return true;
       case 105:
         if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
         return true;
       // Their windows and managers (message form, letters, couple warp,
-      // guild emblem, character cards, repair, stat points, random quests,
+      // guild emblem, character cards, stat points, random quests,
       // quest records, vendors, titles) take the item; while they are missing the use ends
       // here, as for a missing window.
-      case 2: case 3: case 5: case 25: case 31: case 32: case 64: case 77:
+      case 2: case 3: case 5: case 25: case 31: case 32: case 64:
       case 83: case 109: case 110: case 140: case 204: case 215:
         return true;
       default:

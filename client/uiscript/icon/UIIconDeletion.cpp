@@ -3,8 +3,8 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/widgets/CXUI_Icon.h"
 
@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kEquipBagGroup = 1;
 constexpr int32_t kQuickSlotGroup = 101;
-constexpr int32_t kTradeRunningText = 400732;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void DeleteIcon(lwUIWnd& self) {
   if (icon == nullptr) return;
   const XUI::tagIconRecord record = icon->IconInfo();
   if (record.group == kEquipBagGroup) {
-    if (UIScriptServices().TradeGuid() != Kt::GUID()) AddWarnDataTT(kTradeRunningText, 0);
+    UIItemUseRules::RefusedWhileTrading();
     return;
   }
   if (record.group != kQuickSlotGroup || UIScriptServices().PlayerUnit() == nullptr) return;

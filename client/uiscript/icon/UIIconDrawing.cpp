@@ -18,6 +18,7 @@
 #include "client/uiscript/icon/UICantEquipMark.h"
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "client/uiscript/icon/UIKeyBindingIcons.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
@@ -46,7 +47,6 @@ using UIIconLayers::kIconSize;
 constexpr int32_t kBagViewGroup = 200;
 constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kPostAttachment = 131;
-constexpr int32_t kKeyBinding = 151;
 constexpr int32_t kTreeSkillGroup = 102;
 constexpr int32_t kQuickSlotGroup = 101;
 constexpr int32_t kMarketRegGroup = 224;
@@ -319,6 +319,19 @@ void ItemAtCustomPosition(XUI::CXUI_Wnd& window, const POINT2& at) {
     UIIconLayers::DrawItemIcon(window, item.ItemNo(), at);
 }
 
+// The item the window's owner GUID names, gray as the window is; not held,
+// the item number of its custom data, always gray.
+void ItemOfOwnerGuid(const XUI::CXUI_Wnd& window, const POINT2& at) {
+  QdBase_Item item;
+  SItemPos position;
+  if (UIScriptServices().InventoryItemByGuid(window.OwnerGuid(), item, position)) {
+    UIIconLayers::DrawItemIcon(window, item.ItemNo(), at);
+    return;
+  }
+  int32_t itemNo = 0;
+  if (CustomValue(window, 0, itemNo)) UIIconLayers::DrawItemIcon(itemNo, at, true);
+}
+
 void NumberAndCount(XUI::CXUI_Wnd& window, bool detail, const POINT2& at) {
   int32_t itemNo = 0;
   uint32_t count = 0;
@@ -394,6 +407,7 @@ void Install() { AddScriptRegistration(&Register); }
 void DrawIcon(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr) return;
+  if (icon->IconInfo().group == UIKeyBindingIcons::kGroup && !UIKeyBindingIcons::RefreshBoundKey(*icon)) return;
   const XUI::tagIconRecord record = icon->IconInfo();
   if (record.group == kBagViewGroup || record.group == kAdditionalBag) {
     if (UIScriptServices().PlayerUnit() == nullptr) return;
@@ -492,6 +506,12 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
     case kSetSlotGroup:
       SetSlotIcon(window, at);
       return;
+    case UIKeyBindingIcons::kGroup:
+      UIKeyBindingIcons::Draw(window, key, at);
+      return;
+    case 252:
+      ItemOfOwnerGuid(window, at);
+      return;
     default:
       return;
   }
@@ -533,8 +553,8 @@ void SetBuildIconKey(lwUIWnd& self) {
     return;
   }
   XUI::tagIconRecord record = icon->IconInfo();
-  if (record.group == kKeyBinding) return;
-  record.key = static_cast<uint32_t>(icon->BuildIndex());
+  record.key = record.group == UIKeyBindingIcons::kGroup ? UIKeyBindingIcons::BuildIconKey(*icon)
+                                                         : static_cast<uint32_t>(icon->BuildIndex());
   icon->SetIconInfo(record);
 }
 

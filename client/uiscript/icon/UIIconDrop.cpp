@@ -62,7 +62,6 @@ constexpr int32_t kAdditionalBag = 25;
 constexpr int32_t kBagViewGroup = 200;
 constexpr int32_t kEquipQuestionAbil = 571;
 constexpr int32_t kEquipQuestionText = 5018;
-constexpr int32_t kTradeRunningText = 400732;
 constexpr int32_t kAuctionOpenText = 403082;
 constexpr int32_t kStyleEditText = 51207;
 constexpr int32_t kNotWearableText = 1279;
@@ -141,10 +140,7 @@ void KeepFixedWornSlot(const SItemPos& source, SItemPos& target) {
 // The moves that nothing running at the moment stops; false after saying
 // why.
 bool MoveMayStart() {
-  if (UIScriptServices().TradeGuid() != Kt::GUID()) {
-    AddWarnDataTT(kTradeRunningText, 0);
-    return false;
-  }
+  if (UIItemUseRules::RefusedWhileTrading()) return false;
   if (IsWindowActive(L"FRM_AUCTION_MAIN")) {
     AddWarnDataTT(kAuctionOpenText, 0);
     return false;
@@ -307,10 +303,7 @@ bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord&
   entry.byKind = static_cast<uint8_t>(cursor.group);
   const int32_t group = cursor.group;
   if ((group >= 1 && group <= 4) || group == 15) {
-    if (UIScriptServices().TradeGuid() != Kt::GUID()) {
-      AddWarnDataTT(kTradeRunningText, 0);
-      return true;
-    }
+    if (UIItemUseRules::RefusedWhileTrading()) return true;
     entry.iNumber = QuickSlotItem(cursor);
   } else if (IsQuickSlotItemGroup(group)) {
     entry.iNumber = QuickSlotItem(cursor);

@@ -9,8 +9,8 @@
 #include "client/uiscript/icon/UICustomTypeItems.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemRequests.h"
-#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -35,11 +35,8 @@ constexpr uint16_t kEquipQuestionAbil = 571;
 constexpr uint16_t kOwnBagAbil = 5015;
 constexpr int32_t kPetBagKind = 15;
 constexpr int32_t kEquipQuestionText = 5018;
-constexpr int32_t kTradeRunningText = 400732;
 constexpr int32_t kPlusUpgradeText = 1208;
 constexpr int32_t kWornIntoShopText = 9016;
-
-bool TradeRuns() { return UIScriptServices().TradeGuid() != Kt::GUID(); }
 
 bool SlotIsEmpty(uint8_t kind, uint8_t slot) {
   QdBase_Item item;
@@ -83,9 +80,7 @@ void ActOnOwnIcon(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
   if (icon == nullptr) return;
   const XUI::tagIconRecord record = icon->IconInfo();
   if (record.group == 1) {
-    if (TradeRuns()) {
-      AddWarnDataTT(kTradeRunningText, 0);
-    } else if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) {
+    if (!UIItemUseRules::RefusedWhileTrading() && IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) {
       AddWarnDataTT(kPlusUpgradeText, 0);
     }
   } else if (record.group == 15 || record.group == 200) {
@@ -102,10 +97,7 @@ XUI::CXUI_Wnd* Topmost(XUI::CXUI_Wnd* window) {
 }
 
 void ActWithCarriedItem(XUI::CXUI_Cursor* cursor, lwUIWnd& self) {
-  if (TradeRuns()) {
-    AddWarnDataTT(kTradeRunningText, 0);
-    return;
-  }
+  if (UIItemUseRules::RefusedWhileTrading()) return;
   if (cursor == nullptr) return;
   const XUI::tagIconRecord carried = cursor->CarriedIcon();
   const SItemPos position(static_cast<uint8_t>(carried.group), static_cast<uint8_t>(carried.key));

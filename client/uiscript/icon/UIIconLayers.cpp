@@ -89,20 +89,28 @@ bool IsStackable(const CItemDef& definition) {
 
 void DrawIconLayers(const XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at, uint16_t width,
                     uint16_t height) {
+  DrawIconLayers(resourceNo, at, width, height, window.GrayScale());
+}
+
+void DrawIconLayers(int32_t resourceNo, const POINT2& at, uint16_t width, uint16_t height, bool gray) {
   tagTblDefRes row;
   if (!UIScriptServices().ResourceRow(resourceNo, row)) return;
   for (int32_t layer = 5; layer >= 3; --layer) {
     tagTblDefRes own;
     const int32_t number = row.f4[layer];
-    if (number != 0 && UIScriptServices().ResourceRow(number, own)) Icon(number, at, width, height, window.GrayScale());
+    if (number != 0 && UIScriptServices().ResourceRow(number, own)) Icon(number, at, width, height, gray);
   }
 }
 
 void DrawItemIcon(const XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at) {
+  DrawItemIcon(itemNo, at, window.GrayScale());
+}
+
+void DrawItemIcon(int32_t itemNo, const POINT2& at, bool gray) {
   const CItemDef* definition = ItemDefinition(itemNo);
   if (definition == nullptr) return;
-  DrawIconLayers(window, definition->GetResNo(), at, kIconSize, kIconSize);
-  Icon(definition->GetResNo(), at, kIconSize, kIconSize, window.GrayScale());
+  DrawIconLayers(definition->GetResNo(), at, kIconSize, kIconSize, gray);
+  Icon(definition->GetResNo(), at, kIconSize, kIconSize, gray);
 }
 
 void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& item, const POINT2& at) {

@@ -38,9 +38,11 @@ bool IsStackable(const CItemDef& definition);
 // own; gray as the window is.
 void DrawIconLayers(const XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at, uint16_t width,
                     uint16_t height);
+void DrawIconLayers(int32_t resourceNo, const POINT2& at, uint16_t width, uint16_t height, bool gray);
 // The item icon of a number: its layers and its icon, 40 x 40, gray as the
 // window is; nothing without a definition.
 void DrawItemIcon(const XUI::CXUI_Wnd& window, int32_t itemNo, const POINT2& at);
+void DrawItemIcon(int32_t itemNo, const POINT2& at, bool gray);
 // An inventory item with its count, quest mark and layers; the window turns
 // gray exactly when the item's use time is over.
 void DrawIconDetail(XUI::CXUI_Wnd& window, int32_t group, const QdBase_Item& item, const POINT2& at);

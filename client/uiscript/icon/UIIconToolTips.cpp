@@ -71,6 +71,18 @@ void CustomNumber(const XUI::CXUI_Wnd& window, int32_t skipped) {
   if (LeadingValue(window, itemNo) && itemNo != 0 && itemNo != skipped) UIScriptServices().ShowItemNoToolTip(itemNo, PlaceOf(window));
 }
 
+// The item the window's owner GUID names wherever the player holds it;
+// not held, the item number of its custom data.
+void ItemOfOwnerGuid(const XUI::CXUI_Wnd& window) {
+  QdBase_Item item;
+  SItemPos position;
+  if (UIScriptServices().InventoryItemByGuid(window.OwnerGuid(), item, position)) {
+    UIScriptServices().ShowItemToolTip(position, PlaceOf(window));
+  } else {
+    CustomNumber(window, 0);
+  }
+}
+
 // The item of a record that is not the player's inventory's: the guild
 // inventory's page the guild window shows, or the pet's bag or worn items.
 void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& record) {
@@ -241,6 +253,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case 124: case 125: case 126: case 240: case 242: case 243: case 249: case 250: case 253:
       ItemAtCustomPosition(*icon);
+      return;
+    case 252:
+      ItemOfOwnerGuid(*icon);
       return;
     case 222:
       UIScriptServices().ShowItemNoToolTip(record.icon, PlaceOf(*icon));

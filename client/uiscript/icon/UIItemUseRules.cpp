@@ -18,6 +18,12 @@ bool HasWorld() {
   return UIScriptServices().WorldTime(seconds);
 }
 
+bool RefusedWhileTrading() {
+  if (UIScriptServices().TradeGuid().IsNull()) return false;
+  AddWarnDataTT(400732, 0);
+  return true;
+}
+
 bool LevelFits(const CAbilObject& def, int32_t level) {
   const int32_t minimum = def.GetAbil(2025);
   const int32_t maximum = def.GetAbil(563);

@@ -9,6 +9,8 @@ namespace UIItemUseRules {
 
 bool IsWindowActive(const wchar_t* id);
 bool HasWorld();
+// While a trade runs nothing is moved or used: said (text 400732) and true.
+bool RefusedWhileTrading();
 // The level lies within the definition's limits (abilities 2025 and 563, 0
 // for none); else said (text 22027) and false.
 bool LevelFits(const CAbilObject& def, int32_t level);

@@ -4,11 +4,11 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/icon/UIBagItemUse.h"
 #include "client/uiscript/icon/UICustomTypeItems.h"
 #include "client/uiscript/icon/UIIconSkillUse.h"
 #include "client/uiscript/icon/UIItemRequests.h"
+#include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdQuickInventory.h"
@@ -18,7 +18,6 @@ namespace UIQuickInventory {
 namespace {
 
 constexpr int32_t kEmptyEntryText = 700019;
-constexpr int32_t kTradeRunningText = 400732;
 
 constexpr uint8_t kTreeSkillEntry = 102;
 
@@ -54,9 +53,7 @@ void QuickInvDoAction(int32_t position) {
   if (IsWaitingSkillEntry(entry.byKind)) return;
   if (entry.iNumber == 0) {
     UIScriptServices().AddChatLog(TTW(kEmptyEntryText), 0);
-  } else if (UIScriptServices().TradeGuid() != Kt::GUID()) {
-    AddWarnDataTT(kTradeRunningText, 0);
-  } else {
+  } else if (!UIItemUseRules::RefusedWhileTrading()) {
     DoQuickUseItem(entry.iNumber);
   }
 }

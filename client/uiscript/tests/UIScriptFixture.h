@@ -120,6 +120,16 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     item.SetCount(found->second.second);
     return true;
   }
+  // The held records whose GUID is the one asked for.
+  bool InventoryItemByGuid(const Kt::GUID& guid, QdBase_Item& item, SItemPos& position) override {
+    for (const auto& [at, held] : itemRecordsAt) {
+      if (held.Guid() != guid || guid.IsNull()) continue;
+      item = held;
+      position = at;
+      return true;
+    }
+    return false;
+  }
   bool PetInventoryItemAt(const SItemPos& position, QdBase_Item& item) override {
     return Lookup(petItemsAt, position, item);
   }

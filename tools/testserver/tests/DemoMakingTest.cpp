@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "tools/testserver/tests/OneItemBagTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -91,27 +92,6 @@ TEST_F(DemoMakingTest, TheShortRequestMakesTheCopperRingAtSlotFifteen) {
                          Join(Join(Join(Ring(guid, date, 2), at), Join(Ring(guid, date, 1), at)), Bytes(4, 0x00))));
   EXPECT_EQ(Slice(change, kChangeGuidAt, 16), guid);
 }
-
-// The demo map entered with a starting bag of one item.
-class OneItemBagTest : public testing::Test {
- protected:
-  explicit OneItemBagTest(const std::string& item)
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"bag.xml", "<BAG>\n" + item + "\n</BAG>\n"}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, start;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, start));
-  }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
-};
 
 // The plus stone lies where the making puts its ring.
 class DemoMakingFullSlotTest : public OneItemBagTest {

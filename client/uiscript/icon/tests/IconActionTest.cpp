@@ -85,7 +85,8 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="FRM_SHOP" W="100" H="50"><ICON ID="ICN_GOODS" W="40" H="40"/></FORM>
         <FORM ID="FRM_SHOP_STOCK" W="10" H="10"/><FORM ID="FRM_SHOP_JOB" W="10" H="10"/>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
-        <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>)");
+        <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>
+        <FORM ID="SFRM_REPAIR_USE_ITEM" W="100" H="60"><ICON ID="ICN_MATERIAL" W="40" H="40"/></FORM>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
                                  799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
@@ -504,7 +505,7 @@ TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
   custom_.SetAbil(5019, 105);
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
   // The kinds whose windows are still missing end their use, opening none.
-  for (const int32_t kind : {2, 77, 79}) {
+  for (const int32_t kind : {2, 79}) {
     custom_.SetAbil(5019, kind);
     EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << kind;
   }
@@ -512,6 +513,32 @@ TEST_F(IconActionTest, StyleAndRediceItemsCallTheirWindows) {
   FeaturePorts().enhancement = saved;
   EXPECT_EQ(recorder.calls, (std::vector<std::string>{"style 2", "redice"}));
   EXPECT_TRUE(script_.sent.empty());
+}
+
+// A repair item opens the repair window with itself as the material; the
+// window keeps the two values of what it repairs.
+TEST_F(IconActionTest, ARepairItemOpensTheRepairWindowWithItselfAsMaterial) {
+  custom_.SetAbil(5019, 77);
+  custom_.SetAbil(5020, 3);
+  custom_.SetAbil(5023, 250);
+  QdBase_Item repair;
+  repair.SetItemNo(700);
+  repair.SetCount(1);
+  const Kt::GUID guid(L"00112233-4455-6677-8899-AABBCCDDEEFF");
+  repair.Guid(guid);
+  script_.itemRecordsAt[SItemPos(2, 6)] = repair;
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2);
+  EXPECT_TRUE(script_.sent.empty());
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_REPAIR_USE_ITEM");
+  ASSERT_NE(window, nullptr);
+  std::vector<uint8_t> held;
+  window->GetCustomDataVector(held);
+  // 3 and 250 as two little-endian 32-bit values.
+  EXPECT_EQ(held, (std::vector<uint8_t>{0x03, 0x00, 0x00, 0x00, 0xFA, 0x00, 0x00, 0x00}));
+  XUI::CXUI_Wnd* material = window->GetControl(L"ICN_MATERIAL");
+  material->GetCustomDataVector(held);
+  EXPECT_EQ(held, (std::vector<uint8_t>{0xBC, 0x02, 0x00, 0x00}));
+  EXPECT_EQ(material->OwnerGuid(), guid);
 }
 
 // Care items of care kinds 0 and 1 go to the pet care window with their

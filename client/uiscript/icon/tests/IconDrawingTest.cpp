@@ -13,6 +13,7 @@
 #include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "base/memory/TSingleton.h"
+#include "base/text/ServiceRegion.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -26,6 +27,7 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/uiscript/UIOpenStore.h"
+#include "client/uiscript/UIOptionAccess.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/CItemDef.h"
@@ -83,6 +85,41 @@ class QuestMarks : public IUIQuestPort {
   int32_t needed = 0;
 };
 
+// The key set of the tests: key number 63 is named "63" and bound to 1099,
+// whose display entry is "F5" with icon 10.
+class KeySetOptions : public UIOptionAccess {
+ public:
+  int32_t GetValue(const std::string& group, const std::string& key) override {
+    return group == "KEYSET" && key == "63" ? 1099 : 0;
+  }
+  std::string GetText(const std::string&, const std::string&) override { return {}; }
+  int32_t GetDefaultValue(const std::string&, const std::string&) override { return 0; }
+  std::string GetDefaultText(const std::string&, const std::string&) override { return {}; }
+  void SetValue(const std::string&, const std::string&, int32_t, const char*) override {}
+  void SetSysValue(const std::string&, const std::string&, int32_t, const char*) override {}
+  void ApplyConfig() override {}
+  bool ApplyKeySet() override { return false; }
+  void CancelConfig() override {}
+  void CancelKeySet() override {}
+  void DefaultConfig() override {}
+  void DefaultKeySet() override {}
+  bool Save(bool) override { return false; }
+  int32_t GetBoundKey(int32_t) override { return 0; }
+  bool IsDisplayHelmet() override { return false; }
+  void SetDisplayHelmet(bool) override {}
+  bool KeySetName(int32_t number, std::string& name) override {
+    if (number != 63) return false;
+    name = "63";
+    return true;
+  }
+  bool KeyDisplay(int32_t key, std::wstring& caption, int32_t& icon) override {
+    if (key != 1099) return false;
+    caption = L"F5";
+    icon = 10;
+    return true;
+  }
+};
+
 class IconDrawingTest : public UIScriptTest {
  protected:
   explicit IconDrawingTest(bool drawing = false) : UIScriptTest(drawing, 128, 96) {}
@@ -112,7 +149,10 @@ class IconDrawingTest : public UIScriptTest {
     LoadLayout(R"(<XUI><FORM ID="FRM_BAG" X="0" Y="0" W="128" H="96">
         <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"><FORM ID="FRM_CANT_EQUIP" W="40" H="40"/></ICON>
         <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/>
-        <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/><FORM ID="SFRM_ARTICLE_REG_WIN" W="40" H="40"/></XUI>)");
+        <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/><FORM ID="SFRM_ARTICLE_REG_WIN" W="40" H="40"/>
+        <FORM ID="FRM_KEYS" W="128" H="96"><ICON ID="ICON_KEY_MAP_63" W="40" H="40"/>
+        <ICON ID="ICON_KEY_MAP_27" W="40" H="40"/><ICON ID="ICON_KEY_MAP_6x" W="40" H="40"/>
+        <ICON ID="ICON_KEY_MAP_" W="40" H="40"/><ICON ID="ICON_KEY" W="40" H="40"/></FORM></XUI>)");
     bag_ = Open(L"FRM_BAG");
     ASSERT_NE(bag_, nullptr);
     slot_ = dynamic_cast<XUI::CXUI_Icon*>(bag_->GetControl(L"ICN_SLOT"));
@@ -916,6 +956,104 @@ TEST_F(IconDrawingTest, TradeSlotsDrawTheItemOfTheirHalf) {
   Show(108, 3);
   RunScript("slot:DrawIcon()");
   EXPECT_TRUE(scene_->GetDrawList().Empty());
+}
+
+// The record is packed: its key is read by copy.
+uint32_t KeyOf(const XUI::CXUI_Icon& icon) {
+  const XUI::tagIconRecord record = icon.IconInfo();
+  return uint32_t{record.key};
+}
+
+// A key-binding icon takes the key bound to its number and shows that
+// key's caption and icon; without its number or a key-set name for it
+// nothing is drawn.
+TEST_F(IconDrawingTest, KeyBindingIconsShowTheirBoundKey) {
+  KeySetOptions options;
+  script_.options = &options;
+  Show(151, 0);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "no number held";
+  int32_t number = 64;
+  slot_->SetCustomData(&number, sizeof number);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty()) << "64 has no key-set name";
+  EXPECT_EQ(KeyOf(*slot_), 0u);
+  number = 63;
+  slot_->SetCustomData(&number, sizeof number);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(KeyOf(*slot_), 1099u);
+  EXPECT_EQ(TopText(), L"F5");
+  EXPECT_GT(scene_->GetDrawList().Size(), 1u) << "the caption, then the icon";
+  script_.options = nullptr;
+}
+
+// The builder's key-binding icons read their number from their names: the
+// bound key, or the default (the number + 1000) for an icon not set yet; a
+// name without a number gives 0 and keeps no number. Region 11 numbers key
+// 27 as 13.
+TEST_F(IconDrawingTest, KeyBindingIconsTakeTheirKeyFromTheirNames) {
+  KeySetOptions options;
+  script_.options = &options;
+  XUI::CXUI_Wnd* keys = Open(L"FRM_KEYS");
+  ASSERT_NE(keys, nullptr);
+  const struct {
+    const wchar_t* id;
+    uint32_t keyBefore;
+    int region;
+    uint32_t key;
+    std::vector<uint8_t> held;
+  } cases[] = {
+      {L"ICON_KEY_MAP_63", 5, 0, 1099, {0x3F, 0x00, 0x00, 0x00}},
+      {L"ICON_KEY_MAP_63", 0, 0, 1063, {0x3F, 0x00, 0x00, 0x00}},
+      {L"ICON_KEY_MAP_27", 5, 11, 0, {0x0D, 0x00, 0x00, 0x00}},
+      {L"ICON_KEY_MAP_27", 0, 11, 1013, {0x0D, 0x00, 0x00, 0x00}},
+      {L"ICON_KEY_MAP_6x", 5, 0, 0, {}},
+      {L"ICON_KEY_MAP_", 5, 0, 0, {}},
+      {L"ICON_KEY", 5, 0, 0, {}},
+  };
+  const int region = Kt::TextServiceRegion();
+  for (const auto& c : cases) {
+    auto* icon = dynamic_cast<XUI::CXUI_Icon*>(keys->GetControl(c.id));
+    ASSERT_NE(icon, nullptr);
+    icon->ClearCustomData();
+    XUI::tagIconRecord record;
+    record.group = 151;
+    record.key = c.keyBefore;
+    icon->SetIconInfo(record);
+    Kt::SetTextServiceRegion(c.region);
+    Give("key", icon);
+    RunScript("key:SetBuildIconKey()");
+    EXPECT_EQ(KeyOf(*icon), c.key) << icon->ID().size() << " " << c.keyBefore;
+    std::vector<uint8_t> held;
+    icon->GetCustomDataVector(held);
+    EXPECT_EQ(held, c.held) << icon->ID().size();
+  }
+  Kt::SetTextServiceRegion(region);
+  script_.options = nullptr;
+}
+
+// An icon of an item by GUID draws that item wherever the player holds it,
+// gray as the window is; when the player no longer holds it, the item
+// number it keeps, always gray.
+TEST_F(IconDrawingTest, AnItemByGuidIsDrawnWhereverHeldElseGrayByItsNumber) {
+  const Kt::GUID guid(L"00112233-4455-6677-8899-AABBCCDDEEFF");
+  Show(252, 0);
+  slot_->SetOwnerGuid(guid);
+  const int32_t itemNo = 600;
+  slot_->SetCustomData(&itemNo, sizeof itemNo);
+  QdBase_Item potion;
+  potion.SetItemNo(600);
+  potion.SetCount(3);
+  potion.Guid(guid);
+  script_.itemRecordsAt[SItemPos(2, 9)] = potion;
+  RunScript("slot:DrawIcon()");
+  ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
+  EXPECT_FALSE(scene_->GetDrawList().Front()->GetGrayScale());
+  script_.itemRecordsAt.clear();
+  scene_->ClearDrawList();
+  RunScript("slot:DrawIcon()");
+  ASSERT_EQ(scene_->GetDrawList().Size(), 4u);
+  EXPECT_TRUE(scene_->GetDrawList().Front()->GetGrayScale());
 }
 
 }  // namespace

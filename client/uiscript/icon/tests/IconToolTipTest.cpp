@@ -171,6 +171,23 @@ TEST_F(IconToolTipTest, SlotsKeepingAnItemShowIt) {
   EXPECT_EQ(Hover(227, 0, {}), Calls{}) << "no record kept";
 }
 
+// An item by GUID shows that item wherever the player holds it; no longer
+// held, the item number its custom data keeps.
+TEST_F(IconToolTipTest, AnItemByGuidShowsItselfWhereHeldElseItsNumber) {
+  const std::string at = " at 120,80";
+  const Kt::GUID guid(L"00112233-4455-6677-8899-AABBCCDDEEFF");
+  slot_->SetOwnerGuid(guid);
+  QdBase_Item item;
+  item.SetItemNo(321);
+  item.SetCount(1);
+  item.Guid(guid);
+  script_.itemRecordsAt[SItemPos(3, 9)] = item;
+  EXPECT_EQ(Hover(252, 0, {0x41, 0x01, 0x00, 0x00}), Calls{"ItemToolTip 3/9" + at});
+  script_.itemRecordsAt.clear();
+  EXPECT_EQ(Hover(252, 0, {0x41, 0x01, 0x00, 0x00}), Calls{"ItemNoToolTip 321" + at});
+  EXPECT_EQ(Hover(252, 0, {}), Calls{}) << "no number kept";
+}
+
 // A bar position of an item shows the first item of its number in the
 // entry's kind, a skill entry the skill; an empty position shows nothing.
 TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
