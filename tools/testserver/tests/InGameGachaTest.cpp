@@ -1,0 +1,107 @@
+// The in-game gacha against the test server, bytes written by hand: the list
+// request gives the balances and the list of the catalogue's items for
+// both class groups with the draw's price; a draw for cash hands out the
+// items in turn into the cash inventory, paid from the cash shop's account;
+// another type, too little cash and a full cash inventory are refused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tools/testserver/tests/RoadTestSupport.h"
+
+namespace roadtest {
+namespace {
+
+// Two goods deliver items (30301, 30302); goods 102 delivers nothing.
+constexpr const char* kGachaInventoryXml = R"(<INVENTORY><CATEGORY KEY="1" NAME="Po"/>
+  <ARTICLE KEY="101" CATEGORY="1" NAME="A" ITEM="30301" PRICE="600"/><ARTICLE KEY="102" CATEGORY="1" NAME="B"/>
+  <ARTICLE KEY="103" CATEGORY="1" NAME="C" ITEM="30302" PRICE="10"/></INVENTORY>)";
+
+const Bytes kListAsk{0x60, 0x44, 0x00};
+
+Bytes Draw(uint8_t type) { return Bytes{0x64, 0x44, type}; }
+
+// 17502 with a failure and no items.
+Bytes Refused(uint8_t low, uint8_t second) { return Bytes{0x5E, 0x44, low, second, 0x00, 0x80}; }
+
+bool StartsWith(const Bytes& body, const Bytes& head) {
+  return body.size() >= head.size() && std::equal(head.begin(), head.end(), body.begin());
+}
+
+class InGameGachaTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_kServer.Started());
+    Bytes entry, catalogue;
+    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
+                              entry, &catalogue));
+  }
+
+  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                       &testserver::SteadyMilliseconds, {{"inventory.xml", kGachaInventoryXml}}};
+  RoadClient m_kClient;
+  Tesk::SESSION_KEY m_kSession;
+  Kt::GUID m_kPlayer;
+};
+
+TEST_F(InGameGachaTest, TheListHoldsTheCataloguesItemsForBothGroupsAndThePrice) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kListAsk));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Join(Join(Bytes{0x99, 0x30}, GuidBytes(m_kPlayer)),
+                       Bytes{0x02, 0x3A, 0x02, 0xE8, 0x03, 0, 0, 0, 0, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17505, told));
+  // Flag 0, four entries (type, group, item, order, unit, value), one price: type 1 for 100.
+  EXPECT_EQ(told, (Bytes{0x61, 0x44, 0x00, 0x04, 0, 0, 0,                                   //
+                         0x01, 0x01, 0x5D, 0x76, 0, 0, 0x01, 0, 0, 0, 0x00, 0x00, 0x00,  //
+                         0x01, 0x01, 0x5E, 0x76, 0, 0, 0x02, 0, 0, 0, 0x00, 0x00, 0x00,  //
+                         0x01, 0x02, 0x5D, 0x76, 0, 0, 0x01, 0, 0, 0, 0x00, 0x00, 0x00,  //
+                         0x01, 0x02, 0x5E, 0x76, 0, 0, 0x02, 0, 0, 0, 0x00, 0x00, 0x00,  //
+                         0x01, 0, 0, 0, 0x01, 0x64, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 17504: the in-game gacha lists 2 items, a draw for 100 cash (12441, 17505)"));
+}
+
+TEST_F(InGameGachaTest, DrawsForCashHandTheItemsOutInTurnUntilTheCashRunsOut) {
+  Bytes told;
+  for (int i = 0; i < 10; ++i) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(1)));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, told)) << i;
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told)) << i;
+    // Result 0, one item.
+    ASSERT_TRUE(StartsWith(told, Bytes{0x5E, 0x44, 0, 0, 0, 0, 0x01, 0, 0, 0})) << i;
+  }
+  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30301 into (4, 0)) for 100 cash (12441, 12348, 17502)"));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30302 into (4, 1)) for 100 cash (12441, 12348, 17502)"));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30302 into (4, 9)) for 100 cash (12441, 12348, 17502)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(1)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told));
+  EXPECT_EQ(told, Refused(0x1D, 0x45));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: gacha draw refused: too little cash (17502)"));
+}
+
+TEST_F(InGameGachaTest, AnotherTypeOrAFullCashInventoryIsRefused) {
+  Bytes told;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(2)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told));
+  EXPECT_EQ(told, Refused(0x19, 0x45));
+  // 36 goods of 10 cash fill the cash bag and leave 640.
+  const Bytes purchase = Join(Bytes{0x4E, 0x3F, 0x02, 0x01, 0x00, 0x00, 0x00, 103, 0x00, 0x00, 0x00, 0x01, 0x07, 0x00,
+                                    0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0},
+                              Bytes(16, 0));
+  for (int i = 0; i < 36; ++i) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, purchase));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told)) << i;
+  }
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(1)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told));
+  EXPECT_EQ(told, Refused(0x1B, 0x45));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: gacha draw refused: the cash inventory is full (17502)"));
+}
+
+TEST_F(InGameGachaTest, AListRequestWithAnotherFlagClosesTheSession) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44, 0x01}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+}  // namespace
+}  // namespace roadtest
