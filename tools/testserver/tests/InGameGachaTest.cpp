@@ -5,17 +5,12 @@
 // another type, too little cash and a full cash inventory are refused.
 #include <gtest/gtest.h>
 
-#include <string>
+#include <algorithm>
 
-#include "tools/testserver/tests/RoadTestSupport.h"
+#include "tools/testserver/tests/CashShopRoad.h"
 
 namespace roadtest {
 namespace {
-
-// Two goods deliver items (30301, 30302); goods 102 delivers nothing.
-constexpr const char* kGachaInventoryXml = R"(<INVENTORY><CATEGORY KEY="1" NAME="Po"/>
-  <ARTICLE KEY="101" CATEGORY="1" NAME="A" ITEM="30301" PRICE="600"/><ARTICLE KEY="102" CATEGORY="1" NAME="B"/>
-  <ARTICLE KEY="103" CATEGORY="1" NAME="C" ITEM="30302" PRICE="10"/></INVENTORY>)";
 
 const Bytes kListAsk{0x60, 0x44, 0x00};
 
@@ -28,28 +23,14 @@ bool StartsWith(const Bytes& body, const Bytes& head) {
   return body.size() >= head.size() && std::equal(head.begin(), head.end(), body.begin());
 }
 
-class InGameGachaTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, catalogue;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry, &catalogue));
-  }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, {{"inventory.xml", kGachaInventoryXml}}};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
-};
+// Two goods deliver items (30301, 30302).
+using InGameGachaTest = CashShopRoad;
 
 TEST_F(InGameGachaTest, TheListHoldsTheCataloguesItemsForBothGroupsAndThePrice) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kListAsk));
   Bytes told;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
-  EXPECT_EQ(told, Join(Join(Bytes{0x99, 0x30}, GuidBytes(m_kPlayer)),
-                       Bytes{0x02, 0x3A, 0x02, 0xE8, 0x03, 0, 0, 0, 0, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0xE8, 0x03));
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17505, told));
   // Flag 0, four entries (type, group, item, order, unit, value), one price: type 1 for 100.
   EXPECT_EQ(told, (Bytes{0x61, 0x44, 0x00, 0x04, 0, 0, 0,                                   //
@@ -85,11 +66,8 @@ TEST_F(InGameGachaTest, AnotherTypeOrAFullCashInventoryIsRefused) {
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told));
   EXPECT_EQ(told, Refused(0x19, 0x45));
   // 36 goods of 10 cash fill the cash bag and leave 640.
-  const Bytes purchase = Join(Bytes{0x4E, 0x3F, 0x02, 0x01, 0x00, 0x00, 0x00, 103, 0x00, 0x00, 0x00, 0x01, 0x07, 0x00,
-                                    0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0},
-                              Bytes(16, 0));
   for (int i = 0; i < 36; ++i) {
-    ASSERT_TRUE(m_kClient.Send(m_kSession, purchase));
+    ASSERT_TRUE(m_kClient.Send(m_kSession, Purchase(103)));
     ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told)) << i;
   }
   ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(1)));
