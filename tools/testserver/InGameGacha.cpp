@@ -36,7 +36,11 @@ void InGameGacha::Register(WorldPacketTable& table) {
 
 WorldAnswer InGameGacha::OnList(WorldStep& step, Kt::Stream& body) {
   uint8_t flag = 0;
-  if (!ReadClientValue(body, flag) || flag != 0 || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (!ReadClientValue(body, flag) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (flag != kInGameFlag) {
+    step.Log("the cash shop's gacha list (flag " + std::to_string(flag) + ") is not served");
+    return WorldAnswer::Taken;
+  }
   m_kShop.SendBalances(step);
   Kt::Stream list(kGachaList);
   list.Push(kInGameFlag);

@@ -7,7 +7,8 @@
 // items in the list's order, each into the cash inventory through the cash
 // shop's account (12441, 12348), and answers with the item earned (17502).
 // A draw of another type, without the cash or without room is answered
-// with its failure and changes nothing.
+// with its failure and changes nothing; the list of the cash shop's gacha
+// (the request's flag not 0) is logged and not served.
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -76,8 +76,15 @@ TEST_F(InGameGachaTest, AnotherTypeOrAFullCashInventoryIsRefused) {
   EXPECT_TRUE(m_kServer.Logged(" 17508: gacha draw refused: the cash inventory is full (17502)"));
 }
 
-TEST_F(InGameGachaTest, AListRequestWithAnotherFlagClosesTheSession) {
+// The cash shop's gacha asks with flag 1: logged, the session stays; a
+// request without its flag closes it.
+TEST_F(InGameGachaTest, TheCashShopsGachaListIsNotServedAndACutRequestClosesTheSession) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44, 0x01}));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kListAsk));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17505, told));
+  EXPECT_TRUE(m_kServer.Logged(" 17504: the cash shop's gacha list (flag 1) is not served"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44}));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
