@@ -1,7 +1,8 @@
 -- The demo's in-game gacha (xml/UI/Gacha.xml): F7 asks the server for its
 -- list (ReqIGGachaList), whose answer opens the window; its button draws
 -- once for cash. The server's answer names the item earned: it shows in
--- the window's icon. F7 again closes the window.
+-- the window's icon; the earning notice tells it too. F7 again closes the
+-- window.
 
 function Demo_GachaOpened(gacha)
   ODS("[Demo] the in-game gacha opens\n", false, 0)
@@ -13,6 +14,16 @@ function Demo_GachaDrawForCash()
   else
     ODS("[Demo] the gacha's draw needs more cash\n", false, 0)
   end
+end
+
+local Demo_GachaNewsTold = nil
+
+-- The earning notice tells each text once.
+function Demo_GachaNewsShown(notice)
+  local told = notice:GetStaticText():GetStr()
+  if told == "" or told == Demo_GachaNewsTold then return end
+  Demo_GachaNewsTold = told
+  ODS("[Demo] the gacha news: " .. told .. "\n", false, 0)
 end
 
 -- The earned item's number stands in the window's icon (0 for a failed draw).

@@ -90,7 +90,13 @@ WorldAnswer InGameGacha::OnDrawForCash(WorldStep& step, Kt::Stream& body) {
   drawn.Push(uint32_t{1});
   item.WriteToPacket(drawn);
   step.Send(std::move(drawn));
-  step.Log("the gacha gives" + placed + " for " + std::to_string(kDrawPrice) + " cash (12441, 12348, 17502)");
+  Kt::Stream news(kGachaNews);
+  news.Push(step.character.name);
+  news.Push(uint32_t{1});
+  item.WriteToPacket(news);
+  step.Send(std::move(news));
+  step.Log("the gacha gives" + placed + " for " + std::to_string(kDrawPrice) +
+           " cash and tells the earning (12441, 12348, 17502, 17506)");
   return WorldAnswer::Taken;
 }
 

@@ -5,7 +5,9 @@
 // (17504) is answered with the player's balances (12441) and the list
 // (17505, to the in-game gacha); a draw for cash (17508) hands out the
 // items in the list's order, each into the cash inventory through the cash
-// shop's account (12441, 12348), and answers with the item earned (17502).
+// shop's account (12441, 12348), answers with the item earned (17502) and
+// tells the earning with the player's name (17506; the demo's map holds
+// the one player, who hears it).
 // A draw of another type, without the cash or without room is answered
 // with its failure and changes nothing; the list of the cash shop's gacha
 // (the request's flag not 0) is logged and not served.

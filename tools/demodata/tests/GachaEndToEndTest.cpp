@@ -3,7 +3,7 @@
 // opens the window. Its button draws once for cash: the server takes 100,
 // puts the first of the catalogue's items, the shop red potion, into the
 // cash inventory and names it in its answer, whose icon in the window then
-// shows the potion.
+// shows the potion; its news of the earning shows in the earning notice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,13 +33,15 @@ TEST(GachaEndToEndTest, ADrawForCashGivesTheFirstItemAndShowsIt) {
   run.Tap(XK_F7).Await("[Demo] the in-game gacha opens", 20000);
   run.Settle(1000).Picture();
   run.Click(kDrawX, kDrawY).Await("[Demo] the gacha gives item 30301", 20000);
+  run.Await("[Demo] the gacha news: [Gacha] Aldric got Shop red potion!", 20000);
   run.Move(300, 650).Settle(1500).Picture();
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("17504: body 00");
   run.ExpectServed("17504: the in-game gacha lists 3 items, a draw for 100 cash (12441, 17505)");
   run.ExpectServed("17508: body 01");
-  run.ExpectServed("17508: the gacha gives (item 30301 into (4, 0)) for 100 cash (12441, 12348, 17502)");
+  run.ExpectServed(
+      "17508: the gacha gives (item 30301 into (4, 0)) for 100 cash and tells the earning (12441, 12348, 17502, 17506)");
   EXPECT_NE(run.Output().find("[Demo] the gacha draws for cash"), std::string::npos);
   run.ExpectNoTrouble();
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "tools/testserver/tests/CashShopRoad.h"
 
@@ -43,6 +44,9 @@ TEST_F(InGameGachaTest, TheListHoldsTheCataloguesItemsForBothGroupsAndThePrice) 
 }
 
 TEST_F(InGameGachaTest, DrawsForCashHandTheItemsOutInTurnUntilTheCashRunsOut) {
+  const std::string kTold = " for 100 cash and tells the earning (12441, 12348, 17502, 17506)";
+  // Aldric's name as a wide text (its count, its UTF-16 units), then one item.
+  const Bytes kNewsHead{0x62, 0x44, 0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0, 0x01, 0, 0, 0};
   Bytes told;
   for (int i = 0; i < 10; ++i) {
     ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(1)));
@@ -50,10 +54,13 @@ TEST_F(InGameGachaTest, DrawsForCashHandTheItemsOutInTurnUntilTheCashRunsOut) {
     ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told)) << i;
     // Result 0, one item.
     ASSERT_TRUE(StartsWith(told, Bytes{0x5E, 0x44, 0, 0, 0, 0, 0x01, 0, 0, 0})) << i;
+    const Bytes item(told.begin() + 10, told.end());
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17506, told)) << i;
+    EXPECT_EQ(told, Join(kNewsHead, item)) << i;
   }
-  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30301 into (4, 0)) for 100 cash (12441, 12348, 17502)"));
-  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30302 into (4, 1)) for 100 cash (12441, 12348, 17502)"));
-  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30302 into (4, 9)) for 100 cash (12441, 12348, 17502)"));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30301 into (4, 0))" + kTold));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30302 into (4, 1))" + kTold));
+  EXPECT_TRUE(m_kServer.Logged(" 17508: the gacha gives (item 30302 into (4, 9))" + kTold));
   ASSERT_TRUE(m_kClient.Send(m_kSession, Draw(1)));
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17502, told));
   EXPECT_EQ(told, Refused(0x1D, 0x45));
