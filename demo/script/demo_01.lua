@@ -106,6 +106,17 @@ function Demo01_CashShop(world, pressed)
   return true
 end
 
+-- F7 asks for the in-game gacha's list, whose answer opens it, or closes it.
+function Demo01_Gacha(world, pressed)
+  if not pressed then return true end
+  if IsVisible("SFRM_INGAME_GACHA") then
+    CloseUI("SFRM_INGAME_GACHA")
+  else
+    ReqIGGachaList()
+  end
+  return true
+end
+
 -- The player touches the gate: nothing opens yet.
 function Demo01_Gate(trigger, actor)
   return true

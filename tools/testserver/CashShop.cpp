@@ -62,8 +62,8 @@ void CashShop::Register(WorldPacketTable& table) {
 WorldAnswer CashShop::OnEnter(WorldStep& step, Kt::Stream& body) {
   Kt::GUID catalogue;
   if (!ReadClientValue(body, catalogue) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  SendBalances(step);
   const Account& account = m_kAccounts[step.key.SessionGuid];
-  step.Send(MakeBalances(step.character.guid, account.cash, account.mileage));
   Kt::Stream entered(kCashShopEntered);
   entered.Push(int32_t{kBought});
   entered.Push(uint32_t{0});
@@ -112,34 +112,57 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
              " held (16209)");
     return WorldAnswer::Taken;
   }
-  if (account.nextSlot + goods.size() > CashBagSlots()) {
+  if (CanSell(step.key.SessionGuid, total, goods.size()) == kCashBagFull) {
     step.Send(MakeBought(kCashBagFull, kind));
     step.Log("purchase refused: the cash inventory has " + std::to_string(CashBagSlots() - account.nextSlot) +
              " free slots for " + std::to_string(goods.size()) + " goods (16209)");
     return WorldAnswer::Taken;
   }
-  account.cash -= total;
-  std::vector<QdItemChangeEvent> events;
+  std::vector<int32_t> items;
   std::string bought;
   for (const DemoArticle* article : goods) {
+    items.push_back(article->item);
+    bought += " " + std::to_string(article->key);
+  }
+  step.Send(MakeBought(kBought, kind));
+  const std::string placed = Sell(step, total, items);
+  step.Log("the player buys goods" + bought + placed + " for " + std::to_string(total) + " cash, " +
+           std::to_string(account.cash) + " left (16209, 12441, 12348)");
+  return WorldAnswer::Taken;
+}
+
+void CashShop::SendBalances(WorldStep& step) {
+  const Account& account = m_kAccounts[step.key.SessionGuid];
+  step.Send(MakeBalances(step.character.guid, account.cash, account.mileage));
+}
+
+int32_t CashShop::CanSell(const Kt::GUID& session, int64_t total, size_t items) {
+  const Account& account = m_kAccounts[session];
+  if (total > account.cash) return kTooLittleCash;
+  if (items > CashBagSlots() - account.nextSlot) return kCashBagFull;
+  return kBought;
+}
+
+std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items) {
+  Account& account = m_kAccounts[step.key.SessionGuid];
+  account.cash -= total;
+  std::vector<QdItemChangeEvent> events;
+  std::string placed;
+  for (const int32_t itemNo : items) {
     QdBase_Item item;
     Kt::GUID guid;
     guid.Generate();
     item.Guid(guid);
-    item.SetItemNo(article->item);
+    item.SetItemNo(itemNo);
     item.SetCount(1);
     const SItemPos pos(kCashInventory, static_cast<uint8_t>(account.nextSlot++));
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, pos));
-    bought += " " + std::to_string(article->key) + " (item " + std::to_string(article->item) + " into " +
-              PosText(pos) + ")";
+    placed += " (item " + std::to_string(itemNo) + " into " + PosText(pos) + ")";
   }
-  step.Send(MakeBought(kBought, kind));
   step.Send(MakeBalances(step.character.guid, account.cash, account.mileage));
   step.Send(MakeItemChange(step.character.guid, events));
-  step.Log("the player buys goods" + bought + " for " + std::to_string(total) + " cash, " +
-           std::to_string(account.cash) + " left (16209, 12441, 12348)");
-  return WorldAnswer::Taken;
+  return placed;
 }
 
 WorldAnswer CashShop::OnExit(WorldStep& step, Kt::Stream& body) {

@@ -7,9 +7,12 @@
 // answered with result 0 (16209); goods the catalogue does not sell, too
 // little cash, or a cash inventory without room for them (the slots of an
 // unextended cash bag) are refused with their result and nothing changes. Each
-// session starts with kStartCash; nothing is kept when it leaves.
+// session starts with kStartCash; nothing is kept when it leaves. Other
+// sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "tools/testserver/DemoInventoryFile.h"
@@ -32,6 +35,16 @@ class CashShop {
   explicit CashShop(const DemoInventoryFile& catalogue) : m_kCatalogue(catalogue) {}
 
   void Register(WorldPacketTable& table);
+
+  // Tells the session's cash and mileage (12441).
+  void SendBalances(WorldStep& step);
+  // kBought when the session's cash covers the total and its cash inventory
+  // has room for the items, else the refusal's result; nothing changes.
+  int32_t CanSell(const Kt::GUID& session, int64_t total, size_t items);
+  // Takes the total from the cash and puts the items into the next cash
+  // slots, then tells the balances (12441) and the items (12348); what went
+  // where, for the log. Only after CanSell answered kBought.
+  std::string Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items);
 
  private:
   struct Account {

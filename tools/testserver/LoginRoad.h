@@ -27,6 +27,7 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/CashShop.h"
+#include "tools/testserver/InGameGacha.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -223,6 +224,7 @@ class LoginRoad {
   SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
+  std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   DemoMission m_kMission;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;

@@ -169,6 +169,11 @@ enum RoadPacket : uint16_t {
   kCashShopEnter = 16218,        // client: catalogue GUID
   kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
   kCashShopExit = 16230,         // client: no body
+  kGachaDrawn = 17502,           // server: u32 result; on 0 u32 count, the items
+  kGachaListAsk = 17504,         // client: u8 0
+  kGachaList = 17505,            // server: u8 0 (the in-game gacha), u32 n, n x 13-byte entry, u32 m, m x (u8, i32)
+  kGachaNews = 17506,            // server: the earner's name, u32 count, the items
+  kGachaDrawForCash = 17508,     // client: u8 gacha type
   kMissionInfoAsk = 13434,       // client: no body
   kMissionInfo = 13435,          // server: 12-byte record, mission, entry key, 6 level states, progress, kind, lists
   kMissionEnter = 13436,         // client: i32 mission, i32 level

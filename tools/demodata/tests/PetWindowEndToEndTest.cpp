@@ -21,9 +21,9 @@ TEST(PetWindowEndToEndTest, FiveShowsPipAndGrowRaisesItALevel) {
   StepRun run;
   ASSERT_TRUE(run.Start());
   run.Tap(XK_5).Await("[Demo] the pet window opens", 20000);
-  run.Await("[Demo] the pet window shows Pip, Lv 2, Meadow sprite, No time limit", 20000);
+  run.Await("[Demo] the pet window shows Pip, Lv 2, Meadow sprite, No limit", 20000);
   run.Settle(1000).Click(kGrowX, kGrowY).Await("[Demo] the pet's grow is pressed", 20000);
-  run.Await("[Demo] the pet window shows Pip, Lv 3, Meadow sprite, No time limit", 20000);
+  run.Await("[Demo] the pet window shows Pip, Lv 3, Meadow sprite, No limit", 20000);
   run.Settle(500).Tap(XK_5).Await("[Demo] the pet window closes", 20000);
   ASSERT_TRUE(run.End());
 
