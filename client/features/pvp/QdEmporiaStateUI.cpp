@@ -12,11 +12,13 @@
 #include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/GroundOwner.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/lwGUID.h"
+#include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
@@ -154,6 +156,17 @@ void QdEmporiaStateUI::ReadFunctions(Kt::Stream& packet) {
     read.AddFunction(number, info);
   }
   m_kFunctions.Swap(read);
+  QdWorld* world = QdWorld::GetWorld();
+  if (world == nullptr) return;
+  // The map's buildings of the emporia's functions: only its owner sees them.
+  const bool shown = IsIamGroundOwner();
+  QdEmporiaFunction::CONT_FUNCTION gone = read.GetFunctions();
+  for (const auto& [number, info] : m_kFunctions.GetFunctions()) {
+    const QdBuildingObject::BuildingState state{info.i64Expiry};
+    world->SetBuildingActive(number, &state, shown);
+    gone.erase(number);
+  }
+  for (const auto& entry : gone) world->SetBuildingActive(entry.first, nullptr, false);
 }
 
 void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
@@ -174,6 +187,9 @@ void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
     if (removed.count(number) == 0) kept.AddFunction(number, info);
   }
   m_kFunctions.Swap(kept);
+  if (QdWorld* world = QdWorld::GetWorld()) {
+    for (uint16_t number : removed) world->SetBuildingActive(number, nullptr, false);
+  }
 }
 
 bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
