@@ -12,6 +12,7 @@
 #include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/EmporiaRewards.h"
 #include "client/features/pvp/GroundOwner.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
@@ -249,6 +250,9 @@ void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
   XUI::CXUI_Wnd* board = GetWnd(false);
   if (board == nullptr) return;
   if (page == 1) {
+    if (XUI::CXUI_Wnd* help = board->GetControl(L"FRM_EMPORIA_HELP")) {
+      if (XUI::CXUI_Wnd* contents = help->GetControl(L"FRM_HELP_CONTENTS_4")) FillRewardIcons(*contents);
+    }
     FillUI(1, *board);
     return;
   }
@@ -256,6 +260,18 @@ void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
   int32_t tab = 0;
   if (board->GetCustomDataSize() != sizeof(tab) || !board->CopyCustomDataTo(&tab, sizeof(tab)) || tab != 1) return;
   if (XUI::CXUI_Wnd* status = board->GetControl(L"FRM_STATUSBOARD")) FillUI(0, *status);
+}
+
+void QdEmporiaStateUI::FillRewardIcons(XUI::CXUI_Wnd& window) const {
+  EmporiaRewards rewards;
+  if (!EmporiaRewards::Find(m_kBoardGuid, rewards)) return;
+  for (size_t i = 0; i < rewards.aiTournament.size(); ++i) SetRewardIcon(window, i, rewards.aiTournament[i], true);
+  for (size_t j = 0; j < rewards.aiGrade.size(); ++j) SetRewardIcon(window, j, rewards.aiGrade[j], false);
+}
+
+void QdEmporiaStateUI::SetRewardIcon(XUI::CXUI_Wnd& window, size_t index, int32_t itemNo, bool tournament) {
+  const std::wstring id = (tournament ? L"ICN_REWARD" : L"ICN_EM_REWARD") + std::to_wstring(index);
+  if (XUI::CXUI_Wnd* icon = window.GetControl(id)) icon->SetCustomData(&itemNo, sizeof(itemNo));
 }
 
 void QdEmporiaStateUI::FillUI(int32_t page, XUI::CXUI_Wnd& window) {

@@ -20,6 +20,7 @@
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/EmporiaDefScope.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/script/feature/ManagerGlobals.h"
@@ -44,6 +45,10 @@ namespace emporia_state_test {
 constexpr const char* kLayouts = R"(<XUI>
 <FORM ID="FRM_GUILDWAR" W="400" H="400"><FORM ID="FRM_INFO_1" W="10" H="10"/><FORM ID="FRM_INFO_2" W="10" H="10"/>
   <FORM ID="FRM_INFO_3" W="10" H="10"/><BUTTON ID="BTN_THROW" W="10" H="10"/>
+  <FORM ID="FRM_EMPORIA_HELP" W="100" H="100"><FORM ID="FRM_HELP_CONTENTS_4" W="100" H="100">
+   <ICON ID="ICN_REWARD0" W="10" H="10"/><ICON ID="ICN_REWARD1" W="10" H="10"/><ICON ID="ICN_REWARD3" W="10" H="10"/>
+   <ICON ID="ICN_EM_REWARD0" W="10" H="10"/><ICON ID="ICN_EM_REWARD2" W="10" H="10"/><ICON ID="ICN_EM_REWARD4" W="10" H="10"/>
+  </FORM></FORM>
   <FORM ID="FRM_STATUSBOARD" W="300" H="300">
    <FORM ID="FRM_OWNER_GRADE_1" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
    <FORM ID="FRM_OWNER_GRADE_2" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
@@ -194,6 +199,32 @@ TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
     EXPECT_EQ(Page(L"BTN_JOIN")->Text(), c.join);
     EXPECT_FALSE(Page(L"BTN_JOIN")->IsEnable()) << "the player leads no guild";
   }
+}
+
+// The help page shows the board emporia's rewards: each place's and each
+// grade's item as its icon's data.
+TEST_F(EmporiaStateTest, TheHelpPageShowsTheEmporiasRewards) {
+  XUI::CXUI_Wnd* contents = board_->GetControl(L"FRM_EMPORIA_HELP")->GetControl(L"FRM_HELP_CONTENTS_4");
+  const auto shown = [contents](const wchar_t* icon) {
+    std::vector<uint8_t> data;
+    contents->GetControl(icon)->GetCustomDataVector(data);
+    return Hex(data.data(), data.size());
+  };
+  const std::string status = "00000000 " + GuidHex('E') + " 09000000";
+  {
+    const EmporiaDefScope tables(GuidNo('D'), EmporiaRewardBytes());
+    ASSERT_TRUE(tables.Loaded());
+    ASSERT_TRUE(ReceiveHex(30802, status));
+    EXPECT_EQ(shown(L"ICN_REWARD0"), "") << "another emporia's definition";
+  }
+  const EmporiaDefScope tables(GuidNo('E'), EmporiaRewardBytes());
+  ASSERT_TRUE(ReceiveHex(30802, status));
+  EXPECT_EQ(shown(L"ICN_REWARD0"), "591B0000");
+  EXPECT_EQ(shown(L"ICN_REWARD1"), "00000000");
+  EXPECT_EQ(shown(L"ICN_REWARD3"), "5C1B0000");
+  EXPECT_EQ(shown(L"ICN_EM_REWARD0"), "8B130000");
+  EXPECT_EQ(shown(L"ICN_EM_REWARD2"), "00000000");
+  EXPECT_EQ(shown(L"ICN_EM_REWARD4"), "00000000");
 }
 
 TEST_F(EmporiaStateTest, TheGuildRelationDecidesTheButtons) {

@@ -1,0 +1,24 @@
+#pragma once
+// The rewards an emporia offers, from its definition in the game tables:
+// an item number for each of the four tournament places and each of the
+// five grades, 0 where there is none. The definition keeps them in its last
+// field as 12-byte entries whose first 32-bit value is the item, the
+// tournament places first, then the grades.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace Kt {
+class GUID;
+}
+
+struct EmporiaRewards {
+  static constexpr size_t kTournamentPlaces = 4;
+  static constexpr size_t kGrades = 5;
+
+  // False when the tables hold no definition of the emporia.
+  static bool Find(const Kt::GUID& emporia, EmporiaRewards& out);
+
+  std::array<int32_t, kTournamentPlaces> aiTournament{};
+  std::array<int32_t, kGrades> aiGrade{};
+};
