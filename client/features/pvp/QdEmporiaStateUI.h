@@ -64,6 +64,7 @@ class QdEmporiaStateUI {
   void SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle, const SEmporiaBattleGuild* guild,
                               const SMercenaryCond& probe, int32_t sideValue) const;
   void ClearFunctions() { m_kFunctions.Clear(); }
+  bool HaveEmporiaFunction(uint16_t number) const { return m_kFunctions.IsHaveFunction(number); }
 
   // The chat's mercenary notice: the emporia and its battle's requirement;
   // a player the requirement admits, of a guild without a part in the
