@@ -64,6 +64,8 @@ void LuaKeepEmporiaFunc(int16_t number) {
   CallCalculator(info);
 }
 
+int32_t LuaGetEmporiaChallengeLimitCost() { return QdEmporiaStateUI::Instance().GetChallengeLimitCost(); }
+
 void LuaNoticeEmporiaBattleRemainTime(lwWString text) {
   AddChatLine(kSystemLog, text.GetWString());
   MToMEmporiaNotice::PostEmporiaBattleRemainTime(false);
@@ -109,5 +111,6 @@ void RegisterEmporiaGuildScripts(lua_State* L) {
   def(L, "EmporiaGiveUp", &LuaEmporiaGiveUp);
   def(L, "IsHaveEmporiaFunc", &LuaIsHaveEmporiaFunc);
   def(L, "KeepEmporiaFunc", &LuaKeepEmporiaFunc);
+  def(L, "GetEmporiaChallengeLimitCost", &LuaGetEmporiaChallengeLimitCost);
   def(L, "NoticeEmporiaBattleRemainTime", &LuaNoticeEmporiaBattleRemainTime);
 }

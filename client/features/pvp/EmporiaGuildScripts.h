@@ -3,8 +3,9 @@
 // battle's join request and its timed follow-up before the start
 // ("Req_JoinEmporia", "Req_FollowEmporiaStartJoin"), giving the emporia up
 // ("EmporiaGiveUp"), the emporia's functions the guild keeps
-// ("IsHaveEmporiaFunc", "KeepEmporiaFunc") and the countdown notice
-// ("NoticeEmporiaBattleRemainTime").
+// ("IsHaveEmporiaFunc", "KeepEmporiaFunc"), the board emporia's limit of
+// the challenge cost ("GetEmporiaChallengeLimitCost") and the countdown
+// notice ("NoticeEmporiaBattleRemainTime").
 #include <cstdint>
 
 struct lua_State;

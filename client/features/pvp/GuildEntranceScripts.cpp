@@ -13,7 +13,7 @@
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/SGuildBrief.h"
-#include "client/features/pvp/EmporiaRewards.h"
+#include "client/features/pvp/EmporiaDefinition.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
@@ -110,8 +110,8 @@ void LuaCallMercenaryJoinNotice(lwGUID kEmporia) {
 // The three best rewards on offer: the grades' from the highest, then the
 // tournament places' from the last; a missing icon still takes its turn.
 void FillMercenaryRewardIcons(XUI::CXUI_Wnd& kWindow, const Kt::GUID& kEmporia) {
-  EmporiaRewards kRewards;
-  if (!EmporiaRewards::Find(kEmporia, kRewards)) return;
+  EmporiaDefinition kRewards;
+  if (!EmporiaDefinition::Find(kEmporia, kRewards)) return;
   std::vector<int32_t> kItems(kRewards.aiGrade.rbegin(), kRewards.aiGrade.rend());
   kItems.insert(kItems.end(), kRewards.aiTournament.rbegin(), kRewards.aiTournament.rend());
   size_t iIcon = 0;

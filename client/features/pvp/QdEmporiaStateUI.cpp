@@ -12,7 +12,7 @@
 #include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
-#include "client/features/pvp/EmporiaRewards.h"
+#include "client/features/pvp/EmporiaDefinition.h"
 #include "client/features/pvp/GroundOwner.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
@@ -262,9 +262,14 @@ void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
   if (XUI::CXUI_Wnd* status = board->GetControl(L"FRM_STATUSBOARD")) FillUI(0, *status);
 }
 
+int32_t QdEmporiaStateUI::GetChallengeLimitCost() const {
+  EmporiaDefinition definition;
+  return EmporiaDefinition::Find(m_kBoardGuid, definition) ? definition.iChallengeLimitCost : 0;
+}
+
 void QdEmporiaStateUI::FillRewardIcons(XUI::CXUI_Wnd& window) const {
-  EmporiaRewards rewards;
-  if (!EmporiaRewards::Find(m_kBoardGuid, rewards)) return;
+  EmporiaDefinition rewards;
+  if (!EmporiaDefinition::Find(m_kBoardGuid, rewards)) return;
   for (size_t i = 0; i < rewards.aiTournament.size(); ++i) SetRewardIcon(window, i, rewards.aiTournament[i], true);
   for (size_t j = 0; j < rewards.aiGrade.size(); ++j) SetRewardIcon(window, j, rewards.aiGrade[j], false);
 }

@@ -64,6 +64,9 @@ class QdEmporiaStateUI {
   void SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle, const SEmporiaBattleGuild* guild,
                               const SMercenaryCond& probe, int32_t sideValue) const;
   void ClearFunctions() { m_kFunctions.Clear(); }
+  // The board emporia's limit of the challenge cost; 0 without its
+  // definition.
+  int32_t GetChallengeLimitCost() const;
   bool HaveEmporiaFunction(uint16_t number) const { return m_kFunctions.IsHaveFunction(number); }
 
   // The chat's mercenary notice: the emporia and its battle's requirement;

@@ -1,6 +1,7 @@
 #pragma once
 // The game tables hold one emporia definition while the scope lives: its
-// reward field is the bytes given, the rest empty. The tables are emptied
+// challenge cost limit and its reward field the bytes given, the rest
+// empty. The tables are emptied
 // again at the end.
 #include <algorithm>
 #include <cstdint>
@@ -17,10 +18,13 @@
 
 class EmporiaDefScope {
  public:
-  EmporiaDefScope(const Kt::GUID& emporia, const std::vector<uint8_t>& rewardBytes) {
+  EmporiaDefScope(const Kt::GUID& emporia, const std::vector<uint8_t>& rewardBytes, int32_t limitCost = 0) {
     DefTables tables;
     tagTblDefTable099& definition = tables.At<99>()[emporia];
-    std::memcpy(definition.f8, rewardBytes.data(), std::min(rewardBytes.size(), sizeof(definition.f8)));
+    definition.f2 = limitCost;
+    if (!rewardBytes.empty()) {
+      std::memcpy(definition.f8, rewardBytes.data(), std::min(rewardBytes.size(), sizeof(definition.f8)));
+    }
     Kt::Stream stream;
     PushPacketTables(tables, stream);
     loaded_ = Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);

@@ -15,6 +15,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
+#include "client/features/pvp/tests/EmporiaDefScope.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
@@ -148,6 +149,16 @@ TEST_F(EmporiaGuildScriptsTest, GivingUpKeptFunctionsAndTheCountdownNotice) {
   // The notice goes to the chat as a system line.
   Run("NoticeEmporiaBattleRemainTime(WideString('5 minutes to the battle'))");
   EXPECT_EQ(report_.lines, std::vector<std::wstring>{L"11 5 minutes to the battle"});
+}
+
+// The challenge cost limit is that of the board's emporia.
+TEST_F(EmporiaGuildScriptsTest, TheChallengeCostLimitIsTheBoardEmporias) {
+  const EmporiaDefScope tables(GuidNo('E'), {}, 25000);
+  ASSERT_TRUE(tables.Loaded());
+  ASSERT_TRUE(ReceiveHex(30802, "00000000 " + GuidHex('D') + " 09000000"));
+  EXPECT_TRUE(Is("GetEmporiaChallengeLimitCost() == 0")) << "no definition of the board's emporia";
+  ASSERT_TRUE(ReceiveHex(30802, "00000000 " + GuidHex('E') + " 09000000"));
+  EXPECT_TRUE(Is("GetEmporiaChallengeLimitCost() == 25000"));
 }
 
 // Keeping a function opens the calculator with its request: kind 6, the
