@@ -652,6 +652,14 @@ class QdWorld : public QdIScene,
   // without such a trigger or parameter.
   bool RaisePortalUpdate(const std::string& kTriggerID, const SEmporiaGateInfo& kInfo);
   const std::map<std::string, SEmporiaGateInfo>& GetEmporiaGateInfo() const { return m_kContEmporiaGateInfo; }
+  // Who the map belongs to: the kind (1 a character, 2 a party, 3 a guild)
+  // and that owner's GUID.
+  void SetOwnerInfo(uint8_t byKind, const Kt::GUID& kOwner) {
+    m_byOwnerKind = byKind;
+    m_kOwnerGuid = kOwner;
+  }
+  uint8_t GetOwnerKind() const { return m_byOwnerKind; }
+  const Kt::GUID& GetOwnerGuid() const { return m_kOwnerGuid; }
   // Each queued gate tag: a gate missing from the scene is reported and
   // dropped; a tag leaves the queue once its name is drawn.
   void DrawEmporiaGates();
@@ -1044,6 +1052,8 @@ class QdWorld : public QdIScene,
   int32_t m_iEffectTimeFlashes = 0;
   uint32_t m_uiEffectTimeFlashTime = 0;
   std::map<std::string, SEmporiaGateInfo> m_kContEmporiaGateInfo;
+  uint8_t m_byOwnerKind = 0;
+  Kt::GUID m_kOwnerGuid;
   std::map<int32_t, NiPointer<NiAVObject>> m_kContParticle;
   std::set<int32_t> m_kContFreeParticleSlot;
   int32_t m_iNextParticleSlot = 0;

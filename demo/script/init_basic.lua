@@ -46,6 +46,7 @@ DoFile("mtom.lua")
 DoFile("legend.lua")
 DoFile("trade.lua")
 DoFile("pet.lua")
+DoFile("emporia.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

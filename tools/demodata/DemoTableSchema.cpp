@@ -275,6 +275,25 @@ DemoTableSchema GuildLevelTable() {
            Named("exp", ColumnType::I64), Zeros(68)}};
 }
 
+// An emporia under its GUID (four 32-bit parts, also the row's key): its
+// challenge limit cost, then, after its unnamed values and five empty
+// function lists, the reward items of its four tournament places and five
+// grades, each in a 12-byte entry whose other bytes stay zero.
+DemoTableSchema EmporiaTable() {
+  DemoTableSchema table{"EMPORIA", 99, {"guid1", "guid2", "guid3", "guid4"}, {}};
+  AddNumbered(table.row, "guid", ColumnType::U32, 4);
+  table.row.push_back(Named("limit_cost", ColumnType::I32));
+  table.row.push_back(Zeros(20 + 20 + 8 + 5 * 4));
+  for (const char* reward : {"place", "grade"}) {
+    for (int i = 1; i <= (reward[0] == 'p' ? 4 : 5); ++i) {
+      table.row.push_back(Named(reward + std::to_string(i), ColumnType::I32));
+      table.row.push_back(Zeros(8));
+    }
+  }
+  table.row.push_back(Zeros(12 + 2));
+  return table;
+}
+
 // An element of the monsters' bags: its number (also the row's key); its
 // monsters none.
 DemoTableSchema MonsterBagElementTable() {
@@ -413,7 +432,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
                                                        EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable(),
                                                        AbilityRowTable("ITEM_ABIL", 12), PlusUpgradeTable(),
-                                                       GuildLevelTable(),
+                                                       GuildLevelTable(), EmporiaTable(),
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),

@@ -60,6 +60,7 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
+#include "tools/testserver/EmporiaBoard.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
@@ -217,6 +218,7 @@ class LoginRoad {
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock};
+  EmporiaBoard m_kEmporiaBoard;
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};
   ExpCard m_kExpCard{m_kBags};

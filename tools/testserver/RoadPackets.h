@@ -134,6 +134,8 @@ enum RoadPacket : uint16_t {
   kWorldState = 12990,           // server: u32 flags; with bit 0 the battle square's state
   kBSPoints = 17622,             // server: each team's points, medals and members' points
   kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
+  kEmporiaStatusRequest = 30801,  // client: the emporia's GUID, u32 kind (0 the board, 1 a mercenary check)
+  kEmporiaStatus = 30802,         // server: u32 kind, the board's GUID, i32 state and the state's data
   kMedalItemRequest = 16301,     // client: i32 the achievement whose medal is taken
   kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
   kBookRankRequest = 16305,      // client: no body

@@ -2,6 +2,7 @@
 
 #include "client/actor/QdActor.h"
 #include "client/net/ports/ScriptObject.h"
+#include "client/net/records/SOptionalGuid.h"
 #include "client/script/world/lwWorld.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
@@ -12,6 +13,8 @@ ScriptObject DispatchWorld::ScriptValue() {
   QdWorld* pkWorld = m_pkWorld;
   return ScriptObject([pkWorld](lua_State* L) { lua_tinker::push(L, lwWorld(pkWorld)); });
 }
+
+void DispatchWorld::SetOwnerInfo(const SOptionalGuid& owner) { m_pkWorld->SetOwnerInfo(owner.byPresence, owner.kGuid); }
 
 void DispatchWorld::SetStateFlags(uint32_t flags) { SetWorldGroundState(flags); }
 

@@ -2,7 +2,7 @@
 // The loaded world as the packet cases see it; its script value is a
 // "World" value; its house interior is reached through a house view; its
 // state flags are the world's ground state; a town house is its object of
-// that GUID. Triggers' script values, owner, weather, shine stones, mission
+// that GUID. Triggers' script values, weather, shine stones, mission
 // marks and the defence stage have no owner in the world yet: those steps
 // are passed over (a trigger is not found).
 #include "client/features/dispatch/DispatchHome.h"
@@ -32,7 +32,7 @@ class DispatchWorld : public IDispatchWorld {
   // The town house of that GUID; null for any other object.
   IDispatchHouse* FindHouse(const Kt::GUID& guid) override;
 
-  void SetOwnerInfo(const SOptionalGuid&) override {}
+  void SetOwnerInfo(const SOptionalGuid& owner) override;
   void SetStateFlags(uint32_t flags) override;
   std::string GetStartScript() override { return std::string(); }
   void RecvUnitPosChange(Kt::Stream& packet) override;

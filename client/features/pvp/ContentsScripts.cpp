@@ -11,6 +11,7 @@
 #include "base/text/vstring.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/pvp/GroundOwner.h"
 #include "client/features/pvp/PvPDuel.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/QdPvPGame.h"
@@ -161,6 +162,7 @@ void RegisterContentsScripts(lua_State* L) {
   lua_tinker::def(L, "OnClickPvP_TeamChange", &LuaTeamChange);
   lua_tinker::def(L, "OnClickPvP_ReqDuel", &LuaReqDuel);
   lua_tinker::def(L, "OnClick_GiveUpTeam", &LuaGiveUpTeam);
+  lua_tinker::def(L, "IsIamGroundOwner", &IsIamGroundOwner);
   lua_tinker::def(L, "SetPvpTabListMode", &LuaSetTabListMode);
   lua_tinker::def(L, "GetPvpTabListMode", &LuaGetTabListMode);
   lua_tinker::def(L, "IsExerciseType", &LuaIsLobby<QdPvPGame::kExerciseLobby>);

@@ -13,6 +13,7 @@
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/SGuildBrief.h"
+#include "client/features/pvp/EmporiaDefinition.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
@@ -34,6 +35,7 @@ namespace {
 constexpr uint16_t PT_C_N_REQ_GUILD_ENTRANCE_OPEN_LIST = 50117;
 constexpr uint32_t kBoardKind = 0;
 constexpr uint16_t PT_C_M_REQ_JOIN_EMPORIA_MERCENARY = 30817;
+constexpr size_t kMercenaryRewardIcons = 3;
 // Grounds where no mercenary may join.
 constexpr int32_t kNoMercenaryGrounds = 0x2022;
 constexpr uint8_t kMercenaryNoticeKind = 4;
@@ -105,6 +107,24 @@ void LuaCallMercenaryJoinNotice(lwGUID kEmporia) {
   if (fnAddNotice) fnAddNotice(kEmporia.GetGUID(), TTW(71559), kMercenaryNoticeKind, L"", kMercenaryNoticeValue);
 }
 
+// The three best rewards on offer: the grades' from the highest, then the
+// tournament places' from the last; a missing icon still takes its turn.
+void FillMercenaryRewardIcons(XUI::CXUI_Wnd& kWindow, const Kt::GUID& kEmporia) {
+  EmporiaDefinition kRewards;
+  if (!EmporiaDefinition::Find(kEmporia, kRewards)) return;
+  std::vector<int32_t> kItems(kRewards.aiGrade.rbegin(), kRewards.aiGrade.rend());
+  kItems.insert(kItems.end(), kRewards.aiTournament.rbegin(), kRewards.aiTournament.rend());
+  size_t iIcon = 0;
+  for (const int32_t iItemNo : kItems) {
+    if (iIcon == kMercenaryRewardIcons) break;
+    if (iItemNo == 0) continue;
+    if (XUI::CXUI_Wnd* pkIcon = kWindow.GetControl(L"ICN_REWARD" + std::to_wstring(iIcon))) {
+      pkIcon->SetCustomData(&iItemNo, sizeof(iItemNo));
+    }
+    ++iIcon;
+  }
+}
+
 }  // namespace
 
 void OpenMercenaryJoinConfirm(const Kt::Stream& kPacket, const Kt::GUID& kEmporia) {
@@ -117,8 +137,7 @@ void OpenMercenaryJoinConfirm(const Kt::Stream& kPacket, const Kt::GUID& kEmpori
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Activate(L"SFRM_MERCENARY_JOIN", false, L"");
   if (pkWindow == nullptr) return;
   pkWindow->SetOwnerGuid(kEmporia);
-  // The reward icons need the emporia definitions, which the client's
-  // tables do not hold yet.
+  FillMercenaryRewardIcons(*pkWindow, kEmporia);
   pkWindow->SetCustomDataAsPacket(kPacket);
 }
 

@@ -18,6 +18,7 @@
 #include "client/features/pvp/PvPDuel.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/pvp/EmporiaBattleScripts.h"
+#include "client/features/pvp/EmporiaGuildScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
 #include "client/features/pvp/PvPPort.h"
 #include "client/features/pvp/QdObserverMode.h"
@@ -46,6 +47,7 @@ void InstallEmporiaScripts() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::EmporiaAdmin, &kFallback);
   AddScriptRegistration(&RegisterEmporiaAdminScript);
   AddScriptRegistration(&RegisterGuildEntranceScripts);
+  AddScriptRegistration(&RegisterEmporiaGuildScripts);
   Ports().Install(EPacketReceiver::EmporiaState, [](uint16_t usType, Kt::Stream& kPacket) {
     QdEmporiaStateUI::Instance().ProcessPacket(usType, kPacket);
   });

@@ -12,11 +12,14 @@
 #include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/EmporiaDefinition.h"
+#include "client/features/pvp/GroundOwner.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/lwGUID.h"
+#include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
@@ -154,6 +157,17 @@ void QdEmporiaStateUI::ReadFunctions(Kt::Stream& packet) {
     read.AddFunction(number, info);
   }
   m_kFunctions.Swap(read);
+  QdWorld* world = QdWorld::GetWorld();
+  if (world == nullptr) return;
+  // The map's buildings of the emporia's functions: only its owner sees them.
+  const bool shown = IsIamGroundOwner();
+  QdEmporiaFunction::CONT_FUNCTION gone = read.GetFunctions();
+  for (const auto& [number, info] : m_kFunctions.GetFunctions()) {
+    const QdBuildingObject::BuildingState state{info.i64Expiry};
+    world->SetBuildingActive(number, &state, shown);
+    gone.erase(number);
+  }
+  for (const auto& entry : gone) world->SetBuildingActive(entry.first, nullptr, false);
 }
 
 void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
@@ -174,6 +188,9 @@ void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
     if (removed.count(number) == 0) kept.AddFunction(number, info);
   }
   m_kFunctions.Swap(kept);
+  if (QdWorld* world = QdWorld::GetWorld()) {
+    for (uint16_t number : removed) world->SetBuildingActive(number, nullptr, false);
+  }
 }
 
 bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
@@ -233,6 +250,9 @@ void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
   XUI::CXUI_Wnd* board = GetWnd(false);
   if (board == nullptr) return;
   if (page == 1) {
+    if (XUI::CXUI_Wnd* help = board->GetControl(L"FRM_EMPORIA_HELP")) {
+      if (XUI::CXUI_Wnd* contents = help->GetControl(L"FRM_HELP_CONTENTS_4")) FillRewardIcons(*contents);
+    }
     FillUI(1, *board);
     return;
   }
@@ -240,6 +260,23 @@ void QdEmporiaStateUI::UpdateUI(int32_t page, XUI::CXUI_Wnd* window) {
   int32_t tab = 0;
   if (board->GetCustomDataSize() != sizeof(tab) || !board->CopyCustomDataTo(&tab, sizeof(tab)) || tab != 1) return;
   if (XUI::CXUI_Wnd* status = board->GetControl(L"FRM_STATUSBOARD")) FillUI(0, *status);
+}
+
+int32_t QdEmporiaStateUI::GetChallengeLimitCost() const {
+  EmporiaDefinition definition;
+  return EmporiaDefinition::Find(m_kBoardGuid, definition) ? definition.iChallengeLimitCost : 0;
+}
+
+void QdEmporiaStateUI::FillRewardIcons(XUI::CXUI_Wnd& window) const {
+  EmporiaDefinition rewards;
+  if (!EmporiaDefinition::Find(m_kBoardGuid, rewards)) return;
+  for (size_t i = 0; i < rewards.aiTournament.size(); ++i) SetRewardIcon(window, i, rewards.aiTournament[i], true);
+  for (size_t j = 0; j < rewards.aiGrade.size(); ++j) SetRewardIcon(window, j, rewards.aiGrade[j], false);
+}
+
+void QdEmporiaStateUI::SetRewardIcon(XUI::CXUI_Wnd& window, size_t index, int32_t itemNo, bool tournament) {
+  const std::wstring id = (tournament ? L"ICN_REWARD" : L"ICN_EM_REWARD") + std::to_wstring(index);
+  if (XUI::CXUI_Wnd* icon = window.GetControl(id)) icon->SetCustomData(&itemNo, sizeof(itemNo));
 }
 
 void QdEmporiaStateUI::FillUI(int32_t page, XUI::CXUI_Wnd& window) {

@@ -55,11 +55,19 @@ class QdEmporiaStateUI {
   // as an empty one.
   void SetGuildMark(XUI::CXUI_Wnd* window, const SEmporiaGuild& guild, bool link, bool cross) const;
   static void SetGuildName(XUI::CXUI_Wnd* window, const std::wstring& text);
+  // The help page's reward icons: each tournament place's and each grade's
+  // reward item of the board's emporia.
+  void FillRewardIcons(XUI::CXUI_Wnd& window) const;
+  static void SetRewardIcon(XUI::CXUI_Wnd& window, size_t index, int32_t itemNo, bool tournament);
   // The side's join button for a mercenary the guild's requirement admits,
   // enabled while the battle the guild plays next runs; side 1 attacking.
   void SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle, const SEmporiaBattleGuild* guild,
                               const SMercenaryCond& probe, int32_t sideValue) const;
   void ClearFunctions() { m_kFunctions.Clear(); }
+  // The board emporia's limit of the challenge cost; 0 without its
+  // definition.
+  int32_t GetChallengeLimitCost() const;
+  bool HaveEmporiaFunction(uint16_t number) const { return m_kFunctions.IsHaveFunction(number); }
 
   // The chat's mercenary notice: the emporia and its battle's requirement;
   // a player the requirement admits, of a guild without a part in the

@@ -238,6 +238,31 @@ TEST(DemoTablesTest, ABrokenSourceFailsWithItsLine) {
 // The demo's training set, built from its tables as the client builds it:
 // the training sword of the starting bag and the practice blade, power 15
 // with both.
+// The demo's emporia under its GUID, as the bytes of the GUID the test
+// server answers for: the first place's reward in the first 12-byte entry
+// of the last field, the first grade's in the fifth.
+TEST(DemoTablesTest, TheEmporiaHoldsItsRewardsUnderItsGuid) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"emporia.txt"}, manager));
+  const CONT_DEF_EMPORIA& emporias = manager.Table<99>();
+  ASSERT_EQ(emporias.size(), 1u);
+  const vtest::Bytes guidBytes =
+      vtest::HexBytes("21 7C 3A 0E  60 1F 5B 4D  13 9A 2E 8C  F7 D6 B4 01");
+  Kt::Stream stream;
+  stream.Push(guidBytes.data(), guidBytes.size());
+  Kt::GUID guid;
+  ASSERT_TRUE(stream.Pop(guid));
+  ASSERT_EQ(emporias.count(guid), 1u);
+  const tagTblDefTable099& emporia = emporias.at(guid);
+  EXPECT_EQ(emporia.f1, guid);
+  EXPECT_EQ(emporia.f2, 0);
+  EXPECT_EQ(emporia.f8[0], 30201);
+  EXPECT_EQ(emporia.f8[3], 0);
+  EXPECT_EQ(emporia.f8[12], 30202);
+  EXPECT_EQ(emporia.f8Last, 0);
+  for (const auto& functions : emporia.f7) EXPECT_TRUE(functions.empty());
+}
+
 TEST(DemoTablesTest, TheTrainingSwordBelongsToTheTrainingSet) {
   CTableDataManager manager;
   ASSERT_TRUE(LoadDemoTables({"item.txt", "item_abil.txt", "item_set.txt", "item_set_abil.txt"}, manager));

@@ -106,6 +106,34 @@ TEST_F(DispatchWorldTest, APositionChangeMovesTheUnitsActor) {
   Ports() = DispatchPorts();
 }
 
+// 105: the owner kind (u8) and, for any kind but 0, the owner's GUID.
+TEST_F(DispatchWorldTest, TheMapOwnerNoticeIsKeptByTheWorld) {
+  ASSERT_TRUE(PacketDispatchReady());
+  InstallDispatchPorts();
+  const Kt::GUID guild(std::string("01020304-0506-0708-090A-0B0C0D0E0F10"));
+  struct Case {
+    const char* bytes;
+    uint8_t kind;
+    Kt::GUID owner;
+  };
+  const Case cases[] = {
+      {"69 00  03  04 03 02 01 06 05 08 07 09 0a 0b 0c 0d 0e 0f 10", 3, guild},
+      // No owner: nothing follows the kind, and the guild set before goes.
+      {"69 00  00", 0, Kt::GUID()},
+  };
+  for (const Case& c : cases) {
+    const vtest::Bytes bytes = vtest::HexBytes(c.bytes);
+    Kt::Stream packet;
+    packet.Push(bytes.data(), bytes.size());
+    uint16_t type = 0;
+    packet.Pop(type);
+    EXPECT_TRUE(HandlePacket(type, packet)) << c.bytes;
+    EXPECT_EQ(world->GetOwnerKind(), c.kind) << c.bytes;
+    EXPECT_EQ(world->GetOwnerGuid(), c.owner) << c.bytes;
+  }
+  Ports() = DispatchPorts();
+}
+
 TEST_F(DispatchWorldTest, TheWorldsInteriorIsReachedMadeAgainAndAnswered) {
   IDispatchWorld* view = registry.GetWorld();
   ASSERT_NE(view, nullptr);

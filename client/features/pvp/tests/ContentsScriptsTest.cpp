@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,17 @@
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/SGuildBasicInfo.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -64,7 +69,7 @@ TEST_F(ContentsScriptsTest, TheGroupIsRegisteredWhole) {
       "SetEditPvP_DisableDashJump", "SetEditPvP_BattleLevel", "UpdatePvPPoint", "PvPResult",
       "GetEntityPointByTriggerID", "GetEntityLevelByTriggerID", "GetEntityLinkByTriggerID", "GetPointByLevel",
       "GetLevelByPoint", "OnUpdateUIEmergencyEscape", "OnUpdateStrongholdLink", "OnUpdateStrongholdTrigger",
-      "SortLobbyList", "CloseKillEffect", "SetPvpTabListMode", "GetPvpTabListMode", "IsExerciseType",
+      "SortLobbyList", "CloseKillEffect", "IsIamGroundOwner", "SetPvpTabListMode", "GetPvpTabListMode", "IsExerciseType",
       "IsLeagueType", "IsMaster", "GetRankingModeLevel", "GetRankingModeLevelMin", "EmporiaCoreHPRefresh",
       "CallMercenaryJoinConfirm", "CallMercenaryJoinNotice", "OnClickMercenaryJoinConfirm", "OnOKMercenaryJoin",
       "UpdateEntranceOpenGuildUI", "CallGuildApplicationUI", "ReqGuildEntrance", "SearchGuild", "OnDrawGuildMark"};
@@ -179,6 +184,40 @@ TEST_F(ContentsScriptsTest, ThePlayersLockAndTeamGiveUpNeedThePlayer) {
   QdPilotMan::Get().ClearPlayer();
   QdPilotMan::Get().RemovePilot(GuidNo('5'));
   Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+}
+
+TEST_F(ContentsScriptsTest, TheMapBelongsToThePlayersCharacterPartyOrGuild) {
+  EXPECT_TRUE(Is("IsIamGroundOwner() == false")) << "no map";
+  auto world = std::make_unique<QdWorld>();
+  auto* me = dynamic_cast<QdPlayer*>(AddPlayer('5'));
+  ASSERT_NE(me, nullptr);
+  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('5')));
+  me->SetPartyGuid(GuidNo('6'));
+  const struct {
+    uint8_t kind;
+    char owner;
+    bool mine;
+  } cases[] = {
+      {1, '5', true}, {1, '6', false}, {2, '6', true}, {2, '5', false},
+      {3, '7', true}, {3, '6', false}, {0, '0', true}, {9, '8', true},
+  };
+  for (const auto& c : cases) {
+    SGuildBasicInfo guild;
+    guild.guild = GuidNo('7');
+    QdClientGuildMgr::Instance().SetBasicInfo(guild);
+    world->SetOwnerInfo(c.kind, GuidNo(c.owner));
+    EXPECT_EQ(Is("IsIamGroundOwner() == true"), c.mine) << int(c.kind) << " " << c.owner;
+  }
+  // A guild's map is no guildless player's, even one recorded without a GUID.
+  QdClientGuildMgr::Instance().Clear();
+  world->SetOwnerInfo(3, Kt::GUID());
+  EXPECT_TRUE(Is("IsIamGroundOwner() == false"));
+  // Without the player's unit no party owns the map for him.
+  world->SetOwnerInfo(2, GuidNo('6'));
+  QdPilotMan::Get().ClearPlayer();
+  QdPilotMan::Get().RemovePilot(GuidNo('5'));
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  EXPECT_TRUE(Is("IsIamGroundOwner() == false"));
 }
 
 }  // namespace contents_scripts_test

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/actor/QdPilot.h"
@@ -18,16 +20,22 @@
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/EmporiaDefScope.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/ui/tests/TenPixelFont.h"
+#include "client/world/QdWorld.h"
+#include "engine/physics/NiPhysXScene.h"
+#include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "testing/TempDir.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -37,6 +45,10 @@ namespace emporia_state_test {
 constexpr const char* kLayouts = R"(<XUI>
 <FORM ID="FRM_GUILDWAR" W="400" H="400"><FORM ID="FRM_INFO_1" W="10" H="10"/><FORM ID="FRM_INFO_2" W="10" H="10"/>
   <FORM ID="FRM_INFO_3" W="10" H="10"/><BUTTON ID="BTN_THROW" W="10" H="10"/>
+  <FORM ID="FRM_EMPORIA_HELP" W="100" H="100"><FORM ID="FRM_HELP_CONTENTS_4" W="100" H="100">
+   <ICON ID="ICN_REWARD0" W="10" H="10"/><ICON ID="ICN_REWARD1" W="10" H="10"/><ICON ID="ICN_REWARD3" W="10" H="10"/>
+   <ICON ID="ICN_EM_REWARD0" W="10" H="10"/><ICON ID="ICN_EM_REWARD2" W="10" H="10"/><ICON ID="ICN_EM_REWARD4" W="10" H="10"/>
+  </FORM></FORM>
   <FORM ID="FRM_STATUSBOARD" W="300" H="300">
    <FORM ID="FRM_OWNER_GRADE_1" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
    <FORM ID="FRM_OWNER_GRADE_2" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
@@ -189,6 +201,32 @@ TEST_F(EmporiaStateTest, EachCycleStateReadsItsOwnBodyAndShowsItsLines) {
   }
 }
 
+// The help page shows the board emporia's rewards: each place's and each
+// grade's item as its icon's data.
+TEST_F(EmporiaStateTest, TheHelpPageShowsTheEmporiasRewards) {
+  XUI::CXUI_Wnd* contents = board_->GetControl(L"FRM_EMPORIA_HELP")->GetControl(L"FRM_HELP_CONTENTS_4");
+  const auto shown = [contents](const wchar_t* icon) {
+    std::vector<uint8_t> data;
+    contents->GetControl(icon)->GetCustomDataVector(data);
+    return Hex(data.data(), data.size());
+  };
+  const std::string status = "00000000 " + GuidHex('E') + " 09000000";
+  {
+    const EmporiaDefScope tables(GuidNo('D'), EmporiaRewardBytes());
+    ASSERT_TRUE(tables.Loaded());
+    ASSERT_TRUE(ReceiveHex(30802, status));
+    EXPECT_EQ(shown(L"ICN_REWARD0"), "") << "another emporia's definition";
+  }
+  const EmporiaDefScope tables(GuidNo('E'), EmporiaRewardBytes());
+  ASSERT_TRUE(ReceiveHex(30802, status));
+  EXPECT_EQ(shown(L"ICN_REWARD0"), "591B0000");
+  EXPECT_EQ(shown(L"ICN_REWARD1"), "00000000");
+  EXPECT_EQ(shown(L"ICN_REWARD3"), "5C1B0000");
+  EXPECT_EQ(shown(L"ICN_EM_REWARD0"), "8B130000");
+  EXPECT_EQ(shown(L"ICN_EM_REWARD2"), "00000000");
+  EXPECT_EQ(shown(L"ICN_EM_REWARD4"), "00000000");
+}
+
 TEST_F(EmporiaStateTest, TheGuildRelationDecidesTheButtons) {
   const std::string applying =
       "00000000 " + GuidHex('E') + " 02000000 00000000 " + Le(0, 8) + Le(0, 8) + kEmptyTree + Grades(0);
@@ -228,6 +266,49 @@ TEST_F(EmporiaStateTest, TheFunctionListIsReplacedWholeAndShrunkByNumber) {
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left.begin()->first, 7);
   EXPECT_EQ(left.begin()->second.i64Expiry, 2);
+}
+
+// The map's buildings of the emporia's functions stand while the list holds
+// them, and only for the map's owner.
+TEST_F(EmporiaStateTest, TheFunctionBuildingsOfTheMapFollowTheListForItsOwner) {
+  // Buildings stand in a scene with its physics: empty ones will do.
+  vtest::TempDir folder;
+  NiNIFStream scene;
+  const NiPointer<NiNode> root = new NiNode;
+  const NiPointer<NiPhysXScene> physics = new NiPhysXScene;
+  scene.InsertObject(root);
+  scene.InsertObject(physics);
+  ASSERT_TRUE(scene.Save((folder / "map.nif").c_str()));
+  TiXmlDocument description;
+  ASSERT_TRUE(Kt::ParseXmlText("<WORLD ID='w_test'><NIFPATH>" + folder / "map.nif" +
+                                   "</NIFPATH><BUILDING ID='3'/><BUILDING ID='7'/><BUILDING ID='9'/></WORLD>",
+                               description));
+  auto world = std::make_unique<QdWorld>();
+  world->ParseXml(description.RootElement());
+  // Opening again fails only for an open building; the probe puts it back.
+  const auto standing = [&world](uint16_t number) {
+    const QdBuildingObject::BuildingState state{};
+    const bool open = !world->SetBuildingActive(number, &state, true);
+    if (!open) world->SetBuildingActive(number, nullptr, false);
+    return open;
+  };
+  const auto shown = [&standing] {
+    return std::string(standing(3) ? "3" : "-") + (standing(7) ? "7" : "-") + (standing(9) ? "9" : "-");
+  };
+  ASSERT_EQ(shown(), "---");
+  const std::string record = Le(1, 8) + Le(2, 8) + Le(0, 8);
+  world->SetOwnerInfo(0, Kt::GUID());  // a map of no one in particular is everyone's
+  ASSERT_TRUE(ReceiveHex(30808, "02000000 0700 " + record + "0300 " + record));
+  EXPECT_EQ(shown(), "37-");
+  ASSERT_TRUE(ReceiveHex(30808, "01000000 0700 " + record));
+  EXPECT_EQ(shown(), "-7-") << "a function gone from the list";
+  ASSERT_TRUE(ReceiveHex(30809, "02000000 0700 0900"));
+  EXPECT_EQ(shown(), "---");
+  // Another character's map: his functions are listed but not shown.
+  world->SetOwnerInfo(1, GuidNo('4'));
+  ASSERT_TRUE(ReceiveHex(30808, "01000000 0900 " + record));
+  EXPECT_EQ(shown(), "---");
+  EXPECT_EQ(QdEmporiaStateUI::Instance().GetFunctions().GetFunctions().count(9), 1u);
 }
 
 // The program's map move, as the scripts call it, forgets the functions

@@ -12,6 +12,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
+#include "client/features/pvp/tests/EmporiaDefScope.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -39,7 +40,8 @@ class GuildEntranceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(xuitest::InitProgramManager());
     static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(
-        "<XUI><FORM ID=\"SFRM_MERCENARY_JOIN\" W=\"10\" H=\"10\"/>"
+        "<XUI><FORM ID=\"SFRM_MERCENARY_JOIN\" W=\"10\" H=\"10\"><ICON ID=\"ICN_REWARD0\" W=\"10\" H=\"10\"/>"
+        "<ICON ID=\"ICN_REWARD2\" W=\"10\" H=\"10\"/><ICON ID=\"ICN_REWARD3\" W=\"10\" H=\"10\"/></FORM>"
         "<BUTTON ID=\"BTN_MERCENARY_JOIN\" W=\"10\" H=\"10\"/></XUI>");
     ASSERT_TRUE(bLoaded);
     m_kClock.SetLocalTime(2025, 6, 1, 12);
@@ -151,6 +153,28 @@ TEST_F(GuildEntranceTest, TheMercenaryJoinKeepsItsRequestUntilConfirmed) {
   EXPECT_TRUE(m_kSent.empty());
   SendMercenaryJoin(*pkConfirm);
   EXPECT_EQ(m_kSent, (std::vector<Bytes>{Cat({{0x61, 0x78}, GuidBytes(5), {0x03, 0, 0, 0, 0x00}})}));
+}
+
+// The grades' rewards from the highest grade, then the places': the first
+// three items on offer, a missing icon taking its turn.
+TEST_F(GuildEntranceTest, TheConfirmationShowsTheFirstThreeRewardsFromTheHighestGrade) {
+  FakeWorld kWorld;
+  XUI::CXUI_Wnd* pkButton = XUI::CXUI_Manager::Instance().Call(L"BTN_MERCENARY_JOIN", false, L"");
+  ASSERT_NE(pkButton, nullptr);
+  pkButton->SetOwnerGuid(GuidOf(5));
+  const EmporiaDefScope kTables(GuidOf(5), EmporiaRewardBytes());
+  ASSERT_TRUE(kTables.Loaded());
+  PrepareMercenaryJoin(*pkButton);
+  XUI::CXUI_Wnd* pkConfirm = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_MERCENARY_JOIN");
+  ASSERT_NE(pkConfirm, nullptr);
+  const auto shown = [pkConfirm](const wchar_t* pcIcon) {
+    std::vector<uint8_t> kData;
+    pkConfirm->GetControl(pcIcon)->GetCustomDataVector(kData);
+    return kData;
+  };
+  EXPECT_EQ(shown(L"ICN_REWARD0"), (std::vector<uint8_t>{0x89, 0x13, 0, 0}));  // grade 4's 5001
+  EXPECT_EQ(shown(L"ICN_REWARD2"), (std::vector<uint8_t>{0x8B, 0x13, 0, 0}));  // grade 1's 5003
+  EXPECT_TRUE(shown(L"ICN_REWARD3").empty()) << "three icons at most; no place's reward";
 }
 
 }  // namespace
