@@ -34,6 +34,7 @@
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMiniMap.h"
+#include "tools/testserver/DemoConstellation.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/Emotions.h"
@@ -220,6 +221,7 @@ class LoginRoad {
   DemoSkills m_kSkills;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   DemoMission m_kMission;
+  DemoConstellation m_kConstellation;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID
