@@ -22,13 +22,14 @@ struct ListedParty {
   uint8_t members;
   uint8_t maxMembers;
   int32_t options;  // bits 16 to 23: how the party shares its loot
+  const char* logName;
 };
 
 constexpr ListedParty kParties[] = {
     {3, "C0E5A1D2-6B3F-4A7E-8D21-9F4B3C2A1E01", "C0E5A1D2-6B3F-4A7E-8D21-9F4B3C2A1E02", L"Tamsin", 2, 5,
-     L"Quick stars", 1, 4, 0},
-    {1, "C0E5A1D2-6B3F-4A7E-8D21-9F4B3C2A1E03", "C0E5A1D2-6B3F-4A7E-8D21-9F4B3C2A1E04", L"Morwen", 1, 4,
-     L"Starfall run", 2, 4, 0x10000},
+     L"Quick stars", 1, 4, 0, "Quick stars of Tamsin"},
+    {2, "C0E5A1D2-6B3F-4A7E-8D21-9F4B3C2A1E03", "C0E5A1D2-6B3F-4A7E-8D21-9F4B3C2A1E04", L"Morwen", 1, 4,
+     L"Starfall run", 2, 4, 0x10000, "Starfall run of Morwen"},
 };
 
 void WriteParty(const ListedParty& party, Kt::Stream& packet) {
@@ -54,6 +55,7 @@ void WriteParty(const ListedParty& party, Kt::Stream& packet) {
 void DemoConstellation::Register(WorldPacketTable& table) {
   table.Add(kConstellationPartyListAsk, [this](WorldStep& step, Kt::Stream& body) { return OnPartyList(step, body); });
   table.Add(kConstellationEnter, [this](WorldStep& step, Kt::Stream& body) { return OnEnter(step, body); });
+  table.Add(kConstellationPartyJoin, [this](WorldStep& step, Kt::Stream& body) { return OnJoin(step, body); });
 }
 
 WorldAnswer DemoConstellation::OnPartyList(WorldStep& step, Kt::Stream& body) const {
@@ -76,7 +78,7 @@ WorldAnswer DemoConstellation::OnPartyList(WorldStep& step, Kt::Stream& body) co
     WriteParty(party, list);
   }
   step.Send(std::move(list));
-  step.Log("the constellation's parties listed: Quick stars on channel 3, Starfall run on channel 1 (21252)");
+  step.Log("the constellation's parties listed: Quick stars on channel 3, Starfall run on channel 2 (21252)");
   return WorldAnswer::Taken;
 }
 
@@ -98,6 +100,21 @@ WorldAnswer DemoConstellation::OnEnter(WorldStep& step, Kt::Stream& body) const 
   const std::string dungeon = "position " + std::to_string(position) + ", difficulty " + std::to_string(difficulty);
   step.Log(known ? "the player enters the constellation dungeon at " + dungeon + " (16602)"
                  : "the constellation has no dungeon at " + dungeon + " (16602)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoConstellation::OnJoin(WorldStep& step, Kt::Stream& body) const {
+  int16_t channel = 0;
+  Kt::GUID master;
+  if (!ReadClientValue(body, channel) || !ReadClientValue(body, master) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  for (const ListedParty& party : kParties) {
+    if (party.channel != channel || Kt::GUID(std::string(party.master)) != master) continue;
+    step.Log(std::string("the player asks to join ") + party.logName + " on channel " + std::to_string(channel));
+    return WorldAnswer::Taken;
+  }
+  step.Log("no listed party of that master on channel " + std::to_string(channel));
   return WorldAnswer::Taken;
 }
 

@@ -2,11 +2,13 @@
 // The constellation dungeon of the demo map, the first position in its
 // first difficulty. The public party list request (16608: request GUID,
 // i32 list kind 2) is answered with two made-up parties going there, one
-// on channel 3 and one on channel 1 (21252, the channel written last comes
-// first in the client's list); the entry request (16601: i32 position,
-// i32 difficulty, u8 entrance item) is answered (16602) with no condition
-// failed for that dungeon and with the bit of a dungeon without data for
-// any other. The player stays on the demo map: the demo has no dungeon map.
+// on channel 3 and one on channel 2, the one the demo's log-in proposes
+// (21252, the channel written last comes first in the client's list). A
+// join of a listed party (21255: i16 channel, the master's GUID) is logged
+// and not answered: the made-up parties take no members. The entry request
+// (16601: i32 position, i32 difficulty, u8 entrance item) is answered
+// (16602) with no condition failed for that dungeon and with the bit of a
+// dungeon without data for any other. The player stays on the demo map: the demo has no dungeon map.
 #include <cstdint>
 
 #include "tools/testserver/WorldPacketTable.h"
@@ -26,6 +28,7 @@ class DemoConstellation {
  private:
   WorldAnswer OnPartyList(WorldStep& step, Kt::Stream& body) const;
   WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body) const;
+  WorldAnswer OnJoin(WorldStep& step, Kt::Stream& body) const;
 };
 
 }  // namespace testserver

@@ -188,6 +188,7 @@ enum RoadPacket : uint16_t {
   kConstellationEnter = 16601,   // client: i32 position, i32 difficulty, u8 entrance item registered
   kConstellationEntered = 16602,  // server: i32 condition bits, i32 map, i32 position, i32 difficulty
   kConstellationPartyListAsk = 16608,  // client: request GUID, i32 list kind
+  kConstellationPartyJoin = 21255,  // client: i16 channel, the master's GUID
   kDungeonPartyList = 21252,     // server: request GUID, i32 kind, u32 channels, per channel i16, u32 n, n parties
 };
 

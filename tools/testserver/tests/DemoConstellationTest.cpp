@@ -1,7 +1,7 @@
 // The constellation dungeon against the test server over the loopback
 // address, bytes written by hand: the public party list names two parties
-// going to the demo's dungeon, channel 3 written before channel 1; the
-// entry of that dungeon passes, any other dungeon has no data; a wrong
+// going to the demo's dungeon, channel 3 written before channel 2; a join
+// names the listed party or none; the entry of that dungeon passes, any other dungeon has no data; a wrong
 // list kind is refused and a cut or overlong request closes the session.
 #include <gtest/gtest.h>
 
@@ -35,12 +35,12 @@ using DemoConstellationTest = FightTest;
 TEST_F(DemoConstellationTest, ThePartyListNamesTwoPartiesOfTheDungeonUnderTheRequest) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join(Bytes{0xE0, 0x40}, kRequest), {0x02, 0, 0, 0})));
   EXPECT_TRUE(m_kServer.Logged(
-      " 16608: the constellation's parties listed: Quick stars on channel 3, Starfall run on channel 1 (21252)"));
+      " 16608: the constellation's parties listed: Quick stars on channel 3, Starfall run on channel 2 (21252)"));
   Bytes told;
   ASSERT_TRUE(NextOfType(21252, told));
   const Bytes head = Join(Join(Bytes{0x04, 0x53}, kRequest), {0x02, 0, 0, 0, 0x02, 0, 0, 0});
   EXPECT_EQ(told, Join(Join(head, Channel(3, 0x01, "Tamsin", 2, 5, "Quick stars", 1, {0, 0, 0, 0})),
-                       Channel(1, 0x03, "Morwen", 1, 4, "Starfall run", 2, {0, 0, 0x01, 0})));
+                       Channel(2, 0x03, "Morwen", 1, 4, "Starfall run", 2, {0, 0, 0x01, 0})));
 }
 
 TEST_F(DemoConstellationTest, AnotherListKindIsRefusedWithoutAnAnswer) {
@@ -51,6 +51,19 @@ TEST_F(DemoConstellationTest, AnotherListKindIsRefusedWithoutAnAnswer) {
   Bytes told;
   ASSERT_TRUE(m_kClient.Next(m_kSession, told));
   EXPECT_EQ(Slice(told, 0, 2), Bytes({0xDA, 0x40}));
+}
+
+TEST_F(DemoConstellationTest, AJoinNamesTheListedPartyOfItsChannelAndMaster) {
+  // Morwen's party on channel 2; her GUID on channel 3; Tamsin's party on
+  // channel 3; a GUID no party's master has.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x07, 0x53, 0x02, 0x00}, PartyGuid(0x04))));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x07, 0x53, 0x03, 0x00}, PartyGuid(0x04))));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x07, 0x53, 0x03, 0x00}, PartyGuid(0x02))));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x07, 0x53, 0x02, 0x00}, PartyGuid(0x05))));
+  EXPECT_TRUE(m_kServer.Logged(" 21255: the player asks to join Starfall run of Morwen on channel 2"));
+  EXPECT_TRUE(m_kServer.Logged(" 21255: the player asks to join Quick stars of Tamsin on channel 3"));
+  EXPECT_TRUE(m_kServer.Logged(" 21255: no listed party of that master on channel 3"));
+  EXPECT_TRUE(m_kServer.Logged(" 21255: no listed party of that master on channel 2"));
 }
 
 struct EntryCase {
@@ -88,6 +101,7 @@ TEST_F(DemoConstellationTest, MalformedRequestsCloseTheSession) {
       {0xD9, 0x40, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x02},        // a flag of 2
       {0xD9, 0x40, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0x00},  // a byte too many
       Join(Bytes{0xE0, 0x40}, kRequest),                       // no list kind
+      Join(Bytes{0x07, 0x53, 0x02}, PartyGuid(0x04)),          // a cut channel
   };
   for (const Bytes& request : requests) {
     RoadClient client;
