@@ -5,7 +5,10 @@
 -- the window's rows, which its tick tells the log; a click marks a row and
 -- Join asks to join the marked party (21255). Enter asks to enter the
 -- dungeon shown (16601); the server's answer (16602) names the dungeon
--- entered, its levels, and calls for the window again.
+-- entered, its levels, and calls for the window again; the server then
+-- plays a short run on the meadow, whose missions the mission window
+-- lists with their marks (its tick tells the log each change) up to the
+-- clear window.
 
 local Demo_ConstellationWindow = "FRM_CONSTELLATION_DUNGEON"
 local Demo_ConstellationPosition = 0
@@ -92,4 +95,22 @@ end
 function Demo_JoinConstellationParty(partyWindow)
   ODS("[Demo] the constellation party's join is asked for\n", false, 0)
   OnEnter_ConstellationParty(partyWindow)
+end
+
+local Demo_ConstellationMissionsShown = nil
+
+function Demo_ConstellationMissionTick(window)
+  local list = window:GetControl("LST_MISSION")
+  local lines = {}
+  local item = list:ListFirstItem()
+  while not item:IsNil() do
+    local line = item:GetWnd()
+    lines[#lines + 1] = line:GetStaticText():GetStr() .. " " .. tostring(line:GetControl("FRM_CLEAR"):GetUVIndex())
+    item = list:ListNextItem(item)
+  end
+  local shown = table.concat(lines, ", ")
+  if shown ~= "" and shown ~= Demo_ConstellationMissionsShown then
+    Demo_ConstellationMissionsShown = shown
+    ODS("[Demo] the constellation's missions: " .. shown .. "\n", false, 0)
+  end
 end

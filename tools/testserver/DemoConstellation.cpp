@@ -32,6 +32,29 @@ constexpr ListedParty kParties[] = {
      L"Starfall run", 2, 4, 0x10000, "Starfall run of Morwen"},
 };
 
+// The dungeon's missions: number, text, type (2: the leader alive, 3: a
+// monster killed), value.
+struct RunMission {
+  int32_t number;
+  int32_t text;
+  int32_t type;
+};
+constexpr RunMission kDungeonMission = {1, 901710, 2};
+constexpr RunMission kNormalMission = {2, 901711, 3};
+constexpr uint8_t kOpen = 0;
+constexpr uint8_t kAccomplished = 1;
+
+// One open mission of a list: the state, three bytes of padding, the mission.
+void WriteMissionList(const RunMission& mission, Kt::Stream& packet) {
+  packet.Push(uint32_t{1});
+  packet.Push(kOpen);
+  for (int i = 0; i < 3; ++i) packet.Push(uint8_t{0});
+  packet.Push(mission.number);
+  packet.Push(mission.text);
+  packet.Push(mission.type);
+  packet.Push(int32_t{0});
+}
+
 void WriteParty(const ListedParty& party, Kt::Stream& packet) {
   packet.Push(Kt::GUID(std::string(party.party)));
   packet.Push(Kt::GUID(std::string(party.master)));
@@ -97,10 +120,29 @@ WorldAnswer DemoConstellation::OnEnter(WorldStep& step, Kt::Stream& body) const 
   answer.Push(position);
   answer.Push(difficulty);
   step.Send(std::move(answer));
+  if (known) SendRun(step);
   const std::string dungeon = "position " + std::to_string(position) + ", difficulty " + std::to_string(difficulty);
   step.Log(known ? "the player enters the constellation dungeon at " + dungeon + " (16602)"
                  : "the constellation has no dungeon at " + dungeon + " (16602)");
   return WorldAnswer::Taken;
+}
+
+void DemoConstellation::SendRun(WorldStep& step) {
+  Kt::Stream missions(kConstellationMissions);
+  missions.Push(uint8_t{0});  // no boss list
+  WriteMissionList(kDungeonMission, missions);
+  WriteMissionList(kNormalMission, missions);
+  // The key: no ground GUID, the map, four values the client passes back.
+  missions.Push(Kt::GUID());
+  missions.Push(kMapNo);
+  for (int i = 0; i < 4; ++i) missions.Push(int32_t{0});
+  step.Send(std::move(missions));
+  Kt::Stream done(kConstellationMissionState);
+  done.Push(std::wstring(L"DUNGEON_MISSION"));
+  done.Push(kDungeonMission.number);
+  done.Push(kAccomplished);
+  step.Send(std::move(done), kMissionDoneAt);
+  step.Send(Kt::Stream(kConstellationCleared), kClearedAt);
 }
 
 WorldAnswer DemoConstellation::OnJoin(WorldStep& step, Kt::Stream& body) const {

@@ -7,7 +7,10 @@
 // row and Join asks to join it (21255: channel 2, Morwen's GUID). Enter
 // asks to enter the dungeon shown (16601: position 1, difficulty 1, no
 // entrance item); the server's answer (16602) names it with its levels and
-// grants the entry.
+// grants the entry. The run on the meadow follows: the mission window
+// lists its two missions open (mark cell 1), the first accomplished
+// (cell 3), then the clear ends the one left (both cell 2) and opens the
+// clear window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +36,8 @@ TEST(ConstellationEndToEndTest, TheWindowListsTheDungeonsPartiesJoinsOneAndItsEn
   run.Settle(500).Click(kFirstRowX, kFirstRowY).Await("[Demo] the constellation party Starfall run is chosen", 20000);
   run.Settle(500).Click(kJoinX, kJoinY).Await("[Demo] the constellation party's join is asked for", 20000);
   run.Settle(500).Click(kEnterX, kEnterY).Await("[Demo] the constellation dungeon's entry is granted", 20000);
+  run.Await("[Demo] the constellation dungeon is cleared", 20000);
+  run.Settle(1000);
   ASSERT_TRUE(run.End());
 
   run.ExpectShown("[Demo] the constellation dungeon at position 1, difficulty 1 is selected");
@@ -49,6 +54,10 @@ TEST(ConstellationEndToEndTest, TheWindowListsTheDungeonsPartiesJoinsOneAndItsEn
   run.ExpectSent(16601, {0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00});
   run.ExpectServed("the player enters the constellation dungeon at position 1, difficulty 1 (16602)");
   run.ExpectShown("[Demo] the constellation dungeon takes levels 1 to 30");
+  run.ExpectShown("[Demo] the constellation's missions: Keep the leader alive 1, Defeat the slime 1");
+  run.ExpectShown("[Demo] the constellation's missions: Keep the leader alive 3, Defeat the slime 1");
+  run.ExpectShown("[Demo] the constellation's missions: Keep the leader alive 2, Defeat the slime 2",
+                  "the clear ends every mission");
   run.ExpectNoTrouble();
 }
 

@@ -1,7 +1,8 @@
 // The constellation dungeon against the test server over the loopback
 // address, bytes written by hand: the public party list names two parties
 // going to the demo's dungeon, channel 3 written before channel 2; a join
-// names the listed party or none; the entry of that dungeon passes, any other dungeon has no data; a wrong
+// names the listed party or none; the entry of that dungeon passes and
+// plays its short run (the missions, one accomplished, the clear), any other dungeon has no data; a wrong
 // list kind is refused and a cut or overlong request closes the session.
 #include <gtest/gtest.h>
 
@@ -93,6 +94,27 @@ TEST_F(DemoConstellationTest, TheEntryOfTheDemoDungeonPassesAndAnyOtherHasNoData
     EXPECT_EQ(told, entry.answer);
     EXPECT_TRUE(m_kServer.Logged(entry.logged, entry.times));
   }
+}
+
+TEST_F(DemoConstellationTest, TheEnteredDungeonSendsItsMissionsThenOneAccomplishedThenTheClear) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xD9, 0x40, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00}));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(16604, told));
+  // No boss list; one dungeon mission (open, 3 padding bytes, number 1,
+  // text 901710 = 0x000DC24E, type 2, value 0) and one normal mission
+  // (number 2, text 901711, type 3); the key: a null GUID, map 1, four 0s.
+  EXPECT_EQ(told, Join(Join(Bytes{0xDC, 0x40, 0x00, 0x01, 0, 0, 0, 0x00, 0, 0, 0, 0x01, 0, 0, 0, 0x4E, 0xC2, 0x0D, 0x00,
+                                  0x02, 0, 0, 0, 0, 0, 0, 0},
+                            Bytes{0x01, 0, 0, 0, 0x00, 0, 0, 0, 0x02, 0, 0, 0, 0x4F, 0xC2, 0x0D, 0x00, 0x03, 0, 0, 0, 0, 0,
+                                  0, 0}),
+                       Join(Bytes(16, 0), Join(Bytes{0x01, 0, 0, 0}, Bytes(16, 0)))));
+  Pass(1500);
+  ASSERT_TRUE(NextOfType(16605, told));
+  // "DUNGEON_MISSION", mission 1, state 1.
+  EXPECT_EQ(told, Join(Join(Bytes{0xDD, 0x40}, Wide("DUNGEON_MISSION")), {0x01, 0, 0, 0, 0x01}));
+  Pass(1500);
+  ASSERT_TRUE(NextOfType(16610, told));
+  EXPECT_EQ(told, Bytes({0xE2, 0x40}));
 }
 
 TEST_F(DemoConstellationTest, MalformedRequestsCloseTheSession) {
