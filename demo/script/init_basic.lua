@@ -47,6 +47,7 @@ DoFile("legend.lua")
 DoFile("trade.lua")
 DoFile("pet.lua")
 DoFile("emporia.lua")
+DoFile("constellation.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -35,6 +35,7 @@
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMiniMap.h"
+#include "tools/testserver/DemoConstellation.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoPet.h"
@@ -228,6 +229,7 @@ class LoginRoad {
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   DemoMission m_kMission;
+  DemoConstellation m_kConstellation;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

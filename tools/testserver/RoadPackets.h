@@ -192,6 +192,14 @@ enum RoadPacket : uint16_t {
   kRemoveFurnitureAnswer = 17234,  // server: i32 result
   kMoveFurniture = 17269,        // client: GUID, position, 3 x f32, i16 rotation, parent GUID, u8 attach point
   kMoveFurnitureAnswer = 17270,  // server: i32 result
+  kConstellationEnter = 16601,   // client: i32 position, i32 difficulty, u8 entrance item registered
+  kConstellationEntered = 16602,  // server: i32 condition bits, i32 map, i32 position, i32 difficulty
+  kConstellationMissions = 16604,  // server: u8 boss list, missions, normal missions (boss missions), 36-byte key
+  kConstellationMissionState = 16605,  // server: text mission list, i32 mission, u8 state
+  kConstellationCleared = 16610,  // server: no body
+  kConstellationPartyListAsk = 16608,  // client: request GUID, i32 list kind
+  kConstellationPartyJoin = 21255,  // client: i16 channel, the master's GUID
+  kDungeonPartyList = 21252,     // server: request GUID, i32 kind, u32 channels, per channel i16, u32 n, n parties
 };
 
 // The item-change cause of what the demo changes (a kill's experience, a

@@ -1,5 +1,6 @@
 #include "client/features/briefing/BriefingScriptGlobals.h"
 
+#include <cstdint>
 #include <string>
 
 #include "base/text/TextConvert.h"
@@ -89,16 +90,22 @@ bool EndBriefing(int32_t iMapNo) {
   return true;
 }
 
+// Page numbers come from the table: one beyond either end of int32_t is no
+// page.
+bool HasPage(const SBattleMapBriefing& kMap, int64_t llPage) {
+  return llPage >= INT32_MIN && llPage <= INT32_MAX && kMap.kPages.count(static_cast<int32_t>(llPage)) != 0;
+}
+
 void SetPageButtons(const SBattleMapBriefing& kMap, int32_t iPage) {
   XUI::CXUI_Button* pkNext = nullptr;
   XUI::CXUI_Button* pkPrev = nullptr;
   if (!FindPageButtons(pkNext, pkPrev)) return;
-  const bool bLast = kMap.kPages.count(iPage + 1) == 0;
+  const bool bLast = !HasPage(kMap, int64_t{iPage} + 1);
   const int32_t iLast = bLast ? 1 : 0;
   if (bLast) Blink(*pkNext, 330);
   pkNext->VSetText(TTW(bLast ? kLastPageText : kNextText));
   pkNext->SetCustomData(&iLast, sizeof iLast);
-  pkPrev->VDisable(kMap.kPages.count(iPage - 1) == 0);
+  pkPrev->VDisable(!HasPage(kMap, int64_t{iPage} - 1));
 }
 
 void ShowPage(const SBattleMapBriefing& kMap, const SBriefingPage& kPage) {

@@ -1,8 +1,10 @@
 #include "client/features/grounds/IxtorvakGroundScriptGlobals.h"
 
+#include "client/features/grounds/IxtorvakBless.h"
 #include "client/features/grounds/QdIxtorvakGroundEnterUIMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 
 namespace {
@@ -16,9 +18,12 @@ void EnterIxtorvakDungeon(int32_t iMode) {
   CallScript("OnIxtorvakDungeonEnter", lwWString(QdIxtorvakGroundEnterUIMgr::Instance().GetText()), iMode);
 }
 
+void ScriptReqIxtorvakBless(lwGUID kNpc) { ReqIxtorvakBless(kNpc.GetGUID()); }
+
 }  // namespace
 
 void RegisterIxtorvakGroundScript(lua_State* L) {
   lua_tinker::def(L, "CallIxtorvakUI", &CallIxtorvakUI);
   lua_tinker::def(L, "EnterIxtorvakDungeon", &EnterIxtorvakDungeon);
+  lua_tinker::def(L, "ReqIxtorvakBless", &ScriptReqIxtorvakBless);
 }

@@ -179,6 +179,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "23"), 1023) << "the bag";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "33"), 1033) << "the community window";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "66"), 1066) << "the emporia window";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "67"), 1067) << "the constellation dungeon";
 }
 
 // The windows and controls the log-in road names, in the layouts that

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "client/features/book/tests/XmlFolderTest.h"
@@ -130,6 +131,18 @@ TEST_F(BriefingTest, TheLastPageTurnsTheNextButtonIntoABlinkingEnd) {
   EXPECT_EQ(Button(L"BTN_NEXT")->Text(), L"<92>");
   EXPECT_EQ(CustomInt(*Button(L"BTN_NEXT")), -1) << "no custom data";
   EXPECT_EQ(Button(L"BTN_NEXT")->TwinkleInterval(), 500u);
+}
+
+TEST_F(BriefingTest, PagesAtTheEndsOfTheNumbersHaveNoNeighbourBeyondThem) {
+  folder.WriteXml("BriefingLoadTable.xml", R"(<BATTLE_MAP_LOAD_BRIEFING_TABLE><ATTACKER><BATTLE_MAP MAPNO="8">
+    <BRIEFING TICK="2147483647" IDX="1"/><BRIEFING TICK="-2147483648" IDX="2"/>
+  </BATTLE_MAP></ATTACKER></BATTLE_MAP_LOAD_BRIEFING_TABLE>)");
+  ASSERT_TRUE(QdBriefingLoadUIMgr::Instance().LoadFile("BriefingLoadTable.xml"));
+  for (const int32_t iPage : {INT32_MAX, INT32_MIN}) {
+    ASSERT_TRUE(SetBriefingLoadUI(8, iPage)) << iPage;
+    EXPECT_EQ(CustomInt(*Button(L"BTN_NEXT")), 1) << iPage << " is the last page";
+    EXPECT_FALSE(Button(L"BTN_PREV")->IsEnable()) << iPage;
+  }
 }
 
 TEST_F(BriefingTest, CopiesTakeTheFirstFreeNumberAndStartAgainAfterClosing) {
