@@ -172,12 +172,13 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 10);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 11);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "23"), 1023) << "the bag";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "33"), 1033) << "the community window";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "64"), 1064) << "the skill window";
 }
 
 // The windows and controls the log-in road names, in the layouts that
