@@ -161,3 +161,9 @@ function Demo01_SkillSet(world, pressed)
   if pressed then Demo_ToggleSkillSet() end
   return true
 end
+
+-- F6 opens the skill window, with the quick-slot bar, and closes it again.
+function Demo01_SkillWindow(world, pressed)
+  if pressed then Demo_ToggleSkillWindow() end
+  return true
+end

@@ -2,6 +2,11 @@
 -- an action hands over to the library's, which plays the slots, runs the
 -- hit timer, finds the targets, sends them and lands the server's results.
 
+-- A skill of the player's skill tree may be used wherever the player is.
+function IsActivitySkill()
+  return true
+end
+
 -- The fighter's blows (xml/Action/a_fighter_*.xml).
 function Skill_Demo_Melee_OnCheckCanEnter(actor, action)
   return SkillFunc_OnCheckCanEnter(actor, action)

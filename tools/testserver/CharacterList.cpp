@@ -1,5 +1,6 @@
 #include "tools/testserver/CharacterList.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -42,6 +43,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
   basic.kGuildGuid = character.guildGuid;
   basic.SetName(character.name);
+  std::memcpy(basic.abySkills, &character.skill, sizeof character.skill);
   // The class record carries the base maximum of hit points: a reader
   // takes the maximum from it and keeps no more hit points than that.
   tagClassBaseAbil classAbil;

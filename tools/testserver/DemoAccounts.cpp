@@ -34,7 +34,7 @@ namespace {
 bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character, std::string& error) {
   std::string name;
   int64_t classNo = 0, gender = 0, elementNo = 0, level = 0, slot = 0;
-  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD", "WEAPON"}, error) ||
+  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD", "WEAPON", "SKILL"}, error) ||
       !element.Text("NAME", name, error) || !element.Number("CLASS", 0, 255, classNo, error) ||
       !element.Number("GENDER", 0, 255, gender, error) || !element.Number("ELEMENT", 0, 255, elementNo, error) ||
       !element.Number("LEVEL", 1, 999, level, error) || !element.Number("SLOT", 1, kSlotCount, slot, error)) {
@@ -62,6 +62,9 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
   int64_t weapon = 0;
   if (element.Has("WEAPON") && !element.Number("WEAPON", 1, 0x7FFFFFFF, weapon, error)) return false;
   character.weapon = static_cast<int32_t>(weapon);
+  int64_t skill = 0;
+  if (element.Has("SKILL") && !element.Number("SKILL", 1, 0x7FFFFFFF, skill, error)) return false;
+  character.skill = static_cast<int32_t>(skill);
   character.guid.Generate();
   character.classNo = static_cast<int32_t>(classNo);
   character.gender = static_cast<uint8_t>(gender);

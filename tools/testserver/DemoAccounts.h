@@ -21,6 +21,7 @@ struct DemoCharacter {
   std::wstring guild;  // the guild's name, empty without one
   Kt::GUID guildGuid;  // one for every character of the guild
   int32_t weapon = 0;  // the item number of the weapon worn, 0 for none
+  int32_t skill = 0;   // a skill learned, 0 for none
 };
 
 struct DemoAccount {

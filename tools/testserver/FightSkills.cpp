@@ -68,10 +68,15 @@ bool ReadFightSkill(const ServerXmlElement& element, FightSkill& skill, std::str
   return true;
 }
 
+constexpr uint8_t kAttackSkill = 2;
+
 tagTblDefSkill SkillRowOf(const FightSkill& skill, int32_t abilRow) {
   tagTblDefSkill row;
   row.m0 = skill.no;
   row.m4 = 1;  // level
+  // A class's skills are attack skills, as the client's table has them: a
+  // character's record lists a learned skill by its type.
+  row.m77 = skill.classNo != 0 ? kAttackSkill : 0;
   for (size_t i = 0; i < skill.action.size(); ++i) row.m17[2 * i] = static_cast<uint8_t>(skill.action[i]);
   const uint64_t classes = ClassBit(skill.classNo);
   row.m78[0] = static_cast<int32_t>(classes & 0xFFFFFFFFu);

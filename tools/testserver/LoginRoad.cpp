@@ -122,6 +122,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kEventView.Register(m_kWorld);
   m_kSoulTransfer.Register(m_kWorld);
   m_kSkills.Register(m_kWorld);
+  m_kQuickSlots.Register(m_kWorld);
   if (m_kInventory) {
     m_kCashShop.emplace(m_kInventory->File());
     m_kCashShop->Register(m_kWorld);

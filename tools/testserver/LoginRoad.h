@@ -47,6 +47,7 @@
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
+#include "tools/testserver/DemoQuickSlots.h"
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
@@ -226,6 +227,7 @@ class LoginRoad {
   EventView m_kEventView;
   SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
+  DemoQuickSlots m_kQuickSlots;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   DemoMission m_kMission;

@@ -166,6 +166,8 @@ enum RoadPacket : uint16_t {
   kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
   kSkillSetsSaved = 182,         // server: no body
   kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab
+  kQuickSlotSet = 12356,         // client: i32 bar position, u8 entry kind, i32 entry number
+  kQuickSlotChanged = 12357,     // server: the same
   kCashShopBuy = 16206,          // client: u8 buy kind, u32 count, 9-byte entries, i64 mileage, catalogue GUID
   kCashShopBought = 16209,       // server: u32 result, i32 value, u8 buy kind
   kCashShopEnter = 16218,        // client: catalogue GUID

@@ -245,13 +245,13 @@ void BuffList::UpdateBuffWnd() {
 int32_t BuffList::GetBuffEffectNo(int32_t iPosition) const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   if (iPosition < 0 || static_cast<size_t>(iPosition) >= m_kOrder.size()) return 0;
-  return m_kOrder[static_cast<size_t>(iPosition)].iEffectNo;
+  return m_kOrder[static_cast<size_t>(iPosition)];
 }
 
 void BuffList::ClearBuffList() {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   m_kEntries.clear();
-  std::vector<SBuffEntry>().swap(m_kOrder);
+  std::vector<int32_t>().swap(m_kOrder);
 }
 
 // The remaining time is counted in signed 64 bits: an effect past its end
@@ -274,13 +274,12 @@ void BuffList::ApplyBuffEndDate(SBuffEntry& kEntry) const {
 }
 
 void BuffList::Insert(const SBuffEntry& kEntry) {
-  if (m_kEntries.emplace(kEntry.iEffectNo, kEntry).second) m_kOrder.push_back(kEntry);
+  if (m_kEntries.emplace(kEntry.iEffectNo, kEntry).second) m_kOrder.push_back(kEntry.iEffectNo);
 }
 
 void BuffList::Erase(int32_t iEffectNo) {
   m_kEntries.erase(iEffectNo);
-  const auto kAt = std::find_if(m_kOrder.begin(), m_kOrder.end(),
-                                [iEffectNo](const SBuffEntry& kEntry) { return kEntry.iEffectNo == iEffectNo; });
+  const auto kAt = std::find(m_kOrder.begin(), m_kOrder.end(), iEffectNo);
   if (kAt != m_kOrder.end()) m_kOrder.erase(kAt);
 }
 
@@ -291,8 +290,8 @@ void BuffList::RelayoutBuffIcons(XUI::CXUI_Wnd& kWindow) const {
   for (int32_t p = 0; p < iSlots; ++p) {
     XUI::CXUI_Icon* pkIcon = IconAt(kWindow, p);
     if (pkIcon != nullptr && static_cast<size_t>(p) < m_kOrder.size()) {
-      SetIconKey(*pkIcon, pkIcon->IconInfo().group, m_kOrder[static_cast<size_t>(p)].iEffectNo);
-      SetIconNumber(*pkIcon, m_kOrder[static_cast<size_t>(p)].iEffectNo);
+      SetIconKey(*pkIcon, pkIcon->IconInfo().group, m_kOrder[static_cast<size_t>(p)]);
+      SetIconNumber(*pkIcon, m_kOrder[static_cast<size_t>(p)]);
       EmptyText(kWindow, p);
     } else if (pkIcon != nullptr) {
       SetIconKey(*pkIcon, kIconGroup, 0);

@@ -50,6 +50,7 @@ class BuffList {
 
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, SBuffEntry> m_kEntries;
-  std::vector<SBuffEntry> m_kOrder;
+  // The listed effects' numbers in the order they came.
+  std::vector<int32_t> m_kOrder;
   BuffClock m_kClock;
 };

@@ -360,8 +360,9 @@ TEST(DemoTablesTest, TheDeathEffectIsAnActionOfItsOwn) {
 // client builds it: a buff (type 1) of a minute that the buff list shows
 // (its icon, ability 50001, a resource whose texture the demo draws) and
 // that hangs over its unit's head (50005); the pause the sets hold has the
-// skill sets' icon.
-TEST(DemoTablesTest, TheBlessingAndThePauseHaveTheirRowsAndIcons) {
+// skill sets' icon; the fighter's strike is an attack skill of the
+// fighter's skill tree (2079) with an icon of its own.
+TEST(DemoTablesTest, TheBlessingThePauseAndTheStrikeHaveTheirRowsAndIcons) {
   CTableDataManager manager;
   ASSERT_TRUE(LoadDemoTables({"effect.txt", "effect_abil.txt", "skill.txt", "skill_abil.txt", "defres.txt", "skill_set.txt"}, manager));
   CEffectDefMgr effects;
@@ -379,8 +380,14 @@ TEST(DemoTablesTest, TheBlessingAndThePauseHaveTheirRowsAndIcons) {
   ASSERT_EQ(sets.count(tagTBL_KEY<int>(1)), 1u);
   const int32_t setIcon = sets.at(tagTBL_KEY<int>(1)).m4;
   EXPECT_EQ(pause->GetResNo(), setIcon);
+  const CSkillDef* strike = skills.GetDef(101000101);
+  ASSERT_NE(strike, nullptr);
+  EXPECT_EQ(strike->GetAbil(2022), 2);
+  EXPECT_EQ(strike->GetAbil64(2024), 2);
+  EXPECT_NE(strike->GetAbil(2079), 0);
+  EXPECT_NE(strike->GetResNo(), setIcon);
   const auto& resources = manager.Table<28>();
-  for (const int32_t resource : {blessing->GetAbil(50001), setIcon}) {
+  for (const int32_t resource : {blessing->GetAbil(50001), setIcon, strike->GetResNo()}) {
     SCOPED_TRACE(resource);
     const auto found = resources.find(tagTBL_KEY<int>(resource));
     ASSERT_NE(found, resources.end());

@@ -54,7 +54,7 @@ RoadRun::RoadRun(bool packed, WindowChoice window) {
   vtest::WriteFile(m_kCopy / "server/accounts.xml",
                    std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
                        "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" "
-                       "SLOT=\"1\"/>\n</ACCOUNT>\n<ACCOUNT ID=\"friends\" PLAYABLE=\"0\">\n<CHARACTER NAME=\"Bryn\" "
+                       "SLOT=\"1\" SKILL=\"101000101\"/>\n</ACCOUNT>\n<ACCOUNT ID=\"friends\" PLAYABLE=\"0\">\n<CHARACTER NAME=\"Bryn\" "
                        "CLASS=\"2\" GENDER=\"2\" ELEMENT=\"4\" LEVEL=\"5\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n");
   if (!packed) {
     std::string config = vtest::ReadFile(m_kCopy / "Config.ini");

@@ -180,6 +180,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "33"), 1033) << "the community window";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "66"), 1066) << "the emporia window";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "67"), 1067) << "the constellation dungeon";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "64"), 1064) << "the skill window";
 }
 
 // The windows and controls the log-in road names, in the layouts that

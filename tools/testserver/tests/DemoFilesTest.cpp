@@ -274,13 +274,15 @@ TEST(DemoFilesTest, CharactersOfOneGuildShareItsGuid) {
 }
 
 // A character's weapon is worn: the player unit holds it in the worn items
-// at the weapon's position (7, 6), and so does the record the client reads;
-// a character without one wears nothing there.
-TEST(DemoFilesTest, ACharactersWeaponIsWornInItsPlayerRecord) {
+// at the weapon's position (7, 6), and so does the record the client reads,
+// which lists its learned skill too; a character without them wears
+// nothing there and has learned nothing.
+TEST(DemoFilesTest, ACharactersWeaponAndSkillAreInItsPlayerRecord) {
   vtest::TempDir folder;
   vtest::WriteFile(folder / "accounts.xml",
                    "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
-                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WEAPON=\"30001\"/>\n"
+                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WEAPON=\"30001\"\n"
+                   " SKILL=\"101000101\"/>\n"
                    "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\"/>\n"
                    "</ACCOUNT>\n</ACCOUNTS>\n");
   std::vector<testserver::DemoAccount> accounts;
@@ -300,6 +302,7 @@ TEST(DemoFilesTest, ACharactersWeaponIsWornInItsPlayerRecord) {
     QdBase_Item item;
     const bool held = read->GetInven()->GetItem(SItemPos(7, 6), item) == 0;
     EXPECT_EQ(held ? item.ItemNo() : 0, worn) << index;
+    EXPECT_EQ(read->GetMySkill().IsExist(101000101, false), worn != 0) << index;
     factory.ReleaseUnit(read);
   }
   factory.ReleaseFlush();
@@ -378,6 +381,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" WEAPON=\"0\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: WEAPON \"0\" is not a number from 1 to 2147483647"},
+      {"a learned skill 0", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" SKILL=\"0\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: SKILL \"0\" is not a number from 1 to 2147483647"},
       {"element 6", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"6\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
