@@ -4,7 +4,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
-#include "client/features/community/CharacterCardWindow.h"
+#include "client/features/community/CharacterCardScript.h"
 #include "client/features/community/CommunityChatPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
@@ -35,7 +35,7 @@ void CallYesNoMsgBox(lwWString kText, lwGUID kOwner, int32_t iBoxType, int32_t i
 
 void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
-  lua_tinker::def(L, "SetMyCharacterCard", &SetMyCharacterCard);
+  RegisterCharacterCardScript(L);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);

@@ -11,8 +11,11 @@
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/state/QdCharacterCardMgr.h"
+#include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/player/QdPlayer.h"
@@ -54,6 +57,9 @@ constexpr const char* kCardLayout = R"(<XUI>
       <FORM ID="FRM_POPULAR" W="10" H="10"/><FORM ID="FRM_BLOOD" W="10" H="10"/>
       <FORM ID="FRM_CONSTELLATION" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/>
       <FORM ID="FRM_STYLE" W="10" H="10"/><FORM ID="FRM_COMMENT" W="10" H="10"/></FORM></FORM></FORM>
+  <FORM ID="MatchSearch" W="300" H="100"><FORM ID="SFRM_SEX" W="10" H="10"/><FORM ID="SFRM_REGION" W="10" H="10"/>
+    <FORM ID="SFRM_AGE" W="40" H="10"><EDIT ID="EDT_AGE" W="40" H="10"/></FORM><BUTTON ID="BTN_GO" W="10" H="10"/>
+    <FORM ID="FRM_TOTAL" W="10" H="10"/><FORM ID="FRM_TODAY" W="10" H="10"/></FORM>
 </XUI>)";
 
 // A card of GUID 22..22 named "Bo": age 25, sex 2, region 7, comment "hi",
@@ -342,6 +348,78 @@ TEST(CardPlusAbilTextTest, PercentagesKeepOneDecimal) {
     EXPECT_EQ(text, c.text != nullptr ? c.text : L"kept") << c.type;
   }
   manager.Clear();
+}
+
+TEST_F(CharacterCardTest, ScriptsAskForACardAndTellWhoHasOne) {
+  CallScript("CallCharacterCardUI", lwGUID(GuidOf(L'2')));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("4B 42 " + Guid("22")));
+
+  FakeActionPilot other;
+  QdPlayer otherPlayer;
+  other.unit = &otherPlayer;
+  registry.pilots[GuidOf(L'2')] = &other;
+  EXPECT_FALSE(CallScriptBool("CheckExistCharacterCard", lwGUID(GuidOf(L'2'))));
+  otherPlayer.SetCharacterCardFlag(1);
+  EXPECT_TRUE(CallScriptBool("CheckExistCharacterCard", lwGUID(GuidOf(L'2'))));
+  EXPECT_FALSE(CallScriptBool("CheckExistCharacterCard", lwGUID(GuidOf(L'3')))) << "nobody around";
+}
+
+TEST_F(CharacterCardTest, APlayerWithoutACardKeepsHisNameOnTheBlankCardOnce) {
+  player.SetName(L"Me");
+  ASSERT_EQ(RunScript("GetMyCharacterCardInfo()"), "");
+  EXPECT_EQ(QdCharacterCardMgr::Instance().Card().Name, L"Me");
+  EXPECT_EQ(QdCharacterCardMgr::Instance().Card().CharGuid, GuidOf(L'1'));
+  EXPECT_TRUE(Sent().empty());
+  // A name already on the card stays.
+  player.SetName(L"Renamed");
+  ASSERT_EQ(RunScript("GetMyCharacterCardInfo()"), "");
+  EXPECT_EQ(QdCharacterCardMgr::Instance().Card().Name, L"Me");
+  // With a card the own card is asked for.
+  player.SetCharacterCardFlag(1);
+  ASSERT_EQ(RunScript("GetMyCharacterCardInfo()"), "");
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("4B 42 " + Guid("11")));
+}
+
+TEST_F(CharacterCardTest, TheOwnCountersShowInAnyWindow) {
+  manager->Activate(L"MatchSearch", false, L"");
+  QdCharacterCardMgr::Instance().Card().TotalPopular = 5000000000;
+  QdCharacterCardMgr::Instance().Card().Popular = 3;
+  CallScript("DisplayPopularPoint", lwUIWnd(At(L"MatchSearch", {L"FRM_TOTAL"})));
+  CallScript("DisplayToDayPopularPoint", lwUIWnd(At(L"MatchSearch", {L"FRM_TODAY"})));
+  EXPECT_EQ(At(L"MatchSearch", {L"FRM_TOTAL"})->Text(), L"5000000000");
+  EXPECT_EQ(At(L"MatchSearch", {L"FRM_TODAY"})->Text(), L"3");
+  CallScript("DisplayPopularPoint", lwUIWnd());  // no window: nothing to write on
+}
+
+TEST_F(CharacterCardTest, TheMatchSearchSendsSexAgeBracketAndRegion) {
+  manager->Activate(L"MatchSearch", false, L"");
+  const int32_t sex = 2, region = 5;
+  At(L"MatchSearch", {L"SFRM_SEX"})->SetCustomData(&sex, sizeof(sex));
+  At(L"MatchSearch", {L"SFRM_REGION"})->SetCustomData(&region, sizeof(region));
+  auto* age = dynamic_cast<XUI::CXUI_Edit*>(At(L"MatchSearch", {L"SFRM_AGE", L"EDT_AGE"}));
+  ASSERT_NE(age, nullptr);
+  const struct {
+    const wchar_t* typed;
+    const char* bytes;
+  } kCases[] = {
+      {L"27", "4E 42 02 02 05 00 00 00"},
+      {L"39", "4E 42 02 03 05 00 00 00"},
+      {L"", "4E 42 02 00 05 00 00 00"},
+      {L"120", "4E 42 02 0C 05 00 00 00"},
+  };
+  for (const auto& c : kCases) {
+    Sent().clear();
+    age->SetEditText(c.typed, false);
+    CallScript("SendMatchUser", lwUIWnd(At(L"MatchSearch", {L"BTN_GO"})));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], vtest::HexBytes(c.bytes));
+  }
+  // A window without the search fields beside it sends nothing.
+  Sent().clear();
+  CallScript("SendMatchUser", lwUIWnd(At(L"MatchSearch", {})));
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
