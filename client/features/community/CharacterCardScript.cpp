@@ -1,14 +1,21 @@
 #include "client/features/community/CharacterCardScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "base/text/TextConvert.h"
+#include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CharacterCardWindow.h"
+#include "client/features/community/CheckCardResultCode.h"
 #include "client/features/community/RecvCharacterCardPacket.h"
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/script/LuaClass.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/lwGUID.h"
+#include "client/script/lwPacket.h"
+#include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -19,9 +26,84 @@
 
 namespace {
 
+constexpr uint16_t PT_RECOMMEND = 16967;
+constexpr uint16_t PT_OPEN_STATE = 16969;
 constexpr uint16_t PT_MATCH_SEARCH = 16974;
+constexpr int32_t RECOMMEND_ASK_TEXT = 51026;
+constexpr int32_t OPEN_STATE_ASK_TEXT = 51030;
+constexpr int32_t ASK_BOX_TYPE = 27;
+constexpr int32_t LEVEL_ABIL = 1;
+constexpr int32_t RECOMMEND_LEVEL = 6;
+constexpr int32_t LEVEL_TOO_LOW = static_cast<int32_t>(0x8000401E);
+constexpr int32_t NONE_LEFT = static_cast<int32_t>(0x8000401C);
 
 const QdPlayer* Player() { return dynamic_cast<const QdPlayer*>(IPilotRegistry::CurrentPlayerUnit()); }
+
+int32_t CustomValue(const XUI::CXUI_Wnd& kWnd) {
+  int32_t iValue = 0;
+  kWnd.CopyCustomDataTo(&iValue, sizeof(iValue));
+  return iValue;
+}
+
+// The request goes out only when the player says yes.
+void AskToSend(const std::wstring& kText, Kt::Stream& kPacket) {
+  UIMessageBoxes::CallCommonMsgYesNoBox(MB(kText).c_str(), lwPacket(&kPacket, false), true, ASK_BOX_TYPE, nullptr, true);
+}
+
+bool CheckRecommendLevel() {
+  const QdPlayer* pkPlayer = Player();
+  return pkPlayer != nullptr && pkPlayer->GetAbil(LEVEL_ABIL) >= RECOMMEND_LEVEL;
+}
+
+void Recommend(const Kt::GUID& kTarget) {
+  const QdPlayer* pkPlayer = Player();
+  if (pkPlayer == nullptr) return;
+  if (!CheckRecommendLevel()) {
+    CheckCardResultCode(LEVEL_TOO_LOW);
+    return;
+  }
+  if (pkPlayer->GetRecommendPoints() == 0) {
+    CheckCardResultCode(NONE_LEFT);
+    return;
+  }
+  IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->FindPilot(kTarget) : nullptr;
+  if (pkPilot == nullptr) return;
+  const int32_t iLeft = static_cast<int32_t>(std::min<uint32_t>(pkPlayer->GetRecommendPoints(), INT32_MAX));
+  std::wstring kText;
+  if (!FormatRecommendText(RECOMMEND_ASK_TEXT, pkPilot->GetName(), iLeft, kText)) return;
+  Kt::Stream kPacket(PT_RECOMMEND);
+  kPacket.Push(kTarget);
+  AskToSend(kText, kPacket);
+}
+
+void RecommendTarget(lwGUID kTarget) { Recommend(kTarget.GetGUID()); }
+
+// The window's parent carries the card owner's GUID.
+void RecommendTargetInUI(lwUIWnd kWindow) {
+  XUI::CXUI_Wnd* pkParent = kWindow.GetWnd() != nullptr ? kWindow.GetWnd()->Parent() : nullptr;
+  Kt::GUID kTarget;
+  if (pkParent == nullptr || !pkParent->CopyCustomDataTo(&kTarget, sizeof(kTarget))) return;
+  Recommend(kTarget);
+}
+
+void ChangeCardOpenState(lwUIWnd kWindow) {
+  XUI::CXUI_Wnd* pkButton = kWindow.GetWnd();
+  if (pkButton == nullptr) return;
+  switch (CustomValue(*pkButton)) {
+    case CARD_ACTION_RECOMMEND:
+      if (pkButton->Parent() != nullptr) Recommend(pkButton->Parent()->OwnerGuid());
+      return;
+    case CARD_ACTION_OPEN_STATE: {
+      Kt::Stream kPacket(PT_OPEN_STATE);
+      kPacket.Push(static_cast<uint8_t>(QdCharacterCardMgr::Instance().Card().Flag ? 0 : 1));
+      AskToSend(TTW(OPEN_STATE_ASK_TEXT), kPacket);
+      return;
+    }
+    default:
+      return;
+  }
+}
 
 void CallCharacterCardUI(lwGUID kGuid) { SendCharacterCardRequest(kGuid.GetGUID()); }
 
@@ -55,12 +137,6 @@ void DisplayPopularPoint(lwUIWnd kWindow) { ShowNumber(kWindow, QdCharacterCardM
 
 void DisplayToDayPopularPoint(lwUIWnd kWindow) { ShowNumber(kWindow, QdCharacterCardMgr::Instance().Card().Popular); }
 
-int32_t CustomValue(const XUI::CXUI_Wnd& kWnd) {
-  int32_t iValue = 0;
-  kWnd.CopyCustomDataTo(&iValue, sizeof(iValue));
-  return iValue;
-}
-
 // The typed age as a bracket of ten years; anything but digits counts as 0.
 uint8_t AgeBracket(const std::wstring& kTyped) {
   if (kTyped.empty() || kTyped.size() > 3 || kTyped.find_first_not_of(L"0123456789") != std::wstring::npos) return 0;
@@ -92,4 +168,8 @@ void RegisterCharacterCardScript(lua_State* L) {
   lua_tinker::def(L, "DisplayPopularPoint", &DisplayPopularPoint);
   lua_tinker::def(L, "DisplayToDayPopularPoint", &DisplayToDayPopularPoint);
   lua_tinker::def(L, "SendMatchUser", &SendMatchUser);
+  lua_tinker::def(L, "CheckRecommendLevel", &CheckRecommendLevel);
+  lua_tinker::def(L, "RecommendTarget", &RecommendTarget);
+  lua_tinker::def(L, "RecommendTargetInUI", &RecommendTargetInUI);
+  lua_tinker::def(L, "ChangeCardOpenState", &ChangeCardOpenState);
 }

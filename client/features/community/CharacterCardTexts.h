@@ -11,3 +11,7 @@ std::wstring GetCardRegionText(int32_t iRegion);
 // the text untouched, for an unnamed ability, a value of 0 or a type
 // shown without a text.
 bool MakeCardPlusAbilText(uint16_t wAbilType, int32_t iValue, std::wstring& kOut);
+// A recommendation's text: the text table's entry formatted with the
+// other player's name and the recommendations left, cut to 259 characters;
+// false, logged, when the entry does not take a name and a number.
+bool FormatRecommendText(int32_t iTextNo, const std::wstring& kName, int32_t iLeft, std::wstring& kOut);

@@ -25,10 +25,6 @@ constexpr int32_t OPEN_TEXT = 51020;
 constexpr int32_t CLOSED_TEXT = 51017;
 constexpr int32_t RECOMMEND_TEXT = 51025;
 constexpr int32_t NOBODY_FOUND_TEXT = 51066;
-// What the action button does, read by the button's script.
-constexpr int32_t ACTION_HELP = 1;
-constexpr int32_t ACTION_RECOMMEND = 2;
-constexpr int32_t ACTION_OPEN_STATE = 3;
 // Background numbers from here on are no card backgrounds.
 constexpr int32_t BACKGROUND_LIMIT = 506504708;
 constexpr int32_t MATCH_CONTACT_KIND = 2;
@@ -142,12 +138,12 @@ void ShowCharacterCard(const SCharacterCard& kCard, bool bHasCard) {
   if (XUI::CXUI_Wnd* pkNoCard = pkPanel->GetControl(L"FRM_NOCARD")) pkNoCard->VVisible(!bHasCard);
   if (XUI::CXUI_Wnd* pkAction = pkPanel->GetControl(L"BTN_ACTION")) {
     pkAction->VVisible(true);
-    if (!bHasCard) return SetAction(*pkAction, HELP_TEXT, ACTION_HELP);
+    if (!bHasCard) return SetAction(*pkAction, HELP_TEXT, CARD_ACTION_HELP);
     if (bMine) {
       pkAction->VVisible(false);
-      SetAction(*pkAction, kCard.Flag ? OPEN_TEXT : CLOSED_TEXT, ACTION_OPEN_STATE);
+      SetAction(*pkAction, kCard.Flag ? OPEN_TEXT : CLOSED_TEXT, CARD_ACTION_OPEN_STATE);
     } else {
-      SetAction(*pkAction, RECOMMEND_TEXT, ACTION_RECOMMEND);
+      SetAction(*pkAction, RECOMMEND_TEXT, CARD_ACTION_RECOMMEND);
     }
   } else if (!bHasCard) {
     return;

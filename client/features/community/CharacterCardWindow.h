@@ -2,10 +2,15 @@
 // The card pages of the character windows: the player's own card in
 // "CharInfo", another player's in "SFRM_OTHER_CharInfo", and the match
 // search results of the own window.
+#include <cstdint>
 #include <vector>
 
 struct SCharacterCard;
 struct SMatchUserInfo;
+
+// What the card's action button does, kept as its custom data for the
+// button's script.
+enum ECardAction : int32_t { CARD_ACTION_HELP = 1, CARD_ACTION_RECOMMEND = 2, CARD_ACTION_OPEN_STATE = 3 };
 
 // Shows the card on its owner's page; without a card the page shows the
 // no-card picture and a help button.

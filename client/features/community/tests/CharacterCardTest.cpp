@@ -61,6 +61,10 @@ constexpr const char* kCardLayout = R"(<XUI>
     <FORM ID="SFRM_AGE" W="40" H="10"><EDIT ID="EDT_AGE" W="40" H="10"/></FORM><BUTTON ID="BTN_GO" W="10" H="10"/>
     <FORM ID="FRM_TOTAL" W="10" H="10"/><FORM ID="FRM_TODAY" W="10" H="10"/></FORM>
 </XUI>)";
+// The yes/no box the program's own window manager opens.
+constexpr const char* kBoxLayout = R"(<XUI>
+  <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108"><FORM ID="FRM_MESSAGE" W="200" H="80"/></MSG_BOX>
+</XUI>)";
 
 // A card of GUID 22..22 named "Bo": age 25, sex 2, region 7, comment "hi",
 // open, popularity 5 in total and 3 today, constellation 3, blood 1,
@@ -89,9 +93,14 @@ class InstalledCards {
 class CharacterCardTest : public friendtest::FriendTest {
  protected:
   void SetUp() override {
+    // The program's manager first: the fixture's own stays the one the
+    // windows are found in.
+    ASSERT_TRUE(xuitest::InitProgramManager());
+    static const bool bBoxLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(kBoxLayout);
+    ASSERT_TRUE(bBoxLoaded);
     FriendTest::SetUp();
     ASSERT_TRUE(Load(kCardLayout));
-    for (int32_t number : {51017, 51020, 51025, 51036, 51051, 51052, 51053, 600501, 600502}) {
+    for (int32_t number : {51017, 51020, 51025, 51030, 51036, 51051, 51052, 51053, 600501, 600502}) {
       texts.SetText(number, L"W" + std::to_wstring(number));
     }
     player.SetID(GuidOf(L'1'));
@@ -105,6 +114,8 @@ class CharacterCardTest : public friendtest::FriendTest {
     ASSERT_EQ(RunScript(friendtest::RecordCallsChunk({"CommonMsgBoxByTextTable", "CommonMsgBox"})), "");
   }
   void TearDown() override {
+    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().VDisplay();
     QdCharacterCardMgr::Instance().Card() = SCharacterCard();
     QdScripting::Terminate();
     FriendTest::TearDown();
@@ -121,6 +132,17 @@ class CharacterCardTest : public friendtest::FriendTest {
   std::wstring OtherField(const wchar_t* id) {
     XUI::CXUI_Wnd* field = At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO", id});
     return field != nullptr ? field->Text() : L"(missing)";
+  }
+
+  // Bo (GUID 22..22) stands by; the player, level 10, may give one
+  // recommendation.
+  void ReadyToRecommend(FakeActionPilot& other, QdPlayer& otherPlayer) {
+    other.unit = &otherPlayer;
+    other.name = L"Bo";
+    registry.pilots[GuidOf(L'2')] = &other;
+    texts.SetText(51026, L"%s %d");
+    player.SetClassOrLevelRaw(1, 10);
+    player.SetRecommendPoints(1);
   }
 
   InstalledCards installed;
@@ -420,6 +442,115 @@ TEST_F(CharacterCardTest, TheMatchSearchSendsSexAgeBracketAndRegion) {
   Sent().clear();
   CallScript("SendMatchUser", lwUIWnd(At(L"MatchSearch", {})));
   EXPECT_TRUE(Sent().empty());
+}
+
+void CloseBoxes() {
+  XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
+}
+
+// The request a yes/no box holds for its yes; empty without the box.
+vtest::Bytes AskedRequest() {
+  std::vector<uint8_t> data;
+  XUI::CXUI_Wnd* box = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27");
+  if (box != nullptr) box->GetCustomDataVector(data);
+  return vtest::Bytes(data.begin(), data.end());
+}
+
+std::wstring AskedText() {
+  XUI::CXUI_Wnd* box = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27");
+  return box != nullptr ? box->GetControl(L"FRM_MESSAGE")->Text() : L"(no box)";
+}
+
+TEST_F(CharacterCardTest, ARecommendationIsAskedOnlyOfAPlayerWhoMayGiveOne) {
+  texts.SetText(51026, L"Recommend %s? %d left.");
+  FakeActionPilot other;
+  QdPlayer otherPlayer;
+  otherPlayer.SetName(L"Bo");
+  other.unit = &otherPlayer;
+  other.name = L"Bo";
+  registry.pilots[GuidOf(L'2')] = &other;
+  const struct {
+    int32_t level;
+    uint32_t left;
+    const char* target;
+    const char* calls;
+    bool asked;
+  } kCases[] = {
+      {5, 3, "2", "CommonMsgBoxByTextTable(51064,1)", false},
+      {6, 0, "2", "CommonMsgBoxByTextTable(51062,1)", false},
+      {6, 3, "3", "", false},  // nobody around
+      {6, 3, "2", "", true},
+  };
+  for (const auto& c : kCases) {
+    CloseBoxes();
+    ASSERT_EQ(RunScript("calls = ''"), "");
+    player.SetClassOrLevelRaw(1, c.level);
+    player.SetRecommendPoints(c.left);
+    CallScript("RecommendTarget", lwGUID(GuidOf(static_cast<wchar_t>(c.target[0]))));
+    EXPECT_EQ(ScriptGlobal("calls"), c.calls) << c.level << " " << c.left << " " << c.target;
+    EXPECT_EQ(AskedRequest().empty(), !c.asked) << c.level << " " << c.left << " " << c.target;
+  }
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("47 42 " + Guid("22")));
+  EXPECT_EQ(AskedText(), L"Recommend Bo? 3 left.");
+  EXPECT_TRUE(Sent().empty()) << "sent only on yes";
+  EXPECT_TRUE(CallScriptBool("CheckRecommendLevel"));
+  player.SetClassOrLevelRaw(1, 5);
+  EXPECT_FALSE(CallScriptBool("CheckRecommendLevel"));
+
+  // A text that does not take a name and a number asks nothing.
+  CloseBoxes();
+  player.SetClassOrLevelRaw(1, 6);
+  texts.SetText(51026, L"Recommend %d?");
+  CallScript("RecommendTarget", lwGUID(GuidOf(L'2')));
+  EXPECT_TRUE(AskedRequest().empty());
+}
+
+TEST_F(CharacterCardTest, TheActionButtonRecommendsTheOtherAndTogglesTheOwnOpenState) {
+  FakeActionPilot other;
+  QdPlayer otherPlayer;
+  ReadyToRecommend(other, otherPlayer);
+  manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
+  Receive(16973, Guid("22") + "00 00 00 00 " + CardBytes());
+  CallScript("ChangeCardOpenState", lwUIWnd(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"})));
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("47 42 " + Guid("22")));
+  EXPECT_EQ(AskedText(), L"Bo 1");
+
+  // The own open card (state 1) asks to close it.
+  CloseBoxes();
+  manager->ReleaseAllControl();
+  manager->Activate(L"CharInfo", false, L"");
+  std::string own = CardBytes();
+  own.replace(0, Guid("22").size(), Guid("11"));
+  Receive(16973, Guid("11") + "00 00 00 00 " + own);
+  player.SetCharacterCardFlag(1);
+  ASSERT_EQ(RunScript("SetMyCharacterCard()"), "");
+  CallScript("ChangeCardOpenState", lwUIWnd(At(L"CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"})));
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("49 42 00"));
+  EXPECT_EQ(AskedText(), L"W51030");
+  QdCharacterCardMgr::Instance().Card().Flag = false;
+  CallScript("ChangeCardOpenState", lwUIWnd(At(L"CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"})));
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("49 42 01"));
+
+  // A button without an action asks nothing.
+  CloseBoxes();
+  manager->Activate(L"MatchSearch", false, L"");
+  CallScript("ChangeCardOpenState", lwUIWnd(At(L"MatchSearch", {L"BTN_GO"})));
+  EXPECT_TRUE(AskedRequest().empty());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CharacterCardTest, ARecommendationFromAWindowTakesItsParentsGuid) {
+  FakeActionPilot other;
+  QdPlayer otherPlayer;
+  ReadyToRecommend(other, otherPlayer);
+  manager->Activate(L"MatchSearch", false, L"");
+  CallScript("RecommendTargetInUI", lwUIWnd(At(L"MatchSearch", {L"BTN_GO"})));
+  EXPECT_TRUE(AskedRequest().empty()) << "a parent without data";
+  const Kt::GUID target = GuidOf(L'2');
+  At(L"MatchSearch", {})->SetCustomData(&target, sizeof(target));
+  CallScript("RecommendTargetInUI", lwUIWnd(At(L"MatchSearch", {L"BTN_GO"})));
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("47 42 " + Guid("22")));
 }
 
 }  // namespace
