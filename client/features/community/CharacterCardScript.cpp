@@ -6,6 +6,7 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "base/text/TextConvert.h"
+#include "client/features/community/CharacterCardDropList.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CheckCardResultCode.h"
@@ -158,6 +159,29 @@ void SendMatchUser(lwUIWnd kWindow) {
   g_kNetwork.SendPacket(kPacket);
 }
 
+void OpenDropList(XUI::CXUI_Wnd* pkParent, const std::wstring& kTextId, const char* pcFormId, int32_t iKind) {
+  XUI::CXUI_Wnd* pkText = pkParent != nullptr ? pkParent->GetControl(kTextId) : nullptr;
+  if (pkText == nullptr || pcFormId == nullptr) return;
+  CharacterCardDropList::Open(*pkText, UNI(pcFormId), iKind);
+}
+
+// The drop button's index is the kind of the text control beside it.
+void CallCardDropList(lwUIWnd kWindow, const char* pcFormId) {
+  XUI::CXUI_Wnd* pkButton = kWindow.GetWnd();
+  if (pkButton == nullptr) return;
+  const int32_t iKind = pkButton->BuildIndex();
+  OpenDropList(pkButton->Parent(), CharacterCardDropList::TextControlId(iKind), pcFormId, iKind);
+}
+
+void CallCardDropListByTextWndID(lwUIWnd kWindow, const char* pcTextId, const char* pcFormId, int32_t iKind) {
+  if (kWindow.GetWnd() == nullptr || pcTextId == nullptr) return;
+  OpenDropList(kWindow.GetWnd()->Parent(), UNI(pcTextId), pcFormId, iKind);
+}
+
+void SelectedDropItem(lwUIWnd kItem) {
+  if (kItem.GetWnd() != nullptr) CharacterCardDropList::Select(*kItem.GetWnd());
+}
+
 }  // namespace
 
 void RegisterCharacterCardScript(lua_State* L) {
@@ -172,4 +196,7 @@ void RegisterCharacterCardScript(lua_State* L) {
   lua_tinker::def(L, "RecommendTarget", &RecommendTarget);
   lua_tinker::def(L, "RecommendTargetInUI", &RecommendTargetInUI);
   lua_tinker::def(L, "ChangeCardOpenState", &ChangeCardOpenState);
+  lua_tinker::def(L, "CallCardDropList", &CallCardDropList);
+  lua_tinker::def(L, "CallCardDropListByTextWndID", &CallCardDropListByTextWndID);
+  lua_tinker::def(L, "SelectedDropItem", &SelectedDropItem);
 }

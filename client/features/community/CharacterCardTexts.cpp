@@ -19,6 +19,7 @@ constexpr uint16_t kPercentAbils[] = {
 };
 constexpr uint16_t kUntoldAbil = 7152;
 constexpr size_t kRecommendTextLimit = 259;
+constexpr int32_t kSexTextBase = 600500;
 
 }  // namespace
 
@@ -54,6 +55,8 @@ bool MakeCardPlusAbilText(uint16_t wAbilType, int32_t iValue, std::wstring& kOut
   kOut = std::wstring(pcName) + L" +" + kValue;
   return true;
 }
+
+std::wstring GetCardSexText(int32_t iSex) { return TTW(kSexTextBase + iSex); }
 
 bool FormatRecommendText(int32_t iTextNo, const std::wstring& kName, int32_t iLeft, std::wstring& kOut) {
   if (!crt::TryFormat(kOut, TTW(iTextNo).c_str(), kName.c_str(), iLeft)) {

@@ -7,6 +7,8 @@
 // Kind 1 blood type, 2 constellation, 3 interest, 4 style.
 std::wstring GetCardAttrText(int32_t iKind, uint8_t byValue);
 std::wstring GetCardRegionText(int32_t iRegion);
+// Sex 1 or 2 as the text table names it.
+std::wstring GetCardSexText(int32_t iSex);
 // The bonus ability as "name +value", percentages with one decimal; false,
 // the text untouched, for an unnamed ability, a value of 0 or a type
 // shown without a text.

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t SEX_TEXT_BASE = 600500;
 constexpr int32_t HELP_TEXT = 51036;
 constexpr int32_t OPEN_TEXT = 51020;
 constexpr int32_t CLOSED_TEXT = 51017;
@@ -64,7 +63,7 @@ bool FillFields(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard, bool bMi
     std::wstring kText;
   } kFields[] = {
       {L"FRM_NAME", kCard.Name},
-      {L"FRM_SEX", TTW(SEX_TEXT_BASE + kCard.Sex)},
+      {L"FRM_SEX", GetCardSexText(kCard.Sex)},
       {L"FRM_AGE", std::to_wstring(kCard.Age)},
       {L"FRM_REGION", GetCardRegionText(kCard.Region)},
       {L"FRM_TOTAL_POPULAR", std::to_wstring(kCard.TotalPopular)},
@@ -115,7 +114,7 @@ bool FillMatchItem(XUI::CXUI_Wnd& kItem, const SMatchUserInfo& kEntry) {
   }
   QdChatMgrClient::Instance().AddUserInfo(MATCH_CONTACT_KIND, kEntry.kName, kEntry.kCharGuid);
   kItem.SetOwnerGuid(kEntry.kCharGuid);
-  pkSex->VSetText(TTW(SEX_TEXT_BASE + kEntry.bySex));
+  pkSex->VSetText(GetCardSexText(kEntry.bySex));
   pkName->VSetText(kEntry.kName);
   pkAge->VSetText(std::to_wstring(kEntry.byAge));
   pkMatch->VSetText(std::to_wstring(kEntry.iMatchValue));

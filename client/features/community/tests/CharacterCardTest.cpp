@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CheckCardResultCode.h"
 #include "client/features/community/CommunityInstall.h"
@@ -47,6 +49,7 @@ constexpr const char* kCardLayout = R"(<XUI>
       <FORM ID="FRM_POPULAR" W="10" H="10"/><FORM ID="FRM_BLOOD" W="10" H="10"/>
       <FORM ID="FRM_CONSTELLATION" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/>
       <FORM ID="FRM_STYLE" W="10" H="10"/><EDIT ID="EDT_COMMENT" W="10" H="10"/></FORM>
+    <FORM ID="SFRM_SEX" W="10" H="10"/><FORM ID="SFRM_REGION" W="10" H="10"/>
     <LIST ID="LST_MATCH_INFO" W="200" H="200" ELEMENT_ID="MATCH_ITEM"/></FORM></FORM>
   <FORM ID="SFRM_OTHER_CharInfo" W="300" H="300"><FORM ID="FRM_CHAR_CARD" W="300" H="300">
     <FORM ID="FRM_BG" W="300" H="300"><FORM ID="FRM_MATCH_INFO_BG_SD" W="10" H="10"/></FORM>
@@ -60,6 +63,14 @@ constexpr const char* kCardLayout = R"(<XUI>
   <FORM ID="MatchSearch" W="300" H="100"><FORM ID="SFRM_SEX" W="10" H="10"/><FORM ID="SFRM_REGION" W="10" H="10"/>
     <FORM ID="SFRM_AGE" W="40" H="10"><EDIT ID="EDT_AGE" W="40" H="10"/></FORM><BUTTON ID="BTN_GO" W="10" H="10"/>
     <FORM ID="FRM_TOTAL" W="10" H="10"/><FORM ID="FRM_TODAY" W="10" H="10"/></FORM>
+  <FORM ID="DROP_ITEM" W="100" H="24"/>
+  <FORM ID="DropWnd" W="100" H="200"><FORM ID="SFRM_BORDER" W="90" H="10"/>
+    <LIST ID="LST_DROP" W="100" H="10" ELEMENT_ID="DROP_ITEM"/></FORM>
+  <FORM ID="FRM_CHAR_CARD" W="300" H="300"><FORM ID="FRM_SEX" W="10" H="10"/><FORM ID="FRM_REGION" W="10" H="10"/>
+    <FORM ID="FRM_BLOOD" W="10" H="10"/><FORM ID="FRM_CONSTELLATION" W="10" H="10"/>
+    <FORM ID="FRM_CHAR_CARD_EDIT" X="10" Y="100" W="200" H="100">
+      <FORM ID="FRM_TEXT0" X="20" Y="30" W="80" H="16"/><FORM ID="FRM_TEXT2" W="80" H="16"/>
+      <FORM ID="FRM_TEXT3" W="80" H="16"/><BUTTON ID="BTN_DROP" W="10" H="10"/></FORM></FORM>
 </XUI>)";
 // The yes/no box the program's own window manager opens.
 constexpr const char* kBoxLayout = R"(<XUI>
@@ -551,6 +562,139 @@ TEST_F(CharacterCardTest, ARecommendationFromAWindowTakesItsParentsGuid) {
   At(L"MatchSearch", {})->SetCustomData(&target, sizeof(target));
   CallScript("RecommendTargetInUI", lwUIWnd(At(L"MatchSearch", {L"BTN_GO"})));
   EXPECT_EQ(AskedRequest(), vtest::HexBytes("47 42 " + Guid("22")));
+}
+
+// Regions 1 to the count (ids as keys, "R" and the number); attributes of
+// kind 1 (blood) values 1 and 2, of kind 2 from value 2 only, texts
+// 70000 + kind * 10 + value ("A" and kind and value).
+void FillCardTables(int32_t regions) {
+  DefTables tables;
+  for (int32_t region = 1; region <= regions; ++region) {
+    tagTblDefTable109 row;
+    row.f1 = region;
+    row.f2 = L"R" + std::to_wstring(region);
+    tables.At<109>()[tagTBL_KEY<int>(region)] = row;
+  }
+  for (const auto& [kind, value] : {std::pair<int, int>{1, 1}, {1, 2}, {2, 2}, {2, 3}}) {
+    const int32_t textNo = 70000 + kind * 10 + value;
+    tagTblDefStrings text;
+    text.textNo = textNo;
+    text.text = L"A" + std::to_wstring(kind) + std::to_wstring(value);
+    tables.At<tablepos::kDefStrings>()[tagTBL_KEY<int>(textNo)] = text;
+    tagTblDefTable110Key key;
+    key.value[0] = static_cast<uint8_t>(kind);
+    key.value[1] = static_cast<uint8_t>(value);
+    tagTblDefTable110 row;
+    std::memcpy(row.bytes, &textNo, sizeof(textNo));
+    tables.At<110>()[key] = row;
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+}
+
+class CharacterCardDropTest : public CharacterCardTest {
+ protected:
+  void SetUp() override {
+    CharacterCardTest::SetUp();
+    manager->Activate(L"FRM_CHAR_CARD", false, L"");
+    button = At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"BTN_DROP"});
+    ASSERT_NE(button, nullptr);
+  }
+  void TearDown() override {
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    CharacterCardTest::TearDown();
+  }
+  // The open list's items as "text(kind,value)".
+  std::string Items() {
+    auto* list = dynamic_cast<XUI::CXUI_List*>(At(L"DropWnd", {L"LST_DROP"}));
+    if (list == nullptr) return "(no list)";
+    std::string items;
+    for (XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item)) {
+      int32_t data[2] = {};
+      item->pWnd->CopyCustomDataTo(data, sizeof(data));
+      items += MB(item->pWnd->Text()) + "(" + std::to_string(data[0]) + "," + std::to_string(data[1]) + ")";
+    }
+    return items;
+  }
+  void Open(int32_t kind) {
+    button->SetBuildIndex(kind);
+    CallScript("CallCardDropList", lwUIWnd(button), "DropWnd");
+  }
+
+  XUI::CXUI_Wnd* button = nullptr;
+};
+
+TEST_F(CharacterCardDropTest, EachKindListsItsValuesUnderItsText) {
+  FillCardTables(2);
+  Open(0);
+  EXPECT_EQ(Items(), "W600501(0,1)W600502(0,2)");
+  XUI::CXUI_Wnd* drop = manager->FindActive(L"DropWnd");
+  ASSERT_NE(drop, nullptr);
+  EXPECT_EQ(drop->Location().x, 20);
+  EXPECT_EQ(drop->Location().y, 30 + 16);
+  EXPECT_EQ(drop->Height(), 48);
+  EXPECT_EQ(drop->Width(), 100);
+  EXPECT_EQ(At(L"DropWnd", {L"SFRM_BORDER"})->Height(), 52);
+  EXPECT_EQ(At(L"DropWnd", {L"SFRM_BORDER"})->Width(), 90);
+
+  Open(2);
+  EXPECT_EQ(Items(), "R1(2,1)R2(2,2)");
+  Open(3);  // blood: attribute kind 1
+  EXPECT_EQ(Items(), "A11(3,1)A12(3,2)");
+  // Constellations start at value 2: no list, and blood values never show.
+  CallScript("CallCardDropListByTextWndID", lwUIWnd(button), "FRM_TEXT3", "DropWnd", 4);
+  EXPECT_EQ(Items(), "");
+  EXPECT_EQ(drop->Height(), 0);
+  // The age is typed: a list of another kind is emptied only.
+  Open(1);
+  EXPECT_EQ(Items(), "");
+}
+
+TEST_F(CharacterCardDropTest, ALongListShowsSevenRows) {
+  FillCardTables(12);
+  Open(2);
+  EXPECT_EQ(At(L"DropWnd", {L"LST_DROP"})->Height(), 168);
+  EXPECT_EQ(manager->FindActive(L"DropWnd")->Height(), 168);
+}
+
+TEST_F(CharacterCardDropTest, APickedValueGoesIntoTheCardAndTheEditFrame) {
+  FillCardTables(2);
+  Open(2);
+  auto* list = dynamic_cast<XUI::CXUI_List*>(At(L"DropWnd", {L"LST_DROP"}));
+  ASSERT_NE(list, nullptr);
+  CallScript("SelectedDropItem", lwUIWnd(list->NextItem(list->FirstItem())->pWnd));
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_REGION"})->Text(), L"R2");
+  int32_t value = 0;
+  ASSERT_TRUE(At(L"FRM_CHAR_CARD", {L"FRM_REGION"})->CopyCustomDataTo(&value, sizeof(value)));
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->Text(), L"R2");
+
+  Open(3);
+  CallScript("SelectedDropItem", lwUIWnd(list->FirstItem()->pWnd));
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_BLOOD"})->Text(), L"A11");
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT3"})->Text(), L"A11");
+}
+
+TEST_F(CharacterCardDropTest, TheMatchSearchTakesOnlySexAndRegion) {
+  FillCardTables(2);
+  manager->Close(L"FRM_CHAR_CARD");
+  manager->VDisplay();
+  manager->Activate(L"CharInfo", false, L"");
+  manager->Activate(L"MatchSearch", false, L"");
+  // Two picked items: female, and blood type 1.
+  XUI::CXUI_Wnd* female = At(L"MatchSearch", {L"FRM_TOTAL"});
+  XUI::CXUI_Wnd* blood = At(L"MatchSearch", {L"FRM_TODAY"});
+  const int32_t sexData[2] = {0, 2};
+  const int32_t bloodData[2] = {3, 1};
+  female->SetCustomData(sexData, sizeof(sexData));
+  blood->SetCustomData(bloodData, sizeof(bloodData));
+  CallScript("SelectedDropItem", lwUIWnd(blood));
+  CallScript("SelectedDropItem", lwUIWnd(female));
+  XUI::CXUI_Wnd* sex = At(L"CharInfo", {L"FRM_CHAR_CARD", L"SFRM_SEX"});
+  EXPECT_EQ(sex->Text(), L"W600502");
+  int32_t value = 0;
+  ASSERT_TRUE(sex->CopyCustomDataTo(&value, sizeof(value)));
+  EXPECT_EQ(value, 2);
+  EXPECT_EQ(At(L"CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO", L"FRM_BLOOD"})->Text(), L"");
 }
 
 }  // namespace
