@@ -7,6 +7,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "base/text/TextConvert.h"
 #include "client/features/community/CharacterCardDropList.h"
+#include "client/features/community/CharacterCardInput.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CheckCardResultCode.h"
@@ -15,8 +16,6 @@
 #include "client/script/LuaClass.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/lwGUID.h"
-#include "client/script/lwPacket.h"
-#include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -27,12 +26,13 @@
 
 namespace {
 
+constexpr uint16_t PT_COMMENT = 16965;
 constexpr uint16_t PT_RECOMMEND = 16967;
 constexpr uint16_t PT_OPEN_STATE = 16969;
 constexpr uint16_t PT_MATCH_SEARCH = 16974;
 constexpr int32_t RECOMMEND_ASK_TEXT = 51026;
+constexpr int32_t COMMENT_ASK_TEXT = 51029;
 constexpr int32_t OPEN_STATE_ASK_TEXT = 51030;
-constexpr int32_t ASK_BOX_TYPE = 27;
 constexpr int32_t LEVEL_ABIL = 1;
 constexpr int32_t RECOMMEND_LEVEL = 6;
 constexpr int32_t LEVEL_TOO_LOW = static_cast<int32_t>(0x8000401E);
@@ -44,11 +44,6 @@ int32_t CustomValue(const XUI::CXUI_Wnd& kWnd) {
   int32_t iValue = 0;
   kWnd.CopyCustomDataTo(&iValue, sizeof(iValue));
   return iValue;
-}
-
-// The request goes out only when the player says yes.
-void AskToSend(const std::wstring& kText, Kt::Stream& kPacket) {
-  UIMessageBoxes::CallCommonMsgYesNoBox(MB(kText).c_str(), lwPacket(&kPacket, false), true, ASK_BOX_TYPE, nullptr, true);
 }
 
 bool CheckRecommendLevel() {
@@ -75,7 +70,7 @@ void Recommend(const Kt::GUID& kTarget) {
   if (!FormatRecommendText(RECOMMEND_ASK_TEXT, pkPilot->GetName(), iLeft, kText)) return;
   Kt::Stream kPacket(PT_RECOMMEND);
   kPacket.Push(kTarget);
-  AskToSend(kText, kPacket);
+  CharacterCardInput::AskToSend(kText, kPacket);
 }
 
 void RecommendTarget(lwGUID kTarget) { Recommend(kTarget.GetGUID()); }
@@ -98,7 +93,7 @@ void ChangeCardOpenState(lwUIWnd kWindow) {
     case CARD_ACTION_OPEN_STATE: {
       Kt::Stream kPacket(PT_OPEN_STATE);
       kPacket.Push(static_cast<uint8_t>(QdCharacterCardMgr::Instance().Card().Flag ? 0 : 1));
-      AskToSend(TTW(OPEN_STATE_ASK_TEXT), kPacket);
+      CharacterCardInput::AskToSend(TTW(OPEN_STATE_ASK_TEXT), kPacket);
       return;
     }
     default:
@@ -138,10 +133,9 @@ void DisplayPopularPoint(lwUIWnd kWindow) { ShowNumber(kWindow, QdCharacterCardM
 
 void DisplayToDayPopularPoint(lwUIWnd kWindow) { ShowNumber(kWindow, QdCharacterCardMgr::Instance().Card().Popular); }
 
-// The typed age as a bracket of ten years; anything but digits counts as 0.
+// The typed age as a bracket of ten years.
 uint8_t AgeBracket(const std::wstring& kTyped) {
-  if (kTyped.empty() || kTyped.size() > 3 || kTyped.find_first_not_of(L"0123456789") != std::wstring::npos) return 0;
-  return static_cast<uint8_t>(std::stoi(kTyped) / 10);
+  return static_cast<uint8_t>(CharacterCardInput::TypedAge(kTyped) / 10);
 }
 
 void SendMatchUser(lwUIWnd kWindow) {
@@ -182,6 +176,26 @@ void SelectedDropItem(lwUIWnd kItem) {
   if (kItem.GetWnd() != nullptr) CharacterCardDropList::Select(*kItem.GetWnd());
 }
 
+void UpdateEditInputInfo(lwUIWnd kWindow, int32_t iField) {
+  if (auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(kWindow.GetWnd())) {
+    CharacterCardInput::UpdateEditInputInfo(*pkEdit, iField);
+  }
+}
+
+void SaveCardEditInfo(lwUIWnd kWindow) {
+  if (kWindow.GetWnd() != nullptr) CharacterCardInput::SaveCardEditInfo(*kWindow.GetWnd());
+}
+
+void ChangeComment(lwUIWnd kWindow) {
+  XUI::CXUI_Wnd* pkParent = kWindow.GetWnd() != nullptr ? kWindow.GetWnd()->Parent() : nullptr;
+  auto* pkEdit = pkParent != nullptr ? dynamic_cast<XUI::CXUI_Edit*>(pkParent->GetControl(L"EDT_COMMENT")) : nullptr;
+  if (pkEdit == nullptr || pkEdit->EditText().empty()) return;
+  if (CharacterCardInput::RefuseComment(*pkEdit)) return;
+  Kt::Stream kPacket(PT_COMMENT);
+  kPacket.Push(pkEdit->EditText());
+  CharacterCardInput::AskToSend(TTW(COMMENT_ASK_TEXT), kPacket);
+}
+
 }  // namespace
 
 void RegisterCharacterCardScript(lua_State* L) {
@@ -199,4 +213,7 @@ void RegisterCharacterCardScript(lua_State* L) {
   lua_tinker::def(L, "CallCardDropList", &CallCardDropList);
   lua_tinker::def(L, "CallCardDropListByTextWndID", &CallCardDropListByTextWndID);
   lua_tinker::def(L, "SelectedDropItem", &SelectedDropItem);
+  lua_tinker::def(L, "UpdateEditInputInfo", &UpdateEditInputInfo);
+  lua_tinker::def(L, "SaveCardEditInfo", &SaveCardEditInfo);
+  lua_tinker::def(L, "ChangeComment", &ChangeComment);
 }

@@ -9,6 +9,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CheckCardResultCode.h"
+#include "client/features/community/CharacterCardInput.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -20,6 +21,8 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TablePositions.h"
@@ -68,9 +71,13 @@ constexpr const char* kCardLayout = R"(<XUI>
     <LIST ID="LST_DROP" W="100" H="10" ELEMENT_ID="DROP_ITEM"/></FORM>
   <FORM ID="FRM_CHAR_CARD" W="300" H="300"><FORM ID="FRM_SEX" W="10" H="10"/><FORM ID="FRM_REGION" W="10" H="10"/>
     <FORM ID="FRM_BLOOD" W="10" H="10"/><FORM ID="FRM_CONSTELLATION" W="10" H="10"/>
+    <FORM ID="FRM_AGE" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/><FORM ID="FRM_STYLE" W="10" H="10"/>
+    <FORM ID="FRM_COMMENT" W="10" H="10"/>
     <FORM ID="FRM_CHAR_CARD_EDIT" X="10" Y="100" W="200" H="100">
       <FORM ID="FRM_TEXT0" X="20" Y="30" W="80" H="16"/><FORM ID="FRM_TEXT2" W="80" H="16"/>
-      <FORM ID="FRM_TEXT3" W="80" H="16"/><BUTTON ID="BTN_DROP" W="10" H="10"/></FORM></FORM>
+      <FORM ID="FRM_TEXT3" W="80" H="16"/><BUTTON ID="BTN_DROP" W="10" H="10"/>
+      <EDIT ID="EDT_AGE" W="40" H="10"/><EDIT ID="EDT_COMMENT" W="40" H="10"/><BUTTON ID="BTN_SAVE" W="10" H="10"/>
+    </FORM></FORM>
 </XUI>)";
 // The yes/no box the program's own window manager opens.
 constexpr const char* kBoxLayout = R"(<XUI>
@@ -134,6 +141,12 @@ class CharacterCardTest : public friendtest::FriendTest {
   void Receive(uint16_t type, const std::string& hex) {
     Kt::Stream packet = Packet(hex);
     Ports().Receiver(EPacketReceiver::CharacterCard)(type, packet);
+  }
+  // The card of CardBytes as the player's own (GUID 11..11), told whole.
+  void ReceiveOwnCard() {
+    std::string own = CardBytes();
+    own.replace(0, Guid("22").size(), Guid("11"));
+    Receive(16973, Guid("11") + "00 00 00 00 " + own);
   }
   XUI::CXUI_Wnd* At(const wchar_t* window, std::initializer_list<const wchar_t*> path) {
     XUI::CXUI_Wnd* wnd = manager->FindActive(window);
@@ -220,9 +233,7 @@ TEST_F(CharacterCardTest, AnotherPlayersCardMadeSetsHisFlag) {
 
 TEST_F(CharacterCardTest, TheOwnCardAnswerOnlyUpdatesTheOwnCard) {
   manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
-  std::string own = CardBytes();
-  own.replace(0, Guid("22").size(), Guid("11"));
-  Receive(16973, Guid("11") + "00 00 00 00 " + own);
+  ReceiveOwnCard();
   const SCharacterCard& card = QdCharacterCardMgr::Instance().Card();
   EXPECT_EQ(card.CharGuid, GuidOf(L'1'));
   EXPECT_EQ(card.Name, L"Bo");
@@ -280,9 +291,7 @@ TEST_F(CharacterCardTest, ABackgroundOutsideTheCardsShowsTheDefaultAndLeavesTheF
 
 TEST_F(CharacterCardTest, TheOwnCardShowsItsOpenStateAndItsComment) {
   manager->Activate(L"CharInfo", false, L"");
-  std::string own = CardBytes();
-  own.replace(0, Guid("22").size(), Guid("11"));
-  Receive(16973, Guid("11") + "00 00 00 00 " + own);
+  ReceiveOwnCard();
   player.SetCharacterCardFlag(1);
   ASSERT_EQ(RunScript("SetMyCharacterCard()"), "");
   XUI::CXUI_Wnd* action = At(L"CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"});
@@ -531,9 +540,7 @@ TEST_F(CharacterCardTest, TheActionButtonRecommendsTheOtherAndTogglesTheOwnOpenS
   CloseBoxes();
   manager->ReleaseAllControl();
   manager->Activate(L"CharInfo", false, L"");
-  std::string own = CardBytes();
-  own.replace(0, Guid("22").size(), Guid("11"));
-  Receive(16973, Guid("11") + "00 00 00 00 " + own);
+  ReceiveOwnCard();
   player.SetCharacterCardFlag(1);
   ASSERT_EQ(RunScript("SetMyCharacterCard()"), "");
   CallScript("ChangeCardOpenState", lwUIWnd(At(L"CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"})));
@@ -695,6 +702,112 @@ TEST_F(CharacterCardDropTest, TheMatchSearchTakesOnlySexAndRegion) {
   ASSERT_TRUE(sex->CopyCustomDataTo(&value, sizeof(value)));
   EXPECT_EQ(value, 2);
   EXPECT_EQ(At(L"CharInfo", {L"FRM_CHAR_CARD", L"FRM_CARD_INFO", L"FRM_BLOOD"})->Text(), L"");
+}
+
+class CharacterCardInputTest : public CharacterCardTest {
+ protected:
+  void SetUp() override {
+    CharacterCardTest::SetUp();
+    for (int32_t number : {51004, 51005, 51006, 51007, 51008, 51009, 51010, 51027, 51028, 51031, 51034}) {
+      texts.SetText(number, L"W" + std::to_wstring(number));
+    }
+    texts.SetText(51032, L"Age %d to %d.");
+    manager->Activate(L"FRM_CHAR_CARD", false, L"");
+  }
+  XUI::CXUI_Wnd* Card(const wchar_t* id) { return At(L"FRM_CHAR_CARD", {id}); }
+  XUI::CXUI_Edit* Edit(const wchar_t* id) {
+    return dynamic_cast<XUI::CXUI_Edit*>(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", id}));
+  }
+  void Pick(const wchar_t* id, int32_t value) { Card(id)->SetCustomData(&value, sizeof(value)); }
+  // Every field of a card filled in: age 27, sex 1, region 3, comment "hi",
+  // constellation 4, interest 5, blood 6, style 7.
+  void FillIn() {
+    Card(L"FRM_AGE")->VSetText(L"27");
+    Card(L"FRM_COMMENT")->VSetText(L"hi");
+    Pick(L"FRM_SEX", 1);
+    Pick(L"FRM_REGION", 3);
+    Pick(L"FRM_CONSTELLATION", 4);
+    Pick(L"FRM_INTEREST", 5);
+    Pick(L"FRM_BLOOD", 6);
+    Pick(L"FRM_STYLE", 7);
+  }
+  void Save() { CallScript("SaveCardEditInfo", lwUIWnd(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"BTN_SAVE"}))); }
+  void UseType(int32_t type) { At(L"FRM_CHAR_CARD", {})->SetCustomData(&type, sizeof(type)); }
+  bool Give(int32_t itemNo, const SItemPos& at) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    return player.GetInven()->SetItemDirect(item, at) == 0;
+  }
+};
+
+TEST_F(CharacterCardInputTest, ATypedAgeOutsideOneTo120IsEmptied) {
+  const struct {
+    const wchar_t* typed;
+    bool kept;
+  } kCases[] = {{L"0", false}, {L"121", false}, {L"12abc", false}, {L"", false}, {L"1", true}, {L"120", true}};
+  for (const auto& c : kCases) {
+    ASSERT_EQ(RunScript("calls = ''"), "");
+    Card(L"FRM_AGE")->VSetText(L"old");
+    Edit(L"EDT_AGE")->SetEditText(c.typed, false);
+    CallScript("UpdateEditInputInfo", lwUIWnd(Edit(L"EDT_AGE")), CharacterCardInput::kAgeField);
+    EXPECT_EQ(Edit(L"EDT_AGE")->EditText(), c.kept ? c.typed : L"") << MB(c.typed);
+    EXPECT_EQ(Card(L"FRM_AGE")->Text(), c.kept ? c.typed : L"old") << MB(c.typed);
+    EXPECT_EQ(ScriptGlobal("calls"), c.kept ? "" : "CommonMsgBox(Age 1 to 120.,1)") << MB(c.typed);
+  }
+  // The match search's age is checked, and copied nowhere.
+  manager->Activate(L"MatchSearch", false, L"");
+  auto* search = dynamic_cast<XUI::CXUI_Edit*>(At(L"MatchSearch", {L"SFRM_AGE", L"EDT_AGE"}));
+  search->SetEditText(L"27", false);
+  CallScript("UpdateEditInputInfo", lwUIWnd(search), CharacterCardInput::kAgeField);
+  EXPECT_EQ(search->EditText(), L"27");
+  EXPECT_EQ(Card(L"FRM_AGE")->Text(), L"120");
+  // A typed comment goes to the card's comment.
+  Edit(L"EDT_COMMENT")->SetEditText(L"hello", false);
+  CallScript("UpdateEditInputInfo", lwUIWnd(Edit(L"EDT_COMMENT")), CharacterCardInput::kCommentField);
+  EXPECT_EQ(Card(L"FRM_COMMENT")->Text(), L"hello");
+}
+
+TEST_F(CharacterCardInputTest, MissingFieldsAreNamedInOrder) {
+  FillIn();
+  Card(L"FRM_COMMENT")->VSetText(L"");
+  Save();
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBox(W51031\nW51034,1)");
+  ASSERT_EQ(RunScript("calls = ''"), "");
+  FillIn();
+  Card(L"FRM_AGE")->VSetText(L"");
+  Card(L"FRM_SEX")->ClearCustomData();
+  Save();
+  EXPECT_EQ(ScriptGlobal("calls"), "CommonMsgBox(W51031\nW51005, W51004,1)");
+  EXPECT_TRUE(AskedRequest().empty());
+}
+
+TEST_F(CharacterCardInputTest, AFullCardIsAskedToBeSentWithItsItem) {
+  FillIn();
+  UseType(31);
+  Save();
+  EXPECT_TRUE(AskedRequest().empty()) << "without the creation item";
+  ASSERT_TRUE(Give(50400020, SItemPos(1, 2)));
+  UseType(33);
+  Save();
+  EXPECT_TRUE(AskedRequest().empty()) << "another use";
+  UseType(31);
+  Save();
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("41 42 01 02 1B 01 03 00 00 00 02 00 00 00 68 00 69 00 04 05 06 07"));
+  EXPECT_EQ(AskedText(), L"W51027");
+  manager->VDisplay();
+  EXPECT_EQ(manager->FindActive(L"FRM_CHAR_CARD"), nullptr) << "the frame closes";
+  EXPECT_TRUE(Sent().empty());
+
+  // A change takes the change item.
+  CloseBoxes();
+  manager->Activate(L"FRM_CHAR_CARD", false, L"");
+  FillIn();
+  UseType(32);
+  ASSERT_TRUE(Give(50400030, SItemPos(1, 5)));
+  Save();
+  EXPECT_EQ(AskedRequest(), vtest::HexBytes("43 42 01 05 1B 01 03 00 00 00 02 00 00 00 68 00 69 00 04 05 06 07"));
+  EXPECT_EQ(AskedText(), L"W51028");
 }
 
 }  // namespace
