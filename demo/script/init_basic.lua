@@ -43,6 +43,7 @@ DoFile("bigmap.lua")
 DoFile("mtom.lua")
 DoFile("legend.lua")
 DoFile("trade.lua")
+DoFile("charcard.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)
