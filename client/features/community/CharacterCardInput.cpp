@@ -27,8 +27,6 @@ constexpr int32_t AGE_RANGE_TEXT = 51032;
 constexpr int32_t BLOCKED_COMMENT_TEXT = 600037;
 constexpr int32_t MISSING_HEADER_TEXT = 51031;
 constexpr uint32_t COMMENT_CHARACTERS = 32;
-constexpr int32_t CREATE_USE_TYPE = 31;
-constexpr int32_t CHANGE_USE_TYPE = 32;
 constexpr int32_t CREATE_ITEM = 50400020;
 constexpr int32_t CHANGE_ITEM = 50400030;
 constexpr uint16_t PT_CREATE = 16961;
@@ -166,9 +164,9 @@ void CharacterCardInput::SaveCardEditInfo(const XUI::CXUI_Wnd& kButton) {
     for (size_t i = 0; i < kMissing.size(); ++i) kText += (i == 0 ? L"" : L", ") + TTW(kMissing[i]);
     return ShowText(kText);
   }
-  if (iUseType != CREATE_USE_TYPE && iUseType != CHANGE_USE_TYPE) return;
+  if (iUseType != CharacterCardInput::kCreateUseType && iUseType != CharacterCardInput::kChangeUseType) return;
   auto* pkPlayer = dynamic_cast<QdPlayer*>(IPilotRegistry::CurrentPlayerUnit());
-  const bool bCreate = iUseType == CREATE_USE_TYPE;
+  const bool bCreate = iUseType == CharacterCardInput::kCreateUseType;
   SItemPos kItem;
   if (pkPlayer == nullptr ||
       pkPlayer->GetInven()->GetFirstItem(bCreate ? CREATE_ITEM : CHANGE_ITEM, kItem, false, false) != Kt::S_OK) {

@@ -17,6 +17,9 @@ class CharacterCardInput {
  public:
   static constexpr int32_t kAgeField = 1;
   static constexpr int32_t kCommentField = 7;
+  // The uses of the card items: creating a card, changing it.
+  static constexpr int32_t kCreateUseType = 31;
+  static constexpr int32_t kChangeUseType = 32;
 
   // A refused input empties the edit and tells why; an accepted one is
   // copied to the card's field (not from the match search's age box).

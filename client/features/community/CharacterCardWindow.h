@@ -7,6 +7,9 @@
 
 struct SCharacterCard;
 struct SMatchUserInfo;
+namespace XUI {
+class CXUI_Wnd;
+}
 
 // What the card's action button does, kept as its custom data for the
 // button's script.
@@ -15,6 +18,13 @@ enum ECardAction : int32_t { CARD_ACTION_HELP = 1, CARD_ACTION_RECOMMEND = 2, CA
 // Shows the card on its owner's page; without a card the page shows the
 // no-card picture and a help button.
 void ShowCharacterCard(const SCharacterCard& kCard, bool bHasCard);
+// The stand-alone card window over the own card while the player enters a
+// new card (use type 31) or changes it (32) with the item's background;
+// any other use opens nothing.
+void ShowCharacterCardEntry(int32_t iUseType, int32_t iBgNo);
+// Every picked value of the input frame back to its prompt, the typed
+// age and comment emptied.
+void ResetCardEditFrame(XUI::CXUI_Wnd& kEditFrame);
 // The local player's card with the player's card flag; nothing without a
 // player.
 void SetMyCharacterCard();

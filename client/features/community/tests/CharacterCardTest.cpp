@@ -10,6 +10,7 @@
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CheckCardResultCode.h"
 #include "client/features/community/CharacterCardInput.h"
+#include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -27,6 +28,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TablePositions.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -72,7 +74,9 @@ constexpr const char* kCardLayout = R"(<XUI>
   <FORM ID="FRM_CHAR_CARD" W="300" H="300"><FORM ID="FRM_SEX" W="10" H="10"/><FORM ID="FRM_REGION" W="10" H="10"/>
     <FORM ID="FRM_BLOOD" W="10" H="10"/><FORM ID="FRM_CONSTELLATION" W="10" H="10"/>
     <FORM ID="FRM_AGE" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/><FORM ID="FRM_STYLE" W="10" H="10"/>
-    <FORM ID="FRM_COMMENT" W="10" H="10"/>
+    <FORM ID="FRM_COMMENT" W="10" H="10"/><FORM ID="FRM_NAME" W="10" H="10"/><FORM ID="FRM_POPULAR" W="10" H="10"/>
+    <FORM ID="FRM_TOTAL_POPULAR" W="10" H="10"/><FORM ID="FRM_BG" W="300" H="200"/>
+    <BUTTON ID="BTN_RECOMMEND" W="10" H="10"/>
     <FORM ID="FRM_CHAR_CARD_EDIT" X="10" Y="100" W="200" H="100">
       <FORM ID="FRM_TEXT0" X="20" Y="30" W="80" H="16"/><FORM ID="FRM_TEXT2" W="80" H="16"/>
       <FORM ID="FRM_TEXT3" W="80" H="16"/><BUTTON ID="BTN_DROP" W="10" H="10"/>
@@ -808,6 +812,54 @@ TEST_F(CharacterCardInputTest, AFullCardIsAskedToBeSentWithItsItem) {
   Save();
   EXPECT_EQ(AskedRequest(), vtest::HexBytes("43 42 01 05 1B 01 03 00 00 00 02 00 00 00 68 00 69 00 04 05 06 07"));
   EXPECT_EQ(AskedText(), L"W51028");
+}
+
+TEST_F(CharacterCardInputTest, TheEntryWindowShowsPromptsForANewCardAndTheValuesForAChange) {
+  texts.SetText(51023, L"pick");
+  ReceiveOwnCard();
+  At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->SetBuildIndex(2);
+  At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT3"})->SetBuildIndex(3);
+  const int32_t stale = 9;
+  At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->SetCustomData(&stale, sizeof(stale));
+  Edit(L"EDT_AGE")->SetEditText(L"33", false);
+
+  ShowCharacterCardEntry(31, 5);
+  const struct {
+    const wchar_t* id;
+    const wchar_t* shown;
+  } kNew[] = {{L"FRM_NAME", L"Bo"},       {L"FRM_SEX", L"pick"},   {L"FRM_AGE", L""},          {L"FRM_REGION", L"pick"},
+              {L"FRM_BLOOD", L"pick"},    {L"FRM_STYLE", L"pick"}, {L"FRM_TOTAL_POPULAR", L"5"}, {L"FRM_COMMENT", L""}};
+  for (const auto& c : kNew) EXPECT_EQ(Card(c.id)->Text(), c.shown) << MB(c.id);
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT0"})->Text(), L"W51004");
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->Text(), L"W51006");
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT3"})->Text(), L"W51007");
+  EXPECT_EQ(At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->GetCustomDataSize(), 0u);
+  EXPECT_EQ(Edit(L"EDT_AGE")->EditText(), L"");
+  EXPECT_FALSE(Card(L"BTN_RECOMMEND")->VIsVisible());
+  XUI::CXUI_Wnd* frame = At(L"FRM_CHAR_CARD", {});
+  int32_t useType = 0;
+  ASSERT_TRUE(frame->CopyCustomDataTo(&useType, sizeof(useType)));
+  EXPECT_EQ(useType, 31);
+  EXPECT_EQ(frame->Height(), 200 + 100);
+  EXPECT_EQ(frame->Location().y, (XUI::Globals().ScreenExtent().y - 300) / 2);
+
+  ShowCharacterCardEntry(32, 5);
+  EXPECT_EQ(Card(L"FRM_SEX")->Text(), L"W600502");
+  EXPECT_EQ(Card(L"FRM_AGE")->Text(), L"25");
+  EXPECT_EQ(Card(L"FRM_COMMENT")->Text(), L"hi");
+  ASSERT_TRUE(frame->CopyCustomDataTo(&useType, sizeof(useType)));
+  EXPECT_EQ(useType, 32);
+
+  // A background outside the cards shows the default and fills nothing.
+  Card(L"FRM_NAME")->VSetText(L"kept");
+  ShowCharacterCardEntry(31, -1);
+  EXPECT_EQ(Card(L"FRM_NAME")->Text(), L"kept");
+  EXPECT_EQ(Card(L"FRM_BG")->ImgName(), L"../Data/6_ui/card/infoCdbg.tga");
+  // Another use opens nothing.
+  manager->Close(L"FRM_CHAR_CARD");
+  manager->VDisplay();
+  ShowCharacterCardEntry(33, 5);
+  EXPECT_EQ(manager->FindActive(L"FRM_CHAR_CARD"), nullptr);
 }
 
 }  // namespace
