@@ -8,6 +8,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/community/CharacterCardDropList.h"
 #include "client/features/community/CharacterCardInput.h"
+#include "client/features/community/CharacterCardMatchList.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CheckCardResultCode.h"
@@ -196,6 +197,18 @@ void ChangeComment(lwUIWnd kWindow) {
   CharacterCardInput::AskToSend(TTW(COMMENT_ASK_TEXT), kPacket);
 }
 
+void OnClickSelectMatchUser(lwUIWnd kItem) {
+  if (kItem.GetWnd() != nullptr) CharacterCardMatchList::OnClickSelectMatchUser(*kItem.GetWnd());
+}
+
+void OnOverSelectMatchUser(lwUIWnd kItem) {
+  if (kItem.GetWnd() != nullptr) CharacterCardMatchList::OnOverSelectMatchUser(*kItem.GetWnd());
+}
+
+void MatchDefaultInfo(lwUIWnd kSearch) {
+  if (kSearch.GetWnd() != nullptr) CharacterCardMatchList::MatchDefaultInfo(*kSearch.GetWnd());
+}
+
 }  // namespace
 
 void RegisterCharacterCardScript(lua_State* L) {
@@ -216,4 +229,7 @@ void RegisterCharacterCardScript(lua_State* L) {
   lua_tinker::def(L, "UpdateEditInputInfo", &UpdateEditInputInfo);
   lua_tinker::def(L, "SaveCardEditInfo", &SaveCardEditInfo);
   lua_tinker::def(L, "ChangeComment", &ChangeComment);
+  lua_tinker::def(L, "OnClickSelectMatchUser", &OnClickSelectMatchUser);
+  lua_tinker::def(L, "OnOverSelectMatchUser", &OnOverSelectMatchUser);
+  lua_tinker::def(L, "MatchDefaultInfo", &MatchDefaultInfo);
 }

@@ -6,6 +6,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/CharacterCardDropList.h"
 #include "client/features/community/CharacterCardInput.h"
+#include "client/features/community/CharacterCardMatchList.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/GuildWindows.h"
 #include "client/features/community/SMatchUserInfo.h"
@@ -35,7 +36,6 @@ constexpr int32_t TYPED_AGE_KIND = 1;
 // Background numbers from here on are no card backgrounds.
 constexpr int32_t BACKGROUND_LIMIT = 506504708;
 constexpr int32_t MATCH_CONTACT_KIND = 2;
-constexpr int32_t NOT_SELECTED_CELL = 1;
 
 XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkWnd, const wchar_t* pcId) {
   return pkWnd != nullptr ? pkWnd->GetControl(pcId) : nullptr;
@@ -145,7 +145,7 @@ bool FillMatchItem(XUI::CXUI_Wnd& kItem, const SMatchUserInfo& kEntry) {
   pkName->VSetText(kEntry.kName);
   pkAge->VSetText(std::to_wstring(kEntry.byAge));
   pkMatch->VSetText(std::to_wstring(kEntry.iMatchValue));
-  pkSelect->SetUVIndex(NOT_SELECTED_CELL);
+  pkSelect->SetUVIndex(CharacterCardMatchList::kNormalCell);
   return true;
 }
 

@@ -55,6 +55,7 @@ constexpr const char* kCardLayout = R"(<XUI>
       <FORM ID="FRM_CONSTELLATION" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/>
       <FORM ID="FRM_STYLE" W="10" H="10"/><EDIT ID="EDT_COMMENT" W="10" H="10"/></FORM>
     <FORM ID="SFRM_SEX" W="10" H="10"/><FORM ID="SFRM_REGION" W="10" H="10"/>
+    <BUTTON ID="BTN_REQ_TALK" W="10" H="10"/>
     <LIST ID="LST_MATCH_INFO" W="200" H="200" ELEMENT_ID="MATCH_ITEM"/></FORM></FORM>
   <FORM ID="SFRM_OTHER_CharInfo" W="300" H="300"><FORM ID="FRM_CHAR_CARD" W="300" H="300">
     <FORM ID="FRM_BG" W="300" H="300"><FORM ID="FRM_MATCH_INFO_BG_SD" W="10" H="10"/></FORM>
@@ -67,6 +68,7 @@ constexpr const char* kCardLayout = R"(<XUI>
       <FORM ID="FRM_STYLE" W="10" H="10"/><FORM ID="FRM_COMMENT" W="10" H="10"/></FORM></FORM></FORM>
   <FORM ID="MatchSearch" W="300" H="100"><FORM ID="SFRM_SEX" W="10" H="10"/><FORM ID="SFRM_REGION" W="10" H="10"/>
     <FORM ID="SFRM_AGE" W="40" H="10"><EDIT ID="EDT_AGE" W="40" H="10"/></FORM><BUTTON ID="BTN_GO" W="10" H="10"/>
+    <BUTTON ID="BTN_DROP_SEX" W="10" H="10"/><BUTTON ID="BTN_DROP_REGION" W="10" H="10"/>
     <FORM ID="FRM_TOTAL" W="10" H="10"/><FORM ID="FRM_TODAY" W="10" H="10"/></FORM>
   <FORM ID="DROP_ITEM" W="100" H="24"/>
   <FORM ID="DropWnd" W="100" H="200"><FORM ID="SFRM_BORDER" W="90" H="10"/>
@@ -860,6 +862,65 @@ TEST_F(CharacterCardInputTest, TheEntryWindowShowsPromptsForANewCardAndTheValues
   manager->VDisplay();
   ShowCharacterCardEntry(33, 5);
   EXPECT_EQ(manager->FindActive(L"FRM_CHAR_CARD"), nullptr);
+}
+
+TEST_F(CharacterCardTest, TheMatchListMarksTheHoveredAndTheSelectedPlayer) {
+  manager->Activate(L"CharInfo", false, L"");
+  auto* list = dynamic_cast<XUI::CXUI_List*>(At(L"CharInfo", {L"FRM_CHAR_CARD", L"LST_MATCH_INFO"}));
+  ASSERT_NE(list, nullptr);
+  Receive(16976, "03 00 00 00 " + Match("22", "61", "01", "14", "05") + Match("33", "62", "02", "1E", "50") +
+                     Match("44", "63", "01", "28", "20"));
+  ASSERT_EQ(list->VGetItemCount(), 3);
+  XUI::CXUI_Wnd* items[3] = {};
+  XUI::tagListItem* item = list->FirstItem();
+  for (XUI::CXUI_Wnd*& wnd : items) {
+    wnd = item->pWnd;
+    item = list->NextItem(item);
+  }
+  auto cells = [&items] {
+    std::string shown;
+    for (XUI::CXUI_Wnd* wnd : items) shown += std::to_string(wnd->GetControl(L"IMG_SELECT")->UVInfo().Index);
+    return shown;
+  };
+  XUI::CXUI_Wnd* talk = At(L"CharInfo", {L"FRM_CHAR_CARD", L"BTN_REQ_TALK"});
+  talk->SetEnable(false);
+  CallScript("OnOverSelectMatchUser", lwUIWnd(items[1]));
+  EXPECT_EQ(cells(), "121");
+  CallScript("OnClickSelectMatchUser", lwUIWnd(items[0]));
+  EXPECT_EQ(cells(), "311");
+  EXPECT_TRUE(talk->IsEnable());
+  EXPECT_EQ(talk->OwnerGuid(), GuidOf(L'3'));
+  CallScript("OnOverSelectMatchUser", lwUIWnd(items[0]));
+  EXPECT_EQ(cells(), "311") << "the selected keeps its mark";
+  CallScript("OnOverSelectMatchUser", lwUIWnd(items[2]));
+  EXPECT_EQ(cells(), "312");
+  // An item outside a list marks nothing.
+  CallScript("OnClickSelectMatchUser", lwUIWnd(talk));
+  EXPECT_EQ(cells(), "312");
+}
+
+TEST_F(CharacterCardTest, TheMatchSearchStartsFromTheOwnCard) {
+  manager->Activate(L"MatchSearch", false, L"");
+  ReceiveOwnCard();  // sex 2, age 25, region 7
+  player.SetCharacterCardFlag(1);
+  CallScript("MatchDefaultInfo", lwUIWnd(At(L"MatchSearch", {})));
+  EXPECT_EQ(At(L"MatchSearch", {L"SFRM_SEX"})->Text(), L"W600501");
+  int32_t value = 0;
+  ASSERT_TRUE(At(L"MatchSearch", {L"SFRM_SEX"})->CopyCustomDataTo(&value, sizeof(value)));
+  EXPECT_EQ(value, 1);
+  ASSERT_TRUE(At(L"MatchSearch", {L"SFRM_REGION"})->CopyCustomDataTo(&value, sizeof(value)));
+  EXPECT_EQ(value, 7);
+  auto* age = dynamic_cast<XUI::CXUI_Edit*>(At(L"MatchSearch", {L"SFRM_AGE", L"EDT_AGE"}));
+  EXPECT_EQ(age->EditText(), L"25");
+  EXPECT_TRUE(At(L"MatchSearch", {L"BTN_DROP_SEX"})->VIsVisible());
+
+  player.SetCharacterCardFlag(0);
+  CallScript("MatchDefaultInfo", lwUIWnd(At(L"MatchSearch", {})));
+  EXPECT_EQ(At(L"MatchSearch", {L"SFRM_SEX"})->Text(), L"");
+  EXPECT_EQ(age->EditText(), L"");
+  EXPECT_FALSE(At(L"MatchSearch", {L"BTN_DROP_SEX"})->VIsVisible());
+  EXPECT_FALSE(At(L"MatchSearch", {L"BTN_DROP_REGION"})->VIsVisible());
+  EXPECT_FALSE(age->VIsVisible());
 }
 
 }  // namespace
