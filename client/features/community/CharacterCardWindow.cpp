@@ -67,7 +67,7 @@ bool ShowBackground(XUI::CXUI_Wnd& kCardFrame, int32_t iBgNo) {
 
 // A new card shows its prompts in place of the values.
 bool FillFields(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard, bool bMine, bool bNew = false) {
-  const std::wstring kNotChosen = TTW(NOT_CHOSEN_TEXT);
+  const std::wstring kNotChosen = bNew ? TTW(NOT_CHOSEN_TEXT) : std::wstring();
   const struct {
     const wchar_t* pcId;
     std::wstring kText;
