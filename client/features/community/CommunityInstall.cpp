@@ -11,6 +11,7 @@
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/GuildInventoryScriptPort.h"
 #include "client/features/community/GuildMarkChange.h"
+#include "client/features/community/PartyTabButtons.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/QdTradeMgr.h"
@@ -44,6 +45,7 @@ void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
   RegisterCharacterCardScript(L);
   lua_tinker::def(L, "CallChangeMarkYesNo", &CallChangeMarkYesNo);
+  lua_tinker::def(L, "Refresh_Part_People_FindWnd", &PartyTabButtons::Refresh_Part_People_FindWnd);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);

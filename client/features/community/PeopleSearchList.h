@@ -1,6 +1,7 @@
 #pragma once
 // The people search's result window: one row a found character, with the
 // map it stands on, its name and level.
+#include <cstddef>
 #include <vector>
 
 class SPeopleSearchInfo;
