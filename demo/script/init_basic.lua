@@ -49,6 +49,7 @@ DoFile("trade.lua")
 DoFile("pet.lua")
 DoFile("emporia.lua")
 DoFile("constellation.lua")
+DoFile("charcard.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -45,6 +45,7 @@
 #include "tools/testserver/ExpCard.h"
 #include "tools/testserver/SoulTransfer.h"
 #include "tools/testserver/Housing.h"
+#include "tools/testserver/DemoCards.h"
 #include "tools/testserver/DemoParty.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoQuickSlots.h"
@@ -208,6 +209,7 @@ class LoginRoad {
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
   DemoTrade m_kTrade{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt, m_kBags, m_kPurse};
+  DemoCards m_kCards{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt};
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoPet m_kPet;

@@ -66,6 +66,8 @@ enum RoadPacket : uint16_t {
   kTradeConfirm = 13216,         // client: no body
   kTradeConfirmed = 13217,       // server: the GUID of the side that confirmed
   kTradeResult = 13218,          // server: i32 result, when not 4 the GUID it names
+  kCardAsk = 16971,              // client: the character's GUID
+  kCardAnswer = 16973,           // server: the character's GUID, i32 result, the card
   kSelectContents = 30700,       // client: u32 contents kind, the paying item's 2-byte position
   kPvPLobbyEnter = 30702,        // server: u32 rank, u32 lobby, u8 notice, the room map
   kPvPLobbyUsers = 30746,        // server: u32 count, count x (u8 kind, the lobby user)

@@ -5,8 +5,10 @@
 #include <iterator>
 
 #include "base/memory/TSingleton.h"
-#include "rules/tables/CTableDataManager.h"
+#include "client/script/InterfaceText.h"
+#include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr uint16_t kPercentAbils[] = {
     7202, 7212, 7222, 7232, 7312, 7332, 7342, 7351, 7352, 7361, 7362, 7372, 7382, 7392, 7402, 7412, 7422,
 };
 constexpr uint16_t kUntoldAbil = 7152;
+constexpr size_t kRecommendTextLimit = 259;
+constexpr int32_t kSexTextBase = 600500;
 
 }  // namespace
 
@@ -49,5 +53,16 @@ bool MakeCardPlusAbilText(uint16_t wAbilType, int32_t iValue, std::wstring& kOut
     kValue = std::to_wstring(iValue);
   }
   kOut = std::wstring(pcName) + L" +" + kValue;
+  return true;
+}
+
+std::wstring GetCardSexText(int32_t iSex) { return TTW(kSexTextBase + iSex); }
+
+bool FormatRecommendText(int32_t iTextNo, const std::wstring& kName, int32_t iLeft, std::wstring& kOut) {
+  if (!crt::TryFormat(kOut, TTW(iTextNo).c_str(), kName.c_str(), iLeft)) {
+    NiLogger(8, "character card: text %d cannot be formatted", iTextNo);
+    return false;
+  }
+  if (kOut.size() > kRecommendTextLimit) kOut.resize(kRecommendTextLimit);
   return true;
 }

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/CharacterCardDropList.h"
+#include "client/features/community/CharacterCardInput.h"
+#include "client/features/community/CharacterCardMatchList.h"
 #include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/GuildWindows.h"
 #include "client/features/community/SMatchUserInfo.h"
@@ -13,26 +16,26 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/SCharacterCard.h"
 #include "rules/player/QdPlayer.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
 
-constexpr int32_t SEX_TEXT_BASE = 600500;
 constexpr int32_t HELP_TEXT = 51036;
 constexpr int32_t OPEN_TEXT = 51020;
 constexpr int32_t CLOSED_TEXT = 51017;
 constexpr int32_t RECOMMEND_TEXT = 51025;
 constexpr int32_t NOBODY_FOUND_TEXT = 51066;
-// What the action button does, read by the button's script.
-constexpr int32_t ACTION_HELP = 1;
-constexpr int32_t ACTION_RECOMMEND = 2;
-constexpr int32_t ACTION_OPEN_STATE = 3;
+constexpr int32_t NOT_CHOSEN_TEXT = 51023;
+constexpr int32_t EDIT_PROMPT_TEXT_BASE = 51004;
+constexpr int32_t EDIT_TEXT_CONTROLS = 7;
+constexpr int32_t TYPED_AGE_KIND = 1;
 // Background numbers from here on are no card backgrounds.
 constexpr int32_t BACKGROUND_LIMIT = 506504708;
 constexpr int32_t MATCH_CONTACT_KIND = 2;
-constexpr int32_t NOT_SELECTED_CELL = 1;
 
 XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkWnd, const wchar_t* pcId) {
   return pkWnd != nullptr ? pkWnd->GetControl(pcId) : nullptr;
@@ -62,21 +65,23 @@ bool ShowBackground(XUI::CXUI_Wnd& kCardFrame, int32_t iBgNo) {
   return false;
 }
 
-bool FillFields(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard, bool bMine) {
+// A new card shows its prompts in place of the values.
+bool FillFields(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard, bool bMine, bool bNew = false) {
+  const std::wstring kNotChosen = bNew ? TTW(NOT_CHOSEN_TEXT) : std::wstring();
   const struct {
     const wchar_t* pcId;
     std::wstring kText;
   } kFields[] = {
       {L"FRM_NAME", kCard.Name},
-      {L"FRM_SEX", TTW(SEX_TEXT_BASE + kCard.Sex)},
-      {L"FRM_AGE", std::to_wstring(kCard.Age)},
-      {L"FRM_REGION", GetCardRegionText(kCard.Region)},
+      {L"FRM_SEX", bNew ? kNotChosen : GetCardSexText(kCard.Sex)},
+      {L"FRM_AGE", bNew ? std::wstring() : std::to_wstring(kCard.Age)},
+      {L"FRM_REGION", bNew ? kNotChosen : GetCardRegionText(kCard.Region)},
       {L"FRM_TOTAL_POPULAR", std::to_wstring(kCard.TotalPopular)},
       {L"FRM_POPULAR", std::to_wstring(kCard.Popular)},
-      {L"FRM_BLOOD", GetCardAttrText(1, kCard.Blood)},
-      {L"FRM_CONSTELLATION", GetCardAttrText(2, kCard.Constellation)},
-      {L"FRM_INTEREST", GetCardAttrText(3, kCard.Interest)},
-      {L"FRM_STYLE", GetCardAttrText(4, kCard.Style)},
+      {L"FRM_BLOOD", bNew ? kNotChosen : GetCardAttrText(1, kCard.Blood)},
+      {L"FRM_CONSTELLATION", bNew ? kNotChosen : GetCardAttrText(2, kCard.Constellation)},
+      {L"FRM_INTEREST", bNew ? kNotChosen : GetCardAttrText(3, kCard.Interest)},
+      {L"FRM_STYLE", bNew ? kNotChosen : GetCardAttrText(4, kCard.Style)},
   };
   XUI::CXUI_Wnd* pkControls[std::size(kFields)] = {};
   for (size_t i = 0; i < std::size(kFields); ++i) {
@@ -89,13 +94,30 @@ bool FillFields(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard, bool bMi
     pkControls[i]->VSetText(kFields[i].kText);
     pkControls[i]->ClearCustomData();
   }
+  const std::wstring kComment = bNew ? std::wstring() : kCard.Comment;
   auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkComment);
   if (pkEdit != nullptr) {
-    pkEdit->SetEditText(kCard.Comment, false);
+    pkEdit->SetEditText(kComment, false);
   } else {
-    pkComment->VSetText(kCard.Comment);
+    pkComment->VSetText(kComment);
   }
   return true;
+}
+
+// The input frame under the card, the window as high as both and centred
+// on the screen's height.
+void OpenEditFrame(XUI::CXUI_Wnd& kCardFrame, int32_t iUseType) {
+  XUI::CXUI_Wnd* pkRecommend = kCardFrame.GetControl(L"BTN_RECOMMEND");
+  XUI::CXUI_Wnd* pkEdit = kCardFrame.GetControl(L"FRM_CHAR_CARD_EDIT");
+  XUI::CXUI_Wnd* pkBg = kCardFrame.GetControl(L"FRM_BG");
+  if (pkRecommend == nullptr || pkEdit == nullptr || pkBg == nullptr) return;
+  pkEdit->VVisible(true);
+  pkRecommend->VVisible(false);
+  ResetCardEditFrame(*pkEdit);
+  kCardFrame.SetCustomData(&iUseType, sizeof(iUseType));
+  kCardFrame.VSetSize(POINT2(kCardFrame.Width(), pkBg->Height() + pkEdit->Height()), true);
+  const int32_t iY = static_cast<int32_t>((XUI::Globals().ScreenExtent().y - kCardFrame.Height()) * 0.5);
+  kCardFrame.VSetLocation(kCardFrame.Location().x, iY, true);
 }
 
 void ShowPlusOption(XUI::CXUI_Wnd& kCardFrame, const SCharacterCard& kCard) {
@@ -119,11 +141,11 @@ bool FillMatchItem(XUI::CXUI_Wnd& kItem, const SMatchUserInfo& kEntry) {
   }
   QdChatMgrClient::Instance().AddUserInfo(MATCH_CONTACT_KIND, kEntry.kName, kEntry.kCharGuid);
   kItem.SetOwnerGuid(kEntry.kCharGuid);
-  pkSex->VSetText(TTW(SEX_TEXT_BASE + kEntry.bySex));
+  pkSex->VSetText(GetCardSexText(kEntry.bySex));
   pkName->VSetText(kEntry.kName);
   pkAge->VSetText(std::to_wstring(kEntry.byAge));
   pkMatch->VSetText(std::to_wstring(kEntry.iMatchValue));
-  pkSelect->SetUVIndex(NOT_SELECTED_CELL);
+  pkSelect->SetUVIndex(CharacterCardMatchList::kNormalCell);
   return true;
 }
 
@@ -142,18 +164,45 @@ void ShowCharacterCard(const SCharacterCard& kCard, bool bHasCard) {
   if (XUI::CXUI_Wnd* pkNoCard = pkPanel->GetControl(L"FRM_NOCARD")) pkNoCard->VVisible(!bHasCard);
   if (XUI::CXUI_Wnd* pkAction = pkPanel->GetControl(L"BTN_ACTION")) {
     pkAction->VVisible(true);
-    if (!bHasCard) return SetAction(*pkAction, HELP_TEXT, ACTION_HELP);
+    if (!bHasCard) return SetAction(*pkAction, HELP_TEXT, CARD_ACTION_HELP);
     if (bMine) {
       pkAction->VVisible(false);
-      SetAction(*pkAction, kCard.Flag ? OPEN_TEXT : CLOSED_TEXT, ACTION_OPEN_STATE);
+      SetAction(*pkAction, kCard.Flag ? OPEN_TEXT : CLOSED_TEXT, CARD_ACTION_OPEN_STATE);
     } else {
-      SetAction(*pkAction, RECOMMEND_TEXT, ACTION_RECOMMEND);
+      SetAction(*pkAction, RECOMMEND_TEXT, CARD_ACTION_RECOMMEND);
     }
   } else if (!bHasCard) {
     return;
   }
   if (!ShowBackground(*pkCardFrame, kCard.BgNo) || !FillFields(*pkCardFrame, kCard, bMine)) return;
   if (bMine) ShowPlusOption(*pkCardFrame, kCard);
+}
+
+void ShowCharacterCardEntry(int32_t iUseType, int32_t iBgNo) {
+  if (iUseType != CharacterCardInput::kCreateUseType && iUseType != CharacterCardInput::kChangeUseType) return;
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkCardFrame =
+      pkManager != nullptr ? pkManager->Activate(L"FRM_CHAR_CARD", false, std::wstring()) : nullptr;
+  if (pkCardFrame == nullptr || !ShowBackground(*pkCardFrame, iBgNo)) return;
+  const SCharacterCard& kCard = QdCharacterCardMgr::Instance().Card();
+  if (!FillFields(*pkCardFrame, kCard, false, iUseType == CharacterCardInput::kCreateUseType)) return;
+  OpenEditFrame(*pkCardFrame, iUseType);
+}
+
+void ResetCardEditFrame(XUI::CXUI_Wnd& kEditFrame) {
+  for (int32_t i = 0; i < EDIT_TEXT_CONTROLS; ++i) {
+    XUI::CXUI_Wnd* pkText = kEditFrame.GetControl(CharacterCardDropList::TextControlId(i));
+    if (pkText == nullptr) continue;
+    pkText->VSetText(TTW(EDIT_PROMPT_TEXT_BASE + pkText->BuildIndex()));
+    pkText->ClearCustomData();
+    // The age is typed into its edit instead.
+    if (i == TYPED_AGE_KIND) pkText->VVisible(false);
+  }
+  if (XUI::CXUI_Wnd* pkDrop = kEditFrame.GetControl(L"BTN_DROP1")) pkDrop->VVisible(false);
+  for (const wchar_t* pcEdit : {L"EDT_AGE", L"EDT_COMMENT"}) {
+    auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(kEditFrame.GetControl(pcEdit));
+    if (pkEdit != nullptr) pkEdit->SetEditText(std::wstring(), false);
+  }
 }
 
 void SetMyCharacterCard() {

@@ -4,12 +4,14 @@
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/ChatSeams.h"
-#include "client/features/community/CharacterCardWindow.h"
+#include "client/features/community/CharacterCardScript.h"
 #include "client/features/community/CommunityChatPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/GuildInventoryScriptPort.h"
+#include "client/features/community/GuildMarkChange.h"
+#include "client/features/community/PartyTabButtons.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
 #include "client/features/community/QdTradeMgr.h"
@@ -25,6 +27,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
 
 namespace {
@@ -33,9 +36,16 @@ void CallYesNoMsgBox(lwWString kText, lwGUID kOwner, int32_t iBoxType, int32_t i
   ShowYesNoMsgBox(kText.GetWString(), kOwner.GetGUID(), iBoxType, iCustomValue, bPositionBound);
 }
 
+bool CallChangeMarkYesNo(lwUIWnd kChoice, int32_t iMark) {
+  if (kChoice.GetWnd() == nullptr || iMark < 0 || iMark > UINT8_MAX) return false;
+  return GuildMarkChange::CallChangeMarkYesNo(*kChoice.GetWnd(), static_cast<uint8_t>(iMark));
+}
+
 void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
-  lua_tinker::def(L, "SetMyCharacterCard", &SetMyCharacterCard);
+  RegisterCharacterCardScript(L);
+  lua_tinker::def(L, "CallChangeMarkYesNo", &CallChangeMarkYesNo);
+  lua_tinker::def(L, "Refresh_Part_People_FindWnd", &PartyTabButtons::Refresh_Part_People_FindWnd);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);

@@ -1,6 +1,11 @@
 #include "client/features/community/CommunityPort.h"
 
+#include "client/features/community/PeopleSearchList.h"
 #include "client/uiscript/QdPetitionMgr.h"
+
+void CommunityPort::FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) {
+  PeopleSearchList::SearchPeopleUpdate(people);
+}
 
 void CommunityPort::OnPetitionResult(int32_t value) { QdPetitionMgr::Instance().OnPetitionResult(value); }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr wchar_t LOG_WINDOW[] = L"SFRM_GUILD_INVENTORY_LOG";
 constexpr uint8_t COMMAND_LOG_PAGE = 52;
-constexpr int32_t PAGE_BUTTONS = 5;
+constexpr int32_t LOG_PAGE_BUTTONS = 5;
 constexpr int32_t LOG_LINES = 10;
 constexpr int32_t GOLD_TEXT_X = 56;
 constexpr int32_t COUNT_TEXT_X = 76;
@@ -64,9 +64,9 @@ void PlaceText(XUI::CXUI_Wnd& window, int32_t x) { window.SetTextPos(POINT2(x, w
 
 void DrawPageButtons(XUI::CXUI_Wnd& pager, int32_t pageCount, int32_t current) {
   // Wide enough for any page number the server sends.
-  const int64_t first = (static_cast<int64_t>(current) - 1) / PAGE_BUTTONS * PAGE_BUTTONS;
-  const int64_t selected = (static_cast<int64_t>(current) - 1) % PAGE_BUTTONS;
-  for (int32_t j = 0; j < PAGE_BUTTONS; ++j) {
+  const int64_t first = (static_cast<int64_t>(current) - 1) / LOG_PAGE_BUTTONS * LOG_PAGE_BUTTONS;
+  const int64_t selected = (static_cast<int64_t>(current) - 1) % LOG_PAGE_BUTTONS;
+  for (int32_t j = 0; j < LOG_PAGE_BUTTONS; ++j) {
     auto* button = dynamic_cast<XUI::CXUI_CheckButton*>(pager.GetControl(L"CBTN_NUM" + std::to_wstring(j)));
     if (button == nullptr) continue;
     button->VVisible(false);

@@ -11,6 +11,7 @@
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildApplicantTab.h"
+#include "client/features/community/GuildSkillWindow.h"
 #include "client/features/community/GuildCommand.h"
 #include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildInventoryScript.h"
@@ -143,7 +144,10 @@ bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
     m_kLater.clear();
   }
   for (const std::function<void()>& call : told) call();
-  if (handled) UpdateGuildUI(nullptr);
+  if (handled) {
+    UpdateGuildUI(nullptr);
+    GuildSkillWindow::UpdateGuildSkillUI(nullptr);
+  }
   return handled;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/memory/CAutoLock.h"
+#include "client/features/community/EmporiaJoinButton.h"
 #include "client/features/community/GuildLevelDefs.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/net/ports/QdContentsBase.h"

@@ -7,6 +7,7 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/CharacterCardTexts.h"
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CheckCardResultCode.h"
 #include "client/features/community/SMatchUserInfo.h"
@@ -18,7 +19,6 @@
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
-#include "platform/crt/Format.h"
 #include "rules/items/SCharacterCard.h"
 #include "rules/player/QdPlayer.h"
 
@@ -31,7 +31,6 @@ constexpr int32_t COMMENT_TEXT = 51053;
 constexpr int32_t RECOMMENDED_TEXT = 51054;
 constexpr int32_t RECOMMENDED_BY_TEXT = 51057;
 constexpr uint8_t RECOMMEND_LOG_MODE = 11;
-constexpr size_t RECOMMENDED_TEXT_LIMIT = 259;
 constexpr int32_t STAR_SLOT = 10000;
 
 void TextBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
@@ -70,15 +69,8 @@ void OnMyRecommendation(Kt::Stream& kPacket) {
   int32_t iLeft = 0;
   if (!kPacket.Pop(iResult) || !kPacket.Pop(kName, SCharacterCard::kMaxNameLength) || !kPacket.Pop(iLeft)) return;
   if (!CheckCardResultCode(iResult) || IPilotRegistry::CurrentPlayerUnit() == nullptr) return;
-  // The text table decides the format; one that does not take a name and a
-  // number shows nothing.
   std::wstring kText;
-  if (!crt::TryFormat(kText, TTW(RECOMMENDED_TEXT).c_str(), kName.c_str(), iLeft)) {
-    NiLogger(8, "RecvCharacterCardPacket: text %d cannot be formatted", RECOMMENDED_TEXT);
-    return;
-  }
-  if (kText.size() > RECOMMENDED_TEXT_LIMIT) kText.resize(RECOMMENDED_TEXT_LIMIT);
-  CallScript("CommonMsgBox", MB(kText).c_str(), 1);
+  if (FormatRecommendText(RECOMMENDED_TEXT, kName, iLeft, kText)) CallScript("CommonMsgBox", MB(kText).c_str(), 1);
 }
 
 void OnRecommendedBy(Kt::Stream& kPacket) {

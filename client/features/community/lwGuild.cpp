@@ -11,6 +11,7 @@
 #include "client/features/community/GuildLevelDefs.h"
 #include "client/features/community/GuildSettingWindow.h"
 #include "client/features/community/GuildSkillBuyList.h"
+#include "client/features/community/GuildSkillWindow.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
@@ -186,6 +187,11 @@ bool IsMyGuildMemeber(lwGUID guid) {
   return Guild().IsMyGuildMember(guid.GetGUID(), member);
 }
 
+bool UpdateGuildSkillUI(lwUIWnd window) {
+  GuildSkillWindow::UpdateGuildSkillUI(window.GetWnd());
+  return true;
+}
+
 void UpdateGuildSkillBuyUI(lwUIWnd window) { GuildSkillBuyList::UpdateGuildSkillBuyUI(window.GetWnd()); }
 
 void OnClickChangeGuildSettingTab(lwUIWnd button, int32_t tab) {
@@ -224,6 +230,7 @@ void OnClickGuildInvAuthorityOK(lwUIWnd window) { GuildInventoryScript::OnClickG
 bool lwGuild::RegisterGuildScript(lua_State* L) {
   lua_tinker::def(L, "CallGuildUI", &CallGuildUI);
   lua_tinker::def(L, "UpdateGuildUI", &UpdateGuildUI);
+  lua_tinker::def(L, "UpdateGuildSkillUI", &UpdateGuildSkillUI);
   lua_tinker::def(L, "Send_PreCreateGuild", &Send_PreCreateGuild);
   lua_tinker::def(L, "Send_CreateGuild", &Send_CreateGuild);
   lua_tinker::def(L, "Send_DestroyGuild", &Send_DestroyGuild);

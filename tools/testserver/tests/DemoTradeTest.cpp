@@ -17,12 +17,6 @@
 namespace roadtest {
 namespace {
 
-// Mirelle stands still beside the player.
-const char* const kTradeWalkerXml = R"(<?xml version="1.0" encoding="UTF-8"?>
-<WALKER ACCOUNT="other" X="150" Y="300" Z="26">
-  <STOP MS="60000"/>
-</WALKER>
-)";
 // The player holds one plus stone (item 30002) in the other items' slot 11.
 const char* const kTradeBagXml = R"(<BAG>
   <ITEM NO="30002" KIND="3" SLOT="11" COUNT="1"/>
@@ -104,7 +98,7 @@ class DemoTradeTest : public testing::Test {
                        "",
                        testserver::ServerLimits(),
                        [] { return uint64_t{5000}; },
-                       {{"walker.xml", kTradeWalkerXml}, {"bag.xml", kTradeBagXml}}};
+                       {{"walker.xml", kStillWalkerXml}, {"bag.xml", kTradeBagXml}}};
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;

@@ -44,6 +44,12 @@ const char* const kWalkerAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 </ACCOUNTS>
 )";
 
+const char* const kStillWalkerXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<WALKER ACCOUNT="other" X="150" Y="300" Z="26">
+  <STOP MS="60000"/>
+</WALKER>
+)";
+
 const char* const kDemoRealmsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <REALMS>
   <REALM NO="1" NAME="R1" STATE="1">

@@ -43,6 +43,8 @@ extern const char* const kDemoRealmsXml;
 // Account "ab" with Aldric, as above, and account "Other" whose first
 // character, Mirelle (class 2), is the walker of a test's walker.xml.
 extern const char* const kWalkerAccountsXml;
+// Mirelle standing still beside the player for a minute.
+extern const char* const kStillWalkerXml;
 // The slime (class 6000001, level 3, 300 HP, striking back with 600000101
 // every second, 30 experience, its body lying 50 ms, 100 units a second) on (-100, 200, 26):
 // 50 ms after the player's first action request it runs left (13112, action

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/community/GuildSkillWindow.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -32,6 +33,8 @@ constexpr const char* kSkillLayout = R"(<XUI>
     <FORM ID="SFRM_NULL" W="100" H="20"/></FORM>
   <FORM ID="FRM_QUEST_FULLSCREEN" W="300" H="300"><FORM ID="SFRM_GUILD_BUY_SKILL" W="200" H="200">
     <LIST ID="LIST_GUILD_SKILL" W="200" H="150" ELEMENT_ID="SKILL_ITEM"/></FORM></FORM>
+  <FORM ID="SFRM_GUILD_SKILL" W="200" H="50"><ICON ID="ICON_GUILD_SKILL_1" W="16" H="16"/>
+    <ICON ID="ICON_GUILD_SKILL_2" W="16" H="16"/><ICON ID="ICON_GUILD_SKILL_4" W="16" H="16"/></FORM>
   <FORM ID="FRM_SINGLE_ICON_RESULT" W="100" H="100"><FORM ID="TEXT_TITLE" W="90" H="10"/>
     <FORM ID="TEXT_TITLE2" W="90" H="10"/><ICON ID="ICON_RESULT" W="16" H="16"/></FORM>
 </XUI>)";
@@ -214,6 +217,38 @@ TEST_F(GuildSkillBuyListTest, ABoughtSkillIsLearnedShownAndLeavesAMastersList) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->GetControl(L"FRM_NAME")->Text(), L"S700101 Lv 1");
   EXPECT_TRUE(items[0]->GetControl(L"BTN_BUY")->VIsVisible());
+}
+
+TEST_F(GuildSkillBuyListTest, TheSkillWindowGraysTheSkillsNotLearned) {
+  EXPECT_FALSE(GuildSkillWindow::UpdateGuildSkillUI(nullptr)) << "no window open";
+  XUI::CXUI_Wnd* window = manager->Activate(L"SFRM_GUILD_SKILL", false, L"");
+  ASSERT_NE(window, nullptr);
+  const uint32_t keys[] = {700401, 700101, 999};  // learned, not learned, no skill
+  const wchar_t* ids[] = {L"ICON_GUILD_SKILL_1", L"ICON_GUILD_SKILL_2", L"ICON_GUILD_SKILL_4"};
+  for (int i = 0; i < 3; ++i) {
+    XUI::tagIconRecord record;
+    record.group = 7;
+    record.key = keys[i];
+    dynamic_cast<XUI::CXUI_Icon*>(window->GetControl(ids[i]))->SetIconInfo(record);
+  }
+  ASSERT_TRUE(GuildSkillWindow::UpdateGuildSkillUI(nullptr));
+  auto icon = [window](const wchar_t* id) { return dynamic_cast<XUI::CXUI_Icon*>(window->GetControl(id)); };
+  // The icon record is packed: its fields are read by copy.
+  auto group = [&icon](const wchar_t* id) { return static_cast<int32_t>(icon(id)->IconInfo().group); };
+  const uint32_t firstKey = icon(L"ICON_GUILD_SKILL_1")->IconInfo().key;
+  EXPECT_EQ(group(L"ICON_GUILD_SKILL_1"), 102);
+  EXPECT_EQ(firstKey, 700401u);
+  EXPECT_FALSE(icon(L"ICON_GUILD_SKILL_1")->GrayScale());
+  EXPECT_EQ(group(L"ICON_GUILD_SKILL_2"), 102);
+  EXPECT_TRUE(icon(L"ICON_GUILD_SKILL_2")->GrayScale());
+  EXPECT_EQ(group(L"ICON_GUILD_SKILL_4"), 7) << "a skill without its definition keeps its icon";
+  EXPECT_TRUE(icon(L"ICON_GUILD_SKILL_4")->GrayScale());
+
+  // The guild's answers redraw it.
+  icon(L"ICON_GUILD_SKILL_1")->SetGrayScale(true);
+  Kt::Stream answer = friendtest::Packet("2B 00");
+  QdClientGuildMgr::Instance().Recv_GuildAnswer(answer);
+  EXPECT_FALSE(icon(L"ICON_GUILD_SKILL_1")->GrayScale());
 }
 
 }  // namespace

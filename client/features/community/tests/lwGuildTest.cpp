@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "client/features/community/CommunityInstall.h"
+#include "client/features/community/GuildMarkChange.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/script/QdScripting.h"
@@ -17,6 +18,7 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ constexpr const char* kGuildLayout = R"(<XUI>
   <FORM ID="SFRM_MAIN_GUILD" W="200" H="100"><FORM ID="FRM_NAME" W="100" H="20"/><FORM ID="FRM_LEVEL" W="100" H="20"/>
     <LIST ID="LST_GUILD_LIST" W="200" H="60" ELEMENT_ID="SFRM_GUILD_HELP"/></FORM>
   <FORM ID="SFRM_GUILD_HELP" W="200" H="100"/>
+  <FORM ID="FRM_GUILD_EMBLEM_SELECT1" W="200" H="100"/>
+  <MSG_BOX ID="OK_CANCEL_GUILD_MARK_CHANGE1" W="200" H="108"><IMG ID="IMG_MARK" W="32" H="32"/></MSG_BOX>
 </XUI>)";
 
 class GuildScriptTest : public friendtest::FriendTest {
@@ -184,6 +188,45 @@ TEST_F(GuildScriptTest, IsHaveGuildAsksThePlayersGuild) {
   player.SetGuildGuid(friendtest::GuidOf(L'9'));
   EXPECT_EQ(Evaluate("IsHaveGuild(" + mine + ")"), "true");
   EXPECT_EQ(Evaluate("IsHaveGuild(GUID('" + std::string(MB(friendtest::GuidOf(L'2').str())) + "'))"), "false");
+  player.SetGuildGuid(Kt::GUID());
+}
+
+// The box's request bytes: item 0x01020304 at (1, 5), then the mark.
+std::vector<uint8_t> BoxData(const XUI::CXUI_Wnd& box) {
+  std::vector<uint8_t> data;
+  box.GetCustomDataVector(data);
+  return data;
+}
+
+TEST_F(GuildScriptTest, AChosenMarkIsAskedOfTheOwnerOnly) {
+  texts.SetText(400854, L"owners only");
+  // Not the owner: the choice does not open.
+  JoinGuild(0, false);
+  player.SetGuildGuid(friendtest::GuidOf(L'9'));
+  GuildMarkChange::CallGuildEmblemSelect(0x01020304, SItemPos(1, 5));
+  EXPECT_EQ(manager->FindActive(L"FRM_GUILD_EMBLEM_SELECT1"), nullptr);
+
+  JoinGuild(0, true);
+  GuildMarkChange::CallGuildEmblemSelect(0x01020304, SItemPos(1, 5));
+  XUI::CXUI_Wnd* choice = manager->FindActive(L"FRM_GUILD_EMBLEM_SELECT1");
+  ASSERT_NE(choice, nullptr);
+  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 105), false) << "past the marks";
+  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 0), false) << "the guild's own mark";
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_GUILD_MARK_CHANGE1"), nullptr);
+  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 7), true);
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_GUILD_MARK_CHANGE1"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Record().kind, 30);
+  EXPECT_EQ(box->Record().owner, friendtest::GuidOf(L'1'));
+  EXPECT_EQ(box->GetControl(L"IMG_MARK")->UVInfo().Index, 8);
+  EXPECT_EQ(BoxData(*box), (std::vector<uint8_t>{0x04, 0x03, 0x02, 0x01, 0x01, 0x05, 0x07}));
+
+  // A choice without its item asks nothing.
+  manager->Close(L"OK_CANCEL_GUILD_MARK_CHANGE1");
+  manager->VDisplay();
+  choice->ClearCustomData();
+  EXPECT_EQ(CallScriptBool("CallChangeMarkYesNo", lwUIWnd(choice), 7), false);
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_GUILD_MARK_CHANGE1"), nullptr);
   player.SetGuildGuid(Kt::GUID());
 }
 
