@@ -8,6 +8,7 @@
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/JobSkillItemTexts.h"
 #include "client/features/tooltips/PetItemToolTipText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -15,6 +16,7 @@
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/units/JobSkillRules.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 
@@ -35,6 +37,22 @@ int32_t KindOf(const QdBase_Item& item) {
   return def != nullptr ? def->GetAbil(5019) : 0;
 }
 
+// Job-skill tools, materials and recipe books have texts of their own;
+// false, nothing written, for any other item.
+bool MakeJobSkillItemText(const QdBase_Item& item, const CItemDef& def, std::wstring& body, std::wstring& title,
+                          const ToolTipSource& source, const IntKey& options) {
+  if (def.GetAbil(12000) != 0) {
+    MakeJobSkillToolToolTipText(item, body, title, source);
+  } else if (JobSkill_IsMaterial(item.ItemNo())) {
+    MakeJobSkillMaterialToolTipText(item, body, title, source, options);
+  } else if (JobSkill_IsBookItem(item.ItemNo())) {
+    MakeJobSkillBookToolTipText(item, body, title, source, options);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void OpenText(int32_t itemNo, const std::wstring& body, const POINT2& position, const char* formId,
               const std::wstring& title) {
   CallToolTipText(itemNo, body, position, formId, 0, MB(title).c_str());
@@ -53,10 +71,16 @@ void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const Tool
     OpenText(item->ItemNo(), body, position, formId, title);
     return;
   }
-  OpenItemTextToolTip(*item, position, source, formId, prefix, setFlag, options);
-  if (compare == 0) return;
+  const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item->ItemNo());
   std::wstring body;
   std::wstring title;
+  if (def != nullptr && MakeJobSkillItemText(*item, *def, body, title, source, options)) {
+    OpenText(item->ItemNo(), body, position, formId, title);
+    return;
+  }
+  OpenItemTextToolTip(*item, position, source, formId, prefix, setFlag, options);
+  if (compare == 0) return;
+  body.clear();
   MakeItemExtendText(*item, body, source, title, false, setFlag, options);
 }
 
@@ -83,6 +107,10 @@ void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag
   if (item.Count() == 0) item.SetCount(static_cast<uint16_t>(std::clamp(def->GetMaxAmount(), 0, UINT16_MAX)));
   std::wstring body;
   std::wstring title;
+  if (MakeJobSkillItemText(item, *def, body, title, EmptyToolTipSource(), IntKey(0))) {
+    OpenText(itemNo, body, position, nullptr, title);
+    return;
+  }
   if (def->GetAbil(5019) == kPetKind) {
     MakePetItemToolTipText(item, body, title);
   } else {

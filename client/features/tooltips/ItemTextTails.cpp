@@ -1,0 +1,65 @@
+#include "client/features/tooltips/ItemTextTails.h"
+
+#include <cstdint>
+
+#include "client/features/tooltips/MoneyTexts.h"
+#include "client/script/InterfaceText.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/ItemCost.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/ToolTipSource.h"
+#include "rules/premium/QdPremiumService.h"
+#include "rules/units/CUnit.h"
+#include "xui/manager/CXUI_Manager.h"
+
+namespace {
+
+constexpr size_t kPriceUnits = 29;
+
+bool IsShopOpen() {
+  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+  XUI::CXUI_Wnd* window = nullptr;
+  for (const wchar_t* id : {L"FRM_SHOP", L"FRM_SHOP_CP", L"FRM_SHOP_JOB", L"FRM_SHOP_STOCK"}) {
+    if (windows.IsActivate(id, window)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ShowsConsumableSections(const CItemDef& def, const IntKey& options) {
+  return def.IsType(4) && (options.value & kItemTextHideConsumable) == 0;
+}
+
+void AppendItemPriceText(const QdBase_Item& item, const CItemDef& def, const ToolTipSource& source,
+                         std::wstring& text) {
+  std::wstring price;
+  if (!source.IsEmpty()) {
+    price = source.moneyPrice != 0 ? MakeMoneyText(source.moneyPrice, true, true)
+                                   : FormatTTW(5006, kPriceUnits, source.secondPrice * 10);
+  } else if (IsShopOpen()) {
+    const int64_t unitPrice = def.GetPrice();
+    if (unitPrice == 0) {
+      text += L"\n" + TTW(40105) + TTW(5014) + L"\n";
+      return;
+    }
+    int64_t value = 0;
+    // The player's premium may raise what the shop pays.
+    const CUnit* pkPlayer = UIScriptServices().PlayerUnit();
+    GetSellPrice(item, value, unitPrice, item.Count(), pkPlayer != nullptr ? pkPlayer->GetPremiumService() : nullptr);
+    price = MakeMoneyText(value, true, true);
+  } else {
+    return;
+  }
+  text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
+}
+
+void AppendConsumableNotice(const CItemDef& def, const IntKey& options, std::wstring& text) {
+  if (ShowsConsumableSections(def, options)) text += L"\n{C=0xFFFFA500/}" + TTW(4999);
+}
+
+void AppendStackLine(const CItemDef& def, const IntKey& options, std::wstring& text) {
+  if (def.CanEquip() || (options.value & kItemTextHideStack) != 0 || def.GetAbil(5010) <= 1) return;
+  text += TTW(1306) + TTW(5015) + TTW(40011) + L"\n";
+}
