@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "base/text/vstring.h"
+
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -10,6 +12,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/premium/QdPremiumService.h"
+#include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -27,6 +30,19 @@ bool IsShopOpen() {
 }
 
 }  // namespace
+
+std::wstring MakeItemLevelRangeLine(const CItemDef& def) {
+  std::wstring line = TTW(799681);
+  ReplaceAll(line, L"#MIN#", Kt::vstring(def.GetAbil(2025)));
+  ReplaceAll(line, L"#MAX#", Kt::vstring(def.GetAbil(563)));
+  return line + L"\n";
+}
+
+void AppendItemDescription(const CItemDef& def, bool apart, std::wstring& text) {
+  const wchar_t* description = nullptr;
+  if (def.GetAbil(5001) == 0 || !GetDefString(def.GetAbil(5001), description)) return;
+  text += (apart ? L"\n" : L"") + TTW(40050) + TTW(40051) + description + L"\n";
+}
 
 bool ShowsConsumableSections(const CItemDef& def, const IntKey& options) {
   return def.IsType(4) && (options.value & kItemTextHideConsumable) == 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The closing lines that every item text shares: the price a shop pays
-// or the source asks, the consumable notice and the stack line.
+// Lines that the item texts share: the level range and description of
+// the special items, the price a shop pays or the source asks, the
+// consumable notice and the stack line.
 #include <string>
 
 #include "base/util/IntKey.h"
@@ -14,6 +15,11 @@ struct ToolTipSource;
 constexpr int32_t kItemTextHideStack = 0x1;
 constexpr int32_t kItemTextHideConsumable = 0x2;
 
+// Text 799681 with the item's level range and a line break.
+std::wstring MakeItemLevelRangeLine(const CItemDef& def);
+// The description (ability 5001) under its heading, set apart by a line
+// break when asked; nothing without one.
+void AppendItemDescription(const CItemDef& def, bool apart, std::wstring& text);
 // True for a consumable whose sections the options do not hide.
 bool ShowsConsumableSections(const CItemDef& def, const IntKey& options);
 // The source's price, else (a shop window open) what the shop pays for

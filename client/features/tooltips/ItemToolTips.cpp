@@ -9,6 +9,7 @@
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTipText.h"
 #include "client/features/tooltips/JobSkillItemTexts.h"
+#include "client/features/tooltips/MonsterCardToolTip.h"
 #include "client/features/tooltips/PetItemToolTipText.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -30,6 +31,7 @@ bool CursorAllowsToolTip() {
   return carried.key == 0 && carried.group == 0;
 }
 
+constexpr int32_t kCardKind = 37;
 constexpr int32_t kPetKind = 53;
 
 int32_t KindOf(const QdBase_Item& item) {
@@ -64,6 +66,10 @@ void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const Tool
                      const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
                      uint8_t compare) {
   if (!CursorAllowsToolTip() || item == nullptr || item->IsEmpty()) return;
+  if (KindOf(*item) == kCardKind) {
+    MakeMonsterCardToolTip(*item, position, options);
+    return;
+  }
   if (KindOf(*item) == kPetKind) {
     std::wstring body = prefix != nullptr ? prefix : L"";
     std::wstring title;
@@ -109,6 +115,10 @@ void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag
   std::wstring title;
   if (MakeJobSkillItemText(item, *def, body, title, EmptyToolTipSource(), IntKey(0))) {
     OpenText(itemNo, body, position, nullptr, title);
+    return;
+  }
+  if (def->GetAbil(5019) == kCardKind) {
+    MakeMonsterCardToolTip(item, position, IntKey(0));
     return;
   }
   if (def->GetAbil(5019) == kPetKind) {

@@ -43,19 +43,6 @@ void AppendNameLine(const CItemDef& def, int32_t itemNo, std::wstring& body) {
   body += TTW(40011) + L"\n";
 }
 
-void AppendDescription(const CItemDef& def, std::wstring& body) {
-  const wchar_t* description = nullptr;
-  if (def.GetAbil(5001) == 0 || !GetDefString(def.GetAbil(5001), description)) return;
-  body += TTW(40050) + TTW(40051) + description + L"\n";
-}
-
-std::wstring LevelRangeLine(const CItemDef& def) {
-  std::wstring line = TTW(799681);
-  ReplaceAll(line, L"#MIN#", Kt::vstring(def.GetAbil(2025)));
-  ReplaceAll(line, L"#MAX#", Kt::vstring(def.GetAbil(563)));
-  return line + L"\n";
-}
-
 // The job skill's gathering kind and name; false when either is unknown.
 bool JobSkillNames(int32_t skillNo, std::wstring& category, std::wstring& name) {
   GetJobSkillKindText(skillNo, category);
@@ -86,13 +73,11 @@ void MakeJobSkillMaterialToolTipText(const QdBase_Item& item, std::wstring& body
   title += TTW(40011) + TTW(799621);
   body += L"\n\n";
   if (material.grade > 0) body += Replaced(799680, L"#GRADE#", Kt::vstring(material.grade)) + L"\n";
-  body += LevelRangeLine(*def);
+  body += MakeItemLevelRangeLine(*def);
   std::wstring whereFrom;
   GetJobSkillSourceText(item.ItemNo(), whereFrom);
   if (!whereFrom.empty()) body += Replaced(799663, L"#SOURCE#", Kt::vstring(whereFrom)) + L"\n";
-  std::wstring description;
-  AppendDescription(*def, description);
-  if (!description.empty()) body += L"\n" + description;
+  AppendItemDescription(*def, true, body);
   AppendItemPriceText(item, *def, source, body);
   AppendKind218Notice(*def, UIScriptServices().PlayerUnit(), body);
   AppendConsumableNotice(*def, options, body);
@@ -121,7 +106,7 @@ void MakeJobSkillBookToolTipText(const QdBase_Item& item, std::wstring& body, st
   ReplaceAll(line, L"#SKILL#", Kt::vstring(name));
   ReplaceAll(line, L"#EXP#", Kt::vstring(book.need[0].expertness / 10000));
   body += (unmet ? TTW(89999) : std::wstring()) + L"\n" + line + L"\n\n" + (unmet ? TTW(40011) : std::wstring());
-  AppendDescription(*def, body);
+  AppendItemDescription(*def, false, body);
   AppendItemPriceText(item, *def, source, body);
   AppendConsumableNotice(*def, options, body);
   AppendStackLine(*def, options, body);
@@ -173,6 +158,6 @@ void MakeJobSkillToolToolTipText(const QdBase_Item& item, std::wstring& body, st
     body += TTW(40013) + TTW(2501) + TTW(40011) + L"\n" + TTW(799615) + (limits.empty() ? L"" : L"/") + limits +
             L"\n\n";
   }
-  AppendDescription(*def, body);
+  AppendItemDescription(*def, false, body);
   AppendItemPriceText(item, *def, source, body);
 }
