@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/tooltips/ImageItemToolTip.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTipText.h"
 #include "client/features/tooltips/JobSkillItemTexts.h"
@@ -32,6 +33,7 @@ bool CursorAllowsToolTip() {
 }
 
 constexpr int32_t kCardKind = 37;
+constexpr int32_t kImageKind = 48;
 constexpr int32_t kPetKind = 53;
 
 int32_t KindOf(const QdBase_Item& item) {
@@ -55,6 +57,19 @@ bool MakeJobSkillItemText(const QdBase_Item& item, const CItemDef& def, std::wst
   return true;
 }
 
+// Cards and image items show forms of their own; false for other kinds.
+bool OpenKindForm(const QdBase_Item& item, int32_t kind, const POINT2& position, const ToolTipSource& source,
+                  const IntKey& options) {
+  if (kind == kCardKind) {
+    MakeMonsterCardToolTip(item, position, options);
+  } else if (kind == kImageKind) {
+    MakeImageItemToolTip(item, position, source, IntKey(0));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void OpenText(int32_t itemNo, const std::wstring& body, const POINT2& position, const char* formId,
               const std::wstring& title) {
   CallToolTipText(itemNo, body, position, formId, 0, MB(title).c_str());
@@ -66,11 +81,9 @@ void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const Tool
                      const char* formId, const wchar_t* prefix, uint8_t setFlag, const IntKey& options,
                      uint8_t compare) {
   if (!CursorAllowsToolTip() || item == nullptr || item->IsEmpty()) return;
-  if (KindOf(*item) == kCardKind) {
-    MakeMonsterCardToolTip(*item, position, options);
-    return;
-  }
-  if (KindOf(*item) == kPetKind) {
+  const int32_t kind = KindOf(*item);
+  if (OpenKindForm(*item, kind, position, source, options)) return;
+  if (kind == kPetKind) {
     std::wstring body = prefix != nullptr ? prefix : L"";
     std::wstring title;
     MakePetItemToolTipText(*item, body, title);
@@ -117,10 +130,7 @@ void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag
     OpenText(itemNo, body, position, nullptr, title);
     return;
   }
-  if (def->GetAbil(5019) == kCardKind) {
-    MakeMonsterCardToolTip(item, position, IntKey(0));
-    return;
-  }
+  if (OpenKindForm(item, def->GetAbil(5019), position, EmptyToolTipSource(), IntKey(0))) return;
   if (def->GetAbil(5019) == kPetKind) {
     MakePetItemToolTipText(item, body, title);
   } else {

@@ -17,8 +17,6 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/tables/DefString.h"
-#include "xui/base/CXUI_Wnd.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -82,12 +80,5 @@ void MakeMonsterCardToolTip(const QdBase_Item& item, const POINT2& position, con
   AppendItemPriceText(item, *def, EmptyToolTipSource(), body);
   AppendConsumableNotice(*def, options, body);
   AppendStackLine(*def, options, body);
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Activate(L"ToolTipMonsterCard", false, L"");
-  if (window == nullptr) return;
-  SetToolTipImages(*window, def->GetAbil(7));
-  window->VSetText(body);
-  window->VSetLocation(position, true);
-  window->VVisible(true);
-  const int32_t none = 0;
-  window->SetCustomData(&none, sizeof(none));
+  OpenPicturedToolTip(L"ToolTipMonsterCard", def->GetAbil(7), body, position);
 }

@@ -28,6 +28,9 @@ inline bool LoadTooltipTestForms() {
     <FORM ID="ToolTip_Image" W="40" H="40"/>
     <FORM ID="ToolTip_Image_Add02" W="40" H="40"/>
   </TOOL_TIP>
+  <TOOL_TIP ID="ToolTipSuperGirl" W="230" H="30" FONT="TenPixels">
+    <FORM ID="ToolTip_Image" W="40" H="40"/>
+  </TOOL_TIP>
   <TOOL_TIP ID="ToolTip_SkillDebug" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_EffectDebug" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Skill" W="230" H="30" FONT="TenPixels">
