@@ -22,6 +22,6 @@ void MakeImageItemToolTip(const QdBase_Item& item, const POINT2& position, const
   AppendItemDescription(*def, false, body);
   AppendConsumableNotice(*def, options, body);
   AppendStackLine(*def, options, body);
-  AppendItemPriceText(item, *def, source, body);
+  AppendItemPriceText(item, *def, source, StockGoodsPrice::kMoney, body);
   OpenPicturedToolTip(L"ToolTipSuperGirl", def->GetAbil(7), body, position);
 }

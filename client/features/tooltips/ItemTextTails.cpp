@@ -7,12 +7,15 @@
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIOpenStore.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/premium/QdPremiumService.h"
+#include "rules/store/QdStore.h"
 #include "rules/tables/DefString.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -20,13 +23,23 @@ namespace {
 
 constexpr size_t kPriceUnits = 29;
 
-bool IsShopOpen() {
-  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+bool IsOpen(const wchar_t* id) {
   XUI::CXUI_Wnd* window = nullptr;
+  return XUI::CXUI_Manager::Instance().IsActivate(id, window);
+}
+
+bool IsShopOpen() {
   for (const wchar_t* id : {L"FRM_SHOP", L"FRM_SHOP_CP", L"FRM_SHOP_JOB", L"FRM_SHOP_STOCK"}) {
-    if (windows.IsActivate(id, window)) return true;
+    if (IsOpen(id)) return true;
   }
   return false;
+}
+
+int64_t ShopUnitPrice(const QdBase_Item& item, const CItemDef& def, StockGoodsPrice goodsPrice) {
+  const QdStore* store = IsOpen(L"FRM_SHOP_STOCK") ? UIOpenStore::Find() : nullptr;
+  tagTblDefStore goods;
+  if (store == nullptr || store->GetGoods(item.ItemNo(), goods) != 0) return def.GetPrice();
+  return goodsPrice == StockGoodsPrice::kStock ? QdStore::GoodsStockPrice(goods) : QdStore::GoodsPrice(goods);
 }
 
 }  // namespace
@@ -49,13 +62,13 @@ bool ShowsConsumableSections(const CItemDef& def, const IntKey& options) {
 }
 
 void AppendItemPriceText(const QdBase_Item& item, const CItemDef& def, const ToolTipSource& source,
-                         std::wstring& text) {
+                         StockGoodsPrice goodsPrice, std::wstring& text) {
   std::wstring price;
   if (!source.IsEmpty()) {
     price = source.moneyPrice != 0 ? MakeMoneyText(source.moneyPrice, true, true)
                                    : FormatTTW(5006, kPriceUnits, source.secondPrice * 10);
   } else if (IsShopOpen()) {
-    const int64_t unitPrice = def.GetPrice();
+    const int64_t unitPrice = ShopUnitPrice(item, def, goodsPrice);
     if (unitPrice == 0) {
       text += L"\n" + TTW(40105) + TTW(5014) + L"\n";
       return;

@@ -22,9 +22,13 @@ std::wstring MakeItemLevelRangeLine(const CItemDef& def);
 void AppendItemDescription(const CItemDef& def, bool apart, std::wstring& text);
 // True for a consumable whose sections the options do not hide.
 bool ShowsConsumableSections(const CItemDef& def, const IntKey& options);
+// Which price of the open stock shop's goods stands for the item.
+enum class StockGoodsPrice { kMoney, kStock };
+
 // The source's price, else (a shop window open) what the shop pays for
-// the item; nothing without either.
+// the item: the definition's price, or the goods' price when the stock
+// shop is open and sells the item; nothing without either.
 void AppendItemPriceText(const QdBase_Item& item, const CItemDef& def, const ToolTipSource& source,
-                         std::wstring& text);
+                         StockGoodsPrice goodsPrice, std::wstring& text);
 void AppendConsumableNotice(const CItemDef& def, const IntKey& options, std::wstring& text);
 void AppendStackLine(const CItemDef& def, const IntKey& options, std::wstring& text);

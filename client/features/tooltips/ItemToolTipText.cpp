@@ -497,7 +497,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   AppendTimeLimit(tip);
   AppendExpCardValues(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
-  AppendItemPriceText(tip.item, tip.def, source, tip.text);
+  AppendItemPriceText(tip.item, tip.def, source, StockGoodsPrice::kMoney, tip.text);
   AppendKind218Notice(tip.def, UIScriptServices().PlayerUnit(), tip.text);
   AppendConsumableNotice(tip.def, options, tip.text);
   AppendStackLine(tip.def, options, tip.text);

@@ -78,7 +78,7 @@ void MakeJobSkillMaterialToolTipText(const QdBase_Item& item, std::wstring& body
   GetJobSkillSourceText(item.ItemNo(), whereFrom);
   if (!whereFrom.empty()) body += Replaced(799663, L"#SOURCE#", Kt::vstring(whereFrom)) + L"\n";
   AppendItemDescription(*def, true, body);
-  AppendItemPriceText(item, *def, source, body);
+  AppendItemPriceText(item, *def, source, StockGoodsPrice::kStock, body);
   AppendKind218Notice(*def, UIScriptServices().PlayerUnit(), body);
   AppendConsumableNotice(*def, options, body);
   AppendStackLine(*def, options, body);
@@ -107,7 +107,7 @@ void MakeJobSkillBookToolTipText(const QdBase_Item& item, std::wstring& body, st
   ReplaceAll(line, L"#EXP#", Kt::vstring(book.need[0].expertness / 10000));
   body += (unmet ? TTW(89999) : std::wstring()) + L"\n" + line + L"\n\n" + (unmet ? TTW(40011) : std::wstring());
   AppendItemDescription(*def, false, body);
-  AppendItemPriceText(item, *def, source, body);
+  AppendItemPriceText(item, *def, source, StockGoodsPrice::kStock, body);
   AppendConsumableNotice(*def, options, body);
   AppendStackLine(*def, options, body);
   body += L"\n\n";
@@ -159,5 +159,5 @@ void MakeJobSkillToolToolTipText(const QdBase_Item& item, std::wstring& body, st
             L"\n\n";
   }
   AppendItemDescription(*def, false, body);
-  AppendItemPriceText(item, *def, source, body);
+  AppendItemPriceText(item, *def, source, StockGoodsPrice::kStock, body);
 }

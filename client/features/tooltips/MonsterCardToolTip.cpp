@@ -77,7 +77,7 @@ void MakeMonsterCardToolTip(const QdBase_Item& item, const POINT2& position, con
   }
   AppendCardOptions(item, *def, body);
   AppendCardMaterialText(*def, body);
-  AppendItemPriceText(item, *def, EmptyToolTipSource(), body);
+  AppendItemPriceText(item, *def, EmptyToolTipSource(), StockGoodsPrice::kMoney, body);
   AppendConsumableNotice(*def, options, body);
   AppendStackLine(*def, options, body);
   OpenPicturedToolTip(L"ToolTipMonsterCard", def->GetAbil(7), body, position);
