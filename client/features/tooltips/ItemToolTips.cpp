@@ -12,6 +12,7 @@
 #include "client/features/tooltips/JobSkillItemTexts.h"
 #include "client/features/tooltips/MonsterCardToolTip.h"
 #include "client/features/tooltips/PetItemToolTipText.h"
+#include "client/features/tooltips/SkillExtendToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -35,6 +36,7 @@ bool CursorAllowsToolTip() {
 constexpr int32_t kCardKind = 37;
 constexpr int32_t kImageKind = 48;
 constexpr int32_t kPetKind = 53;
+constexpr int32_t kSkillExtendKind = 118;
 
 int32_t KindOf(const QdBase_Item& item) {
   const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item.ItemNo());
@@ -57,13 +59,16 @@ bool MakeJobSkillItemText(const QdBase_Item& item, const CItemDef& def, std::wst
   return true;
 }
 
-// Cards and image items show forms of their own; false for other kinds.
+// Cards, image items and skill-extension cards show forms of their own;
+// false for other kinds.
 bool OpenKindForm(const QdBase_Item& item, int32_t kind, const POINT2& position, const ToolTipSource& source,
                   const IntKey& options) {
   if (kind == kCardKind) {
     MakeMonsterCardToolTip(item, position, options);
   } else if (kind == kImageKind) {
     MakeImageItemToolTip(item, position, source, IntKey(0));
+  } else if (kind == kSkillExtendKind) {
+    MakeSkillExtendToolTip(item, position, options);
   } else {
     return false;
   }
