@@ -11,8 +11,8 @@
 #include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemNotices.h"
+#include "client/features/tooltips/ItemTextTails.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
-#include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/QdItemUpgradeInfo.h"
@@ -27,7 +27,6 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
-#include "rules/items/ItemCost.h"
 #include "rules/items/CItemMakingDefMgr.h"
 #include "rules/items/ItemBagRows.h"
 #include "rules/items/ItemCreation.h"
@@ -35,17 +34,13 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventoryUtil.h"
 #include "rules/items/ToolTipSource.h"
-#include "rules/premium/QdPremiumService.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
-#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
-constexpr int32_t kOptionHideStack = 0x1;
-constexpr int32_t kOptionHideConsumable = 0x2;
 constexpr int32_t kMaskedKind = 47;
 constexpr int32_t kNoticeKind = 140;
 constexpr int32_t kExpCardKind = 59;
@@ -444,37 +439,6 @@ void AppendTimeLimit(ItemTip& tip) {
   tip.text += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit + L"\n";
 }
 
-bool IsShopOpen() {
-  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
-  XUI::CXUI_Wnd* window = nullptr;
-  for (const wchar_t* id : {L"FRM_SHOP", L"FRM_SHOP_CP", L"FRM_SHOP_JOB", L"FRM_SHOP_STOCK"}) {
-    if (windows.IsActivate(id, window)) return true;
-  }
-  return false;
-}
-
-void AppendPrice(ItemTip& tip, const ToolTipSource& source) {
-  std::wstring price;
-  if (!source.IsEmpty()) {
-    price = source.moneyPrice != 0 ? MakeMoneyText(source.moneyPrice, true, true)
-                                   : FormatTTW(5006, kShortUnits, source.secondPrice * 10);
-  } else if (IsShopOpen()) {
-    const int64_t unitPrice = tip.def.GetPrice();
-    if (unitPrice == 0) {
-      tip.text += L"\n" + TTW(40105) + TTW(5014) + L"\n";
-      return;
-    }
-    int64_t value = 0;
-    // The player's premium may raise what the shop pays.
-    const CUnit* pkPlayer = UIScriptServices().PlayerUnit();
-    GetSellPrice(tip.item, value, unitPrice, tip.item.Count(), pkPlayer != nullptr ? pkPlayer->GetPremiumService() : nullptr);
-    price = MakeMoneyText(value, true, true);
-  } else {
-    return;
-  }
-  tip.text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
-}
-
 // The options of the card in the first socket, under their heading.
 void AppendFirstCardOptions(const ItemTip& tip, std::wstring& section) {
   const int32_t card = static_cast<int32_t>(tip.item.EnchantInfo().GetSocketCard(1));
@@ -511,7 +475,7 @@ void AppendLowerBlocks(ItemTip& tip) {
 }
 
 void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKey& options) {
-  const bool consumable = tip.def.IsType(4) && (options.value & kOptionHideConsumable) == 0;
+  const bool consumable = ShowsConsumableSections(tip.def, options);
   std::wstring section;
   AppendNamedLine(tip, 2012, tip.Abil(2012), section);
   if (section.size() > 1) tip.text += L"\n" + section;
@@ -533,12 +497,10 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   AppendTimeLimit(tip);
   AppendExpCardValues(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
-  AppendPrice(tip, source);
+  AppendItemPriceText(tip.item, tip.def, source, StockGoodsPrice::kMoney, tip.text);
   AppendKind218Notice(tip.def, UIScriptServices().PlayerUnit(), tip.text);
-  if (consumable) tip.text += L"\n{C=0xFFFFA500/}" + TTW(4999);
-  if (!tip.def.CanEquip() && (options.value & kOptionHideStack) == 0 && tip.Abil(5010) > 1) {
-    tip.text += TTW(1306) + TTW(5015) + TTW(40011) + L"\n";
-  }
+  AppendConsumableNotice(tip.def, options, tip.text);
+  AppendStackLine(tip.def, options, tip.text);
   if (tip.def.CanEquip() && tip.Abil(571) != 0) {
     // The trade note is the enchant block's seal-state bit.
     const int32_t note = tip.item.EnchantInfo().IsSealState() ? 1 : 0;

@@ -23,7 +23,6 @@ constexpr MoneyUnit kSilver{2, "SILVER", 401112};
 constexpr MoneyUnit kCopper{3, "COPPER", 401113};
 
 constexpr uint32_t kSlotMinuteMask = 0x1FFFFFF;
-constexpr uint64_t kMinuteUnit = 600000000;
 constexpr int64_t kMinutesADay = 1440;
 constexpr int32_t kMostSlotKind = 0x7F;
 
@@ -92,7 +91,7 @@ bool MakeTimeLimitText(std::wstring& out, const QdBase_Item& item, int32_t kind)
     out += TTW(193);
     return true;
   }
-  const int64_t now = static_cast<int64_t>(Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(kMinuteUnit));
+  const int64_t now = static_cast<int64_t>(Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(kMinuteTimeUnits));
   const int64_t left = int64_t{expiry} + static_cast<int64_t>(QdItem_PetInfo::kSlotMinuteBase) - now;
   if (left < 0) return false;
   if (left <= kMinutesADay) {

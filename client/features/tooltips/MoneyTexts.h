@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+// File-time units (100 ns) in a minute.
+constexpr uint64_t kMinuteTimeUnits = 600000000;
+
 class QdBase_Item;
 
 // Gold, silver and copper with their unit texts or coin icons; hideZero

@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "base/util/TimeUnits.h"
+#include "client/features/tooltips/MoneyTexts.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -21,14 +22,12 @@
 
 namespace {
 
-constexpr uint64_t kMinuteUnit = 600000000;
-
 // Days, hours, minutes and seconds, each only when above 0; both ends are
 // taken to the whole minute first.
 std::wstring RemainText(const QdPremiumService& premium) {
   uint64_t end = 0;
-  if (!DBTimeToTimeUnits(premium.GetEndDate(), end, kMinuteUnit)) return std::wstring();
-  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kMinuteUnit);
+  if (!DBTimeToTimeUnits(premium.GetEndDate(), end, kMinuteTimeUnits)) return std::wstring();
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kMinuteTimeUnits);
   const int64_t left = (static_cast<int64_t>(end) - now) * 60;
   if (left <= 0) return std::wstring();
   const int64_t parts[] = {left / 86400, left / 3600 % 24, left / 60 % 60, left % 60};

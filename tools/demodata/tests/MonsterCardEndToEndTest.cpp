@@ -1,5 +1,6 @@
 // The skill extension, end to end: on a display of its own D opens the
-// working slot of the starting bag's slime card. A right click uses the
+// working slot of the starting bag's slime card, whose tooltip opens when
+// the pointer rests on it. A right click uses the
 // card as from the bag, which opens its window listing the skills its kind
 // extends, the fighter's first from the highest; the first row's mark
 // chooses its skill and Use sends the request (17769). The server answers
@@ -27,7 +28,15 @@ TEST(MonsterCardEndToEndTest, TheCardRaisesTheChosenSkillsHighestLevel) {
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
   run.Tap(XK_d).Await("[Demo] the monster card's slot opens", 20000);
-  run.Settle(1000).RightClick(kCardX, kCardY).Await("SFRM_TOP: Bronze Slime card +1", 10000);
+  // Resting on the card opens its own tooltip, headed by its grade. Two
+  // moves at least: the client's mouse reports a move only from its second
+  // place on.
+  run.Settle(1000);
+  for (const int step : {12, 8, 4, 0}) {
+    run.Move(kCardX - step, kCardY - step).Settle(300);
+  }
+  run.AwaitShown("[Demo] the tooltip TOOLTIPSKILLEXTEND shows [Bronze]Slime card\n", 20000);
+  run.Settle(500).RightClick(kCardX, kCardY).Await("SFRM_TOP: Bronze Slime card +1", 10000);
   run.Settle(500).Click(kMarkX, kMarkY).Await("[Demo] the monster card window chose the skill of ", 10000);
   run.Settle(500).Click(kUseX, kUseY).Await("The Bronze Slime card raised a skill's highest level to 6.", 20000);
   run.Settle(500);

@@ -132,12 +132,13 @@ TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
     int32_t hovered;
     bool worn;
     int32_t playerClass;
+    bool generalText;  // a job-skill tool gets the tool's text instead
   } cases[] = {
-      {"an empty slot", kNewShield, false, kClass},
-      {"a job-skill tool", kToolShield, true, kClass},
-      {"a cash item", kCashShield, true, kClass},
-      {"another gender", kWomensShield, true, kClass},
-      {"class 64 has no bit", kNewShield, true, 64},
+      {"an empty slot", kNewShield, false, kClass, true},
+      {"a job-skill tool", kToolShield, true, kClass, false},
+      {"a cash item", kCashShield, true, kClass, true},
+      {"another gender", kWomensShield, true, kClass, true},
+      {"class 64 has no bit", kNewShield, true, 64, true},
   };
   for (const auto& c : cases) {
     player_.GetInven()->SetItemDirect(QdBase_Item(), SItemPos(7, 4));
@@ -147,7 +148,7 @@ TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
     ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
     EXPECT_FALSE(CompareWithEquipped) << c.why;
     const std::wstring first = OpenText(L"TOOLTIP2");
-    EXPECT_NE(first.find(kPlainLines), std::wstring::npos) << c.why << "\n" << MB(first);
+    EXPECT_EQ(first.find(kPlainLines) != std::wstring::npos, c.generalText) << c.why << "\n" << MB(first);
     EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << c.why;
     Windows().CloseAll();
     Windows().VDisplay();

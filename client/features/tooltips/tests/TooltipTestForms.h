@@ -24,7 +24,19 @@ inline bool LoadTooltipTestForms() {
   <TOOL_TIP ID="ToolTip_Equip" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_CloseBtn" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Premium" W="230" H="30" FONT="TenPixels"/>
-  <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels"/>
+  <TOOL_TIP ID="ToolTipMonsterCard" W="230" H="30" FONT="TenPixels">
+    <FORM ID="ToolTip_Image" W="40" H="40"/>
+    <FORM ID="ToolTip_Image_Add02" W="40" H="40"/>
+  </TOOL_TIP>
+  <TOOL_TIP ID="ToolTipSuperGirl" W="230" H="30" FONT="TenPixels">
+    <FORM ID="ToolTip_Image" W="40" H="40"/>
+  </TOOL_TIP>
+  <FORM ID="ToolTipSkillExtend" W="230" H="30" FONT="TenPixels">
+    <FORM ID="FRM_SLOT_POS" X="7" Y="0" W="200" H="10">
+      <FORM ID="FRM_SLOT" W="200" H="40"><ICON ID="ICN_SLOT" W="32" H="32"/><FORM ID="FRM_TEXT" X="40" W="160" H="30"/></FORM>
+      <BUILD ID="BLD_SLOT" TARGET_ID="FRM_SLOT" X_COUNT="1" Y_COUNT="2" X_GAB="0" Y_GAB="40"/>
+    </FORM>
+  </FORM>
   <TOOL_TIP ID="ToolTip_SkillDebug" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_EffectDebug" W="230" H="30" FONT="TenPixels"/>
   <TOOL_TIP ID="ToolTip_Skill" W="230" H="30" FONT="TenPixels">
