@@ -8,8 +8,10 @@
 #include "base/text/TextConvert.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/QdWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/DefString.h"
+#include "rules/tables/WorldRecords.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 // The page's sub form, its close button and which text form it shows.
 constexpr int32_t kPageHeight = 668;
 constexpr int32_t kTownWidth = 447, kFieldWidth = 950;
+constexpr int32_t kChaosMapAttr = 0x200;
 // The map's picture is centred there, over the other pictures.
 constexpr float kMapImageX = 223.0f, kMapImageY = 143.0f, kMapImageZ = 2.0f;
 
@@ -78,9 +81,15 @@ void QdWorldMapPopUpUI::ShowMap(int32_t iMapNo) {
   if (kShard.TYPE == WMST_DUNGEON) BuildDungeonPage();
 }
 
+// Missions and monsters only for a map of the definitions; the marks only
+// on a chaos map.
 void QdWorldMapPopUpUI::BuildFieldPage() {
   if (!BeginPage({POINT2(kFieldWidth, kPageHeight), NiPoint3(37, 50, -2), NiPoint3(871, 42, 0), true})) return;
+  const tagTblDefMap* pkMap = QdWorld::GetMapDef(m_iMapNo);
+  const bool bChaos = pkMap != nullptr && (pkMap->f2[1] & kChaosMapAttr) != 0;
+  if (pkMap != nullptr) PlaceMissionImages(bChaos);
   PlaceMapImage();
+  if (const SMapMonsterInfo* pkLists = m_kMonsterLists.Get(m_iMapNo)) PlaceMonsterIcons(*pkLists, bChaos);
   EndPage(m_pkSubField);
 }
 
