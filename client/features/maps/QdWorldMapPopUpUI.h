@@ -79,6 +79,7 @@ class QdWorldMapPopUpUI {
     int32_t iMax;
   };
 
+  void PlaceNpcIcons();
   void PlaceMissionImages(bool bChaos);
   void PlaceMonsterIcons(const SMapMonsterInfo& kLists, bool bChaos);
   void PlaceMonsterRow(const std::set<int32_t>& kMonsters, const SMonsterRow& kRow, bool bChaos);
