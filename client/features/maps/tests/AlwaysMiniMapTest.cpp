@@ -927,6 +927,23 @@ TEST_F(MiniMapObjectListTest, RowsChooseTheFormAndItsHeight) {
   EXPECT_EQ(ListOf(L"SFRM_ACTOR_LIST_0")->VGetItemCount(), 1);
 }
 
+// The loaded world's NPCs go under the window asked for; without a window
+// nothing opens.
+TEST_F(MiniMapObjectListTest, TheWorldsNpcListOpensUnderTheWindow) {
+  AddNpc("npc_list_smith", L"Smith");
+  MiniMapObjectList::ShowWorldNpcList(nullptr);
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0"), nullptr);
+  XUI::CXUI_Wnd* pkAnchor = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP");
+  ASSERT_NE(pkAnchor, nullptr);
+  MiniMapObjectList::ShowWorldNpcList(pkAnchor);
+  XUI::CXUI_List* pkList = ListOf(L"SFRM_ACTOR_LIST_0");
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 1);
+  EXPECT_EQ(SlotID(Slot(*pkList, 0, 0)), L"npc_list_smith");
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0")->Location().y,
+            pkAnchor->Location().y + pkAnchor->Height());
+}
+
 // A slot's id sets the target; an id naming nothing keeps it; closing an
 // open list clears it, closing none leaves it.
 TEST_F(MiniMapObjectListTest, TheSearchTargetFollowsTheSlotsAndTheClose) {
