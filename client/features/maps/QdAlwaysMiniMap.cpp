@@ -23,6 +23,7 @@ constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
 // The ability of a drop box's first item that names the box's icon.
 constexpr uint16_t kDropBoxIconAbility = 50702;
 constexpr int32_t kDropBoxIconA = 72, kDropBoxIconB = 73;
+constexpr int32_t kAllOpponentsGround = 0x100000;
 // Grounds that show no couple partner.
 constexpr int32_t kCoupleLessGrounds = 3;
 // The override icons that follow the unit's team.
@@ -104,6 +105,7 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   if (!pkWorld) return;
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
+  PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
   if (pkPlayer && IsCategoryShown(SHOW_PLAYER))
     SetIcon(pkPlayer->GetGuid(), pkPlayer->GetWorldTranslate(), kPlayerIcon, kOrigin, 0.0f);
@@ -139,6 +141,18 @@ void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) 
   if (!pkPlayer || pkPlayer->GetCoupleGuid().IsNull()) return;
   if (QdIWorldObject* pkPartner = QdPilotMan::Get().FindActor(pkPlayer->GetCoupleGuid()))
     SetIcon(pkPlayer->GetCoupleGuid(), pkPartner->GetWorldTranslate(), kCoupleIcon, kOrigin, 0.0f);
+}
+
+void QdAlwaysMiniMap::PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (!kWorld.IsGroundAttr(kAllOpponentsGround)) return;
+  const QdActor* pkPlayer = PlayerActor();
+  for (const auto& kEntry : kWorld.GetObjects(1)) {
+    const QdActor* pkActor = ActorOf(kEntry);
+    const QdPilot* pkPilot = pkActor ? pkActor->GetPilot() : nullptr;
+    const CUnit* pkUnit = pkPilot ? pkPilot->GetUnit() : nullptr;
+    if (!pkUnit || pkUnit->UnitType() != UT_PLAYER || pkActor->IsHide() || pkActor == pkPlayer) continue;
+    SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), kTeamTwoIcon, kOrigin, 0.0f);
+  }
 }
 
 void QdAlwaysMiniMap::PlaceSearchMarker(const QdActor* pkSearched, const POINT2& kOrigin) {

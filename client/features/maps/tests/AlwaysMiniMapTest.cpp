@@ -83,6 +83,7 @@ constexpr const char* kIconXml = R"(<MAPICON_PATH>
   <TYPE_TO_INDEX TYPE="7" INDEX="2" ICON="2"/>
   <TYPE_TO_INDEX TYPE="68" INDEX="3" ICON="2"/>
   <TYPE_TO_INDEX TYPE="69" INDEX="4" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="53" INDEX="3" ICON="1"/>
 </MAPICON_PATH>)";
 
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00;
@@ -149,7 +150,7 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     return kData;
   }
   QdActor* Add(int32_t iKind, int32_t iGroup, const NiPoint3& kPlace, int32_t iHitPoints = 100) {
-    units.push_back(std::make_unique<FakeUnit>(iKind == 2 ? UT_NPC : UT_MONSTER));
+    units.push_back(std::make_unique<FakeUnit>(iKind == 2 ? UT_NPC : iKind == 1 ? UT_PLAYER : UT_MONSTER));
     units.back()->SetAbil(101, iHitPoints, false, false);
     pilots.push_back(std::make_unique<BorrowingPilot>(units.back().get()));
     NiPointer<QdActor> spActor = new QdActor;
@@ -300,6 +301,30 @@ TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
     EXPECT_EQ(IconOf(pkPartner), c.icon);
   }
   ExpectPixelRect(miniMap.GetIcons().at(pkPartner->GetGuid()), 77, 72);
+}
+
+// On a ground of attribute 0x100000 every other player shown is of team two
+// (53); a hidden one and the player's own are not; elsewhere none is.
+TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{pkPlayer->GetGuid(), pkPlayer, &kAt, QdWorld::OGT_PLAYER}));
+  QdActor* pkOther = Add(1, QdWorld::OGT_PLAYER, NiPoint3(25.0f, -25.0f, 0.0f));
+  QdActor* pkHidden = Add(1, QdWorld::OGT_PLAYER, NiPoint3(-25.0f, 25.0f, 0.0f));
+  pkHidden->SetHide(true);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  // The player's own icon off: the rule must not give it one either.
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER, false);
+  world->SetAttr(0x80000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOther), 0);
+  world->SetAttr(0x100000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOther), QdAlwaysMiniMap::kTeamTwoIcon);
+  ExpectPixelRect(miniMap.GetIcons().at(pkOther->GetGuid()), 77, 72);
+  EXPECT_EQ(IconOf(pkHidden), 0);
+  EXPECT_EQ(IconOf(pkPlayer), 0);
 }
 
 // A partner the player's unit names but no pilot carries gets no icon.
