@@ -173,6 +173,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SetInfoMapNo(int32_t iMapNo) override;
   void SetWorldMapWindowMapNo(int32_t iMapNo) override;
   void ReleaseMapWindows() override;
+  void ShowWorldNpcList(XUI::CXUI_Wnd* pkWindow) override;
   std::vector<std::vector<int32_t>> MapMonsterSets(int32_t iMapNo) override;
   // Switches and setters (QdClientUIScriptServicesSwitches.cpp).
   bool TestPacketsAllowed() override;

@@ -2,6 +2,7 @@
 // for them.
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/maps/MiniMapObjectList.h"
 #include "client/features/maps/QdWorldMapPopUpUI.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -33,6 +34,8 @@ void QdClientUIScriptServices::ReleaseMapWindows() {
   // Its form goes with the others next.
   if (QdWorldMapPopUpUI* pkPopUp = QdWorldMapPopUpUI::Existing()) pkPopUp->Term();
 }
+
+void QdClientUIScriptServices::ShowWorldNpcList(XUI::CXUI_Wnd* pkWindow) { MiniMapObjectList::ShowWorldNpcList(pkWindow); }
 
 std::wstring QdClientUIScriptServices::MiniMapPath(const std::wstring& kKeyName) {
   return Kt::TSingleton<QdWorldMapUI>::Instance().MiniMapPathOf(kKeyName);

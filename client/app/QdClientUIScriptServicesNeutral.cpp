@@ -73,7 +73,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, PlayerMacroCheckFlag),
       NEUTRAL_SERVICE(P, T, CanPlayEmotion), NEUTRAL_SERVICE(P, T, OwnerScreenPoint), NEUTRAL_SERVICE(P, T, HasMap),
       NEUTRAL_SERVICE(P, T, MapNodeScreenPoint), NEUTRAL_SERVICE(P, T, MyActorNodeScreenPoint),
-      NEUTRAL_SERVICE(P, T, ShowWorldNpcList), NEUTRAL_SERVICE(P, T, ClassExperience),
+      NEUTRAL_SERVICE(P, T, ClassExperience),
       NEUTRAL_SERVICE(P, T, ClassLevelCap), NEUTRAL_SERVICE(P, T, PetClassDef),
       NEUTRAL_SERVICE(P, T, PetClassMaxLevel), NEUTRAL_SERVICE(P, T, JobSkillType),
       NEUTRAL_SERVICE(P, T, JobSkillSourceKind), NEUTRAL_SERVICE(P, T, MapMonsterSets),

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "base/text/TextConvert.h"
 #include "client/script/LuaClass.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
+#include "client/world/tagMiniMapEntry.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
@@ -86,6 +89,16 @@ void OnClickItem(XUI::CXUI_Wnd* pkSlot) {
   if (!pkMiniMap) return;
   pkMiniMap->SetSearchTarget(SlotID(pkSlot));
   pkMiniMap->TeleportToSearchTarget();
+}
+
+void ShowWorldNpcList(XUI::CXUI_Wnd* pkWindow) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (!pkWorld || !pkWindow) return;
+  std::vector<tagMiniMapEntry> kNpcs;
+  pkWorld->GetNpcList(kNpcs);
+  std::vector<SEntry> kList;
+  for (const tagMiniMapEntry& kNpc : kNpcs) kList.push_back({kNpc.iKind, UNI(kNpc.kID), kNpc.kName});
+  ShowObjectList(pkWindow, kList);
 }
 
 bool ShowObjectList(XUI::CXUI_Wnd* pkAnchor, const std::vector<SEntry>& kList) {

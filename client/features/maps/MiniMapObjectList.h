@@ -24,6 +24,8 @@ void ClearIconInfo();
 void OnOverItem(XUI::CXUI_Wnd* pkSlot);
 void OnClickItem(XUI::CXUI_Wnd* pkSlot);
 bool ShowObjectList(XUI::CXUI_Wnd* pkAnchor, const std::vector<QdAlwaysMiniMap::SObjectListEntry>& kList);
+// The loaded world's NPCs kept on the minimap, listed under the window.
+void ShowWorldNpcList(XUI::CXUI_Wnd* pkWindow);
 void FillActorSlot(XUI::CXUI_Wnd& kSlot, const QdAlwaysMiniMap::SObjectListEntry& kEntry);
 
 void Register(lua_State* L);

@@ -11,6 +11,7 @@
 #include "client/world/effects/QdDropBox.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
+#include "rules/units/CUnit.h"
 #include "engine/scene/NiScreenElementsData.h"
 
 namespace {
@@ -22,6 +23,9 @@ constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
 // The ability of a drop box's first item that names the box's icon.
 constexpr uint16_t kDropBoxIconAbility = 50702;
 constexpr int32_t kDropBoxIconA = 72, kDropBoxIconB = 73;
+constexpr int32_t kAllOpponentsGround = 0x100000;
+// Grounds that show no couple partner.
+constexpr int32_t kCoupleLessGrounds = 3;
 // The override icons that follow the unit's team.
 constexpr int32_t kTeamOneOverride = 68, kTeamTwoOverride = 69;
 
@@ -100,6 +104,8 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld) return;
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
+  PlaceCouple(*pkWorld, kOrigin);
+  PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
   if (pkPlayer && IsCategoryShown(SHOW_PLAYER))
     SetIcon(pkPlayer->GetGuid(), pkPlayer->GetWorldTranslate(), kPlayerIcon, kOrigin, 0.0f);
@@ -127,6 +133,26 @@ void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2
     if (iIcon > 0) SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
   }
   PlaceSearchMarker(pkSearched, kOrigin);
+}
+
+void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (kWorld.IsGroundAttr(kCoupleLessGrounds) || !IsCategoryShown(SHOW_COUPLE)) return;
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  if (!pkPlayer || pkPlayer->GetCoupleGuid().IsNull()) return;
+  if (QdIWorldObject* pkPartner = QdPilotMan::Get().FindActor(pkPlayer->GetCoupleGuid()))
+    SetIcon(pkPlayer->GetCoupleGuid(), pkPartner->GetWorldTranslate(), kCoupleIcon, kOrigin, 0.0f);
+}
+
+void QdAlwaysMiniMap::PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (!kWorld.IsGroundAttr(kAllOpponentsGround)) return;
+  const QdActor* pkPlayer = PlayerActor();
+  for (const auto& kEntry : kWorld.GetObjects(1)) {
+    const QdActor* pkActor = ActorOf(kEntry);
+    const QdPilot* pkPilot = pkActor ? pkActor->GetPilot() : nullptr;
+    const CUnit* pkUnit = pkPilot ? pkPilot->GetUnit() : nullptr;
+    if (!pkUnit || pkUnit->UnitType() != UT_PLAYER || pkActor->IsHide() || pkActor == pkPlayer) continue;
+    SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), kTeamTwoIcon, kOrigin, 0.0f);
+  }
 }
 
 void QdAlwaysMiniMap::PlaceSearchMarker(const QdActor* pkSearched, const POINT2& kOrigin) {

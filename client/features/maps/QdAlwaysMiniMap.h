@@ -24,10 +24,13 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PLAYER = 1,
     SHOW_MONSTER = 2,
     SHOW_NPC = 3,
+    SHOW_COUPLE = 5,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
-  static constexpr int32_t kPlayerIcon = 1, kNpcIcon = 6, kMonsterIcon = 7;
+  static constexpr int32_t kPlayerIcon = 1, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7;
+  // Team two's member: on grounds where everyone else is an opponent.
+  static constexpr int32_t kTeamTwoIcon = 53;
   // The object kind of player actors.
   static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
@@ -126,6 +129,12 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
 
  private:
   void UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin);
+  // The player's couple partner, where its actor is, off the grounds of
+  // attributes 1 and 2.
+  void PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin);
+  // On grounds of attribute 0x100000 every other shown player is of team
+  // two.
+  void PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin);
   void UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin);
   // 0 when the actor gets no icon.
   int32_t UnitIcon(const QdActor& kActor) const;

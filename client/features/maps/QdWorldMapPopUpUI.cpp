@@ -1,6 +1,7 @@
 // The pop-up's pages: the frame both share, the map's picture and texts.
 #include "client/features/maps/QdWorldMapPopUpUI.h"
 
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -8,8 +9,10 @@
 #include "base/text/TextConvert.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/QdWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/DefString.h"
+#include "rules/tables/WorldRecords.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -17,6 +20,10 @@ namespace {
 // The page's sub form, its close button and which text form it shows.
 constexpr int32_t kPageHeight = 668;
 constexpr int32_t kTownWidth = 447, kFieldWidth = 950;
+constexpr int32_t kChaosMapAttr = 0x200;
+// A town's NPC icons: at most 40 made, the grid showing the first 20.
+constexpr int32_t kTownIcons = 40, kTownIconCell = 50, kTownIconsPerRow = 5;
+const NiPoint3 kTownIconOrigin(103, 377, 5);
 // The map's picture is centred there, over the other pictures.
 constexpr float kMapImageX = 223.0f, kMapImageY = 143.0f, kMapImageZ = 2.0f;
 
@@ -78,16 +85,40 @@ void QdWorldMapPopUpUI::ShowMap(int32_t iMapNo) {
   if (kShard.TYPE == WMST_DUNGEON) BuildDungeonPage();
 }
 
+// Missions and monsters only for a map of the definitions; the marks only
+// on a chaos map.
 void QdWorldMapPopUpUI::BuildFieldPage() {
   if (!BeginPage({POINT2(kFieldWidth, kPageHeight), NiPoint3(37, 50, -2), NiPoint3(871, 42, 0), true})) return;
+  const tagTblDefMap* pkMap = QdWorld::GetMapDef(m_iMapNo);
+  const bool bChaos = pkMap != nullptr && (pkMap->f2[1] & kChaosMapAttr) != 0;
+  if (pkMap != nullptr) PlaceMissionImages(bChaos);
   PlaceMapImage();
+  if (const SMapMonsterInfo* pkLists = m_kMonsterLists.Get(m_iMapNo)) PlaceMonsterIcons(*pkLists, bChaos);
   EndPage(m_pkSubField);
 }
 
 void QdWorldMapPopUpUI::BuildTownPage() {
   if (!BeginPage({POINT2(kTownWidth, kPageHeight), NiPoint3(288, 50, -2), NiPoint3(369, 43, 0), false})) return;
   PlaceMapImage();
+  PlaceNpcIcons();
   EndPage(m_pkSubTown);
+}
+
+// The placed NPCs in the manager's order; one without an icon leaves no
+// gap.
+void QdWorldMapPopUpUI::PlaceNpcIcons() {
+  std::list<SNpcCreateInfo> kNpcs;
+  ProgramWorldMap().GetNpcsOfMap(m_iMapNo, kNpcs);
+  int32_t iCount = 0;
+  for (const SNpcCreateInfo& kNpc : kNpcs) {
+    if (iCount >= kTownIcons) break;
+    QdResourceIcon::Icon kIcon;
+    QdResourceIcon::IconImage kImage;
+    if (!GetIconInfoByActorID(kIcon, kImage, kNpc.ACTOR)) continue;
+    if (AddGridIcon(kIcon, kImage, iCount, L"ICON_NPC_" + std::to_wstring(iCount), m_kIconCursor, "MAIN_ICON",
+                    kNpc.KID, kTownIconOrigin, kTownIconCell, kTownIconCell, kTownIconsPerRow))
+      ++iCount;
+  }
 }
 
 bool QdWorldMapPopUpUI::BeginPage(const SPageFrame& kFrame) {

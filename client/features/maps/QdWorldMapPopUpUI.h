@@ -6,10 +6,13 @@
 // their latest one, so a window its form released is never touched: it is
 // made again.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/util/POINT2.h"
+#include "client/features/maps/MapMonsterLists.h"
 #include "client/ui/QdResourceIcon.h"
 #include "engine/system/NiPoint3.h"
 #include "xui/base/SUVInfo.h"
@@ -65,6 +68,23 @@ class QdWorldMapPopUpUI {
     bool bField;
   };
 
+  // One row of monster icons on the field page: at most iMax icons, one a
+  // name, laid 5 across from the origin.
+  struct SMonsterRow {
+    std::function<std::wstring(int32_t)> kIconID;
+    // The chaos mark's ID of the icon placed as n; marks only on chaos maps.
+    std::function<std::wstring(int32_t)> kMarkID;
+    NiPoint3 kOrigin;
+    int32_t iCellHeight;
+    int32_t iMax;
+  };
+
+  void PlaceNpcIcons();
+  void PlaceMissionImages(bool bChaos);
+  void PlaceMonsterIcons(const SMapMonsterInfo& kLists, bool bChaos);
+  void PlaceMonsterRow(const std::set<int32_t>& kMonsters, const SMonsterRow& kRow, bool bChaos);
+  void PlaceChaosMark(const std::wstring& kID, const NiPoint3& kAt, POINT2 kSize, const char* pcImage);
+
   // False when the page has nothing to be built on.
   bool BeginPage(const SPageFrame& kFrame);
   void PlaceMapImage();
@@ -83,6 +103,7 @@ class QdWorldMapPopUpUI {
   Registry::iterator m_kIconCursor = m_kIconCtrls.end();
   Registry::iterator m_kImageCursor = m_kImageCtrls.end();
   int32_t m_iMapNo = 0;
+  MapMonsterLists m_kMonsterLists;
 };
 
 // The icon and its picture of an actor, by its XML path or by its ID; false

@@ -14,6 +14,7 @@
 #include "base/text/GUID.h"
 #include "base/util/POINT2.h"
 #include "client/app/QdIXmlObject.h"
+#include "client/features/maps/SNpcCreateInfo.h"
 #include "client/features/maps/WorldMapRecords.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiPoint3.h"
@@ -54,6 +55,10 @@ class QdWorldMapUI : public QdIXmlObject {
   bool GetMiniMapPath(int32_t iMapNo, std::wstring& kOut) const;
   // The minimap picture recorded for a map file, by its path.
   std::wstring MiniMapPathOf(const std::wstring& kXmlPath) const;
+  // The placed NPC of the GUID on any map.
+  bool GetNpcInfo(const Kt::GUID& kNpc, SNpcCreateInfo& kOut) const;
+  // Appends the NPCs placed on the map; true when the list holds any.
+  bool GetNpcsOfMap(int32_t iMapNo, std::list<SNpcCreateInfo>& kOut) const;
   bool GetGroundMapsOfNpc(const Kt::GUID& kNpc, std::list<int32_t>& kOut) const;
   int32_t GetMapNoFromNpcName(const std::wstring& kName) const;
   // The alpha (0-255) of the image at (x, y), 0 for none; the image's pixels

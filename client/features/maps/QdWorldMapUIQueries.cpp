@@ -9,6 +9,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/render/QdNifMan.h"
 #include "platform/crt/CaseMapping.h"
 #include "rules/tables/CTableDataManager.h"
@@ -164,4 +165,33 @@ bool ExtractBracketText(const std::wstring& kText, std::wstring& kOut) {
   if (uiEnd == std::wstring::npos) return false;
   kOut = uiEnd >= uiStart ? kText.substr(uiStart, uiEnd - uiStart) : kText.substr(uiStart);
   return true;
+}
+
+void ToNpcCreateInfo(const tagNpcPlacement& kNpc, SNpcCreateInfo& kOut) {
+  kOut.GUID = kNpc.kGuid;
+  kOut.Location = kNpc.kLocation;
+  kOut.KID = kNpc.iKindNo;
+  kOut.DESCRIPTION = kNpc.iDescriptionNo;
+  kOut.TYPE = static_cast<uint8_t>(kNpc.iType);
+  kOut.ACTOR = UNI(kNpc.kActorID);
+  kOut.SCRIPT = UNI(kNpc.kScript);
+}
+
+bool QdWorldMapUI::GetNpcInfo(const Kt::GUID& kNpc, SNpcCreateInfo& kOut) const {
+  tagNpcPlacement kPlacement;
+  Kt::TSingleton<QdWorldNpcMgr>::Instance().FindNpc(kPlacement, kNpc, 0);
+  if (kPlacement.kGuid != kNpc || kPlacement.iNameNo == 0) return false;
+  ToNpcCreateInfo(kPlacement, kOut);
+  return true;
+}
+
+bool QdWorldMapUI::GetNpcsOfMap(int32_t iMapNo, std::list<SNpcCreateInfo>& kOut) const {
+  const QdWorldNpcMgr::CONT_NPC* pkNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance().FindMap(iMapNo);
+  if (pkNpcs == nullptr) return false;
+  for (const auto& kEntry : *pkNpcs) {
+    SNpcCreateInfo kInfo;
+    ToNpcCreateInfo(kEntry.second, kInfo);
+    kOut.push_back(kInfo);
+  }
+  return !kOut.empty();
 }

@@ -165,6 +165,11 @@ const QdWorldNpcMgr::CONT_NPC* QdWorldNpcMgr::FindWorld(const std::string& world
   return found != m_kWorlds.end() ? &found->second : nullptr;
 }
 
+const QdWorldNpcMgr::CONT_NPC* QdWorldNpcMgr::FindMap(int32_t mapNo) const {
+  const auto found = m_kMapNumbers.find(mapNo);
+  return found != m_kMapNumbers.end() ? &found->second : nullptr;
+}
+
 void QdWorldNpcMgr::FindNpc(tagNpcPlacement& out, const Kt::GUID& guid, int32_t mapNo) const {
   out = tagNpcPlacement();
   if (mapNo <= 0) {

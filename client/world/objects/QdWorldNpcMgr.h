@@ -32,6 +32,8 @@ class QdWorldNpcMgr {
 
   // The NPCs a world places, or null.
   const CONT_NPC* FindWorld(const std::string& worldID) const;
+  // The NPCs of the numbered map, or null.
+  const CONT_NPC* FindMap(int32_t mapNo) const;
   // By GUID in the map of the number; with a number of 0 or below, in every
   // numbered map from the lowest, skipping records without a name number.
   // No match gives a default record.

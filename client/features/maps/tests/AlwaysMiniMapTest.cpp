@@ -62,16 +62,28 @@ class BorrowingPilot : public QdPilot {
   ~BorrowingPilot() override { m_pkUnit = nullptr; }
 };
 
+// A player with a couple partner.
+class CoupledUnit : public FakeUnit {
+ public:
+  explicit CoupledUnit(const Kt::GUID& kPartner) : FakeUnit(UT_PLAYER), m_kPartner(kPartner) {}
+  const Kt::GUID& GetCoupleGuid() const override { return m_kPartner; }
+
+ private:
+  Kt::GUID m_kPartner;
+};
+
 // The player's picture fills a texture of its own (its four animation
 // cells alike); NPCs and monsters take the first two cells of a strip.
 constexpr const char* kIconXml = R"(<MAPICON_PATH>
   <MAPICON ID="1" PATH="../Data/player.tga" ICON_W="16" ICON_H="16" U="2" V="2"/>
   <MAPICON ID="2" PATH="../Data/units.tga" ICON_W="16" ICON_H="16" U="4" V="1"/>
   <TYPE_TO_INDEX TYPE="1" INDEX="1" ICON="1"/>
+  <TYPE_TO_INDEX TYPE="4" INDEX="2" ICON="1"/>
   <TYPE_TO_INDEX TYPE="6" INDEX="1" ICON="2"/>
   <TYPE_TO_INDEX TYPE="7" INDEX="2" ICON="2"/>
   <TYPE_TO_INDEX TYPE="68" INDEX="3" ICON="2"/>
   <TYPE_TO_INDEX TYPE="69" INDEX="4" ICON="2"/>
+  <TYPE_TO_INDEX TYPE="53" INDEX="3" ICON="1"/>
 </MAPICON_PATH>)";
 
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kBlue = 0x0000FF, kYellow = 0xFFFF00;
@@ -117,10 +129,8 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     miniMap.SetScreenPos(kOrigin);
   }
   void TearDown() override {
-    if (playerGuid != Kt::GUID()) {
-      Pilots().RemovePilot(playerGuid);
-      Pilots().ClearPlayer();
-    }
+    for (const Kt::GUID& kGuid : pilotedGuids) Pilots().RemovePilot(kGuid);
+    if (playerGuid != Kt::GUID()) Pilots().ClearPlayer();
     miniMap.Clear();
     // The scene's minimaps hold quads of the shared batches.
     scene_->ReleaseAllMiniMaps();
@@ -140,7 +150,7 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     return kData;
   }
   QdActor* Add(int32_t iKind, int32_t iGroup, const NiPoint3& kPlace, int32_t iHitPoints = 100) {
-    units.push_back(std::make_unique<FakeUnit>(iKind == 2 ? UT_NPC : UT_MONSTER));
+    units.push_back(std::make_unique<FakeUnit>(iKind == 2 ? UT_NPC : iKind == 1 ? UT_PLAYER : UT_MONSTER));
     units.back()->SetAbil(101, iHitPoints, false, false);
     pilots.push_back(std::make_unique<BorrowingPilot>(units.back().get()));
     NiPointer<QdActor> spActor = new QdActor;
@@ -153,20 +163,27 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     actors.push_back(spActor);
     return spActor;
   }
-  QdActor* AddPlayer(const NiPoint3& kPlace) {
-    units.push_back(std::make_unique<FakeUnit>(UT_PLAYER));
-    playerGuid = units.back()->GetID();
+  QdActor* AddPlayer(const NiPoint3& kPlace, std::unique_ptr<FakeUnit> spUnit = nullptr) {
+    QdActor* pkActor = AddPiloted(kPlace, spUnit ? std::move(spUnit) : std::make_unique<FakeUnit>(UT_PLAYER));
+    playerGuid = pkActor->GetGuid();
+    EXPECT_TRUE(Pilots().SetPlayerPilot(playerGuid));
+    return pkActor;
+  }
+  // A player's actor whose pilot the pilot registry holds.
+  QdActor* AddPiloted(const NiPoint3& kPlace, std::unique_ptr<FakeUnit> spUnit) {
+    units.push_back(std::move(spUnit));
+    const Kt::GUID kGuid = units.back()->GetID();
     auto* pkPilot = new BorrowingPilot(units.back().get());
     NiPointer<QdActor> spActor = new QdActor;
     spActor->SetObjectKind(1);
     spActor->SetPilot(pkPilot);
-    spActor->SetGuid(playerGuid);
+    spActor->SetGuid(kGuid);
     pkPilot->SetWorldObject(spActor);
     const int32_t iThread = g_iUseAddUnitThread;
     g_iUseAddUnitThread = 1;
-    EXPECT_TRUE(Pilots().InsertPilot(playerGuid, pkPilot));
+    EXPECT_TRUE(Pilots().InsertPilot(kGuid, pkPilot));
     g_iUseAddUnitThread = iThread;
-    EXPECT_TRUE(Pilots().SetPlayerPilot(playerGuid));
+    pilotedGuids.push_back(kGuid);
     Place(*spActor, kPlace);
     actors.push_back(spActor);
     return spActor;
@@ -196,6 +213,7 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
   NiPointer<NiCamera> camera;
   QdAlwaysMiniMap miniMap;
   Kt::GUID playerGuid;
+  std::vector<Kt::GUID> pilotedGuids;
   std::vector<std::unique_ptr<FakeUnit>> units;
   std::vector<std::unique_ptr<BorrowingPilot>> pilots;
   std::vector<NiPointer<QdActor>> actors;
@@ -260,6 +278,62 @@ TEST_F(AlwaysMiniMapTest, EachKindGetsItsIconWhereItStands) {
   QdActor* pkLater = Add(4, QdWorld::OGT_MONSTER, NiPoint3(5.0f, 5.0f, 0.0f));
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   EXPECT_EQ(IconOf(pkLater), 0);
+}
+
+// The partner's actor gets the couple icon where it stands, unless the
+// category is off or the ground has attribute 1 or 2; nothing without an
+// actor of the partner.
+TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
+  QdActor* pkPartner = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<CoupledUnit>(pkPartner->GetGuid()));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  const struct {
+    int32_t attr;
+    bool shown;
+    int32_t icon;
+  } kCases[] = {{2, true, 0}, {1, true, 0}, {0, false, 0}, {0x40, true, QdAlwaysMiniMap::kCoupleIcon}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.attr);
+    world->SetAttr(c.attr);
+    miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_COUPLE, c.shown);
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    EXPECT_EQ(IconOf(pkPartner), c.icon);
+  }
+  ExpectPixelRect(miniMap.GetIcons().at(pkPartner->GetGuid()), 77, 72);
+}
+
+// On a ground of attribute 0x100000 every other player shown is of team two
+// (53); a hidden one and the player's own are not; elsewhere none is.
+TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+  ASSERT_TRUE(world->AddObject(QdWorld::SAddObjectInfo{pkPlayer->GetGuid(), pkPlayer, &kAt, QdWorld::OGT_PLAYER}));
+  QdActor* pkOther = Add(1, QdWorld::OGT_PLAYER, NiPoint3(25.0f, -25.0f, 0.0f));
+  QdActor* pkHidden = Add(1, QdWorld::OGT_PLAYER, NiPoint3(-25.0f, 25.0f, 0.0f));
+  pkHidden->SetHide(true);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  // The player's own icon off: the rule must not give it one either.
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER, false);
+  world->SetAttr(0x80000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOther), 0);
+  world->SetAttr(0x100000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOther), QdAlwaysMiniMap::kTeamTwoIcon);
+  ExpectPixelRect(miniMap.GetIcons().at(pkOther->GetGuid()), 77, 72);
+  EXPECT_EQ(IconOf(pkHidden), 0);
+  EXPECT_EQ(IconOf(pkPlayer), 0);
+}
+
+// A partner the player's unit names but no pilot carries gets no icon.
+TEST_F(AlwaysMiniMapTest, ACouplePartnerWithoutActorHasNoIcon) {
+  const Kt::GUID kAbsent = Kt::GUID::Create();
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<CoupledUnit>(kAbsent));
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(miniMap.GetIcons().count(kAbsent), 0u);
 }
 
 // A drop box shows the icon its first item's ability 50702 names, 72 or 73
@@ -925,6 +999,23 @@ TEST_F(MiniMapObjectListTest, RowsChooseTheFormAndItsHeight) {
   ASSERT_TRUE(MiniMapObjectList::ShowObjectList(pkAnchor, kList));
   EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0")->Height(), 60);
   EXPECT_EQ(ListOf(L"SFRM_ACTOR_LIST_0")->VGetItemCount(), 1);
+}
+
+// The loaded world's NPCs go under the window asked for; without a window
+// nothing opens.
+TEST_F(MiniMapObjectListTest, TheWorldsNpcListOpensUnderTheWindow) {
+  AddNpc("npc_list_smith", L"Smith");
+  MiniMapObjectList::ShowWorldNpcList(nullptr);
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0"), nullptr);
+  XUI::CXUI_Wnd* pkAnchor = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_BIG_MAP");
+  ASSERT_NE(pkAnchor, nullptr);
+  MiniMapObjectList::ShowWorldNpcList(pkAnchor);
+  XUI::CXUI_List* pkList = ListOf(L"SFRM_ACTOR_LIST_0");
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_EQ(pkList->VGetItemCount(), 1);
+  EXPECT_EQ(SlotID(Slot(*pkList, 0, 0)), L"npc_list_smith");
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_ACTOR_LIST_0")->Location().y,
+            pkAnchor->Location().y + pkAnchor->Height());
 }
 
 // A slot's id sets the target; an id naming nothing keeps it; closing an

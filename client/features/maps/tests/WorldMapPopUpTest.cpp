@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <list>
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/tests/UISceneFixture.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/render/QdNifMan.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
@@ -68,6 +70,8 @@ class WorldMapPopUpTest : public uitest::UISceneTest {
   void TearDown() override {
     popUp.Term();
     WorldMap().Reset();
+    Kt::TSingleton<QdWorldNpcMgr>::Instance() = QdWorldNpcMgr();
+    QdResourceIcon::Instance().Clear();
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
     QdNifMan::Instance().DeleteAll();
@@ -196,6 +200,98 @@ TEST_F(WorldMapPopUpTest, GridIconsArePlacedWrappedAndCarryTheirIdentity) {
   EXPECT_FALSE(popUp.AddGridIcon(kIcon, kImage, 0, L"ICON_NPC_0", kCursor, "MAIN_ICON", 1, NiPoint3(103, 377, 5), 50,
                                  50, 5));
   EXPECT_EQ(popUp.IconCtrls().size(), 2u);
+}
+
+// NPCs 0 to iCount - 1 placed on the town, in that order, of kind 1000 + i
+// and actor "npc_i"; every actor but the one left out has the icon.
+void PlaceTownNpcs(int32_t iCount, int32_t iWithoutIcon) {
+  QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+  for (int32_t i = 0; i < iCount; ++i) {
+    tagNpcPlacement kNpc;
+    kNpc.iNameNo = 1;
+    kNpc.iKindNo = 1000 + i;
+    kNpc.kGuid.Data1 = static_cast<uint32_t>(i + 1);
+    kNpc.kActorID = "npc_" + std::to_string(i);
+    ASSERT_TRUE(kNpcs.AddNpc(kNpc));
+    if (i != iWithoutIcon)
+      QdResourceIcon::Instance().RegistObjectIcon(L"npc\\" + std::to_wstring(i) + L".xml",
+                                                  L"npc_" + std::to_wstring(i), L"GUIDE");
+  }
+  ASSERT_TRUE(kNpcs.AddWorld("w_town", 7101));
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="NPCS" WIDTH="40" HEIGHT="40" MAX_X="4" MAX_Y="2">../Data/icon.tga</IMG>
+      </IMG_LIST><ICON ID="GUIDE" IMG_ID="NPCS" IDX="6"/></RESOURCE_ICON>)");
+  ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+}
+
+// 26 NPCs, the fourth without an icon: 25 icons, the first 20 shown in four
+// rows of five, icons 20 to 24 hidden on the cells of 0 to 4; the NPC after
+// the one without an icon takes its cell; the icon child keys by kind.
+TEST_F(WorldMapPopUpTest, ATownShowsTwentyNpcIconsWithoutGaps) {
+  ASSERT_NO_FATAL_FAILURE(PlaceTownNpcs(26, 3));
+  ASSERT_TRUE(Open(7101));
+  for (int32_t n = 0; n < 25; ++n) {
+    SCOPED_TRACE(n);
+    XUI::CXUI_Wnd* pkIcon = sub->GetControl(L"ICON_NPC_" + std::to_wstring(n));
+    ASSERT_NE(pkIcon, nullptr);
+    EXPECT_EQ(pkIcon->Location().x, 103 + 50 * (n % 5));
+    EXPECT_EQ(pkIcon->Location().y, 377 + (50 * (n / 5)) % 200);
+    EXPECT_EQ(pkIcon->VIsVisible(), n < 20);
+    auto* pkMain = dynamic_cast<XUI::CXUI_Icon*>(pkIcon->GetControl(L"MAIN_ICON"));
+    ASSERT_NE(pkMain, nullptr);
+    const uint32_t uiKey = pkMain->IconInfo().key;
+    EXPECT_EQ(uiKey, static_cast<uint32_t>(n < 3 ? 1000 + n : 1001 + n));
+  }
+  EXPECT_EQ(sub->GetControl(L"ICON_NPC_25"), nullptr);
+  // A second opening reuses the icons.
+  ASSERT_TRUE(Open(7101));
+  EXPECT_EQ(popUp.IconCtrls().size(), 25u);
+}
+
+TEST_F(WorldMapPopUpTest, ATownMakesAtMostFortyNpcIcons) {
+  ASSERT_NO_FATAL_FAILURE(PlaceTownNpcs(45, -1));
+  ASSERT_TRUE(Open(7101));
+  EXPECT_NE(sub->GetControl(L"ICON_NPC_39"), nullptr);
+  EXPECT_EQ(sub->GetControl(L"ICON_NPC_40"), nullptr);
+  EXPECT_EQ(popUp.IconCtrls().size(), 40u);
+}
+
+// The placed NPCs as the pages read them: by GUID on any map, by map in
+// the manager's order, appended to what the list held.
+TEST_F(WorldMapPopUpTest, TheWorldMapAnswersThePlacedNpcs) {
+  QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+  tagNpcPlacement kNpc;
+  kNpc.iNameNo = 5;
+  kNpc.iKindNo = 77;
+  kNpc.iDescriptionNo = 902212;
+  kNpc.iType = tagNpcPlacement::CREATURE;
+  kNpc.kGuid.Data1 = 9;
+  kNpc.kLocation = NiPoint3(1.5f, -2.0f, 3.0f);
+  kNpc.kActorID = "npc_guide";
+  kNpc.kScript = "Guide";
+  kNpc.bHideMinimap = true;
+  ASSERT_TRUE(kNpcs.AddNpc(kNpc));
+  ASSERT_TRUE(kNpcs.AddWorld("w_town", 7101));
+  SNpcCreateInfo kInfo;
+  ASSERT_TRUE(WorldMap().GetNpcInfo(kNpc.kGuid, kInfo));
+  EXPECT_EQ(kInfo.KID, 77);
+  EXPECT_EQ(kInfo.DESCRIPTION, 902212);
+  EXPECT_EQ(kInfo.TYPE, 3);
+  EXPECT_EQ(kInfo.Location, NiPoint3(1.5f, -2.0f, 3.0f));
+  EXPECT_EQ(kInfo.ACTOR, L"npc_guide");
+  EXPECT_EQ(kInfo.SCRIPT, L"Guide");
+  EXPECT_FALSE(kInfo.HIDE_MINIMAP) << "not taken from the placement";
+  EXPECT_TRUE(kInfo.Name.empty());
+  Kt::GUID kOther;
+  kOther.Data1 = 10;
+  EXPECT_FALSE(WorldMap().GetNpcInfo(kOther, kInfo));
+  std::list<SNpcCreateInfo> kList;
+  EXPECT_FALSE(WorldMap().GetNpcsOfMap(7102, kList));
+  kList.emplace_back();
+  EXPECT_FALSE(WorldMap().GetNpcsOfMap(7102, kList)) << "no map, whatever the list held";
+  ASSERT_TRUE(WorldMap().GetNpcsOfMap(7101, kList));
+  ASSERT_EQ(kList.size(), 2u);
+  EXPECT_EQ(kList.back().GUID, kNpc.kGuid);
 }
 
 // A control reused under another ID is released by that ID, not by the
