@@ -288,6 +288,8 @@ class LetterAlarmTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
     XuiTest::SetUp();
+    // The mailbox is one for the process: other suites may leave letters.
+    mail.Init();
     ASSERT_TRUE(Load(kLetterMinimapLayout));
     XUI::CXUI_Wnd* pkMenu = manager->Activate(L"FRM_MINIMAP", false, L"")->GetControl(L"SFRM_SUB_MENU");
     letter = pkMenu->GetControl(L"IMG_LETTER");
