@@ -29,7 +29,7 @@ TEST(BagExtensionEndToEndTest, TheChosenPouchExtendsTheConsumablesBag) {
   ASSERT_TRUE(run.End());
 
   run.ExpectShown("[Demo] the bag extension asks for the consumables bag");
-  run.ExpectServed("item use of bag extension 30415 at (3, 19): bag 2 gains 4 slots (12348)");
+  run.ExpectServed("item use of bag extension 30415 at (3, 22): bag 2 gains 4 slots (12348)");
   run.ExpectNotShown("the message box says");
   run.ExpectNoTrouble();
 }
