@@ -3,6 +3,7 @@
 #include "client/features/book/QdBookActorPreview.h"
 #include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookItemToolTip.h"
+#include "client/features/book/QdBookMedalButton.h"
 #include "client/features/book/QdBookNpcLocation.h"
 #include "client/features/book/QdBookQuestDetails.h"
 #include "client/features/book/QdBookQuestPage.h"
@@ -46,6 +47,10 @@ void OnClickBookQuest(lwUIWnd kButton) { QdBookQuestDetails::OnClickBookQuest(kB
 
 void OnClickQuestListTypeChange(lwUIWnd kPage) { QdBookQuestPage::OnClickQuestListTypeChange(kPage.GetWnd()); }
 
+int32_t OnClickBookAchieveIcon(lwUIWnd kIcon) { return QdBookMedalButton::OnClickBookAchieveIcon(kIcon.GetWnd()); }
+
+void OnClickBookAchieveGetItem(lwUIWnd kButton) { QdBookMedalButton::OnClickBookAchieveGetItem(kButton.GetWnd()); }
+
 void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
@@ -69,6 +74,8 @@ void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "SetQuestPage", &SetQuestPage);
   lua_tinker::def(L, "OnClickBookQuest", &OnClickBookQuest);
   lua_tinker::def(L, "OnClickQuestListTypeChange", &OnClickQuestListTypeChange);
+  lua_tinker::def(L, "OnClickBookAchieveIcon", &OnClickBookAchieveIcon);
+  lua_tinker::def(L, "OnClickBookAchieveGetItem", &OnClickBookAchieveGetItem);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);
