@@ -1,11 +1,13 @@
 -- The demo's book: K opens its rank page and asks the server for the
--- ranking, which the book fills in the page's lines; the page tells each
--- change of what its lines show. The event quest window tells the title
+-- ranking, which the book fills in the page's lines, and fills the quest
+-- page's list with the quests open to the player; the pages tell each
+-- change of what their lines show. The event quest window tells the title
 -- it shows, its button's hover the counts of the status tooltip.
 
 function Demo_OpenBook()
   ActivateUI("FRM_BOOK5", false, nil)
   OnClickBookRankPage()
+  Demo_ShowQuestPage(GetUIWnd("FRM_BOOK5"):GetControl("FRM_PAGE5"):GetControl("FRM_QUEST_PAGE"))
 end
 
 function Demo_CloseBook()
@@ -36,6 +38,20 @@ function Demo_ShowRanking(page)
   end
   lines[#lines + 1] = "own: " .. Demo_RankLine(page:GetControl("SFRM_MY_RANK"))
   Demo_TellShown("rank page", table.concat(lines, ", "))
+end
+
+-- The open quests' titles, in the list's order.
+function Demo_ShowQuestPage(page)
+  if page:IsNil() then return end
+  SetQuestPage(page, 1)
+  local titles = {}
+  local list = page:GetControl("LST_QUEST")
+  local item = list:ListFirstItem()
+  while not item:IsNil() do
+    titles[#titles + 1] = item:GetWnd():GetControl("BTN_QUEST"):GetStaticText():GetStr()
+    item = list:ListNextItem(item)
+  end
+  Demo_TellShown("quest page", table.concat(titles, ", "))
 end
 
 function Demo_ShowEventQuest(title)

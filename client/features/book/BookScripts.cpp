@@ -3,7 +3,10 @@
 #include "client/features/book/QdBookActorPreview.h"
 #include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookItemToolTip.h"
+#include "client/features/book/QdBookMedalButton.h"
 #include "client/features/book/QdBookNpcLocation.h"
+#include "client/features/book/QdBookQuestDetails.h"
+#include "client/features/book/QdBookQuestPage.h"
 #include "client/features/book/QdBookRankPage.h"
 #include "client/features/book/QdBookRecommendItems.h"
 #include "client/features/book/QdBookWorldPage.h"
@@ -38,6 +41,16 @@ void ClickSearchMyLoc(lwUIWnd kButton) { QdBookWorldPage::ClickSearchMyLoc(kButt
 
 void ClickSearchNpcLoc(lwUIWnd kButton) { QdBookNpcLocation::ClickSearchNpcLoc(kButton.GetWnd()); }
 
+void SetQuestPage(lwUIWnd kPage, int32_t iMode) { QdBookQuestPage::SetQuestPage(kPage.GetWnd(), iMode); }
+
+void OnClickBookQuest(lwUIWnd kButton) { QdBookQuestDetails::OnClickBookQuest(kButton.GetWnd()); }
+
+void OnClickQuestListTypeChange(lwUIWnd kPage) { QdBookQuestPage::OnClickQuestListTypeChange(kPage.GetWnd()); }
+
+int32_t OnClickBookAchieveIcon(lwUIWnd kIcon) { return QdBookMedalButton::OnClickBookAchieveIcon(kIcon.GetWnd()); }
+
+void OnClickBookAchieveGetItem(lwUIWnd kButton) { QdBookMedalButton::OnClickBookAchieveGetItem(kButton.GetWnd()); }
+
 void OnClickSetBestItem(lwUIWnd kPage) { QdBookRecommendItems::OnClickSetBestItem(kPage.GetWnd()); }
 
 // The medal book opened at its first tab.
@@ -58,6 +71,11 @@ void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "SetBookMiniMap", &SetBookMiniMap);
   lua_tinker::def(L, "ClickSearchMyLoc", &ClickSearchMyLoc);
   lua_tinker::def(L, "ClickSearchNpcLoc", &ClickSearchNpcLoc);
+  lua_tinker::def(L, "SetQuestPage", &SetQuestPage);
+  lua_tinker::def(L, "OnClickBookQuest", &OnClickBookQuest);
+  lua_tinker::def(L, "OnClickQuestListTypeChange", &OnClickQuestListTypeChange);
+  lua_tinker::def(L, "OnClickBookAchieveIcon", &OnClickBookAchieveIcon);
+  lua_tinker::def(L, "OnClickBookAchieveGetItem", &OnClickBookAchieveGetItem);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);
   lua_tinker::def(L, "OnClickSetBestItem", &OnClickSetBestItem);
   lua_tinker::def(L, "SetClearBestItem", &SetClearBestItem);

@@ -5,7 +5,9 @@
 // the page's first two lines, the rival first and the player's character
 // second, and the player's own line; the third line stays empty. The
 // event quest's button, hovered, shows the status tooltip's count of the
-// asked item, none of three. K closes the book again. The screenshot taken with both windows open shows the
+// asked item, none of three. The quest page's list beside the own line's
+// heading names the demo's one quest, open to the player. K closes the
+// book again. The screenshot taken with both windows open shows the
 // panels, the filled lines' names and an empty third line.
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   StepRun run;
   ASSERT_TRUE(run.Start());
   run.Tap(XK_k).Await("[Demo] the book opens", 30000);
+  run.AwaitShown("[Demo] the quest page shows The guide's errand", 20000);
   run.Await("OnRecvFromSwitch(16307,", 30000);
   // The windows' ticks tell what they show, in either order.
   run.AwaitShown("[Demo] the rank page shows slot 0: 1 Mira 120, slot 1: 2 Aldric 85, slot 2:   , own: 2 Aldric 85",
