@@ -6,6 +6,7 @@
 #include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/MyhomeInvitations.h"
+#include "client/features/housing/MyhomePositionMap.h"
 #include "client/features/housing/MyhomeVisitLog.h"
 #include "client/script/LuaClass.h"
 
@@ -27,6 +28,7 @@ void Register(lua_State* L) {
   MyhomeChatMenus::Register(L);
   MyhomeVisitLog::Register(L);
   MyhomeInvitations::Register(L);
+  MyhomePositionMap::Register(L);
 }
 
 }  // namespace lwHomeRenew

@@ -4,6 +4,7 @@
 #include "client/features/housing/HomeAuction.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeInviteWindows.h"
+#include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeOwnerWindows.h"
 #include "client/features/housing/HomeTax.h"
 #include "client/features/housing/HomeTexts.h"
@@ -114,6 +115,7 @@ void Register(lua_State* L) {
   HomeTax::Register(L);
   HomeVisitOptions::Register(L);
   HomeTownTravel::Register(L);
+  HomeMapSelection::Register(L);
   SideJobBoardWindow::Register(L);
 }
 
