@@ -1,6 +1,7 @@
 #include "client/features/housing/lwHomeRenew.h"
 
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeChatMenus.h"
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
@@ -29,6 +30,7 @@ void Register(lua_State* L) {
   MyhomeVisitLog::Register(L);
   MyhomeInvitations::Register(L);
   MyhomePositionMap::Register(L);
+  MyhomeBoardNames::Register(L);
 }
 
 }  // namespace lwHomeRenew

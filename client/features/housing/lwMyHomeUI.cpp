@@ -12,6 +12,7 @@
 #include "client/features/housing/HomeVisitOptions.h"
 #include "client/features/housing/HomeVisitWindows.h"
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SideJobBoardWindow.h"
@@ -34,6 +35,7 @@ constexpr uint16_t kVisitList = 17268;
 constexpr uint8_t kListTownBoard = 0;
 constexpr uint8_t kListSideJobs = 2;
 constexpr uint8_t kListAptEntry = 3;
+constexpr uint8_t kListBoardNames = 4;
 constexpr int32_t kBadListBox = 201502;
 constexpr int32_t kBidAcceptedBox = 201047;
 
@@ -48,6 +50,7 @@ void RecvHouseList(Kt::Stream& kPacket) {
   if (byKind == kListTownBoard) TownBoardWindow::OpenTownBoard();
   if (byKind == kListSideJobs) SideJobBoardWindow::OpenSideJobBoard();
   if (byKind == kListAptEntry) MyhomeEnterWindow::OpenMyhomeEnterWnd();
+  if (byKind == kListBoardNames) MyhomeBoardNames::SetBuildNameBoard();
 }
 
 void RecvBid(Kt::Stream& kPacket) {
