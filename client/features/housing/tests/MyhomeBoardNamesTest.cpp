@@ -8,6 +8,7 @@
 
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/script/feature/QdEventTimer.h"
 #include "client/world/QdWorld.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -140,6 +141,17 @@ TEST_F(MyhomeBoardNamesTest, ScriptsRequestTheOwnersOnlyOnAMapWithApartments) {
   ASSERT_EQ(Run("SetBuildNameBoard()"), "");
   EXPECT_EQ(friendtest::Sent().size(), 1u);
   EXPECT_EQ(QdHomeRenew::Instance().PendingBoardTexts(), 0u);
+}
+
+TEST_F(MyhomeBoardNamesTest, AnOptionChangeSetsTheBoardsNowAndOnceAgainAMomentLater) {
+  QdEventTimer::Key key{std::string(), "SetBuildNameBoard"};
+  QdEventTimer::CurrentWorldScope(key.first);
+  ASSERT_FALSE(QdEventTimer::Instance().Has(key));
+  ASSERT_EQ(Run("SetBuildNameBoardforOptionChange()"), "");
+  EXPECT_EQ(QdHomeRenew::Instance().PendingBoardTexts(), 2u);
+  EXPECT_TRUE(QdEventTimer::Instance().Has(key));
+  QdEventTimer::Instance().Del(key);
+  QdHomeRenew::Instance().DrawBoardTextures(nullptr);
 }
 
 }  // namespace
