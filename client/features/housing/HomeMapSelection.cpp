@@ -1,7 +1,9 @@
 #include "client/features/housing/HomeMapSelection.h"
 
+#include <set>
 #include <string>
 
+#include "client/features/housing/HomeDropDown.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeVisitRights.h"
 #include "client/features/housing/HomeWindows.h"
@@ -53,6 +55,57 @@ void MoveBlink(XUI::CXUI_Wnd& kMap, uint32_t uiFormer, uint32_t uiChosen) {
     pkChosen->SetTwinkle(true);
     pkChosen->SetTwinkleInterval(kBlinkMs);
   }
+}
+
+void ShowTown(XUI::CXUI_Wnd& kMap, XUI::CXUI_Wnd& kTownText, int32_t iTown, int32_t iHouse) {
+  SHomeAddr kFormer;
+  GetAddrData(kTownText, kFormer);
+  MoveBlink(kMap, kFormer.House, static_cast<uint32_t>(iHouse));
+  kTownText.VSetText(HomeTexts::GetTownName(iTown));
+  SHomeAddr kShown;
+  kShown.Town = static_cast<uint16_t>(iTown);
+  kShown.House = static_cast<uint32_t>(iHouse);
+  SetAddrData(kTownText, kShown);
+}
+
+int32_t ShowTownHomes(XUI::CXUI_Wnd& kMap, int16_t sTown, int32_t iButtons,
+                      const std::function<void(XUI::CXUI_Wnd& button, const SHouseInfo& home)>& fnShow) {
+  QdHomeListMgr::CONT_HOUSE kHomes;
+  QdHomeListMgr::Instance().GetTownHouses(sTown, kHomes);
+  auto kNext = kHomes.begin();
+  int32_t iFirst = 0;
+  for (int32_t i = 1; i <= iButtons; ++i) {
+    XUI::CXUI_Wnd* pkButton = HomeButton(kMap, static_cast<uint32_t>(i));
+    const bool bShown = kNext != kHomes.end() && kNext->second.house == i;
+    if (pkButton != nullptr && bShown) fnShow(*pkButton, kNext->second);
+    if (pkButton != nullptr && !bShown) pkButton->VVisible(false);
+    if (!bShown) continue;
+    if (iFirst == 0) iFirst = i;
+    ++kNext;
+  }
+  return iFirst;
+}
+
+void OpenTownDropDown(const wchar_t* pcPopupId, XUI::CXUI_Wnd* pkClicked) {
+  if (pkClicked == nullptr || pkClicked->Parent() == nullptr) return;
+  HomeDropDown kDrop(pcPopupId);
+  if (!kDrop.IsOpen()) return;
+  const std::set<int16_t>& kTowns = QdHomeListMgr::Instance().OpenTowns();
+  for (int16_t sTown : kTowns) kDrop.AddRow(HomeTexts::GetTownName(sTown), &sTown, sizeof(sTown));
+  if (kTowns.empty()) CloseHomeWindow(pcPopupId);
+  kDrop.Place(pkClicked);
+}
+
+bool KeepRowTown(XUI::CXUI_Wnd* pkRow, const wchar_t* pcMapId, int16_t& sTown) {
+  if (pkRow == nullptr || !pkRow->CopyCustomDataTo(&sTown, sizeof(sTown))) return false;
+  XUI::CXUI_Wnd* pkMap = FindOpenHomeWindow(pcMapId);
+  XUI::CXUI_Wnd* pkTownText = pkMap != nullptr ? pkMap->GetControl(L"SFRM_TOWN_TEXT") : nullptr;
+  if (pkTownText == nullptr) return false;
+  SHomeAddr kAddr;
+  GetAddrData(*pkTownText, kAddr);
+  kAddr.Town = static_cast<uint16_t>(sTown);
+  SetAddrData(*pkTownText, kAddr);
+  return true;
 }
 
 void SelectHome(XUI::CXUI_Wnd* pkMap, int32_t iHouse) {

@@ -4,12 +4,9 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/features/housing/HomeDropDown.h"
 #include "client/features/housing/HomeMapSelection.h"
-#include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeVisitRights.h"
 #include "client/features/housing/HomeWindows.h"
-#include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SHouseInfo.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -54,26 +51,6 @@ void ShowHomeButton(XUI::CXUI_Wnd& kButton, const SHouseInfo& kHome) {
   }
 }
 
-// Buttons 1 to 10 against the town's homes in address order; a home whose
-// number no button has stops the walk there. The first shown home's number,
-// 0 when none is shown.
-int32_t ShowHomes(XUI::CXUI_Wnd& kMap, int16_t sTown) {
-  QdHomeListMgr::CONT_HOUSE kHomes;
-  QdHomeListMgr::Instance().GetTownHouses(sTown, kHomes);
-  auto kNext = kHomes.begin();
-  int32_t iFirst = 0;
-  for (int32_t i = 1; i <= kButtonCount; ++i) {
-    XUI::CXUI_Wnd* pkButton = kMap.GetControl(L"BTN_HOME_ITEM" + std::to_wstring(i));
-    const bool bShown = kNext != kHomes.end() && kNext->second.house == i;
-    if (pkButton != nullptr && bShown) ShowHomeButton(*pkButton, kNext->second);
-    if (pkButton != nullptr && !bShown) pkButton->VVisible(false);
-    if (!bShown) continue;
-    if (iFirst == 0) iFirst = i;
-    ++kNext;
-  }
-  return iFirst;
-}
-
 void OnCallMyhomeDetailView(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
   XUI::CXUI_Wnd* pkParent = pkWnd != nullptr ? pkWnd->Parent() : nullptr;
@@ -82,32 +59,11 @@ void OnCallMyhomeDetailView(lwUIWnd kWnd) {
   OpenMyhomePosition(static_cast<int16_t>(kAddr.Town), static_cast<int32_t>(kAddr.House));
 }
 
-void OnClickMinimapMyhomePopup(lwUIWnd kWnd) {
-  XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
-  if (pkWnd == nullptr || pkWnd->Parent() == nullptr) return;
-  HomeDropDown kDrop(kTownDropId);
-  if (!kDrop.IsOpen()) return;
-  bool bAny = false;
-  for (int16_t sTown : QdHomeListMgr::Instance().OpenTowns()) {
-    kDrop.AddRow(HomeTexts::GetTownName(sTown), &sTown, sizeof(sTown));
-    bAny = true;
-  }
-  if (!bAny) CloseHomeWindow(kTownDropId);
-  kDrop.Place(pkWnd);
-}
+void OnClickMinimapMyhomePopup(lwUIWnd kWnd) { HomeMapSelection::OpenTownDropDown(kTownDropId, kWnd.GetWnd()); }
 
 void OnClickMinimapMyhomePopupItem(lwUIWnd kWnd) {
-  XUI::CXUI_Wnd* pkItem = kWnd.GetWnd();
   int16_t sTown = 0;
-  if (pkItem == nullptr || !pkItem->CopyCustomDataTo(&sTown, sizeof(sTown))) return;
-  XUI::CXUI_Wnd* pkMap = FindOpenHomeWindow(kPositionId);
-  XUI::CXUI_Wnd* pkTownText = pkMap != nullptr ? pkMap->GetControl(L"SFRM_TOWN_TEXT") : nullptr;
-  if (pkTownText == nullptr) return;
-  SHomeAddr kAddr;
-  GetAddrData(*pkTownText, kAddr);
-  kAddr.Town = static_cast<uint16_t>(sTown);
-  SetAddrData(*pkTownText, kAddr);
-  OpenMyhomePosition(sTown, 0);
+  if (HomeMapSelection::KeepRowTown(kWnd.GetWnd(), kPositionId, sTown)) OpenMyhomePosition(sTown, 0);
 }
 
 }  // namespace
@@ -117,18 +73,12 @@ void OpenMyhomePosition(int32_t iTown, int32_t iHouse) {
   if (pkMap == nullptr) pkMap = ActivateHomeWindow(kPositionId);
   XUI::CXUI_Wnd* pkTownText = pkMap != nullptr ? pkMap->GetControl(L"SFRM_TOWN_TEXT") : nullptr;
   if (pkTownText == nullptr) return;
-  SHomeAddr kFormer;
-  GetAddrData(*pkTownText, kFormer);
-  HomeMapSelection::MoveBlink(*pkMap, kFormer.House, static_cast<uint32_t>(iHouse));
   for (int32_t i = 1; i <= kArrowCount; ++i) {
     if (XUI::CXUI_Wnd* pkArrow = pkMap->GetControl(L"SFRM_ARROW" + std::to_wstring(i))) pkArrow->VVisible(i == iTown);
   }
-  pkTownText->VSetText(HomeTexts::GetTownName(iTown));
-  SHomeAddr kChosen;
-  kChosen.Town = static_cast<uint16_t>(iTown);
-  kChosen.House = static_cast<uint32_t>(iHouse);
-  SetAddrData(*pkTownText, kChosen);
-  const int32_t iFirst = ShowHomes(*pkMap, static_cast<int16_t>(iTown));
+  HomeMapSelection::ShowTown(*pkMap, *pkTownText, iTown, iHouse);
+  const int32_t iFirst =
+      HomeMapSelection::ShowTownHomes(*pkMap, static_cast<int16_t>(iTown), kButtonCount, &ShowHomeButton);
   HomeMapSelection::SelectHome(pkMap, iHouse != 0 ? iHouse : iFirst);
 }
 

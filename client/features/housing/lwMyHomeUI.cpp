@@ -8,6 +8,7 @@
 #include "client/features/housing/HomeOwnerWindows.h"
 #include "client/features/housing/HomeTax.h"
 #include "client/features/housing/HomeTexts.h"
+#include "client/features/housing/HomeTownMap.h"
 #include "client/features/housing/HomeTownTravel.h"
 #include "client/features/housing/HomeVisitOptions.h"
 #include "client/features/housing/HomeVisitWindows.h"
@@ -33,6 +34,7 @@ constexpr uint16_t kOptionsAnswer = 17248;
 constexpr uint16_t kInvitationList = 17263;
 constexpr uint16_t kVisitList = 17268;
 constexpr uint8_t kListTownBoard = 0;
+constexpr uint8_t kListTownMap = 1;
 constexpr uint8_t kListSideJobs = 2;
 constexpr uint8_t kListAptEntry = 3;
 constexpr uint8_t kListBoardNames = 4;
@@ -48,6 +50,7 @@ void RecvHouseList(Kt::Stream& kPacket) {
   uint8_t byKind = 0;
   if (!kPacket.Pop(byKind)) return;
   if (byKind == kListTownBoard) TownBoardWindow::OpenTownBoard();
+  if (byKind == kListTownMap) HomeTownMap::OnTownMapList();
   if (byKind == kListSideJobs) SideJobBoardWindow::OpenSideJobBoard();
   if (byKind == kListAptEntry) MyhomeEnterWindow::OpenMyhomeEnterWnd();
   if (byKind == kListBoardNames) MyhomeBoardNames::SetBuildNameBoard();
@@ -119,6 +122,7 @@ void Register(lua_State* L) {
   HomeVisitOptions::Register(L);
   HomeTownTravel::Register(L);
   HomeMapSelection::Register(L);
+  HomeTownMap::Register(L);
   SideJobBoardWindow::Register(L);
 }
 
