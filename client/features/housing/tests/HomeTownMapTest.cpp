@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "client/actor/QdPilotMan.h"
+#include "client/features/housing/HomeTownMap.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/ScriptCall.h"
@@ -40,12 +42,23 @@ HouseBytes TownTwoPlot(int number, const char* visit = "08") {
   return home;
 }
 
+class HousePilot : public QdPilot {
+ public:
+  explicit HousePilot(CUnit* unit) { m_pkUnit = unit; }
+  ~HousePilot() override { m_pkUnit = nullptr; }
+};
+
 class HomeTownMapTest : public housingtest::HouseMapTest {
  protected:
   void SetUp() override {
     HouseMapTest::SetUp();
     ASSERT_TRUE(Load(TownMapLayout()));
     for (int number : {201089, 201090, 201091, 201092}) texts.SetText(number, L"T" + std::to_wstring(number));
+  }
+  void TearDown() override {
+    HomeTownMap::SetPickedHouse(Kt::GUID());
+    QdPilotMan::Get().RemovePilot(friendtest::GuidOf(L'5'));
+    HouseMapTest::TearDown();
   }
   // Town 2: an auction at 3, a closed house at 5, "Me"'s own at 7, an open
   // one at 30; the list of the map kind.
@@ -116,6 +129,25 @@ TEST_F(HomeTownMapTest, TheTownDropDownShowsTheRowsTownWithItsFirstHouseChosen) 
   EXPECT_FALSE(Plot(3)->Twinkle());
   EXPECT_TRUE(Plot(7)->Twinkle());
   EXPECT_EQ(Child(Map(), L"FRM_STATE")->Text(), L"T201092") << "the player's own, at the player's address";
+}
+
+TEST_F(HomeTownMapTest, APickedHouseOpensTheMapAtItsPlotUntilTheMapIsAskedForAgain) {
+  house.SetID(friendtest::GuidOf(L'5'));
+  SHomeAddr addr;
+  addr.Town = 2;
+  addr.House = 30;
+  house.SetHomeAddress(addr);
+  g_iUseAddUnitThread = 1;
+  QdPilotMan::Get().InsertPilot(house.GetID(), new HousePilot(&house));
+  g_iUseAddUnitThread = 0;
+  HomeTownMap::SetPickedHouse(house.GetID());
+  ASSERT_TRUE(ListTownTwo());
+  ASSERT_NE(Map(), nullptr);
+  EXPECT_TRUE(Plot(30)->Twinkle());
+  EXPECT_EQ(Child(Map(), L"SFRM_TOWNMAP")->ImgName(), L"../Data/6_ui/myhome/mhMap02.tga");
+  ASSERT_EQ(Run("OnCallTownMinimap()"), "");
+  ASSERT_TRUE(ListTownTwo());
+  EXPECT_EQ(Child(Map(), L"SFRM_TOWNMAP")->ImgName(), L"../Data/6_ui/myhome/mhMap01.tga") << "the pick is forgotten";
 }
 
 }  // namespace
