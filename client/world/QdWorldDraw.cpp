@@ -5,6 +5,7 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/display/QdDamageNumMan.h"
+#include "client/world/home/HomeServices.h"
 #include "client/world/effects/QdFxStudio.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/projectile/QdProjectileMan.h"
@@ -91,8 +92,10 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       // The projectiles draw nothing in their second pass.
       break;
     case TEXT_BOARDS:
+      if (HomeServices::Get().drawTextBoards) HomeServices::Get().drawTextBoards(pkDevice);
+      break;
     case HOUSE:
-      // The housing windows' text boards and the house draw with housing.
+      // The house draws with housing.
       break;
   }
 }

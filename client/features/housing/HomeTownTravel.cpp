@@ -7,6 +7,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeTexts.h"
+#include "client/features/housing/HomeTownMap.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/script/InterfaceText.h"
@@ -50,6 +51,7 @@ void OnCallTownMinimap() {
   Kt::Stream kPacket(kHomeListRequest);
   kPacket.Push(kListTownMap);
   g_kNetwork.SendPacket(kPacket);
+  HomeTownMap::SetPickedHouse(Kt::GUID());
 }
 
 void OnClickGoToMyHome() {

@@ -49,6 +49,9 @@ void InstallHousing() {
   kChat.houseChatRoom = [] { return QdHomeRenew::Instance().GetChatFontColor(); };
   kChat.houseChatLine = [](const SChatLog& kLine) { MyhomeChatWindows::AddMyhomeChatLine(kLine, false); };
   HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
+  HomeServices::Get().drawTextBoards = [](NiDX9Renderer* pkRenderer) {
+    QdHomeRenew::Instance().DrawBoardTextures(pkRenderer);
+  };
   HomeTownServices& kTowns = HomeTownServices::Get();
   kTowns.homeTownCount = [] { return QdHomeListMgr::Instance().GetTownCount(); };
   kTowns.homeTownNoAt = [](int32_t iIndex) { return QdHomeListMgr::Instance().GetTownNoAt(iIndex); };

@@ -6,21 +6,30 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/SMyhomeBoardKey.h"
 #include "client/features/housing/SMyhomeChatRoom.h"
 #include "client/features/housing/SMyhomeVisitLog.h"
 #include "client/ui/QdPageControl.h"
 #include "rules/items/SItemPos.h"
 
+class NiAVObject;
+class NiColorA;
+class NiDX9Renderer;
 class QdMyHome;
 struct SHomeAddr;
 
 namespace Kt {
 class Stream;
+}
+
+namespace Lumvexa::Renderer {
+class TextBoardTextures;
 }
 
 class QdHomeRenew {
@@ -33,8 +42,14 @@ class QdHomeRenew {
   using CONT_VISIT_LOG = std::list<SMyhomeVisitLog>;
   static constexpr uint32_t kDefaultChatColor = 0xFF4D3413;
   using CONT_CHAT_ROOM = std::map<Kt::GUID, SMyhomeChatRoom>;
+  using CONT_BOARD_NAME = std::map<SMyhomeBoardKey, std::wstring>;
+  static constexpr int16_t kBoardTowns = 6;
+  static constexpr int32_t kBoardHouses = 10;
 
   QdHomeRenew();
+  ~QdHomeRenew();
+  QdHomeRenew(QdHomeRenew&&) noexcept;
+  QdHomeRenew& operator=(QdHomeRenew&&) noexcept;
   static QdHomeRenew& Instance();
 
   // The town table has the town's row and its kind is 0.
@@ -107,6 +122,21 @@ class QdHomeRenew {
   bool IsEnterAllChat() const { return m_bEnterAllChat; }
   void SetEnterAllChat(bool bAllChat) { m_bEnterAllChat = bAllChat; }
 
+  // The apartment buildings' name tags: every tag of towns 1 to 6, houses
+  // 1 to 10, starts empty (drawn as the empty-board text); the house list's owners
+  // replace theirs, and a tag keeps its last text when its home leaves the
+  // list.
+  void InitBoardNames();
+  void UpdateBoardNames();
+  const CONT_BOARD_NAME& BoardNames() const { return m_kBoardName; }
+  // On the current world's board of the town; nothing without it.
+  void SetBoardName(int16_t sTown, int32_t iHouse, const std::wstring& kText);
+  void SetNameforTownBoard(NiAVObject* pkNode, const std::wstring& kTag, const std::wstring& kText,
+                           const NiColorA& kColor);
+  // The texts set since the last draw, rendered into their boards together.
+  void DrawBoardTextures(NiDX9Renderer* pkRenderer);
+  size_t PendingBoardTexts() const;
+
  private:
   int32_t m_iEnterTownNo = 0;
   QdPageControl m_kEnterPage;
@@ -120,4 +150,6 @@ class QdHomeRenew {
   SMyhomeChatRoom m_kAllChatRoom;
   uint32_t m_dwChatFontColor = kDefaultChatColor;
   bool m_bEnterAllChat = false;
+  CONT_BOARD_NAME m_kBoardName;
+  std::unique_ptr<Lumvexa::Renderer::TextBoardTextures> m_pkBoardTextures;
 };

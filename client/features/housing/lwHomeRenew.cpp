@@ -1,11 +1,13 @@
 #include "client/features/housing/lwHomeRenew.h"
 
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeChatMenus.h"
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/MyhomeInvitations.h"
+#include "client/features/housing/MyhomePositionMap.h"
 #include "client/features/housing/MyhomeVisitLog.h"
 #include "client/script/LuaClass.h"
 
@@ -27,6 +29,8 @@ void Register(lua_State* L) {
   MyhomeChatMenus::Register(L);
   MyhomeVisitLog::Register(L);
   MyhomeInvitations::Register(L);
+  MyhomePositionMap::Register(L);
+  MyhomeBoardNames::Register(L);
 }
 
 }  // namespace lwHomeRenew

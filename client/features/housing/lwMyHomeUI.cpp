@@ -4,13 +4,16 @@
 #include "client/features/housing/HomeAuction.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeInviteWindows.h"
+#include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeOwnerWindows.h"
 #include "client/features/housing/HomeTax.h"
 #include "client/features/housing/HomeTexts.h"
+#include "client/features/housing/HomeTownMap.h"
 #include "client/features/housing/HomeTownTravel.h"
 #include "client/features/housing/HomeVisitOptions.h"
 #include "client/features/housing/HomeVisitWindows.h"
 #include "client/features/housing/MyhomeAptWindows.h"
+#include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SideJobBoardWindow.h"
@@ -31,8 +34,10 @@ constexpr uint16_t kOptionsAnswer = 17248;
 constexpr uint16_t kInvitationList = 17263;
 constexpr uint16_t kVisitList = 17268;
 constexpr uint8_t kListTownBoard = 0;
+constexpr uint8_t kListTownMap = 1;
 constexpr uint8_t kListSideJobs = 2;
 constexpr uint8_t kListAptEntry = 3;
+constexpr uint8_t kListBoardNames = 4;
 constexpr int32_t kBadListBox = 201502;
 constexpr int32_t kBidAcceptedBox = 201047;
 
@@ -45,8 +50,10 @@ void RecvHouseList(Kt::Stream& kPacket) {
   uint8_t byKind = 0;
   if (!kPacket.Pop(byKind)) return;
   if (byKind == kListTownBoard) TownBoardWindow::OpenTownBoard();
+  if (byKind == kListTownMap) HomeTownMap::OnTownMapList();
   if (byKind == kListSideJobs) SideJobBoardWindow::OpenSideJobBoard();
   if (byKind == kListAptEntry) MyhomeEnterWindow::OpenMyhomeEnterWnd();
+  if (byKind == kListBoardNames) MyhomeBoardNames::SetBuildNameBoard();
 }
 
 void RecvBid(Kt::Stream& kPacket) {
@@ -114,6 +121,8 @@ void Register(lua_State* L) {
   HomeTax::Register(L);
   HomeVisitOptions::Register(L);
   HomeTownTravel::Register(L);
+  HomeMapSelection::Register(L);
+  HomeTownMap::Register(L);
   SideJobBoardWindow::Register(L);
 }
 

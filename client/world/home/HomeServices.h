@@ -4,7 +4,7 @@
 // without arguments, a message box of a text-table number, a window sound),
 // the item infos an item carries (the stored bytes of one kind), the house
 // unit's exterior record (the item number at an exterior position) and the
-// world's minimap camera and lights. Set by the program; a hook left empty
+// world's minimap camera and lights, and the name boards' drawing. Set by the program; a hook left empty
 // does nothing and finds nothing (0, null, false).
 #include <cstdint>
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 class NiCamera;
+class NiDX9Renderer;
 class NiNode;
 class QdBase_Item;
 class QdMyHome;
@@ -29,6 +30,8 @@ struct HomeServices {
   std::function<NiCamera*()> minimapCamera;
   // Hangs the world's lights on a subtree of the interior.
   std::function<void(NiNode& root)> attachLights;
+  // Renders the board name texts set since the last scene draw.
+  std::function<void(NiDX9Renderer* renderer)> drawTextBoards;
 
   static HomeServices& Get();
 
