@@ -13,6 +13,19 @@ std::optional<SItemPos> PlayerBags::Put(const Kt::GUID& session, const QdBase_It
   return std::nullopt;
 }
 
+std::optional<SItemPos> PlayerBags::StackFor(const Kt::GUID& session, const QdBase_Item& item,
+                                             int32_t maxAmount) const {
+  const auto bag = m_kBags.find(session);
+  if (bag == m_kBags.end()) return std::nullopt;
+  for (const auto& [pos, held] : bag->second) {
+    if (pos.x == kOtherItems && held.ItemNo() == item.ItemNo() &&
+        int64_t{held.Count()} + item.Count() <= maxAmount) {
+      return pos;
+    }
+  }
+  return std::nullopt;
+}
+
 size_t PlayerBags::FreeSlots(const Kt::GUID& session, uint8_t firstSlot) const {
   size_t free = size_t{kLastSlot} - firstSlot + 1;
   const auto bag = m_kBags.find(session);
