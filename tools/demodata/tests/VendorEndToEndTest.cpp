@@ -129,25 +129,26 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
     ClickAt(x, client, output, kSlotX, kSlotY);
     chosen = shown("[Demo] the shop's article is chosen");
   }
-  if (chosen) {
+  // The buy button, the count's key in the calculator, its text shown, then
+  // the calculator's buy button, from which the step begins.
+  const auto buy = [&](int keyX, int keyY, const std::string& counted) {
     step = output.size();
     ClickAt(x, client, output, kBuyX, kBuyY);
-    counting = shown("[Demo] the calculator shows ");
-  }
-  if (counting) {
+    if (!shown("[Demo] the calculator shows ")) return false;
     ReadFor(client, output, 500);
     step = output.size();
-    ClickAt(x, client, output, kThreeX, kThreeY);
-    counting = shown("[Demo] the calculator shows 3 for 0 gold 0 silver 60 copper");
-  }
-  if (counting) {
+    ClickAt(x, client, output, keyX, keyY);
+    if (!shown("[Demo] the calculator shows " + counted)) return false;
     step = output.size();
     ClickAt(x, client, output, kCountBuyX, kCountBuyY);
+    return true;
+  };
+  if (chosen) counting = buy(kThreeX, kThreeY, "3 for 0 gold 0 silver 60 copper");
+  if (counting) {
     if (shown("OnRecvFromSwitch(16117,") && shown("[Demo] the shop shows Meadow herbs / Seller: Mirelle / 2")) bought = step;
     ReadFor(client, output, 1000);
   }
-  // The article again (a click on a chosen one lets it go), the buy button,
-  // "2" and the calculator's buy button.
+  // The article again (a click on a chosen one lets it go), then "2".
   size_t stacked = 0;
   bool again = false;
   if (bought != 0) {
@@ -161,20 +162,7 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
       again = shown("[Demo] the shop's article is chosen");
     }
   }
-  if (again) {
-    step = output.size();
-    ClickAt(x, client, output, kBuyX, kBuyY);
-    again = shown("[Demo] the calculator shows ");
-  }
-  if (again) {
-    ReadFor(client, output, 500);
-    step = output.size();
-    ClickAt(x, client, output, kTwoX, kTwoY);
-    again = shown("[Demo] the calculator shows 2 for 0 gold 0 silver 40 copper");
-  }
-  if (again) {
-    step = output.size();
-    ClickAt(x, client, output, kCountBuyX, kCountBuyY);
+  if (again && buy(kTwoX, kTwoY, "2 for 0 gold 0 silver 40 copper")) {
     if (shown("OnRecvFromSwitch(16117,") && shown("OnRecvFromSwitch(16182,")) stacked = step;
     ReadFor(client, output, 1000);
   }
