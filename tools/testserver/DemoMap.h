@@ -4,13 +4,16 @@
 // player of walker.xml with its character, the character's starting bag of
 // bag.xml, the system inventory and catalogue of inventory.xml and the
 // boss result of result.xml and the system notice of notice.xml, each when
-// the folder has the file.
+// the folder has the file, and the items' maximum amounts from the table
+// dump the client loads, beside the folder in the run folder (../Table/),
+// when it is there.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventoryFile.h"
+#include "tools/testserver/DemoItemAmounts.h"
 #include "tools/testserver/DemoBag.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoMonster.h"
@@ -30,6 +33,7 @@ struct DemoMap {
   std::vector<DemoBagItem> bag;
   std::optional<DemoResultFile> result;
   std::optional<std::wstring> notice;
+  DemoItemAmounts itemAmounts;
 };
 
 // False with the error when a file is broken or the monster strikes with no

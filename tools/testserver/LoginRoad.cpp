@@ -83,7 +83,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPurse.Register(m_kWorld);
   // After the walker, whose first tick adds her beside the player.
   if (m_kMap.walker && m_kMap.walker->shop && m_kMap.walkerCharacter) {
-    m_kVendor.emplace(*m_kMap.walker->shop, *m_kMap.walkerCharacter, m_kBags, m_kPurse);
+    m_kVendor.emplace(*m_kMap.walker->shop, *m_kMap.walkerCharacter, m_kMap.itemAmounts, m_kBags, m_kPurse);
     m_kVendor->Register(m_kWorld);
   }
   m_kMoves.Register(m_kWorld);

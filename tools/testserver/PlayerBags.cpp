@@ -1,5 +1,7 @@
 #include "tools/testserver/PlayerBags.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace testserver {
@@ -9,6 +11,20 @@ std::optional<SItemPos> PlayerBags::Put(const Kt::GUID& session, const QdBase_It
   for (int slot = firstSlot; slot <= kLastSlot; ++slot) {
     const SItemPos pos(kOtherItems, static_cast<uint8_t>(slot));
     if (bag.emplace(pos, item).second) return pos;
+  }
+  return std::nullopt;
+}
+
+std::optional<SItemPos> PlayerBags::StackFor(const Kt::GUID& session, const QdBase_Item& item,
+                                             int32_t maxAmount) const {
+  const auto bag = m_kBags.find(session);
+  if (bag == m_kBags.end()) return std::nullopt;
+  // A count is 16 bits wide, whatever the item allows.
+  const int64_t most = std::min<int64_t>(maxAmount, UINT16_MAX);
+  for (const auto& [pos, held] : bag->second) {
+    if (pos.x == kOtherItems && held.ItemNo() == item.ItemNo() && int64_t{held.Count()} + item.Count() <= most) {
+      return pos;
+    }
   }
   return std::nullopt;
 }

@@ -23,6 +23,9 @@ class PlayerBags {
   // given and says which; none when every slot from there holds an item,
   // which stays as it is.
   std::optional<SItemPos> Put(const Kt::GUID& session, const QdBase_Item& item, uint8_t firstSlot = 0);
+  // The first slot of the other items holding the item's number with room
+  // for its count under the maximum amount; none when no stack has room.
+  std::optional<SItemPos> StackFor(const Kt::GUID& session, const QdBase_Item& item, int32_t maxAmount) const;
   // How many slots of the other items from the one given are free.
   size_t FreeSlots(const Kt::GUID& session, uint8_t firstSlot = 0) const;
   // Puts the item at the position, over what lay there.

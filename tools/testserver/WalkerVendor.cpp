@@ -22,14 +22,16 @@ constexpr uint8_t kRunsShop = 1;
 constexpr uint8_t kGameMoney = 0;
 constexpr int32_t kShopOpen = 1;
 // The shop information's refusal: the client closes the visit.
-constexpr uint8_t kNoShop = 1;
+constexpr uint8_t kNoSuchShop = 1;
 
 }  // namespace
 
-WalkerVendor::WalkerVendor(WalkerShop shop, DemoCharacter owner, PlayerBags& bags, PlayerPurse& purse)
+WalkerVendor::WalkerVendor(WalkerShop shop, DemoCharacter owner, const DemoItemAmounts& amounts, PlayerBags& bags,
+                           PlayerPurse& purse)
     : m_kShop(std::move(shop)),
       m_kOwner(std::move(owner)),
       m_kArticle(std::string(kArticleGuid)),
+      m_kAmounts(amounts),
       m_kBags(bags),
       m_kPurse(purse) {}
 
@@ -72,7 +74,7 @@ WorldAnswer WalkerVendor::OnVisit(WorldStep& step, Kt::Stream& body) {
   Kt::Stream shop(kVendorVisited);
   if (owner != m_kOwner.guid || m_kOwner.guid == step.character.guid) {
     step.Log("shop visit of " + MB(owner.str()) + " refused: no shop of that player");
-    shop.Push(kNoShop);
+    shop.Push(kNoSuchShop);
   } else {
     const uint16_t left = VisitOf(step).left;
     step.Log("shop of " + MB(m_kOwner.name) + " visited: " + std::to_string(left) + " of item " +
@@ -114,13 +116,7 @@ WorldAnswer WalkerVendor::OnBuy(WorldStep& step, Kt::Stream& body) {
   if (refusal.empty()) {
     const int64_t total = m_kShop.price * count;
     VisitOf(step).left -= count;
-    QdBase_Item item;
-    item.SetItemNo(m_kShop.itemNo);
-    item.SetCount(count);
-    const SItemPos slot = m_kBags.Put(step.key.SessionGuid, item).value();  // the refusal saw a free slot
-    const QdItemChangeEvent event(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
-                                  QdItemWrapper(item, slot));
-    step.Send(MakeItemChange(step.character.guid, {event}));
+    const SItemPos slot = Deliver(step, count);
     m_kPurse.Change(step, -total);  // the refusal checked the money
     step.Log(what + ": " + Copper(total) + " paid, money " + Copper(m_kPurse.Of(step.key.SessionGuid)) + ", item " +
              std::to_string(m_kShop.itemNo) + " into " + PosText(slot) + " (12348, 12441)");
@@ -133,6 +129,34 @@ WorldAnswer WalkerVendor::OnBuy(WorldStep& step, Kt::Stream& body) {
   answer.Push(result == kBought ? count : uint16_t{0});
   step.Send(std::move(answer));
   return WorldAnswer::Taken;
+}
+
+QdBase_Item WalkerVendor::Pieces(uint16_t count) const {
+  QdBase_Item pieces;
+  pieces.SetItemNo(m_kShop.itemNo);
+  pieces.SetCount(count);
+  return pieces;
+}
+
+SItemPos WalkerVendor::Deliver(WorldStep& step, uint16_t count) {
+  const QdBase_Item bought = Pieces(count);
+  const Kt::GUID& session = step.key.SessionGuid;
+  const std::optional<SItemPos> stack = m_kBags.StackFor(session, bought, m_kAmounts.MaxAmount(m_kShop.itemNo));
+  if (!stack) {
+    const SItemPos slot = m_kBags.Put(session, bought).value();  // the refusal saw a free slot
+    step.Send(MakeItemChange(step.character.guid, {QdItemChangeEvent(QdItemChangeEvent::kInserted, kCountChange,
+                                                                     Kt::GUID(), Kt::GUID(), QdItemWrapper(),
+                                                                     QdItemWrapper(bought, slot))}));
+    return slot;
+  }
+  const QdBase_Item before = m_kBags.At(session, *stack);
+  QdBase_Item after = before;
+  after.SetCount(static_cast<uint16_t>(before.Count() + count));  // StackFor kept it under the maximum
+  m_kBags.Place(session, *stack, after);
+  step.Send(MakeItemChange(step.character.guid,
+                           {QdItemChangeEvent(QdItemChangeEvent::kChanged, kCountChange, Kt::GUID(), Kt::GUID(),
+                                              QdItemWrapper(before, *stack), QdItemWrapper(after, *stack))}));
+  return *stack;
 }
 
 std::string WalkerVendor::Refusal(const WorldStep& step, const Kt::GUID& article, uint16_t count,
@@ -148,9 +172,13 @@ std::string WalkerVendor::Refusal(const WorldStep& step, const Kt::GUID& article
   const int64_t money = m_kPurse.Of(step.key.SessionGuid);
   result = kTooLittleMoney;
   if (money < total) return Copper(total) + " asked, " + Copper(money) + " held";
-  // The bought pieces go into a free slot; a full bag takes nothing.
+  // The bought pieces go onto a stack with room or into a free slot; a
+  // full bag takes nothing.
   result = kNoSuchArticle;
-  if (m_kBags.FreeSlots(step.key.SessionGuid) == 0) return "the bag of other items is full";
+  if (!m_kBags.StackFor(step.key.SessionGuid, Pieces(count), m_kAmounts.MaxAmount(m_kShop.itemNo)) &&
+      m_kBags.FreeSlots(step.key.SessionGuid) == 0) {
+    return "the bag of other items is full";
+  }
   result = kBought;
   return "";
 }

@@ -3,8 +3,9 @@
 // is added beside a player, her shop is told open (16174, her title over her). A
 // visit to her (16183) is answered with the shop (16186): her one article,
 // a stack sold by the piece for copper; a purchase (16114) of at most what
-// is left, paid from the player's purse, puts the pieces into the bag of
-// other items (12348), takes the money (12441) and is answered (16117); the
+// is left, paid from the player's purse, adds the pieces to a stack of the
+// bag of other items with room under the item's maximum amount, else puts
+// them into a free slot (12348), takes the money (12441) and is answered (16117); the
 // client asks for the shop again (16179) and gets what is left (16182).
 // Leaving the shop (16187) is logged. Each session's shop starts full.
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "base/text/GUID.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoItemAmounts.h"
 #include "tools/testserver/DemoWalker.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerPurse.h"
@@ -31,7 +33,8 @@ class WalkerVendor {
   static constexpr uint8_t kNoSuchArticle = 1;
   static constexpr uint8_t kTooLittleMoney = 2;
 
-  WalkerVendor(WalkerShop shop, DemoCharacter owner, PlayerBags& bags, PlayerPurse& purse);
+  WalkerVendor(WalkerShop shop, DemoCharacter owner, const DemoItemAmounts& amounts, PlayerBags& bags,
+               PlayerPurse& purse);
   void Register(WorldPacketTable& table);
 
  private:
@@ -47,12 +50,17 @@ class WalkerVendor {
   static WorldAnswer OnLeave(WorldStep& step, Kt::Stream& body);
   // Why the purchase is refused, with its result; empty when it is not.
   std::string Refusal(const WorldStep& step, const Kt::GUID& article, uint16_t count, uint8_t& result) const;
+  // The article's item with that many pieces.
+  QdBase_Item Pieces(uint16_t count) const;
+  // Puts the bought pieces into the bag, tells the client and says where.
+  SItemPos Deliver(WorldStep& step, uint16_t count);
   void PushShop(Kt::Stream& packet, uint16_t left) const;
   Visit& VisitOf(const WorldStep& step);
 
   const WalkerShop m_kShop;
   const DemoCharacter m_kOwner;
   const Kt::GUID m_kArticle;
+  const DemoItemAmounts& m_kAmounts;
   PlayerBags& m_kBags;
   PlayerPurse& m_kPurse;
   std::map<Kt::GUID, Visit> m_kVisits;  // by session GUID

@@ -8,7 +8,10 @@
 // five herbs. Her herbs' slot chosen, the buy button opens the count
 // calculator; "3" and its buy button buy three (16114 with count 3) for 60
 // copper: the server puts them into the bag and answers, the client asks for
-// the shop again (16179) and the slot shows the two left.
+// the shop again (16179) and the slot shows the two left. The last two,
+// bought the same way with "2" for the last 40 copper, go onto the first
+// three's stack (the herb stacks up to 999): the same bag slot, its count
+// changed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,7 +34,8 @@ namespace {
 // question's yes; the shop
 // window at (352, 184), its first slot at (380, 246), 40 x 40, its buy
 // button at (392, 534), 100 x 36; the calculator at (392, 224), its "3" at
-// (548, 324), 64 x 36, its buy button at (412, 496), 96 x 36.
+// (548, 324), 64 x 36, its "2" at (480, 324), its buy button at (412, 496),
+// 96 x 36.
 constexpr int kRowX = 214, kRowY = 238;
 constexpr int kTakeX = 688, kTakeY = 447;
 constexpr int kBalloonX = 560, kBalloonY = 204;
@@ -39,6 +43,7 @@ constexpr int kYesX = 432, kYesY = 430;
 constexpr int kSlotX = 400, kSlotY = 266;
 constexpr int kBuyX = 442, kBuyY = 552;
 constexpr int kThreeX = 580, kThreeY = 342;
+constexpr int kTwoX = 512, kTwoY = 342;
 constexpr int kCountBuyX = 460, kCountBuyY = 514;
 
 // A GUID's bytes as the server log writes them, upper-case hex.
@@ -52,7 +57,7 @@ std::string GuidHex(const std::string& guid) {
   return hex;
 }
 
-TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShop) {
+TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoTheirStack) {
   DisplayRun run;
   // The second player walks the map with her shop open.
   run.AddSecondPlayer();
@@ -124,21 +129,41 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShop) {
     ClickAt(x, client, output, kSlotX, kSlotY);
     chosen = shown("[Demo] the shop's article is chosen");
   }
-  if (chosen) {
+  // The buy button, the count's key in the calculator, its text shown, then
+  // the calculator's buy button, from which the step begins.
+  const auto buy = [&](int keyX, int keyY, const std::string& counted) {
     step = output.size();
     ClickAt(x, client, output, kBuyX, kBuyY);
-    counting = shown("[Demo] the calculator shows ");
-  }
-  if (counting) {
+    if (!shown("[Demo] the calculator shows ")) return false;
     ReadFor(client, output, 500);
     step = output.size();
-    ClickAt(x, client, output, kThreeX, kThreeY);
-    counting = shown("[Demo] the calculator shows 3 for 0 gold 0 silver 60 copper");
-  }
-  if (counting) {
+    ClickAt(x, client, output, keyX, keyY);
+    if (!shown("[Demo] the calculator shows " + counted)) return false;
     step = output.size();
     ClickAt(x, client, output, kCountBuyX, kCountBuyY);
+    return true;
+  };
+  if (chosen) counting = buy(kThreeX, kThreeY, "3 for 0 gold 0 silver 60 copper");
+  if (counting) {
     if (shown("OnRecvFromSwitch(16117,") && shown("[Demo] the shop shows Meadow herbs / Seller: Mirelle / 2")) bought = step;
+    ReadFor(client, output, 1000);
+  }
+  // The article again (a click on a chosen one lets it go), then "2".
+  size_t stacked = 0;
+  bool again = false;
+  if (bought != 0) {
+    step = output.size();
+    ClickAt(x, client, output, kSlotX, kSlotY);
+    again = shown("[Demo] the shop's article is ");
+    if (again && output.find("[Demo] the shop's article is let go", step) != std::string::npos) {
+      ReadFor(client, output, 500);
+      step = output.size();
+      ClickAt(x, client, output, kSlotX, kSlotY);
+      again = shown("[Demo] the shop's article is chosen");
+    }
+  }
+  if (again && buy(kTwoX, kTwoY, "2 for 0 gold 0 silver 40 copper")) {
+    if (shown("OnRecvFromSwitch(16117,") && shown("OnRecvFromSwitch(16182,")) stacked = step;
     ReadFor(client, output, 1000);
   }
   const std::string served = run.End();
@@ -171,6 +196,16 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShop) {
                            "[Demo] the shop window shows 0 gold 0 silver 40 copper"}) {
     EXPECT_NE(output.find(line, bought), std::string::npos) << line << "\n" << after;
   }
+  ASSERT_NE(stacked, 0u) << after << served;
+  // Onto the first three's slot, told to the client as a count change.
+  std::smatch first;
+  ASSERT_TRUE(std::regex_search(served, first, std::regex("purchase of 3 from Mirelle's shop: 60 copper paid, money "
+                                                          "40 copper, item 30801 into (\\(3, [0-9]+\\))")))
+      << served;
+  const std::string onto = " 16114: purchase of 2 from Mirelle's shop: 40 copper paid, money 0 copper, item 30801 into " +
+                           first[1].str() + " (12348, 12441)";
+  EXPECT_NE(served.find(onto), std::string::npos) << onto << "\n" << served;
+  EXPECT_NE(output.find("OnRecvFromSwitch(12348,", stacked), std::string::npos) << after;
   EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;
   ExpectNoTrouble(output, run / "bin/Log");
 }

@@ -40,23 +40,7 @@ PetSeen SeenIn(const QdBase_Item& item) {
   return seen;
 }
 
-class DemoPetTest : public FightTest {
- protected:
-  // The one event of an item change, read as the client reads it.
-  static bool ReadOnlyEvent(const Bytes& change, QdItemChangeEvent& event) {
-    Kt::Stream stream;
-    stream.Push(change.data(), change.size());
-    uint16_t type = 0;
-    uint32_t cause = 0, count = 0;
-    Kt::GUID player;
-    if (!stream.Pop(type) || type != 12348 || !stream.Pop(cause) || !stream.Pop(player) || !stream.Pop(count) ||
-        count != 1) {
-      return false;
-    }
-    event.ReadFromPacket(stream);
-    return !stream.ReadFailed();
-  }
-};
+using DemoPetTest = FightTest;
 
 TEST(DemoPetCarryTest, EveryCharacterCarriesPipInItsPetSlot) {
   testserver::DemoCharacter character;
@@ -84,7 +68,7 @@ TEST_F(DemoPetTest, GrowRaisesPipOneLevelInPlaceUpToItsHighest) {
   Bytes change;
   ASSERT_TRUE(NextOfType(12348, change));
   QdItemChangeEvent event;
-  ASSERT_TRUE(ReadOnlyEvent(change, event));
+  ASSERT_TRUE(ReadOnlyItemChange(change, event));
   EXPECT_EQ(event.GetKind(), QdItemChangeEvent::kChanged);
   const QdItemWrapper& before = event.GetItemBefore();
   const QdItemWrapper& after = event.GetItemAfter();

@@ -1,7 +1,8 @@
 // The bag of other items when it fills: a put finds the first free slot
 // from the one asked, and once every slot from there holds an item none is
 // put and none overwritten; a drop box picked up into a full bag stays
-// lying, its item not lost, and is refused with the reason.
+// lying, its item not lost, and is refused with the reason. Pieces go onto
+// the first stack of their item with room, never past a 16-bit count.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,6 +64,36 @@ TEST(PlayerBagsTest, APutTakesTheFirstFreeSlotAndAFullBagIsLeftAsItIs) {
   Kt::GUID other;
   other.Generate();
   EXPECT_EQ(bags.FreeSlots(other), 256u);
+}
+
+TEST(PlayerBagsTest, PiecesStackOnTheFirstStackWithRoomAndNeverPastASixteenBitCount) {
+  PlayerBags bags;
+  Kt::GUID session;
+  session.Generate();
+  QdBase_Item pieces = Numbered(kDropItem);
+  EXPECT_EQ(bags.StackFor(session, pieces, 999), std::nullopt);  // nothing held yet
+  QdBase_Item held = Numbered(kDropItem);
+  held.SetCount(998);
+  bags.Place(session, SItemPos(PlayerBags::kOtherItems, 2), held);
+  held.SetCount(5);
+  bags.Place(session, SItemPos(PlayerBags::kOtherItems, 7), held);
+  bags.Place(session, SItemPos(PlayerBags::kOtherItems, 1), Numbered(kDropItem + 1));
+  struct Case {
+    uint16_t count;
+    int32_t maxAmount;
+    std::optional<SItemPos> onto;
+  };
+  for (const Case& c : {Case{1, 999, SItemPos(PlayerBags::kOtherItems, 2)},
+                        Case{2, 999, SItemPos(PlayerBags::kOtherItems, 7)},
+                        Case{995, 999, std::nullopt}, Case{1, 1, std::nullopt}}) {
+    pieces.SetCount(c.count);
+    EXPECT_EQ(bags.StackFor(session, pieces, c.maxAmount), c.onto) << c.count << " of at most " << c.maxAmount;
+  }
+  held.SetCount(UINT16_MAX);
+  bags.Place(session, SItemPos(PlayerBags::kOtherItems, 2), held);
+  bags.Take(session, SItemPos(PlayerBags::kOtherItems, 7));
+  pieces.SetCount(1);
+  EXPECT_EQ(bags.StackFor(session, pieces, 99999999), std::nullopt);
 }
 
 TEST(PlayerBagsTest, ABoxPickedUpIntoAFullBagStaysLying) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
 #include "net/core/CSession_Base.h"
 #include "net/core/RegistCodes.h"
 #include "net/core/SessionTypes.h"
@@ -175,6 +176,20 @@ Bytes Wide(const std::string& text) {
   return bytes;
 }
 
+bool ReadOnlyItemChange(const Bytes& change, QdItemChangeEvent& event) {
+  Kt::Stream stream;
+  stream.Push(change.data(), change.size());
+  uint16_t type = 0;
+  uint32_t cause = 0, count = 0;
+  Kt::GUID player;
+  if (!stream.Pop(type) || type != 12348 || !stream.Pop(cause) || !stream.Pop(player) || !stream.Pop(count) ||
+      count != 1) {
+    return false;
+  }
+  event.ReadFromPacket(stream);
+  return !stream.ReadFailed();
+}
+
 Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
   if (at + count > bytes.size()) return {};
   return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at),
@@ -245,17 +260,20 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, con
 
 RoadServer::RoadServer(const std::string& accountsXml, const std::string& realmsXml, const std::string& monsterXml,
                        const testserver::ServerLimits& limits, testserver::RoadClock clock, const MapFiles& mapFiles) {
-  vtest::WriteFile(m_kFolder / "accounts.xml", accountsXml);
-  vtest::WriteFile(m_kFolder / "realms.xml", realmsXml);
+  // The server's files lie in a folder of their own, as in the run folder,
+  // where the table dump is its sibling (a map file "../Table/TB.BIN").
+  const std::string folder = m_kFolder / "server";
+  vtest::WriteFile(folder + "/accounts.xml", accountsXml);
+  vtest::WriteFile(folder + "/realms.xml", realmsXml);
   std::vector<testserver::DemoAccount> accounts;
   QdRealmManager realms;
   testserver::DemoMap map;
   std::string error;
-  if (!monsterXml.empty()) vtest::WriteFile(m_kFolder / "monster.xml", monsterXml);
-  for (const auto& [name, text] : mapFiles) vtest::WriteFile(m_kFolder / name, text);
-  if (!testserver::LoadDemoAccounts(m_kFolder / "accounts.xml", accounts, error) ||
-      !testserver::LoadDemoRealms(m_kFolder / "realms.xml", realms, error) ||
-      !testserver::LoadDemoMap(m_kFolder.Path(), accounts, map, error)) {
+  if (!monsterXml.empty()) vtest::WriteFile(folder + "/monster.xml", monsterXml);
+  for (const auto& [name, text] : mapFiles) vtest::WriteFile(folder + "/" + name, text);
+  if (!testserver::LoadDemoAccounts(folder + "/accounts.xml", accounts, error) ||
+      !testserver::LoadDemoRealms(folder + "/realms.xml", realms, error) ||
+      !testserver::LoadDemoMap(folder, accounts, map, error)) {
     ADD_FAILURE() << error;
     return;
   }

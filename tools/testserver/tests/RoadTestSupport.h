@@ -17,6 +17,7 @@
 #include "base/text/GUID.h"
 #include "net/core/CCoreCenter.h"
 #include "net/core/SESSION_KEY.h"
+#include "rules/items/QdItemChangeEvent.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/LoginRoad.h"
 #include "tools/testserver/RoadLog.h"
@@ -161,6 +162,11 @@ Bytes Wide(const std::string& text);
 Kt::GUID GuidOf(const Bytes& bytes);
 // Empty when the bytes end before the slice does.
 Bytes Slice(const Bytes& bytes, size_t at, size_t count);
+
+// The one event of an item change (12348, its type first), read as the
+// client reads it; false for another packet, another count of events or a
+// short event.
+bool ReadOnlyItemChange(const Bytes& change, QdItemChangeEvent& event);
 
 // The three floats as they travel.
 Bytes FloatBytes(float x, float y, float z);

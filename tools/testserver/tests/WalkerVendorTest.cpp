@@ -2,17 +2,25 @@
 // address, bytes written by hand: her shop is told open once she is added,
 // a visit lists her stack, purchases are refused without the money, past
 // what is left or for another article, and paid from the welcome letter's
-// money put the pieces into the bag; what is left is sent again. A short
-// visit closes the session.
+// money put the pieces into the bag; what is left is sent again. With the
+// client's table dump beside the server's files, bought pieces go onto a
+// stack with room under the item's maximum amount. A short visit closes the
+// session.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text/TextConvert.h"
+#include "rules/tables/tests/DumpFixture.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
+#include "tools/testserver/DemoItemAmounts.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -42,9 +50,41 @@ std::string Hex(const Bytes& bytes) {
   return hex;
 }
 
-class WalkerVendorTest : public testing::Test {
+// The table dump the client loads, with only the herb's definition: its
+// maximum amount abilities as given.
+MapFiles DumpFiles(const std::vector<std::pair<int32_t, int32_t>>& amounts) {
+  DefTables tables;
+  tagTblDefItem herb;
+  herb.m0[0] = 30801;
+  herb.m0[1] = 30801;
+  herb.abilRows[0] = 30801;
+  tabletest::At<11>(tables)[tagTBL_KEY<int>(30801)] = herb;
+  tagTblDefItemAbil& abils = tabletest::At<12>(tables)[tagTBL_KEY<int>(30801)];
+  abils.rowNo = 30801;
+  for (size_t i = 0; i < amounts.size(); ++i) {
+    abils.abilType[i] = amounts[i].first;
+    abils.abilValue[i] = amounts[i].second;
+  }
+  MapFiles files;
+  for (const auto& [name, payload] : {std::make_pair("TB.BIN", tabletest::MainDumpOf(tables)),
+                                      std::make_pair("TB2.BIN", tabletest::SecondDumpOf(tables))}) {
+    const Bytes file = dumptest::EncodedFile(payload);
+    files.emplace_back(std::string("../Table/") + name, std::string(file.begin(), file.end()));
+  }
+  return files;
+}
+
+MapFiles VendorFiles(MapFiles files = {}) {
+  files.emplace_back("walker.xml", kVendorWalkerXml);
+  return files;
+}
+
+class WalkerVendorRoad {
  protected:
-  void SetUp() override {
+  explicit WalkerVendorRoad(const MapFiles& files)
+      : m_kServer{kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                  [now = m_kNow] { return now->load(); }, files} {}
+  void EnterMap() {
     ASSERT_TRUE(m_kServer.Started());
     Bytes entry, add, action, turn;
     ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
@@ -81,13 +121,31 @@ class WalkerVendorTest : public testing::Test {
   }
   std::string PlayerHex() const { return Hex(GuidBytes(m_kPlayer)); }
 
+  // The welcome letter's 100 copper into the purse.
+  void TakeTheLettersMoney() {
+    Send("86 3E 00 00 00 00 00 00 00 00 F8");
+    Send("8A 3E " + std::string(kPostBox) + kWelcomeLetter + "08");
+    EXPECT_EQ(Next(12441), vtest::HexBytes("99 30 " + PlayerHex() + "01 01 02 64 00 00 00 00 00 00 00"));
+  }
+  // A purchase of that many pieces, done.
+  void Buy(int count) {
+    char pieces[8];
+    std::snprintf(pieces, sizeof(pieces), "%02X 00", count);
+    Send("F2 3E " + m_kMirelle + kArticle + pieces);
+  }
+
   std::shared_ptr<std::atomic<uint64_t>> m_kNow = std::make_shared<std::atomic<uint64_t>>(5000);
-  RoadServer m_kServer{kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       [now = m_kNow] { return now->load(); }, {{"walker.xml", kVendorWalkerXml}}};
+  RoadServer m_kServer;
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;
   std::string m_kMirelle;
+};
+
+class WalkerVendorTest : public WalkerVendorRoad, public testing::Test {
+ protected:
+  WalkerVendorTest() : WalkerVendorRoad(VendorFiles()) {}
+  void SetUp() override { EnterMap(); }
 };
 
 TEST_F(WalkerVendorTest, TheHerbsAreBoughtWithTheLettersMoneyUntilNoneAreLeft) {
@@ -106,10 +164,7 @@ TEST_F(WalkerVendorTest, TheHerbsAreBoughtWithTheLettersMoneyUntilNoneAreLeft) {
   EXPECT_EQ(Next(16117), vtest::HexBytes("F5 3E 02 " + std::string(kArticle) + "00 00"));
   EXPECT_TRUE(m_kServer.Logged(" 16114: purchase of 3 from Mirelle's shop refused: 60 copper asked, 0 copper held"));
 
-  // The welcome letter's 100 copper.
-  Send("86 3E 00 00 00 00 00 00 00 00 F8");
-  Send("8A 3E " + std::string(kPostBox) + kWelcomeLetter + "08");
-  EXPECT_EQ(Next(12441), vtest::HexBytes("99 30 " + PlayerHex() + "01 01 02 64 00 00 00 00 00 00 00"));
+  TakeTheLettersMoney();
 
   // Three for 60: the money left is 40, the pieces go into the bag.
   Send("F2 3E " + m_kMirelle + kArticle + "03 00");
@@ -155,6 +210,82 @@ TEST_F(WalkerVendorTest, AnotherPlayersShopIsRefusedAndAShortVisitClosesTheSessi
   Send("37 3F 00 E7 11 5E");
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
+
+// The herb's maximum amount from the dump: 999 pieces by ability 5010 when
+// 5014 is past 99999999, else 5014's; a purchase that fits goes onto the
+// first stack, one that does not into the next free slot.
+struct StackCase {
+  const char* name;
+  std::vector<std::pair<int32_t, int32_t>> amounts;
+  bool stacks;
+};
+
+void PrintTo(const StackCase& c, std::ostream* out) { *out << c.name; }
+
+class WalkerVendorStackTest : public WalkerVendorRoad, public testing::TestWithParam<StackCase> {
+ protected:
+  WalkerVendorStackTest() : WalkerVendorRoad(VendorFiles(DumpFiles(GetParam().amounts))) {}
+  void SetUp() override { EnterMap(); }
+};
+
+TEST_P(WalkerVendorStackTest, TheSecondPurchaseGoesOntoTheFirstsStackWhenItFits) {
+  TakeTheLettersMoney();
+  Buy(3);
+  QdItemChangeEvent first;
+  ASSERT_TRUE(ReadOnlyItemChange(Next(12348), first));
+  EXPECT_EQ(first.GetKind(), QdItemChangeEvent::kInserted);
+  EXPECT_EQ(first.GetItemAfter().Pos(), SItemPos(3, 0));
+  EXPECT_EQ(first.GetItemAfter().Count(), 3);
+  EXPECT_EQ(Next(16117), vtest::HexBytes("F5 3E 00 " + std::string(kArticle) + "03 00"));
+
+  Buy(2);
+  QdItemChangeEvent second;
+  ASSERT_TRUE(ReadOnlyItemChange(Next(12348), second));
+  EXPECT_EQ(second.GetFlags(), 0x8u);  // the count changed
+  EXPECT_EQ(Next(16117), vtest::HexBytes("F5 3E 00 " + std::string(kArticle) + "02 00"));
+  if (GetParam().stacks) {
+    EXPECT_EQ(second.GetKind(), QdItemChangeEvent::kChanged);
+    EXPECT_EQ(second.GetItemBefore().Pos(), SItemPos(3, 0));
+    EXPECT_EQ(second.GetItemBefore().Count(), 3);
+    EXPECT_EQ(second.GetItemAfter().Pos(), SItemPos(3, 0));
+    EXPECT_EQ(second.GetItemAfter().Count(), 5);
+    EXPECT_EQ(second.GetItemAfter().ItemNo(), 30801);
+    EXPECT_TRUE(m_kServer.Logged("purchase of 2 from Mirelle's shop: 40 copper paid, money 0 copper, item 30801 into "
+                                 "(3, 0) (12348, 12441)"));
+  } else {
+    EXPECT_EQ(second.GetKind(), QdItemChangeEvent::kInserted);
+    EXPECT_EQ(second.GetItemAfter().Pos(), SItemPos(3, 1));
+    EXPECT_EQ(second.GetItemAfter().Count(), 2);
+    EXPECT_TRUE(m_kServer.Logged("purchase of 2 from Mirelle's shop: 40 copper paid, money 0 copper, item 30801 into "
+                                 "(3, 1) (12348, 12441)"));
+  }
+}
+
+TEST(DemoItemAmountsTest, ABrokenDumpIsRefusedAndAnUnknownItemHoldsOnePiece) {
+  vtest::TempDir folder;
+  testserver::DemoItemAmounts amounts;
+  std::string error;
+  vtest::WriteFile(folder / "TB.BIN", "not a dump");
+  vtest::WriteFile(folder / "TB2.BIN", "not a dump");
+  EXPECT_FALSE(amounts.Load(folder.Path() + "/", error));
+  EXPECT_EQ(error, folder.Path() + "/: the table dump cannot be read");
+  EXPECT_EQ(amounts.MaxAmount(30801), 1);
+
+  for (const auto& [name, text] : DumpFiles({{5014, 100000000}, {5010, 999}})) {
+    vtest::WriteFile(folder / name.substr(std::string("../Table/").size()), text);
+  }
+  ASSERT_TRUE(amounts.Load(folder.Path() + "/", error)) << error;
+  EXPECT_EQ(amounts.MaxAmount(30801), 999);
+  EXPECT_EQ(amounts.MaxAmount(30802), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, WalkerVendorStackTest,
+    testing::Values(StackCase{"HugeAmountCountsBy5010", {{5014, 100000000}, {5010, 999}}, true},
+                    StackCase{"FiveFitExactly", {{5014, 5}}, true},
+                    StackCase{"FourDoNotFit", {{5014, 4}}, false},
+                    StackCase{"NoAmountHoldsOnePiece", {{5015, 3}}, false}),
+    [](const testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace roadtest
