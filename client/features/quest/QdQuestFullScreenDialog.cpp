@@ -1,8 +1,12 @@
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 
+#include <string>
+#include <vector>
+
 #include "client/features/quest/QdLetterDialog.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestTextParser.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
@@ -18,6 +22,7 @@
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -72,6 +77,11 @@ const wchar_t* BoardWindow(int32_t iKind) {
   }
 }
 
+std::vector<const wchar_t*> BoardButtons(int32_t iKind) {
+  if (iKind == tagQuestFullDialogInfo::kWantedComplete) return {L"BTN_COMPLETE"};
+  return {L"BTN_ACCEPT", L"BTN_REJECT"};
+}
+
 }  // namespace
 
 QdQuestFullScreenDialog::QdQuestFullScreenDialog() { Clear(); }
@@ -108,7 +118,27 @@ void QdQuestFullScreenDialog::ShowBoard(const tagQuestFullDialogInfo& kInfo, con
   m_pkDialog = pkDialog;
   const wchar_t* pcWindow = BoardWindow(kInfo.iKind);
   XUI::CXUI_Wnd* pkWnd = pcWindow != nullptr ? QdQuestMan::OpenQuestCompleteWindow(pcWindow) : nullptr;
-  if (pkWnd != nullptr) pkWnd->VVisible(true);
+  if (pkWnd == nullptr) return;
+  pkWnd->VVisible(true);
+  if (kInfo.iKind == tagQuestFullDialogInfo::kBoard) {
+    if (XUI::CXUI_Wnd* pkTitle = pkWnd->GetControl(L"FRM_TITLE")) pkTitle->VSetText(TTW(pkQuest->GetTitleTextNo()));
+  }
+  if (auto* pkPanel = dynamic_cast<QdQUI_QuestDialog*>(pkWnd)) pkPanel->Show(false, pkQuest->GetQuestID(), pkDialog->iDialogID);
+  if (XUI::CXUI_Wnd* pkText = pkWnd->GetControl(L"FRM_TEXT")) {
+    std::wstring kText = kInfo.kText;
+    Quest::lwQuestTextParser(kText, nullptr);
+    pkText->VSetText(kText);
+  }
+  if (pkWnd->GetControl(L"FRM_MODEL") != nullptr) QdQuestManUtil::ShowModelSpeaker("VillageBoard", "VillageBoardActor", kInfo);
+  // The answer buttons carry the dialog's answers in order.
+  auto itSelect = pkDialog->kSelectList.begin();
+  for (const wchar_t* pcButton : BoardButtons(kInfo.iKind)) {
+    if (itSelect == pkDialog->kSelectList.end()) break;
+    if (XUI::CXUI_Wnd* pkButton = pkWnd->GetControl(pcButton)) {
+      pkButton->SetCustomData(&itSelect->iSelectID, sizeof(itSelect->iSelectID));
+    }
+    ++itSelect;
+  }
 }
 
 bool QdQuestFullScreenDialog::NextPage() {
@@ -170,7 +200,8 @@ void QdQuestFullScreenDialog::ShowTitle(XUI::CXUI_Wnd* pkWnd, bool bScenario) co
       pkTitle == nullptr) {
     return;
   }
-  const std::wstring& kTitle = m_kContent.kTitle;
+  std::wstring kTitle = m_kContent.kTitle;
+  if (TextNumberDisplay().VisibleClassNo() && m_pkQuest != nullptr) kTitle += L" " + std::to_wstring(m_pkQuest->GetQuestID());
   const bool bShown = !kTitle.empty();
   pkBanner->VVisible(bShown);
   pkTitle->VVisible(bShown);

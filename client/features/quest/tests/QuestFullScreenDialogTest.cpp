@@ -22,6 +22,7 @@
 #include "client/ui/QdUIModelContainer.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/system/tests/EngineLogCapture.h"
+#include "rules/tables/DecoratedTexts.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -164,6 +165,10 @@ TEST_F(QuestFullScreenDialogTest, TheBannerGrowsWithItsTitleAndStaysCentred) {
   Show(Talk(L"", L"Wolves"), 9471);
   EXPECT_TRUE(Control(L"IMG_TITLE_BG_SCENARIO")->VIsVisible()) << "a scenario's banner";
   EXPECT_FALSE(Control(L"IMG_TITLE_BG_NORMAL")->VIsVisible());
+  TextNumberDisplay().SetVisibleClassNo(true);
+  Show(Talk(L"", L"Wolves"), 9472);
+  TextNumberDisplay().SetVisibleClassNo(false);
+  EXPECT_EQ(Control(L"IMG_TITLE")->Text(), L"Wolves 9472") << "the number for the developers";
 }
 
 TEST_F(QuestFullScreenDialogTest, TheStitchedPictureIsPlacedFromItsOffsetAndTheRestHidden) {
