@@ -14,5 +14,5 @@ std::vector<std::string> QdClientHooks::NeutralEntries() const {
                             loginConnectFailed, loginSessionClosed, closeChatWindow, openChatInput,
                             afterDisplaySizeChange,
                             refreshWorldObjects, beforeDeviceReset, afterDeviceReset, activationSound, moveChatWindow,
-                            clearHeldKeys, screenShotSaved, askToQuit);
+                            clearHeldKeys, screenShotSaved, askToQuit, readNpcFaces);
 }

@@ -92,6 +92,9 @@ struct QdClientHooks {
   // (the window then closes at once).
   std::function<bool()> askToQuit;
 
+  // The UI scene's layout index names the file of the NPC face pictures.
+  std::function<void(const std::string& kFile)> readNpcFaces;
+
   // The entries nobody filled, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;
 };

@@ -81,6 +81,10 @@ void QdClientUIServices::DrawFrameRate(QdRenderer* pkRenderer) {
 
 void QdClientUIServices::ReloadTexts() { ReloadInterfaceTexts(); }
 
+void QdClientUIServices::ReadNpcFaces(const std::string& kFile) {
+  if (ClientHooks().readNpcFaces) ClientHooks().readNpcFaces(kFile);
+}
+
 void QdClientUIServices::ToggleWorldDrawing() {
   QdClientWorldServices::InterfaceHidden() = !QdClientWorldServices::InterfaceHidden();
 }

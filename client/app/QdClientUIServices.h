@@ -28,6 +28,7 @@ class QdClientUIServices : public QdUIServices {
   // The application's frame-rate display, while it is shown.
   void DrawFrameRate(QdRenderer* pkRenderer) override;
   void ReloadTexts() override;
+  void ReadNpcFaces(const std::string& kFile) override;
   void HelpEvent(const std::string& kEvent, const std::string& kDetail) override;
   void ToggleWorldDrawing() override;
   void UpdateDirectionSlot(int32_t iUKey, bool bPressed) override;

@@ -14,7 +14,7 @@ std::vector<std::string> QdClientUIServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, ToggleFrameRateDisplay),
       NEUTRAL_SERVICE(P, T, GiveToCamera), NEUTRAL_SERVICE(P, T, MissionResultState),
       NEUTRAL_SERVICE(P, T, BossResultState),
-      NEUTRAL_SERVICE(P, T, ReadNpcFaces), NEUTRAL_SERVICE(P, T, HelpEvent),
+      NEUTRAL_SERVICE(P, T, HelpEvent),
       NEUTRAL_SERVICE(P, T, DrawFrameRate), NEUTRAL_SERVICE(P, T, HandMiniMapData),
       NEUTRAL_SERVICE(P, T, HandMiniMapDataToAll), NEUTRAL_SERVICE(P, T, GetPlayerPosition),
       NEUTRAL_SERVICE(P, T, HasInventory), NEUTRAL_SERVICE(P, T, IsTrading), NEUTRAL_SERVICE(P, T, InventoryItem),

@@ -136,6 +136,8 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnClickQuestNfyListItem", &OnClickQuestNfyListItem);
   lua_tinker::def(L, "OnOverQuestNfyListItem", &OnOverQuestNfyListItem);
   lua_tinker::def(L, "OnTickChangeTextToQuestNameAndQuestGroup", &OnTickChangeTextToQuestNameAndQuestGroup);
+  lua_tinker::def(L, "OnClickDetailQuestView", &OnClickDetailQuestView);
+  lua_tinker::def(L, "CallToolTip_NearQuestIcon", &CallToolTip_NearQuestIcon);
 }
 
 QuestList BuildNewQuestList(int32_t iMode, int32_t iValue, bool bScenario) {

@@ -38,5 +38,10 @@ void OnOverQuestNfyListItem(lwUIWnd kItem);
 // An item of a quest in a group shows its title and its group's name in
 // turn, each for the interval in seconds.
 void OnTickChangeTextToQuestNameAndQuestGroup(lwUIWnd kItem, float fInterval);
+// The detail button's quest opened in the quest page of the book, the list
+// window closed; the book's list scrolled to the quest.
+void OnClickDetailQuestView(lwUIWnd kDetail);
+// The map an item's quest belongs to: here (icon in colour) or elsewhere.
+void CallToolTip_NearQuestIcon(lwUIWnd kIcon);
 
 }  // namespace NewQuestNoticeGlobals

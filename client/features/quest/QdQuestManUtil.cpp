@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text/TextConvert.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/tagQuestFullDialogInfo.h"
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "engine/scene/NiAVObject.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
@@ -110,6 +115,17 @@ std::wstring ShownTitle(const QdQuestInfo& kQuest) {
   std::wstring kTitle = TTW(kQuest.GetTitleTextNo());
   if (TextNumberDisplay().VisibleClassNo()) kTitle += L" " + std::to_wstring(kQuest.GetQuestID());
   return kTitle;
+}
+
+bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord) {
+  QdUIModel* pkModel = QdUIModelContainer::Instance().FindUIModel(pcModel);
+  if (pkModel == nullptr) return false;
+  if (!pkModel->AddActorByID(pcActor, MB(kRecord.kFaceID), false)) return true;
+  if (kRecord.iFaceAni != 0) pkModel->SetTargetAnimation(pcActor, kRecord.iFaceAni);
+  // The view keeps no root node of its own to carry the camera position:
+  // the speaker stands where the view's models stand.
+  if (NiAVObject* pkRoot = pkModel->ActorRoot(pcActor)) pkRoot->SetTranslate(NiPoint3(0.0f, 0.0f, -25.0f));
+  return true;
 }
 
 int32_t CustomNumber(const XUI::CXUI_Wnd* pkWnd) {

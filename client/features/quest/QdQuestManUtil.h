@@ -13,6 +13,7 @@
 class QdMyQuest;
 class QdQuestInfo;
 
+struct tagQuestFullDialogInfo;
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -29,6 +30,10 @@ const QdMyQuest* PlayerQuests();
 // The quest's title text; with the debug-text option on, a blank and the
 // quest number follow.
 std::wstring ShownTitle(const QdQuestInfo& kQuest);
+
+// The record's speaker (its face id names the actor) in the UI model of
+// the name, with its face animation; false without the model.
+bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord);
 
 // The active window of the id, else one activated from its layout; null
 // without either.

@@ -12,6 +12,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdClientHooks.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
@@ -98,6 +99,9 @@ void InstallQuestManager() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
+  ClientHooks().readNpcFaces = [](const std::string& kFile) {
+    QdQuestMan::Instance().ParseXmlForNpcFace(kFile.c_str());
+  };
   static QdQuestPort s_kPort;
   Ports().quest = &s_kPort;
   Ports().Install(EPacketReceiver::QuestUpdate, [](uint16_t, Kt::Stream& kPacket) { OnNpcQuestInfo(kPacket); });

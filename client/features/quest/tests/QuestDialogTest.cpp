@@ -13,6 +13,7 @@
 #include "client/actor/NpcServices.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/sound/QdMovieMgr.h"
@@ -48,7 +49,10 @@ constexpr const char* kDialogLayout = R"(<XUI>
       <LIST ID="LIST_COMMAND" W="200" H="100" ITEM_X="0" ITEM_Y="0"/>
     </FORM>
   </FORM>
-  <FORM ID="FRM_QUEST_WANTED" W="300" H="200"/>
+  <FORM ID="FRM_QUEST_WANTED" W="300" H="200">
+    <FORM ID="FRM_TEXT" W="200" H="50"/>
+    <BUTTON ID="BTN_ACCEPT" W="20" H="20"/><BUTTON ID="BTN_REJECT" W="20" H="20"/>
+  </FORM>
 </XUI>)";
 
 // 931 a quest with a two-page prologue (10), a wanted dialog (20) and two
@@ -59,7 +63,8 @@ const char kQuestBody[] =
     "<DIALOGS>"
     "<DIALOG ID='10' TYPE='PROLOG'><BODY TEXT='5001' TEXT_NAME='5003' FACE='elder'/>"
     "<SELECT ID='11' TYPE='ACCEPT' TEXT='5004'/></DIALOG>"
-    "<DIALOG ID='20' TYPE='WANTED'><BODY TEXT='5002'/></DIALOG>"
+    "<DIALOG ID='20' TYPE='WANTED'><BODY TEXT='5002'/>"
+    "<SELECT ID='21' TYPE='ACCEPT' TEXT='5004'/><SELECT ID='22' TYPE='REJECT' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='30' TYPE='MENU'><BODY TEXT='5002' TEXT_NAME='5003'/>"
     "<SELECT ID='31' TYPE='NORMAL' TEXT='5004'/><SELECT ID='32' TYPE='NORMAL' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
@@ -465,6 +470,11 @@ TEST_F(QuestDialogTest, AWantedDialogShowsItsBoardInstead) {
   EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN"));
   EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 100);
   EXPECT_EQ(QdQuestMan::Instance().GetContent().kText, L"Wanted: wolves");
+  XUI::CXUI_Wnd* pkBoard = manager->FindActive(L"FRM_QUEST_WANTED");
+  ASSERT_NE(pkBoard, nullptr);
+  EXPECT_EQ(pkBoard->GetControl(L"FRM_TEXT")->Text(), L"Wanted: wolves");
+  EXPECT_EQ(QdQuestManUtil::CustomNumber(pkBoard->GetControl(L"BTN_ACCEPT")), 21) << "the answers in order";
+  EXPECT_EQ(QdQuestManUtil::CustomNumber(pkBoard->GetControl(L"BTN_REJECT")), 22);
 }
 
 // A movie's end (here one still fading in, which needs no player) goes on
