@@ -35,8 +35,9 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   StepRun run;
   ASSERT_TRUE(run.Start());
   run.Tap(XK_k).Await("[Demo] the book opens", 30000);
+  // The quest page's line and the ranking's answer come in either order.
   run.AwaitShown("[Demo] the quest page shows The guide's errand", 20000);
-  run.Await("OnRecvFromSwitch(16307,", 30000);
+  run.AwaitShown("OnRecvFromSwitch(16307,", 30000);
   // The windows' ticks tell what they show, in either order.
   run.AwaitShown("[Demo] the rank page shows slot 0: 1 Mira 120, slot 1: 2 Aldric 85, slot 2:   , own: 2 Aldric 85",
                  20000);
