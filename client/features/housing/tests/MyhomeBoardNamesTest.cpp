@@ -150,7 +150,9 @@ TEST_F(MyhomeBoardNamesTest, AnOptionChangeSetsTheBoardsNowAndOnceAgainAMomentLa
   ASSERT_EQ(Run("SetBuildNameBoardforOptionChange()"), "");
   EXPECT_EQ(QdHomeRenew::Instance().PendingBoardTexts(), 2u);
   EXPECT_TRUE(QdEventTimer::Instance().Has(key));
-  QdEventTimer::Instance().Del(key);
+  // A deletion waits for the timer's tick: the timer goes at once, or a
+  // repeat of the test would find it still set.
+  QdEventTimer::Instance().Clear();
   QdHomeRenew::Instance().DrawBoardTextures(nullptr);
 }
 
