@@ -186,7 +186,7 @@ class BattleSquareTest : public ScriptFixture {
     g_pkTT = nullptr;
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build({}, {});
     XUI::CXUI_Manager::Instance().ReleaseEditFocus();
-    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
     XUI::CXUI_Manager::Instance().VDisplay();
     ScriptFixture::TearDown();
   }

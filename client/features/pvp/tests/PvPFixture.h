@@ -71,7 +71,7 @@ class PvPFixture : public ScriptFixture {
     g_pkTT = &texts_;
   }
   void TearDown() override {
-    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
     // A result blocks the hot keys for its sequence.
     XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
     g_pkTT = nullptr;

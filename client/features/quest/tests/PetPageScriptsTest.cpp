@@ -81,7 +81,7 @@ class PetPageScriptsTest : public ::testing::Test {
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
     SetUIScriptServices(nullptr);
     g_pkTT = savedTexts;
-    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
   // The pet item in the player's pet slot; a dead one lived one minute in 2024.

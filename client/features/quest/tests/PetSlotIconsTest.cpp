@@ -71,7 +71,7 @@ class PetSlotIconsTest : public ::testing::Test {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Clear();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Clear();
     SetUIScriptServices(nullptr);
-    XUI::CXUI_Manager::Instance().CloseAll();
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
     XUI::CXUI_Manager::Instance().VDisplay();
   }
 
