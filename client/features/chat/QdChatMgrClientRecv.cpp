@@ -277,6 +277,7 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
       if (const int32_t iText = OnQuietNoticeGround() ? 0 : EmporiaGradeText(iGrade)) {
         AddNoticeSystemLine(WithPlaceholder(71081, L"#GRADE#", TTW(iText)), 0);
       }
+      if (const auto& fnResult = ChatSeams::Get().emporiaResult) fnResult(time, kFirstGuild, kSecondGuild);
       return true;
     }
     case 71022: {
