@@ -42,7 +42,9 @@ QdActor* ActorOf(const Kt::GUID& kGuid) {
 const char* RefusalOption(uint8_t mode) {
   switch (mode) {
     case 3: return "DENY_CHAT_PARTY";
-    case QdChatMgrClient::MODE_WHISPER_BY_NAME: case QdChatMgrClient::MODE_WHISPER_BY_GUID: return "DENY_CHAT_WHISPER";
+    case QdChatMgrClient::MODE_WHISPER_BY_NAME:
+    case QdChatMgrClient::MODE_WHISPER_BY_GUID:
+      return "DENY_CHAT_WHISPER";
     case 5: return "DENY_CHAT_FRIEND";
     case 6: case kGuildAsideMode: return "DENY_CHAT_GUILD";
     case 39: return "DENY_CHAT_TRADE";
@@ -172,8 +174,8 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
       !kPacket.Pop(kLine.color) || !kLinks.ReadFromPacket(kPacket) || bRefused) {
     return true;
   }
-  if ((mode == 2 || mode == MODE_WHISPER_BY_NAME || mode == MODE_WHISPER_BY_GUID) && IsBlocked(kLine.name, kBlockChatMask))
-    return false;
+  const bool bOrdinary = mode == 2 || mode == MODE_WHISPER_BY_NAME || mode == MODE_WHISPER_BY_GUID;
+  if (bOrdinary && IsBlocked(kLine.name, kBlockChatMask)) return false;
   // Received text shows as written, except on a line whose item link
   // carries its own markup.
   if (!HasItemLink(kLinks)) {

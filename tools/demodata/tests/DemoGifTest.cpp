@@ -65,12 +65,14 @@ TEST(DemoGifTest, TheFramesReadBackWithTheirDelaysAndPixels) {
 }
 
 TEST(DemoGifTest, ABrokenListIsRefusedWithItsLine) {
+  constexpr const char* kSizeFault =
+      "data/a.gif.frames:1: a picture starts with \"size WIDTH HEIGHT\" (1 to 1024 each)";
   const struct {
     const char* text;
     const char* fault;
   } cases[] = {
-      {"frame 10 0 0 0\n", "data/a.gif.frames:1: a picture starts with \"size WIDTH HEIGHT\" (1 to 1024 each)"},
-      {"size 0 4\nframe 1 0 0 0\n", "data/a.gif.frames:1: a picture starts with \"size WIDTH HEIGHT\" (1 to 1024 each)"},
+      {"frame 10 0 0 0\n", kSizeFault},
+      {"size 0 4\nframe 1 0 0 0\n", kSizeFault},
       {"size 4 4\n", "data/a.gif.frames:1: a picture holds at least one frame"},
       {"size 4 4\nframe 70000 0 0 0\n",
        "data/a.gif.frames:2: a frame is \"frame DELAY RED GREEN BLUE\" (hundredths to 65535, colours to 255)"},
