@@ -146,6 +146,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void SaveChatPositions(const POINT3INT& kChat, const POINT3INT& kSystem) override;
   void ReadChatOutSize() override;
   void PlaceSysChat(const POINT2& kPoint) override;
+  void SetChatFilter(int32_t iFilter) override;
   UIRect DefaultChatRect() override;
   void LayOutChat(const POINT2& kPoint, int32_t iWidth, int32_t iHeight, bool bKeep) override;
   // The system emoticon texts of the font switch table, by name and by key.

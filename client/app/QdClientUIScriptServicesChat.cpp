@@ -3,7 +3,7 @@
 // tooltips' text, the typing recall the chat manager's, the system
 // emoticons the font switch table's, the match types the word filter's,
 // whether the native chat window is open the window's own and the chat's
-// layout, preset and saved places the chat manager's.
+// layout, preset, saved places and chosen filter the chat manager's.
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
@@ -71,6 +71,8 @@ void QdClientUIScriptServices::PlaceSysChat(const POINT2& kPoint) {
     pkSystem->VSetLocation(kPoint.x, kPoint.y, true);
   }
 }
+
+void QdClientUIScriptServices::SetChatFilter(int32_t iFilter) { QdChatMgrClient::Instance().SetChatFilter(iFilter); }
 
 std::wstring QdClientUIScriptServices::NextTypingHistory(bool bOlder) {
   std::wstring kText;

@@ -83,7 +83,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, DefaultChatRect), NEUTRAL_SERVICE(P, T, LayOutChat),
       NEUTRAL_SERVICE(P, T, NativeChatWindowExists), NEUTRAL_SERVICE(P, T, ChatPreset),
       NEUTRAL_SERVICE(P, T, SaveChatPositions), NEUTRAL_SERVICE(P, T, ReadChatOutSize),
-      NEUTRAL_SERVICE(P, T, PlaceSysChat), NEUTRAL_SERVICE(P, T, SetChatFilter),
+      NEUTRAL_SERVICE(P, T, PlaceSysChat),
       NEUTRAL_SERVICE(P, T, AddWarnData),
       NEUTRAL_SERVICE(P, T, IsGemStoreItemTree), NEUTRAL_SERVICE(P, T, ItemTreeClear),
       NEUTRAL_SERVICE(P, T, SetGemStoreItemTree), NEUTRAL_SERVICE(P, T, TurnGemStorePage),

@@ -14,6 +14,7 @@
 #include "tools/demodata/DemoAnimation.h"
 #include "tools/demodata/DemoEntityScene.h"
 #include "tools/demodata/DemoFxBank.h"
+#include "tools/demodata/DemoGif.h"
 #include "tools/demodata/DemoModel.h"
 #include "tools/demodata/DemoScene.h"
 #include "tools/demodata/DemoSound.h"
@@ -104,6 +105,8 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
   } else if (HasSuffix(target, ".sound")) {
     if (BuildDemoSound(file, text, kFreeArtFolder, made, faults))
       outputs.Add(target.substr(0, target.size() - 6), made);
+  } else if (HasSuffix(target, ".frames")) {
+    if (BuildDemoGif(file, text, made, faults)) outputs.Add(target.substr(0, target.size() - 7), made);
   } else if (HasSuffix(target, ".tone")) {
     if (BuildDemoTone(file, text, made, faults)) outputs.Add(target.substr(0, target.size() - 5), made);
   } else if (HasSuffix(target, ".model")) {

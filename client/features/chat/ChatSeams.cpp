@@ -8,5 +8,5 @@ ChatSeams& ChatSeams::Get() { return Kt::TSingleton<ChatSeams>::Instance(); }
 std::vector<std::string> ChatSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ChatSeams, emotionCommand, emotionKeyword, memorizePlace, requestDuel, isInParty,
                             isPartyMemberName, guildGuid, houseChatRoom, houseChatLine, personalLine, expeditionTeam,
-                            mercenaryNotice);
+                            mercenaryNotice, emporiaResult);
 }

@@ -3,7 +3,7 @@
 // it: the emoticon manager's emotions, the memory transport card, the PvP
 // client's duel request, the party, the guild, the house chat room and the
 // person-to-person conversations, the expedition's teams, and the emporia
-// board's mercenary notice. Those parts set the
+// board's mercenary notice and results. Those parts set the
 // hooks through ChatSeams::Get(); a hook left empty finds nothing and does
 // nothing.
 #include <cstdint>
@@ -49,6 +49,10 @@ struct ChatSeams {
   // The emporia board reads the rest of a mercenary notice (71024); false
   // when it does not read whole.
   std::function<bool(Kt::Stream& notice)> mercenaryNotice;
+  // The emporia results name the battle's two guilds and its time (in
+  // 100-nanosecond ticks): the player's guild keeps the time, the emporia's
+  // waiting timers go off and the time-left notice follows.
+  std::function<void(int64_t battleTime, const std::wstring& first, const std::wstring& second)> emporiaResult;
 
   static ChatSeams& Get();
 

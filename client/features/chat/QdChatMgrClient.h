@@ -225,6 +225,10 @@ class QdChatMgrClient : public QdIXmlObject {
   void SetChatStation(int32_t station);
   int32_t GetChatStation() const { return m_iChatStation; }
   int32_t GetPreviousChatStation() const { return m_iPrevChatStation; }
+  // The output's filter the player switched on: 1 chat, 2 guild, 3 party,
+  // 4 trade.
+  void SetChatFilter(int32_t filter) { m_iChatFilter = filter; }
+  int32_t GetChatFilter() const { return m_iChatFilter; }
   void SetChatOutPos(int32_t x, int32_t y);
   // The saved positions change only in the field (station 0).
   void SetChatOutDefaultPos(int32_t x, int32_t y);
@@ -283,9 +287,10 @@ class QdChatMgrClient : public QdIXmlObject {
   bool IsFlooding(const SChatInputLog& kCurrent, float now);
   bool RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPacket);
   void RecvPersonalChat(Kt::Stream& kPacket);
+  void RecvSighting(uint8_t mode, Kt::Stream& kPacket);
   // Pushes the whisper's addressee; false (told) when it cannot be sent.
   bool PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, const std::wstring& kTarget);
-  void AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel);
+  void AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel, bool bShowNotice = true);
   void AddNoticeFor(const std::wstring& kText, int32_t iLevel);
   void ShowInOutputWindows(const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);
   void ShowInWindow(XUI::CXUI_Wnd* pkWnd, const SChatLog& kLine, bool bNoDuplicate, bool bPlainName);
@@ -312,6 +317,7 @@ class QdChatMgrClient : public QdIXmlObject {
   int32_t m_iSysChatOutY = -1;
   int32_t m_iChatStation = 0;
   int32_t m_iPrevChatStation = 0;
+  int32_t m_iChatFilter = 1;
   std::list<SChatInputLog> m_kInputLog;
   std::list<std::wstring> m_kInputHistory;
   // Lines older than the newest the recall cursor stands at.

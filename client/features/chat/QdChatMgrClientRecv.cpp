@@ -1,4 +1,5 @@
 #include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdActor.h"
@@ -11,9 +12,12 @@
 #include "client/net/records/SItemLinkList.h"
 #include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
+#include "client/world/QdWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/DefString.h"
 #include "xui/text/StyleMarkup.h"
 
 namespace {
@@ -24,6 +28,8 @@ constexpr uint8_t kHouseChatMode = 33;
 constexpr uint8_t kBlockChatMask = 1;
 constexpr int32_t kBalloonMs = 4000;
 constexpr int32_t kNoticeTextUnits = 260;
+// Grounds where the emporia and guild notices stay in the chat log.
+constexpr int32_t kQuietNoticeGround = 32;
 // 0xFFFFFF99, the colour of the notice that a partner cannot be reached.
 constexpr int32_t kUnreachableColour = -103;
 
@@ -36,7 +42,9 @@ QdActor* ActorOf(const Kt::GUID& kGuid) {
 const char* RefusalOption(uint8_t mode) {
   switch (mode) {
     case 3: return "DENY_CHAT_PARTY";
-    case 4: case 10: return "DENY_CHAT_WHISPER";
+    case QdChatMgrClient::MODE_WHISPER_BY_NAME:
+    case QdChatMgrClient::MODE_WHISPER_BY_GUID:
+      return "DENY_CHAT_WHISPER";
     case 5: return "DENY_CHAT_FRIEND";
     case 6: case kGuildAsideMode: return "DENY_CHAT_GUILD";
     case 39: return "DENY_CHAT_TRADE";
@@ -46,7 +54,8 @@ const char* RefusalOption(uint8_t mode) {
 
 bool IsChatLineMode(uint8_t mode) {
   switch (mode) {
-    case 2: case 3: case 4: case 5: case 6: case 8: case 10: case 32: case 39: case kGuildAsideMode:
+    case 2: case 3: case QdChatMgrClient::MODE_WHISPER_BY_NAME: case 5: case 6: case 8:
+    case QdChatMgrClient::MODE_WHISPER_BY_GUID: case 32: case 39: case kGuildAsideMode:
     case kHouseChatMode:
       return true;
     default:
@@ -72,6 +81,31 @@ std::wstring WithPlaceholder(int32_t iTextNo, const wchar_t* pcKey, const std::w
   return kText;
 }
 
+// A numbered text filled with values; false (logged) when the text does not
+// take them: texts come from the packs, numbers from the packet.
+template <class... Args>
+bool FormatTextNo(std::wstring& kOut, int32_t iTextNo, const Args&... args) {
+  if (!crt::TryFormat(kOut, TTW(iTextNo).c_str(), args...)) {
+    NiLogger(8, "QdChatMgrClient::RecvChat: text %d does not take its values", iTextNo);
+    return false;
+  }
+  if (kOut.size() > kNoticeTextUnits) kOut.resize(kNoticeTextUnits);
+  return true;
+}
+
+// The names a sighting warning tells: the loaded map's and the monster
+// definition's; false when either is missing.
+bool SightingNames(int32_t iDefNo, std::wstring& kMapName, std::wstring& kDefName) {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  const CMonsterDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iDefNo);
+  return pkWorld != nullptr && GetMapName(pkWorld->GetMapNo(), kMapName) && MonsterDefName(pkDef, kDefName);
+}
+
+bool OnQuietNoticeGround() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && (pkWorld->GetAttr() & kQuietNoticeGround) != 0;
+}
+
 int32_t EmporiaGradeText(int32_t iGrade) {
   if (iGrade == 0) return 71072;
   if (iGrade == 1 || iGrade == 2) return 71073;
@@ -82,10 +116,10 @@ int32_t EmporiaGradeText(int32_t iGrade) {
 
 }  // namespace
 
-void QdChatMgrClient::AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel) {
+void QdChatMgrClient::AddNoticeSystemLine(const std::wstring& kText, int32_t iLevel, bool bShowNotice) {
   if (kText.empty()) return;
   SChatLog kLine(MODE_SYSTEM);
-  AddLogMessage(kLine, kText, true, iLevel, 1, 0, 0);
+  AddLogMessage(kLine, kText, bShowNotice, iLevel, 1, 0, 0);
 }
 
 bool QdChatMgrClient::RecvChat(Kt::Stream& kPacket) {
@@ -109,6 +143,10 @@ bool QdChatMgrClient::RecvChat(Kt::Stream& kPacket) {
       if (kPacket.Pop(kText)) AddWarnData(kText, 1, 0);
       break;
     }
+    case 20:
+    case 21:
+      RecvSighting(mode, kPacket);
+      break;
     case 22: {
       Kt::GUID kGuid;
       std::wstring kText;
@@ -119,14 +157,8 @@ bool QdChatMgrClient::RecvChat(Kt::Stream& kPacket) {
       int32_t iTextNo = 0;
       uint32_t uiValue = 0;
       if (!kPacket.Pop(iTextNo) || !kPacket.Pop(uiValue)) break;
-      // The packet names the text, so the text may not fit the value.
       std::wstring kText;
-      if (!crt::TryFormat(kText, TTW(iTextNo).c_str(), uiValue)) {
-        NiLogger(8, "QdChatMgrClient::RecvChat: text %d does not take the value of mode 29", iTextNo);
-        break;
-      }
-      if (kText.size() > kNoticeTextUnits) kText.resize(kNoticeTextUnits);
-      AddWarnData(kText, 0, 0);
+      if (FormatTextNo(kText, iTextNo, uiValue)) AddWarnData(kText, 0, 0);
       break;
     }
     default:
@@ -142,7 +174,8 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
       !kPacket.Pop(kLine.color) || !kLinks.ReadFromPacket(kPacket) || bRefused) {
     return true;
   }
-  if ((mode == 2 || mode == 4 || mode == 10) && IsBlocked(kLine.name, kBlockChatMask)) return false;
+  const bool bOrdinary = mode == 2 || mode == MODE_WHISPER_BY_NAME || mode == MODE_WHISPER_BY_GUID;
+  if (bOrdinary && IsBlocked(kLine.name, kBlockChatMask)) return false;
   // Received text shows as written, except on a line whose item link
   // carries its own markup.
   if (!HasItemLink(kLinks)) {
@@ -165,6 +198,21 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
     Character_ChatBaloon_Set(kLine.sender, kTag + kLine.text, kLine.ChatMode());
   }
   return true;
+}
+
+// Mode 20 tells where a monster was seen, mode 21 also who saw it.
+void QdChatMgrClient::RecvSighting(uint8_t mode, Kt::Stream& kPacket) {
+  Kt::GUID kGuid;
+  int32_t iDefNo = 0;
+  std::wstring kWho;
+  if (!kPacket.Pop(kGuid) || !kPacket.Pop(iDefNo) || (mode == 21 && !kPacket.Pop(kWho))) return;
+  std::wstring kMapName;
+  std::wstring kDefName;
+  if (!SightingNames(iDefNo, kMapName, kDefName)) return;
+  std::wstring kText;
+  const bool bMade = mode == 20 ? FormatTextNo(kText, 4001000, kMapName.c_str(), kDefName.c_str())
+                                : FormatTextNo(kText, 4001001, kWho.c_str(), kMapName.c_str(), kDefName.c_str());
+  if (bMade) AddWarnData(kText, 0, 0);
 }
 
 // Kind 2: the partner cannot be reached; kind 0 a partner's line; other
@@ -228,9 +276,10 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
       std::wstring kSecondGuild;
       if (!kPacket.Pop(time) || !kPacket.Pop(iGrade) || !kPacket.Pop(kFirstGuild) || !kPacket.Pop(kSecondGuild))
         return EndNoticeBatch(kPacket);
-      if (const int32_t iText = EmporiaGradeText(iGrade)) {
+      if (const int32_t iText = OnQuietNoticeGround() ? 0 : EmporiaGradeText(iGrade)) {
         AddNoticeSystemLine(WithPlaceholder(71081, L"#GRADE#", TTW(iText)), 0);
       }
+      if (const auto& fnResult = ChatSeams::Get().emporiaResult) fnResult(time, kFirstGuild, kSecondGuild);
       return true;
     }
     case 71022: {
@@ -253,7 +302,7 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
         if (!kPacket.Pop(kFirst)) return EndNoticeBatch(kPacket);
         kText = WithPlaceholder(70102, L"#GUILDNAME#", kFirst);
       }
-      AddNoticeSystemLine(kText, 3);
+      AddNoticeSystemLine(kText, 3, !OnQuietNoticeGround());
       return true;
     }
     case 80001: {
@@ -261,10 +310,14 @@ bool QdChatMgrClient::RecvSystemNotice(Kt::Stream& kPacket) {
       uint32_t item = 0;
       uint32_t value = 0;
       uint8_t flag = 0;
-      // The line needs the item definitions, which this client does not
-      // read yet: the notice is read and passed over.
       if (!kPacket.Pop(kName) || !kPacket.Pop(item) || !kPacket.Pop(value) || !kPacket.Pop(flag))
         return EndNoticeBatch(kPacket);
+      const wchar_t* pwcItem = nullptr;
+      std::wstring kText;
+      if (flag != 0 && GetItemName(static_cast<int>(item), pwcItem) &&
+          FormatTextNo(kText, 404008, kName.c_str(), pwcItem, value, TTW(404010).c_str())) {
+        AddNoticeSystemLine(kText, 0);
+      }
       return true;
     }
     case 71024: {

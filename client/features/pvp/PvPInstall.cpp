@@ -17,6 +17,8 @@
 #include "client/features/pvp/GuildEntranceScripts.h"
 #include "client/features/pvp/PvPDuel.h"
 #include "client/features/community/GuildSeams.h"
+#include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/gamewindows/MToMEmporiaNotice.h"
 #include "client/features/pvp/EmporiaBattleScripts.h"
 #include "client/features/pvp/EmporiaGuildScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
@@ -32,6 +34,7 @@
 #include "client/net/ports/QdContentsBase.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/feature/ManagerGlobals.h"
+#include "client/script/feature/QdEventTimer.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ class EmporiaAdminFallback : public IPacketFallback {
     return QdEmporiaAdmin::Instance().ProcessPacket(usType, kPacket);
   }
 };
+
+// The battle's time is the player's guild's when it fights in it; a
+// player without a guild has no part in any.
+void KeepEmporiaResult(int64_t i64BattleTime, const std::wstring& kFirst, const std::wstring& kSecond) {
+  QdClientGuildMgr& kGuild = QdClientGuildMgr::Instance();
+  const std::wstring& kOwn = kGuild.GetGuildName();
+  if (!kOwn.empty() && (kOwn == kFirst || kOwn == kSecond)) kGuild.GetEmporiaInfo().battleTime = i64BattleTime;
+  for (const char* pcTimer : {"EVENT_EMPORIA_AD_MERCENARY", "EVENT_EMPORIA_START_JOIN"}) {
+    QdEventTimer::Instance().RunGlobalTimerNow(pcTimer);
+  }
+  MToMEmporiaNotice::PostEmporiaBattleRemainTime(false);
+}
 
 void InstallEmporiaScripts() {
   static EmporiaAdminFallback kFallback;
@@ -54,6 +69,7 @@ void InstallEmporiaScripts() {
   ChatSeams::Get().mercenaryNotice = [](Kt::Stream& kNotice) {
     return QdEmporiaStateUI::Instance().RequestMercenaryJoin(kNotice);
   };
+  ChatSeams::Get().emporiaResult = &KeepEmporiaResult;
   // The guild's own emporia data changed: the board and its withdraw button.
   // The guild war notice's button opens the board on its notice state.
   QdMToMChatWindows::SetGuildWarBoard([] { QdEmporiaStateUI::Instance().SetMode(2); });

@@ -165,6 +165,16 @@ void QdEventTimer::Run(const Key& kKey) {
   kEvent.fDueTime = Now() + kEvent.fInterval;
 }
 
+bool QdEventTimer::RunGlobalTimerNow(const std::string& kName) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const Key kKey(std::string(), kName);
+  const auto kFound = m_kTimers.find(kKey);
+  if (kFound == m_kTimers.end()) return true;
+  if (kFound->second.kEvent.bPaused) return false;
+  Run(kKey);
+  return true;
+}
+
 size_t QdEventTimer::GetCount() const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   return m_kTimers.size();

@@ -40,6 +40,9 @@ class QdEventTimer {
   // A timer that runs a native action; refused as Add refuses, and for an
   // empty action.
   bool AddAction(const Key& kKey, float fInterval, std::function<void()> fnAction, int32_t iCount);
+  // Runs a global timer at once, as the end of its interval would; true
+  // without such a timer, false (and nothing run) for a paused one.
+  bool RunGlobalTimerNow(const std::string& kName);
   bool Del(const Key& kKey);
   bool Pause(const Key& kKey);
   bool Resume(const Key& kKey);

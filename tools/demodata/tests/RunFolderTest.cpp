@@ -27,6 +27,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTypeRecord.h"
+#include "platform/imagekit/CxImage.h"
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefUtil.h"
@@ -152,6 +153,42 @@ TEST_F(RunFolderTest, EveryPackHoldsItsFolder) {
     EXPECT_GT(files, 0u) << folder;
   }
   Kt::QdDataPackManager::CloseAllPacks();
+}
+
+// "#1" in a chat line names the emoticon font's character whose picture
+// the demo build made: three frames of a face on a dark ground.
+TEST_F(RunFolderTest, TheChatsEmoticonCodeShowsTheBuiltPicture) {
+  TiXmlDocument table;
+  ASSERT_TRUE(table.LoadFile(Run("XML/FontSwitchTable.xml").c_str()));
+  const TiXmlElement* entry = table.RootElement()->FirstChildElement("ATTR");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_STREQ(entry->Attribute("KEY"), "1");
+  const char* character = entry->Attribute("TRANS_KEY");
+  ASSERT_NE(character, nullptr);
+  TiXmlDocument font;
+  ASSERT_TRUE(font.LoadFile(Run("XML/EmoticonFont.xml").c_str()));
+  const TiXmlElement* emoticon = font.RootElement()->FirstChildElement("EMOTICON");
+  ASSERT_NE(emoticon, nullptr);
+  EXPECT_STREQ(emoticon->Attribute("ID"), character);
+  const char* path = emoticon->Attribute("PATH");
+  ASSERT_NE(path, nullptr);
+  // The client reads its paths from its program folder.
+  CxImage picture;
+  picture.SetRetreiveAllFrames(true);
+  ASSERT_TRUE(picture.Load((Run("bin") + "/" + path).c_str(), CXIMAGE_FORMAT_GIF));
+  ASSERT_EQ(picture.GetNumFrames(), 3);
+  EXPECT_EQ(picture.GetWidth(), 16u);
+  const uint32_t delays[] = {40, 10, 30};
+  for (int32_t i = 0; i < 3; ++i) {
+    const CxImage* frame = picture.GetFrame(i);
+    ASSERT_NE(frame, nullptr) << i;
+    EXPECT_EQ(frame->GetFrameDelay(), delays[i]) << i;
+    const RGBQUAD corner = frame->GetPixelColor(0, 0);
+    const RGBQUAD face = frame->GetPixelColor(3, 3);
+    EXPECT_EQ(corner.rgbRed, 40) << i;
+    EXPECT_EQ(face.rgbRed, 250) << i;
+    EXPECT_EQ(face.rgbGreen, 210) << i;
+  }
 }
 
 TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {

@@ -36,6 +36,7 @@ class ChatPlacesTest : public ::testing::Test {
     chat.SetSysChatOutPos(-1, -1);
     chat.SetChatStation(0);
     chat.SetChatStation(0);  // the previous station too
+    chat.SetChatFilter(1);
     SetUIScriptServices(nullptr);
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
@@ -88,6 +89,13 @@ TEST_F(ChatPlacesTest, WithoutASavedPlaceTheStationsPresetStands) {
     EXPECT_EQ(system->Location().x, c.x) << c.station;
     EXPECT_EQ(system->Location().y, 768 - 2 * c.height) << c.station;
   }
+}
+
+// The filter the chat background's buttons chose is kept by the chat.
+TEST_F(ChatPlacesTest, TheChosenFilterIsTheChatManagers) {
+  EXPECT_EQ(chat.GetChatFilter(), 1);
+  UIScriptServices().SetChatFilter(3);
+  EXPECT_EQ(chat.GetChatFilter(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
+#include "client/world/QdWorld.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableDataSeams.h"
 #include "rules/tables/TablePositions.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
@@ -30,6 +34,32 @@ std::string Join(std::initializer_list<const char*> parts) {
   for (const char* part : parts) out += std::string(part) + " ";
   return out;
 }
+
+// Map 5 named by definition string 77, "Meadow", and the further
+// definition strings given; emptied again at the end of the scope.
+class MeadowTables {
+ public:
+  explicit MeadowTables(std::initializer_list<std::pair<int32_t, const wchar_t*>> strings = {}) {
+    DefTables tables;
+    tagTblDefMap& row = tabletest::At<16>(tables)[tagTBL_KEY<int>(5)];
+    row.mapNo = 5;
+    row.f2[2] = 77;
+    auto& texts = tabletest::At<tablepos::kDefStrings>(tables);
+    for (const auto& [number, text] : strings) {
+      tagTblDefStrings string;
+      string.textNo = number;
+      string.text = text;
+      texts.emplace(tagTBL_KEY<int>(number), string);
+    }
+    tagTblDefStrings name;
+    name.textNo = 77;
+    name.text = L"Meadow";
+    texts.emplace(tagTBL_KEY<int>(77), name);
+    filled = tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables);
+  }
+  ~MeadowTables() { tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables()); }
+  bool filled = false;
+};
 
 class ChatReceiveTest : public chattest::ChatTest {
  protected:
@@ -61,6 +91,18 @@ class ChatReceiveTest : public chattest::ChatTest {
     return !lines.empty() && lines.back().find(text) != std::wstring::npos;
   }
 
+  // The line is read and shows the text as the newest line; null: no line.
+  void ExpectReceived(const std::string& hex, const wchar_t* shown) {
+    const size_t before = Lines().size();
+    EXPECT_TRUE(Receive(hex)) << hex;
+    if (shown == nullptr) {
+      EXPECT_EQ(Lines().size(), before) << hex;
+    } else {
+      ASSERT_EQ(Lines().size(), before + 1) << hex;
+      EXPECT_TRUE(LastLineHas(shown)) << hex;
+    }
+  }
+
   QdChatMgrClient chat;
 };
 
@@ -81,16 +123,7 @@ TEST_F(ChatReceiveTest, EachModeReadsItsFieldsAndShowsWhatItSays) {
       {Join({"07 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 02"}), nullptr},
       {Join({"14 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 01 00 00 00"}), nullptr},
   };
-  for (const Case& c : cases) {
-    const size_t before = Lines().size();
-    EXPECT_TRUE(Receive(c.hex)) << c.hex;
-    if (c.shown == nullptr) {
-      EXPECT_EQ(Lines().size(), before) << c.hex;
-    } else {
-      ASSERT_EQ(Lines().size(), before + 1) << c.hex;
-      EXPECT_TRUE(LastLineHas(c.shown)) << c.hex;
-    }
-  }
+  for (const Case& c : cases) ExpectReceived(c.hex, c.shown);
   // The sender is now a known user.
   Kt::GUID guid;
   EXPECT_TRUE(chat.NameToGuid(L"bob", guid));
@@ -206,20 +239,8 @@ TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {
 
 // 80101 gives its text whole; a known map's name goes before it.
 TEST_F(ChatReceiveTest, AMapsTextNoticeIsToldUnderTheMapsName) {
-  // Map 5 named by definition string 77, "Meadow".
-  DefTables tables;
-  tagTblDefMap& row = tabletest::At<16>(tables)[tagTBL_KEY<int>(5)];
-  row.mapNo = 5;
-  row.f2[2] = 77;
-  tagTblDefStrings name;
-  name.textNo = 77;
-  name.text = L"Meadow";
-  tabletest::At<tablepos::kDefStrings>(tables).emplace(tagTBL_KEY<int>(77), name);
-  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
-  ASSERT_TRUE(tabletest::Fill(manager, tables));
-  struct Emptied {
-    ~Emptied() { tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables()); }
-  } emptied;
+  MeadowTables tables;
+  ASSERT_TRUE(tables.filled);
   const struct {
     const char* bytes;
     std::wstring shown;
@@ -241,6 +262,97 @@ TEST_F(ChatReceiveTest, AMapsTextNoticeIsToldUnderTheMapsName) {
     EXPECT_EQ(kLast.substr(kLast.size() - kCase.shown.size()), kCase.shown) << kCase.bytes;
     EXPECT_EQ(kLast.find(L"Meadow") != std::wstring::npos, kCase.named) << kCase.bytes;
   }
+}
+
+// Modes 20 and 21 tell where a monster was seen: the loaded map's name and
+// the monster's, and for 21 who saw it; without either name nothing.
+TEST_F(ChatReceiveTest, ASightingNamesTheLoadedMapAndTheMonster) {
+  MeadowTables tables({{701, L"Slime"}});
+  ASSERT_TRUE(tables.filled);
+  CMonsterDefMgr& monsters = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr();
+  CMonsterDefMgr::CONT_ROW rows;
+  rows[tagTBL_KEY<int>(9100)].monsterNo = 9100;
+  rows[tagTBL_KEY<int>(9100)].nameNo = 701;
+  ASSERT_TRUE(monsters.Build(rows, {}));
+  struct Cleared {
+    ~Cleared() { Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().Clear(); }
+  } cleared;
+  texts.SetText(4001000, L"%s: %s seen");
+  texts.SetText(4001001, L"%s at %s saw %s");
+  // GUID 11..11; monster 9100 (8C 23) or 9101 (8D 23); name "amy".
+  const std::string guid = "11 11 11 11 11 11 11 11 11 11 11 11 11 11 11 11";
+  const std::string amy = "03 00 00 00 61 00 6D 00 79 00";
+  // No map is loaded yet.
+  EXPECT_TRUE(Receive("14 " + guid + " 8C 23 00 00"));
+  EXPECT_TRUE(Lines().empty());
+  QdWorld world;
+  world.SetMapNo(5);
+  const struct {
+    std::string hex;
+    const wchar_t* shown;  // null: no line
+  } cases[] = {
+      {"14 " + guid + " 8C 23 00 00", L"Meadow: Slime seen"},
+      {"14 " + guid + " 8D 23 00 00", nullptr},
+      {"15 " + guid + " 8C 23 00 00 " + amy, L"amy at Meadow saw Slime"},
+      // The name is cut off.
+      {"15 " + guid + " 8C 23 00 00 03 00 00 00 61 00", nullptr},
+  };
+  for (const auto& c : cases) ExpectReceived(c.hex, c.shown);
+  // A text that does not take two names shows nothing.
+  texts.SetText(4001000, L"%d seen");
+  ExpectReceived("14 " + guid + " 8C 23 00 00", nullptr);
+}
+
+// 80001 tells what a player won, when the item is known and the flag set.
+TEST_F(ChatReceiveTest, AWinNoticeNamesThePlayerTheItemAndTheCount) {
+  MeadowTables tables({{702, L"Sword"}});
+  ASSERT_TRUE(tables.filled);
+  auto& seams = Kt::TSingleton<TableDataSeams>::Instance();
+  const auto previous = seams.itemNameNo;
+  seams.itemNameNo = [](int itemNo, int& nameNo) {
+    nameNo = 702;
+    return itemNo == 500;
+  };
+  struct Restored {
+    std::function<bool(int, int&)> names;
+    ~Restored() { Kt::TSingleton<TableDataSeams>::Instance().itemNameNo = names; }
+  } restored{previous};
+  texts.SetText(404008, L"%s won %s x%u%s");
+  texts.SetText(404010, L"!");
+  // 80001, "bob", item 500 (F4 01) or 501 (F5 01), value 3, flag.
+  const std::string bob = "81 38 01 00 03 00 00 00 62 00 6F 00 62 00 ";
+  const struct {
+    std::string hex;
+    bool shown;
+  } cases[] = {
+      {bob + "F4 01 00 00 03 00 00 00 01", true},
+      {bob + "F4 01 00 00 03 00 00 00 00", false},
+      {bob + "F5 01 00 00 03 00 00 00 01", false},
+  };
+  for (const auto& c : cases) {
+    const size_t before = Lines().size();
+    Kt::Stream notice = Body(c.hex);
+    EXPECT_TRUE(chat.RecvSystemNotice(notice)) << c.hex;
+    EXPECT_EQ(notice.RemainSize(), 0u) << c.hex;
+    EXPECT_EQ(Lines().size(), before + (c.shown ? 1 : 0)) << c.hex;
+  }
+  EXPECT_TRUE(LastLineHas(L"bob won Sword x3!"));
+}
+
+// On grounds that keep quiet the emporia results add no line.
+TEST_F(ChatReceiveTest, EmporiaResultsStayQuietOnQuietGrounds) {
+  texts.SetText(71081, L"grade #GRADE#");
+  texts.SetText(71046, L"champion");
+  QdWorld world;
+  world.SetAttr(32);
+  Kt::Stream grade100 = Body("6A 15 01 00 00 00 00 00 00 00 00 00 64 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_TRUE(chat.RecvSystemNotice(grade100));
+  EXPECT_EQ(grade100.RemainSize(), 0u);
+  EXPECT_TRUE(Lines().empty());
+  world.SetAttr(16);
+  Kt::Stream again = Body("6A 15 01 00 00 00 00 00 00 00 00 00 64 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_TRUE(chat.RecvSystemNotice(again));
+  EXPECT_TRUE(LastLineHas(L"grade champion"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/SGuildBasicInfo.h"
@@ -523,6 +524,37 @@ TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleSt
   EXPECT_TRUE(Is("invited == 1")) << "called with the board's GUID, no text run";
   EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().state, before.state) << "the guild record stays";
   EXPECT_EQ(QdEmporiaStateUI::Instance().GetMode(), 1);
+}
+
+// The emporia results (the chat's notice 71018) keep the battle's time for
+// the player's guild when it is one of the two, and fire the emporia's
+// waiting timers at once.
+TEST_F(MercenaryTest, TheResultsKeepTheGuildsBattleTimeAndFireTheWaitingTimers) {
+  int32_t fired = 0;
+  QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}, 60.0f, [&] { ++fired; }, 2);
+  QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_START_JOIN"}, 60.0f, [&] { fired += 10; }, 1);
+  SGuildBasicInfo guild;
+  guild.guild = GuidNo('9');
+  guild.name = L"Ox";
+  QdClientGuildMgr::Instance().SetBasicInfo(guild);
+  // 71018, time 0x0102030405060708, grade 7 (no line), guilds "Ox" and "".
+  const std::string ox = "02000000 4F007800";
+  Kt::Stream results = HexStream("6A150100 0807060504030201 07000000 " + ox + " 00000000");
+  EXPECT_TRUE(QdChatMgrClient::Instance().RecvSystemNotice(results));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime, 0x0102030405060708LL);
+  EXPECT_EQ(fired, 11);
+  EXPECT_TRUE(QdEventTimer::Instance().Has({std::string(), "EVENT_EMPORIA_AD_MERCENARY"})) << "one run left";
+  EXPECT_FALSE(QdEventTimer::Instance().Has({std::string(), "EVENT_EMPORIA_START_JOIN"}));
+  // Two other guilds' battle leaves the time; so does a player without a
+  // guild when the names are empty.
+  Kt::Stream others = HexStream("6A150100 0100000000000000 07000000 02000000 41004200 00000000");
+  EXPECT_TRUE(QdChatMgrClient::Instance().RecvSystemNotice(others));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime, 0x0102030405060708LL);
+  EXPECT_EQ(fired, 12);
+  QdClientGuildMgr::Instance().SetBasicInfo(SGuildBasicInfo());
+  Kt::Stream unnamed = HexStream("6A150100 0100000000000000 07000000 00000000 00000000");
+  EXPECT_TRUE(QdChatMgrClient::Instance().RecvSystemNotice(unnamed));
+  EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime, 0x0102030405060708LL);
 }
 
 }  // namespace emporia_state_test

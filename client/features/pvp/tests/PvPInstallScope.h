@@ -31,6 +31,7 @@ class PvPInstallScope {
     ActorServices::Get() = m_kActor;
     ChatSeams::Get().requestDuel = m_kChat.requestDuel;
     ChatSeams::Get().mercenaryNotice = m_kChat.mercenaryNotice;
+    ChatSeams::Get().emporiaResult = m_kChat.emporiaResult;
     GuildSeams::Get().refreshEmporiaBoard = m_kGuild.refreshEmporiaBoard;
     Ports() = m_kPorts;
     QdPacketDispatcher::Instance().Fallbacks() = m_kFallbacks;

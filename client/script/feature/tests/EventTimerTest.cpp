@@ -127,6 +127,23 @@ TEST_F(EventTimerTest, RefusedTimersAndRunNow) {
   EXPECT_EQ(Runs("neg"), 1);
 }
 
+// Firing a global timer at once runs it as its interval's end would: its
+// runs count down and it goes with the last; a paused one stays unrun.
+TEST_F(EventTimerTest, AGlobalTimerFiredAtOnceUsesUpARun) {
+  EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("none")) << "nothing to fire";
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('f', 10, 'return Count(\"f\")', 2, false)"));
+  EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
+  EXPECT_EQ(Runs("f"), 1);
+  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "f"}));
+  EXPECT_TRUE(Is("timer:PauseGlobalEvent('f')"));
+  EXPECT_FALSE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
+  EXPECT_EQ(Runs("f"), 1);
+  EXPECT_TRUE(Is("timer:ResumeGlobalEvent('f')"));
+  EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
+  EXPECT_EQ(Runs("f"), 2);
+  EXPECT_FALSE(QdEventTimer::Instance().Has({"", "f"})) << "its last run";
+}
+
 TEST_F(EventTimerTest, DeletedTimersRunOnceMoreWhenDue) {
   ASSERT_TRUE(Is("timer:AddGlobalEvent('d', 1, 'return Count(\"d\")', 10, false)"));
   EXPECT_TRUE(Is("timer:DelGlobalEvent('d') and not timer:DelGlobalEvent('other')"));
