@@ -19,6 +19,8 @@ constexpr int kIconX = 380 + 14, kIconY = 120 + 30;
 }  // namespace
 
 void ExpectTheRingMade(StepRun& run) {
+  // The starting bag's two copper ores go into the ring.
+  run.ExpectServed(" 14501: item making takes 2 of item 30501 from (3, 17)");
   run.ExpectServed(" 14501: item making makes item 30502 at (3, 15) (14503, 12348)");
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
