@@ -27,7 +27,8 @@ void ExpectTheRingMade(StepRun& run) {
 
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  const vtest::PngImage& picture = pictures[0];
+  ASSERT_FALSE(pictures.empty());
+  const vtest::PngImage& picture = pictures.back();
   // The ring's icon is the slime jelly's (its resource): a teal drop
   // (40, 170, 160) with a light glint (200, 250, 240) at (14, 14) to
   // (18, 18) of the icon, on a clear ground. The glint is four pixels
