@@ -1,5 +1,6 @@
 #include "tools/testserver/DemoMaking.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr int32_t kLongForm = 1;
 // one copper ring a making.
 constexpr int32_t kDemoDefinition = 30501;
 constexpr int32_t kMadeItem = 30502;
+// What one making of it takes: two copper ores.
+constexpr int32_t kMaterial = 30501;
+constexpr int64_t kMaterialCount = 2;
 // The demo's recipe of that definition: using it opens the client's
 // cooking window, which sends the making itself.
 constexpr int32_t kRecipeItem = 30503;
@@ -112,6 +116,11 @@ void DemoMaking::Make(WorldStep& step, uint16_t count) {
     SendFailure(step);
     return;
   }
+  std::vector<QdItemChangeEvent> events;
+  if (!TakeMaterials(step, count, events)) {
+    SendFailure(step);
+    return;
+  }
   QdBase_Item after = before;
   if (stacks) {
     after.SetCount(static_cast<uint16_t>(before.Count() + count));
@@ -129,12 +138,43 @@ void DemoMaking::Make(WorldStep& step, uint16_t count) {
   step.Send(std::move(result));
 
   m_kBags.Place(step.key.SessionGuid, kMadePlace, after);
-  const QdItemChangeEvent event =
+  events.push_back(
       before.IsEmpty() ? QdItemChangeEvent(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(),
                                            QdItemWrapper(), QdItemWrapper(after, kMadePlace))
                        : QdItemChangeEvent(QdItemChangeEvent::kChanged, kCountChange, Kt::GUID(), Kt::GUID(),
-                                           QdItemWrapper(before, kMadePlace), QdItemWrapper(after, kMadePlace));
-  step.Send(MakeItemChange(step.character.guid, {event}));
+                                           QdItemWrapper(before, kMadePlace), QdItemWrapper(after, kMadePlace)));
+  step.Send(MakeItemChange(step.character.guid, events));
+}
+
+bool DemoMaking::TakeMaterials(WorldStep& step, uint16_t makings, std::vector<QdItemChangeEvent>& events) {
+  const Kt::GUID& session = step.key.SessionGuid;
+  const std::vector<SItemPos> slots = m_kBags.Holding(session, kMaterial);
+  int64_t held = 0;
+  for (const SItemPos& pos : slots) held += m_kBags.At(session, pos).Count();
+  int64_t left = kMaterialCount * makings;
+  if (held < left) {
+    step.Log("item making refused: " + std::to_string(held) + " of item " + std::to_string(kMaterial) + " held, " +
+             std::to_string(left) + " needed");
+    return false;
+  }
+  for (const SItemPos& pos : slots) {
+    if (left == 0) break;
+    const QdBase_Item before = m_kBags.At(session, pos);
+    const int64_t taken = std::min<int64_t>(left, before.Count());
+    QdBase_Item after;
+    if (taken < before.Count()) {
+      after = before;
+      after.SetCount(static_cast<uint16_t>(before.Count() - taken));
+      m_kBags.Place(session, pos, after);
+    } else {
+      m_kBags.Take(session, pos);
+    }
+    events.push_back(PositionChange(pos, before, after));
+    step.Log("item making takes " + std::to_string(taken) + " of item " + std::to_string(kMaterial) + " from " +
+             PosText(pos));
+    left -= taken;
+  }
+  return true;
 }
 
 }  // namespace testserver

@@ -3,14 +3,18 @@
 // request of the making window, which names neither the definition nor
 // the materials, and the long form naming that definition (the shine
 // stone's) are logged and answered with the made item (14503, of no
-// mixer's kind) and the item change that puts it into the bag of other
-// items at slot 15, where a further making adds to the first. A long form
-// of another definition (a mixer's) is refused with a log line; the
-// lottery's, naming none, draws the ring. The use of
-// the definition's recipe (12422) is only logged: the client's cooking
-// window it opens sends the making.
+// mixer's kind) and the item change that takes the definition's copper
+// ores from the bag of other items and puts the made item there at slot
+// 15, where a further making adds to the first. Too few ores held, or
+// another item at slot 15, refuse the making with an empty result. A long
+// form of another definition (a mixer's) is refused with a log line; the
+// lottery's, naming none, draws the ring for the definition's ores. The
+// use of the definition's recipe (12422) is only logged: the client's
+// cooking window it opens sends the making.
 #include <cstdint>
+#include <vector>
 
+#include "rules/items/QdItemChangeEvent.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -28,6 +32,9 @@ class DemoMaking {
   WorldAnswer OnRecipeUse(WorldStep& step, Kt::Stream& body);
   // Count makings of the definition, or the failure when the place is taken.
   void Make(WorldStep& step, uint16_t count);
+  // Takes the ores of that many makings, first slots first, and adds each
+  // slot's change; false, with nothing taken, when fewer are held.
+  bool TakeMaterials(WorldStep& step, uint16_t makings, std::vector<QdItemChangeEvent>& events);
 
   PlayerBags& m_kBags;
 };

@@ -29,6 +29,16 @@ std::optional<SItemPos> PlayerBags::StackFor(const Kt::GUID& session, const QdBa
   return std::nullopt;
 }
 
+std::vector<SItemPos> PlayerBags::Holding(const Kt::GUID& session, int32_t itemNo) const {
+  std::vector<SItemPos> held;
+  const auto bag = m_kBags.find(session);
+  if (bag == m_kBags.end()) return held;
+  for (const auto& [pos, item] : bag->second) {
+    if (pos.x == kOtherItems && item.ItemNo() == itemNo) held.push_back(pos);
+  }
+  return held;
+}
+
 size_t PlayerBags::FreeSlots(const Kt::GUID& session, uint8_t firstSlot) const {
   size_t free = size_t{kLastSlot} - firstSlot + 1;
   const auto bag = m_kBags.find(session);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "rules/items/QdBase_Item.h"
@@ -26,6 +27,8 @@ class PlayerBags {
   // The first slot of the other items holding the item's number with room
   // for its count under the maximum amount; none when no stack has room.
   std::optional<SItemPos> StackFor(const Kt::GUID& session, const QdBase_Item& item, int32_t maxAmount) const;
+  // The slots of the other items holding the item number, in slot order.
+  std::vector<SItemPos> Holding(const Kt::GUID& session, int32_t itemNo) const;
   // How many slots of the other items from the one given are free.
   size_t FreeSlots(const Kt::GUID& session, uint8_t firstSlot = 0) const;
   // Puts the item at the position, over what lay there.

@@ -19,13 +19,16 @@ constexpr int kIconX = 380 + 14, kIconY = 120 + 30;
 }  // namespace
 
 void ExpectTheRingMade(StepRun& run) {
+  // The starting bag's two copper ores go into the ring.
+  run.ExpectServed(" 14501: item making takes 2 of item 30501 from (3, 17)");
   run.ExpectServed(" 14501: item making makes item 30502 at (3, 15) (14503, 12348)");
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  const vtest::PngImage& picture = pictures[0];
+  ASSERT_FALSE(pictures.empty());
+  const vtest::PngImage& picture = pictures.back();
   // The ring's icon is the slime jelly's (its resource): a teal drop
   // (40, 170, 160) with a light glint (200, 250, 240) at (14, 14) to
   // (18, 18) of the icon, on a clear ground. The glint is four pixels

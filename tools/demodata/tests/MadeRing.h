@@ -6,9 +6,10 @@ namespace demodata {
 
 class StepRun;
 
-// Once the run ended: the server's log holds the making, the client wrote
-// no script fault and the run no trouble; the one picture, taken once the
-// result showed, holds the ring's icon in the result window.
+// Once the run ended: the server's log holds the ores taken and the
+// making, the client wrote no script fault and the run no trouble; the
+// last picture, taken once the result showed, holds the ring's icon in the
+// result window.
 void ExpectTheRingMade(StepRun& run);
 
 }  // namespace demodata
