@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/actor/NpcServices.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyInstall.h"
@@ -79,3 +80,24 @@ TEST_F(ExpeditionScriptTest, TheListRequestStartsAtPageOneAndTheOptionChangeWait
 }
 
 }  // namespace
+
+TEST_F(ExpeditionScriptTest, TheDailyQuestCheckAsksForTheChosenNpcsDailyQuests) {
+  NpcServices& kNpcs = NpcServices::Get();
+  const auto kKept = kNpcs.dailyQuests;
+  std::vector<Kt::GUID> kAsked;
+  const Kt::GUID kOffering("77777777-7777-7777-7777-777777777777");
+  const Kt::GUID kOther("88888888-8888-8888-8888-888888888888");
+  kNpcs.dailyQuests = [&](const Kt::GUID& kNpc) {
+    kAsked.push_back(kNpc);
+    return kNpc == kOffering ? std::vector<int32_t>{501} : std::vector<int32_t>{};
+  };
+  const std::string kResult =
+      Run("SetExpeditionNpcGuid(GUID('77777777-7777-7777-7777-777777777777')) assert(CheckExpeditionDailyQuest())"
+          " SetExpeditionNpcGuid(GUID('88888888-8888-8888-8888-888888888888')) assert(not CheckExpeditionDailyQuest())");
+  kNpcs.dailyQuests = nullptr;
+  const std::string kWithoutQuests = Run("assert(not CheckExpeditionDailyQuest())");
+  kNpcs.dailyQuests = kKept;
+  EXPECT_EQ(kResult, "");
+  EXPECT_EQ(kWithoutQuests, "") << "no quest manager: no daily quest";
+  EXPECT_EQ(kAsked, (std::vector<Kt::GUID>{kOffering, kOther}));
+}
