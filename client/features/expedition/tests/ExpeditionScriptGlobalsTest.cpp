@@ -9,6 +9,8 @@
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/IUIPartyPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "testing/Fixture.h"
 
@@ -100,4 +102,20 @@ TEST_F(ExpeditionScriptTest, TheDailyQuestCheckAsksForTheChosenNpcsDailyQuests) 
   EXPECT_EQ(kResult, "");
   EXPECT_EQ(kWithoutQuests, "") << "no quest manager: no daily quest";
   EXPECT_EQ(kAsked, (std::vector<Kt::GUID>{kOffering, kOther}));
+}
+
+// The paid trip's box answer reads the fare, group and destination the
+// party's last trip offer kept.
+TEST_F(ExpeditionScriptTest, ThePaidTripsAnswerTakesThePartysLastOffer) {
+  UIPaidDungeonEntry kOffer;
+  kOffer.cost = 1234567;
+  kOffer.guid = Kt::GUID("AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA");
+  kOffer.bytes = {5, 0, 0, 0, 3, 0};
+  QdClientPartyMgr::Instance().SetMoveTarget(kOffer);
+  ASSERT_NE(FeaturePorts().party, nullptr);
+  const UIPaidDungeonEntry kAnswered = FeaturePorts().party->DungeonEntry();
+  QdClientPartyMgr::Instance().SetMoveTarget(UIPaidDungeonEntry());
+  EXPECT_EQ(kAnswered.cost, kOffer.cost);
+  EXPECT_EQ(kAnswered.guid, kOffer.guid);
+  EXPECT_EQ(kAnswered.bytes, kOffer.bytes);
 }
