@@ -157,6 +157,8 @@ enum RoadPacket : uint16_t {
   kEventList = 86,               // server: u32 count, the events; u32 count, the reward groups
   kCouponListRequest = 17163,    // client: no body
   kCouponList = 17164,           // server: u32 count, the 148-byte-and-up coupon events
+  kCouponRewardRequest = 17161,  // client: u32 coupon event number
+  kCouponReward = 17162,         // server: u32 result; 0: given
   kExpCardStart = 17191,         // client: card position
   kExpCardStarted = 17192,       // server: i32 result
   kExpCardStop = 17193,          // client: no body

@@ -13,6 +13,8 @@
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CheckCardResultCode.h"
 #include "client/features/community/RecvCharacterCardPacket.h"
+#include "client/features/help/HelpWindows.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/InterfaceText.h"
@@ -88,6 +90,9 @@ void ChangeCardOpenState(lwUIWnd kWindow) {
   XUI::CXUI_Wnd* pkButton = kWindow.GetWnd();
   if (pkButton == nullptr) return;
   switch (CustomValue(*pkButton)) {
+    case CARD_ACTION_HELP:
+      HelpWindows::OnClickDetailHelpViewMainByID(g_kHelpSystem.GetObjectIdByCondition("CharCard", ""), false);
+      return;
     case CARD_ACTION_RECOMMEND:
       if (pkButton->Parent() != nullptr) Recommend(pkButton->Parent()->OwnerGuid());
       return;

@@ -45,6 +45,7 @@ bool QdEventViewClient::CollectEvents(CONT_TITLE& out) const {
 }
 
 bool QdEventViewClient::CollectCouponEvents(CONT_TITLE& out) const {
+  Kt::CAutoLock lock(m_kLock);
   const uint64_t now = NowSeconds();
   for (const SCouponEventInfo& coupon : m_kContCouponEvent) {
     if (Inside(Seconds(coupon.kStartTime), now, Seconds(coupon.kEndTime))) out.emplace(coupon.iEventNo, coupon.kTitle);

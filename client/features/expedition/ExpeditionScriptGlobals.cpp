@@ -4,6 +4,7 @@
 
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
@@ -45,6 +46,12 @@ bool LuaCheckEnableEnter() {
     }
   }
   return true;
+}
+
+// The chosen expedition NPC hands out daily quests.
+bool LuaCheckDailyQuest() {
+  const NpcServices& kNpcs = NpcServices::Get();
+  return kNpcs.dailyQuests && !kNpcs.dailyQuests(LuaExpedition().GetNpcGuid()).empty();
 }
 
 void LuaClearNoKeyItemMembers() { LuaExpedition().ClearNoKeyItemMember(); }
@@ -125,6 +132,7 @@ void RegisterExpeditionScripts(lua_State* L) {
   def(L, "SetExpeditionNpcGuid", &LuaSetNpcGuid);
   def(L, "GetExpeditionNpcGuid", &LuaGetNpcGuid);
   def(L, "CheckEnableEnter", &LuaCheckEnableEnter);
+  def(L, "CheckExpeditionDailyQuest", &LuaCheckDailyQuest);
   def(L, "ClearNotHaveKeyItemMemberList", &LuaClearNoKeyItemMembers);
   def(L, "ShowExpeditionName", &LuaShowExpeditionName);
   def(L, "ShowExpeditionCurrMemNum", &LuaShowCurrentMemberCount);

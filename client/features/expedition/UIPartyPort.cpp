@@ -17,9 +17,7 @@ void UIPartyPort::AnswerPartyJoinRequest(bool accept, const Kt::GUID& owner) {
   PartyChecks::SendJoinRequestAnswer(accept ? 1 : 0, owner);
 }
 
-// No move to a member's ground is offered yet: the paid entry's box never
-// opens.
-UIPaidDungeonEntry UIPartyPort::DungeonEntry() { return UIPaidDungeonEntry(); }
+UIPaidDungeonEntry UIPartyPort::DungeonEntry() { return QdClientPartyMgr::Instance().GetMoveTarget(); }
 
 bool UIPartyPort::IsExpeditionMaster(const Kt::GUID& player) {
   return IsInExpedition() && QdClientExpeditionMgr::Instance().IsMaster(player);

@@ -6,6 +6,7 @@
 #include "client/features/party/PartyInviteText.h"
 #include "client/features/party/PartyOptionChangeText.h"
 #include "client/features/party/PartyOptionEdits.h"
+#include "client/features/party/PartyMoveRequests.h"
 #include "client/features/party/PartyRequests.h"
 #include "client/features/party/PartyTeleport.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -26,6 +27,8 @@ void LuaChangeMaster(lwGUID kGuid) { PartyRequests::ChangeMaster(kGuid.GetGUID()
 void LuaChangeOption(lwWString kName) { PartyRequests::ChangeOption(kName.GetWString()); }
 void LuaKickout(lwGUID kGuid) { PartyRequests::Kickout(kGuid.GetGUID()); }
 void LuaSummonMember(lwGUID kGuid) { PartyRequests::SummonMember(kGuid.GetGUID()); }
+void LuaMoveToMember(lwGUID kGuid) { PartyMoveRequests::MoveToMember(kGuid.GetGUID()); }
+void LuaMoveToMemberGround(lwGUID kGuid) { PartyMoveRequests::MoveToMemberGround(kGuid.GetGUID()); }
 void LuaCheckCanKick(lwGUID kGuid, const char* pcText) {
   PartyRequests::CheckCanKick(kGuid.GetGUID(), pcText != nullptr ? pcText : "");
 }
@@ -180,6 +183,8 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "CheckCanKick", &LuaCheckCanKick);
   def(L, "Send_PT_C_M_REQ_JOIN_PARTY_REFUSE", &PartyRequests::JoinPartyRefuse);
   def(L, "Net_PT_C_M_REQ_SUMMONPARTYMEMBER", &LuaSummonMember);
+  def(L, "Net_PT_C_M_REQ_MOVETOPARTYMEMBER", &LuaMoveToMember);
+  def(L, "Net_PT_C_M_REQ_MOVETOPARTYMASTERGROUND", &LuaMoveToMemberGround);
   def(L, "PromoteParty", &PartyRequests::PromoteParty);
   def(L, "FakePartyListViewRefresh", &LuaShowPartyListPage);
   def(L, "PartyListViewRefresh", &LuaFillPartyList);

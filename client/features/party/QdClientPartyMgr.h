@@ -21,6 +21,7 @@
 #include "client/features/party/SPartyPeopleInfo.h"
 #include "client/features/party/SPartyRecentRequest.h"
 #include "client/net/IPacketFallback.h"
+#include "client/uiscript/IUIPartyPort.h"
 #include "rules/party/SPartyOption.h"
 #include "rules/party/tagPartyMember.h"
 
@@ -79,6 +80,10 @@ class QdClientPartyMgr : public IPacketFallback {
   SPartyOption GetFindOption() const;
   void SetFindOption(const SPartyOption& kOption);
   void ClearPartyStateModify() { m_bPartyStateModify = 0; }
+  // The last trip offered to a member's ground: its fare, tower group and
+  // destination key, for the box's answer.
+  void SetMoveTarget(const UIPaidDungeonEntry& kTarget) { m_kMoveTarget = kTarget; }
+  UIPaidDungeonEntry GetMoveTarget() const { return m_kMoveTarget; }
   uint8_t GetPartyStateModify() const { return m_bPartyStateModify; }
 
   bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) override;
@@ -187,6 +192,7 @@ class QdClientPartyMgr : public IPacketFallback {
   uint8_t m_bPrivateRegist = 0;
   uint8_t m_bPartyStateModify = 0;
   SPartyOption m_kFindOption;
+  UIPaidDungeonEntry m_kMoveTarget;
   int32_t m_iPeopleFindPage = 0;
   int32_t m_iPeopleFindSortMethod = 1;
   mutable Kt::CCriticalSection m_kLock;

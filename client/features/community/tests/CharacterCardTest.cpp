@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include <tinyxml.h>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/features/community/CharacterCardTexts.h"
@@ -13,6 +15,7 @@
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/script/ScriptCall.h"
@@ -283,6 +286,32 @@ TEST_F(CharacterCardTest, APlayerWithoutACardShowsTheNoCardPicture) {
   ASSERT_TRUE(action->CopyCustomDataTo(&what, sizeof(what)));
   EXPECT_EQ(what, 1);
   EXPECT_EQ(OtherField(L"FRM_NAME"), L"");
+}
+
+// The no-card help opens the detail view of the first help object the card
+// condition names; without one nothing opens.
+TEST_F(CharacterCardTest, TheNoCardActionOpensTheCardsHelpInTheDetailView) {
+  ASSERT_TRUE(Load("<XUI><FORM ID='FRM_HELP_BIG' W='100' H='100'><FORM ID='FRM_TITLE' W='50' H='10'/></FORM></XUI>"));
+  texts.SetText(70, L"Cards");
+  manager->Activate(L"SFRM_OTHER_CharInfo", false, L"");
+  Receive(16973, Guid("22") + "1C 40 00 80 " + CardBytes());
+  XUI::CXUI_Wnd* action = At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_ACTION"});
+  CallScript("ChangeCardOpenState", lwUIWnd(action));
+  EXPECT_EQ(manager->FindOpen(L"FRM_HELP_BIG"), nullptr) << "no help object for cards";
+
+  TiXmlDocument objects;
+  objects.Parse("<HELP><HELP_OBJECT ID='7' Condition='CharCard' Value='other' Ex_Title='60'/>"
+                "<HELP_OBJECT ID='9' Condition='CharCard' Value='' Ex_Title='70'/></HELP>");
+  g_kHelpSystem.Initialize(&objects, nullptr);
+  CallScript("ChangeCardOpenState", lwUIWnd(action));
+  g_kHelpSystem.Clear();
+  XUI::CXUI_Wnd* detail = manager->FindOpen(L"FRM_HELP_BIG");
+  ASSERT_NE(detail, nullptr);
+  int32_t shown = 0;
+  EXPECT_TRUE(detail->CopyCustomDataTo(&shown, sizeof(shown)));
+  EXPECT_EQ(shown, 9);
+  EXPECT_EQ(detail->GetControl(L"FRM_TITLE")->Text(), L"Cards");
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(CharacterCardTest, ABackgroundOutsideTheCardsShowsTheDefaultAndLeavesTheFields) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/script/QdScripting.h"
@@ -19,6 +20,8 @@ constexpr const char* kEntryLayout = R"(<XUI><FORM ID="FRM_ENTER_ELEMENT_DUNGEON
 
 class ElementDungeonTest : public partytest::PartyTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     PartyTest::SetUp();
     ASSERT_TRUE(Load(kEntryLayout));

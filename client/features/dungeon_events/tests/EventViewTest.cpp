@@ -10,6 +10,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
@@ -110,6 +111,8 @@ void PutCoupon(vtest::Bytes& out, uint32_t no, uint32_t type, const char16_t* ti
 
 class EventViewTest : public partytest::PartyTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     PartyTest::SetUp();
     clock->SetLocalTime(2026, 12, 31, 12);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
@@ -46,6 +47,8 @@ int64_t Now() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1)
 
 class HardCoreFramesTest : public partytest::PartyTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     PartyTest::SetUp();
     ASSERT_TRUE(Load(kFrameLayout));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
@@ -40,6 +41,8 @@ std::string VotesHex(const char* count, const std::vector<std::pair<const char*,
 
 class HardCoreVoteTest : public partytest::PartyTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     PartyTest::SetUp();
     ASSERT_TRUE(Load(VoteLayout()));

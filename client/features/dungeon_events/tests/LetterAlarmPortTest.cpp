@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -31,6 +32,8 @@ constexpr const char* kNewLetter =
 
 class LetterAlarmPortTest : public xuitest::XuiTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(kMinimap));

@@ -7,6 +7,7 @@
 
 #include "base/util/ClockService.h"
 
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/party/tests/PartyTestSupport.h"
@@ -53,6 +54,8 @@ std::string ResultHex(const char* second, const char* star) {
 
 class LuckyStarTest : public partytest::PartyTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     PartyTest::SetUp();
     ASSERT_TRUE(Load(StarLayout()));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/dungeon_events/DungeonEventsInstall.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/party/tests/PartyTestSupport.h"
@@ -39,6 +40,8 @@ std::string QuestionHex(const char* seconds) {
 
 class OXQuizTest : public partytest::PartyTest {
  protected:
+  // The installation below changes the program's ports and registrations.
+  ProgramInstallScope installed;
   void SetUp() override {
     PartyTest::SetUp();
     ASSERT_TRUE(Load(kQuizLayout));

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "client/actor/NpcServices.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/IUIPartyPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "testing/Fixture.h"
 
@@ -79,3 +82,40 @@ TEST_F(ExpeditionScriptTest, TheListRequestStartsAtPageOneAndTheOptionChangeWait
 }
 
 }  // namespace
+
+TEST_F(ExpeditionScriptTest, TheDailyQuestCheckAsksForTheChosenNpcsDailyQuests) {
+  NpcServices& kNpcs = NpcServices::Get();
+  const auto kKept = kNpcs.dailyQuests;
+  std::vector<Kt::GUID> kAsked;
+  const Kt::GUID kOffering("77777777-7777-7777-7777-777777777777");
+  const Kt::GUID kOther("88888888-8888-8888-8888-888888888888");
+  kNpcs.dailyQuests = [&](const Kt::GUID& kNpc) {
+    kAsked.push_back(kNpc);
+    return kNpc == kOffering ? std::vector<int32_t>{501} : std::vector<int32_t>{};
+  };
+  const std::string kResult =
+      Run("SetExpeditionNpcGuid(GUID('77777777-7777-7777-7777-777777777777')) assert(CheckExpeditionDailyQuest())"
+          " SetExpeditionNpcGuid(GUID('88888888-8888-8888-8888-888888888888')) assert(not CheckExpeditionDailyQuest())");
+  kNpcs.dailyQuests = nullptr;
+  const std::string kWithoutQuests = Run("assert(not CheckExpeditionDailyQuest())");
+  kNpcs.dailyQuests = kKept;
+  EXPECT_EQ(kResult, "");
+  EXPECT_EQ(kWithoutQuests, "") << "no quest manager: no daily quest";
+  EXPECT_EQ(kAsked, (std::vector<Kt::GUID>{kOffering, kOther}));
+}
+
+// The paid trip's box answer reads the fare, group and destination the
+// party's last trip offer kept.
+TEST_F(ExpeditionScriptTest, ThePaidTripsAnswerTakesThePartysLastOffer) {
+  UIPaidDungeonEntry kOffer;
+  kOffer.cost = 1234567;
+  kOffer.guid = Kt::GUID("AAAAAAAA-AAAA-AAAA-AAAA-AAAAAAAAAAAA");
+  kOffer.bytes = {5, 0, 0, 0, 3, 0};
+  QdClientPartyMgr::Instance().SetMoveTarget(kOffer);
+  ASSERT_NE(FeaturePorts().party, nullptr);
+  const UIPaidDungeonEntry kAnswered = FeaturePorts().party->DungeonEntry();
+  QdClientPartyMgr::Instance().SetMoveTarget(UIPaidDungeonEntry());
+  EXPECT_EQ(kAnswered.cost, kOffer.cost);
+  EXPECT_EQ(kAnswered.guid, kOffer.guid);
+  EXPECT_EQ(kAnswered.bytes, kOffer.bytes);
+}

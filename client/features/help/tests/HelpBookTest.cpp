@@ -43,6 +43,7 @@ class HelpBookTest : public xuitest::XuiTest {
     XuiTest::SetUp();
     ASSERT_TRUE(Load(BookLayout()));
     texts.SetText(7, L"Guide");
+    keptTexts = g_pkTT;
     g_pkTT = &texts;
     book = manager->Activate(L"FRM_HELP_BOOK", false, L"");
     ASSERT_NE(book, nullptr);
@@ -51,7 +52,7 @@ class HelpBookTest : public xuitest::XuiTest {
   void TearDown() override {
     g_kHelpSystem.GetPageControl().First();
     g_kHelpSystem.Clear();
-    g_pkTT = nullptr;
+    g_pkTT = keptTexts;
     XuiTest::TearDown();
   }
   // The IDs the page's buttons keep.
@@ -80,6 +81,7 @@ class HelpBookTest : public xuitest::XuiTest {
 
   QdTextLookup texts;
   XUI::CXUI_Wnd* book = nullptr;
+  QdTextLookup* keptTexts = nullptr;
 };
 
 TEST_F(HelpBookTest, TheNavigationShowsOnlyBeyondOneGroupOfPages) {

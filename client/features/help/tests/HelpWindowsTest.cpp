@@ -48,6 +48,7 @@ class HelpWindowsTest : public xuitest::XuiTest {
       XUI::CXUI_FontManager::Instance().RegisterFont(L"TenPixels", new uitest::TenPixelFont(L"TenPixels"));
     }
     for (int32_t number : {11, 12, 21, 22, 23, 31}) texts.SetText(number, L"T" + std::to_wstring(number));
+    keptTexts = g_pkTT;
     g_pkTT = &texts;
     TiXmlDocument objects;
     objects.Parse(kWindowObjects);
@@ -65,7 +66,7 @@ class HelpWindowsTest : public xuitest::XuiTest {
     QdScripting::Terminate();
     SetScriptRegistrations(registrations);
     g_kHelpSystem.Clear();
-    g_pkTT = nullptr;
+    g_pkTT = keptTexts;
     XuiTest::TearDown();
   }
   static std::string Run(const std::string& chunk) {
@@ -84,6 +85,7 @@ class HelpWindowsTest : public xuitest::XuiTest {
   }
 
   QdTextLookup texts;
+  QdTextLookup* keptTexts = nullptr;
   std::vector<ScriptRegistrationFn> registrations;
 };
 

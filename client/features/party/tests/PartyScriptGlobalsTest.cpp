@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "base/text/ServiceRegion.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
 
@@ -124,6 +130,92 @@ TEST_F(PartyScriptTest, ASummonTakesTheFirstStoneOfItsUseTypeAndTheBoxSaysWhethe
   ASSERT_EQ(Run(summon), "");
   EXPECT_EQ(Sent().size(), 1u) << "a stone of another use is not sent";
   EXPECT_EQ(Texts().size(), 4u);
+}
+
+// Ground 5 (where the members stand) with its attribute word, and a tower
+// group AA... whose second destination, number 3, is ground 5 for 1,234,567
+// copper; no rows at all without the flags.
+void FillMoveTables(bool bGround, int32_t iAttr, bool bTower) {
+  DefTables kTables;
+  if (bGround) {
+    tagTblDefMap kRow;
+    kRow.mapNo = 5;
+    kRow.f2[1] = iAttr;
+    tabletest::At<16>(kTables).emplace(tagTBL_KEY<int>(5), kRow);
+  }
+  if (bTower) {
+    auto& kGroup = tabletest::At<96>(kTables)[GuidOf(L'A')];
+    for (const auto& aiEntry : {std::array<int64_t, 3>{9, 1, 10}, std::array<int64_t, 3>{5, 3, 1234567}}) {
+      tagTblDefTable096 kEntry;
+      kEntry.groundNo = static_cast<uint32_t>(aiEntry[0]);
+      kEntry.destinationNo = static_cast<uint16_t>(aiEntry[1]);
+      kEntry.price = aiEntry[2];
+      kGroup.push_back(kEntry);
+    }
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+}
+
+// A move to a member asks in its box once the player lives, the GUID is a
+// member's and the member's ground is defined and open to teleports; the
+// trip to the member's ground asks with the tower's fare, its gold part
+// whole, and keeps the fare, group and destination for the answer.
+TEST_F(PartyScriptTest, AMoveToAMemberAsksAfterItsChecksAndTheTripKeepsItsFare) {
+  for (int32_t number : {10410, 401306, 401312, 1930, 401302}) texts.SetText(number, L"T" + std::to_wstring(number));
+  texts.SetText(799341, L"Fare %s?");
+  texts.SetText(401111, L"g");
+  texts.SetText(401112, L"s");
+  texts.SetText(401113, L"c");
+  const std::string member = "(GUID('22222222-2222-2222-2222-222222222222'))";
+  const std::string move = "Net_PT_C_M_REQ_MOVETOPARTYMEMBER" + member;
+  const std::string trip = "Net_PT_C_M_REQ_MOVETOPARTYMASTERGROUND" + member;
+  const auto box = [this](int counter) {
+    return dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX" + std::to_wstring(counter)));
+  };
+  me->unit.SetAbil(101, 0, false, false);
+  ASSERT_EQ(Run(move + " Net_PT_C_M_REQ_MOVETOPARTYMEMBER(GUID('00000000-0000-0000-0000-000000000000'))"), "");
+  EXPECT_EQ(Texts(), std::vector<std::wstring>{L"T10410"}) << "dead, and nothing for a null GUID";
+  me->unit.SetAbil(101, 100, false, false);
+  ASSERT_EQ(Run(trip), "");
+  EXPECT_EQ(LastText(), L"T401306") << "not a member";
+  JoinParty();
+  FillMoveTables(false, 0, true);
+  ASSERT_EQ(Run(move), "");
+  EXPECT_EQ(LastText(), L"T401312") << "no definition of ground 5";
+  FillMoveTables(true, 0x80, false);
+  ASSERT_EQ(Run(move + " " + trip), "");
+  EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T10410", L"T401306", L"T700061", L"T401312", L"T1930", L"T1930"}))
+      << "closed to teleports, then no tower reaching it";
+  EXPECT_EQ(box(0), nullptr);
+
+  FillMoveTables(true, 0x40, true);
+  ASSERT_EQ(Run(move), "");
+  ASSERT_NE(box(0), nullptr);
+  EXPECT_EQ(box(0)->Record().kind, 28);
+  EXPECT_EQ(box(0)->Record().owner, GuidOf(L'2'));
+  EXPECT_EQ(box(0)->GetControl(L"FRM_MESSAGE")->Text(), L"T401302");
+  ASSERT_EQ(Run(trip), "");
+  ASSERT_NE(box(1), nullptr);
+  EXPECT_EQ(box(1)->Record().kind, 79);
+  EXPECT_EQ(box(1)->GetControl(L"FRM_MESSAGE")->Text(), L"Fare 123g45s67c?");
+  const UIPaidDungeonEntry kTarget = QdClientPartyMgr::Instance().GetMoveTarget();
+  EXPECT_EQ(kTarget.cost, 1234567);
+  EXPECT_EQ(kTarget.guid, GuidOf(L'A'));
+  EXPECT_EQ(std::vector<uint8_t>(kTarget.bytes.begin(), kTarget.bytes.end()), vtest::HexBytes("05 00 00 00 03 00"));
+  EXPECT_TRUE(Sent().empty()) << "the boxes' answers move";
+
+  // Attribute 0x20000 closes a ground to teleports but in service region 3.
+  FillMoveTables(true, 0x20000, true);
+  const int region = Kt::TextServiceRegion();
+  Kt::SetTextServiceRegion(7);
+  ASSERT_EQ(Run(move), "");
+  EXPECT_EQ(LastText(), L"T1930");
+  EXPECT_EQ(box(2), nullptr);
+  Kt::SetTextServiceRegion(3);
+  ASSERT_EQ(Run(move), "");
+  Kt::SetTextServiceRegion(region);
+  EXPECT_NE(box(2), nullptr);
+  tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
 }
 
 TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {

@@ -5,8 +5,7 @@
 
 #include "base/text/Stream.h"
 #include "client/features/chat/QdChatMgrClient.h"
-#include "client/features/help/QdHelpObject.h"
-#include "client/features/help/QdHelpSystem.h"
+#include "client/features/help/HelpWindows.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/script/InterfaceText.h"
@@ -60,7 +59,7 @@ void ShowHowTo(XUI::CXUI_Wnd* pkRow) {
   kData.Pop(iQuestNo);
   kData.Pop(iTextNo);
   if (iKind != 0) {
-    if (iKind == 1) g_kHelpSystem.GetHelpObject(kMakingHelpObject, false)->Activate(false);
+    if (iKind == 1) HelpWindows::OnClickDetailHelpViewMainByID(kMakingHelpObject, true);
     return;
   }
   CUnit* pkPlayer = UIScriptServices().PlayerUnit();

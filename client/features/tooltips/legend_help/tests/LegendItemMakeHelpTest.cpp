@@ -13,7 +13,6 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/book/QdBookRecommendItems.h"
-#include "client/features/help/QdHelpObject.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/features/tooltips/legend_help/LegendHelpInstall.h"
 #include "client/features/tooltips/legend_help/LegendHowToStep.h"
@@ -248,8 +247,9 @@ TEST_F(LegendItemMakeHelpTest, HeldCountsAreThoseInTheBags) {
   QdLegendItemMakeHelpMng::UpdateItemCount(nullptr, kOre);
 }
 
-// A making opens the making's help page whatever the rest; a trade whose
-// quest runs shows it in the quest list; a row without data does nothing.
+// A making opens the making's page of the help book in the detail view
+// whatever the rest; a trade whose quest runs shows it in the quest list; a
+// row without data does nothing.
 TEST_F(LegendItemMakeHelpTest, TheHowToOfAStepFollowsItsKindAndQuest) {
   class QuestPlayer : public FakeUnit {
    public:
@@ -258,12 +258,16 @@ TEST_F(LegendItemMakeHelpTest, TheHowToOfAStepFollowsItsKindAndQuest) {
   } questPlayer;
   ASSERT_NE(questPlayer.quests.AddIngQuest(7001, 1), nullptr);
   services.player = &questPlayer;
-  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FORM_MY_QUEST_LIST" W="100" H="100"/></XUI>)"));
-  TiXmlDocument objects;
-  objects.Parse("<HELP><HELP_OBJECT ID='11' Condition='OpenUI' Value='legend'/></HELP>");
-  g_kHelpSystem.Initialize(&objects, nullptr);
-  std::vector<int32_t> presented;
-  g_kHelpSystem.SetPresenter([&presented](QdHelpSystem&, QdHelpObject& object) { presented.push_back(object.m_iID); });
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="FORM_MY_QUEST_LIST" W="100" H="100"/><FORM ID="FRM_HELP_BIG" W="100" H="100"/></XUI>)"));
+  TiXmlDocument book;
+  book.Parse("<HELP><HELP_OBJECT ID='11' Condition='OpenUI' Value='legend'/></HELP>");
+  g_kHelpSystem.Initialize(&book, nullptr);
+  const auto shownHelp = [this] {
+    const XUI::CXUI_Wnd* detail = manager->FindOpen(L"FRM_HELP_BIG");
+    int32_t id = 0;
+    if (detail != nullptr) detail->CopyCustomDataTo(&id, sizeof(id));
+    return id;
+  };
   const auto howTo = [](const char* data) {
     auto row = std::make_unique<xuitest::TestWnd>();
     if (*data != '\0') row->SetCustomDataVector(vtest::HexBytes(data));
@@ -271,14 +275,16 @@ TEST_F(LegendItemMakeHelpTest, TheHowToOfAStepFollowsItsKindAndQuest) {
   };
   howTo("");
   howTo("02 00 00 00 59 1b 00 00 00 00 00 00");
-  EXPECT_TRUE(presented.empty()) << "no kind, or a kind of neither";
+  EXPECT_EQ(shownHelp(), 0) << "no kind, or a kind of neither";
   EXPECT_EQ(manager->FindActive(L"FORM_MY_QUEST_LIST"), nullptr);
   howTo("01 00 00 00 59 1b 00 00 08 00 00 00");
-  EXPECT_EQ(presented, std::vector<int32_t>{11});
+  EXPECT_EQ(shownHelp(), 0) << "object 11 outside the help book";
+  g_kHelpSystem.Initialize(nullptr, &book);
+  howTo("01 00 00 00 59 1b 00 00 08 00 00 00");
+  EXPECT_EQ(shownHelp(), 11) << "the help book's object in the detail view";
   howTo("00 00 00 00 59 1b 00 00 08 00 00 00");
   EXPECT_NE(manager->FindActive(L"FORM_MY_QUEST_LIST"), nullptr) << "quest 7001 runs";
   legendstep::ShowHowTo(nullptr);
-  g_kHelpSystem.SetPresenter(nullptr);
   g_kHelpSystem.Clear();
 }
 
