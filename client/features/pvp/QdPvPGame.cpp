@@ -408,6 +408,9 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   CONT_PVP_ROOM_USER members;
   CONT_PVP_OPEN_SLOTS open;
   if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMemberMap(packet, members, open)) return;
+  // The lobby's users move into the room's lists.
+  CONT_COMMUNITY_LISTS lists;
+  DetachCommunityLists(lists);
   Reset(false);
   ResetEntryButtons();
   myRoomNo_ = number;
@@ -418,5 +421,6 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   SetStatus(2);
   RestoreRoomChat();
   RefreshRoom(&open);
+  AttachCommunityLists(lists);
   SetKillStreak(0);
 }

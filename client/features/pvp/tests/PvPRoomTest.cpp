@@ -14,6 +14,7 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/PvPLayouts.h"
 #include "client/features/pvp/tests/RecordingPvPWorld.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
@@ -30,10 +31,11 @@
 #include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List2.h"
 
 namespace {
 
-constexpr const char* kRoomLayouts = R"(<XUI>
+const std::string kRoomLayouts = R"(<XUI>
 <FORM ID="FRM_PVP_CREATE_ROOM" W="200" H="100">
  <FORM ID="SFRM_INPUT" W="200" H="40"><EDIT ID="EDT_NAME" W="100" H="10"/><EDIT ID="EDT_PW" W="100" H="10"/></FORM>
  <FORM ID="SFRM_OPTION" W="200" H="40"><CHECK_BUTTON ID="CBTN_USE_ITEM" W="1" H="1"/>
@@ -50,7 +52,7 @@ constexpr const char* kRoomLayouts = R"(<XUI>
 <FORM ID="FRM_PVP_ROOM_PERSONAL" W="100" H="100"><FORM ID="FRM_PVP_SLOT" W="50" H="50">
  <FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_2" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
  <FORM ID="SLOT_PVP_3" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_4" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_5" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
-<FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100"><FORM ID="SFRM_TAB_LEVELLIMIT" W="1" H="1"/>
+<FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100">)" + pvptest::CommunityLayout() + R"(<FORM ID="SFRM_TAB_LEVELLIMIT" W="1" H="1"/>
  <FORM ID="SFRM_TAB_GAMETYPE" W="1" H="1"/><BUTTON ID="CBTN_GAMETYPE" W="1" H="1"/><FORM ID="SFRM_BTN" W="100" H="20">
  <BUTTON ID="BTN_START" W="10" H="10"/><BUTTON ID="BTN_EXIT" W="10" H="10"/></FORM></FORM>
 <FORM ID="FRM_PVP_RESULT" W="100" H="100">
@@ -87,7 +89,7 @@ class PvPRoomTest : public PvPFixture {
   }
   void SetUp() override {
     PvPFixture::SetUp();
-    static const bool kLoaded = ReadLayouts(kRoomLayouts);
+    static const bool kLoaded = ReadLayouts(kRoomLayouts) && ReadLayouts(pvptest::LobbyLayout());
     ASSERT_TRUE(kLoaded);
     // Room titles are fitted to their control: measured in a font of ten
     // pixels a character, known to this test program only.
@@ -221,6 +223,18 @@ TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {
   const std::vector<uint8_t> room = vtest::HexBytes(
       "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412" + std::string(32, '0'));
   EXPECT_EQ(sent_[0], "FD77" + Hex(room.data(), room.size())) << "30717 with the room record";
+}
+
+TEST_F(PvPRoomTest, TheLobbysUsersComeIntoTheJoinedRoomsLists) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  // One user, B of GUID 2, added to the lobby's list.
+  ASSERT_TRUE(ReceiveHex(30746, "01000000 01 FFFFFFFF " + GuidHex('2') + " 0A00 01000000 01000000 4200 " +
+                                    std::string(32 + 96, '0')));
+  ASSERT_NE(Game()->GetCommunityList(0)->FindItem(GuidNo('2')), nullptr);
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  XUI::CXUI_List2* users = Game()->GetCommunityList(0);
+  ASSERT_NE(users, nullptr) << "the room's own list";
+  EXPECT_NE(users->FindItem(GuidNo('2')), nullptr);
 }
 
 TEST_F(PvPRoomTest, ATitleWiderThanItsControlIsCut) {
