@@ -6,12 +6,11 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/features/maps/QdAlwaysMiniMap.h"
+#include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/QdObserverMode.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -110,9 +109,7 @@ bool QdPvPGame::Update(float, float) {
     GetRemainTime(seconds);
     ShowRemainTime(seconds);
   }
-  QdUIScene* scene = CurrentUIScene();
-  if (auto* bigMap = scene != nullptr ? dynamic_cast<QdAlwaysMiniMap*>(scene->FindMiniMap("MiniMap_Whole")) : nullptr)
-    bigMap->UpdatePvPLinkLines(strongholdLinks_);
+  IPvPWorld::Current().RedrawStrongholdLinks(strongholdLinks_);
   return true;
 }
 
