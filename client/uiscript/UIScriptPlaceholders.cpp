@@ -24,7 +24,7 @@ const char* const kPlaceholderMethods[] = {
 
 const char* const kPlaceholderGlobals[] = {
     // Community windows.
-    "FranYesNoMsgBox", "PartyStateCloseBtnDown",
+    "FranYesNoMsgBox",
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.

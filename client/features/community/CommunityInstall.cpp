@@ -11,6 +11,9 @@
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/GuildInventoryScriptPort.h"
 #include "client/features/community/GuildMarkChange.h"
+#include "client/features/community/PartyListWindows.h"
+#include "client/features/community/PartyOptionWindow.h"
+#include "client/features/community/PartyStateWindow.h"
 #include "client/features/community/PartyTabButtons.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
@@ -46,6 +49,12 @@ void RegisterCommunityScripts(lua_State* L) {
   RegisterCharacterCardScript(L);
   lua_tinker::def(L, "CallChangeMarkYesNo", &CallChangeMarkYesNo);
   lua_tinker::def(L, "Refresh_Part_People_FindWnd", &PartyTabButtons::Refresh_Part_People_FindWnd);
+  lua_tinker::def(L, "RefreshPartyInfoWnd", &PartyListWindows::RefreshPartyInfoWnd);
+  lua_tinker::def(L, "RefreshPartyPeopleFindWnd", &PartyListWindows::RefreshPartyPeopleFindWnd);
+  lua_tinker::def(L, "RefreshPartyStateWnd", &PartyStateWindow::RefreshPartyStateWnd);
+  lua_tinker::def(L, "EnablePartyBreakIn", &PartyStateWindow::EnablePartyBreakIn);
+  lua_tinker::def(L, "PartyStateCloseBtnDown", &PartyStateWindow::PartyStateCloseBtnDown);
+  lua_tinker::def(L, "RefreshPartyTitleWnd", &PartyOptionWindow::RefreshPartyTitleWnd);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);

@@ -81,7 +81,7 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "IncSoulStoneTradeItemWnd", "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd",
       "CallItem_ConvertToolTip", "ItemTreeClear", "IsGemStoreItemTree", "GetBlockNickFilterProcessType",
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
-      "FranYesNoMsgBox", "PartyStateCloseBtnDown",
+      "FranYesNoMsgBox",
       "DisplayMailSrcIcon",
       "MissionRankingRewardItem",
       "AddWarnDataTT", "AddWarnDataStr",
