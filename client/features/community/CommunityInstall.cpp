@@ -6,6 +6,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
 #include "client/features/community/CommunityChatPort.h"
+#include "client/features/community/CommunityItemPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
 #include "client/features/community/GuildColor.h"
@@ -108,6 +109,8 @@ void InstallCommunity() {
   Ports().community = &kCommunityPort;
   static GuildChatPort kGuildPort;
   FeaturePorts().chatGuild = &kGuildPort;
+  static CommunityItemPort kItemPort;
+  FeaturePorts().communityItems = &kItemPort;
   ChatSeams::Get().guildGuid = [] { return QdClientGuildMgr::Instance().GetGuildGuid(); };
   QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
   QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };

@@ -18,6 +18,8 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/IUICommunityItemPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -825,7 +827,13 @@ TEST_F(CharacterCardInputTest, TheEntryWindowShowsPromptsForANewCardAndTheValues
   At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->SetCustomData(&stale, sizeof(stale));
   Edit(L"EDT_AGE")->SetEditText(L"33", false);
 
-  ShowCharacterCardEntry(31, 5);
+  // The card items' use reaches the window through the installed port.
+  IUICommunityItemPort* items = FeaturePorts().communityItems;
+  ASSERT_NE(items, nullptr);
+  EXPECT_FALSE(items->PlayerHasCharacterCard());
+  player.SetCharacterCardFlag(1);
+  EXPECT_TRUE(items->PlayerHasCharacterCard());
+  items->ShowCharacterCardEntry(31, 5);
   const struct {
     const wchar_t* id;
     const wchar_t* shown;
