@@ -12,6 +12,7 @@
 #include "client/features/community/CharacterCardInput.h"
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CommunityInstall.h"
+#include "client/features/community/CommunitySeams.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/state/QdCharacterCardMgr.h"
@@ -905,6 +906,25 @@ TEST_F(CharacterCardTest, TheMatchListMarksTheHoveredAndTheSelectedPlayer) {
   // An item outside a list marks nothing.
   CallScript("OnClickSelectMatchUser", lwUIWnd(talk));
   EXPECT_EQ(cells(), "312");
+
+  // The talk button drops the marks and opens a conversation with the
+  // selected player.
+  std::vector<std::pair<Kt::GUID, int>> opened;
+  struct Restore {
+    ~Restore() { CommunitySeams::Get().openPrivateChat = nullptr; }
+  } restore;
+  CommunitySeams::Get().openPrivateChat = [&opened](const Kt::GUID& partner, uint8_t kind) {
+    opened.emplace_back(partner, kind);
+  };
+  CallScript("OnClickManToManTalk", lwUIWnd(talk));
+  EXPECT_EQ(cells(), "111");
+  EXPECT_FALSE(talk->IsEnable());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, GuidOf(L'3'));
+  EXPECT_EQ(opened[0].second, 0);
+  // A button without the list beside it opens nothing.
+  CallScript("OnClickManToManTalk", lwUIWnd(items[0]));
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(CharacterCardTest, TheMatchSearchStartsFromTheOwnCard) {
