@@ -12,6 +12,7 @@
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/GuildInventoryScriptPort.h"
 #include "client/features/community/GuildMarkChange.h"
+#include "client/features/community/PartyFeeQuestion.h"
 #include "client/features/community/PartyListWindows.h"
 #include "client/features/community/PartyOptionWindow.h"
 #include "client/features/community/PartyStateWindow.h"
@@ -45,6 +46,8 @@ bool CallChangeMarkYesNo(lwUIWnd kChoice, int32_t iMark) {
   return GuildMarkChange::CallChangeMarkYesNo(*kChoice.GetWnd(), static_cast<uint8_t>(iMark));
 }
 
+void FranYesNoMsgBox(lwGUID kOwner) { PartyFeeQuestion::FranYesNoMsgBox(kOwner.GetGUID()); }
+
 void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
   RegisterCharacterCardScript(L);
@@ -56,6 +59,7 @@ void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "EnablePartyBreakIn", &PartyStateWindow::EnablePartyBreakIn);
   lua_tinker::def(L, "PartyStateCloseBtnDown", &PartyStateWindow::PartyStateCloseBtnDown);
   lua_tinker::def(L, "RefreshPartyTitleWnd", &PartyOptionWindow::RefreshPartyTitleWnd);
+  lua_tinker::def(L, "FranYesNoMsgBox", &FranYesNoMsgBox);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);
