@@ -23,8 +23,6 @@ const char* const kPlaceholderMethods[] = {
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Community windows.
-    "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.

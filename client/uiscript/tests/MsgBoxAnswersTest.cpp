@@ -98,7 +98,6 @@ class RecordingFeatures : public IUIChatGuildPort,
     Call("AnsCoupleQuest24", answer, value);
   }
   void EmporiaGiveUp() override { Call("EmporiaGiveUp"); }
-  int64_t RecoveryAmount() override { return recovery; }
   void SystemInventoryRequest(int32_t value) override { Call("SystemInventory", value); }
   bool SystemInventoryItem(uint32_t, QdBase_Item&) override { return false; }
   void TakeSystemInventoryItem(uint32_t, const SItemPos&) override {}
@@ -189,7 +188,6 @@ class RecordingFeatures : public IUIChatGuildPort,
   std::vector<std::string> calls;
   int32_t guildMark = 0;
   int64_t pendingAmount = 0;
-  int64_t recovery = 0;
   bool insurance = true;
   int64_t auctionCost = 0;
   void (*movieEnd)() = nullptr;
@@ -385,7 +383,7 @@ TEST_F(MsgBoxAnswersTest, PaidAnswersPayWhenMoneyEqualsTheCost) {
   const Bytes owner = Guid(0x30);
   script_.player = &player_;
   script_.hasInventory = true;
-  features_.recovery = 599;
+  player_.SetAbil64(567, 599);
   player_.SetAbil64(513, 5, false, false);
   Box(22, {}, GuidOf(owner));
   Ok();
@@ -395,7 +393,7 @@ TEST_F(MsgBoxAnswersTest, PaidAnswersPayWhenMoneyEqualsTheCost) {
   Ok();
   EXPECT_TRUE(script_.sent.empty());
   EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T700036|1|0"});
-  features_.recovery = 0;
+  player_.SetAbil64(567, 0);
   Ok();
   EXPECT_EQ(ScriptCalls(), "CommonMsgBox T550010 1");
 
