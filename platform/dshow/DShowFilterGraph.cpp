@@ -144,11 +144,12 @@ HRESULT DShowFilterGraph::AddSourceFilter(const wchar_t* pcFile, const wchar_t* 
   return S_OK;
 }
 
+// A file that does not give its length ends with its pictures.
 bool DShowFilterGraph::OpenMovieFile(DShowFilter& kSource) {
   const std::optional<std::string> kPath = win32::ResolveExistingPath(kSource.m_kFile);
   std::shared_ptr<DShowMovieFile> spMovie = kPath ? DShowMovieFile::Open(*kPath) : nullptr;
   if (!spMovie) return false;
-  kSource.m_llLength = spMovie->GetLength();
+  kSource.m_llLength = spMovie->GetLength() > 0 ? spMovie->GetLength() : kUnknownLength;
   kSource.m_iWidth = spMovie->GetWidth();
   kSource.m_iHeight = spMovie->GetHeight();
   kSource.m_spMovie = std::move(spMovie);
@@ -259,11 +260,24 @@ HRESULT DShowFilterGraph::SetNotifyWindow(OAHWND hWindow, int32_t lMessage, LONG
 void DShowFilterGraph::Advance(REFERENCE_TIME llTicks) {
   if (!m_bRunning) return;
   m_llPosition = std::min(m_llPosition + llTicks, m_llStop);
-  if (m_llPosition >= m_llStop && !m_bCompleted) {
+  DeliverPictures();
+  if ((m_llPosition >= m_llStop || PicturesEnded()) && !m_bCompleted) {
     m_bCompleted = true;
     m_kEvents.push_back(EC_COMPLETE);
   }
-  DeliverPictures();
+}
+
+// Only a graph of unknown length asks its decoders.
+bool DShowFilterGraph::PicturesEnded() const {
+  if (m_llStop != kUnknownLength) return false;
+  bool bAny = false;
+  for (const Member& kMember : m_kMembers) {
+    const DShowFilter& kDecoder = *kMember.pkFilter;
+    if (kDecoder.GetKind() != DShowFilter::DECODER || !kDecoder.m_spMovie) continue;
+    if (!kDecoder.m_spMovie->HasEndedAt(m_llPosition)) return false;
+    bAny = true;
+  }
+  return bAny;
 }
 
 HRESULT DShowFilterGraph::GetEvent(int32_t* plEventCode, LONG_PTR* plParam1, LONG_PTR* plParam2, int32_t) {

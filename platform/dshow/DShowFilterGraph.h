@@ -68,9 +68,13 @@ class DShowFilterGraph final : public IFilterGraph2,
   // The member of the interface, null when it is not in this graph.
   const Member* FindMember(const IBaseFilter* pFilter) const;
   DShowFilter* FindRenderer(int iKind) const;
+  // The stop position of a graph whose file does not give its length.
+  static constexpr REFERENCE_TIME kUnknownLength = INT64_MAX;
+
   static bool OpenMovieFile(DShowFilter& kSource);
   void StartMovie(REFERENCE_TIME llLength);
   void DeliverPictures() const;
+  bool PicturesEnded() const;
   void RecordFilters() const;
 
   uint32_t m_uiReferences = 0;

@@ -43,6 +43,8 @@ bool DShowMovieFile::OpenFile(const std::string& kPath) {
   } else if (m_pkFormat->duration > 0) {
     m_llLength = av_rescale_q(m_pkFormat->duration, AV_TIME_BASE_Q, kTicks);
   }
+  if (kStream.avg_frame_rate.num > 0 && kStream.avg_frame_rate.den > 0)
+    m_llPictureTime = av_rescale_q(1, av_inv_q(kStream.avg_frame_rate), kTicks);
   m_pkPacket = av_packet_alloc();
   m_pkPending = av_frame_alloc();
   m_pkShown = av_frame_alloc();
@@ -108,6 +110,11 @@ const DShowMovieFile::Picture* DShowMovieFile::PictureAt(REFERENCE_TIME llPositi
   }
   if (bChanged && !Convert()) m_kPicture.kPixels.clear();
   return m_kPicture.kPixels.empty() ? nullptr : &m_kPicture;
+}
+
+bool DShowMovieFile::HasEndedAt(REFERENCE_TIME llPosition) {
+  PictureAt(llPosition);
+  return m_bDrained && !m_bPending && m_bShown && llPosition >= m_llShown + m_llPictureTime;
 }
 
 // Exact rounding and full chroma: a picture of flat colours converts to the

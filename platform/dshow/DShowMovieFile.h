@@ -35,6 +35,9 @@ class DShowMovieFile {
   int32_t GetHeight() const { return m_iHeight; }
   // The length in 100-ns units; 0 when the file does not say.
   REFERENCE_TIME GetLength() const { return m_llLength; }
+  // Whether the position lies past the pictures: none is left to decode
+  // and the last one's time (one picture at the stream's rate) is over.
+  bool HasEndedAt(REFERENCE_TIME llPosition);
   // The picture showing at the position: the last one starting at or
   // before it (the first one before that); null when none decodes.
   const Picture* PictureAt(REFERENCE_TIME llPosition);
@@ -58,6 +61,7 @@ class DShowMovieFile {
   int32_t m_iWidth = 0;
   int32_t m_iHeight = 0;
   REFERENCE_TIME m_llLength = 0;
+  REFERENCE_TIME m_llPictureTime = 0;
   bool m_bPending = false;
   bool m_bShown = false;
   bool m_bDrained = false;

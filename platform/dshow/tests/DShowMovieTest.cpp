@@ -213,3 +213,55 @@ TEST(DShowMovieFileTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock)
   kMachine.Reset();
   win32::WindowManager::Get().Reset();
 }
+
+// A single PPM picture, written by hand (red, then green), opens as a
+// stream that does not give its length: it shows for one picture's time at
+// the stream's 25 a second and the graph completes when that is over.
+TEST(DShowMovieFileTest, AFileOfUnknownLengthEndsWithItsPictures) {
+  win32::WindowManager::Get().Reset();
+  DShowMachine& kMachine = DShowMachine::Get();
+  kMachine.Reset();
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "one.ppm", std::string("P6\n2 1\n255\n\xFF\x00\x00\x00\xFF\x00", 17));
+  std::unique_ptr<DShowMovieFile> spMovie = DShowMovieFile::Open(kDir / "one.ppm");
+  ASSERT_NE(spMovie, nullptr);
+  EXPECT_EQ(spMovie->GetLength(), 0);
+  const DShowMovieFile::Picture* pkPicture = spMovie->PictureAt(0);
+  ASSERT_NE(pkPicture, nullptr);
+  EXPECT_EQ(pkPicture->kPixels, (std::vector<uint32_t>{0xFFFF0000u, 0xFF00FF00u}));
+  EXPECT_FALSE(spMovie->HasEndedAt(399999));
+  EXPECT_TRUE(spMovie->HasEndedAt(400000));
+
+  ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  auto* pkGraph = MakeMovieObject<IFilterGraph2>(CLSID_FilterGraph, IID_IFilterGraph2);
+  auto* pkVmr = MakeMovieObject<IBaseFilter>(CLSID_VideoMixingRenderer9, IID_IBaseFilter);
+  ASSERT_TRUE(pkGraph && pkVmr);
+  ASSERT_EQ(pkGraph->AddFilter(pkVmr, L"VMR9"), S_OK);
+  IBaseFilter* pkSource = nullptr;
+  ASSERT_EQ(pkGraph->AddSourceFilter(vtest::Wide(kDir / "one.ppm").c_str(), L"S", &pkSource), S_OK);
+  IEnumPins* pkPins = nullptr;
+  IPin* pkOut = nullptr;
+  ASSERT_EQ(pkSource->EnumPins(&pkPins), S_OK);
+  ASSERT_EQ(pkPins->Next(1, &pkOut, nullptr), S_OK);
+  pkPins->Release();
+  ASSERT_EQ(pkGraph->RenderEx(pkOut, AM_RENDEREX_RENDERTOEXISTINGRENDERERS, nullptr), S_OK);
+  IMediaControl* pkControl = nullptr;
+  IMediaEvent* pkEvent = nullptr;
+  ASSERT_EQ(pkGraph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(&pkControl)), S_OK);
+  ASSERT_EQ(pkGraph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(&pkEvent)), S_OK);
+  ASSERT_EQ(pkControl->Run(), S_OK);
+  int32_t iCode = 0;
+  LONG_PTR lParam1 = 0, lParam2 = 0;
+  kMachine.AdvanceMs(39);
+  EXPECT_EQ(pkEvent->GetEvent(&iCode, &lParam1, &lParam2, 0), E_ABORT) << "not at once";
+  kMachine.AdvanceMs(1);
+  ASSERT_EQ(pkEvent->GetEvent(&iCode, &lParam1, &lParam2, 0), S_OK);
+  EXPECT_EQ(iCode, EC_COMPLETE);
+  pkEvent->FreeEventParams(iCode, lParam1, lParam2);
+
+  for (IUnknown* pkInterface : std::initializer_list<IUnknown*>{pkOut, pkSource, pkVmr, pkControl, pkEvent, pkGraph})
+    pkInterface->Release();
+  EXPECT_EQ(kMachine.m_iLiveObjects, 0);
+  CoUninitialize();
+  kMachine.Reset();
+}
