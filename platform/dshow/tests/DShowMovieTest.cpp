@@ -68,6 +68,24 @@ Interface* MakeMovieObject(REFCLSID rclsid, REFIID riid) {
   return pkObject;
 }
 
+// The file's source added to the graph and its first pin rendered to the
+// graph's renderers; false when a step fails.
+bool AddAndRender(IFilterGraph2* pkGraph, const std::string& kFile, IBaseFilter*& pkSource, IPin*& pkOut) {
+  if (pkGraph->AddSourceFilter(vtest::Wide(kFile).c_str(), L"S", &pkSource) != S_OK) return false;
+  IEnumPins* pkPins = nullptr;
+  if (pkSource->EnumPins(&pkPins) != S_OK) return false;
+  const bool bPin = pkPins->Next(1, &pkOut, nullptr) == S_OK;
+  pkPins->Release();
+  return bPin && pkGraph->RenderEx(pkOut, AM_RENDEREX_RENDERTOEXISTINGRENDERERS, nullptr) == S_OK;
+}
+
+template <class Interface>
+Interface* AskGraph(IUnknown* pkGraph, REFIID riid) {
+  Interface* pkInterface = nullptr;
+  EXPECT_EQ(pkGraph->QueryInterface(riid, reinterpret_cast<void**>(&pkInterface)), S_OK);
+  return pkInterface;
+}
+
 }  // namespace
 
 TEST(DShowMovieFileTest, PicturesFollowTheirTimesAndGoingBackRewinds) {
@@ -153,23 +171,17 @@ TEST(DShowMovieFileTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock)
   IBaseFilter* pkSource = nullptr;
   EXPECT_EQ(pkGraph->AddSourceFilter(vtest::Wide(kDir / "bad.y4m").c_str(), L"S", &pkSource), VFW_E_NOT_FOUND);
   EXPECT_EQ(pkSource, nullptr);
-  ASSERT_EQ(pkGraph->AddSourceFilter(vtest::Wide(kDir / "two.y4m").c_str(), L"S", &pkSource), S_OK);
-  IEnumPins* pkPins = nullptr;
   IPin* pkOut = nullptr;
-  ASSERT_EQ(pkSource->EnumPins(&pkPins), S_OK);
-  ASSERT_EQ(pkPins->Next(1, &pkOut, nullptr), S_OK);
-  pkPins->Release();
-  ASSERT_EQ(pkGraph->RenderEx(pkOut, AM_RENDEREX_RENDERTOEXISTINGRENDERERS, nullptr), S_OK);
+  ASSERT_TRUE(AddAndRender(pkGraph, kDir / "two.y4m", pkSource, pkOut));
   int32_t iWidth = 0, iHeight = 0;
   ASSERT_EQ(pkWindowless->GetNativeVideoSize(&iWidth, &iHeight, nullptr, nullptr), S_OK);
   EXPECT_EQ(iWidth, 4);
   EXPECT_EQ(iHeight, 2);
   EXPECT_TRUE(kDrawn.empty()) << "nothing before the graph runs";
 
-  IMediaControl* pkControl = nullptr;
-  IMediaEvent* pkEvent = nullptr;
-  ASSERT_EQ(pkGraph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(&pkControl)), S_OK);
-  ASSERT_EQ(pkGraph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(&pkEvent)), S_OK);
+  auto* pkControl = AskGraph<IMediaControl>(pkGraph, IID_IMediaControl);
+  auto* pkEvent = AskGraph<IMediaEvent>(pkGraph, IID_IMediaEvent);
+  ASSERT_TRUE(pkControl && pkEvent);
   ASSERT_EQ(pkControl->Run(), S_OK);
   ASSERT_EQ(kDrawn.size(), 1u);
   EXPECT_EQ(kDrawn[0].hWindow, hWindow);
@@ -238,17 +250,11 @@ TEST(DShowMovieFileTest, AFileOfUnknownLengthEndsWithItsPictures) {
   ASSERT_TRUE(pkGraph && pkVmr);
   ASSERT_EQ(pkGraph->AddFilter(pkVmr, L"VMR9"), S_OK);
   IBaseFilter* pkSource = nullptr;
-  ASSERT_EQ(pkGraph->AddSourceFilter(vtest::Wide(kDir / "one.ppm").c_str(), L"S", &pkSource), S_OK);
-  IEnumPins* pkPins = nullptr;
   IPin* pkOut = nullptr;
-  ASSERT_EQ(pkSource->EnumPins(&pkPins), S_OK);
-  ASSERT_EQ(pkPins->Next(1, &pkOut, nullptr), S_OK);
-  pkPins->Release();
-  ASSERT_EQ(pkGraph->RenderEx(pkOut, AM_RENDEREX_RENDERTOEXISTINGRENDERERS, nullptr), S_OK);
-  IMediaControl* pkControl = nullptr;
-  IMediaEvent* pkEvent = nullptr;
-  ASSERT_EQ(pkGraph->QueryInterface(IID_IMediaControl, reinterpret_cast<void**>(&pkControl)), S_OK);
-  ASSERT_EQ(pkGraph->QueryInterface(IID_IMediaEvent, reinterpret_cast<void**>(&pkEvent)), S_OK);
+  ASSERT_TRUE(AddAndRender(pkGraph, kDir / "one.ppm", pkSource, pkOut));
+  auto* pkControl = AskGraph<IMediaControl>(pkGraph, IID_IMediaControl);
+  auto* pkEvent = AskGraph<IMediaEvent>(pkGraph, IID_IMediaEvent);
+  ASSERT_TRUE(pkControl && pkEvent);
   ASSERT_EQ(pkControl->Run(), S_OK);
   int32_t iCode = 0;
   LONG_PTR lParam1 = 0, lParam2 = 0;
