@@ -8,6 +8,7 @@
 #include "client/features/trade/QdCashShop.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 
@@ -17,15 +18,17 @@ void CallCashItemToolTip(lwUIWnd& kSelf, bool bGift) {
   const auto* pkCursor = dynamic_cast<XUI::CXUI_Cursor*>(XUI::CXUI_Manager::Instance().FindActive(L"Cursor"));
   XUI::CXUI_Wnd* pkSlot = kSelf.GetWnd();
   if (pkCursor == nullptr || pkSlot == nullptr) return;
+  // The cursor window is drawn where the mouse is; its own place stays put.
+  const POINT3INT kAt = XUI::Globals().mousePos;
   const CashShopOffers kOffers(QdCashShop::Instance());
   if (!bGift) {
-    MakeBuyValueStr(pkSlot, pkCursor->TotalLocation(), kOffers);
+    MakeBuyValueStr(pkSlot, kAt, kOffers);
     return;
   }
   const XUI::CXUI_Wnd* pkButton = pkSlot->Parent() != nullptr ? pkSlot->Parent()->GetControl(L"BTN_GET_GIFT") : nullptr;
   std::vector<uint8_t> kGift;
   if (pkButton == nullptr || !pkButton->GetCustomDataVector(kGift) || kGift.empty()) return;
-  MakeBuyValueStr(pkSlot, pkCursor->TotalLocation(), kGift, kOffers);
+  MakeBuyValueStr(pkSlot, kAt, kGift, kOffers);
 }
 
 void Register(lua_State* L) {

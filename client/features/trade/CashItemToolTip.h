@@ -1,6 +1,6 @@
 #pragma once
 // The cash shop's slot tooltips: a goods of the shop, or a gift of the gift
-// box, at the cursor.
+// box, at the mouse while the cursor window is open.
 struct lua_State;
 class lwUIWnd;
 

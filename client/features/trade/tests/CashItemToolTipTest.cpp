@@ -20,6 +20,7 @@
 #include "rules/tables/CashShopRecords.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -83,9 +84,10 @@ class CashItemToolTipTest : public ::testing::Test {
     for (int32_t iText : {40002, 40011, 50413, 1892, 40051, 1896, 1893, 40021, 40020}) texts_.Set(iText, L"");
   }
   void SetUp() override {
+    savedMouse_ = XUI::Globals().mousePos;
     ASSERT_TRUE(xuitest::InitProgramManager());
     ASSERT_TRUE(Windows().Reader().ParseText(R"(<XUI>
-  <CURSOR ID="Cursor" X="120" Y="80" W="32" H="32"/>
+  <CURSOR ID="Cursor" W="32" H="32"/>
   <TOOL_TIP ID="TOOLTIP_PACKAGEITEM" W="230" H="30"/>
   <TOOL_TIP ID="TOOLTIP2" W="230" H="30"/>
   <FORM ID="FRM_GOODS_CELL" W="200" H="100"><FORM ID="FRM_DAY" W="10" H="10"/><FORM ID="ICN_GOODS" W="40" H="40"/></FORM>
@@ -107,6 +109,7 @@ class CashItemToolTipTest : public ::testing::Test {
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
     Windows().CloseAll();
     Windows().VDisplay();
+    XUI::Globals().mousePos = savedMouse_;
   }
 
   static XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
@@ -132,6 +135,7 @@ class CashItemToolTipTest : public ::testing::Test {
 
   TooltipTestTexts texts_;
   TooltipTestItems items_;
+  POINT3INT savedMouse_;
 };
 
 TEST_F(CashItemToolTipTest, APackagesItemsArePricedByTheGoodsSellingEachAloneForTheChosenPeriod) {
@@ -144,6 +148,7 @@ TEST_F(CashItemToolTipTest, APackagesItemsArePricedByTheGoodsSellingEachAloneFor
   for (const Case& c : {Case{1, L"200", L"60", L"900"}, Case{0, L"300", L"90", L"1000"}}) {
     SCOPED_TRACE(c.bySale);
     ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+    XUI::Globals().mousePos = POINT3INT(120, 80, 0);
     lwUIWnd kSlot(Slot(L"FRM_GOODS_CELL", 102, c.bySale));
     CashItemToolTip::CallCashItemToolTip(kSlot, false);
     XUI::CXUI_Wnd* pkForm = Shown(L"TOOLTIP_PACKAGEITEM");
@@ -152,7 +157,7 @@ TEST_F(CashItemToolTipTest, APackagesItemsArePricedByTheGoodsSellingEachAloneFor
     EXPECT_THAT(kText, HasSubstr(L"        Sword x 1\ntt89999        " + std::wstring(c.pcPotion) + L" tt403062\n"));
     EXPECT_THAT(kText, HasSubstr(L"        Épée 漢 x 2\ntt89999        " + std::wstring(c.pcElixir) + L" tt403062\n"));
     EXPECT_THAT(kText, HasSubstr(L"tt5202 " + std::wstring(c.pcTotal) + L" tt403062\n"));
-    EXPECT_EQ(pkForm->Location().x, 120) << "at the cursor";
+    EXPECT_EQ(pkForm->Location().x, 120) << "at the mouse";
     EXPECT_EQ(pkForm->Location().y, 80);
     Windows().CloseAll();
     Windows().VDisplay();
@@ -178,6 +183,15 @@ TEST_F(CashItemToolTipTest, AGiftNeedsTheRecordOfTheButtonBesideTheSlot) {
   XUI::CXUI_Wnd* pkForm = Shown(L"TOOLTIP2");
   ASSERT_NE(pkForm, nullptr);
   EXPECT_THAT(pkForm->Text(), HasSubstr(L"Goods103\n\nÉpée 漢 x 12\n"));
+  EXPECT_EQ(Shown(L"TOOLTIP_PACKAGEITEM"), nullptr);
+}
+
+TEST_F(CashItemToolTipTest, NothingOpensWithoutTheCursorWindow) {
+  lwUIWnd kSlot(Slot(L"FRM_GOODS_CELL", 101, 0));
+  Windows().FindActive(L"Cursor")->VClose();
+  Windows().VDisplay();
+  ASSERT_EQ(Windows().FindActive(L"Cursor"), nullptr);
+  CashItemToolTip::CallCashItemToolTip(kSlot, false);
   EXPECT_EQ(Shown(L"TOOLTIP_PACKAGEITEM"), nullptr);
 }
 
