@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/tooltips/ICashShopOffers.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/OptionTexts.h"
@@ -12,7 +13,6 @@
 #include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/QdUIScriptServices.h"
-#include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"

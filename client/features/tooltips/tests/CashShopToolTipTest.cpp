@@ -177,6 +177,20 @@ TEST_F(CashShopToolTipTest, APricedPackageListsEachItemsPriceAndTheSumOrNoneWhen
                                    L"\ntt1893tt40051\n 100 tt403062\n");
 }
 
+TEST_F(CashShopToolTipTest, APeriodChoiceCutShortShowsNoPrice) {
+  shop_.offers[8] = SCashShopItemInfo{L"Pack", L"Desc", 3, {{kShopBlade, 1}, {kShopRapier, 2}}};
+  shop_.singles[{kShopBlade, 2, 30, false}] = 30;
+  shop_.singles[{kShopRapier, 2, 30, false}] = 40;
+  XUI::CXUI_Wnd* slot = Slot(L"FRM_CASH_CELL", 8, 0);
+  std::vector<uint8_t> cut = PeriodChoiceBytes(0);
+  cut.pop_back();
+  slot->Parent()->GetControl(L"FRM_DAY")->SetCustomData(cut.data(), cut.size());
+  MakeBuyValueStr(slot, POINT3INT(0, 0, 0), shop_);
+  ASSERT_NE(Package(), nullptr);
+  EXPECT_EQ(Package()->Text(), kOfferHead + L"        Sword x 1tt50413\n\n\n        Épée 漢 x 2tt50413\n\n\n" +
+                                   kOfferDescription);
+}
+
 TEST_F(CashShopToolTipTest, TheWidestLineWidensTheForm) {
   shop_.offers[9] = SCashShopItemInfo{std::wstring(30, L'N'), L"Desc", 0, {{kShopBlade, 1}}};
   MakeBuyValueStr(Slot(L"FRM_CASH_CELL", 9, 0), POINT3INT(0, 0, 0), shop_);
