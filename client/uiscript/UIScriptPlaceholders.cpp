@@ -18,8 +18,6 @@ const char* const kPlaceholderMethods[] = {
     "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
     "ZoomMiniMap", "ZoomMiniMapFixedFactor",
-    // Cash-shop item tooltips.
-    "CallCashItemToolTip",
 };
 
 const char* const kPlaceholderGlobals[] = {

@@ -64,8 +64,9 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
                                               uiscripttest::UIWndMethodNames().end());
-  // The icon and world map methods come with their own libraries.
-  ASSERT_EQ(expectedMethods.size(), 299u);
+  // The icon, world map and cash-shop tooltip methods come with their own
+  // libraries.
+  ASSERT_EQ(expectedMethods.size(), 298u);
   EXPECT_EQ(MethodNamesOf(state.L, "UIWnd"), expectedMethods);
 
   const std::set<std::string> beforeItems = GlobalNamesOf(state.L);

@@ -67,7 +67,6 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
       "MouseClickMiniMap", "SetWndSize",
       "SetPilotBar", "SetPilotLv", "SetPilotBarInfo",
-      "CallCashItemToolTip",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
   };
   return names;
