@@ -12,7 +12,7 @@ namespace demodata {
 
 namespace {
 
-constexpr int64_t kLargestSide = 1024;
+constexpr int64_t kLargestMovieSide = 1024;
 constexpr int64_t kFastestRate = 60;
 constexpr int64_t kMostPictures = 600;
 
@@ -69,7 +69,7 @@ bool BuildDemoMovie(const std::string& file, const std::string& text, Bytes& mov
     return false;
   }
   int64_t size[2] = {}, rate = 0;
-  if (!ReadPair(file, lines[0], "size", kLargestSide, size, 2, faults) ||
+  if (!ReadPair(file, lines[0], "size", kLargestMovieSide, size, 2, faults) ||
       !ReadPair(file, lines[1], "rate", kFastestRate, &rate, 1, faults))
     return false;
   std::vector<MovieStill> stills;
