@@ -55,9 +55,10 @@ constexpr const char* kDialogLayout = R"(<XUI>
   </FORM>
 </XUI>)";
 
-// 931 a quest with a two-page prologue (10), a wanted dialog (20) and two
-// menus, of two selects (30) and of none (40), run by event 77 when
-// accepted; 932 a daily quest.
+// 931 a quest with a two-page prologue (10), a wanted dialog (20), two
+// menus, of two selects (30) and of none (40), and the movie dialogs of
+// quest movies 7 (50) and 8 (51), run by event 77 when accepted; 932 a
+// daily quest.
 const char kQuestBody[] =
     "<ACCEPT_EVENT_SCRIPT_ID>77</ACCEPT_EVENT_SCRIPT_ID>"
     "<DIALOGS>"
@@ -68,6 +69,8 @@ const char kQuestBody[] =
     "<DIALOG ID='30' TYPE='MENU'><BODY TEXT='5002' TEXT_NAME='5003'/>"
     "<SELECT ID='31' TYPE='NORMAL' TEXT='5004'/><SELECT ID='32' TYPE='NORMAL' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
+    "<DIALOG ID='50' TYPE='MOVIE'><BODY TEXT='5002' MOVIE_NO='7'/></DIALOG>"
+    "<DIALOG ID='51' TYPE='MOVIE'><BODY TEXT='5002' MOVIE_NO='8'/></DIALOG>"
     "</DIALOGS>";
 // 933 a quest whose complete dialog (60) needs a choice from its first
 // reward set.
@@ -477,28 +480,72 @@ TEST_F(QuestDialogTest, AWantedDialogShowsItsBoardInstead) {
   EXPECT_EQ(QdQuestManUtil::CustomNumber(pkBoard->GetControl(L"BTN_REJECT")), 22);
 }
 
+// The working folder "bin" of a test folder whose movie table holds "m"
+// and "n", both fading in (which needs no player), and whose quest movie 7
+// is "m"; the movie manager forgotten after.
+struct MovieFolder {
+  explicit MovieFolder(const vtest::TempDir& kDir) {
+    vtest::WriteFile(kDir / "m.avi", "movie");
+    vtest::WriteFile(kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' FADE_IN_TIME='5'>../m.avi</ITEM>"
+                                             "<ITEM ID='n' FADE_IN_TIME='5'>../m.avi</ITEM></MOVIE>");
+    vtest::WriteFile(kDir / "XML/QuestMovie.xml", "<QUEST_MOVIE><ITEM ID='7'>m</ITEM></QUEST_MOVIE>");
+    vtest::WriteFile(kDir / "bin/keep", "");
+    EXPECT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+    EXPECT_EQ(::chdir((kDir / "bin").c_str()), 0);
+    EXPECT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
+    EXPECT_TRUE(QdMovieMgr::Instance().ParseQuestXml("QuestMovie.xml"));
+  }
+  ~MovieFolder() {
+    EXPECT_EQ(::chdir(acPrevious), 0);
+    QdMovieMgr::Instance().Reset();
+  }
+  char acPrevious[4096] = {};
+};
+
+// A movie dialog plays its quest movie and shows no window; one playing
+// already is never cut into, and a quest movie without a name plays
+// nothing.
+TEST_F(QuestDialogTest, AMovieDialogPlaysItsMovieUnlessOneIsPlaying) {
+  vtest::TempDir kDir;
+  MovieFolder kFolder(kDir);
+  QdMovieMgr& kMovies = QdMovieMgr::Instance();
+  ASSERT_TRUE(kMovies.Play("n"));
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 32 00 00 00");
+  EXPECT_EQ(kMovies.GetCurrentName(), L"N") << "the movie playing goes on";
+  kMovies.Finish();
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 32 00 00 00");
+  EXPECT_TRUE(kMovies.IsPlay());
+  EXPECT_EQ(kMovies.GetCurrentName(), L"M");
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 115);
+  EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN"));
+  kMovies.Finish();
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 33 00 00 00");
+  EXPECT_FALSE(kMovies.IsPlay()) << "quest movie 8 has no row";
+}
+
+// The same dialog sent again turns its page, but not while a movie plays.
+TEST_F(QuestDialogTest, APlayingMovieHoldsThePageOfTheDialogShown) {
+  vtest::TempDir kDir;
+  MovieFolder kFolder(kDir);
+  QdMovieMgr& kMovies = QdMovieMgr::Instance();
+  Notice(PrologueNotice("02"));
+  ASSERT_TRUE(kMovies.Play("n"));
+  Notice(PrologueNotice("02"));
+  EXPECT_EQ(Dialog().GetCurPage(), 0);
+  kMovies.Reset();
+  Notice(PrologueNotice("02"));
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+}
+
 // A movie's end (here one still fading in, which needs no player) goes on
 // with the dialog shown as a click would: the prologue's page turns. With
 // no dialog shown the end asks nothing of the quest manager.
 TEST_F(QuestDialogTest, AMoviesEndTurnsThePageOfTheDialogShown) {
-  struct WorkingFolder {
-    explicit WorkingFolder(const std::string& kFolder) {
-      EXPECT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
-      EXPECT_EQ(::chdir(kFolder.c_str()), 0);
-    }
-    ~WorkingFolder() {
-      EXPECT_EQ(::chdir(acPrevious), 0);
-      QdMovieMgr::Instance().Reset();
-    }
-    char acPrevious[4096] = {};
-  };
   vtest::TempDir kDir;
-  vtest::WriteFile(kDir / "m.avi", "movie");
-  vtest::WriteFile(kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' FADE_IN_TIME='5'>../m.avi</ITEM></MOVIE>");
-  vtest::WriteFile(kDir / "bin/keep", "");
-  WorkingFolder kFolder(kDir / "bin");
+  MovieFolder kFolder(kDir);
   QdMovieMgr& kMovies = QdMovieMgr::Instance();
-  ASSERT_TRUE(kMovies.ParseXml("movie.xml"));
   ASSERT_TRUE(kMovies.Play("m"));
   kMovies.Finish();
   EXPECT_FALSE(kMovies.IsPlay());
