@@ -17,12 +17,15 @@
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/ui/Qd2DString.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -41,7 +44,7 @@ constexpr const char* kDialogLayout = R"(<XUI>
       <FORM ID="FRM_NAME_SCENARIO" W="200" H="20"/>
       <FORM ID="IMG_NAME_BG_NORMAL" W="200" H="20"/>
       <FORM ID="FRM_TEXT_BG" X="100" Y="30" W="780" H="200">
-        <FORM ID="FRM_TEXT" W="10" H="150"/>
+        <FORM ID="FRM_TEXT" W="10" H="150" FONT="TenPixels"/>
       </FORM>
     </FORM>
     <FORM ID="IMG_ENTER" W="20" H="20"/>
@@ -478,6 +481,37 @@ TEST_F(QuestDialogTest, AWantedDialogShowsItsBoardInstead) {
   EXPECT_EQ(pkBoard->GetControl(L"FRM_TEXT")->Text(), L"Wanted: wolves");
   EXPECT_EQ(QdQuestManUtil::CustomNumber(pkBoard->GetControl(L"BTN_ACCEPT")), 21) << "the answers in order";
   EXPECT_EQ(QdQuestManUtil::CustomNumber(pkBoard->GetControl(L"BTN_REJECT")), 22);
+}
+
+// The laid-out texts the program's windows make, for one test: none after.
+struct LaidOutTexts {
+  LaidOutTexts() { EXPECT_TRUE(XUI::CXUI_FontManager::Instance().Init(&Qd2DString::CreateForFonts, nullptr)); }
+  ~LaidOutTexts() { XUI::CXUI_FontManager::Instance().Init(nullptr, nullptr); }
+};
+
+// A click on a quest dialog flips whether its typed-out text shows whole,
+// then turns the page; the movie's end, which names no window, flips
+// nothing.
+TEST_F(QuestDialogTest, AClickFlipsWhetherTheTypedOutTextShowsWhole) {
+  questtest::TenPixelFontScope kFont;
+  LaidOutTexts kTexts;
+  Notice(PrologueNotice("02"));
+  XUI::CXUI_Wnd* pkText = MainControl(L"FRM_TEXT_BG")->GetControl(L"FRM_TEXT");
+  pkText->VSetText(L"Wolves");
+  manager->VDisplay();
+  const auto fnWhole = [pkText] {
+    const auto* pkLaidOut = dynamic_cast<const Qd2DString*>(pkText->TextObject());
+    EXPECT_NE(pkLaidOut, nullptr);
+    return pkLaidOut != nullptr && pkLaidOut->IsComplete();
+  };
+  ASSERT_FALSE(fnWhole());
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd(manager->FindActive(L"FRM_QUEST_FULLSCREEN"))));
+  EXPECT_TRUE(fnWhole());
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  QuestManGlobals::NextQuestDialog(lwUIWnd());
+  EXPECT_TRUE(fnWhole()) << "no window named";
+  QuestManGlobals::NextQuestDialog(lwUIWnd(manager->FindActive(L"FRM_QUEST_FULLSCREEN")));
+  EXPECT_FALSE(fnWhole()) << "flipped back";
 }
 
 // The working folder "bin" of a test folder whose movie table holds "m"
