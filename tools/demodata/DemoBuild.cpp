@@ -1,7 +1,9 @@
 #include "tools/demodata/DemoBuild.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -150,6 +152,21 @@ std::vector<fs::path> AreaFiles(const fs::path& root, const fs::path& folder, De
   return files;
 }
 
+// The client finds files whatever their case, so two folders spelt alike
+// but for case would become one and hide each other's files.
+bool SameFolderSpelling(const std::string& file, std::map<std::string, std::string>& folders, DemoFaults& faults) {
+  for (fs::path path = fs::path(file).parent_path(); !path.empty(); path = path.parent_path()) {
+    const std::string folder = path.generic_string();
+    std::string key = folder;
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    const auto known = folders.emplace(key, folder).first;
+    if (known->second == folder) continue;
+    faults.Add(file, 0, "lies in " + folder + ", which differs from " + known->second + " only in case");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadDemoSources(const std::string& demoFolder, DemoOutputs& outputs, DemoFaults& faults) {
@@ -160,8 +177,10 @@ bool ReadDemoSources(const std::string& demoFolder, DemoOutputs& outputs, DemoFa
     return false;
   }
   DemoTableSources tables;
+  std::map<std::string, std::string> folders;
   for (const fs::path& path : AreaFiles(root, root, faults)) {
     const std::string file = path.lexically_relative(root).generic_string();
+    if (!SameFolderSpelling(file, folders, faults)) continue;
     const std::string area = file.substr(0, file.find('/'));
     const auto mapped = std::find_if(std::begin(kDemoAreas), std::end(kDemoAreas),
                                      [&area](const auto& pair) { return area == pair[0]; });
@@ -198,7 +217,7 @@ bool BuildDemoData(const std::string& demoFolder, const std::string& runFolder, 
     if (entry.is_directory()) managed.push_back(std::string(kDataFolder) + "/" + entry.path().filename().string());
   }
   std::string error;
-  if (!outputs.WriteAll(runFolder, error) || !outputs.RemoveStale(runFolder, managed, error)) {
+  if (!outputs.RemoveStale(runFolder, managed, error) || !outputs.WriteAll(runFolder, error)) {
     faults.Add(runFolder, 0, error);
     return false;
   }

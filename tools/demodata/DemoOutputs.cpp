@@ -1,5 +1,6 @@
 #include "tools/demodata/DemoOutputs.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +24,26 @@ bool DemoOutputs::WriteAll(const std::string& folder, std::string& error) const 
   return true;
 }
 
+// Folders left empty go too: the client finds paths whatever their case, and
+// so does the writing of the outputs, which would put a file into an old
+// folder spelt otherwise.
+void DemoOutputs::RemoveEmptyFolders(const fs::path& root) {
+  std::error_code failure;
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::recursive_directory_iterator(root, failure)) {
+    if (entry.is_directory()) folders.push_back(entry.path());
+  }
+  // The deepest first, so that a parent empties after its children; the
+  // root last.
+  std::sort(folders.begin(), folders.end(), [](const fs::path& a, const fs::path& b) {
+    return a.native().size() > b.native().size();
+  });
+  folders.push_back(root);
+  for (const fs::path& folder : folders) {
+    if (fs::is_empty(folder, failure)) fs::remove(folder, failure);
+  }
+}
+
 bool DemoOutputs::RemoveStale(const std::string& folder, const std::vector<std::string>& managed,
                               std::string& error) const {
   for (const std::string& each : managed) {
@@ -41,6 +62,7 @@ bool DemoOutputs::RemoveStale(const std::string& folder, const std::vector<std::
         return false;
       }
     }
+    RemoveEmptyFolders(root);
   }
   return true;
 }

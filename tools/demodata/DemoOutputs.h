@@ -5,6 +5,7 @@
 // folder never sees half a file, and removes the files of the managed
 // folders that the build no longer makes.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,10 +24,12 @@ class DemoOutputs {
   // Writes every file under the folder; false with the reason.
   bool WriteAll(const std::string& folder, std::string& error) const;
   // Removes the files below the managed folders (relative, e.g. "XML") that
-  // are not outputs; false with the reason.
+  // are not outputs, and the folders left empty; false with the reason.
   bool RemoveStale(const std::string& folder, const std::vector<std::string>& managed, std::string& error) const;
 
  private:
+  static void RemoveEmptyFolders(const std::filesystem::path& root);
+
   std::map<std::string, Bytes> m_kFiles;
 };
 

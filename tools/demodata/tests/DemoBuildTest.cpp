@@ -51,6 +51,9 @@ TEST(DemoBuildTest, EverySourceGoesToItsPlaceInTheRunFolder) {
   vtest::WriteFile(run / "XML/old.xml", "<OLD/>");
   vtest::WriteFile(run / "Data/6_UI.dat", "pack");
   vtest::WriteFile(run / "Data/6_UI/old.dds", "old");
+  // A folder of an earlier build spelt otherwise goes before the build
+  // writes: the writing finds folders whatever their case.
+  vtest::WriteFile(run / "Data/1_cha/hero/old.kfm", "old");
   DemoFaults faults;
   ASSERT_TRUE(BuildDemoData(demo.Path(), run.Path(), faults)) << faults.All().front();
   EXPECT_EQ(
@@ -89,6 +92,8 @@ TEST(DemoBuildTest, ABrokenSourceWritesNothingAndNamesItsLine) {
        "Patch.ID.txt:1: the patch text is three numbers joined by \".\" (two of 16 bits, one of 31)"},
       {"a file out of place", "notes.txt", "x", "notes.txt: is not part of the demo layout"},
       {"an empty file", "xml/empty.xml", "", "xml/empty.xml: is empty or cannot be read"},
+      {"a folder spelt as another but for case", "data/6_ui/Black.dds.tex", "size 1 1\nfill 0 0 0 255\n",
+       "data/6_ui/Black.dds.tex: lies in data/6_ui, which differs from data/6_UI only in case"},
   };
   for (const BrokenDemo& broken : cases) {
     SCOPED_TRACE(broken.what);
