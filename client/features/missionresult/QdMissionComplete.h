@@ -188,6 +188,7 @@ class QdMissionComplete : public QdResultScreen {
   void GiveBack();
   void EndDisplay(float fNow);
   void HandOver(float fNow);
+  int32_t NextWaveDelay(float fNow) const;
 
   float m_fStepTime = 0.0f;
   XUI::CXUI_Wnd* m_pkForm = nullptr;

@@ -10,14 +10,18 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/gamewindows/lwNet.h"
+#include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/DebugOutput.h"
@@ -57,6 +61,12 @@ constexpr int32_t kRankOtherText = 404903;
 constexpr int32_t kUnrankedText = 401102;
 constexpr int32_t kUnrankedLevelText = 400326;
 constexpr int32_t kLevelTextNo = 224;
+// Chat lines that came in during the display wait under this key.
+constexpr uint32_t kHeldChatKey = 61;
+constexpr int32_t kDefenceMusic = 0;
+constexpr float kNextWaveDelay = 60.0f;
+// The summary stays this long before the next wave's wait starts counting.
+constexpr float kSummaryShownTime = 40.0f;
 
 XUI::CXUI_Wnd* SequenceChild(const XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
   return pkParent != nullptr ? pkParent->GetControl(kId) : nullptr;
@@ -149,6 +159,7 @@ bool QdMissionComplete::RunState(float fNow, float fElapsed) {
           m_iStep = 19;
         }
         ActivateResultWindow(L"FRM_MISSION_STAGE_SUCCESS");
+        if (IDefenceStagePort* pkDefence = DefenceStagePort()) pkDefence->ShowDefenceStageSummary();
         return true;
       }
       EnterState(2, fNow);
@@ -456,6 +467,9 @@ void QdMissionComplete::EndDisplay(float fNow) {
   const bool bNext = IsDefenceMode(kDefence4) && m_kResult.IsNextStage();
   const bool bSend =
       bNext && (!(IsDefenceMode(kDefence8) || IsDefenceMode(kDefence16)) || m_kResult.IsLastStage());
+  if (bNext && !bSend) {
+    if (IDefenceStagePort* pkDefence = DefenceStagePort()) pkDefence->PostDefenceRewardNotice();
+  }
   CloseResultWindow(L"FRM_MISSION_COMPLETE_NEW");
   CloseResultWindow(L"FRM_MY_INFO_NEXT");
   m_pkForm = nullptr;
@@ -473,10 +487,12 @@ void QdMissionComplete::EndDisplay(float fNow) {
   } else {
     EnterState(16, fNow);
   }
+  UIScriptServices().RaiseHelpCondition("MissionComplete", 0);
   CallScript("MissionCompletePartyStateChange", 0);
   m_iMemberCount = 0;
   ActivateResultWindow(L"ChatOut");
   ActivateResultWindow(L"SysChatOut");
+  QdChatMgrClient::Instance().ReleaseHeldLines(kHeldChatKey);
 }
 
 void QdMissionComplete::HandOver(float fNow) {
@@ -491,10 +507,27 @@ void QdMissionComplete::HandOver(float fNow) {
   }
   if (m_kResult.IsLastStage()) {
     CallScript("End_Defence_Stage");
-    return;
+  } else {
+    QdSoundMan::Instance().PlayBgSound(kDefenceMusic, false);
+    if (IsDefenceMode(kDefence4)) {
+      CallScript("SetCamerModeDefault");
+    } else if (IDefenceStagePort* pkDefence = DefenceStagePort()) {
+      pkDefence->StartDefenceNextWaveDelay(NextWaveDelay(fNow));
+    }
   }
   Reset();
   CloseResultWindow(L"FRM_DEFENCE_RESULT_EXP");
+}
+
+// The next wave waits a minute; after a shown summary the time it has
+// been up is taken off its 40 seconds. Never below 0, however stale the
+// mark.
+int32_t QdMissionComplete::NextWaveDelay(float fNow) const {
+  float fDelay = kNextWaveDelay;
+  const auto kMark = m_kTimeMarks.find(1);
+  if (m_kResult.HasSummary() && m_kResult.IsNextStage() && kMark != m_kTimeMarks.end())
+    fDelay += kSummaryShownTime - (fNow - kMark->second) - 1.0f;
+  return std::max(0, static_cast<int32_t>(fDelay));
 }
 
 void QdMissionComplete::Stop() {
