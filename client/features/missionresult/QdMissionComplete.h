@@ -25,6 +25,7 @@ struct lua_State;
 
 namespace XUI {
 class CXUI_Wnd;
+struct SUVInfo;
 }
 
 class QdMissionComplete : public QdResultScreen {
@@ -103,6 +104,8 @@ class QdMissionComplete : public QdResultScreen {
   // Below the bonuses of the form: the quick start, open for a typed
   // mission, the coin box hidden and the coins needed and held.
   void ShowCoinPanel(XUI::CXUI_Wnd& kForm) const;
+  // The coin's picture in its cells, each 40 px, at twice that size.
+  static void ShowCoinCells(XUI::CXUI_Wnd& kImage, const XUI::SUVInfo& kCells);
   // The other members' blocks, numbered from 0 with the player skipped.
   bool FillOtherMembers(XUI::CXUI_Wnd* pkForm, bool bClear);
   // The mission's name, its stars and the best entry of its ranking.

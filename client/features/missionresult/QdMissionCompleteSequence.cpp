@@ -548,6 +548,12 @@ void QdMissionComplete::StopBonusRoulettes() {
       }
     }
   }
+  XUI::CXUI_Wnd* pkCoin = SequenceChild(SequenceChild(pkNext, L"SFRM_GADACOIN"), L"IMG_GADACOIN");
+  if (pkCoin != nullptr) {
+    const XUI::SUVInfo kCells = pkCoin->UVInfo();
+    ShowCoinCells(*pkCoin, kCells);
+    pkCoin->SetInvalidate(true);
+  }
   m_bSkip = true;
 }
 

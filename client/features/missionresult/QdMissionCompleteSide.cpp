@@ -147,9 +147,7 @@ void QdMissionComplete::OnCoinItem(Kt::Stream& kPacket) {
   XUI::SUVInfo kCells;
   if (UIScriptServices().ItemIconImage(kItem.ItemNo(), hImage, kCells)) {
     pkImage->SetDefaultImg(hImage);
-    pkImage->SetUVInfo(kCells);
-    pkImage->SetImgSize(POINT2(kCells.U * kIconCell, kCells.V * kIconCell));
-    pkImage->SetScale(2.0f);
+    ShowCoinCells(*pkImage, kCells);
   } else {
     pkImage->ReleaseImage();
   }
@@ -158,6 +156,12 @@ void QdMissionComplete::OnCoinItem(Kt::Stream& kPacket) {
     const int64_t i64Left = int64_t{SaturatedMagnitude(m_kResult.GetCoinValue1())} - SaturatedMagnitude(m_kResult.GetCoinValue2());
     pkText->VSetText(FormatTTW(kCoinCountText, 0, static_cast<int32_t>(std::max<int64_t>(i64Left, 0))));
   }
+}
+
+void QdMissionComplete::ShowCoinCells(XUI::CXUI_Wnd& kImage, const XUI::SUVInfo& kCells) {
+  kImage.SetUVInfo(kCells);
+  kImage.SetImgSize(POINT2(kCells.U * kIconCell, kCells.V * kIconCell));
+  kImage.SetScale(2.0f);
 }
 
 void QdMissionComplete::SelectCoinBox() {

@@ -276,6 +276,40 @@ TEST_F(MissionSequenceTest, EachRewardSpinsInItsRouletteAndTheDisplayWaitsForThe
   }
 }
 
+// The player's stop shows every reward where its spin ends and the coin
+// back at twice its cells' size; a second stop changes nothing.
+TEST_F(MissionSequenceTest, TheRouletteStopEndsEverySpinAndSizesTheCoinByItsCells) {
+  IconServices kIcons;
+  ToReveal(TwoRewardsHex());
+  XUI::CXUI_Wnd* pkNext = Manager().Activate(L"FRM_MY_INFO_NEXT", false, std::wstring());
+  ASSERT_NE(pkNext, nullptr);
+  XUI::CXUI_Wnd* pkCoin = pkNext->GetControl(L"SFRM_GADACOIN")->GetControl(L"IMG_GADACOIN");
+  pkCoin->SetUVInfo(XUI::SUVInfo(3, 2, 1));
+  pkCoin->SetImgSize(POINT2(7, 7));
+  pkCoin->SetScale(1.0f);
+  auto Roulette = [pkNext](int i) {
+    return dynamic_cast<QdFormRouletteWnd*>(
+        pkNext->GetControl(L"SFRM_BONUS" + std::to_wstring(i))->GetControl(L"IMG_BONUS"));
+  };
+  for (int i = 0; i < 4; ++i) Roulette(i)->Clear();
+  Mission().StopBonusRoulettes();
+  EXPECT_TRUE(Mission().GetSkip());
+  for (const auto& [i, iItemNo] : {std::pair{0, 20400001}, std::pair{1, 20400002}}) {
+    ASSERT_FALSE(Roulette(i)->Entries().empty()) << i;
+    EXPECT_EQ(Roulette(i)->Entries()[0].iItemNo, iItemNo);
+    EXPECT_TRUE(Roulette(i)->IsStarted()) << i;
+    EXPECT_FLOAT_EQ(Roulette(i)->Scale(), 2.0f);
+  }
+  EXPECT_TRUE(Roulette(2)->Entries().empty()) << "two rewards, two spins";
+  EXPECT_EQ(pkCoin->ImgSize().x, 120);
+  EXPECT_EQ(pkCoin->ImgSize().y, 80);
+  EXPECT_FLOAT_EQ(pkCoin->Scale(), 2.0f);
+  EXPECT_EQ(pkCoin->UVInfo().Index, 1);
+  pkCoin->SetImgSize(POINT2(7, 7));
+  Mission().StopBonusRoulettes();
+  EXPECT_EQ(pkCoin->ImgSize().x, 7) << "already stopped";
+}
+
 TEST_F(MissionSequenceTest, TheEndGivesBackAndOffersTheRestartThenHandsOver) {
   ToReveal(DefaultResult());
   friendtest::Sent().clear();
