@@ -11,6 +11,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/script/InterfaceText.h"
@@ -176,6 +177,7 @@ void QdMissionComplete::SelectCoinBox() {
 void QdMissionComplete::SendMemo(const char* pcText) {
   if (m_kResult.kResultGuid.IsNull() || m_kResult.byResult == 0) return;
   std::wstring kMemo = pcText != nullptr ? UNI(pcText) : std::wstring();
+  QdChatMgrClient::Instance().BadWordCheck(kMemo);
   std::wstring kChecked = kMemo;
   kChecked.erase(std::remove_if(kChecked.begin(), kChecked.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }),
                  kChecked.end());
