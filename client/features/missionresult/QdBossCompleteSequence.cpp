@@ -138,6 +138,7 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
       EnterState(4, fNow);
       return;
     case 4:
+      RemoveResultMonsters();
       DropBoxes(kView, fNow, fElapsed);
       UpdateBoxes(fNow, fFrameTime);
       return;

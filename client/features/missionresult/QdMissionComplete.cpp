@@ -95,6 +95,7 @@ bool QdMissionComplete::Start() {
   m_iStep = 1;
   m_fStateTime = pkWorld->GetAccumTime();
   m_spCamera = pkWorld->GetCamera();
+  RemoveResultMonsters();
   QdBossComplete::Instance().SetTimerSoundPlayed(false);
   CallScript("LockGlobalHotKey", true);
   win32::DebugOutput::WriteNarrow("QdMissionComplete::Start\n");

@@ -37,6 +37,13 @@ std::string RewardOpenSound() {
   return pcId != nullptr ? std::string(pcId) : std::string();
 }
 
+void RemoveResultMonsters() {
+  IResultWorld* pkWorld = ResultWorld();
+  if (pkWorld == nullptr) return;
+  pkWorld->RemoveGradeMonsters(1);
+  pkWorld->RemoveGradeMonsters(2);
+}
+
 bool CloseResultWindow(const std::wstring& kId) {
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kId);
   if (pkWindow == nullptr) return false;

@@ -14,6 +14,9 @@ void LockResultInput();
 void UnlockResultInput();
 // The sound the scripts name for an opened reward; none without a name.
 std::string RewardOpenSound();
+// The monsters of grades 1 and 2 leave the world behind the screen, those
+// of 1 first; nothing without a world.
+void RemoveResultMonsters();
 // Closes the active window of the ID; false when none is active.
 bool CloseResultWindow(const std::wstring& kId);
 // Begins the pass on the renderer's target with the depth cleared and the

@@ -123,8 +123,12 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   FramesTo(17.5f);
   EXPECT_EQ(Boss().GetState(), 3);
   EXPECT_EQ(Count("MSC_Opening"), 1);
+  EXPECT_TRUE(resultWorld.removedGrades.empty());
   FramesTo(18.0f);
   ASSERT_EQ(Boss().GetState(), 4);
+  resultWorld.removedGrades.clear();
+  FrameAt(18.02f);
+  EXPECT_EQ(resultWorld.removedGrades, (std::vector<int32_t>{1, 2})) << "each frame of the drop";
   ASSERT_EQ(resultWorld.filterFades.size(), 2u);
   EXPECT_FLOAT_EQ(resultWorld.filterFades[1].to, 0.0f);
   // Laid out along the right (+z) from -90 in steps of 60.

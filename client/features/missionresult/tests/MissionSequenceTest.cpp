@@ -108,6 +108,13 @@ TEST_F(MissionSequenceTest, TheSkipEndsEveryTimedStepAtOnceButTheRankAndTheMembe
 
 // The scripts' skip, through the program's services, reaches the screen in
 // the mission slot.
+TEST_F(MissionSequenceTest, TheStartSendsTheMonstersOfGradesOneAndTwoAway) {
+  StartAt(0.0f, DefaultResult());
+  EXPECT_EQ(resultWorld.removedGrades, (std::vector<int32_t>{1, 2}));
+  FrameAt(0.0f);
+  EXPECT_EQ(resultWorld.removedGrades.size(), 2u) << "once, at the start";
+}
+
 TEST_F(MissionSequenceTest, TheScriptsSkipReachesTheRegisteredScreen) {
   struct SlotScope {
     QdResultScreen* pkSaved = QdResultScreen::At(QdResultScreen::MISSION);

@@ -28,6 +28,7 @@ class ResultWorldRecorder : public IResultWorld {
   }
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
+  void RemoveGradeMonsters(int32_t iGrade) override { removedGrades.push_back(iGrade); }
 
   bool loaded = true;
   float now = 0.0f;
@@ -41,6 +42,7 @@ class ResultWorldRecorder : public IResultWorld {
   std::vector<FilterFade> filterFades;
   std::vector<std::string> sounds;
   std::vector<std::string> effects;
+  std::vector<int32_t> removedGrades;
 };
 
 // The reward cube's model under the run folder's parent, the tests running
