@@ -116,6 +116,7 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
     case 2:
       LockResultInput();
       if (fElapsed < kFadeInWait) return;
+      FadeOutResultMusic();
       PlayResultSound("MSC_Opening");
       SetModelAlpha(m_spCubeScene, 1.0f);
       if (m_spCubeScene != nullptr) {

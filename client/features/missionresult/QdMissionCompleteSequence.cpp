@@ -169,6 +169,7 @@ bool QdMissionComplete::RunState(float fNow, float fElapsed) {
     case 2:
       LockResultInput();
       if (fElapsed < 2.0f) return true;
+      FadeOutResultMusic();
       PlayResultSound("MSC_Opening");
       EnterState(9, fNow);
       LockResultInput();

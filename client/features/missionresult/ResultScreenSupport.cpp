@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilotMan.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/render/QdRenderer.h"
@@ -36,6 +37,8 @@ std::string RewardOpenSound() {
   const char* pcId = lua_tinker::call<const char*>(kGuard.GetState(), "GetRewardItemOpenSoundName");
   return pcId != nullptr ? std::string(pcId) : std::string();
 }
+
+void FadeOutResultMusic() { QdSoundMan::Instance().StopBgSound(false); }
 
 void RemoveResultMonsters() {
   IResultWorld* pkWorld = ResultWorld();

@@ -1,7 +1,8 @@
 #pragma once
 // What the three result screens do alike: the one-shot result sound, the
-// player's input lock and its release, closing a named window and the
-// depth-only pass their 3D part draws in.
+// music's fade, the player's input lock and its release, the monsters sent
+// away, closing a named window and the depth-only pass their 3D part draws
+// in.
 #include <string>
 
 class QdRenderer;
@@ -17,6 +18,8 @@ std::string RewardOpenSound();
 // The monsters of grades 1 and 2 leave the world behind the screen, those
 // of 1 first; nothing without a world.
 void RemoveResultMonsters();
+// The map's music fades out as the screen's own sounds begin.
+void FadeOutResultMusic();
 // Closes the active window of the ID; false when none is active.
 bool CloseResultWindow(const std::wstring& kId);
 // Begins the pass on the renderer's target with the depth cleared and the

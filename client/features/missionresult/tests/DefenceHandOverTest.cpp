@@ -7,11 +7,17 @@
 #include <vector>
 
 #include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "engine/audio/NiMilesAudioSystem.h"
+#include "platform/sound/RecordingSoundBackend.h"
+#include "platform/sound/SoundDevice.h"
+#include "testing/Fixture.h"
+#include "testing/TempDir.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace resulttest {
@@ -179,6 +185,63 @@ TEST_F(DefenceHandOverTest, TheEndRaisesTheHelpAndReleasesTheChatHeldDuringTheDi
   EndAt(1.0f);
   EXPECT_EQ(kHelp.raised, (std::vector<std::pair<std::string, int32_t>>{{"MissionComplete", 0}}));
   EXPECT_EQ(kChat.HeldLineCount(61), 0u);
+}
+
+// The sound manager on the recording output with the map's music list of
+// one track, playing; put back when it goes.
+class MapMusic {
+ public:
+  MapMusic() {
+    SoundDevice::Get().Reset();
+    SoundDevice::Get().SetBackend(&backend_);
+    if (NiAudioSystem::GetAudioSystem() == nullptr) audio_ = new NiMilesAudioSystem;
+    Sound().Initialize();
+    Sound().SetBgmVolume(1.0f);
+    const vtest::Bytes kWave = vtest::PcmWave(1000);
+    vtest::WriteFile(dir_ / "map.wav", std::string(kWave.begin(), kWave.end()));
+    loaded = Sound().LoadBgSound(dir_ / "map.wav", 1.0f, 0, false);
+    Sound().PlayBgSound(0, true);
+    Sound().TakeRequests();
+  }
+  ~MapMusic() {
+    Sound().Release();
+    audio_ = nullptr;
+    SoundDevice::Get().SetBackend(nullptr);
+    SoundDevice::Get().Reset();
+  }
+  static QdSoundMan& Sound() { return QdSoundMan::Instance(); }
+  std::vector<QdSoundMan::Request::Kind> Requests() {
+    std::vector<QdSoundMan::Request::Kind> kKinds;
+    for (const QdSoundMan::Request& kRequest : Sound().TakeRequests()) kKinds.push_back(kRequest.kind);
+    return kKinds;
+  }
+  bool loaded = false;
+
+ private:
+  vtest::TempDir dir_;
+  RecordingSoundBackend backend_;
+  NiPointer<NiAudioSystem> audio_;
+};
+
+using Kinds = std::vector<QdSoundMan::Request::Kind>;
+
+TEST_F(DefenceHandOverTest, TheRevealFadesTheMapsMusicOutAndTheNextWaveBringsItBack) {
+  MapMusic kMusic;
+  ASSERT_TRUE(kMusic.loaded);
+  StartAt(0.0f, FullMissionResultHex(ThreeMembersHex(), "03 00 00 00", "00 00 00 00"));
+  FrameAt(0.0f);
+  FrameAt(1.98f);
+  EXPECT_TRUE(kMusic.Requests().empty()) << "the end window shows two seconds first";
+  FrameAt(2.0f);
+  ASSERT_EQ(Mission().GetState(), 9);
+  EXPECT_EQ(kMusic.Requests(), Kinds{QdSoundMan::Request::STOP_BG});
+  EXPECT_EQ(MapMusic::Sound().GetCurrentBgSound(), nullptr);
+  Mission().CloseResult();
+  StartAt(10.0f, StageResultHex("00", "00"));
+  Mission().SetState(16);
+  FrameAt(10.02f);
+  EXPECT_EQ(kMusic.Requests(), Kinds{QdSoundMan::Request::PLAY_BG});
+  EXPECT_NE(MapMusic::Sound().GetCurrentBgSound(), nullptr);
 }
 
 }  // namespace
