@@ -60,6 +60,11 @@ class QdMissionComplete : public QdResultScreen {
   // The retry window for a living player once the display ended, or the
   // restart request; null when no window opened.
   XUI::CXUI_Wnd* OfferRetry();
+  // Between two defence stages: the bonus experience, the cash item of the
+  // left button and the selection of the stage the scripts name.
+  void ShowDirectionChoice();
+  // The stage's experience as the scripts take it, within 32 bits.
+  int32_t GetDefenceExpText() const;
   bool CanRestart() const { return m_kResult.GetTailValue1() != 0; }
   // The seconds left of the forty after the state began.
   int32_t GetRemainSeconds() const;

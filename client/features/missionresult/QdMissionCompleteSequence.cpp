@@ -336,6 +336,10 @@ bool QdMissionComplete::ShowNextForm(float fNow) {
       EnterState(13, fNow);
       return true;
     }
+    if (IsDefenceMode(kDefence4)) {
+      ActivateResultWindow(L"FRM_DEFENCE_RESULT_EXP");
+      CallScript("SetDefenceResultExpText", GetDefenceExpText());
+    }
   } else if (m_bFilterShown) {
     ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
     m_bFilterShown = false;
@@ -512,6 +516,7 @@ void QdMissionComplete::HandOver(float fNow) {
     QdSoundMan::Instance().PlayBgSound(kDefenceMusic, false);
     if (IsDefenceMode(kDefence4)) {
       CallScript("SetCamerModeDefault");
+      ShowDirectionChoice();
     } else if (IDefenceStagePort* pkDefence = DefenceStagePort()) {
       pkDefence->StartDefenceNextWaveDelay(NextWaveDelay(fNow));
     }

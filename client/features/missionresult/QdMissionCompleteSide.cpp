@@ -16,6 +16,7 @@
 #include "client/features/party/PartyChecks.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -163,6 +164,21 @@ void QdMissionComplete::ShowCoinCells(XUI::CXUI_Wnd& kImage, const XUI::SUVInfo&
   kImage.SetUVInfo(kCells);
   kImage.SetImgSize(POINT2(kCells.U * kIconCell, kCells.V * kIconCell));
   kImage.SetScale(2.0f);
+}
+
+int32_t QdMissionComplete::GetDefenceExpText() const {
+  return static_cast<int32_t>(std::clamp<int64_t>(m_kResult.i64Value, INT32_MIN, INT32_MAX));
+}
+
+void QdMissionComplete::ShowDirectionChoice() {
+  CallScript("SetDefenceBonusExp", GetDefenceExpText());
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Activate(L"FRM_MISSION_SELECT_DIRECTION", false, L"");
+  XUI::CXUI_Wnd* pkLeft = SideChild(pkWindow, L"BTN_USE_ITEM_LEFT");
+  XUI::CXUI_Wnd* pkIcon = SideChild(pkLeft, L"ICN_SRC");
+  if (pkIcon == nullptr || SideChild(pkWindow, L"BTN_USE_ITEM_RIGHT") == nullptr) return;
+  const int32_t iCashItem = CallScriptInt("GetMissionCashItemNo");
+  pkIcon->SetCustomData(&iCashItem, sizeof(iCashItem));
+  CallScript("Set_DefenceSelectUI", CallScriptInt("GetDefenceStageNo"));
 }
 
 void QdMissionComplete::SelectCoinBox() {

@@ -146,15 +146,51 @@ TEST_F(DefenceHandOverTest, AStageThatCarriesOnWithoutTheNextRequestAnnouncesThe
   }
 }
 
-TEST_F(DefenceHandOverTest, TheDirectionStageSetsTheCameraBackInsteadOfAWaveDelay) {
+// A stage of the direction kind: the camera back to its default and the
+// direction window instead of a wave delay.
+TEST_F(DefenceHandOverTest, TheDirectionStageOffersTheDirectionsInsteadOfAWaveDelay) {
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+      "<XUI><FORM ID=\"FRM_MISSION_SELECT_DIRECTION\" W=\"90\" H=\"90\">"
+      "<BUTTON ID=\"BTN_USE_ITEM_LEFT\" W=\"40\" H=\"40\"><FORM ID=\"ICN_SRC\" W=\"32\" H=\"32\"/></BUTTON>"
+      "<BUTTON ID=\"BTN_USE_ITEM_RIGHT\" W=\"40\" H=\"40\"/></FORM></XUI>"));
+  ASSERT_EQ(Run(friendtest::RecordCallsChunk({"LockGlobalHotKey", "SetCamerModeDefault", "SetDefenceBonusExp",
+                                              "Set_DefenceSelectUI"}) +
+                " function GetMissionCashItemNo() return 770011 end function GetDefenceStageNo() return 4 end"),
+            "");
   StartAt(0.0f, kDefenceHex);
   Mission().GetResult().byExtra = 0;
   EndAt(1.0f);
   ASSERT_EQ(Mission().GetState(), 16);
   const std::string kBefore = Calls();
   FrameAt(1.02f);
-  EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)SetCamerModeDefault()");
+  EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)SetCamerModeDefault()SetDefenceBonusExp(500)Set_DefenceSelectUI(4)");
   EXPECT_TRUE(defence.delays.empty());
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"FRM_MISSION_SELECT_DIRECTION");
+  ASSERT_NE(pkWindow, nullptr);
+  std::vector<uint8_t> kData;
+  ASSERT_TRUE(pkWindow->GetControl(L"BTN_USE_ITEM_LEFT")->GetControl(L"ICN_SRC")->GetCustomDataVector(kData));
+  EXPECT_EQ(kData, (std::vector<uint8_t>{0xdb, 0xbf, 0x0b, 0x00})) << "770011, four bytes";
+}
+
+// The experience of a defence stage of the direction kind is shown before
+// the bonus panel, within 32 bits.
+TEST_F(DefenceHandOverTest, TheDirectionStagesExperienceIsShownCapped) {
+  ASSERT_EQ(Run(friendtest::RecordCallsChunk({"SetDefenceResultExpText"})), "");
+  const std::pair<const char*, const char*> kCases[] = {{"f4 01 00 00 00 00 00 00", "500"},
+                                                        {"00 00 00 00 01 00 00 00", "2147483647"}};
+  for (const auto& [pcExp, pcShown] : kCases) {
+    std::string kHex = kDefenceHex;
+    kHex.replace(kHex.find("f4 01 00 00 00 00 00 00"), 23, pcExp);
+    StartAt(0.0f, kHex);
+    FrameAt(0.0f);
+    ASSERT_EQ(Mission().GetStep(), 19);
+    ASSERT_EQ(Run("calls = ''"), "");
+    FrameAt(2.98f);
+    EXPECT_EQ(Calls(), "") << "a defence stage's rank shows three seconds";
+    FrameAt(3.0f);
+    EXPECT_EQ(Calls(), std::string("SetDefenceResultExpText(") + pcShown + ")");
+    Mission().CloseResult();
+  }
 }
 
 // The last stage hands over to the stage's end script and, like every
