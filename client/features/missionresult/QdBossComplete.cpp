@@ -127,9 +127,7 @@ void QdBossComplete::SetCamera(NiCamera* pkCamera) { m_spCamera = pkCamera; }
 void QdBossComplete::ApplyCubeTextures() {
   const IResultWorld* pkWorld = ResultWorld();
   if (pkWorld == nullptr || !pkWorld->IsLoaded() || m_spCubeScene == nullptr) return;
-  const POINT2 kScreen = XUI::Globals().screenSize;
-  const float fAspect = kScreen.y > 0 ? static_cast<float>(kScreen.x) / static_cast<float>(kScreen.y) : 1.0f;
-  resultscene::ApplyCubeTextures(*m_spCubeScene, resultscene::DefaultCubePictures(), fAspect);
+  resultscene::ApplyCubeTextures(*m_spCubeScene, resultscene::DefaultCubePictures(), resultscene::ScreenAspect());
 }
 
 void QdBossComplete::Draw(QdRenderer* pkRenderer, float /*fArg*/) {

@@ -3,9 +3,23 @@
 // music's fade, the player's input lock and its release, the monsters sent
 // away, closing a named window and the depth-only pass their 3D part draws
 // in.
+#include <array>
 #include <string>
 
+#include "engine/system/NiPoint3.h"
+
+class NiCamera;
+class NiNode;
 class QdRenderer;
+
+using SavedCameraSpeed = std::array<float, 4>;
+
+// The boss and expedition screens' take-over: the cube scene close before
+// the camera at 1.7 times its size, the camera's speeds saved and stopped,
+// input, interface and global hot keys held, the camera in result mode.
+void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& kCameraPos, SavedCameraSpeed& kSaved);
+// Everything TakeResultScreen held given back.
+void GiveResultScreenBack(const SavedCameraSpeed& kSaved);
 
 // Plays the sound at the player's actor; null plays nothing.
 void PlayResultSound(const char* pcId);

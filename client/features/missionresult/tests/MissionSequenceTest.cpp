@@ -211,18 +211,6 @@ TEST_F(MissionSequenceTest, APlayerWithoutRewardsEndsTheBonusesAtOnceAndShowsThe
   }
 }
 
-// Every item has an icon (its number as the handle).
-class IconServices : public QdUIScriptServices {
- public:
-  IconServices() { SetUIScriptServices(this); }
-  ~IconServices() override { SetUIScriptServices(nullptr); }
-  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
-    kImage = static_cast<XUI::ResourceHandle>(iItemNo);
-    kCells = XUI::SUVInfo();
-    return true;
-  }
-};
-
 // One item: null GUID, the number as hex, count 1, state 0, date 0, no
 // optional blocks.
 std::string ItemHex(const char* pcNumber) {

@@ -12,6 +12,7 @@
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "engine/scene/NiCamera.h"
 
 namespace resulttest {
@@ -70,6 +71,18 @@ std::string ThreeMembersHex();
 std::string FullMissionResultHex(const std::string& kMembers, const char* pcCount, const char* pcType,
                                  const char* pcHeads = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
                                  const char* pcTotal = "b5 04 00 00", const std::string& kRanking = "");
+
+// Every item has an icon (its number as the handle) while one lives.
+class IconServices : public QdUIScriptServices {
+ public:
+  IconServices() { SetUIScriptServices(this); }
+  ~IconServices() override { SetUIScriptServices(nullptr); }
+  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
+    kImage = static_cast<XUI::ResourceHandle>(iItemNo);
+    kCells = XUI::SUVInfo();
+    return true;
+  }
+};
 
 class ResultTest : public missiontest::MissionTest {
  protected:
