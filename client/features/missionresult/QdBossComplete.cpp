@@ -9,6 +9,7 @@
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -131,7 +132,10 @@ void QdBossComplete::ApplyCubeTextures() {
 }
 
 void QdBossComplete::Draw(QdRenderer* pkRenderer, float /*fArg*/) {
-  if (m_iState == 0 || !BeginResultPass(pkRenderer)) return;
+  if (m_iState == 0) return;
+  // The units' gauges stay hidden from the cubes' flight until the hand-back.
+  if (m_iState == 3) QdEnergyGauge::SetGaugesEnabled(false);
+  if (!BeginResultPass(pkRenderer)) return;
   const bool bScene = (m_iState >= 3 && m_iState <= 13);
   if (bScene && m_spCubeScene != nullptr) pkRenderer->CullAndDraw(m_spCubeScene);
   if (HitsBoxes(m_iState)) {

@@ -6,6 +6,7 @@
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -66,6 +67,7 @@ void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& 
 
 void GiveResultScreenBack(const SavedCameraSpeed& kSaved) {
   std::copy(kSaved.begin(), kSaved.end(), QdCameraMan::Settings().m_afCameraSpeed);
+  QdEnergyGauge::SetGaugesEnabled(true);
   UnlockResultInput();
   CallScript("UIOn");
   XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
