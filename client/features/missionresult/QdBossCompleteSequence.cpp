@@ -231,16 +231,8 @@ void QdBossComplete::TakeOver(float fNow) {
 }
 
 void QdBossComplete::GiveBack() {
-  if (m_bHotKeysHeld) {
-    m_bHotKeysHeld = false;
-    CallScript("LockGlobalHotKey", false);
-  }
-  if (!m_bTookOver) return;
-  m_bTookOver = false;
-  // Left before the cubes took the focus filter away: it goes now.
-  if (m_bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
-  m_bFilterShown = false;
-  GiveResultScreenBack(m_afSavedCameraSpeed);
+  // Left before the cubes took the focus filter away: it goes now too.
+  GiveResultScreenBack(m_bHotKeysHeld, m_bTookOver, m_bFilterShown, m_afSavedCameraSpeed);
 }
 
 void QdBossComplete::PlaceScene(const SView& kView, float fDistance) {

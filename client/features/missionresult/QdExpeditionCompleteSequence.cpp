@@ -212,15 +212,8 @@ void QdExpeditionComplete::TakeOver(float fNow) {
 }
 
 void QdExpeditionComplete::GiveBack() {
-  if (m_bHotKeysHeld) {
-    m_bHotKeysHeld = false;
-    CallScript("LockGlobalHotKey", false);
-  }
-  if (!m_bTookOver) return;
-  m_bTookOver = false;
-  if (m_bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
-  m_bFilterShown = false;
-  GiveResultScreenBack(m_afSavedCameraSpeed);
+  // Left before the cubes took the focus filter away: it goes now too.
+  GiveResultScreenBack(m_bHotKeysHeld, m_bTookOver, m_bFilterShown, m_afSavedCameraSpeed);
 }
 
 void QdExpeditionComplete::PlaceScene(float fDistance) {

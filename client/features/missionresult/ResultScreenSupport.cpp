@@ -65,7 +65,15 @@ void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& 
   if (IResultWorld* pkWorld = ResultWorld()) pkWorld->SetCameraResultMode(true);
 }
 
-void GiveResultScreenBack(const SavedCameraSpeed& kSaved) {
+void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShown, const SavedCameraSpeed& kSaved) {
+  if (bHotKeysHeld) {
+    bHotKeysHeld = false;
+    CallScript("LockGlobalHotKey", false);
+  }
+  if (!bTookOver) return;
+  bTookOver = false;
+  if (bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
+  bFilterShown = false;
   std::copy(kSaved.begin(), kSaved.end(), QdCameraMan::Settings().m_afCameraSpeed);
   QdEnergyGauge::SetGaugesEnabled(true);
   UnlockResultInput();

@@ -18,9 +18,10 @@ using SavedCameraSpeed = std::array<float, 4>;
 // the camera at 1.7 times its size, the camera's speeds saved and stopped,
 // input, interface and global hot keys held, the camera in result mode.
 void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& kCameraPos, SavedCameraSpeed& kSaved);
-// Everything TakeResultScreen held given back, and the units' gauges the
-// screen hid shown again.
-void GiveResultScreenBack(const SavedCameraSpeed& kSaved);
+// Lets go of what a boss or expedition screen holds, each once: the
+// global hot keys its start locked and, after a take-over, the focus
+// filter, everything TakeResultScreen held and the units' gauges it hid.
+void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShown, const SavedCameraSpeed& kSaved);
 
 // Plays the sound at the player's actor; null plays nothing.
 void PlayResultSound(const char* pcId);
