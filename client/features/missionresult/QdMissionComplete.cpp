@@ -162,4 +162,7 @@ void QdMissionComplete::RecvBonusFailed() {
   XUI::CXUI_Manager::Instance().Activate(L"FRM_BONUS_MISSION_FAILED", false, L"");
 }
 
-void QdMissionComplete::OnMemberBonus(const Kt::GUID& kMember) { m_kBonusMembers.push_back(kMember); }
+void QdMissionComplete::OnMemberBonus(const Kt::GUID& kMember) {
+  m_kBonusMembers.push_back(kMember);
+  RefreshOtherMember(m_pkForm, kMember);
+}

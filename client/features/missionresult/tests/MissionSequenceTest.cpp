@@ -305,6 +305,33 @@ TEST_F(MissionSequenceTest, TheRouletteStopEndsEverySpinAndSizesTheCoinByItsCell
   EXPECT_EQ(pkCoin->ImgSize().x, 7) << "already stopped";
 }
 
+// "Me" without rewards, "Bryn" (22...) with item 20400003.
+std::string BrynsRewardHex() {
+  return FullMissionResultHex(MissionMemberHex("11", "0a 00 00 00", "01 00 00 00 4d 00 ", "32 00 00 00 00 00 00 00") +
+                                  partytest::GuidHex("22") + "05 00 00 00 01 01 00 00 00 42 00 1e 00 00 00 00 00 00 00 02 " +
+                                  "01 00 00 00 " + ItemHex("83 47 37 01") + "00 00 00 00 00 00 00 00 ",
+                              "02 00 00 00", "00 00 00 00");
+}
+
+// A member's bonus notice after the bonus panel opened shows that
+// member's reward in their block at once.
+TEST_F(MissionSequenceTest, AMembersBonusNoticeShowsTheirRewardAtOnce) {
+  ToReveal(BrynsRewardHex());
+  Mission().Stop();
+  FramesUntil(10, 30.0f);
+  ASSERT_EQ(Mission().GetState(), 10);
+  XUI::CXUI_Wnd* pkIcon =
+      Mission().GetForm()->GetControl(L"FRM_OTHER_INFO0")->GetControl(L"SFRM_BONUS0")->GetControl(L"IMG_BONUS");
+  ASSERT_NE(pkIcon, nullptr);
+  EXPECT_EQ(pkIcon->GetCustomDataSize(), 0u) << "no notice yet";
+  ASSERT_TRUE(Dispatch("99 34 " + partytest::GuidHex("22")));
+  std::vector<uint8_t> kData;
+  ASSERT_TRUE(pkIcon->GetCustomDataVector(kData));
+  ASSERT_GE(kData.size(), 20u);
+  EXPECT_EQ(std::vector<uint8_t>(kData.begin() + 16, kData.begin() + 20), (std::vector<uint8_t>{0x83, 0x47, 0x37, 0x01}))
+      << "the item's number after its GUID";
+}
+
 TEST_F(MissionSequenceTest, TheEndGivesBackAndOffersTheRestartThenHandsOver) {
   ToReveal(DefaultResult());
   friendtest::Sent().clear();
