@@ -61,6 +61,8 @@ constexpr int32_t kRankOtherText = 404903;
 constexpr int32_t kUnrankedText = 401102;
 constexpr int32_t kUnrankedLevelText = 400326;
 constexpr int32_t kLevelTextNo = 224;
+// The largest float below 2^31.
+constexpr float kMaxWholeSeconds = 2147483520.0f;
 // Chat lines that came in during the display wait under this key.
 constexpr uint32_t kHeldChatKey = 61;
 constexpr int32_t kDefenceMusic = 0;
@@ -599,5 +601,7 @@ XUI::CXUI_Wnd* QdMissionComplete::OfferRetry() {
 int32_t QdMissionComplete::GetRemainSeconds() const {
   const IResultWorld* pkWorld = ResultWorld();
   const float fNow = pkWorld != nullptr && pkWorld->IsLoaded() ? pkWorld->GetAccumTime() : m_fStateTime;
-  return std::max(0, static_cast<int32_t>(40.0f - (fNow - m_fStateTime)));
+  // A state time a script set far ahead stays within what an int holds.
+  const float fLeft = std::clamp(40.0f - (fNow - m_fStateTime), 0.0f, kMaxWholeSeconds);
+  return static_cast<int32_t>(fLeft);
 }

@@ -359,6 +359,10 @@ TEST_F(MissionSequenceTest, TheRemainingSecondsCountFortyFromTheState) {
     resultWorld.now = fNow;
     EXPECT_EQ(Mission().GetRemainSeconds(), iLeft) << fNow;
   }
+  resultWorld.now = 0.0f;
+  Mission().SetStateTime(1e30f);
+  EXPECT_EQ(Mission().GetRemainSeconds(), 2147483520) << "a state time far ahead";
+  Mission().SetStateTime(10.0f);
   resultWorld.loaded = false;
   resultWorld.now = 30.0f;
   EXPECT_EQ(Mission().GetRemainSeconds(), 40);
