@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint16_t kLevelAbil = 1;
 constexpr int32_t kCounterHiddenAttrs = 0x82011;
+// A map whose definition gives this ability hides the counter.
+constexpr int32_t kCounterHiddenMapAbil = 701;
 constexpr int32_t kRewardIconCell = 40;
 
 XUI::CXUI_Wnd* KillCounterChild(const XUI::CXUI_Wnd* pkParent, const wchar_t* pcId) {
@@ -132,7 +134,8 @@ void QdMonsterKillUI::Draw(bool bForced) {
   if (pkCounter == nullptr) return;
   if (RuntimeGlobals::GetAccumTime() > m_fRewardEnd || (bForced && m_bRewardShown)) m_bRewardShown = false;
   const int32_t iAttr = pkWorld->GetAttr();
-  const bool bVisible = iAttr == 0 || (iAttr & kCounterHiddenAttrs) == 0;
+  const bool bVisible = (iAttr == 0 || (iAttr & kCounterHiddenAttrs) == 0) &&
+                        UIScriptServices().MapAbil(pkWorld->GetMapNo(), kCounterHiddenMapAbil) == 0;
   pkCounter->VVisible(bVisible);
   if (!bVisible) return;
   const int32_t iCount = m_bRewardShown ? m_iReachedCount : m_iKillCount;

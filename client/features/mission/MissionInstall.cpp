@@ -7,6 +7,7 @@
 #include "client/features/mission/MissionTables.h"
 #include "client/features/mission/ProgramMissionWorld.h"
 #include "client/features/mission/QdMissionMgr.h"
+#include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
@@ -23,6 +24,14 @@ class DefenceFallback : public IPacketFallback {
   }
 };
 
+// The result screen's defence hand-over reaches the mission manager.
+class DefenceStage : public IDefenceStagePort {
+ public:
+  void ShowDefenceStageSummary() override { QdMissionMgr::Instance().ShowStageSubInfo(); }
+  void PostDefenceRewardNotice() override { QdMissionMgr::Instance().AnnounceRewardItem(); }
+  void StartDefenceNextWaveDelay(int32_t iSeconds) override { QdMissionMgr::Instance().ShowNextStageDelay(iSeconds); }
+};
+
 }  // namespace
 
 void InstallMission() {
@@ -31,6 +40,8 @@ void InstallMission() {
   QdMissionMgr::SetWorld(&kWorld);
   static DefenceFallback kFallback;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::DefenceMode, &kFallback);
+  static DefenceStage kStage;
+  SetDefenceStagePort(&kStage);
   ActionSeams::Get().defenceStage = [] { return QdMissionMgr::Instance().GetDefenceStage(); };
   static MissionBoxPort kBoxes;
   FeaturePorts().missions = &kBoxes;

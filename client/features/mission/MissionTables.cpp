@@ -135,7 +135,7 @@ bool GetDefenceModeRecord(SDefenceModeRecord& kOut, int32_t iMissionNo, int32_t 
 
 void GetStageRewardGroups(int32_t iLast, std::vector<int32_t>& kOut) {
   int32_t iGroup = 0;
-  for (int32_t i = 1; i <= iLast + 1 && StageRewardGroup(i, iGroup); ++i) {
+  for (int32_t i = 1; i - 1 <= iLast && StageRewardGroup(i, iGroup); ++i) {
     if (iGroup > 0) kOut.push_back(iGroup);
   }
 }
@@ -154,7 +154,7 @@ int32_t CountRewardStages(int32_t iStage, int32_t iLast) {
   int32_t iCount = 0;
   int32_t iResult = 0;
   int32_t iGroup = 0;
-  for (int32_t i = 1; i <= iLast + 1 && StageRewardGroup(i, iGroup); ++i) {
+  for (int32_t i = 1; i - 1 <= iLast && StageRewardGroup(i, iGroup); ++i) {
     if (iGroup > 0) ++iCount;
     if (i < iStage) iResult = iCount;
   }

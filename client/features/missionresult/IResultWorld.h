@@ -30,6 +30,9 @@ class IResultWorld {
   virtual bool PlaySoundAtPlayer(const std::string& kId) = 0;
   // A new instance of the effect, or null.
   virtual NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) = 0;
+  // Queues the monsters whose grade (ability 4007) is the value for
+  // removal; nothing without a world.
+  virtual void RemoveGradeMonsters(int32_t iGrade) = 0;
 };
 
 // The world the result screens use; null (no world) until the program sets

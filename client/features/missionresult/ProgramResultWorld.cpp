@@ -26,6 +26,10 @@ bool ProgramResultWorld::IsGroundAttr(int32_t iMask) const {
   return pkWorld != nullptr && pkWorld->IsGroundAttr(iMask);
 }
 
+void ProgramResultWorld::RemoveGradeMonsters(int32_t iGrade) {
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveAllGradeMonster(iGrade);
+}
+
 NiCamera* ProgramResultWorld::GetCamera() const {
   QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr ? pkWorld->GetCameraMan().GetCamera() : nullptr;

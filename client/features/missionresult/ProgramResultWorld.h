@@ -13,4 +13,5 @@ class ProgramResultWorld : public IResultWorld {
   void FadeFocusFilter(float fFromAlpha, float fToAlpha, float fSeconds) override;
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
+  void RemoveGradeMonsters(int32_t iGrade) override;
 };

@@ -9,6 +9,7 @@
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -127,13 +128,14 @@ void QdBossComplete::SetCamera(NiCamera* pkCamera) { m_spCamera = pkCamera; }
 void QdBossComplete::ApplyCubeTextures() {
   const IResultWorld* pkWorld = ResultWorld();
   if (pkWorld == nullptr || !pkWorld->IsLoaded() || m_spCubeScene == nullptr) return;
-  const POINT2 kScreen = XUI::Globals().screenSize;
-  const float fAspect = kScreen.y > 0 ? static_cast<float>(kScreen.x) / static_cast<float>(kScreen.y) : 1.0f;
-  resultscene::ApplyCubeTextures(*m_spCubeScene, resultscene::DefaultCubePictures(), fAspect);
+  resultscene::ApplyCubeTextures(*m_spCubeScene, resultscene::DefaultCubePictures(), resultscene::ScreenAspect());
 }
 
 void QdBossComplete::Draw(QdRenderer* pkRenderer, float /*fArg*/) {
-  if (m_iState == 0 || !BeginResultPass(pkRenderer)) return;
+  if (m_iState == 0) return;
+  // The units' gauges stay hidden from the cubes' flight until the hand-back.
+  if (m_iState == 3) QdEnergyGauge::SetGaugesEnabled(false);
+  if (!BeginResultPass(pkRenderer)) return;
   const bool bScene = (m_iState >= 3 && m_iState <= 13);
   if (bScene && m_spCubeScene != nullptr) pkRenderer->CullAndDraw(m_spCubeScene);
   if (HitsBoxes(m_iState)) {

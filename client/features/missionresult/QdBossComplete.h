@@ -107,7 +107,6 @@ class QdBossComplete : public QdResultScreen {
   // once; nothing when nothing was taken.
   void GiveBack();
   void PlaceScene(const SView& kView, float fDistance);
-  void SetModelAlpha(NiAVObject* pkObject, float fAlpha);
   void UpdateBoxes(float fNow, float fFrameTime);
   void LayOutBoxes(const SView& kView);
   void DropBoxes(const SView& kView, float fNow, float fElapsed);

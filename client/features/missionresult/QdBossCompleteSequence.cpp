@@ -7,15 +7,11 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/missionresult/QdBossComplete.h"
+#include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/script/ScriptCall.h"
-#include "client/world/camera/QdCameraMan.h"
-#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiCamera.h"
-#include "engine/scene/NiGeometry.h"
-#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
-#include "engine/scene/NiPropertyState.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -27,8 +23,6 @@ constexpr uint16_t PT_C_M_RESULT_CLOSED = 30107;
 
 // The cubes fly this far out and up from the scene, the white quad stands
 // at a fifth of the scene's distance.
-constexpr float kSceneStartDistance = 3.0f;
-constexpr float kSceneStartScale = 1.7f;
 constexpr float kBoxFlight = 240.0f;
 constexpr float kBoxRise = 20.0f;
 constexpr float kWhiteDistance = QdBossComplete::kSceneDistance * 0.2f;
@@ -66,13 +60,6 @@ int32_t ScreenWidth() { return XUI::Globals().screenSize.x; }
 
 void SetDigit(XUI::CXUI_Wnd* pkTimer, const wchar_t* pcId, int32_t iDigit) {
   if (XUI::CXUI_Wnd* pkCell = pkTimer->GetControl(pcId)) pkCell->SetUVIndex(iDigit + 1);
-}
-
-bool HasAlphaProperty(const NiAVObject& kObject) {
-  const NiAVObject::PropertyList& kProperties = kObject.GetPropertyList();
-  for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos))
-    if (NiDynamicCast<NiAlphaProperty>(static_cast<NiProperty*>(kProperties.Get(kPos))) != nullptr) return true;
-  return false;
 }
 
 }  // namespace
@@ -116,8 +103,9 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
     case 2:
       LockResultInput();
       if (fElapsed < kFadeInWait) return;
+      FadeOutResultMusic();
       PlayResultSound("MSC_Opening");
-      SetModelAlpha(m_spCubeScene, 1.0f);
+      resultscene::SetModelAlpha(m_spCubeScene, 1.0f, m_spAlpha);
       if (m_spCubeScene != nullptr) {
         m_spCubeScene->UpdateProperties();
         m_spCubeScene->Update(0.0f);
@@ -138,6 +126,7 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
       EnterState(4, fNow);
       return;
     case 4:
+      RemoveResultMonsters();
       DropBoxes(kView, fNow, fElapsed);
       UpdateBoxes(fNow, fFrameTime);
       return;
@@ -224,7 +213,7 @@ void QdBossComplete::RunState(const SView& kView, float fNow, float fElapsed, fl
         ShowWindow(FormChild(L"SFRM_MY_INFO"), false);
         ShowWindow(FormChild(L"SFRM_OTHER_INFO"), false);
       }
-      SetModelAlpha(m_spCubeScene, std::max(0.0f, 1.0f - fElapsed));
+      resultscene::SetModelAlpha(m_spCubeScene, std::max(0.0f, 1.0f - fElapsed), m_spAlpha);
       if (fElapsed >= kLeaveTime) Finish();
       return;
     default:
@@ -236,60 +225,20 @@ void QdBossComplete::TakeOver(float fNow) {
   m_kCameraPos = m_spCamera->GetWorldLocation();
   ResultWorld()->FadeFocusFilter(0.0f, 0.5f, 2.5f);
   m_bFilterShown = true;
-  if (m_spCubeScene != nullptr) {
-    m_spCubeScene->SetScale(kSceneStartScale);
-    m_spCubeScene->SetTranslate(m_kCameraPos + m_spCamera->GetWorldDirection() * kSceneStartDistance);
-    m_spCubeScene->SetRotate(m_spCamera->GetWorldRotate());
-    m_spCubeScene->Update(0.0f);
-  }
-  float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
-  std::copy(afSpeed, afSpeed + m_afSavedCameraSpeed.size(), m_afSavedCameraSpeed.begin());
-  std::fill(afSpeed, afSpeed + m_afSavedCameraSpeed.size(), 0.0f);
-  LockResultInput();
+  TakeResultScreen(m_spCubeScene, *m_spCamera, m_kCameraPos, m_afSavedCameraSpeed);
   m_fStateTime = fNow;
-  CallScript("UIOff", false);
-  XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(true);
-  ResultWorld()->SetCameraResultMode(true);
   m_bTookOver = true;
 }
 
 void QdBossComplete::GiveBack() {
-  if (m_bHotKeysHeld) {
-    m_bHotKeysHeld = false;
-    CallScript("LockGlobalHotKey", false);
-  }
-  if (!m_bTookOver) return;
-  m_bTookOver = false;
-  // Left before the cubes took the focus filter away: it goes now.
-  if (m_bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
-  m_bFilterShown = false;
-  std::copy(m_afSavedCameraSpeed.begin(), m_afSavedCameraSpeed.end(), QdCameraMan::Settings().m_afCameraSpeed);
-  UnlockResultInput();
-  CallScript("UIOn");
-  XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
-  if (IResultWorld* pkWorld = ResultWorld(); pkWorld != nullptr && pkWorld->IsLoaded())
-    pkWorld->SetCameraResultMode(false);
+  // Left before the cubes took the focus filter away: it goes now too.
+  GiveResultScreenBack(m_bHotKeysHeld, m_bTookOver, m_bFilterShown, m_afSavedCameraSpeed);
 }
 
 void QdBossComplete::PlaceScene(const SView& kView, float fDistance) {
   if (m_spCubeScene == nullptr) return;
   m_spCubeScene->SetTranslate(m_kCameraPos + kView.kDir * fDistance);
   m_spCubeScene->Update(0.0f);
-}
-
-void QdBossComplete::SetModelAlpha(NiAVObject* pkObject, float fAlpha) {
-  if (pkObject == nullptr) return;
-  if (auto* pkNode = dynamic_cast<NiNode*>(pkObject)) {
-    for (uint32_t i = 0; i < pkNode->GetChildCount(); ++i) SetModelAlpha(pkNode->GetAt(i), fAlpha);
-    return;
-  }
-  if (dynamic_cast<NiGeometry*>(pkObject) == nullptr) return;
-  if (!HasAlphaProperty(*pkObject) && m_spAlpha != nullptr) {
-    pkObject->AttachProperty(m_spAlpha);
-    pkObject->UpdateProperties();
-  }
-  NiPointer<NiPropertyState> spState = pkObject->GetPropertyState();
-  if (spState != nullptr && spState->GetMaterial() != nullptr) spState->GetMaterial()->SetAlpha(fAlpha);
 }
 
 void QdBossComplete::UpdateBoxes(float fNow, float fFrameTime) {

@@ -12,8 +12,6 @@
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/script/ScriptCall.h"
-#include "client/uiscript/UIWindowGlobals.h"
-#include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
@@ -82,33 +80,24 @@ void QdExpeditionComplete::ResetResult() {
 }
 
 void QdExpeditionComplete::CloseResult() {
+  m_iState = 0;
+  GiveBack();
   if (m_pkForm == nullptr) return;
-  std::copy(m_afSavedCameraSpeed.begin(), m_afSavedCameraSpeed.end(), QdCameraMan::Settings().m_afCameraSpeed);
-  CallScript("LockGlobalHotKey", false);
-  UnlockResultInput();
-  UIWindowGlobals::UIOn();
-  if (IResultWorld* pkWorld = ResultWorld(); pkWorld != nullptr && pkWorld->IsLoaded())
-    pkWorld->SetCameraResultMode(false);
   ParkBlocks();
   m_pkForm->VClose();
   ReleaseScene();
 }
 
-bool QdExpeditionComplete::Update(float fAccumTime, float /*fFrameTime*/) {
-  const IResultWorld* pkWorld = ResultWorld();
-  if (m_iState != 13 || pkWorld == nullptr || !pkWorld->IsLoaded()) return false;
-  UpdateTender(fAccumTime);
-  return true;
-}
-
 bool QdExpeditionComplete::Start() {
   IResultWorld* pkWorld = ResultWorld();
   if (pkWorld == nullptr || !pkWorld->IsLoaded() || !pkWorld->IsGroundAttr(kResultGround)) return false;
+  GiveBack();
   Init();
   m_iState = 1;
   m_fStateTime = pkWorld->GetAccumTime();
   m_spCamera = pkWorld->GetCamera();
   CallScript("LockGlobalHotKey", true);
+  m_bHotKeysHeld = true;
   win32::DebugOutput::WriteNarrow("QdExpeditionComplete::Start\n");
   return true;
 }
@@ -175,7 +164,15 @@ void QdExpeditionComplete::NextTenderItem() {
   m_kWinnerGuid = Kt::GUID();
   m_kWinnerName.clear();
   ++m_iRewardIndex;
-  m_iState = m_iRewardIndex < m_kRewards.iCount ? 12 : 14;
+  if (m_iRewardIndex >= m_kRewards.iCount) {
+    m_iState = 14;
+    return;
+  }
+  if (m_pkForm != nullptr) {
+    RefreshTenderWnd(m_pkForm);
+    SetTenderButtons(m_pkForm, false);
+  }
+  m_iState = 12;
 }
 
 void QdExpeditionComplete::ReadWinner(Kt::Stream& kPacket) {

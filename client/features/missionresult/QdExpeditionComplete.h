@@ -71,7 +71,8 @@ class QdExpeditionComplete : public QdResultScreen {
   void GiveUpTender();
   // One frame of the tender's countdown.
   void UpdateTender(float fNow);
-  // The tender runs its countdown; the other states wait for their packets.
+  // One frame of the sequence: states 1 to 16, the server's notices moving
+  // the tender on.
   bool Update(float fAccumTime, float fFrameTime) override;
   static void RegisterTenderScripts(lua_State* L);
 
@@ -95,6 +96,7 @@ class QdExpeditionComplete : public QdResultScreen {
   NiNode* GetBackground() const { return m_spBackground; }
   NiMaterialProperty* GetBackgroundMaterial() const { return m_spBackgroundMaterial; }
   void SetForm(XUI::CXUI_Wnd* pkForm) { m_pkForm = pkForm; }
+  bool GetTookOver() const { return m_bTookOver; }
 
  private:
   // Every member but the scene, the camera position and the saved speed.
@@ -108,6 +110,24 @@ class QdExpeditionComplete : public QdResultScreen {
   void NextTenderItem();
   void ReadWinner(Kt::Stream& kPacket);
   bool Finished() const { return m_iState == 15 || m_iState == 16; }
+
+  void EnterState(int32_t iState, float fNow);
+  void RunState(float fNow, float fElapsed, float fFrameTime);
+  void TakeOver(float fNow);
+  // Gives back what the start and TakeOver took, once.
+  void GiveBack();
+  void PlaceScene(float fDistance);
+  void OpenForm();
+  void ShowResultBlock(float fNow, float fElapsed);
+  void SlideInBlock(float fNow, float fElapsed);
+  void ShowBestBonus(float fNow, float fElapsed);
+  void DropTender(float fNow, float fElapsed);
+  // The countdown of a new item: twenty seconds from now.
+  void RearmTender(float fNow);
+  void SpinTenderRoulettes();
+  void StopTenderRoulettes();
+  void LeaveBlocks(float fNow, float fElapsed, float fFrameTime);
+  void Finish();
 
   NiPointer<NiNode> m_spCubeScene;
   NiPointer<NiNode> m_spBackground;
@@ -134,4 +154,10 @@ class QdExpeditionComplete : public QdResultScreen {
   std::vector<SExpeditionMemberResult> m_kMembers;
   SExpeditionRewardList m_kRewards;
   int32_t m_iBlinkNameIndex = 0;
+  bool m_bTookOver = false;
+  bool m_bFilterShown = false;
+  bool m_bHotKeysHeld = false;
+  // The tender block's place in the layout, where it comes down to.
+  int32_t m_iTenderHomeY = 0;
+  bool m_bTenderRaised = false;
 };

@@ -139,6 +139,10 @@ void QdExpeditionComplete::ParkBlocks() {
     if (XUI::CXUI_Wnd* pkBonus = ExpeditionChild(pkBest, L"IMG_BONUS")) pkBonus->VVisible(false);
   }
   MoveExpeditionBlock(ExpeditionChild(m_pkForm, L"FRM_EXPEDITION_REWARD"), iScreen);
-  if (XUI::CXUI_Wnd* pkTender = ExpeditionChild(m_pkForm, L"FRM_EXPEDITION_TENDER"))
+  if (XUI::CXUI_Wnd* pkTender = ExpeditionChild(m_pkForm, L"FRM_EXPEDITION_TENDER")) {
+    // Back at its layout height, where the next result brings it down to.
+    if (m_bTenderRaised) pkTender->VSetLocation(pkTender->Location().x, m_iTenderHomeY, true);
+    m_bTenderRaised = false;
     MoveExpeditionBlock(pkTender, -pkTender->Width());
+  }
 }

@@ -95,6 +95,7 @@ bool QdMissionComplete::Start() {
   m_iStep = 1;
   m_fStateTime = pkWorld->GetAccumTime();
   m_spCamera = pkWorld->GetCamera();
+  RemoveResultMonsters();
   QdBossComplete::Instance().SetTimerSoundPlayed(false);
   CallScript("LockGlobalHotKey", true);
   win32::DebugOutput::WriteNarrow("QdMissionComplete::Start\n");
@@ -161,4 +162,7 @@ void QdMissionComplete::RecvBonusFailed() {
   XUI::CXUI_Manager::Instance().Activate(L"FRM_BONUS_MISSION_FAILED", false, L"");
 }
 
-void QdMissionComplete::OnMemberBonus(const Kt::GUID& kMember) { m_kBonusMembers.push_back(kMember); }
+void QdMissionComplete::OnMemberBonus(const Kt::GUID& kMember) {
+  m_kBonusMembers.push_back(kMember);
+  RefreshOtherMember(m_pkForm, kMember);
+}

@@ -25,6 +25,7 @@ struct lua_State;
 
 namespace XUI {
 class CXUI_Wnd;
+struct SUVInfo;
 }
 
 class QdMissionComplete : public QdResultScreen {
@@ -59,6 +60,11 @@ class QdMissionComplete : public QdResultScreen {
   // The retry window for a living player once the display ended, or the
   // restart request; null when no window opened.
   XUI::CXUI_Wnd* OfferRetry();
+  // Between two defence stages: the bonus experience, the cash item of the
+  // left button and the selection of the stage the scripts name.
+  void ShowDirectionChoice();
+  // The stage's experience as the scripts take it, within 32 bits.
+  int32_t GetDefenceExpText() const;
   bool CanRestart() const { return m_kResult.GetTailValue1() != 0; }
   // The seconds left of the forty after the state began.
   int32_t GetRemainSeconds() const;
@@ -103,6 +109,8 @@ class QdMissionComplete : public QdResultScreen {
   // Below the bonuses of the form: the quick start, open for a typed
   // mission, the coin box hidden and the coins needed and held.
   void ShowCoinPanel(XUI::CXUI_Wnd& kForm) const;
+  // The coin's picture in its cells, each 40 px, at twice that size.
+  static void ShowCoinCells(XUI::CXUI_Wnd& kImage, const XUI::SUVInfo& kCells);
   // The other members' blocks, numbered from 0 with the player skipped.
   bool FillOtherMembers(XUI::CXUI_Wnd* pkForm, bool bClear);
   // The mission's name, its stars and the best entry of its ranking.
@@ -188,6 +196,7 @@ class QdMissionComplete : public QdResultScreen {
   void GiveBack();
   void EndDisplay(float fNow);
   void HandOver(float fNow);
+  int32_t NextWaveDelay(float fNow) const;
 
   float m_fStepTime = 0.0f;
   XUI::CXUI_Wnd* m_pkForm = nullptr;

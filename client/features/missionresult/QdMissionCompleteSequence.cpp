@@ -10,14 +10,18 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/gamewindows/lwNet.h"
+#include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/DebugOutput.h"
@@ -57,6 +61,14 @@ constexpr int32_t kRankOtherText = 404903;
 constexpr int32_t kUnrankedText = 401102;
 constexpr int32_t kUnrankedLevelText = 400326;
 constexpr int32_t kLevelTextNo = 224;
+// The largest float below 2^31.
+constexpr float kMaxWholeSeconds = 2147483520.0f;
+// Chat lines that came in during the display wait under this key.
+constexpr uint32_t kHeldChatKey = 61;
+constexpr int32_t kDefenceMusic = 0;
+constexpr float kNextWaveDelay = 60.0f;
+// The summary stays this long before the next wave's wait starts counting.
+constexpr float kSummaryShownTime = 40.0f;
 
 XUI::CXUI_Wnd* SequenceChild(const XUI::CXUI_Wnd* pkParent, const std::wstring& kId) {
   return pkParent != nullptr ? pkParent->GetControl(kId) : nullptr;
@@ -149,6 +161,7 @@ bool QdMissionComplete::RunState(float fNow, float fElapsed) {
           m_iStep = 19;
         }
         ActivateResultWindow(L"FRM_MISSION_STAGE_SUCCESS");
+        if (IDefenceStagePort* pkDefence = DefenceStagePort()) pkDefence->ShowDefenceStageSummary();
         return true;
       }
       EnterState(2, fNow);
@@ -158,6 +171,7 @@ bool QdMissionComplete::RunState(float fNow, float fElapsed) {
     case 2:
       LockResultInput();
       if (fElapsed < 2.0f) return true;
+      FadeOutResultMusic();
       PlayResultSound("MSC_Opening");
       EnterState(9, fNow);
       LockResultInput();
@@ -324,6 +338,10 @@ bool QdMissionComplete::ShowNextForm(float fNow) {
       EnterState(13, fNow);
       return true;
     }
+    if (IsDefenceMode(kDefence4)) {
+      ActivateResultWindow(L"FRM_DEFENCE_RESULT_EXP");
+      CallScript("SetDefenceResultExpText", GetDefenceExpText());
+    }
   } else if (m_bFilterShown) {
     ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
     m_bFilterShown = false;
@@ -456,6 +474,9 @@ void QdMissionComplete::EndDisplay(float fNow) {
   const bool bNext = IsDefenceMode(kDefence4) && m_kResult.IsNextStage();
   const bool bSend =
       bNext && (!(IsDefenceMode(kDefence8) || IsDefenceMode(kDefence16)) || m_kResult.IsLastStage());
+  if (bNext && !bSend) {
+    if (IDefenceStagePort* pkDefence = DefenceStagePort()) pkDefence->PostDefenceRewardNotice();
+  }
   CloseResultWindow(L"FRM_MISSION_COMPLETE_NEW");
   CloseResultWindow(L"FRM_MY_INFO_NEXT");
   m_pkForm = nullptr;
@@ -473,10 +494,12 @@ void QdMissionComplete::EndDisplay(float fNow) {
   } else {
     EnterState(16, fNow);
   }
+  UIScriptServices().RaiseHelpCondition("MissionComplete", 0);
   CallScript("MissionCompletePartyStateChange", 0);
   m_iMemberCount = 0;
   ActivateResultWindow(L"ChatOut");
   ActivateResultWindow(L"SysChatOut");
+  QdChatMgrClient::Instance().ReleaseHeldLines(kHeldChatKey);
 }
 
 void QdMissionComplete::HandOver(float fNow) {
@@ -491,10 +514,28 @@ void QdMissionComplete::HandOver(float fNow) {
   }
   if (m_kResult.IsLastStage()) {
     CallScript("End_Defence_Stage");
-    return;
+  } else {
+    QdSoundMan::Instance().PlayBgSound(kDefenceMusic, false);
+    if (IsDefenceMode(kDefence4)) {
+      CallScript("SetCamerModeDefault");
+      ShowDirectionChoice();
+    } else if (IDefenceStagePort* pkDefence = DefenceStagePort()) {
+      pkDefence->StartDefenceNextWaveDelay(NextWaveDelay(fNow));
+    }
   }
   Reset();
   CloseResultWindow(L"FRM_DEFENCE_RESULT_EXP");
+}
+
+// The next wave waits a minute; after a shown summary the time it has
+// been up is taken off its 40 seconds. Never below 0, however stale the
+// mark.
+int32_t QdMissionComplete::NextWaveDelay(float fNow) const {
+  float fDelay = kNextWaveDelay;
+  const auto kMark = m_kTimeMarks.find(1);
+  if (m_kResult.HasSummary() && m_kResult.IsNextStage() && kMark != m_kTimeMarks.end())
+    fDelay += kSummaryShownTime - (fNow - kMark->second) - 1.0f;
+  return std::max(0, static_cast<int32_t>(fDelay));
 }
 
 void QdMissionComplete::Stop() {
@@ -514,6 +555,12 @@ void QdMissionComplete::StopBonusRoulettes() {
         pkRoulette->Stop();
       }
     }
+  }
+  XUI::CXUI_Wnd* pkCoin = SequenceChild(SequenceChild(pkNext, L"SFRM_GADACOIN"), L"IMG_GADACOIN");
+  if (pkCoin != nullptr) {
+    const XUI::SUVInfo kCells = pkCoin->UVInfo();
+    ShowCoinCells(*pkCoin, kCells);
+    pkCoin->SetInvalidate(true);
   }
   m_bSkip = true;
 }
@@ -554,5 +601,7 @@ XUI::CXUI_Wnd* QdMissionComplete::OfferRetry() {
 int32_t QdMissionComplete::GetRemainSeconds() const {
   const IResultWorld* pkWorld = ResultWorld();
   const float fNow = pkWorld != nullptr && pkWorld->IsLoaded() ? pkWorld->GetAccumTime() : m_fStateTime;
-  return std::max(0, static_cast<int32_t>(40.0f - (fNow - m_fStateTime)));
+  // A state time a script set far ahead stays within what an int holds.
+  const float fLeft = std::clamp(40.0f - (fNow - m_fStateTime), 0.0f, kMaxWholeSeconds);
+  return static_cast<int32_t>(fLeft);
 }

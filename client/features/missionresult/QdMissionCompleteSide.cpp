@@ -11,10 +11,12 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -147,9 +149,7 @@ void QdMissionComplete::OnCoinItem(Kt::Stream& kPacket) {
   XUI::SUVInfo kCells;
   if (UIScriptServices().ItemIconImage(kItem.ItemNo(), hImage, kCells)) {
     pkImage->SetDefaultImg(hImage);
-    pkImage->SetUVInfo(kCells);
-    pkImage->SetImgSize(POINT2(kCells.U * kIconCell, kCells.V * kIconCell));
-    pkImage->SetScale(2.0f);
+    ShowCoinCells(*pkImage, kCells);
   } else {
     pkImage->ReleaseImage();
   }
@@ -158,6 +158,27 @@ void QdMissionComplete::OnCoinItem(Kt::Stream& kPacket) {
     const int64_t i64Left = int64_t{SaturatedMagnitude(m_kResult.GetCoinValue1())} - SaturatedMagnitude(m_kResult.GetCoinValue2());
     pkText->VSetText(FormatTTW(kCoinCountText, 0, static_cast<int32_t>(std::max<int64_t>(i64Left, 0))));
   }
+}
+
+void QdMissionComplete::ShowCoinCells(XUI::CXUI_Wnd& kImage, const XUI::SUVInfo& kCells) {
+  kImage.SetUVInfo(kCells);
+  kImage.SetImgSize(POINT2(kCells.U * kIconCell, kCells.V * kIconCell));
+  kImage.SetScale(2.0f);
+}
+
+int32_t QdMissionComplete::GetDefenceExpText() const {
+  return static_cast<int32_t>(std::clamp<int64_t>(m_kResult.i64Value, INT32_MIN, INT32_MAX));
+}
+
+void QdMissionComplete::ShowDirectionChoice() {
+  CallScript("SetDefenceBonusExp", GetDefenceExpText());
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Activate(L"FRM_MISSION_SELECT_DIRECTION", false, L"");
+  XUI::CXUI_Wnd* pkLeft = SideChild(pkWindow, L"BTN_USE_ITEM_LEFT");
+  XUI::CXUI_Wnd* pkIcon = SideChild(pkLeft, L"ICN_SRC");
+  if (pkIcon == nullptr || SideChild(pkWindow, L"BTN_USE_ITEM_RIGHT") == nullptr) return;
+  const int32_t iCashItem = CallScriptInt("GetMissionCashItemNo");
+  pkIcon->SetCustomData(&iCashItem, sizeof(iCashItem));
+  CallScript("Set_DefenceSelectUI", CallScriptInt("GetDefenceStageNo"));
 }
 
 void QdMissionComplete::SelectCoinBox() {
@@ -172,6 +193,7 @@ void QdMissionComplete::SelectCoinBox() {
 void QdMissionComplete::SendMemo(const char* pcText) {
   if (m_kResult.kResultGuid.IsNull() || m_kResult.byResult == 0) return;
   std::wstring kMemo = pcText != nullptr ? UNI(pcText) : std::wstring();
+  QdChatMgrClient::Instance().BadWordCheck(kMemo);
   std::wstring kChecked = kMemo;
   kChecked.erase(std::remove_if(kChecked.begin(), kChecked.end(), [](wchar_t c) { return c == L'\r' || c == L'\n'; }),
                  kChecked.end());

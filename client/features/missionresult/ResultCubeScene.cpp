@@ -4,10 +4,12 @@
 
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "xui/base/CXUI_Globals.h"
 
 namespace {
 
@@ -44,9 +46,36 @@ void StretchPlane(NiGeometryData& kData, float fAspect) {
   kData.MarkAsChanged(NiGeometryData::VERTEX_MASK);
 }
 
+bool HasAlphaProperty(const NiAVObject& kObject) {
+  const NiAVObject::PropertyList& kProperties = kObject.GetPropertyList();
+  for (NiTListIterator kPos = kProperties.GetHeadPos(); kPos; kPos = kProperties.GetNextPos(kPos))
+    if (NiDynamicCast<NiAlphaProperty>(static_cast<NiProperty*>(kProperties.Get(kPos))) != nullptr) return true;
+  return false;
+}
+
 }  // namespace
 
 namespace resultscene {
+
+void SetModelAlpha(NiAVObject* pkObject, float fAlpha, NiAlphaProperty* pkShared) {
+  if (pkObject == nullptr) return;
+  if (auto* pkNode = dynamic_cast<NiNode*>(pkObject)) {
+    for (uint32_t i = 0; i < pkNode->GetChildCount(); ++i) SetModelAlpha(pkNode->GetAt(i), fAlpha, pkShared);
+    return;
+  }
+  if (dynamic_cast<NiGeometry*>(pkObject) == nullptr) return;
+  if (!HasAlphaProperty(*pkObject) && pkShared != nullptr) {
+    pkObject->AttachProperty(pkShared);
+    pkObject->UpdateProperties();
+  }
+  NiPointer<NiPropertyState> spState = pkObject->GetPropertyState();
+  if (spState != nullptr && spState->GetMaterial() != nullptr) spState->GetMaterial()->SetAlpha(fAlpha);
+}
+
+float ScreenAspect() {
+  const POINT2 kScreen = XUI::Globals().screenSize;
+  return kScreen.y > 0 ? static_cast<float>(kScreen.x) / static_cast<float>(kScreen.y) : 1.0f;
+}
 
 std::map<int32_t, std::string> DefaultCubePictures() {
   std::map<int32_t, std::string> kPictures;

@@ -33,5 +33,10 @@ std::map<int32_t, std::string> DefaultCubePictures();
 void ApplyCubeTextures(NiNode& kScene, const std::map<int32_t, std::string>& kPictures, float fAspect);
 // Blending by the source's alpha over what is drawn.
 NiPointer<NiAlphaProperty> MakeResultAlpha();
+// Every geometry of the subtree at the material alpha; one without an
+// alpha property gets the shared one.
+void SetModelAlpha(NiAVObject* pkObject, float fAlpha, NiAlphaProperty* pkShared);
+// The window manager's screen width over its height; 1 for a flat screen.
+float ScreenAspect();
 
 }  // namespace resultscene

@@ -1,13 +1,25 @@
 #include "client/features/missionresult/ResultScreenSupport.h"
 
+#include <algorithm>
+
 #include "client/actor/QdPilotMan.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/script/ScriptCall.h"
+#include "client/ui/QdEnergyGauge.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/render/QdRenderer.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
+
+// The cube scene starts this close before the camera, this much larger.
+constexpr float kSceneStartDistance = 3.0f;
+constexpr float kSceneStartScale = 1.7f;
 
 constexpr int32_t kResultInputLock = 4;
 // Only the depth buffer: the world drawn before stays.
@@ -35,6 +47,49 @@ std::string RewardOpenSound() {
   if (kGuard.GetState() == nullptr) return std::string();
   const char* pcId = lua_tinker::call<const char*>(kGuard.GetState(), "GetRewardItemOpenSoundName");
   return pcId != nullptr ? std::string(pcId) : std::string();
+}
+
+void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& kCameraPos, SavedCameraSpeed& kSaved) {
+  if (pkScene != nullptr) {
+    pkScene->SetScale(kSceneStartScale);
+    pkScene->SetTranslate(kCameraPos + kCamera.GetWorldDirection() * kSceneStartDistance);
+    pkScene->SetRotate(kCamera.GetWorldRotate());
+    pkScene->Update(0.0f);
+  }
+  float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
+  std::copy(afSpeed, afSpeed + kSaved.size(), kSaved.begin());
+  std::fill(afSpeed, afSpeed + kSaved.size(), 0.0f);
+  LockResultInput();
+  CallScript("UIOff", false);
+  XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(true);
+  if (IResultWorld* pkWorld = ResultWorld()) pkWorld->SetCameraResultMode(true);
+}
+
+void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShown, const SavedCameraSpeed& kSaved) {
+  if (bHotKeysHeld) {
+    bHotKeysHeld = false;
+    CallScript("LockGlobalHotKey", false);
+  }
+  if (!bTookOver) return;
+  bTookOver = false;
+  if (bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
+  bFilterShown = false;
+  std::copy(kSaved.begin(), kSaved.end(), QdCameraMan::Settings().m_afCameraSpeed);
+  QdEnergyGauge::SetGaugesEnabled(true);
+  UnlockResultInput();
+  CallScript("UIOn");
+  XUI::CXUI_Manager::Instance().SetGlobalHotKeyBlocked(false);
+  if (IResultWorld* pkWorld = ResultWorld(); pkWorld != nullptr && pkWorld->IsLoaded())
+    pkWorld->SetCameraResultMode(false);
+}
+
+void FadeOutResultMusic() { QdSoundMan::Instance().StopBgSound(false); }
+
+void RemoveResultMonsters() {
+  IResultWorld* pkWorld = ResultWorld();
+  if (pkWorld == nullptr) return;
+  pkWorld->RemoveGradeMonsters(1);
+  pkWorld->RemoveGradeMonsters(2);
 }
 
 bool CloseResultWindow(const std::wstring& kId) {

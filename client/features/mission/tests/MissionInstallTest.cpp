@@ -1,12 +1,13 @@
 // The mission manager as the program joins it: defence types reach it as
 // the seventh link of the dispatcher's fallback chain, and the actions
-// read its defence stage.
+// read its defence stage; the result screen hands its defence stages to it.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/world/actions/ActionSeams.h"
@@ -54,6 +55,16 @@ TEST_F(MissionInstallTest, TheActionsReadTheDefenceStage) {
   ASSERT_TRUE(ActionSeams::Get().defenceStage);
   ASSERT_TRUE(OfferToChain(13470, "01 00 00 00 02 01 00 00 15 00 00 00 04 00 00 00 05 01 07 00 00 00"));
   EXPECT_EQ(ActionSeams::Get().defenceStage(), 21);
+}
+
+TEST_F(MissionInstallTest, TheResultScreensWaveDelayReachesTheManager) {
+  ASSERT_TRUE(Load("<XUI><FORM ID=\"FRM_DEFENCE_NEXT_DELAY\" W=\"9\" H=\"9\"/></XUI>"));
+  ASSERT_EQ(Run("dead = -1 function SetDefence7_DeadCount(n) dead = n end"), "");
+  IDefenceStagePort* pkPort = DefenceStagePort();
+  ASSERT_NE(pkPort, nullptr);
+  pkPort->StartDefenceNextWaveDelay(42);
+  EXPECT_EQ(friendtest::ScriptGlobal("dead"), "42");
+  EXPECT_NE(manager->FindOpen(L"FRM_DEFENCE_NEXT_DELAY"), nullptr);
 }
 
 }  // namespace

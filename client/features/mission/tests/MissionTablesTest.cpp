@@ -162,7 +162,8 @@ TEST_F(MissionTablesTest, StageRewardsStopAtTheFirstMissingStage) {
   kItems.clear();
   GetStageRewardItems(5, kItems);
   EXPECT_TRUE(kItems.empty()) << "groups 1 to 3 have no record";
-  const int32_t kCounts[][3] = {{3, 5, 2}, {1, 5, 0}, {4, 5, 3}, {9, 1, 2}, {3, -1, 0}};
+  // A script's last stage of INT_MAX walks to the first missing stage too.
+  const int32_t kCounts[][3] = {{3, 5, 2}, {1, 5, 0}, {4, 5, 3}, {9, 1, 2}, {3, -1, 0}, {9, INT32_MAX, 3}};
   for (const auto& kCase : kCounts) {
     EXPECT_EQ(CountRewardStages(kCase[0], kCase[1]), kCase[2]) << kCase[0] << " " << kCase[1];
   }

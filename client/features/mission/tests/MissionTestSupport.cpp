@@ -5,6 +5,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/mission/MissionInstall.h"
 #include "client/features/mission/QdMissionMgr.h"
+#include "client/features/missionresult/IDefenceStagePort.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
@@ -97,6 +98,7 @@ void MissionTest::TearDown() {
   QdMissionMgr::SetWorld(nullptr);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::DefenceMode, nullptr);
   ActionSeams::Get().defenceStage = nullptr;
+  SetDefenceStagePort(nullptr);
   FeaturePorts().missions = nullptr;
   QdClientUIScriptServices::InstallMissionNumber(nullptr);
   QdClientUIScriptServices::InstallDefenceStageCashItem(nullptr);

@@ -10,6 +10,7 @@
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/ui/QdEnergyGauge.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiTriShape.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -61,6 +62,7 @@ class BossSequenceTest : public ResultTest {
     Manager().SetGlobalHotKeyBlocked(false);
   }
   void TearDown() override {
+    QdEnergyGauge::SetGaugesEnabled(true);
     Boss().CloseResult();
     Manager().SetGlobalHotKeyBlocked(false);
     std::copy(savedSpeed_.begin(), savedSpeed_.end(), QdCameraMan::Settings().m_afCameraSpeed);
@@ -122,9 +124,15 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true}));
   FramesTo(17.5f);
   EXPECT_EQ(Boss().GetState(), 3);
+  Boss().Draw(nullptr, 0.0f);
+  EXPECT_FALSE(QdEnergyGauge::GaugesEnabled()) << "hidden while the cubes fly";
   EXPECT_EQ(Count("MSC_Opening"), 1);
+  EXPECT_TRUE(resultWorld.removedGrades.empty());
   FramesTo(18.0f);
   ASSERT_EQ(Boss().GetState(), 4);
+  resultWorld.removedGrades.clear();
+  FrameAt(18.02f);
+  EXPECT_EQ(resultWorld.removedGrades, (std::vector<int32_t>{1, 2})) << "each frame of the drop";
   ASSERT_EQ(resultWorld.filterFades.size(), 2u);
   EXPECT_FLOAT_EQ(resultWorld.filterFades[1].to, 0.0f);
   // Laid out along the right (+z) from -90 in steps of 60.
@@ -180,6 +188,7 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(Boss().GetState(), 13);
   FrameAt(31.0f);
   EXPECT_EQ(Boss().GetState(), 0);
+  EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"9b 75"}));
   EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
   EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[3], 4.0f);
@@ -202,6 +211,19 @@ TEST_F(BossSequenceTest, AScreenClosedBeforeTheCubesTakesItsFocusFilterAway) {
   EXPECT_FLOAT_EQ(resultWorld.filterFades[1].to, 0.0f);
   Boss().CloseResult();
   EXPECT_EQ(resultWorld.filterFades.size(), 2u) << "taken away once";
+}
+
+// Hidden for the cubes' flight, the units' gauges come back however the
+// screen is left.
+TEST_F(BossSequenceTest, AScreenClosedDuringTheFlightShowsTheGaugesAgain) {
+  StartWithBryn();
+  FrameAt(15.0f);
+  FramesTo(17.5f);
+  ASSERT_EQ(Boss().GetState(), 3);
+  Boss().Draw(nullptr, 0.0f);
+  ASSERT_FALSE(QdEnergyGauge::GaugesEnabled());
+  Boss().CloseResult();
+  EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
 }
 
 // The countdown from the pick's start: 5.00 for the first second, then six

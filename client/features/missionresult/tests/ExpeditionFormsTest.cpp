@@ -68,6 +68,9 @@ class ExpeditionFormsTest : public ResultTest {
     kExpedition.AddMember(ExpeditionMember(L'3', L"Cai", 2));
     // After the members: adding one hands the player the manager's own GUID.
     me->unit.SetExpeditionGuid(friendtest::GuidOf(L'9'));
+    // On the expedition's ground, alive: the screen's frames run.
+    resultWorld.groundAttr = 0x10000;
+    me->unit.SetAbil(101, 100);
     savedManager_ = XUI::Globals().manager;
     XUI::Globals().manager = &Manager();
     form = Manager().Activate(L"FRM_EXPEDITION_FORMS", false, L"");
@@ -79,6 +82,7 @@ class ExpeditionFormsTest : public ResultTest {
   }
   void TearDown() override {
     Expedition().SetForm(nullptr);
+    Expedition().CloseResult();
     Expedition().Init();
     QdClientExpeditionMgr::Instance().Clear();
     me->unit.SetExpeditionGuid(Kt::GUID());

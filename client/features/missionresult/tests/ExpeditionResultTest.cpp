@@ -28,6 +28,11 @@ class ExpeditionResultTest : public ResultTest {
     resultWorld.groundAttr = 0x10000;
     resultWorld.now = 7.0f;
   }
+  void TearDown() override {
+    Expedition().CloseResult();
+    Expedition().Init();
+    ResultTest::TearDown();
+  }
 
   static QdExpeditionComplete& Expedition() { return QdExpeditionComplete::Instance(); }
 };

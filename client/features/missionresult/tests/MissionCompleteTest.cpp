@@ -165,6 +165,8 @@ TEST_F(MissionCompleteTest, TheProgramsServicesReadTheRegisteredScreens) {
   resultWorld.groundAttr = 0x10000;
   kScripts.FinishResultScreen(UIResultScreen::Expedition);
   EXPECT_EQ(kScripts.ResultScreenState(UIResultScreen::Expedition), 1);
+  QdExpeditionComplete::Instance().CloseResult();
+  QdBossComplete::Instance().SetState(0);
 }
 
 }  // namespace

@@ -108,6 +108,13 @@ TEST_F(MissionSequenceTest, TheSkipEndsEveryTimedStepAtOnceButTheRankAndTheMembe
 
 // The scripts' skip, through the program's services, reaches the screen in
 // the mission slot.
+TEST_F(MissionSequenceTest, TheStartSendsTheMonstersOfGradesOneAndTwoAway) {
+  StartAt(0.0f, DefaultResult());
+  EXPECT_EQ(resultWorld.removedGrades, (std::vector<int32_t>{1, 2}));
+  FrameAt(0.0f);
+  EXPECT_EQ(resultWorld.removedGrades.size(), 2u) << "once, at the start";
+}
+
 TEST_F(MissionSequenceTest, TheScriptsSkipReachesTheRegisteredScreen) {
   struct SlotScope {
     QdResultScreen* pkSaved = QdResultScreen::At(QdResultScreen::MISSION);
@@ -204,18 +211,6 @@ TEST_F(MissionSequenceTest, APlayerWithoutRewardsEndsTheBonusesAtOnceAndShowsThe
   }
 }
 
-// Every item has an icon (its number as the handle).
-class IconServices : public QdUIScriptServices {
- public:
-  IconServices() { SetUIScriptServices(this); }
-  ~IconServices() override { SetUIScriptServices(nullptr); }
-  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
-    kImage = static_cast<XUI::ResourceHandle>(iItemNo);
-    kCells = XUI::SUVInfo();
-    return true;
-  }
-};
-
 // One item: null GUID, the number as hex, count 1, state 0, date 0, no
 // optional blocks.
 std::string ItemHex(const char* pcNumber) {
@@ -276,6 +271,67 @@ TEST_F(MissionSequenceTest, EachRewardSpinsInItsRouletteAndTheDisplayWaitsForThe
   }
 }
 
+// The player's stop shows every reward where its spin ends and the coin
+// back at twice its cells' size; a second stop changes nothing.
+TEST_F(MissionSequenceTest, TheRouletteStopEndsEverySpinAndSizesTheCoinByItsCells) {
+  IconServices kIcons;
+  ToReveal(TwoRewardsHex());
+  XUI::CXUI_Wnd* pkNext = Manager().Activate(L"FRM_MY_INFO_NEXT", false, std::wstring());
+  ASSERT_NE(pkNext, nullptr);
+  XUI::CXUI_Wnd* pkCoin = pkNext->GetControl(L"SFRM_GADACOIN")->GetControl(L"IMG_GADACOIN");
+  pkCoin->SetUVInfo(XUI::SUVInfo(3, 2, 1));
+  pkCoin->SetImgSize(POINT2(7, 7));
+  pkCoin->SetScale(1.0f);
+  auto Roulette = [pkNext](int i) {
+    return dynamic_cast<QdFormRouletteWnd*>(
+        pkNext->GetControl(L"SFRM_BONUS" + std::to_wstring(i))->GetControl(L"IMG_BONUS"));
+  };
+  for (int i = 0; i < 4; ++i) Roulette(i)->Clear();
+  Mission().StopBonusRoulettes();
+  EXPECT_TRUE(Mission().GetSkip());
+  for (const auto& [i, iItemNo] : {std::pair{0, 20400001}, std::pair{1, 20400002}}) {
+    ASSERT_FALSE(Roulette(i)->Entries().empty()) << i;
+    EXPECT_EQ(Roulette(i)->Entries()[0].iItemNo, iItemNo);
+    EXPECT_TRUE(Roulette(i)->IsStarted()) << i;
+    EXPECT_FLOAT_EQ(Roulette(i)->Scale(), 2.0f);
+  }
+  EXPECT_TRUE(Roulette(2)->Entries().empty()) << "two rewards, two spins";
+  EXPECT_EQ(pkCoin->ImgSize().x, 120);
+  EXPECT_EQ(pkCoin->ImgSize().y, 80);
+  EXPECT_FLOAT_EQ(pkCoin->Scale(), 2.0f);
+  EXPECT_EQ(pkCoin->UVInfo().Index, 1);
+  pkCoin->SetImgSize(POINT2(7, 7));
+  Mission().StopBonusRoulettes();
+  EXPECT_EQ(pkCoin->ImgSize().x, 7) << "already stopped";
+}
+
+// "Me" without rewards, "Bryn" (22...) with item 20400003.
+std::string BrynsRewardHex() {
+  return FullMissionResultHex(MissionMemberHex("11", "0a 00 00 00", "01 00 00 00 4d 00 ", "32 00 00 00 00 00 00 00") +
+                                  partytest::GuidHex("22") + "05 00 00 00 01 01 00 00 00 42 00 1e 00 00 00 00 00 00 00 02 " +
+                                  "01 00 00 00 " + ItemHex("83 47 37 01") + "00 00 00 00 00 00 00 00 ",
+                              "02 00 00 00", "00 00 00 00");
+}
+
+// A member's bonus notice after the bonus panel opened shows that
+// member's reward in their block at once.
+TEST_F(MissionSequenceTest, AMembersBonusNoticeShowsTheirRewardAtOnce) {
+  ToReveal(BrynsRewardHex());
+  Mission().Stop();
+  FramesUntil(10, 30.0f);
+  ASSERT_EQ(Mission().GetState(), 10);
+  XUI::CXUI_Wnd* pkIcon =
+      Mission().GetForm()->GetControl(L"FRM_OTHER_INFO0")->GetControl(L"SFRM_BONUS0")->GetControl(L"IMG_BONUS");
+  ASSERT_NE(pkIcon, nullptr);
+  EXPECT_EQ(pkIcon->GetCustomDataSize(), 0u) << "no notice yet";
+  ASSERT_TRUE(Dispatch("99 34 " + partytest::GuidHex("22")));
+  std::vector<uint8_t> kData;
+  ASSERT_TRUE(pkIcon->GetCustomDataVector(kData));
+  ASSERT_GE(kData.size(), 20u);
+  EXPECT_EQ(std::vector<uint8_t>(kData.begin() + 16, kData.begin() + 20), (std::vector<uint8_t>{0x83, 0x47, 0x37, 0x01}))
+      << "the item's number after its GUID";
+}
+
 TEST_F(MissionSequenceTest, TheEndGivesBackAndOffersTheRestartThenHandsOver) {
   ToReveal(DefaultResult());
   friendtest::Sent().clear();
@@ -303,6 +359,10 @@ TEST_F(MissionSequenceTest, TheRemainingSecondsCountFortyFromTheState) {
     resultWorld.now = fNow;
     EXPECT_EQ(Mission().GetRemainSeconds(), iLeft) << fNow;
   }
+  resultWorld.now = 0.0f;
+  Mission().SetStateTime(1e30f);
+  EXPECT_EQ(Mission().GetRemainSeconds(), 2147483520) << "a state time far ahead";
+  Mission().SetStateTime(10.0f);
   resultWorld.loaded = false;
   resultWorld.now = 30.0f;
   EXPECT_EQ(Mission().GetRemainSeconds(), 40);

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
+#include <tinyxml.h>
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -52,6 +54,21 @@ TEST_F(MissionSideTest, AMemoIsCutToFifteenUnitsAndNeedsThePermission) {
   EXPECT_EQ(SentHex(), (std::vector<std::string>{kHead + "0f 00 00 00 " + Utf16Hex("abcdefghijklmno").substr(0, 89),
                                                  kHead + "00 00 00 00",
                                                  kHead + "0e 00 00 00 " + Utf16Hex("abcdefghijklmn").substr(0, 83)}));
+}
+
+// The chat's word list masks a memo's bad word before it goes; the list
+// is put back afterwards.
+TEST_F(MissionSideTest, AMemoGoesWithItsBadWordsMasked) {
+  QdCilentFilterString& kFilter = QdCilentFilterString::Instance();
+  const QdCilentFilterString kSaved = kFilter;
+  TiXmlDocument kDocument;
+  kDocument.Parse(R"(<BAD_WORD/><REGEX><TEXT Text="zo+nk"/></REGEX>)", nullptr, TIXML_ENCODING_UTF8);
+  ASSERT_TRUE(kFilter.ParseXml(kDocument.RootElement(), nullptr, true));
+  RecordHolder("01");
+  Mission().SendMemo("a zonk b");
+  kFilter = kSaved;
+  EXPECT_EQ(SentHex(), std::vector<std::string>{"61 34 " + partytest::GuidHex("44") + "08 00 00 00 " +
+                                                Utf16Hex("a      b").substr(0, 47)});
 }
 
 TEST_F(MissionSideTest, TheRankRequestWaitsForTheEndAndTheCoinBoxForEnoughCoins) {

@@ -2,6 +2,10 @@
 
 #include "client/features/gamewindows/QdMonsterKillUI.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/world/QdWorld.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 
 namespace resulttest {
 namespace {
@@ -70,6 +74,39 @@ TEST_F(MonsterKillCounterTest, OnlyACountReachedExactlyShowsTheReward) {
   Counter().SetKillCount(3);
   EXPECT_EQ(Counter().GetTarget(), 0) << "a falling count forgets the target";
   EXPECT_EQ(Counter().GetKillCount(), 3);
+}
+
+// Map 9's definition gives ability 701 the value set here.
+class MapAbilities : public QdUIScriptServices {
+ public:
+  MapAbilities() { SetUIScriptServices(this); }
+  ~MapAbilities() override { SetUIScriptServices(nullptr); }
+  int32_t MapAbil(int32_t iMapNo, int32_t iAbil) override { return iMapNo == 9 && iAbil == 701 ? value : 0; }
+  int32_t value = 0;
+};
+
+TEST_F(MonsterKillCounterTest, AMapWithTheHidingAbilityHidesTheCounter) {
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kManager.Reader().ParseText(
+      "<XUI><FORM ID=\"QuickMenu\" W=\"10\" H=\"10\"><FORM ID=\"FRM_KILL_COUNT\" W=\"10\" H=\"10\"/></FORM></XUI>"));
+  XUI::CXUI_Wnd* pkMenu = kManager.Activate(L"QuickMenu", false, L"");
+  ASSERT_NE(pkMenu, nullptr);
+  XUI::CXUI_Wnd* pkCounter = pkMenu->GetControl(L"FRM_KILL_COUNT");
+  MapAbilities kAbils;
+  QdWorld kWorld;
+  kWorld.SetMapNo(9);
+  Counter().SetRewardTable({{10, {1, 50, 801}}});
+  for (const auto& [iAbil, bVisible] : {std::pair{0, true}, std::pair{1, false}, std::pair{-2, false}, std::pair{0, true}}) {
+    kAbils.value = iAbil;
+    Counter().Draw(false);
+    EXPECT_EQ(pkCounter->VVisibleFlag(), bVisible) << iAbil;
+  }
+  kWorld.SetMapNo(8);
+  kAbils.value = 1;
+  Counter().Draw(false);
+  EXPECT_TRUE(pkCounter->VVisibleFlag()) << "another map";
+  kManager.CloseAll();
 }
 
 }  // namespace

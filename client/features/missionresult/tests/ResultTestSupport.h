@@ -12,6 +12,7 @@
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
 #include "client/features/missionresult/IResultWorld.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "engine/scene/NiCamera.h"
 
 namespace resulttest {
@@ -28,6 +29,7 @@ class ResultWorldRecorder : public IResultWorld {
   }
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
+  void RemoveGradeMonsters(int32_t iGrade) override { removedGrades.push_back(iGrade); }
 
   bool loaded = true;
   float now = 0.0f;
@@ -41,6 +43,7 @@ class ResultWorldRecorder : public IResultWorld {
   std::vector<FilterFade> filterFades;
   std::vector<std::string> sounds;
   std::vector<std::string> effects;
+  std::vector<int32_t> removedGrades;
 };
 
 // The reward cube's model under the run folder's parent, the tests running
@@ -68,6 +71,18 @@ std::string ThreeMembersHex();
 std::string FullMissionResultHex(const std::string& kMembers, const char* pcCount, const char* pcType,
                                  const char* pcHeads = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00",
                                  const char* pcTotal = "b5 04 00 00", const std::string& kRanking = "");
+
+// Every item has an icon (its number as the handle) while one lives.
+class IconServices : public QdUIScriptServices {
+ public:
+  IconServices() { SetUIScriptServices(this); }
+  ~IconServices() override { SetUIScriptServices(nullptr); }
+  bool ItemIconImage(int32_t iItemNo, XUI::ResourceHandle& kImage, XUI::SUVInfo& kCells) override {
+    kImage = static_cast<XUI::ResourceHandle>(iItemNo);
+    kCells = XUI::SUVInfo();
+    return true;
+  }
+};
 
 class ResultTest : public missiontest::MissionTest {
  protected:
