@@ -7,6 +7,9 @@ namespace Kt {
 class Stream;
 }
 class lwUIWnd;
+namespace XUI {
+class CXUI_Wnd;
+}
 struct tagCashShopArticle;
 struct tagCashShopGoods;
 struct lua_State;
@@ -20,6 +23,11 @@ class lwCashShop {
   static constexpr uint16_t kEnterRequest = 16218;
   static constexpr uint16_t kExitRequest = 16230;
   static constexpr uint16_t kTakeGiftRequest = 16222;
+  // The list on screen: goods, gift box, limited sales, none.
+  static constexpr int32_t kGoodsList = 0;
+  static constexpr int32_t kGiftList = 7;
+  static constexpr int32_t kLimitedList = 8;
+  static constexpr int32_t kNoList = 9;
 
   // The shop's script globals, once at start.
   static void RegisterWrapper(lua_State* L);
@@ -51,6 +59,21 @@ class lwCashShop {
   static bool IsCashBuyType();
   static int32_t GetShopType();
   static int32_t CurrentBuyType();
+
+  // 0 cash shop and 1 mileage mall show the lists and tabs, 2 only the
+  // gacha, 3 only the costume mix; false for another type.
+  static bool SetShopType(int32_t iType);
+  static void ApplyShopTypeLayout(int32_t iType);
+  static void ResetTitleTabs(XUI::CXUI_Wnd& kInfo);
+  static void ClearSlotSelectButtons(XUI::CXUI_Wnd& kInfo);
+  // Shows exactly the frame of the list kind and returns it; none, and
+  // nothing changed, when a frame is missing or the shop type keeps no list.
+  static XUI::CXUI_Wnd* ShowListFrame(XUI::CXUI_Wnd* pkShop, int32_t iListKind);
+  // The page bar for a list of the count (10 goods, 5 gifts or 4 limited
+  // sales a page), its first page chosen; the arrows past five pages.
+  static void SetPageBar(XUI::CXUI_Wnd& kPageBar, int32_t iCount, int32_t iListKind);
+  // Number buttons for pages first + 1 to end.
+  static void SetPageNumberButtons(XUI::CXUI_Wnd& kPageBar, int32_t iEnd, int32_t iFirst, bool bSelectFirst);
 
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);

@@ -45,6 +45,7 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "SendExitCashShop", &ExitCashShop);
   lua_tinker::def(L, "SendRegMyLank", &SendRegMyLank);
   lua_tinker::def(L, "GetShopType", &GetShopType);
+  lua_tinker::def(L, "SetShopType", &SetShopType);
   lua_tinker::def(L, "ClearCashShopInfo", &ClearCashShopInfo);
   lua_tinker::def(L, "CurrentBuyType", &CurrentBuyType);
   lua_tinker::def(L, "OpenCashChargeURL", &OpenCashChargeURL);
