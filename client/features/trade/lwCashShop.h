@@ -2,6 +2,7 @@
 // The cash shop window's side: the one handler of the shop's answers, the
 // result messages, entering and leaving, and the purchase of one goods.
 #include <cstdint>
+#include <vector>
 
 namespace Kt {
 class Stream;
@@ -11,6 +12,7 @@ namespace XUI {
 class CXUI_Wnd;
 }
 struct tagCashShopArticle;
+struct tagCashShopGift;
 struct tagCashShopGoods;
 struct lua_State;
 
@@ -28,6 +30,8 @@ class lwCashShop {
   static constexpr int32_t kGiftList = 7;
   static constexpr int32_t kLimitedList = 8;
   static constexpr int32_t kNoList = 9;
+  // The top tab of the gift box.
+  static constexpr int32_t kGiftBoxTab = 7;
 
   // The shop's script globals, once at start.
   static void RegisterWrapper(lua_State* L);
@@ -74,6 +78,16 @@ class lwCashShop {
   static void SetPageBar(XUI::CXUI_Wnd& kPageBar, int32_t iCount, int32_t iListKind);
   // Number buttons for pages first + 1 to end.
   static void SetPageNumberButtons(XUI::CXUI_Wnd& kPageBar, int32_t iEnd, int32_t iFirst, bool bSelectFirst);
+
+  // The gift box's tab opens its received gifts; its second tabs choose
+  // received or sent ones; the page bar's buttons turn its pages (kind 0 a
+  // number, 1 previous or next group, 2 first or last page).
+  static void TopCategoryOnClick(lwUIWnd kShop, int32_t iIndex);
+  static void SubCategoryOnClick(lwUIWnd kTab, int32_t iSub);
+  static void SetCategoryPageClick(lwUIWnd kButton, int32_t iKind);
+  // Five gift cells from the list; cells past its end are emptied.
+  static void FillGiftList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopGift>& kGifts, bool bReceived);
+  static void SetGiftElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGift& kGift, bool bReceived);
 
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kGiftBoxTab = 7;
 constexpr int32_t kNumberButtons = 5;
 constexpr int32_t kBasketSlots = 36;
 const wchar_t* const kNavigationButtons[] = {L"BTN_FIRST", L"BTN_FIRST_BG", L"BTN_END",  L"BTN_END_BG",
@@ -49,7 +48,7 @@ void SetPageStart(XUI::CXUI_Wnd* pkButton, int32_t iFirst) {
 // Top tab 0 when it exists, else the first existing one, checked when it is
 // a check button.
 XUI::CXUI_Wnd* SelectFirstTopTab(XUI::CXUI_Wnd* pkShop) {
-  for (int32_t n = 0; n < kGiftBoxTab; ++n) {
+  for (int32_t n = 0; n < lwCashShop::kGiftBoxTab; ++n) {
     XUI::CXUI_Wnd* pkTab = FindChild(pkShop, L"CBTN_TAB" + std::to_wstring(n));
     if (pkTab == nullptr) continue;
     auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkTab);
@@ -78,7 +77,7 @@ void lwCashShop::ApplyShopTypeLayout(int32_t iType) {
   ShowChild(pkShop, L"FRM_PAGE", false);
   ForEachBuiltControl(pkShop, L"BLD_CBTN_TAB", L"CBTN_TAB", [bNormal](int32_t n, XUI::CXUI_Wnd& kTab) {
     auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(&kTab);
-    if (n == kGiftBoxTab || pkCheck == nullptr) return;
+    if (n == lwCashShop::kGiftBoxTab || pkCheck == nullptr) return;
     pkCheck->VVisible(bNormal);
     if (n != 0 || !bNormal) return;
     pkCheck->SetCheckState(true);
@@ -185,11 +184,11 @@ void lwCashShop::SetPageNumberButtons(XUI::CXUI_Wnd& kPageBar, int32_t iEnd, int
     XUI::CXUI_Wnd* pkNumber = FindChild(&kPageBar, L"CBTN_NUM" + std::to_wstring(i));
     if (pkNumber == nullptr) continue;
     pkNumber->VVisible(true);
-    if (iFirst + i >= iEnd) {
+    if (int64_t{iFirst} + i >= iEnd) {
       pkNumber->VVisible(false);
       continue;
     }
-    pkNumber->VSetText(std::to_wstring(iFirst + i + 1));
+    pkNumber->VSetText(std::to_wstring(int64_t{iFirst} + i + 1));
     auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkNumber);
     if (pkCheck == nullptr) continue;
     const bool bSelect = i == 0 && bSelectFirst;
