@@ -2,11 +2,13 @@
 // The cash shop window's side: the one handler of the shop's answers, the
 // result messages, entering and leaving, and the purchase of one goods.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Kt {
+class PackedTime;
 class Stream;
-}
+}  // namespace Kt
 class lwUIWnd;
 namespace XUI {
 class CXUI_Wnd;
@@ -32,6 +34,15 @@ class lwCashShop {
   static constexpr int32_t kNoList = 9;
   // The top tab of the gift box.
   static constexpr int32_t kGiftBoxTab = 7;
+  // A limited sale's state, kept by its cell.
+  static constexpr int32_t kSaleNone = 0;
+  static constexpr int32_t kSaleFinished = 1;
+  static constexpr int32_t kSaleWaiting = 2;
+  static constexpr int32_t kSaleSoldOut = 3;
+  static constexpr int32_t kSaleLastHour = 4;
+  static constexpr int32_t kSaleNearlySoldOut = 5;
+  static constexpr int32_t kSaleSellingFast = 6;
+  static constexpr int32_t kSaleOn = 7;
 
   // The shop's script globals, once at start.
   static void RegisterWrapper(lua_State* L);
@@ -88,6 +99,15 @@ class lwCashShop {
   // Five gift cells from the list; cells past its end are emptied.
   static void FillGiftList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopGift>& kGifts, bool bReceived);
   static void SetGiftElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGift& kGift, bool bReceived);
+
+  // The state of a sale between its start and end (null: open) with the
+  // total and remaining counts (a total of 0: not counted) at the time.
+  static int32_t SaleStateAt(const Kt::PackedTime& kNow, const Kt::PackedTime& kStart, const Kt::PackedTime& kEnd,
+                             int32_t iTotal, int32_t iRemaining);
+  // Its frame alone shown, its title from state 4 on.
+  static void ShowSaleState(XUI::CXUI_Wnd* pkCell, int32_t iState);
+  // "2023.01.05 PM 01:07" in the texts' words; empty for no time.
+  static std::wstring FormatSaleDate(const Kt::PackedTime& kTime);
 
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);
