@@ -2,12 +2,19 @@
 // The cash shop window's side: the one handler of the shop's answers, the
 // result messages, entering and leaving, and the purchase of one goods.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace Kt {
+class PackedTime;
 class Stream;
-}
+}  // namespace Kt
 class lwUIWnd;
+namespace XUI {
+class CXUI_Wnd;
+}
 struct tagCashShopArticle;
+struct tagCashShopGift;
 struct tagCashShopGoods;
 struct lua_State;
 
@@ -20,6 +27,22 @@ class lwCashShop {
   static constexpr uint16_t kEnterRequest = 16218;
   static constexpr uint16_t kExitRequest = 16230;
   static constexpr uint16_t kTakeGiftRequest = 16222;
+  // The list on screen: goods, gift box, limited sales, none.
+  static constexpr int32_t kGoodsList = 0;
+  static constexpr int32_t kGiftList = 7;
+  static constexpr int32_t kLimitedList = 8;
+  static constexpr int32_t kNoList = 9;
+  // The top tab of the gift box.
+  static constexpr int32_t kGiftBoxTab = 7;
+  // A limited sale's state, kept by its cell.
+  static constexpr int32_t kSaleNone = 0;
+  static constexpr int32_t kSaleFinished = 1;
+  static constexpr int32_t kSaleWaiting = 2;
+  static constexpr int32_t kSaleSoldOut = 3;
+  static constexpr int32_t kSaleLastHour = 4;
+  static constexpr int32_t kSaleNearlySoldOut = 5;
+  static constexpr int32_t kSaleSellingFast = 6;
+  static constexpr int32_t kSaleOn = 7;
 
   // The shop's script globals, once at start.
   static void RegisterWrapper(lua_State* L);
@@ -51,6 +74,40 @@ class lwCashShop {
   static bool IsCashBuyType();
   static int32_t GetShopType();
   static int32_t CurrentBuyType();
+
+  // 0 cash shop and 1 mileage mall show the lists and tabs, 2 only the
+  // gacha, 3 only the costume mix; false for another type.
+  static bool SetShopType(int32_t iType);
+  static void ApplyShopTypeLayout(int32_t iType);
+  static void ResetTitleTabs(XUI::CXUI_Wnd& kInfo);
+  static void ClearSlotSelectButtons(XUI::CXUI_Wnd& kInfo);
+  // Shows exactly the frame of the list kind and returns it; none, and
+  // nothing changed, when a frame is missing or the shop type keeps no list.
+  static XUI::CXUI_Wnd* ShowListFrame(XUI::CXUI_Wnd* pkShop, int32_t iListKind);
+  // The page bar for a list of the count (10 goods, 5 gifts or 4 limited
+  // sales a page), its first page chosen; the arrows past five pages.
+  static void SetPageBar(XUI::CXUI_Wnd& kPageBar, int32_t iCount, int32_t iListKind);
+  // Number buttons for pages first + 1 to end.
+  static void SetPageNumberButtons(XUI::CXUI_Wnd& kPageBar, int32_t iEnd, int32_t iFirst, bool bSelectFirst);
+
+  // The gift box's tab opens its received gifts; its second tabs choose
+  // received or sent ones; the page bar's buttons turn its pages (kind 0 a
+  // number, 1 previous or next group, 2 first or last page).
+  static void TopCategoryOnClick(lwUIWnd kShop, int32_t iIndex);
+  static void SubCategoryOnClick(lwUIWnd kTab, int32_t iSub);
+  static void SetCategoryPageClick(lwUIWnd kButton, int32_t iKind);
+  // Five gift cells from the list; cells past its end are emptied.
+  static void FillGiftList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopGift>& kGifts, bool bReceived);
+  static void SetGiftElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGift& kGift, bool bReceived);
+
+  // The state of a sale between its start and end (null: open) with the
+  // total and remaining counts (a total of 0: not counted) at the time.
+  static int32_t SaleStateAt(const Kt::PackedTime& kNow, const Kt::PackedTime& kStart, const Kt::PackedTime& kEnd,
+                             int32_t iTotal, int32_t iRemaining);
+  // Its frame alone shown, its title from state 4 on.
+  static void ShowSaleState(XUI::CXUI_Wnd* pkCell, int32_t iState);
+  // "2023.01.05 PM 01:07" in the texts' words; empty for no time.
+  static std::wstring FormatSaleDate(const Kt::PackedTime& kTime);
 
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);

@@ -45,6 +45,10 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "SendExitCashShop", &ExitCashShop);
   lua_tinker::def(L, "SendRegMyLank", &SendRegMyLank);
   lua_tinker::def(L, "GetShopType", &GetShopType);
+  lua_tinker::def(L, "SetShopType", &SetShopType);
+  lua_tinker::def(L, "TopCategoryOnClick", &TopCategoryOnClick);
+  lua_tinker::def(L, "SubCategoryOnClick", &SubCategoryOnClick);
+  lua_tinker::def(L, "SetCategoryPageClick", &SetCategoryPageClick);
   lua_tinker::def(L, "ClearCashShopInfo", &ClearCashShopInfo);
   lua_tinker::def(L, "CurrentBuyType", &CurrentBuyType);
   lua_tinker::def(L, "OpenCashChargeURL", &OpenCashChargeURL);

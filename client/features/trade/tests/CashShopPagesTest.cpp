@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/text/TextConvert.h"
+#include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/lwCashShop.h"
+#include "client/features/trade/tagCashShopGift.h"
+#include "client/features/trade/tests/MarketTestSupport.h"
+#include "client/features/trade/tests/TradeWindowTest.h"
+#include "client/script/QdScriptState.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "testing/Fixture.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+
+namespace {
+
+constexpr const char* kShopLayout = R"(<XUI>
+  <FORM ID="FRM_CASH_SHOP" W="600" H="400">
+    <CHECK_BUTTON ID="CBTN_TAB" W="20" H="20"/>
+    <BUILD ID="BLD_CBTN_TAB" TARGET_ID="CBTN_TAB" X_COUNT="8" Y_COUNT="1" X_GAB="21" Y_GAB="0"/>
+    <CHECK_BUTTON ID="CBTN_SECOND_TAB" W="20" H="20"/>
+    <BUILD ID="BLD_CBTN_SECOND_TAB" TARGET_ID="CBTN_SECOND_TAB" X_COUNT="12" Y_COUNT="1" X_GAB="21" Y_GAB="0"/>
+    <FORM ID="FRM_PAGE_BG" W="10" H="10"/><FORM ID="FRM_LIST_BG" W="10" H="10"/>
+    <FORM ID="FRM_RANK" W="10" H="10"/><FORM ID="FRM_BEST" W="10" H="10"/>
+    <CHECK_BUTTON ID="CBTN_LEFT_TAB0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_LEFT_TAB1" W="10" H="10"/>
+    <FORM ID="SFRM_BG" W="10" H="10"/><FORM ID="IMG_BG_TOP" W="10" H="10"/>
+    <FORM ID="FRM_GOODS" W="10" H="10"/><FORM ID="FRM_GIFT" W="300" H="300">
+      <FORM ID="FRM_GIFT_ELE" W="300" H="50">
+        <FORM ID="FRM_NAME" W="80" H="10"/><FORM ID="FRM_TIME_TEXT" W="80" H="10"/><FORM ID="FRM_TEXT" W="80" H="10"/>
+        <BUTTON ID="BTN_GET_GIFT" W="10" H="10"/><FORM ID="IMG_ARROW1" W="10" H="10"/><FORM ID="IMG_ICON" W="10" H="10"/>
+      </FORM>
+      <BUILD ID="BLD_GIFT" TARGET_ID="FRM_GIFT_ELE" X_COUNT="1" Y_COUNT="5" X_GAB="0" Y_GAB="55"/>
+    </FORM><FORM ID="FRM_LIMITED" W="10" H="10"/>
+    <FORM ID="SFRM_CASH_GACHA" W="10" H="10"/><FORM ID="SFRM_COSTUME_MIX" W="10" H="10"/>
+    <FORM ID="SFRM_INFO" W="100" H="100">
+      <CHECK_BUTTON ID="BTN_SLOT_SELECT0" W="10" H="10"/><CHECK_BUTTON ID="BTN_SLOT_SELECT35" W="10" H="10"/>
+      <FORM ID="SFRM_CASH_TITLE" W="50" H="20">
+        <CHECK_BUTTON ID="BTN_TITLE_TAB0" W="10" H="10"/><CHECK_BUTTON ID="BTN_TITLE_TAB1" W="10" H="10"/>
+      </FORM>
+    </FORM>
+    <FORM ID="FRM_PAGE" W="200" H="20">
+      <BUTTON ID="BTN_FIRST" W="10" H="10"/><BUTTON ID="BTN_FIRST_BG" W="10" H="10"/>
+      <BUTTON ID="BTN_PREV" W="10" H="10"/><BUTTON ID="BTN_PREV_BG" W="10" H="10"/>
+      <BUTTON ID="BTN_NEXT" W="10" H="10"/><BUTTON ID="BTN_NEXT_BG" W="10" H="10"/>
+      <BUTTON ID="BTN_END" W="10" H="10"/><BUTTON ID="BTN_END_BG" W="10" H="10"/>
+      <CHECK_BUTTON ID="CBTN_NUM0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_NUM1" W="10" H="10"/>
+      <CHECK_BUTTON ID="CBTN_NUM2" W="10" H="10"/><CHECK_BUTTON ID="CBTN_NUM3" W="10" H="10"/>
+      <CHECK_BUTTON ID="CBTN_NUM4" W="10" H="10"/>
+    </FORM>
+  </FORM>
+</XUI>)";
+
+// The windows the cash shop and mileage mall show and the gacha and costume
+// mix hide.
+const char* const kNormalWindows[] = {"FRM_PAGE_BG", "FRM_BEST",         "CBTN_LEFT_TAB0",   "CBTN_LEFT_TAB1",
+                                      "SFRM_BG",     "IMG_BG_TOP",       "FRM_GOODS",        "CBTN_TAB0",
+                                      "CBTN_TAB6",   "CBTN_SECOND_TAB0", "CBTN_SECOND_TAB11"};
+
+class CashShopPagesTest : public markettest::TradeWindowTest {
+ protected:
+  void SetUp() override {
+    QdCashShop::Instance().Clear();
+    ASSERT_TRUE(StartWith(kShopLayout));
+    shop = manager->Activate(L"FRM_CASH_SHOP", false, L"");
+    ASSERT_NE(shop, nullptr);
+    pageBar = shop->GetControl(L"FRM_PAGE");
+    ASSERT_NE(pageBar, nullptr);
+    {
+      QdScriptState::Lock guard(QdScriptState::Instance());
+      lwUIWnd::Register(guard.GetState());
+    }
+    boxes.RunScript(
+        "function UI_Click_CashShop_Tab(w) table.insert(boxes, "
+        "'click:' .. w:GetID():GetStr()) end\n"
+        "function OnCall_CashShopTopCbtn(w) table.insert(boxes, "
+        "'top:' .. w:GetID():GetStr()) end\n"
+        "function SelectCashInvType(w, t) table.insert(boxes, "
+        "'inv:' .. w:GetID():GetStr() .. '/' .. t) end\n");
+  }
+  void TearDown() override {
+    TradeWindowTest::TearDown();
+    QdCashShop::Instance().Clear();
+  }
+
+  XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* parent, const char* id) {
+    XUI::CXUI_Wnd* child = parent->GetControl(UNI(id));
+    EXPECT_NE(child, nullptr) << id;
+    return child;
+  }
+  XUI::CXUI_CheckButton* Check(XUI::CXUI_Wnd* parent, const char* id) {
+    return dynamic_cast<XUI::CXUI_CheckButton*>(Child(parent, id));
+  }
+  bool Shown(const char* id) { return Child(shop, id)->VIsVisible(); }
+  // The visible number buttons' texts, the checked one in brackets.
+  std::string NumberButtons() {
+    std::string out;
+    for (int i = 0; i < 5; ++i) {
+      XUI::CXUI_CheckButton* number = Check(pageBar, ("CBTN_NUM" + std::to_string(i)).c_str());
+      if (!number->VIsVisible()) continue;
+      const std::string text = MB(number->Text());
+      out += number->GetCheckState() ? "[" + text + "] " : text + " ";
+    }
+    return out;
+  }
+  int32_t PageStart(const char* id) {
+    int32_t first = -1;
+    EXPECT_TRUE(Child(pageBar, id)->CopyCustomDataTo(&first, sizeof first));
+    return first;
+  }
+
+  XUI::CXUI_Wnd* shop = nullptr;
+  XUI::CXUI_Wnd* pageBar = nullptr;
+};
+
+TEST_F(CashShopPagesTest, EachShopTypeShowsItsOwnWindows) {
+  struct Case {
+    int32_t type;
+    bool normal, gacha, mix;
+  };
+  for (const Case& c : {Case{2, false, true, false}, Case{0, true, false, false}, Case{3, false, false, true},
+                        Case{1, true, false, false}}) {
+    SCOPED_TRACE(c.type);
+    EXPECT_TRUE(lwCashShop::SetShopType(c.type));
+    EXPECT_EQ(QdCashShop::Instance().GetShopType(), c.type);
+    for (const char* id : kNormalWindows) EXPECT_EQ(Shown(id), c.normal) << id;
+    for (const char* id : {"FRM_GIFT", "FRM_LIMITED", "FRM_LIST_BG", "FRM_RANK", "FRM_PAGE"}) {
+      EXPECT_FALSE(Shown(id)) << id;
+    }
+    EXPECT_EQ(Shown("SFRM_CASH_GACHA"), c.gacha);
+    EXPECT_EQ(Shown("SFRM_COSTUME_MIX"), c.mix);
+  }
+  EXPECT_EQ(QdCashShop::Instance().GetBuyType(), 1);
+}
+
+TEST_F(CashShopPagesTest, TheCashShopSelectsItsFirstTabAndResetsTheInfoPanel) {
+  XUI::CXUI_Wnd* info = Child(shop, "SFRM_INFO");
+  XUI::CXUI_Wnd* title = Child(info, "SFRM_CASH_TITLE");
+  Check(info, "BTN_SLOT_SELECT0")->SetCheckState(true);
+  Check(info, "BTN_SLOT_SELECT35")->SetCheckState(true);
+  Check(title, "BTN_TITLE_TAB1")->SetCheckState(true);
+  boxes.Clear();
+
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+
+  EXPECT_EQ(boxes.Shown(), "click:CBTN_TAB0 inv:BTN_TITLE_TAB0/0 top:CBTN_TAB0 click:CBTN_TAB0");
+  EXPECT_TRUE(Check(shop, "CBTN_TAB0")->GetCheckState());
+  EXPECT_TRUE(Check(shop, "CBTN_TAB0")->IsClickLock());
+  EXPECT_FALSE(Check(info, "BTN_SLOT_SELECT0")->GetCheckState());
+  EXPECT_FALSE(Check(info, "BTN_SLOT_SELECT35")->GetCheckState());
+  EXPECT_TRUE(Check(title, "BTN_TITLE_TAB0")->GetCheckState());
+  EXPECT_FALSE(Check(title, "BTN_TITLE_TAB1")->GetCheckState());
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kGoodsList);
+}
+
+TEST_F(CashShopPagesTest, TheGachaAndCostumeMixKeepNoListAndAnUnknownTypeIsRefused) {
+  ASSERT_TRUE(lwCashShop::SetShopType(2));
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kNoList);
+  // The gacha keeps no list: the frames stay as they are.
+  EXPECT_EQ(lwCashShop::ShowListFrame(shop, lwCashShop::kGiftList), nullptr);
+  EXPECT_FALSE(Shown("FRM_GIFT"));
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kNoList);
+
+  EXPECT_FALSE(lwCashShop::SetShopType(4));
+  EXPECT_EQ(QdCashShop::Instance().GetShopType(), 2);
+  EXPECT_TRUE(Shown("SFRM_CASH_GACHA"));
+}
+
+TEST_F(CashShopPagesTest, TheMileageMallWithoutTheWindowOnlyKeepsItsTypes) {
+  shop->Close(false);
+  manager->VDisplay();
+  boxes.Clear();
+  EXPECT_TRUE(lwCashShop::SetShopType(1));
+  EXPECT_EQ(QdCashShop::Instance().GetShopType(), 1);
+  EXPECT_EQ(QdCashShop::Instance().GetBuyType(), 1);
+  EXPECT_EQ(boxes.Shown(), "");
+}
+
+TEST_F(CashShopPagesTest, AListFrameIsShownAloneByItsKind) {
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  EXPECT_EQ(lwCashShop::ShowListFrame(shop, lwCashShop::kLimitedList), Child(shop, "FRM_LIMITED"));
+  EXPECT_FALSE(Shown("FRM_GOODS"));
+  EXPECT_FALSE(Shown("FRM_GIFT"));
+  EXPECT_TRUE(Shown("FRM_LIMITED"));
+  EXPECT_EQ(lwCashShop::ShowListFrame(shop, lwCashShop::kNoList), nullptr);
+  for (const char* id : {"FRM_GOODS", "FRM_GIFT", "FRM_LIMITED"}) EXPECT_FALSE(Shown(id)) << id;
+  EXPECT_EQ(lwCashShop::ShowListFrame(shop, lwCashShop::kGiftList), Child(shop, "FRM_GIFT"));
+  EXPECT_TRUE(Shown("FRM_GIFT"));
+}
+
+TEST_F(CashShopPagesTest, ThePageBarShowsItsArrowsOnlyPastFivePages) {
+  struct Case {
+    int32_t count, kind;
+    bool bar, arrows;
+    const char* numbers;
+  };
+  for (const Case& c :
+       {Case{50, lwCashShop::kGoodsList, true, false, "[1] 2 3 4 5 "},
+        Case{51, lwCashShop::kGoodsList, true, true, "[1] 2 3 4 5 "},
+        Case{9, lwCashShop::kGiftList, true, false, "[1] 2 "}, Case{10, lwCashShop::kGoodsList, false, false, "[1] "},
+        Case{13, lwCashShop::kLimitedList, true, false, "[1] 2 3 4 "}}) {
+    SCOPED_TRACE(c.count);
+    lwCashShop::SetPageBar(*pageBar, c.count, c.kind);
+    EXPECT_EQ(pageBar->VIsVisible(), c.bar);
+    for (const char* id : {"BTN_FIRST", "BTN_PREV", "BTN_NEXT", "BTN_END", "BTN_END_BG"}) {
+      EXPECT_EQ(Child(pageBar, id)->VIsVisible(), c.arrows) << id;
+    }
+    EXPECT_EQ(NumberButtons(), c.numbers);
+    EXPECT_EQ(PageStart("BTN_PREV"), 0);
+    EXPECT_TRUE(Check(pageBar, "CBTN_NUM0")->IsClickLock());
+  }
+  lwCashShop::SetPageBar(*pageBar, 0, lwCashShop::kGoodsList);
+  EXPECT_FALSE(pageBar->VIsVisible());
+}
+
+TEST_F(CashShopPagesTest, TheLastGroupOfTenPagesIsSixToTen) {
+  lwCashShop::SetPageNumberButtons(*pageBar, 10, 5, false);
+  EXPECT_EQ(NumberButtons(), "6 7 8 9 10 ");
+  EXPECT_EQ(PageStart("BTN_PREV"), 5);
+  EXPECT_EQ(PageStart("BTN_NEXT"), 5);
+  EXPECT_FALSE(Check(pageBar, "CBTN_NUM0")->IsClickLock());
+  lwCashShop::SetPageNumberButtons(*pageBar, 7, 5, true);
+  EXPECT_EQ(NumberButtons(), "[6] 7 ");
+}
+
+// The identifier of a received gift R<n> is 16 bytes of n, of a sent one
+// S<n> 16 bytes of 0x80 + n.
+std::string GiftByte(bool received, int n) {
+  char hex[3];
+  std::snprintf(hex, sizeof hex, "%02X", (received ? 0 : 0x80) + n);
+  return hex;
+}
+
+// Received gifts R1.. and sent gifts S1..: gift n from "Ann" of goods 0,
+// sent 2023-01-05 13:07, message "hi", except the undated received gift R2.
+void HoldGifts(int received, int sent) {
+  std::vector<tagCashShopGift> gifts;
+  for (int i = 1; i <= received + sent; ++i) {
+    const bool isReceived = i <= received;
+    const int n = isReceived ? i : i - received;
+    tagCashShopGift gift;
+    gift.kGiftGuid = markettest::GuidOf(GiftByte(isReceived, n).c_str());
+    gift.kName = L"Ann";
+    gift.kMessage = L"hi";
+    gift.byReceived = isReceived ? 1 : 0;
+    if (!(isReceived && n == 2)) {
+      gift.kSendTime.year = 2023;
+      gift.kSendTime.month = 1;
+      gift.kSendTime.day = 5;
+      gift.kSendTime.hour = 13;
+      gift.kSendTime.minute = 7;
+    }
+    gifts.push_back(gift);
+  }
+  QdCashShop::Instance().SetGiftList(gifts);
+}
+
+class CashShopGiftBoxTest : public CashShopPagesTest {
+ protected:
+  void SetUp() override {
+    CashShopPagesTest::SetUp();
+    for (const auto& [number, text] : std::vector<std::pair<int32_t, std::wstring>>{{172, L"y"},
+                                                                                    {173, L"m"},
+                                                                                    {174, L"d"},
+                                                                                    {175, L"h"},
+                                                                                    {176, L"min"},
+                                                                                    {1890, L"Received"},
+                                                                                    {1891, L"Sent"},
+                                                                                    {910, L"from"},
+                                                                                    {917, L"to"}}) {
+      texts.SetText(number, text);
+    }
+    gifts = Child(shop, "FRM_GIFT");
+  }
+  XUI::CXUI_Wnd* Cell(int n) { return Child(gifts, ("FRM_GIFT_ELE" + std::to_string(n)).c_str()); }
+  // The identifier each of the five cells holds, "-" for none.
+  std::string CellGifts() {
+    std::string out;
+    for (int n = 0; n < 5; ++n) {
+      Kt::GUID guid;
+      EXPECT_TRUE(Cell(n)->CopyCustomDataTo(&guid, sizeof guid));
+      std::string id = "-";
+      for (int n = 1; n <= 30; ++n) {
+        for (const bool received : {true, false}) {
+          if (guid == markettest::GuidOf(GiftByte(received, n).c_str()))
+            id = (received ? "R" : "S") + std::to_string(n);
+        }
+      }
+      out += id + " ";
+    }
+    return out;
+  }
+  std::string TabPlace(int n) {
+    XUI::CXUI_Wnd* tab = Child(shop, ("CBTN_SECOND_TAB" + std::to_string(n)).c_str());
+    return MB(tab->Text()) + "@" + std::to_string(tab->Location().x) + "," + std::to_string(tab->Location().y) +
+           (tab->IsClosed() ? " closed" : "");
+  }
+  void Click(const char* id, int32_t kind) { lwCashShop::SetCategoryPageClick(lwUIWnd(Child(pageBar, id)), kind); }
+  void SetCompanion(const char* id, int32_t value) {
+    XUI::CXUI_Wnd* companion = Child(pageBar, id);
+    companion->ClearCustomData();
+    companion->SetCustomData(&value, sizeof value);
+  }
+  std::vector<int32_t> PageFields() {
+    std::vector<int32_t> fields(2, -1);
+    EXPECT_TRUE(pageBar->CopyCustomDataTo(fields.data(), 8));
+    return fields;
+  }
+
+  XUI::CXUI_Wnd* gifts = nullptr;
+};
+
+TEST_F(CashShopGiftBoxTest, TheGiftTabShowsTheFirstPageOfReceivedGifts) {
+  HoldGifts(12, 2);
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  lwCashShop::TopCategoryOnClick(lwUIWnd(shop), lwCashShop::kGiftBoxTab);
+
+  EXPECT_EQ(QdCashShop::Instance().GetViewMode(), lwCashShop::kGiftList);
+  EXPECT_TRUE(Shown("FRM_GIFT"));
+  EXPECT_FALSE(Shown("FRM_GOODS"));
+  EXPECT_EQ(PageFields(), (std::vector<int32_t>{7, 0}));
+  // Without a font a text measures 0: each tab is 1 wide.
+  EXPECT_EQ(TabPlace(0), "Received@52,77");
+  EXPECT_EQ(TabPlace(1), "Sent@66,77");
+  EXPECT_EQ(TabPlace(2), "@666,77 closed");
+  EXPECT_EQ(TabPlace(10), "@666,77 closed");
+  // The twelfth stays where the layout put it.
+  EXPECT_EQ(TabPlace(11), "@231,0");
+  EXPECT_TRUE(Check(shop, "CBTN_SECOND_TAB0")->GetCheckState());
+  EXPECT_FALSE(Check(shop, "CBTN_SECOND_TAB1")->GetCheckState());
+  EXPECT_EQ(NumberButtons(), "[1] 2 3 ");
+  EXPECT_EQ(CellGifts(), "R1 R2 R3 R4 R5 ");
+
+  XUI::CXUI_Wnd* first = Cell(0);
+  EXPECT_EQ(MB(Child(first, "FRM_TIME_TEXT")->Text()), "2023y 1m 5d 13h 7min");
+  EXPECT_EQ(MB(Child(first, "IMG_ARROW1")->Text()), "from");
+  EXPECT_TRUE(Child(first, "BTN_GET_GIFT")->VIsVisible());
+  std::vector<uint8_t> record;
+  ASSERT_TRUE(Child(first, "BTN_GET_GIFT")->GetCustomDataVector(record));
+  // Identifier, "Ann", 2023-01-05 13:07:00.0, goods 0, "hi", received, 0, 0.
+  EXPECT_EQ(record, vtest::HexBytes(markettest::Guid("01") + "03 00 00 00 41 00 6E 00 6E 00 E7 07 01 00 05 00 0D 00 "
+                                                             "07 00 00 00 00 00 00 00 "
+                                                             "00 00 00 00 02 00 00 00 68 00 69 00 01 00 00 00 00 00"));
+  // An undated gift cannot be taken and shows no time.
+  EXPECT_EQ(MB(Child(Cell(1), "FRM_TIME_TEXT")->Text()), "");
+  EXPECT_FALSE(Child(Cell(1), "BTN_GET_GIFT")->VIsVisible());
+
+  // The last page empties the cells past its end.
+  Click("CBTN_NUM2", 0);
+  EXPECT_EQ(CellGifts(), "R11 R12 - - - ");
+  EXPECT_FALSE(Child(Cell(4), "BTN_GET_GIFT")->VIsVisible());
+}
+
+TEST_F(CashShopGiftBoxTest, TheSentTabShowsSentGiftsThatCannotBeTaken) {
+  HoldGifts(12, 2);
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  lwCashShop::TopCategoryOnClick(lwUIWnd(shop), lwCashShop::kGiftBoxTab);
+  lwCashShop::SubCategoryOnClick(lwUIWnd(Child(shop, "CBTN_SECOND_TAB1")), 1);
+
+  EXPECT_EQ(PageFields(), (std::vector<int32_t>{7, 1}));
+  EXPECT_EQ(CellGifts(), "S1 S2 - - - ");
+  EXPECT_FALSE(pageBar->VIsVisible());
+  EXPECT_EQ(MB(Child(Cell(0), "IMG_ARROW1")->Text()), "to");
+  EXPECT_FALSE(Child(Cell(0), "BTN_GET_GIFT")->VIsVisible());
+  // Pages now count the sent gifts: there is no third page.
+  Click("CBTN_NUM2", 0);
+  EXPECT_EQ(CellGifts(), "- - - - - ");
+}
+
+TEST_F(CashShopGiftBoxTest, ThePageButtonsTurnTheGiftPages) {
+  HoldGifts(30, 0);
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  lwCashShop::TopCategoryOnClick(lwUIWnd(shop), lwCashShop::kGiftBoxTab);
+  SetCompanion("BTN_NEXT_BG", 1);
+  SetCompanion("BTN_PREV_BG", -1);
+  SetCompanion("BTN_FIRST_BG", 1);
+  SetCompanion("BTN_END_BG", 0);
+  EXPECT_EQ(NumberButtons(), "[1] 2 3 4 5 ");
+
+  Click("CBTN_NUM2", 0);
+  EXPECT_EQ(CellGifts(), "R11 R12 R13 R14 R15 ");
+  EXPECT_EQ(NumberButtons(), "1 2 [3] 4 5 ");
+  EXPECT_FALSE(Check(pageBar, "CBTN_NUM0")->IsClickLock());
+  EXPECT_TRUE(Check(pageBar, "CBTN_NUM2")->IsClickLock());
+
+  // Back from the first group stays in it and shows its first page.
+  Click("BTN_PREV", 1);
+  EXPECT_EQ(CellGifts(), "R1 R2 R3 R4 R5 ");
+  EXPECT_EQ(NumberButtons(), "[1] 2 3 4 5 ");
+
+  Click("BTN_END", 2);
+  EXPECT_EQ(CellGifts(), "R26 R27 R28 R29 R30 ");
+  EXPECT_EQ(NumberButtons(), "[6] ");
+  EXPECT_EQ(PageStart("BTN_NEXT"), 5);
+
+  Click("BTN_FIRST", 2);
+  EXPECT_EQ(NumberButtons(), "[1] 2 3 4 5 ");
+  Click("BTN_NEXT", 1);
+  EXPECT_EQ(CellGifts(), "R26 R27 R28 R29 R30 ");
+  EXPECT_EQ(NumberButtons(), "[6] ");
+
+  // Window data far past the pages moves nothing and shows no gifts.
+  SetCompanion("BTN_NEXT", INT32_MAX);
+  SetCompanion("BTN_NEXT_BG", INT32_MAX);
+  Click("BTN_NEXT", 1);
+  EXPECT_EQ(CellGifts(), "- - - - - ");
+  EXPECT_EQ(NumberButtons(), "");
+  Child(pageBar, "CBTN_NUM0")->VSetText(L"-2147483648");
+  Click("CBTN_NUM0", 0);
+  EXPECT_EQ(CellGifts(), "- - - - - ");
+}
+
+}  // namespace
