@@ -6,8 +6,10 @@
 #include "client/features/cashshop/IFittingActor.h"
 #include "client/features/cashshop/QdCashShopBasket.h"
 #include "client/features/cashshop/QdFittingActor.h"
+#include "client/features/cashshop/QdFurniturePreviewScene.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/uiscript/UIWarnLines.h"
+#include "client/world/home/QdFurniture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemDefMgr.h"
@@ -278,6 +280,25 @@ void QdCashShopFitting::SetWornPrice(int32_t iArticleNo, const SCashPrice& kPric
     kWorn.kArticles.emplace(SCashArticle::ArticleKey(kPrice.byTimeUnit, kPrice.iPeriod), kPrice);
     return;
   }
+}
+
+void QdCashShopFitting::FurnitureDeleter::operator()(QdFurniture* pkFurniture) const {
+  QdFurniture::DeleteWorldObject(pkFurniture);
+}
+
+bool QdCashShopFitting::SetFurniturePreview(const SCashArticle& kArticle) {
+  if (kArticle.kItems.empty()) return false;
+  QdFurniture* const pkFurniture = QdFurniture::GetFurnitureFromDef(kArticle.kItems.front().first);
+  if (pkFurniture == nullptr) return false;
+  QdFurniturePreviewScene::Prepare(pkFurniture);
+  m_spFurniture.reset(pkFurniture);
+  m_kFurnitureArticle = kArticle;
+  return true;
+}
+
+void QdCashShopFitting::ClearFurniturePreview() {
+  m_spFurniture.reset();
+  m_kFurnitureArticle = SCashArticle();
 }
 
 void QdCashShopFitting::Clear() {

@@ -2,7 +2,8 @@
 // The cash shop's fitting room: articles tried on a copy of the player's
 // actor in the shop window's model view, each replacing what the character
 // wears there until it is taken off, and the list and total of what is
-// worn. The window passes the view's actor (null when it has none).
+// worn. The window passes the view's actor (null when it has none). A
+// piece of furniture is previewed on its own.
 #include <cstdint>
 #include <list>
 #include <map>
@@ -16,6 +17,7 @@
 class CItemDef;
 class IFittingActor;
 class QdFittingActor;
+class QdFurniture;
 
 class QdCashShopFitting {
  public:
@@ -54,6 +56,14 @@ class QdCashShopFitting {
   // The worn list emptied and the preview names forgotten.
   void Clear();
 
+  // The piece of the article's first item, made ready for the furniture
+  // view; false for an article without items or an item that is no
+  // furniture. The window adds and removes its node.
+  bool SetFurniturePreview(const SCashArticle& kArticle);
+  void ClearFurniturePreview();
+  QdFurniture* GetFurniturePreview() const { return m_spFurniture.get(); }
+  const SCashArticle& GetFurnitureArticle() const { return m_kFurnitureArticle; }
+
   // The class's bit of the mask; none for a class outside 1 to 63.
   static bool ClassAllowed(int64_t i64Mask, int32_t iClass);
 
@@ -69,4 +79,9 @@ class QdCashShopFitting {
   std::map<int32_t, int32_t> m_kOwnDefaultParts;  // part index -> item
   std::string m_kModelName;
   std::string m_kActorName;
+  struct FurnitureDeleter {
+    void operator()(QdFurniture* pkFurniture) const;
+  };
+  std::unique_ptr<QdFurniture, FurnitureDeleter> m_spFurniture;
+  SCashArticle m_kFurnitureArticle;
 };
