@@ -302,7 +302,7 @@ void QdCashShopFitting::ClearFurniturePreview() {
 }
 
 void QdCashShopFitting::Clear() {
-  TakeOffAll(nullptr);
+  TakeOffAll(GetPreviewActor().get());
   m_kModelName.clear();
   m_kActorName.clear();
 }

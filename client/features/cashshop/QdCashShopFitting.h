@@ -53,7 +53,7 @@ class QdCashShopFitting {
   // mileage as the basket does.
   int64_t GetFittingTotal() const;
   void SetWornPrice(int32_t iArticleNo, const SCashPrice& kPrice);
-  // The worn list emptied and the preview names forgotten.
+  // Everything taken off the preview actor and the names forgotten.
   void Clear();
 
   // The piece of the article's first item, made ready for the furniture

@@ -15,6 +15,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/cashshop/IFittingActor.h"
+#include "client/features/cashshop/QdCashShopCatalogue.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -293,6 +294,11 @@ TEST_F(CashShopFittingTest, TakingOffRestoresThePlayersLook) {
   EXPECT_TRUE(Worn().empty());
   EXPECT_EQ(Fitting().WearItem(nullptr, 5101), QdCashShopFitting::kNoPreviewActor);
   EXPECT_EQ(Fitting().WearItem(&m_kActor, 9999), 1) << "an item without definition";
+  ASSERT_TRUE(Fitting().TryOn(&m_kActor, Article(1, 0, {5101}), kList));
+  Fitting().SetPreviewNames("CashShopModel", "Fitting");
+  QdCashShopCatalogue::Instance().Clear();
+  EXPECT_TRUE(Worn().empty()) << "a catalogue rebuild takes everything off";
+  EXPECT_EQ(Fitting().GetPreviewModelName(), "");
   RecordingActor kNoUnit;
   EXPECT_FALSE(Fitting().RememberPlayerLook(&kNoUnit));
   EXPECT_FALSE(Fitting().RememberPlayerLook(nullptr));
