@@ -16,9 +16,11 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/cashshop/IFittingActor.h"
 #include "client/features/cashshop/QdCashShopCatalogue.h"
+#include "client/features/cashshop/QdFittingActor.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/tests/RecordingModelView.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
@@ -54,7 +56,9 @@ class RecordingActor : public IFittingActor {
 class WarnServices : public QdUIScriptServices {
  public:
   void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
+  UIModelView* FindUIModel(const std::string& kName) override { return kName == "ScriptView" ? &view : nullptr; }
   std::vector<std::wstring> warnings;
+  uiscripttest::RecordingModelView view;
 };
 
 struct Item {
@@ -299,6 +303,11 @@ TEST_F(CashShopFittingTest, TakingOffRestoresThePlayersLook) {
   QdCashShopCatalogue::Instance().Clear();
   EXPECT_TRUE(Worn().empty()) << "a catalogue rebuild takes everything off";
   EXPECT_EQ(Fitting().GetPreviewModelName(), "");
+  // Only a view of the UI render layer holds player actors.
+  Fitting().SetPreviewNames("ScriptView", "Fitting");
+  EXPECT_EQ(Fitting().GetPreviewActor(), nullptr);
+  Fitting().SetPreviewNames("NoView", "Fitting");
+  EXPECT_EQ(Fitting().GetPreviewActor(), nullptr);
   RecordingActor kNoUnit;
   EXPECT_FALSE(Fitting().RememberPlayerLook(&kNoUnit));
   EXPECT_FALSE(Fitting().RememberPlayerLook(nullptr));
