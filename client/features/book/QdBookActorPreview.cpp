@@ -63,12 +63,6 @@ bool NpcPreview(const Kt::GUID& kNpcGuid, Preview& kOut) {
   return true;
 }
 
-std::wstring OneLine(std::wstring kName) {
-  const size_t iBreak = kName.find(L'\n');
-  if (iBreak != std::wstring::npos) kName[iBreak] = L' ';
-  return kName;
-}
-
 // The camera stands at the settings' place and looks at the actor, raised
 // by the place's height; the zoom sits midway in the settings' limits.
 void ShowModel(UIModelView& kModel, const std::string& kActor, const Preview& kPreview) {
@@ -104,6 +98,12 @@ void ShowTexts(XUI::CXUI_Wnd& kWindow, const std::wstring& kName, const std::wst
 }
 
 }  // namespace
+
+std::wstring OneLine(std::wstring kName) {
+  const size_t iBreak = kName.find(L'\n');
+  if (iBreak != std::wstring::npos) kName[iBreak] = L' ';
+  return kName;
+}
 
 void CallActorInfo(XUI::CXUI_Wnd* pkButton) {
   if (pkButton == nullptr || pkButton->GetCustomDataSize() == 0) return;

@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/book/QdBookActorPreview.h"
 #include "client/features/book/QdBookMonsters.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/objects/QdWorldNpcMgr.h"
@@ -73,10 +74,7 @@ void OnClickBookNPC(XUI::CXUI_Wnd* pkEntry) {
   if (!pkEntry->CopyCustomDataTo(&kGuid, sizeof(kGuid)) || !FindNpc(kGuid, kNpc)) return;
   XUI::CXUI_Wnd* const pkPage = PageOf(*pkEntry);
   if (pkPage == nullptr) return;
-  std::wstring kName = pkEntry->Text();
-  const size_t uiBreak = kName.find(L'\n');
-  if (uiBreak != std::wstring::npos) kName[uiBreak] = L' ';
-  pkPage->VSetText(kName);
+  pkPage->VSetText(QdBookActorPreview::OneLine(pkEntry->Text()));
   if (XUI::CXUI_Wnd* pkComment = pkPage->GetControl(L"FRM_NPC_COMMENT")) {
     pkComment->VSetText(kNpc.iDescriptionNo > 0 ? TTW(kNpc.iDescriptionNo) : std::wstring());
   }
