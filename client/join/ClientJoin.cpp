@@ -64,6 +64,7 @@
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/ranking/RankingInstall.h"
 #include "client/features/skillset/SkillSetInstall.h"
+#include "client/features/sound/QdMovieScreen.h"
 #include "client/features/sound/UIMoviePort.h"
 #include "client/features/statuseffects/StatusEffectInstall.h"
 #include "client/features/summoner/SummonerInstall.h"
@@ -190,6 +191,7 @@ void JoinClientParts() {
   InstallEnhance();
   InstallGamePad();
   UIMoviePort::Install();
+  QdMovieScreen::Install();
   UIIconDrawing::Install();
   UIIconDrop::Install();
   UIIconPickUp::Install();

@@ -1,6 +1,6 @@
 #pragma once
-// What the box answers ask of the community windows: couples, sweethearts,
-// the party window's recovery and the emporia.
+// What the box answers ask of the community windows: couples, sweethearts
+// and the emporia.
 #include <cstdint>
 
 #include "base/text/GUID.h"
@@ -15,6 +15,4 @@ class IUICommunityPort {
   virtual void SendAnsSweetHeartQuest(const Kt::GUID& owner, int32_t answer, int32_t value) = 0;
   virtual void SendAnsCoupleQuest24(const Kt::GUID& owner, int32_t answer, int32_t value) = 0;
   virtual void EmporiaGiveUp() = 0;
-  // The party window's recovery amount (its cost is a hundredth of it).
-  virtual int64_t RecoveryAmount() = 0;
 };

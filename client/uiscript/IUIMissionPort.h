@@ -2,6 +2,8 @@
 // What the box answers and the defence icons ask of the mission windows.
 #include <cstdint>
 
+#include "base/util/POINT2.h"
+
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -17,4 +19,6 @@ class IUIMissionPort {
   // A guardian choice icon and a defence skill icon used.
   virtual void AskInstallGuardian(XUI::CXUI_Wnd* icon) = 0;
   virtual void LearnSkill(XUI::CXUI_Wnd* icon) = 0;
+  // A guardian icon's tooltip at the icon's place.
+  virtual void ShowGuardianToolTip(int32_t guardianKey, POINT2 at) = 0;
 };

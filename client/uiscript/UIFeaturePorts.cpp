@@ -8,14 +8,14 @@ UIFeaturePorts& FeaturePorts() {
 }
 
 std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
-  static_assert(sizeof(UIFeaturePorts) == 35 * sizeof(void*), "every port is listed");
-  return neutral::Empty("selection, chatGuild, community, processing, enhancement, quests, shops, housing, party, "
-                        "pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, "
+  static_assert(sizeof(UIFeaturePorts) == 36 * sizeof(void*), "every port is listed");
+  return neutral::Empty("selection, chatGuild, community, communityItems, processing, enhancement, quests, shops, "
+                        "housing, party, pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems, "
                         "itemBinding, plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair, "
                         "drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking, "
                         "memTransCard, socket",
-                        selection, chatGuild, community, processing, enhancement, quests, shops, housing, party,
-                        pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems,
+                        selection, chatGuild, community, communityItems, processing, enhancement, quests, shops,
+                        housing, party, pets, missions, maps, content, skills, skillSets, movies, itemMixing, enhanceItems,
                         itemBinding, plusUpgrade, rarityUpgrade, rarityAmplify, rarityBuildUp, seal, repair,
                         drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking,
                         memTransCard, socket);

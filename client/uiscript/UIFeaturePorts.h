@@ -7,6 +7,7 @@
 
 class IUIChatGuildPort;
 class IUICommunityPort;
+class IUICommunityItemPort;
 class IUIContentPort;
 class IUIConvertPort;
 class IUICookingPort;
@@ -45,6 +46,7 @@ struct UIFeaturePorts {
   IUISelectionPort* selection = nullptr;
   IUIChatGuildPort* chatGuild = nullptr;
   IUICommunityPort* community = nullptr;
+  IUICommunityItemPort* communityItems = nullptr;
   IUIProcessingPort* processing = nullptr;
   IUIEnhancementPort* enhancement = nullptr;
   IUIQuestPort* quests = nullptr;

@@ -5,6 +5,7 @@
 #include "client/script/lwGUID.h"
 #include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/IUICommunityPort.h"
+#include "client/uiscript/UIRecoveryAmount.h"
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIHousingPort.h"
@@ -68,9 +69,7 @@ void PartyInvite(const Kt::GUID& owner) {
 }
 
 void Recovery(const Kt::GUID& owner) {
-  IUICommunityPort* community = FeaturePorts().community;
-  if (community == nullptr) return;
-  const int64_t amount = community->RecoveryAmount();
+  const int64_t amount = UIRecoveryAmount();
   if (amount == 0) {
     CallScript("CommonMsgBox", MB(TTW(550010)).c_str(), 1);
     return;

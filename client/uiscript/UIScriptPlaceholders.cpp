@@ -18,13 +18,9 @@ const char* const kPlaceholderMethods[] = {
     "GetCheckState", "Disable", "IsDisable",
     // Minimap and world-map windows.
     "ZoomMiniMap", "ZoomMiniMapFixedFactor",
-    // Cash-shop item tooltips.
-    "CallCashItemToolTip",
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Community windows.
-    "FranYesNoMsgBox", "PartyStateCloseBtnDown",
     // Mail.
     "DisplayMailSrcIcon",
     // Mission windows.

@@ -2,6 +2,7 @@
 -- whose answer opens the shop window with its three goods cells, numbered
 -- here by the catalogue's goods; a cell's button opens the buy dialog,
 -- whose button buys. The dialog's cash line tells each balance it shows.
+-- A goods cell's tooltip opens at the cursor window, made visible here.
 -- Y again, or the leave button, leaves the shop.
 --
 -- The meadow is a field (ground attribute 1), where the shop does not open:
@@ -50,6 +51,7 @@ function Demo_CashShopOpened(shop)
   for place, goods in ipairs(Demo_CashShopGoods) do
     shop:GetControl("FRM_GOODS" .. (place - 1)):SetCustomDataAsInt(goods)
   end
+  if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
   ODS("[Demo] the cash shop opens\n", false, 0)
 end
 

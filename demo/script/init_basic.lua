@@ -50,6 +50,7 @@ DoFile("pet.lua")
 DoFile("emporia.lua")
 DoFile("constellation.lua")
 DoFile("charcard.lua")
+DoFile("movie.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -39,6 +39,16 @@ function GetPvPTypeTextTable(pvpType)
   return 900315
 end
 
+-- The room's kind in its option panel: 0 teams, 1 each for himself.
+function GetPvPModeTextTable(kind)
+  return 900316 + kind
+end
+
+function SetRoomBaseInfo(kind, pvpType, ground, gamePoint, gameTime, maxUsers)
+  ODS("[Demo] the PvP room's options: kind " .. tostring(kind) .. ", type " .. tostring(pvpType) .. ", " ..
+      tostring(gameTime) .. " minutes, " .. tostring(maxUsers) .. " players\n", false, 0)
+end
+
 function Demo_CreatePvPRoom(form)
   if OnClickPvP_CreateRoom(form) then
     ODS("[Demo] a PvP room is asked for\n", false, 0)

@@ -1,6 +1,6 @@
 #pragma once
-// A fake filter: a source of a registered movie, the decoder the graph puts
-// behind a rendered source, the DirectSound renderer, or the VMR-9 (its own
+// A filter: a source of a registered movie or of a file the library
+// decodes, the decoder the graph puts behind a rendered source, the DirectSound renderer, or the VMR-9 (its own
 // class). Counted among the stand-in's live objects.
 #include <cstddef>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dshow/DShow.h"
+#include "platform/dshow/DShowMovieFile.h"
 #include "platform/dshow/DShowPin.h"
 
 class DShowFilter : public IBaseFilter {
@@ -30,10 +31,13 @@ class DShowFilter : public IBaseFilter {
   DShowPin* FirstFreePin(PIN_DIRECTION eDirection) const;
   void DisconnectAll();
 
-  // The movie a source reads and its decoder carries.
+  // The movie a source reads and its decoder carries: its length, its
+  // video size and, for a file the library decodes, its pictures.
   std::wstring m_kFile;
+  REFERENCE_TIME m_llLength = 0;
   int32_t m_iWidth = 0;
   int32_t m_iHeight = 0;
+  std::shared_ptr<DShowMovieFile> m_spMovie;
 
  protected:
   virtual ~DShowFilter();

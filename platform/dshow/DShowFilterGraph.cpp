@@ -1,9 +1,12 @@
 #include "platform/dshow/DShowFilterGraph.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/dshow/DShowFilter.h"
 #include "platform/dshow/DShowMachine.h"
+#include "platform/dshow/DShowVmr9.h"
+#include "platform/win32/Paths.h"
 #include "platform/win32/User32.h"
 
 namespace {
@@ -115,16 +118,23 @@ HRESULT DShowFilterGraph::RemoveFilter(IBaseFilter* pFilter) {
   return S_OK;
 }
 
+// A registered movie, else a file the library decodes.
 HRESULT DShowFilterGraph::AddSourceFilter(const wchar_t* pcFile, const wchar_t* pcName, IBaseFilter** ppFilter) {
   if (!ppFilter) return E_POINTER;
   *ppFilter = nullptr;
-  DShowMachine::Movie kMovie;
-  if (!pcFile || !Machine().FindMovie(pcFile, kMovie)) return VFW_E_NOT_FOUND;
+  if (!pcFile) return VFW_E_NOT_FOUND;
   auto* pkSource = new DShowFilter(DShowFilter::SOURCE, 0, 1);
   pkSource->AddRef();
   pkSource->m_kFile = pcFile;
-  pkSource->m_iWidth = kMovie.iWidth;
-  pkSource->m_iHeight = kMovie.iHeight;
+  DShowMachine::Movie kMovie;
+  if (Machine().FindMovie(pcFile, kMovie)) {
+    pkSource->m_llLength = static_cast<REFERENCE_TIME>(kMovie.dSeconds * 10000000.0);
+    pkSource->m_iWidth = kMovie.iWidth;
+    pkSource->m_iHeight = kMovie.iHeight;
+  } else if (!OpenMovieFile(*pkSource)) {
+    pkSource->Release();
+    return VFW_E_NOT_FOUND;
+  }
   const HRESULT hr = AddFilter(pkSource, pcName);
   if (FAILED(hr)) {
     pkSource->Release();
@@ -132,6 +142,18 @@ HRESULT DShowFilterGraph::AddSourceFilter(const wchar_t* pcFile, const wchar_t* 
   }
   *ppFilter = pkSource;
   return S_OK;
+}
+
+// A file that does not give its length ends with its pictures.
+bool DShowFilterGraph::OpenMovieFile(DShowFilter& kSource) {
+  const std::optional<std::string> kPath = win32::ResolveExistingPath(kSource.m_kFile);
+  std::shared_ptr<DShowMovieFile> spMovie = kPath ? DShowMovieFile::Open(*kPath) : nullptr;
+  if (!spMovie) return false;
+  kSource.m_llLength = spMovie->GetLength() > 0 ? spMovie->GetLength() : kUnknownLength;
+  kSource.m_iWidth = spMovie->GetWidth();
+  kSource.m_iHeight = spMovie->GetHeight();
+  kSource.m_spMovie = std::move(spMovie);
+  return true;
 }
 
 // Source -> decoder -> the VMR-9's first free stream, and the decoder's
@@ -147,13 +169,13 @@ HRESULT DShowFilterGraph::RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t*) {
   DShowFilter* pkVmr = FindRenderer(DShowFilter::VIDEO_RENDERER);
   DShowPin* pkStream = pkVmr ? pkVmr->FirstFreePin(PINDIR_INPUT) : nullptr;
   if (!(dwFlags & AM_RENDEREX_RENDERTOEXISTINGRENDERERS) || !pkStream) return VFW_E_CANNOT_RENDER;
-  DShowMachine::Movie kMovie;
-  if (!Machine().FindMovie(kSource.m_kFile, kMovie)) return VFW_E_NOT_FOUND;
   auto* pkDecoder = new DShowFilter(DShowFilter::DECODER, 1, 2);
   pkDecoder->AddRef();
   pkDecoder->m_kFile = kSource.m_kFile;
-  pkDecoder->m_iWidth = kMovie.iWidth;
-  pkDecoder->m_iHeight = kMovie.iHeight;
+  pkDecoder->m_llLength = kSource.m_llLength;
+  pkDecoder->m_iWidth = kSource.m_iWidth;
+  pkDecoder->m_iHeight = kSource.m_iHeight;
+  pkDecoder->m_spMovie = kSource.m_spMovie;
   std::wstring kName = L"Decoder";
   for (int i = 2; std::any_of(m_kMembers.begin(), m_kMembers.end(), [&](const Member& k) { return k.kName == kName; });
        ++i) {
@@ -168,22 +190,35 @@ HRESULT DShowFilterGraph::RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t*) {
     DShowPin::Connect(pkDecoder->GetPin(2), *pkSoundIn);
   }
   Machine().m_kLast.kRendered = kSource.m_kFile;
-  StartMovie(kMovie.dSeconds);
+  StartMovie(kSource.m_llLength);
   return S_OK;
 }
 
-void DShowFilterGraph::StartMovie(double dSeconds) {
+void DShowFilterGraph::StartMovie(REFERENCE_TIME llLength) {
   m_bRendered = true;
   m_bCompleted = false;
   m_llPosition = 0;
-  m_llStop = static_cast<REFERENCE_TIME>(dSeconds * 10000000.0);
+  m_llStop = llLength;
+}
+
+// Each decoder's picture at the clock goes to the VMR-9 stream it feeds.
+void DShowFilterGraph::DeliverPictures() const {
+  for (const Member& kMember : m_kMembers) {
+    const DShowFilter& kDecoder = *kMember.pkFilter;
+    if (kDecoder.GetKind() != DShowFilter::DECODER || !kDecoder.m_spMovie) continue;
+    const DShowPin* pkPeer = kDecoder.GetPin(1).GetPeer();
+    auto* pkVmr = pkPeer ? dynamic_cast<DShowVmr9*>(&pkPeer->GetOwner()) : nullptr;
+    if (!pkVmr) continue;
+    if (const DShowMovieFile::Picture* pkPicture = kDecoder.m_spMovie->PictureAt(m_llPosition))
+      pkVmr->ShowPicture(*pkPicture);
+  }
 }
 
 HRESULT DShowFilterGraph::RenderFile(const wchar_t* pcFile, const wchar_t*) {
   DShowMachine::Movie kMovie;
   if (!pcFile || !Machine().FindMovie(pcFile, kMovie)) return VFW_E_NOT_FOUND;
   Machine().m_kLast.kRendered = pcFile;
-  StartMovie(kMovie.dSeconds);
+  StartMovie(static_cast<REFERENCE_TIME>(kMovie.dSeconds * 10000000.0));
   if (!m_hVideo) {
     RegisterVideoWindowClass();
     m_hVideo = win32::CreateWindowExW(0, VIDEO_WINDOW_CLASS, VIDEO_WINDOW_TITLE, 0, 0, 0, 320, 240, nullptr, 0, nullptr,
@@ -195,8 +230,11 @@ HRESULT DShowFilterGraph::RenderFile(const wchar_t* pcFile, const wchar_t*) {
 
 HRESULT DShowFilterGraph::Run() {
   if (!m_bRendered || Machine().m_bFailRun) return E_FAIL;
+  // The time the graph stood still does not count.
+  Machine().Tick();
   m_bRunning = true;
   ++Machine().m_kLast.uiRuns;
+  DeliverPictures();
   return S_OK;
 }
 
@@ -222,14 +260,29 @@ HRESULT DShowFilterGraph::SetNotifyWindow(OAHWND hWindow, int32_t lMessage, LONG
 void DShowFilterGraph::Advance(REFERENCE_TIME llTicks) {
   if (!m_bRunning) return;
   m_llPosition = std::min(m_llPosition + llTicks, m_llStop);
-  if (m_llPosition >= m_llStop && !m_bCompleted) {
+  DeliverPictures();
+  if ((m_llPosition >= m_llStop || PicturesEnded()) && !m_bCompleted) {
     m_bCompleted = true;
     m_kEvents.push_back(EC_COMPLETE);
   }
 }
 
+// Only a graph of unknown length asks its decoders.
+bool DShowFilterGraph::PicturesEnded() const {
+  if (m_llStop != kUnknownLength) return false;
+  bool bAny = false;
+  for (const Member& kMember : m_kMembers) {
+    const DShowFilter& kDecoder = *kMember.pkFilter;
+    if (kDecoder.GetKind() != DShowFilter::DECODER || !kDecoder.m_spMovie) continue;
+    if (!kDecoder.m_spMovie->HasEndedAt(m_llPosition)) return false;
+    bAny = true;
+  }
+  return bAny;
+}
+
 HRESULT DShowFilterGraph::GetEvent(int32_t* plEventCode, LONG_PTR* plParam1, LONG_PTR* plParam2, int32_t) {
   if (!plEventCode || !plParam1 || !plParam2) return E_POINTER;
+  Machine().Tick();
   if (m_kEvents.empty()) return E_ABORT;
   *plEventCode = m_kEvents.front();
   *plParam1 = *plParam2 = 0;

@@ -1,10 +1,12 @@
 #pragma once
-// The fake filter graph: one object behind every interface of the graph,
-// counted as COM objects are. Rendering a known movie with RenderFile gives
-// it a length and a video window ("ActiveMovie Window") of its own; a
-// source of a known movie rendered with RenderEx gets a decoder connected
-// to the graph's VMR-9 and DirectSound renderer. Its clock moves only when
-// the test advances it.
+// The filter graph: one object behind every interface of the graph,
+// counted as COM objects are. Rendering a registered movie with RenderFile
+// gives it a length and a video window ("ActiveMovie Window") of its own; a
+// source of a registered movie or of a file the library decodes, rendered
+// with RenderEx, gets a decoder connected to the graph's VMR-9 and
+// DirectSound renderer; the decoded picture at the clock goes to the VMR-9.
+// Its clock moves when the test advances it, or with the machine's steady
+// clock.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -66,7 +68,13 @@ class DShowFilterGraph final : public IFilterGraph2,
   // The member of the interface, null when it is not in this graph.
   const Member* FindMember(const IBaseFilter* pFilter) const;
   DShowFilter* FindRenderer(int iKind) const;
-  void StartMovie(double dSeconds);
+  // The stop position of a graph whose file does not give its length.
+  static constexpr REFERENCE_TIME kUnknownLength = INT64_MAX;
+
+  static bool OpenMovieFile(DShowFilter& kSource);
+  void StartMovie(REFERENCE_TIME llLength);
+  void DeliverPictures() const;
+  bool PicturesEnded() const;
   void RecordFilters() const;
 
   uint32_t m_uiReferences = 0;

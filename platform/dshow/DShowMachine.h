@@ -1,16 +1,19 @@
 #pragma once
-// The state behind the DirectShow stand-in, for tests to set and read: the
-// movies a graph can render (by file name, with their length), a clock the
-// test advances, failures to inject, COM initialisation and live graphs,
-// and a record of what the last graph was asked. One per process; Reset
-// between tests.
+// The state behind the DirectShow layer, for tests to set and read: the
+// movies a graph can render without a file (by file name, with their
+// length), a clock the test advances or the steady clock, where the VMR-9
+// sends its pictures, failures to inject, COM initialisation and live
+// graphs, and a record of what the last graph was asked. One per process;
+// Reset between tests.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/dshow/DShow.h"
+#include "platform/dshow/DShowMovieFile.h"
 #include "platform/win32/WindowHandle.h"
 
 class DShowFilterGraph;
@@ -43,6 +46,8 @@ class DShowMachine {
     win32::RECT kDestination;
     uint32_t uiPositions = 0;
     uint32_t uiRepaints = 0;
+    // Pictures the decoders handed over.
+    uint32_t uiPictures = 0;
     std::map<uint32_t, uint32_t> kZOrders;
   };
   // What the last graph made was asked.
@@ -81,6 +86,17 @@ class DShowMachine {
   // Moves the clock of every running graph; a graph that reaches its stop
   // position raises the completion event once.
   void AdvanceMs(uint32_t uiMs);
+  // The program's graphs follow the steady clock: each poll of a graph
+  // moves every running graph by the time since the last.
+  void UseSteadyClock(bool bUse);
+  void Tick();
+
+  // Where a windowless VMR-9 draws into its clipping window: the picture
+  // and the part of it (source) stretched over the window's part
+  // (destination). Nothing is drawn without one.
+  using VideoOutput = std::function<void(HWND hWindow, const DShowMovieFile::Picture& kPicture,
+                                         const win32::RECT& kSource, const win32::RECT& kDestination)>;
+  VideoOutput m_kVideoOutput;
 
   // Failures, each until cleared.
   bool m_bFailCoInitialize = false;
@@ -108,4 +124,6 @@ class DShowMachine {
  private:
   std::map<std::wstring, Movie> m_kMovies;
   std::vector<DShowFilterGraph*> m_kGraphs;
+  bool m_bSteadyClock = false;
+  int64_t m_llLastTickMs = 0;
 };

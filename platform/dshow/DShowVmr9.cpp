@@ -40,7 +40,7 @@ HRESULT DShowVmr9::SetNumberOfStreams(uint32_t dwStreams) {
 
 HRESULT DShowVmr9::SetVideoClippingWindow(HWND hWindow) {
   if (!win32::IsWindow(hWindow)) return E_INVALIDARG;
-  Record().hClippingWindow = hWindow;
+  m_hClippingWindow = Record().hClippingWindow = hWindow;
   return S_OK;
 }
 
@@ -72,8 +72,8 @@ HRESULT DShowVmr9::GetNativeVideoSize(int32_t* plWidth, int32_t* plHeight, int32
 HRESULT DShowVmr9::SetVideoPosition(const win32::RECT* pSource, const win32::RECT* pDestination) {
   if (!pSource && !pDestination) return E_POINTER;
   DShowMachine::Vmr& kRecord = Record();
-  if (pSource) kRecord.kSource = *pSource;
-  if (pDestination) kRecord.kDestination = *pDestination;
+  if (pSource) m_kSource = kRecord.kSource = *pSource;
+  if (pDestination) m_kDestination = kRecord.kDestination = *pDestination;
   ++kRecord.uiPositions;
   return S_OK;
 }
@@ -81,7 +81,26 @@ HRESULT DShowVmr9::SetVideoPosition(const win32::RECT* pSource, const win32::REC
 HRESULT DShowVmr9::RepaintVideo(HWND hWindow) {
   if (!win32::IsWindow(hWindow)) return E_INVALIDARG;
   ++Record().uiRepaints;
+  Draw();
   return S_OK;
+}
+
+void DShowVmr9::ShowPicture(const DShowMovieFile::Picture& kPicture) {
+  ++Record().uiPictures;
+  m_kPicture = kPicture;
+  Draw();
+}
+
+// Without a position the whole picture covers the window's client area.
+void DShowVmr9::Draw() const {
+  const DShowMachine::VideoOutput& kOutput = DShowMachine::Get().m_kVideoOutput;
+  if (!kOutput || !IsWindowless() || m_kPicture.kPixels.empty() || !win32::IsWindow(m_hClippingWindow)) return;
+  win32::RECT kSource;
+  kSource.right = m_kPicture.iWidth;
+  kSource.bottom = m_kPicture.iHeight;
+  win32::RECT kDestination;
+  win32::GetClientRect(m_hClippingWindow, &kDestination);
+  kOutput(m_hClippingWindow, m_kPicture, m_kSource.value_or(kSource), m_kDestination.value_or(kDestination));
 }
 
 HRESULT DShowVmr9::SetZOrder(uint32_t dwStream, uint32_t dwZ) {

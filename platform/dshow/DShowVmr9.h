@@ -1,9 +1,12 @@
 #pragma once
-// The fake VMR-9: a video renderer with one input stream until its number
-// of streams is set, its windowless control (only in the windowless mode)
-// and its mixer control (once the streams are set). What it is asked goes
-// into the machine's record.
+// The VMR-9: a video renderer with one input stream until its number of
+// streams is set, its windowless control (only in the windowless mode) and
+// its mixer control (once the streams are set). In the windowless mode it
+// draws each picture it is handed, and again on a repaint, into its
+// clipping window through the machine's video output. What it is asked
+// goes into the machine's record.
 #include <map>
+#include <optional>
 
 #include "platform/dshow/DShowFilter.h"
 
@@ -29,12 +32,20 @@ class DShowVmr9 final : public DShowFilter,
   HRESULT SetZOrder(uint32_t dwStream, uint32_t dwZ) override;
   HRESULT GetZOrder(uint32_t dwStream, uint32_t* pdwZ) override;
 
+  // A decoder's picture for the present position of the clock.
+  void ShowPicture(const DShowMovieFile::Picture& kPicture);
+
  private:
   ~DShowVmr9() override = default;
   bool FindInterface(REFIID riid, void** ppvObject) override;
   bool IsWindowless() const { return m_uiMode == VMR9Mode_Windowless; }
+  void Draw() const;
 
   uint32_t m_uiMode = 0;
   uint32_t m_uiStreams = 0;
   std::map<uint32_t, uint32_t> m_kZOrders;
+  HWND m_hClippingWindow = nullptr;
+  std::optional<win32::RECT> m_kSource;
+  std::optional<win32::RECT> m_kDestination;
+  DShowMovieFile::Picture m_kPicture;
 };

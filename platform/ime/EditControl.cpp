@@ -4,6 +4,8 @@
 
 #include "platform/ime/ImeApi.h"
 #include "platform/ime/InputSystem.h"
+#include "platform/win32/KeyboardLayout.h"
+#include "platform/win32/User32.h"
 
 namespace ime {
 
@@ -100,11 +102,14 @@ void EditControl::Pump() {
     queue_.pop_front();
     Send(m.message, m.wparam, m.lparam);
     if (m.message != WM_KEYDOWN) continue;
-    // The message loop's translation of a key into its character.
-    const uint32_t key = static_cast<uint32_t>(m.wparam);
-    if ((key >= 0x30 && key <= 0x39) || key == VK_SPACE) Send(WM_CHAR, key, 0);
-    if (key >= 0x41 && key <= 0x5A) Send(WM_CHAR, key + 0x20, 0);
-    if (key == VK_BACK || key == VK_RETURN) Send(WM_CHAR, key, 0);
+    // The message loop's translation of a key into its character, with the
+    // keys (Shift, Caps Lock, Control) as the loop has seen them so far.
+    uint8_t keys[256];
+    wchar_t character = 0;
+    if (win32::GetKeyboardState(keys) &&
+        win32::ToUnicode(static_cast<uint32_t>(m.wparam), 0, keys, &character, 1, 0) == 1) {
+      Send(WM_CHAR, character, 0);
+    }
   }
 }
 

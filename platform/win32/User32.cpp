@@ -1,5 +1,7 @@
 #include "platform/win32/User32.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -464,7 +466,9 @@ void PostQuitMessage(int exitCode) {
 bool PeekMessageW(MSG* message, HWND, uint32_t, uint32_t, uint32_t remove) {
   if (!message) return false;
   if (WindowBackend* backend = Windows().Backend()) backend->Pump();
-  return Windows().Queue().Take(*message, (remove & PM_REMOVE) != 0);
+  if (!Windows().Queue().Take(*message, (remove & PM_REMOVE) != 0)) return false;
+  if (remove & PM_REMOVE) Windows().NoteKeyMessage(message->message, static_cast<uint32_t>(message->wParam));
+  return true;
 }
 
 bool GetMessageW(MSG* message, HWND filter, uint32_t first, uint32_t last) {
@@ -498,6 +502,26 @@ int16_t GetAsyncKeyState(int32_t key) {
 }
 
 void SetAsyncKeyState(int32_t key, bool down) { Windows().SetKeyDown(static_cast<uint32_t>(key), down); }
+
+int16_t GetKeyState(int32_t key) {
+  if (key < 0 || key > 0xFF) return 0;
+  const uint8_t state = Windows().KeyStates()[static_cast<size_t>(key)];
+  return static_cast<int16_t>(((state & 0x80) != 0 ? 0x8000 : 0) | (state & 1));
+}
+
+bool GetKeyboardState(uint8_t* keyState) {
+  if (keyState == nullptr) return false;
+  std::copy(Windows().KeyStates().begin(), Windows().KeyStates().end(), keyState);
+  return true;
+}
+
+bool SetKeyboardState(const uint8_t* keyState) {
+  if (keyState == nullptr) return false;
+  std::array<uint8_t, 256> states{};
+  std::copy(keyState, keyState + states.size(), states.begin());
+  Windows().SetKeyStates(states);
+  return true;
+}
 
 bool SystemParametersInfoW(uint32_t action, uint32_t param, void* value, uint32_t /*winIni*/) {
   auto* record = static_cast<STICKYKEYS*>(value);

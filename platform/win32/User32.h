@@ -103,6 +103,12 @@ LRESULT DispatchMessageW(const MSG* message);
 int16_t GetAsyncKeyState(int32_t key);
 // What the keyboard (or a test) reports to the asynchronous key table.
 void SetAsyncKeyState(int32_t key, bool down);
+// The key as of the last key message taken from the queue: high bit set
+// while down, low bit while toggled.
+int16_t GetKeyState(int32_t key);
+// The 256 bytes of those states.
+bool GetKeyboardState(uint8_t* keyState);
+bool SetKeyboardState(const uint8_t* keyState);
 
 // The sticky-keys record of SPI_GETSTICKYKEYS and SPI_SETSTICKYKEYS (8
 // bytes; the size must be given in the record and as the parameter). Other

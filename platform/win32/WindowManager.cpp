@@ -54,6 +54,7 @@ void WindowManager::Reset() {
     m_kStickyKeyChanges.clear();
   }
   for (auto& key : m_kKeys) key.store(false);
+  m_kKeyStates.fill(0);
   m_kQueue.Clear();
   backend.reset();
   m_hDesktop = Add(MakeDesktop());
@@ -149,6 +150,23 @@ void WindowManager::SetScreen(const ScreenSetup& screen) {
 
 void WindowManager::SetKeyDown(uint32_t key, bool down) {
   if (key < m_kKeys.size()) m_kKeys[key].store(down);
+}
+
+void WindowManager::NoteKeyMessage(uint32_t message, uint32_t key) {
+  const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if ((!down && message != WM_KEYUP && message != WM_SYSKEYUP) || key >= m_kKeyStates.size()) return;
+  uint8_t& state = m_kKeyStates[key];
+  // A press toggles; a repeat while down does not.
+  if (down && (state & 0x80) == 0) state ^= 1;
+  state = static_cast<uint8_t>(down ? state | 0x80 : state & 0x7F);
+  // The side keys also move the shared one.
+  const auto shared = [this](uint32_t shared, uint32_t left, uint32_t right) {
+    const bool either = ((m_kKeyStates[left] | m_kKeyStates[right]) & 0x80) != 0;
+    m_kKeyStates[shared] = static_cast<uint8_t>(either ? m_kKeyStates[shared] | 0x80 : m_kKeyStates[shared] & 0x7F);
+  };
+  if (key == VK_LSHIFT || key == VK_RSHIFT) shared(VK_SHIFT, VK_LSHIFT, VK_RSHIFT);
+  if (key == VK_LCONTROL || key == VK_RCONTROL) shared(VK_CONTROL, VK_LCONTROL, VK_RCONTROL);
+  if (key == VK_LMENU || key == VK_RMENU) shared(VK_MENU, VK_LMENU, VK_RMENU);
 }
 
 int WindowManager::ShowCursor(bool show) {

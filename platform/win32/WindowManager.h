@@ -100,6 +100,11 @@ class WindowManager {
   // The asynchronous key table, by virtual key.
   bool IsKeyDown(uint32_t key) const { return key < m_kKeys.size() && m_kKeys[key].load(); }
   void SetKeyDown(uint32_t key, bool down);
+  // The key table as of the last key message taken from the queue (high
+  // bit: down, low bit: toggled): what the thread has seen so far.
+  const std::array<uint8_t, 256>& KeyStates() const { return m_kKeyStates; }
+  void SetKeyStates(const std::array<uint8_t, 256>& states) { m_kKeyStates = states; }
+  void NoteKeyMessage(uint32_t message, uint32_t key);
 
   HWND Focus() const { return m_hFocus; }
   void SetFocusHandle(HWND window) { m_hFocus = window; }
@@ -137,6 +142,7 @@ class WindowManager {
   ScreenSetup m_kScreen;
   FrameMetrics m_kFrames;
   std::array<std::atomic<bool>, 256> m_kKeys{};
+  std::array<uint8_t, 256> m_kKeyStates{};
   HWND m_hFocus = nullptr;
   HWND m_hActive = nullptr;
   HWND m_hCapture = nullptr;

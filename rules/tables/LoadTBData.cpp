@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PvPScheduleTables.h"
 #include "rules/tables/SDefTableSet.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/tables/TableLog.h"
@@ -49,6 +50,7 @@ bool LoadTBData(const std::wstring& folder) {
   // A failed build is logged and start-up goes on; only a dump that cannot
   // be read stops it.
   if (loaded) BuildDefinitions(manager, seams);
+  if (loaded) Kt::TSingleton<PvPScheduleTables>::Instance().LoadFrom(manager);
   if (seams.rebuildSubPlayerIndex) seams.rebuildSubPlayerIndex();
   return loaded && LoadTBDataResources();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The two schedule tables of the PvP selector: the opening slots of each
 // PvP mode, and the league's weekly schedule. Reached through
-// Kt::TSingleton<PvPScheduleTables>; whatever loads them sets them, and a
-// table that was never set is absent (null).
+// Kt::TSingleton<PvPScheduleTables>; the table load sets them from the
+// definition tables, and a table that was never set is absent (null).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -35,8 +35,13 @@ struct SLeagueScheduleRow {
 using CONT_PVP_MODE_SCHEDULE = std::map<int32_t, std::vector<SPvPModeSlot>>;
 using CONT_LEAGUE_SCHEDULE = std::vector<SLeagueScheduleRow>;
 
+class CTableDataManager;
+
 class PvPScheduleTables {
  public:
+  // Both tables taken from the loaded definition tables, each mode's slots
+  // in ascending begin.
+  void LoadFrom(const CTableDataManager& tables);
   const CONT_PVP_MODE_SCHEDULE* GetPvPModeTable() const { return modes_ ? &*modes_ : nullptr; }
   const CONT_LEAGUE_SCHEDULE* GetLeagueScheduleTable() const { return league_ ? &*league_ : nullptr; }
   void SetPvPModeTable(CONT_PVP_MODE_SCHEDULE table) { modes_ = std::move(table); }

@@ -11,10 +11,12 @@ constexpr int kDefRes = 28;                 // CONT_DEFRES
 constexpr int kDefStrings = 30;             // CONT_DEFSTRINGS
 constexpr int kDefUpgradeClass = 33;        // CONT_DEFUPGRADECLASS
 constexpr int kDefSuccessRateControl = 42;  // CONT_DEF_SUCCESS_RATE_CONTROL
+constexpr int kDefPvPSchedule = 70;         // CONT_DEF_PVP_SCHEDULE
 constexpr int kDefQuestReward = 74;         // CONT_DEF_QUEST_REWARD
 constexpr int kDefAchievements = 103;       // CONT_DEF_ACHIEVEMENTS
 constexpr int kDefAchievementsSaveIdx = 104;  // CONT_DEF_ACHIEVEMENTS_SAVEIDX, rebuilt from 103
 constexpr int kDefAchievementsGroup = 106;    // CONT_DEF_ACHIEVEMENTS_GROUP, rebuilt from 103
+constexpr int kDefPvPLeagueTime = 181;        // CONT_DEF_PVP_LEAGUE_TIME
 constexpr int kDefMonsterTalk = 198;          // talk group -> text numbers
 
 // Tables that no refill carries: Clear keeps them.

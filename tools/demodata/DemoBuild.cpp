@@ -20,6 +20,7 @@
 #include "tools/demodata/DemoSound.h"
 #include "tools/demodata/DemoTableSources.h"
 #include "tools/demodata/DemoText.h"
+#include "tools/demodata/DemoMovie.h"
 #include "tools/demodata/DemoTone.h"
 #include "tools/demodata/DemoTexture.h"
 
@@ -32,7 +33,7 @@ namespace {
 // Folders copied or generated file by file: demo folder, run folder.
 constexpr const char* kDemoAreas[][2] = {
     {"xml", "XML"},       {"script", "script"}, {"data", "Data"}, {"bgm", "BGM"},
-    {"server", "server"}, {"shader", "Shader"}, {"sound", "Sound"}};
+    {"server", "server"}, {"shader", "Shader"}, {"sound", "Sound"},   {"movie", "Movie"}};
 constexpr const char* kTableArea = "tables";
 constexpr const char* kTableFolder = "Table";
 constexpr const char* kDataFolder = "Data";
@@ -109,6 +110,8 @@ void AddAreaFile(const std::string& file, const fs::path& path, const std::strin
     if (BuildDemoGif(file, text, made, faults)) outputs.Add(target.substr(0, target.size() - 7), made);
   } else if (HasSuffix(target, ".tone")) {
     if (BuildDemoTone(file, text, made, faults)) outputs.Add(target.substr(0, target.size() - 5), made);
+  } else if (HasSuffix(target, ".movie")) {
+    if (BuildDemoMovie(file, text, made, faults)) outputs.Add(target.substr(0, target.size() - 6), made);
   } else if (HasSuffix(target, ".model")) {
     AddModelFiles(file, target.substr(0, target.size() - 6), text, outputs, faults);
   } else if (HasSuffix(target, ".entities")) {

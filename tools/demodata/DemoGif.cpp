@@ -14,7 +14,7 @@ namespace demodata {
 
 namespace {
 
-constexpr int64_t kLargestSide = 1024;
+constexpr int64_t kLargestGifSide = 1024;
 constexpr int64_t kLongestDelay = 65535;
 constexpr size_t kPaletteLimit = 256;
 constexpr const char* kSizeFault = "a picture starts with \"size WIDTH HEIGHT\" (1 to 1024 each)";
@@ -56,7 +56,7 @@ bool IndexOf(GifPicture& picture, const int64_t* rgb, uint8_t& index) {
 }
 
 bool ReadSize(const std::string& file, const DemoLine& line, GifPicture& picture, DemoFaults& faults) {
-  const int64_t highs[] = {kLargestSide, kLargestSide};
+  const int64_t highs[] = {kLargestGifSide, kLargestGifSide};
   int64_t size[2] = {};
   if (line.words[0].text != "size" || !ReadNumbers(line, highs, size, 2) || size[0] == 0 || size[1] == 0) {
     faults.Add(file, line.number, kSizeFault);
@@ -85,7 +85,7 @@ bool ReadFrame(const std::string& file, const DemoLine& line, GifPicture& pictur
 }
 
 bool ReadRect(const std::string& file, const DemoLine& line, GifPicture& picture, DemoFaults& faults) {
-  const int64_t highs[] = {kLargestSide, kLargestSide, kLargestSide, kLargestSide, 255, 255, 255};
+  const int64_t highs[] = {kLargestGifSide, kLargestGifSide, kLargestGifSide, kLargestGifSide, 255, 255, 255};
   int64_t v[7] = {};
   uint8_t index = 0;
   if (!ReadNumbers(line, highs, v, 7) || v[0] + v[2] > picture.width || v[1] + v[3] > picture.height) {

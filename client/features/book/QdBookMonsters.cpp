@@ -9,22 +9,19 @@
 #include "client/app/QdXmlLoader.h"
 #include "client/features/maps/MapMonsterLists.h"
 #include "client/features/maps/QdWorldMapPopUpUI.h"
+#include "client/features/maps/SetIconFromNpcIcon.h"
 #include "client/ui/QdResourceIcon.h"
-#include "client/world/render/QdNifMan.h"
-#include "engine/scene/NiSourceTexture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CMonsterDef.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/base/SUVInfo.h"
-#include "xui/widgets/CXUI_Icon.h"
 
 namespace QdBookMonsters {
 namespace {
 
 constexpr uint16_t kActorClassAbil = 2030;
 constexpr uint16_t kHiddenFromBookAbil = 50003;
-constexpr int32_t kActorIconGroup = 225;
 // The bags' second to fifth lists.
 constexpr size_t kFurtherSets = 4;
 
@@ -111,20 +108,8 @@ bool ActorIDIcon(const std::wstring& kActorID, SBookMonsterEntry& kOut) {
 }
 
 bool SetBookActorIcon(XUI::CXUI_Wnd& kIcon, int32_t iNumber, const SBookMonsterEntry& kEntry) {
-  kIcon.VVisible(true);
-  if (auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(&kIcon)) {
-    XUI::tagIconRecord kRecord;
-    kRecord.key = static_cast<uint32_t>(iNumber);
-    kRecord.group = kActorIconGroup;
-    kRecord.icon = kEntry.iIconIndex;
-    pkIcon->SetIconInfo(kRecord);
-  }
-  kIcon.SetUVInfo(XUI::SUVInfo(kEntry.iImageU, kEntry.iImageV, kEntry.iIconIndex));
-  const NiPointer<NiSourceTexture> spTexture = QdNifMan::Instance().GetTexture(MB(kEntry.kImagePath));
-  if (!spTexture) return false;
-  kIcon.SetImgSize(POINT2(static_cast<int32_t>(spTexture->GetWidth()), static_cast<int32_t>(spTexture->GetHeight())));
-  kIcon.SetDefaultImgName(kEntry.kImagePath);
-  return true;
+  return SetIconFromNpcIcon(kIcon, iNumber, XUI::SUVInfo(kEntry.iImageU, kEntry.iImageV, kEntry.iIconIndex),
+                            kEntry.kImagePath);
 }
 
 }  // namespace QdBookMonsters

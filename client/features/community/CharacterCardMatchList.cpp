@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/features/community/CharacterCardTexts.h"
+#include "client/features/community/CommunitySeams.h"
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/SCharacterCard.h"
@@ -44,6 +45,15 @@ void CharacterCardMatchList::OnOverSelectMatchUser(XUI::CXUI_Wnd& kItem) {
   });
   XUI::CXUI_Wnd* pkMark = Mark(&kItem);
   if (pkMark != nullptr && pkMark->UVInfo().Index < kSelectedCell) pkMark->SetUVIndex(kHoverCell);
+}
+
+void CharacterCardMatchList::OnClickManToManTalk(XUI::CXUI_Wnd& kTalk) {
+  XUI::CXUI_Wnd* pkParent = kTalk.Parent();
+  auto* pkList = pkParent != nullptr ? dynamic_cast<XUI::CXUI_List*>(pkParent->GetControl(L"LST_MATCH_INFO")) : nullptr;
+  if (pkList == nullptr) return;
+  ForEachMark(*pkList, [](XUI::CXUI_Wnd& kMark) { kMark.SetUVIndex(kNormalCell); });
+  kTalk.SetEnable(false);
+  if (const auto& fnOpen = CommunitySeams::Get().openPrivateChat) fnOpen(kTalk.OwnerGuid(), 0);
 }
 
 void CharacterCardMatchList::MatchDefaultInfo(XUI::CXUI_Wnd& kSearch) {

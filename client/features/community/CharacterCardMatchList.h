@@ -1,7 +1,7 @@
 #pragma once
 // The match search's result list: the hovered and the selected player's
-// marks, the selection handed to the talk button, and the search fields
-// filled from the own card.
+// marks, the selection handed to the talk button and the talk it opens,
+// and the search fields filled from the own card.
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -15,6 +15,9 @@ class CharacterCardMatchList {
 
   static void OnClickSelectMatchUser(XUI::CXUI_Wnd& kItem);
   static void OnOverSelectMatchUser(XUI::CXUI_Wnd& kItem);
+  // The talk button: the selection is dropped and a conversation with the
+  // selected player opened.
+  static void OnClickManToManTalk(XUI::CXUI_Wnd& kTalk);
   // The opposite sex, the own age and region with a card; empty fields
   // without one.
   static void MatchDefaultInfo(XUI::CXUI_Wnd& kSearch);

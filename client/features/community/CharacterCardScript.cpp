@@ -210,6 +210,10 @@ void OnOverSelectMatchUser(lwUIWnd kItem) {
   if (kItem.GetWnd() != nullptr) CharacterCardMatchList::OnOverSelectMatchUser(*kItem.GetWnd());
 }
 
+void OnClickManToManTalk(lwUIWnd kTalk) {
+  if (kTalk.GetWnd() != nullptr) CharacterCardMatchList::OnClickManToManTalk(*kTalk.GetWnd());
+}
+
 void MatchDefaultInfo(lwUIWnd kSearch) {
   if (kSearch.GetWnd() != nullptr) CharacterCardMatchList::MatchDefaultInfo(*kSearch.GetWnd());
 }
@@ -235,6 +239,7 @@ void RegisterCharacterCardScript(lua_State* L) {
   lua_tinker::def(L, "SaveCardEditInfo", &SaveCardEditInfo);
   lua_tinker::def(L, "ChangeComment", &ChangeComment);
   lua_tinker::def(L, "OnClickSelectMatchUser", &OnClickSelectMatchUser);
+  lua_tinker::def(L, "OnClickManToManTalk", &OnClickManToManTalk);
   lua_tinker::def(L, "OnOverSelectMatchUser", &OnOverSelectMatchUser);
   lua_tinker::def(L, "MatchDefaultInfo", &MatchDefaultInfo);
 }

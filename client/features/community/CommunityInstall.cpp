@@ -6,11 +6,16 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
 #include "client/features/community/CommunityChatPort.h"
+#include "client/features/community/CommunityItemPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
 #include "client/features/community/GuildColor.h"
 #include "client/features/community/GuildInventoryScriptPort.h"
 #include "client/features/community/GuildMarkChange.h"
+#include "client/features/community/PartyFeeQuestion.h"
+#include "client/features/community/PartyListWindows.h"
+#include "client/features/community/PartyOptionWindow.h"
+#include "client/features/community/PartyStateWindow.h"
 #include "client/features/community/PartyTabButtons.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
@@ -41,11 +46,20 @@ bool CallChangeMarkYesNo(lwUIWnd kChoice, int32_t iMark) {
   return GuildMarkChange::CallChangeMarkYesNo(*kChoice.GetWnd(), static_cast<uint8_t>(iMark));
 }
 
+void FranYesNoMsgBox(lwGUID kOwner) { PartyFeeQuestion::FranYesNoMsgBox(kOwner.GetGUID()); }
+
 void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "CallYesNoMsgBox", &CallYesNoMsgBox);
   RegisterCharacterCardScript(L);
   lua_tinker::def(L, "CallChangeMarkYesNo", &CallChangeMarkYesNo);
   lua_tinker::def(L, "Refresh_Part_People_FindWnd", &PartyTabButtons::Refresh_Part_People_FindWnd);
+  lua_tinker::def(L, "RefreshPartyInfoWnd", &PartyListWindows::RefreshPartyInfoWnd);
+  lua_tinker::def(L, "RefreshPartyPeopleFindWnd", &PartyListWindows::RefreshPartyPeopleFindWnd);
+  lua_tinker::def(L, "RefreshPartyStateWnd", &PartyStateWindow::RefreshPartyStateWnd);
+  lua_tinker::def(L, "EnablePartyBreakIn", &PartyStateWindow::EnablePartyBreakIn);
+  lua_tinker::def(L, "PartyStateCloseBtnDown", &PartyStateWindow::PartyStateCloseBtnDown);
+  lua_tinker::def(L, "RefreshPartyTitleWnd", &PartyOptionWindow::RefreshPartyTitleWnd);
+  lua_tinker::def(L, "FranYesNoMsgBox", &FranYesNoMsgBox);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
   lwGuild::RegisterGuildScript(L);
@@ -99,6 +113,8 @@ void InstallCommunity() {
   Ports().community = &kCommunityPort;
   static GuildChatPort kGuildPort;
   FeaturePorts().chatGuild = &kGuildPort;
+  static CommunityItemPort kItemPort;
+  FeaturePorts().communityItems = &kItemPort;
   ChatSeams::Get().guildGuid = [] { return QdClientGuildMgr::Instance().GetGuildGuid(); };
   QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
   QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };

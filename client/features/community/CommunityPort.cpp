@@ -2,6 +2,11 @@
 
 #include "client/features/community/PeopleSearchList.h"
 #include "client/uiscript/QdPetitionMgr.h"
+#include "client/uiscript/UIQuickSlotGlobals.h"
+
+void CommunityPort::RefreshGuildInventory(uint8_t inventoryType) {
+  UIQuickSlotGlobals::ChangeGuildInvViewGroup(inventoryType);
+}
 
 void CommunityPort::FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) {
   PeopleSearchList::SearchPeopleUpdate(people);

@@ -9,6 +9,7 @@
 #include "client/features/community/EmporiaJoinButton.h"
 #include "client/features/community/GuildLevelDefs.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/community/ReusedListRows.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
@@ -209,15 +210,12 @@ bool QdClientGuildMgr::DrawMembers(XUI::CXUI_Wnd& window, XUI::CXUI_List& list, 
   SetVisible(window.GetControl(L"SFRM_TITLE_LOCATION"), mode == MODE_LOCATION);
   std::sort(members.begin(), members.end(), MemberOrder);
 
-  std::vector<XUI::tagListItem*> items;
-  for (XUI::tagListItem* item = list.FirstItem(); item != nullptr; item = list.NextItem(item)) items.push_back(item);
-  size_t used = 0;
+  ReusedListRows rows(list);
   for (const SGuildMember& member : members) {
-    XUI::tagListItem* item = used < items.size() ? items[used] : list.AddItem(std::wstring(), 0);
-    ++used;
+    XUI::tagListItem* item = rows.Next();
     if (item == nullptr || item->pWnd == nullptr) continue;
     if (!DrawMember(*this, *item->pWnd, member, mode)) return false;
   }
-  for (size_t i = used; i < items.size(); ++i) list.DeleteItem(items[i]);
+  rows.DropRest();
   return true;
 }

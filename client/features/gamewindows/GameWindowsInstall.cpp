@@ -8,6 +8,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/community/CommunitySeams.h"
 #include "client/features/gamewindows/MToMChatScripts.h"
 #include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
@@ -46,6 +47,9 @@ void InstallGameWindows() {
   AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
   AddScriptRegistration(&RegisterMToMChatScripts);
   QdMToMChatMgr::Instance().SetWindows(&QdMToMChatWindows::Instance());
+  CommunitySeams::Get().openPrivateChat = [](const Kt::GUID& kPartner, uint8_t byKind) {
+    QdMToMChatWindows::OpenMToMChatDlg(kPartner, byKind);
+  };
   AddScriptRegistration(
       [](lua_State* L) { lua_tinker::def(L, "DrawMonsterKillUI", +[] { QdMonsterKillUI::Instance().Draw(true); }); });
   QdResetRegistry::Instance().Add(QdResetRegistry::MONSTER_KILL_COUNTER, [] { QdMonsterKillUI::Instance().Reset(); });

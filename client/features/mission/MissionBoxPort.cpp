@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionBoxPort.h"
 
 #include "client/features/mission/QdMissionMgr.h"
+#include "client/features/tooltips/GuardianToolTip.h"
 
 void MissionBoxPort::SendCommand13497(int32_t iGuardianKey) { QdMissionMgr::Instance().InstallGuardian(iGuardianKey); }
 
@@ -11,3 +12,9 @@ void MissionBoxPort::SendCommand13514() { QdMissionMgr::Instance().RemoveGuardia
 void MissionBoxPort::AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().AskInstallGuardian(pkIcon); }
 
 void MissionBoxPort::LearnSkill(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().LearnSkill(pkIcon); }
+
+void MissionBoxPort::ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) {
+  CallGuardianToolTip(iGuardianKey, kAt, [](int32_t iKey, std::wstring& kText) {
+    return QdMissionMgr::Instance().MakeGuardianToolTip(iKey, kText);
+  });
+}

@@ -12,4 +12,5 @@ class MissionBoxPort : public IUIMissionPort {
   void SetExpeditionCloseRequest(int32_t /*iRequest*/) override {}
   void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) override;
   void LearnSkill(XUI::CXUI_Wnd* pkIcon) override;
+  void ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) override;
 };

@@ -6,6 +6,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/community/IPartyWindowSource.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyColorShadow.h"
 #include "client/features/party/PartyPort.h"
@@ -73,6 +74,17 @@ void JoinListedParty(const Kt::GUID& kParty) {
   if (kMgr.FindListedParty(kParty, kEntry)) kMgr.JoinPartyFromList(kEntry.kMasterGuid);
 }
 
+// The community's party windows draw the manager's party.
+class PartyWindowSource : public IPartyWindowSource {
+ public:
+  Kt::GUID PartyGuid() const override { return QdClientPartyMgr::Instance().GetPartyGuid(); }
+  Kt::GUID MasterGuid() const override { return QdClientPartyMgr::Instance().GetMasterGuid(); }
+  std::wstring PartyName() const override { return QdClientPartyMgr::Instance().GetPartyName(); }
+  std::vector<tagPartyMember> Members() const override { return QdClientPartyMgr::Instance().GetMemberList(); }
+  SPartyOption Option() const override { return QdClientPartyMgr::Instance().GetOption(); }
+  bool IsInExpedition() const override { return QdClientPartyMgr::IsInExpedition(); }
+};
+
 }  // namespace
 
 void InstallParty() {
@@ -81,6 +93,8 @@ void InstallParty() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &kFallback);
   static PartyPort kPort;
   Ports().party = &kPort;
+  static PartyWindowSource kWindowSource;
+  IPartyWindowSource::Install(&kWindowSource);
   ActionSeams::Get().isPartyMember = &IsMyPartyMember;
   ActorNameServices::Get().isMyPartyMember = &IsMyPartyMember;
   ActorNameServices::Get().partyRecord = &PartyRecordOf;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/features/pvp/SPvPStrongholdLink.h"
 #include "engine/system/NiPoint3.h"
 
 namespace Kt {
@@ -28,7 +29,7 @@ class IPvPWorld {
   virtual bool GetStrongholdState(const std::string& name, int32_t& out) const = 0;
   virtual bool SetStrongholdState(const std::string& name, int32_t state) = 0;
   // The whole-map view draws the links in their states again.
-  virtual void RedrawStrongholdLinks() = 0;
+  virtual void RedrawStrongholdLinks(const std::vector<SPvPStrongholdLink>& links) = 0;
   // The particle at the point, its slot; -1 when it cannot be made or
   // attached (an unattached one is released on the worker thread).
   virtual int32_t AttachParticle(const std::string& particle, const NiPoint3& at) = 0;

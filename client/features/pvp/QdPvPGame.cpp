@@ -6,12 +6,11 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/features/maps/QdAlwaysMiniMap.h"
+#include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/QdObserverMode.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -110,9 +109,7 @@ bool QdPvPGame::Update(float, float) {
     GetRemainTime(seconds);
     ShowRemainTime(seconds);
   }
-  QdUIScene* scene = CurrentUIScene();
-  if (auto* bigMap = scene != nullptr ? dynamic_cast<QdAlwaysMiniMap*>(scene->FindMiniMap("MiniMap_Whole")) : nullptr)
-    bigMap->UpdatePvPLinkLines(strongholdLinks_);
+  IPvPWorld::Current().RedrawStrongholdLinks(strongholdLinks_);
   return true;
 }
 
@@ -408,6 +405,9 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   CONT_PVP_ROOM_USER members;
   CONT_PVP_OPEN_SLOTS open;
   if (!room.ReadFromPacket(packet) || !option.ReadFromPacket(packet) || !ReadMemberMap(packet, members, open)) return;
+  // The lobby's users move into the room's lists.
+  CONT_COMMUNITY_LISTS lists;
+  DetachCommunityLists(lists);
   Reset(false);
   ResetEntryButtons();
   myRoomNo_ = number;
@@ -418,5 +418,6 @@ void QdPvPGame::RecvJoinResult(Kt::Stream& packet) {
   SetStatus(2);
   RestoreRoomChat();
   RefreshRoom(&open);
+  AttachCommunityLists(lists);
   SetKillStreak(0);
 }

@@ -168,6 +168,9 @@ class QdPvPGame : public QdContentsBase {
   void UpdateRoomOption(XUI::CXUI_Wnd* panel);
   // Every entry mark hidden and the entry buttons enabled again.
   void ResetEntryButtons();
+  // The entry panel shown for the types with entries, the buttons of the
+  // numbers the player's team holds disabled.
+  void RefreshTakenEntries(XUI::CXUI_Wnd* slots);
   // The start and exit buttons; false without the room's attribute window.
   bool RefreshStartButton();
   // The end of a finished game (status 7) for the local player: the match

@@ -182,8 +182,9 @@ XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {
   if (slots == nullptr) return nullptr;
   ResetRoomSlots(slots, open);
   for (auto& [character, member] : members_) RefreshSlot(character, member);
+  RefreshTakenEntries(slots);
   RefreshRoomTitle(slots);
-  RoomWindows().Call(L"FRM_PVP_ROOM_ATTR", false, L"");
+  UpdateRoomOption(RoomWindows().Call(L"FRM_PVP_ROOM_ATTR", false, L""));
   RefreshStartButton();
   currentRound_ = 0;
   roundWins_ = {};

@@ -93,6 +93,20 @@ void QdPvPGame::ResetEntryButtons() {
   }
 }
 
+void QdPvPGame::RefreshTakenEntries(XUI::CXUI_Wnd* slots) {
+  XUI::CXUI_Wnd* panel = slots->GetControl(L"FRM_ENTRY_BG");
+  if (panel == nullptr || QdPilotMan::Get().GetPlayerPilot() == nullptr) return;
+  panel->VVisible(UsesEntries());
+  const SPvPRoomUser* me = FindMember(QdPilotMan::Get().GetPlayerUnitGuid());
+  if (!panel->VIsVisible() || me == nullptr) return;
+  for (const auto& [character, member] : members_) {
+    if (member.team != me->team || member.entry == 0) continue;
+    if (XUI::CXUI_Wnd* button = panel->GetControl(L"BTN_ENTRY_" + std::to_wstring(member.entry))) {
+      button->SetEnable(false);
+    }
+  }
+}
+
 void QdPvPGame::RecvRoomChanged(Kt::Stream& packet) {
   uint8_t roomFlag = 0;
   if (!packet.Pop(roomFlag)) return;

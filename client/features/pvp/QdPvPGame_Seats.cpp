@@ -13,6 +13,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
+#include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Globals.h"
@@ -249,7 +250,7 @@ void QdPvPGame::RefreshRoomTitle(XUI::CXUI_Wnd* slots) {
     myRoom_.title = first.name + L" : " + second.name;
   }
   number->VSetText(FormatTTW(400329, 0, static_cast<int32_t>(myRoomNo_)));
-  if (XUI::CXUI_Wnd* subject = number->GetControl(L"SUBJECT")) subject->VSetText(myRoom_.title);
+  SetFitTextToWnd(number->GetControl(L"SUBJECT"), myRoom_.title, L"...", 0);
 }
 
 void QdPvPGame::RecvMemberState(Kt::Stream& packet) {
@@ -292,6 +293,7 @@ void QdPvPGame::RecvMasterChanged(Kt::Stream& packet) {
     found->second.flags = static_cast<uint8_t>(found->second.flags & ~SPvPRoomUser::kMaster);
     RefreshSlot(oldMaster, found->second);
   }
+  UpdateRoomOption(SeatWindows().FindActive(L"FRM_PVP_ROOM_ATTR"));
   RefreshStartButton();
 }
 

@@ -231,7 +231,7 @@ void QdPvPGame::UpdateStrongholdLink() {
       link.state = 0;
     }
   }
-  IPvPWorld::Current().RedrawStrongholdLinks();
+  IPvPWorld::Current().RedrawStrongholdLinks(strongholdLinks_);
 }
 
 void QdPvPGame::UpdateStrongholdTrigger() {

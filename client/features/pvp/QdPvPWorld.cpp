@@ -3,6 +3,8 @@
 #include "base/text/GUID.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/maps/QdAlwaysMiniMap.h"
+#include "client/ui/QdUIScene.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
@@ -131,4 +133,11 @@ bool QdPvPWorld::PlayAction(const Kt::GUID& character, const std::string& action
 
 void QdPvPWorld::SaveCameraPosition() {
   if (QdWorld* world = QdWorld::GetWorld()) world->GetCameraMan().SaveCameraPos();
+}
+
+void QdPvPWorld::RedrawStrongholdLinks(const std::vector<SPvPStrongholdLink>& links) {
+  QdUIScene* scene = CurrentUIScene();
+  if (auto* bigMap = scene != nullptr ? dynamic_cast<QdAlwaysMiniMap*>(scene->FindMiniMap("MiniMap_Whole")) : nullptr) {
+    bigMap->UpdatePvPLinkLines(links);
+  }
 }

@@ -10,8 +10,7 @@ class QdPvPWorld : public IPvPWorld {
   bool FindObjectPosition(const std::string& name, NiPoint3& out) const override;
   bool GetStrongholdState(const std::string& name, int32_t& out) const override;
   bool SetStrongholdState(const std::string& name, int32_t state) override;
-  // The whole map does not draw stronghold links yet: nothing to redraw.
-  void RedrawStrongholdLinks() override {}
+  void RedrawStrongholdLinks(const std::vector<SPvPStrongholdLink>& links) override;
   int32_t AttachParticle(const std::string& particle, const NiPoint3& at) override;
   void DetachParticle(int32_t slot) override;
   void SetLoveObjectState(int32_t number, uint8_t state) override;

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/app/QdOption.h"
+#include "client/features/maps/QdWorldMapPopUpUI.h"
+#include "client/features/maps/QdWorldMapUI.h"
+#include "client/features/maps/SetIconFromNpcIcon.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/script/InterfaceText.h"
@@ -114,12 +118,29 @@ void FillNames(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const tagQuestGr
   pkGroupName->SetCustomData(&pkGroup->iTextNo, sizeof(pkGroup->iTextNo));
 }
 
+// The icon of the quest's first client NPC as the world map draws it;
+// hidden when the NPC or its picture is not known.
+void FillNpcIcon(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest) {
+  XUI::CXUI_Wnd* pkIcon = kItem.GetControl(L"ICON_NPC");
+  if (pkIcon == nullptr) return;
+  pkIcon->VVisible(false);
+  Kt::GUID kNpc;
+  SNpcCreateInfo kInfo;
+  QdResourceIcon::Icon kIcon;
+  QdResourceIcon::IconImage kImage;
+  if (!kQuest.GetFirstClient(kNpc) || !Kt::TSingleton<QdWorldMapUI>::Instance().GetNpcInfo(kNpc, kInfo) ||
+      !GetIconInfoByActorID(kIcon, kImage, kInfo.ACTOR))
+    return;
+  const XUI::SUVInfo kCells(static_cast<int32_t>(kImage.uiMaxX), static_cast<int32_t>(kImage.uiMaxY), kIcon.iIndex);
+  if (!SetIconFromNpcIcon(*pkIcon, kInfo.KID, kCells, kImage.kPath)) pkIcon->VVisible(false);
+}
+
 void FillItem(XUI::CXUI_Wnd& kItem, const QdQuestInfo& kQuest, const tagQuestGroup* pkGroup) {
   FillNames(kItem, kQuest, pkGroup);
   const int32_t iQuestNo = kQuest.GetQuestID();
   kItem.SetCustomData(&iQuestNo, sizeof(iQuestNo));
   MarkItem(&kItem, kUnmarkedCell);
-  if (XUI::CXUI_Wnd* pkNpc = kItem.GetControl(L"ICON_NPC")) pkNpc->VVisible(false);
+  FillNpcIcon(kItem, kQuest);
   if (XUI::CXUI_Wnd* pkRemote = kItem.GetControl(L"BTN_REMOTE_ACCEPT")) pkRemote->SetGrayScale(kQuest.m_bRemoteAccept == 0);
   if (XUI::CXUI_Wnd* pkNear = kItem.GetControl(L"ICON_NEAR_QUEST")) pkNear->SetGrayScale(true);
 }

@@ -8,6 +8,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestTextParser.h"
+#include "client/features/sound/QdMovieMgr.h"
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -82,6 +83,14 @@ std::vector<const wchar_t*> BoardButtons(int32_t iKind) {
   return {L"BTN_ACCEPT", L"BTN_REJECT"};
 }
 
+// A movie dialog shows nothing but its movie, which never cuts into one
+// already playing.
+void PlayMovie(int32_t iMovieNo) {
+  QdMovieMgr& kMovies = QdMovieMgr::Instance();
+  const std::string kMovie = kMovies.GetQuestMovieName(iMovieNo);
+  if (!kMovie.empty() && !kMovies.IsPlay()) kMovies.Play(kMovie);
+}
+
 }  // namespace
 
 QdQuestFullScreenDialog::QdQuestFullScreenDialog() { Clear(); }
@@ -102,7 +111,10 @@ void QdQuestFullScreenDialog::SetDialog(const tagQuestFullDialogInfo& kInfo, con
   m_kContent = kInfo;
   m_pkQuest = pkQuest;
   m_pkDialog = pkDialog;
-  if (m_kContent.iKind == tagQuestFullDialogInfo::kMovie) return;
+  if (m_kContent.iKind == tagQuestFullDialogInfo::kMovie) {
+    PlayMovie(m_kContent.iMovieNo);
+    return;
+  }
   std::wstring kText = m_kContent.kText;
   Quest::lwQuestTextParser(kText, nullptr);
   m_kPages = QdLetterDialog::SplitTextPages(kText);

@@ -160,6 +160,9 @@ class QdQuestMan : public QdIXmlObject,
   // An NPC's own talk line in the full-screen dialog, held by the NPC.
   void ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName, const Kt::GUID& kNpc);
   bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }
+  // A movie's end goes on with the dialog shown as a click would; the
+  // movie still counts as playing then, yet holds no page.
+  void AdvanceAfterMovie();
   int32_t GetDialogKind() const { return m_iDialogKind; }
   // The names of NPCs met without a pilot, for the conversations they hold.
   void AddNpcName(const Kt::GUID& kNpc, const std::wstring& kName);
@@ -273,6 +276,7 @@ class QdQuestMan : public QdIXmlObject,
 
   tagNextQuestTalk m_kNextTalk;
   bool m_bEventScriptDialog = false;
+  bool m_bMovieEnding = false;
   mutable std::recursive_mutex m_kLock;
   std::map<int32_t, std::unique_ptr<QdQuestInfo>> m_kQuests;
   // Removed while the conversation showed them.

@@ -14,7 +14,10 @@
 #include "client/features/quest/QdEventScriptSystem.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestManUtil.h"
+#include "client/features/quest/QuestManGlobals.h"
+#include "client/features/sound/QdMovieMgr.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
 #include "xui/base/CXUI_Globals.h"
@@ -115,9 +118,16 @@ bool QdQuestMan::GetNpcName(const Kt::GUID& kNpc, std::wstring& kName) const {
   return true;
 }
 
+void QdQuestMan::AdvanceAfterMovie() {
+  if (!IsInDialog()) return;
+  m_bMovieEnding = true;
+  QuestManGlobals::NextQuestDialog(lwUIWnd());
+  m_bMovieEnding = false;
+}
+
 void QdQuestMan::TurnDialogPage() {
   if (m_iDialogKind == tagQuestFullDialogInfo::kWanted || m_iDialogKind == tagQuestFullDialogInfo::kBoard ||
-      m_iDialogKind == tagQuestFullDialogInfo::kMovie)
+      m_iDialogKind == tagQuestFullDialogInfo::kMovie || (QdMovieMgr::Instance().IsPlay() && !m_bMovieEnding))
     return;
   QdQuestFullScreenDialog::NextPage();
 }

@@ -42,7 +42,6 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdUIScene.h"
-#include "client/uiscript/lwUIWnd.h"
 
 namespace {
 
@@ -126,9 +125,7 @@ void InstallQuestManager() {
     QdQuestMan::Instance().CallWarning(tagQuestFullDialogInfo(tagQuestFullDialogInfo::kNpcTalk, kItem, kName));
   };
   // A movie's player stopping goes on with the dialog shown, as a click would.
-  QdMovieMgr::Instance().SetQuestDialogAdvance([] {
-    if (QdQuestMan::Instance().IsInDialog()) QuestManGlobals::NextQuestDialog(lwUIWnd());
-  });
+  QdMovieMgr::Instance().SetQuestDialogAdvance([] { QdQuestMan::Instance().AdvanceAfterMovie(); });
 }
 
 // Once per program, however often the quest features are installed.

@@ -20,6 +20,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/ui/Qd2DString.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -31,6 +32,7 @@
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
@@ -53,16 +55,28 @@ bool IsQuestTalk(int32_t iKind) {
          iKind == tagQuestFullDialogInfo::kMovie;
 }
 
+// The click also flips whether the dialog's typed-out text shows whole.
+void FlipTypedOutText(XUI::CXUI_Wnd* pkWnd) {
+  XUI::CXUI_Wnd* pkMain = pkWnd != nullptr ? pkWnd->GetControl(L"FRM_MAIN") : nullptr;
+  XUI::CXUI_Wnd* pkTextBg = pkMain != nullptr ? pkMain->GetControl(L"FRM_TEXT_BG") : nullptr;
+  XUI::CXUI_Wnd* pkText = pkTextBg != nullptr ? pkTextBg->GetControl(L"FRM_TEXT") : nullptr;
+  auto* pkLaidOut = pkText != nullptr ? dynamic_cast<Qd2DString*>(pkText->TextObject()) : nullptr;
+  if (pkLaidOut != nullptr) pkLaidOut->SetComplete(!pkLaidOut->IsComplete());
+}
+
 // A quest dialog's click: the next page, else the first answer, which the
 // server hears unless its number is one the talk menu sends.
-void AnswerQuestDialog(QdQuestMan& kQuestMan) {
+void AnswerQuestDialog(QdQuestMan& kQuestMan, XUI::CXUI_Wnd* pkWnd) {
   const int32_t iQuestNo = kQuestMan.GetDialogQuestNo();
   const int32_t iDialogNo = kQuestMan.GetDialogNo();
   const QdQuestInfo* pkQuest = nullptr;
   const tagQuestDialog* pkDialog = nullptr;
   if (!kQuestMan.GetLastDialog(pkQuest, pkDialog)) {
     kQuestMan.SendCloseDialog(iQuestNo, iDialogNo);
-  } else if (!kQuestMan.IsLastPage()) {
+    return;
+  }
+  FlipTypedOutText(pkWnd);
+  if (!kQuestMan.IsLastPage()) {
     kQuestMan.CallQuestDialog(kQuestMan.GetContent().kGuid, iQuestNo, iDialogNo);
   } else if (pkDialog->kSelectList.empty()) {
     kQuestMan.SendCloseDialog(iQuestNo, iDialogNo);
@@ -101,13 +115,13 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "Test_WriteQuestItemInfo", &Test_WriteQuestItemInfo);
 }
 
-bool NextQuestDialog(lwUIWnd) {
+bool NextQuestDialog(lwUIWnd kWnd) {
   QdQuestMan& kQuestMan = QdQuestMan::Instance();
   const int32_t iKind = kQuestMan.GetContent().iKind;
   if (iKind == tagQuestFullDialogInfo::kWanted || iKind == tagQuestFullDialogInfo::kBoard) return true;
   if (IsQuestTalk(iKind)) {
     // The answer, or the page it turns, is the server's to show: the window stays.
-    AnswerQuestDialog(kQuestMan);
+    AnswerQuestDialog(kQuestMan, kWnd.GetWnd());
     return false;
   }
   if (!kQuestMan.IsLastPage()) {

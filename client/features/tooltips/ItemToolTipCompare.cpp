@@ -8,6 +8,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -33,13 +34,14 @@ bool FindComparedItem(const QdBase_Item& item, const CItemDef& def, QdBase_Item&
   return !def.IsType(kNoCompareType) && def.GetAbil(5019) != kNoCompareKind;
 }
 
-// Beside the first tooltip when the cursor and that tooltip are shown.
+// Beside the first tooltip when the cursor and that tooltip are shown. The
+// cursor window is drawn where the mouse is; its own place stays put.
 POINT2 WornToolTipPosition(POINT2 position) {
   XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
   XUI::CXUI_Wnd* cursor = windows.FindActive(L"Cursor");
   XUI::CXUI_Wnd* first = windows.FindActive(L"ToolTip2");
   if (cursor == nullptr || first == nullptr) return position;
-  const POINT3INT at = cursor->Location();
+  const POINT3INT at = XUI::Globals().mousePos;
   return POINT2(at.x + cursor->Width() + first->Width(), at.y + cursor->Height());
 }
 

@@ -6,6 +6,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/trade/Calculator.h"
+#include "client/features/trade/CashItemToolTip.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/MailScripts.h"
 #include "client/features/trade/MessageForms.h"
@@ -52,6 +53,7 @@ void InstallTrade() {
   AddScriptRegistration(&lwMarket::RegisterWrapper);
   AddScriptRegistration(&lwVendor::Register);
   AddScriptRegistration(&lwCashShop::RegisterWrapper);
+  AddScriptRegistration(&CashItemToolTip::Register);
   AddScriptRegistration(&lwIGGacha::RegisterWrapper);
   AddScriptRegistration(&lwCostumeMix::RegisterWrapper);
   AddScriptRegistration(&lwCSGacha::RegisterWrapper);

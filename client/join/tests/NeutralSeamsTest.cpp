@@ -30,6 +30,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/community/CommunitySeams.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/join/ClientJoin.h"
@@ -66,6 +67,7 @@ std::vector<std::string> NeutralSeams() {
   AddNamed(kNames, "Ports", Ports().NeutralEntries());
   AddNamed(kNames, "ChatSeams", ChatSeams::Get().NeutralEntries());
   AddNamed(kNames, "QuestSeams", QuestSeams::Get().NeutralEntries());
+  AddNamed(kNames, "CommunitySeams", CommunitySeams::Get().NeutralEntries());
   AddNamed(kNames, "GuildSeams", GuildSeams::Get().NeutralEntries());
   AddNamed(kNames, "StartUpSlots", QdStartUpRegistry::Instance().NeutralSlots());
   AddNamed(kNames, "FrameSlots", QdFrameRegistry::Instance().NeutralSlots());

@@ -5,6 +5,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
+#include "client/uiscript/IUICommunityItemPort.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
@@ -49,6 +50,8 @@ constexpr int32_t kNoPetText = 3410;
 constexpr int32_t kGroundText = 20027;
 constexpr int32_t kNotHereText = 400917;
 constexpr int32_t kBoxType = 27;
+constexpr int32_t kCardChangeType = 32;
+constexpr int32_t kNoCardText = 51061;
 
 // A window of the unique type NO_DUPLICATE is open: the use waits, said.
 bool NoDuplicateOpen() {
@@ -94,6 +97,12 @@ class CustomTypeUse {
         }
         return true;
       case 24: return SendWithNumber(153);
+      case 25:
+        if (IUICommunityItemPort* community = FeaturePorts().communityItems) {
+          community->OpenGuildEmblemSelect(itemNo_, position_);
+        }
+        return true;
+      case 31: case 32: return CharacterCard(def_.GetAbil(kCustomTypeAbil));
       case 28: ClassAndGenderFit(); return true;
       case 29: return AskExtension();
       case 30: return CallWindowWithNumber("SFRM_EXTEND_INVSAFE_SLOT") != nullptr;
@@ -156,10 +165,10 @@ class CustomTypeUse {
         if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
         return true;
       // Their windows and managers (message form, letters, couple warp,
-      // guild emblem, character cards, stat points, random quests,
-      // quest records, vendors, titles) take the item; while they are missing the use ends
-      // here, as for a missing window.
-      case 2: case 3: case 5: case 25: case 31: case 32: case 64:
+      // stat points, random quests, quest records, vendors, titles) take
+      // the item; while they are missing the use ends here, as for a
+      // missing window.
+      case 2: case 3: case 5: case 64:
       case 83: case 109: case 110: case 140: case 204: case 215:
         return true;
       default:
@@ -174,6 +183,21 @@ class CustomTypeUse {
   // bytes of a number.
   bool UseMonsterCard() const {
     CallScript("MonsterCardListUpdate", itemNo_, int32_t{position_.x} | int32_t{position_.y} << 8, 0);
+    return true;
+  }
+
+  // Making a card, or changing one the player owns.
+  bool CharacterCard(int32_t type) const {
+    IUICommunityItemPort* community = FeaturePorts().communityItems;
+    if (community == nullptr) return true;
+    if (type == kCardChangeType) {
+      if (unit_ == nullptr) return true;
+      if (!community->PlayerHasCharacterCard()) {
+        CallScript("CommonMsgBoxByTextTable", kNoCardText, 1);
+        return true;
+      }
+    }
+    community->ShowCharacterCardEntry(type, Value(1));
     return true;
   }
 

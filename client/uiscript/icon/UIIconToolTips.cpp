@@ -10,6 +10,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/TimeStamp.h"
+#include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -39,6 +40,7 @@ constexpr int32_t kSkillGroup = 102;
 constexpr int32_t kJobSkillGroup = 181;
 constexpr int32_t kOtherSkillGroup = 198;
 constexpr int32_t kSkillCopyGroup = 247;
+constexpr int32_t kGuardianGroup = 231;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -117,6 +119,13 @@ void SkillSetToolTip(int32_t group, uint32_t key) {
 // one of a skill the player's skill, a set entry its set's tooltip.
 void JobSkill(const XUI::CXUI_Icon& icon, int32_t skillNo) {
   if (UIScriptServices().SkillDef(skillNo) != nullptr) UIScriptServices().ShowSkillNoToolTip(skillNo, PlaceOf(icon));
+}
+
+// A guardian icon keeps the guardian's key ahead of its class.
+void Guardian(const XUI::CXUI_Icon& icon) {
+  int32_t key = 0;
+  IUIMissionPort* missions = FeaturePorts().missions;
+  if (missions != nullptr && LeadingValue(icon, key)) missions->ShowGuardianToolTip(key, PlaceOf(icon));
 }
 
 // A skill icon copied into the window's custom data: the player's skill at
@@ -286,6 +295,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case kBasicSetGroup: case kSetGroup:
       SkillSetToolTip(record.group, record.key);
+      return;
+    case kGuardianGroup:
+      Guardian(*icon);
       return;
     default:
       return;

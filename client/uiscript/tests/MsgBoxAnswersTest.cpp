@@ -75,6 +75,7 @@ class RecordingFeatures : public IUIChatGuildPort,
 
   void ShowMsgBoxLogTT(int32_t textNo) override { Call("BoxLog", textNo); }
   void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
+  void ShowGuardianToolTip(int32_t, POINT2) override {}
   void LearnSkill(XUI::CXUI_Wnd*) override {}
   void AnswerGuildRequest(const Kt::GUID&, bool accept) override { Call("AnswerGuildRequest", accept); }
   void SendGuildCommand32(int32_t value) override { Call("GuildCommand32", value); }
@@ -98,7 +99,6 @@ class RecordingFeatures : public IUIChatGuildPort,
     Call("AnsCoupleQuest24", answer, value);
   }
   void EmporiaGiveUp() override { Call("EmporiaGiveUp"); }
-  int64_t RecoveryAmount() override { return recovery; }
   void SystemInventoryRequest(int32_t value) override { Call("SystemInventory", value); }
   bool SystemInventoryItem(uint32_t, QdBase_Item&) override { return false; }
   void TakeSystemInventoryItem(uint32_t, const SItemPos&) override {}
@@ -189,7 +189,6 @@ class RecordingFeatures : public IUIChatGuildPort,
   std::vector<std::string> calls;
   int32_t guildMark = 0;
   int64_t pendingAmount = 0;
-  int64_t recovery = 0;
   bool insurance = true;
   int64_t auctionCost = 0;
   void (*movieEnd)() = nullptr;
@@ -385,7 +384,7 @@ TEST_F(MsgBoxAnswersTest, PaidAnswersPayWhenMoneyEqualsTheCost) {
   const Bytes owner = Guid(0x30);
   script_.player = &player_;
   script_.hasInventory = true;
-  features_.recovery = 599;
+  player_.SetAbil64(567, 599);
   player_.SetAbil64(513, 5, false, false);
   Box(22, {}, GuidOf(owner));
   Ok();
@@ -395,7 +394,7 @@ TEST_F(MsgBoxAnswersTest, PaidAnswersPayWhenMoneyEqualsTheCost) {
   Ok();
   EXPECT_TRUE(script_.sent.empty());
   EXPECT_EQ(script_.warnings, std::vector<std::wstring>{L"T700036|1|0"});
-  features_.recovery = 0;
+  player_.SetAbil64(567, 0);
   Ok();
   EXPECT_EQ(ScriptCalls(), "CommonMsgBox T550010 1");
 

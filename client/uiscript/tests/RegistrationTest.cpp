@@ -59,13 +59,14 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   }
   std::set<std::string> expectedGlobals(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
-  ASSERT_EQ(expectedGlobals.size(), 258u) << "a name of the list stands twice";
+  ASSERT_EQ(expectedGlobals.size(), 256u) << "a name of the list stands twice";
   expectedGlobals.insert({"UIWnd", "LOCALE"});
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
                                               uiscripttest::UIWndMethodNames().end());
-  // The icon and world map methods come with their own libraries.
-  ASSERT_EQ(expectedMethods.size(), 299u);
+  // The icon, world map and cash-shop tooltip methods come with their own
+  // libraries.
+  ASSERT_EQ(expectedMethods.size(), 298u);
   EXPECT_EQ(MethodNamesOf(state.L, "UIWnd"), expectedMethods);
 
   const std::set<std::string> beforeItems = GlobalNamesOf(state.L);

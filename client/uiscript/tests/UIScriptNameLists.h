@@ -67,7 +67,6 @@ inline const std::vector<const char*>& UIWndMethodNames() {
       "SetMiniMapTriggerIconUI", "SetShowMiniMap", "ZoomMiniMap", "ZoomMiniMapFixedFactor", "MouseOverMiniMap",
       "MouseClickMiniMap", "SetWndSize",
       "SetPilotBar", "SetPilotLv", "SetPilotBarInfo",
-      "CallCashItemToolTip",
       "SwapMovePoint", "SetPauseTime", "GetPauseTime", "SetupMove",
   };
   return names;
@@ -81,7 +80,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "IncSoulStoneTradeItemWnd", "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd",
       "CallItem_ConvertToolTip", "ItemTreeClear", "IsGemStoreItemTree", "GetBlockNickFilterProcessType",
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
-      "FranYesNoMsgBox", "PartyStateCloseBtnDown",
       "DisplayMailSrcIcon",
       "MissionRankingRewardItem",
       "AddWarnDataTT", "AddWarnDataStr",

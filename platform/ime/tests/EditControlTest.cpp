@@ -3,6 +3,7 @@
 #include "platform/ime/EditControl.h"
 #include "platform/ime/ImeApi.h"
 #include "platform/ime/InputSystem.h"
+#include "platform/win32/User32.h"
 
 namespace {
 
@@ -27,6 +28,27 @@ TEST(EditControlTest, PostedKeysBecomeCharactersWithinTheLimit) {
   edit.GetSelection(start, end);
   EXPECT_EQ(start, 2u);
   EXPECT_EQ(end, 2u);
+}
+
+// A posted key types what the keys held when the loop took it make of it:
+// Shift gives capitals and the digits' symbols, Control types nothing.
+TEST(EditControlTest, PostedKeysTypeWhatTheHeldKeysMakeOfThem) {
+  EditControl edit(WS_CHILD);
+  uint8_t keys[256] = {};
+  const auto pumpWith = [&edit, &keys](uint32_t held, uint32_t key) {
+    keys[held] = 0x80;
+    win32::SetKeyboardState(keys);
+    edit.Post(WM_KEYDOWN, key, 0);
+    edit.Pump();
+    keys[held] = 0;
+  };
+  pumpWith(0xA0, '3');
+  pumpWith(0x10, 'H');
+  pumpWith(0xA1, 0xBF);
+  pumpWith(0x11, 'V');
+  pumpWith(0, 'I');
+  win32::SetKeyboardState(keys);
+  EXPECT_EQ(edit.Text(), L"#H?i");
 }
 
 TEST(EditControlTest, NumbersAndMultiLineEnter) {

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/files/EncodedFile.h"
 #include "base/memory/TSingleton.h"
+#include "rules/tables/PvPScheduleTables.h"
 #include "rules/tables/SDefTableSet.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/tables/tests/TableLogCapture.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -50,6 +54,7 @@ class LoadTBDataTest : public testing::Test {
   void TearDown() override {
     seams = TableDataSeams();
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    Kt::TSingleton<PvPScheduleTables>::Instance().Clear();
   }
 
   void WriteDump(const vtest::TempDir& dir, const DefTables& slots) {
@@ -84,6 +89,54 @@ TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
   EXPECT_EQ(unhandled, nullptr);
   EXPECT_EQ(stores, nullptr);
   EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{{"../XML/Icon\xc3\xa9.xml", 0}, {"quest1.xml", 1}}));
+}
+
+// One row of 34 or 28 bytes as the dump holds it.
+template <typename Row>
+Row RowOfHex(const std::string& hex) {
+  const vtest::Bytes bytes = vtest::HexBytes(hex);
+  Row row;
+  EXPECT_EQ(bytes.size(), sizeof(Row));
+  std::memcpy(&row, bytes.data(), std::min(bytes.size(), sizeof(Row)));
+  return row;
+}
+
+TEST_F(LoadTBDataTest, ThePvPSchedulesAreTakenFromTheirTables) {
+  EXPECT_EQ(Kt::TSingleton<PvPScheduleTables>::Instance().GetPvPModeTable(), nullptr) << "nothing before a load";
+  DefTables slots;
+  // Mode 3 opens 20:00 to 22:00 up to level 40, four values after it, and
+  // 09:00 to 10:00 up to level 10, in that table order.
+  auto& modes = At<tablepos::kDefPvPSchedule>(slots);
+  modes[3].push_back(RowOfHex<RawValue<34>>("002058A3A7000000 00F0E066B8000000 2800 "
+                                            "01000000 02000000 03000000 04000000"));
+  modes[3].push_back(RowOfHex<RawValue<34>>("00A8E76F4B000000 0010ACD153000000 0A00 " + std::string(32, '0')));
+  // Wednesday, kind 4, league level 2, 20:00 to 22:00.
+  At<tablepos::kDefPvPLeagueTime>(slots).push_back(RowOfHex<tagTblDefTable181>(
+      "03000000 04000000 02000000 002058A3A7000000 00F0E066B8000000"));
+  vtest::TempDir dir;
+  WriteDump(dir, slots);
+  ASSERT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
+
+  const PvPScheduleTables& tables = Kt::TSingleton<PvPScheduleTables>::Instance();
+  ASSERT_NE(tables.GetPvPModeTable(), nullptr);
+  ASSERT_EQ(tables.GetPvPModeTable()->count(3), 1u);
+  const std::vector<SPvPModeSlot>& slotsOf3 = tables.GetPvPModeTable()->at(3);
+  ASSERT_EQ(slotsOf3.size(), 2u);
+  // The slots are packed: each field is copied out before it is compared.
+  const auto shown = [](const SPvPModeSlot& slot) {
+    return std::to_string(int64_t{slot.i64Begin}) + "-" + std::to_string(int64_t{slot.i64End}) + " up to " +
+           std::to_string(int{slot.sLevelLimit}) + ", last value " + std::to_string(uint32_t{slot.adwValues[3]});
+  };
+  EXPECT_EQ(shown(slotsOf3[0]), "324000000000-360000000000 up to 10, last value 0") << "the morning first";
+  EXPECT_EQ(shown(slotsOf3[1]), "720000000000-792000000000 up to 40, last value 4");
+  ASSERT_NE(tables.GetLeagueScheduleTable(), nullptr);
+  ASSERT_EQ(tables.GetLeagueScheduleTable()->size(), 1u);
+  const SLeagueScheduleRow& row = tables.GetLeagueScheduleTable()->front();
+  EXPECT_EQ(row.iDayOfWeek, 3);
+  EXPECT_EQ(row.iKind, 4);
+  EXPECT_EQ(row.iLeagueLevel, 2);
+  EXPECT_EQ(row.i64Begin, 720000000000);
+  EXPECT_EQ(row.i64End, 792000000000);
 }
 
 TEST_F(LoadTBDataTest, AFailedBuildIsLoggedAndStartUpGoesOn) {

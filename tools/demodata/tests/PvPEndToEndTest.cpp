@@ -2,7 +2,7 @@
 // V asks the server for the lobby (30700), which opens its window with the
 // password box focused; the password typed, a click on the create button
 // asks for the room (30707), which the server logs with its level bounds
-// and joins (30710): the room's windows open. A click on the start button
+// and joins (30710): the room's windows open with its options. A click on the start button
 // (30717) brings the short match: the count-down, the match display at
 // the top with its clock, the game-set banner and the result window. The
 // password is in no log, the client's or the server's.
@@ -61,6 +61,7 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   run.Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
   run.Click(kPasswordX, kPasswordY).Settle(500).Type({XK_q, XK_z, XK_j, XK_y}).Click(kCreateX, kCreateY)
       .Await("[Demo] the PvP room opens", 30000);
+  run.Await("[Demo] the PvP room's options: kind 0, type 1, 3 minutes, 2 players", 30000);
   // Each window is pictured once it has faded in.
   run.Click(kStartX, kStartY).Await("[Demo] the match display opens", 30000);
   run.Settle(1500).Picture();

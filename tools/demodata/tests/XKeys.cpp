@@ -31,9 +31,15 @@ bool LastRequestPlace(const std::string& output, float& x, float& y) {
 
 void TapKey(Display* x, KeySym key) {
   const KeyCode code = XKeysymToKeycode(x, key);
+  // A capital or a symbol on the key's shifted level is typed with Shift
+  // held, as a hand types it.
+  const bool shifted = XkbKeycodeToKeysym(x, code, 0, 0) != key && XkbKeycodeToKeysym(x, code, 0, 1) == key;
+  const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
+  if (shifted) XTestFakeKeyEvent(x, shift, True, CurrentTime);
   XTestFakeKeyEvent(x, code, True, CurrentTime);
   XSync(x, False);
   XTestFakeKeyEvent(x, code, False, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(x, shift, False, CurrentTime);
   XSync(x, False);
 }
 

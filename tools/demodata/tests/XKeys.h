@@ -9,13 +9,14 @@
 #include "testing/ChildProcess.h"
 
 // Last: the X11 headers' macros would break the others.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace demodata {
 
-// Presses and lets go a key on the display.
+// Presses and lets go a key on the display (with Shift for a shifted one).
 void TapKey(Display* x, KeySym key);
 
 // Enter opens the chat bar, the keys type the line (a fifth of a second

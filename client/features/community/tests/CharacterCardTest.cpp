@@ -14,6 +14,7 @@
 #include "client/features/community/CharacterCardInput.h"
 #include "client/features/community/CharacterCardWindow.h"
 #include "client/features/community/CommunityInstall.h"
+#include "client/features/community/CommunitySeams.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/help/QdHelpSystem.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -21,6 +22,8 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/IUICommunityItemPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -854,7 +857,13 @@ TEST_F(CharacterCardInputTest, TheEntryWindowShowsPromptsForANewCardAndTheValues
   At(L"FRM_CHAR_CARD", {L"FRM_CHAR_CARD_EDIT", L"FRM_TEXT2"})->SetCustomData(&stale, sizeof(stale));
   Edit(L"EDT_AGE")->SetEditText(L"33", false);
 
-  ShowCharacterCardEntry(31, 5);
+  // The card items' use reaches the window through the installed port.
+  IUICommunityItemPort* items = FeaturePorts().communityItems;
+  ASSERT_NE(items, nullptr);
+  EXPECT_FALSE(items->PlayerHasCharacterCard());
+  player.SetCharacterCardFlag(1);
+  EXPECT_TRUE(items->PlayerHasCharacterCard());
+  items->ShowCharacterCardEntry(31, 5);
   const struct {
     const wchar_t* id;
     const wchar_t* shown;
@@ -926,6 +935,25 @@ TEST_F(CharacterCardTest, TheMatchListMarksTheHoveredAndTheSelectedPlayer) {
   // An item outside a list marks nothing.
   CallScript("OnClickSelectMatchUser", lwUIWnd(talk));
   EXPECT_EQ(cells(), "312");
+
+  // The talk button drops the marks and opens a conversation with the
+  // selected player.
+  std::vector<std::pair<Kt::GUID, int>> opened;
+  struct Restore {
+    ~Restore() { CommunitySeams::Get().openPrivateChat = nullptr; }
+  } restore;
+  CommunitySeams::Get().openPrivateChat = [&opened](const Kt::GUID& partner, uint8_t kind) {
+    opened.emplace_back(partner, kind);
+  };
+  CallScript("OnClickManToManTalk", lwUIWnd(talk));
+  EXPECT_EQ(cells(), "111");
+  EXPECT_FALSE(talk->IsEnable());
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, GuidOf(L'3'));
+  EXPECT_EQ(opened[0].second, 0);
+  // A button without the list beside it opens nothing.
+  CallScript("OnClickManToManTalk", lwUIWnd(items[0]));
+  EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(CharacterCardTest, TheMatchSearchStartsFromTheOwnCard) {

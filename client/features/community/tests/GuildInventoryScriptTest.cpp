@@ -9,9 +9,14 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/ICommunityPort.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "rules/player/QdPlayer.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -222,6 +227,39 @@ TEST_F(GuildInventoryScriptTest, TheScriptServicesReadTheGuildInventory) {
   EXPECT_FALSE(services.GuildInventoryItemAt(SItemPos(1, 0), item));
   services.SetGuildInventoryView(0);
   QdClientUIScriptServices::InstallGuildInventoryPort(nullptr);
+}
+
+// A change to the guild inventory the dispatcher reports redraws the open
+// window on the changed inventory's tab, in the program's window manager
+// the window layer draws in.
+TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) {
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  XUI::CXUI_Manager& program = XUI::CXUI_Manager::Instance();
+  struct Restore {
+    XUI::CXUI_Manager* manager = XUI::Globals().manager;
+    ICommunityPort* port = Ports().community;
+    ~Restore() {
+      XUI::CXUI_Manager::Instance().CloseAll();
+      XUI::CXUI_Manager::Instance().VDisplay();
+      XUI::Globals().manager = manager;
+      Ports().community = port;
+    }
+  } restore;
+  XUI::Globals().manager = &program;
+  ASSERT_TRUE(program.Reader().ParseText(R"(<XUI><FORM ID="SFRM_GUILD_INVENTORY" W="100" H="100">
+    <CHECK_BUTTON ID="CBTN_BAG0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG1" W="10" H="10"/>
+    <CHECK_BUTTON ID="CBTN_BAG2" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG3" W="10" H="10"/></FORM></XUI>)"));
+  XUI::CXUI_Wnd* window = program.Activate(L"SFRM_GUILD_INVENTORY", false, L"");
+  ASSERT_NE(window, nullptr);
+  InstallCommunity();
+  ASSERT_NE(Ports().community, nullptr);
+  Ports().community->RefreshGuildInventory(2);
+  std::string ticked;
+  for (int i = 0; i < 4; ++i) {
+    auto* button = dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_BAG" + std::to_wstring(i)));
+    ticked += button->GetCheckState() ? '1' : '0';
+  }
+  EXPECT_EQ(ticked, "0100");
 }
 
 }  // namespace

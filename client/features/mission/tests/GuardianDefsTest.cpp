@@ -5,9 +5,13 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/mission/GuardianDefs.h"
+#include "client/features/mission/MissionBoxPort.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/GuardianDefsFixture.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_ToolTip.h"
 
 namespace {
 
@@ -116,6 +120,32 @@ TEST_F(GuardianDefsTest, TheTooltipListsNumberNameCostAbilitiesAndDescription) {
   kText.clear();
   EXPECT_FALSE(QdMissionMgr::Instance().MakeGuardianToolTip(0, kText));
   EXPECT_EQ(kText, L"");
+}
+
+TEST_F(GuardianDefsTest, TheGuardianIconsTooltipOpensInTheDefaultFormWithoutATitle) {
+  // Tooltips live in the program's own window manager.
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(kWindows.Reader().ParseText(
+      "<XUI><TOOL_TIP ID=\"TOOLTIP2\" W=\"230\" H=\"30\"><FORM ID=\"SFRM_TTEA_BOX\" W=\"10\" H=\"10\"/>"
+      "</TOOL_TIP></XUI>"));
+  // A tooltip closed waits for the next display.
+  const auto Shown = [&kWindows]() -> XUI::CXUI_Wnd* {
+    auto* pkTip = dynamic_cast<XUI::CXUI_ToolTip*>(kWindows.FindOpen(L"TOOLTIP2"));
+    return pkTip != nullptr && !pkTip->ClosePending() ? pkTip : nullptr;
+  };
+  MissionBoxPort kPort;
+  kPort.ShowGuardianToolTip(0, POINT2(40, 50));
+  EXPECT_EQ(Shown(), nullptr) << "no guardian, no text";
+  kPort.ShowGuardianToolTip(GuardianDefsFixture::kStoneKey, POINT2(40, 50));
+  XUI::CXUI_Wnd* pkTip = Shown();
+  ASSERT_NE(pkTip, nullptr);
+  EXPECT_EQ(pkTip->Text().rfind(L"NUMBER : 1200\n\n", 0), 0u) << "the guardian's own text";
+  EXPECT_EQ(pkTip->Location().x, 40);
+  EXPECT_EQ(pkTip->Location().y, 50);
+  EXPECT_FALSE(pkTip->GetControl(L"SFRM_TTEA_BOX")->VVisibleFlag());
+  kWindows.CloseAll();
+  kWindows.VDisplay();
 }
 
 TEST_F(GuardianDefsTest, ClassZeroAppendsNoAbilityLine) {

@@ -10,6 +10,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/community/IPartyWindowSource.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -59,7 +60,18 @@ TEST_F(PartyInstallTest, APartyReportThroughTheDispatcherFillsTheSeamsTheProgram
   std::wstring name;
   ASSERT_TRUE(Ports().party->FindMemberName(GuidOf(L'2'), name));
   EXPECT_EQ(name, L"Ab");
+  // The community's party windows read the same party.
+  const IPartyWindowSource* windows = IPartyWindowSource::Installed();
+  ASSERT_NE(windows, nullptr);
+  EXPECT_EQ(windows->PartyGuid(), GuidOf(L'7'));
+  EXPECT_EQ(windows->MasterGuid(), GuidOf(L'1'));
+  EXPECT_EQ(windows->PartyName(), L"P");
+  ASSERT_EQ(windows->Members().size(), 2u);
+  EXPECT_EQ(windows->Members()[1].Name, L"Ab");
+  EXPECT_EQ(windows->Option().MaxMember, 4);
+  EXPECT_FALSE(windows->IsInExpedition());
   Ports().party->ClearParty(true);
+  EXPECT_TRUE(windows->MasterGuid().IsNull());
   EXPECT_FALSE(ChatSeams::Get().isInParty());
   EXPECT_FALSE(QdClientWorldServices().GetPartyMaster(master));
   EXPECT_EQ(QdClientUIScriptServices().PartyMemberCount(), 0);

@@ -46,12 +46,13 @@ inline Kt::GUID GuidNo(char digit) {
 inline std::string GuidHex(char digit) { return std::string("0") + digit + std::string(30, '0'); }
 
 // A room member of the GUID GuidNo(guid) in the team: level 10, class 1,
-// named "B", report counters 1 to 11, with the flags' byte.
-inline std::string RoomUser(char guid, char team, const std::string& flags = "00") {
+// named "B", report counters 1 to 11, with the flags' byte, in the seat
+// with the entry number.
+inline std::string RoomUser(char guid, char team, const std::string& flags = "00", char slot = '0', char entry = '0') {
   std::string report = "00000000";
   for (int i = 1; i <= 11; ++i) report += std::string("0") + "0123456789AB"[i] + "000000";
   return "FFFFFFFF " + GuidHex(guid) + " 0A00 01000000 01000000 4200 " + std::string(32, '0') + " " + report + " " +
-         std::string(32, '0') + " " + std::string(32, '0') + " 00 0" + team + " 00 " + flags + " 00";
+         std::string(32, '0') + " " + std::string(32, '0') + " 00 0" + team + " 0" + slot + " " + flags + " 0" + entry;
 }
 
 // The packet body after its type, as the server sends it.

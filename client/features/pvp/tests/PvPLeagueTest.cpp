@@ -358,9 +358,10 @@ TEST_F(PvPLeaguePagingTest, TheAutoJoinAsksForTheRoomOfThePlayersTeamAtTheCurren
   ASSERT_NE(game, nullptr);
   EXPECT_FALSE(game->AutoJoinLeagueRoom()) << "no player";
   for (char player : {'1', '2'}) {
-    ASSERT_NE(AddPlayer(player), nullptr);
-    ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo(player)));
-    Run("OnClickPvP_AutoJoinRoom()");
+    // The pilot goes again even when it could not be made the player's.
+    const bool playing = AddPlayer(player) != nullptr && QdPilotMan::Get().SetPlayerPilot(GuidNo(player));
+    EXPECT_TRUE(playing) << player;
+    if (playing) Run("OnClickPvP_AutoJoinRoom()");
     QdPilotMan::Get().ClearPlayer();
     QdPilotMan::Get().RemovePilot(GuidNo(player));
   }

@@ -14,10 +14,12 @@
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/tests/PvPFixture.h"
+#include "client/features/pvp/tests/PvPLayouts.h"
 #include "client/features/pvp/tests/RecordingPvPWorld.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/tests/FakeWorld.h"
@@ -26,28 +28,32 @@
 #include "testing/ServiceRegionScope.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List2.h"
 
 namespace {
 
-constexpr const char* kRoomLayouts = R"(<XUI>
+const std::string kRoomLayouts = R"(<XUI>
 <FORM ID="FRM_PVP_CREATE_ROOM" W="200" H="100">
  <FORM ID="SFRM_INPUT" W="200" H="40"><EDIT ID="EDT_NAME" W="100" H="10"/><EDIT ID="EDT_PW" W="100" H="10"/></FORM>
  <FORM ID="SFRM_OPTION" W="200" H="40"><CHECK_BUTTON ID="CBTN_USE_ITEM" W="1" H="1"/>
   <CHECK_BUTTON ID="CBTN_HANDYCAP" W="1" H="1"/></FORM>
 </FORM>
 <FORM ID="FRM_PVP_ROOM_TEAM" W="100" H="100"><FORM ID="FRM_ROOMNO" W="50" H="10">
- <FORM ID="SUBJECT" W="50" H="10"/></FORM>
+ <FORM ID="SUBJECT" W="50" H="10" FONT="PvPTenPixels"/></FORM>
  <FORM ID="FRM_PVP_SLOT_1" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
   <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM>
- <FORM ID="FRM_ENTRY_BG" W="50" H="10"><BUTTON ID="BTN_ENTRY_1" W="1" H="1"/><BUTTON ID="BTN_ENTRY_3" W="1" H="1"/></FORM>
+ <FORM ID="FRM_ENTRY_BG" W="50" H="10"><BUTTON ID="BTN_ENTRY_1" W="1" H="1"/><BUTTON ID="BTN_ENTRY_2" W="1" H="1"/>
+  <BUTTON ID="BTN_ENTRY_3" W="1" H="1"/></FORM>
  <FORM ID="FRM_PVP_SLOT_2" W="50" H="50"><FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
   <FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
 <FORM ID="FRM_PVP_ROOM_PERSONAL" W="100" H="100"><FORM ID="FRM_PVP_SLOT" W="50" H="50">
  <FORM ID="SLOT_PVP_0" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_1" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_2" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM>
  <FORM ID="SLOT_PVP_3" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_4" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM><FORM ID="SLOT_PVP_5" W="10" H="10"><FORM ID="FRM_NAME" W="1" H="1"/><FORM ID="FRM_LEVEL" W="1" H="1"/><FORM ID="FRM_BATTLERECORD" W="1" H="1"/><IMG ID="IMG_READY" W="1" H="1"/><IMG ID="IMG_MASTER" W="1" H="1"/><IMG ID="IMG_CLOSE" W="1" H="1"/><FORM ID="OVER_SLOT" W="1" H="1"/><IMG ID="IMG_ENTRY" W="1" H="1"/></FORM></FORM></FORM>
-<FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100"><FORM ID="SFRM_BTN" W="100" H="20">
+<FORM ID="FRM_PVP_ROOM_ATTR" W="100" H="100">)" + pvptest::CommunityLayout() + R"(<FORM ID="SFRM_TAB_LEVELLIMIT" W="1" H="1"/>
+ <FORM ID="SFRM_TAB_GAMETYPE" W="1" H="1"/><BUTTON ID="CBTN_GAMETYPE" W="1" H="1"/><FORM ID="SFRM_BTN" W="100" H="20">
  <BUTTON ID="BTN_START" W="10" H="10"/><BUTTON ID="BTN_EXIT" W="10" H="10"/></FORM></FORM>
 <FORM ID="FRM_PVP_RESULT" W="100" H="100">
  <IMG ID="IMG_WINLOSE_0" W="1" H="1"/><IMG ID="IMG_WINLOSE_1" W="1" H="1"/><IMG ID="IMG_WINLOSE_2" W="1" H="1"/>
@@ -83,8 +89,13 @@ class PvPRoomTest : public PvPFixture {
   }
   void SetUp() override {
     PvPFixture::SetUp();
-    static const bool kLoaded = ReadLayouts(kRoomLayouts);
+    static const bool kLoaded = ReadLayouts(kRoomLayouts) && ReadLayouts(pvptest::LobbyLayout());
     ASSERT_TRUE(kLoaded);
+    // Room titles are fitted to their control: measured in a font of ten
+    // pixels a character, known to this test program only.
+    static const bool kFont = XUI::CXUI_FontManager::Instance().RegisterFont(
+                                  L"PvPTenPixels", new uitest::TenPixelFont(L"PvPTenPixels")) != nullptr;
+    ASSERT_TRUE(kFont);
     Run("messages = {} "
         "function CommonMsgBox(text) messages[#messages + 1] = text end");
     SetUpAttributes();
@@ -212,6 +223,29 @@ TEST_F(PvPRoomTest, AJoinedRoomShowsItsWindowsAndStartsWithItsRecord) {
   const std::vector<uint8_t> room = vtest::HexBytes(
       "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412" + std::string(32, '0'));
   EXPECT_EQ(sent_[0], "FD77" + Hex(room.data(), room.size())) << "30717 with the room record";
+}
+
+TEST_F(PvPRoomTest, TheLobbysUsersComeIntoTheJoinedRoomsLists) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+  // One user, B of GUID 2, added to the lobby's list.
+  ASSERT_TRUE(ReceiveHex(30746, "01000000 01 FFFFFFFF " + GuidHex('2') + " 0A00 01000000 01000000 4200 " +
+                                    std::string(32 + 96, '0')));
+  ASSERT_NE(Game()->GetCommunityList(0)->FindItem(GuidNo('2')), nullptr);
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  XUI::CXUI_List2* users = Game()->GetCommunityList(0);
+  ASSERT_NE(users, nullptr) << "the room's own list";
+  EXPECT_NE(users->FindItem(GuidNo('2')), nullptr);
+}
+
+TEST_F(PvPRoomTest, ATitleWiderThanItsControlIsCut) {
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  // "ABCDEFG" is 70 pixels in a control of 50: "A..." is the longest below.
+  std::string joined = JoinedRoom();
+  joined.replace(joined.find("01000000 4100"), 13, "07000000 41004200430044004500460047 00");
+  ASSERT_TRUE(ReceiveHex(30710, joined));
+  XUI::CXUI_Wnd* number = Active(L"FRM_PVP_ROOM_TEAM")->GetControl(L"FRM_ROOMNO");
+  EXPECT_EQ(TextOf(number, L"SUBJECT"), "A...");
+  EXPECT_EQ(Narrow(Game()->GetMyRoom().title), "ABCDEFG") << "the record keeps the whole title";
 }
 
 TEST_F(PvPRoomTest, ThePlayerWhoIsNoMasterGetsReadyWithTheStartButton) {
@@ -587,6 +621,46 @@ TEST_F(PvPSeatTest, TheOptionPanelShowsTheRoomAndItsEditButtonsOnlyToTheExercise
     EXPECT_TRUE(useItem->GetCheckState());
     EXPECT_EQ(useItem->IsClickLock(), !c.editable);
     EXPECT_TRUE(Is("base == '0 1 10 1000 300 6'"));
+  }
+}
+
+TEST_F(PvPSeatTest, TheRoomsOptionsAreDrawnOnAJoinAndAgainWhenTheMasterChanges) {
+  texts_.SetText(450257, L"Lv %d-%d");
+  Run("function GetPvPTypeTextTable(t) return 450257 end function GetPvPModeTextTable(k) return 0 end "
+      "function SetRoomBaseInfo(...) base = table.concat({...}, ' ') end");
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom()));
+  XUI::CXUI_Wnd* attributes = Active(L"FRM_PVP_ROOM_ATTR");
+  EXPECT_EQ(TextOf(attributes, L"SFRM_TAB_LEVELLIMIT"), "Lv 5-30");
+  EXPECT_TRUE(attributes->GetControl(L"CBTN_GAMETYPE")->VIsVisible()) << "the exercise master may edit";
+  EXPECT_TRUE(Is("base == '0 1 10 1000 300 6'"));
+  ASSERT_TRUE(ReceiveHex(30729, GuidHex('E') + GuidHex('D')));
+  EXPECT_FALSE(attributes->GetControl(L"CBTN_GAMETYPE")->VIsVisible()) << "E leads now";
+  ASSERT_TRUE(ReceiveHex(30729, GuidHex('D') + GuidHex('E')));
+  EXPECT_TRUE(attributes->GetControl(L"CBTN_GAMETYPE")->VIsVisible());
+}
+
+TEST_F(PvPSeatTest, TheEntriesHeldByThePlayersTeamAreDisabledWhenTheRoomIsDrawn) {
+  // Red: D (entry 1) and F (seat 1, entry 3); blue: E (entry 2).
+  const std::string members = "03000000 " + GuidHex('D') + RoomUser('D', '1', "04", '0', '1') + GuidHex('E') +
+                              RoomUser('E', '2', "00", '0', '2') + GuidHex('F') + RoomUser('F', '1', "00", '1', '3') +
+                              " 00000000";
+  struct Case {
+    const char* type;
+    bool panel;
+  };
+  for (const Case& c : {Case{"2000", true}, Case{"4000", true}, Case{"0100", false}}) {
+    delete g_pkContents;
+    ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('1')));
+    ASSERT_TRUE(ReceiveHex(30710, "07000000 00000000 00 01 01000000 4100 03 06 2C010000 E8030000 00 " +
+                                      std::string(c.type) + " 0A000000 00 0500 1E00 78563412 " + std::string(32, '0') +
+                                      " 00000000 01 00 " + members));
+    XUI::CXUI_Wnd* panel = Active(L"FRM_PVP_ROOM_TEAM")->GetControl(L"FRM_ENTRY_BG");
+    EXPECT_EQ(panel->VIsVisible(), c.panel) << c.type;
+    if (!c.panel) continue;
+    EXPECT_FALSE(panel->GetControl(L"BTN_ENTRY_1")->IsEnable()) << c.type;
+    EXPECT_TRUE(panel->GetControl(L"BTN_ENTRY_2")->IsEnable()) << "the other team's entry";
+    EXPECT_FALSE(panel->GetControl(L"BTN_ENTRY_3")->IsEnable()) << c.type;
   }
 }
 

@@ -281,7 +281,7 @@ TEST_F(PvPStrongholdPointsTest, PointsLevelsLinksAndOwnerStatesComeFromTheEntiti
   EXPECT_TRUE(Is("point == -15"));
 
   game_->UpdateStrongholdLink();
-  EXPECT_EQ(world_.Take(), "redraw; ");
+  EXPECT_EQ(world_.Take(), "redraw 3; ") << "the whole map gets the three links";
   // A-B both at 10 or more: red's; A-C and B-C split: nobody's.
   ASSERT_EQ(game_->GetStrongholdLinks().size(), 3u);
   EXPECT_EQ(game_->GetStrongholdLinks()[0].state, 1u);

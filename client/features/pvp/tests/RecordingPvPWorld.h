@@ -31,7 +31,9 @@ class RecordingPvPWorld : public IPvPWorld {
     states[name] = state;
     return true;
   }
-  void RedrawStrongholdLinks() override { log += "redraw; "; }
+  void RedrawStrongholdLinks(const std::vector<SPvPStrongholdLink>& links) override {
+    log += "redraw " + std::to_string(links.size()) + "; ";
+  }
   int32_t AttachParticle(const std::string& particle, const NiPoint3& at) override {
     log += "attach " + particle.substr(particle.rfind('_') + 1) + " " + std::to_string(static_cast<int>(at.x)) + "; ";
     return failAttach ? -1 : nextSlot++;

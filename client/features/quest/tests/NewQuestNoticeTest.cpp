@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QdQuestMan.h"
@@ -16,11 +21,17 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/RuntimeGlobals.h"
+#include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
+#include "client/world/render/QdNifMan.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "testing/TempDir.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
 
@@ -43,6 +54,7 @@ constexpr const char* kNoticeLayout = R"(<XUI>
     <FORM ID="FRM_NAME" W="200" H="20" FONT="TenPixels"/>
     <FORM ID="FRM_GROUP_NAME" W="140" H="20" FONT="TenPixels"/>
     <BUTTON ID="BTN_REMOTE_ACCEPT" W="20" H="20"/>
+    <ICON ID="ICON_NPC" W="20" H="20"/>
   </FORM>
 </XUI>)";
 
@@ -207,6 +219,94 @@ TEST_F(NewQuestListTest, AGroupedQuestsTitleAndGroupTakeTurnsEachInterval) {
   NewQuestNoticeGlobals::OnTickChangeTextToQuestNameAndQuestGroup(lwUIWnd(m_kItems[0]), 1.0f);
   EXPECT_TRUE(pkName->VIsVisible());
   EXPECT_FALSE(pkGroup->VIsVisible());
+}
+
+// The guide (kind 7001, actor "npc_guide") stands on map 7101; the actor's
+// icon is cell 6 of a 4 x 2 sheet of 24 x 12 pixels.
+class NewQuestNpcIconTest : public NewQuestListTest {
+ protected:
+  static constexpr const char* kGuide = "0A000000-0000-0000-0000-000000000001";
+  static constexpr const char* kStranger = "0B000000-0000-0000-0000-000000000002";
+  void SetUp() override {
+    NewQuestListTest::SetUp();
+    ASSERT_TRUE(m_kRenderer.IsReady());
+    vtest::WriteFile(m_kDir / "npcs.tga", vtest::TgaBytes(24, 12, std::string(4u * 24 * 12, '\x40')));
+    tagNpcPlacement kNpc;
+    kNpc.kGuid = Kt::GUID(std::string(kGuide));
+    kNpc.iNameNo = 1;
+    kNpc.iKindNo = 7001;
+    kNpc.kActorID = "npc_guide";
+    QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+    ASSERT_TRUE(kNpcs.AddNpc(kNpc));
+    ASSERT_TRUE(kNpcs.AddWorld("w_npc_icon", 7101));
+    ASSERT_TRUE(QdResourceIcon::Instance().RegistObjectIcon(L"npc\\guide.xml", L"npc_guide", L"GUIDE"));
+    const std::string kIcons = "<RESOURCE_ICON><IMG_LIST><IMG ID=\"NPCS\" WIDTH=\"6\" HEIGHT=\"6\" MAX_X=\"4\" "
+                               "MAX_Y=\"2\">" + (m_kDir / "npcs.tga") +
+                               "</IMG></IMG_LIST><ICON ID=\"GUIDE\" IMG_ID=\"NPCS\" IDX=\"6\"/></RESOURCE_ICON>";
+    TiXmlDocument kDocument;
+    kDocument.Parse(kIcons.c_str());
+    ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kDocument.FirstChild()));
+  }
+  void TearDown() override {
+    Kt::TSingleton<QdWorldNpcMgr>::Instance() = QdWorldNpcMgr();
+    QdResourceIcon::Instance().Clear();
+    QdNifMan::Instance().DeleteAll();
+    NewQuestListTest::TearDown();
+  }
+  // Quests 1962 (offered by the given NPC) and 1963 are of the player's
+  // level and of no scenario.
+  static void LoadOfferedBy(const char* pcNpc) {
+    questtest::LoadTestQuests({{1962, 1}, {1963, 1}},
+                              {{1962, std::string("<CLIENTS><CLIENT>") + pcNpc + "</CLIENT></CLIENTS>"}},
+                              [](tagTblDefQuestReward& kRow) {
+                                kRow.f4[4] = kPlayerLevel;
+                                kRow.f20[0] = -1;
+                              });
+  }
+  XUI::CXUI_Wnd* NpcIcon(int i) {
+    XUI::tagListItem* pkItem = m_pkList->FirstItem();
+    for (; pkItem != nullptr && i > 0; --i) pkItem = m_pkList->NextItem(pkItem);
+    return pkItem != nullptr && pkItem->pWnd != nullptr ? pkItem->pWnd->GetControl(L"ICON_NPC") : nullptr;
+  }
+
+  vtest::TempDir m_kDir;
+  // Textures load only with a device.
+  vtest::ClientRenderer m_kRenderer{64, 64, false};
+};
+
+TEST_F(NewQuestNpcIconTest, AQuestShowsItsClientNpcsIconAsTheWorldMapDrawsIt) {
+  LoadOfferedBy(kGuide);
+  NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
+  ASSERT_EQ(m_pkList->VGetItemCount(), 2);
+  XUI::CXUI_Wnd* pkIcon = NpcIcon(0);
+  ASSERT_NE(pkIcon, nullptr);
+  EXPECT_TRUE(pkIcon->VIsVisible());
+  EXPECT_EQ(pkIcon->UVInfo(), XUI::SUVInfo(4, 2, 6));
+  EXPECT_EQ(pkIcon->ImgSize(), POINT2(24, 12)) << "the whole sheet, cut by the cells";
+  auto* pkRecord = dynamic_cast<XUI::CXUI_Icon*>(pkIcon);
+  ASSERT_NE(pkRecord, nullptr);
+  // Copied out of the packed record, as values.
+  const uint32_t uiKey = pkRecord->IconInfo().key;
+  const int32_t iGroup = pkRecord->IconInfo().group, iCell = pkRecord->IconInfo().icon;
+  EXPECT_EQ(uiKey, 7001u);
+  EXPECT_EQ(iGroup, 225);
+  EXPECT_EQ(iCell, 6);
+  ASSERT_NE(NpcIcon(1), nullptr);
+  EXPECT_FALSE(NpcIcon(1)->VIsVisible()) << "no client NPC";
+}
+
+TEST_F(NewQuestNpcIconTest, AnNpcOffTheWorldMapOrWithoutAPictureLeavesTheIconHidden) {
+  LoadOfferedBy(kStranger);
+  NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
+  ASSERT_NE(NpcIcon(0), nullptr);
+  EXPECT_FALSE(NpcIcon(0)->VIsVisible()) << "not on the world map";
+  QdQuestMan::Instance().RemoveQuest(1962);
+  questtest::ClearTestQuestTable();
+  std::filesystem::remove(m_kDir / "npcs.tga");
+  LoadOfferedBy(kGuide);
+  NewQuestNoticeGlobals::CallQuestNfyUI(0, 0, false);
+  ASSERT_NE(NpcIcon(0), nullptr);
+  EXPECT_FALSE(NpcIcon(0)->VIsVisible()) << "the picture does not load";
 }
 
 TEST_F(NewQuestNoticeTest, NothingListedShowsNoNoticeAndNoQuestIsTakenFromAfar) {

@@ -17,12 +17,15 @@
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/sound/QdMovieMgr.h"
+#include "client/ui/Qd2DString.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -41,7 +44,7 @@ constexpr const char* kDialogLayout = R"(<XUI>
       <FORM ID="FRM_NAME_SCENARIO" W="200" H="20"/>
       <FORM ID="IMG_NAME_BG_NORMAL" W="200" H="20"/>
       <FORM ID="FRM_TEXT_BG" X="100" Y="30" W="780" H="200">
-        <FORM ID="FRM_TEXT" W="10" H="150"/>
+        <FORM ID="FRM_TEXT" W="10" H="150" FONT="TenPixels"/>
       </FORM>
     </FORM>
     <FORM ID="IMG_ENTER" W="20" H="20"/>
@@ -55,9 +58,10 @@ constexpr const char* kDialogLayout = R"(<XUI>
   </FORM>
 </XUI>)";
 
-// 931 a quest with a two-page prologue (10), a wanted dialog (20) and two
-// menus, of two selects (30) and of none (40), run by event 77 when
-// accepted; 932 a daily quest.
+// 931 a quest with a two-page prologue (10), a wanted dialog (20), two
+// menus, of two selects (30) and of none (40), and the movie dialogs of
+// quest movies 7 (50) and 8 (51), run by event 77 when accepted; 932 a
+// daily quest.
 const char kQuestBody[] =
     "<ACCEPT_EVENT_SCRIPT_ID>77</ACCEPT_EVENT_SCRIPT_ID>"
     "<DIALOGS>"
@@ -68,6 +72,8 @@ const char kQuestBody[] =
     "<DIALOG ID='30' TYPE='MENU'><BODY TEXT='5002' TEXT_NAME='5003'/>"
     "<SELECT ID='31' TYPE='NORMAL' TEXT='5004'/><SELECT ID='32' TYPE='NORMAL' TEXT='5004'/></DIALOG>"
     "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
+    "<DIALOG ID='50' TYPE='MOVIE'><BODY TEXT='5002' MOVIE_NO='7'/></DIALOG>"
+    "<DIALOG ID='51' TYPE='MOVIE'><BODY TEXT='5002' MOVIE_NO='8'/></DIALOG>"
     "</DIALOGS>";
 // 933 a quest whose complete dialog (60) needs a choice from its first
 // reward set.
@@ -477,28 +483,103 @@ TEST_F(QuestDialogTest, AWantedDialogShowsItsBoardInstead) {
   EXPECT_EQ(QdQuestManUtil::CustomNumber(pkBoard->GetControl(L"BTN_REJECT")), 22);
 }
 
+// The laid-out texts the program's windows make, for one test: none after.
+struct LaidOutTexts {
+  LaidOutTexts() { EXPECT_TRUE(XUI::CXUI_FontManager::Instance().Init(&Qd2DString::CreateForFonts, nullptr)); }
+  ~LaidOutTexts() { XUI::CXUI_FontManager::Instance().Init(nullptr, nullptr); }
+};
+
+// A click on a quest dialog flips whether its typed-out text shows whole,
+// then turns the page; the movie's end, which names no window, flips
+// nothing.
+TEST_F(QuestDialogTest, AClickFlipsWhetherTheTypedOutTextShowsWhole) {
+  questtest::TenPixelFontScope kFont;
+  LaidOutTexts kTexts;
+  Notice(PrologueNotice("02"));
+  XUI::CXUI_Wnd* pkText = MainControl(L"FRM_TEXT_BG")->GetControl(L"FRM_TEXT");
+  pkText->VSetText(L"Wolves");
+  manager->VDisplay();
+  const auto fnWhole = [pkText] {
+    const auto* pkLaidOut = dynamic_cast<const Qd2DString*>(pkText->TextObject());
+    EXPECT_NE(pkLaidOut, nullptr);
+    return pkLaidOut != nullptr && pkLaidOut->IsComplete();
+  };
+  ASSERT_FALSE(fnWhole());
+  EXPECT_FALSE(QuestManGlobals::NextQuestDialog(lwUIWnd(manager->FindActive(L"FRM_QUEST_FULLSCREEN"))));
+  EXPECT_TRUE(fnWhole());
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+  QuestManGlobals::NextQuestDialog(lwUIWnd());
+  EXPECT_TRUE(fnWhole()) << "no window named";
+  QuestManGlobals::NextQuestDialog(lwUIWnd(manager->FindActive(L"FRM_QUEST_FULLSCREEN")));
+  EXPECT_FALSE(fnWhole()) << "flipped back";
+}
+
+// The working folder "bin" of a test folder whose movie table holds "m"
+// and "n", both fading in (which needs no player), and whose quest movie 7
+// is "m"; the movie manager forgotten after.
+struct MovieFolder {
+  explicit MovieFolder(const vtest::TempDir& kDir) {
+    vtest::WriteFile(kDir / "m.avi", "movie");
+    vtest::WriteFile(kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' FADE_IN_TIME='5'>../m.avi</ITEM>"
+                                             "<ITEM ID='n' FADE_IN_TIME='5'>../m.avi</ITEM></MOVIE>");
+    vtest::WriteFile(kDir / "XML/QuestMovie.xml", "<QUEST_MOVIE><ITEM ID='7'>m</ITEM></QUEST_MOVIE>");
+    vtest::WriteFile(kDir / "bin/keep", "");
+    EXPECT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
+    EXPECT_EQ(::chdir((kDir / "bin").c_str()), 0);
+    EXPECT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
+    EXPECT_TRUE(QdMovieMgr::Instance().ParseQuestXml("QuestMovie.xml"));
+  }
+  ~MovieFolder() {
+    EXPECT_EQ(::chdir(acPrevious), 0);
+    QdMovieMgr::Instance().Reset();
+  }
+  char acPrevious[4096] = {};
+};
+
+// A movie dialog plays its quest movie and shows no window; one playing
+// already is never cut into, and a quest movie without a name plays
+// nothing.
+TEST_F(QuestDialogTest, AMovieDialogPlaysItsMovieUnlessOneIsPlaying) {
+  vtest::TempDir kDir;
+  MovieFolder kFolder(kDir);
+  QdMovieMgr& kMovies = QdMovieMgr::Instance();
+  ASSERT_TRUE(kMovies.Play("n"));
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 32 00 00 00");
+  EXPECT_EQ(kMovies.GetCurrentName(), L"N") << "the movie playing goes on";
+  kMovies.Finish();
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 32 00 00 00");
+  EXPECT_TRUE(kMovies.IsPlay());
+  EXPECT_EQ(kMovies.GetCurrentName(), L"M");
+  EXPECT_EQ(QdQuestMan::Instance().GetDialogKind(), 115);
+  EXPECT_FALSE(IsShown(L"FRM_QUEST_FULLSCREEN"));
+  kMovies.Finish();
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 33 00 00 00");
+  EXPECT_FALSE(kMovies.IsPlay()) << "quest movie 8 has no row";
+}
+
+// The same dialog sent again turns its page, but not while a movie plays.
+TEST_F(QuestDialogTest, APlayingMovieHoldsThePageOfTheDialogShown) {
+  vtest::TempDir kDir;
+  MovieFolder kFolder(kDir);
+  QdMovieMgr& kMovies = QdMovieMgr::Instance();
+  Notice(PrologueNotice("02"));
+  ASSERT_TRUE(kMovies.Play("n"));
+  Notice(PrologueNotice("02"));
+  EXPECT_EQ(Dialog().GetCurPage(), 0);
+  kMovies.Reset();
+  Notice(PrologueNotice("02"));
+  EXPECT_EQ(Dialog().GetCurPage(), 1);
+}
+
 // A movie's end (here one still fading in, which needs no player) goes on
 // with the dialog shown as a click would: the prologue's page turns. With
 // no dialog shown the end asks nothing of the quest manager.
 TEST_F(QuestDialogTest, AMoviesEndTurnsThePageOfTheDialogShown) {
-  struct WorkingFolder {
-    explicit WorkingFolder(const std::string& kFolder) {
-      EXPECT_NE(::getcwd(acPrevious, sizeof acPrevious), nullptr);
-      EXPECT_EQ(::chdir(kFolder.c_str()), 0);
-    }
-    ~WorkingFolder() {
-      EXPECT_EQ(::chdir(acPrevious), 0);
-      QdMovieMgr::Instance().Reset();
-    }
-    char acPrevious[4096] = {};
-  };
   vtest::TempDir kDir;
-  vtest::WriteFile(kDir / "m.avi", "movie");
-  vtest::WriteFile(kDir / "XML/movie.xml", "<MOVIE><ITEM ID='m' FADE_IN_TIME='5'>../m.avi</ITEM></MOVIE>");
-  vtest::WriteFile(kDir / "bin/keep", "");
-  WorkingFolder kFolder(kDir / "bin");
+  MovieFolder kFolder(kDir);
   QdMovieMgr& kMovies = QdMovieMgr::Instance();
-  ASSERT_TRUE(kMovies.ParseXml("movie.xml"));
   ASSERT_TRUE(kMovies.Play("m"));
   kMovies.Finish();
   EXPECT_FALSE(kMovies.IsPlay());

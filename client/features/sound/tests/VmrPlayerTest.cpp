@@ -157,4 +157,38 @@ TEST_F(VmrPlayerTest, ReleaseAllLeavesNoObjectNoTableEntryAndComBalanced) {
   EXPECT_TRUE(Machine().m_kRunningObjects.empty());
 }
 
+// A real file plays: its decoded pictures reach the main window's client
+// area and its end stops the player. A 2 x 2 YUV4MPEG2 movie of two frames
+// at 25 per second written by hand: frame 0 has white (Y 235) on the
+// diagonal and black (Y 16) beside it, frame 1 is black.
+TEST_F(VmrPlayerTest, ADecodedFileIsDrawnIntoTheMainWindowUntilItEnds) {
+  std::string kMovie = "YUV4MPEG2 W2 H2 F25:1 Ip C444\nFRAME\n";
+  kMovie += std::string("\xEB\x10\x10\xEB", 4) + std::string(8, '\x80');
+  kMovie += "FRAME\n" + std::string(4, '\x10') + std::string(8, '\x80');
+  vtest::WriteFile(m_kDir / "movie/diagonal.y4m", kMovie);
+  std::vector<std::vector<uint32_t>> kDrawn;
+  win32::RECT kLastDestination;
+  Machine().m_kVideoOutput = [&](HWND hWindow, const DShowMovieFile::Picture& kPicture, const win32::RECT&,
+                                 const win32::RECT& kDestination) {
+    EXPECT_EQ(hWindow, AppWindow());
+    kDrawn.push_back(kPicture.kPixels);
+    kLastDestination = kDestination;
+  };
+  Player().Initialize();
+  ASSERT_TRUE(Player().Play("..\\movie\\diagonal.y4m")) << Player().GetErrorText();
+  ASSERT_FALSE(kDrawn.empty());
+  EXPECT_EQ(kDrawn.back(), (std::vector<uint32_t>{0xFFFFFFFFu, 0xFF000000u, 0xFF000000u, 0xFFFFFFFFu}));
+  win32::RECT kClient;
+  win32::GetClientRect(AppWindow(), &kClient);
+  EXPECT_EQ(kLastDestination.right, kClient.right);
+  EXPECT_EQ(kLastDestination.bottom, kClient.bottom);
+  EXPECT_EQ(Machine().m_kLast.kVmr.kSource.right, 2);
+  Machine().AdvanceMs(40);
+  EXPECT_TRUE(Player().CheckStatus());
+  EXPECT_EQ(kDrawn.back(), std::vector<uint32_t>(4, 0xFF000000u));
+  Machine().AdvanceMs(40);
+  EXPECT_FALSE(Player().CheckStatus()) << "the movie completed";
+  EXPECT_FALSE(Player().IsPlaying());
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -158,11 +159,13 @@ TEST_F(ItemToolTipCompareTest, NoSecondTooltipWhereNothingIsCompared) {
 
 TEST_F(ItemToolTipCompareTest, TheSecondTooltipStandsRightOfTheFirst) {
   Wear(kWornShield);
-  XUI::CXUI_Wnd* cursor = Windows().FindOpen(L"Cursor");
-  ASSERT_NE(cursor, nullptr);
-  cursor->VSetLocation(5, 7, false);
+  ASSERT_NE(Windows().FindOpen(L"Cursor"), nullptr);
+  // The cursor window is drawn at the mouse; its own place stays at 0, 0.
+  const POINT3INT savedMouse = XUI::Globals().mousePos;
+  XUI::Globals().mousePos = POINT3INT(5, 7, 0);
   const QdBase_Item hovered = ItemOf(kNewShield);
   ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
+  XUI::Globals().mousePos = savedMouse;
   XUI::CXUI_Wnd* first = FindShownToolTip(L"TOOLTIP2");
   XUI::CXUI_Wnd* second = FindShownToolTip(L"ToolTip_Equip");
   ASSERT_NE(first, nullptr);

@@ -12,6 +12,7 @@
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
+#include "client/uiscript/IUICommunityItemPort.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUISocketPort.h"
@@ -595,6 +596,55 @@ TEST_F(IconActionTest, TheMemoryCardAsksItsManagerWithItsPosition) {
   EXPECT_EQ(ActOn(SlotRecord(200, 6)), 0);
   EXPECT_EQ(cards.asked, (std::vector<SItemPos>{SItemPos(2, 6), SItemPos(2, 6)}));
   EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 6)});
+}
+
+// The card items open the own card to fill in on the item's background; a
+// change asks for a card the player owns. The emblem item opens the
+// guild's emblem choice with the item and its place.
+TEST_F(IconActionTest, TheCardAndEmblemItemsGoToTheCommunityWindows) {
+  struct RecordingCommunityPort : IUICommunityItemPort {
+    bool PlayerHasCharacterCard() override { return hasCard; }
+    void ShowCharacterCardEntry(int32_t useType, int32_t backgroundNo) override {
+      calls.push_back("card " + std::to_string(useType) + "/" + std::to_string(backgroundNo));
+    }
+    void OpenGuildEmblemSelect(int32_t itemNo, const SItemPos& position) override {
+      calls.push_back("emblem " + std::to_string(itemNo) + " at " + std::to_string(position.x) + "/" +
+                      std::to_string(position.y));
+    }
+    bool hasCard = false;
+    std::vector<std::string> calls;
+  } community;
+  FeaturePorts().communityItems = &community;
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end");
+  custom_.SetAbil(5020, 4);
+  const struct {
+    int32_t type;
+    bool hasCard;
+    const char* call;
+    const char* boxes;
+  } cases[] = {
+      {31, false, "card 31/4", ""},
+      {32, false, nullptr, "51061;"},
+      {32, true, "card 32/4", ""},
+      {25, false, "emblem 700 at 2/6", ""},
+  };
+  for (const auto& c : cases) {
+    community.calls.clear();
+    community.hasCard = c.hasCard;
+    RunScript("boxes = ''");
+    custom_.SetAbil(5019, c.type);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << c.type;
+    EXPECT_EQ(community.calls, c.call != nullptr ? std::vector<std::string>{c.call} : std::vector<std::string>())
+        << c.type;
+    EXPECT_TRUE(Is(std::string("boxes == '") + c.boxes + "'")) << c.type;
+    EXPECT_TRUE(script_.sent.empty()) << c.type;
+  }
+  // Without a player a change is asked of nobody.
+  script_.player = nullptr;
+  community.calls.clear();
+  custom_.SetAbil(5019, 32);
+  ActOn(SlotRecord(200, 6));
+  EXPECT_TRUE(community.calls.empty());
 }
 
 class RecordingSealPort : public IUISealPort {

@@ -1,0 +1,10 @@
+#include "client/features/community/CommunitySeams.h"
+
+#include "base/memory/TSingleton.h"
+#include "base/util/NeutralEntries.h"
+
+CommunitySeams& CommunitySeams::Get() { return Kt::TSingleton<CommunitySeams>::Instance(); }
+
+std::vector<std::string> CommunitySeams::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(CommunitySeams, openPrivateChat);
+}

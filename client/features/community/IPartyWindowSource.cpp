@@ -1,0 +1,11 @@
+#include "client/features/community/IPartyWindowSource.h"
+
+namespace {
+
+IPartyWindowSource* g_pkSource = nullptr;
+
+}  // namespace
+
+IPartyWindowSource* IPartyWindowSource::Installed() { return g_pkSource; }
+
+void IPartyWindowSource::Install(IPartyWindowSource* pkSource) { g_pkSource = pkSource; }

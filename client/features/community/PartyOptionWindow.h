@@ -1,0 +1,13 @@
+#pragma once
+// The party option window drawn from the party's current option: names,
+// the sharing and listing choices, the content kind, and the continent,
+// area and level pickers its script keeps.
+#include <cstdint>
+
+class PartyOptionWindow {
+ public:
+  static constexpr uint32_t kItemShareOption = 0x30000;
+  static constexpr uint32_t kPublicTitleOption = 0x1000000;
+
+  static void RefreshPartyTitleWnd();
+};
