@@ -5,6 +5,7 @@
 #include "client/features/book/QdBookItemToolTip.h"
 #include "client/features/book/QdBookMedalButton.h"
 #include "client/features/book/QdBookNpcLocation.h"
+#include "client/features/book/QdBookNpcs.h"
 #include "client/features/book/QdBookQuestDetails.h"
 #include "client/features/book/QdBookQuestPage.h"
 #include "client/features/book/QdBookRankPage.h"
@@ -36,6 +37,8 @@ bool SetWorldPage(lwUIWnd kPage, int32_t iMapNo, int32_t iMode) {
 }
 
 void SetBookMiniMap(lwUIWnd kWnd, int32_t iMapNo) { QdBookWorldPage::SetBookMiniMap(kWnd.GetWnd(), iMapNo); }
+
+void OnClickBookNPC(lwUIWnd kEntry) { QdBookNpcs::OnClickBookNPC(kEntry.GetWnd()); }
 
 void ClickSearchMyLoc(lwUIWnd kButton) { QdBookWorldPage::ClickSearchMyLoc(kButton.GetWnd()); }
 
@@ -74,6 +77,7 @@ void RegistBookScript(lua_State* L) {
   lua_tinker::def(L, "SetQuestPage", &SetQuestPage);
   lua_tinker::def(L, "OnClickBookQuest", &OnClickBookQuest);
   lua_tinker::def(L, "OnClickQuestListTypeChange", &OnClickQuestListTypeChange);
+  lua_tinker::def(L, "OnClickBookNPC", &OnClickBookNPC);
   lua_tinker::def(L, "OnClickBookAchieveIcon", &OnClickBookAchieveIcon);
   lua_tinker::def(L, "OnClickBookAchieveGetItem", &OnClickBookAchieveGetItem);
   lua_tinker::def(L, "OnClickBookRankPage", &QdBookRankPage::RequestRanking);

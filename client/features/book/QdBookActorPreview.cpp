@@ -9,9 +9,11 @@
 #include "base/text/TextConvert.h"
 #include "client/features/book/QdBookActorSlot.h"
 #include "client/features/book/QdBookMonsters.h"
+#include "client/features/book/QdBookNpcs.h"
 #include "client/features/book/QdBookPreviewInfo.h"
 #include "client/features/book/SBookActorInfo.h"
 #include "client/net/state/MapName.h"
+#include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIModelView.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr const char* kPreviewModel = "BookPreview";
 constexpr int32_t kMonsterAnimation = 1000000;
+constexpr int32_t kNpcAnimation = 1000001;
 
 struct Preview {
   std::string kCameraKey;
@@ -49,10 +52,15 @@ bool MonsterPreview(int32_t iMonsterNo, Preview& kOut) {
   return true;
 }
 
-std::wstring OneLine(std::wstring kName) {
-  const size_t iBreak = kName.find(L'\n');
-  if (iBreak != std::wstring::npos) kName[iBreak] = L' ';
-  return kName;
+// The NPC's actor and its description; false for an NPC the world map
+// does not know.
+bool NpcPreview(const Kt::GUID& kNpcGuid, Preview& kOut) {
+  tagNpcPlacement kNpc;
+  if (!QdBookNpcs::FindNpc(kNpcGuid, kNpc)) return false;
+  kOut.kCameraKey = kNpc.kActorID;
+  kOut.kText = kNpc.iDescriptionNo > 0 ? TTW(kNpc.iDescriptionNo) : std::wstring();
+  kOut.iAnimation = kNpcAnimation;
+  return true;
 }
 
 // The camera stands at the settings' place and looks at the actor, raised
@@ -91,15 +99,20 @@ void ShowTexts(XUI::CXUI_Wnd& kWindow, const std::wstring& kName, const std::wst
 
 }  // namespace
 
+std::wstring OneLine(std::wstring kName) {
+  const size_t iBreak = kName.find(L'\n');
+  if (iBreak != std::wstring::npos) kName[iBreak] = L' ';
+  return kName;
+}
+
 void CallActorInfo(XUI::CXUI_Wnd* pkButton) {
   if (pkButton == nullptr || pkButton->GetCustomDataSize() == 0) return;
   Kt::Stream kPacket;
   pkButton->GetCustomDataAsPacket(kPacket);
   SBookActorInfo kInfo;
   if (!kInfo.ReadFromPacket(kPacket)) return;
-  // The world map keeps no NPC records to look the button's NPC up in.
-  if (kInfo.byKind == QdBookActorSlot::kNpc) return;
   Preview kPreview;
+  if (kInfo.byKind == QdBookActorSlot::kNpc && !NpcPreview(pkButton->OwnerGuid(), kPreview)) return;
   if ((kInfo.byKind == QdBookActorSlot::kMonster || kInfo.byKind == QdBookActorSlot::kBoss) &&
       !MonsterPreview(kInfo.iNumber, kPreview))
     return;

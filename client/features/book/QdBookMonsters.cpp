@@ -8,6 +8,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/maps/MapMonsterLists.h"
+#include "client/features/maps/QdWorldMapPopUpUI.h"
 #include "client/features/maps/SetIconFromNpcIcon.h"
 #include "client/ui/QdResourceIcon.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -24,6 +25,13 @@ constexpr uint16_t kHiddenFromBookAbil = 50003;
 // The bags' second to fifth lists.
 constexpr size_t kFurtherSets = 4;
 
+void TakeIcon(const QdResourceIcon::Icon& kIcon, const QdResourceIcon::IconImage& kImage, SBookMonsterEntry& kOut) {
+  kOut.iIconIndex = kIcon.iIndex;
+  kOut.iImageU = static_cast<int32_t>(kImage.uiMaxX);
+  kOut.iImageV = static_cast<int32_t>(kImage.uiMaxY);
+  kOut.kImagePath = kImage.kPath;
+}
+
 // The icon registered for the actor file, with its picture.
 bool ActorIconInfo(const std::wstring& kXmlPath, SBookMonsterEntry& kOut) {
   const QdResourceIcon& kIcons = QdResourceIcon::Instance();
@@ -33,10 +41,7 @@ bool ActorIconInfo(const std::wstring& kXmlPath, SBookMonsterEntry& kOut) {
   if (!kIcons.FindIconByObjectID(kXmlPath, kIconID) || !kIcons.GetIcon(kIcon, kIconID) ||
       !kIcons.GetIconImage(kImage, kIcon.kImageID))
     return false;
-  kOut.iIconIndex = kIcon.iIndex;
-  kOut.iImageU = static_cast<int32_t>(kImage.uiMaxX);
-  kOut.iImageV = static_cast<int32_t>(kImage.uiMaxY);
-  kOut.kImagePath = kImage.kPath;
+  TakeIcon(kIcon, kImage, kOut);
   return true;
 }
 
@@ -91,6 +96,14 @@ bool BuildEntry(int32_t iMonsterNo, SBookMonsterEntry& kOut) {
   kEntry.kName = pwcName;
   kEntry.iNumber = iMonsterNo;
   kOut = kEntry;
+  return true;
+}
+
+bool ActorIDIcon(const std::wstring& kActorID, SBookMonsterEntry& kOut) {
+  QdResourceIcon::Icon kIcon;
+  QdResourceIcon::IconImage kImage;
+  if (!GetIconInfoByActorID(kIcon, kImage, kActorID)) return false;
+  TakeIcon(kIcon, kImage, kOut);
   return true;
 }
 

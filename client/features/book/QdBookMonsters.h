@@ -26,6 +26,8 @@ std::string MonsterActorID(int32_t iMonsterNo);
 // False for a monster without a definition, a name, an actor, an actor
 // file or an icon of that file, and for one kept out of the book.
 bool BuildEntry(int32_t iMonsterNo, SBookMonsterEntry& kOut);
+// The icon the world map gives the actor of the XML id (an NPC's).
+bool ActorIDIcon(const std::wstring& kActorID, SBookMonsterEntry& kOut);
 // The icon shows the entry's cell under the number given; false when its
 // picture does not load.
 bool SetBookActorIcon(XUI::CXUI_Wnd& kIcon, int32_t iNumber, const SBookMonsterEntry& kEntry);

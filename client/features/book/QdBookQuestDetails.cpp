@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "base/text/GUID.h"
+#include "base/text/TextConvert.h"
+#include "client/features/book/QdBookMonsters.h"
+#include "client/features/book/QdBookNpcs.h"
+#include "client/features/book/SBookMonsterEntry.h"
+#include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestTextParser.h"
@@ -10,12 +16,15 @@
 #include "client/ui/FitTextToWnd.h"
 #include "client/ui/Qd2DString.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/tables/DefString.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
 
 namespace QdBookQuestDetails {
 namespace {
+
+constexpr int32_t kStartNpcText = 3078;
 
 void SetSummary(XUI::CXUI_Wnd& kPage, const QdQuestInfo& kQuest) {
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(kPage.GetControl(L"LST_QUEST_COMMENT"));
@@ -34,13 +43,33 @@ void SetSummary(XUI::CXUI_Wnd& kPage, const QdQuestInfo& kQuest) {
   pkList->VRefresh();
 }
 
-// The world map keeps no NPC records to name or portray the start NPC, so
-// its portrait stays hidden and its line empty.
-void SetRightPage(XUI::CXUI_Wnd& kRight, const XUI::CXUI_Wnd& kButton, const QdQuestInfo& kQuest, int32_t iQuestNo) {
+// The first start NPC's portrait, shown when its actor has an icon; the
+// label its name carries in brackets, empty without one.
+std::wstring ShowStartNpc(XUI::CXUI_Wnd& kPage, const QdQuestInfo& kQuest) {
+  XUI::CXUI_Wnd* const pkPortrait = kPage.GetControl(L"ICN_NPC");
+  if (pkPortrait != nullptr) pkPortrait->VVisible(false);
+  Kt::GUID kGuid;
+  tagNpcPlacement kNpc;
+  if (!kQuest.GetFirstClient(kGuid) || !QdBookNpcs::FindNpc(kGuid, kNpc)) return {};
+  SBookMonsterEntry kIcon;
+  if (pkPortrait != nullptr && QdBookMonsters::ActorIDIcon(UNI(kNpc.kActorID), kIcon)) {
+    QdBookMonsters::SetBookActorIcon(*pkPortrait, kNpc.iNameNo, kIcon);
+    pkPortrait->VVisible(true);
+  }
+  const wchar_t* pwcName = nullptr;
+  std::wstring kLabel;
+  if (GetDefString(kNpc.iNameNo, pwcName) && pwcName != nullptr) ExtractBracketText(pwcName, kLabel);
+  return kLabel;
+}
+
+void SetRightPage(XUI::CXUI_Wnd& kRight, const XUI::CXUI_Wnd& kButton, const QdQuestInfo& kQuest, int32_t iQuestNo,
+                  const std::wstring& kNpcLabel) {
   kRight.SetCustomData(&iQuestNo, sizeof(iQuestNo));
   kRight.VSetText(kButton.Text());
   SetFitTextToWnd(&kRight, kButton.Text(), L"...", kTitleWidth);
-  if (XUI::CXUI_Wnd* pkStartNpc = kRight.GetControl(L"FRM_START_NPC")) pkStartNpc->VSetText(L"");
+  if (XUI::CXUI_Wnd* pkStartNpc = kRight.GetControl(L"FRM_START_NPC")) {
+    pkStartNpc->VSetText(kNpcLabel.empty() ? std::wstring() : TTW(kStartNpcText) + kNpcLabel);
+  }
   if (XUI::CXUI_Wnd* pkAccept = kRight.GetControl(L"BTN_REMOTE_ACCEPT")) pkAccept->VVisible(kQuest.m_bRemoteAccept == 1);
 }
 
@@ -56,8 +85,10 @@ void OnClickBookQuest(XUI::CXUI_Wnd* pkButton) {
   if (pkQuest != nullptr && pkPage != nullptr) {
     pkPage->SetCustomData(&iQuestNo, sizeof(iQuestNo));
     SetSummary(*pkPage, *pkQuest);
-    if (XUI::CXUI_Wnd* pkNpc = pkPage->GetControl(L"ICN_NPC")) pkNpc->VVisible(false);
-    if (XUI::CXUI_Wnd* pkRight = pkPage->GetControl(L"IMG_RIGHT_PAGE")) SetRightPage(*pkRight, *pkButton, *pkQuest, iQuestNo);
+    const std::wstring kNpcLabel = ShowStartNpc(*pkPage, *pkQuest);
+    if (XUI::CXUI_Wnd* pkRight = pkPage->GetControl(L"IMG_RIGHT_PAGE")) {
+      SetRightPage(*pkRight, *pkButton, *pkQuest, iQuestNo, kNpcLabel);
+    }
   }
   pkButton->SetInvalidate(true);
 }

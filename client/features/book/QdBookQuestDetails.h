@@ -1,6 +1,6 @@
 #pragma once
 // The book's right page for a quest clicked in its lists: the summary, the
-// start NPC's line and the remote-accept button.
+// start NPC's portrait and line, and the remote-accept button.
 #include <cstdint>
 
 namespace XUI {

@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/book/QdBookMonsters.h"
+#include "client/features/book/QdBookNpcs.h"
 #include "client/features/maps/QdWorldMapUI.h"
 #include "client/net/state/MapName.h"
 #include "client/script/ScriptCall.h"
@@ -121,13 +122,13 @@ void FillMonsterPage(XUI::CXUI_Wnd& kPage, int32_t iMapNo) {
   if (auto* pkList = dynamic_cast<XUI::CXUI_List*>(kPage.GetControl(L"LST_MONSTER"))) FillMonsterList(*pkList, kEntries);
 }
 
-// The NPC page's map part; its NPC list waits on the world map's NPC
-// records.
 void FillNpcPage(XUI::CXUI_Wnd& kPage, int32_t iMapNo) {
   SetMapHeader(kPage, iMapNo);
   kPage.VVisible(true);
   std::vector<int32_t> kMissions;
-  if (MapMissions(iMapNo, kMissions)) SetMapComment(kPage, iMapNo);
+  if (!MapMissions(iMapNo, kMissions)) return;
+  SetMapComment(kPage, iMapNo);
+  if (auto* pkList = dynamic_cast<XUI::CXUI_List*>(kPage.GetControl(L"LST_NPC"))) QdBookNpcs::FillNpcList(*pkList, iMapNo);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The book's world page: one map's picture, name and description with the
-// monsters and the boss that live there, its small map picture, and the
+// monsters and the boss that live there or the NPCs that stand there, its
+// small map picture, and the
 // map navigation moved to the player's own map.
 #include <cstdint>
 

@@ -114,10 +114,12 @@ void QdCashShopBasket::ValidateBasket() {
   }
 }
 
-int64_t QdCashShopBasket::GetBasketTotal() {
+int64_t QdCashShopBasket::GetBasketTotal() { return PaidTotal(Slots()); }
+
+int64_t QdCashShopBasket::PaidTotal(const std::vector<SCashArticle>& kArticles) {
   int64_t i64Total = 0;
   int64_t i64Mileage = 0;
-  for (const SCashArticle& kSlot : Slots()) {
+  for (const SCashArticle& kSlot : kArticles) {
     if (!Occupied(kSlot) || kSlot.kArticles.empty()) continue;
     const int64_t i64Paid = kSlot.kArticles.begin()->second.BuyPrice();
     i64Total += i64Paid;

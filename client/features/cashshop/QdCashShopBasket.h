@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "client/features/cashshop/SCashArticle.h"
 
@@ -28,6 +29,9 @@ class QdCashShopBasket {
   static void ValidateBasket();
   // The paid total; sets the expected mileage it earns.
   static int64_t GetBasketTotal();
+  // The paid first price of every article, summed; sets the expected
+  // mileage it earns.
+  static int64_t PaidTotal(const std::vector<SCashArticle>& kArticles);
 
   // Keeps only the first price.
   static bool TrimToFirstPrice(std::map<SCashArticle::ArticleKey, SCashPrice>& kPrices);

@@ -9,13 +9,13 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdError.h"
 #include "client/features/cashshop/QdCSTypeTable.h"
+#include "client/features/cashshop/QdCashShopFitting.h"
 #include "client/features/trade/QdCashShop.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
 
 namespace {
 
-constexpr uint8_t kOutfitSet = 3;
 constexpr uint8_t kHidden = 1;
 constexpr int kCatalogueLog = 9;
 
@@ -73,6 +73,7 @@ void QdCashShopCatalogue::Clear() {
   kShop.SetShopType(0);
   kShop.SetMileageGain(0);
   kShop.SetCurPrice(0);
+  QdCashShopFitting::Instance().Clear();
 }
 
 void QdCashShopCatalogue::OnBuild(const Kt::GUID& kCatalogue) {
@@ -177,7 +178,7 @@ bool QdCashShopCatalogue::FindArticleNoByItemNo(int32_t iItemNo, int32_t& iArtic
 
 bool QdCashShopCatalogue::FindArticleByItemNo(int32_t iItemNo, int32_t& iArticleNo, SCashArticle& kOut) const {
   for (const auto& [iNo, kArticle] : QdCashShop::Instance().Goods()) {
-    if (kArticle.byKind == kOutfitSet || kArticle.kItems.empty() || kArticle.kItems.front().first != iItemNo) continue;
+    if (kArticle.byKind == QdCashShopFitting::kOutfitSet || kArticle.kItems.empty() || kArticle.kItems.front().first != iItemNo) continue;
     iArticleNo = iNo;
     kOut = kArticle;
     return true;
@@ -189,7 +190,7 @@ int32_t QdCashShopCatalogue::FindArticleNoByCSType(int32_t iType, int32_t iKey) 
   const int32_t iItemNo = QdCSTypeTable::Instance().GetCSTypeItemNo(iType, iKey);
   if (iItemNo == 0) return 0;
   for (const auto& [iNo, kArticle] : QdCashShop::Instance().Goods()) {
-    if (kArticle.byKind != kOutfitSet && kArticle.byExclusion != kHidden && SellsOnly(kArticle, iItemNo)) return iNo;
+    if (kArticle.byKind != QdCashShopFitting::kOutfitSet && kArticle.byExclusion != kHidden && SellsOnly(kArticle, iItemNo)) return iNo;
   }
   return 0;
 }

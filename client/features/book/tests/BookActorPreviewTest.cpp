@@ -14,8 +14,10 @@
 #include "client/features/book/SBookActorInfo.h"
 #include "client/features/book/tests/BookClassTable.h"
 #include "client/features/book/tests/XmlFolderTest.h"
+#include "client/script/QdTextLookup.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/tests/RecordingModelView.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/CTableDataManager.h"
@@ -58,6 +60,7 @@ class BookActorPreviewTest : public XmlFolderTest {
     m_pkButton = XUI::CXUI_Manager::Instance().Activate(L"BTN_BOOK_PREVIEW_TEST", false, L"");
     ASSERT_NE(m_pkButton, nullptr);
     m_pkButton->ClearCustomData();
+    m_pkButton->SetOwnerGuid(Kt::GUID());
     SetUIScriptServices(&m_kServices);
     WriteXml("bookPreviewInfo.xml",
              "<BOOK_PREVIEW_CAMERA_INFO><DEFAULT POS_X='1' POS_Y='2' POS_Z='3' ZOOM_MIN='4' ZOOM_MAX='6'/>"
@@ -68,6 +71,8 @@ class BookActorPreviewTest : public XmlFolderTest {
     DefineWorld();
   }
   void TearDown() override {
+    g_pkTT = m_pkSavedTexts;
+    Kt::TSingleton<QdWorldNpcMgr>::Instance() = QdWorldNpcMgr();
     QdBookPreviewInfo::Instance() = QdBookPreviewInfo();
     SetUIScriptServices(nullptr);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().Clear();
@@ -123,8 +128,24 @@ class BookActorPreviewTest : public XmlFolderTest {
     return pkList->FirstItem() != nullptr ? pkList->FirstItem()->pWnd : nullptr;
   }
 
+  // The guide (GUID 9, name 3005) stands on map 12 as actor "npc_guide"
+  // with description text 902212.
+  static Kt::GUID PlaceGuide() {
+    tagNpcPlacement kNpc;
+    kNpc.iNameNo = 3005;
+    kNpc.iDescriptionNo = 902212;
+    kNpc.kGuid.Data1 = 9;
+    kNpc.kActorID = "npc_guide";
+    QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+    EXPECT_TRUE(kNpcs.AddNpc(kNpc));
+    EXPECT_TRUE(kNpcs.AddWorld("w_town", 12));
+    return kNpc.kGuid;
+  }
+
   PreviewServices m_kServices;
   XUI::CXUI_Wnd* m_pkButton = nullptr;
+  QdTextLookup m_kTexts;
+  QdTextLookup* m_pkSavedTexts = g_pkTT;
 };
 
 // The actor stands at (5, 0, 0): the camera at its own place looks at
@@ -166,6 +187,25 @@ TEST_F(BookActorPreviewTest, AMonsterWithoutMapsOrCameraGetsAnEmptyTextAndTheDef
   EXPECT_EQ(ContentItem()->Text(), L"");
 }
 
+// The button's owner GUID names the NPC: its actor under the camera of its
+// own id (the default here) with the NPC's animation, its description as
+// the text.
+TEST_F(BookActorPreviewTest, AnNpcIsShownByItsActorWithItsDescription) {
+  m_kTexts.SetText(902212, L"Knows every road.");
+  g_pkTT = &m_kTexts;
+  m_pkButton->SetOwnerGuid(PlaceGuide());
+  Pick(QdBookActorSlot::kNpc, L"Guide", 0);
+  QdBookActorPreview::CallActorInfo(m_pkButton);
+
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(m_kServices.view.ops, (std::vector<std::string>{"Clear", "AddActorByID Guide npc_guide 0",
+                                                             "SetTargetAnimation Guide 1000001"}));
+  EXPECT_EQ(m_kServices.view.camera->GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(Window()->GetControl(L"FRM_NAME")->Text(), L"Guide");
+  ASSERT_NE(ContentItem(), nullptr);
+  EXPECT_EQ(ContentItem()->Text(), L"Knows every road.");
+}
+
 // No pick, an unknown monster or an NPC the world map cannot name open no
 // preview.
 TEST_F(BookActorPreviewTest, NothingOpensWithoutAPickOrForAnActorNotFound) {
@@ -174,6 +214,13 @@ TEST_F(BookActorPreviewTest, NothingOpensWithoutAPickOrForAnActorNotFound) {
   Pick(QdBookActorSlot::kMonster, L"Ghost", 9999);
   QdBookActorPreview::CallActorInfo(m_pkButton);
   Pick(QdBookActorSlot::kNpc, L"Smith", 0);
+  QdBookActorPreview::CallActorInfo(m_pkButton);
+  // An entry without a name string gave the button the null GUID.
+  PlaceGuide();
+  QdBookActorPreview::CallActorInfo(m_pkButton);
+  Kt::GUID kStranger;
+  kStranger.Data1 = 10;
+  m_pkButton->SetOwnerGuid(kStranger);
   QdBookActorPreview::CallActorInfo(m_pkButton);
   EXPECT_EQ(Window(), nullptr);
   EXPECT_TRUE(m_kServices.view.ops.empty());

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -19,6 +21,8 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
+#include "client/ui/QdResourceIcon.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/tables/CTableDataManager.h"
@@ -31,6 +35,7 @@
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_Tree.h"
 #include "xui/widgets/tagListItem.h"
@@ -65,6 +70,12 @@ constexpr int32_t kVillage = 4212;   // type 21
 constexpr int32_t kWeekly = 4213;    // type 15
 constexpr int32_t kRunning = 4214;   // type 1, taken by the player
 constexpr int32_t kSummaryText = 6001;
+// The start NPCs of 4201 (its name carries a label in brackets, its actor
+// an icon) and of 4202 (neither).
+constexpr const char* kElderGuid = "01234567-89AB-CDEF-0123-456789ABCDEF";
+constexpr const char* kHermitGuid = "11234567-89AB-CDEF-0123-456789ABCDEF";
+constexpr int32_t kElderName = 3201;
+constexpr int32_t kHermitName = 3202;
 
 struct SQuestRow {
   int32_t iQuestNo;
@@ -92,6 +103,12 @@ DefTables RewardRows() {
     kRow.f35 = kQuest.byRemoteAccept;
     tabletest::At<tablepos::kDefQuestReward>(kSlots).emplace(tagTBL_KEY<int>(kQuest.iQuestNo), kRow);
   }
+  for (const auto& [iNo, pcName] : {std::pair{kElderName, L"Old Mara [Village Elder]"}, std::pair{kHermitName, L"Hermit"}}) {
+    tagTblDefStrings kName;
+    kName.textNo = iNo;
+    kName.text = pcName;
+    kSlots.At<tablepos::kDefStrings>()[tagTBL_KEY<int>(iNo)] = kName;
+  }
   return kSlots;
 }
 
@@ -107,11 +124,16 @@ void LoadBookQuests() {
   static bool s_bLoaded = false;
   if (s_bLoaded) return;
   for (const SQuestRow& kQuest : kQuestRows) {
+    const std::string kClient = kQuest.iQuestNo == kLastScenario    ? kElderGuid
+                                : kQuest.iQuestNo == kFirstScenario ? kHermitGuid
+                                                                    : "";
+    const std::string kClients =
+        kClient.empty() ? "" : "<CLIENTS><CLIENT EVENTNO='1'>" + kClient + "</CLIENT></CLIENTS>";
     const std::string kDialog = kQuest.iQuestNo == kLastScenario
                                     ? "<DIALOGS><DIALOG ID='20' TYPE='INFO'><BODY TEXT='" +
                                           std::to_string(kSummaryText) + "'/></DIALOG></DIALOGS>"
                                     : "";
-    ASSERT_TRUE(ParseInto("<QUEST><ID>" + std::to_string(kQuest.iQuestNo) + "</ID>" + kDialog + "</QUEST>"))
+    ASSERT_TRUE(ParseInto("<QUEST><ID>" + std::to_string(kQuest.iQuestNo) + "</ID>" + kClients + kDialog + "</QUEST>"))
         << kQuest.iQuestNo;
   }
   ASSERT_TRUE(ParseInto("<IMPORTANCE_QUEST><QUEST_GROUP ID='1' TEXT_NO='7001'><QUEST NO='4214'/><QUEST NO='4201'/>"
@@ -162,9 +184,16 @@ class BookQuestPageTest : public xuitest::XuiTest {
     IPilotRegistry::SetCurrent(m_pkSavedRegistry);
     g_pkTT = m_pkSavedTexts;
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    Kt::TSingleton<QdWorldNpcMgr>::Instance() = QdWorldNpcMgr();
+    QdResourceIcon::Instance().Clear();
     XuiTest::TearDown();
   }
 
+  static int32_t QuestNoOf(XUI::tagListItem* pkItem) {
+    int32_t iQuestNo = -1;
+    pkItem->pWnd->GetControl(L"BTN_QUEST")->CopyCustomDataTo(&iQuestNo, sizeof(iQuestNo));
+    return iQuestNo;
+  }
   XUI::CXUI_List& List(const wchar_t* pwcId) { return dynamic_cast<XUI::CXUI_List&>(*m_pkPage->GetControl(pwcId)); }
 
   std::vector<SRow> QuestRows() {
@@ -293,6 +322,46 @@ TEST_F(BookQuestPageTest, AClickedQuestFillsTheRightPage) {
   EXPECT_TRUE(pkAccept->VIsVisible());
   EXPECT_FALSE(m_pkPage->GetControl(L"ICN_NPC")->VIsVisible());
   EXPECT_EQ(pkRight->GetControl(L"FRM_START_NPC")->Text(), L"");
+}
+
+// The first start NPC as the world map places it: its portrait when its
+// actor has an icon, and the line of text 3078 with the label its name
+// carries in brackets; a name without one gives an empty line.
+TEST_F(BookQuestPageTest, AClickedQuestShowsItsStartNpc) {
+  QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+  for (const auto& [pcGuid, iName, pcActor] : {std::tuple{kElderGuid, kElderName, "npc_elder"},
+                                               std::tuple{kHermitGuid, kHermitName, "npc_hermit"}}) {
+    tagNpcPlacement kNpc;
+    kNpc.iNameNo = iName;
+    kNpc.kGuid.Set(std::string(pcGuid));
+    kNpc.kActorID = pcActor;
+    ASSERT_TRUE(kNpcs.AddNpc(kNpc));
+  }
+  ASSERT_TRUE(kNpcs.AddWorld("w_quest_town", 12));
+  QdResourceIcon::Instance().RegistObjectIcon(L"npc_elder.xml", L"npc_elder", L"ICON_ELDER");
+  TiXmlDocument kIcons;
+  kIcons.Parse("<RESOURCE_ICON><IMG_LIST><IMG ID='NPCS' MAX_X='4' MAX_Y='2'>npcs.dds</IMG></IMG_LIST>"
+               "<ICON ID='ICON_ELDER' IMG_ID='NPCS' IDX='3'/></RESOURCE_ICON>");
+  ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+  m_kTexts.SetText(3078, L"Start: ");
+  m_kPlayer.quests.AddEndQuest(kFirstScenario, L"test");
+  QdBookQuestPage::SetQuestPage(m_pkPage, QdBookQuestPage::kScenarioMode);
+  XUI::CXUI_List& kList = List(L"LST_QUEST");
+  XUI::CXUI_Wnd* pkPortrait = m_pkPage->GetControl(L"ICN_NPC");
+  XUI::CXUI_Wnd* pkStartNpc = m_pkPage->GetControl(L"IMG_RIGHT_PAGE")->GetControl(L"FRM_START_NPC");
+
+  QdBookQuestDetails::OnClickBookQuest(kList.NextItem(kList.NextItem(kList.FirstItem()))->pWnd->GetControl(L"BTN_QUEST"));
+  EXPECT_TRUE(pkPortrait->VIsVisible());
+  const uint32_t uiKey = dynamic_cast<XUI::CXUI_Icon*>(pkPortrait)->IconInfo().key;
+  EXPECT_EQ(uiKey, static_cast<uint32_t>(kElderName));
+  EXPECT_EQ(pkStartNpc->Text(), L"Start: Village Elder");
+
+  XUI::tagListItem* pkFirst = kList.FirstItem();
+  while (pkFirst != nullptr && QuestNoOf(pkFirst) != kFirstScenario) pkFirst = kList.NextItem(pkFirst);
+  ASSERT_NE(pkFirst, nullptr);
+  QdBookQuestDetails::OnClickBookQuest(pkFirst->pWnd->GetControl(L"BTN_QUEST"));
+  EXPECT_FALSE(pkPortrait->VIsVisible()) << "the hermit's actor has no icon";
+  EXPECT_EQ(pkStartNpc->Text(), L"");
 }
 
 TEST_F(BookQuestPageTest, TheSwitchShowsExactlyOneList) {

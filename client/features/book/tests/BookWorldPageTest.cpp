@@ -16,9 +16,14 @@
 #include "client/features/book/tests/BookClassTable.h"
 #include "client/features/book/tests/BookInstallScope.h"
 #include "client/features/book/tests/XmlFolderTest.h"
+#include "client/features/book/QdBookNpcs.h"
 #include "client/features/maps/tests/MapMonsterTables.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/script/QdTextLookup.h"
+#include "base/text/TextConvert.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -42,8 +47,13 @@ constexpr const char* kPageLayout =
     "<XUI><FORM ID='BK_WORLD_ROW' W='200' H='20'>"
     "<FORM ID='FRM_MON0' W='100' H='20'><ICON ID='ICN_ICON' W='10' H='10'/><FORM ID='IMG_CHECK' W='10' H='10'/></FORM>"
     "<FORM ID='FRM_MON1' W='100' H='20'><ICON ID='ICN_ICON' W='10' H='10'/><FORM ID='IMG_CHECK' W='10' H='10'/></FORM>"
+    "</FORM><FORM ID='BK_NPC_ROW' W='200' H='20'>"
+    "<FORM ID='FRM_NPC0' W='100' H='20'><ICON ID='ICN_ICON' W='10' H='10'/><FORM ID='IMG_CHECK' W='10' H='10'/></FORM>"
+    "<FORM ID='FRM_NPC1' W='100' H='20'><ICON ID='ICN_ICON' W='10' H='10'/><FORM ID='IMG_CHECK' W='10' H='10'/></FORM>"
     "</FORM><FORM ID='FRM_BOOK_WORLD_TEST' W='400' H='400'><FORM ID='FRM_WORLD' W='400' H='380'>"
     "<FORM ID='FRM_MAP_COMMENT' W='100' H='20'/>"
+    "<LIST ID='LST_NPC' W='200' H='100' ELEMENT_ID='BK_NPC_ROW'/>"
+    "<FORM ID='FRM_NPC_COMMENT' W='100' H='20'/><ICON ID='ICN_NPC0' W='20' H='20'/>"
     "<LIST ID='LST_MONSTER' W='200' H='100' ELEMENT_ID='BK_WORLD_ROW'/>"
     "<FORM ID='FRM_BOSS' W='100' H='40'><ICON ID='ICN_BOSS' W='20' H='20'/><FORM ID='FRM_BOSS_NAME' W='100' H='20'/>"
     "</FORM><FORM ID='FRM_MINIMAP' W='100' H='100'/></FORM></FORM></XUI>";
@@ -93,6 +103,8 @@ class BookWorldPageTest : public XmlFolderOn<xuitest::XuiTest> {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterBag() = QdMonsterBag();
     Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().Clear();
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
+    Kt::TSingleton<QdWorldNpcMgr>::Instance() = QdWorldNpcMgr();
+    g_pkTT = m_pkSavedTexts;
     XmlFolderOn::TearDown();
   }
 
@@ -143,9 +155,59 @@ class BookWorldPageTest : public XmlFolderOn<xuitest::XuiTest> {
     return iValue;
   }
 
+  // NPCs of GUIDs 1 to 4 on the map: the guide (no description), one
+  // whose actor has no icon, one without a name string and the smith; each
+  // named actor has the icon of its own id.
+  void PlaceNpcs(int32_t iMapNo) {
+    struct Npc {
+      int32_t iName;
+      const wchar_t* pcName;
+      const char* pcActor;
+      int32_t iDescription;
+      bool bIcon;
+    };
+    const Npc akNpcs[] = {{3101, L"Guide", "npc_guide", 0, true},
+                          {3102, L"Hermit", "npc_hermit", 902202, false},
+                          {3103, nullptr, "npc_nameless", 902203, true},
+                          {3104, L"Smith\nof the\nvillage", "npc_smith", 902204, true}};
+    QdWorldNpcMgr& kNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance();
+    uint32_t uiGuid = 0;
+    for (const Npc& kNpc : akNpcs) {
+      tagNpcPlacement kPlacement;
+      kPlacement.iNameNo = kNpc.iName;
+      kPlacement.iDescriptionNo = kNpc.iDescription;
+      kPlacement.kGuid.Data1 = ++uiGuid;
+      kPlacement.kActorID = kNpc.pcActor;
+      ASSERT_TRUE(kNpcs.AddNpc(kPlacement));
+      if (kNpc.pcName != nullptr) {
+        tagTblDefStrings kName;
+        kName.textNo = kNpc.iName;
+        kName.text = kNpc.pcName;
+        m_kTables.At<tablepos::kDefStrings>()[tagTBL_KEY<int>(kNpc.iName)] = kName;
+      }
+      const std::wstring kActor = UNI(kNpc.pcActor);
+      if (kNpc.bIcon) QdResourceIcon::Instance().RegistObjectIcon(kActor + L".xml", kActor, L"ICON_NPC");
+    }
+    ASSERT_TRUE(kNpcs.AddWorld("w_npc_town", iMapNo));
+    TiXmlDocument kIcons;
+    kIcons.Parse("<RESOURCE_ICON><IMG_LIST><IMG ID='NPCS' MAX_X='4' MAX_Y='2'>npcs.dds</IMG></IMG_LIST>"
+                 "<ICON ID='ICON_NPC' IMG_ID='NPCS' IDX='6'/></RESOURCE_ICON>");
+    ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+    m_kTexts.SetText(902204, L"Mends blades.");
+    g_pkTT = &m_kTexts;
+  }
+  XUI::CXUI_List& NpcList() const { return *dynamic_cast<XUI::CXUI_List*>(m_pkPage->GetControl(L"LST_NPC")); }
+  XUI::CXUI_Wnd* NpcEntry(int iRow, const wchar_t* pcSlot) const {
+    XUI::tagListItem* pkRow = NpcList().VGetItemAt(iRow);
+    return pkRow != nullptr ? pkRow->pWnd->GetControl(pcSlot) : nullptr;
+  }
+  static uint32_t IconKey(XUI::CXUI_Wnd* pkIcon) { return dynamic_cast<XUI::CXUI_Icon*>(pkIcon)->IconInfo().key; }
+
   DefTables m_kTables;
   WorldServices m_kServices;
   XUI::CXUI_Wnd* m_pkPage = nullptr;
+  QdTextLookup m_kTexts;
+  QdTextLookup* m_pkSavedTexts = g_pkTT;
 };
 
 // Map 12 has no missions: its own bag gives seven listed monsters (a second
@@ -217,6 +279,77 @@ TEST_F(BookWorldPageTest, APageIsFilledOnlyForAnOpenMapAndAKnownMode) {
   m_pkPage->VSetText(L"before");
   EXPECT_TRUE(QdBookWorldPage::SetWorldPage(m_pkPage, kOpenMap, 2));
   EXPECT_EQ(m_pkPage->Text(), L"before");
+}
+
+// Mode 1 lists the map's NPCs two a row in the world map's order: the NPC
+// whose actor has no icon takes no slot, the one without a name string
+// keeps its slot with an empty text and no GUID; the old rows go.
+TEST_F(BookWorldPageTest, TheNpcPageListsTheNpcsWithPortraitsTwoARow) {
+  maptest::AddMap(m_kTables, kOpenMap, {});
+  ASSERT_NO_FATAL_FAILURE(PlaceNpcs(kOpenMap));
+  FillTables();
+  for (int i = 0; i < 3; ++i) NpcList().AddItem(L"", 0);
+
+  ASSERT_TRUE(QdBookWorldPage::SetWorldPage(m_pkPage, kOpenMap, QdBookWorldPage::kNpcMode));
+  ASSERT_EQ(NpcList().VGetItemCount(), 2);
+  XUI::CXUI_Wnd* pkGuide = NpcEntry(0, L"FRM_NPC0");
+  EXPECT_EQ(pkGuide->Text(), L"Guide");
+  Kt::GUID kGuid;
+  ASSERT_TRUE(pkGuide->CopyCustomDataTo(&kGuid, sizeof kGuid));
+  EXPECT_EQ(kGuid.Data1, 1u);
+  EXPECT_EQ(IconKey(pkGuide->GetControl(L"ICN_ICON")), 3101u);
+  EXPECT_EQ(pkGuide->GetControl(L"IMG_CHECK")->UVInfo().Index, 1);
+  XUI::CXUI_Wnd* pkNameless = NpcEntry(0, L"FRM_NPC1");
+  EXPECT_EQ(pkNameless->Text(), L"");
+  EXPECT_EQ(pkNameless->GetCustomDataSize(), 4u);
+  EXPECT_EQ(IntData(pkNameless), 0);
+  EXPECT_EQ(NpcEntry(1, L"FRM_NPC0")->Text(), L"Smith\nof the\nvillage");
+  EXPECT_EQ(NpcEntry(1, L"FRM_NPC1")->Text(), L"");
+
+  // A map without a definition keeps the list as it was.
+  EXPECT_TRUE(QdBookWorldPage::SetWorldPage(m_pkPage, 13, QdBookWorldPage::kNpcMode));
+  EXPECT_EQ(NpcList().VGetItemCount(), 2);
+}
+
+// A picked NPC names the page (its first line break a blank) and shows its
+// description and portrait; the null GUID or an unknown NPC changes
+// nothing; an NPC whose actor has no icon hides the portrait.
+TEST_F(BookWorldPageTest, APickedNpcShowsItsNameDescriptionAndPortrait) {
+  maptest::AddMap(m_kTables, kOpenMap, {});
+  ASSERT_NO_FATAL_FAILURE(PlaceNpcs(kOpenMap));
+  FillTables();
+  ASSERT_TRUE(QdBookWorldPage::SetWorldPage(m_pkPage, kOpenMap, QdBookWorldPage::kNpcMode));
+  XUI::CXUI_Wnd* pkComment = m_pkPage->GetControl(L"FRM_NPC_COMMENT");
+  XUI::CXUI_Wnd* pkPortrait = m_pkPage->GetControl(L"ICN_NPC0");
+
+  QdBookNpcs::OnClickBookNPC(NpcEntry(1, L"FRM_NPC0"));
+  EXPECT_EQ(m_pkPage->Text(), L"Smith of the\nvillage");
+  EXPECT_EQ(pkComment->Text(), L"Mends blades.");
+  EXPECT_EQ(IconKey(pkPortrait), 3104u);
+  EXPECT_TRUE(pkPortrait->VVisibleFlag());
+
+  QdBookNpcs::OnClickBookNPC(NpcEntry(0, L"FRM_NPC1"));
+  QdBookNpcs::OnClickBookNPC(nullptr);
+  XUI::CXUI_Wnd* pkGuide = NpcEntry(0, L"FRM_NPC0");
+  Kt::GUID kStranger;
+  kStranger.Data1 = 99;
+  pkGuide->SetCustomData(&kStranger, sizeof kStranger);
+  QdBookNpcs::OnClickBookNPC(pkGuide);
+  EXPECT_EQ(m_pkPage->Text(), L"Smith of the\nvillage");
+  EXPECT_EQ(pkComment->Text(), L"Mends blades.");
+
+  Kt::GUID kHermit;
+  kHermit.Data1 = 2;
+  pkGuide->SetCustomData(&kHermit, sizeof kHermit);
+  QdBookNpcs::OnClickBookNPC(pkGuide);
+  EXPECT_EQ(m_pkPage->Text(), L"Guide");
+  EXPECT_FALSE(pkPortrait->VVisibleFlag());
+  Kt::GUID kGuideGuid;
+  kGuideGuid.Data1 = 1;
+  pkGuide->SetCustomData(&kGuideGuid, sizeof kGuideGuid);
+  QdBookNpcs::OnClickBookNPC(pkGuide);
+  EXPECT_EQ(pkComment->Text(), L"") << "no description";
+  EXPECT_TRUE(pkPortrait->VVisibleFlag());
 }
 
 TEST_F(BookWorldPageTest, TheSmallMapShowsTheMapsPictureUnlessItsFlagsForbidIt) {
@@ -319,6 +452,13 @@ TEST_F(BookWorldScriptTest, TheOwnLocationButtonMovesTheNavigationToTheLoadedMap
   EXPECT_EQ(Navi(), "IMG_LEFT_PAGE 50 0");
   QdScripting::DoString("navi = '' ClickSearchMyLoc(GetUIWnd('FRM_BOOK_NAVI_TEST'))", EScriptSource::Literal);
   EXPECT_EQ(Navi(), "") << "a button outside a page of the book";
+}
+
+// The NPC details are a script function; a missing window does nothing.
+TEST_F(BookWorldScriptTest, TheNpcDetailsAreReachedFromScriptsAndIgnoreAMissingWindow) {
+  QdScripting::DoString("local w = GetUIWnd('NO_SUCH_WND') navi = tostring(SetWorldPage(w, 12, 1)) OnClickBookNPC(w) navi = navi .. ' done'",
+                        EScriptSource::Literal);
+  EXPECT_EQ(Navi(), "false done");
 }
 
 }  // namespace
