@@ -1,11 +1,11 @@
 // The demo house in its town through the real client on a display of its
 // own: 2 on the meadow travels to the house town, where the player's house
-// stands at the origin wearing the parts every house has (body, roof and
-// the yard's grass) with the bench and the stool in its yard. A right
-// click on the bench opens the furniture menu, whose move holds the bench,
-// the next right click turns it a quarter and a left click puts it down: the server's log
-// shows the yard piece's move request with rotation 90. The screenshots
-// show the house and its yard, then the bench turned.
+// stands wearing the parts every house has (body, roof and the yard's
+// grass) with the bench and the stool in its yard. A right click on the
+// bench opens the furniture menu, whose move holds the bench, the next
+// right click turns it a quarter and a left click puts it down: the
+// server's log shows the yard piece's move request with rotation 90. The
+// screenshots show the house and its yard, then the bench turned.
 #include <gtest/gtest.h>
 
 #include <string>
