@@ -8,10 +8,10 @@
 #include "client/world/home/QdHouse.h"
 #include "xui/manager/CXUI_Manager.h"
 
-// The exterior record of the house unit has no reader in the program and the
-// world has no minimap camera to lend: those hooks stay empty, and the
-// interior takes the default tiles and moves no camera. The map's lights
-// light the interior as they light every object placed in the map.
+// The exterior record of the house unit has no reader in the program: that
+// hook stays empty, and houses wear the default parts. The interior moves
+// the loaded map's minimap camera by its grade. The map's lights light the
+// interior as they light every object placed in the map.
 void QdClientWorldServices::InstallHomeSeam() {
   HomeServices& kHome = HomeServices::Get();
   kHome.closeWindow = [](const char* pcWindow) { XUI::CXUI_Manager::Instance().Close(UNI(pcWindow)); };
@@ -22,6 +22,10 @@ void QdClientWorldServices::InstallHomeSeam() {
   kHome.callScript = [](const char* pcFunction) { CallScript(pcFunction); };
   kHome.textTableBox = [](int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, true); };
   kHome.playUiSound = [](const char* pcSound) { QdUISound::PlaySoundByIDScript(pcSound); };
+  kHome.minimapCamera = []() -> NiCamera* {
+    QdWorld* pkWorld = QdWorld::GetWorld();
+    return pkWorld != nullptr ? pkWorld->GetMiniMapCamera() : nullptr;
+  };
   kHome.attachLights = [](NiNode& kRoot) {
     if (QdWorld* pkWorld = QdWorld::GetWorld()) {
       QdWorld::AttachLightsToObject(pkWorld->GetLightRoot(), &kRoot, QdWorld::kAllLightKinds);

@@ -5,6 +5,8 @@
 -- entry builds it. In the house H starts arranging: the furniture menu a
 -- right click on a piece opens has one entry, moving the piece, which then
 -- follows the mouse; a right click turns it, a left click puts it down.
+-- 2 on the meadow travels to the house town, where the player's house
+-- stands with its yard; the same furniture menu moves a yard piece.
 
 -- The address of the one house the demo's board lists, the player's own.
 local Demo_HouseTown = 1
@@ -46,6 +48,27 @@ function Demo_EnterHouse(row)
   ODS("[Demo] the town board goes into the house\n", false, 0)
 end
 
+-- 2 on the meadow travels to the house town: the request names the town's
+-- map, which the demo's one house town has as its number.
+local Demo_HouseTownMap = 9001
+local Demo_TownTravel = 17223
+
+function Demo01_HouseTown(world, pressed)
+  if not pressed then return true end
+  local packet = NewPacket(Demo_TownTravel)
+  packet:PushInt(Demo_HouseTownMap)
+  packet:PushInt(1)
+  Net_Send(packet)
+  DeletePacket(packet)
+  ODS("[Demo] travelling to the house town\n", false, 0)
+  return true
+end
+
+function DemoTown_Init(world)
+  world:SetAttr(0x800)
+  return true
+end
+
 function DemoHome_Init(world)
   world:SetAttr(0x81)
   world:CreateHome()
@@ -64,7 +87,13 @@ end
 
 function CallMyHomeFurnitureMenu()
   if Demo_World == nil then return end
-  Demo_World:GetHome():SetMovingFurniture()
+  local home = Demo_World:GetHome()
+  if home:IsNil() then
+    -- In the house town the piece is one of the player's yard.
+    OnClickMoveFurniture()
+  else
+    home:SetMovingFurniture()
+  end
   ODS("[Demo] the furniture menu moves the chosen piece\n", false, 0)
 end
 

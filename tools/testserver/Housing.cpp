@@ -33,13 +33,18 @@ constexpr uint16_t kHouseRecordFlags = 2;
 constexpr int32_t kSuccess = 0;
 // Where the player stands on entering; the interior moves it to its door.
 const POINT3 kHouseSpawn(-100.0f, -40.0f, 30.0f);
-// The house unit stands in the middle of its floor.
+// The house unit stands in the middle of its floor, which lies from -200
+// to 0 on both axes.
 const POINT3 kHouseMiddle(-100.0f, -100.0f, 0.0f);
+// In the town the house stands north of the origin (a unit at the origin
+// has no place of its own), its yard before it from y = 100 to -100; the
+// player arrives south of the yard.
+const POINT3 kTownHouse(0.0f, 100.0f, 0.0f);
+const POINT3 kYardMiddle(0.0f, 0.0f, 0.0f);
+const POINT3 kTownSpawn(0.0f, -160.0f, 30.0f);
 
-// The two pieces stand side by side on the floor, unturned; the house's
-// floor lies from -200 to 0 on both axes.
-constexpr float kPieceX[Housing::kPieceCount] = {-140.0f, -60.0f};
-constexpr float kPieceY = -100.0f;
+// The two pieces stand side by side, unturned, either side of a middle.
+constexpr float kPieceOffsetX[Housing::kPieceCount] = {-40.0f, 40.0f};
 
 Kt::GUID PieceGuid(const DemoCharacter& character, uint8_t slot) {
   Kt::GUID guid = Housing::HouseGuid(character);
@@ -47,7 +52,7 @@ Kt::GUID PieceGuid(const DemoCharacter& character, uint8_t slot) {
   return guid;
 }
 
-QdMyHome* MakeHouseUnit(const DemoCharacter& character) {
+QdMyHome* MakeHouseUnit(const DemoCharacter& character, const POINT3& at, const POINT3& pieces) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* house = dynamic_cast<QdMyHome*>(factory.CreateUnit(UT_MYHOME, Housing::HouseGuid(character)));
   if (house == nullptr) return nullptr;
@@ -58,7 +63,7 @@ QdMyHome* MakeHouseUnit(const DemoCharacter& character) {
   basic.SetName(character.name);
   const std::vector<uint8_t> blob(QdPlayer::kBlobSize, 0);
   bool made = house->Create(Kt::GUID(), basic, tagClassBaseAbil(), blob.data(), blob.size()) >= 0;
-  house->SetPos(kHouseMiddle);
+  house->SetPos(at);
   house->SetOwnerGuid(character.guid);
   house->SetOwnerName(character.name);
   for (uint8_t slot = 0; made && slot < Housing::kPieceCount; ++slot) {
@@ -68,9 +73,9 @@ QdMyHome* MakeHouseUnit(const DemoCharacter& character) {
     piece.Guid(PieceGuid(character, slot));
     // The piece's placement record: unturned, no parent.
     SHomeItemInfo placement;
-    placement.x = kPieceX[slot];
-    placement.y = kPieceY;
-    placement.z = 0.0f;
+    placement.x = pieces.x + kPieceOffsetX[slot];
+    placement.y = pieces.y;
+    placement.z = pieces.z;
     placement.rotation = 0;
     piece.SetExtendData(placement);
     made = house->GetInven()->SetItemDirect(piece, SItemPos(Housing::kFurnitureBag, slot)) == 0;
@@ -90,6 +95,7 @@ void Housing::Register(WorldPacketTable& table) {
   table.Add(kGoHome, [this](WorldStep& step, Kt::Stream& body) { return OnGoHome(step, body); });
   table.Add(kRemoveFurniture, [this](WorldStep& step, Kt::Stream& body) { return OnRemove(step, body); });
   table.Add(kMoveFurniture, [this](WorldStep& step, Kt::Stream& body) { return OnMove(step, body); });
+  table.Add(kTownTravel, [this](WorldStep& step, Kt::Stream& body) { return OnTownTravel(step, body); });
 }
 
 Kt::GUID Housing::HouseGuid(const DemoCharacter& character) {
@@ -130,8 +136,17 @@ Kt::Stream Housing::HouseList(const DemoCharacter& character, uint8_t kind) {
 }
 
 bool Housing::HouseEntry(const DemoCharacter& character, Kt::Stream& packet) const {
-  return MakeMapLoaded(character, m_kLevels, kHouseSpawn, 1, [&character](Kt::Stream& units) {
-    QdMyHome* house = MakeHouseUnit(character);
+  return MapEntry(character, kHouseSpawn, kHouseMiddle, kHouseMiddle, packet);
+}
+
+bool Housing::TownEntry(const DemoCharacter& character, Kt::Stream& packet) const {
+  return MapEntry(character, kTownSpawn, kTownHouse, kYardMiddle, packet);
+}
+
+bool Housing::MapEntry(const DemoCharacter& character, const POINT3& spawn, const POINT3& at, const POINT3& pieces,
+                       Kt::Stream& packet) const {
+  return MakeMapLoaded(character, m_kLevels, spawn, 1, [&character, &at, &pieces](Kt::Stream& units) {
+    QdMyHome* house = MakeHouseUnit(character, at, pieces);
     if (house == nullptr) return false;
     house->WriteToPacket(units, kHouseRecordFlags);
     QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
@@ -169,6 +184,26 @@ WorldAnswer Housing::OnGoHome(WorldStep& step, Kt::Stream& body) {
   step.Send(MakeMapMove(step.character, kHouseMap));
   step.Send(std::move(entry));
   step.Log(std::string("go home: into ") + kHouseMap + " with 2 pieces (13010, 13011)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Housing::OnTownTravel(WorldStep& step, Kt::Stream& body) {
+  int32_t map = 0;
+  int32_t fixed = 0;
+  if (!ReadClientValue(body, map) || !ReadClientValue(body, fixed) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (map != kTownMapNo || fixed != 1) {
+    step.Log("town travel to map " + std::to_string(map) + " (" + std::to_string(fixed) +
+             ") refused: the demo has one house town");
+    return WorldAnswer::Taken;
+  }
+  Kt::Stream entry;
+  if (!TownEntry(step.character, entry)) {
+    step.Log("town travel refused: the unit factory makes no house units");
+    return WorldAnswer::Taken;
+  }
+  step.Send(MakeMapMove(step.character, kTownMap));
+  step.Send(std::move(entry));
+  step.Log(std::string("town travel: into ") + kTownMap + ", the house with 2 pieces in its yard (13010, 13011)");
   return WorldAnswer::Taken;
 }
 

@@ -5,12 +5,17 @@
 // into the house map (13010) and enters it with the house unit, class 1000,
 // whose furniture bag holds two pieces (13011). The interior's removal
 // (17233) and move (17269) of a piece of that bag are answered with success
-// (17234, 17270). Nothing is kept: every answer is made from the request.
+// (17234, 17270). The travel to the house town (17223) with the demo town's
+// map number moves the player into the town map, where the same house
+// unit stands north of the origin as the player's house with the two pieces in
+// its yard; its yard's moves are the same requests. Nothing is kept: every
+// answer is made from the request.
 #include <cstdint>
 #include <vector>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
+#include "base/util/POINT3.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -20,6 +25,8 @@ namespace testserver {
 class Housing {
  public:
   static constexpr const char* kHouseMap = "w_demo_home";
+  static constexpr const char* kTownMap = "w_demo_town";
+  static constexpr int32_t kTownMapNo = 9001;
   static constexpr uint16_t kTown = 1;
   static constexpr uint32_t kHouse = 1;
   static constexpr int32_t kHouseClass = 1000;
@@ -39,12 +46,19 @@ class Housing {
   // 13011 in the house: the character at the door, then the house unit;
   // false when the unit factory makes no such units.
   bool HouseEntry(const DemoCharacter& character, Kt::Stream& packet) const;
+  // 13011 in the house town: the character south of the yard, then the
+  // house unit at (0, 100, 0), its pieces in the yard.
+  bool TownEntry(const DemoCharacter& character, Kt::Stream& packet) const;
 
  private:
   WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnGoHome(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnRemove(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnMove(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnTownTravel(WorldStep& step, Kt::Stream& body);
+  // The player and the house unit standing where given.
+  bool MapEntry(const DemoCharacter& character, const POINT3& spawn, const POINT3& house, const POINT3& pieces,
+                Kt::Stream& packet) const;
   // The house GUID and the furniture bag's slot the request names, or a
   // refusal logged; false when the body ends early.
   static bool ReadPiece(WorldStep& step, Kt::Stream& body, uint8_t& slot, bool& ours);

@@ -28,6 +28,10 @@
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdDrawWorld.h"
+#include "engine/entity/NiCameraComponent.h"
+#include "engine/entity/NiGeneralEntity.h"
+#include "engine/entity/NiScene.h"
+#include "engine/entity/NiTransformationComponent.h"
 #include "engine/scene/NiCamera.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -379,6 +383,28 @@ TEST_F(WorldServicesTest, TheInteriorsMessageGoesToTheScriptedTextTableBox) {
   }
   HomeServices::Get() = HomeServices();
   QdScriptState::Instance().Close();
+}
+
+// The interior moves the loaded map's minimap camera (its MinimapCamera
+// entity); without a map there is none.
+TEST_F(WorldServicesTest, TheInteriorMovesTheLoadedMapsMinimapCamera) {
+  QdClientWorldServices::InstallHomeSeam();
+  ASSERT_TRUE(HomeServices::Get().minimapCamera);
+  EXPECT_EQ(HomeServices::Get().minimapCamera(), nullptr);
+  {
+    auto spWorld = std::make_unique<QdWorld>();
+    NiPointer<NiScene> spScene = new NiScene("map");
+    auto* pkEntity = new NiGeneralEntity("minimap_camera", NiTemplateId(), 3);
+    pkEntity->SetObjectType("MinimapCamera");
+    pkEntity->AddComponent(new NiTransformationComponent, false);
+    pkEntity->AddComponent(new NiCameraComponent, false);
+    spScene->AddEntity(pkEntity);
+    ASSERT_TRUE(spWorld->BuildGsaScene(spScene));
+    ASSERT_NE(spWorld->GetMiniMapCamera(), nullptr);
+    EXPECT_EQ(HomeServices::Get().minimapCamera(), spWorld->GetMiniMapCamera());
+  }
+  EXPECT_EQ(HomeServices::Get().minimapCamera(), nullptr);
+  HomeServices::Get() = HomeServices();
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ QdHouse::QdHouse() : m_spFurnitureRoot(new NiNode) {
                  NiPoint3(kAt.x + kYardHalfWidth, kAt.y, kAt.z));
   QdWorld* pkWorld = World();
   m_kYard.SetWorld(pkWorld);
-  if (pkWorld != nullptr && pkWorld->GetSceneRoot() != nullptr) {
-    pkWorld->GetSceneRoot()->AttachChild(m_spFurnitureRoot, true);
-  }
+  // The yard hangs in the world's house group, which is drawn with the
+  // world's objects.
+  if (pkWorld != nullptr) pkWorld->AttachToObjectGroup(QdWorld::OGT_HOME, m_spFurnitureRoot, true);
 }
 
 QdHouse::~QdHouse() { Terminate(); }
@@ -182,6 +182,7 @@ void QdHouse::LoadYardFurniture() {
   const QdInventory* pkBag = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
   if (pkBag == nullptr) return;
   const int32_t iSlots = pkBag->GetMaxIDX(homeitems::kFurnitureBag);
+  int32_t iLoaded = 0;
   for (int32_t iSlot = 0; iSlot < iSlots; ++iSlot) {
     QdBase_Item kItem;
     SHomeItemInfo kPlacement;
@@ -191,6 +192,9 @@ void QdHouse::LoadYardFurniture() {
     }
     // A loaded piece takes its cells: nothing is placed over it.
     QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, kPlacement.QuarterTurns(), kItem.Guid(), true);
-    if (pkPiece != nullptr && kItem.GetUseTimeLeft() < 0) QdFurniture::SetObjectColor(pkPiece, kYardExpiredTint);
+    if (pkPiece == nullptr) continue;
+    ++iLoaded;
+    if (kItem.GetUseTimeLeft() < 0) QdFurniture::SetObjectColor(pkPiece, kYardExpiredTint);
   }
+  client::OutputDebug("[QdHouse] the yard is laid with %d pieces\n", iLoaded);
 }

@@ -51,6 +51,7 @@ class TownHouse : public WorldFixture {
         unit(*dynamic_cast<QdMyHome*>(TownUnits().CreateUnit(UT_MYHOME, Kt::GUID::Create()))) {
     Load("<WORLD ID='w_town'/>");
     world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    world->InitNodeGroups(world->GetSceneRoot());
     // Equip positions: 0x2 is slot 1, 0x4 slot 2, 0x200000 slot 21; the
     // parts are furniture of the tile kinds.
     items.Define({{kTownRoof, {{5040, 3}, {5002, 0x2}}},
@@ -148,7 +149,9 @@ TEST_F(TownHouse, AnEmptyExteriorRecordWearsTheDefaultPartsAndItsGroundMakesTheY
   EXPECT_EQ(kYard.GetBorder(1).front()->GetTranslate(), NiPoint3(-195.0f, 5.0f, 0.0f));
   EXPECT_EQ(kYard.GetBorder(1).back()->GetTranslate(), NiPoint3(205.0f, -195.0f, 0.0f));
   EXPECT_EQ(kYard.GetRoot()->GetParent(), house->GetFurnitureRoot());
-  EXPECT_EQ(house->GetFurnitureRoot()->GetParent(), world->GetSceneRoot());
+  // The yard is drawn with the world's objects, in their house group.
+  ASSERT_NE(world->GetObjectGroup(QdWorld::OGT_HOME), nullptr);
+  EXPECT_EQ(house->GetFurnitureRoot()->GetParent(), world->GetObjectGroup(QdWorld::OGT_HOME));
   EXPECT_STREQ(kYard.GetCellObject()->GetName(), "wallCell");
 
   // A second part in a taken slot replaces the first.

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/JpegImage.h"
-#include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/HouseRunChecks.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -28,23 +27,8 @@ constexpr int kGoInX = 40 + 20 + 310 + 43, kGoInY = 120 + 60 + 2 + 18;
 // (0.45, 0.8, 0.45); turned, it runs away from the camera, and the plank
 // floor (0.66, 0.5, 0.32) shows where its front was.
 constexpr int kBenchX = 415, kBenchY = 466;
-struct Expected {
-  int column, row, red, green, blue;
-};
-constexpr Expected kBefore[] = {{398, 470, 89, 166, 89}, {428, 430, 168, 128, 82}};
-constexpr Expected kAfter[] = {{398, 470, 168, 128, 82}, {428, 430, 115, 204, 115}};
-
-void ExpectPixels(const std::string& shot, const Expected (&points)[2]) {
-  vtest::PngImage picture;
-  std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shot, picture, error)) << error;
-  ASSERT_EQ(picture.uiWidth, 1024u);
-  for (const Expected& point : points) {
-    const uint32_t pixel = picture.At(point.column, point.row);
-    EXPECT_TRUE(NearColour(pixel, point.red, point.green, point.blue))
-        << shot << " " << point.column << ", " << point.row << ": " << std::hex << pixel;
-  }
-}
+const std::vector<ExpectedPixel> kBefore = {{398, 470, 89, 166, 89}, {428, 430, 168, 128, 82}};
+const std::vector<ExpectedPixel> kAfter = {{398, 470, 168, 128, 82}, {428, 430, 115, 204, 115}};
 
 TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   StepRun run;
@@ -60,20 +44,10 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
               "the furniture menu never took the piece");
   run.Click(kBenchX, kBenchY).Settle(2000).Picture();
   ASSERT_TRUE(run.End());
-  const std::string& served = run.Served();
   // The town board's list (kind 0) and going home to town 1, house 1.
   run.ExpectServed(" 17219: body 00\n");
   run.ExpectServed(" 17203: body 010001000000\n");
-  // The move of the house's piece (8, 0), where the pointer put it: the
-  // house's GUID, the position, three floats, then rotation 90 (5A00), no
-  // parent and attach point 0.
-  const size_t move = served.find(" 17269: body ");
-  ASSERT_NE(move, std::string::npos) << served;
-  const std::string body = served.substr(move + 13, served.find('\n', move) - move - 13);
-  ASSERT_EQ(body.size(), 2u * 49) << body;
-  EXPECT_EQ(body.substr(32, 4), "0800") << body;
-  EXPECT_EQ(body.substr(60), "5A00" + std::string(34, '0')) << body;
-  run.ExpectServed(") with rotation 90 (17270)");
+  ExpectQuarterTurnedMove(run.Served());
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 

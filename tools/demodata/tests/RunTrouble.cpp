@@ -29,7 +29,7 @@ const std::vector<std::regex> kAllowed = {
     std::regex("NS[BF] (parser|shader) library failed to (parse|load) any shaders!"),
     // The map looks for each model's optional middle and far levels of
     // detail beside it; the demo gives them to a few models only.
-    std::regex("\\\\Data\\\\3_World\\\\(Demo01|Home)\\\\[a-z_]+_(mid|low)\\.nif file access but not exist in "),
+    std::regex("\\\\Data\\\\3_World\\\\(Demo01|Home|Town)\\\\[a-z_]+_(mid|low)\\.nif file access but not exist in "),
     // A unit's pilot is made before the unit's level and class arrive, and
     // the guide and the slime are no player class: the class rules are
     // looked up at level 0 and not found (information lines).

@@ -1,7 +1,8 @@
 // The demo house against the test server over the loopback address: the
 // town board's house list (bytes written by hand) names the player's own
 // house, the go-home request enters the house map with the house unit and
-// its two pieces, and the interior's removal and move of a piece are
+// its two pieces, the travel to the house town stands the same house
+// there with its pieces in the yard, and the interior's removal and move of a piece are
 // answered with success; requests for other houses or pieces are refused
 // with a log line, truncated ones close the session.
 #include <gtest/gtest.h>
@@ -34,6 +35,28 @@ class HousingTest : public testing::Test {
     return guid;
   }
 
+  static bool Holds(const Bytes& packet, const Bytes& what) {
+    return std::search(packet.begin(), packet.end(), what.begin(), what.end()) != packet.end();
+  }
+
+  // The map move (13010) to the counted map name, then the entry (13011):
+  // flags, stones, no owner, two units, the player first, then the house
+  // unit (its GUID), each piece's placement record with its item (kind 3,
+  // 33 bytes, kind 3 first, at its place, unturned, no parent). The entry.
+  Bytes ExpectMapEntry(const Bytes& map, const Bytes& firstPlace, const Bytes& secondPlace) {
+    Bytes move, entry;
+    EXPECT_TRUE(m_kClient.NextOfType(m_kSession, 13010, move));
+    EXPECT_EQ(move, Join(Join({0xd2, 0x32}, map), GuidBytes(m_kPlayer)));
+    EXPECT_TRUE(m_kClient.NextOfType(m_kSession, 13011, entry));
+    EXPECT_EQ(Slice(entry, 0, 15), Bytes({0xd3, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0}));
+    EXPECT_EQ(Slice(entry, 15 + kUnitGuidAt, 16), GuidBytes(m_kPlayer));
+    EXPECT_TRUE(Holds(entry, HouseGuid()));
+    for (const Bytes& place : {firstPlace, secondPlace}) {
+      EXPECT_TRUE(Holds(entry, Join(Join({0x03, 0x00, 0x21, 0, 0, 0, 0x03, 0x00}, place), Bytes(2 + 16 + 1, 0x00))));
+    }
+    return entry;
+  }
+
   RoadServer m_kServer;
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
@@ -63,34 +86,37 @@ TEST_F(HousingTest, TheTownBoardListsThePlayersOwnHouse) {
 
 TEST_F(HousingTest, GoingHomeEntersTheHouseMapWithTheHouseAndItsTwoPieces) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kGoHome));
-  Bytes move, entry;
-  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13010, move));
-  // "w_demo_home" (11 bytes, counted), then the player.
-  const Bytes map = {0x0b, 0, 0, 0, 'w', '_', 'd', 'e', 'm', 'o', '_', 'h', 'o', 'm', 'e'};
-  EXPECT_EQ(move, Join(Join({0xd2, 0x32}, map), GuidBytes(m_kPlayer)));
-  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13011, entry));
-  // Flags, stones, no owner, two units: the player first.
-  EXPECT_EQ(Slice(entry, 0, 15), Bytes({0xd3, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0}));
-  EXPECT_EQ(Slice(entry, 15 + kUnitGuidAt, 16), GuidBytes(m_kPlayer));
-  // The house unit (its GUID) follows the player; each piece's
-  // placement record travels with its item: kind 3, 33 bytes, kind 3 first,
-  // at (-140, -100, 0) and (-60, -100, 0), unturned, no parent.
-  auto Find = [&entry](const Bytes& what) {
-    return std::search(entry.begin(), entry.end(), what.begin(), what.end()) != entry.end();
-  };
-  EXPECT_TRUE(Find(HouseGuid()));
-  for (float x : {-140.0f, -60.0f}) {
-    const Bytes placement =
-        Join(Join({0x03, 0x00, 0x21, 0, 0, 0, 0x03, 0x00}, FloatBytes(x, -100.0f, 0.0f)), Bytes(2 + 16 + 1, 0x00));
-    EXPECT_TRUE(Find(placement)) << x;
-  }
+  // "w_demo_home" (11 bytes, counted); the pieces at (-140, -100, 0) and
+  // (-60, -100, 0).
+  const Bytes entry = ExpectMapEntry({0x0b, 0, 0, 0, 'w', '_', 'd', 'e', 'm', 'o', '_', 'h', 'o', 'm', 'e'},
+                                     FloatBytes(-140.0f, -100.0f, 0.0f), FloatBytes(-60.0f, -100.0f, 0.0f));
   // The pieces' items, 30701 (0x77ED) and 30702 (0x77EE).
-  EXPECT_TRUE(Find({0xed, 0x77, 0x00, 0x00, 0x01, 0x00}));
-  EXPECT_TRUE(Find({0xee, 0x77, 0x00, 0x00, 0x01, 0x00}));
+  EXPECT_TRUE(Holds(entry, {0xed, 0x77, 0x00, 0x00, 0x01, 0x00}));
+  EXPECT_TRUE(Holds(entry, {0xee, 0x77, 0x00, 0x00, 0x01, 0x00}));
   EXPECT_TRUE(m_kServer.Logged(" 17203: go home: into w_demo_home with 2 pieces (13010, 13011)"));
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x33, 0x43, 0x02, 0x00, 0x01, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged(" 17203: go home to (2, 1) refused: no such house"));
+}
+
+// 17223 (47 43) to map 9001 (29 23 00 00), then the fixed 1.
+TEST_F(HousingTest, TravellingToTheHouseTownStandsTheHouseThereWithItsPiecesInTheYard) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x47, 0x43, 0x29, 0x23, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+  // The yard lies before the house at (0, 100): its pieces at (-40, 0, 0)
+  // and (40, 0, 0); none where the interior has them.
+  const Bytes entry = ExpectMapEntry({0x0b, 0, 0, 0, 'w', '_', 'd', 'e', 'm', 'o', '_', 't', 'o', 'w', 'n'},
+                                     FloatBytes(-40.0f, 0.0f, 0.0f), FloatBytes(40.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(Holds(entry, FloatBytes(-140.0f, -100.0f, 0.0f)));
+  EXPECT_TRUE(m_kServer.Logged(" 17223: town travel: into w_demo_town, the house with 2 pieces in its yard (13010, 13011)"));
+
+  // Another map; the right map with a second field other than 1; cut short.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x47, 0x43, 0x2a, 0x23, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 17223: town travel to map 9002 (1) refused: the demo has one house town"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x47, 0x43, 0x29, 0x23, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 17223: town travel to map 9001 (2) refused: the demo has one house town"));
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x47, 0x43, 0x29, 0x23, 0x00, 0x00, 0x01, 0x00, 0x00}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
 TEST_F(HousingTest, RemovingAndMovingAPieceOfTheHouseSucceed) {
