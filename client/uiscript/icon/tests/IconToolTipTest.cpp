@@ -14,6 +14,7 @@
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -143,6 +144,24 @@ TEST_F(IconToolTipTest, TheBagGuildAndPetSlotsShowTheItemsOfTheirContainers) {
   EXPECT_EQ(Hover(197, 1, {}), Calls{"ItemRecordToolTip 777" + at});
   EXPECT_EQ(Hover(192, 1, {}), Calls{});
   EXPECT_EQ(Hover(200, 300, {}), Calls{}) << "a slot past a byte";
+}
+
+// A letter slot shows the attachment of the page's letter its key names;
+// a letter without one, or no letter there, shows nothing.
+TEST_F(IconToolTipTest, ALetterSlotShowsTheAttachmentOfItsPageLetter) {
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  QdBase_Item item;
+  item.SetItemNo(555);
+  item.SetCount(2);
+  shops.letterItems[3] = item;
+  shops.letterItems[4] = QdBase_Item();
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(130, 3, {}), Calls{"ItemRecordToolTip 555" + at});
+  EXPECT_EQ(Hover(130, 4, {}), Calls{});
+  EXPECT_EQ(Hover(130, 5, {}), Calls{});
+  FeaturePorts().shops = nullptr;
+  EXPECT_EQ(Hover(130, 3, {}), Calls{}) << "no mailbox";
 }
 
 // The slots keeping an item record show it; one of group 184 kept empty
