@@ -14,6 +14,7 @@
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingMissionPort.h"
 #include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
@@ -288,23 +289,8 @@ TEST_F(IconToolTipTest, SetIconsShowTheirSetsTooltip) {
   EXPECT_EQ(sets.calls, (std::vector<std::string>{"basic tip 3", "tip 7", "basic tip 5", "tip 9"}));
 }
 
-// The guardian tooltips the icons ask the mission windows for.
-class RecordingGuardianTips : public IUIMissionPort {
- public:
-  void SendCommand13497(int32_t) override {}
-  void SendCommand13507(int32_t) override {}
-  void SendCommand13514() override {}
-  void SetExpeditionCloseRequest(int32_t) override {}
-  void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
-  void LearnSkill(XUI::CXUI_Wnd*) override {}
-  void ShowGuardianToolTip(int32_t key, POINT2 at) override {
-    calls.push_back(std::to_string(key) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
-  }
-  std::vector<std::string> calls;
-};
-
 TEST_F(IconToolTipTest, AGuardianIconShowsTheGuardianOfTheKeyAheadOfItsClass) {
-  RecordingGuardianTips missions;
+  icontest::RecordingMissionPort missions;
   FeaturePorts().missions = &missions;
   // Key 30001 = 0x7531, class 1200 = 0x04B0.
   Hover(231, 0, {0x31, 0x75, 0x00, 0x00, 0xB0, 0x04, 0x00, 0x00});
