@@ -32,6 +32,12 @@ class QdMiniMapBase : public QdUIDrawObject {
   // Makes its image for this frame, at the location given.
   virtual void PrepareImage(QdRenderer* pkContext, const POINT2& kLocation) = 0;
   virtual void Close() {}
+  // 0 for a kind that does not zoom.
+  virtual float GetZoomFactor() const { return 0.0f; }
+  // A zoom step, kept inside the kind's limits.
+  virtual void Zoom(float /*fDelta*/) {}
+  // The big map's kind keeps a zoom once set for it.
+  virtual void SetFixedView(bool /*bFixed*/) {}
   // A click at the point of a minimap drawn from the origin.
   virtual void OnClick(const POINT2& /*kOrigin*/, const POINT2& /*kPoint*/) {}
   // The mouse over the point: what lies there named in a tooltip of the form.

@@ -2,7 +2,10 @@
 // What the box answers and the defence icons ask of the mission windows.
 #include <cstdint>
 
+#include "base/text/GUID.h"
 #include "base/util/POINT2.h"
+
+class CEffect;
 
 namespace XUI {
 class CXUI_Wnd;
@@ -21,4 +24,6 @@ class IUIMissionPort {
   virtual void LearnSkill(XUI::CXUI_Wnd* icon) = 0;
   // A guardian icon's tooltip at the icon's place.
   virtual void ShowGuardianToolTip(int32_t guardianKey, POINT2 at) = 0;
+  // The effect a defence skill keeps on the unit, or null.
+  virtual CEffect* FindDefenceSkillEffect(int32_t skillNo, const Kt::GUID& unit) = 0;
 };

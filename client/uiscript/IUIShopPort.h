@@ -19,6 +19,9 @@ class IUIShopPort {
   virtual void ReqDeleteMarkedLetters() = 0;
   virtual void ReqLetterCommand4(int32_t letter) = 0;
   virtual void ReqDeleteLetter(int32_t letter) = 0;
+  // The attachment of the shown page's letter at the index; false when the
+  // page has no letter there.
+  virtual bool PageLetterItem(int32_t letter, QdBase_Item& item) = 0;
   virtual void RevertMarketGrade() = 0;
   // Whether the market would take the bag item, asked without messages.
   virtual bool IsMarketSellable(const QdBase_Item& item) = 0;

@@ -12,12 +12,8 @@ namespace {
 // fill in. Each answers nothing and logs its name the first time it is
 // called; a part that builds a name takes it out of this table.
 const char* const kPlaceholderMethods[] = {
-    // Minimap and world map.
-    "CloseMiniMap", "GetZoomMiniMap", "CloneMiniMap",
     // Trade, mail, market and shops.
     "GetCheckState", "Disable", "IsDisable",
-    // Minimap and world-map windows.
-    "ZoomMiniMap", "ZoomMiniMapFixedFactor",
 };
 
 const char* const kPlaceholderGlobals[] = {

@@ -328,6 +328,15 @@ class lwUIWnd {
   // this window's location.
   void SetMiniMapTriggerIconUI(const char* name, lwUIWnd target);
   void SetShowMiniMap(const char* name, bool show);
+  // 0 without the named minimap.
+  float GetZoomMiniMap(const char* name) const;
+  void ZoomMiniMap(const char* name, float delta);
+  // The zoom becomes the factor, kept in the minimap's limits.
+  void ZoomMiniMapFixedFactor(const char* name, float zoom);
+  // Its close step; the minimap stays.
+  void CloseMiniMap(const char* name);
+  // Taken for the layouts that call it: no minimap is copied.
+  void CloneMiniMap(const char* name, const char* source);
   // Taken for the layouts that call it; the minimap keeps its size.
   void SetWndSize(const char* name, lwPoint2 size);
 

@@ -82,6 +82,28 @@ void lwUIWnd::SetShowMiniMap(const char* name, bool show) {
   if (name) TheUIScene().SetShowMiniMap(name, show);
 }
 
+float lwUIWnd::GetZoomMiniMap(const char* name) const {
+  const QdMiniMapBase* miniMap = name ? TheUIScene().FindMiniMap(name) : nullptr;
+  return miniMap ? miniMap->GetZoomFactor() : 0.0f;
+}
+
+void lwUIWnd::ZoomMiniMap(const char* name, float delta) {
+  if (QdMiniMapBase* miniMap = name ? TheUIScene().FindMiniMap(name) : nullptr) miniMap->Zoom(delta);
+}
+
+void lwUIWnd::ZoomMiniMapFixedFactor(const char* name, float zoom) {
+  QdMiniMapBase* miniMap = name ? TheUIScene().FindMiniMap(name) : nullptr;
+  if (!miniMap) return;
+  miniMap->Zoom(zoom - miniMap->GetZoomFactor());
+  miniMap->SetFixedView(true);
+}
+
+void lwUIWnd::CloseMiniMap(const char* name) {
+  if (name) TheUIScene().CloseMiniMap(name);
+}
+
+void lwUIWnd::CloneMiniMap(const char* /*name*/, const char* /*source*/) {}
+
 void lwUIWnd::SetWndSize(const char* /*name*/, lwPoint2 /*size*/) {}
 
 void lwUIWnd::MouseOverMiniMap(const char* name, lwPoint2 point, const char* toolTipForm) {

@@ -293,6 +293,11 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "MouseOverMiniMap", &lwUIWnd::MouseOverMiniMap);
   AddMethod<lwUIWnd>(L, "SetMiniMapTriggerIconUI", &lwUIWnd::SetMiniMapTriggerIconUI);
   AddMethod<lwUIWnd>(L, "SetShowMiniMap", &lwUIWnd::SetShowMiniMap);
+  AddMethod<lwUIWnd>(L, "GetZoomMiniMap", &lwUIWnd::GetZoomMiniMap);
+  AddMethod<lwUIWnd>(L, "ZoomMiniMap", &lwUIWnd::ZoomMiniMap);
+  AddMethod<lwUIWnd>(L, "ZoomMiniMapFixedFactor", &lwUIWnd::ZoomMiniMapFixedFactor);
+  AddMethod<lwUIWnd>(L, "CloseMiniMap", &lwUIWnd::CloseMiniMap);
+  AddMethod<lwUIWnd>(L, "CloneMiniMap", &lwUIWnd::CloneMiniMap);
   AddMethod<lwUIWnd>(L, "SetWndSize", &lwUIWnd::SetWndSize);
   AddMethod<lwUIWnd>(L, "AddToDrawListRenderModel", &lwUIWnd::AddToDrawListRenderModel);
   AddMethod<lwUIWnd>(L, "ClearRenderModel", &lwUIWnd::ClearRenderModel);

@@ -98,7 +98,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // In centre-map mode the big map's teleport takes the search target.
   void TeleportToSearchTarget() const;
   bool IsFixedView() const { return m_bFixedView; }
-  void SetFixedView(bool bFixed) { m_bFixedView = bFixed; }
+  void SetFixedView(bool bFixed) override { m_bFixedView = bFixed; }
 
   // A road-sign trigger (type 23) of the map and its control's place.
   struct SRoadSign {

@@ -102,7 +102,7 @@ class QdMiniMapCore : public QdMiniMapBase {
   // (0, 0) without a position or camera, or off the visible square.
   POINT2 ObjectToWindowPt(const NiPoint3* pkPosition, const POINT2& kOrigin) const;
 
-  void Zoom(float fDelta);
+  void Zoom(float fDelta) override;
   void SetShow(bool bShow);
   void RemoveIcon(const Kt::GUID& kGuid);
   void RefreshIcon(const Kt::GUID& kGuid);
@@ -120,7 +120,7 @@ class QdMiniMapCore : public QdMiniMapBase {
   void Refresh(int32_t, int32_t) override { UpdateCentre(); }
 
   bool IsInitialised() const { return m_bInitialised; }
-  float GetZoomFactor() const { return m_fZoomFactor; }
+  float GetZoomFactor() const override { return m_fZoomFactor; }
   void SetZoomFactor(float fZoom) { m_fZoomFactor = fZoom; }
   const NiPoint2& GetCentre() const { return m_kCentre; }
   void SetCentre(const NiPoint2& kCentre) { m_kCentre = kCentre; }

@@ -1,5 +1,6 @@
 #include "client/features/mission/MissionBoxPort.h"
 
+#include "client/features/mission/GuardianDefs.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/tooltips/GuardianToolTip.h"
 
@@ -17,4 +18,8 @@ void MissionBoxPort::ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) {
   CallGuardianToolTip(iGuardianKey, kAt, [](int32_t iKey, std::wstring& kText) {
     return QdMissionMgr::Instance().MakeGuardianToolTip(iKey, kText);
   });
+}
+
+CEffect* MissionBoxPort::FindDefenceSkillEffect(int32_t iSkillNo, const Kt::GUID& kUnit) {
+  return FindSkillEffectOn(iSkillNo, kUnit);
 }

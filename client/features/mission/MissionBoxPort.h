@@ -13,4 +13,5 @@ class MissionBoxPort : public IUIMissionPort {
   void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) override;
   void LearnSkill(XUI::CXUI_Wnd* pkIcon) override;
   void ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) override;
+  CEffect* FindDefenceSkillEffect(int32_t iSkillNo, const Kt::GUID& kUnit) override;
 };

@@ -28,6 +28,13 @@ void UIShopPort::ReqLetterCommand4(int32_t letter) { QdMailMgr::Instance().Retur
 
 void UIShopPort::ReqDeleteLetter(int32_t letter) { QdMailMgr::Instance().DeleteMail(letter); }
 
+bool UIShopPort::PageLetterItem(int32_t letter, QdBase_Item& item) {
+  const QdBase_Item* pkItem = QdMailMgr::Instance().GetPageLetterItem(letter);
+  if (pkItem == nullptr) return false;
+  item = *pkItem;
+  return true;
+}
+
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
 
 bool UIShopPort::IsMarketSellable(const QdBase_Item& item) {

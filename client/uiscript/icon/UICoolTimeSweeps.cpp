@@ -6,10 +6,13 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdQuickInventory.h"
+#include "rules/skills/CEffect.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UICoolTimeSweeps {
@@ -80,6 +83,33 @@ void ItemCoolTime(int32_t itemNo, float& remaining, float& whole) {
               static_cast<float>(UIScriptServices().ServerElapsedTime32()) / 1000.0f;
 }
 
+// The time left of the effect a defence skill keeps on its unit; the slot
+// keeps a number, the skill and the unit's GUID.
+void DefenceSkillCoolTime(const XUI::CXUI_Wnd& icon, float& remaining, float& whole) {
+  struct {
+    int32_t number;
+    int32_t skillNo;
+    Kt::GUID unit;
+  } held;
+  static_assert(sizeof held == 24);
+  IUIMissionPort* missions = FeaturePorts().missions;
+  if (missions == nullptr || icon.GetCustomDataSize() < sizeof held || !icon.CopyCustomDataTo(&held, sizeof held) ||
+      held.unit.IsNull()) {
+    return;
+  }
+  CEffect* effect = missions->FindDefenceSkillEffect(held.skillNo, held.unit);
+  if (effect == nullptr) return;
+  const int32_t wholeMs = std::max(effect->GetDurationTime(), 0);
+  int64_t remainingMs = 0;
+  if (effect->GetEndTime() == 0) {
+    remainingMs = int64_t{wholeMs} - effect->GetElapsedTime();
+  } else if (wholeMs > 0) {
+    remainingMs = int64_t{effect->GetEndTime()} - int64_t{UIScriptServices().ServerElapsedTime32()};
+  }
+  remaining = static_cast<float>(std::max<int64_t>(remainingMs, 0)) / 1000.0f;
+  whole = static_cast<float>(wholeMs) / 1000.0f;
+}
+
 void Log(const char* what) { NiLogger(8, "[QuickSlotIcon_OnDisplay] %s is NULL\n", what); }
 
 }  // namespace
@@ -92,13 +122,15 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The defence skills' effects wait for the defence manager: no effect is
-// known, so no sweep shows.
 void DrawCoolTimeIcon(lwUIWnd& self) {
   XUI::CXUI_Wnd* window = self.GetWnd();
   auto* icon = window != nullptr ? dynamic_cast<XUI::CXUI_Icon*>(window->Parent()) : nullptr;
   if (icon == nullptr || icon->IconInfo().group != kDefenceSkillGroup) return;
-  Sweep(self, icon->GetControl(L"FRM_COOTIME_IMG"), 0.0f, 0.0f);
+  XUI::CXUI_Wnd* shade = icon->GetControl(L"FRM_COOTIME_IMG");
+  float remaining = 0.0f;
+  float whole = 0.0f;
+  if (shade != nullptr) DefenceSkillCoolTime(*icon, remaining, whole);
+  Sweep(self, shade, remaining, whole);
 }
 
 void QuickSlotIcon_OnDisplay(lwUIWnd& self) {

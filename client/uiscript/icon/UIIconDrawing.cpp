@@ -9,6 +9,7 @@
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIPetPort.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -32,6 +33,7 @@
 #include "rules/skills/CEffectDef.h"
 #include "rules/store/QdStore.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/units/CMonsterDef.h"
 #include "rules/units/JobSkillRules.h"
 #include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -46,6 +48,7 @@ using UIIconLayers::kIconSize;
 
 constexpr int32_t kBagViewGroup = 200;
 constexpr int32_t kAdditionalBag = 25;
+constexpr int32_t kLetterAttachment = 130;
 constexpr int32_t kPostAttachment = 131;
 constexpr int32_t kTreeSkillGroup = 102;
 constexpr int32_t kQuickSlotGroup = 101;
@@ -73,7 +76,11 @@ constexpr int32_t kFixedSkillGroup = 246;
 constexpr int32_t kSetSlotGroup = 247;
 constexpr int32_t kSetGroup = 248;
 constexpr uint16_t kAbilEffectIcon = 50001;
+constexpr uint16_t kAbilUnitIcon = 50001;
 constexpr uint16_t kEffectIconSize = 32;
+constexpr int32_t kGuardianGroup = 231;
+constexpr int32_t kDefenceSkillGroup = 232;
+constexpr size_t kDefenceNumberOffset = 4;
 constexpr int32_t kSystemInventoryGroup = 226;
 constexpr int32_t kFixedSkill = 100001001;
 constexpr int32_t kCursorOffset = -24;
@@ -113,6 +120,25 @@ void EffectIcon(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at) {
   const CEffectDef* effect = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(effectNo);
   const int32_t resourceNo = effect != nullptr ? effect->GetAbil(kAbilEffectIcon) : 0;
   if (resourceNo > 0) UIIconLayers::Icon(resourceNo, at, kEffectIconSize, kEffectIconSize, window.GrayScale());
+}
+
+// A defence guardian's slot keeps its key ahead of its class; the class's
+// monster definition names the icon.
+void GuardianIcon(XUI::CXUI_Wnd& window, const POINT2& at) {
+  int32_t classNo = 0;
+  if (!CustomValue(window, kDefenceNumberOffset, classNo) || classNo <= 0) return;
+  const CMonsterDef* monster = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(classNo);
+  const int32_t resourceNo = monster != nullptr ? monster->GetAbil(kAbilUnitIcon) : 0;
+  if (resourceNo > 0) UIIconLayers::IconInWindowsLook(window, resourceNo, at);
+}
+
+// A defence skill's slot keeps the skill's number in bytes 4 to 7, ahead of
+// the unit it works on; its cool time is drawn by its own child.
+void DefenceSkillIcon(XUI::CXUI_Wnd& window, const POINT2& at) {
+  int32_t skillNo = 0;
+  if (!CustomValue(window, kDefenceNumberOffset, skillNo) || skillNo <= 0) return;
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill != nullptr) UIIconLayers::IconAtWindowSize(window, skill->GetResNo(), at);
 }
 
 // A set icon is gray while the set may not be used, else as the window is.
@@ -260,23 +286,37 @@ void SystemInventoryDetail(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at
   }
 }
 
-// A slot of either half of the trade: the item its key names there.
 void ExpCardOverlay(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex, bool withToggle) {
   if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) {
     windows->UpdateExpCardIconForm(slot, item, withBuildIndex, withToggle);
   }
 }
 
-// A trade slot's card overlay has no toggle: the card is not the player's
-// to switch there.
-void TradeDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
-  QdBase_Item item;
-  if (UIScriptServices().TradeItem(key, group == kOwnTradeSlotGroup, item)) {
+// The item found, or none, and the card overlay of it without the toggle:
+// the card is not the player's to switch there.
+void DetailWithoutToggle(XUI::CXUI_Wnd& window, int32_t group, bool found, QdBase_Item& item, const POINT2& at,
+                         bool withBuildIndex) {
+  if (found) {
     UIIconLayers::DrawIconDetail(window, group, item, at);
   } else {
     item = QdBase_Item();
   }
-  ExpCardOverlay(window, item, true, false);
+  ExpCardOverlay(window, item, withBuildIndex, false);
+}
+
+// A slot of either half of the trade: the item its key names there.
+void TradeDetail(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  const bool found = UIScriptServices().TradeItem(key, group == kOwnTradeSlotGroup, item);
+  DetailWithoutToggle(window, group, found, item, at, true);
+}
+
+// An attachment of the letters the post window's page shows.
+void LetterAttachmentDetail(XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at) {
+  QdBase_Item item;
+  IUIShopPort* shops = FeaturePorts().shops;
+  const bool found = shops != nullptr && shops->PageLetterItem(static_cast<int32_t>(key), item);
+  DetailWithoutToggle(window, kLetterAttachment, found, item, at, false);
 }
 
 // A market registration slot keeps the item's number and its bag place:
@@ -446,6 +486,15 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kOwnTradeSlotGroup: case kPartnerTradeSlotGroup:
       TradeDetail(window, group, key, at);
+      return;
+    case kLetterAttachment:
+      LetterAttachmentDetail(window, key, at);
+      return;
+    case kGuardianGroup:
+      GuardianIcon(window, at);
+      return;
+    case kDefenceSkillGroup:
+      DefenceSkillIcon(window, at);
       return;
     case 183:
       NumberAndCount(window, false, at);

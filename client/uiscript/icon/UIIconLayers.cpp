@@ -70,6 +70,15 @@ void IconAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& a
   Icon(resourceNo, at, Extent(window.Width()), Extent(window.Height()), window.GrayScale());
 }
 
+void IconInWindowsLook(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at) {
+  XUI::SDrawRecord record;
+  record.position = POINT3INT(at.x, at.y, 0);
+  record.imageSize = POINT2(std::max(window.Width(), 0), std::max(window.Height(), 0));
+  record.grayscale = window.GrayScale();
+  record.color = window.Color();
+  TheUIScene().RenderIcon(resourceNo, record);
+}
+
 void CountText(uint32_t count, const POINT2& at) {
   XUI::STextDrawRecord text;
   text.text = std::to_wstring(count);

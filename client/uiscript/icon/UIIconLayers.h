@@ -26,6 +26,8 @@ void Icon(int32_t resourceNo, const POINT2& at, uint16_t width, uint16_t height,
 void IconClippedToParent(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at);
 // The icon at the window's own size, gray as the window is.
 void IconAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at);
+// The icon at the window's own size, gray and tinted as the window is.
+void IconInWindowsLook(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at);
 // The decimal count in "Font_Text", outlined, at the icon's top left.
 void CountText(uint32_t count, const POINT2& at);
 

@@ -11,6 +11,7 @@
 #include "base/text/PackedTime.h"
 #include "base/text/TimeStamp.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -41,6 +42,7 @@ constexpr int32_t kJobSkillGroup = 181;
 constexpr int32_t kOtherSkillGroup = 198;
 constexpr int32_t kSkillCopyGroup = 247;
 constexpr int32_t kGuardianGroup = 231;
+constexpr int32_t kLetterAttachmentGroup = 130;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -100,6 +102,14 @@ void OtherInventoryItem(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& re
     found = UIScriptServices().PetInventoryItemAt(position, item);
   }
   if (found) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
+// The attachment of the post window's page letter the key names.
+void LetterAttachment(const XUI::CXUI_Icon& icon, uint32_t key) {
+  IUIShopPort* shops = FeaturePorts().shops;
+  QdBase_Item item;
+  if (shops != nullptr && shops->PageLetterItem(static_cast<int32_t>(key), item) && !item.IsEmpty())
+    UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
 // A set icon's tooltip: the basic sets' and the player's sets' own, by the
@@ -298,6 +308,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case kGuardianGroup:
       Guardian(*icon);
+      return;
+    case kLetterAttachmentGroup:
+      LetterAttachment(*icon, record.key);
       return;
     default:
       return;

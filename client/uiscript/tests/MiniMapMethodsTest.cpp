@@ -1,4 +1,5 @@
 // The window methods that make and draw the UI scene's minimaps.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,15 @@ class RecordingMiniMap : public QdMiniMapBase {
   void Release() override {}
   void QueueIconRemoval(const Kt::GUID&) override {}
   void Draw(QdRenderer*) override {}
+  void Close() override { log.push_back("close"); }
+  float GetZoomFactor() const override { return zoom; }
+  void Zoom(float fDelta) override {
+    log.push_back("zoom by " + std::to_string(fDelta));
+    zoom = std::min(std::max(zoom + fDelta, 0.0f), 0.8f);
+  }
+  void SetFixedView(bool bFixed) override { log.push_back(bFixed ? "fixed" : "not fixed"); }
+
+  float zoom = 0.5f;
 
   std::vector<std::string>& log;
 };
@@ -137,6 +147,33 @@ TEST_F(MiniMapMethodsTest, ModeOneFitsTheWindowsToTheMapsMiniMapHeight) {
   // Another mode answers true and makes nothing.
   EXPECT_TRUE(Is("w:InitMiniMap('MiniMap_Other', 2)"));
   EXPECT_EQ(scene_->FindMiniMap("MiniMap_Other"), nullptr);
+}
+
+
+// The zoom is the named minimap's; a fixed factor is reached by one step
+// from the present zoom and fixes the view; an unknown or nil name answers
+// 0 and changes nothing. Closing runs the close step and the minimap stays;
+// cloning copies nothing.
+TEST_F(MiniMapMethodsTest, ZoomCloseAndCloneOfANamedMiniMap) {
+  ASSERT_TRUE(Is("w:InitMiniMap('MiniMap_Test', 0)"));
+  QdMiniMapBase* pkMiniMap = scene_->FindMiniMap("MiniMap_Test");
+  ASSERT_NE(pkMiniMap, nullptr);
+  EXPECT_TRUE(Is("w:GetZoomMiniMap('MiniMap_Test') == 0.5"));
+  EXPECT_TRUE(Is("w:GetZoomMiniMap('Nowhere') == 0 and w:GetZoomMiniMap(nil) == 0"));
+  RunScript("w:ZoomMiniMap('MiniMap_Test', -0.25) w:ZoomMiniMap('Nowhere', 1) w:ZoomMiniMap(nil, 1)");
+  EXPECT_TRUE(Is("w:GetZoomMiniMap('MiniMap_Test') == 0.25"));
+  RunScript("w:ZoomMiniMapFixedFactor('MiniMap_Test', 1.5) w:ZoomMiniMapFixedFactor('Nowhere', 1)");
+  EXPECT_FLOAT_EQ(pkMiniMap->GetZoomFactor(), 0.8f);
+  RunScript("w:ZoomMiniMapFixedFactor('MiniMap_Test', -1)");
+  EXPECT_FLOAT_EQ(pkMiniMap->GetZoomFactor(), 0.0f);
+  RunScript("w:CloseMiniMap('MiniMap_Test') w:CloseMiniMap('Nowhere') w:CloseMiniMap(nil) "
+            "w:CloneMiniMap('MiniMap_Copy', 'MiniMap_Test') w:CloneMiniMap(nil, nil)");
+  EXPECT_EQ(scene_->FindMiniMap("MiniMap_Test"), pkMiniMap);
+  EXPECT_EQ(scene_->FindMiniMap("MiniMap_Copy"), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"zoom by -0.250000", "zoom by 1.250000", "fixed", "zoom by -1.800000",
+                                           "fixed", "close"}));
+  RunScript("w:DrawMiniMap('MiniMap_Test')");
+  EXPECT_EQ(log.back(), "draw at 3,4") << "a closed minimap still draws";
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ShowMsgBoxLogTT(int32_t textNo) override { Call("BoxLog", textNo); }
   void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
   void ShowGuardianToolTip(int32_t, POINT2) override {}
+  CEffect* FindDefenceSkillEffect(int32_t, const Kt::GUID&) override { return nullptr; }
   void LearnSkill(XUI::CXUI_Wnd*) override {}
   void AnswerGuildRequest(const Kt::GUID&, bool accept) override { Call("AnswerGuildRequest", accept); }
   void SendGuildCommand32(int32_t value) override { Call("GuildCommand32", value); }
@@ -177,6 +178,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ReqDeleteMarkedLetters() override { Call("DeleteMarked"); }
   void ReqLetterCommand4(int32_t letter) override { Call("LetterCommand4", letter); }
   void ReqDeleteLetter(int32_t letter) override { Call("DeleteLetter", letter); }
+  bool PageLetterItem(int32_t, QdBase_Item&) override { return false; }
   void RevertMarketGrade() override { Call("RevertMarketGrade"); }
   bool IsMarketSellable(const QdBase_Item&) override { return true; }
   void SetMarketRegItem(XUI::CXUI_Wnd*, const SItemPos&) override {}

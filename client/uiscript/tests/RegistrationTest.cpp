@@ -142,12 +142,12 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:ZoomMiniMap()) == 0"));
+  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:IsDisable()) == 0"));
   Is("DisplayMailSrcIcon('Y')");
   const std::string log = TakeLog();
   EXPECT_NE(log.find("DisplayMailSrcIcon is not built yet"), std::string::npos);
   EXPECT_EQ(log.find("DisplayMailSrcIcon is not built yet"), log.rfind("DisplayMailSrcIcon is not built yet"));
-  EXPECT_NE(log.find("ZoomMiniMap is not built yet"), std::string::npos);
+  EXPECT_NE(log.find("IsDisable is not built yet"), std::string::npos);
 }
 
 // The post window's log refresh is the layer's own: it answers nothing and

@@ -582,6 +582,19 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
   NiNode* sceneRoot = nullptr;
 };
 
+// The window layer zooms and fixes the minimap through the scene's view of
+// it: the zoom kept within 0 .. 0.8, the fixed view taken.
+TEST_F(MiniMapInputTest, TheScenesViewZoomsAndFixesTheAlwaysOnMiniMap) {
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  QdMiniMapBase& kSceneView = miniMap;
+  kSceneView.Zoom(1.0f);
+  EXPECT_FLOAT_EQ(kSceneView.GetZoomFactor(), 0.8f);
+  kSceneView.Zoom(-1.5f);
+  EXPECT_FLOAT_EQ(kSceneView.GetZoomFactor(), 0.0f);
+  kSceneView.SetFixedView(true);
+  EXPECT_TRUE(miniMap.IsFixedView());
+}
+
 // An icon is hit inside its rectangle, right and bottom edges excluded,
 // and only on a map showing a fixed band.
 TEST_F(MiniMapInputTest, IconsAreHitInsideTheirRectangleOnlyInFixedView) {

@@ -10,6 +10,9 @@
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
+#include "client/uiscript/IUIShopPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "rules/items/QdBase_Item.h"
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -247,6 +250,21 @@ TEST_F(MailboxTest, AttachmentsAreTakenAndLettersWithThemAreNotDeleted) {
   Dispatch(16013, "00 " + Le64(1) + "09 " + Guid("00"));
   EXPECT_EQ(mail.DeleteMail(2), 1);
   EXPECT_EQ(Sent().back(), vtest::HexBytes("8A 3E " + Guid("B0") + Guid("01") + "02"));
+}
+
+// The window layer's letter icons read the page letters' attachments,
+// newest letter first; a place past the page has none.
+TEST_F(MailboxTest, TheIconsOfThePageReadItsLettersAttachments) {
+  Dispatch(16009, "00 02 02 02 00 00 00 " + Letter(1, Title(1), 0, 0, 0, 77) + Letter(2));
+  ASSERT_NE(FeaturePorts().shops, nullptr);
+  QdBase_Item kItem;
+  ASSERT_TRUE(FeaturePorts().shops->PageLetterItem(1, kItem));
+  EXPECT_EQ(kItem.ItemNo(), 77);
+  EXPECT_EQ(kItem.Count(), 1);
+  ASSERT_TRUE(FeaturePorts().shops->PageLetterItem(0, kItem));
+  EXPECT_TRUE(kItem.IsEmpty());
+  EXPECT_FALSE(FeaturePorts().shops->PageLetterItem(2, kItem));
+  EXPECT_FALSE(FeaturePorts().shops->PageLetterItem(-1, kItem));
 }
 
 TEST_F(MailboxTest, CheckedRowsAreDeletedAndTheListAskedAgainWhenFewStay) {

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "base/memory/TSingleton.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
+#include "client/uiscript/icon/tests/RecordingMissionPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CEffect.h"
+#include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -122,8 +132,8 @@ TEST_F(CoolTimeSweepTest, NothingShowsWithoutTimeLeftOrWithoutThePiece) {
   }
 }
 
-// The missing pieces are logged and leave the slot as it is; the defence
-// slots show no sweep while no skill effect is known.
+// The missing pieces are logged and leave the slot as it is; a defence
+// slot shows no sweep while no skill effect is known.
 TEST_F(CoolTimeSweepTest, MissingPiecesAreLoggedAndDefenceSlotsShowNoSweep) {
   Display(30000, 60000);
   TakeLog();
@@ -142,6 +152,87 @@ TEST_F(CoolTimeSweepTest, MissingPiecesAreLoggedAndDefenceSlotsShowNoSweep) {
   EXPECT_TRUE(text_->Text().empty());
   EXPECT_FALSE(shade_->VIsVisible());
   EXPECT_EQ(shade_->Height(), 0);
+}
+
+// The unit's GUID: sixteen bytes AB.
+Kt::GUID DefenceUnit() {
+  std::array<uint8_t, 16> bytes;
+  bytes.fill(0xAB);
+  Kt::GUID unit;
+  std::memcpy(&unit, bytes.data(), bytes.size());
+  return unit;
+}
+
+class DefenceCoolTimeTest : public CoolTimeSweepTest {
+ protected:
+  void SetUp() override {
+    CoolTimeSweepTest::SetUp();
+    // Effect 901 lasts 3000 ms.
+    UnitEffectDefRows effects;
+    effects.Add(901, 1, {});
+    ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Build(effects.rows, effects.abilRows));
+    SEffectCreateInfo info;
+    info.iType = 1;
+    info.iEffectNo = 901;
+    info.iElapsedTime = 1000;
+    info.iStartTime = 1;
+    ASSERT_TRUE(effect_.Begin(info, false));
+    missions_.effect = &effect_;
+    missions_.effectSkill = 30803;
+    missions_.effectUnit = DefenceUnit();
+    FeaturePorts().missions = &missions_;
+    icon_->SetIconInfo(BarRecord(232, 3));
+  }
+  void TearDown() override {
+    FeaturePorts() = UIFeaturePorts();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().Clear();
+    CoolTimeSweepTest::TearDown();
+  }
+
+  CEffect effect_;
+  icontest::RecordingMissionPort missions_;
+};
+
+// A defence slot keeps a number, the skill (bytes 4 to 7) and the unit's
+// GUID (bytes 8 to 23): the time left of the effect the skill keeps on the
+// unit, against its whole duration. Without an end time it is the duration
+// less the time run; with one, the end time less the server's time.
+TEST_F(DefenceCoolTimeTest, ADefenceSlotSweepsTheEffectItsSkillKeepsOnTheUnit) {
+  // 1, skill 30803 = 53 78 00 00, then the unit's GUID.
+  std::vector<uint8_t> data = {0x01, 0x00, 0x00, 0x00, 0x53, 0x78, 0x00, 0x00};
+  data.insert(data.end(), 16, 0xAB);
+  icon_->SetCustomDataVector(data);
+  effect_.SetEndTime(0);
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_EQ(text_->Text(), L"2T90002");
+  EXPECT_EQ(shade_->Height(), 26) << "2 of 3 s of a 40-high text";
+  EXPECT_TRUE(shade_->VIsVisible());
+  effect_.SetEndTime(static_cast<int32_t>(kNow + 1500));
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_EQ(text_->Text(), L"1T90002");
+  EXPECT_EQ(shade_->Height(), 20);
+  effect_.SetEndTime(static_cast<int32_t>(kNow - 1));
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_TRUE(text_->Text().empty()) << "ended";
+  EXPECT_EQ(shade_->Height(), 0);
+  EXPECT_EQ(missions_.asked, (std::vector<std::string>{"30803 on the unit", "30803 on the unit", "30803 on the unit"}));
+  // Another skill, a null GUID or data too short for the GUID: no sweep, nothing
+  // asked for the last two.
+  effect_.SetEndTime(0);
+  data[4] = 0x54;
+  icon_->SetCustomDataVector(data);
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_TRUE(text_->Text().empty());
+  missions_.asked.clear();
+  data[4] = 0x53;
+  std::fill(data.begin() + 8, data.end(), 0x00);
+  icon_->SetCustomDataVector(data);
+  RunScript("text:DrawCoolTimeIcon()");
+  data.resize(20);
+  icon_->SetCustomDataVector(data);
+  RunScript("text:DrawCoolTimeIcon()");
+  EXPECT_TRUE(text_->Text().empty());
+  EXPECT_TRUE(missions_.asked.empty());
 }
 
 }  // namespace

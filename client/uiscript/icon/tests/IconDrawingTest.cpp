@@ -37,6 +37,9 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/tables/ClassRecords.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "testing/TempDir.h"
@@ -487,6 +490,28 @@ TEST_F(IconDrawingTest, TradeAndMarketSlotsTellTheCardOverlayTheirItem) {
                                                       L"ICN_SLOT 600 index toggle"}));
 }
 
+// A letter slot draws the attachment of the page's letter its key names and
+// tells the overlay of it (or of none) without build index or toggle.
+TEST_F(IconDrawingTest, LetterSlotsDrawTheAttachmentOfTheirPageLetter) {
+  OverlayRecorder overlay;
+  FeaturePorts().enhanceItems = &overlay;
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  QdBase_Item potions;
+  potions.SetItemNo(600);
+  potions.SetCount(7);
+  shops.letterItems[1] = potions;
+  Show(130, 1);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(TopText(), L"7");
+  EXPECT_EQ(scene_->GetDrawList().Size(), 5u) << "the count, the three layers and the icon";
+  scene_->ClearDrawList();
+  Show(130, 2);
+  RunScript("slot:DrawIcon()");
+  EXPECT_TRUE(scene_->GetDrawList().Empty());
+  EXPECT_EQ(overlay.drawn, (std::vector<std::wstring>{L"ICN_SLOT 600", L"ICN_SLOT 0"}));
+}
+
 // The quest mark: in the miscellaneous bag for an item starting quests not
 // all finished (gray unless a running quest needs it), elsewhere only for
 // an item a running quest needs.
@@ -598,6 +623,67 @@ class SkillAndBuffIconsTest : public IconDrawingTest {
   icontest::RecordingSkillSetPort sets_;
   CSkillDef pause_;
 };
+
+// A guardian's slot (231) shows the icon of its class's monster, at the
+// slot's size, gray and tinted as the slot is; a defence skill's slot (232)
+// its skill's icon at the slot's size. The numbers lie in bytes 4 to 7;
+// a number of 0, a class without icon or definition, or data too short for
+// them draws nothing.
+TEST_F(SkillAndBuffIconsTest, DefenceSlotsShowTheirGuardiansClassAndSkill) {
+  CMonsterDefMgr::CONT_ROW monsters;
+  CMonsterDefMgr::CONT_ABIL_ROW abils;
+  CONT_DEFSTRINGS names;
+  names[tagTBL_KEY<int>(97001)].textNo = 97001;
+  for (const int32_t classNo : {1200, 1300}) {
+    tagTblDefMonster row;
+    row.monsterNo = classNo;
+    row.nameNo = 97001;
+    row.abilRows[0] = classNo;
+    monsters[tagTBL_KEY<int>(classNo)] = row;
+  }
+  abils[tagTBL_KEY<int>(1200)] = AbilRowOf<tagTblDefMonsterAbil>(1200, {{50001, 10}});
+  abils[tagTBL_KEY<int>(1300)] = AbilRowOf<tagTblDefMonsterAbil>(1300, {{7231, 400}});
+  CMonsterDefMgr& monsterDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr();
+  ASSERT_TRUE(monsterDefs.Build(monsters, abils, names));
+  struct Case {
+    int32_t group;
+    std::vector<uint8_t> data;
+    bool gray;
+    const char* drawn;
+  };
+  // Key 30001 = 31 75 00 00; class 1200 = B0 04 00 00, 1300 = 14 05 00 00,
+  // 1400 = 78 05 00 00; skill 100001001 = E9 E4 F5 05, 80000102 = 66 B4 C4 04.
+  const std::vector<uint8_t> guid(16, 0xAB);
+  auto Skill = [&guid](std::vector<uint8_t> head) {
+    head.insert(head.end(), guid.begin(), guid.end());
+    return head;
+  };
+  const Case cases[] = {
+      {231, {0x31, 0x75, 0x00, 0x00, 0xB0, 0x04, 0x00, 0x00}, false, "20,30 40x40;"},
+      {231, {0x31, 0x75, 0x00, 0x00, 0xB0, 0x04, 0x00, 0x00}, true, "20,30 40x40 gray;"},
+      {231, {0xB0, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false, "none"},
+      {231, {0x31, 0x75, 0x00, 0x00, 0x14, 0x05, 0x00, 0x00}, false, "none"},
+      {231, {0x31, 0x75, 0x00, 0x00, 0x78, 0x05, 0x00, 0x00}, false, "none"},
+      {231, {0xB0, 0x04, 0x00, 0x00}, false, "none"},
+      {232, Skill({0x31, 0x75, 0x00, 0x00, 0xE9, 0xE4, 0xF5, 0x05}), false, "20,30 40x40;"},
+      {232, Skill({0x31, 0x75, 0x00, 0x00, 0xE9, 0xE4, 0xF5, 0x05}), true, "20,30 40x40 gray;"},
+      {232, Skill({0xE9, 0xE4, 0xF5, 0x05, 0x00, 0x00, 0x00, 0x00}), false, "none"},
+      {232, Skill({0x31, 0x75, 0x00, 0x00, 0x66, 0xB4, 0xC4, 0x04}), false, "none"},
+      {232, {0xE9, 0xE4, 0xF5, 0x05}, false, "none"},
+  };
+  slot_->SetColor(static_cast<int32_t>(0xFF8080FF));
+  for (const Case& c : cases) {
+    Show(c.group, 0);
+    slot_->SetCustomDataVector(c.data);
+    slot_->SetGrayScale(c.gray);
+    RunScript("slot:DrawIcon()");
+    if (c.group == 231 && !scene_->GetDrawList().Empty()) {
+      EXPECT_EQ(scene_->GetDrawList().Back()->GetColor(), 0xFF8080FFu) << "the guardian takes the slot's tint";
+    }
+    EXPECT_EQ(Describe(), c.drawn) << c.group << " " << c.data.size();
+  }
+  monsterDefs.Clear();
+}
 
 // A buff's icon is its effect's icon at 32 x 32, gray as the slot is; an
 // effect without an icon draws nothing, and an emptied slot loses its text.

@@ -14,6 +14,8 @@
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingMissionPort.h"
+#include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
@@ -145,6 +147,24 @@ TEST_F(IconToolTipTest, TheBagGuildAndPetSlotsShowTheItemsOfTheirContainers) {
   EXPECT_EQ(Hover(200, 300, {}), Calls{}) << "a slot past a byte";
 }
 
+// A letter slot shows the attachment of the page's letter its key names;
+// a letter without one, or no letter there, shows nothing.
+TEST_F(IconToolTipTest, ALetterSlotShowsTheAttachmentOfItsPageLetter) {
+  icontest::RecordingShopPort shops;
+  FeaturePorts().shops = &shops;
+  QdBase_Item item;
+  item.SetItemNo(555);
+  item.SetCount(2);
+  shops.letterItems[3] = item;
+  shops.letterItems[4] = QdBase_Item();
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(130, 3, {}), Calls{"ItemRecordToolTip 555" + at});
+  EXPECT_EQ(Hover(130, 4, {}), Calls{});
+  EXPECT_EQ(Hover(130, 5, {}), Calls{});
+  FeaturePorts().shops = nullptr;
+  EXPECT_EQ(Hover(130, 3, {}), Calls{}) << "no mailbox";
+}
+
 // The slots keeping an item record show it; one of group 184 kept empty
 // shows its number's tooltip.
 TEST_F(IconToolTipTest, SlotsKeepingAnItemShowIt) {
@@ -269,23 +289,8 @@ TEST_F(IconToolTipTest, SetIconsShowTheirSetsTooltip) {
   EXPECT_EQ(sets.calls, (std::vector<std::string>{"basic tip 3", "tip 7", "basic tip 5", "tip 9"}));
 }
 
-// The guardian tooltips the icons ask the mission windows for.
-class RecordingGuardianTips : public IUIMissionPort {
- public:
-  void SendCommand13497(int32_t) override {}
-  void SendCommand13507(int32_t) override {}
-  void SendCommand13514() override {}
-  void SetExpeditionCloseRequest(int32_t) override {}
-  void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
-  void LearnSkill(XUI::CXUI_Wnd*) override {}
-  void ShowGuardianToolTip(int32_t key, POINT2 at) override {
-    calls.push_back(std::to_string(key) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
-  }
-  std::vector<std::string> calls;
-};
-
 TEST_F(IconToolTipTest, AGuardianIconShowsTheGuardianOfTheKeyAheadOfItsClass) {
-  RecordingGuardianTips missions;
+  icontest::RecordingMissionPort missions;
   FeaturePorts().missions = &missions;
   // Key 30001 = 0x7531, class 1200 = 0x04B0.
   Hover(231, 0, {0x31, 0x75, 0x00, 0x00, 0xB0, 0x04, 0x00, 0x00});

@@ -1,10 +1,12 @@
 #pragma once
 // The shops' port keeping the calculator requests it was asked to open and
 // the market registrations it was handed.
+#include <map>
 #include <vector>
 
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/UICalculatorRequest.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 
 namespace icontest {
@@ -16,6 +18,12 @@ class RecordingShopPort : public IUIShopPort {
   void ReqDeleteMarkedLetters() override {}
   void ReqLetterCommand4(int32_t) override {}
   void ReqDeleteLetter(int32_t) override {}
+  bool PageLetterItem(int32_t letter, QdBase_Item& item) override {
+    const auto found = letterItems.find(letter);
+    if (found == letterItems.end()) return false;
+    item = found->second;
+    return true;
+  }
   void RevertMarketGrade() override {}
   bool IsMarketSellable(const QdBase_Item&) override { return sellable; }
   void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) override {
@@ -32,6 +40,7 @@ class RecordingShopPort : public IUIShopPort {
   };
 
   std::vector<UICalculatorRequest> calculators;
+  std::map<int32_t, QdBase_Item> letterItems;
   bool sellable = true;
   std::vector<Registration> registrations;
 };
