@@ -57,7 +57,7 @@ enum RoadPacket : uint16_t {
   kBindResult = 16262,           // server: i32 result
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
-  kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43: the guild's GUID)
+  kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
   kGuildAnswer = 50102,          // server: u8 command, u8 result, by command and result
   kTradeItemRequest = 13214,     // client: trade GUID, sender GUID, u32 count, the items, i64 coins, u8 ready, u8 from the button
   kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready

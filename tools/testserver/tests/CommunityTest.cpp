@@ -2,7 +2,8 @@
 // loopback address, bytes written by hand: a friend added by name is told
 // back offline, a name of nobody or the player's own is refused; the
 // player's guild (its GUID read from the map entry's record) is answered
-// with its short record, information, members and applicants, another
+// with its short record, information, members, applicants and inventory
+// gold, another
 // guild is refused; a trade item request of no open trade is refused as
 // the partner is busy; bodies that do not hold what their type says close
 // the session.
@@ -105,6 +106,11 @@ TEST_F(CommunityTest, ThePlayersGuildIsAnsweredWithItsOneMember) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(43, m_kGuild)));
   ASSERT_TRUE(NextOfType(50102, answer));
   EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x2B, 0x01, 0, 0, 0, 0}));
+
+  // The inventory's gold: none.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(54, m_kGuild)));
+  ASSERT_TRUE(NextOfType(50102, answer));
+  EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x36, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}));
 
   // One record of grade names (block 0), then Aldric, the leader (grade
   // 0), level 3, class 1, on ground 1 of channel 1, no house.
