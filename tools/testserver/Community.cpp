@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/EmporiaBattle.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -32,7 +33,6 @@ constexpr const wchar_t* kGradeNames[] = {L"Leader", L"Officer", L"Member", L"No
 constexpr size_t kSkillBlockBytes = 200;
 constexpr size_t kInventoryTypes = 20;
 constexpr size_t kMercenaryBytes = 16;
-constexpr size_t kEmporiaBytes = 27;
 
 struct FriendEntry {
   std::wstring group;
@@ -117,7 +117,7 @@ void PushGuildInfo(Kt::Stream& packet, const Kt::GUID& guild, const DemoCharacte
   packet.Push(int64_t{0});
   packet.Push(std::wstring());
   packet.Push(L"Welcome to " + leader.guild + L".");
-  PushZeros(packet, kEmporiaBytes);
+  EmporiaBattle::WriteGuildRecord(packet, EmporiaBattle::kJoinable);
 }
 
 void PushMember(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, bool online) {

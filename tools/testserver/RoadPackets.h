@@ -138,6 +138,9 @@ enum RoadPacket : uint16_t {
   kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
   kEmporiaStatusRequest = 30801,  // client: the emporia's GUID, u32 kind (0 the board, 1 a mercenary check)
   kEmporiaStatus = 30802,         // server: u32 kind, the board's GUID, i32 state and the state's data
+  kEmporiaJoin = 30812,           // client: the emporia's GUID, u8 the guild record's join value
+  kEmbattleKill = 30570,          // server: u8 balance, u16 defence and attack points, victim, killer, u32, u8 core
+  kEmbattleLeave = 30507,         // server: no body
   kMedalItemRequest = 16301,     // client: i32 the achievement whose medal is taken
   kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
   kBookRankRequest = 16305,      // client: no body
