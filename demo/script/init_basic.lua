@@ -48,6 +48,7 @@ DoFile("legend.lua")
 DoFile("trade.lua")
 DoFile("pet.lua")
 DoFile("emporia.lua")
+DoFile("emporia_battle.lua")
 DoFile("constellation.lua")
 DoFile("charcard.lua")
 

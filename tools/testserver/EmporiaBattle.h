@@ -30,7 +30,7 @@ class EmporiaBattle {
   static constexpr uint32_t kBattleMs = 60000;
   static constexpr uint32_t kKillAt = 5500;
   static constexpr uint32_t kEndAt = 8000;
-  static constexpr uint32_t kLeaveAt = 10000;
+  static constexpr uint32_t kLeaveAt = 12000;
   static constexpr uint16_t kMaxAttackPoint = 100;
   static constexpr uint32_t kKillPoint = 20;
 

@@ -115,7 +115,7 @@ TEST_F(EmporiaBattleTest, AJoinOfTheReedKeepPlaysTheBattleToTheAttacksWin) {
                                                 User(aldric, "Aldric", 1, 1, 1, 0, 0x14)),
                                  User(kTarsin, "Tarsin", 2, 2, 0, 1, 0)));
   // Command 29, done: the Reed Keep with no battle left (state 0).
-  Pass(1500);
+  Pass(3500);
   ASSERT_TRUE(NextOfType(50102, told));
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0xB6, 0xC3, 0x1D, 0x01}, kKeepOfBattle), Bytes(11, 0x00)));
   Pass(500);
