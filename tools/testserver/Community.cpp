@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/EmporiaBattle.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -21,6 +22,7 @@ constexpr uint8_t kMemberList = 2;
 constexpr uint8_t kGuildInfo = 3;
 constexpr uint8_t kGuildBrief = 22;
 constexpr uint8_t kApplicantList = 43;
+constexpr uint8_t kGuildMoney = 54;
 constexpr uint8_t kNotFound = 0;
 constexpr uint8_t kLeaderGrade = 0;
 constexpr uint8_t kMemberGrade = 2;
@@ -31,7 +33,6 @@ constexpr const wchar_t* kGradeNames[] = {L"Leader", L"Officer", L"Member", L"No
 constexpr size_t kSkillBlockBytes = 200;
 constexpr size_t kInventoryTypes = 20;
 constexpr size_t kMercenaryBytes = 16;
-constexpr size_t kEmporiaBytes = 27;
 
 struct FriendEntry {
   std::wstring group;
@@ -116,7 +117,7 @@ void PushGuildInfo(Kt::Stream& packet, const Kt::GUID& guild, const DemoCharacte
   packet.Push(int64_t{0});
   packet.Push(std::wstring());
   packet.Push(L"Welcome to " + leader.guild + L".");
-  PushZeros(packet, kEmporiaBytes);
+  EmporiaBattle::WriteGuildRecord(packet, EmporiaBattle::kJoinable);
 }
 
 void PushMember(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, bool online) {
@@ -196,7 +197,8 @@ const DemoCharacter* Community::FindCharacter(const std::wstring& name) const {
 WorldAnswer Community::OnGuild(WorldStep& step, Kt::Stream& body) {
   uint8_t command = 0;
   if (!ReadClientValue(body, command)) return WorldAnswer::Malformed;
-  if (command != kMemberList && command != kGuildInfo && command != kGuildBrief && command != kApplicantList) {
+  if (command != kMemberList && command != kGuildInfo && command != kGuildBrief && command != kApplicantList &&
+      command != kGuildMoney) {
     step.Log("guild command " + std::to_string(command) + " not served on the demo map");
     return WorldAnswer::Taken;
   }
@@ -241,6 +243,8 @@ void Community::AnswerGuild(WorldStep& step, uint8_t command) const {
     }
   } else if (command == kApplicantList) {
     answer.Push(int32_t{0});
+  } else if (command == kGuildMoney) {
+    answer.Push(int64_t{0});  // the demo guild's inventory holds no gold
   } else {
     answer.Push(guild);
     answer.Push(leader.guild);

@@ -3,8 +3,8 @@
 // command 2) who is a character of another demo account is told back as a
 // new friend, offline (50007, command 1); a name of nobody, or the player's
 // own, is refused with a log line. The guild requests for the player's own
-// guild (50101: the member list, the guild's information, its applicants
-// and its short record) are answered with the guild's answers (50102): the
+// guild (50101: the member list, the guild's information, its applicants,
+// its short record and its inventory's gold) are answered with the guild's answers (50102): the
 // guild of the demo characters of that guild name, led by its first
 // character; a request for another guild is refused. Nothing is kept.
 #include <cstdint>

@@ -117,6 +117,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kBattleSquare.Register(m_kWorld);
   m_kEmporiaBoard.Register(m_kWorld);
+  m_kEmporiaBattle.Register(m_kWorld);
   m_kBook.Register(m_kWorld);
   m_kEnchant.Register(m_kWorld);
   m_kExpCard.Register(m_kWorld);

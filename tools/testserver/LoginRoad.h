@@ -63,6 +63,7 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
+#include "tools/testserver/EmporiaBattle.h"
 #include "tools/testserver/EmporiaBoard.h"
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
@@ -222,6 +223,7 @@ class LoginRoad {
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock};
+  EmporiaBattle m_kEmporiaBattle{m_kClock};
   EmporiaBoard m_kEmporiaBoard;
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};

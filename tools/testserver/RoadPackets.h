@@ -57,7 +57,7 @@ enum RoadPacket : uint16_t {
   kBindResult = 16262,           // server: i32 result
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
-  kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43: the guild's GUID)
+  kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
   kGuildAnswer = 50102,          // server: u8 command, u8 result, by command and result
   kTradeItemRequest = 13214,     // client: trade GUID, sender GUID, u32 count, the items, i64 coins, u8 ready, u8 from the button
   kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready
@@ -138,6 +138,9 @@ enum RoadPacket : uint16_t {
   kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
   kEmporiaStatusRequest = 30801,  // client: the emporia's GUID, u32 kind (0 the board, 1 a mercenary check)
   kEmporiaStatus = 30802,         // server: u32 kind, the board's GUID, i32 state and the state's data
+  kEmporiaJoin = 30812,           // client: the emporia's GUID, u8 the guild record's join value
+  kEmbattleKill = 30570,          // server: u8 balance, u16 defence and attack points, victim, killer, u32, u8 core
+  kEmbattleLeave = 30507,         // server: no body
   kMedalItemRequest = 16301,     // client: i32 the achievement whose medal is taken
   kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
   kBookRankRequest = 16305,      // client: no body

@@ -77,7 +77,7 @@ bool IsUnhandled(uint8_t command) {
 // changes and nothing is redrawn.
 bool IsNotShownYet(uint8_t command) {
   switch (command) {
-    case 1: case 6: case 7: case 13: case 14: case 21: case 28: case 29:
+    case 1: case 6: case 7: case 13: case 14: case 21: case 28:
     case 31: case 34: case 47: case 51: case 56:
       return true;
     default:
@@ -201,6 +201,13 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return RecvSkillAnswer(result, stream);
     case 33:
       return RecvOwnerChange(result, stream);
+    case 29: {
+      // The guild's emporia record changed: its mark over the player's name.
+      if (!ReadEmporiaInfo(stream)) return false;
+      Kt::GUID player;
+      if (IPilotRegistry::CurrentPlayerGuid(player)) Later([player] { RefreshActorName(player); });
+      return true;
+    }
     case 35: {
       int64_t experience = 0;
       if (!stream.Pop(experience)) return false;

@@ -31,6 +31,20 @@ void DisplayRun::AddSecondPlayer() {
   vtest::WriteFile(m_kRun / "server/accounts.xml", accounts);
 }
 
+bool DisplayRun::DressAldric(const std::string& attributes) {
+  const std::string accounts = m_kRun / "server/accounts.xml";
+  std::string text = vtest::ReadFile(accounts);
+  const std::string aldric = "<CHARACTER NAME=\"Aldric\" ";
+  const size_t at = text.find(aldric);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no Aldric in the run's accounts: " << text;
+    return false;
+  }
+  text.insert(at + aldric.size(), attributes);
+  vtest::WriteFile(accounts, text);
+  return true;
+}
+
 bool DisplayRun::Start() {
   const uint16_t port = m_kRun.StartServer();
   if (port == 0) {

@@ -34,6 +34,10 @@ class DisplayRun {
   // The run's accounts gain the demo's second player's (the account guest),
   // whose character Mirelle walks the map. Before the start.
   void AddSecondPlayer();
+  // Aldric's record in the run's accounts gains the attributes (XML text,
+  // each followed by a blank). False, with the failure added, when the
+  // accounts hold no Aldric. Before the start.
+  bool DressAldric(const std::string& attributes);
   // Where the client saves its pictures.
   std::string Pictures() const { return m_kRun / "documents"; }
 

@@ -220,6 +220,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "64"), 1064) << "the skill window";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "9"), 1009) << "the glade movie";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "3"), 1003) << "the house town";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "59"), 1059) << "the emporia battle";
 }
 
 // The windows and controls the log-in road names, in the layouts that

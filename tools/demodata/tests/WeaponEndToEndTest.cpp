@@ -46,13 +46,7 @@ int BladePixels(const vtest::PngImage& picture, int left, int right) {
 
 TEST(WeaponEndToEndTest, TheCharacterEntersTheMapHoldingItsSword) {
   StepRun run;
-  const std::string accounts = run.Run() / "server/accounts.xml";
-  std::string text = vtest::ReadFile(accounts);
-  const std::string aldric = "<CHARACTER NAME=\"Aldric\" ";
-  const size_t at = text.find(aldric);
-  ASSERT_NE(at, std::string::npos) << text;
-  text.insert(at + aldric.size(), "WEAPON=\"30001\" ");
-  vtest::WriteFile(accounts, text);
+  ASSERT_TRUE(run.Run().DressAldric("WEAPON=\"30001\" "));
   ASSERT_TRUE(run.Start());
   // Dressed on arrival, before the player's first request.
   run.AwaitSince(0, " ItemNo : 30001 ikEquipLimit: 64 ", 20000);

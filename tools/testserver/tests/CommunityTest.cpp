@@ -2,7 +2,8 @@
 // loopback address, bytes written by hand: a friend added by name is told
 // back offline, a name of nobody or the player's own is refused; the
 // player's guild (its GUID read from the map entry's record) is answered
-// with its short record, information, members and applicants, another
+// with its short record, information, members, applicants and inventory
+// gold, another
 // guild is refused; a trade item request of no open trade is refused as
 // the partner is busy; bodies that do not hold what their type says close
 // the session.
@@ -46,14 +47,7 @@ class CommunityTest : public testing::Test {
     Bytes entry;
     ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
                               entry));
-    // The player's own record: its GUID in the unit record and again at
-    // the base record's start, the guild's GUID 52 bytes into that.
-    const Bytes player = GuidBytes(m_kPlayer);
-    for (size_t at = 0; at + kBaseGuidAt + 68 <= entry.size() && m_kGuild.empty(); ++at) {
-      if (Slice(entry, at + kUnitGuidAt, 16) == player && Slice(entry, at + kBaseGuidAt, 16) == player) {
-        m_kGuild = Slice(entry, at + kBaseGuidAt + 52, 16);
-      }
-    }
+    m_kGuild = GuildInEntry(entry, m_kPlayer);
     ASSERT_EQ(m_kGuild.size(), 16u);
     ASSERT_NE(m_kGuild, Bytes(16, 0x00));
     ASSERT_TRUE(m_kServer.Logged(" 21262: map ready"));
@@ -106,6 +100,11 @@ TEST_F(CommunityTest, ThePlayersGuildIsAnsweredWithItsOneMember) {
   ASSERT_TRUE(NextOfType(50102, answer));
   EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x2B, 0x01, 0, 0, 0, 0}));
 
+  // The inventory's gold: none.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(54, m_kGuild)));
+  ASSERT_TRUE(NextOfType(50102, answer));
+  EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x36, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}));
+
   // One record of grade names (block 0), then Aldric, the leader (grade
   // 0), level 3, class 1, on ground 1 of channel 1, no house.
   ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(2, m_kGuild)));
@@ -133,7 +132,10 @@ TEST_F(CommunityTest, ThePlayersGuildIsAnsweredWithItsOneMember) {
   Bytes expected = Join(Join(Join(Bytes{0xB6, 0xC3, 0x03, 0x01}, m_kGuild), player), kDawnwatch);
   expected = Join(expected, Join({0, 0, 0x01, 0}, Bytes(8 + 1 + 4 + 200 + 8, 0x00)));
   expected = Join(Join(Join(expected, tables), tables), Bytes(4 + 16 + 1 + 2 + 8 + 8, 0x00));
-  expected = Join(Join(Join(expected, kNoText), notice), Bytes(27, 0x00));
+  // The emporia record: the Reed Keep, whose battle may be joined (state 1).
+  const Bytes emporia = {0x21, 0x7C, 0x3A, 0x0E, 0x60, 0x1F, 0x5B, 0x4D, 0x13, 0x9A, 0x2E, 0x8C, 0xF7, 0xD6, 0xB4, 0x01,
+                         0x00, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
+  expected = Join(Join(Join(expected, kNoText), notice), emporia);
   EXPECT_EQ(answer, expected);
 }
 

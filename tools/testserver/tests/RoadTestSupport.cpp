@@ -170,6 +170,16 @@ Bytes GuidBytes(const Kt::GUID& guid) {
   return bytes;
 }
 
+Bytes GuildInEntry(const Bytes& mapEntry, const Kt::GUID& player) {
+  const Bytes guid = GuidBytes(player);
+  for (size_t at = 0; at + kBaseGuidAt + 68 <= mapEntry.size(); ++at) {
+    if (Slice(mapEntry, at + kUnitGuidAt, 16) == guid && Slice(mapEntry, at + kBaseGuidAt, 16) == guid) {
+      return Slice(mapEntry, at + kBaseGuidAt + 52, 16);
+    }
+  }
+  return {};
+}
+
 Bytes Wide(const std::string& text) {
   Bytes bytes = {static_cast<uint8_t>(text.size()), 0, 0, 0};
   for (char c : text) bytes.insert(bytes.end(), {static_cast<uint8_t>(c), 0});

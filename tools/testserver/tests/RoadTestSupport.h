@@ -193,6 +193,11 @@ bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk
                    Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry,
                    Bytes* catalogue = nullptr);
 
+// The player's guild GUID in the map entry: the own record holds the
+// player's GUID in the unit record and again at the base record's start,
+// the guild's 52 bytes into that. Empty when no such record.
+Bytes GuildInEntry(const Bytes& mapEntry, const Kt::GUID& player);
+
 // A text as it travels, in hex: its count of units, then the units (ASCII
 // here).
 std::string UnitBytes(const std::string& text);

@@ -507,3 +507,24 @@ TEST_F(GuildMgrTest, OnlyAGuildMasterBuysSkills) {
 }
 
 }  // namespace
+
+namespace {
+
+// Command 29: the guild's emporia record of 27 bytes, whole or cut.
+TEST_F(GuildMgrTest, TheEmporiaRecordAnswerReplacesTheRecordOnlyWhenWhole) {
+  HaveGuild();
+  // Emporia 7..., join value 5, state 1, a byte, battle time 0x0102.
+  Kt::Stream whole = Packet("1D 01 " + Guid("77") + "05 01 00 02 01 00 00 00 00 00 00");
+  ASSERT_TRUE(guild.Recv_GuildAnswer(whole));
+  EXPECT_EQ(guild.GetEmporiaInfo().emporia, GuidOf(L'7'));
+  EXPECT_EQ(guild.GetEmporiaInfo().joinValue, 5);
+  EXPECT_EQ(guild.GetEmporiaInfo().state, 1);
+  EXPECT_EQ(guild.GetEmporiaInfo().battleTime, 0x0102);
+  // A record one byte short changes nothing: the battle stays joinable.
+  Kt::Stream cut = Packet("1D 01 " + Guid("88") + "00 00 00 00 00 00 00 00 00 00");
+  EXPECT_FALSE(guild.Recv_GuildAnswer(cut));
+  EXPECT_EQ(guild.GetEmporiaInfo().emporia, GuidOf(L'7'));
+  EXPECT_EQ(guild.GetEmporiaInfo().state, 1);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+-- The demo's emporia battle over the Reed Keep (xml/UI/EmporiaBattle.xml).
+-- F1 asks to join it with the guild's record (30812), a first F1 asking
+-- for the guild's information when it has not come yet; the server prepares
+-- the battle, counts it down and starts it; the display shows both guilds
+-- and their attack points, which the player's kill moves; the end shows
+-- the result, and after it the player leaves the ground.
+
+local Demo_EmbattleShown = nil
+-- The join is asked from the keep's gate, a town: the meadow's field bit
+-- (ground attribute 1) is off until the battle is left.
+local Demo_EmbattleWorld = nil
+local Demo_EmbattleGround = 0
+
+local function Demo_RestoreGround()
+  if Demo_EmbattleWorld ~= nil then Demo_EmbattleWorld:SetAttr(Demo_EmbattleGround) end
+  Demo_EmbattleWorld = nil
+end
+
+function Demo01_EmporiaBattle(world, pressed)
+  if not pressed then return true end
+  -- The guild's record comes with its information: without it, the press
+  -- asks for it (script/community.lua) and the next one joins.
+  if not HaveGuild() then
+    Demo_AskForTheGuild()
+    ODS("[Demo] the guild's emporia record is asked for\n", false, 0)
+    return true
+  end
+  if Demo_EmbattleWorld == nil then
+    Demo_EmbattleWorld = world
+    Demo_EmbattleGround = world:GetAttr()
+    if Demo_EmbattleGround % 2 == 1 then world:SetAttr(Demo_EmbattleGround - 1) end
+  end
+  if Req_JoinEmporia() then
+    ODS("[Demo] the Reed Keep's battle is asked to join\n", false, 0)
+  else
+    Demo_RestoreGround()
+    ODS("[Demo] the Reed Keep's battle cannot be joined: key " .. tostring(GetMyEmporiaKey()) .. "\n", false, 0)
+  end
+  return true
+end
+
+local function Demo_Text(window, id)
+  return window:GetControl(id):GetStaticText():GetStr()
+end
+
+-- Tells the log the guilds and their attack rates when they change.
+function Demo_TellEmporiaBattle(window)
+  local shown = Demo_Text(window, "FRM_GUILD_NAME_ATTACK") .. " " .. Demo_Text(window, "FRM_CORE_ATK_RATE_1") ..
+                " against " .. Demo_Text(window, "FRM_GUILD_NAME_DEFENCE") .. " " ..
+                Demo_Text(window, "FRM_CORE_ATK_RATE_2")
+  if shown == Demo_EmbattleShown then return end
+  Demo_EmbattleShown = shown
+  ODS("[Demo] the emporia battle shows " .. shown .. "\n", false, 0)
+end
+
+function Ending_Emporia_OnEnter()
+  Demo_EmbattleShown = nil
+  local result = GetUIWnd("FRM_EMBATTLE_RESULT")
+  local mine = GetUIWnd("FRM_EMBATTLE_MY_RESULT")
+  local banner = GetUIWnd("FRM_EMBATTLE_COREDESTROY")
+  if result:IsNil() or mine:IsNil() or banner:IsNil() then return end
+  local outcome = "lost"
+  if banner:GetCustomDataAsInt() == 1 then outcome = "won" end
+  ODS("[Demo] the emporia battle's result: " .. Demo_Text(result, "FRM_ATTACK_TITLE") .. " " ..
+      Demo_Text(result, "FRM_ATTACK_NAME") .. ", " .. Demo_Text(result, "FRM_DEFENCE_TITLE") .. " " ..
+      Demo_Text(result, "FRM_DEFENCE_NAME") .. "; " .. Demo_Text(mine, "FRM_NAME") .. " " ..
+      Demo_Text(mine, "FRM_POINT01") .. " kills, " .. Demo_Text(mine, "FRM_POINT02") .. " deaths, " ..
+      Demo_Text(mine, "FRM_POINT03") .. " points; " .. outcome .. "\n", false, 0)
+end
+
+function Ending_Emporia_OnUpdate()
+end
+
+function Ending_Emporia_OnCleanUp()
+  CloseUI("FRM_EMBATTLE_RESULT")
+  CloseUI("FRM_EMBATTLE_MY_RESULT")
+  CloseUI("FRM_EMBATTLE_COREDESTROY")
+  Demo_RestoreGround()
+  ODS("[Demo] the emporia battle is left\n", false, 0)
+end

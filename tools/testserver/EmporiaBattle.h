@@ -1,0 +1,52 @@
+#pragma once
+// The demo's emporia battle over the Reed Keep. The guild's join request
+// (30812) for the Reed Keep starts a short battle on the demo map itself:
+// the player's guild attacks, a made-up guild with one made-up member
+// defends one core. At once the battle is prepared (30503), then in delayed
+// sends come the count-down (30504), the start (30505), one kill by the
+// player (30570), the end won by the attack (30506), the guild's emporia
+// record with no battle left (50102, command 29) and the result read
+// (30507), after which the client leaves through the map move request. A
+// join without a guild, of another emporia or while the player's battle
+// runs is refused with a log line.
+#include <cstdint>
+#include <map>
+#include <utility>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class EmporiaBattle {
+ public:
+  static constexpr uint8_t kJoinable = 1;
+  static constexpr uint8_t kNoBattle = 0;
+  static constexpr uint16_t kContentKind = 256;
+  static constexpr uint32_t kCountDownAt = 1000;
+  static constexpr uint32_t kCountDownMs = 3000;
+  static constexpr uint32_t kStartAt = kCountDownAt + kCountDownMs;
+  static constexpr uint32_t kBattleMs = 60000;
+  static constexpr uint32_t kKillAt = 5500;
+  static constexpr uint32_t kEndAt = 8000;
+  static constexpr uint32_t kLeaveAt = 12000;
+  static constexpr uint16_t kMaxAttackPoint = 100;
+  static constexpr uint32_t kKillPoint = 20;
+
+  explicit EmporiaBattle(RoadClock clock) : m_kClock(std::move(clock)) {}
+
+  void Register(WorldPacketTable& table);
+  // The guild's 27-byte emporia record: the Reed Keep, no join value, the
+  // state (1: its battle may be joined), no battle time.
+  static void WriteGuildRecord(Kt::Stream& packet, uint8_t state);
+
+ private:
+  WorldAnswer OnJoin(WorldStep& step, Kt::Stream& body);
+  void SendBattle(WorldStep& step) const;
+
+  RoadClock m_kClock;
+  std::map<Kt::GUID, uint64_t> m_kBattleEnds;  // by session GUID, when its battle is left
+};
+
+}  // namespace testserver
