@@ -1,5 +1,7 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
+#include "client/features/maps/MiniMapPartySource.h"
+
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -104,6 +106,7 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld) return;
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
+  PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
   PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
@@ -133,6 +136,21 @@ void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2
     if (iIcon > 0) SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
   }
   PlaceSearchMarker(pkSearched, kOrigin);
+}
+
+void QdAlwaysMiniMap::PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin) {
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  if (!IsCategoryShown(SHOW_PARTY) || !pkPlayer || pkPlayer->GetPartyGuid().IsNull() || kWorld.GetMapNo() == 0)
+    return;
+  for (const tagPartyMember& kMember : MiniMapPartySource::Members()) {
+    if (kMember.CharGuid == pkPlayer->GetID()) continue;
+    if (const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kMember.CharGuid)) {
+      if (QdIWorldObject* pkObject = pkPilot->GetWorldObject())
+        SetIcon(kMember.CharGuid, pkObject->GetWorldTranslate(), kPartyIcon, kOrigin, 0.0f);
+    } else if (kMember.Location.Ground.iIndex == kWorld.GetMapNo()) {
+      SetIcon(kMember.CharGuid, NiPoint3(kMember.Pos.x, kMember.Pos.y, kMember.Pos.z), kPartyIcon, kOrigin, 0.0f);
+    }
+  }
 }
 
 void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) {

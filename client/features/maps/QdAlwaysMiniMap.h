@@ -24,11 +24,12 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PLAYER = 1,
     SHOW_MONSTER = 2,
     SHOW_NPC = 3,
+    SHOW_PARTY = 4,
     SHOW_COUPLE = 5,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
-  static constexpr int32_t kPlayerIcon = 1, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7;
+  static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7;
   // Team two's member: on grounds where everyone else is an opponent.
   static constexpr int32_t kTeamTwoIcon = 53;
   // The object kind of player actors.
@@ -129,6 +130,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
 
  private:
   void UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin);
+  // The party's other members: where their actors stand, else where they
+  // last reported being on this ground.
+  void PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin);
   // The player's couple partner, where its actor is, off the grounds of
   // attributes 1 and 2.
   void PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin);

@@ -11,6 +11,7 @@
 
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapPackets.h"
+#include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/PacketCaseGroups.h"
@@ -65,6 +66,14 @@ TEST(MiniMapJoinTest, TheMiniMapsNoticesReachItsHandler) {
   PacketRouter kRouter;
   ASSERT_TRUE(RegisterPacketCaseGroups(kRouter));
   for (uint16_t usType : {15751, 15753, 15755}) EXPECT_NE(kRouter.Find(usType), nullptr) << usType;
+}
+
+// The minimap marks the party manager's members: the program's party fills
+// its source (outside a party, an empty list).
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsParty) {
+  JoinClientParts();
+  ASSERT_TRUE(MiniMapPartySource::Get().members);
+  EXPECT_TRUE(MiniMapPartySource::Members().empty());
 }
 
 // The big map's scripts reach the object list through its five functions.

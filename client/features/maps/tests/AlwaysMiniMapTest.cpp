@@ -3,6 +3,7 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapObjectList.h"
+#include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -72,12 +73,40 @@ class CoupledUnit : public FakeUnit {
   Kt::GUID m_kPartner;
 };
 
+// A player in a party.
+class PartyUnit : public FakeUnit {
+ public:
+  explicit PartyUnit(const Kt::GUID& kParty) : FakeUnit(UT_PLAYER), m_kParty(kParty) {}
+  const Kt::GUID& GetPartyGuid() const override { return m_kParty; }
+
+ private:
+  Kt::GUID m_kParty;
+};
+
+// The party the minimap reads for one test, forgotten after it.
+class ScopedParty {
+ public:
+  explicit ScopedParty(std::vector<tagPartyMember> kMembers) {
+    MiniMapPartySource::Get().members = [kMembers] { return kMembers; };
+  }
+  ~ScopedParty() { MiniMapPartySource::Get().members = nullptr; }
+};
+
+tagPartyMember PartyMember(const Kt::GUID& kChar, int32_t iGroundNo, const POINT3& kPos) {
+  tagPartyMember kMember;
+  kMember.CharGuid = kChar;
+  kMember.Location = SPartyLocation(iGroundNo, Kt::GUID(), 1);
+  kMember.Pos = kPos;
+  return kMember;
+}
+
 // The player's picture fills a texture of its own (its four animation
 // cells alike); NPCs and monsters take the first two cells of a strip.
 constexpr const char* kIconXml = R"(<MAPICON_PATH>
   <MAPICON ID="1" PATH="../Data/player.tga" ICON_W="16" ICON_H="16" U="2" V="2"/>
   <MAPICON ID="2" PATH="../Data/units.tga" ICON_W="16" ICON_H="16" U="4" V="1"/>
   <TYPE_TO_INDEX TYPE="1" INDEX="1" ICON="1"/>
+  <TYPE_TO_INDEX TYPE="3" INDEX="1" ICON="1"/>
   <TYPE_TO_INDEX TYPE="4" INDEX="2" ICON="1"/>
   <TYPE_TO_INDEX TYPE="6" INDEX="1" ICON="2"/>
   <TYPE_TO_INDEX TYPE="7" INDEX="2" ICON="2"/>
@@ -301,6 +330,52 @@ TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
     EXPECT_EQ(IconOf(pkPartner), c.icon);
   }
   ExpectPixelRect(miniMap.GetIcons().at(pkPartner->GetGuid()), 77, 72);
+}
+
+// Party members other than the player are marked where their actors
+// stand, or, without a pilot, where they last reported being when that is
+// on this ground; nothing outside a party, on ground 0 or with the
+// category off. (25, -25) is (77, 72) and (-25, 25) is (27, 32).
+TEST_F(AlwaysMiniMapTest, PartyMembersShowWhereTheyStandOrLastReported) {
+  QdActor* pkNear = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<PartyUnit>(Kt::GUID::Create()));
+  const Kt::GUID kReported = Kt::GUID::Create(), kElsewhere = Kt::GUID::Create();
+  ScopedParty kParty({PartyMember(pkPlayer->GetGuid(), 7, POINT3(0, 0, 0)),
+                      PartyMember(pkNear->GetGuid(), 8, POINT3(-90, 90, 0)),
+                      PartyMember(kReported, 7, POINT3(-25, 25, 0)), PartyMember(kElsewhere, 8, POINT3(0, 0, 0))});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER, false);
+  const auto Marked = [this](const Kt::GUID& kGuid) {
+    const auto kFound = miniMap.GetIcons().find(kGuid);
+    return kFound != miniMap.GetIcons().end() && kFound->second.iType == QdAlwaysMiniMap::kPartyIcon;
+  };
+  world->SetMapNo(0);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_FALSE(Marked(pkNear->GetGuid())) << "ground 0";
+  world->SetMapNo(7);
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PARTY, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_FALSE(Marked(pkNear->GetGuid())) << "category off";
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PARTY, true);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ASSERT_TRUE(Marked(pkNear->GetGuid()));
+  ExpectPixelRect(miniMap.GetIcons().at(pkNear->GetGuid()), 77, 72);
+  ASSERT_TRUE(Marked(kReported));
+  ExpectPixelRect(miniMap.GetIcons().at(kReported), 27, 32);
+  EXPECT_FALSE(Marked(kElsewhere)) << "on another ground";
+  EXPECT_FALSE(Marked(pkPlayer->GetGuid()));
+}
+
+// Outside a party no member is marked, whatever the party source lists.
+TEST_F(AlwaysMiniMapTest, NoPartyMarksOutsideAParty) {
+  QdActor* pkOther = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<PartyUnit>(Kt::GUID()));
+  ScopedParty kParty({PartyMember(pkOther->GetGuid(), 7, POINT3(0, 0, 0))});
+  world->SetMapNo(7);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOther), 0);
 }
 
 // On a ground of attribute 0x100000 every other player shown is of team two
