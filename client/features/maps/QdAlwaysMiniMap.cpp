@@ -25,7 +25,6 @@ constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
 // The ability of a drop box's first item that names the box's icon.
 constexpr uint16_t kDropBoxIconAbility = 50702;
 constexpr int32_t kDropBoxIconA = 72, kDropBoxIconB = 73;
-constexpr int32_t kAllOpponentsGround = 0x100000;
 // Grounds that show no couple partner.
 constexpr int32_t kCoupleLessGrounds = 3;
 // The override icons that follow the unit's team.
@@ -72,6 +71,7 @@ bool QdAlwaysMiniMap::Init(const QdMiniMapData& kData) {
 
 void QdAlwaysMiniMap::Clear() {
   m_kRoadSigns.clear();
+  m_kTriggerGuids.clear();
   QdMiniMapCore::Clear();
 }
 
@@ -105,6 +105,7 @@ void QdAlwaysMiniMap::UpdateCentre() {
 void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const POINT2& kOrigin) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld) return;
+  UpdateTriggers(*pkWorld, kOrigin);
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
   PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);

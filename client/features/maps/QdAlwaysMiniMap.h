@@ -26,12 +26,16 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_NPC = 3,
     SHOW_PARTY = 4,
     SHOW_COUPLE = 5,
+    SHOW_TRIGGER = 7,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
   static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7;
   // Team two's member: on grounds where everyone else is an opponent.
   static constexpr int32_t kTeamTwoIcon = 53;
+  // Grounds where every other player is an opponent; their map is redrawn
+  // every frame.
+  static constexpr int32_t kAllOpponentsGround = 0x100000;
   // The object kind of player actors.
   static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
@@ -130,6 +134,11 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
 
  private:
   void UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin);
+  // Portals, missions, jumps and love fences, while the view is to be
+  // redrawn.
+  void UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigin);
+  // Triggers carry no GUID: each gets one made for it, kept by its ID.
+  const Kt::GUID& TriggerGuid(const QdTrigger& kTrigger);
   // The party's other members: where their actors stand, else where they
   // last reported being on this ground.
   void PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin);
@@ -164,5 +173,6 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool m_bToolTipShown = false;
   // By trigger ID: triggers carry no GUID.
   std::map<std::string, SRoadSign> m_kRoadSigns;
+  std::map<std::string, Kt::GUID> m_kTriggerGuids;
   SObjectListEntry m_kSearchTarget;
 };

@@ -681,6 +681,96 @@ TEST_F(MiniMapInputTest, IconsAreHitInsideTheirRectangleOnlyInFixedView) {
   EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(24, 60), 0), nullptr);
 }
 
+// Portal, mission, jump, easy-mission and love-fence triggers get their
+// icons where their nodes are; hidden triggers and other kinds none. A
+// world point (x, y) puts a 16 x 16 icon's corner at (52 + x, 52 - 0.8 y).
+class MiniMapTriggerTest : public MiniMapInputTest {
+ protected:
+  void SetUp() override {
+    MiniMapInputTest::SetUp();
+    TiXmlDocument kIcons;
+    kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="14" INDEX="1" ICON="2"/>
+        <TYPE_TO_INDEX TYPE="15" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="16" INDEX="3" ICON="2"/>
+        <TYPE_TO_INDEX TYPE="47" INDEX="4" ICON="2"/><TYPE_TO_INDEX TYPE="70" INDEX="1" ICON="2"/>
+        <TYPE_TO_INDEX TYPE="71" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="23" INDEX="3" ICON="2"/>
+        </MAPICON_PATH>)");
+    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  }
+  // The icons of the type, in GUID order.
+  std::vector<const QdMiniMapCore::SIcon*> IconsOfType(int32_t iType) const {
+    std::vector<const QdMiniMapCore::SIcon*> kOut;
+    for (const auto& kEntry : miniMap.GetIcons())
+      if (kEntry.second.iType == iType) kOut.push_back(&kEntry.second);
+    return kOut;
+  }
+};
+
+TEST_F(MiniMapTriggerTest, TriggersShowTheIconOfTheirKind) {
+  const struct {
+    const char* id;
+    const char* attributes;
+    NiPoint3 place;
+    int32_t icon;
+    float x, y;
+  } kCases[] = {{"trg_portal", "TYPE='PORTAL'", {-40.0f, 0.0f, 0.0f}, 14, 12, 52},
+                {"trg_coin", "TYPE='MISSION_UNUSED_GADACOIN'", {0.0f, 25.0f, 0.0f}, 15, 52, 32},
+                {"trg_jump", "TYPE='JUMP'", {20.0f, 0.0f, 0.0f}, 16, 72, 52},
+                {"trg_easy", "TYPE='MISSION_EASY'", {-20.0f, -25.0f, 0.0f}, 47, 32, 72},
+                {"trg_fence", "TYPE='LOVE_FENCE'", {40.0f, 0.0f, 0.0f}, 70, 92, 52}};
+  for (const auto& c : kCases) ASSERT_NE(AddTrigger(c.id, c.attributes, c.place), nullptr);
+  ASSERT_NE(AddTrigger("trg_hidden", "TYPE='PORTAL' HIDE_MINIMAP='1'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_sign", "TYPE='ROADSIGN'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(miniMap.GetIcons().size(), 5u) << "hidden and road-sign triggers get none";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    const auto kIcons = IconsOfType(c.icon);
+    ASSERT_EQ(kIcons.size(), 1u);
+    ExpectPixelRect(*kIcons[0], c.x, c.y);
+  }
+}
+
+// Trigger icons follow their triggers only while the view is redrawn, and
+// on every frame of a ground of attribute 0x100000; none on grounds of
+// attribute 2048 or with the category off.
+TEST_F(MiniMapTriggerTest, TriggerIconsAreRevisitedOnlyWhileTheViewIsRedrawn) {
+  QdTrigger* pkPortal = AddTrigger("trg_moving", "TYPE='PORTAL'", NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkPortal, nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ASSERT_EQ(IconsOfType(14).size(), 1u);
+  const auto Move = [&](float x) {
+    pkPortal->GetTriggerNode()->SetTranslate(NiPoint3(x, 0.0f, 0.0f));
+    pkPortal->GetTriggerNode()->Update(0.0f);
+  };
+  Move(20.0f);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(*IconsOfType(14)[0], 52, 52);
+  world->SetAttr(0x100000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(*IconsOfType(14)[0], 72, 52);
+  world->SetAttr(0);
+  miniMap.Zoom(0.0f);
+  Move(-20.0f);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(*IconsOfType(14)[0], 32, 52);
+
+  const struct {
+    int32_t attr;
+    bool shown;
+  } kHiding[] = {{2048, true}, {0, false}};
+  for (const auto& c : kHiding) {
+    SCOPED_TRACE(c.attr);
+    miniMap.Clear();
+    world->SetAttr(c.attr);
+    miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_TRIGGER, c.shown);
+    ASSERT_TRUE(miniMap.Init(MapData()));
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    EXPECT_TRUE(IconsOfType(14).empty());
+  }
+}
+
 // 15750 carries the point from the minimap's origin; one ping each 0.2 s,
 // none without a team or party, none while every alarm cell shows.
 TEST_F(MiniMapInputTest, ClicksPingAtMostEveryFifthOfASecond) {
