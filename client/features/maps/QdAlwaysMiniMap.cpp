@@ -72,12 +72,8 @@ bool QdAlwaysMiniMap::Init(const QdMiniMapData& kData) {
 void QdAlwaysMiniMap::Clear() {
   m_kRoadSigns.clear();
   m_kTriggerGuids.clear();
+  m_kQuestMarks.clear();
   QdMiniMapCore::Clear();
-}
-
-bool QdAlwaysMiniMap::RebuildQuestMarks() {
-  SetDirty(true);
-  return true;
 }
 
 bool QdAlwaysMiniMap::IsCategoryShown(int32_t iCategory) const {
@@ -132,11 +128,12 @@ void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2
       continue;
     if (iKind == kNpcKind && !m_kSearchTarget.kID.empty() && UNI(pkActor->GetID()) == m_kSearchTarget.kID)
       pkSearched = pkActor;
-    if (pkActor->IsHide()) continue;
+    if (pkActor->IsHide() || QueueQuestMark(*pkActor)) continue;
     const int32_t iIcon = UnitIcon(*pkActor);
     if (iIcon > 0) SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
   }
   PlaceSearchMarker(pkSearched, kOrigin);
+  PlaceQuestMarks(kOrigin);
 }
 
 void QdAlwaysMiniMap::PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/NpcServices.h"
 #include "client/features/maps/QdMiniMapCore.h"
 #include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/world/QdWorld.h"
@@ -27,6 +28,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PARTY = 4,
     SHOW_COUPLE = 5,
     SHOW_TRIGGER = 7,
+    SHOW_QUEST_MARK = 9,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
@@ -61,6 +63,8 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool Init(const QdMiniMapData& kData);
   void RefreshIcons() override { RebuildQuestMarks(); }
   void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
+  // The mark state each unit's quests give the player, kept by GUID until
+  // the next rebuild.
   bool RebuildQuestMarks();
   void UpdateCentre() override;
   void Refresh(int32_t, int32_t) override {
@@ -134,6 +138,12 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
 
  private:
   void UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin);
+  // A unit with a kept quest mark is queued for it; false when it shows
+  // its own icon instead.
+  bool QueueQuestMark(const QdActor& kActor);
+  // The queued marks' icons by their state; a state without one shows
+  // nothing.
+  void PlaceQuestMarks(const POINT2& kOrigin);
   // Portals, missions, jumps and love fences, while the view is to be
   // redrawn.
   void UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigin);
@@ -174,5 +184,11 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // By trigger ID: triggers carry no GUID.
   std::map<std::string, SRoadSign> m_kRoadSigns;
   std::map<std::string, Kt::GUID> m_kTriggerGuids;
+  std::map<Kt::GUID, NpcServices::SQuestMarkChoice> m_kQuestMarks;
+  struct SQueuedMark {
+    const QdActor* pkActor;
+    int32_t iState;
+  };
+  std::vector<SQueuedMark> m_kQueuedMarks;
   SObjectListEntry m_kSearchTarget;
 };

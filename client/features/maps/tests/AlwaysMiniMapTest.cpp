@@ -19,6 +19,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/QdMiniMapData.h"
@@ -376,6 +377,69 @@ TEST_F(AlwaysMiniMapTest, NoPartyMarksOutsideAParty) {
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   EXPECT_EQ(IconOf(pkOther), 0);
+}
+
+// The quest layer's view of NPCs for one test: each NPC's one quest, whose
+// number names the mark state the ordering picks (state = number - 5000).
+class ScopedNpcQuests {
+ public:
+  explicit ScopedNpcQuests(std::map<Kt::GUID, NpcServices::SQuestEntry> kQuests)
+      : m_kSaved(NpcServices::Get()) {
+    NpcServices& kServices = NpcServices::Get();
+    kServices.npcQuests = [kQuests](const Kt::GUID& kNpc) {
+      const auto kFound = kQuests.find(kNpc);
+      return kFound == kQuests.end() ? std::vector<NpcServices::SQuestEntry>()
+                                     : std::vector<NpcServices::SQuestEntry>{kFound->second};
+    };
+    kServices.chooseQuestMark = [](const std::vector<NpcServices::SQuestEntry>& kEntries) {
+      NpcServices::SQuestMarkChoice kChoice;
+      if (!kEntries.empty()) kChoice = {kEntries[0].iQuestNo - 5000, kEntries[0].iQuestNo};
+      return kChoice;
+    };
+    kServices.showAllQuests = nullptr;
+    kServices.questType = nullptr;
+  }
+  ~ScopedNpcQuests() { NpcServices::Get() = m_kSaved; }
+
+ private:
+  NpcServices m_kSaved;
+};
+
+// An NPC with a quest shows its quest mark's icon in place of its own (1 is
+// 25, 240 is 24); a state without an icon shows nothing; a quest of kind 1
+// below the player's level is no mark; with the category off every NPC
+// shows its own icon. (25, -25) is (77, 72).
+TEST_F(AlwaysMiniMapTest, NpcsWithQuestsShowTheirMarks) {
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="25" INDEX="3" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="24" INDEX="4" ICON="2"/></MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  auto spPlayer = std::make_unique<FakeUnit>(UT_PLAYER);
+  spPlayer->SetAbil(1, 30, false, false);
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::move(spPlayer));
+  QdActor* pkOffers = Add(2, QdWorld::OGT_NPC, NiPoint3(25.0f, -25.0f, 0.0f));
+  QdActor* pkDone = Add(2, QdWorld::OGT_NPC, NiPoint3(-25.0f, 25.0f, 0.0f));
+  QdActor* pkOdd = Add(2, QdWorld::OGT_NPC, NiPoint3(10.0f, 10.0f, 0.0f));
+  QdActor* pkLow = Add(2, QdWorld::OGT_NPC, NiPoint3(-10.0f, -10.0f, 0.0f));
+  QdActor* pkPlain = Add(2, QdWorld::OGT_NPC, NiPoint3(0.0f, 20.0f, 0.0f));
+  ScopedNpcQuests kQuests({{pkOffers->GetGuid(), {5001, 1, 40}},
+                           {pkDone->GetGuid(), {5240, 3, 40}},
+                           {pkOdd->GetGuid(), {5002, 3, 40}},
+                           {pkLow->GetGuid(), {5001, 1, 10}}});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOffers), 25);
+  ExpectPixelRect(miniMap.GetIcons().at(pkOffers->GetGuid()), 77, 72);
+  EXPECT_EQ(IconOf(pkDone), 24);
+  EXPECT_EQ(miniMap.GetIcons().count(pkOdd->GetGuid()), 0u);
+  EXPECT_EQ(IconOf(pkLow), QdAlwaysMiniMap::kNpcIcon);
+  EXPECT_EQ(IconOf(pkPlain), QdAlwaysMiniMap::kNpcIcon);
+
+  miniMap.SetCategoryShown(9, false);
+  miniMap.RefreshIcons();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  for (const QdActor* pkNpc : {pkOffers, pkDone, pkOdd}) EXPECT_EQ(IconOf(pkNpc), QdAlwaysMiniMap::kNpcIcon);
 }
 
 // On a ground of attribute 0x100000 every other player shown is of team two
