@@ -72,6 +72,7 @@ bool QdAlwaysMiniMap::Init(const QdMiniMapData& kData) {
 void QdAlwaysMiniMap::Clear() {
   m_kRoadSigns.clear();
   m_kTriggerGuids.clear();
+  m_kLabels.clear();
   m_kQuestMarks.clear();
   QdMiniMapCore::Clear();
 }

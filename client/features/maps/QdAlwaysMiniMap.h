@@ -11,6 +11,7 @@
 
 #include "client/actor/NpcServices.h"
 #include "client/features/maps/QdMiniMapCore.h"
+#include "client/features/maps/tagMiniMapRenderText.h"
 #include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiPoint3.h"
@@ -71,6 +72,14 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     if (IsInitialised()) UpdateCentre();
   }
   void Update(QdRenderer* pkRenderer, float fScreenW, float fScreenH, const POINT2& kOrigin) override;
+  // A dungeon entrance's number beside its icon, by key.
+  static constexpr int32_t kEntranceLabel = 48;
+  // A label of the kind at the point, keyed; off the visible square the
+  // key's label hides. Only entrance numbers are labelled.
+  void AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind);
+  const std::map<int32_t, tagMiniMapRenderText>& GetLabels() const { return m_kLabels; }
+  // The icons, then the visible labels.
+  void Draw(QdRenderer* pkRenderer) override;
   // The one way into the icon table: true when placed or unchanged.
   bool SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin, float fRotation);
 
@@ -184,6 +193,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // By trigger ID: triggers carry no GUID.
   std::map<std::string, SRoadSign> m_kRoadSigns;
   std::map<std::string, Kt::GUID> m_kTriggerGuids;
+  std::map<int32_t, tagMiniMapRenderText> m_kLabels;
   std::map<Kt::GUID, NpcServices::SQuestMarkChoice> m_kQuestMarks;
   struct SQueuedMark {
     const QdActor* pkActor;

@@ -7,6 +7,9 @@ namespace {
 // Grounds whose map marks no trigger.
 constexpr int32_t kTriggerLessGround = 2048;
 constexpr int32_t kFenceClosedIcon = 70, kFenceOpenIcon = 71;
+// Of teleports only dungeon entrances are marked, numbered.
+constexpr int32_t kTeleportTrigger = 17;
+constexpr const char* kEnterDungeon = "Map_EnterDungeon";
 
 int32_t TriggerIcon(const QdTrigger& kTrigger) {
   switch (kTrigger.GetTriggerType()) {
@@ -18,6 +21,8 @@ int32_t TriggerIcon(const QdTrigger& kTrigger) {
       return 16;
     case 15:
       return 47;
+    case kTeleportTrigger:
+      return QdAlwaysMiniMap::kEntranceLabel;
     case QdTrigger::TRIGGER_LOVE_FENCE:
       return kTrigger.IsLoveFence() ? kFenceClosedIcon : kFenceOpenIcon;
     default:
@@ -32,11 +37,15 @@ void QdAlwaysMiniMap::UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigi
   if (kWorld.IsGroundAttr(kAllOpponentsGround)) SetDirty(true);
   // Triggers stand still: their icons move only when the view does.
   if (!IsCategoryShown(SHOW_TRIGGER) || !IsDirty()) return;
+  int32_t iEntrance = 0;
   for (const auto& kEntry : kWorld.GetTriggers()) {
     const QdTrigger* pkTrigger = kEntry.second;
     if (!pkTrigger || pkTrigger->IsHideMinimap() || !pkTrigger->GetTriggerNode()) continue;
-    if (const int32_t iIcon = TriggerIcon(*pkTrigger))
-      SetIcon(TriggerGuid(*pkTrigger), pkTrigger->GetTriggerNode()->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+    const bool bTeleport = pkTrigger->GetTriggerType() == kTeleportTrigger;
+    if (bTeleport && pkTrigger->GetConditionAction() != kEnterDungeon) continue;
+    const NiPoint3& kPlace = pkTrigger->GetTriggerNode()->GetWorldTranslate();
+    if (const int32_t iIcon = TriggerIcon(*pkTrigger)) SetIcon(TriggerGuid(*pkTrigger), kPlace, iIcon, kOrigin, 0.0f);
+    if (bTeleport) AddIconLabel(kPlace, ++iEntrance, kOrigin, kEntranceLabel);
   }
 }
 

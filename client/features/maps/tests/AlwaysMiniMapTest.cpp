@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +31,7 @@
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -49,6 +52,7 @@
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/manager/CXUI_LayoutReader.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 #include "testing/TempDir.h"
 
@@ -699,14 +703,15 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
     pilots.back()->SetWorldObject(pkActor);
     return pkActor;
   }
-  QdTrigger* AddTrigger(const std::string& kID, const std::string& kAttributes, const NiPoint3& kPlace) {
+  QdTrigger* AddTrigger(const std::string& kID, const std::string& kAttributes, const NiPoint3& kPlace,
+                        const std::string& kChildren = "") {
     NiNode* pkNode = new NiNode;
     pkNode->SetName(kID.c_str());
     pkNode->SetTranslate(kPlace);
     sceneRoot->AttachChild(pkNode);
     sceneRoot->Update(0.0f);
     TiXmlDocument kTrigger;
-    EXPECT_TRUE(Kt::ParseXmlText("<TRIGGER ID='" + kID + "' " + kAttributes + "/>", kTrigger));
+    EXPECT_TRUE(Kt::ParseXmlText("<TRIGGER ID='" + kID + "' " + kAttributes + ">" + kChildren + "</TRIGGER>", kTrigger));
     QdTrigger* pkTrigger = nullptr;
     XmlObjectWorldServices kServices(dir_.Path());
     EXPECT_TRUE(world->ParseXmlForTrigger(*kTrigger.RootElement(), pkTrigger));
@@ -792,6 +797,62 @@ TEST_F(MiniMapTriggerTest, TriggersShowTheIconOfTheirKind) {
     const auto kIcons = IconsOfType(c.icon);
     ASSERT_EQ(kIcons.size(), 1u);
     ExpectPixelRect(*kIcons[0], c.x, c.y);
+  }
+}
+
+// A font as wide as the character's place after "0", plus one: "1" is 2
+// pixels, "9" 10, "A" 18, "B" 19; 12 high.
+class CodeWidthFont : public uitest::TenPixelFont {
+ public:
+  CodeWidthFont() : TenPixelFont(L"Font_Text_Small") {}
+  int32_t CharWidth(wchar_t ch) override { return ch - L'0' + 1; }
+};
+
+// Dungeon entrances (teleports whose action enters a dungeon) are numbered
+// in the trigger table's order, "1" to "9", then letters from "A" at 10;
+// each number is centred on its icon's point. Other
+// teleports are not marked.
+TEST_F(MiniMapTriggerTest, DungeonEntrancesAreNumbered) {
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text_Small", new CodeWidthFont), nullptr);
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/></MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  const std::string kEnter = "<CONDITION TYPE='action' ACTION='Map_EnterDungeon'/>";
+  for (int i = 0; i < 11; ++i) {
+    const std::string kID = std::string("trg_gate_") + char('a' + i);
+    ASSERT_NE(AddTrigger(kID, "TYPE='TELEPORT'", NiPoint3(-40.0f + 8.0f * i, 10.0f, 0.0f), kEnter), nullptr);
+  }
+  ASSERT_NE(AddTrigger("trg_plain_teleport", "TYPE='TELEPORT'", NiPoint3(0.0f, -30.0f, 0.0f),
+                       "<CONDITION TYPE='action' ACTION='Map_Move'/>"), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconsOfType(48).size(), 11u) << "the plain teleport is not marked";
+  ASSERT_EQ(miniMap.GetLabels().size(), 11u);
+  // The entrances stand left to right in table order: their icons' corners
+  // in pixels, in that order, are the points less half an icon.
+  std::vector<std::pair<int32_t, int32_t>> kCorners;
+  for (const QdMiniMapCore::SIcon* pkIcon : IconsOfType(48)) {
+    float fX = 0, fY = 0, fW = 0, fH = 0;
+    ASSERT_TRUE(static_cast<NiScreenElementsData*>(pkIcon->pkBatch->GetModelData())
+                    ->GetRectangle(pkIcon->iPolygon, fX, fY, fW, fH));
+    kCorners.emplace_back(static_cast<int32_t>(std::lround(fX * 1024.0f)),
+                          static_cast<int32_t>(std::lround(fY * 768.0f)));
+  }
+  std::sort(kCorners.begin(), kCorners.end());
+  const struct {
+    int32_t key;
+    int32_t width;
+  } kCases[] = {{1, 2}, {2, 3}, {9, 10}, {10, 18}, {11, 19}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.key);
+    const tagMiniMapRenderText& kLabel = miniMap.GetLabels().at(c.key);
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_EQ(kLabel.spText->GetSize().x, c.width);
+    const auto& kCorner = kCorners[static_cast<size_t>(c.key - 1)];
+    EXPECT_EQ(kLabel.kPosition.x, kCorner.first + 8 - c.width / 2);
+    EXPECT_EQ(kLabel.kPosition.y, kCorner.second + 8 - 6);
+    EXPECT_TRUE(kLabel.bVisible);
+    EXPECT_TRUE(kLabel.bAlwaysShown);
   }
 }
 
