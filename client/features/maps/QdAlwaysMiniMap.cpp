@@ -2,6 +2,7 @@
 
 #include "client/features/maps/MiniMapPartySource.h"
 
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -21,10 +22,12 @@ namespace {
 // Unit kinds of the map's objects.
 constexpr int32_t kNpcKind = 2, kMonsterKind = 4;
 // Abilities read off a unit's pilot.
-constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
+constexpr uint16_t kHitPoints = 101, kIconOverride = 50701, kClassAbility = 2, kRoleAbility = 4007;
 // The ability of a drop box's first item that names the box's icon.
 constexpr uint16_t kDropBoxIconAbility = 50702;
 constexpr int32_t kDropBoxIconA = 72, kDropBoxIconB = 73;
+// Grounds whose players show their PvP roles.
+constexpr int32_t kPvPGrounds = 35;
 // Grounds that show no couple partner.
 constexpr int32_t kCoupleLessGrounds = 3;
 // The override icons that follow the unit's team.
@@ -103,6 +106,7 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld) return;
   UpdateTriggers(*pkWorld, kOrigin);
+  PlacePvPRoles(*pkWorld, kOrigin);
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
   PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
@@ -135,6 +139,20 @@ void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2
   }
   PlaceSearchMarker(pkSearched, kOrigin);
   PlaceQuestMarks(kOrigin);
+}
+
+void QdAlwaysMiniMap::PlacePvPRoles(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (!IsCategoryShown(SHOW_PVP_ROLE) || !kWorld.IsGroundAttr(kPvPGrounds)) return;
+  for (const auto& kEntry : kWorld.GetObjects(0)) {
+    const QdActor* pkActor = ActorOf(kEntry);
+    const QdPilot* pkPilot = pkActor ? pkActor->GetPilot() : nullptr;
+    if (!pkPilot) continue;
+    const int32_t iRole = pkPilot->GetAbil(kRoleAbility), iTeam = pkPilot->GetAbil(kTeamAbility);
+    if ((iRole != 5 && iRole != 6) || (iTeam != 1 && iTeam != 2)) continue;
+    // Role 6 is 34 and 35 by team, role 5 36 and 37.
+    const int32_t iIcon = (iRole == 6 ? 34 : 36) + iTeam - 1;
+    SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+  }
 }
 
 void QdAlwaysMiniMap::PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin) {
@@ -250,7 +268,9 @@ int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
   if (iOverride != 0) return iOverride;
   if (kActor.IsMyActor()) return 0;
   if (kActor.GetObjectKind() == kNpcKind) return kNpcIcon;
-  return kPilot.GetAbil(kHitPoints) > 0 ? kMonsterIcon : 0;
+  if (kPilot.GetAbil(kHitPoints) <= 0) return 0;
+  const auto& fnQuestTarget = ActorNameServices::Get().isQuestTarget;
+  return fnQuestTarget && fnQuestTarget(kPilot.GetAbil(kClassAbility)) ? kQuestTargetIcon : kMonsterIcon;
 }
 
 void QdAlwaysMiniMap::UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin) {

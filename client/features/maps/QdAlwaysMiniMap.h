@@ -29,11 +29,13 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PARTY = 4,
     SHOW_COUPLE = 5,
     SHOW_TRIGGER = 7,
+    SHOW_PVP_ROLE = 8,
     SHOW_QUEST_MARK = 9,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
-  static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7;
+  static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7,
+                           kQuestTargetIcon = 85;
   // Team two's member: on grounds where everyone else is an opponent.
   static constexpr int32_t kTeamTwoIcon = 53;
   // Grounds where every other player is an opponent; their map is redrawn
@@ -158,6 +160,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   void UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigin);
   // Triggers carry no GUID: each gets one made for it, kept by its ID.
   const Kt::GUID& TriggerGuid(const QdTrigger& kTrigger);
+  // On PvP grounds each unit of the first group with a role of 5 or 6 and
+  // a team of 1 or 2 shows the role's icon for its team.
+  void PlacePvPRoles(const QdWorld& kWorld, const POINT2& kOrigin);
   // The party's other members: where their actors stand, else where they
   // last reported being on this ground.
   void PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin);

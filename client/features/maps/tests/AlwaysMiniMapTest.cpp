@@ -21,6 +21,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/QdTextLookup.h"
@@ -444,6 +445,63 @@ TEST_F(AlwaysMiniMapTest, NpcsWithQuestsShowTheirMarks) {
   miniMap.RefreshIcons();
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   for (const QdActor* pkNpc : {pkOffers, pkDone, pkOdd}) EXPECT_EQ(IconOf(pkNpc), QdAlwaysMiniMap::kNpcIcon);
+}
+
+// A living monster that one of the player's quests hunts here shows 85,
+// another living one 7, a dead one nothing.
+TEST_F(AlwaysMiniMapTest, QuestTargetMonstersShowTheirOwnIcon) {
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="85" INDEX="3" ICON="2"/></MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  constexpr int32_t kHunted = 300, kOther = 301;
+  struct Restore {
+    std::function<bool(int32_t)> saved = ActorNameServices::Get().isQuestTarget;
+    ~Restore() { ActorNameServices::Get().isQuestTarget = saved; }
+  } const kRestore;
+  ActorNameServices::Get().isQuestTarget = [](int32_t iClass) { return iClass == kHunted; };
+  QdActor* pkHunted = Add(4, QdWorld::OGT_MONSTER, NiPoint3(25.0f, -25.0f, 0.0f));
+  units.back()->SetAbil(2, kHunted, false, false);
+  QdActor* pkOther = Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, 25.0f, 0.0f));
+  units.back()->SetAbil(2, kOther, false, false);
+  QdActor* pkDead = Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, -25.0f, 0.0f), 0);
+  units.back()->SetAbil(2, kHunted, false, false);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkHunted), QdAlwaysMiniMap::kQuestTargetIcon);
+  EXPECT_EQ(IconOf(pkOther), QdAlwaysMiniMap::kMonsterIcon);
+  EXPECT_EQ(IconOf(pkDead), 0);
+}
+
+// On PvP grounds (mask 35) the map's objects show their roles by team:
+// role 6 is 34 and 35, role 5 36 and 37; other roles or teams nothing,
+// nor anything elsewhere or with the category off.
+TEST_F(AlwaysMiniMapTest, PvPObjectsShowTheirRolesByTeam) {
+  TiXmlDocument kIcons;
+  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="34" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="35" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="36" INDEX="3" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="37" INDEX="4" ICON="2"/></MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  const struct {
+    int32_t role, team, icon;
+  } kRoles[] = {{6, 1, 34}, {6, 2, 35}, {5, 1, 36}, {5, 2, 37}, {4, 1, 0}, {5, 3, 0}};
+  std::vector<QdActor*> kObjects;
+  for (const auto& c : kRoles) {
+    kObjects.push_back(Add(4, QdWorld::OGT_OBJECT, NiPoint3(-30.0f + 10.0f * float(kObjects.size()), 0.0f, 0.0f)));
+    units.back()->SetAbil(4007, c.role, false, false);
+    units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, c.team, false, false);
+    units.back()->SetAbil(101, 0, false, false);
+  }
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  world->SetAttr(0x40);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(kObjects[0]), 0) << "not a PvP ground";
+  world->SetAttr(32);
+  miniMap.SetCategoryShown(8, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(kObjects[0]), 0) << "category off";
+  miniMap.SetCategoryShown(8, true);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  for (size_t i = 0; i < kObjects.size(); ++i) EXPECT_EQ(IconOf(kObjects[i]), kRoles[i].icon) << i;
 }
 
 // On a ground of attribute 0x100000 every other player shown is of team two
