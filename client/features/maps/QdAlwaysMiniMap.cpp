@@ -110,6 +110,7 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
   PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
+  PlaceBattleSquare(*pkWorld, kOrigin);
   PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
   if (pkPlayer && IsCategoryShown(SHOW_PLAYER))

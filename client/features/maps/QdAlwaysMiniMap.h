@@ -31,6 +31,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_TRIGGER = 7,
     SHOW_PVP_ROLE = 8,
     SHOW_QUEST_MARK = 9,
+    SHOW_BATTLE_SQUARE = 10,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
@@ -169,6 +170,9 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // The player's couple partner, where its actor is, off the grounds of
   // attributes 1 and 2.
   void PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin);
+  // On battle-square grounds: the listed objects, the other team members
+  // and the points, where their actors stand or where listed.
+  void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
   // On grounds of attribute 0x100000 every other shown player is of team
   // two.
   void PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
@@ -74,6 +75,14 @@ TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsParty) {
   JoinClientParts();
   ASSERT_TRUE(MiniMapPartySource::Get().members);
   EXPECT_TRUE(MiniMapPartySource::Members().empty());
+}
+
+// The minimap marks the battle square's lists: the program's PvP part
+// fills its source.
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsBattleSquare) {
+  JoinClientParts();
+  const MiniMapBattleSquareSource& kSource = MiniMapBattleSquareSource::Get();
+  EXPECT_TRUE(kSource.marks && kSource.members && kSource.points);
 }
 
 // The big map's scripts reach the object list through its five functions.

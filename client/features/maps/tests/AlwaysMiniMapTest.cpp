@@ -3,6 +3,7 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapObjectList.h"
+#include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
@@ -69,24 +70,16 @@ class BorrowingPilot : public QdPilot {
   ~BorrowingPilot() override { m_pkUnit = nullptr; }
 };
 
-// A player with a couple partner.
-class CoupledUnit : public FakeUnit {
+// A player with a couple partner or in a party.
+class LinkedUnit : public FakeUnit {
  public:
-  explicit CoupledUnit(const Kt::GUID& kPartner) : FakeUnit(UT_PLAYER), m_kPartner(kPartner) {}
+  LinkedUnit(const Kt::GUID& kPartner, const Kt::GUID& kParty)
+      : FakeUnit(UT_PLAYER), m_kPartner(kPartner), m_kParty(kParty) {}
   const Kt::GUID& GetCoupleGuid() const override { return m_kPartner; }
-
- private:
-  Kt::GUID m_kPartner;
-};
-
-// A player in a party.
-class PartyUnit : public FakeUnit {
- public:
-  explicit PartyUnit(const Kt::GUID& kParty) : FakeUnit(UT_PLAYER), m_kParty(kParty) {}
   const Kt::GUID& GetPartyGuid() const override { return m_kParty; }
 
  private:
-  Kt::GUID m_kParty;
+  Kt::GUID m_kPartner, m_kParty;
 };
 
 // The party the minimap reads for one test, forgotten after it.
@@ -228,6 +221,12 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     kNode.SetTranslate(kPlace);
     kNode.Update(0.0f);
   }
+  // More icon types, read as the icon file's entries.
+  static void AddIconTypes(const char* pcXml) {
+    TiXmlDocument kDocument;
+    kDocument.Parse(pcXml);
+    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kDocument.FirstChildElement()));
+  }
   int32_t IconOf(const QdActor* pkActor) const {
     const auto kFound = miniMap.GetIcons().find(pkActor->GetGuid());
     return kFound == miniMap.GetIcons().end() ? 0 : kFound->second.iType;
@@ -320,7 +319,7 @@ TEST_F(AlwaysMiniMapTest, EachKindGetsItsIconWhereItStands) {
 // actor of the partner.
 TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
   QdActor* pkPartner = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
-  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<CoupledUnit>(pkPartner->GetGuid()));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(pkPartner->GetGuid(), Kt::GUID()));
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.UpdateCentre();
   const struct {
@@ -344,7 +343,7 @@ TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
 // category off. (25, -25) is (77, 72) and (-25, 25) is (27, 32).
 TEST_F(AlwaysMiniMapTest, PartyMembersShowWhereTheyStandOrLastReported) {
   QdActor* pkNear = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
-  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<PartyUnit>(Kt::GUID::Create()));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(Kt::GUID(), Kt::GUID::Create()));
   const Kt::GUID kReported = Kt::GUID::Create(), kElsewhere = Kt::GUID::Create();
   ScopedParty kParty({PartyMember(pkPlayer->GetGuid(), 7, POINT3(0, 0, 0)),
                       PartyMember(pkNear->GetGuid(), 8, POINT3(-90, 90, 0)),
@@ -376,7 +375,7 @@ TEST_F(AlwaysMiniMapTest, PartyMembersShowWhereTheyStandOrLastReported) {
 // Outside a party no member is marked, whatever the party source lists.
 TEST_F(AlwaysMiniMapTest, NoPartyMarksOutsideAParty) {
   QdActor* pkOther = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
-  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<PartyUnit>(Kt::GUID()));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(Kt::GUID(), Kt::GUID()));
   ScopedParty kParty({PartyMember(pkOther->GetGuid(), 7, POINT3(0, 0, 0))});
   world->SetMapNo(7);
   ASSERT_TRUE(miniMap.Init(MapData()));
@@ -415,10 +414,8 @@ class ScopedNpcQuests {
 // below the player's level is no mark; with the category off every NPC
 // shows its own icon. (25, -25) is (77, 72).
 TEST_F(AlwaysMiniMapTest, NpcsWithQuestsShowTheirMarks) {
-  TiXmlDocument kIcons;
-  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="25" INDEX="3" ICON="2"/>
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="25" INDEX="3" ICON="2"/>
       <TYPE_TO_INDEX TYPE="24" INDEX="4" ICON="2"/></MAPICON_PATH>)");
-  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
   auto spPlayer = std::make_unique<FakeUnit>(UT_PLAYER);
   spPlayer->SetAbil(1, 30, false, false);
   AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::move(spPlayer));
@@ -450,9 +447,7 @@ TEST_F(AlwaysMiniMapTest, NpcsWithQuestsShowTheirMarks) {
 // A living monster that one of the player's quests hunts here shows 85,
 // another living one 7, a dead one nothing.
 TEST_F(AlwaysMiniMapTest, QuestTargetMonstersShowTheirOwnIcon) {
-  TiXmlDocument kIcons;
-  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="85" INDEX="3" ICON="2"/></MAPICON_PATH>)");
-  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="85" INDEX="3" ICON="2"/></MAPICON_PATH>)");
   constexpr int32_t kHunted = 300, kOther = 301;
   struct Restore {
     std::function<bool(int32_t)> saved = ActorNameServices::Get().isQuestTarget;
@@ -476,11 +471,9 @@ TEST_F(AlwaysMiniMapTest, QuestTargetMonstersShowTheirOwnIcon) {
 // role 6 is 34 and 35, role 5 36 and 37; other roles or teams nothing,
 // nor anything elsewhere or with the category off.
 TEST_F(AlwaysMiniMapTest, PvPObjectsShowTheirRolesByTeam) {
-  TiXmlDocument kIcons;
-  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="34" INDEX="1" ICON="2"/>
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="34" INDEX="1" ICON="2"/>
       <TYPE_TO_INDEX TYPE="35" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="36" INDEX="3" ICON="2"/>
       <TYPE_TO_INDEX TYPE="37" INDEX="4" ICON="2"/></MAPICON_PATH>)");
-  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
   const struct {
     int32_t role, team, icon;
   } kRoles[] = {{6, 1, 34}, {6, 2, 35}, {5, 1, 36}, {5, 2, 37}, {4, 1, 0}, {5, 3, 0}};
@@ -502,6 +495,70 @@ TEST_F(AlwaysMiniMapTest, PvPObjectsShowTheirRolesByTeam) {
   miniMap.SetCategoryShown(8, true);
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   for (size_t i = 0; i < kObjects.size(); ++i) EXPECT_EQ(IconOf(kObjects[i]), kRoles[i].icon) << i;
+}
+
+// The battle square's lists for one test, forgotten after it.
+class ScopedBattleSquare {
+ public:
+  ScopedBattleSquare(std::vector<SBSMapMark> kMarks, QdBattleSquare::MemberPosMap kMembers,
+                     QdBattleSquare::PointMarkMap kPoints) {
+    MiniMapBattleSquareSource& kSource = MiniMapBattleSquareSource::Get();
+    kSource.marks = [kMarks] { return kMarks; };
+    kSource.members = [kMembers] { return kMembers; };
+    kSource.points = [kPoints] { return kPoints; };
+  }
+  ~ScopedBattleSquare() { MiniMapBattleSquareSource::Get() = MiniMapBattleSquareSource(); }
+};
+
+// On a battle-square ground (8192) the listed objects take their listed
+// icon, the other team members 52 or 53 by team (54 or 55 with a value)
+// and the points 46: where their actors stand, else where listed. Nothing
+// elsewhere or with the category off. (25, -25) is (77, 72), (-25, 25)
+// (27, 32), (-25, -25) (27, 72) and (25, 25) (77, 32).
+TEST_F(AlwaysMiniMapTest, BattleSquareListsShowWhereTheirActorsStandOrAsListed) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="46" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="52" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="55" INDEX="4" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="60" INDEX="1" ICON="2"/></MAPICON_PATH>)");
+  QdActor* pkStanding = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  const Kt::GUID kListedMark = Kt::GUID::Create(), kRed = Kt::GUID::Create(), kBlue = Kt::GUID::Create(),
+                 kNoTeam = Kt::GUID::Create(), kPoint = Kt::GUID::Create();
+  ScopedBattleSquare kSquare(
+      {SBSMapMark{pkStanding->GetGuid(), {-90.0f, 90.0f, 0.0f}, 60}, SBSMapMark{kListedMark, {-25.0f, 25.0f, 0.0f}, 60}},
+      {{pkPlayer->GetGuid(), SBSMemberPos{1, {0.0f, 0.0f, 0.0f}, 0}},
+       {kRed, SBSMemberPos{1, {-25.0f, -25.0f, 0.0f}, 0}},
+       {kBlue, SBSMemberPos{2, {25.0f, 25.0f, 0.0f}, 3}},
+       {kNoTeam, SBSMemberPos{0, {25.0f, 25.0f, 0.0f}, 0}}},
+      {{kPoint, {-25, 25, 0}}});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER, false);
+  const auto TypeOf = [this](const Kt::GUID& kGuid) {
+    const auto kFound = miniMap.GetIcons().find(kGuid);
+    return kFound == miniMap.GetIcons().end() ? 0 : kFound->second.iType;
+  };
+  world->SetAttr(0x4000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(TypeOf(kListedMark), 0) << "not a battle square";
+  world->SetAttr(0x2000);
+  miniMap.SetCategoryShown(10, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(TypeOf(kListedMark), 0) << "category off";
+  miniMap.SetCategoryShown(10, true);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  const struct {
+    Kt::GUID guid;
+    int32_t icon;
+    float x, y;
+  } kShown[] = {{pkStanding->GetGuid(), 60, 77, 72}, {kListedMark, 60, 27, 32}, {kRed, 52, 27, 72},
+                {kBlue, 55, 77, 32}, {kPoint, 46, 27, 32}};
+  for (const auto& c : kShown) {
+    SCOPED_TRACE(c.icon);
+    ASSERT_EQ(TypeOf(c.guid), c.icon);
+    ExpectPixelRect(miniMap.GetIcons().at(c.guid), c.x, c.y);
+  }
+  EXPECT_EQ(TypeOf(kNoTeam), 0);
+  EXPECT_EQ(TypeOf(pkPlayer->GetGuid()), 0);
 }
 
 // On a ground of attribute 0x100000 every other player shown is of team two
@@ -531,7 +588,7 @@ TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
 // A partner the player's unit names but no pilot carries gets no icon.
 TEST_F(AlwaysMiniMapTest, ACouplePartnerWithoutActorHasNoIcon) {
   const Kt::GUID kAbsent = Kt::GUID::Create();
-  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<CoupledUnit>(kAbsent));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(kAbsent, Kt::GUID()));
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   EXPECT_EQ(miniMap.GetIcons().count(kAbsent), 0u);
@@ -815,13 +872,11 @@ class MiniMapTriggerTest : public MiniMapInputTest {
  protected:
   void SetUp() override {
     MiniMapInputTest::SetUp();
-    TiXmlDocument kIcons;
-    kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="14" INDEX="1" ICON="2"/>
+    AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="14" INDEX="1" ICON="2"/>
         <TYPE_TO_INDEX TYPE="15" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="16" INDEX="3" ICON="2"/>
         <TYPE_TO_INDEX TYPE="47" INDEX="4" ICON="2"/><TYPE_TO_INDEX TYPE="70" INDEX="1" ICON="2"/>
         <TYPE_TO_INDEX TYPE="71" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="23" INDEX="3" ICON="2"/>
         </MAPICON_PATH>)");
-    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
   }
   // The icons of the type, in GUID order.
   std::vector<const QdMiniMapCore::SIcon*> IconsOfType(int32_t iType) const {
@@ -872,9 +927,7 @@ class CodeWidthFont : public uitest::TenPixelFont {
 // teleports are not marked.
 TEST_F(MiniMapTriggerTest, DungeonEntrancesAreNumbered) {
   ASSERT_NE(XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text_Small", new CodeWidthFont), nullptr);
-  TiXmlDocument kIcons;
-  kIcons.Parse(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/></MAPICON_PATH>)");
-  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kIcons.FirstChildElement()));
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/></MAPICON_PATH>)");
   const std::string kEnter = "<CONDITION TYPE='action' ACTION='Map_EnterDungeon'/>";
   for (int i = 0; i < 11; ++i) {
     const std::string kID = std::string("trg_gate_") + char('a' + i);
