@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/actor/IQuestMarkHelp.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdNpcSayInfo.h"
 
@@ -60,6 +61,9 @@ class QdActorNpc : public QdActor {
   // see them all, never quests of type 14; a help text for players up to
   // level 10.
   void PopSavedQuestSimpleInfo();
+  // The mark an NPC's quests give the local player of the level: quests
+  // below it only with the option to see them all, never quests of type 14.
+  static NpcServices::SQuestMarkChoice ChooseQuestMark(const Kt::GUID& kNpc, int32_t iPlayerLevel);
   // Takes the mark and the help text away.
   void ClearQuestMark();
   IQuestMarkHelp* GetQuestHelp() const { return m_pkQuestHelp; }

@@ -75,17 +75,15 @@ void QdActorNpc::PlaceQuestHelp() {
   m_pkQuestHelp->SetPosition(pkNode->GetWorldTranslate(), bHidden);
 }
 
-void QdActorNpc::PopSavedQuestSimpleInfo() {
-  const CUnit* pkPlayer = ActorServices::PlayerUnit();
-  if (GetQdPilot() == nullptr || pkPlayer == nullptr) return;
-  const int32_t iLevel = pkPlayer->GetAbil(kAbilLevel);
+NpcServices::SQuestMarkChoice QdActorNpc::ChooseQuestMark(const Kt::GUID& kNpc, int32_t iPlayerLevel) {
   const NpcServices& kServices = NpcServices::Get();
   std::vector<NpcServices::SQuestEntry> kEntries;
-  if (kServices.npcQuests) kEntries = kServices.npcQuests(GetPilotGuid());
+  if (kServices.npcQuests) kEntries = kServices.npcQuests(kNpc);
   const bool bShowAll = kServices.showAllQuests && kServices.showAllQuests();
   kEntries.erase(std::remove_if(kEntries.begin(), kEntries.end(),
                                 [&](const NpcServices::SQuestEntry& kEntry) {
-                                  if (!bShowAll && kEntry.byState == kQuestAvailable && kEntry.iLevelLimit < iLevel) {
+                                  if (!bShowAll && kEntry.byState == kQuestAvailable &&
+                                      kEntry.iLevelLimit < iPlayerLevel) {
                                     return true;
                                   }
                                   return kServices.questType && kServices.questType(kEntry.iQuestNo) == kHiddenQuestType;
@@ -93,6 +91,15 @@ void QdActorNpc::PopSavedQuestSimpleInfo() {
                  kEntries.end());
   NpcServices::SQuestMarkChoice kChoice;
   if (kServices.chooseQuestMark) kChoice = kServices.chooseQuestMark(kEntries);
+  return kChoice;
+}
+
+void QdActorNpc::PopSavedQuestSimpleInfo() {
+  const CUnit* pkPlayer = ActorServices::PlayerUnit();
+  if (GetQdPilot() == nullptr || pkPlayer == nullptr) return;
+  const int32_t iLevel = pkPlayer->GetAbil(kAbilLevel);
+  const NpcServices& kServices = NpcServices::Get();
+  const NpcServices::SQuestMarkChoice kChoice = ChooseQuestMark(GetPilotGuid(), iLevel);
 
   ClearQuestMark();
   std::string kMark;

@@ -1,5 +1,8 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
+#include "client/features/maps/MiniMapPartySource.h"
+
+#include "client/actor/ActorNameServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -19,11 +22,12 @@ namespace {
 // Unit kinds of the map's objects.
 constexpr int32_t kNpcKind = 2, kMonsterKind = 4;
 // Abilities read off a unit's pilot.
-constexpr uint16_t kHitPoints = 101, kIconOverride = 50701;
+constexpr uint16_t kHitPoints = 101, kIconOverride = 50701, kClassAbility = 2, kRoleAbility = 4007;
 // The ability of a drop box's first item that names the box's icon.
 constexpr uint16_t kDropBoxIconAbility = 50702;
 constexpr int32_t kDropBoxIconA = 72, kDropBoxIconB = 73;
-constexpr int32_t kAllOpponentsGround = 0x100000;
+// Grounds whose players show their PvP roles.
+constexpr int32_t kPvPGrounds = 35;
 // Grounds that show no couple partner.
 constexpr int32_t kCoupleLessGrounds = 3;
 // The override icons that follow the unit's team.
@@ -70,12 +74,10 @@ bool QdAlwaysMiniMap::Init(const QdMiniMapData& kData) {
 
 void QdAlwaysMiniMap::Clear() {
   m_kRoadSigns.clear();
+  m_kTriggerGuids.clear();
+  m_kLabels.clear();
+  m_kQuestMarks.clear();
   QdMiniMapCore::Clear();
-}
-
-bool QdAlwaysMiniMap::RebuildQuestMarks() {
-  SetDirty(true);
-  return true;
 }
 
 bool QdAlwaysMiniMap::IsCategoryShown(int32_t iCategory) const {
@@ -103,8 +105,12 @@ void QdAlwaysMiniMap::UpdateCentre() {
 void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const POINT2& kOrigin) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   if (!pkWorld) return;
+  UpdateTriggers(*pkWorld, kOrigin);
+  PlacePvPRoles(*pkWorld, kOrigin);
   UpdateUnits(pkWorld->GetObjects(1), kOrigin);
+  PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
+  PlaceBattleSquare(*pkWorld, kOrigin);
   PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
   if (pkPlayer && IsCategoryShown(SHOW_PLAYER))
@@ -128,11 +134,41 @@ void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2
       continue;
     if (iKind == kNpcKind && !m_kSearchTarget.kID.empty() && UNI(pkActor->GetID()) == m_kSearchTarget.kID)
       pkSearched = pkActor;
-    if (pkActor->IsHide()) continue;
+    if (pkActor->IsHide() || QueueQuestMark(*pkActor)) continue;
     const int32_t iIcon = UnitIcon(*pkActor);
     if (iIcon > 0) SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
   }
   PlaceSearchMarker(pkSearched, kOrigin);
+  PlaceQuestMarks(kOrigin);
+}
+
+void QdAlwaysMiniMap::PlacePvPRoles(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (!IsCategoryShown(SHOW_PVP_ROLE) || !kWorld.IsGroundAttr(kPvPGrounds)) return;
+  for (const auto& kEntry : kWorld.GetObjects(0)) {
+    const QdActor* pkActor = ActorOf(kEntry);
+    const QdPilot* pkPilot = pkActor ? pkActor->GetPilot() : nullptr;
+    if (!pkPilot) continue;
+    const int32_t iRole = pkPilot->GetAbil(kRoleAbility), iTeam = pkPilot->GetAbil(kTeamAbility);
+    if ((iRole != 5 && iRole != 6) || (iTeam != 1 && iTeam != 2)) continue;
+    // Role 6 is 34 and 35 by team, role 5 36 and 37.
+    const int32_t iIcon = (iRole == 6 ? 34 : 36) + iTeam - 1;
+    SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+  }
+}
+
+void QdAlwaysMiniMap::PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin) {
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  if (!IsCategoryShown(SHOW_PARTY) || !pkPlayer || pkPlayer->GetPartyGuid().IsNull() || kWorld.GetMapNo() == 0)
+    return;
+  for (const tagPartyMember& kMember : MiniMapPartySource::Members()) {
+    if (kMember.CharGuid == pkPlayer->GetID()) continue;
+    if (const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kMember.CharGuid)) {
+      if (QdIWorldObject* pkObject = pkPilot->GetWorldObject())
+        SetIcon(kMember.CharGuid, pkObject->GetWorldTranslate(), kPartyIcon, kOrigin, 0.0f);
+    } else if (kMember.Location.Ground.iIndex == kWorld.GetMapNo()) {
+      SetIcon(kMember.CharGuid, NiPoint3(kMember.Pos.x, kMember.Pos.y, kMember.Pos.z), kPartyIcon, kOrigin, 0.0f);
+    }
+  }
 }
 
 void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) {
@@ -233,7 +269,9 @@ int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
   if (iOverride != 0) return iOverride;
   if (kActor.IsMyActor()) return 0;
   if (kActor.GetObjectKind() == kNpcKind) return kNpcIcon;
-  return kPilot.GetAbil(kHitPoints) > 0 ? kMonsterIcon : 0;
+  if (kPilot.GetAbil(kHitPoints) <= 0) return 0;
+  const auto& fnQuestTarget = ActorNameServices::Get().isQuestTarget;
+  return fnQuestTarget && fnQuestTarget(kPilot.GetAbil(kClassAbility)) ? kQuestTargetIcon : kMonsterIcon;
 }
 
 void QdAlwaysMiniMap::UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin) {

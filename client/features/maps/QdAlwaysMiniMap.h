@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/NpcServices.h"
 #include "client/features/maps/QdMiniMapCore.h"
+#include "client/features/maps/tagMiniMapRenderText.h"
 #include "client/features/pvp/SPvPStrongholdLink.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiPoint3.h"
@@ -24,13 +26,22 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PLAYER = 1,
     SHOW_MONSTER = 2,
     SHOW_NPC = 3,
+    SHOW_PARTY = 4,
     SHOW_COUPLE = 5,
+    SHOW_TRIGGER = 7,
+    SHOW_PVP_ROLE = 8,
+    SHOW_QUEST_MARK = 9,
+    SHOW_BATTLE_SQUARE = 10,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
-  static constexpr int32_t kPlayerIcon = 1, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7;
+  static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7,
+                           kQuestTargetIcon = 85;
   // Team two's member: on grounds where everyone else is an opponent.
   static constexpr int32_t kTeamTwoIcon = 53;
+  // Grounds where every other player is an opponent; their map is redrawn
+  // every frame.
+  static constexpr int32_t kAllOpponentsGround = 0x100000;
   // The object kind of player actors.
   static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
@@ -56,12 +67,22 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool Init(const QdMiniMapData& kData);
   void RefreshIcons() override { RebuildQuestMarks(); }
   void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
+  // The mark state each unit's quests give the player, kept by GUID until
+  // the next rebuild.
   bool RebuildQuestMarks();
   void UpdateCentre() override;
   void Refresh(int32_t, int32_t) override {
     if (IsInitialised()) UpdateCentre();
   }
   void Update(QdRenderer* pkRenderer, float fScreenW, float fScreenH, const POINT2& kOrigin) override;
+  // A dungeon entrance's number beside its icon, by key.
+  static constexpr int32_t kEntranceLabel = 48;
+  // A label of the kind at the point, keyed; off the visible square the
+  // key's label hides. Only entrance numbers are labelled.
+  void AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind);
+  const std::map<int32_t, tagMiniMapRenderText>& GetLabels() const { return m_kLabels; }
+  // The icons, then the visible labels.
+  void Draw(QdRenderer* pkRenderer) override;
   // The one way into the icon table: true when placed or unchanged.
   bool SetIcon(const Kt::GUID& kGuid, const NiPoint3& kWorld, int32_t iType, const POINT2& kOrigin, float fRotation);
 
@@ -129,9 +150,29 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
 
  private:
   void UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin);
+  // A unit with a kept quest mark is queued for it; false when it shows
+  // its own icon instead.
+  bool QueueQuestMark(const QdActor& kActor);
+  // The queued marks' icons by their state; a state without one shows
+  // nothing.
+  void PlaceQuestMarks(const POINT2& kOrigin);
+  // Portals, missions, jumps and love fences, while the view is to be
+  // redrawn.
+  void UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigin);
+  // Triggers carry no GUID: each gets one made for it, kept by its ID.
+  const Kt::GUID& TriggerGuid(const QdTrigger& kTrigger);
+  // On PvP grounds each unit of the first group with a role of 5 or 6 and
+  // a team of 1 or 2 shows the role's icon for its team.
+  void PlacePvPRoles(const QdWorld& kWorld, const POINT2& kOrigin);
+  // The party's other members: where their actors stand, else where they
+  // last reported being on this ground.
+  void PlacePartyMembers(const QdWorld& kWorld, const POINT2& kOrigin);
   // The player's couple partner, where its actor is, off the grounds of
   // attributes 1 and 2.
   void PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin);
+  // On battle-square grounds: the listed objects, the other team members
+  // and the points, where their actors stand or where listed.
+  void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
   // On grounds of attribute 0x100000 every other shown player is of team
   // two.
   void PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin);
@@ -160,5 +201,13 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   bool m_bToolTipShown = false;
   // By trigger ID: triggers carry no GUID.
   std::map<std::string, SRoadSign> m_kRoadSigns;
+  std::map<std::string, Kt::GUID> m_kTriggerGuids;
+  std::map<int32_t, tagMiniMapRenderText> m_kLabels;
+  std::map<Kt::GUID, NpcServices::SQuestMarkChoice> m_kQuestMarks;
+  struct SQueuedMark {
+    const QdActor* pkActor;
+    int32_t iState;
+  };
+  std::vector<SQueuedMark> m_kQueuedMarks;
   SObjectListEntry m_kSearchTarget;
 };

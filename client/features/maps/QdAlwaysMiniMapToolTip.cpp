@@ -10,6 +10,7 @@
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdTrigger.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 

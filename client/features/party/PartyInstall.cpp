@@ -7,6 +7,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/IPartyWindowSource.h"
+#include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyColorShadow.h"
 #include "client/features/party/PartyPort.h"
@@ -95,6 +96,7 @@ void InstallParty() {
   Ports().party = &kPort;
   static PartyWindowSource kWindowSource;
   IPartyWindowSource::Install(&kWindowSource);
+  MiniMapPartySource::Get().members = [] { return QdClientPartyMgr::Instance().GetMemberList(); };
   ActionSeams::Get().isPartyMember = &IsMyPartyMember;
   ActorNameServices::Get().isMyPartyMember = &IsMyPartyMember;
   ActorNameServices::Get().partyRecord = &PartyRecordOf;

@@ -19,6 +19,7 @@
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/gamewindows/MToMEmporiaNotice.h"
+#include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/pvp/EmporiaBattleScripts.h"
 #include "client/features/pvp/EmporiaGuildScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
@@ -89,6 +90,10 @@ void InstallBattleSquare() {
   });
   AddScriptRegistration(&RegisterBattleSquareScripts);
   QdBattleSquare::Instance().SetObserverTargets(&QdObserverMode::Instance());
+  MiniMapBattleSquareSource& kMiniMap = MiniMapBattleSquareSource::Get();
+  kMiniMap.marks = [] { return QdBattleSquare::Instance().GetMapMarks(); };
+  kMiniMap.members = [] { return QdBattleSquare::Instance().GetMemberPositions(); };
+  kMiniMap.points = [] { return QdBattleSquare::Instance().GetPointMarks(); };
   ActorServices::Get().battleSquareTeam = [](const Kt::GUID& kUnit) {
     return QdBattleSquare::Instance().TeamOf(kUnit);
   };

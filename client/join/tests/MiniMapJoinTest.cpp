@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapPackets.h"
+#include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/PacketCaseGroups.h"
@@ -65,6 +67,22 @@ TEST(MiniMapJoinTest, TheMiniMapsNoticesReachItsHandler) {
   PacketRouter kRouter;
   ASSERT_TRUE(RegisterPacketCaseGroups(kRouter));
   for (uint16_t usType : {15751, 15753, 15755}) EXPECT_NE(kRouter.Find(usType), nullptr) << usType;
+}
+
+// The minimap marks the party manager's members: the program's party fills
+// its source (outside a party, an empty list).
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsParty) {
+  JoinClientParts();
+  ASSERT_TRUE(MiniMapPartySource::Get().members);
+  EXPECT_TRUE(MiniMapPartySource::Members().empty());
+}
+
+// The minimap marks the battle square's lists: the program's PvP part
+// fills its source.
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsBattleSquare) {
+  JoinClientParts();
+  const MiniMapBattleSquareSource& kSource = MiniMapBattleSquareSource::Get();
+  EXPECT_TRUE(kSource.marks && kSource.members && kSource.points);
 }
 
 // The big map's scripts reach the object list through its five functions.

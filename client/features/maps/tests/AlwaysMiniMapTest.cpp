@@ -3,10 +3,14 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapObjectList.h"
+#include "client/features/maps/MiniMapBattleSquareSource.h"
+#include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +22,8 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
+#include "client/actor/ActorNameServices.h"
+#include "client/actor/NpcServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/QdTextLookup.h"
 #include "client/ui/QdMiniMapData.h"
@@ -27,6 +33,7 @@
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiDX9TextureBinder.h"
 #include "engine/scene/NiSourceTexture.h"
+#include "client/ui/tests/TenPixelFont.h"
 #include "client/ui/tests/UISceneFixture.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -47,6 +54,7 @@
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/manager/CXUI_LayoutReader.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_List.h"
 #include "testing/TempDir.h"
 
@@ -62,15 +70,34 @@ class BorrowingPilot : public QdPilot {
   ~BorrowingPilot() override { m_pkUnit = nullptr; }
 };
 
-// A player with a couple partner.
-class CoupledUnit : public FakeUnit {
+// A player with a couple partner or in a party.
+class LinkedUnit : public FakeUnit {
  public:
-  explicit CoupledUnit(const Kt::GUID& kPartner) : FakeUnit(UT_PLAYER), m_kPartner(kPartner) {}
+  LinkedUnit(const Kt::GUID& kPartner, const Kt::GUID& kParty)
+      : FakeUnit(UT_PLAYER), m_kPartner(kPartner), m_kParty(kParty) {}
   const Kt::GUID& GetCoupleGuid() const override { return m_kPartner; }
+  const Kt::GUID& GetPartyGuid() const override { return m_kParty; }
 
  private:
-  Kt::GUID m_kPartner;
+  Kt::GUID m_kPartner, m_kParty;
 };
+
+// The party the minimap reads for one test, forgotten after it.
+class ScopedParty {
+ public:
+  explicit ScopedParty(std::vector<tagPartyMember> kMembers) {
+    MiniMapPartySource::Get().members = [kMembers] { return kMembers; };
+  }
+  ~ScopedParty() { MiniMapPartySource::Get().members = nullptr; }
+};
+
+tagPartyMember PartyMember(const Kt::GUID& kChar, int32_t iGroundNo, const POINT3& kPos) {
+  tagPartyMember kMember;
+  kMember.CharGuid = kChar;
+  kMember.Location = SPartyLocation(iGroundNo, Kt::GUID(), 1);
+  kMember.Pos = kPos;
+  return kMember;
+}
 
 // The player's picture fills a texture of its own (its four animation
 // cells alike); NPCs and monsters take the first two cells of a strip.
@@ -78,6 +105,7 @@ constexpr const char* kIconXml = R"(<MAPICON_PATH>
   <MAPICON ID="1" PATH="../Data/player.tga" ICON_W="16" ICON_H="16" U="2" V="2"/>
   <MAPICON ID="2" PATH="../Data/units.tga" ICON_W="16" ICON_H="16" U="4" V="1"/>
   <TYPE_TO_INDEX TYPE="1" INDEX="1" ICON="1"/>
+  <TYPE_TO_INDEX TYPE="3" INDEX="1" ICON="1"/>
   <TYPE_TO_INDEX TYPE="4" INDEX="2" ICON="1"/>
   <TYPE_TO_INDEX TYPE="6" INDEX="1" ICON="2"/>
   <TYPE_TO_INDEX TYPE="7" INDEX="2" ICON="2"/>
@@ -193,6 +221,12 @@ class AlwaysMiniMapTest : public uitest::UISceneTest {
     kNode.SetTranslate(kPlace);
     kNode.Update(0.0f);
   }
+  // More icon types, read as the icon file's entries.
+  static void AddIconTypes(const char* pcXml) {
+    TiXmlDocument kDocument;
+    kDocument.Parse(pcXml);
+    ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kDocument.FirstChildElement()));
+  }
   int32_t IconOf(const QdActor* pkActor) const {
     const auto kFound = miniMap.GetIcons().find(pkActor->GetGuid());
     return kFound == miniMap.GetIcons().end() ? 0 : kFound->second.iType;
@@ -285,7 +319,7 @@ TEST_F(AlwaysMiniMapTest, EachKindGetsItsIconWhereItStands) {
 // actor of the partner.
 TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
   QdActor* pkPartner = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
-  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<CoupledUnit>(pkPartner->GetGuid()));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(pkPartner->GetGuid(), Kt::GUID()));
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.UpdateCentre();
   const struct {
@@ -301,6 +335,230 @@ TEST_F(AlwaysMiniMapTest, TheCouplePartnerShowsWhereItStands) {
     EXPECT_EQ(IconOf(pkPartner), c.icon);
   }
   ExpectPixelRect(miniMap.GetIcons().at(pkPartner->GetGuid()), 77, 72);
+}
+
+// Party members other than the player are marked where their actors
+// stand, or, without a pilot, where they last reported being when that is
+// on this ground; nothing outside a party, on ground 0 or with the
+// category off. (25, -25) is (77, 72) and (-25, 25) is (27, 32).
+TEST_F(AlwaysMiniMapTest, PartyMembersShowWhereTheyStandOrLastReported) {
+  QdActor* pkNear = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(Kt::GUID(), Kt::GUID::Create()));
+  const Kt::GUID kReported = Kt::GUID::Create(), kElsewhere = Kt::GUID::Create();
+  ScopedParty kParty({PartyMember(pkPlayer->GetGuid(), 7, POINT3(0, 0, 0)),
+                      PartyMember(pkNear->GetGuid(), 8, POINT3(-90, 90, 0)),
+                      PartyMember(kReported, 7, POINT3(-25, 25, 0)), PartyMember(kElsewhere, 8, POINT3(0, 0, 0))});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER, false);
+  const auto Marked = [this](const Kt::GUID& kGuid) {
+    const auto kFound = miniMap.GetIcons().find(kGuid);
+    return kFound != miniMap.GetIcons().end() && kFound->second.iType == QdAlwaysMiniMap::kPartyIcon;
+  };
+  world->SetMapNo(0);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_FALSE(Marked(pkNear->GetGuid())) << "ground 0";
+  world->SetMapNo(7);
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PARTY, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_FALSE(Marked(pkNear->GetGuid())) << "category off";
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PARTY, true);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ASSERT_TRUE(Marked(pkNear->GetGuid()));
+  ExpectPixelRect(miniMap.GetIcons().at(pkNear->GetGuid()), 77, 72);
+  ASSERT_TRUE(Marked(kReported));
+  ExpectPixelRect(miniMap.GetIcons().at(kReported), 27, 32);
+  EXPECT_FALSE(Marked(kElsewhere)) << "on another ground";
+  EXPECT_FALSE(Marked(pkPlayer->GetGuid()));
+}
+
+// Outside a party no member is marked, whatever the party source lists.
+TEST_F(AlwaysMiniMapTest, NoPartyMarksOutsideAParty) {
+  QdActor* pkOther = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(Kt::GUID(), Kt::GUID()));
+  ScopedParty kParty({PartyMember(pkOther->GetGuid(), 7, POINT3(0, 0, 0))});
+  world->SetMapNo(7);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOther), 0);
+}
+
+// The quest layer's view of NPCs for one test: each NPC's one quest, whose
+// number names the mark state the ordering picks (state = number - 5000).
+class ScopedNpcQuests {
+ public:
+  explicit ScopedNpcQuests(std::map<Kt::GUID, NpcServices::SQuestEntry> kQuests)
+      : m_kSaved(NpcServices::Get()) {
+    NpcServices& kServices = NpcServices::Get();
+    kServices.npcQuests = [kQuests](const Kt::GUID& kNpc) {
+      const auto kFound = kQuests.find(kNpc);
+      return kFound == kQuests.end() ? std::vector<NpcServices::SQuestEntry>()
+                                     : std::vector<NpcServices::SQuestEntry>{kFound->second};
+    };
+    kServices.chooseQuestMark = [](const std::vector<NpcServices::SQuestEntry>& kEntries) {
+      NpcServices::SQuestMarkChoice kChoice;
+      if (!kEntries.empty()) kChoice = {kEntries[0].iQuestNo - 5000, kEntries[0].iQuestNo};
+      return kChoice;
+    };
+    kServices.showAllQuests = nullptr;
+    kServices.questType = nullptr;
+  }
+  ~ScopedNpcQuests() { NpcServices::Get() = m_kSaved; }
+
+ private:
+  NpcServices m_kSaved;
+};
+
+// An NPC with a quest shows its quest mark's icon in place of its own (1 is
+// 25, 240 is 24); a state without an icon shows nothing; a quest of kind 1
+// below the player's level is no mark; with the category off every NPC
+// shows its own icon. (25, -25) is (77, 72).
+TEST_F(AlwaysMiniMapTest, NpcsWithQuestsShowTheirMarks) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="25" INDEX="3" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="24" INDEX="4" ICON="2"/></MAPICON_PATH>)");
+  auto spPlayer = std::make_unique<FakeUnit>(UT_PLAYER);
+  spPlayer->SetAbil(1, 30, false, false);
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::move(spPlayer));
+  QdActor* pkOffers = Add(2, QdWorld::OGT_NPC, NiPoint3(25.0f, -25.0f, 0.0f));
+  QdActor* pkDone = Add(2, QdWorld::OGT_NPC, NiPoint3(-25.0f, 25.0f, 0.0f));
+  QdActor* pkOdd = Add(2, QdWorld::OGT_NPC, NiPoint3(10.0f, 10.0f, 0.0f));
+  QdActor* pkLow = Add(2, QdWorld::OGT_NPC, NiPoint3(-10.0f, -10.0f, 0.0f));
+  QdActor* pkPlain = Add(2, QdWorld::OGT_NPC, NiPoint3(0.0f, 20.0f, 0.0f));
+  ScopedNpcQuests kQuests({{pkOffers->GetGuid(), {5001, 1, 40}},
+                           {pkDone->GetGuid(), {5240, 3, 40}},
+                           {pkOdd->GetGuid(), {5002, 3, 40}},
+                           {pkLow->GetGuid(), {5001, 1, 10}}});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOffers), 25);
+  ExpectPixelRect(miniMap.GetIcons().at(pkOffers->GetGuid()), 77, 72);
+  EXPECT_EQ(IconOf(pkDone), 24);
+  EXPECT_EQ(miniMap.GetIcons().count(pkOdd->GetGuid()), 0u);
+  EXPECT_EQ(IconOf(pkLow), QdAlwaysMiniMap::kNpcIcon);
+  EXPECT_EQ(IconOf(pkPlain), QdAlwaysMiniMap::kNpcIcon);
+
+  miniMap.SetCategoryShown(9, false);
+  miniMap.RefreshIcons();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  for (const QdActor* pkNpc : {pkOffers, pkDone, pkOdd}) EXPECT_EQ(IconOf(pkNpc), QdAlwaysMiniMap::kNpcIcon);
+}
+
+// A living monster that one of the player's quests hunts here shows 85,
+// another living one 7, a dead one nothing.
+TEST_F(AlwaysMiniMapTest, QuestTargetMonstersShowTheirOwnIcon) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="85" INDEX="3" ICON="2"/></MAPICON_PATH>)");
+  constexpr int32_t kHunted = 300, kOther = 301;
+  struct Restore {
+    std::function<bool(int32_t)> saved = ActorNameServices::Get().isQuestTarget;
+    ~Restore() { ActorNameServices::Get().isQuestTarget = saved; }
+  } const kRestore;
+  ActorNameServices::Get().isQuestTarget = [](int32_t iClass) { return iClass == kHunted; };
+  QdActor* pkHunted = Add(4, QdWorld::OGT_MONSTER, NiPoint3(25.0f, -25.0f, 0.0f));
+  units.back()->SetAbil(2, kHunted, false, false);
+  QdActor* pkOther = Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, 25.0f, 0.0f));
+  units.back()->SetAbil(2, kOther, false, false);
+  QdActor* pkDead = Add(4, QdWorld::OGT_MONSTER, NiPoint3(-25.0f, -25.0f, 0.0f), 0);
+  units.back()->SetAbil(2, kHunted, false, false);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkHunted), QdAlwaysMiniMap::kQuestTargetIcon);
+  EXPECT_EQ(IconOf(pkOther), QdAlwaysMiniMap::kMonsterIcon);
+  EXPECT_EQ(IconOf(pkDead), 0);
+}
+
+// On PvP grounds (mask 35) the map's objects show their roles by team:
+// role 6 is 34 and 35, role 5 36 and 37; other roles or teams nothing,
+// nor anything elsewhere or with the category off.
+TEST_F(AlwaysMiniMapTest, PvPObjectsShowTheirRolesByTeam) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="34" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="35" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="36" INDEX="3" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="37" INDEX="4" ICON="2"/></MAPICON_PATH>)");
+  const struct {
+    int32_t role, team, icon;
+  } kRoles[] = {{6, 1, 34}, {6, 2, 35}, {5, 1, 36}, {5, 2, 37}, {4, 1, 0}, {5, 3, 0}};
+  std::vector<QdActor*> kObjects;
+  for (const auto& c : kRoles) {
+    kObjects.push_back(Add(4, QdWorld::OGT_OBJECT, NiPoint3(-30.0f + 10.0f * float(kObjects.size()), 0.0f, 0.0f)));
+    units.back()->SetAbil(4007, c.role, false, false);
+    units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, c.team, false, false);
+    units.back()->SetAbil(101, 0, false, false);
+  }
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  world->SetAttr(0x40);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(kObjects[0]), 0) << "not a PvP ground";
+  world->SetAttr(32);
+  miniMap.SetCategoryShown(8, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(kObjects[0]), 0) << "category off";
+  miniMap.SetCategoryShown(8, true);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  for (size_t i = 0; i < kObjects.size(); ++i) EXPECT_EQ(IconOf(kObjects[i]), kRoles[i].icon) << i;
+}
+
+// The battle square's lists for one test, forgotten after it.
+class ScopedBattleSquare {
+ public:
+  ScopedBattleSquare(std::vector<SBSMapMark> kMarks, QdBattleSquare::MemberPosMap kMembers,
+                     QdBattleSquare::PointMarkMap kPoints) {
+    MiniMapBattleSquareSource& kSource = MiniMapBattleSquareSource::Get();
+    kSource.marks = [kMarks] { return kMarks; };
+    kSource.members = [kMembers] { return kMembers; };
+    kSource.points = [kPoints] { return kPoints; };
+  }
+  ~ScopedBattleSquare() { MiniMapBattleSquareSource::Get() = MiniMapBattleSquareSource(); }
+};
+
+// On a battle-square ground (8192) the listed objects take their listed
+// icon, the other team members 52 or 53 by team (54 or 55 with a value)
+// and the points 46: where their actors stand, else where listed. Nothing
+// elsewhere or with the category off. (25, -25) is (77, 72), (-25, 25)
+// (27, 32), (-25, -25) (27, 72) and (25, 25) (77, 32).
+TEST_F(AlwaysMiniMapTest, BattleSquareListsShowWhereTheirActorsStandOrAsListed) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="46" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="52" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="55" INDEX="4" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="60" INDEX="1" ICON="2"/></MAPICON_PATH>)");
+  QdActor* pkStanding = AddPiloted(NiPoint3(25.0f, -25.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  const Kt::GUID kListedMark = Kt::GUID::Create(), kRed = Kt::GUID::Create(), kBlue = Kt::GUID::Create(),
+                 kNoTeam = Kt::GUID::Create(), kPoint = Kt::GUID::Create();
+  ScopedBattleSquare kSquare(
+      {SBSMapMark{pkStanding->GetGuid(), {-90.0f, 90.0f, 0.0f}, 60}, SBSMapMark{kListedMark, {-25.0f, 25.0f, 0.0f}, 60}},
+      {{pkPlayer->GetGuid(), SBSMemberPos{1, {0.0f, 0.0f, 0.0f}, 0}},
+       {kRed, SBSMemberPos{1, {-25.0f, -25.0f, 0.0f}, 0}},
+       {kBlue, SBSMemberPos{2, {25.0f, 25.0f, 0.0f}, 3}},
+       {kNoTeam, SBSMemberPos{0, {25.0f, 25.0f, 0.0f}, 0}}},
+      {{kPoint, {-25, 25, 0}}});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_PLAYER, false);
+  const auto TypeOf = [this](const Kt::GUID& kGuid) {
+    const auto kFound = miniMap.GetIcons().find(kGuid);
+    return kFound == miniMap.GetIcons().end() ? 0 : kFound->second.iType;
+  };
+  world->SetAttr(0x4000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(TypeOf(kListedMark), 0) << "not a battle square";
+  world->SetAttr(0x2000);
+  miniMap.SetCategoryShown(10, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(TypeOf(kListedMark), 0) << "category off";
+  miniMap.SetCategoryShown(10, true);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  const struct {
+    Kt::GUID guid;
+    int32_t icon;
+    float x, y;
+  } kShown[] = {{pkStanding->GetGuid(), 60, 77, 72}, {kListedMark, 60, 27, 32}, {kRed, 52, 27, 72},
+                {kBlue, 55, 77, 32}, {kPoint, 46, 27, 32}};
+  for (const auto& c : kShown) {
+    SCOPED_TRACE(c.icon);
+    ASSERT_EQ(TypeOf(c.guid), c.icon);
+    ExpectPixelRect(miniMap.GetIcons().at(c.guid), c.x, c.y);
+  }
+  EXPECT_EQ(TypeOf(kNoTeam), 0);
+  EXPECT_EQ(TypeOf(pkPlayer->GetGuid()), 0);
 }
 
 // On a ground of attribute 0x100000 every other player shown is of team two
@@ -330,7 +588,7 @@ TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
 // A partner the player's unit names but no pilot carries gets no icon.
 TEST_F(AlwaysMiniMapTest, ACouplePartnerWithoutActorHasNoIcon) {
   const Kt::GUID kAbsent = Kt::GUID::Create();
-  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<CoupledUnit>(kAbsent));
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(kAbsent, Kt::GUID()));
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
   EXPECT_EQ(miniMap.GetIcons().count(kAbsent), 0u);
@@ -560,14 +818,15 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
     pilots.back()->SetWorldObject(pkActor);
     return pkActor;
   }
-  QdTrigger* AddTrigger(const std::string& kID, const std::string& kAttributes, const NiPoint3& kPlace) {
+  QdTrigger* AddTrigger(const std::string& kID, const std::string& kAttributes, const NiPoint3& kPlace,
+                        const std::string& kChildren = "") {
     NiNode* pkNode = new NiNode;
     pkNode->SetName(kID.c_str());
     pkNode->SetTranslate(kPlace);
     sceneRoot->AttachChild(pkNode);
     sceneRoot->Update(0.0f);
     TiXmlDocument kTrigger;
-    EXPECT_TRUE(Kt::ParseXmlText("<TRIGGER ID='" + kID + "' " + kAttributes + "/>", kTrigger));
+    EXPECT_TRUE(Kt::ParseXmlText("<TRIGGER ID='" + kID + "' " + kAttributes + ">" + kChildren + "</TRIGGER>", kTrigger));
     QdTrigger* pkTrigger = nullptr;
     XmlObjectWorldServices kServices(dir_.Path());
     EXPECT_TRUE(world->ParseXmlForTrigger(*kTrigger.RootElement(), pkTrigger));
@@ -617,6 +876,148 @@ TEST_F(MiniMapInputTest, IconsAreHitInsideTheirRectangleOnlyInFixedView) {
   ASSERT_NE(pkGate, nullptr);
   EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(16, 56), 0), pkGate);
   EXPECT_EQ(miniMap.PickTrigger(kOrigin, POINT2(24, 60), 0), nullptr);
+}
+
+// Portal, mission, jump, easy-mission and love-fence triggers get their
+// icons where their nodes are; hidden triggers and other kinds none. A
+// world point (x, y) puts a 16 x 16 icon's corner at (52 + x, 52 - 0.8 y).
+class MiniMapTriggerTest : public MiniMapInputTest {
+ protected:
+  void SetUp() override {
+    MiniMapInputTest::SetUp();
+    AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="14" INDEX="1" ICON="2"/>
+        <TYPE_TO_INDEX TYPE="15" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="16" INDEX="3" ICON="2"/>
+        <TYPE_TO_INDEX TYPE="47" INDEX="4" ICON="2"/><TYPE_TO_INDEX TYPE="70" INDEX="1" ICON="2"/>
+        <TYPE_TO_INDEX TYPE="71" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="23" INDEX="3" ICON="2"/>
+        </MAPICON_PATH>)");
+  }
+  // The icons of the type, in GUID order.
+  std::vector<const QdMiniMapCore::SIcon*> IconsOfType(int32_t iType) const {
+    std::vector<const QdMiniMapCore::SIcon*> kOut;
+    for (const auto& kEntry : miniMap.GetIcons())
+      if (kEntry.second.iType == iType) kOut.push_back(&kEntry.second);
+    return kOut;
+  }
+};
+
+TEST_F(MiniMapTriggerTest, TriggersShowTheIconOfTheirKind) {
+  const struct {
+    const char* id;
+    const char* attributes;
+    NiPoint3 place;
+    int32_t icon;
+    float x, y;
+  } kCases[] = {{"trg_portal", "TYPE='PORTAL'", {-40.0f, 0.0f, 0.0f}, 14, 12, 52},
+                {"trg_coin", "TYPE='MISSION_UNUSED_GADACOIN'", {0.0f, 25.0f, 0.0f}, 15, 52, 32},
+                {"trg_jump", "TYPE='JUMP'", {20.0f, 0.0f, 0.0f}, 16, 72, 52},
+                {"trg_easy", "TYPE='MISSION_EASY'", {-20.0f, -25.0f, 0.0f}, 47, 32, 72},
+                {"trg_fence", "TYPE='LOVE_FENCE'", {40.0f, 0.0f, 0.0f}, 70, 92, 52}};
+  for (const auto& c : kCases) ASSERT_NE(AddTrigger(c.id, c.attributes, c.place), nullptr);
+  ASSERT_NE(AddTrigger("trg_hidden", "TYPE='PORTAL' HIDE_MINIMAP='1'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_sign", "TYPE='ROADSIGN'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(miniMap.GetIcons().size(), 5u) << "hidden and road-sign triggers get none";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    const auto kIcons = IconsOfType(c.icon);
+    ASSERT_EQ(kIcons.size(), 1u);
+    ExpectPixelRect(*kIcons[0], c.x, c.y);
+  }
+}
+
+// A font as wide as the character's place after "0", plus one: "1" is 2
+// pixels, "9" 10, "A" 18, "B" 19; 12 high.
+class CodeWidthFont : public uitest::TenPixelFont {
+ public:
+  CodeWidthFont() : TenPixelFont(L"Font_Text_Small") {}
+  int32_t CharWidth(wchar_t ch) override { return ch - L'0' + 1; }
+};
+
+// Dungeon entrances (teleports whose action enters a dungeon) are numbered
+// in the trigger table's order, "1" to "9", then letters from "A" at 10;
+// each number is centred on its icon's point. Other
+// teleports are not marked.
+TEST_F(MiniMapTriggerTest, DungeonEntrancesAreNumbered) {
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text_Small", new CodeWidthFont), nullptr);
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/></MAPICON_PATH>)");
+  const std::string kEnter = "<CONDITION TYPE='action' ACTION='Map_EnterDungeon'/>";
+  for (int i = 0; i < 11; ++i) {
+    const std::string kID = std::string("trg_gate_") + char('a' + i);
+    ASSERT_NE(AddTrigger(kID, "TYPE='TELEPORT'", NiPoint3(-40.0f + 8.0f * i, 10.0f, 0.0f), kEnter), nullptr);
+  }
+  ASSERT_NE(AddTrigger("trg_plain_teleport", "TYPE='TELEPORT'", NiPoint3(0.0f, -30.0f, 0.0f),
+                       "<CONDITION TYPE='action' ACTION='Map_Move'/>"), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconsOfType(48).size(), 11u) << "the plain teleport is not marked";
+  ASSERT_EQ(miniMap.GetLabels().size(), 11u);
+  // The entrances stand left to right in table order: their icons' corners
+  // in pixels, in that order, are the points less half an icon.
+  std::vector<std::pair<int32_t, int32_t>> kCorners;
+  for (const QdMiniMapCore::SIcon* pkIcon : IconsOfType(48)) {
+    float fX = 0, fY = 0, fW = 0, fH = 0;
+    ASSERT_TRUE(static_cast<NiScreenElementsData*>(pkIcon->pkBatch->GetModelData())
+                    ->GetRectangle(pkIcon->iPolygon, fX, fY, fW, fH));
+    kCorners.emplace_back(static_cast<int32_t>(std::lround(fX * 1024.0f)),
+                          static_cast<int32_t>(std::lround(fY * 768.0f)));
+  }
+  std::sort(kCorners.begin(), kCorners.end());
+  const struct {
+    int32_t key;
+    int32_t width;
+  } kCases[] = {{1, 2}, {2, 3}, {9, 10}, {10, 18}, {11, 19}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.key);
+    const tagMiniMapRenderText& kLabel = miniMap.GetLabels().at(c.key);
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_EQ(kLabel.spText->GetSize().x, c.width);
+    const auto& kCorner = kCorners[static_cast<size_t>(c.key - 1)];
+    EXPECT_EQ(kLabel.kPosition.x, kCorner.first + 8 - c.width / 2);
+    EXPECT_EQ(kLabel.kPosition.y, kCorner.second + 8 - 6);
+    EXPECT_TRUE(kLabel.bVisible);
+    EXPECT_TRUE(kLabel.bAlwaysShown);
+  }
+}
+
+// Trigger icons follow their triggers only while the view is redrawn, and
+// on every frame of a ground of attribute 0x100000; none on grounds of
+// attribute 2048 or with the category off.
+TEST_F(MiniMapTriggerTest, TriggerIconsAreRevisitedOnlyWhileTheViewIsRedrawn) {
+  QdTrigger* pkPortal = AddTrigger("trg_moving", "TYPE='PORTAL'", NiPoint3(0.0f, 0.0f, 0.0f));
+  ASSERT_NE(pkPortal, nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ASSERT_EQ(IconsOfType(14).size(), 1u);
+  const auto Move = [&](float x) {
+    pkPortal->GetTriggerNode()->SetTranslate(NiPoint3(x, 0.0f, 0.0f));
+    pkPortal->GetTriggerNode()->Update(0.0f);
+  };
+  Move(20.0f);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(*IconsOfType(14)[0], 52, 52);
+  world->SetAttr(0x100000);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(*IconsOfType(14)[0], 72, 52);
+  world->SetAttr(0);
+  miniMap.Zoom(0.0f);
+  Move(-20.0f);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(*IconsOfType(14)[0], 32, 52);
+
+  const struct {
+    int32_t attr;
+    bool shown;
+  } kHiding[] = {{2048, true}, {0, false}};
+  for (const auto& c : kHiding) {
+    SCOPED_TRACE(c.attr);
+    miniMap.Clear();
+    world->SetAttr(c.attr);
+    miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_TRIGGER, c.shown);
+    ASSERT_TRUE(miniMap.Init(MapData()));
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    EXPECT_TRUE(IconsOfType(14).empty());
+  }
 }
 
 // 15750 carries the point from the minimap's origin; one ping each 0.2 s,

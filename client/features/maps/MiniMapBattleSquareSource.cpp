@@ -1,0 +1,19 @@
+#include "client/features/maps/MiniMapBattleSquareSource.h"
+
+#include "base/memory/TSingleton.h"
+
+MiniMapBattleSquareSource& MiniMapBattleSquareSource::Get() {
+  return Kt::TSingleton<MiniMapBattleSquareSource>::Instance();
+}
+
+std::vector<SBSMapMark> MiniMapBattleSquareSource::Marks() {
+  return Get().marks ? Get().marks() : std::vector<SBSMapMark>();
+}
+
+QdBattleSquare::MemberPosMap MiniMapBattleSquareSource::Members() {
+  return Get().members ? Get().members() : QdBattleSquare::MemberPosMap();
+}
+
+QdBattleSquare::PointMarkMap MiniMapBattleSquareSource::Points() {
+  return Get().points ? Get().points() : QdBattleSquare::PointMarkMap();
+}

@@ -1,0 +1,42 @@
+#include "client/features/maps/QdAlwaysMiniMap.h"
+
+namespace {
+
+// An entrance's target carries its number above this.
+constexpr int32_t kTargetNumberBase = 65280;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+// 1 to 9 as digits, 10 on as letters from "A".
+std::wstring EntranceText(int32_t iKey) {
+  const int32_t iValue = iKey > kTargetNumberBase - 1 ? iKey - kTargetNumberBase : iKey;
+  return std::wstring(1, static_cast<wchar_t>(iValue > 9 ? L'A' + (iValue - 10) : L'0' + iValue));
+}
+
+}  // namespace
+
+void QdAlwaysMiniMap::AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind) {
+  if (iKind != kEntranceLabel || IconTypes().find(iKind) == IconTypes().end() || !GetCamera()) return;
+  NiPoint2 kView, kUV;
+  if (!ProjectToView(kWorld, kView)) return;
+  if (!ViewPtToScreenPt(kView, kUV)) {
+    const auto kFound = m_kLabels.find(iKey);
+    if (kFound != m_kLabels.end()) kFound->second.bVisible = false;
+    return;
+  }
+  const POINT2 kPoint = ToWindowPt(kOrigin, kUV);
+  tagMiniMapRenderText& kLabel = m_kLabels[iKey];
+  if (!kLabel.spText && !kLabel.SetStr(EntranceText(iKey), L"Font_Text_Small", kWhite)) return;
+  const POINT2 kSize = kLabel.spText->GetSize();
+  kLabel.kPosition = POINT2(kPoint.x - kSize.x / 2, kPoint.y - kSize.y / 2);
+  kLabel.kTextColor = NiColorA(0.95f, 0.92f, 0.78f, 1.0f);
+  kLabel.kOutlineColor = NiColorA(0.0f, 0.0f, 0.0f, 1.0f);
+  kLabel.bAlwaysShown = true;
+  kLabel.bVisible = true;
+}
+
+void QdAlwaysMiniMap::Draw(QdRenderer* pkRenderer) {
+  QdMiniMapCore::Draw(pkRenderer);
+  if (!pkRenderer || !IsInitialised()) return;
+  for (const auto& kEntry : m_kLabels)
+    if (kEntry.second.bVisible && kEntry.second.bAlwaysShown) kEntry.second.Draw(pkRenderer);
+}
