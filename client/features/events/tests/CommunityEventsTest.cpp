@@ -9,11 +9,14 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/events/EventsInstall.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdTextLookup.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/tables/CTableDataManager.h"
@@ -174,11 +177,45 @@ TEST_F(CommunityEventsTest, TheEntryAnswerShowsTheTextOfItsResult) {
   EXPECT_FALSE(RecvCommunityEventPacket(21703, kOther));
 }
 
+// Installs the events as the program does and takes every hook back
+// afterwards, so that no later test meets them.
+class InstalledEvents {
+ public:
+  InstalledEvents() { InstallEvents(); }
+  InstalledEvents(const InstalledEvents&) = delete;
+  InstalledEvents& operator=(const InstalledEvents&) = delete;
+  ~InstalledEvents() {
+    QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::CommunityEvent, nullptr);
+    QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::RunningEvent, nullptr);
+    QdClientWorldServices::InstallCommunityEventSpeedQuery(nullptr);
+    ActorServices::Get() = m_kActors;
+    SetScriptRegistrations(m_kScripts);
+  }
+
+ private:
+  ActorServices m_kActors = ActorServices::Get();
+  std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
+};
+
+TEST_F(CommunityEventsTest, TheWipeCheckKeepsTheDeathHookBeforeIt) {
+  ActorServices& kActors = ActorServices::Get();
+  const auto fnSaved = kActors.unitDied;
+  int iEarlier = 0;
+  kActors.unitDied = [&iEarlier](const Kt::GUID&, bool) { ++iEarlier; };
+  {
+    InstalledEvents kInstalled;
+    ASSERT_TRUE(kActors.unitDied);
+    kActors.unitDied(Kt::GUID(), false);
+    EXPECT_EQ(iEarlier, 1);
+    EXPECT_TRUE(kActors.raceEventRefusesSkills);
+  }
+  kActors.unitDied(Kt::GUID(), false);
+  EXPECT_EQ(iEarlier, 2) << "the hook is put back after the test";
+  kActors.unitDied = fnSaved;
+}
+
 TEST_F(CommunityEventsTest, TheOpenEventListIsReplacedWholeOrNotAtAll) {
-  InstallEvents();
-  struct Unplug {
-    ~Unplug() { QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::CommunityEvent, nullptr); }
-  } kUnplug;
+  InstalledEvents kInstalled;
   Kt::Stream kTwo = Packet("02000000 05000000 07000000");
   ASSERT_TRUE(QdPacketDispatcher::Instance().Fallbacks().Offer(21722, kTwo));
   EXPECT_EQ(g_kOpenCommunityEvents, (std::vector<int32_t>{5, 7}));
