@@ -8,6 +8,7 @@
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/charinfo/CharInfoWindow.h"
 #include "client/features/charinfo/PetInfoPage.h"
+#include "client/features/charinfo/PetPageToggle.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
@@ -63,4 +64,6 @@ void RegisterCharInfoScript(lua_State* L) {
   lua_tinker::def(L, "ChangeOtherInfoTab", &ChangeOtherInfoTabScript);
   lua_tinker::def(L, "SetPetInfoToUI", &SetPetInfoToUIScript);
   lua_tinker::def(L, "IsRidingPet", &charinfo::IsRidingPet);
+  // Replaces the HUD's toggle of the same name, registered before.
+  lua_tinker::def(L, "CallPetUI", &charinfo::CallPetUI);
 }

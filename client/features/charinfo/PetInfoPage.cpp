@@ -7,6 +7,7 @@
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/features/quest/PetBonusRows.h"
+#include "client/features/quest/PetPageScripts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -151,13 +152,7 @@ XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item) {
 }
 
 void RefreshPetSkillIcons(XUI::CXUI_Wnd* page) {
-  XUI::CXUI_Wnd* skills = page != nullptr ? page->GetControl(L"FRM_SKILL") : nullptr;
-  if (skills == nullptr) return;
-  for (int32_t i = 0; i < kPetSkillIcons; ++i) {
-    if (XUI::CXUI_Wnd* icon = skills->GetControl(L"ICN_SKILL" + std::to_wstring(i))) {
-      CallScript("UI_RefreshSkillIconPet", lwUIWnd(icon));
-    }
-  }
+  PetPageScripts::UI_RefreshPetSkillUI(lwUIWnd(page));
 }
 
 void ClearPetInfoPage(XUI::CXUI_Wnd* page) {
@@ -180,6 +175,7 @@ void ResetPetActorView(const Kt::GUID& pet) {
   QdMyActorViewMgr& views = QdMyActorViewMgr::Instance();
   views.DeleteActor("PetActor");
   views.UpdatePetView("PetActor", pet);
+  PetPageScripts::DrawTextToPetState(lwUIWnd());
 }
 
 void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
@@ -236,6 +232,7 @@ bool FillPetInfoFromItem(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
   fields.def = &def;
   FillCommonFields(*page, fields);
   RefreshPetSkillIcons(page);
+  PetPageScripts::DrawTextToPetState(lwUIWnd(page));
   return true;
 }
 

@@ -30,6 +30,8 @@ XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item);
 void ClearPetInfoPage(XUI::CXUI_Wnd* page);
 // The page's preview "PetActor" made again from the pet's actor.
 void ResetPetActorView(const Kt::GUID& pet);
+// The page's skill icons: the skills of the pet item's class and level,
+// locked by what the pet learned.
 void RefreshPetSkillIcons(XUI::CXUI_Wnd* page);
 
 }  // namespace charinfo

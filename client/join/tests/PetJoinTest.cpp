@@ -2,6 +2,7 @@
 // an inventory sent ahead of its pet is kept until the pet's item arrives,
 // and the summoned pet's mana drop asks for its mana item.
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/state/PetInventory.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
 #include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -25,6 +28,9 @@
 #include "rules/items/SItemPos.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 
 namespace {
 
@@ -149,6 +155,28 @@ TEST(PetJoinTest, TheIconLogicReachesThePetWindows) {
   EXPECT_FALSE(pets->UseCareItem(SItemPos(1, 2), 1));
   EXPECT_FALSE(pets->DropPetItem(SItemPos(1, 2), nullptr));
   pets->DrawPetCostumeSlotLabel(false, 23);
+}
+
+// The scripts' "CallPetUI" is the pet page's toggle, not the HUD's older
+// one of the same name: it opens the character window on its pet page.
+TEST(PetJoinTest, TheScriptsPetToggleOpensThePetPage) {
+  JoinClientParts();
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+      R"(<XUI><FORM ID="CharInfo" W="300" H="300"><CHECK_BUTTON ID="CBTN_TAB_1" W="10" H="10"/>
+         <FORM ID="FRM_PET_INFO" W="300" H="300"/></FORM></XUI>)"));
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    EXPECT_EQ(luaL_dostring(guard.GetState(), "CallPetUI()"), 0);
+  }
+  QdScripting::Terminate();
+  XUI::CXUI_Wnd* charInfo = XUI::CXUI_Manager::Instance().FindActive(L"CharInfo");
+  ASSERT_NE(charInfo, nullptr);
+  EXPECT_TRUE(charInfo->GetControl(L"FRM_PET_INFO")->VIsVisible());
+  XUI::CXUI_Manager::Instance().CloseAll();
+  XUI::CXUI_Manager::Instance().VDisplay();
 }
 
 }  // namespace

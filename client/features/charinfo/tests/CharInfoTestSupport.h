@@ -77,8 +77,11 @@ class Services : public QdUIScriptServices {
   UIOptionAccess* Options() override { return &options; }
   void AddWarnData(const std::wstring& text, int32_t, int32_t) override { warnings.push_back(text); }
   int32_t GroundAttr() override { return groundAttr; }
+  CUnit* PlayerUnit() override { return playerUnit; }
 
   charinfotest::Options options;
+  // The pet page's scripts find the player here; none unless a test sets it.
+  CUnit* playerUnit = nullptr;
   std::vector<std::wstring> warnings;
   int32_t groundAttr = 0;
 };

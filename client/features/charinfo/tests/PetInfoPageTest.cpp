@@ -7,12 +7,14 @@
 
 #include <lua.hpp>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "client/features/charinfo/PetInfoPage.h"
 #include "client/features/charinfo/tests/CharInfoTestSupport.h"
+#include "client/features/quest/tests/PetTestSupport.h"
 #include "client/features/login/IActorViewScene.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 #include "client/script/QdScriptState.h"
@@ -22,6 +24,7 @@
 #include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/PetRowsOf.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItem_PetInfo.h"
@@ -90,6 +93,8 @@ class PetInfoPageTest : public CharInfoTest {
       views.SetScene(nullptr);
     }
     Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Clear();
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     QdScripting::Terminate();
     registry.pilots.erase(petGuid_);
     CharInfoTest::TearDown();
@@ -112,6 +117,20 @@ class PetInfoPageTest : public CharInfoTest {
     item.SetCount(1);
     if (hours != 0) ASSERT_TRUE(item.SetUseTime(1, hours));
     item.SetCreateDate(created_);
+    ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
+  }
+
+  // Rex's item, not summoned, in the player's pet slot.
+  void PutPetItem(const SClassKey& key) {
+    QdBase_Item item;
+    item.Guid(petGuid_);
+    item.SetItemNo(3000);
+    item.SetCount(1);
+    item.State(QdBase_Item::kStatePet);
+    QdItem_PetInfo* record = nullptr;
+    ASSERT_TRUE(item.GetExtInfo(record));
+    record->SetName(L"Rex");
+    record->SetClassKey(key);
     ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
   }
 
@@ -192,8 +211,8 @@ TEST_F(PetInfoPageTest, APlainPetShowsAFullBarAndNoSkillTab) {
 }
 
 // Without a pet item the page is covered with text 146, its ability values
-// are emptied and its eighteen skill icons refreshed; a summoned pet takes
-// the cover away and refreshes the icons again.
+// are emptied and its eighteen skill icons drawn empty; a summoned pet takes
+// the cover away; its item, without a pet record, names no skills to draw.
 TEST_F(PetInfoPageTest, APageWithoutAPetIsCoveredAndEmptied) {
   StartScripts();
   Control(page_, L"FRM_INFO/FRM_INFO_L0/FRM_VALUE")->VSetText(L"12");
@@ -207,7 +226,7 @@ TEST_F(PetInfoPageTest, APageWithoutAPetIsCoveredAndEmptied) {
   Summon(1, 0);
   charinfo::FillPetInfo(page_, petGuid_);
   EXPECT_FALSE(Cover()->VIsVisible());
-  EXPECT_EQ(Refreshed(), "36");
+  EXPECT_EQ(Refreshed(), "18");
 }
 
 // Emptying the page takes the values' abilities away too and draws every
@@ -254,16 +273,7 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {
   levels[PetLevelKeyOf(3, 5)] = PetLevelRowOf(5, 100);
   ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Build(
       classes, levels, CONT_DEFCLASS_PET_SKILL(), CONT_DEFCLASS_PET_ABIL()));
-  QdBase_Item item;
-  item.Guid(petGuid_);
-  item.SetItemNo(3000);
-  item.SetCount(1);
-  item.State(QdBase_Item::kStatePet);
-  QdItem_PetInfo* record = nullptr;
-  ASSERT_TRUE(item.GetExtInfo(record));
-  record->SetName(L"Rex");
-  record->SetClassKey(SClassKey{31, 5});
-  ASSERT_EQ(player.GetInven()->SetItemDirect(item, SItemPos(7, 26)), Kt::S_OK);
+  ASSERT_NO_FATAL_FAILURE(PutPetItem(SClassKey{31, 5}));
   Control(page_, L"FRM_INFO/FRM_INFO_L2/FRM_VALUE")->VSetText(L"12");
   charinfo::FillPetInfo(page_, petGuid_);
   EXPECT_EQ(Text(page_, L"SFRM_NAME_SHADOW"), L"Rex");
@@ -271,7 +281,7 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {
   EXPECT_TRUE(Cover()->VIsVisible()) << "an item without a time limit lasts";
   EXPECT_EQ(Cover()->Text(), L"T149");
   EXPECT_EQ(Text(page_, L"FRM_INFO/FRM_INFO_L2/FRM_VALUE"), L"");
-  EXPECT_EQ(Refreshed(), "36") << "the item's page and the emptied page refresh the icons";
+  EXPECT_EQ(Refreshed(), "18") << "only the emptied page: class 31 has no skills";
 }
 
 // The cover over a pet that is not summoned: where pets cannot be summoned
@@ -330,6 +340,27 @@ TEST_F(PetInfoPageTest, WithoutAPetItemTheItemsPageIsRefused) {
   EXPECT_FALSE(charinfo::FillPetInfoPanel(page_, petGuid_));
   EXPECT_FALSE(charinfo::FillPetInfoPanel(nullptr, petGuid_));
   EXPECT_FALSE(charinfo::IsRidingPet());
+}
+
+// The page of the pet item draws the skills of the item's class (set 7)
+// and level, each locked while the pet is not out; a slot without a
+// defined skill draws no icon.
+TEST_F(PetInfoPageTest, TheItemsPageDrawsThePetsSkills) {
+  StartScripts();
+  QdScripting::DoString("drawn = '' function UI_RefreshSkillIconPet(icon, skill, no, locked) "
+                        "drawn = drawn .. tostring(skill) .. ':' .. tostring(no) .. ':' .. tostring(locked) .. ' ' end",
+                        EScriptSource::Literal);
+  ASSERT_TRUE(pettest::InstallClassSkills({500, 0, 502}));
+  ASSERT_NO_FATAL_FAILURE(PutPetItem(SClassKey{57, 3}));
+  services.playerUnit = &player;
+  ASSERT_TRUE(charinfo::FillPetInfoFromItem(page_, petGuid_));
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  lua_getglobal(guard.GetState(), "drawn");
+  const std::string drawn = lua_tostring(guard.GetState(), -1) != nullptr ? lua_tostring(guard.GetState(), -1) : "";
+  lua_pop(guard.GetState(), 1);
+  std::string expected = "500:11:true 0:0:true 502:12:true ";
+  for (int i = 3; i < 18; ++i) expected += "0:0:true ";
+  EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace

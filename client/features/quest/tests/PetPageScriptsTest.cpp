@@ -101,33 +101,6 @@ class PetPageScriptsTest : public ::testing::Test {
     }
     ASSERT_EQ(services.player.GetInven()->SetItemDirect(item, QdInventory::kPetSlot), 0);
   }
-  void InstallSkills() {
-    CONT_DEFCLASS_PET classes;
-    CONT_DEFCLASS_PET_LEVEL levels;
-    tagTblDefClassPet row = PetClassRowOf(57, 0, 1, 1);
-    row.m9[1] = 7;
-    classes[tagTBL_KEY<int>(57)] = row;
-    levels[PetLevelKeyOf(1, 3)] = PetLevelRowOf(3, 3);
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Build(classes, levels, CONT_DEFCLASS_PET_SKILL(),
-                                                                     CONT_DEFCLASS_PET_ABIL());
-    tagTblDefTable005Elem skillRow;
-    skillRow.m0 = 3;
-    const int32_t skills[18] = {500, 0, 502, 503};
-    std::memcpy(skillRow.m2, skills, sizeof(skills));
-    DefTables tables;
-    tabletest::At<5>(tables)[7] = {skillRow};
-    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
-    CSkillDefMgr::CONT_ROW rows;
-    for (auto [skillNo, icon] : {std::pair{500, 11}, std::pair{502, 12}}) {
-      tagTblDefSkill skill;
-      skill.m0 = skillNo;
-      skill.m4 = 1;
-      skill.m5[1] = icon;
-      skill.m77 = 1;
-      rows[tagTBL_KEY<int>(skillNo)] = skill;
-    }
-    Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(rows, {});
-  }
   static std::string Calls() {
     QdScriptState::Lock guard(QdScriptState::Instance());
     lua_State* L = guard.GetState();
@@ -167,7 +140,7 @@ TEST_F(PetPageScriptsTest, ADeadPetsStateIsWrittenAndASummonedPetsCleared) {
 }
 
 TEST_F(PetPageScriptsTest, TheSkillIconsAreLockedByWhatThePetLearned) {
-  InstallSkills();
+  ASSERT_TRUE(pettest::InstallClassSkills({500, 0, 502, 503}));
   PutPet(false);
   PetPageScripts::UI_RefreshPetSkillUI(lwUIWnd(page));
   const std::string noPet = "500:11:true 0:0:true 502:12:true 503:0:true ";

@@ -3,6 +3,7 @@
 // optional summoned pet and recorded warnings and sends, and item
 // definitions built from (item number, ability pairs), a pet class and its
 // pet item, and conversions.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -19,6 +20,7 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItem_PetInfo.h"
+#include "rules/skills/CSkillDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -87,6 +89,42 @@ inline void BuildTypeOnePetClass() {
 }
 
 // The conversion table: each item number turns into the count of the result.
+// Pet class 57 (pet type 1, skill set 7) at level 3, its skill row holding
+// the skills given slot by slot; skills 500 (icon 11) and 502 (icon 12) are
+// defined. False when a table does not take its rows.
+inline bool InstallClassSkills(std::initializer_list<int32_t> slotSkills) {
+  CONT_DEFCLASS_PET classes;
+  CONT_DEFCLASS_PET_LEVEL levels;
+  tagTblDefClassPet row = PetClassRowOf(57, 0, 1, 1);
+  row.m9[1] = 7;
+  classes[tagTBL_KEY<int>(57)] = row;
+  levels[PetLevelKeyOf(1, 3)] = PetLevelRowOf(3, 3);
+  if (!Kt::TSingleton<QdControlDefMgr>::Instance().GetClassPetDefMgr().Build(classes, levels,
+                                                                            CONT_DEFCLASS_PET_SKILL(),
+                                                                            CONT_DEFCLASS_PET_ABIL())) {
+    return false;
+  }
+  tagTblDefTable005Elem skillRow;
+  skillRow.m0 = 3;
+  int32_t skills[18] = {};
+  std::copy(slotSkills.begin(), slotSkills.begin() + std::min<size_t>(slotSkills.size(), 18), skills);
+  std::memcpy(skillRow.m2, skills, sizeof(skills));
+  DefTables tables;
+  tabletest::At<5>(tables)[7] = {skillRow};
+  if (!tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables)) return false;
+  CSkillDefMgr::CONT_ROW rows;
+  for (auto [skillNo, icon] : {std::pair{500, 11}, std::pair{502, 12}}) {
+    tagTblDefSkill skill;
+    skill.m0 = skillNo;
+    skill.m4 = 1;
+    skill.m5[1] = icon;
+    skill.m77 = 1;
+    rows[tagTBL_KEY<int>(skillNo)] = skill;
+  }
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Build(rows, {});
+  return true;
+}
+
 inline bool FillConversions(std::initializer_list<int32_t> items, int32_t result, int16_t count) {
   DefTables tables;
   tagTblDefTable140 conversion;
