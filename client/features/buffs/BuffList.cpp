@@ -91,9 +91,11 @@ void ShowNumber(XUI::CXUI_Icon& kIcon, int32_t iNumber) {
   SetIconNumber(kIcon, iNumber);
 }
 
-XUI::CXUI_Wnd* ActiveBuffWindow() {
+// The open list with its slot count; null without one or its slot builder.
+XUI::CXUI_Wnd* ActiveBuffWindow(int32_t& iSlots) {
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(kWindowId);
-  return pkWindow != nullptr && SlotCount(*pkWindow) >= 0 ? pkWindow : nullptr;
+  iSlots = pkWindow != nullptr ? SlotCount(*pkWindow) : -1;
+  return iSlots >= 0 ? pkWindow : nullptr;
 }
 
 int32_t LineHeight(const XUI::CXUI_Wnd& kText) {
@@ -143,10 +145,11 @@ void BuffList::BuffAdd(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRe
     kEntry.iValue = iValue;
     return;
   }
-  XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow();
+  int32_t iSlots = 0;
+  XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow(iSlots);
   if (pkWindow == nullptr) return;
   const int32_t iIndex = static_cast<int32_t>(m_kEntries.size());
-  XUI::CXUI_Icon* pkIcon = iIndex < SlotCount(*pkWindow) ? IconAt(*pkWindow, iIndex) : nullptr;
+  XUI::CXUI_Icon* pkIcon = iIndex < iSlots ? IconAt(*pkWindow, iIndex) : nullptr;
   if (pkIcon == nullptr) return;
   // An effect of a kind the list does not show leaves the icon as it was.
   if (IsListedKind(pkDef->GetAbil(kAbilKind))) {
@@ -161,7 +164,8 @@ void BuffList::BuffAdd(int32_t iKey, int32_t iEffectNo, int32_t iValue, bool bRe
 
 void BuffList::DeleteBuff(int32_t iEffectNo) {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow();
+  int32_t iSlots = 0;
+  XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow(iSlots);
   if (pkWindow == nullptr) return;
   if (m_kEntries.count(iEffectNo) == 0) return;
   // The entries close up: the relayout rewrites every slot.
@@ -211,11 +215,11 @@ void BuffList::SetBuffWnd(XUI::CXUI_Wnd* pkWindow) {
 void BuffList::UpdateBuffWnd() {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   if (m_kEntries.empty()) return;
-  XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow();
+  int32_t iSlots = 0;
+  XUI::CXUI_Wnd* pkWindow = ActiveBuffWindow(iSlots);
   if (pkWindow == nullptr) return;
   const uint32_t uiNow = m_kClock.elapsedMs();
   bool bChanged = false;
-  const int32_t iSlots = SlotCount(*pkWindow);
   for (int32_t i = 0; i < iSlots; ++i) {
     XUI::CXUI_Icon* pkIcon = IconAt(*pkWindow, i);
     XUI::CXUI_Wnd* pkText = TextAt(*pkWindow, i);

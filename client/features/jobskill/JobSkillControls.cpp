@@ -10,15 +10,3 @@ XUI::CXUI_Wnd* ActiveJobSkillCreateWindow() {
 void ShowJobSkillControl(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcID, bool bShow) {
   if (XUI::CXUI_Wnd* pkControl = pkParent->GetControl(pwcID)) pkControl->VVisible(bShow);
 }
-
-int32_t StoredJobSkillInt(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iValue = 0;
-  if (pkWnd == nullptr || pkWnd->GetCustomDataSize() != sizeof iValue || !pkWnd->CopyCustomDataTo(&iValue, sizeof iValue)) {
-    return 0;
-  }
-  return iValue;
-}
-
-void StoreJobSkillInt(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
-  if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof iValue);
-}

@@ -1,7 +1,6 @@
 #pragma once
 // What the crafting window's parts share: the open window, showing one of
-// its controls, the 4-byte numbers its controls keep as custom data, and
-// the units of its rows.
+// its controls, and the units of its rows.
 #include <cstdint>
 
 namespace XUI {
@@ -16,6 +15,3 @@ constexpr int32_t kJobSkillExpertnessUnit = 10000;
 // "SFRM_JL3_ITEM_CREATE" when active, else null.
 XUI::CXUI_Wnd* ActiveJobSkillCreateWindow();
 void ShowJobSkillControl(XUI::CXUI_Wnd* pkParent, const wchar_t* pwcID, bool bShow);
-// 0 for a missing window or data of another size.
-int32_t StoredJobSkillInt(const XUI::CXUI_Wnd* pkWnd);
-void StoreJobSkillInt(XUI::CXUI_Wnd* pkWnd, int32_t iValue);

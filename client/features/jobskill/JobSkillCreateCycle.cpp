@@ -14,6 +14,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIInventoryViews.h"
 #include "client/uiscript/UIModelView.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -66,7 +67,7 @@ void ShowSlotRate(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo, int32_t iRate) {
 
 // The slot's item (its icon's data), closed or not, and its count.
 void ShowSlotItem(XUI::CXUI_Wnd& kSlot, int32_t iItemNo, bool bClosed, int32_t iCount) {
-  StoreJobSkillInt(kSlot.GetControl(L"ICON_TRG_SLOT"), iItemNo);
+  lwUIWnd(kSlot.GetControl(L"ICON_TRG_SLOT")).SetCustomDataAsInt(iItemNo);
   ShowJobSkillControl(&kSlot, L"IMG_CLOSED", bClosed);
   if (XUI::CXUI_Wnd* pkCount = kSlot.GetControl(L"IMG_COUNT")) {
     pkCount->VVisible(true);
@@ -87,7 +88,7 @@ void ShowResultSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo, const std::pair<int
 }
 
 void ShowRemainSlot(XUI::CXUI_Wnd& kSlot, int32_t iRecipeNo) {
-  StoreJobSkillInt(kSlot.GetControl(L"ICON_TRG_SLOT"), 0);
+  lwUIWnd(kSlot.GetControl(L"ICON_TRG_SLOT")).SetCustomDataAsInt(0);
   ShowSlotRemain(kSlot, iRecipeNo);
 }
 
@@ -234,7 +235,7 @@ void JobSkillItem3UpdateSendCreateItem(XUI::CXUI_Wnd* pkWindow, float fFrameTime
 void SendCreateItem() {
   XUI::CXUI_Wnd* pkWindow = ActiveJobSkillCreateWindow();
   if (pkWindow == nullptr) return;
-  const int32_t iSaveIdx = StoredJobSkillInt(pkWindow);
+  const int32_t iSaveIdx = lwUIWnd(pkWindow).GetCustomDataAsInt();
   CONT_JS_SOURCE_ITEM kSources;
   if (iSaveIdx == 0 || !CollectSourceItems(pkWindow, kSources)) return;
   Kt::Stream kPacket(PT_C_M_REQ_JOBSKILL3_CREATEITEM);

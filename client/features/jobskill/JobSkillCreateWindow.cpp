@@ -7,6 +7,7 @@
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/CUnit.h"
@@ -54,9 +55,9 @@ void JobSkillItem3SelectMakeItem(int32_t iSaveIdx) {
 
 void SetJobSkill3CreateItem(XUI::CXUI_Wnd* pkWindow, int32_t iSaveIdx) {
   if (pkWindow == nullptr || JobSkillPlayerUnit() == nullptr) return;
-  StoreJobSkillInt(pkWindow, iSaveIdx);
+  lwUIWnd(pkWindow).SetCustomDataAsInt(iSaveIdx);
   const tagTblDefJobSkillSaveIdx* pkEntry = JobSkill_FindSaveIdx(iSaveIdx);
-  StoreJobSkillInt(pkWindow->GetControl(L"ICN_SELECT"), pkEntry != nullptr ? pkEntry->bookItemNo : 0);
+  lwUIWnd(pkWindow->GetControl(L"ICN_SELECT")).SetCustomDataAsInt(pkEntry != nullptr ? pkEntry->bookItemNo : 0);
   ResetNeedSlots(pkWindow);
   UpdateJobSkill3NeedUI(pkWindow, pkEntry != nullptr ? pkEntry->recipeNo : 0);
   UpdateCreateArrows(pkWindow);
@@ -79,7 +80,7 @@ void UpdateJobSkill3NeedUI(XUI::CXUI_Wnd* pkWindow, int32_t iRecipeNo) {
     XUI::CXUI_Wnd* pkNeedIcon = pkFrame != nullptr ? pkFrame->GetControl(L"ICN_NEED") : nullptr;
     if (pkNeedIcon == nullptr) continue;
     const RecipeMaterial kNeed = g_kJS3Recipe.material[i];
-    StoreJobSkillInt(pkNeedIcon, kNeed.valueA);
+    lwUIWnd(pkNeedIcon).SetCustomDataAsInt(kNeed.valueA);
     FillNeedSlot(pkFrame, kNeed);
     SetNeedSlotText(pkFrame, kNeed);
     UpdateSourceButtons(pkFrame, kNeed);
@@ -89,7 +90,7 @@ void UpdateJobSkill3NeedUI(XUI::CXUI_Wnd* pkWindow, int32_t iRecipeNo) {
 bool CollectSourceItems(XUI::CXUI_Wnd* pkWindow, CONT_JS_SOURCE_ITEM& kOut) {
   for (int32_t i = 0; pkWindow != nullptr && i < kJobSkillNeeds; ++i) {
     XUI::CXUI_Wnd* pkFrame = NeedFrame(pkWindow, i);
-    if (pkFrame == nullptr || StoredJobSkillInt(pkFrame->GetControl(L"ICN_NEED")) == 0) continue;
+    if (pkFrame == nullptr || lwUIWnd(pkFrame->GetControl(L"ICN_NEED")).GetCustomDataAsInt() == 0) continue;
     for (int32_t j = 0; j < SourceSlotCount(pkFrame); ++j) {
       const XUI::CXUI_Wnd* pkIcon = SourceIcon(SourceSlot(pkFrame, j));
       SJobSkillSourceItem kSource;

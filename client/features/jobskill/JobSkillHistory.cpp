@@ -2,6 +2,7 @@
 
 #include "base/text/Stream.h"
 #include "client/features/jobskill/JobSkillControls.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -53,8 +54,8 @@ void OnHistoryItemChangePage(XUI::CXUI_Wnd* pkWindow, int32_t iStep) {
     const tagTblDefJobSkillSaveIdx* pkEntry = JobSkill_FindSaveIdx(iSaveIdx);
     XUI::CXUI_Wnd* pkIcon = pkWindow->GetControl(L"ICN_HISTORY" + std::to_wstring(i));
     if (pkIcon == nullptr) continue;
-    StoreJobSkillInt(pkIcon, pkEntry != nullptr ? pkEntry->bookItemNo : 0);
-    StoreJobSkillInt(pkIcon->GetControl(L"DMY_SAVEIDX"), iSaveIdx);
+    lwUIWnd(pkIcon).SetCustomDataAsInt(pkEntry != nullptr ? pkEntry->bookItemNo : 0);
+    lwUIWnd(pkIcon->GetControl(L"DMY_SAVEIDX")).SetCustomDataAsInt(iSaveIdx);
   }
   DisableHistoryButton(pkWindow, L"BTN_PAGE_L", g_iJS3HistoryOffset <= 0);
   DisableHistoryButton(pkWindow, L"BTN_PAGE_R", g_iJS3HistoryOffset >= kHistoryPositions - iSlots);

@@ -14,6 +14,7 @@
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "platform/crt/Format.h"
 #include "platform/crt/Integer.h"
 #include "rules/skills/CSkillDef.h"
@@ -56,12 +57,6 @@ const tagTblDefTable027* FindSkillSetRow(int32_t iKey) {
 }
 
 XUI::CXUI_Wnd* ActiveSkillSetWnd() { return XUI::CXUI_Manager::Instance().FindActive(L"SFRM_SKILLSET"); }
-
-int32_t StoredDelay(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iDelay = 0;
-  if (pkWnd->GetCustomDataSize() != sizeof iDelay || !pkWnd->CopyCustomDataTo(&iDelay, sizeof iDelay)) return 0;
-  return iDelay;
-}
 
 XUI::tagIconRecord StoredIconRecord(const XUI::CXUI_Wnd* pkWnd) {
   XUI::tagIconRecord kRecord;
@@ -154,7 +149,7 @@ SSkillSet ReadSkillSetItem(const XUI::CXUI_Wnd* pkItem, const tagTblDefTable027&
     SSlotControls kSlot;
     if (pkFrame == nullptr || !FindSlotControls(pkFrame, kSlot)) continue;
     // The delay's buttons hold it between its minimum and what a byte keeps.
-    kSet.byDelay[i] = SkillSetDelayByte(StoredDelay(kSlot.pkTime));
+    kSet.byDelay[i] = SkillSetDelayByte(lwUIWnd(kSlot.pkTime).GetCustomDataAsInt());
     const XUI::tagIconRecord kIcon = StoredIconRecord(kSlot.pkIcon);
     kSet.bySkillType[i] = SlotSkillType(kIcon);
     kSet.iSkillNo[i] = static_cast<int32_t>(kIcon.key);
@@ -267,7 +262,7 @@ void SetSkillSetNextDelay(XUI::CXUI_Wnd* pkSlotIcon, int32_t iSkillNo) {
   const int32_t iMinimum = iSkillNo == kSkillSetPauseSkill ? 3 : 0;
   pkUp->SetCustomData(&iMinimum, sizeof iMinimum);
   pkDown->SetCustomData(&iMinimum, sizeof iMinimum);
-  if (StoredDelay(pkTime) >= iMinimum) return;
+  if (lwUIWnd(pkTime).GetCustomDataAsInt() >= iMinimum) return;
   pkTime->SetCustomData(&iMinimum, sizeof iMinimum);
   pkTime->VSetText(DelayText(iMinimum));
 }

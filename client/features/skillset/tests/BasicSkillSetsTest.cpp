@@ -6,6 +6,8 @@
 #include "client/features/skillset/BasicSkillSets.h"
 #include "client/features/skillset/SkillSetWindow.h"
 #include "client/features/skillset/tests/SkillSetTestSupport.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "rules/player/QdPlayer.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Icon.h"
@@ -13,6 +15,17 @@
 namespace {
 
 using skillsettest::SkillSetTest;
+
+// The window services' packets, as bytes, installed while it lives.
+class SentPackets : public QdUIScriptServices {
+ public:
+  SentPackets() { SetUIScriptServices(this); }
+  ~SentPackets() override { SetUIScriptServices(nullptr); }
+  SentPackets(const SentPackets&) = delete;
+  SentPackets& operator=(const SentPackets&) = delete;
+  void SendPacket(const Kt::Stream& kPacket) override { sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end()); }
+  std::vector<vtest::Bytes> sent;
+};
 
 class BasicSkillSetsTest : public SkillSetTest {
  protected:
@@ -190,6 +203,43 @@ TEST_F(BasicSkillSetsTest, ANumberOrDelayBeyondAByteIsNotCutToItsLowByte) {
   Run("assert(SetBasicSkillSet(31, 101001, 0, 300, 1)) assert(SetBasicSkillSet(31, 101001, 0, -4, 1))");
   EXPECT_EQ(Basic().at(31).byDelay[0], 255);
   EXPECT_EQ(Basic().at(31).byDelay[1], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The help window's set goes onto the quick-slot bar at the position's slot
+// of the shown page (page 2: position 3 is slot 19; position 9 the fixed
+// slot 49), as the help icon's group and the set number.
+TEST_F(BasicSkillSetsTest, TheHelpedSetGoesOntoTheBarSlotOfThePosition) {
+  SentPackets services;
+  PlayerActorCharacter owner;
+  registry.pilots[owner.unit.GetID()] = &owner.pilot;
+  registry.player = &owner.pilot;
+  owner.unit.GetQuickSlot().SetPage(2);
+  XUI::CXUI_Wnd* pkHelp = XUI::CXUI_Manager::Instance().Activate(L"FRM_HELP_BASIC_SKILLSET", false, L"");
+  ASSERT_NE(pkHelp, nullptr);
+  auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(pkHelp->GetControl(L"SFRM_SKILLSET")->GetControl(L"ICN_SKILLSET"));
+  ASSERT_NE(pkIcon, nullptr);
+  const auto kHelpSet = [pkIcon](uint32_t uiSetNo) {
+    XUI::tagIconRecord kRecord = pkIcon->IconInfo();
+    kRecord.key = uiSetNo;
+    pkIcon->SetIconInfo(kRecord);
+  };
+  kHelpSet(0);
+  Run("SetQuickInvBasicSkillSet(3, 0)");
+  EXPECT_TRUE(services.sent.empty()) << "no set helped";
+  kHelpSet(33);
+  Run("SetQuickInvBasicSkillSet(3, 0) SetQuickInvBasicSkillSet(9, 7)");
+  const std::vector<vtest::Bytes> kExpected = {vtest::HexBytes("44 30 13 00 00 00 B2 21 00 00 00"),
+                                               vtest::HexBytes("44 30 31 00 00 00 B2 21 00 00 00")};
+  EXPECT_EQ(services.sent, kExpected);
+  services.sent.clear();
+  registry.player = &player.pilot;
+  registry.pilots.erase(owner.unit.GetID());
+  Run("SetQuickInvBasicSkillSet(3, 0)");
+  EXPECT_TRUE(services.sent.empty()) << "the player's unit has no quick-slot bar";
 }
 
 }  // namespace
