@@ -341,16 +341,19 @@ void QdExpeditionComplete::StopTenderRoulettes() {
 }
 
 // State 15: the blocks leave in the first half second and wait outside,
-// hidden; the cubes fade.
+// hidden; the cubes fade. Parked blocks move no more: the tender parks at
+// its layout height, where the next result takes its place from.
 void QdExpeditionComplete::LeaveBlocks(float fNow, float fElapsed, float /*fFrameTime*/) {
-  const float t = std::min(fElapsed / kExpeditionSlideOutTime, 1.0f);
-  if (XUI::CXUI_Wnd* pkTender = BlockChild(m_pkForm, L"FRM_EXPEDITION_TENDER"))
-    MoveBlock(pkTender, pkTender->Location().x,
-           m_iTenderHomeY - static_cast<int32_t>(static_cast<float>(m_iTenderHomeY + pkTender->Height()) * t));
-  for (const wchar_t* pcBlock : {L"FRM_EXPEDITION_BEST", L"FRM_EXPEDITION_REWARD"})
-    SlideInFromRight(BlockChild(m_pkForm, pcBlock), 1.0f - t);
   resultscene::SetModelAlpha(m_spCubeScene, std::max(0.0f, 1.0f - fElapsed), m_spAlpha);
-  if (fElapsed < kExpeditionSlideOutTime) return;
+  if (fElapsed < kExpeditionSlideOutTime) {
+    const float t = fElapsed / kExpeditionSlideOutTime;
+    if (XUI::CXUI_Wnd* pkTender = BlockChild(m_pkForm, L"FRM_EXPEDITION_TENDER"))
+      MoveBlock(pkTender, pkTender->Location().x,
+                m_iTenderHomeY - static_cast<int32_t>(static_cast<float>(m_iTenderHomeY + pkTender->Height()) * t));
+    for (const wchar_t* pcBlock : {L"FRM_EXPEDITION_BEST", L"FRM_EXPEDITION_REWARD"})
+      SlideInFromRight(BlockChild(m_pkForm, pcBlock), 1.0f - t);
+    return;
+  }
   ParkBlocks();
   for (const wchar_t* pcBlock : {L"FRM_EXPEDITION_RESULT", L"FRM_EXPEDITION_BEST", L"FRM_EXPEDITION_REWARD"})
     ShowBlock(BlockChild(m_pkForm, pcBlock), false);

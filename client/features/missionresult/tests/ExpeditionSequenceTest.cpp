@@ -178,6 +178,8 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 2.0f);
   EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true, false}));
   EXPECT_TRUE(pkForm->IsClosed());
+  EXPECT_EQ(pkForm->GetControl(L"FRM_EXPEDITION_TENDER")->Location().y, 50)
+      << "parked at its place, which the next result takes";
   EXPECT_EQ(Expedition().GetForm(), nullptr);
   FrameAt(18.9f);
   EXPECT_EQ(Calls(), kBeforeEnd + "LockGlobalHotKey(false)UIOn()") << "given back once";
