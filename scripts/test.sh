@@ -8,4 +8,11 @@ bash scripts/setup.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
 bash scripts/repeat.sh
-ctest --preset test -j "$jobs" "$@"
+status=0
+ctest --preset test -j "$jobs" "$@" || status=$?
+if (( status != 0 )); then
+  # The failing cases' own lines, after the long outputs CTest printed.
+  echo "failed cases:"
+  grep -h -A8 -E '^\[  FAILED  \]|: Failure$' build/test/Testing/Temporary/LastTest*.log | head -n 80 || true
+fi
+exit "$status"
