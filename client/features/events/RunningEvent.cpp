@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/events/CommunityEvents.h"
@@ -43,6 +45,12 @@ constexpr int32_t kBreakdownInputLock = 28;
 constexpr int32_t kResultNoticeText = 302311;
 constexpr uint8_t kResultNoticeChatMode = 12;
 constexpr const wchar_t* kResultWindow = L"SFRM_RUNNING_RANKING_EVENT_RESULT";
+constexpr int32_t kWinnerEffect = 442401;
+constexpr int32_t kWinnerEffectValue = 98005540;
+constexpr int32_t kMedalSlot = 99999999;
+constexpr float kMedalScale = 0.3f;
+constexpr const char* kMedalNode = "p_ef_star";
+constexpr const char* kMedalParticles[kLeaderRows] = {"se_race_run_gold", "se_race_run_silver", "se_race_run_bronze"};
 
 using eventwindow::Activate;
 using eventwindow::FindOpen;
@@ -173,19 +181,30 @@ void FillResultRow(XUI::CXUI_Wnd* pkRow, const SResultEntry& kEntry) {
   }
 }
 
+// The winner also wears the winner's status effect.
+void AwardMedal(const SResultEntry& kEntry, IActionActor& kActor) {
+  if (kEntry.byMedal != 1 || kEntry.iRank < 1 || kEntry.iRank > kLeaderRows) return;
+  const ActorServices& kServices = ActorServices::Get();
+  if (kEntry.iRank == 1 && kServices.addStatusEffect) {
+    kServices.addStatusEffect(dynamic_cast<QdActor*>(&kActor), kWinnerEffect, kWinnerEffectValue);
+  }
+  kActor.AttachParticleS(kMedalSlot, kMedalNode, kMedalParticles[kEntry.iRank - 1], kMedalScale);
+}
+
 void ActOutResult(const SResultEntry& kEntry, bool bOwn) {
   QdPilot* pkPilot = QdPilotMan::Get().FindPilotByName(kEntry.kName, false);
   IActionActor* pkActor = pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
   if (pkActor == nullptr) return;
   if (!kEntry.kRewards.empty()) {
     pkActor->ReserveTransitAction("a_victory", 0);
-    return;
+  } else {
+    if (bOwn) {
+      QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, true});
+      QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, false});
+    }
+    pkActor->ReserveTransitAction("a_breakdown", 0);
   }
-  if (bOwn) {
-    QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, true});
-    QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, false});
-  }
-  pkActor->ReserveTransitAction("a_breakdown", 0);
+  AwardMedal(kEntry, *pkActor);
 }
 
 bool ShowResultEntry(const SResultEntry& kEntry, const std::wstring& kOwnName) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/events/CommunityEventList.h"
 #include "client/features/events/CommunityEvents.h"
@@ -20,6 +24,7 @@
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -182,6 +187,95 @@ TEST_F(RunningEventTest, APlayerRankedSecondFillsTheSecondRowAndItsOwn) {
   EXPECT_EQ(iItemNo, 2);
   ASSERT_TRUE(pkRow->GetControl(L"FRM_ITEM_SLOT3")->CopyCustomDataTo(&iItemNo, sizeof iItemNo));
   EXPECT_EQ(iItemNo, 4);
+}
+
+// An actor that notes the actions and particles the result gives it.
+class RacerActor : public QdActor {
+ public:
+  QdAction* ReserveTransitAction(const std::string& kName, uint8_t) override {
+    calls.push_back(kName);
+    return nullptr;
+  }
+  void AttachParticleS(int32_t iSlot, const std::string& kNode, const std::string& kParticle, float fScale) override {
+    char acScale[16];
+    std::snprintf(acScale, sizeof acScale, "%.2f", fScale);
+    calls.push_back(std::to_string(iSlot) + " " + kNode + " " + kParticle + " " + acScale);
+  }
+  std::vector<std::string> calls;
+};
+
+// "Ann" (not the player) is in the pilot registry with her actor; the
+// status effects she is given are noted.
+class RunningEventMedalTest : public RunningEventTest {
+ protected:
+  void SetUp() override {
+    RunningEventTest::SetUp();
+    auto* pkPilot = new QdPilot;
+    CUnit* pkUnit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, guid);
+    pkUnit->SetName(L"Ann");
+    pkPilot->SetUnit(pkUnit);
+    const int32_t iThreads = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    registered = QdPilotMan::Get().InsertPilot(guid, pkPilot);
+    g_iUseAddUnitThread = iThreads;
+    if (!registered) delete pkPilot;
+    ASSERT_TRUE(registered);
+    actor = new RacerActor;
+    pkPilot->SetWorldObject(actor);
+    savedAddEffect = ActorServices::Get().addStatusEffect;
+    ActorServices::Get().addStatusEffect = [this](QdActor* pkActor, int32_t iEffectNo, int32_t iValue) {
+      effects.push_back((pkActor == actor ? "Ann " : "other ") + std::to_string(iEffectNo) + " " +
+                        std::to_string(iValue));
+      return true;
+    };
+  }
+  void TearDown() override {
+    ActorServices::Get().addStatusEffect = savedAddEffect;
+    if (registered) {
+      QdPilotMan::Get().FindPilot(guid)->SetWorldObject(nullptr);
+      QdPilotMan::Get().RemovePilot(guid);
+      Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    }
+    RunningEventTest::TearDown();
+  }
+
+  const Kt::GUID guid = Kt::GUID::Create();
+  bool registered = false;
+  NiPointer<RacerActor> actor;
+  std::function<bool(QdActor*, int32_t, int32_t)> savedAddEffect;
+  std::vector<std::string> effects;
+};
+
+// One result entry for Ann: rank, medal flag and one reward item or none.
+TEST_F(RunningEventMedalTest, MedalsGoToTheFirstThreeWithTheWinnersEffectOnTheFirst) {
+  struct Case {
+    const char* pcEntry;
+    std::vector<std::string> kActorCalls;
+    std::vector<std::string> kEffects;
+  };
+  const Case kCases[] = {
+      {"01000000 03000000 41006E006E00 E8030000 01 01000000 07000000",
+       {"a_victory", "99999999 p_ef_star se_race_run_gold 0.30"},
+       {"Ann 442401 98005540"}},
+      {"02000000 03000000 41006E006E00 E8030000 01 00000000",
+       {"a_breakdown", "99999999 p_ef_star se_race_run_silver 0.30"},
+       {}},
+      {"03000000 03000000 41006E006E00 E8030000 01 00000000",
+       {"a_breakdown", "99999999 p_ef_star se_race_run_bronze 0.30"},
+       {}},
+      {"03000000 03000000 41006E006E00 E8030000 00 00000000", {"a_breakdown"}, {}},
+      {"04000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, {}},
+      {"00000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, {}},
+  };
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcEntry);
+    actor->calls.clear();
+    effects.clear();
+    Kt::Stream kPacket = Packet(std::string("01000000 ") + kCase.pcEntry + " 00");
+    ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+    EXPECT_EQ(actor->calls, kCase.kActorCalls);
+    EXPECT_EQ(effects, kCase.kEffects);
+  }
 }
 
 TEST_F(RunningEventTest, AResultWhoseItemsOverrunThePacketIsDropped) {
