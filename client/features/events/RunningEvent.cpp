@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "base/text/Stream.h"
-#include "client/actor/ActorServices.h"
-#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/events/CommunityEvents.h"
@@ -23,6 +21,8 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "client/world/effects/IStatusEffectWorld.h"
+#include "client/world/effects/QdStatusEffectMan.h"
 #include "xui/base/CXUI_Wnd.h"
 
 SRunningEventDef g_kRunningEventDef;
@@ -181,12 +181,15 @@ void FillResultRow(XUI::CXUI_Wnd* pkRow, const SResultEntry& kEntry) {
   }
 }
 
-// The winner also wears the winner's status effect.
-void AwardMedal(const SResultEntry& kEntry, IActionActor& kActor) {
+// The winner also wears the winner's status effect, restarted when he
+// wears it already.
+void AwardMedal(const SResultEntry& kEntry, const QdPilot& kPilot, IActionActor& kActor) {
   if (kEntry.byMedal != 1 || kEntry.iRank < 1 || kEntry.iRank > kLeaderRows) return;
-  const ActorServices& kServices = ActorServices::Get();
-  if (kEntry.iRank == 1 && kServices.addStatusEffect) {
-    kServices.addStatusEffect(dynamic_cast<QdActor*>(&kActor), kWinnerEffect, kWinnerEffectValue);
+  IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
+  IStatusEffectPilot* pkEffectPilot = pkWorld != nullptr ? pkWorld->FindPilot(kPilot.GetGuid()) : nullptr;
+  if (kEntry.iRank == 1 && pkEffectPilot != nullptr) {
+    QdStatusEffectMan::Instance().AddStatusEffect(pkEffectPilot, nullptr, 0, kWinnerEffect, kWinnerEffectValue, true,
+                                                  true, 0, 0, 0, 0, nullptr);
   }
   kActor.AttachParticleS(kMedalSlot, kMedalNode, kMedalParticles[kEntry.iRank - 1], kMedalScale);
 }
@@ -204,7 +207,7 @@ void ActOutResult(const SResultEntry& kEntry, bool bOwn) {
     }
     pkActor->ReserveTransitAction("a_breakdown", 0);
   }
-  AwardMedal(kEntry, *pkActor);
+  AwardMedal(kEntry, *pkPilot, *pkActor);
 }
 
 bool ShowResultEntry(const SResultEntry& kEntry, const std::wstring& kOwnName) {

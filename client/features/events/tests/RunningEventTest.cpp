@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/text/Stream.h"
-#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -22,6 +20,11 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/skills/CEffect.h"
+#include "rules/skills/QdUnitEffectMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -205,7 +208,7 @@ class RacerActor : public QdActor {
 };
 
 // "Ann" (not the player) is in the pilot registry with her actor; the
-// status effects she is given are noted.
+// status-effect world shows her effects on a stand-in whose unit keeps them.
 class RunningEventMedalTest : public RunningEventTest {
  protected:
   void SetUp() override {
@@ -222,15 +225,13 @@ class RunningEventMedalTest : public RunningEventTest {
     ASSERT_TRUE(registered);
     actor = new RacerActor;
     pkPilot->SetWorldObject(actor);
-    savedAddEffect = ActorServices::Get().addStatusEffect;
-    ActorServices::Get().addStatusEffect = [this](QdActor* pkActor, int32_t iEffectNo, int32_t iValue) {
-      effects.push_back((pkActor == actor ? "Ann " : "other ") + std::to_string(iEffectNo) + " " +
-                        std::to_string(iValue));
-      return true;
-    };
+    services.AddDocument("se_race_win", "<STATUS_EFFECT/>");
+    ASSERT_TRUE(setest::DefineEffects({{442401, 1, 60000, L"se_race_win", {}}}));
+    effectWorld.m_kPilots[guid] = &effectPilot;
   }
   void TearDown() override {
-    ActorServices::Get().addStatusEffect = savedAddEffect;
+    QdStatusEffectMan::Instance().ReleaseDefinitions();
+    setest::ClearEffects();
     if (registered) {
       QdPilotMan::Get().FindPilot(guid)->SetWorldObject(nullptr);
       QdPilotMan::Get().RemovePilot(guid);
@@ -238,12 +239,19 @@ class RunningEventMedalTest : public RunningEventTest {
     }
     RunningEventTest::TearDown();
   }
+  // The winner's effect on Ann as "value start", or "" without one.
+  std::string WinnerEffect() {
+    const CEffect* pkEffect = effectPilot.Unit().GetEffectMgr().FindEffect(442401, true);
+    return pkEffect != nullptr ? std::to_string(pkEffect->GetValue()) + " " + std::to_string(pkEffect->GetStartTime())
+                               : "";
+  }
 
   const Kt::GUID guid = Kt::GUID::Create();
   bool registered = false;
   NiPointer<RacerActor> actor;
-  std::function<bool(QdActor*, int32_t, int32_t)> savedAddEffect;
-  std::vector<std::string> effects;
+  ClientServicesRecorder services;
+  setest::RecordingWorld effectWorld;
+  setest::TestPilot effectPilot;
 };
 
 // One result entry for Ann: rank, medal flag and one reward item or none.
@@ -251,31 +259,45 @@ TEST_F(RunningEventMedalTest, MedalsGoToTheFirstThreeWithTheWinnersEffectOnTheFi
   struct Case {
     const char* pcEntry;
     std::vector<std::string> kActorCalls;
-    std::vector<std::string> kEffects;
+    const char* pcWinnerEffect;
   };
+  // Ann keeps what an earlier case gave her: the winner comes last.
   const Case kCases[] = {
-      {"01000000 03000000 41006E006E00 E8030000 01 01000000 07000000",
-       {"a_victory", "99999999 p_ef_star se_race_run_gold 0.30"},
-       {"Ann 442401 98005540"}},
       {"02000000 03000000 41006E006E00 E8030000 01 00000000",
        {"a_breakdown", "99999999 p_ef_star se_race_run_silver 0.30"},
-       {}},
+       ""},
       {"03000000 03000000 41006E006E00 E8030000 01 00000000",
        {"a_breakdown", "99999999 p_ef_star se_race_run_bronze 0.30"},
-       {}},
-      {"03000000 03000000 41006E006E00 E8030000 00 00000000", {"a_breakdown"}, {}},
-      {"04000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, {}},
-      {"00000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, {}},
+       ""},
+      {"03000000 03000000 41006E006E00 E8030000 00 00000000", {"a_breakdown"}, ""},
+      {"04000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, ""},
+      {"00000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, ""},
+      {"01000000 03000000 41006E006E00 E8030000 00 00000000", {"a_breakdown"}, ""},
+      {"01000000 03000000 41006E006E00 E8030000 01 01000000 07000000",
+       {"a_victory", "99999999 p_ef_star se_race_run_gold 0.30"},
+       "98005540 0"},
   };
   for (const Case& kCase : kCases) {
     SCOPED_TRACE(kCase.pcEntry);
     actor->calls.clear();
-    effects.clear();
     Kt::Stream kPacket = Packet(std::string("01000000 ") + kCase.pcEntry + " 00");
     ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
     EXPECT_EQ(actor->calls, kCase.kActorCalls);
-    EXPECT_EQ(effects, kCase.kEffects);
+    EXPECT_EQ(WinnerEffect(), kCase.pcWinnerEffect);
   }
+}
+
+// A winner who wears the effect already has it restarted with the race's
+// value.
+TEST_F(RunningEventMedalTest, TheWinnersEffectReplacesARunningOne) {
+  QdStatusEffectMan::Instance().AddStatusEffect(&effectPilot, nullptr, 0, 442401, 5, false, true, 0, 0, 0, 0,
+                                                nullptr);
+  ASSERT_EQ(WinnerEffect(), "5 0");
+  effectWorld.m_iElapsed = 7000;
+  Kt::Stream kPacket = Packet("01000000 01000000 03000000 41006E006E00 E8030000 01 00000000 00");
+  ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+  EXPECT_EQ(WinnerEffect(), "98005540 7000");
+  EXPECT_EQ(actor->calls, (std::vector<std::string>{"a_breakdown", "99999999 p_ef_star se_race_run_gold 0.30"}));
 }
 
 TEST_F(RunningEventTest, AResultWhoseItemsOverrunThePacketIsDropped) {
