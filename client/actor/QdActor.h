@@ -1122,6 +1122,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void AttachParticle(int32_t iSlot, const std::string& kNode, const std::string& kParticle) override {
     AttachNamedParticle(kParticle, iSlot, kNode, QdIWorldObject::GetEffectScale());
   }
+  void AttachParticleS(int32_t iSlot, const std::string& kNode, const std::string& kParticle, float fScale) override {
+    AttachNamedParticle(kParticle, iSlot, kNode, fScale);
+  }
   void AttachParticleToPoint(int32_t iSlot, const NiPoint3& kPoint, const std::string& kParticle) override {
     AttachNamedParticleToPoint(kParticle, iSlot, kPoint, QdIWorldObject::GetEffectScale());
   }

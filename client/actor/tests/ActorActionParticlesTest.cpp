@@ -111,6 +111,8 @@ TEST_F(ActorActionParticlesTest, ActionsPutNamedParticlesAndSoundsOnTheActor) {
   EXPECT_EQ(ObjectAt(*rider.actor, 9)->GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f));
   Face().AttachParticleToPointS(10, NiPoint3(4.0f, 5.0f, 6.0f), "ef_hit", 0.5f);
   EXPECT_EQ(At(*rider.actor, 10), "ef_hit 0.5");
+  Face().AttachParticleS(11, "p_ef_heart", "ef_star", 0.3f);
+  EXPECT_EQ(At(*rider.actor, 11), "ef_star 0.3") << "at the scale given, not the actor's";
   Face().AttachParticle(7, "char_root", "ef_walk");
   EXPECT_EQ(At(*rider.actor, 7), "ef_walk 2") << "a slot takes the newer particle";
   Face().DetachFrom(7, true);

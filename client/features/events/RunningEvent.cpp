@@ -21,6 +21,8 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "client/world/effects/IStatusEffectWorld.h"
+#include "client/world/effects/QdStatusEffectMan.h"
 #include "xui/base/CXUI_Wnd.h"
 
 SRunningEventDef g_kRunningEventDef;
@@ -43,6 +45,12 @@ constexpr int32_t kBreakdownInputLock = 28;
 constexpr int32_t kResultNoticeText = 302311;
 constexpr uint8_t kResultNoticeChatMode = 12;
 constexpr const wchar_t* kResultWindow = L"SFRM_RUNNING_RANKING_EVENT_RESULT";
+constexpr int32_t kWinnerEffect = 442401;
+constexpr int32_t kWinnerEffectValue = 98005540;
+constexpr int32_t kMedalSlot = 99999999;
+constexpr float kMedalScale = 0.3f;
+constexpr const char* kMedalNode = "p_ef_star";
+constexpr const char* kMedalParticles[kLeaderRows] = {"se_race_run_gold", "se_race_run_silver", "se_race_run_bronze"};
 
 using eventwindow::Activate;
 using eventwindow::FindOpen;
@@ -173,19 +181,33 @@ void FillResultRow(XUI::CXUI_Wnd* pkRow, const SResultEntry& kEntry) {
   }
 }
 
+// The winner also wears the winner's status effect, restarted when he
+// wears it already.
+void AwardMedal(const SResultEntry& kEntry, const QdPilot& kPilot, IActionActor& kActor) {
+  if (kEntry.byMedal != 1 || kEntry.iRank < 1 || kEntry.iRank > kLeaderRows) return;
+  IStatusEffectWorld* pkWorld = IStatusEffectWorld::GetCurrent();
+  IStatusEffectPilot* pkEffectPilot = pkWorld != nullptr ? pkWorld->FindPilot(kPilot.GetGuid()) : nullptr;
+  if (kEntry.iRank == 1 && pkEffectPilot != nullptr) {
+    QdStatusEffectMan::Instance().AddStatusEffect(pkEffectPilot, nullptr, 0, kWinnerEffect, kWinnerEffectValue, true,
+                                                  true, 0, 0, 0, 0, nullptr);
+  }
+  kActor.AttachParticleS(kMedalSlot, kMedalNode, kMedalParticles[kEntry.iRank - 1], kMedalScale);
+}
+
 void ActOutResult(const SResultEntry& kEntry, bool bOwn) {
   QdPilot* pkPilot = QdPilotMan::Get().FindPilotByName(kEntry.kName, false);
   IActionActor* pkActor = pkPilot != nullptr ? pkPilot->GetActor() : nullptr;
   if (pkActor == nullptr) return;
   if (!kEntry.kRewards.empty()) {
     pkActor->ReserveTransitAction("a_victory", 0);
-    return;
+  } else {
+    if (bOwn) {
+      QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, true});
+      QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, false});
+    }
+    pkActor->ReserveTransitAction("a_breakdown", 0);
   }
-  if (bOwn) {
-    QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, true});
-    QdPilotMan::Get().UnlockPlayerInput({kBreakdownInputLock, false});
-  }
-  pkActor->ReserveTransitAction("a_breakdown", 0);
+  AwardMedal(kEntry, *pkPilot, *pkActor);
 }
 
 bool ShowResultEntry(const SResultEntry& kEntry, const std::wstring& kOwnName) {

@@ -189,6 +189,7 @@ class IActionActor {
 
   // Display.
   virtual void AttachParticle(int32_t slot, const std::string& node, const std::string& particle) = 0;
+  virtual void AttachParticleS(int32_t slot, const std::string& node, const std::string& particle, float scale) = 0;
   virtual void AttachParticleToPoint(int32_t slot, const NiPoint3& point, const std::string& particle) = 0;
   virtual void AttachParticleToPointS(int32_t slot, const NiPoint3& point, const std::string& particle,
                                       float scale) = 0;

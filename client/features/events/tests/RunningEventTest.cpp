@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/events/CommunityEventList.h"
 #include "client/features/events/CommunityEvents.h"
@@ -18,8 +20,14 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "client/world/effects/QdStatusEffectMan.h"
+#include "client/world/effects/tests/StatusEffectTestSupport.h"
+#include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "rules/skills/CEffect.h"
+#include "rules/skills/QdUnitEffectMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "testing/Fixture.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -182,6 +190,114 @@ TEST_F(RunningEventTest, APlayerRankedSecondFillsTheSecondRowAndItsOwn) {
   EXPECT_EQ(iItemNo, 2);
   ASSERT_TRUE(pkRow->GetControl(L"FRM_ITEM_SLOT3")->CopyCustomDataTo(&iItemNo, sizeof iItemNo));
   EXPECT_EQ(iItemNo, 4);
+}
+
+// An actor that notes the actions and particles the result gives it.
+class RacerActor : public QdActor {
+ public:
+  QdAction* ReserveTransitAction(const std::string& kName, uint8_t) override {
+    calls.push_back(kName);
+    return nullptr;
+  }
+  void AttachParticleS(int32_t iSlot, const std::string& kNode, const std::string& kParticle, float fScale) override {
+    char acScale[16];
+    std::snprintf(acScale, sizeof acScale, "%.2f", fScale);
+    calls.push_back(std::to_string(iSlot) + " " + kNode + " " + kParticle + " " + acScale);
+  }
+  std::vector<std::string> calls;
+};
+
+// "Ann" (not the player) is in the pilot registry with her actor; the
+// status-effect world shows her effects on a stand-in whose unit keeps them.
+class RunningEventMedalTest : public RunningEventTest {
+ protected:
+  void SetUp() override {
+    RunningEventTest::SetUp();
+    auto* pkPilot = new QdPilot;
+    CUnit* pkUnit = Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, guid);
+    pkUnit->SetName(L"Ann");
+    pkPilot->SetUnit(pkUnit);
+    const int32_t iThreads = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    registered = QdPilotMan::Get().InsertPilot(guid, pkPilot);
+    g_iUseAddUnitThread = iThreads;
+    if (!registered) delete pkPilot;
+    ASSERT_TRUE(registered);
+    actor = new RacerActor;
+    pkPilot->SetWorldObject(actor);
+    services.AddDocument("se_race_win", "<STATUS_EFFECT/>");
+    ASSERT_TRUE(setest::DefineEffects({{442401, 1, 60000, L"se_race_win", {}}}));
+    effectWorld.m_kPilots[guid] = &effectPilot;
+  }
+  void TearDown() override {
+    QdStatusEffectMan::Instance().ReleaseDefinitions();
+    setest::ClearEffects();
+    if (registered) {
+      QdPilotMan::Get().FindPilot(guid)->SetWorldObject(nullptr);
+      QdPilotMan::Get().RemovePilot(guid);
+      Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+    }
+    RunningEventTest::TearDown();
+  }
+  // The winner's effect on Ann as "value start", or "" without one.
+  std::string WinnerEffect() {
+    const CEffect* pkEffect = effectPilot.Unit().GetEffectMgr().FindEffect(442401, true);
+    return pkEffect != nullptr ? std::to_string(pkEffect->GetValue()) + " " + std::to_string(pkEffect->GetStartTime())
+                               : "";
+  }
+
+  const Kt::GUID guid = Kt::GUID::Create();
+  bool registered = false;
+  NiPointer<RacerActor> actor;
+  ClientServicesRecorder services;
+  setest::RecordingWorld effectWorld;
+  setest::TestPilot effectPilot;
+};
+
+// One result entry for Ann: rank, medal flag and one reward item or none.
+TEST_F(RunningEventMedalTest, MedalsGoToTheFirstThreeWithTheWinnersEffectOnTheFirst) {
+  struct Case {
+    const char* pcEntry;
+    std::vector<std::string> kActorCalls;
+    const char* pcWinnerEffect;
+  };
+  // Ann keeps what an earlier case gave her: the winner comes last.
+  const Case kCases[] = {
+      {"02000000 03000000 41006E006E00 E8030000 01 00000000",
+       {"a_breakdown", "99999999 p_ef_star se_race_run_silver 0.30"},
+       ""},
+      {"03000000 03000000 41006E006E00 E8030000 01 00000000",
+       {"a_breakdown", "99999999 p_ef_star se_race_run_bronze 0.30"},
+       ""},
+      {"03000000 03000000 41006E006E00 E8030000 00 00000000", {"a_breakdown"}, ""},
+      {"04000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, ""},
+      {"00000000 03000000 41006E006E00 E8030000 01 00000000", {"a_breakdown"}, ""},
+      {"01000000 03000000 41006E006E00 E8030000 00 00000000", {"a_breakdown"}, ""},
+      {"01000000 03000000 41006E006E00 E8030000 01 01000000 07000000",
+       {"a_victory", "99999999 p_ef_star se_race_run_gold 0.30"},
+       "98005540 0"},
+  };
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcEntry);
+    actor->calls.clear();
+    Kt::Stream kPacket = Packet(std::string("01000000 ") + kCase.pcEntry + " 00");
+    ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+    EXPECT_EQ(actor->calls, kCase.kActorCalls);
+    EXPECT_EQ(WinnerEffect(), kCase.pcWinnerEffect);
+  }
+}
+
+// A winner who wears the effect already has it restarted with the race's
+// value.
+TEST_F(RunningEventMedalTest, TheWinnersEffectReplacesARunningOne) {
+  QdStatusEffectMan::Instance().AddStatusEffect(&effectPilot, nullptr, 0, 442401, 5, false, true, 0, 0, 0, 0,
+                                                nullptr);
+  ASSERT_EQ(WinnerEffect(), "5 0");
+  effectWorld.m_iElapsed = 7000;
+  Kt::Stream kPacket = Packet("01000000 01000000 03000000 41006E006E00 E8030000 01 00000000 00");
+  ASSERT_TRUE(RecvRunningEventPacket(21729, kPacket));
+  EXPECT_EQ(WinnerEffect(), "98005540 7000");
+  EXPECT_EQ(actor->calls, (std::vector<std::string>{"a_breakdown", "99999999 p_ef_star se_race_run_gold 0.30"}));
 }
 
 TEST_F(RunningEventTest, AResultWhoseItemsOverrunThePacketIsDropped) {

@@ -238,6 +238,9 @@ class FakeActionActor : public IActionActor {
     Record("AttachParticleToPoint " + std::to_string(slot) + " " + particle);
     particlePoints.push_back(point);
   }
+  void AttachParticleS(int32_t slot, const std::string& node, const std::string& particle, float scale) override {
+    Record("AttachParticleS " + std::to_string(slot) + " " + node + " " + particle + " " + std::to_string(scale));
+  }
   void AttachParticleToPointS(int32_t slot, const NiPoint3& point, const std::string& particle, float) override {
     Record("AttachParticleToPointS " + std::to_string(slot) + " " + particle);
     particlePoints.push_back(point);
