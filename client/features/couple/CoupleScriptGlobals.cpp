@@ -1,8 +1,10 @@
 #include "client/features/couple/CoupleScriptGlobals.h"
 
+#include "client/features/couple/CoupleRequests.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
+#include "client/script/lwWString.h"
 
 namespace {
 
@@ -17,6 +19,23 @@ void Couple_FindNextPage() { Mgr().FindNextPage(); }
 void Couple_FindPrevPage() { Mgr().FindPrevPage(); }
 void CheckSweetHeartQuestTime() { Mgr().CheckSweetHeartQuestTime(); }
 void CoupleSweetHeartUI() { Mgr().CoupleSweetHeartUI(); }
+void Send_ReqFind() { CoupleRequests::Send_ReqFind(); }
+void Send_ReqCoupleByGuid(lwGUID kTarget, bool bFlag) { CoupleRequests::Send_ReqCoupleByGuid(kTarget.GetGUID(), bFlag); }
+void Send_ReqCoupleByName(lwWString kName, bool bFlag) {
+  CoupleRequests::Send_ReqCoupleByName(kName.GetWString(), bFlag);
+}
+void Send_BreakCouple() { CoupleRequests::Send_BreakCouple(); }
+void Send_WarpCouple() { CoupleRequests::Send_WarpCouple(); }
+void ReqBreakCouple() { CoupleRequests::ReqBreakCouple(); }
+void Send_ReqSweetHeartQuestByGuid(int32_t iNumber) { CoupleRequests::Send_ReqSweetHeartQuestByGuid(iNumber); }
+void Send_AnsSweetHeartQuest(lwGUID kRequester, bool bAccept, int32_t iNumber) {
+  CoupleRequests::Send_AnsSweetHeartQuest(kRequester.GetGUID(), bAccept ? 1 : 0, iNumber);
+}
+void SweetHeartQuestCompleteBtn(int32_t iNumber) { CoupleRequests::SweetHeartQuestCompleteBtn(iNumber); }
+void OnSelectSendMarry(int32_t iAmount) { CoupleRequests::OnSelectSendMarry(iAmount); }
+void OnSelectSendMoney(int32_t iAmount) { CoupleRequests::OnSelectSendMoney(iAmount); }
+void SetMarryState(int32_t iState) { CoupleRequests::SetMarryState(iState); }
+void SetMarryTotalMoney() { CoupleRequests::SetMarryTotalMoney(); }
 
 }  // namespace
 
@@ -29,4 +48,19 @@ void RegisterCoupleScript(lua_State* L) {
   def(L, "Couple_FindPrevPage", &Couple_FindPrevPage);
   def(L, "CheckSweetHeartQuestTime", &CheckSweetHeartQuestTime);
   def(L, "CoupleSweetHeartUI", &CoupleSweetHeartUI);
+  def(L, "Send_ReqFind", &Send_ReqFind);
+  def(L, "Send_ReqCoupleByGuid", &Send_ReqCoupleByGuid);
+  def(L, "Send_ReqCoupleByName", &Send_ReqCoupleByName);
+  def(L, "Send_BreakCouple", &Send_BreakCouple);
+  def(L, "Send_WarpCouple", &Send_WarpCouple);
+  def(L, "ReqBreakCouple", &ReqBreakCouple);
+  def(L, "GetMyCoupleMapNo", &CoupleRequests::GetMyCoupleMapNo);
+  def(L, "GetMyCouplePlayTime", &CoupleRequests::GetMyCouplePlayTime);
+  def(L, "Send_ReqSweetHeartQuestByGuid", &Send_ReqSweetHeartQuestByGuid);
+  def(L, "Send_AnsSweetHeartQuest", &Send_AnsSweetHeartQuest);
+  def(L, "SweetHeartQuestCompleteBtn", &SweetHeartQuestCompleteBtn);
+  def(L, "OnSelectSendMarry", &OnSelectSendMarry);
+  def(L, "OnSelectSendMoney", &OnSelectSendMoney);
+  def(L, "SetMarryState", &SetMarryState);
+  def(L, "SetMarryTotalMoney", &SetMarryTotalMoney);
 }

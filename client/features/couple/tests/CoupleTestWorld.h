@@ -15,6 +15,11 @@
 
 namespace coupletest {
 
+// Answer 7, result 1: partner 2, "BC", no first date, 10 days, no second
+// date, flags 1 and 2, values 3 and 4, 600 s of play time, no penalty, no
+// reference, flag 5, kind 5, value 6, second GUID 3, the home address.
+extern const std::string kInfoAnswer;
+
 class FakeCoupleWorld : public ICoupleWorld {
  public:
   bool HasWorld() const override { return world; }

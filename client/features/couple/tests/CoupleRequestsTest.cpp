@@ -1,0 +1,177 @@
+// The couple and marriage requests: each one's bytes, the couple state it
+// needs and what the player is told otherwise, the break-up question and
+// the script names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "client/features/couple/CoupleRequests.h"
+#include "client/features/couple/CoupleScriptGlobals.h"
+#include "client/features/couple/QdClientCoupleMgr.h"
+#include "client/features/couple/tests/CoupleTestWorld.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_MsgBox.h"
+
+namespace {
+
+using friendtest::Guid;
+using friendtest::GuidOf;
+using friendtest::Sent;
+
+struct Request {
+  const char* name;
+  std::function<bool()> send;
+  std::string bytes;
+};
+
+class CoupleRequestsTest : public coupletest::CoupleTest {
+ protected:
+  void SetUp() override {
+    CoupleTest::SetUp();
+    world.me = GuidOf(L'1');
+  }
+  void Couple() { world.Add(world.me, true).SetCoupleGuid(GuidOf(L'2')); }
+  void Single() { world.Add(world.me, true); }
+
+  void ExpectSent(const Request& request) {
+    SCOPED_TRACE(request.name);
+    Sent().clear();
+    EXPECT_TRUE(request.send());
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0], vtest::HexBytes(request.bytes));
+  }
+  // Refused: nothing sent, the last line as given (none when empty).
+  void ExpectRefused(const char* name, const std::function<bool()>& send, const std::wstring& line) {
+    SCOPED_TRACE(name);
+    Sent().clear();
+    const size_t before = LineCount();
+    EXPECT_FALSE(send());
+    EXPECT_TRUE(Sent().empty());
+    if (line.empty()) {
+      EXPECT_EQ(LineCount(), before);
+    } else {
+      EXPECT_TRUE(LastLineIs(line));
+    }
+  }
+};
+
+TEST_F(CoupleRequestsTest, RequestsOfAPlayerWithACoupleCarryTheirFields) {
+  Couple();
+  const Kt::GUID three = GuidOf(L'3');
+  const Request requests[] = {
+      {"break", [] { return CoupleRequests::Send_BreakCouple(); }, "19 C4 06"},
+      // The warp item 50400010.
+      {"warp", [] { return CoupleRequests::Send_WarpCouple(); }, "19 C4 08 0A 0B 01 03"},
+      {"quest", [] { return CoupleRequests::Send_ReqSweetHeartQuestByGuid(7); }, "19 C4 12 " + Guid("22") + "07 00 00 00"},
+      {"complete", [] { return CoupleRequests::SweetHeartQuestCompleteBtn(-1); },
+       "19 C4 17 " + Guid("22") + "FF FF FF FF"},
+      // 19 puts the number first, 24 the accept.
+      {"answer 19", [&] { return CoupleRequests::Send_AnsSweetHeartQuest(three, 1, 9); },
+       "19 C4 13 " + Guid("33") + "09 00 00 00 01"},
+      {"answer 24", [&] { return CoupleRequests::Send_AnsCoupleCmd24(three, 1, 9); },
+       "19 C4 18 " + Guid("33") + "01 09 00 00 00"},
+      {"marry", [] { return CoupleRequests::OnSelectSendMarry(100); }, "7D C4 02 64 00 00 00"},
+      {"money", [] { return CoupleRequests::OnSelectSendMoney(1); }, "7D C4 04 01 00 00 00"},
+      {"state", [] { return CoupleRequests::SetMarryState(3); }, "7D C4 06 03 00 00 00"},
+      {"total", [] { return CoupleRequests::SetMarryTotalMoney(); }, "7D C4 09"},
+  };
+  for (const Request& request : requests) ExpectSent(request);
+}
+
+TEST_F(CoupleRequestsTest, RequestsOfASinglePlayerCarryTheirFields) {
+  Single();
+  const Kt::GUID three = GuidOf(L'3');
+  const Request requests[] = {
+      {"find", [] { return CoupleRequests::Send_ReqFind(); }, "19 C4 02"},
+      {"by GUID", [&] { return CoupleRequests::Send_ReqCoupleByGuid(three, true); }, "19 C4 03 00 01 " + Guid("33")},
+      {"by name", [] { return CoupleRequests::Send_ReqCoupleByName(L"AB", false); },
+       "19 C4 03 01 00 02 00 00 00 41 00 42 00"},
+  };
+  for (const Request& request : requests) ExpectSent(request);
+}
+
+TEST_F(CoupleRequestsTest, ARequestAgainstTheCoupleStateIsRefusedWithItsMessage) {
+  Couple();
+  ExpectRefused("find", [] { return CoupleRequests::Send_ReqFind(); }, L"T450035");
+  ExpectRefused("by name", [] { return CoupleRequests::Send_ReqCoupleByName(L"AB", true); }, L"T450035");
+  world.players.clear();
+  Single();
+  ExpectRefused("break", [] { return CoupleRequests::Send_BreakCouple(); }, L"T450045");
+  ExpectRefused("warp", [] { return CoupleRequests::Send_WarpCouple(); }, L"T450045");
+  // The quest requests and the marriage amounts pass silently.
+  ExpectRefused("quest", [] { return CoupleRequests::Send_ReqSweetHeartQuestByGuid(7); }, L"");
+  ExpectRefused("money 0", [] { return CoupleRequests::OnSelectSendMoney(0); }, L"");
+  ExpectRefused("marry 0", [] { return CoupleRequests::OnSelectSendMarry(0); }, L"");
+  world.players.clear();
+  ExpectRefused("marry without a player", [] { return CoupleRequests::OnSelectSendMarry(1); }, L"");
+  ExpectRefused("complete without a player", [] { return CoupleRequests::SweetHeartQuestCompleteBtn(1); }, L"");
+}
+
+TEST_F(CoupleRequestsTest, BreakingUpIsAskedWithThePartnersName) {
+  texts.SetText(450034, L"Leave %s?");
+  Single();
+  CoupleRequests::ReqBreakCouple();
+  EXPECT_TRUE(LastLineIs(L"T450045"));
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX0"), nullptr);
+
+  world.players.clear();
+  Couple();
+  ASSERT_TRUE(Answer(coupletest::kInfoAnswer));
+  CoupleRequests::ReqBreakCouple();
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX0"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"Leave BC?");
+  EXPECT_EQ(box->Record().kind, 7);
+  EXPECT_TRUE(box->Record().owner.IsNull());
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CoupleRequestsTest, ABreakUpTextThatWillNotTakeTheNameAsksNothing) {
+  texts.SetText(450034, L"Leave %d?");
+  Couple();
+  CoupleRequests::ReqBreakCouple();
+  EXPECT_EQ(manager->FindActive(L"OK_CANCEL_BOX0"), nullptr);
+}
+
+TEST_F(CoupleRequestsTest, ThePlayTimeCountsOnlyWithACouple) {
+  Couple();
+  ASSERT_TRUE(Answer(coupletest::kInfoAnswer));
+  EXPECT_EQ(CoupleRequests::GetMyCouplePlayTime(), 600);
+  world.players.clear();
+  Single();
+  EXPECT_EQ(CoupleRequests::GetMyCouplePlayTime(), 0);
+  EXPECT_EQ(CoupleRequests::GetMyCoupleMapNo(), 0);
+}
+
+class CoupleRequestScriptTest : public CoupleRequestsTest {
+ protected:
+  void SetUp() override {
+    CoupleRequestsTest::SetUp();
+    QdScripting::Configure(QdScriptSettings());
+    ASSERT_TRUE(QdScripting::Init());
+  }
+  void TearDown() override {
+    QdScripting::Terminate();
+    CoupleRequestsTest::TearDown();
+  }
+};
+
+TEST_F(CoupleRequestScriptTest, TheScriptsReachTheRequests) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    RegisterCoupleScript(guard.GetState());
+  }
+  Single();
+  ASSERT_EQ(friendtest::RunScript("Send_ReqCoupleByName(WideString('AB'), true) SetMarryState(3) Send_BreakCouple()"), "");
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("19 C4 03 01 01 02 00 00 00 41 00 42 00"));
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("7D C4 06 03 00 00 00"));
+  EXPECT_TRUE(LastLineIs(L"T450045"));
+  ASSERT_EQ(friendtest::RunScript("r = GetMyCouplePlayTime()"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("r"), "0");
+}
+
+}  // namespace
