@@ -1,10 +1,12 @@
 #include "client/features/couple/CoupleScriptGlobals.h"
 
 #include "client/features/couple/CoupleRequests.h"
+#include "client/features/couple/CoupleWindow.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ void OnSelectSendMarry(int32_t iAmount) { CoupleRequests::OnSelectSendMarry(iAmo
 void OnSelectSendMoney(int32_t iAmount) { CoupleRequests::OnSelectSendMoney(iAmount); }
 void SetMarryState(int32_t iState) { CoupleRequests::SetMarryState(iState); }
 void SetMarryTotalMoney() { CoupleRequests::SetMarryTotalMoney(); }
+void UpdateCoupleUI(lwUIWnd kTab) { CoupleWindow::UpdateCoupleUI(kTab.GetWnd()); }
 
 }  // namespace
 
@@ -63,4 +66,5 @@ void RegisterCoupleScript(lua_State* L) {
   def(L, "OnSelectSendMoney", &OnSelectSendMoney);
   def(L, "SetMarryState", &SetMarryState);
   def(L, "SetMarryTotalMoney", &SetMarryTotalMoney);
+  def(L, "UpdateCoupleUI", &UpdateCoupleUI);
 }

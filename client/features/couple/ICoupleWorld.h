@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/text/GUID.h"
+#include "base/text/PackedTime.h"
 
 class QdPlayer;
 
@@ -35,6 +36,8 @@ class ICoupleWorld {
   virtual void RebuildSkillTree(QdPlayer& kPlayer) = 0;
   // The game clock in seconds.
   virtual int64_t NowSeconds() const = 0;
+  // The game clock's local time, packed.
+  virtual Kt::PackedTime LocalTime() const = 0;
   // The message of a couple state the local player is told.
   virtual void ShowStateMessage(uint8_t byState) = 0;
 };

@@ -72,6 +72,12 @@ int64_t ProgramCoupleWorld::NowSeconds() const {
   return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kTicksPerSecond);
 }
 
+Kt::PackedTime ProgramCoupleWorld::LocalTime() const {
+  win32::SYSTEMTIME kNow{};
+  Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&kNow);
+  return Kt::PackedTime(kNow);
+}
+
 void ProgramCoupleWorld::ShowStateMessage(uint8_t byState) {
   if (IMissionPort* pkMission = Ports().mission) pkMission->ShowResultMsgByCode(byState);
 }

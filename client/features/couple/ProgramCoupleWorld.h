@@ -15,5 +15,6 @@ class ProgramCoupleWorld : public ICoupleWorld {
   bool IsReservedPilot(const Kt::GUID& kGuid) const override;
   void RebuildSkillTree(QdPlayer& kPlayer) override;
   int64_t NowSeconds() const override;
+  Kt::PackedTime LocalTime() const override;
   void ShowStateMessage(uint8_t byState) override;
 };

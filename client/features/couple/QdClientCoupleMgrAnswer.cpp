@@ -11,6 +11,7 @@
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/features/couple/CoupleWindow.h"
 #include "client/features/couple/ICoupleWorld.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/script/InterfaceText.h"
@@ -121,7 +122,7 @@ bool QdClientCoupleMgr::RecvCoupleAnswer(Kt::Stream& kPacket) {
     default: break;
   }
   if (!bHandled) return CutShort(byCommand);
-  if (HasScriptFunction("UpdateCoupleUI")) CallScript("UpdateCoupleUI", lwUIWnd(nullptr));
+  CoupleWindow::UpdateCoupleUI(nullptr);
   return true;
 }
 

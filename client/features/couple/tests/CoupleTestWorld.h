@@ -32,6 +32,7 @@ class FakeCoupleWorld : public ICoupleWorld {
   bool IsReservedPilot(const Kt::GUID& kGuid) const override { return reserved.count(kGuid) != 0; }
   void RebuildSkillTree(QdPlayer&) override { ++rebuilt; }
   int64_t NowSeconds() const override { return now; }
+  Kt::PackedTime LocalTime() const override { return localTime; }
   void ShowStateMessage(uint8_t byState) override { messages.push_back(byState); }
 
   // The player of the GUID, placed in the world as an actor or not.
@@ -47,6 +48,7 @@ class FakeCoupleWorld : public ICoupleWorld {
   std::vector<uint8_t> messages;
   int rebuilt = 0;
   int64_t now = 0;
+  Kt::PackedTime localTime;
 };
 
 class CoupleTest : public friendtest::FriendTest {

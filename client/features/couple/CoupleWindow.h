@@ -1,0 +1,19 @@
+#pragma once
+// The couple tab of the community window: the partner's name, date, days,
+// online state and map, the house buttons, the couple skills, the help
+// frame, the sweetheart button and the penalty still running.
+#include <string>
+
+#include "base/text/PackedTime.h"
+
+namespace XUI {
+class CXUI_Wnd;
+}
+
+class CoupleWindow {
+ public:
+  // The given tab, else the couple tab of the active community window.
+  static void UpdateCoupleUI(XUI::CXUI_Wnd* pkTab);
+  // Year, month, day and hour each with its unit; dashes for no date.
+  static std::wstring MakeCoupleDateText(const Kt::PackedTime& kTime);
+};
