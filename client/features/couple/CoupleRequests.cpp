@@ -1,5 +1,6 @@
 #include "client/features/couple/CoupleRequests.h"
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
@@ -8,6 +9,7 @@
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/script/InterfaceText.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
 
 namespace {
 
@@ -29,6 +31,32 @@ constexpr int32_t kWithCoupleText = 450035;
 constexpr int32_t kWithoutCoupleText = 450045;
 constexpr int32_t kBreakQuestionText = 450034;
 constexpr int32_t kBreakBox = 7;
+constexpr int32_t kWarpQuestionText = 450068;
+constexpr int32_t kWarpBox = 9;
+constexpr int32_t kNoWarpHereText = 460007;
+constexpr int32_t kDeadText = 10410;
+constexpr int32_t kClosedMapText = 1930;
+constexpr int kMapTable = 16;
+// Map attribute bits no couple warp reaches.
+constexpr int32_t kClosedMapBits = 0xA887;
+
+// Grounds a couple warp cannot start from.
+bool IsNoWarpGround(int32_t iAttr) {
+  for (int32_t iClosed : {3, 5, 9, 35, 517}) {
+    if (iAttr == iClosed) return true;
+  }
+  return false;
+}
+
+// Why the partner's map cannot be warped to: the text, 0 when it can; false
+// without a map table.
+bool PartnerMapRefusal(int32_t iMapNo, int32_t& iText) {
+  const auto& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<kMapTable>();
+  if (kMaps.empty()) return false;
+  const auto kMap = kMaps.find(tagTBL_KEY<int>(iMapNo));
+  iText = kMap == kMaps.end() ? kNoWarpHereText : (kMap->second.f2[1] & kClosedMapBits) != 0 ? kClosedMapText : 0;
+  return true;
+}
 
 QdClientCoupleMgr& Manager() { return QdClientCoupleMgr::Instance(); }
 
@@ -133,6 +161,22 @@ void CoupleRequests::ReqBreakCouple() {
   if (!CoupleIs(true)) return;
   const std::wstring kText = FormatTTWOrEmpty(kBreakQuestionText, 0, Manager().GetCoupleInfo().kPartnerName);
   if (!kText.empty()) ShowYesNoMsgBox(kText, Kt::GUID(), kBreakBox, 0, false);
+}
+
+void CoupleRequests::ReqWarpCouple() {
+  if (!CoupleIs(true)) return;
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  const ICoupleWorld& kWorld = QdClientCoupleMgr::World();
+  int32_t iAttr = 0;
+  if (kWorld.GroundAttr(iAttr) && IsNoWarpGround(iAttr)) return kChat.ShowMsgBoxLogTT(kNoWarpHereText);
+  const QdPlayer* pkPlayer = kWorld.GetPlayerUnit();
+  if (pkPlayer == nullptr) return;
+  if (pkPlayer->IsDead()) return kChat.ShowMsgBoxLogTT(kDeadText);
+  int32_t iRefusal = 0;
+  if (!PartnerMapRefusal(Manager().GetCoupleInfo().iPartnerMapNo, iRefusal)) return;
+  if (iRefusal != 0) return kChat.ShowMsgBoxLogTT(iRefusal);
+  const std::wstring kText = FormatTTWOrEmpty(kWarpQuestionText, 0, Manager().GetCoupleInfo().kPartnerName);
+  if (!kText.empty()) ShowYesNoMsgBox(kText, Kt::GUID(), kWarpBox, 0, false);
 }
 
 int32_t CoupleRequests::GetMyCoupleMapNo() {

@@ -34,6 +34,9 @@ class CoupleRequests {
 
   // Asks in a yes/no box (type 7) before breaking up.
   static void ReqBreakCouple();
+  // Asks in a yes/no box (type 9) before warping to the partner, once the
+  // ground, the player and the partner's map allow it.
+  static void ReqWarpCouple();
   // The partner's map number and the low half of the play time; 0 without
   // a couple.
   static int32_t GetMyCoupleMapNo();

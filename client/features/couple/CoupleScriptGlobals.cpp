@@ -29,6 +29,7 @@ void Send_ReqCoupleByName(lwWString kName, bool bFlag) {
 void Send_BreakCouple() { CoupleRequests::Send_BreakCouple(); }
 void Send_WarpCouple() { CoupleRequests::Send_WarpCouple(); }
 void ReqBreakCouple() { CoupleRequests::ReqBreakCouple(); }
+void ReqWarpCouple() { CoupleRequests::ReqWarpCouple(); }
 void Send_ReqSweetHeartQuestByGuid(int32_t iNumber) { CoupleRequests::Send_ReqSweetHeartQuestByGuid(iNumber); }
 void Send_AnsSweetHeartQuest(lwGUID kRequester, bool bAccept, int32_t iNumber) {
   CoupleRequests::Send_AnsSweetHeartQuest(kRequester.GetGUID(), bAccept ? 1 : 0, iNumber);
@@ -57,6 +58,7 @@ void RegisterCoupleScript(lua_State* L) {
   def(L, "Send_BreakCouple", &Send_BreakCouple);
   def(L, "Send_WarpCouple", &Send_WarpCouple);
   def(L, "ReqBreakCouple", &ReqBreakCouple);
+  def(L, "ReqWarpCouple", &ReqWarpCouple);
   def(L, "GetMyCoupleMapNo", &CoupleRequests::GetMyCoupleMapNo);
   def(L, "GetMyCouplePlayTime", &CoupleRequests::GetMyCouplePlayTime);
   def(L, "Send_ReqSweetHeartQuestByGuid", &Send_ReqSweetHeartQuestByGuid);

@@ -20,6 +20,8 @@ class ICoupleWorld {
  public:
   virtual ~ICoupleWorld() = default;
   virtual bool HasWorld() const = 0;
+  // The loaded world's ground attribute; false without a world.
+  virtual bool GroundAttr(int32_t& iAttr) const = 0;
   // False while there is no local player.
   virtual bool GetPlayerPilotGuid(Kt::GUID& kGuid) const = 0;
   // The local player's unit, with or without a world.

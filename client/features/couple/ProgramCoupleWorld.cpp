@@ -28,6 +28,13 @@ QdActor* FindActor(const Kt::GUID& kGuid) {
 
 bool ProgramCoupleWorld::HasWorld() const { return QdWorld::GetWorld() != nullptr; }
 
+bool ProgramCoupleWorld::GroundAttr(int32_t& iAttr) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  iAttr = static_cast<int32_t>(pkWorld->GetAttr());
+  return true;
+}
+
 bool ProgramCoupleWorld::GetPlayerPilotGuid(Kt::GUID& kGuid) const {
   return QdPilotMan::Get().GetPlayerPilotGuid(kGuid);
 }

@@ -6,6 +6,7 @@
 class ProgramCoupleWorld : public ICoupleWorld {
  public:
   bool HasWorld() const override;
+  bool GroundAttr(int32_t& iAttr) const override;
   bool GetPlayerPilotGuid(Kt::GUID& kGuid) const override;
   QdPlayer* GetPlayerUnit() const override;
   QdPlayer* FindPlayerActor(const Kt::GUID& kGuid) const override;

@@ -5,13 +5,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/couple/CoupleRequests.h"
 #include "client/features/couple/CoupleScriptGlobals.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/couple/tests/CoupleTestWorld.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -33,7 +37,11 @@ class CoupleRequestsTest : public coupletest::CoupleTest {
     CoupleTest::SetUp();
     world.me = GuidOf(L'1');
   }
-  void Couple() { world.Add(world.me, true).SetCoupleGuid(GuidOf(L'2')); }
+  QdPlayer& Couple() {
+    QdPlayer& kPlayer = world.Add(world.me, true);
+    kPlayer.SetCoupleGuid(GuidOf(L'2'));
+    return kPlayer;
+  }
   void Single() { world.Add(world.me, true); }
 
   void ExpectSent(const Request& request) {
@@ -144,6 +152,80 @@ TEST_F(CoupleRequestsTest, ThePlayTimeCountsOnlyWithACouple) {
   Single();
   EXPECT_EQ(CoupleRequests::GetMyCouplePlayTime(), 0);
   EXPECT_EQ(CoupleRequests::GetMyCoupleMapNo(), 0);
+}
+
+// Map 5 with the attribute word; no map table at all without it.
+void FillMaps(bool bMap, int32_t iAttr) {
+  DefTables kTables;
+  if (bMap) {
+    tagTblDefMap kRow;
+    kRow.mapNo = 5;
+    kRow.f2[1] = iAttr;
+    tabletest::At<16>(kTables).emplace(tagTBL_KEY<int>(5), kRow);
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+}
+
+class CoupleWarpTest : public CoupleRequestsTest {
+ protected:
+  void SetUp() override {
+    CoupleRequestsTest::SetUp();
+    texts.SetText(1930, L"T1930");
+    texts.SetText(460007, L"T460007");
+    texts.SetText(450068, L"Warp to %s?");
+    Couple().SetAbil(101, 10);
+    ASSERT_TRUE(Answer(coupletest::kInfoAnswer));
+    // Online on map 5.
+    ASSERT_TRUE(Answer("0E 01 01 05 00 00 00"));
+  }
+  void TearDown() override {
+    FillMaps(false, 0);
+    CoupleRequestsTest::TearDown();
+  }
+  XUI::CXUI_MsgBox* Box() { return dynamic_cast<XUI::CXUI_MsgBox*>(manager->FindActive(L"OK_CANCEL_BOX0")); }
+  // Asked nothing, told the text.
+  void ExpectTold(const std::wstring& line) {
+    SCOPED_TRACE(std::string(line.begin(), line.end()));
+    CoupleRequests::ReqWarpCouple();
+    EXPECT_EQ(Box(), nullptr);
+    const std::vector<std::wstring> lines = Lines();
+    EXPECT_TRUE(LastLineIs(line)) << (lines.empty() ? "none" : std::string(lines.back().begin(), lines.back().end()));
+  }
+};
+
+TEST_F(CoupleWarpTest, TheGroundIsCheckedBeforeThePlayer) {
+  FillMaps(true, 0);
+  world.players[world.me].SetAbil(101, 0);
+  world.groundAttr = 35;
+  ExpectTold(L"T460007");
+  world.groundAttr = 33;
+  ExpectTold(L"T10410");
+}
+
+TEST_F(CoupleWarpTest, ThePartnersMapMustBeDefinedAndOpen) {
+  const size_t before = LineCount();
+  CoupleRequests::ReqWarpCouple();
+  EXPECT_EQ(LineCount(), before) << "no map table, nothing said";
+  EXPECT_EQ(Box(), nullptr);
+  FillMaps(true, 0x80);
+  ExpectTold(L"T1930");
+  ASSERT_TRUE(Answer("0E 01 01 06 00 00 00"));
+  ExpectTold(L"T460007");
+}
+
+TEST_F(CoupleWarpTest, AnOpenMapIsAskedWithThePartnersName) {
+  FillMaps(true, 0x10);
+  CoupleRequests::ReqWarpCouple();
+  ASSERT_NE(Box(), nullptr);
+  EXPECT_EQ(Box()->GetControl(L"FRM_MESSAGE")->Text(), L"Warp to BC?");
+  EXPECT_EQ(Box()->Record().kind, 9);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(CoupleWarpTest, WithoutACoupleNothingIsChecked) {
+  world.players[world.me].SetCoupleGuid(Kt::GUID());
+  world.groundAttr = 35;
+  ExpectTold(L"T450045");
 }
 
 class CoupleRequestScriptTest : public CoupleRequestsTest {

@@ -23,6 +23,10 @@ extern const std::string kInfoAnswer;
 class FakeCoupleWorld : public ICoupleWorld {
  public:
   bool HasWorld() const override { return world; }
+  bool GroundAttr(int32_t& iAttr) const override {
+    iAttr = groundAttr;
+    return world;
+  }
   bool GetPlayerPilotGuid(Kt::GUID& kGuid) const override;
   QdPlayer* GetPlayerUnit() const override;
   QdPlayer* FindPlayerActor(const Kt::GUID& kGuid) const override;
@@ -39,6 +43,7 @@ class FakeCoupleWorld : public ICoupleWorld {
   QdPlayer& Add(const Kt::GUID& kGuid, bool bActor);
 
   bool world = true;
+  int32_t groundAttr = 0;
   Kt::GUID me;
   std::map<Kt::GUID, QdPlayer> players;
   std::set<Kt::GUID> actors;
