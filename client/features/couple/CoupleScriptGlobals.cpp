@@ -1,8 +1,10 @@
 #include "client/features/couple/CoupleScriptGlobals.h"
 
+#include "base/text/TextConvert.h"
 #include "client/features/couple/CoupleRequests.h"
 #include "client/features/couple/CoupleWindow.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
+#include "client/features/couple/SweetHeartNpcTalk.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
@@ -39,6 +41,14 @@ void OnSelectSendMarry(int32_t iAmount) { CoupleRequests::OnSelectSendMarry(iAmo
 void OnSelectSendMoney(int32_t iAmount) { CoupleRequests::OnSelectSendMoney(iAmount); }
 void SetMarryState(int32_t iState) { CoupleRequests::SetMarryState(iState); }
 void SetMarryTotalMoney() { CoupleRequests::SetMarryTotalMoney(); }
+// An absent text argument is an empty text.
+std::wstring Wide(const char* pcText) { return pcText != nullptr ? UNI(pcText) : std::wstring(); }
+void SweetHeartNPC_TalkCall(int32_t iTextNo, const char* pcNpcGuid) {
+  SweetHeartNpcTalk::SweetHeartNPC_TalkCall(iTextNo, Wide(pcNpcGuid));
+}
+void SweetHeartVillageNPC_TalkCall(lwWString kName1, lwWString kName2, const char* pcNpcGuid) {
+  SweetHeartNpcTalk::SweetHeartVillageNPC_TalkCall(kName1.GetWString(), kName2.GetWString(), Wide(pcNpcGuid));
+}
 void UpdateCoupleUI(lwUIWnd kTab) { CoupleWindow::UpdateCoupleUI(kTab.GetWnd()); }
 
 }  // namespace
@@ -69,4 +79,6 @@ void RegisterCoupleScript(lua_State* L) {
   def(L, "SetMarryState", &SetMarryState);
   def(L, "SetMarryTotalMoney", &SetMarryTotalMoney);
   def(L, "UpdateCoupleUI", &UpdateCoupleUI);
+  def(L, "SweetHeartNPC_TalkCall", &SweetHeartNPC_TalkCall);
+  def(L, "SweetHeartVillageNPC_TalkCall", &SweetHeartVillageNPC_TalkCall);
 }

@@ -3,6 +3,7 @@
 // players whose actors stand in the world, their names and effects, the
 // pilots still being built and the skill tree.
 #include <cstdint>
+#include <string>
 
 #include "base/text/GUID.h"
 #include "base/text/PackedTime.h"
@@ -42,4 +43,7 @@ class ICoupleWorld {
   virtual Kt::PackedTime LocalTime() const = 0;
   // The message of a couple state the local player is told.
   virtual void ShowStateMessage(uint8_t byState) = 0;
+  // The NPC actor of the GUID in the world says the text in a balloon;
+  // nothing for anything else.
+  virtual void ShowNpcBalloon(const Kt::GUID& kNpc, const std::wstring& kText) = 0;
 };

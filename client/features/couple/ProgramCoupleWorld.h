@@ -18,4 +18,5 @@ class ProgramCoupleWorld : public ICoupleWorld {
   int64_t NowSeconds() const override;
   Kt::PackedTime LocalTime() const override;
   void ShowStateMessage(uint8_t byState) override;
+  void ShowNpcBalloon(const Kt::GUID& kNpc, const std::wstring& kText) override;
 };

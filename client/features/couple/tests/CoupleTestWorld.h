@@ -38,6 +38,7 @@ class FakeCoupleWorld : public ICoupleWorld {
   int64_t NowSeconds() const override { return now; }
   Kt::PackedTime LocalTime() const override { return localTime; }
   void ShowStateMessage(uint8_t byState) override { messages.push_back(byState); }
+  void ShowNpcBalloon(const Kt::GUID& kNpc, const std::wstring& kText) override { balloons.emplace_back(kNpc, kText); }
 
   // The player of the GUID, placed in the world as an actor or not.
   QdPlayer& Add(const Kt::GUID& kGuid, bool bActor);
@@ -51,6 +52,7 @@ class FakeCoupleWorld : public ICoupleWorld {
   std::vector<Kt::GUID> redrawn;
   std::vector<std::pair<Kt::GUID, std::string>> effects;
   std::vector<uint8_t> messages;
+  std::vector<std::pair<Kt::GUID, std::wstring>> balloons;
   int rebuilt = 0;
   int64_t now = 0;
   Kt::PackedTime localTime;
