@@ -8,7 +8,10 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "engine/system/NiLogger.h"
+#include "xui/base/CXUI_Wnd.h"
 
 namespace {
 
@@ -49,6 +52,18 @@ void SweetHeartNPC_TalkCall(int32_t iTextNo, const char* pcNpcGuid) {
 void SweetHeartVillageNPC_TalkCall(lwWString kName1, lwWString kName2, const char* pcNpcGuid) {
   SweetHeartNpcTalk::SweetHeartVillageNPC_TalkCall(kName1.GetWString(), kName2.GetWString(), Wide(pcNpcGuid));
 }
+// The tooltip of the item whose number the window holds, at the window.
+void CallCoupleWarpItemToolTip(lwUIWnd kWindow) {
+  const XUI::CXUI_Wnd* pkControl = kWindow.GetWnd();
+  if (pkControl == nullptr) {
+    NiLogger(8, "kControl is NULL");
+    return;
+  }
+  int32_t iItemNo = 0;
+  if (!pkControl->CopyCustomDataTo(&iItemNo, sizeof(iItemNo))) return;
+  const POINT3INT kLocation = pkControl->TotalLocation();
+  UIScriptServices().ShowItemNoToolTip(iItemNo, POINT2(kLocation.x, kLocation.y));
+}
 void UpdateCoupleUI(lwUIWnd kTab) { CoupleWindow::UpdateCoupleUI(kTab.GetWnd()); }
 
 }  // namespace
@@ -79,6 +94,7 @@ void RegisterCoupleScript(lua_State* L) {
   def(L, "SetMarryState", &SetMarryState);
   def(L, "SetMarryTotalMoney", &SetMarryTotalMoney);
   def(L, "UpdateCoupleUI", &UpdateCoupleUI);
+  def(L, "CallCoupleWarpItemToolTip", &CallCoupleWarpItemToolTip);
   def(L, "SweetHeartNPC_TalkCall", &SweetHeartNPC_TalkCall);
   def(L, "SweetHeartVillageNPC_TalkCall", &SweetHeartVillageNPC_TalkCall);
 }

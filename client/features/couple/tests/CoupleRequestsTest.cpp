@@ -13,7 +13,11 @@
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/couple/tests/CoupleTestWorld.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/LuaClass.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -228,14 +232,30 @@ TEST_F(CoupleWarpTest, WithoutACoupleNothingIsChecked) {
   ExpectTold(L"T450045");
 }
 
+// The item tooltips asked for.
+class ToolTipRecorder : public QdUIScriptServices {
+ public:
+  void ShowItemNoToolTip(int32_t itemNo, const POINT2& at) override {
+    shown.push_back(std::to_string(itemNo) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  std::vector<std::string> shown;
+};
+
 class CoupleRequestScriptTest : public CoupleRequestsTest {
  protected:
+  void SetWindowGlobal(XUI::CXUI_Wnd* window) {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_tinker::PushValue(guard.GetState(), lwUIWnd(window));
+    lua_setglobal(guard.GetState(), "item");
+  }
   void SetUp() override {
     CoupleRequestsTest::SetUp();
     QdScripting::Configure(QdScriptSettings());
+    InstallUIScriptLibrary();
     ASSERT_TRUE(QdScripting::Init());
   }
   void TearDown() override {
+    SetUIScriptServices(nullptr);
     QdScripting::Terminate();
     CoupleRequestsTest::TearDown();
   }
@@ -254,6 +274,29 @@ TEST_F(CoupleRequestScriptTest, TheScriptsReachTheRequests) {
   EXPECT_TRUE(LastLineIs(L"T450045"));
   ASSERT_EQ(friendtest::RunScript("r = GetMyCouplePlayTime()"), "");
   EXPECT_EQ(friendtest::ScriptGlobal("r"), "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoupleRequestScriptTest, TheWarpItemsTooltipOpensAtItsWindow) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    RegisterCoupleScript(guard.GetState());
+  }
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="WarpItem" X="13" Y="24" W="40" H="40"/></XUI>)"));
+  XUI::CXUI_Wnd* window = manager->Activate(L"WarpItem", false, L"");
+  ASSERT_NE(window, nullptr);
+  ToolTipRecorder recorder;
+  SetUIScriptServices(&recorder);
+  SetWindowGlobal(window);
+  // No item number held: nothing.
+  ASSERT_EQ(friendtest::RunScript("CallCoupleWarpItemToolTip(item)"), "");
+  const int32_t itemNo = CoupleRequests::kWarpItemNo;
+  window->SetCustomData(&itemNo, sizeof(itemNo));
+  ASSERT_EQ(friendtest::RunScript("CallCoupleWarpItemToolTip(item)"), "");
+  EXPECT_EQ(recorder.shown, std::vector<std::string>{"50400010 at 13,24"});
 }
 
 }  // namespace
