@@ -1,6 +1,7 @@
 #include "client/features/couple/CoupleScriptGlobals.h"
 
 #include "base/text/TextConvert.h"
+#include "client/features/couple/CoupleItemIcon.h"
 #include "client/features/couple/CoupleRequests.h"
 #include "client/features/couple/CoupleWindow.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
@@ -64,6 +65,9 @@ void CallCoupleWarpItemToolTip(lwUIWnd kWindow) {
   const POINT3INT kLocation = pkControl->TotalLocation();
   UIScriptServices().ShowItemNoToolTip(iItemNo, POINT2(kLocation.x, kLocation.y));
 }
+void CoupleDrawItem(lwUIWnd kWindow, int32_t iItemNo, bool bShowCount) {
+  CoupleItemIcon::CoupleDrawItem(kWindow.GetWnd(), iItemNo, bShowCount);
+}
 void UpdateCoupleUI(lwUIWnd kTab) { CoupleWindow::UpdateCoupleUI(kTab.GetWnd()); }
 
 }  // namespace
@@ -94,6 +98,7 @@ void RegisterCoupleScript(lua_State* L) {
   def(L, "SetMarryState", &SetMarryState);
   def(L, "SetMarryTotalMoney", &SetMarryTotalMoney);
   def(L, "UpdateCoupleUI", &UpdateCoupleUI);
+  def(L, "CoupleDrawItem", &CoupleDrawItem);
   def(L, "CallCoupleWarpItemToolTip", &CallCoupleWarpItemToolTip);
   def(L, "SweetHeartNPC_TalkCall", &SweetHeartNPC_TalkCall);
   def(L, "SweetHeartVillageNPC_TalkCall", &SweetHeartVillageNPC_TalkCall);

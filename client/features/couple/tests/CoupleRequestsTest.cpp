@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/couple/CoupleItemIcon.h"
 #include "client/features/couple/CoupleRequests.h"
 #include "client/features/couple/CoupleScriptGlobals.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
@@ -18,6 +19,12 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -238,6 +245,13 @@ class ToolTipRecorder : public QdUIScriptServices {
   void ShowItemNoToolTip(int32_t itemNo, const POINT2& at) override {
     shown.push_back(std::to_string(itemNo) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
+  // Item 5001 has an icon of two cells across, the third cell.
+  bool ItemIconImage(int32_t itemNo, XUI::ResourceHandle& image, XUI::SUVInfo& cells) override {
+    if (itemNo != 5001) return false;
+    image = 77;
+    cells = XUI::SUVInfo(2, 1, 3);
+    return true;
+  }
   std::vector<std::string> shown;
 };
 
@@ -297,6 +311,61 @@ TEST_F(CoupleRequestScriptTest, TheWarpItemsTooltipOpensAtItsWindow) {
   window->SetCustomData(&itemNo, sizeof(itemNo));
   ASSERT_EQ(friendtest::RunScript("CallCoupleWarpItemToolTip(item)"), "");
   EXPECT_EQ(recorder.shown, std::vector<std::string>{"50400010 at 13,24"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoupleRequestScriptTest, AnItemIsDrawnWithItsCountAndGrayWithoutACoupleOrTheItem) {
+  ASSERT_TRUE(Load(R"(<XUI><IMG ID="CoupleItem" W="10" H="10"/></XUI>)"));
+  XUI::CXUI_Wnd* image = manager->Activate(L"CoupleItem", false, L"");
+  ASSERT_NE(image, nullptr);
+  ToolTipRecorder services;
+  SetUIScriptServices(&services);
+  QdPlayer& player = Couple();
+  CoupleItemIcon::CoupleDrawItem(image, 5001, true);
+  EXPECT_EQ(image->Text(), L"0");
+  EXPECT_TRUE(image->GrayScale()) << "none of it";
+  EXPECT_EQ(image->Width(), 80);
+  EXPECT_EQ(image->Height(), 40);
+  EXPECT_EQ(image->UVInfo(), XUI::SUVInfo(2, 1, 3));
+  int32_t held = 0;
+  ASSERT_TRUE(image->CopyCustomDataTo(&held, sizeof(held)));
+  EXPECT_EQ(held, 5001);
+
+  // Item 5001 defined, for the count; the definitions emptied afterwards.
+  struct ItemDefs {
+    ItemDefs() {
+      CItemDefMgr::CONT_ROW rows;
+      tagTblDefItem row;
+      row.m0[0] = 5001;
+      rows[tagTBL_KEY<int>(5001)] = row;
+      Defs().Build(rows, CItemDefMgr::CONT_ABIL_ROW());
+    }
+    ~ItemDefs() { Defs().Build(CItemDefMgr::CONT_ROW(), CItemDefMgr::CONT_ABIL_ROW()); }
+    static CItemDefMgr& Defs() { return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr(); }
+  } defs;
+  QdBase_Item item;
+  item.SetItemNo(5001);
+  item.SetCount(3);
+  item.Guid(GuidOf(L'9'));
+  QdBaseItemContainer* bag = nullptr;
+  ASSERT_EQ(player.GetInven()->GetContainer(1, bag), 0);
+  ASSERT_EQ(bag->AddItemDirect(item, SItemPos(1, 0)), 0);
+  CoupleItemIcon::CoupleDrawItem(image, 5001, false);
+  EXPECT_EQ(image->Text(), L"");
+  EXPECT_FALSE(image->GrayScale());
+  player.SetCoupleGuid(Kt::GUID());
+  CoupleItemIcon::CoupleDrawItem(image, 5001, true);
+  EXPECT_EQ(image->Text(), L"3");
+  EXPECT_TRUE(image->GrayScale()) << "no couple";
+
+  // An item without an icon leaves the last count and number.
+  CoupleItemIcon::CoupleDrawItem(image, 6001, true);
+  EXPECT_EQ(image->Text(), L"3");
+  ASSERT_TRUE(image->CopyCustomDataTo(&held, sizeof(held)));
+  EXPECT_EQ(held, 5001);
 }
 
 }  // namespace
