@@ -80,14 +80,14 @@ void UpdateOnline(XUI::CXUI_Wnd* pkOnline, bool bCoupled, const SCoupleInfo& kIn
   pkStatus->SetUVIndex(kInfo.byPartnerStatus);
 }
 
-void UpdateLocation(XUI::CXUI_Wnd* pkLocation, bool bCoupled, const SCoupleInfo& kInfo) {
+void UpdateLocation(XUI::CXUI_Wnd* pkLocation, bool bCoupled, const SCoupleInfo& kInfo, bool bMayAsk) {
   if (pkLocation == nullptr) return;
   std::wstring kPlace;
   if (kInfo.iPartnerMapNo != 0 && kInfo.byPartnerStatus != SCoupleInfo::kNoStatus) {
     kPlace = BuildValueText(kInfo.iPartnerMapNo);
   }
   pkLocation->VSetText(bCoupled ? kPlace : std::wstring());
-  if (bCoupled && kInfo.kPartnerGuid.IsNull() && kPlace.empty()) QdClientCoupleMgr::Send_ReqCoupleInfo();
+  if (bMayAsk && bCoupled && kInfo.kPartnerGuid.IsNull() && kPlace.empty()) QdClientCoupleMgr::Send_ReqCoupleInfo();
 }
 
 void UpdateSkillIcon(XUI::CXUI_Wnd* pkControl, bool bCoupled) {
@@ -141,7 +141,7 @@ std::wstring CoupleWindow::MakeCoupleDateText(const Kt::PackedTime& kTime) {
   return kText;
 }
 
-void CoupleWindow::UpdateCoupleUI(XUI::CXUI_Wnd* pkTab) {
+void CoupleWindow::UpdateCoupleUI(XUI::CXUI_Wnd* pkTab, bool bMayAskForRecord) {
   if (pkTab == nullptr) {
     XUI::CXUI_Wnd* pkCommunity = GuildWindows::Active(L"SFRM_COMMUNITY");
     pkTab = pkCommunity != nullptr ? pkCommunity->GetControl(L"FRM_COUPLE") : nullptr;
@@ -158,7 +158,7 @@ void CoupleWindow::UpdateCoupleUI(XUI::CXUI_Wnd* pkTab) {
   SetText(pkTab->GetControl(L"SFRM_COUPLE_TIME1"), MakeCoupleDateText(kInfo.kDate1), bCoupled);
   SetText(pkTab->GetControl(L"SFRM_COUPLE_TIME2"), std::to_wstring(kInfo.iDays) + TTW(kDayText), bCoupled);
   UpdateOnline(pkTab->GetControl(L"SFRM_COUPLE_ONLINE"), bCoupled, kInfo);
-  UpdateLocation(pkTab->GetControl(L"SFRM_COUPLE_LOCATION"), bCoupled, kInfo);
+  UpdateLocation(pkTab->GetControl(L"SFRM_COUPLE_LOCATION"), bCoupled, kInfo, bMayAskForRecord);
   UpdateSkillIcon(pkTab->GetControl(L"SkillIcon"), bCoupled);
   UpdateSkillIcon(pkTab->GetControl(L"SkillIconArea"), bCoupled);
   UpdateEmotions(*pkTab, bCoupled);

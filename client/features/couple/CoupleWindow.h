@@ -12,8 +12,10 @@ class CXUI_Wnd;
 
 class CoupleWindow {
  public:
-  // The given tab, else the couple tab of the active community window.
-  static void UpdateCoupleUI(XUI::CXUI_Wnd* pkTab);
+  // The given tab, else the couple tab of the active community window. A
+  // couple whose record is still empty asks for it, unless the redraw
+  // follows the record's own answer (which would ask again and again).
+  static void UpdateCoupleUI(XUI::CXUI_Wnd* pkTab, bool bMayAskForRecord = true);
   // Year, month, day and hour each with its unit; dashes for no date.
   static std::wstring MakeCoupleDateText(const Kt::PackedTime& kTime);
 };

@@ -23,6 +23,7 @@
 
 namespace {
 
+constexpr uint8_t kInfoAnswer = 7;
 constexpr int32_t kFailText = 700013;
 constexpr int32_t kNoCoupleText = 450045;
 constexpr uint8_t kLogOnCouple = 3;
@@ -122,7 +123,7 @@ bool QdClientCoupleMgr::RecvCoupleAnswer(Kt::Stream& kPacket) {
     default: break;
   }
   if (!bHandled) return CutShort(byCommand);
-  CoupleWindow::UpdateCoupleUI(nullptr);
+  CoupleWindow::UpdateCoupleUI(nullptr, byCommand != kInfoAnswer);
   return true;
 }
 

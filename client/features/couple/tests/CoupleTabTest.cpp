@@ -119,6 +119,17 @@ TEST_F(CoupleTabTest, ACoupleWithoutItsRecordAsksForItAtEveryUpdate) {
   EXPECT_EQ(Sent()[1], vtest::HexBytes("19 C4 07"));
 }
 
+TEST_F(CoupleTabTest, ARecordWithoutItsPartnerIsNotAskedForAgainByItsOwnAnswer) {
+  Couple();
+  std::string record = coupletest::kInfoAnswer;
+  record.replace(6, friendtest::Guid("22").size(), friendtest::Guid("00"));
+  ASSERT_TRUE(Answer(record));
+  EXPECT_TRUE(Sent().empty());
+  // Any other answer's redraw asks.
+  ASSERT_TRUE(Answer("0E 01 07 00 00 00 00"));
+  EXPECT_EQ(Sent().size(), 1u);
+}
+
 TEST_F(CoupleTabTest, APenaltyShowsUntilItsEnd) {
   Couple();
   world.localTime = Time(0);
