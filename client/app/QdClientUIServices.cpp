@@ -121,6 +121,8 @@ bool QdClientUIServices::GetPlayerPosition(NiPoint3& kOut) {
 
 bool QdClientUIServices::HasInventory() { return LocalPlayerInventory() != nullptr; }
 
+bool QdClientUIServices::IsTrading() { return UIScriptServices().TradeGuid().IsNotNull(); }
+
 int32_t QdClientUIServices::InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) {
   const QdInventory* pkInventory = LocalPlayerInventory();
   QdBase_Item kItem;

@@ -38,6 +38,8 @@ class QdClientUIServices : public QdUIServices {
   int32_t MissionResultState() override;
   int32_t BossResultState() override;
   bool HasInventory() override;
+  // While the trade manager holds a trade.
+  bool IsTrading() override;
   // The item number at the place of the local player's inventory and
   // whether it is bound; 0 for an empty place.
   int32_t InventoryItem(int32_t iKind, int32_t iSlot, bool& bBound) override;

@@ -79,6 +79,7 @@
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/skill/SkillGlobals.h"
 #include "client/script/skill/SkillServices.h"
+#include "client/join/ProgramCommunityPort.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/icon/UIShopLists.h"
@@ -161,6 +162,7 @@ void JoinClientParts() {
   InstallGemStore();
   QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) { FlushTrade(); });
   InstallPvP();
+  ProgramCommunityPort::Install();
   InstallTooltips();
   InstallLegendHelp();
   InstallEventSchedule();

@@ -13,11 +13,14 @@
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/SCharacterCard.h"
 #include "rules/player/QdPlayer.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/base/WndEvent.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
@@ -51,9 +54,22 @@ bool IsMine(const SCharacterCard& kCard) {
   return pkRegistry != nullptr && pkRegistry->IsMyPlayer(kCard.CharGuid);
 }
 
-// The card panel of the owner's character window while it is open.
-XUI::CXUI_Wnd* FindPanel(bool bMine) {
-  return Child(GuildWindows::Active(bMine ? L"CharInfo" : L"SFRM_OTHER_CharInfo"), L"FRM_CHAR_CARD");
+// Another player's character window, opened on its card page when it was
+// not open.
+XUI::CXUI_Wnd* OtherCharInfo(const Kt::GUID& kOther) {
+  constexpr const wchar_t* kWindow = L"SFRM_OTHER_CharInfo";
+  if (XUI::CXUI_Wnd* pkOpen = GuildWindows::Active(kWindow)) return pkOpen;
+  UIEquipViews::ViewOtherEquip(lwGUID(kOther));
+  XUI::CXUI_Wnd* pkWindow = GuildWindows::Active(kWindow);
+  XUI::CXUI_Wnd* pkTab = Child(Child(pkWindow, L"SFRM_TAB1"), L"CBTN_TAB");
+  if (pkTab == nullptr) return nullptr;
+  pkTab->FireEvent(XUI::ON_L_BTN_DOWN);
+  return pkWindow;
+}
+
+// The card panel of the owner's character window.
+XUI::CXUI_Wnd* FindPanel(const SCharacterCard& kCard, bool bMine) {
+  return Child(bMine ? GuildWindows::Active(L"CharInfo") : OtherCharInfo(kCard.CharGuid), L"FRM_CHAR_CARD");
 }
 
 // The background's image; false when the number names no card background.
@@ -153,7 +169,7 @@ bool FillMatchItem(XUI::CXUI_Wnd& kItem, const SMatchUserInfo& kEntry) {
 
 void ShowCharacterCard(const SCharacterCard& kCard, bool bHasCard) {
   const bool bMine = IsMine(kCard);
-  XUI::CXUI_Wnd* pkPanel = FindPanel(bMine);
+  XUI::CXUI_Wnd* pkPanel = FindPanel(kCard, bMine);
   if (pkPanel == nullptr) return;
   if (XUI::CXUI_Wnd* pkMatch = Child(Child(pkPanel, L"FRM_BG"), L"FRM_MATCH_INFO_BG_SD")) pkMatch->VVisible(bHasCard);
   if (XUI::CXUI_Wnd* pkSearch = pkPanel->GetControl(L"BTN_SEARCH")) pkSearch->SetEnable(bHasCard);

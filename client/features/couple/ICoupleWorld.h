@@ -3,8 +3,10 @@
 // players whose actors stand in the world, their names and effects, the
 // pilots still being built and the skill tree.
 #include <cstdint>
+#include <string>
 
 #include "base/text/GUID.h"
+#include "base/text/PackedTime.h"
 
 class QdPlayer;
 
@@ -19,6 +21,8 @@ class ICoupleWorld {
  public:
   virtual ~ICoupleWorld() = default;
   virtual bool HasWorld() const = 0;
+  // The loaded world's ground attribute; false without a world.
+  virtual bool GroundAttr(int32_t& iAttr) const = 0;
   // False while there is no local player.
   virtual bool GetPlayerPilotGuid(Kt::GUID& kGuid) const = 0;
   // The local player's unit, with or without a world.
@@ -35,6 +39,11 @@ class ICoupleWorld {
   virtual void RebuildSkillTree(QdPlayer& kPlayer) = 0;
   // The game clock in seconds.
   virtual int64_t NowSeconds() const = 0;
+  // The game clock's local time, packed.
+  virtual Kt::PackedTime LocalTime() const = 0;
   // The message of a couple state the local player is told.
   virtual void ShowStateMessage(uint8_t byState) = 0;
+  // The NPC actor of the GUID in the world says the text in a balloon;
+  // nothing for anything else.
+  virtual void ShowNpcBalloon(const Kt::GUID& kNpc, const std::wstring& kText) = 0;
 };

@@ -1,6 +1,7 @@
 #include "client/features/couple/ProgramCoupleWorld.h"
 
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -18,6 +19,8 @@ constexpr float kSoundVolume = 0.0f;
 constexpr float kSoundMinDistance = 80.0f;
 constexpr float kSoundMaxDistance = 180.0f;
 constexpr uint64_t kTicksPerSecond = 10000000;
+constexpr int32_t kNpcBalloonType = 11;
+constexpr int32_t kNpcBalloonMs = 4000;
 
 QdActor* FindActor(const Kt::GUID& kGuid) {
   const QdWorld* pkWorld = QdWorld::GetWorld();
@@ -27,6 +30,13 @@ QdActor* FindActor(const Kt::GUID& kGuid) {
 }  // namespace
 
 bool ProgramCoupleWorld::HasWorld() const { return QdWorld::GetWorld() != nullptr; }
+
+bool ProgramCoupleWorld::GroundAttr(int32_t& iAttr) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return false;
+  iAttr = static_cast<int32_t>(pkWorld->GetAttr());
+  return true;
+}
 
 bool ProgramCoupleWorld::GetPlayerPilotGuid(Kt::GUID& kGuid) const {
   return QdPilotMan::Get().GetPlayerPilotGuid(kGuid);
@@ -72,6 +82,17 @@ int64_t ProgramCoupleWorld::NowSeconds() const {
   return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kTicksPerSecond);
 }
 
+Kt::PackedTime ProgramCoupleWorld::LocalTime() const {
+  win32::SYSTEMTIME kNow{};
+  Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&kNow);
+  return Kt::PackedTime(kNow);
+}
+
 void ProgramCoupleWorld::ShowStateMessage(uint8_t byState) {
   if (IMissionPort* pkMission = Ports().mission) pkMission->ShowResultMsgByCode(byState);
+}
+
+void ProgramCoupleWorld::ShowNpcBalloon(const Kt::GUID& kNpc, const std::wstring& kText) {
+  QdActorNpc* pkNpc = NiDynamicCast<QdActorNpc>(FindActor(kNpc));
+  if (pkNpc != nullptr) pkNpc->ShowChatBalloon(kNpcBalloonType, kText, kNpcBalloonMs, false);
 }

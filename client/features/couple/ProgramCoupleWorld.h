@@ -6,6 +6,7 @@
 class ProgramCoupleWorld : public ICoupleWorld {
  public:
   bool HasWorld() const override;
+  bool GroundAttr(int32_t& iAttr) const override;
   bool GetPlayerPilotGuid(Kt::GUID& kGuid) const override;
   QdPlayer* GetPlayerUnit() const override;
   QdPlayer* FindPlayerActor(const Kt::GUID& kGuid) const override;
@@ -15,5 +16,7 @@ class ProgramCoupleWorld : public ICoupleWorld {
   bool IsReservedPilot(const Kt::GUID& kGuid) const override;
   void RebuildSkillTree(QdPlayer& kPlayer) override;
   int64_t NowSeconds() const override;
+  Kt::PackedTime LocalTime() const override;
   void ShowStateMessage(uint8_t byState) override;
+  void ShowNpcBalloon(const Kt::GUID& kNpc, const std::wstring& kText) override;
 };

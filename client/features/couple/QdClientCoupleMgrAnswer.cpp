@@ -11,6 +11,7 @@
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
+#include "client/features/couple/CoupleWindow.h"
 #include "client/features/couple/ICoupleWorld.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/script/InterfaceText.h"
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr uint8_t kInfoAnswer = 7;
 constexpr int32_t kFailText = 700013;
 constexpr int32_t kNoCoupleText = 450045;
 constexpr uint8_t kLogOnCouple = 3;
@@ -121,7 +123,7 @@ bool QdClientCoupleMgr::RecvCoupleAnswer(Kt::Stream& kPacket) {
     default: break;
   }
   if (!bHandled) return CutShort(byCommand);
-  if (HasScriptFunction("UpdateCoupleUI")) CallScript("UpdateCoupleUI", lwUIWnd(nullptr));
+  CoupleWindow::UpdateCoupleUI(nullptr, byCommand != kInfoAnswer);
   return true;
 }
 

@@ -46,12 +46,6 @@ bool KeyFitsGround(uint8_t key, int32_t ground) {
 
 uint8_t LuaGetMyEmporiaKey() { return Emporia().state; }
 
-void LuaEmporiaGiveUp() {
-  Kt::Stream request(QdClientGuildMgr::PT_GUILD_COMMAND, kGiveUpCommand);
-  request.Push(uint8_t{1});
-  client::SendPacket(request);
-}
-
 bool LuaIsHaveEmporiaFunc(int16_t number) {
   return QdEmporiaStateUI::Instance().HaveEmporiaFunction(static_cast<uint16_t>(number));
 }
@@ -103,12 +97,18 @@ void ReqFollowEmporiaStartJoin() {
   QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_START_JOIN"}, seconds, [] { ReqJoinEmporia(); }, 1);
 }
 
+void EmporiaGiveUp() {
+  Kt::Stream request(QdClientGuildMgr::PT_GUILD_COMMAND, kGiveUpCommand);
+  request.Push(uint8_t{1});
+  client::SendPacket(request);
+}
+
 void RegisterEmporiaGuildScripts(lua_State* L) {
   using lua_tinker::def;
   def(L, "GetMyEmporiaKey", &LuaGetMyEmporiaKey);
   def(L, "Req_JoinEmporia", &ReqJoinEmporia);
   def(L, "Req_FollowEmporiaStartJoin", &ReqFollowEmporiaStartJoin);
-  def(L, "EmporiaGiveUp", &LuaEmporiaGiveUp);
+  def(L, "EmporiaGiveUp", &EmporiaGiveUp);
   def(L, "IsHaveEmporiaFunc", &LuaIsHaveEmporiaFunc);
   def(L, "KeepEmporiaFunc", &LuaKeepEmporiaFunc);
   def(L, "GetEmporiaChallengeLimitCost", &LuaGetEmporiaChallengeLimitCost);

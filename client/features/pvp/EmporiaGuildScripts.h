@@ -16,4 +16,6 @@ bool ReqJoinEmporia();
 // The join request again four seconds before the battle's start, or very
 // soon when that is past.
 void ReqFollowEmporiaStartJoin();
+// The guild gives its emporia up (guild command 28), unchecked.
+void EmporiaGiveUp();
 void RegisterEmporiaGuildScripts(lua_State* L);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <tinyxml.h>
 
@@ -30,6 +31,7 @@
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TablePositions.h"
@@ -275,6 +277,64 @@ TEST_F(CharacterCardTest, AnotherPlayersCardFillsHisOpenWindow) {
   EXPECT_EQ(what, 2);
   EXPECT_EQ(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD"})->OwnerGuid(), GuidOf(L'2'));
   EXPECT_TRUE(At(L"SFRM_OTHER_CharInfo", {L"FRM_CHAR_CARD", L"BTN_SEARCH"})->IsEnable());
+}
+
+// Bo's window as the program opens it: the card page behind the tab's
+// button, whose press the script sees.
+constexpr const char* kProgramOtherWindow = R"(<XUI>
+  <FORM ID="SFRM_OTHER_CharInfo" W="300" H="300">
+    <FORM ID="SFRM_TAB1" W="50" H="20"><CHECK_BUTTON ID="CBTN_TAB" W="50" H="20">
+      <SCRIPT ID="ON_L_BTN_DOWN">tabbed = 1</SCRIPT></CHECK_BUTTON></FORM>
+    <FORM ID="FRM_CHAR_CARD" W="300" H="300"><BUTTON ID="BTN_ACTION" W="10" H="10"/>
+      <FORM ID="FRM_CARD_INFO" W="200" H="200"><FORM ID="FRM_BG" W="200" H="200"/>
+      <FORM ID="FRM_NAME" W="10" H="10"/><FORM ID="FRM_SEX" W="10" H="10"/><FORM ID="FRM_AGE" W="10" H="10"/>
+      <FORM ID="FRM_REGION" W="10" H="10"/><FORM ID="FRM_TOTAL_POPULAR" W="10" H="10"/>
+      <FORM ID="FRM_POPULAR" W="10" H="10"/><FORM ID="FRM_BLOOD" W="10" H="10"/>
+      <FORM ID="FRM_CONSTELLATION" W="10" H="10"/><FORM ID="FRM_INTEREST" W="10" H="10"/>
+      <FORM ID="FRM_STYLE" W="10" H="10"/><FORM ID="FRM_COMMENT" W="10" H="10"/></FORM></FORM></FORM>
+</XUI>)";
+
+// The scripts the windows' events ran, in order.
+std::vector<std::string>& EventScripts() {
+  static std::vector<std::string> s_scripts;
+  return s_scripts;
+}
+bool RecordEventScript(const std::string& script, XUI::CXUI_Wnd*) {
+  EventScripts().push_back(script);
+  return true;
+}
+
+// Bo stands by with his unit.
+class OtherPilotServices : public QdUIScriptServices {
+ public:
+  bool FindPilot(const Kt::GUID& guid, CUnit*& unit) override {
+    if (guid != GuidOf(L'2')) return false;
+    unit = &bo;
+    return true;
+  }
+  QdPlayer bo;
+};
+
+TEST_F(CharacterCardTest, AnotherPlayersCardOpensHisWindowOnItsCardPage) {
+  static const bool bLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(kProgramOtherWindow);
+  ASSERT_TRUE(bLoaded);
+  OtherPilotServices services;
+  SetUIScriptServices(&services);
+  XUI::CXUI_Manager* fixtureManager = XUI::Globals().manager;
+  const XUI::ScriptHook savedHook = XUI::Globals().scriptHook;
+  EventScripts().clear();
+  XUI::Globals().manager = &XUI::CXUI_Manager::Instance();
+  XUI::Globals().scriptHook = &RecordEventScript;
+  Receive(16973, Guid("22") + "00 00 00 00 " + CardBytes());
+  XUI::Globals().scriptHook = savedHook;
+  XUI::Globals().manager = fixtureManager;
+  SetUIScriptServices(nullptr);
+  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_OTHER_CharInfo");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetControl(L"FRM_CHAR_CARD")->GetControl(L"FRM_CARD_INFO")->GetControl(L"FRM_NAME")->Text(),
+            L"Bo");
+  EXPECT_EQ(EventScripts(), std::vector<std::string>{"tabbed = 1"});
+  EXPECT_EQ(manager->FindActive(L"SFRM_OTHER_CharInfo"), nullptr) << "the fixture's window stays shut";
 }
 
 TEST_F(CharacterCardTest, APlayerWithoutACardShowsTheNoCardPicture) {

@@ -23,16 +23,9 @@ namespace {
 using friendtest::Guid;
 using friendtest::GuidOf;
 using friendtest::Sent;
+using coupletest::kInfoAnswer;
 
 QdClientCoupleMgr& Mgr() { return QdClientCoupleMgr::Instance(); }
-
-// Answer 7, result 1: partner 2, "BC", no first date, 10 days, no second
-// date, flags 1 and 2, values 3 and 4, 600 s of play time, no penalty, no
-// reference, flag 5, kind 5, value 6, second GUID 3, the home address.
-const std::string kInfoAnswer = "07 01 " + Guid("22") + "02 00 00 00 42 00 43 00 00 00 00 00 0A 00 00 00 " +
-                                "00 00 00 00 01 02 03 00 00 00 04 00 00 00 58 02 00 00 00 00 00 00 " +
-                                "00 00 00 00 00 00 00 00 00 00 00 00 05 05 06 00 00 00 " + Guid("33") +
-                                "01 02 03 04 05 06";
 
 // Answer 5, result 1: 1 and 2 made a couple with skills 100 and 200, the
 // made flag, names "A" and "B", kind 0.

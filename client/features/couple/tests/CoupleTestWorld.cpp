@@ -8,6 +8,11 @@
 
 namespace coupletest {
 
+const std::string kInfoAnswer = "07 01 " + friendtest::Guid("22") + "02 00 00 00 42 00 43 00 00 00 00 00 0A 00 00 00 " +
+                                "00 00 00 00 01 02 03 00 00 00 04 00 00 00 58 02 00 00 00 00 00 00 " +
+                                "00 00 00 00 00 00 00 00 00 00 00 00 05 05 06 00 00 00 " + friendtest::Guid("33") +
+                                "01 02 03 04 05 06";
+
 namespace {
 
 constexpr const char* kCoupleLayout = R"(<XUI>
