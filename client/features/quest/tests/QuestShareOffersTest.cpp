@@ -13,8 +13,8 @@
 #include "client/features/quest/QuestSeams.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IPartyPort.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/net/tests/OneMemberParty.h"
 #include "client/net/tests/ReportLog.h"
 #include "client/script/QdTextLookup.h"
 #include "client/uiscript/IUIQuestPort.h"
@@ -25,24 +25,7 @@ namespace {
 
 constexpr int32_t kOfferBox = 39;
 constexpr int32_t kSharedQuest = 1971;
-const Kt::GUID kMember(L"01234567-89AB-CDEF-0123-456789ABCDEF");
 const Kt::GUID kStranger(L"00000000-0000-0000-0000-0000000000FF");
-
-class OneMemberParty : public IPartyPort {
- public:
-  bool FindMemberName(const Kt::GUID& member, std::wstring& name) override {
-    if (member != kMember) return false;
-    name = L"Mirelle";
-    return true;
-  }
-  void ClearParty(bool) override {}
-  void HardCoreBossStart(const Kt::GUID&, uint64_t) override {}
-  void HardCoreTime(uint64_t) override {}
-  void RefreshLetterIcon() override {}
-  void RefreshLetterAlarm() override {}
-  void SetCoupleStatus(const Kt::GUID&, uint8_t) override {}
-  void ApplyCoupleStatus(const Kt::GUID&) override {}
-};
 
 class BoxLineLog : public nettest::ReportLog {
  public:
@@ -61,6 +44,7 @@ class QuestShareOffersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallQuest();
+    m_kParty.member = Kt::GUID(L"01234567-89AB-CDEF-0123-456789ABCDEF");
     Ports().party = &m_kParty;
     Ports().report = &m_kReport;
     QuestSeams::Get().showYesNoBox = [this](const std::wstring& kText, const Kt::GUID& kOwner, int32_t iType,
@@ -81,11 +65,11 @@ class QuestShareOffersTest : public ::testing::Test {
     FeaturePorts() = UIFeaturePorts();
   }
   static void Offer(const Kt::GUID& kFrom, int32_t iQuestNo) { Ports().quest->AskSharedQuest(kFrom, iQuestNo); }
-  static void Answer(int32_t iQuestNo, int32_t iAccept) {
-    FeaturePorts().quests->AnswerQuestShare(kMember, iQuestNo, iAccept);
+  void Answer(int32_t iQuestNo, int32_t iAccept) {
+    FeaturePorts().quests->AnswerQuestShare(m_kParty.member, iQuestNo, iAccept);
   }
 
-  OneMemberParty m_kParty;
+  nettest::OneMemberParty m_kParty;
   BoxLineLog m_kReport;
   QdTextLookup m_kTexts;
   QdTextLookup* m_pkSavedTexts = nullptr;
@@ -94,11 +78,11 @@ class QuestShareOffersTest : public ::testing::Test {
 };
 
 TEST_F(QuestShareOffersTest, AnOfferAsksOnceAndItsAnswerIsSentOnce) {
-  Offer(kMember, kSharedQuest);
-  Offer(kMember, kSharedQuest);
+  Offer(m_kParty.member, kSharedQuest);
+  Offer(m_kParty.member, kSharedQuest);
   ASSERT_EQ(m_kBoxes.size(), 1u) << "a second offer of a quest waiting for its answer opens no box";
-  EXPECT_EQ(m_kBoxes[0].kText, L"Share The herbs from Mirelle?");
-  EXPECT_EQ(m_kBoxes[0].kOwner, kMember);
+  EXPECT_EQ(m_kBoxes[0].kText, L"Share The herbs from Mira?");
+  EXPECT_EQ(m_kBoxes[0].kOwner, m_kParty.member);
   EXPECT_EQ(m_kBoxes[0].iType, kOfferBox);
   EXPECT_EQ(m_kBoxes[0].iValue, kSharedQuest);
 
@@ -111,9 +95,9 @@ TEST_F(QuestShareOffersTest, AnOfferAsksOnceAndItsAnswerIsSentOnce) {
 }
 
 TEST_F(QuestShareOffersTest, ARefusalIsSentAndTheNextOfferAsksAgain) {
-  Offer(kMember, kSharedQuest);
+  Offer(m_kParty.member, kSharedQuest);
   Answer(kSharedQuest, 0);
-  Offer(kMember, kSharedQuest);
+  Offer(m_kParty.member, kSharedQuest);
   EXPECT_EQ(m_kBoxes.size(), 2u);
   EXPECT_EQ(PacketCapture::Sent(),
             (std::vector<vtest::Bytes>{
@@ -123,17 +107,17 @@ TEST_F(QuestShareOffersTest, ARefusalIsSentAndTheNextOfferAsksAgain) {
 TEST_F(QuestShareOffersTest, OffersWhoseBoxNeverShowedDoNotHoldTheNextOne) {
   Offer(kStranger, kSharedQuest);
   EXPECT_EQ(m_kReport.boxLines, std::vector<int32_t>{401405}) << "a member outside the party is told";
-  Offer(kMember, 1972);
+  Offer(m_kParty.member, 1972);
   EXPECT_TRUE(m_kBoxes.empty()) << "an unknown quest asks nothing";
   Answer(kSharedQuest, 1);
   EXPECT_TRUE(PacketCapture::Sent().empty()) << "nothing waited for an answer";
 
-  Offer(kMember, kSharedQuest);
+  Offer(m_kParty.member, kSharedQuest);
   EXPECT_EQ(m_kBoxes.size(), 1u) << "the stranger's offer did not keep the quest waiting";
 }
 
 TEST_F(QuestShareOffersTest, TheManagersResetDropsTheWaitingOffers) {
-  Offer(kMember, kSharedQuest);
+  Offer(m_kParty.member, kSharedQuest);
   QdQuestMan::Instance().Clear();
   Answer(kSharedQuest, 1);
   EXPECT_TRUE(PacketCapture::Sent().empty());
