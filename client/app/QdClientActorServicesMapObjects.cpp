@@ -1,5 +1,6 @@
 // Map objects in the program: a breakable object's piece of its stack,
-// kept while the object stands in it; and the actors' circle shadows.
+// kept while the object stands in it, and its quest mark; and the actors'
+// circle shadows.
 #include <map>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "client/actor/QdObject.h"
 #include "client/app/QdBreakableMapObject.h"
 #include "client/app/QdClientActorServices.h"
+#include "client/ui/QdObjectQuestMark.h"
 #include "client/world/effects/QdBreakableObjectGroupMan.h"
 #include "client/world/render/QdCircleShadow.h"
 #include "client/world/render/QdRenderer.h"
@@ -59,6 +61,9 @@ void InstallMapObjectActorServices(ActorServices& kServices) {
   };
   kServices.removeCircleShadows = [](QdActor* pkActor) {
     if (pkActor != nullptr) RemoveCircleShadows(pkActor);
+  };
+  kServices.makeQuestMark = [](QdActor&) -> std::unique_ptr<IActorQuestMark> {
+    return std::make_unique<QdObjectQuestMark>();
   };
   kServices.breakableGroup = [](QdObject* pkObject, bool bJoin) {
     if (pkObject == nullptr) return;

@@ -58,17 +58,7 @@ void InstallNpcServices() {
     if (pkNpc != nullptr) CallTextDialog(iDialogNo, lwGUID(pkNpc->GetGuid()));
   };
   kServices.createQuestHelp = []() -> IQuestMarkHelp* { return QdQuestMarkMng::Instance().CreateNode(); };
-  kServices.destroyQuestHelp = [](IQuestMarkHelp*& pkNode) {
-    // The manager's clear at shut-down may have freed the node already: it
-    // is matched against the live nodes, never read.
-    QdQuestMarkMng& kManager = QdQuestMarkMng::Instance();
-    QdQuestMarkHelp* pkHelp = nullptr;
-    for (QdQuestMarkHelp* pkLive : kManager.Nodes()) {
-      if (static_cast<IQuestMarkHelp*>(pkLive) == pkNode) pkHelp = pkLive;
-    }
-    if (pkHelp != nullptr) kManager.DestroyNode(pkHelp);
-    pkNode = nullptr;
-  };
+  kServices.destroyQuestHelp = [](IQuestMarkHelp*& pkNode) { QdQuestMarkMng::Instance().DestroyLiveNode(pkNode); };
   kServices.playSound = [](QdActor* pkNpc, const std::string& kSoundID) {
     return SaySounds().Play(QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, 0.0f, 0.0f, pkNpc, nullptr, 1));
   };

@@ -20,3 +20,12 @@ void QdQuestMarkMng::Draw(QdRenderer* pkRenderer, float fFrameTime) {
   }
   if (m_bShown) QdNodeMgr::Draw(pkRenderer, fFrameTime);
 }
+
+void QdQuestMarkMng::DestroyLiveNode(IQuestMarkHelp*& pkNode) {
+  QdQuestMarkHelp* pkHelp = nullptr;
+  for (QdQuestMarkHelp* pkLive : Nodes()) {
+    if (static_cast<IQuestMarkHelp*>(pkLive) == pkNode) pkHelp = pkLive;
+  }
+  if (pkHelp != nullptr) DestroyNode(pkHelp);
+  pkNode = nullptr;
+}

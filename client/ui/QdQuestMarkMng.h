@@ -18,6 +18,11 @@ class QdQuestMarkMng : public QdNodeMgr<QdQuestMarkHelp, QdRenderer, QdInput> {
   // The blink first; the balloons only while shown.
   void Draw(QdRenderer* pkRenderer, float fFrameTime) override;
 
+  // Frees the balloon when it is still one of the live ones (the clear at
+  // shut-down may have freed it already: it is matched, never read); the
+  // pointer is null after.
+  void DestroyLiveNode(IQuestMarkHelp*& pkNode);
+
   bool IsShown() const { return m_bShown; }
   float BlinkTime() const { return m_fBlinkTime; }
 

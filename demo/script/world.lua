@@ -128,7 +128,10 @@ function CallNewInvItem(kind)
   ODS("[Demo] a new item in the inventory " .. tostring(kind) .. "\n", false, 0)
 end
 
--- The map entry asks for new quest notices: the demo has no quests.
+-- The map entry asks for new quest notices: the demo shows them on 0
+-- (newquest.lua) and keeps the entry's screen clear, as the other runs
+-- picture it.
+Demo_CheckNewQuestNfy = CheckNewQuestNfy
 function CheckNewQuestNfy(kind)
 end
 

@@ -181,3 +181,25 @@ TEST_F(NpcHooksTest, AnNpcsHelpNodesAreTheQuestMarkManagers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NpcHooksTest, AMapObjectsQuestMarkIsAQuestMarkManagersBalloonWhileItLives) {
+  InstallClientActorServices();
+  ASSERT_TRUE(ActorServices::Get().makeQuestMark);
+  QdQuestMarkMng& manager = QdQuestMarkMng::Instance();
+  NiPointer<QdActor> spObject = new QdActor;
+  std::unique_ptr<IActorQuestMark> spMark = ActorServices::Get().makeQuestMark(*spObject);
+  ASSERT_NE(spMark, nullptr);
+  EXPECT_EQ(manager.Nodes().size(), 1u);
+  spMark.reset();
+  EXPECT_TRUE(manager.Nodes().empty()) << "the balloon goes with the mark";
+
+  // A mark let go of after the shut-down's clear reads nothing freed.
+  spMark = ActorServices::Get().makeQuestMark(*spObject);
+  manager.Clear();
+  spMark.reset();
+  EXPECT_TRUE(manager.Nodes().empty());
+}
+
+}  // namespace

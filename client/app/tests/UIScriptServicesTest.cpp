@@ -43,9 +43,9 @@
 #include "client/features/sound/QdSoundMan.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IPartyPort.h"
 #include "platform/win32/Clipboard.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "client/net/tests/OneMemberParty.h"
 #include "client/script/LuaValue.h"
 #include "client/script/lwGUID.h"
 #include "client/script/QdScriptState.h"
@@ -850,27 +850,8 @@ TEST_F(UIScriptServicesTest, CoinMoneyIsTheTooltipsTextWithCoinMarks) {
   EXPECT_EQ(m_kServices.CoinMoneyText(20005), L"2 " + gold + L"  5 " + copper) << "no silver, no window port";
 }
 
-// A party of one member, "Mira".
-class OneMemberParty : public IPartyPort {
- public:
-  bool FindMemberName(const Kt::GUID& kMember, std::wstring& kName) override {
-    if (kMember != member) return false;
-    kName = L"Mira";
-    return true;
-  }
-  void ClearParty(bool) override {}
-  void HardCoreBossStart(const Kt::GUID&, uint64_t) override {}
-  void HardCoreTime(uint64_t) override {}
-  void RefreshLetterIcon() override {}
-  void RefreshLetterAlarm() override {}
-  void SetCoupleStatus(const Kt::GUID&, uint8_t) override {}
-  void ApplyCoupleStatus(const Kt::GUID&) override {}
-
-  Kt::GUID member = Kt::GUID::Create();
-};
-
 TEST_F(UIScriptServicesTest, APartyMembersNameComesFromTheParty) {
-  OneMemberParty kParty;
+  nettest::OneMemberParty kParty;
   Ports().party = &kParty;
   PutGuid("member", kParty.member);
   PutGuid("stranger", Kt::GUID::Create());

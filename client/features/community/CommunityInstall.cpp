@@ -118,6 +118,10 @@ void InstallCommunity() {
   ChatSeams::Get().guildGuid = [] { return QdClientGuildMgr::Instance().GetGuildGuid(); };
   QuestSeams::Get().guildName = [] { return QdClientGuildMgr::Instance().GetGuildName(); };
   QuestSeams::Get().pendingGuildName = [] { return QdClientGuildMgr::Instance().GetTempGuildName(); };
+  QuestSeams::Get().showYesNoBox = [](const std::wstring& kText, const Kt::GUID& kOwner, int32_t iBoxType,
+                                      int32_t iCustomValue) {
+    ShowYesNoMsgBox(kText, kOwner, iBoxType, iCustomValue, false);
+  };
   ActorNameServices::Get().guildRecord = &GuildRecord;
   Ports().Install(EPacketReceiver::GuildCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_GuildAnswer(kPacket); });

@@ -62,6 +62,7 @@ void QdQuestMan::Clear() {
   m_kItemQuests.clear();
   m_kQuestOut.clear();
   m_kMiniList.Reset();
+  m_kShareOffers.Clear();
 }
 
 QdQuestMan::~QdQuestMan() = default;

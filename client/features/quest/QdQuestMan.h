@@ -20,6 +20,7 @@
 #include "client/app/QdIXmlObject.h"
 #include "client/features/quest/QdLetterDialog.h"
 #include "client/features/quest/QdMiniQuestList.h"
+#include "client/features/quest/QdQuestShareOffers.h"
 #include "client/features/quest/QdQuestFullScreenDialog.h"
 #include "client/features/quest/QdWarningDialog.h"
 #include "client/features/quest/tagNPCQuestInfo.h"
@@ -249,6 +250,8 @@ class QdQuestMan : public QdIXmlObject,
   void RemoveItemQuest(int32_t iQuestNo);
   int32_t GetLastItemQuest() const;
   QdMiniQuestList& MiniQuestList() { return m_kMiniList; }
+  // The party members' offers waiting for the player's answer.
+  QdQuestShareOffers& ShareOffers() { return m_kShareOffers; }
 
   // A monster or object class on the ground is one a quest in progress
   // hunts, unless the player holds enough of what it drops.
@@ -297,6 +300,7 @@ class QdQuestMan : public QdIXmlObject,
   int32_t m_iPendingCompletedQuest = 0;
   std::wstring m_kDelayedMessage;
   QdMiniQuestList m_kMiniList;
+  QdQuestShareOffers m_kShareOffers;
   std::vector<int32_t> m_kItemQuests;
   std::list<tagQuestOutEntry> m_kQuestOut;
   std::set<int32_t> m_kShownCompletions;

@@ -14,7 +14,9 @@ bool QdQuestPort::GetQuestTitleNo(int32_t questNo, int32_t& titleNo) {
   return true;
 }
 
-void QdQuestPort::AskSharedQuest(const Kt::GUID&, int32_t) {}
+void QdQuestPort::AskSharedQuest(const Kt::GUID& member, int32_t questNo) {
+  QdQuestMan::Instance().ShareOffers().RecvOffer(member, questNo);
+}
 
 void QdQuestPort::RefreshMedalBook(int32_t, bool) {}
 

@@ -1,8 +1,7 @@
 #pragma once
 // The packet handlers' way to the quest manager. What the manager does not
-// keep yet (the history list, the quest timers, shared offers, the medal
-// book, pending events and messages, the completion of a quest by number)
-// answers as nothing known and does nothing.
+// keep yet (the history list, the quest timers, the medal book) answers as
+// nothing known and does nothing.
 #include "client/net/ports/IQuestPort.h"
 
 class QdQuestPort : public IQuestPort {

@@ -30,6 +30,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QdQuestPort.h"
+#include "client/features/quest/QdUIQuestPort.h"
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
@@ -103,6 +104,8 @@ void InstallQuestManager() {
   };
   static QdQuestPort s_kPort;
   Ports().quest = &s_kPort;
+  static QdUIQuestPort s_kUIPort;
+  FeaturePorts().quests = &s_kUIPort;
   Ports().Install(EPacketReceiver::QuestUpdate, [](uint16_t, Kt::Stream& kPacket) { OnNpcQuestInfo(kPacket); });
   Ports().Install(EPacketReceiver::QuestState, [](uint16_t, Kt::Stream& kPacket) { OnQuestDialog(kPacket); });
   ActorNameServices::Get().isQuestTarget = &IsQuestTargetHere;

@@ -2,13 +2,17 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/text/vstring.h"
 #include "client/features/quest/QuestStates.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QuestRewardImage.h"
+#include "client/features/sound/QdSoundMan.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/net/DispatchOutput.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
@@ -27,6 +31,10 @@ constexpr int32_t kLastDenyDialog = 29999;
 constexpr int32_t kChosenRewardCell = 3;
 const std::wstring kMyQuestList = L"FORM_MY_QUEST_LIST";
 constexpr int32_t kMiniListSnapGroup = 1;
+constexpr int32_t kRewardLevelText = 460098;
+constexpr int32_t kSoundKindUI = 1;
+constexpr float kSoundMinDistance = 80.0f;
+constexpr float kSoundMaxDistance = 180.0f;
 
 QdQUI_IngQuestList* OpenQuestList() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -53,6 +61,8 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "LoadMiniIngQuestSnapInfo", &LoadMiniIngQuestSnapInfo);
   lua_tinker::def(L, "SetCutedTextLimitLength", &SetCutedTextLimitLength);
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
+  lua_tinker::def(L, "OnCallQuestRewardLevelToolTip", &OnCallQuestRewardLevelToolTip);
+  lua_tinker::def(L, "OnGiveUpQuestConfirmed", &OnGiveUpQuestConfirmed);
 }
 
 void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, bool bRemoteAccept) {
@@ -145,6 +155,26 @@ void SendReqRealmQuestInfo(const char* pcEventID) {
   Kt::Stream kPacket(PT_C_M_REQ_REALM_QUEST_INFO);
   kPacket.Push(UNI(pcEventID));
   g_kNetwork.SendPacket(kPacket);
+}
+
+void OnCallQuestRewardLevelToolTip(lwUIWnd kWnd) {
+  int32_t iLevel = 0;
+  if (kWnd.IsNil() || !kWnd.GetWnd()->CopyCustomDataTo(&iLevel, sizeof iLevel) || iLevel == 0) return;
+  std::wstring kText = TTW(kRewardLevelText);
+  ReplaceAll(kText, L"#LEVEL#", Kt::vstring(iLevel));
+  const POINT3INT kAt = kWnd.GetWnd()->TotalLocation();
+  CallToolTipText(0, kText, POINT2(kAt.x, kAt.y), "ToolTip2", 0, nullptr);
+}
+
+void OnGiveUpQuestConfirmed() {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkList = pkManager != nullptr ? pkManager->FindActive(kMyQuestList) : nullptr;
+  auto* pkInfo = dynamic_cast<QdQUI_QuestDialog*>(pkList != nullptr ? pkList->GetControl(L"MY_QUEST_INFO") : nullptr);
+  if (pkInfo == nullptr) return;
+  pkInfo->GiveUpShownQuest();
+  QdSoundMan::Instance().PlayAudioSourceByID(kSoundKindUI, "QUEST_GiveUp", 0.0f, kSoundMinDistance, kSoundMaxDistance,
+                                             nullptr, nullptr, 1);
+  pkManager->Close(L"SFRM_NEW_QUEST");
 }
 
 }  // namespace QuestListGlobals

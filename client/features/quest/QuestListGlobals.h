@@ -42,5 +42,11 @@ void LoadMiniIngQuestSnapInfo();
 bool IsCanShowIngQuestList(int32_t iQuestNo);
 void SetCutedTextLimitLength(lwUIWnd kWnd, lwWString kText, lwWString kSuffix, int32_t iWidth);
 void SendReqRealmQuestInfo(const char* pcEventID);
+// The level a reward window holds (text 460098), as a tooltip at it; a
+// level of 0 shows nothing.
+void OnCallQuestRewardLevelToolTip(lwUIWnd kWnd);
+// The give-up box said yes: the in-progress list's shown quest is given
+// up, with its sound, and the new-quest list closes.
+void OnGiveUpQuestConfirmed();
 
 }  // namespace QuestListGlobals

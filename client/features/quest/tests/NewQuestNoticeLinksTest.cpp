@@ -1,11 +1,13 @@
 // The new-quest list's ways out: the detail button's quest opened in the
-// book, and the tooltip of an item's map icon.
+// book, and the tooltip of an item's map icon; and the tooltip of a reward's
+// level, which the quest windows share.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
+#include "client/features/quest/QuestListGlobals.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -36,6 +38,7 @@ constexpr const char* kNoticeLinksLayout = R"(<XUI>
     </FORM>
   </FORM>
   <FORM ID="TOOLTIP2" W="230" H="40"/>
+  <FORM ID="SFRM_REWARD_LEVEL" X="70" Y="50" W="20" H="20"/>
   <FORM ID="LINKS_BOOK_ITEM" W="200" H="25">
     <BUTTON ID="BTN_QUEST" W="100" H="20"><SCRIPT ID="ON_L_BTN_UP">ShowBookQuest()</SCRIPT></BUTTON>
   </FORM>
@@ -167,6 +170,23 @@ TEST_F(NewQuestNoticeLinksTest, TheMapIconsTooltipNamesItsMapHereOrElsewhere) {
   pkIcon->SetCustomData(&iNone, sizeof(iNone));
   NewQuestNoticeGlobals::CallToolTip_NearQuestIcon(lwUIWnd(pkIcon));
   EXPECT_EQ(Windows().FindOpen(L"TOOLTIP2"), nullptr) << "no map, no tooltip";
+}
+
+TEST_F(NewQuestNoticeLinksTest, ARewardsLevelShowsAsItsTooltipAndNoLevelAsNone) {
+  m_kTexts.SetText(460098, L"From level #LEVEL# (#LEVEL#+)");
+  XUI::CXUI_Wnd* pkLevel = Windows().Activate(L"SFRM_REWARD_LEVEL", false, L"");
+  ASSERT_NE(pkLevel, nullptr);
+  const int32_t iNone = 0;
+  pkLevel->SetCustomData(&iNone, sizeof(iNone));
+  QuestListGlobals::OnCallQuestRewardLevelToolTip(lwUIWnd(pkLevel));
+  EXPECT_EQ(Windows().FindOpen(L"TOOLTIP2"), nullptr) << "level 0";
+  const int32_t iLevel = 35;
+  pkLevel->SetCustomData(&iLevel, sizeof(iLevel));
+  QuestListGlobals::OnCallQuestRewardLevelToolTip(lwUIWnd(pkLevel));
+  XUI::CXUI_Wnd* pkTip = Windows().FindOpen(L"TOOLTIP2");
+  ASSERT_NE(pkTip, nullptr);
+  EXPECT_EQ(pkTip->Text(), L"From level 35 (35+)");
+  EXPECT_EQ(pkTip->Location().x, pkLevel->TotalLocation().x);
 }
 
 }  // namespace

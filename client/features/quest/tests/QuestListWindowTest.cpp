@@ -12,6 +12,8 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/app/tests/PacketCapture.h"
+#include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -190,6 +192,17 @@ TEST_F(QuestListWindowTest, GroupsHoldTheirLinesAndTheScenarioIsSelectedFirst) {
   EXPECT_EQ(Window()->SelectedQuest(), 2041);
   EXPECT_TRUE(LineOf(2041)->GetControl(L"BTN_SELECT")->VIsVisible()) << "the highlight moves";
   EXPECT_FALSE(LineOf(2044)->GetControl(L"BTN_SELECT")->VIsVisible());
+}
+
+TEST_F(QuestListWindowTest, AConfirmedGiveUpGivesTheShownQuestUpOnce) {
+  PacketCapture kPackets;
+  for (int32_t iQuestNo : {2041, 2044}) Take(iQuestNo);
+  Window()->Show(0);
+  Window()->SelectQuest(2041);
+  QuestListGlobals::OnGiveUpQuestConfirmed();
+  QuestListGlobals::OnGiveUpQuestConfirmed();
+  // 12438 of quest 2041, once: the dialog shows no quest after it.
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("96 30 F9 07 00 00")}));
 }
 
 TEST_F(QuestListWindowTest, WithoutASelectionTheLastTakenQuestIsShownBeforeTheScenario) {

@@ -15,6 +15,7 @@
 #include "client/features/quest/tests/EventScriptTestSupport.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IQuestPort.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
