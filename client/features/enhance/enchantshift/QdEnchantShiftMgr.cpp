@@ -1028,6 +1028,9 @@ void QdEnchantShiftMgr::OpenInventoryBeside() {
 }
 
 void QdEnchantShiftMgr::CloseInventory() {
+  // A bag left open keeps the marks of the window's slots until they are
+  // worked out again.
+  UIInventoryViews::SetReqInvWearableUpdate(true);
   if (m_bInventoryWasOpen) return;
   if (XUI::CXUI_Wnd* pkInventory = XUI::CXUI_Manager::Instance().FindOpen(kInventoryWindow)) pkInventory->VClose();
 }

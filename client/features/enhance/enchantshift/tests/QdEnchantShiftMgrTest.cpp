@@ -638,6 +638,8 @@ TEST_F(EnchantShiftWindowTest, TheBagMarksWhatTheWaitingSlotRefuses) {
   mgr().StoreStep(Mgr::READY_STEP);
   XUI::CXUI_Manager::Instance().Close(L"SFRM_ENCHANT_SHIFT");
   EXPECT_FALSE(mgr().GetInventoryMark(SItemPos(1, 2), marked)) << "closed";
+  mgr().CloseInventory();
+  EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate()) << "the bag's marks go back to the player's own limits";
 }
 
 TEST_F(EnchantShiftWindowTest, AnArmourSourceNamesItsEquipSlot) {
