@@ -21,6 +21,9 @@ class IUIEnhancementPort {
   virtual void InsertSoulTransItem(const SItemPos& position, const QdBase_Item& item) = 0;
   // Whether the window decides the item's mark, and its answer.
   virtual bool SoulTransDimsItem(const QdBase_Item& item, bool& dimmed) = 0;
+  // Whether the enchant shift window decides the mark of the bag item at
+  // the position, and its answer.
+  virtual bool EnchantShiftMarksItem(const SItemPos& position, bool& marked) = 0;
   virtual void SetEnchantShiftState(int32_t state, int32_t detail) = 0;
   virtual void SetEnchantShiftFlag(int32_t flag) = 0;
   virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;

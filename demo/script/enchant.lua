@@ -29,13 +29,25 @@ end
 local Demo_ShiftShown = {}
 
 -- Tells the log when the window's step line or its button's caption
--- changes.
+-- changes, and when a result slot's rate-up item is registered or taken
+-- back (its deregister button shown or hidden).
 function Demo_ShiftTick(window)
   for _, id in ipairs({"SFRM_STEP_TEXT", "BTN_SHIFT"}) do
     local text = window:GetControl(id):GetStaticText():GetStr()
     if text ~= Demo_ShiftShown[id] then
       Demo_ShiftShown[id] = text
       ODS("[Demo] the enchant shift window shows " .. id .. ": " .. text .. "\n", false, 0)
+    end
+  end
+  for slot = 0, 5 do
+    local result = window:GetControl("FRM_RESULT_SLOT" .. slot)
+    local registered = result:GetControl("BTN_DEREG"):IsVisible()
+    local key = "rate-up " .. slot
+    if registered ~= (Demo_ShiftShown[key] or false) then
+      Demo_ShiftShown[key] = registered
+      local item = result:GetControl("ICN_RATEUP"):GetCustomDataAsInt()
+      local what = registered and ("registers item " .. item) or "has no rate-up item"
+      ODS("[Demo] the enchant shift's result slot " .. slot .. " " .. what .. "\n", false, 0)
     end
   end
 end

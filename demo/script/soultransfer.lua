@@ -18,6 +18,13 @@ function Demo01_SoulTransfer(world, pressed)
   return true
 end
 
+-- Mode: the open window turns to the other mode with its slots emptied.
+function Demo_ToggleSoulTransferMode()
+  local insert = not IsSoulInsertUI()
+  CallSoulTransferUI(insert)
+  ODS("[Demo] the soul transfer window turns to " .. (insert and "insert" or "extract") .. " mode\n", false, 0)
+end
+
 -- Start: the checks tell what is missing; passed, the 4 s bar starts.
 function Demo_StartSoulTransfer()
   if CanStartSoulTransProgress() then
@@ -26,15 +33,18 @@ function Demo_StartSoulTransfer()
   end
 end
 
-local Demo_SoulResultShown = false
+local Demo_SoulSlotsShown = {}
 
--- Tells the log the start button's caption and when the result slot's
--- item shows or goes.
+-- Tells the log the start button's caption and when the resource or the
+-- result slot's item shows or goes.
 function Demo_SoulTransferTick(window)
   Demo_TellTexts(window, "soul transfer", {"BTN_PROCESS_START"})
-  local shown = window:GetControl("FRM_MAIN_FRAME"):GetControl("FRM_RESULT_ANI"):IsVisible()
-  if shown ~= Demo_SoulResultShown then
-    Demo_SoulResultShown = shown
-    ODS("[Demo] the soul transfer window " .. (shown and "shows" or "hides") .. " its result item\n", false, 0)
+  local frame = window:GetControl("FRM_MAIN_FRAME")
+  for id, what in pairs({FRM_RESOURCE_ANI = "resource", FRM_RESULT_ANI = "result item"}) do
+    local shown = frame:GetControl(id):IsVisible()
+    if shown ~= (Demo_SoulSlotsShown[id] or false) then
+      Demo_SoulSlotsShown[id] = shown
+      ODS("[Demo] the soul transfer window " .. (shown and "shows" or "hides") .. " its " .. what .. "\n", false, 0)
+    end
   end
 end

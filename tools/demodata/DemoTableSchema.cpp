@@ -187,6 +187,20 @@ DemoTableSchema SoulAbilItemTable() {
            Named("container", ColumnType::I32), Named("soul", ColumnType::I32)}};
 }
 
+// The cost of a soul insertion, in a list: the destination's equip
+// category, item level and the soul's rarity grade, then the base rate,
+// the souls and money it takes, the insurance and rate-up items, the rate
+// each rate-up item adds and how many may be added.
+DemoTableSchema SoulTransferTable() {
+  return {"SOUL_TRANSFER",
+          196,
+          {},
+          {Named("category", ColumnType::I32), Named("level", ColumnType::I32), Named("grade", ColumnType::I32),
+           Named("rate", ColumnType::I32), Named("souls", ColumnType::I32), Named("money", ColumnType::I32),
+           Named("insurance", ColumnType::I32), Named("rate_up", ColumnType::I32),
+           Named("rate_per_item", ColumnType::I32), Named("rate_up_max", ColumnType::I32)}};
+}
+
 // An ability type, keyed by its number (the row repeats it): the
 // definition string of its name.
 DemoTableSchema AbilTypeTable() {
@@ -438,7 +452,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
-                                                       SoulAbilItemTable(), ItemSetTable(), ItemSetAbilTable(),
+                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable()};
   return tables;
 }

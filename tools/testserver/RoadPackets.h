@@ -170,6 +170,8 @@ enum RoadPacket : uint16_t {
   kExpCardUsedFull = 17196,      // server: i32 result; 0: i64 experience gained
   kSoulExtract = 20701,          // client: resource position
   kSoulExtracted = 20703,        // server: u32 result, i32 message; 0: i32 soul item number
+  kSoulInsert = 20702,           // client: resource, destination, u8 insurance, i32 rate-up items
+  kSoulInserted = 20704,         // server: as 20703
   kSaveSkillSets = 181,          // client: u32 count, count x (u8 1 and the set number, or u8 2 and the 101-byte set)
   kSkillSetsSaved = 182,         // server: no body
   kStrategyTab = 190,            // client: u16 1, i32 the skill window's tab

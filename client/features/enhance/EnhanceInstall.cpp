@@ -64,6 +64,9 @@ class EnhancementPort : public IUIEnhancementPort {
   bool SoulTransDimsItem(const QdBase_Item& kItem, bool& bDimmed) override {
     return SoulTransferWnd::SoulTrans_IsInvItemDimmed(kItem, bDimmed);
   }
+  bool EnchantShiftMarksItem(const SItemPos& kPosition, bool& bMarked) override {
+    return QdEnchantShiftMgr::Instance().GetInventoryMark(kPosition, bMarked);
+  }
   void SetEnchantShiftState(int32_t state, int32_t detail) override {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }

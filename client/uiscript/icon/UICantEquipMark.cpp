@@ -9,6 +9,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/items/SItemPos.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -47,9 +48,12 @@ bool SoulTransferDims(const CItemDef& definition, const QdBase_Item& item) {
 
 // The first situation that applies decides; the windows of features this
 // client does not have yet are never open.
-bool CannotUse(const QdBase_Item& item) {
+bool CannotUse(const QdBase_Item& item, const SItemPos& position) {
   const CItemDef* definition = UIIconLayers::ItemDefinition(item.ItemNo());
   if (definition == nullptr) return false;
+  IUIEnhancementPort* enhancement = FeaturePorts().enhancement;
+  bool marked = false;
+  if (enhancement != nullptr && enhancement->EnchantShiftMarksItem(position, marked)) return marked;
   if (IsWindowActive(L"SFRM_ARTICLE_REG_WIN")) {
     IUIShopPort* shops = FeaturePorts().shops;
     return shops != nullptr && !shops->IsMarketSellable(item);
@@ -65,14 +69,14 @@ bool CannotUse(const QdBase_Item& item) {
 
 namespace UICantEquipMark {
 
-bool UpdateCantEquipMark(XUI::CXUI_Wnd* icon, const QdBase_Item* item) {
+bool UpdateCantEquipMark(XUI::CXUI_Wnd* icon, const QdBase_Item* item, const SItemPos& position) {
   XUI::CXUI_Wnd* mark = icon != nullptr ? icon->GetControl(L"FRM_CANT_EQUIP") : nullptr;
   if (mark == nullptr) return false;
   if (item == nullptr || item->IsEmpty()) {
     mark->VVisible(false);
     return false;
   }
-  const bool cannot = CannotUse(*item);
+  const bool cannot = CannotUse(*item, position);
   mark->VVisible(cannot);
   return !cannot;
 }

@@ -398,20 +398,20 @@ void ValueIcon(XUI::CXUI_Wnd& window, const XUI::tagIconRecord& record, bool cou
 void KeepBagSlotMarks(XUI::CXUI_Icon& icon, int32_t group, uint32_t key) {
   UIScriptLayerState& layer = UIScriptLayer();
   const int32_t kind = group == kBagViewGroup ? layer.invViewGroup : kAdditionalBag;
+  const SItemPos position(static_cast<uint8_t>(kind), static_cast<uint8_t>(key));
   QdBase_Item item;
-  const bool held =
-      UIScriptServices().InventoryItemAt(SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(key)), item);
+  const bool held = UIScriptServices().InventoryItemAt(position, item);
   const int32_t itemNo = held ? item.ItemNo() : 0;
   const auto inserted = layer.iconItemNoCache.emplace(icon.ID(), itemNo);
   if (layer.reqInvWearableUpdate) {
-    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr);
+    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr, position);
     int32_t slots = 0;
     if (UIScriptServices().InventorySlotCount(layer.invViewGroup, slots) && static_cast<int64_t>(key) + 1 >= slots)
       layer.reqInvWearableUpdate = false;
   } else if (inserted.second) {
-    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr);
+    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr, position);
   } else if (inserted.first->second != itemNo) {
-    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr);
+    UICantEquipMark::UpdateCantEquipMark(&icon, held ? &item : nullptr, position);
     inserted.first->second = itemNo;
   }
   XUI::CXUI_Wnd* parent = icon.Parent();

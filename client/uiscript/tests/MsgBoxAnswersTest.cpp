@@ -108,6 +108,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void StartSoulTransProgress(float) override { Call("StartSoulTrans"); }
   void InsertSoulTransItem(const SItemPos&, const QdBase_Item&) override {}
   bool SoulTransDimsItem(const QdBase_Item&, bool&) override { return false; }
+  bool EnchantShiftMarksItem(const SItemPos&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t state, int32_t) override { Call("EnchantShiftState", state); }
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }

@@ -27,15 +27,21 @@ constexpr int kSourceItemX = 70, kTargetItemX = 126, kItemY = 480;
 constexpr int kSourceSlotX = 80, kTargetSlotX = 160, kSlotY = 160;
 constexpr int kShiftX = 310, kShiftY = 398, kYesX = 432, kYesY = 430;
 
-TEST(EnchantShiftEndToEndTest, TheDraggedBladesShiftPlusFiveOntoTheTarget) {
-  StepRun run;
-  run.LogChatLines();
-  ASSERT_TRUE(run.Start());
+// E opens the window, the +5 blade goes onto the source slot and the +0
+// one onto the target slot: the window is ready to shift.
+void PlaceBothBlades(StepRun& run) {
   run.Tap(XK_e).Await("SFRM_STEP_TEXT: Place the item whose enchantment moves.", 20000);
   run.Settle(1000).Drag(kSourceItemX, kItemY, kSourceSlotX, kSlotY)
       .ReadUntil("SFRM_STEP_TEXT: Place the blade that receives it.", 10000)
       .Drag(kTargetItemX, kItemY, kTargetSlotX, kSlotY)
       .Await("SFRM_STEP_TEXT: Press Shift to move the enchantment.", 10000);
+}
+
+TEST(EnchantShiftEndToEndTest, TheDraggedBladesShiftPlusFiveOntoTheTarget) {
+  StepRun run;
+  run.LogChatLines();
+  ASSERT_TRUE(run.Start());
+  PlaceBothBlades(run);
   run.Click(kShiftX, kShiftY).Await("[Demo] the box asks: A failure is not protected. Shift anyway?", 10000);
   run.Settle(500).Click(kYesX, kYesY).Await("BTN_SHIFT: Confirm >", 30000);
   run.Settle(1000);
@@ -51,6 +57,32 @@ TEST(EnchantShiftEndToEndTest, TheDraggedBladesShiftPlusFiveOntoTheTarget) {
   EXPECT_EQ(run.After().find("The target's enchantment is replaced."), std::string::npos) << run.After();
   run.ExpectServed("enchant shift of +5 from item 30401 at (1, 12) to item 30402 at (1, 13) (17747, 12348)");
   run.ExpectShown("+5 Practice blade gave its enchantment to +5 Practice blade.");
+  run.ExpectNoTrouble();
+}
+
+// With both blades placed, + of result slot 2 (the outcome one level
+// below the source's) registers the bag's luck charms at once, the one
+// rate-up kind the bag holds; the request carries their place, the other
+// items' slot 19, in that slot's entry. + is 12 wide at (208, 294).
+constexpr int kRateUpButtonX = 214, kRateUpButtonY = 300;
+
+TEST(EnchantShiftEndToEndTest, ALuckCharmOnAResultSlotTravelsWithTheRequest) {
+  StepRun run;
+  run.LogChatLines();
+  ASSERT_TRUE(run.Start());
+  PlaceBothBlades(run);
+  run.Settle(500).Click(kRateUpButtonX, kRateUpButtonY)
+      .Await("[Demo] the enchant shift's result slot 2 registers item 30417", 10000);
+  run.Click(kShiftX, kShiftY).Await("[Demo] the box asks: A failure is not protected. Shift anyway?", 10000);
+  run.Settle(500).Click(kYesX, kYesY).Await("BTN_SHIFT: Confirm >", 30000);
+  run.Settle(1000);
+  ASSERT_TRUE(run.End());
+
+  // The entries run from result slot 5 down to 0: slot 2's is the fourth.
+  vtest::Bytes expected = {0x01, 0x0C, 0x01, 0x0D, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 0x13,
+                           0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00};
+  run.ExpectSent(17746, expected);
+  run.ExpectServed("enchant shift of +5 from item 30401 at (1, 12) to item 30402 at (1, 13) (17747, 12348)");
   run.ExpectNoTrouble();
 }
 

@@ -171,5 +171,16 @@ TEST_F(EnchantTest, ASoulExtractionIsAnsweredWithItsSoulItem) {
   EXPECT_TRUE(m_kServer.Logged("soul extract from (1, 12) (20703)"));
 }
 
+TEST_F(EnchantTest, ASoulInsertionIsAnsweredAlike) {
+  // 20702: the soul item at (2, 20), the destination (1, 13), insurance
+  // used, 2 rate-up items.
+  const Bytes request = {0xde, 0x50, 0x02, 0x14, 0x01, 0x0d, 0x01, 0x02, 0x00, 0x00, 0x00};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, request));
+  Bytes answer;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, answer));
+  EXPECT_EQ(answer, (Bytes{0xe0, 0x50, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xce, 0x76, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("soul insert from (2, 20) into (1, 13), insurance 1, 2 rate-up items (20704)"));
+}
+
 }  // namespace
 }  // namespace roadtest

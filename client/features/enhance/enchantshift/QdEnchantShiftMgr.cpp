@@ -14,9 +14,13 @@
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/features/enhance/enchantshift/EnchantShiftRow.h"
+#include "client/features/tooltips/AbilityTexts.h"
+#include "client/features/tooltips/ItemNameTexts.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/FitTextToWnd.h"
+#include "client/uiscript/UIInventoryViews.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -197,7 +201,8 @@ std::wstring CountText(int32_t iHave, int32_t iNeed) {
   return static_cast<const std::wstring&>(kText);
 }
 
-void ShowMaterial(XUI::CXUI_Wnd* pkSlot, int32_t iItemNo, int32_t iHave, int32_t iNeed) {
+// The second slot's name is cut to its place.
+void ShowMaterial(XUI::CXUI_Wnd* pkSlot, int32_t iItemNo, int32_t iHave, int32_t iNeed, bool bFitName = false) {
   if (pkSlot == nullptr) return;
   if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_MT")) {
     if (iItemNo != 0) {
@@ -207,7 +212,9 @@ void ShowMaterial(XUI::CXUI_Wnd* pkSlot, int32_t iItemNo, int32_t iHave, int32_t
     }
     pkIcon->SetGrayScale(iNeed == 0);
   }
-  SetText(*pkSlot, L"FRM_NAME", iItemNo != 0 ? EnhancePlayer::ItemName(iItemNo) : std::wstring());
+  const std::wstring kName = iItemNo != 0 ? EnhancePlayer::ItemName(iItemNo) : std::wstring();
+  SetText(*pkSlot, L"FRM_NAME", kName);
+  if (bFitName && !kName.empty()) SetFitTextToWnd(pkSlot->GetControl(L"FRM_NAME"), kName, L"...", 0);
   SetText(*pkSlot, L"FRM_COUNT", CountText(iHave, iNeed));
 }
 
@@ -222,7 +229,9 @@ std::wstring PercentText(float fPercent) {
 std::wstring ClosedSlotText(int32_t iGrade, int32_t iMax) {
   Kt::vstring kText(TTW(1297));
   for (size_t i = 0; i < std::size(kGradeNames); ++i) kText.Replace(kGradeNames[i], kGradeLimits[i]);
-  kText.Replace(L"#GRADE_COLOR#", L"");
+  std::wstring kColour;
+  AppendGradeColor(iGrade, false, kColour);
+  kText.Replace(L"#GRADE_COLOR#", kColour);
   kText.Replace(L"#GRADE#", TTW(50300 + iGrade));
   kText.Replace(L"#MAX#", iMax);
   return static_cast<const std::wstring&>(kText);
@@ -258,7 +267,8 @@ int32_t GetShiftBackgroundIndex(int32_t iItemNo) {
   }
 }
 
-// The name of the weapon kind of the item; false when there is none.
+// The name of the weapon kind of a weapon, of the equip slot of any other
+// item; false when there is none.
 bool GetShiftKindName(int32_t iItemNo, std::wstring& kOut) {
   const CItemDef* pkDef = ItemDef(iItemNo);
   if (pkDef == nullptr) return true;
@@ -268,6 +278,8 @@ bool GetShiftKindName(int32_t iItemNo, std::wstring& kOut) {
     for (int32_t iBit = 0; iBit < 8; ++iBit) {
       if (iKind == (1 << iBit)) kOut = TTW(2001 + iBit);
     }
+  } else {
+    AppendEquipPosName(pkDef->GetAbil(kEquipLimitAbil), false, kOut);
   }
   return !kOut.empty();
 }
@@ -862,6 +874,7 @@ void QdEnchantShiftMgr::StepToReady(XUI::CXUI_Wnd& kWindow, bool bQuiet) {
 }
 
 void QdEnchantShiftMgr::StepToStart() {
+  UIInventoryViews::SetReqInvWearableUpdate(true);
   if (m_iPreviousStep == DONE_STEP) return SetStep(RESTART_STEP, true);
   int32_t iWarning = 0;
   if (m_kSource.itemNo == 0 || m_kTarget.itemNo == 0) {
@@ -914,6 +927,7 @@ bool QdEnchantShiftMgr::DropSource(const SItemPos& kPosition) {
     return false;
   }
   m_kSource = SSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
+  UIInventoryViews::SetReqInvWearableUpdate(true);
   m_bConfirmFailure = true;
   SetStep(2, false);
   return true;
@@ -932,6 +946,7 @@ bool QdEnchantShiftMgr::DropTarget(const SItemPos& kPosition, bool bWarn) {
     return false;
   }
   m_kTarget = SSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
+  UIInventoryViews::SetReqInvWearableUpdate(true);
   SetStep(READY_STEP, false);
   return true;
 }
@@ -946,7 +961,16 @@ void QdEnchantShiftMgr::ClearTarget() {
   if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) ClearData(*pkWindow, L"ICN_TARGET");
 }
 
-void QdEnchantShiftMgr::Restart(bool bToFirst) { SetStep(bToFirst ? EDIT_FIRST_STEP : m_iStep, false); }
+void QdEnchantShiftMgr::Restart(bool bToFirst) {
+  UIInventoryViews::SetReqInvWearableUpdate(true);
+  SetStep(bToFirst ? EDIT_FIRST_STEP : m_iStep, false);
+}
+
+bool QdEnchantShiftMgr::GetInventoryMark(const SItemPos& kPosition, bool& bMark) const {
+  if (ShiftWindow() == nullptr || GetEditStep() == 0) return false;
+  bMark = (m_iStep == EDIT_FIRST_STEP ? CheckSourcePos(kPosition) : CheckTargetPos(kPosition)) != 0;
+  return true;
+}
 
 void QdEnchantShiftMgr::StartMixing() {
   if (m_iStep == DONE_STEP) return Start();
@@ -1004,6 +1028,9 @@ void QdEnchantShiftMgr::OpenInventoryBeside() {
 }
 
 void QdEnchantShiftMgr::CloseInventory() {
+  // A bag left open keeps the marks of the window's slots until they are
+  // worked out again.
+  UIInventoryViews::SetReqInvWearableUpdate(true);
   if (m_bInventoryWasOpen) return;
   if (XUI::CXUI_Wnd* pkInventory = XUI::CXUI_Manager::Instance().FindOpen(kInventoryWindow)) pkInventory->VClose();
 }
@@ -1051,7 +1078,7 @@ void QdEnchantShiftMgr::UpdateMaterials(XUI::CXUI_Wnd& kWindow) {
   const int32_t iHave1 = pkInventory->GetTotalCount(kRow.material1, true);
   const int32_t iHave2 = pkInventory->GetTotalCount(kRow.material2, true);
   ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT0"), kRow.material1, iHave1, kRow.material1Count);
-  ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT1"), kRow.material2, iHave2, kRow.material2Count);
+  ShowMaterial(kWindow.GetControl(L"FRM_MT_SLOT1"), kRow.material2, iHave2, kRow.material2Count, true);
   SetText(kWindow, L"FRM_COST", UIScriptServices().CoinMoneyText(kRow.money));
   m_bMaterialsOk = iHave1 >= kRow.material1Count && iHave2 >= kRow.material2Count;
   m_bMoneyOk = pkInventory->GetMoney() >= kRow.money;

@@ -362,6 +362,50 @@ TEST_F(IconDrawingTest, BagSlotsKeepTheirMarksCurrent) {
   EXPECT_FALSE(cantEquip->VIsVisible()) << "a slot emptied since is worked out again and shows no mark";
 }
 
+// The enchant shift window as the marks see it: it marks the bag slot
+// named while it decides.
+class ShiftMarkingPort : public icontest::RecordingShiftPort {
+ public:
+  bool EnchantShiftMarksItem(const SItemPos& position, bool& marked) override {
+    asked.push_back(position);
+    marked = position.y == marks;
+    return decides;
+  }
+
+  bool decides = true;
+  uint8_t marks = 0;
+  std::vector<SItemPos> asked;
+};
+
+// While the enchant shift decides, its answer for the slot's bag position
+// is the mark, over the player's own limits (the potion fits no class
+// here); when it does not, those limits mark the slot.
+TEST_F(IconDrawingTest, TheEnchantShiftMarksTheBagPlacesItRefuses) {
+  ShiftMarkingPort shift;
+  FeaturePorts().enhancement = &shift;
+  UIScriptLayer().invViewGroup = 2;
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  struct Case {
+    bool decides;
+    uint8_t marks;
+    bool marked;
+  };
+  for (const Case& c : {Case{true, 0, true}, Case{true, 7, false}, Case{false, 7, true}}) {
+    shift.decides = c.decides;
+    shift.marks = c.marks;
+    shift.asked.clear();
+    UIScriptLayer().reqInvWearableUpdate = true;
+    Hold(2, 0, 600, 1);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.decides << " " << int(c.marks);
+    ASSERT_EQ(shift.asked.size(), 1u);
+    EXPECT_EQ(shift.asked[0].x, 2);
+    EXPECT_EQ(shift.asked[0].y, 0);
+  }
+  UIScriptLayer().reqInvWearableUpdate = false;
+}
+
 // The soul transfer window as the marks see it: it dims the items named.
 class SoulDimmingPort : public icontest::RecordingShiftPort {
  public:

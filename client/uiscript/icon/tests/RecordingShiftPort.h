@@ -22,6 +22,7 @@ class RecordingShiftPort : public IUIEnhancementPort {
     Take("soul " + std::to_string(item.ItemNo()), position);
   }
   bool SoulTransDimsItem(const QdBase_Item&, bool&) override { return false; }
+  bool EnchantShiftMarksItem(const SItemPos&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t, int32_t) override {}
   void SetEnchantShiftFlag(int32_t) override {}
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}

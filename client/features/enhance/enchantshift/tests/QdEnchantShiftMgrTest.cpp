@@ -15,6 +15,7 @@
 #include "client/features/enhance/enchantshift/EnchantShiftScript.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIInventoryViews.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/ItemRarity.h"
@@ -77,6 +78,7 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
   }
   void TearDown() override {
     mgr().Reset(true);
+    UIInventoryViews::SetReqInvWearableUpdate(false);
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().SetTables(SItemOptionTables());
     EnhanceTest::TearDown();
   }
@@ -602,6 +604,67 @@ TEST_F(EnchantShiftWindowTest, AfterAShiftThePressStartsOverKeepingTheBoxes) {
   EXPECT_EQ(mgr().Step(), Mgr::READY_STEP);
   EXPECT_TRUE(Box(L"CBTN_BASE_OPT").GetCheckState());
   EXPECT_EQ(Text(L"BTN_SHIFT"), L"Shift>");
+}
+
+// The bag's not-usable mark follows the slot the window waits for, and
+// every registration asks the bag to work its marks out again.
+TEST_F(EnchantShiftWindowTest, TheBagMarksWhatTheWaitingSlotRefuses) {
+  Hold(1003, 5, 0);
+  mgr().SetStep(0, false);
+  struct Case {
+    uint8_t slot;
+    bool marked;
+  };
+  auto expectMarks = [](std::initializer_list<Case> cases, const char* when) {
+    for (const Case& c : cases) {
+      bool marked = !c.marked;
+      EXPECT_TRUE(mgr().GetInventoryMark(SItemPos(1, c.slot), marked)) << when << " " << int(c.slot);
+      EXPECT_EQ(marked, c.marked) << when << " " << int(c.slot);
+    }
+  };
+  expectMarks({{1, false}, {2, true}, {3, true}, {4, true}}, "waiting for the source");
+  UIInventoryViews::SetReqInvWearableUpdate(false);
+  ASSERT_TRUE(mgr().DropSource(SItemPos(1, 1)));
+  EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate());
+  expectMarks({{1, true}, {2, false}, {3, false}, {5, true}}, "waiting for the target");
+  UIInventoryViews::SetReqInvWearableUpdate(false);
+  ASSERT_TRUE(mgr().DropTarget(SItemPos(1, 2), true));
+  EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate());
+  UIInventoryViews::SetReqInvWearableUpdate(false);
+  expectMarks({{2, false}, {5, true}}, "ready");
+  bool marked = true;
+  mgr().StoreStep(Mgr::RUN_STEP);
+  EXPECT_FALSE(mgr().GetInventoryMark(SItemPos(1, 2), marked)) << "working";
+  mgr().StoreStep(Mgr::READY_STEP);
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_ENCHANT_SHIFT");
+  EXPECT_FALSE(mgr().GetInventoryMark(SItemPos(1, 2), marked)) << "closed";
+  mgr().CloseInventory();
+  EXPECT_TRUE(UIInventoryViews::GetReqInvWearableUpdate()) << "the bag's marks go back to the player's own limits";
+}
+
+TEST_F(EnchantShiftWindowTest, AnArmourSourceNamesItsEquipSlot) {
+  Texts({{70001, L"helm"}});
+  Hold(1004, 6, 5);
+  mgr().SetStep(0, false);
+  ASSERT_TRUE(mgr().DropSource(SItemPos(1, 6)));
+  EXPECT_EQ(Text(L"SFRM_STEP_TEXT"), L"second helm");
+}
+
+// +9 to +11 on a grade that stops at +10: the slot of +11 is closed and
+// tells the grade in its colour.
+TEST_F(EnchantShiftWindowTest, AClosedSlotTellsTheGradeInItsColour) {
+  ASSERT_TRUE(FillShiftRow({1, 9, 20, kRateUp, 2, 0, 0, 0, 0, 10, 20, 30, 20, 10, 10}));
+  Texts({{1297, L"#GRADE_COLOR##GRADE# stops at +#MAX#, rare at +#RARE#"}, {4000, L"{C=%s/}"}, {4101, L"FF40C0"},
+         {50301, L"Rare"}});
+  Hold(kSword, 7, 9, 100);
+  mgr().SetStep(0, false);
+  ASSERT_TRUE(mgr().DropSource(SItemPos(1, 7)));
+  ASSERT_TRUE(mgr().DropTarget(SItemPos(1, 2), true));
+  XUI::CXUI_Wnd* mark = window_->GetControl(L"FRM_RESULT_SLOT5")->GetControl(L"IMG_CLOSE");
+  ASSERT_TRUE(mark->VIsVisible());
+  std::wstring text;
+  mark->GetCustomDataAsStr(text);
+  EXPECT_EQ(text, L"{C=FF40C0/}Rare stops at +10, rare at +10");
 }
 
 TEST_F(EnchantShiftWindowTest, AClickOnABoxWhileWorkingLeavesItAsItWas) {
