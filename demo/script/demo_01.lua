@@ -167,3 +167,8 @@ function Demo01_SkillWindow(world, pressed)
   if pressed then Demo_ToggleSkillWindow() end
   return true
 end
+
+function Demo01_Combo(world, pressed)
+  if pressed then Demo_ToggleCombo() end
+  return true
+end

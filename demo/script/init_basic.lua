@@ -53,6 +53,8 @@ DoFile("emporia_battle.lua")
 DoFile("constellation.lua")
 DoFile("charcard.lua")
 DoFile("movie.lua")
+DoFile("firelove.lua")
+DoFile("combo.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/DemoFireLove.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
@@ -135,6 +136,7 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
     if (!m_kAnswerer.IsNull() && Folded(line.text).find(Folded(m_kAnswererName)) != std::wstring::npos) {
       Answer(step, kGreeting);
     }
+    DemoFireLove::Answer(step, line.text);
   } else if (line.mode == kWhisperByName || line.mode == kWhisperByGuid || line.mode == kPersonal) {
     Whisper(step, line);
   } else {

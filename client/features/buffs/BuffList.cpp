@@ -288,21 +288,22 @@ void BuffList::Erase(int32_t iEffectNo) {
 }
 
 // Icons the layout lacks are passed over: the entries keep their order in
-// the icons there are.
+// the icons there are. Each slot's text goes by the slot's own number, as
+// its icon is found: an icon placed by hand has no build index of its own.
 void BuffList::RelayoutBuffIcons(XUI::CXUI_Wnd& kWindow) const {
   const int32_t iSlots = SlotCount(kWindow);
   for (int32_t p = 0; p < iSlots; ++p) {
     XUI::CXUI_Icon* pkIcon = IconAt(kWindow, p);
-    if (pkIcon != nullptr && static_cast<size_t>(p) < m_kOrder.size()) {
+    if (pkIcon == nullptr) continue;
+    if (static_cast<size_t>(p) < m_kOrder.size()) {
       SetIconKey(*pkIcon, pkIcon->IconInfo().group, m_kOrder[static_cast<size_t>(p)]);
       SetIconNumber(*pkIcon, m_kOrder[static_cast<size_t>(p)]);
-      EmptyText(kWindow, p);
-    } else if (pkIcon != nullptr) {
+    } else {
       SetIconKey(*pkIcon, kIconGroup, 0);
       SetIconNumber(*pkIcon, kEmptyNumber);
-      EmptyText(kWindow, pkIcon->BuildIndex());
     }
-    if (pkIcon != nullptr) pkIcon->SetInvalidate(true);
+    EmptyText(kWindow, p);
+    pkIcon->SetInvalidate(true);
   }
 }
 

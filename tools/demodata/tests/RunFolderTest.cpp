@@ -218,6 +218,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "66"), 1066) << "the emporia window";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "67"), 1067) << "the constellation dungeon";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "64"), 1064) << "the skill window";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "8"), 1008) << "the combo window";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "9"), 1009) << "the glade movie";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "3"), 1003) << "the house town";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "59"), 1059) << "the emporia battle";

@@ -3,7 +3,8 @@
 // back as received chat under the speaker's name, a whisper to a name
 // nobody on the map has is refused, a typing notice is logged and told to
 // nobody else; a line whose counts run past its bytes closes the session.
-// The map's system notice is told once, after the first map entry.
+// The map's system notice is told once, after the first map entry. Asking
+// for fireworks brings the fire-love messages.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -68,6 +69,29 @@ TEST_F(ChatRoomTest, APersonToPersonLineTravelsInItsOwnFormOrIsUnreachable) {
   EXPECT_TRUE(m_kServer.Logged("person-to-person line to 77777777-7777-7777-7777-777777777777 refused"));
   ASSERT_TRUE(NextOfType(50004, told));
   EXPECT_EQ(told, Join(Join(Bytes{0x54, 0xC3, 0x07}, nobody), {0x02}));
+}
+
+// "Fireworks!" said on the map brings the speaker three fire-love
+// megaphone messages (50604, kind 3), in order, after the line itself.
+TEST_F(ChatRoomTest, AskingForFireworksBringsTheFireLoveMessages) {
+  const Bytes fireworks = {0x53, 0xC3, 0x02, 0x0A, 0, 0, 0, 0x46, 0, 0x69, 0, 0x72, 0, 0x65, 0, 0x77, 0, 0x6F, 0,
+                           0x72, 0, 0x6B, 0, 0x73, 0, 0x21, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+  ASSERT_TRUE(m_kClient.Send(m_kSession, fireworks));
+  EXPECT_TRUE(m_kServer.Logged(" 50003: fire-love messages sent (50604): 3"));
+  const Bytes head = {0xAC, 0xC5, 0, 0, 0, 0, 0x03, 0, 0, 0};
+  const Bytes noItemNoLinks = {0, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes brenna = {0x06, 0, 0, 0, 0x42, 0, 0x72, 0, 0x65, 0, 0x6E, 0, 0x6E, 0, 0x61, 0};
+  const Bytes cedric = {0x06, 0, 0, 0, 0x43, 0, 0x65, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
+  const Bytes dana = {0x04, 0, 0, 0, 0x44, 0, 0x61, 0, 0x6E, 0, 0x61, 0};
+  const Bytes edwin = {0x05, 0, 0, 0, 0x45, 0, 0x64, 0, 0x77, 0, 0x69, 0, 0x6E, 0};
+  const Bytes freya = {0x05, 0, 0, 0, 0x46, 0, 0x72, 0, 0x65, 0, 0x79, 0, 0x61, 0};
+  Bytes told;
+  ASSERT_TRUE(NextOfType(50604, told));
+  EXPECT_EQ(told, Join(Join(Join(Join(head, kAldric), kAldric), brenna), noItemNoLinks));
+  ASSERT_TRUE(NextOfType(50604, told));
+  EXPECT_EQ(told, Join(Join(Join(Join(head, kAldric), cedric), dana), noItemNoLinks));
+  ASSERT_TRUE(NextOfType(50604, told));
+  EXPECT_EQ(told, Join(Join(Join(Join(head, kAldric), edwin), freya), noItemNoLinks));
 }
 
 TEST_F(ChatRoomTest, TypingIsLoggedAndToldToNobodyElse) {

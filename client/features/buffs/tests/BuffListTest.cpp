@@ -223,6 +223,20 @@ TEST_F(BuffListTest, RemovingTheMiddleOfThreeClosesUpTheIcons) {
   EXPECT_EQ(Listed(), "1001 1003 ");
 }
 
+// An icon placed by hand in the layout keeps the default build index 0:
+// the slot it stands for still loses its time text when it empties.
+TEST_F(BuffListTest, AnEmptiedSlotLosesItsOwnTextWhateverItsBuildIndex) {
+  for (int32_t iNo : {1001, 1002, 1003}) AddTimed(iNo);
+  now_ = 16000;
+  Buffs().UpdateBuffWnd();
+  ASSERT_EQ(Text(2), L"{C=0xFFFF0000/}45s");
+  Icon(2)->SetBuildIndex(0);
+  Buffs().DeleteBuff(1002);
+  EXPECT_EQ(Shown(2), "104/0/-1");
+  EXPECT_EQ(Text(2), L"");
+  Icon(2)->SetBuildIndex(2);
+}
+
 TEST_F(BuffListTest, TheCountDownWritesTimesAndDropsEndedEffects) {
   AddTimed(1001, 1000);
   Buffs().BuffAdd(1002, 1002, 0, false, 1000, 81000);

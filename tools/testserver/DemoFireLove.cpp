@@ -1,0 +1,43 @@
+#include "tools/testserver/DemoFireLove.h"
+
+#include <cwctype>
+
+namespace testserver {
+
+namespace {
+
+const wchar_t kAsking[] = L"fireworks";
+
+struct SCouple {
+  const wchar_t* first;
+  const wchar_t* second;
+};
+constexpr SCouple kCouples[] = {{L"Aldric", L"Brenna"}, {L"Cedric", L"Dana"}, {L"Edwin", L"Freya"}};
+
+bool Asks(std::wstring line) {
+  for (wchar_t& c : line) c = static_cast<wchar_t>(std::towlower(c));
+  return line.find(kAsking) != std::wstring::npos;
+}
+
+}  // namespace
+
+void DemoFireLove::Answer(WorldStep& step, const std::wstring& line) {
+  if (!Asks(line)) return;
+  for (const SCouple& kCouple : kCouples) step.Send(MakeMessage(step.character.name, kCouple.first, kCouple.second));
+  step.Log("fire-love messages sent (50604): 3");
+}
+
+Kt::Stream DemoFireLove::MakeMessage(const std::wstring& sender, const std::wstring& first,
+                                     const std::wstring& second) {
+  Kt::Stream message(kMegaphone);
+  message.Push(uint32_t{0});
+  message.Push(kFireLoveKind);
+  message.Push(sender);
+  message.Push(first);
+  message.Push(second);
+  message.Push(uint32_t{0});
+  message.Push(uint32_t{0});
+  return message;
+}
+
+}  // namespace testserver
