@@ -71,6 +71,7 @@ SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
   for (const DemoCategory& category : file.categories) {
     SCashShopRecord1& row = tables.kTable1[category.key];
     row.byValue2 = order++;
+    row.byValue3 = 1;  // its tab can be chosen
     row.kText = category.name;
   }
   for (const DemoArticle& article : file.articles) {

@@ -131,7 +131,7 @@ void QdCashShopCatalogue::BuildCategoryTree(CategoryTable kWorking, std::vector<
   }
 }
 
-bool QdCashShopCatalogue::SelectCategory(int32_t iIndex, SCashCategory& kOut) {
+bool QdCashShopCatalogue::SelectTopCategory(int32_t iIndex, SCashCategory& kOut) {
   const int32_t iShopType = QdCashShop::Instance().GetShopType();
   if (iShopType != 0 && iShopType != 1) return false;
   const std::vector<SCashCategory>& kCategories = iShopType == 0 ? m_kCashCategories : m_kMileageCategories;

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "client/app/QdError.h"
+#include "client/features/trade/ICashShopCategories.h"
+#include "client/features/trade/tagCashShopCategory.h"
 
 namespace {
 
@@ -99,4 +101,16 @@ bool QdCashShop::SetViewMode(int32_t iMode) {
   return true;
 }
 
-void QdCashShop::Clear() { *this = QdCashShop(); }
+void QdCashShop::Clear() {
+  ICashShopCategories* pkCategories = m_pkCategories;
+  *this = QdCashShop();
+  m_pkCategories = pkCategories;
+}
+
+bool QdCashShop::GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut) {
+  return m_pkCategories != nullptr && m_pkCategories->SelectTopCategory(iIndex, kOut);
+}
+
+bool QdCashShop::GetSubCategory(int32_t iIndex, tagCashShopCategory& kOut) {
+  return m_pkCategories != nullptr && m_pkCategories->SelectSubCategory(iIndex, kOut);
+}

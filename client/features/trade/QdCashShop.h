@@ -13,6 +13,9 @@
 #include "client/features/trade/tagCashShopRank.h"
 #include "rules/tables/CashShopRecords.h"
 
+class ICashShopCategories;
+struct tagCashShopCategory;
+
 class QdCashShop {
  public:
   static constexpr size_t kMostBasketGoods = 36;
@@ -74,7 +77,14 @@ class QdCashShop {
   void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
   size_t GetBasketCount() const;
 
-  // Back to a program that has not seen the shop.
+  // The catalogue's categories; without them no category exists.
+  void SetCategories(ICashShopCategories* pkCategories) { m_pkCategories = pkCategories; }
+  // Top category n of the current shop type, then sub-category n of it.
+  bool GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut);
+  bool GetSubCategory(int32_t iIndex, tagCashShopCategory& kOut);
+
+  // Back to a program that has not seen the shop; the categories' source
+  // stays.
   void Clear();
 
  private:
@@ -92,4 +102,5 @@ class QdCashShop {
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;
   std::vector<tagCashShopGoods> m_kBasket;
+  ICashShopCategories* m_pkCategories = nullptr;
 };

@@ -151,7 +151,11 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   kPilots.LockPlayerInput({kShopInputLock, false});
   XUI::CXUI_Wnd* pkShop = pkManager != nullptr ? pkManager->Activate(kShopWindow, false, L"") : nullptr;
   if (pkShop == nullptr) return;
-  CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkShop->GetControl(L"CBTN_TAB0")));
+  if (XUI::CXUI_Wnd* pkInfo = pkShop->GetControl(L"SFRM_INFO")) {
+    ClearSlotSelectButtons(*pkInfo);
+    ResetTitleTabs(*pkInfo);
+  }
+  CallScript("UI_Click_CashShop_Tab", lwUIWnd(RefreshTopTabs(pkShop)));
 }
 
 // The buy kind of 16209 (12 empties the basket) applies whatever the result.

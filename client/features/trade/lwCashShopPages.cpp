@@ -45,19 +45,6 @@ void SetPageStart(XUI::CXUI_Wnd* pkButton, int32_t iFirst) {
   pkButton->SetCustomData(&iFirst, sizeof iFirst);
 }
 
-// Top tab 0 when it exists, else the first existing one, checked when it is
-// a check button.
-XUI::CXUI_Wnd* SelectFirstTopTab(XUI::CXUI_Wnd* pkShop) {
-  for (int32_t n = 0; n < lwCashShop::kGiftBoxTab; ++n) {
-    XUI::CXUI_Wnd* pkTab = FindChild(pkShop, L"CBTN_TAB" + std::to_wstring(n));
-    if (pkTab == nullptr) continue;
-    auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkTab);
-    if (n == 0 && pkCheck != nullptr) pkCheck->SetCheckState(true);
-    return pkTab;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void lwCashShop::ApplyShopTypeLayout(int32_t iType) {
@@ -113,7 +100,7 @@ bool lwCashShop::SetShopType(int32_t iType) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
   }
-  if (XUI::CXUI_Wnd* pkTab = SelectFirstTopTab(pkShop)) {
+  if (XUI::CXUI_Wnd* pkTab = RefreshTopTabs(pkShop)) {
     CallScript("OnCall_CashShopTopCbtn", lwUIWnd(pkTab));
     CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkTab));
   }

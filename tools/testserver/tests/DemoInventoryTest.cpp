@@ -26,10 +26,10 @@ constexpr const char* kInventoryXml = R"(<INVENTORY><ITEM NO="30101"/><ITEM NO="
 // date, no extra parts.
 constexpr size_t kItemBytes = 28;
 
-// A category row: its key, level 0, its order, no parents, flag 0, a
+// A category row: its key, level 0, its order, no parents, enabled, a
 // two-letter name.
 Bytes Category(uint8_t key, uint8_t order, char a, char b) {
-  return {key, 0, 0, 0, 0, order, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, static_cast<uint8_t>(a), 0,
+  return {key, 0, 0, 0, 0, order, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, static_cast<uint8_t>(a), 0,
           static_cast<uint8_t>(b), 0};
 }
 
