@@ -155,7 +155,9 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
   }
-  CallScript("UI_Click_CashShop_Tab", lwUIWnd(RefreshTopTabs(pkShop)));
+  XUI::CXUI_Wnd* pkSelected = RefreshTopTabs(pkShop);
+  FillRankList(pkShop, dwResult == 0 ? QdCashShop::Instance().GetRankList() : std::vector<tagCashShopRank>());
+  CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkSelected));
 }
 
 // The buy kind of 16209 (12 empties the basket) applies whatever the result.

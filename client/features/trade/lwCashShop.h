@@ -20,6 +20,7 @@ struct tagCashShopArticle;
 struct tagCashShopCategory;
 struct tagCashShopGift;
 struct tagCashShopGoods;
+struct tagCashShopRank;
 struct lua_State;
 
 class lwCashShop {
@@ -128,6 +129,9 @@ class lwCashShop {
   // The sale's state at the game clock's time; none without it.
   static void UpdateLimitedSaleState(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods,
                                      const SCashShopRecord3& kCounts);
+  // The ranking's first ten names and amounts; an empty ranking changes
+  // nothing.
+  static void FillRankList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopRank>& kRanks);
   // The renew price (kind 3) or buy price in force and the shop type's
   // currency.
   static std::wstring MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind);

@@ -34,6 +34,10 @@ using markettest::Packet;
 constexpr const char* kCashShopLayout = R"(<XUI>
   <FORM ID="FRM_CASH_SHOP" W="400" H="300"><CHECK_BUTTON ID="CBTN_TAB0" W="10" H="10"/>
     <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BUY" W="10" H="10"/></FORM>
+    <FORM ID="FRM_RANK" W="100" H="50">
+      <FORM ID="FRM_RANK_ELE0" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
+      <FORM ID="FRM_RANK_ELE1" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
+    </FORM>
   </FORM>
   <FORM ID="FRM_CASH_SHOP_BG" W="10" H="10"/>
   <FORM ID="FRM_GIFT_RECV" W="10" H="10"/>
@@ -95,7 +99,7 @@ class CashShopTest : public xuitest::XuiTest {
         "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
     SetUIScriptServices(&warnings);
     g_pkTT = &texts;
-    for (int32_t iText : {700144, 1919, 1938}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    for (int32_t iText : {700144, 1919, 1938, 403062}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
     texts.SetText(790217, L"wait %d");
     QdCashShop::Instance().Clear();
     QdCashShop::Instance().Build(GuidOf("C1"), Catalogue(), {});
@@ -227,6 +231,11 @@ TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksThe
   ASSERT_EQ(kShop.GetRankList().size(), 1u);
   EXPECT_EQ(kShop.GetRankList()[0].i64Amount, 9);
   EXPECT_TRUE(ShopOpen());
+  // The ranking shows its one line; the second cell stays empty.
+  const XUI::CXUI_Wnd* pkRanks = manager->FindActive(L"FRM_CASH_SHOP")->GetControl(L"FRM_RANK");
+  EXPECT_EQ(pkRanks->GetControl(L"FRM_RANK_ELE0")->Text(), L"b");
+  EXPECT_EQ(pkRanks->GetControl(L"FRM_RANK_ELE0")->GetControl(L"FRM_CASH_TEXT")->Text(), L"9 <403062>");
+  EXPECT_EQ(pkRanks->GetControl(L"FRM_RANK_ELE1")->Text(), L"");
   EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
   EXPECT_TRUE(QdHomeListMgr::Instance().IsUseCashShop());
   lwCashShop::ExitCashShop();
@@ -242,13 +251,14 @@ TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
     std::string answer;
     size_t received;
     size_t ranks;
+    const wchar_t* firstRankShown;  // a failed answer shows no ranking
   };
   const std::string kLongName = "15 00 00 00 " + Zeros(42);
   const Case kCases[] = {
-      {"0C 00 00 00", 1, 1},
-      {"00 00 00 00 05 00 00 00 " + GiftHex("A1", true) + GiftHex("A2", true) + "01", 2, 0},
-      {"00 00 00 00 02 00 00 00 " + GiftHex("A1", true) + markettest::Guid("A2") + kLongName, 1, 0},
-      {"00 00 00 00 00 00 00 00 03 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00 " + kLongName, 0, 1},
+      {"0C 00 00 00", 1, 1, L""},
+      {"00 00 00 00 05 00 00 00 " + GiftHex("A1", true) + GiftHex("A2", true) + "01", 2, 0, L""},
+      {"00 00 00 00 02 00 00 00 " + GiftHex("A1", true) + markettest::Guid("A2") + kLongName, 1, 0, L""},
+      {"00 00 00 00 00 00 00 00 03 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00 " + kLongName, 0, 1, L"b"},
   };
   for (const Case& c : kCases) {
     tagCashShopGift kOld;
@@ -262,6 +272,9 @@ TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
     EXPECT_TRUE(QdHomeListMgr::Instance().IsUseCashShop()) << c.answer;
     EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), c.received) << c.answer;
     EXPECT_EQ(QdCashShop::Instance().GetRankList().size(), c.ranks) << c.answer;
+    if (const XUI::CXUI_Wnd* shop = manager->FindActive(L"FRM_CASH_SHOP")) {
+      EXPECT_EQ(shop->GetControl(L"FRM_RANK")->GetControl(L"FRM_RANK_ELE0")->Text(), c.firstRankShown) << c.answer;
+    }
     lwCashShop::ExitCashShop();
     if (XUI::CXUI_Wnd* shop = manager->FindActive(L"FRM_CASH_SHOP")) shop->Close(false);
   }
