@@ -135,6 +135,14 @@ class lwCashShop {
   // The renew price (kind 3) or buy price in force and the shop type's
   // currency.
   static std::wstring MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind);
+  // "7 days" of the article's period; unlimited for none.
+  static std::wstring MakeDayText(const tagCashShopArticle& kArticle);
+  // A goods cell's period buttons of its articles (the frame "FRM_INPUT"
+  // and their count holds them), the third kept for the unlimited one; the
+  // first period (or the only one) chosen, its price on the cell's
+  // "FRM_DAY".
+  static void SetDayButtons(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods, int32_t iKind);
+  static void ResetDayButtons(XUI::CXUI_Wnd* pkInput);
 
   // The state of a sale between its start and end (null: open) with the
   // total and remaining counts (a total of 0: not counted) at the time.

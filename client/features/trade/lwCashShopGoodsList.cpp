@@ -14,6 +14,8 @@ namespace {
 constexpr int32_t kGoodsPerPage = 10;
 // The name leaves room for the cell's price and buttons.
 constexpr int32_t kNameMargin = 102;
+constexpr int32_t kBuyKind = 1;
+constexpr int32_t kCellInputs = 4;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ void lwCashShop::SetGoodsElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& 
   ClearGoodsElement(pkCell);
   SetFitTextToWnd(pkCell, kGoods.kName, L"...", pkCell->Width() - kNameMargin);
   pkCell->SetCustomData(&kGoods.iGoodsNo, sizeof kGoods.iGoodsNo);
+  SetDayButtons(pkCell, kGoods, kBuyKind);
 }
 
 void lwCashShop::ClearGoodsElement(XUI::CXUI_Wnd* pkCell) {
@@ -52,5 +55,8 @@ void lwCashShop::ClearGoodsElement(XUI::CXUI_Wnd* pkCell) {
   if (XUI::CXUI_Wnd* pkDay = FindChild(pkCell, L"FRM_DAY")) {
     pkDay->VSetText(L"");
     pkDay->ClearCustomData();
+  }
+  for (int32_t n = 0; n < kCellInputs; ++n) {
+    if (XUI::CXUI_Wnd* pkInput = FindChild(pkCell, L"FRM_INPUT" + std::to_wstring(n))) ResetDayButtons(pkInput);
   }
 }

@@ -50,15 +50,6 @@ std::wstring PeriodText(const tagCashShopArticle& kArticle) {
 
 }  // namespace
 
-std::wstring lwCashShop::MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind) {
-  const uint32_t dwPrice = iKind == 3 ? kArticle.RenewPrice() : kArticle.BuyPrice();
-  const int32_t iShopType = QdCashShop::Instance().GetShopType();
-  std::wstring kCurrency;
-  if (iShopType == 0) kCurrency = TTW(403062);
-  if (iShopType == 1) kCurrency = TTW(1819);
-  return std::to_wstring(dwPrice) + L" " + kCurrency;
-}
-
 void lwCashShop::FillLimitedList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, tagCashShopGoods>& kGoods,
                                  const CONT_CASHSHOP_TABLE3& kLimited, int32_t iPage) {
   std::vector<const tagCashShopGoods*> kSales;

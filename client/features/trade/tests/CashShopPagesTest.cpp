@@ -38,6 +38,10 @@ constexpr const char* kShopLayout = R"(<XUI>
     <FORM ID="FRM_GOODS" W="300" H="300">
       <FORM ID="FRM_GOODS_ELE" W="300" H="20">
         <FORM ID="IMG_NEW" W="10" H="10"/><FORM ID="IMG_ICON" W="10" H="10"/><FORM ID="FRM_DAY" W="80" H="10"/>
+        <FORM ID="FRM_INPUT0" W="50" H="10"/>
+        <FORM ID="FRM_INPUT1" W="50" H="10"><CHECK_BUTTON ID="CBTN_DAY0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY1" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY2" W="10" H="10"/></FORM>
+        <FORM ID="FRM_INPUT2" W="50" H="10"><CHECK_BUTTON ID="CBTN_DAY0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY1" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY2" W="10" H="10"/></FORM>
+        <FORM ID="FRM_INPUT3" W="50" H="10"><CHECK_BUTTON ID="CBTN_DAY0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY1" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY2" W="10" H="10"/></FORM>
       </FORM>
       <BUILD ID="BLD_GOODS" TARGET_ID="FRM_GOODS_ELE" X_COUNT="2" Y_COUNT="5" X_GAB="150" Y_GAB="25"/>
     </FORM><FORM ID="FRM_GIFT" W="300" H="300">
@@ -482,6 +486,7 @@ class CashShopCategoryTest : public CashShopPagesTest {
     for (const auto& [number, text] : std::vector<std::pair<int32_t, std::wstring>>{
              {1890, L"Received"}, {1891, L"Sent"}, {403262, L"."}, {3541, L"AM"}, {3542, L"PM"},
              {3540, L"Left"}, {700591, L" days"}, {178, L"Unlimited"}, {1709, L" uses"}, {403062, L"Cash"},
+             {174, L"d"},
              {3507, L"Until the end"}, {3508, L"While stocks last"}}) {
       texts.SetText(number, text);
     }
@@ -651,6 +656,66 @@ TEST_F(CashShopCategoryTest, ALimitedSaleCategoryListsItsCountedSales) {
   lwCashShop::FillLimitedList(shop, sales.kArticles, counts, 0);
   lwCashShop::FillLimitedList(shop, sales.kArticles, counts, 2);
   EXPECT_EQ(CellGoods("FRM_LIMITED", "FRM_LIMITED_ELE", 4), "301 302 303 304 ");
+}
+
+TEST_F(CashShopCategoryTest, AGoodsCellOffersItsPeriodsTheFirstChosen) {
+  tagCashShopCategory& top = categories.tops[0];
+  top.kArticles = Goods(1, 11);
+  // Goods 1: unlimited (2, 0), 7 days for 100 and 30 days for 300: the
+  // unlimited one takes the last button. Goods 2: of kind 2, its one
+  // unlimited article stays first. Goods 3: 7 days, then an unlimited one
+  // under a later time unit. Goods 4: no article.
+  top.kArticles[1].kArticles = {{{2, 0}, {0, 900, 0, 0, 0, 0, 0, 0, 0, 2}},
+                                {{2, 7}, {7, 100, 0, 0, 0, 0, 0, 0, 0, 2}},
+                                {{2, 30}, {30, 300, 0, 0, 0, 0, 0, 0, 0, 2}}};
+  top.kArticles[2].byKind = 2;
+  top.kArticles[2].kArticles = {{{3, 0}, {0, 50, 0, 0, 0, 0, 0, 0, 0, 3}}};
+  top.kArticles[3].kArticles = {{{2, 7}, {7, 80, 90, 0, 0, 0, 0, 0, 0, 2}},
+                                {{3, 0}, {0, 500, 0, 0, 0, 0, 0, 0, 0, 3}}};
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  lwCashShop::TopCategoryOnClick(lwUIWnd(shop), 0);
+
+  XUI::CXUI_Wnd* goods = Child(shop, "FRM_GOODS");
+  auto cell = [&](int n) { return Child(goods, ("FRM_GOODS_ELE" + std::to_string(n)).c_str()); };
+  // The shown inputs and each button: text, "*" chosen and locked, "-" hidden.
+  auto days = [&](int n) {
+    std::string out;
+    for (int input = 0; input < 4; ++input) {
+      XUI::CXUI_Wnd* frame = Child(cell(n), ("FRM_INPUT" + std::to_string(input)).c_str());
+      if (!frame->VIsVisible()) continue;
+      out += std::to_string(input) + ":";
+      for (int i = 0; i < 3 && input > 0; ++i) {
+        XUI::CXUI_CheckButton* day = Check(frame, ("CBTN_DAY" + std::to_string(i)).c_str());
+        out += " " + (day->VIsVisible() ? MB(day->Text()) : "-") +
+               (day->GetCheckState() && day->IsClickLock() ? "*" : "");
+      }
+    }
+    return out;
+  };
+  auto price = [&](int n) { return MB(Child(cell(n), "FRM_DAY")->Text()); };
+  EXPECT_EQ(days(0), "3: 7d* 30d Unlimited");
+  EXPECT_EQ(price(0), "100 Cash");
+  std::vector<uint8_t> chosen;
+  ASSERT_TRUE(Child(cell(0), "FRM_DAY")->GetCustomDataVector(chosen));
+  // Seven days, buy price 100, no sale, renewal or mileage, time unit 2.
+  EXPECT_EQ(chosen, vtest::HexBytes("07000000 64000000 00000000 00000000 00000000 00000000 00 00 00 02"));
+  EXPECT_EQ(days(1), "1: Unlimited* - -");
+  EXPECT_EQ(price(1), "50 Cash");
+  // The buy price in force is the sale price only with the sale flag.
+  EXPECT_EQ(days(2), "2: 7d* - Unlimited");
+  EXPECT_EQ(price(2), "80 Cash");
+  EXPECT_EQ(days(3), "0:");
+  EXPECT_EQ(price(3), "");
+
+  // A cell past the list's end loses its periods.
+  Click("CBTN_NUM1", 0);
+  EXPECT_EQ(GoodsCells(), "11 - - - - - - - - - ");
+  EXPECT_EQ(days(0), "0:");
+  EXPECT_EQ(days(1), "1: - - -");
+  XUI::CXUI_CheckButton* reset = Check(Child(cell(1), "FRM_INPUT3"), "CBTN_DAY0");
+  EXPECT_FALSE(reset->GetCheckState());
+  EXPECT_FALSE(reset->IsClickLock());
+  EXPECT_EQ(MB(reset->Text()), "");
 }
 
 }  // namespace
