@@ -3,6 +3,7 @@
 // packet, the shop and buy types, the dialogs' running totals, the gift box,
 // the ranking and the basket.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,6 +33,13 @@ class QdCashShop {
   // The goods of the lowest number that delivers the item.
   bool FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const;
   const std::map<int32_t, tagCashShopGoods>& Goods() const { return m_kGoods; }
+  // The goods of the page on screen, which the buy dialogs look in first.
+  void ClearShownGoods() { m_kShownGoods.clear(); }
+  void AddShownGoods(const tagCashShopGoods& kGoods) { m_kShownGoods[kGoods.iGoodsNo] = kGoods; }
+  bool FindShownGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const;
+  // The goods of the display group (the mark), by display order, then
+  // number; the count of the list.
+  size_t GetDisplayGroupGoods(std::list<tagCashShopGoods>& kOut, uint8_t byGroup) const;
 
   // Total, remaining and a third count by goods number.
   const CONT_CASHSHOP_TABLE3& GetLimitedTable() const { return m_kLimited; }
@@ -90,6 +98,7 @@ class QdCashShop {
  private:
   Kt::GUID m_kCatalogueGuid;
   std::map<int32_t, tagCashShopGoods> m_kGoods;
+  std::map<int32_t, tagCashShopGoods> m_kShownGoods;
   CONT_CASHSHOP_TABLE3 m_kLimited;
   int32_t m_iShopType = 0;
   int32_t m_iMallType = 0;

@@ -157,6 +157,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   }
   XUI::CXUI_Wnd* pkSelected = RefreshTopTabs(pkShop);
   FillRankList(pkShop, dwResult == 0 ? QdCashShop::Instance().GetRankList() : std::vector<tagCashShopRank>());
+  FillBestList(pkShop);
   CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkSelected));
 }
 

@@ -39,6 +39,8 @@ class lwCashShop {
   static constexpr int32_t kNoList = 9;
   // The top tab of the gift box.
   static constexpr int32_t kGiftBoxTab = 7;
+  // The page bar's number buttons: pages show in groups of this many.
+  static constexpr int32_t kNumberButtons = 5;
   // A limited sale's state, kept by its cell.
   static constexpr int32_t kSaleNone = 0;
   static constexpr int32_t kSaleFinished = 1;
@@ -132,6 +134,9 @@ class lwCashShop {
   // The ranking's first ten names and amounts; an empty ranking changes
   // nothing.
   static void FillRankList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopRank>& kRanks);
+  // Five goods of the best group by display order, each with the buy price
+  // in force of its first article; none without such goods.
+  static void FillBestList(XUI::CXUI_Wnd* pkShop);
   // The renew price (kind 3) or buy price in force and the shop type's
   // currency.
   static std::wstring MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind);

@@ -25,7 +25,6 @@ constexpr int32_t kCategoryTabs = 12;
 constexpr int32_t kGiftTabs = 11;
 constexpr int32_t kReceivedTabText = 1890;
 constexpr int32_t kSentTabText = 1891;
-constexpr int32_t kNumberButtons = 5;
 constexpr int32_t kTabY = 77;
 constexpr int32_t kFirstTabX = 52;
 constexpr int32_t kTabGap = 13;
@@ -168,7 +167,7 @@ bool PagedCategory(const PageFields& kFields, tagCashShopCategory& kOut) {
 
 // Number button (page mod 5) checked and locked, the one checked before freed.
 void MarkPage(XUI::CXUI_Wnd* pkPageBar, XUI::CXUI_CheckButton* pkChosen) {
-  for (int32_t i = 0; i < kNumberButtons; ++i) {
+  for (int32_t i = 0; i < lwCashShop::kNumberButtons; ++i) {
     XUI::CXUI_CheckButton* pkNumber = FindCheckButton(pkPageBar, L"CBTN_NUM" + std::to_wstring(i));
     if (pkNumber == nullptr || !pkNumber->GetCheckState()) continue;
     pkNumber->SetClickLock(false);
@@ -204,16 +203,16 @@ int32_t NavigatedPage(XUI::CXUI_Wnd& kPageBar, XUI::CXUI_Wnd& kButton, int32_t i
   int32_t iFirst = CustomInt(&kButton);
   const int32_t iCompanion = CustomInt(FindChild(&kPageBar, kButton.ID() + L"_BG"));
   if (iKind == 1) {
-    const int64_t i64To = int64_t{iFirst} + int64_t{iCompanion} * kNumberButtons;
+    const int64_t i64To = int64_t{iFirst} + int64_t{iCompanion} * lwCashShop::kNumberButtons;
     if (i64To >= 0 && i64To < iPages) iFirst = static_cast<int32_t>(i64To);
     iPage = iFirst;
   } else if (iCompanion != 0) {
     iFirst = iPage = 0;
   } else {
     iPage = iPages - 1;
-    iFirst = (iPages - 1) / kNumberButtons * kNumberButtons;
+    iFirst = (iPages - 1) / lwCashShop::kNumberButtons * lwCashShop::kNumberButtons;
   }
-  const int64_t i64End = std::min<int64_t>(int64_t{iFirst} + kNumberButtons, iPages);
+  const int64_t i64End = std::min<int64_t>(int64_t{iFirst} + lwCashShop::kNumberButtons, iPages);
   lwCashShop::SetPageNumberButtons(kPageBar, static_cast<int32_t>(i64End), iFirst, true);
   return iPage;
 }
@@ -311,6 +310,6 @@ void lwCashShop::SetCategoryPageClick(lwUIWnd kButton, int32_t iKind) {
   const int32_t iPage = TurnPage(*pkShop, *pkPageBar, *pkButton, iKind, PageNumberOf(*pkButton), kFields);
   XUI::CXUI_Wnd* pkChosen = pkButton;
   if (iKind != 0)
-    pkChosen = iPage >= 0 ? FindChild(pkPageBar, L"CBTN_NUM" + std::to_wstring(iPage % kNumberButtons)) : nullptr;
+    pkChosen = iPage >= 0 ? FindChild(pkPageBar, L"CBTN_NUM" + std::to_wstring(iPage % lwCashShop::kNumberButtons)) : nullptr;
   MarkPage(pkPageBar, dynamic_cast<XUI::CXUI_CheckButton*>(pkChosen));
 }

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCashShopGoods.h"
@@ -15,7 +16,7 @@ constexpr int32_t kGoodsPerPage = 10;
 // The name leaves room for the cell's price and buttons.
 constexpr int32_t kNameMargin = 102;
 constexpr int32_t kBuyKind = 1;
-constexpr int32_t kCellInputs = 4;
+constexpr int32_t kGoodsInputs = 4;
 
 }  // namespace
 
@@ -27,11 +28,14 @@ void lwCashShop::FillGoodsList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, ta
   auto kNext = kGoods.begin();
   const uint64_t uiSkip = static_cast<uint64_t>(iPage) * kGoodsPerPage;
   kNext = uiSkip >= kGoods.size() ? kGoods.end() : std::next(kNext, static_cast<ptrdiff_t>(uiSkip));
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.ClearShownGoods();
   for (int32_t n = 0; n < kGoodsPerPage; ++n) {
     XUI::CXUI_Wnd* pkCell = FindChild(pkList, L"FRM_GOODS_ELE" + std::to_wstring(n));
     if (pkCell == nullptr) continue;
     if (kNext != kGoods.end()) {
       SetGoodsElement(pkCell, kNext->second);
+      kShop.AddShownGoods(kNext->second);
       ++kNext;
     } else {
       ClearGoodsElement(pkCell);
@@ -56,7 +60,7 @@ void lwCashShop::ClearGoodsElement(XUI::CXUI_Wnd* pkCell) {
     pkDay->VSetText(L"");
     pkDay->ClearCustomData();
   }
-  for (int32_t n = 0; n < kCellInputs; ++n) {
+  for (int32_t n = 0; n < kGoodsInputs; ++n) {
     if (XUI::CXUI_Wnd* pkInput = FindChild(pkCell, L"FRM_INPUT" + std::to_wstring(n))) ResetDayButtons(pkInput);
   }
 }

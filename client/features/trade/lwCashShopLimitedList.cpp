@@ -66,6 +66,8 @@ void lwCashShop::FillLimitedList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, 
   const uint64_t uiFirst = static_cast<uint64_t>(iPage) * kSalesPerPage;
   if (uiFirst > kSales.size()) return;
   size_t uiNext = static_cast<size_t>(uiFirst);
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.ClearShownGoods();
   for (int32_t n = 0; n < kSalesPerPage; ++n) {
     XUI::CXUI_Wnd* pkCell = FindChild(pkList, L"FRM_LIMITED_ELE" + std::to_wstring(n));
     if (pkCell == nullptr) continue;
@@ -75,7 +77,9 @@ void lwCashShop::FillLimitedList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, 
     }
     const tagCashShopGoods& kSale = *kSales[uiNext++];
     const auto kCounts = kLimited.find(kSale.iGoodsNo);
-    if (kCounts != kLimited.end()) SetLimitedElement(pkCell, kSale, kCounts->second);
+    if (kCounts == kLimited.end()) continue;
+    SetLimitedElement(pkCell, kSale, kCounts->second);
+    kShop.AddShownGoods(kSale);
   }
 }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kNumberButtons = 5;
 constexpr int32_t kBasketSlots = 36;
 const wchar_t* const kNavigationButtons[] = {L"BTN_FIRST", L"BTN_FIRST_BG", L"BTN_END",  L"BTN_END_BG",
                                              L"BTN_PREV",  L"BTN_PREV_BG",  L"BTN_NEXT", L"BTN_NEXT_BG"};

@@ -558,9 +558,17 @@ TEST_F(CashShopCategoryTest, ATopTabListsItsFirstEnabledSubCategoryAndPagesThrou
   EXPECT_EQ(NumberButtons(), "[1] 2 3 ");
   EXPECT_EQ(GoodsCells(), "101 102 103 104 105 106 107 108 109 110 ");
 
+  tagCashShopGoods shown;
+  EXPECT_TRUE(QdCashShop::Instance().FindShownGoods(110, shown));
+  EXPECT_EQ(shown.kName, L"G110");
+  EXPECT_FALSE(QdCashShop::Instance().FindShownGoods(111, shown));
+
   Click("CBTN_NUM2", 0);
   EXPECT_EQ(GoodsCells(), "121 122 123 - - - - - - - ");
   EXPECT_EQ(NumberButtons(), "1 2 [3] ");
+  // The buy dialogs look first at the goods of the page on screen.
+  EXPECT_FALSE(QdCashShop::Instance().FindShownGoods(110, shown));
+  EXPECT_TRUE(QdCashShop::Instance().FindShownGoods(123, shown));
   XUI::CXUI_Wnd* emptied = Child(Child(shop, "FRM_GOODS"), "FRM_GOODS_ELE3");
   EXPECT_FALSE(Child(emptied, "IMG_NEW")->VIsVisible());
   EXPECT_FALSE(Child(emptied, "IMG_ICON")->VIsVisible());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -37,6 +39,12 @@ constexpr const char* kCashShopLayout = R"(<XUI>
     <FORM ID="FRM_RANK" W="100" H="50">
       <FORM ID="FRM_RANK_ELE0" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
       <FORM ID="FRM_RANK_ELE1" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
+    </FORM>
+    <FORM ID="FRM_BEST" W="100" H="90">
+      <FORM ID="FRM_BEST_ELE0" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+      <FORM ID="FRM_BEST_ELE1" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+      <FORM ID="FRM_BEST_ELE2" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+      <FORM ID="FRM_BEST_ELE3" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
     </FORM>
   </FORM>
   <FORM ID="FRM_CASH_SHOP_BG" W="10" H="10"/>
@@ -279,6 +287,42 @@ TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
     if (XUI::CXUI_Wnd* shop = manager->FindActive(L"FRM_CASH_SHOP")) shop->Close(false);
   }
   EXPECT_EQ(boxes.Shown(), "1932/1");
+}
+
+TEST_F(CashShopTest, TheEnterAnswerShowsTheBestGroupByDisplayOrder) {
+  // Goods 102 (order 2, 300), 103 (order 1, on sale at 40 of 50) and 104
+  // (order 1, no article) are of the best group (6); goods 101 is not.
+  CONT_CASHSHOP_TABLE2 kTable = Catalogue();
+  const std::pair<int32_t, uint16_t> kBest[] = {{102, 2}, {103, 1}, {104, 1}};
+  for (const auto& [iGoodsNo, wOrder] : kBest) {
+    SCashShopRecord2& kRow = kTable[iGoodsNo];
+    kRow.iValue1 = iGoodsNo;
+    kRow.byValue6 = 6;
+    kRow.wValue = wOrder;
+  }
+  // Seven days; buy price 300 (2C 01), or 50 (32) on sale at 40 (28).
+  const auto Block = [](const char* hex) {
+    std::array<uint8_t, 28> kBlock{};
+    const vtest::Bytes kHex = vtest::HexBytes(hex);
+    std::copy(kHex.begin(), kHex.end(), kBlock.begin());
+    return kBlock;
+  };
+  kTable[102].kBlocks.kBlocks[{1, 7, 0, 0, 0}] =
+      Block("07000000 2C010000 00000000 00000000 00000000 00000000 00 00 00 01");
+  kTable[103].kBlocks.kBlocks[{1, 7, 0, 0, 0}] =
+      Block("07000000 32000000 28000000 00000000 00000000 00000000 01 00 00 01");
+  QdCashShop::Instance().Build(GuidOf("C1"), kTable, {});
+  QdHomeListMgr::Instance().SetCashShopOpen(true);
+  Dispatch(16221, "00 00 00 00 00 00 00 00 00 00 00 00");
+  ASSERT_TRUE(ShopOpen());
+  const XUI::CXUI_Wnd* pkBest = manager->FindActive(L"FRM_CASH_SHOP")->GetControl(L"FRM_BEST");
+  std::string kShown;
+  for (const wchar_t* pcCell : {L"FRM_BEST_ELE0", L"FRM_BEST_ELE1", L"FRM_BEST_ELE2", L"FRM_BEST_ELE3"}) {
+    const XUI::CXUI_Wnd* pkCell = pkBest->GetControl(pcCell);
+    kShown += "[" + MB(pkCell->GetControl(L"FRM_CASH_TEXT")->Text()) + "]";
+    EXPECT_FALSE(pkCell->GetControl(L"IMG_ICON")->VIsVisible());
+  }
+  EXPECT_EQ(kShown, "[40<403062>][][300<403062>][]");
 }
 
 TEST_F(CashShopTest, TheConnectionsFlushLeavesTheShopAndItsLists) {
