@@ -193,6 +193,7 @@ void lwCashShop::OnLimitedTable(Kt::Stream& kPacket) {
     DispatchDebugLine("[lwCashShop] limited-sale table cut short; the tables are emptied\n");
   }
   QdCashShop::Instance().SetLimitedTable(kTable);
+  if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow)) RefreshLimitedList(FindChild(pkShop, L"FRM_LIMITED"));
   Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(std::move(kTable));
 }
 

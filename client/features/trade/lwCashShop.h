@@ -128,6 +128,8 @@ class lwCashShop {
   static void SetLimitedElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods,
                                 const SCashShopRecord3& kCounts);
   static void ClearLimitedElement(XUI::CXUI_Wnd* pkCell);
+  // The sale cells on screen again with the new counts.
+  static void RefreshLimitedList(XUI::CXUI_Wnd* pkList);
   // The sale's state at the game clock's time; none without it.
   static void UpdateLimitedSaleState(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods,
                                      const SCashShopRecord3& kCounts);

@@ -310,6 +310,6 @@ void lwCashShop::SetCategoryPageClick(lwUIWnd kButton, int32_t iKind) {
   const int32_t iPage = TurnPage(*pkShop, *pkPageBar, *pkButton, iKind, PageNumberOf(*pkButton), kFields);
   XUI::CXUI_Wnd* pkChosen = pkButton;
   if (iKind != 0)
-    pkChosen = iPage >= 0 ? FindChild(pkPageBar, L"CBTN_NUM" + std::to_wstring(iPage % lwCashShop::kNumberButtons)) : nullptr;
+    pkChosen = iPage >= 0 ? FindChild(pkPageBar, L"CBTN_NUM" + std::to_wstring(iPage % kNumberButtons)) : nullptr;
   MarkPage(pkPageBar, dynamic_cast<XUI::CXUI_CheckButton*>(pkChosen));
 }

@@ -83,6 +83,22 @@ void lwCashShop::FillLimitedList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, 
   }
 }
 
+void lwCashShop::RefreshLimitedList(XUI::CXUI_Wnd* pkList) {
+  const QdCashShop& kShop = QdCashShop::Instance();
+  const CONT_CASHSHOP_TABLE3 kLimited = kShop.GetLimitedTable();
+  if (pkList == nullptr || kLimited.empty()) return;
+  for (int32_t n = 0; n < kSalesPerPage; ++n) {
+    XUI::CXUI_Wnd* pkCell = FindChild(pkList, L"FRM_LIMITED_ELE" + std::to_wstring(n));
+    int32_t iGoodsNo = 0;
+    if (pkCell == nullptr || !pkCell->CopyCustomDataTo(&iGoodsNo, sizeof iGoodsNo) || iGoodsNo == 0) continue;
+    tagCashShopGoods kGoods;
+    const auto kCounts = kLimited.find(iGoodsNo);
+    if (kCounts != kLimited.end() && kShop.FindGoods(iGoodsNo, kGoods)) {
+      SetLimitedElement(pkCell, kGoods, kCounts->second);
+    }
+  }
+}
+
 void lwCashShop::SetLimitedElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods,
                                    const SCashShopRecord3& kCounts) {
   const int32_t iTotal = kCounts.iValue1;

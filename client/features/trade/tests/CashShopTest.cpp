@@ -40,6 +40,10 @@ constexpr const char* kCashShopLayout = R"(<XUI>
       <FORM ID="FRM_RANK_ELE0" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
       <FORM ID="FRM_RANK_ELE1" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
     </FORM>
+    <FORM ID="FRM_LIMITED" W="100" H="90">
+      <FORM ID="FRM_LIMITED_ELE0" W="100" H="30"><FORM ID="FRM_REMAIN" W="50" H="20"/></FORM>
+      <FORM ID="FRM_LIMITED_ELE1" W="100" H="30"><FORM ID="FRM_REMAIN" W="50" H="20"/></FORM>
+    </FORM>
     <FORM ID="FRM_BEST" W="100" H="90">
       <FORM ID="FRM_BEST_ELE0" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
       <FORM ID="FRM_BEST_ELE1" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
@@ -107,7 +111,9 @@ class CashShopTest : public xuitest::XuiTest {
         "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
     SetUIScriptServices(&warnings);
     g_pkTT = &texts;
-    for (int32_t iText : {700144, 1919, 1938, 403062}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    for (int32_t iText : {700144, 1919, 1938, 403062, 3540, 403262}) {
+      texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    }
     texts.SetText(790217, L"wait %d");
     QdCashShop::Instance().Clear();
     QdCashShop::Instance().Build(GuidOf("C1"), Catalogue(), {});
@@ -373,6 +379,17 @@ TEST_F(CashShopTest, BuyKind12EmptiesTheBasketWhateverTheResult) {
   }
   EXPECT_EQ(boxes.Shown(), "1932/1 1932/1");
   EXPECT_EQ(warnings.warnings, (std::vector<std::wstring>{L"<1938>", L"<1938>"}));
+}
+
+TEST_F(CashShopTest, ANewLimitedSaleTableUpdatesTheSalesOnScreen) {
+  XUI::CXUI_Wnd* pkList = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_LIMITED");
+  const int32_t iShown = 101;
+  pkList->GetControl(L"FRM_LIMITED_ELE0")->SetCustomData(&iShown, sizeof iShown);
+  // Goods 101: 10 in all, 3 left.
+  Dispatch(16248, "01 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
+  EXPECT_EQ(pkList->GetControl(L"FRM_LIMITED_ELE0")->GetControl(L"FRM_REMAIN")->Text(), L"<3540> 3<403262>10");
+  // An empty cell stays empty.
+  EXPECT_EQ(pkList->GetControl(L"FRM_LIMITED_ELE1")->GetControl(L"FRM_REMAIN")->Text(), L"");
 }
 
 TEST_F(CashShopTest, ACutLimitedSaleTableEmptiesBothCopies) {
