@@ -1,7 +1,8 @@
 -- The demo's cash shop: Y asks the server to enter it (CallCashShop),
--- whose answer opens the shop window with its three goods cells, numbered
--- here by the catalogue's goods; a cell's button opens the buy dialog,
--- whose button buys. The dialog's cash line tells each balance it shows.
+-- whose answer opens the shop window with a tab for each of the
+-- catalogue's categories; the chosen tab lists its goods in the goods
+-- cells; a cell's button opens the buy dialog, whose button buys. The
+-- dialog's cash line tells each balance it shows.
 -- A goods cell's tooltip opens at the cursor window, made visible here.
 -- Y again, or the leave button, leaves the shop.
 --
@@ -11,7 +12,8 @@
 -- ground before the mark is kept once and put back when the shop closes or
 -- its entry is refused.
 
-local Demo_CashShopGoods = {101, 102, 103}
+local Demo_CashShopTabs = 2
+local Demo_CashShopCells = 3
 local Demo_CashShown = nil
 local Demo_CounterGround = 0x80
 local Demo_CashShopWorld = nil
@@ -43,14 +45,27 @@ function CheckActionForEnterCashShop()
   return true
 end
 
--- The shop has one tab: its cells are laid out already.
+-- The tab chosen alone stays checked and lists its category's goods.
 function UI_Click_CashShop_Tab(tab)
+  if tab:IsNil() then return end
+  local index = tonumber(string.sub(tab:GetID():GetStr(), string.len("CBTN_TAB") + 1))
+  if index == nil then return end
+  local shop = tab:GetParent()
+  for other = 0, Demo_CashShopTabs - 1 do
+    local each = shop:GetControl("CBTN_TAB" .. other)
+    if not each:IsNil() then each:CheckState(other == index) end
+  end
+  TopCategoryOnClick(shop, index)
+  local listed = ""
+  local cells = shop:GetControl("FRM_GOODS")
+  for place = 0, Demo_CashShopCells - 1 do
+    local goods = cells:GetControl("FRM_GOODS_ELE" .. place):GetCustomDataAsInt()
+    if goods ~= 0 then listed = listed .. " " .. goods end
+  end
+  ODS("[Demo] the cash shop lists " .. tab:GetStaticText():GetStr() .. ":" .. listed .. "\n", false, 0)
 end
 
 function Demo_CashShopOpened(shop)
-  for place, goods in ipairs(Demo_CashShopGoods) do
-    shop:GetControl("FRM_GOODS" .. (place - 1)):SetCustomDataAsInt(goods)
-  end
   if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
   ODS("[Demo] the cash shop opens\n", false, 0)
 end

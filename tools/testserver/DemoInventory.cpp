@@ -71,10 +71,14 @@ SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
   for (const DemoCategory& category : file.categories) {
     SCashShopRecord1& row = tables.kTable1[category.key];
     row.byValue2 = order++;
+    row.byValue3 = 1;  // its tab can be chosen
     row.kText = category.name;
   }
+  uint16_t place = 0;
   for (const DemoArticle& article : file.articles) {
     SCashShopRecord2& row = tables.kTable2[article.key];
+    // A category lists its goods in the file's order.
+    row.wValue = place++;
     row.iValue1 = article.key;
     row.iValue2 = article.category;
     row.kText2 = article.name;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <tuple>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
@@ -131,7 +130,7 @@ void QdCashShopCatalogue::BuildCategoryTree(CategoryTable kWorking, std::vector<
   }
 }
 
-bool QdCashShopCatalogue::SelectCategory(int32_t iIndex, SCashCategory& kOut) {
+bool QdCashShopCatalogue::SelectTopCategory(int32_t iIndex, SCashCategory& kOut) {
   const int32_t iShopType = QdCashShop::Instance().GetShopType();
   if (iShopType != 0 && iShopType != 1) return false;
   const std::vector<SCashCategory>& kCategories = iShopType == 0 ? m_kCashCategories : m_kMileageCategories;
@@ -153,13 +152,7 @@ bool QdCashShopCatalogue::SelectSubCategory(int32_t iIndex, SCashCategory& kOut)
 
 size_t QdCashShopCatalogue::GetDisplayGroupArticles(std::list<SCashArticle>& kOut, uint8_t byGroup) {
   m_kDisplayGroup.clear();
-  for (const auto& [iArticleNo, kArticle] : QdCashShop::Instance().Goods()) {
-    if (kArticle.byMark == byGroup) m_kDisplayGroup.push_back(kArticle);
-  }
-  m_kDisplayGroup.sort([](const SCashArticle& kLeft, const SCashArticle& kRight) {
-    return std::make_tuple(static_cast<int16_t>(kLeft.wOrder), kLeft.iGoodsNo) <
-           std::make_tuple(static_cast<int16_t>(kRight.wOrder), kRight.iGoodsNo);
-  });
+  QdCashShop::Instance().GetDisplayGroupGoods(m_kDisplayGroup, byGroup);
   kOut.insert(kOut.end(), m_kDisplayGroup.begin(), m_kDisplayGroup.end());
   return kOut.size();
 }

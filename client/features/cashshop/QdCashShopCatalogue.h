@@ -11,8 +11,9 @@
 
 #include "base/text/GUID.h"
 #include "client/features/cashshop/SCashCategory.h"
+#include "client/features/trade/ICashShopCategories.h"
 
-class QdCashShopCatalogue {
+class QdCashShopCatalogue : public ICashShopCategories {
  public:
   // Each shop shows seven tabs; the mileage mall's are the eighth on.
   static constexpr int32_t kMileageTabOffset = 7;
@@ -24,9 +25,9 @@ class QdCashShopCatalogue {
   void Clear();
 
   // The top category of the current shop's tab (shop type 0 or 1).
-  bool SelectCategory(int32_t iIndex, SCashCategory& kOut);
+  bool SelectTopCategory(int32_t iIndex, SCashCategory& kOut) override;
   // The index-th child, in key order, of the selected category.
-  bool SelectSubCategory(int32_t iIndex, SCashCategory& kOut);
+  bool SelectSubCategory(int32_t iIndex, SCashCategory& kOut) override;
   int32_t GetSelectedCategoryIndex() const { return m_iSelectedCategory; }
   int32_t GetSelectedSubCategoryIndex() const { return m_iSelectedSubCategory; }
   const std::vector<SCashCategory>& GetCashShopCategories() const { return m_kCashCategories; }

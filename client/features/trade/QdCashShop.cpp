@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "client/app/QdError.h"
+#include "client/features/trade/ICashShopCategories.h"
+#include "client/features/trade/tagCashShopCategory.h"
 
 namespace {
 
@@ -32,6 +35,26 @@ bool QdCashShop::FindGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const {
   if (it == m_kGoods.end()) return false;
   kOut = it->second;
   return true;
+}
+
+bool QdCashShop::FindShownGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const {
+  const auto it = m_kShownGoods.find(iGoodsNo);
+  if (it == m_kShownGoods.end()) return false;
+  kOut = it->second;
+  return true;
+}
+
+size_t QdCashShop::GetDisplayGroupGoods(std::list<tagCashShopGoods>& kOut, uint8_t byGroup) const {
+  std::list<tagCashShopGoods> kGroup;
+  for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
+    if (kGoods.byMark == byGroup) kGroup.push_back(kGoods);
+  }
+  kGroup.sort([](const tagCashShopGoods& kLeft, const tagCashShopGoods& kRight) {
+    return std::make_tuple(static_cast<int16_t>(kLeft.wOrder), kLeft.iGoodsNo) <
+           std::make_tuple(static_cast<int16_t>(kRight.wOrder), kRight.iGoodsNo);
+  });
+  kOut.splice(kOut.end(), kGroup);
+  return kOut.size();
 }
 
 bool QdCashShop::FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const {
@@ -99,4 +122,16 @@ bool QdCashShop::SetViewMode(int32_t iMode) {
   return true;
 }
 
-void QdCashShop::Clear() { *this = QdCashShop(); }
+void QdCashShop::Clear() {
+  ICashShopCategories* pkCategories = m_pkCategories;
+  *this = QdCashShop();
+  m_pkCategories = pkCategories;
+}
+
+bool QdCashShop::GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut) {
+  return m_pkCategories != nullptr && m_pkCategories->SelectTopCategory(iIndex, kOut);
+}
+
+bool QdCashShop::GetSubCategory(int32_t iIndex, tagCashShopCategory& kOut) {
+  return m_pkCategories != nullptr && m_pkCategories->SelectSubCategory(iIndex, kOut);
+}

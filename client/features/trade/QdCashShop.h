@@ -3,6 +3,7 @@
 // packet, the shop and buy types, the dialogs' running totals, the gift box,
 // the ranking and the basket.
 #include <cstdint>
+#include <list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "client/features/trade/tagCashShopGoods.h"
 #include "client/features/trade/tagCashShopRank.h"
 #include "rules/tables/CashShopRecords.h"
+
+class ICashShopCategories;
+struct tagCashShopCategory;
 
 class QdCashShop {
  public:
@@ -29,6 +33,13 @@ class QdCashShop {
   // The goods of the lowest number that delivers the item.
   bool FindGoodsByItemNo(int32_t iItemNo, tagCashShopGoods& kOut) const;
   const std::map<int32_t, tagCashShopGoods>& Goods() const { return m_kGoods; }
+  // The goods of the page on screen, which the buy dialogs look in first.
+  void ClearShownGoods() { m_kShownGoods.clear(); }
+  void AddShownGoods(const tagCashShopGoods& kGoods) { m_kShownGoods[kGoods.iGoodsNo] = kGoods; }
+  bool FindShownGoods(int32_t iGoodsNo, tagCashShopGoods& kOut) const;
+  // The goods of the display group (the mark), by display order, then
+  // number; the count of the list.
+  size_t GetDisplayGroupGoods(std::list<tagCashShopGoods>& kOut, uint8_t byGroup) const;
 
   // Total, remaining and a third count by goods number.
   const CONT_CASHSHOP_TABLE3& GetLimitedTable() const { return m_kLimited; }
@@ -74,12 +85,20 @@ class QdCashShop {
   void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
   size_t GetBasketCount() const;
 
-  // Back to a program that has not seen the shop.
+  // The catalogue's categories; without them no category exists.
+  void SetCategories(ICashShopCategories* pkCategories) { m_pkCategories = pkCategories; }
+  // Top category n of the current shop type, then sub-category n of it.
+  bool GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut);
+  bool GetSubCategory(int32_t iIndex, tagCashShopCategory& kOut);
+
+  // Back to a program that has not seen the shop; the categories' source
+  // stays.
   void Clear();
 
  private:
   Kt::GUID m_kCatalogueGuid;
   std::map<int32_t, tagCashShopGoods> m_kGoods;
+  std::map<int32_t, tagCashShopGoods> m_kShownGoods;
   CONT_CASHSHOP_TABLE3 m_kLimited;
   int32_t m_iShopType = 0;
   int32_t m_iMallType = 0;
@@ -92,4 +111,5 @@ class QdCashShop {
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;
   std::vector<tagCashShopGoods> m_kBasket;
+  ICashShopCategories* m_pkCategories = nullptr;
 };

@@ -151,7 +151,14 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   kPilots.LockPlayerInput({kShopInputLock, false});
   XUI::CXUI_Wnd* pkShop = pkManager != nullptr ? pkManager->Activate(kShopWindow, false, L"") : nullptr;
   if (pkShop == nullptr) return;
-  CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkShop->GetControl(L"CBTN_TAB0")));
+  if (XUI::CXUI_Wnd* pkInfo = pkShop->GetControl(L"SFRM_INFO")) {
+    ClearSlotSelectButtons(*pkInfo);
+    ResetTitleTabs(*pkInfo);
+  }
+  XUI::CXUI_Wnd* pkSelected = RefreshTopTabs(pkShop);
+  FillRankList(pkShop, dwResult == 0 ? QdCashShop::Instance().GetRankList() : std::vector<tagCashShopRank>());
+  FillBestList(pkShop);
+  CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkSelected));
 }
 
 // The buy kind of 16209 (12 empties the basket) applies whatever the result.
@@ -186,6 +193,7 @@ void lwCashShop::OnLimitedTable(Kt::Stream& kPacket) {
     DispatchDebugLine("[lwCashShop] limited-sale table cut short; the tables are emptied\n");
   }
   QdCashShop::Instance().SetLimitedTable(kTable);
+  if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow)) RefreshLimitedList(FindChild(pkShop, L"FRM_LIMITED"));
   Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(std::move(kTable));
 }
 

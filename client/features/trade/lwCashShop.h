@@ -2,8 +2,11 @@
 // The cash shop window's side: the one handler of the shop's answers, the
 // result messages, entering and leaving, and the purchase of one goods.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "rules/tables/CashShopRecords.h"
 
 namespace Kt {
 class PackedTime;
@@ -14,8 +17,10 @@ namespace XUI {
 class CXUI_Wnd;
 }
 struct tagCashShopArticle;
+struct tagCashShopCategory;
 struct tagCashShopGift;
 struct tagCashShopGoods;
+struct tagCashShopRank;
 struct lua_State;
 
 class lwCashShop {
@@ -34,6 +39,8 @@ class lwCashShop {
   static constexpr int32_t kNoList = 9;
   // The top tab of the gift box.
   static constexpr int32_t kGiftBoxTab = 7;
+  // The page bar's number buttons: pages show in groups of this many.
+  static constexpr int32_t kNumberButtons = 5;
   // A limited sale's state, kept by its cell.
   static constexpr int32_t kSaleNone = 0;
   static constexpr int32_t kSaleFinished = 1;
@@ -90,15 +97,59 @@ class lwCashShop {
   // Number buttons for pages first + 1 to end.
   static void SetPageNumberButtons(XUI::CXUI_Wnd& kPageBar, int32_t iEnd, int32_t iFirst, bool bSelectFirst);
 
-  // The gift box's tab opens its received gifts; its second tabs choose
-  // received or sent ones; the page bar's buttons turn its pages (kind 0 a
-  // number, 1 previous or next group, 2 first or last page).
+  // The top tabs named after the shop type's categories, a disabled
+  // category's tab disabled; the tab chosen: the first when it can be, else
+  // the first that exists.
+  static XUI::CXUI_Wnd* RefreshTopTabs(XUI::CXUI_Wnd* pkShop);
+  // Its first goods has both a sale start and a sale end.
+  static bool IsLimitedCategory(const tagCashShopCategory& kCategory);
+  // A top tab lays its sub-categories on the second tabs and lists the
+  // first enabled one; the gift box's tab opens its received gifts, its
+  // second tabs received or sent ones; the page bar's buttons turn the
+  // list on screen (kind 0 a number, 1 previous or next group, 2 first or
+  // last page).
   static void TopCategoryOnClick(lwUIWnd kShop, int32_t iIndex);
   static void SubCategoryOnClick(lwUIWnd kTab, int32_t iSub);
   static void SetCategoryPageClick(lwUIWnd kButton, int32_t iKind);
   // Five gift cells from the list; cells past its end are emptied.
   static void FillGiftList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopGift>& kGifts, bool bReceived);
   static void SetGiftElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGift& kGift, bool bReceived);
+  static void ShowGiftPage(XUI::CXUI_Wnd* pkShop, bool bReceived, int32_t iPage);
+  // Ten goods cells of the page, in the map's order; cells past its end are
+  // emptied.
+  static void FillGoodsList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, tagCashShopGoods>& kGoods, int32_t iPage);
+  static void SetGoodsElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods);
+  static void ClearGoodsElement(XUI::CXUI_Wnd* pkCell);
+  // Four cells of the page of the goods on limited sale (both sale times set
+  // and counted in the table), the page bar laid out for them; a page past
+  // their end leaves the cells as they were.
+  static void FillLimitedList(XUI::CXUI_Wnd* pkShop, const std::map<int32_t, tagCashShopGoods>& kGoods,
+                              const CONT_CASHSHOP_TABLE3& kLimited, int32_t iPage);
+  static void SetLimitedElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods,
+                                const SCashShopRecord3& kCounts);
+  static void ClearLimitedElement(XUI::CXUI_Wnd* pkCell);
+  // The sale cells on screen again with the new counts.
+  static void RefreshLimitedList(XUI::CXUI_Wnd* pkList);
+  // The sale's state at the game clock's time; none without it.
+  static void UpdateLimitedSaleState(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods,
+                                     const SCashShopRecord3& kCounts);
+  // The ranking's first ten names and amounts; an empty ranking changes
+  // nothing.
+  static void FillRankList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopRank>& kRanks);
+  // Five goods of the best group by display order, each with the buy price
+  // in force of its first article; none without such goods.
+  static void FillBestList(XUI::CXUI_Wnd* pkShop);
+  // The renew price (kind 3) or buy price in force and the shop type's
+  // currency.
+  static std::wstring MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind);
+  // "7 days" of the article's period; unlimited for none.
+  static std::wstring MakeDayText(const tagCashShopArticle& kArticle);
+  // A goods cell's period buttons of its articles (the frame "FRM_INPUT"
+  // and their count holds them), the third kept for the unlimited one; the
+  // first period (or the only one) chosen, its price on the cell's
+  // "FRM_DAY".
+  static void SetDayButtons(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods, int32_t iKind);
+  static void ResetDayButtons(XUI::CXUI_Wnd* pkInput);
 
   // The state of a sale between its start and end (null: open) with the
   // total and remaining counts (a total of 0: not counted) at the time.

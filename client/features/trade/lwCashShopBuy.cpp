@@ -71,7 +71,8 @@ bool ArticleOf(const XUI::CXUI_Wnd& kWnd, tagCashShopArticle& kOut) {
 
 void OpenGoodsBuyDialog(int32_t iGoodsNo) {
   tagCashShopGoods kGoods;
-  if (iGoodsNo <= 0 || !QdCashShop::Instance().FindGoods(iGoodsNo, kGoods)) return;
+  const QdCashShop& kShop = QdCashShop::Instance();
+  if (iGoodsNo <= 0 || (!kShop.FindShownGoods(iGoodsNo, kGoods) && !kShop.FindGoods(iGoodsNo, kGoods))) return;
   if (kGoods.kArticles.empty()) {
     CallScript("CommonMsgBoxByTextTable", kNoArticleBox, 1);
     return;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kNumberButtons = 5;
 constexpr int32_t kBasketSlots = 36;
 const wchar_t* const kNavigationButtons[] = {L"BTN_FIRST", L"BTN_FIRST_BG", L"BTN_END",  L"BTN_END_BG",
                                              L"BTN_PREV",  L"BTN_PREV_BG",  L"BTN_NEXT", L"BTN_NEXT_BG"};
@@ -43,19 +42,6 @@ void ForEachBuiltControl(XUI::CXUI_Wnd* pkShop, const wchar_t* pcBuilder, const 
 void SetPageStart(XUI::CXUI_Wnd* pkButton, int32_t iFirst) {
   pkButton->ClearCustomData();
   pkButton->SetCustomData(&iFirst, sizeof iFirst);
-}
-
-// Top tab 0 when it exists, else the first existing one, checked when it is
-// a check button.
-XUI::CXUI_Wnd* SelectFirstTopTab(XUI::CXUI_Wnd* pkShop) {
-  for (int32_t n = 0; n < lwCashShop::kGiftBoxTab; ++n) {
-    XUI::CXUI_Wnd* pkTab = FindChild(pkShop, L"CBTN_TAB" + std::to_wstring(n));
-    if (pkTab == nullptr) continue;
-    auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkTab);
-    if (n == 0 && pkCheck != nullptr) pkCheck->SetCheckState(true);
-    return pkTab;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -113,7 +99,7 @@ bool lwCashShop::SetShopType(int32_t iType) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
   }
-  if (XUI::CXUI_Wnd* pkTab = SelectFirstTopTab(pkShop)) {
+  if (XUI::CXUI_Wnd* pkTab = RefreshTopTabs(pkShop)) {
     CallScript("OnCall_CashShopTopCbtn", lwUIWnd(pkTab));
     CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkTab));
   }

@@ -1,6 +1,6 @@
 // The program's installation reads the cash-shop types in the start-up step
-// of the cash shop's tables, and the catalogue packet builds the category
-// trees.
+// of the cash shop's tables, the catalogue packet builds the category trees
+// and the shop window chooses its categories in them.
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
@@ -11,6 +11,7 @@
 #include "client/features/cashshop/QdCSTypeTable.h"
 #include "client/features/cashshop/QdCashShopCatalogue.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/tagCashShopCategory.h"
 #include "client/join/ClientJoin.h"
 #include "client/net/state/CashShopTables.h"
 #include "rules/tables/CTableDataManager.h"
@@ -50,6 +51,12 @@ TEST_F(CashShopJoinTest, StartUpReadsTheTypesAndTheCataloguePacketBuildsTheTrees
   Recv_CashShopTables(kPacket);
   ASSERT_EQ(QdCashShopCatalogue::Instance().GetCashShopCategories().size(), 1u);
   EXPECT_EQ(QdCashShopCatalogue::Instance().GetMileageMallCategories().front().kName, L"c");
+
+  // The shop window's top tab chooses in the catalogue's tree.
+  tagCashShopCategory kTop;
+  ASSERT_TRUE(QdCashShop::Instance().GetTopCategory(0, kTop));
+  EXPECT_EQ(kTop.kName, L"c");
+  EXPECT_EQ(QdCashShopCatalogue::Instance().GetSelectedCategoryIndex(), 0);
 }
 
 }  // namespace

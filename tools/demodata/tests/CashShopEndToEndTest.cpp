@@ -1,9 +1,11 @@
 // The cash shop through the real client. On a display of its own the Y key
-// asks the server to enter; its answer opens the shop with three goods.
+// asks the server to enter; its answer opens the shop with a tab for each
+// of the catalogue's two categories, the first listing its two potions.
 // The first goods' button opens the buy dialog showing the cash (1000), its
 // button buys: the server reads the 40-byte purchase, lowers the cash and
 // puts the shop red potion into the cash inventory, whose first slot then
-// shows it; the third goods' dialog then shows the cash left (400).
+// shows it; the second tab lists the scroll, whose dialog shows the cash
+// left (400).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +21,10 @@ namespace {
 
 // The shop lies at (212, 134): its first cell's button at (40, 76) of the
 // cell at (20, 80), 100 x 36; the buy dialog at (362, 254), its button at
-// (100, 146), 100 x 36; the cash inventory's first icon at (24, 250). The
-// third cell lies 380 to the right of the first.
-constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kThirdGoodsBuyX = 702, kDialogBuyX = 512, kDialogBuyY = 418;
+// (100, 146), 100 x 36; the cash inventory's first icon at (24, 250); the
+// second tab at (130, 40), 100 x 24.
+constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kDialogBuyX = 512, kDialogBuyY = 418, kSecondTabX = 392,
+              kSecondTabY = 186;
 
 // The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
 // down of the icon at (236, 384); the points read lie in 8 x 8 JPEG blocks
@@ -33,12 +36,13 @@ bool CashSlotHoldsPotion(const vtest::PngImage& picture) {
 TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInventory) {
   StepRun run;
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_y).Await("[Demo] the cash shop opens", 20000);
+  run.Tap(XK_y).Await("[Demo] the cash shop lists Potions: 101 102", 20000);
   run.Settle(1000).Picture();
   run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 1000", 20000);
   run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(12348,", 20000);
   run.Move(300, 650).Settle(1500).Picture();
-  run.Click(kThirdGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 400", 20000);
+  run.Click(kSecondTabX, kSecondTabY).Await("[Demo] the cash shop lists Scrolls: 103", 20000);
+  run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 400", 20000);
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("16218: the cash shop opens with cash 1000 and mileage 0 (12441, 16221)");

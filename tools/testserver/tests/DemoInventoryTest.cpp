@@ -26,20 +26,23 @@ constexpr const char* kInventoryXml = R"(<INVENTORY><ITEM NO="30101"/><ITEM NO="
 // date, no extra parts.
 constexpr size_t kItemBytes = 28;
 
-// A category row: its key, level 0, its order, no parents, flag 0, a
+// A category row: its key, level 0, its order, no parents, enabled, a
 // two-letter name.
 Bytes Category(uint8_t key, uint8_t order, char a, char b) {
-  return {key, 0, 0, 0, 0, order, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, static_cast<uint8_t>(a), 0,
+  return {key, 0, 0, 0, 0, order, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, static_cast<uint8_t>(a), 0,
           static_cast<uint8_t>(b), 0};
 }
 
 // An article row: its key (also its number), its category, three zero
-// bytes, an empty text, a one-letter name, then 29 zero bytes (no
-// description, flags, sale times, mileage, group, order, contents or prices).
-Bytes Article(uint8_t key, uint8_t category, char name) {
+// bytes, an empty text, a one-letter name, then 29 bytes: no description,
+// flags, sale times, mileage or group (19 zero bytes), its display order
+// (16 bits), no contents or prices (8 zero bytes).
+Bytes Article(uint8_t key, uint8_t category, char name, uint8_t order) {
   Bytes row = {key, 0, 0, 0, key, 0, 0, 0, category, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0,
                static_cast<uint8_t>(name), 0};
-  return Join(row, Bytes(29, 0));
+  Bytes rest(29, 0);
+  rest[19] = order;
+  return Join(row, rest);
 }
 
 class DemoInventoryTest : public testing::Test {
@@ -66,9 +69,9 @@ TEST_F(DemoInventoryTest, TheCatalogueAndTheWaitingItemsComeOnTheRoad) {
   const Bytes tables = Join(Join(Join(Join(Join(Join(Join(Bytes{2, 0, 0, 0}, Category(1, 0, 'P', 'o')),
                                                      Category(2, 1, 'S', 'c')),
                                                 Bytes{3, 0, 0, 0}),
-                                           Article(101, 1, 'A')),
-                                      Article(102, 1, 'B')),
-                                 Article(103, 2, 'C')),
+                                           Article(101, 1, 'A', 0)),
+                                      Article(102, 1, 'B', 1)),
+                                 Article(103, 2, 'C', 2)),
                             Bytes{0, 0, 0, 0});
   ASSERT_EQ(tables.size(), 220u);
   EXPECT_EQ(m_kCatalogue, Join(Join(Join(Bytes{0xA2, 0x0F}, Bytes(16, 0)), Bytes{0x00, 0xDC, 0, 0, 0}), tables));

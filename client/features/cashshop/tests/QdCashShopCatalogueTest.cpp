@@ -109,14 +109,14 @@ TEST_F(QdCashShopCatalogueTest, TheMileageMallsTabsStartAtTheEighthTopCategory) 
     ASSERT_TRUE(kShop.SetShopType(kCase.iShopType));
     SCashCategory kOut;
     const int32_t iBefore = kCatalogue.GetSelectedCategoryIndex();
-    EXPECT_EQ(kCatalogue.SelectCategory(kCase.iTab, kOut), kCase.bSelected) << kCase.iShopType << "/" << kCase.iTab;
+    EXPECT_EQ(kCatalogue.SelectTopCategory(kCase.iTab, kOut), kCase.bSelected) << kCase.iShopType << "/" << kCase.iTab;
     EXPECT_EQ(kOut.kName, kCase.pcName) << kCase.iShopType << "/" << kCase.iTab;
     EXPECT_EQ(kCatalogue.GetSelectedCategoryIndex(), kCase.bSelected ? kCase.iIndex : iBefore)
         << kCase.iShopType << "/" << kCase.iTab;
   }
   ASSERT_TRUE(kShop.SetShopType(1));
   SCashCategory kOut;
-  ASSERT_TRUE(kCatalogue.SelectCategory(0, kOut));
+  ASSERT_TRUE(kCatalogue.SelectTopCategory(0, kOut));
   for (const int32_t iBad : {-1, 1}) EXPECT_FALSE(kCatalogue.SelectSubCategory(iBad, kOut)) << iBad;
   ASSERT_TRUE(kCatalogue.SelectSubCategory(0, kOut));
   EXPECT_EQ(kOut.kName, L"child");

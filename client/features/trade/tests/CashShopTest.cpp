@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -34,6 +36,20 @@ using markettest::Packet;
 constexpr const char* kCashShopLayout = R"(<XUI>
   <FORM ID="FRM_CASH_SHOP" W="400" H="300"><CHECK_BUTTON ID="CBTN_TAB0" W="10" H="10"/>
     <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BUY" W="10" H="10"/></FORM>
+    <FORM ID="FRM_RANK" W="100" H="50">
+      <FORM ID="FRM_RANK_ELE0" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
+      <FORM ID="FRM_RANK_ELE1" W="100" H="20"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/></FORM>
+    </FORM>
+    <FORM ID="FRM_LIMITED" W="100" H="90">
+      <FORM ID="FRM_LIMITED_ELE0" W="100" H="30"><FORM ID="FRM_REMAIN" W="50" H="20"/></FORM>
+      <FORM ID="FRM_LIMITED_ELE1" W="100" H="30"><FORM ID="FRM_REMAIN" W="50" H="20"/></FORM>
+    </FORM>
+    <FORM ID="FRM_BEST" W="100" H="90">
+      <FORM ID="FRM_BEST_ELE0" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+      <FORM ID="FRM_BEST_ELE1" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+      <FORM ID="FRM_BEST_ELE2" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+      <FORM ID="FRM_BEST_ELE3" W="100" H="30"><FORM ID="FRM_CASH_TEXT" W="50" H="20"/><FORM ID="IMG_ICON" W="9" H="9"/></FORM>
+    </FORM>
   </FORM>
   <FORM ID="FRM_CASH_SHOP_BG" W="10" H="10"/>
   <FORM ID="FRM_GIFT_RECV" W="10" H="10"/>
@@ -95,7 +111,9 @@ class CashShopTest : public xuitest::XuiTest {
         "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
     SetUIScriptServices(&warnings);
     g_pkTT = &texts;
-    for (int32_t iText : {700144, 1919, 1938}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    for (int32_t iText : {700144, 1919, 1938, 403062, 3540, 403262}) {
+      texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    }
     texts.SetText(790217, L"wait %d");
     QdCashShop::Instance().Clear();
     QdCashShop::Instance().Build(GuidOf("C1"), Catalogue(), {});
@@ -227,6 +245,11 @@ TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksThe
   ASSERT_EQ(kShop.GetRankList().size(), 1u);
   EXPECT_EQ(kShop.GetRankList()[0].i64Amount, 9);
   EXPECT_TRUE(ShopOpen());
+  // The ranking shows its one line; the second cell stays empty.
+  const XUI::CXUI_Wnd* pkRanks = manager->FindActive(L"FRM_CASH_SHOP")->GetControl(L"FRM_RANK");
+  EXPECT_EQ(pkRanks->GetControl(L"FRM_RANK_ELE0")->Text(), L"b");
+  EXPECT_EQ(pkRanks->GetControl(L"FRM_RANK_ELE0")->GetControl(L"FRM_CASH_TEXT")->Text(), L"9 <403062>");
+  EXPECT_EQ(pkRanks->GetControl(L"FRM_RANK_ELE1")->Text(), L"");
   EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
   EXPECT_TRUE(QdHomeListMgr::Instance().IsUseCashShop());
   lwCashShop::ExitCashShop();
@@ -242,13 +265,14 @@ TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
     std::string answer;
     size_t received;
     size_t ranks;
+    const wchar_t* firstRankShown;  // a failed answer shows no ranking
   };
   const std::string kLongName = "15 00 00 00 " + Zeros(42);
   const Case kCases[] = {
-      {"0C 00 00 00", 1, 1},
-      {"00 00 00 00 05 00 00 00 " + GiftHex("A1", true) + GiftHex("A2", true) + "01", 2, 0},
-      {"00 00 00 00 02 00 00 00 " + GiftHex("A1", true) + markettest::Guid("A2") + kLongName, 1, 0},
-      {"00 00 00 00 00 00 00 00 03 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00 " + kLongName, 0, 1},
+      {"0C 00 00 00", 1, 1, L""},
+      {"00 00 00 00 05 00 00 00 " + GiftHex("A1", true) + GiftHex("A2", true) + "01", 2, 0, L""},
+      {"00 00 00 00 02 00 00 00 " + GiftHex("A1", true) + markettest::Guid("A2") + kLongName, 1, 0, L""},
+      {"00 00 00 00 00 00 00 00 03 00 00 00 01 00 00 00 62 00 09 00 00 00 00 00 00 00 " + kLongName, 0, 1, L"b"},
   };
   for (const Case& c : kCases) {
     tagCashShopGift kOld;
@@ -262,10 +286,49 @@ TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {
     EXPECT_TRUE(QdHomeListMgr::Instance().IsUseCashShop()) << c.answer;
     EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), c.received) << c.answer;
     EXPECT_EQ(QdCashShop::Instance().GetRankList().size(), c.ranks) << c.answer;
+    if (const XUI::CXUI_Wnd* shop = manager->FindActive(L"FRM_CASH_SHOP")) {
+      EXPECT_EQ(shop->GetControl(L"FRM_RANK")->GetControl(L"FRM_RANK_ELE0")->Text(), c.firstRankShown) << c.answer;
+    }
     lwCashShop::ExitCashShop();
     if (XUI::CXUI_Wnd* shop = manager->FindActive(L"FRM_CASH_SHOP")) shop->Close(false);
   }
   EXPECT_EQ(boxes.Shown(), "1932/1");
+}
+
+TEST_F(CashShopTest, TheEnterAnswerShowsTheBestGroupByDisplayOrder) {
+  // Goods 102 (order 2, 300), 103 (order 1, on sale at 40 of 50) and 104
+  // (order 1, no article) are of the best group (6); goods 101 is not.
+  CONT_CASHSHOP_TABLE2 kTable = Catalogue();
+  const std::pair<int32_t, uint16_t> kBest[] = {{102, 2}, {103, 1}, {104, 1}};
+  for (const auto& [iGoodsNo, wOrder] : kBest) {
+    SCashShopRecord2& kRow = kTable[iGoodsNo];
+    kRow.iValue1 = iGoodsNo;
+    kRow.byValue6 = 6;
+    kRow.wValue = wOrder;
+  }
+  // Seven days; buy price 300 (2C 01), or 50 (32) on sale at 40 (28).
+  const auto Block = [](const char* hex) {
+    std::array<uint8_t, 28> kBlock{};
+    const vtest::Bytes kHex = vtest::HexBytes(hex);
+    std::copy(kHex.begin(), kHex.end(), kBlock.begin());
+    return kBlock;
+  };
+  kTable[102].kBlocks.kBlocks[{1, 7, 0, 0, 0}] =
+      Block("07000000 2C010000 00000000 00000000 00000000 00000000 00 00 00 01");
+  kTable[103].kBlocks.kBlocks[{1, 7, 0, 0, 0}] =
+      Block("07000000 32000000 28000000 00000000 00000000 00000000 01 00 00 01");
+  QdCashShop::Instance().Build(GuidOf("C1"), kTable, {});
+  QdHomeListMgr::Instance().SetCashShopOpen(true);
+  Dispatch(16221, "00 00 00 00 00 00 00 00 00 00 00 00");
+  ASSERT_TRUE(ShopOpen());
+  const XUI::CXUI_Wnd* pkBest = manager->FindActive(L"FRM_CASH_SHOP")->GetControl(L"FRM_BEST");
+  std::string kShown;
+  for (const wchar_t* pcCell : {L"FRM_BEST_ELE0", L"FRM_BEST_ELE1", L"FRM_BEST_ELE2", L"FRM_BEST_ELE3"}) {
+    const XUI::CXUI_Wnd* pkCell = pkBest->GetControl(pcCell);
+    kShown += "[" + MB(pkCell->GetControl(L"FRM_CASH_TEXT")->Text()) + "]";
+    EXPECT_FALSE(pkCell->GetControl(L"IMG_ICON")->VIsVisible());
+  }
+  EXPECT_EQ(kShown, "[40<403062>][][300<403062>][]");
 }
 
 TEST_F(CashShopTest, TheConnectionsFlushLeavesTheShopAndItsLists) {
@@ -316,6 +379,17 @@ TEST_F(CashShopTest, BuyKind12EmptiesTheBasketWhateverTheResult) {
   }
   EXPECT_EQ(boxes.Shown(), "1932/1 1932/1");
   EXPECT_EQ(warnings.warnings, (std::vector<std::wstring>{L"<1938>", L"<1938>"}));
+}
+
+TEST_F(CashShopTest, ANewLimitedSaleTableUpdatesTheSalesOnScreen) {
+  XUI::CXUI_Wnd* pkList = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_LIMITED");
+  const int32_t iShown = 101;
+  pkList->GetControl(L"FRM_LIMITED_ELE0")->SetCustomData(&iShown, sizeof iShown);
+  // Goods 101: 10 in all, 3 left.
+  Dispatch(16248, "01 00 00 00 65 00 00 00 0A 00 00 00 03 00 00 00 00 00 00 00");
+  EXPECT_EQ(pkList->GetControl(L"FRM_LIMITED_ELE0")->GetControl(L"FRM_REMAIN")->Text(), L"<3540> 3<403262>10");
+  // An empty cell stays empty.
+  EXPECT_EQ(pkList->GetControl(L"FRM_LIMITED_ELE1")->GetControl(L"FRM_REMAIN")->Text(), L"");
 }
 
 TEST_F(CashShopTest, ACutLimitedSaleTableEmptiesBothCopies) {

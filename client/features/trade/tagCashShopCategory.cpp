@@ -1,9 +1,9 @@
-#include "client/features/cashshop/SCashCategory.h"
+#include "client/features/trade/tagCashShopCategory.h"
 
 #include "rules/tables/CashShopRecords.h"
 
-SCashCategory SCashCategory::FromRecord(const SCashShopRecord1& kRecord) {
-  SCashCategory kCategory;
+tagCashShopCategory tagCashShopCategory::FromRecord(const SCashShopRecord1& kRecord) {
+  tagCashShopCategory kCategory;
   kCategory.byLevel = kRecord.byValue1;
   kCategory.byOrder = kRecord.byValue2;
   kCategory.iTopParent = kRecord.iValue1;
