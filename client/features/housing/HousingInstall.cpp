@@ -2,6 +2,7 @@
 
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/housing/HomeBoxAnswers.h"
 #include "client/features/housing/HomeItemInfo.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
@@ -12,6 +13,7 @@
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/HomeTownServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHouse.h"
 
@@ -43,6 +45,8 @@ void InstallHousing() {
   AddScriptRegistration(&lwHomeRenew::Register);
   static HomeTownBoardFallback kTownBoard;
   static HomeRenewFallback kRenew;
+  static HomeBoxAnswers kBoxAnswers;
+  FeaturePorts().housing = &kBoxAnswers;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, &kTownBoard);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, &kRenew);
   ChatSeams& kChat = ChatSeams::Get();

@@ -121,7 +121,7 @@ std::string HouseBytes::Record() const {
   // and time 24; text 25; the side-job base, values 27 to 29, side jobs.
   return town + " " + house + " " + Zeros(24) + level + " " + Zeros(4) + housePrice + " " + auctionClose + " " + sale +
          " " + Zeros(4) + houseGuid + " " + Zeros(16) + owner + " " + ownerName + " " + visit + " " + Zeros(16) +
-         Zeros(8) + currentPrice + " " + taxDate + " " + Zeros(4) + "00 00 00 00 " + sideJobBase + " " + Zeros(12) +
+         startPrice + " " + currentPrice + " " + taxDate + " " + Zeros(4) + "00 00 00 00 " + sideJobBase + " " + Zeros(12) +
          sideJobs;
 }
 

@@ -14,11 +14,11 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/world/HomeTownServices.h"
+#include "client/world/QdWorld.h"
 #include "client/world/home/HomeServices.h"
 #include "rules/player/QdMyHome.h"
 
 class QdHome;
-class QdWorld;
 
 namespace XUI {
 class CXUI_Wnd;
@@ -41,6 +41,7 @@ struct HouseBytes {
   std::string ownerName = "00 00 00 00";
   std::string visit = "00";
   std::string housePrice = Zeros(8);
+  std::string startPrice = Zeros(8);
   std::string currentPrice = Zeros(8);
   std::string taxDate = "00 00 00 00";
   std::string sideJobBase = "00 00 00 00";
