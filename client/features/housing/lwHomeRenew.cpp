@@ -1,5 +1,6 @@
 #include "client/features/housing/lwHomeRenew.h"
 
+#include "client/features/housing/HomeServiceWindows.h"
 #include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeChatMenus.h"
@@ -31,6 +32,7 @@ void Register(lua_State* L) {
   MyhomeInvitations::Register(L);
   MyhomePositionMap::Register(L);
   MyhomeBoardNames::Register(L);
+  HomeServiceWindows::Register(L);
 }
 
 }  // namespace lwHomeRenew

@@ -54,4 +54,19 @@ TEST_F(HouseMapTest, TheRarityWindowKeepsTheHouseAsItsService) {
   }
 }
 
+// The house's own socket button: refused while the house is blocked from
+// sale, the socket window otherwise.
+TEST_F(HouseMapTest, TheHousesSocketServiceIsRefusedWhileTheHouseIsBlocked) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="SFRM_SOCKET_SYSTEM" W="100" H="60"/></XUI>)"));
+  house.SetAbil(6106, 2);
+  ASSERT_EQ(Run("OnClickMyHomesSocket()"), "");
+  EXPECT_EQ(Boxes(), "201720,1 ");
+  EXPECT_EQ(Window(L"SFRM_SOCKET_SYSTEM"), nullptr);
+  ResetBoxes();
+  house.SetAbil(6106, 1);
+  ASSERT_EQ(Run("OnClickMyHomesSocket()"), "");
+  EXPECT_EQ(Boxes(), "") << "a house in auction still offers it";
+  EXPECT_NE(Window(L"SFRM_SOCKET_SYSTEM"), nullptr);
+}
+
 }  // namespace
