@@ -29,18 +29,18 @@ XUI::CXUI_Wnd* Call(const wchar_t* pcWindow) {
   return pkWindows != nullptr ? pkWindows->Call(pcWindow, false, L"") : nullptr;
 }
 
-void OpenCalled(const wchar_t* pcWindow) {
+// The manager takes the house unit as the place of its service.
+template <typename Manager>
+void CallWithHouseAsService(const wchar_t* pcWindow) {
+  const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
+  if (pkHouse == nullptr) return;
+  Kt::TSingleton<Manager>::Instance().SetNpcGuid(pkHouse->GetID());
   if (Call(pcWindow) != nullptr) BindToPlayer(pcWindow);
 }
 
 }  // namespace
 
-void OpenHomeRepair() {
-  const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
-  if (pkHouse == nullptr) return;
-  Kt::TSingleton<QdItemRepairMgr>::Instance().SetNpcGuid(pkHouse->GetID());
-  OpenCalled(L"SFRM_REPAIR");
-}
+void OpenHomeRepair() { CallWithHouseAsService<QdItemRepairMgr>(L"SFRM_REPAIR"); }
 
 void OpenHomePlusUpgrade() {
   const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
@@ -56,12 +56,7 @@ void OpenHomeRarityUpgrade() {
   if (pkWindow != nullptr) pkWindow->SetCustomData(&pkHouse->GetID(), sizeof(Kt::GUID));
 }
 
-void OpenHomeSocketSystem() {
-  const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
-  if (pkHouse == nullptr) return;
-  Kt::TSingleton<QdItemSocketSystemMgr>::Instance().SetNpcGuid(pkHouse->GetID());
-  OpenCalled(L"SFRM_SOCKET_SYSTEM");
-}
+void OpenHomeSocketSystem() { CallWithHouseAsService<QdItemSocketSystemMgr>(L"SFRM_SOCKET_SYSTEM"); }
 
 void OnClickMyHomesSocket() {
   if (QdWorld::GetWorld() == nullptr) return;
