@@ -153,21 +153,6 @@ void OnMyhomeVisitListUseCountBtn() {
 
 void OnSendExchangeLogCountToExp() { QdHomeRenew::SendExchangeLogCount(); }
 
-// The ticked buff items, unticked.
-std::vector<SItemPos> TakePickedBuffs(XUI::CXUI_List& kList) {
-  std::vector<SItemPos> kPicked;
-  for (XUI::tagListItem* pkItem = kList.FirstItem(); pkItem != nullptr; pkItem = kList.NextItem(pkItem)) {
-    XUI::CXUI_Wnd* pkChild = pkItem->pWnd != nullptr ? pkItem->pWnd->GetControl(L"CBTN_CHECK") : nullptr;
-    auto* pkTick = dynamic_cast<XUI::CXUI_CheckButton*>(pkChild);
-    if (pkTick == nullptr || !pkTick->GetCheckState()) continue;
-    pkTick->SetCheckState(false);
-    SItemPos kPos;
-    pkItem->pWnd->CopyCustomDataTo(&kPos, sizeof(kPos));
-    kPicked.push_back(kPos);
-  }
-  return kPicked;
-}
-
 void SendMyhomeVisitComment(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkWindow = kWnd.GetWnd();
   if (QdWorld::GetWorld() == nullptr || pkWindow == nullptr) return;

@@ -3,6 +3,7 @@
 #include "base/text/Stream.h"
 #include "client/features/housing/HomeAuction.h"
 #include "client/features/housing/HomeChecks.h"
+#include "client/features/housing/HomeDecoBuffs.h"
 #include "client/features/housing/HomeInviteWindows.h"
 #include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeOwnerWindows.h"
@@ -87,6 +88,8 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     DispatchDebugLine("home info %u does not read: dropped", static_cast<unsigned>(kHomeInfoAnswer));
     return;
   }
+  // The buff icons follow the house's record, whatever it was asked for.
+  CallScript("OnMyhomeBuffDisplay");
   if (byKind >= HomeChecks::kInfoFirstCurrent && byKind <= HomeChecks::kInfoLastCurrent) {
     QdHomeListMgr::Instance().CurrentHouse() = kHouse;
     return;
@@ -119,6 +122,7 @@ void Register(lua_State* L) {
   HomeInviteWindows::Register(L);
   HomeOwnerWindows::Register(L);
   HomeTax::Register(L);
+  HomeDecoBuffs::Register(L);
   HomeVisitOptions::Register(L);
   HomeTownTravel::Register(L);
   HomeMapSelection::Register(L);
