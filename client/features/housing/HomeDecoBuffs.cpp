@@ -20,7 +20,6 @@ namespace HomeDecoBuffs {
 namespace {
 
 constexpr uint16_t kUseDecoration = 17244;
-constexpr uint8_t kInfoDecorations = 5;
 constexpr int32_t kNoHouseUnitBox = 1923;
 
 }  // namespace
@@ -34,7 +33,7 @@ bool ReserveMyHomeUseDecoUIEvent() {
     CallScript("CommonMsgBoxByTextTable", kNoHouseUnitBox, 1);
     return false;
   }
-  HomeChecks::RequestMyHomeInfo(pkHouse->GetHomeAddress(), kInfoDecorations);
+  HomeChecks::RequestMyHomeInfo(pkHouse->GetHomeAddress(), HomeChecks::kInfoDecorations);
   return true;
 }
 

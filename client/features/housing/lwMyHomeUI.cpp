@@ -16,6 +16,7 @@
 #include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
+#include "client/features/housing/MyhomeVisitLog.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SideJobBoardWindow.h"
 #include "client/features/housing/TownBoardWindow.h"
@@ -99,6 +100,7 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     case HomeChecks::kInfoAuction: HomeAuction::ShowAuctionInfo(kHouse); break;
     case HomeChecks::kInfoRegistration: HomeAuction::OnRegistrationRecord(kHouse); break;
     case HomeChecks::kInfoVisitOptions: HomeVisitOptions::OnCallUIHomeOption(kHouse); break;
+    case HomeChecks::kInfoVisitComment: MyhomeVisitLog::OnCallMyhomeVisitComment(kHouse); break;
     case HomeChecks::kInfoAptRelive: MyhomeAptWindows::OpenMyhomeAptRelive(kHouse); break;
     default: DispatchDebugLine("home info of kind %u: no window for it", static_cast<unsigned>(byKind)); break;
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/QdPilot.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/party/tests/PartyTestSupport.h"
@@ -81,6 +82,14 @@ class HousingTest : public partytest::PartyTest {
   void Type(XUI::CXUI_Wnd* window, const wchar_t* edit, const wchar_t* text);
   // The program's yes/no box of the type; null when none is open.
   static XUI::CXUI_Wnd* YesNoBox(int type);
+};
+
+// A pilot that lends the test's unit to the pilot manager and leaves it to
+// the test.
+class HousePilot : public QdPilot {
+ public:
+  explicit HousePilot(CUnit* unit) { m_pkUnit = unit; }
+  ~HousePilot() override { m_pkUnit = nullptr; }
 };
 
 // A house map with its house unit, owned by "Me" unless told; "Me" lives
