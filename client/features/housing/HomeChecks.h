@@ -16,7 +16,9 @@ constexpr uint8_t kInfoAuction = 2;
 constexpr uint8_t kInfoRegistration = 3;
 constexpr uint8_t kInfoVisitOptions = 4;
 constexpr uint8_t kInfoDecorations = 5;
-// Kinds 7 to 14 make their record the current house's.
+constexpr uint8_t kInfoSideJobSetting = 6;
+// Kinds 7 to 14 make their record the current house's; 8 to 14 then show
+// their service's price.
 constexpr uint8_t kInfoFirstCurrent = 7;
 constexpr uint8_t kInfoLastCurrent = 14;
 constexpr uint8_t kInfoVisitComment = 15;

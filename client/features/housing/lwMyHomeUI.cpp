@@ -7,6 +7,7 @@
 #include "client/features/housing/HomeInviteWindows.h"
 #include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeOwnerWindows.h"
+#include "client/features/housing/HomeSideJobs.h"
 #include "client/features/housing/HomeTax.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeTownMap.h"
@@ -93,6 +94,7 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
   CallScript("OnMyhomeBuffDisplay");
   if (byKind >= HomeChecks::kInfoFirstCurrent && byKind <= HomeChecks::kInfoLastCurrent) {
     QdHomeListMgr::Instance().CurrentHouse() = kHouse;
+    HomeSideJobs::ShowPriceBox(byKind);
     return;
   }
   switch (byKind) {
@@ -100,6 +102,7 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     case HomeChecks::kInfoAuction: HomeAuction::ShowAuctionInfo(kHouse); break;
     case HomeChecks::kInfoRegistration: HomeAuction::OnRegistrationRecord(kHouse); break;
     case HomeChecks::kInfoVisitOptions: HomeVisitOptions::OnCallUIHomeOption(kHouse); break;
+    case HomeChecks::kInfoSideJobSetting: HomeSideJobs::OpenHomeSideJob(kHouse); break;
     case HomeChecks::kInfoVisitComment: MyhomeVisitLog::OnCallMyhomeVisitComment(kHouse); break;
     case HomeChecks::kInfoAptRelive: MyhomeAptWindows::OpenMyhomeAptRelive(kHouse); break;
     default: DispatchDebugLine("home info of kind %u: no window for it", static_cast<unsigned>(byKind)); break;
@@ -125,6 +128,7 @@ void Register(lua_State* L) {
   HomeOwnerWindows::Register(L);
   HomeTax::Register(L);
   HomeDecoBuffs::Register(L);
+  HomeSideJobs::Register(L);
   HomeVisitOptions::Register(L);
   HomeTownTravel::Register(L);
   HomeMapSelection::Register(L);
@@ -147,7 +151,7 @@ bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
     case kDecorationAnswer: RecvResultOnly(kPacket); return true;
     default:
       return HomeAuction::ProcessPacket(usType, kPacket) || HomeInviteWindows::ProcessPacket(usType, kPacket) ||
-             HomeTax::ProcessPacket(usType, kPacket) || HomeTownTravel::ProcessPacket(usType, kPacket);
+             HomeTax::ProcessPacket(usType, kPacket) || HomeSideJobs::ProcessPacket(usType, kPacket) || HomeTownTravel::ProcessPacket(usType, kPacket);
   }
 }
 
