@@ -1,9 +1,11 @@
 #include "client/features/housing/HousingInstall.h"
 
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/housing/HomeBoxAnswers.h"
 #include "client/features/housing/HomeItemInfo.h"
+#include "client/features/housing/HomeSideJobs.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/lwHomeRenew.h"
@@ -53,6 +55,8 @@ void InstallHousing() {
   kChat.houseChatRoom = [] { return QdHomeRenew::Instance().GetChatFontColor(); };
   kChat.houseChatLine = [](const SChatLog& kLine) { MyhomeChatWindows::AddMyhomeChatLine(kLine, false); };
   HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
+  // A house's side jobs are read again once its interior holds its unit.
+  QdClientWorldServices::InstallHouseUIRefresh(&HomeSideJobs::RequestHomeSideJobInfo);
   HomeServices::Get().drawTextBoards = [](NiDX9Renderer* pkRenderer) {
     QdHomeRenew::Instance().DrawBoardTextures(pkRenderer);
   };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdClientWorldServices.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/ScriptCall.h"
@@ -141,6 +142,19 @@ TEST_F(HomeSideJobsTest, APriceBoxShowsTheServicesShareOfTheBase) {
   XUI::CXUI_Wnd* soul = YesNoBox(46);
   ASSERT_NE(soul, nullptr);
   EXPECT_EQ(Child(soul, L"FRM_MESSAGE")->Text(), L"soul 0.0\nthen #MARK1#\nend") << "no soul job: 0.0";
+}
+
+// Once the interior holds its unit the program asks for the house's
+// record, so that the maid's services know what the house runs.
+TEST_F(HomeSideJobsTest, AnInteriorHoldingItsUnitAsksForTheHousesRecord) {
+  friendtest::Sent().clear();
+  QdClientWorldServices program;
+  program.RefreshHouseUI();
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes(Asked("07")));
+  home->SetMyHome(nullptr);
+  program.RefreshHouseUI();
+  EXPECT_EQ(friendtest::Sent().size(), 1u) << "no house unit";
 }
 
 }  // namespace

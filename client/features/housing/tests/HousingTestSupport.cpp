@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/housing/HousingInstall.h"
 #include "client/features/housing/QdHomeListMgr.h"
@@ -211,6 +212,7 @@ void HousingTest::TearDown() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, nullptr);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, nullptr);
   HomeServices::Get() = savedHomeServices;
+  QdClientWorldServices::InstallHouseUIRefresh(nullptr);
   HomeTownServices::Get() = savedTownServices;
   ChatSeams::Get() = savedChatSeams;
   XUI::CXUI_Manager::Instance().ReleaseAllControl();
