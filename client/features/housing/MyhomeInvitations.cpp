@@ -1,9 +1,12 @@
 #include "client/features/housing/MyhomeInvitations.h"
 
+#include <cstring>
+
 #include <string>
 
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
+#include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -53,6 +56,33 @@ bool FindPartyMember(const Kt::GUID& kGuid, SPerson& kOut) {
   return true;
 }
 
+// The couple partner; none while the record names no partner.
+bool FindPartner(SPerson& kOut) {
+  const SCoupleInfo& kCouple = QdClientCoupleMgr::Instance().GetCoupleInfo();
+  if (kCouple.kPartnerGuid.IsNull()) return false;
+  uint16_t usTown = 0;
+  uint32_t uiHouse = 0;
+  std::memcpy(&usTown, kCouple.abyHomeAddress, sizeof(usTown));
+  std::memcpy(&uiHouse, kCouple.abyHomeAddress + sizeof(usTown), sizeof(uiHouse));
+  kOut.name = kCouple.kPartnerName;
+  kOut.home.Town = usTown;
+  kOut.home.House = uiHouse;
+  return true;
+}
+
+void SendMyhomeInvitebyCouple() {
+  SPerson kPartner;
+  if (FindPartner(kPartner)) QdHomeRenew::SendMyhomeInviteByName(kPartner.name);
+}
+
+// Only to a partner who owns a house.
+void SendMyhomeGobyCouple(lwGUID) {
+  SPerson kPartner;
+  if (FindPartner(kPartner) && kPartner.home.Town > 0 && kPartner.home.House > 0) {
+    QdHomeRenew::RequestMyhomeEnter(kPartner.home);
+  }
+}
+
 template <bool (*Find)(const Kt::GUID&, SPerson&)>
 void InviteBy(lwGUID kGuid) {
   SPerson kPerson;
@@ -89,6 +119,8 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "SendMyhomeGobyFriend", &GoBy<&FindFriend>);
   lua_tinker::def(L, "SendMyhomeGobyGuild", &GoBy<&FindGuildMember>);
   lua_tinker::def(L, "SendMyhomeGobyParty", &GoBy<&FindPartyMember>);
+  lua_tinker::def(L, "SendMyhomeInvitebyCouple", &SendMyhomeInvitebyCouple);
+  lua_tinker::def(L, "SendMyhomeGobyCouple", &SendMyhomeGobyCouple);
   lua_tinker::def(L, "IsHaveMyhomebyFriend", &IsHaveMyhomebyFriend);
   lua_tinker::def(L, "OnRecvHomeInvite", &OnRecvHomeInvite);
 }
