@@ -6,6 +6,7 @@
 #include "client/features/housing/MyhomeChatMenus.h"
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
+#include "client/features/housing/MyhomeEmoticonPanel.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/MyhomeInvitations.h"
 #include "client/features/housing/MyhomePositionMap.h"
@@ -33,6 +34,7 @@ void Register(lua_State* L) {
   MyhomePositionMap::Register(L);
   MyhomeBoardNames::Register(L);
   HomeServiceWindows::Register(L);
+  MyhomeEmoticonPanel::Register(L);
 }
 
 }  // namespace lwHomeRenew
