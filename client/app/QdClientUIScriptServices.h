@@ -299,6 +299,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool WorldHasMiniMapImage() override;
   bool CurrentMiniMapHeight(int32_t& iHeight) override;
   bool DropBagItemInHouse(const SItemPos& kPosition) override;
+  bool HomeHouseItem(int32_t& iItemNo) override;
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   IActionActor* PlayerPetActor() override;

@@ -16,10 +16,12 @@
 #include "client/world/actions/IActionActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/home/QdHome.h"
+#include "client/world/home/HomeItems.h"
 #include "client/world/home/QdHouse.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -67,6 +69,15 @@ bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   QdHouse* pkHouse = QdHouse::FindPlayersHouse();
   if (pkHouse == nullptr) return false;
   pkHouse->UseBagItem(kPosition);
+  return true;
+}
+
+bool QdClientUIScriptServices::HomeHouseItem(int32_t& iItemNo) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
+  const QdMyHome* pkHouse = pkHome != nullptr ? pkHome->GetMyHome() : nullptr;
+  if (pkHouse == nullptr) return false;
+  iItemNo = pkHouse->GetPartItem(homeitems::kHouseItemPosition);
   return true;
 }
 

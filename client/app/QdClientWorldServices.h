@@ -208,6 +208,11 @@ class QdClientWorldServices : public QdWorldServices {
   // Keys the world left go to the interior's edit mode.
   void OfferInputToHome(QdHome& kHome, QdInput& kInput) override;
   bool DressHouse(QdIWorldObject& kObject, CUnit& kUnit) override;
+  // The house interface once the interior holds its unit, as housing
+  // installs it (QdClientWorldServicesHome.cpp); nothing before.
+  void RefreshHouseUI() override;
+  using HouseUIRefresh = std::function<void()>;
+  static void InstallHouseUIRefresh(HouseUIRefresh fnRefresh);
   void UpdateHouse(QdIWorldObject& kObject, float fTime, float fFrameTime) override;
   void OfferInputToHouse(QdIWorldObject& kObject, QdInput& kInput) override;
   void ResetProgressMap() override;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/ScriptCall.h"
@@ -8,8 +10,7 @@
 #include "client/world/home/QdHouse.h"
 #include "xui/manager/CXUI_Manager.h"
 
-// The exterior record of the house unit has no reader in the program: that
-// hook stays empty, and houses wear the default parts. The interior moves
+// The interior moves
 // the loaded map's minimap camera by its grade. The map's lights light the
 // interior as they light every object placed in the map.
 void QdClientWorldServices::InstallHomeSeam() {
@@ -31,6 +32,21 @@ void QdClientWorldServices::InstallHomeSeam() {
       QdWorld::AttachLightsToObject(pkWorld->GetLightRoot(), &kRoot, QdWorld::kAllLightKinds);
     }
   };
+}
+
+namespace {
+
+QdClientWorldServices::HouseUIRefresh& HouseUIRefreshFn() {
+  static QdClientWorldServices::HouseUIRefresh s_fnRefresh;
+  return s_fnRefresh;
+}
+
+}  // namespace
+
+void QdClientWorldServices::InstallHouseUIRefresh(HouseUIRefresh fnRefresh) { HouseUIRefreshFn() = std::move(fnRefresh); }
+
+void QdClientWorldServices::RefreshHouseUI() {
+  if (HouseUIRefreshFn()) HouseUIRefreshFn()();
 }
 
 void QdClientWorldServices::OfferInputToHome(QdHome& kHome, QdInput& kInput) { kHome.ProcessInput(&kInput); }

@@ -16,6 +16,6 @@ class IUIHousingPort {
   virtual void OpenHomeRarityUpgradeB() = 0;
   virtual void OpenHomeSocketA() = 0;
   virtual void OpenHomeSocketB() = 0;
-  virtual void LeaveHomeChatRoom() = 0;
+  virtual void ClearHomeChatLines() = 0;
   virtual void ExitHomeChat() = 0;
 };

@@ -328,7 +328,7 @@ void Housing(int32_t type) {
     case 48: housing->OpenHomeSocketA(); break;
     case 49: housing->OpenHomeSocketB(); break;
     case 50: housing->OpenHomePlusUpgradeB(); break;
-    case 58: housing->LeaveHomeChatRoom(); break;
+    case 58: housing->ClearHomeChatLines(); break;
     case 59: housing->ExitHomeChat(); break;
     default: break;
   }

@@ -1,5 +1,7 @@
 #include "rules/player/QdMyHome.h"
 
+#include <iterator>
+
 #include "base/text/Stream.h"
 
 namespace {
@@ -10,6 +12,15 @@ constexpr uint8_t kHomeShortFormWithIndex = 33;
 constexpr uint8_t kHomeContainer = 8;
 constexpr uint16_t kHomeFormAbils[] = {6101, 6102, 6109};
 constexpr uint16_t kHomeTailAbils[] = {6105, 6106, 603};
+constexpr uint32_t kExteriorParts[] = {0, 1, 2, 21, 22, 23, 24};
+
+// The index of an exterior position in the part list; -1 for another.
+int PartIndex(uint32_t part) {
+  for (int i = 0; i < static_cast<int>(std::size(kExteriorParts)); ++i) {
+    if (kExteriorParts[i] == part) return i;
+  }
+  return -1;
+}
 
 bool IsHomeShortForm(uint16_t flags) {
   const uint8_t form = static_cast<uint8_t>(flags & 0xFF);
@@ -191,4 +202,16 @@ bool QdMyHome::ReadHomeTail(Kt::Stream& stream, uint16_t flags) {
     return false;
   }
   return ReadHomeAbils(stream, *this, kHomeTailAbils);
+}
+
+int32_t QdMyHome::GetPartItem(int32_t part) const {
+  const int index = part < 0 ? -1 : PartIndex(static_cast<uint32_t>(part));
+  return index < 0 ? 0 : m_kPartItems[static_cast<size_t>(index)];
+}
+
+bool QdMyHome::SetPartItem(uint32_t part, int32_t itemNo) {
+  const int index = PartIndex(part);
+  if (index < 0) return false;
+  m_kPartItems[static_cast<size_t>(index)] = itemNo;
+  return true;
 }

@@ -2,6 +2,7 @@
 // The unit of a player's house in a housing town: a player unit (it carries
 // a whole player record) with the owner's character GUID and name and a
 // house flag. A house never dies.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,13 @@ class QdMyHome : public QdPlayer {
   void SetOwnerName(const std::wstring& name) { m_kOwnerName = name; }
   uint8_t GetHomeFlag() const { return m_byHomeFlag; }
 
+  // The item worn at an exterior position (0, 1, 2 and 21 to 24; 1 is the
+  // house item, 22 and 23 the wall and floor tiles); 0 when none is set
+  // and for any other position.
+  int32_t GetPartItem(int32_t part) const;
+  // False, nothing kept, for a position the house does not have.
+  bool SetPartItem(uint32_t part, int32_t itemNo);
+
  private:
   void WriteFullForm(Kt::Stream& stream);
   void WriteShortForm(Kt::Stream& stream, uint16_t flags);
@@ -35,4 +43,6 @@ class QdMyHome : public QdPlayer {
   Kt::GUID m_kOwnerGuid;
   uint8_t m_byHomeFlag = 0;
   std::wstring m_kOwnerName;
+  // By exterior position, in the order 0, 1, 2, 21, 22, 23, 24.
+  std::array<int32_t, 7> m_kPartItems{};
 };

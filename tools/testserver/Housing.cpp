@@ -66,6 +66,7 @@ QdMyHome* MakeHouseUnit(const DemoCharacter& character, const POINT3& at, const 
   house->SetPos(at);
   house->SetOwnerGuid(character.guid);
   house->SetOwnerName(character.name);
+  house->SetHomeAddress(SHomeAddr{Housing::kTown, Housing::kHouse});
   for (uint8_t slot = 0; made && slot < Housing::kPieceCount; ++slot) {
     QdBase_Item piece;
     piece.SetItemNo(Housing::kPieceItems[slot]);
@@ -95,6 +96,7 @@ void Housing::Register(WorldPacketTable& table) {
   table.Add(kGoHome, [this](WorldStep& step, Kt::Stream& body) { return OnGoHome(step, body); });
   table.Add(kRemoveFurniture, [this](WorldStep& step, Kt::Stream& body) { return OnRemove(step, body); });
   table.Add(kMoveFurniture, [this](WorldStep& step, Kt::Stream& body) { return OnMove(step, body); });
+  table.Add(kHomeInfoRequest, [this](WorldStep& step, Kt::Stream& body) { return OnHomeInfo(step, body); });
   table.Add(kTownTravel, [this](WorldStep& step, Kt::Stream& body) { return OnTownTravel(step, body); });
 }
 
@@ -104,11 +106,7 @@ Kt::GUID Housing::HouseGuid(const DemoCharacter& character) {
   return guid;
 }
 
-Kt::Stream Housing::HouseList(const DemoCharacter& character, uint8_t kind) {
-  Kt::Stream packet(kHouseList);
-  packet.Push(uint32_t{1});
-  packet.Push(kTown);
-  packet.Push(kHouse);
+void Housing::PushHouseRecord(const DemoCharacter& character, Kt::Stream& packet) {
   // The house's record: its address, no auction, owned by the character,
   // open to everyone, no prices, dates, text or side jobs.
   packet.Push(static_cast<int16_t>(kTown));
@@ -131,6 +129,14 @@ Kt::Stream Housing::HouseList(const DemoCharacter& character, uint8_t kind) {
   packet.Push(std::wstring());
   for (int i = 0; i < 1 + 3; ++i) packet.Push(int32_t{0});  // side-job base and three values
   packet.Push(uint32_t{0});                                 // side jobs
+}
+
+Kt::Stream Housing::HouseList(const DemoCharacter& character, uint8_t kind) {
+  Kt::Stream packet(kHouseList);
+  packet.Push(uint32_t{1});
+  packet.Push(kTown);
+  packet.Push(kHouse);
+  PushHouseRecord(character, packet);
   packet.Push(kind);
   return packet;
 }
@@ -184,6 +190,27 @@ WorldAnswer Housing::OnGoHome(WorldStep& step, Kt::Stream& body) {
   step.Send(MakeMapMove(step.character, kHouseMap));
   step.Send(std::move(entry));
   step.Log(std::string("go home: into ") + kHouseMap + " with 2 pieces (13010, 13011)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Housing::OnHomeInfo(WorldStep& step, Kt::Stream& body) {
+  uint16_t town = 0;
+  uint32_t house = 0;
+  uint8_t kind = 0;
+  if (!ReadClientValue(body, town) || !ReadClientValue(body, house) || !ReadClientValue(body, kind) ||
+      !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  if (town != kTown || house != kHouse) {
+    step.Log("home info of (" + std::to_string(town) + ", " + std::to_string(house) + ") refused: no such house");
+    return WorldAnswer::Taken;
+  }
+  Kt::Stream answer(kHomeInfo);
+  answer.Push(kSuccess);
+  answer.Push(kind);
+  PushHouseRecord(step.character, answer);
+  step.Send(std::move(answer));
+  step.Log("home info of kind " + std::to_string(kind) + ": the house's record (17211)");
   return WorldAnswer::Taken;
 }
 

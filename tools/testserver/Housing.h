@@ -43,6 +43,9 @@ class Housing {
   static Kt::GUID HouseGuid(const DemoCharacter& character);
   // 17222: the one house and the list kind.
   static Kt::Stream HouseList(const DemoCharacter& character, uint8_t kind);
+  // The house's record: its address, owned by the character, open to
+  // everyone, no auction, prices, dates, text or side jobs.
+  static void PushHouseRecord(const DemoCharacter& character, Kt::Stream& packet);
   // 13011 in the house: the character at the door, then the house unit;
   // false when the unit factory makes no such units.
   bool HouseEntry(const DemoCharacter& character, Kt::Stream& packet) const;
@@ -56,6 +59,7 @@ class Housing {
   WorldAnswer OnRemove(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnMove(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnTownTravel(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnHomeInfo(WorldStep& step, Kt::Stream& body);
   // The player and the house unit standing where given.
   bool MapEntry(const DemoCharacter& character, const POINT3& spawn, const POINT3& house, const POINT3& pieces,
                 Kt::Stream& packet) const;

@@ -199,6 +199,8 @@ enum RoadPacket : uint16_t {
   kHouseListRequest = 17219,     // client: u8 list kind (0: the town board)
   kHouseList = 17222,            // server: u32 count, count x (address, house record), u8 list kind
   kGoHome = 17203,               // client: u16 town, u32 house
+  kHomeInfoRequest = 17209,      // client: u16 town, u32 house, u8 request kind
+  kHomeInfo = 17211,             // server: i32 result, u8 request kind, house record
   kRemoveFurniture = 17233,      // client: the house's GUID, the piece's bag position
   kRemoveFurnitureAnswer = 17234,  // server: i32 result
   kMoveFurniture = 17269,        // client: GUID, position, 3 x f32, i16 rotation, parent GUID, u8 attach point

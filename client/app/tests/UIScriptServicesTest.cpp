@@ -57,6 +57,8 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/home/QdHome.h"
+#include "rules/player/QdMyHome.h"
 #include "client/world/WorldSeams.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/skills/CSkillDefMgr.h"
@@ -869,6 +871,24 @@ TEST_F(UIScriptServicesTest, TheGroundAttributeIsTheLoadedWorlds) {
   QdWorld kWorld;
   kWorld.SetAttr(0x24);
   EXPECT_EQ(m_kServices.GroundAttr(), 0x24);
+}
+
+TEST_F(UIScriptServicesTest, TheHouseItemIsThatOfTheInteriorsHouseUnit) {
+  int32_t iItemNo = -1;
+  EXPECT_FALSE(m_kServices.HomeHouseItem(iItemNo)) << "no world";
+  QdMyHome kHouse;
+  kHouse.SetPartItem(1, 70000680);
+  kHouse.SetPartItem(22, 70000541);
+  QdWorld kWorld;
+  EXPECT_FALSE(m_kServices.HomeHouseItem(iItemNo)) << "no interior";
+  QdHome* pkHome = kWorld.CreateHome();
+  ASSERT_NE(pkHome, nullptr);
+  EXPECT_FALSE(m_kServices.HomeHouseItem(iItemNo)) << "no house unit";
+  EXPECT_EQ(iItemNo, -1);
+  pkHome->SetMyHome(&kHouse);
+  ASSERT_TRUE(m_kServices.HomeHouseItem(iItemNo));
+  EXPECT_EQ(iItemNo, 70000680);
+  pkHome->SetMyHome(nullptr);
 }
 
 TEST_F(UIScriptServicesTest, AWindowStandsWhereTheWorldCameraSeesANodeOfTheMap) {

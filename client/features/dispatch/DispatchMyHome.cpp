@@ -8,3 +8,5 @@ void DispatchMyHome::SetOwner(const Kt::GUID& owner, const std::wstring& name) {
   m_pkHome->SetOwnerGuid(owner);
   m_pkHome->SetOwnerName(name);
 }
+
+bool DispatchMyHome::SetPartItem(uint32_t part, int32_t itemNo) { return m_pkHome->SetPartItem(part, itemNo); }

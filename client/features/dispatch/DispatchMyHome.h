@@ -1,6 +1,6 @@
 #pragma once
-// A house unit as the packet cases change it: its owner. The house unit
-// keeps no parts, so a part is never set.
+// A house unit as the packet cases change it: its owner and the items it
+// wears at its exterior positions.
 #include "client/net/ports/IDispatchMyHome.h"
 
 class QdMyHome;
@@ -12,7 +12,7 @@ class DispatchMyHome : public IDispatchMyHome {
 
   const Kt::GUID& GetGuid() override;
   void SetOwner(const Kt::GUID& owner, const std::wstring& name) override;
-  bool SetPartItem(uint32_t, int32_t) override { return false; }
+  bool SetPartItem(uint32_t part, int32_t itemNo) override;
 
  private:
   QdMyHome* m_pkHome = nullptr;

@@ -31,6 +31,7 @@ constexpr uint16_t kRegister = 17214;
 constexpr uint16_t kRegisterAnswer = 17216;
 constexpr uint16_t kBid = 17217;
 constexpr uint16_t kOwnershipChanged = 17250;
+constexpr uint16_t kWithdraw = 17273;
 constexpr uint16_t kWithdrawAnswer = 17275;
 constexpr uint16_t kBecameYours = 17278;
 constexpr uint16_t kNotice201121 = 17281;
@@ -40,6 +41,7 @@ constexpr const wchar_t* kBiddingId = L"SFRM_HOME_AUCTION_BIDDING";
 constexpr uint16_t kAbilLevel = 1;
 constexpr uint16_t kAbilMoney = 513;
 constexpr int32_t kConfirmBoxType = 27;
+constexpr int32_t kWithdrawBoxType = 40;
 constexpr int32_t kHoursPerDay = 24;
 
 struct SDuration {
@@ -143,6 +145,20 @@ void OnClickHomeRegistOK(lwUIWnd kWnd) {
   kPacket.Push(i64Gold * kCopperPerGold);
   kPacket.Push(iHours);
   ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kConfirmBoxType, nullptr, true);
+}
+
+// The start price the information window shows (in gold) is kept for the
+// confirmation, which wants half of it in the player's money; a text that
+// is no payable amount keeps none.
+void OnClickHomeUnRegistAuction() {
+  XUI::CXUI_Wnd* pkInfo = FindOpenHomeWindow(L"SFRM_MYHOME_REG_INFO");
+  XUI::CXUI_Wnd* pkStart = pkInfo != nullptr ? pkInfo->GetControl(L"FRM_STARTCOST_VALUE") : nullptr;
+  if (pkStart != nullptr) {
+    const int64_t i64Gold = ReadGold(pkStart->Text());
+    QdHomeListMgr::Instance().SetUnregistPrice(IsPayable(i64Gold) ? i64Gold * kCopperPerGold : 0);
+  }
+  Kt::Stream kPacket(kWithdraw);
+  ShowCommonMsgYesNoBox(TTW(201113), 96, 97, &kPacket, true, kWithdrawBoxType, nullptr, true);
 }
 
 void OnCallHomeBiddingRequest(lwUIWnd kWnd) {
@@ -294,6 +310,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnClickHomeRegistDayDrop", &OnClickHomeRegistDayDrop);
   lua_tinker::def(L, "OnClickHomeRegistDayDropItem", &OnClickHomeRegistDayDropItem);
   lua_tinker::def(L, "OnClickHomeRegistOK", &OnClickHomeRegistOK);
+  lua_tinker::def(L, "OnClickHomeUnRegistAuction", &OnClickHomeUnRegistAuction);
   lua_tinker::def(L, "OnCallHomeBiddingRequest", &OnCallHomeBiddingRequest);
   lua_tinker::def(L, "OnClickHomeBiddingOK", &OnClickHomeBiddingOK);
   lua_tinker::def(L, "IsHomeBidding", &HomeChecks::IsHomeBidding);

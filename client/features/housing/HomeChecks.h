@@ -15,9 +15,13 @@ constexpr uint8_t kInfoTax = 1;
 constexpr uint8_t kInfoAuction = 2;
 constexpr uint8_t kInfoRegistration = 3;
 constexpr uint8_t kInfoVisitOptions = 4;
-// Kinds 7 to 14 make their record the current house's.
+constexpr uint8_t kInfoDecorations = 5;
+constexpr uint8_t kInfoSideJobSetting = 6;
+// Kinds 7 to 14 make their record the current house's; 8 to 14 then show
+// their service's price.
 constexpr uint8_t kInfoFirstCurrent = 7;
 constexpr uint8_t kInfoLastCurrent = 14;
+constexpr uint8_t kInfoVisitComment = 15;
 constexpr uint8_t kInfoAptRelive = 16;
 
 CUnit* PlayerUnit();

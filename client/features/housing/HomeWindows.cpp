@@ -2,11 +2,14 @@
 
 #include <cstring>
 
+#include "rules/items/SItemPos.h"
 #include "rules/units/SHomeAddr.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"
+#include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_List.h"
 
 XUI::CXUI_Wnd* ActivateHomeWindow(const wchar_t* pcId) {
   XUI::CXUI_Manager* pkWindows = XUI::Globals().manager;
@@ -56,4 +59,18 @@ bool GetAddrData(const XUI::CXUI_Wnd& kWnd, SHomeAddr& kAddr) {
   std::memcpy(&kAddr.Town, abyAddr, sizeof(kAddr.Town));
   std::memcpy(&kAddr.House, abyAddr + sizeof(kAddr.Town), sizeof(kAddr.House));
   return true;
+}
+
+std::vector<SItemPos> TakePickedBuffs(XUI::CXUI_List& kList) {
+  std::vector<SItemPos> kPicked;
+  for (XUI::tagListItem* pkItem = kList.FirstItem(); pkItem != nullptr; pkItem = kList.NextItem(pkItem)) {
+    XUI::CXUI_Wnd* pkChild = pkItem->pWnd != nullptr ? pkItem->pWnd->GetControl(L"CBTN_CHECK") : nullptr;
+    auto* pkTick = dynamic_cast<XUI::CXUI_CheckButton*>(pkChild);
+    if (pkTick == nullptr || !pkTick->GetCheckState()) continue;
+    pkTick->SetCheckState(false);
+    SItemPos kPos;
+    pkItem->pWnd->CopyCustomDataTo(&kPos, sizeof(kPos));
+    kPicked.push_back(kPos);
+  }
+  return kPicked;
 }

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "rules/items/SItemPos.h"
+
 struct SHomeAddr;
 
 namespace XUI {
+class CXUI_List;
 class CXUI_Wnd;
 }
 
@@ -31,6 +34,10 @@ void FillPageSlots(XUI::CXUI_Wnd* pkWindow, const std::vector<Entry>& kPage, int
     ++i;
   }
 }
+// The decoration buff items of the list whose tick "CBTN_CHECK" is set,
+// in list order, each unticked; an item without its position gives an
+// empty one.
+std::vector<SItemPos> TakePickedBuffs(XUI::CXUI_List& kList);
 // The top-level window holding the window.
 XUI::CXUI_Wnd* TopWindow(XUI::CXUI_Wnd* pkWnd);
 // A house's address as a window's 6 bytes of custom data.

@@ -1,8 +1,11 @@
 #include "client/features/housing/HousingInstall.h"
 
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/chat/ChatSeams.h"
+#include "client/features/housing/HomeBoxAnswers.h"
 #include "client/features/housing/HomeItemInfo.h"
+#include "client/features/housing/HomeSideJobs.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/lwHomeRenew.h"
@@ -12,6 +15,7 @@
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/HomeTownServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHouse.h"
 
@@ -43,12 +47,16 @@ void InstallHousing() {
   AddScriptRegistration(&lwHomeRenew::Register);
   static HomeTownBoardFallback kTownBoard;
   static HomeRenewFallback kRenew;
+  static HomeBoxAnswers kBoxAnswers;
+  FeaturePorts().housing = &kBoxAnswers;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, &kTownBoard);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, &kRenew);
   ChatSeams& kChat = ChatSeams::Get();
   kChat.houseChatRoom = [] { return QdHomeRenew::Instance().GetChatFontColor(); };
   kChat.houseChatLine = [](const SChatLog& kLine) { MyhomeChatWindows::AddMyhomeChatLine(kLine, false); };
   HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
+  // A house's side jobs are read again once its interior holds its unit.
+  QdClientWorldServices::InstallHouseUIRefresh(&HomeSideJobs::RequestHomeSideJobInfo);
   HomeServices::Get().drawTextBoards = [](NiDX9Renderer* pkRenderer) {
     QdHomeRenew::Instance().DrawBoardTextures(pkRenderer);
   };

@@ -1,9 +1,15 @@
 #include "client/features/housing/MyhomeInvitations.h"
 
+#include <cstring>
+
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
+#include "client/features/couple/QdClientCoupleMgr.h"
+#include "client/features/housing/HomeChecks.h"
+#include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -11,7 +17,12 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
+#include "client/world/QdWorld.h"
+#include "client/world/home/HomeItems.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
 #include "rules/party/tagPartyMember.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/units/SHomeAddr.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -53,6 +64,33 @@ bool FindPartyMember(const Kt::GUID& kGuid, SPerson& kOut) {
   return true;
 }
 
+// The couple partner; none while the record names no partner.
+bool FindPartner(SPerson& kOut) {
+  const SCoupleInfo& kCouple = QdClientCoupleMgr::Instance().GetCoupleInfo();
+  if (kCouple.kPartnerGuid.IsNull()) return false;
+  uint16_t usTown = 0;
+  uint32_t uiHouse = 0;
+  std::memcpy(&usTown, kCouple.abyHomeAddress, sizeof(usTown));
+  std::memcpy(&uiHouse, kCouple.abyHomeAddress + sizeof(usTown), sizeof(uiHouse));
+  kOut.name = kCouple.kPartnerName;
+  kOut.home.Town = usTown;
+  kOut.home.House = uiHouse;
+  return true;
+}
+
+void SendMyhomeInvitebyCouple() {
+  SPerson kPartner;
+  if (FindPartner(kPartner)) QdHomeRenew::SendMyhomeInviteByName(kPartner.name);
+}
+
+// Only to a partner who owns a house.
+void SendMyhomeGobyCouple(lwGUID) {
+  SPerson kPartner;
+  if (FindPartner(kPartner) && kPartner.home.Town > 0 && kPartner.home.House > 0) {
+    QdHomeRenew::RequestMyhomeEnter(kPartner.home);
+  }
+}
+
 template <bool (*Find)(const Kt::GUID&, SPerson&)>
 void InviteBy(lwGUID kGuid) {
   SPerson kPerson;
@@ -74,6 +112,26 @@ void OnRecvHomeInvite() {
   CallToolTipText(0, TTW(790603), POINT2(kAt.x, kAt.y), "TOOLTIP_FIX_POS", 0, nullptr);
 }
 
+// How many guests the house takes: the house item's own count, 5 for a
+// house item without one.
+int32_t GuestCount() {
+  constexpr int32_t kDefaultGuests = 5;
+  constexpr uint16_t kAbilGuests = 5026;
+  const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
+  const int32_t iHouseItem = pkHouse != nullptr ? pkHouse->GetPartItem(homeitems::kHouseItemPosition) : 0;
+  const CItemDef* pkDef =
+      iHouseItem != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iHouseItem) : nullptr;
+  const int32_t iGuests = pkDef != nullptr ? pkDef->GetAbil(kAbilGuests) : 0;
+  return iGuests != 0 ? iGuests : kDefaultGuests;
+}
+
+void OnCallMyhomeInviteLetter() {
+  if (QdWorld::GetWorld() == nullptr) return;
+  XUI::CXUI_Wnd* pkLetter = ActivateHomeWindow(L"SFRM_MYHOME_INVITE_LETTER");
+  XUI::CXUI_Wnd* pkBack = pkLetter != nullptr ? pkLetter->GetControl(L"SFRM_BACK") : nullptr;
+  if (pkBack != nullptr) pkBack->VSetText(HomeTexts::WithMarks(201717, std::to_wstring(GuestCount())));
+}
+
 bool IsHaveMyhomebyFriend(lwGUID kGuid) {
   SPerson kFriend;
   return FindFriend(kGuid.GetGUID(), kFriend) && static_cast<int16_t>(kFriend.home.Town) > 0 &&
@@ -89,8 +147,11 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "SendMyhomeGobyFriend", &GoBy<&FindFriend>);
   lua_tinker::def(L, "SendMyhomeGobyGuild", &GoBy<&FindGuildMember>);
   lua_tinker::def(L, "SendMyhomeGobyParty", &GoBy<&FindPartyMember>);
+  lua_tinker::def(L, "SendMyhomeInvitebyCouple", &SendMyhomeInvitebyCouple);
+  lua_tinker::def(L, "SendMyhomeGobyCouple", &SendMyhomeGobyCouple);
   lua_tinker::def(L, "IsHaveMyhomebyFriend", &IsHaveMyhomebyFriend);
   lua_tinker::def(L, "OnRecvHomeInvite", &OnRecvHomeInvite);
+  lua_tinker::def(L, "OnCallMyhomeInviteLetter", &OnCallMyhomeInviteLetter);
 }
 
 }  // namespace MyhomeInvitations

@@ -8,6 +8,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/community/QdFriendMgr.h"
@@ -16,6 +17,7 @@
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeRenew.h"
+#include "client/features/housing/SHouseInfo.h"
 #include "client/features/housing/TownBoardWindow.h"
 #include "client/net/DispatchLog.h"
 #include "client/script/LuaClass.h"
@@ -153,21 +155,6 @@ void OnMyhomeVisitListUseCountBtn() {
 
 void OnSendExchangeLogCountToExp() { QdHomeRenew::SendExchangeLogCount(); }
 
-// The ticked buff items, unticked.
-std::vector<SItemPos> TakePickedBuffs(XUI::CXUI_List& kList) {
-  std::vector<SItemPos> kPicked;
-  for (XUI::tagListItem* pkItem = kList.FirstItem(); pkItem != nullptr; pkItem = kList.NextItem(pkItem)) {
-    XUI::CXUI_Wnd* pkChild = pkItem->pWnd != nullptr ? pkItem->pWnd->GetControl(L"CBTN_CHECK") : nullptr;
-    auto* pkTick = dynamic_cast<XUI::CXUI_CheckButton*>(pkChild);
-    if (pkTick == nullptr || !pkTick->GetCheckState()) continue;
-    pkTick->SetCheckState(false);
-    SItemPos kPos;
-    pkItem->pWnd->CopyCustomDataTo(&kPos, sizeof(kPos));
-    kPicked.push_back(kPos);
-  }
-  return kPicked;
-}
-
 void SendMyhomeVisitComment(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkWindow = kWnd.GetWnd();
   if (QdWorld::GetWorld() == nullptr || pkWindow == nullptr) return;
@@ -228,6 +215,45 @@ void RecvExchange(Kt::Stream& kPacket) {
 
 }  // namespace
 
+bool ReserveMyhomeVisitComment() {
+  if (QdWorld::GetWorld() == nullptr) return false;
+  if (HomeChecks::IsHomeBlock()) {
+    ShowBox(201722);
+    return false;
+  }
+  const QdHome* pkHome = CurrentHome();
+  if (pkHome == nullptr) return false;
+  const QdMyHome* pkHouse = pkHome->GetMyHome();
+  if (pkHouse == nullptr) {
+    ShowBox(1923);
+    return false;
+  }
+  HomeChecks::RequestMyHomeInfo(pkHouse->GetHomeAddress(), HomeChecks::kInfoVisitComment);
+  return true;
+}
+
+bool OnCallMyhomeVisitComment(const SHouseInfo& kHouse) {
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kHouse.houseGuid);
+  auto* pkHouse = pkPilot != nullptr ? dynamic_cast<QdMyHome*>(pkPilot->GetUnit()) : nullptr;
+  if (pkHouse == nullptr || pkHouse->GetInven() == nullptr) return false;
+  XUI::CXUI_Wnd* pkWindow = ActivateHomeWindow(kCommentId);
+  if (pkWindow == nullptr) return true;
+  XUI::CXUI_Wnd* pkBody = pkWindow->GetControl(L"SFRM_BODY_SHD");
+  if (pkBody == nullptr) return false;
+  XUI::CXUI_Wnd* pkWrite = pkBody->GetControl(L"SFRM_COMMENT_WRITE");
+  if (auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(pkWrite != nullptr ? pkWrite->GetControl(L"MEDT_COMMENT_WRITE") : nullptr)) {
+    pkEdit->SetEditText(std::wstring(), false);
+    pkEdit->VSetEditFocus(false);
+  }
+  pkBody->VSetText(HomeTexts::WithMarks(201686, kHouse.ownerName));
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWindow->GetControl(L"LIST_MYHOME_BUFF_LIST"));
+  if (pkList == nullptr) return false;
+  pkList->ClearList();
+  // The buffs would come from the decoration buff table, which the
+  // definition tables do not hold: the window stays without buffs to pick.
+  return false;
+}
+
 void OpenMyhomeVisitList() {
   if (QdWorld::GetWorld() == nullptr) return;
   XUI::CXUI_Wnd* pkWindow = ActivateHomeWindow(kListId);
@@ -268,6 +294,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnMyhomeVisitListUseCountBtn", &OnMyhomeVisitListUseCountBtn);
   lua_tinker::def(L, "OnSendExchangeLogCountToExp", &OnSendExchangeLogCountToExp);
   lua_tinker::def(L, "SendMyhomeVisitComment", &SendMyhomeVisitComment);
+  lua_tinker::def(L, "ReserveMyhomeVisitComment", &ReserveMyhomeVisitComment);
 }
 
 }  // namespace MyhomeVisitLog

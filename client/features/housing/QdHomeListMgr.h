@@ -86,6 +86,10 @@ class QdHomeListMgr {
   int32_t GetTownNoAt(int32_t iIndex) const;
   // The record of the house the player is in, as its windows last asked.
   SHouseInfo& CurrentHouse() { return m_kCurrentHouse; }
+  // The start price (copper) of the house a withdrawal from auction is
+  // asked for; the confirmation needs half of it in the player's money.
+  int64_t GetUnregistPrice() const { return m_i64UnregistPrice; }
+  void SetUnregistPrice(int64_t i64Price) { m_i64UnregistPrice = i64Price; }
   void SetCashShopOpen(bool bOpen) { m_byCashShop = bOpen ? 1 : 0; }
   bool IsUseCashShop() const { return m_byCashShop != 0; }
 
@@ -97,6 +101,7 @@ class QdHomeListMgr {
   CONT_HOUSE m_kHouses;
   CONT_HOUSE m_kTownBoard;
   SHouseInfo m_kCurrentHouse;
+  int64_t m_i64UnregistPrice = 0;
   std::set<int16_t> m_kOpenTowns;
   // Towns with a table row whose kind is 0 (closed, or apartments).
   std::set<int16_t> m_kClosedTowns;

@@ -12,6 +12,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/world/render/TextBoardTextures.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/SHomeAddr.h"

@@ -1,10 +1,12 @@
 #include "client/features/housing/lwHomeRenew.h"
 
+#include "client/features/housing/HomeServiceWindows.h"
 #include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeChatMenus.h"
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
+#include "client/features/housing/MyhomeEmoticonPanel.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
 #include "client/features/housing/MyhomeInvitations.h"
 #include "client/features/housing/MyhomePositionMap.h"
@@ -31,6 +33,8 @@ void Register(lua_State* L) {
   MyhomeInvitations::Register(L);
   MyhomePositionMap::Register(L);
   MyhomeBoardNames::Register(L);
+  HomeServiceWindows::Register(L);
+  MyhomeEmoticonPanel::Register(L);
 }
 
 }  // namespace lwHomeRenew

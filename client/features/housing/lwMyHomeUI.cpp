@@ -3,9 +3,11 @@
 #include "base/text/Stream.h"
 #include "client/features/housing/HomeAuction.h"
 #include "client/features/housing/HomeChecks.h"
+#include "client/features/housing/HomeDecoBuffs.h"
 #include "client/features/housing/HomeInviteWindows.h"
 #include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeOwnerWindows.h"
+#include "client/features/housing/HomeSideJobs.h"
 #include "client/features/housing/HomeTax.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeTownMap.h"
@@ -15,6 +17,7 @@
 #include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/MyhomeBoardNames.h"
 #include "client/features/housing/MyhomeEnterWindow.h"
+#include "client/features/housing/MyhomeVisitLog.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/SideJobBoardWindow.h"
 #include "client/features/housing/TownBoardWindow.h"
@@ -87,8 +90,11 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     DispatchDebugLine("home info %u does not read: dropped", static_cast<unsigned>(kHomeInfoAnswer));
     return;
   }
+  // The buff icons follow the house's record, whatever it was asked for.
+  CallScript("OnMyhomeBuffDisplay");
   if (byKind >= HomeChecks::kInfoFirstCurrent && byKind <= HomeChecks::kInfoLastCurrent) {
     QdHomeListMgr::Instance().CurrentHouse() = kHouse;
+    HomeSideJobs::ShowPriceBox(byKind);
     return;
   }
   switch (byKind) {
@@ -96,6 +102,8 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     case HomeChecks::kInfoAuction: HomeAuction::ShowAuctionInfo(kHouse); break;
     case HomeChecks::kInfoRegistration: HomeAuction::OnRegistrationRecord(kHouse); break;
     case HomeChecks::kInfoVisitOptions: HomeVisitOptions::OnCallUIHomeOption(kHouse); break;
+    case HomeChecks::kInfoSideJobSetting: HomeSideJobs::OpenHomeSideJob(kHouse); break;
+    case HomeChecks::kInfoVisitComment: MyhomeVisitLog::OnCallMyhomeVisitComment(kHouse); break;
     case HomeChecks::kInfoAptRelive: MyhomeAptWindows::OpenMyhomeAptRelive(kHouse); break;
     default: DispatchDebugLine("home info of kind %u: no window for it", static_cast<unsigned>(byKind)); break;
   }
@@ -119,6 +127,8 @@ void Register(lua_State* L) {
   HomeInviteWindows::Register(L);
   HomeOwnerWindows::Register(L);
   HomeTax::Register(L);
+  HomeDecoBuffs::Register(L);
+  HomeSideJobs::Register(L);
   HomeVisitOptions::Register(L);
   HomeTownTravel::Register(L);
   HomeMapSelection::Register(L);
@@ -141,7 +151,7 @@ bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
     case kDecorationAnswer: RecvResultOnly(kPacket); return true;
     default:
       return HomeAuction::ProcessPacket(usType, kPacket) || HomeInviteWindows::ProcessPacket(usType, kPacket) ||
-             HomeTax::ProcessPacket(usType, kPacket) || HomeTownTravel::ProcessPacket(usType, kPacket);
+             HomeTax::ProcessPacket(usType, kPacket) || HomeSideJobs::ProcessPacket(usType, kPacket) || HomeTownTravel::ProcessPacket(usType, kPacket);
   }
 }
 

@@ -131,7 +131,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void OpenHomeRarityUpgradeB() override { Call("HomeRarityB"); }
   void OpenHomeSocketA() override { Call("HomeSocketA"); }
   void OpenHomeSocketB() override { Call("HomeSocketB"); }
-  void LeaveHomeChatRoom() override { Call("LeaveHomeChat"); }
+  void ClearHomeChatLines() override { Call("LeaveHomeChat"); }
   void ExitHomeChat() override { Call("ExitHomeChat"); }
   void DisconnectFromServer(int32_t reason) override { Call("Disconnect", reason); }
   void RecentMapMove() override { Call("RecentMapMove"); }

@@ -4,6 +4,6 @@
 
 std::vector<std::string> HomeServices::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(HomeServices, closeWindow, callWindow, isWindowActive, callScript, textTableBox,
-                            playUiSound, itemInfoBytes, exteriorItemNo, minimapCamera, attachLights,
+                            playUiSound, itemInfoBytes, minimapCamera, attachLights,
                             drawTextBoards);
 }

@@ -2,8 +2,7 @@
 // What the house interior asks of its neighbours: the window layer (closing
 // or opening a window by name, whether a window is open, a script function called
 // without arguments, a message box of a text-table number, a window sound),
-// the item infos an item carries (the stored bytes of one kind), the house
-// unit's exterior record (the item number at an exterior position) and the
+// the item infos an item carries (the stored bytes of one kind), the
 // world's minimap camera and lights, and the name boards' drawing. Set by the program; a hook left empty
 // does nothing and finds nothing (0, null, false).
 #include <cstdint>
@@ -15,7 +14,6 @@ class NiCamera;
 class NiDX9Renderer;
 class NiNode;
 class QdBase_Item;
-class QdMyHome;
 
 struct HomeServices {
   std::function<void(const char* window)> closeWindow;
@@ -25,7 +23,6 @@ struct HomeServices {
   std::function<void(int32_t textNo)> textTableBox;
   std::function<void(const char* sound)> playUiSound;
   std::function<bool(const QdBase_Item& item, int16_t kind, std::vector<uint8_t>& bytes)> itemInfoBytes;
-  std::function<int32_t(const QdMyHome& house, int32_t position)> exteriorItemNo;
 
   std::function<NiCamera*()> minimapCamera;
   // Hangs the world's lights on a subtree of the interior.

@@ -23,11 +23,6 @@ const NiColor kExpiredTint(0.25f, 0.25f, 0.25f);
 // The same window serves the owner and visitors.
 constexpr const char* kHouseWindow = "OnCallHomeInOwnerAndUserUI";
 
-int32_t ExteriorItemNo(const QdMyHome& kHouse, int32_t iPosition) {
-  const HomeServices& kServices = HomeServices::Get();
-  return kServices.exteriorItemNo ? kServices.exteriorItemNo(kHouse, iPosition) : 0;
-}
-
 }  // namespace
 
 bool QdHome::BuildFromMyHome() {
@@ -71,11 +66,11 @@ bool QdHome::PlaceFromItem(const QdBase_Item& kItem) {
 
 void QdHome::ApplyHouseLook() {
   if (m_pkMyHome == nullptr) return;
-  const int32_t iWallTile = ExteriorItemNo(*m_pkMyHome, homeitems::kWallTilePosition);
-  const int32_t iFloorTile = ExteriorItemNo(*m_pkMyHome, homeitems::kFloorTilePosition);
+  const int32_t iWallTile = m_pkMyHome->GetPartItem(homeitems::kWallTilePosition);
+  const int32_t iFloorTile = m_pkMyHome->GetPartItem(homeitems::kFloorTilePosition);
   SetWallTile(iWallTile != 0 ? iWallTile : kDefaultWallTile);
   SetWallTile(iFloorTile != 0 ? iFloorTile : kDefaultFloorTile);
-  const int32_t iHouseItem = ExteriorItemNo(*m_pkMyHome, homeitems::kHouseItemPosition);
+  const int32_t iHouseItem = m_pkMyHome->GetPartItem(homeitems::kHouseItemPosition);
   const CItemDef* pkDef =
       iHouseItem != 0 ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iHouseItem) : nullptr;
   if (pkDef == nullptr) return;

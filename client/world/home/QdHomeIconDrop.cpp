@@ -88,7 +88,7 @@ bool QdHome::DropBagItem(const SItemPos& kItemPos) {
 }
 
 void QdHome::ApplyHousePart(const SItemPos& kItemPos, int32_t iItemNo, int32_t iPosition) {
-  const int32_t iCurrent = DropHooks().exteriorItemNo ? DropHooks().exteriorItemNo(*m_pkMyHome, iPosition) : 0;
+  const int32_t iCurrent = m_pkMyHome->GetPartItem(iPosition);
   if (iCurrent == iItemNo) {
     ShowText(kAppliedAlreadyText);
     return;

@@ -91,9 +91,8 @@ void QdHouse::ApplyOwnerExterior() {
   const QdMyHome* pkUnit = HouseUnit();
   if (pkUnit == nullptr) return;
   DropExteriors();
-  const HomeServices& kServices = HomeServices::Get();
   for (const SExteriorDefault& kEntry : kExteriorDefaults) {
-    const int32_t iRecorded = kServices.exteriorItemNo ? kServices.exteriorItemNo(*pkUnit, kEntry.iSlot) : 0;
+    const int32_t iRecorded = pkUnit->GetPartItem(kEntry.iSlot);
     const int32_t iItemNo = iRecorded != 0 ? iRecorded : kEntry.iItemNo;
     if (iItemNo != 0) EquipExteria(iItemNo, NiPoint3(0.0f, 0.0f, 0.0f), 0.0f);
   }

@@ -11,12 +11,12 @@
 #include "engine/scene/NiGeometry.h"
 #include "engine/system/NiColorA.h"
 #include "engine/system/NiPointer.h"
+#include "xui/text/CXUI_2DString.h"
 
 class NiAVObject;
 class QdRenderer;
 
 namespace XUI {
-class CXUI_2DString;
 class CXUI_Font;
 }  // namespace XUI
 

@@ -170,7 +170,7 @@ TEST_F(TownHouse, AnEmptyExteriorRecordWearsTheDefaultPartsAndItsGroundMakesTheY
 }
 
 TEST_F(TownHouse, TheExteriorRecordNamesTheParts) {
-  HomeServices::Get().exteriorItemNo = [](const QdMyHome&, int32_t iSlot) { return iSlot == 1 ? kTownRedRoof : 0; };
+  unit.SetPartItem(1, kTownRedRoof);
   house->ApplyOwnerExterior();
   ASSERT_NE(house->GetExterior(1), nullptr);
   EXPECT_EQ(house->GetExterior(1)->GetItemNo(), kTownRedRoof);

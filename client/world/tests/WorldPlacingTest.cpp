@@ -503,9 +503,6 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   kHooks.textTableBox = [&](int32_t iText) { boxes.push_back(iText); };
   kHooks.closeWindow = [&](const char* pcWindow) { closed.push_back(pcWindow); };
   kHooks.callWindow = [&](const char* pcWindow) { called.push_back(pcWindow); };
-  kHooks.exteriorItemNo = [&](const QdMyHome&, int32_t iPosition) {
-    return iPosition == 22 ? kWallTile : (iPosition == 1 ? kSmallHouse : 0);
-  };
   LoadWithSpawn(true);
   Pilots().SetPlayerPilot(PlacedGuid(5));
   ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 5, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
@@ -527,6 +524,8 @@ TEST_F(WorldPlacing, ABagItemDroppedInTheHouseIsAppliedHeldOrRefused) {
   auto* pkMyHome = dynamic_cast<QdMyHome*>(Unit(UT_MYHOME, 21, 1000, POINT3(1.0f, 2.0f, 3.0f)));
   ASSERT_NE(pkMyHome, nullptr);
   pkMyHome->SetOwnerGuid(Kt::GUID::Create());
+  pkMyHome->SetPartItem(22, kWallTile);
+  pkMyHome->SetPartItem(1, kSmallHouse);
   ASSERT_NE(world->AddUnit(pkMyHome, nullptr, 0.0f), nullptr);
   EXPECT_FALSE(pkHome->DropBagItem(SItemPos(2, 9))) << "an empty slot";
 

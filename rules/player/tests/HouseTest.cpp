@@ -258,3 +258,27 @@ TEST_F(HouseTest, TheHouseLogGoesToTheContainerOfItsGuid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HousePartsTest, OnlyTheExteriorPositionsKeepTheirItem) {
+  QdMyHome house;
+  const struct {
+    uint32_t part;
+    bool kept;
+  } cases[] = {{0, true}, {1, true}, {2, true}, {3, false}, {20, false}, {21, true},
+               {22, true}, {23, true}, {24, true}, {25, false}, {0xFFFFFFFFu, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.part);
+    const int32_t itemNo = 70000000 + static_cast<int32_t>(c.part & 0xFF);
+    EXPECT_EQ(house.SetPartItem(c.part, itemNo), c.kept);
+    EXPECT_EQ(house.GetPartItem(static_cast<int32_t>(c.part)), c.kept ? itemNo : 0);
+  }
+  // A later change replaces the item; the other positions keep theirs.
+  EXPECT_TRUE(house.SetPartItem(22, 70000541));
+  EXPECT_EQ(house.GetPartItem(22), 70000541);
+  EXPECT_EQ(house.GetPartItem(23), 70000023);
+  EXPECT_EQ(QdMyHome().GetPartItem(1), 0);
+}
+
+}  // namespace

@@ -47,6 +47,8 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   // The town board's list (kind 0) and going home to town 1, house 1.
   run.ExpectServed(" 17219: body 00\n");
   run.ExpectServed(" 17203: body 010001000000\n");
+  // The interior holding its unit asks for the house's record (kind 7).
+  run.ExpectServed(" 17209: body 01000100000007\n");
   ExpectQuarterTurnedMove(run.Served());
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();

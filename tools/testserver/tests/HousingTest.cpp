@@ -84,6 +84,25 @@ TEST_F(HousingTest, TheTownBoardListsThePlayersOwnHouse) {
   EXPECT_TRUE(m_kServer.Logged(" 17219: house list of kind 3 refused: the demo has the town board only"));
 }
 
+// 17209 for (1, 1) with kind 7: the result 0, the kind, then the same record
+// as in the town board's list.
+TEST_F(HousingTest, TheHousesRecordAnswersEveryKindOfRequestForIt) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x39, 0x43, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x07}));
+  Bytes info;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17211, info));
+  const Bytes head = Join({0x3b, 0x43, 0, 0, 0, 0, 0x07, 0x01, 0, 0x01, 0, 0, 0}, Bytes(32 + 8 + 4 + 1 + 4, 0x00));
+  const Bytes owner = Join(Join(Bytes(16, 0x00), GuidBytes(m_kPlayer)), kOwnerName);
+  const Bytes tail = Join({0x08}, Bytes(16 + 16 + 8 + 4 + 16 + 4, 0x00));
+  EXPECT_EQ(info, Join(Join(Join(head, HouseGuid()), owner), tail));
+  EXPECT_EQ(info.size(), 2u + 4 + 1 + 172 + 12);
+  EXPECT_TRUE(m_kServer.Logged(" 17209: home info of kind 7: the house's record (17211)"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x39, 0x43, 0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x07}));
+  EXPECT_TRUE(m_kServer.Logged(" 17209: home info of (2, 1) refused: no such house"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x39, 0x43, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(" 17209: closed: malformed body"));
+}
+
 TEST_F(HousingTest, GoingHomeEntersTheHouseMapWithTheHouseAndItsTwoPieces) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, kGoHome));
   // "w_demo_home" (11 bytes, counted); the pieces at (-140, -100, 0) and

@@ -152,6 +152,11 @@ TEST_F(DispatchWorldTest, TheWorldsInteriorIsReachedMadeAgainAndAnswered) {
   home->AttachOwner(house);
   EXPECT_EQ(world->GetHome()->GetMyHome(), &unit);
   EXPECT_EQ(home->GetOwnerGuid(), unit.GetID());
+  // A part change reaches the unit the interior and the town house read.
+  EXPECT_TRUE(house.SetPartItem(22, 70000541));
+  EXPECT_EQ(unit.GetPartItem(22), 70000541);
+  EXPECT_FALSE(house.SetPartItem(3, 70000541)) << "no exterior position";
+  EXPECT_EQ(unit.GetPartItem(3), 0);
 
   // A refused edit answer (17232, 0x80004458) shows its text and closes the
   // edit window of the interior.

@@ -6,11 +6,14 @@
 
 #include <cwchar>
 
+#include "client/app/QdClientUIScriptServices.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/housing/HomeAuction.h"
 #include "client/features/housing/HomeChecks.h"
+#include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
@@ -214,6 +217,64 @@ TEST_F(HouseMapTest, AuctionInformationShowsTheOwnersOrTheBiddersWindow) {
   notForSale.sale = "00";
   ASSERT_TRUE(Answer("02", notForSale));
   EXPECT_EQ(Boxes(), "201512,1 ");
+}
+
+}  // namespace
+
+namespace {
+
+using housingtest::HouseBytes;
+using housingtest::HouseMapTest;
+
+// The owner's information window shows a start price of 25 gold; the
+// withdrawal asks first and then wants half of it in the player's money.
+TEST_F(HouseMapTest, AWithdrawalFromAuctionWantsHalfTheShownStartPrice) {
+  texts.SetText(201113, L"T201113");
+  // The box answer reads the player's money through the program.
+  QdClientUIScriptServices program;
+  SetUIScriptServices(&program);
+  struct Restore {
+    ~Restore() { SetUIScriptServices(nullptr); }
+  } restore;
+  HouseBytes mine = AuctionHouse("11");
+  mine.startPrice = "90 D0 03 00 00 00 00 00";  // 250,000 copper
+  ASSERT_TRUE(Answer("02", mine));
+  XUI::CXUI_Wnd* info = Window(L"SFRM_MYHOME_REG_INFO");
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(Child(info, L"FRM_STARTCOST_VALUE")->Text(), L"25");
+  friendtest::Sent().clear();
+  ASSERT_EQ(Run("OnClickHomeUnRegistAuction()"), "");
+  EXPECT_TRUE(friendtest::Sent().empty()) << "the withdrawal waits for the player's yes";
+  EXPECT_EQ(QdHomeListMgr::Instance().GetUnregistPrice(), 250000);
+  XUI::CXUI_Wnd* question = YesNoBox(40);
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(Child(question, L"FRM_MESSAGE")->Text(), L"T201113");
+  std::vector<uint8_t> packet;
+  question->GetCustomDataVector(packet);
+  EXPECT_EQ(packet, vtest::HexBytes("79 43")) << "17273 has no fields";
+
+  me->unit.GetInven()->SetMoney(124999);
+  lwUIWnd(Child(question, L"BTN_OK")).OnOk();
+  EXPECT_EQ(Boxes(), "968,1 ");
+  EXPECT_TRUE(friendtest::Sent().empty());
+  me->unit.GetInven()->SetMoney(125000);
+  lwUIWnd(Child(question, L"BTN_OK")).OnOk();
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("79 43"));
+  EXPECT_EQ(QdHomeListMgr::Instance().GetUnregistPrice(), 0) << "the kept price is spent";
+}
+
+// A shown price that is no payable amount keeps none.
+TEST_F(HouseMapTest, AWithdrawalOfAnUnreadablePriceKeepsNone) {
+  ASSERT_TRUE(Answer("02", AuctionHouse("11")));
+  XUI::CXUI_Wnd* info = Window(L"SFRM_MYHOME_REG_INFO");
+  ASSERT_NE(info, nullptr);
+  for (const wchar_t* text : {L"-5", L"abc", L"99999999999999999999"}) {
+    QdHomeListMgr::Instance().SetUnregistPrice(7);
+    Child(info, L"FRM_STARTCOST_VALUE")->VSetText(text);
+    ASSERT_EQ(Run("OnClickHomeUnRegistAuction()"), "");
+    EXPECT_EQ(QdHomeListMgr::Instance().GetUnregistPrice(), 0);
+  }
 }
 
 }  // namespace

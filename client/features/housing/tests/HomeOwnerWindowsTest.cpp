@@ -16,6 +16,9 @@ namespace {
 
 constexpr int32_t kPostBoxItem = 880001;
 constexpr int32_t kChairItem = 880002;
+// A house item for eight guests, and one that names no count.
+constexpr int32_t kBigHouseItem = 880003;
+constexpr int32_t kPlainHouseItem = 880004;
 
 class HomeOwnerWindowsTest : public housingtest::HouseMapTest {
  protected:
@@ -25,12 +28,18 @@ class HomeOwnerWindowsTest : public housingtest::HouseMapTest {
     savedStations = {chat.GetPreviousChatStation(), chat.GetChatStation()};
     CItemDefMgr::CONT_ROW rows;
     CItemDefMgr::CONT_ABIL_ROW abils;
-    for (const auto& [itemNo, useKind] : {std::pair{kPostBoxItem, 67}, std::pair{kChairItem, 0}}) {
+    // Each item with one ability: the use kind, or the house's guests.
+    const struct {
+      int32_t itemNo;
+      uint16_t abil;
+      int32_t value;
+    } items[] = {{kPostBoxItem, 5019, 67}, {kChairItem, 5019, 0}, {kBigHouseItem, 5026, 8}, {kPlainHouseItem, 5026, 0}};
+    for (const auto& item : items) {
       tagTblDefItem row;
-      row.m0[0] = itemNo;
-      row.abilRows[0] = itemNo;
-      rows[tagTBL_KEY<int>(itemNo)] = row;
-      abils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {{5019, useKind}});
+      row.m0[0] = item.itemNo;
+      row.abilRows[0] = item.itemNo;
+      rows[tagTBL_KEY<int>(item.itemNo)] = row;
+      abils[tagTBL_KEY<int>(item.itemNo)] = AbilRowOf<tagTblDefItemAbil>(item.itemNo, {{item.abil, item.value}});
     }
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(rows, abils);
     ASSERT_EQ(Run("opened = '' function CallPostUI(g) opened = opened .. 'post ' end "
@@ -92,6 +101,26 @@ TEST_F(HomeOwnerWindowsTest, ThePostBoxAndSafeOpenFromTheHousesFurniture) {
   ASSERT_EQ(Run("OnClickHomePost()"), "");
   EXPECT_EQ(Boxes(), "790600,1 201112,1 ") << "another player's post box";
   EXPECT_EQ(friendtest::ScriptGlobal("opened"), "post ");
+}
+
+// The letter tells how many guests the house takes: its house item's count,
+// 5 without one.
+TEST_F(HomeOwnerWindowsTest, TheInvitationLetterCountsTheHouseItemsGuests) {
+  ASSERT_TRUE(Load(R"(<XUI><FORM ID="SFRM_MYHOME_INVITE_LETTER" W="100" H="60"><FORM ID="SFRM_BACK" W="90" H="50"/>
+    </FORM></XUI>)"));
+  texts.SetText(201717, L"up to #MARK1#");
+  const struct {
+    int32_t houseItem;
+    const wchar_t* shown;
+  } cases[] = {{kBigHouseItem, L"up to 8"}, {kPlainHouseItem, L"up to 5"}, {0, L"up to 5"}, {999999, L"up to 5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.houseItem);
+    house.SetPartItem(1, c.houseItem);
+    ASSERT_EQ(Run("OnCallMyhomeInviteLetter()"), "");
+    XUI::CXUI_Wnd* letter = Window(L"SFRM_MYHOME_INVITE_LETTER");
+    ASSERT_NE(letter, nullptr);
+    EXPECT_EQ(Child(letter, L"SFRM_BACK")->Text(), c.shown);
+  }
 }
 
 }  // namespace

@@ -42,11 +42,7 @@ HouseBytes TownTwoPlot(int number, const char* visit = "08") {
   return home;
 }
 
-class HousePilot : public QdPilot {
- public:
-  explicit HousePilot(CUnit* unit) { m_pkUnit = unit; }
-  ~HousePilot() override { m_pkUnit = nullptr; }
-};
+using housingtest::HousePilot;
 
 class HomeTownMapTest : public housingtest::HouseMapTest {
  protected:

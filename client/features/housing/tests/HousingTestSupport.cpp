@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/memory/TSingleton.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/housing/HousingInstall.h"
 #include "client/features/housing/QdHomeListMgr.h"
@@ -121,7 +122,7 @@ std::string HouseBytes::Record() const {
   // and time 24; text 25; the side-job base, values 27 to 29, side jobs.
   return town + " " + house + " " + Zeros(24) + level + " " + Zeros(4) + housePrice + " " + auctionClose + " " + sale +
          " " + Zeros(4) + houseGuid + " " + Zeros(16) + owner + " " + ownerName + " " + visit + " " + Zeros(16) +
-         Zeros(8) + currentPrice + " " + taxDate + " " + Zeros(4) + "00 00 00 00 " + sideJobBase + " " + Zeros(12) +
+         startPrice + " " + currentPrice + " " + taxDate + " " + Zeros(4) + "00 00 00 00 " + sideJobBase + " " + Zeros(12) +
          sideJobs;
 }
 
@@ -211,6 +212,7 @@ void HousingTest::TearDown() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeTownBoard, nullptr);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, nullptr);
   HomeServices::Get() = savedHomeServices;
+  QdClientWorldServices::InstallHouseUIRefresh(nullptr);
   HomeTownServices::Get() = savedTownServices;
   ChatSeams::Get() = savedChatSeams;
   XUI::CXUI_Manager::Instance().ReleaseAllControl();

@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "client/actor/QdPilot.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/world/HomeTownServices.h"
+#include "client/world/QdWorld.h"
 #include "client/world/home/HomeServices.h"
 #include "rules/player/QdMyHome.h"
 
 class QdHome;
-class QdWorld;
 
 namespace XUI {
 class CXUI_Wnd;
@@ -41,6 +42,7 @@ struct HouseBytes {
   std::string ownerName = "00 00 00 00";
   std::string visit = "00";
   std::string housePrice = Zeros(8);
+  std::string startPrice = Zeros(8);
   std::string currentPrice = Zeros(8);
   std::string taxDate = "00 00 00 00";
   std::string sideJobBase = "00 00 00 00";
@@ -80,6 +82,14 @@ class HousingTest : public partytest::PartyTest {
   void Type(XUI::CXUI_Wnd* window, const wchar_t* edit, const wchar_t* text);
   // The program's yes/no box of the type; null when none is open.
   static XUI::CXUI_Wnd* YesNoBox(int type);
+};
+
+// A pilot that lends the test's unit to the pilot manager and leaves it to
+// the test.
+class HousePilot : public QdPilot {
+ public:
+  explicit HousePilot(CUnit* unit) { m_pkUnit = unit; }
+  ~HousePilot() override { m_pkUnit = nullptr; }
 };
 
 // A house map with its house unit, owned by "Me" unless told; "Me" lives

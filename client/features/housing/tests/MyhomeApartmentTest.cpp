@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/script/ScriptCall.h"
@@ -280,6 +281,36 @@ TEST_F(MyhomeApartmentTest, APartyMemberIsInvitedByNameAndVisitedOnlyAtAHome) {
   CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'2')));
   ASSERT_NE(YesNoBox(27), nullptr) << "in a party the way there is asked first";
   EXPECT_EQ(friendtest::Sent().size(), 1u);
+}
+
+// The couple record (answer 7, success): partner 22... "Ab", dates,
+// flags, values, play times, penalty end, kinds, a second GUID, then the
+// partner's home address.
+std::string CoupleRecord(const char* home) {
+  return "07 01 " + partytest::GuidHex("22") + "02 00 00 00 41 00 62 00 " + housingtest::Zeros(4 + 4 + 4 + 1 + 1) +
+         housingtest::Zeros(4 + 4 + 8 + 4 + 8 + 1 + 1 + 4 + 16) + home;
+}
+
+TEST_F(MyhomeApartmentTest, ThePartnerIsInvitedByNameAndVisitedOnlyAtAHome) {
+  struct ClearCouple {
+    ~ClearCouple() { QdClientCoupleMgr::Instance().Clear(); }
+  } clearCouple;
+  friendtest::Sent().clear();
+  ASSERT_EQ(Run("SendMyhomeInvitebyCouple()"), "");
+  EXPECT_TRUE(friendtest::Sent().empty()) << "no partner";
+  Kt::Stream homeless = friendtest::Packet(CoupleRecord("00 00 00 00 00 00"));
+  ASSERT_TRUE(QdClientCoupleMgr::Instance().RecvCoupleAnswer(homeless));
+  ASSERT_EQ(Run("SendMyhomeInvitebyCouple()"), "");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("69 43 02 00 00 00 41 00 62 00"));
+  CallScript("SendMyhomeGobyCouple", lwGUID(friendtest::GuidOf(L'2')));
+  EXPECT_EQ(YesNoBox(27), nullptr) << "a partner without a house: nothing asked or sent";
+  EXPECT_EQ(friendtest::Sent().size(), 1u);
+  Kt::Stream housed = friendtest::Packet(CoupleRecord("02 00 05 00 00 00"));
+  ASSERT_TRUE(QdClientCoupleMgr::Instance().RecvCoupleAnswer(housed));
+  CallScript("SendMyhomeGobyCouple", lwGUID(Kt::GUID()));
+  ASSERT_EQ(friendtest::Sent().size(), 2u) << "outside a group the way goes at once";
+  EXPECT_EQ(friendtest::Sent()[1], vtest::HexBytes("33 43 02 00 05 00 00 00"));
 }
 
 TEST_F(MyhomeApartmentTest, AReceivedInvitationIsToldBesideTheMinimap) {

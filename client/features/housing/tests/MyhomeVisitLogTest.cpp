@@ -7,13 +7,16 @@
 #include <string>
 
 #include "base/util/ClockService.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/home/QdHome.h"
 #include "rules/items/SItemPos.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -190,6 +193,65 @@ TEST_F(MyhomeVisitLogTest, TheTickedBuffItemsGoWithTheCommentAndAreUnticked) {
   for (XUI::tagListItem* row = buffs->FirstItem(); row != nullptr; row = buffs->NextItem(row)) {
     EXPECT_FALSE(dynamic_cast<XUI::CXUI_CheckButton*>(Child(row->pWnd, L"CBTN_CHECK"))->GetCheckState());
   }
+}
+
+// The comment window asks for the record of the house the player stands in,
+// any house, but none of a blocked one.
+TEST_F(MyhomeVisitLogTest, TheCommentWindowIsAskedForWithTheHousesOwnAddress) {
+  SHomeAddr address;
+  address.Town = 4;
+  address.House = 300;
+  house.SetHomeAddress(address);
+  house.SetOwnerGuid(friendtest::GuidOf(L'9'));
+  ASSERT_EQ(Run("asked = tostring(ReserveMyhomeVisitComment())"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("asked"), "true");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("39 43 04 00 2C 01 00 00 0F"));
+  house.SetAbil(6106, 2);
+  ASSERT_EQ(Run("asked = tostring(ReserveMyhomeVisitComment())"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("asked"), "false");
+  EXPECT_EQ(Boxes(), "201722,1 ") << "a blocked house";
+  house.SetAbil(6106, 0);
+  home->SetMyHome(nullptr);
+  ASSERT_EQ(Run("asked = tostring(ReserveMyhomeVisitComment())"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("asked"), "false");
+  EXPECT_EQ(Boxes(), "201722,1 1923,1 ") << "a house without its unit";
+  EXPECT_EQ(friendtest::Sent().size(), 1u);
+}
+
+// The answer of kind 15 opens the window for the house of its record:
+// the edit emptied, the owner named, the buff list emptied.
+TEST_F(MyhomeVisitLogTest, TheRecordOpensAnEmptyCommentWindowForItsHouse) {
+  using housingtest::HouseBytes;
+  texts.SetText(201686, L"for #MARK1#");
+  HouseBytes record;
+  record.houseGuid = partytest::GuidHex("AA");
+  record.ownerName = "02 00 00 00 42 00 6F 00";  // "Bo"
+  ASSERT_TRUE(Answer("0F", record));
+  EXPECT_EQ(Window(L"SFRM_MYHOME_WRITE_VISIT_COMMENT"), nullptr) << "the house unit is no pilot";
+
+  g_iUseAddUnitThread = 1;
+  QdPilotMan::Get().InsertPilot(house.GetID(), new housingtest::HousePilot(&house));
+  g_iUseAddUnitThread = 0;
+  struct Unregister {
+    ~Unregister() { QdPilotMan::Get().RemovePilot(friendtest::GuidOf(L'A')); }
+  } unregister;
+  XUI::CXUI_Wnd* stale = manager->Activate(L"SFRM_MYHOME_WRITE_VISIT_COMMENT", false, L"");
+  ASSERT_NE(stale, nullptr);
+  Type(Child(Child(stale, L"SFRM_BODY_SHD"), L"SFRM_COMMENT_WRITE"), L"MEDT_COMMENT_WRITE", L"old");
+  auto* buffs = dynamic_cast<XUI::CXUI_List*>(Child(stale, L"LIST_MYHOME_BUFF_LIST"));
+  ASSERT_NE(buffs, nullptr);
+  ASSERT_NE(buffs->AddItem(std::wstring(), 0), nullptr);
+
+  ASSERT_TRUE(Answer("0F", record));
+  XUI::CXUI_Wnd* window = Window(L"SFRM_MYHOME_WRITE_VISIT_COMMENT");
+  ASSERT_NE(window, nullptr);
+  XUI::CXUI_Wnd* body = Child(window, L"SFRM_BODY_SHD");
+  EXPECT_EQ(body->Text(), L"for Bo");
+  auto* edit = dynamic_cast<XUI::CXUI_Edit*>(Child(Child(body, L"SFRM_COMMENT_WRITE"), L"MEDT_COMMENT_WRITE"));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->EditText(), L"");
+  EXPECT_EQ(buffs->FirstItem(), nullptr);
 }
 
 }  // namespace
