@@ -43,7 +43,7 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
     MissionTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(defs.Install());
     for (int32_t iNo : {40102, 234, 224, 40141, 401140, 401143, 401144, 40011, 226, 40131, 40105, 40133, 512,
-                        1306, 5061, 40134, 40136, 225, 230, 232, 250, 54, 40135, 90002, 40050}) {
+                        1306, 5061, 40134, 40136, 225, 230, 232, 250, 54, 40135, 90002, 40050, 40130, 40106}) {
       texts.SetText(iNo, L"tt" + std::to_wstring(iNo));
     }
     CSkillDefMgr::CONT_ROW kRows;
@@ -60,6 +60,13 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
     kSkill.m130[0] = GuardianDefsFixture::kGuardianSkillEffect;
     tagTblDefSkill& kNext = Add(kRows, kAbils, GuardianDefsFixture::kGuardianSkill + 1, {{3420, 1}});
     kNext.m77 = 3;
+    // The line 5000 and 5001 "Stone Guard", and 30900 asking for both.
+    for (const int32_t iLine : {5000, 5001}) {
+      tagTblDefSkill& kLine = Add(kRows, kAbils, iLine, {});
+      kLine.m5[0] = 97001;
+      kLine.m96[2] = 5000;
+    }
+    Add(kRows, kAbils, kAskingSkill, {{231, 5000}, {233, 5001}}).m96[2] = kAskingSkill;
     QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
     kDefs.GetSkillDefMgr().Build(kRows, kAbils);
     UnitEffectDefRows kEffects;
@@ -72,6 +79,7 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
     ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(10));
   }
   void TearDown() override {
+    g_kSkillTree.ClearNodes();
     defs.Remove();
     MissionTest::TearDown();
   }
@@ -83,6 +91,7 @@ class DefenceSkillToolTipTest : public missiontest::MissionTest {
     kAbils[tagTBL_KEY<int>(iSkillNo)] = AbilRowOf<tagTblDefSkillAbil>(iSkillNo, kPairs);
     return kRow;
   }
+  static constexpr int32_t kAskingSkill = 30900;
   GuardianDefsFixture defs;
   SkillTipServices services;
 };
@@ -149,6 +158,21 @@ TEST_F(DefenceSkillToolTipTest, TheIconsTooltipShowsBothLevelsInTheSkillForm) {
   EXPECT_EQ(pkTip->Location().x, 40);
   kWindows.CloseAll();
   kWindows.VDisplay();
+}
+
+// With the skill in the player's tree, the skills it asks for first, each
+// met when the player's node of its line is learned at that level.
+TEST_F(DefenceSkillToolTipTest, TheSkillsAskedForFirstAreMarkedMetOrNot) {
+  CSkillDefMgr& kSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  g_kSkillTree.AddLearnedNode(5000, kSkills.GetDef(5000));
+  g_kSkillTree.AddLearnedNode(kAskingSkill, kSkills.GetDef(kAskingSkill));
+  std::wstring kText, kKind;
+  ASSERT_TRUE(QdMissionMgr::Instance().MakeSkillToolTip(0, kAskingSkill, kText, kKind, false));
+  const std::wstring kNeeds = L"tt40011tt40130 : tt40106Stone Guard tt2241, tt40105Stone Guard tt2242\ntt40011";
+  EXPECT_NE(kText.find(L"\n\n" + kNeeds + L"tt40011tt40011tt40011"), std::wstring::npos) << "5000 is learned, 5001 not";
+  g_kSkillTree.ClearNodes();
+  ASSERT_TRUE(QdMissionMgr::Instance().MakeSkillToolTip(0, kAskingSkill, kText, kKind, false));
+  EXPECT_EQ(kText.find(L"tt40130"), std::wstring::npos) << "not in the tree: no list";
 }
 
 TEST_F(DefenceSkillToolTipTest, ASkillWithoutADefinitionMakesNoText) {
