@@ -24,6 +24,8 @@ class IUIMissionPort {
   virtual void LearnSkill(XUI::CXUI_Wnd* icon) = 0;
   // A guardian icon's tooltip at the icon's place.
   virtual void ShowGuardianToolTip(int32_t guardianKey, POINT2 at) = 0;
+  // A defence skill icon's tooltip; the guardian key prices the skill.
+  virtual void ShowDefenceSkillToolTip(int32_t guardianKey, int32_t skillNo, POINT2 at) = 0;
   // The effect a defence skill keeps on the unit, or null.
   virtual CEffect* FindDefenceSkillEffect(int32_t skillNo, const Kt::GUID& unit) = 0;
 };

@@ -44,6 +44,8 @@ class QdMission_ResultC : public QdMission_Result {
   // 1: an infallible-selection use takes three items.
   uint8_t GetItemsPerUseFlag() const { return byDefence; }
   int32_t GetSuccessCount() const { return iSuccessCount; }
+  int32_t GetBossMonsterNo() const { return iBossMonsterNo; }
+  int32_t GetDropRate() const { return iDropRate; }
 
   int32_t iHead1, iHead2, iHead3;
   int32_t iStage;

@@ -1,6 +1,7 @@
 #include "client/features/gamewindows/QdMonsterKillUI.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -10,6 +11,7 @@
 #include "client/script/feature/QdEventTimer.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -21,6 +23,19 @@ constexpr int32_t kCounterHiddenAttrs = 0x82011;
 // A map whose definition gives this ability hides the counter.
 constexpr int32_t kCounterHiddenMapAbil = 701;
 constexpr int32_t kRewardIconCell = 40;
+// Kill count to {lowest level, highest level, reward item}.
+constexpr int32_t kRewardTablePos = 120;
+
+QdMonsterKillUI::RewardTable RewardRows() {
+  QdMonsterKillUI::RewardTable kRows;
+  for (const auto& [iKills, kRecord] : Kt::TSingleton<CTableDataManager>::Instance().Table<kRewardTablePos>()) {
+    SMonsterKillReward kRow;
+    static_assert(sizeof(kRow) == sizeof(kRecord.bytes));
+    std::memcpy(&kRow, kRecord.bytes, sizeof(kRow));
+    kRows.emplace(iKills, kRow);
+  }
+  return kRows;
+}
 
 XUI::CXUI_Wnd* KillCounterChild(const XUI::CXUI_Wnd* pkParent, const wchar_t* pcId) {
   return pkParent != nullptr ? pkParent->GetControl(pcId) : nullptr;
@@ -89,8 +104,9 @@ void QdMonsterKillUI::Reset() {
 void QdMonsterKillUI::SetKillCount(int32_t iCount) {
   if (iCount == m_iKillCount) return;
   int32_t iLevel = 0;
-  if (m_kRewards.empty() || !PlayerLevel(iLevel)) return;
-  const auto kRows = m_kRewards.equal_range(iCount);
+  const RewardTable kRewards = RewardRows();
+  if (kRewards.empty() || !PlayerLevel(iLevel)) return;
+  const auto kRows = kRewards.equal_range(iCount);
   for (auto kRow = kRows.first; kRow != kRows.second; ++kRow) {
     if (!RewardFits(kRow->second, iLevel)) continue;
     m_bRewardShown = true;
@@ -108,10 +124,11 @@ void QdMonsterKillUI::SetKillCount(int32_t iCount) {
 // the player's level it ends there instead of searching for ever.
 bool QdMonsterKillUI::FindNextTarget(int32_t& iTarget, int32_t& iRewardItemNo) {
   int32_t iLevel = 0;
-  if (m_kRewards.empty() || !PlayerLevel(iLevel)) return false;
+  const RewardTable kRewards = RewardRows();
+  if (kRewards.empty() || !PlayerLevel(iLevel)) return false;
   for (int32_t iRound = 0; iRound < 2; ++iRound) {
     int32_t iLargest = 0;
-    for (const auto& [iKills, kRow] : m_kRewards) {
+    for (const auto& [iKills, kRow] : kRewards) {
       iLargest = std::max(iLargest, iKills);
       if (!RewardFits(kRow, iLevel) || iKills <= iTarget) continue;
       iTarget = iKills;

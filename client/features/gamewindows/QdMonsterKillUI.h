@@ -14,7 +14,8 @@ struct SMonsterKillReward {
 
 class QdMonsterKillUI {
  public:
-  // The reward rows by kill count.
+  // The reward rows by kill count, read from the definition tables at each
+  // use; none gives no target.
   using RewardTable = std::multimap<int32_t, SMonsterKillReward>;
   static constexpr float kRewardShowTime = 0.91f;
 
@@ -29,9 +30,6 @@ class QdMonsterKillUI {
   bool FindNextTarget(int32_t& iTarget, int32_t& iRewardItemNo);
   void Reset();
 
-  // The reward rows of the definition tables; none gives no target.
-  void SetRewardTable(const RewardTable& kTable) { m_kRewards = kTable; }
-
   int32_t GetKillCount() const { return m_iKillCount; }
   int32_t GetTarget() const { return m_iTarget; }
   bool GetRewardShown() const { return m_bRewardShown; }
@@ -44,7 +42,6 @@ class QdMonsterKillUI {
   int32_t m_iRewardItemNo = 0;
   bool m_bRewardShown = false;
   float m_fRewardEnd = 0.0f;
-  RewardTable m_kRewards;
 };
 
 // The item's icon flies from the quick menu to the inventory.

@@ -14,9 +14,12 @@
 #include "client/script/InterfaceText.h"
 #include "client/net/DispatchOutput.h"
 #include "client/uiscript/icon/UIIconLayers.h"
+#include "base/memory/TSingleton.h"
+#include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
+#include "rules/units/CMonsterDef.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -35,6 +38,11 @@ constexpr int32_t kNoInfallibleItemText = 403103;
 // passed: drawn gray.
 constexpr int32_t kFirstReachedReward = 2;
 constexpr int32_t kChainText = 400966;
+constexpr int32_t kBossText = 400918;
+constexpr int32_t kDropRateText = 400919;
+constexpr int32_t kMultiplierFormat = 750050;
+constexpr size_t kDropRateUnits = 260;
+constexpr int32_t kRewardSlots = 5;
 
 struct SVoteControls {
   XUI::CXUI_Wnd* pkLeftNumber = nullptr;
@@ -143,6 +151,40 @@ void ResetUsedCounts(XUI::CXUI_Wnd& kLeft, XUI::CXUI_Wnd& kRight) {
   }
 }
 
+// The boss and the rewards of the next correct choices. No loaded table is
+// known to hold the direction rewards: the boss picture stays hidden, the
+// slots hold no item and the drop rate's multiplier is 1.
+void FillRewardBox(const QdMission_ResultC& kResult) {
+  XUI::CXUI_Wnd* pkBox = FindActive(L"FRM_REWARD_ITEM_BOX");
+  const CMonsterDef* pkBoss = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(
+      kResult.GetBossMonsterNo());
+  XUI::CXUI_Wnd* pkBossIcon = pkBox != nullptr ? pkBox->GetControl(L"IMG_BOSS_ICON") : nullptr;
+  if (pkBoss == nullptr || pkBossIcon == nullptr) return;
+  pkBossIcon->VVisible(false);
+  if (XUI::CXUI_Wnd* pkExplain = pkBox->GetControl(L"FRM_MONSTER_EXPLAIN")) {
+    std::wstring kName;
+    if (!MonsterDefName(pkBoss, kName)) kName = L" ";
+    Kt::vstring kText(TTW(kBossText));
+    kText.Replace(L"#MON_NAME#", kName);
+    pkExplain->VSetText(kText.str());
+  }
+  const int32_t iNoItem = 0;
+  for (int32_t j = 0; j < kRewardSlots; ++j) {
+    if (XUI::CXUI_Wnd* pkIcon = pkBox->GetControl(L"ICN_ITEM" + std::to_wstring(j))) {
+      pkIcon->SetCustomData(&iNoItem, sizeof(iNoItem));
+      pkIcon->VSetText(L"");
+    }
+    const int64_t iChain = int64_t{kResult.GetSuccessCount()} - 1 + j;
+    if (XUI::CXUI_Wnd* pkNumber = pkBox->GetControl(L"FRM_NUMBER" + std::to_wstring(j)))
+      pkNumber->VSetText(iChain > 0 ? std::to_wstring(iChain) : L"");
+  }
+  if (XUI::CXUI_Wnd* pkRate = pkBox->GetControl(L"FRM_ITEM_EXPLAIN")) {
+    Kt::vstring kText(TTW(kDropRateText));
+    kText.Replace(L"#DROP_RATE#", std::to_wstring(kResult.GetDropRate()));
+    pkRate->VSetText(kText.str() + FormatTTWOrEmpty(kMultiplierFormat, kDropRateUnits, 1));
+  }
+}
+
 }  // namespace
 
 void FillDirectionWindow() {
@@ -167,6 +209,7 @@ void FillDirectionWindow() {
   Kt::vstring kText(TTW(kChainText));
   kText.Replace(L"#SUCCESS_COUNT#", std::to_wstring(kResult.GetSuccessCount()));
   pkChain->VSetText(kText.str());
+  FillRewardBox(kResult);
 }
 
 void DisplayInfallibleIcons() {

@@ -18,7 +18,9 @@ void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone);
 void RequestInfallibleSelection(uint8_t byDirection);
 // The window readied for the next choice from the mission result: both item
 // buttons checked with the items one use takes, the used counts at 0 (shown
-// for event missions) and the chain of correct choices so far.
+// for event missions) and the chain of correct choices so far; with the
+// result's boss known, the reward box's boss line, the chain count of each
+// reward slot and the drop rate.
 void FillDirectionWindow();
 // The left item slot's infallible-selection item on both item slots, gray
 // while the bags hold none of it.

@@ -13,5 +13,6 @@ class MissionBoxPort : public IUIMissionPort {
   void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) override;
   void LearnSkill(XUI::CXUI_Wnd* pkIcon) override;
   void ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) override;
+  void ShowDefenceSkillToolTip(int32_t iGuardianKey, int32_t iSkillNo, POINT2 kAt) override;
   CEffect* FindDefenceSkillEffect(int32_t iSkillNo, const Kt::GUID& kUnit) override;
 };

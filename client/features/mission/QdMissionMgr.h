@@ -137,6 +137,11 @@ class QdMissionMgr {
 
   // Appends the guardian icon's tooltip text; false for key 0.
   bool MakeGuardianToolTip(int32_t iGuardianKey, std::wstring& kText) const;
+  // The defence skill's tooltip text (cleared first), or with bNext the
+  // next level's; the kind line for the current level only. The guardian
+  // key prices the skill; false only for a skill without a definition.
+  bool MakeSkillToolTip(int32_t iGuardianKey, int32_t iSkillNo, std::wstring& kText, std::wstring& kKindText,
+                        bool bNext) const;
 
   // True for the defence mode's fifteen types, whatever their bodies; a
   // body that ends early is logged and dropped whole.

@@ -33,6 +33,10 @@ class IResultWorld {
   // Queues the monsters whose grade (ability 4007) is the value for
   // removal; nothing without a world.
   virtual void RemoveGradeMonsters(int32_t iGrade) = 0;
+  // The talk balloons over the actors close.
+  virtual void CloseTextBalloons() = 0;
+  // Whether talk balloons show at all.
+  virtual void EnableTextBalloons(bool bOn) = 0;
 };
 
 // The world the result screens use; null (no world) until the program sets

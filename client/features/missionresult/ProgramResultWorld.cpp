@@ -4,6 +4,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/gamewindows/PlayerActorSound.h"
+#include "client/ui/QdBalloonMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
@@ -29,6 +30,11 @@ bool ProgramResultWorld::IsGroundAttr(int32_t iMask) const {
 void ProgramResultWorld::RemoveGradeMonsters(int32_t iGrade) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->RemoveAllGradeMonster(iGrade);
 }
+
+// The screen balloon manager keeps the actors' talk balloons only.
+void ProgramResultWorld::CloseTextBalloons() { g_kBalloonMan2D.ExpireAll(); }
+
+void ProgramResultWorld::EnableTextBalloons(bool bOn) { g_kBalloonMan2D.SetVisible(bOn); }
 
 NiCamera* ProgramResultWorld::GetCamera() const {
   QdWorld* pkWorld = QdWorld::GetWorld();

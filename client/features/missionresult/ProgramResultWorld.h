@@ -14,4 +14,6 @@ class ProgramResultWorld : public IResultWorld {
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
   void RemoveGradeMonsters(int32_t iGrade) override;
+  void CloseTextBalloons() override;
+  void EnableTextBalloons(bool bOn) override;
 };

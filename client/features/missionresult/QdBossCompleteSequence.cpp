@@ -225,6 +225,7 @@ void QdBossComplete::TakeOver(float fNow) {
   m_kCameraPos = m_spCamera->GetWorldLocation();
   ResultWorld()->FadeFocusFilter(0.0f, 0.5f, 2.5f);
   m_bFilterShown = true;
+  ResultWorld()->CloseTextBalloons();
   TakeResultScreen(m_spCubeScene, *m_spCamera, m_kCameraPos, m_afSavedCameraSpeed);
   m_fStateTime = fNow;
   m_bTookOver = true;

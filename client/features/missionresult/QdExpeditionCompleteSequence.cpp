@@ -203,6 +203,8 @@ void QdExpeditionComplete::TakeOver(float fNow) {
   m_kCameraPos = m_spCamera->GetWorldLocation();
   ResultWorld()->FadeFocusFilter(0.0f, 0.5f, 2.5f);
   m_bFilterShown = true;
+  ResultWorld()->CloseTextBalloons();
+  ResultWorld()->EnableTextBalloons(false);
   TakeResultScreen(m_spCubeScene, *m_spCamera, m_kCameraPos, m_afSavedCameraSpeed);
   m_fStateTime = fNow;
   FadeOutResultMusic();
@@ -211,9 +213,11 @@ void QdExpeditionComplete::TakeOver(float fNow) {
   m_bTookOver = true;
 }
 
+// Talk balloons show again whether or not this screen took them.
 void QdExpeditionComplete::GiveBack() {
   // Left before the cubes took the focus filter away: it goes now too.
   GiveResultScreenBack(m_bHotKeysHeld, m_bTookOver, m_bFilterShown, m_afSavedCameraSpeed);
+  if (IResultWorld* pkWorld = ResultWorld()) pkWorld->EnableTextBalloons(true);
 }
 
 void QdExpeditionComplete::PlaceScene(float fDistance) {

@@ -443,6 +443,7 @@ void QdMissionComplete::ShowRankPosition() {
 void QdMissionComplete::TakeOver(float fNow) {
   ResultWorld()->FadeFocusFilter(0.0f, 0.5f, 2.5f);
   m_bFilterShown = true;
+  ResultWorld()->CloseTextBalloons();
   const float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
   std::copy(afSpeed, afSpeed + m_afSavedCameraSpeed.size(), m_afSavedCameraSpeed.begin());
   CloseResultWindow(L"FRM_CALL_ORDER");

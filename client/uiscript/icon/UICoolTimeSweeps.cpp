@@ -9,6 +9,7 @@
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/SDefenceSkillSlot.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdQuickInventory.h"
@@ -83,15 +84,9 @@ void ItemCoolTime(int32_t itemNo, float& remaining, float& whole) {
               static_cast<float>(UIScriptServices().ServerElapsedTime32()) / 1000.0f;
 }
 
-// The time left of the effect a defence skill keeps on its unit; the slot
-// keeps a number, the skill and the unit's GUID.
+// The time left of the effect a defence skill keeps on its unit.
 void DefenceSkillCoolTime(const XUI::CXUI_Wnd& icon, float& remaining, float& whole) {
-  struct {
-    int32_t number;
-    int32_t skillNo;
-    Kt::GUID unit;
-  } held;
-  static_assert(sizeof held == 24);
+  SDefenceSkillSlot held;
   IUIMissionPort* missions = FeaturePorts().missions;
   if (missions == nullptr || icon.GetCustomDataSize() < sizeof held || !icon.CopyCustomDataTo(&held, sizeof held) ||
       held.unit.IsNull()) {

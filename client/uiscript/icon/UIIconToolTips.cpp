@@ -17,6 +17,7 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/icon/SDefenceSkillSlot.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
@@ -42,6 +43,7 @@ constexpr int32_t kJobSkillGroup = 181;
 constexpr int32_t kOtherSkillGroup = 198;
 constexpr int32_t kSkillCopyGroup = 247;
 constexpr int32_t kGuardianGroup = 231;
+constexpr int32_t kDefenceSkillGroup = 232;
 constexpr int32_t kLetterAttachmentGroup = 130;
 
 bool IsPlayerInventoryKind(int32_t kind) {
@@ -136,6 +138,14 @@ void Guardian(const XUI::CXUI_Icon& icon) {
   int32_t key = 0;
   IUIMissionPort* missions = FeaturePorts().missions;
   if (missions != nullptr && LeadingValue(icon, key)) missions->ShowGuardianToolTip(key, PlaceOf(icon));
+}
+
+// A slot without a skill shows nothing.
+void DefenceSkill(const XUI::CXUI_Icon& icon) {
+  SDefenceSkillSlot held;
+  IUIMissionPort* missions = FeaturePorts().missions;
+  if (missions != nullptr && LeadingValue(icon, held) && held.skillNo != 0)
+    missions->ShowDefenceSkillToolTip(held.guardianKey, held.skillNo, PlaceOf(icon));
 }
 
 // A skill icon copied into the window's custom data: the player's skill at
@@ -308,6 +318,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case kGuardianGroup:
       Guardian(*icon);
+      return;
+    case kDefenceSkillGroup:
+      DefenceSkill(*icon);
       return;
     case kLetterAttachmentGroup:
       LetterAttachment(*icon, record.key);

@@ -76,6 +76,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ShowMsgBoxLogTT(int32_t textNo) override { Call("BoxLog", textNo); }
   void AskInstallGuardian(XUI::CXUI_Wnd*) override {}
   void ShowGuardianToolTip(int32_t, POINT2) override {}
+  void ShowDefenceSkillToolTip(int32_t, int32_t, POINT2) override {}
   CEffect* FindDefenceSkillEffect(int32_t, const Kt::GUID&) override { return nullptr; }
   void LearnSkill(XUI::CXUI_Wnd*) override {}
   void AnswerGuildRequest(const Kt::GUID&, bool accept) override { Call("AnswerGuildRequest", accept); }

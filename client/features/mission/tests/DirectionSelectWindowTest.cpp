@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
 
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/tests/GuardianDefsFixture.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/ui/QdUIScene.h"
@@ -40,7 +42,9 @@ constexpr const char* kLayout =
     "<CHECK_BUTTON ID=\"BTN_GO\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_TEXT_CORRECT_CHAIN\" W=\"50\" H=\"10\"/>"
     "<FORM ID=\"FRM_TEXT_EXPLAIN\" W=\"50\" H=\"10\"/></FORM>"
     "<FORM ID=\"FRM_REWARD_ITEM_BOX\" X=\"300\" Y=\"200\" W=\"300\" H=\"60\"><ICON ID=\"ICN_ITEM1\" X=\"50\" W=\"40\" "
-    "H=\"40\"/><ICON ID=\"ICN_ITEM2\" X=\"100\" W=\"40\" H=\"40\"/></FORM></XUI>";
+    "H=\"40\"/><ICON ID=\"ICN_ITEM2\" X=\"100\" W=\"40\" H=\"40\"/><IMG ID=\"IMG_BOSS_ICON\" W=\"10\" H=\"10\"/>"
+    "<FORM ID=\"FRM_MONSTER_EXPLAIN\" W=\"50\" H=\"10\"/><FORM ID=\"FRM_NUMBER0\" W=\"10\" H=\"10\"/>"
+    "<FORM ID=\"FRM_NUMBER4\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_ITEM_EXPLAIN\" W=\"50\" H=\"10\"/></FORM></XUI>";
 
 constexpr int32_t kInfallibleItem = 30701;
 
@@ -329,6 +333,53 @@ TEST_F(DirectionSelectWindowTest, TheWindowIsReadiedFromTheMissionResult) {
   }
   EXPECT_EQ(pkLeftCount->Text(), L"0/1") << "no party: one use at most";
   MissionSelection::Get().iEventMission = 0;
+  kResult.Clear();
+}
+
+// The reward box under the window: the boss by name, each slot's chain
+// count from the choice before the next one on, the drop rate; no reward
+// table is known, so the slots hold no item and the multiplier is 1.
+TEST_F(DirectionSelectWindowTest, TheRewardBoxNamesTheBossAndCountsEachSlotsChain) {
+  missiontest::GuardianDefsFixture kDefs;  // monster 1200 is "Stone Guard"
+  ASSERT_NO_FATAL_FAILURE(kDefs.Install());
+  texts.SetText(400918, L"Boss: #MON_NAME#");
+  texts.SetText(400919, L"Rate #DROP_RATE#%");
+  texts.SetText(750050, L" x%d");
+  XUI::CXUI_Wnd* pkBox = manager->Activate(L"FRM_REWARD_ITEM_BOX", false, L"");
+  ASSERT_NE(pkBox, nullptr);
+  XUI::CXUI_Wnd* pkFirst = pkBox->GetControl(L"FRM_NUMBER0");
+  XUI::CXUI_Wnd* pkLast = pkBox->GetControl(L"FRM_NUMBER4");
+  XUI::CXUI_Wnd* pkIcon = pkBox->GetControl(L"ICN_ITEM1");
+  QdMission_ResultC& kResult = QdMissionComplete::Instance().GetResult();
+  kResult.iBossMonsterNo = 1234;
+  pkLast->VSetText(L"old");
+  EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+  EXPECT_EQ(pkLast->Text(), L"old") << "a boss without a definition leaves the box";
+  const struct {
+    int32_t iSuccess;
+    const wchar_t* pwcFirst;
+    const wchar_t* pwcLast;
+  } kCases[] = {{0, L"", L"3"}, {5, L"4", L"8"}, {INT_MAX, L"2147483646", L"2147483650"}, {INT_MIN, L"", L""}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iSuccess);
+    kResult.iBossMonsterNo = 1200;
+    kResult.iSuccessCount = kCase.iSuccess;
+    kResult.iDropRate = 15;
+    const int32_t iOld = 777;
+    pkIcon->SetCustomData(&iOld, sizeof(iOld));
+    pkIcon->VSetText(L"3");
+    pkBox->GetControl(L"IMG_BOSS_ICON")->VVisible(true);
+    EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+    EXPECT_EQ(pkFirst->Text(), kCase.pwcFirst);
+    EXPECT_EQ(pkLast->Text(), kCase.pwcLast);
+    EXPECT_FALSE(pkBox->GetControl(L"IMG_BOSS_ICON")->VIsVisible());
+    EXPECT_EQ(pkBox->GetControl(L"FRM_MONSTER_EXPLAIN")->Text(), L"Boss: Stone Guard");
+    int32_t iItemNo = -1;
+    ASSERT_TRUE(pkIcon->CopyCustomDataTo(&iItemNo, sizeof(iItemNo)));
+    EXPECT_EQ(iItemNo, 0);
+    EXPECT_EQ(pkIcon->Text(), L"");
+    EXPECT_EQ(pkBox->GetControl(L"FRM_ITEM_EXPLAIN")->Text(), L"Rate 15% x1");
+  }
   kResult.Clear();
 }
 

@@ -122,6 +122,7 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[3], 0.0f);
   EXPECT_EQ(Calls(), "LockGlobalHotKey(true)UIOff(false)");
   EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true}));
+  EXPECT_EQ(resultWorld.balloonCloses, 1);
   FramesTo(17.5f);
   EXPECT_EQ(Boss().GetState(), 3);
   Boss().Draw(nullptr, 0.0f);

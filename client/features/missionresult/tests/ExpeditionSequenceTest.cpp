@@ -109,6 +109,8 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   EXPECT_EQ(Calls(), "LockGlobalHotKey(true)UIOff(false)");
   EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked());
   EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 0.0f);
+  ASSERT_FALSE(resultWorld.balloonsOn.empty());
+  EXPECT_FALSE(resultWorld.balloonsOn.back()) << "no talk balloons while the screen shows";
   FrameAt(9.49f);
   EXPECT_EQ(Expedition().GetForm(), nullptr);
   FrameAt(9.5f);
@@ -120,6 +122,7 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   EXPECT_EQ(Block(L"FRM_EXPEDITION_RESULT")->Location().x, 312) << "centred: (1024 - 400) / 2";
   FrameAt(10.0f);
   ASSERT_EQ(Expedition().GetState(), 4);
+  EXPECT_EQ(resultWorld.balloonCloses, 1);
   EXPECT_EQ(resultWorld.removedGrades, (std::vector<int32_t>{1, 2}));
   ASSERT_FALSE(resultWorld.filterFades.empty());
   EXPECT_FLOAT_EQ(resultWorld.filterFades.back().to, 0.0f);
@@ -177,6 +180,8 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
   EXPECT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 2.0f);
   EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true, false}));
+  ASSERT_FALSE(resultWorld.balloonsOn.empty());
+  EXPECT_TRUE(resultWorld.balloonsOn.back()) << "talk balloons again after the screen";
   EXPECT_TRUE(pkForm->IsClosed());
   EXPECT_EQ(pkForm->GetControl(L"FRM_EXPEDITION_TENDER")->Location().y, 50)
       << "parked at its place, which the next result takes";

@@ -151,6 +151,7 @@ TEST_F(MissionSequenceTest, ALostGroundGivesBackWhatTheStartTookOnce) {
   ToReveal(DefaultResult());
   EXPECT_TRUE(Mission().GetTookOver());
   EXPECT_TRUE(Manager().IsGlobalHotKeyBlocked());
+  EXPECT_EQ(resultWorld.balloonCloses, 1) << "the talk balloons close as the screen takes over";
   std::fill(afSpeed, afSpeed + 4, 0.0f);
   const std::string kBefore = Calls();
   resultWorld.groundAttr = 1;

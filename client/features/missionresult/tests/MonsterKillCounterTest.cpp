@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "client/features/gamewindows/QdMonsterKillUI.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -20,15 +23,42 @@ class MonsterKillCounterTest : public ResultTest {
     Counter().Reset();
   }
   void TearDown() override {
-    Counter().SetRewardTable({});
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     Counter().Reset();
     ResultTest::TearDown();
   }
   static QdMonsterKillUI& Counter() { return QdMonsterKillUI::Instance(); }
+  // The rows as the definition tables deliver them.
+  static void SetRewardTable(const QdMonsterKillUI::RewardTable& kRows) {
+    DefTables kTables;
+    for (const auto& [iKills, kRow] : kRows) {
+      tagTblDefTable120 kRecord;
+      std::memcpy(kRecord.bytes, &kRow, sizeof(kRecord.bytes));
+      tabletest::At<120>(kTables).emplace(iKills, kRecord);
+    }
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  }
 };
 
+// The table's record: the lowest level, the highest level, the item.
+TEST_F(MonsterKillCounterTest, TheRewardRowsComeFromTheDefinitionTables) {
+  DefTables kTables;
+  tagTblDefTable120 kRecord;
+  const uint8_t kBytes[] = {0x0f, 0x00, 0x00, 0x00, 0x19, 0x00, 0x00, 0x00, 0xbd, 0x02, 0x00, 0x00};  // 15, 25, 701
+  std::memcpy(kRecord.bytes, kBytes, sizeof(kBytes));
+  tabletest::At<120>(kTables).emplace(12, kRecord);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  int32_t iTarget = 0, iItem = 0;
+  ASSERT_TRUE(Counter().FindNextTarget(iTarget, iItem)) << "level 20 lies within 15 to 25";
+  EXPECT_EQ(iTarget, 12);
+  EXPECT_EQ(iItem, 701);
+  me->unit.SetClassOrLevelRaw(1, 26);
+  iTarget = 0;
+  EXPECT_FALSE(Counter().FindNextTarget(iTarget, iItem)) << "level 26 lies above the row";
+}
+
 TEST_F(MonsterKillCounterTest, TheNextTargetFitsThePlayersLevelAndWrapsOnceAfterTheLast) {
-  Counter().SetRewardTable({{10, {1, 50, 701}}, {20, {30, 40, 702}}, {30, {1, 50, 703}}});
+  SetRewardTable({{10, {1, 50, 701}}, {20, {30, 40, 702}}, {30, {1, 50, 703}}});
   int32_t iTarget = 0, iItem = 0;
   ASSERT_TRUE(Counter().FindNextTarget(iTarget, iItem));
   EXPECT_EQ(iTarget, 10);
@@ -53,7 +83,7 @@ TEST_F(MonsterKillCounterTest, RowsThatNeverLieAheadEndTheSearchInsteadOfLooping
                          {{{10, {60, 70, 701}}}, 12}};
   for (const Case& kCase : aCases) {
     Counter().Reset();
-    Counter().SetRewardTable(kCase.rows);
+    SetRewardTable(kCase.rows);
     Counter().SetKillCount(kCase.count);
     int32_t iTarget = 0, iItem = 0;
     EXPECT_FALSE(Counter().FindNextTarget(iTarget, iItem)) << kCase.count;
@@ -62,7 +92,7 @@ TEST_F(MonsterKillCounterTest, RowsThatNeverLieAheadEndTheSearchInsteadOfLooping
 }
 
 TEST_F(MonsterKillCounterTest, OnlyACountReachedExactlyShowsTheReward) {
-  Counter().SetRewardTable({{10, {1, 50, 701}}, {12, {1, 50, 702}}});
+  SetRewardTable({{10, {1, 50, 701}}, {12, {1, 50, 702}}});
   Counter().SetKillCount(9);
   EXPECT_FALSE(Counter().GetRewardShown());
   Counter().SetKillCount(10);
@@ -96,7 +126,7 @@ TEST_F(MonsterKillCounterTest, AMapWithTheHidingAbilityHidesTheCounter) {
   MapAbilities kAbils;
   QdWorld kWorld;
   kWorld.SetMapNo(9);
-  Counter().SetRewardTable({{10, {1, 50, 801}}});
+  SetRewardTable({{10, {1, 50, 801}}});
   for (const auto& [iAbil, bVisible] : {std::pair{0, true}, std::pair{1, false}, std::pair{-2, false}, std::pair{0, true}}) {
     kAbils.value = iAbil;
     Counter().Draw(false);

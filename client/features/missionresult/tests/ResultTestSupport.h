@@ -30,6 +30,8 @@ class ResultWorldRecorder : public IResultWorld {
   bool PlaySoundAtPlayer(const std::string& kId) override;
   NiPointer<NiAVObject> CreateEffect(const std::string& kId, float fScale) override;
   void RemoveGradeMonsters(int32_t iGrade) override { removedGrades.push_back(iGrade); }
+  void CloseTextBalloons() override { ++balloonCloses; }
+  void EnableTextBalloons(bool bOn) override { balloonsOn.push_back(bOn); }
 
   bool loaded = true;
   float now = 0.0f;
@@ -44,6 +46,8 @@ class ResultWorldRecorder : public IResultWorld {
   std::vector<std::string> sounds;
   std::vector<std::string> effects;
   std::vector<int32_t> removedGrades;
+  int32_t balloonCloses = 0;
+  std::vector<bool> balloonsOn;
 };
 
 // The reward cube's model under the run folder's parent, the tests running

@@ -300,6 +300,24 @@ TEST_F(IconToolTipTest, AGuardianIconShowsTheGuardianOfTheKeyAheadOfItsClass) {
   Hover(231, 0, {0x31, 0x75, 0x00, 0x00, 0xB0, 0x04, 0x00, 0x00});
 }
 
+// The slot keeps the guardian key, the skill and the unit's GUID.
+TEST_F(IconToolTipTest, ADefenceSkillIconShowsItsSkillPricedByItsGuardian) {
+  icontest::RecordingMissionPort missions;
+  FeaturePorts().missions = &missions;
+  // Key 30001 = 0x7531, skill 30803 = 0x7853, then the GUID.
+  const std::vector<uint8_t> kSlot = {0x31, 0x75, 0x00, 0x00, 0x53, 0x78, 0x00, 0x00, 1, 2, 3, 4, 5, 6, 7, 8,
+                                      9, 10, 11, 12, 13, 14, 15, 16};
+  Hover(232, 0, kSlot);
+  std::vector<uint8_t> kNoSkill = kSlot;
+  kNoSkill[4] = kNoSkill[5] = 0;
+  Hover(232, 0, kNoSkill);
+  Hover(232, 0, std::vector<uint8_t>(kSlot.begin(), kSlot.begin() + 23));
+  EXPECT_EQ(missions.calls, (std::vector<std::string>{"30001 skill 30803 at 120,80"}))
+      << "no skill or data shorter than the slot: nothing";
+  FeaturePorts().missions = nullptr;
+  Hover(232, 0, kSlot);
+}
+
 TEST_F(IconToolTipTest, NothingOpensWithoutThePlayerOrOnAWindowThatIsNoIcon) {
   script_.player = nullptr;
   EXPECT_EQ(Hover(1, 10, {}), Calls());

@@ -20,6 +20,10 @@ class RecordingMissionPort : public IUIMissionPort {
   void ShowGuardianToolTip(int32_t key, POINT2 at) override {
     calls.push_back(std::to_string(key) + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
+  void ShowDefenceSkillToolTip(int32_t key, int32_t skillNo, POINT2 at) override {
+    calls.push_back(std::to_string(key) + " skill " + std::to_string(skillNo) + " at " + std::to_string(at.x) + "," +
+                    std::to_string(at.y));
+  }
   CEffect* FindDefenceSkillEffect(int32_t skillNo, const Kt::GUID& unit) override {
     asked.push_back(std::to_string(skillNo) + " on " + (unit == effectUnit ? "the unit" : "another"));
     return skillNo == effectSkill && unit == effectUnit ? effect : nullptr;
