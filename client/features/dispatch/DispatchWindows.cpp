@@ -9,6 +9,7 @@
 #include "client/features/buffs/BuffList.h"
 #include "client/features/charinfo/CharInfoWindow.h"
 #include "client/features/charinfo/PetInfoPage.h"
+#include "client/features/quest/EventQuestEffectGlobals.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/QuestMoney.h"
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
@@ -132,6 +133,8 @@ bool DispatchWindows::GetAchievementTitleName(uint32_t number, std::wstring& nam
 }
 
 void DispatchWindows::CheckNewAchieveNfy() { ::CheckNewAchieveNfy(); }
+
+void DispatchWindows::RefreshQuestEffectEvent() { EventQuestEffectGlobals::RefreshEventQuestEffect(); }
 
 void DispatchWindows::CheckNewQuestNfy(bool first, bool second) {
   NewQuestNoticeGlobals::CheckNewQuestNfy(first ? 1 : 0, second ? 1 : 0);

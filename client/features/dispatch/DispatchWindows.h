@@ -47,7 +47,8 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshInvSafeWnd() override;
   void RefreshGemStore() override;
   void ReloadActiveStatus() override {}
-  void RefreshQuestEffectEvent() override {}
+  // The event quest window, when open, shows the completions again.
+  void RefreshQuestEffectEvent() override;
   bool IsJobSkillWndOpen() override;
   void RefreshJobSkillWnd() override;
   void RefreshJobSkillCreateSlots() override;

@@ -13,6 +13,7 @@
 #include "client/features/party/PartyPort.h"
 #include "client/features/party/PartyScriptGlobals.h"
 #include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
@@ -108,5 +109,6 @@ void InstallParty() {
   };
   QdClientWorldServices::InstallPartyMasterQuery(&PartyMasterOf);
   QdClientUIScriptServices::InstallPartyMemberCounter(&PartyMemberCountOf);
+  QuestSeams::Get().partyMemberCount = &PartyMemberCountOf;
   QdClientOverlayServices::InstallPartyListing(&ListedPartyOf, &JoinListedParty);
 }

@@ -15,6 +15,7 @@
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/quest/EventQuestEffectGlobals.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetPageScripts.h"
@@ -139,6 +140,7 @@ void RegisterQuestScriptsAndWindows() {
   AddScriptRegistration(&QuestListGlobals::Register);
   AddScriptRegistration(&QuestManGlobals::Register);
   AddScriptRegistration(&NewQuestNoticeGlobals::Register);
+  AddScriptRegistration(&EventQuestEffectGlobals::Register);
   AddScriptRegistration(&lwUIPetition::RegisterWrapper);
   AddScriptRegistration(&lwQuestMan::RegisterWrapper);
   AddScriptRegistration(&PetDyeing::RegisterScript);

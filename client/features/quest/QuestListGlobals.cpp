@@ -3,15 +3,19 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
-#include "client/features/quest/QuestStates.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/quest/FormatWideText255.h"
 #include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestRewardImage.h"
+#include "client/features/quest/QuestSeams.h"
+#include "client/features/quest/QuestStates.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/ports/SChatLog.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
@@ -19,6 +23,8 @@
 #include "client/ui/FitTextToWnd.h"
 #include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/QdWorld.h"
+#include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
 #include "xui/base/CXUI_Globals.h"
@@ -35,10 +41,40 @@ constexpr int32_t kRewardLevelText = 460098;
 constexpr int32_t kSoundKindUI = 1;
 constexpr float kSoundMinDistance = 80.0f;
 constexpr float kSoundMaxDistance = 180.0f;
+constexpr uint16_t PT_C_M_REQ_QUEST_SHARE = 12554;
+constexpr uint16_t PT_C_M_REQ_QUEST_REMOTE_COMPLETE = 12558;
+constexpr int32_t kNotShareableText = 401404;
+constexpr int32_t kNoPartyText = 401407;
+constexpr int32_t kAloneInPartyText = 401422;
+constexpr int32_t kNotInProgressText = 401406;
+// A quest in this state is told as not shareable, yet the server decides.
+constexpr uint8_t kShareToldState = 4;
+constexpr int32_t kRemoteRefusedText = 400650;
+constexpr uint8_t kRemoteRefusedMode = 12;
+// Grounds where the daily kinds of quest are not completed from afar.
+constexpr int32_t kNoRemoteDailyGround = 0x04;
 
 QdQUI_IngQuestList* OpenQuestList() {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   return dynamic_cast<QdQUI_IngQuestList*>(pkManager != nullptr ? pkManager->FindOpen(kMyQuestList) : nullptr);
+}
+
+// The quest a button names in its four bytes of custom data; null when it
+// names none or an unknown one.
+const QdQuestInfo* ButtonQuest(lwUIWnd kWnd) {
+  int32_t iQuestNo = 0;
+  if (kWnd.IsNil() || !kWnd.GetWnd()->CopyCustomDataTo(&iQuestNo, sizeof iQuestNo)) return nullptr;
+  return QdQuestMan::Instance().GetQuest(iQuestNo);
+}
+
+void SendQuestNumber(uint16_t usType, int32_t iQuestNo) {
+  Kt::Stream kPacket(usType);
+  kPacket.Push(iQuestNo);
+  g_kNetwork.SendPacket(kPacket);
+}
+
+bool IsNoRemoteDailyType(int32_t iType) {
+  return iType == 8 || iType == 9 || iType == 10 || iType == 11 || iType == 13;
 }
 
 }  // namespace
@@ -63,6 +99,9 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "SendReqRealmQuestInfo", &SendReqRealmQuestInfo);
   lua_tinker::def(L, "OnCallQuestRewardLevelToolTip", &OnCallQuestRewardLevelToolTip);
   lua_tinker::def(L, "OnGiveUpQuestConfirmed", &OnGiveUpQuestConfirmed);
+  lua_tinker::def(L, "OnCallQuestRewardItemToolTip", &OnCallQuestRewardItemToolTip);
+  lua_tinker::def(L, "ReqQuestShareToParty", &ReqQuestShareToParty);
+  lua_tinker::def(L, "ReqQuestRemoteComplete", &ReqQuestRemoteComplete);
 }
 
 void OnQuestItemSelected_From_SelectiveQuestList(int32_t iQuestNo, lwGUID kNpc, bool bRemoteAccept) {
@@ -92,9 +131,8 @@ void OnRewardItemSelected_From_QuestInfo(lwUIWnd kWnd, int32_t iSetNo, int32_t i
     return;
   XUI::CXUI_Wnd* pkParent = !kWnd.IsNil() ? kWnd.GetWnd()->Parent() : nullptr;
   if (pkParent == nullptr) return;
-  XUI::CXUI_Wnd* pkOver = pkParent->GetControl(L"IMG_OVER" + std::to_wstring(iSetNo));
-  XUI::CXUI_Wnd* pkFrame =
-      pkParent->GetControl(L"SFRM_REWARD_BG" + std::to_wstring(iSetNo) + L"_" + std::to_wstring(iChoice));
+  XUI::CXUI_Wnd* pkOver = pkParent->GetControl(FormatWideText255(L"IMG_OVER%d", iSetNo));
+  XUI::CXUI_Wnd* pkFrame = pkParent->GetControl(FormatWideText255(L"SFRM_REWARD_BG%d_%d", iSetNo, iChoice));
   if (pkOver == nullptr || pkFrame == nullptr) return;
   pkOver->VSetLocation(pkFrame->Location().x, pkFrame->Location().y, true);
   pkOver->SetUVIndex(kChosenRewardCell);
@@ -175,6 +213,45 @@ void OnGiveUpQuestConfirmed() {
   QdSoundMan::Instance().PlayAudioSourceByID(kSoundKindUI, "QUEST_GiveUp", 0.0f, kSoundMinDistance, kSoundMaxDistance,
                                              nullptr, nullptr, 1);
   pkManager->Close(L"SFRM_NEW_QUEST");
+}
+
+void ReqQuestShareToParty(lwUIWnd kWnd) {
+  const QdQuestInfo* pkQuest = ButtonQuest(kWnd);
+  if (pkQuest == nullptr) return;
+  if (pkQuest->m_bShareable == 0) {
+    ShowMsgBoxLogTT(kNotShareableText);
+    return;
+  }
+  const auto& fnMembers = QuestSeams::Get().partyMemberCount;
+  const int32_t iMembers = fnMembers ? fnMembers() : 0;
+  if (iMembers <= 0) {
+    ShowMsgBoxLogTT(kNoPartyText);
+    return;
+  }
+  if (iMembers == 1) {
+    ShowMsgBoxLogTT(kAloneInPartyText);
+    return;
+  }
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
+  const tagUserQuestState* pkState = pkQuests != nullptr ? pkQuests->GetIngQuest(pkQuest->GetQuestID()) : nullptr;
+  if (pkState == nullptr) {
+    ShowMsgBoxLogTT(kNotInProgressText);
+    return;
+  }
+  if (pkState->byQuestState == kShareToldState) ShowMsgBoxLogTT(kNotShareableText);
+  SendQuestNumber(PT_C_M_REQ_QUEST_SHARE, pkQuest->GetQuestID());
+}
+
+void ReqQuestRemoteComplete(lwUIWnd kWnd) {
+  const QdQuestInfo* pkQuest = ButtonQuest(kWnd);
+  if (pkQuest == nullptr || pkQuest->m_bRemoteAccept == 0) return;
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (IsNoRemoteDailyType(pkQuest->GetType()) && pkWorld != nullptr &&
+      (pkWorld->GetAttr() & kNoRemoteDailyGround) != 0) {
+    AddChatLineTT(kRemoteRefusedText, SChatLog(kRemoteRefusedMode));
+    return;
+  }
+  SendQuestNumber(PT_C_M_REQ_QUEST_REMOTE_COMPLETE, pkQuest->GetQuestID());
 }
 
 }  // namespace QuestListGlobals

@@ -2,7 +2,8 @@
 // Script functions of the quest windows that stand on the quest manager: the
 // quest talk request of a selective list, the answer chosen in a quest
 // dialog, whether a quest may show in the
-// in-progress list, fitted window texts and the realm quest request.
+// in-progress list, fitted window texts, the realm quest request, and a
+// quest shared with the party or completed from afar.
 #include <cstdint>
 
 struct lua_State;
@@ -48,5 +49,12 @@ void OnCallQuestRewardLevelToolTip(lwUIWnd kWnd);
 // The give-up box said yes: the in-progress list's shown quest is given
 // up, with its sound, and the new-quest list closes.
 void OnGiveUpQuestConfirmed();
+// The button's quest shared with the party (12554), when the quest may be
+// shared, the party has another member and the player is on the quest;
+// each refusal is told in the chat's box lines.
+void ReqQuestShareToParty(lwUIWnd kWnd);
+// The button's quest completed from afar (12558) when it allows that; the
+// daily kinds are refused, and told, on grounds that forbid it.
+void ReqQuestRemoteComplete(lwUIWnd kWnd);
 
 }  // namespace QuestListGlobals

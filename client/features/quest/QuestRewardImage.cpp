@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/util/POINT2.h"
+#include "client/features/tooltips/ItemToolTips.h"
 #include "client/uiscript/UIScriptGlobals.h"
 #include "engine/system/NiLogger.h"
 #include "rules/quest/tagQuestReward.h"
@@ -12,6 +14,12 @@ namespace {
 
 void PutAt(QuestRewardEntry& kEntry, size_t uiOffset, int32_t iValue) {
   std::memcpy(kEntry.data() + uiOffset, &iValue, sizeof iValue);
+}
+
+int32_t IntAt(const QuestRewardEntry& kEntry, size_t uiOffset) {
+  int32_t iValue = 0;
+  std::memcpy(&iValue, kEntry.data() + uiOffset, sizeof iValue);
+  return iValue;
 }
 
 }  // namespace
@@ -37,4 +45,16 @@ void OnCallQuestRewardItemImage(lwUIWnd kWnd) {
   if (kWnd.GetWnd()->GetCustomDataVector(kData) && kData.size() >= sizeof iItemNo)
     std::memcpy(&iItemNo, kData.data(), sizeof iItemNo);
   if (iItemNo != 0) UIScriptGlobals::SetSimpleItemIcon(kWnd, iItemNo);
+}
+
+void OnCallQuestRewardItemToolTip(lwUIWnd kWnd) {
+  if (kWnd.IsNil()) {
+    NiLogger(8, "kControl is NULL");
+    return;
+  }
+  QuestRewardEntry kEntry{};
+  if (!kWnd.GetWnd()->CopyCustomDataTo(kEntry.data(), kEntry.size())) return;
+  const POINT3INT kAt = kWnd.GetWnd()->TotalLocation();
+  CallItemToolTipByNo(IntAt(kEntry, 0), POINT2(kAt.x, kAt.y), kEntry[12] != 0, true, 0, IntAt(kEntry, 16),
+                      IntAt(kEntry, 20));
 }

@@ -6,5 +6,6 @@
 QuestSeams& QuestSeams::Get() { return Kt::TSingleton<QuestSeams>::Instance(); }
 
 std::vector<std::string> QuestSeams::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(QuestSeams, pendingGuildName, guildName, dailyQuestDialog, missionValues, showYesNoBox);
+  return NEUTRAL_ENTRIES_OF(QuestSeams, pendingGuildName, guildName, dailyQuestDialog, missionValues, partyMemberCount,
+                            showYesNoBox);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Where the quest features reach parts of the client that come after them:
 // the guild manager's names, the daily quests' window, the mission the
-// player is in and the yes/no box. Those parts set
+// player is in, the player's party and the yes/no box. Those parts set
 // the hooks through QuestSeams::Get(); a hook left empty answers an empty
 // name or does nothing.
 #include <cstdint>
@@ -29,6 +29,8 @@ struct QuestSeams {
     int32_t iStageCount = 0;
   };
   std::function<SMissionValues()> missionValues;
+  // The members of the player's party, the player counted; 0 outside one.
+  std::function<int32_t()> partyMemberCount;
   // A yes/no box of the type, its owner and custom value for the answer.
   std::function<void(const std::wstring& kText, const Kt::GUID& kOwner, int32_t iBoxType, int32_t iCustomValue)>
       showYesNoBox;

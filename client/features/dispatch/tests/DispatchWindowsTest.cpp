@@ -5,6 +5,13 @@
 #include "base/text/Stream.h"
 #include "client/features/dispatch/DispatchWindows.h"
 #include "client/features/dispatch/tests/PacketDispatchReady.h"
+#include "client/features/quest/EventQuestEffectGlobals.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/lwGUID.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
+#include "xui/base/CXUI_Globals.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -185,6 +192,43 @@ TEST(DispatchWindowsDeath, TheRevivalClosesTheGroundsDeathDialogs) {
   EXPECT_EQ(manager.FindActive(L"FRM_BS_DEATH_PENALTY"), nullptr);
   EXPECT_NE(manager.FindActive(L"FRM_DEAD_MISSION"), nullptr) << "another ground's";
   manager.ReleaseAllControl();
+}
+
+// An item change of cause 6 reaches the program's windows port, which
+// fills the open event quest window with the completions again.
+TEST(DispatchWindowsEventQuest, TheItemChangeRefreshCountsTheCompletedEventQuestsAgain) {
+  XUI::CXUI_Manager& manager = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(manager.Reader().ParseText(R"(<XUI><FORM ID="SFRM_EVENT_TW_QUESTEFFECT" W="100" H="50">
+    <FORM ID="FRM_COUNT" W="50" H="20"/></FORM></XUI>)"));
+  XUI::CXUI_Manager* savedManager = XUI::Globals().manager;
+  XUI::Globals().manager = &manager;
+  questtest::QuestUnit player;
+  FakeActionActor actor;
+  actiontest::PlayerPilot pilot;
+  pilot.unit = &player;
+  pilot.actor = &actor;
+  actiontest::PlayerRegistry registry;
+  registry.pilot = &pilot;
+  IPilotRegistry::SetCurrent(&registry);
+  QdTextLookup texts;
+  texts.SetText(700506, L"%d done");
+  QdTextLookup* savedTexts = g_pkTT;
+  g_pkTT = &texts;
+  EventQuestEffectGlobals::Call_EventTaiwanQuestEffect(lwGUID(Kt::GUID(L"01234567-89AB-CDEF-0123-456789ABCDEF")));
+  XUI::CXUI_Wnd* count = manager.FindActive(L"SFRM_EVENT_TW_QUESTEFFECT");
+  count = count != nullptr ? count->GetControl(L"FRM_COUNT") : nullptr;
+  ASSERT_NE(count, nullptr);
+  const std::wstring before = count->Text();
+  player.quests.AddEndQuest(1961, L"test");
+  player.quests.AddEndQuest(1963, L"test");
+  DispatchWindows().RefreshQuestEffectEvent();
+  const std::wstring after = count->Text();
+  g_pkTT = savedTexts;
+  IPilotRegistry::SetCurrent(nullptr);
+  XUI::Globals().manager = savedManager;
+  manager.ReleaseAllControl();
+  EXPECT_EQ(before, L"0 done");
+  EXPECT_EQ(after, L"2 done") << "two of the seven completed";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/IPartyWindowSource.h"
 #include "client/features/party/tests/PartyTestSupport.h"
+#include "client/features/quest/QuestSeams.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IPartyPort.h"
@@ -57,6 +58,7 @@ TEST_F(PartyInstallTest, APartyReportThroughTheDispatcherFillsTheSeamsTheProgram
   ASSERT_TRUE(QdClientWorldServices().GetPartyMaster(master));
   EXPECT_EQ(master, GuidOf(L'1'));
   EXPECT_EQ(QdClientUIScriptServices().PartyMemberCount(), 2);
+  EXPECT_EQ(QuestSeams::Get().partyMemberCount(), 2) << "a quest is shared with this party";
   std::wstring name;
   ASSERT_TRUE(Ports().party->FindMemberName(GuidOf(L'2'), name));
   EXPECT_EQ(name, L"Ab");
@@ -75,6 +77,7 @@ TEST_F(PartyInstallTest, APartyReportThroughTheDispatcherFillsTheSeamsTheProgram
   EXPECT_FALSE(ChatSeams::Get().isInParty());
   EXPECT_FALSE(QdClientWorldServices().GetPartyMaster(master));
   EXPECT_EQ(QdClientUIScriptServices().PartyMemberCount(), 0);
+  EXPECT_EQ(QuestSeams::Get().partyMemberCount(), 0);
   EXPECT_EQ(LastText(), L"T700058");
 }
 

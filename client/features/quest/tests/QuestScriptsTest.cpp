@@ -79,4 +79,14 @@ TEST_F(QuestScriptsTest, OnlyKnownQuestsOfListedTypesShowInTheInProgressList) {
   EXPECT_TRUE(Is("IsCanShowIngQuestList(0) == false"));
 }
 
+TEST_F(QuestScriptsTest, TheRewardTooltipShareRemoteAndEventWindowNamesAreRegistered) {
+  for (const char* pcName : {"OnCallQuestRewardItemToolTip", "ReqQuestShareToParty", "ReqQuestRemoteComplete",
+                             "Call_EventTaiwanQuestEffect", "Send_EventTaiwanQuestEffect",
+                             "ToolTip_EventTaiwanQuestEffect"}) {
+    EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'function'")) << pcName;
+  }
+  Run("Call_EventTaiwanQuestEffect(GUID('01234567-89AB-CDEF-0123-456789ABCDEF'))");
+  EXPECT_EQ(Alerts(), "") << "without a player the window stays shut";
+}
+
 }  // namespace
