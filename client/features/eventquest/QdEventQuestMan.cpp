@@ -1,9 +1,15 @@
 #include "client/features/eventquest/QdEventQuestMan.h"
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/quest/QdQuestMan.h"
 #include "rules/items/QdInventory.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/CItemDefMgr.h"
+#include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -12,6 +18,10 @@ namespace {
 constexpr size_t kTitleText = 0;
 constexpr size_t kPrologueText = 1;
 constexpr size_t kInformationText = 2;
+// The quest-out kinds of a count still short of its asked number and of
+// the whole collection reached.
+constexpr int32_t kCountNotice = 3;
+constexpr int32_t kCompleteNotice = 240;
 
 }  // namespace
 
@@ -35,6 +45,13 @@ bool QdEventQuestMan::ReadNotify(Kt::Stream& kPacket) {
   if (ucHasState != 0) m_bComplete = ucComplete != 0;
   m_kInfo = kRead;
   return true;
+}
+
+std::wstring QdEventQuestMan::ItemName(int32_t iItemNo) {
+  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
+  const wchar_t* pcName = nullptr;
+  if (pkDef == nullptr || !GetDefString(pkDef->GetNameNo(), pcName) || pcName == nullptr) return std::wstring();
+  return pcName;
 }
 
 bool QdEventQuestMan::IsNowEventQuest() const {
@@ -65,10 +82,24 @@ void QdEventQuestMan::RecountItems() {
 void QdEventQuestMan::UpdateEventQuestItems() {
   if (m_bComplete) return;
   const bool bWasComplete = IsItemsComplete();
+  const std::map<int32_t, int32_t> kOld = m_kCollected;
   RecountItems();
+  AnnounceShortCounts(kOld);
   if (bWasComplete || !IsItemsComplete()) return;
   if (auto* pkActor = NiDynamicCast<QdActor>(QdPilotMan::Get().GetPlayerActor())) {
     pkActor->AttachToSound(0, "QUEST_Complete1", 0.0f, 80.0f, 180.0f);
+  }
+  QdQuestMan::Instance().AddQuestOutLine({kCompleteNotice, m_kInfo.kTexts[kTitleText], 0, 0});
+}
+
+// A count reaching its asked number is told by the completion line instead.
+void QdEventQuestMan::AnnounceShortCounts(const std::map<int32_t, int32_t>& kOld) const {
+  for (const auto& [iItemNo, iCount] : m_kCollected) {
+    const auto kWas = kOld.find(iItemNo);
+    if (kWas == kOld.end() || kWas->second == iCount) continue;
+    const int32_t iRequired = m_kInfo.kRequiredItems.at(iItemNo);
+    if (iCount >= iRequired) continue;
+    QdQuestMan::Instance().AddQuestOutLine({kCountNotice, ItemName(iItemNo), iCount, iRequired});
   }
 }
 

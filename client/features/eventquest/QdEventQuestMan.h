@@ -26,13 +26,17 @@ class QdEventQuestMan {
   // An event quest runs while its title, prologue or information says so.
   bool IsNowEventQuest() const;
   bool IsEventQuestItem(int32_t iItemNo) const;
-  // Recounts the asked items in the player's bags unless complete; the
-  // last asked count reached plays "QUEST_Complete1" on the player.
+  // Recounts the asked items in the player's bags unless complete. A count
+  // that moved but stays short is told in the quest-out lines; the last
+  // asked count reached plays "QUEST_Complete1" on the player and tells the
+  // title as completed.
   void UpdateEventQuestItems();
   // The server's word that the player completed it: the flag goes up and
   // the information window closes.
   void CompleteEventQuest();
 
+  // An asked item's name from its definition; empty when unknown.
+  static std::wstring ItemName(int32_t iItemNo);
   static void CloseInfoWindow();
   static void CloseMiniButton();
 
@@ -43,6 +47,7 @@ class QdEventQuestMan {
  private:
   bool IsItemsComplete() const;
   void RecountItems();
+  void AnnounceShortCounts(const std::map<int32_t, int32_t>& kOld) const;
 
   QdEventQuestInfo m_kInfo;
   std::map<int32_t, int32_t> m_kCollected;

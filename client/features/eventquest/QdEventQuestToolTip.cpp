@@ -1,13 +1,8 @@
 #include "client/features/eventquest/QdEventQuestToolTip.h"
 
-#include "base/memory/TSingleton.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/CItemDef.h"
-#include "rules/items/CItemDefMgr.h"
-#include "rules/tables/DefString.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -16,13 +11,6 @@ constexpr int32_t kCompletedText = 450225;
 constexpr const wchar_t* kReachedTag = L"{C=0xFF00FF00/}";
 constexpr const wchar_t* kOpenTag = L"{C=0xFFFFFFFF/}";
 constexpr const wchar_t* kCountTag = L"{C=0xFFFFF200/}";
-
-std::wstring ItemName(int32_t iItemNo) {
-  const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(iItemNo);
-  const wchar_t* pcName = nullptr;
-  if (pkDef == nullptr || !GetDefString(pkDef->GetNameNo(), pcName) || pcName == nullptr) return std::wstring();
-  return pcName;
-}
 
 }  // namespace
 
@@ -40,7 +28,7 @@ std::wstring QdEventQuestToolTip::BuildText() {
   const auto& kRequired = kQuest.GetInfo().kRequiredItems;
   for (const auto& [iItemNo, iCollected] : kQuest.GetCollected()) {
     const auto kAsked = kRequired.find(iItemNo);
-    const std::wstring kName = ItemName(iItemNo);
+    const std::wstring kName = QdEventQuestMan::ItemName(iItemNo);
     if (kAsked == kRequired.end() || kName.empty()) continue;
     if (!kText.empty()) kText += L"\n";
     kText += ItemLine(kName, iCollected, kAsked->second);

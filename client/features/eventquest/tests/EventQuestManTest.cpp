@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "client/actor/QdPilot.h"
@@ -15,6 +16,7 @@
 #include "client/features/dispatch/tests/DispatchPortsScope.h"
 #include "client/features/eventquest/QdEventQuestToolTip.h"
 #include "client/features/eventquest/tests/EventQuestPackets.h"
+#include "client/features/quest/QdQuestMan.h"
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
@@ -60,6 +62,7 @@ class EventQuestManTest : public ::testing::Test {
   void TearDown() override {
     g_pkTT = m_pkSavedTexts;
     Quest().Clear();
+    QdQuestMan::Instance().ClearQuestOut();
     if (m_pkPlayer != nullptr) {
       QdPilotMan::Get().ClearPlayer();
       QdPilotMan::Get().RemovePilot(m_pkPlayer->GetID());
@@ -157,6 +160,34 @@ TEST_F(EventQuestManTest, TheCountsFollowTheBagsUntilComplete) {
   Carry(3);
   Quest().UpdateEventQuestItems();
   EXPECT_EQ(Quest().GetCollected().at(10001), 3) << "no recount once complete";
+}
+
+TEST_F(EventQuestManTest, AShortCountAndTheCompletionAreToldInTheQuestOutLines) {
+  MakePlayer();
+  m_kTexts.SetText(20001, L"Done");
+  g_pkTT = &m_kTexts;
+  ASSERT_TRUE(Read(std::string(kHeader) + "00 " + kTexts + kLists));
+  const auto Lines = [] {
+    std::vector<std::wstring> kLines;
+    for (const auto& kEntry : QdQuestMan::Instance().QuestOutEntries()) kLines.push_back(kEntry.kText);
+    return kLines;
+  };
+  Carry(0);
+  Quest().UpdateEventQuestItems();
+  EXPECT_TRUE(Lines().empty()) << "the first count has nothing to differ from";
+  Quest().UpdateEventQuestItems();
+  EXPECT_TRUE(Lines().empty()) << "an unchanged count is not told";
+  Carry(1);
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"{C=0xFFffff00/}Jelly [2/3]"}));
+  // The third reaches the asked count: no count line, the title completed.
+  Carry(2);
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"{C=0xFFffff00/}Jelly [2/3]", L"{C=0xFF00FF00/}Fair [Done]"}));
+  // Already complete: a fourth tells nothing.
+  Carry(3);
+  Quest().UpdateEventQuestItems();
+  EXPECT_EQ(Lines().size(), 2u);
 }
 
 TEST_F(EventQuestManTest, TheStatusToolTipCountsTheAskedItemsUntilComplete) {
