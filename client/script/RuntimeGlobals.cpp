@@ -19,6 +19,7 @@
 #include "client/script/lwWString.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
+#include "rules/tables/DefString.h"
 
 namespace RuntimeGlobals {
 
@@ -55,8 +56,10 @@ float Bias(float t, float b) { return std::pow(t, std::log(b) * -1.4427f); }
 
 lwWString GetTextW(int32_t number) { return lwWString(TTW(number)); }
 
-// Item names come with the definition strings; until then every item has none.
-lwWString GetItemName(int32_t) { return lwWString(); }
+lwWString GetItemName(int32_t number) {
+  const wchar_t* pcName = nullptr;
+  return ::GetItemName(number, pcName) && pcName != nullptr ? lwWString(pcName) : lwWString();
+}
 
 void DoFile(const char* name) {
   if (name != nullptr) QdScripting::DoFile(name);

@@ -1,7 +1,9 @@
 #include <lua.hpp>
+#include <tinyxml.h>
 
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "client/script/LuaClass.h"
 #include "client/script/QdBaseItemSet.h"
 #include "client/script/QdTextLookup.h"
@@ -12,7 +14,9 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/MessageBox.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DecoratedTexts.h"
+#include "rules/tables/TableDataSeams.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -117,6 +121,24 @@ TEST_F(GlobalsTest, NumbersAndTexts) {
   EXPECT_STREQ(Switches().escapeFunction, "");
   // A negative wait is no wait: the script goes on to its next line.
   EXPECT_TRUE(Is("(function() Sleep(-5) return true end)()"));
+}
+
+// An item's name is its definition's name string; an item without one has
+// an empty name.
+TEST_F(GlobalsTest, ItemNamesComeFromTheDefinitionStrings) {
+  TiXmlDocument document;
+  document.Parse(u8"<TEXT ID=\"990701\" Text=\"Oak staff\"/>");
+  Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(document.FirstChild());
+  TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
+  seams.itemNameNo = [](int itemNo, int& nameNo) {
+    nameNo = 990701;
+    return itemNo == 20101;
+  };
+  Run("KeepText(GetItemName(20101))");
+  EXPECT_EQ(g_text, L"Oak staff");
+  Run("KeepText(GetItemName(20102))");
+  EXPECT_EQ(g_text, L"");
+  seams = TableDataSeams();
 }
 
 TEST_F(GlobalsTest, DeveloperSwitches) {
