@@ -5,7 +5,8 @@
 // names (its ten items in the bag's order), shows the first reward, the
 // square medal, and spins the roulette, which stops on the slot the server
 // chose, the second: its shop blue potion becomes the first turn's reward
-// and the stop is told to the server (16614).
+// and the stop is told to the server (16614). Its close button, enabled
+// again once the roulette stopped, closes the window.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ namespace {
 // The dungeon window's Enter button: (190, 344) of the window at (262, 130),
 // 120 x 36.
 constexpr int kEnterX = 512, kEnterY = 492;
+// The result window's close button: (140, 344) of it, 120 x 36.
+constexpr int kCloseX = 512, kCloseY = 498;
 
 // The result window lies at (312, 136): the board's first icon at (40, 88)
 // of it, the player's reward icons from (40, 216), 48 apart, each 40 x 40.
@@ -53,6 +56,7 @@ TEST(ConstellationResultEndToEndTest, TheBoardIsRevealedAndTheRouletteStopsOnThe
   run.Picture();
   run.Await("[Demo] the constellation's roulette turn 1 gives 30302", 30000);
   run.Settle(1500).Picture();
+  run.Click(kCloseX, kCloseY).Await("[Demo] the constellation's result closes", 20000);
   ASSERT_TRUE(run.End());
 
   run.ExpectShown("[Demo] the constellation's reward board is revealed");
