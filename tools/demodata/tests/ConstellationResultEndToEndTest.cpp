@@ -32,11 +32,15 @@ constexpr int kCloseX = 512, kCloseY = 498;
 // The point read, (20, 28) of an icon, lies in an 8 x 8 JPEG block wholly
 // inside the potions' flask (12..27 across, 12..31 down, clear of the light
 // spot at 14..17, 16..19) and the medal's disc (10..29, 16..35); outside
-// an item, the window's violet panel (50, 40, 110).
+// an item, the window's violet panel (50, 40, 110). The board's second
+// icon, the roulette's stop, is drawn grey once it stopped: the shop blue
+// potion's (40, 80, 200) at the luminance 0.3 x 40 + 0.59 x 80 + 0.11 x 200
+// = 81.2.
 struct IconPoint {
   int x, y;
 };
 constexpr IconPoint kBoardFirst = {372, 252};
+constexpr IconPoint kBoardStop = {420, 252};
 constexpr IconPoint kFirstReward = {372, 380};
 constexpr IconPoint kFirstTurn = {420, 380};
 
@@ -73,9 +77,11 @@ TEST(ConstellationResultEndToEndTest, TheBoardIsRevealedAndTheRouletteStopsOnThe
   EXPECT_TRUE(Shows(pictures[0], kBoardFirst, 200, 40, 40)) << "the shop red potion first on the board";
   EXPECT_TRUE(Shows(pictures[0], kFirstReward, 230, 190, 40)) << "the medal's gold as the first reward";
   EXPECT_TRUE(Shows(pictures[0], kFirstTurn, 50, 40, 110)) << "nothing won before the roulette stops";
+  EXPECT_TRUE(Shows(pictures[0], kBoardStop, 40, 80, 200)) << "the board's second item in its colours";
   EXPECT_TRUE(Shows(pictures[1], kBoardFirst, 200, 40, 40)) << "the board stays";
   EXPECT_TRUE(Shows(pictures[1], kFirstReward, 230, 190, 40));
   EXPECT_TRUE(Shows(pictures[1], kFirstTurn, 40, 80, 200)) << "the shop blue potion won";
+  EXPECT_TRUE(Shows(pictures[1], kBoardStop, 81, 81, 81)) << "the stop marked grey on the board";
 }
 
 }  // namespace
