@@ -11,7 +11,8 @@
 -- clear window. The run's result (16611) opens the result window, whose
 -- tick steps the manager's reveal and roulette (UpdateResult) and tells
 -- the log the board once it is full, the first reward and each roulette
--- turn's reward; the manager sends the roulette's stop (16614).
+-- turn's reward; the manager sends the roulette's stop (16614). Again asks
+-- for a further turn, which the server's answer (16613) spins.
 
 local Demo_ConstellationWindow = "FRM_CONSTELLATION_DUNGEON"
 local Demo_ConstellationPosition = 0
@@ -171,6 +172,16 @@ function Demo_ConstellationResultTick(window)
       Demo_TellResult("turn" .. tostring(turn), item,
                       "the constellation's roulette turn " .. tostring(turn) .. " gives " .. tostring(item))
     end
+  end
+end
+
+-- The bonus item lets the player ask for a further roulette turn (16612);
+-- the manager refuses while the roulette spins or without the items.
+function Demo_AskConstellationTurn()
+  if RequestAddReward() then
+    ODS("[Demo] the constellation's further turn is asked for\n", false, 0)
+  else
+    ODS("[Demo] the constellation's further turn is refused\n", false, 0)
   end
 end
 

@@ -5,8 +5,11 @@
 // names (its ten items in the bag's order), shows the first reward, the
 // square medal, and spins the roulette, which stops on the slot the server
 // chose, the second: its shop blue potion becomes the first turn's reward
-// and the stop is told to the server (16614). Its close button, enabled
-// again once the roulette stopped, closes the window.
+// and the stop is told to the server (16614). The player carries the
+// map's bonus item, so Again asks for a further turn (16612); the server's
+// answer (16613) spins the roulette once more, onto the red potion of the
+// fourth slot, the second turn's reward. The close button, enabled again
+// once the roulette stopped, closes the window.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,7 +27,9 @@ namespace {
 // The dungeon window's Enter button: (190, 344) of the window at (262, 130),
 // 120 x 36.
 constexpr int kEnterX = 512, kEnterY = 492;
-// The result window's close button: (140, 344) of it, 120 x 36.
+// The result window's Again button, (40, 344) of it, 88 x 36, and its
+// close button, (140, 344), 120 x 36.
+constexpr int kAgainX = 396, kAgainY = 498;
 constexpr int kCloseX = 512, kCloseY = 498;
 
 // The result window lies at (312, 136): the board's first icon at (40, 88)
@@ -43,6 +48,7 @@ constexpr IconPoint kBoardFirst = {372, 252};
 constexpr IconPoint kBoardStop = {420, 252};
 constexpr IconPoint kFirstReward = {372, 380};
 constexpr IconPoint kFirstTurn = {420, 380};
+constexpr IconPoint kSecondTurn = {468, 380};
 
 testing::AssertionResult Shows(const vtest::PngImage& picture, IconPoint point, int red, int green, int blue) {
   const uint32_t pixel = picture.At(point.x, point.y);
@@ -60,6 +66,9 @@ TEST(ConstellationResultEndToEndTest, TheBoardIsRevealedAndTheRouletteStopsOnThe
   run.Picture();
   run.Await("[Demo] the constellation's roulette turn 1 gives 30302", 30000);
   run.Settle(1500).Picture();
+  run.Click(kAgainX, kAgainY).Await("[Demo] the constellation's further turn is asked for", 20000);
+  run.Await("[Demo] the constellation's roulette turn 2 gives 30101", 30000);
+  run.Settle(1500).Picture();
   run.Click(kCloseX, kCloseY).Await("[Demo] the constellation's result closes", 20000);
   ASSERT_TRUE(run.End());
 
@@ -68,12 +77,13 @@ TEST(ConstellationResultEndToEndTest, TheBoardIsRevealedAndTheRouletteStopsOnThe
                   "the bag's ten items in their order");
   // The server takes the stop only with no body.
   run.ExpectServed("16614: the constellation's roulette stopped");
-  run.ExpectNotShown("[Demo] the constellation's roulette turn 2");
+  run.ExpectServed("16612: the constellation's second turn stops on slot 3 (16613)");
+  run.ExpectNotShown("[Demo] the constellation's roulette turn 3");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_EQ(pictures.size(), 3u);
   EXPECT_TRUE(Shows(pictures[0], kBoardFirst, 200, 40, 40)) << "the shop red potion first on the board";
   EXPECT_TRUE(Shows(pictures[0], kFirstReward, 230, 190, 40)) << "the medal's gold as the first reward";
   EXPECT_TRUE(Shows(pictures[0], kFirstTurn, 50, 40, 110)) << "nothing won before the roulette stops";
@@ -82,6 +92,9 @@ TEST(ConstellationResultEndToEndTest, TheBoardIsRevealedAndTheRouletteStopsOnThe
   EXPECT_TRUE(Shows(pictures[1], kFirstReward, 230, 190, 40));
   EXPECT_TRUE(Shows(pictures[1], kFirstTurn, 40, 80, 200)) << "the shop blue potion won";
   EXPECT_TRUE(Shows(pictures[1], kBoardStop, 81, 81, 81)) << "the stop marked grey on the board";
+  EXPECT_TRUE(Shows(pictures[1], kSecondTurn, 50, 40, 110)) << "no second turn yet";
+  EXPECT_TRUE(Shows(pictures[2], kFirstTurn, 40, 80, 200)) << "the first turn's reward stays";
+  EXPECT_TRUE(Shows(pictures[2], kSecondTurn, 200, 40, 40)) << "the red potion of the second turn";
 }
 
 }  // namespace
