@@ -8,7 +8,11 @@
 -- entered, its levels, and calls for the window again; the server then
 -- plays a short run on the meadow, whose missions the mission window
 -- lists with their marks (its tick tells the log each change) up to the
--- clear window.
+-- clear window. The run's result (16611) opens the result window, whose
+-- tick steps the manager's reveal and roulette (UpdateResult) and tells
+-- the log the board once it is full, the first reward and each roulette
+-- turn's reward; the manager sends the roulette's stop (16614). Again asks
+-- for a further turn, which the server's answer (16613) spins.
 
 local Demo_ConstellationWindow = "FRM_CONSTELLATION_DUNGEON"
 local Demo_ConstellationPosition = 0
@@ -113,4 +117,76 @@ function Demo_ConstellationMissionTick(window)
     Demo_ConstellationMissionsShown = shown
     ODS("[Demo] the constellation's missions: " .. shown .. "\n", false, 0)
   end
+end
+
+-- The result window's names and icons, as its tick last told them.
+local Demo_ConstellationResultShown = {}
+
+local function Demo_IconItem(window, id)
+  return window:GetControl(id):GetCustomDataAsInt()
+end
+
+function CloseConstellationUI()
+  CloseUI(Demo_ConstellationWindow)
+end
+
+function Constellation__ClearRecord()
+  Demo_ConstellationResultShown = {}
+end
+
+function InitConstellationResultSlide(window)
+  ODS("[Demo] the constellation's reward board is revealed\n", false, 0)
+  return true
+end
+
+function UpdateConstellationResultSlide(window, now)
+  return true
+end
+
+function Demo_ConstellationResultOpened(window)
+  ODS("[Demo] the constellation's result opens\n", false, 0)
+end
+
+-- Tells the log a line once for each new value under its key.
+local function Demo_TellResult(key, value, line)
+  if value == Demo_ConstellationResultShown[key] then return end
+  Demo_ConstellationResultShown[key] = value
+  ODS("[Demo] " .. line .. "\n", false, 0)
+end
+
+function Demo_ConstellationResultTick(window)
+  UpdateResult()
+  local board = {}
+  for i = 0, 9 do board[#board + 1] = tostring(Demo_IconItem(window, "ICON_SECLECT_ITEM" .. tostring(i))) end
+  if board[10] ~= "0" then
+    local shown = table.concat(board, " ")
+    Demo_TellResult("board", shown, "the constellation's board: " .. shown)
+  end
+  local first = Demo_IconItem(window, "ICON_MY_ITEM0")
+  if first ~= 0 then
+    Demo_TellResult("first", first, "the constellation's first reward: " .. tostring(first))
+  end
+  for turn = 1, 3 do
+    local item = Demo_IconItem(window, "ICON_MY_ITEM" .. tostring(turn))
+    if item ~= 0 then
+      Demo_TellResult("turn" .. tostring(turn), item,
+                      "the constellation's roulette turn " .. tostring(turn) .. " gives " .. tostring(item))
+    end
+  end
+end
+
+-- The bonus item lets the player ask for a further roulette turn (16612);
+-- the manager refuses while the roulette spins or without the items.
+function Demo_AskConstellationTurn()
+  if RequestAddReward() then
+    ODS("[Demo] the constellation's further turn is asked for\n", false, 0)
+  else
+    ODS("[Demo] the constellation's further turn is refused\n", false, 0)
+  end
+end
+
+function Demo_CloseConstellationResult()
+  ConstellationResultClose()
+  CloseUI("FRM_CONSTELLATION_RESULT")
+  ODS("[Demo] the constellation's result closes\n", false, 0)
 end

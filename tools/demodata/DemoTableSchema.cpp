@@ -250,6 +250,27 @@ DemoTableSchema ItemBagElementsTable() {
   return table;
 }
 
+// An item bag at a level band: its number and the band's least level (the
+// key, the number in the low half), its elements, success-rate control,
+// counts and money control.
+DemoTableSchema ItemBagTable() {
+  return {"ITEM_BAG",
+          8,
+          {"bag", "level"},
+          {KeyOnly("bag", ColumnType::I32), KeyOnly("level", ColumnType::I32), Named("elements", ColumnType::I32),
+           Named("rate", ColumnType::I32), Named("counts", ColumnType::I32), Named("money", ColumnType::I32)}};
+}
+
+// The money an item bag gives: its number (also the row's key), the rate
+// and the least and greatest sum.
+DemoTableSchema MoneyControlTable() {
+  return {"MONEY_CONTROL",
+          65,
+          {"money"},
+          {Named("money", ColumnType::I32), Named("rate", ColumnType::I32), Named("min", ColumnType::I32),
+           Named("max", ColumnType::I32)}};
+}
+
 // The counts of an item bag: its number (the row's key) and the ten counts
 // of its elements.
 DemoTableSchema CountControlTable() {
@@ -450,6 +471,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
+                                                       ItemBagTable(), MoneyControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -143,6 +144,7 @@ void DemoConstellation::SendRun(WorldStep& step) {
   done.Push(kAccomplished);
   step.Send(std::move(done), kMissionDoneAt);
   step.Send(Kt::Stream(kConstellationCleared), kClearedAt);
+  DemoConstellationResult::SendResult(step, kResultAt);
 }
 
 WorldAnswer DemoConstellation::OnJoin(WorldStep& step, Kt::Stream& body) const {

@@ -12,8 +12,8 @@
 // the demo has no dungeon map. An entry of the dungeon plays a short run
 // there: its missions at once (16604: one dungeon and one normal mission,
 // both open, no boss list), the dungeon mission accomplished after
-// kMissionDoneAt (16605, state 1) and the run cleared after kClearedAt
-// (16610).
+// kMissionDoneAt (16605, state 1), the run cleared after kClearedAt
+// (16610) and its result after kResultAt (16611, DemoConstellationResult).
 #include <cstdint>
 
 #include "tools/testserver/WorldPacketTable.h"
@@ -29,6 +29,7 @@ class DemoConstellation {
   static constexpr int32_t kNoData = 0x8000;
   static constexpr uint32_t kMissionDoneAt = 1500;
   static constexpr uint32_t kClearedAt = 3000;
+  static constexpr uint32_t kResultAt = 4500;
 
   void Register(WorldPacketTable& table);
 

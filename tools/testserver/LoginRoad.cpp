@@ -133,6 +133,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kMission.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);
+  m_kConstellationResult.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {

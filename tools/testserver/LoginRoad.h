@@ -36,6 +36,7 @@
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMiniMap.h"
 #include "tools/testserver/DemoConstellation.h"
+#include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoPet.h"
@@ -236,6 +237,7 @@ class LoginRoad {
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   DemoMission m_kMission;
   DemoConstellation m_kConstellation;
+  DemoConstellationResult m_kConstellationResult;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

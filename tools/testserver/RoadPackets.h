@@ -211,6 +211,10 @@ enum RoadPacket : uint16_t {
   kConstellationMissions = 16604,  // server: u8 boss list, missions, normal missions (boss missions), 36-byte key
   kConstellationMissionState = 16605,  // server: text mission list, i32 mission, u8 state
   kConstellationCleared = 16610,  // server: no body
+  kConstellationResult = 16611,  // server: u32 n, n x (text name, i32 item A, i32 bag group, i32 target, i32 item B)
+  kConstellationTurnAsk = 16612,  // client: no body
+  kConstellationTurnResult = 16613,  // server: text name, i32 turn, i32 target, i32 item
+  kConstellationRouletteStop = 16614,  // client: no body
   kConstellationPartyListAsk = 16608,  // client: request GUID, i32 list kind
   kConstellationPartyJoin = 21255,  // client: i16 channel, the master's GUID
   kDungeonPartyList = 21252,     // server: request GUID, i32 kind, u32 channels, per channel i16, u32 n, n parties

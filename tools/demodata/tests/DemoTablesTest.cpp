@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "rules/ClassBit.h"
+#include "rules/items/CItemBagMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
 #include "rules/skills/CEffectDef.h"
@@ -134,6 +137,13 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table MISSION_LEVEL\ncolumns map2 level main_map map_count map1\n9 2 5 3 4\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/mission_level_table.hex"));
   EXPECT_EQ(packetPos, 58);
+  EXPECT_EQ(TableBytes("table ITEM_BAG\ncolumns money counts level rate elements bag\n2 32103 3 1 32102 32101\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/item_bag_table.hex"));
+  EXPECT_EQ(packetPos, 8);
+  EXPECT_EQ(TableBytes("table MONEY_CONTROL\ncolumns max min rate money\n300 10 50 2\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/money_control_table.hex"));
+  EXPECT_EQ(packetPos, 65);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -279,6 +289,31 @@ TEST(DemoTablesTest, TheTrainingSwordBelongsToTheTrainingSet) {
   const CItemSetDef* both = sets.GetEquipAbil(1, 2);
   ASSERT_NE(both, nullptr);
   EXPECT_EQ(both->GetAbil(7001), 15);
+}
+
+// The constellation result's board, bag 32101 of the demo's item bags, built
+// as the client builds them: the ten items in their order with their
+// counts, for the first level and any above it; no band below it.
+TEST(DemoTablesTest, TheConstellationBoardIsABagOfTenItemsFromTheFirstLevel) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"item_bag.txt", "item_bag_elements.txt", "count_control.txt", "success_rate.txt",
+                              "money_control.txt", "item_container.txt"},
+                             manager));
+  CItemBagMgr bags;
+  ASSERT_TRUE(bags.Build(manager.Table<54>(), manager.Table<8>(), manager.Table<46>(), manager.Table<42>(),
+                         manager.Table<45>(), manager.Table<65>(), manager.Table<49>()));
+  const std::vector<std::pair<int32_t, int16_t>> board = {{30301, 1}, {30302, 1}, {30303, 1}, {30101, 2},
+                                                          {30102, 1}, {30201, 1}, {30202, 1}, {20001, 3},
+                                                          {30401, 1}, {30403, 1}};
+  for (const int32_t level : {1, 40}) {
+    QdItemBag bag;
+    ASSERT_EQ(bags.GetItemBag(32101, level, bag), 0) << "level " << level;
+    std::vector<std::pair<int32_t, int16_t>> shown;
+    for (const tagItemBagElement& element : bag.GetElements()) shown.emplace_back(element.iItemNo, element.nCount);
+    EXPECT_EQ(shown, board) << "level " << level;
+  }
+  QdItemBag none;
+  EXPECT_NE(bags.GetItemBag(32101, 0, none), 0);
 }
 
 // The client's skill definitions, built from the demo's skill tables as the

@@ -124,6 +124,8 @@ TEST_F(DemoConstellationTest, MalformedRequestsCloseTheSession) {
       {0xD9, 0x40, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0x00, 0x00},  // a byte too many
       Join(Bytes{0xE0, 0x40}, kRequest),                       // no list kind
       Join(Bytes{0x07, 0x53, 0x02}, PartyGuid(0x04)),          // a cut channel
+      {0xE6, 0x40, 0x00},                                      // a roulette stop with a body
+      {0xE4, 0x40, 0x01, 0x00},                                // a turn request with a body
   };
   for (const Bytes& request : requests) {
     RoadClient client;
