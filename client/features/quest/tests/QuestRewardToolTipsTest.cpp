@@ -46,6 +46,9 @@ class QuestRewardToolTipsTest : public ::testing::Test {
   }
   void SetUp() override {
     ASSERT_TRUE(xuitest::InitProgramManager());
+    // TOOLTIP2 is a plain form, as in the program's layouts and the other
+    // quest suites; read first, it stays one whichever suite runs first.
+    ASSERT_TRUE(Windows().Reader().ParseText(R"(<XUI><FORM ID="TOOLTIP2" W="230" H="30" FONT="TenPixels"/></XUI>)"));
     ASSERT_TRUE(LoadTooltipTestForms());
     ASSERT_TRUE(Windows().Reader().ParseText(R"(<XUI>
       <FORM ID="FRM_REWARD_ICON" X="60" Y="35" W="40" H="40"/>
@@ -54,10 +57,7 @@ class QuestRewardToolTipsTest : public ::testing::Test {
     m_pkIcon = Windows().Activate(L"FRM_REWARD_ICON", false, L"");
     ASSERT_NE(m_pkIcon, nullptr);
   }
-  void TearDown() override {
-    Windows().CloseAll();
-    Windows().VDisplay();
-  }
+  void TearDown() override { Windows().ReleaseAllControl(); }
   static QdControlDefMgr& Defs() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
   static XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
   // The entry as the quest dialog writes it: the count and rarity at 4 and
