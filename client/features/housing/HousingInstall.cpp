@@ -11,11 +11,14 @@
 #include "client/features/housing/lwHomeRenew.h"
 #include "client/features/housing/MyhomeChatWindows.h"
 #include "client/features/housing/lwMyHomeUI.h"
+#include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
+#include "client/net/HandlerNumbers.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/HomeTownServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/QdWorld.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHouse.h"
 
@@ -55,6 +58,12 @@ void InstallHousing() {
   kChat.houseChatRoom = [] { return QdHomeRenew::Instance().GetChatFontColor(); };
   kChat.houseChatLine = [](const SChatLog& kLine) { MyhomeChatWindows::AddMyhomeChatLine(kLine, false); };
   HomeServices::Get().itemInfoBytes = &ReadItemInfoBytes;
+  // The house's servant lowers service prices only inside a house.
+  ServiceBenefit::SetRate([](uint32_t uKind, int32_t iLevel) {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    const bool bInside = pkWorld != nullptr && pkWorld->IsGroundAttr(static_cast<int32_t>(kHouseInteriorGround));
+    return bInside ? HomeSideJobs::GetSideJobValue(uKind, iLevel) : 0.0;
+  });
   // A house's side jobs are read again once its interior holds its unit.
   QdClientWorldServices::InstallHouseUIRefresh(&HomeSideJobs::RequestHomeSideJobInfo);
   HomeServices::Get().drawTextBoards = [](NiDX9Renderer* pkRenderer) {

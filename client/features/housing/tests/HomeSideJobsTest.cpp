@@ -6,6 +6,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/home/QdHome.h"
@@ -155,6 +156,41 @@ TEST_F(HomeSideJobsTest, AnInteriorHoldingItsUnitAsksForTheHousesRecord) {
   home->SetMyHome(nullptr);
   program.RefreshHouseUI();
   EXPECT_EQ(friendtest::Sent().size(), 1u) << "no house unit";
+}
+
+// Inside a house the record's services lower the prices by their value:
+// plus upgrades (2, 1), repairs (1, 1), the rarity upgrade's material
+// (4, 2); a service of another sub-kind or a map that is no house's
+// interior lowers nothing.
+TEST_F(HomeSideJobsTest, TheHousesServicesLowerPricesInsideTheHouse) {
+  HouseBytes record;
+  record.sideJobBase = "28 00 00 00";
+  // Rates of 25, 50 and 75 hundredths of 40: 10, 20 and 30 percent.
+  record.sideJobs = "03 00 00 00 " + housingtest::SideJob("01", "01", "19 00") +
+                    housingtest::SideJob("02", "01", "32 00") + housingtest::SideJob("04", "02", "4B 00");
+  ASSERT_TRUE(Answer("07", record));
+  const struct {
+    int64_t iPrice;
+    uint32_t uKind;
+    int32_t iLevel;
+    int64_t iInside;
+  } kCases[] = {
+      {38000, 2, 1, 30400}, {35, 1, 1, 31}, {50, 4, 2, 35}, {11694, 4, 1, 11694}, {38000, 2, 2, 38000},
+  };
+  for (const int32_t iAttr : {0x81, 0x80, 0x01, 0x800, 0}) {
+    world->SetAttr(iAttr);
+    const bool bInside = (iAttr & 0x81) != 0;
+    for (const auto& kCase : kCases) {
+      EXPECT_EQ(ServiceBenefit::Discounted(kCase.iPrice, kCase.uKind, kCase.iLevel),
+                bInside ? kCase.iInside : kCase.iPrice)
+          << iAttr << ": " << kCase.uKind << "/" << kCase.iLevel;
+    }
+  }
+  world->SetAttr(0x81);
+  home->SetMyHome(nullptr);
+  home = nullptr;
+  world.reset();
+  EXPECT_EQ(ServiceBenefit::Discounted(38000, 2, 1), 38000) << "no world";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "client/features/housing/HousingInstall.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
+#include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -213,6 +214,7 @@ void HousingTest::TearDown() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::HomeRenew, nullptr);
   HomeServices::Get() = savedHomeServices;
   QdClientWorldServices::InstallHouseUIRefresh(nullptr);
+  ServiceBenefit::SetRate(nullptr);
   HomeTownServices::Get() = savedTownServices;
   ChatSeams::Get() = savedChatSeams;
   XUI::CXUI_Manager::Instance().ReleaseAllControl();

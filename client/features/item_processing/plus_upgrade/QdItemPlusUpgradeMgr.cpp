@@ -9,6 +9,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeWnd.h"
+#include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
@@ -271,8 +272,9 @@ bool QdItemPlusUpgradeMgr::IsInPlusRange(uint32_t uPlusLevel, int32_t iItemNo) {
   return pkDef->GetAbil(5020) <= iPlus && iPlus <= pkDef->GetAbil(5023);
 }
 
-// The house servants' benefit waits for the houses: the full cost.
-int64_t QdItemPlusUpgradeMgr::GetUpgradeNeedMoney() const { return GetPlusUpgradeCost(m_kSrcItem); }
+int64_t QdItemPlusUpgradeMgr::GetUpgradeNeedMoney() const {
+  return ServiceBenefit::Discounted(GetPlusUpgradeCost(m_kSrcItem), 2, 1);
+}
 
 int32_t QdItemPlusUpgradeMgr::GetFirstLackItemNo() const {
   for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/MixPlayer.h"
+#include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeWnd.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
@@ -137,7 +138,7 @@ bool QdItemRarityUpgradeMgr::FillNeedSlot(int iLine) {
   switch (iLine) {
     case 0:
       iItemNo = kMainMaterialNo;
-      iNeed = GetRarityUpgradeCost(iGrade, m_kTargetItem, pkUnit, 0);
+      iNeed = static_cast<int32_t>(ServiceBenefit::Discounted(GetRarityUpgradeCost(iGrade, m_kTargetItem, pkUnit, 0), 4, 2));
       break;
     case 1:
       if (IsMode7()) break;
@@ -261,7 +262,7 @@ void QdItemRarityUpgradeMgr::RegisterFirst(int32_t iLine, int32_t iItemNo, XUI::
 
 int64_t QdItemRarityUpgradeMgr::GetUpgradeNeedMoney() const {
   if (m_kTargetItem.IsEmpty()) return 0;
-  return GetRarityUpgradePrice(MixPlayer::RarityGrade(m_kTargetItem), m_kTargetItem);
+  return ServiceBenefit::Discounted(GetRarityUpgradePrice(MixPlayer::RarityGrade(m_kTargetItem), m_kTargetItem), 4, 1);
 }
 
 bool QdItemRarityUpgradeMgr::StartSpin() {

@@ -6,6 +6,7 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/MixPlayer.h"
+#include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/net/DispatchOutput.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
@@ -27,10 +28,12 @@ bool IsRepairable(int32_t iItemNo) {
   return pkDef != nullptr && (pkDef->GetAbil(5009) & 0x2000) == 0;
 }
 
-// The player's price; the house servants' benefit waits for the houses.
+// The player's price, less a house servant's benefit.
 Kt::HRESULT RepairPrice(const QdBase_Item& kItem, int32_t& iPrice) {
   const CUnit* pkUnit = MixPlayer::Unit();
-  return GetRepairCost(kItem, pkUnit != nullptr ? pkUnit->GetAbil(kRepairAdjustAbil) : 0, iPrice);
+  const Kt::HRESULT hr = GetRepairCost(kItem, pkUnit != nullptr ? pkUnit->GetAbil(kRepairAdjustAbil) : 0, iPrice);
+  if (hr == 0) iPrice = static_cast<int32_t>(ServiceBenefit::Discounted(iPrice, 1, 1));
+  return hr;
 }
 
 XUI::CXUI_Wnd* NameControl() {

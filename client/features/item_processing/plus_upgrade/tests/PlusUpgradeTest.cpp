@@ -17,6 +17,7 @@
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeInstall.h"
 #include "client/features/item_processing/plus_upgrade/QdItemPlusUpgradeMgr.h"
 #include "client/features/item_processing/plus_upgrade/lwUIItemPlusUpgrade.h"
+#include "client/features/item_processing/plus_upgrade/tests/BenefitOf.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -290,6 +291,24 @@ TEST_F(PlusUpgradeTest, CostAndChecks) {
   SetItemCostTables(kCostTables);
   EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), 5000033000);
   EXPECT_EQ(ScriptNumber(kMoneyScript), 5000033000.0);
+}
+
+// A house servant's benefit on plus upgrades (service 2, level 1) takes its
+// percentage off, truncated; a benefit beyond 0 to 100 is held there.
+TEST_F(PlusUpgradeTest, AServantsBenefitLowersTheCost) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  Put(1, 3, kWeapon, 1, 5);
+  Mgr().OnDropItem(QdItemPlusUpgradeMgr::kSourceKind, SItemPos(1, 3));
+  const struct {
+    double fRate;
+    int64_t iCost;
+  } kCases[] = {{20.0, 30400}, {0.0, 38000}, {0.5, 37810}, {100.0, 0}, {150.0, 0}, {-10.0, 38000}};
+  for (const auto& kCase : kCases) {
+    BenefitOf kBenefit(2, 1, kCase.fRate);
+    EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), kCase.iCost) << kCase.fRate;
+  }
+  BenefitOf kOtherService(4, 1, 20.0);
+  EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), 38000) << "a benefit on another service";
 }
 
 // 13001: the NPC, the source, the protection and success-rate positions,

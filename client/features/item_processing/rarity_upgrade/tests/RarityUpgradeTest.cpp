@@ -10,6 +10,7 @@
 #include "client/features/item_processing/rarity_upgrade/QdItemRarityUpgradeMgr.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/item_processing/rarity_upgrade/lwUIItemRarityUpgrade.h"
+#include "client/features/item_processing/plus_upgrade/tests/BenefitOf.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -190,6 +191,30 @@ TEST_F(RarityUpgradeTest, LinesAndTheirChecks) {
   int32_t iShown = -1;
   ASSERT_TRUE(pkLine2->CopyCustomDataTo(&iShown, sizeof iShown));
   EXPECT_EQ(iShown, 0) << "the element line shows nothing";
+}
+
+// A house servant's benefit on rarity upgrades: level 1 takes its
+// percentage off the money, level 2 off the main material's count.
+TEST_F(RarityUpgradeTest, AServantsBenefitLowersMoneyAndMaterial) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  Put(1, 3, kWeapon);
+  ASSERT_TRUE(Mgr().SetSrcItem(SItemPos(1, 3)));
+  // Grade 0, level 30: 1 x 30^1.4 x 100 = 11694.18.
+  constexpr int64_t kFullMoney = 11694;
+  ASSERT_EQ(Mgr().GetUpgradeNeedMoney(), kFullMoney);
+  {
+    BenefitOf kBenefit(4, 1, 25.0);
+    ASSERT_TRUE(Mgr().SetSrcItem(SItemPos(1, 3)));
+    EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), 8770) << "11694 x 0.75 = 8770.5";
+    EXPECT_EQ(Mgr().NeedSlot(0)->iNeed, 50) << "the money's benefit leaves the material";
+  }
+  {
+    BenefitOf kBenefit(4, 2, 25.0);
+    ASSERT_TRUE(Mgr().SetSrcItem(SItemPos(1, 3)));
+    EXPECT_EQ(Mgr().NeedSlot(0)->iNeed, 37) << "50 x 0.75 = 37.5";
+    EXPECT_EQ(Mgr().GetUpgradeNeedMoney(), kFullMoney);
+    EXPECT_EQ(Mgr().NeedSlot(1)->iNeed, 1) << "other lines need one";
+  }
 }
 
 // The spin turns 0.667 s, then the request leaves once: NPC, element,

@@ -7,6 +7,7 @@
 #include "client/features/item_processing/repair/QdItemRepairMgr.h"
 #include "client/features/item_processing/repair/RepairInstall.h"
 #include "client/features/item_processing/repair/lwUIItemRepair.h"
+#include "client/features/item_processing/plus_upgrade/tests/BenefitOf.h"
 #include "client/uiscript/IUIRepairPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -93,6 +94,35 @@ TEST_F(ItemRepairTest, OneItemIsPricedOrRefused) {
   EXPECT_EQ(Mgr().CheckOK(), 0);
   player.SetAbil64(513, 34, false, false);
   EXPECT_EQ(Mgr().CheckOK(), 1226);
+}
+
+// A house servant's benefit on repairs (service 1, level 1) takes its
+// percentage off the price, truncated; the cheapest repair can come to 0.
+TEST_F(ItemRepairTest, AServantsBenefitLowersThePrice) {
+  XUI::CXUI_Manager::Instance().Call(L"SFRM_REPAIR", false, L"");
+  Put(1, 3, kSword, 50);
+  Put(1, 6, kSword, 99);
+  const struct {
+    uint8_t bySlot;
+    uint32_t uKind;
+    double fRate;
+    int32_t iMoney;
+  } kCases[] = {
+      {3, 1, 10.0, 31},  // 35 x 0.9 = 31.5
+      {3, 1, 50.0, 17},
+      {3, 2, 50.0, 35},  // the plus upgrade's benefit
+      {6, 1, 50.0, 0},
+  };
+  for (const auto& kCase : kCases) {
+    BenefitOf kBenefit(kCase.uKind, 1, kCase.fRate);
+    ASSERT_TRUE(Mgr().SetRepairItem(SItemPos(1, kCase.bySlot)));
+    EXPECT_EQ(Mgr().GetNeedMoney(), kCase.iMoney) << int(kCase.bySlot) << " " << kCase.fRate;
+  }
+  BenefitOf kBenefit(1, 1, 50.0);
+  report.log.clear();
+  Put(1, 4, kSword, 100);
+  EXPECT_FALSE(Mgr().SetRepairItem(SItemPos(1, 4)));
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T1220"}) << "a refusal stays one";
 }
 
 // 14401: the NPC, the count, the positions; every worn item is a request
