@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/util/Clock.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
@@ -11,9 +12,13 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/icon/SDefenceSkillSlot.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/skills/CEffect.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UICoolTimeSweeps {
@@ -24,6 +29,9 @@ constexpr int32_t kSecondsText = 90002;
 constexpr int32_t kMinutesText = 90003;
 constexpr int32_t kHoursText = 90004;
 constexpr float kRedBelowSeconds = 10.0f;
+constexpr uint8_t kTreeSkillKind = 102;
+constexpr uint8_t kPetSkillKind = 198;
+constexpr uint8_t kToggleSkillType = 4;
 
 void HideShade(XUI::CXUI_Wnd* shade) {
   if (shade == nullptr) return;
@@ -65,10 +73,52 @@ void Sweep(lwUIWnd& text, XUI::CXUI_Wnd* shade, float remaining, float whole) {
 
 bool IsItemEntry(uint8_t kind) { return kind == 2 || kind == 4 || kind == 15; }
 
-// Skills, job skills and skill sets wait for the player actor's skill
-// tree and cool-time list: their slots show no sweep meanwhile.
-bool IsSkillEntry(uint8_t kind) {
-  return kind == 102 || kind == 198 || kind == 181 || kind == 245 || kind == 248;
+bool IsSkillEntry(uint8_t kind) { return kind == kTreeSkillKind || kind == kPetSkillKind; }
+
+// Job skills and skill sets wait for the worn-tool check, the cool-time key
+// of a job skill and the player's skill sets: no sweep meanwhile.
+bool IsJobOrSetEntry(uint8_t kind) { return kind == 181 || kind == 245 || kind == 248; }
+
+bool IsPetSkill(int32_t skillNo) {
+  return skillNo >= QdSkillTree::PET_SKILL_FIRST && skillNo <= QdSkillTree::PET_SKILL_LAST;
+}
+
+// A pet skill is the pet's to use: gray while the pet has not learned it.
+bool PetLacksSkill(int32_t skillNo) {
+  const auto* pet = dynamic_cast<const QdControlUnit*>(UIScriptServices().PetUnit());
+  return pet == nullptr || !pet->GetMySkill().IsExist(skillNo, false);
+}
+
+// The time left of the cool time the actor keeps under the key skill; the
+// tick difference is taken unsigned so it holds across the tick's wrap.
+void ActorCoolTime(const IActionActor& actor, int32_t keySkillNo, float& remaining, float& whole) {
+  uint32_t start = 0;
+  uint32_t duration = 0;
+  if (!actor.FindKeySkillCoolTime(keySkillNo, start, duration)) return;
+  const uint32_t elapsed = Kt::TimeGetTime() - start;
+  whole = static_cast<float>(duration) / 1000.0f;
+  remaining = static_cast<float>(int64_t{duration} - int64_t{elapsed}) / 1000.0f;
+}
+
+// A skill entry: its node's toggle image while the toggle skill is on, gray
+// while not learned (a pet skill: while the pet lacks it), and the cool
+// time of its key skill on the player's actor (a pet skill: the pet's).
+void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionActor& player,
+                           const QdQuickInventory::SlotInfo& entry, float& remaining, float& whole) {
+  const QdSkillTree::stTreeNode* node =
+      g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(entry.iNumber), entry.byKind == kPetSkillKind);
+  if (node == nullptr) {
+    toggle.VVisible(false);
+    icon.SetGrayScale(true);
+    return;
+  }
+  if (node->m_pkSkillDef == nullptr) return;
+  const bool pet = IsPetSkill(node->m_iSkillNo);
+  IActionActor* actor = &player;
+  if (IActionActor* petActor = pet ? UIScriptServices().PlayerPetActor() : nullptr) actor = petActor;
+  toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
+  icon.SetGrayScale(pet ? PetLacksSkill(node->m_iSkillNo) : !node->m_bLearned);
+  ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
 }
 
 // The item's use cool time while the bags still hold one of it.
@@ -131,10 +181,12 @@ void DrawCoolTimeIcon(lwUIWnd& self) {
 void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
   XUI::CXUI_Wnd* window = self.GetWnd();
   if (window == nullptr) return Log("self");
-  if (UIScriptServices().PlayerActorInAction() == nullptr) return Log("pkActor");
+  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  if (actor == nullptr) return Log("pkActor");
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(window->Parent());
   if (icon == nullptr) return Log("pkParent");
-  if (icon->GetControl(L"FRM_TOGGLE_IMG") == nullptr) return Log("pkToggleImg");
+  XUI::CXUI_Wnd* toggle = icon->GetControl(L"FRM_TOGGLE_IMG");
+  if (toggle == nullptr) return Log("pkToggleImg");
   if (UIScriptServices().PlayerUnit() == nullptr) return;
   XUI::CXUI_Wnd* shade = icon->GetControl(L"FRM_COOTIME_IMG");
   if (shade == nullptr) return Log("pkImg");
@@ -145,7 +197,9 @@ void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
   float whole = 0.0f;
   if (IsItemEntry(entry.byKind)) {
     ItemCoolTime(entry.iNumber, remaining, whole);
-  } else if (!IsSkillEntry(entry.byKind)) {
+  } else if (IsSkillEntry(entry.byKind)) {
+    QuickSlotSkillDisplay(*icon, *toggle, *actor, entry, remaining, whole);
+  } else if (!IsJobOrSetEntry(entry.byKind)) {
     if (shade->VIsVisible()) shade->VVisible(false);
     window->VSetText(std::wstring());
     return;
