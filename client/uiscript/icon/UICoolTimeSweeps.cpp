@@ -1,6 +1,7 @@
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/util/Clock.h"
@@ -8,6 +9,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/icon/SDefenceSkillSlot.h"
@@ -32,6 +34,9 @@ constexpr float kRedBelowSeconds = 10.0f;
 constexpr uint8_t kTreeSkillKind = 102;
 constexpr uint8_t kPetSkillKind = 198;
 constexpr uint8_t kToggleSkillType = 4;
+// Job skills wait for the worn-tool check and the cool-time key of a job
+// skill: no sweep meanwhile.
+constexpr uint8_t kJobSkillKind = 181;
 
 void HideShade(XUI::CXUI_Wnd* shade) {
   if (shade == nullptr) return;
@@ -75,9 +80,7 @@ bool IsItemEntry(uint8_t kind) { return kind == 2 || kind == 4 || kind == 15; }
 
 bool IsSkillEntry(uint8_t kind) { return kind == kTreeSkillKind || kind == kPetSkillKind; }
 
-// Job skills and skill sets wait for the worn-tool check, the cool-time key
-// of a job skill and the player's skill sets: no sweep meanwhile.
-bool IsJobOrSetEntry(uint8_t kind) { return kind == 181 || kind == 245 || kind == 248; }
+bool IsSkillSetEntry(uint8_t kind) { return kind == 245 || kind == 248; }
 
 bool IsPetSkill(int32_t skillNo) {
   return skillNo >= QdSkillTree::PET_SKILL_FIRST && skillNo <= QdSkillTree::PET_SKILL_LAST;
@@ -119,6 +122,35 @@ void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionA
   toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
   icon.SetGrayScale(pet ? PetLacksSkill(node->m_iSkillNo) : !node->m_bLearned);
   ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
+}
+
+// A skill set: gray without the set, without a skill in it or while one of
+// its skills is not learned; the longest cool time running among its skills.
+void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t setNo, float& remaining,
+                              float& whole) {
+  IUISkillSetPort* sets = FeaturePorts().skillSets;
+  std::array<int32_t, 10> skills{};
+  if (sets == nullptr || !sets->SkillSetSkills(setNo, skills)) {
+    icon.SetGrayScale(true);
+    return;
+  }
+  bool empty = true;
+  bool learned = true;
+  for (const int32_t skillNo : skills) {
+    if (skillNo <= 0) continue;
+    empty = false;
+    const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
+    if (node == nullptr) continue;
+    learned = learned && node->m_bLearned;
+    float left = 0.0f;
+    float length = 0.0f;
+    ActorCoolTime(actor, node->m_iKeySkillNo, left, length);
+    if (left > remaining) {
+      remaining = left;
+      whole = length;
+    }
+  }
+  icon.SetGrayScale(empty || !learned);
 }
 
 // The item's use cool time while the bags still hold one of it.
@@ -199,7 +231,9 @@ void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
     ItemCoolTime(entry.iNumber, remaining, whole);
   } else if (IsSkillEntry(entry.byKind)) {
     QuickSlotSkillDisplay(*icon, *toggle, *actor, entry, remaining, whole);
-  } else if (!IsJobOrSetEntry(entry.byKind)) {
+  } else if (IsSkillSetEntry(entry.byKind)) {
+    QuickSlotSkillSetDisplay(*icon, *actor, entry.iNumber, remaining, whole);
+  } else if (entry.byKind != kJobSkillKind) {
     if (shade->VIsVisible()) shade->VVisible(false);
     window->VSetText(std::wstring());
     return;

@@ -14,6 +14,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/icon/tests/RecordingMissionPort.h"
+#include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -380,6 +381,39 @@ TEST_F(SkillCoolTimeTest, APetSkillFollowsThePet) {
   Show(198, kCooledPetSkill);
   EXPECT_FALSE(icon_->GrayScale());
   script_.pet = nullptr;
+}
+
+// A set sweeps the longest cool time among its skills; it is gray without
+// the set, with no skill in it or with a skill not learned.
+TEST_F(SkillCoolTimeTest, ASkillSetSweepsItsLongestCoolTime) {
+  icontest::RecordingSkillSetPort sets;
+  FeaturePorts().skillSets = &sets;
+  sets.setSkills[31] = {0, kCooledSkill, 0, kToggleAura};
+  sets.setSkills[32] = {};
+  player_.coolTimes[kCooledSkill] = {kCoolTick - 1000, 3000};
+  player_.coolTimes[kToggleAura] = {kCoolTick - 1000, 6000};
+  Show(248, 31);
+  EXPECT_EQ(text_->Text(), L"5T90002");
+  EXPECT_EQ(shade_->Height(), 33) << "5 of 6 s";
+  EXPECT_FALSE(icon_->GrayScale());
+  player_.coolTimes[kToggleAura] = {kCoolTick - 6000, 6000};
+  Show(245, 31);
+  EXPECT_EQ(text_->Text(), L"2T90002") << "the other one ran out";
+  struct Case {
+    const char* what;
+    int32_t setNo;
+    bool learned;
+  };
+  for (const Case& c : {Case{"no such set", 33, true}, Case{"no skill in it", 32, true},
+                        Case{"a skill not learned", 31, false}}) {
+    Show(248, 31);
+    ASSERT_FALSE(icon_->GrayScale());
+    g_kSkillTree.GetNode(kToggleAura)->m_bLearned = c.learned;
+    Show(248, c.setNo);
+    EXPECT_TRUE(icon_->GrayScale()) << c.what;
+    g_kSkillTree.GetNode(kToggleAura)->m_bLearned = true;
+  }
+  FeaturePorts() = UIFeaturePorts();
 }
 
 }  // namespace
