@@ -977,6 +977,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A toggle skill whose casting completed is switched on.
   void RegisterKeySkill(int32_t iSkillNo) override { ActionToggleStateChange(iSkillNo, true); }
   void StartSkillCoolTime(int32_t iSkillNo) override;
+  bool FindKeySkillCoolTime(int32_t iKeySkillNo, uint32_t& dwStartTick, uint32_t& dwDuration) const override;
+  bool IsToggleSkillOn(int32_t iKeySkillNo) const override { return m_kActiveToggleSkills.count(iKeySkillNo) != 0; }
   // The particle the worn items give the kind (of the item effect map) in
   // the equipment's one slot; a key text other than the record's shows
   // nothing. Detaching takes it off when a record of the kinds asks so.

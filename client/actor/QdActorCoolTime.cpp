@@ -307,6 +307,14 @@ bool QdActor::TouchesByVolume(const QdActor& kMonster, const CUnit& kUnit, const
   return false;
 }
 
+bool QdActor::FindKeySkillCoolTime(int32_t iKeySkillNo, uint32_t& dwStartTick, uint32_t& dwDuration) const {
+  const auto kFound = m_kSkillCoolTimeMap.find(iKeySkillNo);
+  if (kFound == m_kSkillCoolTimeMap.end()) return false;
+  dwStartTick = kFound->second.dwStartTime;
+  dwDuration = kFound->second.dwDuration;
+  return true;
+}
+
 const QdActor::SSkillCoolTime* QdActor::FindCoolTime(int32_t iSkillNo) const {
   const auto kFound = m_kSkillCoolTimeMap.find(CoolKeyOf(iSkillNo));
   return kFound != m_kSkillCoolTimeMap.end() ? &kFound->second : nullptr;

@@ -258,6 +258,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) override;
   void ShowEffectSkillToolTip(int32_t iEffectNo, const POINT2& kAt) override;
   void ShowSkillNoToolTip(int32_t iSkillNo, const POINT2& kAt) override;
+  void ShowJobSkillToolTip(int32_t iSkillNo, const POINT2& kAt) override;
   void ShowSkillNodeToolTip(int32_t iSkillNo, const POINT2& kAt) override;
   void CloseToolTips() override;
 

@@ -6,6 +6,7 @@
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/ItemToolTips.h"
+#include "client/features/tooltips/JobSkillToolTip.h"
 #include "client/features/tooltips/SkillToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/items/QdBase_Item.h"
@@ -59,6 +60,10 @@ void QdClientUIScriptServices::ShowEffectSkillToolTip(int32_t iEffectNo, const P
 
 void QdClientUIScriptServices::ShowSkillNoToolTip(int32_t iSkillNo, const POINT2& kAt) {
   CallSkillTreeToolTip(iSkillNo, kAt);
+}
+
+void QdClientUIScriptServices::ShowJobSkillToolTip(int32_t iSkillNo, const POINT2& kAt) {
+  CallJobSkillToolTip(iSkillNo, kAt);
 }
 
 void QdClientUIScriptServices::ShowSkillNodeToolTip(int32_t iSkillNo, const POINT2& kAt) {

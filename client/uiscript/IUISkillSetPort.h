@@ -3,6 +3,7 @@
 // out of a set slot (and the window's save button enabled), whether a set
 // may be used, a set icon or quick slot used, the tooltips of set icons,
 // and what the set icons and slots draw.
+#include <array>
 #include <cstdint>
 
 namespace XUI {
@@ -26,4 +27,6 @@ class IUISkillSetPort {
   // The icon of the skill's family in the skill tree and whether the player
   // learned it; false without the family's node or its definition.
   virtual bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) = 0;
+  // The ten skill numbers of the player actor's set; false without it.
+  virtual bool SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills) = 0;
 };

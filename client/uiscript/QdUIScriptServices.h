@@ -267,6 +267,8 @@ class QdUIScriptServices {
   virtual void ShowEffectSkillToolTip(int32_t /*effectNo*/, const POINT2& /*at*/) {}
   // The tooltip of a skill by its number alone, whoever has it.
   virtual void ShowSkillNoToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}
+  // The tooltip of a job skill for the local player.
+  virtual void ShowJobSkillToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}
   // The player's skill of the number at its level; nothing when the player
   // has no such skill.
   virtual void ShowSkillNodeToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}

@@ -97,6 +97,11 @@ int32_t JobSkill_GetMainSkill(int32_t skillNo) {
   return row != nullptr ? row->mainSkillNo : 0;
 }
 
+int32_t JobSkill_GetMainExpertness(int32_t skillNo) {
+  const tagTblDefTable188* row = JsSkillRow(skillNo);
+  return row != nullptr ? row->mainExpertness : 0;
+}
+
 int32_t JobSkill_FindLinked(int32_t mainSkillNo) {
   for (const auto& [key, row] : JsTables().Table<188>()) {
     if (row.kind == 2 && row.mainSkillNo == mainSkillNo) return key.key;

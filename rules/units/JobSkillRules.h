@@ -30,6 +30,8 @@ using CONT_JS_RESULT = std::vector<std::pair<int32_t, tagTblDefTable184Elem>>;
 bool JobSkill_IsMainKind(int32_t kind);
 int32_t JobSkill_GetKind(int32_t skillNo);
 int32_t JobSkill_GetMainSkill(int32_t skillNo);
+// The expertness of the main skill the skill needs; 0 without a row.
+int32_t JobSkill_GetMainExpertness(int32_t skillNo);
 // The first skill (in number order) of kind 2 tied to the main skill; 0 when none.
 int32_t JobSkill_FindLinked(int32_t mainSkillNo);
 // 7 without a player or a row for the skill; else 1 when held, 0 when not.

@@ -54,6 +54,12 @@ TEST_F(ActorCoolTimeTest, EveryLevelSharesOneEntryThatRunsUntilJustPastItsDurati
   EXPECT_EQ(entry->dwStartTime, 2000u);
   EXPECT_EQ(entry->dwDuration, 3000u);
   EXPECT_EQ(mine.actor->GetCoolTimes().size(), 1u);
+  uint32_t start = 0;
+  uint32_t length = 0;
+  const IActionActor& face = *mine.actor;
+  ASSERT_TRUE(face.FindKeySkillCoolTime(2001, start, length)) << "the entry is kept under the key skill";
+  EXPECT_EQ(std::make_pair(start, length), std::make_pair(2000u, 3000u));
+  EXPECT_FALSE(face.FindKeySkillCoolTime(2002, start, length)) << "a level is not a key";
   bool other = true;
   EXPECT_TRUE(mine.actor->IsInCoolTime(2002, other));
   EXPECT_FALSE(other);
@@ -208,9 +214,12 @@ TEST_F(ActorCoolTimeTest, ARegisteredKeySkillIsSwitchedOnWithoutACoolTime) {
   face.RegisterKeySkill(2002);
   face.RegisterKeySkill(2001);
   EXPECT_TRUE(mine.actor->GetActionToggleState(2001));
+  EXPECT_TRUE(face.IsToggleSkillOn(2001));
+  EXPECT_FALSE(face.IsToggleSkillOn(2002)) << "kept under the key skill only";
   EXPECT_TRUE(mine.actor->GetCoolTimes().empty());
   mine.actor->ActionToggleStateChange(2001, false);
   EXPECT_FALSE(mine.actor->GetActionToggleState(2002)) << "one entry for every level";
+  EXPECT_FALSE(face.IsToggleSkillOn(2001));
 }
 
 TEST(ActorSequenceIDs, ClassIdsFromBaseIdsAndBack) {

@@ -687,6 +687,7 @@ TEST_F(PlayerScriptServicesTest, HoveringASkillIconOpensTheSkillTooltip) {
       XUI::CXUI_Manager::Instance().VDisplay();
       g_kSkillTree.ClearNodes();
       skills.Clear();
+      Kt::TSingleton<CTableDataManager>::Instance().Clear();
     }
   } kCleanUp{kSkills};
   ASSERT_TRUE(LoadTooltipTestForms());
@@ -732,6 +733,15 @@ TEST_F(PlayerScriptServicesTest, HoveringASkillIconOpensTheSkillTooltip) {
   EXPECT_EQ(ShownText(), L"<none>") << "a copied icon of a skill the player has not";
   m_kServices.ShowSkillNoToolTip(5100, POINT2(5, 5));
   EXPECT_EQ(ShownText().find(kLevel1), 0u) << "another's skill by its number";
+  m_kServices.ShowJobSkillToolTip(5100, POINT2(5, 5));
+  EXPECT_EQ(ShownText(), L"<none>") << "not a job skill";
+  DefTables kTables;
+  tabletest::At<188>(kTables)[tagTBL_KEY<int>(5100)].kind = 1;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  ASSERT_TRUE(LoadTooltipDefStrings());
+  const TooltipTestTexts kTexts({799502, 799632});
+  m_kServices.ShowJobSkillToolTip(5100, POINT2(5, 5));
+  EXPECT_NE(ShownText().find(L"Sword"), std::wstring::npos) << "a gathering job skill";
 }
 
 TEST_F(PlayerScriptServicesTest, ARentedPageIsUsableUntilItsRentalEnds) {

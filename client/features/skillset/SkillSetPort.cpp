@@ -1,10 +1,12 @@
 #include "client/features/skillset/SkillSetPort.h"
 
 #include "client/features/skillset/BasicSkillSets.h"
+#include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetTreeNode.h"
 #include "client/features/skillset/SkillSetUse.h"
 #include "client/features/skillset/SkillSetWindow.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/skills/SSkillSet.h"
 
 void SkillSetPort::SetSkillSetNextDelay(XUI::CXUI_Wnd* slotIcon, int32_t skillNo) {
   ::SetSkillSetNextDelay(slotIcon, skillNo);
@@ -27,5 +29,13 @@ bool SkillSetPort::TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& lea
   if (node == nullptr || node->m_pkSkillDef == nullptr) return false;
   resourceNo = node->m_pkSkillDef->GetResNo();
   learned = node->m_bLearned;
+  return true;
+}
+
+bool SkillSetPort::SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills) {
+  const QdActor* actor = SkillSetPlayerActor();
+  const SSkillSet* set = actor != nullptr ? PlayerSkillSet(*actor, setNo) : nullptr;
+  if (set == nullptr) return false;
+  for (size_t i = 0; i < skills.size(); ++i) skills[i] = set->iSkillNo[i];  // packed: copied one by one
   return true;
 }

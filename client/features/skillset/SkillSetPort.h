@@ -12,4 +12,5 @@ class SkillSetPort : public IUISkillSetPort {
   void ShowBasicSkillSetToolTip(int32_t setNo) override;
   bool SkillSetIconNo(int32_t setNo, int32_t& iconNo) override;
   bool TreeSkillIcon(int32_t skillNo, int32_t& resourceNo, bool& learned) override;
+  bool SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills) override;
 };

@@ -28,12 +28,6 @@ namespace {
 constexpr int32_t kMainToolPosition = 6;
 constexpr int32_t kSubToolPosition = 7;
 
-std::wstring Replaced(int32_t textNo, const wchar_t* placeholder, const Kt::vstring& value) {
-  std::wstring text = TTW(textNo);
-  ReplaceAll(text, placeholder, value);
-  return text;
-}
-
 void AppendNameLine(const CItemDef& def, int32_t itemNo, std::wstring& body) {
   const wchar_t* name = nullptr;
   if (GetDefString(def.GetNameNo(), name)) {
@@ -64,6 +58,12 @@ std::wstring UsesLeft(const QdBase_Item& item, const CItemDef& def) {
 
 }  // namespace
 
+std::wstring TextWithValue(int32_t textNo, const wchar_t* placeholder, const Kt::vstring& value) {
+  std::wstring text = TTW(textNo);
+  ReplaceAll(text, placeholder, value);
+  return text;
+}
+
 void MakeJobSkillMaterialToolTipText(const QdBase_Item& item, std::wstring& body, std::wstring& title,
                                      const ToolTipSource& source, const IntKey& options) {
   const CItemDef* def = FindItemDef(item.ItemNo());
@@ -72,11 +72,11 @@ void MakeJobSkillMaterialToolTipText(const QdBase_Item& item, std::wstring& body
   AppendNameLine(*def, item.ItemNo(), body);
   title += TTW(40011) + TTW(799621);
   body += L"\n\n";
-  if (material.grade > 0) body += Replaced(799680, L"#GRADE#", Kt::vstring(material.grade)) + L"\n";
+  if (material.grade > 0) body += TextWithValue(799680, L"#GRADE#", Kt::vstring(material.grade)) + L"\n";
   body += MakeItemLevelRangeLine(*def);
   std::wstring whereFrom;
   GetJobSkillSourceText(item.ItemNo(), whereFrom);
-  if (!whereFrom.empty()) body += Replaced(799663, L"#SOURCE#", Kt::vstring(whereFrom)) + L"\n";
+  if (!whereFrom.empty()) body += TextWithValue(799663, L"#SOURCE#", Kt::vstring(whereFrom)) + L"\n";
   AppendItemDescription(*def, true, body);
   AppendItemPriceText(item, *def, source, StockGoodsPrice::kStock, body);
   AppendKind218Notice(*def, UIScriptServices().PlayerUnit(), body);
@@ -91,7 +91,7 @@ void MakeJobSkillBookToolTipText(const QdBase_Item& item, std::wstring& body, st
   tagTblDefJobSkillSaveIdx book;
   if (def == nullptr || !JobSkill_IsBookItem(item.ItemNo(), book)) return;
   AppendNameLine(*def, item.ItemNo(), body);
-  if (def->GetAbil(2025) != 0) body += L"\n" + Replaced(799619, L"#LEVEL#", Kt::vstring(def->GetAbil(2025)));
+  if (def->GetAbil(2025) != 0) body += L"\n" + TextWithValue(799619, L"#LEVEL#", Kt::vstring(def->GetAbil(2025)));
   // The book teaches its first needed skill up to the experience it needs.
   const int32_t skillNo = book.need[0].jobSkillNo;
   const CUnit* player = UIScriptServices().PlayerUnit();
@@ -123,7 +123,7 @@ void MakeJobSkillToolToolTipText(const QdBase_Item& item, std::wstring& body, st
   std::wstring toolName;
   GetJobToolTypeText(item.ItemNo(), toolName);
   if (toolName.empty()) return;
-  title += Replaced(799601, L"#TOOL#", Kt::vstring(toolName));
+  title += TextWithValue(799601, L"#TOOL#", Kt::vstring(toolName));
   body += L"\n\n";
   if (tool->jobSkillNo != 0) {
     body += TTW(799610) + L":   ";

@@ -1,19 +1,26 @@
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
+#include "base/util/Clock.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/icon/SDefenceSkillSlot.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/skills/CEffect.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/units/QdControlUnit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UICoolTimeSweeps {
@@ -24,6 +31,12 @@ constexpr int32_t kSecondsText = 90002;
 constexpr int32_t kMinutesText = 90003;
 constexpr int32_t kHoursText = 90004;
 constexpr float kRedBelowSeconds = 10.0f;
+constexpr uint8_t kTreeSkillKind = 102;
+constexpr uint8_t kPetSkillKind = 198;
+constexpr uint8_t kToggleSkillType = 4;
+// Job skills wait for the worn-tool check and the cool-time key of a job
+// skill: no sweep meanwhile.
+constexpr uint8_t kJobSkillKind = 181;
 
 void HideShade(XUI::CXUI_Wnd* shade) {
   if (shade == nullptr) return;
@@ -65,10 +78,79 @@ void Sweep(lwUIWnd& text, XUI::CXUI_Wnd* shade, float remaining, float whole) {
 
 bool IsItemEntry(uint8_t kind) { return kind == 2 || kind == 4 || kind == 15; }
 
-// Skills, job skills and skill sets wait for the player actor's skill
-// tree and cool-time list: their slots show no sweep meanwhile.
-bool IsSkillEntry(uint8_t kind) {
-  return kind == 102 || kind == 198 || kind == 181 || kind == 245 || kind == 248;
+bool IsSkillEntry(uint8_t kind) { return kind == kTreeSkillKind || kind == kPetSkillKind; }
+
+bool IsSkillSetEntry(uint8_t kind) { return kind == 245 || kind == 248; }
+
+bool IsPetSkill(int32_t skillNo) {
+  return skillNo >= QdSkillTree::PET_SKILL_FIRST && skillNo <= QdSkillTree::PET_SKILL_LAST;
+}
+
+// A pet skill is the pet's to use: gray while the pet has not learned it.
+bool PetLacksSkill(int32_t skillNo) {
+  const auto* pet = dynamic_cast<const QdControlUnit*>(UIScriptServices().PetUnit());
+  return pet == nullptr || !pet->GetMySkill().IsExist(skillNo, false);
+}
+
+// The time left of the cool time the actor keeps under the key skill; the
+// tick difference is taken unsigned so it holds across the tick's wrap.
+void ActorCoolTime(const IActionActor& actor, int32_t keySkillNo, float& remaining, float& whole) {
+  uint32_t start = 0;
+  uint32_t duration = 0;
+  if (!actor.FindKeySkillCoolTime(keySkillNo, start, duration)) return;
+  const uint32_t elapsed = Kt::TimeGetTime() - start;
+  whole = static_cast<float>(duration) / 1000.0f;
+  remaining = static_cast<float>(int64_t{duration} - int64_t{elapsed}) / 1000.0f;
+}
+
+// A skill entry: its node's toggle image while the toggle skill is on, gray
+// while not learned (a pet skill: while the pet lacks it), and the cool
+// time of its key skill on the player's actor (a pet skill: the pet's).
+void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionActor& player,
+                           const QdQuickInventory::SlotInfo& entry, float& remaining, float& whole) {
+  const QdSkillTree::stTreeNode* node =
+      g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(entry.iNumber), entry.byKind == kPetSkillKind);
+  if (node == nullptr) {
+    toggle.VVisible(false);
+    icon.SetGrayScale(true);
+    return;
+  }
+  if (node->m_pkSkillDef == nullptr) return;
+  const bool pet = IsPetSkill(node->m_iSkillNo);
+  IActionActor* actor = &player;
+  if (IActionActor* petActor = pet ? UIScriptServices().PlayerPetActor() : nullptr) actor = petActor;
+  toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
+  icon.SetGrayScale(pet ? PetLacksSkill(node->m_iSkillNo) : !node->m_bLearned);
+  ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
+}
+
+// A skill set: gray without the set, without a skill in it or while one of
+// its skills is not learned; the longest cool time running among its skills.
+void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t setNo, float& remaining,
+                              float& whole) {
+  IUISkillSetPort* sets = FeaturePorts().skillSets;
+  std::array<int32_t, 10> skills{};
+  if (sets == nullptr || !sets->SkillSetSkills(setNo, skills)) {
+    icon.SetGrayScale(true);
+    return;
+  }
+  bool empty = true;
+  bool learned = true;
+  for (const int32_t skillNo : skills) {
+    if (skillNo <= 0) continue;
+    empty = false;
+    const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
+    if (node == nullptr) continue;
+    learned = learned && node->m_bLearned;
+    float left = 0.0f;
+    float length = 0.0f;
+    ActorCoolTime(actor, node->m_iKeySkillNo, left, length);
+    if (left > remaining) {
+      remaining = left;
+      whole = length;
+    }
+  }
+  icon.SetGrayScale(empty || !learned);
 }
 
 // The item's use cool time while the bags still hold one of it.
@@ -131,10 +213,12 @@ void DrawCoolTimeIcon(lwUIWnd& self) {
 void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
   XUI::CXUI_Wnd* window = self.GetWnd();
   if (window == nullptr) return Log("self");
-  if (UIScriptServices().PlayerActorInAction() == nullptr) return Log("pkActor");
+  IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  if (actor == nullptr) return Log("pkActor");
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(window->Parent());
   if (icon == nullptr) return Log("pkParent");
-  if (icon->GetControl(L"FRM_TOGGLE_IMG") == nullptr) return Log("pkToggleImg");
+  XUI::CXUI_Wnd* toggle = icon->GetControl(L"FRM_TOGGLE_IMG");
+  if (toggle == nullptr) return Log("pkToggleImg");
   if (UIScriptServices().PlayerUnit() == nullptr) return;
   XUI::CXUI_Wnd* shade = icon->GetControl(L"FRM_COOTIME_IMG");
   if (shade == nullptr) return Log("pkImg");
@@ -145,7 +229,11 @@ void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
   float whole = 0.0f;
   if (IsItemEntry(entry.byKind)) {
     ItemCoolTime(entry.iNumber, remaining, whole);
-  } else if (!IsSkillEntry(entry.byKind)) {
+  } else if (IsSkillEntry(entry.byKind)) {
+    QuickSlotSkillDisplay(*icon, *toggle, *actor, entry, remaining, whole);
+  } else if (IsSkillSetEntry(entry.byKind)) {
+    QuickSlotSkillSetDisplay(*icon, *actor, entry.iNumber, remaining, whole);
+  } else if (entry.byKind != kJobSkillKind) {
     if (shade->VIsVisible()) shade->VVisible(false);
     window->VSetText(std::wstring());
     return;

@@ -133,6 +133,17 @@ void JobSkill(const XUI::CXUI_Icon& icon, int32_t skillNo) {
   if (UIScriptServices().SkillDef(skillNo) != nullptr) UIScriptServices().ShowSkillNoToolTip(skillNo, PlaceOf(icon));
 }
 
+// A job-skill window's icon: the job skill of its key, else the item.
+void JobSkillOrItem(const XUI::CXUI_Icon& icon, uint32_t key) {
+  const auto number = static_cast<int32_t>(key);
+  if (number == 0) return;
+  if (UIScriptServices().SkillDef(number) != nullptr) {
+    UIScriptServices().ShowJobSkillToolTip(number, PlaceOf(icon));
+  } else if (UIScriptServices().ItemDef(number) != nullptr) {
+    UIScriptServices().ShowItemNoToolTip(number, PlaceOf(icon));
+  }
+}
+
 // A guardian icon keeps the guardian's key ahead of its class.
 void Guardian(const XUI::CXUI_Icon& icon) {
   int32_t key = 0;
@@ -300,6 +311,9 @@ void CallIconToolTip(lwUIWnd& self) {
       return;
     case kJobSkillGroup:
       JobSkill(*icon, static_cast<int32_t>(record.key));
+      return;
+    case 180: case 182:
+      JobSkillOrItem(*icon, record.key);
       return;
     case kOtherSkillGroup:
       if (record.key != 0) UIScriptServices().ShowSkillNoToolTip(static_cast<int32_t>(record.key), PlaceOf(*icon));

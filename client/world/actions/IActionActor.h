@@ -73,6 +73,13 @@ class IActionActor {
   virtual void ClearCasting() = 0;
   virtual void RegisterKeySkill(int32_t skillNo) = 0;
   virtual void StartSkillCoolTime(int32_t skillNo) = 0;
+  // The cool time running under a key skill number: its start tick and
+  // length in milliseconds; false when none runs.
+  virtual bool FindKeySkillCoolTime(int32_t /*keySkillNo*/, uint32_t& /*startTick*/, uint32_t& /*duration*/) const {
+    return false;
+  }
+  // Whether the toggle skill of a key skill number is switched on.
+  virtual bool IsToggleSkillOn(int32_t /*keySkillNo*/) const { return false; }
   // The effects the equipped items define for skills: kind 1 on enter,
   // 4 on a text key (with its text); detaching removes them all.
   virtual void AttachEquipSkillEffect(int32_t kind, const std::string& keyText) = 0;

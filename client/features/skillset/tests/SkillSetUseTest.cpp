@@ -4,6 +4,8 @@
 // hands the icon layer the skill sets and the actor its set steps.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/util/ClockService.h"
 #include "client/actor/ActorServices.h"
 #include "client/features/skillset/SkillSetInstall.h"
@@ -189,6 +191,11 @@ TEST_F(SkillSetUseTest, ASetTooltipListsItsSkillsUnlessTheSetIsLocked) {
 TEST_F(SkillSetUseTest, TheProgramHandsTheIconLayerTheSetsAndTheActorItsSteps) {
   InstallSkillSet();
   ASSERT_NE(FeaturePorts().skillSets, nullptr);
+  Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA, 0, kSkillB})}});
+  std::array<int32_t, 10> aiSkills{};
+  ASSERT_TRUE(FeaturePorts().skillSets->SkillSetSkills(31, aiSkills));
+  EXPECT_EQ(aiSkills, (std::array<int32_t, 10>{kSkillA, 0, kSkillB}));
+  EXPECT_FALSE(FeaturePorts().skillSets->SkillSetSkills(32, aiSkills));
   Sets().SetSkillSets({{31, SetOfSkills(31, {kSkillA})}});
   FeaturePorts().skillSets->ShowSkillSetToolTip(31);
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Set 31>\n\nt0 t2241");

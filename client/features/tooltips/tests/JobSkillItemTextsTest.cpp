@@ -9,6 +9,7 @@
 #include "client/features/tooltips/ItemToolTips.h"
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
+#include "client/features/tooltips/tests/TooltipTestJobSkills.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -35,16 +36,10 @@ constexpr int32_t kJsMining = 100;   // a gathering skill of kind 1
 
 // Job-skill kinds and item sources as the program's script services give
 // them from the tables.
-class JobSkillServices : public TooltipTestPlayer {
+class JobSkillServices : public TooltipTestJobSkills {
  public:
-  bool JobSkillType(int32_t skillNo, int32_t& type) override {
-    const auto found = kinds.find(skillNo);
-    if (found == kinds.end()) return false;
-    type = found->second;
-    return true;
-  }
+  JobSkillServices() { kinds = {{kJsMining, 1}}; }
   int32_t JobSkillSourceKind(int32_t sourceNo) override { return sourceNo == kJsOre ? 2 : 0; }
-  std::map<int32_t, int32_t> kinds{{kJsMining, 1}};
 };
 
 // Every text is "tt<N>"; the templates name their placeholders.

@@ -3,18 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/ClockService.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/icon/tests/RecordingMissionPort.h"
+#include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CEffect.h"
+#include "rules/skills/CSkillDef.h"
+#include "rules/skills/CSkillDefMgr.h"
+#include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -233,6 +241,179 @@ TEST_F(DefenceCoolTimeTest, ADefenceSlotSweepsTheEffectItsSkillKeepsOnTheUnit) {
   RunScript("text:DrawCoolTimeIcon()");
   EXPECT_TRUE(text_->Text().empty());
   EXPECT_TRUE(missions_.asked.empty());
+}
+
+// An actor keeping cool times (start tick, length) and switched-on toggle
+// skills by key skill number.
+class CoolingActor : public FakeActionActor {
+ public:
+  bool FindKeySkillCoolTime(int32_t keySkillNo, uint32_t& startTick, uint32_t& duration) const override {
+    const auto found = coolTimes.find(keySkillNo);
+    if (found == coolTimes.end()) return false;
+    startTick = found->second.first;
+    duration = found->second.second;
+    return true;
+  }
+  bool IsToggleSkillOn(int32_t keySkillNo) const override { return toggles.count(keySkillNo) != 0; }
+
+  std::map<int32_t, std::pair<uint32_t, uint32_t>> coolTimes;
+  std::set<int32_t> toggles;
+};
+
+constexpr int32_t kCooledSkill = 1000;
+constexpr int32_t kToggleAura = 2000;  // a toggle skill
+constexpr int32_t kCooledPetSkill = 80000010;
+constexpr uint32_t kCoolTick = 50000;
+
+class SkillCoolTimeTest : public CoolTimeSweepTest {
+ protected:
+  void SetUp() override {
+    CoolTimeSweepTest::SetUp();
+    Skill(slash_, kCooledSkill, 1);
+    Skill(aura_, kToggleAura, 4);
+    Skill(bite_, kCooledPetSkill, 1);
+    clock_.SetTick(kCoolTick);
+    script_.actorInAction = &player_;
+    script_.petActor = &petActor_;
+    toggle_ = icon_->GetControl(L"FRM_TOGGLE_IMG");
+  }
+  void TearDown() override {
+    g_kSkillTree.ClearNodes();
+    CoolTimeSweepTest::TearDown();
+  }
+  void Skill(CSkillDef& def, int32_t number, uint8_t type) {
+    def.SkillNo = number;
+    def.ParentSkill = number;
+    def.Type = type;
+    script_.skillDefs[number] = &def;
+    g_kSkillTree.AddLearnedNode(number, &def);
+  }
+  void Show(uint8_t kind, int32_t number) {
+    script_.quickBar.SetSlot(3, {kind, number});
+    RunScript("text:QuickSlotIcon_OnDisplay()");
+  }
+
+  Kt::ManualClock clock_;
+  CSkillDef slash_, aura_, bite_;
+  CoolingActor player_;
+  CoolingActor petActor_;
+  XUI::CXUI_Wnd* toggle_ = nullptr;
+};
+
+// The cool time the player's actor keeps under the skill: 2 s left of 3
+// shade 26 of the 40 pixels; a start just before the tick wrapped still
+// counts 2 s run; none running shows nothing.
+TEST_F(SkillCoolTimeTest, ASkillSlotSweepsTheCoolTimeOfItsKeySkill) {
+  struct Case {
+    const char* what;
+    uint32_t tick;
+    uint32_t start;
+    uint32_t wholeMs;
+    const wchar_t* text;
+    int32_t shaded;
+  };
+  const Case cases[] = {
+      {"2 s left of 3", kCoolTick, kCoolTick - 1000, 3000, L"2T90002", 26},
+      {"across the wrap", 1000, 0xFFFFFC18u, 5000, L"3T90002", 24},
+      {"ran out", kCoolTick, kCoolTick - 3000, 3000, L"", 0},
+  };
+  for (const Case& c : cases) {
+    clock_.SetTick(c.tick);
+    player_.coolTimes[kCooledSkill] = {c.start, c.wholeMs};
+    Show(102, kCooledSkill);
+    EXPECT_EQ(text_->Text(), c.text) << c.what;
+    EXPECT_EQ(shade_->Height(), c.shaded) << c.what;
+    EXPECT_EQ(shade_->VIsVisible(), c.shaded > 0) << c.what;
+  }
+  player_.coolTimes.clear();
+  player_.coolTimes[kToggleAura] = {kCoolTick - 1000, 3000};
+  Show(102, kCooledSkill);
+  EXPECT_TRUE(text_->Text().empty()) << "another skill's cool time";
+  EXPECT_FALSE(icon_->GrayScale());
+}
+
+// The toggle image shows while a toggle skill is switched on; a skill not
+// learned, or with no node in the tree, is gray.
+TEST_F(SkillCoolTimeTest, TheToggleImageAndTheGrayStateFollowTheNode) {
+  player_.toggles = {kToggleAura, kCooledSkill};
+  Show(102, kToggleAura);
+  EXPECT_TRUE(toggle_->VIsVisible());
+  Show(102, kCooledSkill);
+  EXPECT_FALSE(toggle_->VIsVisible()) << "not a toggle skill";
+  player_.toggles.clear();
+  Show(102, kToggleAura);
+  EXPECT_FALSE(toggle_->VIsVisible());
+  EXPECT_FALSE(icon_->GrayScale());
+
+  g_kSkillTree.GetNode(kCooledSkill)->m_bLearned = false;
+  Show(102, kCooledSkill);
+  EXPECT_TRUE(icon_->GrayScale());
+  g_kSkillTree.GetNode(kCooledSkill)->m_bLearned = true;
+  Show(102, kCooledSkill);
+  EXPECT_FALSE(icon_->GrayScale());
+
+  player_.toggles = {4242};
+  toggle_->VVisible(true);
+  player_.coolTimes[4242] = {kCoolTick - 1000, 3000};
+  Show(102, 4242);
+  EXPECT_TRUE(icon_->GrayScale()) << "no node";
+  EXPECT_FALSE(toggle_->VIsVisible());
+  EXPECT_TRUE(text_->Text().empty());
+}
+
+// A pet skill counts the pet's cool time and is gray while the pet has not
+// learned it.
+TEST_F(SkillCoolTimeTest, APetSkillFollowsThePet) {
+  CSkillDefMgr::CONT_ROW rows;
+  rows[tagTBL_KEY<int>(kCooledPetSkill)].m0 = kCooledPetSkill;
+  rows[tagTBL_KEY<int>(kCooledPetSkill)].m77 = 1;  // an active skill: learned into its group
+  CSkillDefMgr& hubSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  hubSkills.Build(rows, CSkillDefMgr::CONT_ABIL_ROW());
+  JobSkillPlayer pet;
+  pet.GetMySkill().AddSkill(kCooledPetSkill, 0);
+  hubSkills.Build(CSkillDefMgr::CONT_ROW(), CSkillDefMgr::CONT_ABIL_ROW());
+  player_.coolTimes[kCooledPetSkill] = {kCoolTick - 1000, 9000};
+  petActor_.coolTimes[kCooledPetSkill] = {kCoolTick - 1000, 3000};
+  Show(198, kCooledPetSkill);
+  EXPECT_EQ(text_->Text(), L"2T90002");
+  EXPECT_TRUE(icon_->GrayScale()) << "no pet unit";
+  script_.pet = &pet;
+  Show(198, kCooledPetSkill);
+  EXPECT_FALSE(icon_->GrayScale());
+  script_.pet = nullptr;
+}
+
+// A set sweeps the longest cool time among its skills; it is gray without
+// the set, with no skill in it or with a skill not learned.
+TEST_F(SkillCoolTimeTest, ASkillSetSweepsItsLongestCoolTime) {
+  icontest::RecordingSkillSetPort sets;
+  FeaturePorts().skillSets = &sets;
+  sets.setSkills[31] = {0, kCooledSkill, 0, kToggleAura};
+  sets.setSkills[32] = {};
+  player_.coolTimes[kCooledSkill] = {kCoolTick - 1000, 3000};
+  player_.coolTimes[kToggleAura] = {kCoolTick - 1000, 6000};
+  Show(248, 31);
+  EXPECT_EQ(text_->Text(), L"5T90002");
+  EXPECT_EQ(shade_->Height(), 33) << "5 of 6 s";
+  EXPECT_FALSE(icon_->GrayScale());
+  player_.coolTimes[kToggleAura] = {kCoolTick - 6000, 6000};
+  Show(245, 31);
+  EXPECT_EQ(text_->Text(), L"2T90002") << "the other one ran out";
+  struct Case {
+    const char* what;
+    int32_t setNo;
+    bool learned;
+  };
+  for (const Case& c : {Case{"no such set", 33, true}, Case{"no skill in it", 32, true},
+                        Case{"a skill not learned", 31, false}}) {
+    Show(248, 31);
+    ASSERT_FALSE(icon_->GrayScale());
+    g_kSkillTree.GetNode(kToggleAura)->m_bLearned = c.learned;
+    Show(248, c.setNo);
+    EXPECT_TRUE(icon_->GrayScale()) << c.what;
+    g_kSkillTree.GetNode(kToggleAura)->m_bLearned = true;
+  }
+  FeaturePorts() = UIFeaturePorts();
 }
 
 }  // namespace

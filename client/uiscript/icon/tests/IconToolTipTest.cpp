@@ -19,6 +19,7 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/SItemPos.h"
@@ -229,13 +230,16 @@ TEST_F(IconToolTipTest, ABarPositionOfAnItemShowsTheFirstOfItsKind) {
   EXPECT_EQ(Hover(101, 3, {}), Calls{}) << "none of it carried";
 }
 
-// A job skill shows with its definition only; another's skill by its
+// A job skill shows with its definition only; a job-skill window's icon
+// (180, 182) its job skill, else the item of its key; another's skill by its
 // number; a copied icon record (27 bytes: key, group, icon, 15 bytes of game
 // data) as the skill of its group.
 TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
   const std::string at = " at 120,80";
   CSkillDef gathering;
   script_.skillDefs[70001] = &gathering;
+  CItemDef ore;
+  script_.itemDefs[70005] = &ore;
   // Key 1001 (0x03E9) of group 102 (0x66), or 198 (0xC6); icon 7.
   std::vector<uint8_t> playerSkill = {0xE9, 0x03, 0x00, 0x00, 0x66, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00};
   playerSkill.resize(27, 0);
@@ -251,6 +255,10 @@ TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
   } cases[] = {
       {181, 70001, {}, {"SkillNoToolTip 70001" + at}},
       {181, 70002, {}, {}},  // no definition
+      {180, 70001, {}, {"JobSkillToolTip 70001" + at}},
+      {182, 70001, {}, {"JobSkillToolTip 70001" + at}},
+      {182, 70005, {}, {"ItemNoToolTip 70005" + at}},
+      {180, 70002, {}, {}},  // neither
       {198, 1001, {}, {"SkillNoToolTip 1001" + at}},
       {198, 0, {}, {}},
       {247, 0, playerSkill, {"SkillNodeToolTip 1001" + at}},
@@ -265,6 +273,7 @@ TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
   ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(6), job), 0);
   EXPECT_EQ(Hover(101, 6, {}), Calls{"SkillNoToolTip 70001" + at}) << "a job skill on the bar";
   script_.skillDefs.clear();
+  script_.itemDefs.clear();
 }
 
 // A set icon and a bar entry of a set show the tooltip of the set the low

@@ -2,6 +2,7 @@
 // The skill sets as the icon layer's tests see them: each call written as a
 // line; sets up to usableUpTo pass the use check; set icons and tree skills
 // come from the maps.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,10 +39,18 @@ class RecordingSkillSetPort : public IUISkillSetPort {
     return true;
   }
 
+  bool SkillSetSkills(int32_t setNo, std::array<int32_t, 10>& skills) override {
+    const auto found = setSkills.find(setNo);
+    if (found == setSkills.end()) return false;
+    skills = found->second;
+    return true;
+  }
+
   std::vector<std::string> calls;
   int32_t usableUpTo = 0x7FFFFFFF;
   std::map<int32_t, int32_t> setIcons;
   std::map<int32_t, std::pair<int32_t, bool>> treeSkills;  // icon, learned
+  std::map<int32_t, std::array<int32_t, 10>> setSkills;
 };
 
 }  // namespace icontest
