@@ -285,7 +285,8 @@ bool QdGachaPages::CallRareGroupTooltip(int32_t iGroup) const {
   const int32_t iTitleWidth = Qd2DString::CalcTextSize(pkTip->StyleText(), -1, false).x;
   pkTip->VSetSize(POINT2(iTitleWidth > kTooltipLeast ? iTitleWidth + 25 : kTooltipLeast, pkTip->Height()), true);
   pkTip->VSetText(kText);
-  pkTip->VSetLocation3(pkCursor->Location(), true);
+  // The cursor window is drawn where the mouse is; its own place stays put.
+  pkTip->VSetLocation3(XUI::Globals().mousePos, true);
   pkTip->SetInvalidateFlag(true);
   return true;
 }

@@ -463,13 +463,18 @@ TEST_F(CostumeMixTest, TheRareGroupTooltipNamesTheGroupAtTheCursor) {
            {40002, L"["}, {40011, L"]"}, {1892, L"Items"}, {40051, L":"}}) {
     texts.SetText(iText, pcText);
   }
-  ASSERT_TRUE(kPages.CallRareGroupTooltip(7));
+  const POINT3INT kSavedMouse = XUI::Globals().mousePos;
+  XUI::Globals().mousePos = POINT3INT(140, 150, 0);
+  const bool bShown = kPages.CallRareGroupTooltip(7);
+  XUI::Globals().mousePos = kSavedMouse;
+  ASSERT_TRUE(bShown);
   XUI::CXUI_Wnd* pkTip = manager->FindOpen(L"TOOLTIP2");
   ASSERT_NE(pkTip, nullptr);
   EXPECT_EQ(pkTip->Text(), L"[]\n\n\nItems:\n\n") << "the group's item has no definition: no name line";
   EXPECT_EQ(pkTip->Width(), 230);
-  EXPECT_EQ(pkTip->Location().x, 40);
-  EXPECT_EQ(pkTip->Location().y, 50);
+  // At the mouse, where the cursor window is drawn, not at its own place.
+  EXPECT_EQ(pkTip->Location().x, 140);
+  EXPECT_EQ(pkTip->Location().y, 150);
 }
 
 }  // namespace
