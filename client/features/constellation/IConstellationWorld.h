@@ -1,6 +1,6 @@
 #pragma once
 // What the constellation manager asks of the loaded world: whether there is
-// one, its map number and ground attributes, and the current ground's
+// one, its map number, mode and ground attributes, and the current ground's
 // number, which the dungeon window's lookups use in place of the map.
 #include <cstdint>
 
@@ -14,4 +14,7 @@ class IConstellationWorld {
   // world.
   virtual bool IsGroundAttr(uint32_t mask) const = 0;
   virtual int32_t GetNowGroundNo() const = 0;
+  // The strategy defence: the map's mission level is 8; false without a
+  // world.
+  virtual bool IsWorldModeEight() const = 0;
 };

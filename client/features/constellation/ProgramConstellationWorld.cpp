@@ -17,3 +17,8 @@ bool ProgramConstellationWorld::IsGroundAttr(uint32_t mask) const {
 // The program keeps no ground key of its own: the ground is the map the
 // world loaded.
 int32_t ProgramConstellationWorld::GetNowGroundNo() const { return GetMapNo(); }
+
+bool ProgramConstellationWorld::IsWorldModeEight() const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  return pkWorld != nullptr && pkWorld->GetDifficultyLevel() == 8;
+}

@@ -8,4 +8,5 @@ class ProgramConstellationWorld : public IConstellationWorld {
   int32_t GetMapNo() const override;
   bool IsGroundAttr(uint32_t mask) const override;
   int32_t GetNowGroundNo() const override;
+  bool IsWorldModeEight() const override;
 };

@@ -44,6 +44,7 @@ class NoConstellationWorld : public IConstellationWorld {
   int32_t GetMapNo() const override { return 0; }
   bool IsGroundAttr(uint32_t) const override { return false; }
   int32_t GetNowGroundNo() const override { return 0; }
+  bool IsWorldModeEight() const override { return false; }
 };
 
 IConstellationWorld* g_pkConstellationWorld = nullptr;

@@ -12,7 +12,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/constellation/ConstellationUI.h"
+#include "client/features/constellation/IConstellationWorld.h"
 #include "client/features/constellation/QdConstellationEnterUIMgr.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -33,6 +35,9 @@ using constellationui::SetIconItem;
 
 constexpr const wchar_t* kResultWnd = L"FRM_CONSTELLATION_RESULT";
 constexpr int32_t kCloseText = 400338;
+constexpr int32_t kCountDownText = 400533;
+// The count-down runs two seconds short of the mission result screen's.
+constexpr int32_t kCountDownLead = 2;
 constexpr size_t kResultSlots = 4;
 constexpr int32_t kBoardIcons = 10;
 constexpr float kRevealStep = 0.15f;
@@ -113,11 +118,17 @@ void QdConstellationEnterUIMgr::SetClock(Clock pfnClock) { g_pfnResultClock = pf
 
 void QdConstellationEnterUIMgr::OnResult(Kt::Stream& kPacket) {
   m_iRewardTurn = 1;
+  std::wstring kCloseLabel = TTW(kCloseText);
+  const QdMissionComplete& kMissionResult = QdMissionComplete::Instance();
+  if (World().IsWorldModeEight() && kMissionResult.GetResultFlag() == 0) {
+    kCloseLabel += TTW(kCountDownText);
+    CallScript("UI_SetConstellationResultCountTimeSec", kMissionResult.GetRemainSeconds() - kCountDownLead);
+  }
   XUI::CXUI_Manager* pkWindows = constellationui::Windows();
   XUI::CXUI_Wnd* pkResult = pkWindows != nullptr ? pkWindows->Activate(kResultWnd, false, std::wstring()) : nullptr;
   if (pkResult == nullptr) return;
   CallScript("CloseConstellationUI");
-  if (XUI::CXUI_Wnd* pkClose = Child(pkResult, L"BTN_CANCLE")) pkClose->VSetText(TTW(kCloseText));
+  if (XUI::CXUI_Wnd* pkClose = Child(pkResult, L"BTN_CANCLE")) pkClose->VSetText(kCloseLabel);
   SetResultState(1);
   if (!kPacket.Pop(m_uiResultSlotCount)) return;
   CallScript("Constellation__ClearRecord");

@@ -1,6 +1,7 @@
 // The result window: the members of the result, the board revealed on a
 // hand clock, the roulette stopping on the server's slot, and further turns
-// of the player and of the members.
+// of the player and of the members; the close button's count-down in the
+// strategy defence while the mission result flag is clear.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/constellation/ConstellationScriptGlobals.h"
 #include "client/features/constellation/tests/ConstellationTestSupport.h"
+#include "client/features/missionresult/IResultWorld.h"
+#include "client/features/missionresult/QdMissionComplete.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIScriptLibrary.h"
@@ -228,6 +231,74 @@ TEST_F(ConstellationResultTest, MembersTurnsShowInTheirRowAfterADelay) {
   EXPECT_EQ(result->GetControl(L"ICON_ITEM_PARTY_MEMBER01")->GetCustomDataSize(), 0u) << "one a frame";
   mgr.UpdateResult();
   EXPECT_EQ(ItemOf(L"ICON_ITEM_PARTY_MEMBER01"), 918);
+}
+
+// The mission result screen's clock: it started at 90 s and the world is
+// now at 100 s, so 30 of its 40 seconds are left.
+class TenSecondsIntoTheResult : public IResultWorld {
+ public:
+  bool IsLoaded() const override { return true; }
+  float GetAccumTime() const override { return 100.0f; }
+  bool IsGroundAttr(int32_t) const override { return false; }
+  NiCamera* GetCamera() const override { return nullptr; }
+  void SetCameraResultMode(bool) override {}
+  void FadeFocusFilter(float, float, float) override {}
+  bool PlaySoundAtPlayer(const std::string&) override { return false; }
+  NiPointer<NiAVObject> CreateEffect(const std::string&, float) override { return nullptr; }
+  void RemoveGradeMonsters(int32_t) override {}
+  void CloseTextBalloons() override {}
+  void EnableTextBalloons(bool) override {}
+};
+
+class ConstellationCountDownTest : public ConstellationResultTest {
+ protected:
+  void SetUp() override {
+    ConstellationResultTest::SetUp();
+    texts.SetText(400338, L"Close");
+    texts.SetText(400533, L" (auto)");
+    savedWorld = ResultWorld();
+    SetResultWorld(&resultWorld);
+    QdMissionComplete& screen = QdMissionComplete::Instance();
+    savedFlag = screen.GetResultFlag();
+    savedStateTime = screen.GetStateTime();
+    screen.SetStateTime(90.0f);
+    ASSERT_EQ(Run("function UI_SetConstellationResultCountTimeSec(s) calls = calls .. 'count' .. s .. ' ' end"), "");
+  }
+  void TearDown() override {
+    QdMissionComplete& screen = QdMissionComplete::Instance();
+    screen.SetResultFlag(savedFlag);
+    screen.SetStateTime(savedStateTime);
+    SetResultWorld(savedWorld);
+    ConstellationResultTest::TearDown();
+  }
+
+  TenSecondsIntoTheResult resultWorld;
+  IResultWorld* savedWorld = nullptr;
+  uint8_t savedFlag = 0;
+  float savedStateTime = 0.0f;
+};
+
+TEST_F(ConstellationCountDownTest, TheCloseButtonCountsDownInModeEightWhileTheMissionResultFlagIsClear) {
+  struct Case {
+    bool modeEight;
+    uint8_t resultFlag;
+    const wchar_t* label;
+    const char* calls;
+  };
+  const Case cases[] = {
+      {true, 0, L"Close (auto)", "count28 close clear "},
+      {true, 1, L"Close", "close clear "},
+      {false, 0, L"Close", "close clear "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls);
+    world.modeEight = c.modeEight;
+    QdMissionComplete::Instance().SetResultFlag(c.resultFlag);
+    ASSERT_EQ(Run("calls = ''"), "");
+    OfferResult();
+    EXPECT_EQ(result->GetControl(L"BTN_CANCLE")->Text(), c.label);
+    EXPECT_EQ(Run("assert(calls == '" + std::string(c.calls) + "', calls)"), "");
+  }
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ class WorldFake : public IConstellationWorld {
   int32_t GetMapNo() const override { return loaded ? mapNo : 0; }
   bool IsGroundAttr(uint32_t mask) const override { return loaded && (attr & mask) != 0; }
   int32_t GetNowGroundNo() const override { return groundNo; }
+  bool IsWorldModeEight() const override { return loaded && modeEight; }
 
   bool loaded = true;
   int32_t mapNo = 9000;
   int32_t groundNo = 9000;
   uint32_t attr = 0;
+  bool modeEight = false;
 };
 
 // The warning and chat lines, and the UI sounds apart.
