@@ -17,8 +17,6 @@ const char* const kPlaceholderMethods[] = {
 };
 
 const char* const kPlaceholderGlobals[] = {
-    // Mail.
-    "DisplayMailSrcIcon",
     // Mission windows.
     "MissionRankingRewardItem",
 };

@@ -7,9 +7,7 @@ void DungeonPartyPort::HardCoreBossStart(const Kt::GUID& guid, uint64_t value) {
   HardCoreFrames::ShowHardCoreDungeonBossTime(guid, static_cast<int64_t>(value));
 }
 
-void DungeonPartyPort::HardCoreTime(uint64_t value) {
-  HardCoreFrames::ShowHardCoreDungeonTime(static_cast<int64_t>(value));
-}
+bool DungeonPartyPort::HardCoreTime(int64_t end) { return HardCoreFrames::ShowHardCoreDungeonTime(end); }
 
 void DungeonPartyPort::RefreshLetterIcon() { LetterAlarm::ShowLetterAlarm(); }
 

@@ -8,7 +8,7 @@
 class DungeonPartyPort : public PartyPort {
  public:
   void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override;
-  void HardCoreTime(uint64_t value) override;
+  bool HardCoreTime(int64_t end) override;
   void RefreshLetterIcon() override;
   void RefreshLetterAlarm() override;
 };

@@ -14,6 +14,7 @@
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/ExpeditionTeamWindows.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
+#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -22,6 +23,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/player/QdPlayer.h"
 #include "xui/widgets/CXUI_Form.h"
+#include "xui/widgets/CXUI_Image.h"
 
 namespace {
 
@@ -59,6 +61,20 @@ void LuaShowExpeditionName(lwUIWnd kWindow) { SetFormText(kWindow, LuaExpedition
 
 void LuaShowCurrentMemberCount(lwUIWnd kWindow) {
   SetFormText(kWindow, TTW(710025) + std::to_wstring(LuaExpedition().GetMemberCount()));
+}
+
+void LuaShowTitleText(lwUIWnd kWindow) { SetFormText(kWindow, TTW(LuaExpedition().GetTitleTextNo())); }
+void LuaShowInfoText(lwUIWnd kWindow) { SetFormText(kWindow, TTW(LuaExpedition().GetInfoTextNo())); }
+
+void LuaShowArea(lwUIWnd kWindow) {
+  SetFormText(kWindow, TTW(710024) + GetMapNameText(LuaExpedition().GetNpcMapNo()));
+}
+
+void LuaShowImage(lwUIWnd kWindow) {
+  if (kWindow.GetWnd() == nullptr) return;
+  if (auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(kWindow.GetWnd()->GetControl(L"IMG_EPIMG"))) {
+    pkImage->SetDefaultImgName(LuaExpedition().GetImagePath());
+  }
 }
 
 int32_t LuaGetMaxTeamNumber() { return LuaExpedition().GetMaxTeamNumber(); }
@@ -103,8 +119,7 @@ bool LuaIsExpeditionMaster(lwGUID kGuid) {
 
 void LuaSetExpeditionOption(int32_t iExp, int32_t iItem, int32_t iPublic, int32_t iLevel) {
   SExpeditionOption kOption = WithExpeditionChoices(LuaExpedition().GetOption(), iExp, iItem, iPublic, iLevel);
-  // The map of the expedition NPC's row: none without the NPC table.
-  kOption.Area = 0;
+  kOption.Area = LuaExpedition().GetNpcMapNo();
   LuaExpedition().SetOption(kOption);
 }
 
@@ -136,6 +151,10 @@ void RegisterExpeditionScripts(lua_State* L) {
   def(L, "ClearNotHaveKeyItemMemberList", &LuaClearNoKeyItemMembers);
   def(L, "ShowExpeditionName", &LuaShowExpeditionName);
   def(L, "ShowExpeditionCurrMemNum", &LuaShowCurrentMemberCount);
+  def(L, "ShowExpeditionTitleText", &LuaShowTitleText);
+  def(L, "ShowExpeditionInfoText", &LuaShowInfoText);
+  def(L, "ShowExpeditionArea", &LuaShowArea);
+  def(L, "ShowExpeditionImage", &LuaShowImage);
   def(L, "GetMaxTeamNumber", &LuaGetMaxTeamNumber);
   def(L, "GetMemberTeamNumber", &LuaGetMemberTeamNumber);
   def(L, "GetExpeditionTeamMemberNum", &LuaGetTeamMemberCount);

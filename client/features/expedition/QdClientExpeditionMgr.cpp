@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -16,10 +17,13 @@
 #include "client/ui/QdUIScene.h"
 #include "client/world/QdWorld.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TableNames.h"
 
 namespace {
 
 constexpr int32_t kRenamedText = 720030;
+constexpr int kNpcTable = 197;  // the NPCs, keyed by GUID
 
 bool SameChar(const SExpeditionRequest& kRequest, const Kt::GUID& kCharGuid) { return kRequest.kCharGuid == kCharGuid; }
 
@@ -74,11 +78,23 @@ void QdClientExpeditionMgr::Clear() {
   m_kOption = SExpeditionOption();
 }
 
-// The client carries no table of expedition NPCs: the NPC is kept and the
-// values stay.
-void QdClientExpeditionMgr::SetNpcGuid(const Kt::GUID& kNpcGuid) {
+bool QdClientExpeditionMgr::SetNpcGuid(const Kt::GUID& kNpcGuid) {
   Kt::CAutoLock kLock(m_kLock);
   m_kNpcGuid = kNpcGuid;
+  const CONT_DEF_NPC& kNpcs = Kt::TSingleton<CTableDataManager>::Instance().Table<kNpcTable>();
+  const auto kRow = kNpcs.find(kNpcGuid);
+  if (kRow == kNpcs.end()) return false;
+  // In row order: map, a value, the member limit, two values, the title.
+  const int32_t(&aiWords)[6] = kRow->second.f2;
+  m_iNpcMapNo = aiWords[0];
+  m_aiNpcValues[0] = aiWords[1];
+  m_iMaxMember = aiWords[2];
+  m_aiNpcValues[1] = aiWords[3];
+  m_aiNpcValues[2] = aiWords[4];
+  m_iTitleTextNo = aiWords[5];
+  m_kImagePath = kRow->second.f8;
+  m_iInfoTextNo = kRow->second.f9;
+  return true;
 }
 
 tagExpeditionMember* QdClientExpeditionMgr::FindMemberNoLock(const Kt::GUID& kCharGuid) const {
@@ -350,6 +366,26 @@ int32_t QdClientExpeditionMgr::GetMaxMember() const {
 Kt::GUID QdClientExpeditionMgr::GetNpcGuid() const {
   Kt::CAutoLock kLock(m_kLock);
   return m_kNpcGuid;
+}
+
+int32_t QdClientExpeditionMgr::GetNpcMapNo() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_iNpcMapNo;
+}
+
+int32_t QdClientExpeditionMgr::GetTitleTextNo() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_iTitleTextNo;
+}
+
+int32_t QdClientExpeditionMgr::GetInfoTextNo() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_iInfoTextNo;
+}
+
+std::wstring QdClientExpeditionMgr::GetImagePath() const {
+  Kt::CAutoLock kLock(m_kLock);
+  return m_kImagePath;
 }
 
 void QdClientExpeditionMgr::SetListPage(int32_t iPage) {

@@ -39,8 +39,9 @@ class QdClientExpeditionMgr : public IPacketFallback {
   // Ends my expedition; the finder and user lists, the information cache
   // and the NPC values stay.
   void Clear();
-  // Keeps the NPC; without a table row for it the other values stay.
-  void SetNpcGuid(const Kt::GUID& kNpcGuid);
+  // Keeps the NPC and takes its row of the NPC table; false, with the
+  // other values left, without a row.
+  bool SetNpcGuid(const Kt::GUID& kNpcGuid);
   // A member whose name is listed already keeps its record; the master
   // goes first.
   void AddMember(const tagExpeditionMember& kMember);
@@ -85,6 +86,12 @@ class QdClientExpeditionMgr : public IPacketFallback {
   void SetOption(const SExpeditionOption& kOption);
   int32_t GetMaxMember() const;
   Kt::GUID GetNpcGuid() const;
+  // The chosen NPC's map, and the registration window's title, description
+  // and picture.
+  int32_t GetNpcMapNo() const;
+  int32_t GetTitleTextNo() const;
+  int32_t GetInfoTextNo() const;
+  std::wstring GetImagePath() const;
   // The finder list's page shown, from 1.
   void SetListPage(int32_t iPage);
   int32_t GetListPage() const;
@@ -136,7 +143,12 @@ class QdClientExpeditionMgr : public IPacketFallback {
   std::wstring m_kName;
   int32_t m_iListPage = 1;
   Kt::GUID m_kNpcGuid;
+  int32_t m_iNpcMapNo = 0;
+  int32_t m_aiNpcValues[3] = {};  // copied with the row; nothing reads them
   int32_t m_iMaxMember = 0;
+  int32_t m_iTitleTextNo = 0;
+  std::wstring m_kImagePath;
+  int32_t m_iInfoTextNo = 0;
   mutable Kt::CCriticalSection m_kLock;
   std::vector<tagExpeditionMember*> m_kContMember;
   Kt::TObjectPool<tagExpeditionMember> m_kMemberPool;

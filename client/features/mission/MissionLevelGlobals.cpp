@@ -12,6 +12,7 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/MissionTables.h"
 #include "client/features/mission/QdMissionMgr.h"
+#include "client/net/state/MapName.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwWString.h"
@@ -128,7 +129,7 @@ lwWString SetMissionSelectMapName(int32_t iLevelSlot, int32_t iStage) {
     return lwWString(std::wstring());
   }
   const int32_t iMapNo = kRecord.aiMapNo[iStage];
-  return lwWString(iMapNo > 0 ? MissionMapName(iMapNo) : std::wstring());
+  return lwWString(iMapNo > 0 ? GetMapNameText(iMapNo) : std::wstring());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "client/features/mission/MissionSelection.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/party/QdClientPartyMgr.h"
-#include "client/net/state/MapName.h"
-#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/tables/CTableDataManager.h"
 
@@ -25,8 +23,6 @@ constexpr int32_t kMissionTable = 57;
 constexpr int32_t kMissionLevelTable = 58;
 constexpr int32_t kMapTable = 16;
 constexpr int32_t kMissionKeyWord = 25;
-constexpr int32_t kFirstMapText = 113;  // maps 1 to 3 are named by texts
-constexpr int32_t kTextNamedMaps = 3;
 constexpr int32_t kRelayPointValue = 7;
 constexpr int32_t kStageExtraRewardValue = 5;
 constexpr int32_t kMissionStageRewardValue = 4;
@@ -221,13 +217,6 @@ bool GetMapMissions(int32_t iMapNo, std::vector<int32_t>& kOut) {
   if (kFound == kTable.end()) return false;
   kOut = kFound->second.f20[0];
   return true;
-}
-
-std::wstring MissionMapName(int32_t iMapNo) {
-  if (iMapNo >= 1 && iMapNo <= kTextNamedMaps) return TTW(kFirstMapText + iMapNo - 1);
-  std::wstring kName;
-  GetMapName(iMapNo, kName);
-  return kName;
 }
 
 bool HasAutoLevel(int32_t iMissionNo) {

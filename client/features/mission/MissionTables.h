@@ -58,9 +58,6 @@ bool GetMissionLevelRecord(int32_t iLevelNo, SMissionLevelRecord& kOut);
 // The missions reached from the map (its definition's first number list);
 // false without the map's definition.
 bool GetMapMissions(int32_t iMapNo, std::vector<int32_t>& kOut);
-// The name of a map: texts 113 to 115 for maps 1 to 3, else its
-// definition's name string; empty when there is none.
-std::wstring MissionMapName(int32_t iMapNo);
 
 // The mission definition offers a level slot with no level range.
 bool HasAutoLevel(int32_t iMissionNo);

@@ -15,7 +15,7 @@ void PartyPort::ClearParty(bool notify) { QdClientPartyMgr::Instance().Clear(not
 // The hard-core dungeon's frames and the letter alarm are the dungeon
 // windows' port's, which takes this one's place; without it they show nowhere.
 void PartyPort::HardCoreBossStart(const Kt::GUID&, uint64_t) {}
-void PartyPort::HardCoreTime(uint64_t) {}
+bool PartyPort::HardCoreTime(int64_t) { return false; }
 void PartyPort::RefreshLetterIcon() {}
 void PartyPort::RefreshLetterAlarm() {}
 void PartyPort::SetCoupleStatus(const Kt::GUID& unit, uint8_t state) {

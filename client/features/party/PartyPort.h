@@ -8,7 +8,7 @@ class PartyPort : public IPartyPort {
   bool FindMemberName(const Kt::GUID& member, std::wstring& name) override;
   void ClearParty(bool notify) override;
   void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override;
-  void HardCoreTime(uint64_t value) override;
+  bool HardCoreTime(int64_t end) override;
   void RefreshLetterIcon() override;
   void RefreshLetterAlarm() override;
   void SetCoupleStatus(const Kt::GUID& unit, uint8_t state) override;

@@ -47,6 +47,7 @@ void CategoryBtnInit(lwUIWnd kTab) { PostWindow::CategoryBtnInit(kTab.GetWnd());
 void CheckMassItem(lwUIWnd kButton) { PostWindow::CheckMassItem(kButton.GetWnd()); }
 void DrawItemInPost(lwUIWnd kImage, int32_t iItemNo) { PostWindow::DrawItemInPost(kImage.GetWnd(), iItemNo); }
 void OnCallItemInPostToolTip(lwUIWnd kImage) { PostWindow::OnCallItemInPostToolTip(kImage.GetWnd()); }
+void DisplayMailSrcIcon(lwUIWnd kWnd) { PostWindow::DisplayMailSrcIcon(kWnd.GetWnd()); }
 int32_t CheckedMailCount(lwUIWnd kPost) { return PostWindow::CheckedMailCount(kPost.GetWnd()); }
 void InitMailUI(lwUIWnd kPost) { PostWindow::InitMailUI(kPost.GetWnd()); }
 
@@ -71,6 +72,7 @@ void RegisterMailScripts(lua_State* L) {
   lua_tinker::def(L, "CheckMassItem", &CheckMassItem);
   lua_tinker::def(L, "DrawItemInPost", &DrawItemInPost);
   lua_tinker::def(L, "OnCallItemInPostToolTip", &OnCallItemInPostToolTip);
+  lua_tinker::def(L, "DisplayMailSrcIcon", &DisplayMailSrcIcon);
   lua_tinker::def(L, "CheckedMailCount", &CheckedMailCount);
   lua_tinker::def(L, "InitMailUI", &InitMailUI);
   lua_tinker::def(L, "REQ_MAIL_RECV", &PostWindow::ReqMailRecv);

@@ -11,8 +11,12 @@
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/QdUIScene.h"
+#include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIItemUseGlobals.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
@@ -31,6 +35,7 @@ constexpr int32_t kAnnexAllText = 961;
 constexpr int32_t kAnnexAllBox = 12;
 constexpr int32_t kPostageDigits = 3;
 constexpr int8_t kListCount = -8;
+constexpr uint16_t kSrcIconSize = 40;
 
 QdMailMgr& Mailbox() { return QdMailMgr::Instance(); }
 
@@ -124,6 +129,26 @@ void PostWindow::DrawItemInPost(XUI::CXUI_Wnd* pkImage, int32_t iItemNo) {
   pkIcon->VSetText(kCount);
   UIItemUseGlobals::SetItemIconImage(*pkIcon, std::max(iItemNo, 0), 1.0f);
   pkIcon->SetInvalidate(true);
+}
+
+void PostWindow::DisplayMailSrcIcon(XUI::CXUI_Wnd* pkWnd) {
+  if (pkWnd == nullptr) return;
+  const QdMailMgr& kMail = Mailbox();
+  CUnit* pkPlayer = LocalPlayerUnit();
+  QdBase_Item kItem{QdBase_Item::Cleared{}};
+  const bool bHeld = kMail.m_kSendItemPos != SItemPos::NullData() && kMail.m_kSendItemGuid.IsNotNull() &&
+                     pkPlayer != nullptr && pkPlayer->GetInven()->GetItem(kMail.m_kSendItemPos, kItem) >= 0 &&
+                     !kItem.IsEmpty() && kItem.Guid() == kMail.m_kSendItemGuid;
+  if (!bHeld) kItem = QdBase_Item{QdBase_Item::Cleared{}};
+  const int32_t iItemNo = bHeld ? kItem.ItemNo() : 0;
+  if (const CItemDef* pkDef = bHeld ? ItemDefOf(iItemNo) : nullptr) {
+    const POINT3INT kAt = pkWnd->TotalLocation();
+    const POINT2 kIconAt(kAt.x, kAt.y);
+    TheUIScene().RenderIcon(pkDef->GetResNo(), kIconAt, false, kSrcIconSize, kSrcIconSize, false);
+    UIIconLayers::DrawItemCountText(kItem.Count(), pkDef, kIconAt);
+  }
+  pkWnd->SetCustomData(&iItemNo, sizeof(iItemNo));
+  if (IUIEnhanceItemPort* pkMarks = FeaturePorts().enhanceItems) pkMarks->UpdateExpCardIconForm(*pkWnd, kItem, false, true);
 }
 
 void PostWindow::OnCallItemInPostToolTip(XUI::CXUI_Wnd* pkImage) {

@@ -21,6 +21,10 @@ class PostWindow {
   // holds for a number below 1; stackable items show their count.
   static void DrawItemInPost(XUI::CXUI_Wnd* pkImage, int32_t iItemNo);
   static void OnCallItemInPostToolTip(XUI::CXUI_Wnd* pkImage);
+  // The item put into the letter being written, drawn at the window while
+  // it still lies where it was put: the window keeps its number, 0 without
+  // it, and its marks follow it.
+  static void DisplayMailSrcIcon(XUI::CXUI_Wnd* pkWnd);
   // An item slot's check button: its category's counter follows the check.
   static void CheckMassItem(XUI::CXUI_Wnd* pkButton);
   // A category tab: its page shown and refreshed, the others hidden.

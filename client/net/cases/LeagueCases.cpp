@@ -90,7 +90,7 @@ bool OnHardCoreBossStart(uint16_t, Kt::Stream& packet) {
 }
 
 bool OnHardCoreTime(uint16_t, Kt::Stream& packet) {
-  uint64_t value = 0;
+  int64_t value = 0;
   packet.Pop(value);
   if (IPartyPort* party = Ports().party) party->HardCoreTime(value);
   return true;

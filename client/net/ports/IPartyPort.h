@@ -16,7 +16,8 @@ class IPartyPort {
   virtual bool FindMemberName(const Kt::GUID& member, std::wstring& name) = 0;
   virtual void ClearParty(bool notify) = 0;
   virtual void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) = 0;
-  virtual void HardCoreTime(uint64_t value) = 0;
+  // Shows the hard-core run's time left; true while the run is still going.
+  virtual bool HardCoreTime(int64_t end) = 0;
   virtual void RefreshLetterIcon() = 0;
   virtual void RefreshLetterAlarm() = 0;
   // The couple states waiting for their units' actors: the state is kept

@@ -453,7 +453,10 @@ void PortRecorder::HardCoreBossStart(const Kt::GUID& guid, uint64_t value) {
   log.push_back("hardcoreboss(" + GuidTag(guid) + "," + std::to_string(value) + ")");
 }
 
-void PortRecorder::HardCoreTime(uint64_t value) { log.push_back("hardcoretime(" + std::to_string(value) + ")"); }
+bool PortRecorder::HardCoreTime(int64_t value) {
+  log.push_back("hardcoretime(" + std::to_string(value) + ")");
+  return false;
+}
 
 void PortRecorder::RefreshLetterIcon() { log.push_back("lettericon"); }
 

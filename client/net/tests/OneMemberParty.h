@@ -18,7 +18,7 @@ class OneMemberParty : public IPartyPort {
   }
   void ClearParty(bool) override {}
   void HardCoreBossStart(const Kt::GUID&, uint64_t) override {}
-  void HardCoreTime(uint64_t) override {}
+  bool HardCoreTime(int64_t) override { return false; }
   void RefreshLetterIcon() override {}
   void RefreshLetterAlarm() override {}
   void SetCoupleStatus(const Kt::GUID&, uint8_t) override {}

@@ -297,17 +297,17 @@ bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
 }
 
 // The hard-core dungeon: its timer runs to the end time (file-time ticks);
-// while time remains the notice also names the boss and its time.
+// while the timer says the run goes on the notice also names the boss and
+// its time.
 bool EnterHardCoreDungeon(MapEntryReader& kReader) {
   IPartyPort* pkParty = Ports().party;
-  uint64_t ulEnd = 0;
-  if (!kReader.Pop(ulEnd, "hard-core end time")) return false;
+  int64_t llEnd = 0;
+  if (!kReader.Pop(llEnd, "hard-core end time")) return false;
   if (pkParty == nullptr) {
     kReader.Fail("hard-core dungeon");
     return false;
   }
-  pkParty->HardCoreTime(ulEnd);
-  if (ulEnd <= Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(1)) return true;
+  if (!pkParty->HardCoreTime(llEnd)) return true;
   Kt::GUID kBoss;
   uint64_t ulBossTime = 0;
   if (!kReader.Pop(kBoss, "hard-core boss") || !kReader.Pop(ulBossTime, "hard-core boss")) return false;

@@ -59,7 +59,7 @@ TEST(UIScriptRegistrationTest, PublishesEachNameOnce) {
   }
   std::set<std::string> expectedGlobals(uiscripttest::WindowLayerGlobalNames().begin(),
                                         uiscripttest::WindowLayerGlobalNames().end());
-  ASSERT_EQ(expectedGlobals.size(), 256u) << "a name of the list stands twice";
+  ASSERT_EQ(expectedGlobals.size(), 255u) << "a name of the list stands twice";
   expectedGlobals.insert({"UIWnd", "LOCALE"});
   EXPECT_EQ(added, expectedGlobals);
   const std::set<std::string> expectedMethods(uiscripttest::UIWndMethodNames().begin(),
@@ -142,11 +142,12 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', DisplayMailSrcIcon('X')) == 0 and select('#', w:IsDisable()) == 0"));
-  Is("DisplayMailSrcIcon('Y')");
+  EXPECT_TRUE(Is("select('#', MissionRankingRewardItem('X')) == 0 and select('#', w:IsDisable()) == 0"));
+  Is("MissionRankingRewardItem('Y')");
   const std::string log = TakeLog();
-  EXPECT_NE(log.find("DisplayMailSrcIcon is not built yet"), std::string::npos);
-  EXPECT_EQ(log.find("DisplayMailSrcIcon is not built yet"), log.rfind("DisplayMailSrcIcon is not built yet"));
+  EXPECT_NE(log.find("MissionRankingRewardItem is not built yet"), std::string::npos);
+  EXPECT_EQ(log.find("MissionRankingRewardItem is not built yet"),
+            log.rfind("MissionRankingRewardItem is not built yet"));
   EXPECT_NE(log.find("IsDisable is not built yet"), std::string::npos);
 }
 

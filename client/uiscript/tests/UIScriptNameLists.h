@@ -80,7 +80,6 @@ inline const std::vector<const char*>& WindowLayerGlobalNames() {
       "IncSoulStoneTradeItemWnd", "CallSoulStoneTradeToolTip", "AddItem_ConvertItem", "IncItem_ConvertItemWnd",
       "CallItem_ConvertToolTip", "ItemTreeClear", "IsGemStoreItemTree", "GetBlockNickFilterProcessType",
       "GetBadWordFilterProcessType", "GetUKeynoToKeyStr",
-      "DisplayMailSrcIcon",
       "MissionRankingRewardItem",
       "AddWarnDataTT", "AddWarnDataStr",
       "OnMsgBoxClose",

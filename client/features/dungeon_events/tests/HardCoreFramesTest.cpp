@@ -14,6 +14,8 @@
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IPartyPort.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "rules/time/QdGameClock.h"
@@ -131,3 +133,16 @@ TEST_F(HardCoreFramesTest, TheEntryIsAskedByTheMasterAndPaidWithTheLowestEntryIt
 }
 
 }  // namespace
+
+// The map entry asks the installed party port whether the run goes on: a
+// run with less than a whole second left is over.
+TEST_F(HardCoreFramesTest, TheInstalledPortAnswersWhetherAWholeSecondOfTheRunIsLeft) {
+  IPartyPort* port = Ports().party;
+  ASSERT_NE(port, nullptr);
+  EXPECT_FALSE(port->HardCoreTime(Now() + kSecond / 2));
+  EXPECT_FALSE(port->HardCoreTime(-kSecond));
+  EXPECT_EQ(manager->FindActive(L"FRM_HCD_ING"), nullptr);
+  EXPECT_TRUE(port->HardCoreTime(Now() + 10 * kSecond + kSecond / 2));
+  ASSERT_NE(manager->FindActive(L"FRM_HCD_ING"), nullptr);
+  EXPECT_EQ(ValueOf(manager->FindActive(L"FRM_HCD_ING")), 11);
+}

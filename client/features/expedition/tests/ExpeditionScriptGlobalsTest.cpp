@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "base/memory/TSingleton.h"
 #include "client/actor/NpcServices.h"
 #include "client/features/expedition/ExpeditionInstall.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/IUIPartyPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PacketOrder.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -118,4 +125,69 @@ TEST_F(ExpeditionScriptTest, ThePaidTripsAnswerTakesThePartysLastOffer) {
   EXPECT_EQ(kAnswered.cost, kOffer.cost);
   EXPECT_EQ(kAnswered.guid, kOffer.guid);
   EXPECT_EQ(kAnswered.bytes, kOffer.bytes);
+}
+
+namespace {
+
+constexpr const char* kRegistrationLayout = R"(<XUI>
+  <FORM ID="FRM_EP_TITLE" W="100" H="12"/><FORM ID="FRM_EP_INFO" W="100" H="12"/>
+  <FORM ID="FRM_EP_AREA" W="100" H="12"/>
+  <FORM ID="FRM_EP_REG" W="100" H="100"><IMG ID="IMG_EPIMG" W="10" H="10"/></FORM>
+</XUI>)";
+
+// The NPC's row: map 2, a value, 12 members, two values, title 7001, the
+// picture and description 7002.
+void ListExpeditionNpc(const Kt::GUID& kNpc) {
+  DefTables kTables;
+  tagTblDefTable197 kRow;
+  kRow.f1 = kNpc;
+  const int32_t aiWords[6] = {2, 31, 12, 32, 33, 7001};
+  std::copy(aiWords, aiWords + 6, kRow.f2);
+  kRow.f8 = L"ep/raid.dds";
+  kRow.f9 = 7002;
+  kTables.At<197>()[kNpc] = kRow;
+  Kt::Stream kStream;
+  PushPacketTables(kTables, kStream);
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+}
+
+void EmptyTables() {
+  Kt::Stream kStream;
+  PushPacketTables(DefTables(), kStream);
+  Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream);
+}
+
+}  // namespace
+
+TEST_F(ExpeditionScriptTest, TheChosenNpcsRowNamesTheRegistrationWindowAndTheOptionsMap) {
+  ASSERT_TRUE(Load(kRegistrationLayout));
+  for (const wchar_t* id : {L"FRM_EP_TITLE", L"FRM_EP_INFO", L"FRM_EP_AREA", L"FRM_EP_REG"}) {
+    ASSERT_NE(manager->Activate(id, false, L""), nullptr);
+  }
+  texts.SetText(114, L"Glade");
+  texts.SetText(710024, L"Area: ");
+  texts.SetText(7001, L"Raid");
+  texts.SetText(7002, L"Bring friends");
+  const Kt::GUID kNpc("5A5A5A5A-5A5A-5A5A-5A5A-5A5A5A5A5A5A");
+  ListExpeditionNpc(kNpc);
+  QdClientExpeditionMgr& kMgr = QdClientExpeditionMgr::Instance();
+  EXPECT_TRUE(kMgr.SetNpcGuid(kNpc));
+  EXPECT_FALSE(kMgr.SetNpcGuid(Kt::GUID("5B5B5B5B-5B5B-5B5B-5B5B-5B5B5B5B5B5B")))
+      << "an NPC without a row keeps the values";
+  XUI::CXUI_Wnd* pkImage = manager->FindActive(L"FRM_EP_REG")->GetControl(L"IMG_EPIMG");
+  CallScript("ShowExpeditionTitleText", lwUIWnd(manager->FindActive(L"FRM_EP_TITLE")));
+  CallScript("ShowExpeditionInfoText", lwUIWnd(manager->FindActive(L"FRM_EP_INFO")));
+  CallScript("ShowExpeditionArea", lwUIWnd(manager->FindActive(L"FRM_EP_AREA")));
+  CallScript("ShowExpeditionImage", lwUIWnd(manager->FindActive(L"FRM_EP_REG")));
+  CallScript("ShowExpeditionTitleText", lwUIWnd(pkImage));
+  const std::string kRan = Run("SetExpeditionOption(0, 0, 0, 30) assert(GetMaxTeamNumber() == 3)");
+  EmptyTables();
+  ASSERT_EQ(kRan, "");
+  EXPECT_EQ(pkImage->Text(), L"") << "not a form";
+  EXPECT_EQ(manager->FindActive(L"FRM_EP_TITLE")->Text(), L"Raid");
+  EXPECT_EQ(manager->FindActive(L"FRM_EP_INFO")->Text(), L"Bring friends");
+  EXPECT_EQ(manager->FindActive(L"FRM_EP_AREA")->Text(), L"Area: Glade");
+  EXPECT_EQ(manager->FindActive(L"FRM_EP_REG")->GetControl(L"IMG_EPIMG")->ImgName(), L"ep/raid.dds");
+  EXPECT_EQ(kMgr.GetOption().Area, 2);
+  EXPECT_EQ(kMgr.GetOption().Level, 30);
 }

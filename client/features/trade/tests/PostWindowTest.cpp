@@ -15,6 +15,9 @@
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
 #include "client/script/QdTextLookup.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingOverlayPort.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "testing/Fixture.h"
@@ -277,6 +280,37 @@ TEST_F(PostWindowTest, TheScriptsReloadTheMailboxAndAskToTakeEveryAttachment) {
   EXPECT_EQ(pkBox->GetControl(L"FRM_MESSAGE")->Text(), L"Take all?");
   EXPECT_EQ(pkBox->Record().kind, 12);
   EXPECT_EQ(pkBox->Record().owner, local.player.GetID());
+}
+
+// The letter's item counts while it still lies where it was put: moved away
+// or replaced by another item there, the window keeps 0.
+TEST_F(PostWindowTest, TheLettersItemIsShownOnlyWhileItLiesWhereItWasPut) {
+  icontest::OverlayRecorder marks;
+  IUIEnhanceItemPort* const pkKept = FeaturePorts().enhanceItems;
+  FeaturePorts().enhanceItems = &marks;
+  XUI::CXUI_Wnd* pkIcon = post->GetControl(L"FRM_POST1");
+  const auto Shown = [&] {
+    int32_t iValue = -1;
+    PostWindow::DisplayMailSrcIcon(pkIcon);
+    pkIcon->CopyCustomDataTo(&iValue, sizeof(iValue));
+    return iValue;
+  };
+  const int32_t iNothingPut = Shown();
+  Give(kPostBulkItem, 1, 3, 5);
+  const bool bPut = mail.SetPostSendItem(SItemPos(1, 3));
+  const int32_t iPut = Shown();
+  Give(kPostBulkItem, 1, 3, 5);
+  const int32_t iReplaced = Shown();
+  PostWindow::DisplayMailSrcIcon(nullptr);
+  FeaturePorts().enhanceItems = pkKept;
+  boxes.RunScript("function MailSrcIconRegistered() return type(DisplayMailSrcIcon) == 'function' end");
+  EXPECT_TRUE(CallScriptBool("MailSrcIconRegistered")) << "the post window's script calls it";
+  EXPECT_TRUE(bPut);
+  EXPECT_EQ(iNothingPut, 0);
+  EXPECT_EQ(iPut, kPostBulkItem);
+  EXPECT_EQ(iReplaced, 0) << "another item of the same number took the place";
+  EXPECT_EQ(marks.drawn,
+            (std::vector<std::wstring>{L"FRM_POST1 0 toggle", L"FRM_POST1 104 toggle", L"FRM_POST1 0 toggle"}));
 }
 
 // The minimap's letter icons: a sub-menu with the plain letter and the alarm.

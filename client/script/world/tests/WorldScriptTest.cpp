@@ -272,15 +272,21 @@ class HardCoreParty : public IPartyPort {
   void HardCoreBossStart(const Kt::GUID& guid, uint64_t value) override {
     calls.push_back("boss " + std::to_string(guid.Data4[7]) + " " + std::to_string(value));
   }
-  void HardCoreTime(uint64_t value) override { calls.push_back("time " + std::to_string(value)); }
+  bool HardCoreTime(int64_t value) override {
+    calls.push_back("time " + std::to_string(value));
+    return running;
+  }
   void RefreshLetterIcon() override {}
   void RefreshLetterAlarm() override {}
   void SetCoupleStatus(const Kt::GUID&, uint8_t) override {}
   void ApplyCoupleStatus(const Kt::GUID&) override {}
 
+  bool running = false;
   std::vector<std::string> calls;
 };
 
+// The timer alone says whether the run goes on: an end time still ahead by
+// less than a second reads no boss, and the end time is signed.
 TEST_F(WorldScriptTest, InAHardCoreDungeonTheBossFollowsOnlyWhileTimeRemains) {
   world->SetAttr(0x4001);
   const Bytes kHead = Join({kFlags, kOneStone, kNoOwnerNoUnits, kOneEvent, kNoObjects, kDynamic5, kNoTriggers,
@@ -288,16 +294,29 @@ TEST_F(WorldScriptTest, InAHardCoreDungeonTheBossFollowsOnlyWhileTimeRemains) {
   const Bytes kFarEnd = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
   const Bytes kBoss = Join({Bytes(15, 0), {0x09}, {0x2C, 0x01, 0, 0, 0, 0, 0, 0}});  // GUID ..09, time 300
   const Bytes kPastEnd = {0x01, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes kNegativeEnd = Bytes(8, 0xFF);
   HardCoreParty party;
   Ports().party = &party;
+  party.running = true;
   Kt::Stream running = Notice(Join({kHead, kFarEnd, kBoss}));
   lwWorld(world.get()).ApplyMapLoaded(running);
   EXPECT_EQ(running.RemainSize(), 0u);
+  party.running = false;
+  {
+    EngineLogCapture nothingCut(8);
+    Kt::Stream underASecond = Notice(Join({kHead, kFarEnd}));
+    lwWorld(world.get()).ApplyMapLoaded(underASecond);
+    EXPECT_FALSE(nothingCut.Saw("cannot be read")) << "no boss asked for once the timer says the run is over";
+  }
   Kt::Stream over = Notice(Join({kHead, kPastEnd}));
   lwWorld(world.get()).ApplyMapLoaded(over);
   EXPECT_EQ(over.RemainSize(), 0u);
+  Kt::Stream negative = Notice(Join({kHead, kNegativeEnd}));
+  lwWorld(world.get()).ApplyMapLoaded(negative);
+  EXPECT_EQ(negative.RemainSize(), 0u);
   Ports().party = nullptr;
-  EXPECT_EQ(party.calls, (std::vector<std::string>{"time 9223372036854775807", "boss 9 300", "time 1"}));
+  EXPECT_EQ(party.calls, (std::vector<std::string>{"time 9223372036854775807", "boss 9 300", "time 9223372036854775807",
+                                                   "time 1", "time -1"}));
   EngineLogCapture failures(8);
   Kt::Stream alone = Notice(Join({kHead, kPastEnd}));
   lwWorld(world.get()).ApplyMapLoaded(alone);

@@ -20,6 +20,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
+#include "client/uiscript/icon/tests/RecordingOverlayPort.h"
 #include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingShopPort.h"
@@ -468,24 +469,7 @@ TEST_F(IconDrawingTest, TheMarketRegistrationMarksWhatItCannotSell) {
 
 // The enhancement windows' overlay hears of every drawn bag slot with its
 // item, an empty one with an empty item.
-class OverlayRecorder : public IUIEnhanceItemPort {
- public:
-  void UseAccumulateExpCard(const SItemPos&) override {}
-  void UpdateExpCardIconForm(XUI::CXUI_Wnd& slot, const QdBase_Item& item, bool withBuildIndex,
-                             bool withToggle) override {
-    drawn.push_back(slot.ID() + L" " + std::to_wstring(item.ItemNo()) + (withBuildIndex ? L" index" : L"") +
-                    (withToggle ? L" toggle" : L""));
-  }
-  void UseSpecialUnlockItem(const SItemPos&) override {}
-  void RegSpecialUnlockTarget(const SItemPos&) override {}
-  void CallLuckyChangerUI() override {}
-  bool CheckLuckyChangerItem(const SItemPos&) override { return false; }
-  void RegLuckyChangerItem(XUI::CXUI_Wnd&) override {}
-  void UseMonsterCard(const SItemPos&) override {}
-  void RegSoulOptionItem(const SItemPos&) override {}
-
-  std::vector<std::wstring> drawn;
-};
+using icontest::OverlayRecorder;
 
 TEST_F(IconDrawingTest, BagSlotsTellTheCardOverlayTheirItem) {
   OverlayRecorder overlay;
