@@ -7,6 +7,16 @@ local Demo_AlarmCells = 4
 -- The cells whose showing was told, by index.
 local Demo_AlarmsTold = {}
 
+-- Tab toggles the object list beside the big map; the demo's map has none,
+-- the log tells the toggle.
+function CallMinimapObjectList(bigMap)
+  ODS("[Demo] Tab shows the object list\n", false, 0)
+end
+
+function CloseMinimapObjectList()
+  ODS("[Demo] Tab hides the object list\n", false, 0)
+end
+
 function Demo01_BigMap(world, pressed)
   if not pressed then return true end
   -- Without a target the call opens the map, or closes it when open.

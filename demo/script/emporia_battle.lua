@@ -2,7 +2,8 @@
 -- F1 asks to join it with the guild's record (30812), a first F1 asking
 -- for the guild's information when it has not come yet; the server prepares
 -- the battle, counts it down and starts it; the display shows both guilds
--- and their attack points, which the player's kill moves; the end shows
+-- and their attack points, which the player's kill moves; Tab shows both
+-- sides' board with the battle areas under it; the end shows
 -- the result, and after it the player leaves the ground.
 
 local Demo_EmbattleShown = nil
@@ -51,6 +52,37 @@ function Demo_TellEmporiaBattle(window)
   if shown == Demo_EmbattleShown then return end
   Demo_EmbattleShown = shown
   ODS("[Demo] the emporia battle shows " .. shown .. "\n", false, 0)
+end
+
+-- Tab's board tells both sides as it closes with Tab's release: title,
+-- guild, head count and the rows (name, kills, deaths, points).
+function Demo_TellTabBoard(board)
+  local function side(suffix, title)
+    return Demo_Text(board, title) .. " " .. Demo_Text(board, "FRM_TEAM_NAME_" .. suffix) .. " " ..
+           Demo_Text(board, "FRM_TEAM_JOIN_" .. suffix) .. ": " ..
+           Demo_ListText(board:GetControl("LST_TEAM_USER_" .. suffix), {"FRM_NAME", "FRM_KILL", "FRM_DEATH", "FRM_POINT"})
+  end
+  ODS("[Demo] the Tab board shows " .. side("ATK", "FRM_TEAM_TEXT1") .. "; " .. side("DEF", "FRM_TEAM_TEXT2") .. "\n",
+      false, 0)
+end
+
+-- The area panel under Tab's board tells each area's occupation when it
+-- changes and closes when the board has.
+Demo_BattleAreasShown = nil
+
+function Demo_TellBattleAreas(panel)
+  local areas = {}
+  for i = 1, 2 do
+    local item = panel:GetControl("FRM_ITEM" .. i)
+    areas[#areas + 1] = Demo_Text(item, "BTN_JOIN") .. " " .. Demo_Text(item, "FRM_ATK") .. " against " ..
+                        Demo_Text(item, "FRM_DEF")
+  end
+  local shown = table.concat(areas, ", ")
+  if shown ~= Demo_BattleAreasShown then
+    Demo_BattleAreasShown = shown
+    ODS("[Demo] the battle areas show " .. shown .. "\n", false, 0)
+  end
+  if not IsVisible("FRM_EMBATTLE_TABSTATE") then panel:Close() end
 end
 
 function Ending_Emporia_OnEnter()

@@ -29,8 +29,9 @@ class EmporiaBattle {
   static constexpr uint32_t kStartAt = kCountDownAt + kCountDownMs;
   static constexpr uint32_t kBattleMs = 60000;
   static constexpr uint32_t kKillAt = 5500;
-  static constexpr uint32_t kEndAt = 8000;
-  static constexpr uint32_t kLeaveAt = 12000;
+  // Long enough after the kill for the Tab board to be looked at.
+  static constexpr uint32_t kEndAt = 14000;
+  static constexpr uint32_t kLeaveAt = 18000;
   static constexpr uint16_t kMaxAttackPoint = 100;
   static constexpr uint32_t kKillPoint = 20;
 

@@ -14,6 +14,7 @@
 #include "client/features/pvp/BattleSquareTeamLists.h"
 #include "client/features/pvp/IObserverTargets.h"
 #include "client/features/pvp/RewardItemIcon.h"
+#include "client/features/quest/QdQuestMan.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdMoveAnimateWnd.h"
 #include "client/ui/QdUIScene.h"
@@ -253,6 +254,7 @@ void CloseBattleWindows() {
     Windows().Close(pcId);
   }
   if (XUI::CXUI_Wnd* pkBuff = Windows().FindActive(L"FRM_BUFF")) pkBuff->VSetLocation(0, 0, true);
+  QdQuestMan::Instance().ShowQuestList(true);
 }
 
 void SendBattleSquarePacket(uint16_t usType, const int32_t* piValue) {

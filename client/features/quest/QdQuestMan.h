@@ -186,6 +186,9 @@ class QdQuestMan : public QdIXmlObject,
   // Nothing for 0.
   void SendQuestRequest(int32_t iQuestNo);
   void CloseQuestWindows();
+  // Shows or hides the open quest list "FORM_MY_QUEST_LIST"; a list the
+  // player closed stays closed.
+  void ShowQuestList(bool bShow);
   // The active window of the id, else activated from its layout; with one
   // the completion notice "SFRM_QUEST_COMPLETE" closes. Null without either.
   static XUI::CXUI_Wnd* OpenQuestCompleteWindow(const std::wstring& kId);

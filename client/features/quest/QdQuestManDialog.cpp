@@ -243,3 +243,9 @@ void QdQuestMan::CloseQuestWindows() {
   CloseWindows({L"FRM_QUEST_FULLSCREEN", L"FRM_QUEST_WANTED", L"FRM_QUEST_WANTED_COMPLETE", L"FRM_ONEDAY_QUEST",
                 L"FRM_VILLAGE_BOARD"});
 }
+
+void QdQuestMan::ShowQuestList(bool bShow) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  if (XUI::CXUI_Wnd* pkList = pkManager->FindOpen(L"FORM_MY_QUEST_LIST")) pkList->VVisible(bShow);
+}

@@ -4,7 +4,7 @@
 // (the PvP count-down script) and starts it: the display shows the
 // attacking Dawnwatch over red and the defending Reed Wardens over blue,
 // and the player's kill, listed and flown to the bar, fills a fifth of the
-// attack's. The end closes
+// attack's; Tab shows both sides' board and the battle areas. The end closes
 // the display and shows the result with both guilds, the player's line
 // and the core-destroyed banner of a win; with no battle left in the
 // guild's record the player leaves the ground.
@@ -46,6 +46,13 @@ TEST(EmporiaBattleEndToEndTest, TheJoinedBattleIsFoughtToTheAttacksWinAndLeft) {
   run.Await("[Demo] the emporia battle starts", 30000);
   run.Await("[Demo] the emporia battle shows Dawnwatch 20 against Reed Wardens 0", 30000);
   run.Settle(500).Picture();
+  // Tab's board, told as Tab's release closes it: both guilds with one of
+  // ten each, the player's kill and points and his victim's death; the area
+  // panel under it holds both fighters in area 1.
+  run.Tap(XK_Tab).AwaitShown("[Demo] the Tab board shows Attack Dawnwatch 1{C=0xFFF9F9EB/}/10: Aldric 1 0 20; "
+                             "Defence Reed Wardens 1{C=0xFFF9F9EB/}/10: Tarsin 0 1 0",
+                             30000);
+  run.AwaitShown("[Demo] the battle areas show Area 1 1/10 against 1/10, Area 2 0/10 against 0/10", 30000);
   // The picture's wait may have read the lines after it.
   run.AwaitShown("[Demo] the emporia battle's result: Attack Dawnwatch, Defence Reed Wardens; Aldric 1 kills, 0 deaths, "
             "20 points; won",

@@ -109,7 +109,7 @@ TEST_F(EmporiaBattleTest, AJoinOfTheReedKeepPlaysTheBattleToTheAttacksWin) {
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x6A, 0x77, 0x00, 0, 0, 0x14, 0x00}, kTarsin),
                                  roadtest::Join(aldric, {0x14, 0, 0, 0, 0x00})));
   // Not by time, the attack (side 1) wins; the fighters' scores.
-  Pass(2500);
+  Pass(8500);
   ASSERT_TRUE(NextOfType(30506, told));
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x2A, 0x77, 0x00, 0x01, 0, 0, 0, 0x00, 0x02, 0, 0, 0},
                                                 User(aldric, "Aldric", 1, 1, 1, 0, 0x14)),

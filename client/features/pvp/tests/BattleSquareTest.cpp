@@ -72,6 +72,7 @@ constexpr const char* kSquareLayouts = R"(<XUI>
   <FORM ID="FRM_BG_2" W="10" H="10"/><ICON ID="ICN_ITEM_1" W="10" H="10"/><ICON ID="ICN_ITEM_2" W="10" H="10"/>
   <ICON ID="ICN_ITEM_3" W="10" H="10"/><ICON ID="ICN_ITEM_4" W="10" H="10"/></FORM>
 <FORM ID="FRM_BS_CENTER_NOTICE" W="10" H="10"/><FORM ID="FRM_BS_INFO" W="10" H="10"/>
+<FORM ID="FORM_MY_QUEST_LIST" W="10" H="10"/>
 <FORM ID="BS_KILL_ITEM" W="100" H="20"><FORM ID="FRM_KILLER" W="10" H="10"/><IMG ID="FRM_ICON" W="10" H="10"/>
   <FORM ID="FRM_VICTIM" W="10" H="10"/></FORM>
 <LIST ID="LST_BS_KILL_MSG" W="100" H="200" ELEMENT_ID="BS_KILL_ITEM"/>
@@ -870,7 +871,12 @@ TEST_F(BattleSquareTest, TheGameEndTellsTheScriptsTheOutcomeAndTheRewards) {
   for (const auto& c : kCases) {
     BecomeAl(30, c.byPlayer);
     Windows().Call(L"FRM_BS_MY_POINT", false, L"");
+    XUI::CXUI_Wnd* pkQuests = Windows().Call(L"FORM_MY_QUEST_LIST", false, L"");
+    ASSERT_NE(pkQuests, nullptr);
+    pkQuests->VVisible(false);
     Receive(Packet(17614, Cat({EndTeams(c.byRed, c.byBlue), kGameRewards})));
+    EXPECT_TRUE(pkQuests->VIsVisible()) << "the quest list is shown again";
+    Windows().Close(L"FORM_MY_QUEST_LIST");
     EXPECT_EQ(Calls(), std::string("clear | reward 1 20001 2 3 | reward 2 20002 1 3 | reward 3 20003 5 3 | ") + c.pcEnd)
         << int(c.byRed) << " " << int(c.byBlue);
     Windows().VDisplay();

@@ -343,7 +343,7 @@ TEST_F(EmporiaBattleTest, KillsCountScoresAndOwnKillsFlyTheirWholeAmountToTheBar
 // comes.
 TEST_F(EmporiaBattleTest, ALandedFlightIsOpenedAgainAndAKillWithoutOneShowsItsPointsAtOnce) {
   Start();
-  const auto bar = [this] { return dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_2"))->Now(); };
+  const auto bar = [] { return dynamic_cast<XUI::CXUI_AniBar*>(In(L"FRM_EMBATTLE_MAIN", L"FRM_ATK_2"))->Now(); };
   ASSERT_TRUE(ReceiveHex(30570, Kill(10, 0, '3', '1', 10, 0)));
   XUI::CXUI_Wnd* effect = Open(L"FMA_KILL_EFFECT0");
   ASSERT_NE(effect, nullptr);

@@ -176,6 +176,18 @@ TEST_F(QuestListWindowTest, WithoutQuestsTheListsAreEmptyAndTheCountersZero) {
   EXPECT_EQ(Counter(L"SFRM_TITLE_NORMAL_COUNT"), L"0 / 10");
 }
 
+TEST_F(QuestListWindowTest, TheManagerHidesAndShowsTheOpenListButNeverOpensIt) {
+  QdQuestMan::Instance().ShowQuestList(true);
+  EXPECT_EQ(manager->FindOpen(L"FORM_MY_QUEST_LIST"), nullptr) << "a closed list stays closed";
+  XUI::CXUI_Wnd* pkList = Window();
+  ASSERT_NE(pkList, nullptr);
+  QdQuestMan::Instance().ShowQuestList(false);
+  EXPECT_FALSE(pkList->VIsVisible());
+  EXPECT_EQ(manager->FindOpen(L"FORM_MY_QUEST_LIST"), pkList) << "hidden, not closed";
+  QdQuestMan::Instance().ShowQuestList(true);
+  EXPECT_TRUE(pkList->VIsVisible());
+}
+
 TEST_F(QuestListWindowTest, GroupsHoldTheirLinesAndTheScenarioIsSelectedFirst) {
   for (int32_t iQuestNo : {2041, 2042, 2043, 2044, 2045}) Take(iQuestNo);
   Window()->Show(0);
