@@ -1,5 +1,6 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
+#include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include "client/actor/ActorNameServices.h"
@@ -12,6 +13,8 @@
 #include "client/ui/QdMiniMapData.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/home/QdHouse.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/units/CUnit.h"
@@ -44,6 +47,32 @@ int32_t DropBoxIcon(const QdDropBox& kBox) {
       pkItem ? Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(pkItem->ItemNo()) : nullptr;
   const int32_t iIcon = pkDef ? pkDef->GetAbil(kDropBoxIconAbility) : 0;
   return iIcon == kDropBoxIconA || iIcon == kDropBoxIconB ? iIcon : 0;
+}
+
+// A house's icon: for sale, the player's own, one whose owner lets the
+// player see it, and any other.
+constexpr uint16_t kHouseVisibility = 6105, kHouseForSale = 6106;
+constexpr int32_t kVisibleHouseIcon = 42, kForSaleHouseIcon = 43, kOtherHouseIcon = 44, kOwnHouseIcon = 45;
+// Ability 6105's bits: everybody, the couple partner, the guild, friends.
+constexpr int32_t kSeenByAll = 8, kSeenByPartner = 1, kSeenByGuild = 2, kSeenByFriends = 4;
+
+int32_t HouseIcon(const QdMyHome& kHome) {
+  if (kHome.GetAbil(kHouseForSale) == 1) return kForSaleHouseIcon;
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const Kt::GUID& kOwner = kHome.GetOwnerGuid();
+  if (pkPlayer && !kOwner.IsNull() && kOwner == pkPlayer->GetID()) return kOwnHouseIcon;
+  const int32_t iSeenBy = kHome.GetAbil(kHouseVisibility);
+  const bool bSeen = (iSeenBy & kSeenByAll) ||
+                     ((iSeenBy & kSeenByPartner) && pkPlayer && !kOwner.IsNull() && kOwner == pkPlayer->GetCoupleGuid()) ||
+                     ((iSeenBy & kSeenByGuild) && MiniMapCommunitySource::IsGuildMember(kOwner)) ||
+                     ((iSeenBy & kSeenByFriends) && MiniMapCommunitySource::IsFriend(kOwner));
+  return bSeen ? kVisibleHouseIcon : kOtherHouseIcon;
+}
+
+const QdMyHome* HomeOf(const QdIWorldObject* pkObject) {
+  const auto* pkHouse = dynamic_cast<const QdHouse*>(pkObject);
+  const QdPilot* pkPilot = pkHouse ? pkHouse->GetPilot() : nullptr;
+  return pkPilot ? dynamic_cast<const QdMyHome*>(pkPilot->GetUnit()) : nullptr;
 }
 
 // One marker at most: it keeps one GUID for the run.
@@ -121,10 +150,15 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
 void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin) {
   const QdActor* pkSearched = nullptr;
   for (const auto& kEntry : kUnits) {
-    // Drop boxes have no pilot.
+    // Drop boxes and houses are no actors.
     if (const auto* pkBox = dynamic_cast<const QdDropBox*>(kEntry.second.operator QdIWorldObject*())) {
       if (const int32_t iIcon = DropBoxIcon(*pkBox))
         SetIcon(pkBox->GetGuid(), pkBox->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+      continue;
+    }
+    if (const QdMyHome* pkHome = HomeOf(kEntry.second)) {
+      const QdIWorldObject& kHouse = *kEntry.second;
+      SetIcon(kHouse.GetGuid(), kHouse.GetWorldTranslate(), HouseIcon(*pkHome), kOrigin, 0.0f);
       continue;
     }
     QdActor* pkActor = ActorOf(kEntry);

@@ -11,6 +11,7 @@
 
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
+#include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
@@ -75,6 +76,17 @@ TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsParty) {
   JoinClientParts();
   ASSERT_TRUE(MiniMapPartySource::Get().members);
   EXPECT_TRUE(MiniMapPartySource::Members().empty());
+}
+
+// Whom a house lets see it is asked of the program's guild and friend list:
+// the community part fills the source (without a guild or friends, nobody).
+TEST(MiniMapJoinTest, TheMiniMapAsksTheProgramsGuildAndFriends) {
+  JoinClientParts();
+  const MiniMapCommunitySource& kSource = MiniMapCommunitySource::Get();
+  ASSERT_TRUE(kSource.isGuildMember && kSource.isFriend);
+  const Kt::GUID kStranger = Kt::GUID::Create();
+  EXPECT_FALSE(MiniMapCommunitySource::IsGuildMember(kStranger));
+  EXPECT_FALSE(MiniMapCommunitySource::IsFriend(kStranger));
 }
 
 // The minimap marks the battle square's lists: the program's PvP part

@@ -4,6 +4,7 @@
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapObjectList.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
+#include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/home/QdHouse.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDefMgr.h"
@@ -646,6 +649,76 @@ TEST_F(AlwaysMiniMapTest, DropBoxesShowTheIconTheirFirstItemNames) {
   EXPECT_EQ(kIcons.count(kEmptyBox), 0u);
   ExpectPixelRect(kIcons.at(kRareBox), 77, 32);
   ExpectPixelRect(kIcons.at(kQuestBox), 27, 72);
+}
+
+// The player's guild and friends for one test, forgotten after it.
+class ScopedCommunity {
+ public:
+  ScopedCommunity(const Kt::GUID& kGuildMember, const Kt::GUID& kFriend) {
+    MiniMapCommunitySource::Get().isGuildMember = [kGuildMember](const Kt::GUID& g) { return g == kGuildMember; };
+    MiniMapCommunitySource::Get().isFriend = [kFriend](const Kt::GUID& g) { return g == kFriend; };
+  }
+  ~ScopedCommunity() { MiniMapCommunitySource::Get() = MiniMapCommunitySource(); }
+};
+
+// A house is 43 for sale, 45 when it is the player's, else 42 when its
+// ability 6105 lets the player see it (8 anyone, 1 the couple partner, 2 a
+// guild member, 4 a friend) and 44 otherwise; it stands at (25, 25), the
+// pixel (77, 32).
+TEST_F(AlwaysMiniMapTest, HousesShowWhomTheirOwnersLetSeeThem) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="42" INDEX="1" ICON="2"/>
+    <TYPE_TO_INDEX TYPE="43" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="44" INDEX="3" ICON="2"/>
+    <TYPE_TO_INDEX TYPE="45" INDEX="4" ICON="2"/></MAPICON_PATH>)");
+  const Kt::GUID kPartner = Kt::GUID::Create(), kGuildMate = Kt::GUID::Create(), kFriend = Kt::GUID::Create(),
+                 kStranger = Kt::GUID::Create();
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(kPartner, Kt::GUID()));
+  const Kt::GUID kMe = pkPlayer->GetGuid();
+  ScopedCommunity kCommunity(kGuildMate, kFriend);
+  const struct {
+    const char* pcCase;
+    Kt::GUID kOwner;
+    int32_t iSeenBy, iForSale, iIcon;
+  } kCases[] = {
+      {"for sale, even the player's own", kMe, 8, 1, 43},
+      {"the player's own", kMe, 0, 0, 45},
+      {"seen by anyone", kStranger, 8, 0, 42},
+      {"seen by nobody", kStranger, 0, 0, 44},
+      {"the partner's, seen by the partner", kPartner, 1, 0, 42},
+      {"a stranger's, seen by the partner", kStranger, 1, 0, 44},
+      {"the partner's, seen by friends", kPartner, 4, 0, 44},
+      {"a guild mate's, seen by the guild", kGuildMate, 2, 0, 42},
+      {"a friend's, seen by the guild", kFriend, 2, 0, 44},
+      {"a friend's, seen by friends", kFriend, 4, 0, 42},
+      {"a stranger's, seen by guild and friends", kStranger, 6, 0, 44},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCase);
+    QdMyHome kHome;
+    kHome.SetID(Kt::GUID::Create());
+    kHome.SetOwnerGuid(kCase.kOwner);
+    kHome.SetAbil(6105, kCase.iSeenBy, false, false);
+    kHome.SetAbil(6106, kCase.iForSale, false, false);
+    BorrowingPilot kPilot(&kHome);
+    NiPointer<QdHouse> spHouse = new QdHouse;
+    spHouse->SetGuid(kHome.GetID());
+    spHouse->SetPilot(&kPilot);
+    NiPoint3 kAt(25.0f, 25.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({kHome.GetID(), spHouse, &kAt, QdWorld::OGT_MYHOME}));
+    NiAVObject& kNode = *spHouse;
+    kNode.SetTranslate(kAt);
+    kNode.Update(0.0f);
+    ASSERT_TRUE(miniMap.Init(MapData()));
+    miniMap.UpdateCentre();
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    const auto& kIcons = miniMap.GetIcons();
+    ASSERT_EQ(kIcons.count(kHome.GetID()), 1u);
+    EXPECT_EQ(kIcons.at(kHome.GetID()).iType, kCase.iIcon);
+    ExpectPixelRect(kIcons.at(kHome.GetID()), 77, 32);
+    miniMap.Clear();
+    world.reset();
+    world = std::make_unique<QdWorld>();
+    spHouse->SetPilot(nullptr);
+  }
 }
 
 Kt::Stream Packet(const std::string& kHex) {
