@@ -140,6 +140,7 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
   PlaceBattleSquare(*pkWorld, kOrigin);
+  PlaceOtherPlayers(*pkWorld, kOrigin);
   PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
   if (pkPlayer && IsCategoryShown(SHOW_PLAYER))
@@ -211,6 +212,18 @@ void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) 
   if (!pkPlayer || pkPlayer->GetCoupleGuid().IsNull()) return;
   if (QdIWorldObject* pkPartner = QdPilotMan::Get().FindActor(pkPlayer->GetCoupleGuid()))
     SetIcon(pkPlayer->GetCoupleGuid(), pkPartner->GetWorldTranslate(), kCoupleIcon, kOrigin, 0.0f);
+}
+
+void QdAlwaysMiniMap::PlaceOtherPlayers(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (kWorld.IsGroundAttr(kEmporiaGround) || !kWorld.IsGroundAttr(kTeamGround)) return;
+  for (const auto& kEntry : kWorld.GetObjects(1)) {
+    QdActor* pkActor = ActorOf(kEntry);
+    const QdPilot* pkPilot = pkActor ? pkActor->GetPilot() : nullptr;
+    const CUnit* pkUnit = pkPilot ? pkPilot->GetUnit() : nullptr;
+    if (!pkUnit || pkUnit->UnitType() != UT_PLAYER || pkActor->IsHide()) continue;
+    if (const int32_t iIcon = UnitIcon(*pkActor))
+      SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+  }
 }
 
 void QdAlwaysMiniMap::PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin) {
@@ -295,17 +308,37 @@ bool QdAlwaysMiniMap::BuildObjectList(std::vector<SObjectListEntry>& kList) cons
   return !kList.empty();
 }
 
-int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
+int32_t QdAlwaysMiniMap::UnitIcon(QdActor& kActor) {
   const QdPilot& kPilot = *kActor.GetPilot();
   const int32_t iOverride = kPilot.GetAbil(kIconOverride);
   if (iOverride == kTeamOneOverride || iOverride == kTeamTwoOverride)
     return kPilot.GetAbil(kTeamAbility) == 1 ? kTeamOneOverride : kTeamTwoOverride;
   if (iOverride != 0) return iOverride;
   if (kActor.IsMyActor()) return 0;
+  if (kActor.GetObjectKind() == kPlayerKind) return OtherPlayerIcon(kActor);
   if (kActor.GetObjectKind() == kNpcKind) return kNpcIcon;
   if (kPilot.GetAbil(kHitPoints) <= 0) return 0;
   const auto& fnQuestTarget = ActorNameServices::Get().isQuestTarget;
   return fnQuestTarget && fnQuestTarget(kPilot.GetAbil(kClassAbility)) ? kQuestTargetIcon : kMonsterIcon;
+}
+
+// Team mates show by their team. Other players would show only while
+// standing in a trigger that reveals its units to enemies; the map data
+// declares no such trigger, so they are taken off the map.
+int32_t QdAlwaysMiniMap::OtherPlayerIcon(QdActor& kOther) {
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const CUnit* pkUnit = kOther.GetPilot()->GetUnit();
+  if (!pkPlayer || !pkUnit || pkPlayer->UnitType() != UT_PLAYER || pkUnit->UnitType() != UT_PLAYER) return 0;
+  const int32_t iTeam = pkUnit->GetAbil(kTeamAbility), iOwnTeam = pkPlayer->GetAbil(kTeamAbility);
+  if (iTeam != 0 && iOwnTeam == 0) return 0;
+  if (iTeam != 0 && iTeam == iOwnTeam) {
+    kOther.SetMiniMapShown(true);
+    return iTeam == 1 ? kTeamOneIcon : kTeamTwoIcon;
+  }
+  RemoveIcon(kOther.GetGuid());
+  kOther.SetMiniMapShown(false);
+  if (iTeam == 0) RefreshIcon(kOther.GetGuid());
+  return 0;
 }
 
 void QdAlwaysMiniMap::UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin) {

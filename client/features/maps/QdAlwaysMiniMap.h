@@ -37,11 +37,14 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // Icon types this kind places.
   static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7,
                            kQuestTargetIcon = 85;
-  // Team two's member: on grounds where everyone else is an opponent.
-  static constexpr int32_t kTeamTwoIcon = 53;
+  // Team members by team; team two's also on grounds where everyone else
+  // is an opponent.
+  static constexpr int32_t kTeamOneIcon = 52, kTeamTwoIcon = 53;
   // Grounds where every other player is an opponent; their map is redrawn
   // every frame.
   static constexpr int32_t kAllOpponentsGround = 0x100000;
+  // Team grounds show other players by team, unless the emporia battle's.
+  static constexpr int32_t kTeamGround = 2, kEmporiaGround = 32;
   // The object kind of player actors.
   static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
@@ -175,10 +178,12 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
   // On grounds of attribute 0x100000 every other shown player is of team
   // two.
+  void PlaceOtherPlayers(const QdWorld& kWorld, const POINT2& kOrigin);
   void PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin);
   void UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin);
   // 0 when the actor gets no icon.
-  int32_t UnitIcon(const QdActor& kActor) const;
+  int32_t UnitIcon(QdActor& kActor);
+  int32_t OtherPlayerIcon(QdActor& kOther);
   // A record of an animated type takes the type's current cell; true when
   // its picture changed.
   bool Animate(SIcon& kIcon, float fTime);

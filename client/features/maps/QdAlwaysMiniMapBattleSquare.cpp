@@ -10,7 +10,7 @@ constexpr int32_t kBattleSquareGround = 8192;
 constexpr int32_t kPointIcon = 46;
 // Team one's member; team two's is the next, and a member with a value
 // two further.
-constexpr int32_t kTeamOneIcon = 52, kValuedTeamOffset = 2;
+constexpr int32_t kValuedTeamOffset = 2;
 
 // Where the object's actor stands, else where the list places it.
 NiPoint3 PlaceOf(const Kt::GUID& kGuid, const NiPoint3& kListed) {

@@ -588,6 +588,72 @@ TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
   EXPECT_EQ(IconOf(pkPlayer), 0);
 }
 
+// On team grounds (attribute 2, not 32) a player of the player's team shows
+// as 52 or 53 by its team and is marked shown; any other player is taken
+// off (its mark cleared), and nobody shows while the player has no team.
+// (25, -25) is the pixel (77, 72).
+TEST_F(AlwaysMiniMapTest, OnTeamGroundsOnlyTeamMatesShow) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="52" INDEX="2" ICON="1"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  CUnit& kPlayerUnit = *units.back();
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  const struct {
+    const char* pcCase;
+    int32_t iGround, iOwnTeam, iTeam;
+    bool bHidden;
+    int32_t iIcon;
+    bool bShown;
+  } kCases[] = {
+      {"team one's mate", 2, 1, 1, false, QdAlwaysMiniMap::kTeamOneIcon, true},
+      {"team two's mate", 2, 2, 2, false, QdAlwaysMiniMap::kTeamTwoIcon, true},
+      {"the other team", 2, 1, 2, false, 0, false},
+      {"no team", 2, 1, 0, false, 0, false},
+      {"the player without a team", 2, 0, 2, false, 0, true},
+      {"a hidden mate", 2, 1, 1, true, 0, true},
+      {"the emporia battle", 2 | 32, 1, 1, false, 0, true},
+      {"no team ground", 0, 1, 1, false, 0, true},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCase);
+    world->SetAttr(kCase.iGround);
+    kPlayerUnit.SetAbil(QdAlwaysMiniMap::kTeamAbility, kCase.iOwnTeam, false, false);
+    QdActor* pkOther = Add(1, QdWorld::OGT_PLAYER, NiPoint3(25.0f, -25.0f, 0.0f));
+    units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, kCase.iTeam, false, false);
+    pkOther->SetHide(kCase.bHidden);
+    // A mark left from before shows whether the rule clears it.
+    pkOther->SetMiniMapShown(true);
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    EXPECT_EQ(IconOf(pkOther), kCase.iIcon);
+    EXPECT_EQ(pkOther->IsMiniMapShown(), kCase.bShown);
+    if (kCase.iIcon != 0) ExpectPixelRect(miniMap.GetIcons().at(pkOther->GetGuid()), 77, 72);
+  }
+}
+
+// A mate who changes to the other team leaves the map.
+TEST_F(AlwaysMiniMapTest, AMateJoiningTheOtherTeamLeavesTheMap) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="52" INDEX="2" ICON="1"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false);
+  QdActor* pkMate = Add(1, QdWorld::OGT_PLAYER, NiPoint3(25.0f, -25.0f, 0.0f));
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false);
+  world->SetAttr(2);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(miniMap.GetIcons().at(pkMate->GetGuid()), 77, 72);
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 2, false, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  const QdMiniMapCore::SIcon& kIcon = miniMap.GetIcons().at(pkMate->GetGuid());
+  float fX = 1, fY = 1, fW = 1, fH = 1;
+  ASSERT_TRUE(
+      static_cast<NiScreenElementsData*>(kIcon.pkBatch->GetModelData())->GetRectangle(kIcon.iPolygon, fX, fY, fW, fH));
+  EXPECT_EQ(fW, 0.0f);
+  EXPECT_EQ(fH, 0.0f);
+  EXPECT_FALSE(pkMate->IsMiniMapShown());
+}
+
 // A partner the player's unit names but no pilot carries gets no icon.
 TEST_F(AlwaysMiniMapTest, ACouplePartnerWithoutActorHasNoIcon) {
   const Kt::GUID kAbsent = Kt::GUID::Create();
