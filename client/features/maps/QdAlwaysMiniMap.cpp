@@ -1,6 +1,7 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
 #include "client/features/maps/MiniMapCommunitySource.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include "client/actor/ActorNameServices.h"
@@ -75,6 +76,10 @@ const QdMyHome* HomeOf(const QdIWorldObject* pkObject) {
   return pkPilot ? dynamic_cast<const QdMyHome*>(pkPilot->GetUnit()) : nullptr;
 }
 
+// Defence missions above level 7 mark their guardians by team.
+constexpr int32_t kDefenceGround = 4, kGuardianMinLevel = 8;
+constexpr int32_t kTeamOneGuardianIcon = 56, kTeamTwoGuardianIcon = 57;
+
 // One marker at most: it keeps one GUID for the run.
 const Kt::GUID& SearchMarkerGuid() {
   static const Kt::GUID kGuid = Kt::GUID::Create();
@@ -140,6 +145,7 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
   PlaceBattleSquare(*pkWorld, kOrigin);
+  PlaceGuardians(*pkWorld, kOrigin);
   PlaceOtherPlayers(*pkWorld, kOrigin);
   PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
@@ -212,6 +218,17 @@ void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) 
   if (!pkPlayer || pkPlayer->GetCoupleGuid().IsNull()) return;
   if (QdIWorldObject* pkPartner = QdPilotMan::Get().FindActor(pkPlayer->GetCoupleGuid()))
     SetIcon(pkPlayer->GetCoupleGuid(), pkPartner->GetWorldTranslate(), kCoupleIcon, kOrigin, 0.0f);
+}
+
+void QdAlwaysMiniMap::PlaceGuardians(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (!kWorld.IsGroundAttr(kDefenceGround) || kWorld.GetDifficultyLevel() < kGuardianMinLevel ||
+      !IsCategoryShown(SHOW_MISSION_DEFENCE))
+    return;
+  for (const SGuardianPos& kGuardian : MiniMapDefenceSource::Guardians()) {
+    if (kGuardian.iTeam != 1 && kGuardian.iTeam != 2) continue;
+    SetIcon(kGuardian.kGuid, kGuardian.kPos, kGuardian.iTeam == 1 ? kTeamOneGuardianIcon : kTeamTwoGuardianIcon,
+            kOrigin, 0.0f);
+  }
 }
 
 void QdAlwaysMiniMap::PlaceOtherPlayers(const QdWorld& kWorld, const POINT2& kOrigin) {

@@ -32,6 +32,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PVP_ROLE = 8,
     SHOW_QUEST_MARK = 9,
     SHOW_BATTLE_SQUARE = 10,
+    SHOW_MISSION_DEFENCE = 11,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
@@ -176,6 +177,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // On battle-square grounds: the listed objects, the other team members
   // and the points, where their actors stand or where listed.
   void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
+  void PlaceGuardians(const QdWorld& kWorld, const POINT2& kOrigin);
   // On grounds of attribute 0x100000 every other shown player is of team
   // two.
   void PlaceOtherPlayers(const QdWorld& kWorld, const POINT2& kOrigin);

@@ -12,6 +12,7 @@
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapCommunitySource.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
@@ -87,6 +88,14 @@ TEST(MiniMapJoinTest, TheMiniMapAsksTheProgramsGuildAndFriends) {
   const Kt::GUID kStranger = Kt::GUID::Create();
   EXPECT_FALSE(MiniMapCommunitySource::IsGuildMember(kStranger));
   EXPECT_FALSE(MiniMapCommunitySource::IsFriend(kStranger));
+}
+
+// The minimap marks the defence mission's guardians: the program's mission
+// part fills the source (outside a mission, none).
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsGuardians) {
+  JoinClientParts();
+  ASSERT_TRUE(MiniMapDefenceSource::Get().guardians);
+  EXPECT_TRUE(MiniMapDefenceSource::Guardians().empty());
 }
 
 // The minimap marks the battle square's lists: the program's PvP part

@@ -5,6 +5,7 @@
 #include "client/features/maps/MiniMapObjectList.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapCommunitySource.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
@@ -652,6 +653,60 @@ TEST_F(AlwaysMiniMapTest, AMateJoiningTheOtherTeamLeavesTheMap) {
   EXPECT_EQ(fW, 0.0f);
   EXPECT_EQ(fH, 0.0f);
   EXPECT_FALSE(pkMate->IsMiniMapShown());
+}
+
+// The defence mission's guardians for one test, forgotten after it.
+class ScopedGuardians {
+ public:
+  explicit ScopedGuardians(std::vector<SGuardianPos> kGuardians) {
+    MiniMapDefenceSource::Get().guardians = [kGuardians] { return kGuardians; };
+  }
+  ~ScopedGuardians() { MiniMapDefenceSource::Get().guardians = nullptr; }
+};
+
+// On defence grounds (attribute 4) of mission level 8 and above, with the
+// category on, guardians show 56 for team 1 and 57 for team 2 where listed:
+// (25, 25) is the pixel (77, 32), (-25, -25) is (27, 72); other teams none.
+TEST_F(AlwaysMiniMapTest, DefenceGuardiansShowByTeamWhereListed) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="56" INDEX="1" ICON="2"/>
+    <TYPE_TO_INDEX TYPE="57" INDEX="2" ICON="2"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  const Kt::GUID kOne = Kt::GUID::Create(), kTwo = Kt::GUID::Create(), kNone = Kt::GUID::Create();
+  ScopedGuardians kGuardians({{kOne, NiPoint3(25.0f, 25.0f, 0.0f), 0, 1},
+                              {kTwo, NiPoint3(-25.0f, -25.0f, 0.0f), 0, 2},
+                              {kNone, NiPoint3(10.0f, 0.0f, 0.0f), 0, 0}});
+  const struct {
+    const char* pcCase;
+    int32_t iGround, iLevel;
+    bool bShown, bMarked;
+  } kCases[] = {
+      {"level 7", 4, 7, true, false},
+      {"no defence ground", 8, 8, true, false},
+      {"the category off", 4, 8, false, false},
+      {"level 8", 4 | 8, 8, true, true},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCase);
+    world->SetAttr(kCase.iGround);
+    world->SetDifficultyLevel(kCase.iLevel);
+    ASSERT_TRUE(miniMap.Init(MapData()));
+    miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_MISSION_DEFENCE, kCase.bShown);
+    miniMap.UpdateCentre();
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    const auto& kIcons = miniMap.GetIcons();
+    EXPECT_EQ(kIcons.count(kNone), 0u);
+    if (!kCase.bMarked) {
+      EXPECT_EQ(kIcons.count(kOne) + kIcons.count(kTwo), 0u);
+      miniMap.Clear();
+      continue;
+    }
+    ASSERT_EQ(kIcons.count(kOne), 1u);
+    ASSERT_EQ(kIcons.count(kTwo), 1u);
+    EXPECT_EQ(kIcons.at(kOne).iType, 56);
+    EXPECT_EQ(kIcons.at(kTwo).iType, 57);
+    ExpectPixelRect(kIcons.at(kOne), 77, 32);
+    ExpectPixelRect(kIcons.at(kTwo), 27, 72);
+  }
 }
 
 // A partner the player's unit names but no pilot carries gets no icon.
