@@ -4,7 +4,7 @@ namespace {
 
 // An entrance's target carries its number above this.
 constexpr int32_t kTargetNumberBase = 65280;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhite = 0xFFFFFFFF, kYellow = 0xFFFFFF00;
 
 // 1 to 9 as digits, 10 on as letters from "A".
 std::wstring EntranceText(int32_t iKey) {
@@ -15,7 +15,17 @@ std::wstring EntranceText(int32_t iKey) {
 }  // namespace
 
 void QdAlwaysMiniMap::AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind) {
-  if (iKind != kEntranceLabel || IconTypes().find(iKind) == IconTypes().end() || !GetCamera()) return;
+  if (iKind == kEntranceLabel)
+    PlaceCentredLabel(kWorld, iKey, kOrigin, iKind, EntranceText(iKey), L"Font_Text_Small", kWhite);
+}
+
+void QdAlwaysMiniMap::AddCountLabel(const NiPoint3& kWorld, int32_t iKey, int32_t iCount, const POINT2& kOrigin) {
+  PlaceCentredLabel(kWorld, iKey, kOrigin, kCountLabel, std::to_wstring(iCount), L"Font_Text", kYellow);
+}
+
+void QdAlwaysMiniMap::PlaceCentredLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind,
+                                        const std::wstring& kText, const wchar_t* pcFont, uint32_t uiColour) {
+  if (IconTypes().find(iKind) == IconTypes().end() || !GetCamera()) return;
   NiPoint2 kView, kUV;
   if (!ProjectToView(kWorld, kView)) return;
   if (!ViewPtToScreenPt(kView, kUV)) {
@@ -25,7 +35,7 @@ void QdAlwaysMiniMap::AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const P
   }
   const POINT2 kPoint = ToWindowPt(kOrigin, kUV);
   tagMiniMapRenderText& kLabel = m_kLabels[iKey];
-  if (!kLabel.spText && !kLabel.SetStr(EntranceText(iKey), L"Font_Text_Small", kWhite)) return;
+  if (!kLabel.spText && !kLabel.SetStr(kText, pcFont, uiColour)) return;
   const POINT2 kSize = kLabel.spText->GetSize();
   kLabel.kPosition = POINT2(kPoint.x - kSize.x / 2, kPoint.y - kSize.y / 2);
   kLabel.kTextColor = NiColorA(0.95f, 0.92f, 0.78f, 1.0f);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -563,6 +564,48 @@ TEST_F(AlwaysMiniMapTest, BattleSquareListsShowWhereTheirActorsStandOrAsListed) 
   }
   EXPECT_EQ(TypeOf(kNoTeam), 0);
   EXPECT_EQ(TypeOf(pkPlayer->GetGuid()), 0);
+}
+
+// Members counting more than 1 carry their count in "Font_Text", centred
+// 10 pixels over the icon's point, each its own label (two of count 2 both
+// show theirs); the labels left from before are dropped. The icons' points
+// (35, 80), (85, 40) and (35, 40) put the counts' centres at (35, 70),
+// (85, 30) and (35, 30).
+TEST_F(AlwaysMiniMapTest, BattleSquareCountsShowOverTheirMembers) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="46" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="54" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="55" INDEX="3" ICON="2"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  const Kt::GUID kFirst = Kt::GUID::Create(), kSecond = Kt::GUID::Create(), kSingle = Kt::GUID::Create(),
+                 kTwelve = Kt::GUID::Create();
+  ScopedBattleSquare kSquare({},
+                             {{kFirst, SBSMemberPos{1, {-25.0f, -25.0f, 0.0f}, 2}},
+                              {kSecond, SBSMemberPos{1, {25.0f, 25.0f, 0.0f}, 2}},
+                              {kSingle, SBSMemberPos{2, {25.0f, -25.0f, 0.0f}, 1}},
+                              {kTwelve, SBSMemberPos{1, {-25.0f, 25.0f, 0.0f}, 12}}},
+                             {});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  world->SetAttr(0x2000);
+  miniMap.AddIconLabel(NiPoint3(0.0f, 0.0f, 0.0f), 7, kOrigin, QdAlwaysMiniMap::kEntranceLabel);
+  ASSERT_EQ(miniMap.GetLabels().size(), 1u);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(miniMap.GetIcons().at(kFirst).iType, 54);
+  EXPECT_EQ(miniMap.GetIcons().at(kSingle).iType, 55);
+  ExpectPixelRect(miniMap.GetIcons().at(kFirst), 27, 72);
+  // Each label by its centre: (x, y, text).
+  std::vector<std::tuple<int32_t, int32_t, std::wstring>> kShown;
+  for (const auto& [iKey, kLabel] : miniMap.GetLabels()) {
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_TRUE(kLabel.bVisible && kLabel.bAlwaysShown);
+    const POINT2 kSize = kLabel.spText->GetSize();
+    kShown.emplace_back(kLabel.kPosition.x + kSize.x / 2, kLabel.kPosition.y + kSize.y / 2,
+                        kLabel.spText->StyledText().RawText());
+  }
+  std::sort(kShown.begin(), kShown.end());
+  const std::vector<std::tuple<int32_t, int32_t, std::wstring>> kExpected = {
+      {35, 30, L"12"}, {35, 70, L"2"}, {85, 30, L"2"}};
+  EXPECT_EQ(kShown, kExpected);
 }
 
 // On a ground of attribute 0x100000 every other player shown is of team two
