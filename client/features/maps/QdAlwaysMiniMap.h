@@ -81,9 +81,11 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   void Update(QdRenderer* pkRenderer, float fScreenW, float fScreenH, const POINT2& kOrigin) override;
   // A dungeon entrance's number beside its icon, by key; a battle-square
   // member's count over its icon.
-  static constexpr int32_t kEntranceLabel = 48, kCountLabel = 46;
+  // A portal's title beside its icon, keyed by its text number, drawn only
+  // while the scene shows every label.
+  static constexpr int32_t kEntranceLabel = 48, kCountLabel = 46, kTitleLabel = 14;
   // A label of the kind at the point, keyed; off the visible square the
-  // key's label hides. Only entrance numbers are labelled.
+  // key's label hides. Portal titles and entrance numbers are labelled.
   void AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind);
   // The count centred on the point under its own key.
   void AddCountLabel(const NiPoint3& kWorld, int32_t iKey, int32_t iCount, const POINT2& kOrigin);
@@ -181,6 +183,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // and the points, where their actors stand or where listed.
   void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
   void PlaceGuardians(const QdWorld& kWorld, const POINT2& kOrigin);
+  void PlaceTitleLabel(const NiPoint3& kWorld, int32_t iTextNo, const POINT2& kOrigin);
   void PlaceCentredLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind,
                          const std::wstring& kText, const wchar_t* pcFont, uint32_t uiColour);
   // On grounds of attribute 0x100000 every other shown player is of team

@@ -1,5 +1,10 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
+#include <algorithm>
+
+#include "client/script/InterfaceText.h"
+#include "client/ui/QdUIScene.h"
+
 namespace {
 
 // An entrance's target carries its number above this.
@@ -17,6 +22,37 @@ std::wstring EntranceText(int32_t iKey) {
 void QdAlwaysMiniMap::AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind) {
   if (iKind == kEntranceLabel)
     PlaceCentredLabel(kWorld, iKey, kOrigin, iKind, EntranceText(iKey), L"Font_Text_Small", kWhite);
+  else if (iKind == kTitleLabel)
+    PlaceTitleLabel(kWorld, iKey, kOrigin);
+}
+
+// Above the icon's point, centred, unless that leaves the map's left or top
+// edge; then kept inside its right and bottom edges.
+void QdAlwaysMiniMap::PlaceTitleLabel(const NiPoint3& kWorld, int32_t iTextNo, const POINT2& kOrigin) {
+  const auto kType = IconTypes().find(kTitleLabel);
+  if (kType == IconTypes().end() || !GetCamera()) return;
+  NiPoint2 kView, kUV;
+  if (!ProjectToView(kWorld, kView)) return;
+  if (!ViewPtToScreenPt(kView, kUV)) {
+    const auto kFound = m_kLabels.find(iTextNo);
+    if (kFound != m_kLabels.end()) kFound->second.bVisible = false;
+    return;
+  }
+  const POINT2 kPoint = ToWindowPt(kOrigin, kUV);
+  tagMiniMapRenderText& kLabel = m_kLabels[iTextNo];
+  if (!kLabel.spText && !kLabel.SetStr(TTW(iTextNo), L"Font_Text_Small", kWhite)) return;
+  const POINT2 kSize = kLabel.spText->GetSize();
+  int32_t x = kPoint.x - kOrigin.x < kSize.x / 2 ? kOrigin.x + 1 : kPoint.x - kSize.x / 2;
+  int32_t y = kPoint.y < kOrigin.y || kPoint.y - kSize.y < kOrigin.y
+                  ? kPoint.y + static_cast<int32_t>(kType->second.kTexture.uiIconH) / 2
+                  : kPoint.y - kSize.y;
+  x = std::min(x, kOrigin.x + GetSize().x - kSize.x);
+  y = std::min(y, kOrigin.y + GetSize().y - kSize.y);
+  kLabel.kPosition = POINT2(x, y);
+  kLabel.kTextColor = NiColorA(0.95f, 0.92f, 0.78f, 1.0f);
+  kLabel.kOutlineColor = NiColorA(0.0f, 0.0f, 0.0f, 1.0f);
+  kLabel.bAlwaysShown = false;
+  kLabel.bVisible = true;
 }
 
 void QdAlwaysMiniMap::AddCountLabel(const NiPoint3& kWorld, int32_t iKey, int32_t iCount, const POINT2& kOrigin) {
@@ -48,5 +84,6 @@ void QdAlwaysMiniMap::Draw(QdRenderer* pkRenderer) {
   QdMiniMapCore::Draw(pkRenderer);
   if (!pkRenderer || !IsInitialised()) return;
   for (const auto& kEntry : m_kLabels)
-    if (kEntry.second.bVisible && kEntry.second.bAlwaysShown) kEntry.second.Draw(pkRenderer);
+    if (kEntry.second.bVisible && (kEntry.second.bAlwaysShown || QdUIScene::TabSwitch()))
+      kEntry.second.Draw(pkRenderer);
 }

@@ -1217,6 +1217,52 @@ TEST_F(MiniMapTriggerTest, DungeonEntrancesAreNumbered) {
   }
 }
 
+// Portals with a title carry it (ten pixels a character, twelve high) over
+// their icon's point, centred, or right of the map's left edge and below the
+// point (by half the 16-pixel icon) when it would leave the left or top
+// edge, kept inside the right edge; shown only with the scene's show-all
+// switch. The map spans (10, 20) to (110, 100); (0, 0) is the point (60, 60),
+// (-45, 37.5) (15, 30) and (45, -45) (105, 96).
+TEST_F(MiniMapTriggerTest, PortalTitlesShowBesideTheirIcons) {
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text_Small",
+                                                           new uitest::TenPixelFont(L"Font_Text_Small")),
+            nullptr);
+  texts.SetText(5101, L"Gate");
+  texts.SetText(5102, L"Moor");
+  texts.SetText(5103, L"Dock");
+  texts.SetText(5104, L"Mine");
+  g_pkTT = &texts;
+  ASSERT_NE(AddTrigger("trg_title_gate", "TYPE='PORTAL' TITLE_TEXT_ID='5101'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_title_moor", "TYPE='PARTY_PORTAL' TITLE_TEXT_ID='5102'", NiPoint3(-45.0f, 37.5f, 0.0f)),
+            nullptr);
+  ASSERT_NE(AddTrigger("trg_title_dock", "TYPE='CHANNEL_PORTAL' TITLE_TEXT_ID='5103'", NiPoint3(45.0f, -45.0f, 0.0f)),
+            nullptr);
+  ASSERT_NE(AddTrigger("trg_title_mine", "TYPE='MISSION' TITLE_TEXT_ID='5104'", NiPoint3(10.0f, 10.0f, 0.0f)),
+            nullptr);
+  ASSERT_NE(AddTrigger("trg_untitled", "TYPE='PORTAL'", NiPoint3(-10.0f, -10.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  g_pkTT = nullptr;
+  const auto& kLabels = miniMap.GetLabels();
+  EXPECT_EQ(kLabels.size(), 3u) << "the mission's title and the untitled portal get none";
+  const struct {
+    int32_t iTextNo;
+    const wchar_t* pcText;
+    int32_t x, y;
+  } kCases[] = {{5101, L"Gate", 40, 48}, {5102, L"Moor", 11, 38}, {5103, L"Dock", 70, 84}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iTextNo);
+    ASSERT_EQ(kLabels.count(kCase.iTextNo), 1u);
+    const tagMiniMapRenderText& kLabel = kLabels.at(kCase.iTextNo);
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_EQ(kLabel.spText->StyledText().RawText(), kCase.pcText);
+    EXPECT_EQ(kLabel.kPosition.x, kCase.x);
+    EXPECT_EQ(kLabel.kPosition.y, kCase.y);
+    EXPECT_TRUE(kLabel.bVisible);
+    EXPECT_FALSE(kLabel.bAlwaysShown);
+  }
+}
+
 // Trigger icons follow their triggers only while the view is redrawn, and
 // on every frame of a ground of attribute 0x100000; none on grounds of
 // attribute 2048 or with the category off.
