@@ -184,6 +184,11 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
   void PlaceGuardians(const QdWorld& kWorld, const POINT2& kOrigin);
   void PlaceTitleLabel(const NiPoint3& kWorld, int32_t iTextNo, const POINT2& kOrigin);
+  // The key's label at the point with its colours, made with the text when
+  // new; null when the point is off the map (the label then hides).
+  tagMiniMapRenderText* TakeLabel(const NiPoint3& kWorld, int32_t iKey, int32_t iKind, const POINT2& kOrigin,
+                                  const std::wstring& kText, const wchar_t* pcFont, uint32_t uiColour,
+                                  POINT2& kPoint);
   void PlaceCentredLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind,
                          const std::wstring& kText, const wchar_t* pcFont, uint32_t uiColour);
   // On grounds of attribute 0x100000 every other shown player is of team
