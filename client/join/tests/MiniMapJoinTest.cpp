@@ -80,7 +80,8 @@ TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsParty) {
 }
 
 // Whom a house lets see it is asked of the program's guild and friend list:
-// the community part fills the source (without a guild or friends, nobody).
+// the community library fills the source (without a guild or friends,
+// nobody).
 TEST(MiniMapJoinTest, TheMiniMapAsksTheProgramsGuildAndFriends) {
   JoinClientParts();
   const MiniMapCommunitySource& kSource = MiniMapCommunitySource::Get();
@@ -90,8 +91,8 @@ TEST(MiniMapJoinTest, TheMiniMapAsksTheProgramsGuildAndFriends) {
   EXPECT_FALSE(MiniMapCommunitySource::IsFriend(kStranger));
 }
 
-// The minimap marks the defence mission's guardians: the program's mission
-// part fills the source (outside a mission, none).
+// The minimap marks the defence mission's guardians: the mission library
+// fills the source (outside a mission, none).
 TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsGuardians) {
   JoinClientParts();
   ASSERT_TRUE(MiniMapDefenceSource::Get().guardians);
