@@ -1043,6 +1043,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The minimap leaves the actor out (an NPC placed with that flag).
   void SetHideMinimap(bool bHide);
   bool IsHideMinimap() const { return m_bHideMinimap; }
+  // Another player the minimap shows on a team ground; its tooltip needs it.
+  void SetMiniMapShown(bool bShown) { m_bMiniMapShown = bShown; }
+  bool IsMiniMapShown() const { return m_bMiniMapShown; }
   bool IsRidingPet() const override { return m_pkMountActor != nullptr; }
   bool IsStun() const override { return m_bStun; }
   bool IsMeetFloor() const override { return m_kPhysics.bMeetFloor; }
@@ -1445,6 +1448,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool m_bHalfAlpha = false;
   bool m_bHideShadow = false;
   bool m_bHideMinimap = false;
+  bool m_bMiniMapShown = false;
   bool m_bCanHit = true;
   bool m_bBlowUp = false;
   bool m_bDownState = false;

@@ -26,6 +26,7 @@
 #include "client/features/community/lwFriendItem.h"
 #include "client/features/community/lwFriendMgr.h"
 #include "client/features/community/lwGuild.h"
+#include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
@@ -70,6 +71,12 @@ bool IsFriend(const Kt::GUID& kGuid) {
   return QdFriendMgr::Instance().FindFriend(kGuid, kItem);
 }
 
+bool IsMyGuildMember(const Kt::GUID& kGuid) {
+  QdClientGuildMgr& kGuilds = QdClientGuildMgr::Instance();
+  SGuildMember kMember;
+  return kGuilds.HaveGuild() && kGuilds.IsMyGuildMember(kGuid, kMember);
+}
+
 // A guild not met yet is asked for; its members redraw when it comes.
 bool GuildRecord(const Kt::GUID& kGuild, const Kt::GUID& kMember, ActorNameServices::SGuildRecord& kOut) {
   QdClientGuildMgr& kGuilds = QdClientGuildMgr::Instance();
@@ -107,6 +114,8 @@ void InstallCommunity() {
   Ports().Install(EPacketReceiver::FriendCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdFriendMgr::Instance().RecvFriend_Command(kPacket); });
   ActorServices::Get().isFollowFriend = &IsFriend;
+  MiniMapCommunitySource::Get().isFriend = &IsFriend;
+  MiniMapCommunitySource::Get().isGuildMember = &IsMyGuildMember;
   static CommunityChatPort kChatPort;
   Ports().chat = &kChatPort;
   static CommunityPort kCommunityPort;

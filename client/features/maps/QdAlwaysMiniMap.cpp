@@ -1,5 +1,7 @@
 #include "client/features/maps/QdAlwaysMiniMap.h"
 
+#include "client/features/maps/MiniMapCommunitySource.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include "client/actor/ActorNameServices.h"
@@ -12,6 +14,8 @@
 #include "client/ui/QdMiniMapData.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/home/QdHouse.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/units/CUnit.h"
@@ -45,6 +49,36 @@ int32_t DropBoxIcon(const QdDropBox& kBox) {
   const int32_t iIcon = pkDef ? pkDef->GetAbil(kDropBoxIconAbility) : 0;
   return iIcon == kDropBoxIconA || iIcon == kDropBoxIconB ? iIcon : 0;
 }
+
+// A house's icon: for sale, the player's own, one whose owner lets the
+// player see it, and any other.
+constexpr uint16_t kHouseVisibility = 6105, kHouseForSale = 6106;
+constexpr int32_t kVisibleHouseIcon = 42, kForSaleHouseIcon = 43, kOtherHouseIcon = 44, kOwnHouseIcon = 45;
+// Ability 6105's bits: everybody, the couple partner, the guild, friends.
+constexpr int32_t kSeenByAll = 8, kSeenByPartner = 1, kSeenByGuild = 2, kSeenByFriends = 4;
+
+int32_t HouseIcon(const QdMyHome& kHome) {
+  if (kHome.GetAbil(kHouseForSale) == 1) return kForSaleHouseIcon;
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const Kt::GUID& kOwner = kHome.GetOwnerGuid();
+  if (pkPlayer && !kOwner.IsNull() && kOwner == pkPlayer->GetID()) return kOwnHouseIcon;
+  const int32_t iSeenBy = kHome.GetAbil(kHouseVisibility);
+  const bool bSeen = (iSeenBy & kSeenByAll) ||
+                     ((iSeenBy & kSeenByPartner) && pkPlayer && !kOwner.IsNull() && kOwner == pkPlayer->GetCoupleGuid()) ||
+                     ((iSeenBy & kSeenByGuild) && MiniMapCommunitySource::IsGuildMember(kOwner)) ||
+                     ((iSeenBy & kSeenByFriends) && MiniMapCommunitySource::IsFriend(kOwner));
+  return bSeen ? kVisibleHouseIcon : kOtherHouseIcon;
+}
+
+const QdMyHome* HomeOf(const QdIWorldObject* pkObject) {
+  const auto* pkHouse = dynamic_cast<const QdHouse*>(pkObject);
+  const QdPilot* pkPilot = pkHouse ? pkHouse->GetPilot() : nullptr;
+  return pkPilot ? dynamic_cast<const QdMyHome*>(pkPilot->GetUnit()) : nullptr;
+}
+
+// Defence missions above level 7 mark their guardians by team.
+constexpr int32_t kDefenceGround = 4, kGuardianMinLevel = 8;
+constexpr int32_t kTeamOneGuardianIcon = 56, kTeamTwoGuardianIcon = 57;
 
 // One marker at most: it keeps one GUID for the run.
 const Kt::GUID& SearchMarkerGuid() {
@@ -111,6 +145,8 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
   PlacePartyMembers(*pkWorld, kOrigin);
   PlaceCouple(*pkWorld, kOrigin);
   PlaceBattleSquare(*pkWorld, kOrigin);
+  PlaceGuardians(*pkWorld, kOrigin);
+  PlaceOtherPlayers(*pkWorld, kOrigin);
   PlaceOpponents(*pkWorld, kOrigin);
   QdActor* pkPlayer = PlayerActor();
   if (pkPlayer && IsCategoryShown(SHOW_PLAYER))
@@ -121,10 +157,15 @@ void QdAlwaysMiniMap::Update(QdRenderer*, float fScreenW, float fScreenH, const 
 void QdAlwaysMiniMap::UpdateUnits(const QdWorld::ObjectMap& kUnits, const POINT2& kOrigin) {
   const QdActor* pkSearched = nullptr;
   for (const auto& kEntry : kUnits) {
-    // Drop boxes have no pilot.
+    // Drop boxes and houses are no actors.
     if (const auto* pkBox = dynamic_cast<const QdDropBox*>(kEntry.second.operator QdIWorldObject*())) {
       if (const int32_t iIcon = DropBoxIcon(*pkBox))
         SetIcon(pkBox->GetGuid(), pkBox->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+      continue;
+    }
+    if (const QdMyHome* pkHome = HomeOf(kEntry.second)) {
+      const QdIWorldObject& kHouse = *kEntry.second;
+      SetIcon(kHouse.GetGuid(), kHouse.GetWorldTranslate(), HouseIcon(*pkHome), kOrigin, 0.0f);
       continue;
     }
     QdActor* pkActor = ActorOf(kEntry);
@@ -177,6 +218,29 @@ void QdAlwaysMiniMap::PlaceCouple(const QdWorld& kWorld, const POINT2& kOrigin) 
   if (!pkPlayer || pkPlayer->GetCoupleGuid().IsNull()) return;
   if (QdIWorldObject* pkPartner = QdPilotMan::Get().FindActor(pkPlayer->GetCoupleGuid()))
     SetIcon(pkPlayer->GetCoupleGuid(), pkPartner->GetWorldTranslate(), kCoupleIcon, kOrigin, 0.0f);
+}
+
+void QdAlwaysMiniMap::PlaceGuardians(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (!kWorld.IsGroundAttr(kDefenceGround) || kWorld.GetDifficultyLevel() < kGuardianMinLevel ||
+      !IsCategoryShown(SHOW_MISSION_DEFENCE))
+    return;
+  for (const SGuardianPos& kGuardian : MiniMapDefenceSource::Guardians()) {
+    if (kGuardian.iTeam != 1 && kGuardian.iTeam != 2) continue;
+    SetIcon(kGuardian.kGuid, kGuardian.kPos, kGuardian.iTeam == 1 ? kTeamOneGuardianIcon : kTeamTwoGuardianIcon,
+            kOrigin, 0.0f);
+  }
+}
+
+void QdAlwaysMiniMap::PlaceOtherPlayers(const QdWorld& kWorld, const POINT2& kOrigin) {
+  if (kWorld.IsGroundAttr(kEmporiaGround) || !kWorld.IsGroundAttr(kTeamGround)) return;
+  for (const auto& kEntry : kWorld.GetObjects(1)) {
+    QdActor* pkActor = ActorOf(kEntry);
+    const QdPilot* pkPilot = pkActor ? pkActor->GetPilot() : nullptr;
+    const CUnit* pkUnit = pkPilot ? pkPilot->GetUnit() : nullptr;
+    if (!pkUnit || pkUnit->UnitType() != UT_PLAYER || pkActor->IsHide()) continue;
+    if (const int32_t iIcon = UnitIcon(*pkActor))
+      SetIcon(pkActor->GetGuid(), pkActor->GetWorldTranslate(), iIcon, kOrigin, 0.0f);
+  }
 }
 
 void QdAlwaysMiniMap::PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin) {
@@ -261,17 +325,37 @@ bool QdAlwaysMiniMap::BuildObjectList(std::vector<SObjectListEntry>& kList) cons
   return !kList.empty();
 }
 
-int32_t QdAlwaysMiniMap::UnitIcon(const QdActor& kActor) const {
+int32_t QdAlwaysMiniMap::UnitIcon(QdActor& kActor) {
   const QdPilot& kPilot = *kActor.GetPilot();
   const int32_t iOverride = kPilot.GetAbil(kIconOverride);
   if (iOverride == kTeamOneOverride || iOverride == kTeamTwoOverride)
     return kPilot.GetAbil(kTeamAbility) == 1 ? kTeamOneOverride : kTeamTwoOverride;
   if (iOverride != 0) return iOverride;
   if (kActor.IsMyActor()) return 0;
+  if (kActor.GetObjectKind() == kPlayerKind) return OtherPlayerIcon(kActor);
   if (kActor.GetObjectKind() == kNpcKind) return kNpcIcon;
   if (kPilot.GetAbil(kHitPoints) <= 0) return 0;
   const auto& fnQuestTarget = ActorNameServices::Get().isQuestTarget;
   return fnQuestTarget && fnQuestTarget(kPilot.GetAbil(kClassAbility)) ? kQuestTargetIcon : kMonsterIcon;
+}
+
+// Team mates show by their team. Other players would show only while
+// standing in a trigger that reveals its units to enemies; the map data
+// declares no such trigger, so they are taken off the map.
+int32_t QdAlwaysMiniMap::OtherPlayerIcon(QdActor& kOther) {
+  const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  const CUnit* pkUnit = kOther.GetPilot()->GetUnit();
+  if (!pkPlayer || !pkUnit || pkPlayer->UnitType() != UT_PLAYER || pkUnit->UnitType() != UT_PLAYER) return 0;
+  const int32_t iTeam = pkUnit->GetAbil(kTeamAbility), iOwnTeam = pkPlayer->GetAbil(kTeamAbility);
+  if (iTeam != 0 && iOwnTeam == 0) return 0;
+  if (iTeam != 0 && iTeam == iOwnTeam) {
+    kOther.SetMiniMapShown(true);
+    return iTeam == 1 ? kTeamOneIcon : kTeamTwoIcon;
+  }
+  RemoveIcon(kOther.GetGuid());
+  kOther.SetMiniMapShown(false);
+  if (iTeam == 0) RefreshIcon(kOther.GetGuid());
+  return 0;
 }
 
 void QdAlwaysMiniMap::UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin) {

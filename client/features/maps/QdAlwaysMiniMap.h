@@ -32,16 +32,20 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     SHOW_PVP_ROLE = 8,
     SHOW_QUEST_MARK = 9,
     SHOW_BATTLE_SQUARE = 10,
+    SHOW_MISSION_DEFENCE = 11,
     CATEGORY_COUNT = 13,
   };
   // Icon types this kind places.
   static constexpr int32_t kPlayerIcon = 1, kPartyIcon = 3, kCoupleIcon = 4, kNpcIcon = 6, kMonsterIcon = 7,
                            kQuestTargetIcon = 85;
-  // Team two's member: on grounds where everyone else is an opponent.
-  static constexpr int32_t kTeamTwoIcon = 53;
+  // Team members by team; team two's also on grounds where everyone else
+  // is an opponent.
+  static constexpr int32_t kTeamOneIcon = 52, kTeamTwoIcon = 53;
   // Grounds where every other player is an opponent; their map is redrawn
   // every frame.
   static constexpr int32_t kAllOpponentsGround = 0x100000;
+  // Team grounds show other players by team, unless the emporia battle's.
+  static constexpr int32_t kTeamGround = 2, kEmporiaGround = 32;
   // The object kind of player actors.
   static constexpr int32_t kPlayerKind = 1;
   // A unit's team number, 0 without a team.
@@ -75,11 +79,16 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
     if (IsInitialised()) UpdateCentre();
   }
   void Update(QdRenderer* pkRenderer, float fScreenW, float fScreenH, const POINT2& kOrigin) override;
-  // A dungeon entrance's number beside its icon, by key.
-  static constexpr int32_t kEntranceLabel = 48;
+  // A dungeon entrance's number beside its icon, by key; a battle-square
+  // member's count over its icon.
+  // A portal's title beside its icon, keyed by its text number, drawn only
+  // while the scene shows every label.
+  static constexpr int32_t kEntranceLabel = 48, kCountLabel = 46, kTitleLabel = 14;
   // A label of the kind at the point, keyed; off the visible square the
-  // key's label hides. Only entrance numbers are labelled.
+  // key's label hides. Portal titles and entrance numbers are labelled.
   void AddIconLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind);
+  // The count centred on the point under its own key.
+  void AddCountLabel(const NiPoint3& kWorld, int32_t iKey, int32_t iCount, const POINT2& kOrigin);
   const std::map<int32_t, tagMiniMapRenderText>& GetLabels() const { return m_kLabels; }
   // The icons, then the visible labels.
   void Draw(QdRenderer* pkRenderer) override;
@@ -173,12 +182,23 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // On battle-square grounds: the listed objects, the other team members
   // and the points, where their actors stand or where listed.
   void PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOrigin);
+  void PlaceGuardians(const QdWorld& kWorld, const POINT2& kOrigin);
+  void PlaceTitleLabel(const NiPoint3& kWorld, int32_t iTextNo, const POINT2& kOrigin);
+  // The key's label at the point with its colours, made with the text when
+  // new; null when the point is off the map (the label then hides).
+  tagMiniMapRenderText* TakeLabel(const NiPoint3& kWorld, int32_t iKey, int32_t iKind, const POINT2& kOrigin,
+                                  const std::wstring& kText, const wchar_t* pcFont, uint32_t uiColour,
+                                  POINT2& kPoint);
+  void PlaceCentredLabel(const NiPoint3& kWorld, int32_t iKey, const POINT2& kOrigin, int32_t iKind,
+                         const std::wstring& kText, const wchar_t* pcFont, uint32_t uiColour);
   // On grounds of attribute 0x100000 every other shown player is of team
   // two.
+  void PlaceOtherPlayers(const QdWorld& kWorld, const POINT2& kOrigin);
   void PlaceOpponents(const QdWorld& kWorld, const POINT2& kOrigin);
   void UpdateMapQuad(float fScreenW, float fScreenH, const POINT2& kOrigin);
   // 0 when the actor gets no icon.
-  int32_t UnitIcon(const QdActor& kActor) const;
+  int32_t UnitIcon(QdActor& kActor);
+  int32_t OtherPlayerIcon(QdActor& kOther);
   // A record of an animated type takes the type's current cell; true when
   // its picture changed.
   bool Animate(SIcon& kIcon, float fTime);

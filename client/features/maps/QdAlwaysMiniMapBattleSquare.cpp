@@ -10,7 +10,9 @@ constexpr int32_t kBattleSquareGround = 8192;
 constexpr int32_t kPointIcon = 46;
 // Team one's member; team two's is the next, and a member with a value
 // two further.
-constexpr int32_t kTeamOneIcon = 52, kValuedTeamOffset = 2;
+constexpr int32_t kValuedTeamOffset = 2;
+// A member's count above 1 shows this many pixels over its icon.
+constexpr int32_t kCountLabelRise = 10;
 
 // Where the object's actor stands, else where the list places it.
 NiPoint3 PlaceOf(const Kt::GUID& kGuid, const NiPoint3& kListed) {
@@ -28,10 +30,17 @@ void QdAlwaysMiniMap::PlaceBattleSquare(const QdWorld& kWorld, const POINT2& kOr
     SetIcon(kMark.kGuid, PlaceOf(kMark.kGuid, ToPoint(kMark.afPos)), static_cast<int32_t>(kMark.uiKind), kOrigin,
             0.0f);
   const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
+  // Each count label has a key of its own: members of equal counts would
+  // otherwise share one label and all but the last go without.
+  m_kLabels.clear();
+  int32_t iCountKey = 0;
+  const POINT2 kRaised(kOrigin.x, kOrigin.y - kCountLabelRise);
   for (const auto& [kGuid, kMember] : MiniMapBattleSquareSource::Members()) {
     if ((pkPlayer && kGuid == pkPlayer->GetID()) || (kMember.byTeam != 1 && kMember.byTeam != 2)) continue;
     const int32_t iIcon = kTeamOneIcon + kMember.byTeam - 1 + (kMember.sValue != 0 ? kValuedTeamOffset : 0);
-    SetIcon(kGuid, PlaceOf(kGuid, ToPoint(kMember.afPos)), iIcon, kOrigin, 0.0f);
+    const NiPoint3 kPlace = PlaceOf(kGuid, ToPoint(kMember.afPos));
+    SetIcon(kGuid, kPlace, iIcon, kOrigin, 0.0f);
+    if (kMember.sValue > 1) AddCountLabel(kPlace, ++iCountKey, kMember.sValue, kRaised);
   }
   for (const auto& [kGuid, aiPoint] : MiniMapBattleSquareSource::Points()) {
     const NiPoint3 kListed(static_cast<float>(aiPoint[0]), static_cast<float>(aiPoint[1]),

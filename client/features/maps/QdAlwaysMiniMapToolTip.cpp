@@ -14,9 +14,6 @@
 
 namespace {
 
-// Team grounds hide other teams' players unless their mark shows; the
-// emporia battle shows them.
-constexpr int32_t kTeamGround = 2, kEmporiaGround = 32;
 const char* const kSecondForm = "M_ToolTip2";
 
 struct SToolTip {
@@ -37,12 +34,11 @@ void ReadActorIcon(const QdActor& kActor, SToolTip& kTip) {
   }
 }
 
-// Another team's player on a team ground, whose mark does not show; the
-// mark is not kept yet, so such a player is always hidden.
+// Another team's player on a team ground whom the minimap does not show.
 bool HiddenEnemy(const QdActor& kActor) {
-  if (kActor.GetObjectKind() != QdAlwaysMiniMap::kPlayerKind) return false;
+  if (kActor.GetObjectKind() != QdAlwaysMiniMap::kPlayerKind || kActor.IsMiniMapShown()) return false;
   const int32_t iGround = UIScriptServices().GroundAttr();
-  if ((iGround & kTeamGround) == 0 || (iGround & kEmporiaGround) != 0) return false;
+  if ((iGround & QdAlwaysMiniMap::kTeamGround) == 0 || (iGround & QdAlwaysMiniMap::kEmporiaGround) != 0) return false;
   const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
   const int32_t iTeam = pkPlayer ? pkPlayer->GetAbil(QdAlwaysMiniMap::kTeamAbility) : 0;
   return kActor.GetPilot()->GetAbil(QdAlwaysMiniMap::kTeamAbility) != iTeam;

@@ -30,6 +30,16 @@ int32_t TriggerIcon(const QdTrigger& kTrigger) {
   }
 }
 
+// Portals show their titles.
+bool HasTitle(const QdTrigger& kTrigger) {
+  switch (kTrigger.GetTriggerType()) {
+    case 0: case 19: case 20: case 24: case 31:
+      return kTrigger.GetTitleTextID() != 0;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void QdAlwaysMiniMap::UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigin) {
@@ -44,6 +54,7 @@ void QdAlwaysMiniMap::UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigi
     const bool bTeleport = pkTrigger->GetTriggerType() == kTeleportTrigger;
     if (bTeleport && pkTrigger->GetConditionAction() != kEnterDungeon) continue;
     const NiPoint3& kPlace = pkTrigger->GetTriggerNode()->GetWorldTranslate();
+    if (HasTitle(*pkTrigger)) AddIconLabel(kPlace, pkTrigger->GetTitleTextID(), kOrigin, kTitleLabel);
     if (const int32_t iIcon = TriggerIcon(*pkTrigger)) SetIcon(TriggerGuid(*pkTrigger), kPlace, iIcon, kOrigin, 0.0f);
     if (bTeleport) AddIconLabel(kPlace, ++iEntrance, kOrigin, kEntranceLabel);
   }

@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionInstall.h"
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/mission/MissionBoxPort.h"
 #include "client/features/mission/MissionScriptGlobals.h"
 #include "client/features/mission/MissionSelection.h"
@@ -43,6 +44,7 @@ void InstallMission() {
   static DefenceStage kStage;
   SetDefenceStagePort(&kStage);
   ActionSeams::Get().defenceStage = [] { return QdMissionMgr::Instance().GetDefenceStage(); };
+  MiniMapDefenceSource::Get().guardians = [] { return QdMissionMgr::Instance().GetGuardianPosList(); };
   static MissionBoxPort kBoxes;
   FeaturePorts().missions = &kBoxes;
   QdClientUIScriptServices::InstallMissionNumber([] { return MissionSelection::Get().iMissionNo; });

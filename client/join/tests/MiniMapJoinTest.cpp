@@ -11,6 +11,8 @@
 
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
+#include "client/features/maps/MiniMapCommunitySource.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
@@ -75,6 +77,26 @@ TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsParty) {
   JoinClientParts();
   ASSERT_TRUE(MiniMapPartySource::Get().members);
   EXPECT_TRUE(MiniMapPartySource::Members().empty());
+}
+
+// Whom a house lets see it is asked of the program's guild and friend list:
+// the community library fills the source (without a guild or friends,
+// nobody).
+TEST(MiniMapJoinTest, TheMiniMapAsksTheProgramsGuildAndFriends) {
+  JoinClientParts();
+  const MiniMapCommunitySource& kSource = MiniMapCommunitySource::Get();
+  ASSERT_TRUE(kSource.isGuildMember && kSource.isFriend);
+  const Kt::GUID kStranger = Kt::GUID::Create();
+  EXPECT_FALSE(MiniMapCommunitySource::IsGuildMember(kStranger));
+  EXPECT_FALSE(MiniMapCommunitySource::IsFriend(kStranger));
+}
+
+// The minimap marks the defence mission's guardians: the mission library
+// fills the source (outside a mission, none).
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsGuardians) {
+  JoinClientParts();
+  ASSERT_TRUE(MiniMapDefenceSource::Get().guardians);
+  EXPECT_TRUE(MiniMapDefenceSource::Guardians().empty());
 }
 
 // The minimap marks the battle square's lists: the program's PvP part

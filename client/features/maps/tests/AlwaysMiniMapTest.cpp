@@ -4,6 +4,8 @@
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapObjectList.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
+#include "client/features/maps/MiniMapCommunitySource.h"
+#include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -45,6 +48,8 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
+#include "client/world/home/QdHouse.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDefMgr.h"
@@ -561,6 +566,48 @@ TEST_F(AlwaysMiniMapTest, BattleSquareListsShowWhereTheirActorsStandOrAsListed) 
   EXPECT_EQ(TypeOf(pkPlayer->GetGuid()), 0);
 }
 
+// Members counting more than 1 carry their count in "Font_Text", centred
+// 10 pixels over the icon's point, each its own label (two of count 2 both
+// show theirs); the labels left from before are dropped. The icons' points
+// (35, 80), (85, 40) and (35, 40) put the counts' centres at (35, 70),
+// (85, 30) and (35, 30).
+TEST_F(AlwaysMiniMapTest, BattleSquareCountsShowOverTheirMembers) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="46" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="54" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="55" INDEX="3" ICON="2"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  const Kt::GUID kFirst = Kt::GUID::Create(), kSecond = Kt::GUID::Create(), kSingle = Kt::GUID::Create(),
+                 kTwelve = Kt::GUID::Create();
+  ScopedBattleSquare kSquare({},
+                             {{kFirst, SBSMemberPos{1, {-25.0f, -25.0f, 0.0f}, 2}},
+                              {kSecond, SBSMemberPos{1, {25.0f, 25.0f, 0.0f}, 2}},
+                              {kSingle, SBSMemberPos{2, {25.0f, -25.0f, 0.0f}, 1}},
+                              {kTwelve, SBSMemberPos{1, {-25.0f, 25.0f, 0.0f}, 12}}},
+                             {});
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  world->SetAttr(0x2000);
+  miniMap.AddIconLabel(NiPoint3(0.0f, 0.0f, 0.0f), 7, kOrigin, QdAlwaysMiniMap::kEntranceLabel);
+  ASSERT_EQ(miniMap.GetLabels().size(), 1u);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(miniMap.GetIcons().at(kFirst).iType, 54);
+  EXPECT_EQ(miniMap.GetIcons().at(kSingle).iType, 55);
+  ExpectPixelRect(miniMap.GetIcons().at(kFirst), 27, 72);
+  // Each label by its centre: (x, y, text).
+  std::vector<std::tuple<int32_t, int32_t, std::wstring>> kShown;
+  for (const auto& [iKey, kLabel] : miniMap.GetLabels()) {
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_TRUE(kLabel.bVisible && kLabel.bAlwaysShown);
+    const POINT2 kSize = kLabel.spText->GetSize();
+    kShown.emplace_back(kLabel.kPosition.x + kSize.x / 2, kLabel.kPosition.y + kSize.y / 2,
+                        kLabel.spText->StyledText().RawText());
+  }
+  std::sort(kShown.begin(), kShown.end());
+  const std::vector<std::tuple<int32_t, int32_t, std::wstring>> kExpected = {
+      {35, 30, L"12"}, {35, 70, L"2"}, {85, 30, L"2"}};
+  EXPECT_EQ(kShown, kExpected);
+}
+
 // On a ground of attribute 0x100000 every other player shown is of team two
 // (53); a hidden one and the player's own are not; elsewhere none is.
 TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
@@ -583,6 +630,126 @@ TEST_F(AlwaysMiniMapTest, EveryOtherPlayerIsAnOpponentOnAllAgainstAllGrounds) {
   ExpectPixelRect(miniMap.GetIcons().at(pkOther->GetGuid()), 77, 72);
   EXPECT_EQ(IconOf(pkHidden), 0);
   EXPECT_EQ(IconOf(pkPlayer), 0);
+}
+
+// On team grounds (attribute 2, not 32) a player of the player's team shows
+// as 52 or 53 by its team and is marked shown; any other player is taken
+// off (its mark cleared), and nobody shows while the player has no team.
+// (25, -25) is the pixel (77, 72).
+TEST_F(AlwaysMiniMapTest, OnTeamGroundsOnlyTeamMatesShow) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="52" INDEX="2" ICON="1"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  CUnit& kPlayerUnit = *units.back();
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  const struct {
+    const char* pcCase;
+    int32_t iGround, iOwnTeam, iTeam;
+    bool bHidden;
+    int32_t iIcon;
+    bool bShown;
+  } kCases[] = {
+      {"team one's mate", 2, 1, 1, false, QdAlwaysMiniMap::kTeamOneIcon, true},
+      {"team two's mate", 2, 2, 2, false, QdAlwaysMiniMap::kTeamTwoIcon, true},
+      {"the other team", 2, 1, 2, false, 0, false},
+      {"no team", 2, 1, 0, false, 0, false},
+      {"the player without a team", 2, 0, 2, false, 0, true},
+      {"a hidden mate", 2, 1, 1, true, 0, true},
+      {"the emporia battle", 2 | 32, 1, 1, false, 0, true},
+      {"no team ground", 0, 1, 1, false, 0, true},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCase);
+    world->SetAttr(kCase.iGround);
+    kPlayerUnit.SetAbil(QdAlwaysMiniMap::kTeamAbility, kCase.iOwnTeam, false, false);
+    QdActor* pkOther = Add(1, QdWorld::OGT_PLAYER, NiPoint3(25.0f, -25.0f, 0.0f));
+    units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, kCase.iTeam, false, false);
+    pkOther->SetHide(kCase.bHidden);
+    // A mark left from before shows whether the rule clears it.
+    pkOther->SetMiniMapShown(true);
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    EXPECT_EQ(IconOf(pkOther), kCase.iIcon);
+    EXPECT_EQ(pkOther->IsMiniMapShown(), kCase.bShown);
+    if (kCase.iIcon != 0) ExpectPixelRect(miniMap.GetIcons().at(pkOther->GetGuid()), 77, 72);
+  }
+}
+
+// A mate who changes to the other team leaves the map.
+TEST_F(AlwaysMiniMapTest, AMateJoiningTheOtherTeamLeavesTheMap) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="52" INDEX="2" ICON="1"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false);
+  QdActor* pkMate = Add(1, QdWorld::OGT_PLAYER, NiPoint3(25.0f, -25.0f, 0.0f));
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 1, false, false);
+  world->SetAttr(2);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  ExpectPixelRect(miniMap.GetIcons().at(pkMate->GetGuid()), 77, 72);
+  units.back()->SetAbil(QdAlwaysMiniMap::kTeamAbility, 2, false, false);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  const QdMiniMapCore::SIcon& kIcon = miniMap.GetIcons().at(pkMate->GetGuid());
+  float fX = 1, fY = 1, fW = 1, fH = 1;
+  ASSERT_TRUE(
+      static_cast<NiScreenElementsData*>(kIcon.pkBatch->GetModelData())->GetRectangle(kIcon.iPolygon, fX, fY, fW, fH));
+  EXPECT_EQ(fW, 0.0f);
+  EXPECT_EQ(fH, 0.0f);
+  EXPECT_FALSE(pkMate->IsMiniMapShown());
+}
+
+// The defence mission's guardians for one test, forgotten after it.
+class ScopedGuardians {
+ public:
+  explicit ScopedGuardians(std::vector<SGuardianPos> kGuardians) {
+    MiniMapDefenceSource::Get().guardians = [kGuardians] { return kGuardians; };
+  }
+  ~ScopedGuardians() { MiniMapDefenceSource::Get().guardians = nullptr; }
+};
+
+// On defence grounds (attribute 4) of mission level 8 and above, with the
+// category on, guardians show 56 for team 1 and 57 for team 2 where listed:
+// (25, 25) is the pixel (77, 32), (-25, -25) is (27, 72); other teams none.
+TEST_F(AlwaysMiniMapTest, DefenceGuardiansShowByTeamWhereListed) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="56" INDEX="1" ICON="2"/>
+    <TYPE_TO_INDEX TYPE="57" INDEX="2" ICON="2"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f));
+  const Kt::GUID kOne = Kt::GUID::Create(), kTwo = Kt::GUID::Create(), kNone = Kt::GUID::Create();
+  ScopedGuardians kGuardians({{kOne, NiPoint3(25.0f, 25.0f, 0.0f), 0, 1},
+                              {kTwo, NiPoint3(-25.0f, -25.0f, 0.0f), 0, 2},
+                              {kNone, NiPoint3(10.0f, 0.0f, 0.0f), 0, 0}});
+  const struct {
+    const char* pcCase;
+    int32_t iGround, iLevel;
+    bool bShown, bMarked;
+  } kCases[] = {
+      {"level 7", 4, 7, true, false},
+      {"no defence ground", 8, 8, true, false},
+      {"the category off", 4, 8, false, false},
+      {"level 8", 4 | 8, 8, true, true},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCase);
+    world->SetAttr(kCase.iGround);
+    world->SetDifficultyLevel(kCase.iLevel);
+    ASSERT_TRUE(miniMap.Init(MapData()));
+    miniMap.SetCategoryShown(QdAlwaysMiniMap::SHOW_MISSION_DEFENCE, kCase.bShown);
+    miniMap.UpdateCentre();
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    const auto& kIcons = miniMap.GetIcons();
+    EXPECT_EQ(kIcons.count(kNone), 0u);
+    if (!kCase.bMarked) {
+      EXPECT_EQ(kIcons.count(kOne) + kIcons.count(kTwo), 0u);
+      miniMap.Clear();
+      continue;
+    }
+    ASSERT_EQ(kIcons.count(kOne), 1u);
+    ASSERT_EQ(kIcons.count(kTwo), 1u);
+    EXPECT_EQ(kIcons.at(kOne).iType, 56);
+    EXPECT_EQ(kIcons.at(kTwo).iType, 57);
+    ExpectPixelRect(kIcons.at(kOne), 77, 32);
+    ExpectPixelRect(kIcons.at(kTwo), 27, 72);
+  }
 }
 
 // A partner the player's unit names but no pilot carries gets no icon.
@@ -646,6 +813,76 @@ TEST_F(AlwaysMiniMapTest, DropBoxesShowTheIconTheirFirstItemNames) {
   EXPECT_EQ(kIcons.count(kEmptyBox), 0u);
   ExpectPixelRect(kIcons.at(kRareBox), 77, 32);
   ExpectPixelRect(kIcons.at(kQuestBox), 27, 72);
+}
+
+// The player's guild and friends for one test, forgotten after it.
+class ScopedCommunity {
+ public:
+  ScopedCommunity(const Kt::GUID& kGuildMember, const Kt::GUID& kFriend) {
+    MiniMapCommunitySource::Get().isGuildMember = [kGuildMember](const Kt::GUID& g) { return g == kGuildMember; };
+    MiniMapCommunitySource::Get().isFriend = [kFriend](const Kt::GUID& g) { return g == kFriend; };
+  }
+  ~ScopedCommunity() { MiniMapCommunitySource::Get() = MiniMapCommunitySource(); }
+};
+
+// A house is 43 for sale, 45 when it is the player's, else 42 when its
+// ability 6105 lets the player see it (8 anyone, 1 the couple partner, 2 a
+// guild member, 4 a friend) and 44 otherwise; it stands at (25, 25), the
+// pixel (77, 32).
+TEST_F(AlwaysMiniMapTest, HousesShowWhomTheirOwnersLetSeeThem) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="42" INDEX="1" ICON="2"/>
+    <TYPE_TO_INDEX TYPE="43" INDEX="2" ICON="2"/><TYPE_TO_INDEX TYPE="44" INDEX="3" ICON="2"/>
+    <TYPE_TO_INDEX TYPE="45" INDEX="4" ICON="2"/></MAPICON_PATH>)");
+  const Kt::GUID kPartner = Kt::GUID::Create(), kGuildMate = Kt::GUID::Create(), kFriend = Kt::GUID::Create(),
+                 kStranger = Kt::GUID::Create();
+  QdActor* pkPlayer = AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<LinkedUnit>(kPartner, Kt::GUID()));
+  const Kt::GUID kMe = pkPlayer->GetGuid();
+  ScopedCommunity kCommunity(kGuildMate, kFriend);
+  const struct {
+    const char* pcCase;
+    Kt::GUID kOwner;
+    int32_t iSeenBy, iForSale, iIcon;
+  } kCases[] = {
+      {"for sale, even the player's own", kMe, 8, 1, 43},
+      {"the player's own", kMe, 0, 0, 45},
+      {"seen by anyone", kStranger, 8, 0, 42},
+      {"seen by nobody", kStranger, 0, 0, 44},
+      {"the partner's, seen by the partner", kPartner, 1, 0, 42},
+      {"a stranger's, seen by the partner", kStranger, 1, 0, 44},
+      {"the partner's, seen by friends", kPartner, 4, 0, 44},
+      {"a guild mate's, seen by the guild", kGuildMate, 2, 0, 42},
+      {"a friend's, seen by the guild", kFriend, 2, 0, 44},
+      {"a friend's, seen by friends", kFriend, 4, 0, 42},
+      {"a stranger's, seen by guild and friends", kStranger, 6, 0, 44},
+  };
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcCase);
+    QdMyHome kHome;
+    kHome.SetID(Kt::GUID::Create());
+    kHome.SetOwnerGuid(kCase.kOwner);
+    kHome.SetAbil(6105, kCase.iSeenBy, false, false);
+    kHome.SetAbil(6106, kCase.iForSale, false, false);
+    BorrowingPilot kPilot(&kHome);
+    NiPointer<QdHouse> spHouse = new QdHouse;
+    spHouse->SetGuid(kHome.GetID());
+    spHouse->SetPilot(&kPilot);
+    NiPoint3 kAt(25.0f, 25.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({kHome.GetID(), spHouse, &kAt, QdWorld::OGT_MYHOME}));
+    NiAVObject& kNode = *spHouse;
+    kNode.SetTranslate(kAt);
+    kNode.Update(0.0f);
+    ASSERT_TRUE(miniMap.Init(MapData()));
+    miniMap.UpdateCentre();
+    miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+    const auto& kIcons = miniMap.GetIcons();
+    ASSERT_EQ(kIcons.count(kHome.GetID()), 1u);
+    EXPECT_EQ(kIcons.at(kHome.GetID()).iType, kCase.iIcon);
+    ExpectPixelRect(kIcons.at(kHome.GetID()), 77, 32);
+    miniMap.Clear();
+    world.reset();
+    world = std::make_unique<QdWorld>();
+    spHouse->SetPilot(nullptr);
+  }
 }
 
 Kt::Stream Packet(const std::string& kHex) {
@@ -977,6 +1214,52 @@ TEST_F(MiniMapTriggerTest, DungeonEntrancesAreNumbered) {
     EXPECT_EQ(kLabel.kPosition.y, kCorner.second + 8 - 6);
     EXPECT_TRUE(kLabel.bVisible);
     EXPECT_TRUE(kLabel.bAlwaysShown);
+  }
+}
+
+// Portals with a title carry it (ten pixels a character, twelve high) over
+// their icon's point, centred, or right of the map's left edge and below the
+// point (by half the 16-pixel icon) when it would leave the left or top
+// edge, kept inside the right edge; shown only with the scene's show-all
+// switch. The map spans (10, 20) to (110, 100); (0, 0) is the point (60, 60),
+// (-45, 37.5) (15, 30) and (45, -45) (105, 96).
+TEST_F(MiniMapTriggerTest, PortalTitlesShowBesideTheirIcons) {
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text_Small",
+                                                           new uitest::TenPixelFont(L"Font_Text_Small")),
+            nullptr);
+  texts.SetText(5101, L"Gate");
+  texts.SetText(5102, L"Moor");
+  texts.SetText(5103, L"Dock");
+  texts.SetText(5104, L"Mine");
+  g_pkTT = &texts;
+  ASSERT_NE(AddTrigger("trg_title_gate", "TYPE='PORTAL' TITLE_TEXT_ID='5101'", NiPoint3(0.0f, 0.0f, 0.0f)), nullptr);
+  ASSERT_NE(AddTrigger("trg_title_moor", "TYPE='PARTY_PORTAL' TITLE_TEXT_ID='5102'", NiPoint3(-45.0f, 37.5f, 0.0f)),
+            nullptr);
+  ASSERT_NE(AddTrigger("trg_title_dock", "TYPE='CHANNEL_PORTAL' TITLE_TEXT_ID='5103'", NiPoint3(45.0f, -45.0f, 0.0f)),
+            nullptr);
+  ASSERT_NE(AddTrigger("trg_title_mine", "TYPE='MISSION' TITLE_TEXT_ID='5104'", NiPoint3(10.0f, 10.0f, 0.0f)),
+            nullptr);
+  ASSERT_NE(AddTrigger("trg_untitled", "TYPE='PORTAL'", NiPoint3(-10.0f, -10.0f, 0.0f)), nullptr);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  g_pkTT = nullptr;
+  const auto& kLabels = miniMap.GetLabels();
+  EXPECT_EQ(kLabels.size(), 3u) << "the mission's title and the untitled portal get none";
+  const struct {
+    int32_t iTextNo;
+    const wchar_t* pcText;
+    int32_t x, y;
+  } kCases[] = {{5101, L"Gate", 40, 48}, {5102, L"Moor", 11, 38}, {5103, L"Dock", 70, 84}};
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iTextNo);
+    ASSERT_EQ(kLabels.count(kCase.iTextNo), 1u);
+    const tagMiniMapRenderText& kLabel = kLabels.at(kCase.iTextNo);
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_EQ(kLabel.spText->StyledText().RawText(), kCase.pcText);
+    EXPECT_EQ(kLabel.kPosition.x, kCase.x);
+    EXPECT_EQ(kLabel.kPosition.y, kCase.y);
+    EXPECT_TRUE(kLabel.bVisible);
+    EXPECT_FALSE(kLabel.bAlwaysShown);
   }
 }
 
