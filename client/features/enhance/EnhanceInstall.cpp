@@ -71,7 +71,9 @@ class EnhancementPort : public IUIEnhancementPort {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }
   void SetEnchantShiftFlag(int32_t flag) override { QdEnchantShiftMgr::Instance().SetConfirmFailure(flag != 0); }
-  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd* pkWindow) override {
+    AntiqueExchangeWnd::ClickChangeAntiqueButton(lwUIWnd(pkWindow), true);
+  }
   void ClickChangeItemButton(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override {
     AntiqueExchangeWnd::ClickChangeItemButton(lwUIWnd(pkWindow), true, iKind);
   }
