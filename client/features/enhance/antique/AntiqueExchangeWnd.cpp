@@ -134,12 +134,17 @@ bool PlacedMaterial(lwUIWnd kWindow, void (*pfnReset)(lwUIWnd), const SItemPos& 
   return false;
 }
 
+struct SChosen {
+  SItemPos kPosition;
+  int32_t iTarget = 0;
+  QdBase_Item kItem;
+};
+
 // The chosen trade's material place, target and item; false when nothing
 // is chosen or the material left.
-bool ChosenMaterial(lwUIWnd kWindow, void (*pfnReset)(lwUIWnd), SItemPos& kPosition, int32_t& iTarget,
-                    QdBase_Item& kItem) {
-  return kWindow.GetWnd() != nullptr && ChosenTrade(*kWindow.GetWnd(), kPosition, iTarget) &&
-         PlacedMaterial(kWindow, pfnReset, kPosition, kItem);
+bool ChosenMaterial(lwUIWnd kWindow, void (*pfnReset)(lwUIWnd), SChosen& kChosen) {
+  return kWindow.GetWnd() != nullptr && ChosenTrade(*kWindow.GetWnd(), kChosen.kPosition, kChosen.iTarget) &&
+         PlacedMaterial(kWindow, pfnReset, kChosen.kPosition, kChosen.kItem);
 }
 
 // The material's place, or the empty place when the icon keeps none.
@@ -289,33 +294,29 @@ bool ShowTargetAntiqueItem(lwUIWnd kWindow) {
 }
 
 void ClickAntiqueButtonUpDown(lwUIWnd kWindow, bool bUp) {
-  SItemPos kPosition;
-  int32_t iTarget = 0;
-  QdBase_Item kItem;
-  if (!ChosenMaterial(kWindow, &InitCollectAntiqueWnd, kPosition, iTarget, kItem)) return;
+  SChosen kChosen;
+  if (!ChosenMaterial(kWindow, &InitCollectAntiqueWnd, kChosen)) return;
   XUI::CXUI_Wnd* pkWindow = kWindow.GetWnd();
-  StepTarget(*pkWindow, ExchangeTables::AntiqueTargets(StoreKind(), kItem.ItemNo()), kItem, bUp);
+  StepTarget(*pkWindow, ExchangeTables::AntiqueTargets(StoreKind(), kChosen.kItem.ItemNo()), kChosen.kItem, bUp);
 }
 
 void ClickChangeAntiqueButton(lwUIWnd kWindow, bool bConfirmed) {
-  SItemPos kPosition;
-  int32_t iTarget = 0;
-  QdBase_Item kItem;
-  if (!ChosenMaterial(kWindow, &InitCollectAntiqueWnd, kPosition, iTarget, kItem)) return;
+  SChosen kChosen;
+  if (!ChosenMaterial(kWindow, &InitCollectAntiqueWnd, kChosen)) return;
   XUI::CXUI_Wnd* pkWindow = kWindow.GetWnd();
   const int32_t iStoreKind = StoreKind();
-  const std::vector<int32_t> kTargets = ExchangeTables::AntiqueTargets(iStoreKind, kItem.ItemNo());
-  if (std::find(kTargets.begin(), kTargets.end(), iTarget) == kTargets.end()) return;
+  const std::vector<int32_t> kTargets = ExchangeTables::AntiqueTargets(iStoreKind, kChosen.kItem.ItemNo());
+  if (std::find(kTargets.begin(), kTargets.end(), kChosen.iTarget) == kTargets.end()) return;
   if (!bConfirmed) {
-    AskTrade(kItem, iTarget, kAntiqueBox);
+    AskTrade(kChosen.kItem, kChosen.iTarget, kAntiqueBox);
     return;
   }
   Kt::Stream kPacket(PT_C_M_REQ_CHANGE_ANTIQUE);
   kPacket.Push(pkWindow->OwnerGuid());
   kPacket.Push(iStoreKind);
-  kPacket.Push(kPosition);
-  kPacket.Push(kItem.ItemNo());
-  kPacket.Push(iTarget);
+  kPacket.Push(kChosen.kPosition);
+  kPacket.Push(kChosen.kItem.ItemNo());
+  kPacket.Push(kChosen.iTarget);
   g_kNetwork.SendPacket(kPacket);
   HideArrows(*pkWindow);
 }
@@ -385,30 +386,26 @@ void ClickItemButtonUpDown(lwUIWnd kWindow, int32_t iKind, bool bUp) {
   XUI::CXUI_Wnd* pkDown = nullptr;
   if (pkWindow == nullptr || !Arrows(*pkWindow, pkUp, pkDown)) return;
   HideArrows(*pkWindow);
-  SItemPos kPosition;
-  int32_t iTarget = 0;
-  QdBase_Item kItem;
-  if (!ChosenMaterial(kWindow, &InitExchangeItemWnd, kPosition, iTarget, kItem)) return;
-  const std::vector<int32_t> kTargets = ExchangeTargets(kItem.ItemNo(), iKind);
+  SChosen kChosen;
+  if (!ChosenMaterial(kWindow, &InitExchangeItemWnd, kChosen)) return;
+  const std::vector<int32_t> kTargets = ExchangeTargets(kChosen.kItem.ItemNo(), iKind);
   if (kTargets.size() < 2) return;
   ShowArrows(*pkWindow, true);
-  StepTarget(*pkWindow, kTargets, kItem, bUp);
+  StepTarget(*pkWindow, kTargets, kChosen.kItem, bUp);
 }
 
 void ClickChangeItemButton(lwUIWnd kWindow, bool bConfirmed, int32_t iKind) {
-  SItemPos kMaterial;
-  int32_t iTarget = 0;
-  QdBase_Item kItem;
-  if (!ChosenMaterial(kWindow, &InitExchangeItemWnd, kMaterial, iTarget, kItem)) return;
+  SChosen kChosen;
+  if (!ChosenMaterial(kWindow, &InitExchangeItemWnd, kChosen)) return;
   XUI::CXUI_Wnd* pkWindow = kWindow.GetWnd();
   if (!bConfirmed) {
-    AskTrade(kItem, iTarget, kExchangeBox);
+    AskTrade(kChosen.kItem, kChosen.iTarget, kExchangeBox);
     return;
   }
   Kt::Stream kPacket(PT_C_M_REQ_EXCHANGE_ITEM);
   kPacket.Push(iKind);
-  kPacket.Push(kMaterial);
-  kPacket.Push(iTarget);
+  kPacket.Push(kChosen.kPosition);
+  kPacket.Push(kChosen.iTarget);
   g_kNetwork.SendPacket(kPacket);
   HideArrows(*pkWindow);
 }

@@ -21,7 +21,9 @@ namespace {
 class StoreKindServices : public QdUIScriptServices {
  public:
   int32_t GemStoreType() override { return storeKind; }
+  CUnit* PlayerUnit() override { return player; }
   int32_t storeKind = 6;
+  CUnit* player = nullptr;
 };
 
 class AntiqueExchangeTest : public defencetest::DefenceTest {
@@ -31,6 +33,7 @@ class AntiqueExchangeTest : public defencetest::DefenceTest {
     Texts({{750000, L"Antiques"}, {790542, L"Relics"}, {750003, L"Drop an antique"}, {790543, L"Drop a relic"},
            {310002, L"Drop zederaz"}, {750007, L" received"}, {671, L"Refused"}});
     Define({{9101, {}}}, {{9201, "Sage Card"}});
+    services.player = &player;
     SetUIScriptServices(&services);
   }
   void TearDown() override {
@@ -316,6 +319,46 @@ TEST_F(AntiqueExchangeTest, TheExchangeTargetTellsItsCountsByForm) {
   EXPECT_TRUE(CallScriptBool("ShowTargetItem", lwUIWnd(socket), 7));
   EXPECT_EQ(HelpOf(socket), L"Get Card (3/3)");
   EXPECT_TRUE(socket->GetControl(L"BTN_OK")->IsEnable());
+}
+
+// With nothing carried the drop keeps the icon's place: an antique of the
+// store kind stays; another item clears both icons, one without a
+// definition the material icon, and the player is told why. An exchange material gets its first target; a
+// wrong one restores the form's help and shows its message.
+TEST_F(AntiqueExchangeTest, ADroppedMaterialIsCheckedAgainstItsTables) {
+  Texts({{310002, L"Drop zederaz"}});
+  Define({{9101, {}}, {9103, {}}}, {});
+  TradeTables();
+  HoldMaterial(9101, 1);
+  HoldMaterial(9103, 1, 5);
+  HoldMaterial(9999, 1, 6);
+  Open(L"Cursor");
+  struct Case {
+    uint8_t slot;
+    bool kept;
+    bool targetKept;
+    const char* boxes;  // so far
+  };
+  for (const Case& c : {Case{4, true, true, ""}, Case{5, false, false, "750009;"},
+                        Case{6, false, true, "750009;460034;"}}) {
+    XUI::CXUI_Wnd* window = Filled(L"SFRM_COLLECT_ANTIQUE");
+    PlaceMaterial(window, c.slot);
+    EXPECT_EQ(CallScriptBool("OnMouseUpChangeAntiqueIcon", lwUIWnd(window->GetControl(L"ICN_MATERIAL"))), c.kept)
+        << int(c.slot);
+    uint8_t position[2] = {};
+    EXPECT_EQ(window->GetControl(L"ICN_MATERIAL")->CopyCustomDataTo(position, sizeof position), c.kept);
+    EXPECT_EQ(TargetOf(window) == 20, c.targetKept);
+    EXPECT_EQ(Boxes(), c.boxes);
+  }
+  XUI::CXUI_Wnd* exchange = Filled(L"SFRM_EXCHANGE_ZEDERAZ");
+  exchange->GetControl(L"ICN_TARGET")->ClearCustomData();
+  EXPECT_TRUE(CallScriptBool("OnMouseUpChangeIcon", lwUIWnd(exchange->GetControl(L"ICN_MATERIAL")), 11));
+  EXPECT_EQ(TargetOf(exchange), 10);
+  PlaceMaterial(exchange, 5);
+  EXPECT_FALSE(AntiqueExchangeWnd::OnMouseUpChangeIcon(lwUIWnd(exchange->GetControl(L"ICN_MATERIAL")), 11));
+  EXPECT_TRUE(Empty(exchange));
+  EXPECT_EQ(HelpOf(exchange), L"Drop zederaz");
+  EXPECT_EQ(Boxes(), "750009;460034;310007;");
 }
 
 }  // namespace
