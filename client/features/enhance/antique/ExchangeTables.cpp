@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/SDefTableSet.h"
 
 namespace ExchangeTables {
 namespace {
@@ -20,6 +21,17 @@ const tagTblDefTable113ElemElem* FindMaterial(const STrade& kTrade, int32_t iIte
                                [iItemNo](const tagTblDefTable113ElemElem& kMaterial) { return kMaterial.m0 == iItemNo; });
   return it != kTrade.f4.end() ? &*it : nullptr;
 }
+
+// The antique table is read under the table manager's reader lock, which a
+// set of no table groups holds while it lives.
+class AntiqueReading {
+ public:
+  AntiqueReading() { Kt::TSingleton<CTableDataManager>::Instance().GetDefTableSet(m_kLock, 0); }
+  const CONT_ANTIQUE& Table() const { return Kt::TSingleton<CTableDataManager>::Instance().Table<114>(); }
+
+ private:
+  SDefTableSet m_kLock;
+};
 
 const CONT_STORE_TRADE& StoreTrades() { return Kt::TSingleton<CTableDataManager>::Instance().Table<113>(); }
 
@@ -46,12 +58,14 @@ int64_t AntiqueKey(int32_t iStoreKind, int32_t iItemNo) {
 }
 
 bool IsAntiqueMaterial(int32_t iStoreKind, int32_t iItemNo) {
-  const CONT_ANTIQUE& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<114>();
+  const AntiqueReading kReading;
+  const CONT_ANTIQUE& kTable = kReading.Table();
   return kTable.find(AntiqueKey(iStoreKind, iItemNo)) != kTable.end();
 }
 
 std::vector<int32_t> AntiqueTargets(int32_t iStoreKind, int32_t iItemNo) {
-  const CONT_ANTIQUE& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<114>();
+  const AntiqueReading kReading;
+  const CONT_ANTIQUE& kTable = kReading.Table();
   std::vector<int32_t> kTargets;
   const auto it = kTable.find(AntiqueKey(iStoreKind, iItemNo));
   if (it == kTable.end()) return kTargets;
