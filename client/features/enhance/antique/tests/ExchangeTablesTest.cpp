@@ -8,6 +8,8 @@
 #include "base/memory/TSingleton.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/tables/tests/TableTestUtil.h"
+#include "testing/Fixture.h"
 
 namespace {
 
@@ -114,6 +116,38 @@ TEST_F(ExchangeTablesTest, ATargetSeveralStoresGiveIsCollectedOnce) {
   EXPECT_EQ(targets, (std::map<int32_t, int32_t>{{10, 9101}, {30, 9101}}));
   CollectExchangeTargets(tables.At<113>(), 9101, 13, targets);
   EXPECT_TRUE(targets.empty());
+}
+
+// The two tables as the table packet carries them, written by hand: the
+// antique key holds the item number in its lower four bytes and the store
+// kind in its upper four.
+TEST(ExchangeTableBytesTest, TheTablesReadFromTheirBytesAnswerTheLookUps) {
+  DefTables tables;
+  // One antique: (6, 9101) with targets 20 and 10, their 8-byte values 0.
+  Kt::Stream antique = tabletest::StreamOf(vtest::HexBytes(
+      "01 00 00 00  8D 23 00 00 06 00 00 00  00 00 00 00 00 00 00 00  02 00 00 00"
+      "  14 00 00 00 00 00 00 00 00 00 00 00  0A 00 00 00 00 00 00 00 00 00 00 00"));
+  ASSERT_TRUE(TableOpsOf(114).pop(tables.Slot(114), antique));
+  // One store with one trade: target 40 of kind 11 giving 2, for three 9101.
+  Kt::Stream trades = tabletest::StreamOf(vtest::HexBytes(
+      "01 00 00 00  00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 0A  01 00 00 00"
+      "  28 00 00 00 0B 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00 02 00 00 00"
+      "  01 00 00 00  8D 23 00 00 03 00"));
+  ASSERT_TRUE(TableOpsOf(113).pop(tables.Slot(113), trades));
+  EXPECT_EQ(antique.RemainSize() + trades.RemainSize(), 0u);
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+
+  EXPECT_TRUE(IsAntiqueMaterial(6, 9101));
+  EXPECT_FALSE(IsAntiqueMaterial(9101, 6));
+  EXPECT_EQ(AntiqueTargets(6, 9101), (std::vector<int32_t>{10, 20}));
+  int32_t target = 0, needed = 0, result = 0;
+  EXPECT_TRUE(FindExchangeTarget(9101, target, 11));
+  EXPECT_EQ(target, 40);
+  EXPECT_TRUE(GetExchangeEntryInfo(9101, 40, needed, result, 11));
+  EXPECT_EQ(needed, 3);
+  EXPECT_EQ(result, 2);
+  EXPECT_TRUE(tabletest::Fill(manager, DefTables()));
 }
 
 }  // namespace
