@@ -4,6 +4,7 @@
 #include "client/features/enhance/antique/AntiqueExchangeWnd.h"
 #include "client/features/enhance/antique/AntiquePointDefencePacket.h"
 #include "client/features/enhance/antique/DefenceEntry.h"
+#include "client/features/enhance/antique/ExchangeTables.h"
 #include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/craftoption/CraftOptChangerWnd.h"
@@ -71,6 +72,15 @@ class EnhancementPort : public IUIEnhancementPort {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }
   void SetEnchantShiftFlag(int32_t flag) override { QdEnchantShiftMgr::Instance().SetConfirmFailure(flag != 0); }
+  bool ExchangeFormMarksItem(int32_t iItemNo, bool& bMarked) override {
+    const AntiqueExchangeWnd::SExchangeForm* pkForm = AntiqueExchangeWnd::ActiveExchangeForm();
+    if (pkForm == nullptr) return false;
+    bMarked = !ExchangeTables::IsExchangeMaterial(iItemNo, pkForm->iKind);
+    return true;
+  }
+  bool IsAntiqueMaterial(int32_t iStoreKind, int32_t iItemNo) override {
+    return ExchangeTables::IsAntiqueMaterial(iStoreKind, iItemNo);
+  }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd* pkWindow) override {
     AntiqueExchangeWnd::ClickChangeAntiqueButton(lwUIWnd(pkWindow), true);
   }

@@ -162,7 +162,8 @@ TEST_F(EnhanceJoinTest, ARediceRefusalThroughTheDispatcherStopsTheTry) {
 }
 
 // The exchange and antique boxes' confirmations reach their windows: the
-// material is gone (there is no player here), so each window starts over.
+// material is gone (there is no player here), so each window starts over;
+// the open exchange form decides the bag's marks.
 TEST_F(EnhanceJoinTest, TheTradeConfirmationsReachTheirWindows) {
   JoinClientParts();
   ASSERT_NE(FeaturePorts().enhancement, nullptr);
@@ -189,6 +190,11 @@ TEST_F(EnhanceJoinTest, TheTradeConfirmationsReachTheirWindows) {
     int32_t kept = 0;
     EXPECT_FALSE(window->GetControl(L"ICN_TARGET")->CopyCustomDataTo(&kept, sizeof kept)) << id;
   }
+  // The open exchange form marks the bag's items; no table lists 9101.
+  bool marked = false;
+  EXPECT_TRUE(FeaturePorts().enhancement->ExchangeFormMarksItem(9101, marked));
+  EXPECT_TRUE(marked);
+  EXPECT_FALSE(FeaturePorts().enhancement->IsAntiqueMaterial(6, 9101));
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool EnchantShiftMarksItem(const SItemPos&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t state, int32_t) override { Call("EnchantShiftState", state); }
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
+  bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
+  bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t kind) override { Call("ChangeItem", kind); }
   bool WaitsForEnchantShiftSource() override { return false; }

@@ -25,6 +25,8 @@ class RecordingShiftPort : public IUIEnhancementPort {
   bool EnchantShiftMarksItem(const SItemPos&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t, int32_t) override {}
   void SetEnchantShiftFlag(int32_t) override {}
+  bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
+  bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
   bool WaitsForEnchantShiftSource() override { return waitsForSource; }
