@@ -81,6 +81,9 @@ class EnhancementPort : public IUIEnhancementPort {
   bool IsAntiqueMaterial(int32_t iStoreKind, int32_t iItemNo) override {
     return ExchangeTables::IsAntiqueMaterial(iStoreKind, iItemNo);
   }
+  std::optional<bool> PlaceTradeMaterial(const SItemPos& kPosition, const QdBase_Item& kItem) override {
+    return AntiqueExchangeWnd::PlaceMaterial(kPosition, kItem);
+  }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd* pkWindow) override {
     AntiqueExchangeWnd::ClickChangeAntiqueButton(lwUIWnd(pkWindow), true);
   }

@@ -1,6 +1,7 @@
 #include <lua.hpp>
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -113,6 +114,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
   bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
   bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
+  std::optional<bool> PlaceTradeMaterial(const SItemPos&, const QdBase_Item&) override { return std::nullopt; }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t kind) override { Call("ChangeItem", kind); }
   bool WaitsForEnchantShiftSource() override { return false; }

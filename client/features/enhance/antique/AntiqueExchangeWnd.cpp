@@ -410,6 +410,41 @@ void ClickChangeItemButton(lwUIWnd kWindow, bool bConfirmed, int32_t iKind) {
   HideArrows(*pkWindow);
 }
 
+std::optional<bool> PlaceMaterial(const SItemPos& kPosition, const QdBase_Item& kItem) {
+  if (XUI::CXUI_Wnd* pkAntique = XUI::CXUI_Manager::Instance().FindActive(kAntiqueWindow)) {
+    XUI::CXUI_Wnd* pkMaterial = pkAntique->GetControl(L"ICN_MATERIAL");
+    if (pkMaterial == nullptr || pkAntique->GetControl(L"ICN_TARGET") == nullptr) return std::nullopt;
+    if (!ExchangeTables::IsAntiqueMaterial(kFirstStoreKind, kItem.ItemNo())) {
+      ClearIcons(pkAntique);
+      Message(ByStoreKind(750009, 790544));
+      return false;
+    }
+    pkMaterial->SetCustomData(&kPosition, sizeof kPosition);
+    ShowTargetAntiqueItem(lwUIWnd(pkAntique));
+    ClickAntiqueButtonUpDown(lwUIWnd(pkAntique), false);
+    CallScript("InitTargetIcnAniTime");
+    return true;
+  }
+  const SExchangeForm* pkForm = ActiveExchangeForm();
+  if (pkForm == nullptr) return std::nullopt;
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(pkForm->pcFormId);
+  XUI::CXUI_Wnd* pkMaterial = pkWindow->GetControl(L"ICN_MATERIAL");
+  XUI::CXUI_Wnd* pkTarget = pkWindow->GetControl(L"ICN_TARGET");
+  if (pkMaterial == nullptr || pkTarget == nullptr) return std::nullopt;
+  int32_t iTarget = 0;
+  if (!ExchangeTables::FindExchangeTarget(kItem.ItemNo(), iTarget, pkForm->iKind)) {
+    InitExchangeItemWnd(lwUIWnd(pkWindow));
+    if (pkForm->iWrongMaterialText != 0) Message(pkForm->iWrongMaterialText);
+    return false;
+  }
+  pkMaterial->SetCustomData(&kPosition, sizeof kPosition);
+  pkTarget->SetCustomData(&iTarget, sizeof iTarget);
+  ClickItemButtonUpDown(lwUIWnd(pkWindow), pkForm->iKind, false);
+  ShowTargetItem(lwUIWnd(pkWindow), pkForm->iKind);
+  CallScript("InitTargetIcnAniTime");
+  return true;
+}
+
 bool RecvPacket(uint16_t usType, Kt::Stream& kPacket) {
   if (usType != PT_M_C_ANS_CHANGE_ANTIQUE && usType != PT_M_C_ANS_EXCHANGE_ITEM) return false;
   int32_t iResult = 0;

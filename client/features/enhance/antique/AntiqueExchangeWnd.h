@@ -4,10 +4,13 @@
 // the answers to it. The exchange forms are a
 // built-in table; the one in use is the first whose window is open.
 #include <cstdint>
+#include <optional>
 
 #include "client/uiscript/lwUIWnd.h"
 
 struct lua_State;
+class QdBase_Item;
+struct SItemPos;
 namespace Kt {
 class Stream;
 }
@@ -46,6 +49,12 @@ void ClickChangeAntiqueButton(lwUIWnd kWindow, bool bConfirmed);
 // confirmed, asks the server for the trade of that exchange kind and hides
 // the arrows until the answer.
 void ClickChangeItemButton(lwUIWnd kWindow, bool bConfirmed, int32_t iKind);
+
+// A bag item placed by itself: the open antique window takes an antique
+// of store kind 6, the open exchange form a material of its kind, showing
+// its first target; another item resets the window with the refusal.
+// None when neither window is open with both icons.
+std::optional<bool> PlaceMaterial(const SItemPos& kPosition, const QdBase_Item& kItem);
 
 // The answers 17130 and 17132; false for another type or an answer too
 // short to read.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 
 #include "base/memory/TSingleton.h"
@@ -12,6 +13,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -359,6 +361,36 @@ TEST_F(AntiqueExchangeTest, ADroppedMaterialIsCheckedAgainstItsTables) {
   EXPECT_TRUE(Empty(exchange));
   EXPECT_EQ(HelpOf(exchange), L"Drop zederaz");
   EXPECT_EQ(Boxes(), "750009;460034;310007;");
+}
+
+// A bag item placed by itself: the antique window takes an antique of store
+// kind 6 with its first target; the zederaz form a material of its kind
+// with its target and counts; anything else resets the window with the
+// refusal. Without either window nothing decides.
+TEST_F(AntiqueExchangeTest, APlacedBagItemBecomesTheOpenWindowsMaterial) {
+  Texts({{750004, L"Many"}, {750005, L"Get #ITEMNAME#"}});
+  Define({{9101, {}}, {9103, {}}}, {});
+  TradeTables();
+  const QdBase_Item antique = HoldMaterial(9101, 1);
+  const QdBase_Item other = HoldMaterial(9103, 1, 5);
+  EXPECT_FALSE(AntiqueExchangeWnd::PlaceMaterial(SItemPos(1, 4), antique).has_value());
+
+  XUI::CXUI_Wnd* exchange = Filled(L"SFRM_EXCHANGE_ZEDERAZ");
+  exchange->GetControl(L"ICN_MATERIAL")->ClearCustomData();
+  EXPECT_EQ(AntiqueExchangeWnd::PlaceMaterial(SItemPos(1, 4), antique), std::optional<bool>(true));
+  EXPECT_EQ(TargetOf(exchange), 10);
+  EXPECT_EQ(HelpOf(exchange).substr(0, 4), L"Many");
+  EXPECT_EQ(AntiqueExchangeWnd::PlaceMaterial(SItemPos(1, 5), other), std::optional<bool>(false));
+  EXPECT_TRUE(Empty(exchange));
+
+  XUI::CXUI_Wnd* window = Filled(L"SFRM_COLLECT_ANTIQUE");
+  window->GetControl(L"ICN_MATERIAL")->ClearCustomData();
+  EXPECT_EQ(AntiqueExchangeWnd::PlaceMaterial(SItemPos(1, 4), antique), std::optional<bool>(true));
+  EXPECT_EQ(TargetOf(window), 10);
+  EXPECT_FALSE(Arrow(window, L"BTN_DOWN")->IsEnable()) << "the first target";
+  EXPECT_EQ(AntiqueExchangeWnd::PlaceMaterial(SItemPos(1, 5), other), std::optional<bool>(false));
+  EXPECT_TRUE(Empty(window));
+  EXPECT_EQ(Boxes(), "310007;750009;");
 }
 
 }  // namespace
