@@ -63,6 +63,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ResetActorView(const std::string& kView) override;
   void ShowUnitInActorView(const std::string& kView, const Kt::GUID& kUnit) override;
   void ShowPetInActorView(const std::string& kView, const Kt::GUID& kPet) override;
+  void PlayActorViewAction(const std::string& kView, const std::string& kAction) override;
   void SetCharAbilInfo(XUI::CXUI_Wnd* pkCharInfo) override;
   using CharInfoFill = std::function<void(XUI::CXUI_Wnd* pkWindow, const Kt::GUID& kGuid)>;
   using CharPanelsRefresh = std::function<void(XUI::CXUI_Wnd* pkCharInfo)>;

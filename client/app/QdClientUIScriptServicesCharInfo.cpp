@@ -37,6 +37,10 @@ void QdClientUIScriptServices::ShowPetInActorView(const std::string& kView, cons
   QdMyActorViewMgr::Instance().UpdatePetView(kView, kPet);
 }
 
+void QdClientUIScriptServices::PlayActorViewAction(const std::string& kView, const std::string& kAction) {
+  QdMyActorViewMgr::Instance().PlayActorAction(kView, kAction);
+}
+
 void QdClientUIScriptServices::InstallCharInfo(CharInfoFill fnFill, CharPanelsRefresh fnRefresh) {
   CharInfoFunctions().fnFill = std::move(fnFill);
   CharInfoFunctions().fnRefresh = std::move(fnRefresh);

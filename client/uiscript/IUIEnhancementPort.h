@@ -2,6 +2,7 @@
 // What the box answers and the icon logic ask of the item enhancement
 // windows.
 #include <cstdint>
+#include <optional>
 
 class QdBase_Item;
 struct SItemPos;
@@ -26,7 +27,14 @@ class IUIEnhancementPort {
   virtual bool EnchantShiftMarksItem(const SItemPos& position, bool& marked) = 0;
   virtual void SetEnchantShiftState(int32_t state, int32_t detail) = 0;
   virtual void SetEnchantShiftFlag(int32_t flag) = 0;
+  // Whether an open exchange form decides the mark of the item, and its
+  // answer: marked unless the item is a material of the form's kind.
+  virtual bool ExchangeFormMarksItem(int32_t itemNo, bool& marked) = 0;
+  virtual bool IsAntiqueMaterial(int32_t storeKind, int32_t itemNo) = 0;
   virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;
+  // A bag item placed by itself while the antique window or an exchange
+  // form is open: whether it became the material; none when neither decides.
+  virtual std::optional<bool> PlaceTradeMaterial(const SItemPos& position, const QdBase_Item& item) = 0;
   virtual void ClickChangeItemButton(XUI::CXUI_Wnd* window, int32_t kind) = 0;
   // The enchant shift window's slots: true when the item was registered.
   virtual bool WaitsForEnchantShiftSource() = 0;

@@ -553,6 +553,7 @@ class QdUIScriptServices {
   virtual void ResetActorView(const std::string& /*view*/) {}
   virtual void ShowUnitInActorView(const std::string& /*view*/, const Kt::GUID& /*unit*/) {}
   virtual void ShowPetInActorView(const std::string& /*view*/, const Kt::GUID& /*pet*/) {}
+  virtual void PlayActorViewAction(const std::string& /*view*/, const std::string& /*action*/) {}
   // The inventory of the player's pet: the summoned pet's own, else the
   // one kept while it is away; null without a pet.
   virtual const QdInventory* MyPetInventory() { return nullptr; }

@@ -1,6 +1,7 @@
 -- The demo's pet window (the pet page of xml/UI/CharInfo.xml): the 5 key
--- shows the page, filled from the pet of the player's pet slot (Pip, not
--- summoned, so the page reads its item), and hides it again. Grow asks
+-- shows it as the game's pet key does (CallPetUI: the character window
+-- turns to the page, filled from the pet of the player's pet slot, Pip, not
+-- summoned, so the page reads its item) and hides the page again. Grow asks
 -- the server to change the pet (19101, the pet slot, change kind 1, no
 -- change item); the server's item change of the pet slot changes the pet
 -- item in place, which the page is refilled from until it shows the
@@ -15,15 +16,14 @@ function Demo01_Pet(world, pressed)
   local window = GetUIWnd("CharInfo")
   if window:IsNil() then return true end
   local page = window:GetControl("FRM_PET_INFO")
+  Demo_PetShown = nil
+  Demo_PetGrowing = false
   if page:IsVisible() then
+    -- Only the page hides: the demo keeps the character window open for C.
     page:Visible(false)
-    Demo_PetShown = nil
-    Demo_PetGrowing = false
     ODS("[Demo] the pet window closes\n", false, 0)
   else
-    ChangeInfoTab(window:GetControl("CBTN_TAB_1"), 1)
-    -- Not summoned: no unit of its own, the page reads the pet slot's item.
-    SetPetInfoToUI(page, GUID(""))
+    CallPetUI()
     ODS("[Demo] the pet window opens\n", false, 0)
   end
   return true

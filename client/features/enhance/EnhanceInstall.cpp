@@ -4,6 +4,7 @@
 #include "client/features/enhance/antique/AntiqueExchangeWnd.h"
 #include "client/features/enhance/antique/AntiquePointDefencePacket.h"
 #include "client/features/enhance/antique/DefenceEntry.h"
+#include "client/features/enhance/antique/ExchangeTables.h"
 #include "client/features/enhance/antique/PointCopyMachine.h"
 #include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/enhance/craftoption/CraftOptChangerWnd.h"
@@ -71,7 +72,21 @@ class EnhancementPort : public IUIEnhancementPort {
     QdEnchantShiftMgr::Instance().SetStep(state, detail != 0);
   }
   void SetEnchantShiftFlag(int32_t flag) override { QdEnchantShiftMgr::Instance().SetConfirmFailure(flag != 0); }
-  void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  bool ExchangeFormMarksItem(int32_t iItemNo, bool& bMarked) override {
+    const AntiqueExchangeWnd::SExchangeForm* pkForm = AntiqueExchangeWnd::ActiveExchangeForm();
+    if (pkForm == nullptr) return false;
+    bMarked = !ExchangeTables::IsExchangeMaterial(iItemNo, pkForm->iKind);
+    return true;
+  }
+  bool IsAntiqueMaterial(int32_t iStoreKind, int32_t iItemNo) override {
+    return ExchangeTables::IsAntiqueMaterial(iStoreKind, iItemNo);
+  }
+  std::optional<bool> PlaceTradeMaterial(const SItemPos& kPosition, const QdBase_Item& kItem) override {
+    return AntiqueExchangeWnd::PlaceMaterial(kPosition, kItem);
+  }
+  void ClickChangeAntiqueButton(XUI::CXUI_Wnd* pkWindow) override {
+    AntiqueExchangeWnd::ClickChangeAntiqueButton(lwUIWnd(pkWindow), true);
+  }
   void ClickChangeItemButton(XUI::CXUI_Wnd* pkWindow, int32_t iKind) override {
     AntiqueExchangeWnd::ClickChangeItemButton(lwUIWnd(pkWindow), true, iKind);
   }

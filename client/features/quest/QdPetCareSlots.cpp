@@ -35,6 +35,9 @@ constexpr int32_t kWrongPetText = 358;
 constexpr int32_t kNoCareItemText = 328;
 constexpr int32_t kPlainPetAskText = 132;
 constexpr int32_t kCareAskText = 327;
+constexpr int32_t kExerciseSlot = 2;
+constexpr int32_t kPlaySlot = 3;
+const char kPetView[] = "PetActor";
 constexpr int32_t kCareKindTexts = 330;
 constexpr size_t kTextBuffer = 260;
 const char* const kCareWindow = "SFRM_USE_PET_FEED";
@@ -119,17 +122,19 @@ void QdPetCareSlots::Request(bool bSend, int32_t iSlot) {
   const SEntry& kEntry = m_kEntries[iSlot];
   if (IsEmptyPos(kEntry.kCarePos) || IsEmptyPos(kEntry.kPetPos)) return;
   if (bSend) {
-    Send(kEntry);
+    Send(kEntry, iSlot);
   } else {
     Ask(kEntry, iSlot);
   }
 }
 
-void QdPetCareSlots::Send(const SEntry& kEntry) const {
+void QdPetCareSlots::Send(const SEntry& kEntry, int32_t iSlot) const {
   if (!HoldsItem(kEntry.kCarePos, kEntry.kCareItem) || !HoldsItem(kEntry.kPetPos, kEntry.kPetItem)) return;
   Kt::Stream kPacket = ItemUseRequest(kEntry.kCarePos);
   kPacket.Push(kEntry.kPetPos);
   UIScriptServices().SendPacket(kPacket);
+  if (iSlot == kExerciseSlot) UIScriptServices().PlayActorViewAction(kPetView, "a_exercise");
+  if (iSlot == kPlaySlot) UIScriptServices().PlayActorViewAction(kPetView, "a_play");
 }
 
 void QdPetCareSlots::Ask(const SEntry& kEntry, int32_t iSlot) const {

@@ -57,7 +57,8 @@ class QdPetCareSlots {
     int32_t iPetIcon = 0;
   };
 
-  void Send(const SEntry& entry) const;
+  // The pet in the pet preview acts out the exercise and play slots' care.
+  void Send(const SEntry& entry, int32_t slot) const;
   void Ask(const SEntry& entry, int32_t slot) const;
 
   std::array<SEntry, kSlots> m_kEntries;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <iterator>
+#include <string>
 
 #include "base/text/Stream.h"
 #include "client/app/QdFrameRegistry.h"
@@ -159,24 +161,40 @@ TEST_F(EnhanceJoinTest, ARediceRefusalThroughTheDispatcherStopsTheTry) {
   EXPECT_EQ(RediceOptionWnd::Step(), RediceOptionWnd::IDLE);
 }
 
-// The exchange box's confirmation reaches the exchange window: its material
-// is gone (there is no player here), so the window starts over.
-TEST_F(EnhanceJoinTest, TheExchangeConfirmationReachesItsWindow) {
+// The exchange and antique boxes' confirmations reach their windows: the
+// material is gone (there is no player here), so each window starts over;
+// the open exchange form decides the bag's marks.
+TEST_F(EnhanceJoinTest, TheTradeConfirmationsReachTheirWindows) {
   JoinClientParts();
   ASSERT_NE(FeaturePorts().enhancement, nullptr);
   ASSERT_TRUE(xuitest::InitProgramManager());
-  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
-      R"(<XUI><FORM ID="SFRM_EXCHANGE_ZEDERAZ" W="200" H="200"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
+  const struct {
+    const wchar_t* id;
+    void (*confirm)(XUI::CXUI_Wnd*);
+  } cases[] = {
+      {L"SFRM_EXCHANGE_ZEDERAZ", [](XUI::CXUI_Wnd* w) { FeaturePorts().enhancement->ClickChangeItemButton(w, 11); }},
+      {L"SFRM_COLLECT_ANTIQUE", [](XUI::CXUI_Wnd* w) { FeaturePorts().enhancement->ClickChangeAntiqueButton(w); }},
+  };
+  for (const auto& c : cases) {
+    const std::string id(c.id, c.id + wcslen(c.id));
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(
+        "<XUI><FORM ID=\"" + id + R"(" W="200" H="200"><ICON ID="ICN_MATERIAL" W="40" H="40"/>
          <ICON ID="ICN_TARGET" X="50" W="40" H="40"/></FORM></XUI>)"));
-  XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Call(L"SFRM_EXCHANGE_ZEDERAZ", false, L"");
-  ASSERT_NE(window, nullptr);
-  const uint8_t material[2] = {1, 4};
-  const int32_t target = 20;
-  window->GetControl(L"ICN_MATERIAL")->SetCustomData(material, sizeof material);
-  window->GetControl(L"ICN_TARGET")->SetCustomData(&target, sizeof target);
-  FeaturePorts().enhancement->ClickChangeItemButton(window, 11);
-  int32_t kept = 0;
-  EXPECT_FALSE(window->GetControl(L"ICN_TARGET")->CopyCustomDataTo(&kept, sizeof kept));
+    XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Call(c.id, false, L"");
+    ASSERT_NE(window, nullptr);
+    const uint8_t material[2] = {1, 4};
+    const int32_t target = 20;
+    window->GetControl(L"ICN_MATERIAL")->SetCustomData(material, sizeof material);
+    window->GetControl(L"ICN_TARGET")->SetCustomData(&target, sizeof target);
+    c.confirm(window);
+    int32_t kept = 0;
+    EXPECT_FALSE(window->GetControl(L"ICN_TARGET")->CopyCustomDataTo(&kept, sizeof kept)) << id;
+  }
+  // The open exchange form marks the bag's items; no table lists 9101.
+  bool marked = false;
+  EXPECT_TRUE(FeaturePorts().enhancement->ExchangeFormMarksItem(9101, marked));
+  EXPECT_TRUE(marked);
+  EXPECT_FALSE(FeaturePorts().enhancement->IsAntiqueMaterial(6, 9101));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr int32_t kFirstLotteryStone = 20700010;
 constexpr int32_t kLastLotteryStone = 20700050;
 constexpr uint16_t kLevelAllowanceBase = 4405;
 constexpr uint16_t kNeverDimmedAbil = 53100;
+// The antique collection marks by the antiques of this store kind.
+constexpr int32_t kAntiqueStoreKind = 6;
 
 // The player's own limits: class, level with the allowance of the item's
 // equip position, and gender; then the seal.
@@ -53,6 +55,7 @@ bool CannotUse(const QdBase_Item& item, const SItemPos& position) {
   if (definition == nullptr) return false;
   IUIEnhancementPort* enhancement = FeaturePorts().enhancement;
   bool marked = false;
+  if (enhancement != nullptr && enhancement->ExchangeFormMarksItem(item.ItemNo(), marked)) return marked;
   if (enhancement != nullptr && enhancement->EnchantShiftMarksItem(position, marked)) return marked;
   if (IsWindowActive(L"SFRM_ARTICLE_REG_WIN")) {
     IUIShopPort* shops = FeaturePorts().shops;
@@ -60,6 +63,8 @@ bool CannotUse(const QdBase_Item& item, const SItemPos& position) {
   }
   if (IsWindowActive(L"SFRM_SHINESTONE_LOTTERY"))
     return item.ItemNo() < kFirstLotteryStone || item.ItemNo() > kLastLotteryStone;
+  if (IsWindowActive(L"SFRM_COLLECT_ANTIQUE"))
+    return enhancement == nullptr || !enhancement->IsAntiqueMaterial(kAntiqueStoreKind, item.ItemNo());
   if (IsWindowActive(L"SFRM_SOULABIL_TRANSFER")) return SoulTransferDims(*definition, item);
   if (IsWindowActive(L"SFRM_DIMENTION")) return false;
   return PlayerCannotUse(*definition, item);

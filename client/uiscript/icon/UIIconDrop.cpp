@@ -566,6 +566,7 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     return true;
   }
   if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);
+  if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) return enhancement->PlaceTradeMaterial(source, item);
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include <lua.hpp>
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,6 +113,9 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool EnchantShiftMarksItem(const SItemPos&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t state, int32_t) override { Call("EnchantShiftState", state); }
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
+  bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
+  bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
+  std::optional<bool> PlaceTradeMaterial(const SItemPos&, const QdBase_Item&) override { return std::nullopt; }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t kind) override { Call("ChangeItem", kind); }
   bool WaitsForEnchantShiftSource() override { return false; }

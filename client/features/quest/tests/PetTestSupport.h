@@ -41,6 +41,9 @@ class PetServices : public QdUIScriptServices {
                                   const std::map<std::string, std::wstring>&) override {
     offered.push_back(items);
   }
+  void PlayActorViewAction(const std::string& view, const std::string& action) override {
+    actions.push_back(view + " " + action);
+  }
 
   FakeUnit player{UT_PLAYER, L"Ab"};
   CUnit* pet = nullptr;
@@ -48,6 +51,7 @@ class PetServices : public QdUIScriptServices {
   std::vector<vtest::Bytes> sent;
   std::vector<std::wstring> warnings;
   std::vector<std::map<int32_t, int32_t>> offered;
+  std::vector<std::string> actions;
 };
 
 using ItemAbils = std::pair<int32_t, std::initializer_list<std::pair<int32_t, int32_t>>>;

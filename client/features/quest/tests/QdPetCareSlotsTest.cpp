@@ -1,6 +1,7 @@
 // The pet care entries: a pet that does not fit the slot is refused, the
 // one care item of a kind is used on the pet slot's pet at once and again
-// on a second confirmation, several go to the selector.
+// on a second confirmation, several go to the selector; exercise and play
+// are acted out in the pet preview.
 #include "client/features/quest/QdPetCareSlots.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,22 @@ TEST_F(QdPetCareSlotsTest, TheOneCareItemOfTheKindIsUsedAtOnceAndAgainOnConfirma
   PutCareItem(5101, 2);
   slots.Request(true, 1);
   EXPECT_EQ(services.sent.size(), 2u) << "another item lies there now";
+}
+
+// The pet preview acts out the exercise (slot 2) and the play (slot 3) as
+// their care goes out; other slots and a refused send play nothing.
+TEST_F(QdPetCareSlotsTest, ExerciseAndPlayAreActedOutInThePetPreview) {
+  PutCareItem(5101, 2);
+  for (int32_t slot = 1; slot <= 3; ++slot) {
+    ASSERT_TRUE(slots.SetCareItem(SItemPos(15, 2), slot));
+    ASSERT_TRUE(slots.SetPetItem(QdInventory::kPetSlot, slot));
+    slots.Request(true, slot);
+  }
+  EXPECT_EQ(services.sent.size(), 3u);
+  EXPECT_EQ(services.actions, (std::vector<std::string>{"PetActor a_exercise", "PetActor a_play"}));
+  services.player.GetInven()->ClearContainer(15);
+  slots.Request(true, 2);
+  EXPECT_EQ(services.actions.size(), 2u) << "the care item is gone";
 }
 
 TEST_F(QdPetCareSlotsTest, SeveralCareItemsOfTheKindGoToTheSelector) {

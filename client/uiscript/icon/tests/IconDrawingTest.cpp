@@ -154,6 +154,7 @@ class IconDrawingTest : public UIScriptTest {
         <ICON ID="ICN_SLOT" X="20" Y="30" W="40" H="40"><FORM ID="FRM_CANT_EQUIP" W="40" H="40"/></ICON>
         <FORM ID="FRM_BIND_MARK0" W="8" H="8"/></FORM><FORM ID="FRM_CHEST" W="40" H="40"/>
         <FORM ID="SFRM_SOULABIL_TRANSFER" W="40" H="40"/><FORM ID="SFRM_ARTICLE_REG_WIN" W="40" H="40"/>
+        <FORM ID="SFRM_COLLECT_ANTIQUE" W="40" H="40"/>
         <FORM ID="FRM_KEYS" W="128" H="96"><ICON ID="ICON_KEY_MAP_63" W="40" H="40"/>
         <ICON ID="ICON_KEY_MAP_27" W="40" H="40"/><ICON ID="ICON_KEY_MAP_6x" W="40" H="40"/>
         <ICON ID="ICON_KEY_MAP_" W="40" H="40"/><ICON ID="ICON_KEY" W="40" H="40"/></FORM></XUI>)");
@@ -441,6 +442,49 @@ TEST_F(IconDrawingTest, TheSoulTransferWindowMarksWhatItCannotTake) {
     Hold(2, 0, c.itemNo, 1);
     RunScript("slot:DrawIcon()");
     EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.itemNo << " " << c.dims;
+  }
+}
+
+// The exchange windows as the marks see them: an open exchange form takes
+// only its material, the antique window only its antique of store kind 6.
+class ExchangeMarkingPort : public SoulDimmingPort {
+ public:
+  bool ExchangeFormMarksItem(int32_t itemNo, bool& marked) override {
+    if (!formOpen) return false;
+    marked = itemNo != material;
+    return true;
+  }
+  bool IsAntiqueMaterial(int32_t storeKind, int32_t itemNo) override { return storeKind == 6 && itemNo == antique; }
+
+  bool formOpen = false;
+  int32_t material = 0;
+  int32_t antique = 0;
+};
+
+// An open exchange form marks all but its materials, before every other
+// window; the antique window all but its antiques, before the soul
+// transfer window (which here would mark nothing).
+TEST_F(IconDrawingTest, TheExchangeWindowsMarkWhatTheyCannotTake) {
+  ExchangeMarkingPort port;
+  port.material = 500;
+  port.antique = 600;
+  FeaturePorts().enhancement = &port;
+  ASSERT_NE(Open(L"SFRM_SOULABIL_TRANSFER"), nullptr);
+  UIScriptLayer().invViewGroup = 2;
+  Show(200, 0);
+  XUI::CXUI_Wnd* cantEquip = slot_->GetControl(L"FRM_CANT_EQUIP");
+  ASSERT_NE(Open(L"SFRM_COLLECT_ANTIQUE"), nullptr);
+  struct Case {
+    bool formOpen;
+    int32_t itemNo;
+    bool marked;
+  };
+  for (const Case& c : {Case{true, 500, false}, Case{true, 600, true}, Case{false, 500, true},
+                        Case{false, 600, false}}) {
+    port.formOpen = c.formOpen;
+    Hold(2, 0, c.itemNo, 1);
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(cantEquip->VIsVisible(), c.marked) << c.formOpen << " " << c.itemNo;
   }
 }
 

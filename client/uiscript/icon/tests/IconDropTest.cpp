@@ -316,6 +316,20 @@ TEST_F(IconDropTest, BagItemsReachTheSoulTransferWindow) {
   EXPECT_EQ(soul.calls, (std::vector<std::string>{"soul 600 1/4"}));
 }
 
+// An item placed by itself while no earlier window takes it is offered to
+// the antique and exchange windows, which decide when one is open.
+TEST_F(IconDropTest, BagItemsAreOfferedToTheTradeWindows) {
+  icontest::RecordingShiftPort trade;
+  FeaturePorts().enhancement = &trade;
+  script_.itemsAt[SItemPos(1, 4)] = {600, 1};
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  trade.tradeWindowOpen = true;
+  trade.accepts = false;
+  EXPECT_FALSE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(trade.calls, (std::vector<std::string>{"trade 600 1/4"}));
+}
+
 // The redice window takes the pet item dropped on its slot (249) or placed
 // by itself while the window is open.
 TEST_F(IconDropTest, BagItemsReachTheRediceWindow) {

@@ -4,6 +4,7 @@
 // "soul 500 1/4"), a
 // drop taken when the port accepts.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,13 @@ class RecordingShiftPort : public IUIEnhancementPort {
   bool EnchantShiftMarksItem(const SItemPos&, bool&) override { return false; }
   void SetEnchantShiftState(int32_t, int32_t) override {}
   void SetEnchantShiftFlag(int32_t) override {}
+  bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
+  bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
+  std::optional<bool> PlaceTradeMaterial(const SItemPos& position, const QdBase_Item& item) override {
+    if (!tradeWindowOpen) return std::nullopt;
+    return Take("trade " + std::to_string(item.ItemNo()), position);
+  }
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t) override {}
   bool WaitsForEnchantShiftSource() override { return waitsForSource; }
   bool DropEnchantShiftSource(const SItemPos& position) override { return Take("source", position); }
@@ -47,6 +54,7 @@ class RecordingShiftPort : public IUIEnhancementPort {
   int32_t rateUpItem = 0;
   bool waitsForSource = true;
   bool accepts = true;
+  bool tradeWindowOpen = false;
   std::vector<std::string> calls;
 };
 
