@@ -41,7 +41,10 @@ bool MissionWorldLoaded() {
 
 QdMissionComplete& QdMissionComplete::Instance() { return Kt::TSingleton<QdMissionComplete>::Instance(); }
 
-QdMissionComplete::QdMissionComplete() { Reset(); }
+QdMissionComplete::QdMissionComplete() {
+  Reset();
+  CreateModels();
+}
 
 QdMissionComplete::~QdMissionComplete() {
   if (At(MISSION) == this) At(MISSION) = nullptr;

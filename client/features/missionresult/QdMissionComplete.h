@@ -31,6 +31,9 @@ struct SUVInfo;
 class QdMissionComplete : public QdResultScreen {
  public:
   static constexpr int32_t kResultGround = 12;
+  static constexpr const char* kRankModel = "ef_ms_rank";
+  static constexpr const char* kRankNif = "ef_ms_rank_NIF";
+  static constexpr const char* kEndSpotModel = "ef_endspot";
 
   static QdMissionComplete& Instance();
 
@@ -39,6 +42,9 @@ class QdMissionComplete : public QdResultScreen {
 
   void Reset();
   void ReleaseScene();
+  // The rank medal's and the end spot's views; left empty without a
+  // renderer or their files.
+  void CreateModels();
   void CloseResult();
   // Starts the sequence on a mission ground for a living player; false
   // (nothing done) otherwise.
@@ -197,8 +203,16 @@ class QdMissionComplete : public QdResultScreen {
   void EndDisplay(float fNow);
   void HandOver(float fNow);
   int32_t NextWaveDelay(float fNow) const;
+  // The medal in its rectangle, centred on a screen other than 1024 x 768
+  // when centred is set.
+  void DrawRankModel(bool bCentred) const;
+  void DrawEndSpot() const;
+  // The medal of the player's grade, set going and drawn centred.
+  void RevealRankModel(float fNow);
+  void StopRankModel() const;
 
   float m_fStepTime = 0.0f;
+  float m_fFrameTime = 0.0f;
   XUI::CXUI_Wnd* m_pkForm = nullptr;
   XUI::CXUI_Wnd* m_pkRankWnd = nullptr;
   NiPoint3 m_kCameraPos = NiPoint3(0.0f, 0.0f, 0.0f);

@@ -136,7 +136,8 @@ bool QdMissionComplete::Waited(float fNow, float fSeconds) const { return m_bSki
 // A lost world or ground ends the sequence and gives back what it took;
 // the block of the global hot keys is cleared only by the screen that set
 // it, so a lobby's block outlives an idle screen.
-bool QdMissionComplete::Update(float fAccumTime, float /*fFrameTime*/) {
+bool QdMissionComplete::Update(float fAccumTime, float fFrameTime) {
+  m_fFrameTime = fFrameTime;
   if (!OnMissionGround() || m_iState == 0) {
     m_iState = 0;
     GiveBack();
@@ -186,16 +187,19 @@ bool QdMissionComplete::RunState(float fNow, float fElapsed) {
       return RunStep(fNow);
     case 10:
       UpdateNumberAnis(m_pkForm, fNow);
+      DrawRankModel(false);
       if (fElapsed < 0.2f) return true;
       PlayResultSound("MSC_UI_Comming");
       EnterState(11, fNow);
       return true;
     case 11:
       UpdateNumberAnis(m_pkForm, fNow);
+      DrawRankModel(false);
       ShowBonuses(fNow, fElapsed);
       return true;
     case 12:
       UpdateNumberAnis(m_pkForm, fNow);
+      DrawRankModel(false);
       if (fElapsed >= 40.0f) EnterState(13, fNow);
       return true;
     case 13:
@@ -291,12 +295,15 @@ bool QdMissionComplete::RunStep(float fNow) {
       EnterStep(18, fNow);
       return true;
     case 18:
+      DrawEndSpot();
       if (fNow - m_fStepTime <= 1.0f) return false;
+      RevealRankModel(fNow);
       if (m_pkRankWnd != nullptr) m_pkRankWnd->VVisible(true);
       PlayResultSound("Mission_Rank");
       EnterStep(19, fNow);
       return true;
     case 19:
+      DrawRankModel(true);
       if (fNow - m_fStepTime < (IsDefence() ? 3.0f : 5.0f)) return true;
       return ShowNextForm(fNow);
     case 20:
@@ -485,6 +492,7 @@ void QdMissionComplete::EndDisplay(float fNow) {
   GiveBack();
   if (m_pkRankWnd != nullptr) m_pkRankWnd->VVisible(false);
   m_pkRankWnd = nullptr;
+  StopRankModel();
   const int32_t iKind = m_kResult.GetResultKind();
   if (iKind != 1 && iKind != 2 && !IsDefence()) {
     EnterState(14, fNow);

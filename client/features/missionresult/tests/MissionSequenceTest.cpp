@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,8 +11,17 @@
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
+#include "client/ui/QdUIModel.h"
+#include "client/ui/QdUIModelContainer.h"
+#include "client/ui/QdUIScene.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/camera/QdCameraMan.h"
+#include "client/world/render/tests/RendererFixture.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSourceTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_AniBar.h"
@@ -367,6 +378,132 @@ TEST_F(MissionSequenceTest, TheRemainingSecondsCountFortyFromTheState) {
   resultWorld.loaded = false;
   resultWorld.now = 30.0f;
   EXPECT_EQ(Mission().GetRemainSeconds(), 40);
+}
+
+// The medal's and the end spot's views on a renderer of 800 x 600, the
+// medal holding planes of its own; both views go after each test.
+class MissionRankModelTest : public MissionSequenceTest {
+ protected:
+  void SetUp() override {
+    MissionSequenceTest::SetUp();
+    savedScreen_ = XUI::Globals().screenSize;
+    XUI::Globals().screenSize = POINT2(800, 600);
+    Mission().CreateModels();
+    ASSERT_NE(Model(QdMissionComplete::kRankModel), nullptr);
+    ASSERT_NE(Model(QdMissionComplete::kEndSpotModel), nullptr);
+    NiPointer<NiNode> spMedal = new NiNode;
+    for (const char* pcPlane : {"Plane02", "Plane03", "Plane04"}) spMedal->AttachChild(Plane(pcPlane));
+    Model(QdMissionComplete::kRankModel)->AddNIF(QdMissionComplete::kRankNif, spMedal, false, false, false);
+    std::filesystem::create_directories("../Data/5_Effect/9_Tex");
+    std::ofstream("../Data/5_Effect/9_Tex/ef_ms_rank_1.dds", std::ios::binary)
+        << vtest::DdsBytes(1, 1, std::string("\x10\x20\x30\xff", 4));
+  }
+  void TearDown() override {
+    // Every drawn frame queued the views; the list goes before they do.
+    TheUIScene().ClearDrawList();
+    for (const char* pcModel : {QdMissionComplete::kRankModel, QdMissionComplete::kEndSpotModel})
+      QdUIModelContainer::Instance().DelRenderModel(pcModel);
+    XUI::Globals().screenSize = savedScreen_;
+    MissionSequenceTest::TearDown();
+  }
+
+  static QdUIModel* Model(const char* pcName) { return QdUIModelContainer::Instance().FindUIModel(pcName); }
+  static NiPointer<NiNode> Plane(const char* pcName) {
+    NiPointer<NiNode> spPlane = new NiNode;
+    spPlane->SetName(pcName);
+    NiPointer<NiSourceTexture> spOld = new NiSourceTexture;
+    spOld->SetFileName("old.dds");
+    auto* pkTexturing = new NiTexturingProperty;
+    pkTexturing->SetBaseTexture(spOld);
+    spPlane->AttachProperty(pkTexturing);
+    return spPlane;
+  }
+  std::string PlaneTexture(const char* pcName) const {
+    NiAVObject* pkPlane = Model(QdMissionComplete::kRankModel)->GetNIF(QdMissionComplete::kRankNif)->FindByName(
+        NiFixedString(pcName));
+    auto* pkTexturing = static_cast<NiTexturingProperty*>(pkPlane->FindProperty(NiProperty::TEXTURING));
+    auto* pkSource = NiDynamicCast<NiSourceTexture>(pkTexturing->GetBaseTexture());
+    return pkSource != nullptr ? std::string(pkSource->GetFilename()) : std::string();
+  }
+  // Where the view was last drawn; (-1, -1) when never.
+  static POINT2 DrawnAt(const char* pcName) {
+    NiScreenTexture* pkTexture = Model(pcName)->GetScreenTexture();
+    if (pkTexture == nullptr || pkTexture->GetNumScreenRects() == 0) return POINT2(-1, -1);
+    return POINT2(pkTexture->GetScreenRect(0).m_sPixLeft, pkTexture->GetScreenRect(0).m_sPixTop);
+  }
+
+  vtest::ClientRenderer renderer{800, 600, false};
+  POINT2 savedScreen_;
+};
+
+TEST_F(MissionRankModelTest, TheViewsAreMadeWithTheirSizesZoomsAndUpdates) {
+  QdUIModel* pkRank = Model(QdMissionComplete::kRankModel);
+  QdUIModel* pkSpot = Model(QdMissionComplete::kEndSpotModel);
+  EXPECT_EQ(pkRank->Size().x, 550);
+  EXPECT_EQ(pkRank->Size().y, 550);
+  EXPECT_EQ(pkSpot->Size().x, 600);
+  EXPECT_FLOAT_EQ(pkRank->ZoomMin(), -30.0f);
+  EXPECT_FLOAT_EQ(pkRank->ZoomMax(), 30.0f);
+  EXPECT_FLOAT_EQ(pkSpot->ZoomMax(), 30.0f);
+  EXPECT_FALSE(pkRank->IsUpdateEnabled()) << "the medal waits for its reveal";
+  EXPECT_TRUE(pkSpot->IsUpdateEnabled());
+}
+
+// Grade 2 shows picture 1; the spot draws unshifted through the rank's
+// second, the medal centred on 800 x 600 ((800 - 1024) / 2, (600 - 768) / 2)
+// until the form changes, then in its own rectangle; the end stops it.
+TEST_F(MissionRankModelTest, TheRankRevealTexturesCentresAndStopsTheMedal) {
+  ToReveal(DefaultResult());
+  FrameAt(2.0f);
+  Mission().Stop();
+  for (int i = 0; i < 200 && Mission().GetStep() != 18; ++i) FrameAt(2.0f + 0.001f * static_cast<float>(i + 1));
+  ASSERT_EQ(Mission().GetStep(), 18);
+  const float fAt18 = resultWorld.now;
+  resultWorld.now = fAt18 + 0.5f;
+  EXPECT_FALSE(Mission().Update(fAt18 + 0.5f, 0.02f)) << "the rank's first second";
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kEndSpotModel).x, 0);
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kEndSpotModel).y, 0);
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kRankModel).x, -1) << "not drawn before its reveal";
+  EXPECT_EQ(PlaneTexture("Plane02"), "old.dds");
+
+  FrameAt(fAt18 + 1.01f);
+  ASSERT_EQ(Mission().GetStep(), 19);
+  // The engine keeps texture paths with back slashes.
+  EXPECT_EQ(PlaneTexture("Plane02"), "..\\Data\\5_Effect\\9_Tex\\ef_ms_rank_1.dds");
+  EXPECT_EQ(PlaneTexture("Plane04"), "..\\Data\\5_Effect\\9_Tex\\ef_ms_rank_1.dds");
+  EXPECT_EQ(PlaneTexture("Plane03"), "old.dds") << "only the two named planes";
+  EXPECT_TRUE(Model(QdMissionComplete::kRankModel)->IsUpdateEnabled());
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kRankModel).x, -112);
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kRankModel).y, -84);
+
+  FramesUntil(10, fAt18 + 10.0f);
+  ASSERT_EQ(Mission().GetState(), 10);
+  FrameAt(resultWorld.now + 0.02f);
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kRankModel).x, 0);
+  EXPECT_EQ(DrawnAt(QdMissionComplete::kRankModel).y, 0);
+
+  FramesUntil(12, resultWorld.now + 2.0f);
+  ASSERT_EQ(Mission().GetState(), 12);
+  FrameAt(resultWorld.now + 40.0f);
+  FrameAt(resultWorld.now + 0.02f);
+  EXPECT_NE(Mission().GetState(), 13);
+  EXPECT_FALSE(Model(QdMissionComplete::kRankModel)->IsUpdateEnabled()) << "the end stops the medal";
+}
+
+// Without the player's record the medal shows picture 5.
+TEST_F(MissionRankModelTest, APlayerOutsideTheMembersGetsTheFifthPicture) {
+  std::ofstream("../Data/5_Effect/9_Tex/ef_ms_rank_5.dds", std::ios::binary)
+      << vtest::DdsBytes(1, 1, std::string("\x10\x20\x30\xff", 4));
+  ToReveal(FullMissionResultHex(
+      MissionMemberHex("22", "05 00 00 00", "01 00 00 00 42 00 ", "1e 00 00 00 00 00 00 00"), "01 00 00 00",
+      "00 00 00 00"));
+  ASSERT_EQ(Mission().GetMyIndex(), -1);
+  Mission().Stop();
+  for (int i = 0; i < 200 && Mission().GetStep() != 18; ++i) FrameAt(2.0f + 0.001f * static_cast<float>(i + 1));
+  ASSERT_EQ(Mission().GetStep(), 18);
+  FrameAt(resultWorld.now + 1.01f);
+  ASSERT_EQ(Mission().GetStep(), 19);
+  EXPECT_EQ(PlaneTexture("Plane02"), "..\\Data\\5_Effect\\9_Tex\\ef_ms_rank_5.dds");
 }
 
 }  // namespace
