@@ -93,6 +93,7 @@ class SoundDevice {
 
   SoundSample* AllocateSample();
   void ReleaseSample(SoundSample* sample);
+  bool IsSample(const void* sample) const { return m_kSamples.count(sample) != 0; }
   // Null (and a logged error) for anything that is not a live voice.
   SoundSample* CheckSample(const void* sample, const char* call);
   // Null, with the last error set, for a file that does not decode.
