@@ -18,8 +18,10 @@ HDIGDRIVER OpenDriver() {
 DShowSoundVoice::~DShowSoundVoice() { Release(); }
 
 // The sound layer may have shut down (or a test reset it) since the voice
-// was made: what it dropped is not handed back.
+// was made: what it dropped is not handed back. A graph held until the
+// program's exit may outlive the sound layer itself.
 void DShowSoundVoice::Release() {
+  if (SoundDevice::IsTornDown()) return;
   SoundDevice& kDevice = SoundDevice::Get();
   if (m_hSample && kDevice.IsSample(m_hSample)) AIL_release_sample_handle(m_hSample);
   if (m_pImage && kDevice.BytesInBlock(m_pImage) > 0) AIL_mem_free_lock(m_pImage);
@@ -53,7 +55,7 @@ void DShowSoundVoice::Play(const std::shared_ptr<const SoundPcm>& spTrack, REFER
 }
 
 void DShowSoundVoice::Stop() {
-  if (m_hSample && SoundDevice::Get().IsSample(m_hSample) &&
+  if (m_hSample && !SoundDevice::IsTornDown() && SoundDevice::Get().IsSample(m_hSample) &&
       AIL_sample_status(m_hSample) == SMP_PLAYING)
     AIL_stop_sample(m_hSample);
 }

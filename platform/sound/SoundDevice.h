@@ -51,6 +51,13 @@ struct SoundDriver {
 class SoundDevice {
  public:
   static SoundDevice& Get();
+  // Whether the device is gone with the program's static objects: what
+  // outlives it (a movie's voice held until exit) must not reach it.
+  static bool IsTornDown() { return s_bTornDown; }
+  SoundDevice() = default;
+  SoundDevice(const SoundDevice&) = delete;
+  SoundDevice& operator=(const SoundDevice&) = delete;
+  ~SoundDevice();
 
   // A backend that sees every call beside the output; null for none.
   void SetBackend(SoundBackend* backend) { m_pkBackend = backend; }
@@ -125,6 +132,7 @@ class SoundDevice {
   const std::string& GetLastError() const { return m_kLastError; }
 
  private:
+  static bool s_bTornDown;
   SoundBackend* m_pkBackend = nullptr;
   static std::unique_ptr<SoundBackend> OpenDefaultOutput();
   OutputOpener m_pfnOpenOutput = &SoundDevice::OpenDefaultOutput;
