@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev xvfb libxtst-dev libcurl4-openssl-dev
   glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libopenal-dev libsndfile1-dev
-  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   minetest-data libassimp-dev libvorbis-dev
 )

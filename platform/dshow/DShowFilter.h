@@ -10,6 +10,7 @@
 #include "platform/dshow/DShow.h"
 #include "platform/dshow/DShowMovieFile.h"
 #include "platform/dshow/DShowPin.h"
+#include "platform/sound/SoundPcm.h"
 
 class DShowFilter : public IBaseFilter {
  public:
@@ -32,12 +33,14 @@ class DShowFilter : public IBaseFilter {
   void DisconnectAll();
 
   // The movie a source reads and its decoder carries: its length, its
-  // video size and, for a file the library decodes, its pictures.
+  // video size and, for a file the library decodes, its pictures and its
+  // sound track (null when it has none).
   std::wstring m_kFile;
   REFERENCE_TIME m_llLength = 0;
   int32_t m_iWidth = 0;
   int32_t m_iHeight = 0;
   std::shared_ptr<DShowMovieFile> m_spMovie;
+  std::shared_ptr<const SoundPcm> m_spSound;
 
  protected:
   virtual ~DShowFilter();

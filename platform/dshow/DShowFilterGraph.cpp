@@ -5,6 +5,7 @@
 
 #include "platform/dshow/DShowFilter.h"
 #include "platform/dshow/DShowMachine.h"
+#include "platform/dshow/DShowMovieSound.h"
 #include "platform/dshow/DShowVmr9.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/User32.h"
@@ -110,7 +111,10 @@ HRESULT DShowFilterGraph::RemoveFilter(IBaseFilter* pFilter) {
   const Member* pkMember = FindMember(pFilter);
   if (!pkMember) return VFW_E_NOT_FOUND;
   DShowFilter* pkFilter = pkMember->pkFilter;
-  if (pkFilter->GetKind() == DShowFilter::SOURCE) m_bRendered = m_bRunning = false;
+  if (pkFilter->GetKind() == DShowFilter::SOURCE) {
+    m_bRendered = m_bRunning = false;
+    m_kVoice.Stop();
+  }
   pkFilter->DisconnectAll();
   m_kMembers.erase(m_kMembers.begin() + (pkMember - m_kMembers.data()));
   RecordFilters();
@@ -153,6 +157,7 @@ bool DShowFilterGraph::OpenMovieFile(DShowFilter& kSource) {
   kSource.m_iWidth = spMovie->GetWidth();
   kSource.m_iHeight = spMovie->GetHeight();
   kSource.m_spMovie = std::move(spMovie);
+  kSource.m_spSound = DShowMovieSound::Decode(*kPath);
   return true;
 }
 
@@ -176,6 +181,7 @@ HRESULT DShowFilterGraph::RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t*) {
   pkDecoder->m_iWidth = kSource.m_iWidth;
   pkDecoder->m_iHeight = kSource.m_iHeight;
   pkDecoder->m_spMovie = kSource.m_spMovie;
+  pkDecoder->m_spSound = kSource.m_spSound;
   std::wstring kName = L"Decoder";
   for (int i = 2; std::any_of(m_kMembers.begin(), m_kMembers.end(), [&](const Member& k) { return k.kName == kName; });
        ++i) {
@@ -214,6 +220,20 @@ void DShowFilterGraph::DeliverPictures() const {
   }
 }
 
+std::shared_ptr<const SoundPcm> DShowFilterGraph::SoundTrack() const {
+  for (const Member& kMember : m_kMembers) {
+    const DShowFilter& kDecoder = *kMember.pkFilter;
+    if (kDecoder.GetKind() != DShowFilter::DECODER || !kDecoder.m_spSound) continue;
+    const DShowPin* pkPeer = kDecoder.GetPin(2).GetPeer();
+    if (pkPeer && pkPeer->GetOwner().GetKind() == DShowFilter::SOUND_RENDERER) return kDecoder.m_spSound;
+  }
+  return nullptr;
+}
+
+void DShowFilterGraph::PlaySound() {
+  if (m_bRunning && !m_bCompleted) m_kVoice.Play(SoundTrack(), m_llPosition);
+}
+
 HRESULT DShowFilterGraph::RenderFile(const wchar_t* pcFile, const wchar_t*) {
   DShowMachine::Movie kMovie;
   if (!pcFile || !Machine().FindMovie(pcFile, kMovie)) return VFW_E_NOT_FOUND;
@@ -235,12 +255,14 @@ HRESULT DShowFilterGraph::Run() {
   m_bRunning = true;
   ++Machine().m_kLast.uiRuns;
   DeliverPictures();
+  PlaySound();
   return S_OK;
 }
 
 HRESULT DShowFilterGraph::Stop() {
   if (Machine().m_bFailStop) return E_FAIL;
   m_bRunning = false;
+  m_kVoice.Stop();
   ++Machine().m_kLast.uiStops;
   return S_OK;
 }
@@ -263,6 +285,7 @@ void DShowFilterGraph::Advance(REFERENCE_TIME llTicks) {
   DeliverPictures();
   if ((m_llPosition >= m_llStop || PicturesEnded()) && !m_bCompleted) {
     m_bCompleted = true;
+    m_kVoice.Stop();
     m_kEvents.push_back(EC_COMPLETE);
   }
 }
@@ -305,6 +328,7 @@ HRESULT DShowFilterGraph::SetPositions(REFERENCE_TIME* pCurrent, uint32_t dwCurr
   if (bCurrent) m_llPosition = *pCurrent;
   if (bStop) m_llStop = *pStop;
   m_bCompleted = false;
+  if (bCurrent) PlaySound();
   return S_OK;
 }
 
@@ -370,5 +394,6 @@ HRESULT DShowFilterGraph::HideCursor(int32_t lHide) {
 HRESULT DShowFilterGraph::put_Volume(int32_t lVolume) {
   if (lVolume < -10000 || lVolume > 0) return E_INVALIDARG;
   Machine().m_kLast.kVolumes.push_back(lVolume);
+  m_kVoice.SetVolume(lVolume);
   return S_OK;
 }

@@ -4,7 +4,9 @@
 // gives it a length and a video window ("ActiveMovie Window") of its own; a
 // source of a registered movie or of a file the library decodes, rendered
 // with RenderEx, gets a decoder connected to the graph's VMR-9 and
-// DirectSound renderer; the decoded picture at the clock goes to the VMR-9.
+// DirectSound renderer; the decoded picture at the clock goes to the VMR-9
+// and, while the graph runs, the sound track plays from the clock's
+// position through the sound layer.
 // Its clock moves when the test advances it, or with the machine's steady
 // clock.
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/dshow/DShow.h"
+#include "platform/dshow/DShowSoundVoice.h"
 #include "platform/win32/WindowHandle.h"
 
 class DShowFilter;
@@ -74,6 +77,9 @@ class DShowFilterGraph final : public IFilterGraph2,
   static bool OpenMovieFile(DShowFilter& kSource);
   void StartMovie(REFERENCE_TIME llLength);
   void DeliverPictures() const;
+  // The sound track of the decoder feeding the DirectSound renderer.
+  std::shared_ptr<const SoundPcm> SoundTrack() const;
+  void PlaySound();
   bool PicturesEnded() const;
   void RecordFilters() const;
 
@@ -86,4 +92,5 @@ class DShowFilterGraph final : public IFilterGraph2,
   std::deque<int32_t> m_kEvents;
   HWND m_hVideo = nullptr;
   std::vector<Member> m_kMembers;
+  DShowSoundVoice m_kVoice;
 };

@@ -8,6 +8,10 @@
 #include "platform/sound/OpenAlSoundBackend.h"
 #include "platform/sound/SoundDecoder.h"
 
+bool SoundDevice::s_bTornDown = false;
+
+SoundDevice::~SoundDevice() { s_bTornDown = true; }
+
 SoundDevice& SoundDevice::Get() {
   static SoundDevice device;
   return device;

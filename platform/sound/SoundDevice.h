@@ -51,6 +51,13 @@ struct SoundDriver {
 class SoundDevice {
  public:
   static SoundDevice& Get();
+  // Whether the device is gone with the program's static objects: what
+  // outlives it (a movie's voice held until exit) must not reach it.
+  static bool IsTornDown() { return s_bTornDown; }
+  SoundDevice() = default;
+  SoundDevice(const SoundDevice&) = delete;
+  SoundDevice& operator=(const SoundDevice&) = delete;
+  ~SoundDevice();
 
   // A backend that sees every call beside the output; null for none.
   void SetBackend(SoundBackend* backend) { m_pkBackend = backend; }
@@ -93,6 +100,7 @@ class SoundDevice {
 
   SoundSample* AllocateSample();
   void ReleaseSample(SoundSample* sample);
+  bool IsSample(const void* sample) const { return m_kSamples.count(sample) != 0; }
   // Null (and a logged error) for anything that is not a live voice.
   SoundSample* CheckSample(const void* sample, const char* call);
   // Null, with the last error set, for a file that does not decode.
@@ -124,6 +132,7 @@ class SoundDevice {
   const std::string& GetLastError() const { return m_kLastError; }
 
  private:
+  static bool s_bTornDown;
   SoundBackend* m_pkBackend = nullptr;
   static std::unique_ptr<SoundBackend> OpenDefaultOutput();
   OutputOpener m_pfnOpenOutput = &SoundDevice::OpenDefaultOutput;

@@ -3,8 +3,13 @@
 // pictures, and broken sources refused with their line.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/dshow/DShowMovieFile.h"
+#include "platform/dshow/DShowMovieSound.h"
+#include "testing/TempDir.h"
 #include "tools/demodata/DemoFaults.h"
 #include "tools/demodata/DemoMovie.h"
 
@@ -31,6 +36,30 @@ TEST(DemoMovieTest, StillsBecomePicturesOfTheirColours) {
   EXPECT_EQ(movie, wanted);
 }
 
+// Read back through the movie library: at 10 a second, 0.2 s of red is two
+// pictures; a 441 Hz tone at 22050 a second has a period of 50 samples,
+// 25 high then 25 low, over the movie's 4410 samples.
+TEST(DemoMovieTest, AnAviMovieCarriesItsPicturesAndItsTone) {
+  DemoFaults faults;
+  Bytes movie;
+  ASSERT_TRUE(BuildDemoMovie("movie/a.avi.movie", "size 2 1\nrate 10\ntone 441\nstill 0.2 255 0 0\n", movie, faults))
+      << (faults.Empty() ? "" : faults.All().front());
+  vtest::TempDir dir;
+  vtest::WriteFile(dir / "a.avi", std::string(movie.begin(), movie.end()));
+  std::unique_ptr<DShowMovieFile> pictures = DShowMovieFile::Open(dir / "a.avi");
+  ASSERT_NE(pictures, nullptr);
+  const DShowMovieFile::Picture* picture = pictures->PictureAt(0);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->kPixels, (std::vector<uint32_t>{0xFFFF0000u, 0xFFFF0000u}));
+  std::shared_ptr<const SoundPcm> sound = DShowMovieSound::Decode(dir / "a.avi");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->channels, 1);
+  EXPECT_EQ(sound->rate, 22050u);
+  ASSERT_EQ(sound->samples.size(), 4410u);
+  for (size_t n : {0u, 24u, 50u, 4409u}) EXPECT_EQ(sound->samples[n], 8192) << n;
+  for (size_t n : {25u, 49u, 75u, 4399u}) EXPECT_EQ(sound->samples[n], -8192) << n;
+}
+
 TEST(DemoMovieTest, BrokenSourcesAreRefusedWithTheirLine) {
   const struct {
     const char* source;
@@ -45,6 +74,8 @@ TEST(DemoMovieTest, BrokenSourcesAreRefusedWithTheirLine) {
       {"size 2 1\nrate 5\nstill 1 0 256 0\n", 3},
       {"size 2 1\nrate 5\nstill 1 0 0\n", 3},
       {"size 2 1\nrate 60\nstill 5 0 0 0\nstill 5.1 0 0 0\n", 4},
+      {"size 2 1\nrate 5\ntone 440\nstill 1 0 0 0\n", 3},
+      {"size 2 1\nrate 5\nstill 1 0 0 0\ntone 440\n", 4},
   };
   for (const auto& c : cases) {
     DemoFaults faults;

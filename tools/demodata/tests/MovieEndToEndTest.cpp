@@ -1,5 +1,5 @@
 // The glade movie, end to end: 8 on the map plays the demo's movie
-// (movie/glade.y4m), decoded and drawn over the whole window while the
+// (movie/glade.avi), decoded and drawn over the whole window while the
 // game draws nothing; the print-screen picture taken while it plays is the
 // movie's first still all over. Once its four seconds are over the map is
 // drawn again.

@@ -11,6 +11,10 @@
 #include "client/features/sound/tests/MovieStage.h"
 #include "client/app/NiApplication.h"
 #include "platform/dshow/DShowMachine.h"
+#include "platform/dshow/tests/HandMadeMovies.h"
+#include "platform/sound/Mss.h"
+#include "platform/sound/RecordingSoundBackend.h"
+#include "platform/sound/SoundDevice.h"
 #include "platform/win32/User32.h"
 #include "testing/TempDir.h"
 
@@ -189,6 +193,37 @@ TEST_F(VmrPlayerTest, ADecodedFileIsDrawnIntoTheMainWindowUntilItEnds) {
   Machine().AdvanceMs(40);
   EXPECT_FALSE(Player().CheckStatus()) << "the movie completed";
   EXPECT_FALSE(Player().IsPlaying());
+}
+
+// The player's graph carries the file's sound track to the sound layer's
+// open driver: the file's own samples play from the start and stop when
+// the player stops.
+TEST_F(VmrPlayerTest, ADecodedFilesSoundPlaysThroughTheSoundLayerUntilStopped) {
+  struct SoundLayer {
+    SoundLayer() {
+      SoundDevice::Get().Reset();
+      SoundDevice::Get().SetBackend(&kRecording);
+    }
+    ~SoundLayer() {
+      SoundDevice::Get().SetBackend(nullptr);
+      SoundDevice::Get().Reset();
+    }
+    RecordingSoundBackend kRecording;
+  } kLayer;
+  const RecordingSoundBackend& kSound = kLayer.kRecording;
+  ASSERT_EQ(AIL_quick_startup(1, 0, 44100, 16, 2), 1);
+  vtest::WriteFile(m_kDir / "movie/voiced.avi", dshowtest::VoicedMovie());
+  Player().Initialize();
+  ASSERT_TRUE(Player().Play("..\\movie\\voiced.avi")) << Player().GetErrorText();
+  const SoundCall* pkFile = kSound.FindLast("AIL_set_sample_file");
+  ASSERT_NE(pkFile, nullptr);
+  ASSERT_NE(pkFile->pcm, nullptr);
+  EXPECT_EQ(pkFile->pcm->rate, 8000u);
+  EXPECT_EQ(pkFile->pcm->samples, dshowtest::kTrack);
+  EXPECT_NE(kSound.FindLast("AIL_start_sample"), nullptr);
+  EXPECT_EQ(kSound.FindLast("AIL_stop_sample"), nullptr);
+  EXPECT_TRUE(Player().Stop());
+  EXPECT_NE(kSound.FindLast("AIL_stop_sample"), nullptr);
 }
 
 }  // namespace
