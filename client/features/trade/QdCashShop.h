@@ -12,6 +12,7 @@
 #include "client/features/trade/tagCashShopGift.h"
 #include "client/features/trade/tagCashShopGoods.h"
 #include "client/features/trade/tagCashShopRank.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CashShopRecords.h"
 
 class ICashShopCategories;
@@ -61,6 +62,9 @@ class QdCashShop {
   void SetMileageGain(int64_t i64Gain) { m_i64MileageGain = i64Gain; }
   int64_t GetCurPrice() const { return m_i64CurPrice; }
   void SetCurPrice(int64_t i64Price) { m_i64CurPrice = i64Price; }
+  // The cash inventory item a renew dialog prolongs.
+  const SItemPos& GetRenewItemPos() const { return m_kRenewItemPos; }
+  void SetRenewItemPos(const SItemPos& kPos) { m_kRenewItemPos = kPos; }
   uint8_t GetUseMileage() const { return m_byUseMileage; }
   void SetUseMileage(uint8_t byUse) { m_byUseMileage = byUse; }
   // A price's share of mileage at the percent.
@@ -107,6 +111,7 @@ class QdCashShop {
   int64_t m_i64MileageGain = 0;
   int64_t m_i64CurPrice = 0;
   uint8_t m_byUseMileage = 0;
+  SItemPos m_kRenewItemPos;
   std::vector<tagCashShopGift> m_kReceivedGifts;
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;
