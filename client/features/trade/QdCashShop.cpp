@@ -91,6 +91,28 @@ size_t QdCashShop::GetBasketCount() const {
                                            [](const tagCashShopGoods& kSlot) { return kSlot.iGoodsNo != 0; }));
 }
 
+bool QdCashShop::GetBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) const {
+  for (size_t uiSlot = 0; uiSlot < m_kBasket.size(); ++uiSlot) {
+    if (m_kBasket[uiSlot].iGoodsNo == 0) continue;
+    kSlots.push_back(static_cast<int32_t>(uiSlot));
+    kGoods.push_back(m_kBasket[uiSlot]);
+  }
+  return !kGoods.empty();
+}
+
+int64_t QdCashShop::GetBasketTotal() {
+  int64_t i64Total = 0;
+  int64_t i64Gain = 0;
+  for (const tagCashShopGoods& kSlot : m_kBasket) {
+    if (kSlot.iGoodsNo == 0 || kSlot.kArticles.empty()) continue;
+    const int64_t i64Price = kSlot.kArticles.begin()->second.BuyPrice();
+    i64Total += i64Price;
+    i64Gain += CalcMileage(i64Price, kSlot.iMileagePercent);
+  }
+  m_i64MileageGain = i64Gain;
+  return i64Total;
+}
+
 void QdCashShop::SetGiftList(const std::vector<tagCashShopGift>& kGifts) {
   m_kReceivedGifts.clear();
   m_kSentGifts.clear();

@@ -88,6 +88,11 @@ class QdCashShop {
   // Empties the slot when it holds that goods; another slot is left alone.
   void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
   size_t GetBasketCount() const;
+  // The occupied slots in order, their numbers and goods; false for none.
+  bool GetBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) const;
+  // The buy prices in force of the occupied slots' first articles; the
+  // mileage they earn is stored as the gain.
+  int64_t GetBasketTotal();
 
   // The catalogue's categories; without them no category exists.
   void SetCategories(ICashShopCategories* pkCategories) { m_pkCategories = pkCategories; }

@@ -29,6 +29,7 @@ class lwCashShop {
   static constexpr const wchar_t* kBuyDialog = L"SFRM_CASHSHOP_BUY";
   static constexpr const wchar_t* kRenewDialog = L"SFRM_CASHSHOP_RENEW";
   static constexpr const wchar_t* kGiftDialog = L"SFRM_GIFT_SEND";
+  static constexpr const wchar_t* kBuyAllDialog = L"SFRM_CASHSHOP_ALL_BUY";
   // The player stands while the shop is open.
   static constexpr int32_t kShopInputLock = 11;
   static constexpr uint16_t kEnterRequest = 16218;
@@ -167,7 +168,8 @@ class lwCashShop {
   static void RecvGift(lwUIWnd kWnd);
 
   // Kinds 1, 3 and 5 open the buy, renew and gift dialog for the goods,
-  // 2, 4 and 6 confirm them; the other kinds are not served yet.
+  // 2, 4 and 6 confirm them; 11 opens the whole basket's dialog and 12
+  // buys the basket; the other kinds are not served yet.
   static void BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo);
 
  private:

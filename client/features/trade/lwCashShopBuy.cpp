@@ -32,6 +32,7 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ constexpr int32_t kOpenRenew = 3;
 constexpr int32_t kConfirmRenew = 4;
 constexpr int32_t kOpenGift = 5;
 constexpr int32_t kConfirmGift = 6;
+constexpr int32_t kOpenBasketBuy = 11;
+constexpr int32_t kConfirmBasketBuy = 12;
+constexpr int32_t kBuiltWell = -1;
 
 struct Balances {
   int64_t i64Cash = 0;
@@ -76,14 +80,21 @@ int64_t BothBalances(const Balances& kFunds) {
   return __builtin_add_overflow(kFunds.i64Cash, kFunds.i64Mileage, &i64Sum) ? INT64_MAX : i64Sum;
 }
 
-// The balance the buy type pays from; false, with its warning, when it does
-// not cover the price.
-bool CoversPrice(const Balances& kFunds, int64_t i64Price, int64_t& i64Balance,
-                 int32_t iCashWarning = kNoCashWarning) {
+// The balance the buy type pays from; its warning when it does not cover the
+// price, else kBuiltWell.
+int32_t FundsFault(const Balances& kFunds, int64_t i64Price, int64_t& i64Balance,
+                   int32_t iCashWarning = kNoCashWarning) {
   const bool bCash = lwCashShop::IsCashBuyType();
   i64Balance = bCash ? kFunds.i64Cash : kFunds.i64Mileage;
-  if (i64Balance >= i64Price) return true;
-  AddWarnDataTT(bCash ? iCashWarning : kNoMileageWarning, 0);
+  if (i64Balance >= i64Price) return kBuiltWell;
+  return bCash ? iCashWarning : kNoMileageWarning;
+}
+
+bool CoversPrice(const Balances& kFunds, int64_t i64Price, int64_t& i64Balance,
+                 int32_t iCashWarning = kNoCashWarning) {
+  const int32_t iFault = FundsFault(kFunds, i64Price, i64Balance, iCashWarning);
+  if (iFault == kBuiltWell) return true;
+  AddWarnDataTT(iFault, 0);
   return false;
 }
 
@@ -297,6 +308,86 @@ void ConfirmGift(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFun
   pkDialog->Close(false);
 }
 
+// One row of the whole basket's dialog; false when the goods cannot be
+// bought as it lies.
+bool AddBasketRow(XUI::CXUI_List& kList, int32_t iSlot, int32_t iGoodsNo) {
+  XUI::tagListItem* pkItem = kList.AddItem(std::wstring(), 0);
+  tagCashShopGoods kGoods;
+  if (pkItem == nullptr || pkItem->pWnd == nullptr || !QdCashShop::Instance().FindGoods(iGoodsNo, kGoods) ||
+      kGoods.kArticles.empty()) {
+    return false;
+  }
+  const tagCashShopArticle& kFirst = kGoods.kArticles.begin()->second;
+  if (kFirst.iPeriod <= 0 && kFirst.byTimeUnit == 0) return false;
+  const std::array<int32_t, 2> kSlotGoods{iSlot, iGoodsNo};
+  pkItem->pWnd->SetCustomData(kSlotGoods.data(), sizeof kSlotGoods);
+  if (XUI::CXUI_Wnd* pkName = pkItem->pWnd->GetControl(L"FRM_NAME")) {
+    pkName->SetCustomData(&kOpenBasketBuy, sizeof kOpenBasketBuy);
+    SetFitTextToWnd(pkName, kGoods.kName, L"...", 0);
+  }
+  return true;
+}
+
+int32_t BuildBasketDialog(XUI::CXUI_Wnd& kDialog, const Balances& kFunds) {
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(kDialog.GetControl(L"LIST_PREVIEW_ITEM"));
+  if (pkList == nullptr) return 0;
+  const int32_t iConfirmKind = kConfirmBasketBuy;
+  kDialog.SetCustomData(&iConfirmKind, sizeof iConfirmKind);
+  std::vector<int32_t> kSlots;
+  std::vector<tagCashShopGoods> kGoods;
+  QdCashShop& kShop = QdCashShop::Instance();
+  if (!kShop.GetBasketGoods(kSlots, kGoods)) return 0;
+  const int64_t i64Total = kShop.GetBasketTotal();
+  kShop.SetCurPrice(i64Total);
+  int64_t i64Balance = 0;
+  if (const int32_t iFault = FundsFault(kFunds, i64Total, i64Balance); iFault != kBuiltWell) return iFault;
+  SetChildText(&kDialog, L"FRM_CASH", std::to_wstring(i64Balance));
+  SetChildText(&kDialog, L"FRM_COST", std::to_wstring(i64Total));
+  SetChildText(&kDialog, L"FRM_TOTAL", std::to_wstring(i64Balance - i64Total));
+  for (size_t uiRow = 0; uiRow < kGoods.size(); ++uiRow) {
+    if (!AddBasketRow(*pkList, kSlots[uiRow], kGoods[uiRow].iGoodsNo)) return 0;
+  }
+  return kBuiltWell;
+}
+
+// A dialog that cannot be built closes again, with its warning if any.
+void OpenBasketBuyDialog(const Balances& kFunds) {
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  XUI::CXUI_Wnd* pkDialog = pkManager != nullptr ? pkManager->Activate(lwCashShop::kBuyAllDialog, true, L"") : nullptr;
+  if (pkDialog == nullptr) return;
+  const int32_t iFault = BuildBasketDialog(*pkDialog, kFunds);
+  if (iFault == kBuiltWell) return;
+  pkDialog->Close(false);
+  if (iFault > 0) AddWarnDataTT(iFault, 0);
+}
+
+void ConfirmBasketBuy(const Balances& kFunds) {
+  std::vector<int32_t> kSlots;
+  std::vector<tagCashShopGoods> kGoods;
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.GetBasketGoods(kSlots, kGoods);
+  int64_t i64Balance = 0;
+  if (!CoversPrice(kFunds, kShop.GetBasketTotal(), i64Balance)) return;
+  XUI::CXUI_Wnd* pkDialog = FindActiveWindow(lwCashShop::kBuyAllDialog);
+  if (pkDialog == nullptr) return;
+  tagCashShopBuyRequest kRequest(kShop.GetCatalogueGuid());
+  for (const tagCashShopGoods& kEntry : kGoods) {
+    const tagCashShopArticle kFirst = kEntry.kArticles.empty() ? tagCashShopArticle() : kEntry.kArticles.begin()->second;
+    kRequest.kEntries.push_back({static_cast<uint32_t>(kEntry.iGoodsNo), kFirst.byTimeUnit, kFirst.iPeriod});
+  }
+  kRequest.i64Mileage = MileageToUse(pkDialog);
+  kRequest.byBuyKind = kConfirmBasketBuy;
+  Kt::Stream kPacket;
+  kRequest.WriteToPacket(kPacket);
+  const std::wstring kText = MileageGainQuestion();
+  if (kText.empty()) {
+    g_kNetwork.SendPacket(kPacket);
+  } else {
+    AskWithPacket(kText, kPacket);
+  }
+  pkDialog->Close(false);
+}
+
 }  // namespace
 
 void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle, int32_t iKind) {
@@ -333,6 +424,8 @@ void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsN
     case kConfirmBuy: ConfirmBuy(*pkClicked, iGoodsNo, kFunds); break;
     case kConfirmRenew: ConfirmRenew(*pkClicked, iGoodsNo, kFunds); break;
     case kConfirmGift: ConfirmGift(*pkClicked, iGoodsNo, kFunds); break;
+    case kOpenBasketBuy: OpenBasketBuyDialog(kFunds); break;
+    case kConfirmBasketBuy: ConfirmBasketBuy(kFunds); break;
     default: break;
   }
 }

@@ -27,6 +27,7 @@
 #include "testing/Fixture.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/features/trade/tagCashShopGiftRequest.h"
@@ -68,6 +69,11 @@ constexpr const char* kCashShopLayout = R"(<XUI>
   <FORM ID="SFRM_GIFT_SEND" W="200" H="100">
     <BUTTON ID="BTN_BUY" W="10" H="10"/><EDIT ID="EDT_NAME" W="100" H="10"/><EDIT ID="EDT_COMMENT" W="100" H="10"/>
     <FORM ID="FRM_NAME" W="100" H="10"/><FORM ID="FRM_COST" W="50" H="10"/>
+  </FORM>
+  <FORM ID="BASKET_ROW" W="100" H="20"><FORM ID="FRM_NAME" W="50" H="10"/></FORM>
+  <FORM ID="SFRM_CASHSHOP_ALL_BUY" W="200" H="100">
+    <LIST ID="LIST_PREVIEW_ITEM" W="100" H="60" ELEMENT_ID="BASKET_ROW"/>
+    <FORM ID="FRM_COST" W="50" H="10"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_TOTAL" W="50" H="10"/>
   </FORM>
 </XUI>)";
 
@@ -580,6 +586,58 @@ TEST_F(CashShopTest, AGiftGoesToAnotherPlayerOnly) {
     }
     pkDialog->Close(false);
   }
+}
+
+// Goods 101 (200 cash) in basket slots 0 and 2, slot 1 emptied.
+TEST_F(CashShopTest, TheWholeBasketIsBoughtInOnePurchase) {
+  for (int32_t i = 0; i < 3; ++i) lwCashShop::AddBasketGoods(101);
+  QdCashShop::Instance().RemoveBasketSlot(1, 101);
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  ASSERT_FALSE(pkDialog->IsClosed());
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "400");
+  EXPECT_EQ(Text(pkDialog, L"FRM_CASH"), "500");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "100");
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkDialog->GetControl(L"LIST_PREVIEW_ITEM"));
+  ASSERT_NE(pkList, nullptr);
+  std::vector<vtest::Bytes> kRows;
+  for (XUI::tagListItem* pkRow = pkList->FirstItem(); pkRow != nullptr; pkRow = pkList->NextItem(pkRow)) {
+    vtest::Bytes kData(8);
+    ASSERT_TRUE(pkRow->pWnd->CopyCustomDataTo(kData.data(), kData.size()));
+    kRows.push_back(kData);
+  }
+  EXPECT_EQ(kRows, (std::vector<vtest::Bytes>{vtest::HexBytes("00 00 00 00 65 00 00 00"),
+                                              vtest::HexBytes("02 00 00 00 65 00 00 00")}));
+
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkList), 12, 0);
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("4E 3F 0C 02 00 00 00 65 00 00 00 01 07 00 00 00 "
+                                                       "65 00 00 00 01 07 00 00 00 "
+                                                       "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
+  EXPECT_TRUE(pkDialog->IsClosed());
+}
+
+TEST_F(CashShopTest, ABasketDialogThatCannotBeBoughtClosesAgain) {
+  texts.SetText(1900, L"<1900>");
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  local.player.SetAbil64(570, 500, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);
+  const XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  EXPECT_TRUE(pkDialog == nullptr || pkDialog->IsClosed()) << "an empty basket";
+  EXPECT_TRUE(warnings.warnings.empty());
+
+  lwCashShop::AddBasketGoods(101);
+  lwCashShop::AddBasketGoods(101);
+  local.player.SetAbil64(570, 399, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);
+  pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  EXPECT_TRUE(pkDialog == nullptr || pkDialog->IsClosed()) << "too little cash";
+  EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 12, 0);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
 }
 
 }  // namespace
