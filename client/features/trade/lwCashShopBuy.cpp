@@ -298,7 +298,9 @@ void ConfirmGift(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFun
   }
   tagCashShopArticle kArticle;
   int64_t i64Balance = 0;
-  if (!ArticleOf(&kClicked, kArticle) || !CoversPrice(kFunds, kArticle.BuyPrice(), i64Balance)) return;
+  if (iGoodsNo <= 0 || !ArticleOf(&kClicked, kArticle) || !CoversPrice(kFunds, kArticle.BuyPrice(), i64Balance)) {
+    return;
+  }
   kRequest.dwGoodsNo = static_cast<uint32_t>(iGoodsNo);
   kRequest.byTimeUnit = kArticle.byTimeUnit;
   kRequest.iPeriod = kArticle.iPeriod;

@@ -25,6 +25,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
+#include "testing/ServiceRegionScope.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_Edit.h"
 #include "xui/widgets/CXUI_List.h"
@@ -61,6 +62,7 @@ constexpr const char* kCashShopLayout = R"(<XUI>
   <FORM ID="SFRM_CASHSHOP_BUY" W="200" H="100">
     <BUTTON ID="BTN_BUY" W="10" H="10"/><FORM ID="FRM_NAME" W="100" H="10"/>
     <FORM ID="FRM_COST" W="50" H="10"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_TOTAL" W="50" H="10"/>
+    <FORM ID="FRM_TOTAL_TOL" W="50" H="10"/><FORM ID="FRM_TOTAL_HAPPYCOIN" W="50" H="10"/>
   </FORM>
   <FORM ID="SFRM_CASHSHOP_RENEW" W="200" H="100">
     <BUTTON ID="BTN_BUY" W="10" H="10"/><FORM ID="FRM_NAME" W="100" H="10"/>
@@ -638,6 +640,26 @@ TEST_F(CashShopTest, ABasketDialogThatCannotBeBoughtClosesAgain) {
   EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
   lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 12, 0);
   EXPECT_TRUE(PacketCapture::Sent().empty());
+}
+
+// Region 1 pays goods 101 (200) from 80 mileage first and 120 of the 150
+// cash; a gift pays from the cash alone.
+TEST_F(CashShopTest, TheFirstRegionBuysFromBothBalancesButGivesFromTheCash) {
+  const vtest::ServiceRegionScope kRegion("KOREA");
+  texts.SetText(1900, L"<1900>");
+  local.player.SetAbil64(570, 150, false, false);
+  local.player.SetAbil64(600, 80, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "200");
+  EXPECT_EQ(Text(pkDialog, L"FRM_CASH"), "150");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL_TOL"), "30");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL_HAPPYCOIN"), "0");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 5, 101);
+  EXPECT_EQ(manager->FindActive(L"SFRM_GIFT_SEND"), nullptr);
+  EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
 }
 
 }  // namespace
