@@ -90,9 +90,16 @@ class QdCashShop {
   size_t GetBasketCount() const;
   // The occupied slots in order, their numbers and goods; false for none.
   bool GetBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) const;
-  // The buy prices in force of the occupied slots' first articles; the
-  // mileage they earn is stored as the gain.
-  int64_t GetBasketTotal();
+  using BonusMileageFn = int64_t (*)(int64_t i64Total);
+  // The regions' bonus on a total; none until the catalogue's installer
+  // sets it.
+  void SetBonusMileage(BonusMileageFn pfnBonus) { m_pfnBonusMileage = pfnBonus; }
+  BonusMileageFn GetBonusMileage() const { return m_pfnBonusMileage; }
+  // The buy prices in force of the goods' first articles (empty slots
+  // aside); the mileage they earn and the bonus of the total are stored as
+  // the gain.
+  int64_t PaidTotal(const std::vector<tagCashShopGoods>& kGoods, BonusMileageFn pfnBonus);
+  int64_t GetBasketTotal() { return PaidTotal(m_kBasket, m_pfnBonusMileage); }
 
   // The catalogue's categories; without them no category exists.
   void SetCategories(ICashShopCategories* pkCategories) { m_pkCategories = pkCategories; }
@@ -122,4 +129,5 @@ class QdCashShop {
   std::vector<tagCashShopRank> m_kRanks;
   std::vector<tagCashShopGoods> m_kBasket;
   ICashShopCategories* m_pkCategories = nullptr;
+  BonusMileageFn m_pfnBonusMileage = nullptr;
 };
