@@ -95,6 +95,9 @@ class QdCashShop {
   // sets it.
   void SetBonusMileage(BonusMileageFn pfnBonus) { m_pfnBonusMileage = pfnBonus; }
   BonusMileageFn GetBonusMileage() const { return m_pfnBonusMileage; }
+  int64_t CalcBonusMileage(int64_t i64Total) const {
+    return m_pfnBonusMileage != nullptr ? m_pfnBonusMileage(i64Total) : 0;
+  }
   // The buy prices in force of the goods' first articles (empty slots
   // aside); the mileage they earn and the bonus of the total are stored as
   // the gain.

@@ -407,7 +407,7 @@ void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShop
   if (XUI::CXUI_Wnd* pkBuy = pkDialog->GetControl(L"BTN_BUY")) pkBuy->SetCustomData(kBytes.data(), kBytes.size());
   pkDialog->SetCustomData(&kGoods.iGoodsNo, sizeof kGoods.iGoodsNo);
   kShop.SetCurPrice(i64Price);
-  kShop.SetMileageGain(QdCashShop::CalcMileage(i64Price, kGoods.iMileagePercent));
+  kShop.SetMileageGain(QdCashShop::CalcMileage(i64Price, kGoods.iMileagePercent) + kShop.CalcBonusMileage(i64Price));
   if (iKind == kOpenGift) {
     if (XUI::CXUI_Edit* pkName = FindEdit(pkDialog, L"EDT_NAME")) pkName->VSetEditFocus(true);
     return;

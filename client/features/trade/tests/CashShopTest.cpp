@@ -144,6 +144,7 @@ class CashShopTest : public xuitest::XuiTest {
     lwCashShop::ReleaseInputLock();
     QdHomeListMgr::Instance().SetCashShopOpen(false);
     QdCashShop::Instance().Clear();
+    QdCashShop::Instance().SetBonusMileage(nullptr);
     Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(previousLimited);
     boxes.Stop();
     g_pkTT = previousTexts;
@@ -660,6 +661,27 @@ TEST_F(CashShopTest, TheFirstRegionBuysFromBothBalancesButGivesFromTheCash) {
   lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 5, 101);
   EXPECT_EQ(manager->FindActive(L"SFRM_GIFT_SEND"), nullptr);
   EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
+}
+
+// A buy that earns the regions' bonus is asked for first; the box sends it.
+TEST_F(CashShopTest, ABuyEarningBonusMileageIsAskedFor) {
+  const markettest::ProgramBoxesScope kBoxes;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(markettest::kBoxLayout));
+  texts.SetText(790212, L"earn %lld?");
+  QdCashShop::Instance().SetBonusMileage([](int64_t i64Total) { return i64Total / 40; });
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 2, 0);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  auto* pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_27"));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(MB(pkBox->GetControl(L"FRM_MESSAGE")->Text()), "earn 5?");
+  UIMsgBoxAnswers::AnswerOk(*pkBox);
+  ASSERT_EQ(warnings.sent.size(), 1u);
+  EXPECT_EQ(warnings.sent[0].size(), 40u);
 }
 
 }  // namespace
