@@ -68,6 +68,9 @@ class lwCashShop {
   static void ConfirmBasketDeRegItem(lwUIWnd kWnd);
   static void AddBasketGoods(int32_t iGoodsNo);
   static void RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo);
+  // Hides the dialog's four mileage controls (a mileage purchase), or shows
+  // its check and cash buttons; nothing unless it has all four.
+  static void SetMileageUseVisible(bool bHide, XUI::CXUI_Wnd* pkDialog);
   // Shows or hides the dialog's mileage amount; hiding it forgets the amount.
   static void SetUseMileage(int32_t iFlag, lwUIWnd kDialog);
   // The typed mileage kept to what the player has and the price, and the

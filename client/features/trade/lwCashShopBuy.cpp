@@ -343,6 +343,7 @@ int32_t BuildBasketDialog(XUI::CXUI_Wnd& kDialog, const Balances& kFunds) {
   kShop.SetCurPrice(i64Total);
   int64_t i64Balance = 0;
   if (const int32_t iFault = FundsFault(kFunds, i64Total, i64Balance); iFault != kBuiltWell) return iFault;
+  lwCashShop::SetMileageUseVisible(!lwCashShop::IsCashBuyType(), &kDialog);
   SetChildText(&kDialog, L"FRM_CASH", std::to_wstring(i64Balance));
   SetChildText(&kDialog, L"FRM_COST", std::to_wstring(i64Total));
   SetChildText(&kDialog, L"FRM_TOTAL", std::to_wstring(i64Balance - i64Total));
@@ -413,6 +414,7 @@ void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShop
     return;
   }
   SetFitTextToWnd(pkDialog->GetControl(L"FRM_NAME"), kGoods.kName, L"...", 0);
+  lwCashShop::SetMileageUseVisible(!lwCashShop::IsCashBuyType(), pkDialog);
   ShowDialogTotals(pkDialog, kFunds, i64Price, i64Balance);
 }
 
