@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/PackedTime.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
@@ -682,6 +684,25 @@ TEST_F(CashShopTest, ABuyEarningBonusMileageIsAskedFor) {
   UIMsgBoxAnswers::AnswerOk(*pkBox);
   ASSERT_EQ(warnings.sent.size(), 1u);
   EXPECT_EQ(warnings.sent[0].size(), 40u);
+}
+
+// Goods whose sale ended on 2001-01-01 cannot be renewed.
+TEST_F(CashShopTest, GoodsWhoseSaleEndedCannotBeRenewed) {
+  local.player.SetAbil64(570, 500, false, false);
+  Kt::PackedTime kEnd;
+  kEnd.SetYear(1);
+  kEnd.SetMonth(1);
+  kEnd.SetDay(1);
+  tagCashShopGoods kGoods;
+  ASSERT_TRUE(QdCashShop::Instance().FindGoods(101, kGoods));
+  std::memcpy(&kGoods.dwSaleEnd, &kEnd, sizeof kGoods.dwSaleEnd);
+  QdCashShop::Instance().AddShownGoods(kGoods);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 3, 101);
+  EXPECT_EQ(manager->FindActive(L"SFRM_CASHSHOP_RENEW"), nullptr);
+  EXPECT_EQ(boxes.Shown(), "1908/1");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  EXPECT_NE(manager->FindActive(L"SFRM_CASHSHOP_BUY"), nullptr) << "it can still be bought";
 }
 
 }  // namespace
