@@ -76,12 +76,11 @@ bool QdCashShopBasket::CopyBasket(std::list<SCashArticle>& kOut) {
 }
 
 bool QdCashShopBasket::GetBasketSelection(std::list<int32_t>& kIndices, std::list<SCashArticle>& kOut) {
-  const std::vector<SCashArticle>& kSlots = Slots();
-  for (size_t i = 0; i < kSlots.size(); ++i) {
-    if (!Occupied(kSlots[i])) continue;
-    kIndices.push_back(static_cast<int32_t>(i));
-    kOut.push_back(kSlots[i]);
-  }
+  std::vector<int32_t> kSlots;
+  std::vector<SCashArticle> kGoods;
+  QdCashShop::Instance().GetBasketGoods(kSlots, kGoods);
+  kIndices.insert(kIndices.end(), kSlots.begin(), kSlots.end());
+  kOut.insert(kOut.end(), kGoods.begin(), kGoods.end());
   return !kOut.empty();
 }
 
@@ -117,14 +116,5 @@ void QdCashShopBasket::ValidateBasket() {
 int64_t QdCashShopBasket::GetBasketTotal() { return PaidTotal(Slots()); }
 
 int64_t QdCashShopBasket::PaidTotal(const std::vector<SCashArticle>& kArticles) {
-  int64_t i64Total = 0;
-  int64_t i64Mileage = 0;
-  for (const SCashArticle& kSlot : kArticles) {
-    if (!Occupied(kSlot) || kSlot.kArticles.empty()) continue;
-    const int64_t i64Paid = kSlot.kArticles.begin()->second.BuyPrice();
-    i64Total += i64Paid;
-    i64Mileage += QdCashShop::CalcMileage(i64Paid, kSlot.iMileagePercent);
-  }
-  QdCashShop::Instance().SetMileageGain(i64Mileage + QdCashShopMileage::CalcBonusMileage(i64Total));
-  return i64Total;
+  return QdCashShop::Instance().PaidTotal(kArticles, &QdCashShopMileage::CalcBonusMileage);
 }

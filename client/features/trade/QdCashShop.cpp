@@ -91,6 +91,28 @@ size_t QdCashShop::GetBasketCount() const {
                                            [](const tagCashShopGoods& kSlot) { return kSlot.iGoodsNo != 0; }));
 }
 
+bool QdCashShop::GetBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) const {
+  for (size_t uiSlot = 0; uiSlot < m_kBasket.size(); ++uiSlot) {
+    if (m_kBasket[uiSlot].iGoodsNo == 0) continue;
+    kSlots.push_back(static_cast<int32_t>(uiSlot));
+    kGoods.push_back(m_kBasket[uiSlot]);
+  }
+  return !kGoods.empty();
+}
+
+int64_t QdCashShop::PaidTotal(const std::vector<tagCashShopGoods>& kGoods, BonusMileageFn pfnBonus) {
+  int64_t i64Total = 0;
+  int64_t i64Gain = 0;
+  for (const tagCashShopGoods& kSlot : kGoods) {
+    if (kSlot.iGoodsNo == 0 || kSlot.kArticles.empty()) continue;
+    const int64_t i64Price = kSlot.kArticles.begin()->second.BuyPrice();
+    i64Total += i64Price;
+    i64Gain += CalcMileage(i64Price, kSlot.iMileagePercent);
+  }
+  m_i64MileageGain = i64Gain + (pfnBonus != nullptr ? pfnBonus(i64Total) : 0);
+  return i64Total;
+}
+
 void QdCashShop::SetGiftList(const std::vector<tagCashShopGift>& kGifts) {
   m_kReceivedGifts.clear();
   m_kSentGifts.clear();
@@ -124,8 +146,10 @@ bool QdCashShop::SetViewMode(int32_t iMode) {
 
 void QdCashShop::Clear() {
   ICashShopCategories* pkCategories = m_pkCategories;
+  const BonusMileageFn pfnBonus = m_pfnBonusMileage;
   *this = QdCashShop();
   m_pkCategories = pkCategories;
+  m_pfnBonusMileage = pfnBonus;
 }
 
 bool QdCashShop::GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut) {

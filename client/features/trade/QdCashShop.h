@@ -12,6 +12,7 @@
 #include "client/features/trade/tagCashShopGift.h"
 #include "client/features/trade/tagCashShopGoods.h"
 #include "client/features/trade/tagCashShopRank.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CashShopRecords.h"
 
 class ICashShopCategories;
@@ -61,6 +62,9 @@ class QdCashShop {
   void SetMileageGain(int64_t i64Gain) { m_i64MileageGain = i64Gain; }
   int64_t GetCurPrice() const { return m_i64CurPrice; }
   void SetCurPrice(int64_t i64Price) { m_i64CurPrice = i64Price; }
+  // The cash inventory item a renew dialog prolongs.
+  const SItemPos& GetRenewItemPos() const { return m_kRenewItemPos; }
+  void SetRenewItemPos(const SItemPos& kPos) { m_kRenewItemPos = kPos; }
   uint8_t GetUseMileage() const { return m_byUseMileage; }
   void SetUseMileage(uint8_t byUse) { m_byUseMileage = byUse; }
   // A price's share of mileage at the percent.
@@ -84,6 +88,21 @@ class QdCashShop {
   // Empties the slot when it holds that goods; another slot is left alone.
   void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
   size_t GetBasketCount() const;
+  // The occupied slots in order, their numbers and goods; false for none.
+  bool GetBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) const;
+  using BonusMileageFn = int64_t (*)(int64_t i64Total);
+  // The regions' bonus on a total; none until the catalogue's installer
+  // sets it.
+  void SetBonusMileage(BonusMileageFn pfnBonus) { m_pfnBonusMileage = pfnBonus; }
+  BonusMileageFn GetBonusMileage() const { return m_pfnBonusMileage; }
+  int64_t CalcBonusMileage(int64_t i64Total) const {
+    return m_pfnBonusMileage != nullptr ? m_pfnBonusMileage(i64Total) : 0;
+  }
+  // The buy prices in force of the goods' first articles (empty slots
+  // aside); the mileage they earn and the bonus of the total are stored as
+  // the gain.
+  int64_t PaidTotal(const std::vector<tagCashShopGoods>& kGoods, BonusMileageFn pfnBonus);
+  int64_t GetBasketTotal() { return PaidTotal(m_kBasket, m_pfnBonusMileage); }
 
   // The catalogue's categories; without them no category exists.
   void SetCategories(ICashShopCategories* pkCategories) { m_pkCategories = pkCategories; }
@@ -107,9 +126,11 @@ class QdCashShop {
   int64_t m_i64MileageGain = 0;
   int64_t m_i64CurPrice = 0;
   uint8_t m_byUseMileage = 0;
+  SItemPos m_kRenewItemPos;
   std::vector<tagCashShopGift> m_kReceivedGifts;
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;
   std::vector<tagCashShopGoods> m_kBasket;
   ICashShopCategories* m_pkCategories = nullptr;
+  BonusMileageFn m_pfnBonusMileage = nullptr;
 };

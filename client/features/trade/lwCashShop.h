@@ -27,6 +27,9 @@ class lwCashShop {
  public:
   static constexpr const wchar_t* kShopWindow = L"FRM_CASH_SHOP";
   static constexpr const wchar_t* kBuyDialog = L"SFRM_CASHSHOP_BUY";
+  static constexpr const wchar_t* kRenewDialog = L"SFRM_CASHSHOP_RENEW";
+  static constexpr const wchar_t* kGiftDialog = L"SFRM_GIFT_SEND";
+  static constexpr const wchar_t* kBuyAllDialog = L"SFRM_CASHSHOP_ALL_BUY";
   // The player stands while the shop is open.
   static constexpr int32_t kShopInputLock = 11;
   static constexpr uint16_t kEnterRequest = 16218;
@@ -65,14 +68,18 @@ class lwCashShop {
   static void ConfirmBasketDeRegItem(lwUIWnd kWnd);
   static void AddBasketGoods(int32_t iGoodsNo);
   static void RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo);
+  // Hides the dialog's four mileage controls (a mileage purchase), or shows
+  // its check and cash buttons; nothing unless it has all four.
+  static void SetMileageUseVisible(bool bHide, XUI::CXUI_Wnd* pkDialog);
   // Shows or hides the dialog's mileage amount; hiding it forgets the amount.
   static void SetUseMileage(int32_t iFlag, lwUIWnd kDialog);
   // The typed mileage kept to what the player has and the price, and the
   // dialog's totals after it.
   static void UpdateTotalCashExpression(lwUIWnd kDialog);
-  // The buy dialog of one goods at the article: its price against the
-  // balance the article pays from, and the goods number for the confirm.
-  static void OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle);
+  // The buy (kind 1), renew (3) or gift (5) dialog of one goods at the
+  // article: its price against the balance the article pays from, and the
+  // goods number for the confirm.
+  static void OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShopArticle& kArticle, int32_t iKind = 1);
   static void ExitCashShop();
   // The lock taken at the enter answer; also when the window closes and the
   // connection goes.
@@ -163,8 +170,9 @@ class lwCashShop {
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);
 
-  // Kind 1 opens the buy dialog for the goods, kind 2 confirms it; the
-  // other kinds are not served yet.
+  // Kinds 1, 3 and 5 open the buy, renew and gift dialog for the goods,
+  // 2, 4 and 6 confirm them; 11 opens the whole basket's dialog and 12
+  // buys the basket; the other kinds are not served yet.
   static void BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo);
 
  private:

@@ -32,6 +32,17 @@ int64_t TypedMileage(const std::wstring& kText) {
 
 }  // namespace
 
+void lwCashShop::SetMileageUseVisible(bool bHide, XUI::CXUI_Wnd* pkDialog) {
+  for (const wchar_t* pcId : {L"SFRM_DPNUM_BG", L"EDT_DP", L"CBTN_USER_DP", L"BTN_CASH"}) {
+    if (FindChild(pkDialog, pcId) == nullptr) return;
+  }
+  ShowChild(pkDialog, L"CBTN_USER_DP", !bHide);
+  ShowChild(pkDialog, L"BTN_CASH", !bHide);
+  if (!bHide) return;
+  ShowChild(pkDialog, L"SFRM_DPNUM_BG", false);
+  ShowChild(pkDialog, L"EDT_DP", false);
+}
+
 void lwCashShop::SetUseMileage(int32_t iFlag, lwUIWnd kDialog) {
   XUI::CXUI_Wnd* pkDialog = kDialog.GetWnd();
   if (pkDialog == nullptr) return;

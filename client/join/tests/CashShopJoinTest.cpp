@@ -10,6 +10,7 @@
 #include "client/features/book/tests/XmlFolderTest.h"
 #include "client/features/cashshop/QdCSTypeTable.h"
 #include "client/features/cashshop/QdCashShopCatalogue.h"
+#include "client/features/cashshop/QdCashShopMileage.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/tagCashShopCategory.h"
 #include "client/join/ClientJoin.h"
@@ -28,6 +29,7 @@ class CashShopJoinTest : public XmlFolderTest {
     kTables.SetCashShopTable3({});
     QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
     QdCashShop::Instance().Clear();
+    QdCashShop::Instance().SetBonusMileage(nullptr);
     QdCSTypeTable::Instance().Clear();
     XmlFolderTest::TearDown();
   }
@@ -57,6 +59,12 @@ TEST_F(CashShopJoinTest, StartUpReadsTheTypesAndTheCataloguePacketBuildsTheTrees
   ASSERT_TRUE(QdCashShop::Instance().GetTopCategory(0, kTop));
   EXPECT_EQ(kTop.kName, L"c");
   EXPECT_EQ(QdCashShopCatalogue::Instance().GetSelectedCategoryIndex(), 0);
+}
+
+// The shop's purchase dialogs total the basket with the regions' bonus.
+TEST_F(CashShopJoinTest, TheBasketTotalTakesTheCataloguesBonusMileage) {
+  JoinClientParts();
+  EXPECT_EQ(QdCashShop::Instance().GetBonusMileage(), &QdCashShopMileage::CalcBonusMileage);
 }
 
 }  // namespace

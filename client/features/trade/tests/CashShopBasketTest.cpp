@@ -24,24 +24,6 @@ constexpr const char* kCellLayout = R"(<XUI>
   <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BASKET" W="10" H="10"/></FORM>
 </XUI>)";
 
-// The message boxes live in the program's window manager.
-constexpr const char* kBoxLayout = R"(<XUI>
-  <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
-    <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
-  </MSG_BOX>
-</XUI>)";
-
-// Closes the program manager's boxes and drops its templates, even after a
-// failed assertion.
-struct ProgramBoxesScope {
-  ~ProgramBoxesScope() {
-    XUI::CXUI_Manager& kBoxes = XUI::CXUI_Manager::Instance();
-    kBoxes.CloseAll();
-    kBoxes.VDisplay();
-    kBoxes.ClearTemplates();
-  }
-};
-
 // Goods 1 to 37, each of two articles (7 and 30 periods of unit 1).
 CONT_CASHSHOP_TABLE2 BasketCatalogue() {
   CONT_CASHSHOP_TABLE2 kTable;
@@ -112,8 +94,8 @@ TEST_F(CashShopBasketTest, RemovingEntriesKeepsTheOtherSlotsAndANewGoodsFillsThe
 // trade: accepting puts the goods in, or takes it out of its slot.
 TEST_F(CashShopBasketTest, AcceptingTheBasketBoxesPutsInAndTakesOutTheGoods) {
   const markettest::TradeInstallScope kTrade;
-  const ProgramBoxesScope kBoxes;
-  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(kBoxLayout));
+  const markettest::ProgramBoxesScope kBoxes;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(markettest::kBoxLayout));
   const auto kAccept = [] {
     auto* pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_45"));
     ASSERT_NE(pkBox, nullptr);

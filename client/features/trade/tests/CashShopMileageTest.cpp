@@ -97,4 +97,27 @@ TEST_F(CashShopMileageTest, HidingTheMileageAmountForgetsIt) {
   EXPECT_EQ(Text(L"FRM_TOTAL"), "800");
 }
 
+// A mileage purchase hides the four controls; a cash one shows the check
+// and cash buttons and leaves the amount as it was.
+TEST_F(CashShopMileageTest, AMileagePurchaseHidesTheMileageControls) {
+  const auto kShown = [this] {
+    std::string kOut;
+    for (const wchar_t* pcId : {L"SFRM_DPNUM_BG", L"EDT_DP", L"CBTN_USER_DP", L"BTN_CASH"}) {
+      kOut += dialog->GetControl(pcId)->VIsVisible() ? "1" : "0";
+    }
+    return kOut;
+  };
+  lwCashShop::SetMileageUseVisible(true, dialog);
+  EXPECT_EQ(kShown(), "0000");
+  lwCashShop::SetMileageUseVisible(false, dialog);
+  EXPECT_EQ(kShown(), "0011");
+  dialog->GetControl(L"EDT_DP")->VVisible(true);
+  lwCashShop::SetMileageUseVisible(false, dialog);
+  EXPECT_EQ(kShown(), "0111");
+  dialog->GetControl(L"SFRM_DPNUM_BG")->VVisible(true);
+  dialog->RemoveChild(L"BTN_CASH");
+  lwCashShop::SetMileageUseVisible(true, dialog);
+  EXPECT_EQ(dialog->GetControl(L"EDT_DP")->VIsVisible(), true) << "a dialog without all four is left alone";
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/PackedTime.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
@@ -25,7 +27,13 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
+#include "testing/ServiceRegionScope.h"
 #include "xui/tests/XuiFixture.h"
+#include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_MsgBox.h"
+#include "client/uiscript/UIMsgBoxAnswers.h"
+#include "client/features/trade/tagCashShopGiftRequest.h"
 
 namespace {
 
@@ -55,6 +63,20 @@ constexpr const char* kCashShopLayout = R"(<XUI>
   <FORM ID="FRM_GIFT_RECV" W="10" H="10"/>
   <FORM ID="SFRM_CASHSHOP_BUY" W="200" H="100">
     <BUTTON ID="BTN_BUY" W="10" H="10"/><FORM ID="FRM_NAME" W="100" H="10"/>
+    <FORM ID="FRM_COST" W="50" H="10"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_TOTAL" W="50" H="10"/>
+    <FORM ID="FRM_TOTAL_TOL" W="50" H="10"/><FORM ID="FRM_TOTAL_HAPPYCOIN" W="50" H="10"/>
+  </FORM>
+  <FORM ID="SFRM_CASHSHOP_RENEW" W="200" H="100">
+    <BUTTON ID="BTN_BUY" W="10" H="10"/><FORM ID="FRM_NAME" W="100" H="10"/>
+    <FORM ID="FRM_COST" W="50" H="10"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_TOTAL" W="50" H="10"/>
+  </FORM>
+  <FORM ID="SFRM_GIFT_SEND" W="200" H="100">
+    <BUTTON ID="BTN_BUY" W="10" H="10"/><EDIT ID="EDT_NAME" W="100" H="10"/><EDIT ID="EDT_COMMENT" W="100" H="10"/>
+    <FORM ID="FRM_NAME" W="100" H="10"/><FORM ID="FRM_COST" W="50" H="10"/>
+  </FORM>
+  <FORM ID="BASKET_ROW" W="100" H="20"><FORM ID="FRM_NAME" W="50" H="10"/></FORM>
+  <FORM ID="SFRM_CASHSHOP_ALL_BUY" W="200" H="100">
+    <LIST ID="LIST_PREVIEW_ITEM" W="100" H="60" ELEMENT_ID="BASKET_ROW"/>
     <FORM ID="FRM_COST" W="50" H="10"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_TOTAL" W="50" H="10"/>
   </FORM>
 </XUI>)";
@@ -111,7 +133,7 @@ class CashShopTest : public xuitest::XuiTest {
         "function CommonMsgBoxByText(t, k) boxes[#boxes + 1] = t:GetStr() .. '/' .. tostring(k) end");
     SetUIScriptServices(&warnings);
     g_pkTT = &texts;
-    for (int32_t iText : {700144, 1919, 1938, 403062, 3540, 403262}) {
+    for (int32_t iText : {700144, 1919, 1938, 403062, 3540, 403262, 1901, 1902, 1848, 90004, 1846}) {
       texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
     }
     texts.SetText(790217, L"wait %d");
@@ -124,6 +146,7 @@ class CashShopTest : public xuitest::XuiTest {
     lwCashShop::ReleaseInputLock();
     QdHomeListMgr::Instance().SetCashShopOpen(false);
     QdCashShop::Instance().Clear();
+    QdCashShop::Instance().SetBonusMileage(nullptr);
     Kt::TSingleton<CTableDataManager>::Instance().SetCashShopTable3(previousLimited);
     boxes.Stop();
     g_pkTT = previousTexts;
@@ -170,6 +193,17 @@ TEST(CashShopRecordsTest, APurchaseOfOneGoodsIs40Bytes) {
   kRequest.WriteToPacket(kPacket);
   EXPECT_EQ(kPacket.Data(), vtest::HexBytes("4E 3F 02 01 00 00 00 65 00 00 00 01 07 00 00 00 "
                                             "03 00 00 00 00 00 00 00 " + markettest::Guid("C1")));
+}
+
+TEST(CashShopRecordsTest, AGiftWithEmptyTextsIs43Bytes) {
+  tagCashShopGiftRequest kRequest(GuidOf("C1"));
+  kRequest.dwGoodsNo = 101;
+  kRequest.byTimeUnit = 1;
+  kRequest.iPeriod = 7;
+  Kt::Stream kPacket;
+  kRequest.WriteToPacket(kPacket);
+  EXPECT_EQ(kPacket.Data(), vtest::HexBytes("56 3F 65 00 00 00 01 07 00 00 00 00 00 00 00 00 00 00 00 "
+                                            "00 00 00 00 00 00 00 00 " + markettest::Guid("C1")));
 }
 
 TEST_F(CashShopTest, EachResultCodeShowsItsMessage) {
@@ -432,6 +466,243 @@ TEST_F(CashShopTest, AGiftIsAskedForByItsCellsIdentifierAndGoesOnlyWhenTaken) {
   EXPECT_EQ(QdCashShop::Instance().GetReceivedGifts().size(), 1u) << "a failed take keeps it";
   Dispatch(16225, "00 00 00 00 " + markettest::Guid("A1"));
   EXPECT_TRUE(QdCashShop::Instance().GetReceivedGifts().empty());
+}
+
+// Goods 102: one article of 30 days whose renew price is 0; with the renew
+// sale on at 40 it can still be renewed.
+CONT_CASHSHOP_TABLE2 UnrenewableCatalogue(bool bRenewSale) {
+  CONT_CASHSHOP_TABLE2 kTable = Catalogue();
+  SCashShopRecord2 kGoods;
+  kGoods.iValue1 = 102;
+  kGoods.kText2 = L"Blue potion";
+  std::array<uint8_t, 28> kBlock{};
+  const vtest::Bytes kHex = vtest::HexBytes("1E 00 00 00 64 00 00 00 00 00 00 00 00 00 00 00 28 00 00 00 "
+                                            "00 00 00 00 00 00 00 02");
+  std::copy(kHex.begin(), kHex.end(), kBlock.begin());
+  kBlock[25] = bRenewSale ? 1 : 0;
+  kGoods.kBlocks.kBlocks[{2, 30, 0, 0, 0}] = kBlock;
+  kTable[102] = kGoods;
+  return kTable;
+}
+
+TEST_F(CashShopTest, ARenewDialogNeedsARenewablePeriod) {
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  QdCashShop::Instance().Build(GuidOf("C1"), UnrenewableCatalogue(false), {});
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 3, 102);
+  EXPECT_EQ(manager->FindActive(L"SFRM_CASHSHOP_RENEW"), nullptr);
+  EXPECT_EQ(boxes.Shown(), "1909/1");
+
+  QdCashShop::Instance().Build(GuidOf("C1"), UnrenewableCatalogue(true), {});
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 3, 102);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_RENEW");
+  ASSERT_NE(pkDialog, nullptr) << "the renew sale's price counts";
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "40");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "460");
+}
+
+// A renew of goods 101 (renew price 90) for the item at cash slot (4, 2):
+// asked for even without mileage, sent only when accepted.
+TEST_F(CashShopTest, ARenewIsAskedForAndSendsTheItemsPosition) {
+  const markettest::ProgramBoxesScope kBoxes;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(markettest::kBoxLayout));
+  local.player.SetAbil64(570, 500, false, false);
+  QdCashShop::Instance().SetRenewItemPos(SItemPos(4, 2));
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 3, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_RENEW");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "90");
+  EXPECT_EQ(Text(pkDialog, L"FRM_CASH"), "500");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "410");
+
+  local.player.SetAbil64(570, 89, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 4, 0);
+  EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1848>"});
+  EXPECT_FALSE(pkDialog->IsClosed()) << "a refused renew keeps its dialog";
+
+  local.player.SetAbil64(570, 500, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 4, 0);
+  EXPECT_TRUE(pkDialog->IsClosed());
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "nothing goes before the answer";
+  auto* pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_27"));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(MB(pkBox->GetControl(L"FRM_MESSAGE")->Text()), "7<90004><1846>");
+  UIMsgBoxAnswers::AnswerOk(*pkBox);
+  EXPECT_EQ(warnings.sent,
+            (std::vector<vtest::Bytes>{vtest::HexBytes("6A 3F 65 00 00 00 01 07 00 00 00 04 02 "
+                                                       "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
+}
+
+TEST_F(CashShopTest, TheGiftDialogAsksForTheReceiverOnly) {
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 5, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_GIFT_SEND");
+  ASSERT_NE(pkDialog, nullptr);
+  auto* pkName = dynamic_cast<XUI::CXUI_Edit*>(pkDialog->GetControl(L"EDT_NAME"));
+  ASSERT_NE(pkName, nullptr);
+  EXPECT_TRUE(pkName->VIsEditFocus());
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "") << "a gift shows no price";
+  EXPECT_EQ(Text(pkDialog, L"FRM_NAME"), "");
+  int32_t iGoods = 0;
+  ASSERT_TRUE(pkDialog->CopyCustomDataTo(&iGoods, sizeof iGoods));
+  EXPECT_EQ(iGoods, 101);
+}
+
+// Goods 101 at 200 cash sent to each receiver; the player is "Aldric".
+TEST_F(CashShopTest, AGiftGoesToAnotherPlayerOnly) {
+  struct Case {
+    const wchar_t* pcName;
+    int64_t i64Cash;
+    std::vector<std::wstring> kWarnings;
+    bool bSent;
+  };
+  const Case kCases[] = {
+      {L"", 500, {L"<1901>"}, false},
+      {L"Aldric", 500, {L"<1902>"}, false},
+      {L"aldric", 199, {L"<1900>"}, false},
+      {L"aldric", 500, {}, true},
+  };
+  texts.SetText(1900, L"<1900>");
+  local.player.SetName(L"Aldric");
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(MB(kCase.pcName));
+    warnings.warnings.clear();
+    PacketCapture::Sent().clear();
+    local.player.SetAbil64(570, 500, false, false);
+    XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+    lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 5, 101);
+    XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_GIFT_SEND");
+    ASSERT_NE(pkDialog, nullptr);
+    dynamic_cast<XUI::CXUI_Edit*>(pkDialog->GetControl(L"EDT_NAME"))->SetEditText(kCase.pcName, false);
+    dynamic_cast<XUI::CXUI_Edit*>(pkDialog->GetControl(L"EDT_COMMENT"))->SetEditText(L"hi", false);
+    local.player.SetAbil64(570, kCase.i64Cash, false, false);
+    lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 6, 0);
+    EXPECT_EQ(warnings.warnings, kCase.kWarnings);
+    EXPECT_EQ(pkDialog->IsClosed(), kCase.bSent);
+    if (kCase.bSent) {
+      EXPECT_EQ(PacketCapture::Sent(),
+                (std::vector<vtest::Bytes>{vtest::HexBytes(
+                    "56 3F 65 00 00 00 01 07 00 00 00 06 00 00 00 61 00 6C 00 64 00 72 00 69 00 63 00 "
+                    "02 00 00 00 68 00 69 00 00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
+    } else {
+      EXPECT_TRUE(PacketCapture::Sent().empty());
+    }
+    pkDialog->Close(false);
+  }
+}
+
+// Goods 101 (200 cash) in basket slots 0 and 2, slot 1 emptied.
+TEST_F(CashShopTest, TheWholeBasketIsBoughtInOnePurchase) {
+  for (int32_t i = 0; i < 3; ++i) lwCashShop::AddBasketGoods(101);
+  QdCashShop::Instance().RemoveBasketSlot(1, 101);
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  ASSERT_FALSE(pkDialog->IsClosed());
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "400");
+  EXPECT_EQ(Text(pkDialog, L"FRM_CASH"), "500");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "100");
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkDialog->GetControl(L"LIST_PREVIEW_ITEM"));
+  ASSERT_NE(pkList, nullptr);
+  std::vector<vtest::Bytes> kRows;
+  for (XUI::tagListItem* pkRow = pkList->FirstItem(); pkRow != nullptr; pkRow = pkList->NextItem(pkRow)) {
+    vtest::Bytes kData(8);
+    ASSERT_TRUE(pkRow->pWnd->CopyCustomDataTo(kData.data(), kData.size()));
+    kRows.push_back(kData);
+  }
+  EXPECT_EQ(kRows, (std::vector<vtest::Bytes>{vtest::HexBytes("00 00 00 00 65 00 00 00"),
+                                              vtest::HexBytes("02 00 00 00 65 00 00 00")}));
+
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkList), 12, 0);
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("4E 3F 0C 02 00 00 00 65 00 00 00 01 07 00 00 00 "
+                                                       "65 00 00 00 01 07 00 00 00 "
+                                                       "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
+  EXPECT_TRUE(pkDialog->IsClosed());
+}
+
+TEST_F(CashShopTest, ABasketDialogThatCannotBeBoughtClosesAgain) {
+  texts.SetText(1900, L"<1900>");
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  local.player.SetAbil64(570, 500, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);
+  const XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  EXPECT_TRUE(pkDialog == nullptr || pkDialog->IsClosed()) << "an empty basket";
+  EXPECT_TRUE(warnings.warnings.empty());
+
+  lwCashShop::AddBasketGoods(101);
+  lwCashShop::AddBasketGoods(101);
+  local.player.SetAbil64(570, 399, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);
+  pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  EXPECT_TRUE(pkDialog == nullptr || pkDialog->IsClosed()) << "too little cash";
+  EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 12, 0);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+}
+
+// Region 1 pays goods 101 (200) from 80 mileage first and 120 of the 150
+// cash; a gift pays from the cash alone.
+TEST_F(CashShopTest, TheFirstRegionBuysFromBothBalancesButGivesFromTheCash) {
+  const vtest::ServiceRegionScope kRegion("KOREA");
+  texts.SetText(1900, L"<1900>");
+  local.player.SetAbil64(570, 150, false, false);
+  local.player.SetAbil64(600, 80, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "200");
+  EXPECT_EQ(Text(pkDialog, L"FRM_CASH"), "150");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL_TOL"), "30");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL_HAPPYCOIN"), "0");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 5, 101);
+  EXPECT_EQ(manager->FindActive(L"SFRM_GIFT_SEND"), nullptr);
+  EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
+}
+
+// A buy that earns the regions' bonus is asked for first; the box sends it.
+TEST_F(CashShopTest, ABuyEarningBonusMileageIsAskedFor) {
+  const markettest::ProgramBoxesScope kBoxes;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(markettest::kBoxLayout));
+  texts.SetText(790212, L"earn %lld?");
+  QdCashShop::Instance().SetBonusMileage([](int64_t i64Total) { return i64Total / 40; });
+  local.player.SetAbil64(570, 500, false, false);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkDialog->GetControl(L"BTN_BUY")), 2, 0);
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  auto* pkBox = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_27"));
+  ASSERT_NE(pkBox, nullptr);
+  EXPECT_EQ(MB(pkBox->GetControl(L"FRM_MESSAGE")->Text()), "earn 5?");
+  UIMsgBoxAnswers::AnswerOk(*pkBox);
+  ASSERT_EQ(warnings.sent.size(), 1u);
+  EXPECT_EQ(warnings.sent[0].size(), 40u);
+}
+
+// Goods whose sale ended on 2001-01-01 cannot be renewed.
+TEST_F(CashShopTest, GoodsWhoseSaleEndedCannotBeRenewed) {
+  local.player.SetAbil64(570, 500, false, false);
+  Kt::PackedTime kEnd;
+  kEnd.SetYear(1);
+  kEnd.SetMonth(1);
+  kEnd.SetDay(1);
+  tagCashShopGoods kGoods;
+  ASSERT_TRUE(QdCashShop::Instance().FindGoods(101, kGoods));
+  std::memcpy(&kGoods.dwSaleEnd, &kEnd, sizeof kGoods.dwSaleEnd);
+  QdCashShop::Instance().AddShownGoods(kGoods);
+  XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 3, 101);
+  EXPECT_EQ(manager->FindActive(L"SFRM_CASHSHOP_RENEW"), nullptr);
+  EXPECT_EQ(boxes.Shown(), "1908/1");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 1, 101);
+  EXPECT_NE(manager->FindActive(L"SFRM_CASHSHOP_BUY"), nullptr) << "it can still be bought";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace markettest {
@@ -51,7 +52,12 @@ struct LocalPlayer {
 class WarningRecorder : public QdUIScriptServices {
  public:
   void AddWarnData(const std::wstring& kText, int32_t, int32_t) override { warnings.push_back(kText); }
+  // What the answered boxes send.
+  void SendPacket(const Kt::Stream& kPacket) override {
+    sent.emplace_back(kPacket.Data().begin(), kPacket.Data().end());
+  }
   std::vector<std::wstring> warnings;
+  std::vector<std::vector<uint8_t>> sent;
 };
 
 // "CommonMsgBoxByTextTable" keeps "text/flag" in the script table boxes.
@@ -92,6 +98,24 @@ class ShopPageTest : public xuitest::XuiTest {
   ScriptBoxes boxes;
   XUI::CXUI_Wnd* main = nullptr;
   XUI::CXUI_Wnd* page = nullptr;
+};
+
+// The message boxes live in the program's window manager.
+inline constexpr const char* kBoxLayout = R"(<XUI>
+  <MSG_BOX ID="OK_CANCEL_BOX" W="200" H="108">
+    <FORM ID="FRM_MESSAGE" W="200" H="80"/><BUTTON ID="BTN_OK" W="40" H="20"/><BUTTON ID="BTN_CANCEL" W="40" H="20"/>
+  </MSG_BOX>
+</XUI>)";
+
+// Closes the program manager's boxes and drops its templates, even after a
+// failed assertion.
+struct ProgramBoxesScope {
+  ~ProgramBoxesScope() {
+    XUI::CXUI_Manager& kBoxes = XUI::CXUI_Manager::Instance();
+    kBoxes.CloseAll();
+    kBoxes.VDisplay();
+    kBoxes.ClearTemplates();
+  }
 };
 
 }  // namespace markettest
