@@ -1,4 +1,4 @@
-# One static library per folder: its sources are every .cpp below the folder,
+# One library per folder: its sources are every .cpp below the folder,
 # except those in tests/ folders and in nested folders that are libraries of
 # their own. Tests in tests/ folders become one test program per library, run by CTest
 # as one entry.
@@ -32,9 +32,50 @@ endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 vaelorn_read_layers(${PROJECT_SOURCE_DIR}/cmake/layers.txt)
 
-# vaelorn_library(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+# The sanitizer build links the libraries shared: a test program then holds
+# only its own code, not a copy of every library it reaches, which filled the
+# disk once there were some hundred programs.
+set(VAELORN_LIBRARY_KIND STATIC CACHE STRING "Kind of the project libraries: STATIC or SHARED")
+
+# The libraries below rules/ reach each other in a cycle, and so do those
+# below client/: CMake links cycles only between static libraries. Shared,
+# each such folder's libraries are one library, vaelorn_<folder>_joined, made
+# of their objects, and each library's name stands for it.
+set(VAELORN_JOINED_FOLDERS rules client)
+
+function(_vaelorn_join top name sources deps)
+  set(joined vaelorn_${top}_joined)
+  if(NOT TARGET ${joined}_deps)
+    add_library(${joined}_deps INTERFACE)
+    target_include_directories(${joined}_deps INTERFACE ${PROJECT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY VAELORN_JOINED ${joined})
+  endif()
+  list(FILTER deps EXCLUDE REGEX "^vaelorn_${top}_")
+  target_link_libraries(${joined}_deps INTERFACE ${deps})
+  add_library(${name}-objects OBJECT ${sources})
+  target_link_libraries(${name}-objects PUBLIC ${joined}_deps)
+  set_target_properties(${name}-objects PROPERTIES POSITION_INDEPENDENT_CODE ON
+                        UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 16)
+  set_property(GLOBAL APPEND PROPERTY VAELORN_PARTS_${joined} ${name}-objects)
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${joined})
+endfunction()
+
+# Called once every library is known.
+function(vaelorn_add_joined_libraries)
+  get_property(joined_libraries GLOBAL PROPERTY VAELORN_JOINED)
+  foreach(joined ${joined_libraries})
+    get_property(parts GLOBAL PROPERTY VAELORN_PARTS_${joined})
+    list(TRANSFORM parts REPLACE "(.+)" "$<TARGET_OBJECTS:\\1>" OUTPUT_VARIABLE objects)
+    add_library(${joined} SHARED ${objects})
+    target_link_libraries(${joined} PUBLIC ${joined}_deps)
+  endforeach()
+endfunction()
+
+# vaelorn_library(<name> [STATIC] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# STATIC keeps a library static in every build.
 function(vaelorn_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "DEPS;TEST_DEPS" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY VAELORN_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY VAELORN_FOLDER_${name} ${folder})
@@ -43,8 +84,15 @@ function(vaelorn_library name)
   _vaelorn_own_sources(all "*.cpp")
   set(sources ${all})
   list(FILTER sources EXCLUDE REGEX "/tests/")
-  if(sources)
-    add_library(${name} STATIC ${sources})
+  set(kind ${VAELORN_LIBRARY_KIND})
+  if(ARG_STATIC)
+    set(kind STATIC)
+  endif()
+  string(REGEX MATCH "^[^/]+" top ${folder})
+  if(sources AND kind STREQUAL "SHARED" AND folder MATCHES "/" AND top IN_LIST VAELORN_JOINED_FOLDERS)
+    _vaelorn_join(${top} ${name} "${sources}" "${ARG_DEPS}")
+  elseif(sources)
+    add_library(${name} ${kind} ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     # Library files are compiled in batches too (see the tests below): names
