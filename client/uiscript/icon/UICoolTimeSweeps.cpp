@@ -20,6 +20,7 @@
 #include "rules/items/QdQuickInventory.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CSkillDef.h"
+#include "rules/units/JobSkillRules.h"
 #include "rules/units/QdControlUnit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
@@ -34,9 +35,7 @@ constexpr float kRedBelowSeconds = 10.0f;
 constexpr uint8_t kTreeSkillKind = 102;
 constexpr uint8_t kPetSkillKind = 198;
 constexpr uint8_t kToggleSkillType = 4;
-// Job skills wait for the worn-tool check and the cool-time key of a job
-// skill: no sweep meanwhile.
-constexpr uint8_t kJobSkillKind = 181;
+constexpr uint8_t kToolSkillKind = 181;
 
 void HideShade(XUI::CXUI_Wnd* shade) {
   if (shade == nullptr) return;
@@ -122,6 +121,18 @@ void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionA
   toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
   icon.SetGrayScale(pet ? PetLacksSkill(node->m_iSkillNo) : !node->m_bLearned);
   ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
+}
+
+// A job skill worked with a tool: gray without its definition or while the
+// player wears no tool of it; the cool time the actor keeps under its key.
+void QuickSlotJobSkillDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t skillNo, float& remaining,
+                              float& whole) {
+  if (UIScriptServices().SkillDef(skillNo) == nullptr) {
+    icon.SetGrayScale(true);
+    return;
+  }
+  icon.SetGrayScale(!JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo));
+  ActorCoolTime(actor, g_kSkillTree.GetKeySkillNo(skillNo), remaining, whole);
 }
 
 // A skill set: gray without the set, without a skill in it or while one of
@@ -233,7 +244,9 @@ void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
     QuickSlotSkillDisplay(*icon, *toggle, *actor, entry, remaining, whole);
   } else if (IsSkillSetEntry(entry.byKind)) {
     QuickSlotSkillSetDisplay(*icon, *actor, entry.iNumber, remaining, whole);
-  } else if (entry.byKind != kJobSkillKind) {
+  } else if (entry.byKind == kToolSkillKind) {
+    QuickSlotJobSkillDisplay(*icon, *actor, entry.iNumber, remaining, whole);
+  } else {
     if (shade->VIsVisible()) shade->VVisible(false);
     window->VSetText(std::wstring());
     return;

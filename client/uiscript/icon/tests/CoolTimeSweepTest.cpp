@@ -19,9 +19,12 @@
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdInventory.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/CSkillDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -381,6 +384,48 @@ TEST_F(SkillCoolTimeTest, APetSkillFollowsThePet) {
   Show(198, kCooledPetSkill);
   EXPECT_FALSE(icon_->GrayScale());
   script_.pet = nullptr;
+}
+
+// A job skill worked with a tool sweeps the cool time the actor keeps under
+// it; it is gray while the player wears no tool of it (in neither worn
+// kind), plain with one in either; a number of no skill is gray and sweeps
+// nothing.
+TEST_F(SkillCoolTimeTest, AToolSkillIsGrayWithoutItsWornTool) {
+  constexpr int32_t kToolSkill = 70001;
+  CSkillDef gather;
+  gather.SkillNo = kToolSkill;
+  script_.skillDefs[kToolSkill] = &gather;
+  DefTables tables;
+  tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {kToolSkill, 0};
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  player_.coolTimes[kToolSkill] = {kCoolTick - 1000, 3000};
+  CUnit* const playerUnit = script_.player;
+  struct Case {
+    const char* what;
+    uint8_t kind;  // where the tool is worn; 0: none
+    bool gray;
+  };
+  for (const Case& c : {Case{"no tool", 0, true}, Case{"worn", 7, false}, Case{"worn as cash", 11, false},
+                        Case{"in the bag", 1, true}}) {
+    JobSkillPlayer player;
+    QdBase_Item tool;
+    tool.SetItemNo(900);
+    tool.SetCount(1);
+    if (c.kind != 0) ASSERT_EQ(player.GetInven()->AddItemDirect(tool, SItemPos(c.kind, 2)), 0);
+    script_.player = &player;
+    icon_->SetGrayScale(!c.gray);
+    Show(181, kToolSkill);
+    EXPECT_EQ(icon_->GrayScale(), c.gray) << c.what;
+    EXPECT_EQ(text_->Text(), L"2T90002") << c.what;
+    EXPECT_EQ(shade_->Height(), 26) << c.what;
+  }
+  icon_->SetGrayScale(false);
+  Show(181, 70002);
+  EXPECT_TRUE(icon_->GrayScale()) << "no skill";
+  EXPECT_TRUE(text_->Text().empty());
+  script_.player = playerUnit;
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
 }
 
 // A set sweeps the longest cool time among its skills; it is gray without
