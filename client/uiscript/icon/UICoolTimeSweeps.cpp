@@ -9,6 +9,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -21,7 +22,6 @@
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/JobSkillRules.h"
-#include "rules/units/QdControlUnit.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UICoolTimeSweeps {
@@ -85,10 +85,10 @@ bool IsPetSkill(int32_t skillNo) {
   return skillNo >= QdSkillTree::PET_SKILL_FIRST && skillNo <= QdSkillTree::PET_SKILL_LAST;
 }
 
-// A pet skill is the pet's to use: gray while the pet has not learned it.
-bool PetLacksSkill(int32_t skillNo) {
-  const auto* pet = dynamic_cast<const QdControlUnit*>(UIScriptServices().PetUnit());
-  return pet == nullptr || !pet->GetMySkill().IsExist(skillNo, false);
+// A pet skill is the pet's to use: gray while the pet windows say it cannot.
+bool PetCannotUse(int32_t skillNo) {
+  IUIPetPort* pets = FeaturePorts().pets;
+  return pets == nullptr || !pets->IsPetSkillUsable(skillNo);
 }
 
 // The time left of the cool time the actor keeps under the key skill; the
@@ -103,7 +103,7 @@ void ActorCoolTime(const IActionActor& actor, int32_t keySkillNo, float& remaini
 }
 
 // A skill entry: its node's toggle image while the toggle skill is on, gray
-// while not learned (a pet skill: while the pet lacks it), and the cool
+// while not learned (a pet skill: while the pet cannot use it), and the cool
 // time of its key skill on the player's actor (a pet skill: the pet's).
 void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionActor& player,
                            const QdQuickInventory::SlotInfo& entry, float& remaining, float& whole) {
@@ -119,7 +119,7 @@ void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionA
   IActionActor* actor = &player;
   if (IActionActor* petActor = pet ? UIScriptServices().PlayerPetActor() : nullptr) actor = petActor;
   toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
-  icon.SetGrayScale(pet ? PetLacksSkill(node->m_iSkillNo) : !node->m_bLearned);
+  icon.SetGrayScale(pet ? PetCannotUse(node->m_iSkillNo) : !node->m_bLearned);
   ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
 }
 

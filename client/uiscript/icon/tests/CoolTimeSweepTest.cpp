@@ -14,6 +14,7 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/icon/tests/RecordingMissionPort.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -22,7 +23,6 @@
 #include "rules/items/QdInventory.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CSkillDef.h"
-#include "rules/skills/CSkillDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
@@ -364,26 +364,22 @@ TEST_F(SkillCoolTimeTest, TheToggleImageAndTheGrayStateFollowTheNode) {
   EXPECT_TRUE(text_->Text().empty());
 }
 
-// A pet skill counts the pet's cool time and is gray while the pet has not
-// learned it.
+// A pet skill counts the pet's cool time and is gray while the pet windows
+// say the pet cannot use it, or without them.
 TEST_F(SkillCoolTimeTest, APetSkillFollowsThePet) {
-  CSkillDefMgr::CONT_ROW rows;
-  rows[tagTBL_KEY<int>(kCooledPetSkill)].m0 = kCooledPetSkill;
-  rows[tagTBL_KEY<int>(kCooledPetSkill)].m77 = 1;  // an active skill: learned into its group
-  CSkillDefMgr& hubSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
-  hubSkills.Build(rows, CSkillDefMgr::CONT_ABIL_ROW());
-  JobSkillPlayer pet;
-  pet.GetMySkill().AddSkill(kCooledPetSkill, 0);
-  hubSkills.Build(CSkillDefMgr::CONT_ROW(), CSkillDefMgr::CONT_ABIL_ROW());
   player_.coolTimes[kCooledPetSkill] = {kCoolTick - 1000, 9000};
   petActor_.coolTimes[kCooledPetSkill] = {kCoolTick - 1000, 3000};
   Show(198, kCooledPetSkill);
   EXPECT_EQ(text_->Text(), L"2T90002");
-  EXPECT_TRUE(icon_->GrayScale()) << "no pet unit";
-  script_.pet = &pet;
+  EXPECT_TRUE(icon_->GrayScale()) << "no pet windows";
+  icontest::RecordingPetPort pets;
+  FeaturePorts().pets = &pets;
+  Show(198, kCooledPetSkill);
+  EXPECT_TRUE(icon_->GrayScale()) << "not usable";
+  pets.usableSkills = {kCooledPetSkill};
   Show(198, kCooledPetSkill);
   EXPECT_FALSE(icon_->GrayScale());
-  script_.pet = nullptr;
+  FeaturePorts() = UIFeaturePorts();
 }
 
 // A job skill worked with a tool sweeps the cool time the actor keeps under
