@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/util/Clock.h"
@@ -91,6 +92,11 @@ bool PetCannotUse(int32_t skillNo) {
   return pets == nullptr || !pets->IsPetSkillUsable(skillNo);
 }
 
+// Whether the actor's unit can pay for the skill now, telling nobody.
+bool CanPayFor(const IActionActor& actor, const CSkillDef* skill) {
+  return actor.CheckNextActionCost(skill, actor.GetUnit(), false, false);
+}
+
 // The time left of the cool time the actor keeps under the key skill; the
 // tick difference is taken unsigned so it holds across the tick's wrap.
 void ActorCoolTime(const IActionActor& actor, int32_t keySkillNo, float& remaining, float& whole) {
@@ -103,7 +109,8 @@ void ActorCoolTime(const IActionActor& actor, int32_t keySkillNo, float& remaini
 }
 
 // A skill entry: its node's toggle image while the toggle skill is on, gray
-// while not learned (a pet skill: while the pet cannot use it), and the cool
+// while not learned or not paid for (a pet skill: while the pet cannot use
+// it), and the cool
 // time of its key skill on the player's actor (a pet skill: the pet's).
 void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionActor& player,
                            const QdQuickInventory::SlotInfo& entry, float& remaining, float& whole) {
@@ -119,24 +126,27 @@ void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionA
   IActionActor* actor = &player;
   if (IActionActor* petActor = pet ? UIScriptServices().PlayerPetActor() : nullptr) actor = petActor;
   toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
-  icon.SetGrayScale(pet ? PetCannotUse(node->m_iSkillNo) : !node->m_bLearned);
+  icon.SetGrayScale(pet ? PetCannotUse(node->m_iSkillNo) : !node->m_bLearned || !CanPayFor(*actor, node->m_pkSkillDef));
   ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
 }
 
-// A job skill worked with a tool: gray without its definition or while the
-// player wears no tool of it; the cool time the actor keeps under its key.
+// A job skill worked with a tool: gray without its definition, while it is
+// not paid for or while the player wears no tool of it; the cool time the
+// actor keeps under its key.
 void QuickSlotJobSkillDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t skillNo, float& remaining,
                               float& whole) {
-  if (UIScriptServices().SkillDef(skillNo) == nullptr) {
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill == nullptr) {
     icon.SetGrayScale(true);
     return;
   }
-  icon.SetGrayScale(!JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo));
+  icon.SetGrayScale(!CanPayFor(actor, skill) || !JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo));
   ActorCoolTime(actor, g_kSkillTree.GetKeySkillNo(skillNo), remaining, whole);
 }
 
-// A skill set: gray without the set, without a skill in it or while one of
-// its skills is not learned; the longest cool time running among its skills.
+// A skill set: gray without the set, without a skill in it, while one of
+// its skills is not learned or its first skill is not paid for; the longest
+// cool time running among its skills.
 void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t setNo, float& remaining,
                               float& whole) {
   IUISkillSetPort* sets = FeaturePorts().skillSets;
@@ -147,11 +157,13 @@ void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, i
   }
   bool empty = true;
   bool learned = true;
+  std::optional<bool> usable;
   for (const int32_t skillNo : skills) {
     if (skillNo <= 0) continue;
     empty = false;
     const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
     if (node == nullptr) continue;
+    if (!usable) usable = CanPayFor(actor, node->m_pkSkillDef);
     learned = learned && node->m_bLearned;
     float left = 0.0f;
     float length = 0.0f;
@@ -161,7 +173,7 @@ void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, i
       whole = length;
     }
   }
-  icon.SetGrayScale(empty || !learned);
+  icon.SetGrayScale(empty || !learned || !usable.value_or(true));
 }
 
 // The item's use cool time while the bags still hold one of it.

@@ -23,6 +23,8 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIKeyBindingIcons.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -159,13 +161,23 @@ void SetIcon(const XUI::CXUI_Wnd& window, int32_t group, uint32_t setNo, const P
   UIIconLayers::Icon(iconNo, at, kIconSize, kIconSize, SetIconGray(window, *sets, setNo));
 }
 
-// A skill of the tree: gray until the player learned it.
+// Whether the player can pay for the tree's skill now; a skill the tree
+// has no definition of, or a player not yet in the world, is not judged.
+bool PlayerPaysFor(int32_t skillNo) {
+  const IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
+  if (actor == nullptr || node == nullptr || node->m_pkSkillDef == nullptr) return true;
+  return actor->CheckNextActionCost(node->m_pkSkillDef, UIScriptServices().PlayerUnit(), false, false);
+}
+
+// A skill of the tree: gray until the player learned it and while he
+// cannot pay for it.
 void TreeSkillIcon(int32_t skillNo, const POINT2& at) {
   IUISkillSetPort* sets = FeaturePorts().skillSets;
   int32_t resourceNo = 0;
   bool learned = false;
   if (sets != nullptr && sets->TreeSkillIcon(skillNo, resourceNo, learned))
-    UIIconLayers::Icon(resourceNo, at, kIconSize, kIconSize, !learned);
+    UIIconLayers::Icon(resourceNo, at, kIconSize, kIconSize, !learned || !PlayerPaysFor(skillNo));
 }
 
 // A job skill worked with a tool: gray while the player wears no tool of it.

@@ -382,21 +382,44 @@ TEST_F(SkillCoolTimeTest, APetSkillFollowsThePet) {
   FeaturePorts() = UIFeaturePorts();
 }
 
+// Job skill 70001 is worked with tool 900.
+class ToolSkillCoolTimeTest : public SkillCoolTimeTest {
+ protected:
+  static constexpr int32_t kToolSkill = 70001;
+
+  void SetUp() override {
+    SkillCoolTimeTest::SetUp();
+    gather_.SkillNo = kToolSkill;
+    script_.skillDefs[kToolSkill] = &gather_;
+    DefTables tables;
+    tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {kToolSkill, 0};
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+    playerUnit_ = script_.player;
+  }
+  void TearDown() override {
+    script_.player = playerUnit_;
+    EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables()));
+    SkillCoolTimeTest::TearDown();
+  }
+  // The player is the unit given, the tool worn in the kind (0: none).
+  void PlayAs(JobSkillPlayer& player, uint8_t kind) {
+    QdBase_Item tool;
+    tool.SetItemNo(900);
+    tool.SetCount(1);
+    if (kind != 0) ASSERT_EQ(player.GetInven()->AddItemDirect(tool, SItemPos(kind, 2)), 0);
+    script_.player = &player;
+  }
+
+  CSkillDef gather_;
+  CUnit* playerUnit_ = nullptr;
+};
+
 // A job skill worked with a tool sweeps the cool time the actor keeps under
 // it; it is gray while the player wears no tool of it (in neither worn
 // kind), plain with one in either; a number of no skill is gray and sweeps
 // nothing.
-TEST_F(SkillCoolTimeTest, AToolSkillIsGrayWithoutItsWornTool) {
-  constexpr int32_t kToolSkill = 70001;
-  CSkillDef gather;
-  gather.SkillNo = kToolSkill;
-  script_.skillDefs[kToolSkill] = &gather;
-  DefTables tables;
-  tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {kToolSkill, 0};
-  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
-  ASSERT_TRUE(tabletest::Fill(manager, tables));
+TEST_F(ToolSkillCoolTimeTest, AToolSkillIsGrayWithoutItsWornTool) {
   player_.coolTimes[kToolSkill] = {kCoolTick - 1000, 3000};
-  CUnit* const playerUnit = script_.player;
   struct Case {
     const char* what;
     uint8_t kind;  // where the tool is worn; 0: none
@@ -405,11 +428,7 @@ TEST_F(SkillCoolTimeTest, AToolSkillIsGrayWithoutItsWornTool) {
   for (const Case& c : {Case{"no tool", 0, true}, Case{"worn", 7, false}, Case{"worn as cash", 11, false},
                         Case{"in the bag", 1, true}}) {
     JobSkillPlayer player;
-    QdBase_Item tool;
-    tool.SetItemNo(900);
-    tool.SetCount(1);
-    if (c.kind != 0) ASSERT_EQ(player.GetInven()->AddItemDirect(tool, SItemPos(c.kind, 2)), 0);
-    script_.player = &player;
+    PlayAs(player, c.kind);
     icon_->SetGrayScale(!c.gray);
     Show(181, kToolSkill);
     EXPECT_EQ(icon_->GrayScale(), c.gray) << c.what;
@@ -420,8 +439,29 @@ TEST_F(SkillCoolTimeTest, AToolSkillIsGrayWithoutItsWornTool) {
   Show(181, 70002);
   EXPECT_TRUE(icon_->GrayScale()) << "no skill";
   EXPECT_TRUE(text_->Text().empty());
-  script_.player = playerUnit;
-  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
+}
+
+// What the actor's unit cannot pay for now is gray: a learned tree skill, a
+// job skill whose tool is worn, a set whose first skill it is.
+TEST_F(ToolSkillCoolTimeTest, ASkillTheActorCannotPayForIsGray) {
+  JobSkillPlayer player;
+  PlayAs(player, 7);
+  icontest::RecordingSkillSetPort sets;
+  FeaturePorts().skillSets = &sets;
+  sets.setSkills[31] = {0, kCooledSkill, kToggleAura};
+  struct Case {
+    uint8_t kind;
+    int32_t number;
+  };
+  for (const Case& c : {Case{102, kCooledSkill}, Case{181, kToolSkill}, Case{248, 31}}) {
+    player_.affordsSkills = true;
+    Show(c.kind, c.number);
+    EXPECT_FALSE(icon_->GrayScale()) << int{c.kind} << " paid for";
+    player_.affordsSkills = false;
+    Show(c.kind, c.number);
+    EXPECT_TRUE(icon_->GrayScale()) << int{c.kind} << " not paid for";
+  }
+  FeaturePorts() = UIFeaturePorts();
 }
 
 // A set sweeps the longest cool time among its skills; it is gray without

@@ -28,6 +28,8 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIOptionAccess.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
@@ -961,6 +963,29 @@ TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
   EXPECT_EQ(scene_->GetDrawList().Size(), 5u) << "the icon, its three layers and the count";
   EXPECT_EQ(TopText(), L"12");
   EXPECT_FALSE(slot_->GrayScale());
+}
+
+// A learned tree skill on the quick-slot bar turns gray while the player's
+// actor cannot pay for it; without an actor its cost is not judged.
+TEST_F(SkillAndBuffIconsTest, ATreeSkillNotPaidForIsGray) {
+  sets_.treeSkills = {{101001, {12, true}}};
+  CSkillDef strike;
+  strike.SkillNo = 101001;
+  strike.ParentSkill = 101001;
+  g_kSkillTree.AddLearnedNode(101001, &strike);
+  FakeActionActor actor;
+  Show(101, 0);
+  script_.quickBar.SetSlot(0, {102, 101001});
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40;") << "no actor";
+  script_.actorInAction = &actor;
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40;");
+  actor.affordsSkills = false;
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40 gray;");
+  script_.actorInAction = nullptr;
+  g_kSkillTree.ClearNodes();
 }
 
 // A job skill icon (180, 182) shows its skill plainly until learned, then
