@@ -1,8 +1,8 @@
 // The world map's pop-up through the real client on a display of its own:
 // on the map M opens the world map, a click on the demo map's island opens
 // its pop-up on the field page: the island's picture centred on the page's
-// picture place, the map's name and where it lies. M closes the pop-up,
-// then the world map.
+// picture place, the map's name and where it lies. M closes the pop-up, a
+// second click opens it again alike; M closes it, then the world map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +35,9 @@ constexpr uint32_t kPlaceX = 232, kPlaceY = 284;
 constexpr int kIslandX = 560, kIslandY = 430;
 constexpr int kOnSeaX = 240, kOnSeaY = 560;
 
+constexpr const char* kShown =
+    "[Demo] the world map pop-up shows the field page of Meadow, In the middle of the sea, with its picture";
+
 constexpr int kSea[] = {40, 90, 160}, kMeadow[] = {78, 140, 62}, kShore[] = {210, 195, 140};
 
 vtest::PngImage Shot(const std::string& file) {
@@ -56,9 +59,13 @@ TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
   ASSERT_TRUE(run.Start());
   run.Tap(XK_m).Await("[Demo] the world map opens", 20000);
   run.Point(kOnSeaX, kOnSeaY).Picture();
-  run.Click(kIslandX, kIslandY)
-      .Await("[Demo] the world map pop-up shows the field page of Meadow, In the middle of the sea, with its picture",
-             20000);
+  run.Click(kIslandX, kIslandY).Await(kShown, 20000);
+  run.Point(kOnSeaX, kOnSeaY).Settle(500).Picture();
+  run.Tap(XK_m).Await("[Demo] the world map pop-up closes", 20000);
+  // Closing released the page's controls: the next opening makes them anew.
+  const size_t closed = run.Mark();
+  run.Click(kIslandX, kIslandY);
+  run.AwaitSince(closed, kShown, 20000);
   run.Point(kOnSeaX, kOnSeaY).Settle(500).Picture();
   run.Tap(XK_m).Await("[Demo] the world map pop-up closes", 20000);
   run.Tap(XK_m).Await("[Demo] the world map closes", 20000);
@@ -68,21 +75,24 @@ TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
   run.ExpectNoTrouble();
 
   const std::vector<std::string> shots = ScreenShots(run.Run().Pictures());
-  ASSERT_EQ(shots.size(), 2u);
+  ASSERT_EQ(shots.size(), 3u);
   const vtest::PngImage before = Shot(shots[0]);
-  const vtest::PngImage after = Shot(shots[1]);
   ASSERT_EQ(before.uiWidth, 1024u);
-  ASSERT_EQ(after.uiWidth, 1024u);
   ExpectColour(before, kMiddleX, kMiddleY, kSea, "the world map's sea before the pop-up");
   EXPECT_EQ(LightPixels(before, kNameX, kNameY, kTextW, kTextH), 0) << "no name before the pop-up";
 
-  ExpectColour(after, kMiddleX, kMiddleY, kMeadow, "the picture's middle");
-  ExpectColour(after, kLeftShoreX, kLeftShoreY, kShore, "the picture's left shore");
-  ExpectColour(after, kLeftMeadowX, kLeftMeadowY, kMeadow, "the meadow inside the left shore");
-  ExpectColour(after, kCornerShoreX, kCornerShoreY, kShore, "the picture's lower right shore");
-  ExpectColour(after, kCornerMeadowX, kCornerMeadowY, kMeadow, "the meadow inside the lower right shore");
-  EXPECT_GT(LightPixels(after, kNameX, kNameY, kTextW, kTextH), 10) << "the map's name";
-  EXPECT_GT(LightPixels(after, kPlaceX, kPlaceY, kTextW, kTextH), 10) << "where the map lies";
+  for (size_t opening = 1; opening < shots.size(); ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    const vtest::PngImage after = Shot(shots[opening]);
+    ASSERT_EQ(after.uiWidth, 1024u);
+    ExpectColour(after, kMiddleX, kMiddleY, kMeadow, "the picture's middle");
+    ExpectColour(after, kLeftShoreX, kLeftShoreY, kShore, "the picture's left shore");
+    ExpectColour(after, kLeftMeadowX, kLeftMeadowY, kMeadow, "the meadow inside the left shore");
+    ExpectColour(after, kCornerShoreX, kCornerShoreY, kShore, "the picture's lower right shore");
+    ExpectColour(after, kCornerMeadowX, kCornerMeadowY, kMeadow, "the meadow inside the lower right shore");
+    EXPECT_GT(LightPixels(after, kNameX, kNameY, kTextW, kTextH), 10) << "the map's name";
+    EXPECT_GT(LightPixels(after, kPlaceX, kPlaceY, kTextW, kTextH), 10) << "where the map lies";
+  }
 }
 
 }  // namespace
