@@ -80,10 +80,14 @@ bool QdWebBrowser::Play(const std::string& kFile) {
   return true;
 }
 
+// The control's own work (loading, refreshing, drawing) runs with the frame.
 void QdWebBrowser::Update() {
-  if (!m_bShowPending || static_cast<int32_t>(Kt::TimeGetTime() - m_uiShowAt) < 0) return;
-  m_bShowPending = false;
-  ShowPage();
+  const uint32_t uiNow = Kt::TimeGetTime();
+  if (m_bShowPending && static_cast<int32_t>(uiNow - m_uiShowAt) >= 0) {
+    m_bShowPending = false;
+    ShowPage();
+  }
+  browser::RunControls(uiNow);
 }
 
 void QdWebBrowser::ShowPage() {
