@@ -212,10 +212,14 @@ void HtmlPage::transform_text(litehtml::tstring& kText, litehtml::text_transform
     for (char& c : kText) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-// Only local style sheets are read.
+// Only local style sheets are read, each once and at most kMostStyleSheets:
+// sheets that import each other would otherwise be read without end.
 void HtmlPage::import_css(litehtml::tstring& kText, const litehtml::tstring& kUrl, litehtml::tstring&) {
+  kText.clear();
   const std::string kAddress = Resolve(kUrl);
-  if (kAddress.rfind("file://", 0) != 0) return;
+  if (kAddress.rfind("file://", 0) != 0 || m_kStyleSheets.size() >= kMostStyleSheets ||
+      !m_kStyleSheets.insert(kAddress).second)
+    return;
   kText = ReadText(kAddress.substr(7)).value_or(std::string());
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <litehtml/litehtml.h>
@@ -25,6 +26,7 @@ class HtmlPage final : public litehtml::document_container {
   // Larger files and style sheets are not read.
   static constexpr size_t kLargestFile = 4u << 20;
   static constexpr uint32_t kLongestDelayMs = 0x7FFFFFFFu;
+  static constexpr size_t kMostStyleSheets = 32;
 
   // Null when the file cannot be read or is too large.
   static std::unique_ptr<HtmlPage> Open(const std::string& kPath);
@@ -82,5 +84,7 @@ class HtmlPage final : public litehtml::document_container {
   HtmlCanvas m_kCanvas;
   bool m_bDrawn = false;
   std::optional<Refresh> m_kRefresh;
+  // The style sheets read, by address.
+  std::set<std::string> m_kStyleSheets;
   std::string m_kTitle;
 };

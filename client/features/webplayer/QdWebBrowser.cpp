@@ -6,6 +6,7 @@
 #include "base/util/Clock.h"
 #include "client/app/NiApplication.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/win32/Paths.h"
 #include "platform/win32/User32.h"
 
 namespace {
@@ -97,9 +98,11 @@ void QdWebBrowser::ShowPage() {
   m_pkBrowser->Navigate2(MakeFileUrl(m_kFile), L"_self");
 }
 
+// Movie rows name their files as Windows paths ("..\Movie\page.html"),
+// found case-blind; a file that does not exist keeps the name given.
 std::wstring QdWebBrowser::MakeFileUrl(const std::string& kFile) {
   std::error_code kError;
-  std::filesystem::path kPath(kFile);
+  std::filesystem::path kPath(win32::ResolveExistingPath(UNI(kFile)).value_or(kFile));
   if (kPath.is_relative()) kPath = std::filesystem::current_path(kError) / kPath;
   return UNI("file://" + kPath.string());
 }

@@ -53,15 +53,38 @@ TEST(HtmlPageTest, BoxesBordersAndBackgroundsAreDrawnPixelExact) {
                                         {{2, 3, 1, 5, kGreen}, {3, 3, 4, 5, kRed}, {8, 8, 2, 1, 0xFF7F0080u}}));
 }
 
-// A page's style sheet is read from beside it; a page with no colour of its
-// own is white.
-TEST(HtmlPageTest, AStyleSheetBesideThePageIsApplied) {
-  vtest::TempDir kDir;
-  vtest::WriteFile(kDir / "look.css", "body { margin: 0 } p { margin: 1px 2px; height: 2px; background: #00ff00 }");
-  const auto spPage =
-      PageOf(kDir, "<html><head><link rel='stylesheet' href='look.css'></head><body><p></p></body></html>");
-  ASSERT_NE(spPage, nullptr);
-  EXPECT_EQ(spPage->Draw(6, 5).Pixels(), Expected(6, 5, kWhite, {{2, 1, 2, 2, kGreen}}));
+// A page's style sheets are read from beside it, each once however they
+// import each other; a page with no colour of its own is white.
+TEST(HtmlPageTest, StyleSheetsBesideThePageAreAppliedEachReadOnce) {
+  struct Case {
+    const char* pcName;
+    std::vector<std::pair<std::string, std::string>> kSheets;
+    int32_t iWidth, iHeight;
+    std::vector<Box> kBoxes;
+  };
+  const std::vector<Case> kCases = {
+      {"one sheet",
+       {{"look.css", "body { margin: 0 } p { margin: 1px 2px; height: 2px; background: #00ff00 }"}},
+       6,
+       5,
+       {{2, 1, 2, 2, kGreen}}},
+      {"sheets importing each other",
+       {{"look.css", "@import url('b.css'); @import url('look.css'); body { margin: 0 }"},
+        {"b.css", "@import url('look.css'); p { margin: 0; height: 1px; background: #ff0000 }"}},
+       2,
+       2,
+       {{0, 0, 2, 1, kRed}}},
+  };
+  for (const Case& kCase : kCases) {
+    SCOPED_TRACE(kCase.pcName);
+    vtest::TempDir kDir;
+    for (const auto& kSheet : kCase.kSheets) vtest::WriteFile(kDir / kSheet.first, kSheet.second);
+    const auto spPage =
+        PageOf(kDir, "<html><head><link rel='stylesheet' href='look.css'></head><body><p></p></body></html>");
+    ASSERT_NE(spPage, nullptr);
+    EXPECT_EQ(spPage->Draw(kCase.iWidth, kCase.iHeight).Pixels(),
+              Expected(kCase.iWidth, kCase.iHeight, kWhite, kCase.kBoxes));
+  }
 }
 
 // Text is drawn in its colour inside its line only: a red "I" 20 pixels
