@@ -70,11 +70,43 @@ size_t SkipSpaces(const std::string& kText, size_t uiAt) {
   return uiAt;
 }
 
+bool IsEmptyElement(const std::string& kName) {
+  static const char* const kEmpty[] = {"area", "base", "br",    "col",   "embed", "hr",  "img",
+                                       "input", "link", "meta", "param", "source", "track", "wbr"};
+  return std::any_of(std::begin(kEmpty), std::end(kEmpty), [&](const char* pcName) { return kName == pcName; });
+}
+
+// The deepest nesting of elements as the tags are written, an upper bound
+// of the parsed tree's: every opened element counts until its closing tag.
+int NestingDepth(const std::string& kHtml) {
+  int iDepth = 0, iDeepest = 0;
+  for (size_t uiAt = kHtml.find('<'); uiAt != std::string::npos; uiAt = kHtml.find('<', uiAt + 1)) {
+    if (kHtml.compare(uiAt, 4, "<!--") == 0) {
+      uiAt = kHtml.find("-->", uiAt + 4);
+      if (uiAt == std::string::npos) break;
+      continue;
+    }
+    const size_t uiEnd = kHtml.find('>', uiAt);
+    if (uiEnd == std::string::npos) break;
+    if (uiAt + 1 < kHtml.size() && kHtml[uiAt + 1] == '/') {
+      iDepth = std::max(iDepth - 1, 0);
+      continue;
+    }
+    size_t uiName = uiAt + 1;
+    while (uiName < uiEnd && std::isalnum(static_cast<unsigned char>(kHtml[uiName]))) ++uiName;
+    if (uiName == uiAt + 1 || kHtml[uiEnd - 1] == '/') continue;
+    std::string kName = kHtml.substr(uiAt + 1, uiName - uiAt - 1);
+    for (char& c : kName) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!IsEmptyElement(kName)) iDeepest = std::max(iDeepest, ++iDepth);
+  }
+  return iDeepest;
+}
+
 }  // namespace
 
 std::unique_ptr<HtmlPage> HtmlPage::Open(const std::string& kPath) {
   const std::optional<std::string> kText = ReadText(kPath);
-  if (!kText) return nullptr;
+  if (!kText || NestingDepth(*kText) > kDeepestNesting) return nullptr;
   std::error_code kError;
   std::filesystem::path kAbsolute = std::filesystem::absolute(kPath, kError);
   if (kError) kAbsolute = kPath;

@@ -27,8 +27,12 @@ class HtmlPage final : public litehtml::document_container {
   static constexpr size_t kLargestFile = 4u << 20;
   static constexpr uint32_t kLongestDelayMs = 0x7FFFFFFFu;
   static constexpr size_t kMostStyleSheets = 32;
+  // The deepest nesting taken: deeper pages would overflow the layout's
+  // recursion.
+  static constexpr int kDeepestNesting = 1024;
 
-  // Null when the file cannot be read or is too large.
+  // Null when the file cannot be read, is too large or nests deeper than
+  // kDeepestNesting.
   static std::unique_ptr<HtmlPage> Open(const std::string& kPath);
   HtmlPage(const HtmlPage&) = delete;
   HtmlPage& operator=(const HtmlPage&) = delete;

@@ -115,9 +115,23 @@ TEST(HtmlPageTest, TextIsDrawnInItsColourInsideItsLine) {
   EXPECT_LE(iRight, 16) << "one narrow letter";
 }
 
-TEST(HtmlPageTest, MissingFilesAndUnusableSizesGiveNothing) {
+// Elements nested deeper than the layout's recursion can take are refused
+// (counted as written: closing tags and empty elements step back or not at
+// all), as are missing files; a page drawn at an unusable size is empty.
+TEST(HtmlPageTest, MissingOrTooDeepPagesAndUnusableSizesGiveNothing) {
   vtest::TempDir kDir;
   EXPECT_EQ(HtmlPage::Open(kDir / "none.html"), nullptr);
+  const auto Nested = [](int iDepth, const std::string& kInner) {
+    std::string kHtml = "<html><body>";
+    for (int i = 0; i < iDepth; ++i) kHtml += "<div>" + kInner;
+    return kHtml + "</body></html>";
+  };
+  EXPECT_EQ(PageOf(kDir, Nested(HtmlPage::kDeepestNesting - 1, "")), nullptr);
+  EXPECT_NE(PageOf(kDir, Nested(HtmlPage::kDeepestNesting - 2, "")), nullptr) << "html and body count too";
+  std::string kFlat = "<html><body>";
+  for (int i = 0; i < 3 * HtmlPage::kDeepestNesting; ++i) kFlat += "<p>a<br><img src='x'/><!-- <div> --></p>";
+  EXPECT_NE(PageOf(kDir, kFlat + "</body></html>"), nullptr) << "closed, empty and commented elements";
+  EXPECT_EQ(PageOf(kDir, Nested(100000, "")), nullptr);
   const auto spPage = PageOf(kDir, "<html><body style='background:#ff0000'></body></html>");
   ASSERT_NE(spPage, nullptr);
   for (const auto& kSize : std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {5, -1}, {4097, 2}}) {
