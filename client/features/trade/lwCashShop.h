@@ -42,6 +42,8 @@ class lwCashShop {
   static constexpr int32_t kNoList = 9;
   // The top tab of the gift box.
   static constexpr int32_t kGiftBoxTab = 7;
+  // The cell a goods picture is drawn on, in pixels.
+  static constexpr int32_t kGoodsIconSize = 70;
   // The page bar's number buttons: pages show in groups of this many.
   static constexpr int32_t kNumberButtons = 5;
   // A limited sale's state, kept by its cell.
@@ -146,6 +148,21 @@ class lwCashShop {
   // Five goods of the best group by display order, each with the buy price
   // in force of its first article; none without such goods.
   static void FillBestList(XUI::CXUI_Wnd* pkShop);
+  // The goods' picture on a window of the size a cell (columns x rows
+  // cells) at the scale, in the player's look for items drawn by gender or
+  // class; hidden without a picture.
+  static void DrawGoodsIcon(XUI::CXUI_Wnd* pkIcon, const tagCashShopGoods& kGoods, float fScale, int32_t iSize);
+  // The picture on the cell's icon, and its gold mark for goods of a gold
+  // item.
+  static void DrawGoodsIconAndGold(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods, float fScale,
+                                   int32_t iSize);
+  // The mark of the part the goods' first item is worn on.
+  static void DrawPartsImage(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods);
+  // Greys the icon and part mark of goods the player's gender or class
+  // cannot wear; the overlay shows it unless hidden. The value is not read.
+  static void EquipTest(XUI::CXUI_Wnd* pkCell, int32_t iValue, const tagCashShopGoods& kGoods, bool bHideOverlay);
+  // The new, cool, numbered or scripted mark of the goods.
+  static void SetGoodsMark(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods);
   // The renew price (kind 3) or buy price in force and the shop type's
   // currency.
   static std::wstring MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind);
