@@ -86,6 +86,13 @@ void QdCashShop::RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo) {
   if (uiSlot < m_kBasket.size() && m_kBasket[uiSlot].iGoodsNo == iGoodsNo) m_kBasket[uiSlot].iGoodsNo = 0;
 }
 
+void QdCashShop::SetBasketArticle(size_t uiSlot, const tagCashShopArticle& kArticle) {
+  if (uiSlot >= m_kBasket.size() || m_kBasket[uiSlot].iGoodsNo == 0) return;
+  auto& kArticles = m_kBasket[uiSlot].kArticles;
+  kArticles.clear();
+  kArticles[{kArticle.byTimeUnit, kArticle.iPeriod}] = kArticle;
+}
+
 size_t QdCashShop::GetBasketCount() const {
   return static_cast<size_t>(std::count_if(m_kBasket.begin(), m_kBasket.end(),
                                            [](const tagCashShopGoods& kSlot) { return kSlot.iGoodsNo != 0; }));

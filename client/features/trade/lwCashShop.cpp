@@ -161,7 +161,8 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkSelected));
 }
 
-// The buy kind of 16209 (12 empties the basket) applies whatever the result.
+// The buy kind of 16209 (12 empties the basket, 14 its checked entries)
+// applies whatever the result.
 void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   uint32_t dwResult = 0;
   int32_t iValue = 0;
@@ -172,7 +173,8 @@ void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   uint8_t byKind = 0;
   const bool bKind = wType == 16209 && kPacket.Pop(byKind);
   if (CheckResult(dwResult, iValue)) AddWarnDataTT(wType - kBuyDoneTextBase, 0);
-  if (bKind && byKind == 12) QdCashShop::Instance().ClearBasket();
+  if (bKind && byKind == 12) DeleteSelectBasketItem(true);
+  if (bKind && byKind == 14) DeleteSelectBasketItem(false);
 }
 
 // A cut table replaces both copies with an empty one.
