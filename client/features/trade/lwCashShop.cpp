@@ -142,6 +142,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   } else {
     CheckResult(dwResult, 0);
   }
+  QdCashShop::Instance().PrepareEnter();
   if (XUI::CXUI_Wnd* pkGifts = FindActiveWindow(L"FRM_GIFT_RECV")) pkGifts->Close(false);
   if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow); pkShop != nullptr && !pkShop->IsClosed()) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -154,6 +155,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   if (XUI::CXUI_Wnd* pkInfo = pkShop->GetControl(L"SFRM_INFO")) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
+    SetPreviewViewMode(true);
   }
   XUI::CXUI_Wnd* pkSelected = RefreshTopTabs(pkShop);
   FillRankList(pkShop, dwResult == 0 ? QdCashShop::Instance().GetRankList() : std::vector<tagCashShopRank>());

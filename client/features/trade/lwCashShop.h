@@ -107,6 +107,9 @@ class lwCashShop {
   static void ApplyShopTypeLayout(int32_t iType);
   static void ResetTitleTabs(XUI::CXUI_Wnd& kInfo);
   static void ClearSlotSelectButtons(XUI::CXUI_Wnd& kInfo);
+  // The shop window shows the character's shadow (a character preview) or
+  // the furniture view, not both.
+  static void SetPreviewViewMode(bool bCharacter);
   // Shows exactly the frame of the list kind and returns it; none, and
   // nothing changed, when a frame is missing or the shop type keeps no list.
   static XUI::CXUI_Wnd* ShowListFrame(XUI::CXUI_Wnd* pkShop, int32_t iListKind);
