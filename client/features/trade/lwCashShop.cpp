@@ -228,6 +228,10 @@ void lwCashShop::ReleaseInputLock() {
   kPilots.UnlockPlayerInput({kShopInputLock, false});
 }
 
+void lwCashShop::OnWindowClosed(XUI::CXUI_Wnd* pkWnd) {
+  if (pkWnd->ID() == kShopWindow && QdHomeListMgr::Instance().IsUseCashShop()) ReleaseInputLock();
+}
+
 void lwCashShop::ExitCashShop() {
   ReleaseInputLock();
   if (XUI::CXUI_Wnd* pkBackground = FindActiveWindow(L"FRM_CASH_SHOP_BG")) pkBackground->Close(false);

@@ -96,6 +96,9 @@ class lwCashShop {
   // The lock taken at the enter answer; also when the window closes and the
   // connection goes.
   static void ReleaseInputLock();
+  // The shop window closed while the player is still in the shop (not by
+  // leaving it): the player is let go all the same.
+  static void OnWindowClosed(XUI::CXUI_Wnd* pkWnd);
   static void ClearCashShopInfo();
   static bool IsCashBuyType();
   static int32_t GetShopType();
