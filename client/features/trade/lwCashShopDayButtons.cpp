@@ -1,6 +1,7 @@
 // The cash shop's period buttons: a goods cell's buttons of its articles'
 // periods, the one chosen with its price, and the texts of a period and a
 // price.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -70,6 +71,19 @@ std::wstring DayControlId(const wchar_t* pcStem, int32_t i) { return pcStem + st
 
 void MoveDayControl(XUI::CXUI_Wnd* pkWnd, POINT3INT kAt) { pkWnd->VSetLocation3(kAt, true); }
 
+// A dialog comes back as it was left: the rows an earlier goods moved are
+// put back in order, top to bottom, before this goods' rows are laid out.
+void RestoreDayRows(XUI::CXUI_Wnd& kDialog) {
+  for (const wchar_t* pcStem : {L"CBTN_DAY", L"FRM_DAY"}) {
+    std::array<POINT3INT, kDayButtons> akAt;
+    for (int32_t i = 0; i < kDayButtons; ++i) akAt[i] = FindChild(&kDialog, DayControlId(pcStem, i))->Location();
+    std::sort(akAt.begin(), akAt.end(), [](const POINT3INT& kA, const POINT3INT& kB) {
+      return kA.y != kB.y ? kA.y < kB.y : kA.x < kB.x;
+    });
+    for (int32_t i = 0; i < kDayButtons; ++i) MoveDayControl(FindChild(&kDialog, DayControlId(pcStem, i)), akAt[i]);
+  }
+}
+
 // A goods of one or two articles, one of them unlimited, shows the
 // unlimited one's third button in the row after the others.
 void PlaceUnlimitedRow(XUI::CXUI_Wnd& kDialog, const tagCashShopGoods& kGoods) {
@@ -126,6 +140,7 @@ void lwCashShop::SetDayButtons(XUI::CXUI_Wnd* pkWnd, const tagCashShopGoods& kGo
     pkButtons->VVisible(true);
   } else {
     if (!HasDayControls(pkWnd)) return;
+    RestoreDayRows(*pkWnd);
     PlaceUnlimitedRow(*pkWnd, kGoods);
   }
   auto kNext = kGoods.kArticles.begin();

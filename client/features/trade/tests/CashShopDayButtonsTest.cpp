@@ -180,6 +180,21 @@ TEST_F(CashShopDayButtonsTest, AnUnlimitedArticleAloneMovesItsButtonToTheFirstRo
   EXPECT_EQ(Day(pkDialog, 0)->Location(), POINT3INT(0, 20, 0));
 }
 
+TEST_F(CashShopDayButtonsTest, ADialogShownAgainLaysItsRowsOutAfresh) {
+  XUI::CXUI_Wnd* pkDialog = manager->Activate(L"SFRM_CASHSHOP_BUY", false, L"");
+  const tagCashShopGoods kUnlimited = GoodsOf({ArticleOf(0, 900, 0, 3)});
+  lwCashShop::SetDayButtons(pkDialog, kUnlimited, 900, 1);
+  lwCashShop::SetDayButtons(pkDialog, kUnlimited, 900, 1);
+  EXPECT_EQ(Day(pkDialog, 2)->Location(), POINT3INT(0, 0, 0)) << "moved once, not twice";
+  EXPECT_EQ(Day(pkDialog, 0)->Location(), POINT3INT(0, 20, 0));
+  lwCashShop::SetDayButtons(pkDialog, GoodsOf({ArticleOf(7, 100), ArticleOf(30, 250), ArticleOf(90, 500)}), 100, 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Day(pkDialog, i)->Location(), POINT3INT(0, 20 * i, 0)) << i;
+    EXPECT_EQ(pkDialog->GetControl(L"FRM_DAY" + std::to_wstring(i))->Location(), POINT3INT(20, 20 * i, 0)) << i;
+  }
+  EXPECT_EQ(Buttons(pkDialog), "7d / 100 cash* 30d / 250 cash 90d / 500 cash ");
+}
+
 TEST_F(CashShopDayButtonsTest, WithOneLimitedPeriodTheUnlimitedButtonTakesTheSecondRow) {
   XUI::CXUI_Wnd* pkDialog = manager->Activate(L"SFRM_CASHSHOP_BUY", false, L"");
   lwCashShop::SetDayButtons(pkDialog, GoodsOf({ArticleOf(0, 900, 0, 3), ArticleOf(7, 100)}), 100, 1);
