@@ -6,7 +6,12 @@
 // (12441), puts each goods' item into the cash inventory (12348) and is
 // answered with result 0 (16209); goods the catalogue does not sell, too
 // little cash, or a cash inventory without room for them (the slots of an
-// unextended cash bag) are refused with their result and nothing changes. Each
+// unextended cash bag) are refused with their result and nothing changes. A
+// gift (16214) of goods the cash covers to another named player takes the
+// price (12441) and succeeds (16217); the receiver's gift box is not kept. A
+// renew (16234) of an item the shop sold this session into the cash
+// inventory takes the price again for another period (12441) and succeeds
+// (16236); the demo's items carry no end date to move. Each
 // session starts with kStartCash; nothing is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
@@ -27,6 +32,8 @@ class CashShop {
   static constexpr int32_t kNoSuchGoods = 1;
   static constexpr int32_t kTooLittleCash = 2;
   static constexpr int32_t kCashBagFull = 3;
+  static constexpr int32_t kNoSuchReceiver = 4;
+  static constexpr int32_t kNoSuchItem = 5;
   // The player's cash inventory.
   static constexpr uint8_t kCashInventory = 4;
   static constexpr uint16_t kCashAbil = 570;
@@ -55,6 +62,8 @@ class CashShop {
 
   WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnBuy(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGift(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnRenew(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnExit(WorldStep& step, Kt::Stream& body);
   const DemoArticle* FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const;
 

@@ -142,6 +142,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   } else {
     CheckResult(dwResult, 0);
   }
+  QdCashShop::Instance().PrepareEnter();
   if (XUI::CXUI_Wnd* pkGifts = FindActiveWindow(L"FRM_GIFT_RECV")) pkGifts->Close(false);
   if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow); pkShop != nullptr && !pkShop->IsClosed()) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -154,6 +155,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   if (XUI::CXUI_Wnd* pkInfo = pkShop->GetControl(L"SFRM_INFO")) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
+    SetPreviewViewMode(true);
   }
   XUI::CXUI_Wnd* pkSelected = RefreshTopTabs(pkShop);
   FillRankList(pkShop, dwResult == 0 ? QdCashShop::Instance().GetRankList() : std::vector<tagCashShopRank>());
@@ -161,7 +163,8 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkSelected));
 }
 
-// The buy kind of 16209 (12 empties the basket) applies whatever the result.
+// The buy kind of 16209 (12 empties the basket, 14 its checked entries)
+// applies whatever the result.
 void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   uint32_t dwResult = 0;
   int32_t iValue = 0;
@@ -172,7 +175,8 @@ void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   uint8_t byKind = 0;
   const bool bKind = wType == 16209 && kPacket.Pop(byKind);
   if (CheckResult(dwResult, iValue)) AddWarnDataTT(wType - kBuyDoneTextBase, 0);
-  if (bKind && byKind == 12) QdCashShop::Instance().ClearBasket();
+  if (bKind && byKind == 12) DeleteSelectBasketItem(true);
+  if (bKind && byKind == 14) DeleteSelectBasketItem(false);
 }
 
 // A cut table replaces both copies with an empty one.
@@ -222,6 +226,10 @@ void lwCashShop::ReleaseInputLock() {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.UnlockPlayerInput({kShopInputLock, true});
   kPilots.UnlockPlayerInput({kShopInputLock, false});
+}
+
+void lwCashShop::OnWindowClosed(XUI::CXUI_Wnd* pkWnd) {
+  if (pkWnd->ID() == kShopWindow && QdHomeListMgr::Instance().IsUseCashShop()) ReleaseInputLock();
 }
 
 void lwCashShop::ExitCashShop() {

@@ -56,4 +56,6 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ConfirmBasketRegItem", &ConfirmBasketRegItem);
   lua_tinker::def(L, "ConfirmBasketDeRegItem", &ConfirmBasketDeRegItem);
   lua_tinker::def(L, "UpdateTotalCashExpression", &UpdateTotalCashExpression);
+  lua_tinker::def(L, "DayBtnOnClick", &DayBtnOnClick);
+  lua_tinker::def(L, "DeleteSelectBasketItem", &DeleteSelectBasketItem);
 }
