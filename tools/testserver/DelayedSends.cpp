@@ -26,10 +26,10 @@ DelayedSends::~DelayedSends() {
   m_kThread.join();
 }
 
-void DelayedSends::Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint32_t delayMs) {
+void DelayedSends::Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint64_t dueMs) {
   {
     std::lock_guard<std::mutex> guard(m_kLock);
-    m_kWaiting.emplace(m_kClock() + delayMs, std::make_pair(key, packet));
+    m_kWaiting.emplace(dueMs, std::make_pair(key, packet));
   }
   m_kChanged.notify_all();
 }

@@ -28,8 +28,10 @@ class DelayedSends {
   DelayedSends(const DelayedSends&) = delete;
   DelayedSends& operator=(const DelayedSends&) = delete;
 
-  // Packets of one time go in the order they were added.
-  void Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint32_t delayMs);
+  uint64_t Now() const { return m_kClock(); }
+  // At its time on the clock; packets of one time go in the order they were
+  // added.
+  void Add(const Tesk::SESSION_KEY& key, const Kt::Stream& packet, uint64_t dueMs);
 
  private:
   void Run();

@@ -81,13 +81,16 @@ void ReleaseListener(const Listener& listener) {
 
 // The road's answers: the calling session (when there is one) through
 // itself, others through the centre, later ones through the delayed sender.
-// Runs outside the road's lock, since closing a session calls back.
+// Runs outside the road's lock, since closing a session calls back. Delays
+// count from before the first send: a peer that has the first answer and
+// then moves the clock must not move the later ones with it.
 void CarryOut(Tesk::CSession_Base* session, const Listener& listener, const Outgoings& out) {
   Tesk::CCoreCenter& centre = *listener.centre;
+  const uint64_t answeredAt = listener.delayed->Now();
   for (const Outgoing& each : out) {
     const bool own = session != nullptr && each.key == session->Key;
     if (!each.close && each.delayMs != 0) {
-      listener.delayed->Add(each.key, each.packet, each.delayMs);
+      listener.delayed->Add(each.key, each.packet, answeredAt + each.delayMs);
     } else if (!each.close) {
       if (own)
         session->VSend(each.packet);
