@@ -167,6 +167,22 @@ class lwCashShop {
   // "2023.01.05 PM 01:07" in the texts' words; empty for no time.
   static std::wstring FormatSaleDate(const Kt::PackedTime& kTime);
 
+  // The cash inventory panel's 36 places for the tab kind (0 and 1 the two
+  // cash containers' icons of the page, another kind the basket's cells),
+  // its buttons' texts and its page frame.
+  static void SetCashInvPage(XUI::CXUI_Wnd* pkPanel, int32_t iKind, int32_t iPage);
+  // The pages of the container's capacity; true past one page. Without a
+  // player or inventory false, the count left alone.
+  static bool GetCashInvPageCount(int32_t iInvKind, int32_t& iPages);
+  static void SelectCashInvType(lwUIWnd kTab, int32_t iKind);
+  static void OnClickChangePage(lwUIWnd kButton);
+  // The checked items into free slots of the other cash container, one
+  // request each; nothing moves unless every one has a slot.
+  static void SelectItemMoveToInv(lwUIWnd kPanel);
+  // The renew dialog for the one checked timed item.
+  static void SelectItemReNew(lwUIWnd kPanel);
+  static bool ExistPosInItem(lwUIWnd kWnd, bool bBasket);
+
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);
 

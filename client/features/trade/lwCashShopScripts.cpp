@@ -56,4 +56,9 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ConfirmBasketRegItem", &ConfirmBasketRegItem);
   lua_tinker::def(L, "ConfirmBasketDeRegItem", &ConfirmBasketDeRegItem);
   lua_tinker::def(L, "UpdateTotalCashExpression", &UpdateTotalCashExpression);
+  lua_tinker::def(L, "SelectCashInvType", &SelectCashInvType);
+  lua_tinker::def(L, "OnClickChangePage", &OnClickChangePage);
+  lua_tinker::def(L, "SelectItemMoveToInv", &SelectItemMoveToInv);
+  lua_tinker::def(L, "SelectItemReNew", &SelectItemReNew);
+  lua_tinker::def(L, "ExistPosInItem", &ExistPosInItem);
 }
