@@ -9,6 +9,7 @@
 void InstallCashShop() {
   QdCashShop::Instance().SetCategories(&QdCashShopCatalogue::Instance());
   QdCashShop::Instance().SetBonusMileage(&QdCashShopMileage::CalcBonusMileage);
+  QdCashShop::Instance().SetStaticTypes(&QdCSTypeTable::Instance());
   // A missing file leaves every type lookup answering 0; start-up goes on.
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP5_TABLES, [] {
     QdCSTypeTable::Instance().ParseCSTypeToItemNo();

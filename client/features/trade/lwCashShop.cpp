@@ -112,6 +112,7 @@ void lwCashShop::RecvCashShopPacket(uint16_t wType, Kt::Stream& kPacket) {
       if (kPacket.Pop(dwResult) && CheckResult(dwResult, 0)) MessageBox(wType == 16229 ? 1906 : 1847);
       break;
     }
+    case 16246: OnStaticBuyAnswer(kPacket); break;
     case 16247: ExitCashShop(); break;
     case 16248: OnLimitedTable(kPacket); break;
     default: break;

@@ -30,6 +30,7 @@ class lwCashShop {
   static constexpr const wchar_t* kRenewDialog = L"SFRM_CASHSHOP_RENEW";
   static constexpr const wchar_t* kGiftDialog = L"SFRM_GIFT_SEND";
   static constexpr const wchar_t* kBuyAllDialog = L"SFRM_CASHSHOP_ALL_BUY";
+  static constexpr const wchar_t* kStaticBuyWindow = L"SFRM_CASH_OUT_BUY";
   // The player stands while the shop is open.
   static constexpr int32_t kShopInputLock = 11;
   static constexpr uint16_t kEnterRequest = 16218;
@@ -183,6 +184,20 @@ class lwCashShop {
   static void SelectItemReNew(lwUIWnd kPanel);
   static bool ExistPosInItem(lwUIWnd kWnd, bool bBasket);
 
+  // A cash item bought (a static type and its key) or renewed (an item of
+  // the inventory) outside the shop: the request is stored and sent; the
+  // server's answer opens the small purchase window for the goods.
+  static void OnCallStaticCashItemBuy(int32_t iType, int32_t iIndex);
+  static void OnCallStaticCashItemRenew(int32_t iKind, int32_t iSlot);
+  // Tells the server the purchase window is done.
+  static void OnCloseStaticCashItemBuy();
+  // The purchase window's kind, 15 buy or 17 renew; 0 without one.
+  static int32_t GetStaticBuyType(lwUIWnd kWnd);
+  // The window for the goods, or the message why it cannot be shown.
+  static void CallStaticBuyUI(int32_t iGoodsNo, bool bRenew);
+  // The goods' sale end has passed by the game clock's local time.
+  static bool IsSaleEnded(const tagCashShopGoods& kGoods);
+
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);
 
@@ -196,4 +211,6 @@ class lwCashShop {
   static void OnBuyResult(uint16_t wType, Kt::Stream& kPacket);
   static void OnLimitedTable(Kt::Stream& kPacket);
   static void OnGiftTaken(Kt::Stream& kPacket);
+  // Whatever the answer, the stored request is spent.
+  static void OnStaticBuyAnswer(Kt::Stream& kPacket);
 };

@@ -222,15 +222,14 @@ void lwCashShop::SelectItemReNew(lwUIWnd kPanel) {
   }
   QdBase_Item kItem;
   if (!HoldsItem(*pkInventory, kPos, kItem)) return;
-  tagCashShopGoods kGoods;
   if (!kItem.EnchantInfo().IsTimeLimit()) {
     ShowInvBox(kRenewUnlimitedBox);
   } else if (ItemDefOf(kItem.ItemNo()) == nullptr) {
     ShowInvBox(kRenewUnknownItemBox);
-  } else if (!QdCashShop::Instance().FindGoodsByItemNo(kItem.ItemNo(), kGoods)) {
+  } else if (const int32_t iGoodsNo = QdCashShop::Instance().GetGoodsNoByItemNo(kItem.ItemNo()); iGoodsNo == 0) {
     ShowInvBox(kRenewNotSoldBox);
   } else {
     QdCashShop::Instance().SetRenewItemPos(kPos);
-    BuyCashItemOnClick(kPanel, kRenewGoodsKind, kGoods.iGoodsNo);
+    BuyCashItemOnClick(kPanel, kRenewGoodsKind, iGoodsNo);
   }
 }

@@ -61,4 +61,8 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "SelectItemMoveToInv", &SelectItemMoveToInv);
   lua_tinker::def(L, "SelectItemReNew", &SelectItemReNew);
   lua_tinker::def(L, "ExistPosInItem", &ExistPosInItem);
+  lua_tinker::def(L, "OnCallStaticCashItemBuy", &OnCallStaticCashItemBuy);
+  lua_tinker::def(L, "OnCallStaticCashItemRenew", &OnCallStaticCashItemRenew);
+  lua_tinker::def(L, "OnCloseStaticCashItemBuy", &OnCloseStaticCashItemBuy);
+  lua_tinker::def(L, "GetStaticBuyType", &GetStaticBuyType);
 }
