@@ -7,6 +7,9 @@
 // answered with result 0 (16209); goods the catalogue does not sell, too
 // little cash, or a cash inventory without room for them (the slots of an
 // unextended cash bag) are refused with their result and nothing changes. Each
+// purchase outside the shop (16241) is opened (16246, result 0) for the
+// player's own pilot, refused (result 1) for another; its window's end
+// (16242) is logged. Each
 // session starts with kStartCash; nothing is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
@@ -56,6 +59,8 @@ class CashShop {
   WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnBuy(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnExit(WorldStep& step, Kt::Stream& body);
+  static WorldAnswer OnStaticOpen(WorldStep& step, Kt::Stream& body);
+  static WorldAnswer OnStaticClose(WorldStep& step, Kt::Stream& body);
   const DemoArticle* FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const;
 
   const DemoInventoryFile& m_kCatalogue;

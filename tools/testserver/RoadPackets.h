@@ -182,6 +182,9 @@ enum RoadPacket : uint16_t {
   kCashShopEnter = 16218,        // client: catalogue GUID
   kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
   kCashShopExit = 16230,         // client: no body
+  kStaticBuyOpen = 16241,        // client: the player pilot's GUID
+  kStaticBuyClose = 16242,       // client: no body
+  kStaticBuyOpened = 16246,      // server: u32 result
   kGachaDrawn = 17502,           // server: u32 result; on 0 u32 count, the items
   kGachaListAsk = 17504,         // client: u8 0
   kGachaList = 17505,            // server: u8 0 (the in-game gacha), u32 n, n x 13-byte entry, u32 m, m x (u8, i32)
