@@ -152,7 +152,9 @@ void QdCashShop::Clear() {
   ICashShopCategories* pkCategories = m_pkCategories;
   const BonusMileageFn pfnBonus = m_pfnBonusMileage;
   const ICashShopStaticTypes* pkStaticTypes = m_pkStaticTypes;
+  ICashShopPreview* pkPreview = m_pkPreview;
   *this = QdCashShop();
+  m_pkPreview = pkPreview;
   m_pkCategories = pkCategories;
   m_pfnBonusMileage = pfnBonus;
   m_pkStaticTypes = pkStaticTypes;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "rules/tables/CashShopRecords.h"
 
 class ICashShopCategories;
+class ICashShopPreview;
 class ICashShopStaticTypes;
 struct tagCashShopCategory;
 
@@ -131,8 +133,20 @@ class QdCashShop {
   void SetStaticTypes(const ICashShopStaticTypes* pkTypes) { m_pkStaticTypes = pkTypes; }
   const ICashShopStaticTypes* GetStaticTypes() const { return m_pkStaticTypes; }
 
-  // Back to a program that has not seen the shop; the categories' and the
-  // static types' sources stay.
+  // The model view and actor name of the preview character, kept until the
+  // next one is made.
+  void SetPreviewNames(const std::string& kView, const std::string& kActor) {
+    m_kPreviewView = kView;
+    m_kPreviewActor = kActor;
+  }
+  const std::string& GetPreviewViewName() const { return m_kPreviewView; }
+  const std::string& GetPreviewActorName() const { return m_kPreviewActor; }
+  // The fitting room the preview uses; without it nothing is previewed.
+  void SetPreview(ICashShopPreview* pkPreview) { m_pkPreview = pkPreview; }
+  ICashShopPreview* GetPreview() const { return m_pkPreview; }
+
+  // Back to a program that has not seen the shop; the categories', the
+  // static types' and the preview's sources stay.
   void Clear();
 
  private:
@@ -157,5 +171,8 @@ class QdCashShop {
   std::vector<tagCashShopGoods> m_kBasket;
   ICashShopCategories* m_pkCategories = nullptr;
   const ICashShopStaticTypes* m_pkStaticTypes = nullptr;
+  ICashShopPreview* m_pkPreview = nullptr;
+  std::string m_kPreviewView;
+  std::string m_kPreviewActor;
   BonusMileageFn m_pfnBonusMileage = nullptr;
 };

@@ -152,6 +152,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   kPilots.LockPlayerInput({kShopInputLock, false});
   XUI::CXUI_Wnd* pkShop = pkManager != nullptr ? pkManager->Activate(kShopWindow, false, L"") : nullptr;
   if (pkShop == nullptr) return;
+  SetPreviewViewMode(true);
   if (XUI::CXUI_Wnd* pkInfo = pkShop->GetControl(L"SFRM_INFO")) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
@@ -172,7 +173,10 @@ void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   }
   uint8_t byKind = 0;
   const bool bKind = wType == 16209 && kPacket.Pop(byKind);
-  if (CheckResult(dwResult, iValue)) AddWarnDataTT(wType - kBuyDoneTextBase, 0);
+  if (CheckResult(dwResult, iValue)) {
+    AddWarnDataTT(wType - kBuyDoneTextBase, 0);
+    ClearPreviewEquipIcon();
+  }
   if (bKind && byKind == 12) QdCashShop::Instance().ClearBasket();
 }
 
@@ -232,6 +236,7 @@ void lwCashShop::ExitCashShop() {
     for (const uint16_t wAbil : {50, 51, 52}) pkPlayer->SetAbil64(wAbil, 0, false, false);
   }
   QdHomeListMgr::Instance().SetCashShopOpen(false);
+  ClearPreviewObject();
   g_kNetwork.SendPacket(Kt::Stream(kExitRequest));
 }
 

@@ -20,6 +20,7 @@ struct tagCashShopArticle;
 struct tagCashShopCategory;
 struct tagCashShopGift;
 struct tagCashShopGoods;
+struct tagCashShopPreviewEntry;
 struct tagCashShopRank;
 struct lua_State;
 
@@ -195,6 +196,24 @@ class lwCashShop {
   static int32_t GetStaticBuyType(lwUIWnd kWnd);
   // The window for the goods, or the message why it cannot be shown.
   static void CallStaticBuyUI(int32_t iGoodsNo, bool bRenew);
+  // The preview: a copy of the player's character in the named view, turned
+  // about the up axis; a goods cell's goods tried on it, or its furniture
+  // shown in the object view; the icon row of what it wears (each icon
+  // holds its entry), drawn, with tooltips, and taken off one by one.
+  static void AddPreviewActor(const char* pcView, const char* pcActor);
+  static void RemovePreviewActor(const char* pcView, const char* pcActor);
+  static void RotatePreviewActor(float fAngle);
+  static void DoActionCashItem(lwUIWnd kCell);
+  static void SetPreviewViewMode(bool bCharacter);
+  static void DrawPreviewEquipIcons(const std::vector<tagCashShopPreviewEntry>& kEntries);
+  static void ClearPreviewIconImages();
+  static void DrawPreviewEquipIcon(lwUIWnd kIcon);
+  static void CallPreviewEquipItemToolTip(lwUIWnd kIcon);
+  static void ClearPreviewEquipIcon();
+  static void OnClickUnRegPreviewItem(lwUIWnd kIcon);
+  static void ShowPreviewObject();
+  static void ClearPreviewObject();
+
   // The goods' sale end has passed by the game clock's local time.
   static bool IsSaleEnded(const tagCashShopGoods& kGoods);
 

@@ -65,4 +65,12 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "OnCallStaticCashItemRenew", &OnCallStaticCashItemRenew);
   lua_tinker::def(L, "OnCloseStaticCashItemBuy", &OnCloseStaticCashItemBuy);
   lua_tinker::def(L, "GetStaticBuyType", &GetStaticBuyType);
+  lua_tinker::def(L, "AddPreviewActor", &AddPreviewActor);
+  lua_tinker::def(L, "RemovePreviewActor", &RemovePreviewActor);
+  lua_tinker::def(L, "RotatePreviewActor", &RotatePreviewActor);
+  lua_tinker::def(L, "DoActionCashItem", &DoActionCashItem);
+  lua_tinker::def(L, "DrawPreviewEquipIcon", &DrawPreviewEquipIcon);
+  lua_tinker::def(L, "CallPreviewEquipItemToolTip", &CallPreviewEquipItemToolTip);
+  lua_tinker::def(L, "ClearPreviewEquipIcon", &ClearPreviewEquipIcon);
+  lua_tinker::def(L, "OnClickUnRegPreviewItem", &OnClickUnRegPreviewItem);
 }

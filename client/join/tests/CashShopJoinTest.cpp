@@ -11,6 +11,7 @@
 #include "client/features/cashshop/QdCSTypeTable.h"
 #include "client/features/cashshop/QdCashShopCatalogue.h"
 #include "client/features/cashshop/QdCashShopMileage.h"
+#include "client/features/cashshop/QdCashShopPreview.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/tagCashShopCategory.h"
 #include "client/join/ClientJoin.h"
@@ -31,6 +32,7 @@ class CashShopJoinTest : public XmlFolderTest {
     QdCashShop::Instance().Clear();
     QdCashShop::Instance().SetBonusMileage(nullptr);
     QdCashShop::Instance().SetStaticTypes(nullptr);
+    QdCashShop::Instance().SetPreview(nullptr);
     QdCSTypeTable::Instance().Clear();
     XmlFolderTest::TearDown();
   }
@@ -66,6 +68,12 @@ TEST_F(CashShopJoinTest, StartUpReadsTheTypesAndTheCataloguePacketBuildsTheTrees
 TEST_F(CashShopJoinTest, TheBasketTotalTakesTheCataloguesBonusMileage) {
   JoinClientParts();
   EXPECT_EQ(QdCashShop::Instance().GetBonusMileage(), &QdCashShopMileage::CalcBonusMileage);
+}
+
+// The shop window's preview tries goods on in the fitting room.
+TEST_F(CashShopJoinTest, ThePreviewIsTheFittingRooms) {
+  JoinClientParts();
+  EXPECT_EQ(QdCashShop::Instance().GetPreview(), &QdCashShopPreview::Instance());
 }
 
 // A purchase outside the shop finds its goods through the types read at
