@@ -83,3 +83,19 @@ function Demo_ShowCashBalance(line)
   Demo_CashShown = shown
   ODS("[Demo] the buy dialog shows cash " .. shown .. "\n", false, 0)
 end
+
+-- The shop's gacha: the window shows its cells in place of the goods and
+-- asks the server what the roulette gives.
+function Demo_OpenCashShopGacha()
+  SetShopType(2)
+  ReqCSGachaItemList()
+  ODS("[Demo] the cash shop's gacha asks for its items\n", false, 0)
+end
+
+-- The demo's gacha has no rare groups.
+function CSGacha_MaxRareItemCntOnPage()
+  return 3
+end
+
+function CSGacha_SetRareUIPos(count, page)
+end
