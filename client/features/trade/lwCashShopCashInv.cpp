@@ -18,6 +18,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_Button.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Icon.h"
 
@@ -144,7 +145,7 @@ void lwCashShop::SelectCashInvType(lwUIWnd kTab, int32_t iKind) {
 }
 
 void lwCashShop::OnClickChangePage(lwUIWnd kButton) {
-  XUI::CXUI_Wnd* pkButton = kButton.GetWnd();
+  auto* pkButton = dynamic_cast<XUI::CXUI_Button*>(kButton.GetWnd());
   if (pkButton == nullptr || pkButton->Parent() == nullptr) return;
   XUI::CXUI_Wnd* pkFrame = pkButton->Parent();
   SItemPos kPageData;
