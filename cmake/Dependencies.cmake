@@ -33,6 +33,17 @@ pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
 # The movie players' video decoding.
 pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
 
+# The browser control's page engine (liblitehtml-dev): its library is built
+# for UTF-8 text and parses with gumbo; its package files name no target
+# for the shared library that carries either.
+find_path(LITEHTML_INCLUDE_DIR litehtml/litehtml.h REQUIRED)
+find_library(LITEHTML_LIBRARY litehtml REQUIRED)
+find_library(GUMBO_LIBRARY gumbo REQUIRED)
+add_library(vaelorn_litehtml INTERFACE)
+target_include_directories(vaelorn_litehtml SYSTEM INTERFACE ${LITEHTML_INCLUDE_DIR})
+target_compile_definitions(vaelorn_litehtml INTERFACE LITEHTML_UTF8)
+target_link_libraries(vaelorn_litehtml INTERFACE ${LITEHTML_LIBRARY} ${GUMBO_LIBRARY})
+
 find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
 find_library(LOKI_LIBRARY loki REQUIRED)
 add_library(vaelorn_loki INTERFACE)

@@ -13,6 +13,7 @@ packages=(
   glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libopenal-dev libsndfile1-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  liblitehtml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   minetest-data libassimp-dev libvorbis-dev
 )

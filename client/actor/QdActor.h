@@ -442,7 +442,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
 
   // Action admission.
   bool DoAction(QdAction* pkNextAction, bool bForce);
-  bool CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit, bool bShowMessage, bool bLog);
+  bool CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit, bool bShowMessage,
+                           bool bLog) const override;
   bool CanShiftAction(const QdAction* pkAction) const;
   bool CheckToggleOff(QdAction* pkAction);
   void MergeIntoCurrentAction(QdAction* pkAction);

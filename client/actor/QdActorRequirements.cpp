@@ -62,7 +62,8 @@ void WarnIf(bool bShow, int32_t iTextNo) {
 
 }  // namespace
 
-bool QdActor::CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit, bool bShowMessage, bool bLog) {
+bool QdActor::CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit, bool bShowMessage,
+                                  bool bLog) const {
   if (pkSkill == nullptr || pkUnit == nullptr) return false;
   if (pkSkill->GetAbil(6410) != 0) {
     int32_t iInUse = 0;

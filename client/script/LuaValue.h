@@ -154,6 +154,12 @@ struct Value<const char*> {
 template <>
 struct Value<std::string> {
   static void Push(lua_State* L, const std::string& value) { lua_pushlstring(L, value.data(), value.size()); }
+  // A script's answer: a text or a number as its text; anything else empty.
+  static std::string Result(lua_State* L, int index) {
+    size_t size = 0;
+    const char* text = lua_isstring(L, index) ? lua_tolstring(L, index, &size) : nullptr;
+    return text != nullptr ? std::string(text, size) : std::string();
+  }
 };
 
 // Windows travel as the values of the window script class (ScriptWindows).

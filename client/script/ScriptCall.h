@@ -4,6 +4,8 @@
 // native calls interleave on the script stack. A wrapper passed by value is
 // copied into the script's value (an owned packet moves there); when the
 // name holds no function nothing is pushed and the caller's copy keeps it.
+#include <string>
+
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 
@@ -36,6 +38,15 @@ template <typename... A>
 float CallScriptFloat(const char* name, const A&... args) {
   QdScriptState::Lock guard(QdScriptState::Instance());
   return guard.GetState() != nullptr ? lua_tinker::call<float>(guard.GetState(), name, args...) : 0.0f;
+}
+
+// The function's result as a text (a number as its text); empty after a
+// script error or for another value. A name that holds no function gives
+// the reading of the value it holds.
+template <typename... A>
+std::string CallScriptString(const char* name, const A&... args) {
+  QdScriptState::Lock guard(QdScriptState::Instance());
+  return guard.GetState() != nullptr ? lua_tinker::call<std::string>(guard.GetState(), name, args...) : std::string();
 }
 
 // Whether the global of the name holds a function (looked up raw).

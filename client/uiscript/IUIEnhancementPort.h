@@ -31,6 +31,11 @@ class IUIEnhancementPort {
   // answer: marked unless the item is a material of the form's kind.
   virtual bool ExchangeFormMarksItem(int32_t itemNo, bool& marked) = 0;
   virtual bool IsAntiqueMaterial(int32_t storeKind, int32_t itemNo) = 0;
+  // The antique table's row of the material under the store kind: how many
+  // of the material one change takes and, when the row lists the target,
+  // how many of it one change gives; false without the row.
+  virtual bool AntiqueRate(int32_t storeKind, int32_t materialNo, int32_t targetNo, int32_t& unit,
+                           std::optional<int64_t>& given) = 0;
   virtual void ClickChangeAntiqueButton(XUI::CXUI_Wnd* window) = 0;
   // A bag item placed by itself while the antique window or an exchange
   // form is open: whether it became the material; none when neither decides.

@@ -1,7 +1,8 @@
 #pragma once
 // What the icon logic asks of the pet windows: a care item used from the
 // bags opens the care window, a pet item placed while it is open fills its
-// entry, and a drawn pet equipment slot shows or hides its caption.
+// entry, a drawn pet equipment slot shows or hides its caption, and a pet
+// skill's icon turns grey while the pet cannot use it.
 #include <cstdint>
 
 struct SItemPos;
@@ -23,4 +24,6 @@ class IUIPetPort {
   virtual bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) = 0;
   // An empty equipment slot of the pet page names what goes there.
   virtual void DrawPetCostumeSlotLabel(bool filled, int32_t slot) = 0;
+  // Whether the summoned pet has learned the skill and holds its mana cost.
+  virtual bool IsPetSkillUsable(int32_t skillNo) = 0;
 };

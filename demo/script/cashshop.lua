@@ -1,7 +1,8 @@
 -- The demo's cash shop: Y asks the server to enter it (CallCashShop),
 -- whose answer opens the shop window with a tab for each of the
 -- catalogue's categories; the chosen tab lists its goods in the goods
--- cells; a cell's button opens the buy dialog, whose button buys. The
+-- cells; a cell's button opens the buy dialog, whose button buys; its gift
+-- button opens the gift dialog, whose button sends the gift. The
 -- dialog's cash line tells each balance it shows.
 -- A goods cell's tooltip opens at the cursor window, made visible here.
 -- Y again, or the leave button, leaves the shop.
@@ -72,6 +73,7 @@ end
 
 function Demo_LeaveCashShop()
   CloseUI("SFRM_CASHSHOP_BUY")
+  CloseUI("SFRM_GIFT_SEND")
   CloseUI("FRM_CASH_SHOP")
   SendExitCashShop()
   ODS("[Demo] the cash shop closes\n", false, 0)
@@ -87,9 +89,18 @@ end
 -- The shop's gacha: the window shows its cells in place of the goods and
 -- asks the server what the roulette gives.
 function Demo_OpenCashShopGacha()
+  Demo_CashShopGachaTold = false
   SetShopType(2)
   ReqCSGachaItemList()
   ODS("[Demo] the cash shop's gacha asks for its items\n", false, 0)
+end
+
+-- Told once, when the first cell holds an item of the answer.
+function Demo_TellCashShopGacha(frame)
+  if Demo_CashShopGachaTold ~= false then return end
+  if frame:GetControl("ICN_SINGLE_ITEM0"):GetCustomDataSize() == 0 then return end
+  Demo_CashShopGachaTold = true
+  ODS("[Demo] the cash shop's gacha shows its items\n", false, 0)
 end
 
 -- The demo's gacha has no rare groups.

@@ -172,3 +172,9 @@ function Demo01_Combo(world, pressed)
   if pressed then Demo_ToggleCombo() end
   return true
 end
+
+-- 1 opens the monster-kill counter and closes it again.
+function Demo01_KillCount(world, pressed)
+  if pressed then Demo_ToggleKillCount(world) end
+  return true
+end

@@ -55,6 +55,7 @@ DoFile("charcard.lua")
 DoFile("movie.lua")
 DoFile("firelove.lua")
 DoFile("combo.lua")
+DoFile("killcount.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

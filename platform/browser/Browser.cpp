@@ -6,12 +6,12 @@
 
 namespace {
 
-std::map<HWND, IWebBrowser2*>& HostedControls() { return BrowserMachine::Get().m_kHostedControls; }
+std::map<HWND, BrowserControl*>& HostedControls() { return BrowserMachine::Get().m_kHostedControls; }
 
 void DropControl(HWND hWindow) {
   const auto kFound = HostedControls().find(hWindow);
   if (kFound == HostedControls().end()) return;
-  IWebBrowser2* pkControl = kFound->second;
+  BrowserControl* pkControl = kFound->second;
   HostedControls().erase(kFound);
   pkControl->Release();
 }
@@ -22,7 +22,7 @@ win32::LRESULT HostWindowProc(HWND hWindow, uint32_t uiMessage, win32::WPARAM wP
   if (uiMessage == win32::WM_CREATE) {
     DropControl(hWindow);
     if (BrowserMachine::Get().m_bControlAvailable && win32::GetWindowTextW(hWindow) == browser::kBrowserControl) {
-      auto* pkControl = new BrowserControl;
+      auto* pkControl = new BrowserControl(hWindow);
       pkControl->AddRef();
       HostedControls()[hWindow] = pkControl;
     }
@@ -58,6 +58,20 @@ HRESULT GetHostedControl(HWND hHost, IWebBrowser2** ppControl) {
   kFound->second->AddRef();
   *ppControl = kFound->second;
   return S_OK;
+}
+
+// A control whose window a sink closes while others run is not run.
+void RunControls(uint32_t uiNowMs) {
+  std::vector<HWND> kHosts;
+  for (const auto& kEntry : HostedControls()) kHosts.push_back(kEntry.first);
+  for (HWND hHost : kHosts) {
+    const auto kFound = HostedControls().find(hHost);
+    if (kFound == HostedControls().end()) continue;
+    BrowserControl* pkControl = kFound->second;
+    pkControl->AddRef();
+    pkControl->Run(uiNowMs);
+    pkControl->Release();
+  }
 }
 
 }  // namespace browser

@@ -4,8 +4,9 @@
 // ("Shell.Explorer.2"); the control navigates, switches to full screen and
 // tells advised sinks when a document has completed. No page is loaded or
 // shown: the control records what it is asked, and a test completes
-// documents (BrowserMachine.h). Where no control is available (the
-// program) a host window holds none.
+// documents (BrowserMachine.h) or the control loads local pages and draws
+// them (BrowserControl.h). Where no control is available (the default
+// until the program makes one available) a host window holds none.
 #include <cstdint>
 #include <string>
 
@@ -53,5 +54,8 @@ void TermModule();
 // The control the host window holds, with a reference; E_FAIL for a window
 // that holds none.
 HRESULT GetHostedControl(HWND hHost, IWebBrowser2** ppControl);
+// Runs every hosted control at the time given (milliseconds, wrapping):
+// the message loop's share of the controls' work, once a frame.
+void RunControls(uint32_t uiNowMs);
 
 }  // namespace browser

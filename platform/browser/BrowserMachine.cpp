@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/browser/BrowserControl.h"
+
 // Never destroyed: players owned by program-wide managers still reach it
 // while the process exits.
 BrowserMachine& BrowserMachine::Get() {
@@ -11,7 +13,7 @@ BrowserMachine& BrowserMachine::Get() {
 
 // Controls of windows a test left go first.
 void BrowserMachine::Reset() {
-  std::map<HWND, IWebBrowser2*> kLeft;
+  std::map<HWND, BrowserControl*> kLeft;
   kLeft.swap(m_kHostedControls);
   for (auto& kEntry : kLeft) kEntry.second->Release();
   m_bControlAvailable = false;
@@ -19,6 +21,7 @@ void BrowserMachine::Reset() {
   m_bFullScreen = false;
   m_iReleasedAfterModuleEnd = 0;
   m_kSinks.clear();
+  m_kPageOutput = nullptr;
 }
 
 void BrowserMachine::CompleteDocument(const std::wstring& kUrl) {

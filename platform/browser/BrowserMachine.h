@@ -4,11 +4,15 @@
 // asked, the module's starts and controls released after its end, and the
 // completion of a document. One per process; Reset between tests.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/browser/Browser.h"
+#include "platform/browser/HtmlCanvas.h"
+
+class BrowserControl;
 
 class BrowserMachine {
  public:
@@ -16,6 +20,9 @@ class BrowserMachine {
     std::wstring kUrl;
     std::wstring kTargetFrame;
   };
+
+  // Where a visible host window's page is shown.
+  using PageOutput = std::function<void(HWND hHost, const HtmlCanvas& kPicture)>;
 
   static BrowserMachine& Get();
   void Reset();
@@ -31,5 +38,6 @@ class BrowserMachine {
   int32_t m_iReleasedAfterModuleEnd = 0;
   std::vector<DWebBrowserEvents2*> m_kSinks;
   // The control each host window holds, with its reference.
-  std::map<HWND, IWebBrowser2*> m_kHostedControls;
+  std::map<HWND, BrowserControl*> m_kHostedControls;
+  PageOutput m_kPageOutput;
 };

@@ -126,7 +126,19 @@ HRESULT DShowFilterGraph::RemoveFilter(IBaseFilter* pFilter) {
 HRESULT DShowFilterGraph::AddSourceFilter(const wchar_t* pcFile, const wchar_t* pcName, IBaseFilter** ppFilter) {
   if (!ppFilter) return E_POINTER;
   *ppFilter = nullptr;
-  if (!pcFile) return VFW_E_NOT_FOUND;
+  DShowFilter* pkSource = MakeSource(pcFile);
+  if (!pkSource) return VFW_E_NOT_FOUND;
+  const HRESULT hr = AddFilter(pkSource, pcName);
+  if (FAILED(hr)) {
+    pkSource->Release();
+    return hr;
+  }
+  *ppFilter = pkSource;
+  return S_OK;
+}
+
+DShowFilter* DShowFilterGraph::MakeSource(const wchar_t* pcFile) {
+  if (!pcFile) return nullptr;
   auto* pkSource = new DShowFilter(DShowFilter::SOURCE, 0, 1);
   pkSource->AddRef();
   pkSource->m_kFile = pcFile;
@@ -137,15 +149,9 @@ HRESULT DShowFilterGraph::AddSourceFilter(const wchar_t* pcFile, const wchar_t* 
     pkSource->m_iHeight = kMovie.iHeight;
   } else if (!OpenMovieFile(*pkSource)) {
     pkSource->Release();
-    return VFW_E_NOT_FOUND;
+    return nullptr;
   }
-  const HRESULT hr = AddFilter(pkSource, pcName);
-  if (FAILED(hr)) {
-    pkSource->Release();
-    return hr;
-  }
-  *ppFilter = pkSource;
-  return S_OK;
+  return pkSource;
 }
 
 // A file that does not give its length ends with its pictures.
@@ -174,6 +180,17 @@ HRESULT DShowFilterGraph::RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t*) {
   DShowFilter* pkVmr = FindRenderer(DShowFilter::VIDEO_RENDERER);
   DShowPin* pkStream = pkVmr ? pkVmr->FirstFreePin(PINDIR_INPUT) : nullptr;
   if (!(dwFlags & AM_RENDEREX_RENDERTOEXISTINGRENDERERS) || !pkStream) return VFW_E_CANNOT_RENDER;
+  DShowFilter& kDecoder = AddDecoder(*pkOut);
+  DShowPin::Connect(kDecoder.GetPin(1), *pkStream);
+  Machine().m_kLast.kRendered = kSource.m_kFile;
+  StartMovie(kSource.m_llLength);
+  return S_OK;
+}
+
+// The decoder behind the source's pin, its sound to the DirectSound
+// renderer when one is free.
+DShowFilter& DShowFilterGraph::AddDecoder(DShowPin& kSourceOut) {
+  const DShowFilter& kSource = kSourceOut.GetOwner();
   auto* pkDecoder = new DShowFilter(DShowFilter::DECODER, 1, 2);
   pkDecoder->AddRef();
   pkDecoder->m_kFile = kSource.m_kFile;
@@ -182,22 +199,23 @@ HRESULT DShowFilterGraph::RenderEx(IPin* pPinOut, uint32_t dwFlags, uint32_t*) {
   pkDecoder->m_iHeight = kSource.m_iHeight;
   pkDecoder->m_spMovie = kSource.m_spMovie;
   pkDecoder->m_spSound = kSource.m_spSound;
-  std::wstring kName = L"Decoder";
-  for (int i = 2; std::any_of(m_kMembers.begin(), m_kMembers.end(), [&](const Member& k) { return k.kName == kName; });
-       ++i) {
-    kName = L"Decoder " + std::to_wstring(i);
-  }
-  AddFilter(pkDecoder, kName.c_str());
+  AddFilter(pkDecoder, FreeName(L"Decoder").c_str());
   pkDecoder->Release();
-  DShowPin::Connect(*pkOut, *pkDecoder->FirstFreePin(PINDIR_INPUT));
-  DShowPin::Connect(pkDecoder->GetPin(1), *pkStream);
+  DShowPin::Connect(kSourceOut, *pkDecoder->FirstFreePin(PINDIR_INPUT));
   DShowFilter* pkSound = FindRenderer(DShowFilter::SOUND_RENDERER);
   if (DShowPin* pkSoundIn = pkSound ? pkSound->FirstFreePin(PINDIR_INPUT) : nullptr) {
     DShowPin::Connect(pkDecoder->GetPin(2), *pkSoundIn);
   }
-  Machine().m_kLast.kRendered = kSource.m_kFile;
-  StartMovie(kSource.m_llLength);
-  return S_OK;
+  return *pkDecoder;
+}
+
+std::wstring DShowFilterGraph::FreeName(const std::wstring& kBase) const {
+  std::wstring kName = kBase;
+  for (int i = 2; std::any_of(m_kMembers.begin(), m_kMembers.end(), [&](const Member& k) { return k.kName == kName; });
+       ++i) {
+    kName = kBase + L" " + std::to_wstring(i);
+  }
+  return kName;
 }
 
 void DShowFilterGraph::StartMovie(REFERENCE_TIME llLength) {
@@ -214,10 +232,30 @@ void DShowFilterGraph::DeliverPictures() const {
     if (kDecoder.GetKind() != DShowFilter::DECODER || !kDecoder.m_spMovie) continue;
     const DShowPin* pkPeer = kDecoder.GetPin(1).GetPeer();
     auto* pkVmr = pkPeer ? dynamic_cast<DShowVmr9*>(&pkPeer->GetOwner()) : nullptr;
-    if (!pkVmr) continue;
-    if (const DShowMovieFile::Picture* pkPicture = kDecoder.m_spMovie->PictureAt(m_llPosition))
-      pkVmr->ShowPicture(*pkPicture);
+    const DShowMovieFile::Picture* pkPicture = kDecoder.m_spMovie->PictureAt(m_llPosition);
+    if (!pkPicture) continue;
+    if (pkVmr) pkVmr->ShowPicture(*pkPicture);
+    if (!pkPeer) ShowInVideoWindow(*pkPicture);
   }
+}
+
+// The whole picture over the video window's part of its owner (all of the
+// owner in full-screen mode); nothing while the window is hidden.
+void DShowFilterGraph::ShowInVideoWindow(const DShowMovieFile::Picture& kPicture) const {
+  const DShowMachine::VideoOutput& kOutput = Machine().m_kVideoOutput;
+  if (!kOutput || !m_hVideo || !win32::IsWindowVisible(m_hVideo)) return;
+  const HWND hOwner = win32::GetParent(m_hVideo);
+  const HWND hTarget = hOwner ? hOwner : m_hVideo;
+  win32::RECT kSource;
+  kSource.right = kPicture.iWidth;
+  kSource.bottom = kPicture.iHeight;
+  win32::RECT kDestination;
+  if (m_bFullScreen || !hOwner) {
+    win32::GetClientRect(hTarget, &kDestination);
+  } else {
+    kDestination = m_kVideoArea;
+  }
+  kOutput(hTarget, kPicture, kSource, kDestination);
 }
 
 std::shared_ptr<const SoundPcm> DShowFilterGraph::SoundTrack() const {
@@ -234,16 +272,32 @@ void DShowFilterGraph::PlaySound() {
   if (m_bRunning && !m_bCompleted) m_kVoice.Play(SoundTrack(), m_llPosition);
 }
 
+// A registered movie plays by its length alone; a file the library decodes
+// gets a whole graph of its own: source, decoder, DirectSound renderer, and
+// its pictures drawn in the graph's video window.
 HRESULT DShowFilterGraph::RenderFile(const wchar_t* pcFile, const wchar_t*) {
   DShowMachine::Movie kMovie;
-  if (!pcFile || !Machine().FindMovie(pcFile, kMovie)) return VFW_E_NOT_FOUND;
+  if (pcFile && Machine().FindMovie(pcFile, kMovie)) {
+    StartMovie(static_cast<REFERENCE_TIME>(kMovie.dSeconds * 10000000.0));
+  } else {
+    DShowFilter* pkSource = MakeSource(pcFile);
+    if (!pkSource) return VFW_E_NOT_FOUND;
+    AddFilter(pkSource, FreeName(pcFile).c_str());
+    pkSource->Release();
+    auto* pkSound = new DShowFilter(DShowFilter::SOUND_RENDERER, 1, 0);
+    pkSound->AddRef();
+    AddFilter(pkSound, FreeName(L"Default DirectSound Device").c_str());
+    pkSound->Release();
+    AddDecoder(pkSource->GetPin(0));
+    StartMovie(pkSource->m_llLength);
+  }
   Machine().m_kLast.kRendered = pcFile;
-  StartMovie(static_cast<REFERENCE_TIME>(kMovie.dSeconds * 10000000.0));
   if (!m_hVideo) {
     RegisterVideoWindowClass();
     m_hVideo = win32::CreateWindowExW(0, VIDEO_WINDOW_CLASS, VIDEO_WINDOW_TITLE, 0, 0, 0, 320, 240, nullptr, 0, nullptr,
                                       nullptr);
     Machine().m_kLast.hVideoWindow = m_hVideo;
+    m_kVideoArea = {0, 0, 320, 240};
   }
   return S_OK;
 }
@@ -365,6 +419,7 @@ HRESULT DShowFilterGraph::put_WindowStyle(int32_t lStyle) {
 
 HRESULT DShowFilterGraph::put_FullScreenMode(int32_t lMode) {
   Machine().m_kLast.kWindow.iFullScreen = lMode;
+  m_bFullScreen = lMode != 0;
   return S_OK;
 }
 
@@ -375,6 +430,10 @@ HRESULT DShowFilterGraph::SetWindowPosition(int32_t lLeft, int32_t lTop, int32_t
   kWindow.iTop = lTop;
   kWindow.iWidth = lWidth;
   kWindow.iHeight = lHeight;
+  m_kVideoArea.left = lLeft;
+  m_kVideoArea.top = lTop;
+  m_kVideoArea.right = lLeft + lWidth;
+  m_kVideoArea.bottom = lTop + lHeight;
   win32::MoveWindow(m_hVideo, lLeft, lTop, lWidth, lHeight, true);
   return S_OK;
 }

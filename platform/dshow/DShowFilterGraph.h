@@ -2,6 +2,9 @@
 // The filter graph: one object behind every interface of the graph,
 // counted as COM objects are. Rendering a registered movie with RenderFile
 // gives it a length and a video window ("ActiveMovie Window") of its own; a
+// file the library decodes, rendered with RenderFile, gets a source, a
+// decoder and a DirectSound renderer as well, its pictures drawn over the
+// video window's part of its owner; a
 // source of a registered movie or of a file the library decodes, rendered
 // with RenderEx, gets a decoder connected to the graph's VMR-9 and
 // DirectSound renderer; the decoded picture at the clock goes to the VMR-9
@@ -15,10 +18,13 @@
 #include <vector>
 
 #include "platform/dshow/DShow.h"
+#include "platform/dshow/DShowMovieFile.h"
 #include "platform/dshow/DShowSoundVoice.h"
+#include "platform/win32/Rect.h"
 #include "platform/win32/WindowHandle.h"
 
 class DShowFilter;
+class DShowPin;
 
 class DShowFilterGraph final : public IFilterGraph2,
                                public IMediaControl,
@@ -74,9 +80,16 @@ class DShowFilterGraph final : public IFilterGraph2,
   // The stop position of a graph whose file does not give its length.
   static constexpr REFERENCE_TIME kUnknownLength = INT64_MAX;
 
+  // A source of the file, with a reference; null when it is neither
+  // registered nor decodable.
+  static DShowFilter* MakeSource(const wchar_t* pcFile);
   static bool OpenMovieFile(DShowFilter& kSource);
+  DShowFilter& AddDecoder(DShowPin& kSourceOut);
+  // The name, or the name numbered, that no member has.
+  std::wstring FreeName(const std::wstring& kBase) const;
   void StartMovie(REFERENCE_TIME llLength);
   void DeliverPictures() const;
+  void ShowInVideoWindow(const DShowMovieFile::Picture& kPicture) const;
   // The sound track of the decoder feeding the DirectSound renderer.
   std::shared_ptr<const SoundPcm> SoundTrack() const;
   void PlaySound();
@@ -91,6 +104,9 @@ class DShowFilterGraph final : public IFilterGraph2,
   REFERENCE_TIME m_llStop = 0;
   std::deque<int32_t> m_kEvents;
   HWND m_hVideo = nullptr;
+  // The video window's part of its owner's client area.
+  win32::RECT m_kVideoArea;
+  bool m_bFullScreen = false;
   std::vector<Member> m_kMembers;
   DShowSoundVoice m_kVoice;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <list>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/QdItemWrapper.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/IJobSkillRecord.h"
@@ -21,6 +23,9 @@ constexpr int16_t kJobSkillLevelShortKind = 3;
 constexpr uint32_t kSendToOwnClient = 0x1;
 // Ability of an item definition naming the inventory type its items go into.
 constexpr uint16_t kAbilInvenType = 5015;
+// The worn equipment and the worn cash equipment, where tools are worn.
+constexpr uint8_t kJsWornKind = 7;
+constexpr uint8_t kJsWornCashKind = 11;
 
 const CTableDataManager& JsTables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
 
@@ -61,6 +66,9 @@ bool JsSlotFits(const RecipeMaterial& slot, int32_t itemNo, const tagTblDefTable
   if (slot.valueB == 0) return slot.valueA == itemNo;
   return material != nullptr && material->materialKind == slot.valueA && material->grade >= slot.valueB;
 }
+
+// The job skill a tool serves: the first of the skills its row names.
+int32_t JsToolSkill(const tagTblDefTable190& row) { return row.need[0].jobSkillNo; }
 
 int32_t JsSaturated(int64_t value) {
   return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
@@ -164,8 +172,22 @@ bool JobSkill_CanUseTool(const CUnit* player, int32_t itemNo) {
   const tagTblDefTable190* row = JobSkill_FindTool(itemNo);
   if (player == nullptr || row == nullptr) return false;
   // The skill the tool asks for first decides; main and sub tools serve anyone.
-  if (JobSkill_CanUse(player, row->need[0].jobSkillNo)) return true;
+  if (JobSkill_CanUse(player, JsToolSkill(*row))) return true;
   return row->toolType == 10 || row->toolType == 20;
+}
+
+bool JobSkill_HasWornTool(CUnit* unit, int32_t skillNo, uint8_t kind) {
+  if (unit == nullptr || (kind != kJsWornKind && kind != kJsWornCashKind)) return false;
+  std::list<QdItemWrapper> worn;
+  unit->GetInven()->GetItemList(kind, worn, false);
+  return std::any_of(worn.begin(), worn.end(), [skillNo](const QdItemWrapper& item) {
+    const tagTblDefTable190* row = JobSkill_FindTool(item.ItemNo());
+    return row != nullptr && JsToolSkill(*row) == skillNo;
+  });
+}
+
+bool JobSkill_HasTool(CUnit* unit, int32_t skillNo) {
+  return JobSkill_HasWornTool(unit, skillNo, kJsWornKind) || JobSkill_HasWornTool(unit, skillNo, kJsWornCashKind);
 }
 
 bool JobSkill_IsSaveIdxOrNone(const CONT_DEF_JOBSKILL_SAVEIDX& table, int32_t saveIdx) {

@@ -49,6 +49,11 @@ bool CheckJobSkillLevel(CUnit* player, int32_t skillNo, int32_t level);
 const tagTblDefTable190* JobSkill_FindTool(int32_t itemNo);
 bool JobSkill_IsTool(int32_t itemNo);
 bool JobSkill_CanUseTool(const CUnit* player, int32_t itemNo);
+// Whether the unit wears, in the worn kind given (7 or 11), a tool of the
+// job skill; false for any other kind.
+bool JobSkill_HasWornTool(CUnit* unit, int32_t skillNo, uint8_t kind);
+// Whether the unit wears a tool of the job skill in either worn kind.
+bool JobSkill_HasTool(CUnit* unit, int32_t skillNo);
 
 // Save indices (recipe books).
 bool JobSkill_IsSaveIdxOrNone(const CONT_DEF_JOBSKILL_SAVEIDX& table, int32_t saveIdx);

@@ -449,6 +449,16 @@ DemoTableSchema MissionLevelTable() {
   return table;
 }
 
+// The monster-kill rewards, several rows to a kill count: the count (the
+// row's key), the lowest and highest level a row is for and its item.
+DemoTableSchema MonsterKillRewardTable() {
+  return {"MONSTER_KILL_REWARD",
+          120,
+          {"kills"},
+          {KeyOnly("kills", ColumnType::I32), Named("min_level", ColumnType::I32), Named("max_level", ColumnType::I32),
+           Named("item", ColumnType::I32)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -475,7 +485,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
-                                                       MissionTable(), MissionLevelTable()};
+                                                       MissionTable(), MissionLevelTable(), MonsterKillRewardTable()};
   return tables;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/items/QdItemContainers.h"
@@ -50,9 +51,23 @@ Kt::Stream MakeBought(int32_t result, uint8_t kind) {
   return packet;
 }
 
+Kt::Stream MakeResult(uint16_t type, int32_t result) {
+  Kt::Stream packet(type);
+  packet.Push(result);
+  if (type == kCashShopGiven) packet.Push(int32_t{0});
+  return packet;
+}
+
+bool ReadEntry(Kt::Stream& body, Entry& entry) {
+  return ReadClientValue(body, entry.goodsNo) && ReadClientValue(body, entry.timeUnit) &&
+         ReadClientValue(body, entry.period);
+}
+
 }  // namespace
 
 void CashShop::Register(WorldPacketTable& table) {
+  table.Add(kCashShopGift, [this](WorldStep& step, Kt::Stream& body) { return OnGift(step, body); });
+  table.Add(kCashShopRenew, [this](WorldStep& step, Kt::Stream& body) { return OnRenew(step, body); });
   table.Add(kCashShopEnter, [this](WorldStep& step, Kt::Stream& body) { return OnEnter(step, body); });
   table.Add(kCashShopBuy, [this](WorldStep& step, Kt::Stream& body) { return OnBuy(step, body); });
   table.Add(kCashShopExit, &CashShop::OnExit);
@@ -130,6 +145,72 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
   const std::string placed = Sell(step, total, items);
   step.Log("the player buys goods" + bought + placed + " for " + std::to_string(total) + " cash, " +
            std::to_string(account.cash) + " left (16209, 12441, 12348)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer CashShop::OnGift(WorldStep& step, Kt::Stream& body) {
+  const size_t bytes = body.Data().size();
+  Entry entry;
+  std::wstring receiver, comment;
+  int64_t mileage = 0;
+  Kt::GUID catalogue;
+  if (!ReadEntry(body, entry) || !ReadClientText(body, receiver) || !ReadClientText(body, comment) ||
+      !ReadClientValue(body, mileage) || !ReadClientValue(body, catalogue) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("cash shop gift of " + std::to_string(bytes) + " bytes to \"" + MB(receiver) + "\"");
+  const DemoArticle* article = FindGoods(entry.goodsNo, entry.timeUnit, entry.period);
+  Account& account = m_kAccounts[step.key.SessionGuid];
+  int32_t result = kBought;
+  if (article == nullptr) {
+    result = kNoSuchGoods;
+  } else if (receiver.empty() || receiver == step.character.name) {
+    result = kNoSuchReceiver;
+  } else if (article->price > account.cash) {
+    result = kTooLittleCash;
+  }
+  step.Send(MakeResult(kCashShopGiven, result));
+  if (result != kBought) {
+    step.Log("gift refused with result " + std::to_string(result) + " (16217)");
+    return WorldAnswer::Taken;
+  }
+  account.cash -= article->price;
+  SendBalances(step);
+  step.Log("the player gives goods " + std::to_string(article->key) + " to \"" + MB(receiver) + "\" for " +
+           std::to_string(article->price) + " cash, " + std::to_string(account.cash) + " left (16217, 12441)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer CashShop::OnRenew(WorldStep& step, Kt::Stream& body) {
+  const size_t bytes = body.Data().size();
+  Entry entry;
+  SItemPos pos;
+  int64_t mileage = 0;
+  Kt::GUID catalogue;
+  if (!ReadEntry(body, entry) || !ReadClientValue(body, pos.x) || !ReadClientValue(body, pos.y) ||
+      !ReadClientValue(body, mileage) || !ReadClientValue(body, catalogue) || !AtBodyEnd(body)) {
+    return WorldAnswer::Malformed;
+  }
+  step.Log("cash shop renew of " + std::to_string(bytes) + " bytes, item " + PosText(pos));
+  const DemoArticle* article = FindGoods(entry.goodsNo, entry.timeUnit, entry.period);
+  Account& account = m_kAccounts[step.key.SessionGuid];
+  int32_t result = kBought;
+  if (article == nullptr) {
+    result = kNoSuchGoods;
+  } else if (pos.x != kCashInventory || pos.y >= account.nextSlot) {
+    result = kNoSuchItem;
+  } else if (article->price > account.cash) {
+    result = kTooLittleCash;
+  }
+  step.Send(MakeResult(kCashShopRenewed, result));
+  if (result != kBought) {
+    step.Log("renew refused with result " + std::to_string(result) + " (16236)");
+    return WorldAnswer::Taken;
+  }
+  account.cash -= article->price;
+  SendBalances(step);
+  step.Log("the player renews the item in " + PosText(pos) + " with goods " + std::to_string(article->key) +
+           " for " + std::to_string(article->price) + " cash, " + std::to_string(account.cash) + " left (16236, 12441)");
   return WorldAnswer::Taken;
 }
 

@@ -6,10 +6,14 @@
 // (12441), puts each goods' item into the cash inventory (12348) and is
 // answered with result 0 (16209); goods the catalogue does not sell, too
 // little cash, or a cash inventory without room for them (the slots of an
-// unextended cash bag) are refused with their result and nothing changes. Each
-// purchase outside the shop (16241) is opened (16246, result 0) for the
-// player's own pilot, refused (result 1) for another; its window's end
-// (16242) is logged. Each
+// unextended cash bag) are refused with their result and nothing changes. A
+// gift (16214) of goods the cash covers to another named player takes the
+// price (12441) and succeeds (16217); the receiver's gift box is not kept. A
+// renew (16234) of an item the shop sold this session into the cash
+// inventory takes the price again for another period (12441) and succeeds
+// (16236); the demo's items carry no end date to move. A purchase outside
+// the shop (16241) is opened (16246, result 0) for the player's own pilot,
+// refused (result 1) for another; its window's end (16242) is logged. Each
 // session starts with kStartCash; nothing is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
@@ -30,6 +34,8 @@ class CashShop {
   static constexpr int32_t kNoSuchGoods = 1;
   static constexpr int32_t kTooLittleCash = 2;
   static constexpr int32_t kCashBagFull = 3;
+  static constexpr int32_t kNoSuchReceiver = 4;
+  static constexpr int32_t kNoSuchItem = 5;
   // The player's cash inventory.
   static constexpr uint8_t kCashInventory = 4;
   static constexpr uint16_t kCashAbil = 570;
@@ -58,6 +64,8 @@ class CashShop {
 
   WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnBuy(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGift(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnRenew(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnExit(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnStaticOpen(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnStaticClose(WorldStep& step, Kt::Stream& body);

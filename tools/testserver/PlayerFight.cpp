@@ -50,6 +50,8 @@ constexpr uint8_t kRevivalShown = 1;
 // The base of the maximum hit points, which the rules work the maximum out
 // from; the levels give it.
 constexpr uint16_t kBaseMaxHP = 7001;
+// The player's monster kills, which the quick menu's counter shows.
+constexpr uint16_t kKillCount = 999;
 // Direction codes of the way a unit faces or moves.
 constexpr uint8_t kFacingLeft = 1;
 constexpr uint8_t kFacingRight = 2;
@@ -334,6 +336,9 @@ void PlayerFight::Kill(WorldStep& step, Fight& fight) {
   fight.player->SetAbil64(kExperience, total, false, false);
   step.Send(MakeExperienceChange(step.character.guid, total, gain));
   step.Log("the player gains " + std::to_string(gain) + " experience, " + std::to_string(total) + " in all (12348)");
+  ++fight.kills;
+  step.Send(MakeAbilityChanges(step.character.guid, {{kKillCount, fight.kills}}));
+  step.Log("the player's kill count is " + std::to_string(fight.kills) + " (12419)");
   LevelUp(step, fight, total);
   step.Send(MakeRemoval(m_pkMonster->guid), m_pkMonster->bodyMs);
   step.Log("the monster's body goes in " + std::to_string(m_pkMonster->bodyMs) + " ms (12336), it is back in " +

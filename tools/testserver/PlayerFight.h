@@ -8,7 +8,8 @@
 // the damage from the rules library's default skill result for the two
 // units, the hit points it leaves. The strike that leaves none kills the
 // monster: the player gains its experience (the item-change notice 12348
-// with one experience event) and its body is taken away (12336) once it
+// with one experience event), its kill count goes up by one (ability 999,
+// 12419) and its body is taken away (12336) once it
 // has lain its time. A skill with a status effect puts it on the monster it
 // hits and leaves standing (13100), and ends it after its time (13101).
 // Once hit, the monster turns to the player and strikes back with its attack
@@ -73,6 +74,7 @@ class PlayerFight {
     std::map<uint32_t, uint64_t> lastUseMs;  // by skill
     bool provoked = false;       // hit, and both alive
     int16_t level = 0;           // the player's
+    int32_t kills = 0;           // the player's monster kills
     bool monsterDown = false;    // dead and not yet back
     uint64_t monsterDiedMs = 0;
     uint64_t monsterStruckMs = 0;  // the monster's last strike, or when it was provoked

@@ -179,9 +179,13 @@ enum RoadPacket : uint16_t {
   kQuickSlotChanged = 12357,     // server: the same
   kCashShopBuy = 16206,          // client: u8 buy kind, u32 count, 9-byte entries, i64 mileage, catalogue GUID
   kCashShopBought = 16209,       // server: u32 result, i32 value, u8 buy kind
+  kCashShopGift = 16214,         // client: u32 goods, u8 time unit, i32 period, receiver, comment, i64 0, catalogue GUID
+  kCashShopGiven = 16217,        // server: u32 result, i32 value
   kCashShopEnter = 16218,        // client: catalogue GUID
   kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
   kCashShopExit = 16230,         // client: no body
+  kCashShopRenew = 16234,        // client: u32 goods, u8 time unit, i32 period, 2-byte item position, i64 mileage, GUID
+  kCashShopRenewed = 16236,      // server: u32 result
   kStaticBuyOpen = 16241,        // client: the player pilot's GUID
   kStaticBuyClose = 16242,       // client: no body
   kStaticBuyOpened = 16246,      // server: u32 result

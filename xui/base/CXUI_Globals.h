@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/util/POINT2.h"
 #include "platform/win32/Rect.h"
@@ -60,6 +61,7 @@ struct CXUI_Globals {
   // The client's region name, matched by the fonts of the UI description.
   std::wstring serviceRegion = L"DEVELOP";
   WindowCalledHook windowCalledHook = nullptr;
+  std::vector<WindowClosedHook> windowClosedHooks;
   WindowDestroyedHook windowDestroyedHook = nullptr;
   ListItemReleasedHook listItemReleasedHook = nullptr;
   std::map<int32_t, uint32_t> uiColors;

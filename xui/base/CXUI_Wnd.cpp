@@ -147,6 +147,9 @@ void CXUI_Wnd::Close(bool unregisterUnique) {
   FireEvent(ON_CLOSE);
   if (Globals().mediaPlayer != nullptr) Globals().mediaPlayer->VPlayByID(closeSound_);
   DeleteTextObject();
+  // A copy: a hook may add or remove hooks.
+  const std::vector<WindowClosedHook> hooks = Globals().windowClosedHooks;
+  for (WindowClosedHook hook : hooks) hook(this);
 }
 
 void CXUI_Wnd::VOnClose() {

@@ -117,6 +117,16 @@ bool CXUI_Manager::Init(const tagXUIInitDesc& desc, bool createIme) {
 
 void CXUI_Manager::SetCallHook(WindowCalledHook hook) { Globals().windowCalledHook = hook; }
 
+void CXUI_Manager::AddCloseHook(WindowClosedHook hook) {
+  std::vector<WindowClosedHook>& hooks = Globals().windowClosedHooks;
+  if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
+void CXUI_Manager::RemoveCloseHook(WindowClosedHook hook) {
+  std::vector<WindowClosedHook>& hooks = Globals().windowClosedHooks;
+  hooks.erase(std::remove(hooks.begin(), hooks.end(), hook), hooks.end());
+}
+
 void CXUI_Manager::SetDoubleClickTime(uint32_t ms) { Globals().doubleClickTime = ms; }
 
 void CXUI_Manager::SetDoubleClickDistance(POINT3INT distance) { Globals().doubleClickDistance = distance; }

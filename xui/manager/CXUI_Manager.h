@@ -102,6 +102,9 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
 
   // Settings.
   void SetCallHook(WindowCalledHook hook);
+  // Each hook once, in the order added.
+  static void AddCloseHook(WindowClosedHook hook);
+  static void RemoveCloseHook(WindowClosedHook hook);
   void SetDoubleClickTime(uint32_t ms);
   void SetDoubleClickDistance(POINT3INT distance);
   void SetGlobalHotKeyBlocked(bool blocked) { globalHotKeysBlocked_ = blocked; }

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "XuiFixture.h"
 #include "base/util/Clock.h"
 #include "platform/win32/DebugOutput.h"
+#include "xui/base/CXUI_Globals.h"
 
 namespace {
 
@@ -63,6 +65,35 @@ TEST_F(ManagerTest, ModalActivationsShareTheirIdAndCloseFrontFirst) {
   EXPECT_FALSE(a->IsClosed());
   manager->VDisplay();
   EXPECT_EQ(manager->ActiveList().size(), 1u);
+}
+
+std::vector<std::wstring>& ClosedSeen() {
+  static std::vector<std::wstring> seen;
+  return seen;
+}
+void SeeClosedFirst(CXUI_Wnd* window) { ClosedSeen().push_back(L"first " + window->ID()); }
+void SeeClosedSecond(CXUI_Wnd* window) { ClosedSeen().push_back(L"second " + window->ID()); }
+
+TEST_F(ManagerTest, CloseHooksHearOfEveryClosedWindowUntilRemoved) {
+  ClosedSeen().clear();
+  manager->AddCloseHook(&SeeClosedFirst);
+  manager->AddCloseHook(&SeeClosedSecond);
+  manager->AddCloseHook(&SeeClosedFirst);
+  CXUI_Wnd* top = manager->Activate(L"top", false, L"");
+  ASSERT_NE(top, nullptr);
+  manager->Activate(L"mid", false, L"");
+  top->Close(false);
+  manager->Close(L"mid");
+  manager->VDisplay();  // the closed windows leave the active list
+  manager->RemoveCloseHook(&SeeClosedFirst);
+  manager->Activate(L"solo", false, L"");
+  manager->CloseAll();
+  manager->RemoveCloseHook(&SeeClosedSecond);
+  manager->Activate(L"solo2", false, L"");
+  manager->CloseAll();
+  EXPECT_EQ(ClosedSeen(), (std::vector<std::wstring>{L"first TOP", L"second TOP", L"first MID", L"second MID",
+                                                     L"second SOLO"}));
+  EXPECT_TRUE(XUI::Globals().windowClosedHooks.empty());
 }
 
 TEST_F(ManagerTest, PriorityOrdersTheActiveList) {

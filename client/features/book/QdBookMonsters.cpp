@@ -34,13 +34,9 @@ void TakeIcon(const QdResourceIcon::Icon& kIcon, const QdResourceIcon::IconImage
 
 // The icon registered for the actor file, with its picture.
 bool ActorIconInfo(const std::wstring& kXmlPath, SBookMonsterEntry& kOut) {
-  const QdResourceIcon& kIcons = QdResourceIcon::Instance();
-  std::wstring kIconID;
   QdResourceIcon::Icon kIcon;
   QdResourceIcon::IconImage kImage;
-  if (!kIcons.FindIconByObjectID(kXmlPath, kIconID) || !kIcons.GetIcon(kIcon, kIconID) ||
-      !kIcons.GetIconImage(kImage, kIcon.kImageID))
-    return false;
+  if (!GetIconInfoByActorPath(kIcon, kImage, kXmlPath)) return false;
   TakeIcon(kIcon, kImage, kOut);
   return true;
 }

@@ -81,6 +81,10 @@ class EnhancementPort : public IUIEnhancementPort {
   bool IsAntiqueMaterial(int32_t iStoreKind, int32_t iItemNo) override {
     return ExchangeTables::IsAntiqueMaterial(iStoreKind, iItemNo);
   }
+  bool AntiqueRate(int32_t iStoreKind, int32_t iMaterialNo, int32_t iTargetNo, int32_t& iUnit,
+                   std::optional<int64_t>& kGiven) override {
+    return ExchangeTables::AntiqueRate(iStoreKind, iMaterialNo, iTargetNo, iUnit, kGiven);
+  }
   std::optional<bool> PlaceTradeMaterial(const SItemPos& kPosition, const QdBase_Item& kItem) override {
     return AntiqueExchangeWnd::PlaceMaterial(kPosition, kItem);
   }

@@ -29,10 +29,13 @@ bool IconInfoOf(bool bFound, const std::wstring& kIconID, QdResourceIcon::Icon& 
 
 }  // namespace
 
+// The XML loader registers an actor's icon under the actor's name and its
+// file's path: paths are looked up among the object entries, where an
+// actor ID is found as part of its path.
 bool GetIconInfoByActorPath(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage,
                             const std::wstring& kPath) {
   std::wstring kIconID;
-  return IconInfoOf(QdResourceIcon::Instance().FindIconByName(kPath, kIconID), kIconID, kIcon, kImage);
+  return IconInfoOf(QdResourceIcon::Instance().FindIconByObjectID(kPath, kIconID), kIconID, kIcon, kImage);
 }
 
 bool GetIconInfoByActorID(QdResourceIcon::Icon& kIcon, QdResourceIcon::IconImage& kImage, const std::wstring& kID) {

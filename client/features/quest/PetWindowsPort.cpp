@@ -1,6 +1,7 @@
 #include "client/features/quest/PetWindowsPort.h"
 
 #include "client/features/quest/PetPageScripts.h"
+#include "client/features/quest/PetSkillUsable.h"
 #include "client/features/quest/QdPetCareSlots.h"
 #include "rules/items/QdInventory.h"
 
@@ -22,3 +23,5 @@ bool PetWindowsPort::DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window
 void PetWindowsPort::DrawPetCostumeSlotLabel(bool filled, int32_t slot) {
   PetPageScripts::DrawPetCostumeSlotLabel(filled, slot);
 }
+
+bool PetWindowsPort::IsPetSkillUsable(int32_t skillNo) { return PetSkillUsable::IsPetSkillUsable(skillNo); }

@@ -1,6 +1,6 @@
 #pragma once
 // The pet windows as the icon logic reaches them: the care window's entries
-// and the pet page's equipment captions.
+// the pet page's equipment captions and the pet skills' usability.
 #include "client/uiscript/IUIPetPort.h"
 
 class PetWindowsPort : public IUIPetPort {
@@ -9,4 +9,5 @@ class PetWindowsPort : public IUIPetPort {
   void FeedChosenCareItem(const SItemPos& position, int32_t slot) override;
   bool DropPetItem(const SItemPos& position, XUI::CXUI_Wnd* window) override;
   void DrawPetCostumeSlotLabel(bool filled, int32_t slot) override;
+  bool IsPetSkillUsable(int32_t skillNo) override;
 };

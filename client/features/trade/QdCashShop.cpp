@@ -90,6 +90,48 @@ void QdCashShop::RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo) {
   if (uiSlot < m_kBasket.size() && m_kBasket[uiSlot].iGoodsNo == iGoodsNo) m_kBasket[uiSlot].iGoodsNo = 0;
 }
 
+namespace {
+
+bool SameDescription(const tagCashShopGoods& kA, const tagCashShopGoods& kB) {
+  return kA.iGoodsNo == kB.iGoodsNo && kA.iCategoryNo == kB.iCategoryNo &&
+         std::equal(std::begin(kA.abyLayout), std::end(kA.abyLayout), std::begin(kB.abyLayout)) &&
+         kA.kIconPath == kB.kIconPath && kA.kName == kB.kName && kA.kDescription == kB.kDescription &&
+         kA.byExclusion == kB.byExclusion && kA.byKind == kB.byKind && kA.dwSaleStart == kB.dwSaleStart &&
+         kA.dwSaleEnd == kB.dwSaleEnd && kA.iMileagePercent == kB.iMileagePercent && kA.byMark == kB.byMark &&
+         kA.wOrder == kB.wOrder;
+}
+
+// The basket's copy still describes the catalogue's goods, whose items and
+// periods include the copy's.
+bool StillSold(const tagCashShopGoods& kCopy, const tagCashShopGoods& kNow) {
+  if (!SameDescription(kCopy, kNow)) return false;
+  for (const auto& kItem : kCopy.kItems) {
+    if (std::find(kNow.kItems.begin(), kNow.kItems.end(), kItem) == kNow.kItems.end()) return false;
+  }
+  for (const auto& [kKey, kArticle] : kCopy.kArticles) {
+    const auto kFound = kNow.kArticles.find(kKey);
+    if (kFound == kNow.kArticles.end() || kFound->second.ToBytes() != kArticle.ToBytes()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void QdCashShop::PrepareEnter() {
+  for (tagCashShopGoods& kSlot : m_kBasket) {
+    if (kSlot.iGoodsNo == 0) continue;
+    const auto kNow = m_kGoods.find(kSlot.iGoodsNo);
+    if (kNow == m_kGoods.end() || !StillSold(kSlot, kNow->second)) kSlot.iGoodsNo = 0;
+  }
+}
+
+void QdCashShop::SetBasketArticle(size_t uiSlot, const tagCashShopArticle& kArticle) {
+  if (uiSlot >= m_kBasket.size() || m_kBasket[uiSlot].iGoodsNo == 0) return;
+  auto& kArticles = m_kBasket[uiSlot].kArticles;
+  kArticles.clear();
+  kArticles[{kArticle.byTimeUnit, kArticle.iPeriod}] = kArticle;
+}
+
 size_t QdCashShop::GetBasketCount() const {
   return static_cast<size_t>(std::count_if(m_kBasket.begin(), m_kBasket.end(),
                                            [](const tagCashShopGoods& kSlot) { return kSlot.iGoodsNo != 0; }));

@@ -107,6 +107,11 @@ class QdCashShop {
   // Empties the slot when it holds that goods; another slot is left alone.
   void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
   size_t GetBasketCount() const;
+  // Empties the basket slots whose goods the catalogue no longer sells as
+  // it was put in: gone, changed, or without an item or period it had.
+  void PrepareEnter();
+  // The slot's goods keeps only the period the player picked.
+  void SetBasketArticle(size_t uiSlot, const tagCashShopArticle& kArticle);
   // The occupied slots in order, their numbers and goods; false for none.
   bool GetBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) const;
   using BonusMileageFn = int64_t (*)(int64_t i64Total);

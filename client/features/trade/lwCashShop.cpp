@@ -143,6 +143,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   } else {
     CheckResult(dwResult, 0);
   }
+  QdCashShop::Instance().PrepareEnter();
   if (XUI::CXUI_Wnd* pkGifts = FindActiveWindow(L"FRM_GIFT_RECV")) pkGifts->Close(false);
   if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow); pkShop != nullptr && !pkShop->IsClosed()) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
@@ -163,7 +164,8 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   CallScript("UI_Click_CashShop_Tab", lwUIWnd(pkSelected));
 }
 
-// The buy kind of 16209 (12 empties the basket) applies whatever the result.
+// The buy kind of 16209 (12 empties the basket, 14 its checked entries)
+// applies whatever the result.
 void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   uint32_t dwResult = 0;
   int32_t iValue = 0;
@@ -177,7 +179,8 @@ void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
     AddWarnDataTT(wType - kBuyDoneTextBase, 0);
     ClearPreviewEquipIcon();
   }
-  if (bKind && byKind == 12) QdCashShop::Instance().ClearBasket();
+  if (bKind && byKind == 12) DeleteSelectBasketItem(true);
+  if (bKind && byKind == 14) DeleteSelectBasketItem(false);
 }
 
 // A cut table replaces both copies with an empty one.
@@ -227,6 +230,10 @@ void lwCashShop::ReleaseInputLock() {
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.UnlockPlayerInput({kShopInputLock, true});
   kPilots.UnlockPlayerInput({kShopInputLock, false});
+}
+
+void lwCashShop::OnWindowClosed(XUI::CXUI_Wnd* pkWnd) {
+  if (pkWnd->ID() == kShopWindow && QdHomeListMgr::Instance().IsUseCashShop()) ReleaseInputLock();
 }
 
 void lwCashShop::ExitCashShop() {

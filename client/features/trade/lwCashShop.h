@@ -44,6 +44,8 @@ class lwCashShop {
   static constexpr int32_t kNoList = 9;
   // The top tab of the gift box.
   static constexpr int32_t kGiftBoxTab = 7;
+  // The cell a goods picture is drawn on, in pixels.
+  static constexpr int32_t kGoodsIconSize = 70;
   // The page bar's number buttons: pages show in groups of this many.
   static constexpr int32_t kNumberButtons = 5;
   // A limited sale's state, kept by its cell.
@@ -70,6 +72,16 @@ class lwCashShop {
   static void ConfirmBasketDeRegItem(lwUIWnd kWnd);
   static void AddBasketGoods(int32_t iGoodsNo);
   static void RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo);
+  // The basket slots whose icon the player checked (and that still show
+  // their goods); false for none.
+  static bool GetCheckedBasketGoods(std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods);
+  // Their buy prices in force; the mileage they earn stored as the gain.
+  static int64_t GetCheckedBasketTotal();
+  // Empties the basket, or only its checked entries.
+  static void DeleteSelectBasketItem(bool bAll);
+  // The basket's icons again when its tab is showing.
+  static void RefreshBasketView();
+  static void RefreshBasketIcons(XUI::CXUI_Wnd* pkInfo);
   // Hides the dialog's four mileage controls (a mileage purchase), or shows
   // its check and cash buttons; nothing unless it has all four.
   static void SetMileageUseVisible(bool bHide, XUI::CXUI_Wnd* pkDialog);
@@ -86,6 +98,9 @@ class lwCashShop {
   // The lock taken at the enter answer; also when the window closes and the
   // connection goes.
   static void ReleaseInputLock();
+  // The shop window closed while the player is still in the shop (not by
+  // leaving it): the player is let go all the same.
+  static void OnWindowClosed(XUI::CXUI_Wnd* pkWnd);
   static void ClearCashShopInfo();
   static bool IsCashBuyType();
   static int32_t GetShopType();
@@ -148,16 +163,41 @@ class lwCashShop {
   // Five goods of the best group by display order, each with the buy price
   // in force of its first article; none without such goods.
   static void FillBestList(XUI::CXUI_Wnd* pkShop);
+  // The goods' picture on a window of the size a cell (columns x rows
+  // cells) at the scale, in the player's look for items drawn by gender or
+  // class; hidden without a picture.
+  static void DrawGoodsIcon(XUI::CXUI_Wnd* pkIcon, const tagCashShopGoods& kGoods, float fScale, int32_t iSize);
+  // The picture on the cell's icon, and its gold mark for goods of a gold
+  // item.
+  static void DrawGoodsIconAndGold(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods, float fScale,
+                                   int32_t iSize);
+  // The mark of the part the goods' first item is worn on.
+  static void DrawPartsImage(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods);
+  // Greys the icon and part mark of goods the player's gender or class
+  // cannot wear; the overlay shows it unless hidden. The value is not read.
+  static void EquipTest(XUI::CXUI_Wnd* pkCell, int32_t iValue, const tagCashShopGoods& kGoods, bool bHideOverlay);
+  // The new, cool, numbered or scripted mark of the goods.
+  static void SetGoodsMark(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods);
   // The renew price (kind 3) or buy price in force and the shop type's
   // currency.
   static std::wstring MakePriceText(const tagCashShopArticle& kArticle, int32_t iKind);
   // "7 days" of the article's period; unlimited for none.
   static std::wstring MakeDayText(const tagCashShopArticle& kArticle);
-  // A goods cell's period buttons of its articles (the frame "FRM_INPUT"
-  // and their count holds them), the third kept for the unlimited one; the
-  // first period (or the only one) chosen, its price on the cell's
-  // "FRM_DAY".
-  static void SetDayButtons(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& kGoods, int32_t iKind);
+  // The period buttons of the goods' articles, the third kept for the
+  // unlimited one. A price below 0: a goods cell, whose frame "FRM_INPUT"
+  // and the article count holds them, the first period (or the only one)
+  // chosen with its price on the cell's "FRM_DAY". Else a dialog's three
+  // buttons and labels, each period with its price, those of the price
+  // chosen.
+  static void SetDayButtons(XUI::CXUI_Wnd* pkWnd, const tagCashShopGoods& kGoods, int64_t i64Price, int32_t iKind);
+  // "7 days / 100 cash": the period, the price and the buy type's currency.
+  static std::wstring MakeDayPriceText(const tagCashShopArticle& kArticle, int32_t iKind);
+  // The renew price in force for kind 3, else the buy price in force.
+  static int64_t PriceInForce(const tagCashShopArticle& kArticle, int32_t iKind);
+  // The clicked period chosen for its goods: a cell's price, or a dialog's
+  // price, mileage gain and totals (kind 1 or 15 a buy, 3 or 17 a renew,
+  // 11 a row of the whole basket, 13 of its checked entries).
+  static void DayBtnOnClick(lwUIWnd kButton, int32_t iKind);
   static void ResetDayButtons(XUI::CXUI_Wnd* pkInput);
 
   // The state of a sale between its start and end (null: open) with the
@@ -222,7 +262,7 @@ class lwCashShop {
 
   // Kinds 1, 3 and 5 open the buy, renew and gift dialog for the goods,
   // 2, 4 and 6 confirm them; 11 opens the whole basket's dialog and 12
-  // buys the basket; the other kinds are not served yet.
+  // buys the basket, 13 and 14 the same for its checked entries.
   static void BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo);
 
  private:

@@ -63,8 +63,12 @@ void lwCashShop::ConfirmBasketDeRegItem(lwUIWnd kWnd) {
   AskBasket(NamedText(790258, kGoods.kName), kPacket);
 }
 
-void lwCashShop::AddBasketGoods(int32_t iGoodsNo) { QdCashShop::Instance().AddBasketGoods(iGoodsNo); }
+void lwCashShop::AddBasketGoods(int32_t iGoodsNo) {
+  QdCashShop::Instance().AddBasketGoods(iGoodsNo);
+  RefreshBasketView();
+}
 
 void lwCashShop::RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo) {
   if (iSlot >= 0) QdCashShop::Instance().RemoveBasketSlot(static_cast<size_t>(iSlot), iGoodsNo);
+  RefreshBasketView();
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr int32_t kBestCells = 5;
 constexpr uint8_t kBestGroup = 6;
 constexpr int32_t kBestNameMargin = 4;
+// The best cells show the goods' picture at four sevenths.
+constexpr float kBestScale = 0.571428f;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void lwCashShop::FillBestList(XUI::CXUI_Wnd* pkShop) {
       if (!kNext->kArticles.empty()) {
         kName = kNext->kName;
         kCash = std::to_wstring(kNext->kArticles.begin()->second.BuyPrice()) + TTW(403062);
+        DrawGoodsIconAndGold(pkCell, *kNext, kBestScale, kGoodsIconSize);
       }
       ++kNext;
     }

@@ -59,6 +59,8 @@ constexpr int32_t kOpenGift = 5;
 constexpr int32_t kConfirmGift = 6;
 constexpr int32_t kOpenBasketBuy = 11;
 constexpr int32_t kConfirmBasketBuy = 12;
+constexpr int32_t kOpenCheckedBuy = 13;
+constexpr int32_t kConfirmCheckedBuy = 14;
 constexpr int32_t kBuiltWell = -1;
 
 struct Balances {
@@ -299,9 +301,29 @@ void ConfirmGift(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFun
   pkDialog->Close(false);
 }
 
-// One row of the whole basket's dialog; false when the goods cannot be
+// The basket's goods (kind 11 or 12) or its checked entries (13 or 14),
+// with their slots; false for none.
+bool BasketGoodsOf(int32_t iKind, std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) {
+  if (iKind == kOpenCheckedBuy || iKind == kConfirmCheckedBuy) return lwCashShop::GetCheckedBasketGoods(kSlots, kGoods);
+  return QdCashShop::Instance().GetBasketGoods(kSlots, kGoods);
+}
+
+// Their total; the mileage it earns stored as the gain.
+int64_t BasketTotalOf(int32_t iKind) {
+  if (iKind == kOpenCheckedBuy || iKind == kConfirmCheckedBuy) return lwCashShop::GetCheckedBasketTotal();
+  return QdCashShop::Instance().GetBasketTotal();
+}
+
+// The goods' icon, part mark and equip test on a dialog or row.
+void DrawDialogGoods(XUI::CXUI_Wnd* pkWnd, const tagCashShopGoods& kGoods) {
+  lwCashShop::DrawPartsImage(pkWnd, kGoods);
+  lwCashShop::DrawGoodsIconAndGold(pkWnd, kGoods, 1.0f, lwCashShop::kGoodsIconSize);
+  lwCashShop::EquipTest(pkWnd, 0, kGoods, false);
+}
+
+// One row of a basket dialog of the kind; false when the goods cannot be
 // bought as it lies.
-bool AddBasketRow(XUI::CXUI_List& kList, int32_t iSlot, int32_t iGoodsNo) {
+bool AddBasketRow(XUI::CXUI_List& kList, int32_t iKind, int32_t iSlot, int32_t iGoodsNo) {
   XUI::tagListItem* pkItem = kList.AddItem(std::wstring(), 0);
   tagCashShopGoods kGoods;
   if (pkItem == nullptr || pkItem->pWnd == nullptr || !QdCashShop::Instance().FindGoods(iGoodsNo, kGoods) ||
@@ -310,25 +332,27 @@ bool AddBasketRow(XUI::CXUI_List& kList, int32_t iSlot, int32_t iGoodsNo) {
   }
   const tagCashShopArticle& kFirst = kGoods.kArticles.begin()->second;
   if (kFirst.iPeriod <= 0 && kFirst.byTimeUnit == 0) return false;
+  lwCashShop::SetDayButtons(pkItem->pWnd, kGoods, kFirst.BuyPrice(), kOpenBuy);
   const std::array<int32_t, 2> kSlotGoods{iSlot, iGoodsNo};
   pkItem->pWnd->SetCustomData(kSlotGoods.data(), sizeof kSlotGoods);
   if (XUI::CXUI_Wnd* pkName = pkItem->pWnd->GetControl(L"FRM_NAME")) {
-    pkName->SetCustomData(&kOpenBasketBuy, sizeof kOpenBasketBuy);
+    pkName->SetCustomData(&iKind, sizeof iKind);
     SetFitTextToWnd(pkName, kGoods.kName, L"...", 0);
   }
+  DrawDialogGoods(pkItem->pWnd, kGoods);
   return true;
 }
 
-int32_t BuildBasketDialog(XUI::CXUI_Wnd& kDialog, const Balances& kFunds) {
+int32_t BuildBasketDialog(XUI::CXUI_Wnd& kDialog, int32_t iKind, const Balances& kFunds) {
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(kDialog.GetControl(L"LIST_PREVIEW_ITEM"));
   if (pkList == nullptr) return 0;
-  const int32_t iConfirmKind = kConfirmBasketBuy;
+  const int32_t iConfirmKind = iKind + 1;
   kDialog.SetCustomData(&iConfirmKind, sizeof iConfirmKind);
   std::vector<int32_t> kSlots;
   std::vector<tagCashShopGoods> kGoods;
   QdCashShop& kShop = QdCashShop::Instance();
-  if (!kShop.GetBasketGoods(kSlots, kGoods)) return 0;
-  const int64_t i64Total = kShop.GetBasketTotal();
+  if (!BasketGoodsOf(iKind, kSlots, kGoods)) return 0;
+  const int64_t i64Total = BasketTotalOf(iKind);
   kShop.SetCurPrice(i64Total);
   int64_t i64Balance = 0;
   if (const int32_t iFault = FundsFault(kFunds, i64Total, i64Balance); iFault != kBuiltWell) return iFault;
@@ -337,29 +361,29 @@ int32_t BuildBasketDialog(XUI::CXUI_Wnd& kDialog, const Balances& kFunds) {
   SetChildText(&kDialog, L"FRM_COST", std::to_wstring(i64Total));
   SetChildText(&kDialog, L"FRM_TOTAL", std::to_wstring(i64Balance - i64Total));
   for (size_t uiRow = 0; uiRow < kGoods.size(); ++uiRow) {
-    if (!AddBasketRow(*pkList, kSlots[uiRow], kGoods[uiRow].iGoodsNo)) return 0;
+    if (!AddBasketRow(*pkList, iKind, kSlots[uiRow], kGoods[uiRow].iGoodsNo)) return 0;
   }
   return kBuiltWell;
 }
 
 // A dialog that cannot be built closes again, with its warning if any.
-void OpenBasketBuyDialog(const Balances& kFunds) {
+void OpenBasketBuyDialog(int32_t iKind, const Balances& kFunds) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   XUI::CXUI_Wnd* pkDialog = pkManager != nullptr ? pkManager->Activate(lwCashShop::kBuyAllDialog, true, L"") : nullptr;
   if (pkDialog == nullptr) return;
-  const int32_t iFault = BuildBasketDialog(*pkDialog, kFunds);
+  const int32_t iFault = BuildBasketDialog(*pkDialog, iKind, kFunds);
   if (iFault == kBuiltWell) return;
   pkDialog->Close(false);
   if (iFault > 0) AddWarnDataTT(iFault, 0);
 }
 
-void ConfirmBasketBuy(const Balances& kFunds) {
+void ConfirmBasketBuy(int32_t iKind, const Balances& kFunds) {
   std::vector<int32_t> kSlots;
   std::vector<tagCashShopGoods> kGoods;
   QdCashShop& kShop = QdCashShop::Instance();
-  kShop.GetBasketGoods(kSlots, kGoods);
+  BasketGoodsOf(iKind, kSlots, kGoods);
   int64_t i64Balance = 0;
-  if (!CoversPrice(kFunds, kShop.GetBasketTotal(), i64Balance)) return;
+  if (!CoversPrice(kFunds, BasketTotalOf(iKind), i64Balance)) return;
   XUI::CXUI_Wnd* pkDialog = FindActiveWindow(lwCashShop::kBuyAllDialog);
   if (pkDialog == nullptr) return;
   tagCashShopBuyRequest kRequest(kShop.GetCatalogueGuid());
@@ -368,7 +392,7 @@ void ConfirmBasketBuy(const Balances& kFunds) {
     kRequest.kEntries.push_back({static_cast<uint32_t>(kEntry.iGoodsNo), kFirst.byTimeUnit, kFirst.iPeriod});
   }
   kRequest.i64Mileage = MileageToUse(pkDialog);
-  kRequest.byBuyKind = kConfirmBasketBuy;
+  kRequest.byBuyKind = static_cast<uint8_t>(iKind);
   Kt::Stream kPacket;
   kRequest.WriteToPacket(kPacket);
   const std::wstring kText = MileageGainQuestion();
@@ -394,6 +418,7 @@ void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShop
   XUI::CXUI_Wnd* pkDialog = pkManager != nullptr ? pkManager->Activate(DialogOf(iKind), true, L"") : nullptr;
   if (pkDialog == nullptr) return;
   const std::array<uint8_t, tagCashShopArticle::kBytes> kBytes = kArticle.ToBytes();
+  lwCashShop::SetDayButtons(pkDialog, kGoods, i64Price, iKind);
   if (XUI::CXUI_Wnd* pkBuy = pkDialog->GetControl(L"BTN_BUY")) pkBuy->SetCustomData(kBytes.data(), kBytes.size());
   pkDialog->SetCustomData(&kGoods.iGoodsNo, sizeof kGoods.iGoodsNo);
   kShop.SetCurPrice(i64Price);
@@ -405,6 +430,7 @@ void lwCashShop::OpenBuyDialog(const tagCashShopGoods& kGoods, const tagCashShop
   SetFitTextToWnd(pkDialog->GetControl(L"FRM_NAME"), kGoods.kName, L"...", 0);
   lwCashShop::SetMileageUseVisible(!lwCashShop::IsCashBuyType(), pkDialog);
   ShowDialogTotals(pkDialog, kFunds, i64Price, i64Balance);
+  DrawDialogGoods(pkDialog, kGoods);
 }
 
 void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsNo) {
@@ -417,8 +443,8 @@ void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsN
     case kConfirmBuy: ConfirmBuy(*pkClicked, iGoodsNo, kFunds); break;
     case kConfirmRenew: ConfirmRenew(*pkClicked, iGoodsNo, kFunds); break;
     case kConfirmGift: ConfirmGift(*pkClicked, iGoodsNo, kFunds); break;
-    case kOpenBasketBuy: OpenBasketBuyDialog(kFunds); break;
-    case kConfirmBasketBuy: ConfirmBasketBuy(kFunds); break;
+    case kOpenBasketBuy: case kOpenCheckedBuy: OpenBasketBuyDialog(iKind, kFunds); break;
+    case kConfirmBasketBuy: case kConfirmCheckedBuy: ConfirmBasketBuy(iKind, kFunds); break;
     default: break;
   }
 }

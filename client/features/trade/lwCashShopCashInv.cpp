@@ -113,6 +113,7 @@ void lwCashShop::SetCashInvPage(XUI::CXUI_Wnd* pkPanel, int32_t iKind, int32_t i
     kRecord.key = static_cast<uint32_t>(int64_t{iPage} * kPlaces + pkIcon->BuildIndex());
     pkCashIcon->SetIconInfo(kRecord);
   }
+  if (iKind == kBasketTab) RefreshBasketIcons(pkPanel);
   if (FindChild(pkPanel, L"BTN_MOVEITEM") != nullptr) {
     if (iKind == 0) SetButtonTexts(pkPanel, 1889, 1842);
     if (iKind == 1) SetButtonTexts(pkPanel, 1888, 1842);

@@ -58,7 +58,15 @@ void lwCashShop::SetGiftElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGift& kG
     pkTake->SetCustomDataAsPacket(kBytes);
   }
   SetChildText(pkCell, L"IMG_ARROW1", TTW(bReceived ? 910 : 917));
-  if (kGift.iGoodsNo < 1) ShowChild(pkCell, L"IMG_ICON", false);
+  if (kGift.iGoodsNo < 1) {
+    ShowChild(pkCell, L"IMG_ICON", false);
+    return;
+  }
+  const QdCashShop& kShop = QdCashShop::Instance();
+  tagCashShopGoods kGoods;
+  if (!kShop.FindShownGoods(kGift.iGoodsNo, kGoods) && !kShop.FindGoods(kGift.iGoodsNo, kGoods)) return;
+  DrawGoodsIconAndGold(pkCell, kGoods, 1.0f, kGoodsIconSize);
+  DrawPartsImage(pkCell, kGoods);
 }
 
 void lwCashShop::ShowGiftPage(XUI::CXUI_Wnd* pkShop, bool bReceived, int32_t iPage) {

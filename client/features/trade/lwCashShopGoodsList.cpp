@@ -47,7 +47,11 @@ void lwCashShop::SetGoodsElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods& 
   ClearGoodsElement(pkCell);
   SetFitTextToWnd(pkCell, kGoods.kName, L"...", pkCell->Width() - kNameMargin);
   pkCell->SetCustomData(&kGoods.iGoodsNo, sizeof kGoods.iGoodsNo);
-  SetDayButtons(pkCell, kGoods, kBuyKind);
+  SetDayButtons(pkCell, kGoods, -1, kBuyKind);
+  SetGoodsMark(pkCell, kGoods);
+  DrawPartsImage(pkCell, kGoods);
+  DrawGoodsIconAndGold(pkCell, kGoods, 1.0f, kGoodsIconSize);
+  EquipTest(pkCell, 0, kGoods, true);
 }
 
 void lwCashShop::ClearGoodsElement(XUI::CXUI_Wnd* pkCell) {

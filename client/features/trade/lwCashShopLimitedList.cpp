@@ -120,6 +120,7 @@ void lwCashShop::SetLimitedElement(XUI::CXUI_Wnd* pkCell, const tagCashShopGoods
   ShowText(pkCell, L"FRM_BEGINDAY", FormatSaleDate(Packed(kGoods.dwSaleStart)) + L"~");
   ShowText(pkCell, L"FRM_ENDDAY", FormatSaleDate(Packed(kGoods.dwSaleEnd)));
   ShowText(pkCell, L"FRM_LIMITTIME", TTW(iTotal != 0 ? 3508 : 3507));
+  DrawGoodsIcon(FindChild(pkCell, L"IMG_ICON"), kGoods, 1.0f, kGoodsIconSize);
 }
 
 void lwCashShop::ClearLimitedElement(XUI::CXUI_Wnd* pkCell) {

@@ -56,6 +56,8 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "ConfirmBasketRegItem", &ConfirmBasketRegItem);
   lua_tinker::def(L, "ConfirmBasketDeRegItem", &ConfirmBasketDeRegItem);
   lua_tinker::def(L, "UpdateTotalCashExpression", &UpdateTotalCashExpression);
+  lua_tinker::def(L, "DayBtnOnClick", &DayBtnOnClick);
+  lua_tinker::def(L, "DeleteSelectBasketItem", &DeleteSelectBasketItem);
   lua_tinker::def(L, "SelectCashInvType", &SelectCashInvType);
   lua_tinker::def(L, "OnClickChangePage", &OnClickChangePage);
   lua_tinker::def(L, "SelectItemMoveToInv", &SelectItemMoveToInv);

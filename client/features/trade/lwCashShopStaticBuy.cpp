@@ -40,6 +40,7 @@ constexpr int32_t kRenewWindowKind = 17;
 constexpr int32_t kBuyDayKind = 1;
 constexpr int32_t kRenewDayKind = 3;
 constexpr int32_t kButtonDownEvent = 8;
+constexpr int32_t kWindowIconSize = 70;
 constexpr int32_t kUnknownGoodsText = 403108;
 constexpr int32_t kNotSoldBox = 1909;
 constexpr int32_t kSaleEndedBox = 1908;
@@ -75,10 +76,13 @@ int32_t TypeTextNo(int32_t iType) {
   return pkTypes != nullptr ? pkTypes->GetCSTypeTextNo(iType) : 0;
 }
 
-// The window offers only articles with a renew price, for a buy too.
-bool HasRenewable(const tagCashShopGoods& kGoods) {
+// The window offers only articles with a renew price, for a buy too: the
+// first of them prices it; false when there is none.
+bool FirstRenewable(const tagCashShopGoods& kGoods, tagCashShopArticle& kOut) {
   for (const auto& [kKey, kArticle] : kGoods.kArticles) {
-    if (kArticle.HasRenewPrice()) return true;
+    if (!kArticle.HasRenewPrice()) continue;
+    kOut = kArticle;
+    return true;
   }
   return false;
 }
@@ -93,7 +97,7 @@ void ShowDescription(XUI::CXUI_Wnd* pkWindow, const std::wstring& kText) {
   pkRow->pWnd->VSetSize(POINT2(pkRow->pWnd->Width(), pkRow->pWnd->StyleTextSize().y), true);
 }
 
-void FillWindow(XUI::CXUI_Wnd* pkWindow, const tagCashShopGoods& kGoods, bool bRenew) {
+void FillWindow(XUI::CXUI_Wnd* pkWindow, const tagCashShopGoods& kGoods, int64_t i64Price, bool bRenew) {
   if (XUI::CXUI_Wnd* pkTitle = FindChild(pkWindow, L"SFRM_CASH_TITLE")) {
     SetChildText(pkTitle, L"IMG_TITLE_TAB", TTW(bRenew ? 1842 : 1835));
     const int32_t iKind = bRenew ? kRenewWindowKind : kBuyWindowKind;
@@ -105,11 +109,8 @@ void FillWindow(XUI::CXUI_Wnd* pkWindow, const tagCashShopGoods& kGoods, bool bR
   ShowDescription(pkWindow, kGoods.kDescription);
   const CUnit* pkPlayer = LocalPlayerUnit();
   SetChildText(pkWindow, L"FRM_CASH", std::to_wstring(pkPlayer != nullptr ? pkPlayer->GetAbil64(kAbilCash) : 0));
-  lwCashShop::SetDayButtons(pkWindow, kGoods, bRenew ? kRenewDayKind : kBuyDayKind);
-  if (XUI::CXUI_Wnd* pkFirstDay = FindChild(FindChild(pkWindow, L"FRM_INPUT" + std::to_wstring(kGoods.kArticles.size())),
-                                             L"CBTN_DAY0")) {
-    pkFirstDay->FireEvent(kButtonDownEvent);
-  }
+  lwCashShop::SetDayButtons(pkWindow, kGoods, i64Price, bRenew ? kRenewDayKind : kBuyDayKind);
+  if (XUI::CXUI_Wnd* pkFirstDay = FindChild(pkWindow, L"CBTN_DAY0")) pkFirstDay->FireEvent(kButtonDownEvent);
   SetChildText(pkWindow, L"BTN_BUY", TTW(bRenew ? 121 : 400172) + TTW(2200));
 }
 
@@ -179,7 +180,8 @@ void lwCashShop::CallStaticBuyUI(int32_t iGoodsNo, bool bRenew) {
     StaticBox(kSaleEndedBox);
     return;
   }
-  if (!HasRenewable(kGoods)) {
+  tagCashShopArticle kFirst;
+  if (!FirstRenewable(kGoods, kFirst)) {
     StaticBox(kNotSoldBox);
     return;
   }
@@ -187,7 +189,8 @@ void lwCashShop::CallStaticBuyUI(int32_t iGoodsNo, bool bRenew) {
   XUI::CXUI_Wnd* pkWindow = pkManager != nullptr ? pkManager->Activate(kStaticBuyWindow, false, L"") : nullptr;
   if (pkWindow == nullptr) return;
   pkWindow->SetCustomData(&iGoodsNo, sizeof iGoodsNo);
-  FillWindow(pkWindow, kGoods, bRenew);
+  DrawGoodsIconAndGold(pkWindow, kGoods, 1.0f, kWindowIconSize);
+  FillWindow(pkWindow, kGoods, bRenew ? kFirst.RenewPrice() : kFirst.BuyPrice(), bRenew);
 }
 
 void lwCashShop::OnStaticBuyAnswer(Kt::Stream& kPacket) {

@@ -6,6 +6,7 @@
 #include "base/util/Clock.h"
 #include "client/app/NiApplication.h"
 #include "platform/win32/MessageBox.h"
+#include "platform/win32/Paths.h"
 #include "platform/win32/User32.h"
 
 namespace {
@@ -80,10 +81,14 @@ bool QdWebBrowser::Play(const std::string& kFile) {
   return true;
 }
 
+// The control's own work (loading, refreshing, drawing) runs with the frame.
 void QdWebBrowser::Update() {
-  if (!m_bShowPending || static_cast<int32_t>(Kt::TimeGetTime() - m_uiShowAt) < 0) return;
-  m_bShowPending = false;
-  ShowPage();
+  const uint32_t uiNow = Kt::TimeGetTime();
+  if (m_bShowPending && static_cast<int32_t>(uiNow - m_uiShowAt) >= 0) {
+    m_bShowPending = false;
+    ShowPage();
+  }
+  browser::RunControls(uiNow);
 }
 
 void QdWebBrowser::ShowPage() {
@@ -93,9 +98,11 @@ void QdWebBrowser::ShowPage() {
   m_pkBrowser->Navigate2(MakeFileUrl(m_kFile), L"_self");
 }
 
+// Movie rows name their files as Windows paths ("..\Movie\page.html"),
+// found case-blind; a file that does not exist keeps the name given.
 std::wstring QdWebBrowser::MakeFileUrl(const std::string& kFile) {
   std::error_code kError;
-  std::filesystem::path kPath(kFile);
+  std::filesystem::path kPath(win32::ResolveExistingPath(UNI(kFile)).value_or(kFile));
   if (kPath.is_relative()) kPath = std::filesystem::current_path(kError) / kPath;
   return UNI("file://" + kPath.string());
 }

@@ -32,7 +32,8 @@ class QdWebBrowser {
   // Opens the file (relative to the working folder, or absolute); true
   // with the open flag set.
   bool Play(const std::string& kFile);
-  // Every frame: shows the window and navigates once the wait has passed.
+  // Every frame: shows the window and navigates once the wait has passed,
+  // and runs the control.
   void Update();
   bool Close();
   bool IsInitialised() const { return m_bInitialised; }

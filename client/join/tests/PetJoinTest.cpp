@@ -147,7 +147,8 @@ TEST_F(PetSkillJoinTest, TheSummonedPetTakesItsItemsName) {
 }
 
 // Without a care item at the place the care window stays closed; with no
-// pet page an equipment caption changes nothing.
+// pet page an equipment caption changes nothing; without a pet out no pet
+// skill is usable.
 TEST(PetJoinTest, TheIconLogicReachesThePetWindows) {
   JoinClientParts();
   IUIPetPort* pets = FeaturePorts().pets;
@@ -155,6 +156,7 @@ TEST(PetJoinTest, TheIconLogicReachesThePetWindows) {
   EXPECT_FALSE(pets->UseCareItem(SItemPos(1, 2), 1));
   EXPECT_FALSE(pets->DropPetItem(SItemPos(1, 2), nullptr));
   pets->DrawPetCostumeSlotLabel(false, 23);
+  EXPECT_FALSE(pets->IsPetSkillUsable(80000010)) << "no pet out";
 }
 
 // The scripts' "CallPetUI" is the pet page's toggle, not the HUD's older

@@ -138,6 +138,21 @@ TEST_F(ScriptRuntimeTest, ANumberCallGivesTheFunctionsFractionalResultOrZero) {
   EXPECT_EQ(StackHeight(), height);
 }
 
+TEST_F(ScriptRuntimeTest, ATextCallGivesTheFunctionsTextOrEmpty) {
+  Run("function Named(m) return 'mark' .. m .. '.dds' end function Number() return 7 end "
+      "function Table() return {} end function Nothing() end function Raise() error('bad') end "
+      "function Zeroed() return 'a\\0b' end");
+  int height = StackHeight();
+  EXPECT_EQ(CallScriptString("Named", 7), "mark7.dds");
+  EXPECT_EQ(CallScriptString("Number"), "7");
+  EXPECT_EQ(CallScriptString("Zeroed"), std::string("a\0b", 3)) << "the whole text, past a zero byte";
+  EXPECT_EQ(CallScriptString("Table"), "");
+  EXPECT_EQ(CallScriptString("Nothing"), "");
+  EXPECT_EQ(CallScriptString("Missing"), "");
+  EXPECT_EQ(CallScriptString("Raise"), "");
+  EXPECT_EQ(StackHeight(), height);
+}
+
 TEST_F(ScriptRuntimeTest, OutsideTextCallsOnlyAllowedFunctions) {
   Run("function Greet(a, b) greeted = a .. '+' .. b end function Hidden() hidden = true end");
   QdScripting::AllowOutsideCall("Greet");

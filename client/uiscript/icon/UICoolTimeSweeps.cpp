@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/util/Clock.h"
@@ -9,6 +10,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -20,7 +22,7 @@
 #include "rules/items/QdQuickInventory.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CSkillDef.h"
-#include "rules/units/QdControlUnit.h"
+#include "rules/units/JobSkillRules.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UICoolTimeSweeps {
@@ -34,9 +36,7 @@ constexpr float kRedBelowSeconds = 10.0f;
 constexpr uint8_t kTreeSkillKind = 102;
 constexpr uint8_t kPetSkillKind = 198;
 constexpr uint8_t kToggleSkillType = 4;
-// Job skills wait for the worn-tool check and the cool-time key of a job
-// skill: no sweep meanwhile.
-constexpr uint8_t kJobSkillKind = 181;
+constexpr uint8_t kToolSkillKind = 181;
 
 void HideShade(XUI::CXUI_Wnd* shade) {
   if (shade == nullptr) return;
@@ -86,10 +86,15 @@ bool IsPetSkill(int32_t skillNo) {
   return skillNo >= QdSkillTree::PET_SKILL_FIRST && skillNo <= QdSkillTree::PET_SKILL_LAST;
 }
 
-// A pet skill is the pet's to use: gray while the pet has not learned it.
-bool PetLacksSkill(int32_t skillNo) {
-  const auto* pet = dynamic_cast<const QdControlUnit*>(UIScriptServices().PetUnit());
-  return pet == nullptr || !pet->GetMySkill().IsExist(skillNo, false);
+// A pet skill is the pet's to use: gray while the pet windows say it cannot.
+bool PetCannotUse(int32_t skillNo) {
+  IUIPetPort* pets = FeaturePorts().pets;
+  return pets == nullptr || !pets->IsPetSkillUsable(skillNo);
+}
+
+// Whether the actor's unit can pay for the skill now, telling nobody.
+bool CanPayFor(const IActionActor& actor, const CSkillDef* skill) {
+  return actor.CheckNextActionCost(skill, actor.GetUnit(), false, false);
 }
 
 // The time left of the cool time the actor keeps under the key skill; the
@@ -104,7 +109,8 @@ void ActorCoolTime(const IActionActor& actor, int32_t keySkillNo, float& remaini
 }
 
 // A skill entry: its node's toggle image while the toggle skill is on, gray
-// while not learned (a pet skill: while the pet lacks it), and the cool
+// while not learned or not paid for (a pet skill: while the pet cannot use
+// it), and the cool
 // time of its key skill on the player's actor (a pet skill: the pet's).
 void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionActor& player,
                            const QdQuickInventory::SlotInfo& entry, float& remaining, float& whole) {
@@ -120,12 +126,27 @@ void QuickSlotSkillDisplay(XUI::CXUI_Icon& icon, XUI::CXUI_Wnd& toggle, IActionA
   IActionActor* actor = &player;
   if (IActionActor* petActor = pet ? UIScriptServices().PlayerPetActor() : nullptr) actor = petActor;
   toggle.VVisible(node->m_pkSkillDef->GetType() == kToggleSkillType && actor->IsToggleSkillOn(node->m_iKeySkillNo));
-  icon.SetGrayScale(pet ? PetLacksSkill(node->m_iSkillNo) : !node->m_bLearned);
+  icon.SetGrayScale(pet ? PetCannotUse(node->m_iSkillNo) : !node->m_bLearned || !CanPayFor(*actor, node->m_pkSkillDef));
   ActorCoolTime(*actor, node->m_iKeySkillNo, remaining, whole);
 }
 
-// A skill set: gray without the set, without a skill in it or while one of
-// its skills is not learned; the longest cool time running among its skills.
+// A job skill worked with a tool: gray without its definition, while it is
+// not paid for or while the player wears no tool of it; the cool time the
+// actor keeps under its key.
+void QuickSlotJobSkillDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t skillNo, float& remaining,
+                              float& whole) {
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill == nullptr) {
+    icon.SetGrayScale(true);
+    return;
+  }
+  icon.SetGrayScale(!CanPayFor(actor, skill) || !JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo));
+  ActorCoolTime(actor, g_kSkillTree.GetKeySkillNo(skillNo), remaining, whole);
+}
+
+// A skill set: gray without the set, without a skill in it, while one of
+// its skills is not learned or its first skill is not paid for; the longest
+// cool time running among its skills.
 void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, int32_t setNo, float& remaining,
                               float& whole) {
   IUISkillSetPort* sets = FeaturePorts().skillSets;
@@ -136,11 +157,13 @@ void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, i
   }
   bool empty = true;
   bool learned = true;
+  std::optional<bool> usable;
   for (const int32_t skillNo : skills) {
     if (skillNo <= 0) continue;
     empty = false;
     const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
     if (node == nullptr) continue;
+    if (!usable) usable = CanPayFor(actor, node->m_pkSkillDef);
     learned = learned && node->m_bLearned;
     float left = 0.0f;
     float length = 0.0f;
@@ -150,7 +173,7 @@ void QuickSlotSkillSetDisplay(XUI::CXUI_Icon& icon, const IActionActor& actor, i
       whole = length;
     }
   }
-  icon.SetGrayScale(empty || !learned);
+  icon.SetGrayScale(empty || !learned || !usable.value_or(true));
 }
 
 // The item's use cool time while the bags still hold one of it.
@@ -233,7 +256,9 @@ void QuickSlotIcon_OnDisplay(lwUIWnd& self) {
     QuickSlotSkillDisplay(*icon, *toggle, *actor, entry, remaining, whole);
   } else if (IsSkillSetEntry(entry.byKind)) {
     QuickSlotSkillSetDisplay(*icon, *actor, entry.iNumber, remaining, whole);
-  } else if (entry.byKind != kJobSkillKind) {
+  } else if (entry.byKind == kToolSkillKind) {
+    QuickSlotJobSkillDisplay(*icon, *actor, entry.iNumber, remaining, whole);
+  } else {
     if (shade->VIsVisible()) shade->VVisible(false);
     window->VSetText(std::wstring());
     return;

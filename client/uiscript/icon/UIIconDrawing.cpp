@@ -1,6 +1,7 @@
 #include "client/uiscript/icon/UIIconDrawing.h"
 
 #include <cstring>
+#include <optional>
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIPetPort.h"
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
@@ -21,6 +23,8 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIKeyBindingIcons.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "base/memory/TSingleton.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -63,6 +67,9 @@ constexpr int32_t kStockShopGoodsGroup = 221;
 constexpr size_t kMarketRegDataSize = 12;
 constexpr size_t kMarketRegPositionOffset = 8;
 constexpr int32_t kGatherSkillGroup = 180;
+constexpr int32_t kToolSkillGroup = 181;
+constexpr int32_t kAntiqueMaterialGroup = 240;
+constexpr int32_t kAntiqueTargetGroup = 241;
 constexpr int32_t kMakingSkillGroup = 182;
 constexpr int32_t kOwnTradeSlotGroup = 108;
 constexpr int32_t kPartnerTradeSlotGroup = 109;
@@ -154,13 +161,31 @@ void SetIcon(const XUI::CXUI_Wnd& window, int32_t group, uint32_t setNo, const P
   UIIconLayers::Icon(iconNo, at, kIconSize, kIconSize, SetIconGray(window, *sets, setNo));
 }
 
-// A skill of the tree: gray until the player learned it.
+// Whether the player can pay for the tree's skill now; a skill the tree
+// has no definition of, or a player not yet in the world, is not judged.
+bool PlayerPaysFor(int32_t skillNo) {
+  const IActionActor* actor = UIScriptServices().PlayerActorInAction();
+  const QdSkillTree::stTreeNode* node = g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(skillNo));
+  if (actor == nullptr || node == nullptr || node->m_pkSkillDef == nullptr) return true;
+  return actor->CheckNextActionCost(node->m_pkSkillDef, UIScriptServices().PlayerUnit(), false, false);
+}
+
+// A skill of the tree: gray until the player learned it and while he
+// cannot pay for it.
 void TreeSkillIcon(int32_t skillNo, const POINT2& at) {
   IUISkillSetPort* sets = FeaturePorts().skillSets;
   int32_t resourceNo = 0;
   bool learned = false;
   if (sets != nullptr && sets->TreeSkillIcon(skillNo, resourceNo, learned))
-    UIIconLayers::Icon(resourceNo, at, kIconSize, kIconSize, !learned);
+    UIIconLayers::Icon(resourceNo, at, kIconSize, kIconSize, !learned || !PlayerPaysFor(skillNo));
+}
+
+// A job skill worked with a tool: gray while the player wears no tool of it.
+void ToolSkillIcon(int32_t skillNo, const POINT2& at) {
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  if (skill == nullptr) return;
+  const bool worn = JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo);
+  UIIconLayers::Icon(skill->GetResNo(), at, kIconSize, kIconSize, !worn);
 }
 
 // A set slot holds the record of the icon dropped on it, or, filled from a
@@ -174,6 +199,9 @@ void SetSlotIcon(const XUI::CXUI_Wnd& window, const POINT2& at) {
     case kPetSkillGroup:
     case kFixedSkillGroup:
       SkillIcon(window, skillNo, at);
+      return;
+    case kToolSkillGroup:
+      ToolSkillIcon(skillNo, at);
       return;
     default:
       TreeSkillIcon(skillNo, at);
@@ -259,6 +287,9 @@ void QuickSlotIcon(XUI::CXUI_Wnd& window, uint32_t position, const POINT2& at) {
       return;
     case kGatherSkillGroup: case kMakingSkillGroup:
       JobSkillIcon(entry.iNumber, at);
+      return;
+    case kToolSkillGroup:
+      ToolSkillIcon(entry.iNumber, at);
       return;
     case kPetSkillGroup:
       SkillIcon(window, entry.iNumber, at);
@@ -370,6 +401,45 @@ void ItemOfOwnerGuid(const XUI::CXUI_Wnd& window, const POINT2& at) {
   }
   int32_t itemNo = 0;
   if (CustomValue(window, 0, itemNo)) UIIconLayers::DrawItemIcon(itemNo, at, true);
+}
+
+// The antique window's material comes from the bag position its slot
+// keeps; the target is the number its slot keeps.
+bool AntiqueMaterial(const XUI::CXUI_Wnd& slot, QdBase_Item& material) {
+  SItemPos position;
+  return CustomValue(slot, 0, position) && UIScriptServices().InventoryItemAt(position, material) &&
+         !material.IsEmpty() && UIIconLayers::ItemDefinition(material.ItemNo()) != nullptr;
+}
+
+bool AntiqueTarget(const XUI::CXUI_Wnd& slot, int32_t& targetNo) {
+  return CustomValue(slot, 0, targetNo) && UIIconLayers::ItemDefinition(targetNo) != nullptr;
+}
+
+// The antique window's material slot (240, its sibling "ICN_TARGET") shows
+// over its item how much of the held material whole changes take; the
+// target slot (241, its sibling "ICN_MATERIAL") how much of the target they
+// give. Nothing without both items or the material's row.
+void AntiqueSlot(XUI::CXUI_Wnd& window, bool materialSlot, const POINT2& at) {
+  const XUI::CXUI_Wnd* parent = window.Parent();
+  const XUI::CXUI_Wnd* sibling =
+      parent != nullptr ? parent->GetControl(materialSlot ? L"ICN_TARGET" : L"ICN_MATERIAL") : nullptr;
+  IUIEnhancementPort* enhancement = FeaturePorts().enhancement;
+  QdBase_Item material;
+  int32_t targetNo = 0;
+  if (sibling == nullptr || enhancement == nullptr || !AntiqueMaterial(materialSlot ? window : *sibling, material) ||
+      !AntiqueTarget(materialSlot ? *sibling : window, targetNo)) {
+    return;
+  }
+  int32_t unit = 0;
+  std::optional<int64_t> given;
+  if (!enhancement->AntiqueRate(UIScriptServices().GemStoreType(), material.ItemNo(), targetNo, unit, given)) return;
+  const int64_t held = UIIconLayers::ItemDefinition(material.ItemNo())->IsHugeMaxAmount() ? material.Count() : 1;
+  // A unit of 0 or below takes no whole change; an amount past 64 bits is
+  // not shown.
+  int64_t amount = 0;
+  if (given && unit > 0 && !__builtin_mul_overflow(materialSlot ? int64_t{unit} : *given, held / unit, &amount))
+    UIIconLayers::AmountText(amount, at);
+  UIIconLayers::DrawItemIcon(window, materialSlot ? material.ItemNo() : targetNo, at);
 }
 
 void NumberAndCount(XUI::CXUI_Wnd& window, bool detail, const POINT2& at) {
@@ -531,6 +601,12 @@ void DrawIconByGroup(XUI::CXUI_Wnd& window, int32_t group, uint32_t key, const P
       return;
     case kGatherSkillGroup: case kMakingSkillGroup:
       JobWindowSkillIcon(key, at);
+      return;
+    case kToolSkillGroup:
+      ToolSkillIcon(static_cast<int32_t>(key), at);
+      return;
+    case kAntiqueMaterialGroup: case kAntiqueTargetGroup:
+      AntiqueSlot(window, group == kAntiqueMaterialGroup, at);
       return;
     case kShopGoodsGroup: case kStockShopGoodsGroup:
       ShopGoodsIcon(window, key, at);

@@ -79,9 +79,11 @@ void IconInWindowsLook(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& 
   TheUIScene().RenderIcon(resourceNo, record);
 }
 
-void CountText(uint32_t count, const POINT2& at) {
+void CountText(uint32_t count, const POINT2& at) { AmountText(int64_t{count}, at); }
+
+void AmountText(int64_t amount, const POINT2& at) {
   XUI::STextDrawRecord text;
-  text.text = std::to_wstring(count);
+  text.text = std::to_wstring(amount);
   text.fontName = L"Font_Text";
   text.position = POINT3INT(at.x, at.y, 0);
   text.fontFlags = kOutlined;

@@ -30,6 +30,7 @@ void IconAtWindowSize(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& a
 void IconInWindowsLook(XUI::CXUI_Wnd& window, int32_t resourceNo, const POINT2& at);
 // The decimal count in "Font_Text", outlined, at the icon's top left.
 void CountText(uint32_t count, const POINT2& at);
+void AmountText(int64_t amount, const POINT2& at);
 
 const CItemDef* ItemDefinition(int32_t itemNo);
 // Only items that count in huge amounts with more than one to a stack show

@@ -107,6 +107,12 @@ bool IsPickableJobSkill(uint32_t skillNo) {
          JobSkill_CanUse(player, static_cast<int32_t>(skillNo));
 }
 
+// A job skill worked with a tool is carried while the player wears one.
+bool IsPickableToolSkill(uint32_t skillNo) {
+  const auto number = static_cast<int32_t>(skillNo);
+  return UIScriptServices().SkillDef(number) != nullptr && JobSkill_HasTool(UIScriptServices().PlayerUnit(), number);
+}
+
 bool IsShiftPickKind(int32_t kind) {
   return (kind >= 1 && kind <= 6) || (kind >= 12 && kind <= 19) || kind == 25;
 }
@@ -175,9 +181,10 @@ bool PickUp(XUI::CXUI_Cursor& cursor, XUI::CXUI_Icon& icon, const XUI::tagIconRe
       if (!IsPickableJobSkill(record.key)) return false;
       cursor.SetCarriedIcon(record);
       return true;
-    // The tool check of the job skills that need one is not in this client.
     case kToolSkillGroup:
-      return false;
+      if (!IsPickableToolSkill(record.key)) return false;
+      cursor.SetCarriedIcon(record);
+      return true;
     case kWornKind:
       if (record.key == kUnpickableWornSlot) {
         Clear(cursor);

@@ -115,6 +115,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SetEnchantShiftFlag(int32_t flag) override { Call("EnchantShiftFlag", flag); }
   bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
   bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
+  bool AntiqueRate(int32_t, int32_t, int32_t, int32_t&, std::optional<int64_t>&) override { return false; }
   std::optional<bool> PlaceTradeMaterial(const SItemPos&, const QdBase_Item&) override { return std::nullopt; }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override { Call("Antique"); }
   void ClickChangeItemButton(XUI::CXUI_Wnd*, int32_t kind) override { Call("ChangeItem", kind); }

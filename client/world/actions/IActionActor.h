@@ -64,6 +64,9 @@ class IActionActor {
   virtual std::string GetDefaultActionName(int32_t kind) const = 0;
   virtual void ClearAllActionEffect() = 0;
   virtual bool CheckRequirementForAction(QdAction* action, bool flag) = 0;
+  // Whether the unit can pay what the skill costs now (health, mana, summon
+  // room, energy); the flags tell the player why not and log it.
+  virtual bool CheckNextActionCost(const CSkillDef* skill, const CUnit* unit, bool showMessage, bool log) const = 0;
   virtual std::string GetNormalAttackActionID() const = 0;
   virtual bool AddEffect(int32_t effectNo, int32_t value, float rate, const Kt::GUID& caster, int32_t instanceID,
                          uint32_t syncStamp, bool unconfirmed, const CSkillDef* skill) = 0;

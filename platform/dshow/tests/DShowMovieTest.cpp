@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,75 @@ Interface* AskGraph(IUnknown* pkGraph, REFIID riid) {
   return pkInterface;
 }
 
+struct Drawn {
+  HWND hWindow;
+  DShowMovieFile::Picture kPicture;
+  win32::RECT kSource, kDestination;
+};
+
+// Every picture the video output is handed while it lives.
+class PictureRecorder {
+ public:
+  explicit PictureRecorder(DShowMachine& kMachine) : m_kMachine(kMachine) {
+    m_kMachine.m_kVideoOutput = [this](HWND hWindow, const DShowMovieFile::Picture& kPicture,
+                                       const win32::RECT& kSource, const win32::RECT& kDestination) {
+      m_kDrawn.push_back({hWindow, kPicture, kSource, kDestination});
+    };
+  }
+  ~PictureRecorder() { m_kMachine.m_kVideoOutput = nullptr; }
+  PictureRecorder(const PictureRecorder&) = delete;
+  PictureRecorder& operator=(const PictureRecorder&) = delete;
+  const std::vector<Drawn>& Pictures() const { return m_kDrawn; }
+
+ private:
+  DShowMachine& m_kMachine;
+  std::vector<Drawn> m_kDrawn;
+};
+
+// The whole first frame of "two.y4m" drawn in the window over the part.
+void ExpectFirstFrameDrawn(const Drawn& kDrawn, HWND hWindow, const win32::RECT& kPart) {
+  EXPECT_EQ(kDrawn.hWindow, hWindow);
+  ExpectFirstFrame(kDrawn.kPicture);
+  EXPECT_EQ(kDrawn.kSource.left, 0);
+  EXPECT_EQ(kDrawn.kSource.top, 0);
+  EXPECT_EQ(kDrawn.kSource.right, 4);
+  EXPECT_EQ(kDrawn.kSource.bottom, 2);
+  EXPECT_EQ(kDrawn.kDestination.left, kPart.left);
+  EXPECT_EQ(kDrawn.kDestination.top, kPart.top);
+  EXPECT_EQ(kDrawn.kDestination.right, kPart.right);
+  EXPECT_EQ(kDrawn.kDestination.bottom, kPart.bottom);
+}
+
+// The hand-made movies "two.y4m" and "bad.y4m" in a folder of the test, a
+// plain main window of 200 x 100, the pictures the video output is handed,
+// and COM started.
+class DecodedGraphTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    win32::WindowManager::Get().Reset();
+    DShowMachine::Get().Reset();
+    m_kRecorder.emplace(DShowMachine::Get());
+    vtest::WriteFile(m_kDir / "two.y4m", TwoFrameMovie());
+    vtest::WriteFile(m_kDir / "bad.y4m", "YUV4MPEG2 nonsense");
+    win32::WNDCLASSEXW kClass;
+    kClass.lpszClassName = L"Plain";
+    kClass.lpfnWndProc = &win32::DefWindowProcW;
+    win32::RegisterClassExW(kClass);
+    m_hMain = win32::CreateWindowExW(0, L"Plain", L"Main", 0, 0, 0, 200, 100, nullptr, 0, nullptr, nullptr);
+    ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  }
+  void TearDown() override {
+    CoUninitialize();
+    m_kRecorder.reset();
+    DShowMachine::Get().Reset();
+    win32::WindowManager::Get().Reset();
+  }
+
+  vtest::TempDir m_kDir;
+  std::optional<PictureRecorder> m_kRecorder;
+  HWND m_hMain = nullptr;
+};
+
 }  // namespace
 
 TEST(DShowMovieFileTest, PicturesFollowTheirTimesAndGoingBackRewinds) {
@@ -134,29 +204,10 @@ TEST(DShowMovieFileTest, FilesWithoutADecodablePictureDoNotOpen) {
 // A file the library decodes plays through the graph: its pictures reach
 // the windowless VMR-9's window at the graph's clock, stretched over the
 // client area, and its end completes the graph.
-TEST(DShowMovieFileTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock) {
-  win32::WindowManager::Get().Reset();
+TEST_F(DecodedGraphTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock) {
   DShowMachine& kMachine = DShowMachine::Get();
-  kMachine.Reset();
-  vtest::TempDir kDir;
-  vtest::WriteFile(kDir / "two.y4m", TwoFrameMovie());
-  vtest::WriteFile(kDir / "bad.y4m", "YUV4MPEG2 nonsense");
-  struct Drawn {
-    HWND hWindow;
-    DShowMovieFile::Picture kPicture;
-    win32::RECT kSource, kDestination;
-  };
-  std::vector<Drawn> kDrawn;
-  kMachine.m_kVideoOutput = [&](HWND hWindow, const DShowMovieFile::Picture& kPicture, const win32::RECT& kSource,
-                                const win32::RECT& kDestination) {
-    kDrawn.push_back({hWindow, kPicture, kSource, kDestination});
-  };
-  win32::WNDCLASSEXW kClass;
-  kClass.lpszClassName = L"Plain";
-  kClass.lpfnWndProc = &win32::DefWindowProcW;
-  win32::RegisterClassExW(kClass);
-  HWND hWindow = win32::CreateWindowExW(0, L"Plain", L"Main", 0, 0, 0, 200, 100, nullptr, 0, nullptr, nullptr);
-  ASSERT_EQ(CoInitialize(nullptr), S_OK);
+  const std::vector<Drawn>& kDrawn = m_kRecorder->Pictures();
+  HWND hWindow = m_hMain;
   auto* pkGraph = MakeMovieObject<IFilterGraph2>(CLSID_FilterGraph, IID_IFilterGraph2);
   auto* pkVmr = MakeMovieObject<IBaseFilter>(CLSID_VideoMixingRenderer9, IID_IBaseFilter);
   ASSERT_TRUE(pkGraph && pkVmr);
@@ -169,10 +220,10 @@ TEST(DShowMovieFileTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock)
   ASSERT_EQ(pkWindowless->SetVideoClippingWindow(hWindow), S_OK);
 
   IBaseFilter* pkSource = nullptr;
-  EXPECT_EQ(pkGraph->AddSourceFilter(vtest::Wide(kDir / "bad.y4m").c_str(), L"S", &pkSource), VFW_E_NOT_FOUND);
+  EXPECT_EQ(pkGraph->AddSourceFilter(vtest::Wide(m_kDir / "bad.y4m").c_str(), L"S", &pkSource), VFW_E_NOT_FOUND);
   EXPECT_EQ(pkSource, nullptr);
   IPin* pkOut = nullptr;
-  ASSERT_TRUE(AddAndRender(pkGraph, kDir / "two.y4m", pkSource, pkOut));
+  ASSERT_TRUE(AddAndRender(pkGraph, m_kDir / "two.y4m", pkSource, pkOut));
   int32_t iWidth = 0, iHeight = 0;
   ASSERT_EQ(pkWindowless->GetNativeVideoSize(&iWidth, &iHeight, nullptr, nullptr), S_OK);
   EXPECT_EQ(iWidth, 4);
@@ -184,12 +235,7 @@ TEST(DShowMovieFileTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock)
   ASSERT_TRUE(pkControl && pkEvent);
   ASSERT_EQ(pkControl->Run(), S_OK);
   ASSERT_EQ(kDrawn.size(), 1u);
-  EXPECT_EQ(kDrawn[0].hWindow, hWindow);
-  ExpectFirstFrame(kDrawn[0].kPicture);
-  EXPECT_EQ(kDrawn[0].kSource.right, 4);
-  EXPECT_EQ(kDrawn[0].kSource.bottom, 2);
-  EXPECT_EQ(kDrawn[0].kDestination.right, 200);
-  EXPECT_EQ(kDrawn[0].kDestination.bottom, 100);
+  ExpectFirstFrameDrawn(kDrawn[0], hWindow, {0, 0, 200, 100});
 
   win32::RECT kSource, kHalf;
   kSource.right = 4;
@@ -221,9 +267,58 @@ TEST(DShowMovieFileTest, ADecodedFileDrawsItsPicturesIntoTheVmrWindowOnTheClock)
     pkInterface->Release();
   EXPECT_EQ(kMachine.m_iLiveGraphs, 0);
   EXPECT_EQ(kMachine.m_iLiveObjects, 0);
-  CoUninitialize();
-  kMachine.Reset();
-  win32::WindowManager::Get().Reset();
+}
+
+// RenderFile builds the whole graph for a file the library decodes: its
+// pictures go over the video window's part of the owner on the clock (the
+// whole owner in full-screen mode), none while the window is hidden, and
+// the graph completes at the file's end.
+TEST_F(DecodedGraphTest, ARenderedFileDrawsItsPicturesOverItsVideoWindow) {
+  DShowMachine& kMachine = DShowMachine::Get();
+  const std::vector<Drawn>& kDrawn = m_kRecorder->Pictures();
+  HWND hMain = m_hMain;
+  auto* pkBad = MakeMovieObject<IGraphBuilder>(CLSID_FilterGraph, IID_IGraphBuilder);
+  ASSERT_NE(pkBad, nullptr);
+  EXPECT_EQ(pkBad->RenderFile(vtest::Wide(m_kDir / "bad.y4m").c_str(), nullptr), VFW_E_NOT_FOUND);
+  EXPECT_EQ(pkBad->RenderFile(vtest::Wide(m_kDir / "none.y4m").c_str(), nullptr), VFW_E_NOT_FOUND);
+  pkBad->Release();
+
+  auto* pkGraph = MakeMovieObject<IGraphBuilder>(CLSID_FilterGraph, IID_IGraphBuilder);
+  ASSERT_NE(pkGraph, nullptr);
+  ASSERT_EQ(pkGraph->RenderFile(vtest::Wide(m_kDir / "two.y4m").c_str(), nullptr), S_OK);
+  EXPECT_EQ(kMachine.m_kLast.kFilters,
+            (std::vector<std::wstring>{vtest::Wide(m_kDir / "two.y4m"), L"Default DirectSound Device", L"Decoder"}));
+  auto* pkWindow = AskGraph<IVideoWindow>(pkGraph, IID_IVideoWindow);
+  auto* pkControl = AskGraph<IMediaControl>(pkGraph, IID_IMediaControl);
+  auto* pkEvent = AskGraph<IMediaEvent>(pkGraph, IID_IMediaEvent);
+  ASSERT_TRUE(pkWindow && pkControl && pkEvent);
+  ASSERT_EQ(pkWindow->put_Owner(reinterpret_cast<OAHWND>(hMain)), S_OK);
+  ASSERT_EQ(pkWindow->SetWindowPosition(10, 20, 100, 50), S_OK);
+  ASSERT_EQ(pkControl->Run(), S_OK);
+  EXPECT_TRUE(kDrawn.empty()) << "the video window is hidden";
+  ASSERT_EQ(pkWindow->put_Visible(OATRUE), S_OK);
+  kMachine.AdvanceMs(39);
+  ASSERT_EQ(kDrawn.size(), 1u);
+  ExpectFirstFrameDrawn(kDrawn[0], hMain, {10, 20, 110, 70});
+  ASSERT_EQ(pkWindow->put_FullScreenMode(OATRUE), S_OK);
+  kMachine.AdvanceMs(1);
+  ASSERT_EQ(kDrawn.size(), 2u);
+  EXPECT_TRUE(AllWhite(kDrawn[1].kPicture));
+  EXPECT_EQ(kDrawn[1].kDestination.left, 0);
+  EXPECT_EQ(kDrawn[1].kDestination.right, 200);
+  EXPECT_EQ(kDrawn[1].kDestination.bottom, 100);
+  int32_t iCode = 0;
+  LONG_PTR lParam1 = 0, lParam2 = 0;
+  EXPECT_EQ(pkEvent->GetEvent(&iCode, &lParam1, &lParam2, 0), E_ABORT);
+  kMachine.AdvanceMs(40);
+  ASSERT_EQ(pkEvent->GetEvent(&iCode, &lParam1, &lParam2, 0), S_OK);
+  EXPECT_EQ(iCode, EC_COMPLETE);
+  pkEvent->FreeEventParams(iCode, lParam1, lParam2);
+
+  for (IUnknown* pkInterface : std::initializer_list<IUnknown*>{pkWindow, pkControl, pkEvent, pkGraph})
+    pkInterface->Release();
+  EXPECT_EQ(kMachine.m_iLiveGraphs, 0);
+  EXPECT_EQ(kMachine.m_iLiveObjects, 0);
 }
 
 // A single PPM picture, written by hand (red, then green), opens as a

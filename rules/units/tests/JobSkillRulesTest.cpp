@@ -223,6 +223,32 @@ TEST_F(JobSkillRulesTest, MainAndSubToolsServeEveryoneOtherToolsTheirSkill) {
   EXPECT_FALSE(JobSkill_CanUseTool(&player_, 902));
 }
 
+// Tool 900 serves skill 101 and 901 too; 100 is no tool at all.
+TEST_F(JobSkillRulesTest, OnlyAToolWornInAWornKindServesItsSkill) {
+  struct Case {
+    uint8_t kind;
+    int32_t itemNo;
+    int32_t skillNo;
+    bool inThatKind;
+  };
+  const Case cases[] = {
+      {7, 900, 101, true},  {11, 901, 101, true}, {7, 900, 103, false},
+      {7, 100, 101, false}, {1, 900, 101, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int{c.kind} << ", item " << c.itemNo << ", skill " << c.skillNo);
+    JobSkillPlayer player;
+    QdBase_Item item;
+    item.SetItemNo(c.itemNo);
+    item.SetCount(1);
+    ASSERT_EQ(player.GetInven()->AddItemDirect(item, SItemPos(c.kind, 3)), 0);
+    EXPECT_EQ(JobSkill_HasWornTool(&player, c.skillNo, c.kind), c.inThatKind);
+    EXPECT_EQ(JobSkill_HasTool(&player, c.skillNo), c.inThatKind);
+    EXPECT_FALSE(JobSkill_HasWornTool(&player, c.skillNo, c.kind == 7 ? 11 : 7));
+  }
+  EXPECT_FALSE(JobSkill_HasTool(nullptr, 101));
+}
+
 TEST_F(JobSkillRulesTest, SaveIndicesNeedTheirExpertnessAndTheUsableFlag) {
   const CONT_DEF_JOBSKILL_SAVEIDX& table = Kt::TSingleton<CTableDataManager>::Instance().Table<186>();
   EXPECT_TRUE(JobSkill_IsSaveIdxOrNone(table, 0));

@@ -4,8 +4,10 @@
 // The first goods' button opens the buy dialog showing the cash (1000), its
 // button buys: the server reads the 40-byte purchase, lowers the cash and
 // puts the shop red potion into the cash inventory, whose first slot then
-// shows it; the second tab lists the scroll, whose dialog shows the cash
-// left (400).
+// shows it; the second tab lists the scroll, whose gift button opens the
+// gift dialog: the name typed there, its button sends the 47-byte gift and
+// the server takes the scroll's 200 cash, so the scroll's buy dialog shows
+// the cash left (200).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,9 +24,11 @@ namespace {
 // The shop lies at (212, 134): its first cell's button at (40, 76) of the
 // cell at (20, 80), 100 x 36; the buy dialog at (362, 254), its button at
 // (100, 146), 100 x 36; the cash inventory's first icon at (24, 250); the
-// second tab at (130, 40), 100 x 24.
+// second tab at (130, 40), 100 x 24; the first cell's gift button at
+// (144, 84), 32 x 24; the gift dialog's name at (120, 40) of the dialog,
+// 160 x 26, its button where the buy dialog's is.
 constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kDialogBuyX = 512, kDialogBuyY = 418, kSecondTabX = 392,
-              kSecondTabY = 186;
+              kSecondTabY = 186, kGoodsGiftX = 392, kGoodsGiftY = 310, kGiftNameX = 562, kGiftNameY = 307;
 
 // The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
 // down of the icon at (236, 384); the points read lie in 8 x 8 JPEG blocks
@@ -42,7 +46,10 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(12348,", 20000);
   run.Move(300, 650).Settle(1500).Picture();
   run.Click(kSecondTabX, kSecondTabY).Await("[Demo] the cash shop lists Scrolls: 103", 20000);
-  run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 400", 20000);
+  run.Click(kGoodsGiftX, kGoodsGiftY).Await("[Demo] the gift dialog opens", 20000);
+  run.Click(kGiftNameX, kGiftNameY).Settle(1000).Type({XK_b, XK_o});
+  run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(16217,", 20000);
+  run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 200", 20000);
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("16218: the cash shop opens with cash 1000 and mileage 0 (12441, 16221)");
@@ -51,6 +58,11 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.ExpectServed("16206: cash shop purchase of 40 bytes, kind 2, 1 goods");
   run.ExpectServed("16206: the player buys goods 101 (item 30301 into (4, 0)) for 600 cash, 400 left");
   EXPECT_NE(run.Output().find("OnRecvFromSwitch(16209,"), std::string::npos);
+  // Goods 103, time unit 1, seven days; the name "bo", no comment, no
+  // mileage; the catalogue's null GUID.
+  run.ExpectServed("16214: body 6700000001070000000200000062006F000000000000000000000000" + std::string(32, '0'));
+  run.ExpectServed("16214: cash shop gift of 47 bytes to \"bo\"");
+  run.ExpectServed("16214: the player gives goods 103 to \"bo\" for 200 cash, 200 left (16217, 12441)");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;

@@ -2,8 +2,8 @@
 // the Y key opens the shop; its gacha button turns the window into the
 // gacha and asks the server for the roulette's items (17504, flag 1). The
 // answer (17505 led by 1) reaches the shop's gacha, whose first cell then
-// shows the first of the catalogue's items, the red potion, where the first
-// goods cell stood.
+// holds and shows the first of the catalogue's items, the red potion, where
+// the first goods cell stood.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,7 +34,7 @@ TEST(CashShopGachaEndToEndTest, TheGachaButtonListsTheRoulettesItems) {
   run.Tap(XK_y).Await("[Demo] the cash shop lists Potions: 101 102", 20000);
   run.Settle(1000).Picture();
   run.Click(kGachaButtonX, kGachaButtonY).Await("[Demo] the cash shop's gacha asks for its items", 20000);
-  run.Await("OnRecvFromSwitch(17505,", 20000);
+  run.Await("[Demo] the cash shop's gacha shows its items", 20000);
   run.Move(300, 650).Settle(1500).Picture();
   ASSERT_TRUE(run.End());
 

@@ -144,6 +144,11 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table MONEY_CONTROL\ncolumns max min rate money\n300 10 50 2\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/money_control_table.hex"));
   EXPECT_EQ(packetPos, 65);
+  EXPECT_EQ(TableBytes("table MONSTER_KILL_REWARD\ncolumns item kills max_level min_level\n30201 10 20 1\n"
+                       "30202 10 99 21\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/monster_kill_reward_table.hex"));
+  EXPECT_EQ(packetPos, 120);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {

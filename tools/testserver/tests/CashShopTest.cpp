@@ -3,8 +3,9 @@
 // shop's opening (16221); a purchase the cash covers lowers it, puts the
 // item into the cash inventory (12348) and succeeds (16209); goods not sold,
 // too little cash or a full cash inventory are refused with their result;
-// a cut purchase closes the session. A purchase outside the shop opens for
-// the player's own pilot only.
+// a gift to another player and a renew of a sold item take the price; a cut
+// request closes the session. A purchase outside the shop opens for the
+// player's own pilot only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +72,78 @@ TEST_F(CashShopTest, GoodsNotSoldAreRefusedAndACutPurchaseClosesTheSession) {
     EXPECT_EQ(told, (Bytes{0x51, 0x3F, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x02})) << int{goods};
   }
   Bytes cut = Purchase(101);
+  cut.pop_back();
+  ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+// 16214 of goods 101 for seven days to the name, an empty comment, no
+// mileage, a null catalogue.
+Bytes Gift(const Bytes& name) {
+  Bytes gift{0x56, 0x3F, 0x65, 0, 0, 0, 0x01, 0x07, 0, 0, 0, static_cast<uint8_t>(name.size() / 2), 0, 0, 0};
+  gift = Join(gift, name);
+  return Join(gift, Join(Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0)));
+}
+
+TEST_F(CashShopTest, AGiftTheCashCoversGoesToAnotherPlayer) {
+  Bytes told;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Gift(Bytes{'B', 0, 'o', 0})));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16217, told));
+  EXPECT_EQ(told, (Bytes{0x59, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0}));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0x90, 0x01)) << "1000 less 600";
+  EXPECT_TRUE(m_kServer.Logged(" 16214: cash shop gift of 47 bytes to \"Bo\""));
+  EXPECT_TRUE(m_kServer.Logged(" 16214: the player gives goods 101 to \"Bo\" for 600 cash, 400 left (16217, 12441)"));
+
+  struct Case {
+    const char* what;
+    Bytes gift;
+    uint8_t result;
+  };
+  const Case cases[] = {
+      {"to oneself", Gift(Bytes{'A', 0, 'l', 0, 'd', 0, 'r', 0, 'i', 0, 'c', 0}), 4},
+      {"to no one", Gift(Bytes{}), 4},
+      {"dearer than the cash left", Gift(Bytes{'B', 0, 'o', 0}), 2},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, c.gift));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16217, told));
+    EXPECT_EQ(told, (Bytes{0x59, 0x3F, c.result, 0, 0, 0, 0, 0, 0, 0})) << c.what;
+  }
+  Bytes goods102 = Gift(Bytes{'B', 0, 'o', 0});
+  goods102[2] = 0x66;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, goods102));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16217, told));
+  EXPECT_EQ(told, (Bytes{0x59, 0x3F, 0x01, 0, 0, 0, 0, 0, 0, 0})) << "goods that deliver nothing";
+  Bytes cut = Gift(Bytes{'B', 0, 'o', 0});
+  cut.pop_back();
+  ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+// 16234 of goods 103 for seven days, the item position, no mileage, a null
+// catalogue: 37 bytes.
+Bytes Renew(uint8_t kind, uint8_t slot) {
+  return Join(Bytes{0x6A, 0x3F, 0x67, 0, 0, 0, 0x01, 0x07, 0, 0, 0, kind, slot, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0));
+}
+
+TEST_F(CashShopTest, AnItemTheShopSoldIsRenewedForItsPriceAgain) {
+  Bytes told;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Purchase(103)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, told));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Renew(4, 0)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16236, told));
+  EXPECT_EQ(told, (Bytes{0x6C, 0x3F, 0, 0, 0, 0}));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0xD4, 0x03)) << "1000 less twice 10";
+  EXPECT_TRUE(m_kServer.Logged(" 16234: cash shop renew of 37 bytes, item (4, 0)"));
+  EXPECT_TRUE(m_kServer.Logged(" 16234: the player renews the item in (4, 0) with goods 103 for 10 cash, 980 left"));
+  for (const Bytes& other : {Renew(4, 1), Renew(1, 0)}) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, other));
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16236, told));
+    EXPECT_EQ(told, (Bytes{0x6C, 0x3F, 0x05, 0, 0, 0})) << "an item the shop did not sell";
+  }
+  Bytes cut = Renew(4, 0);
   cut.pop_back();
   ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));

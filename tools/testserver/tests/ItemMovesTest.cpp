@@ -34,8 +34,9 @@ class ItemMovesTest : public FightTest {
   // Kills the slime and picks its box up; keeps the gained item's events.
   void PickUpTheJelly() {
     KillTheSlime(1000);
-    Bytes experience, levelUp, box, removal, answer;
+    Bytes experience, kills, levelUp, box, removal, answer;
     ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+    ASSERT_TRUE(m_kClient.Next(m_kSession, kills));
     ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
     ASSERT_TRUE(m_kClient.Next(m_kSession, box));
     Pass(50);  // the body lies its time

@@ -28,8 +28,9 @@ class MonsterDropTest : public FightTest {
   // and the body's removal; the box's notice behind its type.
   void KillAndReadTheBox() {
     KillTheSlime(1000);
-    Bytes experience, levelUp, box, removal;
+    Bytes experience, kills, levelUp, box, removal;
     ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+    ASSERT_TRUE(m_kClient.Next(m_kSession, kills));
     ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
     ASSERT_TRUE(m_kClient.Next(m_kSession, box));
     Pass(50);  // the body lies its time

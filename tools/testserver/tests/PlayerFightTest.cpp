@@ -135,12 +135,16 @@ TEST_F(PlayerFightTest, TheSlimeDiesAtZeroAndIsNoTargetAfterwards) {
   // bytes before the end: effects, extra code and value, block, packet flag).
   EXPECT_EQ(Slice(notice, notice.size() - 15, 4), (Bytes{0, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged("12 damage, 0 HP left, the monster dies; 13112 sent"));
-  // The kill's experience, its level up, the drop box, then the body's
-  // removal once it has lain its time.
-  Bytes experience, levelUp, box, removal;
+  // The kill's experience, the player's kill count, its level up, the drop
+  // box, then the body's removal once it has lain its time.
+  Bytes experience, kills, levelUp, box, removal;
   ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
   EXPECT_EQ(experience,
             Join(Join(Bytes{0x3c, 0x30, 0, 0, 0, 0}, GuidBytes(m_kPlayer)), RoadFixture("kill_experience_events.hex")));
+  // Plain (mode 1), one change: ability 999 (e7 03) to 1.
+  ASSERT_TRUE(m_kClient.Next(m_kSession, kills));
+  EXPECT_EQ(kills, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), {0x01, 0x01, 0xe7, 0x03, 0x01, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged("the player's kill count is 1 (12419)"));
   ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
   EXPECT_EQ(TypeOf(levelUp), 12419);
   ASSERT_TRUE(m_kClient.Next(m_kSession, box));
@@ -196,8 +200,9 @@ TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
 // fought; its second kill reaches no further level.
 TEST_F(PlayerFightTest, TheKillReachesTheNextLevelAndTheSlimeStandsAgain) {
   const uint64_t died = KillTheSlime(1000) - kStrikeCoolTimeMs;
-  Bytes experience, levelUp, box, removal, back;
+  Bytes experience, kills, levelUp, box, removal, back;
   ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, kills));
   ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
   EXPECT_EQ(levelUp, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), RoadFixture("level_up_changes.hex")));
   EXPECT_TRUE(m_kServer.Logged("the player reaches level 4 with 150 HP (12419)"));
@@ -225,6 +230,9 @@ TEST_F(PlayerFightTest, TheKillReachesTheNextLevelAndTheSlimeStandsAgain) {
   KillTheSlime(died + 2000 + 2 * kStrikeCoolTimeMs);
   ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
   EXPECT_EQ(TypeOf(experience), 12348);
+  // The count goes on from the first kill.
+  ASSERT_TRUE(m_kClient.Next(m_kSession, kills));
+  EXPECT_EQ(kills, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), {0x01, 0x01, 0xe7, 0x03, 0x02, 0, 0, 0}));
   ASSERT_TRUE(m_kClient.Next(m_kSession, box));
   EXPECT_EQ(TypeOf(box), 60) << "no level up";
   EXPECT_TRUE(m_kServer.Logged("the player gains 30 experience, 60 in all (12348)"));

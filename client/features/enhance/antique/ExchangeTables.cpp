@@ -73,6 +73,20 @@ std::vector<int32_t> AntiqueTargets(int32_t iStoreKind, int32_t iItemNo) {
   return kTargets;
 }
 
+bool AntiqueRate(int32_t iStoreKind, int32_t iMaterialNo, int32_t iTargetNo, int32_t& iUnit,
+                 std::optional<int64_t>& kGiven) {
+  const AntiqueReading kReading;
+  const CONT_ANTIQUE& kTable = kReading.Table();
+  const auto it = kTable.find(AntiqueKey(iStoreKind, iMaterialNo));
+  if (it == kTable.end()) return false;
+  // The row's first number is the material a change takes; the second is
+  // read by nobody here.
+  iUnit = it->second.f1[0];
+  const auto kTarget = it->second.f3.find(iTargetNo);
+  kGiven = kTarget != it->second.f3.end() ? std::optional<int64_t>(kTarget->second) : std::nullopt;
+  return true;
+}
+
 bool IsExchangeMaterial(int32_t iItemNo, int32_t iKind) { return IsExchangeMaterialIn(&StoreTrades(), iItemNo, iKind); }
 
 bool IsExchangeMaterialIn(const CONT_STORE_TRADE* pkTable, int32_t iItemNo, int32_t iKind) {

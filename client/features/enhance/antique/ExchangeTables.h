@@ -5,6 +5,7 @@
 // icon logic that marks their materials.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "rules/tables/DefTables.h"
@@ -21,6 +22,11 @@ int64_t AntiqueKey(int32_t iStoreKind, int32_t iItemNo);
 bool IsAntiqueMaterial(int32_t iStoreKind, int32_t iItemNo);
 // The targets of the material in ascending order; empty when it is none.
 std::vector<int32_t> AntiqueTargets(int32_t iStoreKind, int32_t iItemNo);
+
+// The material's row: the material one change takes and, when the row
+// lists the target, what one change gives of it; false without the row.
+bool AntiqueRate(int32_t iStoreKind, int32_t iMaterialNo, int32_t iTargetNo, int32_t& iUnit,
+                 std::optional<int64_t>& kGiven);
 
 bool IsExchangeMaterial(int32_t iItemNo, int32_t iKind);
 bool IsExchangeMaterialIn(const CONT_STORE_TRADE* pkTable, int32_t iItemNo, int32_t iKind);

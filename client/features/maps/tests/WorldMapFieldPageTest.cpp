@@ -124,8 +124,9 @@ class WorldMapFieldPageTest : public uitest::UISceneTest {
       const std::string kNo = std::to_string(kMonster.iNo);
       kClasses += "<ITEM NO='" + kNo + "' ID='m" + kNo + "'/>";
       kPaths += "<ACTOR ID='m" + kNo + "'>m" + kNo + ".xml</ACTOR>";
-      QdResourceIcon::Instance().RegistObjectIcon(L"m" + std::to_wstring(kMonster.iNo) + L".xml",
-                                                  L"m" + std::to_wstring(kMonster.iNo), L"ICON_MON");
+      // As the XML loader registers an actor: its name, its file's path.
+      QdResourceIcon::Instance().RegistObjectIcon(L"m" + std::to_wstring(kMonster.iNo),
+                                                  L"m" + std::to_wstring(kMonster.iNo) + L".xml", L"ICON_MON");
     }
     ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
     ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().Build(

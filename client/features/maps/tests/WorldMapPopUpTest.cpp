@@ -323,9 +323,10 @@ TEST_F(WorldMapPopUpTest, ReleasingRemovesControlsReusedUnderNewIDs) {
   EXPECT_NE(sub->GetControl(L"MAP_IMAGE"), nullptr);
 }
 
-// An actor's icon by its path or its ID: the exact key or the first
-// holding it without regard to case; an icon whose picture is unknown, or
-// no icon, gives nothing.
+// An actor's icon by its path or its ID, registered as the XML loader does
+// (the actor's name, its file's path): the exact path, or the first path
+// holding the ID without regard to case; an icon whose picture is unknown,
+// or no icon, gives nothing.
 TEST(WorldMapActorIconTest, AnActorsIconComesWithItsPicture) {
   QdResourceIcon& kIcons = QdResourceIcon::Instance();
   // The program's tables emptied again however the test ends.
@@ -336,19 +337,22 @@ TEST(WorldMapActorIconTest, AnActorsIconComesWithItsPicture) {
   kDocument.Parse(R"(<RESOURCE_ICON><IMG_LIST><IMG ID="ICON_PATH_NPC" WIDTH="32" HEIGHT="32" MAX_X="8" MAX_Y="8">npc.dds</IMG></IMG_LIST>
       <ICON ID="GUIDE" IMG_ID="ICON_PATH_NPC" IDX="12"/><ICON ID="LOST" IMG_ID="NO_PICTURE" IDX="2"/></RESOURCE_ICON>)");
   ASSERT_TRUE(kIcons.ParseXml(kDocument.FirstChild()));
-  kIcons.RegistObjectIcon(L"npc\\guide.xml", L"npc_guide", L"GUIDE");
-  kIcons.RegistObjectIcon(L"npc\\lost.xml", L"npc_lost", L"LOST");
+  kIcons.RegistObjectIcon(L"Guide", L"Actor/npc_guide.xml", L"GUIDE");
+  kIcons.RegistObjectIcon(L"Lost", L"Actor/npc_lost.xml", L"LOST");
   QdResourceIcon::Icon kIcon;
   QdResourceIcon::IconImage kImage;
   ASSERT_TRUE(GetIconInfoByActorID(kIcon, kImage, L"NPC_GUIDE"));
   EXPECT_EQ(kIcon.iIndex, 12);
   EXPECT_EQ(kImage.kPath, L"npc.dds");
   EXPECT_EQ(kImage.uiMaxX, 8u);
-  ASSERT_TRUE(GetIconInfoByActorPath(kIcon, kImage, L"npc\\guide.xml"));
+  kIcon = {};
+  ASSERT_TRUE(GetIconInfoByActorPath(kIcon, kImage, L"Actor/npc_guide.xml"));
   EXPECT_EQ(kIcon.kID, L"GUIDE");
+  EXPECT_EQ(kIcon.iIndex, 12);
   EXPECT_FALSE(GetIconInfoByActorID(kIcon, kImage, L"npc_lost"));
+  EXPECT_FALSE(GetIconInfoByActorPath(kIcon, kImage, L"Actor/npc_lost.xml"));
   EXPECT_FALSE(GetIconInfoByActorID(kIcon, kImage, L"npc_nobody"));
-  EXPECT_FALSE(GetIconInfoByActorPath(kIcon, kImage, L"npc\\nobody.xml"));
+  EXPECT_FALSE(GetIconInfoByActorPath(kIcon, kImage, L"Actor/npc_nobody.xml"));
 }
 
 }  // namespace

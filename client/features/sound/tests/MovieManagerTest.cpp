@@ -272,6 +272,43 @@ TEST_F(MovieManagerTest, APageMovieShowsAfterItsWaitAndEndsAtAboutBlank) {
   EXPECT_EQ(kBrowser.m_iLiveControls, 0);
 }
 
+// A real page: shown over the main window once loaded, at the window's
+// size in the page's colour, and ended by its own refresh to "about:blank".
+TEST_F(MovieManagerTest, APageEndsTheMovieByItsRefreshAndIsDrawnWhileItShows) {
+  BrowserMachine& kBrowser = BrowserMachine::Get();
+  kBrowser.m_bControlAvailable = true;
+  std::vector<uint32_t> kLastShown;
+  int32_t iShownWidth = 0;
+  kBrowser.m_kPageOutput = [&](HWND, const HtmlCanvas& kPage) {
+    iShownWidth = kPage.Width();
+    kLastShown = kPage.Pixels();
+  };
+  vtest::WriteFile(m_kDir / "page.html",
+                   "<html><head><meta http-equiv='refresh' content='1.5; url=about:blank'></head>"
+                   "<body style='background:#00ff00'></body></html>");
+  Table("<ITEM ID='p' TYPE='2' TIME='600'>../page.html</ITEM>");
+  Movies().SetEndCallback(&RecordEnd);
+  ASSERT_TRUE(Movies().Play("p"));
+  m_kClock.Advance(2500);
+  Movies().Update();
+  win32::RECT kClient;
+  win32::GetClientRect(NiApplication::ms_pkApplication->GetWindowReference(), &kClient);
+  ASSERT_GT(kClient.right, 0);
+  EXPECT_EQ(iShownWidth, kClient.right);
+  ASSERT_EQ(kLastShown.size(), static_cast<size_t>(kClient.right) * static_cast<size_t>(kClient.bottom));
+  EXPECT_EQ(kLastShown.front(), 0xFF00FF00u);
+  EXPECT_EQ(kLastShown.back(), 0xFF00FF00u);
+  m_kClock.Advance(1499);
+  Movies().Update();
+  EXPECT_TRUE(Movies().IsPlay());
+  m_kClock.Advance(1);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+  EXPECT_EQ(g_kEnded, std::vector<std::wstring>{L"P"});
+  EXPECT_EQ(PageWindow(), nullptr);
+  EXPECT_EQ(kBrowser.m_iLiveControls, 0);
+}
+
 // Another TYPE's movie over a page closes the page with its own stop (the
 // quest dialog stays); a later "about:blank" ends nothing.
 TEST_F(MovieManagerTest, AVmrMovieOverAPageClosesItAndAboutBlankEndsOnlyAPage) {

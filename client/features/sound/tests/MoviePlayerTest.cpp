@@ -7,10 +7,14 @@
 #include "client/app/NiAppWindow.h"
 #include "client/app/NiApplication.h"
 #include "client/features/sound/QdDshowPlay.h"
+#include "client/features/sound/tests/RecordingSoundLayer.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "platform/dshow/DShowMachine.h"
+#include "platform/dshow/tests/HandMadeMovies.h"
+#include "platform/sound/Mss.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -166,4 +170,46 @@ TEST(MovieTimeTest, SecondsBecomeReferenceTimesWithinRange) {
   EXPECT_EQ(QdDshowPlay::ToReferenceTime(1.0e30f), std::numeric_limits<int64_t>::max());
   EXPECT_EQ(QdDshowPlay::ToReferenceTime(-1.0e30f), std::numeric_limits<int64_t>::min());
   EXPECT_EQ(QdDshowPlay::ToReferenceTime(std::nanf("")), 0);
+}
+
+// A file the movie layer decodes plays as it is: its pictures over the
+// player's window (428 x 320 in the middle of the 1024 x 768 client area,
+// or all of it), its sound through the sound layer, until its end.
+TEST_F(MoviePlayerTest, ADecodedFilePlaysItsPicturesAndSoundInThePlayersWindow) {
+  const RecordingSoundLayer kLayer;
+  ASSERT_EQ(AIL_quick_startup(1, 0, 44100, 16, 2), 1);
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "voiced.avi", dshowtest::VoicedMovie());
+  std::vector<std::pair<HWND, win32::RECT>> kDrawn;
+  DShowMachine::Get().m_kVideoOutput = [&kDrawn](HWND hWindow, const DShowMovieFile::Picture& kPicture,
+                                                 const win32::RECT&, const win32::RECT& kDestination) {
+    EXPECT_EQ(kPicture.iWidth, 2);
+    EXPECT_EQ(kPicture.iHeight, 2);
+    kDrawn.emplace_back(hWindow, kDestination);
+  };
+  for (const bool bFill : {false, true}) {
+    SCOPED_TRACE(bFill);
+    kDrawn.clear();
+    ASSERT_TRUE(m_kPlayer.Play(kDir / "voiced.avi", -1.0f, -1.0f, 0.0f, bFill));
+    ASSERT_FALSE(kDrawn.empty());
+    EXPECT_EQ(kDrawn.back().first, m_hOwner);
+    const win32::RECT& kTo = kDrawn.back().second;
+    EXPECT_EQ(kTo.left, bFill ? 0 : 298);
+    EXPECT_EQ(kTo.top, bFill ? 0 : 224);
+    EXPECT_EQ(kTo.right, bFill ? 1024 : 726);
+    EXPECT_EQ(kTo.bottom, bFill ? 768 : 544);
+    const SoundCall* pkFile = kLayer.kRecording.FindLast("AIL_set_sample_file");
+    ASSERT_NE(pkFile, nullptr);
+    ASSERT_NE(pkFile->pcm, nullptr);
+    EXPECT_EQ(pkFile->pcm->samples, dshowtest::kTrack);
+    DShowMachine::Get().AdvanceMs(79);
+    EXPECT_TRUE(m_kPlayer.Update());
+    DShowMachine::Get().AdvanceMs(1);
+    EXPECT_FALSE(m_kPlayer.Update()) << "ended with the file";
+    EXPECT_TRUE(NothingHeld());
+  }
+  const std::string kBad = kDir / "bad.avi";
+  vtest::WriteFile(kBad, "RIFF");
+  EXPECT_FALSE(m_kPlayer.Play(kBad, -1.0f, -1.0f, 0.0f, false));
+  EXPECT_TRUE(NothingHeld());
 }

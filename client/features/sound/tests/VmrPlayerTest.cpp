@@ -9,12 +9,11 @@
 
 #include "client/features/sound/QdVmr.h"
 #include "client/features/sound/tests/MovieStage.h"
+#include "client/features/sound/tests/RecordingSoundLayer.h"
 #include "client/app/NiApplication.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/dshow/tests/HandMadeMovies.h"
 #include "platform/sound/Mss.h"
-#include "platform/sound/RecordingSoundBackend.h"
-#include "platform/sound/SoundDevice.h"
 #include "platform/win32/User32.h"
 #include "testing/TempDir.h"
 
@@ -199,17 +198,7 @@ TEST_F(VmrPlayerTest, ADecodedFileIsDrawnIntoTheMainWindowUntilItEnds) {
 // open driver: the file's own samples play from the start and stop when
 // the player stops.
 TEST_F(VmrPlayerTest, ADecodedFilesSoundPlaysThroughTheSoundLayerUntilStopped) {
-  struct SoundLayer {
-    SoundLayer() {
-      SoundDevice::Get().Reset();
-      SoundDevice::Get().SetBackend(&kRecording);
-    }
-    ~SoundLayer() {
-      SoundDevice::Get().SetBackend(nullptr);
-      SoundDevice::Get().Reset();
-    }
-    RecordingSoundBackend kRecording;
-  } kLayer;
+  const RecordingSoundLayer kLayer;
   const RecordingSoundBackend& kSound = kLayer.kRecording;
   ASSERT_EQ(AIL_quick_startup(1, 0, 44100, 16, 2), 1);
   vtest::WriteFile(m_kDir / "movie/voiced.avi", dshowtest::VoicedMovie());

@@ -176,6 +176,7 @@ TEST_F(CashShopCashInvTest, EachTabShowsItsContainerOrTheBasketWithItsButtonText
     const char* renew;
   };
   local.player.GetInven()->ExtendSlots(4, 36);
+  ASSERT_EQ(QdCashShop::Instance().AddBasketGoods(101), 0);
   const Case cases[] = {
       {0, 1, true, 4, 43, "<1889>", "<1842>"},
       {1, 0, true, 6, 7, "<1888>", "<1842>"},
@@ -184,12 +185,16 @@ TEST_F(CashShopCashInvTest, EachTabShowsItsContainerOrTheBasketWithItsButtonText
   for (const Case& c : cases) {
     lwCashShop::SetCashInvPage(panel, c.kind, c.page);
     EXPECT_EQ(Icon(7)->VIsVisible(), c.icons) << c.kind;
-    EXPECT_EQ(Child(panel, L"FRM_BASKET_ICON7")->VIsVisible(), !c.icons) << c.kind;
+    if (c.icons) EXPECT_FALSE(Child(panel, L"FRM_BASKET_ICON7")->VIsVisible()) << c.kind;
     EXPECT_EQ(Group(7), c.group) << c.kind;
     EXPECT_EQ(Key(7), c.keyOfIcon7) << c.kind;
     EXPECT_EQ(MB(Child(panel, L"BTN_MOVEITEM")->Text()), c.move) << c.kind;
     EXPECT_EQ(MB(Child(panel, L"BTN_RENEWITEM")->Text()), c.renew) << c.kind;
   }
+  XUI::CXUI_Wnd* basketCell = Child(panel, L"FRM_BASKET_ICON0");
+  int32_t goodsNo = 0;
+  EXPECT_TRUE(basketCell->CopyCustomDataTo(&goodsNo, sizeof goodsNo));
+  EXPECT_EQ(goodsNo, 101) << "the basket tab draws the basket";
 }
 
 TEST_F(CashShopCashInvTest, ThePageFrameShowsPastOneContainerPage) {

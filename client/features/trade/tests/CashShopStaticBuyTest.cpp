@@ -36,16 +36,12 @@ constexpr const char* kWindowLayout = R"(<XUI>
   <FORM ID="FRM_CONTENTS_LIST" W="10" H="10"/>
   <FORM ID="SFRM_CASH_OUT_BUY" W="300" H="200">
     <FORM ID="SFRM_CASH_TITLE" W="100" H="20"><FORM ID="IMG_TITLE_TAB" W="100" H="20"/></FORM>
-    <FORM ID="FRM_NAME" W="100" H="20"/><FORM ID="FRM_CASH" W="50" H="10"/><FORM ID="FRM_DAY" W="80" H="10"/>
+    <FORM ID="FRM_NAME" W="100" H="20"/><FORM ID="FRM_CASH" W="50" H="10"/>
     <LIST ID="LST_CONTENTS" W="200" H="100" ELEMENT_ID="DESC_ROW"/>
-    <FORM ID="FRM_INPUT1" W="50" H="10">
-      <CHECK_BUTTON ID="CBTN_DAY0" W="10" H="10"><SCRIPT ID="ON_L_BTN_DOWN">day0</SCRIPT></CHECK_BUTTON>
-      <CHECK_BUTTON ID="CBTN_DAY1" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY2" W="10" H="10"/>
-    </FORM>
-    <FORM ID="FRM_INPUT2" W="50" H="10">
-      <CHECK_BUTTON ID="CBTN_DAY0" W="10" H="10"><SCRIPT ID="ON_L_BTN_DOWN">day0</SCRIPT></CHECK_BUTTON>
-      <CHECK_BUTTON ID="CBTN_DAY1" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY2" W="10" H="10"/>
-    </FORM>
+    <CHECK_BUTTON ID="CBTN_DAY0" X="0" Y="50" W="10" H="10"><SCRIPT ID="ON_L_BTN_DOWN">day0</SCRIPT></CHECK_BUTTON>
+    <CHECK_BUTTON ID="CBTN_DAY1" X="0" Y="70" W="10" H="10"/><CHECK_BUTTON ID="CBTN_DAY2" X="0" Y="90" W="10" H="10"/>
+    <FORM ID="FRM_DAY0" X="20" Y="50" W="80" H="10"/><FORM ID="FRM_DAY1" X="20" Y="70" W="80" H="10"/>
+    <FORM ID="FRM_DAY2" X="20" Y="90" W="80" H="10"/>
     <BUTTON ID="BTN_BUY" W="40" H="20"/>
   </FORM>
 </XUI>)";
@@ -242,7 +238,7 @@ TEST_F(CashShopStaticBuyTest, TheAnswerOpensTheWindowForTheStoredPurchase) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->VGetItemCount(), 1);
   EXPECT_EQ(MB(list->FirstItem()->pWnd->Text()), "About 104");
-  auto* firstDay = dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"FRM_INPUT1")->GetControl(L"CBTN_DAY0"));
+  auto* firstDay = dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_DAY0"));
   ASSERT_NE(firstDay, nullptr);
   EXPECT_TRUE(firstDay->GetCheckState());
   EXPECT_NE(xuitest::ScriptLog().find("day0@CBTN_DAY0"), std::string::npos) << xuitest::ScriptLog();
@@ -257,9 +253,11 @@ TEST_F(CashShopStaticBuyTest, ARenewAnswerOffersOnlyRenewablePeriods) {
   EXPECT_EQ(lwCashShop::GetStaticBuyType(lwUIWnd(window)), 17);
   EXPECT_EQ(Text(window->GetControl(L"SFRM_CASH_TITLE"), L"IMG_TITLE_TAB"), "<1842>");
   EXPECT_EQ(Text(window, L"BTN_BUY"), "<121><2200>");
-  XUI::CXUI_Wnd* input = window->GetControl(L"FRM_INPUT2");
-  EXPECT_TRUE(input->GetControl(L"CBTN_DAY0")->VIsVisible());
-  EXPECT_FALSE(input->GetControl(L"CBTN_DAY1")->VIsVisible()) << "the 30 days have no renew price";
+  auto* firstDay = dynamic_cast<XUI::CXUI_CheckButton*>(window->GetControl(L"CBTN_DAY0"));
+  ASSERT_NE(firstDay, nullptr);
+  EXPECT_TRUE(firstDay->VIsVisible());
+  EXPECT_TRUE(firstDay->GetCheckState()) << "priced by the first renewable article";
+  EXPECT_FALSE(window->GetControl(L"CBTN_DAY1")->VIsVisible()) << "the 30 days have no renew price";
   EXPECT_EQ(Static(), "-1/-1/0");
 }
 

@@ -292,6 +292,25 @@ TEST_F(CashShopTest, ASuccessfulEnterAnswerStoresTheListsOpensTheShopAndLocksThe
   EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("66 3F")}));
 }
 
+TEST_F(CashShopTest, ClosingTheShopWindowOtherThanByLeavingLetsThePlayerGo) {
+  QdHomeListMgr::Instance().SetCashShopOpen(true);
+  Dispatch(16221, "00 00 00 00 00 00 00 00 00 00 00 00");
+  ASSERT_TRUE(ShopOpen());
+  ASSERT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+  manager->Close(L"FRM_CASH_SHOP_BG");
+  EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock)) << "another window";
+  manager->Close(L"FRM_CASH_SHOP");
+  EXPECT_FALSE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "no leave request: the window only closed";
+
+  // Outside the shop a closing window touches no lock another feature took.
+  QdHomeListMgr::Instance().SetCashShopOpen(false);
+  Kt::TSingleton<QdPilotMan>::Instance().LockPlayerInput({lwCashShop::kShopInputLock, false});
+  manager->Activate(L"FRM_CASH_SHOP", false, L"");
+  manager->Close(L"FRM_CASH_SHOP");
+  EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(lwCashShop::kShopInputLock));
+}
+
 // A failed answer shows its result and opens the shop over the lists of the
 // last visit; a cut list keeps the records read whole and stops the read.
 TEST_F(CashShopTest, AFailedOrCutEnterAnswerStillOpensTheShop) {

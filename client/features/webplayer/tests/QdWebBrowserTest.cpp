@@ -12,6 +12,7 @@
 #include "platform/browser/BrowserMachine.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ TEST_F(QdWebBrowserTest, OnlyANavigationToAboutBlankFinishesThePage) {
   EXPECT_FALSE(kPlayer.IsPlaying());
   EXPECT_TRUE(kPlayer.IsOpen()) << "its owner closes it";
   EXPECT_EQ(QdWebBrowser::MakeFileUrl("/data/page.html"), L"file:///data/page.html");
+}
+
+// A movie row's Windows path names the file as it lies on disk.
+TEST_F(QdWebBrowserTest, TheUrlOfAWindowsPathNamesTheFileOnDisk) {
+  vtest::TempDir kDir;
+  vtest::WriteFile(kDir / "Movie/Notice.html", "<html></html>");
+  EXPECT_EQ(QdWebBrowser::MakeFileUrl(kDir.Path() + "\\movie\\notice.HTML"),
+            vtest::Wide("file://" + kDir.Path() + "/Movie/Notice.html"));
 }
 
 TEST_F(QdWebBrowserTest, TheControlIsReleasedBeforeTheModuleEnds) {

@@ -14,14 +14,17 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/icon/UICoolTimeSweeps.h"
 #include "client/uiscript/icon/tests/RecordingMissionPort.h"
+#include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/QdInventory.h"
 #include "rules/skills/CEffect.h"
 #include "rules/skills/CSkillDef.h"
-#include "rules/skills/CSkillDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -361,26 +364,104 @@ TEST_F(SkillCoolTimeTest, TheToggleImageAndTheGrayStateFollowTheNode) {
   EXPECT_TRUE(text_->Text().empty());
 }
 
-// A pet skill counts the pet's cool time and is gray while the pet has not
-// learned it.
+// A pet skill counts the pet's cool time and is gray while the pet windows
+// say the pet cannot use it, or without them.
 TEST_F(SkillCoolTimeTest, APetSkillFollowsThePet) {
-  CSkillDefMgr::CONT_ROW rows;
-  rows[tagTBL_KEY<int>(kCooledPetSkill)].m0 = kCooledPetSkill;
-  rows[tagTBL_KEY<int>(kCooledPetSkill)].m77 = 1;  // an active skill: learned into its group
-  CSkillDefMgr& hubSkills = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
-  hubSkills.Build(rows, CSkillDefMgr::CONT_ABIL_ROW());
-  JobSkillPlayer pet;
-  pet.GetMySkill().AddSkill(kCooledPetSkill, 0);
-  hubSkills.Build(CSkillDefMgr::CONT_ROW(), CSkillDefMgr::CONT_ABIL_ROW());
   player_.coolTimes[kCooledPetSkill] = {kCoolTick - 1000, 9000};
   petActor_.coolTimes[kCooledPetSkill] = {kCoolTick - 1000, 3000};
   Show(198, kCooledPetSkill);
   EXPECT_EQ(text_->Text(), L"2T90002");
-  EXPECT_TRUE(icon_->GrayScale()) << "no pet unit";
-  script_.pet = &pet;
+  EXPECT_TRUE(icon_->GrayScale()) << "no pet windows";
+  icontest::RecordingPetPort pets;
+  FeaturePorts().pets = &pets;
+  Show(198, kCooledPetSkill);
+  EXPECT_TRUE(icon_->GrayScale()) << "not usable";
+  pets.usableSkills = {kCooledPetSkill};
   Show(198, kCooledPetSkill);
   EXPECT_FALSE(icon_->GrayScale());
-  script_.pet = nullptr;
+  FeaturePorts() = UIFeaturePorts();
+}
+
+// Job skill 70001 is worked with tool 900.
+class ToolSkillCoolTimeTest : public SkillCoolTimeTest {
+ protected:
+  static constexpr int32_t kToolSkill = 70001;
+
+  void SetUp() override {
+    SkillCoolTimeTest::SetUp();
+    gather_.SkillNo = kToolSkill;
+    script_.skillDefs[kToolSkill] = &gather_;
+    DefTables tables;
+    tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {kToolSkill, 0};
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+    playerUnit_ = script_.player;
+  }
+  void TearDown() override {
+    script_.player = playerUnit_;
+    EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables()));
+    SkillCoolTimeTest::TearDown();
+  }
+  // The player is the unit given, the tool worn in the kind (0: none).
+  void PlayAs(JobSkillPlayer& player, uint8_t kind) {
+    QdBase_Item tool;
+    tool.SetItemNo(900);
+    tool.SetCount(1);
+    if (kind != 0) ASSERT_EQ(player.GetInven()->AddItemDirect(tool, SItemPos(kind, 2)), 0);
+    script_.player = &player;
+  }
+
+  CSkillDef gather_;
+  CUnit* playerUnit_ = nullptr;
+};
+
+// A job skill worked with a tool sweeps the cool time the actor keeps under
+// it; it is gray while the player wears no tool of it (in neither worn
+// kind), plain with one in either; a number of no skill is gray and sweeps
+// nothing.
+TEST_F(ToolSkillCoolTimeTest, AToolSkillIsGrayWithoutItsWornTool) {
+  player_.coolTimes[kToolSkill] = {kCoolTick - 1000, 3000};
+  struct Case {
+    const char* what;
+    uint8_t kind;  // where the tool is worn; 0: none
+    bool gray;
+  };
+  for (const Case& c : {Case{"no tool", 0, true}, Case{"worn", 7, false}, Case{"worn as cash", 11, false},
+                        Case{"in the bag", 1, true}}) {
+    JobSkillPlayer player;
+    PlayAs(player, c.kind);
+    icon_->SetGrayScale(!c.gray);
+    Show(181, kToolSkill);
+    EXPECT_EQ(icon_->GrayScale(), c.gray) << c.what;
+    EXPECT_EQ(text_->Text(), L"2T90002") << c.what;
+    EXPECT_EQ(shade_->Height(), 26) << c.what;
+  }
+  icon_->SetGrayScale(false);
+  Show(181, 70002);
+  EXPECT_TRUE(icon_->GrayScale()) << "no skill";
+  EXPECT_TRUE(text_->Text().empty());
+}
+
+// What the actor's unit cannot pay for now is gray: a learned tree skill, a
+// job skill whose tool is worn, a set whose first skill it is.
+TEST_F(ToolSkillCoolTimeTest, ASkillTheActorCannotPayForIsGray) {
+  JobSkillPlayer player;
+  PlayAs(player, 7);
+  icontest::RecordingSkillSetPort sets;
+  FeaturePorts().skillSets = &sets;
+  sets.setSkills[31] = {0, kCooledSkill, kToggleAura};
+  struct Case {
+    uint8_t kind;
+    int32_t number;
+  };
+  for (const Case& c : {Case{102, kCooledSkill}, Case{181, kToolSkill}, Case{248, 31}}) {
+    player_.affordsSkills = true;
+    Show(c.kind, c.number);
+    EXPECT_FALSE(icon_->GrayScale()) << int{c.kind} << " paid for";
+    player_.affordsSkills = false;
+    Show(c.kind, c.number);
+    EXPECT_TRUE(icon_->GrayScale()) << int{c.kind} << " not paid for";
+  }
+  FeaturePorts() = UIFeaturePorts();
 }
 
 // A set sweeps the longest cool time among its skills; it is gray without

@@ -3,6 +3,7 @@
 // windows and the record setters.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
+#include "client/world/actions/tests/FakeActionActor.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIOptionAccess.h"
 #include "client/uiscript/icon/tests/SingleStackItemDefs.h"
@@ -40,6 +43,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/ClassRecords.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/EffectDefRows.h"
@@ -488,6 +492,81 @@ TEST_F(IconDrawingTest, TheExchangeWindowsMarkWhatTheyCannotTake) {
   }
 }
 
+// The antique window's material slot (240) shows over its bag item what the
+// whole changes take of it, the target slot (241) what they give of the
+// target: a unit of 5 takes 10 of 12 potions and gives 2 x 3 targets. A
+// sword does not count in amounts and is held once; a target the row does
+// not list, or a unit of 0, shows the icon alone; no row, no item or a
+// target without definition draws nothing. The potion's icon is 4 draws
+// (three layers), the sword's 1.
+TEST_F(IconDrawingTest, AntiqueSlotsTellWhatTheChangesTakeAndGive) {
+  LoadLayout(R"(<XUI><FORM ID="SFRM_ANTIQUE_SLOTS" W="128" H="96">
+      <ICON ID="ICN_MATERIAL" X="20" Y="30" W="40" H="40"/><ICON ID="ICN_TARGET" X="70" Y="30" W="40" H="40"/>
+      </FORM></XUI>)");
+  XUI::CXUI_Wnd* form = Open(L"SFRM_ANTIQUE_SLOTS");
+  ASSERT_NE(form, nullptr);
+  auto* material = dynamic_cast<XUI::CXUI_Icon*>(form->GetControl(L"ICN_MATERIAL"));
+  auto* target = dynamic_cast<XUI::CXUI_Icon*>(form->GetControl(L"ICN_TARGET"));
+  ASSERT_TRUE(material != nullptr && target != nullptr);
+  XUI::tagIconRecord record;
+  record.group = 240;
+  material->SetIconInfo(record);
+  record.group = 241;
+  target->SetIconInfo(record);
+  Give("material", material);
+  Give("target", target);
+  const SItemPos position(2, 7);
+  material->SetCustomData(&position, sizeof position);
+  sword_.SetResNo(11);
+  sword_.SetAbil(5014, 1);  // one to a stack, its count its durability
+  icontest::RecordingShiftPort port;
+  port.antiqueRows[{6, 600}] = {5, {{500, 3}}};
+  port.antiqueRows[{6, 500}] = {1, {{600, 4}}};
+  FeaturePorts().enhancement = &port;
+  script_.gemStoreType = 6;
+  // Draws and the text on top of each slot ("" for none).
+  const auto Drawn = [this](const char* slot) {
+    RunScript(std::string(slot) + ":DrawIcon()");
+    const size_t draws = scene_->GetDrawList().Size();
+    const std::wstring text = TopText();
+    scene_->ClearDrawList();
+    return std::to_wstring(draws) + L" " + (text == L"(no text)" ? L"" : text);
+  };
+  struct Case {
+    const char* what;
+    int32_t itemNo;
+    uint16_t count;
+    int32_t targetNo;
+    const wchar_t* onMaterial;
+    const wchar_t* onTarget;
+  };
+  const Case cases[] = {
+      {"12 potions", 600, 12, 500, L"5 10", L"2 6"},
+      {"too few for a change", 600, 4, 500, L"5 0", L"2 0"},
+      {"a sword", 500, 7, 600, L"2 1", L"5 4"},
+      {"a target the row lacks", 600, 12, 600, L"4 ", L"4 "},
+      {"a target of no item", 600, 12, 777, L"0 ", L"0 "},
+  };
+  for (const Case& c : cases) {
+    Hold(2, 7, c.itemNo, c.count);
+    target->SetCustomData(&c.targetNo, sizeof c.targetNo);
+    EXPECT_EQ(Drawn("material"), c.onMaterial) << c.what;
+    EXPECT_EQ(Drawn("target"), c.onTarget) << c.what;
+  }
+  Hold(2, 7, 600, 12);
+  const int32_t sword = 500;
+  target->SetCustomData(&sword, sizeof sword);
+  port.antiqueRows[{6, 600}].unit = 0;
+  EXPECT_EQ(Drawn("material"), L"4 ") << "a unit of 0";
+  EXPECT_EQ(Drawn("target"), L"1 ") << "a unit of 0";
+  script_.gemStoreType = 2;
+  EXPECT_EQ(Drawn("material"), L"0 ") << "another store kind";
+  script_.gemStoreType = 6;
+  script_.itemRecordsAt.clear();
+  EXPECT_EQ(Drawn("material"), L"0 ") << "nothing at the position";
+  EXPECT_EQ(Drawn("target"), L"0 ") << "nothing at the position";
+}
+
 // While the market's registration window is open the market's answer is the
 // mark, over the soul transfer window's and the player's own limits.
 TEST_F(IconDrawingTest, TheMarketRegistrationMarksWhatItCannotSell) {
@@ -886,6 +965,29 @@ TEST_F(SkillAndBuffIconsTest, QuickSlotsDrawTheEntryTheyHold) {
   EXPECT_FALSE(slot_->GrayScale());
 }
 
+// A learned tree skill on the quick-slot bar turns gray while the player's
+// actor cannot pay for it; without an actor its cost is not judged.
+TEST_F(SkillAndBuffIconsTest, ATreeSkillNotPaidForIsGray) {
+  sets_.treeSkills = {{101001, {12, true}}};
+  CSkillDef strike;
+  strike.SkillNo = 101001;
+  strike.ParentSkill = 101001;
+  g_kSkillTree.AddLearnedNode(101001, &strike);
+  FakeActionActor actor;
+  Show(101, 0);
+  script_.quickBar.SetSlot(0, {102, 101001});
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40;") << "no actor";
+  script_.actorInAction = &actor;
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40;");
+  actor.affordsSkills = false;
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "20,30 40x40 gray;");
+  script_.actorInAction = nullptr;
+  g_kSkillTree.ClearNodes();
+}
+
 // A job skill icon (180, 182) shows its skill plainly until learned, then
 // gray while the player's job-skill levels do not allow it; a key of 0, a
 // number of no skill or a player of no skill list draws nothing.
@@ -920,6 +1022,46 @@ TEST_F(SkillAndBuffIconsTest, JobSkillIconsAreGrayWhenLearnedButUnusable) {
   Show(180, 70002);
   RunScript("slot:DrawIcon()");
   EXPECT_EQ(Describe(), "none") << "no skill list";
+}
+
+// A job skill worked with a tool (181), as a slot, a quick-slot entry or
+// held by a set slot, is gray while the player wears no tool of it and plain
+// with one worn; a number of no skill draws nothing.
+TEST_F(SkillAndBuffIconsTest, ToolSkillIconsAreGrayWithoutTheirWornTool) {
+  CSkillDef gather;
+  gather.SetResNo(10);
+  script_.skillDefs[70001] = &gather;
+  DefTables tables;
+  tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {70001, 0};
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+  JobSkillPlayer bare, equipped;
+  QdBase_Item tool;
+  tool.SetItemNo(900);
+  tool.SetCount(1);
+  ASSERT_EQ(equipped.GetInven()->AddItemDirect(tool, SItemPos(11, 2)), 0);
+  const std::function<void()> forms[] = {
+      [&] { Show(181, 70001); },
+      [&] {
+        Show(101, 0);
+        script_.quickBar.SetSlot(0, {181, 70001});
+      },
+      [&] { HoldInSetSlot(181, 70001); },
+  };
+  for (size_t f = 0; f < std::size(forms); ++f) {
+    forms[f]();
+    script_.player = &bare;
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), "20,30 40x40 gray;") << "form " << f;
+    script_.player = &equipped;
+    RunScript("slot:DrawIcon()");
+    EXPECT_EQ(Describe(), "20,30 40x40;") << "form " << f;
+  }
+  Show(181, 70002);
+  RunScript("slot:DrawIcon()");
+  EXPECT_EQ(Describe(), "none");
+  script_.player = &player_;
+  ASSERT_TRUE(tabletest::Fill(manager, DefTables()));
 }
 
 // A skill of the skill window (102) draws its data word's icon cut where it

@@ -36,6 +36,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/player/QdPet.h"
 #include "rules/store/QdStore.h"
@@ -932,7 +933,8 @@ TEST_F(IconDropTest, AltLinksAndShiftSplitsWhatIsPickedUp) {
 }
 
 // Skills are carried only when they can be used: a pet skill the player's
-// pet has, a job skill the player can use, the pause skill with its icon. A
+// pet has, a job skill the player can use, a job skill worked with a tool
+// while the player wears one, the pause skill with its icon. A
 // refused skill of the tree or the pet clears the cursor; the others leave it
 // as it was.
 TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
@@ -969,6 +971,12 @@ TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
   CSkillDef highJobSkill = jobSkill;
   highJobSkill.SkillNo = 102;
   script_.skillDefs[102] = &highJobSkill;
+  // The player wears tool 900 of job skill 101; 102 has no tool worn.
+  tabletest::At<190>(tables)[tagTBL_KEY<int>(900)].need[0] = {101, 0};
+  QdBase_Item tool;
+  tool.SetItemNo(900);
+  tool.SetCount(1);
+  ASSERT_EQ(player.GetInven()->AddItemDirect(tool, SItemPos(7, 4)), 0);
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(tabletest::Fill(manager, tables));
   struct Case {
@@ -984,6 +992,9 @@ TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
       {"a usable job skill", Record(180, 101, 9), Record(180, 101, 9)},
       {"a job skill above the player", Record(180, 102, 9), Record(5, 5, 5)},
       {"a passive job skill", Record(180, 5002, 9), Record(5, 5, 5)},
+      {"a job skill with its tool worn", Record(181, 101, 9), Record(181, 101, 9)},
+      {"a job skill without its tool", Record(181, 102, 9), Record(5, 5, 5)},
+      {"a tool skill without definition", Record(181, 103, 9), Record(5, 5, 5)},
       {"the pause skill without its row", Record(246, 0, 9), Record(5, 5, 5)},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 // a line "care 2/6 1", "pet 1/4 SFRM_USE_PET_FEED" or "caption 23 filled";
 // it refuses while accepts is false.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,11 @@ class RecordingPetPort : public IUIPetPort {
     calls.push_back("caption " + std::to_string(slot) + (filled ? " filled" : " empty"));
   }
 
+  bool IsPetSkillUsable(int32_t skillNo) override { return usableSkills.count(skillNo) != 0; }
+
   std::vector<std::string> calls;
   bool accepts = true;
+  std::set<int32_t> usableSkills;
 
  private:
   static std::string Text(const SItemPos& position) { return std::to_string(position.x) + "/" + std::to_string(position.y); }

@@ -4,8 +4,10 @@
 // "soul 500 1/4"), a
 // drop taken when the port accepts.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/uiscript/IUIEnhancementPort.h"
@@ -28,6 +30,15 @@ class RecordingShiftPort : public IUIEnhancementPort {
   void SetEnchantShiftFlag(int32_t) override {}
   bool ExchangeFormMarksItem(int32_t, bool&) override { return false; }
   bool IsAntiqueMaterial(int32_t, int32_t) override { return false; }
+  bool AntiqueRate(int32_t storeKind, int32_t materialNo, int32_t targetNo, int32_t& unit,
+                   std::optional<int64_t>& given) override {
+    const auto row = antiqueRows.find({storeKind, materialNo});
+    if (row == antiqueRows.end()) return false;
+    unit = row->second.unit;
+    const auto target = row->second.targets.find(targetNo);
+    given = target != row->second.targets.end() ? std::optional<int64_t>(target->second) : std::nullopt;
+    return true;
+  }
   void ClickChangeAntiqueButton(XUI::CXUI_Wnd*) override {}
   std::optional<bool> PlaceTradeMaterial(const SItemPos& position, const QdBase_Item& item) override {
     if (!tradeWindowOpen) return std::nullopt;
@@ -56,6 +67,12 @@ class RecordingShiftPort : public IUIEnhancementPort {
   bool accepts = true;
   bool tradeWindowOpen = false;
   std::vector<std::string> calls;
+  // The antique rows by (store kind, material): the unit and the targets.
+  struct AntiqueRow {
+    int32_t unit = 0;
+    std::map<int32_t, int64_t> targets;
+  };
+  std::map<std::pair<int32_t, int32_t>, AntiqueRow> antiqueRows;
 };
 
 }  // namespace icontest

@@ -98,6 +98,7 @@ class FakeActionActor : public IActionActor {
   std::string GetDefaultActionName(int32_t kind) const override { return kind == 0 ? defaultAction : std::string(); }
   void ClearAllActionEffect() override { Record("ClearAllActionEffect"); }
   bool CheckRequirementForAction(QdAction*, bool) override { return meetsRequirement; }
+  bool CheckNextActionCost(const CSkillDef*, const CUnit*, bool, bool) const override { return affordsSkills; }
   std::string GetNormalAttackActionID() const override { return normalAttack; }
   bool AddEffect(int32_t effectNo, int32_t value, float, const Kt::GUID& caster, int32_t instanceID, uint32_t stamp,
                  bool unconfirmed, const CSkillDef*) override {
@@ -322,6 +323,8 @@ class FakeActionActor : public IActionActor {
   bool acceptProcess = true;
   std::string defaultAction = "a_idle";
   bool meetsRequirement = true;
+  // Whether every skill's cost is paid (CheckNextActionCost).
+  bool affordsSkills = true;
   std::string normalAttack;
   std::map<std::string, bool> statusEffects;
   int32_t castingSkillNo = 0;

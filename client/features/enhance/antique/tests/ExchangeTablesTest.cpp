@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -147,6 +148,33 @@ TEST(ExchangeTableBytesTest, TheTablesReadFromTheirBytesAnswerTheLookUps) {
   EXPECT_TRUE(GetExchangeEntryInfo(9101, 40, needed, result, 11));
   EXPECT_EQ(needed, 3);
   EXPECT_EQ(result, 2);
+  EXPECT_TRUE(tabletest::Fill(manager, DefTables()));
+}
+
+// An antique's row read from its bytes: its first number is the material
+// one change takes, each target keeps what one change gives of it.
+TEST(ExchangeTableBytesTest, AnAntiquesRateIsItsUnitAndWhatItGivesOfTheTarget) {
+  DefTables tables;
+  // (6, 9101): numbers 5 and 7; target 20 gives 3, target 10 gives 2.
+  Kt::Stream antique = tabletest::StreamOf(vtest::HexBytes(
+      "01 00 00 00  8D 23 00 00 06 00 00 00  05 00 00 00 07 00 00 00  02 00 00 00"
+      "  14 00 00 00 03 00 00 00 00 00 00 00  0A 00 00 00 02 00 00 00 00 00 00 00"));
+  ASSERT_TRUE(TableOpsOf(114).pop(tables.Slot(114), antique));
+  EXPECT_EQ(antique.RemainSize(), 0u);
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(manager, tables));
+
+  int32_t unit = 0;
+  std::optional<int64_t> given;
+  ASSERT_TRUE(AntiqueRate(6, 9101, 20, unit, given));
+  EXPECT_EQ(unit, 5);
+  EXPECT_EQ(given, std::optional<int64_t>(3));
+  ASSERT_TRUE(AntiqueRate(6, 9101, 10, unit, given));
+  EXPECT_EQ(given, std::optional<int64_t>(2));
+  ASSERT_TRUE(AntiqueRate(6, 9101, 30, unit, given));
+  EXPECT_EQ(given, std::nullopt) << "a target the row does not list";
+  EXPECT_FALSE(AntiqueRate(2, 9101, 20, unit, given)) << "another store kind";
+  EXPECT_FALSE(AntiqueRate(6, 9102, 20, unit, given));
   EXPECT_TRUE(tabletest::Fill(manager, DefTables()));
 }
 

@@ -1,0 +1,99 @@
+// The world map's pop-up through the real client on a display of its own:
+// on the map M opens the world map, a click on the demo map's island opens
+// its pop-up on the field page: the island's picture centred on the page's
+// picture place, the map's name and where it lies. M closes the pop-up, a
+// second click opens it again alike; M closes it, then the world map.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/JpegImage.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/StepRun.h"
+
+namespace demodata {
+namespace {
+
+// Of the 1024 x 768 window: the field page's picture form 950 x 668 from
+// (37, 50), the picture (160 x 100, its shore 6 wide) centred on (223, 143)
+// of it: from (180, 143) to (339, 242). Its middle lies on the world map's
+// sea (the world map window 600 x 400 from (212, 184)), its left shore
+// beside the window.
+constexpr int kMiddleX = 260, kMiddleY = 193;
+constexpr int kLeftShoreX = 182, kLeftShoreY = 193;
+constexpr int kLeftMeadowX = 188, kLeftMeadowY = 193;
+constexpr int kCornerShoreX = 337, kCornerShoreY = 240;
+constexpr int kCornerMeadowX = 331, kCornerMeadowY = 234;
+// The page's texts from (232, 260), one line each, over the world map's sea.
+constexpr uint32_t kNameX = 232, kNameY = 260, kTextW = 200, kTextH = 24;
+constexpr uint32_t kPlaceX = 232, kPlaceY = 284;
+// The island on the world map, away from its arrow; where the mouse rests
+// on the sea before.
+constexpr int kIslandX = 560, kIslandY = 430;
+constexpr int kOnSeaX = 240, kOnSeaY = 560;
+
+constexpr const char* kShown =
+    "[Demo] the world map pop-up shows the field page of Meadow, In the middle of the sea, with its picture";
+
+constexpr int kSea[] = {40, 90, 160}, kMeadow[] = {78, 140, 62}, kShore[] = {210, 195, 140};
+
+vtest::PngImage Shot(const std::string& file) {
+  vtest::PngImage picture;
+  std::string error;
+  EXPECT_TRUE(vtest::ReadJpeg(file, picture, error)) << error;
+  return picture;
+}
+
+void ExpectColour(const vtest::PngImage& picture, int column, int row, const int (&colour)[3],
+                  const std::string& what) {
+  const uint32_t pixel = picture.At(column, row);
+  EXPECT_TRUE(NearColour(pixel, colour[0], colour[1], colour[2]))
+      << what << " at " << column << ", " << row << ": " << std::hex << pixel;
+}
+
+TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_m).Await("[Demo] the world map opens", 20000);
+  run.Point(kOnSeaX, kOnSeaY).Picture();
+  run.Click(kIslandX, kIslandY).Await(kShown, 20000);
+  run.Point(kOnSeaX, kOnSeaY).Settle(500).Picture();
+  run.Tap(XK_m).Await("[Demo] the world map pop-up closes", 20000);
+  // Closing released the page's controls: the next opening makes them anew.
+  const size_t closed = run.Mark();
+  run.Click(kIslandX, kIslandY);
+  run.AwaitSince(closed, kShown, 20000);
+  run.Point(kOnSeaX, kOnSeaY).Settle(500).Picture();
+  run.Tap(XK_m).Await("[Demo] the world map pop-up closes", 20000);
+  run.Tap(XK_m).Await("[Demo] the world map closes", 20000);
+  ASSERT_TRUE(run.End());
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNotShown("Can't find ID");
+  run.ExpectNoTrouble();
+
+  const std::vector<std::string> shots = ScreenShots(run.Run().Pictures());
+  ASSERT_EQ(shots.size(), 3u);
+  const vtest::PngImage before = Shot(shots[0]);
+  ASSERT_EQ(before.uiWidth, 1024u);
+  ExpectColour(before, kMiddleX, kMiddleY, kSea, "the world map's sea before the pop-up");
+  EXPECT_EQ(LightPixels(before, kNameX, kNameY, kTextW, kTextH), 0) << "no name before the pop-up";
+
+  for (size_t opening = 1; opening < shots.size(); ++opening) {
+    SCOPED_TRACE("opening " + std::to_string(opening));
+    const vtest::PngImage after = Shot(shots[opening]);
+    ASSERT_EQ(after.uiWidth, 1024u);
+    ExpectColour(after, kMiddleX, kMiddleY, kMeadow, "the picture's middle");
+    ExpectColour(after, kLeftShoreX, kLeftShoreY, kShore, "the picture's left shore");
+    ExpectColour(after, kLeftMeadowX, kLeftMeadowY, kMeadow, "the meadow inside the left shore");
+    ExpectColour(after, kCornerShoreX, kCornerShoreY, kShore, "the picture's lower right shore");
+    ExpectColour(after, kCornerMeadowX, kCornerMeadowY, kMeadow, "the meadow inside the lower right shore");
+    EXPECT_GT(LightPixels(after, kNameX, kNameY, kTextW, kTextH), 10) << "the map's name";
+    EXPECT_GT(LightPixels(after, kPlaceX, kPlaceY, kTextW, kTextH), 10) << "where the map lies";
+  }
+}
+
+}  // namespace
+}  // namespace demodata
