@@ -190,7 +190,9 @@ bool SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
   }
   image.SetDefaultImg(texture);
   image.SetUVInfo(cells);
+  // The picture's size too: an image laid out without one draws nothing.
   image.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
+  image.SetImgSize(POINT2(40 * cells.U, 40 * cells.V));
   if (scale != 1.0f) image.SetScale(scale);
   return true;
 }

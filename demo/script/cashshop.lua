@@ -85,3 +85,28 @@ function Demo_ShowCashBalance(line)
   Demo_CashShown = shown
   ODS("[Demo] the buy dialog shows cash " .. shown .. "\n", false, 0)
 end
+
+-- The shop's gacha: the window shows its cells in place of the goods and
+-- asks the server what the roulette gives.
+function Demo_OpenCashShopGacha()
+  Demo_CashShopGachaTold = false
+  SetShopType(2)
+  ReqCSGachaItemList()
+  ODS("[Demo] the cash shop's gacha asks for its items\n", false, 0)
+end
+
+-- Told once, when the first cell holds an item of the answer.
+function Demo_TellCashShopGacha(frame)
+  if Demo_CashShopGachaTold ~= false then return end
+  if frame:GetControl("ICN_SINGLE_ITEM0"):GetCustomDataSize() == 0 then return end
+  Demo_CashShopGachaTold = true
+  ODS("[Demo] the cash shop's gacha shows its items\n", false, 0)
+end
+
+-- The demo's gacha has no rare groups.
+function CSGacha_MaxRareItemCntOnPage()
+  return 3
+end
+
+function CSGacha_SetRareUIPos(count, page)
+end

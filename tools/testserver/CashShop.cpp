@@ -71,6 +71,8 @@ void CashShop::Register(WorldPacketTable& table) {
   table.Add(kCashShopEnter, [this](WorldStep& step, Kt::Stream& body) { return OnEnter(step, body); });
   table.Add(kCashShopBuy, [this](WorldStep& step, Kt::Stream& body) { return OnBuy(step, body); });
   table.Add(kCashShopExit, &CashShop::OnExit);
+  table.Add(kStaticBuyOpen, &CashShop::OnStaticOpen);
+  table.Add(kStaticBuyClose, &CashShop::OnStaticClose);
   table.AddLeave([this](const Kt::GUID& session) { m_kAccounts.erase(session); });
 }
 
@@ -249,6 +251,24 @@ std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int
 WorldAnswer CashShop::OnExit(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("the player leaves the cash shop");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer CashShop::OnStaticOpen(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID pilot;
+  if (!ReadClientValue(body, pilot) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const bool own = pilot == step.character.guid;
+  Kt::Stream opened(kStaticBuyOpened);
+  opened.Push(uint32_t{own ? 0u : 1u});
+  step.Send(std::move(opened));
+  step.Log(own ? "a purchase outside the shop opens (16246)"
+               : "a purchase outside the shop for another pilot is refused (16246)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer CashShop::OnStaticClose(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("the purchase window outside the shop is done");
   return WorldAnswer::Taken;
 }
 

@@ -11,7 +11,9 @@
 // price (12441) and succeeds (16217); the receiver's gift box is not kept. A
 // renew (16234) of an item the shop sold this session into the cash
 // inventory takes the price again for another period (12441) and succeeds
-// (16236); the demo's items carry no end date to move. Each
+// (16236); the demo's items carry no end date to move. A purchase outside
+// the shop (16241) is opened (16246, result 0) for the player's own pilot,
+// refused (result 1) for another; its window's end (16242) is logged. Each
 // session starts with kStartCash; nothing is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
@@ -65,6 +67,8 @@ class CashShop {
   WorldAnswer OnGift(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnRenew(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnExit(WorldStep& step, Kt::Stream& body);
+  static WorldAnswer OnStaticOpen(WorldStep& step, Kt::Stream& body);
+  static WorldAnswer OnStaticClose(WorldStep& step, Kt::Stream& body);
   const DemoArticle* FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const;
 
   const DemoInventoryFile& m_kCatalogue;

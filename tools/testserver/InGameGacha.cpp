@@ -5,6 +5,7 @@
 
 #include "base/text/Stream.h"
 #include "rules/items/QdBase_Item.h"
+#include "tools/testserver/CashShopGacha.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -22,7 +23,8 @@ Kt::Stream MakeDrawn(uint32_t result) {
 
 }  // namespace
 
-InGameGacha::InGameGacha(const DemoInventoryFile& catalogue, CashShop& shop) : m_kShop(shop) {
+InGameGacha::InGameGacha(const DemoInventoryFile& catalogue, CashShop& shop, const CashShopGacha& shopGacha)
+    : m_kShop(shop), m_kShopGacha(shopGacha) {
   for (const DemoArticle& article : catalogue.articles) {
     if (article.item != 0) m_kItems.push_back(article.item);
   }
@@ -37,6 +39,10 @@ void InGameGacha::Register(WorldPacketTable& table) {
 WorldAnswer InGameGacha::OnList(WorldStep& step, Kt::Stream& body) {
   uint8_t flag = 0;
   if (!ReadClientValue(body, flag) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  if (flag == CashShopGacha::kListFlag) {
+    m_kShopGacha.SendList(step);
+    return WorldAnswer::Taken;
+  }
   if (flag != kInGameFlag) {
     step.Log("the cash shop's gacha list (flag " + std::to_string(flag) + ") is not served");
     return WorldAnswer::Taken;

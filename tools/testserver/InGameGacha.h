@@ -9,8 +9,9 @@
 // tells the earning with the player's name (17506; the demo's map holds
 // the one player, who hears it).
 // A draw of another type, without the cash or without room is answered
-// with its failure and changes nothing; the list of the cash shop's gacha
-// (the request's flag not 0) is logged and not served.
+// with its failure and changes nothing; the list request of the cash
+// shop's gacha (flag 1) is answered by that gacha, another flag is logged
+// and not served.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -22,6 +23,8 @@
 
 namespace testserver {
 
+class CashShopGacha;
+
 class InGameGacha {
  public:
   static constexpr int32_t kDrawPrice = 100;
@@ -31,7 +34,7 @@ class InGameGacha {
   static constexpr uint32_t kTooLittleCash = 0x8000451Du;
   static constexpr uint32_t kNoRoom = 0x8000451Bu;
 
-  InGameGacha(const DemoInventoryFile& catalogue, CashShop& shop);
+  InGameGacha(const DemoInventoryFile& catalogue, CashShop& shop, const CashShopGacha& shopGacha);
 
   void Register(WorldPacketTable& table);
 
@@ -41,6 +44,7 @@ class InGameGacha {
 
   std::vector<int32_t> m_kItems;
   CashShop& m_kShop;
+  const CashShopGacha& m_kShopGacha;
   std::map<Kt::GUID, size_t> m_kDraws;  // by session GUID
 };
 

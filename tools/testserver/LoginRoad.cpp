@@ -128,7 +128,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   if (m_kInventory) {
     m_kCashShop.emplace(m_kInventory->File());
     m_kCashShop->Register(m_kWorld);
-    m_kGacha.emplace(m_kInventory->File(), *m_kCashShop);
+    m_kShopGacha.emplace(m_kInventory->File());
+    m_kGacha.emplace(m_kInventory->File(), *m_kCashShop, *m_kShopGacha);
     m_kGacha->Register(m_kWorld);
   }
   m_kMission.Register(m_kWorld);

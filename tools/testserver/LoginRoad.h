@@ -27,6 +27,7 @@
 #include "rules/realm/QdRealmManager.h"
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/CashShop.h"
+#include "tools/testserver/CashShopGacha.h"
 #include "tools/testserver/InGameGacha.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
@@ -234,6 +235,7 @@ class LoginRoad {
   DemoSkills m_kSkills;
   DemoQuickSlots m_kQuickSlots;
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
+  std::optional<CashShopGacha> m_kShopGacha;  // over the same
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   DemoMission m_kMission;
   DemoConstellation m_kConstellation;

@@ -186,6 +186,9 @@ enum RoadPacket : uint16_t {
   kCashShopExit = 16230,         // client: no body
   kCashShopRenew = 16234,        // client: u32 goods, u8 time unit, i32 period, 2-byte item position, i64 mileage, GUID
   kCashShopRenewed = 16236,      // server: u32 result
+  kStaticBuyOpen = 16241,        // client: the player pilot's GUID
+  kStaticBuyClose = 16242,       // client: no body
+  kStaticBuyOpened = 16246,      // server: u32 result
   kGachaDrawn = 17502,           // server: u32 result; on 0 u32 count, the items
   kGachaListAsk = 17504,         // client: u8 0
   kGachaList = 17505,            // server: u8 0 (the in-game gacha), u32 n, n x 13-byte entry, u32 m, m x (u8, i32)

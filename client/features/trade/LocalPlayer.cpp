@@ -5,3 +5,8 @@
 CUnit* LocalPlayerUnit() {
   return IPilotRegistry::CurrentPlayerUnit();
 }
+
+bool LocalPlayerPilotGuid(Kt::GUID& kGuid) {
+  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
+  return pkPilots != nullptr && pkPilots->GetPlayerPilotGuid(kGuid);
+}

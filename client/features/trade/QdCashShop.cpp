@@ -6,9 +6,13 @@
 
 #include "client/app/QdError.h"
 #include "client/features/trade/ICashShopCategories.h"
+#include "client/features/trade/ICashShopStaticTypes.h"
 #include "client/features/trade/tagCashShopCategory.h"
 
 namespace {
+
+// Bundles and the like: never the answer of an item lookup.
+constexpr uint8_t kBundleKind = 3;
 
 bool RefuseType() {
   NiAppMessageBox("Unknown ShopType", "QdCashShop::SetShopType()", 0);
@@ -189,9 +193,39 @@ bool QdCashShop::SetViewMode(int32_t iMode) {
 void QdCashShop::Clear() {
   ICashShopCategories* pkCategories = m_pkCategories;
   const BonusMileageFn pfnBonus = m_pfnBonusMileage;
+  const ICashShopStaticTypes* pkStaticTypes = m_pkStaticTypes;
+  ICashShopPreview* pkPreview = m_pkPreview;
   *this = QdCashShop();
+  m_pkPreview = pkPreview;
   m_pkCategories = pkCategories;
   m_pfnBonusMileage = pfnBonus;
+  m_pkStaticTypes = pkStaticTypes;
+}
+
+void QdCashShop::ResetStaticPurchase() {
+  m_iStaticType = -1;
+  m_iStaticIndex = -1;
+  m_iRenewItemNo = 0;
+}
+
+int32_t QdCashShop::GetGoodsNoByItemNo(int32_t iItemNo) const {
+  for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
+    if (kGoods.byKind != kBundleKind && !kGoods.kItems.empty() && kGoods.kItems.front().first == iItemNo) return iGoodsNo;
+  }
+  return 0;
+}
+
+int32_t QdCashShop::GetStaticGoodsNo(int32_t iType, int32_t iKey) const {
+  if (m_pkStaticTypes == nullptr) return 0;
+  const int32_t iItemNo = m_pkStaticTypes->GetCSTypeItemNo(iType, iKey);
+  if (iItemNo == 0) return 0;
+  for (const auto& [iGoodsNo, kGoods] : m_kGoods) {
+    if (kGoods.byKind != kBundleKind && kGoods.kItems.size() == 1 && kGoods.byExclusion == 0 &&
+        kGoods.kItems.front().first == iItemNo) {
+      return iGoodsNo;
+    }
+  }
+  return 0;
 }
 
 bool QdCashShop::GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut) {

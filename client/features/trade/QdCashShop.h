@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "rules/tables/CashShopRecords.h"
 
 class ICashShopCategories;
+class ICashShopPreview;
+class ICashShopStaticTypes;
 struct tagCashShopCategory;
 
 class QdCashShop {
@@ -42,6 +45,13 @@ class QdCashShop {
   // number; the count of the list.
   size_t GetDisplayGroupGoods(std::list<tagCashShopGoods>& kOut, uint8_t byGroup) const;
 
+  // The first goods, by number, whose first item is the item (goods of kind
+  // 3 aside); 0 for none.
+  int32_t GetGoodsNoByItemNo(int32_t iItemNo) const;
+  // The first goods delivering exactly the item that the static type's key
+  // names (goods of kind 3 and excluded goods aside); 0 for none.
+  int32_t GetStaticGoodsNo(int32_t iType, int32_t iKey) const;
+
   // Total, remaining and a third count by goods number.
   const CONT_CASHSHOP_TABLE3& GetLimitedTable() const { return m_kLimited; }
   void SetLimitedTable(CONT_CASHSHOP_TABLE3 kTable) { m_kLimited = std::move(kTable); }
@@ -65,6 +75,15 @@ class QdCashShop {
   // The cash inventory item a renew dialog prolongs.
   const SItemPos& GetRenewItemPos() const { return m_kRenewItemPos; }
   void SetRenewItemPos(const SItemPos& kPos) { m_kRenewItemPos = kPos; }
+  // What a purchase outside the shop asked for, until the answer: a static
+  // type and key, or the number of the item to renew.
+  int32_t GetStaticType() const { return m_iStaticType; }
+  void SetStaticType(int32_t iType) { m_iStaticType = iType; }
+  int32_t GetStaticIndex() const { return m_iStaticIndex; }
+  void SetStaticIndex(int32_t iIndex) { m_iStaticIndex = iIndex; }
+  int32_t GetRenewItemNo() const { return m_iRenewItemNo; }
+  void SetRenewItemNo(int32_t iItemNo) { m_iRenewItemNo = iItemNo; }
+  void ResetStaticPurchase();
   uint8_t GetUseMileage() const { return m_byUseMileage; }
   void SetUseMileage(uint8_t byUse) { m_byUseMileage = byUse; }
   // A price's share of mileage at the percent.
@@ -115,8 +134,24 @@ class QdCashShop {
   bool GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut);
   bool GetSubCategory(int32_t iIndex, tagCashShopCategory& kOut);
 
-  // Back to a program that has not seen the shop; the categories' source
-  // stays.
+  // The static types' table; without it no static goods exists.
+  void SetStaticTypes(const ICashShopStaticTypes* pkTypes) { m_pkStaticTypes = pkTypes; }
+  const ICashShopStaticTypes* GetStaticTypes() const { return m_pkStaticTypes; }
+
+  // The model view and actor name of the preview character, kept until the
+  // next one is made.
+  void SetPreviewNames(const std::string& kView, const std::string& kActor) {
+    m_kPreviewView = kView;
+    m_kPreviewActor = kActor;
+  }
+  const std::string& GetPreviewViewName() const { return m_kPreviewView; }
+  const std::string& GetPreviewActorName() const { return m_kPreviewActor; }
+  // The fitting room the preview uses; without it nothing is previewed.
+  void SetPreview(ICashShopPreview* pkPreview) { m_pkPreview = pkPreview; }
+  ICashShopPreview* GetPreview() const { return m_pkPreview; }
+
+  // Back to a program that has not seen the shop; the categories', the
+  // static types' and the preview's sources stay.
   void Clear();
 
  private:
@@ -132,10 +167,17 @@ class QdCashShop {
   int64_t m_i64CurPrice = 0;
   uint8_t m_byUseMileage = 0;
   SItemPos m_kRenewItemPos;
+  int32_t m_iStaticType = -1;
+  int32_t m_iStaticIndex = -1;
+  int32_t m_iRenewItemNo = 0;
   std::vector<tagCashShopGift> m_kReceivedGifts;
   std::vector<tagCashShopGift> m_kSentGifts;
   std::vector<tagCashShopRank> m_kRanks;
   std::vector<tagCashShopGoods> m_kBasket;
   ICashShopCategories* m_pkCategories = nullptr;
+  const ICashShopStaticTypes* m_pkStaticTypes = nullptr;
+  ICashShopPreview* m_pkPreview = nullptr;
+  std::string m_kPreviewView;
+  std::string m_kPreviewActor;
   BonusMileageFn m_pfnBonusMileage = nullptr;
 };

@@ -30,11 +30,6 @@ constexpr uint16_t kLeavePacket = 16187;
 // "Not while in a party."
 constexpr int32_t kInPartyText = 799444;
 
-bool PlayerPilotGuid(Kt::GUID& kGuid) {
-  const IPilotRegistry* pkPilots = IPilotRegistry::GetCurrent();
-  return pkPilots != nullptr && pkPilots->GetPlayerPilotGuid(kGuid);
-}
-
 // Shop requests need the player, outside any party.
 bool MayTrade() {
   const CUnit* pkPlayer = LocalPlayerUnit();
@@ -72,13 +67,13 @@ void QdVendor::RequestCreate(const std::wstring& kTitle) {
 
 void QdVendor::RequestRename(const std::wstring& kTitle) {
   Kt::GUID kPilot;
-  if (!MayTrade() || !PlayerPilotGuid(kPilot)) return;
+  if (!MayTrade() || !LocalPlayerPilotGuid(kPilot)) return;
   SendTitlePacket(kRenamePacket, kPilot, kTitle);
 }
 
 void QdVendor::RequestExit() {
   Kt::GUID kPilot;
-  PlayerPilotGuid(kPilot);
+  LocalPlayerPilotGuid(kPilot);
   SendGuidPacket(kExitPacket, kPilot);
   CallScript("CloseVendor");
 }
@@ -142,12 +137,12 @@ int64_t QdVendor::GetPrice(bool bCash) const {
 
 bool QdVendor::IsMyVendor() const {
   Kt::GUID kPilot;
-  return PlayerPilotGuid(kPilot) && kPilot == m_kOwnerGuid;
+  return LocalPlayerPilotGuid(kPilot) && kPilot == m_kOwnerGuid;
 }
 
 bool QdVendor::IsMyVendorOf(const Kt::GUID& kGuid) const {
   Kt::GUID kPilot;
-  return m_kOwnerGuid == kGuid && PlayerPilotGuid(kPilot) && kPilot == kGuid;
+  return m_kOwnerGuid == kGuid && LocalPlayerPilotGuid(kPilot) && kPilot == kGuid;
 }
 
 void QdVendor::OpenBuy() {

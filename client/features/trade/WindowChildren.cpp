@@ -33,6 +33,12 @@ int64_t EditNumber(const XUI::CXUI_Edit& kEdit) {
   }
 }
 
+int32_t CustomInt(const XUI::CXUI_Wnd* pkWnd) {
+  int32_t iValue = 0;
+  if (pkWnd != nullptr) pkWnd->CopyCustomDataTo(&iValue, sizeof iValue);
+  return iValue;
+}
+
 void SetChildText(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const std::wstring& kText) {
   if (XUI::CXUI_Wnd* pkWnd = FindChild(pkParent, kId)) pkWnd->VSetText(kText);
 }

@@ -112,6 +112,7 @@ void lwCashShop::RecvCashShopPacket(uint16_t wType, Kt::Stream& kPacket) {
       if (kPacket.Pop(dwResult) && CheckResult(dwResult, 0)) MessageBox(wType == 16229 ? 1906 : 1847);
       break;
     }
+    case 16246: OnStaticBuyAnswer(kPacket); break;
     case 16247: ExitCashShop(); break;
     case 16248: OnLimitedTable(kPacket); break;
     default: break;
@@ -152,10 +153,10 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   kPilots.LockPlayerInput({kShopInputLock, false});
   XUI::CXUI_Wnd* pkShop = pkManager != nullptr ? pkManager->Activate(kShopWindow, false, L"") : nullptr;
   if (pkShop == nullptr) return;
+  SetPreviewViewMode(true);
   if (XUI::CXUI_Wnd* pkInfo = pkShop->GetControl(L"SFRM_INFO")) {
     ClearSlotSelectButtons(*pkInfo);
     ResetTitleTabs(*pkInfo);
-    SetPreviewViewMode(true);
   }
   XUI::CXUI_Wnd* pkSelected = RefreshTopTabs(pkShop);
   FillRankList(pkShop, dwResult == 0 ? QdCashShop::Instance().GetRankList() : std::vector<tagCashShopRank>());
@@ -174,7 +175,10 @@ void lwCashShop::OnBuyResult(uint16_t wType, Kt::Stream& kPacket) {
   }
   uint8_t byKind = 0;
   const bool bKind = wType == 16209 && kPacket.Pop(byKind);
-  if (CheckResult(dwResult, iValue)) AddWarnDataTT(wType - kBuyDoneTextBase, 0);
+  if (CheckResult(dwResult, iValue)) {
+    AddWarnDataTT(wType - kBuyDoneTextBase, 0);
+    ClearPreviewEquipIcon();
+  }
   if (bKind && byKind == 12) DeleteSelectBasketItem(true);
   if (bKind && byKind == 14) DeleteSelectBasketItem(false);
 }
@@ -239,6 +243,7 @@ void lwCashShop::ExitCashShop() {
     for (const uint16_t wAbil : {50, 51, 52}) pkPlayer->SetAbil64(wAbil, 0, false, false);
   }
   QdHomeListMgr::Instance().SetCashShopOpen(false);
+  ClearPreviewObject();
   g_kNetwork.SendPacket(Kt::Stream(kExitRequest));
 }
 

@@ -20,6 +20,7 @@ struct tagCashShopArticle;
 struct tagCashShopCategory;
 struct tagCashShopGift;
 struct tagCashShopGoods;
+struct tagCashShopPreviewEntry;
 struct tagCashShopRank;
 struct lua_State;
 
@@ -30,6 +31,7 @@ class lwCashShop {
   static constexpr const wchar_t* kRenewDialog = L"SFRM_CASHSHOP_RENEW";
   static constexpr const wchar_t* kGiftDialog = L"SFRM_GIFT_SEND";
   static constexpr const wchar_t* kBuyAllDialog = L"SFRM_CASHSHOP_ALL_BUY";
+  static constexpr const wchar_t* kStaticBuyWindow = L"SFRM_CASH_OUT_BUY";
   // The player stands while the shop is open.
   static constexpr int32_t kShopInputLock = 11;
   static constexpr uint16_t kEnterRequest = 16218;
@@ -110,9 +112,6 @@ class lwCashShop {
   static void ApplyShopTypeLayout(int32_t iType);
   static void ResetTitleTabs(XUI::CXUI_Wnd& kInfo);
   static void ClearSlotSelectButtons(XUI::CXUI_Wnd& kInfo);
-  // The shop window shows the character's shadow (a character preview) or
-  // the furniture view, not both.
-  static void SetPreviewViewMode(bool bCharacter);
   // Shows exactly the frame of the list kind and returns it; none, and
   // nothing changed, when a frame is missing or the shop type keeps no list.
   static XUI::CXUI_Wnd* ShowListFrame(XUI::CXUI_Wnd* pkShop, int32_t iListKind);
@@ -210,6 +209,54 @@ class lwCashShop {
   // "2023.01.05 PM 01:07" in the texts' words; empty for no time.
   static std::wstring FormatSaleDate(const Kt::PackedTime& kTime);
 
+  // The cash inventory panel's 36 places for the tab kind (0 and 1 the two
+  // cash containers' icons of the page, another kind the basket's cells),
+  // its buttons' texts and its page frame.
+  static void SetCashInvPage(XUI::CXUI_Wnd* pkPanel, int32_t iKind, int32_t iPage);
+  // The pages of the container's capacity; true past one page. Without a
+  // player or inventory false, the count left alone.
+  static bool GetCashInvPageCount(int32_t iInvKind, int32_t& iPages);
+  static void SelectCashInvType(lwUIWnd kTab, int32_t iKind);
+  static void OnClickChangePage(lwUIWnd kButton);
+  // The checked items into free slots of the other cash container, one
+  // request each; nothing moves unless every one has a slot.
+  static void SelectItemMoveToInv(lwUIWnd kPanel);
+  // The renew dialog for the one checked timed item.
+  static void SelectItemReNew(lwUIWnd kPanel);
+  static bool ExistPosInItem(lwUIWnd kWnd, bool bBasket);
+
+  // A cash item bought (a static type and its key) or renewed (an item of
+  // the inventory) outside the shop: the request is stored and sent; the
+  // server's answer opens the small purchase window for the goods.
+  static void OnCallStaticCashItemBuy(int32_t iType, int32_t iIndex);
+  static void OnCallStaticCashItemRenew(int32_t iKind, int32_t iSlot);
+  // Tells the server the purchase window is done.
+  static void OnCloseStaticCashItemBuy();
+  // The purchase window's kind, 15 buy or 17 renew; 0 without one.
+  static int32_t GetStaticBuyType(lwUIWnd kWnd);
+  // The window for the goods, or the message why it cannot be shown.
+  static void CallStaticBuyUI(int32_t iGoodsNo, bool bRenew);
+  // The preview: a copy of the player's character in the named view, turned
+  // about the up axis; a goods cell's goods tried on it, or its furniture
+  // shown in the object view; the icon row of what it wears (each icon
+  // holds its entry), drawn, with tooltips, and taken off one by one.
+  static void AddPreviewActor(const char* pcView, const char* pcActor);
+  static void RemovePreviewActor(const char* pcView, const char* pcActor);
+  static void RotatePreviewActor(float fAngle);
+  static void DoActionCashItem(lwUIWnd kCell);
+  static void SetPreviewViewMode(bool bCharacter);
+  static void DrawPreviewEquipIcons(const std::vector<tagCashShopPreviewEntry>& kEntries);
+  static void ClearPreviewIconImages();
+  static void DrawPreviewEquipIcon(lwUIWnd kIcon);
+  static void CallPreviewEquipItemToolTip(lwUIWnd kIcon);
+  static void ClearPreviewEquipIcon();
+  static void OnClickUnRegPreviewItem(lwUIWnd kIcon);
+  static void ShowPreviewObject();
+  static void ClearPreviewObject();
+
+  // The goods' sale end has passed by the game clock's local time.
+  static bool IsSaleEnded(const tagCashShopGoods& kGoods);
+
   // Takes the gift whose identifier the clicked button's cell holds.
   static void RecvGift(lwUIWnd kWnd);
 
@@ -223,4 +270,6 @@ class lwCashShop {
   static void OnBuyResult(uint16_t wType, Kt::Stream& kPacket);
   static void OnLimitedTable(Kt::Stream& kPacket);
   static void OnGiftTaken(Kt::Stream& kPacket);
+  // Whatever the answer, the stored request is spent.
+  static void OnStaticBuyAnswer(Kt::Stream& kPacket);
 };

@@ -109,16 +109,12 @@ bool OpeningCovers(const Balances& kFunds, int64_t i64Price, bool bGift, int64_t
   return false;
 }
 
-bool HasRenewPrice(const tagCashShopArticle& kArticle) {
-  return kArticle.dwRenewPrice != 0 || (kArticle.byRenewSale != 0 && kArticle.dwRenewSalePrice != 0);
-}
-
 // The first article with a period, else the last one; a renew keeps only
 // renewable articles and has none without them.
 std::optional<tagCashShopArticle> ChosenArticle(const tagCashShopGoods& kGoods, bool bRenew) {
   std::optional<tagCashShopArticle> kChosen;
   for (const auto& [kKey, kArticle] : kGoods.kArticles) {
-    if (bRenew && !HasRenewPrice(kArticle)) continue;
+    if (bRenew && !kArticle.HasRenewPrice()) continue;
     kChosen = kArticle;
     if (kArticle.iPeriod != 0) break;
   }
@@ -130,13 +126,6 @@ bool ArticleOf(const XUI::CXUI_Wnd* pkWnd, tagCashShopArticle& kOut) {
   if (pkWnd == nullptr || !pkWnd->CopyCustomDataTo(kBytes.data(), kBytes.size())) return false;
   kOut = tagCashShopArticle::FromBytes(kBytes);
   return true;
-}
-
-bool SaleEnded(const tagCashShopGoods& kGoods) {
-  Kt::PackedTime kEnd;
-  std::memcpy(&kEnd, &kGoods.dwSaleEnd, sizeof kEnd);
-  Kt::TimeStamp kNow;
-  return !kEnd.IsNull() && Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(kNow) && kEnd < Kt::PackedTime(kNow);
 }
 
 int64_t MileageToUse(XUI::CXUI_Wnd* pkDialog) {
@@ -190,7 +179,7 @@ void OpenGoodsDialog(int32_t iKind, int32_t iGoodsNo, XUI::CXUI_Wnd* pkParent) {
   tagCashShopGoods kGoods;
   const QdCashShop& kShop = QdCashShop::Instance();
   if (iGoodsNo <= 0 || (!kShop.FindShownGoods(iGoodsNo, kGoods) && !kShop.FindGoods(iGoodsNo, kGoods))) return;
-  if (iKind == kOpenRenew && SaleEnded(kGoods)) {
+  if (iKind == kOpenRenew && lwCashShop::IsSaleEnded(kGoods)) {
     CallScript("CommonMsgBoxByTextTable", kSaleEndedBox, 1);
     return;
   }
@@ -458,4 +447,11 @@ void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsN
     case kConfirmBasketBuy: case kConfirmCheckedBuy: ConfirmBasketBuy(iKind, kFunds); break;
     default: break;
   }
+}
+
+bool lwCashShop::IsSaleEnded(const tagCashShopGoods& kGoods) {
+  Kt::PackedTime kEnd;
+  std::memcpy(&kEnd, &kGoods.dwSaleEnd, sizeof kEnd);
+  Kt::TimeStamp kNow;
+  return !kEnd.IsNull() && Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(kNow) && kEnd < Kt::PackedTime(kNow);
 }

@@ -189,12 +189,6 @@ int32_t PageNumberOf(const XUI::CXUI_Wnd& kButton) {
   }
 }
 
-int32_t CustomInt(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iValue = 0;
-  if (pkWnd != nullptr) pkWnd->CopyCustomDataTo(&iValue, sizeof iValue);
-  return iValue;
-}
-
 // A navigation button's page among the pages, its group on the number
 // buttons; a number button's page stays.
 int32_t NavigatedPage(XUI::CXUI_Wnd& kPageBar, XUI::CXUI_Wnd& kButton, int32_t iKind, int32_t iPage, int32_t iPages) {

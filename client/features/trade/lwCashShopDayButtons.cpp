@@ -24,10 +24,6 @@ constexpr int32_t kCellInputs = 4;
 constexpr uint8_t kNoUnlimitedKind = 2;
 constexpr int32_t kRenewKind = 3;
 
-bool HasRenewPrice(const tagCashShopArticle& kArticle) {
-  return kArticle.dwRenewPrice != 0 || (kArticle.byRenewSale != 0 && kArticle.dwRenewSalePrice != 0);
-}
-
 void ChooseButton(XUI::CXUI_CheckButton& kButton) {
   kButton.SetCheckState(true);
   kButton.SetClickLock(true);
@@ -148,7 +144,7 @@ void lwCashShop::SetDayButtons(XUI::CXUI_Wnd* pkWnd, const tagCashShopGoods& kGo
   for (int32_t i = 0; i < iButtons; ++i) {
     XUI::CXUI_CheckButton* pkButton = FindCheckButton(pkButtons, DayControlId(L"CBTN_DAY", i));
     if (pkButton == nullptr) continue;
-    while (kNext != kGoods.kArticles.end() && iKind == kRenewKind && !HasRenewPrice(kNext->second)) ++kNext;
+    while (kNext != kGoods.kArticles.end() && iKind == kRenewKind && !kNext->second.HasRenewPrice()) ++kNext;
     if (kNext == kGoods.kArticles.end()) {
       pkButton->VVisible(false);
       pkButton->VSetText(L"");

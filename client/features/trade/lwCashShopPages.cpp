@@ -115,15 +115,6 @@ void lwCashShop::ResetTitleTabs(XUI::CXUI_Wnd& kInfo) {
   if (XUI::CXUI_CheckButton* pkSecond = FindCheckButton(pkTitle, L"BTN_TITLE_TAB1")) pkSecond->SetCheckState(false);
 }
 
-void lwCashShop::SetPreviewViewMode(bool bCharacter) {
-  XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow);
-  XUI::CXUI_Wnd* pkShadow = FindChild(pkShop, L"SFRM_SHADOW");
-  XUI::CXUI_Wnd* pkObject = FindChild(pkShop, L"FRM_UIMODEL_OBJECT");
-  if (pkShadow == nullptr || pkObject == nullptr) return;
-  pkShadow->VVisible(bCharacter);
-  pkObject->VVisible(!pkShadow->VIsVisible());
-}
-
 void lwCashShop::ClearSlotSelectButtons(XUI::CXUI_Wnd& kInfo) {
   for (int32_t i = 0; i < kBasketSlots; ++i) {
     if (XUI::CXUI_CheckButton* pkSlot = FindCheckButton(&kInfo, L"BTN_SLOT_SELECT" + std::to_wstring(i))) {

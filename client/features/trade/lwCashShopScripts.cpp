@@ -58,4 +58,21 @@ void lwCashShop::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "UpdateTotalCashExpression", &UpdateTotalCashExpression);
   lua_tinker::def(L, "DayBtnOnClick", &DayBtnOnClick);
   lua_tinker::def(L, "DeleteSelectBasketItem", &DeleteSelectBasketItem);
+  lua_tinker::def(L, "SelectCashInvType", &SelectCashInvType);
+  lua_tinker::def(L, "OnClickChangePage", &OnClickChangePage);
+  lua_tinker::def(L, "SelectItemMoveToInv", &SelectItemMoveToInv);
+  lua_tinker::def(L, "SelectItemReNew", &SelectItemReNew);
+  lua_tinker::def(L, "ExistPosInItem", &ExistPosInItem);
+  lua_tinker::def(L, "OnCallStaticCashItemBuy", &OnCallStaticCashItemBuy);
+  lua_tinker::def(L, "OnCallStaticCashItemRenew", &OnCallStaticCashItemRenew);
+  lua_tinker::def(L, "OnCloseStaticCashItemBuy", &OnCloseStaticCashItemBuy);
+  lua_tinker::def(L, "GetStaticBuyType", &GetStaticBuyType);
+  lua_tinker::def(L, "AddPreviewActor", &AddPreviewActor);
+  lua_tinker::def(L, "RemovePreviewActor", &RemovePreviewActor);
+  lua_tinker::def(L, "RotatePreviewActor", &RotatePreviewActor);
+  lua_tinker::def(L, "DoActionCashItem", &DoActionCashItem);
+  lua_tinker::def(L, "DrawPreviewEquipIcon", &DrawPreviewEquipIcon);
+  lua_tinker::def(L, "CallPreviewEquipItemToolTip", &CallPreviewEquipItemToolTip);
+  lua_tinker::def(L, "ClearPreviewEquipIcon", &ClearPreviewEquipIcon);
+  lua_tinker::def(L, "OnClickUnRegPreviewItem", &OnClickUnRegPreviewItem);
 }

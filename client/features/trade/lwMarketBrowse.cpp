@@ -51,12 +51,6 @@ float Now() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
 
 XUI::CXUI_Wnd* MarketWindow() { return FindActiveWindow(lwMarket::kMarketWindow); }
 
-int32_t CustomInt(const XUI::CXUI_Wnd* pkWnd) {
-  int32_t iValue = 0;
-  if (pkWnd != nullptr) pkWnd->CopyCustomDataTo(&iValue, sizeof(iValue));
-  return iValue;
-}
-
 void SetCustomInt(XUI::CXUI_Wnd* pkWnd, int32_t iValue) {
   if (pkWnd != nullptr) pkWnd->SetCustomData(&iValue, sizeof(iValue));
 }

@@ -14,6 +14,8 @@ struct tagCashShopArticle {
 
   uint32_t BuyPrice() const { return byBuySale != 0 ? dwBuySalePrice : dwBuyPrice; }
   uint32_t RenewPrice() const { return byRenewSale != 0 ? dwRenewSalePrice : dwRenewPrice; }
+  // A renew price, or a renew sale with its own price.
+  bool HasRenewPrice() const { return dwRenewPrice != 0 || (byRenewSale != 0 && dwRenewSalePrice != 0); }
 
   int32_t iPeriod = 0;  // 0: unlimited
   uint32_t dwBuyPrice = 0;

@@ -11,6 +11,7 @@
 #include "client/features/cashshop/QdCSTypeTable.h"
 #include "client/features/cashshop/QdCashShopCatalogue.h"
 #include "client/features/cashshop/QdCashShopMileage.h"
+#include "client/features/cashshop/QdCashShopPreview.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/tagCashShopCategory.h"
 #include "client/join/ClientJoin.h"
@@ -30,6 +31,8 @@ class CashShopJoinTest : public XmlFolderTest {
     QdCashShopCatalogue::Instance().OnBuild(Kt::GUID());
     QdCashShop::Instance().Clear();
     QdCashShop::Instance().SetBonusMileage(nullptr);
+    QdCashShop::Instance().SetStaticTypes(nullptr);
+    QdCashShop::Instance().SetPreview(nullptr);
     QdCSTypeTable::Instance().Clear();
     XmlFolderTest::TearDown();
   }
@@ -65,6 +68,27 @@ TEST_F(CashShopJoinTest, StartUpReadsTheTypesAndTheCataloguePacketBuildsTheTrees
 TEST_F(CashShopJoinTest, TheBasketTotalTakesTheCataloguesBonusMileage) {
   JoinClientParts();
   EXPECT_EQ(QdCashShop::Instance().GetBonusMileage(), &QdCashShopMileage::CalcBonusMileage);
+}
+
+// The shop window's preview tries goods on in the fitting room.
+TEST_F(CashShopJoinTest, ThePreviewIsTheFittingRooms) {
+  JoinClientParts();
+  EXPECT_EQ(QdCashShop::Instance().GetPreview(), &QdCashShopPreview::Instance());
+}
+
+// A purchase outside the shop finds its goods through the types read at
+// start-up: type 3's key 1 names item 30301, which goods 104 delivers.
+TEST_F(CashShopJoinTest, TheStaticPurchaseLooksUpTheTypesReadAtStartUp) {
+  JoinClientParts();
+  WriteXml("CSTypeToItemNo.xml",
+           "<CS_TYPE_TO_ITEMNO><TYPE KEY='3' TTW='0'><ITEM KEY='1' ITEM_NO='30301'/></TYPE></CS_TYPE_TO_ITEMNO>");
+  QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP5_TABLES, "test");
+  SCashShopRecord2 kGoods;
+  kGoods.iValue1 = 104;
+  kGoods.kValues = {30301 | (uint64_t{1} << 32)};
+  QdCashShop::Instance().Build(Kt::GUID(), {{104, kGoods}}, {});
+  EXPECT_EQ(QdCashShop::Instance().GetStaticGoodsNo(3, 1), 104);
+  EXPECT_EQ(QdCashShop::Instance().GetStaticGoodsNo(3, 2), 0);
 }
 
 }  // namespace

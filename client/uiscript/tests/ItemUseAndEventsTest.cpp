@@ -134,6 +134,8 @@ TEST_F(ItemUseAndEventsTest, IconsToolTipsAndResources) {
   XUI::CXUI_Wnd* image = view->GetControl(L"IMG_ITEM");
   EXPECT_EQ(image->Width(), 80);
   EXPECT_EQ(image->Height(), 40);
+  EXPECT_EQ(image->ImgSize().x, 80) << "an image laid out without a picture size draws only with one";
+  EXPECT_EQ(image->ImgSize().y, 40);
   EXPECT_FLOAT_EQ(image->Scale(), 1.5f);
   EXPECT_FLOAT_EQ(image->ScaleCenterX(), 4.0f);
   EXPECT_FLOAT_EQ(image->ScaleCenterY(), 6.0f);

@@ -4,7 +4,8 @@
 // item into the cash inventory (12348) and succeeds (16209); goods not sold,
 // too little cash or a full cash inventory are refused with their result;
 // a gift to another player and a renew of a sold item take the price; a cut
-// request closes the session.
+// request closes the session. A purchase outside the shop opens for the
+// player's own pilot only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -146,6 +147,26 @@ TEST_F(CashShopTest, AnItemTheShopSoldIsRenewedForItsPriceAgain) {
   cut.pop_back();
   ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+TEST_F(CashShopTest, APurchaseOutsideTheShopOpensForThePlayersOwnPilot) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x71, 0x3F}, GuidBytes(m_kPlayer))));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16246, told));
+  EXPECT_EQ(told, (Bytes{0x76, 0x3F, 0, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 16241: a purchase outside the shop opens (16246)"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x71, 0x3F}, Bytes(16, 0x11))));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16246, told));
+  EXPECT_EQ(told, (Bytes{0x76, 0x3F, 0x01, 0, 0, 0}));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x72, 0x3F}));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x5A, 0x3F}, Bytes(16, 0))));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16221, told));
+  EXPECT_TRUE(m_kServer.Logged(" 16242: the purchase window outside the shop is done"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x71, 0x3F, 0x00}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession)) << "a cut request closes the session";
 }
 
 }  // namespace

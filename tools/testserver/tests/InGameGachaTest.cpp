@@ -83,14 +83,29 @@ TEST_F(InGameGachaTest, AnotherTypeOrAFullCashInventoryIsRefused) {
   EXPECT_TRUE(m_kServer.Logged(" 17508: gacha draw refused: the cash inventory is full (17502)"));
 }
 
-// The cash shop's gacha asks with flag 1: logged, the session stays; a
-// request without its flag closes it.
-TEST_F(InGameGachaTest, TheCashShopsGachaListIsNotServedAndACutRequestClosesTheSession) {
+// The cash shop's gacha asks with flag 1: its roulette part (4) lists the
+// catalogue's items for both class groups; another flag is logged and the
+// session stays; a request without its flag closes it.
+TEST_F(InGameGachaTest, TheCashShopsGachaListsItsRouletteAndACutRequestClosesTheSession) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44, 0x01}));
-  ASSERT_TRUE(m_kClient.Send(m_kSession, kListAsk));
   Bytes told;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17505, told));
-  EXPECT_TRUE(m_kServer.Logged(" 17504: the cash shop's gacha list (flag 1) is not served"));
+  // One part (4) of two items: item, count 1, padding, weight 10, unit 0,
+  // padding, period 0, grade 0, padding, no rare group.
+  const Bytes group{0x01, 0, 0, 0, 0x04, 0x02, 0, 0, 0,                                          //
+                    0x5D, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                    0x5E, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes expected{0x61, 0x44, 0x01};
+  expected.insert(expected.end(), group.begin(), group.end());
+  expected.insert(expected.end(), group.begin(), group.end());
+  expected.insert(expected.end(), 16, 0);
+  EXPECT_EQ(told, expected);
+  EXPECT_TRUE(m_kServer.Logged(" 17504: the cash shop's gacha lists 2 items in its roulette (17505)"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44, 0x02}));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kListAsk));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17505, told));
+  EXPECT_TRUE(m_kServer.Logged(" 17504: the cash shop's gacha list (flag 2) is not served"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44}));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }

@@ -22,8 +22,8 @@ namespace {
 
 constexpr const char* kCellLayout = R"(<XUI>
   <FORM ID="FRM_GOODS" W="50" H="50"><BUTTON ID="BTN_BASKET" W="10" H="10"/></FORM>
-  <FORM ID="FRM_CASH_SHOP" W="400" H="300"><FORM ID="SFRM_INFO" W="100" H="100"/>
-    <FORM ID="SFRM_SHADOW" W="100" H="100"/><FORM ID="FRM_UIMODEL_OBJECT" W="100" H="100"/></FORM>
+  <FORM ID="FRM_CASH_SHOP" W="400" H="300"><FORM ID="SFRM_INFO" W="100" H="100"><FORM ID="SFRM_BODY_BG" W="100" H="100">
+    <FORM ID="SFRM_SHADOW" W="100" H="100"/><FORM ID="FRM_UIMODEL_OBJECT" W="100" H="100"/></FORM></FORM></FORM>
 </XUI>)";
 
 // Goods 1 to 37, each of two articles (7 and 30 periods of unit 1).
@@ -89,15 +89,15 @@ TEST_F(CashShopBasketTest, EnteringTheShopEmptiesTheSlotsOfGoodsThatChanged) {
   QdCashShop::Instance().Build(markettest::GuidOf("C1"), kTable, {});
 
   XUI::CXUI_Wnd* pkShop = manager->Activate(L"FRM_CASH_SHOP", false, L"");
-  pkShop->GetControl(L"SFRM_SHADOW")->VVisible(false);
-  pkShop->GetControl(L"FRM_UIMODEL_OBJECT")->VVisible(true);
+  pkShop->GetControl(L"SFRM_INFO")->GetControl(L"SFRM_BODY_BG")->GetControl(L"SFRM_SHADOW")->VVisible(false);
+  pkShop->GetControl(L"SFRM_INFO")->GetControl(L"SFRM_BODY_BG")->GetControl(L"FRM_UIMODEL_OBJECT")->VVisible(true);
   pkShop->Close(false);
   markettest::Dispatch(16221, "01 00 00 00");
   EXPECT_EQ(BasketGoods(), (std::vector<int32_t>{1, 0, 0, 0, 0, 6})) << "also after a failed answer";
   pkShop = manager->FindActive(L"FRM_CASH_SHOP");
   ASSERT_NE(pkShop, nullptr);
-  EXPECT_TRUE(pkShop->GetControl(L"SFRM_SHADOW")->VIsVisible());
-  EXPECT_FALSE(pkShop->GetControl(L"FRM_UIMODEL_OBJECT")->VIsVisible());
+  EXPECT_TRUE(pkShop->GetControl(L"SFRM_INFO")->GetControl(L"SFRM_BODY_BG")->GetControl(L"SFRM_SHADOW")->VIsVisible());
+  EXPECT_FALSE(pkShop->GetControl(L"SFRM_INFO")->GetControl(L"SFRM_BODY_BG")->GetControl(L"FRM_UIMODEL_OBJECT")->VIsVisible());
 }
 
 TEST_F(CashShopBasketTest, The37thGoodsFindsTheBasketFull) {
