@@ -3,7 +3,9 @@
 -- for the guild's information when it has not come yet; the server prepares
 -- the battle, counts it down and starts it; the display shows both guilds
 -- and their attack points, which the player's kill moves; Tab shows both
--- sides' board with the battle areas under it; the end shows
+-- sides' board with the battle areas under it; on the battle's ground
+-- (attribute 35, from the start) a fallen player counts down to his
+-- rebirth, and once reborn rises in the least occupied battle area; the end shows
 -- the result, and after it the player leaves the ground.
 
 local Demo_EmbattleShown = nil
@@ -11,6 +13,8 @@ local Demo_EmbattleShown = nil
 -- (ground attribute 1) is off until the battle is left.
 local Demo_EmbattleWorld = nil
 local Demo_EmbattleGround = 0
+-- The emporia battle's ground, where a death counts down to a rebirth.
+local Demo_EmbattleBattleGround = 35
 
 local function Demo_RestoreGround()
   if Demo_EmbattleWorld ~= nil then Demo_EmbattleWorld:SetAttr(Demo_EmbattleGround) end
@@ -44,6 +48,26 @@ local function Demo_Text(window, id)
   return window:GetControl(id):GetStaticText():GetStr()
 end
 
+function Demo_EmporiaBattleStarts()
+  if Demo_EmbattleWorld ~= nil then Demo_EmbattleWorld:SetAttr(Demo_EmbattleBattleGround) end
+  ODS("[Demo] the emporia battle starts\n", false, 0)
+end
+
+function EMRebirthCall(seconds, kind)
+  local window = ActivateUI("FRM_EMBATTLE_REBIRTHTIME", false, nil)
+  if window == nil or window:IsNil() then return end
+  window:SetStaticText(tostring(seconds) .. " s")
+  ODS("[Demo] the rebirth counts down from " .. tostring(seconds) .. " s (kind " .. tostring(kind) .. ")\n", false, 0)
+end
+
+-- The rise's request packet is the server's to define; the demo's server
+-- places the reborn player itself.
+function Net_Req_PT_C_M_REQ_SELECT_BATTLE_AREA(area)
+  CloseUI("FRM_SELECT_LOCATION")
+  Demo_RebirthAreasShown = nil
+  ODS("[Demo] the player rises in area " .. tostring(area) .. "\n", false, 0)
+end
+
 -- Tells the log the guilds and their attack rates when they change.
 function Demo_TellEmporiaBattle(window)
   local shown = Demo_Text(window, "FRM_GUILD_NAME_ATTACK") .. " " .. Demo_Text(window, "FRM_CORE_ATK_RATE_1") ..
@@ -69,20 +93,43 @@ end
 -- The area panel under Tab's board tells each area's occupation when it
 -- changes and closes when the board has.
 Demo_BattleAreasShown = nil
+Demo_RebirthAreasShown = nil
+-- When the areas' window opened: three seconds later the client chooses
+-- the least occupied area.
+local Demo_RebirthShownAt = nil
+local Demo_RebirthChoiceSeconds = 3
 
-function Demo_TellBattleAreas(panel)
+local function Demo_AreasText(panel)
   local areas = {}
   for i = 1, 2 do
     local item = panel:GetControl("FRM_ITEM" .. i)
     areas[#areas + 1] = Demo_Text(item, "BTN_JOIN") .. " " .. Demo_Text(item, "FRM_ATK") .. " against " ..
                         Demo_Text(item, "FRM_DEF")
   end
-  local shown = table.concat(areas, ", ")
+  return table.concat(areas, ", ")
+end
+
+function Demo_TellBattleAreas(panel)
+  local shown = Demo_AreasText(panel)
   if shown ~= Demo_BattleAreasShown then
     Demo_BattleAreasShown = shown
     ODS("[Demo] the battle areas show " .. shown .. "\n", false, 0)
   end
   if not IsVisible("FRM_EMBATTLE_TABSTATE") then panel:Close() end
+end
+
+-- The areas a reborn player may rise in, told when they change.
+function Demo_TellRebirthAreas(panel)
+  local shown = Demo_AreasText(panel)
+  if shown ~= Demo_RebirthAreasShown then
+    if Demo_RebirthAreasShown == nil then Demo_RebirthShownAt = GetAccumTime() end
+    Demo_RebirthAreasShown = shown
+    ODS("[Demo] the reborn player may rise in " .. shown .. "\n", false, 0)
+  end
+  if Demo_RebirthShownAt ~= nil and GetAccumTime() - Demo_RebirthShownAt >= Demo_RebirthChoiceSeconds then
+    Demo_RebirthShownAt = nil
+    RandomMoveBattleArea()
+  end
 end
 
 function Ending_Emporia_OnEnter()
@@ -104,6 +151,8 @@ function Ending_Emporia_OnUpdate()
 end
 
 function Ending_Emporia_OnCleanUp()
+  CloseUI("FRM_EMBATTLE_REBIRTHTIME")
+  CloseUI("FRM_SELECT_LOCATION")
   CloseUI("FRM_EMBATTLE_RESULT")
   CloseUI("FRM_EMBATTLE_MY_RESULT")
   CloseUI("FRM_EMBATTLE_COREDESTROY")

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/EmporiaBoard.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
+#include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
 
@@ -156,6 +158,9 @@ void EmporiaBattle::SendBattle(WorldStep& step) const {
   kill.Push(kKillPoint);
   kill.Push(uint8_t{0});
   step.Send(std::move(kill), kKillAt);
+
+  step.Send(MakeAbilityChanges(player.guid, {{kHitPoints, 0}}), kFallAt);
+  step.Send(MakeRevival(player.guid, FullHitPoints(player, m_kLevels), 0), kRebirthAt);
 
   Kt::Stream end(kPvPRoundEnd);
   end.Push(uint8_t{0});  // not by time

@@ -108,8 +108,17 @@ TEST_F(EmporiaBattleTest, AJoinOfTheReedKeepPlaysTheBattleToTheAttacksWin) {
   ASSERT_TRUE(NextOfType(30570, told));
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x6A, 0x77, 0x00, 0, 0, 0x14, 0x00}, kTarsin),
                                  roadtest::Join(aldric, {0x14, 0, 0, 0, 0x00})));
+  // Aldric falls, no hit points left (65 00: 0), and three seconds later
+  // rises with full hit points (100: this server reads no levels), no
+  // mana, shown with its effect.
+  Pass(10500);
+  ASSERT_TRUE(NextOfType(12419, told));
+  EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x83, 0x30}, aldric), {0x01, 0x01, 0x65, 0x00, 0, 0, 0, 0}));
+  Pass(3000);
+  ASSERT_TRUE(NextOfType(65, told));
+  EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x41, 0x00}, aldric), {0x64, 0, 0, 0, 0, 0, 0, 0, 0x01}));
   // Not by time, the attack (side 1) wins; the fighters' scores.
-  Pass(8500);
+  Pass(6000);
   ASSERT_TRUE(NextOfType(30506, told));
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x2A, 0x77, 0x00, 0x01, 0, 0, 0, 0x00, 0x02, 0, 0, 0},
                                                 User(aldric, "Aldric", 1, 1, 1, 0, 0x14)),
