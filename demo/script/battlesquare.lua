@@ -27,6 +27,19 @@ function GetTeamItemNo(team, position)
   return 0
 end
 
+-- The team lists tell both teams' rows (rank, name, points, medals) when
+-- they change.
+Demo_TeamListsShown = nil
+
+function Demo_TellTeamLists(window)
+  local columns = {"SFRM_RANK", "SFRM_NAME", "SFRM_POINT", "SFRM_MEDAL"}
+  local shown = "red " .. Demo_ListText(window:GetControl("LST_RED"), columns) .. "; blue " ..
+                Demo_ListText(window:GetControl("LST_BLUE"), columns)
+  if shown == Demo_TeamListsShown then return end
+  Demo_TeamListsShown = shown
+  ODS("[Demo] the team lists show " .. shown .. "\n", false, 0)
+end
+
 local Demo_SquareWindows = {
   "FRM_BS_TEAM_RED_POINT", "FRM_BS_TEAM_BLUE_POINT", "FRM_BS_TEAM_RED_MEDAL", "FRM_BS_TEAM_BLUE_MEDAL",
   "FRM_BS_MY_POINT", "FRM_BS_CENTER_NOTICE", "FRM_BS_WIN_TEAM_ITEM", "FRM_BS_MY_ITEM", "FRM_BS_PRESENT_LIST",

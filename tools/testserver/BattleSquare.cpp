@@ -209,6 +209,11 @@ bool BattleSquare::SendGame(WorldStep& step) const {
   WritePoints(points, enemy, kRedEnd);
   WritePoints(points, player, kBlueEnd);
   step.Send(std::move(points), BattleSquare::kPointsAt);
+  // The rosters with the new scores, for the team lists.
+  Kt::Stream rosters(kBSRosters);
+  WriteTeam(rosters, kRedTeam, enemy, kRedEnd);
+  WriteTeam(rosters, kBlueTeam, player, kBlueEnd);
+  step.Send(std::move(rosters), BattleSquare::kPointsAt);
   Kt::Stream end(kBSGameEnd);
   WriteTeam(end, kRedTeam, enemy, kRedEnd);
   WriteTeam(end, kBlueTeam, player, kBlueEnd);

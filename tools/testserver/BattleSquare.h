@@ -5,7 +5,8 @@
 // player onto the square's own map (13010, then the map-entry notice 13011
 // carrying the square's state: the ground and two teams, the player in blue
 // against a made-up red player), whose battle then runs (12990); in delayed
-// sends follow one points update (17622), the game's end with one reward
+// sends follow one points update (17622) with the rosters of its scores
+// (17607), the game's end with one reward
 // (17614), the world state of a battle over and, a while after the result,
 // the move back onto the demo map. A join while the player's game runs is
 // refused.

@@ -2,7 +2,7 @@
 // its own. B and the join button of the one channel take the player off
 // the meadow onto the square's map, a battle-square ground by its script:
 // the map entry carries the square's state, the team lists open with the
-// player in the blue team, and a while after the game's result the server
+// player in the blue team and follow the rosters' scores, and a while after the game's result the server
 // moves the player back onto the meadow, which closes the square's display.
 #include <gtest/gtest.h>
 
@@ -42,6 +42,9 @@ TEST(BattleSquareGroundEndToEndTest, TheJoinLeadsOntoTheSquaresGroundAndBackToTh
   run.Settle(1000).Click(kJoinX, kJoinY).Await("[Demo] the battle square's ground is entered", 30000);
   run.Await("[Demo] the battle square's team list opens: in a team", 30000);
   run.Await("[Demo] FRM_BS_MY_POINT shows 100 points", 30000);
+  // The rosters after the points update rank both teams' one member with
+  // the new scores: Morwen 80 points, Aldric 100 and his medal.
+  run.AwaitShown("[Demo] the team lists show red 1 Morwen 80 0; blue 1 Aldric 100 1", 30000);
   run.Settle(500).Picture();
   run.Await("[Demo] the battle square is left for w_demo_01", 30000);
   run.Settle(1500).Picture();

@@ -109,6 +109,9 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
   Pass(1500);
   ASSERT_TRUE(NextOfType(17622, told));
   EXPECT_EQ(told, Join(Join(Bytes{0xD6, 0x44}, Points(kMorwen, red)), Points(aldric, blue)));
+  // The rosters with those scores (17607: 0x44C7).
+  ASSERT_TRUE(NextOfType(17607, told));
+  EXPECT_EQ(told, Join(Join(Bytes{0xC7, 0x44}, Team(1, kMorwen, "Morwen", 4, red)), Team(2, aldric, "Aldric", 3, blue)));
   Pass(4500);
   ASSERT_TRUE(NextOfType(17614, told));
   EXPECT_EQ(told, Join(Join(Join(Bytes{0xCE, 0x44}, Team(1, kMorwen, "Morwen", 4, red)), Team(2, aldric, "Aldric", 3, blue)),
