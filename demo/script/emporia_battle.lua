@@ -21,20 +21,43 @@ local function Demo_RestoreGround()
   Demo_EmbattleWorld = nil
 end
 
-function Demo01_EmporiaBattle(world, pressed)
-  if not pressed then return true end
-  -- The guild's record comes with its information: without it, the press
-  -- asks for it (script/community.lua) and the next one joins.
+-- The guild's record comes with its information: without it, the press
+-- asks for it (script/community.lua) and the next one joins. The ground is
+-- the keep's gate from the press on.
+local function Demo_ReadyToJoin(world)
   if not HaveGuild() then
     Demo_AskForTheGuild()
     ODS("[Demo] the guild's emporia record is asked for\n", false, 0)
-    return true
+    return false
   end
   if Demo_EmbattleWorld == nil then
     Demo_EmbattleWorld = world
     Demo_EmbattleGround = world:GetAttr()
     if Demo_EmbattleGround % 2 == 1 then world:SetAttr(Demo_EmbattleGround - 1) end
   end
+  return true
+end
+
+-- 3 asks for the keep's protect-the-dragon battle: the join request of the
+-- Reed Keep (30812) with join value 1, which the demo's server takes for
+-- the dragon variant.
+local Demo_JoinEmporia = 30812
+local Demo_ReedKeep = "0E3A7C21-1F60-4D5B-139A-2E8CF7D6B401"
+local Demo_DragonJoinValue = 1
+
+function Demo01_DragonBattle(world, pressed)
+  if not pressed or not Demo_ReadyToJoin(world) then return true end
+  local packet = NewPacket(Demo_JoinEmporia)
+  packet:PushGuid(GUID(Demo_ReedKeep))
+  packet:PushByte(Demo_DragonJoinValue)
+  Net_Send(packet)
+  DeletePacket(packet)
+  ODS("[Demo] the Reed Keep's dragon battle is asked to join\n", false, 0)
+  return true
+end
+
+function Demo01_EmporiaBattle(world, pressed)
+  if not pressed or not Demo_ReadyToJoin(world) then return true end
   if Req_JoinEmporia() then
     ODS("[Demo] the Reed Keep's battle is asked to join\n", false, 0)
   else
@@ -76,6 +99,20 @@ function Demo_TellEmporiaBattle(window)
   if shown == Demo_EmbattleShown then return end
   Demo_EmbattleShown = shown
   ODS("[Demo] the emporia battle shows " .. shown .. "\n", false, 0)
+end
+
+-- The dragon variant's display tells its progress, the dragon's panel and
+-- the fighters of each side when they change.
+Demo_DragonShown = nil
+
+function Demo_TellDragonBattle(window)
+  local dragon = window:GetControl("FRM_BIG_DRAGON")
+  local shown = Demo_Text(window, "FRM_GUILD_NAME_DEFENCE") .. " " .. Demo_Text(window, "BAR_HP") .. "; " ..
+                Demo_Text(dragon, "BAR_HP") .. ", red " .. Demo_Text(dragon, "FRM_POINT_RED") .. " blue " ..
+                Demo_Text(dragon, "FRM_POINT_BLUE")
+  if shown == Demo_DragonShown then return end
+  Demo_DragonShown = shown
+  ODS("[Demo] the dragon battle shows " .. shown .. "\n", false, 0)
 end
 
 -- Tab's board tells both sides as it closes with Tab's release: title,
@@ -136,7 +173,10 @@ function Ending_Emporia_OnEnter()
   Demo_EmbattleShown = nil
   local result = GetUIWnd("FRM_EMBATTLE_RESULT")
   local mine = GetUIWnd("FRM_EMBATTLE_MY_RESULT")
-  local banner = GetUIWnd("FRM_EMBATTLE_COREDESTROY")
+  -- The dragon variant ends under its own banner.
+  local bannerId = "FRM_EMBATTLE_COREDESTROY"
+  if IsVisible("FRM_EMBATTLE_PROTECTDRAGON") then bannerId = "FRM_EMBATTLE_PROTECTDRAGON" end
+  local banner = GetUIWnd(bannerId)
   if result:IsNil() or mine:IsNil() or banner:IsNil() then return end
   local outcome = "lost"
   if banner:GetCustomDataAsInt() == 1 then outcome = "won" end
@@ -156,6 +196,7 @@ function Ending_Emporia_OnCleanUp()
   CloseUI("FRM_EMBATTLE_RESULT")
   CloseUI("FRM_EMBATTLE_MY_RESULT")
   CloseUI("FRM_EMBATTLE_COREDESTROY")
+  CloseUI("FRM_EMBATTLE_PROTECTDRAGON")
   Demo_RestoreGround()
   ODS("[Demo] the emporia battle is left\n", false, 0)
 end

@@ -9,7 +9,10 @@
 // record with no battle left (50102, command 29) and the result read
 // (30507), after which the client leaves through the map move request. A
 // join without a guild, of another emporia or while the player's battle
-// runs is refused with a log line.
+// runs is refused with a log line. A join of join value 1 asks for the
+// protect-the-dragon variant of the same battle (content kind 512): its
+// start carries the dragon's progress maximum instead of the attack bars'
+// and the balance notice, the core standing in area 1 is the dragon.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -28,6 +31,9 @@ class EmporiaBattle {
   static constexpr uint8_t kJoinable = 1;
   static constexpr uint8_t kNoBattle = 0;
   static constexpr uint16_t kContentKind = 256;
+  static constexpr uint16_t kDragonKind = 512;
+  static constexpr uint8_t kDragonJoinValue = 1;
+  static constexpr uint16_t kDragonMaxPoint = 600;
   static constexpr uint32_t kCountDownAt = 1000;
   static constexpr uint32_t kCountDownMs = 3000;
   static constexpr uint32_t kStartAt = kCountDownAt + kCountDownMs;
@@ -52,7 +58,7 @@ class EmporiaBattle {
 
  private:
   WorldAnswer OnJoin(WorldStep& step, Kt::Stream& body);
-  void SendBattle(WorldStep& step) const;
+  void SendBattle(WorldStep& step, uint16_t kind) const;
 
   RoadClock m_kClock;
   const std::vector<DemoLevel>& m_kLevels;

@@ -209,7 +209,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 13);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 14);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);
@@ -222,6 +222,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "9"), 1009) << "the glade movie";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "3"), 1003) << "the house town";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "59"), 1059) << "the emporia battle";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "4"), 1004) << "the dragon battle";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "11"), 1011) << "the new-quest notice";
 }
 

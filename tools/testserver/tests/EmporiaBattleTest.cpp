@@ -135,6 +135,26 @@ TEST_F(EmporiaBattleTest, AJoinOfTheReedKeepPlaysTheBattleToTheAttacksWin) {
   ASSERT_TRUE(NextOfType(30503, told));
 }
 
+// Join value 1: the same battle as kind 512 (00 02), its start ending with
+// the dragon's progress maximum, 600 (58 02), after the area list.
+TEST_F(EmporiaBattleTest, AJoinOfJoinValueOnePlaysTheDragonVariant) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, roadtest::Join(roadtest::Join({0x5C, 0x78}, kKeepOfBattle), {0x01})));
+  EXPECT_TRUE(m_kServer.Logged(" 30812: emporia join 0E3A7C21-1F60-4D5B-139A-2E8CF7D6B401: Dawnwatch attacks the Reed "
+                               "Wardens and their dragon"));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(30503, told));
+  EXPECT_EQ(Slice(told, 0, 4), Bytes({0x27, 0x77, 0x00, 0x02}));
+  Pass(1000);
+  ASSERT_TRUE(NextOfType(30504, told));
+  EXPECT_EQ(told, Bytes({0x28, 0x77, 0x00, 0x02, 0xB8, 0x0B, 0, 0}));
+  Pass(3000);
+  ASSERT_TRUE(NextOfType(30505, told));
+  EXPECT_EQ(Slice(told, 0, 4), Bytes({0x29, 0x77, 0x00, 0x02}));
+  const Bytes tail = roadtest::Join(roadtest::Join({0x01, 0, 0, 0}, kTarsin), {0x02, 0, 0, 0, 0x58, 0x02});
+  ASSERT_GT(told.size(), tail.size());
+  EXPECT_EQ(Slice(told, told.size() - tail.size(), tail.size()), tail);
+}
+
 TEST_F(EmporiaBattleTest, AJoinOfAnotherEmporiaIsRefusedAndAShortOneClosesTheSession) {
   Bytes other = kKeepOfBattle;
   other[0] = 0x22;
