@@ -144,6 +144,10 @@ TEST_F(EmporiaBattleTest, AJoinOfJoinValueOnePlaysTheDragonVariant) {
   Bytes told;
   ASSERT_TRUE(NextOfType(30503, told));
   EXPECT_EQ(Slice(told, 0, 4), Bytes({0x27, 0x77, 0x00, 0x02}));
+  // A join while it runs is refused, whatever its join value; its answer
+  // also tells that the battle's delayed sends are counted from the start.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(kKeepOfBattle)));
+  EXPECT_TRUE(m_kServer.Logged(" 30812: emporia join 0E3A7C21-1F60-4D5B-139A-2E8CF7D6B401 refused: the player's battle runs"));
   Pass(1000);
   ASSERT_TRUE(NextOfType(30504, told));
   EXPECT_EQ(told, Bytes({0x28, 0x77, 0x00, 0x02, 0xB8, 0x0B, 0, 0}));
