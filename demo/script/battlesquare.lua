@@ -1,8 +1,58 @@
 -- The battle square of the demo. B asks the server for the channels
 -- (17628); the answer opens the join window (xml/UI/BattleSquare.xml),
--- whose join button asks for the channel of its row and closes it. The running game's
--- timer opens the battle display, the points update flies its numbers
--- into it, and the game's end shows the result with its reward.
+-- whose join button asks for the channel of its row and closes it. The
+-- join moves the player onto the square's own map (xml/World/w_demo_bs.xml),
+-- where the team lists open; the running game's timer opens the battle
+-- display, the points update flies its numbers into it, and the game's end
+-- shows the result with its reward. Leaving the map closes the display.
+
+-- The square's map is a battle-square ground.
+function DemoBS_Init(world)
+  world:SetAttr(0x2000)
+  ODS("[Demo] the battle square's ground is entered\n", false, 0)
+  return true
+end
+
+-- The demo's square draws no minimap of its own.
+function OnCallBattleSquareMiniMap()
+  ODS("[Demo] the battle square's map entry is read\n", false, 0)
+end
+
+-- The demo's square has no notices to rotate.
+function InitBSNotice()
+end
+
+-- The teams wear their own equipment.
+function GetTeamItemNo(team, position)
+  return 0
+end
+
+-- The team lists tell both teams' rows (rank, name, points, medals) when
+-- they change.
+Demo_TeamListsShown = nil
+
+function Demo_TellTeamLists(window)
+  local columns = {"SFRM_RANK", "SFRM_NAME", "SFRM_POINT", "SFRM_MEDAL"}
+  local shown = "red " .. Demo_ListText(window:GetControl("LST_RED"), columns) .. "; blue " ..
+                Demo_ListText(window:GetControl("LST_BLUE"), columns)
+  if shown == Demo_TeamListsShown then return end
+  Demo_TeamListsShown = shown
+  ODS("[Demo] the team lists show " .. shown .. "\n", false, 0)
+end
+
+local Demo_SquareWindows = {
+  "FRM_BS_TEAM_RED_POINT", "FRM_BS_TEAM_BLUE_POINT", "FRM_BS_TEAM_RED_MEDAL", "FRM_BS_TEAM_BLUE_MEDAL",
+  "FRM_BS_MY_POINT", "FRM_BS_CENTER_NOTICE", "FRM_BS_WIN_TEAM_ITEM", "FRM_BS_MY_ITEM", "FRM_BS_PRESENT_LIST",
+  "FRM_BS_PLAYER_LIST",
+}
+
+-- The move off the square's map takes its display along; the result stays.
+function Demo_LeaveBattleSquare(map)
+  for _, id in ipairs(Demo_SquareWindows) do
+    CloseUI(id)
+  end
+  ODS("[Demo] the battle square is left for " .. map .. "\n", false, 0)
+end
 
 function Demo_AskBattleSquare()
   CallChannelUI()

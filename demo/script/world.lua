@@ -37,6 +37,7 @@ function Demo_MapMove(packet)
     Demo_StageWorld:SetSelectStage(true):ResetSpawnSlot()
   end
   Demo_StageWorld = nil
+  if Demo_WorldMap == "w_demo_bs" and map ~= Demo_WorldMap then Demo_LeaveBattleSquare(map) end
   local scenes = RenderMan(packet)
   -- The selection stage at the start, the map itself when the move comes
   -- back to it (the boss result's exit), the map left (the house's way in).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/testserver/MapEntry.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -122,6 +123,16 @@ void WritePoints(Kt::Stream& packet, const TeamMember& member, const MemberScore
   WriteMemberScore(packet, score);
 }
 
+// Nobody waits; the battle runs for the channel's seconds; both teams at
+// their start.
+void WriteState(Kt::Stream& packet, const TeamMember& player, const TeamMember& enemy) {
+  packet.Push(int64_t{0});
+  packet.Push(kChannelSeconds);
+  WriteGround(packet);
+  WriteTeam(packet, kRedTeam, enemy, kStart);
+  WriteTeam(packet, kBlueTeam, player, kStart);
+}
+
 }  // namespace
 
 void BattleSquare::Register(WorldPacketTable& table) {
@@ -166,28 +177,43 @@ WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) {
     step.Send(Kt::Stream(kBSJoinChannelAnswer, kGameRuns));
     return WorldAnswer::Taken;
   }
-  gameEnd = now + BattleSquare::kGameEndAt;
   step.Send(Kt::Stream(kBSJoinChannelAnswer, kJoined));
-  SendGame(step);
+  if (!SendGame(step)) {
+    step.Log("channel " + std::to_string(channel) + " joined, no game: the unit factory makes no player units");
+    return WorldAnswer::Taken;
+  }
+  gameEnd = now + BattleSquare::kMoveBackAt;
   step.Log("channel " + std::to_string(channel) + " joined: the player in the blue team, Morwen in the red");
+  step.Log(std::string("into ") + BattleSquare::kSquareMap + " (13010, 13011), back to " + kDemoMap + " in " +
+           std::to_string(BattleSquare::kMoveBackAt) + " ms");
   return WorldAnswer::Taken;
 }
 
-void BattleSquare::SendGame(WorldStep& step) const {
+bool BattleSquare::SendGame(WorldStep& step) const {
   const TeamMember player = SquarePlayer(step);
   const TeamMember enemy = SquareEnemy();
-  // Nobody waits; the battle runs for the channel's seconds.
+  const POINT3 spawn(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]);
+  Kt::Stream entry;
+  Kt::Stream back;
+  if (!MakeMapLoaded(step.character, m_kLevels, spawn, 0, [](Kt::Stream&) { return true; },
+                     [&player, &enemy](Kt::Stream& packet) { WriteState(packet, player, enemy); }, entry) ||
+      !MakeMapLoaded(step.character, m_kLevels, m_pkMonster, back)) {
+    return false;
+  }
+  step.Send(MakeMapMove(step.character, BattleSquare::kSquareMap));
+  step.Send(std::move(entry));
   Kt::Stream state(kWorldState, kBattleRunning);
-  state.Push(int64_t{0});
-  state.Push(kChannelSeconds);
-  WriteGround(state);
-  WriteTeam(state, kRedTeam, enemy, kStart);
-  WriteTeam(state, kBlueTeam, player, kStart);
+  WriteState(state, player, enemy);
   step.Send(std::move(state));
   Kt::Stream points(kBSPoints);
   WritePoints(points, enemy, kRedEnd);
   WritePoints(points, player, kBlueEnd);
   step.Send(std::move(points), BattleSquare::kPointsAt);
+  // The rosters with the new scores, for the team lists.
+  Kt::Stream rosters(kBSRosters);
+  WriteTeam(rosters, kRedTeam, enemy, kRedEnd);
+  WriteTeam(rosters, kBlueTeam, player, kBlueEnd);
+  step.Send(std::move(rosters), BattleSquare::kPointsAt);
   Kt::Stream end(kBSGameEnd);
   WriteTeam(end, kRedTeam, enemy, kRedEnd);
   WriteTeam(end, kBlueTeam, player, kBlueEnd);
@@ -197,6 +223,9 @@ void BattleSquare::SendGame(WorldStep& step) const {
   end.Push(uint32_t{0});  // no player's item list
   step.Send(std::move(end), BattleSquare::kGameEndAt);
   step.Send(Kt::Stream(kWorldState, kBattleOver), BattleSquare::kGameEndAt);
+  step.Send(MakeMapMove(step.character), BattleSquare::kMoveBackAt);
+  step.Send(std::move(back), BattleSquare::kMoveBackAt);
+  return true;
 }
 
 }  // namespace testserver

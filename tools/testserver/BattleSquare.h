@@ -1,17 +1,24 @@
 #pragma once
 // The battle square of the demo map, one channel of one ground. The channel
 // list request (17628) tells the channel's state (17617) and lists it
-// (17629). A join of that channel (17610) is answered (17611) and starts a
-// short game on the demo map itself: the world state (12990) with the
-// ground and two teams, the player in blue against a made-up red player;
-// then, in delayed sends, one points update (17622), the game's end with
-// one reward (17614) and the world state of a battle over. A join while the
-// player's game runs is refused.
+// (17629). A join of that channel (17610) is answered (17611) and moves the
+// player onto the square's own map (13010, then the map-entry notice 13011
+// carrying the square's state: the ground and two teams, the player in blue
+// against a made-up red player), whose battle then runs (12990); in delayed
+// sends follow one points update (17622) with the rosters of its scores
+// (17607), the game's end with one reward
+// (17614), the world state of a battle over and, a while after the result,
+// the move back onto the demo map. A join while the player's game runs is
+// refused.
 #include <cstdint>
 #include <map>
 #include <utility>
 
+#include <vector>
+
 #include "base/text/GUID.h"
+#include "tools/testserver/DemoLevels.h"
+#include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/ServerLimits.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -29,19 +36,27 @@ class BattleSquare {
   static constexpr int32_t kPersonalReward = 30202;
   static constexpr uint32_t kPointsAt = 1500;
   static constexpr uint32_t kGameEndAt = 6000;
+  static constexpr uint32_t kMoveBackAt = 12000;
+  static constexpr const char* kSquareMap = "w_demo_bs";
   static constexpr int32_t kRedPoints = 80;
   static constexpr int32_t kBluePoints = 100;
 
-  explicit BattleSquare(RoadClock clock) : m_kClock(std::move(clock)) {}
+  // The player enters with the hit points of its level among the levels;
+  // the demo map it comes back to holds the monster, when there is one.
+  BattleSquare(RoadClock clock, const std::vector<DemoLevel>& levels, const DemoMonster* monster)
+      : m_kClock(std::move(clock)), m_kLevels(levels), m_pkMonster(monster) {}
 
   void Register(WorldPacketTable& table);
 
  private:
   WorldAnswer OnChannelList(WorldStep& step, Kt::Stream& body) const;
   WorldAnswer OnJoinChannel(WorldStep& step, Kt::Stream& body);
-  void SendGame(WorldStep& step) const;
+  // False when the unit factory makes no player units.
+  bool SendGame(WorldStep& step) const;
 
   RoadClock m_kClock;
+  const std::vector<DemoLevel>& m_kLevels;
+  const DemoMonster* m_pkMonster;
   std::map<Kt::GUID, uint64_t> m_kGameEnds;  // by session GUID, when its game ends
 };
 

@@ -25,14 +25,18 @@ const SItemPos kWornWeapon(7, 6);
 
 }  // namespace
 
+int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels) {
+  const DemoLevel* row = LevelOf(levels, character.classNo, static_cast<int16_t>(character.level));
+  return row != nullptr ? row->hp : kDefaultHP;
+}
+
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place) {
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   auto* player = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, character.guid));
   if (player == nullptr) return nullptr;
   // Made from its base record as a new character is: class and level as
   // they are, its hit points full.
-  const DemoLevel* row = LevelOf(levels, character.classNo, static_cast<int16_t>(character.level));
-  const int32_t fullHP = row != nullptr ? row->hp : kDefaultHP;
+  const int32_t fullHP = FullHitPoints(character, levels);
   SPlayerBasicInfo basic;
   basic.kCharGuid = character.guid;
   basic.iClass = character.classNo;

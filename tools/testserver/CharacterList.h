@@ -20,6 +20,9 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 // speed, in the class record the client reads the record's speed from).
 constexpr uint16_t kDemoMoveSpeed = 150;
 
+// The hit points of the character's class's row of its level among the
+// levels, 100 when they give none.
+int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels);
 // The character as a player unit of the unit factory, at the place, wearing
 // its weapon and carrying the demo's pet in its pet slot, with the hit points of its class's row of its level among the
 // levels (100 when they give none); null when the factory makes no player

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/EmporiaBoard.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
+#include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
 
@@ -101,27 +103,28 @@ WorldAnswer EmporiaBattle::OnJoin(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Taken;
   }
   battleEnd = now + kLeaveAt;
-  SendBattle(step);
-  step.Log(what + ": " + MB(step.character.guild) + " attacks the Reed Wardens");
+  const bool dragon = joinValue == kDragonJoinValue;
+  SendBattle(step, dragon ? kDragonKind : kContentKind);
+  step.Log(what + ": " + MB(step.character.guild) + " attacks the Reed Wardens" + (dragon ? " and their dragon" : ""));
   return WorldAnswer::Taken;
 }
 
-void EmporiaBattle::SendBattle(WorldStep& step) const {
+void EmporiaBattle::SendBattle(WorldStep& step, uint16_t kind) const {
   const DemoCharacter& player = step.character;
   const Fighter attacker = Attacker(player);
   const Fighter defender = Defender();
 
-  Kt::Stream ready(kContentReady, kContentKind);
+  Kt::Stream ready(kContentReady, kind);
   WriteGuilds(ready, player, 0);
   ready.Push(int64_t{0});
   ready.Push(kWaitTicks);
   step.Send(std::move(ready));
 
-  Kt::Stream countDown(kContentCountDown, kContentKind);
+  Kt::Stream countDown(kContentCountDown, kind);
   countDown.Push(kCountDownMs);
   step.Send(std::move(countDown), kCountDownAt);
 
-  Kt::Stream start(kContentStart, kContentKind);
+  Kt::Stream start(kContentStart, kind);
   start.Push(kBattleMs);
   WriteGuilds(start, player, 0);
   start.Push(uint32_t{1});
@@ -143,8 +146,12 @@ void EmporiaBattle::SendBattle(WorldStep& step) const {
   start.Push(attacker.side);
   start.Push(defender.guid);
   start.Push(defender.side);
-  start.Push(kMaxAttackPoint);
-  start.Push(uint8_t{0});  // no balance notice
+  if (kind == kDragonKind) {
+    start.Push(kDragonMaxPoint);
+  } else {
+    start.Push(kMaxAttackPoint);
+    start.Push(uint8_t{0});  // no balance notice
+  }
   step.Send(std::move(start), kStartAt);
 
   Kt::Stream kill(kEmbattleKill);
@@ -156,6 +163,9 @@ void EmporiaBattle::SendBattle(WorldStep& step) const {
   kill.Push(kKillPoint);
   kill.Push(uint8_t{0});
   step.Send(std::move(kill), kKillAt);
+
+  step.Send(MakeAbilityChanges(player.guid, {{kHitPoints, 0}}), kFallAt);
+  step.Send(MakeRevival(player.guid, FullHitPoints(player, m_kLevels), 0), kRebirthAt);
 
   Kt::Stream end(kPvPRoundEnd);
   end.Push(uint8_t{0});  // not by time

@@ -224,8 +224,8 @@ class LoginRoad {
   BagExtension m_kBagExtension{m_kBags};
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoResult> m_kResult;  // with result.xml
-  BattleSquare m_kBattleSquare{m_kClock};
-  EmporiaBattle m_kEmporiaBattle{m_kClock};
+  BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
+  EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};
   EmporiaBoard m_kEmporiaBoard;
   DemoBook m_kBook;
   Enchant m_kEnchant{m_kBags};

@@ -24,6 +24,12 @@ bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>&
 
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
                    uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet) {
+  return MakeMapLoaded(character, levels, place, otherUnits, writeOthers, [](Kt::Stream&) {}, packet);
+}
+
+bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                   uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers,
+                   const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet) {
   packet = Kt::Stream(kMapLoaded);
   packet.Push(uint32_t{0});  // entry flags
   packet.Push(uint32_t{0});  // shine stones
@@ -37,6 +43,7 @@ bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>&
   packet.Push(uint32_t{0});  // environment
   packet.Push(uint32_t{0});  // realm quest events
   packet.Push(uint32_t{0});  // emporia gates
+  writeGround(packet);
   // The mission alarm's number and time: none runs (no list follows).
   packet.Push(uint32_t{0});
   packet.Push(uint32_t{0});

@@ -31,5 +31,10 @@ bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>&
 // writes nothing.
 bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
                    uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers, Kt::Stream& packet);
+// As above on a ground whose notice carries its own records after the
+// emporia gates (the battle square's state), which the writer adds.
+bool MakeMapLoaded(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                   uint32_t otherUnits, const std::function<bool(Kt::Stream&)>& writeOthers,
+                   const std::function<void(Kt::Stream&)>& writeGround, Kt::Stream& packet);
 
 }  // namespace testserver

@@ -39,14 +39,9 @@ constexpr uint16_t kExperience = 512;  // 64-bit
 constexpr int32_t kExperienceEvent = 74;
 constexpr uint16_t kClassLimitAbil = 2024;
 constexpr uint16_t kLevel = 1;
-constexpr uint16_t kHitPoints = 101;
 constexpr uint16_t kManaPoints = 105;
-// The ability changes are plain changes, not effect sums.
-constexpr uint8_t kPlainChange = 1;
-// The revival for money, the one way the demo knows (it charges nothing);
-// the revival is shown with its effect.
+// The revival for money, the one way the demo knows (it charges nothing).
 constexpr int32_t kReviveForMoney = 1;
-constexpr uint8_t kRevivalShown = 1;
 // The base of the maximum hit points, which the rules work the maximum out
 // from; the levels give it.
 constexpr uint16_t kBaseMaxHP = 7001;
@@ -93,32 +88,10 @@ Kt::Stream MakeExperienceChange(const Kt::GUID& player, int64_t total, int64_t g
   return packet;
 }
 
-// The player's ability changes (12419), plain ones.
-Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std::pair<uint16_t, int32_t>> changes) {
-  Kt::Stream packet(kAbilityChanges);
-  packet.Push(player);
-  packet.Push(kPlainChange);
-  packet.Push(static_cast<uint8_t>(changes.size()));
-  for (const auto& [type, value] : changes) {
-    packet.Push(type);
-    packet.Push(value);
-  }
-  return packet;
-}
-
 // The ability changes of a level up: the level, the base of the maximum
 // hit points and the hit points, filled.
 Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
   return MakeAbilityChanges(player, {{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}});
-}
-
-Kt::Stream MakeRevival(const Kt::GUID& player, int32_t hp, int32_t mp) {
-  Kt::Stream packet(kRevival);
-  packet.Push(player);
-  packet.Push(hp);
-  packet.Push(mp);
-  packet.Push(kRevivalShown);
-  return packet;
 }
 
 }  // namespace

@@ -135,6 +135,7 @@ enum RoadPacket : uint16_t {
   kBSJoinChannelAnswer = 17611,  // server: i32 result (0 joined)
   kWorldState = 12990,           // server: u32 flags; with bit 0 the battle square's state
   kBSPoints = 17622,             // server: each team's points, medals and members' points
+  kBSRosters = 17607,            // server: both teams' rosters, as the state carries them
   kBSGameEnd = 17614,            // server: both teams, the rewards, the players' items
   kEmporiaStatusRequest = 30801,  // client: the emporia's GUID, u32 kind (0 the board, 1 a mercenary check)
   kEmporiaStatus = 30802,         // server: u32 kind, the board's GUID, i32 state and the state's data

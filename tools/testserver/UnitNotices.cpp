@@ -10,6 +10,11 @@ namespace testserver {
 
 namespace {
 
+// The ability changes are plain changes, not effect sums; the revival is
+// shown with its effect.
+constexpr uint8_t kPlainChange = 1;
+constexpr uint8_t kRevivalShown = 1;
+
 void PushPoint(Kt::Stream& packet, const POINT3& point) {
   packet.Push(point.x);
   packet.Push(point.y);
@@ -102,6 +107,27 @@ Kt::Stream MakeEffectRemoved(const Kt::GUID& unit, int32_t effectNo) {
   Kt::Stream packet(kEffectRemoved);
   packet.Push(unit);
   packet.Push(effectNo);
+  return packet;
+}
+
+Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std::pair<uint16_t, int32_t>> changes) {
+  Kt::Stream packet(kAbilityChanges);
+  packet.Push(player);
+  packet.Push(kPlainChange);
+  packet.Push(static_cast<uint8_t>(changes.size()));
+  for (const auto& [type, value] : changes) {
+    packet.Push(type);
+    packet.Push(value);
+  }
+  return packet;
+}
+
+Kt::Stream MakeRevival(const Kt::GUID& player, int32_t hp, int32_t mp) {
+  Kt::Stream packet(kRevival);
+  packet.Push(player);
+  packet.Push(hp);
+  packet.Push(mp);
+  packet.Push(kRevivalShown);
   return packet;
 }
 

@@ -3,11 +3,14 @@
 // one place for the monster, its drop box and the other player: an action
 // notice (13112), a direction update (13117), a position change (63), the
 // add-unit notice (60), the removal (12336) and a status effect's start
-// (13100) and end (13101). Places are where the
+// (13100) and end (13101), a player's ability changes (12419) and
+// revival (65). Places are where the
 // client puts a unit's centre; each packet carries them in its own form
 // (13112 and 63 25 lower).
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
@@ -45,6 +48,12 @@ Kt::Stream MakeRemoval(const Kt::GUID& unit);
 // no end date.
 Kt::Stream MakeEffectAdded(const Kt::GUID& unit, int32_t effectNo, const Kt::GUID& caster, uint32_t instance);
 Kt::Stream MakeEffectRemoved(const Kt::GUID& unit, int32_t effectNo);
+
+constexpr uint16_t kHitPoints = 101;
+// The player's ability changes, plain changes, not effect sums.
+Kt::Stream MakeAbilityChanges(const Kt::GUID& player, std::initializer_list<std::pair<uint16_t, int32_t>> changes);
+// The revival with its hit and mana points, shown with its effect.
+Kt::Stream MakeRevival(const Kt::GUID& player, int32_t hp, int32_t mp);
 
 // "(x, y, z)" in whole units, for the log.
 std::string PlaceText(const POINT3& place);

@@ -1,11 +1,12 @@
 // The battle square through the real client on a display of its own. On
 // the map B asks the server for the channels (17628), whose answer opens
 // the join window with the one channel; a click on its join button asks
-// for channel 5 (17610). The server's game follows on the demo map: the
-// state with both teams opens the battle display, the points update flies
-// red's 80 and blue's 100 into it and marks blue, the player's team, as
-// leading; the game's end closes the display and shows the result, won,
-// with the team's reward, the square banner.
+// for channel 5 (17610). The server's game follows on the square's own
+// map: the state with both teams opens the battle display, the points
+// update flies red's 80 and blue's 100 into it and marks blue, the
+// player's team, as leading; the game's end shows the result, won, with the
+// team's reward, the square banner, and the move back onto the demo map
+// closes the display.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +43,7 @@ TEST(BattleSquareEndToEndTest, AJoinedChannelPlaysItsGameToTheResultAndReward) {
   run.Await("[Demo] FRM_BS_MY_POINT shows 100 points", 30000);
   run.Settle(500).Picture();
   run.Await("[Demo] the battle square's result", 30000);
+  run.Await("[Demo] the battle square is left for w_demo_01", 30000);
   run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
   for (const char* line : {" 17628: the battle square's channel 5 listed", " 17610: body 05000000\n",

@@ -222,6 +222,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "9"), 1009) << "the glade movie";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "3"), 1003) << "the house town";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "59"), 1059) << "the emporia battle";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "4"), 1004) << "the dragon battle";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "11"), 1011) << "the new-quest notice";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "2"), 1002) << "the monster-kill counter";
 }

@@ -1,8 +1,9 @@
 // The battle square against the test server over the loopback address,
 // bytes written by hand: the channel request tells and lists the one
 // channel, a join of another channel is refused, and a join of it starts
-// the short game: the state with both teams, the points update, the game's
-// end with its reward and the battle over.
+// the short game on the square's own map: the move there with the state of
+// both teams in the map entry, the points update, the game's end with its
+// reward, the battle over and the move back onto the demo map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,11 +80,24 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
   const Bytes ground = Join(Join(GroundHeader(), Bytes(4, 0)),
                             Join(Join(Bytes{0x01, 0, 0, 0, 0x32, 0, 0, 0, 0xFA, 0x75, 0, 0, 0x01, 0, 0, 0}, Bytes(12, 0)),
                                  Join(Bytes{0x01, 0, 0, 0, 0x64, 0, 0, 0, 0xF9, 0x75, 0, 0, 0x01, 0, 0, 0}, Bytes(12, 0))));
-  ASSERT_TRUE(NextOfType(12990, told));
-  EXPECT_EQ(told, Join(Join(Join(Bytes{0xBE, 0x32, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x2C, 0x01, 0, 0, 0, 0, 0, 0},
-                                      ground),
+  const Bytes state = Join(Join(Join(Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x2C, 0x01, 0, 0, 0, 0, 0, 0}, ground),
                                  Team(1, kMorwen, "Morwen", 4, Score(0, 0, 0, 0))),
-                            Team(2, aldric, "Aldric", 3, Score(0, 0, 0, 0))));
+                            Team(2, aldric, "Aldric", 3, Score(0, 0, 0, 0)));
+  // The move to w_demo_bs (9 characters, counted); its entry holds the
+  // player alone and, after the emporia gates, the state, then the mission
+  // alarm's two zeros.
+  ASSERT_TRUE(NextOfType(13010, told));
+  EXPECT_EQ(told, Join(Join({0xD2, 0x32, 0x09, 0, 0, 0}, {'w', '_', 'd', 'e', 'm', 'o', '_', 'b', 's'}), aldric));
+  EXPECT_TRUE(m_kServer.Logged(" 17610: into w_demo_bs (13010, 13011), back to w_demo_01 in 12000 ms"));
+  ASSERT_TRUE(NextOfType(13011, told));
+  EXPECT_EQ(Slice(told, 0, 15), Bytes({0xD3, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0}));
+  const Bytes tail = Join(state, Bytes(8, 0));
+  ASSERT_GT(told.size(), tail.size());
+  EXPECT_EQ(Slice(told, told.size() - tail.size(), tail.size()), tail);
+  // The six empty lists and the dynamic attribute stand before the state.
+  EXPECT_EQ(Slice(told, told.size() - tail.size() - 28, 28), Bytes(28, 0));
+  ASSERT_TRUE(NextOfType(12990, told));
+  EXPECT_EQ(told, Join(Bytes{0xBE, 0x32, 0x01, 0, 0, 0}, state));
   // A second join while the game runs starts nothing: refused with code 3.
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0xCA, 0x44, 0x05, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(17611, told));
@@ -95,12 +109,26 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
   Pass(1500);
   ASSERT_TRUE(NextOfType(17622, told));
   EXPECT_EQ(told, Join(Join(Bytes{0xD6, 0x44}, Points(kMorwen, red)), Points(aldric, blue)));
+  // The rosters with those scores (17607: 0x44C7).
+  ASSERT_TRUE(NextOfType(17607, told));
+  EXPECT_EQ(told, Join(Join(Bytes{0xC7, 0x44}, Team(1, kMorwen, "Morwen", 4, red)), Team(2, aldric, "Aldric", 3, blue)));
   Pass(4500);
   ASSERT_TRUE(NextOfType(17614, told));
   EXPECT_EQ(told, Join(Join(Join(Bytes{0xCE, 0x44}, Team(1, kMorwen, "Morwen", 4, red)), Team(2, aldric, "Aldric", 3, blue)),
                        {0x01, 0, 0, 0, 0xF9, 0x75, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(12990, told));
   EXPECT_EQ(told, Bytes({0xBE, 0x32, 0, 0, 0, 0}));
+  // Until the move back a join is still refused.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xCA, 0x44, 0x05, 0, 0, 0}));
+  ASSERT_TRUE(NextOfType(17611, told));
+  EXPECT_EQ(told, Bytes({0xCB, 0x44, 0x03, 0, 0, 0}));
+  // Six seconds after the end the player is moved back onto w_demo_01,
+  // with the demo map's entry.
+  Pass(6000);
+  ASSERT_TRUE(NextOfType(13010, told));
+  EXPECT_EQ(told, Join(Join({0xD2, 0x32, 0x09, 0, 0, 0}, {'w', '_', 'd', 'e', 'm', 'o', '_', '0', '1'}), aldric));
+  ASSERT_TRUE(NextOfType(13011, told));
+  EXPECT_EQ(Slice(told, told.size() - 8, 8), Bytes(8, 0));
   // Once it ended the channel can be joined again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0xCA, 0x44, 0x05, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(17611, told));

@@ -108,8 +108,17 @@ TEST_F(EmporiaBattleTest, AJoinOfTheReedKeepPlaysTheBattleToTheAttacksWin) {
   ASSERT_TRUE(NextOfType(30570, told));
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x6A, 0x77, 0x00, 0, 0, 0x14, 0x00}, kTarsin),
                                  roadtest::Join(aldric, {0x14, 0, 0, 0, 0x00})));
+  // Aldric falls, no hit points left (65 00: 0), and three seconds later
+  // rises with full hit points (100: this server reads no levels), no
+  // mana, shown with its effect.
+  Pass(10500);
+  ASSERT_TRUE(NextOfType(12419, told));
+  EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x83, 0x30}, aldric), {0x01, 0x01, 0x65, 0x00, 0, 0, 0, 0}));
+  Pass(3000);
+  ASSERT_TRUE(NextOfType(65, told));
+  EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x41, 0x00}, aldric), {0x64, 0, 0, 0, 0, 0, 0, 0, 0x01}));
   // Not by time, the attack (side 1) wins; the fighters' scores.
-  Pass(8500);
+  Pass(6000);
   ASSERT_TRUE(NextOfType(30506, told));
   EXPECT_EQ(told, roadtest::Join(roadtest::Join(Bytes{0x2A, 0x77, 0x00, 0x01, 0, 0, 0, 0x00, 0x02, 0, 0, 0},
                                                 User(aldric, "Aldric", 1, 1, 1, 0, 0x14)),
@@ -124,6 +133,30 @@ TEST_F(EmporiaBattleTest, AJoinOfTheReedKeepPlaysTheBattleToTheAttacksWin) {
   // Once left, the battle may be joined again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join(kKeepOfBattle)));
   ASSERT_TRUE(NextOfType(30503, told));
+}
+
+// Join value 1: the same battle as kind 512 (00 02), its start ending with
+// the dragon's progress maximum, 600 (58 02), after the area list.
+TEST_F(EmporiaBattleTest, AJoinOfJoinValueOnePlaysTheDragonVariant) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, roadtest::Join(roadtest::Join({0x5C, 0x78}, kKeepOfBattle), {0x01})));
+  EXPECT_TRUE(m_kServer.Logged(" 30812: emporia join 0E3A7C21-1F60-4D5B-139A-2E8CF7D6B401: Dawnwatch attacks the Reed "
+                               "Wardens and their dragon"));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(30503, told));
+  EXPECT_EQ(Slice(told, 0, 4), Bytes({0x27, 0x77, 0x00, 0x02}));
+  // A join while it runs is refused, whatever its join value; its answer
+  // also tells that the battle's delayed sends are counted from the start.
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(kKeepOfBattle)));
+  EXPECT_TRUE(m_kServer.Logged(" 30812: emporia join 0E3A7C21-1F60-4D5B-139A-2E8CF7D6B401 refused: the player's battle runs"));
+  Pass(1000);
+  ASSERT_TRUE(NextOfType(30504, told));
+  EXPECT_EQ(told, Bytes({0x28, 0x77, 0x00, 0x02, 0xB8, 0x0B, 0, 0}));
+  Pass(3000);
+  ASSERT_TRUE(NextOfType(30505, told));
+  EXPECT_EQ(Slice(told, 0, 4), Bytes({0x29, 0x77, 0x00, 0x02}));
+  const Bytes tail = roadtest::Join(roadtest::Join({0x01, 0, 0, 0}, kTarsin), {0x02, 0, 0, 0, 0x58, 0x02});
+  ASSERT_GT(told.size(), tail.size());
+  EXPECT_EQ(Slice(told, told.size() - tail.size(), tail.size()), tail);
 }
 
 TEST_F(EmporiaBattleTest, AJoinOfAnotherEmporiaIsRefusedAndAShortOneClosesTheSession) {
