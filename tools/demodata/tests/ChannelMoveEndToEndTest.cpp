@@ -45,6 +45,7 @@ TEST(ChannelMoveEndToEndTest, TheClientLogsInAgainToTheChosenChannel) {
   run.ExpectNotShown("CommonMsgBox");
   EXPECT_EQ(run.Output().find(kRoadPassword), std::string::npos);
   EXPECT_EQ(served.find(kRoadPassword), std::string::npos);
+  EXPECT_EQ(run.Run().Folder().AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
   run.ExpectNoTrouble();
 }
 
