@@ -100,6 +100,19 @@ TEST(ChannelMoveTest, AMoveKeyServesOnceAndAnUnknownOneIsRefused) {
   EXPECT_TRUE(map.server.Logged("refused (no such move key); 23 sent", 2));
 }
 
+TEST(ChannelMoveTest, ASecondMoveBeforeTheCloseIsRefused) {
+  OnTheMap map;
+  ASSERT_TRUE(map.Reach());
+  const Bytes move = RoadFixture("channel_move_realm1_channel1.hex");
+  ASSERT_TRUE(map.client.Send(map.switchSession, move));
+  ASSERT_TRUE(map.client.Send(map.switchSession, move));
+  EXPECT_TRUE(map.server.Logged("a move to realm 1 channel 1 refused: the player is already moving"));
+  EXPECT_TRUE(map.client.WaitClosed(map.switchSession));
+  size_t notices = 0;
+  for (const std::string& line : map.server.LogLines()) notices += line.find("116 sent") != std::string::npos;
+  EXPECT_EQ(notices, 1u);
+}
+
 // Requests the server leaves unanswered keep the player on the map; a body
 // that is not a move request closes the session.
 struct MoveCase {
