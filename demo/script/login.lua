@@ -8,6 +8,8 @@
 -- each use theirs once.
 Demo_AutoLogin = false
 Demo_AutoStart = false
+-- The demo server's one realm.
+Demo_Realm = 1
 
 function Demo_OnCallLoginDlg(window)
   OnCallLoginDlg(window)
@@ -51,6 +53,18 @@ function Demo_SelectChannel(item)
   local channels = item:GetParent()
   UIItemDeSelect2(channels, "FRM_CHANNEL_ITEM", 10)
   ChannelWnd(item):SelectItem(channels:GetControl("BTN_CONNECT"), false)
+end
+
+-- A move from the map to another channel of the realm the player is on:
+-- the button carries the realm's number, then the channel's, as the
+-- channel window's items do. The client logs in again by itself and, its
+-- character kept, comes back onto the map.
+function Demo_MoveChannel(button, channel)
+  button:SetCustomDataAsShort(Demo_Realm)
+  ChannelWnd(button):SelectItem(button, true)
+  button:SetCustomDataAsShort(channel)
+  ODS("[Demo] the player moves to channel " .. channel .. "\n", false, 0)
+  ChannelWnd(button):SendChannel()
 end
 
 -- The channel window: the turn card ends after a second; an automatic

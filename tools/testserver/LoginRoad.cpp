@@ -55,6 +55,14 @@ bool SkipLoginTexts(Kt::Stream& body) {
   return AtBodyEnd(body);
 }
 
+// The refusal of an account, a password or a move key that is not known.
+Kt::Stream WrongLoginAnswer() {
+  Kt::Stream answer(kRefusal);
+  answer.Push(kWrongLoginCode);
+  answer.Push(std::wstring());
+  return answer;
+}
+
 }  // namespace
 
 LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& realms, RoadLog& log,
@@ -135,6 +143,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kMission.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);
   m_kConstellationResult.Register(m_kWorld);
+  m_kChannelMove.Register(m_kWorld);
 }
 
 void LoginRoad::SetSwitchAddress(const Tesk::tagAddress& address) {
@@ -262,6 +271,7 @@ void LoginRoad::OnWorldPacket(Step& step, Kt::Stream& body) {
 LoginRoad::Handler LoginRoad::HandlerOf(const Session& session, uint16_t type) const {
   switch (session.stage) {
     case Stage::AwaitLogin:
+      if (type == kChannelRelogin) return &LoginRoad::OnChannelRelogin;
       return type == kTryLogin ? &LoginRoad::OnTryLogin : nullptr;
     case Stage::OnRealms:
       switch (type) {
@@ -329,10 +339,7 @@ bool LoginRoad::OnTryLogin(Step& step, Kt::Stream& body) {
                         m_kAccounts[account].password == record.GetPassword();
   record.WipePassword();
   if (!accepted) {
-    Kt::Stream answer(kRefusal);
-    answer.Push(kWrongLoginCode);
-    answer.Push(std::wstring());
-    Refuse(step, std::move(answer), "account " + MB(record.GetID()) + " refused (wrong account or password); 23 sent");
+    Refuse(step, WrongLoginAnswer(), "account " + MB(record.GetID()) + " refused (wrong account or password); 23 sent");
     return true;
   }
   step.session.stage = Stage::OnRealms;
@@ -341,6 +348,25 @@ bool LoginRoad::OnTryLogin(Step& step, Kt::Stream& body) {
   step.session.failures = 0;
   SendRealmList(step, kRealmList, 0);
   Log(step, "account " + MB(m_kAccounts[account].id) + " logged in; realm list sent (13901)");
+  return true;
+}
+
+bool LoginRoad::OnChannelRelogin(Step& step, Kt::Stream& body) {
+  Kt::GUID moveKey;
+  if (!ReadClientValue(body, moveKey) || !AtBodyEnd(body)) return false;
+  const std::optional<Kt::GUID> character = m_kChannelMove.Redeem(moveKey);
+  const size_t account = character ? FindAccountOf(*character) : m_kAccounts.size();
+  if (account == m_kAccounts.size()) {
+    Refuse(step, WrongLoginAnswer(), "refused (no such move key); 23 sent");
+    return true;
+  }
+  step.session.stage = Stage::OnRealms;
+  step.session.account = account;
+  step.session.record.Clear();
+  step.session.record.SetID(m_kAccounts[account].id);
+  step.session.failures = 0;
+  SendRealmList(step, kRealmList, 0);
+  Log(step, "account " + MB(m_kAccounts[account].id) + " back from a channel move; realm list sent (13901)");
   return true;
 }
 
@@ -581,6 +607,15 @@ size_t LoginRoad::FindAccount(const std::wstring& id) const {
   const std::wstring folded = FoldCase(id);
   for (size_t i = 0; i < m_kAccounts.size(); ++i) {
     if (FoldCase(m_kAccounts[i].id) == folded) return i;
+  }
+  return m_kAccounts.size();
+}
+
+size_t LoginRoad::FindAccountOf(const Kt::GUID& character) const {
+  for (size_t i = 0; i < m_kAccounts.size(); ++i) {
+    for (const DemoCharacter& held : m_kAccounts[i].characters) {
+      if (held.guid == character) return i;
+    }
   }
   return m_kAccounts.size();
 }

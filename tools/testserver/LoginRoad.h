@@ -29,6 +29,7 @@
 #include "tools/testserver/CashShop.h"
 #include "tools/testserver/CashShopGacha.h"
 #include "tools/testserver/InGameGacha.h"
+#include "tools/testserver/ChannelMove.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -165,6 +166,8 @@ class LoginRoad {
 
   // Log-in session.
   bool OnTryLogin(Step& step, Kt::Stream& body);
+  // Back from a channel move: the move key in place of the account.
+  bool OnChannelRelogin(Step& step, Kt::Stream& body);
   bool OnRealmListAgain(Step& step, Kt::Stream& body);
   bool OnChannelRequest(Step& step, Kt::Stream& body);
   bool OnConnectChannel(Step& step, Kt::Stream& body);
@@ -184,6 +187,8 @@ class LoginRoad {
   void SendCharacterList(Step& step);
   // The account's index, or the count when there is none.
   size_t FindAccount(const std::wstring& id) const;
+  // The index of the account holding the character, or the count.
+  size_t FindAccountOf(const Kt::GUID& character) const;
   // Why the character cannot be created; empty when it can.
   std::string CreationRefusal(const DemoCharacter& character) const;
   // The lowest free slot of the stage, 0 when every one is taken.
@@ -240,6 +245,7 @@ class LoginRoad {
   DemoMission m_kMission;
   DemoConstellation m_kConstellation;
   DemoConstellationResult m_kConstellationResult;
+  ChannelMove m_kChannelMove{m_kRealms, m_kClock};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

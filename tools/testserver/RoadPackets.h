@@ -17,6 +17,8 @@ enum RoadPacket : uint16_t {
   kSwitchReserve = 10,           // server: the hand-over record, switch address and key
   kSwitchLogin = 11,             // client, switch session: the log-in record, the switch key
   kSwitchLoginResult = 12,       // server: u32 result
+  kChannelChange = 116,          // server, switch session: the move key (GUID)
+  kChannelRelogin = 117,         // client, log-in session: the move key (GUID), in place of 18
   kCharacterListRequest = 4132,  // client: no body
   kCharacterList = 4120,         // server: the account's characters
   kCreateCharacter = 4097,       // client: the 64-byte creation record

@@ -59,9 +59,6 @@ void ShowResultWnd(XUI::CXUI_Wnd* pkWnd, bool bShow) {
   if (pkWnd != nullptr) pkWnd->VVisible(bShow);
 }
 
-// The absolute value; the one value without a positive twin saturates.
-int32_t SaturatedAbs(int32_t iValue) { return iValue == INT_MIN ? INT_MAX : std::abs(iValue); }
-
 std::wstring FormattedNumberText(int32_t iTextNo, int32_t iValue) { return FormatTTW(iTextNo, 0, iValue); }
 
 std::wstring MissionMemberTitle(const tagMissionMemberResult& kMember) {

@@ -13,6 +13,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/missionresult/QdMissionComplete.h"
+#include "client/features/missionresult/ResultScreenSupport.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -55,8 +56,6 @@ void SetRankText(XUI::CXUI_Wnd* pkWnd, uint32_t uiColour, const std::wstring& kT
   pkWnd->SetFontColor(uiColour);
   pkWnd->VSetText(kText);
 }
-
-int32_t SaturatedMagnitude(int32_t iValue) { return iValue == INT_MIN ? INT_MAX : std::abs(iValue); }
 
 // The first units of the text, a character of two units kept whole or not
 // at all.
@@ -155,7 +154,7 @@ void QdMissionComplete::OnCoinItem(Kt::Stream& kPacket) {
   }
   pkImage->SetInvalidate(true);
   if (XUI::CXUI_Wnd* pkText = SideChild(pkNext, L"FRM_COIN_TEXT1")) {
-    const int64_t i64Left = int64_t{SaturatedMagnitude(m_kResult.GetCoinValue1())} - SaturatedMagnitude(m_kResult.GetCoinValue2());
+    const int64_t i64Left = int64_t{SaturatedAbs(m_kResult.GetCoinValue1())} - SaturatedAbs(m_kResult.GetCoinValue2());
     pkText->VSetText(FormatTTW(kCoinCountText, 0, static_cast<int32_t>(std::max<int64_t>(i64Left, 0))));
   }
 }

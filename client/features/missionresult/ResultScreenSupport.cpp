@@ -1,6 +1,8 @@
 #include "client/features/missionresult/ResultScreenSupport.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "client/actor/QdPilotMan.h"
 #include "client/features/missionresult/IResultWorld.h"
@@ -106,3 +108,5 @@ bool BeginResultPass(QdRenderer* pkRenderer) {
   if (NiCamera* pkCamera = pkWorld->GetCamera()) pkRenderer->SetCameraData(pkCamera);
   return true;
 }
+
+int32_t SaturatedAbs(int32_t iValue) { return iValue == INT_MIN ? INT_MAX : std::abs(iValue); }

@@ -1,9 +1,10 @@
 #pragma once
 // What the three result screens do alike: the one-shot result sound, the
 // music's fade, the player's input lock and its release, the monsters sent
-// away, closing a named window and the depth-only pass their 3D part draws
-// in.
+// away, closing a named window, the depth-only pass their 3D part draws
+// in and the absolute values their texts show.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/system/NiPoint3.h"
@@ -41,3 +42,6 @@ bool CloseResultWindow(const std::wstring& kId);
 // Begins the pass on the renderer's target with the depth cleared and the
 // world's camera; false (no pass) without renderer or world.
 bool BeginResultPass(QdRenderer* pkRenderer);
+
+// The absolute value; the one value without a positive twin saturates.
+int32_t SaturatedAbs(int32_t iValue);

@@ -126,7 +126,9 @@ bool QdRenderMan::InvalidateSceneContainer() {
       m_kUpdateList.remove(pkScene);
       pkScene->OnRemoveScene();
       TellWorldRemoved(pkScene);
-      ReleaseScene(pkScene);
+      // A program-wide scene may leave under one id and join under another
+      // in the same frame (the reset to the log-in scene): it stays held.
+      if (!IsJoining(pkScene)) ReleaseScene(pkScene);
       NiLogger(12, "[QdRenderMan] %s scene remove end\n", kEntry.first.c_str());
     }
     m_kRemoveWaitScene.clear();
@@ -331,9 +333,14 @@ void QdRenderMan::WithdrawScene(QdIScene* pkScene) {
 }
 
 bool QdRenderMan::Holds(const QdIScene* pkScene) const {
-  for (const auto* pkScenes : {&m_kSceneContainer, &m_kAddWaitScene})
-    for (const auto& kEntry : *pkScenes)
-      if (kEntry.second == pkScene) return true;
+  for (const auto& kEntry : m_kSceneContainer)
+    if (kEntry.second == pkScene && !m_kRemoveWaitScene.count(kEntry.first)) return true;
+  return IsJoining(pkScene);
+}
+
+bool QdRenderMan::IsJoining(const QdIScene* pkScene) const {
+  for (const auto& kEntry : m_kAddWaitScene)
+    if (kEntry.second == pkScene) return true;
   return false;
 }
 

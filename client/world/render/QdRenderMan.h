@@ -78,7 +78,9 @@ class QdRenderMan {
   void ApplyAntiAlias(bool bOn);
   void ApplyGlow(bool bOn);
   void SortUpdateList();
+  // Held: listed and not leaving, or waiting to join.
   bool Holds(const QdIScene* pkScene) const;
+  bool IsJoining(const QdIScene* pkScene) const;
   // Destroys a scene it owns; a program-wide one is only let go.
   void ReleaseScene(QdIScene* pkScene);
   void TellWorldRemoved(QdIScene* pkScene);

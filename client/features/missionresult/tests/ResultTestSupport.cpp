@@ -184,7 +184,7 @@ void ResultTest::TearDown() {
   kPorts.mission = nullptr;
   for (EPacketReceiver eId : {EPacketReceiver::MissionResult, EPacketReceiver::ScenarioTimer,
                               EPacketReceiver::MissionScore, EPacketReceiver::BonusFailed, EPacketReceiver::BossSelect,
-                              EPacketReceiver::BossOpen})
+                              EPacketReceiver::BossOpen, EPacketReceiver::CoinReward})
     kPorts.Install(eId, nullptr);
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::ExpeditionComplete, nullptr);
   QdClientWorldServices::InstallFrameStep(QdWorldServices::EFrameStep::ResultScreens, nullptr);

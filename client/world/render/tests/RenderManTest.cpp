@@ -113,6 +113,32 @@ TEST_F(RenderManTest, AProgramWideSceneIsHeldButNeverDestroyed) {
   EXPECT_EQ(kBoxes.Captions(), (std::vector<std::string>{"QdRenderMan::AddScene", "QdRenderMan::AddScene"}));
 }
 
+// The reset to the log-in scene removes every scene and adds the window
+// layer's again under another id in the same frame: it leaves under the
+// first and joins under the second, never destroyed.
+TEST_F(RenderManTest, AProgramWideSceneLeavingUnderOneIdJoinsUnderAnotherInTheSameFrame) {
+  rendertest::MessageBoxes kBoxes;
+  rendertest::RecordingScene kShared("shared", 100, m_kLog);
+  m_kManager.SetSceneFactory([&](const char*, bool, QdRenderMan*, bool& bOwned) -> QdIXmlObject* {
+    bOwned = false;
+    return &kShared;
+  });
+  ASSERT_EQ(m_kManager.AddScene("shared", false), &kShared);
+  m_kManager.Update(0.0f, 0.0f);
+  m_kManager.RemoveAllScene(nullptr);
+  ASSERT_EQ(m_kManager.AddScene("shared_login", false), &kShared);
+  EXPECT_EQ(m_kManager.AddScene("shared_again", false), nullptr) << "joining already";
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_EQ(m_kManager.FindScene("shared"), nullptr);
+  EXPECT_EQ(m_kManager.FindScene("shared_login"), &kShared);
+  m_kLog.clear();
+  m_kManager.Update(0.0f, 0.0f);
+  EXPECT_EQ(std::count(m_kLog.begin(), m_kLog.end(), "shared:update"), 1) << "updated once a frame";
+  m_kManager.Terminate();
+  EXPECT_EQ(std::count(m_kLog.begin(), m_kLog.end(), "shared:release"), 0);
+  EXPECT_EQ(kBoxes.Captions(), (std::vector<std::string>{"QdRenderMan::AddScene"}));
+}
+
 TEST_F(RenderManTest, AddedScenesJoinAtTheEndOfTheUpdateInOrderKeyOrder) {
   rendertest::MessageBoxes kBoxes;
   ASSERT_NE(m_kManager.AddScene("ui", false), nullptr);
