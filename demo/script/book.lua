@@ -40,18 +40,22 @@ function Demo_ShowRanking(page)
   Demo_TellShown("rank page", table.concat(lines, ", "))
 end
 
+-- The texts of each list item's named control, in the list's order, joined.
+local function Demo_ListTexts(list, control)
+  local texts = {}
+  local item = list:ListFirstItem()
+  while not item:IsNil() do
+    texts[#texts + 1] = item:GetWnd():GetControl(control):GetStaticText():GetStr()
+    item = list:ListNextItem(item)
+  end
+  return table.concat(texts, ", ")
+end
+
 -- The open quests' titles, in the list's order.
 function Demo_ShowQuestPage(page)
   if page:IsNil() then return end
   SetQuestPage(page, 1)
-  local titles = {}
-  local list = page:GetControl("LST_QUEST")
-  local item = list:ListFirstItem()
-  while not item:IsNil() do
-    titles[#titles + 1] = item:GetWnd():GetControl("BTN_QUEST"):GetStaticText():GetStr()
-    item = list:ListNextItem(item)
-  end
-  Demo_TellShown("quest page", table.concat(titles, ", "))
+  Demo_TellShown("quest page", Demo_ListTexts(page:GetControl("LST_QUEST"), "BTN_QUEST"))
 end
 
 function Demo_ShowEventQuest(title)
@@ -64,4 +68,32 @@ function Demo_ShowEventQuestStatus(button)
   local tooltip = GetUIWnd("M_ToolTip")
   if tooltip:IsNil() then return end
   Demo_TellShown("event quest status", (string.gsub(tooltip:GetStaticText():GetStr(), "{[^}]*}", "")))
+end
+
+-- The world page's map name and its monsters' names, once the demo map is
+-- visited (the server marks it with the ranking's first answer).
+local Demo_WorldPageShown = false
+
+function Demo_ShowWorldPage(page)
+  if Demo_WorldPageShown or page:IsNil() or not SetWorldPage(page, 1, 0) then return end
+  Demo_WorldPageShown = true
+  Demo_TellShown("world page",
+                 page:GetStaticText():GetStr() .. ": " .. Demo_ListTexts(page:GetControl("LST_MONSTER"), "FRM_MON0"))
+end
+
+-- The demo has no transport NPC and no first-visit tour: a visited map
+-- changes nothing else.
+function CallNpcTRANSPORT(npc)
+end
+
+function SetVisitFirstMap(visited)
+end
+
+-- No map of the demo has a custom boss or a parent area.
+function FindCustomBossByMapNo(mapNo)
+  return 0
+end
+
+function FindPMAP_NO(mapNo)
+  return 0
 end

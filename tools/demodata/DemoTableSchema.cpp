@@ -329,10 +329,53 @@ DemoTableSchema EmporiaTable() {
   return table;
 }
 
-// An element of the monsters' bags: its number (also the row's key); its
-// monsters none.
+// An element of the monsters' bags: its number (also the row's key), the
+// monster bag it draws from and the success-rate control of the draw.
 DemoTableSchema MonsterBagElementTable() {
-  return {"MONSTER_BAG_ELEMENT", 43, {"element"}, {Named("element", ColumnType::I32), Zeros(16)}};
+  return {"MONSTER_BAG_ELEMENT",
+          43,
+          {"element"},
+          {Named("element", ColumnType::I32), Named("bag", ColumnType::I32), Named("rate", ColumnType::I32),
+           Zeros(8)}};
+}
+
+// A map by its number (also the row's key): its attribute bits, its name's
+// definition string, its world file (the world map reads its minimap and
+// NPCs there) and the bit of the player's opened maps it takes (0: none);
+// its small-area cells, ability rows and values zero, and its four lists
+// (the first its missions) empty: a zero count each.
+DemoTableSchema MapTable() {
+  return {"MAP",
+          16,
+          {"map"},
+          {Named("map", ColumnType::I32), Zeros(4), Named("attr", ColumnType::I32), Named("name", ColumnType::I32),
+           Zeros(6 + 6), Named("world", ColumnType::Text), Zeros(20 + 2), Named("open_bit", ColumnType::I32),
+           Zeros(2 + 4 + 1), Zeros(4 * 4)}};
+}
+
+// A ground's monster bag control, one a row under a row number of its own:
+// the ground, the bag's kind and the control; its place and the rest zero.
+DemoTableSchema GroundBagTable() {
+  return {"GROUND_BAG",
+          19,
+          {"row"},
+          {KeyOnly("row", ColumnType::I32), Named("ground", ColumnType::I32), Named("kind", ColumnType::U8),
+           Named("control", ColumnType::I32), Zeros(16 + 4 + 4 + 12 + 4 + 1 + 4)}};
+}
+
+// A monster bag control: its number (also the row's key) and the monster
+// bag elements of its ten slots (0: none).
+DemoTableSchema MonsterBagControlTable() {
+  DemoTableSchema table{"MONSTER_BAG_CONTROL", 48, {"control"}, {Named("control", ColumnType::I32)}};
+  AddNumbered(table.row, "element", ColumnType::I32, 10);
+  return table;
+}
+
+// A monster bag: its number (the row's key) and its ten monsters (0: none).
+DemoTableSchema MonsterBagTable() {
+  DemoTableSchema table{"MONSTER_BAG", 47, {"bag"}, {KeyOnly("bag", ColumnType::I32)}};
+  AddNumbered(table.row, "monster", ColumnType::I32, 10);
+  return table;
 }
 
 // A property row of a kind and level: its value and its column list
@@ -473,6 +516,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        PetClassTable(), PetLevelTable(),
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), QuestRewardTable(), MonsterBagElementTable(),
+                                                       MapTable(), GroundBagTable(), MonsterBagControlTable(), MonsterBagTable(),
                                                        PropertyTable(), UnicodeRangeTable(), SkillTable(),
                                                        AbilityRowTable("SKILL_ABIL", 26), MonsterTable(), AbilityRowTable("MONSTER_ABIL", 21),
                                                        EffectTable(), AbilityRowTable("EFFECT_ABIL", 32), ResourceTable(),

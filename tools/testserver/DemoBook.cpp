@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "rules/items/QdItemChangeEvent.h"
+#include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -44,7 +46,10 @@ void DemoBook::Register(WorldPacketTable& table) {
 
 WorldAnswer DemoBook::OnRankRequest(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
-  if (m_kAnnounced.insert(step.key.SessionGuid).second) SendEventQuest(step);
+  if (m_kAnnounced.insert(step.key.SessionGuid).second) {
+    SendEventQuest(step);
+    SendVisitedMap(step);
+  }
   SendRanking(step);
   return WorldAnswer::Taken;
 }
@@ -67,6 +72,14 @@ void DemoBook::SendEventQuest(WorldStep& step) {
   state.Push(int64_t{0});   // nor money
   step.Send(std::move(state));
   step.Log("event quest announced: item " + std::to_string(kAskedItem) + " x " + std::to_string(kAskedCount));
+}
+
+// The book's world page lists only maps the player has visited.
+void DemoBook::SendVisitedMap(WorldStep& step) {
+  QdItemChangeEvent visited(kVisitedMapChange, 0, step.character.guid, Kt::GUID(), QdItemWrapper(), QdItemWrapper());
+  visited.kExtra.Push(kDemoMapNo);
+  step.Send(MakeItemChange(step.character.guid, {visited}));
+  step.Log("map " + std::to_string(kDemoMapNo) + " visited");
 }
 
 void DemoBook::SendRanking(WorldStep& step) {

@@ -2,8 +2,9 @@
 // The demo's book: the rank page's request (16305) is answered with two
 // ranked lines (16307), a rival first and the player's character second;
 // a session's first such request also announces the demo's event quest
-// (17401: one asked item, the slime's 20001, three of it), so only a run
-// that opens the book sees it. A medal's item taken (16301) is granted
+// (17401: one asked item, the slime's 20001, three of it) and marks the
+// demo map visited (the item change of kind 16), so only a run that opens
+// the book sees them. A medal's item taken (16301) is granted
 // (16303, result 0); the demo numbers its achievements by their index.
 #include <cstdint>
 #include <set>
@@ -20,6 +21,8 @@ class DemoBook {
   static constexpr int32_t kAskedItem = 20001;
   static constexpr int32_t kAskedCount = 3;
   static constexpr int32_t kGranted = 0;
+  static constexpr int32_t kVisitedMapChange = 16;
+  static constexpr uint32_t kDemoMapNo = 1;  // tables/map.txt
 
   void Register(WorldPacketTable& table);
 
@@ -27,6 +30,7 @@ class DemoBook {
   WorldAnswer OnRankRequest(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnMedalItem(WorldStep& step, Kt::Stream& body);
   static void SendEventQuest(WorldStep& step);
+  static void SendVisitedMap(WorldStep& step);
   static void SendRanking(WorldStep& step);
 
   std::set<Kt::GUID> m_kAnnounced;  // the sessions told of the event quest

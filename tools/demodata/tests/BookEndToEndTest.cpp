@@ -1,7 +1,9 @@
 // The book through the real client on a display of its own: on the map K
 // opens the rank page, whose request (16305) the server's log shows; the
 // server's first answer also announces the event quest (17401), which
-// opens the event quest window with its title. The ranking (16307) fills
+// opens the event quest window with its title, and marks the demo map
+// visited, which the world page beside the page's heading then names with
+// its monster. The ranking (16307) fills
 // the page's first two lines, the rival first and the player's character
 // second, and the player's own line; the third line stays empty. The
 // event quest's button, hovered, shows the status tooltip's count of the
@@ -30,6 +32,9 @@ namespace {
 constexpr uint32_t kLineX = 156, kFirstLineY = 244, kLineStep = 44, kOwnLineY = 530;
 constexpr uint32_t kNameX = kLineX + 50, kNameDown = 10, kNameW = 120, kNameH = 20;
 constexpr int kEventButtonX = 881, kEventButtonY = 567;
+// The world page at (426, 216) of the page, its map name first, its
+// monster list 60 across: the slime's 20 x 20 icon at its left.
+constexpr uint32_t kWorldPageX = 426, kWorldPageY = 216, kMonsterIconX = 486;
 
 TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   StepRun run;
@@ -41,6 +46,9 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   // The windows' ticks tell what they show, in either order.
   run.AwaitShown("[Demo] the rank page shows slot 0: 1 Mira 120, slot 1: 2 Aldric 85, slot 2:   , own: 2 Aldric 85",
                  20000);
+  // The same answer marks the demo map visited: the world page names it
+  // and lists its monster, the slime of the map's own bag.
+  run.AwaitShown("[Demo] the world page shows Meadow: Slime", 20000);
   run.AwaitShown("[Demo] the event quest window opens", 20000);
   run.AwaitShown("[Demo] the event quest window shows \"Slime Jelly Harvest\"", 20000);
   run.Settle(1000).Picture();
@@ -53,6 +61,7 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   ASSERT_TRUE(run.End());
   run.ExpectServed(" 16305: event quest announced: item 20001 x 3");
   run.ExpectServed(" 16305: ranking of 2 lines, Aldric second");
+  run.ExpectServed(" 16305: map 1 visited");
   run.ExpectShown("OnRecvFromSwitch(17401,");
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
@@ -74,6 +83,12 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   EXPECT_EQ(LightPixels(picture, kNameX, kFirstLineY + 2 * kLineStep + kNameDown, kNameW, kNameH), 0) << "third line";
   EXPECT_GT(LightPixels(picture, kNameX, kOwnLineY + kNameDown, kNameW, kNameH), 20) << "own line";
   EXPECT_GT(LightPixels(picture, 627, 222, 316, 24), 20) << "event quest title";
+  EXPECT_GT(LightPixels(picture, kWorldPageX, kWorldPageY, 60, 20), 10) << "the world page's map name";
+  int iconGreen = 0;
+  for (uint32_t y = kWorldPageY; y < kWorldPageY + 20; ++y) {
+    for (uint32_t x = kMonsterIconX; x < kMonsterIconX + 20; ++x) iconGreen += NearColour(picture.At(x, y), 60, 170, 70);
+  }
+  EXPECT_GT(iconGreen, 10) << "the slime's icon on the world page";
 }
 
 }  // namespace

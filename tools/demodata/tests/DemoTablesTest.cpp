@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "rules/items/CItemBagMgr.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
+#include "rules/items/QdMonsterBag.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/skills/CSkillDef.h"
@@ -149,6 +151,21 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/monster_kill_reward_table.hex"));
   EXPECT_EQ(packetPos, 120);
+  EXPECT_EQ(TableBytes("table GROUND_BAG\ncolumns control kind ground row\n9 2 0x1234 7\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/ground_bag_table.hex"));
+  EXPECT_EQ(packetPos, 19);
+  EXPECT_EQ(TableBytes("table MONSTER_BAG_CONTROL\ncolumns element10 control element1\n6 3 0x105\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/monster_bag_control_table.hex"));
+  EXPECT_EQ(packetPos, 48);
+  EXPECT_EQ(TableBytes("table MONSTER_BAG_ELEMENT\ncolumns rate bag element\n1 0x10A 2\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/monster_bag_element_table.hex"));
+  EXPECT_EQ(packetPos, 43);
+  EXPECT_EQ(TableBytes("table MONSTER_BAG\ncolumns monster2 bag monster1\n2 4 6000001\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/monster_bag_table.hex"));
+  EXPECT_EQ(packetPos, 47);
+  EXPECT_EQ(TableBytes("table MAP\ncolumns open_bit world name attr map\n2 \"W.x\" 810001 0x400 3\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/map_table.hex"));
+  EXPECT_EQ(packetPos, 16);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
@@ -319,6 +336,38 @@ TEST(DemoTablesTest, TheConstellationBoardIsABagOfTenItemsFromTheFirstLevel) {
   }
   QdItemBag none;
   EXPECT_NE(bags.GetItemBag(32101, 0, none), 0);
+}
+
+// The demo map's own monster bag, built from the four bag tables as the
+// client builds it: the slime among the map's common monsters (the first
+// set) and in no other set; no other ground has a bag.
+TEST(DemoTablesTest, TheDemoMapsBagHoldsTheSlimeAmongItsCommonMonsters) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"ground_bag.txt", "monster_bag_control.txt", "monster_bag_element.txt", "monster_bag.txt"},
+                             manager));
+  QdMonsterBag bag;
+  ASSERT_TRUE(bag.Build(manager.Table<19>(), manager.Table<48>(), manager.Table<43>(), manager.Table<47>()));
+  QdMonsterBag::GROUND_MONSTERS sets;
+  ASSERT_TRUE(bag.GetGroundMonsters(1, sets));
+  EXPECT_EQ(sets[0], (std::set<int32_t>{6000001}));
+  for (size_t i = 1; i < sets.size(); ++i) EXPECT_TRUE(sets[i].empty()) << "set " << i;
+  EXPECT_EQ(bag.GetAllGroundMonsters().size(), 1u);
+}
+
+// The demo map's row as the client reads it: its name's string, its world
+// file, its opened-map bit and no missions.
+TEST(DemoTablesTest, TheDemoMapHasItsNameWorldFileAndOpenedBit) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"map.txt"}, manager));
+  const CONT_DEFMAP& maps = manager.Table<16>();
+  ASSERT_EQ(maps.size(), 1u);
+  const auto found = maps.find(tagTBL_KEY<int>(1));
+  ASSERT_NE(found, maps.end());
+  EXPECT_EQ(found->second.mapNo, 1);
+  EXPECT_EQ(found->second.f2[2], 810001);
+  EXPECT_EQ(found->second.f11, L"World/w_demo_01.xml");
+  EXPECT_EQ(found->second.f15, 1);
+  for (const std::vector<int32_t>& list : found->second.f20) EXPECT_TRUE(list.empty());
 }
 
 // The client's skill definitions, built from the demo's skill tables as the

@@ -1,7 +1,8 @@
 // The world map's pop-up through the real client on a display of its own:
 // on the map M opens the world map, a click on the demo map's island opens
 // its pop-up on the field page: the island's picture centred on the page's
-// picture place, the map's name and where it lies. M closes the pop-up, a
+// picture place, the map's name and where it lies, and the slime of the
+// map's own monster bag in the field monsters' row. M closes the pop-up, a
 // second click opens it again alike; M closes it, then the world map.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,9 @@ constexpr int kCornerMeadowX = 331, kCornerMeadowY = 234;
 // The page's texts from (232, 260), one line each, over the world map's sea.
 constexpr uint32_t kNameX = 232, kNameY = 260, kTextW = 200, kTextH = 24;
 constexpr uint32_t kPlaceX = 232, kPlaceY = 284;
+// The field monsters' row from (106, 377) of the page: the map's own bag's
+// slime first, its 40 x 40 icon.
+constexpr int kMonsterIconX = 37 + 106, kMonsterIconY = 50 + 377;
 // The island on the world map, away from its arrow; where the mouse rests
 // on the sea before.
 constexpr int kIslandX = 560, kIslandY = 430;
@@ -92,6 +96,11 @@ TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
     ExpectColour(after, kCornerMeadowX, kCornerMeadowY, kMeadow, "the meadow inside the lower right shore");
     EXPECT_GT(LightPixels(after, kNameX, kNameY, kTextW, kTextH), 10) << "the map's name";
     EXPECT_GT(LightPixels(after, kPlaceX, kPlaceY, kTextW, kTextH), 10) << "where the map lies";
+    int slimeGreen = 0;
+    for (int y = kMonsterIconY; y < kMonsterIconY + 40; ++y) {
+      for (int x = kMonsterIconX; x < kMonsterIconX + 40; ++x) slimeGreen += NearColour(after.At(x, y), 60, 170, 70);
+    }
+    EXPECT_GT(slimeGreen, 20) << "the slime's icon in the field monsters' row";
   }
 }
 

@@ -1,6 +1,7 @@
 // The demo's book against the test server over the loopback address, bytes
 // written by hand: the first rank request announces the event quest before
-// the ranking, a second one only ranks (no second announcement); the player's character is ranked
+// the ranking and marks the demo map visited, a second one only ranks (no
+// second announcement); the player's character is ranked
 // second behind the rival; a medal's item is granted; a body longer than
 // its type says closes the session.
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ Bytes Ranking(const Kt::GUID& player) {
   return Join(Join(rival, GuidBytes(player)), own);
 }
 
-TEST_F(DemoBookTest, TheFirstRankRequestAnnouncesTheEventQuestThenEveryOneRanksThePlayerSecond) {
+TEST_F(DemoBookTest, TheFirstRankRequestAnnouncesTheEventQuestAndTheVisitedMapThenEveryOneRanksThePlayerSecond) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB1, 0x3F}));
   // Running, with a state, not complete; six texts; item 20001 x 3; no
   // rewards, no money.
@@ -44,8 +45,20 @@ TEST_F(DemoBookTest, TheFirstRankRequestAnnouncesTheEventQuestThenEveryOneRanksT
       UnitBytes("Three, no fewer.") + UnitBytes("The cooks thank you.") +
       "01 00 00 00 21 4E 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(Next(17401), announced);
+  // The demo map visited: no cause, the player, one event of kind 16 with
+  // no flags for the player, then the two empty items and the map number 1
+  // as the event's four extra bytes.
+  const Bytes visited = Next(12348);
+  const Bytes head = Join(Join(vtest::HexBytes("3C 30 00 00 00 00"), GuidBytes(m_kPlayer)),
+                          Join(vtest::HexBytes("01 00 00 00 10 00 00 00 00 00 00 00 00 00 00 00"),
+                               Join(GuidBytes(m_kPlayer), GuidBytes(Kt::GUID()))));
+  const Bytes tail = vtest::HexBytes("04 00 00 00 01 00 00 00");
+  ASSERT_GT(visited.size(), head.size() + tail.size());
+  EXPECT_EQ(Bytes(visited.begin(), visited.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+  EXPECT_EQ(Bytes(visited.end() - static_cast<std::ptrdiff_t>(tail.size()), visited.end()), tail);
   EXPECT_EQ(Next(16307), Ranking(m_kPlayer));
   EXPECT_TRUE(m_kServer.Logged(" 16305: event quest announced: item 20001 x 3"));
+  EXPECT_TRUE(m_kServer.Logged(" 16305: map 1 visited"));
   EXPECT_TRUE(m_kServer.Logged(" 16305: ranking of 2 lines, Aldric second"));
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB1, 0x3F}));
