@@ -68,7 +68,7 @@ end
 
 function Demo_CashShopOpened(shop)
   if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
-  ODS("[Demo] the cash shop opens\n", false, 0)
+  ODS("[Demo] the cash shop opens in chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)
 end
 
 function Demo_LeaveCashShop()
@@ -76,7 +76,7 @@ function Demo_LeaveCashShop()
   CloseUI("SFRM_GIFT_SEND")
   CloseUI("FRM_CASH_SHOP")
   SendExitCashShop()
-  ODS("[Demo] the cash shop closes\n", false, 0)
+  ODS("[Demo] the cash shop closes, back to chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)
 end
 
 function Demo_ShowCashBalance(line)

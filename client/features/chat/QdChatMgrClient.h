@@ -109,9 +109,19 @@ class QdChatMgrClient : public QdIXmlObject {
   }
   float BlockTime() const { return m_fBlockTime; }
 
-  // The chat bar's mode, colour and whisper target.
+  // The chat bar's mode, colour and whisper target. A change of mode keeps
+  // the mode it replaced.
   uint32_t GetChatMode() const { return m_uiChatMode; }
-  void SetChatMode(uint32_t mode) { m_uiChatMode = mode; }
+  uint32_t GetPrevChatMode() const { return m_uiPrevChatMode; }
+  void SetChatMode(uint32_t mode);
+  // The input type the chat windows were last arranged for, 1 to 4.
+  uint32_t GetChatInputType() const { return m_uiChatInputType; }
+  // The typed prefix of an input type: 1 "/s", 2 "/g", 3 "/p", 4 "/v";
+  // any other type is the first.
+  static const wchar_t* ChatInputPrefix(uint32_t type);
+  // Keeps the input type (outside 1 to 4 it is 1) and lays the chat windows
+  // out again with its filter tab.
+  void ArrangeChatWindows(uint32_t type);
   uint32_t GetFontColor() const { return m_uiFontColor; }
   // Also the colour kept for the current mode.
   void SetFontColor(uint32_t color);
@@ -298,6 +308,8 @@ class QdChatMgrClient : public QdIXmlObject {
 
   bool m_bShowNotice = true;
   uint32_t m_uiChatMode = 2;
+  uint32_t m_uiPrevChatMode = 2;
+  uint32_t m_uiChatInputType = 1;
   bool m_bLogEnabled = true;
   float m_fBlockTellTime = 0.0f;
   float m_fBlockTime = 0.0f;

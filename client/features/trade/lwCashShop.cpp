@@ -9,7 +9,10 @@
 #include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/WindowChildren.h"
@@ -20,6 +23,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "xui/base/CXUI_Globals.h"
@@ -34,6 +38,19 @@ constexpr int32_t kShopForbiddenWarning = 1935;
 constexpr uint64_t kLimitedPairBytes = 16;
 // The texts of 16209, 16213 and 16217 are their type less this.
 constexpr int32_t kBuyDoneTextBase = 14271;
+
+// The shop's chat and the input type its chat windows are laid out for;
+// leaving, a flagged house chats in its own mode, anywhere else in the
+// ordinary one.
+constexpr uint32_t kShopChatMode = 2;
+constexpr uint32_t kShopChatInputType = 1;
+constexpr uint32_t kHouseChatMode = 3;
+constexpr uint32_t kOutsideChatMode = 0;
+
+uint32_t LeavingChatMode() {
+  const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
+  return pkHouse != nullptr && pkHouse->GetHomeFlag() != 0 ? kHouseChatMode : kOutsideChatMode;
+}
 
 void MessageBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
 
@@ -148,6 +165,9 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   if (XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow); pkShop != nullptr && !pkShop->IsClosed()) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   if (pkManager != nullptr) pkManager->Activate(L"FRM_CASH_SHOP_BG", false, L"");
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.SetChatMode(kShopChatMode);
+  kChat.ArrangeChatWindows(kShopChatInputType);
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.LockPlayerInput({kShopInputLock, true});
   kPilots.LockPlayerInput({kShopInputLock, false});
@@ -238,7 +258,11 @@ void lwCashShop::OnWindowClosed(XUI::CXUI_Wnd* pkWnd) {
 
 void lwCashShop::ExitCashShop() {
   ReleaseInputLock();
+  QdChatMgrClient& kChat = QdChatMgrClient::Instance();
+  kChat.SetChatMode(LeavingChatMode());
   if (XUI::CXUI_Wnd* pkBackground = FindActiveWindow(L"FRM_CASH_SHOP_BG")) pkBackground->Close(false);
+  kChat.ArrangeChatWindows(kChat.GetChatInputType());
+  QdClientPartyMgr::Instance().RefreshPartyUI();
   if (CUnit* pkPlayer = LocalPlayerUnit()) {
     for (const uint16_t wAbil : {50, 51, 52}) pkPlayer->SetAbil64(wAbil, 0, false, false);
   }

@@ -7,7 +7,7 @@
 // shows it; the second tab lists the scroll, whose gift button opens the
 // gift dialog: the name typed there, its button sends the 47-byte gift and
 // the server takes the scroll's 200 cash, so the scroll's buy dialog shows
-// the cash left (200).
+// the cash left (200). Y again ends the visit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +50,14 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.Click(kGiftNameX, kGiftNameY).Settle(1000).Type({XK_b, XK_o});
   run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(16217,", 20000);
   run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 200", 20000);
+  run.Tap(XK_y).Await("[Demo] the cash shop closes", 20000);
   ASSERT_TRUE(run.End());
+
+  // The shop chats in its own mode; leaving on the field (no house) goes
+  // back to the ordinary one.
+  EXPECT_NE(run.Output().find("[Demo] the cash shop opens in chat mode 2"), std::string::npos);
+  EXPECT_NE(run.Output().find("[Demo] the cash shop closes, back to chat mode 0"), std::string::npos);
+  run.ExpectServed("16230: the player leaves the cash shop");
 
   run.ExpectServed("16218: the cash shop opens with cash 1000 and mileage 0 (12441, 16221)");
   // Kind 2, one entry: goods 101, time unit 1, seven days; no mileage; the catalogue's null GUID.
