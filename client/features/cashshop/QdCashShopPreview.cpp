@@ -58,6 +58,16 @@ void QdCashShopPreview::ClearPreviewGoods() {
   kFitting.TakeOffAll(kFitting.GetPreviewActor().get());
 }
 
+void QdCashShopPreview::GetPreviewGoods(std::vector<tagCashShopGoods>& kOut) const {
+  std::list<SCashArticle> kWorn;
+  QdCashShopFitting::Instance().GetWornArticles(kWorn);
+  kOut.assign(kWorn.begin(), kWorn.end());
+}
+
+void QdCashShopPreview::SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle) {
+  QdCashShopFitting::Instance().SetWornPrice(iGoodsNo, kArticle);
+}
+
 bool QdCashShopPreview::LoadPreviewObject(const tagCashShopGoods& kGoods) {
   return QdCashShopFitting::Instance().SetFurniturePreview(kGoods);
 }

@@ -77,6 +77,8 @@ class RecordingPreview : public ICashShopPreview {
     return true;
   }
   void ClearPreviewGoods() override { log += "clear;"; }
+  void GetPreviewGoods(std::vector<tagCashShopGoods>&) const override {}
+  void SetPreviewArticle(int32_t, const tagCashShopArticle&) override {}
   bool LoadPreviewObject(const tagCashShopGoods& goods) override {
     log += "object " + std::to_string(goods.iGoodsNo) + ";";
     return false;
