@@ -68,6 +68,16 @@ void QdCashShopPreview::SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArt
   QdCashShopFitting::Instance().SetWornPrice(iGoodsNo, kArticle);
 }
 
+int32_t QdCashShopPreview::PutOnPreviewItem(int32_t iItemNo) {
+  QdCashShopFitting& kFitting = QdCashShopFitting::Instance();
+  return kFitting.WearItem(kFitting.GetPreviewActor().get(), iItemNo);
+}
+
+void QdCashShopPreview::TakeOffPreviewItem(int32_t iItemNo) {
+  QdCashShopFitting& kFitting = QdCashShopFitting::Instance();
+  kFitting.TakeOffItem(kFitting.GetPreviewActor().get(), iItemNo);
+}
+
 bool QdCashShopPreview::LoadPreviewObject(const tagCashShopGoods& kGoods) {
   return QdCashShopFitting::Instance().SetFurniturePreview(kGoods);
 }

@@ -25,6 +25,10 @@ class ICashShopPreview {
   virtual void ClearPreviewGoods() = 0;
   // The goods worn now, in the order they were tried on.
   virtual void GetPreviewGoods(std::vector<tagCashShopGoods>& kOut) const = 0;
+  // One item worn or taken off again by item number, as the gacha tabs try
+  // their items; wearing answers 1, or -2 without a preview character.
+  virtual int32_t PutOnPreviewItem(int32_t iItemNo) = 0;
+  virtual void TakeOffPreviewItem(int32_t iItemNo) = 0;
   // The worn goods is bought with that period.
   virtual void SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle) = 0;
   // The furniture of the goods' first item; false for goods without items

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/features/trade/QdGachaPages.h"
+#include "client/features/trade/QdGachaPreview.h"
 #include "client/features/trade/QdGachaRoll.h"
 #include "client/features/trade/SCostumeMixSlot.h"
 #include "client/features/trade/SGradeCount.h"
@@ -54,6 +55,7 @@ class QdCostumeMixMgr {
   void ClearSlotInfo();
 
   QdGachaPages& Pages() { return m_kPages; }
+  QdGachaPreview& Preview() { return m_kPreview; }
 
   void ReqMixUpReady() const;
   static void ReqRoulletReload();
@@ -78,6 +80,7 @@ class QdCostumeMixMgr {
   static SGachaPagesLook PagesLook();
 
   QdGachaPages m_kPages{PagesLook()};
+  QdGachaPreview m_kPreview;
   std::map<int32_t, SMixPointLevel> m_kLevels;
   std::map<int32_t, int32_t> m_kGradePoints;
   int32_t m_iMinMixPoint = 0;

@@ -33,6 +33,9 @@ int32_t GetCurrentRareItemPage() { return Pages().CurrentRarePage(); }
 void SetCurrentRareItemPage(int32_t iPage) { Pages().SetCurrentRarePage(iPage); }
 int32_t GetMaxRareItemPage() { return Pages().MaxRarePage(); }
 bool CallRareGroupTooltip(int32_t iGroup) { return Pages().CallRareGroupTooltip(iGroup); }
+bool SetPreviewEquipItem(lwUIWnd kCell) { return Gacha().Preview().PreviewCell(kCell.GetWnd()); }
+void ClearPreviewEquipItem() { Gacha().Preview().Clear(); }
+bool EquipPreviewRareGroupItem(int32_t iGroup) { return Gacha().Preview().PreviewRareGroup(Pages(), iGroup); }
 
 }  // namespace
 }  // namespace lwCSGacha
@@ -63,4 +66,7 @@ void lwCSGacha::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "SetCSGachaCurrentRareItemPage", &SetCurrentRareItemPage);
   lua_tinker::def(L, "GetCSGachaMaxRareItemPage", &GetMaxRareItemPage);
   lua_tinker::def(L, "CallCSGachaRareGroupTooltip", &CallRareGroupTooltip);
+  lua_tinker::def(L, "SetCSGachaPreViewEquipItem", &SetPreviewEquipItem);
+  lua_tinker::def(L, "ClearCSGachaPreViewEquipItem", &ClearPreviewEquipItem);
+  lua_tinker::def(L, "EquipCSGachaPreViewRareGroupItem", &EquipPreviewRareGroupItem);
 }

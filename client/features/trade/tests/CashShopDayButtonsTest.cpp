@@ -112,6 +112,8 @@ class WornGoods : public ICashShopPreview {
       goods.kArticles[{article.byTimeUnit, article.iPeriod}] = article;
     }
   }
+  int32_t PutOnPreviewItem(int32_t) override { return 1; }
+  void TakeOffPreviewItem(int32_t) override {}
   bool LoadPreviewObject(const tagCashShopGoods&) override { return false; }
   NiAVObject* GetPreviewObject(int32_t&) override { return nullptr; }
   void ClearPreviewObject() override {}
