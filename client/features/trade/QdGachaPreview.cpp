@@ -1,9 +1,7 @@
 #include "client/features/trade/QdGachaPreview.h"
 
 #include <algorithm>
-#include <array>
 
-#include "base/text/Stream.h"
 
 #include "client/features/trade/ClassBit.h"
 #include "client/features/trade/ICashShopPreview.h"
@@ -11,12 +9,12 @@
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/QdGachaPages.h"
+#include "client/features/trade/QdGachaRoulette.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/GambleRecords.h"
 #include "rules/units/CUnit.h"
-#include "xui/base/CXUI_Wnd.h"
 
 namespace {
 
@@ -73,15 +71,8 @@ bool QdGachaPreview::PreviewItem(const tagGambleItem& kItem) {
 }
 
 bool QdGachaPreview::PreviewCell(const XUI::CXUI_Wnd* pkCell) {
-  std::array<uint8_t, tagGambleItem::kWireSize> kBytes{};
-  if (pkCell == nullptr || pkCell->GetCustomDataSize() != kBytes.size() ||
-      !pkCell->CopyCustomDataTo(kBytes.data(), kBytes.size())) {
-    return false;
-  }
-  Kt::Stream kStream;
-  kStream.Push(kBytes.data(), kBytes.size());
   tagGambleItem kItem;
-  return kItem.ReadFromPacket(kStream) && PreviewItem(kItem);
+  return QdGachaRoulette::ReadCell(pkCell, kItem) && PreviewItem(kItem);
 }
 
 bool QdGachaPreview::PreviewRareGroup(const QdGachaPages& kPages, int32_t iGroup) {

@@ -447,4 +447,25 @@ TEST_F(GachaPreviewTest, TheScriptNamesReachEachTabsPreview) {
   EXPECT_TRUE(QdCostumeMixMgr::Instance().Preview().Entries().empty());
 }
 
+// Item 30602 in a cell's 24 bytes, item 30601 in a preview icon's 16; a
+// window without such a record asks for item 0, no window for nothing.
+TEST_F(GachaPreviewTest, TheGachaTooltipsReadTheirWindowsRecord) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lwUIWnd::Register(guard.GetState());
+    lwCSGacha::RegisterWrapper(guard.GetState());
+  }
+  XUI::CXUI_Wnd* cell = shop->GetControl(L"FRM_GOODS_ELE");
+  const vtest::Bytes item =
+      vtest::HexBytes("8A 77 00 00 01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  cell->SetCustomData(item.data(), item.size());
+  const vtest::Bytes entry = vtest::HexBytes("89 77 00 00 00 00 00 00 01 00 00 00 01 02 07 00");
+  Icon(4)->SetCustomData(entry.data(), entry.size());
+  EXPECT_TRUE(CallScriptBool("CallCSGachaItemToolTip", lwUIWnd(cell)));
+  EXPECT_TRUE(CallScriptBool("CallCSGachaEquipItemToolTip", lwUIWnd(Icon(4))));
+  EXPECT_TRUE(CallScriptBool("CallCSGachaEquipItemToolTip", lwUIWnd(cell))) << "a cell is no preview entry";
+  EXPECT_FALSE(CallScriptBool("CallCSGachaItemToolTip", lwUIWnd(nullptr)));
+  EXPECT_EQ(icons.tips, (std::vector<int32_t>{30602, 30601, 0}));
+}
+
 }  // namespace
