@@ -51,6 +51,9 @@ class QdCostumeMixMgr {
   bool RemoveSlot(XUI::CXUI_Wnd* pkIcon);
   bool IsInSlot(XUI::CXUI_Wnd* pkIcon) const;
   const SCostumeMixSlot& Slot(int32_t iSlot) const { return m_kSlots[static_cast<size_t>(iSlot)]; }
+  // The tooltip, at the mouse, of the inventory item where the slot's item
+  // was taken from; false for a slot out of range or no item there.
+  bool CallSlotItemToolTip(int32_t iSlot) const;
   bool ClearAllSlotUI() const;
   void ClearSlotInfo();
 
