@@ -74,6 +74,7 @@ end
 function Demo_LeaveCashShop()
   CloseUI("SFRM_CASHSHOP_BUY")
   CloseUI("SFRM_GIFT_SEND")
+  CloseUI("SFRM_CASHSHOP_RENEW")
   CloseUI("FRM_CASH_SHOP")
   SendExitCashShop()
   ODS("[Demo] the cash shop closes, back to chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)

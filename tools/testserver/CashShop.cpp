@@ -142,7 +142,7 @@ WorldAnswer CashShop::OnBuy(WorldStep& step, Kt::Stream& body) {
     bought += " " + std::to_string(article->key);
   }
   step.Send(MakeBought(kBought, kind));
-  const std::string placed = Sell(step, total, items);
+  const std::string placed = Sell(step, total, items, true);
   step.Log("the player buys goods" + bought + placed + " for " + std::to_string(total) + " cash, " +
            std::to_string(account.cash) + " left (16209, 12441, 12348)");
   return WorldAnswer::Taken;
@@ -199,7 +199,7 @@ WorldAnswer CashShop::OnRenew(WorldStep& step, Kt::Stream& body) {
     result = kNoSuchGoods;
   } else if (pos.x != kCashInventory || pos.y >= account.nextSlot) {
     result = kNoSuchItem;
-  } else if (article->price > account.cash) {
+  } else if (article->renew > account.cash) {
     result = kTooLittleCash;
   }
   step.Send(MakeResult(kCashShopRenewed, result));
@@ -207,10 +207,10 @@ WorldAnswer CashShop::OnRenew(WorldStep& step, Kt::Stream& body) {
     step.Log("renew refused with result " + std::to_string(result) + " (16236)");
     return WorldAnswer::Taken;
   }
-  account.cash -= article->price;
+  account.cash -= article->renew;
   SendBalances(step);
   step.Log("the player renews the item in " + PosText(pos) + " with goods " + std::to_string(article->key) +
-           " for " + std::to_string(article->price) + " cash, " + std::to_string(account.cash) + " left (16236, 12441)");
+           " for " + std::to_string(article->renew) + " cash, " + std::to_string(account.cash) + " left (16236, 12441)");
   return WorldAnswer::Taken;
 }
 
@@ -226,7 +226,7 @@ int32_t CashShop::CanSell(const Kt::GUID& session, int64_t total, size_t items) 
   return kBought;
 }
 
-std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items) {
+std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items, bool timed) {
   Account& account = m_kAccounts[step.key.SessionGuid];
   account.cash -= total;
   std::vector<QdItemChangeEvent> events;
@@ -238,6 +238,7 @@ std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int
     item.Guid(guid);
     item.SetItemNo(itemNo);
     item.SetCount(1);
+    item.EnchantInfo().SetTimeLimit(timed);
     const SItemPos pos(kCashInventory, static_cast<uint8_t>(account.nextSlot++));
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, pos));

@@ -52,8 +52,9 @@ class CashShop {
   int32_t CanSell(const Kt::GUID& session, int64_t total, size_t items);
   // Takes the total from the cash and puts the items into the next cash
   // slots, then tells the balances (12441) and the items (12348); what went
-  // where, for the log. Only after CanSell answered kBought.
-  std::string Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items);
+  // where, for the log. Only after CanSell answered kBought. Timed items
+  // (the shop's, sold for days) can be renewed.
+  std::string Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items, bool timed);
 
  private:
   struct Account {

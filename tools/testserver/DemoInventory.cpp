@@ -56,11 +56,15 @@ Kt::Stream MakeGetAnswer(int32_t result, const std::vector<GetRecord>& records) 
   return packet;
 }
 
-// The article's block: its days for the price in cash.
-SCashShopBlockMap::Block ArticleBlock(int32_t price) {
+// The article's block: its days for the price in cash, renewed for its
+// renew price.
+SCashShopBlockMap::Block ArticleBlock(int32_t price, int32_t renew) {
   SCashShopBlockMap::Block block{};
   block[0] = static_cast<uint8_t>(kArticleDays);
-  for (size_t i = 0; i < 4; ++i) block[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(price) >> (8 * i));
+  for (size_t i = 0; i < 4; ++i) {
+    block[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(price) >> (8 * i));
+    block[12 + i] = static_cast<uint8_t>(static_cast<uint32_t>(renew) >> (8 * i));
+  }
   block[27] = kArticleTimeUnit;
   return block;
 }
@@ -84,7 +88,7 @@ SCashShopTables CatalogueTables(const DemoInventoryFile& file) {
     row.kText2 = article.name;
     if (article.item != 0) {
       row.kValues.push_back(static_cast<uint32_t>(article.item) | uint64_t{1} << 32);
-      row.kBlocks.kBlocks[{kArticleTimeUnit, static_cast<uint8_t>(kArticleDays), 0, 0, 0}] = ArticleBlock(article.price);
+      row.kBlocks.kBlocks[{kArticleTimeUnit, static_cast<uint8_t>(kArticleDays), 0, 0, 0}] = ArticleBlock(article.price, article.renew);
     }
   }
   return tables;

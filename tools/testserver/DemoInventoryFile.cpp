@@ -61,7 +61,7 @@ bool ReadArticle(const ServerXmlElement& element, DemoInventoryFile& file, std::
   int64_t key = 0, category = 0;
   DemoArticle article;
   int64_t item = 0, price = 0;
-  if (!element.OnlyAttributes({"KEY", "CATEGORY", "NAME", "ITEM", "PRICE"}, error) ||
+  if (!element.OnlyAttributes({"KEY", "CATEGORY", "NAME", "ITEM", "PRICE", "RENEW"}, error) ||
       !element.Number("KEY", 1, kMaxNumber, key, error) || !element.Number("CATEGORY", 1, kMaxNumber, category, error) ||
       !ReadName(element, article.name, error) || !KeyIsNew(file.articles, static_cast<int32_t>(key), element, error)) {
     return false;
@@ -72,8 +72,15 @@ bool ReadArticle(const ServerXmlElement& element, DemoInventoryFile& file, std::
       return false;
     }
   }
+  int64_t renew = price;
+  if (element.Has("RENEW") && !element.Has("ITEM")) {
+    error = element.Fault("RENEW needs ITEM");
+    return false;
+  }
+  if (element.Has("RENEW") && !element.Number("RENEW", 0, kMaxNumber, renew, error)) return false;
   article.item = static_cast<int32_t>(item);
   article.price = static_cast<int32_t>(price);
+  article.renew = static_cast<int32_t>(renew);
   article.key = static_cast<int32_t>(key);
   article.category = static_cast<int32_t>(category);
   if (std::none_of(file.categories.begin(), file.categories.end(),

@@ -25,6 +25,7 @@ struct DemoArticle {
   std::wstring name;
   int32_t item = 0;   // the item it delivers; 0: none, not for sale
   int32_t price = 0;  // in cash, for seven days
+  int32_t renew = 0;  // in cash, for seven days more; the price unless given
 };
 
 struct DemoInventoryFile {

@@ -88,7 +88,7 @@ WorldAnswer InGameGacha::OnDrawForCash(WorldStep& step, Kt::Stream& body) {
   }
   size_t& draws = m_kDraws[step.key.SessionGuid];
   const int32_t itemNo = m_kItems[draws++ % m_kItems.size()];
-  const std::string placed = m_kShop.Sell(step, kDrawPrice, {itemNo});
+  const std::string placed = m_kShop.Sell(step, kDrawPrice, {itemNo}, false);
   QdBase_Item item;
   item.SetItemNo(itemNo);
   item.SetCount(1);

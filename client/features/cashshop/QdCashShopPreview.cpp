@@ -58,6 +58,26 @@ void QdCashShopPreview::ClearPreviewGoods() {
   kFitting.TakeOffAll(kFitting.GetPreviewActor().get());
 }
 
+void QdCashShopPreview::GetPreviewGoods(std::vector<tagCashShopGoods>& kOut) const {
+  std::list<SCashArticle> kWorn;
+  QdCashShopFitting::Instance().GetWornArticles(kWorn);
+  kOut.assign(kWorn.begin(), kWorn.end());
+}
+
+void QdCashShopPreview::SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle) {
+  QdCashShopFitting::Instance().SetWornPrice(iGoodsNo, kArticle);
+}
+
+int32_t QdCashShopPreview::PutOnPreviewItem(int32_t iItemNo) {
+  QdCashShopFitting& kFitting = QdCashShopFitting::Instance();
+  return kFitting.WearItem(kFitting.GetPreviewActor().get(), iItemNo);
+}
+
+void QdCashShopPreview::TakeOffPreviewItem(int32_t iItemNo) {
+  QdCashShopFitting& kFitting = QdCashShopFitting::Instance();
+  kFitting.TakeOffItem(kFitting.GetPreviewActor().get(), iItemNo);
+}
+
 bool QdCashShopPreview::LoadPreviewObject(const tagCashShopGoods& kGoods) {
   return QdCashShopFitting::Instance().SetFurniturePreview(kGoods);
 }

@@ -14,6 +14,10 @@ class QdCashShopPreview : public ICashShopPreview {
   // Always true: the icons are drawn again after every removal.
   bool RemovePreviewGoods(int32_t iGoodsNo, std::vector<tagCashShopPreviewEntry>& kOut) override;
   void ClearPreviewGoods() override;
+  void GetPreviewGoods(std::vector<tagCashShopGoods>& kOut) const override;
+  void SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle) override;
+  int32_t PutOnPreviewItem(int32_t iItemNo) override;
+  void TakeOffPreviewItem(int32_t iItemNo) override;
   bool LoadPreviewObject(const tagCashShopGoods& kGoods) override;
   NiAVObject* GetPreviewObject(int32_t& iFurnitureType) override;
   void ClearPreviewObject() override;

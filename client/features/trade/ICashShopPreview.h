@@ -9,6 +9,7 @@
 #include "client/features/trade/tagCashShopPreviewEntry.h"
 
 class NiAVObject;
+struct tagCashShopArticle;
 struct tagCashShopGoods;
 
 class ICashShopPreview {
@@ -22,6 +23,14 @@ class ICashShopPreview {
   virtual bool AddPreviewGoods(const tagCashShopGoods& kGoods, std::vector<tagCashShopPreviewEntry>& kOut) = 0;
   virtual bool RemovePreviewGoods(int32_t iGoodsNo, std::vector<tagCashShopPreviewEntry>& kOut) = 0;
   virtual void ClearPreviewGoods() = 0;
+  // The goods worn now, in the order they were tried on.
+  virtual void GetPreviewGoods(std::vector<tagCashShopGoods>& kOut) const = 0;
+  // One item worn or taken off again by item number, as the gacha tabs try
+  // their items; wearing answers 1, or -2 without a preview character.
+  virtual int32_t PutOnPreviewItem(int32_t iItemNo) = 0;
+  virtual void TakeOffPreviewItem(int32_t iItemNo) = 0;
+  // The worn goods is bought with that period.
+  virtual void SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle) = 0;
   // The furniture of the goods' first item; false for goods without items
   // or an item that is no furniture.
   virtual bool LoadPreviewObject(const tagCashShopGoods& kGoods) = 0;

@@ -97,6 +97,7 @@ bool QdCSGachaMgr::ProcessPacket(uint16_t wType, Kt::Stream& kPacket) {
 void QdCSGachaMgr::Reset() {
   m_kPages.SetTables({}, {});
   m_kPages.Reset();
+  m_kPreview.Clear();
   m_kRoll.Clear();
 }
 

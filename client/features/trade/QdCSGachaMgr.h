@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "client/features/trade/QdGachaPages.h"
+#include "client/features/trade/QdGachaPreview.h"
 #include "client/features/trade/QdGachaRoll.h"
 
 class QdBase_Item;
@@ -49,6 +50,7 @@ class QdCSGachaMgr {
   bool DecRemainReloadCnt();
   static void UpdateCoinCount(XUI::CXUI_Wnd* pkWindow);
   QdGachaPages& Pages() { return m_kPages; }
+  QdGachaPreview& Preview() { return m_kPreview; }
 
  private:
   QdCSGachaMgr() = default;
@@ -60,5 +62,6 @@ class QdCSGachaMgr {
   void OnReceived(Kt::Stream& kPacket);
 
   QdGachaPages m_kPages{PagesLook()};
+  QdGachaPreview m_kPreview;
   QdGachaRoll m_kRoll;
 };

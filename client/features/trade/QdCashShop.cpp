@@ -6,6 +6,7 @@
 
 #include "client/app/QdError.h"
 #include "client/features/trade/ICashShopCategories.h"
+#include "client/features/trade/ICashShopPreview.h"
 #include "client/features/trade/ICashShopStaticTypes.h"
 #include "client/features/trade/tagCashShopCategory.h"
 
@@ -157,6 +158,22 @@ int64_t QdCashShop::PaidTotal(const std::vector<tagCashShopGoods>& kGoods, Bonus
   }
   m_i64MileageGain = i64Gain + (pfnBonus != nullptr ? pfnBonus(i64Total) : 0);
   return i64Total;
+}
+
+bool QdCashShop::GetPreviewGoods(std::vector<tagCashShopGoods>& kGoods) const {
+  kGoods.clear();
+  if (m_pkPreview != nullptr) m_pkPreview->GetPreviewGoods(kGoods);
+  return !kGoods.empty();
+}
+
+int64_t QdCashShop::GetPreviewTotal() {
+  std::vector<tagCashShopGoods> kGoods;
+  GetPreviewGoods(kGoods);
+  return PaidTotal(kGoods, m_pfnBonusMileage);
+}
+
+void QdCashShop::SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle) {
+  if (m_pkPreview != nullptr) m_pkPreview->SetPreviewArticle(iGoodsNo, kArticle);
 }
 
 void QdCashShop::SetGiftList(const std::vector<tagCashShopGift>& kGifts) {

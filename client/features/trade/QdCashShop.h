@@ -127,6 +127,11 @@ class QdCashShop {
   // the gain.
   int64_t PaidTotal(const std::vector<tagCashShopGoods>& kGoods, BonusMileageFn pfnBonus);
   int64_t GetBasketTotal() { return PaidTotal(m_kBasket, m_pfnBonusMileage); }
+  // The goods on the preview character; false for none or no fitting room.
+  bool GetPreviewGoods(std::vector<tagCashShopGoods>& kGoods) const;
+  // Their total, the gain stored as the basket's is.
+  int64_t GetPreviewTotal();
+  void SetPreviewArticle(int32_t iGoodsNo, const tagCashShopArticle& kArticle);
 
   // The catalogue's categories; without them no category exists.
   void SetCategories(ICashShopCategories* pkCategories) { m_pkCategories = pkCategories; }

@@ -87,6 +87,7 @@ SGachaPagesLook QdCostumeMixMgr::PagesLook() {
 
 void QdCostumeMixMgr::Reset() {
   m_kPages.Reset();
+  m_kPreview.Clear();
   SetCurMixPoint(0);
   m_iMinMixPoint = 0;
   m_iMaxMixPoint = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/features/trade/QdGachaPages.h"
+#include "client/features/trade/QdGachaPreview.h"
 #include "client/features/trade/QdGachaRoll.h"
 #include "client/features/trade/SCostumeMixSlot.h"
 #include "client/features/trade/SGradeCount.h"
@@ -50,10 +51,14 @@ class QdCostumeMixMgr {
   bool RemoveSlot(XUI::CXUI_Wnd* pkIcon);
   bool IsInSlot(XUI::CXUI_Wnd* pkIcon) const;
   const SCostumeMixSlot& Slot(int32_t iSlot) const { return m_kSlots[static_cast<size_t>(iSlot)]; }
+  // The tooltip, at the mouse, of the inventory item where the slot's item
+  // was taken from; false for a slot out of range or no item there.
+  bool CallSlotItemToolTip(int32_t iSlot) const;
   bool ClearAllSlotUI() const;
   void ClearSlotInfo();
 
   QdGachaPages& Pages() { return m_kPages; }
+  QdGachaPreview& Preview() { return m_kPreview; }
 
   void ReqMixUpReady() const;
   static void ReqRoulletReload();
@@ -78,6 +83,7 @@ class QdCostumeMixMgr {
   static SGachaPagesLook PagesLook();
 
   QdGachaPages m_kPages{PagesLook()};
+  QdGachaPreview m_kPreview;
   std::map<int32_t, SMixPointLevel> m_kLevels;
   std::map<int32_t, int32_t> m_kGradePoints;
   int32_t m_iMinMixPoint = 0;

@@ -10,6 +10,7 @@
 #include "client/features/trade/WindowChildren.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwPoint2F.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -17,6 +18,7 @@
 #include "rules/items/QdGambleMachine.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace {
@@ -44,6 +46,16 @@ int32_t RefusalOf(const QdBase_Item& kItem, const CItemDef* pkDef) {
 }
 
 }  // namespace
+
+bool QdCostumeMixMgr::CallSlotItemToolTip(int32_t iSlot) const {
+  CUnit* pkPlayer = LocalPlayerUnit();
+  if (iSlot < 0 || iSlot >= kSlotCount || pkPlayer == nullptr || pkPlayer->GetInven() == nullptr) return false;
+  QdBase_Item kItem;
+  if (pkPlayer->GetInven()->GetItem(Slot(iSlot).pos, kItem) != 0) return false;
+  const POINT3INT kMouse = XUI::Globals().mousePos;
+  UIScriptServices().ShowItemNoToolTip(kItem.ItemNo(), POINT2(kMouse.x, kMouse.y));
+  return true;
+}
 
 bool QdCostumeMixMgr::InsertSlotForMix(XUI::CXUI_Wnd* pkIcon) {
   CUnit* pkPlayer = LocalPlayerUnit();

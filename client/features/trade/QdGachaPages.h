@@ -55,6 +55,11 @@ class QdGachaPages {
   void SetCurrentBundle(int32_t iBundle) { m_iCurBundle = iBundle; }
   void SetCurrentRarePage(int32_t iPage) { m_iCurRarePage = iPage; }
   const std::vector<int32_t>& RareList() const { return m_kRareList; }
+  // The items of a rare group on these pages; null for a group without.
+  const std::vector<tagGambleItem>* RareItemsOf(int32_t iGroup) const {
+    const auto kFound = m_kRareItems.find(iGroup);
+    return kFound != m_kRareItems.end() ? &kFound->second : nullptr;
+  }
 
  private:
   XUI::CXUI_Wnd* Container() const;

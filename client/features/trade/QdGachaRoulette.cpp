@@ -1,6 +1,7 @@
 #include "client/features/trade/QdGachaRoulette.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/text/Stream.h"
@@ -38,6 +39,17 @@ void QdGachaRoulette::FillCell(XUI::CXUI_Wnd* pkCell, const tagGambleItem& kItem
   pkCell->SetCustomData(kBytes.Data().data(), kBytes.WrPos());
   pkCell->VSetText(std::to_wstring(kItem.sCount));
   UIItemUseGlobals::DrawIconToItemNo(lwUIWnd(pkCell), kItem.iItemNo, 1.0f, lwPoint2F(0.5f, 0.5f));
+}
+
+bool QdGachaRoulette::ReadCell(const XUI::CXUI_Wnd* pkCell, tagGambleItem& kOut) {
+  std::array<uint8_t, tagGambleItem::kWireSize> kBytes{};
+  if (pkCell == nullptr || pkCell->GetCustomDataSize() != kBytes.size() ||
+      !pkCell->CopyCustomDataTo(kBytes.data(), kBytes.size())) {
+    return false;
+  }
+  Kt::Stream kStream;
+  kStream.Push(kBytes.data(), kBytes.size());
+  return kOut.ReadFromPacket(kStream);
 }
 
 int32_t QdGachaRoulette::Fill(XUI::CXUI_Wnd& kRoulette, const QdBase_Item& kDrawn,

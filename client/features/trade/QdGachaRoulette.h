@@ -21,4 +21,6 @@ class QdGachaRoulette {
                       bool bGrades);
   // The cell's 24 bytes, its count and its icon.
   static void FillCell(XUI::CXUI_Wnd* pkCell, const tagGambleItem& kItem);
+  // The item a cell holds; false for a cell without a whole record.
+  static bool ReadCell(const XUI::CXUI_Wnd* pkCell, tagGambleItem& kOut);
 };

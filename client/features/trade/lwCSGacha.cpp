@@ -1,8 +1,13 @@
 #include "client/features/trade/lwCSGacha.h"
 
+#include <array>
 #include <cstdint>
 
 #include "client/features/trade/QdCSGachaMgr.h"
+#include "client/features/trade/QdGachaRoulette.h"
+#include "client/features/trade/tagCashShopPreviewEntry.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/lwUIWnd.h"
 
@@ -33,6 +38,32 @@ int32_t GetCurrentRareItemPage() { return Pages().CurrentRarePage(); }
 void SetCurrentRareItemPage(int32_t iPage) { Pages().SetCurrentRarePage(iPage); }
 int32_t GetMaxRareItemPage() { return Pages().MaxRarePage(); }
 bool CallRareGroupTooltip(int32_t iGroup) { return Pages().CallRareGroupTooltip(iGroup); }
+// The tooltip of the item a cell or preview icon holds; item 0 for a
+// window without one.
+bool ShowItemTooltip(const XUI::CXUI_Wnd* pkWnd, int32_t iItemNo) {
+  if (pkWnd == nullptr) return false;
+  const POINT3INT kAt = pkWnd->TotalLocation();
+  UIScriptServices().ShowItemNoToolTip(iItemNo, POINT2(kAt.x, kAt.y));
+  return true;
+}
+
+bool CallItemToolTip(lwUIWnd kCell) {
+  tagGambleItem kItem;
+  if (!QdGachaRoulette::ReadCell(kCell.GetWnd(), kItem)) kItem.iItemNo = 0;
+  return ShowItemTooltip(kCell.GetWnd(), kItem.iItemNo);
+}
+
+bool CallEquipItemToolTip(lwUIWnd kIcon) {
+  const XUI::CXUI_Wnd* pkIcon = kIcon.GetWnd();
+  std::array<uint8_t, tagCashShopPreviewEntry::kBytes> kBytes{};
+  const bool bEntry = pkIcon != nullptr && pkIcon->GetCustomDataSize() == kBytes.size() &&
+                      pkIcon->CopyCustomDataTo(kBytes.data(), kBytes.size());
+  return ShowItemTooltip(pkIcon, bEntry ? tagCashShopPreviewEntry::FromBytes(kBytes).iItemNo : 0);
+}
+
+bool SetPreviewEquipItem(lwUIWnd kCell) { return Gacha().Preview().PreviewCell(kCell.GetWnd()); }
+void ClearPreviewEquipItem() { Gacha().Preview().Clear(); }
+bool EquipPreviewRareGroupItem(int32_t iGroup) { return Gacha().Preview().PreviewRareGroup(Pages(), iGroup); }
 
 }  // namespace
 }  // namespace lwCSGacha
@@ -63,4 +94,9 @@ void lwCSGacha::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "SetCSGachaCurrentRareItemPage", &SetCurrentRareItemPage);
   lua_tinker::def(L, "GetCSGachaMaxRareItemPage", &GetMaxRareItemPage);
   lua_tinker::def(L, "CallCSGachaRareGroupTooltip", &CallRareGroupTooltip);
+  lua_tinker::def(L, "SetCSGachaPreViewEquipItem", &SetPreviewEquipItem);
+  lua_tinker::def(L, "CallCSGachaItemToolTip", &CallItemToolTip);
+  lua_tinker::def(L, "CallCSGachaEquipItemToolTip", &CallEquipItemToolTip);
+  lua_tinker::def(L, "ClearCSGachaPreViewEquipItem", &ClearPreviewEquipItem);
+  lua_tinker::def(L, "EquipCSGachaPreViewRareGroupItem", &EquipPreviewRareGroupItem);
 }

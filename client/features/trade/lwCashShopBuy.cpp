@@ -49,18 +49,25 @@ constexpr int32_t kRegionOneAskText = 790209;
 constexpr int32_t kRenewQuestionText = 1846;
 constexpr int32_t kUnlimitedText = 178;
 constexpr int32_t kBuyBoxType = 27;
+constexpr int32_t kStaticBuyBoxType = 51;
 constexpr uint32_t kCommentFilter = 1024;
+constexpr uint16_t kStaticBuyPacket = 16243;
 constexpr uint16_t kRenewPacket = 16234;
+constexpr uint16_t kStaticRenewPacket = 16244;
 constexpr int32_t kOpenBuy = 1;
 constexpr int32_t kConfirmBuy = 2;
 constexpr int32_t kOpenRenew = 3;
 constexpr int32_t kConfirmRenew = 4;
 constexpr int32_t kOpenGift = 5;
 constexpr int32_t kConfirmGift = 6;
+constexpr int32_t kOpenPreviewBuy = 9;
+constexpr int32_t kConfirmPreviewBuy = 10;
 constexpr int32_t kOpenBasketBuy = 11;
 constexpr int32_t kConfirmBasketBuy = 12;
 constexpr int32_t kOpenCheckedBuy = 13;
 constexpr int32_t kConfirmCheckedBuy = 14;
+constexpr int32_t kConfirmStaticBuy = 16;
+constexpr int32_t kConfirmStaticRenew = 18;
 constexpr int32_t kBuiltWell = -1;
 
 struct Balances {
@@ -153,20 +160,22 @@ std::wstring MileageGainQuestion() {
   return FormatTTW(kMileageGainText, 200, kShop.GetMileageGain());
 }
 
-void AskWithPacket(const std::wstring& kText, const Kt::Stream& kPacket) {
-  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, kBuyBoxType, nullptr, true);
+// The static purchase window's box also tells the server the window is done.
+void AskWithPacket(const std::wstring& kText, const Kt::Stream& kPacket, bool bStatic = false) {
+  ShowCommonMsgYesNoBox(kText, 96, 97, &kPacket, true, bStatic ? kStaticBuyBoxType : kBuyBoxType, nullptr, true);
 }
 
 // Asked first when it earns mileage or region 1 wants it confirmed; the box
 // sends it. Otherwise it goes at once.
-void AskOrSend(const Kt::Stream& kPacket) {
+void AskOrSend(const Kt::Stream& kPacket, bool bStatic = false) {
   std::wstring kText = MileageGainQuestion();
   if (kText.empty() && InRegionOne()) kText = TTW(kRegionOneAskText);
   if (kText.empty()) {
     g_kNetwork.SendPacket(kPacket);
+    if (bStatic) lwCashShop::OnCloseStaticCashItemBuy();
     return;
   }
-  AskWithPacket(kText, kPacket);
+  AskWithPacket(kText, kPacket, bStatic);
 }
 
 const wchar_t* DialogOf(int32_t iKind) {
@@ -208,24 +217,28 @@ void ShowDialogTotals(XUI::CXUI_Wnd* pkDialog, const Balances& kFunds, int64_t i
   SetChildText(pkDialog, L"FRM_TOTAL_HAPPYCOIN", std::to_wstring(kFunds.i64Mileage - i64MileagePart));
 }
 
-tagCashShopBuyRequest BuyRequestOf(int32_t iGoodsNo, const tagCashShopArticle& kArticle, int64_t i64Mileage) {
+tagCashShopBuyRequest BuyRequestOf(int32_t iGoodsNo, const tagCashShopArticle& kArticle, int64_t i64Mileage,
+                                   int32_t iKind) {
   tagCashShopBuyRequest kRequest(QdCashShop::Instance().GetCatalogueGuid());
   kRequest.kEntries.push_back({static_cast<uint32_t>(iGoodsNo), kArticle.byTimeUnit, kArticle.iPeriod});
   kRequest.i64Mileage = i64Mileage;
-  kRequest.byBuyKind = kConfirmBuy;
+  kRequest.byBuyKind = static_cast<uint8_t>(iKind);
   return kRequest;
 }
 
-void ConfirmBuy(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFunds) {
+// Kind 2 confirms the shop's buy dialog, 16 the static purchase window.
+void ConfirmBuy(XUI::CXUI_Wnd& kClicked, int32_t iKind, int32_t iGoodsNo, const Balances& kFunds) {
   tagCashShopArticle kArticle;
   if (iGoodsNo <= 0 || !ArticleOf(&kClicked, kArticle)) return;
   int64_t i64Balance = 0;
   if (!OpeningCovers(kFunds, kArticle.BuyPrice(), false, i64Balance)) return;
-  XUI::CXUI_Wnd* pkDialog = FindActiveWindow(lwCashShop::kBuyDialog);
+  const bool bStatic = iKind == kConfirmStaticBuy;
+  XUI::CXUI_Wnd* pkDialog = FindActiveWindow(bStatic ? lwCashShop::kStaticBuyWindow : lwCashShop::kBuyDialog);
   if (pkDialog == nullptr) return;
   Kt::Stream kPacket;
-  BuyRequestOf(iGoodsNo, kArticle, MileageToUse(pkDialog)).WriteToPacket(kPacket);
-  AskOrSend(kPacket);
+  BuyRequestOf(iGoodsNo, kArticle, MileageToUse(pkDialog), iKind)
+      .WriteToPacket(kPacket, bStatic ? kStaticBuyPacket : tagCashShopBuyRequest::kBuyPacket);
+  AskOrSend(kPacket, bStatic);
   if (XUI::CXUI_Wnd* pkParent = kClicked.Parent()) pkParent->Close(false);
 }
 
@@ -239,18 +252,20 @@ std::wstring RenewPeriodText(const tagCashShopArticle& kArticle) {
   return kText;
 }
 
-// A renew is always asked for; the box sends it.
-void ConfirmRenew(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFunds) {
+// A renew is always asked for; the box sends it. Kind 4 confirms the shop's
+// renew dialog, 18 the static purchase window.
+void ConfirmRenew(XUI::CXUI_Wnd& kClicked, int32_t iKind, int32_t iGoodsNo, const Balances& kFunds) {
   tagCashShopArticle kArticle;
   if (iGoodsNo <= 0 || !ArticleOf(&kClicked, kArticle)) return;
   int64_t i64Balance = 0;
   if (!CoversPrice(kFunds, kArticle.RenewPrice(), i64Balance, kNoRenewCashWarning)) return;
   if (XUI::CXUI_Wnd* pkParent = kClicked.Parent()) pkParent->Close(false);
-  XUI::CXUI_Wnd* pkDialog = FindActiveWindow(lwCashShop::kRenewDialog);
+  const bool bStatic = iKind == kConfirmStaticRenew;
+  XUI::CXUI_Wnd* pkDialog = FindActiveWindow(bStatic ? lwCashShop::kStaticBuyWindow : lwCashShop::kRenewDialog);
   if (pkDialog == nullptr) return;
   const QdCashShop& kShop = QdCashShop::Instance();
   Kt::Stream kPacket;
-  kPacket.Push(kRenewPacket);
+  kPacket.Push(bStatic ? kStaticRenewPacket : kRenewPacket);
   kPacket.Push(static_cast<uint32_t>(iGoodsNo));
   kPacket.Push(kArticle.byTimeUnit);
   kPacket.Push(kArticle.iPeriod);
@@ -264,7 +279,7 @@ void ConfirmRenew(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFu
   } else if (InRegionOne()) {
     kText += L" " + TTW(kRegionOneAskText);
   }
-  AskWithPacket(kText, kPacket);
+  AskWithPacket(kText, kPacket, bStatic);
 }
 
 // The receiver's fault, 0 when the gift may go to that name.
@@ -301,15 +316,19 @@ void ConfirmGift(XUI::CXUI_Wnd& kClicked, int32_t iGoodsNo, const Balances& kFun
   pkDialog->Close(false);
 }
 
-// The basket's goods (kind 11 or 12) or its checked entries (13 or 14),
-// with their slots; false for none.
+bool IsPreviewKind(int32_t iKind) { return iKind == kOpenPreviewBuy || iKind == kConfirmPreviewBuy; }
+
+// The preview set (kind 9 or 10, no slots), the basket's goods (11 or 12)
+// or its checked entries (13 or 14) with their slots; false for none.
 bool BasketGoodsOf(int32_t iKind, std::vector<int32_t>& kSlots, std::vector<tagCashShopGoods>& kGoods) {
+  if (IsPreviewKind(iKind)) return QdCashShop::Instance().GetPreviewGoods(kGoods);
   if (iKind == kOpenCheckedBuy || iKind == kConfirmCheckedBuy) return lwCashShop::GetCheckedBasketGoods(kSlots, kGoods);
   return QdCashShop::Instance().GetBasketGoods(kSlots, kGoods);
 }
 
 // Their total; the mileage it earns stored as the gain.
 int64_t BasketTotalOf(int32_t iKind) {
+  if (IsPreviewKind(iKind)) return QdCashShop::Instance().GetPreviewTotal();
   if (iKind == kOpenCheckedBuy || iKind == kConfirmCheckedBuy) return lwCashShop::GetCheckedBasketTotal();
   return QdCashShop::Instance().GetBasketTotal();
 }
@@ -321,9 +340,20 @@ void DrawDialogGoods(XUI::CXUI_Wnd* pkWnd, const tagCashShopGoods& kGoods) {
   lwCashShop::EquipTest(pkWnd, 0, kGoods, false);
 }
 
-// One row of a basket dialog of the kind; false when the goods cannot be
+// A preview row names its goods; a basket row its slot and goods, or
+// nothing once the slots ran out.
+void SetRowData(XUI::CXUI_Wnd& kRow, int32_t iKind, const std::optional<int32_t>& kSlot, int32_t iGoodsNo) {
+  if (IsPreviewKind(iKind)) {
+    kRow.SetCustomData(&iGoodsNo, sizeof iGoodsNo);
+  } else if (kSlot) {
+    const std::array<int32_t, 2> kSlotGoods{*kSlot, iGoodsNo};
+    kRow.SetCustomData(kSlotGoods.data(), sizeof kSlotGoods);
+  }
+}
+
+// One row of a buy-all dialog of the kind; false when the goods cannot be
 // bought as it lies.
-bool AddBasketRow(XUI::CXUI_List& kList, int32_t iKind, int32_t iSlot, int32_t iGoodsNo) {
+bool AddBasketRow(XUI::CXUI_List& kList, int32_t iKind, const std::optional<int32_t>& kSlot, int32_t iGoodsNo) {
   XUI::tagListItem* pkItem = kList.AddItem(std::wstring(), 0);
   tagCashShopGoods kGoods;
   if (pkItem == nullptr || pkItem->pWnd == nullptr || !QdCashShop::Instance().FindGoods(iGoodsNo, kGoods) ||
@@ -333,8 +363,7 @@ bool AddBasketRow(XUI::CXUI_List& kList, int32_t iKind, int32_t iSlot, int32_t i
   const tagCashShopArticle& kFirst = kGoods.kArticles.begin()->second;
   if (kFirst.iPeriod <= 0 && kFirst.byTimeUnit == 0) return false;
   lwCashShop::SetDayButtons(pkItem->pWnd, kGoods, kFirst.BuyPrice(), kOpenBuy);
-  const std::array<int32_t, 2> kSlotGoods{iSlot, iGoodsNo};
-  pkItem->pWnd->SetCustomData(kSlotGoods.data(), sizeof kSlotGoods);
+  SetRowData(*pkItem->pWnd, iKind, kSlot, iGoodsNo);
   if (XUI::CXUI_Wnd* pkName = pkItem->pWnd->GetControl(L"FRM_NAME")) {
     pkName->SetCustomData(&iKind, sizeof iKind);
     SetFitTextToWnd(pkName, kGoods.kName, L"...", 0);
@@ -360,8 +389,12 @@ int32_t BuildBasketDialog(XUI::CXUI_Wnd& kDialog, int32_t iKind, const Balances&
   SetChildText(&kDialog, L"FRM_CASH", std::to_wstring(i64Balance));
   SetChildText(&kDialog, L"FRM_COST", std::to_wstring(i64Total));
   SetChildText(&kDialog, L"FRM_TOTAL", std::to_wstring(i64Balance - i64Total));
-  for (size_t uiRow = 0; uiRow < kGoods.size(); ++uiRow) {
-    if (!AddBasketRow(*pkList, iKind, kSlots[uiRow], kGoods[uiRow].iGoodsNo)) return 0;
+  size_t uiNextSlot = 0;
+  for (const tagCashShopGoods& kEntry : kGoods) {
+    if (kEntry.iGoodsNo == 0) continue;
+    std::optional<int32_t> kSlot;
+    if (uiNextSlot < kSlots.size()) kSlot = kSlots[uiNextSlot++];
+    if (!AddBasketRow(*pkList, iKind, kSlot, kEntry.iGoodsNo)) return 0;
   }
   return kBuiltWell;
 }
@@ -440,11 +473,11 @@ void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsN
   const Balances kFunds = PlayerBalances();
   switch (iKind) {
     case kOpenBuy: case kOpenRenew: case kOpenGift: OpenGoodsDialog(iKind, iGoodsNo, pkClicked->Parent()); break;
-    case kConfirmBuy: ConfirmBuy(*pkClicked, iGoodsNo, kFunds); break;
-    case kConfirmRenew: ConfirmRenew(*pkClicked, iGoodsNo, kFunds); break;
+    case kConfirmBuy: case kConfirmStaticBuy: ConfirmBuy(*pkClicked, iKind, iGoodsNo, kFunds); break;
+    case kConfirmRenew: case kConfirmStaticRenew: ConfirmRenew(*pkClicked, iKind, iGoodsNo, kFunds); break;
     case kConfirmGift: ConfirmGift(*pkClicked, iGoodsNo, kFunds); break;
-    case kOpenBasketBuy: case kOpenCheckedBuy: OpenBasketBuyDialog(iKind, kFunds); break;
-    case kConfirmBasketBuy: case kConfirmCheckedBuy: ConfirmBasketBuy(iKind, kFunds); break;
+    case kOpenPreviewBuy: case kOpenBasketBuy: case kOpenCheckedBuy: OpenBasketBuyDialog(iKind, kFunds); break;
+    case kConfirmPreviewBuy: case kConfirmBasketBuy: case kConfirmCheckedBuy: ConfirmBasketBuy(iKind, kFunds); break;
     default: break;
   }
 }

@@ -200,6 +200,7 @@ void lwCashShop::ResetDayButtons(XUI::CXUI_Wnd* pkInput) {
 namespace {
 
 constexpr int32_t kCellClick = 0;
+constexpr int32_t kPreviewRowClick = 9;
 constexpr int32_t kBasketRowClick = 11;
 constexpr int32_t kCheckedRowClick = 13;
 
@@ -228,8 +229,9 @@ void lwCashShop::DayBtnOnClick(lwUIWnd kButton, int32_t iKind) {
   if (pkClicked == nullptr || pkClicked->Parent() == nullptr) return;
   XUI::CXUI_Wnd* pkParent = pkClicked->Parent();
   XUI::CXUI_Wnd* pkGrand = pkParent->Parent() != nullptr ? pkParent->Parent() : pkParent;
+  // Each row of a buy-all dialog names its own goods.
   const bool bRow = iKind == kBasketRowClick || iKind == kCheckedRowClick;
-  XUI::CXUI_Wnd* pkWorking = bRow ? pkParent : pkGrand;
+  XUI::CXUI_Wnd* pkWorking = bRow || iKind == kPreviewRowClick ? pkParent : pkGrand;
   int32_t iSlot = -1;
   tagCashShopGoods kGoods;
   std::array<uint8_t, tagCashShopArticle::kBytes> kBytes{};
@@ -259,6 +261,12 @@ void lwCashShop::DayBtnOnClick(lwUIWnd kButton, int32_t iKind) {
         pkBuy->SetCustomData(kBytes.data(), kBytes.size());
         kShop.SetMileageGain(QdCashShop::CalcMileage(i64Price, kGoods.iMileagePercent) + kShop.CalcBonusMileage(i64Price));
       }
+      break;
+    case kPreviewRowClick:
+      kShop.SetPreviewArticle(kGoods.iGoodsNo, kArticle);
+      i64Price = kShop.GetPreviewTotal();
+      kShop.SetCurPrice(i64Price);
+      pkWorking = TwoUp(pkWorking);
       break;
     case kBasketRowClick: case kCheckedRowClick:
       if (iSlot < 0) return;

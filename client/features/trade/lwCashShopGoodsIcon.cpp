@@ -6,6 +6,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/trade/ClassBit.h"
 #include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/WindowChildren.h"
@@ -47,10 +48,6 @@ int32_t PartCell(int32_t iEquipPos) {
     case 1u << 4: return 8;
     default: return 0;
   }
-}
-
-uint64_t ClassBit(int32_t iClass) {
-  return iClass > 0 && iClass < 64 ? uint64_t{1} << iClass : 0;
 }
 
 // Whether the first defined item refuses the player's gender or class; none

@@ -13,7 +13,9 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/trade/ICashShopPreview.h"
 #include "client/features/trade/ItemDefOf.h"
+#include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/QdCostumeMixMgr.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCashShopGoods.h"
@@ -137,11 +139,18 @@ void lwCashShop::ClearPreviewEquipIcon() {
 
 void lwCashShop::OnClickUnRegPreviewItem(lwUIWnd kIcon) {
   auto* pkImage = dynamic_cast<XUI::CXUI_Image*>(kIcon.GetWnd());
-  ICashShopPreview* pkPreview = QdCashShop::Instance().GetPreview();
-  if (pkImage == nullptr || pkPreview == nullptr) return;
+  if (pkImage == nullptr) return;
   const int32_t iShopType = QdCashShop::Instance().GetShopType();
   // The gacha tabs keep their own preview by item number.
-  if (iShopType == kGachaShop || iShopType == kCostumeMixShop) return;
+  if (iShopType == kGachaShop || iShopType == kCostumeMixShop) {
+    QdGachaPreview& kGacha =
+        iShopType == kGachaShop ? QdCSGachaMgr::Instance().Preview() : QdCostumeMixMgr::Instance().Preview();
+    kGacha.RemoveItem(EntryOf(*pkImage).iItemNo);
+    kGacha.PutOn();
+    return;
+  }
+  ICashShopPreview* pkPreview = QdCashShop::Instance().GetPreview();
+  if (pkPreview == nullptr) return;
   std::vector<tagCashShopPreviewEntry> kWorn;
   if (pkPreview->RemovePreviewGoods(EntryOf(*pkImage).iGoodsNo, kWorn)) DrawPreviewEquipIcons(kWorn);
 }

@@ -22,6 +22,10 @@ int32_t GetMinMixPoint() { return Mix().GetMinMixPoint(); }
 int32_t GetMaxMixPoint() { return Mix().GetMaxMixPoint(); }
 lwWString GetCurrentPointState() { return lwWString(Mix().GetCurrentPointState()); }
 bool ClearAllSlotUI() { return Mix().ClearAllSlotUI(); }
+bool CallSlotItemToolTip(int32_t iSlot) { return Mix().CallSlotItemToolTip(iSlot); }
+bool SetPreviewEquipItem(lwUIWnd kCell) { return Mix().Preview().PreviewCell(kCell.GetWnd()); }
+void ClearPreviewEquipItem() { Mix().Preview().Clear(); }
+bool EquipPreviewRareGroupItem(int32_t iGroup) { return Mix().Preview().PreviewRareGroup(Mix().Pages(), iGroup); }
 int32_t GetRemainReloadCnt() { return Mix().GetRemainReloadCnt(); }
 bool DecRemainReloadCnt() { return Mix().DecRemainReloadCnt(); }
 void ReqMixUpReady() { Mix().ReqMixUpReady(); }
@@ -65,6 +69,10 @@ void lwCostumeMix::RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "CostumeMixReqRoulletReload", &QdCostumeMixMgr::ReqRoulletReload);
   lua_tinker::def(L, "CostumeMixReqGetResultItem", &QdCostumeMixMgr::ReqGetResultItem);
   lua_tinker::def(L, "CostumeMixShowSubUIPreviewRoulletTbl", &ShowSubUIPreviewRoulletTbl);
+  lua_tinker::def(L, "CostumeMixSetPreViewEquipItem", &SetPreviewEquipItem);
+  lua_tinker::def(L, "CostumeMix_CallSlotItemToolTip", &CallSlotItemToolTip);
+  lua_tinker::def(L, "CostumeMixClearPreViewEquipItem", &ClearPreviewEquipItem);
+  lua_tinker::def(L, "CostumeMixEquipPreViewRareGroupItem", &EquipPreviewRareGroupItem);
   lua_tinker::def(L, "CostumeMix_IsInSlot", &IsInSlot);
   lua_tinker::def(L, "CostumeMix_ClearSlotInfo", &ClearSlotInfo);
 }

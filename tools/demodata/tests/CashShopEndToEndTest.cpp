@@ -3,11 +3,15 @@
 // of the catalogue's two categories, the first listing its two potions.
 // The first goods' button opens the buy dialog showing the cash (1000), its
 // button buys: the server reads the 40-byte purchase, lowers the cash and
-// puts the shop red potion into the cash inventory, whose first slot then
-// shows it; the second tab lists the scroll, whose gift button opens the
-// gift dialog: the name typed there, its button sends the 47-byte gift and
-// the server takes the scroll's 200 cash, so the scroll's buy dialog shows
-// the cash left (200). Y again ends the visit.
+// puts the shop red potion, timed, into the cash inventory, whose first slot
+// then shows it; the slot picked, the renew button opens the renew dialog,
+// whose button asks about seven hours more and the yes sends the 37-byte
+// renew with the item's place (the server takes the potion's renew price,
+// 100), whose answer the message box tells; the second tab lists the
+// scroll, whose gift button opens the gift dialog: the name typed there, its
+// button sends the 47-byte gift and the server takes the scroll's 100 cash,
+// so the scroll's buy dialog shows the cash left (200). Y again ends the
+// visit.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,9 +30,15 @@ namespace {
 // (100, 146), 100 x 36; the cash inventory's first icon at (24, 250); the
 // second tab at (130, 40), 100 x 24; the first cell's gift button at
 // (144, 84), 32 x 24; the gift dialog's name at (120, 40) of the dialog,
-// 160 x 26, its button where the buy dialog's is.
+// 160 x 26, its button where the buy dialog's is; the first slot's pick
+// box at (24, 294) of the shop, 40 x 20, the renew button at (460, 250),
+// 100 x 36, the renew dialog's button where the buy dialog's is; the
+// question box at (312, 304), its yes at (60, 108), 120 x 36; the message
+// box where the question box is, its button at (140, 108), 120 x 36.
 constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kDialogBuyX = 512, kDialogBuyY = 418, kSecondTabX = 392,
-              kSecondTabY = 186, kGoodsGiftX = 392, kGoodsGiftY = 310, kGiftNameX = 562, kGiftNameY = 307;
+              kSecondTabY = 186, kGoodsGiftX = 392, kGoodsGiftY = 310, kGiftNameX = 562, kGiftNameY = 307,
+              kPickX = 256, kPickY = 438, kRenewX = 722, kRenewY = 402, kYesX = 432, kYesY = 430, kMessageOkX = 512,
+              kMessageOkY = 430;
 
 // The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
 // down of the icon at (236, 384); the points read lie in 8 x 8 JPEG blocks
@@ -45,6 +55,11 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 1000", 20000);
   run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(12348,", 20000);
   run.Move(300, 650).Settle(1500).Picture();
+  run.Click(kPickX, kPickY).Settle(500);
+  run.Click(kRenewX, kRenewY).Await("[Demo] the renew dialog opens", 20000);
+  run.Click(kDialogBuyX, kDialogBuyY).Await("[Demo] the box asks: 7h more: renew the item?", 20000);
+  run.Click(kYesX, kYesY).Await("[Demo] the message box says: The item is renewed.", 20000);
+  run.Click(kMessageOkX, kMessageOkY).Settle(500);
   run.Click(kSecondTabX, kSecondTabY).Await("[Demo] the cash shop lists Scrolls: 103", 20000);
   run.Click(kGoodsGiftX, kGoodsGiftY).Await("[Demo] the gift dialog opens", 20000);
   run.Click(kGiftNameX, kGiftNameY).Settle(1000).Type({XK_b, XK_o});
@@ -65,11 +80,16 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.ExpectServed("16206: cash shop purchase of 40 bytes, kind 2, 1 goods");
   run.ExpectServed("16206: the player buys goods 101 (item 30301 into (4, 0)) for 600 cash, 400 left");
   EXPECT_NE(run.Output().find("OnRecvFromSwitch(16209,"), std::string::npos);
+  // Goods 101, time unit 1, seven days; the potion's place (4, 0); no
+  // mileage; the catalogue's null GUID.
+  run.ExpectServed("16234: body 65000000010700000004000000000000000000" + std::string(32, '0'));
+  run.ExpectServed("16234: cash shop renew of 37 bytes, item (4, 0)");
+  run.ExpectServed("16234: the player renews the item in (4, 0) with goods 101 for 100 cash, 300 left (16236, 12441)");
   // Goods 103, time unit 1, seven days; the name "bo", no comment, no
   // mileage; the catalogue's null GUID.
   run.ExpectServed("16214: body 6700000001070000000200000062006F000000000000000000000000" + std::string(32, '0'));
   run.ExpectServed("16214: cash shop gift of 47 bytes to \"bo\"");
-  run.ExpectServed("16214: the player gives goods 103 to \"bo\" for 200 cash, 200 left (16217, 12441)");
+  run.ExpectServed("16214: the player gives goods 103 to \"bo\" for 100 cash, 200 left (16217, 12441)");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;

@@ -9,7 +9,7 @@
 namespace roadtest {
 
 inline constexpr const char* kShopInventoryXml = R"(<INVENTORY><CATEGORY KEY="1" NAME="Po"/>
-  <ARTICLE KEY="101" CATEGORY="1" NAME="A" ITEM="30301" PRICE="600"/><ARTICLE KEY="102" CATEGORY="1" NAME="B"/>
+  <ARTICLE KEY="101" CATEGORY="1" NAME="A" ITEM="30301" PRICE="600" RENEW="100"/><ARTICLE KEY="102" CATEGORY="1" NAME="B"/>
   <ARTICLE KEY="103" CATEGORY="1" NAME="C" ITEM="30302" PRICE="10"/></INVENTORY>)";
 
 // 16206: kind 2, one entry of goods, time unit 1 and seven days, no mileage,

@@ -121,10 +121,23 @@ TEST_F(CashShopTest, AGiftTheCashCoversGoesToAnotherPlayer) {
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
-// 16234 of goods 103 for seven days, the item position, no mileage, a null
-// catalogue: 37 bytes.
-Bytes Renew(uint8_t kind, uint8_t slot) {
-  return Join(Bytes{0x6A, 0x3F, 0x67, 0, 0, 0, 0x01, 0x07, 0, 0, 0, kind, slot, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0));
+// 16234 of goods 103 (or another) for seven days, the item position, no
+// mileage, a null catalogue: 37 bytes.
+Bytes Renew(uint8_t kind, uint8_t slot, uint8_t goods = 0x67) {
+  return Join(Bytes{0x6A, 0x3F, goods, 0, 0, 0, 0x01, 0x07, 0, 0, 0, kind, slot, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0));
+}
+
+// Goods 101 sells for 600 and renews for 100.
+TEST_F(CashShopTest, AnArticlesRenewPriceIsTakenForTheRenew) {
+  Bytes told;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Purchase(101)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, told));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Renew(4, 0, 0x65)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16236, told));
+  EXPECT_EQ(told, (Bytes{0x6C, 0x3F, 0, 0, 0, 0}));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0x2C, 0x01)) << "1000 less 600 and 100";
+  EXPECT_TRUE(m_kServer.Logged(" 16234: the player renews the item in (4, 0) with goods 101 for 100 cash, 300 left"));
 }
 
 TEST_F(CashShopTest, AnItemTheShopSoldIsRenewedForItsPriceAgain) {

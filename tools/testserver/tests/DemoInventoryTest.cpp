@@ -142,6 +142,8 @@ TEST(DemoInventoryFileTest, FaultsAreRefusedWithTheirLine) {
       {thirteen.c_str(), ":1: more than 12 items"},
       {"<INVENTORY><CATEGORY KEY=\"1\" NAME=\"a\"/>\n<ARTICLE KEY=\"5\" CATEGORY=\"1\" NAME=\"b\" ITEM=\"9\"/></INVENTORY>",
        ":2: ARTICLE needs PRICE"},
+      {"<INVENTORY><CATEGORY KEY=\"1\" NAME=\"a\"/>\n<ARTICLE KEY=\"5\" CATEGORY=\"1\" NAME=\"b\" RENEW=\"3\"/></INVENTORY>",
+       ":2: RENEW needs ITEM"},
       {"<SHOP/>", ": the root element is not INVENTORY"},
   };
   vtest::TempDir folder;

@@ -8,6 +8,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/trade/ICashShopPreview.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCashShopGoods.h"
@@ -93,6 +94,32 @@ CONT_CASHSHOP_TABLE2 Catalogue(int32_t iPercent = 10, const wchar_t* pcIcon = L"
   kGoods.kBlocks.kBlocks[{2, 30, 0, 0, 0}] = ArticleBytes(30, 250, 0, 2);
   return {{101, kGoods}};
 }
+
+// A fitting room wearing the goods it was given; a period picked replaces
+// the worn goods' articles.
+class WornGoods : public ICashShopPreview {
+ public:
+  void SetPreviewNames(const std::string&, const std::string&) override {}
+  void SavePreviewBaseEquip() override {}
+  bool AddPreviewGoods(const tagCashShopGoods&, std::vector<tagCashShopPreviewEntry>&) override { return false; }
+  bool RemovePreviewGoods(int32_t, std::vector<tagCashShopPreviewEntry>&) override { return false; }
+  void ClearPreviewGoods() override { worn.clear(); }
+  void GetPreviewGoods(std::vector<tagCashShopGoods>& out) const override { out = worn; }
+  void SetPreviewArticle(int32_t goodsNo, const tagCashShopArticle& article) override {
+    for (tagCashShopGoods& goods : worn) {
+      if (goods.iGoodsNo != goodsNo) continue;
+      goods.kArticles.clear();
+      goods.kArticles[{article.byTimeUnit, article.iPeriod}] = article;
+    }
+  }
+  int32_t PutOnPreviewItem(int32_t) override { return 1; }
+  void TakeOffPreviewItem(int32_t) override {}
+  bool LoadPreviewObject(const tagCashShopGoods&) override { return false; }
+  NiAVObject* GetPreviewObject(int32_t&) override { return nullptr; }
+  void ClearPreviewObject() override {}
+
+  std::vector<tagCashShopGoods> worn;
+};
 
 class CashShopDayButtonsTest : public markettest::TradeWindowTest {
  protected:
@@ -337,6 +364,50 @@ TEST_F(CashShopDayButtonsTest, TheCheckedEntriesAreBoughtWithThePeriodsPicked) {
                                                        "65 00 00 00 02 1E 00 00 00 "
                                                        "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
   EXPECT_TRUE(pkDialog->IsClosed());
+}
+
+// The goods worn on the preview character are bought together: each row
+// names its goods, a period picked there reprices the set, and the
+// purchase carries kind 10 with the periods picked.
+TEST_F(CashShopDayButtonsTest, ThePreviewSetIsBoughtWithThePeriodsPicked) {
+  QdCashShop::Instance().Build(GuidOf("C1"), Catalogue(0), {});
+  WornGoods fitting;
+  QdCashShop::Instance().SetPreview(&fitting);
+  XUI::CXUI_Wnd* pkBuy = Shop()->GetControl(L"FRM_GOODS")->GetControl(L"BTN_BUY");
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkBuy), 9, 0);
+  const XUI::CXUI_Wnd* pkNone = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  EXPECT_TRUE(pkNone == nullptr || pkNone->IsClosed()) << "nothing worn";
+
+  tagCashShopGoods kWings;
+  ASSERT_TRUE(QdCashShop::Instance().FindGoods(101, kWings));
+  fitting.worn = {kWings};
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkBuy), 9, 0);
+  XUI::CXUI_Wnd* pkDialog = manager->FindActive(L"SFRM_CASHSHOP_ALL_BUY");
+  ASSERT_NE(pkDialog, nullptr);
+  ASSERT_FALSE(pkDialog->IsClosed());
+  int32_t iConfirm = 0;
+  ASSERT_TRUE(pkDialog->CopyCustomDataTo(&iConfirm, sizeof iConfirm));
+  EXPECT_EQ(iConfirm, 10);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "100");
+  EXPECT_EQ(Text(pkDialog, L"FRM_TOTAL"), "900");
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkDialog->GetControl(L"LIST_PREVIEW_ITEM"));
+  ASSERT_NE(pkList, nullptr);
+  ASSERT_NE(pkList->FirstItem(), nullptr);
+  XUI::CXUI_Wnd* pkRow = pkList->FirstItem()->pWnd;
+  EXPECT_EQ(pkList->NextItem(pkList->FirstItem()), nullptr);
+  vtest::Bytes kData(pkRow->GetCustomDataSize());
+  ASSERT_TRUE(pkRow->CopyCustomDataTo(kData.data(), kData.size()));
+  EXPECT_EQ(kData, vtest::HexBytes("65 00 00 00"));
+
+  lwCashShop::DayBtnOnClick(lwUIWnd(Day(pkRow, 1)), 9);
+  EXPECT_EQ(Text(pkDialog, L"FRM_COST"), "250");
+  EXPECT_EQ(QdCashShop::Instance().GetCurPrice(), 250);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(pkRow), 10, 0);
+  EXPECT_EQ(PacketCapture::Sent(),
+            (std::vector<vtest::Bytes>{vtest::HexBytes("4E 3F 0A 01 00 00 00 65 00 00 00 02 1E 00 00 00 "
+                                                       "00 00 00 00 00 00 00 00 " + markettest::Guid("C1"))}));
+  EXPECT_TRUE(pkDialog->IsClosed());
+  QdCashShop::Instance().SetPreview(nullptr);
 }
 
 }  // namespace

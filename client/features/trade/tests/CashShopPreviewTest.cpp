@@ -9,7 +9,13 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/features/trade/ICashShopPreview.h"
+#include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
+#include "client/features/trade/QdCostumeMixMgr.h"
+#include "client/features/trade/QdGachaPages.h"
+#include "client/features/trade/QdGachaPreview.h"
+#include "client/features/trade/lwCSGacha.h"
+#include "client/features/trade/lwCostumeMix.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCashShopGoods.h"
 #include "client/features/trade/tagCashShopPreviewEntry.h"
@@ -77,6 +83,13 @@ class RecordingPreview : public ICashShopPreview {
     return true;
   }
   void ClearPreviewGoods() override { log += "clear;"; }
+  void GetPreviewGoods(std::vector<tagCashShopGoods>&) const override {}
+  void SetPreviewArticle(int32_t, const tagCashShopArticle&) override {}
+  int32_t PutOnPreviewItem(int32_t itemNo) override {
+    log += "wear " + std::to_string(itemNo) + ";";
+    return 1;
+  }
+  void TakeOffPreviewItem(int32_t itemNo) override { log += "off " + std::to_string(itemNo) + ";"; }
   bool LoadPreviewObject(const tagCashShopGoods& goods) override {
     log += "object " + std::to_string(goods.iGoodsNo) + ";";
     return false;
@@ -282,6 +295,177 @@ TEST_F(CashShopPreviewTest, TheScriptNamesReachThePreview) {
   CallScript("AddPreviewActor", "CashShopView", "Me");
   EXPECT_EQ(IconItems(), "- - - - - - - - - - - - - - ");
   EXPECT_EQ(preview.log, "add 201 with 1 article;clear;") << "without a player or view no actor is made";
+}
+
+// Gacha items for a player of gender 2 and class 2: 30601 a costume hat and
+// 30602 a hat, both at position 1 (icon 2); 30603 for gender 1 only, 30604
+// no equipment, 30605 for class 3 only; 30699 has no definition.
+class GachaPreviewTest : public CashShopPreviewTest {
+ protected:
+  void SetUp() override {
+    CashShopPreviewTest::SetUp();
+    struct Item {
+      int32_t itemNo;
+      int16_t type;
+      uint8_t gender;
+      int64_t classes;
+      int32_t costume;
+    };
+    CItemDefMgr::CONT_ROW rows;
+    CItemDefMgr::CONT_ABIL_ROW abils;
+    for (const Item& item : {Item{30601, 2, 3, 1 << 2, 28}, Item{30602, 2, 3, 1 << 2, 0}, Item{30603, 2, 1, 1 << 2, 0},
+                             Item{30604, 0, 3, 1 << 2, 0}, Item{30605, 2, 3, 1 << 3, 0}}) {
+      tagTblDefItem row;
+      row.m0[0] = item.itemNo;
+      row.abilRows[0] = item.itemNo;
+      row.m12 = item.type;
+      row.m42 = item.gender;
+      row.m45[0] = item.classes;
+      rows[tagTBL_KEY<int>(item.itemNo)] = row;
+      abils[tagTBL_KEY<int>(item.itemNo)] = AbilRowOf<tagTblDefItemAbil>(item.itemNo, {{5002, 0x2}, {5019, item.costume}});
+    }
+    Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(rows, abils);
+    local.player.SetAbil(3, 2, false, false);
+    local.player.SetAbil(2, 2, false, false);
+    for (int32_t text : {22020, 1992, 790229, 1993}) texts.SetText(text, L"<" + std::to_wstring(text) + L">");
+  }
+  void TearDown() override {
+    QdCSGachaMgr::Instance().Preview().Clear();
+    QdCostumeMixMgr::Instance().Preview().Clear();
+    QdCashShop::Instance().SetShopType(0);
+    CashShopPreviewTest::TearDown();
+  }
+  static tagGambleItem Item(int32_t itemNo, int32_t bundle = 0) {
+    tagGambleItem item;
+    item.iItemNo = itemNo;
+    item.sCount = 1;
+    item.iBundle = bundle;
+    return item;
+  }
+  std::array<uint8_t, tagCashShopPreviewEntry::kBytes> IconEntry(int32_t n) {
+    std::array<uint8_t, tagCashShopPreviewEntry::kBytes> bytes{};
+    Icon(n)->CopyCustomDataTo(bytes.data(), bytes.size());
+    return bytes;
+  }
+};
+
+TEST_F(GachaPreviewTest, AnItemThePlayerCannotWearIsRefusedWithItsReason) {
+  const std::pair<int32_t, const wchar_t*> cases[] = {
+      {30699, L"<22020>"}, {30603, L"<1992>"}, {30604, L"<790229>"}, {30605, L"<1993>"}};
+  QdGachaPreview gacha;
+  for (const auto& [itemNo, warning] : cases) {
+    icons.warnings.clear();
+    EXPECT_FALSE(gacha.PreviewItem(Item(itemNo))) << itemNo;
+    EXPECT_EQ(icons.warnings, std::vector<std::wstring>{warning}) << itemNo;
+  }
+  EXPECT_TRUE(gacha.Entries().empty());
+  EXPECT_EQ(preview.log, "");
+}
+
+// The cell's 24 bytes: item 30601, count 1, weight 10, time unit 2, period
+// 7, grade 1, no rare group, with the record's padding.
+TEST_F(GachaPreviewTest, ACellsItemIsWornAndALaterOneAtItsPlaceReplacesIt) {
+  XUI::CXUI_Wnd* cell = shop->GetControl(L"FRM_GOODS_ELE");
+  const vtest::Bytes bytes =
+      vtest::HexBytes("89 77 00 00 01 00 00 00 0A 00 00 00 02 00 07 00 01 00 00 00 00 00 00 00");
+  cell->SetCustomData(bytes.data(), bytes.size());
+  QdGachaPreview& gacha = QdCSGachaMgr::Instance().Preview();
+  ASSERT_TRUE(gacha.PreviewCell(cell));
+  EXPECT_EQ(preview.log, "wear 30601;");
+  const vtest::Bytes entry = vtest::HexBytes("89 77 00 00 00 00 00 00 01 00 00 00 01 02 07 00");
+  const auto shown = IconEntry(2);
+  EXPECT_EQ(vtest::Bytes(shown.begin(), shown.end()), entry) << "goods number 0, a costume, the cell's period";
+
+  preview.log.clear();
+  ASSERT_TRUE(gacha.PreviewItem(Item(30602)));
+  EXPECT_EQ(preview.log, "wear 30602;");
+  ASSERT_EQ(gacha.Entries().size(), 1u);
+  EXPECT_EQ(IconItems(), "- - 30602 - - - - - - - - - - - ");
+
+  cell->SetCustomData(bytes.data(), bytes.size() - 1);
+  EXPECT_FALSE(gacha.PreviewCell(cell)) << "a cell without a whole record";
+}
+
+// In the gacha tabs a preview icon is taken off by its item number, and the
+// rest is worn again; the shop's own preview is left alone.
+TEST_F(GachaPreviewTest, TakingAnIconOffInAGachaTabUsesItsItem) {
+  for (int32_t type : {2, 3}) {
+    ASSERT_TRUE(QdCashShop::Instance().SetShopType(type));
+    QdGachaPreview& gacha =
+        type == 2 ? QdCSGachaMgr::Instance().Preview() : QdCostumeMixMgr::Instance().Preview();
+    ASSERT_TRUE(gacha.PreviewItem(Item(30601)));
+    preview.log.clear();
+    lwCashShop::OnClickUnRegPreviewItem(lwUIWnd(Icon(2)));
+    EXPECT_EQ(preview.log, "off 30601;") << type;
+    EXPECT_TRUE(gacha.Entries().empty()) << type;
+    EXPECT_EQ(IconItems(), "- - - - - - - - - - - - - - ") << type;
+  }
+}
+
+// Rare group 5 holds 30601 and 30605 (refused for the class); group 6 only
+// 30602.
+TEST_F(GachaPreviewTest, ARareGroupIsWornUntilAnItemIsRefused) {
+  SGachaPagesLook look;
+  look.itemsPerPage = 9;
+  QdGachaPages pages(look);
+  pages.SetTables({{4, {Item(30601, 5), Item(30605, 5), Item(30602, 6)}}}, {});
+  ASSERT_TRUE(pages.BuildPart(4));
+  QdGachaPreview gacha;
+  EXPECT_TRUE(gacha.PreviewRareGroup(pages, 6));
+  EXPECT_EQ(IconItems(), "- - 30602 - - - - - - - - - - - ");
+  preview.log.clear();
+  EXPECT_FALSE(gacha.PreviewRareGroup(pages, 5));
+  EXPECT_EQ(preview.log, "off 30602;wear 30601;") << "cleared first; the refused item is not worn";
+  EXPECT_EQ(icons.warnings, std::vector<std::wstring>{L"<1993>"});
+  preview.log.clear();
+  EXPECT_FALSE(gacha.PreviewRareGroup(pages, 7));
+  EXPECT_EQ(preview.log, "off 30601;") << "an unknown group still clears";
+  EXPECT_TRUE(gacha.Entries().empty());
+}
+
+TEST_F(GachaPreviewTest, TheScriptNamesReachEachTabsPreview) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lwUIWnd::Register(guard.GetState());
+    lwCSGacha::RegisterWrapper(guard.GetState());
+    lwCostumeMix::RegisterWrapper(guard.GetState());
+  }
+  XUI::CXUI_Wnd* cell = shop->GetControl(L"FRM_GOODS_ELE");
+  const vtest::Bytes bytes =
+      vtest::HexBytes("8A 77 00 00 01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  cell->SetCustomData(bytes.data(), bytes.size());
+  EXPECT_TRUE(CallScriptBool("SetCSGachaPreViewEquipItem", lwUIWnd(cell)));
+  EXPECT_TRUE(CallScriptBool("CostumeMixSetPreViewEquipItem", lwUIWnd(cell)));
+  EXPECT_EQ(QdCSGachaMgr::Instance().Preview().Entries().size(), 1u);
+  EXPECT_EQ(QdCostumeMixMgr::Instance().Preview().Entries().size(), 1u);
+  CallScript("ClearCSGachaPreViewEquipItem");
+  EXPECT_TRUE(QdCSGachaMgr::Instance().Preview().Entries().empty());
+  EXPECT_EQ(QdCostumeMixMgr::Instance().Preview().Entries().size(), 1u) << "each tab keeps its own";
+  EXPECT_FALSE(CallScriptBool("CostumeMixEquipPreViewRareGroupItem", 5)) << "no pages built";
+  EXPECT_FALSE(CallScriptBool("EquipCSGachaPreViewRareGroupItem", 5));
+  CallScript("CostumeMixClearPreViewEquipItem");
+  EXPECT_TRUE(QdCostumeMixMgr::Instance().Preview().Entries().empty());
+}
+
+// Item 30602 in a cell's 24 bytes, item 30601 in a preview icon's 16; a
+// window without such a record asks for item 0, no window for nothing.
+TEST_F(GachaPreviewTest, TheGachaTooltipsReadTheirWindowsRecord) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lwUIWnd::Register(guard.GetState());
+    lwCSGacha::RegisterWrapper(guard.GetState());
+  }
+  XUI::CXUI_Wnd* cell = shop->GetControl(L"FRM_GOODS_ELE");
+  const vtest::Bytes item =
+      vtest::HexBytes("8A 77 00 00 01 00 00 00 0A 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  cell->SetCustomData(item.data(), item.size());
+  const vtest::Bytes entry = vtest::HexBytes("89 77 00 00 00 00 00 00 01 00 00 00 01 02 07 00");
+  Icon(4)->SetCustomData(entry.data(), entry.size());
+  EXPECT_TRUE(CallScriptBool("CallCSGachaItemToolTip", lwUIWnd(cell)));
+  EXPECT_TRUE(CallScriptBool("CallCSGachaEquipItemToolTip", lwUIWnd(Icon(4))));
+  EXPECT_TRUE(CallScriptBool("CallCSGachaEquipItemToolTip", lwUIWnd(cell))) << "a cell is no preview entry";
+  EXPECT_FALSE(CallScriptBool("CallCSGachaItemToolTip", lwUIWnd(nullptr)));
+  EXPECT_EQ(icons.tips, (std::vector<int32_t>{30602, 30601, 0}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "client/features/trade/tests/TradeWindowTest.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -317,6 +318,66 @@ TEST_F(CashShopStaticBuyTest, TheScriptNamesReachThePurchase) {
   EXPECT_EQ(Static(), "3/7/0");
   EXPECT_EQ(PacketCapture::Sent(), Requests({"71 3F " + kNoGuid, "72 3F"}));
   EXPECT_EQ(CallScriptInt("GetStaticBuyType", lwUIWnd(nullptr)), 0);
+}
+
+// The window's buy, priced by its first period (7 units of 1 for 300),
+// goes as 16243 with kind 16 and tells the server the window is done.
+TEST_F(CashShopStaticBuyTest, TheWindowsBuyGoesAsItsOwnPurchase) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lwCashShop::RegisterWrapper(guard.GetState());
+  }
+  QdCashShop::Instance().SetStaticType(0);
+  QdCashShop::Instance().SetStaticIndex(1);
+  markettest::Dispatch(16246, "00 00 00 00");
+  XUI::CXUI_Wnd* window = Window();
+  ASSERT_NE(window, nullptr);
+  lwCashShop::DayBtnOnClick(lwUIWnd(window->GetControl(L"CBTN_DAY0")), 15);
+
+  texts.SetText(1900, L"<1900>");
+  local.player.SetAbil64(570, 299, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(window->GetControl(L"BTN_BUY")), 16, 0);
+  EXPECT_EQ(warnings.warnings, std::vector<std::wstring>{L"<1900>"});
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  EXPECT_FALSE(window->IsClosed()) << "a refused buy keeps the window";
+
+  local.player.SetAbil64(570, 300, false, false);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(window->GetControl(L"BTN_BUY")), 16, 0);
+  EXPECT_EQ(PacketCapture::Sent(),
+            Requests({"73 3F 10 01 00 00 00 68 00 00 00 01 07 00 00 00 00 00 00 00 00 00 00 00 " +
+                          markettest::Guid("C1"),
+                      "72 3F"}));
+  EXPECT_TRUE(window->IsClosed());
+}
+
+// The window's renew of goods 102 (item 30301 at 4,3; renew 90) is asked in
+// a box of its own type, whose yes sends 16244 and closes the purchase.
+TEST_F(CashShopStaticBuyTest, TheWindowsRenewIsAskedAndSendsTheItemsPosition) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lwCashShop::RegisterWrapper(guard.GetState());
+  }
+  const markettest::ProgramBoxesScope programBoxes;
+  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(markettest::kBoxLayout));
+  texts.SetText(90004, L"<90004>");
+  texts.SetText(1846, L"<1846>");
+  QdCashShop::Instance().SetRenewItemNo(30301);
+  QdCashShop::Instance().SetRenewItemPos(SItemPos(4, 3));
+  markettest::Dispatch(16246, "00 00 00 00");
+  XUI::CXUI_Wnd* window = Window();
+  ASSERT_NE(window, nullptr);
+  lwCashShop::DayBtnOnClick(lwUIWnd(window->GetControl(L"CBTN_DAY0")), 17);
+  lwCashShop::BuyCashItemOnClick(lwUIWnd(window->GetControl(L"BTN_BUY")), 18, 0);
+  EXPECT_TRUE(window->IsClosed());
+  EXPECT_TRUE(PacketCapture::Sent().empty()) << "a renew always waits for the answer";
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_27"), nullptr);
+  auto* box = dynamic_cast<XUI::CXUI_MsgBox*>(XUI::CXUI_Manager::Instance().FindOpen(L"OK_CANCEL_BOX_51"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MB(box->GetControl(L"FRM_MESSAGE")->Text()), "7<90004><1846>");
+  UIMsgBoxAnswers::AnswerOk(*box);
+  EXPECT_EQ(warnings.sent, Requests({"74 3F 66 00 00 00 01 07 00 00 00 04 03 00 00 00 00 00 00 00 00 " +
+                                     markettest::Guid("C1")}));
+  EXPECT_EQ(PacketCapture::Sent(), Requests({"72 3F"}));
 }
 
 }  // namespace

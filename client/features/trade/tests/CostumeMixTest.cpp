@@ -22,6 +22,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "testing/Fixture.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
@@ -475,6 +476,31 @@ TEST_F(CostumeMixTest, TheRareGroupTooltipNamesTheGroupAtTheCursor) {
   // At the mouse, where the cursor window is drawn, not at its own place.
   EXPECT_EQ(pkTip->Location().x, 140);
   EXPECT_EQ(pkTip->Location().y, 150);
+}
+
+// Slot 0 holds a costume taken from (1, 0); the tooltip names what lies
+// there now, at the mouse.
+TEST_F(CostumeMixTest, ASlotsTooltipNamesTheItemWhereItCameFrom) {
+  class Tips : public markettest::WarningRecorder {
+   public:
+    Tips() : saved(&UIScriptServices()) { SetUIScriptServices(this); }
+    ~Tips() override { SetUIScriptServices(saved); }
+    void ShowItemNoToolTip(int32_t itemNo, const POINT2& at) override {
+      tips.push_back(std::to_string(itemNo) + "@" + std::to_string(at.x) + "," + std::to_string(at.y));
+    }
+    QdUIScriptServices* saved;
+    std::vector<std::string> tips;
+  } tips;
+  LoadMachine();
+  QdCostumeMixMgr& kMix = QdCostumeMixMgr::Instance();
+  ASSERT_TRUE(kMix.InsertSlotForMix(InventoryIcon(0, 30401)));
+  XUI::Globals().mousePos = POINT3INT(12, 34, 0);
+  EXPECT_TRUE(kMix.CallSlotItemToolTip(0));
+  EXPECT_FALSE(kMix.CallSlotItemToolTip(1)) << "nothing lies where an empty slot points";
+  EXPECT_FALSE(kMix.CallSlotItemToolTip(5));
+  EXPECT_FALSE(kMix.CallSlotItemToolTip(-1));
+  EXPECT_EQ(tips.tips, std::vector<std::string>{"30401@12,34"});
+  XUI::Globals().mousePos = POINT3INT(0, 0, 0);
 }
 
 }  // namespace
