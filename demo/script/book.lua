@@ -97,3 +97,18 @@ end
 function FindPMAP_NO(mapNo)
   return 0
 end
+
+-- A monster clicked on the world page is picked, and its preview opens
+-- at once (the demo's page has no preview button to press).
+function Demo_PreviewMonster(entry)
+  ClickActorSlot(entry, 2)
+  CallActorInfo(GetUIWnd("FRM_BOOK5"):GetControl("FRM_PAGE5"):GetControl("BTN_PREVIEW"))
+end
+
+-- The previewed actor's name and the maps it lives on.
+function Demo_ShowPreview(window)
+  local list = window:GetControl("LST_CONTENT")
+  local item = list:ListFirstItem()
+  local maps = item:IsNil() and "" or item:GetWnd():GetStaticText():GetStr()
+  Demo_TellShown("preview", window:GetControl("FRM_NAME"):GetStaticText():GetStr() .. " of " .. maps)
+end

@@ -10,7 +10,9 @@
 // asked item, none of three. The quest page's list beside the own line's
 // heading names the demo's one quest, open to the player. K closes the
 // book again. The screenshot taken with both windows open shows the
-// panels, the filled lines' names and an empty third line.
+// panels, the filled lines' names and an empty third line. A click on the
+// world page's slime opens its model preview, named with its map, whose
+// view draws the slime over the preview's blue panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +37,20 @@ constexpr int kEventButtonX = 881, kEventButtonY = 567;
 // The world page at (426, 216) of the page, its map name first, its
 // monster list 60 across: the slime's 20 x 20 icon at its left.
 constexpr uint32_t kWorldPageX = 426, kWorldPageY = 216, kMonsterIconX = 486;
+// The preview window at (620, 600), 200 x 150, its panel's blue
+// (24, 30, 64) inside a 2-pixel frame; its name on the top 24 rows, its
+// maps on the foot's 24: the model's room is what lies between.
+constexpr uint32_t kPreviewX = 620, kPreviewY = 600, kPreviewW = 200, kPreviewH = 150;
+constexpr uint32_t kModelTop = kPreviewY + 24, kModelBottom = kPreviewY + kPreviewH - 24;
+
+// The pixels of the model's room that are not the panel's blue.
+int ModelPixels(const vtest::PngImage& picture) {
+  int count = 0;
+  for (uint32_t y = kModelTop; y < kModelBottom; ++y) {
+    for (uint32_t x = kPreviewX + 2; x < kPreviewX + kPreviewW - 2; ++x) count += !NearColour(picture.At(x, y), 24, 30, 64);
+  }
+  return count;
+}
 
 TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   StepRun run;
@@ -57,6 +73,10 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   // from its second place on.
   for (const int step : {12, 8, 4, 0}) run.Move(kEventButtonX - step, kEventButtonY - step).Settle(300);
   run.AwaitShown("[Demo] the event quest status shows Slime jelly 0/3", 20000);
+  // The slime's row on the world page, pointed at first, then clicked.
+  for (const int step : {12, 8, 4, 0}) run.Move(kMonsterIconX + 50 - step, kWorldPageY + 10 - step).Settle(300);
+  run.Click(kMonsterIconX + 50, kWorldPageY + 10).AwaitShown("[Demo] the preview shows Slime of Meadow", 20000);
+  run.Settle(1000).Picture();
   run.Tap(XK_k).Await("[Demo] the book closes", 20000);
   ASSERT_TRUE(run.End());
   run.ExpectServed(" 16305: event quest announced: item 20001 x 3");
@@ -89,6 +109,21 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
     for (uint32_t x = kMonsterIconX; x < kMonsterIconX + 20; ++x) iconGreen += NearColour(picture.At(x, y), 60, 170, 70);
   }
   EXPECT_GT(iconGreen, 10) << "the slime's icon on the world page";
+
+  // Before the click the preview is closed; after it the panel shows,
+  // and the slime covers part of the model's room.
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_FALSE(NearColour(picture.At(kPreviewX + 4, kModelTop), 24, 30, 64)) << "no preview before the click";
+  const vtest::PngImage& preview = pictures[1];
+  EXPECT_TRUE(NearColour(preview.At(kPreviewX + 4, kModelTop), 24, 30, 64)) << "panel " << std::hex
+                                                                            << preview.At(kPreviewX + 4, kModelTop);
+  // The slime stands in the middle of the room, smaller than it: the
+  // view's cleared background lets the panel through.
+  const int slime = ModelPixels(preview);
+  EXPECT_GT(slime, 400) << "the slime in the preview";
+  EXPECT_LT(slime, 10000) << "the view covers its panel";
+  EXPECT_FALSE(NearColour(preview.At(kPreviewX + kPreviewW / 2, (kModelTop + kModelBottom) / 2), 24, 30, 64))
+      << "the slime at the room's centre";
 }
 
 }  // namespace
