@@ -111,3 +111,49 @@ end
 
 function CSGacha_SetRareUIPos(count, page)
 end
+
+-- The costume mix: the window shows its point fields in place of the goods
+-- and asks the server for the tables it mixes by (the gacha's list, read
+-- by the costume mix while the shop shows it).
+function Demo_OpenCostumeMix()
+  Demo_CostumeMixTold = false
+  SetShopType(3)
+  CostumeMixReqResultItemList()
+  ODS("[Demo] the costume mix asks for its tables\n", false, 0)
+end
+
+-- Told once, when the answer filled the span of the levels' points.
+function Demo_TellCostumeMix(frame)
+  if Demo_CostumeMixTold ~= false then return end
+  local span = frame:GetControl("SFRM_MIN_MAX_TEXT"):GetStaticText():GetStr()
+  if span == "" then return end
+  Demo_CostumeMixTold = true
+  local normal = frame:GetControl("SFRM_NOMAL_POINT"):GetStaticText():GetStr()
+  local legend = frame:GetControl("SFRM_LEGND_POINT"):GetStaticText():GetStr()
+  ODS("[Demo] the costume mix shows " .. span .. ", " .. normal .. ", " .. legend .. "\n", false, 0)
+end
+
+-- The demo's window has no level table, no roulette preview, no slot
+-- covers and no start button: its bags hold no costume to mix.
+function CostumeMix_InitMainUI(frame, grade)
+end
+
+function CostumeMix_SetPreviewRoulletTbl_MainUI(legend, artifact, special, advanced)
+end
+
+function CostumeMix_DisablePreviewRoulletTbl_MainUI()
+end
+
+function CostumeMix_DisableStartBtn(disabled)
+end
+
+function CostumeMix_HideSeletedCover()
+end
+
+-- The demo's costume mix has no rare groups.
+function CostumeMix_MaxRareItemCntOnPage()
+  return 3
+end
+
+function CostumeMix_SetRareUIPos(count, page)
+end

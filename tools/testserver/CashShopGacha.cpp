@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text/Stream.h"
+#include "tools/testserver/CostumeMix.h"
 #include "tools/testserver/RoadPackets.h"
 
 namespace testserver {
@@ -43,7 +44,9 @@ void CashShopGacha::SendList(WorldStep& step) const {
   list.Push(kListFlag);
   PushGroup(list, m_kItems);
   PushGroup(list, m_kItems);
-  for (int i = 0; i < 4; ++i) list.Push(uint32_t{0});  // costs, rare groups, mix rules, grade points
+  list.Push(uint32_t{0});  // no costs
+  list.Push(uint32_t{0});  // no bundles
+  CostumeMix::PushTables(list);
   step.Send(std::move(list));
   step.Log("the cash shop's gacha lists " + std::to_string(m_kItems.size()) + " items in its roulette (17505)");
 }

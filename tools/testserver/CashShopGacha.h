@@ -1,9 +1,9 @@
 #pragma once
 // The demo's cash-shop gacha over the catalogue of inventory.xml: its
 // roulette part (4) holds the items the catalogue's goods deliver, one of
-// each at weight 10, for both class groups, without rare groups, costs or
-// mix rules. Its list (17505 led by a non-zero byte, which sends it to the
-// shop's gacha tab) answers the gacha list request that asks with flag 1.
+// each at weight 10, for both class groups, without rare groups or costs,
+// closed by the costume mix's tables. Its list (17505 led by a non-zero byte, which sends it to the
+// shop's gacha tab or its costume mix) answers the gacha list request that asks with flag 1.
 #include <cstdint>
 #include <vector>
 

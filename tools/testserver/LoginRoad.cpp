@@ -139,6 +139,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kShopGacha.emplace(m_kInventory->File());
     m_kGacha.emplace(m_kInventory->File(), *m_kCashShop, *m_kShopGacha);
     m_kGacha->Register(m_kWorld);
+    m_kCostumeMix.Register(m_kWorld);
   }
   m_kMission.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);

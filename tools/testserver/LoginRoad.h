@@ -30,6 +30,7 @@
 #include "tools/testserver/CashShopGacha.h"
 #include "tools/testserver/InGameGacha.h"
 #include "tools/testserver/ChannelMove.h"
+#include "tools/testserver/CostumeMix.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
@@ -246,6 +247,7 @@ class LoginRoad {
   DemoConstellation m_kConstellation;
   DemoConstellationResult m_kConstellationResult;
   ChannelMove m_kChannelMove{m_kRealms, m_kClock};
+  CostumeMix m_kCostumeMix;
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

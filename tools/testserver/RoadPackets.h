@@ -197,6 +197,8 @@ enum RoadPacket : uint16_t {
   kGachaList = 17505,            // server: u8 0 (the in-game gacha), u32 n, n x 13-byte entry, u32 m, m x (u8, i32)
   kGachaNews = 17506,            // server: the earner's name, u32 count, the items
   kGachaDrawForCash = 17508,     // client: u8 gacha type
+  kCostumeMixAsk = 17517,        // client: u32 n, n x item position (2 bytes)
+  kCostumeMixNothing = 17523,    // server: no body: nothing the slots hold can be mixed
   kMissionInfoAsk = 13434,       // client: no body
   kMissionInfo = 13435,          // server: 12-byte record, mission, entry key, 6 level states, progress, kind, lists
   kMissionEnter = 13436,         // client: i32 mission, i32 level

@@ -98,7 +98,16 @@ TEST_F(InGameGachaTest, TheCashShopsGachaListsItsRouletteAndACutRequestClosesThe
   Bytes expected{0x61, 0x44, 0x01};
   expected.insert(expected.end(), group.begin(), group.end());
   expected.insert(expected.end(), group.begin(), group.end());
-  expected.insert(expected.end(), 16, 0);
+  // No costs, no bundles; the costume mix's two rules (100: one normal
+  // group, 200: a normal and an advanced, weight 10 each) and its five grade
+  // points (10 to 50).
+  const Bytes tables{0, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0,                                 //
+                     0x64, 0, 0, 0, 0x64, 0, 0, 0, 0x01, 0, 0, 0, 0x0B, 0, 0, 0, 0x0A, 0, 0, 0,  //
+                     0xC8, 0, 0, 0, 0xC8, 0, 0, 0, 0x02, 0, 0, 0, 0x0B, 0, 0, 0, 0x0A, 0, 0, 0,  //
+                     0x0C, 0, 0, 0, 0x0A, 0, 0, 0,                                             //
+                     0x05, 0, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0x02, 0, 0, 0, 0x14, 0, 0, 0,  //
+                     0x03, 0, 0, 0, 0x1E, 0, 0, 0, 0x04, 0, 0, 0, 0x28, 0, 0, 0, 0x05, 0, 0, 0, 0x32, 0, 0, 0};
+  expected.insert(expected.end(), tables.begin(), tables.end());
   EXPECT_EQ(told, expected);
   EXPECT_TRUE(m_kServer.Logged(" 17504: the cash shop's gacha lists 2 items in its roulette (17505)"));
 
