@@ -329,7 +329,17 @@ TEST_F(LegendItemMakeHelpTest, TheProgramReadsTheDocumentIntoTheHelpAndScriptsOp
     lua_State* L = guard.GetState();
     EXPECT_EQ(luaL_dostring(L, "opened = nil; function DirectOpenUI(name) opened = name end\n"
                                "told = nil; function CommonMsgBox(text) told = text end\n"
-                               "CallMakeHelpBigUI(900)"), 0) << lua_tostring(L, -1);
+                               "unknown = CallMakeHelpBigUI(1)\n"
+                               "answered = CallMakeHelpBigUI(900)"), 0) << lua_tostring(L, -1);
+    // The script hears whether the window opened: never for an item
+    // without help.
+    lua_getglobal(L, "unknown");
+    EXPECT_TRUE(lua_isboolean(L, -1));
+    EXPECT_FALSE(lua_toboolean(L, -1));
+    lua_getglobal(L, "answered");
+    EXPECT_TRUE(lua_isboolean(L, -1));
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_pop(L, 2);
     // A trade whose quest does not run tells where it is given.
     auto row = std::make_unique<xuitest::TestWnd>();
     row->SetCustomDataVector(vtest::HexBytes("00 00 00 00 5a 1b 00 00 3c 00 00 00"));
