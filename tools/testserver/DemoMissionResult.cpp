@@ -27,6 +27,7 @@ DemoMissionResult::DemoMissionResult(const DemoResultFile& file) : m_kFile(file)
 void DemoMissionResult::Register(WorldPacketTable& table) {
   table.Add(kResultClosed, [this](WorldStep& step, Kt::Stream&) { return OnClosed(step); });
   table.Add(kMissionRestart, [this](WorldStep& step, Kt::Stream& body) { return OnRestart(step, body); });
+  table.Add(kBonusShown, [](WorldStep& step, Kt::Stream& body) { return OnBonusShown(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kBossClosed.erase(session); });
 }
 
@@ -51,6 +52,12 @@ WorldAnswer DemoMissionResult::OnRestart(WorldStep& step, Kt::Stream& body) {
   return WorldAnswer::Taken;
 }
 
+WorldAnswer DemoMissionResult::OnBonusShown(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("the mission result's bonus display ended");
+  return WorldAnswer::Taken;
+}
+
 Kt::Stream DemoMissionResult::MissionResult(const DemoCharacter& player) const {
   Kt::Stream packet(kMissionResult);
   packet.Push(kFullResult);
@@ -63,7 +70,7 @@ Kt::Stream DemoMissionResult::MissionResult(const DemoCharacter& player) const {
   packet.Push(uint8_t{0});
   packet.Push(player.name);
   packet.Push(static_cast<int64_t>(m_kFile.experience));
-  packet.Push(uint8_t{0});  // no ranking grade
+  packet.Push(uint8_t{1});  // the first grade, unranked (position 0)
   QdBase_Item reward;
   reward.SetItemNo(m_kFile.bonusItem);
   reward.SetCount(1);

@@ -2,7 +2,8 @@
 // loopback address, bytes written by hand: the mission restart brings the
 // boss result until the player closed one; the next restart then brings the
 // full mission result with the player as its one member and the result
-// file's bonus item as the reward; a close with no boss result asked for
+// file's bonus item as the reward, and the end of its bonus display is
+// taken; a close with no boss result asked for
 // changes nothing.
 #include <gtest/gtest.h>
 
@@ -48,13 +49,13 @@ TEST_F(DemoMissionResultTest, AClosedBossResultIsFollowedByTheMissionResult) {
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13411, told));
   // Kind 1; stage 1, mission 0, range 0, cleared (1), 0, 83 000 ms, no
   // extra item; one member: the player's GUID, level 3, 0, "Aldric", the
-  // score 420 (eight bytes), no grade, one item.
+  // score 420 (eight bytes), grade 1, one item.
   const Bytes head = Join(
       Join({0x63, 0x34, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x38, 0x44, 0x01, 0,
             0, 0, 0, 0, 0x01, 0, 0, 0},
            GuidBytes(m_kPlayer)),
       {0x03, 0, 0, 0, 0x00, 0x06, 0, 0, 0, 'A', 0, 'l', 0, 'd', 0, 'r', 0, 'i', 0, 'c', 0, 0xA4, 0x01, 0, 0, 0, 0, 0,
-       0, 0x00, 0x01, 0, 0, 0});
+       0, 0x01, 0x01, 0, 0, 0});
   // After the 28-byte item: the bag group 1, 0; the first block with 120
   // at 5 and 7; nine zeros; a null GUID, position 0, no memo, type 0; the
   // blows 12, 3 and 1, 0, 0, 0; seven zeros; no entries.
@@ -68,6 +69,9 @@ TEST_F(DemoMissionResultTest, AClosedBossResultIsFollowedByTheMissionResult) {
   EXPECT_FALSE(GuidOf(Slice(told, head.size(), 16)).IsNull());
   EXPECT_EQ(Slice(told, head.size() + 16, 7), (Bytes{0x89, 0x77, 0, 0, 0x01, 0x00, 0x00}));
   EXPECT_EQ(Slice(told, head.size() + 28, tail.size()), tail);
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x98, 0x34}));
+  EXPECT_TRUE(m_kServer.Logged(" 13464: the mission result's bonus display ended"));
 
   // The mission result once: the next restart is the boss result's again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, kClose));
