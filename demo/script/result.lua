@@ -4,11 +4,14 @@
 -- attribute 8) for it, as the result screen shows only there. R again asks
 -- for the next map move (8244), which brings the player back onto the
 -- meadow, its marks as the map's start sets them; so does the result
--- form's exit.
+-- form's exit. R after a boss result's exit asks for the mission's result,
+-- whose reward roulette stops on the won item; its exit, too, brings the
+-- player back onto the meadow.
 
 local Demo_MissionRestart = 13410
 local Demo_BossGround = 0x1009
 Demo_ResultAsked = false
+Demo_BossLeft = false
 
 function Demo_ToggleResult(world)
   if Demo_ResultAsked then
@@ -22,7 +25,12 @@ function Demo_ToggleResult(world)
   local packet = NewPacket(Demo_MissionRestart)
   Net_Send(packet)
   DeletePacket(packet)
-  ODS("[Demo] the boss result is asked for\n", false, 0)
+  if Demo_BossLeft then
+    Demo_BossLeft = false
+    ODS("[Demo] the mission result is asked for\n", false, 0)
+  else
+    ODS("[Demo] the boss result is asked for\n", false, 0)
+  end
 end
 
 -- The boss screen's form shows when the four cubes have landed, to pick
@@ -34,9 +42,18 @@ end
 -- The form's exit ends the result: the screen gives the map back and tells
 -- the server, which moves the player back onto the meadow.
 function Demo_LeaveResult()
+  Demo_BossLeft = true
   Demo_ResultAsked = false
   CMP_STATE_CHANGE(13)
   ODS("[Demo] the result's exit is pressed\n", false, 0)
+end
+
+-- The mission result's exit: the screen gives the map back and asks for
+-- the next map move, which brings the player back onto the meadow.
+function Demo_LeaveMissionResult()
+  Demo_ResultAsked = false
+  CMP_STATE_CHANGE(13)
+  ODS("[Demo] the mission result's exit is pressed\n", false, 0)
 end
 
 -- The demo has no sound for an opened reward.
@@ -48,4 +65,22 @@ end
 -- demo's windows open by the map's keys, which stay, so it is only told.
 function LockGlobalHotKey(lock)
   ODS("[Demo] the global hot keys are " .. (lock and "held" or "free") .. "\n", false, 0)
+end
+
+-- The mission result's first form, the player's block.
+function Demo_MissionResultShown()
+  ODS("[Demo] the mission result shows\n", false, 0)
+end
+
+-- The bonus panel, where the reward roulette turns.
+function Demo_MissionBonusShown()
+  ODS("[Demo] the mission's bonus panel shows\n", false, 0)
+end
+
+-- The result's points and the party's state after the result: the demo
+-- shows neither.
+function SetResultPointText(points)
+end
+
+function MissionCompletePartyStateChange(state)
 end

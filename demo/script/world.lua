@@ -44,6 +44,9 @@ function Demo_MapMove(packet)
   for _, left in ipairs({"w_char_sel", map, Demo_WorldMap}) do
     if scenes:FindScene(left) ~= nil then scenes:RemoveScene(left) end
   end
+  -- A removed scene stays listed until the container is brought up to
+  -- date; until then the map's own name cannot be added again.
+  scenes:InvalidateSceneContainer()
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_WorldMap = map
   if Demo_MapNumbers[map] ~= nil then Demo_World:SetMapNo(Demo_MapNumbers[map]) end

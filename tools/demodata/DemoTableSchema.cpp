@@ -250,6 +250,14 @@ DemoTableSchema ItemBagElementsTable() {
   return table;
 }
 
+// A bag group: its number (also the row's key), its success-rate control
+// and its ten bags (0 an empty slot).
+DemoTableSchema ItemBagGroupTable() {
+  DemoTableSchema table{"ITEM_BAG_GROUP", 54, {"group"}, {Named("group", ColumnType::I32), Named("rate", ColumnType::I32)}};
+  AddNumbered(table.row, "bag", ColumnType::I32, 10);
+  return table;
+}
+
 // An item bag at a level band: its number and the band's least level (the
 // key, the number in the low half), its elements, success-rate control,
 // counts and money control.
@@ -525,7 +533,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION", 131, "item", "group"),
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
-                                                       ItemBagTable(), MoneyControlTable(),
+                                                       ItemBagTable(), ItemBagGroupTable(), MoneyControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),

@@ -120,6 +120,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBagExtension.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
+    m_kMissionResult.emplace(*m_kMap.result);
+    m_kMissionResult->Register(m_kWorld);
     m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests);
     m_kResult->Register(m_kWorld);
   }

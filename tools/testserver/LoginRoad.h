@@ -51,6 +51,7 @@
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoCards.h"
 #include "tools/testserver/DemoParty.h"
+#include "tools/testserver/DemoMissionResult.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoQuickSlots.h"
 #include "tools/testserver/DemoSkills.h"
@@ -229,6 +230,7 @@ class LoginRoad {
   DemoMaking m_kMaking{m_kBags};
   BagExtension m_kBagExtension{m_kBags};
   Housing m_kHousing{m_kMap.levels};
+  std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
   EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};

@@ -1,0 +1,83 @@
+// The mission result's reward roulette through the real client on a
+// display of its own: after a boss result left by its exit (30107), R on
+// the meadow asks for the mission's restart again, and the server answers
+// with the full mission result (13411) with the player as its one member
+// and the gold coin pouch (30601) as the reward. The screen counts the
+// player's block up, gives way to the bonus panel and turns the reward
+// roulette, its candidates the bag group's items (the constellation's
+// reward board), until it stops on the pouch; the exit gives the map back and the
+// next map move brings the player back onto the meadow.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/StepRun.h"
+
+namespace demodata {
+namespace {
+
+// The boss result's cube 1 and its exit, as its own run has them.
+constexpr int kCubeX = 388, kCubeY = 289;
+constexpr int kExitX = 512, kExitY = 658;
+// The roulette's window stands at (472, 300), 40 x 40, its icon drawn at
+// twice that size. The pouch's icon (the slime jelly's look) is a teal drop
+// over cells 10-29 across and 14-31 down: (497, 329) is its cell (12, 14)
+// at twice the size from the window's corner, and (25, 29) of the cell
+// drawn at its own size or at twice about the window's middle, teal in
+// every case.
+constexpr int kIconX = 497, kIconY = 329;
+constexpr int kTealRed = 40, kTealGreen = 170, kTealBlue = 160;
+
+TEST(MissionRouletteEndToEndTest, TheRouletteStopsOnTheWonItem) {
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
+  run.Await("QdBossComplete::ReadFromPacket 1", 20000);
+  run.Await("[Demo] the result form shows", 60000);
+  run.Settle(1000);
+  const size_t picking = run.Mark();
+  run.Click(kCubeX, kCubeY).AwaitSince(picking, "QdBossComplete::ReadFromPacketSelect", 20000);
+  run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
+  run.Settle(6000);
+  const size_t leaving = run.Mark();
+  run.Click(kExitX, kExitY).AwaitSince(leaving, "[Demo] the result's exit is pressed", 20000);
+  run.AwaitSince(leaving, "OnRecvFromSwitch(13011,", 30000);
+  // The map's keys reach the scripts once the player stands on it again.
+  run.AwaitSince(leaving, "[QdWorld] AddPlayerObject", 30000);
+  run.Settle(2000);
+
+  run.Tap(XK_r).Await("[Demo] the mission result is asked for", 20000);
+  run.Await("QdMissionComplete::ReadFromPacket 1", 20000);
+  run.Await("[Demo] the mission result shows", 20000);
+  run.Await("[Demo] the mission's bonus panel shows", 90000);
+  run.Await("ItemNo : 30601", 30000);
+  // The roulette stops 9.2 s after it began; the bonus display then ends.
+  run.Await("SendPacket(13464)", 30000);
+  run.Settle(1000);
+  run.Picture();
+  const size_t ending = run.Mark();
+  run.Click(kExitX, kExitY).AwaitSince(ending, "[Demo] the mission result's exit is pressed", 20000);
+  run.AwaitSince(ending, "OnRecvFromSwitch(13011,", 60000);
+  run.Settle(1000);
+  ASSERT_TRUE(run.End());
+  for (const char* line : {" 30107: result closed\n", " 13410: mission restart: the mission result (13411)\n",
+                           " 8244: back to w_demo_01 (13010, 13011)\n"}) {
+    run.ExpectServed(line);
+  }
+  run.ExpectNotShown("(not a function)");
+  run.ExpectNoTrouble();
+
+  run.ExpectServed(" 13464: the mission result's bonus display ended\n");
+
+  vtest::PngImage picture;
+  std::string error;
+  ASSERT_TRUE(ReadOnlyScreenShot(run.Run().Pictures(), picture, error)) << error;
+  const uint32_t pixel = picture.At(kIconX, kIconY);
+  EXPECT_TRUE(NearColour(pixel, kTealRed, kTealGreen, kTealBlue, 16)) << std::hex << pixel;
+}
+
+}  // namespace
+}  // namespace demodata
