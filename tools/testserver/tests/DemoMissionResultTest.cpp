@@ -12,7 +12,7 @@
 namespace roadtest {
 namespace {
 
-const char* const kResultXml =
+const char* const kMissionResultXml =
     "<RESULT AT=\"0\" NORMAL=\"12\" STRENGTH=\"3\" CRACK=\"1\" EXPERIENCE=\"420\" CLEAR_EXPERIENCE=\"120\" "
     "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"25\" OPEN_MS=\"0\"/>\n";
 
@@ -23,7 +23,7 @@ class DemoMissionResultTest : public testing::Test {
  protected:
   DemoMissionResultTest()
       : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kResultXml}}} {}
+                  {{"result.xml", kMissionResultXml}}} {}
 
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
