@@ -157,3 +157,24 @@ end
 
 function CostumeMix_SetRareUIPos(count, page)
 end
+
+-- The purchase window outside the shop tells its title, goods, chosen
+-- period and cash once the server's answer filled it, again each time it
+-- opens.
+local Demo_StaticPurchaseTold = nil
+
+function Demo_StaticPurchaseCalled()
+  Demo_StaticPurchaseTold = nil
+end
+
+function Demo_TellStaticPurchase(window)
+  local cash = window:GetControl("FRM_CASH"):GetStaticText():GetStr()
+  if cash == "" then return end
+  local title = window:GetControl("SFRM_CASH_TITLE"):GetControl("IMG_TITLE_TAB"):GetStaticText():GetStr()
+  local name = window:GetControl("FRM_NAME"):GetStaticText():GetStr()
+  local period = window:GetControl("FRM_DAY0"):GetStaticText():GetStr()
+  local told = title .. ": " .. name .. ", " .. period .. ", cash " .. cash
+  if told == Demo_StaticPurchaseTold then return end
+  Demo_StaticPurchaseTold = told
+  ODS("[Demo] the purchase window shows " .. told .. "\n", false, 0)
+end
