@@ -45,7 +45,6 @@ TEST(CashShopStaticEndToEndTest, ThePurchaseWindowBuysThePotionAndRenewsIt) {
             std::string::npos);
   EXPECT_NE(run.Output().find("[Demo] the purchase window shows Quick renew: Red potion, 7h / 100 cash, cash 400"),
             std::string::npos);
-  run.ExpectServed("16241: a purchase outside the shop opens (16246)");
   // Kind 16, one entry: goods 101, time unit 1, seven days; no mileage; the catalogue's null GUID.
   run.ExpectServed("16243: body 10010000006500000001070000000000000000000000" + std::string(32, '0'));
   run.ExpectServed("16243: cash shop purchase of 40 bytes, kind 16, 1 goods");
@@ -55,7 +54,9 @@ TEST(CashShopStaticEndToEndTest, ThePurchaseWindowBuysThePotionAndRenewsIt) {
   // mileage; the catalogue's null GUID.
   run.ExpectServed("16244: body 65000000010700000004000000000000000000" + std::string(32, '0'));
   run.ExpectServed("16244: the player renews the item in (4, 0) with goods 101 for 100 cash, 300 left (16236, 12441)");
-  run.ExpectServed("16242: the purchase window outside the shop is done");
+  // The buy sent at once and the renew's yes each end the window.
+  EXPECT_EQ(CountOf(run.Served(), "16241: a purchase outside the shop opens (16246)"), 2u);
+  EXPECT_EQ(CountOf(run.Served(), "16242: the purchase window outside the shop is done"), 2u);
   run.ExpectNoTrouble();
 }
 
