@@ -18,7 +18,3 @@ function Demo_BagPouchChosen(icon)
   local name = icon:GetParent():GetControl("SFRM_ITEM_NAME"):GetStaticText():GetStr()
   ODS("[Demo] the item selector chose " .. name .. "\n", false, 0)
 end
-
-function OnCallStaticCashItemBuy(kind, value)
-  ODS("[Demo] the cash shop would offer kind " .. kind .. " for " .. value .. "\n", false, 0)
-end

@@ -157,3 +157,41 @@ end
 
 function CostumeMix_SetRareUIPos(count, page)
 end
+
+-- A window's line, told once each time the window opens: its ON_CALL
+-- forgets what was told.
+local Demo_WindowsTold = {}
+
+function Demo_ForgetTold(window)
+  Demo_WindowsTold[window] = nil
+end
+
+local function Demo_TellWindow(window, told)
+  if Demo_WindowsTold[window] == told then return end
+  Demo_WindowsTold[window] = told
+  ODS("[Demo] the " .. window .. " shows " .. told .. "\n", false, 0)
+end
+
+-- The purchase window outside the shop tells its title, goods, chosen
+-- period and cash once the server's answer filled it.
+function Demo_TellStaticPurchase(window)
+  local cash = window:GetControl("FRM_CASH"):GetStaticText():GetStr()
+  if cash == "" then return end
+  local title = window:GetControl("SFRM_CASH_TITLE"):GetControl("IMG_TITLE_TAB"):GetStaticText():GetStr()
+  local name = window:GetControl("FRM_NAME"):GetStaticText():GetStr()
+  local period = window:GetControl("FRM_DAY0"):GetStaticText():GetStr()
+  Demo_TellWindow("purchase window", title .. ": " .. name .. ", " .. period .. ", cash " .. cash)
+end
+
+-- A cell's try-on button tells the goods put on the preview; the set's
+-- dialog tells its total, the cash and what is left once filled.
+function Demo_TellTriedOn(cell)
+  ODS("[Demo] the preview tries on goods " .. cell:GetCustomDataAsInt() .. "\n", false, 0)
+end
+
+function Demo_TellSetPurchase(dialog)
+  local left = dialog:GetControl("FRM_TOTAL"):GetStaticText():GetStr()
+  if left == "" then return end
+  Demo_TellWindow("set's dialog", "cost " .. dialog:GetControl("FRM_COST"):GetStaticText():GetStr() .. ", cash " ..
+                  dialog:GetControl("FRM_CASH"):GetStaticText():GetStr() .. ", left " .. left)
+end

@@ -73,6 +73,9 @@ void CashShop::Register(WorldPacketTable& table) {
   table.Add(kCashShopExit, &CashShop::OnExit);
   table.Add(kStaticBuyOpen, &CashShop::OnStaticOpen);
   table.Add(kStaticBuyClose, &CashShop::OnStaticClose);
+  // The purchase window outside the shop buys and renews as the shop does.
+  table.Add(kStaticBuy, [this](WorldStep& step, Kt::Stream& body) { return OnBuy(step, body); });
+  table.Add(kStaticRenew, [this](WorldStep& step, Kt::Stream& body) { return OnRenew(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kAccounts.erase(session); });
 }
 

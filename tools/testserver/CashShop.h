@@ -13,7 +13,9 @@
 // inventory takes the price again for another period (12441) and succeeds
 // (16236); the demo's items carry no end date to move. A purchase outside
 // the shop (16241) is opened (16246, result 0) for the player's own pilot,
-// refused (result 1) for another; its window's end (16242) is logged. Each
+// refused (result 1) for another; its window buys (16243) as a purchase and
+// renews (16244) as a renew in the shop, with the same answers (16209,
+// 16236); its window's end (16242) is logged. Each
 // session starts with kStartCash; nothing is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>

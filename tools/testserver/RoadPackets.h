@@ -191,6 +191,8 @@ enum RoadPacket : uint16_t {
   kCashShopRenewed = 16236,      // server: u32 result
   kStaticBuyOpen = 16241,        // client: the player pilot's GUID
   kStaticBuyClose = 16242,       // client: no body
+  kStaticBuy = 16243,            // client: as 16206, buy kind 16
+  kStaticRenew = 16244,          // client: as 16234
   kStaticBuyOpened = 16246,      // server: u32 result
   kGachaDrawn = 17502,           // server: u32 result; on 0 u32 count, the items
   kGachaListAsk = 17504,         // client: u8 0

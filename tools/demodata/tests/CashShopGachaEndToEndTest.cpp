@@ -39,7 +39,7 @@ TEST(CashShopGachaEndToEndTest, TheGachaButtonListsTheRoulettesItems) {
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("17504: body 01");
-  run.ExpectServed("17504: the cash shop's gacha lists 3 items in its roulette (17505)");
+  run.ExpectServed("17504: the cash shop's gacha lists 4 items in its roulette (17505)");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;

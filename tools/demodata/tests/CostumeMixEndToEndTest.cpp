@@ -24,7 +24,7 @@ TEST(CostumeMixEndToEndTest, TheMixButtonShowsTheServersMixTables) {
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("17504: body 01");
-  run.ExpectServed("17504: the cash shop's gacha lists 3 items in its roulette (17505)");
+  run.ExpectServed("17504: the cash shop's gacha lists 4 items in its roulette (17505)");
   run.ExpectNoTrouble();
 }
 

@@ -123,6 +123,11 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table SKILLSET\ncolumns icon value open slots number set\n901250 2 1 10 2 2\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/skill_set_table.hex"));
   EXPECT_EQ(packetPos, 27);
+  EXPECT_EQ(TableBytes("table ITEM\ncolumns classes item gender name resource type price abil1\n"
+                       "6 30391 3 30391 30001 2 0 30391\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/item_table.hex"));
+  EXPECT_EQ(packetPos, 11);
   EXPECT_EQ(TableBytes("table ITEM_SET\ncolumns item2 abil_row name set item1\n30402 70 900 2 30001\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/item_set_table.hex"));
   EXPECT_EQ(packetPos, 82);
@@ -311,6 +316,23 @@ TEST(DemoTablesTest, TheTrainingSwordBelongsToTheTrainingSet) {
   const CItemSetDef* both = sets.GetEquipAbil(1, 2);
   ASSERT_NE(both, nullptr);
   EXPECT_EQ(both->GetAbil(7001), 15);
+}
+
+// Only the shop sword names who may wear it; the other items leave both
+// limits at 0.
+TEST(DemoTablesTest, TheShopSwordFitsEitherGenderOfClassesOneAndTwo) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"item.txt", "item_abil.txt"}, manager));
+  CItemDefMgr items;
+  items.Build(manager.Table<11>(), manager.Table<12>());
+  const CItemDef* sword = items.GetDef(30391);
+  ASSERT_NE(sword, nullptr);
+  EXPECT_EQ(sword->GetAbil(5005), 3);
+  EXPECT_EQ(sword->GetAbil64(2024), 6);
+  const CItemDef* training = items.GetDef(30001);
+  ASSERT_NE(training, nullptr);
+  EXPECT_EQ(training->GetAbil(5005), 0);
+  EXPECT_EQ(training->GetAbil64(2024), 0);
 }
 
 // The constellation result's board, bag 32101 of the demo's item bags, built

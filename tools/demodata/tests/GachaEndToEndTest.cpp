@@ -38,7 +38,7 @@ TEST(GachaEndToEndTest, ADrawForCashGivesTheFirstItemAndShowsIt) {
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("17504: body 00");
-  run.ExpectServed("17504: the in-game gacha lists 3 items, a draw for 100 cash (12441, 17505)");
+  run.ExpectServed("17504: the in-game gacha lists 4 items, a draw for 100 cash (12441, 17505)");
   run.ExpectServed("17508: body 01");
   run.ExpectServed(
       "17508: the gacha gives (item 30301 into (4, 0)) for 100 cash and tells the earning (12441, 12348, 17502, 17506)");

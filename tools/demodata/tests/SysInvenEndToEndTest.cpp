@@ -49,7 +49,7 @@ TEST(SysInvenEndToEndTest, TheFirstOfTwoItemsDraggedToTheBagLeavesTheOtherInItsP
   run.Move(300, 650).Settle(1500).Picture();
   ASSERT_TRUE(run.End());
 
-  EXPECT_NE(run.Output().find("[Recv_CashShopTables] catalogue of 2 categories and 3 articles"), std::string::npos);
+  EXPECT_NE(run.Output().find("[Recv_CashShopTables] catalogue of 2 categories and 4 articles"), std::string::npos);
   run.ExpectServed("the system inventory holds items 30101 30102 (202)");
   run.ExpectServed("203: the player takes item 30101 from the system inventory into (3, 20) (204, 12348)");
   EXPECT_EQ(run.Served().find("takes item 30102"), std::string::npos) << run.Served();

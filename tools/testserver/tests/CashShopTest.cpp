@@ -182,5 +182,37 @@ TEST_F(CashShopTest, APurchaseOutsideTheShopOpensForThePlayersOwnPilot) {
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession)) << "a cut request closes the session";
 }
 
+// The purchase window outside the shop: 16243 buys goods 101 with kind 16
+// (40 bytes, as 16206), answered as the shop's purchase; 16244 renews the
+// potion at (4, 0) (37 bytes, as 16234) for its renew price.
+TEST_F(CashShopTest, ThePurchaseWindowOutsideTheShopBuysAndRenewsAsTheShopDoes) {
+  const Bytes buy = Join(Bytes{0x73, 0x3F, 0x10, 0x01, 0x00, 0x00, 0x00, 0x65, 0x00, 0x00, 0x00, 0x01, 0x07, 0x00,
+                               0x00, 0x00, 0, 0, 0, 0, 0, 0, 0, 0},
+                         Bytes(16, 0));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, buy));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told));
+  EXPECT_EQ(told, (Bytes{0x51, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0x10})) << "result 0 with the window's buy kind";
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0x90, 0x01)) << "1000 less 600";
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, told));
+  EXPECT_TRUE(m_kServer.Logged(" 16243: cash shop purchase of 40 bytes, kind 16, 1 goods"));
+  EXPECT_TRUE(m_kServer.Logged(" 16243: the player buys goods 101 (item 30301 into (4, 0)) for 600 cash, 400 left"));
+
+  const Bytes renew =
+      Join(Bytes{0x74, 0x3F, 0x65, 0, 0, 0, 0x01, 0x07, 0, 0, 0, 0x04, 0x00, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, renew));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16236, told));
+  EXPECT_EQ(told, (Bytes{0x6C, 0x3F, 0, 0, 0, 0}));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
+  EXPECT_EQ(told, Balances(m_kPlayer, 0x2C, 0x01)) << "400 less 100";
+  EXPECT_TRUE(m_kServer.Logged(" 16244: the player renews the item in (4, 0) with goods 101 for 100 cash, 300 left"));
+
+  Bytes cut = renew;
+  cut.pop_back();
+  ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession)) << "a cut renew closes the session";
+}
+
 }  // namespace
 }  // namespace roadtest
