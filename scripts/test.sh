@@ -14,5 +14,9 @@ if (( status != 0 )); then
   # The failing cases' own lines, after the long outputs CTest printed.
   echo "failed cases:"
   grep -h -A8 -E '^\[  FAILED  \]|: Failure$' build/test/Testing/Temporary/LastTest*.log | head -n 80 || true
+  # A failed entry's sanitizer report or crash, which its long output may
+  # have pushed past the lines above.
+  echo "sanitizer and crash lines of the failed entries:"
+  awk -f scripts/failed-trouble.awk build/test/Testing/Temporary/LastTest*.log | head -n 60 || true
 fi
 exit "$status"

@@ -39,17 +39,25 @@ NiDynamicEffect::~NiDynamicEffect() {
   DetachAllUnaffectedNodes();
 }
 
+std::recursive_mutex& NiDynamicEffect::LinkLock() {
+  static std::recursive_mutex s_kLock;
+  return s_kLock;
+}
+
 void NiDynamicEffect::AttachAffectedNode(NiNode* pkNode) {
+  std::lock_guard<std::recursive_mutex> kGuard(LinkLock());
   if (!pkNode || m_kAffectedNodes.FindPos(pkNode)) return;
   m_kAffectedNodes.AddHead(pkNode);
   pkNode->AttachEffect(this);
 }
 
 void NiDynamicEffect::DetachAffectedNode(NiNode* pkNode) {
+  std::lock_guard<std::recursive_mutex> kGuard(LinkLock());
   if (m_kAffectedNodes.Remove(pkNode)) pkNode->DetachEffect(this);
 }
 
 void NiDynamicEffect::DetachAllAffectedNodes() {
+  std::lock_guard<std::recursive_mutex> kGuard(LinkLock());
   while (!m_kAffectedNodes.IsEmpty()) m_kAffectedNodes.RemovePos(m_kAffectedNodes.GetHeadPos())->DetachEffect(this);
 }
 

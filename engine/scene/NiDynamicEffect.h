@@ -4,6 +4,7 @@
 // lists it back, and the nodes it must not reach; neither side holds a
 // reference on the other.
 #include <cstdint>
+#include <mutex>
 
 #include "engine/scene/NiAVObject.h"
 #include "engine/system/NiTPointerList.h"
@@ -45,10 +46,13 @@ class NiDynamicEffect : public NiAVObject {
   void IncRevisionID() { ++m_uiRevID; }
 
   // Pairs the effect with the node (both sides list each other once).
+  // Pairing and parting hold LinkLock: nodes are let go on worker threads
+  // while the main thread pairs the same effects with others.
   void AttachAffectedNode(NiNode* pkNode);
   void DetachAffectedNode(NiNode* pkNode);
   void DetachAllAffectedNodes();
   const NodeList& GetAffectedNodeList() const { return m_kAffectedNodes; }
+  static std::recursive_mutex& LinkLock();
 
   // Nodes whose subtrees the effect must not reach.
   void AttachUnaffectedNode(NiNode* pkNode);

@@ -28,7 +28,10 @@ NiNode::NiNode(uint16_t usInitialCapacity) : m_kChildren(usInitialCapacity, 1) {
 }
 
 NiNode::~NiNode() {
-  while (!m_kEffectList.IsEmpty()) m_kEffectList.RemovePos(m_kEffectList.GetHeadPos())->DetachAffectedNode(this);
+  {
+    std::lock_guard<std::recursive_mutex> kGuard(NiDynamicEffect::LinkLock());
+    while (!m_kEffectList.IsEmpty()) m_kEffectList.RemovePos(m_kEffectList.GetHeadPos())->DetachAffectedNode(this);
+  }
   // Children are released in order, each a walk of its own memory: the
   // next ones are asked for while the current one goes.
   for (uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
@@ -125,6 +128,7 @@ void NiNode::UpdateUpward() {
 void NiNode::AttachEffect(NiDynamicEffect* pkEffect) { AddEffect(pkEffect, true); }
 
 void NiNode::AddEffect(NiDynamicEffect* pkEffect, bool bAtHead) {
+  std::lock_guard<std::recursive_mutex> kGuard(NiDynamicEffect::LinkLock());
   if (!pkEffect || m_kEffectList.FindPos(pkEffect)) return;
   if (bAtHead) {
     m_kEffectList.AddHead(pkEffect);
@@ -135,6 +139,7 @@ void NiNode::AddEffect(NiDynamicEffect* pkEffect, bool bAtHead) {
 }
 
 void NiNode::DetachEffect(NiDynamicEffect* pkEffect) {
+  std::lock_guard<std::recursive_mutex> kGuard(NiDynamicEffect::LinkLock());
   if (m_kEffectList.Remove(pkEffect)) pkEffect->DetachAffectedNode(this);
 }
 

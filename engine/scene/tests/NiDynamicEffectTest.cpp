@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/scene/NiDynamicEffect.h"
@@ -272,6 +273,34 @@ TEST(NiLightStream, UnaffectedNodesKeepTheirOrderThroughLoadAndSave) {
             (std::vector<NiNode*>{static_cast<NiNode*>(kReader.GetObjectAt(2)),
                                   static_cast<NiNode*>(kReader.GetObjectAt(1))}));
   EXPECT_TRUE(pkLoaded->IsEqual(spLight));
+}
+
+}  // namespace
+
+namespace {
+
+// Nodes are let go on worker threads while the main thread pairs the same
+// light with others: every pairing and parting goes through both lists.
+TEST(NiDynamicEffect, PairingsOnTwoThreadsLeaveBothListsWhole) {
+  constexpr int kRounds = 20000;
+  NiPointer<TestLight> spLight = new TestLight;
+  NiPointer<NiNode> spKept = new NiNode;
+  std::thread kWorker([&] {
+    for (int i = 0; i < kRounds; ++i) {
+      NiPointer<NiNode> spGoing = new NiNode;
+      spGoing->AttachEffect(spLight);
+    }
+  });
+  for (int i = 0; i < kRounds; ++i) {
+    NiPointer<NiNode> spNew = new NiNode;
+    spNew->AttachEffect(spLight);
+    spKept->AttachEffect(spLight);
+    spKept->DetachEffect(spLight);
+  }
+  kWorker.join();
+  EXPECT_TRUE(spLight->GetAffectedNodeList().IsEmpty());
+  EXPECT_TRUE(Nodes(spLight->GetAffectedNodeList()).empty());
+  EXPECT_TRUE(spKept->GetEffectList().IsEmpty());
 }
 
 }  // namespace

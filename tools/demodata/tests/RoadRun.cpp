@@ -36,6 +36,13 @@ std::unique_ptr<vtest::ChildProcess> StartWith(const Environment& environment, c
   return process;
 }
 
+// Under the address sanitizer a crash of the client prints the sanitizer's
+// report and stack, which the client's own crash file would replace.
+void ReportCrashesBySanitizer(Environment& environment) {
+  const char* options = std::getenv("ASAN_OPTIONS");
+  if (options != nullptr) environment.emplace_back("ASAN_OPTIONS", std::string(options) + ":allow_user_segv_handler=0");
+}
+
 }  // namespace
 
 RoadRun::RoadRun(bool packed, WindowChoice window) {
@@ -106,6 +113,7 @@ std::unique_ptr<vtest::ChildProcess> RoadRun::StartClient(const std::vector<std:
   command.insert(command.end(), args.begin(), args.end());
   Environment sound = {{"ALSOFT_DRIVERS", m_kSoundDrivers}};
   if (!m_kSoundConfiguration.empty()) sound.emplace_back("ALSOFT_CONF", m_kSoundConfiguration);
+  ReportCrashesBySanitizer(sound);
   return StartWith(sound, command, m_kCopy / "bin");
 }
 
@@ -120,6 +128,7 @@ std::unique_ptr<vtest::ChildProcess> RoadRun::StartDisplayClient(uint16_t port, 
   Environment environment = {{"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", pictures},
                              {"ALSOFT_DRIVERS", m_kSoundDrivers}};
   if (!m_kSoundConfiguration.empty()) environment.emplace_back("ALSOFT_CONF", m_kSoundConfiguration);
+  ReportCrashesBySanitizer(environment);
   return StartWith(environment, command, m_kCopy / "bin");
 }
 
