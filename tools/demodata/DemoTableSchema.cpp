@@ -77,15 +77,16 @@ DemoTableSchema BaseItemTable() {
 }
 
 // An item definition: its number (also the row's key), its name and
-// resource numbers, its type mask, its price and ten rows of the item
-// ability table; limits and masks zero.
+// resource numbers, its type mask, its price, its costume grade and ten
+// rows of the item ability table; limits and masks zero.
 DemoTableSchema ItemTable() {
   DemoTableSchema table{"ITEM",
                         11,
                         {"item"},
                         {Named("item", ColumnType::I32), Named("name", ColumnType::I32),
                          Named("resource", ColumnType::I32), Named("type", ColumnType::I16),
-                         Named("price", ColumnType::I32), Zeros(24 + 1 + 2 + 32)}};
+                         Named("price", ColumnType::I32), Zeros(20), Named("grade", ColumnType::I32),
+                         Zeros(1 + 2 + 32)}};
   AddNumbered(table.row, "abil", ColumnType::I32, 10);
   return table;
 }

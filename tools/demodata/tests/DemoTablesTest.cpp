@@ -313,6 +313,28 @@ TEST(DemoTablesTest, TheTrainingSwordBelongsToTheTrainingSet) {
   EXPECT_EQ(both->GetAbil(7001), 15);
 }
 
+// The costumes the costume mix takes: of the cash inventory (5015 = 4), of
+// type 32 and of a costume grade (5042) from the item table's grade column;
+// other items have none.
+TEST(DemoTablesTest, TheCostumesCarryTheGradesTheCostumeMixCounts) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"item.txt", "item_abil.txt"}, manager));
+  CItemDefMgr items;
+  items.Build(manager.Table<11>(), manager.Table<12>());
+  for (const auto& [item, grade] : {std::pair<int32_t, int32_t>{30460, 5}, {30461, 1}, {30462, 2}, {30463, 3}}) {
+    const CItemDef* def = items.GetDef(item);
+    ASSERT_NE(def, nullptr) << item;
+    EXPECT_EQ(def->GetAbil(5042), grade) << item;
+    EXPECT_EQ(def->GetAbil(5015), 4) << item;
+    EXPECT_TRUE(def->IsType(32)) << item;
+  }
+  // The copper ore's price stays before the grade.
+  const CItemDef* ore = items.GetDef(30501);
+  ASSERT_NE(ore, nullptr);
+  EXPECT_EQ(ore->GetAbil(5042), 0);
+  EXPECT_EQ(ore->GetPrice(), 10);
+}
+
 // The constellation result's board, bag 32101 of the demo's item bags, built
 // as the client builds them: the ten items in their order with their
 // counts, for the first level and any above it; no band below it.
