@@ -122,15 +122,18 @@ function Demo_OpenCostumeMix()
   ODS("[Demo] the costume mix asks for its tables\n", false, 0)
 end
 
--- Told once, when the answer filled the span of the levels' points.
+-- Told once, when the answer filled the span of the levels' points; the
+-- point state then names the highest level's points too.
 function Demo_TellCostumeMix(frame)
   if Demo_CostumeMixTold ~= false then return end
   local span = frame:GetControl("SFRM_MIN_MAX_TEXT"):GetStaticText():GetStr()
   if span == "" then return end
   Demo_CostumeMixTold = true
+  local state = CostumeMixGetCurrentPointState():GetStr()
+  frame:GetControl("SFRM_POINT_STATE"):SetStaticText(state)
   local normal = frame:GetControl("SFRM_NOMAL_POINT"):GetStaticText():GetStr()
   local legend = frame:GetControl("SFRM_LEGND_POINT"):GetStaticText():GetStr()
-  ODS("[Demo] the costume mix shows " .. span .. ", " .. normal .. ", " .. legend .. "\n", false, 0)
+  ODS("[Demo] the costume mix shows " .. span .. ", " .. normal .. ", " .. legend .. ", " .. state .. "\n", false, 0)
 end
 
 -- The demo's window has no level table, no roulette preview and no slot

@@ -8,10 +8,16 @@
 // costume out. Two costumes reach the first level (100) and enable the
 // start button, which asks to mix (17517): the server draws the normal
 // costume, which the client takes at once (17521) and names in the
-// earned-item notice and the earning news.
+// earned-item notice and the earning news. The legend costume draws the
+// potion's icon, the normal one the blade's: the cash inventory's first
+// costume and the first mix slot show the potion's red before the mix and
+// neither does after it.
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
 
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
@@ -30,6 +36,17 @@ constexpr int kStartX = 662, kStartY = 292;
 
 constexpr int kWait = 20000;
 
+// The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
+// down of a 40 x 40 icon; the points read, (20, 16) and (22, 24) of the
+// icon, lie in 8 x 8 JPEG blocks wholly inside it. The cash inventory's
+// first costume lies at (232, 274), the first mix slot's icon at
+// (130 + 2, 56 + 2) of the mix: (344, 272).
+bool IconShowsPotion(const vtest::PngImage& picture, int left, int top) {
+  return NearColour(picture.At(left + 20, top + 16), 200, 40, 40) &&
+         NearColour(picture.At(left + 22, top + 24), 200, 40, 40);
+}
+constexpr int kCostumeIconLeft = 232, kCostumeIconTop = 274, kSlotIconLeft = 344, kSlotIconTop = 272;
+
 // A click and the lines the client writes after it.
 struct MixClick {
   int column, row;
@@ -42,7 +59,8 @@ TEST(CostumeMixEndToEndTest, TwoCostumesInTheSlotsMixIntoTheDrawnCostume) {
   ASSERT_TRUE(run.Tap(XK_y).Await("[Demo] the cash shop lists Potions: 101 102", kWait));
   run.Settle(1000);
   EXPECT_TRUE(run.Click(kMixButtonX, kMixButtonY).Await("[Demo] the costume mix asks for its tables", kWait));
-  EXPECT_TRUE(run.Await("[Demo] the costume mix shows Mix points 100 to 200, Normal 10, Legend 50", kWait));
+  EXPECT_TRUE(
+      run.Await("[Demo] the costume mix shows Mix points 100 to 200, Normal 10, Legend 50, Points 0 / 200", kWait));
   run.Settle(500);
 
   const MixClick clicks[] = {
@@ -69,10 +87,13 @@ TEST(CostumeMixEndToEndTest, TwoCostumesInTheSlotsMixIntoTheDrawnCostume) {
         "[Demo] the costume mix's slots are cleared"}},
   };
   for (const MixClick& click : clicks) {
+    // The costumes are in and the start not yet pressed: the picture.
+    if (click.column == kStartX) run.Settle(1000).Picture();
     const size_t mark = run.Mark();
     run.Click(click.column, click.row);
     for (const char* line : click.lines) EXPECT_TRUE(run.AwaitSince(mark, line, kWait)) << line;
   }
+  run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
 
   run.ExpectServed("17504: body 01");
@@ -85,6 +106,13 @@ TEST(CostumeMixEndToEndTest, TwoCostumesInTheSlotsMixIntoTheDrawnCostume) {
       "17521: the costume mix gives item 30461 into (4, 30) for the costumes at (4, 30) (4, 31) and tells the earning "
       "(12348, 17522, 17524)");
   run.ExpectNoTrouble();
+
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  EXPECT_TRUE(IconShowsPotion(pictures[0], kCostumeIconLeft, kCostumeIconTop)) << "the legend costume in the bag";
+  EXPECT_TRUE(IconShowsPotion(pictures[0], kSlotIconLeft, kSlotIconTop)) << "the legend costume in the first slot";
+  EXPECT_FALSE(IconShowsPotion(pictures[1], kCostumeIconLeft, kCostumeIconTop)) << "the normal costume in its place";
+  EXPECT_FALSE(IconShowsPotion(pictures[1], kSlotIconLeft, kSlotIconTop)) << "the cleared slot";
 }
 
 }  // namespace
