@@ -122,19 +122,23 @@ function Demo_OpenCostumeMix()
   ODS("[Demo] the costume mix asks for its tables\n", false, 0)
 end
 
--- Told once, when the answer filled the span of the levels' points.
+-- Told once, when the answer filled the span of the levels' points; the
+-- point state then names the highest level's points too.
 function Demo_TellCostumeMix(frame)
   if Demo_CostumeMixTold ~= false then return end
   local span = frame:GetControl("SFRM_MIN_MAX_TEXT"):GetStaticText():GetStr()
   if span == "" then return end
   Demo_CostumeMixTold = true
+  local state = CostumeMixGetCurrentPointState():GetStr()
+  frame:GetControl("SFRM_POINT_STATE"):SetStaticText(state)
   local normal = frame:GetControl("SFRM_NOMAL_POINT"):GetStaticText():GetStr()
   local legend = frame:GetControl("SFRM_LEGND_POINT"):GetStaticText():GetStr()
-  ODS("[Demo] the costume mix shows " .. span .. ", " .. normal .. ", " .. legend .. "\n", false, 0)
+  ODS("[Demo] the costume mix shows " .. span .. ", " .. normal .. ", " .. legend .. ", " .. state .. "\n", false, 0)
 end
 
--- The demo's window has no level table, no roulette preview, no slot
--- covers and no start button: its bags hold no costume to mix.
+-- The demo's window has no level table, no roulette preview and no slot
+-- covers. Each change of the mix point writes the point state and enables
+-- the start button once the point reaches a level.
 function CostumeMix_InitMainUI(frame, grade)
 end
 
@@ -145,9 +149,57 @@ function CostumeMix_DisablePreviewRoulletTbl_MainUI()
 end
 
 function CostumeMix_DisableStartBtn(disabled)
+  local mix = GetUIWnd("FRM_CASH_SHOP")
+  if mix:IsNil() then return end
+  mix = mix:GetControl("SFRM_COSTUME_MIX")
+  if mix:IsNil() then return end
+  local state = CostumeMixGetCurrentPointState():GetStr()
+  mix:GetControl("SFRM_POINT_STATE"):SetStaticText(state)
+  mix:GetControl("BTN_COSTUME_MIX_START"):SetEnable(not disabled)
+  ODS("[Demo] the costume mix holds " .. state .. ", its start " .. (disabled and "disabled" or "enabled") .. "\n",
+      false, 0)
+end
+
+-- The mix takes as many costumes as the cash inventory holds for it.
+function CostumeMix_GetSlotMaxCnt()
+  return 2
+end
+
+-- A click on a costume of the cash inventory: the icon names its place
+-- (inventory 4, the slot) the way the mix reads it, two bytes.
+function Demo_PutCostume(icon, slot)
+  icon:SetCustomDataAsShort(4 + slot * 256)
+  local put = CostumeMixInsertSlotForMix(icon)
+  ODS("[Demo] the costume mix " .. (put and "takes" or "refuses") .. " the costume of slot " .. slot .. "\n", false, 0)
+end
+
+function Demo_TakeCostume(icon)
+  local taken = CostumeMixRemoveSlot(icon)
+  ODS("[Demo] the costume mix " .. (taken and "gives back" or "keeps") .. " a slot's costume\n", false, 0)
+end
+
+function Demo_MixCostumes()
+  CostumeMixReqMixUpReady()
+  ODS("[Demo] the costume mix asks to mix\n", false, 0)
+end
+
+-- The demo has no roulette window: the drawn costume is taken at once.
+function CostumeMix_CallRoulette()
+  ODS("[Demo] the costume mix draws, " .. CostumeMixGetRemainReloadCnt() .. " reloads left\n", false, 0)
+  CostumeMixReqGetResultItem()
+  return true
 end
 
 function CostumeMix_HideSeletedCover()
+  ODS("[Demo] the costume mix's slots are cleared\n", false, 0)
+end
+
+-- Told once per text the notice shows.
+function Demo_TellEarnedItem(notice)
+  local text = notice:GetStaticText():GetStr()
+  if text == Demo_EarnedItemTold then return end
+  Demo_EarnedItemTold = text
+  ODS("[Demo] the earned-item notice says: " .. text .. "\n", false, 0)
 end
 
 -- The demo's costume mix has no rare groups.

@@ -77,17 +77,18 @@ DemoTableSchema BaseItemTable() {
 }
 
 // An item definition: its number (also the row's key), its name and
-// resource numbers, its type mask, its price, the genders that may use it
-// (3 both, 0 when not given), its class mask (bit n for class n) and ten
-// rows of the item ability table; the other limits and masks zero.
+// resource numbers, its type mask, its price, its costume grade, the
+// genders that may use it (3 both, 0 when not given), its class mask (bit n
+// for class n) and ten rows of the item ability table; the other limits and
+// masks zero.
 DemoTableSchema ItemTable() {
   DemoTableSchema table{"ITEM",
                         11,
                         {"item"},
                         {Named("item", ColumnType::I32), Named("name", ColumnType::I32),
                          Named("resource", ColumnType::I32), Named("type", ColumnType::I16),
-                         Named("price", ColumnType::I32), Zeros(24), Named("gender", ColumnType::U8), Zeros(2),
-                         Named("classes", ColumnType::I64), Zeros(24)}};
+                         Named("price", ColumnType::I32), Zeros(20), Named("grade", ColumnType::I32),
+                         Named("gender", ColumnType::U8), Zeros(2), Named("classes", ColumnType::I64), Zeros(24)}};
   AddNumbered(table.row, "abil", ColumnType::I32, 10);
   return table;
 }

@@ -235,12 +235,7 @@ std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int
   std::vector<QdItemChangeEvent> events;
   std::string placed;
   for (const int32_t itemNo : items) {
-    QdBase_Item item;
-    Kt::GUID guid;
-    guid.Generate();
-    item.Guid(guid);
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
+    QdBase_Item item = NewItem(itemNo);
     item.EnchantInfo().SetTimeLimit(timed);
     const SItemPos pos(kCashInventory, static_cast<uint8_t>(account.nextSlot++));
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),

@@ -11,9 +11,10 @@ namespace testserver {
 
 namespace {
 
-// One class group's table: the roulette part and its items, 24 bytes each.
+// One class group's table: the roulette part and its items, 24 bytes each,
+// then the costume mix's parts.
 void PushGroup(Kt::Stream& list, const std::vector<int32_t>& items) {
-  list.Push(uint32_t{1});
+  list.Push(uint32_t{1} + CostumeMix::kPartCount);
   list.Push(CashShopGacha::kRoulettePart);
   list.Push(static_cast<uint32_t>(items.size()));
   for (const int32_t item : items) {
@@ -29,6 +30,7 @@ void PushGroup(Kt::Stream& list, const std::vector<int32_t>& items) {
     list.Push(uint16_t{0});
     list.Push(int32_t{0});      // no rare group
   }
+  CostumeMix::PushParts(list);
 }
 
 }  // namespace

@@ -119,14 +119,9 @@ void DemoInventory::HandOver(WorldStep& step) {
   packet.Push(static_cast<uint32_t>(m_kFile.items.size()));
   std::string numbers;
   for (const int32_t itemNo : m_kFile.items) {
-    QdBase_Item item;
-    Kt::GUID guid;
-    guid.Generate();
-    item.Guid(guid);
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
+    const QdBase_Item item = NewItem(itemNo);
     item.WriteToPacket(packet);
-    waiting.emplace(guid, item);
+    waiting.emplace(item.Guid(), item);
     numbers += " " + std::to_string(itemNo);
   }
   step.Send(std::move(packet));

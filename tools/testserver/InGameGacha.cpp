@@ -6,6 +6,7 @@
 #include "base/text/Stream.h"
 #include "rules/items/QdBase_Item.h"
 #include "tools/testserver/CashShopGacha.h"
+#include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -96,11 +97,7 @@ WorldAnswer InGameGacha::OnDrawForCash(WorldStep& step, Kt::Stream& body) {
   drawn.Push(uint32_t{1});
   item.WriteToPacket(drawn);
   step.Send(std::move(drawn));
-  Kt::Stream news(kGachaNews);
-  news.Push(step.character.name);
-  news.Push(uint32_t{1});
-  item.WriteToPacket(news);
-  step.Send(std::move(news));
+  step.Send(MakeEarningNews(kGachaNews, step.character.name, item));
   step.Log("the gacha gives" + placed + " for " + std::to_string(kDrawPrice) +
            " cash and tells the earning (12441, 12348, 17502, 17506)");
   return WorldAnswer::Taken;

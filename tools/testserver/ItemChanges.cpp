@@ -39,6 +39,24 @@ QdItemChangeEvent PositionChange(const SItemPos& pos, const QdBase_Item& before,
   return QdItemChangeEvent(kind, 0, Kt::GUID(), Kt::GUID(), Held(before, pos), Held(after, pos));
 }
 
+Kt::Stream MakeEarningNews(uint16_t type, const std::wstring& earner, const QdBase_Item& item) {
+  Kt::Stream news(type);
+  news.Push(earner);
+  news.Push(uint32_t{1});
+  item.WriteToPacket(news);
+  return news;
+}
+
+QdBase_Item NewItem(int32_t itemNo) {
+  QdBase_Item item;
+  Kt::GUID guid;
+  guid.Generate();
+  item.Guid(guid);
+  item.SetItemNo(itemNo);
+  item.SetCount(1);
+  return item;
+}
+
 std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }
 
 }  // namespace testserver

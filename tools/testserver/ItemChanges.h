@@ -28,6 +28,13 @@ QdItemChangeEvent ChangedInPlace(const SItemPos& pos, const QdBase_Item& before,
 // changed or taken away.
 QdItemChangeEvent PositionChange(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after);
 
+// The news of an earned item (the gacha's, the costume mix's): the
+// earner's name, one item.
+Kt::Stream MakeEarningNews(uint16_t type, const std::wstring& earner, const QdBase_Item& item);
+
+// One piece of the item, under a GUID of its own.
+QdBase_Item NewItem(int32_t itemNo);
+
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);
 

@@ -249,7 +249,7 @@ class LoginRoad {
   DemoConstellation m_kConstellation;
   DemoConstellationResult m_kConstellationResult;
   ChannelMove m_kChannelMove{m_kRealms, m_kClock};
-  CostumeMix m_kCostumeMix;
+  CostumeMix m_kCostumeMix{m_kBags};
   WorldPacketTable m_kWorld;
   Tesk::tagAddress m_kSwitchAddress;
   std::map<Kt::GUID, Session> m_kSessions;    // by session GUID

@@ -200,7 +200,12 @@ enum RoadPacket : uint16_t {
   kGachaNews = 17506,            // server: the earner's name, u32 count, the items
   kGachaDrawForCash = 17508,     // client: u8 gacha type
   kCostumeMixAsk = 17517,        // client: u32 n, n x item position (2 bytes)
+  kCostumeMixAnswer = 17518,     // server: i32 result; on 0 i32 reloads left
+  kCostumeMixRoulette = 17520,   // server: i32 result; on 0 u32 n, n x item, u32 m, m x 24-byte cell, i32 reloads
+  kCostumeMixTake = 17521,       // client: no body
+  kCostumeMixGiven = 17522,      // server: i32 result; on 0 u32 n, n x item
   kCostumeMixNothing = 17523,    // server: no body: nothing the slots hold can be mixed
+  kCostumeMixNews = 17524,       // server: the earner's name, u32 count, the items
   kMissionInfoAsk = 13434,       // client: no body
   kMissionInfo = 13435,          // server: 12-byte record, mission, entry key, 6 level states, progress, kind, lists
   kMissionEnter = 13436,         // client: i32 mission, i32 level

@@ -123,8 +123,8 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table SKILLSET\ncolumns icon value open slots number set\n901250 2 1 10 2 2\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/skill_set_table.hex"));
   EXPECT_EQ(packetPos, 27);
-  EXPECT_EQ(TableBytes("table ITEM\ncolumns classes item gender name resource type price abil1\n"
-                       "6 30391 3 30391 30001 2 0 30391\n",
+  EXPECT_EQ(TableBytes("table ITEM\ncolumns classes item gender name resource type grade price abil1\n"
+                       "6 30391 3 30391 30001 2 5 0 30391\n",
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/item_table.hex"));
   EXPECT_EQ(packetPos, 11);
@@ -333,6 +333,28 @@ TEST(DemoTablesTest, TheShopSwordFitsEitherGenderOfClassesOneAndTwo) {
   ASSERT_NE(training, nullptr);
   EXPECT_EQ(training->GetAbil(5005), 0);
   EXPECT_EQ(training->GetAbil64(2024), 0);
+}
+
+// The costumes the costume mix takes: of the cash inventory (5015 = 4), of
+// type 32 and of a costume grade (5042) from the item table's grade column;
+// other items have none.
+TEST(DemoTablesTest, TheCostumesCarryTheGradesTheCostumeMixCounts) {
+  CTableDataManager manager;
+  ASSERT_TRUE(LoadDemoTables({"item.txt", "item_abil.txt"}, manager));
+  CItemDefMgr items;
+  items.Build(manager.Table<11>(), manager.Table<12>());
+  for (const auto& [item, grade] : {std::pair<int32_t, int32_t>{30460, 5}, {30461, 1}, {30462, 2}, {30463, 3}}) {
+    const CItemDef* def = items.GetDef(item);
+    ASSERT_NE(def, nullptr) << item;
+    EXPECT_EQ(def->GetAbil(5042), grade) << item;
+    EXPECT_EQ(def->GetAbil(5015), 4) << item;
+    EXPECT_TRUE(def->IsType(32)) << item;
+  }
+  // The copper ore's price stays before the grade.
+  const CItemDef* ore = items.GetDef(30501);
+  ASSERT_NE(ore, nullptr);
+  EXPECT_EQ(ore->GetAbil(5042), 0);
+  EXPECT_EQ(ore->GetPrice(), 10);
 }
 
 // The constellation result's board, bag 32101 of the demo's item bags, built

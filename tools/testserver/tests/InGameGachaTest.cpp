@@ -90,11 +90,19 @@ TEST_F(InGameGachaTest, TheCashShopsGachaListsItsRouletteAndACutRequestClosesThe
   ASSERT_TRUE(m_kClient.Send(m_kSession, Bytes{0x60, 0x44, 0x01}));
   Bytes told;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17505, told));
-  // One part (4) of two items: item, count 1, padding, weight 10, unit 0,
-  // padding, period 0, grade 0, padding, no rare group.
-  const Bytes group{0x01, 0, 0, 0, 0x04, 0x02, 0, 0, 0,                                          //
+  // Four parts: the roulette's (4) of two items: item, count 1, padding,
+  // weight 10, unit 0, padding, period 0, grade 0, padding, no rare group;
+  // the costume mix's normal (11), advanced (12) and special (13), each of
+  // its one costume (30461 to 30463) of that grade (1 to 3).
+  const Bytes group{0x04, 0, 0, 0, 0x04, 0x02, 0, 0, 0,                                          //
                     0x5D, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
-                    0x5E, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                    0x5E, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                    0x0B, 0x01, 0, 0, 0,                                                              //
+                    0xFD, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0,  //
+                    0x0C, 0x01, 0, 0, 0,                                                              //
+                    0xFE, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0x02, 0, 0, 0, 0, 0, 0, 0,  //
+                    0x0D, 0x01, 0, 0, 0,                                                              //
+                    0xFF, 0x76, 0, 0, 0x01, 0, 0, 0, 0x0A, 0, 0, 0, 0, 0, 0, 0, 0x03, 0, 0, 0, 0, 0, 0, 0};
   Bytes expected{0x61, 0x44, 0x01};
   expected.insert(expected.end(), group.begin(), group.end());
   expected.insert(expected.end(), group.begin(), group.end());
