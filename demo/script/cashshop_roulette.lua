@@ -1,7 +1,9 @@
 -- The cash shop gacha's roulette (xml/UI/CashShopRoulette.xml): the roll
 -- button of the shop's gacha spends a coin; the server's roulette opens
--- the roulette window, whose mark turns once round the ten cells (two rows of five) and on
--- to the drawn item's cell, a cell a tick, and then asks for the item.
+-- the roulette window, whose mark turns once round the ten cells (two
+-- rows of five) and on to the drawn item's cell, a cell a tick. Once it
+-- stands, the reload button rolls again while a reload is left and the
+-- take button asks for the drawn item.
 
 Demo_RouletteStep = -1
 Demo_RouletteStop = -1
@@ -12,8 +14,16 @@ function Demo_RollCashShopGacha()
   end
 end
 
+-- A reload fills the cells anew: those of the last roulette are emptied
+-- first.
 function CallRoulette()
-  ActivateUI("FRM_ROULETTE", false, nil)
+  local frame = ActivateUI("FRM_ROULETTE", false, nil)
+  for i = 0, 9 do
+    local cell = frame:GetControl("ICN_ROULETTE_ITEM" .. i)
+    cell:ClearCustomData()
+    cell:SetStaticText("")
+    DrawIconToItemNo(cell, 0, 1.0, Point2F(0.5, 0.5))
+  end
   return true
 end
 
@@ -41,5 +51,20 @@ function Demo_TurnRoulette(frame)
   local item = frame:GetControl("ICN_ROULETTE_ITEM" .. cell):GetCustomDataAsPacket():PopInt()
   ODS("[Demo] the roulette stops on cell " .. cell .. ": item " .. item .. ", " ..
       GetCSGachaRemainReloadCnt() .. " reloads, " .. coins:GetStaticText():GetStr() .. " coins left\n", false, 0)
+end
+
+function Demo_ReloadRoulette()
+  if Demo_RouletteStep >= 0 then return end
+  if not DecCSGachaRemainReloadCnt() then
+    ODS("[Demo] the roulette has no reload left\n", false, 0)
+    return
+  end
+  ReqReloadCSGachaRoulette()
+  ODS("[Demo] the roulette is reloaded\n", false, 0)
+end
+
+function Demo_TakeRouletteItem()
+  if Demo_RouletteStep >= 0 then return end
   ReqGetCSGachaResultItem()
+  ODS("[Demo] the roulette's item is asked for\n", false, 0)
 end
