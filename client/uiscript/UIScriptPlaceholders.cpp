@@ -3,6 +3,8 @@
 #include <lua.hpp>
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/system/NiLogger.h"
 
@@ -10,13 +12,10 @@ namespace {
 
 // Names of the window layer's script API that other parts of the client
 // fill in. Each answers nothing and logs its name the first time it is
-// called; a part that builds a name takes it out of this table.
-const char* const kPlaceholderMethods[] = {
-    // Trade, mail, market and shops.
-    "GetCheckState", "Disable", "IsDisable",
-};
+// called; a part that builds a name takes it out of these lists.
+const std::vector<const char*> kPlaceholderMethods;
 
-const char* const kPlaceholderGlobals[] = {
+const std::vector<const char*> kPlaceholderGlobals = {
     // Mission windows.
     "MissionRankingRewardItem",
 };
@@ -39,8 +38,7 @@ void PushPlaceholder(lua_State* L, const char* name) {
 
 // The names of the list whose entry in the table at the index is still a
 // placeholder.
-template <size_t N>
-void AddStanding(lua_State* L, int table, const char* const (&names)[N], std::vector<std::string>& standing) {
+void AddStanding(lua_State* L, int table, const std::vector<const char*>& names, std::vector<std::string>& standing) {
   for (const char* name : names) {
     lua_getfield(L, table, name);
     if (lua_tocfunction(L, -1) == &Placeholder) standing.push_back(name);
@@ -78,7 +76,7 @@ std::vector<std::string> StandingPlaceholders(lua_State* L) {
 }
 
 std::vector<std::string> PlaceholderNames() {
-  std::vector<std::string> names(std::begin(kPlaceholderMethods), std::end(kPlaceholderMethods));
-  names.insert(names.end(), std::begin(kPlaceholderGlobals), std::end(kPlaceholderGlobals));
+  std::vector<std::string> names(kPlaceholderMethods.begin(), kPlaceholderMethods.end());
+  names.insert(names.end(), kPlaceholderGlobals.begin(), kPlaceholderGlobals.end());
   return names;
 }

@@ -32,6 +32,7 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIListItem.h"
+#include "xui/widgets/CXUI_CheckButton.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ lwUIWnd WindowOfHandle(XUI::CXUI_Wnd* window) { return lwUIWnd(window, true); }
 // The post window's scripts ask for it; the message log keeps itself
 // current, so nothing is left to do.
 void RefreshMessageLog(lwUIWnd&) {}
+
+// The shop's check and push buttons; other windows answer false and are
+// left as they are.
+bool GetCheckState(lwUIWnd& self) {
+  const auto* button = dynamic_cast<const XUI::CXUI_CheckButton*>(self.GetWnd());
+  return button != nullptr && button->GetCheckState();
+}
+
+void Disable(lwUIWnd& self, bool disabled) {
+  if (auto* button = dynamic_cast<XUI::CXUI_Button*>(self.GetWnd())) button->VDisable(disabled);
+}
+
+bool IsDisable(lwUIWnd& self) {
+  const auto* button = dynamic_cast<const XUI::CXUI_Button*>(self.GetWnd());
+  return button != nullptr && !button->IsEnable();
+}
 
 void AddBuiltMethods(lua_State* L) {
   using lua_tinker::AddMethod;
@@ -280,7 +297,10 @@ void AddBuiltMethods(lua_State* L) {
   AddMethod<lwUIWnd>(L, "SetClickLock", &lwUIWnd::SetClickLock);
   lua_tinker::AddRawMethod<lwUIWnd>(L, "RefreshMessageLog", &lua_tinker::FreeMethod<&RefreshMessageLog>::Call);
   AddMethod<lwUIWnd>(L, "CheckState", &lwUIWnd::CheckState);
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "GetCheckState", &lua_tinker::FreeMethod<&GetCheckState>::Call);
   AddMethod<lwUIWnd>(L, "LockClick", &lwUIWnd::LockClick);
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "Disable", &lua_tinker::FreeMethod<&Disable>::Call);
+  lua_tinker::AddRawMethod<lwUIWnd>(L, "IsDisable", &lua_tinker::FreeMethod<&IsDisable>::Call);
   AddMethod<lwUIWnd>(L, "SetTickInterval", &lwUIWnd::SetTickInterval);
   AddMethod<lwUIWnd>(L, "SetModal", &lwUIWnd::SetModal);
   AddMethod<lwUIWnd>(L, "TurnPetModel", &lwUIWnd::TurnPetModel);

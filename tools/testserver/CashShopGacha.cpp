@@ -17,23 +17,25 @@ void PushGroup(Kt::Stream& list, const std::vector<int32_t>& items) {
   list.Push(uint32_t{1} + CostumeMix::kPartCount);
   list.Push(CashShopGacha::kRoulettePart);
   list.Push(static_cast<uint32_t>(items.size()));
-  for (const int32_t item : items) {
-    list.Push(item);
-    list.Push(int16_t{1});      // count
-    list.Push(uint16_t{0});
-    list.Push(CashShopGacha::kWeight);
-    list.Push(uint8_t{0});      // time unit
-    list.Push(uint8_t{0});
-    list.Push(int16_t{0});      // period: not time-limited
-    list.Push(uint8_t{0});      // grade
-    list.Push(uint8_t{0});
-    list.Push(uint16_t{0});
-    list.Push(int32_t{0});      // no rare group
-  }
+  for (const int32_t item : items) CashShopGacha::PushItem(list, item);
   CostumeMix::PushParts(list);
 }
 
 }  // namespace
+
+void CashShopGacha::PushItem(Kt::Stream& list, int32_t item) {
+  list.Push(item);
+  list.Push(int16_t{1});  // count
+  list.Push(uint16_t{0});
+  list.Push(kWeight);
+  list.Push(uint8_t{0});  // time unit
+  list.Push(uint8_t{0});
+  list.Push(int16_t{0});  // period: not time-limited
+  list.Push(uint8_t{0});  // grade
+  list.Push(uint8_t{0});
+  list.Push(uint16_t{0});
+  list.Push(int32_t{0});  // no rare group
+}
 
 CashShopGacha::CashShopGacha(const DemoInventoryFile& catalogue) {
   for (const DemoArticle& article : catalogue.articles) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/text/Stream.h"
 #include "tools/testserver/DemoInventoryFile.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -20,7 +21,11 @@ class CashShopGacha {
 
   explicit CashShopGacha(const DemoInventoryFile& catalogue);
 
+  // One of the roulette's items as the list and the roll write it, 24 bytes.
+  static void PushItem(Kt::Stream& list, int32_t item);
+
   void SendList(WorldStep& step) const;
+  const std::vector<int32_t>& Items() const { return m_kItems; }
 
  private:
   std::vector<int32_t> m_kItems;

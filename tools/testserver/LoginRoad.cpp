@@ -142,6 +142,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kGacha.emplace(m_kInventory->File(), *m_kCashShop, *m_kShopGacha);
     m_kGacha->Register(m_kWorld);
     m_kCostumeMix.Register(m_kWorld);
+    m_kShopRoulette.emplace(*m_kShopGacha, m_kBags);
+    m_kShopRoulette->Register(m_kWorld);
   }
   m_kMission.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);

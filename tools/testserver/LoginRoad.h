@@ -28,6 +28,7 @@
 #include "rules/realm/SClientTryLogin.h"
 #include "tools/testserver/CashShop.h"
 #include "tools/testserver/CashShopGacha.h"
+#include "tools/testserver/CashShopRoulette.h"
 #include "tools/testserver/InGameGacha.h"
 #include "tools/testserver/ChannelMove.h"
 #include "tools/testserver/CostumeMix.h"
@@ -245,6 +246,7 @@ class LoginRoad {
   std::optional<CashShop> m_kCashShop;  // over inventory.xml's catalogue
   std::optional<CashShopGacha> m_kShopGacha;  // over the same
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
+  std::optional<CashShopRoulette> m_kShopRoulette;  // rolls of the shop's gacha
   DemoMission m_kMission;
   DemoConstellation m_kConstellation;
   DemoConstellationResult m_kConstellationResult;

@@ -199,6 +199,12 @@ enum RoadPacket : uint16_t {
   kGachaList = 17505,            // server: u8 0 (the in-game gacha), u32 n, n x 13-byte entry, u32 m, m x (u8, i32)
   kGachaNews = 17506,            // server: the earner's name, u32 count, the items
   kGachaDrawForCash = 17508,     // client: u8 gacha type
+  kShopRouletteStart = 17510,    // client: the coin's item position (2 bytes)
+  kShopRouletteStarted = 17511,  // server: i32 result; on 0 i32 reloads left
+  kShopRouletteReload = 17512,   // client: no body
+  kShopRoulette = 17513,         // server: i32 result; on 0 u32 n, the items, u32 m, m x 24-byte item, i32 reloads
+  kShopRouletteTake = 17514,     // client: no body
+  kShopRouletteTaken = 17515,    // server: i32 result; on 0 u32 n, the items
   kCostumeMixAsk = 17517,        // client: u32 n, n x item position (2 bytes)
   kCostumeMixAnswer = 17518,     // server: i32 result; on 0 i32 reloads left
   kCostumeMixRoulette = 17520,   // server: i32 result; on 0 u32 n, n x item, u32 m, m x 24-byte cell, i32 reloads

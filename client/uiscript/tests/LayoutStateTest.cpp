@@ -75,6 +75,25 @@ TEST_F(LayoutStateTest, TheShopsCheckAndLockButtonsSetACheckButtonOnly) {
   EXPECT_FALSE(pkCheck->IsClickLock());
 }
 
+TEST_F(LayoutStateTest, TheShopReadsCheckStatesAndDisablesButtonsOnly) {
+  auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(form->GetControl(L"CHECK"));
+  ASSERT_NE(pkCheck, nullptr);
+  pkCheck->SetCheckState(true);
+  EXPECT_TRUE(Is("form:GetControl('CHECK'):GetCheckState() and not form:GetControl('BTN'):GetCheckState() and "
+                 "not form:GetCheckState()"));
+  pkCheck->SetCheckState(false);
+  EXPECT_TRUE(Is("not form:GetControl('CHECK'):GetCheckState()"));
+
+  RunScript("form:GetControl('BTN'):Disable(true) form:GetControl('CHECK'):Disable(true) form:Disable(true)");
+  EXPECT_FALSE(form->GetControl(L"BTN")->IsEnable());
+  EXPECT_FALSE(pkCheck->IsEnable());
+  EXPECT_TRUE(form->IsEnable()) << "a form is no button";
+  EXPECT_TRUE(Is("form:GetControl('BTN'):IsDisable() and form:GetControl('CHECK'):IsDisable() and "
+                 "not form:IsDisable()"));
+  RunScript("form:GetControl('BTN'):Disable(false)");
+  EXPECT_TRUE(Is("not form:GetControl('BTN'):IsDisable()"));
+}
+
 TEST_F(LayoutStateTest, WideResolutionsAreSixteenToTenOrWider) {
   const struct {
     uint32_t width, height;

@@ -142,13 +142,12 @@ TEST_F(UIScriptTest, ClassValuesAreCheckedWhereverTheyAreRead) {
 TEST_F(UIScriptTest, APlaceholderLogsItsNameOnceAndAnswersNothing) {
   LoadLayout(R"(<XUI><FORM ID="FRM_A" W="10" H="10"/></XUI>)");
   Give("w", Open(L"FRM_A"));
-  EXPECT_TRUE(Is("select('#', MissionRankingRewardItem('X')) == 0 and select('#', w:IsDisable()) == 0"));
+  EXPECT_TRUE(Is("select('#', MissionRankingRewardItem('X')) == 0"));
   Is("MissionRankingRewardItem('Y')");
   const std::string log = TakeLog();
   EXPECT_NE(log.find("MissionRankingRewardItem is not built yet"), std::string::npos);
   EXPECT_EQ(log.find("MissionRankingRewardItem is not built yet"),
             log.rfind("MissionRankingRewardItem is not built yet"));
-  EXPECT_NE(log.find("IsDisable is not built yet"), std::string::npos);
 }
 
 // The post window's log refresh is the layer's own: it answers nothing and
