@@ -4,6 +4,8 @@
 // delivers nothing. With the purchase and balance bytes written by hand.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -28,6 +30,11 @@ inline Bytes Balances(const Kt::GUID& player, uint8_t cashLow, uint8_t cashHigh)
 
 class CashShopRoad : public testing::Test {
  protected:
+  // The catalogue's server, with the server files given beside it.
+  explicit CashShopRoad(MapFiles files = {})
+      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+                  WithCatalogue(std::move(files))} {}
+
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
     Bytes entry, catalogue;
@@ -35,8 +42,12 @@ class CashShopRoad : public testing::Test {
                               entry, &catalogue));
   }
 
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, {{"inventory.xml", kShopInventoryXml}}};
+  static MapFiles WithCatalogue(MapFiles files) {
+    files.emplace_back("inventory.xml", kShopInventoryXml);
+    return files;
+  }
+
+  RoadServer m_kServer;
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;

@@ -58,14 +58,9 @@ Bytes MixOf(std::initializer_list<uint8_t> slots) {
 // here, copied from the packet), no enchant block.
 const Bytes kNormalCostumeTail{0xFD, 0x76, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
-class CostumeMixBagTest : public testing::Test {
+class CostumeMixBagTest : public CashShopRoad {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, catalogue;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry, &catalogue));
-  }
+  CostumeMixBagTest() : CashShopRoad({{"bag.xml", kCostumeBagXml}}) {}
 
   // The item of 28 bytes at the packet's offset, its GUID and date taken
   // from there.
@@ -74,13 +69,6 @@ class CostumeMixBagTest : public testing::Test {
     if (item.size() == 28 && packet.size() >= at + 27) CopyInto(item, 23, packet, at + 23, 4);
     return item;
   }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds,
-                       {{"bag.xml", kCostumeBagXml}, {"inventory.xml", kShopInventoryXml}}};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
 };
 
 TEST_F(CostumeMixBagTest, TwoLegendCostumesDrawTheNormalCostumeWhichTheTakeGives) {
