@@ -78,7 +78,11 @@ QdActor* QdClientOverlayServices::CopyPlayerForView(QdActor& kSource, const QdPi
     DiscardPilot(kGuid, pkPilot);
     return nullptr;
   }
-  pkPilot->GetUnit()->SetAbil(1, kSourcePilot.GetAbil(1), false, false);
+  // Class and level go in as one pair: the player checks every pair against
+  // its class definitions, and a new unit still at level 0 would refuse the
+  // class, leaving class 0 to refuse the level.
+  if (auto* pkUnit = dynamic_cast<QdControlUnit*>(pkPilot->GetUnit()); pkUnit != nullptr)
+    pkUnit->ChangeClassLevel(tagTypeValue{kSourcePilot.GetAbil(2), static_cast<int16_t>(kSourcePilot.GetAbil(1))});
   auto* pkPlayer = dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
   const auto* pkSourcePlayer = dynamic_cast<const QdPlayer*>(kSourcePilot.GetUnit());
   if (pkPlayer != nullptr && pkSourcePlayer != nullptr) pkPlayer->SetCustomColor(pkSourcePlayer->GetCustomColor());

@@ -176,15 +176,25 @@ TEST_F(ClientOverlayPlayerTest, EitherPromotionActionCounts) {
   }
 }
 
-// A view's copy of a player is a new registered pilot of the source's class
-// and gender (its class table path tells), free of the bidirection lock,
-// registered with or without the add-unit workers; pets and actors without
-// a pilot are not copied.
+// A view's copy of a player is a new registered pilot of the source's class,
+// level and gender (its class table path tells), free of the bidirection
+// lock, registered with or without the add-unit workers; pets and actors
+// without a pilot are not copied.
 TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   FakeUnit kSourceUnit(UT_PLAYER);
   kSourceUnit.SetAbil(2, 1, false, false);
   kSourceUnit.SetAbil(1, 30, false, false);
   kSourceUnit.SetAbil(3, 2, false, false);
+  // The class definitions know class 1 at level 30 only.
+  CONT_DEFCLASS kClasses;
+  tagTblDefClass kRow;
+  kRow.classNo = 1;
+  kRow.level = 30;
+  kClasses[tagTBL_KEY<int>(0)] = kRow;
+  CONT_DEFCLASS_ABIL kAbils;
+  kAbils[tagTBL_KEY<int>(0)] = AbilRowOf<tagTblDefClassAbil>(0, {});
+  QdClassDefMgr& kClassDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetClassDefMgr();
+  ASSERT_TRUE(kClassDefs.Build(&kClasses, &kAbils));
   OverlaySourcePilot kSourcePilot(&kSourceUnit);
   NiPointer<QdActor> spSource = new QdActor;
   spSource->SetPilot(&kSourcePilot);
@@ -214,6 +224,8 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   EXPECT_NE(pkPilot->GetGuid(), kSourceUnit.GetID());
   ASSERT_NE(pkPilot->GetUnit(), nullptr);
   EXPECT_EQ(pkPilot->GetUnit()->UnitType(), UT_PLAYER);
+  for (const uint16_t wType : {uint16_t{2}, uint16_t{1}, uint16_t{3}})
+    EXPECT_EQ(pkPilot->GetUnit()->GetAbil(wType), kSourceUnit.GetAbil(wType)) << wType;
   EXPECT_FALSE(pkCopy->IsLockBidirection());
   EXPECT_FALSE(pkCopy->IsHide()) << "no world to stand in";
   const Kt::GUID kCopyGuid = pkPilot->GetGuid();
@@ -243,6 +255,7 @@ TEST_F(ClientOverlayPlayerTest, AViewsCopyIsANewPilotOfTheSourcesClass) {
   }
   spSource->SetPilot(nullptr);
   Kt::TSingleton<PilotSeams>::Instance() = kSavedSeams;
+  kClassDefs.Clear();
 }
 
 // A view's pet copy is a new pet unit of the source's class, level and
