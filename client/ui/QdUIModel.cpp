@@ -261,7 +261,9 @@ bool QdUIModel::AddActorCopy(std::map<std::string, ActorSlot>& kTable, const std
   if (!kSlot.actor) return false;
   if (kSlot.madeHere) {
     kSlot.actor->SetPosition(NiPoint3(0, 0, 0));
-    ResetModelTransform(OverlayServices().ActorRoot(*kSlot.actor), bFit);
+    NiAVObject* pkRoot = OverlayServices().ActorRoot(*kSlot.actor);
+    StandAtOrigin(pkRoot);
+    ResetModelTransform(pkRoot, bFit);
   }
   return true;
 }
@@ -398,6 +400,15 @@ void QdUIModel::Rotate(float x, float y, float z) {
     for (auto& kEntry : *pkTable)
       if (IActor* pkActor = LiveActor(kEntry.second); pkActor && kEntry.second.madeHere)
         OverlayServices().TurnActorInView(*pkActor, kTurn);
+}
+
+// The actor's own move waits for its next update, and the camera is fitted
+// on the copy before that: the node holding its model goes there at once.
+void QdUIModel::StandAtOrigin(NiAVObject* pkRoot) {
+  NiNode* pkHolder = pkRoot != nullptr ? pkRoot->GetParent() : nullptr;
+  if (pkHolder == nullptr) return;
+  pkHolder->SetTranslate(NiPoint3(0, 0, 0));
+  pkHolder->Update(0.0f, false);
 }
 
 void QdUIModel::ResetModelTransform(NiAVObject* pkNode, bool bFit) {

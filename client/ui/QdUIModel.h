@@ -130,6 +130,7 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   QdUIModel(int32_t iWidth, int32_t iHeight);
   bool Init(bool bOrthographic);
   void ResetModelTransform(NiAVObject* pkNode, bool bFit);
+  static void StandAtOrigin(NiAVObject* pkRoot);
   void PlaceCamera(NiAVObject* pkNode, const NiPoint3& kDirection, const NiPoint3& kOffset);
   bool AddActorCopy(std::map<std::string, ActorSlot>& kTable, const std::string& kName, IActor* pkSource,
                     bool bCreateCopy, bool bFit, bool bPet);

@@ -66,9 +66,20 @@ function UI_Click_CashShop_Tab(tab)
   ODS("[Demo] the cash shop lists " .. tab:GetStaticText():GetStr() .. ":" .. listed .. "\n", false, 0)
 end
 
+-- The preview's model view and the character in it.
+local Demo_PreviewView = "CashShopPreview"
+local Demo_PreviewActor = "CashShopPreviewActor"
+
+local function Demo_PreviewShadow(shop)
+  return shop:GetControl("SFRM_INFO"):GetControl("SFRM_BODY_BG"):GetControl("SFRM_SHADOW")
+end
+
 function Demo_CashShopOpened(shop)
   if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
   ODS("[Demo] the cash shop opens in chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)
+  Demo_PreviewShadow(shop):InitRenderModel(Demo_PreviewView, true, true)
+  AddPreviewActor(Demo_PreviewView, Demo_PreviewActor)
+  ODS("[Demo] the preview shows the character\n", false, 0)
 end
 
 function Demo_LeaveCashShop()
@@ -77,6 +88,7 @@ function Demo_LeaveCashShop()
   CloseUI("SFRM_CASHSHOP_RENEW")
   CloseUI("FRM_CASH_SHOP")
   SendExitCashShop()
+  RemovePreviewActor(Demo_PreviewView, Demo_PreviewActor)
   ODS("[Demo] the cash shop closes, back to chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)
 end
 
@@ -237,8 +249,16 @@ end
 
 -- A cell's try-on button tells the goods put on the preview; the set's
 -- dialog tells its total, the cash and what is left once filled.
+-- Then the items in the preview's icon row.
 function Demo_TellTriedOn(cell)
   ODS("[Demo] the preview tries on goods " .. cell:GetCustomDataAsInt() .. "\n", false, 0)
+  local shadow = Demo_PreviewShadow(GetUIWnd("FRM_CASH_SHOP"))
+  local worn = ""
+  for i = 0, 13 do
+    local icon = shadow:GetControl("FRM_ICON" .. i)
+    if icon:GetCustomDataSize() > 0 then worn = worn .. " " .. icon:GetCustomDataAsPacket():PopInt() end
+  end
+  ODS("[Demo] the preview wears:" .. worn .. "\n", false, 0)
 end
 
 function Demo_TellSetPurchase(dialog)

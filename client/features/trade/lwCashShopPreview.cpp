@@ -188,9 +188,11 @@ void lwCashShop::AddPreviewActor(const char* pcView, const char* pcActor) {
   if (pkPreview == nullptr || pkPlayer == nullptr || pkView == nullptr || pcActor == nullptr) return;
   pkView->DelPlayerActor(pcActor);
   pkView->AddPlayerActor(pcActor, pkPlayer, true, false);
-  IActor* pkCopy = pkView->GetPlayerActor(pcActor);
-  NiAVObject* pkRoot = pkView->ActorRoot(pcActor);
-  if (pkCopy == nullptr || pkRoot == nullptr) return;
+  // The copy is one of the view's player actors, not a model actor of it:
+  // its scene root is its own.
+  auto* pkCopy = dynamic_cast<QdActor*>(pkView->GetPlayerActor(pcActor));
+  NiAVObject* pkRoot = pkCopy != nullptr ? pkCopy->GetNIFRoot() : nullptr;
+  if (pkRoot == nullptr) return;
   QdCashShop::Instance().SetPreviewNames(pcView, pcActor);
   pkPreview->SetPreviewNames(pcView, pcActor);
   pkView->SetOrthoZoomMinMax(0.15f, 1.0f);

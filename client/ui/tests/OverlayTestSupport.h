@@ -63,6 +63,12 @@ class RecordingOverlayServices : public QdOverlayServices {
     actors[copies.back()->guid] = copies.back().get();
     return copies.back().get();
   }
+  // Every copy's model is the one the test hangs here.
+  NiNode* ActorRoot(IActor& actor) override {
+    for (const auto& copy : copies)
+      if (copy.get() == &actor) return copyRoot;
+    return nullptr;
+  }
   void RemoveFromWorld(const Kt::GUID& guid) override { removed.push_back(guid); }
   void DrawActorInView(IActor& actor, NiCamera*, bool) override {
     drawn.push_back(actor.GetUnitName() + (actor.IsHide() ? L" hidden" : L" shown"));
@@ -108,6 +114,7 @@ class RecordingOverlayServices : public QdOverlayServices {
   std::vector<std::pair<std::wstring, Kt::GUID>> shopQuestions;
   std::vector<std::unique_ptr<FakeActor>> copies;
   std::vector<Kt::GUID> removed;
+  NiNode* copyRoot = nullptr;
   std::vector<std::wstring> drawn;
   std::vector<std::wstring> updated;
 

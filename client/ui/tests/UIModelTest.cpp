@@ -164,6 +164,29 @@ TEST_F(UIModelTest, AnActorTheWorldRemovedIsLeftAlone) {
   EXPECT_TRUE(view->DelPlayerActor("copy"));
 }
 
+// A copy's model hangs under its actor's node, which stands where the
+// source stood until the actor next updates; the camera is fitted on the
+// model at once, so the model must be at the view's origin already.
+TEST_F(UIModelTest, ACopyStandsAtTheOriginBeforeItsFirstUpdate) {
+  QdUIModel* view = View();
+  ASSERT_NE(view, nullptr);
+  FakeActor& source = Actor(NiPoint3(120, 80, 25), L"Source");
+  NiPointer<NiNode> holder = new NiNode;
+  NiPointer<NiNode> model = Model();
+  holder->AttachChild(model);
+  holder->SetTranslate(NiPoint3(120, 80, 25));
+  holder->Update(0.0f);
+  services_.copyRoot = model;
+  ASSERT_TRUE(view->AddPlayerActor("copy", &source, true, false));
+  services_.copyRoot = nullptr;
+  const NiPoint3 at = model->GetWorldTranslate();
+  EXPECT_FLOAT_EQ(at.x, 0.0f);
+  EXPECT_FLOAT_EQ(at.y, 0.0f);
+  EXPECT_FLOAT_EQ(at.z, 0.0f);
+  view->FitCamera(model, QdUIModel::FitSettings{0.5f, 0.5f, 0.0f, 1}, 1.0f);
+  EXPECT_NEAR(view->Camera()->GetTranslate().x, 0.0f, 1e-4) << "the camera aims at the view's origin";
+}
+
 TEST_F(UIModelTest, TheCameraFitsAModelIntoTheView) {
   QdUIModel* view = View(true);
   ASSERT_NE(view, nullptr);
