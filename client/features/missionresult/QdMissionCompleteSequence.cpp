@@ -480,6 +480,7 @@ void QdMissionComplete::GiveBack() {
     return;
   }
   m_bTookOver = false;
+  LogResultScreenGivenBack(m_afSavedCameraSpeed, m_bFilterShown);
   std::copy(m_afSavedCameraSpeed.begin(), m_afSavedCameraSpeed.end(), QdCameraMan::Settings().m_afCameraSpeed);
   CallScript("LockGlobalHotKey", false);
   UnlockResultInput();
