@@ -60,6 +60,7 @@
 #include "client/app/QdOskavel.h"
 #include "client/app/QdRemoteManager.h"
 #include "client/app/QdScreenUpdateThread.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlLoader.h"
@@ -78,6 +79,7 @@
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
 #include "client/ui/Qd2DString.h"
+#include "client/ui/QdBalloonEmoticonMgr.h"
 #include "client/ui/QdBalloonMan.h"
 #include "client/ui/QdChainAttack.h"
 #include "client/ui/QdComboAdvisor.h"
@@ -443,6 +445,21 @@ void InstallShutDown() {
   kShutDown.Add(QdShutDownRegistry::FONTS, [] { XUI::CXUI_FontManager::Instance().Clear(); });
 }
 
+// What the application's own parts forget when the connection is lost.
+void InstallDisconnectResets() {
+  QdResetRegistry& kResets = QdResetRegistry::Instance();
+  kResets.Add(QdResetRegistry::BALLOON_EMOTICONS, [] { QdBalloonEmoticonMgr::Instance().ReleasePlays(); });
+  kResets.Add(QdResetRegistry::WORKER_QUEUES, [] {
+    for (int32_t i = 0; i < QdClientWorkerThread::GROUP_COUNT; ++i)
+      QdClientWorkerThread::Group(static_cast<QdClientWorkerThread::GroupId>(i)).ClearAllWorks(true);
+  });
+  kResets.Add(QdResetRegistry::SCRIPT_FILE_CACHE, &QdScripting::OnDisconnect);
+  kResets.Add(QdResetRegistry::SCENES, [] { QdRenderMan::GetInstance().RemoveAllScene(nullptr); });
+  kResets.Add(QdResetRegistry::LOCAL_PLAYER, [] { QdPilotMan::Get().ClearPlayer(); });
+  kResets.Add(QdResetRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Reset(); });
+  kResets.Add(QdResetRegistry::LOGIN_SCENE, [] { QdRenderMan::GetInstance().AddScene("s_login", false); });
+}
+
 void InstallScripts() {
   // Before the scripts start: every script state gets the window classes
   // and the values actions hand to scripts.
@@ -566,6 +583,7 @@ void QdClientParts::Install() {
   InstallStartUp();
   InstallFrame();
   InstallShutDown();
+  InstallDisconnectResets();
   InstallScripts();
   InstallNetwork();
   InstallWorldServices();

@@ -10,10 +10,11 @@ constexpr int kResetRegistryLogChannel = 10;
 
 const char* const kResetRegistrySlotNames[] = {
     "SCRIPTED_EVENTS", "PERSON_CHAT", "MONSTER_KILL_COUNTER", "BALLOON_EMOTICONS", "CHARACTER_CARD", "PARTY",
-    "EXPEDITION", "STATUS_EFFECTS", "WORKER_QUEUES", "SCRIPT_FILE_CACHE", "CONTENT_MODE", "PET_INVENTORIES", "CHAT",
-    "GUILD", "COUPLE", "CHAT_WINDOW", "QUEST_MANAGER", "EVENT_QUEST_WINDOWS", "SYSTEM_INVENTORY", "ITEM_WINDOW_DATA",
-    "SCENES", "LOCAL_PLAYER", "JOB_SKILL_GATHER", "HELP_PLAYER", "BATTLE_SQUARE", "CHAIN_ATTACK", "DISPATCH_RECORD",
-    "LOGIN_SCENE", "FIRE_LOVE", "INVENTORY_UTILITIES", "REALM_LIST",
+    "EXPEDITION", "STATUS_EFFECTS", "RESULT_SCREENS", "DEFENCE_MODE", "WORKER_QUEUES", "SCRIPT_FILE_CACHE",
+    "CONTENT_MODE", "PET_INVENTORIES", "CHAT", "GUILD", "COUPLE", "CHAT_WINDOW", "QUEST_MANAGER",
+    "EVENT_QUEST_WINDOWS", "SYSTEM_INVENTORY", "ITEM_WINDOW_DATA", "SCENES", "LOCAL_PLAYER", "JOB_SKILL_GATHER",
+    "HELP_PLAYER", "BATTLE_SQUARE", "CHAIN_ATTACK", "DISPATCH_RECORD", "LOGIN_SCENE", "FIRE_LOVE",
+    "INVENTORY_UTILITIES", "REALM_LIST",
 };
 static_assert(std::size(kResetRegistrySlotNames) == QdResetRegistry::SLOT_COUNT, "every slot is named");
 
@@ -26,6 +27,14 @@ QdResetRegistry& QdResetRegistry::Instance() {
 
 const char* QdResetRegistry::NameOf(Slot eSlot) {
   return eSlot >= 0 && eSlot < SLOT_COUNT ? kResetRegistrySlotNames[eSlot] : "";
+}
+
+std::vector<std::string> QdResetRegistry::NeutralSlots() const {
+  std::vector<std::string> kNames;
+  for (int32_t i = 0; i < SLOT_COUNT; ++i) {
+    if (!IsFilled(static_cast<Slot>(i))) kNames.emplace_back(kResetRegistrySlotNames[i]);
+  }
+  return kNames;
 }
 
 void QdResetRegistry::Run(Slot eSlot) {

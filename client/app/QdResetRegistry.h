@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "client/app/QdSlotTable.h"
 
@@ -22,6 +24,10 @@ class QdResetRegistry {
     PARTY,
     EXPEDITION,
     STATUS_EFFECTS,
+    // The result screens give back what they took, before the interface
+    // goes off; the defence mode forgets its stage.
+    RESULT_SCREENS,
+    DEFENCE_MODE,
     // After the interface is switched off.
     WORKER_QUEUES,
     SCRIPT_FILE_CACHE,
@@ -60,6 +66,8 @@ class QdResetRegistry {
   void RunRange(Slot eFirst, Slot eLast);
   bool IsFilled(Slot eSlot) const { return m_kSlots.IsFilled(eSlot); }
   static const char* NameOf(Slot eSlot);
+  // The names of the slots nobody filled, in slot order.
+  std::vector<std::string> NeutralSlots() const;
   void Clear();
 
  private:

@@ -1,9 +1,7 @@
 #include "client/join/ClientJoin.h"
 
-#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdFrameRegistry.h"
-#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/book/BookInstall.h"
 #include "client/features/briefing/BriefingInstall.h"
@@ -21,9 +19,7 @@
 #include "client/features/contentquest/ContentQuestInstall.h"
 #include "client/features/eventquest/EventQuestInstall.h"
 #include "client/features/expedition/ExpeditionInstall.h"
-#include "client/features/expedition/QdClientExpeditionMgr.h"
 #include "client/features/firelove/FireLoveInstall.h"
-#include "client/features/firelove/QdFireLoveSMSMgr.h"
 #include "client/features/gamepad/GamePadInstall.h"
 #include "client/features/gamewindows/GameWindowsInstall.h"
 #include "client/features/gemstore/GemStoreInstall.h"
@@ -59,7 +55,6 @@
 #include "client/features/mission/MissionInstall.h"
 #include "client/features/missionresult/MissionResultInstall.h"
 #include "client/features/party/PartyInstall.h"
-#include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/ranking/RankingInstall.h"
@@ -72,7 +67,6 @@
 #include "client/features/tooltips/TooltipsInstall.h"
 #include "client/features/tooltips/event_schedule/EventScheduleInstall.h"
 #include "client/features/tooltips/legend_help/LegendHelpInstall.h"
-#include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/trade/TradeInstall.h"
 #include "client/script/action/ActionScriptStartUp.h"
 #include "client/script/actor/ActorScriptStartUp.h"
@@ -96,24 +90,6 @@
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
-#include "client/world/render/QdRenderMan.h"
-
-namespace {
-
-// What the disconnect clean-up has the landed parts forget.
-void FillDisconnectResets() {
-  QdResetRegistry& kResets = QdResetRegistry::Instance();
-  kResets.Add(QdResetRegistry::PARTY, [] { QdClientPartyMgr::Instance().Clear(false); });
-  kResets.Add(QdResetRegistry::EXPEDITION, [] { QdClientExpeditionMgr::Instance().Clear(); });
-  kResets.Add(QdResetRegistry::SCENES, [] { QdRenderMan::GetInstance().RemoveAllScene(nullptr); });
-  kResets.Add(QdResetRegistry::LOCAL_PLAYER, [] { QdPilotMan::Get().ClearPlayer(); });
-  kResets.Add(QdResetRegistry::LOGIN_SCENE, [] { QdRenderMan::GetInstance().AddScene("s_login", false); });
-  // The fire-love queue empties and its window closes.
-  kResets.Add(QdResetRegistry::FIRE_LOVE, [] { QdFireLoveSMSMgr::Instance().Clear(); });
-  kResets.Add(QdResetRegistry::PERSON_CHAT, [] { QdMToMChatMgr::Instance().Clear(); });
-}
-
-}  // namespace
 
 void JoinClientParts() {
   QdClientParts::Install();
@@ -138,7 +114,6 @@ void JoinClientParts() {
   InstallJobSkill();
   InstallFireLove();
   InstallGameWindows();
-  FillDisconnectResets();
   InstallBuffs();
   InstallCharInfo();
   InstallSummoner();

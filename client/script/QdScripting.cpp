@@ -287,6 +287,8 @@ bool Terminate() {
   return true;
 }
 
+void OnDisconnect() {}
+
 bool RunStartScript(bool singleMode, const char* initScriptOption) {
   std::string script = singleMode ? "init_single.lua" : "init_basic.lua";
   if (initScriptOption != nullptr && initScriptOption[0] != '\0') script.assign(initScriptOption, strnlen(initScriptOption, 127));

@@ -55,6 +55,9 @@ void Update();
 // The files the remote debugger asked to run, once a frame.
 void RunDebuggerRequests();
 bool Terminate();
+// The network's clean-up after a lost connection. The file cache it would
+// release belongs to the file-optimise switch, which stays off here.
+void OnDisconnect();
 
 // The start script ("init_basic.lua", "init_single.lua" in single mode, or
 // the option's name) and its "LoadingChecker" answer.

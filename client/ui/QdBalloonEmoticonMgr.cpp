@@ -178,6 +178,11 @@ void QdBalloonEmoticonMgr::HideAll() {
     if (kEntry.second) m_kGarbage.push_back(std::move(kEntry.second));
 }
 
+void QdBalloonEmoticonMgr::ReleasePlays() {
+  m_kPlays.clear();
+  DeleteGarbage();
+}
+
 void QdBalloonEmoticonMgr::DeleteGarbage() { m_kGarbage.clear(); }
 
 bool OnEmoticonNotify(Kt::Stream& kMessage) {

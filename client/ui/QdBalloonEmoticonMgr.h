@@ -75,6 +75,9 @@ class QdBalloonEmoticonMgr {
   void UpdateAll(float fTime, float fFrameTime);
   void DrawAll(QdRenderer* pkRenderer);
   void HideAll();
+  // Every animation over an actor goes, the definitions stay: the actors
+  // of a lost connection are gone.
+  void ReleasePlays();
   // The script switch "BalloonEmoticonSwitch": hidden animations neither
   // draw nor advance.
   void SetHidden(bool bHidden) { m_bHidden = bHidden; }

@@ -3,6 +3,7 @@
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
 #include "client/features/community/CommunityChatPort.h"
@@ -29,6 +30,7 @@
 #include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/quest/QuestSeams.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/state/QdCharacterCardMgr.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/lwGUID.h"
@@ -110,6 +112,9 @@ void InstallTrade() {
 
 void InstallCommunity() {
   AddScriptRegistration(&RegisterCommunityScripts);
+  QdResetRegistry& kResets = QdResetRegistry::Instance();
+  kResets.Add(QdResetRegistry::CHARACTER_CARD, [] { QdCharacterCardMgr::Instance().Reset(); });
+  kResets.Add(QdResetRegistry::GUILD, [] { QdClientGuildMgr::Instance().Clear(); });
   lwFriendMgr::SetGlobalBody();
   Ports().Install(EPacketReceiver::FriendCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdFriendMgr::Instance().RecvFriend_Command(kPacket); });

@@ -1,5 +1,6 @@
 #include "client/features/dispatch/DispatchInstall.h"
 
+#include "client/app/QdResetRegistry.h"
 #include "client/features/dispatch/DispatchHome.h"
 #include "client/features/dispatch/DispatchHouse.h"
 #include "client/features/dispatch/DispatchItemWindows.h"
@@ -11,6 +12,7 @@
 #include "client/features/dispatch/DispatchWorldEvents.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/state/PetInventory.h"
 #include "client/uiscript/CoinChanger.h"
 #include "client/uiscript/UIOpenStore.h"
 
@@ -34,4 +36,5 @@ void InstallDispatchPorts() {
   UIOpenStore::Get().store = [] { return &DispatchItemWindows::OpenStore(); };
   CoinChangerSeams& coins = CoinChangerSeams::Get();
   coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };
+  QdResetRegistry::Instance().Add(QdResetRegistry::PET_INVENTORIES, &DestroyPetInven);
 }

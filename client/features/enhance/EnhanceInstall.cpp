@@ -1,6 +1,6 @@
 #include "client/features/enhance/EnhanceInstall.h"
 
-#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/enhance/antique/AntiqueExchangeWnd.h"
 #include "client/features/enhance/antique/AntiquePointDefencePacket.h"
 #include "client/features/enhance/antique/DefenceEntry.h"
@@ -166,8 +166,7 @@ void InstallEnhance() {
   Ports().Install(EPacketReceiver::EnchantInfo, &CraftOptChangerWnd::RecvSoulOptionChangePacket);
   Ports().Install(EPacketReceiver::MonsterCard, &SkillExtendWnd::RecvSkillExtendAnswer);
   Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH, [](float, float) {
-    QdUIDataMgr::Instance().Clear();
-    QdCompInventory::Instance().Clear();
-  });
+  QdResetRegistry& kResets = QdResetRegistry::Instance();
+  kResets.Add(QdResetRegistry::ITEM_WINDOW_DATA, [] { QdUIDataMgr::Instance().Clear(); });
+  kResets.Add(QdResetRegistry::INVENTORY_UTILITIES, [] { QdCompInventory::Instance().Clear(); });
 }

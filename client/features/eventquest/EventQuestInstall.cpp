@@ -1,12 +1,11 @@
 #include "client/features/eventquest/EventQuestInstall.h"
 
-#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/eventquest/EventQuestScripts.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
 #include "client/script/ScriptRegistrations.h"
 
 void InstallEventQuest() {
   AddScriptRegistration(&RegistEventQuestScript);
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH,
-                                  [](float, float) { QdEventQuestMan::Instance().Clear(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::EVENT_QUEST_WINDOWS, [] { QdEventQuestMan::Instance().Clear(); });
 }

@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorNameServices.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/expedition/ExpeditionRequests.h"
 #include "client/features/expedition/ExpeditionScriptGlobals.h"
@@ -55,6 +56,7 @@ bool ExpeditionTeamOf(const Kt::GUID& kMember, int32_t& iTeam, bool& bLeader) {
 void InstallExpedition() {
   ChatSeams::Get().expeditionTeam = &ExpeditionTeamOf;
   AddScriptRegistration(&RegisterExpeditionScripts);
+  QdResetRegistry::Instance().Add(QdResetRegistry::EXPEDITION, [] { QdClientExpeditionMgr::Instance().Clear(); });
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Expedition, &QdClientExpeditionMgr::Instance());
   QdClientPartyMgr::SetExpeditionQuery(&IsInExpedition);
   ActorNameServices::Get().expeditionRecord = &ExpeditionRecordOf;

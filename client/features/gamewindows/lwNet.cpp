@@ -12,6 +12,7 @@
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/ServiceRegionOf.h"
+#include "client/features/login/LoginPackets.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -22,6 +23,7 @@
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiLogger.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -38,6 +40,8 @@ constexpr int32_t kQuitBoxRegion = 1;
 constexpr uint16_t PT_C_M_REQ_RECENT_MAP_MOVE = 8244;
 constexpr int32_t kNoLeaveGround = 16;
 constexpr int32_t kNoLeaveWorld = 3;
+// The connect request's last byte: back to the selection, not a move.
+constexpr uint8_t kToCharacterSelection = 0;
 
 struct MapMoveMessage {
   uint8_t byCode;
@@ -98,6 +102,7 @@ namespace lwNet {
 void RegisterNetScriptFunctions(lua_State* L) {
   lua_tinker::def(L, "DisconnectFromServer", &ScriptDisconnectFromServer);
   lua_tinker::def(L, "Net_RecentMapMove", &RecentMapMove);
+  lua_tinker::def(L, "ViewSelectCharacter", &ViewSelectCharacter);
   lua_tinker::def(L, "SetNowGroundkey", &ScriptSetNowGroundkey);
   lua_tinker::def(L, "GetNowGroundNo", &ScriptGetNowGroundNo);
   lua_tinker::def(L, "GetNowGroundGuid", &ScriptGetNowGroundGuid);
@@ -125,6 +130,23 @@ void RecentMapMove() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr || pkWorld->IsGroundAttr(kNoLeaveGround) || pkWorld->GetAttr() == kNoLeaveWorld) return;
   g_kNetwork.SendPacket(Kt::Stream(PT_C_M_REQ_RECENT_MAP_MOVE));
+}
+
+// The instanced grounds (attribute 0x10001, 0x20000 or 0x80000) would go
+// back on their recent map's channel, but the player's recent-map record
+// keeps no channel: they go back on the current one as every ground does.
+void ViewSelectCharacter() {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return;
+  g_kNetwork.SetSelectedRealm(g_kNetwork.GetConnectedRealm());
+  const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
+  const auto kMap = kMaps.find(tagTBL_KEY<int>(pkWorld->GetMapNo()));
+  if (kMap == kMaps.end()) return;
+  g_kNetwork.SetSelectedChannel(g_kNetwork.GetConnectedChannel());
+  Kt::Stream kPacket = MakeConnectChannelPacket(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()),
+                                                static_cast<uint16_t>(g_kNetwork.GetSelectedChannel()));
+  kPacket.Push(kToCharacterSelection);
+  g_kNetwork.SendToSwitchServer(kPacket);
 }
 
 void ShowMapMoveResultMessage(uint8_t byCode) {
@@ -160,7 +182,7 @@ void OnDisconnectFlush() {
   g_bQuietDisconnect = false;
   g_bSwitchDisconnected = false;
   QdResetRegistry& kResets = QdResetRegistry::Instance();
-  kResets.RunRange(QdResetRegistry::SCRIPTED_EVENTS, QdResetRegistry::STATUS_EFFECTS);
+  kResets.RunRange(QdResetRegistry::SCRIPTED_EVENTS, QdResetRegistry::DEFENCE_MODE);
   NiLogger(kNetLogChannel, "[lwNet] OnDisconnectFlush\n");
   UIWindowGlobals::UIOff(false);
   kResets.RunRange(QdResetRegistry::WORKER_QUEUES, QdResetRegistry::SYSTEM_INVENTORY);

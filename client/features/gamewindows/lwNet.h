@@ -35,6 +35,10 @@ bool SetNowGroundkey(int32_t iGroundNo, const Kt::GUID& kGround);
 // Asks the server for the next map move (8244), unless there is no world,
 // the ground has attribute 16 or the world's attribute is 3.
 void RecentMapMove();
+// Asks the switch server to go back to the character selection (3: the
+// realm and channel the player is on, then 0); nothing without a world or
+// the map's definition.
+void ViewSelectCharacter();
 // The message box of a map move's result code; codes it does not know show
 // nothing. Message 99 closes itself when the player walks 160 units away.
 void ShowMapMoveResultMessage(uint8_t byCode);

@@ -1,7 +1,7 @@
 #include "client/features/jobskillspot/JobSkillSpotInstall.h"
 
 #include "client/actor/ActorUtilSeams.h"
-#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/jobskillspot/ProgramJobSkillSpotWorld.h"
 #include "client/features/jobskillspot/QdClientJobSkillLocationMgr.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -25,6 +25,6 @@ void InstallJobSkillSpots() {
     bFlag = kSpots.IsLocationActive(kTriggerId);
     return true;
   };
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH,
-                                  [](float, float) { QdClientJobSkillLocationMgr::Instance().ClearSpots(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::JOB_SKILL_GATHER,
+                                  [] { QdClientJobSkillLocationMgr::Instance().ClearSpots(); });
 }

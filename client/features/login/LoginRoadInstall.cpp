@@ -9,6 +9,7 @@
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdLoginSettings.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/jobskill/JobSkillLearn.h"
@@ -96,6 +97,7 @@ void PlayIntroThenEnter(const Kt::GUID& kCharacter, std::function<void()> kAfter
 }  // namespace
 
 void InstallLoginRoad() {
+  QdResetRegistry::Instance().Add(QdResetRegistry::REALM_LIST, [] { QdLoginRoad::Instance().RealmManager().Clear(); });
   static LoginSelectionPort kSelectionPort;
   static LoginRoadPort kRoadPort;
   static SelectStageStatePort kStatePort;

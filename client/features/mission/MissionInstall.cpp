@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionInstall.h"
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/maps/MiniMapDefenceSource.h"
 #include "client/features/mission/MissionBoxPort.h"
 #include "client/features/mission/MissionScriptGlobals.h"
@@ -43,6 +44,7 @@ void InstallMission() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::DefenceMode, &kFallback);
   static DefenceStage kStage;
   SetDefenceStagePort(&kStage);
+  QdResetRegistry::Instance().Add(QdResetRegistry::DEFENCE_MODE, [] { QdMissionMgr::Instance().Clear(); });
   ActionSeams::Get().defenceStage = [] { return QdMissionMgr::Instance().GetDefenceStage(); };
   MiniMapDefenceSource::Get().guardians = [] { return QdMissionMgr::Instance().GetGuardianPosList(); };
   static MissionBoxPort kBoxes;

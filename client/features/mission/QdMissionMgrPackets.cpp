@@ -1,6 +1,7 @@
 // The defence mode's notices and answers, offered by the dispatcher's
 // fallback chain. Each body is read whole before anything changes: one that
 // ends early is logged and dropped, and the type still counts as taken.
+#include <climits>
 #include <string>
 
 #include "base/text/Stream.h"
@@ -146,17 +147,24 @@ bool QdMissionMgr::ProcessDefencePacket(uint16_t usType, Kt::Stream& kPacket) {
   }
 }
 
+// The scripts get the fields as sent, unsigned. The third is the stage,
+// which keys the stage tables as a signed number: one beyond their range
+// refuses the start.
 bool QdMissionMgr::RecvStartMission(Kt::Stream& kPacket) {
-  int32_t iA = 0, iB = 0, iStage = 0, iD = 0, iG = 0;
+  uint32_t uiA = 0, uiB = 0, uiStage = 0, uiD = 0, uiG = 0;
   uint8_t byE = 0;
   bool bF = false;
-  if (!kPacket.Pop(iA) || !kPacket.Pop(iB) || !kPacket.Pop(iStage) || !kPacket.Pop(iD) || !kPacket.Pop(byE) ||
-      !kPacket.Pop(bF) || !kPacket.Pop(iG)) {
+  if (!kPacket.Pop(uiA) || !kPacket.Pop(uiB) || !kPacket.Pop(uiStage) || !kPacket.Pop(uiD) || !kPacket.Pop(byE) ||
+      !kPacket.Pop(bF) || !kPacket.Pop(uiG)) {
     return Dropped(13470);
   }
-  CallScript("Start_Defence_Mission", iA, static_cast<int32_t>(iB & 0xFF), iStage, iD, static_cast<int32_t>(byE), bF,
-             iG);
-  SetDefenceStage(iStage);
+  if (uiStage > static_cast<uint32_t>(INT32_MAX)) {
+    DispatchDebugLine("defence packet 13470 refused: stage %u is no stage", static_cast<unsigned>(uiStage));
+    return true;
+  }
+  CallScript("Start_Defence_Mission", uiA, static_cast<uint32_t>(uiB & 0xFF), uiStage, uiD, static_cast<uint32_t>(byE),
+             bF, uiG);
+  SetDefenceStage(static_cast<int32_t>(uiStage));
   SetGainedPoint(0);
   ShowFreeInstallPoints();
   SelectTeamMiniMap();

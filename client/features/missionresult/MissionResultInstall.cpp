@@ -3,6 +3,7 @@
 #include "base/text/GUID.h"
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/missionresult/MissionResultPort.h"
@@ -59,6 +60,15 @@ void InstallResultReceivers() {
   kPorts.Install(EPacketReceiver::BossOpen, [](uint16_t, Kt::Stream&) { QdBossComplete::Instance().ReadFromPacketOpen(); });
 }
 
+// A lost connection takes the screens down where they stand: their own
+// frames, which would give the screen back, stop with the map.
+void CloseResultScreens() {
+  if (!ResultScreensMade()) return;
+  QdMissionComplete::Instance().CloseResult();
+  QdBossComplete::Instance().CloseResult();
+  QdExpeditionComplete::Instance().CloseResult();
+}
+
 void InstallResultReleases() {
   QdShutDownRegistry& kShutDown = QdShutDownRegistry::Instance();
   kShutDown.Add(QdShutDownRegistry::MISSION_COMPLETE, [] {
@@ -85,6 +95,7 @@ void InstallMissionResult() {
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_SCENE, &MakeResultScreens);
   ActorServices::Get().missionResultState = [] { return QdResultScreen::StateOf(QdResultScreen::MISSION); };
   InstallResultReleases();
+  QdResetRegistry::Instance().Add(QdResetRegistry::RESULT_SCREENS, &CloseResultScreens);
   AddScriptRegistration(&QdExpeditionComplete::RegisterTenderScripts);
   AddScriptRegistration(&QdMissionComplete::RegisterMissionScripts);
   // The mission, boss and expedition screens run in that order each frame.

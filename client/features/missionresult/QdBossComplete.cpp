@@ -1,5 +1,7 @@
 #include "client/features/missionresult/QdBossComplete.h"
 
+#include <algorithm>
+
 #include "base/memory/TSingleton.h"
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
@@ -28,12 +30,6 @@ const NiColorA kBoxLabelColour(1.0f, 1.0f, 0.0f, 1.0f);
 bool HitsBoxes(int32_t iState) { return iState >= 4 && iState <= 9; }
 
 XUI::CXUI_Font* BoxLabelFont() { return XUI::CXUI_FontManager::Instance().GetFont(L"Font_Name"); }
-
-// Each member record after the fourth is read past and dropped.
-bool SkipBossMember(Kt::Stream& kPacket) {
-  SResultMemberInfo kDropped;
-  return kDropped.ReadFromPacket(kPacket);
-}
 
 }  // namespace
 
@@ -154,25 +150,33 @@ void QdBossComplete::DrawBoxLabels(QdRenderer* pkRenderer) {
   }
 }
 
-// A count beyond the four cubes reads the rest past, so the stream stands
-// after the record, and keeps four; a member that cannot be read whole ends
-// the reading (the count comes from the packet).
+// The whole record is read before anything changes: a negative count, one
+// the bytes left cannot hold or a member cut short refuses it. Members past
+// the fourth are read past and dropped. Each result replaces the last,
+// also when the screen does not start off the boss ground.
 void QdBossComplete::ReadFromPacket(Kt::Stream& kPacket) {
   int32_t iCount = 0;
-  kPacket.Pop(iCount);
-  m_iMemberCount = iCount;
-  Start();
-  m_iMyIndex = -1;
-  for (int32_t i = 0; i < iCount && kPacket.RemainSize() != 0; ++i) {
-    if (i >= kBoxCount) {
-      if (!SkipBossMember(kPacket)) break;
-      continue;
+  if (!kPacket.Pop(iCount) || iCount < 0 ||
+      static_cast<uint32_t>(iCount) > kPacket.RemainSize() / SResultMemberInfo::kMinWireSize) {
+    win32::DebugOutput::WriteNarrow("QdBossComplete::ReadFromPacket member count refused\n");
+    return;
+  }
+  std::array<SResultMemberInfo, kBoxCount> akMembers;
+  for (int32_t i = 0; i < iCount; ++i) {
+    SResultMemberInfo kDropped;
+    if (!(i < kBoxCount ? akMembers[i] : kDropped).ReadFromPacket(kPacket)) {
+      win32::DebugOutput::WriteNarrow("QdBossComplete::ReadFromPacket member cut short, refused\n");
+      return;
     }
-    if (!m_akMembers[i].ReadFromPacket(kPacket)) break;
+  }
+  Start();
+  m_iMemberCount = std::min(iCount, kBoxCount);
+  m_akMembers = std::move(akMembers);
+  m_iMyIndex = -1;
+  for (int32_t i = 0; i < m_iMemberCount; ++i) {
     if (QdPilotMan::Get().IsMyPlayer(m_akMembers[i].kGuid)) m_iMyIndex = i;
   }
   if (iCount > kBoxCount) {
-    m_iMemberCount = kBoxCount;
     win32::DebugOutput::WriteNarrow("QdBossComplete::ReadFromPacket members past the fourth dropped\n");
   }
   win32::DebugOutput::WriteNarrow("QdBossComplete::ReadFromPacket " + std::to_string(iCount) + "\n");

@@ -120,7 +120,7 @@ bool QdExpeditionComplete::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
       ReadWinner(kPacket);
       return true;
     case PT_M_C_NFY_TENDER_END:
-      m_iState = 14;
+      if (m_iState != 0) m_iState = 14;
       return true;
     default:
       return false;
@@ -149,7 +149,7 @@ void QdExpeditionComplete::ReadResult(Kt::Stream& kPacket) {
     if (!kMember.ReadFromPacket(kPacket)) return Refuse("a member is cut short");
   }
   SExpeditionRewardList kRewards;
-  if (!kRewards.ReadFromPacket(kPacket)) return Refuse("the reward list is cut short");
+  if (!kRewards.ReadFromPacket(kPacket)) return Refuse("the reward list is cut short or counts more than it holds");
   Start();
   m_kBest = kBest;
   m_iMemberCount = iCount;
@@ -160,7 +160,7 @@ void QdExpeditionComplete::ReadResult(Kt::Stream& kPacket) {
 
 // A winner is only ever the current item's.
 void QdExpeditionComplete::NextTenderItem() {
-  if (Finished()) return;
+  if (!TakesTenderNotices()) return;
   m_kWinnerGuid = Kt::GUID();
   m_kWinnerName.clear();
   ++m_iRewardIndex;
@@ -176,7 +176,7 @@ void QdExpeditionComplete::NextTenderItem() {
 }
 
 void QdExpeditionComplete::ReadWinner(Kt::Stream& kPacket) {
-  if (Finished()) return;
+  if (!TakesTenderNotices()) return;
   Kt::GUID kWinner;
   if (!kPacket.Pop(kWinner)) return Refuse("the tender winner is cut short");
   m_kWinnerGuid = kWinner;

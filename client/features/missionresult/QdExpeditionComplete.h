@@ -110,6 +110,9 @@ class QdExpeditionComplete : public QdResultScreen {
   void NextTenderItem();
   void ReadWinner(Kt::Stream& kPacket);
   bool Finished() const { return m_iState == 15 || m_iState == 16; }
+  // The tender's notices belong to a result on show: none while idle, none
+  // once it is leaving.
+  bool TakesTenderNotices() const { return m_iState != 0 && !Finished(); }
 
   void EnterState(int32_t iState, float fNow);
   void RunState(float fNow, float fElapsed, float fFrameTime);

@@ -101,6 +101,7 @@ bool QdMissionComplete::Start() {
   RemoveResultMonsters();
   QdBossComplete::Instance().SetTimerSoundPlayed(false);
   CallScript("LockGlobalHotKey", true);
+  m_bHotKeysHeld = true;
   win32::DebugOutput::WriteNarrow("QdMissionComplete::Start\n");
   return true;
 }
@@ -136,6 +137,7 @@ void QdMissionComplete::ReadFromPacket(Kt::Stream& kPacket) {
 void QdMissionComplete::BeginResult() {
   if (m_bKeepHotKeyLock) return;
   CallScript("LockGlobalHotKey", false);
+  m_bHotKeysHeld = false;
   UnlockResultInput();
 }
 

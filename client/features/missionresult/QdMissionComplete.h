@@ -221,6 +221,8 @@ class QdMissionComplete : public QdResultScreen {
   bool m_bSkip = false;
   bool m_bTookOver = false;
   bool m_bFilterShown = false;
+  // The scripts' global hot keys held since the start.
+  bool m_bHotKeysHeld = false;
   // Key 1: when the defence summary was shown.
   std::map<int32_t, float> m_kTimeMarks;
 };

@@ -26,6 +26,7 @@
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/DebugOutput.h"
 #include "rules/items/ItemNameText.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -113,6 +114,14 @@ QdFormRouletteWnd* SpinBonusRoulette(const XUI::CXUI_Wnd* pkForm, int32_t i, con
 void SendEmpty(uint16_t usType) {
   Kt::Stream kPacket(usType);
   g_kNetwork.SendPacket(kPacket);
+}
+
+// The play-time limit holds the player and the counted play time is over
+// it: no time is left to watch the roulettes turn.
+bool PlayTimeSpent() {
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(QdPilotMan::Get().GetPlayerUnit());
+  return pkPlayer != nullptr && pkPlayer->IsUse() &&
+         (pkPlayer->GetPlayFlag() & QdPlayerPlayTime::kOverLimit) != 0;
 }
 
 }  // namespace
@@ -405,7 +414,7 @@ void QdMissionComplete::ShowBonuses(float fNow, float fElapsed) {
     pkRoulette->MarkStarted();
     if (pkRoulette->IsFinished()) ++iFinished;
   }
-  if (n != 0 && iFinished < n && fElapsed <= kBonusDisplayLimit) return;
+  if (n != 0 && iFinished < n && fElapsed <= kBonusDisplayLimit && !PlayTimeSpent()) return;
   FillTopRank(m_pkForm);
   SendEmpty(PT_C_M_NFY_BONUS_SHOWN);
   XUI::CXUI_Wnd* pkExit = SequenceChild(m_pkForm, L"SFRM_EXIT_BG");
@@ -462,9 +471,16 @@ void QdMissionComplete::TakeOver(float fNow) {
   m_bTookOver = true;
 }
 
+// Left between the start and the take-over, only the hot keys are held.
 void QdMissionComplete::GiveBack() {
-  if (!m_bTookOver) return;
+  const bool bHotKeysHeld = m_bHotKeysHeld;
+  m_bHotKeysHeld = false;
+  if (!m_bTookOver) {
+    if (bHotKeysHeld) CallScript("LockGlobalHotKey", false);
+    return;
+  }
   m_bTookOver = false;
+  LogResultScreenGivenBack(m_afSavedCameraSpeed, m_bFilterShown);
   std::copy(m_afSavedCameraSpeed.begin(), m_afSavedCameraSpeed.end(), QdCameraMan::Settings().m_afCameraSpeed);
   CallScript("LockGlobalHotKey", false);
   UnlockResultInput();
@@ -513,6 +529,7 @@ void QdMissionComplete::EndDisplay(float fNow) {
 
 void QdMissionComplete::HandOver(float fNow) {
   CallScript("LockGlobalHotKey", false);
+  m_bHotKeysHeld = false;
   EnterState(0, fNow);
   if (!IsDefence()) {
     Reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "client/actor/QdPilotMan.h"
@@ -12,6 +13,7 @@
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
+#include "platform/win32/DebugOutput.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
 #include "client/world/render/QdRenderer.h"
@@ -67,6 +69,14 @@ void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& 
   if (IResultWorld* pkWorld = ResultWorld()) pkWorld->SetCameraResultMode(true);
 }
 
+void LogResultScreenGivenBack(const SavedCameraSpeed& kSaved, bool bFilterShown) {
+  char acLine[160];
+  std::snprintf(acLine, sizeof(acLine), "[QdResultScreen] given back: camera speed %.2f %.2f %.2f %.2f%s\n",
+                static_cast<double>(kSaved[0]), static_cast<double>(kSaved[1]), static_cast<double>(kSaved[2]),
+                static_cast<double>(kSaved[3]), bFilterShown ? ", the focus filter fades out" : "");
+  win32::DebugOutput::WriteNarrow(acLine);
+}
+
 void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShown, const SavedCameraSpeed& kSaved) {
   if (bHotKeysHeld) {
     bHotKeysHeld = false;
@@ -74,6 +84,7 @@ void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShow
   }
   if (!bTookOver) return;
   bTookOver = false;
+  LogResultScreenGivenBack(kSaved, bFilterShown);
   if (bFilterShown && ResultWorld() != nullptr) ResultWorld()->FadeFocusFilter(0.5f, 0.0f, 0.8f);
   bFilterShown = false;
   std::copy(kSaved.begin(), kSaved.end(), QdCameraMan::Settings().m_afCameraSpeed);

@@ -23,6 +23,9 @@ void TakeResultScreen(NiNode* pkScene, const NiCamera& kCamera, const NiPoint3& 
 // global hot keys its start locked and, after a take-over, the focus
 // filter, everything TakeResultScreen held and the units' gauges it hid.
 void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShown, const SavedCameraSpeed& kSaved);
+// The debug line of a give-back: the camera's speeds put back and whether
+// the focus filter fades out.
+void LogResultScreenGivenBack(const SavedCameraSpeed& kSaved, bool bFilterShown);
 
 // Plays the sound at the player's actor; null plays nothing.
 void PlayResultSound(const char* pcId);

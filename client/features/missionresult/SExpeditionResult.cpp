@@ -20,17 +20,21 @@ bool SExpeditionBest::ReadFromPacket(Kt::Stream& kPacket) {
 bool SExpeditionMemberResult::ReadFromPacket(Kt::Stream& kPacket) {
   const bool bRead = kPacket.Pop(kGuid) && kPacket.Pop(iBonusCount);
   iBonusCount = std::min(iBonusCount, kMaxBonus);
+  kBonusItems.clear();
   return bRead && PopResultItems(kPacket, kBonusItems);
 }
 
 bool SExpeditionRewardList::ReadFromPacket(Kt::Stream& kPacket) {
   uint32_t uiEntries = 0;
   if (!kPacket.Pop(iCount) || !kPacket.PopCount(uiEntries, kRewardEntryMinSize)) return false;
+  kEntries.clear();
   kEntries.reserve(uiEntries);
   for (uint32_t i = 0; i < uiEntries; ++i) {
     SExpeditionReward kEntry;
     if (!kPacket.Pop(kEntry.iEntry) || !kEntry.kItem.ReadFromPacket(kPacket)) return false;
     kEntries.push_back(std::move(kEntry));
   }
-  return true;
+  // The count names the items up for tender, one list row each: no more
+  // than the entries that came with it.
+  return iCount >= 0 && static_cast<uint32_t>(iCount) <= uiEntries;
 }

@@ -29,6 +29,8 @@ bool SResultMemberInfo::ReadFromPacket(Kt::Stream& kPacket) {
                kPacket.Pop(iCrack) && kPacket.Pop(iTotalExp) && kPacket.Pop(iClearExp) && kPacket.Pop(iLevel) &&
                kPacket.Pop(kName) && kPacket.Pop(iBonusCount);
   iBonusCount = std::min(iBonusCount, kMaxBonus);
+  // The record's own items only: a record read again holds no earlier ones.
+  kBonusItems.clear();
   // A failed item list leaves the value to be read from where the stream stands.
   if (bRead && !PopResultItems(kPacket, kBonusItems)) bRead = false;
   return kPacket.Pop(fBonusValue) && bRead;

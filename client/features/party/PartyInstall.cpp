@@ -5,6 +5,7 @@
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/IPartyWindowSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
@@ -91,6 +92,7 @@ class PartyWindowSource : public IPartyWindowSource {
 
 void InstallParty() {
   AddScriptRegistration(&RegisterPartyScripts);
+  QdResetRegistry::Instance().Add(QdResetRegistry::PARTY, [] { QdClientPartyMgr::Instance().Clear(false); });
   static PartyFallback kFallback;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::Party, &kFallback);
   static PartyPort kPort;

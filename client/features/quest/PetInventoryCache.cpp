@@ -15,6 +15,8 @@ PetInventoryCache& PetInventoryCache::Instance() {
   return kInstance;
 }
 
+void PetInventoryCache::Clear() { m_pkPending.reset(); }
+
 void PetInventoryCache::CachePetInven(Kt::Stream& kPacket, const Kt::GUID& kPet) {
   if (!m_pkPending) m_pkPending.reset(new (std::nothrow) QdInventory());
   if (!m_pkPending) return;

@@ -27,6 +27,8 @@ class PetInventoryCache {
   // A pet item that arrived: its cached inventory is applied when it lies
   // in the local player's pet slot.
   bool ApplyForArrivedPet(const QdBase_Item& item);
+  // The connection is lost: the cached inventory goes.
+  void Clear();
 
  private:
   std::unique_ptr<QdInventory> m_pkPending;

@@ -11,6 +11,7 @@
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/quest/PetInventoryCache.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdXmlLoader.h"
@@ -170,6 +171,7 @@ void InstallQuest() {
     if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
   };
   QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::PET_INVENTORIES, [] { PetInventoryCache::Instance().Clear(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
   // The followed quests are saved before the client goes.
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });

@@ -1,5 +1,6 @@
 #include "client/features/statuseffects/StatusEffectInstall.h"
 
+#include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/features/statuseffects/StatusEffectPort.h"
@@ -10,6 +11,8 @@
 void InstallStatusEffects() {
   static StatusEffectPort kPort;
   Ports().statusEffects = &kPort;
+  QdResetRegistry::Instance().Add(QdResetRegistry::STATUS_EFFECTS,
+                                  [] { QdStatusEffectMan::Instance().ClearAllReservedEffects(); });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::STATUS_EFFECTS,
                                      [] { QdStatusEffectMan::Instance().ReleaseDefinitions(); });
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_EXTRAS, [] {

@@ -1,6 +1,6 @@
 #include "client/features/sysinven/SystemInventoryInstall.h"
 
-#include "client/app/QdFrameRegistry.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/sysinven/QdSystemInventoryMgr.h"
 #include "client/features/sysinven/SystemInventoryScriptGlobals.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -39,6 +39,5 @@ void InstallSystemInventory() {
   static SystemInventoryContentPort s_kContent;
   FeaturePorts().content = &s_kContent;
   AddScriptRegistration(&RegisterSystemInventoryScript);
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::DISCONNECT_FLUSH,
-                                  [](float, float) { QdSystemInventoryMgr::Instance().Reset(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::SYSTEM_INVENTORY, [] { QdSystemInventoryMgr::Instance().Reset(); });
 }

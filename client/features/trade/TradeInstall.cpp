@@ -3,6 +3,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/trade/Calculator.h"
@@ -48,6 +49,7 @@ void OnPersonalLine(const Kt::GUID& kPartner, const std::wstring& kName, uint8_t
 }  // namespace
 
 void InstallTrade() {
+  QdResetRegistry::Instance().Add(QdResetRegistry::PERSON_CHAT, [] { QdMToMChatMgr::Instance().Clear(); });
   AddScriptRegistration(&RegisterCalculatorScripts);
   AddScriptRegistration(&RegisterMailScripts);
   AddScriptRegistration(&RegisterMessageFormScripts);

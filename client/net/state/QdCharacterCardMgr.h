@@ -8,6 +8,8 @@ class QdCharacterCardMgr {
   static QdCharacterCardMgr& Instance();
 
   SCharacterCard& Card() { return card_; }
+  // A fresh card, as before the first log-in.
+  void Reset() { card_ = SCharacterCard(); }
 
  private:
   SCharacterCard card_;

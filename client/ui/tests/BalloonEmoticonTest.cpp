@@ -132,6 +132,20 @@ TEST_F(BalloonEmoticonTest, ANewEmoticonReplacesTheOldAndGoneActorsLoseTheirs) {
   EXPECT_EQ(Man().FindPlay(actor.guid), nullptr);
 }
 
+// A lost connection: the animations over actors go, the definitions stay
+// for the next log-in.
+TEST_F(BalloonEmoticonTest, ReleasingThePlaysKeepsTheDefinitions) {
+  LoadLooping(-1);
+  FakeActor& actor = Actor(NiPoint3(10, 0, 0));
+  Man().Add(&actor, 1);
+  ASSERT_NE(Man().FindPlay(actor.guid), nullptr);
+  Man().ReleasePlays();
+  EXPECT_EQ(Man().FindPlay(actor.guid), nullptr);
+  EXPECT_EQ(Man().Definitions().count(1), 1u);
+  Man().Add(&actor, 1);
+  EXPECT_NE(Man().FindPlay(actor.guid), nullptr);
+}
+
 TEST_F(BalloonEmoticonTest, WhileHiddenTheFrameOnShowKeepsItsTime) {
   LoadLooping(1);
   FakeActor& actor = Actor(NiPoint3(10, 0, 0));

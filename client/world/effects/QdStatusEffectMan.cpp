@@ -101,6 +101,14 @@ void QdStatusEffectMan::ClearReservedEffects(const Kt::GUID& kGuid) {
   m_kPendingRemovals.erase(kGuid);
 }
 
+size_t QdStatusEffectMan::ReservedCount() {
+  std::lock_guard<std::mutex> kGuard(m_kPendingLock);
+  size_t uiCount = 0;
+  for (const auto& kEntry : m_kPendingAdds) uiCount += kEntry.second.size();
+  for (const auto& kEntry : m_kPendingRemovals) uiCount += kEntry.second.size();
+  return uiCount;
+}
+
 void QdStatusEffectMan::ClearAllReservedEffects() {
   std::lock_guard<std::mutex> kGuard(m_kPendingLock);
   m_kPendingAdds.clear();

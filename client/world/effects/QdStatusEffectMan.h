@@ -70,6 +70,9 @@ class QdStatusEffectMan {
   void ProcessReservedEffects(IStatusEffectPilot* pkPilot);
   void ClearReservedEffects(const Kt::GUID& kGuid);
   void ClearAllReservedEffects();
+  // The effects and removals that wait for their units' pilots, of every
+  // unit.
+  size_t ReservedCount();
   bool ShowEffectMessage(int32_t iEffectID, IStatusEffectPilot* pkPilot);
   bool SetToggleSkillState(int32_t iEffectID, IStatusEffectPilot* pkPilot, bool bOn);
   void OnStatusEffectRemoved(IStatusEffectPilot* pkPilot, int32_t iEffectID);

@@ -121,8 +121,14 @@ StepRun& StepRun::ReadUntil(const std::string& line, int ms) {
   return *this;
 }
 
+StepRun& StepRun::EndServer() {
+  if (!Passed()) return *this;
+  for (const std::string& line : m_kRun.Folder().StopServer()) m_kServedBefore += line + "\n";
+  return *this;
+}
+
 bool StepRun::End() {
-  m_kServed = m_kRun.End();
+  m_kServed = m_kServedBefore + m_kRun.End();
   m_kAfter = m_kRun.Output().substr(m_uiOnTheMap);
   if (Passed()) return true;
   ADD_FAILURE() << m_kFailed << "; the client, its log-in too:\n" << m_kRun.Output() << "the server:\n" << m_kServed;

@@ -51,6 +51,9 @@ class StepRun {
   StepRun& ChatLine(std::initializer_list<KeySym> keys);
   // Reads frames for a while.
   StepRun& Settle(int ms);
+  // Stops the test server mid-run, as a lost connection; what it wrote is
+  // kept for Served.
+  StepRun& EndServer();
 
   // The step's line: reads until the client writes it; when it never does
   // the chain stops there. Whether it came.
@@ -109,6 +112,8 @@ class StepRun {
   size_t m_uiOnTheMap = 0;
   size_t m_uiPictures = 0;
   std::string m_kFailed;
+  // What a server stopped mid-run wrote.
+  std::string m_kServedBefore;
   std::string m_kAfter;
   std::string m_kServed;
 };

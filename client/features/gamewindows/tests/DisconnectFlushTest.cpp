@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdResetRegistry.h"
@@ -11,6 +12,9 @@
 #include "base/util/Clock.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/world/QdWorld.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -120,6 +124,40 @@ TEST_F(DisconnectFlushTest, TheGroundKeyTakesTheGuidAlwaysAndTheNumberOnChange) 
   EXPECT_EQ(friendtest::ScriptGlobal("no"), "5");
   EXPECT_EQ(friendtest::ScriptGlobal("changed"), "true");
   EXPECT_EQ(g_kNowGroundKey.iIndex, 6);
+}
+
+// Back to the character selection: nothing without a world; the realm
+// the player is on becomes the selected one, and with the map's definition
+// the switch session gets the request on the player's channel (0x20000, an
+// instanced ground, goes back on it too: the recent-map record keeps no
+// channel).
+TEST_F(DisconnectFlushTest, ViewSelectCharacterAsksTheSwitchForTheSelection) {
+  g_kNetwork.SetConnectedRealm(2);
+  g_kNetwork.SetConnectedChannel(3);
+  g_kNetwork.SetSelectedRealm(9);
+  g_kNetwork.SetSelectedChannel(9);
+  ASSERT_EQ(friendtest::RunScript("ViewSelectCharacter()"), "");
+  EXPECT_TRUE(friendtest::Sent().empty());
+  EXPECT_EQ(g_kNetwork.GetSelectedRealm(), 9) << "no world";
+  QdWorld kWorld;
+  kWorld.SetMapNo(12);
+  ASSERT_EQ(friendtest::RunScript("ViewSelectCharacter()"), "");
+  EXPECT_TRUE(friendtest::Sent().empty()) << "the map has no definition";
+  EXPECT_EQ(g_kNetwork.GetSelectedRealm(), 2);
+  EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 9);
+  for (const int32_t iAttr : {0x1, 0x20000}) {
+    DefTables kTables;
+    tagTblDefMap kRow;
+    kRow.mapNo = 12;
+    kRow.f2[1] = iAttr;
+    tabletest::At<16>(kTables).emplace(tagTBL_KEY<int>(12), kRow);
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+    friendtest::Sent().clear();
+    ASSERT_EQ(friendtest::RunScript("ViewSelectCharacter()"), "");
+    EXPECT_EQ(friendtest::Sent(), std::vector<vtest::Bytes>{vtest::HexBytes("03 00 02 00 03 00 00")}) << iAttr;
+    EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 3);
+  }
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/app/QdResetRegistry.h"
 #include "client/actor/ActorUtilSeams.h"
 #include "client/features/jobskillspot/IJobSkillSpotWorld.h"
 #include "client/app/tests/ProgramInstallScope.h"
@@ -133,6 +134,9 @@ TEST_F(JobSkillSpotTest, TheInstallationAnswersTheActorsToolQuestion) {
   EXPECT_EQ(tool, 3);
   EXPECT_TRUE(flag);
   EXPECT_FALSE(ActorUtilSeams::Get().jobSkillTool("spot_x", tool, flag));
+  // A lost connection forgets the spots; their particles went with the map.
+  QdResetRegistry::Instance().Run(QdResetRegistry::JOB_SKILL_GATHER);
+  EXPECT_TRUE(Mgr::Instance().GetSpots().empty());
 }
 
 }  // namespace

@@ -77,6 +77,23 @@ TEST_F(DefencePacketsTest, AShortMissionStartChangesNothing) {
   EXPECT_TRUE(world.miniMaps.empty());
 }
 
+// The fields are unsigned; the scripts get them as every native unsigned
+// value reaches them, 2^31 and above as negative numbers. A stage beyond
+// the stage tables' signed range is no stage: the start is refused and the
+// stage kept.
+TEST_F(DefencePacketsTest, TheStartsFieldsStayUnsignedAndAStageOutOfRangeIsRefused) {
+  ASSERT_TRUE(Offer(13470, "00 00 00 80 02 01 00 00 ff ff ff 7f ff ff ff ff 05 01 07 00 00 00"));
+  EXPECT_EQ(Calls(), "Start_Defence_Mission(-2147483648,2,2147483647,-1,5,true,7)");
+  EXPECT_EQ(Mgr().GetDefenceStage(), 2147483647);
+  Mgr().SetDefenceStage(6);
+  Mgr().SetGainedPoint(9);
+  ASSERT_EQ(Run("calls = ''"), "");
+  ASSERT_TRUE(Offer(13470, "01 00 00 00 02 01 00 00 ff ff ff ff 04 00 00 00 05 01 07 00 00 00"));
+  EXPECT_EQ(Calls(), "");
+  EXPECT_EQ(Mgr().GetDefenceStage(), 6);
+  EXPECT_EQ(Mgr().GetGainedPoint(), 9);
+}
+
 TEST_F(DefencePacketsTest, TheFifteenDefenceTypesAreTakenAndNoOthers) {
   for (uint16_t usType : {13470, 13472, 13474, 13476, 13478, 13480, 13483, 13485, 13493, 13495, 13498, 13502, 13510,
                           13512, 13516}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "client/features/missionresult/MissionResultPort.h"
 #include "client/features/missionresult/QdBossComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
@@ -60,11 +62,39 @@ TEST_F(BossResultTest, AFifthMemberIsReadPastAndDropped) {
   EXPECT_EQ(Calls(), "LockGlobalHotKey(true)");
 }
 
-// A count of 2^31 - 1 with a member and three bytes after it: the reading
-// ends at the member it cannot read whole (it went round without end).
-TEST_F(BossResultTest, AHugeCountEndsAtTheFirstMemberCutShort) {
-  ReadMembers("ff ff ff 7f " + BossMemberHex("22", 'B') + "01 02 03");
-  EXPECT_EQ(Boss().GetMember(0).kName, L"B");
+// A count the bytes left cannot hold, a negative count or a member cut
+// short refuses the result whole: nothing starts again and the members read
+// before stay.
+TEST_F(BossResultTest, AResultThatDoesNotHoldItsCountIsRefusedWhole) {
+  const std::string kMember = BossMemberHex("22", 'B');
+  ReadMembers("01 00 00 00 " + kMember);
+  ASSERT_EQ(Boss().GetMember(0).kName, L"B");
+  // Five items announced, none there: the second member ends early.
+  const std::string kCutMember =
+      partytest::GuidHex("99") + partytest::GuidHex("33") + BossValuesAndNameHex('C') + "01 00 00 00 05 00 00 00 ";
+  for (const std::string& kHex : {"ff ff ff 7f " + kMember + "01 02 03", "ff ff ff ff " + kMember,
+                                  "02 00 00 00 " + BossMemberHex("44", 'D') + kCutMember + "00 00 00 00"}) {
+    ReadMembers(kHex);
+    EXPECT_EQ(Boss().GetMemberCount(), 1) << kHex;
+    EXPECT_EQ(Boss().GetMember(0).kName, L"B") << kHex;
+  }
+  EXPECT_EQ(Calls(), "LockGlobalHotKey(true)") << "started once";
+}
+
+// Each result replaces the last, also off the boss ground where the screen
+// does not start: the member's one bonus item stays one.
+TEST_F(BossResultTest, EachResultReplacesTheLastEvenOffTheBossGround) {
+  const std::string kItem = partytest::GuidHex("33") + "15 03 00 00 01 00 00 00 00 00 00 00 ";
+  const std::string kMember = partytest::GuidHex("99") + partytest::GuidHex("22") + BossValuesAndNameHex('B') +
+                              "01 00 00 00 01 00 00 00 " + kItem + "00 00 80 3f";
+  ReadMembers("01 00 00 00 " + kMember);
+  ASSERT_EQ(Boss().GetMember(0).kBonusItems.size(), 1u);
+  resultWorld.groundAttr = 0;
+  ReadMembers("01 00 00 00 " + kMember);
+  EXPECT_EQ(Boss().GetMember(0).kBonusItems.size(), 1u);
+  EXPECT_EQ(Boss().GetMember(0).kBonusItems[0].ItemNo(), 789);
+  EXPECT_FLOAT_EQ(Boss().GetMember(0).fBonusValue, 1.0f);
+  EXPECT_EQ(Boss().GetMemberCount(), 1);
 }
 
 TEST_F(BossResultTest, APlayerNotAmongTheMembersHasNoIndex) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "client/app/QdResetRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/features/missionresult/QdBossComplete.h"
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
@@ -279,6 +281,36 @@ TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
   Boss().CloseResult();
   EXPECT_EQ(Calls(), "LockGlobalHotKey(true)UIOff(false)LockGlobalHotKey(false)UIOn()LockGlobalHotKey(true)"
                      "LockGlobalHotKey(false)");
+}
+
+// A lost connection takes the screen down through the program's reset
+// where it stands, its own frames stopped with the map: the hot keys, the
+// camera's speeds and result mode, the focus filter, the units' gauges, the
+// interface and the global hot keys come back, once.
+TEST_F(BossSequenceTest, ALostConnectionGivesTheScreenBackWhereItStands) {
+  ASSERT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "BossSequenceTest"));
+  StartWithBryn();
+  FrameAt(15.0f);
+  FramesTo(17.5f);
+  Boss().Draw(nullptr, 0.0f);
+  ASSERT_EQ(Boss().GetState(), 3);
+  ASSERT_FALSE(QdEnergyGauge::GaugesEnabled());
+  ASSERT_EQ(QdCameraMan::Settings().m_afCameraSpeed[0], 0.0f);
+  const std::string kBefore = Calls();
+  const size_t uFades = resultWorld.filterFades.size();
+  for (int i = 0; i < 2; ++i) QdResetRegistry::Instance().Run(QdResetRegistry::RESULT_SCREENS);
+  EXPECT_EQ(Boss().GetState(), 0);
+  EXPECT_FALSE(Boss().GetTookOver());
+  EXPECT_EQ(Calls(), kBefore + "LockGlobalHotKey(false)UIOn()");
+  EXPECT_FALSE(Manager().IsGlobalHotKeyBlocked());
+  EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
+  const float* afSpeed = QdCameraMan::Settings().m_afCameraSpeed;
+  EXPECT_EQ(std::vector<float>(afSpeed, afSpeed + 4), std::vector<float>(kSpeed.begin(), kSpeed.end()));
+  ASSERT_EQ(resultWorld.filterFades.size(), uFades + 1);
+  EXPECT_FLOAT_EQ(resultWorld.filterFades.back().from, 0.5f);
+  EXPECT_FLOAT_EQ(resultWorld.filterFades.back().to, 0.0f);
+  ASSERT_FALSE(resultWorld.resultMode.empty());
+  EXPECT_FALSE(resultWorld.resultMode.back());
 }
 
 // The player alone: one block for the first other index, empty as no

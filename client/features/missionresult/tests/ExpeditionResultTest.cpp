@@ -21,6 +21,12 @@ std::string BestHex() {
          "04 00 00 00 ";
 }
 
+// The reward list of two items up for tender, entries 9 and 10 of item 789.
+std::string TenderTwoRewardsHex() {
+  const std::string kItem = partytest::GuidHex("33") + "15 03 00 00 01 00 00 00 00 00 00 00 ";
+  return "02 00 00 00 02 00 00 00 09 00 00 00 " + kItem + "0a 00 00 00 " + kItem;
+}
+
 class ExpeditionResultTest : public ResultTest {
  protected:
   void SetUp() override {
@@ -88,12 +94,36 @@ TEST_F(ExpeditionResultTest, AResultOrWinnerCutShortIsRefusedWhole) {
     EXPECT_EQ(Expedition().GetState(), 0) << uCut;
     EXPECT_TRUE(Expedition().GetMembers().empty()) << uCut;
   }
-  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 02 00 00 00 00 00 00 00"));
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 " + TenderTwoRewardsHex()));
   ASSERT_TRUE(Dispatch("64 76"));
   ASSERT_EQ(Expedition().GetState(), 12);
   ASSERT_TRUE(Dispatch("65 76 22 22"));
   EXPECT_EQ(Expedition().GetState(), 12);
   EXPECT_EQ(Expedition().GetWinnerGuid(), Kt::GUID());
+}
+
+// A reward list that counts more items for tender than it holds is
+// refused with the result; one that counts fewer keeps its count.
+TEST_F(ExpeditionResultTest, ARewardCountBeyondItsEntriesRefusesTheResult) {
+  const std::string kItem = partytest::GuidHex("33") + "15 03 00 00 01 00 00 00 00 00 00 00 ";
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 03 00 00 00 01 00 00 00 09 00 00 00 " + kItem));
+  EXPECT_EQ(Expedition().GetState(), 0);
+  EXPECT_EQ(Calls(), "");
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 01 00 00 00 02 00 00 00 09 00 00 00 " + kItem +
+                       "0a 00 00 00 " + kItem));
+  EXPECT_EQ(Expedition().GetState(), 1);
+  EXPECT_EQ(Expedition().GetRewards().iCount, 1);
+}
+
+// The tender's notices with no expedition result running leave the screen
+// idle: no state without its form.
+TEST_F(ExpeditionResultTest, StrayTenderNoticesLeaveTheIdleScreenIdle) {
+  for (const char* pcHex : {"64 76", "65 76 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22 22", "68 76"}) {
+    ASSERT_TRUE(Dispatch(pcHex)) << pcHex;
+    EXPECT_EQ(Expedition().GetState(), 0) << pcHex;
+    EXPECT_EQ(Expedition().GetRewardIndex(), -1) << pcHex;
+    EXPECT_EQ(Expedition().GetWinnerGuid(), Kt::GUID()) << pcHex;
+  }
 }
 
 // The map move is the loaded map's: none on a ground of attribute 16 or a
@@ -116,7 +146,7 @@ TEST_F(ExpeditionResultTest, AFailedResultAsksForTheNextMapMove) {
 // A winner early in the tender cuts what remains to 6 s; the next item
 // forgets it.
 TEST_F(ExpeditionResultTest, TheTenderWinnerAndTheNextItem) {
-  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 02 00 00 00 00 00 00 00"));
+  ASSERT_TRUE(Dispatch("5c 76 01 " + BestHex() + "00 00 00 00 " + TenderTwoRewardsHex()));
   ASSERT_TRUE(Dispatch("64 76"));
   EXPECT_EQ(Expedition().GetRewardIndex(), 0);
   EXPECT_EQ(Expedition().GetState(), 12);

@@ -178,6 +178,18 @@ TEST_F(MissionSequenceTest, ALostGroundGivesBackWhatTheStartTookOnce) {
   EXPECT_EQ(resultWorld.resultMode, (std::vector<bool>{true, false}));
 }
 
+// Taken down between its start and its take-over (a lost connection in
+// that frame), the screen gives back the hot keys its start held, once.
+TEST_F(MissionSequenceTest, ClosedBeforeTheTakeOverTheStartsHotKeysComeBack) {
+  StartAt(0.0f, DefaultResult());
+  ASSERT_FALSE(Mission().GetTookOver());
+  Mission().CloseResult();
+  Mission().CloseResult();
+  Mission().Update(0.1f, 0.02f);
+  EXPECT_EQ(Calls(), "LockGlobalHotKey(true)LockGlobalHotKey(false)");
+  EXPECT_TRUE(resultWorld.filterFades.empty());
+}
+
 TEST_F(MissionSequenceTest, ClosingBeforeAnyTakeOverGivesNothingBack) {
   Manager().SetGlobalHotKeyBlocked(true);
   Mission().CloseResult();
@@ -237,10 +249,16 @@ std::string TwoRewardsHex() {
                               "01 00 00 00", "00 00 00 00");
 }
 
+// The display ends when both roulettes finished, after 10 s, or as soon as
+// it steps with the player's play time spent (the limit holds the player
+// and the counted time is over it).
 TEST_F(MissionSequenceTest, EachRewardSpinsInItsRouletteAndTheDisplayWaitsForThemAll) {
   IconServices kIcons;
-  for (const bool bLate : {false, true}) {
-    SCOPED_TRACE(bLate ? "the 10 s limit" : "both finished");
+  enum class Ending { kFinished, kTenSeconds, kPlayTimeSpent };
+  for (const Ending eEnding : {Ending::kFinished, Ending::kTenSeconds, Ending::kPlayTimeSpent}) {
+    SCOPED_TRACE(eEnding == Ending::kFinished ? "both finished"
+                 : eEnding == Ending::kTenSeconds ? "the 10 s limit" : "the play time spent");
+    me->unit.SetPlayFlag(0);
     Mission().CloseResult();
     ToReveal(TwoRewardsHex());
     Mission().Stop();
@@ -267,20 +285,25 @@ TEST_F(MissionSequenceTest, EachRewardSpinsInItsRouletteAndTheDisplayWaitsForThe
     EXPECT_TRUE(Roulette(0)->IsStarted());
     EXPECT_TRUE(Roulette(3)->IsStarted()) << "every slot is marked";
     EXPECT_EQ(Mission().GetState(), 11) << "the roulettes still turn";
-    if (bLate) {
+    if (eEnding == Ending::kTenSeconds) {
+      me->unit.SetPlayFlag(QdPlayerPlayTime::kOverLimit);
       FrameAt(fStart + 10.0f);
-      EXPECT_EQ(Mission().GetState(), 11);
+      EXPECT_EQ(Mission().GetState(), 11) << "over the limit, but no limit holds the player";
       FrameAt(fStart + 10.02f);
-    } else {
+    } else if (eEnding == Ending::kFinished) {
       for (int i : {0, 1}) {
         Roulette(i)->SetElapsed(9.5f);
         Roulette(i)->VDisplay();
         ASSERT_TRUE(Roulette(i)->IsFinished());
       }
       FrameAt(fStart + 1.04f);
+    } else {
+      me->unit.SetPlayFlag(QdPlayerPlayTime::kUse | QdPlayerPlayTime::kOverLimit);
+      FrameAt(fStart + 1.04f);
     }
     EXPECT_EQ(Mission().GetState(), 12);
   }
+  me->unit.SetPlayFlag(0);
 }
 
 // The player's stop shows every reward where its spin ends and the coin

@@ -148,11 +148,14 @@ NiPointer<NiAVObject> ResultWorldRecorder::CreateEffect(const std::string& kId, 
   return NiPointer<NiAVObject>(spEffect);
 }
 
-std::string BossMemberHex(const char* guidByte, char nameLetter) {
+std::string BossValuesAndNameHex(char nameLetter) {
   char acName[32];
   std::snprintf(acName, sizeof(acName), "01 00 00 00 %02x 00 ", static_cast<unsigned>(nameLetter));
-  return partytest::GuidHex("99") + partytest::GuidHex(guidByte) +
-         "01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 " + acName +
+  return "01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 " + std::string(acName);
+}
+
+std::string BossMemberHex(const char* guidByte, char nameLetter) {
+  return partytest::GuidHex("99") + partytest::GuidHex(guidByte) + BossValuesAndNameHex(nameLetter) +
          "00 00 00 00 00 00 00 00 00 00 00 00 ";
 }
 

@@ -54,6 +54,8 @@ class ResultWorldRecorder : public IResultWorld {
 // in the run folder from the first call on, as the program's data lies.
 void PrepareCubeModel();
 
+// A boss member's six values 1 to 6 (level 6) and its one-letter name.
+std::string BossValuesAndNameHex(char nameLetter);
 // A member record of a boss result for the GUID byte: values 1 to 6, the
 // one-letter name, no bonus items, bonus value 0.
 std::string BossMemberHex(const char* guidByte, char nameLetter);
