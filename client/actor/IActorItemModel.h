@@ -10,6 +10,7 @@
 
 class NiActorManager;
 class NiAVObject;
+class NiNode;
 class QdActor;
 class QdBase_Item;
 class QdPilot;
@@ -102,6 +103,8 @@ class IActorItemModel {
   virtual void RestoreAttachedObject() {}
   // Whether the node is one of those moved nodes or lies below one.
   virtual bool HoldsAttachedNode(const NiAVObject* /*node*/) const { return false; }
+  // The first of those moved nodes when it is a node; null otherwise.
+  virtual NiNode* GetFirstAttachedNode() const { return nullptr; }
   // The wearer's nodes the model hides while worn, shown again with false.
   virtual void SetHideNodes(QdActor& /*actor*/, bool /*hide*/) {}
   // Worn: the enchant glow of a well-enchanted weapon shows, and the model's

@@ -1013,6 +1013,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   float GetEffectScale() const override { return QdIWorldObject::GetEffectScale(); }
   float GetWorldScale() const override { return NiAVObject::GetWorldScale(); }
   NiAVObject* GetItemModelRoot(uint32_t uiEquipLimit) const override;
+  NiNode* GetItemAttachedNode(uint32_t uiEquipLimit) const override;
   bool GetCurrentTrigger(int32_t& iType, std::string& kID) const override;
   // The map trigger the actor stands in, null for none; setting it (null
   // when the actor leaves) clears the trigger-fired flag.

@@ -397,6 +397,11 @@ NiAVObject* QdActor::GetItemModelRoot(uint32_t uiEquipLimit) const {
   return pkPart != nullptr ? pkPart->GetMeshRoot() : nullptr;
 }
 
+NiNode* QdActor::GetItemAttachedNode(uint32_t uiEquipLimit) const {
+  const IActorItemModel* pkPart = GetPart(static_cast<int32_t>(uiEquipLimit));
+  return pkPart != nullptr ? pkPart->GetFirstAttachedNode() : nullptr;
+}
+
 void QdActor::ReleaseEquipment() {
   IActorItemModels* pkModels = ItemModels();
   std::list<SEquipRequest> kQueue;

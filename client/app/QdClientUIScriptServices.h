@@ -259,6 +259,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ShowSkillIconToolTip(int32_t iSkillNo, bool bQuickSlot, const POINT2& kAt) override;
   void ShowEffectSkillToolTip(int32_t iEffectNo, const POINT2& kAt) override;
   void ShowSkillNoToolTip(int32_t iSkillNo, const POINT2& kAt) override;
+  void ShowPetSkillToolTip(int32_t iSkillNo, bool bByKeyNode, const POINT2& kAt) override;
   void ShowJobSkillToolTip(int32_t iSkillNo, const POINT2& kAt) override;
   void ShowSkillNodeToolTip(int32_t iSkillNo, const POINT2& kAt) override;
   void CloseToolTips() override;

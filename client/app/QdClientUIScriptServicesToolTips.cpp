@@ -9,6 +9,7 @@
 #include "client/features/tooltips/JobSkillToolTip.h"
 #include "client/features/tooltips/SkillToolTips.h"
 #include "client/features/tooltips/ToolTipForms.h"
+#include "client/world/skill/QdSkillTree.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
 
@@ -60,6 +61,12 @@ void QdClientUIScriptServices::ShowEffectSkillToolTip(int32_t iEffectNo, const P
 
 void QdClientUIScriptServices::ShowSkillNoToolTip(int32_t iSkillNo, const POINT2& kAt) {
   CallSkillTreeToolTip(iSkillNo, kAt);
+}
+
+void QdClientUIScriptServices::ShowPetSkillToolTip(int32_t iSkillNo, bool bByKeyNode, const POINT2& kAt) {
+  const QdSkillTree::stTreeNode* pkNode =
+      bByKeyNode ? g_kSkillTree.GetNode(g_kSkillTree.GetKeySkillNo(iSkillNo), true) : nullptr;
+  CallPetSkillToolTip(pkNode != nullptr ? pkNode->m_iSkillNo : iSkillNo, kAt);
 }
 
 void QdClientUIScriptServices::ShowJobSkillToolTip(int32_t iSkillNo, const POINT2& kAt) {

@@ -83,6 +83,7 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconFastMove.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
+#include "client/uiscript/ItemScriptValues.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/icon/UICustomItemsSelector.h"
 #include "client/uiscript/icon/UIInvExtendQuestions.h"
@@ -182,4 +183,5 @@ void JoinClientParts() {
   UICoolTimeSweeps::Install();
   UIShopLists::Install();
   UIIconToolTips::Install();
+  ItemScriptValues::Install();
 }

@@ -267,6 +267,9 @@ class QdUIScriptServices {
   virtual void ShowEffectSkillToolTip(int32_t /*effectNo*/, const POINT2& /*at*/) {}
   // The tooltip of a skill by its number alone, whoever has it.
   virtual void ShowSkillNoToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}
+  // A skill of the player's companion; byKeyNode names it by the player's
+  // node of the number's key skill when there is one.
+  virtual void ShowPetSkillToolTip(int32_t /*skillNo*/, bool /*byKeyNode*/, const POINT2& /*at*/) {}
   // The tooltip of a job skill for the local player.
   virtual void ShowJobSkillToolTip(int32_t /*skillNo*/, const POINT2& /*at*/) {}
   // The player's skill of the number at its level; nothing when the player

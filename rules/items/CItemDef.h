@@ -45,6 +45,8 @@ class CItemDef : public CAbilObject {
   int32_t GetAbil1100() const { return GetAbil(1100); }
   void AddDropGround(int32_t ground) { m_kDropGround.insert(ground); }
   const std::set<int32_t>& GetDropGround() const { return m_kDropGround; }
+  // The maps an item is found on are its drop grounds.
+  const std::set<int32_t>& GetMapNoList() const { return m_kDropGround; }
 
   // The price the repair and sell formulas start from.
   int32_t GetPrice() const { return m_iPrice; }

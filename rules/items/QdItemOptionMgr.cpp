@@ -20,8 +20,10 @@ constexpr int32_t kLevelColumns = 31;
 // The equip-limit bits options may name: 2^1..2^13 and 2^20..2^27.
 bool IsOptionEquipBit(int bit) { return (bit >= 1 && bit <= 13) || (bit >= 20 && bit <= 27); }
 
-QdItemOptionMgr::SOptionRow Unpack(const tagTblDefItemOption& raw) {
-  QdItemOptionMgr::SOptionRow row;
+}  // namespace
+
+QdItemOptionMgr::SOptionRow QdItemOptionMgr::UnpackRow(const tagTblDefItemOption& raw) {
+  SOptionRow row;
   row.iType = raw.m0[0];
   row.iWeight = raw.m0[1];
   row.dwEquipLimit = static_cast<uint32_t>(raw.m0[2]);
@@ -31,6 +33,8 @@ QdItemOptionMgr::SOptionRow Unpack(const tagTblDefItemOption& raw) {
   std::memcpy(row.iValue, raw.m24, sizeof(row.iValue));
   return row;
 }
+
+namespace {
 
 const CItemDef* FindItemDef(const QdBase_Item& item) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item.ItemNo());
@@ -47,7 +51,7 @@ bool QdItemOptionMgr::Build(const std::vector<tagTblDefItemOption>& rows) {
   Clear();
   bool result = true;
   for (const tagTblDefItemOption& raw : rows) {
-    const SOptionRow row = Unpack(raw);
+    const SOptionRow row = UnpackRow(raw);
     for (int bit = 1; bit <= 27; ++bit) {
       if (!IsOptionEquipBit(bit) || (row.dwEquipLimit & 1u << bit) == 0) continue;
       m_kOptionRow.emplace(SOptionRowKey(row.iType, bit, row.iGroup), row);

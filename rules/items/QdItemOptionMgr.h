@@ -53,6 +53,9 @@ class QdItemOptionMgr {
     uint32_t dwAbilType = 0;
     int32_t iValue[31] = {};
   };
+  // A raw row of the option table in its fields.
+  static SOptionRow UnpackRow(const tagTblDefItemOption& raw);
+
   using SOptionKey = std::pair<int64_t, int64_t>;               // equip position, group
   using SOptionRowKey = std::tuple<int32_t, int32_t, int32_t>;  // type, equip position, group
   using CONT_CANDIDATE = std::map<SOptionKey, std::map<int32_t, int32_t>>;

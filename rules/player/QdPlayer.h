@@ -392,6 +392,8 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   void SetBonusAbil(const std::map<uint16_t, int32_t>& abils);
   void ClearBonusAbil() { m_kBonusAbil.ClearAbil(); }
   bool HasBonusAbil(uint16_t type) const { return m_kBonusAbil.HasAbil(type); }
+  // The extra ability set the server sends is the player's extra container.
+  const CAbilObject* GetExtraAbilObject() const override { return &m_kBonusAbil; }
 
   int32_t GetClassGroup() const { return m_kBasicInfo.iClass <= 50 ? 1 : 2; }
   // Which 1 the level, 2 the class, stored with no side effect; false for

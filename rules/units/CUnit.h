@@ -269,6 +269,10 @@ class CUnit : public IDObject, public Kt::CSubject<Kt::Stream*> {
   const std::wstring& GetName() const { return m_kName; }
   void SetName(const std::wstring& name) { m_kName = name; }
   QdInventory* GetInven() { return &m_kInven; }
+  const QdInventory* GetInven() const { return &m_kInven; }
+  // The abilities kept beside the unit's own for its totals; none for most
+  // kinds of unit.
+  virtual const CAbilObject* GetExtraAbilObject() const { return nullptr; }
   CSkill& GetSkill() { return m_kSkill; }
   const CSkill& GetSkill() const { return m_kSkill; }
   QdUnitEffectMgr& GetEffectMgr() { return m_kEffect; }

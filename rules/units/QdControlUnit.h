@@ -34,6 +34,8 @@ class QdControlUnit : public CUnit {
   // The controlled-unit flag (ability 49).
   bool GetControlFlag() const { return m_bControlFlag; }
   Kt::GUID GetInvenOwnerGuid() { return GetInven()->GetOwnerGuid(); }
+  // What the unit's inventory sums up for each ability.
+  const CAbilObject& GetAbilSum() const { return *GetInven(); }
 
  private:
   QdMySkill m_kMySkill;

@@ -6,6 +6,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/features/tooltips/AbilValueText.h"
+#include "client/features/tooltips/CalcAbilTotal.h"
 #include "client/features/charinfo/CharInfoUnits.h"
 #include "client/features/charinfo/PetOptionLines.h"
 #include "client/script/InterfaceText.h"
@@ -27,6 +28,7 @@ constexpr int32_t kRowCount = 5;
 // The sum row of group 3 adds the four stats.
 constexpr uint16_t kSumRow = 0xFFFF;
 constexpr uint16_t kStats[] = {10, 13, 16, 19};
+constexpr uint32_t kOwnAndInventory = 0x1 | 0x4;
 
 struct SRowEntry {
   uint16_t ability;
@@ -102,8 +104,9 @@ void SetAbilSumRow(XUI::CXUI_Wnd* row, const Kt::GUID& guid, const std::wstring*
   row->VSetText(label != nullptr ? *label : TTW(280));
   XUI::CXUI_Wnd* value = row->GetControl(L"FRM_VALUE");
   if (value == nullptr) return;
+  // The stats are no calculated types: each total is the unit's own value.
   int64_t sum = 0;
-  for (const uint16_t stat : kStats) sum += unit->GetAbil(stat);
+  for (const uint16_t stat : kStats) sum += static_cast<int64_t>(CalcAbilTotal(unit, stat, kOwnAndInventory));
   value->VSetText(std::to_wstring(sum));
   SetValueAbility(*value, 0);
 }

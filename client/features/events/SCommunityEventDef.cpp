@@ -5,6 +5,12 @@
 SCommunityEventDef SCommunityEventDef::FromRow(const tagTblDefTable204& kRow) {
   SCommunityEventDef kDef;
   kDef.cMinGroupSize = static_cast<int8_t>(kRow.f1[0]);
+  // The race flags follow the group size in the row's order; the race's
+  // rows are no community-event windows', so the second one shares its byte
+  // with the failure window's flag.
+  kDef.cRaceFlagA = static_cast<int8_t>(kRow.f1[1]);
+  kDef.cRaceFlagB = static_cast<int8_t>(kRow.f1[2]);
+  kDef.cRaceFlagC = static_cast<int8_t>(kRow.f1[3]);
   kDef.cFailureWindow = static_cast<int8_t>(kRow.f1[2]);
   kDef.cColorShadow = static_cast<int8_t>(kRow.f1[4]);
   // Byte 5 as the repeat count and value 1 as the interval: the schedule

@@ -13,6 +13,10 @@ struct SCommunityEventDef {
   static SCommunityEventDef FromRow(const tagTblDefTable204& kRow);
 
   int8_t cMinGroupSize = 0;  // 0: no check
+  // A race's three conditions, as its schedule tooltip shows them.
+  int8_t cRaceFlagA = 0;
+  int8_t cRaceFlagB = 0;
+  int8_t cRaceFlagC = 0;
   int8_t cFailureWindow = 0;
   int8_t cColorShadow = 0;
   int8_t cRepeatCount = 0;  // starts a day

@@ -142,6 +142,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   void AddAttachedObject(NiAVObject* pkNode) override;
   void RestoreAttachedObject() override;
   bool HoldsAttachedNode(const NiAVObject* pkNode) const override;
+  NiNode* GetFirstAttachedNode() const override;
   void SetPartHidden(bool bHide) override;
   // The second value is the texture number (-1 keeps the textures).
   void SetColor(float fRed, float fGreen, float fBlue, int32_t iSecond) override {

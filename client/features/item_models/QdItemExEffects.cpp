@@ -203,6 +203,10 @@ void QdItemEx::SetPartHidden(bool bHide) {
   if (m_pkAdditionalItem != nullptr) m_pkAdditionalItem->SetPartHidden(bHide);
 }
 
+NiNode* QdItemEx::GetFirstAttachedNode() const {
+  return m_kAttachedObjects.empty() ? nullptr : NiDynamicCast<NiNode>(static_cast<NiAVObject*>(m_kAttachedObjects.front()));
+}
+
 bool QdItemEx::HoldsAttachedNode(const NiAVObject* pkNode) const {
   for (const NiPointer<NiAVObject>& spObject : m_kAttachedObjects) {
     for (const NiAVObject* pkAt = pkNode; pkAt != nullptr; pkAt = pkAt->GetParent()) {

@@ -43,12 +43,21 @@ bool IsMarkedValue(uint16_t type) {
                      7101, 7111, 7221, 7231, 7331, 7341});
 }
 
-// What one line is made of while it is built.
+// The text of a number worked out from a value; a number outside the text
+// numbers names no text.
+const std::wstring& TextOfNumber(int64_t number) {
+  static const std::wstring kNone;
+  return number >= INT32_MIN && number <= INT32_MAX ? TTW(static_cast<int32_t>(number)) : kNone;
+}
+
+// What one line is made of while it is built. The value is held in 64 bits:
+// a turned sign and the text numbers made from it stay defined for every
+// stored value.
 struct AbilLine {
   const QdBase_Item& item;
   const CItemDef* def;
   uint16_t type;
-  int32_t value;
+  int64_t value;
   bool colour;
   std::wstring name;
   std::wstring marker;
@@ -63,8 +72,9 @@ struct AbilLine {
   int32_t DefAbil(uint16_t abil) const { return def != nullptr ? def->GetAbil(abil) : 0; }
 };
 
-const CSkillDef* FindSkill(int32_t skillNo) {
-  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
+const CSkillDef* FindSkill(int64_t skillNo) {
+  if (skillNo < INT32_MIN || skillNo > INT32_MAX) return nullptr;
+  return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(static_cast<int32_t>(skillNo));
 }
 
 // The skill's name; false without the skill or its name text.
@@ -79,7 +89,7 @@ std::wstring SkillLevelText(const CSkillDef& skill) {
   return crt::Format(L"%s %d", TTW(224).c_str(), skill.GetAbil(1));
 }
 
-std::wstring OneDecimal(int32_t hundredths) { return crt::Format(L"%.1f", hundredths / 100.0); }
+std::wstring OneDecimal(int64_t hundredths) { return crt::Format(L"%.1f", static_cast<double>(hundredths) / 100.0); }
 
 int32_t SlotValue(const SlotTable* slots, int32_t type) {
   int32_t value = 0;
@@ -93,7 +103,10 @@ void AppendSkillForms(const AbilLine& line, std::wstring& out) {
   const CSkillDef* skill = FindSkill(line.value);
   std::wstring skillName;
   if (type == 3111 || type == 3112) {
-    if (line.value <= 0 || !AppendSkillWithLevel(line.value, line.colour, out)) return;
+    if (line.value <= 0 || line.value > INT32_MAX ||
+        !AppendSkillWithLevel(static_cast<int32_t>(line.value), line.colour, out)) {
+      return;
+    }
     if (type == 3111) out += line.name;
   } else if (IsBetween(type, 3150, 3159)) {
     out += L"    " + line.name;
@@ -195,7 +208,7 @@ bool AppendCountLine(const AbilLine& line, std::wstring& out) {
 
 // The class, gender and level checks against the player.
 std::wstring ClassText(const AbilLine& line) {
-  const std::wstring text = TTW(30000 + line.value);
+  const std::wstring text = TextOfNumber(30000 + line.value);
   const uint64_t mask = line.def != nullptr ? static_cast<uint64_t>(line.def->GetAbil64(2024)) : 0;
   return (mask & ClassBit(line.player.GetAbil(2))) == 0 ? line.Warn(text) : text;
 }
@@ -229,7 +242,7 @@ bool AppendForm(const AbilLine& line, std::wstring& out, bool bracket) {
       out += TTW(type == 101 ? 40907 : 40908) + value;
     }
   } else if (IsIn(type, {201, 202})) {
-    out += line.name + L":   " + TTW(50100 + line.value);
+    out += line.name + L":   " + TextOfNumber(50100 + line.value);
   } else if (type == 563) {
     if (line.value == 0) return false;
     out += line.name + L":   " + (line.player.GetAbil(1) > line.value ? line.Warn(value) : value);
@@ -244,10 +257,10 @@ bool AppendForm(const AbilLine& line, std::wstring& out, bool bracket) {
     AppendLevelRange(line, out);
   } else if (type == 5002) {
     out += line.name + L":   ";
-    AppendEquipPosName(line.value, line.DefAbil(5019) == 82, out);
+    AppendEquipPosName(static_cast<int32_t>(line.value), line.DefAbil(5019) == 82, out);
   } else if (type == 5005) {
     if (line.value <= 0 || line.value >= 3) return true;
-    const std::wstring gender = TTW(50200 + line.value);
+    const std::wstring gender = TextOfNumber(50200 + line.value);
     out += line.name + L":   " + (line.player.GetAbil(3) != line.value ? line.Warn(gender) : gender);
   } else if (type == 5011) {
     return true;
@@ -301,12 +314,13 @@ void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type,
   if (bracket) out += L"[ ";
   const CUnit* player = UIScriptServices().PlayerUnit();
   if (player == nullptr) return;
-  if (IsIn(type, {3934, 7011, 7012, 7031, 7032})) value = -value;
+  int64_t shown = value;
+  if (IsIn(type, {3934, 7011, 7012, 7031, 7032})) shown = -shown;
   const bool sealExempt = IsIn(type, {563, 2024, 2025, 5002, 5011, 5014, 53000});
   if (!sealExempt && colour && Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(item) == -1) {
     out += TTW(89999);
   }
-  const AbilLine line{item, def, type, value, colour, name, noMarker ? std::wstring() : TTW(40063), *player, slotTable};
+  const AbilLine line{item, def, type, shown, colour, name, noMarker ? std::wstring() : TTW(40063), *player, slotTable};
   if (!AppendForm(line, out, bracket)) return;
   if (bracket) {
     out += L"] ";

@@ -4,6 +4,7 @@
 
 #include "base/text/vstring.h"
 
+#include "client/features/enhance/antique/ExchangeTables.h"
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr size_t kPriceUnits = 29;
+constexpr int32_t kExchangeItemKind = 6;
 
 bool IsOpen(const wchar_t* id) {
   XUI::CXUI_Wnd* window = nullptr;
@@ -43,6 +45,15 @@ int64_t ShopUnitPrice(const QdBase_Item& item, const CItemDef& def, StockGoodsPr
 }
 
 }  // namespace
+
+void AppendItemNameLine(const CItemDef& def, int32_t itemNo, const std::wstring& colour, std::wstring& body) {
+  const wchar_t* name = nullptr;
+  if (GetDefString(def.GetNameNo(), name)) {
+    body += TTW(40102) + colour + name;
+    if (UIScriptServices().VisibleClassNo()) body += std::to_wstring(itemNo);
+  }
+  body += TTW(40011) + L"\n";
+}
 
 std::wstring MakeItemLevelRangeLine(const CItemDef& def) {
   std::wstring line = TTW(799681);
@@ -82,6 +93,10 @@ void AppendItemPriceText(const QdBase_Item& item, const CItemDef& def, const Too
     return;
   }
   text += L"\n" + TTW(40052) + TTW(40053) + price + L"\n";
+}
+
+void AppendExchangeNotice(int32_t itemNo, std::wstring& text) {
+  if (ExchangeTables::IsExchangeMaterial(itemNo, kExchangeItemKind)) text += L"\n" + TTW(750010) + TTW(750011) + L"\n";
 }
 
 void AppendConsumableNotice(const CItemDef& def, const IntKey& options, std::wstring& text) {

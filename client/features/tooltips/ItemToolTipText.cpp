@@ -1,5 +1,7 @@
 #include "client/features/tooltips/ItemToolTipText.h"
 
+#include <set>
+
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
@@ -8,6 +10,7 @@
 #include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
+#include "client/features/tooltips/GatherText.h"
 #include "client/features/tooltips/ItemGradeText.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/ItemNotices.h"
@@ -38,6 +41,7 @@
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
+#include "rules/units/JobSkillGathering.h"
 
 namespace {
 
@@ -285,6 +289,8 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, 
   }
   AppendWeaponLines(tip);
   AppendSetItemText(tip.item, tip.def, setFlag != 0, tip.text, true);
+  std::wstring maps;
+  if (MakeItemMapList(tip.def, maps)) tip.text += L"\n" + maps;
   return true;
 }
 
@@ -462,6 +468,12 @@ void AppendRarityOptions(ItemTip& tip) {
   if (!section.empty()) tip.text += L"\n" + TTW(40022) + TTW(40021) + L"\n" + section;
 }
 
+// What gathering the item's gathering record (ability 12240) asks and gives.
+void AppendGathering(ItemTip& tip) {
+  SJobSkillGatherRecord record;
+  if (JobSkill_FindGatherRecord(tip.Abil(12240), record)) MakeGatherText(record, tip.text);
+}
+
 void AppendLowerBlocks(ItemTip& tip) {
   if (tip.grade == -2) return;
   if (tip.def.CanEquip()) {
@@ -486,6 +498,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
     AppendConsumableRates(tip);
     AppendEffectDuration(tip);
   }
+  AppendGathering(tip);
   tip.text += kCutToolTipMark;
   AppendLowerBlocks(tip);
   AppendEnchantRangeText(tip.item, tip.text);
@@ -497,6 +510,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   AppendTimeLimit(tip);
   AppendExpCardValues(tip);
   if (tip.Abil(5042) > 0) tip.text += L"\n" + TTW(790741) + L"\n" + TTW(790742) + L"\n";
+  AppendExchangeNotice(tip.item.ItemNo(), tip.text);
   AppendItemPriceText(tip.item, tip.def, source, StockGoodsPrice::kMoney, tip.text);
   AppendKind218Notice(tip.def, UIScriptServices().PlayerUnit(), tip.text);
   AppendConsumableNotice(tip.def, options, tip.text);
@@ -509,6 +523,29 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
 }
 
 }  // namespace
+
+bool MakeItemMapList(const CItemDef& def, std::wstring& text) {
+  const QdDefMapMgr& maps = Kt::TSingleton<QdControlDefMgr>::Instance().GetMapDefMgr();
+  std::set<int32_t> nameNumbers;
+  for (const int32_t mapNo : def.GetMapNoList()) {
+    const int32_t nameNo = maps.GetAbil(mapNo, 58);
+    if (nameNo != 0) nameNumbers.insert(nameNo);
+  }
+  if (nameNumbers.empty()) return false;
+  text += TTW(40071) + L"\n" + TTW(40011);
+  size_t position = 0;
+  for (const int32_t nameNo : nameNumbers) {
+    if (position % 2 == 1) {
+      text += L", ";
+    } else if (position > 0) {
+      text += L"\n";
+    }
+    const wchar_t* name = nullptr;
+    if (GetDefString(nameNo, name)) text += name;
+    ++position;
+  }
+  return true;
+}
 
 std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32) {
   const int64_t left = item.GetUseTimeLeft();

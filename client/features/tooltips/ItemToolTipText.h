@@ -7,6 +7,7 @@
 
 #include "base/util/IntKey.h"
 
+class CItemDef;
 class QdBase_Item;
 struct ToolTipSource;
 
@@ -18,3 +19,7 @@ bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const Tool
 // Expired, the days, hours and minutes left, or (type flag 32) a limit not
 // yet running; empty for an item without a time limit.
 std::wstring MakeItemTimeLimitText(const QdBase_Item& item, bool typeFlag32);
+// The names of the maps the item is found on, two to a line after a
+// heading, in the order of their name numbers; false, nothing appended,
+// when no map has a name number.
+bool MakeItemMapList(const CItemDef& def, std::wstring& text);

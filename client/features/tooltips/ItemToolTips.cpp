@@ -12,6 +12,7 @@
 #include "client/features/tooltips/JobSkillItemTexts.h"
 #include "client/features/tooltips/MonsterCardToolTip.h"
 #include "client/features/tooltips/PetItemToolTipText.h"
+#include "client/features/tooltips/PremiumItemToolTipText.h"
 #include "client/features/tooltips/SkillExtendToolTip.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -19,6 +20,7 @@
 #include "rules/items/ItemCreation.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/premium/PremiumServiceItem.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -43,9 +45,10 @@ int32_t KindOf(const QdBase_Item& item) {
   return def != nullptr ? def->GetAbil(5019) : 0;
 }
 
-// Job-skill tools, materials and recipe books have texts of their own;
-// false, nothing written, for any other item.
-bool MakeJobSkillItemText(const QdBase_Item& item, const CItemDef& def, std::wstring& body, std::wstring& title,
+// Job-skill tools, materials and recipe books, and items that grant a
+// premium service, have texts of their own; false, nothing written, for
+// any other item.
+bool MakeSpecialItemText(const QdBase_Item& item, const CItemDef& def, std::wstring& body, std::wstring& title,
                           const ToolTipSource& source, const IntKey& options) {
   if (def.GetAbil(12000) != 0) {
     MakeJobSkillToolToolTipText(item, body, title, source);
@@ -53,6 +56,8 @@ bool MakeJobSkillItemText(const QdBase_Item& item, const CItemDef& def, std::wst
     MakeJobSkillMaterialToolTipText(item, body, title, source, options);
   } else if (JobSkill_IsBookItem(item.ItemNo())) {
     MakeJobSkillBookToolTipText(item, body, title, source, options);
+  } else if (IsPremiumServiceItem(item.ItemNo())) {
+    MakePremiumServiceItemToolTipText(item, body, title, source);
   } else {
     return false;
   }
@@ -98,7 +103,7 @@ void CallItemToolTip(const QdBase_Item* item, const POINT2& position, const Tool
   const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item->ItemNo());
   std::wstring body;
   std::wstring title;
-  if (def != nullptr && MakeJobSkillItemText(*item, *def, body, title, source, options)) {
+  if (def != nullptr && MakeSpecialItemText(*item, *def, body, title, source, options)) {
     OpenText(item->ItemNo(), body, position, formId, title);
     return;
   }
@@ -131,7 +136,7 @@ void CallItemToolTipByNo(int32_t itemNo, const POINT2& position, bool createFlag
   if (item.Count() == 0) item.SetCount(static_cast<uint16_t>(std::clamp(def->GetMaxAmount(), 0, UINT16_MAX)));
   std::wstring body;
   std::wstring title;
-  if (MakeJobSkillItemText(item, *def, body, title, EmptyToolTipSource(), IntKey(0))) {
+  if (MakeSpecialItemText(item, *def, body, title, EmptyToolTipSource(), IntKey(0))) {
     OpenText(itemNo, body, position, nullptr, title);
     return;
   }

@@ -2,8 +2,9 @@
 // The two ways an item tooltip opens: for an item held somewhere, and for
 // an item number alone. Neither opens while the cursor carries an icon.
 // Cards, image items and skill-extension cards open forms of their own;
-// job-skill tools, materials and recipe books, and companions, get texts
-// of their own; every other item the general item text.
+// job-skill tools, materials and recipe books, premium-service items and
+// companions get texts of their own; every other item the general item
+// text.
 #include <cstdint>
 
 #include "base/util/IntKey.h"

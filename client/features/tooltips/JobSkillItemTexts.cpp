@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
+#include "client/features/tooltips/GatherText.h"
 #include "client/features/tooltips/ItemNotices.h"
 #include "client/features/tooltips/ItemTextTails.h"
 #include "client/features/tooltips/OptionTexts.h"
@@ -21,21 +22,13 @@
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/IJobSkillRecord.h"
+#include "rules/units/JobSkillGathering.h"
 #include "rules/units/JobSkillRules.h"
 
 namespace {
 
 constexpr int32_t kMainToolPosition = 6;
 constexpr int32_t kSubToolPosition = 7;
-
-void AppendNameLine(const CItemDef& def, int32_t itemNo, std::wstring& body) {
-  const wchar_t* name = nullptr;
-  if (GetDefString(def.GetNameNo(), name)) {
-    body += TTW(40102) + name;
-    if (UIScriptServices().VisibleClassNo()) body += std::to_wstring(itemNo);
-  }
-  body += TTW(40011) + L"\n";
-}
 
 // The job skill's gathering kind and name; false when either is unknown.
 bool JobSkillNames(int32_t skillNo, std::wstring& category, std::wstring& name) {
@@ -69,7 +62,7 @@ void MakeJobSkillMaterialToolTipText(const QdBase_Item& item, std::wstring& body
   const CItemDef* def = FindItemDef(item.ItemNo());
   tagTblDefTable185 material;
   if (def == nullptr || !JobSkill_GetMaterial(item.ItemNo(), material)) return;
-  AppendNameLine(*def, item.ItemNo(), body);
+  AppendItemNameLine(*def, item.ItemNo(), std::wstring(), body);
   title += TTW(40011) + TTW(799621);
   body += L"\n\n";
   if (material.grade > 0) body += TextWithValue(799680, L"#GRADE#", Kt::vstring(material.grade)) + L"\n";
@@ -77,7 +70,12 @@ void MakeJobSkillMaterialToolTipText(const QdBase_Item& item, std::wstring& body
   std::wstring whereFrom;
   GetJobSkillSourceText(item.ItemNo(), whereFrom);
   if (!whereFrom.empty()) body += TextWithValue(799663, L"#SOURCE#", Kt::vstring(whereFrom)) + L"\n";
+  SJobSkillGatherRecord gathering;
+  std::wstring gathered;
+  if (JobSkill_FindGatherRecord(def->GetAbil(12240), gathering)) MakeGatherText(gathering, gathered);
+  if (!gathered.empty()) body += gathered + L"\n";
   AppendItemDescription(*def, true, body);
+  AppendExchangeNotice(item.ItemNo(), body);
   AppendItemPriceText(item, *def, source, StockGoodsPrice::kStock, body);
   AppendKind218Notice(*def, UIScriptServices().PlayerUnit(), body);
   AppendConsumableNotice(*def, options, body);
@@ -90,7 +88,7 @@ void MakeJobSkillBookToolTipText(const QdBase_Item& item, std::wstring& body, st
   const CItemDef* def = FindItemDef(item.ItemNo());
   tagTblDefJobSkillSaveIdx book;
   if (def == nullptr || !JobSkill_IsBookItem(item.ItemNo(), book)) return;
-  AppendNameLine(*def, item.ItemNo(), body);
+  AppendItemNameLine(*def, item.ItemNo(), std::wstring(), body);
   if (def->GetAbil(2025) != 0) body += L"\n" + TextWithValue(799619, L"#LEVEL#", Kt::vstring(def->GetAbil(2025)));
   // The book teaches its first needed skill up to the experience it needs.
   const int32_t skillNo = book.need[0].jobSkillNo;
@@ -118,7 +116,7 @@ void MakeJobSkillToolToolTipText(const QdBase_Item& item, std::wstring& body, st
   const CItemDef* def = FindItemDef(item.ItemNo());
   const tagTblDefTable190* tool = JobSkill_FindTool(item.ItemNo());
   if (def == nullptr || tool == nullptr) return;
-  AppendNameLine(*def, item.ItemNo(), body);
+  AppendItemNameLine(*def, item.ItemNo(), std::wstring(), body);
   title += TTW(40011) + TTW(799600);
   std::wstring toolName;
   GetJobToolTypeText(item.ItemNo(), toolName);
@@ -159,5 +157,6 @@ void MakeJobSkillToolToolTipText(const QdBase_Item& item, std::wstring& body, st
             L"\n\n";
   }
   AppendItemDescription(*def, false, body);
+  AppendExchangeNotice(item.ItemNo(), body);
   AppendItemPriceText(item, *def, source, StockGoodsPrice::kStock, body);
 }

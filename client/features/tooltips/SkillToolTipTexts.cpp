@@ -7,11 +7,18 @@
 #include "client/actor/QdPilot.h"
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/features/tooltips/MoneyTexts.h"
+#include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIScript.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/defs/QdClassPetDef.h"
+#include "rules/defs/QdClassPetDefMgr.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdItem_PetInfo.h"
+#include "rules/player/TimedPetSkills.h"
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/QdMySkill.h"
@@ -81,7 +88,7 @@ void AppendSkillDamageLine(const CSkillDef& def, uint16_t rateAbil, uint16_t add
                            std::wstring& out) {
   const int32_t hits = def.GetAbil(2091);
   int32_t rate = def.GetAbil(rateAbil);
-  int32_t add = def.GetAbil(addAbil);
+  int32_t add = addAbil != 0 ? def.GetAbil(addAbil) : 0;
   if (hits > 0) {
     rate /= hits;
     add /= hits;
@@ -154,25 +161,50 @@ constexpr size_t kTimeUnits = 500;
 constexpr size_t kGroggyUnits = 1000;
 
 // Where the skill is shown: a node as the skill window and the quick slots
-// show it, a number of the skill tree, or a node at its current or next
-// level. The sections each shows and their closing texts differ.
-enum class SkillView { kNode, kTree, kLevel };
+// show it, a number of the skill tree, a node at its current or next level,
+// or a skill of the player's companion. The sections each shows and their
+// closing texts differ.
+enum class SkillView { kNode, kTree, kLevel, kPet };
+
+// The companion a companion skill is shown for: its item, level and the
+// skill row of its class at that level.
+struct PetSkillOwner {
+  const QdBase_Item& item;
+  int32_t level;
+  const tagTblDefTable005Elem& row;
+};
 
 struct ShownSkill {
   SkillView view;
   bool next;
   bool plain;
   const CSkillDef& def;
+  const PetSkillOwner* pet = nullptr;
 
   bool IsNode() const { return view == SkillView::kNode; }
-  bool IsTreeOrLevel() const { return view != SkillView::kNode; }
+  bool IsPet() const { return view == SkillView::kPet; }
+  bool IsTreeOrLevel() const { return view == SkillView::kTree || view == SkillView::kLevel; }
   bool IsGuildSkill() const { return def.GetAbil(2092) == 3; }
-  int32_t Closing() const { return view == SkillView::kLevel && next ? 226 : 40011; }
+  int32_t Closing() const { return (view == SkillView::kLevel && next) || IsPet() ? 226 : 40011; }
   // The tree's own requirements: the tree, and a node at its current level.
   bool ShowsRequirements() const { return view == SkillView::kTree || (view == SkillView::kLevel && !next); }
 };
 
 const CUnit* Player() { return UIScriptServices().PlayerUnit(); }
+
+// Text 189 naming the item that opens a companion's skill slot, its name
+// cut before its first "(" with the blanks before that left out.
+void AppendSlotOpener(int slot, std::wstring& line) {
+  const CItemDef* opener = FindItemDef(GetPetSkillSlotItemNo(slot));
+  const wchar_t* name = nullptr;
+  if (opener == nullptr || !GetDefString(opener->GetNameNo(), name)) return;
+  std::wstring shortName(name);
+  shortName = shortName.substr(0, shortName.find(L'('));
+  while (!shortName.empty() && shortName.back() == L' ') shortName.pop_back();
+  std::wstring text = TTW(189);
+  ReplaceAll(text, L"#NAME#", Kt::vstring(shortName));
+  line += text;
+}
 
 bool PlayerAbilBelow(uint16_t type, int64_t value) {
   const CUnit* player = Player();
@@ -182,6 +214,11 @@ bool PlayerAbilBelow(uint16_t type, int64_t value) {
 bool PlayerLevelBelow(int32_t level) {
   const CUnit* player = Player();
   return player != nullptr && player->GetLevel() < level;
+}
+
+// A companion skill asks its level of the companion.
+bool ShownLevelBelow(const ShownSkill& shown, int32_t level) {
+  return shown.IsPet() ? shown.pet->level < level : PlayerLevelBelow(level);
 }
 
 // A time in milliseconds, with one decimal only when it has a fraction.
@@ -270,10 +307,17 @@ void AppendCost(const ShownSkill& shown, const SkillCost& cost, std::wstring& ou
   if (shown.IsNode()) out += TTW(40011);
 }
 
-// The damage lines read the linked skill when there is one.
+// The damage lines read the linked skill when there is one; a companion
+// skill's read its own rates, without flat additions.
 void AppendDamage(const ShownSkill& shown, std::wstring& out) {
   const CSkillDef* linked = FindSkillDef(shown.def.GetAbil(250));
   const CSkillDef& damage = linked != nullptr ? *linked : shown.def;
+  if (shown.IsPet()) {
+    AppendSkillDamageLine(damage, 2080, 0, 384, out);
+    AppendSkillDamageLine(damage, 2081, 0, 385, out);
+    out += TTW(40011);
+    return;
+  }
   AppendSkillDamageLine(damage, 255, 7291, 40136, out);
   AppendSkillDamageLine(damage, 256, 7281, 40137, out);
   if (shown.view == SkillView::kTree) out += TTW(40011) + TTW(40011);
@@ -303,9 +347,25 @@ void AppendGroggyLines(const CSkillDef& def, std::wstring& out) {
 
 void AppendLevelRequirement(const ShownSkill& shown, std::wstring& out) {
   const int32_t level = shown.def.LevelLimit;
-  if (PlayerLevelBelow(level)) out += TTW(225);
+  if (ShownLevelBelow(shown, level)) out += TTW(225);
   if (level > 0) out += Formatted(kCaptionUnits, L"%s : %d %s\n", TTW(230), level, TTW(232));
   out += TTW(shown.view == SkillView::kLevel ? shown.Closing() : 40011);
+}
+
+// The slot of the companion's class row that holds the skill as a timed
+// slot: how long it stays open, or else the item that opens it.
+void AppendPetSkillSlot(const ShownSkill& shown, std::wstring& out) {
+  for (int slot = 0; slot < petskill::kSlots; ++slot) {
+    if (petskill::SlotSkill(shown.pet->row, slot) != shown.def.No() || !petskill::IsTimedSlot(shown.pet->row, slot)) {
+      continue;
+    }
+    std::wstring line = TTW(190);
+    ReplaceAll(line, L"#NAME# ", Kt::vstring(L""));
+    line += L" : ";
+    if (!MakeTimeLimitText(line, shown.pet->item, slot)) AppendSlotOpener(slot, line);
+    out += line + L"\n";
+    return;
+  }
 }
 
 void AppendTimes(const ShownSkill& shown, std::wstring& out) {
@@ -342,9 +402,9 @@ void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstri
   const CSkillDef& def = shown.def;
   AppendHeading(shown, body);
   AppendKindTitle(shown, title);
-  if (shown.IsTreeOrLevel()) {
-    if (shown.IsGuildSkill()) body += L"\n " + TTW(400823);
-    if (UIScriptServices().VisibleClassNo()) body += L"\n SkillNo : " + std::to_wstring(def.No());
+  if (shown.IsTreeOrLevel() && shown.IsGuildSkill()) body += L"\n " + TTW(400823);
+  if ((shown.IsTreeOrLevel() || shown.IsPet()) && UIScriptServices().VisibleClassNo()) {
+    body += L"\n SkillNo : " + std::to_wstring(def.No());
   }
   body += L"\n\n" + TTW(shown.Closing());
   if (shown.ShowsRequirements()) AppendNeededSkills(shown, body);
@@ -355,7 +415,8 @@ void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstri
   AppendCost(shown, {def.Abil7271, 2103, 511, 40134, 101, 7003, 225}, body);
   AppendDamage(shown, body);
   if (shown.view == SkillView::kLevel) AppendGroggyLines(def, body);
-  if (shown.IsTreeOrLevel()) AppendLevelRequirement(shown, body);
+  if (shown.IsTreeOrLevel() || shown.IsPet()) AppendLevelRequirement(shown, body);
+  if (shown.IsPet()) AppendPetSkillSlot(shown, body);
   AppendTimes(shown, body);
   if (def.GetAbil(1007) > 1) AppendCountLine(40151, def.GetAbil(1007), body);
   if (def.GetAbil(3067) > 0) AppendCountLine(40152, def.GetAbil(3067), body);
@@ -399,5 +460,27 @@ bool MakeSkillLevelToolTipText(const QdSkillTree::stTreeNode& node, std::wstring
     if (def == nullptr) return false;
   }
   AppendSkillSections({SkillView::kLevel, next, false, *def}, body, title);
+  return true;
+}
+
+bool MakePetSkillToolTipText(int32_t skillNo, std::wstring& body, std::wstring& title) {
+  body.clear();
+  const CUnit* player = Player();
+  QdBase_Item petItem;
+  QdItem_PetInfo* info = nullptr;
+  if (player == nullptr || player->GetInven()->GetPetSlotItem(petItem) != Kt::S_OK || !petItem.GetExtInfo(info) ||
+      info == nullptr) {
+    return false;
+  }
+  const SClassKey& key = info->GetClassKey();
+  const QdClassPetDefMgr& classes =
+      static_cast<const QdControlDefMgr&>(Kt::TSingleton<QdControlDefMgr>::Instance()).GetSubDefMgr();
+  const auto classDef = classes.GetContDef().find(tagTypeValue{key.iClass, key.nLv});
+  if (classDef == classes.GetContDef().end()) return false;
+  const tagTblDefTable005Elem* row = petskill::FindRow(classDef->second.GetSkillSetNo(), key.nLv);
+  const CSkillDef* def = FindSkillDef(skillNo);
+  if (row == nullptr || def == nullptr) return false;
+  const PetSkillOwner pet{petItem, key.nLv, *row};
+  AppendSkillSections({SkillView::kPet, false, false, *def, &pet}, body, title);
   return true;
 }

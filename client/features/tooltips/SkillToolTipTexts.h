@@ -23,11 +23,16 @@ bool MakeSkillTreeToolTipText(int32_t skillNo, std::wstring& body, std::wstring&
 bool MakeSkillLevelToolTipText(const QdSkillTree::stTreeNode& node, std::wstring& body, bool next,
                                std::wstring& title);
 
+// A skill of the companion in the local player's pet slot, with how long
+// its slot stays open; false without the companion, its class at its
+// level, the class's skill row or the skill.
+bool MakePetSkillToolTipText(int32_t skillNo, std::wstring& body, std::wstring& title);
+
 // Clears body and appends text 799972 to title; false without the skill.
 // The local player's charges of the skill each get their damage lines.
 bool MakeChargeSkillToolTipText(int32_t skillNo, std::wstring& body, std::wstring& title);
 // One damage line: the rate ability over the skill's hits, then the flat
-// addition over them; nothing for a rate of 0 or below.
+// addition over them (none for ability 0); nothing for a rate of 0 or below.
 void AppendSkillDamageLine(const CSkillDef& def, uint16_t rateAbil, uint16_t addAbil, int32_t label,
                            std::wstring& out);
 // The physical and magical damage rates, spread over the skill's hits.

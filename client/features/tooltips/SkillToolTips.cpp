@@ -54,6 +54,12 @@ void CallChargeSkillToolTip(int32_t skillNo, POINT2 position) {
   if (MakeChargeSkillToolTipText(skillNo, body, title)) ShowSkillText(body, position, title);
 }
 
+void CallPetSkillToolTip(int32_t skillNo, POINT2 position) {
+  std::wstring body;
+  std::wstring title;
+  if (MakePetSkillToolTipText(skillNo, body, title)) ShowSkillText(body, position, title);
+}
+
 void CallSkillDebugToolTip(int32_t skillNo, POINT2 position) {
   QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
   std::wstring text = L"SkillNo : " + std::to_wstring(skillNo) + L"\n";

@@ -21,6 +21,8 @@ void CallSkillNodeToolTip(int32_t skillNo, POINT2 position);
 // An effect icon's tooltip: the skill of the effect's number.
 void CallEffectSkillToolTip(int32_t effectNo, POINT2 position);
 void CallChargeSkillToolTip(int32_t skillNo, POINT2 position);
+// A skill of the companion in the local player's pet slot.
+void CallPetSkillToolTip(int32_t skillNo, POINT2 position);
 // For testers: the skill definition's fields and abilities, and beside it
 // those of its effect when it has one. An unknown skill shows its number.
 void CallSkillDebugToolTip(int32_t skillNo, POINT2 position);

@@ -10,6 +10,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/TimeStamp.h"
+#include "client/uiscript/IUIItemMakingPort.h"
 #include "client/uiscript/IUIMissionPort.h"
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
@@ -45,6 +46,10 @@ constexpr int32_t kSkillCopyGroup = 247;
 constexpr int32_t kGuardianGroup = 231;
 constexpr int32_t kDefenceSkillGroup = 232;
 constexpr int32_t kLetterAttachmentGroup = 130;
+// The item making's icons: the materials dropped on them, and the items of
+// the result group on show.
+constexpr int32_t kMakingMaterialGroup = 120;
+constexpr int32_t kMakingResultGroup = 121;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -114,6 +119,12 @@ void LetterAttachment(const XUI::CXUI_Icon& icon, uint32_t key) {
     UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
 }
 
+void MakingItem(const XUI::CXUI_Icon& icon, bool material) {
+  IUIItemMakingPort* making = FeaturePorts().itemMaking;
+  const QdBase_Item* item = making != nullptr ? making->IconItem(icon, material) : nullptr;
+  if (item != nullptr) UIScriptServices().ShowItemRecordToolTip(*item, PlaceOf(icon), false);
+}
+
 // A set icon's tooltip: the basic sets' and the player's sets' own, by the
 // set number in the key's low byte.
 void SkillSetToolTip(int32_t group, uint32_t key) {
@@ -167,7 +178,7 @@ void CopiedSkill(const XUI::CXUI_Icon& icon) {
   if (copied.group == kSkillGroup) {
     UIScriptServices().ShowSkillNodeToolTip(static_cast<int32_t>(copied.key), PlaceOf(icon));
   } else if (copied.group == kOtherSkillGroup) {
-    UIScriptServices().ShowSkillNoToolTip(static_cast<int32_t>(copied.key), PlaceOf(icon));
+    UIScriptServices().ShowPetSkillToolTip(static_cast<int32_t>(copied.key), false, PlaceOf(icon));
   }
 }
 
@@ -181,6 +192,10 @@ void QuickSlotItem(const XUI::CXUI_Icon& icon, uint32_t barPosition) {
   }
   if (entry.byKind == kJobSkillGroup) {
     JobSkill(icon, entry.iNumber);
+    return;
+  }
+  if (entry.byKind == kOtherSkillGroup) {
+    UIScriptServices().ShowPetSkillToolTip(entry.iNumber, true, PlaceOf(icon));
     return;
   }
   if (entry.byKind == kBasicSetGroup || entry.byKind == kSetGroup) {
@@ -316,7 +331,10 @@ void CallIconToolTip(lwUIWnd& self) {
       JobSkillOrItem(*icon, record.key);
       return;
     case kOtherSkillGroup:
-      if (record.key != 0) UIScriptServices().ShowSkillNoToolTip(static_cast<int32_t>(record.key), PlaceOf(*icon));
+      if (record.key != 0) UIScriptServices().ShowPetSkillToolTip(static_cast<int32_t>(record.key), false, PlaceOf(*icon));
+      return;
+    case kMakingMaterialGroup: case kMakingResultGroup:
+      MakingItem(*icon, record.group == kMakingMaterialGroup);
       return;
     case kSkillCopyGroup:
       CopiedSkill(*icon);

@@ -182,6 +182,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     calls.push_back("SkillNoToolTip " + std::to_string(skillNo) + " at " + std::to_string(at.x) + "," +
                     std::to_string(at.y));
   }
+  void ShowPetSkillToolTip(int32_t skillNo, bool byKeyNode, const POINT2& at) override {
+    calls.push_back(std::string(byKeyNode ? "PetSkillNodeToolTip " : "PetSkillToolTip ") + std::to_string(skillNo) +
+                    " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
   void ShowJobSkillToolTip(int32_t skillNo, const POINT2& at) override {
     calls.push_back("JobSkillToolTip " + std::to_string(skillNo) + " at " + std::to_string(at.x) + "," +
                     std::to_string(at.y));

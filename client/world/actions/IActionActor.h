@@ -13,6 +13,7 @@ class CSkillDef;
 class CUnit;
 class IActionPilot;
 class NiAVObject;
+class NiNode;
 class QdAction;
 struct SInputSlotInfo;
 
@@ -116,6 +117,8 @@ class IActionActor {
   virtual float GetWorldScale() const = 0;
   // The root of the item model equipped at the position bits, or null.
   virtual NiAVObject* GetItemModelRoot(uint32_t equipPosition) const = 0;
+  // The first node of that model hung into the actor's own scene, or null.
+  virtual NiNode* GetItemAttachedNode(uint32_t equipPosition) const = 0;
   // The trigger the actor stands in (its type and ID); false when none.
   virtual bool GetCurrentTrigger(int32_t& type, std::string& id) const = 0;
   // Hidden (SetHide) and the half-transparent hiding.

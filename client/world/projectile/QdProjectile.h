@@ -209,6 +209,7 @@ class QdProjectile : public QdIXmlObject, public NiRefObject {
 
   // Flight.
   void LoadScene(IActionActor& actor, NiNode* parent);
+  static NiNode* WeaponEffectNode(const IActionActor& actor);
   void UpdateFlying(float time, float frameTime);
   void TrackTarget(float frameTime);
   // Each mover places the scene, or raises the arrival.

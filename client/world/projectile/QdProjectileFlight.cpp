@@ -1,6 +1,7 @@
 // Loading, firing and the frame of a projectile: five curves, the range
 // limit, ground following, walls and the end of the flight.
 #include <cmath>
+#include <initializer_list>
 
 #include "client/script/ScriptCall.h"
 #include "client/world/actions/ActionDefs.h"
@@ -94,13 +95,22 @@ void QdProjectile::LoadToHelper(IActionActor* actor, const char* nodeName) {
   if (m_spNif != nullptr) NiTimeController::StartAnimations(m_spNif, 0.0f);
 }
 
+// The weapon's effect node: in its model, else in the part of it hung into
+// the actor's scene, which a part moved there no longer shares.
+NiNode* QdProjectile::WeaponEffectNode(const IActionActor& actor) {
+  for (NiAVObject* root : {actor.GetItemModelRoot(64), static_cast<NiAVObject*>(actor.GetItemAttachedNode(64))}) {
+    NiNode* node = root != nullptr ? NiDynamicCast<NiNode>(root->FindByName("p_ef_01")) : nullptr;
+    if (node != nullptr) return node;
+  }
+  return nullptr;
+}
+
 void QdProjectile::LoadToWeapon(IActionActor* actor) {
   if (actor == nullptr) return;
   m_iState = STATE_LOADING;
   m_iTargetType = TARGET_NONE;
   RaiseEvent(EVENT_LOADING_START, "_OnLoadingStart");
-  NiAVObject* weapon = actor->GetItemModelRoot(64);
-  LoadScene(*actor, weapon != nullptr ? NiDynamicCast<NiNode>(weapon->FindByName("p_ef_01")) : nullptr);
+  LoadScene(*actor, WeaponEffectNode(*actor));
   if (m_spNif != nullptr) NiTimeController::StartAnimations(m_spNif, 0.0f);
 }
 

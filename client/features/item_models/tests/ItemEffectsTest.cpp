@@ -110,6 +110,23 @@ TEST_F(ItemAttachTest, AttachedPartsGoBackUnderTheNodeOfTheirWearerParentsName) 
   EXPECT_FALSE(m_spItem->HoldsAttachedNode(spPart));
 }
 
+// What a projectile starts from: the first part hung on the wearer, when it
+// is a node.
+TEST_F(ItemAttachTest, TheFirstAttachedNodeIsTheFirstPartHungWhenItIsANode) {
+  EXPECT_EQ(m_spItem->GetFirstAttachedNode(), nullptr) << "nothing hung yet";
+  NiPointer<NiAVObject> spPart = Find("glove_part");
+  auto* pkPositions = new NiPoint3[3]{NiPoint3(0, 0, 0), NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)};
+  NiPointer<NiTriShape> spShape =
+      new NiTriShape(new NiTriShapeData(3, pkPositions, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  m_spItem->AddAttachedObject(spPart);
+  m_spItem->AddAttachedObject(spShape);
+  EXPECT_EQ(m_spItem->GetFirstAttachedNode(), spPart);
+  QdItemEx kSkinned;
+  kSkinned.AddAttachedObject(spShape);
+  kSkinned.AddAttachedObject(spPart);
+  EXPECT_EQ(kSkinned.GetFirstAttachedNode(), nullptr) << "a geometry hung first";
+}
+
 TEST_F(ItemAttachTest, APartWithoutItsOriginalParentStaysDetachedAndIsReported) {
   itemtest::ChannelLines kErrors(8);
   NiPointer<NiNode> spElsewhere = new NiNode;

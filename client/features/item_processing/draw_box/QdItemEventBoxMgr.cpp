@@ -2,4 +2,4 @@
 
 QdItemEventBoxMgr::QdItemEventBoxMgr()
     : QdItemDrawBoxMgr(SDrawBoxKind{L"SFRM_EVENT_BOX", "SFRM_EVENT_BOX", 98, 12422, true, false, "ItemEventBoxWnd",
-                                    "SendReqEventBox", "GetEventBoxItemCount"}) {}
+                                    "SendReqEventBox", "GetEventBoxItemCount", "EventBoxItemUpdate"}) {}

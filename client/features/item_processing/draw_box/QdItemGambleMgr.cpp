@@ -2,4 +2,4 @@
 
 QdItemGambleMgr::QdItemGambleMgr()
     : QdItemDrawBoxMgr(SDrawBoxKind{L"SFRM_GAMBLE", "SFRM_GAMBLE", 47, 17151, false, true, "ItemGambleWnd",
-                                    "SendReqGamble", "GetGambleItemCount"}) {}
+                                    "SendReqGamble", "GetGambleItemCount", "GambleItemUpdate"}) {}

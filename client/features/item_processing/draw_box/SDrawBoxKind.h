@@ -15,4 +15,6 @@ struct SDrawBoxKind {
   const char* pcClass;
   const char* pcSend;
   const char* pcCount;
+  // The script global that hands a used box to the window.
+  const char* pcUpdate;
 };

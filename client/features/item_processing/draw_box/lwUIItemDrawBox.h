@@ -7,6 +7,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/SItemPos.h"
 
 template <class Mgr>
 class lwUIItemDrawBox {
@@ -22,7 +23,11 @@ class lwUIItemDrawBox {
         .AddMethod("GetAgainSend", &lwUIItemDrawBox::GetAgainSend)
         .AddMethod("GetInProcess", &lwUIItemDrawBox::GetInProcess)
         .AddMethod(kKind.pcCount, &lwUIItemDrawBox::GetItemCount);
+    lua_tinker::def(L, kKind.pcUpdate, &lwUIItemDrawBox::ItemUpdate);
   }
+
+  // The first value (the use type) is not read.
+  static void ItemUpdate(int32_t /*useType*/, int32_t iItemNo, SItemPos kPos) { Manager().ItemUpdate(iItemNo, kPos); }
 
   void Clear() { Manager().Clear(); }
   void SendReq() { Manager().SendReq(); }

@@ -9,6 +9,11 @@ void lwUIItemJewelBox::Register(lua_State* L) {
       .SetConstructor<lwUIWnd>()
       .AddMethod("Clear", &lwUIItemJewelBox::Clear)
       .AddMethod("SendReqJewelBox", &lwUIItemJewelBox::SendReqJewelBox);
+  lua_tinker::def(L, "JewelBoxItemUpdate", &lwUIItemJewelBox::ItemUpdate);
+}
+
+void lwUIItemJewelBox::ItemUpdate(int32_t /*iUseType*/, int32_t iItemNo, SItemPos kPos) {
+  Kt::TSingleton<QdItemJewelBoxMgr>::Instance().ItemUpdate(iItemNo, kPos);
 }
 
 void lwUIItemJewelBox::Clear() { Kt::TSingleton<QdItemJewelBoxMgr>::Instance().Clear(); }

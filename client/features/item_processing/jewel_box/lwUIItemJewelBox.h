@@ -1,7 +1,11 @@
 #pragma once
 // The script class "ItemJewelBoxWnd": the jewel box window's scripts over
-// the program-wide jewel box; the wrapped window is not used.
+// the program-wide jewel box; the wrapped window is not used. With it the
+// global "JewelBoxItemUpdate" that hands a used box to the window.
+#include <cstdint>
+
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/SItemPos.h"
 
 struct lua_State;
 
@@ -10,6 +14,8 @@ class lwUIItemJewelBox {
   explicit lwUIItemJewelBox(lwUIWnd) {}
 
   static void Register(lua_State* L);
+  // The first value (the use type) is not read.
+  static void ItemUpdate(int32_t iUseType, int32_t iItemNo, SItemPos kPos);
 
   void Clear();
   void SendReqJewelBox();

@@ -16,6 +16,10 @@ class ItemMakingPort : public IUIItemMakingPort {
   bool DropMaterial(const SItemPos& kPos, int32_t iSlot) override {
     return Kt::TSingleton<QdItemMaking>::Instance().DropMaterial(kPos, iSlot);
   }
+  const QdBase_Item* IconItem(const XUI::CXUI_Wnd& kIcon, bool bMaterial) override {
+    const QdItemMaking& kMaking = Kt::TSingleton<QdItemMaking>::Instance();
+    return bMaterial ? kMaking.GetSrcItem(&kIcon) : kMaking.GetDestItem(&kIcon);
+  }
 };
 
 }  // namespace

@@ -148,6 +148,13 @@ void QdItemMaking::DisplayEntry(XUI::CXUI_Wnd* pkIcon, const CONT_SLOT& kTable) 
   mixui::DrawItemIcon(*pkIcon, kEntry.kItem.ItemNo(), false);
 }
 
+const QdBase_Item* QdItemMaking::EntryItem(const XUI::CXUI_Wnd* pkIcon, const CONT_SLOT& kTable) {
+  const auto* pkShown = dynamic_cast<const XUI::CXUI_Icon*>(pkIcon);
+  if (pkShown == nullptr || pkShown->IconInfo().key > static_cast<uint32_t>(INT32_MAX)) return nullptr;
+  const auto kFound = kTable.find(static_cast<int32_t>(pkShown->IconInfo().key));
+  return kFound != kTable.end() ? &kFound->second.kItem : nullptr;
+}
+
 bool QdItemMaking::SetItemCount(int32_t iCount) {
   if (iCount == 0 || !m_oCurrentSource) return false;
   const auto found = m_kSources.find(*m_oCurrentSource);

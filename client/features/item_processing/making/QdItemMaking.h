@@ -47,6 +47,10 @@ class QdItemMaking {
   // dropped item no longer lying where it was dropped.
   void DisplaySrcItem(XUI::CXUI_Wnd* pkIcon) const { DisplayEntry(pkIcon, m_kSources); }
   void DisplayDestItem(XUI::CXUI_Wnd* pkIcon) const { DisplayEntry(pkIcon, m_kResults); }
+  // The item of the source (result) entry keyed by the icon's key; null for
+  // a window that is no icon or a key without an entry.
+  const QdBase_Item* GetSrcItem(const XUI::CXUI_Wnd* pkIcon) const { return EntryItem(pkIcon, m_kSources); }
+  const QdBase_Item* GetDestItem(const XUI::CXUI_Wnd* pkIcon) const { return EntryItem(pkIcon, m_kResults); }
   // The short form of the request; refused without a chosen definition or
   // money for its cost.
   void MakingItem() const;
@@ -64,6 +68,7 @@ class QdItemMaking {
   static void ShowSuccess(const QdBase_Item& kItem, uint32_t uKindBits);
   static void ShowFailure(uint32_t uKindBits);
   static void DisplayEntry(XUI::CXUI_Wnd* pkIcon, const CONT_SLOT& kTable);
+  static const QdBase_Item* EntryItem(const XUI::CXUI_Wnd* pkIcon, const CONT_SLOT& kTable);
 
   int32_t m_iMakingNo = 0;
   SItemMakingInfo m_kRecipe;

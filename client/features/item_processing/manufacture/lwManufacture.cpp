@@ -3,6 +3,8 @@
 #include "base/memory/TSingleton.h"
 #include "client/features/item_processing/manufacture/QdManufacture.h"
 #include "client/script/LuaClass.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SItemPos.h"
 
 namespace lwManufacture {
 namespace {
@@ -15,12 +17,15 @@ void RemoveBundleManMtrl() { Manufacture().SetBundleMaterial(0); }
 void SetBundleManMtrlCount(int32_t iCount) { Manufacture().SetBundleCount(iCount); }
 int32_t GetBundleManMtrlCount() { return Manufacture().GetBundleCount(); }
 bool SendReqBundleMan() { return Manufacture().SendReqBundle(); }
+// The position is not read.
+bool InsertBundleManMtrl(QdBase_Item kItem, SItemPos /*kPos*/) { return Manufacture().InsertBundleMaterial(kItem.ItemNo()); }
 
 }  // namespace
 
 void RegisterWrapper(lua_State* L) {
   lua_tinker::def(L, "SendReqManufacture", &SendReqManufacture);
   lua_tinker::def(L, "CheckCanUseManufacture", &CheckCanUseManufacture);
+  lua_tinker::def(L, "InsertBundleManMtrl", &InsertBundleManMtrl);
   lua_tinker::def(L, "RemoveBundleManMtrl", &RemoveBundleManMtrl);
   lua_tinker::def(L, "SetBundleManMtrlCount", &SetBundleManMtrlCount);
   lua_tinker::def(L, "GetBundleManMtrlCount", &GetBundleManMtrlCount);

@@ -148,13 +148,50 @@ void AppendQuest(const SCommunityEventDef& kDef, CUnit& kPlayer, std::wstring& k
   kOut += L" )" + TTW(kPlain) + L"\n";
 }
 
+const std::wstring kRaceKind = L"Race";
+
+std::wstring RaceHeading() { return L"\n" + TTW(40013) + TTW(302023) + TTW(kPlain) + L"\n"; }
+
+// A condition the race sets is met in the plain colour and one it leaves
+// out marked; the line of flag C reads the other way round.
+std::wstring RaceFlagLine(int32_t iLabel, bool bSet, bool bSetIsMet) {
+  const bool bMet = bSet == bSetIsMet;
+  std::wstring line = TTW(iLabel);
+  if (bSetIsMet) {
+    line += bMet ? TTW(kPlain) + TTW(302010) : TTW(kMark) + TTW(302011);
+  } else {
+    line += bMet ? TTW(kPlain) + TTW(302010) : TTW(kMark) + TTW(302012);
+  }
+  return line + TTW(kPlain) + L"\n";
+}
+
+void AppendRaceFlags(const SCommunityEventDef& kDef, std::wstring& kOut) {
+  kOut += RaceHeading();
+  kOut += RaceFlagLine(302007, kDef.cRaceFlagC != 0, true);
+  kOut += RaceFlagLine(302008, kDef.cRaceFlagA != 0, false);
+  kOut += RaceFlagLine(302009, kDef.cRaceFlagB != 0, false);
+}
+
+// A value of 0 is marked.
+std::wstring RaceValue(int16_t sValue) { return TTW(sValue != 0 ? kPlain : kMark) + std::to_wstring(sValue); }
+
+void AppendRaceDetails(const eventschedule::SRaceRow& kRow, std::wstring& kOut) {
+  kOut += RaceHeading();
+  kOut += TTW(401062) + L" : " + TTW(kPlain) + std::to_wstring(kRow.sFirst) + TTW(kPlain) + L"\n";
+  kOut += TTW(302305) + L" " + RaceValue(kRow.sSecond) + TTW(kPlain) + L"\n";
+  kOut += TTW(302306) + L"  " + RaceValue(kRow.sThird) + TTW(kPlain) + L"\n";
+  kOut += TTW(302309) + L"  " + (kRow.byFlag == 1 ? TTW(kPlain) + TTW(2220) : TTW(kMark) + TTW(2221)) + TTW(kPlain) +
+          L"\n\n" + TTW(302310);
+}
+
 }  // namespace
 
 namespace eventschedule {
 
 bool BuildText(const SCommunityEventDef& kDef, CUnit& kPlayer, const Kt::TimeStamp& kNow,
-               int64_t i64OffsetSeconds, std::wstring& kOut) {
-  if (kDef.kContentKind == L"Race") return false;
+               int64_t i64OffsetSeconds, const SRaceRow* pkRaceRow, std::wstring& kOut) {
+  const bool bRace = kDef.kContentKind == kRaceKind;
+  if (bRace && pkRaceRow == nullptr) return false;
   AppendTitle(kDef.kContentKind, kOut);
   AppendPeriod(kDef, kOut);
   AppendWeekDays(kDef.kDays, kOut);
@@ -166,6 +203,10 @@ bool BuildText(const SCommunityEventDef& kDef, CUnit& kPlayer, const Kt::TimeSta
   AppendExtraValue(kDef, kOut);
   AppendItem(kDef, kPlayer, kOut);
   AppendQuest(kDef, kPlayer, kOut);
+  if (bRace) {
+    AppendRaceFlags(kDef, kOut);
+    AppendRaceDetails(*pkRaceRow, kOut);
+  }
   return true;
 }
 
@@ -178,6 +219,9 @@ void CallEventScheduleToolTip(int32_t iEventNo, POINT2 kPoint) {
   Kt::TimeStamp kNow;
   Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(kNow);
   std::wstring kText;
-  // The clock keeps no offset of its own: the start times are its own.
-  if (eventschedule::BuildText(kDef, *pkPlayer, kNow, 0, kText)) CallMutableToolTipText(kText, kPoint, 0, "M_ToolTip", false);
+  // The clock keeps no offset of its own: the start times are its own. No
+  // table the client reads holds race rows, so a race shows nothing.
+  if (eventschedule::BuildText(kDef, *pkPlayer, kNow, 0, nullptr, kText)) {
+    CallMutableToolTipText(kText, kPoint, 0, "M_ToolTip", false);
+  }
 }

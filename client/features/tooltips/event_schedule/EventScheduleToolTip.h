@@ -13,10 +13,17 @@ struct SCommunityEventDef;
 
 namespace eventschedule {
 
-// False when no tooltip shows: a race, whose details are not in the tables
-// the client has.
+// A race's own row: three values and the flag of its details.
+struct SRaceRow {
+  int16_t sFirst = 0;
+  int16_t sSecond = 0;
+  int16_t sThird = 0;
+  uint8_t byFlag = 0;
+};
+
+// False when no tooltip shows: a race without its race row.
 bool BuildText(const SCommunityEventDef& kDef, CUnit& kPlayer, const Kt::TimeStamp& kNow,
-               int64_t i64OffsetSeconds, std::wstring& kOut);
+               int64_t i64OffsetSeconds, const SRaceRow* pkRaceRow, std::wstring& kOut);
 
 }  // namespace eventschedule
 

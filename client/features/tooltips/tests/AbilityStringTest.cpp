@@ -20,7 +20,7 @@ class AbilityStringTest : public ::testing::Test {
  protected:
   AbilityStringTest() : texts_({40063, 89999, 40011, 48, 9, 90003, 90002, 30064, 50201, 40062, 5001}) {
     DefTables tables;
-    for (int32_t type : {7002, 7012, 7001, 2012, 2025, 2024, 5005, 7152, 3930, 30021}) {
+    for (int32_t type : {7002, 7012, 7001, 2012, 2025, 2024, 5005, 7152, 3930, 30021, 201, 7011}) {
       tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
     }
     EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
@@ -87,6 +87,25 @@ TEST_F(AbilityStringTest, BracketsAndAMissingPlayer) {
   services_.player = nullptr;
   EXPECT_EQ(Line(7002, 1550, true), L"[ ");
   EXPECT_EQ(Line(7002, 1550), L"");
+}
+
+// The stored value's extremes: a turned sign and a text number made from
+// the value stay defined; a text number beyond the table's names no text.
+TEST_F(AbilityStringTest, ExtremeValuesStayDefined) {
+  const struct {
+    uint16_t type;
+    int32_t value;
+    const wchar_t* line;
+  } cases[] = {
+      {7012, INT32_MIN, L"tt40063Power +21474836.5%\n"},
+      {7011, INT32_MIN, L"Power +2147483.648tt90002\n"},
+      {7012, INT32_MAX, L"tt40063Power tt89999-21474836.5%tt40011\n"},
+      {201, INT32_MAX, L"Power:   \n"},
+      {201, INT32_MIN, L"Power:   \n"},
+      {2024, INT32_MAX, L"Power:   tt89999tt40011\n"},
+      {5005, INT32_MIN, L"\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Line(c.type, c.value), c.line) << c.type << " " << c.value;
 }
 
 }  // namespace

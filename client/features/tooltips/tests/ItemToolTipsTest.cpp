@@ -18,7 +18,9 @@
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/QdDefMapMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/tests/ItemBagRowsOf.h"
 #include "rules/tables/CTableDataManager.h"
@@ -29,6 +31,7 @@
 #include "rules/items/ToolTipSource.h"
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/time/QdGameClock.h"
+#include "rules/tables/Records066To117.h"
 #include "rules/tables/WorldRecords.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -160,6 +163,60 @@ TEST_F(ItemToolTipsTest, TextsOfAWeaponAndAPotion) {
     EXPECT_EQ(body, L"<" + c.body) << c.item.ItemNo() << " " << c.options;
     EXPECT_EQ(title, c.item.ItemNo() == kSword ? L"tt4000[tt1852]" : L"tt4000") << "the weapon's position";
   }
+}
+
+// The maps an item drops on, by their name numbers in ascending order, two
+// to a line; maps without a name number are left out.
+TEST_F(ItemToolTipsTest, AnItemListsTheMapsItIsFoundOn) {
+  TooltipTestTexts texts({40071, 40011});
+  QdDefMapMgr& maps = Hub().GetMapDefMgr();
+  QdDefMapMgr::CONT_ROW rows;
+  QdDefMapMgr::CONT_ABIL_ROW abils;
+  const std::pair<int32_t, int32_t> names[] = {{1, 501}, {2, 500}, {3, 500}, {4, 0}, {5, 600}};
+  for (const auto& [mapNo, nameNo] : names) {
+    tagTblDefMap& row = rows[tagTBL_KEY<int>(mapNo)];
+    row.mapNo = mapNo;
+    row.abilRows[0] = mapNo;
+    abils[tagTBL_KEY<int>(mapNo)] = AbilRowOf<tagTblDefMapAbil>(mapNo, {{58, nameNo}});
+  }
+  ASSERT_TRUE(maps.Build(rows, abils));
+  std::wstring list;
+  EXPECT_FALSE(MakeItemMapList(*Hub().GetItemDefMgr().GetDef(kSword), list)) << "no drop grounds yet";
+  // What the drop tables' build gives the sword.
+  auto& sword = const_cast<CItemDef&>(*Hub().GetItemDefMgr().GetDef(kSword));
+  for (int32_t ground : {4, 3, 1, 2}) sword.AddDropGround(ground);
+  EXPECT_TRUE(MakeItemMapList(*Hub().GetItemDefMgr().GetDef(kSword), list));
+  EXPECT_EQ(list, L"tt40071\ntt40011Sword, Épée 漢");
+  sword.AddDropGround(5);
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_NE(body.find(L"\ntt40071\ntt40011Sword, Épée 漢\nPower#CUTTOOLTIP#"), std::wstring::npos) << body;
+  maps.Build({}, {});
+}
+
+// An item the item exchange takes (exchange kind 6) says so before its price.
+TEST_F(ItemToolTipsTest, AnExchangeMaterialSaysSo) {
+  TooltipTestTexts texts({750010, 750011});
+  DefTables tables;
+  tagTblDefTable113ElemKey key;
+  key.f1[0] = kSword;
+  key.f1[1] = 6;
+  tagTblDefTable113Elem trade;
+  tagTblDefTable113ElemElem material;
+  material.m0 = kPotion;
+  material.m4 = 1;
+  trade.f4.push_back(material);
+  tabletest::At<113>(tables)[Kt::GUID("00000000-0000-0000-0000-0000000000A1")].elems[key] = trade;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(ItemOf(kPotion, 1), body, EmptyToolTipSource(), title, false, 0, IntKey(0x3)));
+  EXPECT_EQ(body.substr(body.find(L"#CUTTOOLTIP#")), L"#CUTTOOLTIP#\ntt750010tt750011\n");
+  body.clear();
+  ASSERT_TRUE(MakeItemToolTipText(SwordItem(), body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body.find(L"tt750011"), std::wstring::npos) << "the sword is what the trade gives";
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 TEST_F(ItemToolTipsTest, AWeaponsHitEffectsFollowItsElementLine) {

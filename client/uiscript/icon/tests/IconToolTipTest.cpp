@@ -14,6 +14,7 @@
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingMaterialSlotPort.h"
 #include "client/uiscript/icon/tests/RecordingMissionPort.h"
 #include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
@@ -259,10 +260,10 @@ TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
       {182, 70001, {}, {"JobSkillToolTip 70001" + at}},
       {182, 70005, {}, {"ItemNoToolTip 70005" + at}},
       {180, 70002, {}, {}},  // neither
-      {198, 1001, {}, {"SkillNoToolTip 1001" + at}},
+      {198, 1001, {}, {"PetSkillToolTip 1001" + at}},
       {198, 0, {}, {}},
       {247, 0, playerSkill, {"SkillNodeToolTip 1001" + at}},
-      {247, 0, otherSkill, {"SkillNoToolTip 1001" + at}},
+      {247, 0, otherSkill, {"PetSkillToolTip 1001" + at}},
       {247, 0, itemRecord, {}},
       {247, 0, std::vector<uint8_t>(playerSkill.begin(), playerSkill.begin() + 26), {}},  // one byte short
   };
@@ -272,8 +273,30 @@ TEST_F(IconToolTipTest, JobOtherAndCopiedSkillIconsShowTheirSkill) {
   job.iNumber = 70001;
   ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(6), job), 0);
   EXPECT_EQ(Hover(101, 6, {}), Calls{"SkillNoToolTip 70001" + at}) << "a job skill on the bar";
+  QdQuickInventory::SlotInfo pet;
+  pet.byKind = 198;
+  pet.iNumber = 1001;
+  ASSERT_EQ(script_.quickBar.SetSlot(script_.quickBar.GetSlotIndex(6), pet), 0);
+  EXPECT_EQ(Hover(101, 6, {}), Calls{"PetSkillNodeToolTip 1001" + at}) << "a companion's skill on the bar";
   script_.skillDefs.clear();
   script_.itemDefs.clear();
+}
+
+// The item making's material icons (120) show the material dropped on the
+// key's slot, its result icons (121) the item of that entry.
+TEST_F(IconToolTipTest, MakingIconsShowTheirMaterialOrResult) {
+  icontest::RecordingMaterialSlotPort making;
+  FeaturePorts().itemMaking = &making;
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(120, 2, {}), Calls{}) << "nothing dropped";
+  making.materialItem.SetItemNo(7002);
+  making.materialItem.SetCount(3);
+  making.resultItem.SetItemNo(7009);
+  making.resultItem.SetCount(1);
+  EXPECT_EQ(Hover(120, 2, {}), Calls{"ItemRecordToolTip 7002" + at});
+  EXPECT_EQ(Hover(121, 0, {}), Calls{"ItemRecordToolTip 7009" + at});
+  FeaturePorts().itemMaking = nullptr;
+  EXPECT_EQ(Hover(121, 0, {}), Calls{}) << "no making window";
 }
 
 // A set icon and a bar entry of a set show the tooltip of the set the low

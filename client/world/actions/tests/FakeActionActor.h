@@ -143,6 +143,10 @@ class FakeActionActor : public IActionActor {
     const auto found = itemModels.find(equipPosition);
     return found != itemModels.end() ? found->second : nullptr;
   }
+  NiNode* GetItemAttachedNode(uint32_t equipPosition) const override {
+    const auto found = attachedNodes.find(equipPosition);
+    return found != attachedNodes.end() ? found->second : nullptr;
+  }
   bool GetCurrentTrigger(int32_t& type, std::string& id) const override {
     if (triggerID.empty()) return false;
     type = triggerType;
@@ -340,6 +344,7 @@ class FakeActionActor : public IActionActor {
   float effectScale = 1.0f;
   float worldScale = 1.0f;
   std::map<uint32_t, NiAVObject*> itemModels;
+  std::map<uint32_t, NiNode*> attachedNodes;
   int32_t triggerType = 0;
   std::string triggerID;
   bool attachResult = true;

@@ -192,6 +192,28 @@ TEST_F(ProjectileFlightTest, FiringFromTheCasterStartsAtTheNodesWorldPosition) {
   caster.actor.nifRoot = nullptr;
 }
 
+// The weapon's effect node: in its model first, else in the part of it
+// hung on the actor.
+TEST_F(ProjectileFlightTest, LoadingOnTheWeaponFindsTheEffectNodeInTheModelOrInTheHungPart) {
+  NiPointer<NiNode> model = MakeProjectileScene({"blade"});
+  NiPointer<NiNode> hung = MakeProjectileScene({"p_ef_01"});
+  caster.actor.itemModels[64] = model;
+  caster.actor.attachedNodes[64] = hung;
+  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="10"/>)");
+  projectile->LoadToWeapon(&caster.actor);
+  EXPECT_EQ(projectile->GetNif()->GetParent(), hung->GetAt(0)) << "the model has none";
+  NiPointer<NiNode> own = MakeProjectileScene({"p_ef_01"});
+  caster.actor.itemModels[64] = own;
+  NiPointer<QdProjectile> second = Flying(R"(<PARAM SPEED="10"/>)");
+  second->LoadToWeapon(&caster.actor);
+  EXPECT_EQ(second->GetNif()->GetParent(), own->GetAt(0)) << "the model's own node first";
+  caster.actor.itemModels.clear();
+  caster.actor.attachedNodes.clear();
+  NiPointer<QdProjectile> bare = Flying(R"(<PARAM SPEED="10"/>)");
+  bare->LoadToWeapon(&caster.actor);
+  EXPECT_EQ(bare->GetNif()->GetParent(), nullptr) << "no weapon: placed at the actor";
+}
+
 TEST_F(ProjectileFlightTest, ScriptEventsRunAndAFalseOrMissingAnswerRemoves) {
   ActionScripts scripts(
       "function Arrow_OnFlyingStart(p) Record('start') return true end "

@@ -2,6 +2,9 @@
 // requests' bytes, hand-made results through the dispatcher and the next
 // box of the same number.
 #include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
@@ -10,6 +13,9 @@
 #include "client/features/item_processing/draw_box/QdItemEventBoxMgr.h"
 #include "client/features/item_processing/draw_box/QdItemGambleMgr.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/LuaValue.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/ItemScriptValues.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -133,6 +139,30 @@ TEST_F(DrawBoxTest, AnotherUseTypeIsNotTaken) {
   Events().SendReq();
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790401"});
   EXPECT_EQ(Window(L"SFRM_EVENT_BOX"), nullptr);
+}
+
+// The globals a used box reaches the window by, called from a script with
+// the position native code handed it; their first value is not read.
+TEST_F(DrawBoxTest, TheUpdateGlobalsHandAUsedBoxToItsWindow) {
+  Put(4, kEventBox);
+  Put(6, kGambleBox);
+  const std::vector<ScriptRegistrationFn> kSaved = ScriptRegistrationList();
+  ItemScriptValues::Install();
+  lua_State* L = luaL_newstate();
+  RunScriptRegistrations(L);
+  SetScriptRegistrations(kSaved);
+  lua_tinker::push(L, SItemPos(1, 4));
+  lua_setglobal(L, "eventPos");
+  lua_tinker::push(L, SItemPos(1, 6));
+  lua_setglobal(L, "gamblePos");
+  EXPECT_EQ(luaL_dostring(L, "EventBoxItemUpdate(0, 8200, eventPos) GambleItemUpdate(5, 8201, gamblePos)"), 0)
+      << lua_tostring(L, -1);
+  EXPECT_EQ(Events().GetBoxPos(), SItemPos(1, 4));
+  EXPECT_EQ(Events().GetBoxItemNo(), kEventBox);
+  EXPECT_EQ(Gambles().GetBoxPos(), SItemPos(1, 6));
+  EXPECT_EQ(Gambles().GetBoxItemNo(), kGambleBox);
+  EXPECT_NE(luaL_dostring(L, "EventBoxItemUpdate(0, 8200, 4)"), 0) << "a number is no position";
+  lua_close(L);
 }
 
 }  // namespace

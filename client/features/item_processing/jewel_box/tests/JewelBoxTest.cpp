@@ -1,6 +1,9 @@
 // The jewel box: the key paired from inventory kind 4, the request's bytes
 // and hand-made results through the dispatcher.
 #include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
@@ -8,6 +11,9 @@
 #include "client/features/item_processing/jewel_box/JewelBoxInstall.h"
 #include "client/features/item_processing/jewel_box/QdItemJewelBoxMgr.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/script/LuaValue.h"
+#include "client/script/ScriptRegistrations.h"
+#include "client/uiscript/ItemScriptValues.h"
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -100,6 +106,25 @@ TEST_F(JewelBoxTest, TheHighestMatchingKeyOpensTheBox) {
   report.log.clear();
   EXPECT_FALSE(Mgr().SendRequest());
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790401"});
+}
+
+// The script global hands the box to the window as the item use does; its
+// first value is not read.
+TEST_F(JewelBoxTest, TheUpdateGlobalHandsAUsedBoxToTheWindow) {
+  Put(4, 1, kBox);
+  Put(4, 3, 8310);
+  const std::vector<ScriptRegistrationFn> kSaved = ScriptRegistrationList();
+  ItemScriptValues::Install();
+  lua_State* L = luaL_newstate();
+  RunScriptRegistrations(L);
+  SetScriptRegistrations(kSaved);
+  lua_tinker::push(L, SItemPos(4, 1));
+  lua_setglobal(L, "boxPos");
+  EXPECT_EQ(luaL_dostring(L, "JewelBoxItemUpdate(0, 8300, boxPos)"), 0) << lua_tostring(L, -1);
+  lua_close(L);
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(Number(L"ICN_RIGHT"), 8310);
+  EXPECT_EQ(Mgr().GetKeyPos(), SItemPos(4, 3));
 }
 
 // Results: the item received named or the kind's text, the refusals by

@@ -19,6 +19,7 @@
 #include "client/ui/QdUITextObject.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Icon.h"
 
 namespace {
 
@@ -39,6 +40,17 @@ class ItemMakingWindowTest : public mixtest::MixTest {
     MixTest::TearDown();
   }
   static QdItemMaking& Making() { return Kt::TSingleton<QdItemMaking>::Instance(); }
+  // The port the program's installation fills, the ports and registrations
+  // put back as they were.
+  static IUIItemMakingPort* InstalledPort() {
+    IUIItemMakingPort* pkSaved = FeaturePorts().itemMaking;
+    const std::vector<ScriptRegistrationFn> kRegistrations = ScriptRegistrationList();
+    InstallItemMaking();
+    IUIItemMakingPort* pkPort = FeaturePorts().itemMaking;
+    FeaturePorts().itemMaking = pkSaved;
+    SetScriptRegistrations(kRegistrations);
+    return pkPort;
+  }
   lwUIItemMaking Label(int32_t iBuildIndex) {
     label->SetBuildIndex(iBuildIndex);
     return lwUIItemMaking(lwUIWnd(label));
@@ -73,12 +85,7 @@ TEST_F(ItemMakingWindowTest, CountsAreTheLeadingDigitsOfTheDroppedItemsPieces) {
 // The program's icon drop reaches the window through the port its
 // installation fills.
 TEST_F(ItemMakingWindowTest, TheInstalledPortTakesDroppedMaterials) {
-  IUIItemMakingPort* pkSaved = FeaturePorts().itemMaking;
-  const std::vector<ScriptRegistrationFn> kRegistrations = ScriptRegistrationList();
-  InstallItemMaking();
-  IUIItemMakingPort* pkPort = FeaturePorts().itemMaking;
-  FeaturePorts().itemMaking = pkSaved;
-  SetScriptRegistrations(kRegistrations);
+  IUIItemMakingPort* pkPort = InstalledPort();
   ASSERT_NE(pkPort, nullptr);
   Hold(7002, 5, 1);
   EXPECT_FALSE(pkPort->DropMaterial(SItemPos(1, 1), 4)) << "nothing chosen";
@@ -158,6 +165,40 @@ TEST_F(ItemMakingWindowTest, SlotsDrawTheCountOfAnEntryStillHeld) {
       "local w = ItemMakingWnd(GetUIWnd('SFRM_COMMONTYPE_MIXER')) w:DisplaySrcItem() w:DisplayDestItem() return true";
   EXPECT_TRUE(QdScripting::DoBuffer(kCalls.c_str(), kCalls.size(), EScriptSource::Literal));
   EXPECT_TRUE(TheUIScene().GetDrawList().Empty()) << "the window is no icon";
+}
+
+// The icon tooltips read the entry whose key is the icon's key; the
+// installed port hands them on.
+TEST_F(ItemMakingWindowTest, IconsNameTheItemOfTheEntryOfTheirKey) {
+  Hold(7001, 20, 0);
+  ASSERT_TRUE(Making().SelectMaking(500));
+  ASSERT_TRUE(Making().DropMaterial(SItemPos(1, 0), 2));
+  Label(0).SelectDestList();
+  auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(window->GetControl(L"ICN_DEST"));
+  ASSERT_NE(pkIcon, nullptr);
+  XUI::tagIconRecord kRecord = pkIcon->IconInfo();
+  kRecord.key = 2;
+  pkIcon->SetIconInfo(kRecord);
+  ASSERT_NE(Making().GetSrcItem(pkIcon), nullptr);
+  EXPECT_EQ(Making().GetSrcItem(pkIcon)->ItemNo(), 7001);
+  EXPECT_EQ(Making().GetDestItem(pkIcon), nullptr) << "no result entry 2";
+  kRecord.key = 0;
+  pkIcon->SetIconInfo(kRecord);
+  EXPECT_EQ(Making().GetSrcItem(pkIcon), nullptr);
+  ASSERT_NE(Making().GetDestItem(pkIcon), nullptr);
+  EXPECT_EQ(Making().GetDestItem(pkIcon)->ItemNo(), Making().GetResults().at(0).kItem.ItemNo());
+  EXPECT_EQ(Making().GetSrcItem(label), nullptr) << "no icon";
+  kRecord.key = 0x80000000u;
+  pkIcon->SetIconInfo(kRecord);
+  EXPECT_EQ(Making().GetDestItem(pkIcon), nullptr) << "a key past the entries' range";
+
+  IUIItemMakingPort* pkPort = InstalledPort();
+  ASSERT_NE(pkPort, nullptr);
+  kRecord.key = 2;
+  pkIcon->SetIconInfo(kRecord);
+  ASSERT_NE(pkPort->IconItem(*pkIcon, true), nullptr);
+  EXPECT_EQ(pkPort->IconItem(*pkIcon, true)->ItemNo(), 7001);
+  EXPECT_EQ(pkPort->IconItem(*pkIcon, false), nullptr);
 }
 
 TEST_F(ItemMakingWindowTest, TheShortRequestNeedsADefinitionAndItsCost) {

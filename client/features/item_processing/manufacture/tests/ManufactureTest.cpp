@@ -1,12 +1,19 @@
 // Manufacture: the tool re-found by its number, the job check, the
 // requests' bytes, and the bundle window's material and count.
 #include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <utility>
 
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/features/item_processing/manufacture/ManufactureInstall.h"
 #include "client/features/item_processing/manufacture/QdManufacture.h"
+#include "client/script/LuaValue.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/uiscript/ItemScriptValues.h"
+#include "rules/items/QdBase_Item.h"
 #include "client/uiscript/IUIManufacturePort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
@@ -38,6 +45,7 @@ class ManufactureTest : public mixtest::MixTest {
                     {kOtherTool, 1, {{5019, 218}, {5020, 4}, {5015, 1}}}});
     pilot.actor = &actor;
     InstallManufacture();
+    ItemScriptValues::Install();
     QdScripting::Terminate();
     ASSERT_TRUE(QdScripting::Init());
   }
@@ -101,6 +109,39 @@ TEST_F(ManufactureTest, TheBundleWindowCountsItsMaterial) {
   EXPECT_EQ(Manufacture().GetBundleCount(), 0);
   EXPECT_FALSE(pkWindow->GetControl(L"BTN_OK")->IsEnable());
   EXPECT_FALSE(Manufacture().SendReqBundle());
+}
+
+// The script global takes the item (and a position it does not read) that
+// native code handed the script.
+TEST_F(ManufactureTest, TheBundleGlobalTakesAToolFromAScript) {
+  XUI::CXUI_Manager::Instance().Call(L"FRM_BUNDLE_MANUFACTURE", false, L"");
+  QdBase_Item kTool;
+  kTool.SetItemNo(kFreeTool);
+  kTool.SetCount(1);
+  QdBase_Item kOther;
+  kOther.SetItemNo(12345);
+  kOther.SetCount(1);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_State* L = kGuard.GetState();
+    ASSERT_NE(L, nullptr);
+    for (const auto& [pcName, kItem] : {std::pair{"tool", kTool}, std::pair{"other", kOther}}) {
+      lua_tinker::push(L, kItem);
+      lua_setglobal(L, pcName);
+    }
+    lua_tinker::push(L, SItemPos(1, 4));
+    lua_setglobal(L, "toolPos");
+    ASSERT_EQ(luaL_dostring(L, "taken = InsertBundleManMtrl(tool, toolPos) refused = InsertBundleManMtrl(other, toolPos)"),
+              0)
+        << lua_tostring(L, -1);
+    lua_getglobal(L, "taken");
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_getglobal(L, "refused");
+    EXPECT_FALSE(lua_toboolean(L, -1));
+    lua_pop(L, 2);
+    EXPECT_NE(luaL_dostring(L, "InsertBundleManMtrl(toolPos, toolPos)"), 0) << "a position is no item";
+  }
+  EXPECT_EQ(Manufacture().GetBundleCount(), 1) << "the tool became the material";
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ class EventScheduleToolTipTest : public ::testing::Test {
 TEST_F(EventScheduleToolTipTest, EachLineMarksWhatThePlayerMisses) {
   Hold(2);
   std::wstring text;
-  ASSERT_TRUE(eventschedule::BuildText(BossBattle(), player, At(2026, 12, 28, 23, 0), 0, text));
+  ASSERT_TRUE(eventschedule::BuildText(BossBattle(), player, At(2026, 12, 28, 23, 0), 0, nullptr, text));
   EXPECT_EQ(text,
             L"tt40102tt302106tt226\ntt40011\n"
             L"tt1989 : \n2026-12-24 ~ tt193\n"
@@ -181,7 +181,7 @@ TEST_F(EventScheduleToolTipTest, OptionalLinesGoWithTheirDataAndMetConditionsSta
   def.cMinGroupSize = 1;
   def.sExtraValue = 0;
   std::wstring text;
-  ASSERT_TRUE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, text));
+  ASSERT_TRUE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, nullptr, text));
   EXPECT_EQ(text,
             L"tt40102tt226\ntt40011\n"
             L"tt1989 : \n ~ 2027-1-5\n"
@@ -195,7 +195,7 @@ TEST_F(EventScheduleToolTipTest, OptionalLinesGoWithTheirDataAndMetConditionsSta
   def.cMinGroupSize = 0;
   def.iItemNo = 0;
   text.clear();
-  ASSERT_TRUE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, text));
+  ASSERT_TRUE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, nullptr, text));
   EXPECT_EQ(text, L"tt40102tt226\ntt40011\ntt302001\ntt302024tt30253\n");
 }
 
@@ -207,7 +207,7 @@ TEST_F(EventScheduleToolTipTest, ANegativeOffsetWrapsToThePreviousEvening) {
   def.cRepeatCount = 1;
   const auto startLine = [&](const Kt::TimeStamp& now) {
     std::wstring text;
-    EXPECT_TRUE(eventschedule::BuildText(def, player, now, -3600, text));
+    EXPECT_TRUE(eventschedule::BuildText(def, player, now, -3600, nullptr, text));
     const size_t at = text.find(L"tt302001");
     return text.substr(at, text.find(L'\n', at) - at);
   };
@@ -239,7 +239,7 @@ TEST_F(EventScheduleToolTipTest, TheQuestLineMarksAQuestNotInTheAskedState) {
     def.iQuestNo = questNo;
     def.cQuestMode = mode;
     std::wstring text;
-    EXPECT_TRUE(eventschedule::BuildText(def, questPlayer, At(2026, 12, 28, 9, 0), 0, text));
+    EXPECT_TRUE(eventschedule::BuildText(def, questPlayer, At(2026, 12, 28, 9, 0), 0, nullptr, text));
     const size_t at = text.find(L"[quest]");
     return at == std::wstring::npos ? std::wstring() : text.substr(at);
   };
@@ -252,11 +252,48 @@ TEST_F(EventScheduleToolTipTest, TheQuestLineMarksAQuestNotInTheAskedState) {
   Ports().quest = saved;
 }
 
-TEST_F(EventScheduleToolTipTest, ARaceShowsNoTooltip) {
+// A race adds its three conditions and its row's details after the common
+// lines; without its row it shows nothing.
+TEST_F(EventScheduleToolTipTest, ARaceAddsItsConditionsAndDetailsOrShowsNothingWithoutItsRow) {
+  TooltipTestTexts raceTexts({40102, 226, 40011, 89999, 40013, 302023, 302007, 302010, 302011, 302008, 302012,
+                              302009, 401062, 302305, 302306, 302309, 2220, 2221, 302310});
   SCommunityEventDef def = BossBattle();
   def.kContentKind = L"Race";
+  def.cRaceFlagA = 1;
   std::wstring text;
-  EXPECT_FALSE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, text));
+  EXPECT_FALSE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, nullptr, text));
+  eventschedule::SRaceRow row;
+  row.sFirst = 3;
+  row.sThird = 7;
+  row.byFlag = 1;
+  ASSERT_TRUE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, &row, text));
+  const std::wstring race = L"\ntt40013tt302023tt40011\n";
+  ASSERT_NE(text.find(race), std::wstring::npos) << text;
+  EXPECT_EQ(text.substr(text.find(race)),
+            race + L"tt302007tt89999tt302011tt40011\n"  // flag C not set: marked
+                   L"tt302008tt89999tt302012tt40011\n"  // flag A set: marked
+                   L"tt302009tt40011tt302010tt40011\n" +
+                race +
+                L"tt401062 : tt400113tt40011\n"
+                L"tt302305 tt899990tt40011\n"  // a second value of 0 is marked
+                L"tt302306  tt400117tt40011\n"
+                L"tt302309  tt40011tt2220tt40011\n\ntt302310");
+  row.byFlag = 0;
+  text.clear();
+  ASSERT_TRUE(eventschedule::BuildText(def, player, At(2026, 12, 28, 9, 0), 0, &row, text));
+  EXPECT_NE(text.find(L"tt302309  tt89999tt2221tt40011\n"), std::wstring::npos) << text;
+}
+
+TEST(CommunityEventRowTest, TheRaceFlagsFollowTheGroupSize) {
+  tagTblDefTable204 row;
+  row.f1[0] = 2;
+  row.f1[1] = 1;
+  row.f1[3] = 1;
+  const SCommunityEventDef def = SCommunityEventDef::FromRow(row);
+  EXPECT_EQ(def.cMinGroupSize, 2);
+  EXPECT_EQ(def.cRaceFlagA, 1);
+  EXPECT_EQ(def.cRaceFlagB, 0);
+  EXPECT_EQ(def.cRaceFlagC, 1);
 }
 
 // The program's script function reads the event's row from the table and
