@@ -168,7 +168,9 @@ class QdClientGuildMgr {
   // the chat, boxes, server and windows goes out after the lock is
   // released, the guild window redrawn last, and true returned when it was
   // handled. Commands the client leaves to others and answers that end
-  // early return false with nothing changed, told or redrawn.
+  // early return false with nothing changed, told or redrawn; a guild
+  // inventory change that cannot be applied returns false unredrawn once
+  // the inventory is asked for again.
   bool Recv_GuildAnswer(Kt::Stream& stream);
   // Set while the player's own guild data is asked for and not yet here.
   bool IsBusy() const { return m_bBusy; }

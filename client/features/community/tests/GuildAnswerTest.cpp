@@ -473,3 +473,22 @@ TEST_F(GuildAnswerTest, InventoryChangesAreAppliedAndAFailedOneAsksAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A member list whose member has a name of 25 characters is read whole,
+// the other members with it.
+TEST_F(GuildAnswerTest, AMemberListWithALongNameIsKept) {
+  std::string longName = "19 00 00 00 ";
+  for (int i = 0; i < 25; ++i) longName += "4C 00 ";
+  const std::string longMember = Guid("44") + Guid("44") + longName + "02 07 00 03 " + Zeros(20 + 2 + 6);
+  // One record of grade names: guild 9..., block 0, five empty names, a time.
+  const std::string grades = "01 " + Guid("99") + "00 " + Zeros(5 * 4) + Zeros(4);
+  ASSERT_TRUE(Answer("02 01 " + grades + "02 00 00 00 " + Guid("33") + MemberRecord("33", "63") + longMember));
+  SGuildMember member;
+  ASSERT_TRUE(guild.GetMemberInfo(GuidOf(L'4'), member));
+  EXPECT_EQ(member.name, std::wstring(25, L'L'));
+  EXPECT_TRUE(guild.GetMemberInfo(GuidOf(L'3'), member));
+}
+
+}  // namespace
