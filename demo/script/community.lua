@@ -3,7 +3,8 @@
 -- friend manager, the name edit takes the keys, and the player's guild is
 -- asked for when its data has not come yet; F again closes them, telling
 -- what they showed. Enter in the edit, or its button, asks the server to
--- add the named character as a friend.
+-- add the named character as a friend. On the guild page a member's name
+-- chosen is the one its Kick expels.
 
 -- The guild command request and the two answers the page waits for.
 local Demo_GuildCommand = 50101
@@ -17,6 +18,7 @@ function Demo01_Community(world, pressed)
   if not pressed then return true end
   if IsVisible("SFRM_COMMUNITY") then
     Demo_TellCommunity()
+    Demo_GuildPageTold = nil
     CloseUI("SFRM_MAIN_GUILD")
     CloseUI("SFRM_COMMUNITY")
     ODS("[Demo] the community window closes\n", false, 0)
@@ -96,10 +98,37 @@ function Demo_TellFriends(list)
   ODS("[Demo] the friend list shows " .. Demo_ListText(list, {"FRM_NAME", "FRM_STATE"}) .. "\n", false, 0)
 end
 
+-- "NAME level LEVEL: member level grade, ..." as the guild page shows it.
+function Demo_GuildPageText(guild)
+  local members = Demo_ListText(guild:GetControl("LST_GUILD_LIST"), {"FRM_NAME", "FRM_LEVEL", "FRM_GRADE"})
+  return guild:GetControl("FRM_NAME"):GetStaticText():GetStr() .. " level " ..
+      guild:GetControl("FRM_LEVEL"):GetStaticText():GetStr() .. ": " .. members
+end
+
 function Demo_TellCommunity()
   local guild = GetUIWnd("SFRM_MAIN_GUILD")
   if guild:IsNil() then return end
-  local members = Demo_ListText(guild:GetControl("LST_GUILD_LIST"), {"FRM_NAME", "FRM_LEVEL", "FRM_GRADE"})
-  ODS("[Demo] the guild page shows " .. guild:GetControl("FRM_NAME"):GetStaticText():GetStr() .. " level " ..
-      guild:GetControl("FRM_LEVEL"):GetStaticText():GetStr() .. ": " .. members .. "\n", false, 0)
+  ODS("[Demo] the guild page shows " .. Demo_GuildPageText(guild) .. "\n", false, 0)
+end
+
+-- The page's tick: what it shows, told once each time it changes.
+Demo_GuildPageTold = nil
+function Demo_TellGuildPage(guild)
+  local text = Demo_GuildPageText(guild)
+  if text == Demo_GuildPageTold then return end
+  Demo_GuildPageTold = text
+  ODS("[Demo] the guild page shows " .. text .. "\n", false, 0)
+end
+
+-- The member whose name was clicked, whom Kick expels (after its question).
+local Demo_GuildChosen = nil
+
+function Demo_ChooseGuildMember(button)
+  local row = button:GetParent()
+  Demo_GuildChosen = row:GetCustomDataAsGuid()
+  ODS("[Demo] the guild page chooses " .. row:GetControl("FRM_NAME"):GetStaticText():GetStr() .. "\n", false, 0)
+end
+
+function Demo_KickGuildMember()
+  if Demo_GuildChosen ~= nil then Send_GuildKickUser(Demo_GuildChosen) end
 end

@@ -107,6 +107,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kItemWork.Register(m_kWorld);
   m_kCommunity.Register(m_kWorld);
+  m_kGuild.Register(m_kWorld);
   m_kTrade.Register(m_kWorld);
   m_kCards.Register(m_kWorld);
   m_kPvPLobby.Register(m_kWorld);

@@ -36,6 +36,7 @@
 #include "tools/testserver/Community.h"
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoBook.h"
+#include "tools/testserver/DemoGuild.h"
 #include "tools/testserver/DemoInventory.h"
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMiniMap.h"
@@ -219,6 +220,7 @@ class LoginRoad {
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
   Community m_kCommunity{m_kAccounts};
+  DemoGuild m_kGuild{m_kAccounts};
   DemoTrade m_kTrade{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt, m_kBags, m_kPurse};
   DemoCards m_kCards{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt};
   PvPLobby m_kPvPLobby{m_kClock};

@@ -23,3 +23,5 @@ bool CommunityChatPort::RecvApplicant(Kt::Stream& packet) {
 void CommunityChatPort::RecvApplicantRemoved(const Kt::GUID& applicant) {
   QdClientGuildMgr::Instance().RemoveApplicant(applicant);
 }
+
+QdInventory* CommunityChatPort::GetGuildInventory() { return QdClientGuildMgr::Instance().GuildInventoryToChange(); }

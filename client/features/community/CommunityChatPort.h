@@ -1,6 +1,6 @@
 #pragma once
-// The chat port with the guild's applicants and the player's own guild
-// application kept by the guild manager.
+// The chat port with the guild's applicants, the player's own guild
+// application and the guild inventory kept by the guild manager.
 #include "client/features/chat/ChatPort.h"
 
 class CommunityChatPort : public ChatPort {
@@ -11,4 +11,5 @@ class CommunityChatPort : public ChatPort {
   // An applicant already listed stays as it was.
   bool RecvApplicant(Kt::Stream& packet) override;
   void RecvApplicantRemoved(const Kt::GUID& applicant) override;
+  QdInventory* GetGuildInventory() override;
 };

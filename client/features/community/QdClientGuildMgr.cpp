@@ -14,6 +14,7 @@
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/EmporiaJoinButton.h"
 #include "client/features/community/GuildApplicantTab.h"
+#include "client/features/community/GuildLog.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/script/InterfaceText.h"
@@ -90,11 +91,6 @@ void RefreshEmporiaJoinButton(uint8_t state) {
 }
 
 bool IsGuildNotifyOn() { return QdOption::Instance().GetValue("ETC", "NOTIFY_GUILD") != 0; }
-
-void GuildLog(const std::wstring& kText) {
-  SChatLog kLine(11);
-  QdChatMgrClient::Instance().AddLogMessage(kLine, kText, true, 0, 1, 0, 0);
-}
 
 // The line for a member coming online or going offline; empty otherwise.
 std::wstring PresenceText(const SGuildMember& before, const SGuildMember& after) {
@@ -180,7 +176,7 @@ bool QdClientGuildMgr::ReqCreateGuild() {
 bool QdClientGuildMgr::ReqPreCreateGuild(const std::wstring& name) {
   if (name.empty()) return false;
   if (IsRefusedGuildName(name)) {
-    GuildLog(TTW(700106));
+    GuildLog::Text(700106);
     return false;
   }
   m_kTempGuildName = name;
@@ -193,7 +189,7 @@ bool QdClientGuildMgr::ReqJoinGuildByGuid(const Kt::GUID& character) {
   Kt::GUID own;
   if (IActionWorld::GetCurrentActionWorld() == nullptr) return false;
   if (!IPilotRegistry::CurrentPlayerGuid(own)) {
-    GuildLog(TTW(700083));
+    GuildLog::Text(700083);
     return false;
   }
   Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(4));
@@ -206,7 +202,7 @@ bool QdClientGuildMgr::ReqJoinGuildByName(const std::wstring& name) {
   const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
   const IActionPilot* player = registry != nullptr ? registry->GetPlayerPilot() : nullptr;
   if (player != nullptr && player->GetName() == name) {
-    GuildLog(TTW(700083));
+    GuildLog::Text(700083);
     return false;
   }
   Kt::Stream kPacket(PT_GUILD_COMMAND, static_cast<uint8_t>(5));
@@ -216,11 +212,11 @@ bool QdClientGuildMgr::ReqJoinGuildByName(const std::wstring& name) {
 
 bool QdClientGuildMgr::SendInvite(Kt::Stream& packet, const std::wstring& name) {
   if (IsInviteRefusedHere()) {
-    GuildLog(TTW(400845));
+    GuildLog::Text(400845);
     return false;
   }
   if (!g_kNetwork.SendPacket(packet)) return false;
-  GuildLog(FormatTTW(700078, 0, name.c_str()));
+  GuildLog::Line(FormatTTW(700078, 0, name.c_str()));
   return true;
 }
 
@@ -258,7 +254,7 @@ bool QdClientGuildMgr::ReqKickUser(const Kt::GUID& character) {
   Kt::GUID own;
   if (!HaveGuild() || !IPilotRegistry::CurrentPlayerGuid(own)) return false;
   if (character == own) {
-    GuildLog(TTW(700081));
+    GuildLog::Text(700081);
     return false;
   }
   SGuildMember member;
@@ -433,7 +429,7 @@ void QdClientGuildMgr::StoreMember(const Kt::GUID& key, const SGuildMember& memb
       QdChatMgrClient::Instance().AddNotifyConnect(NOTICE_LOGIN, member.name, member.classNo, mark, member.character);
     });
   }
-  if (!kText.empty()) told.emplace_back([kText] { GuildLog(kText); });
+  if (!kText.empty()) told.emplace_back([kText] { GuildLog::Line(kText); });
 }
 
 bool QdClientGuildMgr::AddGuildBrief(const SGuildBrief& brief) {

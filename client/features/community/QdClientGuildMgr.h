@@ -80,6 +80,8 @@ class QdClientGuildMgr {
   const SGuildMercenarySetting& GetMercenarySetting() const { return m_kMercenarySetting; }
   const QdMySkill& GetGuildSkills() const { return m_kSkills; }
   const QdInventory& GetGuildInventory() const { return m_kInventory; }
+  // The guild inventory to change in place; null while the guild has none.
+  QdInventory* GuildInventoryToChange() { return HaveGuildInventory() ? &m_kInventory : nullptr; }
   // The page the guild inventory window shows (21 to 24); 0 without it.
   void SetGuildInventoryView(int32_t kind) { m_iInventoryView = kind; }
   int32_t GetGuildInventoryView() const { return m_iInventoryView; }
@@ -166,7 +168,9 @@ class QdClientGuildMgr {
   // the chat, boxes, server and windows goes out after the lock is
   // released, the guild window redrawn last, and true returned when it was
   // handled. Commands the client leaves to others and answers that end
-  // early return false with nothing changed, told or redrawn.
+  // early return false with nothing changed, told or redrawn; a guild
+  // inventory change that cannot be applied returns false unredrawn once
+  // the inventory is asked for again.
   bool Recv_GuildAnswer(Kt::Stream& stream);
   // Set while the player's own guild data is asked for and not yet here.
   bool IsBusy() const { return m_bBusy; }
@@ -217,6 +221,26 @@ class QdClientGuildMgr {
   // window on that tab.
   bool RecvInventoryOpen(Kt::Stream& stream);
   bool RecvNoticeAnswer(uint8_t result, Kt::Stream& stream);
+  // A new guild (1), or the guild NPC's answer to the name check (21) or
+  // the creation test (34).
+  bool RecvCreateAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
+  // A character joined the guild: the player's own join asks for the
+  // guild's data; another member is added.
+  bool RecvJoinAnswer(uint8_t result, Kt::Stream& stream);
+  // A character left the guild, was expelled or the guild was destroyed:
+  // the player's own exit clears the guild and closes its windows.
+  bool RecvExitAnswer(uint8_t command, uint8_t result, Kt::Stream& stream);
+  void ExitOwnGuild(uint8_t command, const Kt::GUID& character);
+  // The emporia challenge: the emporia record, then what it costs and until
+  // when it may be made.
+  bool RecvEmporiaChallenge(uint8_t result, Kt::Stream& stream);
+  // The guild's new level, told with its sound and particle.
+  bool RecvLevelUp(uint8_t result, Kt::Stream& stream);
+  // The guild inventory's slot tables and authorities once it is made.
+  bool RecvInventoryCreated(uint8_t result, Kt::Stream& stream);
+  // Item changes to the guild inventory; a change that cannot be applied
+  // asks for the inventory again and fails the answer.
+  bool RecvInventoryChange(uint8_t result, Kt::Stream& stream);
   // An invitation to the player (a yes/no box unless the options refuse
   // it) or the answer to the player's.
   bool RecvInviteAnswer(uint8_t result, Kt::Stream& stream);
@@ -279,5 +303,8 @@ class QdClientGuildMgr {
   std::map<Kt::GUID, std::set<Kt::GUID>> m_kPendingBriefs;
   // While a guild answer runs (under the lock), the calls it makes out.
   bool m_bInAnswer = false;
+  // Set by an answer whose calls go out but which is not handled (nothing
+  // is redrawn and false returned).
+  bool m_bAnswerFailed = false;
   std::vector<std::function<void()>> m_kLater;
 };

@@ -8,6 +8,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
+#include "client/actor/QdActor.h"
 #include "client/app/QdOption.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildApplicantTab.h"
@@ -15,6 +16,8 @@
 #include "client/features/community/GuildCommand.h"
 #include "client/features/community/GuildInventoryLog.h"
 #include "client/features/community/GuildInventoryScript.h"
+#include "client/features/community/GuildLog.h"
+#include "client/features/community/GuildPlayer.h"
 #include "client/features/community/GuildSkillBuyList.h"
 #include "client/features/community/GuildTextLimits.h"
 #include "client/features/community/QdClientGuildMgr.h"
@@ -33,7 +36,6 @@
 namespace {
 
 constexpr uint8_t LAST_COMMAND = 56;
-constexpr uint8_t LOG_MODE = 11;
 constexpr uint8_t SETTING_LOG_MODE = 6;
 constexpr uint8_t DONE = 1;
 constexpr uint8_t LIST_UPDATE = 18;
@@ -73,25 +75,6 @@ bool IsUnhandled(uint8_t command) {
   }
 }
 
-// Commands whose answer is not drawn yet: taken as unhandled, so nothing
-// changes and nothing is redrawn.
-bool IsNotShownYet(uint8_t command) {
-  switch (command) {
-    case 1: case 6: case 7: case 13: case 14: case 21: case 28:
-    case 31: case 34: case 47: case 51: case 56:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void Log(const std::wstring& text, uint8_t mode = LOG_MODE) {
-  SChatLog line(mode);
-  QdChatMgrClient::Instance().AddLogMessage(line, text, true, 0, 1, 0, 0);
-}
-
-void LogTT(int32_t number, uint8_t mode = LOG_MODE) { Log(TTW(number), mode); }
-
 // The refusals of a guild skill purchase, by result.
 int32_t SkillRefusalText(uint8_t result) {
   switch (result) {
@@ -109,11 +92,12 @@ int32_t SkillRefusalText(uint8_t result) {
 void ShowLearnedGuildSkill(int32_t skillNo) {
   if (auto* player = dynamic_cast<QdControlUnit*>(IPilotRegistry::CurrentPlayerUnit())) {
     player->GetMySkill().AddSkill(skillNo, 0);
+    GuildPlayer::RebuildSkillTree();
   }
   const CSkillDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
   const wchar_t* name = nullptr;
   if (def != nullptr && GetDefString(def->GetNameNo(), name) && name != nullptr) {
-    LogTT(SKILL_LEARNED_TEXT);
+    GuildLog::Text(SKILL_LEARNED_TEXT);
     std::wstring text = L"{C=0xFFFF0000/}[" + std::wstring(name) + L" " + TTW(SKILL_LEVEL_WORD_TEXT) + L" " +
                         std::to_wstring(def->GetAbil(1)) + L"]";
     text.resize(std::min<size_t>(text.size(), SKILL_TEXT_LIMIT));
@@ -122,6 +106,7 @@ void ShowLearnedGuildSkill(int32_t skillNo) {
     icon.key = static_cast<uint32_t>(skillNo);
     icon.icon = def->GetResNo();
     GuildSkillBuyList::ShowSingleIconResult(icon, text, TTW(SKILL_LEARNED_TEXT), false, nullptr);
+    if (QdActor* actor = GuildPlayer::Actor()) actor->AttachToSound(0, "Guild_Skill_UP", 0.0f, 80.0f, 180.0f);
   }
   XUI::CXUI_Manager* manager = XUI::Globals().manager;
   XUI::CXUI_Wnd* quest = manager != nullptr ? manager->FindOpen(L"FRM_QUEST_FULLSCREEN") : nullptr;
@@ -135,20 +120,22 @@ void ShowLearnedGuildSkill(int32_t skillNo) {
 bool QdClientGuildMgr::Recv_GuildAnswer(Kt::Stream& stream) {
   std::vector<std::function<void()>> told;
   bool handled = false;
+  bool failed = false;
   {
     Kt::CAutoLock kLock(m_kLock);
     m_bInAnswer = true;
+    m_bAnswerFailed = false;
     handled = ReadGuildAnswer(stream);
+    failed = m_bAnswerFailed;
     m_bInAnswer = false;
     if (handled) told.swap(m_kLater);
     m_kLater.clear();
   }
   for (const std::function<void()>& call : told) call();
-  if (handled) {
-    UpdateGuildUI(nullptr);
-    GuildSkillWindow::UpdateGuildSkillUI(nullptr);
-  }
-  return handled;
+  if (!handled || failed) return false;
+  UpdateGuildUI(nullptr);
+  GuildSkillWindow::UpdateGuildSkillUI(nullptr);
+  return true;
 }
 
 void QdClientGuildMgr::Later(std::function<void()> call) {
@@ -168,12 +155,16 @@ bool QdClientGuildMgr::ReadGuildAnswer(Kt::Stream& stream) {
   uint8_t command = 0;
   uint8_t result = 0;
   if (!stream.Pop(command) || !stream.Pop(result)) return false;
-  if (IsUnhandled(command) || IsNotShownYet(command)) return false;
+  if (IsUnhandled(command)) return false;
   return ApplyAnswer(command, result, stream);
 }
 
 bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
   switch (command) {
+    case 1:
+    case 21:
+    case 34:
+      return RecvCreateAnswer(command, result, stream);
     case 2:
     case 55:
       if (result != DONE && result != LIST_UPDATE) return false;
@@ -184,6 +175,12 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return result != DONE || RecvGuildInfo(stream);
     case 4:
       return RecvInviteAnswer(result, stream);
+    case 6:
+      return RecvJoinAnswer(result, stream);
+    case 7:
+    case 13:
+    case 14:
+      return RecvExitAnswer(command, result, stream);
     case 8:
     case 38:
       Later([] { QdChatMgrClient::Instance().ShowMsgBoxLogTT(NO_RIGHT_TEXT); });
@@ -197,6 +194,11 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
     case 25:
     case 26:
       return result != DONE || RecvRename(stream);
+    case 28:
+      return RecvEmporiaChallenge(result, stream);
+    case 31:
+    case 56:
+      return RecvLevelUp(result, stream);
     case 32:
       return RecvSkillAnswer(result, stream);
     case 33:
@@ -223,17 +225,21 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
       return result != DONE || ReadApplicantList(stream);
     case 46:
       return RecvApplicantState(result, stream);
+    case 47:
+      return RecvInventoryCreated(result, stream);
     case 48: {
       std::array<uint8_t, 4> authority{};
       if (!stream.Pop(authority.data(), authority.size())) return false;
       if (result != DONE) return true;
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_IN] = authority[SGuildBasicInfo::AUTHORITY_IN];
       m_kBasicInfo.invAuthority[SGuildBasicInfo::AUTHORITY_OUT] = authority[SGuildBasicInfo::AUTHORITY_OUT];
-      Later([] { LogTT(403406, SETTING_LOG_MODE); });
+      Later([] { GuildLog::Text(403406, SETTING_LOG_MODE); });
       return true;
     }
     case 49:
       return RecvInventoryOpen(stream);
+    case 51:
+      return RecvInventoryChange(result, stream);
     case 52: {
       GuildInventoryLog::SPage page;
       if (!GuildInventoryLog::ReadPage(stream, page)) return false;
@@ -254,7 +260,7 @@ bool QdClientGuildMgr::ApplyAnswer(uint8_t command, uint8_t result, Kt::Stream& 
 bool QdClientGuildMgr::RecvSkillAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
     const int32_t text = SkillRefusalText(result);
-    if (text != 0) Later([text] { LogTT(text); });
+    if (text != 0) Later([text] { GuildLog::Text(text); });
     return true;
   }
   int32_t skillNo = 0;
@@ -327,7 +333,7 @@ bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
 
 bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
-    Later([result] { LogTT(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT); });
+    Later([result] { GuildLog::Text(result == 12 ? 400633 : result == 17 ? 700144 : NO_RIGHT_TEXT); });
     return true;
   }
   std::wstring notice;
@@ -335,7 +341,7 @@ bool QdClientGuildMgr::RecvNoticeAnswer(uint8_t result, Kt::Stream& stream) {
   if (!stream.Pop(notice, GuildTextLimits::kFreeText) || !stream.Pop(character)) return false;
   m_kNotice = notice;
   const std::wstring text = FormatTTWOrEmpty(400632, 0, notice.c_str());
-  if (!text.empty()) Later([text] { Log(text); });
+  if (!text.empty()) Later([text] { GuildLog::Line(text); });
   return true;
 }
 
@@ -355,7 +361,7 @@ bool QdClientGuildMgr::RecvBriefAnswer(uint8_t result, Kt::Stream& stream) {
 
 bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::Stream& stream) {
   if (result == 8) {
-    Later([] { LogTT(NO_RIGHT_TEXT); });
+    Later([] { GuildLog::Text(NO_RIGHT_TEXT); });
     return true;
   }
   if (result != DONE) return true;
@@ -368,13 +374,13 @@ bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::St
   SGuildEntranceSetting entrance;
   if (!entrance.ReadFromPacket(stream)) return false;
   m_kEntranceSetting = entrance;
-  Later([] { LogTT(401085, SETTING_LOG_MODE); });
+  Later([] { GuildLog::Text(401085, SETTING_LOG_MODE); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
   if (result != DONE) {
-    Later([result] { LogTT(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091); });
+    Later([result] { GuildLog::Text(result == 8 ? NO_RIGHT_TEXT : result == 12 ? 700404 : 700091); });
     return true;
   }
   Kt::GUID character;
@@ -395,7 +401,7 @@ bool QdClientGuildMgr::RecvGradeAnswer(uint8_t result, Kt::Stream& stream) {
   std::wstring gradeName;
   if (GetGradeName(grade, gradeName)) {
     const std::wstring text = FormatTTWOrEmpty(400626, 0, member->second.name.c_str(), gradeName.c_str());
-    if (!text.empty()) Later([text] { Log(text); });
+    if (!text.empty()) Later([text] { GuildLog::Line(text); });
   }
   return true;
 }
@@ -427,7 +433,7 @@ bool QdClientGuildMgr::RecvMark(Kt::Stream& stream) {
   if (found != m_kBriefs.end()) found->second.brief.mark = mark;
   Kt::GUID own;
   if (IPilotRegistry::CurrentPlayerGuid(own) && own == character && guild.IsNotNull() && guild == m_kBasicInfo.guild) {
-    Later([] { LogTT(400853); });
+    Later([] { GuildLog::Text(400853); });
   }
   Later([character] { RefreshActorName(character); });
   return true;
@@ -442,7 +448,7 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
     }
     if (QdOption::Instance().GetValue("ETC", "DENY_GUILD") != 0) {
       Later([this, inviter] {
-        LogTT(700117);
+        GuildLog::Text(700117);
         ReqAnswerInvite(inviter, false);
       });
       return true;
@@ -455,7 +461,7 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
     std::wstring name;
     if (!stream.Pop(name, GuildTextLimits::kCharacterName)) return false;
     const std::wstring text = FormatTTWOrEmpty(200129, 0, name.c_str());
-    if (!text.empty()) Later([text] { Log(text); });
+    if (!text.empty()) Later([text] { GuildLog::Line(text); });
     return true;
   }
   if (result == 7) {
@@ -464,16 +470,16 @@ bool QdClientGuildMgr::RecvInviteAnswer(uint8_t result, Kt::Stream& stream) {
     if (HaveEntranceApplication()) ClearEntranceApplication();
     std::wstring text = TTW(700510);
     ReplaceAll(text, L"$HOUR$", Kt::vstring(hours));
-    Later([text] { Log(text); });
+    Later([text] { GuildLog::Line(text); });
     return true;
   }
-  if (const int32_t refusal = InviteRefusalText(result)) Later([refusal] { LogTT(refusal); });
+  if (const int32_t refusal = InviteRefusalText(result)) Later([refusal] { GuildLog::Text(refusal); });
   return true;
 }
 
 bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
   if (result != DONE && result != 3) {
-    Later([result] { LogTT(result == 8 ? NO_RIGHT_TEXT : 700131); });
+    Later([result] { GuildLog::Text(result == 8 ? NO_RIGHT_TEXT : 700131); });
     return true;
   }
   Kt::GUID owner;
@@ -487,7 +493,7 @@ bool QdClientGuildMgr::RecvOwnerChange(uint8_t result, Kt::Stream& stream) {
   SGuildMember member;
   if (GetMemberInfo(owner, member)) {
     const std::wstring text = FormatTTWOrEmpty(700130, 0, member.name.c_str());
-    if (!text.empty()) Later([text] { Log(text); });
+    if (!text.empty()) Later([text] { GuildLog::Line(text); });
   }
   m_kBasicInfo.owner = owner;
   Later([this, guild = m_kBasicInfo.guild] { ReqMemberList(guild); });

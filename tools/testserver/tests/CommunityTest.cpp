@@ -1,12 +1,8 @@
-// Friends, guild and trade on the demo map against the test server over the
+// Friends and trade on the demo map against the test server over the
 // loopback address, bytes written by hand: a friend added by name is told
-// back offline, a name of nobody or the player's own is refused; the
-// player's guild (its GUID read from the map entry's record) is answered
-// with its short record, information, members, applicants and inventory
-// gold, another
-// guild is refused; a trade item request of no open trade is refused as
-// the partner is busy; bodies that do not hold what their type says close
-// the session.
+// back offline, a name of nobody or the player's own is refused; a trade
+// item request of no open trade is refused as the partner is busy; bodies
+// that do not hold what their type says close the session.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -29,7 +25,6 @@ const char* const kCommunityAccountsXml = R"(<?xml version="1.0" encoding="UTF-8
 const Bytes kNoText = {0, 0, 0, 0};
 const Bytes kDemo2 = {0x05, 0, 0, 0, 0x64, 0, 0x65, 0, 0x6D, 0, 0x6F, 0, 0x32, 0};
 const Bytes kAldricName = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
-const Bytes kDawnwatch = {0x09, 0, 0, 0, 0x44, 0, 0x61, 0, 0x77, 0, 0x6E, 0, 0x77, 0, 0x61, 0, 0x74, 0, 0x63, 0, 0x68, 0};
 
 // 50006 command 2 with one entry: no group, no GUID, the name, the rest 0
 // but the link status offline.
@@ -38,8 +33,6 @@ Bytes AddByName(const Bytes& name) {
   return Join(Join(head, name), Join(Join(Bytes(6, 0x00), {0x07}), Bytes(30, 0x00)));
 }
 
-Bytes GuildCommand(uint8_t command, const Bytes& guild) { return Join({0xB5, 0xC3, command}, guild); }
-
 class CommunityTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -47,9 +40,6 @@ class CommunityTest : public testing::Test {
     Bytes entry;
     ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
                               entry));
-    m_kGuild = GuildInEntry(entry, m_kPlayer);
-    ASSERT_EQ(m_kGuild.size(), 16u);
-    ASSERT_NE(m_kGuild, Bytes(16, 0x00));
     ASSERT_TRUE(m_kServer.Logged(" 21262: map ready"));
   }
   bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
@@ -58,7 +48,6 @@ class CommunityTest : public testing::Test {
   RoadClient m_kClient;
   Tesk::SESSION_KEY m_kSession;
   Kt::GUID m_kPlayer;
-  Bytes m_kGuild;
 };
 
 TEST_F(CommunityTest, AFriendAddedByNameIsToldBackOffline) {
@@ -88,68 +77,6 @@ TEST_F(CommunityTest, AFriendOfNobodyOrThePlayerIsRefused) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x56, 0xC3, 0x09, 0x01}));
   EXPECT_TRUE(m_kServer.Logged(" 50006: friend link status 1 not served on the demo map"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
-}
-
-TEST_F(CommunityTest, ThePlayersGuildIsAnsweredWithItsOneMember) {
-  Bytes answer;
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(22, m_kGuild)));
-  ASSERT_TRUE(NextOfType(50102, answer));
-  EXPECT_EQ(answer, Join(Join(Join(Bytes{0xB6, 0xC3, 0x16, 0x01}, m_kGuild), kDawnwatch), {0x00, 0x00}));
-
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(43, m_kGuild)));
-  ASSERT_TRUE(NextOfType(50102, answer));
-  EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x2B, 0x01, 0, 0, 0, 0}));
-
-  // The inventory's gold: none.
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(54, m_kGuild)));
-  ASSERT_TRUE(NextOfType(50102, answer));
-  EXPECT_EQ(answer, (Bytes{0xB6, 0xC3, 0x36, 0x01, 0, 0, 0, 0, 0, 0, 0, 0}));
-
-  // One record of grade names (block 0), then Aldric, the leader (grade
-  // 0), level 3, class 1, on ground 1 of channel 1, no house.
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(2, m_kGuild)));
-  ASSERT_TRUE(NextOfType(50102, answer));
-  const Bytes grades = {0x06, 0, 0, 0, 'L', 0, 'e', 0, 'a', 0, 'd', 0, 'e', 0, 'r', 0,
-                        0x07, 0, 0, 0, 'O', 0, 'f', 0, 'f', 0, 'i', 0, 'c', 0, 'e', 0, 'r', 0,
-                        0x06, 0, 0, 0, 'M', 0, 'e', 0, 'm', 0, 'b', 0, 'e', 0, 'r', 0,
-                        0x06, 0, 0, 0, 'N', 0, 'o', 0, 'v', 0, 'i', 0, 'c', 0, 'e', 0,
-                        0x07, 0, 0, 0, 'R', 0, 'e', 0, 'c', 0, 'r', 0, 'u', 0, 'i', 0, 't', 0};
-  const Bytes player = GuidBytes(m_kPlayer);
-  const Bytes member = Join(Join(Join(player, player), kAldricName),
-                            Join(Join({0x00, 0x03, 0x00, 0x01, 0x01, 0, 0, 0}, Bytes(16, 0x00)), Bytes{1, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(answer, Join(Join(Join(Join(Bytes{0xB6, 0xC3, 0x02, 0x01, 0x01}, m_kGuild), Join({0x00}, grades)),
-                              {0, 0, 0, 0, 0x01, 0, 0, 0}),
-                         member));
-
-  // The information: the guild, Aldric its owner, its name, level 1,
-  // nothing else but the inventory tables' types, the notice.
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(3, m_kGuild)));
-  ASSERT_TRUE(NextOfType(50102, answer));
-  Bytes tables;
-  for (uint8_t type = 1; type <= 20; ++type) tables = Join(tables, {type, 0});
-  const Bytes notice = {0x15, 0, 0, 0, 'W', 0, 'e', 0, 'l', 0, 'c', 0, 'o', 0, 'm', 0, 'e', 0, ' ', 0, 't', 0,
-                        'o', 0, ' ', 0, 'D', 0, 'a', 0, 'w', 0, 'n', 0, 'w', 0, 'a', 0, 't', 0, 'c', 0, 'h', 0, '.', 0};
-  Bytes expected = Join(Join(Join(Bytes{0xB6, 0xC3, 0x03, 0x01}, m_kGuild), player), kDawnwatch);
-  expected = Join(expected, Join({0, 0, 0x01, 0}, Bytes(8 + 1 + 4 + 200 + 8, 0x00)));
-  expected = Join(Join(Join(expected, tables), tables), Bytes(4 + 16 + 1 + 2 + 8 + 8, 0x00));
-  // The emporia record: the Reed Keep, whose battle may be joined (state 1).
-  const Bytes emporia = {0x21, 0x7C, 0x3A, 0x0E, 0x60, 0x1F, 0x5B, 0x4D, 0x13, 0x9A, 0x2E, 0x8C, 0xF7, 0xD6, 0xB4, 0x01,
-                         0x00, 0x01, 0x00, 0, 0, 0, 0, 0, 0, 0, 0};
-  expected = Join(Join(Join(expected, kNoText), notice), emporia);
-  EXPECT_EQ(answer, expected);
-}
-
-TEST_F(CommunityTest, AnotherGuildIsRefusedAndItsShortRecordNotFound) {
-  Bytes other = m_kGuild;
-  other[0] ^= 0xFF;
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(3, other)));
-  EXPECT_TRUE(m_kServer.Logged("refused: not the player's guild"));
-  ASSERT_TRUE(m_kClient.Send(m_kSession, GuildCommand(22, other)));
-  Bytes answer;
-  ASSERT_TRUE(NextOfType(50102, answer));
-  EXPECT_EQ(answer, Join(Bytes{0xB6, 0xC3, 0x16, 0x00}, other));
-  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB5, 0xC3, 0x1F, 0x01}));
-  EXPECT_TRUE(m_kServer.Logged(" 50101: guild command 31 not served on the demo map"));
 }
 
 // 13214: a trade, its sender, no items, no coins, not ready, not from the button.
@@ -186,8 +113,6 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCommunity{"friend command never sent", {0x56, 0xC3, 0x03, 0, 0, 0, 0}},
         HostileCommunity{"friend name past the bytes",
                          Join(Join({0x56, 0xC3, 0x02, 0x01, 0, 0, 0}, kNoText), Join(Bytes(17, 0), {0xFF, 0, 0, 0}))},
-        HostileCommunity{"guild request of a short GUID", {0xB5, 0xC3, 0x03, 0x01, 0x02}},
-        HostileCommunity{"guild request with a byte after it", Join({0xB5, 0xC3, 0x02}, Bytes(17, 0x00))},
         HostileCommunity{"trade of eleven items",
                          Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Join({0x0B, 0, 0, 0}, Bytes(60, 0x00)))},
         HostileCommunity{"trade ready of two", Join(Join({0x9E, 0x33}, Bytes(32, 0x11)), Join(Bytes(12, 0), {2, 0}))},

@@ -9,7 +9,10 @@
 #include "client/features/community/CommunityInstall.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "client/net/PacketCaseGroups.h"
+#include "client/net/PacketRouter.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IChatPort.h"
 #include "client/net/ports/ICommunityPort.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -260,6 +263,42 @@ TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) 
     ticked += button->GetCheckState() ? '1' : '0';
   }
   EXPECT_EQ(ticked, "0100");
+}
+
+}  // namespace
+
+namespace {
+
+// 19902 through the program's packet case: the installed chat port hands it
+// the guild manager's own inventory once the guild has one, and the slots
+// it adds stay there.
+TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory) {
+  IChatPort* saved = Ports().chat;
+  InstallCommunity();
+  // Result 0, extension kind 0x0095..., type 1, 3 slots more.
+  const std::string extension = "00 00 00 00 00 00 00 00 00 00 95 00 01 00 00 00 03";
+  PacketRouter router;
+  ASSERT_TRUE(RegisterPacketCaseGroups(router));
+  const PacketCase extend = router.Find(19902);
+  ASSERT_NE(extend, nullptr);
+  const auto dispatch = [extend](const std::string& hex) {
+    Kt::Stream packet = Packet(hex);
+    return extend(19902, packet);
+  };
+  Own("00 00 00 00", "00 00 00 00 00 00 00 00");
+  // No inventory made yet: nothing to extend.
+  EXPECT_EQ(Ports().chat->GetGuildInventory(), nullptr);
+  EXPECT_FALSE(dispatch(extension));
+  // Made with type 1 lacking 12 of its 36 slots.
+  Kt::Stream made = Packet("2F 01 01 0C " + friendtest::Zeros(38 + 40 + 4));
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_GuildAnswer(made));
+  const QdInventory& inventory = QdClientGuildMgr::Instance().GetGuildInventory();
+  ASSERT_EQ(inventory.GetMaxIDX(1), 24);
+  manager->Activate(L"SFRM_GUILD_INVENTORY", false, L"");
+  EXPECT_EQ(Ports().chat->GetGuildInventory(), &inventory);
+  EXPECT_TRUE(dispatch(extension));
+  EXPECT_EQ(inventory.GetMaxIDX(1), 27);
+  Ports().chat = saved;
 }
 
 }  // namespace

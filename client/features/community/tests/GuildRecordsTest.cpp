@@ -49,9 +49,6 @@ TEST(GuildRecordTextsTest, ATextPastItsFieldsSizeFailsTheRead) {
     std::function<std::string(const std::string& text)> bytes;
     bool (*read)(Kt::Stream&);
   } cases[] = {
-      // Character, name, grade, level, class, location, channel, house.
-      {"member name", 20, [](const std::string& text) { return Guid("11") + text + "01 07 00 03 " + Zeros(20 + 2 + 6); },
-       &ReadRecord<SGuildMember>},
       {"guild name", 10, [](const std::string& text) { return Guid("99") + text + "05 00"; }, &ReadRecord<SGuildBrief>},
       {"advertising text", 1024,
        [](const std::string& text) { return "01 14 00 0A 00 00 00 00 00 00 00 F4 01 00 00 00 00 00 00 " + text; },
@@ -71,6 +68,26 @@ TEST(GuildRecordTextsTest, ATextPastItsFieldsSizeFailsTheRead) {
     Kt::Stream longer = Packet(c.bytes(Units(c.most + 1)));
     EXPECT_FALSE(c.read(longer)) << c.what;
   }
+}
+
+// A member's name has no field of fixed size: a long one reads whole, and
+// one past the bytes left still fails.
+TEST(GuildRecordTextsTest, AMembersNameIsReadWhateverItsLength) {
+  // Character, name, grade, level, class, location, channel, house.
+  const auto member = [](const std::string& text) { return Guid("11") + text + "01 07 00 03 " + Zeros(20 + 2 + 6); };
+  for (const size_t units : {size_t{20}, size_t{21}, size_t{300}}) {
+    Kt::Stream packet = Packet(member(Units(units)));
+    SGuildMember read;
+    ASSERT_TRUE(read.ReadFromPacket(packet)) << units;
+    EXPECT_EQ(read.name, std::wstring(units, L'A'));
+    EXPECT_EQ(read.level, 7);
+    EXPECT_EQ(packet.RemainSize(), 0u);
+  }
+  // The count claims 127 units, more than the bytes left hold.
+  Kt::Stream cut = Packet(member("7F 00 00 00 41 00 "));
+  SGuildMember kept;
+  EXPECT_FALSE(kept.ReadFromPacket(cut));
+  EXPECT_TRUE(kept.name.empty());
 }
 
 TEST(GuildEntranceSettingTest, ReadsAndWritesItsWireForm) {
