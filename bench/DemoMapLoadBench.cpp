@@ -6,7 +6,9 @@
 // world pass, on the recording backend) against the frame of an empty
 // world; the frame of the map with the player, the second player and ten
 // slimes, each made from its definition as the client makes it, against the
-// same empty world's frame; and a frame of that world during a fight
+// same empty world's frame; the frame of the map with fighters and slimes
+// standing (their character controllers on its ground) against the map's
+// frame alone; and a frame of that world during a fight
 // (fighters and slimes of the demo's models on it, each with its gauge over
 // its head, shown and placed and drawn as the UI scene does, twenty slimes
 // biting with their damage numbers and flashes) against the frame of the
@@ -233,8 +235,9 @@ bool AddDemoUnits(WorldFrames& kFrames) {
   return bAdded;
 }
 
+// The frames' figure as the baseline named pcRecordAs too, when given.
 void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, const char* pcBaseline,
-                    bool bUnits = false) {
+                    bool bUnits = false, const char* pcRecordAs = nullptr) {
   WorldFrames kFrames(kDescription);
   if (!kFrames.IsLoaded()) {
     state.SkipWithError("the world did not load");
@@ -251,6 +254,7 @@ void RunWorldFrames(benchmark::State& state, const TiXmlElement& kDescription, c
     bench::RecordBaseline("empty world frame", state, timer);
   else
     bench::ReportRatio(pcBaseline, state, timer);
+  if (pcRecordAs != nullptr) bench::RecordBaseline(pcRecordAs, state, timer);
 }
 
 // The fight on the map: fighters and slimes of the demo's models in a ring
@@ -417,7 +421,7 @@ void BM_DemoMapWorldFrame(benchmark::State& state) {
     state.SkipWithError("the map's description could not be read");
     return;
   }
-  RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame");
+  RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame", false, "map frame");
 }
 BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
@@ -453,6 +457,7 @@ void RunMapFightFrames(benchmark::State& state, bool bFighting) {
   for (auto _ : state) Frame();
   if (!bFighting) {
     bench::RecordBaseline("idle map frame", state, timer);
+    bench::ReportRatio("map frame", state, timer);
     return;
   }
   bench::ReportRatio("idle map frame", state, timer);

@@ -44,6 +44,15 @@ target_include_directories(vaelorn_litehtml SYSTEM INTERFACE ${LITEHTML_INCLUDE_
 target_compile_definitions(vaelorn_litehtml INTERFACE LITEHTML_UTF8)
 target_link_libraries(vaelorn_litehtml INTERFACE ${LITEHTML_LIBRARY} ${GUMBO_LIBRARY})
 
+# The physics stand-in's collision queries (libbullet-dev): its broad phase
+# and triangle trees, in single precision; nothing of its dynamics.
+find_path(BULLET_INCLUDE_DIR btBulletCollisionCommon.h PATH_SUFFIXES bullet REQUIRED)
+find_library(BULLET_COLLISION_LIBRARY BulletCollision REQUIRED)
+find_library(BULLET_LINEAR_MATH_LIBRARY LinearMath REQUIRED)
+add_library(vaelorn_bullet INTERFACE)
+target_include_directories(vaelorn_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIR})
+target_link_libraries(vaelorn_bullet INTERFACE ${BULLET_COLLISION_LIBRARY} ${BULLET_LINEAR_MATH_LIBRARY})
+
 find_path(LOKI_INCLUDE_DIR loki/Singleton.h REQUIRED)
 find_library(LOKI_LIBRARY loki REQUIRED)
 add_library(vaelorn_loki INTERFACE)

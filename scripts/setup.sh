@@ -16,6 +16,7 @@ packages=(
   liblitehtml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   minetest-data libassimp-dev libvorbis-dev
+  libbullet-dev
 )
 
 # A locale with a decimal comma, for the tests of number reading that must

@@ -35,12 +35,14 @@ bool NxActor::Writable(const char* call) const {
 void NxActor::setGlobalPose(const NxMat34& pose) {
   if (!Writable("NxActor::setGlobalPose")) return;
   m_pose = pose;
+  ShapesMoved();
   PhysicsStandIn::Record({"NxActor::setGlobalPose", this, {pose.t.x, pose.t.y, pose.t.z}});
 }
 
 void NxActor::setGlobalOrientationQuat(const NxQuat& q) {
   if (!Writable("NxActor::setGlobalOrientationQuat")) return;
   m_pose.M = NxMat33::fromQuat(q);
+  ShapesMoved();
   PhysicsStandIn::Record({"NxActor::setGlobalOrientationQuat", this, {q.w, q.x, q.y, q.z}});
 }
 
@@ -106,9 +108,15 @@ void NxActor::ApplyKinematicTarget() {
   if (!m_hasTarget) return;
   m_pose = m_target;
   m_hasTarget = false;
+  ShapesMoved();
 }
 
 void NxActor::StepTo(const NxVec3& position, const NxVec3& velocity) {
   m_pose.t = position;
   m_body.linearVelocity = velocity;
+  ShapesMoved();
+}
+
+void NxActor::ShapesMoved() {
+  for (const auto& shape : m_shapes) shape->Moved();
 }

@@ -63,6 +63,8 @@ class NxActor {
 
  private:
   bool Writable(const char* call) const;
+  // Keeps the scene's index of the shapes at the new pose.
+  void ShapesMoved();
 
   NxScene& m_scene;
   std::string m_name;

@@ -47,11 +47,7 @@ NxShape* NxController::Blocker(const NxExtendedVec3& position, NxU32 activeGroup
   capsule.p0 = centre - NxVec3(0, 0, m_desc.height / 2);
   capsule.p1 = centre + NxVec3(0, 0, m_desc.height / 2);
   capsule.radius = m_desc.radius;
-  NxShape* found[16];
-  NxU32 count = m_scene.overlapCapsuleShapes(capsule, NX_ALL_SHAPES, 16, found, nullptr, activeGroups, groupsMask);
-  for (NxU32 i = 0; i < count && i < 16; ++i)
-    if (&found[i]->getActor() != m_actor && !found[i]->getFlag(NX_SF_DISABLE_COLLISION)) return found[i];
-  return nullptr;
+  return m_scene.FirstBlocker(capsule, activeGroups, groupsMask, m_actor);
 }
 
 void NxController::Report(NxShape& shape, const NxVec3& direction, NxF32 length) {

@@ -1,7 +1,11 @@
 #include "platform/physics/NxCookedMesh.h"
 
+#include "platform/physics/MeshTree.h"
 #include "platform/physics/NxMeshDesc.h"
 #include "platform/physics/NxStream.h"
+
+NxCookedMesh::NxCookedMesh() = default;
+NxCookedMesh::~NxCookedMesh() = default;
 
 bool NxCookedMesh::Cook(Kind kind, const NxSimpleTriangleMesh& desc, NxStream& stream) {
   if (!desc.isValid() || desc.numVertices > MAX_VERTICES || desc.numTriangles > MAX_TRIANGLES) return false;
@@ -15,6 +19,7 @@ bool NxCookedMesh::Cook(Kind kind, const NxSimpleTriangleMesh& desc, NxStream& s
 }
 
 bool NxCookedMesh::Read(Kind kind, const NxStream& stream) {
+  m_tree.reset();
   if (stream.readDword() != MAGIC || stream.readDword() != VERSION || stream.readDword() != kind) return false;
   m_flags = stream.readDword();
   NxU32 vertexCount = stream.readDword();
@@ -36,7 +41,9 @@ bool NxCookedMesh::Read(Kind kind, const NxStream& stream) {
     if (index >= vertexCount) return false;
     m_triangles.push_back(index);
   }
-  return stream.readDword() == MAGIC;
+  if (stream.readDword() != MAGIC) return false;
+  m_tree = std::make_unique<MeshTree>(m_vertices, m_triangles);
+  return true;
 }
 
 bool NxCookedMesh::saveToDesc(NxSimpleTriangleMesh& desc) const {

@@ -23,6 +23,16 @@ bool MaskPasses(const NxGroupsMask& shape, const NxGroupsMask* filter) {
          (shape.bits3 & filter->bits3);
 }
 
+ShapeBounds VolumeBounds(const NxSphere& sphere) { return ShapeBounds::Around({sphere.center}, sphere.radius); }
+
+ShapeBounds VolumeBounds(const NxBox& box) {
+  return ShapeBounds::Of(NxMat34{box.rot, box.center}, -box.extents, box.extents);
+}
+
+ShapeBounds VolumeBounds(const NxCapsule& capsule) {
+  return ShapeBounds::Around({capsule.p0, capsule.p1}, capsule.radius);
+}
+
 }  // namespace
 
 NxScene::NxScene(NxPhysicsSDK& sdk, const NxSceneDesc& desc) : userData(desc.userData), m_sdk(sdk), m_desc(desc) {
@@ -253,7 +263,7 @@ void NxScene::ReportTriggers() {
       if (!(trigger->getFlag(NX_TRIGGER_ON_ENTER) || trigger->getFlag(NX_TRIGGER_ON_LEAVE) ||
             trigger->getFlag(NX_TRIGGER_ON_STAY)))
         continue;
-      for (NxShape* other : Candidates(NX_ALL_SHAPES, 0xFFFFFFFF, nullptr))
+      for (NxShape* other : Candidates(m_index.Near(trigger->Bounds()), NX_ALL_SHAPES, 0xFFFFFFFF, nullptr))
         if (&other->getActor() != actor && trigger->OverlapsShape(*other)) current.insert({trigger, other});
     }
   }
@@ -299,19 +309,23 @@ const NxSceneStats2* NxScene::getStats2() const {
   return &none;
 }
 
-std::vector<NxShape*> NxScene::Candidates(NxShapesType shapeType, NxU32 groups, const NxGroupsMask* mask) const {
-  std::vector<NxShape*> found;
-  for (NxActor* actor : m_actors) {
-    NxU32 kind = actor->isDynamic() ? NX_DYNAMIC_SHAPES : NX_STATIC_SHAPES;
-    if (!(shapeType & kind)) continue;
-    NxShape* const* shapes = actor->getShapes();
-    for (NxU32 i = 0; i < actor->getNbShapes(); ++i) {
-      NxShape* shape = shapes[i];
-      if (shape->getGroup() < 32 && (groups >> shape->getGroup()) & 1 && MaskPasses(shape->getGroupsMask(), mask))
-        found.push_back(shape);
-    }
-  }
-  return found;
+std::vector<NxShape*> NxScene::Candidates(std::vector<NxShape*> shapes, NxShapesType shapeType, NxU32 groups,
+                                          const NxGroupsMask* mask) const {
+  auto refused = [&](const NxShape* shape) {
+    const NxU32 kind = shape->getActor().isDynamic() ? NX_DYNAMIC_SHAPES : NX_STATIC_SHAPES;
+    return !(shapeType & kind) || shape->getGroup() >= 32 || !((groups >> shape->getGroup()) & 1) ||
+           !MaskPasses(shape->getGroupsMask(), mask);
+  };
+  shapes.erase(std::remove_if(shapes.begin(), shapes.end(), refused), shapes.end());
+  return shapes;
+}
+
+NxShape* NxScene::FirstBlocker(const NxCapsule& capsule, NxU32 activeGroups, const NxGroupsMask* groupsMask,
+                               const NxActor* own) const {
+  for (NxShape* shape : Candidates(m_index.Near(VolumeBounds(capsule)), NX_ALL_SHAPES, activeGroups, groupsMask))
+    if (&shape->getActor() != own && !shape->getFlag(NX_SF_DISABLE_COLLISION) && shape->Overlaps(capsule))
+      return shape;
+  return nullptr;
 }
 
 NxShape* NxScene::raycastClosestShape(const NxRay& ray, NxShapesType shapeType, NxRaycastHit& hit, NxU32 groups,
@@ -321,7 +335,7 @@ NxShape* NxScene::raycastClosestShape(const NxRay& ray, NxShapesType shapeType, 
                           {ray.orig.x, ray.orig.y, ray.orig.z, ray.dir.x, ray.dir.y, ray.dir.z, maxDist}});
   if (!Idle("NxScene::raycastClosestShape")) return nullptr;
   NxShape* closest = nullptr;
-  for (NxShape* shape : Candidates(shapeType, groups, groupsMask)) {
+  for (NxShape* shape : Candidates(m_index.Along(ray, maxDist), shapeType, groups, groupsMask)) {
     NxRaycastHit candidate;
     if (shape->Raycast(ray, maxDist, candidate) && (!closest || candidate.distance < hit.distance)) {
       hit = candidate;
@@ -339,7 +353,7 @@ NxU32 NxScene::raycastAllShapes(const NxRay& ray, NxUserRaycastReport& report, N
                           {ray.orig.x, ray.orig.y, ray.orig.z, ray.dir.x, ray.dir.y, ray.dir.z, maxDist}});
   if (!Idle("NxScene::raycastAllShapes")) return 0;
   NxU32 count = 0;
-  for (NxShape* shape : Candidates(shapeType, groups, groupsMask)) {
+  for (NxShape* shape : Candidates(m_index.Along(ray, maxDist), shapeType, groups, groupsMask)) {
     NxRaycastHit hit;
     if (!shape->Raycast(ray, maxDist, hit)) continue;
     ++count;
@@ -356,7 +370,7 @@ NxU32 NxScene::Overlap(const char* call, const Volume& volume, NxShapesType shap
   PhysicsStandIn::Record({call, this, {float(shapeType), float(nbShapes), float(activeGroups)}});
   if (!Idle(call)) return 0;
   std::vector<NxShape*> hits;
-  for (NxShape* shape : Candidates(shapeType, activeGroups, mask))
+  for (NxShape* shape : Candidates(m_index.Near(VolumeBounds(volume)), shapeType, activeGroups, mask))
     if (shape->Overlaps(volume)) hits.push_back(shape);
   for (NxU32 i = 0; shapes && i < std::min<NxU32>(nbShapes, hits.size()); ++i) shapes[i] = hits[i];
   if (callback && !hits.empty()) callback->onEvent(static_cast<NxU32>(hits.size()), hits.data());

@@ -10,6 +10,7 @@
 #include "platform/physics/NxGeometry.h"
 #include "platform/physics/NxSceneDesc.h"
 #include "platform/physics/NxSceneStats.h"
+#include "platform/physics/ShapeIndex.h"
 
 class NxActor;
 class NxJoint;
@@ -107,6 +108,14 @@ class NxScene {
                              NxUserEntityReport<NxShape*>* callback, NxU32 activeGroups = 0xFFFFFFFF,
                              const NxGroupsMask* groupsMask = nullptr, bool accurateCollision = false) const;
 
+  // The first shape, in the order they were made, of another actor than
+  // the one given that the capsule overlaps and that collides: what stops
+  // a character controller. Not a call of the interface: not recorded.
+  NxShape* FirstBlocker(const NxCapsule& capsule, NxU32 activeGroups, const NxGroupsMask* groupsMask,
+                        const NxActor* own) const;
+  // The broad phase the scene's shapes keep themselves in.
+  ShapeIndex& Index() { return m_index; }
+
   void* userData = nullptr;
 
  private:
@@ -115,7 +124,10 @@ class NxScene {
   void ReportTriggers();
   // Forgets the trigger pairs of the actor's shapes.
   void ForgetTriggerPairs(const NxActor& actor);
-  std::vector<NxShape*> Candidates(NxShapesType shapeType, NxU32 groups, const NxGroupsMask* mask) const;
+  // Shapes of the kinds, groups and mask among those found near a volume or
+  // along a ray, in the order they were made.
+  std::vector<NxShape*> Candidates(std::vector<NxShape*> shapes, NxShapesType shapeType, NxU32 groups,
+                                   const NxGroupsMask* mask) const;
   template <typename Volume>
   NxU32 Overlap(const char* call, const Volume& volume, NxShapesType shapeType, NxU32 nbShapes, NxShape** shapes,
                 NxUserEntityReport<NxShape*>* callback, NxU32 activeGroups, const NxGroupsMask* mask) const;
@@ -138,4 +150,5 @@ class NxScene {
   NxReal m_elapsed = 0;
   NxReal m_accumulated = 0;
   NxSceneStats m_stats;
+  ShapeIndex m_index;
 };

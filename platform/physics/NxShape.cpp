@@ -1,7 +1,11 @@
 #include "platform/physics/NxShape.h"
 
+#include <cmath>
+
+#include "platform/physics/MeshTree.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxConvexMesh.h"
+#include "platform/physics/NxScene.h"
 #include "platform/physics/NxTriangleMesh.h"
 
 namespace {
@@ -10,6 +14,7 @@ void UseMesh(NxCookedMesh* mesh, ShapeGeometry& geometry) {
   mesh->AddShapeUse();
   geometry.vertices = &mesh->Vertices();
   geometry.triangles = &mesh->Triangles();
+  geometry.tree = mesh->Tree();
 }
 
 }  // namespace
@@ -53,14 +58,47 @@ NxShape::NxShape(NxActor& actor, const NxShapeDesc& desc)
     default:
       break;
   }
+  m_actor.getScene().Index().Add(*this);
 }
 
 NxShape::~NxShape() {
+  m_actor.getScene().Index().Remove(*this);
   if (m_convexMesh) m_convexMesh->RemoveShapeUse();
   if (m_triangleMesh) m_triangleMesh->RemoveShapeUse();
 }
 
 NxMat34 NxShape::getGlobalPose() const { return m_actor.getGlobalPose() * m_localPose; }
+
+void NxShape::setLocalPose(const NxMat34& pose) {
+  m_localPose = pose;
+  Moved();
+}
+
+void NxShape::Moved() { m_actor.getScene().Index().Move(*this); }
+
+ShapeBounds NxShape::Bounds() const {
+  const NxReal r = std::fabs(m_geometry.radius);
+  NxVec3 reach;
+  switch (m_type) {
+    case NX_SHAPE_SPHERE:
+      reach = NxVec3(r, r, r);
+      break;
+    case NX_SHAPE_BOX:
+      reach = NxVec3(std::fabs(m_geometry.extents.x), std::fabs(m_geometry.extents.y), std::fabs(m_geometry.extents.z));
+      break;
+    case NX_SHAPE_CAPSULE:
+      reach = NxVec3(r, std::fabs(m_geometry.height) / 2 + r, r);
+      break;
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH:
+      // A mesh too large for a tree is searched whole, so never left out.
+      if (!m_geometry.tree || !m_geometry.tree->IsBuilt()) return ShapeBounds();
+      return ShapeBounds::Of(getGlobalPose(), m_geometry.tree->Min(), m_geometry.tree->Max());
+    default:
+      return ShapeBounds();
+  }
+  return ShapeBounds::Of(getGlobalPose(), -reach, reach);
+}
 
 void NxShape::setFlag(NxShapeFlag flag, bool value) {
   if (value)
@@ -94,7 +132,7 @@ bool NxShape::Raycast(const NxRay& ray, NxReal maxDist, NxRaycastHit& hit) const
 }
 
 bool NxShape::Overlaps(const NxSphere& sphere) const {
-  return m_geometry.Distance(getGlobalPose().inverseRT() * sphere.center) <= sphere.radius;
+  return m_geometry.Within(getGlobalPose().inverseRT() * sphere.center, sphere.radius);
 }
 
 bool NxShape::Overlaps(const NxBox& box) const {
@@ -104,7 +142,7 @@ bool NxShape::Overlaps(const NxBox& box) const {
 
 bool NxShape::Overlaps(const NxCapsule& capsule) const {
   NxMat34 toLocal = getGlobalPose().inverseRT();
-  return m_geometry.Distance(NxSegment{toLocal * capsule.p0, toLocal * capsule.p1}) <= capsule.radius;
+  return m_geometry.Within(NxSegment{toLocal * capsule.p0, toLocal * capsule.p1}, capsule.radius);
 }
 
 bool NxShape::OverlapsShape(const NxShape& other) const {

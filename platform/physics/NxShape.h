@@ -5,6 +5,7 @@
 #include "platform/physics/NxGeometry.h"
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/ShapeGeometry.h"
+#include "platform/physics/ShapeIndex.h"
 
 class NxActor;
 class NxCookedMesh;
@@ -19,7 +20,7 @@ class NxShape {
   NxShapeType getType() const { return m_type; }
   NxActor& getActor() const { return m_actor; }
   const NxMat34& getLocalPose() const { return m_localPose; }
-  void setLocalPose(const NxMat34& pose) { m_localPose = pose; }
+  void setLocalPose(const NxMat34& pose);
   NxMat34 getGlobalPose() const;
   NxCollisionGroup getGroup() const { return m_group; }
   void setGroup(NxCollisionGroup group) { m_group = group; }
@@ -44,6 +45,13 @@ class NxShape {
   // this one; false for other kinds.
   bool OverlapsShape(const NxShape& other) const;
 
+  // World bounds of the solid at its pose (planes have none), and its
+  // place in the scene's index, which it follows as it moves.
+  ShapeBounds Bounds() const;
+  ShapeIndexEntry& IndexEntry() { return m_indexEntry; }
+  const ShapeIndexEntry& IndexEntry() const { return m_indexEntry; }
+  void Moved();
+
   void* userData = nullptr;
 
  private:
@@ -58,4 +66,5 @@ class NxShape {
   ShapeGeometry m_geometry;
   NxTriangleMesh* m_triangleMesh = nullptr;
   NxConvexMesh* m_convexMesh = nullptr;
+  ShapeIndexEntry m_indexEntry;
 };

@@ -6,6 +6,11 @@
 #include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxScene.h"
 
+void RecordingPhysicsBackend::Receive(const PhysicsCall& call) {
+  if (m_calls.size() >= 2 * KEPT_CALLS) m_calls.erase(m_calls.begin(), m_calls.begin() + KEPT_CALLS);
+  m_calls.push_back(call);
+}
+
 void RecordingPhysicsBackend::Step(NxScene& scene, NxReal step) {
   NxVec3 gravity = scene.getGravity();
   for (NxActor* actor : scene.Actors()) {

@@ -1,6 +1,8 @@
 #pragma once
-// Keeps a log of every call for tests and steps dynamics by a plain Euler
-// step under the scene's gravity.
+// Keeps a log of the calls for tests and steps dynamics by a plain Euler
+// step under the scene's gravity. The log keeps the newest calls only: the
+// program's queries, every frame for as long as it runs, would otherwise
+// fill its memory.
 #include <string>
 #include <vector>
 
@@ -9,7 +11,10 @@
 
 class RecordingPhysicsBackend : public PhysicsBackend {
  public:
-  void Receive(const PhysicsCall& call) override { m_calls.push_back(call); }
+  // Calls kept at least, and twice as many at most: the oldest go first.
+  static constexpr size_t KEPT_CALLS = size_t(1) << 16;
+
+  void Receive(const PhysicsCall& call) override;
   void Step(NxScene& scene, NxReal step) override;
 
   const std::vector<PhysicsCall>& Calls() const { return m_calls; }

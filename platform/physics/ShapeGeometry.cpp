@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/physics/MeshTree.h"
 #include "platform/physics/NxShapeDesc.h"
+#include "platform/physics/ShapeBounds.h"
 
 namespace {
 
@@ -180,6 +182,32 @@ std::vector<NxVec3> BoxCorners(const NxBox& box) {
 
 }  // namespace
 
+void ShapeGeometry::Corners(NxU32 triangle, NxVec3 corners[3]) const {
+  for (NxU32 k = 0; k < 3; ++k) corners[k] = (*vertices)[(*triangles)[triangle * 3 + k]];
+}
+
+std::vector<NxU32> ShapeGeometry::TrianglesNear(const ShapeBounds& bounds) const {
+  std::vector<NxU32> found;
+  if (!triangles || !vertices) return found;
+  if (bounds.finite && tree && tree->IsBuilt()) {
+    tree->ForEachInBox(bounds.min, bounds.max, [&found](NxU32 triangle) { found.push_back(triangle); });
+    return found;
+  }
+  for (NxU32 i = 0; i + 2 < triangles->size(); i += 3) found.push_back(i / 3);
+  return found;
+}
+
+std::vector<NxU32> ShapeGeometry::TrianglesAlong(const NxRay& ray, NxReal maxDist) const {
+  if (!tree || !tree->IsBuilt()) return TrianglesNear(ShapeBounds());
+  std::vector<NxU32> found;
+  // Only the part of the ray inside the tree's bounds can meet it.
+  NxReal t0 = 0, t1 = std::isnan(maxDist) ? NX_MAX_REAL : maxDist;
+  if (!ShapeBounds::Of(tree->Min(), tree->Max()).Clip(ray, t0, t1)) return found;
+  tree->ForEachAlong(ray.orig + ray.dir * t0, ray.orig + ray.dir * t1,
+                     [&found](NxU32 triangle) { found.push_back(triangle); });
+  return found;
+}
+
 bool ShapeGeometry::Raycast(const NxRay& ray, NxReal maxDist, NxReal& distance, NxVec3& normal,
                             NxU32& face) const {
   NxReal t = NX_MAX_REAL;
@@ -215,15 +243,14 @@ bool ShapeGeometry::Raycast(const NxRay& ray, NxReal maxDist, NxReal& distance, 
       break;
     case NX_SHAPE_CONVEX:
     case NX_SHAPE_MESH:
-      for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
-        const NxVec3& a = (*vertices)[(*triangles)[i]];
-        const NxVec3& b = (*vertices)[(*triangles)[i + 1]];
-        const NxVec3& c = (*vertices)[(*triangles)[i + 2]];
+      for (NxU32 i : TrianglesAlong(ray, maxDist)) {
+        NxVec3 c[3];
+        Corners(i, c);
         NxReal ti;
-        if (RayTriangle(ray, a, b, c, ti) && ti < t) {
+        if (RayTriangle(ray, c[0], c[1], c[2], ti) && (ti < t || (ti == t && hit && i < face))) {
           t = ti;
-          face = static_cast<NxU32>(i / 3);
-          normal = Normalised((b - a).cross(c - a));
+          face = i;
+          normal = Normalised((c[1] - c[0]).cross(c[2] - c[0]));
           hit = true;
         }
       }
@@ -236,7 +263,7 @@ bool ShapeGeometry::Raycast(const NxRay& ray, NxReal maxDist, NxReal& distance, 
   return true;
 }
 
-NxReal ShapeGeometry::Distance(const NxVec3& p) const {
+NxReal ShapeGeometry::SolidDistance(const NxVec3& p) const {
   switch (kind) {
     case NX_SHAPE_PLANE:
       return (planeNormal.dot(p) - planeD) / planeNormal.magnitude();
@@ -248,33 +275,32 @@ NxReal ShapeGeometry::Distance(const NxVec3& p) const {
     }
     case NX_SHAPE_CAPSULE:
       return (p - ClosestOnSegment(p, {0, -height / 2, 0}, {0, height / 2, 0})).magnitude() - radius;
-    case NX_SHAPE_CONVEX:
-    case NX_SHAPE_MESH: {
-      NxReal best = NX_MAX_REAL;
-      for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
-        NxVec3 q = ClosestOnTriangle(p, (*vertices)[(*triangles)[i]], (*vertices)[(*triangles)[i + 1]],
-                                     (*vertices)[(*triangles)[i + 2]]);
-        best = std::min(best, (p - q).magnitude());
-      }
-      return best;
-    }
     default:
       return NX_MAX_REAL;
   }
 }
 
-NxReal ShapeGeometry::Distance(const NxSegment& s) const {
-  if (kind != NX_SHAPE_CONVEX && kind != NX_SHAPE_MESH)
-    return MinimumAlong(s, [this](const NxVec3& p) { return Distance(p); });
-  // Distance to a mesh is convex along the segment only triangle by triangle.
-  NxReal best = NX_MAX_REAL;
-  for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
-    const NxVec3& a = (*vertices)[(*triangles)[i]];
-    const NxVec3& b = (*vertices)[(*triangles)[i + 1]];
-    const NxVec3& c = (*vertices)[(*triangles)[i + 2]];
-    best = std::min(best, MinimumAlong(s, [&](const NxVec3& p) { return (p - ClosestOnTriangle(p, a, b, c)).magnitude(); }));
+bool ShapeGeometry::Within(const NxVec3& p, NxReal distance) const {
+  if (kind != NX_SHAPE_CONVEX && kind != NX_SHAPE_MESH) return SolidDistance(p) <= distance;
+  for (NxU32 i : TrianglesNear(ShapeBounds::Around({p}, distance))) {
+    NxVec3 c[3];
+    Corners(i, c);
+    if ((p - ClosestOnTriangle(p, c[0], c[1], c[2])).magnitude() <= distance) return true;
   }
-  return best;
+  return false;
+}
+
+bool ShapeGeometry::Within(const NxSegment& s, NxReal distance) const {
+  if (kind != NX_SHAPE_CONVEX && kind != NX_SHAPE_MESH)
+    return MinimumAlong(s, [this](const NxVec3& p) { return SolidDistance(p); }) <= distance;
+  // Distance to a mesh is convex along the segment only triangle by triangle.
+  for (NxU32 i : TrianglesNear(ShapeBounds::Around({s.p0, s.p1}, distance))) {
+    NxVec3 c[3];
+    Corners(i, c);
+    auto toTriangle = [&c](const NxVec3& p) { return (p - ClosestOnTriangle(p, c[0], c[1], c[2])).magnitude(); };
+    if (MinimumAlong(s, toTriangle) <= distance) return true;
+  }
+  return false;
 }
 
 bool ShapeGeometry::Overlaps(const NxBox& box) const {
@@ -292,7 +318,7 @@ bool ShapeGeometry::Overlaps(const NxBox& box) const {
       asBox.kind = NX_SHAPE_BOX;
       asBox.extents = box.extents;
       NxSegment axis{toBox * NxVec3(0, -height / 2, 0), toBox * NxVec3(0, height / 2, 0)};
-      return asBox.Distance(axis) <= radius;
+      return asBox.Within(axis, radius);
     }
     case NX_SHAPE_BOX: {
       NxBox own{NxVec3(), extents, NxMat33()};
@@ -304,10 +330,12 @@ bool ShapeGeometry::Overlaps(const NxBox& box) const {
     case NX_SHAPE_MESH: {
       std::vector<NxVec3> corners = BoxCorners(box);
       std::vector<NxVec3> boxAxes{box.rot.column(0), box.rot.column(1), box.rot.column(2)};
+      const ShapeBounds near = ShapeBounds::Around(
+          {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, 0);
       // Filled again for each triangle rather than allocated per triangle.
       std::vector<NxVec3> tri(3), edges(3), face(1);
-      for (size_t i = 0; triangles && vertices && i + 2 < triangles->size(); i += 3) {
-        for (size_t k = 0; k < 3; ++k) tri[k] = (*vertices)[(*triangles)[i + k]];
+      for (NxU32 i : TrianglesNear(near)) {
+        Corners(i, tri.data());
         for (size_t k = 0; k < 3; ++k) edges[k] = tri[(k + 1) % 3] - tri[k];
         face[0] = edges[0].cross(edges[1]);
         if (ConvexSetsOverlap(tri, edges, face, corners, boxAxes, boxAxes)) return true;

@@ -29,24 +29,9 @@ class ControllerTest : public PhysicsFixture {
   NxControllerManager manager;
 };
 
-struct Hits : NxUserControllerHitReport {
-  NxControllerAction onShapeHit(const NxControllerShapeHit& hit) override {
-    ++shapeHits;
-    lastLength = hit.length;
-    directions.push_back(hit.dir);
-    normals.push_back(hit.worldNormal);
-    return NX_ACTION_PUSH;
-  }
-  std::vector<NxVec3> directions;
-  std::vector<NxVec3> normals;
-  NxControllerAction onControllerHit(const NxControllersHit&) override { return NX_ACTION_NONE; }
-  int shapeHits = 0;
-  float lastLength = 0;
-};
-
 TEST_F(ControllerTest, StandsOnTheGroundAndSlidesAlongWalls) {
   Build();
-  Hits hits;
+  ControllerHits hits;
   NxCapsuleControllerDesc desc;
   desc.position = {0, 0, 30};
   desc.callback = &hits;
@@ -90,7 +75,7 @@ TEST_F(ControllerTest, PassesGoUpSidewaysAndDownReportingTheFloorStraightBelow) 
   NxBoxShapeDesc step;
   step.dimensions = NxVec3(5, 100, 4);  // an 8 high step from x = 10 to 20
   AddActor(step, {15, 0, 4});
-  Hits hits;
+  ControllerHits hits;
   NxCapsuleControllerDesc desc;
   desc.position = {0, 0, 25.05};
   desc.callback = &hits;
@@ -123,7 +108,7 @@ TEST_F(ControllerTest, ASlopeReportsItsNormalFromTheDownwardPass) {
   slope.normal = NxVec3(std::sin(angle), 0, std::cos(angle));
   slope.d = 0;
   AddActor(slope, {0, 0, 0});
-  Hits hits;
+  ControllerHits hits;
   NxCapsuleControllerDesc desc;
   desc.position = {0, 0, 40};
   desc.callback = &hits;

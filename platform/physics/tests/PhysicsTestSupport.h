@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/NxController.h"
 #include "platform/physics/NxStream.h"
 #include "platform/physics/NxUserAllocator.h"
 #include "platform/physics/NxUserOutputStream.h"
@@ -50,4 +51,20 @@ class RecordingOutput : public NxUserOutputStream {
   }
   void print(const char* message) override { errors.push_back(message); }
   std::vector<std::string> errors;
+};
+
+// What a controller reports of the shapes it meets, in order.
+struct ControllerHits : NxUserControllerHitReport {
+  NxControllerAction onShapeHit(const NxControllerShapeHit& hit) override {
+    ++shapeHits;
+    lastLength = hit.length;
+    directions.push_back(hit.dir);
+    normals.push_back(hit.worldNormal);
+    return NX_ACTION_PUSH;
+  }
+  NxControllerAction onControllerHit(const NxControllersHit&) override { return NX_ACTION_NONE; }
+  std::vector<NxVec3> directions;
+  std::vector<NxVec3> normals;
+  int shapeHits = 0;
+  float lastLength = 0;
 };

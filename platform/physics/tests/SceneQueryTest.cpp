@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "platform/physics/NxActor.h"
-#include "platform/physics/NxCooking.h"
-#include "platform/physics/NxMeshDesc.h"
 #include "platform/physics/NxShape.h"
 #include "platform/physics/NxTriangleMesh.h"
 #include "platform/physics/tests/PhysicsFixture.h"
@@ -43,20 +41,7 @@ class QueryTest : public PhysicsFixture {
   }
   NxVec3 Position(NxShapeType kind) { return kind == NX_SHAPE_PLANE ? NxVec3() : NxVec3(0, 0, 10); }
 
-  NxTriangleMesh* Square() {
-    NxVec3 points[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-    NxU32 indices[6] = {0, 1, 2, 0, 2, 3};
-    NxTriangleMeshDesc desc;
-    desc.numVertices = 4;
-    desc.numTriangles = 2;
-    desc.points = points;
-    desc.triangles = indices;
-    MemoryStream stream;
-    NxInitCooking();
-    NxCookTriangleMesh(desc, stream);
-    NxCloseCooking();
-    return sdk->createTriangleMesh(stream);
-  }
+  NxTriangleMesh* Square() { return MakeMesh({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3}); }
 };
 
 struct RayCase {
