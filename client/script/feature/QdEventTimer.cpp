@@ -23,6 +23,17 @@ bool IsTimerAccepted(const QdEventTimer::Key& kKey, float fInterval, int32_t iCo
   return !kKey.second.empty() && fInterval != 0.0f && std::isfinite(fInterval) && iCount != 0;
 }
 
+// A timer of its whole count, due one interval from now.
+tagTimerEvent FreshTimerEvent(float fInterval, int32_t iCount, const std::string& kScript) {
+  tagTimerEvent kEvent;
+  kEvent.fInterval = fInterval;
+  kEvent.iCount = iCount;
+  kEvent.kScript = kScript;
+  kEvent.fDueTime = QdEventTimer::Now() + fInterval;
+  kEvent.iLeft = iCount;
+  return kEvent;
+}
+
 }  // namespace
 
 QdEventTimer& QdEventTimer::Instance() {
@@ -48,7 +59,7 @@ bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScr
   if (!IsTimerAccepted(kKey, fInterval, iCount) || kScript.empty()) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, kScript, Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, kScript);
   kEntry.ullSerial = m_ullNextSerial++;
   if (bRunNow) Run(kKey);
   return true;
@@ -59,7 +70,7 @@ bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& 
   if (!IsTimerAccepted(kKey, fInterval, iCount) || kFunction.empty()) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, std::string());
   kEntry.kEvent.kFunction = kFunction;
   kEntry.kEvent.kArgument = kArgument;
   kEntry.ullSerial = m_ullNextSerial++;
@@ -70,7 +81,7 @@ bool QdEventTimer::AddAction(const Key& kKey, float fInterval, std::function<voi
   if (!IsTimerAccepted(kKey, fInterval, iCount) || !fnAction) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, std::string());
   kEntry.kEvent.fnAction = std::move(fnAction);
   kEntry.ullSerial = m_ullNextSerial++;
   return true;
