@@ -42,6 +42,11 @@ bool PopStep(Kt::Stream& kStream, uint8_t step) {
     case 11: return PopCounted<std::vector<std::vector<uint8_t>>>(kStream, maxCount);
     case 12: return PopOne<Kt::GUID>(kStream);
     case 13: return PopOne<Kt::TimeStamp>(kStream);
+    case 14: {
+      // Used as a flag is: a value other than 0 or 1 would show here.
+      bool flag = false;
+      return kStream.Pop(flag) && (flag || !flag);
+    }
     default: {
       uint8_t buffer[64];
       return kStream.Pop(buffer, step & 0x3F);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the sanitizer build, runs one program of each
-# layer repeated in a shuffled order, then every test.
+# Sets up the machine, builds the sanitizer build, checks that the sources
+# the last change touched compile alone as well as in their batch, runs one
+# program of each layer repeated in a shuffled order, then every test.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$root"
 bash scripts/setup.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
+bash scripts/check-alone.sh
 bash scripts/repeat.sh
 status=0
 ctest --preset test -j "$jobs" "$@" || status=$?

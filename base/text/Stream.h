@@ -128,6 +128,14 @@ class Stream {
     rdPos_ += sizeof(T);
     return true;
   }
+  // A flag travels as one byte; any byte but 0 reads as true, so that no
+  // bool holds a value other than 0 or 1.
+  bool Pop(bool& value) {
+    uint8_t byte = 0;
+    if (!Pop(byte)) return false;
+    value = byte != 0;
+    return true;
+  }
   bool Pop(std::wstring& text, uint32_t maxCount = kMaxCount);
   bool Pop(std::string& text, uint32_t maxCount = kMaxCount) {
     uint32_t count = 0;

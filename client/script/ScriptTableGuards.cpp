@@ -41,11 +41,15 @@ int Sort(lua_State* L) {
   return 0;
 }
 
-// A position as the library reads it: an int.
+// A position as the library reads it: an int, truncated toward zero. One no
+// int holds is refused: the library would wrap it (2^31 becomes -2^31) and
+// move some 2^31 elements in one native loop.
 lua_Integer Position(lua_State* L, int index) {
   const lua_Number position = lua_tonumber(L, index);
-  if (!(position > INT_MIN)) return INT_MIN;
-  return position < INT_MAX ? static_cast<lua_Integer>(position) : INT_MAX;
+  const lua_Number below = static_cast<lua_Number>(INT_MIN) - 1;
+  const lua_Number above = static_cast<lua_Number>(INT_MAX) + 1;
+  if (!(position > below && position < above)) luaL_argerror(L, index, "position out of range");
+  return static_cast<lua_Integer>(position);
 }
 
 // Charges the elements the library's function of upvalue 1 moves, then calls it.

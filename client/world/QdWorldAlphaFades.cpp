@@ -3,6 +3,8 @@
 // stands.
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
+#include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiGeometry.h"
 
 void QdWorld::CreateAlphaProcessManager() {
   m_kContAlphaState.clear();

@@ -5,7 +5,9 @@
 #include <strings.h>
 
 #include "engine/render/NiD3DShaderProgram.h"
+#include "engine/render/NiDX9ConstantCache.h"
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiBooleanExtraData.h"
 #include "engine/scene/NiColorExtraData.h"
 #include "engine/scene/NiFloatExtraData.h"

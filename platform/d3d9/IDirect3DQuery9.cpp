@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/d3d9/D3D9Backend.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 HRESULT IDirect3DQuery9::Issue(uint32_t uiFlags) {

@@ -5,12 +5,12 @@
 // stays safe once its manager is gone: it then reports itself finished.
 #include <string>
 
+#include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
 #include "platform/fxruntime/FxEffectHandle.h"
 
 class FxIntegrationContext;
-class NiCamera;
 
 namespace FxStudio {
 class Manager;

@@ -5,6 +5,7 @@
 #include "base/log/InfoLogGroups.h"
 #include "base/memory/CAutoLock.h"
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
 #include "base/util/FileTime.h"
 #include "base/util/TimeUnits.h"
 #include "rules/time/QdGameClock.h"

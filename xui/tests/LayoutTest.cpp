@@ -2,6 +2,7 @@
 #include <string>
 
 #include "XuiFixture.h"
+#include "base/files/XmlText.h"
 #include "testing/TempDir.h"
 #include "xui/base/WndType.h"
 #include "xui/widgets/CXUI_Form.h"
@@ -101,6 +102,26 @@ TEST_F(XuiTest, LayoutFilesAreReadNoFurtherThanTheirEnd) {
   std::unique_ptr<CXUI_Wnd> w(manager->Create(L"F", true, L""));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->ToolTipText(), L"a\nb\nc");
+}
+
+std::string NestedForms(size_t depth) {
+  std::string text = "<XUI>";
+  for (size_t i = 0; i < depth; ++i) text += "<FORM ID=\"F" + std::to_string(i) + "\" W=\"10\" H=\"10\">";
+  for (size_t i = 0; i < depth; ++i) text += "</FORM>";
+  return text + "</XUI>";
+}
+
+// A layout nested past what the XML reading takes is refused as a damaged
+// one before any of it is read, however deep; one just within still opens.
+TEST_F(XuiTest, LayoutsNestedTooDeepAreRefusedUnread) {
+  for (const size_t depth : {Kt::kDeepestXmlNesting, size_t{100000}}) {
+    EXPECT_FALSE(Load(NestedForms(depth))) << depth;
+    EXPECT_EQ(manager->Reader().FindTemplate(L"F0"), nullptr) << depth;
+  }
+  ASSERT_TRUE(Load(NestedForms(Kt::kDeepestXmlNesting - 1)));
+  std::unique_ptr<CXUI_Wnd> w(manager->Create(L"F0", true, L""));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Width(), 10);
 }
 
 TEST_F(XuiTest, GlobalHotKeysBelongToTheManager) {

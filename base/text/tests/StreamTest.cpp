@@ -487,6 +487,23 @@ TEST(StreamTest, RawAndTypedPopsLeaveEverythingOnFailure) {
   EXPECT_EQ(first, 0x0201);
 }
 
+// A flag is one byte on the wire, and a peer may send any byte: each is
+// held as 0 or 1, never as the byte itself.
+TEST(StreamTest, FlagsReadAnyByteAsFalseOrTrue) {
+  Stream in = StreamOf({0x00, 0x01, 0x02, 0xFF, 0x80});
+  for (const uint8_t expected : {0, 1, 1, 1, 1}) {
+    bool flag = expected == 0;
+    ASSERT_TRUE(in.Pop(flag));
+    uint8_t held = 0xAA;
+    std::memcpy(&held, &flag, 1);
+    EXPECT_EQ(held, expected);
+  }
+  bool untouched = true;
+  EXPECT_FALSE(in.Pop(untouched));
+  EXPECT_TRUE(untouched);
+  EXPECT_TRUE(in.ReadFailed());
+}
+
 // A reader that goes on after a failed field can still tell that its
 // record was cut: short pops and bad counts mark the stream until cleared.
 TEST(StreamTest, FailedPopsMarkTheStreamUntilCleared) {

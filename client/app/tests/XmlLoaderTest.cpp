@@ -232,6 +232,30 @@ TEST_F(XmlLoaderTest, ALooseFileThatDoesNotParseIsReportedWithItsParseError) {
   EXPECT_TRUE(kErrors.Contains(std::string("[QdXmlLoader] ") + kDocument.ErrorDesc() + ", ")) << kErrors.Text();
 }
 
+// Quest, realm-quest, event and world files: one nested past what the XML
+// reading takes is reported as one that does not parse, loose or packed,
+// and read no further.
+TEST_F(XmlLoaderTest, AFileNestedTooDeepIsReportedAsOneThatDoesNotParse) {
+  std::string kDeep = "<QUEST>";
+  for (int i = 0; i < 200000; ++i) kDeep += "<REALM_QUEST_EVENT>";
+  WriteXml("deep.xml", kDeep);
+  TiXmlDocument kLoose;
+  apptest::ChannelCapture kLooseErrors(8);
+  EXPECT_FALSE(QdXmlLoader::LoadFile(kLoose, L"deep.xml"));
+  EXPECT_TRUE(kLooseErrors.Contains(std::string("[QdXmlLoader] ") + kLoose.ErrorDesc() + ", "))
+      << kLooseErrors.Text();
+  EXPECT_EQ(kLoose.FirstChild(), nullptr);
+
+  vtest::WriteFile(m_kFolder.Above("xmlsrc/deeppack.xml"), kDeep);
+  Kt::QdDataPackManager::CloseAllPacks();
+  ASSERT_TRUE(apptest::MakePack(m_kFolder.Above(""), "xmlsrc", "XML.DAT"));
+  TiXmlDocument kPacked;
+  apptest::ChannelCapture kPackedErrors(8);
+  EXPECT_FALSE(QdXmlLoader::LoadFile(kPacked, L"deeppack.xml"));
+  EXPECT_TRUE(kPackedErrors.Contains("[QdXmlLoader] failed to loading deeppack.xml(")) << kPackedErrors.Text();
+  EXPECT_EQ(kPacked.FirstChild(), nullptr);
+}
+
 TEST(XmlObjectFactoryTest, ElementNamesAreExactAndActorKindsMatchByTheirStart) {
   QdXmlObjectFactory kFactory;
   kFactory.Register("WORLD", [] { return static_cast<QdIXmlObject*>(new RecordingObject("world")); }, false);

@@ -7,6 +7,7 @@
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/ScriptObject.h"
 #include "client/net/state/LocalPlayer.h"
+#include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/actions/IPilotRegistry.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/GUID.h"
+#include "base/util/Saturate.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/party/PartyClock.h"
 #include "client/net/DispatchLog.h"
@@ -147,12 +148,19 @@ std::wstring NumberText(int32_t iTextNo, uint32_t uiValue) {
   return kText.substr(0, kNoticeLength);
 }
 
-void ShowCodeBox(uint32_t uiCode) {
-  CallScript("CommonMsgBoxByTextTable", static_cast<int32_t>(uiCode) + kResultCodeTexts, 1);
-}
-
 void Dropped(uint16_t usType) {
   DispatchDebugLine("OX quiz packet %u ends early: dropped", static_cast<unsigned>(usType));
+}
+
+// The code's text number is formed wide: a code past every text number is
+// refused, not wrapped onto another text.
+void ShowCodeBox(uint16_t usType, uint32_t uiCode) {
+  const int64_t i64Text = int64_t{uiCode} + kResultCodeTexts;
+  if (!Kt::FitsInt32(i64Text)) {
+    DispatchDebugLine("OX quiz packet %u: code %u names no text: dropped", static_cast<unsigned>(usType), uiCode);
+    return;
+  }
+  CallScript("CommonMsgBoxByTextTable", static_cast<int32_t>(i64Text), 1);
 }
 
 void RecvInvite(Kt::Stream& kPacket) {
@@ -210,7 +218,7 @@ void RecvOXQuizPacket(uint16_t usType, Kt::Stream& kPacket) {
     case 16410:
     case 16420:
       if (!kPacket.Pop(uiValue)) return Dropped(usType);
-      if (uiValue != 0) return ShowCodeBox(uiValue);
+      if (uiValue != 0) return ShowCodeBox(usType, uiValue);
       if (usType == 16420) ShowNotice(TTW(2310), kPlainLabel);
       return;
     default: return;

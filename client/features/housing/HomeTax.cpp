@@ -16,6 +16,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/player/SMyHomeInfo.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
 
 namespace HomeTax {
 

@@ -40,6 +40,8 @@ bool IsNewRaceClass(int32_t iBaseClass) { return iBaseClass == 51 || iBaseClass 
 
 QdSelectStage& QdSelectStage::Instance() { return Kt::TSingleton<QdSelectStage>::Instance(); }
 
+QdSelectStage::QdSelectStage() = default;
+
 QdSelectStage::~QdSelectStage() { Release(); }
 
 bool QdSelectStage::FindCharacter(const Kt::GUID& kGuid, SSelectCharacter& kOut) const {

@@ -31,7 +31,8 @@ class QdSelectStage {
   static constexpr int32_t kBaseSlots = 8;
 
   static QdSelectStage& Instance();
-  QdSelectStage() = default;
+  // Both where the equipment sets' type is complete.
+  QdSelectStage();
   ~QdSelectStage();
   QdSelectStage(const QdSelectStage&) = delete;
   QdSelectStage& operator=(const QdSelectStage&) = delete;

@@ -1,11 +1,13 @@
 // The defence mode's notices and answers, offered by the dispatcher's
 // fallback chain. Each body is read whole before anything changes: one that
 // ends early is logged and dropped, and the type still counts as taken.
+#include <algorithm>
 #include <climits>
 #include <string>
 
 #include "base/text/Stream.h"
 #include "base/text/vstring.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -63,6 +65,11 @@ int32_t FailureText(const SCodeText (&kTable)[N], uint32_t uiCode) {
 
 bool Dropped(uint16_t usType) {
   DispatchDebugLine("defence packet %u ends early: dropped", static_cast<unsigned>(usType));
+  return true;
+}
+
+bool DroppedPast32Bits(uint16_t usType) {
+  DispatchDebugLine("defence packet %u holds a number past 32 bits: dropped", static_cast<unsigned>(usType));
   return true;
 }
 
@@ -252,17 +259,24 @@ bool QdMissionMgr::RecvPoint(Kt::Stream& kPacket) {
       !PopPairs(kPacket, kPoints)) {
     return Dropped(13495);
   }
+  // The rise, the gain and the sum are formed wide; a notice whose gain or
+  // sum no 32-bit field holds is refused before anything changes.
   const int32_t iBefore = GetDefencePoint();
+  const auto kOwn = kPoints.find(GetDefenceTeam());
+  const int64_t i64Rise = int64_t{kOwn != kPoints.end() ? kOwn->second : 0} - iBefore;
+  const int64_t i64Gained = int64_t{m_iGainedPoint} + std::max<int64_t>(i64Rise, 0);
+  const int64_t i64Sum = int64_t{iPoint} + iBonus;
+  if (!Kt::FitsInt32(i64Gained) || !Kt::FitsInt32(i64Sum)) return DroppedPast32Bits(13495);
+  const int32_t iSum = static_cast<int32_t>(i64Sum);
   m_kPointMap.swap(kPoints);
   DefenceCenterInfo::Refresh();
-  const int32_t iRise = GetDefencePoint() - iBefore;
-  if (iRise > 0) m_iGainedPoint += iRise;
-  if (byFlag == 1) m_iLastPointSum = iPoint + iBonus;
+  m_iGainedPoint = static_cast<int32_t>(i64Gained);
+  if (byFlag == 1) m_iLastPointSum = iSum;
   if (iTeam == GetDefenceTeam() && iPoint != 0) {
     Kt::vstring kText(TTW(iBonus != 0 ? kPointBonusText : kPointText));
     kText.Replace(L"#POINT#", iPoint);
     kText.Replace(L"#BONUS#", iBonus);
-    kText.Replace(L"#SUM#", iPoint + iBonus);
+    kText.Replace(L"#SUM#", iSum);
     AddChatLine(kPointChatMode, kText.str());
   }
   GuardianPanels::RefreshOpenPointTexts();

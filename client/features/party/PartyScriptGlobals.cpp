@@ -16,6 +16,7 @@
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
 #include "client/world/QdWorld.h"
+#include "rules/units/CUnit.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/lwWString.h"
 #include "client/world/QdWorld.h"
+#include "client/world/objects/ClientServices.h"
 #include "rules/time/QdGameClock.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/Saturate.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/IPvPWorld.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr uint8_t kPvPLogMode = 11;
 constexpr int32_t kKillBalloonType = 2;
 constexpr int32_t kKillBalloonMs = 5000;
+// Text 400385 + team names the round's winner.
+constexpr int32_t kWinnerTexts = 400385;
 
 XUI::CXUI_Manager& PvPWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -251,8 +254,10 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
   int32_t winner = 0;
   uint8_t gameEnd = 0;
   // A short body is dropped whole: no team is credited with a round it
-  // did not win.
+  // did not win. So is a winner past every text number of the teams.
   if (!packet.Pop(timeOver) || !packet.Pop(winner) || !packet.Pop(gameEnd)) return;
+  const int64_t winnerText = int64_t{kWinnerTexts} + winner;
+  if (!Kt::FitsInt32(winnerText)) return;
   SetStatus(6);
   ShowRemainTime(0);
   if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
@@ -261,7 +266,7 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
     ActivateGameEndWindow(timeOver == 1);
     return;
   }
-  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + TTW(400385 + winner);
+  const std::wstring text = std::to_wstring(currentRound_) + TTW(400354) + TTW(static_cast<int32_t>(winnerText));
   CallScript("CallPvPMessage", MB(text).c_str());
 }
 

@@ -90,8 +90,13 @@ bool QdEventScriptData::LoadFromXml(const std::string& kPath) {
             kPath.c_str());
     return false;
   }
+  ReadXml(kDocument);
+  return true;
+}
+
+void QdEventScriptData::ReadXml(const TiXmlDocument& kDocument) {
   const TiXmlElement* pkRoot = kDocument.RootElement();
-  if (pkRoot == nullptr) return true;
+  if (pkRoot == nullptr) return;
   int32_t iCmdNo = 0;
   for (const TiXmlElement* pkChild = pkRoot->FirstChildElement(); pkChild != nullptr;
        pkChild = pkChild->NextSiblingElement()) {
@@ -102,7 +107,6 @@ bool QdEventScriptData::LoadFromXml(const std::string& kPath) {
     AddNewCmd(QdEventScriptCmd::CreateFromXml(pkChild->FirstAttribute(), m_iEventNo, iCmdNo));
     ++iCmdNo;
   }
-  return true;
 }
 
 bool QdEventScriptData::LoadFromBin(const std::string& kPath) {

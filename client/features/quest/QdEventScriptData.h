@@ -8,6 +8,7 @@
 #include <vector>
 
 class QdEventScriptCmd;
+class TiXmlDocument;
 
 class QdEventScriptData {
  public:
@@ -22,6 +23,9 @@ class QdEventScriptData {
   // which is then cached.
   bool LoadFromFile(int32_t iEventNo);
   bool LoadFromXml(const std::string& kPath);
+  // The commands of a parsed event file, appended in file order; elements
+  // other than CMD are reported and skipped.
+  void ReadXml(const TiXmlDocument& kDocument);
   bool LoadFromBin(const std::string& kPath);
   // Writes nothing when a text is too long for the cache's length bytes.
   void WriteBin(const std::string& kPath) const;

@@ -141,11 +141,14 @@ void ClearRecentQuestInfo() { QdQuestMan::Instance().ClearRecentQuestInfo(); }
 void ReloadQuestXML(int32_t iFirst, int32_t iLast) {
   if (iFirst == 0) return;
   if (iLast == 0) iLast = iFirst;
+  if (iFirst > iLast) return;
   const CONT_DEF_QUEST_REWARD& kTable = questtable::QuestRewardTable();
   QdXmlLoader* pkLoader = QdXmlLoader::Get();
-  for (int32_t iQuestNo = iFirst; iQuestNo <= iLast && iQuestNo >= iFirst; ++iQuestNo) {
-    const auto kRow = kTable.find(tagTBL_KEY<int>(iQuestNo));
-    if (kRow == kTable.end()) continue;
+  // The table's rows of the range, ascending: numbers without a row have
+  // nothing to reload, and a range that ends at the highest number ends
+  // there rather than wrapping round.
+  const auto kEnd = kTable.upper_bound(tagTBL_KEY<int>(iLast));
+  for (auto kRow = kTable.lower_bound(tagTBL_KEY<int>(iFirst)); kRow != kEnd; ++kRow) {
     QdQuestMan::Instance().RemoveQuest(kRow->first.key);
     const std::string kPath = MB(kRow->second.f3);
     if (pkLoader == nullptr) continue;

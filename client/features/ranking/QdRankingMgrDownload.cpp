@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/files/XmlText.h"
 #include "base/text/TextConvert.h"
 #include "client/features/ranking/QdRankingMgr.h"
 #include "client/features/ranking/RankingAddress.h"
@@ -67,6 +68,9 @@ Kt::HRESULT QdRankingMgr::RequestRanking(const SRankingKey& kKey, CONT_RANKING_I
 }
 
 Kt::HRESULT QdRankingMgr::ParseRankingBody(std::string kBody, CONT_RANKING_ITEM& kList) {
+  // A downloaded page nested past what the parse's recursion takes is
+  // refused before it is parsed.
+  if (Kt::XmlNestingDepth(kBody) > Kt::kDeepestXmlNesting) return QdRankingMgr::E_ABORT;
   TiXmlDocument kDocument;
   kDocument.Parse(kBody.c_str(), nullptr, TIXML_ENCODING_UTF8);
   if (kDocument.Error()) return QdRankingMgr::E_ABORT;

@@ -2,6 +2,8 @@
 
 #include <tinyxml.h>
 
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -22,6 +24,20 @@ constexpr uint8_t kRealmQuestNoticeMode = 12;
 int32_t RealmTextNumber(const TiXmlElement* pkElement) {
   const char* pcText = pkElement->GetText();
   return pcText != nullptr ? std::atoi(pcText) : 0;
+}
+
+// The threshold as an unsigned 32-bit decimal; a sign, no digits or a value
+// past 32 bits reads as 0, which makes the entry invalid.
+uint32_t RealmCountThreshold(const char* pcCount) {
+  if (pcCount == nullptr) return 0;
+  while (std::isspace(static_cast<unsigned char>(*pcCount))) ++pcCount;
+  if (!std::isdigit(static_cast<unsigned char>(*pcCount))) return 0;
+  uint64_t ullCount = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*pcCount)); ++pcCount) {
+    ullCount = ullCount * 10 + static_cast<uint64_t>(*pcCount - '0');
+    if (ullCount > UINT32_MAX) return 0;
+  }
+  return static_cast<uint32_t>(ullCount);
 }
 
 }  // namespace
@@ -76,8 +92,7 @@ int32_t* QdRealmQuestEvent::TextField(const char* pcName) {
 }
 
 bool QdRealmQuestEvent::ParseNpc(const TiXmlElement* pkElement, tagRealmQuestNpc& kNpc) {
-  const char* pcCount = pkElement->Attribute("COUNT");
-  kNpc.dwCount = pcCount != nullptr ? static_cast<uint32_t>(std::strtoul(pcCount, nullptr, 10)) : 0;
+  kNpc.dwCount = RealmCountThreshold(pkElement->Attribute("COUNT"));
   const char* pcGuid = pkElement->Attribute("GUID");
   bool bValid = pcGuid != nullptr && kNpc.kGuid.Set(std::string(pcGuid));
   for (const TiXmlElement* pkChild = pkElement->FirstChildElement(); pkChild != nullptr;

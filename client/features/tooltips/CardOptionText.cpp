@@ -9,6 +9,7 @@
 #include "client/script/InterfaceText.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/tables/ClassRecords.h"
 
 namespace {
 

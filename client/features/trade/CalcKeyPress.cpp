@@ -14,9 +14,11 @@ int32_t InRange(int64_t i64Value, int32_t iMax) {
 
 bool LimitedByBalance(int32_t iKind) { return iKind == 5 || iKind == 8 || iKind == 9; }
 
-// How many the balance pays for; a free article is limited by the maximum alone.
+// How many the balance pays for; a free article is limited by the maximum
+// alone. A negative price is no free article: it pays for none.
 int64_t Affordable(int64_t i64Price, int64_t i64Balance, int32_t iMax) {
-  if (i64Price <= 0) return iMax;
+  if (i64Price < 0) return 0;
+  if (i64Price == 0) return iMax;
   return i64Balance / i64Price;
 }
 

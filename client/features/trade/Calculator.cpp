@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/util/Saturate.h"
 #include "client/app/QdError.h"
 #include "client/features/trade/CalcKeyPress.h"
 #include "client/features/trade/ItemDefOf.h"
@@ -162,8 +163,8 @@ void SetCalcDigit() {
   if (pkShadow == nullptr) return;
   SetChildText(pkShadow, L"SFRM_DIGIT", std::to_wstring(g_iCalcValue));
   XUI::CXUI_Wnd* pkMoney = pkShadow->GetControl(L"SFRM_MONEY");
-  // Wraps as the 64-bit product would rather than overflowing.
-  const int64_t i64Total = static_cast<int64_t>(static_cast<uint64_t>(kInfo.i64Price) * static_cast<uint64_t>(g_iCalcValue));
+  // Held to the 64-bit range rather than wrapping to a small or negative sum.
+  const int64_t i64Total = Kt::SaturatingMul(kInfo.i64Price, g_iCalcValue);
   if (kInfo.byMoneyType != 0) {
     ShowNumber(pkMoney, L"FRM_COIN4", i64Total);
     return;

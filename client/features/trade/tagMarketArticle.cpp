@@ -3,7 +3,9 @@
 #include "base/text/Stream.h"
 
 bool tagMarketArticle::ReadFromPacket(Kt::Stream& kPacket) {
-  if (!kPacket.Pop(kItemGuid) || !kPacket.Pop(byMoneyType) || !kPacket.Pop(i64Price) || !kPacket.Pop(kText)) {
+  // No article sells for less than nothing: a negative price is malformed.
+  if (!kPacket.Pop(kItemGuid) || !kPacket.Pop(byMoneyType) || !kPacket.Pop(i64Price) || i64Price < 0 ||
+      !kPacket.Pop(kText)) {
     return false;
   }
   for (int32_t& iValue : aiValues) {

@@ -25,6 +25,7 @@ struct tagMarketArticle {
   int64_t i64Value = 0;
   QdBase_Item kItem{QdBase_Item::Cleared{}};
 
+  // False when the record does not read whole or its price is negative.
   bool ReadFromPacket(Kt::Stream& kPacket);
   // A 32-bit count and that many articles, appended in order; false (the
   // list as far as it read) when the count cannot fit in what is left.

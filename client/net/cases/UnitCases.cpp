@@ -233,19 +233,26 @@ bool OnAbilChanges(uint16_t type, Kt::Stream& packet) {
   return true;
 }
 
-// A unit not yet built keeps the packet, as for the 32-bit changes.
+// A unit not yet built keeps the packet, read up to its GUID, as for the
+// 32-bit changes; a count past the bytes refuses it first, as there.
 bool OnAbilChanges64(uint16_t type, Kt::Stream& packet) {
   Kt::GUID guid;
   packet.Pop(guid);
+  const uint32_t afterGuid = packet.RdPos();
+  uint8_t count = 0;
+  packet.Pop(count);
+  if (count > packet.RemainSize() / sizeof(SAbilValue64)) {
+    DispatchDebugLine("[HandlePacket] %u 64-bit ability changes do not fit the packet; refused\n", count);
+    return true;
+  }
   IDispatchRegistry* registry = Ports().registry;
   if (registry == nullptr) return true;
   IDispatchPilot* pilot = registry->FindPilot(guid);
   if (pilot == nullptr) {
+    packet.RdPos(afterGuid);
     registry->BufferReservedPilotPacket(guid, packet, type);
     return true;
   }
-  uint8_t count = 0;
-  packet.Pop(count);
   for (uint8_t i = 0; i < count; ++i) {
     SAbilValue64 change;
     packet.Pop(change);

@@ -10,6 +10,7 @@ class SItemLinkList;
 
 namespace Kt {
 class GUID;
+class Stream;
 }
 
 namespace XUI {

@@ -5,6 +5,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "base/text/TimeStamp.h"
 #include "base/text/vstring.h"
 #include "client/net/DispatchLog.h"

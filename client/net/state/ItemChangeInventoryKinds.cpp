@@ -21,6 +21,7 @@
 #include "client/net/state/ItemChangeContext.h"
 #include "client/net/state/LocalPlayer.h"
 #include "client/net/state/ProcessStateChange.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"

@@ -17,6 +17,7 @@
 #include "client/net/ports/SChatLog.h"
 #include "client/net/state/ItemChangeContext.h"
 #include "client/net/state/ServerTime.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"

@@ -29,9 +29,11 @@
 #include "client/net/state/ProcessStateChange.h"
 #include "client/net/state/QdCharacterCardMgr.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/units/QdControlUnit.h"
 #include "rules/units/SAbilValue64.h"
+#include "xui/base/CXUI_Wnd.h"
 
 namespace {
 

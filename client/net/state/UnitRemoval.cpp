@@ -18,6 +18,7 @@
 #include "client/net/state/PetInventory.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/QdControlUnit.h"
+#include "xui/base/CXUI_Wnd.h"
 
 namespace {
 

@@ -167,7 +167,8 @@ TEST_F(AbilChangeTest, ACountPastTheBytesLeftChangesNothing) {
   MakeMine();
   pilot_.SetAbil(7041, 3);
   ports.log.clear();
-  for (const char* fixture : {"packet_12419_count_past_bytes.hex", "packet_12419_second_record_missing.hex"}) {
+  for (const char* fixture : {"packet_12419_count_past_bytes.hex", "packet_12419_second_record_missing.hex",
+                              "packet_12441_count_past_bytes.hex", "packet_12441_second_record_missing.hex"}) {
     SCOPED_TRACE(fixture);
     EXPECT_TRUE(DispatchFixture(fixture));
     EXPECT_EQ(ports.Log(), "");

@@ -10,6 +10,7 @@
 namespace {
 
 using nettest::PutText;
+using nettest::Received;
 
 vtest::Bytes MessageValues(std::initializer_list<uint32_t> values) {
   vtest::Bytes body;

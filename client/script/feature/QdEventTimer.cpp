@@ -1,5 +1,6 @@
 #include "client/script/feature/QdEventTimer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "client/app/QdOskavel.h"
@@ -15,6 +16,23 @@ namespace {
 float ApplicationTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
 
 QdEventTimer::Clock g_pfnTimerClock = &ApplicationTime;
+
+// A timer needs a name, a run and an interval that ends: 0 would run every
+// frame, and NaN or an infinity never comes due, so the timer would stay.
+bool IsTimerAccepted(const QdEventTimer::Key& kKey, float fInterval, int32_t iCount) {
+  return !kKey.second.empty() && fInterval != 0.0f && std::isfinite(fInterval) && iCount != 0;
+}
+
+// A timer of its whole count, due one interval from now.
+tagTimerEvent FreshTimerEvent(float fInterval, int32_t iCount, const std::string& kScript) {
+  tagTimerEvent kEvent;
+  kEvent.fInterval = fInterval;
+  kEvent.iCount = iCount;
+  kEvent.kScript = kScript;
+  kEvent.fDueTime = QdEventTimer::Now() + fInterval;
+  kEvent.iLeft = iCount;
+  return kEvent;
+}
 
 }  // namespace
 
@@ -38,10 +56,10 @@ bool QdEventTimer::CurrentWorldScope(std::string& kScope) {
 }
 
 bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow) {
-  if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || kScript.empty()) return false;
+  if (!IsTimerAccepted(kKey, fInterval, iCount) || kScript.empty()) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, kScript, Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, kScript);
   kEntry.ullSerial = m_ullNextSerial++;
   if (bRunNow) Run(kKey);
   return true;
@@ -49,10 +67,10 @@ bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScr
 
 bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& kFunction,
                            const std::string& kArgument, int32_t iCount) {
-  if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || kFunction.empty()) return false;
+  if (!IsTimerAccepted(kKey, fInterval, iCount) || kFunction.empty()) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, std::string());
   kEntry.kEvent.kFunction = kFunction;
   kEntry.kEvent.kArgument = kArgument;
   kEntry.ullSerial = m_ullNextSerial++;
@@ -60,10 +78,10 @@ bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& 
 }
 
 bool QdEventTimer::AddAction(const Key& kKey, float fInterval, std::function<void()> fnAction, int32_t iCount) {
-  if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || !fnAction) return false;
+  if (!IsTimerAccepted(kKey, fInterval, iCount) || !fnAction) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, std::string());
   kEntry.kEvent.fnAction = std::move(fnAction);
   kEntry.ullSerial = m_ullNextSerial++;
   return true;

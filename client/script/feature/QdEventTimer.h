@@ -30,8 +30,8 @@ class QdEventTimer {
   // when none is loaded.
   static bool CurrentWorldScope(std::string& kScope);
 
-  // Refuses an empty name, an interval of 0, a count of 0 and an empty
-  // text. A timer of the key is replaced. With bRunNow it runs once at once.
+  // Refuses an empty name, an interval of 0, NaN or infinite, a count of 0
+  // and an empty text. A timer of the key is replaced. With bRunNow it runs once at once.
   bool Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow);
   // A timer that calls the script function with the text as it is; refused
   // as Add refuses, and for an empty function name.

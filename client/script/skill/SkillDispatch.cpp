@@ -1,5 +1,6 @@
 #include "client/script/skill/SkillDispatch.h"
 
+#include "client/script/skill/SkillActors.h"
 #include "client/script/skill/SkillChecks.h"
 #include "client/script/skill/SkillEffects.h"
 #include "client/script/skill/SkillHits.h"

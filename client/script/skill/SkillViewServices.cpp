@@ -3,6 +3,7 @@
 #include "base/text/TextConvert.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"

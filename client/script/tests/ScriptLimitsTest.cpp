@@ -272,6 +272,25 @@ TEST_F(ScriptLimitsTest, TableFunctionsKeepTheirResults) {
   for (const char* truth : truths) EXPECT_TRUE(Is(truth)) << truth << "\n" << Alerts();
 }
 
+// The library reads a position as an int: one past an int's range would wrap
+// (2^31 to -2^31) and move some 2^31 elements where no hook looks, so it is
+// refused at once, the table untouched. Positions an int holds keep working.
+TEST_F(ScriptLimitsTest, TablePositionsPastAnIntAreRefused) {
+  Run("t = {1, 2, 3}");
+  const char* refused[] = {"table.insert(t, 2^31, 9)", "table.insert(t, 2^32 + 2, 9)", "table.insert(t, -2^31 - 1, 9)",
+                           "table.insert(t, 0/0, 9)",  "table.insert(t, 1/0, 9)",      "table.remove(t, 2^32 + 1)",
+                           "table.remove(t, -1/0)"};
+  for (const char* call : refused) {
+    Run(std::string("ok, message = pcall(function() return ") + call + " end)");
+    EXPECT_TRUE(Is("ok == false and message:find('position out of range', 1, true) ~= nil")) << call << "\n"
+                                                                                            << Alerts();
+    EXPECT_TRUE(Is("#t == 3 and table.concat(t, ',') == '1,2,3'")) << call;
+  }
+  EXPECT_TRUE(Is("(function() local u = {1} table.insert(u, 2^31 - 1, 9) table.insert(u, 1.5, 7) "
+                 "return u[2^31 - 1] == 9 and u[1] == 7 and u[2] == 1 end)()"))
+      << Alerts();
+}
+
 // A small cap on one value, so that strings past it are cheap to build.
 class ScriptValueCapTest : public ScriptLimitsTest {
  protected:

@@ -17,6 +17,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"

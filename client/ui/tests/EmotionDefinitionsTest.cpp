@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/ui/EmotiPackets.h"
 #include "client/ui/QdEmotiMgr.h"

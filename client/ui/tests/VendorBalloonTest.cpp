@@ -9,6 +9,7 @@
 #include "client/ui/QdVendorBalloonMgr.h"
 #include "client/ui/tests/OverlayTestSupport.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/text/CXUI_Font.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {

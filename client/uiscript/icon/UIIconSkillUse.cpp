@@ -13,6 +13,7 @@
 #include "engine/system/NiLogger.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/tagIconRecord.h"
 
 namespace UIIconSkillUse {
 namespace {

@@ -6,6 +6,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/values/lwActor.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/units/CAbilObject.h"

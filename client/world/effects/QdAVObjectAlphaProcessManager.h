@@ -5,6 +5,7 @@
 // the sorted pass; the previous property comes back when the fade ends.
 // Kept nodes go to the world's faded-out or faded-in list at the end, the
 // others to deferred deletion. Nothing happens while no world is loaded.
+#include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>

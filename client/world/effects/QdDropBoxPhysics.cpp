@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/text/TextConvert.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"

@@ -1,6 +1,7 @@
 #include "client/world/effects/QdParticleCache.h"
 
 #include "client/world/effects/QdParticle.h"
+#include "client/world/effects/QdParticleStream.h"
 #include "client/world/effects/QdParticleStreamManager.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/XmlValues.h"

@@ -68,6 +68,8 @@ stTrailRibbonLine::~stTrailRibbonLine() {
   ReturnSamples(kSmoothed, kSmoothed.size());
 }
 
+QdTrailNode::QdTrailNode() = default;
+
 QdTrailNode::~QdTrailNode() {
   for (stTrailRibbonLine* pkLine : m_kLines) delete pkLine;
 }

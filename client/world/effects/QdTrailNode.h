@@ -38,7 +38,8 @@ class QdTrailNode : public NiNode {
  public:
   static constexpr uint32_t kInitialVertices = 1000;
 
-  QdTrailNode() = default;
+  // Both where the strip's type is complete.
+  QdTrailNode();
   ~QdTrailNode() override;
 
   // Lines from the source's marker nodes.

@@ -19,6 +19,7 @@
 class QdBase_Item;
 class QdInput;
 class QdMyHome;
+struct SItemPos;
 namespace Kt {
 class Stream;
 }

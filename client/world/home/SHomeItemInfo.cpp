@@ -1,5 +1,6 @@
 #include "client/world/home/SHomeItemInfo.h"
 
+#include <cmath>
 #include <utility>
 
 #include "base/text/Stream.h"
@@ -11,7 +12,8 @@ bool SHomeItemInfo::Read(std::vector<uint8_t> kBytes) {
   kStream.Data().swap(kBytes);
   kStream.PosAdjust();
   return kStream.Pop(iKind) && kStream.Pop(kPos.x) && kStream.Pop(kPos.y) && kStream.Pop(kPos.z) &&
-         kStream.Pop(iRotation) && kStream.Pop(kParentGuid) && kStream.Pop(byAttachIndex);
+         kStream.Pop(iRotation) && kStream.Pop(kParentGuid) && kStream.Pop(byAttachIndex) &&
+         std::isfinite(kPos.x) && std::isfinite(kPos.y) && std::isfinite(kPos.z);
 }
 
 bool SHomeItemInfo::ReadFrom(const QdBase_Item& kItem) {

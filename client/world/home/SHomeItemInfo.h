@@ -23,7 +23,8 @@ struct SHomeItemInfo {
   uint8_t byAttachIndex = 0;
 
   // Reads the record from the start of the stored bytes; false when they
-  // are fewer than a record.
+  // are fewer than a record or its position is not finite (no piece can
+  // stand at NaN or at an infinity).
   bool Read(std::vector<uint8_t> kBytes);
   // The record the item carries; false when it has none.
   bool ReadFrom(const QdBase_Item& kItem);

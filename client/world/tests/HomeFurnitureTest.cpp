@@ -385,6 +385,19 @@ TEST(HomeItemInfo, ThePlacementRecordIsReadFromItsThirtyThreeBytes) {
   SHomeItemInfo kFresh;
   EXPECT_EQ(kFresh.QuarterTurns(), 4) << "a fresh record's 360 degrees";
   EXPECT_FALSE(kFresh.Read(Bytes(kRecord.begin(), kRecord.end() - 1)));
+
+  // A position that is NaN or an infinity is refused, whichever axis holds it.
+  const struct {
+    size_t at;
+    uint8_t bytes[4];
+  } kBadAxes[] = {{2, {0x00, 0x00, 0xC0, 0x7F}}, {6, {0x00, 0x00, 0x80, 0x7F}}, {10, {0x00, 0x00, 0x80, 0xFF}},
+                  {2, {0x01, 0x00, 0x80, 0xFF}}};
+  for (const auto& kBad : kBadAxes) {
+    Bytes kDamaged = kRecord;
+    std::memcpy(kDamaged.data() + kBad.at, kBad.bytes, 4);
+    SHomeItemInfo kRefused;
+    EXPECT_FALSE(kRefused.Read(kDamaged)) << kBad.at;
+  }
 }
 
 TEST_F(HomeFurniture, TheServersAnswersShowTheirRefusalsAndSendTheNextRemoval) {

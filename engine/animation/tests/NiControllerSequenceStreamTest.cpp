@@ -8,6 +8,7 @@
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiInterpController.h"
+#include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiDefaultAVObjectPalette.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiPointer.h"

@@ -10,6 +10,7 @@
 
 #include "engine/render/NiD3DGPUProgramCache.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/system/NiDebugOutput.h"

@@ -2,6 +2,7 @@
 
 #include "base/util/TimeUnits.h"
 #include "rules/defs/tests/PetRowsOf.h"
+#include "rules/items/QdItem_PetInfo.h"
 #include "rules/player/QdPet.h"
 #include "rules/player/TimedPetSkills.h"
 #include "rules/player/tests/PlayerTestSupport.h"

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "testing/Fixture.h"
+#include "testing/TempDir.h"
 
 namespace demodata {
 

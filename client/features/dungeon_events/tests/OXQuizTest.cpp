@@ -174,6 +174,16 @@ TEST_F(OXQuizTest, NoticesShowOneButtonAndCodesABox) {
   EXPECT_EQ(Run("assert(boxes == '2324,12325,1', boxes)"), "") << "code 0 of 16410 shows nothing";
 }
 
+// A code's text number is the code plus 2319: the last code whose number
+// fits 32 bits still shows its box, a higher one shows none.
+TEST_F(OXQuizTest, CodesPastEveryTextNumberShowNoBox) {
+  ASSERT_TRUE(Dispatch(16410, "F0 F6 FF 7F"));
+  ASSERT_TRUE(Dispatch(16410, "F1 F6 FF 7F"));
+  ASSERT_TRUE(Dispatch(16420, "05 40 00 80"));
+  ASSERT_TRUE(Dispatch(16420, "FF FF FF FF"));
+  EXPECT_EQ(Run("assert(boxes == '2147483647,1', boxes)"), "");
+}
+
 TEST_F(OXQuizTest, ABodyThatEndsEarlyOpensNothing) {
   const std::string question = QuestionHex("05");
   ASSERT_TRUE(Dispatch(16407, question.substr(0, question.size() - 3)));

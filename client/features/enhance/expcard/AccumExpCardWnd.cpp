@@ -1,5 +1,7 @@
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "base/text/Stream.h"
@@ -182,9 +184,12 @@ void RecvUseFull(Kt::Stream& kPacket, int32_t iResult) {
 
 }  // namespace
 
+// A ratio of two 64-bit values may be far past 32 bits (a card holding more
+// than its maximum): the rate is held to the 32-bit range.
 int32_t FillRate(const SExpCardInfo& kInfo) {
   if (kInfo.maxValue <= 0) return 0;
-  return static_cast<int32_t>(static_cast<double>(kInfo.value) / static_cast<double>(kInfo.maxValue) * 100.0);
+  const double dRate = static_cast<double>(kInfo.value) / static_cast<double>(kInfo.maxValue) * 100.0;
+  return static_cast<int32_t>(std::clamp(dRate, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 int32_t ResultText(int32_t iResult) {

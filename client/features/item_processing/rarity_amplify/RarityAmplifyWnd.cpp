@@ -11,6 +11,7 @@
 #include "client/ui/QdUIModelContainer.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
+#include "engine/scene/NiNode.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 

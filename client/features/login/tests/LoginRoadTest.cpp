@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"

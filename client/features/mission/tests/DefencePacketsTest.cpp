@@ -182,6 +182,43 @@ TEST_F(DefencePacketsTest, PointNoticesKeepTheGainAndWriteTheTeamsLine) {
   EXPECT_EQ(report.lines, std::vector<std::wstring>{L"31 got 3 and 2 = 5"});
 }
 
+// Gain and sum are formed wide: a notice whose gain or sum no 32-bit field
+// holds is refused whole; the widest that fits is taken.
+TEST_F(DefencePacketsTest, PointNoticesPast32BitsAreRefusedWhole) {
+  // Team 2 at the lowest 32-bit value: a fall, no gain.
+  ASSERT_TRUE(Offer(13495, "01 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 02 00 00 00 00 00 00 80"));
+  report.lines.clear();
+  const char* kRefused[] = {
+      // A rise to the highest: 2^32 - 1 gained at once.
+      "02 00 00 00 0A 00 00 00 00 00 00 00 01 01 00 00 00 02 00 00 00 FF FF FF 7F",
+      // Point and bonus summing past 2^31 - 1, and below -2^31.
+      "02 00 00 00 FF FF FF 7F 01 00 00 00 01 01 00 00 00 02 00 00 00 00 00 00 80",
+      "02 00 00 00 FF FF FF FF 00 00 00 80 01 01 00 00 00 02 00 00 00 00 00 00 80",
+  };
+  for (const char* pcBody : kRefused) {
+    ASSERT_TRUE(Offer(13495, pcBody)) << pcBody;
+    EXPECT_EQ(Mgr().GetTeamPoint(2), INT32_MIN) << pcBody;
+    EXPECT_EQ(Mgr().GetGainedPoint(), 0) << pcBody;
+    EXPECT_EQ(Mgr().GetLastPointSum(), 0) << pcBody;
+    EXPECT_TRUE(report.lines.empty()) << pcBody;
+  }
+  // From -2^31 to -1: a gain of 2^31 - 1, and a sum of -1.
+  ASSERT_TRUE(Offer(13495, "02 00 00 00 FF FF FF 7F 00 00 00 80 01 01 00 00 00 02 00 00 00 FF FF FF FF"));
+  EXPECT_EQ(Mgr().GetGainedPoint(), INT32_MAX);
+  EXPECT_EQ(Mgr().GetLastPointSum(), -1);
+  EXPECT_EQ(report.lines, std::vector<std::wstring>{L"31 got 2147483647 and -2147483648 = -1"});
+  // Any further rise would take the gain past 32 bits.
+  ASSERT_TRUE(Offer(13495, "02 00 00 00 01 00 00 00 00 00 00 00 00 01 00 00 00 02 00 00 00 00 00 00 00"));
+  EXPECT_EQ(Mgr().GetTeamPoint(2), -1);
+  EXPECT_EQ(Mgr().GetGainedPoint(), INT32_MAX);
+}
+
+// A flag travels as a byte, and any byte but 0 is set.
+TEST_F(DefencePacketsTest, ASelectionDoneFlagOfAnyByteButZeroSendsTheGoRequest) {
+  EXPECT_TRUE(Offer(13483, "00 00 00 00 " + GuidHex("11") + "FE 01 03 00 00 00"));
+  EXPECT_EQ(friendtest::Sent(), std::vector<vtest::Bytes>{vtest::HexBytes("A3 34")});
+}
+
 TEST_F(DefencePacketsTest, PointNoticesRefreshTheOpenWindowsPoints) {
   ASSERT_TRUE(Load("<XUI><FORM ID=\"SFRM_DEFENCE_LEARNSKILL\" W=\"10\" H=\"10\"><FORM ID=\"FRM_POINT\" W=\"10\" "
                    "H=\"10\"/></FORM><FORM ID=\"SFRM_UPGRADE_GUARDIAN\" W=\"10\" H=\"10\"><FORM ID=\"FRM_POINT\" "

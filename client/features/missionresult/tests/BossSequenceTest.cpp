@@ -12,6 +12,7 @@
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/net/ports/IMissionPort.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiTriShape.h"

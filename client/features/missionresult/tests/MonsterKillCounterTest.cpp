@@ -2,10 +2,12 @@
 
 #include <cstring>
 
+#include "base/memory/TSingleton.h"
 #include "client/features/gamewindows/QdMonsterKillUI.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"

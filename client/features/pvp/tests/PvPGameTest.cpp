@@ -265,6 +265,9 @@ TEST_F(PvPGameTest, ARoundEndThatDoesNotReadWholeOrNamesNoTeamCountsNoRound) {
   Receive(30506, "00 0100");
   EXPECT_EQ(Game()->GetStatus(), 5) << "a short round end is dropped";
   EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);
+  // 400385 + winner past 32 bits names no text: dropped whole.
+  Receive(30506, "00 FFE3F97F 00");
+  EXPECT_EQ(Game()->GetStatus(), 5) << "a winner past every text number is dropped";
   Receive(30506, "00 07000000 00");
   EXPECT_EQ(Game()->GetStatus(), 6);
   EXPECT_EQ(Game()->GetRoundWins(0) + Game()->GetRoundWins(1) + Game()->GetRoundWins(2), 0);

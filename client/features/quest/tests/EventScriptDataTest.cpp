@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,24 @@ TEST_F(EventScriptDataTest, AMissingFileIsReported) {
   EXPECT_NE(ShownBoxes().back().find("QdEventScriptData::LoadFromXml LoadFile() Failed [EventScript/Event12.XML]"),
             std::string::npos)
       << ShownBoxes().back();
+}
+
+// An event file of 100,000 nested commands overflowed the stack when its
+// quest was accepted: it is now refused as a damaged file, and no cache is
+// written for it.
+TEST_F(EventScriptDataTest, AFileNestedTooDeepIsReportedAsDamaged) {
+  std::string kDeep = "<EVENT>";
+  for (int i = 0; i < 100000; ++i) kDeep += "<CMD TYPE=\"WAIT\">";
+  for (int i = 0; i < 100000; ++i) kDeep += "</CMD>";
+  WriteEventXml(13, kDeep + "</EVENT>");
+  QdEventScriptData kScript;
+  EXPECT_FALSE(kScript.LoadFromFile(13));
+  EXPECT_EQ(kScript.GetCmdCount(), 0u);
+  ASSERT_FALSE(ShownBoxes().empty());
+  EXPECT_NE(ShownBoxes().back().find("QdEventScriptData::LoadFromXml LoadFile() Failed [EventScript/Event13.XML]"),
+            std::string::npos)
+      << ShownBoxes().back();
+  EXPECT_FALSE(std::filesystem::exists(XmlFile("EventScript/Event13.BIN")));
 }
 
 }  // namespace

@@ -208,6 +208,13 @@ TEST_F(QuestManScriptTest, AReloadTakesItsRangeOfRows) {
   Run("ReloadQuestXML(1941, 0)");
   EXPECT_FALSE(QdQuestMan::Instance().HasQuest(1941));
   EXPECT_TRUE(QdQuestMan::Instance().HasQuest(1942));
+  // A range up to the highest number ends there, its rows reloaded.
+  Run("ReloadQuestXML(2147483646, 2147483647)");
+  EXPECT_TRUE(QdQuestMan::Instance().HasQuest(1943));
+  Run("ReloadQuestXML(1943, 2147483647)");
+  EXPECT_FALSE(QdQuestMan::Instance().HasQuest(1943));
+  EXPECT_FALSE(QdQuestMan::Instance().HasQuest(1944));
+  EXPECT_TRUE(QdQuestMan::Instance().HasQuest(1942));
 }
 
 TEST_F(QuestManScriptTest, TheDependItemFileListsEachChangeCountItemOnceInOrder) {

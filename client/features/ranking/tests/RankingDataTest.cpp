@@ -20,6 +20,12 @@ using rankingtest::RankingTest;
 constexpr const char* kGuidA = "11111111-2222-3333-4444-555555555555";
 constexpr const char* kGuidB = "AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE";
 
+std::string DeeplyNestedItems(int32_t iDepth) {
+  std::string kItems;
+  for (int32_t i = 0; i < iDepth; ++i) kItems += "<ITEMS>";
+  return kItems;
+}
+
 std::string ManyItems(int32_t iCount) {
   std::string kItems;
   for (int32_t i = 0; i < iCount; ++i) kItems += RankingItems(kGuidA, "n" + std::to_string(i), 1000 - i);
@@ -63,6 +69,7 @@ TEST_F(RankingTest, UnusableAnswersAreRefusedAndNothingIsStored) {
       {"empty body", "", true, QdRankingMgr::E_ABORT},
       {"not xml", "<RANKING TOTALCOUNT=\"1\"><ITEMS>", true, QdRankingMgr::E_ABORT},
       {"count above the cap", RankingBody(10001, ""), true, QdRankingMgr::E_ABORT},
+      {"nested 100,000 deep", RankingBody(1, DeeplyNestedItems(100000)), true, QdRankingMgr::E_ABORT},
       {"unreachable", "", false, Kt::E_FAIL},
   };
   for (const Case& kCase : akCases) {

@@ -95,6 +95,14 @@ TEST_F(RealmQuestEventTest, WhatDropsAnEvent) {
       {"no ID", "<REALM_QUEST_EVENT>" + kNpc + "</REALM_QUEST_EVENT>", false, 1, false},
       {"count 0", std::string("<REALM_QUEST_EVENT ID='e'><NPC COUNT='0' GUID='") + kNpcGuid + "'/></REALM_QUEST_EVENT>",
        false, 0, false},
+      {"negative count", std::string("<REALM_QUEST_EVENT ID='e'><NPC COUNT='-1' GUID='") + kNpcGuid +
+                             "'/></REALM_QUEST_EVENT>", false, 0, false},
+      {"count past 32 bits", std::string("<REALM_QUEST_EVENT ID='e'><NPC COUNT='4294967296' GUID='") + kNpcGuid +
+                                 "'/></REALM_QUEST_EVENT>", false, 0, false},
+      {"count without digits", std::string("<REALM_QUEST_EVENT ID='e'><NPC COUNT='many' GUID='") + kNpcGuid +
+                                   "'/></REALM_QUEST_EVENT>", false, 0, false},
+      {"highest count", std::string("<REALM_QUEST_EVENT ID='e'><NPC COUNT=' 4294967295' GUID='") + kNpcGuid +
+                            "'/></REALM_QUEST_EVENT>", true, 1, false},
       {"null GUID", "<REALM_QUEST_EVENT ID='e'><NPC COUNT='5' GUID='00000000-0000-0000-0000-000000000000'/>"
                     "</REALM_QUEST_EVENT>", false, 0, false},
       {"bad GUID", "<REALM_QUEST_EVENT ID='e'><NPC COUNT='5' GUID='not-a-guid'/></REALM_QUEST_EVENT>", false, 0, false},

@@ -57,6 +57,9 @@ TEST(CalcKeyPressTest, TheMaximumKeyByKind) {
       {2, 10, 30, 0, 0, 30},
       {7, 10, 30, 0, 0, 30},
       {5, 0, 30, 0, 0, 30},                 // free: the count
+      {5, -1, 30, 5000, 7, 0},              // a negative price is not free: none
+      {9, INT64_MIN, 30, 5000, 7, 0},
+      {1, -10, 30, 5000, 0, 0},
       {9, 10, 30, -50, 7, 0},
       {3, 10, 30, 5000, 7, 7},
       {4, 10, 30, 5000, 7, 7},

@@ -121,6 +121,19 @@ TEST_F(CalculatorTest, TheTotalInGoldSilverAndCopperAndTheConfirmedPurchase) {
   EXPECT_EQ(Sent()[0], vtest::HexBytes("F2 3E " + markettest::Guid("0C") + markettest::Guid("A1") + "01 00"));
 }
 
+// Price times number past 64 bits is held at the largest total, not
+// wrapped to a negative one: gold, silver and copper of 2^63 - 1.
+TEST_F(CalculatorTest, ATotalPast64BitsIsHeldAtTheLargest) {
+  tagCalculatorInfo kSale = Purchase(INT64_MAX / 2, 3);
+  kSale.iKind = 2;  // a store sale starts at the count: no balance holds it back
+  CallCalculator(kSale);
+  SetCalcDigit();
+  EXPECT_EQ(Shadow()->GetControl(L"SFRM_DIGIT")->Text(), L"3");
+  EXPECT_EQ(Coin(L"FRM_COIN1"), L"1566804069") << "the low 32 bits of 922,337,203,685,477 gold";
+  EXPECT_EQ(Coin(L"FRM_COIN2"), L"58");
+  EXPECT_EQ(Coin(L"FRM_COIN3"), L"7");
+}
+
 TEST_F(CalculatorTest, OneAvailablePieceIsBoughtAtOnceAndAnItemNotInBulkOpensNothing) {
   CallCalculator(Purchase(7, 1));
   EXPECT_EQ(manager->FindActive(L"SFRM_CALCULATOR"), nullptr);

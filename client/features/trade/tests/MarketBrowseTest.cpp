@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/trade/QdMarKetSearchMgr.h"
@@ -33,6 +34,7 @@ using markettest::Guid;
 using markettest::GuidOf;
 using markettest::HexByte;
 using markettest::Dispatch;
+using markettest::DispatchReady;
 using markettest::Packet;
 using markettest::Shop;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "client/features/trade/tagMarketShopInfo.h"
 #include "client/features/trade/tagShopBuyRequest.h"
 #include "client/features/trade/tagShopRegRequest.h"
@@ -87,6 +90,24 @@ TEST(ShopRecordsTest, ShopInformationReadsItsFieldsOnlyOnSuccess) {
   ASSERT_TRUE(kNone.ReadFromPacket(kFailed));
   EXPECT_EQ(kNone.byResult, 4);
   EXPECT_EQ(kFailed.RemainSize(), 3u);
+}
+
+// No article sells for less than nothing: a price below 0 makes the record
+// malformed, so a vendor's shop never shows negative coins. 0 is free.
+TEST(ShopRecordsTest, AnArticleOfANegativePriceDoesNotRead) {
+  const struct {
+    const char* price;
+    bool read;
+  } kCases[] = {{"FF FF FF FF FF FF FF FF", false}, {"00 00 00 00 00 00 00 80", false},
+                {"00 00 00 00 00 00 00 00", true}, {"FF FF FF FF FF FF FF 7F", true}};
+  for (const auto& c : kCases) {
+    std::string kArticle = Article("A1", "02");
+    kArticle.replace(kArticle.find("10 27 00 00 00 00 00 00"), 23, c.price);
+    Kt::Stream kPacket = Packet("01 00 00 00 " + kArticle);
+    std::vector<tagMarketArticle> kList;
+    EXPECT_EQ(tagMarketArticle::ReadList(kPacket, kList), c.read) << c.price;
+    EXPECT_EQ(kList.size(), c.read ? 1u : 0u) << c.price;
+  }
 }
 
 }  // namespace

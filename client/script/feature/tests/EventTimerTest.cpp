@@ -2,6 +2,7 @@
 // world, run by the frame's tick on the application clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,8 @@ TEST_F(EventTimerTest, ACallTimerHandsItsTextOverAsItIs) {
 
 TEST_F(EventTimerTest, RefusedTimersAndRunNow) {
   for (const char* pcCall : {"'a', 0, 'return true', 1", "'a', 1, 'return true', 0", "'a', 1, '', 1",
-                             "'', 1, 'return true', 1", "nil, 1, 'return true', 1"}) {
+                             "'', 1, 'return true', 1", "nil, 1, 'return true', 1", "'a', 0/0, 'return true', 1",
+                             "'a', 1/0, 'return true', 1", "'a', -1/0, 'return true', -1"}) {
     EXPECT_TRUE(Is(std::string("timer:AddGlobalEvent(") + pcCall + ", false) == false")) << pcCall;
   }
   EXPECT_TRUE(Is("timer:AddGlobalEvent('now', 5, 'return Count(\"now\")', 1, true)"));
@@ -238,6 +240,9 @@ TEST_F(EventTimerTest, ANativeActionRunsItsCountOfTimesAndAnEmptyOneIsRefused) {
   const QdEventTimer::Key kKey{std::string(), "native"};
   EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, 1.0f, nullptr, 1));
   EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, 0.0f, [&iRuns] { ++iRuns; }, 1));
+  EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, std::nanf(""), [&iRuns] { ++iRuns; }, 1));
+  EXPECT_FALSE(QdEventTimer::Instance().AddCall(kKey, -HUGE_VALF, "Count", "x", 1));
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
   ASSERT_TRUE(QdEventTimer::Instance().AddAction(kKey, 2.0f, [&iRuns] { ++iRuns; }, 2));
   TickAt(1.9f);
   EXPECT_EQ(iRuns, 0);

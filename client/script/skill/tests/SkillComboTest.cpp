@@ -12,6 +12,7 @@
 #include "client/script/action/SkillParamKeys.h"
 #include "client/script/skill/SkillCallbacks.h"
 #include "client/script/skill/SkillCombo.h"
+#include "client/script/skill/SkillSettings.h"
 #include "client/script/skill/tests/SkillFixture.h"
 #include "client/world/actions/ActionDefs.h"
 #include "client/world/actions/ActionSeams.h"

@@ -10,6 +10,8 @@
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSourceTexture.h"
 

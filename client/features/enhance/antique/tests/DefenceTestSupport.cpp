@@ -57,6 +57,10 @@ void RegisterDefenceScripts(lua_State* L) {
 
 }  // namespace
 
+DefenceTest::DefenceTest() = default;
+
+DefenceTest::~DefenceTest() = default;
+
 void DefenceTest::SetUp() {
   Start(kDefenceWindows, &RegisterDefenceScripts);
   player.SetID(friendtest::GuidOf(L'1'));

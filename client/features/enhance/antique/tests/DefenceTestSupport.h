@@ -15,6 +15,9 @@ namespace defencetest {
 
 class DefenceTest : public enhancetest::EnhanceTest {
  protected:
+  DefenceTest();
+  // Where the player's type is complete.
+  ~DefenceTest() override;
   void SetUp() override;
   void TearDown() override;
 

@@ -74,7 +74,9 @@ TEST(AccumExpCardCodesTest, RatesAndResultTexts) {
     int32_t rate;
   };
   for (const Rate& r : {Rate{999, 1000, 99}, Rate{1000, 1000, 100}, Rate{5, 0, 0}, Rate{5, -3, 0},
-                        Rate{int64_t(1) << 40, int64_t(1) << 41, 50}}) {
+                        Rate{int64_t(1) << 40, int64_t(1) << 41, 50}, Rate{3000, 1000, 300},
+                        Rate{INT64_MAX, 1, INT32_MAX}, Rate{INT64_MIN, 1, INT32_MIN},
+                        Rate{INT64_MAX, INT64_MAX, 100}, Rate{-5, 1000, 0}}) {
     SExpCardInfo info;
     info.value = r.value;
     info.maxValue = r.maximum;
