@@ -1,14 +1,15 @@
 // The log-in road as a person walks it, through the real client on a
 // display of its own started with no account: the account box has the
-// keyboard when the dialog shows; "demo" typed, Tab moves to the password
-// box (and runs none of the map's Tab), a wrong password and Enter bring
-// the server's refusal in the message box, whose OK gives the emptied
-// password box the keyboard again. Clicks on the boxes move the keyboard,
-// the right password and Enter log in: the realm window shows the one
-// realm selected; a click on it and on Select ask for its channels, a click
-// on Channel 3 and on Connect hand the client over to the switch server.
-// The character list shows a card a character, Aldric's selected; a click
-// on Seren's card selects her and Start enters the map with her.
+// keyboard when the dialog shows. A click on the password box and "wrong",
+// a click on the account box and "demo" fill the boxes; Tab moves back to
+// the password box (and runs none of the map's Tab) and Enter brings the
+// server's refusal in the message box, whose OK gives the emptied password
+// box the keyboard again. The right password and Enter log in: the realm
+// window shows the one realm selected; a click on it and on Select ask for
+// its channels, a click on Channel 3 and on Connect hand the client over
+// to the switch server. The character list shows a card a character,
+// Aldric's selected; a click on Seren's card selects her and Start enters
+// the map with her.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -55,14 +56,14 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   ASSERT_TRUE(run.Run().Start());
   run.Await("[Demo] the log-in window opens", kProcessWaitMs);
   run.Settle(2000).Picture();
-  run.Type({XK_d, XK_e, XK_m, XK_o});
-  run.Tap(XK_Tab).Settle(500).Type({XK_w, XK_r, XK_o, XK_n, XK_g}).Tap(XK_Return);
+  run.Click(kLogInBoxX + 100, kPasswordBoxY + 13).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
+  run.Click(kLogInBoxX + 100, kAccountBoxY + 13).Type({XK_d, XK_e, XK_m, XK_o}).Settle(500).Picture();
+  run.Tap(XK_Tab).Settle(500).Tap(XK_Return);
   const size_t typed = run.Mark();
   run.AwaitSince(typed, "[Demo] CommonMsgBox shows: ", 30000);
   run.Settle(1000).Picture();
   run.Click(kMessageOkX, kMessageOkY).Settle(1000).Picture();
-  run.Click(kLogInBoxX + 100, kAccountBoxY + 13).Click(kLogInBoxX + 100, kPasswordBoxY + 13);
-  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d}).Settle(500).Picture();
+  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
   run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
   run.Settle(2000).Picture();
   run.Click(kRealmX, kRealmY).Settle(500).Click(kSelectX, kSelectY);
@@ -83,17 +84,18 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   ASSERT_EQ(pictures.size(), 7u);
 
   // The dialog shows with the account box focused: no preview there, the
-  // password box's idle preview.
+  // password box's idle preview. The clicks filled both boxes: "demo", and
+  // the five stars of "wrong", some four light pixels each.
   EXPECT_EQ(LogInBoxText(pictures[0], kAccountBoxY), 0);
   EXPECT_GT(LogInBoxText(pictures[0], kPasswordBoxY), 20);
+  EXPECT_GT(LogInBoxText(pictures[1], kAccountBoxY), 20);
+  EXPECT_GE(LogInBoxText(pictures[1], kPasswordBoxY), 10);
   // The refusal's box over the dialog; OK closed it, the account kept and
   // the password box emptied and focused.
-  EXPECT_TRUE(ShowsMessageOk(pictures[1])) << std::hex << pictures[1].At(470, 420);
-  EXPECT_FALSE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 420);
-  EXPECT_GT(LogInBoxText(pictures[2], kAccountBoxY), 20);
-  EXPECT_EQ(LogInBoxText(pictures[2], kPasswordBoxY), 0);
-  // The password typed after the clicks, in stars.
-  EXPECT_GT(LogInBoxText(pictures[3], kPasswordBoxY), 20);
+  EXPECT_TRUE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 420);
+  EXPECT_FALSE(ShowsMessageOk(pictures[3])) << std::hex << pictures[3].At(470, 420);
+  EXPECT_GT(LogInBoxText(pictures[3], kAccountBoxY), 20);
+  EXPECT_EQ(LogInBoxText(pictures[3], kPasswordBoxY), 0);
   // The realm window with the one realm selected (Item.dds's third cell,
   // (250, 235, 200), inside its frame).
   EXPECT_TRUE(NearColour(pictures[4].At(238, 160), 250, 235, 200)) << std::hex << pictures[4].At(238, 160);
