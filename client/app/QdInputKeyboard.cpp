@@ -4,6 +4,7 @@
 #include "client/app/NiInputSystem.h"
 #include "client/app/ServiceRegionOf.h"
 #include "platform/win32/User32.h"
+#include "xui/manager/CXUI_Manager.h"
 
 NiImplementTypeRecord(QdInputKeyboard, NiInputKeyboard);
 
@@ -74,8 +75,11 @@ bool QdInputKeyboard::HandleKeyMessage(NiInputSystem* pkSystem, uint32_t uiMessa
       KeyUpByVirtualKey(pkSystem, uiModifier);
     }
   }
-  if (uiMessage == win32::WM_KEYDOWN || uiMessage == win32::WM_SYSKEYDOWN)
-    return KeyDownByVirtualKey(pkSystem, uiVirtualKey);
+  const bool bDown = uiMessage == win32::WM_KEYDOWN || uiMessage == win32::WM_SYSKEYDOWN;
+  // A key typed into an edit is not the game's: the line it sent or the
+  // edit it moved to must not also act on the map when the frame reads it.
+  if (XUI::CXUI_Manager::Instance().TakeEditKey(static_cast<uint32_t>(wParam), bDown)) return false;
+  if (bDown) return KeyDownByVirtualKey(pkSystem, uiVirtualKey);
   // The print-screen key's release is the window's (it takes a screenshot).
   if (wParam == win32::VK_SNAPSHOT) return false;
   return KeyUpByVirtualKey(pkSystem, uiVirtualKey);

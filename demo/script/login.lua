@@ -1,24 +1,38 @@
 -- The scripts of the demo's log-in road: the log-in dialog, the realm and
--- channel steps and the character list. When the command line gave an
--- account the dialog logs in by itself, the channel step connects to the
--- proposed (least loaded) channel and the selected character starts, so the
--- road reaches the world with no input.
+-- channel steps and the character list. A person types the account and
+-- the password (Tab or a click moves between the boxes, Enter logs in),
+-- picks the realm, the channel and the character with the mouse and
+-- presses Start. When the command line gave an account the dialog logs in
+-- by itself, the channel window connects to the proposed (least loaded)
+-- channel and the character list starts the selected character, so the
+-- road walks the same windows with no input.
 
 -- Set when the dialog logged in by itself; the channel step and the start
 -- each use theirs once.
 Demo_AutoLogin = false
 Demo_AutoStart = false
+-- The dialog logs in by itself at its first showing only: after a lost
+-- connection the player logs in again by hand.
+Demo_LoginDlgShown = false
 -- The demo server's one realm.
 Demo_Realm = 1
 
 function Demo_OnCallLoginDlg(window)
   OnCallLoginDlg(window)
-  Demo_AutoLogin = OnCallOnLoginDlg(window) == true
-  Demo_AutoStart = Demo_AutoLogin
+  if not Demo_LoginDlgShown then
+    Demo_AutoLogin = OnCallOnLoginDlg(window) == true
+    Demo_AutoStart = Demo_AutoLogin
+  end
+  Demo_LoginDlgShown = true
+  ODS("[Demo] the log-in window opens\n", false, 0)
 end
 
+-- Tab and Enter move the keyboard to the other box, its text kept.
 function Demo_FocusControl(form, control)
-  SetEditFocus("LoginDlg", control)
+  local edit = form:GetControl(control)
+  if not edit:IsNil() then
+    edit:SetEditFocus(true)
+  end
 end
 
 function Demo_TryLogin(dialog)
@@ -39,6 +53,26 @@ function Demo_BackToLogin()
   CloseUI("FRM_SERVER_BG")
   ActivateUI("LoginBg", false, nil)
   ActivateUI("LoginDlg", false, nil)
+end
+
+-- A lost connection: the client's flush turned the interface off, left the
+-- map and (cleared true) forgot the log-in; every window of the map
+-- closes, the interface comes back on and the log-in screen shows, where
+-- the lost-connection box then tells why. While a channel move keeps the
+-- log-in (cleared false) the client logs in again by itself and the map
+-- opens its windows again.
+function OnDisconnectFlush(cleared)
+  if not cleared then
+    return
+  end
+  Demo_AutoLogin = false
+  Demo_AutoStart = false
+  Demo_StageWorld = nil
+  Demo_ChatReady = false
+  CloseAllUI(false)
+  ActivateUI("LoginBg", false, nil)
+  ActivateUI("LoginDlg", false, nil)
+  ODS("[Demo] the log-in window shows again\n", false, 0)
 end
 
 -- A realm item: marks it and hands its number to the select button.
@@ -80,39 +114,113 @@ function Demo_ChannelTick(window)
 end
 
 -- The character list: the stage's world stands the account's characters on
--- their places and selects one.
+-- their places and selects one; the loading picture gives way to the list,
+-- whose cards name the characters.
 Demo_StageWorld = nil
+-- The list's cards, one a slot from the first.
+local Demo_CharacterCards = 4
+local Demo_CardLook = {normal = 1, selected = 2}
 
 function Net_AddReadyCharacter(world, packet)
   Demo_StageWorld = world
   world:Recv_AddReadyCharacter(packet)
   world:SetSelectStage(true):OnCallCharList()
+  for _, step in ipairs({"FRM_LOADING_IMG", "FRM_DEFAULT_REALM", "FRM_DEFAULT_CHANNEL", "FRM_SV_CH_SELECT_TITLE",
+                         "FRM_TRADE_CHANNEL_TIP", "FRM_SERVER_BG"}) do
+    CloseUI(step)
+  end
+  ActivateUI("FRM_CHAR_LIST", false, nil)
+  ODS("[Demo] the character list shows\n", false, 0)
+end
+
+-- The card of a slot shows the name of the character standing there, in
+-- the selected look for the selected one; the cards of empty slots hide.
+function Demo_DrawCharacterCards()
+  local list = GetUIWnd("FRM_CHAR_LIST")
+  if list:IsNil() or Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
+    return
+  end
+  local stage = Demo_StageWorld:SetSelectStage(true)
+  local selected = stage:GetSelectedActor()
+  for slot = 1, Demo_CharacterCards do
+    local card = list:GetControl("FRM_CHAR_CARD" .. slot)
+    local guid = stage:GetSpawnActor(slot)
+    local pilot = guid:IsNil() and nil or PilotMan():FindPilot(guid)
+    if not card:IsNil() then
+      card:Visible(pilot ~= nil and not pilot:IsNil())
+      if pilot ~= nil and not pilot:IsNil() then
+        card:SetStaticTextW(pilot:GetName())
+        card:SetUVIndex(guid:IsEqual(selected) and Demo_CardLook.selected or Demo_CardLook.normal)
+      end
+    end
+  end
+end
+
+-- Each tick draws the cards (the characters' pilots come with their units);
+-- an automatic log-in starts the selected character once, as its Start
+-- button would.
+function Demo_CharListTick(list)
+  Demo_DrawCharacterCards()
   if Demo_AutoStart then
     Demo_AutoStart = false
     Demo_StartGame()
   end
 end
 
+-- A click on a card selects the character of its slot.
+function Demo_SelectCharacter(slot)
+  if Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
+    return
+  end
+  Demo_StageWorld:SetSelectStage(true):OnCardClick(slot - 1)
+  ODS("[Demo] the character of slot " .. slot .. " is selected\n", false, 0)
+end
+
 -- The stage asks these when a character is selected and placed.
 function OnSelectUI()
+  Demo_DrawCharacterCards()
 end
 
 function DrawSpawnCharacter(slot)
 end
 
--- The start button: enters the game with the selected character.
+-- The start button: enters the game with the selected character; the
+-- loading picture shows until the map is there.
 function Demo_StartGame()
   if Demo_StageWorld == nil or Demo_StageWorld:IsNil() then
     return
   end
-  SendSelectCharacter(Demo_StageWorld:SetSelectStage(true):GetSelectedActor())
+  if SendSelectCharacter(Demo_StageWorld:SetSelectStage(true):GetSelectedActor()) then
+    CloseUI("FRM_CHAR_LIST")
+    ActivateUI("FRM_LOADING_IMG", false, nil)
+    ODS("[Demo] the selected character starts\n", false, 0)
+  end
 end
 
--- The message box of the road's refusals.
+-- The message box of the road's refusals. Its OK, or Enter, closes it; on
+-- the log-in screen the keyboard goes back to the dialog: to the account
+-- box while it is empty, else to the password box, emptied for the next
+-- try.
 function CommonMsgBox(text, modal, kind)
   local box = ActivateUI("CommonMsgBox", true, nil)
   if box ~= nil and not box:IsNil() then
     box:GetControl("FRM_MESSAGE"):SetStaticText(text)
+    ODS("[Demo] CommonMsgBox shows: " .. text .. "\n", false, 0)
+  end
+end
+
+function Demo_CloseMsgBox(box)
+  box:Close()
+  ODS("[Demo] CommonMsgBox closes\n", false, 0)
+  local dialog = GetUIWnd("LoginDlg")
+  if dialog:IsNil() or not IsVisible("LoginDlg") then
+    return
+  end
+  local id = dialog:GetControl("ID")
+  if id:IsNil() or id:GetEditText():Length() == 0 then
+    Demo_FocusControl(dialog, "ID")
+  else
+    dialog:GetControl("PW"):SetEditFocus(false)
   end
 end
 

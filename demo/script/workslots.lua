@@ -20,9 +20,13 @@ function Demo_ToggleWorkingSlots(pressed, window, label)
   return true
 end
 
--- A message box of a text number tells the log its text.
+-- A message box of a text number tells the log its text; on the log-in
+-- screen (a lost connection) it shows in the road's message box too.
 function CommonMsgBoxByTextTable(number, modal)
   ODS("[Demo] the message box says: " .. GetTT(number):GetStr() .. "\n", false, 0)
+  if IsVisible("LoginDlg") then
+    CommonMsgBox(GetTT(number):GetStr(), modal, 0)
+  end
 end
 
 local Demo_TextsShown = {}

@@ -54,6 +54,7 @@ constexpr uint32_t VK_BACK = 0x08;
 constexpr uint32_t VK_TAB = 0x09;
 constexpr uint32_t VK_RETURN = 0x0D;
 constexpr uint32_t VK_CONTROL = 0x11;
+constexpr uint32_t VK_ESCAPE = 0x1B;
 constexpr uint32_t VK_SPACE = 0x20;
 constexpr uint32_t VK_END = 0x23;
 constexpr uint32_t VK_HOME = 0x24;

@@ -72,7 +72,9 @@ bool CXUI_Wnd::VIsVisibleAll() const {
 
 void CXUI_Wnd::VVisible(bool show) {
   if (show != visible_) SetInvalidate(true);
-  if (show && !visible_ && Globals().focused != this) VFocus(this);
+  // A window shown takes the focus, unless it or one of its controls has it
+  // already (an edit that its call focused).
+  if (show && !visible_ && !HoldsFocus()) VFocus(this);
   visible_ = show;
 }
 
@@ -111,6 +113,13 @@ void CXUI_Wnd::VLoseFocus(bool toParent) {
     g.mouseOver = nullptr;
     FireEvent(ON_MOUSE_OUT);
   }
+}
+
+bool CXUI_Wnd::HoldsFocus() const {
+  for (const CXUI_Wnd* w = Globals().focused; w != nullptr; w = w->parent_) {
+    if (w == this) return true;
+  }
+  return false;
 }
 
 // --- Calling and closing -----------------------------------------------------

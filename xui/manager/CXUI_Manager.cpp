@@ -235,7 +235,9 @@ CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::
     window = active;
   }
   window->SetTimeStamp(Kt::TimeGetTime());
-  VFocus(window);
+  // A control that took the keyboard while the window was called (its edit
+  // focused by its ON_CALL) keeps it.
+  if (!window->HoldsFocus()) VFocus(window);
   return window;
 }
 
@@ -248,7 +250,7 @@ CXUI_Wnd* CXUI_Manager::Call(const std::wstring& id, bool modal, const std::wstr
   } else {
     window->VVisible(true);
     window->VOnCall();
-    window->VFocus(window);
+    if (!window->HoldsFocus()) window->VFocus(window);
   }
   if (modal && !window->IsModal()) {
     window->SetModal(true);

@@ -3,6 +3,7 @@
 // reusable window per template (BufferedHash) and the open windows ordered
 // by priority (ActiveList), draws, ticks and routes input to them, and
 // hides and restores them (the hide stack).
+#include <bitset>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -90,6 +91,13 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   CS::CCSIME& ActiveIme() const;
   CXUI_Wnd* FocusedEdit() const;
   bool ReleaseEditFocus();
+  // A key that went down while an edit had the keyboard (its key message
+  // reached the input window) belongs to the edit until it comes up: the
+  // game leaves its press and release alone, though the line it sent, the
+  // edit it moved to or the Escape that ended the typing took the keyboard
+  // away before the game reads the key. Whether the key (a virtual key) is
+  // such a key; its release ends that.
+  bool TakeEditKey(uint32_t virtualKey, bool down);
 
   // Layouts.
   bool RegistCustomType(const std::wstring& name, CXUI_Wnd& prototype) {
@@ -129,6 +137,7 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
 
   CXUI_LayoutReader reader_;
   bool globalHotKeysBlocked_ = false;
+  std::bitset<256> editKeys_;
   WndList activeList_;
   uint32_t lastCleanupTime_ = 0;
   std::list<std::wstring> savedActiveIds_;

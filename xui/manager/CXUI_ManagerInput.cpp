@@ -17,15 +17,22 @@ namespace {
 
 enum InputKind : int32_t { KEY_UP = 4, KEY_REPEAT = 5, KEY_DOWN = 6 };
 
+// Set in a key message for a key that was already down (a repeat).
+constexpr uint32_t kPreviousStateBit = 1u << 30;
+
 // Enter, Tab, Up and Down released in the input window fire the editing
 // edit's key events. The edit takes the input window's text first: its own
 // copy follows only at the frame's tick, and a character typed in the same
-// frame as Enter would otherwise be left out of the line it sends.
+// frame as Enter would otherwise be left out of the line it sends. Escape
+// gives the keyboard back to the game, unless the edit keeps its focus.
 int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
   CXUI_Edit* edit = Globals().editingEdit;
   if (phase != 2 || edit == nullptr) return 0;
   edit->VSyncText();
   switch (key) {
+    case ime::VK_ESCAPE:
+      if (!edit->KeepFocus() && Globals().manager != nullptr) Globals().manager->ReleaseEditFocus();
+      return 1;
     case ime::VK_TAB:
       edit->FireEvent(ON_KEY_TAB);
       return 1;
@@ -82,6 +89,8 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
   CXUI_Globals& g = Globals();
   CXUI_Edit* keepEdit = g.editingEdit != nullptr && g.editingEdit->KeepFocus() ? g.editingEdit : nullptr;
   CXUI_Wnd* focusBefore = g.focused;
+  // The press that ends the typing is no hot key's.
+  const bool typing = g.editingEdit != nullptr;
   if (message == MSG_BUTTON_DOWN) {
     CXUI_Wnd* hit = PickTopWnd(g.mousePos, true);
     if (hit != nullptr) hit->FireEvent(ON_PICK_UP);
@@ -89,6 +98,10 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
       VFocus(keepEdit);
     } else if (g.focused != g.editingEdit) {
       CXUI_Edit::SetEditingEdit(nullptr);
+    } else if (hit == nullptr) {
+      // A press on the world behind the windows gives the keyboard back to
+      // the game.
+      ReleaseEditFocus();
     }
   }
   bool handled = false;
@@ -113,7 +126,7 @@ bool CXUI_Manager::ProcessMouse(int32_t message, POINT3INT delta, int32_t value)
     if (g.config != nullptr && value == BUTTON_RIGHT) g.config->FireEvent(ON_AFTER_R_BTN_UP);
     g.pickedIcon = tagIconRecord();
   }
-  if (message == MSG_BUTTON_DOWN && !handled && g.editingEdit == nullptr) {
+  if (message == MSG_BUTTON_DOWN && !handled && !typing && g.editingEdit == nullptr) {
     handled = RunKeyScript(std::to_wstring(-value));
   }
   return handled;
@@ -166,7 +179,7 @@ bool CXUI_Manager::CreateImeWindows(void* window, void* instance) {
   const LogSink log = Globals().logSink;
   const bool singleMade = single.Create(static_cast<ime::HWND>(window), instance, 512, 0, log);
   if (singleMade) {
-    for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN}) {
+    for (const uint32_t key : {ime::VK_RETURN, ime::VK_TAB, ime::VK_UP, ime::VK_DOWN, ime::VK_ESCAPE}) {
       single.RegisterKeyHandler(key, &ImeKeyCallback);
     }
     single.SetEnabled(false);
@@ -174,6 +187,7 @@ bool CXUI_Manager::CreateImeWindows(void* window, void* instance) {
   const bool multiMade = multi.Create(static_cast<ime::HWND>(window), instance, 512, ime::WS_CHILD | ime::ES_WANTRETURN | ime::ES_MULTILINE, log);
   if (multiMade) {
     multi.RegisterKeyHandler(ime::VK_TAB, &ImeKeyCallback);
+    multi.RegisterKeyHandler(ime::VK_ESCAPE, &ImeKeyCallback);
     multi.SetEnabled(false);
   }
   single.SetPassCompositionStart(false);
@@ -195,12 +209,23 @@ bool CXUI_Manager::VProcessWindowMessage(void* window, uint32_t& message, uintpt
   if (edit->VType() == TYPE_EDIT) target = &CS::CCSIME::SingleLine();
   if (edit->VType() == TYPE_EDIT_MULTI) target = &CS::CCSIME::MultiLine();
   if (target == nullptr) return false;
+  // A first press only: a key held since before the typing began (a walk)
+  // repeats here, and its release must still reach the game.
+  if (message == ime::WM_KEYDOWN && (static_cast<uint32_t>(lparam) & kPreviousStateBit) == 0) {
+    editKeys_.set(wparam & 0xFF);
+  }
   if (!target->FilterMessage(static_cast<ime::HWND>(window), message, wparam, lparam, false, handled)) return false;
   if (g.editingEdit != nullptr && g.editingEdit != edit) {
     g.editingEdit->VSyncText();
     return true;
   }
   return false;
+}
+
+bool CXUI_Manager::TakeEditKey(uint32_t virtualKey, bool down) {
+  if (virtualKey >= editKeys_.size() || !editKeys_.test(virtualKey)) return false;
+  if (!down) editKeys_.reset(virtualKey);
+  return true;
 }
 
 CXUI_Wnd* CXUI_Manager::FocusedEdit() const { return Globals().editingEdit; }

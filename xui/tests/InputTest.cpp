@@ -67,9 +67,14 @@ TEST_F(InputTest, UnhandledLeftPressRunsTheGlobalHotKey) {
   XUI::Globals().editingEdit = &edit;
   XUI::Globals().focused = &edit;
   xuitest::ScriptRuns().clear();
-  manager->VProcessInput(XUI::MSG_BUTTON_DOWN, POINT3INT(), XUI::BUTTON_LEFT, nullptr);
   EXPECT_TRUE(manager->VProcessInput(4, POINT3INT(), 88, &key));
   EXPECT_EQ(xuitest::ScriptLog(), "");
+  // The press on no window ends the typing, and runs no hot key itself.
+  manager->VProcessInput(XUI::MSG_BUTTON_DOWN, POINT3INT(), XUI::BUTTON_LEFT, nullptr);
+  EXPECT_EQ(xuitest::ScriptLog(), "");
+  EXPECT_EQ(XUI::Globals().editingEdit, nullptr);
+  EXPECT_FALSE(manager->VProcessInput(4, POINT3INT(), 88, &key));
+  EXPECT_EQ(xuitest::ScriptLog(), "key_x@ ");
   XUI::Globals().editingEdit = nullptr;
 }
 

@@ -7,6 +7,9 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "xui/manager/CCSIME.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -60,6 +63,30 @@ TEST_F(KeyboardTest, HoldingCapsLockFlipsItOnce) {
   EXPECT_TRUE(Key(win32::WM_KEYDOWN, 0x14, 58));
   EXPECT_FALSE(m_pkKeyboard->GetCapsLock());
   EXPECT_EQ(m_pkKeyboard->GetModifiers(), 0x100u);
+}
+
+// The line that a key sent from an edit took the keyboard away in the
+// key's own messages: its press and release, read by the game after them,
+// are still the edit's. Its next press is the game's.
+TEST_F(KeyboardTest, AKeyTypedIntoAnEditStaysTheEdits) {
+  XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
+  static int s_iWindow;
+  ASSERT_TRUE(kManager.CreateImeWindows(&s_iWindow, &s_iWindow));
+  XUI::CXUI_Edit kEdit;
+  XUI::CXUI_Edit::SetEditingEdit(&kEdit);
+  uint32_t uiMessage = win32::WM_KEYDOWN;
+  uintptr_t uiKey = 0x41;
+  intptr_t iParam = KeyLParam(0x1E);
+  bool bHandled = false;
+  kManager.VProcessWindowMessage(nullptr, uiMessage, uiKey, iParam, bHandled);
+  XUI::CXUI_Edit::SetEditingEdit(nullptr);
+  EXPECT_FALSE(Key(win32::WM_KEYDOWN, 0x41, 0x1E));
+  EXPECT_FALSE(Key(win32::WM_KEYUP, 0x41, 0x1E));
+  EXPECT_TRUE(apptest::DrainReports(*m_spSystem).empty());
+  EXPECT_TRUE(Key(win32::WM_KEYDOWN, 0x41, 0x1E));
+  EXPECT_EQ(apptest::DrainReports(*m_spSystem), (std::vector<Reported>{{3030, 1}}));
+  CS::CCSIME::SingleLine().Destroy();
+  CS::CCSIME::MultiLine().Destroy();
 }
 
 TEST_F(KeyboardTest, AltF4IsLeftToTheWindow) {

@@ -37,6 +37,10 @@ std::wstring NotifyLabel(uint8_t kind) {
 }  // namespace
 
 bool QdChatMgrClient::OpenChatInput() {
+  // Only a player on a map chats: on the log-in screens Enter is the
+  // dialogs' own.
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  if (pkRegistry == nullptr || pkRegistry->GetPlayerPilot() == nullptr) return false;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   XUI::CXUI_Wnd* pkBar = pkManager != nullptr ? pkManager->Call(L"ChatBar", false, L"") : nullptr;
   XUI::CXUI_Wnd* pkEdit = pkBar != nullptr ? pkBar->GetControl(L"EDT_CHAT") : nullptr;

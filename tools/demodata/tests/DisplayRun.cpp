@@ -51,10 +51,22 @@ bool DisplayRun::Start() {
     ADD_FAILURE() << "the test server gave no port";
     return false;
   }
-  m_spClient = m_kRun.StartDisplayClient(port, Pictures());
+  m_spClient = m_kRun.StartDisplayClient(port, Pictures(), m_bAccount);
   m_pkKeys = XOpenDisplay(m_kDisplay.Display().c_str());
   if (m_pkKeys == nullptr) ADD_FAILURE() << "the display " << m_kDisplay.Display() << " takes no connection";
   return m_pkKeys != nullptr;
+}
+
+std::string DisplayRun::StopServer() {
+  std::string served;
+  for (const std::string& line : m_kRun.StopServer()) served += line + "\n";
+  return served;
+}
+
+bool DisplayRun::StartServerAgain() {
+  if (m_kRun.StartServer() != 0) return true;
+  ADD_FAILURE() << "the test server gave no port the second time";
+  return false;
 }
 
 bool DisplayRun::WaitOnTheMap() {
@@ -82,9 +94,7 @@ std::string DisplayRun::End() {
   m_spClient->Terminate();
   m_kOutput += m_spClient->ReadRest(kProcessWaitMs);
   EXPECT_EQ(m_spClient->Wait(kProcessWaitMs), 0) << m_kOutput;
-  std::string served;
-  for (const std::string& line : m_kRun.StopServer()) served += line + "\n";
-  return served;
+  return StopServer();
 }
 
 }  // namespace demodata

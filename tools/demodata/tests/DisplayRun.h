@@ -38,6 +38,9 @@ class DisplayRun {
   // each followed by a blank). False, with the failure added, when the
   // accounts hold no Aldric. Before the start.
   bool DressAldric(const std::string& attributes);
+  // The client starts with no account on its command line: it stops at
+  // the log-in window for the keys and clicks of a person. Before the start.
+  void WithoutAccount() { m_bAccount = false; }
   // Where the client saves its pictures.
   std::string Pictures() const { return m_kRun / "documents"; }
 
@@ -49,6 +52,14 @@ class DisplayRun {
   Display* Keys() { return m_pkKeys; }
   // The client's output read so far.
   std::string& Output() { return m_kOutput; }
+
+  // Stops the test server in the middle of the run; what it wrote, a line
+  // each. The client loses its connection.
+  std::string StopServer();
+  // Starts the server again on new ports, which the client reads from its
+  // Config.ini at its next log-in; false, with the failure added, when the
+  // server gives no port.
+  bool StartServerAgain();
 
   // Reads until the player stands on the map (its first action request),
   // then three seconds of frames, in which every actor is drawn.
@@ -68,6 +79,7 @@ class DisplayRun {
   std::unique_ptr<vtest::ChildProcess> m_spClient;
   Display* m_pkKeys = nullptr;
   std::string m_kOutput;
+  bool m_bAccount = true;
 };
 
 }  // namespace demodata

@@ -117,14 +117,17 @@ std::unique_ptr<vtest::ChildProcess> RoadRun::StartClient(const std::vector<std:
   return StartWith(sound, command, m_kCopy / "bin");
 }
 
-std::unique_ptr<vtest::ChildProcess> RoadRun::StartDisplayClient(uint16_t port, const std::string& pictures) {
+std::unique_ptr<vtest::ChildProcess> RoadRun::StartDisplayClient(uint16_t port, const std::string& pictures,
+                                                                 bool account) {
   const std::string suppressions = m_kCopy / "bin/lsan.supp";
   vtest::WriteFile(suppressions, "leak:libdbus-1.so\n");
   fs::create_directories(pictures);
-  std::vector<std::string> command = {
-      m_kCopy / "bin/vaelorn",
-      std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
-      "--frames", "1000000"};
+  std::vector<std::string> command = {m_kCopy / "bin/vaelorn"};
+  if (account) {
+    command.push_back(std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" +
+                      std::to_string(port));
+  }
+  command.insert(command.end(), {"--frames", "1000000"});
   Environment environment = {{"LSAN_OPTIONS", "suppressions=" + suppressions}, {"XDG_DOCUMENTS_DIR", pictures},
                              {"ALSOFT_DRIVERS", m_kSoundDrivers}};
   if (!m_kSoundConfiguration.empty()) environment.emplace_back("ALSOFT_CONF", m_kSoundConfiguration);

@@ -50,10 +50,12 @@ class RoadRun {
   // Starts the client from the copy's bin folder; the caller reads it.
   std::unique_ptr<vtest::ChildProcess> StartClient(const std::vector<std::string>& args);
   // Starts the client on the display of the environment with the demo
-  // account on the server's port, drawing frames until it is stopped; its
-  // print-screen pictures go to the folder, and the display's libraries may
-  // keep a buffer to the end of the process.
-  std::unique_ptr<vtest::ChildProcess> StartDisplayClient(uint16_t port, const std::string& pictures);
+  // account on the server's port (or, without the account, at the log-in
+  // window, the port in its Config.ini), drawing frames until it is
+  // stopped; its print-screen pictures go to the folder, and the display's
+  // libraries may keep a buffer to the end of the process.
+  std::unique_ptr<vtest::ChildProcess> StartDisplayClient(uint16_t port, const std::string& pictures,
+                                                          bool account = true);
 
   // Every file the run wrote below the folder, as one text.
   std::string AllFilesBelow(const std::string& folder) const;

@@ -402,6 +402,10 @@ TEST_F(ChatSendTest, EnterOpensTheChatBarWithTheKeysInItsEdit) {
   ASSERT_TRUE(Load(R"(<XUI>
     <FORM ID="ChatBar" X="10" Y="500" W="400" H="30"><EDIT ID="EDT_CHAT" W="300" H="20"/></FORM>
   </XUI>)"));
+  IPilotRegistry::SetCurrent(nullptr);
+  EXPECT_FALSE(chat.OpenChatInput()) << "no player on a map: the log-in screens";
+  EXPECT_EQ(manager->FindActive(L"ChatBar"), nullptr);
+  IPilotRegistry::SetCurrent(&registry);
   EXPECT_TRUE(chat.OpenChatInput());
   XUI::CXUI_Wnd* pkBar = manager->FindActive(L"ChatBar");
   ASSERT_NE(pkBar, nullptr);

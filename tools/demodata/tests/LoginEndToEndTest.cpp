@@ -1,0 +1,127 @@
+// The log-in road as a person walks it, through the real client on a
+// display of its own started with no account: the account box has the
+// keyboard when the dialog shows. A click on the password box and "wrong",
+// a click on the account box and "demo" fill the boxes; Tab moves back to
+// the password box (and runs none of the map's Tab) and Enter brings the
+// server's refusal in the message box, whose OK gives the emptied password
+// box the keyboard again. The right password and Enter log in: the realm
+// window shows the one realm selected; a click on it and on Select ask for
+// its channels, a click on Channel 3 and on Connect hand the client over
+// to the switch server. The character list shows a card a character,
+// Aldric's selected; a click on Seren's card selects her and Start enters
+// the map with her.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "testing/Fixture.h"
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/LogInScreens.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/StepRun.h"
+
+namespace demodata {
+namespace {
+
+// Of the 1024 x 768 window, besides the log-in screens' common places: the
+// realm window, sized for six realms (552 wide, centred: at 236), holds
+// its first item 7 pixels left of it, at (229, 152), 92 x 40; its Select
+// button at (526, 280), 110 x 36, the part Back (at 457) leaves free from
+// 567 on. The character list's cards at (724, 164) and (724, 220),
+// 260 x 48.
+constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 610, kSelectY = 297;
+constexpr int kCardX = 854, kCard1Y = 188, kCard2Y = 244;
+
+// A card's cells (xml's Card.dds: a character (150, 156, 180), the
+// selected one (250, 235, 200) within a 2-pixel frame), left of its name.
+bool CardLooks(const vtest::PngImage& picture, int cardY, bool selected) {
+  const uint32_t pixel = picture.At(740, uint32_t(cardY - 14));
+  return selected ? NearColour(pixel, 250, 235, 200) : NearColour(pixel, 150, 156, 180);
+}
+
+std::string AccountsWithSeren() {
+  return std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
+         "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\"/>\n"
+         "<CHARACTER NAME=\"Seren\" CLASS=\"1\" GENDER=\"2\" ELEMENT=\"2\" LEVEL=\"1\" SLOT=\"2\"/>\n"
+         "</ACCOUNT>\n</ACCOUNTS>\n";
+}
+
+TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
+  StepRun run;
+  run.Run().WithoutAccount();
+  vtest::WriteFile(run.Run() / "server/accounts.xml", AccountsWithSeren());
+  ASSERT_TRUE(run.Run().Start());
+  run.Await("[Demo] the log-in window opens", kProcessWaitMs);
+  run.Settle(2000).Picture();
+  run.Click(kLogInBoxX + 100, kPasswordBoxY + 13).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
+  run.Click(kLogInBoxX + 100, kAccountBoxY + 13).Type({XK_d, XK_e, XK_m, XK_o}).Settle(500).Picture();
+  run.Tap(XK_Tab).Settle(500).Tap(XK_Return);
+  const size_t typed = run.Mark();
+  run.AwaitSince(typed, "[Demo] CommonMsgBox shows: ", 30000);
+  run.Settle(1000).Picture();
+  run.Click(kMessageOkX, kMessageOkY).Settle(1000).Picture();
+  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
+  run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
+  run.Settle(2000).Picture();
+  run.Click(kRealmX, kRealmY).Settle(500).Click(kSelectX, kSelectY);
+  const size_t realm = run.Mark();
+  run.AwaitSince(realm, "OnRecvFromLogin(13902,", 30000);
+  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
+  run.Await("[Demo] the character list shows", 60000);
+  run.Settle(3000).Picture();
+  run.Click(kCardX, kCard2Y).Await("[Demo] the character of slot 2 is selected", 20000);
+  run.Settle(1000).Picture();
+  run.Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
+  run.Await("PT_C_M_REQ_ACTION(", kProcessWaitMs);
+  run.Settle(2000);
+  const bool walked = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(walked);
+  ASSERT_EQ(pictures.size(), 7u);
+
+  // The dialog shows with the account box focused: no preview there, the
+  // password box's idle preview. The clicks filled both boxes: "demo", and
+  // the five stars of "wrong", some four light pixels each.
+  EXPECT_EQ(LogInBoxText(pictures[0], kAccountBoxY), 0);
+  EXPECT_GT(LogInBoxText(pictures[0], kPasswordBoxY), 20);
+  EXPECT_GT(LogInBoxText(pictures[1], kAccountBoxY), 20);
+  EXPECT_GE(LogInBoxText(pictures[1], kPasswordBoxY), 10);
+  // The refusal's box over the dialog; OK closed it, the account kept and
+  // the password box emptied and focused.
+  EXPECT_TRUE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 420);
+  EXPECT_FALSE(ShowsMessageOk(pictures[3])) << std::hex << pictures[3].At(470, 420);
+  EXPECT_GT(LogInBoxText(pictures[3], kAccountBoxY), 20);
+  EXPECT_EQ(LogInBoxText(pictures[3], kPasswordBoxY), 0);
+  // The realm window with the one realm selected (Item.dds's third cell,
+  // (250, 235, 200), inside its frame).
+  EXPECT_TRUE(NearColour(pictures[4].At(238, 160), 250, 235, 200)) << std::hex << pictures[4].At(238, 160);
+  // The character list: Aldric's card selected, then Seren's.
+  EXPECT_TRUE(CardLooks(pictures[5], kCard1Y, true));
+  EXPECT_TRUE(CardLooks(pictures[5], kCard2Y, false));
+  EXPECT_TRUE(CardLooks(pictures[6], kCard1Y, false));
+  EXPECT_TRUE(CardLooks(pictures[6], kCard2Y, true));
+
+  // The wrong password was refused, the right one let in; the realm was
+  // asked for twice (by itself, then by Select), Channel 3 connected.
+  // (The server names a refused account as it looked it up, in capitals.)
+  run.ExpectServed("login#1 18: account DEMO refused (wrong account or password); 23 sent");
+  run.ExpectServed("login#2 18: account demo logged in; realm list sent (13901)");
+  EXPECT_EQ(CountOf(run.Served(), "13904: realm 1; channel list sent (13902)"), 2u) << run.Served();
+  run.ExpectServed("3: realm 1 channel 3; hand-over to");
+  run.ExpectServed("4128: character Seren enters");
+  // Her GUID, then the pass-tutorial flag 0.
+  EXPECT_TRUE(std::regex_search(run.Served(), std::regex("4128: body [0-9A-F]{32}00\n"))) << run.Served();
+  // The keys typed into the boxes stayed there: Tab ran none of the map's.
+  EXPECT_EQ(run.Output().find("Tab hides the object list"), std::string::npos);
+  EXPECT_EQ(run.Output().find(kRoadPassword), std::string::npos);
+  EXPECT_EQ(run.Served().find(kRoadPassword), std::string::npos);
+  EXPECT_EQ(run.Output().find("(not a function)"), std::string::npos);
+  run.ExpectNoTrouble();
+}
+
+}  // namespace
+}  // namespace demodata

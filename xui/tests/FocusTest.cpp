@@ -1,0 +1,156 @@
+// Who has the keyboard: an edit that a window's call focused keeps it, and
+// the typing ends when the line is sent, the window closes, Escape is
+// pressed or the world behind the windows is clicked; the keys typed into
+// an edit stay the edit's.
+#include <string>
+
+#include "XuiFixture.h"
+#include "base/text/TextConvert.h"
+#include "platform/ime/EditControl.h"
+#include "platform/ime/InputSystem.h"
+#include "xui/manager/CCSIME.h"
+#include "xui/widgets/CXUI_Edit.h"
+
+namespace {
+
+using namespace XUI;
+
+CXUI_Manager* g_pkFocusTestManager = nullptr;
+
+// The layouts' scripts: "focus_first" gives the window's first edit the
+// keyboard (as a dialog's call does), "release" ends the typing (as a sent
+// line does) and "close:ID" closes a window.
+bool RunFocusTestScript(const std::string& script, CXUI_Wnd* window) {
+  xuitest::RecordScript(script, window);
+  if (script == "focus_first") return window->VSetEditFocus(false);
+  if (script == "release") return g_pkFocusTestManager->ReleaseEditFocus();
+  if (script.rfind("close:", 0) == 0) return g_pkFocusTestManager->Close(UNI(script.substr(6)));
+  return true;
+}
+
+// Key messages as the game window gets them: the repeat bit set for a key
+// already down.
+constexpr intptr_t kFirstPress = 1;
+constexpr intptr_t kRepeat = 1 | (1 << 30);
+
+class FocusTest : public xuitest::XuiTest {
+ protected:
+  void SetUp() override {
+    XuiTest::SetUp();
+    ime::InputSystem::Instance().Reset();
+    static int window;
+    ASSERT_TRUE(manager->CreateImeWindows(&window, &window));
+    g_pkFocusTestManager = manager.get();
+    Globals().scriptHook = &RunFocusTestScript;
+    ASSERT_TRUE(Load(R"(<XUI>
+      <FORM ID="Dlg" X="100" Y="100" W="300" H="200" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <SCRIPT ID="ON_CALL">focus_first</SCRIPT>
+        <EDIT ID="ID" X="10" Y="10" W="200" H="20">
+          <SCRIPT ID="ON_KEY_ENTER">release</SCRIPT>
+        </EDIT>
+        <EDIT ID="PW" X="10" Y="50" W="200" H="20" EDIT_DONT_LOSTFOCUS="1"/>
+      </FORM>
+      <FORM ID="Box" X="400" Y="400" W="100" H="100" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <BUTTON ID="OK" X="10" Y="10" W="50" H="20">
+          <SCRIPT ID="ON_L_BTN_UP">close:Box</SCRIPT>
+        </BUTTON>
+      </FORM>
+    </XUI>)"));
+  }
+  void TearDown() override {
+    CXUI_Edit::SetEditingEdit(nullptr);
+    CS::CCSIME::SingleLine().Destroy();
+    CS::CCSIME::MultiLine().Destroy();
+    ime::InputSystem::Instance().Reset();
+    g_pkFocusTestManager = nullptr;
+    XuiTest::TearDown();
+  }
+
+  CXUI_Wnd* Control(const wchar_t* id) { return manager->FindActive(L"Dlg")->GetControl(id); }
+  // A key message to the game window: it reaches the edit being typed into.
+  void KeyMessage(uint32_t message, uint32_t virtualKey, intptr_t lparam) {
+    uintptr_t wparam = virtualKey;
+    bool handled = false;
+    manager->VProcessWindowMessage(nullptr, message, wparam, lparam, handled);
+    CS::CCSIME::SingleLine().Control()->Pump();
+  }
+  void TapKey(uint32_t virtualKey) {
+    KeyMessage(ime::WM_KEYDOWN, virtualKey, kFirstPress);
+    KeyMessage(ime::WM_KEYUP, virtualKey, kFirstPress | (1u << 31));
+  }
+};
+
+// The dialog's call gives its first edit the keyboard; showing the dialog
+// does not take it away again, at its first opening nor when it opens
+// again from its buffer.
+TEST_F(FocusTest, TheEditThatTheCallFocusedKeepsTheKeyboard) {
+  for (int opening = 0; opening < 2; ++opening) {
+    ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+    EXPECT_EQ(Globals().editingEdit, Control(L"ID")) << opening;
+    EXPECT_EQ(Globals().focused, Control(L"ID")) << opening;
+    manager->Close(L"Dlg");
+    EXPECT_EQ(Globals().editingEdit, nullptr) << "closing the window ends the typing";
+    manager->VDisplay();
+  }
+  ASSERT_NE(manager->Call(L"Dlg", false, L""), nullptr);
+  EXPECT_EQ(Globals().editingEdit, Control(L"ID"));
+  // A window without an edit to focus takes the focus itself.
+  CXUI_Wnd* box = manager->Activate(L"Box", false, L"");
+  EXPECT_EQ(Globals().focused, box);
+  EXPECT_EQ(Globals().editingEdit, nullptr);
+}
+
+// A click on the world behind the windows ends the typing; a click on a
+// window other than the edit does too (the edit loses the focus); an edit
+// that keeps its focus keeps the keyboard.
+TEST_F(FocusTest, APressOnTheWorldGivesTheKeyboardBack) {
+  ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+  ASSERT_NE(manager->Activate(L"Box", false, L""), nullptr);
+  manager->VDisplay();
+  Click(150, 115);
+  ASSERT_EQ(Globals().editingEdit, Control(L"ID"));
+  Click(900, 700);
+  EXPECT_EQ(Globals().editingEdit, nullptr);
+  EXPECT_EQ(Globals().focused, nullptr);
+  Click(150, 115);
+  Click(420, 415);
+  EXPECT_EQ(Globals().editingEdit, nullptr) << "the box's button took the focus";
+  Click(150, 155);
+  ASSERT_EQ(Globals().editingEdit, Control(L"PW"));
+  Click(900, 700);
+  EXPECT_EQ(Globals().editingEdit, Control(L"PW")) << "EDIT_DONT_LOSTFOCUS";
+}
+
+// Escape ends the typing, except in an edit that keeps its focus; the key
+// types nothing.
+TEST_F(FocusTest, EscapeGivesTheKeyboardBack) {
+  ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+  TapKey('A');
+  TapKey(ime::VK_ESCAPE);
+  EXPECT_EQ(Globals().editingEdit, nullptr);
+  EXPECT_EQ(static_cast<CXUI_Edit*>(Control(L"ID"))->EditText(), L"a");
+  ASSERT_TRUE(Control(L"PW")->VSetEditFocus(false));
+  TapKey(ime::VK_ESCAPE);
+  EXPECT_EQ(Globals().editingEdit, Control(L"PW"));
+}
+
+// The Enter that sends a line (and ends the typing in its key-up) is the
+// edit's: the game's keys, read after the window's messages, leave its
+// press and release alone. A key held since before the typing, or pressed
+// with no edit focused, is the game's.
+TEST_F(FocusTest, KeysTypedIntoAnEditStayTheEdits) {
+  ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+  KeyMessage(ime::WM_KEYDOWN, ime::VK_LEFT, kRepeat);
+  TapKey(ime::VK_RETURN);
+  EXPECT_EQ(xuitest::ScriptLog(), "focus_first@DLG release@ID ");
+  EXPECT_EQ(Globals().editingEdit, nullptr);
+  EXPECT_TRUE(manager->TakeEditKey(ime::VK_RETURN, true));
+  EXPECT_TRUE(manager->TakeEditKey(ime::VK_RETURN, false));
+  EXPECT_FALSE(manager->TakeEditKey(ime::VK_RETURN, true)) << "its release ended it";
+  EXPECT_FALSE(manager->TakeEditKey(ime::VK_LEFT, false));
+  TapKey('B');
+  EXPECT_FALSE(manager->TakeEditKey('B', true)) << "no edit had the keyboard";
+  EXPECT_FALSE(manager->TakeEditKey(999, true));
+}
+
+}  // namespace
