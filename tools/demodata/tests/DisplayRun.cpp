@@ -11,7 +11,8 @@
 
 namespace demodata {
 
-DisplayRun::DisplayRun() : m_kRun(true) {}
+DisplayRun::DisplayRun(DisplayScreen screen, WindowChoice window)
+    : m_kDisplay(screen.width, screen.height), m_kRun(true, window) {}
 
 DisplayRun::~DisplayRun() {
   if (m_pkKeys != nullptr) XCloseDisplay(m_pkKeys);
@@ -55,6 +56,25 @@ bool DisplayRun::Start() {
   m_pkKeys = XOpenDisplay(m_kDisplay.Display().c_str());
   if (m_pkKeys == nullptr) ADD_FAILURE() << "the display " << m_kDisplay.Display() << " takes no connection";
   return m_pkKeys != nullptr;
+}
+
+DisplayRun::WindowPlace DisplayRun::ClientWindow() {
+  WindowPlace place;
+  if (m_pkKeys == nullptr) return place;
+  const Window root = DefaultRootWindow(m_pkKeys);
+  Window top = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(m_pkKeys, root, &top, &parent, &children, &count) == 0) return place;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    Window child = 0;
+    if (XGetWindowAttributes(m_pkKeys, children[i], &attributes) == 0 || attributes.map_state != IsViewable) continue;
+    XTranslateCoordinates(m_pkKeys, children[i], root, 0, 0, &place.x, &place.y, &child);
+    place.width = attributes.width;
+    place.height = attributes.height;
+  }
+  XFree(children);
+  return place;
 }
 
 bool DisplayRun::WaitOnTheMap() {

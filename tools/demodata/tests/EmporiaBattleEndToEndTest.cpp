@@ -69,8 +69,8 @@ TEST(EmporiaBattleEndToEndTest, TheJoinedBattleIsFoughtToTheAttacksWinAndLeft) {
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 
-  // The display at the top, each panel drawn at its image's width: the
-  // attack's (312-452) red, the defence's (522-662) blue; the attack's bar
+  // The display at the top, each panel filling its window: the attack's
+  // (312-502) red, the defence's (522-712) blue; the attack's bar
   // (312-432, rows 66-78) green to a fifth, 336, the defence's empty. Then the display gone, the
   // result's panel (312-712, 200-400) and the banner (412-612, 150-190).
   std::vector<vtest::PngImage> pictures;
