@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cwchar>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -111,6 +112,28 @@ std::vector<std::string> DemoLayoutFiles() {
     if (layout->GetText() != nullptr) files.push_back(vtest::RepoPath("demo/xml/") + layout->GetText());
   }
   return files;
+}
+
+// Every element of every demo layout, each with its file; a layout that
+// does not parse is a failure.
+void VisitDemoLayoutElements(const std::function<void(const TiXmlElement&, const std::string&)>& visit) {
+  for (const std::string& file : DemoLayoutFiles()) {
+    TiXmlDocument layout;
+    if (!layout.Parse(vtest::ReadFile(file).c_str()) || layout.RootElement() == nullptr) {
+      ADD_FAILURE() << file << " does not parse";
+      continue;
+    }
+    std::vector<const TiXmlElement*> open = {layout.RootElement()};
+    while (!open.empty()) {
+      const TiXmlElement* element = open.back();
+      open.pop_back();
+      for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+           child = child->NextSiblingElement()) {
+        open.push_back(child);
+      }
+      visit(*element, file);
+    }
+  }
 }
 
 // A window library of its own, the program's left as it was.
@@ -473,51 +496,39 @@ TEST_F(DemoLayoutTest, EveryBackgroundIsDrawnAtItsWindowsSize) {
   const XUI::CXUI_Config* skin = XUI::Globals().config;
   ASSERT_NE(skin, nullptr) << "the demo's skin (UI/Skin.xml)";
   int checked = 0;
-  for (const std::string& file : DemoLayoutFiles()) {
-    TiXmlDocument layout;
-    ASSERT_TRUE(layout.Parse(vtest::ReadFile(file).c_str())) << file;
-    std::vector<const TiXmlElement*> open = {layout.RootElement()};
-    while (!open.empty()) {
-      const TiXmlElement* element = open.back();
-      open.pop_back();
-      for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
-           child = child->NextSiblingElement()) {
-        open.push_back(child);
-      }
-      const std::string id = element->Attribute("ID") != nullptr ? element->Attribute("ID") : "";
-      const std::string tag = element->Value();
-      int width = 0, height = 0, columns = 1, rows = 1, style = 0;
-      element->QueryIntAttribute("W", &width);
-      element->QueryIntAttribute("H", &height);
-      element->QueryIntAttribute("U", &columns);
-      element->QueryIntAttribute("V", &rows);
-      if (tag == "STATIC_FORM") {
-        element->QueryIntAttribute("STATIC_NUM", &style);
-        std::wstring body;
-        EXPECT_TRUE(skin->GetStyleValue(style, 1, body)) << id << " of " << file << ": style " << style;
-        ++checked;
-        continue;
-      }
-      const bool button = element->Attribute("BTN_IMG") != nullptr;
-      const char* image = element->Attribute(button ? "BTN_IMG" : "IMG");
-      if (image == nullptr || tag == "CHECK_BUTTON" || width == 0) continue;
-      int imageWidth = 0, imageHeight = 0;
-      element->QueryIntAttribute(button ? "BTN_IMG_W" : "IMG_W", &imageWidth);
-      element->QueryIntAttribute(button ? "BTN_IMG_H" : "IMG_H", &imageHeight);
-      if (button) rows = 4;
-      SCOPED_TRACE(id + " of " + file);
-      EXPECT_EQ(imageWidth / columns, width);
-      EXPECT_EQ(imageHeight / rows, height);
-      std::string name = image;
-      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      const auto look = looks.find(name);
-      ASSERT_NE(look, looks.end()) << image;
-      EXPECT_TRUE(look->second.oneColour ||
-                  (look->second.width == imageWidth && look->second.height == imageHeight))
-          << image << " is " << look->second.width << " x " << look->second.height;
+  VisitDemoLayoutElements([&](const TiXmlElement& element, const std::string& file) {
+    const std::string id = element.Attribute("ID") != nullptr ? element.Attribute("ID") : "";
+    const std::string tag = element.Value();
+    int width = 0, height = 0, columns = 1, rows = 1, style = 0;
+    element.QueryIntAttribute("W", &width);
+    element.QueryIntAttribute("H", &height);
+    element.QueryIntAttribute("U", &columns);
+    element.QueryIntAttribute("V", &rows);
+    if (tag == "STATIC_FORM") {
+      element.QueryIntAttribute("STATIC_NUM", &style);
+      std::wstring body;
+      EXPECT_TRUE(skin->GetStyleValue(style, 1, body)) << id << " of " << file << ": style " << style;
       ++checked;
+      return;
     }
-  }
+    const bool button = element.Attribute("BTN_IMG") != nullptr;
+    const char* image = element.Attribute(button ? "BTN_IMG" : "IMG");
+    if (image == nullptr || tag == "CHECK_BUTTON" || width == 0) return;
+    int imageWidth = 0, imageHeight = 0;
+    element.QueryIntAttribute(button ? "BTN_IMG_W" : "IMG_W", &imageWidth);
+    element.QueryIntAttribute(button ? "BTN_IMG_H" : "IMG_H", &imageHeight);
+    if (button) rows = 4;
+    SCOPED_TRACE(id + " of " + file);
+    EXPECT_EQ(imageWidth / columns, width);
+    EXPECT_EQ(imageHeight / rows, height);
+    std::string name = image;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto look = looks.find(name);
+    ASSERT_NE(look, looks.end()) << image;
+    EXPECT_TRUE(look->second.oneColour || (look->second.width == imageWidth && look->second.height == imageHeight))
+        << image << " is " << look->second.width << " x " << look->second.height;
+    ++checked;
+  });
   EXPECT_GT(checked, 400);
 }
 
@@ -534,26 +545,15 @@ TEST(DemoEditPreviewTest, EveryEditShowsItsPlaceholderOrNothingWhileEmpty) {
     if (text->QueryIntAttribute("ID", &number) == TIXML_SUCCESS) texts.insert(number);
   }
   int edits = 0;
-  for (const std::string& file : DemoLayoutFiles()) {
-    TiXmlDocument layout;
-    ASSERT_TRUE(layout.Parse(vtest::ReadFile(file).c_str())) << file;
-    std::vector<const TiXmlElement*> open = {layout.RootElement()};
-    while (!open.empty()) {
-      const TiXmlElement* element = open.back();
-      open.pop_back();
-      for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
-           child = child->NextSiblingElement()) {
-        open.push_back(child);
-      }
-      if (std::string(element->Value()) != "EDIT") continue;
-      ++edits;
-      int preview = -1;
-      EXPECT_EQ(element->QueryIntAttribute("EDIT_PREVIEW", &preview), TIXML_SUCCESS)
-          << element->Attribute("ID") << " of " << file;
-      EXPECT_TRUE(preview == 0 || texts.count(preview) == 1)
-          << element->Attribute("ID") << " of " << file << ": text " << preview;
-    }
-  }
+  VisitDemoLayoutElements([&](const TiXmlElement& element, const std::string& file) {
+    if (std::string(element.Value()) != "EDIT") return;
+    ++edits;
+    int preview = -1;
+    EXPECT_EQ(element.QueryIntAttribute("EDIT_PREVIEW", &preview), TIXML_SUCCESS)
+        << element.Attribute("ID") << " of " << file;
+    EXPECT_TRUE(preview == 0 || texts.count(preview) == 1)
+        << element.Attribute("ID") << " of " << file << ": text " << preview;
+  });
   EXPECT_GT(edits, 10);
 }
 

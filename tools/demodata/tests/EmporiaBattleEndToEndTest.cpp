@@ -57,7 +57,9 @@ TEST(EmporiaBattleEndToEndTest, TheJoinedBattleIsFoughtToTheAttacksWinAndLeft) {
   run.AwaitShown("[Demo] the emporia battle's result: Attack Dawnwatch, Defence Reed Wardens; Aldric 1 kills, 0 deaths, "
             "20 points; won",
             30000);
-  run.Settle(500).Picture();
+  // The result and its banner fade in over a few frames, slow ones on a
+  // busy machine; the server leaves the battle 3.5 s after its end.
+  run.Settle(1500).Picture();
   run.AwaitShown("[Demo] the emporia battle is left", 30000);
   run.Settle(1500);
   ASSERT_TRUE(run.End());
