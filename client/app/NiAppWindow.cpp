@@ -118,7 +118,9 @@ void NiAppWindow::AdjustWindowRect(win32::RECT& kRect, win32::RECT& kClient, uin
   }
   const int32_t iFitW = (iWorkH - 2 * iFrameY - iCaption) * kScreen.x / kScreen.y;
   const int32_t iFitH = (iWorkW - 2 * iFrameX) * kScreen.y / kScreen.x;
-  if (iWorkH >= iFitH) {
+  // The full width only when the caption and the frames fit above and below
+  // the client too: a window taller than the work area would lose its bottom.
+  if (iWorkH >= iFitH + 2 * iFrameY + iCaption) {
     const int32_t iTop = (iWorkH - iFitH - 2 * iFrameY - iCaption) / 2;
     kRect = win32::RECT{0, iTop, iWorkW, iTop + iFitH + iCaption + 2 * iFrameY};
   } else {

@@ -346,7 +346,8 @@ void QdOskavel::AdjustWindowRectForFullScreenToWindowMode(win32::RECT& kWindow, 
   bool bFullHeight = false;
   int32_t iClientW = 0;
   int32_t iClientH = 0;
-  if (uiHeightForWidth <= static_cast<uint32_t>(iWorkH)) {
+  // The full width only when the caption and the frames fit as well.
+  if (uiHeightForWidth + static_cast<uint32_t>(2 * iFrameY + iCaption) <= static_cast<uint32_t>(iWorkH)) {
     bFullWidth = true;
     iClientW = iWorkW;
     iClientH = static_cast<int32_t>(uiHeightForWidth);

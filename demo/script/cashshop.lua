@@ -74,8 +74,23 @@ local function Demo_PreviewShadow(shop)
   return shop:GetControl("SFRM_INFO"):GetControl("SFRM_BODY_BG"):GetControl("SFRM_SHADOW")
 end
 
+-- A model view draws at its window's own location taken as a place on the
+-- screen: the preview's holder undoes the shop's place, so that the frame,
+-- its icons and the character all stand right of the shop, level with its
+-- goods, wherever the screen put the shop.
+local function Demo_PlacePreview(shop)
+  local at = shop:GetLocation()
+  local x, y = at:GetX(), at:GetY()
+  local holder = shop:GetControl("SFRM_INFO")
+  holder:SetLocation(Point2(-x, -y))
+  local body = holder:GetControl("SFRM_BODY_BG")
+  body:GetControl("SFRM_SHADOW"):SetLocation(Point2(x + 600, y + 40))
+  body:GetControl("FRM_UIMODEL_OBJECT"):SetLocation(Point2(x + 600, y + 40))
+end
+
 function Demo_CashShopOpened(shop)
   if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
+  Demo_PlacePreview(shop)
   ODS("[Demo] the cash shop opens in chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)
   Demo_PreviewShadow(shop):InitRenderModel(Demo_PreviewView, true, true)
   AddPreviewActor(Demo_PreviewView, Demo_PreviewActor)

@@ -1,3 +1,4 @@
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -311,6 +312,42 @@ TEST_F(XuiTest, StaticFormShrinksCornersAndCropsOffScreen) {
   EXPECT_EQ(renderer.sprites[0].cut.left, 5);
   EXPECT_EQ(renderer.sprites[0].cut.top, 3);
   EXPECT_EQ(renderer.sprites[0].position, POINT3INT(0, 0, 0));
+}
+
+// The demo's skin draws every dialog this way: a 2-pixel frame from 4 x 4
+// sheets and an 8 x 8 body, over a 40 x 30 form at (100, 50). The pieces,
+// worked out by hand in draw order: the body inside the frame, the four
+// corners, the top and bottom edges between the corners, the left and right
+// edges between them; together they cover the form and nothing outside it.
+TEST_F(XuiTest, AStaticFormsNinePiecesCoverItsWindowExactly) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <CONFIG ID="CONFIG" IMG_BODY_1="body.dds" BODY_W_1="8" BODY_H_1="8" IMG_TB_1="edge.dds" TB_W_1="4" TB_H_1="4"
+            IMG_LR_1="edge.dds" LR_W_1="4" LR_H_1="4" IMG_CORNER_1="edge.dds" CORNER_W_1="4" CORNER_H_1="4"/>
+    <STATIC_FORM ID="F" X="100" Y="50" W="40" H="30" STATIC_NUM="1" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1"/>
+  </XUI>)"));
+  manager->CreateConfig();
+  CXUI_Wnd* form = manager->Activate(L"F", false, L"");
+  ASSERT_NE(form, nullptr);
+  renderer.sprites.clear();
+  ASSERT_TRUE(form->VDisplay());
+  struct Piece {
+    int32_t x, y, w, h, cell;
+  };
+  const Piece pieces[] = {{102, 52, 36, 26, 1}, {100, 50, 2, 2, 1},  {138, 50, 2, 2, 2},  {100, 78, 2, 2, 3},
+                          {138, 78, 2, 2, 4},   {102, 50, 36, 2, 1}, {102, 78, 36, 2, 2}, {100, 52, 2, 26, 1},
+                          {138, 52, 2, 26, 2}};
+  ASSERT_EQ(renderer.sprites.size(), std::size(pieces));
+  int32_t covered = 0;
+  for (size_t i = 0; i < std::size(pieces); ++i) {
+    const SDrawRecord& drawn = renderer.sprites[i];
+    EXPECT_EQ(drawn.position.x, pieces[i].x) << i;
+    EXPECT_EQ(drawn.position.y, pieces[i].y) << i;
+    EXPECT_EQ(drawn.cellSize.x, pieces[i].w) << i;
+    EXPECT_EQ(drawn.cellSize.y, pieces[i].h) << i;
+    EXPECT_EQ(drawn.uv.Index, pieces[i].cell) << i;
+    covered += drawn.cellSize.x * drawn.cellSize.y;
+  }
+  EXPECT_EQ(covered, 40 * 30) << "no piece overlaps another";
 }
 
 TEST_F(XuiTest, StaticFormTakesItsSheetsFromASkinStyle) {

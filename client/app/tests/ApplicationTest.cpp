@@ -10,6 +10,7 @@
 #include "engine/scene/NiCamera.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CCSIME.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -196,9 +197,12 @@ struct FitCase {
   win32::RECT kRect;
   uint32_t uiStyle;
   bool bTooBig;
+  // The window library's screen size the window is fitted for.
+  POINT2 kLayout{1024, 768};
 };
 
 TEST_F(PumpTest, TheWindowIsFittedToTheWorkArea) {
+  const POINT2 kScreenBefore = XUI::Globals().screenSize;
   win32::WindowManager::Get().SetFrames(win32::FrameMetrics{20, 3, 1, 4});
   const FitCase akCases[] = {
       {"framed fits", 1920, 1080, {0, 0, 1920, 1040}, false, {-3, -23, 1027, 771}, NiAppWindow::STYLE_FRAMED, false},
@@ -207,9 +211,14 @@ TEST_F(PumpTest, TheWindowIsFittedToTheWorkArea) {
       {"exact", 1024, 768, {0, 0, 1024, 768}, true, {0, 0, 1024, 768}, NiAppWindow::STYLE_BORDER, false},
       {"width limited", 1000, 2000, {0, 0, 1000, 2000}, true, {0, 614, 1000, 1385}, NiAppWindow::STYLE_FRAMED, true},
       {"height limited", 1000, 600, {0, 0, 1000, 600}, true, {114, 0, 885, 600}, NiAppWindow::STYLE_FRAMED, true},
+      // A full-width client (1274 x 716) and its caption would not fit 720:
+      // the client is (720 - 26) x 1920 / 1080 = 1233 wide, centred.
+      {"scaled into the height", 1280, 720, {0, 0, 1280, 720}, true, {20, 0, 1259, 720}, NiAppWindow::STYLE_FRAMED,
+       true, {1920, 1080}},
   };
   for (const FitCase& kCase : akCases) {
     win32::WindowManager::Get().SetScreen(win32::ScreenSetup{kCase.iScreenW, kCase.iScreenH, kCase.kWork});
+    XUI::Globals().screenSize = kCase.kLayout;
     NiAppWindow kWindow("fit", 1024, 768, 0, 0);
     win32::RECT kRect{0, 0, 1024, 768};
     win32::RECT kClient;
@@ -220,6 +229,7 @@ TEST_F(PumpTest, TheWindowIsFittedToTheWorkArea) {
     EXPECT_EQ(uiStyle, kCase.uiStyle) << kCase.pcName;
     EXPECT_EQ(bTooBig, kCase.bTooBig) << kCase.pcName;
   }
+  XUI::Globals().screenSize = kScreenBefore;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/tests/ClientRunTest.h"
@@ -176,6 +177,60 @@ TEST_F(DisplayModeTest, AFullLayoutOnADesktopOfTheSameSizeStartsAsAPopUp) {
   });
   Run();
   EXPECT_NE(uiStyle & 0x80000000u, 0u) << std::hex << uiStyle;
+}
+
+// The game window's client area on the screen.
+win32::RECT ClientOnScreen(HWND hWindow) {
+  win32::RECT kClient{};
+  win32::GetClientRect(hWindow, &kClient);
+  win32::POINT kOrigin{0, 0};
+  win32::ClientToScreen(hWindow, &kOrigin);
+  return win32::RECT{kOrigin.x, kOrigin.y, kOrigin.x + kClient.right, kOrigin.y + kClient.bottom};
+}
+
+struct KeptSizeCase {
+  const char* pcName;
+  int32_t iScreenW, iScreenH;
+  // The client area the fit gives, worked out by hand with the frames of
+  // the window core (caption 23, frame 3): 1024 x 768 is the smallest
+  // layout, scaled into the screen's height less the caption and frames,
+  // keeping 4:3, and centred.
+  win32::RECT kClient;
+};
+
+// An option file kept from a larger screen (1920 x 1080) opens the client
+// at the screen it runs on: the options take the screen's size, and the
+// window stands wholly on the screen, 4:3 and no smaller than the screen
+// allows.
+TEST_F(DisplayModeTest, AWindowSizeKeptFromALargerScreenFitsTheScreenItOpensOn) {
+  const KeptSizeCase akCases[] = {
+      // (720 - 29) x 1024 / 768 = 921; (1280 - 921) / 2 - 3 = 176.
+      {"1280 x 720", 1280, 720, {179, 26, 1100, 717}},
+      // (600 - 29) x 1024 / 768 = 761; (800 - 761) / 2 - 3 = 16.
+      {"800 x 600", 800, 600, {19, 26, 780, 597}},
+  };
+  for (const KeptSizeCase& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    win32::WindowManager::Get().SetScreen(
+        win32::ScreenSetup{kCase.iScreenW, kCase.iScreenH, {0, 0, kCase.iScreenW, kCase.iScreenH}});
+    vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                     "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1920\"/>"
+                     "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"1080\"/></GAME></CONFIG>");
+    win32::RECT kClient{};
+    POINT2 kOption;
+    RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+      if (uiFrame != 1) return;
+      kClient = ClientOnScreen(kApp.GetWindowReference());
+      kOption = POINT2{QdOption::Instance().GetValue("GAME", "RESOLUTION_WIDTH"),
+                       QdOption::Instance().GetValue("GAME", "RESOLUTION_HEIGHT")};
+    });
+    EXPECT_EQ(kOption.x, kCase.iScreenW);
+    EXPECT_EQ(kOption.y, kCase.iScreenH);
+    EXPECT_EQ(kClient.left, kCase.kClient.left);
+    EXPECT_EQ(kClient.top, kCase.kClient.top);
+    EXPECT_EQ(kClient.right, kCase.kClient.right);
+    EXPECT_EQ(kClient.bottom, kCase.kClient.bottom);
+  }
 }
 
 }  // namespace

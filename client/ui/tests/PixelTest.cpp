@@ -84,6 +84,45 @@ TEST_F(PixelTest, AButtonImageShowsItsTexelsOverTheClearColour) {
     ExpectPixel(around.first, around.second, {0, 0, 255});
 }
 
+// A frame of any size from a skin style: its 2-pixel edges and corners
+// from a one-colour yellow sheet, its inside tiled with a 2 x 2 chequer of
+// white and black, each texel sampled as above (a white texel keeps
+// (1 - 1/256)^2 + (1/256)^2 of its white, a black one takes 2/256 - 2/256^2
+// from its white neighbours); nothing of it outside the window's 12 x 8.
+TEST_F(PixelTest, AStaticFormFillsItsWindowWithItsFrameAndItsTiledBody) {
+  const std::string yellow = std::string("\x00\xFF\xFF\xFF", 4);
+  std::string edge;
+  for (int i = 0; i < 16; ++i) edge += yellow;
+  const std::string white = std::string("\xFF\xFF\xFF\xFF", 4), black = std::string("\x00\x00\x00\xFF", 4);
+  vtest::WriteFile(dir_ / "edge.tga", vtest::TgaBytes(4, 4, edge));
+  vtest::WriteFile(dir_ / "body.tga", vtest::TgaBytes(2, 2, white + black + black + white));
+  WriteXml("UIPath.xml", "<PATH><FILE>Windows.xml</FILE></PATH>");
+  const std::string sheet = "=\"" + (dir_ / "edge.tga") + "\" ";
+  WriteXml("Windows.xml", "<XUI><CONFIG ID=\"CONFIG\" IMG_BODY_1=\"" + (dir_ / "body.tga") +
+                              "\" BODY_W_1=\"2\" BODY_H_1=\"2\" IMG_TB_1" + sheet + "TB_W_1=\"4\" TB_H_1=\"4\" IMG_LR_1" +
+                              sheet + "LR_W_1=\"4\" LR_H_1=\"4\" IMG_CORNER_1" + sheet +
+                              "CORNER_W_1=\"4\" CORNER_H_1=\"4\"/>"
+                              "<STATIC_FORM ID=\"FRM_PANEL\" X=\"10\" Y=\"20\" W=\"12\" H=\"8\" STATIC_NUM=\"1\" "
+                              "USE_ALPHA_ANI=\"0\"/></XUI>");
+  ASSERT_TRUE(ParseUI("<UI><INTERFACE NAME=\"FRM_PANEL\"/></UI>"));
+  DrawFrame();
+  for (uint32_t y = 20; y < 28; ++y) {
+    for (uint32_t x = 10; x < 22; ++x) {
+      const bool inside = x >= 12 && x < 20 && y >= 22 && y < 26;
+      if (!inside) {
+        ExpectPixel(x, y, {255, 255, 0});
+        continue;
+      }
+      // The chequer starts at the body's corner (12, 22) and repeats.
+      const int level = (x - 12 + y - 22) % 2 == 0 ? 253 : 2;
+      ExpectPixel(x, y, {level, level, level});
+    }
+  }
+  for (const auto& around : {std::make_pair(9u, 20u), std::make_pair(22u, 27u), std::make_pair(10u, 19u),
+                             std::make_pair(21u, 28u)})
+    ExpectPixel(around.first, around.second, {0, 0, 255});
+}
+
 // The level of a white glyph texel over black: the glyph box holds white
 // texels whose alpha is the 4-bit coverage; sampled as above (a texel
 // outside the box is transparent black); text runs are tinted 255/256, so

@@ -37,19 +37,15 @@ constexpr int kEventButtonX = 881, kEventButtonY = 567;
 // The world page at (426, 216) of the page, its map name first, its
 // monster list 60 across: the slime's 20 x 20 icon at its left.
 constexpr uint32_t kWorldPageX = 426, kWorldPageY = 216, kMonsterIconX = 486;
-// The preview window at (620, 600), 200 x 150, its panel's blue
+// The preview window at (620, 560), 200 x 150, its panel's blue
 // (24, 30, 64) inside a 2-pixel frame; its name on the top 24 rows, its
 // maps on the foot's 24: the model's room is what lies between.
-constexpr uint32_t kPreviewX = 620, kPreviewY = 600, kPreviewW = 200, kPreviewH = 150;
+constexpr uint32_t kPreviewX = 620, kPreviewY = 560, kPreviewW = 200, kPreviewH = 150;
 constexpr uint32_t kModelTop = kPreviewY + 24, kModelBottom = kPreviewY + kPreviewH - 24;
 
 // The pixels of the model's room that are not the panel's blue.
 int ModelPixels(const vtest::PngImage& picture) {
-  int count = 0;
-  for (uint32_t y = kModelTop; y < kModelBottom; ++y) {
-    for (uint32_t x = kPreviewX + 2; x < kPreviewX + kPreviewW - 2; ++x) count += !NearColour(picture.At(x, y), 24, 30, 64);
-  }
-  return count;
+  return PixelsNotNear(picture, kPreviewX + 2, kModelTop, kPreviewX + kPreviewW - 2, kModelBottom, 24, 30, 64);
 }
 
 TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {

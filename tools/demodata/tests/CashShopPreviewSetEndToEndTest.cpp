@@ -34,11 +34,7 @@ constexpr uint32_t kViewX = 812, kViewY = 174, kViewW = 200, kRoomBottom = kView
 
 // The pixels of a rectangle of the view that are not the panel's blue.
 int NotPanel(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
-  int count = 0;
-  for (uint32_t y = top; y < bottom; ++y) {
-    for (uint32_t x = left; x < right; ++x) count += !NearColour(picture.At(x, y), 24, 30, 64);
-  }
-  return count;
+  return PixelsNotNear(picture, left, top, right, bottom, 24, 30, 64);
 }
 
 // The character's room inside the frame; left of the body, 43 x 50 from

@@ -33,7 +33,8 @@ TEST(CashShopToolTipEndToEndTest, RestingOnAGoodsCellOpensItsTooltipAtTheCursor)
     run.Move(kCellX - step, kCellY - step).Settle(300);
   }
   run.AwaitShown("[Demo] the tooltip TOOLTIP_PACKAGEITEM shows Red potion\n", 20000);
-  run.Picture();
+  // The tooltip fades in over a few frames.
+  run.Settle(1000).Picture();
   ASSERT_TRUE(run.End());
 
   std::vector<vtest::PngImage> pictures;

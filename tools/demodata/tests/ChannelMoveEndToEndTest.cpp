@@ -15,8 +15,8 @@
 namespace demodata {
 namespace {
 
-// The page's Channel 3 button, 198 x 196 into the page at (20, 200), 90 x 22.
-constexpr int kMoveX = 20 + 198 + 45, kMoveY = 200 + 196 + 11;
+// The page's Channel 3 button, 198 x 196 into the page at (20, 130), 90 x 22.
+constexpr int kMoveX = 20 + 198 + 45, kMoveY = 130 + 196 + 11;
 
 TEST(ChannelMoveEndToEndTest, TheClientLogsInAgainToTheChosenChannel) {
   StepRun run;

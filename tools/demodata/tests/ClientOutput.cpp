@@ -57,9 +57,28 @@ bool NearColour(uint32_t pixel, int red, int green, int blue, int levels) {
          std::abs(static_cast<int>(pixel & 0xFF) - blue) <= levels;
 }
 
+bool MiniMapMarkRed(uint32_t pixel) {
+  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+  return r >= 170 && g <= 90 && b <= 90;
+}
+
+bool MeadowGreen(uint32_t pixel) {
+  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
+  return g >= r + 30 && g >= b + 30;
+}
+
 size_t CountOf(const std::string& text, const std::string& words) {
   size_t count = 0;
   for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++count;
+  return count;
+}
+
+int PixelsNotNear(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
+                  int red, int green, int blue) {
+  int count = 0;
+  for (uint32_t y = top; y < bottom; ++y) {
+    for (uint32_t x = left; x < right; ++x) count += !NearColour(picture.At(x, y), red, green, blue) ? 1 : 0;
+  }
   return count;
 }
 

@@ -37,8 +37,18 @@ bool ReadOnlyScreenShot(const std::string& folder, vtest::PngImage& picture, std
 // A pixel's channels within the levels (8 unless said) of the colour: the
 // screenshots are JPEGs.
 bool NearColour(uint32_t pixel, int red, int green, int blue, int levels = 8);
+// The minimap's player mark: its red texels (230, 30, 30), framed in
+// white, with the blur a JPEG gives them.
+bool MiniMapMarkRed(uint32_t pixel);
+// The map picture's meadow (78, 140, 62): green well above red and blue,
+// which the path (150, 120, 80) and the pond are not.
+bool MeadowGreen(uint32_t pixel);
 // How often the words stand in the text, not overlapping.
 size_t CountOf(const std::string& text, const std::string& words);
+// Pixels of the rectangle from (left, top) to before (right, bottom) that
+// are not near the colour: what a view draws over its panel.
+int PixelsNotNear(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
+                  int red, int green, int blue);
 // Pixels of a light text (every channel above 180) in the rectangle.
 int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height);
 

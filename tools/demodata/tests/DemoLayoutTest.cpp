@@ -1,18 +1,34 @@
-// The demo's start-up windows (the logo, log-in, realm, channel and
-// character steps and their message box) laid out by the window library at
-// the screen sizes a player may choose: made for that screen, and made at
-// 1024 x 768 and moved when the screen grows.
+// The demo's windows laid out by the window library at the screen sizes a
+// player may choose: the start-up windows (the logo, log-in, realm, channel
+// and character steps and their message box) made for that screen, and made
+// at 1024 x 768 and moved when the screen grows; every window inside every
+// screen, the map's windows in their corners and apart, the realm and
+// channel steps on a low screen; and every background drawn at its window's
+// size.
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cctype>
 #include <cwchar>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "base/text/TextConvert.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Config.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -45,8 +61,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"LoginDlg", 352, 420, 320, 200},
         {L"FRM_SERVER_BG", 0, 0, 1025, 769},
         {L"FRM_SV_CH_SELECT_TITLE", 312, 40, 400, 44},
-        {L"FRM_DEFAULT_REALM", 232, 112, 560, 220},
-        {L"FRM_TRADE_CHANNEL_TIP", 312, 720, 400, 24},
+        {L"FRM_DEFAULT_REALM", 236, 112, 552, 170},
+        {L"FRM_TRADE_CHANNEL_TIP", 312, 720, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 252, 338, 520, 430},
         {L"FRM_CHAR_LIST", 704, 104, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 304, 320, 160},
@@ -60,8 +76,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"LoginDlg", 800, 651, 320, 200},
         {L"FRM_SERVER_BG", 0, -180, 1921, 1441},
         {L"FRM_SV_CH_SELECT_TITLE", 760, 40, 400, 44},
-        {L"FRM_DEFAULT_REALM", 680, 112, 560, 220},
-        {L"FRM_TRADE_CHANNEL_TIP", 760, 1032, 400, 24},
+        {L"FRM_DEFAULT_REALM", 684, 112, 552, 170},
+        {L"FRM_TRADE_CHANNEL_TIP", 760, 1032, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 700, 650, 520, 430},
         {L"FRM_CHAR_LIST", 1600, 260, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 460, 320, 160},
@@ -75,8 +91,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"LoginDlg", 480, 444, 320, 200},
         {L"FRM_SERVER_BG", 0, -80, 1281, 961},
         {L"FRM_SV_CH_SELECT_TITLE", 440, 40, 400, 44},
-        {L"FRM_DEFAULT_REALM", 360, 112, 560, 220},
-        {L"FRM_TRADE_CHANNEL_TIP", 440, 752, 400, 24},
+        {L"FRM_DEFAULT_REALM", 364, 112, 552, 170},
+        {L"FRM_TRADE_CHANNEL_TIP", 440, 752, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 380, 370, 520, 430},
         {L"FRM_CHAR_LIST", 960, 120, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 320, 320, 160},
@@ -84,6 +100,40 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"CommonMsgBox", 440, 320, 400, 160}}},
   };
   return layouts;
+}
+
+// The layout files of the demo, as UIPath.xml lists them.
+std::vector<std::string> DemoLayoutFiles() {
+  std::vector<std::string> files;
+  TiXmlDocument paths;
+  if (!paths.Parse(vtest::ReadFile(vtest::RepoPath("demo/xml/UIPath.xml")).c_str())) return files;
+  for (const TiXmlElement* layout = paths.RootElement()->FirstChildElement(); layout != nullptr;
+       layout = layout->NextSiblingElement()) {
+    if (layout->GetText() != nullptr) files.push_back(vtest::RepoPath("demo/xml/") + layout->GetText());
+  }
+  return files;
+}
+
+// Every element of every demo layout, each with its file; a layout that
+// does not parse is a failure.
+void VisitDemoLayoutElements(const std::function<void(const TiXmlElement&, const std::string&)>& visit) {
+  for (const std::string& file : DemoLayoutFiles()) {
+    TiXmlDocument layout;
+    if (!layout.Parse(vtest::ReadFile(file).c_str()) || layout.RootElement() == nullptr) {
+      ADD_FAILURE() << file << " does not parse";
+      continue;
+    }
+    std::vector<const TiXmlElement*> open = {layout.RootElement()};
+    while (!open.empty()) {
+      const TiXmlElement* element = open.back();
+      open.pop_back();
+      for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
+           child = child->NextSiblingElement()) {
+        open.push_back(child);
+      }
+      visit(*element, file);
+    }
+  }
 }
 
 // A window library of its own, the program's left as it was.
@@ -107,6 +157,15 @@ class DemoLayoutTest : public ::testing::Test {
       ASSERT_TRUE(manager_->Reader().ParseText(vtest::ReadFile(vtest::RepoPath("demo/xml/UI/") + file + ".xml")))
           << file;
     }
+  }
+
+  // A new library holding every layout of the demo and its skin.
+  void FreshWithEveryLayout() {
+    Fresh();
+    for (const std::string& file : DemoLayoutFiles()) {
+      ASSERT_TRUE(manager_->Reader().ParseText(vtest::ReadFile(file))) << file;
+    }
+    manager_->CreateConfig();
   }
 
   static void SetScreen(POINT2 screen) {
@@ -196,6 +255,306 @@ TEST_F(DemoLayoutTest, TheEmoticonWindowHoldsItsPagesSlotsAndDropDown) {
   XUI::CXUI_Wnd* drop = manager_->Activate(L"FRM_EMOTI_SUB_TYPE_DROP", false, L"");
   ASSERT_NE(drop, nullptr);
   EXPECT_NE(dynamic_cast<XUI::CXUI_List*>(drop->GetControl(L"LST_DROP")), nullptr);
+}
+
+// The screens a player may open the client on; the layouts are designed at
+// 1024 x 768.
+const POINT2 kDemoScreens[] = {{1024, 768}, {1280, 720}, {1920, 1080}, {2560, 1440}};
+
+// A top-level window of a layout file that the library places: one with a
+// place of its own (X or Y), not a full-screen form (it covers the screen)
+// nor a 1024 x 768 frame of a result screen's pieces.
+struct LaidOutWindow {
+  std::wstring id;
+  std::string file;
+};
+
+std::vector<LaidOutWindow> PlacedTopLevelWindows() {
+  std::vector<LaidOutWindow> windows;
+  for (const std::string& file : DemoLayoutFiles()) {
+    TiXmlDocument layout;
+    if (!layout.Parse(vtest::ReadFile(file).c_str()) || layout.RootElement() == nullptr) continue;
+    for (const TiXmlElement* element = layout.RootElement()->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+      const std::string tag = element->Value();
+      int width = 0, height = 0;
+      element->QueryIntAttribute("W", &width);
+      element->QueryIntAttribute("H", &height);
+      if (tag == "FULL_FORM" || tag == "CONFIG" || element->Attribute("ID") == nullptr) continue;
+      if (element->Attribute("X") == nullptr && element->Attribute("Y") == nullptr) continue;
+      if (width >= 1024 && height >= 768) continue;
+      windows.push_back({UNI(element->Attribute("ID")), file});
+    }
+  }
+  return windows;
+}
+
+// Where a window belongs on a screen along one axis, from its place at
+// 1024 x 768: its share of the free space when it is aligned, the same
+// place when it keeps to the left or top edge (IS_ABSOLUTE), otherwise the
+// same distance to the right or bottom edge.
+int32_t AnchoredPlace(int32_t align, bool absolute, int32_t designed, int32_t designedScreen, int32_t screen,
+                      int32_t size) {
+  if (align >= 0) return align * (screen - size) / 100;
+  return absolute ? designed : designed + screen - designedScreen;
+}
+
+// Each window stands inside each screen where its layout says it belongs:
+// none leans on the library pushing it back inside (a window whose place
+// lies below a low screen would be pushed to its edge and lose its
+// distance to the bottom).
+TEST_F(DemoLayoutTest, EveryWindowOfTheDemoStandsInsideEveryScreenWhereItBelongs) {
+  const std::vector<LaidOutWindow> windows = PlacedTopLevelWindows();
+  ASSERT_GT(windows.size(), 150u);
+  FreshWithEveryLayout();
+  SetScreen({1024, 768});
+  std::vector<POINT2> designed;
+  for (const LaidOutWindow& placed : windows) {
+    XUI::CXUI_Wnd* window = manager_->Activate(placed.id, false, L"");
+    ASSERT_NE(window, nullptr) << MB(placed.id) << " of " << placed.file;
+    designed.push_back(POINT2(window->Location().x, window->Location().y));
+  }
+  for (const POINT2 screen : kDemoScreens) {
+    SCOPED_TRACE(std::to_string(screen.x) + " x " + std::to_string(screen.y));
+    FreshWithEveryLayout();
+    SetScreen(screen);
+    for (size_t i = 0; i < windows.size(); ++i) {
+      XUI::CXUI_Wnd* window = manager_->Activate(windows[i].id, false, L"");
+      ASSERT_NE(window, nullptr);
+      SCOPED_TRACE(MB(windows[i].id) + " of " + windows[i].file);
+      const POINT3INT at = window->Location();
+      EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x + window->Width() <= screen.x && at.y + window->Height() <= screen.y)
+          << at.x << ", " << at.y << ", " << window->Width() << " x " << window->Height();
+      EXPECT_EQ(at.x, AnchoredPlace(window->AlignX(), window->IsAbsoluteX(), designed[i].x, 1024, screen.x,
+                                    window->Width()));
+      EXPECT_EQ(at.y, AnchoredPlace(window->AlignY(), window->IsAbsoluteY(), designed[i].y, 768, screen.y,
+                                    window->Height()));
+    }
+  }
+}
+
+// Where the map's windows stand, worked out from their layouts: the
+// minimap flush with the right edge (ALIGN_X 100) 8 below the top
+// (IS_ABSOLUTE_Y); the three chat windows 8 from the left edge (IS_ABSOLUTE_X),
+// the system list above the chat list at their distance from the bottom (no
+// ALIGN_Y: moved by the height beyond 768) and the chat bar, 38 high with
+// its margin, flush with the bottom (ALIGN_Y 100); the bag at its distance
+// from the right edge, 240 down; the character window 20 from the left,
+// 130 down.
+struct MapWindowPlaces {
+  POINT2 screen;
+  POINT2 miniMap, systemChat, chat, chatBar, bag, character;
+};
+
+const MapWindowPlaces kMapWindowPlaces[] = {
+    {{1024, 768}, {832, 8}, {8, 420}, {8, 540}, {8, 730}, {760, 240}, {20, 130}},
+    {{1280, 720}, {1088, 8}, {8, 372}, {8, 492}, {8, 682}, {1016, 240}, {20, 130}},
+    {{1920, 1080}, {1728, 8}, {8, 732}, {8, 852}, {8, 1042}, {1656, 240}, {20, 130}},
+    {{2560, 1440}, {2368, 8}, {8, 1092}, {8, 1212}, {8, 1402}, {2296, 240}, {20, 130}},
+};
+
+TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
+  for (const MapWindowPlaces& places : kMapWindowPlaces) {
+    SCOPED_TRACE(std::to_string(places.screen.x) + " x " + std::to_string(places.screen.y));
+    FreshWithEveryLayout();
+    SetScreen(places.screen);
+    const std::pair<const wchar_t*, POINT2> expected[] = {
+        {L"MiniMap", places.miniMap}, {L"SysChatOut", places.systemChat}, {L"ChatOut", places.chat},
+        {L"ChatBar", places.chatBar}, {L"Inv", places.bag},             {L"CharInfo", places.character}};
+    std::vector<XUI::CXUI_Wnd*> shown;
+    for (const auto& [id, at] : expected) {
+      XUI::CXUI_Wnd* window = manager_->Activate(id, false, L"");
+      ASSERT_NE(window, nullptr) << MB(id);
+      EXPECT_EQ(window->Location().x, at.x) << MB(id);
+      EXPECT_EQ(window->Location().y, at.y) << MB(id);
+      shown.push_back(window);
+    }
+    // None of them covers another: the system lines stay readable above
+    // the chat's.
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const POINT3INT a = shown[i]->Location(), b = shown[j]->Location();
+        const bool apart = a.x + shown[i]->Width() <= b.x || b.x + shown[j]->Width() <= a.x ||
+                           a.y + shown[i]->Height() <= b.y || b.y + shown[j]->Height() <= a.y;
+        EXPECT_TRUE(apart) << MB(shown[i]->ID()) << " and " << MB(shown[j]->ID());
+      }
+    }
+  }
+}
+
+// The realm and channel steps on the lowest screen: the realm list (the
+// code keeps six 92-wide items, 552, and puts the row 7 left of the list)
+// ends above the channel window on the bottom edge; its centred Back
+// button (552 / 2 - 55) and the Select button stand apart, both inside the
+// frame, and so does the row.
+TEST_F(DemoLayoutTest, TheRealmListItsButtonsAndTheChannelsFitALowScreen) {
+  FreshWithEveryLayout();
+  SetScreen({1280, 720});
+  XUI::CXUI_Wnd* realms = manager_->Activate(L"FRM_DEFAULT_REALM", false, L"");
+  XUI::CXUI_Wnd* channels = manager_->Activate(L"FRM_DEFAULT_CHANNEL", false, L"");
+  ASSERT_NE(realms, nullptr);
+  ASSERT_NE(channels, nullptr);
+  EXPECT_EQ(realms->Width(), 552);
+  EXPECT_LE(realms->Location().y + realms->Height(), channels->Location().y);
+  EXPECT_EQ(channels->Location().y + channels->Height(), 720);
+  XUI::CXUI_Wnd* frame = realms->GetControl(L"FRM_BACKGROUND");
+  XUI::CXUI_Wnd* select = realms->GetControl(L"BTN_SELECT");
+  XUI::CXUI_Wnd* back = realms->GetControl(L"BTN_BACK");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(select, nullptr);
+  ASSERT_NE(back, nullptr);
+  const int32_t backLeft = 552 / 2 - back->Width() / 2;
+  EXPECT_EQ(back->Location().x, backLeft);
+  EXPECT_TRUE(select->Location().x >= backLeft + back->Width() || select->Location().x + select->Width() <= backLeft);
+  const int32_t frameLeft = frame->Location().x, frameRight = frameLeft + frame->Width();
+  for (const std::pair<int32_t, int32_t>& span : {std::make_pair(-7, 552 - 7), std::make_pair(backLeft, backLeft + 110),
+                                                  std::make_pair(select->Location().x, select->Location().x + 110)}) {
+    EXPECT_LE(frameLeft, span.first);
+    EXPECT_GE(frameRight, span.second);
+  }
+}
+
+// A channel's load, "100 Players Online" at its longest, fits its state
+// box in the demo's text font (DejaVu Sans, 12 pixels), so it never wraps
+// onto the next row.
+TEST_F(DemoLayoutTest, AChannelsLoadStaysOnOneRow) {
+  FreshWithEveryLayout();
+  SetScreen({1024, 768});
+  XUI::CXUI_Wnd* channels = manager_->Activate(L"FRM_DEFAULT_CHANNEL", false, L"");
+  ASSERT_NE(channels, nullptr);
+  XUI::CXUI_Wnd* item = channels->GetControl(L"FRM_CHANNEL_ITEM0");
+  ASSERT_NE(item, nullptr);
+  XUI::CXUI_Wnd* state = item->GetControl(L"FRM_CHANNEL_STATE");
+  XUI::CXUI_Wnd* level = item->GetControl(L"FRM_CHANNEL_LEVEL");
+  ASSERT_NE(state, nullptr);
+  ASSERT_NE(level, nullptr);
+  FT_Library library = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_New_Face(library, (std::string(VAELORN_RUN_DIR) + "/Font/DejaVuSans.ttf").c_str(), 0, &face), 0);
+  FT_Set_Pixel_Sizes(face, 0, 12);
+  int32_t width = 0;
+  for (const char c : std::string("100 Players Online")) {
+    ASSERT_EQ(FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_DEFAULT), 0);
+    width += static_cast<int32_t>(face->glyph->advance.x >> 6);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  EXPECT_LE(width, state->Width());
+  EXPECT_LE(state->Location().x + state->Width(), level->Location().x) << "the level beside it";
+  EXPECT_LE(level->Location().x + level->Width(), item->Width());
+  EXPECT_LE(item->Location().x + item->Width(), channels->Width());
+}
+
+// The look of a texture source of the demo: its size, and whether it is
+// one colour all over (a single fill), which drawn larger than itself
+// tiles into the same colour.
+struct DemoTextureLook {
+  int width = 0, height = 0;
+  bool oneColour = false;
+};
+
+std::map<std::string, DemoTextureLook> DemoTextureLooks() {
+  std::map<std::string, DemoTextureLook> looks;
+  const std::string data = vtest::RepoPath("demo/data");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    const std::string path = entry.path().string();
+    if (entry.path().extension() != ".tex") continue;
+    DemoTextureLook look;
+    int commands = 0, fills = 0;
+    std::istringstream lines(vtest::ReadFile(path));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string command;
+      if (!(words >> command) || command[0] == '#') continue;
+      if (command == "size") {
+        words >> look.width >> look.height;
+      } else {
+        ++commands;
+        fills += command == "fill" ? 1 : 0;
+      }
+    }
+    look.oneColour = commands == 1 && fills == 1;
+    // "../Data/6_UI/Login/Edit.dds" names the source demo/data/6_UI/Login/Edit.dds.tex.
+    std::string name = "../Data" + path.substr(data.size(), path.size() - data.size() - 4);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    looks[name] = look;
+  }
+  return looks;
+}
+
+// Every window background of the demo fills its window: an image is drawn
+// at its image size (IMG_W x IMG_H, one cell of U x V), so that size is the
+// window's, and the texture is either that size or one colour, which tiles
+// to any size; frames of any size are static forms drawn in nine pieces
+// from a style of the skin. Buttons draw one state cell of their own image
+// the same way.
+TEST_F(DemoLayoutTest, EveryBackgroundIsDrawnAtItsWindowsSize) {
+  const std::map<std::string, DemoTextureLook> looks = DemoTextureLooks();
+  ASSERT_GT(looks.size(), 100u);
+  FreshWithEveryLayout();
+  const XUI::CXUI_Config* skin = XUI::Globals().config;
+  ASSERT_NE(skin, nullptr) << "the demo's skin (UI/Skin.xml)";
+  int checked = 0;
+  VisitDemoLayoutElements([&](const TiXmlElement& element, const std::string& file) {
+    const std::string id = element.Attribute("ID") != nullptr ? element.Attribute("ID") : "";
+    const std::string tag = element.Value();
+    int width = 0, height = 0, columns = 1, rows = 1, style = 0;
+    element.QueryIntAttribute("W", &width);
+    element.QueryIntAttribute("H", &height);
+    element.QueryIntAttribute("U", &columns);
+    element.QueryIntAttribute("V", &rows);
+    if (tag == "STATIC_FORM") {
+      element.QueryIntAttribute("STATIC_NUM", &style);
+      std::wstring body;
+      EXPECT_TRUE(skin->GetStyleValue(style, 1, body)) << id << " of " << file << ": style " << style;
+      ++checked;
+      return;
+    }
+    const bool button = element.Attribute("BTN_IMG") != nullptr;
+    const char* image = element.Attribute(button ? "BTN_IMG" : "IMG");
+    if (image == nullptr || tag == "CHECK_BUTTON" || width == 0) return;
+    int imageWidth = 0, imageHeight = 0;
+    element.QueryIntAttribute(button ? "BTN_IMG_W" : "IMG_W", &imageWidth);
+    element.QueryIntAttribute(button ? "BTN_IMG_H" : "IMG_H", &imageHeight);
+    if (button) rows = 4;
+    SCOPED_TRACE(id + " of " + file);
+    EXPECT_EQ(imageWidth / columns, width);
+    EXPECT_EQ(imageHeight / rows, height);
+    std::string name = image;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto look = looks.find(name);
+    ASSERT_NE(look, looks.end()) << image;
+    EXPECT_TRUE(look->second.oneColour || (look->second.width == imageWidth && look->second.height == imageHeight))
+        << image << " is " << look->second.width << " x " << look->second.height;
+    ++checked;
+  });
+  EXPECT_GT(checked, 400);
+}
+
+// Every edit of the demo says what it shows while empty (EDIT_PREVIEW): a
+// text of the interface text table, or 0 for nothing; without it the
+// library shows its own "PreviewText".
+TEST(DemoEditPreviewTest, EveryEditShowsItsPlaceholderOrNothingWhileEmpty) {
+  TiXmlDocument table;
+  ASSERT_TRUE(table.Parse(vtest::ReadFile(vtest::RepoPath("demo/xml/TextTable.xml")).c_str()));
+  std::set<int> texts;
+  for (const TiXmlElement* text = table.RootElement()->FirstChildElement("TEXT"); text != nullptr;
+       text = text->NextSiblingElement("TEXT")) {
+    int number = 0;
+    if (text->QueryIntAttribute("ID", &number) == TIXML_SUCCESS) texts.insert(number);
+  }
+  int edits = 0;
+  VisitDemoLayoutElements([&](const TiXmlElement& element, const std::string& file) {
+    if (std::string(element.Value()) != "EDIT") return;
+    ++edits;
+    int preview = -1;
+    EXPECT_EQ(element.QueryIntAttribute("EDIT_PREVIEW", &preview), TIXML_SUCCESS)
+        << element.Attribute("ID") << " of " << file;
+    EXPECT_TRUE(preview == 0 || texts.count(preview) == 1)
+        << element.Attribute("ID") << " of " << file << ": text " << preview;
+  });
+  EXPECT_GT(edits, 10);
 }
 
 }  // namespace

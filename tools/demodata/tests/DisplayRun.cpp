@@ -11,7 +11,8 @@
 
 namespace demodata {
 
-DisplayRun::DisplayRun() : m_kRun(true) {}
+DisplayRun::DisplayRun(DisplayScreen screen, WindowChoice window)
+    : m_kDisplay(screen.width, screen.height), m_kRun(true, window) {}
 
 DisplayRun::~DisplayRun() {
   if (m_pkKeys != nullptr) XCloseDisplay(m_pkKeys);
@@ -67,6 +68,25 @@ bool DisplayRun::StartServerAgain() {
   if (m_kRun.StartServer() != 0) return true;
   ADD_FAILURE() << "the test server gave no port the second time";
   return false;
+}
+
+DisplayRun::WindowPlace DisplayRun::ClientWindow() {
+  WindowPlace place;
+  if (m_pkKeys == nullptr) return place;
+  const Window root = DefaultRootWindow(m_pkKeys);
+  Window top = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(m_pkKeys, root, &top, &parent, &children, &count) == 0) return place;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    Window child = 0;
+    if (XGetWindowAttributes(m_pkKeys, children[i], &attributes) == 0 || attributes.map_state != IsViewable) continue;
+    XTranslateCoordinates(m_pkKeys, children[i], root, 0, 0, &place.x, &place.y, &child);
+    place.width = attributes.width;
+    place.height = attributes.height;
+  }
+  XFree(children);
+  return place;
 }
 
 bool DisplayRun::WaitOnTheMap() {

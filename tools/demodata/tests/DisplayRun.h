@@ -15,9 +15,15 @@ typedef struct _XDisplay Display;
 
 namespace demodata {
 
+// The display's size: the tests' usual one holds the demo's 1024 x 768
+// window with room around it.
+struct DisplayScreen {
+  int width = 1280, height = 1024;
+};
+
 class DisplayRun {
  public:
-  DisplayRun();
+  explicit DisplayRun(DisplayScreen screen = DisplayScreen(), WindowChoice window = kDemoWindow);
   // A run left early (a failed assertion) closes its connection; the client
   // and the server stop with their processes.
   ~DisplayRun();
@@ -43,6 +49,12 @@ class DisplayRun {
   void WithoutAccount() { m_bAccount = false; }
   // Where the client saves its pictures.
   std::string Pictures() const { return m_kRun / "documents"; }
+  // The client's window on the display: its place and size; all zero
+  // before the start or without a shown window.
+  struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  WindowPlace ClientWindow();
 
   // Starts the server and the client and connects to the display; false,
   // with the failure added, when the server gives no port or the display

@@ -57,7 +57,9 @@ TEST(EmporiaBattleEndToEndTest, TheJoinedBattleIsFoughtToTheAttacksWinAndLeft) {
   run.AwaitShown("[Demo] the emporia battle's result: Attack Dawnwatch, Defence Reed Wardens; Aldric 1 kills, 0 deaths, "
             "20 points; won",
             30000);
-  run.Settle(500).Picture();
+  // The result and its banner fade in over a few frames, slow ones on a
+  // busy machine; the server leaves the battle 3.5 s after its end.
+  run.Settle(1500).Picture();
   run.AwaitShown("[Demo] the emporia battle is left", 30000);
   run.Settle(1500);
   ASSERT_TRUE(run.End());
@@ -69,8 +71,8 @@ TEST(EmporiaBattleEndToEndTest, TheJoinedBattleIsFoughtToTheAttacksWinAndLeft) {
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 
-  // The display at the top, each panel drawn at its image's width: the
-  // attack's (312-452) red, the defence's (522-662) blue; the attack's bar
+  // The display at the top, each panel filling its window: the attack's
+  // (312-502) red, the defence's (522-712) blue; the attack's bar
   // (312-432, rows 66-78) green to a fifth, 336, the defence's empty. Then the display gone, the
   // result's panel (312-712, 200-400) and the banner (412-612, 150-190).
   std::vector<vtest::PngImage> pictures;

@@ -18,9 +18,9 @@
 namespace demodata {
 namespace {
 
-// The dragon's panel lies at (312, 90), drawn at its image's 140 x 30, dark
-// (40, 40, 40), a JPEG's few levels aside, between the red count at its
-// left and the blue one at its right.
+// The dragon's panel lies at (312, 90), 400 x 60, framed, dark (50, 50, 50)
+// inside, a JPEG's few levels aside, between the red count at its left and
+// the blue one at its right.
 bool IsPanelDark(uint32_t pixel) {
   const int red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
   return red < 80 && green < 80 && blue < 80;

@@ -27,7 +27,9 @@ TEST(MakingEndToEndTest, TheChosenDefinitionMakesTheCopperRing) {
   run.Tap(XK_n).Await("[Demo] the making window opens", 20000);
   run.Settle(1000).Click(kChooseX, kChooseY).Await("[Demo] the making window needs Copper ore 2 pieces", 20000);
   run.Click(kMakeX, kMakeY).Await("[Demo] the making result shows Copper ring / 1 piece made.", 20000);
-  run.Settle(1000).Picture();
+  // The result window fades in over a few frames, slow ones on a busy
+  // machine.
+  run.Settle(2000).Picture();
   ASSERT_TRUE(run.End());
   run.ExpectShown("[Demo] the making window chose a definition");
   // The short form: marker 0, two empty positions.

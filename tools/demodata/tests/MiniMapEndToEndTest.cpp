@@ -20,18 +20,6 @@
 namespace demodata {
 namespace {
 
-// The mark's texels are (230, 30, 30), framed in white; the meadow
-// (78, 140, 62), the path (150, 120, 80) and the pond stay far from it.
-bool MarkRed(uint32_t pixel) {
-  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-  return r >= 170 && g <= 90 && b <= 90;
-}
-
-bool MeadowGreen(uint32_t pixel) {
-  const int r = int(pixel >> 16 & 0xFF), g = int(pixel >> 8 & 0xFF), b = int(pixel & 0xFF);
-  return g >= r + 30 && g >= b + 30;
-}
-
 // The minimap's form stands at (832, 8), 192 x 144. The player arrives on
 // the spawn point (120, 80) under the minimap camera (120, 80, 3000): the
 // view point (0.5, 0.5), the centre of the map at zoom 0.5, so the mark's
@@ -67,7 +55,7 @@ TEST(MiniMapEndToEndTest, ThePlayersMarkStandsInTheMiddleOfTheMiniMap) {
   for (int y = kMarkMiddle.top; y <= kMarkMiddle.bottom; ++y) {
     for (int x = kMarkMiddle.left; x <= kMarkMiddle.right; ++x) {
       const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
-      EXPECT_TRUE(MarkRed(pixel)) << x << ", " << y << ": " << std::hex << pixel;
+      EXPECT_TRUE(MiniMapMarkRed(pixel)) << x << ", " << y << ": " << std::hex << pixel;
     }
   }
   EXPECT_TRUE(MeadowGreen(picture.At(kMeadowX, kMeadowY))) << std::hex << picture.At(kMeadowX, kMeadowY);

@@ -13,9 +13,9 @@
 namespace demodata {
 namespace {
 
-// Of the 1024 x 768 window: the character window at (20, 200), the pet
+// Of the 1024 x 768 window: the character window at (20, 130), the pet
 // page over it, Grow at (100, 168) in it, 100 x 36.
-constexpr int kGrowX = 20 + 100 + 50, kGrowY = 200 + 168 + 18;
+constexpr int kGrowX = 20 + 100 + 50, kGrowY = 130 + 168 + 18;
 
 TEST(PetWindowEndToEndTest, FiveShowsPipAndGrowRaisesItALevel) {
   StepRun run;

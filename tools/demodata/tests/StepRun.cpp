@@ -156,8 +156,8 @@ bool StepRun::Pictures(std::vector<vtest::PngImage>& pictures) const {
       ADD_FAILURE() << shots[i] << ": " << error;
       return false;
     }
-    if (pictures[i].uiWidth != 1024u) {
-      ADD_FAILURE() << shots[i] << " is " << pictures[i].uiWidth << " pixels across, not 1024";
+    if (pictures[i].uiWidth != m_uiPictureWidth) {
+      ADD_FAILURE() << shots[i] << " is " << pictures[i].uiWidth << " pixels across, not " << m_uiPictureWidth;
       return false;
     }
   }

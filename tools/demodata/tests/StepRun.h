@@ -7,6 +7,7 @@
 // wrote. The pictures of a failed run are kept. The X11 headers' macros
 // stay in the files that include this one.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ namespace demodata {
 
 class StepRun {
  public:
+  explicit StepRun(DisplayScreen screen = DisplayScreen(), WindowChoice window = kDemoWindow,
+                   uint32_t pictureWidth = 1024)
+      : m_kRun(screen, window), m_uiPictureWidth(pictureWidth) {}
+
   // The run folder and pictures, to change or keep before the start.
   DisplayRun& Run() { return m_kRun; }
   // The client logs its chat lines too. Before the start.
@@ -87,9 +92,10 @@ class StepRun {
   const std::string& Served() const { return m_kServed; }
   // All the client wrote, the log-in too.
   const std::string& Output() { return m_kRun.Output(); }
-  // The run's pictures, each read whole at the window's 1024 pixels
-  // across; false, with the failure added, when their count is not the
-  // count taken or one is unread.
+  // The run's pictures, each read whole at the frame's width (the demo
+  // window's 1024 pixels across unless the run chose another); false, with
+  // the failure added, when their count is not the count taken or one is
+  // unread.
   bool Pictures(std::vector<vtest::PngImage>& pictures) const;
 
   // The client wrote the text since the map; the reason leads the failure.
@@ -107,6 +113,7 @@ class StepRun {
   bool WaitOnTheMap();
 
   DisplayRun m_kRun;
+  uint32_t m_uiPictureWidth;
   // Copied before the run folder goes.
   FailedPictures m_kKept{m_kRun.Pictures()};
   size_t m_uiOnTheMap = 0;

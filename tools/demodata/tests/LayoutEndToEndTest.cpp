@@ -1,0 +1,159 @@
+// The windows on screens of other sizes, end to end: the client starts for
+// the first time on a display of 1280 x 720, 1920 x 1080 or 2560 x 1440 (no
+// options yet: it takes the screen's size), its window stands wholly on the
+// display, and on the map, with the bag (I) and the character window (C)
+// opened as a player opens them, the picture of the frame shows the
+// minimap in the top right corner, the chat's system list above its chat
+// list at the bottom left, apart, and the bag and the character window
+// whole, each inside its frame. On the wide screen the cash shop (Y) shows
+// its controls inside its panel and the player's character in the preview
+// beside it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/StepRun.h"
+
+namespace demodata {
+namespace {
+
+// A display and the frame the client draws on it: the layout takes the
+// screen's size but never less than 1024 x 768, so on the low screen the
+// 1024 x 768 frame is scaled into the window.
+struct LayoutScreen {
+  DisplayScreen display;
+  int frameWidth, frameHeight;
+};
+
+// The chat letters' white in the rows of the lists' column (8 to 408).
+int ChatLetters(const vtest::PngImage& picture, int top, int bottom) {
+  return LightPixels(picture, 8, uint32_t(top), 400, uint32_t(bottom - top));
+}
+
+// A dialog of the skin's dark style: a frame of (200, 200, 220), two
+// pixels wide, around its dark blue (24, 28, 48) at alpha 235. The four
+// edges are looked for at their middles, one pixel in, so the whole window
+// lies on the frame; the inside at a place no text or icon covers.
+void ExpectDarkDialog(const vtest::PngImage& picture, const char* what, int left, int top, int width, int height,
+                      int insideX, int insideY) {
+  const int right = left + width - 1, bottom = top + height - 1;
+  const std::pair<int, int> edges[] = {{left + 1, top + height / 2},  {right - 1, top + height / 2},
+                                       {left + width / 2, top + 1}, {left + width / 2, bottom - 1}};
+  for (const auto& [x, y] : edges) {
+    EXPECT_TRUE(NearColour(picture.At(uint32_t(x), uint32_t(y)), 200, 200, 220, 40))
+        << what << "'s frame at " << x << ", " << y << ": " << std::hex << picture.At(uint32_t(x), uint32_t(y));
+  }
+  EXPECT_TRUE(NearColour(picture.At(uint32_t(insideX), uint32_t(insideY)), 26, 32, 50, 24))
+      << what << " inside at " << insideX << ", " << insideY << ": " << std::hex
+      << picture.At(uint32_t(insideX), uint32_t(insideY));
+}
+
+// Worked out from the layouts for a frame of w x h (each window stands
+// where its layout anchors it on any screen):
+// - the minimap, 192 x 144, flush with the right edge 8 below the top: the
+//   player's red mark in its middle (w - 96, 80), 16 x 16 framed in white,
+//   red from w - 102 to w - 91 (an 8 x 8 box in it checked); above and left
+//   of it, at (w - 124, 30), the meadow of the map's picture;
+// - the system list, 400 x 110, 8 from the left and 348 above the bottom
+//   (the welcome line written there at the map's entry), the chat list,
+//   400 x 180, 228 above it (the same line and the second player's), and
+//   the 10 rows between them, where neither writes;
+// - the bag, 220 x 100, 264 from the right edge and 240 down, its inside
+//   clear under its slots at (w - 154, 325);
+// - the character window, 300 x 220, 20 from the left and 130 down, its
+//   inside clear at (60, 340).
+void ExpectTheMapsWindows(const vtest::PngImage& picture, int w, int h) {
+  for (int y = 76; y <= 83; ++y) {
+    for (int x = w - 100; x <= w - 93; ++x) {
+      EXPECT_TRUE(MiniMapMarkRed(picture.At(uint32_t(x), uint32_t(y))))
+          << "the minimap's mark at " << x << ", " << y << ": " << std::hex << picture.At(uint32_t(x), uint32_t(y));
+    }
+  }
+  EXPECT_TRUE(MeadowGreen(picture.At(uint32_t(w - 124), 30u))) << std::hex << picture.At(uint32_t(w - 124), 30u);
+  EXPECT_GT(ChatLetters(picture, h - 348, h - 238), 40) << "the system list's lines";
+  EXPECT_GT(ChatLetters(picture, h - 228, h - 48), 40) << "the chat list's lines";
+  EXPECT_EQ(ChatLetters(picture, h - 238, h - 228), 0) << "between the lists";
+  ExpectDarkDialog(picture, "the bag", w - 264, 240, 220, 100, w - 154, 325);
+  ExpectDarkDialog(picture, "the character window", 20, 130, 300, 220, 60, 340);
+}
+
+void ExpectTheWindowOnTheDisplay(const DisplayRun::WindowPlace& window, const DisplayScreen& display) {
+  EXPECT_GE(window.x, 0);
+  EXPECT_GE(window.y, 0);
+  EXPECT_LE(window.x + window.width, display.width);
+  EXPECT_LE(window.y + window.height, display.height);
+}
+
+// The shop, 600 x 400, centred 134 down: its panel's frame on all four
+// sides; its close button inside at (250, 350), 100 x 36, its fill
+// (70, 90, 150) seen at (256, 356), clear of its frame and its word. The
+// preview, 200 x 150, right of it level with the goods (40 down): its
+// panel's blue (24, 30, 64) and the character over it, as at 1024 x 768.
+void ExpectTheShopAndItsPreview(const vtest::PngImage& picture, int w) {
+  const int shopX = (w - 600) / 2, shopY = 134;
+  ExpectDarkDialog(picture, "the cash shop", shopX, shopY, 600, 400, shopX + 300, shopY + 340);
+  EXPECT_TRUE(NearColour(picture.At(uint32_t(shopX + 256), uint32_t(shopY + 356)), 70, 90, 150, 30))
+      << "the shop's close button " << std::hex << picture.At(uint32_t(shopX + 256), uint32_t(shopY + 356));
+  const int viewX = shopX + 600, viewY = shopY + 40;
+  EXPECT_TRUE(NearColour(picture.At(uint32_t(viewX + 10), uint32_t(viewY + 10)), 24, 30, 64))
+      << "the preview's panel " << std::hex << picture.At(uint32_t(viewX + 10), uint32_t(viewY + 10));
+  const int character =
+      PixelsNotNear(picture, uint32_t(viewX + 4), uint32_t(viewY + 4), uint32_t(viewX + 196), uint32_t(viewY + 146), 24,
+                    30, 64);
+  EXPECT_GT(character, 400) << "the character in the preview";
+  EXPECT_LT(character, 20000) << "the view covers its panel";
+}
+
+// One run on the display and its checks: the client's first start, on the
+// map the bag and the character window opened and their picture taken;
+// with the shop, then the cash shop opened and its picture.
+void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
+  StepRun run(screen.display, kFirstStart, uint32_t(screen.frameWidth));
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_i).Await("[Demo] the bag opens", 20000);
+  run.Tap(XK_c).Await("[Demo] the character window opens", 20000);
+  run.Settle(1500).Picture();
+  if (shop) {
+    run.Tap(XK_y).Await("[Demo] the preview shows the character", 20000);
+    run.Await("[Demo] the cash shop lists Potions: 101 102", 20000);
+    run.Settle(1500).Picture();
+  }
+  const DisplayRun::WindowPlace window = run.Run().ClientWindow();
+  ASSERT_TRUE(run.End());
+  run.ExpectNoTrouble();
+  ExpectTheWindowOnTheDisplay(window, screen.display);
+  if (screen.frameWidth == 1024 && screen.display.height < 768) {
+    // The 1024 x 768 frame scaled into the display's height less the
+    // caption and frames (23 and 3 + 3): (720 - 29) x 1024 / 768 = 921
+    // wide, 691 high, centred under the caption.
+    EXPECT_EQ(window.width, 921);
+    EXPECT_EQ(window.height, 691);
+    EXPECT_EQ(window.x, 179);
+    EXPECT_EQ(window.y, 26);
+  }
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), shop ? 2u : 1u);
+  ExpectTheMapsWindows(pictures[0], screen.frameWidth, screen.frameHeight);
+  if (shop) ExpectTheShopAndItsPreview(pictures[1], screen.frameWidth);
+}
+
+TEST(LayoutEndToEndTest, OnALowScreenTheFrameKeepsItsShapeAndTheWindowsTheirPlaces) {
+  RunOnTheScreen({{1280, 720}, 1024, 768}, false);
+}
+
+TEST(LayoutEndToEndTest, OnAWideScreenTheWindowsKeepToTheirCornersAndTheShopToItsPreview) {
+  RunOnTheScreen({{1920, 1080}, 1920, 1080}, true);
+}
+
+TEST(LayoutEndToEndTest, OnALargeScreenTheWindowsKeepToTheirCorners) {
+  RunOnTheScreen({{2560, 1440}, 2560, 1440}, false);
+}
+
+}  // namespace
+}  // namespace demodata
