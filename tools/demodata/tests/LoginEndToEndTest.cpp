@@ -27,12 +27,11 @@ namespace demodata {
 namespace {
 
 // Of the 1024 x 768 window, besides the log-in screens' common places: the
-// realm window, sized for six realms (552 wide, centred: at 236), holds
-// its first item 7 pixels left of it, at (229, 152), 92 x 40; its Select
-// button at (526, 280), 110 x 36, the part Back (at 457) leaves free from
-// 567 on. The character list's cards at (724, 164) and (724, 220),
-// 260 x 48.
-constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 610, kSelectY = 297;
+// realm window, sized for six realms (552 wide, centred: at 236, 112 down),
+// holds its first item 7 pixels left of it, at (229, 152), 92 x 40; its
+// Select button at (666, 226), 110 x 36, clear of Back (at 457). The
+// character list's cards at (724, 164) and (724, 220), 260 x 48.
+constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 721, kSelectY = 244;
 constexpr int kCardX = 854, kCard1Y = 188, kCard2Y = 244;
 
 // A card's cells (xml's Card.dds: a character (150, 156, 180), the
