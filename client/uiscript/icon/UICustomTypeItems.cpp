@@ -174,10 +174,6 @@ class CustomTypeUse {
       case 105:
         if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
         return true;
-      // Their windows and managers (message form, letters, couple warp,
-      // stat points, random quests, quest records, vendors, titles) take
-      // the item; while they are missing the use ends here, as for a
-      // missing window.
       case 2: OpenMessageForm(); return true;
       case 3:
         if (IUIQuestPort* quests = FeaturePorts().quests) quests->CallNewLetter(Value(1));
@@ -187,8 +183,8 @@ class CustomTypeUse {
       case 109: case 110: RandomQuestScroll(); return true;
       case 140: SendQuestRecord(); return true;
       case 204: return OpenVendor();
-      // The title definitions it checks and the achievement record's
-      // current title are not kept by the client: the use ends here.
+      // 215's title definitions and the achievement record's current title
+      // are not kept by the client: the title item's use ends here.
       case 64: case 215:
         return true;
       default:
