@@ -696,6 +696,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The set of the item and whether the unit wears it whole in the
   // inventory; 0 without a unit, an inventory or a set.
   int32_t CheckItemSet(uint8_t byInventory, int32_t iItemNo, bool& bComplete) const;
+  // The request type of a stack larger than its need slot of the crafting
+  // window still needs; its extra record holds the need and source slots.
+  static constexpr int32_t kItemCreateFromStack = 1;
   // A crafting request on the stack at the position: the request type and
   // the rest of the extra record are kept under the stack's GUID until the
   // created item arrives, and the request goes to the item-creation sender.

@@ -129,9 +129,6 @@ void QdActor::SetTeamItems(const std::map<int32_t, int32_t>& kItems, int32_t iDe
 
 namespace {
 
-// A crafting request of a stack larger than its need slot still needs.
-constexpr int32_t kCraftFromStack = 1;
-
 // Positions a battle team never dresses: hair, face and the like.
 bool IsOwnLookPosition(int32_t iPosition) {
   return iPosition == 1 || iPosition == 2 || (iPosition >= 5 && iPosition <= 10) || iPosition == 27 ||
@@ -198,7 +195,7 @@ void QdActor::OnItemCreated(const Kt::GUID& kItem) {
   QdBase_Item kCreated;
   SItemPos kPos;
   ActorServices& kServices = ActorServices::Get();
-  if (kKept.Pop(iType) && iType == kCraftFromStack && kKept.Pop(iNeedSlot) && kKept.Pop(iSourceSlot) &&
+  if (kKept.Pop(iType) && iType == kItemCreateFromStack && kKept.Pop(iNeedSlot) && kKept.Pop(iSourceSlot) &&
       pkInventory->GetItemByGuid(kItem, kCreated, kPos, false) == 0 && kServices.showCreatedItem) {
     kServices.showCreatedItem(iNeedSlot, iSourceSlot, kPos);
   }

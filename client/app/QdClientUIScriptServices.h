@@ -291,6 +291,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool IsOpenGround(int32_t iMapNo) override;
   bool IsPlayerPlayTime() override;
   CUnit* PetUnit() override;
+  bool PetHasMana() override;
   CUnit* PetPilotUnit() override;
   void ReloadBasicCombo() override;
 

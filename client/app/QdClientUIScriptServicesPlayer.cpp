@@ -14,6 +14,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItemWrapper.h"
+#include "rules/player/QdPet.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/quest/QdMyQuest.h"
 
@@ -217,6 +218,13 @@ CUnit* QdClientUIScriptServices::PetUnit() {
   if (kPet.IsNull()) return nullptr;
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kPet);
   return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+}
+
+// The pet's type, from its class, is its mana flag: a pet of type 0 has no
+// mana to show.
+bool QdClientUIScriptServices::PetHasMana() {
+  const auto* pkPet = dynamic_cast<const QdPet*>(PetUnit());
+  return pkPet != nullptr && pkPet->GetPetType() != 0;
 }
 
 CUnit* QdClientUIScriptServices::PetPilotUnit() { return PetUnit(); }

@@ -88,6 +88,7 @@
 #include "client/uiscript/icon/UICustomItemsSelector.h"
 #include "client/uiscript/icon/UIInvExtendQuestions.h"
 #include "client/uiscript/icon/UIEquipViews.h"
+#include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/world/projectile/ProjectileStartUp.h"
 #include "client/world/projectile/QdProjectileMan.h"
@@ -177,6 +178,7 @@ void JoinClientParts() {
   UIIconAction::Install();
   UIIconFastMove::Install();
   UIQuickInventory::Install();
+  InstallItemCreationSender();
   UICustomItemsSelector::Install();
   UIInvExtendQuestions::Install();
   UIEquipViews::Install();

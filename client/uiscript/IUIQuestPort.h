@@ -4,6 +4,8 @@
 
 #include "base/text/GUID.h"
 
+class QdQuestInfo;
+
 class IUIQuestPort {
  public:
   virtual ~IUIQuestPort() = default;
@@ -13,4 +15,8 @@ class IUIQuestPort {
   virtual bool StartsUnfinishedQuest(int32_t itemNo) = 0;
   // An item a quest in progress needs.
   virtual bool IsNeededByRunningQuest(int32_t itemNo) = 0;
+  // The quest letter of the number opened; false when it cannot be.
+  virtual bool CallNewLetter(int32_t letterNo) = 0;
+  // The quest's definition; null for a number the quests do not know.
+  virtual const QdQuestInfo* GetQuest(int32_t questNo) = 0;
 };

@@ -1,7 +1,9 @@
 #pragma once
 // What the box answers and the item icons ask of mail, the market, the
-// vendor, the shops' calculator and the cash shop.
+// vendor, the shops' calculator, the cash shop and the message items.
 #include <cstdint>
+
+#include "base/text/GUID.h"
 
 struct SItemPos;
 struct UICalculatorRequest;
@@ -33,4 +35,8 @@ class IUIShopPort {
   virtual void RemoveBasketGoods(int32_t slot, int32_t goods) = 0;
   // Opens the quantity calculator for a shop purchase, a sale or a split.
   virtual void OpenCalculator(const UICalculatorRequest& request) = 0;
+  // The message form of a message item: its number, GUID and place, and
+  // its definition's icon kind and form kind.
+  virtual void OpenMessageForm(int32_t itemNo, const Kt::GUID& item, const SItemPos& position, int32_t iconKind,
+                               int32_t formKind) = 0;
 };

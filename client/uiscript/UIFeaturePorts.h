@@ -11,6 +11,7 @@ class IUICommunityItemPort;
 class IUIContentPort;
 class IUIConvertPort;
 class IUICookingPort;
+class IUICraftingPort;
 class IUIDrawBoxPort;
 class IUIEnhanceItemPort;
 class IUIEnhancementPort;
@@ -79,6 +80,7 @@ struct UIFeaturePorts {
   IUIEnhanceItemPort* enhanceItems = nullptr;
   IUIMemTransCardPort* memTransCard = nullptr;
   IUISocketPort* socket = nullptr;
+  IUICraftingPort* crafting = nullptr;
 
   // The ports nobody installed, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

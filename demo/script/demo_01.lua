@@ -55,6 +55,13 @@ function Demo01_Party(world, pressed)
   return true
 end
 
+-- 9 opens the party finder, which asks for the parties looking for
+-- members, and closes it again.
+function Demo01_PartyFinder(world, pressed)
+  if pressed then Demo_TogglePartyFinder() end
+  return true
+end
+
 -- L opens the post window at the meadow's mailbox and closes it again.
 function Demo01_Mail(world, pressed)
   if not pressed then return true end

@@ -41,6 +41,7 @@
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMiniMap.h"
 #include "tools/testserver/DemoConstellation.h"
+#include "tools/testserver/DemoPartyFinder.h"
 #include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
 #include "tools/testserver/DemoMap.h"
@@ -251,6 +252,7 @@ class LoginRoad {
   std::optional<CashShopRoulette> m_kShopRoulette;  // rolls of the shop's gacha
   DemoMission m_kMission;
   DemoConstellation m_kConstellation;
+  DemoPartyFinder m_kPartyFinder;
   DemoConstellationResult m_kConstellationResult;
   ChannelMove m_kChannelMove{m_kRealms, m_kClock};
   CostumeMix m_kCostumeMix{m_kBags};

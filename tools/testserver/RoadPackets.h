@@ -95,6 +95,8 @@ enum RoadPacket : uint16_t {
   kCreatePartyAnswer = 15028,    // server: u32 result (the party's result code)
   kPartyInfoRequest = 15029,     // client: party GUID
   kPartyInfo = 15030,            // server: party GUID, name, u8 members, u8 option byte, master GUID, option
+  kPartyListAsk = 15035,         // client: list GUID, three i32 choices of the finder
+  kPartyList = 15036,            // server: list GUID, u16 pages, u16 channel, u8, u32 n, n finder entries
   kMailSend = 16002,             // client: mailbox GUID, receiver, title, text, item position, i64 money, u8 payment
   kMailResult = 16005,           // server: u8 code (0: sent)
   kMailListRequest = 16006,      // client: i64 key, i8 count (negative: the newest up to the key)

@@ -21,6 +21,8 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/net/state/PetInventory.h"
+#include "rules/defs/QdClassPetDef.h"
+#include "rules/player/QdPet.h"
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientNetwork.h"
@@ -167,22 +169,29 @@ TEST_F(UIScriptServicesTest, MapAbilitiesComeFromTheMapDefinitions) {
   kMaps.Build({}, {});
 }
 
+// A pilot of a new unit of the kind, registered with the pilots; null when
+// the registry refused it.
+QdPilot* RegisterUnitPilot(EUnitType eType, const Kt::GUID& kGuid) {
+  auto* pkPilot = new QdPilot;
+  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(eType, kGuid));
+  bool bRegistered = false;
+  {
+    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
+    g_iUseAddUnitThread = 1;
+    bRegistered = Kt::TSingleton<QdPilotMan>::Instance().InsertPilot(kGuid, pkPilot);
+  }
+  if (bRegistered) return pkPilot;
+  delete pkPilot;
+  return nullptr;
+}
+
 // The local player registered with the pilots, a player record as its unit.
 class PlayerScriptServicesTest : public UIScriptServicesTest {
  protected:
   void SetUp() override {
     UIScriptServicesTest::SetUp();
     m_kGuid = Kt::GUID::Create();
-    auto* pkPilot = new QdPilot;
-    pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, m_kGuid));
-    bool bRegistered = false;
-    {
-      apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
-      g_iUseAddUnitThread = 1;
-      bRegistered = Pilots().InsertPilot(m_kGuid, pkPilot);
-    }
-    if (!bRegistered) delete pkPilot;
-    ASSERT_TRUE(bRegistered);
+    ASSERT_NE(RegisterUnitPilot(UT_PLAYER, m_kGuid), nullptr);
     ASSERT_TRUE(Pilots().SetPlayerPilot(m_kGuid));
   }
   void TearDown() override {
@@ -797,22 +806,36 @@ TEST_F(PlayerScriptServicesTest, ThePetInventoryIsTheSummonedPetsOwn) {
   ASSERT_TRUE(m_kServices.PetInventoryItemAt(SItemPos(2, 0), kFound));
   EXPECT_EQ(kFound.ItemNo(), 5001) << "not out: the kept inventory";
 
-  auto* pkPilot = new QdPilot;
-  pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PET, kPet));
-  bool bRegistered = false;
-  {
-    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
-    g_iUseAddUnitThread = 1;
-    bRegistered = Pilots().InsertPilot(kPet, pkPilot);
-  }
-  if (!bRegistered) delete pkPilot;
-  ASSERT_TRUE(bRegistered);
+  QdPilot* pkPilot = RegisterUnitPilot(UT_PET, kPet);
+  ASSERT_NE(pkPilot, nullptr);
   kItem.SetItemNo(5002);
   ASSERT_EQ(pkPilot->GetUnit()->GetInven()->SetItemDirect(kItem, SItemPos(2, 0)), Kt::S_OK);
   EXPECT_TRUE(m_kServices.PetInventoryItemAt(SItemPos(2, 0), kFound));
   EXPECT_EQ(kFound.ItemNo(), 5002) << "out: its own";
   Pilots().RemovePilot(kPet);
   DestroyPetInven();
+}
+
+// The pet bar shows the summoned pet's mana only for a pet whose class
+// gives it a type; a pet of type 0 has none to show.
+TEST_F(PlayerScriptServicesTest, TheSummonedPetsTypeIsItsManaFlag) {
+  const Kt::GUID kPet = Kt::GUID::Create();
+  QdBase_Item kItem;
+  kItem.SetItemNo(4001);
+  kItem.SetCount(1);
+  kItem.Guid(kPet);
+  ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, QdInventory::kPetSlot), Kt::S_OK);
+  EXPECT_FALSE(m_kServices.PetHasMana()) << "not out";
+  QdPilot* pkPilot = RegisterUnitPilot(UT_PET, kPet);
+  ASSERT_NE(pkPilot, nullptr);
+  EXPECT_FALSE(m_kServices.PetHasMana()) << "type 0";
+  auto* pkPet = dynamic_cast<QdPet*>(pkPilot->GetUnit());
+  ASSERT_NE(pkPet, nullptr);
+  tagTblDefClassPet kRow;
+  kRow.m8 = 2;
+  pkPet->ApplyClassDef(QdClassPetDef(kRow, std::make_shared<SClassPetLevelDef>()));
+  EXPECT_TRUE(m_kServices.PetHasMana());
+  Pilots().RemovePilot(kPet);
 }
 
 TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
@@ -840,6 +863,7 @@ TEST(UIScriptServicesWithoutPlayerTest, EveryRecordAnswersNothingThere) {
   EXPECT_FALSE(kServices.IsOpenGround(9010100));
   EXPECT_FALSE(kServices.IsPlayerPlayTime());
   EXPECT_EQ(kServices.PetUnit(), nullptr);
+  EXPECT_FALSE(kServices.PetHasMana());
   EXPECT_FALSE(kServices.WorldHasMiniMapImage());
   NiPoint3 kPosition;
   EXPECT_FALSE(kServices.PlayerActorPosition(nullptr, kPosition));

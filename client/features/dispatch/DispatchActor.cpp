@@ -98,6 +98,8 @@ void DispatchActor::ShowHpMpNumber(int32_t amount, bool isHp) { m_pkActor->ShowH
 
 void DispatchActor::ShowExpNumber(int32_t value) { m_pkActor->ShowCountNum(value); }
 
+void DispatchActor::OnItemCreated(const Kt::GUID& item) { m_pkActor->OnItemCreated(item); }
+
 void DispatchActor::ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) {
   m_pkActor->AbilChanged(caster, type, value, change);
 }

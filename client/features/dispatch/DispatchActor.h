@@ -49,6 +49,7 @@ class DispatchActor : public IDispatchActor {
   void ShowChatBalloon(int32_t, const std::wstring&, int32_t, int32_t) override {}
   void HideChatBalloon() override {}
   void ShowJobSkillCreateResult(const Kt::GUID&, const Kt::GUID&) override {}
+  void OnItemCreated(const Kt::GUID& item) override;
   void UpdateColorShadow(bool, bool) override {}
   void SetHide(bool hide) override;
   void SetCanHit(bool canHit) override;

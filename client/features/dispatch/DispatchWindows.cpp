@@ -14,6 +14,7 @@
 #include "client/features/quest/QuestMoney.h"
 #include "client/features/enhance/expcard/AccumExpCardWnd.h"
 #include "client/features/enhance/itemskill/ItemSkillWnd.h"
+#include "client/features/enhance/petupgrade/PetUpgradeEffect.h"
 #include "client/features/eventquest/QdEventQuestMan.h"
 #include "client/features/eventquest/QdEventQuestWindow.h"
 #include "client/features/gemstore/QdGemStore.h"
@@ -70,6 +71,8 @@ void DispatchWindows::UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t, int32_
 }
 
 void DispatchWindows::RefreshPetSkillNotice(CUnit& unit) { PetSkillRebuild::RefreshPetSkillsOfUnit(unit); }
+
+void DispatchWindows::StartPetUpgradeEffect() { PetUpgradeEffect::Start(); }
 
 // The item change passes the pet's class and level, the pet's level-up its
 // level and skill set: the pet-slot item, already changed, holds the pair

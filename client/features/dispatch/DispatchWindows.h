@@ -33,7 +33,8 @@ class DispatchWindows : public IStateWindowPort {
   void UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t oldValue, int32_t difference) override;
   // The player's skills arrived: the pet's are made again for its class and level.
   void RefreshPetSkillNotice(CUnit& unit) override;
-  void StartPetUpgradeEffect() override {}
+  // The upgraded pet's flash in the pet upgrade window.
+  void StartPetUpgradeEffect() override;
   // Kept until the pet's item arrives in the pet slot.
   void RecvPetInventoryForItem(Kt::Stream& packet, const Kt::GUID& pet) override;
 

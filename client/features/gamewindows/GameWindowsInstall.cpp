@@ -16,6 +16,7 @@
 #include "client/features/gamewindows/QdMissionScoreUIMgr.h"
 #include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/features/gamewindows/QdMonsterKillUI.h"
+#include "client/features/gamewindows/UIMapPort.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/features/login/QdLoginRoad.h"
@@ -44,6 +45,7 @@ class RouletteScriptPort : public IRouletteScriptPort {
 
 void InstallGameWindows() {
   AddScriptRegistration(&lwNet::RegisterNetScriptFunctions);
+  UIMapPort::Install();
   AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
   AddScriptRegistration(&RegisterMToMChatScripts);
   QdMToMChatMgr::Instance().SetWindows(&QdMToMChatWindows::Instance());

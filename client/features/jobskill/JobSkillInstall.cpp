@@ -1,6 +1,7 @@
 #include "client/features/jobskill/JobSkillInstall.h"
 
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/features/jobskill/JobSkillCraftingPort.h"
 #include "client/features/jobskill/JobSkillCreateCycle.h"
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillItemScripts.h"
@@ -18,4 +19,5 @@ void InstallJobSkill() {
   Ports().Install(EPacketReceiver::JobSkillWindowUpdate, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateHistory(kPacket); });
   QdClientUIScriptServices::InstallJobSkillUnlocks(&JobSkillUnlocks, &ShowJobSkillUnlockNotice);
   Ports().Install(EPacketReceiver::JobSkillItemResult, [](uint16_t, Kt::Stream& kPacket) { OnRecvCreateResult(kPacket); });
+  JobSkillCraftingPort::Install();
 }

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text/Stream.h"
 #include "base/text/vstring.h"
+#include "client/actor/QdActor.h"
+#include "client/world/actions/IActionPilot.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/features/jobskill/JobSkillControls.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillSlots.h"
 #include "client/features/jobskill/SJobSkillSourceItem.h"
 #include "client/script/InterfaceText.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/DefString.h"
 #include "rules/tables/Records164To208.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/JobSkillRules.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"
 
 namespace {
@@ -90,6 +97,20 @@ void ChangeSourceCount(XUI::CXUI_Wnd* pkFrame, XUI::CXUI_Wnd* pkIcon, NewCount n
   const int64_t i64Count = newCount(int64_t{kSource.iCount}, SourceSum(pkFrame), i64Have, int64_t{kNeed.count});
   if (i64Count == kSource.iCount) return;
   kSource.iCount = static_cast<int32_t>(i64Count);
+  StoreSource(pkIcon, kSource);
+  UpdateSourceButtons(pkFrame, kNeed);
+  RefreshNeedSlots();
+}
+
+// The pieces the slot may still hold: the need less what the frame's other
+// slots hold.
+int64_t SourceRoom(XUI::CXUI_Wnd* pkFrame, const SJobSkillSourceItem& kSource, const RecipeMaterial& kNeed) {
+  return std::max<int64_t>(int64_t{kNeed.count} - (SourceSum(pkFrame) - kSource.iCount), 0);
+}
+
+void RegisterSourceCount(XUI::CXUI_Wnd* pkFrame, XUI::CXUI_Wnd* pkIcon, SJobSkillSourceItem kSource, int32_t iCount,
+                         const RecipeMaterial& kNeed) {
+  kSource.iCount = iCount;
   StoreSource(pkIcon, kSource);
   UpdateSourceButtons(pkFrame, kNeed);
   RefreshNeedSlots();
@@ -188,4 +209,47 @@ void JobSkillItem3ClearResItemSlot(XUI::CXUI_Wnd* pkSourceIcon) {
   XUI::CXUI_Wnd* pkSlot = pkSourceIcon != nullptr ? pkSourceIcon->Parent() : nullptr;
   if (pkSlot == nullptr) return;
   ChangeSourceCount(pkSlot->Parent(), pkSourceIcon, [](int64_t, int64_t, int64_t, int64_t) { return int64_t{0}; });
+}
+
+bool JobSkillItem3DropSourceStack(XUI::CXUI_Wnd* pkSourceIcon, const SItemPos& kStack) {
+  XUI::CXUI_Wnd* pkSlot = pkSourceIcon != nullptr ? pkSourceIcon->Parent() : nullptr;
+  XUI::CXUI_Wnd* pkFrame = pkSlot != nullptr ? pkSlot->Parent() : nullptr;
+  QdInventory* pkInven = PlayerInventory();
+  RecipeMaterial kNeed;
+  if (IsCreateAnimationPlaying() || pkInven == nullptr || pkFrame == nullptr || !GradeNeedOfFrame(pkFrame, kNeed)) {
+    return false;
+  }
+  const SJobSkillSourceItem kSource = StoredSource(pkSourceIcon);
+  QdBase_Item kItem;
+  if (pkInven->GetItem(kStack, kItem) != 0 || kItem.ItemNo() == 0 || kItem.ItemNo() != kSource.iItemNo) return false;
+  const int64_t i64Room = SourceRoom(pkFrame, kSource, kNeed);
+  if (i64Room == 0) return false;
+  if (kItem.Count() <= i64Room) {
+    RegisterSourceCount(pkFrame, pkSourceIcon, kSource, kItem.Count(), kNeed);
+    return true;
+  }
+  IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  IActionPilot* pkPilot = pkRegistry != nullptr ? pkRegistry->GetPlayerPilot() : nullptr;
+  auto* pkActor = dynamic_cast<QdActor*>(pkPilot != nullptr ? pkPilot->GetActor() : nullptr);
+  if (pkActor == nullptr) return false;
+  Kt::Stream kSlots;
+  kSlots.Push(pkFrame->BuildIndex());
+  kSlots.Push(pkSlot->BuildIndex());
+  pkActor->RegisterItemCreate(QdActor::kItemCreateFromStack, kStack, static_cast<int32_t>(kItem.Count() - i64Room),
+                              kSlots);
+  return true;
+}
+
+void ShowJobSkillCreatedStack(int32_t iNeedSlot, int32_t iSourceSlot, const SItemPos& kPos) {
+  XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_JL3_ITEM_CREATE");
+  XUI::CXUI_Wnd* pkFrame = pkWindow != nullptr ? pkWindow->GetControl(L"FRM_NEED_SLOT" + std::to_wstring(iNeedSlot)) : nullptr;
+  XUI::CXUI_Wnd* pkIcon = pkFrame != nullptr ? SourceIcon(SourceSlot(pkFrame, iSourceSlot)) : nullptr;
+  QdInventory* pkInven = PlayerInventory();
+  RecipeMaterial kNeed;
+  if (pkIcon == nullptr || pkInven == nullptr || !GradeNeedOfFrame(pkFrame, kNeed)) return;
+  const SJobSkillSourceItem kSource = StoredSource(pkIcon);
+  QdBase_Item kItem;
+  if (pkInven->GetItem(kPos, kItem) != 0 || kItem.ItemNo() != kSource.iItemNo) return;
+  const int64_t i64Count = std::min<int64_t>(kItem.Count(), SourceRoom(pkFrame, kSource, kNeed));
+  RegisterSourceCount(pkFrame, pkIcon, kSource, static_cast<int32_t>(i64Count), kNeed);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct RecipeMaterial;
+struct SItemPos;
 namespace XUI {
 class CXUI_Wnd;
 }
@@ -20,3 +21,12 @@ XUI::CXUI_Wnd* SourceIcon(XUI::CXUI_Wnd* pkSlot);
 void JobSkillItem3SetResItemSlot(XUI::CXUI_Wnd* pkSourceFrame, bool bUp);
 void JobSkillItem3FullResItemSlot(XUI::CXUI_Wnd* pkSourceIcon);
 void JobSkillItem3ClearResItemSlot(XUI::CXUI_Wnd* pkSourceIcon);
+// A bag stack of the slot's material put into a source slot of a grade
+// need: a stack the need can take whole is registered; of a larger one the
+// excess is split off first (the player actor's item creation), and the
+// stack left comes into the slot when it arrives. False when the slot does
+// not take it.
+bool JobSkillItem3DropSourceStack(XUI::CXUI_Wnd* pkSourceIcon, const SItemPos& kStack);
+// The split stack arrived at the position: need frame n's source slot m of
+// the open crafting window registers it.
+void ShowJobSkillCreatedStack(int32_t iNeedSlot, int32_t iSourceSlot, const SItemPos& kPos);

@@ -9,9 +9,11 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/party/PartyChat.h"
+#include "client/features/party/PartyGrounds.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/QdWorld.h"
+#include "rules/items/QdInventory.h"
 #include "rules/player/QdPlayer.h"
 
 namespace PartyChecks {
@@ -83,6 +85,38 @@ bool IsCanPartyArea(bool bStrict) {
 bool IsCanPvPArea() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   return pkWorld != nullptr && pkWorld->IsGroundAttr(0);
+}
+
+bool GetGroundJoinItems(int32_t iGroundNo, std::vector<int32_t>& kFirst, std::vector<int32_t>& kSecond) {
+  // The map table's rows hold no join items to copy.
+  kFirst.clear();
+  kSecond.clear();
+  return PartyGrounds::Find(iGroundNo) != nullptr;
+}
+
+bool IsFreeJoinGround() {
+  if (QdPilotMan::Get().GetPlayerUnit() == nullptr) return false;
+  // Without a world no ground asks for anything, as for the party area.
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkWorld == nullptr) return true;
+  std::vector<int32_t> kFirst;
+  std::vector<int32_t> kSecond;
+  return GetGroundJoinItems(pkWorld->GetMapNo(), kFirst, kSecond);
+}
+
+bool FindOwnedJoinItem(const std::vector<int32_t>& kFirst, const std::vector<int32_t>& kSecond, int32_t& iOut) {
+  iOut = kFirst.empty() ? 0 : kFirst.front();
+  CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  const QdInventory* pkInventory = pkUnit != nullptr ? pkUnit->GetInven() : nullptr;
+  if (pkInventory == nullptr) return false;
+  for (const std::vector<int32_t>* pkList : {&kFirst, &kSecond}) {
+    for (const int32_t iItemNo : *pkList) {
+      if (pkInventory->GetTotalCountInBags(iItemNo) <= 0) continue;
+      iOut = iItemNo;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::wstring GetPartyName() {

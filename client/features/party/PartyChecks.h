@@ -4,6 +4,7 @@
 // and join-request-answer requests.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 
@@ -35,6 +36,18 @@ bool IsClosedGround();
 void WarnTT(int32_t iTextNo);
 // A world is loaded and its ground allows fights.
 bool IsCanPvPArea();
+// The two lists of join items of the ground (items of which the player must
+// hold one to join a party there); false without a ground definition,
+// otherwise whether both are empty. The map table's rows name no join
+// items: a defined ground asks for none.
+bool GetGroundJoinItems(int32_t iGroundNo, std::vector<int32_t>& kFirst, std::vector<int32_t>& kSecond);
+// The same for the ground the player stands on; false without a player,
+// true without a world.
+bool IsFreeJoinGround();
+// The first item of the first list, then of the second, that the player's
+// bags hold; false, and the first item of the first list (0 when empty),
+// when none is held or without a player or inventory.
+bool FindOwnedJoinItem(const std::vector<int32_t>& kFirst, const std::vector<int32_t>& kSecond, int32_t& iOut);
 // The master's party name as the client knows it; empty for anybody else.
 std::wstring GetPartyName();
 

@@ -34,6 +34,8 @@ constexpr size_t kNameLimit = 20;
 constexpr const char* kKickCheck = "KICKOUT";
 constexpr int32_t kSummonItem = 98000170;
 constexpr int32_t kAbilItemUseType = 5019;
+// The player's ground asks for a join item.
+constexpr int32_t kJoinItemGroundText = 700414;
 constexpr int32_t kSummonUseType = 18;
 constexpr int32_t kNoSummonItemText = 401309;
 constexpr int32_t kSummonText = 401310;
@@ -65,6 +67,10 @@ bool MayInvite(const QdPilot* pkPilot, bool bMember) {
     }
   }
   if (!PartyChecks::IsCanPartyAreaOrWarn(true)) return false;
+  if (!PartyChecks::IsFreeJoinGround()) {
+    PartyChecks::WarnTT(kJoinItemGroundText);
+    return false;
+  }
   if (Party().GetPartyGuid().IsNotNull() && !IsMasterOrSay()) return false;
   if (bMember) {
     Party().ShowPartyResultMsg(kAlreadyMemberResult);

@@ -180,8 +180,17 @@ class QdClientPartyMgr : public IPacketFallback {
   void RecvMemberItems(Kt::Stream& kPacket);
   void ReceivePartyListPage(Kt::Stream& kPacket);
   const PartyFinder::SPartyListInfo* FindListedByMasterNoLock(const Kt::GUID& kMasterGuid) const;
-  // A listed ground's name: its definition string.
+  // A listed ground's name: its definition's name string, or the ground
+  // number's without a definition.
   static bool ListedGroundName(int32_t iGroundNo, std::wstring& kOut);
+  // At a list's end: the grounds the finder never lists leave it, and the
+  // area kind of every entry is read from its ground's definition.
+  void DropUnlistedGrounds();
+  void MarkPartyListAreaKinds();
+  // A join on a ground that asks for a join item: the box offering the one
+  // the player holds, or the warning naming the first one.
+  void AskForJoinItem(const Kt::GUID& kMasterGuid, const std::vector<int32_t>& kFirst,
+                      const std::vector<int32_t>& kSecond);
   std::vector<SPartyPeopleInfo> SortedPeople() const;
   void AfterMemberGone(const Kt::GUID& kCharGuid);
 

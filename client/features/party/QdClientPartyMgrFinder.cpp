@@ -1,18 +1,21 @@
-// The party finder list: the pages of the answer that fill it, the page
-// drawn from it and the join request through a listed party's master. The
-// client keeps no ground definitions, so every listed ground reads as one
-// without a definition: plain (area kind 1), named by its own definition
-// string, asking for no join item it could name.
+// The party finder list: the pages of the answer that fill it, the area
+// kinds its grounds' definitions give, the page drawn from it and the join
+// request through a listed party's master.
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 
 #include "base/memory/CAutoLock.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/CountedRecords.h"
 #include "client/features/party/PartyChecks.h"
+#include "client/features/party/PartyGrounds.h"
 #include "client/features/party/PartyRowText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -23,6 +26,7 @@
 #include "client/ui/FitTextToWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/tables/DefString.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -38,6 +42,18 @@ constexpr uint16_t kNotListedChannel = 0xFFFF;
 constexpr uint16_t kEventChannel = 100;
 constexpr uint8_t kClosedState = 3;
 constexpr int32_t kPlainAreaKind = 1;
+// Grounds the finder never lists, and the attribute bits of the area kinds.
+constexpr int32_t kUnlistedGroundAttrs = 0xD0000;
+constexpr int32_t kMissionAreaAttr = 0x4;
+constexpr int32_t kFourthAreaAttr = 0x100;
+constexpr int32_t kDungeonAreaAttrs = 0x1 | 0x400;
+constexpr int32_t kFavouredGroundAttr = 0x10;
+// Grounds whose attribute word is exactly one of these carry a label.
+constexpr int32_t kFirstLabelledGround = 5;
+constexpr int32_t kSecondLabelledGround = 517;
+constexpr int32_t kJoinItemText = 700415;
+constexpr int32_t kNoJoinItemText = 700416;
+constexpr int32_t kJoinItemBox = 98;
 constexpr int32_t kLevelReach = 5;
 constexpr int32_t kEmptyListText = 700125;
 constexpr int32_t kInPartyText = 700056;
@@ -65,6 +81,10 @@ int32_t BucketOf(const SPartyListInfo& kEntry, const QdWorld* pkWorld, const CUn
   if (kEntry.byState == kClosedState) return -1;
   if (kEntry.byMemberCount == kEntry.byMaxMember) return 6;
   if (pkWorld != nullptr && kEntry.iGroundNo == pkWorld->GetMapNo()) return 0;
+  // Grounds linked to the player's and the ground's level are not among
+  // what the map table's rows hold: neither bucket 1 nor 3 takes a party.
+  const tagTblDefMap* pkGround = PartyGrounds::Find(kEntry.iGroundNo);
+  if (pkGround != nullptr && (PartyGrounds::Attributes(*pkGround) & kFavouredGroundAttr) != 0) return 2;
   if (pkPlayer != nullptr && std::abs(static_cast<int32_t>(kEntry.usLevel) - pkPlayer->GetLevel()) <= kLevelReach) {
     return 4;
   }
@@ -75,6 +95,23 @@ std::wstring ChannelText(uint16_t usChannel) {
   if (usChannel == static_cast<uint16_t>(g_kNetwork.GetConnectedChannel())) return std::wstring();
   if (usChannel == kEventChannel) return L"[" + TTW(710037) + L"]";
   return Kt::vstring(TTW(401273)).Replace(L"#NO#", Kt::vstring(static_cast<int32_t>(usChannel))).str();
+}
+
+// The label of a ground of the two labelled attribute words, bracketed;
+// empty for any other.
+std::wstring GroundLabel(int32_t iGroundNo) {
+  const tagTblDefMap* pkGround = PartyGrounds::Find(iGroundNo);
+  const int32_t iAttrs = pkGround != nullptr ? PartyGrounds::Attributes(*pkGround) : 0;
+  if (pkGround != nullptr && iAttrs == kFirstLabelledGround) return L"[" + TTW(420059) + L"]";
+  if (pkGround != nullptr && iAttrs == kSecondLabelledGround) return L"[" + TTW(420060) + L"]";
+  return std::wstring();
+}
+
+int32_t AreaKindOf(int32_t iAttrs) {
+  if ((iAttrs & kMissionAreaAttr) != 0) return 2;
+  if ((iAttrs & kFourthAreaAttr) != 0) return 4;
+  if ((iAttrs & kDungeonAreaAttrs) != 0) return 3;
+  return kPlainAreaKind;
 }
 
 void FitChildText(XUI::CXUI_Wnd& kRow, const wchar_t* pcChild, const std::wstring& kText, int32_t iMargin) {
@@ -97,10 +134,28 @@ void ShowStateMark(XUI::CXUI_Wnd& kRow, uint8_t byState) {
 }  // namespace
 
 bool QdClientPartyMgr::ListedGroundName(int32_t iGroundNo, std::wstring& kOut) {
-  const wchar_t* pcName = nullptr;
-  if (!GetDefString(iGroundNo, pcName)) return false;
-  kOut = pcName;
-  return true;
+  return PartyGrounds::Name(iGroundNo, kOut);
+}
+
+void QdClientPartyMgr::DropUnlistedGrounds() {
+  for (auto it = m_kPartyList.begin(); it != m_kPartyList.end();) {
+    const tagTblDefMap* pkGround = PartyGrounds::Find(it->second.iGroundNo);
+    const bool bUnlisted = pkGround != nullptr && (PartyGrounds::Attributes(*pkGround) & kUnlistedGroundAttrs) != 0;
+    it = bUnlisted ? m_kPartyList.erase(it) : std::next(it);
+  }
+}
+
+// A plain ground's value that the definition would give (dwValue3) is not
+// among the map table's fields: the entry keeps the one it came with.
+void QdClientPartyMgr::MarkPartyListAreaKinds() {
+  for (auto& kEntry : m_kPartyList) {
+    SPartyListInfo& kInfo = kEntry.second;
+    kInfo.iAreaKind = kPlainAreaKind;
+    const tagTblDefMap* pkGround = PartyGrounds::Find(kInfo.iGroundNo);
+    if (pkGround == nullptr) continue;
+    kInfo.iAreaKind = AreaKindOf(PartyGrounds::Attributes(*pkGround));
+    if (kInfo.iAreaKind == kPlainAreaKind) kInfo.dwValue2 = 0;
+  }
 }
 
 const SPartyListInfo* QdClientPartyMgr::FindListedByMasterNoLock(const Kt::GUID& kMasterGuid) const {
@@ -185,7 +240,8 @@ void QdClientPartyMgr::ReceivePartyListPage(Kt::Stream& kPacket) {
       FillPartyList(0, CallScriptInt("GetSelectedListAttribute"));
       return;
     }
-    for (auto& kEntry : m_kPartyList) kEntry.second.iAreaKind = kPlainAreaKind;
+    DropUnlistedGrounds();
+    MarkPartyListAreaKinds();
   }
   if (m_sPartyListPageCount < m_sPartyListRecvPage) return;
   if (!PartyWindows::IsActive(kFinderWindow)) PartyWindows::Call(kFinderWindow);
@@ -233,7 +289,8 @@ void QdClientPartyMgr::FillPartyList(int32_t iPage, int32_t iFilter) {
     }
     std::wstring kGround;
     ListedGroundName(kEntry.iGroundNo, kGround);
-    FitChildText(kRow, L"FRM_AREA", ChannelText(kEntry.usChannel) + kGround, kAreaMargin);
+    FitChildText(kRow, L"FRM_AREA", ChannelText(kEntry.usChannel) + GroundLabel(kEntry.iGroundNo) + kGround,
+                 kAreaMargin);
     const int32_t iKindText = GetPartyKindText(kEntry.iAreaKind);
     PartyRows::SetChildText(kRow, L"FRM_AREA_MARK", iKindText != 0 ? TTW(iKindText) : std::wstring());
     ShowStateMark(kRow, kEntry.byState);
@@ -259,10 +316,31 @@ void QdClientPartyMgr::JoinPartyFromList(const Kt::GUID& kMasterGuid) {
       break;
     }
   }
-  // A ground without definition names no join item: nothing is shown or sent.
-  if (iGroundNo != 0) return;
+  std::vector<int32_t> kFirst;
+  std::vector<int32_t> kSecond;
+  if (iGroundNo != 0 && !PartyChecks::GetGroundJoinItems(iGroundNo, kFirst, kSecond)) {
+    AskForJoinItem(kMasterGuid, kFirst, kSecond);
+    return;
+  }
   Kt::Stream kPacket(PT_C_N_REQ_JOIN_PARTYFIND);
   kPacket.Push(GetPartyListEntryChannel(kMasterGuid));
   kPacket.Push(kMasterGuid);
   g_kNetwork.SendPacket(kPacket);
+}
+
+// A ground without definition has no join items: nothing is shown.
+void QdClientPartyMgr::AskForJoinItem(const Kt::GUID& kMasterGuid, const std::vector<int32_t>& kFirst,
+                                      const std::vector<int32_t>& kSecond) {
+  int32_t iItemNo = 0;
+  const bool bOwned = PartyChecks::FindOwnedJoinItem(kFirst, kSecond, iItemNo);
+  if (!bOwned && kFirst.empty()) return;
+  const wchar_t* pcName = nullptr;
+  const std::wstring kName = GetItemName(iItemNo, pcName) && pcName != nullptr ? pcName : L"";
+  const std::wstring kText = Kt::vstring(TTW(bOwned ? kJoinItemText : kNoJoinItemText)).Replace(L"#ITEM#", kName).str();
+  if (bOwned) {
+    // The box's yes sends the join with the channel it holds.
+    ShowYesNoMsgBox(kText, kMasterGuid, kJoinItemBox, GetPartyListEntryChannel(kMasterGuid), false);
+  } else {
+    QdChatMgrClient::Instance().AddWarnData(kText, 1, 0);
+  }
 }

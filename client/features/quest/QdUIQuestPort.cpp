@@ -9,3 +9,7 @@ void QdUIQuestPort::AnswerQuestShare(const Kt::GUID& owner, int32_t questNo, int
 bool QdUIQuestPort::StartsUnfinishedQuest(int32_t itemNo) { return QdQuestMan::Instance().IsQuestItemUnfinished(itemNo); }
 
 bool QdUIQuestPort::IsNeededByRunningQuest(int32_t itemNo) { return QdQuestMan::Instance().HasIngQuestForItem(itemNo); }
+
+bool QdUIQuestPort::CallNewLetter(int32_t letterNo) { return QdQuestMan::Instance().CallNewLetter(letterNo); }
+
+const QdQuestInfo* QdUIQuestPort::GetQuest(int32_t questNo) { return QdQuestMan::Instance().GetQuest(questNo); }

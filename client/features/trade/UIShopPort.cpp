@@ -4,11 +4,13 @@
 #include "client/features/trade/IsMarketSellable.h"
 #include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/MessageForms.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/QdVendor.h"
 #include "client/features/trade/lwCashShop.h"
 #include "client/features/trade/tagCalculatorInfo.h"
+#include "client/features/trade/tagSMSItemInfo.h"
 #include "client/uiscript/UICalculatorRequest.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/items/QdBase_Item.h"
@@ -60,4 +62,15 @@ void UIShopPort::OpenCalculator(const UICalculatorRequest& request) {
   kInfo.kItemPos = request.position;
   kInfo.iCount = request.count;
   CallCalculator(kInfo);
+}
+
+void UIShopPort::OpenMessageForm(int32_t itemNo, const Kt::GUID& item, const SItemPos& position, int32_t iconKind,
+                                 int32_t formKind) {
+  tagSMSItemInfo kInfo;
+  kInfo.kItemGuid = item;
+  kInfo.iItemNo = itemNo;
+  kInfo.iIconKind = iconKind;
+  kInfo.iFormKind = formKind;
+  kInfo.kItemPos = position;
+  CallSMSForm(kInfo);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The window layer's shop port over the mailbox, the market, the personal
-// shop, the cash shop's basket and the quantity calculator: what the message
-// boxes' answers and the item icons ask of them.
+// shop, the cash shop's basket, the quantity calculator and the message
+// forms: what the message boxes' answers and the item icons ask of them.
 #include "client/uiscript/IUIShopPort.h"
 
 class UIShopPort : public IUIShopPort {
@@ -22,4 +22,6 @@ class UIShopPort : public IUIShopPort {
   void AddBasketGoods(int32_t goods) override;
   void RemoveBasketGoods(int32_t slot, int32_t goods) override;
   void OpenCalculator(const UICalculatorRequest& request) override;
+  void OpenMessageForm(int32_t itemNo, const Kt::GUID& item, const SItemPos& position, int32_t iconKind,
+                       int32_t formKind) override;
 };

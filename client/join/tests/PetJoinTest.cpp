@@ -5,11 +5,13 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/enhance/common/tests/ModelViewRecorder.h"
 #include "client/features/quest/PetInventoryCache.h"
 #include "client/features/quest/tests/PetSkillFixture.h"
 #include "client/join/ClientJoin.h"
@@ -179,6 +181,21 @@ TEST(PetJoinTest, TheScriptsPetToggleOpensThePetPage) {
   EXPECT_TRUE(charInfo->GetControl(L"FRM_PET_INFO")->VIsVisible());
   XUI::CXUI_Manager::Instance().CloseAll();
   XUI::CXUI_Manager::Instance().VDisplay();
+}
+
+// The window port the handlers of the program see plays the flash in the
+// pet upgrade window's effect view.
+TEST(PetJoinTest, ThePetUpgradeDoneNoticeStartsTheWindowsEffect) {
+  JoinClientParts();
+  IStateWindowPort* pkWindows = Ports().windows;
+  ASSERT_NE(pkWindows, nullptr);
+  QdUIScriptServices* pkSaved = &UIScriptServices();
+  {
+    enhancetest::ViewRecorder kRecorder("PET_UPGRADE_EFFECT");
+    pkWindows->StartPetUpgradeEffect();
+    EXPECT_EQ(kRecorder.view.ops, (std::vector<std::string>{"show Upgrade", "start Upgrade", "update on"}));
+  }
+  SetUIScriptServices(pkSaved);
 }
 
 }  // namespace

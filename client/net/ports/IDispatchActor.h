@@ -64,6 +64,9 @@ class IDispatchActor {
   virtual void ShowChatBalloon(int32_t kind, const std::wstring& text, int32_t time, int32_t flag) = 0;
   virtual void HideChatBalloon() = 0;
   virtual void ShowJobSkillCreateResult(const Kt::GUID& consumed, const Kt::GUID& created) = 0;
+  // An item of the player changed or arrived: a creation the crafting
+  // window asked for shows it.
+  virtual void OnItemCreated(const Kt::GUID& item) = 0;
   // The coloured shadow under the actor (with the current world).
   virtual void UpdateColorShadow(bool first, bool second) = 0;
   virtual void SetHide(bool hide) = 0;

@@ -166,6 +166,18 @@ void ShowJobSkillCreation(const ItemChangeContext& context) {
   if (context.actor != nullptr) context.actor->ShowJobSkillCreateResult(consumed, created);
 }
 
+// Every item the change left in place or brought: the actor shows those a
+// crafting request waits for.
+void ShowCreatedItems(const ItemChangeContext& context) {
+  if (context.actor == nullptr) return;
+  for (const QdItemChangeEvent& event : context.events) {
+    const int32_t kind = event.GetKind();
+    if (kind != QdItemChangeEvent::kChanged && kind != QdItemChangeEvent::kInserted) continue;
+    const Kt::GUID& item = event.GetItemAfter().Guid();
+    if (item.IsNotNull()) context.actor->OnItemCreated(item);
+  }
+}
+
 int32_t UnsealCount(XUI::CXUI_Wnd* window) {
   XUI::CXUI_Wnd* ok = window->GetControl(L"BTN_OK");
   int32_t count = 0;
@@ -247,6 +259,7 @@ void FinishItemChange(ItemChangeContext& context) {
   if (context.isMine) RefreshOwnCharInfo();
   if (context.petView) RefreshPetView(context);
   if (context.isMine && (context.repaired || context.cause == 81)) ShowRepair(context);
+  if (context.isMine) ShowCreatedItems(context);
   RefreshByCause(context);
 }
 

@@ -86,7 +86,8 @@ class ItemChangeTest : public nettest::DispatchTest {
 TEST_F(ItemChangeTest, HandMadeNotificationStoresTheItemAndTellsTheGain) {
   EXPECT_TRUE(Dispatch(12348, vtest::Fixture("client/net/tests/data/item_change_12348.hex")));
   EXPECT_EQ(CountAt(2, 3), 5);
-  EXPECT_EQ(ports.Log(), "chat16(got I1000 x5|0,0,1,0,0) | help(ItemNo,1000) | world.visibility");
+  EXPECT_EQ(ports.Log(), "chat16(got I1000 x5|0,0,1,0,0) | help(ItemNo,1000) | world.visibility | me.itemcreated(77)")
+      << "the player's actor shows an item a crafting request waits for";
   EXPECT_EQ(ScriptCalls(), "CallNewInvItem(2)");
 }
 
@@ -132,7 +133,7 @@ TEST_F(ItemChangeTest, LossesOfOneItemAreSummedAfterTheLoopAndGainsToldAtOnce) {
              Event(2, 0x8, {FilledGuid(0x78), kHerb, 4, 2, 2}),
              Event(2, 0x8, {FilledGuid(0x77), kHerb, 4, 2, 1}, {FilledGuid(0x77), kHerb, 7, 2, 1})});
   EXPECT_EQ(ports.Log(), "chat16(got I1000 x4|0,0,1,0,0) | help(ItemNo,1000) | world.visibility | "
-                         "chat16(lost I1000 x5|0,0,1,0,0)");
+                         "chat16(lost I1000 x5|0,0,1,0,0) | me.itemcreated(77) | me.itemcreated(78) | me.itemcreated(77)");
 }
 
 TEST_F(ItemChangeTest, TakingOffIntoTheBagsTellsBothAndAnExpiredItemHasNoOwnLine) {
@@ -153,9 +154,9 @@ TEST_F(ItemChangeTest, TakingOffIntoTheBagsTellsBothAndAnExpiredItemHasNoOwnLine
 TEST_F(ItemChangeTest, EquipmentCountsChangeByOneAndEquippingIsTold) {
   Change(7, {Event(1, 0x8, {FilledGuid(0x56), kHelm, 5, 1, 2})});
   Change(7, {Event(2, 0x8, {FilledGuid(0x56), kHelm, 1, 7, 1}, {Kt::GUID(), 0, 0, 7, 1})});
-  EXPECT_EQ(ports.Log(), "chat16(got I2000|0,0,1,0,0) | help(Class_Item,0) | world.visibility | me.equip(7,1,1) | "
-                         "uisound(Com_Item_Equipment) | chat12(on I2000|0,0,1,0,0) | me.name() | world.visibility | "
-                         "charinfo | skilltree.reset | skilltree.reanalyse")
+  EXPECT_EQ(ports.Log(), "chat16(got I2000|0,0,1,0,0) | help(Class_Item,0) | world.visibility | me.itemcreated(56) | "
+                         "me.equip(7,1,1) | uisound(Com_Item_Equipment) | chat12(on I2000|0,0,1,0,0) | me.name() | "
+                         "world.visibility | charinfo | skilltree.reset | skilltree.reanalyse | me.itemcreated(56)")
       << "a helm of no class is no class's; the equipment change rebuilds the skill tree";
 }
 

@@ -136,6 +136,8 @@ void FakeActor::ShowJobSkillCreateResult(const Kt::GUID& consumed, const Kt::GUI
   Note("jobskillresult(" + GuidTag(consumed) + "," + GuidTag(created) + ")");
 }
 
+void FakeActor::OnItemCreated(const Kt::GUID& item) { Note("itemcreated(" + GuidTag(item) + ")"); }
+
 void FakeActor::UpdateColorShadow(bool first, bool second) {
   Note("colorshadow(" + StateFlag(first) + "," + StateFlag(second) + ")");
 }

@@ -132,6 +132,7 @@ class FakeActor : public IDispatchActor {
   void ShowChatBalloon(int32_t kind, const std::wstring& text, int32_t time, int32_t flag) override;
   void HideChatBalloon() override;
   void ShowJobSkillCreateResult(const Kt::GUID& consumed, const Kt::GUID& created) override;
+  void OnItemCreated(const Kt::GUID& item) override;
   void UpdateColorShadow(bool first, bool second) override;
   void SetHide(bool hide) override;
   void SetCanHit(bool canHit) override;

@@ -13,10 +13,13 @@
 #include "client/uiscript/IUIJewelBoxPort.h"
 #include "client/uiscript/IUIManufacturePort.h"
 #include "client/uiscript/IUIPetPort.h"
+#include "client/uiscript/IUIQuestPort.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/IUISealPort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
+#include "client/uiscript/QdActiveStatus.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIRepairUseItem.h"
@@ -30,6 +33,9 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -52,6 +58,10 @@ constexpr int32_t kNotHereText = 400917;
 constexpr int32_t kBoxType = 27;
 constexpr int32_t kCardChangeType = 32;
 constexpr int32_t kNoCardText = 51061;
+constexpr int32_t kRandomQuestKind = 10;
+constexpr int32_t kTacticsQuestKind = 11;
+constexpr int32_t kQuestScrollChatMode = 12;
+constexpr uint16_t kQuestRecordPacket = 14192;
 
 // A window of the unique type NO_DUPLICATE is open: the use waits, said.
 bool NoDuplicateOpen() {
@@ -164,12 +174,18 @@ class CustomTypeUse {
       case 105:
         if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->CallRediceItemUI();
         return true;
-      // Their windows and managers (message form, letters, couple warp,
-      // stat points, random quests, quest records, vendors, titles) take
-      // the item; while they are missing the use ends here, as for a
-      // missing window.
-      case 2: case 3: case 5: case 64:
-      case 83: case 109: case 110: case 140: case 204: case 215:
+      case 2: OpenMessageForm(); return true;
+      case 3:
+        if (IUIQuestPort* quests = FeaturePorts().quests) quests->CallNewLetter(Value(1));
+        return true;
+      case 5: CallScript("ReqWarpCouple"); return true;
+      case 83: QdActiveStatus::Instance().UseInitStatusItemByNo(itemNo_); return true;
+      case 109: case 110: RandomQuestScroll(); return true;
+      case 140: SendQuestRecord(); return true;
+      case 204: return OpenVendor();
+      // 215's title definitions and the achievement record's current title
+      // are not kept by the client: the title item's use ends here.
+      case 64: case 215:
         return true;
       default:
         // 121 passes its check while that waits for its manager, 120 finds
@@ -357,6 +373,73 @@ class CustomTypeUse {
     packet.Push(position_);
     packet.Push(removeGuardian);
     UIScriptServices().SendPacket(packet);
+    return true;
+  }
+
+  void OpenMessageForm() const {
+    if (IUIShopPort* shops = FeaturePorts().shops) {
+      shops->OpenMessageForm(itemNo_, item_.Guid(), position_, Value(1), Value(2));
+    }
+  }
+
+  // Custom value 1 names the list: 10 the random quests, 11 the guild's
+  // tactics ones. A list can be taken while none is built for today.
+  void RandomQuestScroll() const {
+    if (unit_ == nullptr) return;
+    if (item_.EnchantInfo().Get(SEnchantInfo::kExpired) != 0) return RandomQuestLine(799103);
+    const QdMyQuest* quests = unit_->GetMyQuest();
+    if (Value(1) == kRandomQuestKind) {
+      if (quests != nullptr && !quests->IsRandomQuestBuilt()) {
+        UIWindowGlobals::ActivateUI("FRM_ACCEPT_RANDOM_QUEST", false, nullptr);
+      } else {
+        RandomQuestLine(799105);
+      }
+    } else if (Value(1) == kTacticsQuestKind) {
+      if (unit_->GetGuildGuid().IsNull()) return RandomQuestLine(799104);
+      if (quests != nullptr && !quests->IsTacticsRandomQuestBuilt()) {
+        UIWindowGlobals::ActivateUI("FRM_ACCEPT_TACTICS_RANDOM_QUEST", false, nullptr);
+      } else {
+        RandomQuestLine(799106);
+      }
+    }
+  }
+
+  static void RandomQuestLine(int32_t textNo) { UIScriptServices().AddChatLog(TTW(textNo), kQuestScrollChatMode); }
+
+  // The quest's first giver, as the quest names it, goes with its number.
+  void SendQuestRecord() const {
+    IUIQuestPort* quests = FeaturePorts().quests;
+    const QdQuestInfo* quest = quests != nullptr ? quests->GetQuest(Value(1)) : nullptr;
+    if (quest == nullptr || quest->m_kNpcClient.empty()) return;
+    const tagQuestNpc& giver = quest->m_kNpcClient.front();
+    Kt::Stream packet(kQuestRecordPacket, Value(1));
+    packet.Push(giver.kNpcGuid);
+    packet.Push(giver.iEventNo);
+    packet.Push(giver.iMark);
+    packet.Push(UIScriptServices().ServerElapsedTime32());
+    UIScriptServices().SendPacket(packet);
+  }
+
+  // The refusals after the item's own checks end the use as handled, as
+  // every other refusal the player is told.
+  bool OpenVendor() const {
+    if (unit_ == nullptr || !UIScriptServices().HasInventory()) return true;
+    QdBase_Item stack;
+    if (!UIScriptServices().InventoryItemAt(position_, stack) || IsWindowActive(L"FRM_AUCTION_MAIN")) return false;
+    const auto* player = dynamic_cast<const QdPlayer*>(unit_);
+    if (!CallScriptBool("CheckVendorGround")) return TextBox(799456);
+    if (player != nullptr && player->GetVendorGuid().IsNotNull()) return TextBox(799457);
+    // The element dungeon's GUID is not among what the player record keeps.
+    if (CallScriptBool("CheckVendorRemainTime")) {
+      UIWindowGlobals::CallUI("SFRM_VENDOR_OPEN", false, nullptr);
+    } else {
+      TextBox(1973);
+    }
+    return true;
+  }
+
+  static bool TextBox(int32_t textNo) {
+    CallScript("CommonMsgBoxByTextTable", textNo, 1);
     return true;
   }
 

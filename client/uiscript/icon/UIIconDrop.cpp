@@ -13,6 +13,7 @@
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUICookingPort.h"
+#include "client/uiscript/IUICraftingPort.h"
 #include "client/uiscript/IUIItemMakingPort.h"
 #include "client/uiscript/IUILotteryPort.h"
 #include "client/uiscript/IUIItemBindPort.h"
@@ -83,6 +84,7 @@ constexpr int32_t kConvertSlotGroup = 161;
 constexpr int32_t kCookingSlotGroup = 122;
 constexpr int32_t kLotterySlotGroup = 123;
 constexpr int32_t kMakingSlotGroup = 120;
+constexpr int32_t kCraftSourceGroup = 179;
 constexpr int32_t kMixCreatorSlotGroup = 124;
 constexpr int32_t kRediceSlotGroup = 249;
 constexpr int32_t kBindSlotGroup = 140;
@@ -661,6 +663,10 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   if (target.group == kMakingSlotGroup) {
     IUIItemMakingPort* making = FeaturePorts().itemMaking;
     return making != nullptr && making->DropMaterial(PositionOf(cursor.group, cursor.key), icon.BuildIndex());
+  }
+  if (target.group == kCraftSourceGroup) {
+    IUICraftingPort* crafting = FeaturePorts().crafting;
+    return crafting != nullptr && crafting->DropSourceStack(&icon, PositionOf(cursor.group, cursor.key));
   }
   if (target.group == kMixCreatorSlotGroup) {
     if (IUIItemMixPort* mixers = FeaturePorts().itemMixing) mixers->DropMixCreatorRecipe(PositionOf(cursor.group, cursor.key));

@@ -1,6 +1,7 @@
 #include "client/uiscript/icon/UIItemRequests.h"
 
 #include "base/text/Stream.h"
+#include "client/actor/ActorServices.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -118,6 +119,8 @@ void SendItemSellRequest(const SItemPos& position, int32_t itemNo, const Kt::GUI
   packet.Push(count);
   UIScriptServices().SendPacket(packet);
 }
+
+void InstallItemCreationSender() { ActorServices::Get().sendItemCreate = &SendItemSellRequest; }
 
 bool MoveItemToOwnBag(const SItemPos& source, int32_t bagKind) {
   if (UIScriptServices().PlayerUnit() == nullptr) return true;

@@ -29,6 +29,9 @@ void SendPetItemMove(const SItemPos& first, const SItemPos& second, uint8_t flag
 // A count of the stack at the position moved off by the split calculator
 // (14124); none while the auction or the guild inventory is open.
 void SendItemSellRequest(const SItemPos& position, int32_t itemNo, const Kt::GUID& guid, int32_t count);
+// The actors' item creations (a crafting window splitting a stack) go out
+// as that split.
+void InstallItemCreationSender();
 void SendQuickSlotSet(int32_t slotIndex, const QdQuickInventory::SlotInfo& entry);
 // The item use (12422) of the item at the position, with the time.
 Kt::Stream ItemUseRequest(const SItemPos& position);

@@ -173,6 +173,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   }
   bool StartsUnfinishedQuest(int32_t) override { return false; }
   bool IsNeededByRunningQuest(int32_t) override { return false; }
+  bool CallNewLetter(int32_t) override { return false; }
+  const QdQuestInfo* GetQuest(int32_t) override { return nullptr; }
   bool IsIntroMovieRegion() override { return introRegion; }
   void SendSelectCharacter(const Kt::GUID&, int32_t skipMovie) override { Call("SelectCharacter", skipMovie); }
   int32_t JumpingClassCount() override { return jumpingCount; }
@@ -193,6 +195,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void AddBasketGoods(int32_t goods) override { Call("BasketAdd", goods); }
   void RemoveBasketGoods(int32_t slot, int32_t goods) override { Call("BasketRemove", slot, goods); }
   void OpenCalculator(const UICalculatorRequest&) override {}
+  void OpenMessageForm(int32_t, const Kt::GUID&, const SItemPos&, int32_t, int32_t) override {}
   void OnClickStrategySkill(int32_t which) override { Call("StrategySkill", which); }
 
   std::vector<std::string> calls;

@@ -399,12 +399,22 @@ TEST(DemoTablesTest, TheDemoMapsBagHoldsTheSlimeAmongItsCommonMonsters) {
 }
 
 // The demo map's row as the client reads it: its name's string, its world
-// file, its opened-map bit and no missions.
+// file, its opened-map bit and no missions; the party finder's grounds
+// with their attribute words, no world and no opened-map bit.
 TEST(DemoTablesTest, TheDemoMapHasItsNameWorldFileAndOpenedBit) {
   CTableDataManager manager;
   ASSERT_TRUE(LoadDemoTables({"map.txt"}, manager));
   const CONT_DEFMAP& maps = manager.Table<16>();
-  ASSERT_EQ(maps.size(), 1u);
+  ASSERT_EQ(maps.size(), 6u);
+  const std::pair<int32_t, int32_t> grounds[] = {
+      {9020100, 0x4}, {9020200, 0x100}, {9020300, 0x1}, {9020400, 0}, {9020500, 0x10000}};
+  for (const auto& [ground, attr] : grounds) {
+    const auto row = maps.find(tagTBL_KEY<int>(ground));
+    ASSERT_NE(row, maps.end()) << ground;
+    EXPECT_EQ(row->second.f2[1], attr) << ground;
+    EXPECT_EQ(row->second.f11, L".") << ground;
+    EXPECT_EQ(row->second.f15, 0) << ground;
+  }
   const auto found = maps.find(tagTBL_KEY<int>(1));
   ASSERT_NE(found, maps.end());
   EXPECT_EQ(found->second.mapNo, 1);

@@ -57,6 +57,10 @@ void ApplyCurrentInv(int32_t iKind) {
   }
 }
 
+void ModifyCompInv(int32_t iKind, lua_tinker::Handle<QdInventory> kInventory) {
+  if (kInventory.pointer != nullptr) QdCompInventory::Instance().CopyType(static_cast<uint8_t>(iKind), kInventory.pointer);
+}
+
 bool CallNewInvItem(int32_t iKind) {
   XUI::CXUI_Wnd* pkIcons = Child(Child(Child(InventoryWindow(), L"SFRM_ITEM_BIG"), L"SFRM_SDW"), L"FRM_ICON");
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
@@ -78,6 +82,7 @@ void CallNewInvItem_Tab(int32_t iKind) {
 }
 
 void RegisterScript(lua_State* L) {
+  lua_tinker::def(L, "ModifyCompInv", &ModifyCompInv);
   lua_tinker::def(L, "ApplyCurrentInv", &ApplyCurrentInv);
   lua_tinker::def(L, "CallNewInvItem_Tab", &CallNewInvItem_Tab);
   lua_tinker::def(L, "CallNewInvItem", &CallNewInvItem);

@@ -13,6 +13,7 @@
 #include "client/ui/FitTextToWnd.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "client/uiscript/icon/UISealItemAbils.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
@@ -37,13 +38,17 @@ struct SSealTexts {
   int32_t iMode;
 };
 
+// The scroll's use type; 0 for a number without a definition.
+int32_t UseTypeOf(int32_t iItemNo) {
+  SSealItemAbils kScroll;
+  return GetSealItemAbils(iItemNo, kScroll) ? kScroll.iUseType : 0;
+}
+
 SSealTexts TextsOf(int32_t iUseType, int32_t iValue) {
   if (iUseType == QdSealProcess::kUnsealScrollType) return {790231, 790230, 790232, 0};
   const int32_t iTitle = iValue == 103 ? 790235 : (iValue == 104 ? 790236 : 406002);
   return {iTitle, 406001, 406003, 1};
 }
-
-int32_t UseTypeOf(int32_t iItemNo) { return MixPlayer::ItemAbil(iItemNo, 5019); }
 
 XUI::CXUI_Wnd* SealWindow() {
   return XUI::CXUI_Manager::Instance().FindOpen(kSealWindow);
@@ -89,9 +94,10 @@ bool QdSealProcess::PrepareScrolls(int32_t iScrollNo) {
 
 void QdSealProcess::OpenSealWindow(int32_t, int32_t iScrollNo) {
   PrepareScrolls(iScrollNo);
-  const int32_t iUseType = UseTypeOf(iScrollNo);
-  if (MixPlayer::ItemDef(iScrollNo) == nullptr || (iUseType != kSealScrollType && iUseType != kUnsealScrollType)) return;
-  const SSealTexts kTexts = TextsOf(iUseType, MixPlayer::ItemAbil(iScrollNo, 5020));
+  SSealItemAbils kScroll;
+  if (!GetSealItemAbils(iScrollNo, kScroll)) return;
+  if (kScroll.iUseType != kSealScrollType && kScroll.iUseType != kUnsealScrollType) return;
+  const SSealTexts kTexts = TextsOf(kScroll.iUseType, kScroll.iValue1);
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Activate(kSealWindow, false, L"");
   if (pkWindow == nullptr) return;
   pkWindow->SetCustomData(&iScrollNo, sizeof iScrollNo);

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/QdActor.h"
+#include "client/actor/tests/ActorCharacter.h"
 #include "client/features/jobskill/JobSkillCreateWindow.h"
 #include "client/features/jobskill/JobSkillHistory.h"
 #include "client/features/jobskill/JobSkillInstall.h"
 #include "client/features/jobskill/JobSkillNeedSlots.h"
 #include "client/features/jobskill/tests/JobSkillTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -143,6 +149,51 @@ TEST_F(JobSkillCreateWindowTest, EnoughOfEveryNeedEnablesCreationAndListsTheMate
   g_bJS3Busy = false;
   RefreshNeedSlots();
   EXPECT_FALSE(CanCreate());
+}
+
+// A bag stack put into a grade need's source slot: a stack the need takes
+// whole is registered at once; of a larger one the excess is split off
+// first (14124 through the player actor), and the stack left comes into
+// the slot when its change arrives. Another item or an exact need is not
+// taken.
+TEST_F(JobSkillCreateWindowTest, ABagStackPutIntoASourceSlotIsRegisteredOrSplitFirst) {
+  InstallJobSkill();
+  std::vector<std::string> kSent;
+  ActorServices::Get().sendItemCreate = [&kSent](const SItemPos& kPos, int32_t iItemNo, const Kt::GUID&, int32_t iValue) {
+    kSent.push_back(std::to_string(kPos.x) + "/" + std::to_string(kPos.y) + " " + std::to_string(iItemNo) + " x" +
+                    std::to_string(iValue));
+  };
+  ActorTestPilot kActorPilot(&player);
+  NiPointer<QdActor> pkActor = new QdActor;
+  kActorPilot.SetWorldObject(pkActor);
+  pkActor->SetPilot(&kActorPilot);
+  pilot.actor = pkActor;
+  // Twenty of 7003 at bag slot 1 again, with a GUID the split names.
+  QdBase_Item kStack;
+  kStack.SetItemNo(7003);
+  kStack.SetCount(20);
+  kStack.Guid(Kt::GUID::Create());
+  ASSERT_EQ(player.GetInven()->SetItemDirect(kStack, SItemPos(1, 1)), 0);
+  Select();
+
+  EXPECT_TRUE(JobSkillItem3DropSourceStack(SourceIcon(Source(1, 2)), SItemPos(1, 2)));
+  EXPECT_EQ(SourceData(Source(1, 2)).iCount, 4) << "the four of 7007 fit the need of ten";
+  EXPECT_TRUE(kSent.empty());
+  EXPECT_FALSE(JobSkillItem3DropSourceStack(SourceIcon(Source(1, 2)), SItemPos(1, 1))) << "7003 is not that slot's";
+  EXPECT_FALSE(JobSkillItem3DropSourceStack(SourceIcon(Source(0, 0)), SItemPos(1, 0))) << "an exact need";
+  EXPECT_TRUE(JobSkillItem3DropSourceStack(SourceIcon(Source(1, 0)), SItemPos(1, 1)));
+  EXPECT_EQ(kSent, std::vector<std::string>{"1/1 7003 x14"}) << "six still needed of the twenty";
+  EXPECT_EQ(SourceData(Source(1, 0)).iCount, 0) << "nothing registered before the split";
+
+  // The server split the stack: six stay at the place.
+  kStack.SetCount(6);
+  ASSERT_EQ(player.GetInven()->SetItemDirect(kStack, SItemPos(1, 1)), 0);
+  pkActor->OnItemCreated(kStack.Guid());
+  EXPECT_EQ(SourceData(Source(1, 0)).iCount, 6);
+  EXPECT_EQ(Need(1)->Text(), L"grade 2[ok]10/10");
+  EXPECT_EQ(Buttons(Source(1, 0)), "-");
+  pilot.actor = nullptr;
+  pkActor->SetPilot(nullptr);
 }
 
 TEST_F(JobSkillCreateWindowTest, TheHistoryNoticeFillsTheStripAndScrollsWithinTenPositions) {

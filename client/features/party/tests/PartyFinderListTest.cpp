@@ -10,11 +10,14 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientOverlayServices.h"
+#include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/ui/tests/TenPixelFont.h"
@@ -57,14 +60,15 @@ struct Party {
   const char* state;
   const char* level;   // the master's level
   const char* ground;  // the ground number's low byte
+  const char* value2 = "00";  // the second value's low byte
 };
 
 // One finder entry: the party GUID, no name, the counts, option word
-// 0x01030003, value 0, no comment, area kind 7, values 0, the state, the
+// 0x01030003, the second value (0 unless given), no comment, area kind 7, values 0, the state, the
 // master, no master name, class 3, the level, the ground, three empty
 // members.
 std::string EntryHex(const Party& p) {
-  return GuidHex(p.guid) + "00 00 00 00 " + p.count + " " + p.max + " " + "03 00 03 01 " + "00 00 00 00 " +
+  return GuidHex(p.guid) + "00 00 00 00 " + p.count + " " + p.max + " " + "03 00 03 01 " + p.value2 + " 00 00 00 " +
          "00 00 00 00 " + "07 00 00 00 " + "00 00 00 00 " + "00 00 00 00 " + p.state + " " + GuidHex(p.master) +
          "00 00 00 00 " + "03 00 00 00 " + p.level + " 00 " + p.ground + " 00 00 00 " + EmptyMemberHex() +
          EmptyMemberHex() + EmptyMemberHex();
@@ -82,6 +86,25 @@ Kt::GUID GuidOfBytes(const char* byte) {
 std::string PageHex(const char* pages, const char* count, const std::string& entries,
                     const std::string& key = GuidHex("44")) {
   return key + pages + " 00 02 00 00 " + count + " 00 00 00 " + entries;
+}
+
+// Map rows: a ground number, its attribute word and its name's number.
+struct GroundRow {
+  int32_t ground;
+  int32_t attr;
+  int32_t name;
+};
+
+void FillGrounds(std::initializer_list<GroundRow> rows) {
+  DefTables tables;
+  for (const GroundRow& row : rows) {
+    tagTblDefMap map;
+    map.mapNo = row.ground;
+    map.f2[1] = row.attr;
+    map.f2[2] = row.name;
+    tabletest::At<16>(tables).emplace(tagTBL_KEY<int>(row.ground), map);
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
 }
 
 // A list key not used before in this process: the program's manager
@@ -118,6 +141,7 @@ class PartyFinderListTest : public partytest::PartyTest {
               "");
   }
   void TearDown() override {
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     QdClientPartyMgr::Instance().ClearPartyList();
     QdScripting::Terminate();
     PartyTest::TearDown();
@@ -204,6 +228,92 @@ TEST_F(PartyFinderListTest, ACompleteListIsDrawnInTheFindersOrder) {
   party->FillPartyList(0, 2);
   EXPECT_EQ(List()->VGetItemCount(), 0) << "no party of area kind 2";
   EXPECT_EQ(PageText(), L"1/1");
+}
+
+// At the list's end the grounds' definitions decide: a ground of the
+// unlisted bits (0xD0000) leaves, the others take the area kind of their
+// bits (0x4: 2, 0x100: 4, 0x1 or 0x400: 3, else 1, as without a
+// definition); a plain defined ground clears its second value. The rows
+// name the ground by its definition's name, labelled for the attribute
+// words 5 and 517; a ground of bit 0x10 comes before the others.
+TEST_F(PartyFinderListTest, TheGroundsDefinitionsDropAndMarkTheListedParties) {
+  TiXmlDocument strings;
+  strings.Parse(R"(<STRING_TABLE_LOCAL><TEXT ID="8801" Text="Mine"/><TEXT ID="8802" Text="Hall"/>
+      <TEXT ID="8803" Text="Crypt"/><TEXT ID="8804" Text="Keep"/><TEXT ID="8806" Text="Field"/>
+      <TEXT ID="8807" Text="Fort"/><TEXT ID="8808" Text="Glade"/><TEXT ID="8809" Text="Tower"/>
+      </STRING_TABLE_LOCAL>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
+  for (const auto& text : std::vector<std::pair<int32_t, std::wstring>>{
+           {401343, L"k0"}, {401344, L"k1"}, {401345, L"k2"}, {401346, L"k3"}, {401347, L"k4"}, {420059, L"A"},
+           {420060, L"B"}}) {
+    texts.SetText(text.first, text.second);
+  }
+  FillGrounds({{0x11, 0x4, 8801}, {0x12, 0x100, 8802}, {0x13, 0x401, 8803}, {0x14, 0x10000, 8804},
+               {0x15, 0x80000, 8804}, {0x16, 0, 8806}, {0x17, 5, 8807}, {0x18, 517, 8808}, {0x19, 0x10, 8809}});
+  std::string entries;
+  for (const auto& [guid, ground] : std::vector<std::pair<const char*, const char*>>{
+           {"A1", "11"}, {"A2", "12"}, {"A3", "13"}, {"A4", "14"}, {"A5", "15"}, {"A6", "16"}, {"A7", "17"},
+           {"A8", "18"}, {"A9", "19"}, {"AA", "1A"}}) {
+    // Every entry comes with area kind 7 and second value 9.
+    entries += EntryHex({guid, guid, "01", "04", "01", "09", ground, "09"});
+  }
+  ASSERT_TRUE(Offer(15036, PageHex("01", "0A", entries, FreshKey())));
+  EXPECT_EQ(Rows(L"FRM_AREA"), (std::vector<std::wstring>{L"Tower", L"Mine", L"Hall", L"Crypt", L"Field", L"[A]Fort",
+                                                           L"[B]Glade", L""}))
+      << "bit 0x10 first; 0x10000 and 0x80000 gone; the ground without a definition has no name";
+  EXPECT_EQ(Rows(L"FRM_AREA_MARK"), (std::vector<std::wstring>{L"k1", L"k2", L"k4", L"k3", L"k1", L"k2", L"k2", L"k1"}))
+      << "5 and 517 carry bit 0x4";
+  PartyFinder::SPartyListInfo plain;
+  ASSERT_TRUE(party->FindListedParty(GuidOfBytes("A6"), plain));
+  EXPECT_EQ(plain.dwValue2, 0u);
+  EXPECT_EQ(plain.iAreaKind, 1);
+  PartyFinder::SPartyListInfo mine;
+  ASSERT_TRUE(party->FindListedParty(GuidOfBytes("A1"), mine));
+  EXPECT_EQ(mine.iAreaKind, 2);
+  EXPECT_FALSE(party->FindListedParty(GuidOfBytes("A4"), mine));
+  party->FillPartyList(0, 2);
+  EXPECT_EQ(Rows(L"FRM_AREA"), (std::vector<std::wstring>{L"Mine", L"[A]Fort", L"[B]Glade"}));
+  std::wstring tip;
+  texts.SetText(799371, L"R $MAP$");
+  ASSERT_TRUE(party->GetPartyAreaToolTip(GuidOfBytes("A2"), tip));
+  EXPECT_EQ(tip, L"R Hall") << "the definition's name";
+}
+
+// A join through a row of a defined ground, which asks for no join item,
+// goes out with the entry's channel.
+TEST_F(PartyFinderListTest, AJoinFromARowOfADefinedGroundIsSent) {
+  FillGrounds({{0x05, 0, 0}});
+  ASSERT_TRUE(Offer(15036, PageHex("01", "01", EntryHex({"61", "33", "02", "04", "01", "1E", "05"}), FreshKey())));
+  Sent().clear();
+  party->JoinPartyFromList(GuidOf(L'3'));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("07 53 02 00 " + GuidHex("33")));
+}
+
+// The join item the player holds: the first of the first list the bags
+// hold, then of the second; none held gives the first of the first list.
+TEST_F(PartyFinderListTest, TheOwnedJoinItemIsTheFirstTheBagsHold) {
+  dungeontest::ItemDefs defs;
+  for (const int32_t itemNo : {9001, 9002, 9003, 9004}) defs.Add(itemNo, {});
+  defs.Build();
+  QdBase_Item scroll;
+  scroll.SetItemNo(9002);
+  scroll.SetCount(1);
+  ASSERT_EQ(me->unit.GetInven()->SetItemDirect(scroll, SItemPos(1, 0)), 0);
+  int32_t item = -1;
+  EXPECT_TRUE(PartyChecks::FindOwnedJoinItem({9001, 9003}, {9002}, item));
+  EXPECT_EQ(item, 9002);
+  EXPECT_FALSE(PartyChecks::FindOwnedJoinItem({9001}, {9004}, item));
+  EXPECT_EQ(item, 9001);
+  EXPECT_FALSE(PartyChecks::FindOwnedJoinItem({}, {}, item));
+  EXPECT_EQ(item, 0);
+  std::vector<int32_t> first = {1};
+  std::vector<int32_t> second = {2};
+  EXPECT_FALSE(PartyChecks::GetGroundJoinItems(0x05, first, second)) << "no definition";
+  FillGrounds({{0x05, 0, 0}});
+  EXPECT_TRUE(PartyChecks::GetGroundJoinItems(0x05, first, second));
+  EXPECT_TRUE(first.empty() && second.empty());
+  dungeontest::ItemDefs().Build();
 }
 
 TEST_F(PartyFinderListTest, AnotherChannelIsNamedBeforeTheGround) {

@@ -12,6 +12,7 @@
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/world/QdWorld.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
@@ -33,6 +34,8 @@ std::string WireLetters(const char* letterHex, int count) {
   for (int i = 0; i < count; ++i) out += std::string(letterHex) + " 00 ";
   return out;
 }
+
+void FillMoveTables(bool bGround, int32_t iAttr, bool bTower);
 
 class PartyScriptTest : public partytest::PartyTest {
  protected:
@@ -77,6 +80,21 @@ TEST_F(PartyScriptTest, AnInvitationByGuidIsSentOnceInFiveSecondsAndNeverToAMemb
   EXPECT_EQ(Run("Net_C_N_REQ_JOIN_PARTY_ByName(WideString('Ab'))"), "");
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(LastText(), L"T700066") << "result 24";
+}
+
+// An invitation needs a ground that asks for no join item: a defined one
+// (the map table names no join items); an undefined one is refused.
+TEST_F(PartyScriptTest, AnInvitationOnAGroundWithoutDefinitionIsRefused) {
+  texts.SetText(700414, L"T700414");
+  QdWorld world;
+  world.SetMapNo(5);
+  ASSERT_EQ(Run("Net_C_N_REQ_JOIN_PARTY_ByName(WideString('Bryn'))"), "");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(LastText(), L"T700414");
+  FillMoveTables(true, 0, false);
+  ASSERT_EQ(Run("Net_C_N_REQ_JOIN_PARTY_ByName(WideString('Bryn'))"), "");
+  EXPECT_EQ(Sent().size(), 1u);
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 TEST_F(PartyScriptTest, AMemberWhoIsNotTheMasterIsToldSoForMasterRequests) {

@@ -18,6 +18,7 @@
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
+#include "client/uiscript/IUIQuestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -40,6 +41,9 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/store/QdStore.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
+#include "rules/units/tests/FakeUnit.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -87,9 +91,12 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="FRM_SHOP_STOCK" W="10" H="10"/><FORM ID="FRM_SHOP_JOB" W="10" H="10"/>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/>
         <FORM ID="FRM_MISSION_SELECT_DIRECTION" W="10" H="10"/><FORM ID="SFRM_HCD_VOTE" W="10" H="10"/>
-        <FORM ID="SFRM_REPAIR_USE_ITEM" W="100" H="60"><ICON ID="ICN_MATERIAL" W="40" H="40"/></FORM>)");
+        <FORM ID="SFRM_REPAIR_USE_ITEM" W="100" H="60"><ICON ID="ICN_MATERIAL" W="40" H="40"/></FORM>
+        <FORM ID="FRM_ACCEPT_RANDOM_QUEST" W="10" H="10"/><FORM ID="FRM_ACCEPT_TACTICS_RANDOM_QUEST" W="10" H="10"/>
+        <FORM ID="SFRM_VENDOR_OPEN" W="10" H="10"/>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
-                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195}) {
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103,
+                                 799104, 799105, 799106}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
     }
     script_.serverTime32 = 0x12345;
@@ -487,6 +494,173 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
   }
   EXPECT_TRUE(Is("renames == 1"));
   EXPECT_TRUE(Is("centred == 1 and dyed == 1"));
+}
+
+class RecordingLetterPort : public IUIQuestPort {
+ public:
+  void AnswerQuestShare(const Kt::GUID&, int32_t, int32_t) override {}
+  bool StartsUnfinishedQuest(int32_t) override { return false; }
+  bool IsNeededByRunningQuest(int32_t) override { return false; }
+  bool CallNewLetter(int32_t letterNo) override {
+    letters.push_back(letterNo);
+    return true;
+  }
+  const QdQuestInfo* GetQuest(int32_t questNo) override {
+    const auto found = quests.find(questNo);
+    return found != quests.end() ? &found->second : nullptr;
+  }
+  std::vector<int32_t> letters;
+  std::map<int32_t, QdQuestInfo> quests;
+};
+
+// Message items open their form with the item and the kinds their
+// definition gives, letters open in the quest letter, the couple warp and
+// the stat reset items go to their own functions.
+TEST_F(IconActionTest, MessageLetterWarpAndStatItemsReachTheirOwners) {
+  icontest::RecordingShopPort shops;
+  RecordingLetterPort quests;
+  FeaturePorts().shops = &shops;
+  FeaturePorts().quests = &quests;
+  RunScript("warps = 0 function ReqWarpCouple() warps = warps + 1 end");
+  custom_.SetAbil(5020, 3);
+  custom_.SetAbil(5023, 2);
+  for (const int32_t type : {2, 3, 5}) {
+    custom_.SetAbil(5019, type);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << type;
+  }
+  EXPECT_EQ(shops.messageForms, std::vector<std::string>{"700 at 2/6 kinds 3/2"});
+  EXPECT_EQ(quests.letters, std::vector<int32_t>{3});
+  EXPECT_TRUE(Is("warps == 1"));
+  EXPECT_TRUE(script_.sent.empty());
+
+  // The stat reset item of kind 3 asks before its use goes out.
+  script_.itemDefs[98004370] = &custom_;
+  script_.itemsAt[SItemPos(2, 7)] = {98004370, 1};
+  script_.inventoryItems[98004370] = SItemPos(2, 7);
+  custom_.SetAbil(5019, 83);
+  EXPECT_EQ(ActOn(SlotRecord(200, 7)), 2);
+  XUI::CXUI_Wnd* box = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_27");
+  ASSERT_NE(box, nullptr);
+  std::vector<uint8_t> held;
+  box->GetCustomDataVector(held);
+  EXPECT_EQ(held, UseBytes(2, 7));
+  EXPECT_TRUE(script_.sent.empty());
+}
+
+// A player whose quest state and guild the test sets.
+class QuestingPlayer : public FakeUnit {
+ public:
+  QuestingPlayer() : FakeUnit(UT_PLAYER, L"Hero") {}
+  const QdMyQuest* GetMyQuest() const override { return &quests; }
+  const Kt::GUID& GetGuildGuid() const override { return guild; }
+  QdMyQuest quests;
+  Kt::GUID guild;
+};
+
+// A random quest scroll offers its list while none is built for the day;
+// the tactics scroll needs a guild; an expired scroll says so.
+TEST_F(IconActionTest, RandomQuestScrollsOfferTheirListWhileNoneIsBuilt) {
+  QuestingPlayer player;
+  player.SetAbil(101, 100, false, false);
+  script_.player = &player;
+  const struct {
+    const char* what;
+    int32_t type;
+    int32_t list;
+    bool built;
+    bool inGuild;
+    bool expired;
+    const wchar_t* window;
+    std::vector<std::wstring> lines;
+  } cases[] = {
+      {"a random list to take", 109, 10, false, false, false, L"FRM_ACCEPT_RANDOM_QUEST", {}},
+      {"the random list taken", 109, 10, true, false, false, nullptr, {L"T799105|12"}},
+      {"tactics without a guild", 110, 11, false, false, false, nullptr, {L"T799104|12"}},
+      {"a tactics list to take", 110, 11, false, true, false, L"FRM_ACCEPT_TACTICS_RANDOM_QUEST", {}},
+      {"the tactics list taken", 110, 11, true, true, false, nullptr, {L"T799106|12"}},
+      {"an expired scroll", 109, 10, false, false, true, nullptr, {L"T799103|12"}},
+  };
+  for (const auto& c : cases) {
+    script_.chatLog.clear();
+    custom_.SetAbil(5019, c.type);
+    custom_.SetAbil(5020, c.list);
+    player.quests.SetRandomQuestBuilt(c.built);
+    player.quests.SetTacticsRandomQuestBuilt(c.built);
+    player.guild = c.inGuild ? Kt::GUID::Create() : Kt::GUID();
+    QdBase_Item scroll;
+    scroll.SetItemNo(700);
+    scroll.SetCount(1);
+    scroll.EnchantInfo().Set(SEnchantInfo::kExpired, c.expired ? 1 : 0);
+    script_.itemRecordsAt[SItemPos(2, 6)] = scroll;
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << c.what;
+    EXPECT_EQ(script_.chatLog, c.lines) << c.what;
+    for (const wchar_t* window : {L"FRM_ACCEPT_RANDOM_QUEST", L"FRM_ACCEPT_TACTICS_RANDOM_QUEST"}) {
+      const bool open = XUI::CXUI_Manager::Instance().FindActive(window) != nullptr;
+      EXPECT_EQ(open, c.window != nullptr && std::wstring(c.window) == window) << c.what;
+      XUI::CXUI_Manager::Instance().Close(window);
+    }
+    XUI::CXUI_Manager::Instance().VDisplay();
+    EXPECT_TRUE(script_.sent.empty()) << c.what;
+  }
+  script_.player = nullptr;
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 1);
+}
+
+// A quest scroll sends the quest's number, its first giver's record (GUID,
+// event number, mark) and the time; a quest without a giver or unknown to
+// the quests sends nothing.
+TEST_F(IconActionTest, AQuestScrollSendsItsQuestsFirstGiver) {
+  RecordingLetterPort quests;
+  FeaturePorts().quests = &quests;
+  const Kt::GUID giver(L"01020304-0506-0708-090A-0B0C0D0E0F10");
+  quests.quests[301].m_kNpcClient.push_back(tagQuestNpc());
+  quests.quests[301].m_kNpcClient.back().kNpcGuid = giver;
+  quests.quests[301].m_kNpcClient.back().iEventNo = 5;
+  quests.quests[301].m_kNpcClient.back().iMark = 1;
+  quests.quests[302];
+  custom_.SetAbil(5019, 140);
+  for (const int32_t questNo : {301, 302, 303}) {
+    custom_.SetAbil(5020, questNo);
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << questNo;
+  }
+  RequestBytes expected = {0x70, 0x37, 0x2D, 0x01, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x08, 0x07,
+                           0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x05, 0x00, 0x00, 0x00, 0x01, 0x00,
+                           0x00, 0x00, 0x45, 0x23, 0x01, 0x00};
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{expected});
+}
+
+// A vendor licence opens the vendor window on a vendor ground while the
+// vendor time lasts; the refusals show their boxes and end the use; with
+// the auction open the plain use follows.
+TEST_F(IconActionTest, AVendorLicenceOpensTheVendorWindowWhereVendorsMayStand) {
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n, p) boxes = boxes .. n .. ';' end "
+            "ground, remaining = true, true function CheckVendorGround() return ground end "
+            "function CheckVendorRemainTime() return remaining end");
+  custom_.SetAbil(5019, 204);
+  const struct {
+    const char* arrange;
+    int answer;
+    const char* boxes;
+    bool opened;
+  } cases[] = {
+      {"ground, remaining = true, true", 2, "", true},
+      {"ground, remaining = false, true", 2, "799456;", false},
+      {"ground, remaining = true, false", 2, "1973;", false},
+  };
+  for (const auto& c : cases) {
+    RunScript(std::string("boxes = '' ") + c.arrange);
+    Clear();
+    EXPECT_EQ(ActOn(SlotRecord(200, 6)), c.answer) << c.arrange;
+    EXPECT_TRUE(Is(std::string("boxes == '") + c.boxes + "'")) << c.arrange;
+    EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"SFRM_VENDOR_OPEN") != nullptr, c.opened) << c.arrange;
+    EXPECT_TRUE(script_.sent.empty()) << c.arrange;
+    XUI::CXUI_Manager::Instance().Close(L"SFRM_VENDOR_OPEN");
+    XUI::CXUI_Manager::Instance().VDisplay();
+  }
+  Open(L"FRM_AUCTION_MAIN");
+  Clear();
+  EXPECT_EQ(ActOn(SlotRecord(200, 6)), 0);
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{UseBytes(2, 6)});
 }
 
 // A style item that fits the character opens the style window on its kind,

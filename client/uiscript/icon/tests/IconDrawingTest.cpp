@@ -89,6 +89,8 @@ class QuestMarks : public IUIQuestPort {
   void AnswerQuestShare(const Kt::GUID&, int32_t, int32_t) override {}
   bool StartsUnfinishedQuest(int32_t itemNo) override { return itemNo == starting; }
   bool IsNeededByRunningQuest(int32_t itemNo) override { return itemNo == needed; }
+  bool CallNewLetter(int32_t) override { return false; }
+  const QdQuestInfo* GetQuest(int32_t) override { return nullptr; }
   int32_t starting = 0;
   int32_t needed = 0;
 };

@@ -15,6 +15,7 @@
 #include "client/uiscript/IUIRepairPort.h"
 #include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/IUITreasureChestPort.h"
+#include "client/uiscript/IUICraftingPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -480,6 +481,29 @@ TEST_F(IconDropTest, ARecipeDroppedOnTheCookingSlotGoesIn) {
   FeaturePorts().cooking = &cooking;
   EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(122, 0)));
   EXPECT_EQ(cooking.given, std::vector<SItemPos>{SItemPos(2, 5)});
+}
+
+// The crafting window's source slots (179) take a bag stack with the slot
+// it was put into; the drop answers as the window does.
+TEST_F(IconDropTest, AStackDroppedOnACraftingSourceSlotGoesToTheWindow) {
+  struct RecordingCraftingPort : IUICraftingPort {
+    bool DropSourceStack(XUI::CXUI_Wnd* icon, const SItemPos& stack) override {
+      icons.push_back(icon);
+      stacks.push_back(stack);
+      return taken;
+    }
+    std::vector<XUI::CXUI_Wnd*> icons;
+    std::vector<SItemPos> stacks;
+    bool taken = true;
+  } crafting;
+  EXPECT_FALSE(DropOnSlot(Record(2, 5), Record(179, 0))) << "no crafting window";
+  FeaturePorts().crafting = &crafting;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(179, 0)));
+  crafting.taken = false;
+  EXPECT_FALSE(DropOnSlot(Record(1, 4), Record(179, 0)));
+  EXPECT_EQ(crafting.stacks, (std::vector<SItemPos>{SItemPos(2, 5), SItemPos(1, 4)}));
+  EXPECT_EQ(crafting.icons, (std::vector<XUI::CXUI_Wnd*>{slot_, slot_}));
+  EXPECT_TRUE(script_.sent.empty());
 }
 
 // The lottery's material slots (123) take a bag item under the slot's

@@ -1,7 +1,8 @@
 #pragma once
 // The shops' port keeping the calculator requests it was asked to open and
-// the market registrations it was handed.
+// the market registrations and message forms it was handed.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "client/uiscript/IUIShopPort.h"
@@ -33,6 +34,12 @@ class RecordingShopPort : public IUIShopPort {
   void AddBasketGoods(int32_t) override {}
   void RemoveBasketGoods(int32_t, int32_t) override {}
   void OpenCalculator(const UICalculatorRequest& request) override { calculators.push_back(request); }
+  void OpenMessageForm(int32_t itemNo, const Kt::GUID&, const SItemPos& position, int32_t iconKind,
+                       int32_t formKind) override {
+    messageForms.push_back(std::to_string(itemNo) + " at " + std::to_string(position.x) + "/" +
+                           std::to_string(position.y) + " kinds " + std::to_string(iconKind) + "/" +
+                           std::to_string(formKind));
+  }
 
   struct Registration {
     XUI::CXUI_Wnd* icon;
@@ -40,6 +47,7 @@ class RecordingShopPort : public IUIShopPort {
   };
 
   std::vector<UICalculatorRequest> calculators;
+  std::vector<std::string> messageForms;
   std::map<int32_t, QdBase_Item> letterItems;
   bool sellable = true;
   std::vector<Registration> registrations;

@@ -1,10 +1,14 @@
 #include "client/features/enhance/newitem/InvNewItemMarks.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include "base/text/PackedTime.h"
 #include "base/text/SYSTEMTIME.h"
 #include "client/features/enhance/common/tests/EnhanceTestSupport.h"
+#include "client/script/LuaValue.h"
+#include "client/script/QdScriptState.h"
+#include "client/script/QdScripting.h"
 #include "client/uiscript/UIInventoryViews.h"
 #include "rules/items/QdCompInventory.h"
 #include "rules/items/QdInventory.h"
@@ -94,6 +98,29 @@ TEST_F(InvNewItemMarksTest, AHiddenKindMarksOnlyItsTab) {
   XUI::CXUI_Manager::Instance().Close(L"Inv");
   XUI::CXUI_Manager::Instance().VDisplay();
   EXPECT_FALSE(InvNewItemMarks::CallNewInvItem(2));
+}
+
+// A script hands back an inventory native code gave it: that kind of the
+// copy becomes the inventory's; a value that is no inventory changes nothing.
+TEST_F(InvNewItemMarksTest, ScriptsReplaceAKindOfTheCopyByAnInventoryTheyWereGiven) {
+  QdInventory other;
+  QdBase_Item potion;
+  potion.SetItemNo(kPotion);
+  potion.SetCount(4);
+  other.SetItemDirect(potion, SItemPos(2, 7));
+  {
+    QdScriptState::Lock lock(QdScriptState::Instance());
+    lua_tinker::push(lock.GetState(), lua_tinker::Handle<QdInventory>{&other});
+    lua_setglobal(lock.GetState(), "given");
+  }
+  QdScripting::DoString("ModifyCompInv(1, 7) ModifyCompInv(2, given)", EScriptSource::Literal);
+  QdBase_Item copy;
+  QdCompInventory::Instance().GetItem(SItemPos(2, 7), copy);
+  EXPECT_EQ(copy.ItemNo(), kPotion);
+  EXPECT_EQ(copy.Count(), 4);
+  Put(2, 7, kPotion, 4);
+  EXPECT_TRUE(InvNewItemMarks::CallNewInvItem(2));
+  EXPECT_FALSE(Marked(7)) << "the copy already holds the stack";
 }
 
 // Another creation time is another item; an empty slot, nothing now.

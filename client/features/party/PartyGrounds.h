@@ -1,0 +1,19 @@
+#pragma once
+// The grounds the party windows name, as the map table defines them: the
+// row of a ground number, its attribute word and its name.
+#include <cstdint>
+#include <string>
+
+struct tagTblDefMap;
+
+namespace PartyGrounds {
+
+// The ground's row of the map table; null for a ground without definition.
+const tagTblDefMap* Find(int32_t iGroundNo);
+// The definition's attribute word (its third 32-bit value).
+int32_t Attributes(const tagTblDefMap& kGround);
+// The definition string of the definition's name, or, without a
+// definition, of the ground number itself; false when there is none.
+bool Name(int32_t iGroundNo, std::wstring& kOut);
+
+}  // namespace PartyGrounds
