@@ -7,12 +7,17 @@
 // before the map goes: the hot keys are let go, the camera's speeds come
 // back as the follow camera set them and the focus filter fades out, once;
 // the screen's own frames, which would give all this back, stop with the
-// map.
+// map. The log-in window shows with the lost-connection box; with the
+// server back the log-in by hand reaches the map again, where C, a hot
+// key, opens the character window.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/LogInScreens.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -34,8 +39,30 @@ TEST(ResultLostEndToEndTest, ALostConnectionGivesTheBossScreenBack) {
   const size_t lost = run.Mark();
   run.EndServer();
   run.AwaitSince(lost, "[lwNet] OnDisconnectFlush", 30000);
-  run.Settle(2000);
-  ASSERT_TRUE(run.End());
+  run.AwaitSince(lost, "[Demo] CommonMsgBox shows: The connection to the server is lost.", 20000);
+  run.Settle(2000).Picture();
+  run.Tap(XK_Return).Await("[Demo] CommonMsgBox closes", 20000);
+  run.Require(run.Run().StartServerAgain(), "the server did not start again");
+  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
+  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d}).Tap(XK_Return);
+  const size_t typed = run.Mark();
+  run.AwaitSince(typed, "OnRecvFromLogin(13902,", 30000);
+  run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
+  run.Await("[Demo] the character list shows", 60000);
+  run.Settle(2000).Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
+  run.AwaitSince(run.Mark(), "PT_C_M_REQ_ACTION(", kProcessWaitMs);
+  run.Settle(3000).Tap(XK_c).Await("[Demo] the character window opens", 20000);
+  run.Settle(3000).Picture();
+  const bool back = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(back);
+  ASSERT_EQ(pictures.size(), 2u);
+  // The log-in backdrop's night sky where the map was, the box over the
+  // dialog; then, back on the map, the character window's page.
+  EXPECT_TRUE(NearColour(pictures[0].At(100, 100), 10, 12, 26)) << std::hex << pictures[0].At(100, 100);
+  EXPECT_TRUE(ShowsMessageOk(pictures[0])) << std::hex << pictures[0].At(470, 420);
+  EXPECT_TRUE(ShowsCharacterPage(pictures[1])) << std::hex << pictures[1].At(300, 210);
   const std::string after = run.Output().substr(lost);
   // Given back once, before the flush's own line, while the map stood.
   const size_t givenBack = after.find(kGivenBack);
@@ -48,7 +75,8 @@ TEST(ResultLostEndToEndTest, ALostConnectionGivesTheBossScreenBack) {
   EXPECT_LT(released, after.find("[lwNet] OnDisconnectFlush")) << after;
   EXPECT_EQ(CountOf(after, "[ODS] [Demo] the global hot keys are free"), 1u) << after;
   run.ExpectServed(" 13410: mission restart: the boss result in 1000 ms (30100)\n");
-  run.ExpectNoTrouble();
+  EXPECT_EQ(CountOf(run.Served(), "4128: character Aldric enters"), 2u) << run.Served();
+  run.ExpectNoTroubleAfterLoss(lost);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "testing/JpegImage.h"
@@ -178,5 +179,15 @@ void StepRun::ExpectSent(int type, const vtest::Bytes& body) const {
 }
 
 void StepRun::ExpectNoTrouble() { demodata::ExpectNoTrouble(m_kRun.Output(), m_kRun / "bin/Log"); }
+
+void StepRun::ExpectNoTroubleAfterLoss(size_t lost) {
+  const std::string& output = m_kRun.Output();
+  const std::regex unsent("\\[QdClientNetwork\\] SendPacket\\([0-9]+\\) failed\\(");
+  for (const std::string& line : TroubleLines(output.substr(0, lost))) ADD_FAILURE() << "debug output: " << line;
+  for (const std::string& line : TroubleLines(output.substr(std::min(lost, output.size())))) {
+    if (!std::regex_search(line, unsent)) ADD_FAILURE() << "debug output: " << line;
+  }
+  for (const std::string& line : ErrorLogTrouble(m_kRun / "bin/Log")) ADD_FAILURE() << "error log: " << line;
+}
 
 }  // namespace demodata

@@ -108,6 +108,9 @@ class StepRun {
   void ExpectSent(int type, const vtest::Bytes& body) const;
   // The whole output and the error logs hold no trouble.
   void ExpectNoTrouble();
+  // The same, but past the mark, where the run ended the server, the
+  // packets the client could no longer send are not trouble.
+  void ExpectNoTroubleAfterLoss(size_t lost);
 
  private:
   bool WaitOnTheMap();
