@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "base/text/WipeText.h"
 #include "base/util/Clock.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdCredentials.h"
@@ -477,3 +478,5 @@ void QdClientNetwork::SendSwitchLogin(Tesk::CSession_Base* pkSession) {
   pkSession->VSend(kPacket, true);
   SetSwitchKeyGuid(Kt::GUID());
 }
+
+NEUTRAL_HOOK(QdClientNetwork, SetPlayTimeSource, [] { return Network().pfnPlayTime != nullptr; });

@@ -561,9 +561,12 @@ TEST_F(LoginRoadTest, TheCharacterEntersWithOrWithoutTheTutorial) {
   SSelectCharKey kKey;
   kKey.kGuid = kPlayed;
   QdSelectStage::Instance().AddSlot(kKey, false);
-  Road().Hooks().askTutorial = [](const Kt::GUID&, std::function<void()>, std::function<void()> kNo) { kNo(); };
+  Sent().clear();
+  Kt::GUID kAsked;
+  Road().Hooks().askTutorial = [&kAsked](const Kt::GUID& kCharacter) { kAsked = kCharacter; };
   EXPECT_TRUE(Road().SendSelectCharacter(kFresh));
-  EXPECT_EQ(kFlagOf(), 1);
+  EXPECT_EQ(kAsked, kFresh);
+  EXPECT_TRUE(Sent().empty()) << "the answer to the question enters";
   Road().Hooks() = SLoginRoadHooks();
   Sent().clear();
   EXPECT_FALSE(Road().SendSelectCharacter(Kt::GUID()));
