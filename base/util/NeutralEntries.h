@@ -2,7 +2,8 @@
 // The entries of a hand-off table that nobody filled, by name. A table lists
 // its entries once, in its own listing function:
 //   return NEUTRAL_ENTRIES_OF(QdClientHooks, playerPilotGuid, askToQuit);
-// The program's neutral-seams list is made of these answers. For a table
+// The program's neutral-seams list is made of these answers, which each
+// table registers (base/util/NeutralRegistry.h). For a table
 // of functions only, the listing must name every entry: a table that grows
 // without its list does not compile. A service table (an interface whose
 // answers default to neutral) lists the answers its program implementation
@@ -48,12 +49,6 @@ inline std::vector<std::string> Defaulted(std::initializer_list<std::pair<const 
     if (bDefaulted) kNames.emplace_back(pcName);
   }
   return kNames;
-}
-
-// The names with the table's name before each: "Table.entry".
-inline void AddNamed(std::vector<std::string>& kOut, const std::string& kTable,
-                     const std::vector<std::string>& kEntries) {
-  for (const std::string& kEntry : kEntries) kOut.push_back(kTable + "." + kEntry);
 }
 
 }  // namespace neutral

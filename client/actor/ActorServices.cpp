@@ -1,8 +1,8 @@
 #include "client/actor/ActorServices.h"
 
 #include "base/util/NeutralEntries.h"
-
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 
 ActorServices& ActorServices::Get() { return Kt::TSingleton<ActorServices>::Instance(); }
 
@@ -60,3 +60,5 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
                             reAddEveryEffect, prepareChangedModel, actorFlagScript, followsCharacterAlpha,
                             isEffectParticle, scaleParticle, setParticleFrequency, culledActorsStopAnimating);
 }
+
+NEUTRAL_TABLE(ActorServices, "ActorServices", [] { return ActorServices::Get().NeutralEntries(); });

@@ -1,8 +1,8 @@
 #include "client/actor/ActorUtilSeams.h"
 
 #include "base/util/NeutralEntries.h"
-
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 #include "engine/scene/NiAVObject.h"
 
 ActorUtilSeams& ActorUtilSeams::Get() { return Kt::TSingleton<ActorUtilSeams>::Instance(); }
@@ -10,3 +10,5 @@ ActorUtilSeams& ActorUtilSeams::Get() { return Kt::TSingleton<ActorUtilSeams>::I
 std::vector<std::string> ActorUtilSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ActorUtilSeams, makeParticle, deleteObject, jobSkillTool, guideGuid, achievementNo);
 }
+
+NEUTRAL_TABLE(ActorUtilSeams, "ActorUtilSeams", [] { return ActorUtilSeams::Get().NeutralEntries(); });

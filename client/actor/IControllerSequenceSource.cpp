@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "base/util/NeutralRegistry.h"
 #include "engine/animation/NiControllerSequence.h"
 
 namespace {
@@ -13,3 +14,5 @@ std::atomic<IControllerSequenceSource*> g_pkSequenceSource{nullptr};
 IControllerSequenceSource* IControllerSequenceSource::GetCurrent() { return g_pkSequenceSource.load(); }
 
 void IControllerSequenceSource::SetCurrent(IControllerSequenceSource* source) { g_pkSequenceSource.store(source); }
+
+NEUTRAL_HOOK(IControllerSequenceSource, SetCurrent, [] { return IControllerSequenceSource::GetCurrent() != nullptr; });

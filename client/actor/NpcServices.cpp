@@ -1,8 +1,8 @@
 #include "client/actor/NpcServices.h"
 
 #include "base/util/NeutralEntries.h"
-
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 
 NpcServices& NpcServices::Get() { return Kt::TSingleton<NpcServices>::Instance(); }
 
@@ -11,3 +11,5 @@ std::vector<std::string> NpcServices::NeutralEntries() const {
                             questMarks, refreshNpcWindows, showAllQuests, createQuestHelp, destroyQuestHelp,
                             openTalkDialog, openWarning, openTextDialog, playSound, isSoundPlaying);
 }
+
+NEUTRAL_TABLE(NpcServices, "NpcServices", [] { return NpcServices::Get().NeutralEntries(); });

@@ -5,6 +5,8 @@
 #include "base/files/ProfileString.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/IAMCloneWorker.h"
 #include "client/actor/QdActorManager.h"
 #include "client/world/objects/ClientServices.h"
@@ -313,3 +315,9 @@ size_t QdAMPool2::GetDeletionQueueSize() {
   std::lock_guard<std::mutex> deletion(m_kDeletionLock);
   return m_kDeletionQueue.size();
 }
+
+std::vector<std::string> QdAMPool2::NeutralEntries() const {
+  return neutral::Defaulted({{"SetFileLoadPriority", !m_kFileLoadPriority}});
+}
+
+NEUTRAL_TABLE(QdAMPool2, "QdAMPool2", [] { return QdAMPool2::Instance().NeutralEntries(); });

@@ -71,6 +71,8 @@ class QdAMPool2 {
   void SetConfigPath(const std::wstring& path);
   // Raises (true) or lowers the file layer's priority-load counter.
   void SetFileLoadPriority(std::function<void(bool raise)> priority);
+  // The hooks nobody set, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 
   AMInfo* FindEntry(const std::string& kfmPath);
   size_t GetStockSize(const std::string& kfmPath);

@@ -1,6 +1,7 @@
 #include "client/app/NiAppWindow.h"
 
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/NiApplication.h"
 #include "client/app/ServiceRegionOf.h"
 #include "engine/system/NiLogger.h"
@@ -202,3 +203,5 @@ win32::LRESULT NiAppWindow::MainWindowProc(HWND hWindow, uint32_t uiMessage, win
   if (pkApp->OnDefault(&kRecord) || bHandled) return 0;
   return ProcedureTail(hWindow, uiMessage, wParam, lParam, bHandled);
 }
+
+NEUTRAL_HOOK(NiAppWindow, SetCloseQuestion, [] { return Procedure().pfnAskToClose != nullptr; });

@@ -5,6 +5,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiInputKeyboard.h"
+#include "client/app/QdClientStatusEffectMan.h"
 #include "client/app/QdClientStatusEffectWorld.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdLocalManager.h"
@@ -176,4 +177,5 @@ void InstallClientActorServices() {
   InstallNpcServices();
   InstallActorNameServices();
   IStatusEffectWorld::SetCurrent(&QdClientStatusEffectWorld::Instance());
+  IStatusEffectMan::SetCurrent(&QdClientStatusEffectMan::Instance());
 }

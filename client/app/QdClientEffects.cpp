@@ -1,12 +1,22 @@
 #include "client/app/QdClientEffects.h"
 
+#include "client/app/QdOskavel.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/world/effects/QdFxStudio.h"
+#include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/effects/WorldObjectEffects.h"
 
+namespace {
+
+float ApplicationAccumTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; }
+
+}  // namespace
+
 void InstallClientEffects() {
+  // Effects animated with the application's time take it from the program.
+  QdParticle::SetAppAccumTimeSource(&ApplicationAccumTime);
   // World objects update the effects they carry, which follow their nodes,
   // fade and end.
   InstallWorldObjectEffects();

@@ -1,6 +1,7 @@
 #include "client/app/QdClientHooks.h"
 
 #include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 
 QdClientHooks& ClientHooks() {
   static QdClientHooks kHooks;
@@ -16,3 +17,5 @@ std::vector<std::string> QdClientHooks::NeutralEntries() const {
                             refreshWorldObjects, beforeDeviceReset, afterDeviceReset, activationSound, moveChatWindow,
                             clearHeldKeys, screenShotSaved, askToQuit, readNpcFaces);
 }
+
+NEUTRAL_TABLE(QdClientHooks, "ClientHooks", [] { return ClientHooks().NeutralEntries(); });

@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "base/text/WipeText.h"
 #include "base/util/Clock.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdCredentials.h"
@@ -363,8 +364,11 @@ void QdClientNetwork::OnDisconnectFromLogin(Tesk::CSession_Base*) {
   g_kNetwork.m_byFlags &= static_cast<uint8_t>(~FLAG_LOGIN);
   g_kNetwork.m_bLoginSessionLost = true;
   g_kNetwork.m_bChannelNoticeDue = true;
-  // The continuation of a channel change belongs to the login window.
-  if ((g_kNetwork.m_byFlags & FLAG_CHANNEL_CHANGE) && ClientHooks().loginSessionClosed)
+  // The continuation of a channel change belongs to the login window; a
+  // change that reached the switch server ends with its character list, and
+  // its log-in session closes on the way.
+  const uint8_t byFlags = g_kNetwork.m_byFlags;
+  if ((byFlags & FLAG_CHANNEL_CHANGE) && !(byFlags & FLAG_SWITCH) && ClientHooks().loginSessionClosed)
     QdMainThreadTasks::Instance().Post(ClientHooks().loginSessionClosed);
   g_kNetwork.QueueDisconnectNotice(0);
 }
@@ -477,3 +481,5 @@ void QdClientNetwork::SendSwitchLogin(Tesk::CSession_Base* pkSession) {
   pkSession->VSend(kPacket, true);
   SetSwitchKeyGuid(Kt::GUID());
 }
+
+NEUTRAL_HOOK(QdClientNetwork, SetPlayTimeSource, [] { return Network().pfnPlayTime != nullptr; });

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientOverlayServices.h"
 
 namespace {
@@ -42,6 +43,12 @@ void QdClientOverlayServices::InstallPartyListing(GroupFinder fnFind, GroupJoine
   InstalledPartyListing() = {std::move(fnFind), std::move(fnJoin)};
 }
 
+NEUTRAL_HOOK(QdClientOverlayServices, InstallPartyListing,
+             [] { return InstalledPartyListing().fnFind && InstalledPartyListing().fnJoin; });
+
 void QdClientOverlayServices::InstallExpeditionListing(GroupFinder fnFind, GroupJoiner fnJoin) {
   InstalledExpeditionListing() = {std::move(fnFind), std::move(fnJoin)};
 }
+
+NEUTRAL_HOOK(QdClientOverlayServices, InstallExpeditionListing,
+             [] { return InstalledExpeditionListing().fnFind && InstalledExpeditionListing().fnJoin; });

@@ -1,5 +1,5 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientOverlayServices.h"
-
 #include "base/util/NeutralEntries.h"
 
 // The table's answers written in its header are its neutral ones; those it
@@ -24,3 +24,5 @@ std::vector<std::string> QdClientOverlayServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, StartActorAction)
   });
 }
+
+NEUTRAL_TABLE(QdClientOverlayServices, "OverlayServices", &QdClientOverlayServices::NeutralEntries);

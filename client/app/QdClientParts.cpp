@@ -8,6 +8,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
+#include "base/util/Saturate.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientActorServices.h"
 #include "client/app/QdClientAppHooks.h"
@@ -128,6 +130,7 @@
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/defs/DefinitionStartUp.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -137,6 +140,16 @@
 namespace {
 
 constexpr uint16_t kKeySetSavePacket = 79;
+
+// The local player's connection start and the game clock's now, for the
+// play time a channel change carries over; false without a local player.
+bool LocalPlayerPlayTime(int64_t& llStart, int64_t& llNow) {
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit());
+  if (pkPlayer == nullptr) return false;
+  llStart = pkPlayer->GetPlayStart();
+  llNow = Kt::SaturatingAdd(llStart, pkPlayer->GetConnectTime());
+  return true;
+}
 
 // The UI reads its documents the way every XML file is read.
 class QdLoaderXmlSource : public QdUIXmlSource {
@@ -574,6 +587,8 @@ void QdClientParts::SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory) 
   if (kParts.spUIScene) kParts.spUIScene->SetMiniMapFactory(kParts.kMiniMapFactory);
 }
 
+NEUTRAL_HOOK(QdClientParts, SetMiniMapFactory, [] { return static_cast<bool>(Parts().kMiniMapFactory); });
+
 void QdClientParts::Install() {
   ClientPartsState& kParts = Parts();
   if (kParts.bInstalled) return;
@@ -603,6 +618,7 @@ void QdClientParts::Install() {
   SetOverlayServices(&kParts.kOverlayServices);
   QdEffectSound::SetCurrent(&QdClientSound::Instance());
   QdSceneSoundMan::SetCurrent(&QdClientSound::Instance());
+  QdClientSound::InstallManagerHooks();
   ClientHooks().activationSound = [](bool bActive) { QdClientSound::Instance().ApplyActivation(bActive); };
   InstallComboAdvisorHooks();
   InstallClientPlayerHooks();
@@ -615,4 +631,5 @@ void QdClientParts::Install() {
   ClientHooks().playerPilotGuid = [](Kt::GUID& kPilot) {
     return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPilot);
   };
+  QdClientNetwork::SetPlayTimeSource(&LocalPlayerPlayTime);
 }

@@ -26,10 +26,14 @@ QdClientSound& QdClientSound::Instance() {
 }
 
 // The audio system is the one the engine's audio library made at start-up.
-bool QdClientSound::Start() {
+void QdClientSound::InstallManagerHooks() {
   QdSoundMan& kManager = QdSoundMan::Instance();
   kManager.SetScriptSeconds([](const char* pcFunction) { return nativestate::CallScriptFloat(pcFunction); });
   kManager.SetListeningPoint(&PlayerPosition);
+}
+
+bool QdClientSound::Start() {
+  QdSoundMan& kManager = QdSoundMan::Instance();
   if (!kManager.Initialize()) return false;
   NiLogger(12, "[QdSoundMan] sound output: %s\n", SoundDevice::Get().GetOutputName().c_str());
   return true;

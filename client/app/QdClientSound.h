@@ -10,6 +10,9 @@
 class QdClientSound : public QdEffectSound, public QdSceneSoundMan {
  public:
   static QdClientSound& Instance();
+  // The sound manager reads the scripts' fade lengths and the player's place
+  // through the program.
+  static void InstallManagerHooks();
 
   // Starts the audio system and the sound manager, and logs the output it
   // plays through; false leaves the game silent.

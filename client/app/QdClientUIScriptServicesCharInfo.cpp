@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/features/login/QdMyActorViewMgr.h"
 
@@ -45,3 +46,6 @@ void QdClientUIScriptServices::InstallCharInfo(CharInfoFill fnFill, CharPanelsRe
   CharInfoFunctions().fnFill = std::move(fnFill);
   CharInfoFunctions().fnRefresh = std::move(fnRefresh);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallCharInfo,
+             [] { return CharInfoFunctions().fnFill && CharInfoFunctions().fnRefresh; });

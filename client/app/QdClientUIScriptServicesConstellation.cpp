@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 
 namespace {
@@ -14,3 +15,6 @@ void QdClientUIScriptServices::AddConstellationPartyItem(XUI::CXUI_List* pkList,
 void QdClientUIScriptServices::InstallConstellationPartyItem(ConstellationPartyItem fnAdd) {
   g_fnConstellationPartyItem = fnAdd;
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallConstellationPartyItem,
+             [] { return g_fnConstellationPartyItem != nullptr; });

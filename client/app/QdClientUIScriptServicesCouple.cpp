@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 
 namespace {
@@ -16,3 +17,5 @@ std::wstring QdClientUIScriptServices::CoupleName() { return CoupleNameFn() ? Co
 void QdClientUIScriptServices::InstallCoupleName(std::function<std::wstring()> fnName) {
   CoupleNameFn() = std::move(fnName);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallCoupleName, [] { return static_cast<bool>(CoupleNameFn()); });

@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/IGemStoreScriptPort.h"
 #include "client/app/QdClientUIScriptServices.h"
 
@@ -11,6 +12,8 @@ IGemStoreScriptPort*& GemStorePort() {
 }  // namespace
 
 void QdClientUIScriptServices::InstallGemStorePort(IGemStoreScriptPort* pkPort) { GemStorePort() = pkPort; }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallGemStorePort, [] { return GemStorePort() != nullptr; });
 
 void QdClientUIScriptServices::SetGemStoreNpc(const Kt::GUID& kNpc, bool bClassFilter) {
   if (GemStorePort() != nullptr) GemStorePort()->SetGemStoreNpc(kNpc, bClassFilter);

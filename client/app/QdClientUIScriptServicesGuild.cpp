@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/IGuildInventoryScriptPort.h"
 #include "client/app/QdClientUIScriptServices.h"
 
@@ -13,6 +14,8 @@ IGuildInventoryScriptPort*& GuildInventoryPort() {
 void QdClientUIScriptServices::InstallGuildInventoryPort(IGuildInventoryScriptPort* pkPort) {
   GuildInventoryPort() = pkPort;
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallGuildInventoryPort, [] { return GuildInventoryPort() != nullptr; });
 
 void QdClientUIScriptServices::SetGuildInventoryView(int32_t iKind) {
   if (GuildInventoryPort() != nullptr) GuildInventoryPort()->SetGuildInventoryView(iKind);

@@ -2,6 +2,7 @@
 // scripts read them.
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "rules/player/JobSkillExpertness.h"
 #include "rules/player/QdPlayer.h"
@@ -45,3 +46,6 @@ void QdClientUIScriptServices::InstallJobSkillUnlocks(JobSkillUnlockList fnList,
   UnlockFunctions().fnList = std::move(fnList);
   UnlockFunctions().fnNotice = std::move(fnNotice);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallJobSkillUnlocks,
+             [] { return UnlockFunctions().fnList && UnlockFunctions().fnNotice; });

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 
 namespace {
@@ -22,6 +23,8 @@ void QdClientUIScriptServices::InstallMissionNumber(std::function<int32_t()> fnM
   MissionNoFn() = std::move(fnMissionNo);
 }
 
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallMissionNumber, [] { return static_cast<bool>(MissionNoFn()); });
+
 int32_t QdClientUIScriptServices::DefenceStageCashItem(int32_t missionNo, int32_t partySize, int32_t stageNo) {
   return CashItemFn() ? CashItemFn()(missionNo, partySize, stageNo) : 0;
 }
@@ -29,3 +32,5 @@ int32_t QdClientUIScriptServices::DefenceStageCashItem(int32_t missionNo, int32_
 void QdClientUIScriptServices::InstallDefenceStageCashItem(DefenceStageCashItemFn fnCashItem) {
   CashItemFn() = std::move(fnCashItem);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallDefenceStageCashItem, [] { return static_cast<bool>(CashItemFn()); });

@@ -1,5 +1,5 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
-
 #include "base/util/NeutralEntries.h"
 
 // The table's answers written in its header are its neutral ones; those it
@@ -97,3 +97,5 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, ChangeParticleTexture)
   });
 }
+
+NEUTRAL_TABLE(QdClientUIScriptServices, "UIScriptServices", &QdClientUIScriptServices::NeutralEntries);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 
 namespace {
@@ -16,3 +17,6 @@ int32_t QdClientUIScriptServices::PartyMemberCount() { return PartyMemberCounter
 void QdClientUIScriptServices::InstallPartyMemberCounter(PartyMemberCounter fnCounter) {
   PartyMemberCounterFn() = std::move(fnCounter);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallPartyMemberCounter,
+             [] { return static_cast<bool>(PartyMemberCounterFn()); });

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 
 namespace {
@@ -16,5 +17,7 @@ bool QdClientUIScriptServices::ReviveForMoney(int32_t iKind) {
 }
 
 void QdClientUIScriptServices::InstallReviver(Reviver fnReviver) { InstalledReviver() = std::move(fnReviver); }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallReviver, [] { return static_cast<bool>(InstalledReviver()); });
 
 QdClientUIScriptServices::Reviver QdClientUIScriptServices::GetReviver() { return InstalledReviver(); }

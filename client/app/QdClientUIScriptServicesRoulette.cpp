@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/IRouletteScriptPort.h"
 #include "client/app/QdClientUIScriptServices.h"
 
@@ -11,6 +12,8 @@ IRouletteScriptPort*& RoulettePort() {
 }  // namespace
 
 void QdClientUIScriptServices::InstallRoulettePort(IRouletteScriptPort* pkPort) { RoulettePort() = pkPort; }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallRoulettePort, [] { return RoulettePort() != nullptr; });
 
 bool QdClientUIScriptServices::IsRoulette(XUI::CXUI_Wnd* pkWindow, bool& bStarted) {
   return RoulettePort() != nullptr && RoulettePort()->IsRoulette(pkWindow, bStarted);

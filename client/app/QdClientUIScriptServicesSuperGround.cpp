@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIScriptServices.h"
 
 namespace {
@@ -18,3 +19,5 @@ bool QdClientUIScriptServices::CanMoveSuperGroundFloor(int32_t iDelta) {
 void QdClientUIScriptServices::InstallSuperGroundFloorCheck(std::function<bool(int32_t)> fnCheck) {
   FloorCheckFn() = std::move(fnCheck);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallSuperGroundFloorCheck, [] { return static_cast<bool>(FloorCheckFn()); });

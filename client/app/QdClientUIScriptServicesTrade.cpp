@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/ITradeScriptPort.h"
 #include "client/app/QdClientUIScriptServices.h"
 
@@ -11,6 +12,8 @@ ITradeScriptPort*& TradePort() {
 }  // namespace
 
 void QdClientUIScriptServices::InstallTradePort(ITradeScriptPort* pkPort) { TradePort() = pkPort; }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallTradePort, [] { return TradePort() != nullptr; });
 
 void QdClientUIScriptServices::NewTradeStart(const Kt::GUID& kTrade, const Kt::GUID& kOther) {
   if (TradePort() != nullptr) TradePort()->NewTradeStart(kTrade, kOther);

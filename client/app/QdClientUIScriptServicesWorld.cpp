@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -157,3 +158,5 @@ int32_t QdClientUIScriptServices::PvPGameMode() { return PvPGameModeFn() ? PvPGa
 void QdClientUIScriptServices::InstallPvPGameMode(std::function<int32_t()> fnMode) {
   PvPGameModeFn() = std::move(fnMode);
 }
+
+NEUTRAL_HOOK(QdClientUIScriptServices, InstallPvPGameMode, [] { return static_cast<bool>(PvPGameModeFn()); });

@@ -1,5 +1,5 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientUIServices.h"
-
 #include "base/util/NeutralEntries.h"
 
 // The table's answers written in its header are its neutral ones; those it
@@ -21,3 +21,5 @@ std::vector<std::string> QdClientUIServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, ShowWarning), NEUTRAL_SERVICE(P, T, ShowItemLinkToolTip)
   });
 }
+
+NEUTRAL_TABLE(QdClientUIServices, "UIServices", &QdClientUIServices::NeutralEntries);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 
 namespace {
@@ -18,3 +19,5 @@ bool QdClientWorldServices::IsKnownToBattleSquare(const Kt::GUID& kPlayer) {
 void QdClientWorldServices::InstallBattleSquareQuery(BattleSquareQuery fnQuery) {
   BattleSquareQueryFn() = std::move(fnQuery);
 }
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallBattleSquareQuery, [] { return static_cast<bool>(BattleSquareQueryFn()); });

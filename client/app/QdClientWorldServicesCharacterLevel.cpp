@@ -1,19 +1,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "base/memory/TSingleton.h"
-#include "client/actor/QdPilot.h"
-#include "client/actor/QdPilotMan.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdPlayerLevelCache.h"
 
-namespace {
-
-constexpr uint16_t kAbilLevel = 1;
-
-}  // namespace
-
+// The level the character had when it was chosen; while none was chosen
+// no portal stays hidden for its level.
 int32_t QdClientWorldServices::GetSelectedCharacterLevel() {
-  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(g_kNetwork.GetCharacterGuid());
-  return pkPilot != nullptr ? pkPilot->GetAbil(kAbilLevel) : std::numeric_limits<int32_t>::max();
+  int32_t iLevel = 0;
+  return QdPlayerLevelCache::GetLevel(iLevel) ? iLevel : std::numeric_limits<int32_t>::max();
 }

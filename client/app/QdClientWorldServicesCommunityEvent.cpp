@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 
 namespace {
@@ -18,3 +19,6 @@ int32_t QdClientWorldServices::GetCommunityEventSpeed() {
 void QdClientWorldServices::InstallCommunityEventSpeedQuery(CommunityEventSpeedQuery fnQuery) {
   CommunityEventSpeedQueryFn() = std::move(fnQuery);
 }
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallCommunityEventSpeedQuery,
+             [] { return static_cast<bool>(CommunityEventSpeedQueryFn()); });

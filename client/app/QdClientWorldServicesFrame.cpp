@@ -3,6 +3,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/feature/QdIEventScriptSystem.h"
@@ -111,3 +112,5 @@ void QdClientWorldServices::ClearWorldCaches() {
   QdParticleMan::Instance().RemoveCacheBySourceType("FX");
   QdParticleMan::Instance().RemoveCacheBySourceType("NIF");
 }
+
+NEUTRAL_HOOKS(QdClientWorldServices, InstallFrameStep, "WorldFrameSteps", &QdClientWorldServices::NeutralFrameSteps);

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/QdUISound.h"
@@ -44,6 +45,8 @@ QdClientWorldServices::HouseUIRefresh& HouseUIRefreshFn() {
 }  // namespace
 
 void QdClientWorldServices::InstallHouseUIRefresh(HouseUIRefresh fnRefresh) { HouseUIRefreshFn() = std::move(fnRefresh); }
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallHouseUIRefresh, [] { return static_cast<bool>(HouseUIRefreshFn()); });
 
 void QdClientWorldServices::RefreshHouseUI() {
   if (HouseUIRefreshFn()) HouseUIRefreshFn()();

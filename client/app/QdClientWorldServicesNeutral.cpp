@@ -1,5 +1,5 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientWorldServices.h"
-
 #include "base/util/NeutralEntries.h"
 
 // The table's answers written in its header are its neutral ones; those it
@@ -61,3 +61,5 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, GetLocalTime)
   });
 }
+
+NEUTRAL_TABLE(QdClientWorldServices, "WorldServices", &QdClientWorldServices::NeutralEntries);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientWorldServices.h"
 
 namespace {
@@ -18,3 +19,5 @@ bool QdClientWorldServices::GetPartyMaster(Kt::GUID& kMaster) {
 void QdClientWorldServices::InstallPartyMasterQuery(PartyMasterQuery fnQuery) {
   PartyMasterQueryFn() = std::move(fnQuery);
 }
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallPartyMasterQuery, [] { return static_cast<bool>(PartyMasterQueryFn()); });

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/NiActionData.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/script/QdScripting.h"
@@ -63,3 +64,5 @@ bool QdClientWorldServices::CallTriggerScript(const std::string& kFunction, QdTr
 }
 
 void QdClientWorldServices::InstallTriggerScriptCall(TriggerScriptCall fnCall) { TriggerCall() = std::move(fnCall); }
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallTriggerScriptCall, [] { return static_cast<bool>(TriggerCall()); });

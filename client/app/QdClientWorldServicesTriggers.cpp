@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -19,6 +20,8 @@ QdClientWorldServices::CoupleMove& CoupleMoveFn() {
 }  // namespace
 
 void QdClientWorldServices::InstallCoupleMove(CoupleMove fnMove) { CoupleMoveFn() = std::move(fnMove); }
+
+NEUTRAL_HOOK(QdClientWorldServices, InstallCoupleMove, [] { return static_cast<bool>(CoupleMoveFn()); });
 
 QdIWorldObject* QdClientWorldServices::GetMyActor() { return QdPilotMan::Get().GetPlayerActor(); }
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "base/util/NeutralRegistry.h"
+
 namespace {
 
 // The slots by name, in their order.
@@ -35,3 +37,5 @@ std::vector<std::string> QdFrameRegistry::NeutralSlots() const {
   }
   return kNames;
 }
+
+NEUTRAL_TABLE(QdFrameRegistry, "FrameSlots", [] { return QdFrameRegistry::Instance().NeutralSlots(); });

@@ -9,6 +9,7 @@
 
 #include "base/files/WholeFile.h"
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Paths.h"
@@ -68,6 +69,11 @@ QdOption& QdOption::Instance() { return Kt::TSingleton<QdOption>::Instance(); }
 void QdOption::SetApplyHook(Hook pfnHook) { Hooks().pfnApply = pfnHook; }
 void QdOption::SetSendHook(Hook pfnHook) { Hooks().pfnSend = pfnHook; }
 void QdOption::SetKeyMapReader(KeyMapReader pfnReader) { Hooks().pfnKeyMap = pfnReader; }
+
+NEUTRAL_HOOK(QdOption, SetApplyHook, [] { return Hooks().pfnApply != nullptr; });
+NEUTRAL_HOOK(QdOption, SetSendHook, [] { return Hooks().pfnSend != nullptr; });
+NEUTRAL_HOOK(QdOption, SetKeyMapReader, [] { return Hooks().pfnKeyMap != nullptr; });
+
 bool QdOption::IsHPBarDisplayed() { return Hooks().bHPBarDisplayed; }
 void QdOption::SetHPBarDisplayed(bool bOn) { Hooks().bHPBarDisplayed = bOn; }
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/util/NeutralRegistry.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -55,3 +56,5 @@ void QdResetRegistry::Clear() {
   m_kSlots.Clear();
   m_abEmptyLogged.fill(false);
 }
+
+NEUTRAL_TABLE(QdResetRegistry, "ResetSlots", [] { return QdResetRegistry::Instance().NeutralSlots(); });

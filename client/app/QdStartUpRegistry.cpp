@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
 
 namespace {
@@ -92,3 +93,5 @@ std::vector<std::string> QdStartUpRegistry::NeutralSlots() const {
   }
   return kNames;
 }
+
+NEUTRAL_TABLE(QdStartUpRegistry, "StartUpSlots", [] { return QdStartUpRegistry::Instance().NeutralSlots(); });

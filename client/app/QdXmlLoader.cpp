@@ -16,6 +16,7 @@
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdError.h"
@@ -116,6 +117,9 @@ void QdXmlLoader::Destroy() {
 void QdXmlLoader::SetQuestReader(QuestReader pfnReader) { LoaderHolder().pfnQuestReader = pfnReader; }
 
 void QdXmlLoader::SetActorIconReader(ActorIconReader pfnReader) { LoaderHolder().pfnActorIcons = pfnReader; }
+
+NEUTRAL_HOOK(QdXmlLoader, SetQuestReader, [] { return LoaderHolder().pfnQuestReader != nullptr; });
+NEUTRAL_HOOK(QdXmlLoader, SetActorIconReader, [] { return LoaderHolder().pfnActorIcons != nullptr; });
 
 bool QdXmlLoader::Initialize() {
   Kt::ElapsedTimeLog kTimer = LoaderTimer(L"QdXmlLoader::Initialize", __LINE__);

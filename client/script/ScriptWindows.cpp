@@ -1,5 +1,6 @@
 #include "client/script/ScriptWindows.h"
 
+#include "base/util/NeutralRegistry.h"
 #include "client/script/LuaValue.h"
 
 namespace ScriptWindows {
@@ -35,3 +36,7 @@ XUI::CXUI_Wnd* Read(lua_State* L, int index, bool raise) {
 }
 
 }  // namespace ScriptWindows
+
+NEUTRAL_HOOK(ScriptWindows, Install, [] {
+  return ScriptWindows::InstalledWindowFns().push != nullptr && ScriptWindows::InstalledWindowFns().read != nullptr;
+});

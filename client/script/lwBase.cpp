@@ -1,14 +1,15 @@
 #include "client/script/lwBase.h"
 
-#include "client/script/DebugGlobals.h"
-#include "client/script/LuaClass.h"
-#include "client/script/RuntimeGlobals.h"
-#include "client/script/lwWString.h"
-
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "base/util/NeutralRegistry.h"
+#include "client/script/DebugGlobals.h"
+#include "client/script/LuaClass.h"
+#include "client/script/RuntimeGlobals.h"
+#include "client/script/lwWString.h"
 
 namespace {
 
@@ -190,3 +191,5 @@ bool lwBase::RegisterWrapper(lua_State* L) {
   Neutral(L, "NewCalcValueToRate");
   return true;
 }
+
+NEUTRAL_TABLE(lwBase, "ScriptGlobals", &lwBase::NeutralGlobals);

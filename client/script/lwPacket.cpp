@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwByteBlock.h"
 #include "client/script/lwDateTime.h"
@@ -225,3 +226,5 @@ void lwPacket::PushPoint3(lwPoint3 point) {
 void lwPacket::PushPacket(lwPacket other) {
   if (packet_ != nullptr && other.packet_ != nullptr && other.packet_ != packet_) packet_->Push(*other.packet_);
 }
+
+NEUTRAL_HOOK(lwPacket, SetSender, [] { return g_sender != nullptr; });

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/ui/QdFormSnapedWnd.h"
 #include "client/ui/SSnapedWndState.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -115,3 +116,5 @@ XUI::CXUI_Wnd* FindSnapOpenWnd(const std::wstring& kID) {
   if (Tables().kFinder) return Tables().kFinder(kID);
   return XUI::CXUI_Manager::Instance().FindActive(kID);
 }
+
+NEUTRAL_HOOK(QdSnapGroups, SetSnapQuestLookup, [] { return static_cast<bool>(Tables().kQuestLookup); });

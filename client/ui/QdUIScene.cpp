@@ -14,6 +14,8 @@
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/ui/QdChainAttack.h"
@@ -430,3 +432,14 @@ void QdUIScene::ReleaseOwned() {
   m_kMiniMapContainer.clear();
   m_spOffscreenTarget = nullptr;
 }
+
+std::vector<std::string> QdUIScene::NeutralEntries() const {
+  return neutral::Defaulted(
+      {{"SetMiniMapFactory", !m_kMiniMapFactory}, {"SetIconLookups", !m_kIconRows || !m_kItemIcons}});
+}
+
+// The program's UI scene; nothing without one.
+NEUTRAL_TABLE(QdUIScene, "QdUIScene", [] {
+  const QdUIScene* pkScene = CurrentUIScene();
+  return pkScene != nullptr ? pkScene->NeutralEntries() : std::vector<std::string>();
+});

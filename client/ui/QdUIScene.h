@@ -216,6 +216,8 @@ class QdUIScene : public QdIScene,
   using IconRowLookup = std::function<bool(int32_t iResourceNo, std::wstring& kPath, XUI::SUVInfo& kCells)>;
   using ItemIconLookup = std::function<bool(int32_t iItemNo, int32_t& iResourceNo)>;
   void SetIconLookups(IconRowLookup kRows, ItemIconLookup kItems);
+  // The hooks nobody set, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   bool AddIconRsc(int32_t iResourceNo, const std::wstring& kPath, const XUI::SUVInfo& kCells);
   bool AddIconRscByNo(int32_t iResourceNo);
   QdUIUVSpriteObject* GetIconTexture(int32_t iItemNo);

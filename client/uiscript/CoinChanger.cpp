@@ -5,6 +5,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -289,3 +291,11 @@ void Register(lua_State* L) {
 }
 
 }  // namespace coinchanger
+
+std::vector<std::string> CoinChangerSeams::NeutralEntries() const { return NEUTRAL_ENTRIES_OF(CoinChangerSeams, warn); }
+
+NEUTRAL_TABLE(CoinChangerSeams, "CoinChangerSeams", [] { return CoinChangerSeams::Get().NeutralEntries(); });
+
+std::vector<std::string> UIOpenStore::NeutralEntries() const { return NEUTRAL_ENTRIES_OF(UIOpenStore, store); }
+
+NEUTRAL_TABLE(UIOpenStore, "UIOpenStore", [] { return UIOpenStore::Get().NeutralEntries(); });

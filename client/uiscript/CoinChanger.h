@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "client/uiscript/lwUIWnd.h"
 
@@ -30,6 +32,8 @@ struct CoinChangerSeams {
   std::function<void(int32_t textNo)> warn;
 
   static CoinChangerSeams& Get();
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 namespace coinchanger {

@@ -1,6 +1,7 @@
 #include "client/uiscript/UIFeaturePorts.h"
 
 #include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 
 UIFeaturePorts& FeaturePorts() {
   static UIFeaturePorts ports;
@@ -20,3 +21,5 @@ std::vector<std::string> UIFeaturePorts::NeutralEntries() const {
                         drawBoxes, jewelBox, treasureChest, manufacture, convert, cooking, lottery, itemMaking,
                         memTransCard, socket, crafting);
 }
+
+NEUTRAL_TABLE(UIFeaturePorts, "UIFeaturePorts", [] { return FeaturePorts().NeutralEntries(); });

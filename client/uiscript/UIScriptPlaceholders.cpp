@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/util/NeutralRegistry.h"
+#include "client/script/QdScriptState.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -80,3 +82,10 @@ std::vector<std::string> PlaceholderNames() {
   names.insert(names.end(), kPlaceholderGlobals.begin(), kPlaceholderGlobals.end());
   return names;
 }
+
+// The placeholders a later registration replaced in the script state are
+// filled; without a script state nothing is listed.
+NEUTRAL_TABLE(UIScriptPlaceholders, "UIScriptPlaceholders", [] {
+  QdScriptState::Lock kScripts(QdScriptState::Instance());
+  return kScripts.GetState() != nullptr ? StandingPlaceholders(kScripts.GetState()) : std::vector<std::string>();
+});

@@ -101,6 +101,14 @@ function Demo_MoveChannel(button, channel)
   ChannelWnd(button):SendChannel()
 end
 
+-- Back from the map to the character selection: the client leaves the
+-- switch server for the channel it is on, logs in again by itself and, no
+-- character kept, shows the character list with its Start button.
+function Demo_ViewSelectCharacter()
+  ODS("[Demo] the player goes back to the character selection\n", false, 0)
+  ViewSelectCharacter()
+end
+
 -- The channel window: the turn card ends after a second; an automatic
 -- log-in then connects to the proposed channel once.
 function Demo_ChannelTick(window)

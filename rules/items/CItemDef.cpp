@@ -1,5 +1,6 @@
 #include "rules/items/CItemDef.h"
 
+#include "base/util/NeutralRegistry.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/tables/ClassRecords.h"
 #include "rules/units/RuleLog.h"
@@ -149,3 +150,6 @@ int32_t EquipLimitToPos(int32_t bits) {
     default: return 0;
   }
 }
+
+NEUTRAL_HOOK(CItemDef, SetResOffsetFunc59000, [] { return g_resOffset59000 != nullptr; });
+NEUTRAL_HOOK(CItemDef, SetResOffsetFunc59001, [] { return g_resOffset59001 != nullptr; });

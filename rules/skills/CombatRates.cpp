@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/util/NeutralRegistry.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
@@ -161,3 +162,5 @@ int32_t CS_GetRateAbil(int32_t ratingAbil) {
     default: return 0;
   }
 }
+
+NEUTRAL_HOOK(CombatRates, SetClassAbilFunc, [] { return g_classAbil != nullptr; });

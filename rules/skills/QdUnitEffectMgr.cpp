@@ -6,6 +6,7 @@
 #include "base/memory/TObjectPool.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/NeutralRegistry.h"
 #include "base/util/TimeUnits.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/TableLog.h"
@@ -311,3 +312,5 @@ bool QdUnitEffectMgr::ReadFromPacket(Kt::Stream& stream, bool summary) {
   }
   return !summary || CAbilObject::ReadFromPacket(stream);
 }
+
+NEUTRAL_HOOK(QdUnitEffectMgr, SetEffectGoneHook, [] { return EffectGoneHook() != nullptr; });

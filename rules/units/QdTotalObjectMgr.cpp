@@ -3,6 +3,9 @@
 #include <string>
 
 #include "base/memory/CAutoLock.h"
+#include "base/memory/TSingleton.h"
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
 
@@ -120,3 +123,10 @@ size_t QdTotalObjectMgr::GetReleaseCount() {
   Kt::CAutoLock lock(m_kReleaseLock);
   return m_kReleased.size();
 }
+
+std::vector<std::string> QdTotalObjectMgr::NeutralEntries() const {
+  return neutral::Defaulted({{"SetUnitGoneHook", !m_pfnUnitGone}});
+}
+
+NEUTRAL_TABLE(QdTotalObjectMgr, "QdTotalObjectMgr",
+              [] { return Kt::TSingleton<QdTotalObjectMgr>::Instance().NeutralEntries(); });

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/memory/CCriticalSection.h"
 #include "base/memory/TObjectPool.h"
@@ -51,6 +53,8 @@ class QdTotalObjectMgr {
   // outside the rules (script values) can let go of it.
   using UnitGone = void (*)(const CUnit* unit);
   void SetUnitGoneHook(UnitGone pfnGone) { m_pfnUnitGone = pfnGone; }
+  // The hooks nobody set, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 
  private:
   std::map<Kt::GUID, CUnit*> m_kRegistry;

@@ -1,5 +1,7 @@
 #include "rules/units/UnitDefinitions.h"
 
+#include "base/util/NeutralRegistry.h"
+
 namespace {
 
 class NoUnitDefinitions : public IUnitDefinitions {
@@ -20,3 +22,5 @@ const IUnitDefinitions& UnitDefinitions() { return *g_pkUnitDefinitions; }
 void SetUnitDefinitions(const IUnitDefinitions* definitions) {
   g_pkUnitDefinitions = definitions != nullptr ? definitions : &kNoUnitDefinitions;
 }
+
+NEUTRAL_HOOK(UnitDefinitions, SetUnitDefinitions, [] { return g_pkUnitDefinitions != &kNoUnitDefinitions; });

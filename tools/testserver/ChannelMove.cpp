@@ -13,6 +13,7 @@ namespace testserver {
 namespace {
 
 constexpr uint8_t kMoveFlag = 1;
+constexpr uint8_t kSelectionFlag = 0;
 
 }  // namespace
 
@@ -34,10 +35,11 @@ WorldAnswer ChannelMove::OnMove(WorldStep& step, Kt::Stream& body) {
   int16_t realmNo = 0, channelNo = 0;
   uint8_t flag = 0;
   if (!ReadClientValue(body, realmNo) || !ReadClientValue(body, channelNo) || !ReadClientValue(body, flag) ||
-      !AtBodyEnd(body) || flag != kMoveFlag) {
+      !AtBodyEnd(body) || (flag != kMoveFlag && flag != kSelectionFlag)) {
     return WorldAnswer::Malformed;
   }
   const std::string where = "realm " + std::to_string(realmNo) + " channel " + std::to_string(channelNo);
+  const std::string what = flag == kMoveFlag ? " moves to " : " goes back to the character selection from ";
   if (m_kClosing.count(step.key.SessionGuid) != 0) {
     step.Log("a move to " + where + " refused: the player is already moving");
     return WorldAnswer::Taken;
@@ -58,7 +60,7 @@ WorldAnswer ChannelMove::OnMove(WorldStep& step, Kt::Stream& body) {
   notice.Push(key);
   step.Send(std::move(notice));
   m_kClosing[step.key.SessionGuid] = m_kClock();
-  step.Log(MB(step.character.name) + " moves to " + where + "; 116 sent");
+  step.Log(MB(step.character.name) + what + where + "; 116 sent");
   return WorldAnswer::Taken;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A player's move to another channel from the demo map. The move request
-// (3: u16 realm, u16 channel, u8 1) names an open channel of the server's
-// realms; the server answers with the channel-change notice (116) carrying
-// a fresh move key and closes the switch session a moment later, once the
-// notice is out. The client comes back on a new log-in session with that
-// key (117), which the road redeems here once for the character that
-// moved; an unknown or spent key is refused there. A request for a
-// channel that is missing or closed is logged and left unanswered.
+// A player's move to another channel from the demo map, or back to the
+// character selection. The request (3: u16 realm, u16 channel, u8 1 for a
+// move, 0 for the selection, which names the channel the player is on)
+// names an open channel of the server's realms; the server answers with the
+// channel-change notice (116) carrying a fresh move key and closes the
+// switch session a moment later, once the notice is out. The client comes
+// back on a new log-in session with that key (117), which the road redeems
+// here once for the character that moved, and is led to the character list
+// again; an unknown or spent key is refused there. A request for a channel
+// that is missing or closed is logged and left unanswered.
 #include <cstdint>
 #include <map>
 #include <optional>

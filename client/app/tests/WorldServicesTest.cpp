@@ -16,6 +16,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/app/QdPlayerLevelCache.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
@@ -123,26 +124,16 @@ TEST_F(WorldServicesTest, ThePlayerStepKeepsTheLocalPlayersLastPosition) {
   EXPECT_EQ(g_kLastPlayerPos, NiPoint3(10.0f, 20.0f, 30.0f)) << "no local player: kept";
 }
 
-// Level-gated portals compare with the chosen character's level; while no
-// such character is known none stays hidden.
-TEST_F(WorldServicesTest, TheSelectedCharacterLevelIsItsPilots) {
-  QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
-  const Kt::GUID kGuid = Kt::GUID::Create();
-  auto* pkPilot = new QdPilot;
-  auto* pkPlayer = dynamic_cast<QdPlayer*>(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, kGuid));
-  ASSERT_NE(pkPlayer, nullptr);
-  pkPlayer->SetClassOrLevelRaw(1, 37);
-  pkPilot->SetUnit(pkPlayer);
-  g_iUseAddUnitThread = 1;
-  ASSERT_TRUE(kPilots.InsertPilot(kGuid, pkPilot));
-  g_iUseAddUnitThread = 0;
-  g_kNetwork.SetCharacterGuid(kGuid);
-  EXPECT_EQ(m_kServices.GetSelectedCharacterLevel(), 37);
-  g_kNetwork.SetCharacterGuid(Kt::GUID::Create());
+// Level-gated portals compare with the level the character had when it was
+// chosen, not its level now; while none was chosen none stays hidden.
+TEST_F(WorldServicesTest, TheSelectedCharacterLevelIsTheOneRecordedAtItsEntry) {
+  QdPlayerLevelCache::Clear();
   EXPECT_EQ(m_kServices.GetSelectedCharacterLevel(), std::numeric_limits<int32_t>::max());
-  g_kNetwork.SetCharacterGuid(Kt::GUID());
-  kPilots.RemovePilot(kGuid);
-  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  QdPlayerLevelCache::SetLevel(37);
+  EXPECT_EQ(m_kServices.GetSelectedCharacterLevel(), 37);
+  QdPlayerLevelCache::SetLevel(0);
+  EXPECT_EQ(m_kServices.GetSelectedCharacterLevel(), 0);
+  QdPlayerLevelCache::Clear();
 }
 
 // The map's NPC events answer for the local player: each NPC they name

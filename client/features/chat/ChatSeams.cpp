@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 
 ChatSeams& ChatSeams::Get() { return Kt::TSingleton<ChatSeams>::Instance(); }
 
@@ -10,3 +11,5 @@ std::vector<std::string> ChatSeams::NeutralEntries() const {
                             isPartyMemberName, guildGuid, houseChatRoom, houseChatLine, personalLine, expeditionTeam,
                             mercenaryNotice, emporiaResult);
 }
+
+NEUTRAL_TABLE(ChatSeams, "ChatSeams", [] { return ChatSeams::Get().NeutralEntries(); });

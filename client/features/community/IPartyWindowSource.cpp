@@ -1,5 +1,7 @@
 #include "client/features/community/IPartyWindowSource.h"
 
+#include "base/util/NeutralRegistry.h"
+
 namespace {
 
 IPartyWindowSource* g_pkSource = nullptr;
@@ -9,3 +11,5 @@ IPartyWindowSource* g_pkSource = nullptr;
 IPartyWindowSource* IPartyWindowSource::Installed() { return g_pkSource; }
 
 void IPartyWindowSource::Install(IPartyWindowSource* pkSource) { g_pkSource = pkSource; }
+
+NEUTRAL_HOOK(IPartyWindowSource, Install, [] { return IPartyWindowSource::Installed() != nullptr; });

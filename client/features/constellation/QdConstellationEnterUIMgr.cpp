@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
@@ -296,3 +297,5 @@ bool QdConstellationEnterUIMgr::ProcessPacket(uint16_t usType, Kt::Stream& kPack
       return false;
   }
 }
+
+NEUTRAL_HOOK(QdConstellationEnterUIMgr, SetWorld, [] { return g_pkConstellationWorld != nullptr; });

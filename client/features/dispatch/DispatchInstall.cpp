@@ -11,6 +11,7 @@
 #include "client/features/dispatch/DispatchWindows.h"
 #include "client/features/dispatch/DispatchWorldEvents.h"
 #include "client/net/DispatchOutput.h"
+#include "client/net/SDispatchRecord.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/state/PetInventory.h"
 #include "client/uiscript/CoinChanger.h"
@@ -37,4 +38,5 @@ void InstallDispatchPorts() {
   CoinChangerSeams& coins = CoinChangerSeams::Get();
   coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };
   QdResetRegistry::Instance().Add(QdResetRegistry::PET_INVENTORIES, &DestroyPetInven);
+  QdResetRegistry::Instance().Add(QdResetRegistry::DISPATCH_RECORD, [] { SDispatchRecord::Get().byFlag = 1; });
 }

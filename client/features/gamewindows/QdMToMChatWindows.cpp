@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/gamewindows/MToMEmporiaNotice.h"
 #include "client/features/trade/QdMToMChatMgr.h"
@@ -233,3 +234,5 @@ void QdMToMChatWindows::SwitchToDialog(const Kt::GUID& kPartner) {
   XUI::CXUI_Wnd* pkMini = Chats().GetWindowId(kPartner, kId) && Manager() != nullptr ? Manager()->FindActive(kId) : nullptr;
   if (pkMini != nullptr) ChangeState(*pkMini);
 }
+
+NEUTRAL_HOOK(QdMToMChatWindows, SetGuildWarBoard, [] { return static_cast<bool>(GuildWarBoard()); });

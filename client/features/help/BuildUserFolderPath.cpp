@@ -1,6 +1,7 @@
 #include "client/features/help/BuildUserFolderPath.h"
 
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/DocumentsFolder.h"
@@ -56,3 +57,5 @@ bool BuildUserFolderPath(const Kt::GUID& kPlayer, std::wstring& kPath) {
   kPath = kFolder;
   return true;
 }
+
+NEUTRAL_HOOK(BuildUserFolderPath, SetRealmNameLookup, [] { return static_cast<bool>(RealmNames()); });

@@ -1,6 +1,9 @@
 #include "client/features/help/HelpInstall.h"
 
+#include <string>
+
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/PilotSeams.h"
 #include "client/app/QdClientNetwork.h"
@@ -15,6 +18,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/features/login/QdLoginRoad.h"
+#include "client/world/skill/QdSkillOptionMan.h"
 
 namespace {
 
@@ -23,6 +27,12 @@ bool RealmNameOf(uint16_t usRealmNo, std::wstring& kName) {
   if (QdLoginRoad::Instance().RealmManager().GetRealm(static_cast<int16_t>(usRealmNo), kRealm) != 0) return false;
   kName = kRealm.GetName();
   return true;
+}
+
+// A character's skill options live in its folder, beside its help file.
+std::string SkillOptionFolderOf(const Kt::GUID& kPlayer) {
+  std::wstring kFolder;
+  return BuildUserFolderPath(kPlayer, kFolder) ? MB(kFolder) : std::string();
 }
 
 void PresentToScripts(QdHelpSystem& kSystem, QdHelpObject& kObject) {
@@ -44,6 +54,7 @@ void InstallHelp() {
   // progress; then the counts go.
   QdResetRegistry::Instance().Add(QdResetRegistry::HELP_PLAYER, [] { g_kHelpSystem.ResetActivatingCount(); });
   SetRealmNameLookup(&RealmNameOf);
+  QdSkillOptionMan::UserDataFolder() = &SkillOptionFolderOf;
   PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
   kPilots.playerSet = [](const Kt::GUID& kPlayer) {
     // The realm chosen in the realm selection is the network's.

@@ -1,13 +1,13 @@
 #include "client/features/help/QdHelpSystem.h"
 
-#include "base/text/TextConvert.h"
-
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/help/QdHelpConditionUnit.h"
@@ -211,3 +211,5 @@ void QdHelpSystem::GetHelpBookPage(std::list<QdHelpObject*>& kOut) const {
 void QdHelpSystem::Present(QdHelpObject& kObject) {
   if (m_kPresenter) m_kPresenter(*this, kObject);
 }
+
+NEUTRAL_HOOK(QdHelpSystem, SetPresenter, [] { return static_cast<bool>(g_kHelpSystem.GetPresenter()); });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/text/Stream.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/features/jobskillspot/IJobSkillSpotWorld.h"
 
 namespace {
@@ -86,3 +87,5 @@ void QdClientJobSkillLocationMgr::SpotOff(const std::string& kTriggerId) {
   SpotWorld().DetachParticle(kFound->second);
   m_kSpots.erase(kFound);
 }
+
+NEUTRAL_HOOK(QdClientJobSkillLocationMgr, SetWorld, [] { return g_pkJobSkillSpotWorld != nullptr; });

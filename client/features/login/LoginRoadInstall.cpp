@@ -9,10 +9,13 @@
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdLoginSettings.h"
+#include "client/app/QdPlayerLevelCache.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/community/ShowYesNoMsgBox.h"
 #include "client/features/jobskill/JobSkillLearn.h"
+#include "client/features/login/LoginMessengerHost.h"
 #include "client/features/login/LoginRoadPort.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdMyActorViewMgr.h"
@@ -28,9 +31,12 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IClientStatePort.h"
 #include "client/net/ports/ILoginSelectionPort.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/actor/lwPilotManMethods.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "messenger/game/ZRGameLogin.h"
 
 namespace {
 
@@ -94,6 +100,21 @@ void PlayIntroThenEnter(const Kt::GUID& kCharacter, std::function<void()> kAfter
   QdMovieMgr::Instance().PlayIntro(kCharacter);
 }
 
+// The entering character's level is kept for the worlds it loads; its
+// class line (1 fighter to 4 thief) chooses the camera's placement (rows 0
+// to 3); the other lines keep the placement there is.
+void EnterCharacter(int32_t iLevel, int32_t iBaseClass) {
+  QdPlayerLevelCache::SetLevel(iLevel);
+  QdCameraMan::SetClassDefaultCamera(iBaseClass - 1);
+}
+
+// The box's answers (type 26) enter the game, with the tutorial or past it.
+void AskTutorial(const Kt::GUID& kCharacter) {
+  constexpr int32_t kTutorialQuestion = 400636;
+  constexpr int32_t kTutorialBox = 26;
+  ShowYesNoMsgBox(TTW(kTutorialQuestion), kCharacter, kTutorialBox, 0, false);
+}
+
 }  // namespace
 
 void InstallLoginRoad() {
@@ -109,7 +130,11 @@ void InstallLoginRoad() {
   static SelectStageWorld kStageWorld;
   QdSelectStage::Instance().SetWorld(&kStageWorld);
   lwPilotManMethods::SelectedBaseClass() = [] { return QdSelectStage::Instance().NewActorClass(); };
-  QdLoginRoad::Instance().Hooks().playIntroMovie = &PlayIntroThenEnter;
+  SLoginRoadHooks& kHooks = QdLoginRoad::Instance().Hooks();
+  kHooks.playIntroMovie = &PlayIntroThenEnter;
+  kHooks.characterEntering = &EnterCharacter;
+  kHooks.askTutorial = &AskTutorial;
+  kHooks.messengerLogin = &LoginMessengerHost::Login;
   ClientHooks().loginConnectFailed = [] { QdLoginRoad::Instance().OnLoginConnectFailed(); };
   // The login session closed during a channel change: the change ends.
   ClientHooks().loginSessionClosed = [] { QdLoginRoad::Instance().ClearAutoLogin(); };
@@ -119,6 +144,11 @@ void InstallLoginRoad() {
   AddScriptRegistration(&QdMyActorViewMgr::RegisterScripts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::SELECTION_STAGE, [] {
     QdSelectStage::Instance().PreloadBaseItems();
+    return true;
+  });
+  // Run only in the messenger's service region.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::MESSENGER_CLIENT, [] {
+    InitZRClient(LoginMessengerHost::Instance());
     return true;
   });
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SELECTION_STAGE, [] {

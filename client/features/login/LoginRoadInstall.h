@@ -3,7 +3,9 @@
 // dispatcher's ports for the road, the realm lists, the selection answers
 // and the stage's extra character slots, the login
 // window's notice of a failed connect (run on the main thread), the
-// character's intro movie before its entry, and the
+// messenger's start-up and log-in in its service region, the character's
+// intro movie before its entry, the tutorial question of a new character,
+// the entering character's level kept and its class's camera, and the
 // script classes and functions ("ChannelWnd", "SelectStage", the login
 // and preview functions), registered in every script state opened afterwards;
 // the preload of the default equipment at start-up and, at shut-down, the

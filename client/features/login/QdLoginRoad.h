@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "rules/realm/QdRealmManager.h"
@@ -42,14 +43,16 @@ struct SLoginRoadHooks {
   // Plays the character's introduction movie and then runs the callback;
   // absent, the callback runs at once.
   std::function<void(const Kt::GUID& kCharacter, std::function<void()> kAfter)> playIntroMovie;
-  // Asks whether a new character plays the tutorial (text 400636, box 26);
-  // absent, it plays it.
-  std::function<void(const Kt::GUID& kCharacter, std::function<void()> kYes, std::function<void()> kNo)>
-      askTutorial;
+  // Asks whether a new character plays the tutorial (text 400636, box 26):
+  // the box's answers enter the game, playing it or not; absent, it plays.
+  std::function<void(const Kt::GUID& kCharacter)> askTutorial;
   // The mail manager forgets its state.
   std::function<void()> resetMail;
   // The end of the frame runs the client's disconnect clean-up.
   std::function<void()> disconnectFlush;
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
 
 class QdLoginRoad {

@@ -218,7 +218,7 @@ bool QdLoginRoad::SendSelectCharacter(const Kt::GUID& kCharacter) {
   } else if (bNewCharacter && QdSelectStage::Instance().GetPlayedCharacterCount() >= 1) {
     std::function<void()> kYes = [=] { IsIntroMovieRegion() ? kWithMovie(kEnter(false)) : kEnter(false)(); };
     if (m_kHooks.askTutorial) {
-      m_kHooks.askTutorial(kCharacter, kYes, kEnter(true));
+      m_kHooks.askTutorial(kCharacter);
     } else {
       kYes();
     }

@@ -6,6 +6,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdOption.h"
 #include "client/app/ServiceRegionOf.h"
@@ -111,6 +113,11 @@ void FitRealmWindow(XUI::CXUI_Wnd* pkWindow, int32_t iPerRow) {
 }  // namespace
 
 QdLoginRoad& QdLoginRoad::Instance() { return Kt::TSingleton<QdLoginRoad>::Instance(); }
+
+std::vector<std::string> SLoginRoadHooks::NeutralEntries() const {
+  return NEUTRAL_ENTRIES_OF(SLoginRoadHooks, messengerLogin, clearBuffList, characterEntering, playIntroMovie,
+                            askTutorial, resetMail, disconnectFlush);
+}
 
 std::wstring QdLoginRoad::GetRealmDisplayName(const std::wstring& kRealmName) {
   size_t uiStart = 0;
@@ -246,3 +253,5 @@ void QdLoginRoad::SaveConnectServer() {
   kOptions.ApplyConfig();
   kOptions.Save(false);
 }
+
+NEUTRAL_TABLE(SLoginRoadHooks, "LoginRoadHooks", [] { return QdLoginRoad::Instance().Hooks().NeutralEntries(); });

@@ -3,6 +3,7 @@
 // fills it as it installs (that library builds on this one, not the other
 // way round); unfilled, the lists are empty.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/features/pvp/QdBattleSquare.h"
@@ -13,6 +14,8 @@ struct MiniMapBattleSquareSource {
   std::function<QdBattleSquare::PointMarkMap()> points;
 
   static MiniMapBattleSquareSource& Get();
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   static std::vector<SBSMapMark> Marks();
   static QdBattleSquare::MemberPosMap Members();
   static QdBattleSquare::PointMarkMap Points();

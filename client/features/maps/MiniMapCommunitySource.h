@@ -4,6 +4,8 @@
 // installs (that library builds on this one); unfilled, nobody is a guild
 // member or a friend.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 
@@ -14,6 +16,8 @@ struct MiniMapCommunitySource {
   std::function<bool(const Kt::GUID&)> isFriend;
 
   static MiniMapCommunitySource& Get();
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   static bool IsGuildMember(const Kt::GUID& kCharacter);
   static bool IsFriend(const Kt::GUID& kCharacter);
 };

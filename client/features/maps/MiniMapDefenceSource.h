@@ -3,6 +3,7 @@
 // library fills it as it installs (that library builds on this one);
 // unfilled, there are none.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/features/mission/SGuardianPos.h"
@@ -11,5 +12,7 @@ struct MiniMapDefenceSource {
   std::function<std::vector<SGuardianPos>()> guardians;
 
   static MiniMapDefenceSource& Get();
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   static std::vector<SGuardianPos> Guardians();
 };

@@ -3,6 +3,7 @@
 // as it installs (that library builds on this one, not the other way
 // round); unfilled, the party has no members.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "rules/party/tagPartyMember.h"
@@ -12,5 +13,7 @@ struct MiniMapPartySource {
   std::function<std::vector<tagPartyMember>()> members;
 
   static MiniMapPartySource& Get();
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   static std::vector<tagPartyMember> Members();
 };

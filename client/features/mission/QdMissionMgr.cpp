@@ -8,6 +8,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/mission/GuardianDefs.h"
 #include "client/features/mission/GuardianPanels.h"
@@ -331,3 +332,5 @@ int32_t GetDefenceTeam() {
 }
 
 int32_t GetDefencePoint() { return QdMissionMgr::Instance().GetTeamPoint(GetDefenceTeam()); }
+
+NEUTRAL_HOOK(QdMissionMgr, SetWorld, [] { return g_pkMissionWorld != nullptr; });

@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/features/missionresult/IDefenceStagePort.h"
 
 namespace {
@@ -12,3 +13,5 @@ IDefenceStagePort*& CurrentDefenceStagePort() {
 IDefenceStagePort* DefenceStagePort() { return CurrentDefenceStagePort(); }
 
 void SetDefenceStagePort(IDefenceStagePort* pkPort) { CurrentDefenceStagePort() = pkPort; }
+
+NEUTRAL_HOOK(IDefenceStagePort, SetDefenceStagePort, [] { return CurrentDefenceStagePort() != nullptr; });

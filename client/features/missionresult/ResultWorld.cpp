@@ -1,3 +1,4 @@
+#include "base/util/NeutralRegistry.h"
 #include "client/features/missionresult/IResultWorld.h"
 
 namespace {
@@ -12,3 +13,5 @@ IResultWorld*& CurrentResultWorld() {
 IResultWorld* ResultWorld() { return CurrentResultWorld(); }
 
 void SetResultWorld(IResultWorld* pkWorld) { CurrentResultWorld() = pkWorld; }
+
+NEUTRAL_HOOK(IResultWorld, SetResultWorld, [] { return CurrentResultWorld() != nullptr; });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/memory/CAutoLock.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -399,3 +400,6 @@ void QdClientPartyMgr::RemoveFarMemberMarkers() {
     if (pkMember->Location != pkPlayer->Location) RemoveMiniMapMark(pkMember->CharGuid);
   }
 }
+
+NEUTRAL_HOOK(QdClientPartyMgr, SetExpeditionQuery, [] { return static_cast<bool>(ExpeditionQuery()); });
+NEUTRAL_HOOK(QdClientPartyMgr, SetVoteSlotClearer, [] { return VoteSlotClearerOf() != nullptr; });

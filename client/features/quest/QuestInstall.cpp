@@ -40,11 +40,15 @@
 #include "client/features/quest/lwUIPetition.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
+#include "client/ui/QdSnapGroups.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/QdWorld.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "client/script/ScriptRegistrations.h"
+#include "rules/quest/QdMyQuest.h"
+#include "rules/quest/QdQuestInfo.h"
 #include "client/ui/QdUIScene.h"
+#include "rules/quest/tagUserQuestState.h"
 
 namespace {
 
@@ -155,6 +159,19 @@ void RegisterQuestScriptsAndWindows() {
   QdUIScene::AddWindowClass(L"QUEST_LIST_PANNEL", std::make_unique<QdQUI_IngQuestList>());
 }
 
+// A window's quest as the snapped windows order it: the player's record of
+// the quest and its definition.
+bool SnapQuestOf(int32_t iQuestNo, SnapQuestEntry& kOut) {
+  const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
+  const tagUserQuestState* pkState = pkQuests != nullptr ? pkQuests->GetIngQuest(iQuestNo) : nullptr;
+  const QdQuestInfo* pkQuest = pkState != nullptr ? QdQuestMan::Instance().GetQuest(iQuestNo) : nullptr;
+  if (pkQuest == nullptr) return false;
+  kOut.uiState = pkState->byQuestState;
+  kOut.iType = pkQuest->GetType();
+  kOut.iOrder = pkQuest->m_kBasic.iListOrder;
+  return true;
+}
+
 }  // namespace
 
 void InstallQuest() {
@@ -167,6 +184,7 @@ void InstallQuest() {
   // The rebuilt tree lost the pet's nodes: the pet-slot pet brings them back.
   static PetWindowsPort s_kPetWindows;
   FeaturePorts().pets = &s_kPetWindows;
+  SetSnapQuestLookup(&SnapQuestOf);
   QdSkillTree::PetSkillViewRefresh() = [](CUnit* pkPlayer) {
     if (pkPlayer != nullptr) PetSkillRebuild::RefreshPetSkillsOfUnit(*pkPlayer);
   };

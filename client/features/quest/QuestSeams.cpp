@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 
 QuestSeams& QuestSeams::Get() { return Kt::TSingleton<QuestSeams>::Instance(); }
 
@@ -9,3 +10,5 @@ std::vector<std::string> QuestSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(QuestSeams, pendingGuildName, guildName, dailyQuestDialog, missionValues, partyMemberCount,
                             showYesNoBox);
 }
+
+NEUTRAL_TABLE(QuestSeams, "QuestSeams", [] { return QuestSeams::Get().NeutralEntries(); });

@@ -5,6 +5,8 @@
 
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiApplication.h"
 #include "client/app/QdNiFile.h"
@@ -239,3 +241,9 @@ void QdMovieMgr::Reset() {
   m_kQuests.clear();
   m_kAdvanceQuestDialog = nullptr;
 }
+
+std::vector<std::string> QdMovieMgr::NeutralEntries() const {
+  return neutral::Defaulted({{"SetQuestDialogAdvance", !m_kAdvanceQuestDialog}});
+}
+
+NEUTRAL_TABLE(QdMovieMgr, "QdMovieMgr", [] { return QdMovieMgr::Instance().NeutralEntries(); });

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/text/GUID.h"
 #include "client/features/sound/QdDshowPlay.h"
@@ -81,6 +82,8 @@ class QdMovieMgr {
   // Goes on with the quest dialog shown full screen when a movie's player
   // stops; the quest feature sets it.
   void SetQuestDialogAdvance(std::function<void()> kAdvance) { m_kAdvanceQuestDialog = std::move(kAdvance); }
+  // The hooks nobody set, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   int32_t GetPhase() const { return m_iPhase; }
   int32_t GetCurrentType() const { return m_iCurrentType; }
   const std::wstring& GetCurrentName() const { return m_kCurrentName; }

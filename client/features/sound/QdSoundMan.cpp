@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdResourceMonitor.h"
 #include "engine/audio/NiAudioListener.h"
@@ -312,3 +314,9 @@ std::vector<QdSoundMan::Request> QdSoundMan::TakeRequests() {
 float QdSoundMan::GetOptionVolume(const char* pcKey) {
   return static_cast<float>(QdOption::Instance().GetValue("SOUND", pcKey ? pcKey : "")) * 0.01f;
 }
+
+std::vector<std::string> QdSoundMan::NeutralEntries() const {
+  return neutral::Defaulted({{"SetScriptSeconds", !m_kScriptSeconds}, {"SetListeningPoint", !m_kListeningPoint}});
+}
+
+NEUTRAL_TABLE(QdSoundMan, "QdSoundMan", [] { return QdSoundMan::Instance().NeutralEntries(); });

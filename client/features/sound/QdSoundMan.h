@@ -107,6 +107,8 @@ class QdSoundMan {
   // "GetBgSoundFadeInTime" and "GetBgSoundFadeOutTime".
   using ScriptSeconds = std::function<float(const char* pcFunction)>;
   void SetScriptSeconds(ScriptSeconds kSeconds) { m_kScriptSeconds = std::move(kSeconds); }
+  // The hooks nobody set, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
   // A ready, not started music source, or null.
   NiPointer<NiAudioSource> CreateBgSoundSource(const std::string& kPath, float fVolume, int32_t iRepeat);
   // Adds the file to the list, at its front or its end; false when it

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
 #include "client/features/trade/ICashShopCategories.h"
 #include "client/features/trade/ICashShopPreview.h"
@@ -252,3 +253,5 @@ bool QdCashShop::GetTopCategory(int32_t iIndex, tagCashShopCategory& kOut) {
 bool QdCashShop::GetSubCategory(int32_t iIndex, tagCashShopCategory& kOut) {
   return m_pkCategories != nullptr && m_pkCategories->SelectSubCategory(iIndex, kOut);
 }
+
+NEUTRAL_HOOK(QdCashShop, SetBonusMileage, [] { return QdCashShop::Instance().GetBonusMileage() != nullptr; });

@@ -6,6 +6,7 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/login/QdLoginRoad.h"
 #include "client/features/trade/Calculator.h"
 #include "client/features/trade/CashItemToolTip.h"
 #include "client/features/trade/LocalPlayer.h"
@@ -50,6 +51,8 @@ void OnPersonalLine(const Kt::GUID& kPartner, const std::wstring& kName, uint8_t
 
 void InstallTrade() {
   QdResetRegistry::Instance().Add(QdResetRegistry::PERSON_CHAT, [] { QdMToMChatMgr::Instance().Clear(); });
+  // A character entering the game finds none of the last one's letters.
+  QdLoginRoad::Instance().Hooks().resetMail = [] { QdMailMgr::Instance().Init(); };
   AddScriptRegistration(&RegisterCalculatorScripts);
   AddScriptRegistration(&RegisterMailScripts);
   AddScriptRegistration(&RegisterMessageFormScripts);

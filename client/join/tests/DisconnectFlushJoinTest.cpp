@@ -1,7 +1,7 @@
 // The log-in window's clean-up request and a lost connection reach the
 // network's clean-up through the frame; with the program's own
-// installation every reset slot but one makes its owner forget what the
-// lost session held.
+// installation every reset slot makes its owner forget what the lost
+// session held.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,6 +32,7 @@
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/join/ClientJoin.h"
 #include "client/join/tests/UISceneShutDown.h"
+#include "client/net/SDispatchRecord.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/net/state/PetInventory.h"
@@ -122,9 +123,7 @@ std::vector<SFlushResetCase> FlushResetCases() {
       {R::DEFENCE_MODE, [] { QdMissionMgr::Instance().SetDefenceStage(4); },
        [] { return QdMissionMgr::Instance().GetDefenceStage() == 0; }, nullptr},
       {R::WORKER_QUEUES,
-       [] {
-         QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT).DoEquipItem(FlushGuid('6'), 1, 0, 1, 1, 0);
-       },
+       [] { QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT).DoEquipItem(FlushGuid('6'), 1, 0, 1, 1, 0); },
        [] { return QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT).WorksWaiting() == 0; }, nullptr},
       {R::SCRIPT_FILE_CACHE, nullptr, nullptr, "nothing: the file cache belongs to the file-optimise switch, off"},
       {R::CONTENT_MODE, [] { new QdPvPGame; }, [] { return g_pkContents == nullptr; }, nullptr},
@@ -162,7 +161,8 @@ std::vector<SFlushResetCase> FlushResetCases() {
        [] { return g_kHelpSystem.GetLoadedPlayerGuid().IsNull(); }, nullptr},
       {R::BATTLE_SQUARE, nullptr, nullptr, "BattleSquareTest: the teams are emptied"},
       {R::CHAIN_ATTACK, [] { g_kChainAttack.SetCombo(5); }, [] { return g_kChainAttack.GetCombo() == 0; }, nullptr},
-      {R::DISPATCH_RECORD, nullptr, nullptr, "no owner: the dispatch record and its flag are named nowhere"},
+      {R::DISPATCH_RECORD, [] { SDispatchRecord::Get().byFlag = 0; }, [] { return SDispatchRecord::Get().byFlag == 1; },
+       nullptr},
       {R::LOGIN_SCENE, nullptr, nullptr, "the demo's lost-connection run: the log-in scene is added"},
       {R::FIRE_LOVE, nullptr, nullptr, "FireLoveTest: the queue empties and its window closes"},
       {R::INVENTORY_UTILITIES,
@@ -213,16 +213,16 @@ TEST(DisconnectFlushJoinTest, TheLoginWindowsRequestCleansUpAtTheFramesEnd) {
   EXPECT_TRUE(NoStatusEffectWaits());
 }
 
-// Every slot has its case, in slot order; each filled slot, run alone,
-// makes its owner forget what it held. Only the dispatch record's slot
-// stays empty.
+// Every slot has its case, in slot order; each slot is filled and, run
+// alone, makes its owner forget what it held (the dispatch record's flag is
+// raised).
 TEST(DisconnectFlushJoinTest, EverySlotOfTheProgramsInstallationResetsItsOwner) {
   JoinClientParts();
   ASSERT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "DisconnectFlushJoinTest"));
   const std::vector<SFlushResetCase> kCases = FlushResetCases();
   ASSERT_EQ(kCases.size(), static_cast<size_t>(QdResetRegistry::SLOT_COUNT));
   QdResetRegistry& kResets = QdResetRegistry::Instance();
-  EXPECT_EQ(kResets.NeutralSlots(), std::vector<std::string>{"DISPATCH_RECORD"});
+  EXPECT_TRUE(kResets.NeutralSlots().empty());
   for (int32_t i = 0; i < QdResetRegistry::SLOT_COUNT; ++i) {
     const SFlushResetCase& kCase = kCases[static_cast<size_t>(i)];
     const char* pcSlot = QdResetRegistry::NameOf(kCase.eSlot);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 
 namespace {
 
@@ -47,3 +48,5 @@ std::vector<std::string> DispatchPorts::NeutralEntries() const {
   }
   return kNames;
 }
+
+NEUTRAL_TABLE(DispatchPorts, "Ports", [] { return Ports().NeutralEntries(); });

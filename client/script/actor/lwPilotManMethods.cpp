@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -188,3 +189,6 @@ bool RegisterWrapper(lua_State* L) {
 }
 
 }  // namespace lwPilotManMethods
+
+NEUTRAL_HOOK(lwPilotManMethods, SelectedBaseClass,
+             [] { return static_cast<bool>(lwPilotManMethods::SelectedBaseClass()); });

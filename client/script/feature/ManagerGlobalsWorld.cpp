@@ -1,9 +1,9 @@
-#include "client/script/feature/ManagerGlobals.h"
-
 #include <atomic>
 #include <functional>
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
+#include "client/script/feature/ManagerGlobals.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/net/DispatchOutput.h"
@@ -105,3 +105,5 @@ void ManagerGlobals::InstallWorld() {
   lwBase::SetBody("PlayBgSoundByPath", Body<&PlayBgSoundByPath>::Call);
   QdPlayTimeUI::Install();
 }
+
+NEUTRAL_HOOK(ManagerGlobals, SetMapMoveClear, [] { return static_cast<bool>(g_fnMapMoveClear); });

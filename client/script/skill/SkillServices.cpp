@@ -1,7 +1,7 @@
 #include "client/script/skill/SkillServices.h"
 
 #include "base/util/NeutralEntries.h"
-
+#include "base/util/NeutralRegistry.h"
 #include "client/world/actions/IActionWorld.h"
 
 SkillServices& SkillServices::Get() {
@@ -23,3 +23,5 @@ std::vector<std::string> SkillServices::NeutralEntries() const {
                             newEntityPilot, addToWorld, setCaller, setUnderMyControl, clearActionState, registerPilot,
                             discardPilot, newPilot, addObjectToWorld, messageBox, turnLikeRoot, singleMode);
 }
+
+NEUTRAL_TABLE(SkillServices, "SkillServices", [] { return SkillServices::Get().NeutralEntries(); });

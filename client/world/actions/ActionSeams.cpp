@@ -1,8 +1,8 @@
 #include "client/world/actions/ActionSeams.h"
 
 #include "base/util/NeutralEntries.h"
-
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 
 ActionSeams& ActionSeams::Get() { return Kt::TSingleton<ActionSeams>::Instance(); }
 
@@ -18,3 +18,5 @@ std::vector<std::string> ActionSeams::NeutralEntries() const {
                             defenceStage, graphicValue, boundKeyDown, keyIsDown, comboNewActionEnter,
                             comboAddNextAction, comboClearNextAction, comboReset, useCameraHeightAdjust);
 }
+
+NEUTRAL_TABLE(ActionSeams, "ActionSeams", [] { return ActionSeams::Get().NeutralEntries(); });

@@ -1,8 +1,8 @@
 #include "client/world/actions/SkillFuncSeams.h"
 
 #include "base/util/NeutralEntries.h"
-
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 
 SkillFuncSeams& SkillFuncSeams::Get() { return Kt::TSingleton<SkillFuncSeams>::Instance(); }
 
@@ -11,3 +11,5 @@ std::vector<std::string> SkillFuncSeams::NeutralEntries() const {
                             onOverridePacket, defaultHitOneTime, tryMustChangeActorAction, tryMustChangeSubPlayerAction,
                             onEnter, onCheckCanEnter, onCleanUp, onCastingCompleted);
 }
+
+NEUTRAL_TABLE(SkillFuncSeams, "SkillFuncSeams", [] { return SkillFuncSeams::Get().NeutralEntries(); });

@@ -1,6 +1,7 @@
 #include "client/world/camera/CameraSeams.h"
 
 #include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 
 CameraSeams& CameraSeams::Get() {
   static CameraSeams seams;
@@ -17,3 +18,5 @@ NiViewFrustum& CameraFrustum() {
 std::vector<std::string> CameraSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES(hideHpBarForMovie, restoreHpBar, mouseButtonDown, applicationTime);
 }
+
+NEUTRAL_TABLE(CameraSeams, "CameraSeams", [] { return CameraSeams::Get().NeutralEntries(); });

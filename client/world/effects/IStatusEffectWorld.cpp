@@ -1,6 +1,7 @@
 #include "client/world/effects/IStatusEffectWorld.h"
 
 #include "base/util/Clock.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/render/QdNifMan.h"
@@ -45,3 +46,5 @@ uint32_t IStatusEffectWorld::TimeGetTime() { return Kt::TimeGetTime(); }
 NiPointer<NiSourceTexture> IStatusEffectWorld::GetTexture(const std::string& kPath) {
   return QdNifMan::Instance().GetTexture(kPath);
 }
+
+NEUTRAL_HOOK(IStatusEffectWorld, SetCurrent, [] { return IStatusEffectWorld::GetCurrent() != nullptr; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/world/effects/IBreakableObject.h"
 
 namespace {
@@ -67,3 +68,6 @@ void QdBreakableObjectGroupMan::Group::Arrange() {
     kSlot.z += pkObject->GetStackHeight() * pkObject->GetRootScale();
   }
 }
+
+NEUTRAL_HOOK(QdBreakableObjectGroupMan, SetGroundProbe,
+             [] { return QdBreakableObjectGroupMan::GetGroundProbe() != nullptr; });

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "base/util/NeutralRegistry.h"
+
 namespace {
 
 std::atomic<QdEffectSound*> g_pkCurrentEffectSound{nullptr};
@@ -11,3 +13,5 @@ std::atomic<QdEffectSound*> g_pkCurrentEffectSound{nullptr};
 QdEffectSound* QdEffectSound::GetCurrent() { return g_pkCurrentEffectSound.load(); }
 
 void QdEffectSound::SetCurrent(QdEffectSound* pkSound) { g_pkCurrentEffectSound.store(pkSound); }
+
+NEUTRAL_HOOK(QdEffectSound, SetCurrent, [] { return QdEffectSound::GetCurrent() != nullptr; });

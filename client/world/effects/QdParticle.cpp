@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/world/effects/QdParticleProcessor.h"
 #include "client/world/effects/QdParticleProcessorAutoGround.h"
 #include "client/world/effects/QdParticleProcessorSound.h"
@@ -191,3 +192,5 @@ void QdParticle::CollectParticleSystems(NiAVObject* pkRoot, std::vector<NiPartic
     }
   }
 }
+
+NEUTRAL_HOOK(QdParticle, SetAppAccumTimeSource, [] { return QdParticle::GetAppAccumTimeSource() != nullptr; });

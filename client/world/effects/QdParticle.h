@@ -102,6 +102,7 @@ class QdParticle : public NiNode {
   // The application's accumulated time, for effects animated with it.
   using AppTimeSource = float (*)();
   static void SetAppAccumTimeSource(AppTimeSource pfnSource) { ms_pfnAppAccumTime = pfnSource; }
+  static AppTimeSource GetAppAccumTimeSource() { return ms_pfnAppAccumTime; }
 
   void UpdateDown(float fTime, bool bUpdateControllers) override;
   void ProcessClone(NiCloneContext& kContext) override;

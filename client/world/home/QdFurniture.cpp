@@ -9,6 +9,7 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
 #include "base/text/ToLower.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/world/home/HomeItems.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/objects/ClientServices.h"
@@ -216,3 +217,5 @@ void QdFurniture::SetWorldTransform(const NiTransform& kWorld) {
   NiAVObject::SetRotate(kLocal.m_Rotate);
   SetScale(kLocal.m_fScale);
 }
+
+NEUTRAL_HOOK(QdFurniture, SetTextureApplier, [] { return static_cast<bool>(Applier()); });

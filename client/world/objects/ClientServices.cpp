@@ -1,15 +1,15 @@
 #include "client/world/objects/ClientServices.h"
 
-#include "base/util/NeutralEntries.h"
-
 #include <tinyxml.h>
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
+#include "base/util/NeutralEntries.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
@@ -121,3 +121,6 @@ std::vector<std::string> ClientServices::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, loadXmlFile, sendPacket,
                             addPacket, outputDebug, gameTitle);
 }
+
+NEUTRAL_TABLE(ClientServices, "ClientServices",
+              [] { return Kt::TSingleton<ClientServices>::Instance().NeutralEntries(); });

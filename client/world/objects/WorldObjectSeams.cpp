@@ -1,8 +1,8 @@
 #include "client/world/objects/WorldObjectSeams.h"
 
 #include "base/util/NeutralEntries.h"
-
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 
 namespace worldobject {
 
@@ -18,3 +18,5 @@ std::vector<std::string> WorldObjectSeams::NeutralEntries() const {
                             loadActorManager, returnActorManager, readActionSlot, copyActionSlot, addUnitMode,
                             pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags);
 }
+
+NEUTRAL_TABLE(WorldObjectSeams, "WorldObjectSeams", [] { return worldobject::Seams().NeutralEntries(); });

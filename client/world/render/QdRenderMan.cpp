@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
 #include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
@@ -347,3 +349,11 @@ bool QdRenderMan::IsJoining(const QdIScene* pkScene) const {
 void QdRenderMan::ReleaseScene(QdIScene* pkScene) {
   if (!m_kProgramWide.erase(pkScene)) QdIScene::Release(pkScene);
 }
+
+std::vector<std::string> QdRenderMan::NeutralEntries() const {
+  return neutral::Defaulted({{"SetSceneFactory", !m_kSceneFactory},
+                             {"SetWorldAddedHook", !m_kWorldAddedHook},
+                             {"SetWorldRemovedHook", !m_kWorldRemovedHook}});
+}
+
+NEUTRAL_TABLE(QdRenderMan, "QdRenderMan", [] { return QdRenderMan::GetInstance().NeutralEntries(); });

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class NiDX9Renderer;
 class QdIScene;
@@ -39,6 +40,8 @@ class QdRenderMan {
   void SetSceneFactory(SceneFactory kFactory) { m_kSceneFactory = std::move(kFactory); }
   void SetWorldAddedHook(WorldAddedHook kHook) { m_kWorldAddedHook = std::move(kHook); }
   void SetWorldRemovedHook(WorldRemovedHook kHook) { m_kWorldRemovedHook = std::move(kHook); }
+  // The hooks nobody set, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 
   // The new scene, which joins the list at the next InvalidateSceneContainer;
   // null when it cannot be made, the id is waiting already or the scene is

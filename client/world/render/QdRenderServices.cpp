@@ -1,9 +1,9 @@
 #include "client/world/render/QdRenderServices.h"
 
-#include "base/util/NeutralEntries.h"
-
 #include <cstdarg>
 
+#include "base/util/NeutralEntries.h"
+#include "base/util/NeutralRegistry.h"
 #include "engine/system/NiSprintf.h"
 #include "platform/win32/DebugOutput.h"
 
@@ -32,3 +32,5 @@ void QdRenderServices::OutputDebug(const char* pcFormat, ...) {
 std::vector<std::string> QdRenderServices::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(QdRenderServices, countResource, outputDebug);
 }
+
+NEUTRAL_TABLE(QdRenderServices, "RenderServices", [] { return QdRenderServices::Get().NeutralEntries(); });

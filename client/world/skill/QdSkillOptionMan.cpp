@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/world/actions/ActionDefs.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
@@ -148,3 +149,5 @@ uint8_t QdSkillOptionMan::GetCommandKeyOfAction(const QdAction* action) {
       NiDynamicCast<QdSkillOptionCommandKey>(Instance().FindOption(key, QdSkillOptionCommandKey::TYPE));
   return option != nullptr ? option->GetCommandKey() : 1;
 }
+
+NEUTRAL_HOOK(QdSkillOptionMan, UserDataFolder, [] { return static_cast<bool>(QdSkillOptionMan::UserDataFolder()); });

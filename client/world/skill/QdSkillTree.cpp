@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/util/NeutralRegistry.h"
 #include "client/world/actions/ActionDefs.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
@@ -233,3 +234,5 @@ void QdSkillTree::SetRemainSkillPoint(int32_t points) {
   ResetTemporary();
   m_iSkillPoint = m_iRemainSkillPoint = points;
 }
+
+NEUTRAL_HOOK(QdSkillTree, PetSkillViewRefresh, [] { return static_cast<bool>(QdSkillTree::PetSkillViewRefresh()); });

@@ -1,7 +1,8 @@
 // A channel move from the demo map against the test server over the
 // loopback address: the move request, the change notice and the closed
 // switch session, then the way back through a new log-in session with the
-// move key to the chosen channel's hand-over. Bodies sent are hand-made
+// move key to the chosen channel's hand-over; the way back to the character
+// selection the same, to the character list. Bodies sent are hand-made
 // fixtures; the keys made at run time are checked by size and use.
 #include <gtest/gtest.h>
 
@@ -47,6 +48,24 @@ struct OnTheMap {
     if (!client.Send(login, Join(RoadFixture("channel_relogin_head.hex"), key)) || !client.Next(login, answer)) return 0;
     return TypeOf(answer);
   }
+  // From the relogged session on as after a log-in: the channels of realm
+  // 1, the hand-over to channel 1 and the switch log-in with its key; the
+  // switch session's answer, empty when a step does not come as it should.
+  Bytes SwitchAgain(const Tesk::SESSION_KEY& login, Tesk::SESSION_KEY& second) {
+    Bytes answer, block;
+    if (!client.Send(login, RoadFixture("channel_request_realm1.hex")) || !client.Next(login, answer) ||
+        TypeOf(answer) != 13902 || !client.Send(login, RoadFixture("connect_realm1_channel1.hex")) ||
+        !client.Next(login, answer) || TypeOf(answer) != 10 || answer.size() <= kKeySize) {
+      return {};
+    }
+    const Bytes switchKey = Slice(answer, answer.size() - kKeySize, kKeySize);
+    if (!client.Connect(server.SwitchAddress(), second) || !client.Next(second, block) ||
+        !client.Send(second, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey)) ||
+        !client.Next(second, answer)) {
+      return {};
+    }
+    return answer;
+  }
 };
 
 TEST(ChannelMoveTest, TheMoveClosesTheSwitchSessionAndTheKeyLeadsToTheChosenChannel) {
@@ -63,24 +82,33 @@ TEST(ChannelMoveTest, TheMoveClosesTheSwitchSessionAndTheKeyLeadsToTheChosenChan
   ASSERT_EQ(map.Relogin(key, login, answer), 13901);
   EXPECT_EQ(answer, RoadFixture("realm_list.hex"));
   EXPECT_TRUE(map.server.Logged("117: account ab back from a channel move"));
-  // The road goes on as after a log-in: the channels, the hand-over to
-  // channel 1 and the switch log-in with its key.
-  ASSERT_TRUE(map.client.Send(login, RoadFixture("channel_request_realm1.hex")));
-  ASSERT_TRUE(map.client.Next(login, answer));
-  EXPECT_EQ(TypeOf(answer), 13902);
-  ASSERT_TRUE(map.client.Send(login, RoadFixture("connect_realm1_channel1.hex")));
-  ASSERT_TRUE(map.client.Next(login, answer));
-  ASSERT_EQ(TypeOf(answer), 10);
-  ASSERT_GT(answer.size(), kKeySize);
-  const Bytes switchKey = Slice(answer, answer.size() - kKeySize, kKeySize);
-  EXPECT_TRUE(map.server.Logged("realm 1 channel 1; hand-over to"));
+  // The road goes on as after a log-in.
   Tesk::SESSION_KEY second;
-  Bytes block;
-  ASSERT_TRUE(map.client.Connect(map.server.SwitchAddress(), second));
-  ASSERT_TRUE(map.client.Next(second, block));
-  ASSERT_TRUE(map.client.Send(second, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey)));
-  ASSERT_TRUE(map.client.Next(second, answer));
-  EXPECT_EQ(answer, RoadFixture("switch_accepted.hex"));
+  EXPECT_EQ(map.SwitchAgain(login, second), RoadFixture("switch_accepted.hex"));
+  EXPECT_TRUE(map.server.Logged("realm 1 channel 1; hand-over to"));
+}
+
+// Back to the character selection is a move to the channel the player is
+// on: the same notice and close, and the way back ends at the character
+// list.
+TEST(ChannelMoveTest, BackToTheCharacterSelectionEndsAtTheCharacterListAgain) {
+  OnTheMap map;
+  ASSERT_TRUE(map.Reach());
+  Bytes notice;
+  ASSERT_TRUE(map.client.Send(map.switchSession, RoadFixture("character_selection_realm1_channel1.hex")));
+  ASSERT_TRUE(map.client.NextOfType(map.switchSession, kChangeNotice, notice));
+  ASSERT_EQ(notice.size(), 2 + kKeySize);
+  EXPECT_TRUE(map.client.WaitClosed(map.switchSession));
+  EXPECT_TRUE(map.server.Logged("Aldric goes back to the character selection from realm 1 channel 1; 116 sent"));
+
+  Tesk::SESSION_KEY login;
+  Bytes answer;
+  ASSERT_EQ(map.Relogin(Slice(notice, 2, kKeySize), login, answer), 13901);
+  Tesk::SESSION_KEY second;
+  ASSERT_EQ(map.SwitchAgain(login, second), RoadFixture("switch_accepted.hex"));
+  ASSERT_TRUE(map.client.Send(second, RoadFixture("character_list_request.hex")));
+  ASSERT_TRUE(map.client.NextOfType(second, 4120, answer));
+  EXPECT_TRUE(map.server.Logged("character list sent (4120): 1 of 1 characters"));
 }
 
 TEST(ChannelMoveTest, AMoveKeyServesOnceAndAnUnknownOneIsRefused) {
@@ -145,7 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "a move to realm 1 channel 9 refused: no such open channel"},
         MoveCase{"a realm the server lacks", {0x03, 0x00, 0x02, 0x00, 0x01, 0x00, 0x01}, false,
                  "a move to realm 2 channel 1 refused: no such open channel"},
-        MoveCase{"no move flag", {0x03, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00}, true, " 3: closed: malformed body"},
+        MoveCase{"neither a move nor the selection", {0x03, 0x00, 0x01, 0x00, 0x01, 0x00, 0x02}, true,
+                 " 3: closed: malformed body"},
         MoveCase{"a cut request", {0x03, 0x00, 0x01, 0x00, 0x01}, true, " 3: closed: malformed body"},
         MoveCase{"a byte past the flag", {0x03, 0x00, 0x01, 0x00, 0x01, 0x00, 0x01, 0x00}, true,
                  " 3: closed: malformed body"}),

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/util/NeutralRegistry.h"
+
 namespace ServiceBenefit {
 
 namespace {
@@ -24,3 +26,5 @@ int64_t Discounted(int64_t iAmount, uint32_t uKind, int32_t iLevel) {
 }
 
 }  // namespace ServiceBenefit
+
+NEUTRAL_HOOK(ServiceBenefit, SetRate, [] { return static_cast<bool>(ServiceBenefit::Hook()); });

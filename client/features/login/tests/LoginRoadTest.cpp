@@ -442,6 +442,25 @@ TEST_F(LoginRoadTest, TheLoginSessionClosingDuringAChannelChangeEndsIt) {
   EXPECT_EQ(Active(L"FRM_CHANNEL_CHANGING"), nullptr);
 }
 
+// A change that reached the switch server closes its log-in session on the
+// way to the character list: nothing of the road opens again.
+TEST_F(LoginRoadTest, TheLoginSessionClosingOnceTheSwitchTookOverLeavesTheChange) {
+  InstallLoginRoad();
+  QdMainThreadTasks& kTasks = QdMainThreadTasks::Instance();
+  kTasks.SetMainThread();
+  g_kNetwork.SetFlags(QdClientNetwork::FLAG_LOGIN | QdClientNetwork::FLAG_SWITCH |
+                      QdClientNetwork::FLAG_CHANNEL_CHANGE);
+  g_kNetwork.SetRealmListReceived(true);
+  QdClientNetwork::OnDisconnectFromLogin(nullptr);
+  kTasks.RunPending();
+  kTasks.Close();
+  EXPECT_TRUE(g_kNetwork.IsChannelChanging()) << "the character list ends it";
+  EXPECT_EQ(Active(L"FRM_DEFAULT_REALM"), nullptr);
+  EXPECT_EQ(Active(L"LoginDlg"), nullptr);
+  EXPECT_EQ(SentText(), "");
+  g_kNetwork.SetFlags(0);
+}
+
 // The dispatcher's own cases reach the road, the network object and the
 // stage through the ports the road installs.
 TEST_F(LoginRoadTest, TheDispatcherReachesTheRoadThroughItsPorts) {
@@ -562,9 +581,12 @@ TEST_F(LoginRoadTest, TheCharacterEntersWithOrWithoutTheTutorial) {
   SSelectCharKey kKey;
   kKey.kGuid = kPlayed;
   QdSelectStage::Instance().AddSlot(kKey, false);
-  Road().Hooks().askTutorial = [](const Kt::GUID&, std::function<void()>, std::function<void()> kNo) { kNo(); };
+  Sent().clear();
+  Kt::GUID kAsked;
+  Road().Hooks().askTutorial = [&kAsked](const Kt::GUID& kCharacter) { kAsked = kCharacter; };
   EXPECT_TRUE(Road().SendSelectCharacter(kFresh));
-  EXPECT_EQ(kFlagOf(), 1);
+  EXPECT_EQ(kAsked, kFresh);
+  EXPECT_TRUE(Sent().empty()) << "the answer to the question enters";
   Road().Hooks() = SLoginRoadHooks();
   Sent().clear();
   EXPECT_FALSE(Road().SendSelectCharacter(Kt::GUID()));
