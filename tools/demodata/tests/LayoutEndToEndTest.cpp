@@ -66,7 +66,7 @@ void ExpectDarkDialog(const vtest::PngImage& picture, const char* what, int left
 // - the bag, 220 x 100, 264 from the right edge and 240 down, its inside
 //   clear under its slots at (w - 154, 325);
 // - the character window, 300 x 220, 20 from the left and 130 down, its
-//   inside clear at (60, 340).
+//   inside clear at (170, 340), between its two buttons.
 void ExpectTheMapsWindows(const vtest::PngImage& picture, int w, int h) {
   for (int y = 76; y <= 83; ++y) {
     for (int x = w - 100; x <= w - 93; ++x) {
@@ -79,7 +79,7 @@ void ExpectTheMapsWindows(const vtest::PngImage& picture, int w, int h) {
   EXPECT_GT(ChatLetters(picture, h - 228, h - 48), 40) << "the chat list's lines";
   EXPECT_EQ(ChatLetters(picture, h - 238, h - 228), 0) << "between the lists";
   ExpectDarkDialog(picture, "the bag", w - 264, 240, 220, 100, w - 154, 325);
-  ExpectDarkDialog(picture, "the character window", 20, 130, 300, 220, 60, 340);
+  ExpectDarkDialog(picture, "the character window", 20, 130, 300, 220, 170, 340);
 }
 
 void ExpectTheWindowOnTheDisplay(const DisplayRun::WindowPlace& window, const DisplayScreen& display) {
