@@ -134,6 +134,7 @@
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
 
@@ -444,7 +445,13 @@ void InstallShutDown() {
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
   });
   kShutDown.Add(QdShutDownRegistry::BGM_FADE_OUT, [] { QdSoundMan::Instance().StopBgSound(false); });
-  kShutDown.Add(QdShutDownRegistry::UI_SOUNDS, [] { QdUISound::Instance().Shutdown(); });
+  kShutDown.Add(QdShutDownRegistry::UI_SOUNDS, [] {
+    // A window destroyed while open plays its close sound, and the last
+    // windows go with the program's statics, after the sound manager: the
+    // window library plays nothing once the interface sounds are down.
+    XUI::Globals().mediaPlayer = nullptr;
+    QdUISound::Instance().Shutdown();
+  });
   kShutDown.Add(QdShutDownRegistry::WEAPON_SOUNDS, [] { Kt::TSingleton<QdWeaponSoundManager>::Instance().Clear(); });
   kShutDown.Add(QdShutDownRegistry::SOUND_MANAGER, [] { QdClientSound::Instance().Stop(); });
   kShutDown.Add(QdShutDownRegistry::SCRIPTING, [] { QdScripting::Terminate(); });

@@ -174,6 +174,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   float WorldMapImageAlpha(const std::string& kPath, const POINT2& kPoint) override;
   void SetInfoMapNo(int32_t iMapNo) override;
   void SetWorldMapWindowMapNo(int32_t iMapNo) override;
+  void MarkBigMapOpened(XUI::CXUI_Wnd& kBigMap) override;
   void ReleaseMapWindows() override;
   void ShowWorldNpcList(XUI::CXUI_Wnd* pkWindow) override;
   std::vector<std::vector<int32_t>> MapMonsterSets(int32_t iMapNo) override;

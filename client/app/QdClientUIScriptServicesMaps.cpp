@@ -28,6 +28,11 @@ void QdClientUIScriptServices::SetWorldMapWindowMapNo(int32_t iMapNo) {
   Kt::TSingleton<QdWorldMapUI>::Instance().SetMapNo(iMapNo);
 }
 
+// The world map keeps the big map's opened mark until the windows go.
+void QdClientUIScriptServices::MarkBigMapOpened(XUI::CXUI_Wnd&) {
+  Kt::TSingleton<QdWorldMapUI>::Instance().MarkBigMapOpened();
+}
+
 // The window manager releases the world map's windows next: forgotten first.
 void QdClientUIScriptServices::ReleaseMapWindows() {
   Kt::TSingleton<QdWorldMapUI>::Instance().ReleaseAllControl();

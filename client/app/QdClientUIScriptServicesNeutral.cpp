@@ -46,7 +46,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, CurrentMiniMapHeight),
       NEUTRAL_SERVICE(P, T, ShowProgressMap),
       NEUTRAL_SERVICE(P, T, SetInfoMapNo),
-      NEUTRAL_SERVICE(P, T, SetWorldMapWindowMapNo), NEUTRAL_SERVICE(P, T, MarkBigMapOpened),
+      NEUTRAL_SERVICE(P, T, SetWorldMapWindowMapNo),
       NEUTRAL_SERVICE(P, T, MiniMapPath), NEUTRAL_SERVICE(P, T, MapNoFromNpcName), NEUTRAL_SERVICE(P, T, IsOpenGround),
       NEUTRAL_SERVICE(P, T, EventScriptBlocking), NEUTRAL_SERVICE(P, T, IsPlayingMovie),
       NEUTRAL_SERVICE(P, T, PlayMovie), NEUTRAL_SERVICE(P, T, TextureSize), NEUTRAL_SERVICE(P, T, AddScreenBreak),

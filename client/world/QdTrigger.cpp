@@ -411,6 +411,11 @@ void QdTrigger::ParseRemoteObjects(const TiXmlElement& first) {
   }
 }
 
+std::string QdTrigger::GetTargetName() const {
+  const size_t uiEnd = m_kParamString.find(L'\0');
+  return MB(m_kParamString.substr(0, uiEnd));
+}
+
 const char* QdTrigger::GetParam(const char* name) const {
   if (name == nullptr) return nullptr;
   const auto found = m_kParamMap.find(name);

@@ -100,6 +100,14 @@ class QdTrigger : public QdIXmlObject {
   void SetParamString(const std::wstring& text) { m_kParamString = text + L'\0'; }
   // With the one NUL the description adds at its end.
   const std::wstring& GetParamString() const { return m_kParamString; }
+  // The object a teleport or tele-jump leads to, by name: the text
+  // parameter without its NUL.
+  std::string GetTargetName() const;
+  // The minimap's icon of a tele-jump points at its target; the angle is
+  // worked out once, kNoJumpAngle until then.
+  static constexpr float kNoJumpAngle = -9999.0f;
+  float GetJumpAngle() const { return m_fJumpAngle; }
+  void SetJumpAngle(float fAngle) { m_fJumpAngle = fAngle; }
   int32_t GetSkillNo() const { return m_iSkillNo; }
   int32_t GetAddedType() const { return m_iAddedType; }
   bool GetDoLeaveScript() const { return m_bDoLeaveScript; }
@@ -207,4 +215,5 @@ class QdTrigger : public QdIXmlObject {
   // reads every sibling after it, so a later one among them has been read.
   std::set<const TiXmlElement*> m_kReadRemoteElements;
   int32_t m_iProgressID = 0;
+  float m_fJumpAngle = kNoJumpAngle;
 };

@@ -11,6 +11,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "xui/widgets/CXUI_Form.h"
 
 namespace {
 
@@ -53,6 +54,19 @@ TEST_F(MapServicesTest, TheWorldMapFollowsTheWorldsMapNumber) {
   services.SetWorldMapWindowMapNo(12);
   EXPECT_EQ(kWorldMap.GetMapNo(), 12);
   kWorldMap.SetMapNo(iKept);
+}
+
+// The map calls mark the big map opened; the mark lasts until the map
+// windows are released.
+TEST_F(MapServicesTest, TheWorldMapKeepsTheBigMapsOpenedMark) {
+  QdWorldMapUI& kWorldMap = Kt::TSingleton<QdWorldMapUI>::Instance();
+  kWorldMap.ReleaseAllControl();
+  ASSERT_FALSE(kWorldMap.IsBigMapOpened());
+  XUI::CXUI_Form kBigMap;
+  services.MarkBigMapOpened(kBigMap);
+  EXPECT_TRUE(kWorldMap.IsBigMapOpened());
+  services.ReleaseMapWindows();
+  EXPECT_FALSE(kWorldMap.IsBigMapOpened());
 }
 
 TEST_F(MapServicesTest, MonsterSetsOfTheMapsOwnBag) {

@@ -6,6 +6,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/chat/CharacterFilterRanges.h"
 #include "client/features/chat/ChatPort.h"
 #include "client/features/chat/ChatReport.h"
 #include "client/features/chat/ChatWindowHost.h"
@@ -67,6 +68,7 @@ void InstallChat() {
   Ports().Install(EPacketReceiver::ChatBalloon,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::TEXT_FILTER, &LoadCharacterFilter);
   AddScriptRegistration(&RegisterChatScripts);
   lwChatMgrClient::SetGlobalBody();
   ClientHooks().openChatInput = [] { return QdChatMgrClient::Instance().OpenChatInput(); };

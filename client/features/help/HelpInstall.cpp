@@ -6,7 +6,6 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/PilotSeams.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
@@ -56,11 +55,10 @@ void InstallHelp() {
   SetRealmNameLookup(&RealmNameOf);
   QdSkillOptionMan::UserDataFolder() = &SkillOptionFolderOf;
   PilotSeams& kPilots = Kt::TSingleton<PilotSeams>::Instance();
-  kPilots.playerSet = [](const Kt::GUID& kPlayer) {
-    // The realm chosen in the realm selection is the network's.
-    g_kHelpSystem.SetRealmNo(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()));
-    g_kHelpSystem.LoadHelpInfoFile(kPlayer);
-  };
+  // The realm is taken while the channels are chosen: by the time the
+  // player is set, entering has forgotten the selection.
+  QdLoginRoad::Instance().Hooks().channelListShown = [](uint16_t usRealm) { g_kHelpSystem.SetRealmNo(usRealm); };
+  kPilots.playerSet = [](const Kt::GUID& kPlayer) { g_kHelpSystem.LoadHelpInfoFile(kPlayer); };
   kPilots.playerForgotten = [](const Kt::GUID& kPlayer) { g_kHelpSystem.SaveHelpInfoFile(kPlayer); };
   ActorUtilSeams::Get().guideGuid = [] { return g_kHelpSystem.GetHelperGuid(); };
 }

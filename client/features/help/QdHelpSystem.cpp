@@ -88,6 +88,7 @@ void QdHelpSystem::Initialize(const TiXmlDocument* pkObjects, const TiXmlDocumen
   ParseXML("HelpSystem.XML", pkObjects, true);
   ParseXML("HelpSystemMain.XML", pkBook, false);
   m_kLoadedPlayerGuid.Clear();
+  m_kLoadedFolder.clear();
   m_kPageControl.Init(10, 5);
   m_kPageControl.SetMaxItem(static_cast<int32_t>(m_kHelpBook.size()), true);
 }

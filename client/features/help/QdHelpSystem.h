@@ -60,10 +60,15 @@ class QdHelpSystem {
   const Kt::GUID& GetHelperGuid() const { return m_kHelperGuid; }
   const Kt::GUID& GetLoadedPlayerGuid() const { return m_kLoadedPlayerGuid; }
   // A null GUID lets the next LoadHelpInfoFile read again.
-  void SetLoadedPlayerGuid(const Kt::GUID& kGuid) { m_kLoadedPlayerGuid = kGuid; }
+  void SetLoadedPlayerGuid(const Kt::GUID& kGuid) {
+    if (kGuid != m_kLoadedPlayerGuid) m_kLoadedFolder.clear();
+    m_kLoadedPlayerGuid = kGuid;
+  }
 
   // The character's progress, read once per player until the counts are
-  // reset; saved while a player's progress is loaded.
+  // reset; saved while a player's progress is loaded. The loaded player's
+  // progress goes back to the folder it was read from: at the program's
+  // end the world has taken the player's pilot, and its name, already.
   void LoadHelpInfoFile(const Kt::GUID& kPlayer);
   void SaveHelpInfoFile(const Kt::GUID& kPlayer);
   void ResetActivatingCount();
@@ -85,6 +90,7 @@ class QdHelpSystem {
   uint16_t m_usRealmNo = 0;
   Kt::GUID m_kHelperGuid;
   Kt::GUID m_kLoadedPlayerGuid;
+  std::wstring m_kLoadedFolder;
   QdPageControl m_kPageControl;
   Presenter m_kPresenter;
 };

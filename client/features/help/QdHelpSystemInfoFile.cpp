@@ -38,6 +38,7 @@ void QdHelpSystem::LoadHelpInfoFile(const Kt::GUID& kPlayer) {
   std::wstring kFolder;
   if (!BuildUserFolderPath(kPlayer, kFolder)) return;
   m_kLoadedPlayerGuid = kPlayer;
+  m_kLoadedFolder = kFolder;
   for (QdHelpObject* pkObject : m_kObjects) pkObject->m_iActivatingCount = 0;
   std::FILE* pkFile = std::fopen((MB(kFolder) + kInfoFile).c_str(), "rb");
   if (pkFile == nullptr) return;
@@ -61,8 +62,8 @@ void QdHelpSystem::ReadHelpInfo(std::FILE* pkFile) {
 
 void QdHelpSystem::SaveHelpInfoFile(const Kt::GUID& kPlayer) {
   if (kPlayer.IsNull() || m_kLoadedPlayerGuid.IsNull()) return;
-  std::wstring kFolder;
-  if (!BuildUserFolderPath(kPlayer, kFolder)) return;
+  std::wstring kFolder = kPlayer == m_kLoadedPlayerGuid ? m_kLoadedFolder : std::wstring();
+  if (kFolder.empty() && !BuildUserFolderPath(kPlayer, kFolder)) return;
   const auto usCount = static_cast<uint16_t>(m_kObjects.size());
   std::vector<unsigned char> kBytes;
   PutLittle(kBytes, 0, 2);
@@ -82,4 +83,5 @@ void QdHelpSystem::SaveHelpInfoFile(const Kt::GUID& kPlayer) {
 void QdHelpSystem::ResetActivatingCount() {
   for (QdHelpObject* pkObject : m_kObjects) pkObject->m_iActivatingCount = 0;
   m_kLoadedPlayerGuid.Clear();
+  m_kLoadedFolder.clear();
 }

@@ -50,6 +50,9 @@ struct SLoginRoadHooks {
   std::function<void()> resetMail;
   // The end of the frame runs the client's disconnect clean-up.
   std::function<void()> disconnectFlush;
+  // The channel list of the chosen realm arrived: the per-character files
+  // live under that realm's name.
+  std::function<void(uint16_t usRealm)> channelListShown;
 
   // The entries nobody filled, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;

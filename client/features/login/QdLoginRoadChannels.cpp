@@ -101,6 +101,7 @@ void QdLoginRoad::OnRecvChannelList(Kt::Stream& kPacket) {
   QdRealm::CONT_CHANNEL kChannels;
   if (m_kRealms.GetRealm(g_kNetwork.GetSelectedRealm(), kRealm) == 0) kRealm.GetChannelCont(kChannels);
   if (kChannels.empty()) return;
+  if (m_kHooks.channelListShown) m_kHooks.channelListShown(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()));
   if (g_kNetwork.IsChannelChanging() || m_bIgnoreChannelUI) {
     m_bIgnoreChannelUI = false;
     g_kNetwork.SendToLoginServer(MakeConnectChannelPacket(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()),

@@ -116,7 +116,7 @@ QdLoginRoad& QdLoginRoad::Instance() { return Kt::TSingleton<QdLoginRoad>::Insta
 
 std::vector<std::string> SLoginRoadHooks::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(SLoginRoadHooks, messengerLogin, clearBuffList, characterEntering, playIntroMovie,
-                            askTutorial, resetMail, disconnectFlush);
+                            askTutorial, resetMail, disconnectFlush, channelListShown);
 }
 
 std::wstring QdLoginRoad::GetRealmDisplayName(const std::wstring& kRealmName) {

@@ -168,6 +168,14 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   // Portals, missions, jumps and love fences, while the view is to be
   // redrawn.
   void UpdateTriggers(const QdWorld& kWorld, const POINT2& kOrigin);
+  // A dungeon entrance and its number; the first time it is marked, the
+  // object it leads to is marked too with the same number, the two icons
+  // linked, and later frames place the target where it was found.
+  void PlaceEntrance(const QdWorld& kWorld, const QdTrigger& kTrigger, const NiPoint3& kPlace, int32_t iNumber,
+                     const POINT2& kOrigin);
+  // A tele-jump's icon points at its target on the map: worked out once,
+  // while the trigger lies on the visible square, and kept in the trigger.
+  float JumpAngle(const QdWorld& kWorld, QdTrigger& kTrigger, const NiPoint3& kPlace) const;
   // Triggers carry no GUID: each gets one made for it, kept by its ID.
   const Kt::GUID& TriggerGuid(const QdTrigger& kTrigger);
   // On PvP grounds each unit of the first group with a role of 5 or 6 and

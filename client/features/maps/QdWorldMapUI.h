@@ -45,6 +45,10 @@ class QdWorldMapUI : public QdIXmlObject {
   int32_t GetMapNo() const { return m_iMapNo; }
   void SetSelectedMapNo(int32_t iMapNo) { m_iSelectedMapNo = iMapNo; }
   int32_t GetSelectedMapNo() const { return m_iSelectedMapNo; }
+  // The big-map window ("SFRM_BIG_MAP") was opened by the map calls; its
+  // mark goes with the windows (ReleaseAllControl).
+  void MarkBigMapOpened() { m_bBigMapOpened = true; }
+  bool IsBigMapOpened() const { return m_bBigMapOpened; }
 
   bool FindShard(SWorldMapShard& kOut, const std::wstring& kMapID) const;
   bool GetShardImage(std::wstring& kOut, const std::wstring& kMapID) const;
@@ -110,6 +114,7 @@ class QdWorldMapUI : public QdIXmlObject {
 
   int32_t m_iMapNo = 0;
   int32_t m_iSelectedMapNo = 0;
+  bool m_bBigMapOpened = false;
   XUI::CXUI_Wnd* m_pkForm = nullptr;
   XUI::CXUI_Wnd* m_pkSubForm = nullptr;
   std::wstring m_kCurWorldID;

@@ -264,6 +264,7 @@ void QdWorldMapUI::ReleaseAllControl() {
   m_pkSubForm = nullptr;
   m_kIconWnds.clear();
   m_kArrowWndID.clear();
+  m_bBigMapOpened = false;
   for (auto& kWorld : m_kWorlds) {
     for (auto& kImage : kWorld.second.BgForms) kImage.second.WndID.clear();
     for (auto& kShard : kWorld.second.Shards) kShard.second.WndID.clear();

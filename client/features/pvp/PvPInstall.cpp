@@ -15,11 +15,13 @@
 #include "client/features/pvp/ContentsScripts.h"
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/GuildEntranceScripts.h"
+#include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/PvPDuel.h"
 #include "client/features/community/GuildSeams.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/gamewindows/MToMEmporiaNotice.h"
 #include "client/features/maps/MiniMapBattleSquareSource.h"
+#include "client/features/maps/MiniMapHillSource.h"
 #include "client/features/pvp/EmporiaBattleScripts.h"
 #include "client/features/pvp/EmporiaGuildScripts.h"
 #include "client/features/pvp/PvPGameScripts.h"
@@ -131,6 +133,17 @@ void InstallContentMode() {
     const auto* pkGame = dynamic_cast<const QdPvPGame*>(g_pkContents);
     return pkGame != nullptr ? static_cast<int32_t>(pkGame->GetPvPType()) : 0;
   });
+  // The minimap's hills: how far the game has built each, and the team the
+  // game gave the stronghold of its name.
+  MiniMapHillSource& kHills = MiniMapHillSource::Get();
+  kHills.levelSum = [](const std::string& kTriggerID) {
+    const auto* pkGame = dynamic_cast<const QdPvPGame*>(g_pkContents);
+    return pkGame != nullptr ? pkGame->GetEntityLevel(kTriggerID) + pkGame->GetEntityLink(kTriggerID) : 0;
+  };
+  kHills.team = [](const std::string& kTriggerID) {
+    int32_t iTeam = 0;
+    return IPvPWorld::Current().GetStrongholdState(kTriggerID, iTeam) ? iTeam : 0;
+  };
 }
 
 }  // namespace

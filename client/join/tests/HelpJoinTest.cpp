@@ -1,6 +1,6 @@
 // The program's installation joins the help system: the local player's
 // progress is read when the player is set, from the folder of the realm
-// chosen at log-in, and saved when the player is forgotten (also by the
+// whose channel list was shown at log-in, and saved when the player is forgotten (also by the
 // disconnect flush, which then resets it); the world's
 // happenings reach the help objects; the guide GUID is the help system's.
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include "client/actor/ActorUtilSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
-#include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
@@ -39,13 +38,13 @@ class HelpJoinTest : public ::testing::Test {
     }
     Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
     QdLoginRoad::Instance().RealmManager().Clear();
-    g_kNetwork.SetSelectedRealm(0);
+    g_kHelpSystem.SetRealmNo(0);
     g_iUseAddUnitThread = 0;
     ::unsetenv("XDG_DOCUMENTS_DIR");
   }
 
-  // The program joined, one help object (ID 5, "Trigger" "gate"), realm 4
-  // "Ember" chosen and the player "Mira" set, with the documents folder in
+  // The program joined, one help object (ID 5, "Trigger" "gate"), the
+  // channels of realm 4 "Ember" shown and the player "Mira" set, with the documents folder in
   // the test folder.
   void EnterPlayer(const vtest::TempDir& kDir) {
     JoinClientParts();
@@ -53,7 +52,9 @@ class HelpJoinTest : public ::testing::Test {
     CONT_REALM_ROW kRealms;
     kRealms[4] = SRealmRow{4, L"Ember"};
     ASSERT_TRUE(QdLoginRoad::Instance().RealmManager().Init(kRealms, CONT_SERVER_LIST()));
-    g_kNetwork.SetSelectedRealm(4);
+    // The realm's channel list, as the realm window shows it.
+    ASSERT_TRUE(QdLoginRoad::Instance().Hooks().channelListShown);
+    QdLoginRoad::Instance().Hooks().channelListShown(4);
     TiXmlDocument kObjects;
     kObjects.Parse("<HELP><HELP_OBJECT ID='5' Condition='Trigger' Value='gate'/></HELP>");
     g_kHelpSystem.Initialize(&kObjects, nullptr);

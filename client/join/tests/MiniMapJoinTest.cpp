@@ -13,6 +13,7 @@
 #include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/maps/MiniMapDefenceSource.h"
+#include "client/features/maps/MiniMapHillSource.h"
 #include "client/features/maps/MiniMapPackets.h"
 #include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
@@ -105,6 +106,16 @@ TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsBattleSquare) {
   JoinClientParts();
   const MiniMapBattleSquareSource& kSource = MiniMapBattleSquareSource::Get();
   EXPECT_TRUE(kSource.marks && kSource.members && kSource.points);
+}
+
+// The minimap's hills read the program's PvP game: outside one, every hill
+// is unheld and unbuilt.
+TEST(MiniMapJoinTest, TheMiniMapReadsTheProgramsHills) {
+  JoinClientParts();
+  const MiniMapHillSource& kSource = MiniMapHillSource::Get();
+  ASSERT_TRUE(kSource.levelSum && kSource.team);
+  EXPECT_EQ(MiniMapHillSource::LevelSum("hill"), 0);
+  EXPECT_EQ(MiniMapHillSource::Team("hill"), 0);
 }
 
 // The big map's scripts reach the object list through its five functions.

@@ -10,6 +10,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/join/ClientJoin.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
@@ -23,7 +24,9 @@
 #include "platform/physics/NxScene.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Form.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
@@ -100,6 +103,31 @@ TEST(ShutDownReleasesTest, WeaponSoundsComeWithTheStartUpAndGoWithInterfaceSound
   ASSERT_EQ(QdUISound::Instance().HeldSoundCount(), 1u);
   RunShutDownStep(QdShutDownRegistry::UI_SOUNDS);
   EXPECT_EQ(QdUISound::Instance().HeldSoundCount(), 0u);
+}
+
+// The last windows are destroyed after the sound manager (some by the
+// program's statics), and a window destroyed open plays its close sound:
+// once the interface sounds are down, no window reaches the sound manager.
+TEST(ShutDownReleasesTest, WindowsPlayNothingOnceTheInterfaceSoundsAreDown) {
+  JoinClientParts();
+  XUI::CXUI_MediaPlayer_Base* pkBefore = XUI::Globals().mediaPlayer;
+  XUI::Globals().mediaPlayer = &QdUISound::Instance();
+  QdSoundMan& kSounds = QdSoundMan::Instance();
+  kSounds.Init({{"WND_SHUT", QdSoundMan::TableEntry(1.0f, 80.0f, 180.0f)}});
+  kSounds.TakeRequests();
+  const auto kDestroyOpenWindow = [] {
+    XUI::CXUI_Form kWindow;
+    kWindow.VRegistAttr(L"CLOSE_SOUND", L"WND_SHUT");
+  };
+  kDestroyOpenWindow();
+  const std::vector<QdSoundMan::Request> kBefore = kSounds.TakeRequests();
+  ASSERT_EQ(kBefore.size(), 1u) << "a window destroyed open asks for its close sound";
+  EXPECT_EQ(kBefore[0].name, "WND_SHUT");
+  RunShutDownStep(QdShutDownRegistry::UI_SOUNDS);
+  kDestroyOpenWindow();
+  EXPECT_TRUE(kSounds.TakeRequests().empty());
+  kSounds.Release();
+  XUI::Globals().mediaPlayer = pkBefore;
 }
 
 // The manager makes no texture after its step: the step runs in a process

@@ -90,6 +90,22 @@ TEST_F(ChatLogLinesTest, EmptyBoxTextLogsNothing) {
   EXPECT_EQ(ListTexts(L"ChatOut", L"LST_ALL").size(), 1u);
 }
 
+// A numbered line whose number the table lacks adds no bare "[System]" line
+// and no notice; a number the table holds is logged and noticed.
+TEST_F(ChatLogLinesTest, NumberedLineOfAMissingTextAddsNothing) {
+  SChatLog kMissing(11);
+  chat.AddLogMessageTT(999, kMissing, true, 0, 1, 0);
+  EXPECT_TRUE(ListTexts(L"ChatOut", L"LST_ALL").empty());
+  EXPECT_EQ(manager->FindActive(L"WarnOut_0"), nullptr);
+  texts.SetText(998, L"known");
+  SChatLog kKnown(11);
+  chat.AddLogMessageTT(998, kKnown, true, 0, 1, 0);
+  const auto lines = ListTexts(L"ChatOut", L"LST_ALL");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], Label(11, 0xFFFFFFFF, L"M400161") + L"known");
+  ASSERT_NE(manager->FindActive(L"WarnOut_0"), nullptr);
+}
+
 TEST_F(ChatLogLinesTest, NewerNoticesPushOlderOnesOneSlotOutward) {
   chat.AddNotice(L"first", 0, 1, 0);
   XUI::CXUI_Wnd* pkTop = manager->FindActive(L"WarnOut_0");

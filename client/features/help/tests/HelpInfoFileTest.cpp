@@ -113,3 +113,22 @@ TEST_F(HelpInfoFileTest, TheFolderNeedsItsNamesAndStaysInside) {
   QdPilotMan::Get().FindPilot(m_kGuid)->SetName(std::wstring(300, L'n'));
   EXPECT_FALSE(BuildUserFolderPath(m_kGuid, kPath)) << "over 259 characters";
 }
+
+// At the program's end the world takes the player's pilot before the pilot
+// registry forgets the player: the progress still goes back to the folder
+// it was read from. Another player's save still needs its own pilot.
+TEST_F(HelpInfoFileTest, TheLoadedProgressGoesBackWhereItWasReadWithoutItsPilot) {
+  Help().LoadHelpInfoFile(m_kGuid);
+  ASSERT_EQ(Help().GetLoadedPlayerGuid(), m_kGuid);
+  Object(7).m_iActivatingCount = 1;
+  ASSERT_TRUE(QdPilotMan::Get().RemovePilot(m_kGuid));
+  m_bRegistered = false;
+  Help().SaveHelpInfoFile(m_kGuid);
+  EXPECT_EQ(vtest::ReadFile(Folder("Ash") + "HelpInfo.Dat"),
+            FileBytes("00 00 03 00  05 00 00 00 00 00 00 00 00  07 00 00 00 00 01 00 00 00"
+                      "  09 00 00 00 00 00 00 00 00"));
+  Help().SetLoadedPlayerGuid(Kt::GUID::Create());
+  std::filesystem::remove(Folder("Ash") + "HelpInfo.Dat");
+  Help().SaveHelpInfoFile(Help().GetLoadedPlayerGuid());
+  EXPECT_FALSE(std::filesystem::exists(Folder("Ash") + "HelpInfo.Dat")) << "no pilot, no folder of its own";
+}

@@ -230,6 +230,22 @@ TEST_F(LoginRoadTest, DuringAChannelChangeTheListsGoStraightOn) {
   EXPECT_EQ(SentText(), "login:030002000500");  // the flag lasts for one list
 }
 
+// The chosen realm's channel list tells its realm, shown or passed
+// straight on; a list without the chosen realm's channels tells nothing.
+TEST_F(LoginRoadTest, TheChannelListTellsTheChosenRealm) {
+  std::vector<uint16_t> kTold;
+  Road().Hooks().channelListShown = [&kTold](uint16_t usRealm) { kTold.push_back(usRealm); };
+  g_kNetwork.SetSelectedRealm(2);
+  ReceiveChannels({{1, u"A", 1, {{1, true, 100, 1}}}});
+  EXPECT_TRUE(kTold.empty());
+  ReceiveChannels({{2, u"B", 1, {{5, true, 100, 1}}}});
+  EXPECT_NE(Active(L"FRM_DEFAULT_CHANNEL"), nullptr);
+  Road().SetIgnoreChannelUI(true);
+  ReceiveChannels({{2, u"B", 1, {{5, true, 100, 1}}}});
+  Road().Hooks().channelListShown = nullptr;
+  EXPECT_EQ(kTold, (std::vector<uint16_t>{2, 2}));
+}
+
 TEST_F(LoginRoadTest, TheChannelCardsProposeTheLeastLoadedOtherChannel) {
   g_kNetwork.SetSelectedRealm(1);
   g_kNetwork.SetConnectedChannel(3);

@@ -6,6 +6,7 @@
 #include "client/features/maps/MiniMapBattleSquareSource.h"
 #include "client/features/maps/MiniMapCommunitySource.h"
 #include "client/features/maps/MiniMapDefenceSource.h"
+#include "client/features/maps/MiniMapHillSource.h"
 #include "client/features/maps/MiniMapPartySource.h"
 
 #include <gtest/gtest.h>
@@ -1214,6 +1215,137 @@ TEST_F(MiniMapTriggerTest, DungeonEntrancesAreNumbered) {
     EXPECT_EQ(kLabel.kPosition.y, kCorner.second + 8 - 6);
     EXPECT_TRUE(kLabel.bVisible);
     EXPECT_TRUE(kLabel.bAlwaysShown);
+  }
+}
+
+// An entrance's target (the object its text parameter names) is marked
+// once, with the entrance's number under the number + 65280, the two icons
+// linked; later frames place the target where it was first found. An
+// entrance whose target the map lacks is marked alone.
+TEST_F(MiniMapTriggerTest, DungeonEntrancesMarkTheirTargetsWithTheirNumbers) {
+  ASSERT_NE(XUI::CXUI_FontManager::Instance().RegisterFont(L"Font_Text_Small", new CodeWidthFont), nullptr);
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="48" INDEX="1" ICON="2"/></MAPICON_PATH>)");
+  const std::string kEnter = "<CONDITION TYPE='action' ACTION='Map_EnterDungeon'/>";
+  ASSERT_NE(AddTrigger("trg_gate_a", "TYPE='TELEPORT'", NiPoint3(-40.0f, 0.0f, 0.0f),
+                       kEnter + "<ACTION PARAM_STRING='dungeon_a'/>"), nullptr);
+  ASSERT_NE(AddTrigger("trg_gate_b", "TYPE='TELEPORT'", NiPoint3(40.0f, 0.0f, 0.0f),
+                       kEnter + "<ACTION PARAM_STRING='dungeon_b'/>"), nullptr);
+  ASSERT_NE(AddTrigger("trg_gate_c", "TYPE='TELEPORT'", NiPoint3(0.0f, -25.0f, 0.0f),
+                       kEnter + "<ACTION PARAM_STRING='nowhere'/>"), nullptr);
+  QdActor* pkTargetA = Add(6, QdWorld::OGT_NPC, NiPoint3(-20.0f, 25.0f, 0.0f));
+  pkTargetA->SetName("dungeon_a");
+  Add(6, QdWorld::OGT_NPC, NiPoint3(20.0f, 25.0f, 0.0f))->SetName("dungeon_b");
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconsOfType(48).size(), 5u) << "three entrances, two targets";
+  const struct {
+    int32_t key;
+    int32_t width;
+    float x, y;
+  } kLabels[] = {{1, 2, 12, 52}, {2, 3, 92, 52}, {3, 4, 52, 72}, {65281, 2, 32, 32}, {65282, 3, 72, 32}};
+  ASSERT_EQ(miniMap.GetLabels().size(), 5u);
+  for (const auto& c : kLabels) {
+    SCOPED_TRACE(c.key);
+    const tagMiniMapRenderText& kLabel = miniMap.GetLabels().at(c.key);
+    ASSERT_NE(kLabel.spText, nullptr);
+    EXPECT_EQ(kLabel.spText->GetSize().x, c.width) << "the entrance's own number";
+    EXPECT_EQ(kLabel.kPosition.x, static_cast<int32_t>(c.x) + 8 - c.width / 2);
+  }
+  // Each entrance with a target and its target name each other.
+  size_t uiLinked = 0;
+  for (const auto& kEntry : miniMap.GetIcons()) {
+    if (kEntry.second.kLinked == Kt::GUID()) continue;
+    ++uiLinked;
+    const auto kOther = miniMap.GetIcons().find(kEntry.second.kLinked);
+    ASSERT_NE(kOther, miniMap.GetIcons().end());
+    EXPECT_EQ(kOther->second.kLinked, kEntry.first);
+  }
+  EXPECT_EQ(uiLinked, 4u);
+  // The target moved: its mark stays where it was found.
+  Place(*pkTargetA, NiPoint3(0.0f, 0.0f, 0.0f));
+  miniMap.Zoom(0.0f);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconsOfType(48).size(), 5u);
+  bool bFound = false;
+  for (const QdMiniMapCore::SIcon* pkIcon : IconsOfType(48)) {
+    if (pkIcon->kWorld == NiPoint3(-20.0f, 25.0f, 0.0f)) {
+      bFound = true;
+      ExpectPixelRect(*pkIcon, 32, 32);
+    }
+  }
+  EXPECT_TRUE(bFound);
+}
+
+// A tele-jump's icon points at its target (the object its text parameter
+// names) in the map's view: worked out once and kept in the trigger. One
+// without a target points right and keeps no angle.
+TEST_F(MiniMapTriggerTest, TeleJumpsPointAtTheirTargets) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="17" INDEX="1" ICON="2"/></MAPICON_PATH>)");
+  QdTrigger* pkUp = AddTrigger("trg_jump_up", "TYPE='TELEJUMP'", NiPoint3(0.0f, 0.0f, 0.0f),
+                               "<ACTION PARAM_STRING='ledge'/>");
+  QdTrigger* pkLost = AddTrigger("trg_jump_lost", "TYPE='TELEJUMP'", NiPoint3(20.0f, 0.0f, 0.0f),
+                                 "<ACTION PARAM_STRING='gone'/>");
+  ASSERT_NE(pkUp, nullptr);
+  ASSERT_NE(pkLost, nullptr);
+  QdActor* pkLedge = Add(6, QdWorld::OGT_NPC, NiPoint3(-30.0f, 30.0f, 0.0f));
+  pkLedge->SetName("ledge");
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  // Up and to the left, as far across as up: three quarters of a turn
+  // past the right.
+  const float kUpLeft = 3.0f * 3.14159265f / 4.0f;
+  EXPECT_NEAR(pkUp->GetJumpAngle(), kUpLeft, 1e-4f);
+  EXPECT_EQ(pkLost->GetJumpAngle(), QdTrigger::kNoJumpAngle);
+  const auto kIcons = IconsOfType(17);
+  ASSERT_EQ(kIcons.size(), 2u);
+  std::vector<float> kRotations;
+  for (const QdMiniMapCore::SIcon* pkIcon : kIcons) kRotations.push_back(pkIcon->fRotation);
+  std::sort(kRotations.begin(), kRotations.end());
+  EXPECT_NEAR(kRotations[0], 0.0f, 1e-6f);
+  EXPECT_NEAR(kRotations[1], kUpLeft, 1e-4f);
+  // Once worked out, the angle stays when the target moves.
+  Place(*pkLedge, NiPoint3(30.0f, 0.0f, 0.0f));
+  miniMap.Zoom(0.0f);
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_NEAR(pkUp->GetJumpAngle(), kUpLeft, 1e-4f);
+}
+
+// A king-of-the-hill trigger shows its holder's icon by how far the game
+// built it (the level and the links, added): one icon each for 1 to 4, one
+// for 5 to 9; nothing without a holder or outside 1 to 9.
+TEST_F(MiniMapTriggerTest, HillsShowTheirHoldersIconByTheirLevel) {
+  std::string kTypes = "<MAPICON_PATH>";
+  for (int32_t iType = 58; iType <= 67; ++iType)
+    kTypes += "<TYPE_TO_INDEX TYPE=\"" + std::to_string(iType) + "\" INDEX=\"1\" ICON=\"2\"/>";
+  AddIconTypes((kTypes + "</MAPICON_PATH>").c_str());
+  const struct {
+    const char* id;
+    int32_t team, level, icon;
+  } kCases[] = {{"hill_a", 1, 1, 58}, {"hill_b", 1, 4, 61}, {"hill_c", 1, 9, 62}, {"hill_d", 2, 1, 63},
+                {"hill_e", 2, 5, 67}, {"hill_f", 1, 0, 0},  {"hill_g", 2, 10, 0}, {"hill_h", 0, 3, 0},
+                {"hill_i", 3, 3, 0}};
+  std::map<std::string, std::pair<int32_t, int32_t>> kHeld;
+  float x = -40.0f;
+  for (const auto& c : kCases) {
+    ASSERT_NE(AddTrigger(c.id, "TYPE='KING_OF_HILL'", NiPoint3(x, 0.0f, 0.0f)), nullptr);
+    kHeld[c.id] = {c.team, c.level};
+    x += 10.0f;
+  }
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  MiniMapHillSource& kSource = MiniMapHillSource::Get();
+  kSource.team = [&kHeld](const std::string& kID) { return kHeld.at(kID).first; };
+  kSource.levelSum = [&kHeld](const std::string& kID) { return kHeld.at(kID).second; };
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  kSource = MiniMapHillSource();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.id);
+    const QdTrigger* pkTrigger = QdAlwaysMiniMap::FindTrigger(*world, UNI(c.id));
+    ASSERT_NE(pkTrigger, nullptr);
+    int32_t iIcon = 0;
+    for (const auto& kEntry : miniMap.GetIcons()) {
+      if (kEntry.second.kWorld == pkTrigger->GetTriggerNode()->GetWorldTranslate()) iIcon = kEntry.second.iType;
+    }
+    EXPECT_EQ(iIcon, c.icon);
   }
 }
 
