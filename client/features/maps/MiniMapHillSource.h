@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct MiniMapHillSource {
   // The hill's level and the links its owner holds at it, added, for the
@@ -17,4 +18,7 @@ struct MiniMapHillSource {
   static MiniMapHillSource& Get();
   static int32_t LevelSum(const std::string& kTriggerID);
   static int32_t Team(const std::string& kTriggerID);
+
+  // The entries nobody filled, by name (the neutral-seams list).
+  std::vector<std::string> NeutralEntries() const;
 };
