@@ -98,8 +98,8 @@ std::string SpotHex(const std::string& name, const char* kind, const char* activ
 class JobSkillSpotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"spot_a", "spot_b", "spot_c"}) world.triggers[name] = {name, false, {}};
-    world.triggers["spot_quiet"] = {"spot_quiet", true, {}};
+    for (const char* name : {"spot_a", "spot_b", "spot_c"}) world.triggers[name] = {name, false, {}, {}};
+    world.triggers["spot_quiet"] = {"spot_quiet", true, {}, {}};
     Mgr::SetWorld(&world);
     Mgr::SetGatherer(&gatherer);
   }
