@@ -3,13 +3,12 @@
 #include "client/features/jobskillspot/JobSkillGatherTimer.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
 #include <string>
 
 #include "base/memory/TSingleton.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
+#include "client/script/tests/ScriptChunk.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
@@ -41,18 +40,8 @@ class JobSkillGatherTimerTest : public ::testing::Test {
     IPilotRegistry::SetCurrent(saved);
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
   }
-  static void Run(const std::string& chunk) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    ASSERT_EQ(luaL_dostring(guard.GetState(), chunk.c_str()), 0) << lua_tostring(guard.GetState(), -1);
-  }
-  static std::string Calls() {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_getglobal(guard.GetState(), "calls");
-    const char* calls = lua_tostring(guard.GetState(), -1);
-    const std::string out = calls != nullptr ? calls : "";
-    lua_pop(guard.GetState(), 1);
-    return out;
-  }
+  static void Run(const std::string& chunk) { scripttest::RunChunk(chunk); }
+  static std::string Calls() { return scripttest::GlobalText("calls"); }
 
   QdPlayer player;
   actiontest::PlayerPilot pilot;
