@@ -222,7 +222,8 @@ bool PopEventNo(Kt::Stream& kPacket, const char* pcWhat) {
   return true;
 }
 
-// The boss battle's defence timer is not started: its table is not read.
+// The boss battle's defence timer is not started: which value of the boss
+// battle row is its time limit is not known.
 void OnStart(Kt::Stream& kPacket) {
   SCommunityEventDef kDef;
   if (!PopEventNo(kPacket, "start notice") || !GetCurCommunityEventDef(kDef)) return;
