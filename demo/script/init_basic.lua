@@ -58,6 +58,7 @@ DoFile("movie.lua")
 DoFile("firelove.lua")
 DoFile("combo.lua")
 DoFile("killcount.lua")
+DoFile("gathering.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -215,6 +215,17 @@ DemoTableSchema SuccessRateTable() {
   return {"SUCCESS_RATE", 42, {"rate"}, {Named("rate", ColumnType::I32), Zeros(20)}};
 }
 
+// A job skill, keyed by its number: its category and kind (1: a main
+// skill), the main skill a tied skill belongs to and the main skill's
+// expertness it needs; the rest zero.
+DemoTableSchema JobSkillTable() {
+  return {"JOBSKILL",
+          188,
+          {"skill"},
+          {KeyOnly("skill", ColumnType::I32), Named("category", ColumnType::I32), Named("kind", ColumnType::I32),
+           Named("main_skill", ColumnType::I32), Named("main_expertness", ColumnType::I32), Zeros(16)}};
+}
+
 // An item container: its number (also the row's key) and success-rate
 // control; its ten bag groups none.
 DemoTableSchema ItemContainerTable() {
@@ -540,7 +551,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
-                                                       MissionTable(), MissionLevelTable(), MonsterKillRewardTable()};
+                                                       MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
+                                                       JobSkillTable()};
   return tables;
 }
 

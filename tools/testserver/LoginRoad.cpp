@@ -133,6 +133,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kEnchant.Register(m_kWorld);
   m_kExpCard.Register(m_kWorld);
   m_kEventView.Register(m_kWorld);
+  m_kGathering.Register(m_kWorld);
   m_kSoulTransfer.Register(m_kWorld);
   m_kSkills.Register(m_kWorld);
   m_kQuickSlots.Register(m_kWorld);

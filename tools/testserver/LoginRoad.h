@@ -49,6 +49,7 @@
 #include "tools/testserver/Emotions.h"
 #include "tools/testserver/Enchant.h"
 #include "tools/testserver/EventView.h"
+#include "tools/testserver/Gathering.h"
 #include "tools/testserver/ExpCard.h"
 #include "tools/testserver/SoulTransfer.h"
 #include "tools/testserver/Housing.h"
@@ -243,6 +244,7 @@ class LoginRoad {
   Enchant m_kEnchant{m_kBags};
   ExpCard m_kExpCard{m_kBags};
   EventView m_kEventView;
+  Gathering m_kGathering;
   SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   DemoQuickSlots m_kQuickSlots;

@@ -150,6 +150,11 @@ enum RoadPacket : uint16_t {
   kMedalItemResult = 16303,      // server: i32 result, i32 the achievement's index
   kBookRankRequest = 16305,      // client: no body
   kBookRanking = 16307,          // server: u32 count, count x (GUID, name, i32 rank, i32 points, the category counts)
+  kJobSkillSpotList = 20001,     // server: u32 count, count x (narrow name, i32 item, i32 kind, u8 on, u8 marked, 3 x i32)
+  kJobSkillSpot = 20002,         // server: one spot as the list has it
+  kJobSkillGather = 20003,       // server: u8 start; with start: i32 job skill, narrow spot name, i32 time in ms
+  kJobSkillGatherResult = 20004, // server: u8 stop, u8 success
+  kGatherRequest = 20005,        // client (the demo's scripts): i32 job skill, narrow spot name
   kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
   kEnchantShift = 17746,         // client: source, target, 6 rate-up positions, u8 soul, u8 base, u8 0
   kEnchantShiftResult = 17747,   // server: i32 code; 0: i32 outcome, i32 kind, i32 new plus level

@@ -131,7 +131,7 @@ void QdConstellationEnterUIMgr::GetDifficultyText(int32_t iValue, std::wstring& 
   if (iValue >= 1 && iValue <= 3) kOut = TTW(kDifficultyTexts[iValue - 1]);
 }
 
-// The map table's entry items are not among the client's tables: no map
+// Which of the map row's lists are its entry items is not known: no map
 // asks for one, and the join is asked at once.
 void QdConstellationEnterUIMgr::EnterSelectedParty(XUI::CXUI_Wnd* pkPartyWnd) {
   XUI::CXUI_List* pkList = constellationui::ChildList(pkPartyWnd, L"LST_PARTY");

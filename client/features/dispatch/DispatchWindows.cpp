@@ -194,7 +194,7 @@ void DispatchWindows::EventQuestCloseResult() { QdEventQuestMan::CloseMiniButton
 
 bool DispatchWindows::EventQuestIsActive() { return QdEventQuestMan::Instance().IsNowEventQuest(); }
 
-void DispatchWindows::EventQuestReadState(Kt::Stream& packet) { QdEventQuestMan::Instance().ReadNotify(packet); }
+bool DispatchWindows::EventQuestReadState(Kt::Stream& packet) { return QdEventQuestMan::Instance().ReadNotify(packet); }
 
 void DispatchWindows::EventQuestRefreshWindow() { QdEventQuestWindow::CheckEventQuest(); }
 

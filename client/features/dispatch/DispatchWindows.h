@@ -90,7 +90,7 @@ class DispatchWindows : public IStateWindowPort {
   void EventQuestCloseMain() override;
   void EventQuestCloseResult() override;
   bool EventQuestIsActive() override;
-  void EventQuestReadState(Kt::Stream& packet) override;
+  bool EventQuestReadState(Kt::Stream& packet) override;
   void EventQuestRefreshWindow() override;
   void EventQuestShowStart() override;
   void EventQuestFinish() override;

@@ -92,8 +92,8 @@ bool ClassAllowed(int64_t i64Class, uint64_t ui64A, uint64_t ui64B) {
 
 uint32_t CheckClass(int64_t i64Class, const SCommunityEventDef& kDef) {
   const bool bAllowed = ClassAllowed(i64Class, kDef.ui64ClassMaskA, kDef.ui64ClassMaskB);
-  if (i64Class <= kClassBMaskBase) return kDef.ui64ClassMaskA == 0 || !bAllowed ? CLASS_A : 0;
-  return kDef.ui64ClassMaskB == 0 || !bAllowed ? CLASS_B : 0;
+  if (i64Class <= kClassBMaskBase) return kDef.ui64ClassMaskA == 0 || !bAllowed ? uint32_t{CLASS_A} : 0u;
+  return kDef.ui64ClassMaskB == 0 || !bAllowed ? uint32_t{CLASS_B} : 0u;
 }
 
 Kt::TimeStamp AtTimeOfDay(Kt::TimeStamp kDay, int16_t sHour, int16_t sMinute, int16_t sSecond) {
@@ -125,8 +125,8 @@ uint32_t CheckQuest(const CUnit& kUnit, const SCommunityEventDef& kDef) {
   IQuestPort* pkQuests = Ports().quest;
   if (pkQuests == nullptr || pkQuests->GetQuest(kDef.iQuestNo) == nullptr) return UNTESTABLE;
   const QdMyQuest* pkMine = kUnit.GetMyQuest();
-  if (kDef.cQuestMode == 1) return pkMine != nullptr && pkMine->IsIngQuest(kDef.iQuestNo) ? 0 : QUEST;
-  if (kDef.cQuestMode == 2) return pkMine != nullptr && pkMine->IsEndQuest(kDef.iQuestNo) ? 0 : QUEST;
+  if (kDef.cQuestMode == 1) return pkMine != nullptr && pkMine->IsIngQuest(kDef.iQuestNo) ? 0u : uint32_t{QUEST};
+  if (kDef.cQuestMode == 2) return pkMine != nullptr && pkMine->IsEndQuest(kDef.iQuestNo) ? 0u : uint32_t{QUEST};
   return 0;
 }
 
@@ -134,7 +134,7 @@ uint32_t CheckItem(CUnit& kUnit, const SCommunityEventDef& kDef) {
   if (kDef.iItemNo == 0) return 0;
   const int32_t iNeeded = std::max<int32_t>(kDef.cItemCount, 1);
   const QdInventory* pkInven = kUnit.GetInven();
-  return pkInven == nullptr || pkInven->GetTotalCountInBags(kDef.iItemNo) < iNeeded ? ITEM : 0;
+  return pkInven == nullptr || pkInven->GetTotalCountInBags(kDef.iItemNo) < iNeeded ? uint32_t{ITEM} : 0u;
 }
 
 // A pilot of the registry with an actor and a unit.
@@ -223,7 +223,8 @@ bool PopEventNo(Kt::Stream& kPacket, const char* pcWhat) {
   return true;
 }
 
-// The boss battle's defence timer is not started: its table is not read.
+// The boss battle's defence timer is not started: which value of the boss
+// battle row is its time limit is not known.
 void OnStart(Kt::Stream& kPacket) {
   SCommunityEventDef kDef;
   if (!PopEventNo(kPacket, "start notice") || !GetCurCommunityEventDef(kDef)) return;

@@ -65,6 +65,9 @@ std::wstring OwnName() {
   return pkPilot != nullptr ? pkPilot->GetName() : std::wstring();
 }
 
+// No table the client reads is known to hold the race's row (its speed,
+// its mana and whether every action is allowed): the player's abilities
+// and the records stay as they were.
 void OnInfo(Kt::Stream& kPacket) {
   int32_t iEventNo = 0;
   int32_t iBeginTime = 0;

@@ -1,5 +1,6 @@
 #include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 
+#include <algorithm>
 #include <array>
 
 #include <tinyxml.h>
@@ -10,6 +11,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/grounds/EntryDocument.h"
+#include "client/features/tooltips/legend_help/QdLegendItemMakeHelpMng.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -99,6 +101,32 @@ SEntryClassItem QdSuperGroundEnterUIMgr::GetClassItem(const SSuperGround& kGroun
     if (kItem.iClassNo == iClass) return kItem;
   }
   return kMode.kDefaultItem;
+}
+
+std::vector<int32_t> QdSuperGroundEnterUIMgr::ModeItems(int32_t iSuperGroundNo, int32_t iMode) const {
+  const SSuperGround* pkGround = iMode >= 0 && iMode < kModeCount ? Find(iSuperGroundNo) : nullptr;
+  return pkGround != nullptr ? GetClassItem(*pkGround, iMode).kItems : std::vector<int32_t>();
+}
+
+// The small window always opens on the help's first step.
+void QdSuperGroundEnterUIMgr::ShowItemHelp(int32_t iSuperGroundNo, int32_t iMode, int32_t iItemNo,
+                                           int32_t iStep) const {
+  const std::vector<int32_t> kItems = ModeItems(iSuperGroundNo, iMode);
+  if (kItems.empty()) return;
+  if (iItemNo == 0) iItemNo = kItems.front();
+  for (size_t uiTried = 0; uiTried < kItems.size(); ++uiTried) {
+    size_t uiAt = static_cast<size_t>(std::find(kItems.begin(), kItems.end(), iItemNo) - kItems.begin());
+    if (uiAt == kItems.size()) return;
+    if (iStep < 0) uiAt = uiAt == 0 ? kItems.size() - 1 : uiAt - 1;
+    if (iStep > 0) uiAt = uiAt + 1 == kItems.size() ? 0 : uiAt + 1;
+    iItemNo = kItems[uiAt];
+    if (QdLegendItemMakeHelpMng::Instance().OpenSmallUI(iItemNo, 1) || iStep == 0) return;
+  }
+}
+
+bool QdSuperGroundEnterUIMgr::HasItemHelp(int32_t iSuperGroundNo, int32_t iMode) const {
+  const std::vector<int32_t> kItems = ModeItems(iSuperGroundNo, iMode);
+  return !kItems.empty() && QdLegendItemMakeHelpMng::Instance().Find(kItems.front()) != nullptr;
 }
 
 void QdSuperGroundEnterUIMgr::CallUI(int32_t iSuperGroundNo, const char* pcText) const {

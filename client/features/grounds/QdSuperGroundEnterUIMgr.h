@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "client/app/QdIXmlObject.h"
 #include "client/features/grounds/SEntryClassItem.h"
@@ -44,8 +45,18 @@ class QdSuperGroundEnterUIMgr : public QdIXmlObject {
   // The first class item of the player's class, else the default one.
   SEntryClassItem GetClassItem(const SSuperGround& kGround, int32_t iMode) const;
   void CallUI(int32_t iSuperGroundNo, const char* pcText) const;
+  // The small help of an item of the mode's list (item 0: the first),
+  // after a step back (negative) or forward (positive) through the list,
+  // round from either end; with a step, items without help are passed, each
+  // tried once.
+  void ShowItemHelp(int32_t iSuperGroundNo, int32_t iMode, int32_t iItemNo, int32_t iStep) const;
+  // Whether the first item of the mode's list has help.
+  bool HasItemHelp(int32_t iSuperGroundNo, int32_t iMode) const;
 
  private:
+  // The mode's list of the player's class; empty for a mode or super
+  // ground that does not exist.
+  std::vector<int32_t> ModeItems(int32_t iSuperGroundNo, int32_t iMode) const;
   void ShowEnterWindow(const SSuperGround& kGround, const std::string& kText) const;
   void SetModeGroup(XUI::CXUI_Wnd& kWnd, const SSuperGround& kGround, int32_t iMode,
                     const std::vector<uint8_t>& kData) const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/text/Stream.h"
+#include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
 #include "client/uiscript/UIMapGlobals.h"
@@ -44,6 +45,7 @@ bool RecvSuperGroundState(Kt::Stream& kPacket) {
   ActivateWindow(L"FRM_SUPER_GND_TITLE");
   CallScript("Call_SuperGroundFloor", kRead.iSuperGroundNo, kRead.iFloor, 0);
   UIMapGlobals::OnCallCenterMiniMap(lwGUID(), 0);
+  QdSuperGroundEnterUIMgr::Instance().ShowItemHelp(kRead.iSuperGroundNo, kRead.iMode, 0, 0);
   if (XUI::CXUI_Wnd* pkBanner = ActivateWindow(L"FRM_SUPER_GROUND_NAME")) pkBanner->SetAliveTime(kNameBannerTime);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/grounds/QdSuperGroundEnterUIMgr.h"
 #include "client/features/grounds/SuperGroundProgress.h"
+#include "client/features/tooltips/legend_help/QdLegendItemMakeHelpMng.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
 #include "client/script/InterfaceText.h"
@@ -27,15 +28,21 @@ void CallSuperGroundEnterUI(int32_t iSuperGroundNo, const char* pcText) {
   QdSuperGroundEnterUIMgr::Instance().CallUI(iSuperGroundNo, pcText);
 }
 
+// The window's custom data as a stream to read.
+Kt::Stream WindowData(const XUI::CXUI_Wnd& kWnd) {
+  std::vector<uint8_t> kBytes;
+  kWnd.GetCustomDataVector(kBytes);
+  Kt::Stream kData;
+  if (!kBytes.empty()) kData.Push(kBytes.data(), kBytes.size());
+  return kData;
+}
+
 // The window's data carries the super ground and the caller's text; data
 // that ends early reads as 0 and an empty text. The ground is not sent.
 void ReqEnterSuperGorundMode(lwUIWnd kWnd, int32_t iMode) {
   XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
   if (pkWnd == nullptr) return;
-  std::vector<uint8_t> kBytes;
-  pkWnd->GetCustomDataVector(kBytes);
-  Kt::Stream kData;
-  if (!kBytes.empty()) kData.Push(kBytes.data(), kBytes.size());
+  Kt::Stream kData = WindowData(*pkWnd);
   int32_t iSuperGroundNo = 0;
   std::string kText;
   if (kData.Pop(iSuperGroundNo)) kData.Pop(kText);
@@ -57,6 +64,43 @@ void ReqSGExit() {
 
 int32_t GetSGRemainMonsterCount() { return SuperGroundProgress::State().iRemainMonsterCount; }
 
+// The small help window carries its item and its help step; data that ends
+// early reads as 0.
+void ReadItemHelpData(const lwUIWnd& kWnd, int32_t& iItemNo, int32_t& iHelpStep) {
+  iItemNo = 0;
+  iHelpStep = 0;
+  XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
+  if (pkWnd == nullptr) return;
+  Kt::Stream kData = WindowData(*pkWnd);
+  if (kData.Pop(iItemNo)) kData.Pop(iHelpStep);
+}
+
+void NextSuperGroundItem(lwUIWnd kWnd, int32_t iStep) {
+  int32_t iItemNo = 0;
+  int32_t iHelpStep = 0;
+  ReadItemHelpData(kWnd, iItemNo, iHelpStep);
+  const SSuperGroundState& kState = SuperGroundProgress::State();
+  QdSuperGroundEnterUIMgr::Instance().ShowItemHelp(kState.iSuperGroundNo, kState.iMode, iItemNo, iStep);
+}
+
+void NextSuperGroundItemStep(lwUIWnd kWnd, int32_t iDelta) {
+  int32_t iItemNo = 0;
+  int32_t iHelpStep = 0;
+  ReadItemHelpData(kWnd, iItemNo, iHelpStep);
+  const int64_t i64Step = static_cast<int64_t>(iHelpStep) + iDelta;
+  QdLegendItemMakeHelpMng::Instance().OpenSmallUI(iItemNo, static_cast<int32_t>(i64Step));
+}
+
+void CallCurrentSuperGroundItemMiniHelp() {
+  const SSuperGroundState& kState = SuperGroundProgress::State();
+  QdSuperGroundEnterUIMgr::Instance().ShowItemHelp(kState.iSuperGroundNo, kState.iMode, 0, 0);
+}
+
+bool IsHaveItemHelp() {
+  const SSuperGroundState& kState = SuperGroundProgress::State();
+  return QdSuperGroundEnterUIMgr::Instance().HasItemHelp(kState.iSuperGroundNo, kState.iMode);
+}
+
 }  // namespace
 
 void RegisterSuperGroundScript(lua_State* L) {
@@ -65,4 +109,8 @@ void RegisterSuperGroundScript(lua_State* L) {
   def(L, "ReqEnterSuperGorundMode", &ReqEnterSuperGorundMode);
   def(L, "GetSG_RemainMonsterCount", &GetSGRemainMonsterCount);
   def(L, "ReqSG_Exit", &ReqSGExit);
+  def(L, "NextSuperGroundItem", &NextSuperGroundItem);
+  def(L, "NextSuperGroundItemStep", &NextSuperGroundItemStep);
+  def(L, "CallCurrentSuperGroundItemMiniHelp", &CallCurrentSuperGroundItemMiniHelp);
+  def(L, "IsHaveItemHelp", &IsHaveItemHelp);
 }

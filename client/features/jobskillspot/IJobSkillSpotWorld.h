@@ -1,7 +1,7 @@
 #pragma once
 // What the gathering spots ask of the loaded world: the trigger of a spot
-// (its id, whether it refuses effects, where it stands) and the particles
-// that mark it.
+// (its id, whether it refuses effects, where it stands, which way a
+// gatherer faces) and the particles that mark it.
 #include <cstdint>
 #include <string>
 
@@ -15,6 +15,8 @@ class IJobSkillSpotWorld {
     bool bNoEffect = false;
     // The origin for a trigger without a scene node.
     NiPoint3 kPosition = NiPoint3(0.0f, 0.0f, 0.0f);
+    // The trigger's "LOOK_AT", empty without one.
+    std::string kLookAt;
   };
 
   virtual ~IJobSkillSpotWorld() = default;

@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorUtilSeams.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/jobskillspot/ProgramJobSkillGatherer.h"
 #include "client/features/jobskillspot/ProgramJobSkillSpotWorld.h"
 #include "client/features/jobskillspot/QdClientJobSkillLocationMgr.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -17,7 +18,9 @@ void RecvSpotPacket(uint16_t usType, Kt::Stream& kPacket) {
 
 void InstallJobSkillSpots() {
   static ProgramJobSkillSpotWorld s_kWorld;
+  static ProgramJobSkillGatherer s_kGatherer;
   QdClientJobSkillLocationMgr::SetWorld(&s_kWorld);
+  QdClientJobSkillLocationMgr::SetGatherer(&s_kGatherer);
   Ports().Install(EPacketReceiver::JobSkillGatherTimer, &RecvSpotPacket);
   ActorUtilSeams::Get().jobSkillTool = [](const std::string& kTriggerId, int32_t& iToolType, bool& bFlag) {
     const QdClientJobSkillLocationMgr& kSpots = QdClientJobSkillLocationMgr::Instance();

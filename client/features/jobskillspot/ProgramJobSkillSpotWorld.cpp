@@ -17,6 +17,7 @@ bool ProgramJobSkillSpotWorld::FindSpotTrigger(const std::string& kName, SSpotTr
   kOut.kId = pkTrigger->GetID();
   const char* pcNoEffect = pkTrigger->GetParam("NOT_EFFECT");
   kOut.bNoEffect = pcNoEffect != nullptr && std::strcmp(pcNoEffect, "TRUE") == 0;
+  if (const char* pcLookAt = pkTrigger->GetParam("LOOK_AT")) kOut.kLookAt = pcLookAt;
   if (const NiAVObject* pkNode = pkTrigger->GetTriggerNode()) kOut.kPosition = pkNode->GetWorldTranslate();
   return true;
 }

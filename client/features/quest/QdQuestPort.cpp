@@ -18,6 +18,9 @@ void QdQuestPort::AskSharedQuest(const Kt::GUID& member, int32_t questNo) {
   QdQuestMan::Instance().ShareOffers().RecvOffer(member, questNo);
 }
 
+// The medal slots show an achievement's rank points and its reward's time
+// limit, which the achievement row keeps where no reader knows: no medal is
+// drawn, so none is refreshed.
 void QdQuestPort::RefreshMedalBook(int32_t, bool) {}
 
 int32_t QdQuestPort::GetAcceptEventNo(int32_t questNo) {

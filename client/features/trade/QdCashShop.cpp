@@ -9,7 +9,10 @@
 #include "client/features/trade/ICashShopCategories.h"
 #include "client/features/trade/ICashShopPreview.h"
 #include "client/features/trade/ICashShopStaticTypes.h"
+#include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/tagCashShopCategory.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_Edit.h"
 
 namespace {
 
@@ -88,7 +91,7 @@ int32_t QdCashShop::AddBasketGoods(int32_t iGoodsNo) {
   return 0;
 }
 
-void QdCashShop::RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo) {
+void QdCashShop::RemoveFromBasket(size_t uiSlot, int32_t iGoodsNo) {
   if (uiSlot < m_kBasket.size() && m_kBasket[uiSlot].iGoodsNo == iGoodsNo) m_kBasket[uiSlot].iGoodsNo = 0;
 }
 
@@ -188,6 +191,46 @@ void QdCashShop::RemoveReceivedGift(const Kt::GUID& kGift) {
   const auto it = std::find_if(m_kReceivedGifts.begin(), m_kReceivedGifts.end(),
                                [&kGift](const tagCashShopGift& kHeld) { return kHeld.kGiftGuid == kGift; });
   if (it != m_kReceivedGifts.end()) m_kReceivedGifts.erase(it);
+}
+
+namespace {
+
+constexpr size_t kGiftsPerPage = 5;
+
+void AppendGiftPage(const std::vector<tagCashShopGift>& kGifts, int32_t iPage, std::vector<tagCashShopGift>& kOut) {
+  if (iPage < 0 || static_cast<size_t>(iPage) * kGiftsPerPage >= kGifts.size()) return;
+  const size_t uiFirst = static_cast<size_t>(iPage) * kGiftsPerPage;
+  const size_t uiEnd = std::min(kGifts.size(), uiFirst + kGiftsPerPage);
+  kOut.insert(kOut.end(), kGifts.begin() + static_cast<ptrdiff_t>(uiFirst),
+              kGifts.begin() + static_cast<ptrdiff_t>(uiEnd));
+}
+
+}  // namespace
+
+void QdCashShop::GetFlaggedGiftPage(std::vector<tagCashShopGift>& kOut, int32_t iPage) const {
+  AppendGiftPage(m_kReceivedGifts, iPage, kOut);
+}
+
+void QdCashShop::GetUnflaggedGiftPage(std::vector<tagCashShopGift>& kOut, int32_t iPage) const {
+  AppendGiftPage(m_kSentGifts, iPage, kOut);
+}
+
+void QdCashShop::ShowDPEdit(bool bShow, XUI::CXUI_Wnd* pkWnd) {
+  if (pkWnd == nullptr) return;
+  XUI::CXUI_Edit* pkEdit = FindEdit(pkWnd, L"EDT_DP");
+  XUI::CXUI_Wnd* pkBackground = FindChild(pkWnd, L"SFRM_DPNUM_BG");
+  if (pkEdit == nullptr || pkBackground == nullptr) {
+    m_byUseMileage = 0;
+    return;
+  }
+  pkEdit->VVisible(bShow);
+  pkBackground->VVisible(bShow);
+  if (bShow) {
+    pkEdit->VSetEditFocus(true);
+  } else {
+    pkEdit->SetEditText(L"", false);
+  }
+  m_byUseMileage = bShow ? 1 : 0;
 }
 
 bool QdCashShop::SetShopType(int32_t iType) {

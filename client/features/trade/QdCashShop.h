@@ -21,6 +21,10 @@ class ICashShopPreview;
 class ICashShopStaticTypes;
 struct tagCashShopCategory;
 
+namespace XUI {
+class CXUI_Wnd;
+}
+
 class QdCashShop {
  public:
   static constexpr size_t kMostBasketGoods = 36;
@@ -86,6 +90,10 @@ class QdCashShop {
   void ResetStaticPurchase();
   uint8_t GetUseMileage() const { return m_byUseMileage; }
   void SetUseMileage(uint8_t byUse) { m_byUseMileage = byUse; }
+  // Shows the dialog's mileage edit (focused, its text kept) and the frame
+  // behind it, or hides both with the edit emptied; the flag follows. A
+  // dialog without either leaves the flag cleared and nothing shown.
+  void ShowDPEdit(bool bShow, XUI::CXUI_Wnd* pkWnd);
   // A price's share of mileage at the percent.
   static int64_t CalcMileage(int64_t i64Price, int32_t iPercent) { return i64Price * iPercent / 100; }
 
@@ -95,6 +103,10 @@ class QdCashShop {
   const std::vector<tagCashShopGift>& GetSentGifts() const { return m_kSentGifts; }
   // The first received gift of the identifier; a null one removes nothing.
   void RemoveReceivedGift(const Kt::GUID& kGift);
+  // Append the five received (flagged) or sent gifts from page x 5 on;
+  // nothing for a page past the end.
+  void GetFlaggedGiftPage(std::vector<tagCashShopGift>& kOut, int32_t iPage) const;
+  void GetUnflaggedGiftPage(std::vector<tagCashShopGift>& kOut, int32_t iPage) const;
   void SetRankList(std::vector<tagCashShopRank> kRanks) { m_kRanks = std::move(kRanks); }
   const std::vector<tagCashShopRank>& GetRankList() const { return m_kRanks; }
 
@@ -105,7 +117,7 @@ class QdCashShop {
   // the end: 0; 2 for an unknown goods or one without articles.
   int32_t AddBasketGoods(int32_t iGoodsNo);
   // Empties the slot when it holds that goods; another slot is left alone.
-  void RemoveBasketSlot(size_t uiSlot, int32_t iGoodsNo);
+  void RemoveFromBasket(size_t uiSlot, int32_t iGoodsNo);
   size_t GetBasketCount() const;
   // Empties the basket slots whose goods the catalogue no longer sells as
   // it was put in: gone, changed, or without an item or period it had.

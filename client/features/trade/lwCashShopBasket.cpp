@@ -69,6 +69,6 @@ void lwCashShop::AddBasketGoods(int32_t iGoodsNo) {
 }
 
 void lwCashShop::RemoveBasketGoods(int32_t iSlot, int32_t iGoodsNo) {
-  if (iSlot >= 0) QdCashShop::Instance().RemoveBasketSlot(static_cast<size_t>(iSlot), iGoodsNo);
+  if (iSlot >= 0) QdCashShop::Instance().RemoveFromBasket(static_cast<size_t>(iSlot), iGoodsNo);
   RefreshBasketView();
 }

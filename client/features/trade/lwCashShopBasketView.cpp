@@ -70,7 +70,7 @@ void lwCashShop::DeleteSelectBasketItem(bool bAll) {
   if (bAll) {
     kShop.ClearBasket();
   } else {
-    for (size_t uiSlot : CheckedSlots()) kShop.RemoveBasketSlot(uiSlot, kShop.Basket()[uiSlot].iGoodsNo);
+    for (size_t uiSlot : CheckedSlots()) kShop.RemoveFromBasket(uiSlot, kShop.Basket()[uiSlot].iGoodsNo);
   }
   RefreshBasketView();
 }

@@ -14,15 +14,17 @@
 
 namespace {
 
+// The gift list's rows: a page of gifts.
 constexpr int32_t kGiftsPerPage = 5;
 
-// The five gifts from page x 5 on; none past the end.
 std::vector<tagCashShopGift> GiftPage(bool bReceived, int32_t iPage) {
-  const QdCashShop& kShop = QdCashShop::Instance();
-  const std::vector<tagCashShopGift>& kGifts = bReceived ? kShop.GetReceivedGifts() : kShop.GetSentGifts();
-  if (iPage < 0 || static_cast<size_t>(iPage) * kGiftsPerPage >= kGifts.size()) return {};
-  const auto kFirst = kGifts.begin() + static_cast<ptrdiff_t>(iPage) * kGiftsPerPage;
-  return {kFirst, kFirst + std::min<ptrdiff_t>(kGiftsPerPage, kGifts.end() - kFirst)};
+  std::vector<tagCashShopGift> kPage;
+  if (bReceived) {
+    QdCashShop::Instance().GetFlaggedGiftPage(kPage, iPage);
+  } else {
+    QdCashShop::Instance().GetUnflaggedGiftPage(kPage, iPage);
+  }
+  return kPage;
 }
 
 // "2023y 1m 5d 13h 7min" in the texts' units; empty for no time.

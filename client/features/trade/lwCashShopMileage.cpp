@@ -46,23 +46,10 @@ void lwCashShop::SetMileageUseVisible(bool bHide, XUI::CXUI_Wnd* pkDialog) {
 void lwCashShop::SetUseMileage(int32_t iFlag, lwUIWnd kDialog) {
   XUI::CXUI_Wnd* pkDialog = kDialog.GetWnd();
   if (pkDialog == nullptr) return;
-  QdCashShop& kShop = QdCashShop::Instance();
-  XUI::CXUI_Edit* pkEdit = FindEdit(pkDialog, L"EDT_DP");
-  if (pkEdit == nullptr) {
-    kShop.SetUseMileage(0);
-    return;
+  QdCashShop::Instance().ShowDPEdit(iFlag != 0, pkDialog);
+  if (iFlag == 0 && FindEdit(pkDialog, L"EDT_DP") != nullptr && FindChild(pkDialog, L"SFRM_DPNUM_BG") != nullptr) {
+    UpdateTotalCashExpression(kDialog);
   }
-  if (iFlag != 0) {
-    pkEdit->VVisible(true);
-    ShowChild(pkDialog, L"SFRM_DPNUM_BG", true);
-    pkEdit->VSetEditFocus(true);
-  } else {
-    pkEdit->VVisible(false);
-    pkEdit->SetEditText(L"", false);
-    ShowChild(pkDialog, L"SFRM_DPNUM_BG", false);
-  }
-  kShop.SetUseMileage(iFlag != 0 ? 1 : 0);
-  if (iFlag == 0) UpdateTotalCashExpression(kDialog);
 }
 
 void lwCashShop::UpdateTotalCashExpression(lwUIWnd kDialog) {

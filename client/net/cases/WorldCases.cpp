@@ -41,11 +41,12 @@ bool OnHouseRelease(uint16_t, Kt::Stream& packet) {
   return true;
 }
 
+// A state the packet does not hold whole is dropped: the windows stay as
+// the state held before left them.
 bool OnEventQuestState(uint16_t, Kt::Stream& packet) {
   uint8_t flag = 0;
-  packet.Pop(flag);
   IStateWindowPort* windows = Ports().windows;
-  if (windows == nullptr) return true;
+  if (!packet.Pop(flag) || windows == nullptr) return true;
   if (flag != 0) {
     windows->EventQuestReset();
     windows->EventQuestCloseMain();
@@ -53,7 +54,7 @@ bool OnEventQuestState(uint16_t, Kt::Stream& packet) {
     return true;
   }
   const bool wasActive = windows->EventQuestIsActive();
-  windows->EventQuestReadState(packet);
+  if (!windows->EventQuestReadState(packet)) return true;
   windows->EventQuestRefreshWindow();
   if (!wasActive) windows->EventQuestShowStart();
   windows->EventQuestUpdateTimer();

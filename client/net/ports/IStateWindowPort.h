@@ -93,7 +93,8 @@ class IStateWindowPort {
   virtual void EventQuestCloseMain() = 0;
   virtual void EventQuestCloseResult() = 0;
   virtual bool EventQuestIsActive() = 0;
-  virtual void EventQuestReadState(Kt::Stream& packet) = 0;
+  // False when the packet does not hold a whole state: the one held stays.
+  virtual bool EventQuestReadState(Kt::Stream& packet) = 0;
   virtual void EventQuestRefreshWindow() = 0;
   virtual void EventQuestShowStart() = 0;
   virtual void EventQuestFinish() = 0;

@@ -639,12 +639,13 @@ void StateRecorder::EventQuestCloseMain() { Note("eventquest.closemain"); }
 
 void StateRecorder::EventQuestCloseResult() { Note("eventquest.closeresult"); }
 
-void StateRecorder::EventQuestReadState(Kt::Stream& packet) {
+// Two bytes stand for a whole state.
+bool StateRecorder::EventQuestReadState(Kt::Stream& packet) {
   uint8_t first = 0;
   uint8_t second = 0;
-  packet.Pop(first);
-  packet.Pop(second);
+  const bool whole = packet.Pop(first) && packet.Pop(second);
   Note("eventquest.state(" + StateNum(first) + "," + StateNum(second) + ")");
+  return whole;
 }
 
 void StateRecorder::EventQuestRefreshWindow() { Note("eventquest.refresh"); }

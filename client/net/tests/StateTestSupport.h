@@ -471,7 +471,7 @@ class StateRecorder : public ILoginRoadPort,
   void EventQuestCloseMain() override;
   void EventQuestCloseResult() override;
   bool EventQuestIsActive() override { return eventQuestActive; }
-  void EventQuestReadState(Kt::Stream& packet) override;
+  bool EventQuestReadState(Kt::Stream& packet) override;
   void EventQuestRefreshWindow() override;
   void EventQuestShowStart() override;
   void EventQuestFinish() override;

@@ -94,6 +94,12 @@ TEST_F(WorldCasesTest, EventQuestStatesAndCompletion) {
                          "eventquest.refresh | eventquest.timer | questcomplete(T450223,T450224) | eventquest.finish");
 }
 
+TEST_F(WorldCasesTest, AnEventQuestStateCutShortOpensNothing) {
+  Dispatch(17401, {0, 4});
+  Dispatch(17401, {});
+  EXPECT_EQ(ports.Log(), "eventquest.state(4,0)");
+}
+
 TEST_F(WorldCasesTest, RealmQuestsAndDungeonParties) {
   vtest::Bytes info;
   PutText(info, u"Siege");

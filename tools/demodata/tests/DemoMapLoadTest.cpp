@@ -275,10 +275,10 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_NE(spWorld->GetMiniMapCamera(), nullptr);
 
   ASSERT_NE(spPhysics->GetPhysXScene(), nullptr);
-  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 5u) << "the meadow's box and the four volumes";
+  EXPECT_EQ(spPhysics->GetPhysXScene()->Actors().size(), 6u) << "the meadow's box and the five volumes";
   std::vector<NiPointer<NiPhysXScene>> kModelPhysics;
   for (uint32_t i = 0; i < spPhysics->GetChildCount(); ++i) kModelPhysics.push_back(spPhysics->GetChildAt(i));
-  EXPECT_EQ(kModelPhysics.size(), 5u) << "the meadow's and the four triggers'";
+  EXPECT_EQ(kModelPhysics.size(), 6u) << "the meadow's and the five triggers'";
   NiPointer<NiNode> spScene = pkRoot;
   spWorld.reset();
   EXPECT_EQ(spPhysics->GetRefCount(), 1u) << "nothing else holds the map's physics";

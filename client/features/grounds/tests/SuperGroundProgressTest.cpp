@@ -3,7 +3,6 @@
 #include "client/features/grounds/SuperGroundProgress.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
 #include "base/text/Stream.h"
 #include "client/app/QdClientUIScriptServices.h"
@@ -12,9 +11,9 @@
 #include "client/features/grounds/GroundsInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/ISuperGroundPort.h"
-#include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/script/QdTextLookup.h"
+#include "client/script/tests/ScriptChunk.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "testing/Fixture.h"
@@ -45,17 +44,8 @@ class SuperGroundProgressTest : public xuitest::XuiTest {
     SuperGroundProgress::ClearSuperGroundState();
     XuiTest::TearDown();
   }
-  static void Run(const std::string& chunk) {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    ASSERT_EQ(luaL_dostring(guard.GetState(), chunk.c_str()), 0) << lua_tostring(guard.GetState(), -1);
-  }
-  static std::string Calls() {
-    QdScriptState::Lock guard(QdScriptState::Instance());
-    lua_getglobal(guard.GetState(), "calls");
-    const std::string calls = lua_tostring(guard.GetState(), -1) ? lua_tostring(guard.GetState(), -1) : "";
-    lua_pop(guard.GetState(), 1);
-    return calls;
-  }
+  static void Run(const std::string& chunk) { scripttest::RunChunk(chunk); }
+  static std::string Calls() { return scripttest::GlobalText("calls"); }
   static Kt::Stream Packet(const std::string& hex) {
     const vtest::Bytes bytes = vtest::HexBytes(hex);
     Kt::Stream packet;

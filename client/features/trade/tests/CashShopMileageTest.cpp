@@ -97,6 +97,32 @@ TEST_F(CashShopMileageTest, HidingTheMileageAmountForgetsIt) {
   EXPECT_EQ(Text(L"FRM_TOTAL"), "800");
 }
 
+// The mileage edit shows with the frame behind it, focused and keeping its
+// text, and hides emptied; a window without both clears the flag alone.
+TEST_F(CashShopMileageTest, TheMileageEditShowsWithItsFrameAndHidesEmptied) {
+  QdCashShop& kShop = QdCashShop::Instance();
+  XUI::CXUI_Wnd* pkFrame = dialog->GetControl(L"SFRM_DPNUM_BG");
+  Edit()->SetEditText(L"25", false);
+  kShop.ShowDPEdit(true, dialog);
+  EXPECT_EQ(kShop.GetUseMileage(), 1);
+  EXPECT_TRUE(Edit()->VIsVisible());
+  EXPECT_TRUE(pkFrame->VIsVisible());
+  EXPECT_TRUE(Edit()->VIsEditFocus());
+  EXPECT_EQ(MB(Edit()->EditText()), "25");
+  kShop.ShowDPEdit(false, dialog);
+  EXPECT_EQ(kShop.GetUseMileage(), 0);
+  EXPECT_FALSE(Edit()->VIsVisible());
+  EXPECT_FALSE(pkFrame->VIsVisible());
+  EXPECT_EQ(MB(Edit()->EditText()), "");
+
+  kShop.ShowDPEdit(true, dialog);
+  kShop.ShowDPEdit(true, nullptr);
+  EXPECT_EQ(kShop.GetUseMileage(), 1) << "no window: nothing";
+  kShop.ShowDPEdit(true, pkFrame);
+  EXPECT_EQ(kShop.GetUseMileage(), 0) << "a window without the edit and its frame";
+  EXPECT_TRUE(pkFrame->VIsVisible());
+}
+
 // A mileage purchase hides the four controls; a cash one shows the check
 // and cash buttons and leaves the amount as it was.
 TEST_F(CashShopMileageTest, AMileagePurchaseHidesTheMileageControls) {

@@ -206,6 +206,40 @@ TEST(CashShopRecordsTest, AGiftWithEmptyTextsIs43Bytes) {
                                             "00 00 00 00 00 00 00 00 " + markettest::Guid("C1")));
 }
 
+// Seven received gifts and one sent, filed by their flag and paged by five.
+TEST(CashShopGiftPagesTest, EachListIsPagedByFiveAndAPageIsAppended) {
+  std::vector<tagCashShopGift> kGifts;
+  for (int32_t i = 1; i <= 8; ++i) {
+    tagCashShopGift kGift;
+    kGift.iGoodsNo = i;
+    kGift.byReceived = i == 4 ? 0 : 1;
+    kGifts.push_back(kGift);
+  }
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.SetGiftList(kGifts);
+  const auto kGoods = [](const std::vector<tagCashShopGift>& kPage) {
+    std::vector<int32_t> kOut;
+    for (const tagCashShopGift& kGift : kPage) kOut.push_back(kGift.iGoodsNo);
+    return kOut;
+  };
+  std::vector<tagCashShopGift> kPage;
+  kShop.GetFlaggedGiftPage(kPage, 0);
+  EXPECT_EQ(kGoods(kPage), (std::vector<int32_t>{1, 2, 3, 5, 6}));
+  kShop.GetFlaggedGiftPage(kPage, 1);
+  EXPECT_EQ(kGoods(kPage), (std::vector<int32_t>{1, 2, 3, 5, 6, 7, 8})) << "appended";
+  for (const int32_t iPage : {2, -1}) {
+    kPage.clear();
+    kShop.GetFlaggedGiftPage(kPage, iPage);
+    EXPECT_TRUE(kPage.empty()) << iPage;
+  }
+  kShop.GetUnflaggedGiftPage(kPage, 0);
+  EXPECT_EQ(kGoods(kPage), (std::vector<int32_t>{4}));
+  kPage.clear();
+  kShop.GetUnflaggedGiftPage(kPage, 1);
+  EXPECT_TRUE(kPage.empty());
+  kShop.Clear();
+}
+
 TEST_F(CashShopTest, EachResultCodeShowsItsMessage) {
   struct Case {
     uint32_t code;
@@ -615,7 +649,7 @@ TEST_F(CashShopTest, AGiftGoesToAnotherPlayerOnly) {
 // Goods 101 (200 cash) in basket slots 0 and 2, slot 1 emptied.
 TEST_F(CashShopTest, TheWholeBasketIsBoughtInOnePurchase) {
   for (int32_t i = 0; i < 3; ++i) lwCashShop::AddBasketGoods(101);
-  QdCashShop::Instance().RemoveBasketSlot(1, 101);
+  QdCashShop::Instance().RemoveFromBasket(1, 101);
   local.player.SetAbil64(570, 500, false, false);
   XUI::CXUI_Wnd* pkCell = manager->Activate(L"FRM_CASH_SHOP", false, L"")->GetControl(L"FRM_GOODS");
   lwCashShop::BuyCashItemOnClick(lwUIWnd(pkCell->GetControl(L"BTN_BUY")), 11, 0);

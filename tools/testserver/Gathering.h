@@ -1,0 +1,32 @@
+#pragma once
+// Gathering at the meadow's herbs. The demo's gathering request (20005:
+// i32 job skill, the spot's trigger name as a narrow text) of the herb
+// skill at the herbs ("trg_herbs") is answered, the session's first with
+// the meadow's spot list before it (20001: the herbs, kind 1, on), by the
+// gathering's start (20003: the skill, the spot, 3000 ms) and, once the
+// time has passed, its result (20004: stopped, a success) and the spot
+// gone (20002: the herbs off); the session's first start is followed by
+// an event quest state cut after its first byte (17401), which the client
+// must drop. Spent herbs, another spot or skill are refused with a log
+// line, unanswered; a name past its count or the body's end, or bytes
+// after it, close the session.
+#include <set>
+
+#include "base/text/GUID.h"
+#include "tools/testserver/WorldPacketTable.h"
+
+namespace testserver {
+
+class Gathering {
+ public:
+  void Register(WorldPacketTable& table);
+
+ private:
+  WorldAnswer OnGatherRequest(WorldStep& step, Kt::Stream& body);
+
+  // Sessions told the spot list, and those that picked the herbs.
+  std::set<Kt::GUID> m_kTold;
+  std::set<Kt::GUID> m_kPicked;
+};
+
+}  // namespace testserver
