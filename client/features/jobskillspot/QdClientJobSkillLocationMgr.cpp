@@ -213,3 +213,4 @@ void QdClientJobSkillLocationMgr::SpotOff(const std::string& kTriggerId) {
 }
 
 NEUTRAL_HOOK(QdClientJobSkillLocationMgr, SetWorld, [] { return g_pkJobSkillSpotWorld != nullptr; });
+NEUTRAL_HOOK(QdClientJobSkillLocationMgr, SetGatherer, [] { return g_pkJobSkillGatherer != nullptr; });
