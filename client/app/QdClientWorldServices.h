@@ -143,6 +143,8 @@ class QdClientWorldServices : public QdWorldServices {
   NiTexture* LoadTexture(const std::string& kName) override;
   // Whether the renderer's post effects have the bloom.
   bool HasBloom() override;
+  // The guild emblem sheet the name plates cut their emblems from.
+  void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) override;
   // The effect-time list's entry of an effect: its skill's name, its
   // duration and warnings.
   bool FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) override;

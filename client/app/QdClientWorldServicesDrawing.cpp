@@ -1,5 +1,6 @@
 #include "base/text/TextConvert.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/ui/QdGuildMark.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/system/NiColor.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -9,6 +10,11 @@ namespace {
 constexpr uint32_t kDebugLineArgb = 0xFF320064;
 
 }  // namespace
+
+void QdClientWorldServices::GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) {
+  fCellSize = QdGuildMark::EMBLEM_COLUMN_UV;
+  iPerRow = QdGuildMark::EMBLEM_COLUMNS;
+}
 
 bool QdClientWorldServices::HasFont(const std::wstring& kFontName) {
   return XUI::CXUI_FontManager::Instance().GetFont(kFontName) != nullptr;

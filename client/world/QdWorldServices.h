@@ -179,11 +179,12 @@ class QdWorldServices {
   virtual void StopWorldSound(const std::string& /*kSoundID*/) {}
   // Particle emitters below the node on or off.
   virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}
-  // Emporium gate tags: the guild-mark atlas's cell size and cells per row,
-  // and the guild's name drawn into a gate's name plate (its render texture
-  // made on the first frame, drawn into on the next).
-  virtual void GetGuildMarkAtlas(int32_t& iCellSize, int32_t& iPerRow) {
-    iCellSize = 0;
+  // Emporium gate tags: the guild-mark atlas's cell size (in texture
+  // coordinates) and cells per row, and the guild's name drawn into a
+  // gate's name plate (its render texture made on the first frame, drawn
+  // into on the next).
+  virtual void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) {
+    fCellSize = 0.0f;
     iPerRow = 0;
   }
   enum class EGateName { Drawn, TextureMade, NoFont };

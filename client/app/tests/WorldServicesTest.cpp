@@ -306,6 +306,16 @@ TEST_F(WorldServicesTest, WorldTextsAskTheWindowLibraryForTheirFont) {
   EXPECT_TRUE(m_kServices.HasFont(L"font_worldtexttest")) << "names compare without case";
 }
 
+// The emporia gates cut their logos from the guild emblem sheet: 16 cells a
+// row, each a sixteenth of the sheet in texture coordinates.
+TEST_F(WorldServicesTest, TheGateLogosCutTheGuildEmblemSheet) {
+  float fCell = 0.0f;
+  int32_t iPerRow = 0;
+  m_kServices.GetGuildMarkAtlas(fCell, iPerRow);
+  EXPECT_EQ(fCell, 0.0625f);
+  EXPECT_EQ(iPerRow, 16);
+}
+
 // The last Control-picked GUID lives in the scripts: what the world hands
 // them comes back; without the functions it is the null GUID.
 TEST_F(WorldServicesTest, TheControlPickedGuidIsKeptByTheScripts) {
