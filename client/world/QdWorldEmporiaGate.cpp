@@ -47,8 +47,8 @@ void QdWorld::DrawEmporiaGates() {
                      kInfo.kGuild.IsNull() ? kNoGuildMark : kInfo.byMarkIndex);
     const EGateName eName = kServices.DrawGuildNameTag(pkGate->FindByName(NiFixedString("GuildNameTag")),
                                                        kInfo.kGuildName);
-    // Without the font the rest waits for the next frame.
-    if (eName == EGateName::NoFont) return;
+    // Without the font or a frame the rest waits for the next frame.
+    if (eName == EGateName::NotNow) return;
     kIt = eName == EGateName::Drawn ? m_kContEmporiaGateInfo.erase(kIt) : std::next(kIt);
   }
 }

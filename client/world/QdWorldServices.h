@@ -187,7 +187,9 @@ class QdWorldServices {
     fCellSize = 0.0f;
     iPerRow = 0;
   }
-  enum class EGateName { Drawn, TextureMade, NoFont };
+  // NotNow: nothing could be drawn this frame (no font, no frame to draw
+  // in); the gates wait for the next.
+  enum class EGateName { Drawn, TextureMade, NotNow };
   virtual EGateName DrawGuildNameTag(NiAVObject* /*pkNameTag*/, const std::wstring& /*kName*/) {
     return EGateName::Drawn;
   }
