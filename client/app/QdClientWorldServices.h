@@ -143,6 +143,12 @@ class QdClientWorldServices : public QdWorldServices {
   NiTexture* LoadTexture(const std::string& kName) override;
   // Whether the renderer's post effects have the bloom.
   bool HasBloom() override;
+  // The guild emblem sheet the name plates cut their emblems from.
+  void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) override;
+  // The guild's name on a gate's name plate, in the font "Font_GuildName":
+  // never grouped with other geometry, corners given to a quad without
+  // texture coordinates, drawn outside the render target in use.
+  EGateName DrawGuildNameTag(NiAVObject* pkNameTag, const std::wstring& kName) override;
   // The effect-time list's entry of an effect: its skill's name, its
   // duration and warnings.
   bool FindEffectTimeDef(int32_t iEffectNo, bool bGivenEffect, SEffectTimeDef& kDef) override;

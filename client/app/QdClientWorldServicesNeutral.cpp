@@ -30,7 +30,6 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, CallActorScript), NEUTRAL_SERVICE(P, T, PlaySoundAt), NEUTRAL_SERVICE(P, T, NotifyHelp),
       NEUTRAL_SERVICE(P, T, UpdateColorShadow), NEUTRAL_SERVICE(P, T, SetParticleScale),
       NEUTRAL_SERVICE(P, T, StopWorldSound), NEUTRAL_SERVICE(P, T, SetParticleGeneration),
-      NEUTRAL_SERVICE(P, T, GetGuildMarkAtlas), NEUTRAL_SERVICE(P, T, DrawGuildNameTag),
       NEUTRAL_SERVICE(P, T, IsSingleMode), NEUTRAL_SERVICE(P, T, GetServiceRegion),
       NEUTRAL_SERVICE(P, T, GetSelectedCharacterLevel), NEUTRAL_SERVICE(P, T, GetText), NEUTRAL_SERVICE(P, T, HasFont),
       NEUTRAL_SERVICE(P, T, DrawWorldText), NEUTRAL_SERVICE(P, T, DrawBalloons), NEUTRAL_SERVICE(P, T, GetActorParam),

@@ -44,6 +44,12 @@ int32_t FindAchievementTitleOfItem(int32_t iItemNo) {
   return 0;
 }
 
+int32_t FindAchievementIcon(int32_t iNumber) {
+  const auto& kTable = AchievementTables().Table<tablepos::kDefAchievements>();
+  const auto kDef = kTable.find(tagTBL_KEY<int>(iNumber));
+  return kDef != kTable.end() ? achievement::RewardItem(kDef->second) : 0;
+}
+
 bool SelectNextAchievement(int32_t iValue, const std::map<tagTBL_KEY<int>, SAchievementDef>& kEntries,
                            SAchievementDef& kOut, bool bJustReached) {
   if (kEntries.empty() || iValue <= 0) return false;

@@ -52,6 +52,9 @@ bool FindAchievementDef(int32_t iCategory, int32_t iNumber, SAchievementDef& kOu
 // order whose reward is the item: the title a worn medal shows, which also
 // identifies its achievement; 0 when none.
 int32_t FindAchievementTitleOfItem(int32_t iItemNo);
+// The icon an achievement shows: its reward item, the medal; 0 without the
+// achievement's definition.
+int32_t FindAchievementIcon(int32_t iNumber);
 // The next goal of a counter: the local player's value of the ability is
 // the value to pass on.
 bool FindNextAchievement(int32_t iCheckType, SAchievementDef& kOut, bool bJustReached);

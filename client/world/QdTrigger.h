@@ -37,6 +37,7 @@ class QdTrigger : public QdIXmlObject {
     TRIGGER_PARTY_PORTAL = 19,
     TRIGGER_PARTY_MEMBER_PORTAL = 20,
     TRIGGER_JOB_SKILL = 21,
+    TRIGGER_KING_OF_HILL = 25,
     TRIGGER_LOVE_FENCE = 26,
     TRIGGER_PROGRESS = 30,
     TRIGGER_VOV_PARTY_MEMBER_PORTAL = 31,
@@ -114,7 +115,12 @@ class QdTrigger : public QdIXmlObject {
   int32_t GetInitEntityTeam() const { return m_iInitEntityTeam; }
   int32_t GetInitObjectNo() const { return m_iInitObjectNo; }
   int32_t GetInitObjectTeam() const { return m_iInitObjectTeam; }
+  // A stronghold's (a king-of-the-hill trigger's) owner as the PvP game
+  // keeps it: 0 none, 1 red, 2 blue.
+  void SetInitObjectTeam(int32_t team) { m_iInitObjectTeam = team; }
   bool IsLoveFence() const { return m_bLoveFence; }
+  // A love fence's switch as the server sets it.
+  void SetLoveFence(bool on) { m_bLoveFence = on; }
   const std::vector<std::string>& GetLinkList() const { return m_kLinkList; }
   bool IsHideMinimap() const { return m_bHideMinimap; }
   bool IsWorldEventScript() const { return m_bWorldEventScript; }

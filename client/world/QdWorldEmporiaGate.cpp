@@ -17,12 +17,11 @@ void QdWorld::SetGuildMarkCell(NiAVObject* pkLogo, int32_t iIndex) {
   NiGeometry* pkGeometry = NiDynamicCast<NiGeometry>(pkLogo);
   NiGeometryData* pkData = pkGeometry != nullptr ? pkGeometry->GetModelData() : nullptr;
   if (pkData == nullptr || pkData->GetTextures() == nullptr || pkData->GetVertexCount() < 4) return;
-  int32_t iCell = 0;
+  float fCell = 0.0f;
   int32_t iPerRow = 0;
-  QdWorldServices::Get().GetGuildMarkAtlas(iCell, iPerRow);
+  QdWorldServices::Get().GetGuildMarkAtlas(fCell, iPerRow);
   // An atlas without columns holds every cell in its first row.
   const int32_t iColumns = iPerRow > 0 ? iPerRow : 1;
-  const float fCell = static_cast<float>(iCell);
   const float fU = static_cast<float>(iIndex % iColumns) * fCell;
   const float fV = static_cast<float>(iIndex / iColumns) * fCell;
   NiPoint2* pkUV = pkData->GetTextures();
@@ -48,8 +47,8 @@ void QdWorld::DrawEmporiaGates() {
                      kInfo.kGuild.IsNull() ? kNoGuildMark : kInfo.byMarkIndex);
     const EGateName eName = kServices.DrawGuildNameTag(pkGate->FindByName(NiFixedString("GuildNameTag")),
                                                        kInfo.kGuildName);
-    // Without the font the rest waits for the next frame.
-    if (eName == EGateName::NoFont) return;
+    // Without the font or a frame the rest waits for the next frame.
+    if (eName == EGateName::NotNow) return;
     kIt = eName == EGateName::Drawn ? m_kContEmporiaGateInfo.erase(kIt) : std::next(kIt);
   }
 }

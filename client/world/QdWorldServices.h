@@ -179,14 +179,17 @@ class QdWorldServices {
   virtual void StopWorldSound(const std::string& /*kSoundID*/) {}
   // Particle emitters below the node on or off.
   virtual void SetParticleGeneration(NiAVObject* /*pkNode*/, bool /*bOn*/) {}
-  // Emporium gate tags: the guild-mark atlas's cell size and cells per row,
-  // and the guild's name drawn into a gate's name plate (its render texture
-  // made on the first frame, drawn into on the next).
-  virtual void GetGuildMarkAtlas(int32_t& iCellSize, int32_t& iPerRow) {
-    iCellSize = 0;
+  // Emporium gate tags: the guild-mark atlas's cell size (in texture
+  // coordinates) and cells per row, and the guild's name drawn into a
+  // gate's name plate (its render texture made on the first frame, drawn
+  // into on the next).
+  virtual void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) {
+    fCellSize = 0.0f;
     iPerRow = 0;
   }
-  enum class EGateName { Drawn, TextureMade, NoFont };
+  // NotNow: nothing could be drawn this frame (no font, no frame to draw
+  // in); the gates wait for the next.
+  enum class EGateName { Drawn, TextureMade, NotNow };
   virtual EGateName DrawGuildNameTag(NiAVObject* /*pkNameTag*/, const std::wstring& /*kName*/) {
     return EGateName::Drawn;
   }

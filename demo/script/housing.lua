@@ -97,7 +97,10 @@ function CallMyHomeFurnitureMenu()
   ODS("[Demo] the furniture menu moves the chosen piece\n", false, 0)
 end
 
--- The house's decorations give no buffs in the demo: there is no buff
--- display to refresh.
-function OnMyhomeBuffDisplay()
+-- The tax payment window's Pay: the payment goes when the player has the
+-- money, and the window closes either way.
+function Demo_PayHouseTax()
+  local sent = SendMyHomeTaxPay_Packet()
+  CloseUI("SFRM_HOME_TAX_PAYMENT")
+  ODS("[Demo] the house tax payment " .. (sent and "is sent" or "is not sent") .. "\n", false, 0)
 end

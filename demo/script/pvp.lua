@@ -76,3 +76,28 @@ function Demo_PvPGameSetTick(banner)
   CloseUI("FRM_PVP_GAMESET")
   PvPResult(winner)
 end
+
+-- The match display's tick counts each team's points up, fifty a tick (the
+-- counter holds what is still to count) with its energy bars, and tells
+-- where a counter comes to rest.
+local Demo_TeamPointSteps = 50
+local Demo_TeamPointsSeen = {}
+
+function Demo_TeamPointsTick(main)
+  for team = 1, 2 do
+    local counter = main:GetControl("FRM_POINT_" .. team)
+    local energy = main:GetControl("FRM_ENERGY_" .. team)
+    for _ = 1, Demo_TeamPointSteps do UpdatePvPPoint(counter, energy) end
+    local shown = 0
+    for _, place in ipairs({"1000", "0100", "0010", "0001"}) do
+      shown = shown * 10 + counter:GetControl("IMG_POINT_" .. place):GetUVIndex() - 1
+    end
+    local seen = Demo_TeamPointsSeen[team] or {last = -1, told = -1}
+    if shown == seen.last and shown ~= seen.told then
+      seen.told = shown
+      ODS("[Demo] team " .. team .. "'s point counter shows " .. shown .. "\n", false, 0)
+    end
+    seen.last = shown
+    Demo_TeamPointsSeen[team] = seen
+  end
+end

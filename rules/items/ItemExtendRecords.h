@@ -17,16 +17,18 @@ struct SExpCardInfo {
 };
 static_assert(sizeof(SExpCardInfo) == 20);
 
-// Where a piece of furniture stands in a house.
+// Where a piece of furniture stands in a house: the one placement record,
+// made with the item and read by the house interior. The rotation is signed
+// degrees, a multiple of 90 (the house turns by quarters either way).
 struct SHomeItemInfo {
   static constexpr uint16_t kKind = 3;
   uint16_t kind = kKind;
   float x = 1.0f;
   float y = 1.0f;
   float z = 1.0f;
-  uint16_t rotation = 360;  // degrees
-  Kt::GUID parentGuid;
-  uint8_t attach = 0;
+  int16_t rotation = 360;
+  Kt::GUID parentGuid;  // the piece a decoration stands on
+  uint8_t attach = 0;   // the attach point's number on that piece
 };
 static_assert(sizeof(SHomeItemInfo) == 33);
 

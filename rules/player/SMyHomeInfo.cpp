@@ -66,8 +66,9 @@ int64_t CalcMyHomeUpkeep(const SMyHomeInfo& info) {
   const int64_t weekly = std::max<int64_t>(0, SaturatedProduct(info.i64Price, 5) / 100);
   int64_t fee = SaturatedProduct(overdue / kUpkeepWeek + 1, weekly);
   if (overdue < kUpkeepLimit) return fee;
+  // Only the half price depends on the house table; the weekly fee is owed
+  // without it too.
   const auto& houses = Kt::TSingleton<CTableDataManager>::Instance().Table<172>();
-  if (houses.empty()) return 0;
   const auto row = houses.find(info.sHouseNo);
   if (row != houses.end() && row->second.m8 == 0) {
     const int64_t half = std::max<int64_t>(0, info.i64Price / 2);

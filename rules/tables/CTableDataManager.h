@@ -10,6 +10,7 @@
 #include "base/memory/CRecursiveRWLock.h"
 #include "base/text/Stream.h"
 #include "rules/tables/CashShopRecords.h"
+#include "rules/tables/SPvPGroundDef.h"
 #include "rules/tables/DefTables.h"
 #include "rules/tables/TableNames.h"
 #include "rules/tables/TablePositions.h"
@@ -83,6 +84,12 @@ class CTableDataManager {
   bool LoadAllDefStringXMLInFolder(const std::wstring& folder);
   // The plain text of a definition string number.
   bool GetDefString(int number, std::wstring& out) const;
+
+  // The PvP rooms' grounds: type mask -> player count -> ground -> its
+  // name's text number; false, nothing listed, when the table is empty.
+  bool GetPvPGroundList(CONT_PVP_GROUND_LIST& out) const;
+  // One ground's PvP types, name and preview picture; false without it.
+  bool GetPvPGroundDef(uint32_t ground, SPvPGroundDef& out) const;
 
   // The cash shop's three tables (packet 4002): each setter replaces its
   // table under the write side of the lock; the getters copy under the read

@@ -9,6 +9,7 @@ constexpr int kDefAbilType = 9;             // CONT_DEFABIL_TYPE
 constexpr int kDefMonsterBag = 19;          // CONT_DEF_MONSTER_BAG, alone in "TB2.BIN"
 constexpr int kDefRes = 28;                 // CONT_DEFRES
 constexpr int kDefStrings = 30;             // CONT_DEFSTRINGS
+constexpr int kDefEffect = 31;              // CONT_DEFEFFECT
 constexpr int kDefUpgradeClass = 33;        // CONT_DEFUPGRADECLASS
 constexpr int kDefSuccessRateControl = 42;  // CONT_DEF_SUCCESS_RATE_CONTROL
 constexpr int kDefPvPSchedule = 70;         // CONT_DEF_PVP_SCHEDULE

@@ -11,7 +11,9 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "rules/units/SHomeAddr.h"
 #include "tools/testserver/DemoPet.h"
+#include "tools/testserver/Housing.h"
 
 namespace testserver {
 
@@ -79,6 +81,8 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     factory.ReleaseFlush();
     return nullptr;
   }
+  // Every demo character owns the demo house.
+  player->SetHomeAddress(SHomeAddr{Housing::kTown, Housing::kHouse});
   player->SetPos(place);
   return player;
 }

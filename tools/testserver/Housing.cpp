@@ -7,12 +7,15 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/TextConvert.h"
+#include "base/util/ClockService.h"
 #include "base/util/POINT3.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/player/SMyHomeInfo.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/MapEntry.h"
@@ -42,6 +45,16 @@ const POINT3 kHouseMiddle(-100.0f, -100.0f, 0.0f);
 const POINT3 kTownHouse(0.0f, 100.0f, 0.0f);
 const POINT3 kYardMiddle(0.0f, 0.0f, 0.0f);
 const POINT3 kTownSpawn(0.0f, -160.0f, 30.0f);
+
+// The tax is paid up to 1 January 2020: whenever the demo runs, the house
+// owes the most the rule counts.
+Kt::PackedTime TaxDate() {
+  Kt::PackedTime date;
+  date.SetYear(20);
+  date.SetMonth(1);
+  date.SetDay(1);
+  return date;
+}
 
 // The two pieces stand side by side, unturned, either side of a middle.
 constexpr float kPieceOffsetX[Housing::kPieceCount] = {-40.0f, 40.0f};
@@ -97,7 +110,13 @@ void Housing::Register(WorldPacketTable& table) {
   table.Add(kRemoveFurniture, [this](WorldStep& step, Kt::Stream& body) { return OnRemove(step, body); });
   table.Add(kMoveFurniture, [this](WorldStep& step, Kt::Stream& body) { return OnMove(step, body); });
   table.Add(kHomeInfoRequest, [this](WorldStep& step, Kt::Stream& body) { return OnHomeInfo(step, body); });
+  table.Add(kPayHouseTax, [this](WorldStep& step, Kt::Stream& body) { return OnPayTax(step, body); });
   table.Add(kTownTravel, [this](WorldStep& step, Kt::Stream& body) { return OnTownTravel(step, body); });
+}
+
+Housing::Housing(const std::vector<DemoLevel>& levels) : m_kLevels(levels) {
+  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now);
 }
 
 Kt::GUID Housing::HouseGuid(const DemoCharacter& character) {
@@ -107,12 +126,10 @@ Kt::GUID Housing::HouseGuid(const DemoCharacter& character) {
 }
 
 void Housing::PushHouseRecord(const DemoCharacter& character, Kt::Stream& packet) {
-  // The house's record: its address, no auction, owned by the character,
-  // open to everyone, no prices, dates, text or side jobs.
   packet.Push(static_cast<int16_t>(kTown));
   packet.Push(static_cast<int32_t>(kHouse));
   for (int i = 0; i < 6 + 2; ++i) packet.Push(int32_t{0});  // six values, level and level bound
-  packet.Push(int64_t{0});                                  // house price
+  packet.Push(kHousePrice);
   packet.Push(Kt::PackedTime());                            // auction close
   packet.Push(uint8_t{0});                                  // sale state: normal
   packet.Push(int32_t{0});
@@ -124,7 +141,7 @@ void Housing::PushHouseRecord(const DemoCharacter& character, Kt::Stream& packet
   packet.Push(Kt::GUID());
   packet.Push(int64_t{0});  // start price
   packet.Push(int64_t{0});  // current price
-  packet.Push(Kt::PackedTime());
+  packet.Push(TaxDate());
   packet.Push(Kt::PackedTime());
   packet.Push(std::wstring());
   for (int i = 0; i < 1 + 3; ++i) packet.Push(int32_t{0});  // side-job base and three values
@@ -211,6 +228,19 @@ WorldAnswer Housing::OnHomeInfo(WorldStep& step, Kt::Stream& body) {
   PushHouseRecord(step.character, answer);
   step.Send(std::move(answer));
   step.Log("home info of kind " + std::to_string(kind) + ": the house's record (17211)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer Housing::OnPayTax(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  SMyHomeInfo upkeep;
+  upkeep.sHouseNo = static_cast<int16_t>(kTown);
+  upkeep.i64Price = kHousePrice;
+  upkeep.kPaymentDate = TaxDate();
+  Kt::Stream answer(kPayHouseTaxAnswer);
+  answer.Push(kSuccess);
+  step.Send(std::move(answer));
+  step.Log("house tax paid: the house owes " + std::to_string(CalcMyHomeUpkeep(upkeep)) + " copper (17256)");
   return WorldAnswer::Taken;
 }
 

@@ -5,7 +5,11 @@
 // into the house map (13010) and enters it with the house unit, class 1000,
 // whose furniture bag holds two pieces (13011). The interior's removal
 // (17233) and move (17269) of a piece of that bag are answered with success
-// (17234, 17270). The travel to the house town (17223) with the demo town's
+// (17234, 17270). The house's record (17211 for 17209) owes its tax: the
+// house of 123456 copper has been paid up to the first day of 2020, and
+// the tax payment (17254) is answered with success (17256) and logged with
+// what the house owes by the shared upkeep rule. The travel to the house
+// town (17223) with the demo town's
 // map number moves the player into the town map, where the same house
 // unit stands north of the origin as the player's house with the two pieces in
 // its yard; its yard's moves are the same requests. Nothing is kept: every
@@ -33,9 +37,13 @@ class Housing {
   static constexpr uint8_t kFurnitureBag = 8;
   static constexpr uint8_t kPieceCount = 2;
   static constexpr int32_t kPieceItems[kPieceCount] = {30701, 30702};
+  // The upkeep base of the house, in copper.
+  static constexpr int64_t kHousePrice = 123456;
 
-  // The character enters with the hit points of its level among the levels.
-  explicit Housing(const std::vector<DemoLevel>& levels) : m_kLevels(levels) {}
+  // The character enters with the hit points of its level among the
+  // levels; the game clock the upkeep rule reads is set going at the local
+  // time.
+  explicit Housing(const std::vector<DemoLevel>& levels);
 
   void Register(WorldPacketTable& table);
 
@@ -44,7 +52,8 @@ class Housing {
   // 17222: the one house and the list kind.
   static Kt::Stream HouseList(const DemoCharacter& character, uint8_t kind);
   // The house's record: its address, owned by the character, open to
-  // everyone, no auction, prices, dates, text or side jobs.
+  // everyone, no auction, its price and its tax date; no other prices or
+  // dates, no text or side jobs.
   static void PushHouseRecord(const DemoCharacter& character, Kt::Stream& packet);
   // 13011 in the house: the character at the door, then the house unit;
   // false when the unit factory makes no such units.
@@ -60,6 +69,7 @@ class Housing {
   WorldAnswer OnMove(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnTownTravel(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnHomeInfo(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnPayTax(WorldStep& step, Kt::Stream& body);
   // The player and the house unit standing where given.
   bool MapEntry(const DemoCharacter& character, const POINT3& spawn, const POINT3& house, const POINT3& pieces,
                 Kt::Stream& packet) const;

@@ -238,6 +238,8 @@ enum RoadPacket : uint16_t {
   kMoveFurniture = 17269,        // client: GUID, position, 3 x f32, i16 rotation, parent GUID, u8 attach point
   kMoveFurnitureAnswer = 17270,  // server: i32 result
   kTownTravel = 17223,           // client: i32 map number of the house town, i32 1
+  kPayHouseTax = 17254,          // client: no body
+  kPayHouseTaxAnswer = 17256,    // server: i32 result
   kConstellationEnter = 16601,   // client: i32 position, i32 difficulty, u8 entrance item registered
   kConstellationEntered = 16602,  // server: i32 condition bits, i32 map, i32 position, i32 difficulty
   kConstellationMissions = 16604,  // server: u8 boss list, missions, normal missions (boss missions), 36-byte key

@@ -236,7 +236,7 @@ void CXUI_Wnd::EffectStep() {
 
 void CXUI_Wnd::SetTwinkle(bool on) {
   twinkle_ = on;
-  twinkleStart_ = on ? Kt::TimeGetTime() : 0;
+  SetTwinkleStartTime(on ? Kt::TimeGetTime() : 0);
   if (!on) clickedWhileTwinkling_ = false;
   for (CXUI_Wnd* child : children_) child->SetTwinkle(on);
 }

@@ -171,6 +171,9 @@ class CXUI_Wnd {
   void SetEffectState(int32_t state);
   int32_t EffectState() const { return effectState_; }
   void SetTwinkle(bool on);
+  // The tick the blinking counts from; 0 while the window does not blink.
+  void SetTwinkleStartTime(const uint32_t& start) { twinkleStart_ = start; }
+  uint32_t TwinkleStartTime() const { return twinkleStart_; }
   void SetTwinkleTime(uint32_t ms);
   void SetTwinkleInterval(uint32_t ms);
   void SetTwinklePhase(bool lit);

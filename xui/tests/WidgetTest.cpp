@@ -158,6 +158,11 @@ TEST_F(XuiTest, ButtonSheetGridsInEitherOrder) {
   ASSERT_EQ(renderer.sprites.size(), 1u);
   EXPECT_EQ(renderer.sprites[0].cellSize.x, 50);
   EXPECT_EQ(renderer.sprites[0].cellSize.y, 25);
+  EXPECT_EQ(c.ButtonImgName(), L"btn.dds");
+  std::unique_ptr<CXUI_Wnd> copy(c.VClone());
+  EXPECT_EQ(static_cast<CXUI_Button*>(copy.get())->ButtonImgName(), L"btn.dds") << "a copy keeps the name";
+  c.SetButtonImage(L"other.dds", 0, 0);
+  EXPECT_EQ(c.ButtonImgName(), L"other.dds");
 }
 
 TEST_F(XuiTest, ButtonSoundsAndColoursComeFromTheSkin) {

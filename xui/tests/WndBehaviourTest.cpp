@@ -163,10 +163,20 @@ TEST_F(WndTest, TwinklePhasesAndEnd) {
   EXPECT_FALSE(w.Twinkle());
   EXPECT_FALSE(w.TwinkleLit());
 
+  EXPECT_EQ(w.TwinkleStartTime(), 0u) << "blinking over";
+
   w.SetTwinkleInterval(0);
   w.SetTwinkle(true);
+  EXPECT_GE(w.TwinkleStartTime(), start);
   w.VTick(Kt::TimeGetTime() + 3);
   EXPECT_TRUE(w.Twinkle());
+  // The blinking counts from the start time it is given.
+  w.SetTwinkleInterval(1000);
+  w.SetTwinkleStartTime(start);
+  w.VTick(start + 1500);
+  EXPECT_FALSE(w.TwinkleLit());
+  w.VTick(start + 2500);
+  EXPECT_TRUE(w.TwinkleLit());
 }
 
 TEST_F(WndTest, FocusMovesUnlessTheHolderKeepsIt) {

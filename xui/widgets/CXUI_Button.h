@@ -31,7 +31,8 @@ class CXUI_Button : public CXUI_Control {
   int32_t State() const { return state_; }
   void SetState(int32_t state);
   ResourceHandle ButtonImage() const { return image_; }
-  const std::wstring& ButtonImagePath() const { return imagePath_; }
+  // The image's file name as "BTN_IMG" or SetButtonImage last gave it.
+  const std::wstring& ButtonImgName() const { return imagePath_; }
   POINT2 ButtonImageSize() const { return imageSize_; }
   // Text colour of a state 1..6; 0xFFFFFFFF for any other state.
   uint32_t TextColor(int32_t state) const;

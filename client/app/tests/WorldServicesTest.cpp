@@ -29,11 +29,17 @@
 #include "client/ui/tests/TenPixelFont.h"
 #include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdDrawWorld.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "engine/entity/NiCameraComponent.h"
 #include "engine/entity/NiGeneralEntity.h"
 #include "engine/entity/NiScene.h"
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/scene/NiCamera.h"
+#include "engine/scene/NiNode.h"
+#include "engine/scene/NiRenderedTexture.h"
+#include "engine/scene/NiTexturingProperty.h"
+#include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiTriShapeData.h"
 #include "client/world/home/HomeServices.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/net/state/PetInventory.h"
@@ -45,7 +51,9 @@
 #include "rules/player/QdPlayer.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_2DString.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/text/CXUI_Style_String.h"
 #include "xui/widgets/CXUI_AniBar.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
@@ -295,6 +303,117 @@ TEST_F(WorldServicesTest, WorldTextsAskTheWindowLibraryForTheirFont) {
   }
   EXPECT_TRUE(m_kServices.HasFont(L"Font_WorldTextTest"));
   EXPECT_TRUE(m_kServices.HasFont(L"font_worldtexttest")) << "names compare without case";
+}
+
+// The emporia gates cut their logos from the guild emblem sheet: 16 cells a
+// row, each a sixteenth of the sheet in texture coordinates.
+TEST_F(WorldServicesTest, TheGateLogosCutTheGuildEmblemSheet) {
+  float fCell = 0.0f;
+  int32_t iPerRow = 0;
+  m_kServices.GetGuildMarkAtlas(fCell, iPerRow);
+  EXPECT_EQ(fCell, 0.0625f);
+  EXPECT_EQ(iPerRow, 16);
+}
+
+// What the gate name plates draw: each name, where, and into which
+// texture's target.
+struct SGateNameDraw {
+  std::wstring kText;
+  int32_t x = 0;
+  int32_t y = 0;
+  uint32_t uiColor = 0;
+};
+std::vector<SGateNameDraw>& GateNameDraws() {
+  static std::vector<SGateNameDraw> s_kDraws;
+  return s_kDraws;
+}
+
+class GateNameString : public XUI::CXUI_2DString {
+ public:
+  explicit GateNameString(const XUI::CXUI_Style_String& kText) : m_kText(kText.RawText()), m_kSize(kText.GetSize()) {}
+  void DrawToBuffer(void*, int32_t x, int32_t y, uint32_t uiColor, uint32_t, bool, uint32_t) override {
+    GateNameDraws().push_back({m_kText, x, y, uiColor});
+  }
+  void SetStyledText(const XUI::CXUI_Style_String&, int32_t, bool) override {}
+  void SetText(const XUI::tagTextStyle&, const std::wstring& kText, int32_t, bool) override { m_kText = kText; }
+  void SetTypingEffect(bool) override {}
+  void StartTypingEffect() override {}
+  POINT2 GetSize() override { return m_kSize; }
+
+ private:
+  std::wstring m_kText;
+  POINT2 m_kSize;
+};
+
+XUI::CXUI_2DString* MakeGateNameString(const XUI::CXUI_Style_String& kText) { return new GateNameString(kText); }
+
+// A plate of four corners, or three, without texture coordinates.
+NiTriShape* GatePlate(uint16_t usVertices) {
+  auto* pkShape = new NiTriShape(new NiTriShapeData(usVertices, new NiPoint3[usVertices]{}, nullptr, nullptr, nullptr,
+                                                    0, 0, 1, new uint16_t[3]{0, 1, 2}));
+  pkShape->Update(0.0f);
+  return pkShape;
+}
+
+// A gate's name goes into its plate in "Font_GuildName", centred across
+// 256 texels: the first time into a 256 x 32 render texture made for the
+// plate (its name drawn again next frame), then into that texture. The
+// target in use is taken up again; without the font or outside a frame
+// nothing is drawn and the gates wait.
+TEST_F(WorldServicesTest, TheGuildNameIsDrawnIntoTheGatesNamePlate) {
+  using EGateName = QdWorldServices::EGateName;
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
+  struct FontsAfter {
+    ~FontsAfter() {
+      XUI::CXUI_FontManager::Instance().Clear();
+      XUI::CXUI_FontManager::Instance().Init(nullptr, nullptr);
+    }
+  } kRestore;
+  kFonts.Clear();
+  ASSERT_TRUE(kFonts.Init(&MakeGateNameString, nullptr));
+  GateNameDraws().clear();
+  NiPointer<NiTriShape> spPlate = GatePlate(4);
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(spPlate, L"Owls"), EGateName::NotNow) << "no font";
+  ASSERT_NE(kFonts.RegisterFont(L"Font_GuildName", new uitest::TenPixelFont(L"Font_GuildName")), nullptr);
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(spPlate, L"Owls"), EGateName::NotNow) << "outside a frame";
+  EXPECT_TRUE(GateNameDraws().empty());
+
+  NiDX9Renderer* pkEngine = kRenderer.Renderer();
+  ASSERT_TRUE(pkEngine->BeginFrame());
+  NiRenderTargetGroup* pkScreen = pkEngine->GetDefaultRenderTargetGroup();
+  ASSERT_TRUE(pkEngine->BeginUsingRenderTargetGroup(pkScreen, 7));
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(spPlate, L"Owls"), EGateName::TextureMade);
+  EXPECT_EQ(pkEngine->GetCurrentRenderTargetGroup(), pkScreen) << "the screen's target taken up again";
+  auto* pkTexturing = static_cast<NiTexturingProperty*>(spPlate->FindProperty(NiProperty::TEXTURING));
+  ASSERT_NE(pkTexturing, nullptr);
+  NiPointer<NiRenderedTexture> spMade = NiDynamicCast<NiRenderedTexture>(pkTexturing->GetBaseTexture());
+  ASSERT_NE(spMade, nullptr);
+  EXPECT_EQ(spMade->GetWidth(), 256u);
+  EXPECT_EQ(spMade->GetHeight(), 32u);
+  const NiPoint2* pkCorners = spPlate->GetModelData()->GetTextures();
+  ASSERT_NE(pkCorners, nullptr);
+  EXPECT_EQ(pkCorners[0], NiPoint2(1, 1));
+  EXPECT_EQ(pkCorners[3], NiPoint2(0, 0));
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(spPlate, L"Owls"), EGateName::Drawn);
+  EXPECT_EQ(pkTexturing->GetBaseTexture(), spMade) << "drawn into the texture it has";
+  ASSERT_EQ(GateNameDraws().size(), 2u);
+  for (const SGateNameDraw& kDraw : GateNameDraws()) {
+    EXPECT_EQ(kDraw.kText, L"Owls");
+    EXPECT_EQ(kDraw.x, (256 - 40) / 2);
+    EXPECT_EQ(kDraw.y, 0);
+  }
+  // No plate to draw on: nothing waits for it.
+  NiPointer<NiNode> spNode = new NiNode;
+  NiPointer<NiTriShape> spTriangle = GatePlate(3);
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(spNode, L"Owls"), EGateName::Drawn);
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(nullptr, L"Owls"), EGateName::Drawn);
+  EXPECT_EQ(m_kServices.DrawGuildNameTag(spTriangle, L"Owls"), EGateName::Drawn);
+  EXPECT_EQ(spTriangle->FindProperty(NiProperty::TEXTURING), nullptr);
+  EXPECT_EQ(GateNameDraws().size(), 2u);
+  pkEngine->EndUsingRenderTargetGroup();
+  pkEngine->EndFrame();
 }
 
 // The last Control-picked GUID lives in the scripts: what the world hands

@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/expedition/QdClientExpeditionMgr.h"
@@ -31,6 +32,12 @@ bool SaleStateIs(int32_t iState) {
 }  // namespace
 
 CUnit* PlayerUnit() { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); }
+
+QdMyHome* HouseUnitWithInventory(const Kt::GUID& kHouse) {
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kHouse);
+  auto* pkHouse = pkPilot != nullptr ? dynamic_cast<QdMyHome*>(pkPilot->GetUnit()) : nullptr;
+  return pkHouse != nullptr && pkHouse->GetInven() != nullptr ? pkHouse : nullptr;
+}
 
 QdMyHome* CurrentHouseUnit() {
   QdWorld* pkWorld = QdWorld::GetWorld();

@@ -6,6 +6,9 @@
 
 class CUnit;
 class QdMyHome;
+namespace Kt {
+class GUID;
+}
 struct SHomeAddr;
 
 namespace HomeChecks {
@@ -27,6 +30,8 @@ constexpr uint8_t kInfoAptRelive = 16;
 CUnit* PlayerUnit();
 // The house unit of the house the current map is; null elsewhere.
 QdMyHome* CurrentHouseUnit();
+// The house unit of the GUID, when it is a house unit with an inventory.
+QdMyHome* HouseUnitWithInventory(const Kt::GUID& kHouse);
 // The house unit's owner is the local player.
 bool IsOwnedByPlayer(const QdMyHome& kHouse);
 // The player exists and owns a house.

@@ -6,6 +6,8 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/MyhomeBuffDisplay.h"
+#include "client/features/housing/SHouseInfo.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -34,6 +36,20 @@ bool ReserveMyHomeUseDecoUIEvent() {
     return false;
   }
   HomeChecks::RequestMyHomeInfo(pkHouse->GetHomeAddress(), HomeChecks::kInfoDecorations);
+  return true;
+}
+
+bool OnCallUIUseDecoUI(const SHouseInfo& kHouse) {
+  const QdMyHome* pkHouse = HomeChecks::HouseUnitWithInventory(kHouse.houseGuid);
+  if (pkHouse == nullptr) return false;
+  XUI::CXUI_Wnd* pkWindow = ActivateHomeWindow(L"SFRM_HOME_USE_DECO");
+  if (pkWindow == nullptr) return true;
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWindow->GetControl(L"LIST_DECO_LIST"));
+  if (pkList == nullptr) return false;
+  pkList->ClearList();
+  CONT_MYHOME_BUFF kBuffs;
+  MyhomeBuffDisplay::GetMyhomeBuffList(pkHouse, kBuffs);
+  MyhomeBuffDisplay::FillBuffList(*pkList, *pkHouse, kBuffs);
   return true;
 }
 

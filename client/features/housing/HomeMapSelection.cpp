@@ -49,6 +49,7 @@ void OnClickMinimapHomeItem(lwUIWnd kWnd, int32_t iHouse) { SelectHome(kWnd.GetW
 void MoveBlink(XUI::CXUI_Wnd& kMap, uint32_t uiFormer, uint32_t uiChosen) {
   if (XUI::CXUI_Wnd* pkFormer = HomeButton(kMap, uiFormer)) {
     pkFormer->SetTwinkle(false);
+    pkFormer->SetTwinkleStartTime(0);
     pkFormer->SetTwinklePhase(false);
   }
   if (XUI::CXUI_Wnd* pkChosen = HomeButton(kMap, uiChosen)) {

@@ -46,7 +46,7 @@ void ShowHomeButton(XUI::CXUI_Wnd& kButton, const SHouseInfo& kHome) {
   const SButtonLook kLook = LookOf(kHome);
   pkImage->SetUVIndex(kLook.iUVIndex);
   auto* pkButton = dynamic_cast<XUI::CXUI_Button*>(&kButton);
-  if (pkButton != nullptr && pkButton->ButtonImagePath() != kLook.pcImage) {
+  if (pkButton != nullptr && pkButton->ButtonImgName() != kLook.pcImage) {
     pkButton->SetButtonImage(kLook.pcImage, 0, 0);
   }
 }

@@ -8,7 +8,6 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
-#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/community/QdFriendMgr.h"
@@ -16,6 +15,7 @@
 #include "client/features/housing/HomePaging.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/MyhomeBuffDisplay.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/SHouseInfo.h"
 #include "client/features/housing/TownBoardWindow.h"
@@ -233,9 +233,8 @@ bool ReserveMyhomeVisitComment() {
 }
 
 bool OnCallMyhomeVisitComment(const SHouseInfo& kHouse) {
-  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kHouse.houseGuid);
-  auto* pkHouse = pkPilot != nullptr ? dynamic_cast<QdMyHome*>(pkPilot->GetUnit()) : nullptr;
-  if (pkHouse == nullptr || pkHouse->GetInven() == nullptr) return false;
+  const QdMyHome* pkHouse = HomeChecks::HouseUnitWithInventory(kHouse.houseGuid);
+  if (pkHouse == nullptr) return false;
   XUI::CXUI_Wnd* pkWindow = ActivateHomeWindow(kCommentId);
   if (pkWindow == nullptr) return true;
   XUI::CXUI_Wnd* pkBody = pkWindow->GetControl(L"SFRM_BODY_SHD");
@@ -249,9 +248,10 @@ bool OnCallMyhomeVisitComment(const SHouseInfo& kHouse) {
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWindow->GetControl(L"LIST_MYHOME_BUFF_LIST"));
   if (pkList == nullptr) return false;
   pkList->ClearList();
-  // The buffs would come from the decoration buff table, which the
-  // definition tables do not hold: the window stays without buffs to pick.
-  return false;
+  CONT_MYHOME_BUFF kBuffs;
+  if (!MyhomeBuffDisplay::GetMyhomeBuffList(pkHouse, kBuffs)) return false;
+  MyhomeBuffDisplay::FillBuffList(*pkList, *pkHouse, kBuffs);
+  return true;
 }
 
 void OpenMyhomeVisitList() {

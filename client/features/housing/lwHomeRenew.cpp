@@ -3,6 +3,7 @@
 #include "client/features/housing/HomeServiceWindows.h"
 #include "client/features/housing/MyhomeAptWindows.h"
 #include "client/features/housing/MyhomeBoardNames.h"
+#include "client/features/housing/MyhomeBuffDisplay.h"
 #include "client/features/housing/MyhomeChatMenus.h"
 #include "client/features/housing/MyhomeChatRoomList.h"
 #include "client/features/housing/MyhomeChatWindows.h"
@@ -35,6 +36,7 @@ void Register(lua_State* L) {
   MyhomeBoardNames::Register(L);
   HomeServiceWindows::Register(L);
   MyhomeEmoticonPanel::Register(L);
+  MyhomeBuffDisplay::Register(L);
 }
 
 }  // namespace lwHomeRenew

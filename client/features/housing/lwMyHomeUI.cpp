@@ -4,6 +4,7 @@
 #include "client/features/housing/HomeAuction.h"
 #include "client/features/housing/HomeChecks.h"
 #include "client/features/housing/HomeDecoBuffs.h"
+#include "client/features/housing/MyhomeBuffDisplay.h"
 #include "client/features/housing/HomeInviteWindows.h"
 #include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeOwnerWindows.h"
@@ -91,7 +92,7 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     return;
   }
   // The buff icons follow the house's record, whatever it was asked for.
-  CallScript("OnMyhomeBuffDisplay");
+  MyhomeBuffDisplay::OnMyhomeBuffDisplay();
   if (byKind >= HomeChecks::kInfoFirstCurrent && byKind <= HomeChecks::kInfoLastCurrent) {
     QdHomeListMgr::Instance().CurrentHouse() = kHouse;
     HomeSideJobs::ShowPriceBox(byKind);
@@ -102,6 +103,7 @@ void RecvHomeInfo(Kt::Stream& kPacket) {
     case HomeChecks::kInfoAuction: HomeAuction::ShowAuctionInfo(kHouse); break;
     case HomeChecks::kInfoRegistration: HomeAuction::OnRegistrationRecord(kHouse); break;
     case HomeChecks::kInfoVisitOptions: HomeVisitOptions::OnCallUIHomeOption(kHouse); break;
+    case HomeChecks::kInfoDecorations: HomeDecoBuffs::OnCallUIUseDecoUI(kHouse); break;
     case HomeChecks::kInfoSideJobSetting: HomeSideJobs::OpenHomeSideJob(kHouse); break;
     case HomeChecks::kInfoVisitComment: MyhomeVisitLog::OnCallMyhomeVisitComment(kHouse); break;
     case HomeChecks::kInfoAptRelive: MyhomeAptWindows::OpenMyhomeAptRelive(kHouse); break;

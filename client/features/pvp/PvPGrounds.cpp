@@ -6,7 +6,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
 #include "rules/tables/DefString.h"
-#include "rules/tables/PvPGroundTables.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/SPvPGroundDef.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -15,13 +16,10 @@ namespace {
 constexpr int32_t kListPadding = 5;
 constexpr int32_t kOptionBackgroundRise = 4;
 
-const PvPGroundTables& Tables() { return Kt::TSingleton<PvPGroundTables>::Instance(); }
+const CTableDataManager& Tables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
 
-const SPvPGroundDef* FindDef(int32_t ground) {
-  const CONT_PVP_GROUND_DEF* defs = Tables().GetPvPGroundDef();
-  if (defs == nullptr) return nullptr;
-  const auto found = defs->find(static_cast<uint32_t>(ground));
-  return found != defs->end() ? &found->second : nullptr;
+bool FindDef(int32_t ground, SPvPGroundDef& def) {
+  return ground >= 0 && Tables().GetPvPGroundDef(static_cast<uint32_t>(ground), def);
 }
 
 std::wstring DefText(int32_t number) {
@@ -30,11 +28,9 @@ std::wstring DefText(int32_t number) {
 }
 
 // The first entry, in key order, sharing a bit with the mask: there is no
-// exact-key lookup.
-const CONT_PVP_GROUND_LIST::mapped_type* FindByType(uint32_t typeMask) {
-  const CONT_PVP_GROUND_LIST* table = Tables().GetPvPGroundList();
-  if (table == nullptr) return nullptr;
-  for (const auto& [mask, counts] : *table) {
+// exact-key lookup. Null without one.
+const CONT_PVP_GROUND_LIST::mapped_type* FindByType(const CONT_PVP_GROUND_LIST& table, uint32_t typeMask) {
+  for (const auto& [mask, counts] : table) {
     if ((mask & typeMask) != 0) return &counts;
   }
   return nullptr;
@@ -75,25 +71,25 @@ bool FillList(XUI::CXUI_List* list, const Map& entries, TextOf textOf) {
 }  // namespace
 
 std::wstring GetPvPGroundName(int32_t ground) {
-  const SPvPGroundDef* def = FindDef(ground);
-  return def != nullptr ? DefText(def->nameNo) : std::wstring();
+  SPvPGroundDef def;
+  return FindDef(ground, def) ? DefText(def.nameNo) : std::wstring();
 }
 
 std::wstring GetPreviewImgPath(int32_t ground) {
-  const SPvPGroundDef* def = FindDef(ground);
-  return def != nullptr ? def->previewPath : std::wstring();
+  SPvPGroundDef def;
+  return FindDef(ground, def) ? def.previewPath : std::wstring();
 }
 
 void ResolvePvPType(int32_t ground, uint16_t& type, bool pick) {
-  const SPvPGroundDef* def = FindDef(ground);
-  if (def == nullptr) {
+  SPvPGroundDef def;
+  if (!FindDef(ground, def)) {
     type = 0;
     return;
   }
   if (!pick) return;
   std::vector<uint16_t> bits;
   for (uint32_t bit = 1; bit <= 0x8000; bit <<= 1) {
-    if ((def->typeMask & bit) != 0) bits.push_back(static_cast<uint16_t>(bit));
+    if ((def.typeMask & bit) != 0) bits.push_back(static_cast<uint16_t>(bit));
   }
   // Shuffled and the first taken: a uniform pick of one.
   type = bits.empty() ? 0 : bits[static_cast<size_t>(Kt::RandomBelow(static_cast<int32_t>(bits.size())))];
@@ -101,7 +97,9 @@ void ResolvePvPType(int32_t ground, uint16_t& type, bool pick) {
 
 int32_t GetRandomPvPGround(bool none, uint32_t typeMask, bool useCount, int32_t count) {
   if (none) return 0;
-  const auto* counts = FindByType(typeMask);
+  CONT_PVP_GROUND_LIST table;
+  Tables().GetPvPGroundList(table);
+  const auto* counts = FindByType(table, typeMask);
   if (counts == nullptr || counts->empty()) return 0;
   auto grounds = useCount ? counts->find(static_cast<uint32_t>(count) & 0xFF) : counts->end();
   if (grounds == counts->end()) grounds = RandomEntry(*counts);
@@ -110,17 +108,19 @@ int32_t GetRandomPvPGround(bool none, uint32_t typeMask, bool useCount, int32_t 
 }
 
 bool LoadPvPMaxPlayer(XUI::CXUI_List* list, uint32_t typeMask) {
-  if (list == nullptr || Tables().GetPvPGroundList() == nullptr) return false;
+  CONT_PVP_GROUND_LIST table;
+  if (list == nullptr || !Tables().GetPvPGroundList(table)) return false;
   list->ClearList();
-  const auto* counts = FindByType(typeMask);
+  const auto* counts = FindByType(table, typeMask);
   if (counts == nullptr) return false;
   return FillList(list, *counts, [](const auto& entry) { return std::to_wstring(entry.first); });
 }
 
 bool LoadPvPGroundList(XUI::CXUI_List* list, uint32_t typeMask, int32_t count) {
-  if (list == nullptr || Tables().GetPvPGroundList() == nullptr) return false;
+  CONT_PVP_GROUND_LIST table;
+  if (list == nullptr || !Tables().GetPvPGroundList(table)) return false;
   list->ClearList();
-  const auto* counts = FindByType(typeMask);
+  const auto* counts = FindByType(table, typeMask);
   if (counts == nullptr) return false;
   const auto grounds = counts->find(static_cast<uint32_t>(count));
   if (grounds == counts->end()) return false;

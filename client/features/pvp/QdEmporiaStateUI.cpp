@@ -19,10 +19,12 @@
 #include "client/script/ScriptCall.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/lwGUID.h"
+#include "client/ui/AchievementLookups.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
+#include "rules/emporia/QdEmporia.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -277,6 +279,12 @@ void QdEmporiaStateUI::FillRewardIcons(XUI::CXUI_Wnd& window) const {
 void QdEmporiaStateUI::SetRewardIcon(XUI::CXUI_Wnd& window, size_t index, int32_t itemNo, bool tournament) {
   const std::wstring id = (tournament ? L"ICN_REWARD" : L"ICN_EM_REWARD") + std::to_wstring(index);
   if (XUI::CXUI_Wnd* icon = window.GetControl(id)) icon->SetCustomData(&itemNo, sizeof(itemNo));
+  // Beside the reward, the medal of the achievement the place or grade earns.
+  const std::wstring achieveId = (tournament ? L"ICN_ACHIEVE" : L"ICN_EM_ACHIEVE") + std::to_wstring(index);
+  if (XUI::CXUI_Wnd* icon = window.GetControl(achieveId)) {
+    const int32_t medal = FindAchievementIcon(QdEmporia::GetAchievementNo(static_cast<int32_t>(index), tournament));
+    icon->SetCustomData(&medal, sizeof(medal));
+  }
 }
 
 void QdEmporiaStateUI::FillUI(int32_t page, XUI::CXUI_Wnd& window) {

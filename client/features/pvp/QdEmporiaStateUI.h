@@ -56,7 +56,8 @@ class QdEmporiaStateUI {
   void SetGuildMark(XUI::CXUI_Wnd* window, const SEmporiaGuild& guild, bool link, bool cross) const;
   static void SetGuildName(XUI::CXUI_Wnd* window, const std::wstring& text);
   // The help page's reward icons: each tournament place's and each grade's
-  // reward item of the board's emporia.
+  // reward item of the board's emporia, and the medal of the achievement
+  // each earns.
   void FillRewardIcons(XUI::CXUI_Wnd& window) const;
   static void SetRewardIcon(XUI::CXUI_Wnd& window, size_t index, int32_t itemNo, bool tournament);
   // The side's join button for a mercenary the guild's requirement admits,

@@ -308,9 +308,13 @@ void QdPvPGame::RecvKill(Kt::Stream& packet) {
     victim->score.AddDeath(victimPoints);
     if (GetPvPType() == 4) victim->flags |= SPvPRoomUser::kOut;
     RefreshMemberPoint(victimId, *victim);
+    ShowTeamPoints(victim->team);
   }
   // A kill without a killing player is still listed.
-  if (SPvPRoomUser* killer = FindMember(killerId)) TellKill(killerId, *killer, killerPoints, victimId);
+  if (SPvPRoomUser* killer = FindMember(killerId)) {
+    TellKill(killerId, *killer, killerPoints, victimId);
+    ShowTeamPoints(killer->team);
+  }
   AddKillMessage(killerId, victimId);
 }
 
@@ -348,6 +352,7 @@ void QdPvPGame::RecvMemberPoints(Kt::Stream& packet) {
     if (SPvPRoomUser* member = FindMember(character)) {
       member->score.SetPoint(score.points);
       RefreshMemberPoint(character, *member);
+      ShowTeamPoints(member->team);
     }
   }
 }

@@ -222,6 +222,15 @@ class QdPvPGame : public QdContentsBase {
   void PackSlots(int32_t index, int32_t target, int32_t team);
   // A line of the stronghold type's kill list, which keeps the last three.
   void AddKillMessage(const Kt::GUID& killer, const Kt::GUID& victim);
+  // The points a team's counter still has to count up to (teams 1 and 2,
+  // while the display stands); the shown points stay.
+  void AddTeamPoint(int32_t delta, int32_t team);
+  // The stronghold type's two-line team message while playing, of the kind
+  // the stream holds (1 red, 2 blue); any other kind hides it.
+  void ShowTeamMessage(Kt::Stream& packet);
+  // A team room's counter follows the sum of its team's points: a rise is
+  // counted up to, a fall shown at once.
+  void ShowTeamPoints(int32_t team);
 
   // The match display's clock, mm:ss with the minutes kept below 100.
   static void ShowRemainTime(uint32_t seconds);

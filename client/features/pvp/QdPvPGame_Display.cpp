@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/util/Saturate.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/pvp/QdEmporiaBattleClient.h"
 #include "client/features/pvp/QdPvPGame.h"
+#include "client/script/InterfaceText.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -357,4 +359,52 @@ void QdPvPGame::StepSlotChange(XUI::CXUI_Wnd* animation) {
   }
   StoreSeconds(*animation, due + StoredSeconds(*parent) / static_cast<float>(cells));
   animation->SetUVIndex(animation->UVInfo().Index + 1);
+}
+
+void QdPvPGame::AddTeamPoint(int32_t delta, int32_t team) {
+  if (team != 1 && team != 2) return;
+  XUI::CXUI_Wnd* main = MatchWindows().FindActive(L"FRM_PVP_MAIN");
+  XUI::CXUI_Wnd* counter = main != nullptr ? main->GetControl(L"FRM_POINT_" + std::to_wstring(team)) : nullptr;
+  if (counter == nullptr) return;
+  int32_t data[2] = {0, 0};  // shown, pending
+  counter->CopyCustomDataTo(data, sizeof(data));
+  data[1] = Kt::SaturateToInt32(int64_t{data[1]} + delta);
+  counter->SetCustomData(data, sizeof(data));
+}
+
+void QdPvPGame::ShowTeamPoints(int32_t team) {
+  if (myRoom_.kind != 0 || (team != 1 && team != 2)) return;
+  XUI::CXUI_Wnd* main = MatchWindows().FindActive(L"FRM_PVP_MAIN");
+  XUI::CXUI_Wnd* counter = main != nullptr ? main->GetControl(L"FRM_POINT_" + std::to_wstring(team)) : nullptr;
+  if (counter == nullptr) return;
+  int64_t total = 0;
+  for (const auto& [character, member] : members_) {
+    if (member.team == team) total += member.score.points;
+  }
+  int32_t data[2] = {0, 0};
+  counter->CopyCustomDataTo(data, sizeof(data));
+  const int64_t counted = int64_t{data[0]} + data[1];
+  if (total > counted) {
+    AddTeamPoint(Kt::SaturateToInt32(total - counted), team);
+  } else if (total < counted) {
+    UpdateTeamPoint(Kt::SaturateToInt32(total), team);
+  }
+}
+
+void QdPvPGame::ShowTeamMessage(Kt::Stream& packet) {
+  if (!IsStrongholdMode() || GetStatus() != 5) return;
+  int32_t kind = 0;
+  packet.Pop(kind);
+  XUI::CXUI_Wnd* main = MatchWindows().FindActive(L"FRM_PVP_MAIN");
+  XUI::CXUI_Wnd* first = main != nullptr ? main->GetControl(L"FRM_MESSAGE_1") : nullptr;
+  XUI::CXUI_Wnd* second = main != nullptr ? main->GetControl(L"FRM_MESSAGE_2") : nullptr;
+  if (first == nullptr || second == nullptr) return;
+  if (kind != 1 && kind != 2) {
+    first->VVisible(false);
+    second->VVisible(false);
+    return;
+  }
+  first->VSetText(FormatTTW(400391, 0, TTW(kind == 1 ? 400408 : 400409)));
+  first->VVisible(true);
+  second->VVisible(true);
 }

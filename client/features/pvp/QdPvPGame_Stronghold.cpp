@@ -84,6 +84,10 @@ void QdPvPGame::RecvStrongholdOwner(Kt::Stream& packet) {
   int32_t team = 0;
   if (!packet.Pop(name) || !packet.Pop(entity) || !packet.Pop(team) || name.empty() || entity.IsNull()) return;
   strongholdOwners_[name] = entity;
+  // The team message tells who holds it now.
+  Kt::Stream message;
+  message.Push(team);
+  ShowTeamMessage(message);
   IPvPWorld& world = IPvPWorld::Current();
   NiPoint3 at;
   if (!world.HasWorld() || !world.FindObjectPosition(name, at)) return;

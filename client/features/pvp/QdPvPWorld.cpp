@@ -1,34 +1,44 @@
 #include "client/features/pvp/QdPvPWorld.h"
 
+#include <string>
+#include <vector>
+
 #include "base/text/GUID.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/ui/QdUIScene.h"
+#include "client/world/QdTrigger.h"
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
-#include "client/world/objects/ILoveModeObject.h"
-#include "client/world/objects/IStrongholdObject.h"
 #include "client/world/objects/QdIWorldObject.h"
+#include "engine/scene/NiAVObject.h"
 
 namespace {
 
 IPvPWorld* g_pkInstalled = nullptr;
 
-IStrongholdObject* StrongholdNamed(const std::string& name) {
+// The strongholds are the map's king-of-the-hill triggers and the
+// love-mode objects its love fences, found by their ids.
+QdTrigger* TriggerOf(const std::string& name, int32_t type) {
   QdWorld* world = QdWorld::GetWorld();
-  return dynamic_cast<IStrongholdObject*>(world != nullptr ? world->FindObjectByName(name.c_str()) : nullptr);
+  QdTrigger* trigger = world != nullptr ? world->GetTrigger(name) : nullptr;
+  return trigger != nullptr && trigger->GetTriggerType() == type ? trigger : nullptr;
+}
+
+std::vector<QdTrigger*> TriggersOf(int32_t type) {
+  std::vector<QdTrigger*> triggers;
+  if (QdWorld* world = QdWorld::GetWorld()) {
+    for (const auto& [id, trigger] : world->GetTriggers()) {
+      if (trigger != nullptr && trigger->GetTriggerType() == type) triggers.push_back(trigger);
+    }
+  }
+  return triggers;
 }
 
 QdActor* ActorOf(const Kt::GUID& character) { return dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(character)); }
-
-QdWorld::ObjectMap ObjectsOfKind(int32_t kind) {
-  QdWorld::ObjectMap objects;
-  if (QdWorld* world = QdWorld::GetWorld()) world->GetObjectsByKind(kind, objects);
-  return objects;
-}
 
 }  // namespace
 
@@ -47,33 +57,37 @@ bool QdPvPWorld::HasWorld() const { return QdWorld::GetWorld() != nullptr; }
 
 IPvPWorld::StrongholdLinks QdPvPWorld::GetStrongholdLinks() const {
   StrongholdLinks links;
-  for (const auto& [guid, object] : ObjectsOfKind(IStrongholdObject::kObjectKind)) {
-    const auto* stronghold = dynamic_cast<const IStrongholdObject*>(static_cast<QdIWorldObject*>(object));
-    const char* name = object->GetName();
-    if (stronghold != nullptr && name != nullptr) links.emplace_back(name, stronghold->GetLinkedNames());
+  for (const QdTrigger* stronghold : TriggersOf(QdTrigger::TRIGGER_KING_OF_HILL)) {
+    links.emplace_back(stronghold->GetID(), stronghold->GetLinkList());
   }
   return links;
 }
 
 bool QdPvPWorld::FindObjectPosition(const std::string& name, NiPoint3& out) const {
   QdWorld* world = QdWorld::GetWorld();
-  QdIWorldObject* object = world != nullptr ? world->FindObjectByName(name.c_str()) : nullptr;
-  if (object == nullptr) return false;
-  out = object->GetWorldTranslate();
+  if (world == nullptr) return false;
+  if (const QdIWorldObject* object = world->FindObjectByName(name.c_str())) {
+    out = object->GetWorldTranslate();
+    return true;
+  }
+  const QdTrigger* trigger = world->GetTrigger(name);
+  const NiAVObject* node = trigger != nullptr ? trigger->GetTriggerNode() : nullptr;
+  if (node == nullptr) return false;
+  out = node->GetWorldTranslate();
   return true;
 }
 
 bool QdPvPWorld::GetStrongholdState(const std::string& name, int32_t& out) const {
-  const IStrongholdObject* stronghold = StrongholdNamed(name);
+  const QdTrigger* stronghold = TriggerOf(name, QdTrigger::TRIGGER_KING_OF_HILL);
   if (stronghold == nullptr) return false;
-  out = stronghold->GetStateValue();
+  out = stronghold->GetInitObjectTeam();
   return true;
 }
 
 bool QdPvPWorld::SetStrongholdState(const std::string& name, int32_t state) {
-  IStrongholdObject* stronghold = StrongholdNamed(name);
+  QdTrigger* stronghold = TriggerOf(name, QdTrigger::TRIGGER_KING_OF_HILL);
   if (stronghold == nullptr) return false;
-  stronghold->SetStateValue(state);
+  stronghold->SetInitObjectTeam(state);
   return true;
 }
 
@@ -92,10 +106,9 @@ void QdPvPWorld::DetachParticle(int32_t slot) {
 }
 
 void QdPvPWorld::SetLoveObjectState(int32_t number, uint8_t state) {
-  for (const auto& [guid, object] : ObjectsOfKind(ILoveModeObject::kObjectKind)) {
-    auto* love = dynamic_cast<ILoveModeObject*>(static_cast<QdIWorldObject*>(object));
-    if (love != nullptr && love->GetObjectNo() == number) {
-      love->SetObjectState(state);
+  for (QdTrigger* fence : TriggersOf(QdTrigger::TRIGGER_LOVE_FENCE)) {
+    if (fence->GetInitObjectNo() == number) {
+      fence->SetLoveFence(state != 0);
       return;
     }
   }

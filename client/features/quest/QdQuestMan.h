@@ -216,6 +216,9 @@ class QdQuestMan : public QdIXmlObject,
   // The open quest dialogs and the mini list drawn again from the player's
   // quests.
   void RefreshQuestWindows();
+  // The player's quests changed: what the items serve is counted again (at
+  // once with bRecount, else when next asked) and the windows drawn again.
+  void RefreshPlayerQuests(bool bRecount);
 
   // Following a quest in the mini list and letting it go, saved to the
   // character's file; false when the list refuses.

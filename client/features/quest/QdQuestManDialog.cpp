@@ -188,6 +188,11 @@ void QdQuestMan::RefreshQuestWindows() {
   m_kMiniList.ShowQuickInfo(0, nullptr);
 }
 
+void QdQuestMan::RefreshPlayerQuests(bool bRecount) {
+  ResetQuestItemCounts(bRecount);
+  RefreshQuestWindows();
+}
+
 bool QdQuestMan::CheckRewardSelected(const QdQuestInfo& kQuest, const tagQuestDialog& kDialog, bool bCheck) const {
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   if (pkPlayer == nullptr) return false;

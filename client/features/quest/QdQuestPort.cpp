@@ -37,20 +37,16 @@ void QdQuestPort::AddTrackedQuest(int32_t questNo) { QdQuestMan::Instance().AddI
 
 void QdQuestPort::RemoveTrackedQuest(int32_t questNo) { QdQuestMan::Instance().RemoveItemQuest(questNo); }
 
-void QdQuestPort::RemoveQuestHistory(int32_t) {}
+// A quest taken afresh may tell its completion again.
+void QdQuestPort::RemoveQuestHistory(int32_t questNo) { QdQuestMan::Instance().EraseShownCompletion(questNo); }
 
-void QdQuestPort::RefreshQuestTimers(bool) {}
+void QdQuestPort::RefreshQuestTimers(bool flag) { QdQuestMan::Instance().RefreshPlayerQuests(flag); }
 
 void QdQuestPort::CompareProgress(const tagUserQuestState& before, const tagUserQuestState& after) {
   QdQuestMan::Instance().UpdateQuestOut(before, after);
 }
 
-// The player's quests changed: what the items serve is counted again.
-void QdQuestPort::RefreshMyQuestList() {
-  QdQuestMan& kQuestMan = QdQuestMan::Instance();
-  kQuestMan.ResetQuestItemCounts(true);
-  kQuestMan.RefreshQuestWindows();
-}
+void QdQuestPort::RefreshMyQuestList() { QdQuestMan::Instance().RefreshPlayerQuests(true); }
 
 bool QdQuestPort::IsInDialog() { return QdQuestMan::Instance().IsInDialog(); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The packet handlers' way to the quest manager. What the manager does not
-// keep yet (the history list, the quest timers, the medal book) answers as
-// nothing known and does nothing.
+// The packet handlers' way to the quest manager. The medal book, which the
+// manager does not keep, does nothing.
 #include "client/net/ports/IQuestPort.h"
 
 class QdQuestPort : public IQuestPort {

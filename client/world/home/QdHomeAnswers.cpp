@@ -3,7 +3,7 @@
 #include "client/world/home/HomeItems.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
-#include "client/world/home/SHomeItemInfo.h"
+#include "client/world/home/HomeItemPlacement.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdMyHome.h"
 
@@ -51,12 +51,12 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
   const QdInventory* pkBag = m_pkMyHome != nullptr ? m_pkMyHome->GetInven() : nullptr;
   QdBase_Item kItem;
   SHomeItemInfo kPlacement;
-  if (pkBag == nullptr || pkBag->GetItemByGuid(kItemGuid, kItem, false) != 0 || !kPlacement.ReadFrom(kItem)) return;
-  const int32_t iTurns = kPlacement.QuarterTurns();
+  if (pkBag == nullptr || pkBag->GetItemByGuid(kItemGuid, kItem, false) != 0 || !HomeItemPlacement::ReadFrom(kItem, kPlacement)) return;
+  const int32_t iTurns = HomeItemPlacement::QuarterTurns(kPlacement);
   if (m_pkArrangingFurniture == nullptr || m_pkArrangingFurniture->GetGuid() != kItemGuid) {
     auto* pkPlaced = dynamic_cast<QdFurniture*>(FindFurniture(kItemGuid));
     if (pkPlaced == nullptr) {
-      pkPlaced = AddFurniture(kItem.ItemNo(), kPlacement.kPos, iTurns, kItemGuid, false, Kt::GUID(), 0);
+      pkPlaced = AddFurniture(kItem.ItemNo(), HomeItemPlacement::Position(kPlacement), iTurns, kItemGuid, false, Kt::GUID(), 0);
       if (pkPlaced == nullptr) {
         RefreshBuffDisplay();
         return;
@@ -73,10 +73,10 @@ void QdHome::AddFurnitureFromItem(const Kt::GUID& kItemGuid) {
   QdWall* pkWall = GetWall(GetWallTypetoFurniture(m_pkArrangingFurniture->GetFurnitureType()));
   if (pkWall == nullptr) return;
   if (m_pkArrangingFurniture->GetFurnitureType() == QdFurniture::TYPE_DECO) {
-    m_pkArrangingFurniture->SetParentFurniture(FindFurniture(kPlacement.kParentGuid));
-    m_pkArrangingFurniture->SetAttachIndex(kPlacement.byAttachIndex);
+    m_pkArrangingFurniture->SetParentFurniture(FindFurniture(kPlacement.parentGuid));
+    m_pkArrangingFurniture->SetAttachIndex(kPlacement.attach);
   } else {
-    pkWall->PlaceFurniture(m_pkArrangingFurniture, kPlacement.kPos, iTurns, true);
+    pkWall->PlaceFurniture(m_pkArrangingFurniture, HomeItemPlacement::Position(kPlacement), iTurns, true);
   }
   DropArrangingFurniture();
   RefreshBuffDisplay();

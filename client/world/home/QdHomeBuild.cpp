@@ -6,7 +6,7 @@
 #include "client/world/home/HomeItems.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
-#include "client/world/home/SHomeItemInfo.h"
+#include "client/world/home/HomeItemPlacement.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
@@ -53,9 +53,9 @@ bool QdHome::BuildFromMyHome() {
 
 bool QdHome::PlaceFromItem(const QdBase_Item& kItem) {
   SHomeItemInfo kPlacement;
-  if (!kPlacement.ReadFrom(kItem)) return false;
-  QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, kPlacement.QuarterTurns(), kItem.Guid(), true,
-                                      kPlacement.kParentGuid, kPlacement.byAttachIndex);
+  if (!HomeItemPlacement::ReadFrom(kItem, kPlacement)) return false;
+  QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), HomeItemPlacement::Position(kPlacement), HomeItemPlacement::QuarterTurns(kPlacement), kItem.Guid(), true,
+                                      kPlacement.parentGuid, kPlacement.attach);
   if (pkPiece == nullptr) return false;
   if (kItem.GetUseTimeLeft() >= 0) return true;
   // An expired piece shows dimmed, and so does its NPC.

@@ -6,7 +6,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/home/HomeItems.h"
 #include "client/world/home/HomeServices.h"
-#include "client/world/home/SHomeItemInfo.h"
+#include "client/world/home/HomeItemPlacement.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdSubtreeWalks.h"
 #include "rules/items/CItemDef.h"
@@ -186,11 +186,11 @@ void QdHouse::LoadYardFurniture() {
     QdBase_Item kItem;
     SHomeItemInfo kPlacement;
     if (pkBag->GetItem(homeitems::kFurnitureBag, static_cast<uint8_t>(iSlot), kItem) != 0 || kItem.IsEmpty() ||
-        !kPlacement.ReadFrom(kItem)) {
+        !HomeItemPlacement::ReadFrom(kItem, kPlacement)) {
       continue;
     }
     // A loaded piece takes its cells: nothing is placed over it.
-    QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, kPlacement.QuarterTurns(), kItem.Guid(), true);
+    QdFurniture* pkPiece = AddFurniture(kItem.ItemNo(), HomeItemPlacement::Position(kPlacement), HomeItemPlacement::QuarterTurns(kPlacement), kItem.Guid(), true);
     if (pkPiece == nullptr) continue;
     ++iLoaded;
     if (kItem.GetUseTimeLeft() < 0) QdFurniture::SetObjectColor(pkPiece, kYardExpiredTint);

@@ -11,7 +11,7 @@
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
 #include "client/world/home/QdHouse.h"
-#include "client/world/home/SHomeItemInfo.h"
+#include "client/world/home/HomeItemPlacement.h"
 #include "engine/scene/NiCamera.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -200,11 +200,11 @@ void QdHouse::OnFurnitureItemChanged(const Kt::GUID& kItemGuid) {
   QdBase_Item kItem;
   SItemPos kPos;
   SHomeItemInfo kPlacement;
-  if (!FindBagItem(HouseUnit(), kItemGuid, kItem, kPos) || !kPlacement.ReadFrom(kItem)) return;
-  const int32_t iTurns = kPlacement.QuarterTurns();
+  if (!FindBagItem(HouseUnit(), kItemGuid, kItem, kPos) || !HomeItemPlacement::ReadFrom(kItem, kPlacement)) return;
+  const int32_t iTurns = HomeItemPlacement::QuarterTurns(kPlacement);
   QdFurniture* pkPiece = m_kYard.FindFurnitureByGuid(kItemGuid);
-  if (pkPiece == nullptr) pkPiece = AddFurniture(kItem.ItemNo(), kPlacement.kPos, iTurns, kItemGuid, true);
-  if (pkPiece != nullptr) SettleSelected(*pkPiece, kPlacement.kPos, iTurns);
+  if (pkPiece == nullptr) pkPiece = AddFurniture(kItem.ItemNo(), HomeItemPlacement::Position(kPlacement), iTurns, kItemGuid, true);
+  if (pkPiece != nullptr) SettleSelected(*pkPiece, HomeItemPlacement::Position(kPlacement), iTurns);
 }
 
 void QdHouse::OnFurnitureItemRemoved(const QdBase_Item& kItem) {

@@ -43,6 +43,11 @@ bool RenderedTexture::CreateTexture(NiDX9Renderer* pkRenderer, NiGeometry* pkGeo
   return m_spTexture != nullptr;
 }
 
+void RenderedTexture::Adopt(NiRenderedTexture* pkTexture) {
+  m_spTexture = pkTexture;
+  m_spTarget = nullptr;
+}
+
 void RenderedTexture::CreateTarget(NiDX9Renderer* pkRenderer) {
   if (m_spTexture) m_spTarget = NiRenderTargetGroup::Create(m_spTexture->GetBuffer(), pkRenderer, static_cast<NiDepthStencilBuffer*>(nullptr));
 }

@@ -32,6 +32,8 @@ class RenderedTexture {
               uint32_t uiClearFlags);
   bool CreateTexture(NiDX9Renderer* pkRenderer, NiGeometry* pkGeometry, uint32_t uiWidth, uint32_t uiHeight,
                      const NiTexture::FormatPrefs& kPrefs);
+  // Draws into a texture made before (a target is made anew).
+  void Adopt(NiRenderedTexture* pkTexture);
   void CreateTarget(NiDX9Renderer* pkRenderer);
   void RenderTo(NiDX9Renderer* pkRenderer, bool bScreenSpaceCamera, const NiColorA& kClearColor, uint32_t uiClearFlags);
 

@@ -8,7 +8,7 @@
 
 #include "client/world/home/HomeServices.h"
 #include "client/world/home/QdHome.h"
-#include "client/world/home/SHomeItemInfo.h"
+#include "client/world/home/HomeItemPlacement.h"
 #include "base/text/Stream.h"
 #include "client/world/tests/FurnitureFixture.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -372,19 +372,29 @@ TEST(HomeItemInfo, ThePlacementRecordIsReadFromItsThirtyThreeBytes) {
                          0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10,               // parent
                          0x02};                                                        // attach point
   SHomeItemInfo kInfo;
-  ASSERT_TRUE(kInfo.Read(kRecord));
-  EXPECT_EQ(kInfo.iKind, 3);
-  EXPECT_EQ(kInfo.kPos, NiPoint3(50.0f, 60.0f, 1.0f));
-  EXPECT_EQ(kInfo.QuarterTurns(), 3);
+  ASSERT_TRUE(HomeItemPlacement::Read(kRecord, kInfo));
+  EXPECT_EQ(kInfo.kind, 3);
+  EXPECT_EQ(HomeItemPlacement::Position(kInfo), NiPoint3(50.0f, 60.0f, 1.0f));
+  EXPECT_EQ(HomeItemPlacement::QuarterTurns(kInfo), 3);
   uint8_t abyParent[16];
-  std::memcpy(abyParent, &kInfo.kParentGuid, 16);
+  std::memcpy(abyParent, &kInfo.parentGuid, 16);
   EXPECT_EQ(abyParent[0], 0x01);
   EXPECT_EQ(abyParent[15], 0x10);
-  EXPECT_EQ(kInfo.byAttachIndex, 2);
+  EXPECT_EQ(kInfo.attach, 2);
+  // The one record: what the reader took is the record's own bytes.
+  static_assert(sizeof(SHomeItemInfo) == 33);
+  Bytes kOwn(sizeof(SHomeItemInfo));
+  std::memcpy(kOwn.data(), &kInfo, kOwn.size());
+  EXPECT_EQ(kOwn, kRecord);
 
   SHomeItemInfo kFresh;
-  EXPECT_EQ(kFresh.QuarterTurns(), 4) << "a fresh record's 360 degrees";
-  EXPECT_FALSE(kFresh.Read(Bytes(kRecord.begin(), kRecord.end() - 1)));
+  EXPECT_EQ(HomeItemPlacement::QuarterTurns(kFresh), 4) << "a fresh record's 360 degrees";
+  EXPECT_FALSE(HomeItemPlacement::Read(Bytes(kRecord.begin(), kRecord.end() - 1), kFresh));
+  Bytes kQuarterBack = kRecord;
+  kQuarterBack[14] = 0xA6;  // -90 degrees
+  kQuarterBack[15] = 0xFF;
+  ASSERT_TRUE(HomeItemPlacement::Read(kQuarterBack, kInfo));
+  EXPECT_EQ(HomeItemPlacement::QuarterTurns(kInfo), -1) << "signed degrees";
 
   // A position that is NaN or an infinity is refused, whichever axis holds it.
   const struct {
@@ -396,7 +406,8 @@ TEST(HomeItemInfo, ThePlacementRecordIsReadFromItsThirtyThreeBytes) {
     Bytes kDamaged = kRecord;
     std::memcpy(kDamaged.data() + kBad.at, kBad.bytes, 4);
     SHomeItemInfo kRefused;
-    EXPECT_FALSE(kRefused.Read(kDamaged)) << kBad.at;
+    EXPECT_FALSE(HomeItemPlacement::Read(kDamaged, kRefused)) << kBad.at;
+    EXPECT_EQ(HomeItemPlacement::QuarterTurns(kRefused), 4) << "a refused record leaves the target as it was";
   }
 }
 

@@ -42,8 +42,8 @@ NiImplementTypeRecord(SpinningController, NiShaderTimeController);
 
 class GateServices : public RecordingWorldServices {
  public:
-  void GetGuildMarkAtlas(int32_t& iCellSize, int32_t& iPerRow) override {
-    iCellSize = 32;
+  void GetGuildMarkAtlas(float& fCellSize, int32_t& iPerRow) override {
+    fCellSize = 0.0625f;
     iPerRow = perRow;
   }
   EGateName DrawGuildNameTag(NiAVObject*, const std::wstring& kName) override {
@@ -54,7 +54,7 @@ class GateServices : public RecordingWorldServices {
     balloonCamera = pkCamera;
     balloonTime = fFrameTime;
   }
-  int32_t perRow = 8;
+  int32_t perRow = 16;
   EGateName answer = EGateName::Drawn;
   std::vector<std::wstring> names;
   NiCamera* balloonCamera = nullptr;
@@ -196,12 +196,13 @@ TEST_F(WorldDrawing, GateTagsNeedTheTriggersObjectAndAMarkCell) {
   ASSERT_TRUE(world.RaisePortalUpdate("gate", kTag));
   services.answer = QdWorldServices::EGateName::TextureMade;
   world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
-  // Cell 111 (no guild) of an 8-wide atlas of 32: column 7, row 13.
+  // Cell 111 (no guild) of the 16-wide emblem sheet, a sixteenth of it a
+  // cell: column 15, row 6.
   const NiPoint2* pkUV = pkLogo->GetModelData()->GetTextures();
-  EXPECT_EQ(pkUV[0].x, 256.0f);
-  EXPECT_EQ(pkUV[0].y, 448.0f);
-  EXPECT_EQ(pkUV[3].x, 224.0f);
-  EXPECT_EQ(pkUV[3].y, 416.0f);
+  EXPECT_EQ(pkUV[0].x, 1.0f);
+  EXPECT_EQ(pkUV[0].y, 0.4375f);
+  EXPECT_EQ(pkUV[3].x, 0.9375f);
+  EXPECT_EQ(pkUV[3].y, 0.375f);
   EXPECT_EQ(world.GetEmporiaGateInfo().size(), 1u) << "the texture is made first; the name goes in next frame";
   services.answer = QdWorldServices::EGateName::Drawn;
   world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
@@ -214,7 +215,7 @@ TEST_F(WorldDrawing, GateTagsNeedTheTriggersObjectAndAMarkCell) {
   ASSERT_TRUE(world.RaisePortalUpdate("gate", kTag));
   world.DrawContent(QdDrawWorld::EMPORIA_GATE, nullptr, nullptr, 0.0f);
   EXPECT_EQ(pkUV[3].x, 0.0f) << "an atlas without columns divides nothing";
-  EXPECT_EQ(pkUV[3].y, 96.0f);
+  EXPECT_EQ(pkUV[3].y, 0.1875f);
 }
 
 namespace {

@@ -169,7 +169,7 @@ TEST_F(ItemCreationTest, TimeLimitsAndExtensionRecords) {
   ASSERT_EQ(CreateSItem(800, 1, 0, item, false), 0);
   SHomeItemInfo home;
   ASSERT_TRUE(item.GetExtendData(home));
-  EXPECT_EQ(uint16_t{home.rotation}, 360);
+  EXPECT_EQ(int16_t{home.rotation}, 360);
 }
 
 TEST_F(ItemCreationTest, SmallRules) {

@@ -57,7 +57,7 @@ TEST_F(HouseTest, TheUpkeepGrowsWithEachStartedWeekOverdue) {
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
   info.i64Price = 10000;
   info.kPaymentDate = Date(2023, 12, 4);
-  EXPECT_EQ(CalcMyHomeUpkeep(info), 0) << "without the house table";
+  EXPECT_EQ(CalcMyHomeUpkeep(info), 2500) << "without the house table the weekly fee stays, with no half price";
 }
 
 TEST_F(HouseTest, HeadAndTailMatchTheirBytes) {

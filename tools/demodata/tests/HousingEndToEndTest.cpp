@@ -5,7 +5,12 @@
 // a right click on the bench opens the furniture menu, whose move holds
 // the bench and turns it a quarter, and a left click puts it down: the
 // server's log shows the move request with rotation 90. The screenshot
-// taken then shows the bench turned.
+// taken then shows the bench turned. Before that the owner window's tax
+// button asks for the house's record (kind 1), whose answer opens the tax
+// payment window: the house of 123456 copper paid up to 2020 owes the most
+// the rule counts, five weeks of 5 % (3 gold, 8 silver, 60 copper), though
+// the demo has no town table; Pay refuses for want of money and nothing
+// reaches the server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +27,11 @@ namespace {
 // Of the 1024 x 768 window: the town board at (40, 120), its first row at
 // (20, 60) in it and the row's Go in at (310, 2) in the row, 86 x 36.
 constexpr int kGoInX = 40 + 20 + 310 + 43, kGoInY = 120 + 60 + 2 + 18;
+// The owner window at (40, 120), its tax
+// button at (14, 88) in it, 120 x 34; the payment window in the middle at
+// (352, 279), its Pay at (110, 160) in it, 100 x 36.
+constexpr int kTaxX = 40 + 14 + 60, kTaxY = 120 + 88 + 17;
+constexpr int kPayX = 352 + 110 + 50, kPayY = 279 + 160 + 18;
 // The camera looks at the room from the south-west: the bench, 60 long along
 // x, shows left of the player, its front (0.35, 0.65, 0.35) below its top
 // (0.45, 0.8, 0.45); turned, it runs away from the camera, and the plank
@@ -36,6 +46,8 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   run.Tap(XK_h).Await("[Demo] the town board shows Greenhollow house 1 / ", 20000);
   run.Settle(1000).Click(kGoInX, kGoInY).Await("[QdHome] the interior is built with 2 pieces", 20000);
   run.Settle(3000).Picture();
+  run.Click(kTaxX, kTaxY).Await("[Demo] the house tax window shows FRM_COIN3: 60", 20000);
+  run.Settle(500).Click(kPayX, kPayY).Await("[Demo] the house tax payment is not sent", 10000);
   run.Tap(XK_h).Await("[Demo] arranging the house", 10000);
   const size_t before = run.Mark();
   // The menu answers the button's press, which the click reads past.
@@ -49,6 +61,15 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   run.ExpectServed(" 17203: body 010001000000\n");
   // The interior holding its unit asks for the house's record (kind 7).
   run.ExpectServed(" 17209: body 01000100000007\n");
+  // The tax button's request for the same house (kind 1); no payment.
+  run.ExpectServed(" 17209: home info of kind 1: the house's record (17211)");
+  EXPECT_EQ(run.Served().find(" 17254:"), std::string::npos) << "a payment without the money";
+  for (const char* shown : {"[Demo] the house tax window shows FRM_COIN1: 3",
+                            "[Demo] the house tax window shows FRM_COIN2: 8",
+                            "[Demo] the house tax window shows FRM_LIMIT_PAYMENT_VALUE: 1/29 0:00",
+                            "[Demo] the message box says: You do not have the money for the tax."}) {
+    run.ExpectShown(shown);
+  }
   ExpectQuarterTurnedMove(run.Served());
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();

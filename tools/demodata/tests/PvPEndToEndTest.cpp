@@ -4,8 +4,10 @@
 // asks for the room (30707), which the server logs with its level bounds
 // and joins (30710): the room's windows open with its options. A click on the start button
 // (30717) brings the short match: the count-down, the match display at
-// the top with its clock, the game-set banner and the result window. The
-// password is in no log, the client's or the server's.
+// the top with its clock, the player's points (30574), which the player's
+// team counts up to on its counter with two energy bars lit, the game-set
+// banner and the result window. The password is in no log, the client's or
+// the server's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,8 +66,14 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   run.Await("[Demo] the PvP room's options: kind 0, type 1, 3 minutes, 2 players", 30000);
   // Each window is pictured once it has faded in.
   run.Click(kStartX, kStartY).Await("[Demo] the match display opens", 30000);
+  // The steps after the start come on the server's clock: each is read for
+  // from the start, whatever a picture read past.
+  const size_t started = run.Mark();
   run.Settle(1500).Picture();
-  run.Await("[Demo] the result window opens", 30000);
+  // The player's 250 points, his team's (team 1); team 2 holds none.
+  run.AwaitSince(started, "[Demo] team 1's point counter shows 250", 30000);
+  run.Picture();
+  run.AwaitSince(started, "[Demo] the result window opens", 30000);
   run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
   const std::string& served = run.Served();
@@ -78,6 +86,9 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
     run.ExpectServed(line);
   }
   run.ExpectShown("[Demo] the PvP count-down starts: 2 s");
+  // Both counters rest at 0 before the server's points.
+  run.ExpectShown("[Demo] team 1's point counter shows 0");
+  run.ExpectShown("[Demo] team 2's point counter shows 0");
   // The password "qzjy", as text or as its bytes.
   const std::string logs = LogFiles(run.Run() / "bin/Log");
   for (const char* password : {"qzjy", "717A6A79", "71 7A 6A 79", "71 7a 6a 79"}) {
@@ -92,8 +103,10 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   // result window over the middle, the display closed.
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 3u);
   const vtest::PngImage& match = pictures[0];
-  const vtest::PngImage& end = pictures[1];
+  const vtest::PngImage& counted = pictures[1];
+  const vtest::PngImage& end = pictures[2];
   for (const uint32_t column : {330u, 420u, 690u}) {
     EXPECT_TRUE(IsDisplayBlue(match.At(column, 40))) << "display " << column << ": " << std::hex << match.At(column, 40);
     EXPECT_FALSE(IsDisplayBlue(end.At(column, 40))) << "closed " << column << ": " << std::hex << end.At(column, 40);
@@ -103,6 +116,15 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
     for (uint32_t column = 467; column < 557; ++column) light += (match.At(column, row) & 0xFF) > 200 ? 1 : 0;
   }
   EXPECT_GT(light, 20) << "the clock's digits";
+  // Team 1's energy bars from (342, 58), 6 x 6 and 7 apart: two lit
+  // (255, 190, 40) for 250 points, the third not.
+  const auto isBar = [](uint32_t pixel) {
+    return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 140 && ((pixel >> 8) & 0xFF) < 230 &&
+           (pixel & 0xFF) < 100;
+  };
+  EXPECT_TRUE(isBar(counted.At(345, 61))) << std::hex << counted.At(345, 61);
+  EXPECT_TRUE(isBar(counted.At(352, 61))) << std::hex << counted.At(352, 61);
+  EXPECT_FALSE(isBar(counted.At(359, 61))) << std::hex << counted.At(359, 61);
   // Beside the player, who stands in front of the window's lower middle.
   for (const uint32_t column : {290u, 400u, 700u}) {
     EXPECT_TRUE(IsResultMagenta(end.At(column, 560))) << "result " << column << ": " << std::hex << end.At(column, 560);

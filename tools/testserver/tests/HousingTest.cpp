@@ -1,6 +1,6 @@
 // The demo house against the test server over the loopback address: the
 // town board's house list (bytes written by hand) names the player's own
-// house, the go-home request enters the house map with the house unit and
+// house with its price and tax date, the tax payment is answered, the go-home request enters the house map with the house unit and
 // its two pieces, the travel to the house town stands the same house
 // there with its pieces in the yard, and the interior's removal and move of a piece are
 // answered with success; requests for other houses or pieces are refused
@@ -14,6 +14,10 @@
 namespace roadtest {
 namespace {
 
+// The house's price, 123456 copper, and its tax date, 1 January 2020
+// (year 20, month 1, day 1 in the packed bits).
+const Bytes kPrice = {0x40, 0xE2, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00};
+const Bytes kTaxDate = {0x54, 0x04, 0x00, 0x00};
 // "Aldric", counted.
 const Bytes kOwnerName = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
 // 17203 to town 1, house 1.
@@ -69,13 +73,14 @@ TEST_F(HousingTest, TheTownBoardListsThePlayersOwnHouse) {
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17222, list));
   // One house at (1, 1); its record: the address again, six values, level,
   // bound, price, close date, sale state, value, then the house's GUID.
-  const Bytes head = Join({0x46, 0x43, 0x01, 0, 0, 0, 0x01, 0, 0x01, 0, 0, 0, 0x01, 0, 0x01, 0, 0, 0},
-                          Bytes(32 + 8 + 4 + 1 + 4, 0x00));
+  const Bytes head = Join(Join({0x46, 0x43, 0x01, 0, 0, 0, 0x01, 0, 0x01, 0, 0, 0, 0x01, 0, 0x01, 0, 0, 0},
+                               Join(Bytes(32, 0x00), kPrice)),
+                          Bytes(4 + 1 + 4, 0x00));
   // A null GUID, the owner (the player and its name), visits by everyone
-  // (8), a null GUID, both prices, both dates, no text, side-job base and
-  // three values, no side jobs, list kind 0.
+  // (8), a null GUID, both prices, the tax date and a date, no text,
+  // side-job base and three values, no side jobs, list kind 0.
   const Bytes owner = Join(Join(Bytes(16, 0x00), GuidBytes(m_kPlayer)), kOwnerName);
-  const Bytes tail = Join({0x08}, Bytes(16 + 16 + 8 + 4 + 16 + 4 + 1, 0x00));
+  const Bytes tail = Join(Join({0x08}, Join(Bytes(16 + 16, 0x00), kTaxDate)), Bytes(4 + 4 + 16 + 4 + 1, 0x00));
   EXPECT_EQ(list, Join(Join(Join(head, HouseGuid()), owner), tail));
   EXPECT_EQ(list.size(), 2u + 4 + 6 + 172 + 12 + 1);
   EXPECT_TRUE(m_kServer.Logged(" 17219: house list: town 1, the house of Aldric (17222)"));
@@ -90,9 +95,10 @@ TEST_F(HousingTest, TheHousesRecordAnswersEveryKindOfRequestForIt) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x39, 0x43, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x07}));
   Bytes info;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17211, info));
-  const Bytes head = Join({0x3b, 0x43, 0, 0, 0, 0, 0x07, 0x01, 0, 0x01, 0, 0, 0}, Bytes(32 + 8 + 4 + 1 + 4, 0x00));
+  const Bytes head = Join(Join({0x3b, 0x43, 0, 0, 0, 0, 0x07, 0x01, 0, 0x01, 0, 0, 0}, Join(Bytes(32, 0x00), kPrice)),
+                          Bytes(4 + 1 + 4, 0x00));
   const Bytes owner = Join(Join(Bytes(16, 0x00), GuidBytes(m_kPlayer)), kOwnerName);
-  const Bytes tail = Join({0x08}, Bytes(16 + 16 + 8 + 4 + 16 + 4, 0x00));
+  const Bytes tail = Join(Join({0x08}, Join(Bytes(16 + 16, 0x00), kTaxDate)), Bytes(4 + 4 + 16 + 4, 0x00));
   EXPECT_EQ(info, Join(Join(Join(head, HouseGuid()), owner), tail));
   EXPECT_EQ(info.size(), 2u + 4 + 1 + 172 + 12);
   EXPECT_TRUE(m_kServer.Logged(" 17209: home info of kind 7: the house's record (17211)"));
@@ -101,6 +107,20 @@ TEST_F(HousingTest, TheHousesRecordAnswersEveryKindOfRequestForIt) {
   EXPECT_TRUE(m_kServer.Logged(" 17209: home info of (2, 1) refused: no such house"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x39, 0x43, 0x01, 0x00, 0x01, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged(" 17209: closed: malformed body"));
+}
+
+// 17254 (66 43) without a body pays: the answer 17256 (68 43) is success,
+// and the log names what the house owes by the upkeep rule, five weeks of
+// 5 % of 123456 at the most (without a town table no half price); a body
+// closes the session.
+TEST_F(HousingTest, TheTaxPaymentIsAnsweredWithSuccessAndLoggedWithWhatTheHouseOwes) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x66, 0x43}));
+  Bytes answer;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 17256, answer));
+  EXPECT_EQ(answer, Bytes({0x68, 0x43, 0, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 17254: house tax paid: the house owes 30860 copper (17256)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x66, 0x43, 0x01}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
 TEST_F(HousingTest, GoingHomeEntersTheHouseMapWithTheHouseAndItsTwoPieces) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-using housingtest::HouseBytes;
 using housingtest::HouseMapTest;
 using housingtest::HousingTest;
 
@@ -90,18 +89,6 @@ TEST_F(HouseMapTest, EachTickedDecorationBuffIsUsedOnItsOwn) {
   EXPECT_FALSE(HomeDecoBuffs::SendMyHomeUseDeco_Packet(lwUIWnd(window))) << "no house unit";
   EXPECT_TRUE(friendtest::Sent().empty());
   EXPECT_FALSE(HomeDecoBuffs::SendMyHomeUseDeco_Packet(lwUIWnd(nullptr)));
-}
-
-// Every record answer refreshes the buff icons first, also one of a kind
-// no window takes.
-TEST_F(HouseMapTest, EveryRecordAnswerRefreshesTheBuffDisplayFirst) {
-  ASSERT_EQ(Run("shown = 0 function OnMyhomeBuffDisplay() shown = shown + 1 end"), "");
-  ASSERT_TRUE(Answer("63", HouseBytes()));
-  EXPECT_EQ(friendtest::ScriptGlobal("shown"), "1");
-  ASSERT_TRUE(Answer("07", HouseBytes()));
-  EXPECT_EQ(friendtest::ScriptGlobal("shown"), "2");
-  ASSERT_TRUE(Dispatch(17211, "58 44 00 80"));
-  EXPECT_EQ(friendtest::ScriptGlobal("shown"), "2") << "a refusal only shows its message";
 }
 
 }  // namespace

@@ -52,15 +52,6 @@ class HomeOwnerWindowsTest : public housingtest::HouseMapTest {
     QdChatMgrClient::Instance().SetChatStation(savedStations.second);
     HouseMapTest::TearDown();
   }
-  void PutInHouse(int32_t itemNo, uint8_t slot) {
-    QdBaseItemContainer* bag = nullptr;
-    ASSERT_EQ(house.GetInven()->GetContainer(8, bag), 0);
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    item.Guid(Kt::GUID::Create());
-    ASSERT_EQ(bag->AddItemDirect(item, SItemPos(8, slot)), 0);
-  }
 
   std::pair<int32_t, int32_t> savedStations;
 };

@@ -11,6 +11,7 @@
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/time/QdGameClock.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -87,6 +88,9 @@ TEST_F(HomeTaxTest, AHouseOwesByTheWeeksStartedPastItsTaxDate) {
       {"09 00", Date(2, 8), 200000},  // an apartment not yet four weeks late
   };
   for (const auto& c : cases) EXPECT_EQ(Owed(Taxed(c.town, c.taxDate)), c.owed) << c.taxDate;
+  // Without the town table no town is an apartment town, yet the weeks are owed.
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  EXPECT_EQ(Owed(Taxed("09 00", Date(2, 7))), 250000) << "four weeks late without the town table";
 }
 
 TEST_F(HomeTaxTest, ThePaymentWindowShowsTheDelayAndTakesAFullPurse) {

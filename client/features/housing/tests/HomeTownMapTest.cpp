@@ -101,7 +101,7 @@ TEST_F(HomeTownMapTest, TheMapListOpensTownOneAndADetailButtonItsSlotsHouse) {
   for (const Case& c : shown) {
     SCOPED_TRACE(c.plot);
     EXPECT_TRUE(Plot(c.plot)->VIsVisible());
-    EXPECT_EQ(Plot(c.plot)->ButtonImagePath(), c.image);
+    EXPECT_EQ(Plot(c.plot)->ButtonImgName(), c.image);
   }
   EXPECT_FALSE(Plot(4)->VIsVisible());
   EXPECT_TRUE(Plot(5)->Twinkle());

@@ -16,6 +16,10 @@
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/world/QdWorld.h"
 #include "client/world/home/QdHome.h"
+#include "rules/items/QdBaseItemContainer.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Globals.h"
@@ -277,6 +281,16 @@ void HouseMapTest::TearDown() {
   if (home != nullptr) home->SetMyHome(nullptr);
   world.reset();
   HousingTest::TearDown();
+}
+
+void HouseMapTest::PutInHouse(int32_t itemNo, uint8_t slot) {
+  QdBaseItemContainer* bag = nullptr;
+  ASSERT_EQ(house.GetInven()->GetContainer(8, bag), 0);
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(1);
+  item.Guid(Kt::GUID::Create());
+  ASSERT_EQ(bag->AddItemDirect(item, SItemPos(8, slot)), 0);
 }
 
 bool HouseMapTest::Answer(const char* kind, const HouseBytes& house) {

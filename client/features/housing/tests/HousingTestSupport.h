@@ -100,6 +100,8 @@ class HouseMapTest : public HousingTest {
   void TearDown() override;
   // Answer 17211 of the kind with the record.
   static bool Answer(const char* kind, const HouseBytes& house);
+  // An item of the house's furniture bag (kind 8) at the slot.
+  void PutInHouse(int32_t itemNo, uint8_t slot);
 
   std::unique_ptr<QdWorld> world;
   QdHome* home = nullptr;

@@ -122,7 +122,7 @@ TEST_F(MyhomePositionMapTest, ButtonsFollowTheTownsHomesInNumberOrder) {
     if (!c.shown) continue;
     EXPECT_EQ(button->Text(), c.text);
     EXPECT_EQ(Child(button, L"IMG_HOME")->UVInfo().Index, c.uv);
-    EXPECT_EQ(button->ButtonImagePath(), c.image);
+    EXPECT_EQ(button->ButtonImgName(), c.image);
   }
   EXPECT_TRUE(Button(4)->Twinkle());
   EXPECT_EQ(Button(4)->TwinkleInterval(), 100u);

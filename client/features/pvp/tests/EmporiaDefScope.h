@@ -20,14 +20,11 @@ class EmporiaDefScope {
  public:
   EmporiaDefScope(const Kt::GUID& emporia, const std::vector<uint8_t>& rewardBytes, int32_t limitCost = 0) {
     DefTables tables;
-    tagTblDefTable099& definition = tables.At<99>()[emporia];
-    definition.f2 = limitCost;
-    if (!rewardBytes.empty()) {
-      std::memcpy(definition.f8, rewardBytes.data(), std::min(rewardBytes.size(), sizeof(definition.f8)));
-    }
-    Kt::Stream stream;
-    PushPacketTables(tables, stream);
-    loaded_ = Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);
+    Load(tables, emporia, rewardBytes, limitCost);
+  }
+  // With the other tables as given.
+  EmporiaDefScope(DefTables& tables, const Kt::GUID& emporia, const std::vector<uint8_t>& rewardBytes) {
+    Load(tables, emporia, rewardBytes, 0);
   }
   ~EmporiaDefScope() {
     Kt::Stream empty;
@@ -40,6 +37,17 @@ class EmporiaDefScope {
   bool Loaded() const { return loaded_; }
 
  private:
+  void Load(DefTables& tables, const Kt::GUID& emporia, const std::vector<uint8_t>& rewardBytes, int32_t limitCost) {
+    tagTblDefTable099& definition = tables.At<99>()[emporia];
+    definition.f2 = limitCost;
+    if (!rewardBytes.empty()) {
+      std::memcpy(definition.f8, rewardBytes.data(), std::min(rewardBytes.size(), sizeof(definition.f8)));
+    }
+    Kt::Stream stream;
+    PushPacketTables(tables, stream);
+    loaded_ = Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(stream);
+  }
+
   bool loaded_ = false;
 };
 

@@ -33,7 +33,9 @@
 #include "engine/scene/NiNode.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "rules/emporia/QdEmporia.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "testing/TempDir.h"
@@ -49,6 +51,8 @@ constexpr const char* kLayouts = R"(<XUI>
   <FORM ID="FRM_EMPORIA_HELP" W="100" H="100"><FORM ID="FRM_HELP_CONTENTS_4" W="100" H="100">
    <ICON ID="ICN_REWARD0" W="10" H="10"/><ICON ID="ICN_REWARD1" W="10" H="10"/><ICON ID="ICN_REWARD3" W="10" H="10"/>
    <ICON ID="ICN_EM_REWARD0" W="10" H="10"/><ICON ID="ICN_EM_REWARD2" W="10" H="10"/><ICON ID="ICN_EM_REWARD4" W="10" H="10"/>
+   <ICON ID="ICN_ACHIEVE0" W="10" H="10"/><ICON ID="ICN_ACHIEVE3" W="10" H="10"/>
+   <ICON ID="ICN_EM_ACHIEVE2" W="10" H="10"/><ICON ID="ICN_EM_ACHIEVE4" W="10" H="10"/>
   </FORM></FORM>
   <FORM ID="FRM_STATUSBOARD" W="300" H="300">
    <FORM ID="FRM_OWNER_GRADE_1" W="100" H="20"><FORM ID="FRM_GUILD_NAME" W="100" H="20"/></FORM>
@@ -226,6 +230,40 @@ TEST_F(EmporiaStateTest, TheHelpPageShowsTheEmporiasRewards) {
   EXPECT_EQ(shown(L"ICN_EM_REWARD0"), "8B130000");
   EXPECT_EQ(shown(L"ICN_EM_REWARD2"), "00000000");
   EXPECT_EQ(shown(L"ICN_EM_REWARD4"), "00000000");
+}
+
+// Beside each reward, the medal (the reward item) of the achievement the
+// place or grade earns: the emporia achievements list key 0 for the
+// tournament's places, 1 for its fourth, 100 + the grade for the grades.
+TEST_F(EmporiaStateTest, TheHelpPageShowsTheMedalOfEachAchievementEarned) {
+  XUI::CXUI_Wnd* contents = board_->GetControl(L"FRM_EMPORIA_HELP")->GetControl(L"FRM_HELP_CONTENTS_4");
+  const auto shown = [contents](const wchar_t* icon) {
+    std::vector<uint8_t> data;
+    contents->GetControl(icon)->GetCustomDataVector(data);
+    return Hex(data.data(), data.size());
+  };
+  // Keys 0, 1 and 102 name 8100, 8101 and 8102, whose medals are 6100
+  // (0x17D4), 6101 and 6102; key 104 names 8104, which has no definition.
+  DefTables achievements;
+  auto& emporia = tabletest::At<102>(achievements)[tagTBL_KEY<int>(QdEmporia::kAchievementType)].elems;
+  for (const int32_t key : {0, 1, 102, 104}) {
+    tagTblDefTable103 listed;
+    listed.m0[7] = 8100 + key % 100;
+    emporia[tagTBL_KEY<int>(key)] = listed;
+  }
+  for (const int32_t number : {8100, 8101, 8102}) {
+    tagTblDefTable103 def;
+    def.m0[0] = number;
+    def.m0[6] = number - 2000;
+    tabletest::At<103>(achievements)[tagTBL_KEY<int>(number)] = def;
+  }
+  const EmporiaDefScope tables(achievements, GuidNo('E'), EmporiaRewardBytes());
+  ASSERT_TRUE(tables.Loaded());
+  ASSERT_TRUE(ReceiveHex(30802, "00000000 " + GuidHex('E') + " 09000000"));
+  EXPECT_EQ(shown(L"ICN_ACHIEVE0"), "D4170000");
+  EXPECT_EQ(shown(L"ICN_ACHIEVE3"), "D5170000");
+  EXPECT_EQ(shown(L"ICN_EM_ACHIEVE2"), "D6170000");
+  EXPECT_EQ(shown(L"ICN_EM_ACHIEVE4"), "00000000") << "an achievement without its definition";
 }
 
 TEST_F(EmporiaStateTest, TheGuildRelationDecidesTheButtons) {

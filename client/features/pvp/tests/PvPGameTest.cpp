@@ -58,6 +58,7 @@ std::string GameEndLayouts() {
   <IMG ID="IMG_2" W="1" H="1"/><IMG ID="IMG_3" W="1" H="1"/><IMG ID="IMG_4" W="1" H="1"/><IMG ID="IMG_5" W="1" H="1"/>
   <IMG ID="IMG_6" W="1" H="1"/><IMG ID="IMG_7" W="1" H="1"/><IMG ID="IMG_8" W="1" H="1"/><IMG ID="IMG_9" W="1" H="1"/>
   <IMG ID="IMG_10" W="1" H="1"/></FORM>
+ <FORM ID="FRM_MESSAGE_1" W="40" H="10"/><FORM ID="FRM_MESSAGE_2" W="40" H="10"/>
  <FORM ID="FRM_ROUND" W="40" H="10"><IMG ID="IMG_NUM10" W="1" H="1"/><IMG ID="IMG_NUM01" W="1" H="1"/>
   <FORM ID="FRM_ROUND_SCORE" W="40" H="10"><IMG ID="IMG_NUM10_1" W="1" H="1"/><IMG ID="IMG_NUM01_1" W="1" H="1"/>
    <IMG ID="IMG_NUM10_2" W="1" H="1"/><IMG ID="IMG_NUM01_2" W="1" H="1"/></FORM></FORM>
@@ -427,6 +428,76 @@ TEST_F(PvPGameTest, MatchSlotsArePackedAtTheStartAndFollowThePoints) {
   EXPECT_TRUE(g_pkContents->OnChangeMP(GuidNo('3'), 100, 30));
   EXPECT_EQ(Calls(), "twinkle") << "only a drop flashes";
   EXPECT_FALSE(g_pkContents->OnChangeMP(GuidNo('9'), 100, 30)) << "no member";
+}
+
+// Team 1's counter in a team room follows what its members hold: a gain
+// is counted up to, a loss shown at once; team 2 has no counter here.
+TEST_F(PvPGameTest, ATeamRoomsCounterFollowsItsMembersPoints) {
+  new QdPvPGame;
+  JoinRoom("0400");
+  Receive(30715, MatchUser('1', '1', '0', 'A'));
+  Receive(30715, MatchUser('2', '1', '1', 'B'));
+  Receive(30715, MatchUser('3', '2', '0', 'C'));
+  Receive(30505, "0400 10270000 01");
+  XUI::CXUI_Wnd* counter = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN")->GetControl(L"FRM_POINT_1");
+  const auto counted = [counter] {
+    int32_t data[2] = {-1, -1};
+    counter->CopyCustomDataTo(data, sizeof(data));
+    return std::to_string(data[0]) + "+" + std::to_string(data[1]);
+  };
+  // B kills C for 20; C's loss of 5 leaves team 2 at none.
+  Receive(30570, GuidHex('3') + "05000000" + GuidHex('2') + "14000000");
+  EXPECT_EQ(counted(), "0+20");
+  Receive(30574, "01000000" + GuidHex('1') + "0000 0000 1E000000 00000000");
+  EXPECT_EQ(counted(), "0+50") << "A's 30 on top";
+  for (int step = 0; step < 50; ++step) QdPvPGame::UpdatePvPPoint(counter, nullptr);
+  EXPECT_EQ(counted(), "50+0");
+  EXPECT_EQ(Cells(counter, {L"IMG_POINT_1000", L"IMG_POINT_0100", L"IMG_POINT_0010", L"IMG_POINT_0001"}), "1 1 6 1");
+  Receive(30574, "01000000" + GuidHex('1') + "0000 0000 0A000000 00000000");
+  EXPECT_EQ(counted(), "30+0") << "A down to 10: the team's 30 at once";
+
+  Game()->AddTeamPoint(7, 3);
+  Game()->AddTeamPoint(7, 1);
+  EXPECT_EQ(counted(), "30+7");
+  Game()->AddTeamPoint(-7, 1);
+  EXPECT_EQ(counted(), "30+0");
+}
+
+TEST_F(PvPGameTest, APersonalRoomCountsNoTeamPoints) {
+  new QdPvPGame;
+  ASSERT_TRUE(Receive(30710, "07000000 00000000 00 01 01000000 4100 02 06 2C010000 E8030000 01 0400"
+                             " 0A000000 00 0500 1E00 78563412 " + std::string(32, '0') +
+                             " 04000000 31323334 03 02 00000000 00000000"));
+  Receive(30715, MatchUser('1', '1', '0', 'A'));
+  Receive(30505, "0400 10270000 01");
+  Receive(30574, "01000000" + GuidHex('1') + "0000 0000 1E000000 00000000");
+  XUI::CXUI_Wnd* counter = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN")->GetControl(L"FRM_POINT_1");
+  EXPECT_EQ(counter->GetCustomDataSize(), 0u);
+}
+
+// The stronghold type tells who took a stronghold in the team message
+// while playing; an owner of no team hides it.
+TEST_F(PvPGameTest, ATakenStrongholdIsToldInTheTeamMessage) {
+  texts_.SetText(400391, L"%s took a stronghold");
+  texts_.SetText(400408, L"Red");
+  texts_.SetText(400409, L"Blue");
+  new QdPvPGame;
+  JoinRoom("0200");
+  const std::string owner = "01000000 41 " + GuidHex('9');
+  Receive(15757, owner + "01000000");
+  Receive(30504, "0200 B80B0000");
+  XUI::CXUI_Wnd* main = XUI::CXUI_Manager::Instance().FindActive(L"FRM_PVP_MAIN");
+  ASSERT_NE(main, nullptr);
+  XUI::CXUI_Wnd* first = main->GetControl(L"FRM_MESSAGE_1");
+  XUI::CXUI_Wnd* second = main->GetControl(L"FRM_MESSAGE_2");
+  EXPECT_EQ(first->Text(), L"") << "nothing told before the game";
+  Receive(15757, owner + "02000000");
+  EXPECT_EQ(first->Text(), L"Blue took a stronghold");
+  EXPECT_TRUE(first->VIsVisible() && second->VIsVisible());
+  Receive(15757, owner + "01000000");
+  EXPECT_EQ(first->Text(), L"Red took a stronghold");
+  Receive(15757, owner + "00000000");
+  EXPECT_FALSE(first->VIsVisible() || second->VIsVisible()) << "no team holds it";
 }
 
 TEST_F(PvPGameTest, TheStrongholdKillListKeepsItsLastThreeLines) {

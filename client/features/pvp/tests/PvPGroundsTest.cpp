@@ -5,13 +5,15 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Random.h"
 #include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "rules/tables/CTableDataManager.h"
-#include "rules/tables/PvPGroundTables.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
@@ -39,22 +41,47 @@ class PvPGroundsTest : public PvPFixture {
         "<LIST ID=\"LST_OPTION\" W=\"100\" H=\"100\" ELEMENT_ID=\"ROW_PVP_OPTION\"/>"
         "<FORM ID=\"FRM_Option_BG\" X=\"3\" Y=\"50\" W=\"10\" H=\"10\"/></FORM></XUI>");
     ASSERT_TRUE(kLoaded);
+    // Type 0x1 and 0x6 (0x2 | 0x4); ground 30 names a missing string, and
+    // ground 10 listed again under count 8 keeps its first name.
+    DefTables tables;
+    auto list = [&tables](int32_t mask, int32_t count, std::vector<std::pair<int32_t, int32_t>> grounds) {
+      auto& entry = tabletest::At<66>(tables)[mask].elems[count];
+      for (const auto& [ground, name] : grounds) {
+        tagTblDefTable066ElemElem element;
+        element.f1[0] = ground;
+        element.f1[1] = name;
+        element.f3 = L"unread";
+        entry.elems.push_back(element);
+      }
+    };
+    list(0x1, 4, {{10, 901501}});
+    list(0x1, 8, {{10, 901501}, {20, 901502}, {30, 901599}, {10, 901502}});
+    list(0x6, 6, {{20, 901502}});
+    tabletest::At<66>(tables)[0x40];
+    // The definitions: the ground, its PvP types (only the low 16 bits
+    // count), its name, its picture, a value the rooms do not read.
+    auto def = [&tables](int32_t ground, int32_t types, int32_t name, const wchar_t* picture) {
+      tagTblDefTable067 row;
+      row.f1[0] = ground;
+      row.f1[1] = types;
+      row.f1[2] = name;
+      row.f4 = picture;
+      row.f5 = 7;
+      tabletest::At<67>(tables)[tagTBL_KEY<int>(ground)] = row;
+    };
+    def(10, 0x10005, 901501, L"pvp/arena.dds");
+    def(20, 0, 901502, L"pvp/bridge.dds");
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
     TiXmlDocument strings;
     strings.Parse("<STRING_TABLE_LOCAL><TEXT ID=\"901501\" Text=\"Arena\"/><TEXT ID=\"901502\" Text=\"Bridge\"/>"
                   "</STRING_TABLE_LOCAL>");
     ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(strings.FirstChild()));
-    // Type 0x1 and 0x6 (0x2 | 0x4); ground 30 names a missing string.
-    Tables().SetPvPGroundList({{0x1, {{4, {{10, 901501}}}, {8, {{10, 901501}, {20, 901502}, {30, 901599}}}}},
-                               {0x6, {{6, {{20, 901502}}}}},
-                               {0x40, {}}});
-    Tables().SetPvPGroundDef({{10, {0x0005, 901501, L"pvp/arena.dds"}}, {20, {0, 901502, L"pvp/bridge.dds"}}});
   }
   void TearDown() override {
     Kt::InstallRandomSource(nullptr);
-    Tables().Clear();
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     PvPFixture::TearDown();
   }
-  static PvPGroundTables& Tables() { return Kt::TSingleton<PvPGroundTables>::Instance(); }
   static XUI::CXUI_List* List() {
     XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_OPTION", false, L"");
     return form != nullptr ? dynamic_cast<XUI::CXUI_List*>(form->GetControl(L"LST_OPTION")) : nullptr;
@@ -75,7 +102,8 @@ TEST_F(PvPGroundsTest, NamesAndPicturesComeFromTheDefinition) {
   EXPECT_EQ(GetPreviewImgPath(20), L"pvp/bridge.dds");
   EXPECT_EQ(GetPvPGroundName(11), L"") << "no definition";
   EXPECT_EQ(GetPreviewImgPath(11), L"");
-  Tables().Clear();
+  EXPECT_EQ(GetPvPGroundName(-10), L"");
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
   EXPECT_EQ(GetPvPGroundName(10), L"") << "no table";
 }
 
@@ -133,6 +161,10 @@ TEST_F(PvPGroundsTest, TheListsShowCountsOrNamedGroundsAndTakeTheirSize) {
   EXPECT_EQ(Items(list), "") << "the list is cleared first";
   EXPECT_FALSE(LoadPvPMaxPlayer(list, 0x8));
   EXPECT_FALSE(LoadPvPMaxPlayer(nullptr, 0x1));
+  ASSERT_TRUE(LoadPvPMaxPlayer(list, 0x1));
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  EXPECT_FALSE(LoadPvPMaxPlayer(list, 0x1)) << "no table";
+  EXPECT_EQ(Items(list), "4=4 8=8") << "no table leaves the list as it was";
 }
 
 }  // namespace grounds_test

@@ -25,8 +25,8 @@
 #include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "client/world/QdWorld.h"
-#include "client/world/objects/ILoveModeObject.h"
-#include "client/world/objects/IStrongholdObject.h"
+#include "client/world/QdTrigger.h"
+#include "client/world/tests/XmlObjectWorldServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -309,74 +309,65 @@ TEST_F(PvPStrongholdTest, WithoutThresholdsNoLinkIsHeld) {
 
 namespace stronghold_world_test {
 
-// A stronghold and a love-mode object as the map places them.
-class Stronghold : public QdIWorldObject, public IStrongholdObject {
- public:
-  explicit Stronghold(std::vector<std::string> linked) : linked_(std::move(linked)) {}
-  void Draw(NiRenderer*, NiCullingProcess*) override {}
-  bool ProcessAction(QdAction*) override { return false; }
-  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
-  const std::vector<std::string>& GetLinkedNames() const override { return linked_; }
-  int32_t GetStateValue() const override { return state_; }
-  void SetStateValue(int32_t state) override { state_ = state; }
-  int32_t state_ = 0;
+// The map's strongholds are its king-of-the-hill triggers (their actions'
+// LINK name those each is linked to) and its love-mode objects its love
+// fences (INIT_OBJECT_NO their numbers), each on its scene node.
+QdTrigger* AddTrigger(QdWorld& world, NiNode& root, const std::string& id, const std::string& attributes,
+                      const std::string& children, const NiPoint3& at) {
+  NiNode* node = new NiNode;
+  node->SetName(id.c_str());
+  node->SetTranslate(at);
+  root.AttachChild(node);
+  root.Update(0.0f);
+  TiXmlDocument element;
+  element.Parse(("<TRIGGER ID='" + id + "' " + attributes + ">" + children + "</TRIGGER>").c_str());
+  QdTrigger* trigger = nullptr;
+  EXPECT_TRUE(world.ParseXmlForTrigger(*element.RootElement(), trigger)) << id;
+  return trigger;
+}
 
- private:
-  std::vector<std::string> linked_;
-};
-
-class LoveObject : public QdIWorldObject, public ILoveModeObject {
- public:
-  explicit LoveObject(int32_t number) : number_(number) {}
-  void Draw(NiRenderer*, NiCullingProcess*) override {}
-  bool ProcessAction(QdAction*) override { return false; }
-  bool ParseXml(const TiXmlNode*, void*, bool) override { return true; }
-  int32_t GetObjectNo() const override { return number_; }
-  void SetObjectState(uint8_t state) override { state_ = state; }
-  int32_t state_ = -1;
-
- private:
-  int32_t number_;
-};
-
-TEST(PvPWorldTest, TheProgramsWorldAnswersFromItsObjectsOfEachKind) {
+TEST(PvPWorldTest, TheProgramsWorldAnswersFromItsStrongholdAndLoveFenceTriggers) {
   QdPvPWorld program;
   EXPECT_FALSE(program.HasWorld());
   EXPECT_EQ(program.AttachParticle("efx_domination_range_01_red", NiPoint3()), -1) << "no world";
   {
+    XmlObjectWorldServices services("");
     QdWorld world;
+    NiPointer<NiNode> root = new NiNode;
+    world.SetSceneRoots(root, nullptr, nullptr, nullptr);
     EXPECT_TRUE(program.HasWorld());
-    NiPointer<Stronghold> stronghold = new Stronghold({"B"});
-    stronghold->SetName("A");
-    stronghold->SetObjectKind(25);
-    NiPointer<LoveObject> first = new LoveObject(7);
-    NiPointer<LoveObject> second = new LoveObject(7);
-    for (QdIWorldObject* object : {static_cast<QdIWorldObject*>(stronghold), static_cast<QdIWorldObject*>(first),
-                                   static_cast<QdIWorldObject*>(second)}) {
-      if (object != stronghold) object->SetObjectKind(26);
-      QdWorld::SAddObjectInfo info;
-      info.kGuid = Kt::GUID::Create();
-      info.pkObject = object;
-      info.iGroup = QdWorld::OGT_NPC;
-      NiPoint3 at(5, 6, 7);
-      info.pkPosition = &at;
-      ASSERT_TRUE(world.AddObject(info));
-    }
+    QdTrigger* a = AddTrigger(world, *root, "A", "TYPE='KING_OF_HILL'",
+                              "<ACTION INIT_OBJECT_TEAM='1' LINK='B'/><ACTION LINK='C'/>", NiPoint3(5, 6, 7));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(AddTrigger(world, *root, "P", "TYPE='PORTAL'", "<ACTION LINK='A'/>", NiPoint3()), nullptr);
+    QdTrigger* first = AddTrigger(world, *root, "F1", "TYPE='LOVE_FENCE'", "<ACTION INIT_OBJECT_NO='7'/>", NiPoint3());
+    QdTrigger* second = AddTrigger(world, *root, "F2", "TYPE='LOVE_FENCE'", "<ACTION INIT_OBJECT_NO='7'/>", NiPoint3());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
     const IPvPWorld::StrongholdLinks links = program.GetStrongholdLinks();
-    ASSERT_EQ(links.size(), 1u);
+    ASSERT_EQ(links.size(), 1u) << "only the king-of-the-hill triggers are strongholds";
     EXPECT_EQ(links[0].first, "A");
-    EXPECT_EQ(links[0].second, std::vector<std::string>{"B"});
+    EXPECT_EQ(links[0].second, (std::vector<std::string>{"B", "C"}));
     NiPoint3 at;
-    EXPECT_TRUE(program.FindObjectPosition("A", at));
+    ASSERT_TRUE(program.FindObjectPosition("A", at));
+    EXPECT_EQ(at, NiPoint3(5, 6, 7)) << "the trigger's node";
     EXPECT_FALSE(program.FindObjectPosition("Z", at));
-    program.SetLoveObjectState(7, 3);
-    EXPECT_EQ(first->state_ + second->state_, 3 - 1) << "only the first of the number";
+    int32_t state = -1;
+    ASSERT_TRUE(program.GetStrongholdState("A", state));
+    EXPECT_EQ(state, 1) << "its team as the map gives it";
     EXPECT_TRUE(program.SetStrongholdState("A", 2));
-    int32_t state = 0;
-    EXPECT_TRUE(program.GetStrongholdState("A", state));
+    ASSERT_TRUE(program.GetStrongholdState("A", state));
     EXPECT_EQ(state, 2);
-    EXPECT_FALSE(program.GetStrongholdState("Z", state));
-    for (const auto& [guid, object] : QdWorld::ObjectMap(world.GetObjects(1))) world.RemoveObject(guid, true);
+    EXPECT_FALSE(program.GetStrongholdState("P", state)) << "a portal is no stronghold";
+    EXPECT_FALSE(program.SetStrongholdState("Z", 1));
+    // Both fences switched on by their type; the state of number 7 goes to
+    // the first of them only.
+    program.SetLoveObjectState(7, 0);
+    EXPECT_NE(first->IsLoveFence(), second->IsLoveFence()) << "only the first of the number";
+    program.SetLoveObjectState(7, 3);
+    EXPECT_TRUE(first->IsLoveFence() && second->IsLoveFence());
+    program.SetLoveObjectState(8, 0);
+    EXPECT_TRUE(first->IsLoveFence() && second->IsLoveFence()) << "no fence of the number";
   }
   EXPECT_FALSE(program.HasWorld());
 }

@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/quest/QdQuestMan.h"
+#include "client/features/quest/QdQuestPort.h"
 #include "client/features/quest/tests/QuestWindowTestSupport.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/feature/QdEventTimer.h"
@@ -126,6 +127,10 @@ TEST_F(QuestCompleteWindowTest, AFinishedQuestTellsItsRewardsOnce) {
   QdEventTimer::Instance().Clear();
   QdQuestMan::Instance().ShowQuestComplete(2061);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << "told once";
+  // The item change that resets the quest takes it from the history.
+  QdQuestPort().RemoveQuestHistory(2061);
+  QdQuestMan::Instance().ShowQuestComplete(2061);
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 3u) << "told again";
 }
 
 // 2062 under the play-time limit at 1 %: 300 experience tell 3, the second

@@ -134,6 +134,10 @@ TEST_F(QuestTargetTest, AnItemServesUntilEachCountedQuestTakingItIsCompleted) {
   EXPECT_TRUE(kQuestMan.IsQuestItemUnfinished(7001)) << "counted before the change";
   Ports().quest->RefreshMyQuestList();
   EXPECT_FALSE(kQuestMan.IsQuestItemUnfinished(7001)) << "the item change told the quests changed";
+  m_kPlayer.quests.DeEndQuest(1951, L"test");
+  EXPECT_FALSE(kQuestMan.IsQuestItemUnfinished(7001)) << "counted before the reset";
+  Ports().quest->RefreshQuestTimers(true);
+  EXPECT_TRUE(kQuestMan.IsQuestItemUnfinished(7001)) << "the random-quest reset refreshed the player's quests";
   IPilotRegistry::SetCurrent(nullptr);
   EXPECT_FALSE(kQuestMan.IsQuestItemUnfinished(7002)) << "no player";
 }
