@@ -28,9 +28,9 @@ namespace {
 // (20, 60) in it and the row's Go in at (310, 2) in the row, 86 x 36.
 constexpr int kGoInX = 40 + 20 + 310 + 43, kGoInY = 120 + 60 + 2 + 18;
 // The owner window at (40, 120), its tax
-// button at (14, 88) in it, 120 x 34; the payment window in the middle at
+// button at (14, 88) in it, 120 x 36; the payment window in the middle at
 // (352, 279), its Pay at (110, 160) in it, 100 x 36.
-constexpr int kTaxX = 40 + 14 + 60, kTaxY = 120 + 88 + 17;
+constexpr int kTaxX = 40 + 14 + 60, kTaxY = 120 + 88 + 18;
 constexpr int kPayX = 352 + 110 + 50, kPayY = 279 + 160 + 18;
 // The camera looks at the room from the south-west: the bench, 60 long along
 // x, shows left of the player, its front (0.35, 0.65, 0.35) below its top
