@@ -134,7 +134,10 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   if (bGo) {
     int32_t iSkillSetStep = 0;
     const ActorServices& kSkillUse = ActorServices::Get();
-    if (m_kSkillSetPlayer.Pop(false, NiSystemSeconds(), iSkillSetStep) && kSkillUse.useSkill) {
+    // Without steps the time is never looked at: the clock is read only for
+    // the player playing a skill set.
+    const float fSkillSetNow = m_kSkillSetPlayer.HasSteps() ? NiSystemSeconds() : 0.0f;
+    if (m_kSkillSetPlayer.Pop(false, fSkillSetNow, iSkillSetStep) && kSkillUse.useSkill) {
       kSkillUse.useSkill(iSkillSetStep);
     }
     ProcessReservedActions();

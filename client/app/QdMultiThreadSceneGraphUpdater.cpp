@@ -47,11 +47,11 @@ void QdMultiThreadSceneGraphUpdater::SetTime(float fTime, float fFrameTime) {
 
 void QdMultiThreadSceneGraphUpdater::AddNode(NiAVObject* pkNode) {
   if (!pkNode) return;
+  if (NiNode* pkParent = pkNode->GetParent()) m_kParents.insert(pkParent);
   if (m_kThreads.empty()) {
-    pkNode->Update(m_fTime, true);
+    pkNode->UpdateSubtree(m_fTime, true);
     return;
   }
-  if (NiNode* pkParent = pkNode->GetParent()) m_kParents.insert(pkParent);
   m_kProcedures[m_uiNextThread]->AddNode(pkNode);
   if (++m_uiNextThread == m_kThreads.size()) m_uiNextThread = 0;
 }

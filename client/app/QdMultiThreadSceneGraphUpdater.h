@@ -44,9 +44,11 @@ class QdMultiThreadSceneGraphUpdater : public NiObject {
   ~QdMultiThreadSceneGraphUpdater() override;
 
   void SetTime(float fTime, float fFrameTime);
-  // Queues the node for the next run, or updates it at once without threads.
+  // Queues the node for the next run, or updates its subtree at once without
+  // threads; either way its parent's bound waits for RunAndWait.
   void AddNode(NiAVObject* pkNode);
-  // Runs every thread once and waits for all; true.
+  // Runs every thread once, waits for all, then brings the queued nodes'
+  // parents' bounds up to date; true.
   bool RunAndWait();
   size_t ThreadCount() const { return m_kThreads.size(); }
   const QdMultiThreadSceneGraphUpdateProcedure* Procedure(size_t uiIndex) const { return m_kProcedures[uiIndex]; }

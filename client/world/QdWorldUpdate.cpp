@@ -229,15 +229,20 @@ void QdWorld::UpdateObjectGroups(float fTime, float fFrameTime) {
   if (m_spSceneGraphUpdater != nullptr) m_spSceneGraphUpdater->SetTime(fTime, fFrameTime);
   for (NiPointer<NiNode>& spGroup : m_aspObjectGroup) {
     if (spGroup == nullptr) continue;
+    bool bUpdated = false;
     for (uint32_t i = 0; i < spGroup->GetArrayCount(); ++i) {
       NiAVObject* pkChild = spGroup->GetAt(i);
       if (pkChild == nullptr) continue;
       if (m_spSceneGraphUpdater != nullptr) {
         m_spSceneGraphUpdater->AddNode(pkChild);
       } else {
-        pkChild->Update(fTime, true);
+        // The group's bound is merged once below, not after every child:
+        // that was a merge over all its children per child.
+        pkChild->UpdateSubtree(fTime, true);
+        bUpdated = true;
       }
     }
+    if (bUpdated) spGroup->UpdateUpward();
   }
   if (m_spSceneGraphUpdater != nullptr) m_spSceneGraphUpdater->RunAndWait();
 }

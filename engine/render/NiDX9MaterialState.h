@@ -3,7 +3,7 @@
 // material per property, rebuilt only when the property changed, sent only
 // when another one (or a changed one) becomes current.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 #include "platform/d3d9/D3D9Types.h"
 
@@ -25,7 +25,9 @@ class NiDX9MaterialState {
     D3DMATERIAL9 kMaterial{};
     uint32_t uiRevision = 0;
   };
-  std::map<const NiMaterialProperty*, Record> m_kRecords;
+  // Hashed: a frame of many render states looks up as many materials, and
+  // the records stay where they are when the table grows.
+  std::unordered_map<const NiMaterialProperty*, Record> m_kRecords;
   const Record* m_pkCurrent = nullptr;
   bool m_bChanged = false;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
 #include "client/world/scene/QdPSRoomGroup.h"
@@ -40,6 +42,17 @@ class WorldFrame : public WorldFixture {
   }
 
   WorldTestObject* object = nullptr;
+};
+
+// A sphere of radius 1 round its place that counts its updates.
+class CountedBall : public NiNode {
+ public:
+  void UpdateDown(float fTime, bool bUpdateControllers) override {
+    ++updates;
+    NiNode::UpdateDown(fTime, bUpdateControllers);
+    m_kWorldBound.SetCenterAndRadius(GetWorldTranslate(), 1.0f);
+  }
+  int updates = 0;
 };
 
 }  // namespace
@@ -226,4 +239,42 @@ TEST_F(WorldFrame, TheObjectGroupsGoToTheUpdatersThreadsWhenTheWorldHasOne) {
   // updated by the time the frame goes on.
   EXPECT_EQ(pkUpdater->NextThread(), 1u);
   for (WorldTestObject* pkObject : kObjects) EXPECT_EQ(pkObject->GetWorldTranslate(), NiPoint3(7.0f, 8.0f, 9.0f));
+}
+
+// The group's bound is merged from its children once they are all updated,
+// whoever updates them: the world itself, the updater without threads, or
+// its threads.
+TEST_F(WorldFrame, AGroupsBoundAfterTheFrameIsItsChildrensEachUpdatedOnce) {
+  for (int iThreads : {0, 1, 2}) {
+    SCOPED_TRACE(iThreads);
+    services.updaterThreads = iThreads;
+    Load("<WORLD ID='w'/>");
+    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    ASSERT_EQ(world->GetSceneGraphUpdater() != nullptr, iThreads > 0);
+    NiPointer<CountedBall> spNear = new CountedBall;
+    NiPointer<CountedBall> spFar = new CountedBall;
+    ASSERT_TRUE(world->AttachToObjectGroup(QdWorld::OGT_PET, spNear, false));
+    ASSERT_TRUE(world->AttachToObjectGroup(QdWorld::OGT_PET, spFar, false));
+    spFar->SetTranslate(NiPoint3(6.0f, 0.0f, 0.0f));
+
+    world->Update(0.0f, 0.1f);
+    EXPECT_EQ(spNear->updates, 1);
+    EXPECT_EQ(spFar->updates, 1);
+    // Spheres of radius 1 at 0 and 6 on x: the one through both, centred
+    // at 3 with radius (1 + 6 + 1) / 2.
+    const NiBound& kGroup = world->GetObjectGroup(QdWorld::OGT_PET)->GetWorldBound();
+    EXPECT_EQ(kGroup.m_kCenter, NiPoint3(3.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(kGroup.m_fRadius, 4.0f);
+
+    // The far one moves to 2 on y: centred at (1, 1) with radius
+    // (1 + sqrt(8) + 1) / 2, from this frame's places.
+    spFar->SetTranslate(NiPoint3(2.0f, 2.0f, 0.0f));
+    world->Update(0.0f, 0.1f);
+    EXPECT_EQ(spNear->updates, 2);
+    EXPECT_EQ(spFar->updates, 2);
+    EXPECT_FLOAT_EQ(kGroup.m_kCenter.x, 1.0f);
+    EXPECT_FLOAT_EQ(kGroup.m_kCenter.y, 1.0f);
+    EXPECT_FLOAT_EQ(kGroup.m_kCenter.z, 0.0f);
+    EXPECT_FLOAT_EQ(kGroup.m_fRadius, 1.0f + std::sqrt(2.0f));
+  }
 }
