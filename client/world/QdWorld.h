@@ -1014,6 +1014,8 @@ class QdWorld : public QdIScene,
   NiPointer<QdTrailNodeMan> m_spTrailNodeMan;
   NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
+  // The frame's list of the objects to update, kept to reuse its storage.
+  std::vector<NiPointer<QdIWorldObject>> m_kUpdateList;
   ObjectMap m_kContFreezeObject;
   std::set<Kt::GUID> m_kContRemoveObjectOnNextUpdate;
   std::list<Kt::GUID> m_kContUnfreezeObject;

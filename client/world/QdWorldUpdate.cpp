@@ -72,11 +72,18 @@ void QdWorld::UpdateWorldContent(float fTime, float fFrameTime) {
   kServices.UpdateEnvironment(m_iEnvironmentSetID, m_kCameraMan.GetCamera(), fTime, fFrameTime);
   const auto kStart = std::chrono::steady_clock::now();
   if (kServices.CallGate("UpdateWorldObject")) {
+    // A list taken first: an object's update may remove objects. Taken out
+    // of the member while in use, so an update that runs a frame step
+    // again gets a list of its own.
+    std::vector<NiPointer<QdIWorldObject>> kObjects;
+    kObjects.swap(m_kUpdateList);
     for (ObjectMap& kMap : m_akContObject) {
-      // A copy: an object's update may remove objects.
-      const ObjectMap kObjects = kMap;
-      for (const auto& kEntry : kObjects) kEntry.second->Update(fTime, fFrameTime);
+      kObjects.clear();
+      for (const auto& kEntry : kMap) kObjects.push_back(kEntry.second);
+      for (const auto& spObject : kObjects) spObject->Update(fTime, fFrameTime);
     }
+    kObjects.clear();
+    m_kUpdateList.swap(kObjects);
   }
   // Triggers are not behind the objects' switch.
   const TriggerMap kTriggers = m_kContTrigger;
