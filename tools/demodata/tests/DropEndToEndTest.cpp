@@ -79,6 +79,9 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   EXPECT_NE(served.find("the walker says \"Good hunting on the meadow!\" (50004)"), std::string::npos) << served;
   EXPECT_NE((terminal + debug).find("[Normal]Mirelle : Good hunting on the meadow!"), std::string::npos)
       << terminal << debug;
+  // Her first line once, however many rounds her loop goes.
+  const size_t first = served.find("the walker says \"Good hunting on the meadow!\"");
+  EXPECT_EQ(served.find("the walker says \"Good hunting on the meadow!\"", first + 1), std::string::npos) << served;
 }
 
 TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
