@@ -68,6 +68,7 @@ function Demo_MapLoaded(packet)
   end
   Demo_OpenChat()
   ActivateUI("MiniMap", false, nil)
+  ActivateUI("FRM_EXP_BAR", false, nil)
   Demo_OpenCharInfo()
   return true
 end
