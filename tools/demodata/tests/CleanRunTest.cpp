@@ -46,14 +46,14 @@ TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   EXPECT_NE(debug.find("Application has no object leaks."), std::string::npos)
       << debug.substr(debug.size() > 2000 ? debug.size() - 2000 : 0);
   // The terminal: the server's two addresses, the milestones in words, in
-  // the order a run meets them, where the logs and the picture are; not the
-  // client's other lines.
+  // the order a run meets them (the window may open before or after the
+  // log-in's answer), where the logs and the picture are; not the client's
+  // other lines.
   const std::vector<std::string> shown = {"run: test server ",
                                           "run: its switch server on 127.0.0.1:",
                                           "vaelorn: 9 packs are mounted\n",
                                           "vaelorn: the tables are read\n",
                                           "vaelorn: logged in\n",
-                                          "vaelorn: the window is open\n",
                                           "vaelorn: realm and channel chosen: connecting to the channel\n",
                                           "vaelorn: the characters are shown\n",
                                           "vaelorn: the map w_demo_01 is entered\n",
@@ -66,6 +66,7 @@ TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
     EXPECT_NE(at, std::string::npos) << line << "\n" << terminal;
     if (at != std::string::npos) from = at + line.size();
   }
+  EXPECT_NE(terminal.find("vaelorn: the window is open\n"), std::string::npos) << terminal;
   // Nothing else: every line of the terminal is one of these.
   for (const std::string& line : Lines(terminal)) {
     EXPECT_TRUE(line.rfind("run: ", 0) == 0 || line.rfind("vaelorn: ", 0) == 0) << line;
