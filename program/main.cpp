@@ -12,13 +12,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
-#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "base/text/WipeText.h"
 #include "client/app/ClientEntry.h"
+#include "client/app/ConsoleMilestones.h"
 #include "client/app/QdOskavel.h"
 #include "client/join/ClientJoin.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -62,16 +64,6 @@ ProgramOptions ReadProgramOptions(int argc, char** argv) {
   }
   return kOptions;
 }
-
-// With the debug output kept in a file, the console shows its warnings and
-// errors and the milestones of a run: the packs, the tables, the renderer on
-// the window, the end of start-up, the log-in, the channel's server, each
-// scene made (the log-in windows, the character stage, the map) and the
-// objects left at the end.
-const std::vector<std::string> kConsoleMarks = {
-    "WARNING", "ERROR", "[ASSERT]", "[MessageBox]", "Failed", "failed", "Can't",
-    "RegisterPackFile", "End LoadTBData Initialization", "[QdOskavel] RendererCreated", "End Initialization",
-    "OnConnectFromLogin", "ConnectSwitchServer", "AddScene - End Create", "NiRefObject counts"};
 
 // Waits for SIGINT or SIGTERM (blocked in every other thread) and closes the
 // window once; ends when told.
@@ -125,8 +117,15 @@ int main(int argc, char** argv) {
                  "[client options]\n");
     return 2;
   }
-  if (!kOptions.kDebugLog.empty() &&
-      !win32::DebugOutput::KeepInFile(kOptions.kDebugLog, kOptions.bVerbose ? std::vector<std::string>{} : kConsoleMarks)) {
+  // With the debug output kept in a file, the terminal shows its warnings,
+  // errors and milestones, or everything with --verbose.
+  win32::LineFilter::Judge kShown;
+  if (!kOptions.bVerbose) {
+    kShown = [kMilestones = std::make_shared<ConsoleMilestones>()](std::string_view kLine) {
+      return kMilestones->Shown(kLine);
+    };
+  }
+  if (!kOptions.kDebugLog.empty() && !win32::DebugOutput::KeepInFile(kOptions.kDebugLog, std::move(kShown))) {
     std::fprintf(stderr, "vaelorn: the debug log %s cannot be written\n", kOptions.kDebugLog.c_str());
     return 2;
   }

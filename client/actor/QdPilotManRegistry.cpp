@@ -12,6 +12,7 @@
 #include "client/world/objects/IWorld.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/system/NiLogger.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdControlUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
@@ -86,9 +87,14 @@ QdPilot* QdPilotMan::NewPilot(const Kt::GUID& guid, int32_t classNo, int32_t gen
     NiLogger(9, "[QdPilotMan] pkUnit is NULL\n");
     return discard();
   }
-  // Through the player's own setter: the player keeps its class in a member
-  // that the base setter would not reach.
-  unit->SetAbil(kAbilClass, classNo, false, false);
+  // The class alone, with no level yet: stored as it is, without the class
+  // change that would look the class up at level 0. A player keeps its
+  // class in a record of its own, which the base setter does not reach.
+  if (auto* player = dynamic_cast<QdPlayer*>(unit)) {
+    player->SetClassOrLevelRaw(kAbilClass, classNo);
+  } else {
+    unit->CUnit::SetAbil(kAbilClass, classNo, false, false);
+  }
   unit->SetAbil(kAbilGender, gender, false, false);
   pilot->SetUnit(unit);
   if (g_iUseAddUnitThread == 0 && !RegisterPilot(guid, pilot, "NoThread")) return discard();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/d3d9/IDirect3D9.h"
+#include "platform/d3d9/IDirectDraw7.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/DebugOutput.h"
 #include "platform/win32/SystemInfo.h"
@@ -42,8 +43,27 @@ void QdComputerInfo::SetGPUInfo(IDirect3D9* pkD3D) {
   const size_t uiLength = std::min(std::strlen(acVersion), sizeof kRecord.acDriverVersion - 1);
   std::memcpy(kRecord.acDriverVersion, acVersion, uiLength);
   kRecord.acDriverVersion[uiLength] = '\0';
-  // DirectDraw, which would tell the video memory, has no stand-in here.
-  win32::DebugOutput::WriteNarrow("QdComputerInfo::SetGPUInfo : DirectDrawCreateEx failed\n");
+  void* pvDraw = nullptr;
+  if (FAILED(DirectDrawCreateEx(nullptr, &pvDraw, IID_IDirectDraw7, nullptr)) || pvDraw == nullptr) {
+    win32::DebugOutput::WriteNarrow("QdComputerInfo::SetGPUInfo : DirectDrawCreateEx failed\n");
+    return;
+  }
+  auto* pkDraw = static_cast<IDirectDraw7*>(pvDraw);
+  // Textures on a 3D device, textures, off-screen surfaces, all in local
+  // video memory: the smallest total of those answered.
+  constexpr uint32_t auiKinds[] = {DDSCAPS_LOCALVIDMEM | DDSCAPS_VIDEOMEMORY | DDSCAPS_TEXTURE | DDSCAPS_3DDEVICE,
+                                   DDSCAPS_LOCALVIDMEM | DDSCAPS_VIDEOMEMORY | DDSCAPS_TEXTURE,
+                                   DDSCAPS_LOCALVIDMEM | DDSCAPS_VIDEOMEMORY | DDSCAPS_OFFSCREENPLAIN};
+  uint32_t uiSmallestTotal = 0x7FFFFFFF;
+  for (const uint32_t uiKind : auiKinds) {
+    DDSCAPS2 kCaps;
+    kCaps.dwCaps = uiKind;
+    uint32_t uiTotal = 0;
+    if (FAILED(pkDraw->GetAvailableVidMem(&kCaps, &uiTotal, nullptr)) || uiTotal == 0) continue;
+    uiSmallestTotal = std::min(uiSmallestTotal, uiTotal);
+  }
+  kRecord.iVideoMemoryMB = static_cast<int32_t>(uiSmallestTotal / 1024 / 1024);
+  pkDraw->Release();
 }
 
 void QdComputerInfo::SetProcessorInfo() {

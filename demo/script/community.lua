@@ -72,10 +72,16 @@ function Update_FriendList()
     if not friend:IsNil() and not friend:Guid():IsNil() then
       local line = list:AddNewListItem(friend:CharacterName()):GetWnd()
       line:GetControl("FRM_NAME"):SetStaticTextW(friend:CharacterName())
-      line:GetControl("FRM_STATE"):SetStaticTextW(GetTT(friend:IsOnline() and Demo_OnlineText or Demo_OfflineText))
+      line:GetControl("FRM_STATE"):SetStaticTextW(Demo_FriendState(friend))
     end
   end
   Demo_TellFriends(list)
+end
+
+-- "offline", or "online" and the map the friend is on.
+function Demo_FriendState(friend)
+  if not friend:IsOnline() then return GetTT(Demo_OfflineText) end
+  return WideString(GetTT(Demo_OnlineText):GetStr() .. ", " .. GetMapNameW(friend:Location()):GetStr())
 end
 
 -- What a list shows, its lines' controls in order: "a b, c d".

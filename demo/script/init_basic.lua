@@ -82,4 +82,6 @@ function UI_endLogo()
   ActivateUI("LoginDlg", false, nil)
 end
 
-Demo_UIScene = RenderMan(GetUIWnd(nil)):AddScene("UI")
+-- The render manager is made from any value of a class (it reads none of
+-- it): a point, which asks no window for it.
+Demo_UIScene = RenderMan(Point3(0, 0, 0)):AddScene("UI")

@@ -13,13 +13,35 @@ function Demo01_Talk(world, pressed)
   if not pressed then return true end
   -- With the talk panel open T moves the talk on; a last page ends it.
   if IsVisible("FRM_QUEST_FULLSCREEN") then
-    ODS("[Demo] the player moves the talk on\n", false, 0)
-    NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
+    Demo_MoveTalkOn()
     return true
   end
   ODS("[Demo] the player talks to the guide\n", false, 0)
   OnQuestItemSelected_From_SelectiveQuestList(Demo_GuideQuest, GUID(Demo_Guide), false)
   return true
+end
+
+-- T or a click on the talk: the next page, or the talk's end after the last.
+function Demo_MoveTalkOn()
+  ODS("[Demo] the player moves the talk on\n", false, 0)
+  NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
+end
+
+-- Each frame of the talk panel: the log tells when a page's text is typed
+-- out whole.
+local Demo_TalkPageShown = false
+
+function Demo_TalkTick(panel)
+  local text = panel:GetControl("FRM_MAIN"):GetControl("FRM_TEXT_BG"):GetControl("FRM_TEXT")
+  local shown = not text:IsNil() and text:IsFinishedTextDraw()
+  if shown and not Demo_TalkPageShown then ODS("[Demo] the talk's page is shown\n", false, 0) end
+  Demo_TalkPageShown = shown
+end
+
+-- Escape on the talk panel: the talk ends; the server's answer closes it.
+function Demo_EndTalk()
+  ODS("[Demo] the player ends the talk\n", false, 0)
+  SendReqCloseDialog()
 end
 
 -- The last page of a dialog: the guide's offer puts its answers up in the

@@ -29,6 +29,10 @@ local Demo_SelectionWindows = {
 function Demo_MapMove(packet)
   local map = packet:PopString()
   local player = packet:PopGuid()
+  -- The player is named while its pilot still stands where it was (on the
+  -- selection stage, or on the map it leaves): the registry keeps the name
+  -- when that pilot goes, and the arrival on the new map finds its player.
+  PilotMan():SetPlayerPilotGuid(player)
   for _, window in ipairs(Demo_SelectionWindows) do
     CloseUI(window)
   end
@@ -50,7 +54,6 @@ function Demo_MapMove(packet)
   Demo_World = ToWorld(scenes:AddScene(map))
   Demo_WorldMap = map
   if Demo_MapNumbers[map] ~= nil then Demo_World:SetMapNo(Demo_MapNumbers[map]) end
-  Demo_World:SetPlayer(player)
   return true
 end
 
@@ -65,6 +68,7 @@ function Demo_MapLoaded(packet)
   end
   Demo_OpenChat()
   ActivateUI("MiniMap", false, nil)
+  ActivateUI("FRM_EXP_BAR", false, nil)
   Demo_OpenCharInfo()
   return true
 end

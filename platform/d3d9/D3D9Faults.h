@@ -26,6 +26,7 @@ enum class D3D9Call : uint32_t {
   Present,
   UpdateTexture,
   CreateQuery,
+  DirectDrawCreate,
 };
 
 class D3D9Faults {

@@ -21,6 +21,8 @@ struct D3D9AdapterSetup {
   std::string kDescription = "Vaelorn headless adapter";
   std::vector<D3DDISPLAYMODE> kModes;
   D3DDISPLAYMODE kDesktop = {1024, 768, 60, D3DFMT_X8R8G8B8};
+  // What DirectDraw tells of its video memory.
+  uint32_t uiVideoMemoryMB = 256;
   // DeviceType 0 means the device type is absent.
   D3DCAPS9 kHalCaps{};
   D3DCAPS9 kRefCaps{};

@@ -49,14 +49,14 @@ bool DebugOutput::SendToFile(const std::string& path) { return Channel().target.
 
 void DebugOutput::SendToStandardError() { Channel().target.SendToStandard(); }
 
-bool DebugOutput::KeepInFile(const std::string& path, std::vector<std::string> marks) {
+bool DebugOutput::KeepInFile(const std::string& path, LineFilter::Judge judge) {
   auto whole = std::make_unique<OutputTarget>(-1);
   std::remove(path.c_str());
   if (!whole->SendToFile(path)) return false;
   DebugChannel& channel = Channel();
   std::lock_guard<std::mutex> guard(channel.lock);
   channel.whole = std::move(whole);
-  channel.shown = std::make_unique<LineFilter>(std::move(marks));
+  channel.shown = std::make_unique<LineFilter>(std::move(judge));
   return true;
 }
 

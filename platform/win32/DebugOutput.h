@@ -4,7 +4,8 @@
 // Text is written as given (no line end added), wide text as UTF-8.
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/win32/LineFilter.h"
 
 namespace win32 {
 
@@ -20,10 +21,10 @@ class DebugOutput {
   static void SendToStandardError();
 
   // Keeps the whole text in the file at the OS path (emptied first) from now
-  // on, and shows on the target only the lines that hold one of the marks
-  // (all of them when there are none); false (nothing changed) when the file
-  // cannot be made.
-  static bool KeepInFile(const std::string& path, std::vector<std::string> marks);
+  // on, and shows on the target what the judge makes of each line (all of
+  // it without a judge); false (nothing changed) when the file cannot be
+  // made.
+  static bool KeepInFile(const std::string& path, LineFilter::Judge judge);
   // The file is closed and the target shows everything again.
   static void StopKeeping();
 };

@@ -1,25 +1,26 @@
 #pragma once
-// The console's share of a text channel: whole lines that hold one of the
-// marks (warnings, errors, milestones), or everything when there are none.
-// Text comes in pieces; a line waits for its end before it is judged.
+// The console's share of a text channel: each whole line goes to the judge,
+// which says what the console shows for it (nothing, the line, or words of
+// its own); without a judge everything passes as it comes. Text comes in
+// pieces; a line waits for its end before it is judged.
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace win32 {
 
 class LineFilter {
  public:
-  explicit LineFilter(std::vector<std::string> marks) : m_kMarks(std::move(marks)) {}
+  // The line with its end; what to show, with its own line ends.
+  using Judge = std::function<std::string(std::string_view line)>;
 
-  // What of the text, with what came before it, passes: each passing line
-  // with its line end.
+  explicit LineFilter(Judge judge) : m_kJudge(std::move(judge)) {}
+
+  // What of the text, with what came before it, is shown.
   std::string Pass(std::string_view text);
 
  private:
-  bool Holds(std::string_view line) const;
-
-  std::vector<std::string> m_kMarks;
+  Judge m_kJudge;
   std::string m_kPending;
 };
 

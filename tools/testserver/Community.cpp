@@ -46,16 +46,17 @@ bool IsListCommand(uint8_t command) {
   }
 }
 
-// A friend as the notices tell one: in no group, no home, nowhere.
-void PushFriend(Kt::Stream& packet, const DemoCharacter& character) {
+// A friend as the notices tell one: in no group, no home; online on a
+// map (its number), or offline and nowhere (0).
+void PushFriend(Kt::Stream& packet, const DemoCharacter& character, uint32_t mapNo) {
   packet.Push(std::wstring());
   packet.Push(character.guid);
   packet.Push(uint8_t{0});
   packet.Push(character.name);
   packet.Push(int16_t{0});
   packet.Push(int32_t{0});
-  packet.Push(Community::kOffline);
-  packet.Push(uint32_t{0});
+  packet.Push(mapNo != 0 ? Community::kOnline : Community::kOffline);
+  packet.Push(mapNo);
   packet.Push(Kt::GUID::NullData());
   packet.Push(character.classNo);
   packet.Push(character.level);
@@ -107,8 +108,10 @@ void Community::AddFriend(WorldStep& step, const std::wstring& name) const {
   notice.Push(kAddAnswer);
   notice.Push(kDone);
   notice.Push(uint32_t{1});
-  PushFriend(notice, *found);
+  const bool walking = !m_kWalker.IsNull() && found->guid == m_kWalker;
+  PushFriend(notice, *found, walking ? kDemoMapNo : 0);
   step.Send(std::move(notice));
+  step.Log("friend " + MB(found->name) + (walking ? " told online on map 1" : " told offline"));
 }
 
 const DemoCharacter* Community::FindCharacter(const std::wstring& name) const {

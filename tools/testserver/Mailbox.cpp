@@ -51,8 +51,13 @@ Mailbox::Box& Mailbox::BoxOf(const WorldStep& step) {
   auto found = m_kBoxes.find(step.key.SessionGuid);
   if (found != m_kBoxes.end()) return found->second;
   Box& box = m_kBoxes[step.key.SessionGuid];
+  // Long enough to fill more than the letter window's box.
   Add(box, L"Demo", L"Welcome to the meadow",
-      L"Welcome, traveller! The slimes of the meadow are waiting. Take these coins for the road.", kWelcomeMoney);
+      L"Welcome, traveller! The slimes of the meadow are waiting. Take these coins for the road. The guide stands "
+      L"by the path and knows the meadow well: ask him about the slimes before you go. Mirelle sells herbs by the "
+      L"pond, twenty copper a piece; they heal a bite or two. Keep to the grass, mind the pond's edge at night, and "
+      L"come back to the mailbox now and then: letters find you here. Good hunting!",
+      kWelcomeMoney);
   return box;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/testserver/WalkingPlayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -15,6 +16,8 @@ namespace testserver {
 namespace {
 
 constexpr float kLeft = -1.0f;
+// The least time between two of the walker's lines.
+constexpr uint64_t kLineGapMs = 30000;
 // A chat line's link list with no groups.
 const std::vector<uint8_t> kNoLinks = {0, 0, 0, 0};
 
@@ -70,7 +73,7 @@ bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
 void WalkingPlayer::StartStep(WorldStep& step, Walk& walk) {
   // Lines are said at once; the loop holds a walk or a stop to go on with.
   while (m_kWalker.steps[walk.step].kind == WalkerStepKind::Say) {
-    Say(step, m_kWalker.steps[walk.step].text);
+    SayInTurn(step, walk);
     walk.step = (walk.step + 1) % m_kWalker.steps.size();
   }
   const WalkerStep& next = m_kWalker.steps[walk.step];
@@ -88,10 +91,18 @@ void WalkingPlayer::StartStep(WorldStep& step, Walk& walk) {
            " (13112 action " + std::to_string(action) + ", 13117 codes " + std::to_string(turn) + ")");
 }
 
-void WalkingPlayer::Say(WorldStep& step, const std::wstring& text) {
+void WalkingPlayer::SayInTurn(WorldStep& step, Walk& walk) {
+  const auto line = std::count_if(m_kWalker.steps.begin(), m_kWalker.steps.begin() + walk.step,
+                                  [](const WalkerStep& before) { return before.kind == WalkerStepKind::Say; });
+  const uint64_t now = m_kClock();
+  if (static_cast<size_t>(line) != walk.linesSaid) return;
+  if (walk.linesSaid > 0 && now < walk.lastSaidMs + kLineGapMs) return;
+  const std::wstring& text = m_kWalker.steps[walk.step].text;
   step.Send(ChatRoom::MakeNotice(ChatRoom::kSaidMode, m_kCharacter->guid, m_kCharacter->name, text, ChatRoom::kWhite,
                                  kNoLinks));
   step.Log("the walker says \"" + MB(text) + "\" (50004)");
+  ++walk.linesSaid;
+  walk.lastSaidMs = now;
 }
 
 }  // namespace testserver

@@ -6,8 +6,10 @@
 // it does: a walk its running action (13112) and its direction update
 // (13117, facing and moving its way), a stop its standing action and a
 // direction update that stops it, from where the walk ended at the demo's
-// running speed; a line of its loop it says (the received chat line 50004,
-// said to all, white). Each session sees a walker of its own, from its start. An
+// running speed; the lines of its loop it says once each, in turn, at least
+// 30 s apart (the received chat line 50004, said to all, white): a line
+// whose turn has not come, or comes too soon, waits for the loop's next
+// round. Each session sees a walker of its own, from its start. An
 // account without characters, or the player's own character, walks not.
 #include <cstdint>
 #include <map>
@@ -47,13 +49,16 @@ class WalkingPlayer {
     POINT3 place;  // where the current step started
     uint32_t instance = 0;
     uint8_t facing = 2;  // the way it last walked
+    size_t linesSaid = 0;
+    uint64_t lastSaidMs = 0;
   };
 
   void OnTick(WorldStep& step);
   // Adds the walker and starts its loop; false when it cannot be.
   bool Add(WorldStep& step, Walk& walk);
   void StartStep(WorldStep& step, Walk& walk);
-  void Say(WorldStep& step, const std::wstring& text);
+  // The line of the loop's step, when its turn has come.
+  void SayInTurn(WorldStep& step, Walk& walk);
 
   const DemoWalker m_kWalker;
   const std::optional<DemoCharacter> m_kCharacter;

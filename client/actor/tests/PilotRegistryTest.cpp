@@ -22,6 +22,7 @@
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/tests/FakeUnitDefinitions.h"
+#include "rules/units/tests/RuleLogCapture.h"
 
 namespace {
 
@@ -95,8 +96,18 @@ class PilotRegistry : public ::testing::Test {
 }  // namespace
 
 TEST_F(PilotRegistry, ANewPilotJoinsObjectAndPlayerUnit) {
+  RuleLogCapture log;
   QdPilot* pilot = pilots->NewPilot(RegistryGuid(1), 1, 2, "PLAYER");
   ASSERT_NE(pilot, nullptr);
+  // The unit knows its class and gender, and no level yet: the class is not
+  // looked up at level 0, where no class has a row.
+  ASSERT_NE(pilot->GetUnit(), nullptr);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(2), 1);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(3), 2);
+  EXPECT_EQ(pilot->GetUnit()->GetAbil(1), 0);
+  ASSERT_TRUE(AwaitRuleLog(log));
+  EXPECT_EQ(log.Count(L"ClassDef"), 0);
+  EXPECT_EQ(log.Count(L"GetAbil failed"), 0);
   EXPECT_EQ(pilots->FindPilot(RegistryGuid(1)), pilot);
   EXPECT_EQ(loadedPaths, std::vector<std::string>{"p1_female.xml"});
   ASSERT_NE(pilot->GetUnit(), nullptr);

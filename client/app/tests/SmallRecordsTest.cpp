@@ -10,7 +10,10 @@
 #include "client/app/tagFrameTimeStat.h"
 #include "client/app/tagTimeStat.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3D9.h"
+#include "platform/win32/DebugOutput.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -120,6 +123,21 @@ TEST(ComputerInfoTest, TheAdapterComesFromDirect3DAndNothingWithoutIt) {
   ASSERT_NE(pkD3D, nullptr);
   QdComputerInfo::Collect(pkD3D, true, false, false);
   EXPECT_STREQ(QdComputerInfo::Get().acAdapterName, "Vaelorn headless adapter");
+  EXPECT_EQ(QdComputerInfo::Get().iVideoMemoryMB, 256) << "DirectDraw tells the adapter's video memory";
+  D3D9Machine& kMachine = D3D9Machine::Get();
+  kMachine.m_kAdapters.front().uiVideoMemoryMB = 5000;
+  QdComputerInfo::Collect(pkD3D, true, false, false);
+  // A total of 32 bits, which the check takes from a start of 0x7FFFFFFF down.
+  EXPECT_EQ(QdComputerInfo::Get().iVideoMemoryMB, 2047);
+  // Without DirectDraw the video memory stays 0, and the check says why.
+  vtest::TempDir kDir;
+  ASSERT_TRUE(win32::DebugOutput::SendToFile(kDir / "debug.txt"));
+  kMachine.m_kFaults.Arm(D3D9Call::DirectDrawCreate);
+  QdComputerInfo::Collect(pkD3D, true, false, false);
+  win32::DebugOutput::SendToStandardError();
+  EXPECT_EQ(QdComputerInfo::Get().iVideoMemoryMB, 0);
+  EXPECT_EQ(vtest::ReadFile(kDir / "debug.txt"), "QdComputerInfo::SetGPUInfo : DirectDrawCreateEx failed\n");
+  kMachine.Reset();
   pkD3D->Release();
 }
 

@@ -70,7 +70,7 @@ bool QdSoundMan::ParseXml(const char* pcFile) {
     SetBgmVolume(GetOptionVolume("BGM_VOLUME"));
     SetEffectVolume(GetOptionVolume("EFFECT_VOLUME"));
   }
-  NiLogger(12, "[QdSoundMan::ParseXml] Loading Count (%d/%d), ParseXml End", kCount.stored, kCount.read);
+  NiLogger(12, "[QdSoundMan::ParseXml] Loading Count (%d/%d), ParseXml End\n", kCount.stored, kCount.read);
   return true;
 }
 

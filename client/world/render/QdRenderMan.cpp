@@ -75,7 +75,7 @@ QdIScene* QdRenderMan::FindScene(const char* pcID) const {
   if (!pcID) return nullptr;
   auto kFound = m_kSceneContainer.find(pcID);
   if (kFound != m_kSceneContainer.end()) return kFound->second;
-  NiLogger(9, "unknown scene : %s", pcID);
+  NiLogger(9, "unknown scene : %s\n", pcID);
   return nullptr;
 }
 

@@ -38,7 +38,7 @@ bool ShaderHelper::RunShaderParsers() {
   NiShaderFactory::SetParserFunction(&ShaderHelper::RunNSFParser);
   for (uint32_t i = 0; i < m_uiShaderFolderCount; ++i) {
     if (NiShaderFactory::RunParserFunction(nullptr, m_apcShaderFolders[i], true) == 0)
-      QdOutputDebugString("NSF parser library failed to parse any shaders!");
+      QdOutputDebugString("NSF parser library failed to parse any shaders!\n");
   }
   return true;
 }
@@ -47,10 +47,10 @@ bool ShaderHelper::RegisterShaderLibraries() {
   const auto iCount = static_cast<int>(m_uiShaderFolderCount);
   NiShaderFactory::SetLibraryCreateFunction(&ShaderHelper::CreateNSBLibrary);
   if (!NiShaderFactory::LoadAndRegisterShaderLibrary(nullptr, iCount, m_apcShaderFolders, true))
-    QdOutputDebugString("NSB shader library failed to load any shaders!");
+    QdOutputDebugString("NSB shader library failed to load any shaders!\n");
   NiShaderFactory::SetLibraryCreateFunction(&ShaderHelper::CreateFXLibrary);
   if (!NiShaderFactory::LoadAndRegisterShaderLibrary(nullptr, iCount, m_apcShaderFolders, true))
-    QdOutputDebugString("FX shader library failed to load any shaders!");
+    QdOutputDebugString("FX shader library failed to load any shaders!\n");
   return true;
 }
 

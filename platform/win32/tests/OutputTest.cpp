@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/win32/Console.h"
 #include "platform/win32/DebugOutput.h"
@@ -25,13 +27,23 @@ TEST(DebugOutputTest, WritesToTheConfiguredFile) {
   EXPECT_FALSE(DebugOutput::SendToFile(dir / "missing/debug.txt"));
 }
 
-// The whole text goes to the kept file, emptied first; the target shows the
-// lines holding a mark, each once its end has come, until keeping stops.
-TEST(DebugOutputTest, AKeptFileHoldsEverythingAndTheTargetTheMarkedLines) {
+// The lines holding one of the words, as a judge of the console shows them.
+LineFilter::Judge LinesHolding(std::vector<std::string> words) {
+  return [words](std::string_view line) {
+    for (const std::string& word : words) {
+      if (line.find(word) != std::string_view::npos) return std::string(line);
+    }
+    return std::string();
+  };
+}
+
+// The whole text goes to the kept file, emptied first; the target shows what
+// the judge makes of each line, once its end has come, until keeping stops.
+TEST(DebugOutputTest, AKeptFileHoldsEverythingAndTheTargetWhatTheJudgeShows) {
   vtest::TempDir dir;
   vtest::WriteFile(dir / "whole.txt", "from an earlier run\n");
   ASSERT_TRUE(DebugOutput::SendToFile(dir / "console.txt"));
-  ASSERT_TRUE(DebugOutput::KeepInFile(dir / "whole.txt", {"WARNING", "End Initialization"}));
+  ASSERT_TRUE(DebugOutput::KeepInFile(dir / "whole.txt", LinesHolding({"WARNING", "End Initialization"})));
   DebugOutput::WriteNarrow("Start Initialization\nNiRenderer WARN");
   DebugOutput::WriteWide(L"ING: caf\u00E9\n[QdNiFile] open\n");
   DebugOutput::WriteNarrow("End Initialization\nEnd Initial");
@@ -41,27 +53,30 @@ TEST(DebugOutputTest, AKeptFileHoldsEverythingAndTheTargetTheMarkedLines) {
   EXPECT_EQ(vtest::ReadFile(dir / "whole.txt"),
             "Start Initialization\nNiRenderer WARNING: caf\xC3\xA9\n[QdNiFile] open\nEnd Initialization\nEnd Initial");
   EXPECT_EQ(vtest::ReadFile(dir / "console.txt"), "NiRenderer WARNING: caf\xC3\xA9\nEnd Initialization\nafter\n");
-  EXPECT_FALSE(DebugOutput::KeepInFile(dir / "missing/whole.txt", {}));
+  EXPECT_FALSE(DebugOutput::KeepInFile(dir / "missing/whole.txt", nullptr));
 }
 
-TEST(LineFilterTest, WholeLinesWithAMarkPass) {
+TEST(LineFilterTest, EachWholeLineGoesToTheJudge) {
   struct Case {
     const char* what;
-    std::vector<std::string> marks;
+    LineFilter::Judge judge;
     std::vector<std::string> pieces;
     std::string passed;
   };
+  const LineFilter::Judge tellsLength = [](std::string_view line) {
+    return std::to_string(line.size()) + "\n";
+  };
   const std::vector<Case> cases = {
-      {"no marks: everything, as it comes", {}, {"a", "b\nc"}, "ab\nc"},
-      {"a mark anywhere in the line", {"ERROR"}, {"x\nNiRenderer ERROR: y\nz\n"}, "NiRenderer ERROR: y\n"},
-      {"a line split over pieces", {"Failed"}, {"Create", " Failed", "\nnext\n"}, "Create Failed\n"},
-      {"a mark split over pieces", {"Failed"}, {"Fai", "led\n"}, "Failed\n"},
-      {"a line without its end waits", {"map"}, {"map ready"}, ""},
-      {"any of the marks", {"one", "two"}, {"two\nthree\none\n"}, "two\none\n"},
+      {"no judge: everything, as it comes", nullptr, {"a", "b\nc"}, "ab\nc"},
+      {"a mark anywhere in the line", LinesHolding({"ERROR"}), {"x\nNiRenderer ERROR: y\nz\n"}, "NiRenderer ERROR: y\n"},
+      {"a line split over pieces", LinesHolding({"Failed"}), {"Create", " Failed", "\nnext\n"}, "Create Failed\n"},
+      {"a mark split over pieces", LinesHolding({"Failed"}), {"Fai", "led\n"}, "Failed\n"},
+      {"a line without its end waits", LinesHolding({"map"}), {"map ready"}, ""},
+      {"the judge's own words, the line end counted", tellsLength, {"ab\n\nxyz", "\n"}, "3\n1\n4\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    LineFilter filter(c.marks);
+    LineFilter filter(c.judge);
     std::string passed;
     for (const std::string& piece : c.pieces) passed += filter.Pass(piece);
     EXPECT_EQ(passed, c.passed);

@@ -45,15 +45,32 @@ TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   ExpectNoTrouble(debug, run / "bin/Log");
   EXPECT_NE(debug.find("Application has no object leaks."), std::string::npos)
       << debug.substr(debug.size() > 2000 ? debug.size() - 2000 : 0);
-  // The terminal: the server's two addresses, the milestones, where the
-  // logs and the picture are; not the client's other lines.
-  const std::vector<std::string> shown = {
-      "run: test server ", "run: its switch server on 127.0.0.1:", "RegisterPackFile /Data/6_UI/ path",
-      "End LoadTBData Initialization", "[QdClientNetwork] OnConnectFromLogin", "[QdClientNetwork] ConnectSwitchServer",
-      "AddScene - End Create w_char_sel", "AddScene - End Create w_demo_01", "Application has no object leaks.",
-      "run: the client's logs are in " + run.Path() + "/bin/Log/", "run: its last frame is " + run.Path() +
-      "/bin/Log/map.png"};
-  for (const std::string& line : shown) EXPECT_NE(terminal.find(line), std::string::npos) << line << "\n" << terminal;
+  // The terminal: the server's two addresses, the milestones in words, in
+  // the order a run meets them (the window may open before or after the
+  // log-in's answer), where the logs and the picture are; not the client's
+  // other lines.
+  const std::vector<std::string> shown = {"run: test server ",
+                                          "run: its switch server on 127.0.0.1:",
+                                          "vaelorn: 9 packs are mounted\n",
+                                          "vaelorn: the tables are read\n",
+                                          "vaelorn: logged in\n",
+                                          "vaelorn: realm and channel chosen: connecting to the channel\n",
+                                          "vaelorn: the characters are shown\n",
+                                          "vaelorn: the map w_demo_01 is entered\n",
+                                          "vaelorn: closed, with no object leaks\n",
+                                          "run: the client's logs are in " + run.Path() + "/bin/Log/",
+                                          "run: its last frame is " + run.Path() + "/bin/Log/map.png"};
+  size_t from = 0;
+  for (const std::string& line : shown) {
+    const size_t at = terminal.find(line, from);
+    EXPECT_NE(at, std::string::npos) << line << "\n" << terminal;
+    if (at != std::string::npos) from = at + line.size();
+  }
+  EXPECT_NE(terminal.find("vaelorn: the window is open\n"), std::string::npos) << terminal;
+  // Nothing else: every line of the terminal is one of these.
+  for (const std::string& line : Lines(terminal)) {
+    EXPECT_TRUE(line.rfind("run: ", 0) == 0 || line.rfind("vaelorn: ", 0) == 0) << line;
+  }
   for (const std::string& line : {"HandleMessage 1 start", "AddScene - Start Create w_demo_01", "AddPlayerObject "}) {
     EXPECT_NE(debug.find(line), std::string::npos) << line;
     EXPECT_EQ(terminal.find(line), std::string::npos) << line << "\n" << terminal;

@@ -6,7 +6,8 @@
 // (50102) draw the page. "demo2", typed into the name edit, goes to the
 // server as a friend added by name (50006) at a click on the edit's button; the server tells the friend
 // back (50007), the character of the demo's second account, offline, and
-// the friend list shows it. F again closes both windows, telling what the
+// the friend list shows it; "Mirelle", who walks the map beside him, comes
+// back online on the meadow, and the list shows her so. F again closes both windows, telling what the
 // guild page showed.
 #include <gtest/gtest.h>
 
@@ -23,14 +24,18 @@ namespace demodata {
 namespace {
 
 // The community window lies at (724, 160), 300 x 250, of the 1024 x 768
-// window; its add button at (892, 364), 120 x 36.
+// window; its name edit at (736, 328), 276 x 26, its add button at (892,
+// 364), 120 x 36.
+constexpr int kEditX = 870, kEditY = 341;
 constexpr int kAddX = 952, kAddY = 382;
 
 std::string CommunityAccounts() {
   return std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
          "\">\n<CHARACTER NAME=\"Aldric\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" "
          "GUILD=\"Dawnwatch\"/>\n</ACCOUNT>\n<ACCOUNT ID=\"demo2\" PASSWORD=\"demo2\">\n<CHARACTER NAME=\"demo2\" "
-         "CLASS=\"2\" GENDER=\"2\" ELEMENT=\"2\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n";
+         "CLASS=\"2\" GENDER=\"2\" ELEMENT=\"2\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n<ACCOUNT ID=\"guest\" "
+         "PASSWORD=\"guest\">\n<CHARACTER NAME=\"Mirelle\" CLASS=\"1\" GENDER=\"2\" ELEMENT=\"3\" LEVEL=\"1\" "
+         "SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n";
 }
 
 TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded) {
@@ -52,6 +57,15 @@ TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded)
   ClickAt(x, client, output, kAddX, kAddY);
   const bool asked = opened && ReadUntil(client, output, "[Demo] the player asks to add demo2 as a friend", 30000);
   const bool shown = asked && ReadUntil(client, output, "[Demo] the friend list shows demo2 offline", 30000);
+  // Mirelle walks the meadow: online there, listed first. The edit lost
+  // its focus with the first name: a click gives it back.
+  if (shown) {
+    ClickAt(x, client, output, kEditX, kEditY);
+    TypeKeys(x, client, output, {XK_m, XK_i, XK_r, XK_e, XK_l, XK_l, XK_e});
+    ClickAt(x, client, output, kAddX, kAddY);
+  }
+  const bool walking =
+      shown && ReadUntil(client, output, "[Demo] the friend list shows Mirelle online, Meadow, demo2 offline", 30000);
   ReadFor(client, output, 1000);
   TapKey(x, XK_f);
   const bool closed = opened && ReadUntil(client, output, "[Demo] the community window closes", 30000);
@@ -64,6 +78,8 @@ TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded)
   EXPECT_TRUE(asked) << after;
   EXPECT_NE(served.find(" 50006: friend add by name \"demo2\""), std::string::npos) << served;
   EXPECT_TRUE(shown) << after << served;
+  EXPECT_TRUE(walking) << after << served;
+  EXPECT_NE(served.find(" 50006: friend Mirelle told online on map 1"), std::string::npos) << served;
   EXPECT_TRUE(closed) << after;
   EXPECT_NE(after.find("[Demo] the guild page shows Dawnwatch level 1: Aldric 1 Leader"), std::string::npos) << after;
   EXPECT_EQ(after.find("(not a function)"), std::string::npos) << after;

@@ -340,17 +340,19 @@ TEST_F(DemoLayoutTest, EveryWindowOfTheDemoStandsInsideEveryScreenWhereItBelongs
 // ALIGN_Y: moved by the height beyond 768) and the chat bar, 38 high with
 // its margin, flush with the bottom (ALIGN_Y 100); the bag at its distance
 // from the right edge, 240 down; the character window 20 from the left,
-// 130 down.
+// 130 down; the experience bar 440 x 12 at its distance of 8 from the right
+// edge (no ALIGN_X: moved by the width beyond 1024), flush with the bottom
+// (ALIGN_Y 100).
 struct MapWindowPlaces {
   POINT2 screen;
-  POINT2 miniMap, systemChat, chat, chatBar, bag, character;
+  POINT2 miniMap, systemChat, chat, chatBar, bag, character, expBar;
 };
 
 const MapWindowPlaces kMapWindowPlaces[] = {
-    {{1024, 768}, {832, 8}, {8, 420}, {8, 540}, {8, 730}, {760, 240}, {20, 130}},
-    {{1280, 720}, {1088, 8}, {8, 372}, {8, 492}, {8, 682}, {1016, 240}, {20, 130}},
-    {{1920, 1080}, {1728, 8}, {8, 732}, {8, 852}, {8, 1042}, {1656, 240}, {20, 130}},
-    {{2560, 1440}, {2368, 8}, {8, 1092}, {8, 1212}, {8, 1402}, {2296, 240}, {20, 130}},
+    {{1024, 768}, {832, 8}, {8, 420}, {8, 540}, {8, 730}, {760, 240}, {20, 130}, {576, 756}},
+    {{1280, 720}, {1088, 8}, {8, 372}, {8, 492}, {8, 682}, {1016, 240}, {20, 130}, {832, 708}},
+    {{1920, 1080}, {1728, 8}, {8, 732}, {8, 852}, {8, 1042}, {1656, 240}, {20, 130}, {1472, 1068}},
+    {{2560, 1440}, {2368, 8}, {8, 1092}, {8, 1212}, {8, 1402}, {2296, 240}, {20, 130}, {2112, 1428}},
 };
 
 TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
@@ -360,7 +362,8 @@ TEST_F(DemoLayoutTest, TheMapsWindowsKeepToTheirCornersAndEdges) {
     SetScreen(places.screen);
     const std::pair<const wchar_t*, POINT2> expected[] = {
         {L"MiniMap", places.miniMap}, {L"SysChatOut", places.systemChat}, {L"ChatOut", places.chat},
-        {L"ChatBar", places.chatBar}, {L"Inv", places.bag},             {L"CharInfo", places.character}};
+        {L"ChatBar", places.chatBar}, {L"Inv", places.bag},             {L"CharInfo", places.character},
+        {L"FRM_EXP_BAR", places.expBar}};
     std::vector<XUI::CXUI_Wnd*> shown;
     for (const auto& [id, at] : expected) {
       XUI::CXUI_Wnd* window = manager_->Activate(id, false, L"");

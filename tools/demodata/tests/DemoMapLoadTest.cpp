@@ -201,11 +201,12 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   EXPECT_NE(NiDynamicCast<QdRope>(spWorld->GetStaticNodeRoot()->FindByName("rope_1")), nullptr);
   // The pond is the scene's water surface; the client makes no water of its
   // own, so its settings pass without a word (no box, no error above). The
-  // sky box's walls and roof keep out of the fog.
+  // sky box's walls and roof keep out of the fog. Each is one plate, or
+  // five, in each of its three levels of detail.
   EXPECT_EQ(spWorld->GetWater(), nullptr);
-  EXPECT_EQ(ShapesBelow(pkRoot->FindByName("water_1")).size(), 1u);
+  EXPECT_EQ(ShapesBelow(pkRoot->FindByName("water_1")).size(), 3u);
   const std::vector<NiTriShape*> kSky = ShapesBelow(pkRoot->FindByName("sky_1"));
-  EXPECT_EQ(kSky.size(), 5u);
+  EXPECT_EQ(kSky.size(), 15u);
   for (NiTriShape* pkShape : kSky) {
     ASSERT_NE(pkShape->GetPropertyState(), nullptr);
     ASSERT_NE(pkShape->GetPropertyState()->GetFog(), nullptr);
@@ -213,24 +214,27 @@ TEST_F(DemoMapLoadTest, TheFirstMapLoadsWithoutAServerAndLeavesNoPhysicsBehind) 
   }
 
   // Levels of detail from the middle and far models beside each prop.
-  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("bush_1")), (std::vector<float>{0, 600, 600, 20000}));
-  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("rock_1")), (std::vector<float>{0, 1000, 1000, 20000}));
-  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("tree_1")), (std::vector<float>{0, 600, 600, 1000, 1000, 20000}));
-  EXPECT_EQ(LodRangesOf(pkRoot->FindByName("flag_1")), std::vector<float>{}) << "no other models beside it";
+  for (const char* pcProp : {"bush_1", "rock_1", "tree_1", "flag_1"}) {
+    EXPECT_EQ(LodRangesOf(pkRoot->FindByName(pcProp)), (std::vector<float>{0, 600, 600, 1000, 1000, 20000}))
+        << pcProp;
+  }
 
-  // The sky light and the sun light the meadow and nothing else of the map.
+  // The sky light and the sun light the meadow and the props on it, and
+  // nothing else of the map.
   NiNode* pkLights = spWorld->GetLightRoot();
   ASSERT_NE(pkLights, nullptr);
-  NiNode* pkGround = NiDynamicCast<NiNode>(pkRoot->FindByName("ground"));
   std::vector<std::string> kLightNames;
   for (uint32_t i = 0; i < pkLights->GetArrayCount(); ++i) {
     auto* pkLight = NiDynamicCast<NiLight>(pkLights->GetAt(i));
     if (pkLight == nullptr) continue;
     kLightNames.push_back(NameOf(pkLight));
     const auto& kAffected = pkLight->GetAffectedNodeList();
-    ASSERT_FALSE(kAffected.IsEmpty()) << NameOf(pkLight);
-    EXPECT_EQ(kAffected.Get(kAffected.GetHeadPos()), pkGround) << NameOf(pkLight);
-    EXPECT_EQ(kAffected.GetHeadPos(), kAffected.GetTailPos()) << NameOf(pkLight);
+    std::vector<std::string> kLit;
+    for (NiTListIterator kPos = kAffected.GetHeadPos(); kPos != nullptr; kPos = kAffected.GetNextPos(kPos)) {
+      kLit.push_back(NameOf(kAffected.Get(kPos)));
+    }
+    std::sort(kLit.begin(), kLit.end());
+    EXPECT_EQ(kLit, (std::vector<std::string>{"bush_1", "flag_1", "ground", "rock_1", "tree_1"})) << NameOf(pkLight);
   }
   std::sort(kLightNames.begin(), kLightNames.end());
   EXPECT_EQ(kLightNames, (std::vector<std::string>{"fill_light", "sun"}));

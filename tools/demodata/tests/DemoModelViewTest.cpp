@@ -122,35 +122,36 @@ struct ModelViewCase {
 // and 30 tall in 6 bands (rings 2.01, 7.5, 15, 22.5 and 27.99 high; 12.5,
 // 21.65, 25, 21.65 and 12.5 out): rows 21 (29.38, 3.89) to 30 (1.25,
 // 7.78), columns 9 (-21.88) to 23, being 24.44 and 24.16 out at 13.75 and
-// 16.88 (column 8 at -25 is out of reach). The bush, 60 by 50 in 6 bands
-// (rings 3.35, 12.5, 25, 37.5 and 46.65 high; 15, 25.98, 30 out): rows 15
-// (48.13, 8.4) to 30 (1.25, 5.6), columns 7 (-28.13) to 25, 29.6 out at
-// 26.25. The bush from afar, 40 by 40 in 4 bands (rings 5.86, 20 and 34.14
-// high; 14.14 and 20 out): rows 18 (38.75, 3.02) to 30 (1.25, 3.02),
-// columns 10 (-18.75) to 22, 20 out at row 24's 20. In the tall view, the
-// tree: a trunk 16 by 80 in 4 bands and from 50 up a crown 70 by 100 in 8
-// (rings every 22.5 degrees; 35 out at 100): rows 4 (149, the crown 3.52
-// out) to 28 (5, the trunk 2.41 out), columns 11 (-30) to 21, the crown
-// 34.86 out at row 12's 101. The tree from 600 on, 60 by 160 in 6 bands
-// (rings 10.72, 40, 80, 120 and 149.28 high; 15, 25.98, 30 out): rows 3
-// (155, 7) to 28 (5, 7), columns 12 (-24) to 20, 29.7 out at row 15's 83
-// (column 11 at -30 is out of reach). From 1000 on, 40 by 160 in 4 bands
-// (rings 23.43, 80 and 136.57 high; 14.14 and 20 out): rows 3 (155, 3.02)
-// to 28 (5, 3.02), columns 13 (-18) to 19, 19.69 out at 83. The rock from
-// 1000 on, 30 by 20 in 4 bands (rings 2.93, 10 and 17.07 high; 10.61 and
-// 15 out): rows 26 (17, 10.65) to 28 (5, 11.9), columns 14 (-12) to 18,
-// 14.38 out at row 27's 11.
+// 16.88 (column 8 at -25 is out of reach). The bush, 60 by 56 in 6 bands
+// from 6 below the origin (rings -2.25, 8, 22, 36 and 46.25 high; 15,
+// 25.98, 30 out): rows 15 (48.13, 7.5) to 31 (-1.88, 15.4), columns 7
+// (-28.13) to 25, 29.68 out at row 23's 23.13. The bush from afar, the
+// same in 4 bands (rings 2.2, 22 and 41.8 high; 21.21 and 30 out): rows 15
+// (48.13, 4.85) to 31 (-1.88, 10.67), columns 7 to 25, 29.5 out at 23.13.
+// In the tall view, the tree: a trunk 16 by 150 from 30 below the origin
+// in 6 bands (8 out at 45) and from 60 up a crown 80 by 100 in 8 (rings
+// every 22.5 degrees; 40 out at 110): rows 3 (155, the crown 16.74 out) to
+// 31 (-13, the trunk 4.74 out), columns 10 (-36) to 22, the crown 39.52 out
+// at row 10's 113 (column 9 at -42 is out of reach). From 600 on, the
+// trunk in 4 bands and the crown in 6 (rings 66.7, 85, 110, 135 and 153.3
+// high; 20, 34.64, 40 out): rows 3 (155, 14.93) to 31 (-13, 4.38), columns
+// 10 to 22, 39.36 out at 113. From 1000 on, the trunk in 3 bands (rings
+// 7.5 and 82.5 high, 6.93 out) and the crown in 4 (rings 74.64, 110 and
+// 145.36 high; 28.28 and 40 out): rows 3 (155, 9.66) to 31 (-13, 3.14),
+// columns 10 to 22, 39.01 out at 113. The rock from 1000 on, 50 by 30 in 3
+// bands (rings 7.5 and 22.5 high, 21.65 out): rows 24 (29, 2.89) to 28 (5,
+// 14.43), columns 13 (-18) to 19, 21.65 out at row 26's 17.
 TEST_F(DemoModelViewTest, TheCameraGoingRoundFindsEachModelFromEverySide) {
   const ModelViewCase cases[] = {
       {"1_Cha/Fighter/fighter.nif", {"fighter_skin"}, kNearView, {9, 2, 23, 30}, {13, 2, 19, 30}, {10, 2, 22, 30}},
       {"2_Mon/Slime/slime.nif", {"body"}, kNearView, {9, 12, 23, 30}, {9, 12, 23, 30}, {9, 12, 23, 30}},
       {"3_World/Demo01/rock.nif", {"stone"}, kNearView, {9, 21, 23, 30}, {9, 21, 23, 30}, {9, 21, 23, 30}},
-      {"3_World/Demo01/bush.nif", {"leaves"}, kNearView, {7, 15, 25, 30}, {7, 15, 25, 30}, {7, 15, 25, 30}},
-      {"3_World/Demo01/bush_mid.nif", {"leaves"}, kNearView, {10, 18, 22, 30}, {10, 18, 22, 30}, {10, 18, 22, 30}},
-      {"3_World/Demo01/tree.nif", {"trunk", "crown"}, kTallView, {11, 4, 21, 28}, {11, 4, 21, 28}, {11, 4, 21, 28}},
-      {"3_World/Demo01/tree_mid.nif", {"crown"}, kTallView, {12, 3, 20, 28}, {12, 3, 20, 28}, {12, 3, 20, 28}},
-      {"3_World/Demo01/tree_low.nif", {"crown"}, kTallView, {13, 3, 19, 28}, {13, 3, 19, 28}, {13, 3, 19, 28}},
-      {"3_World/Demo01/rock_low.nif", {"stone"}, kTallView, {14, 26, 18, 28}, {14, 26, 18, 28}, {14, 26, 18, 28}}};
+      {"3_World/Demo01/bush.nif", {"leaves"}, kNearView, {7, 15, 25, 31}, {7, 15, 25, 31}, {7, 15, 25, 31}},
+      {"3_World/Demo01/bush_mid.nif", {"leaves"}, kNearView, {7, 15, 25, 31}, {7, 15, 25, 31}, {7, 15, 25, 31}},
+      {"3_World/Demo01/tree.nif", {"trunk", "crown"}, kTallView, {10, 3, 22, 31}, {10, 3, 22, 31}, {10, 3, 22, 31}},
+      {"3_World/Demo01/tree_mid.nif", {"trunk", "crown"}, kTallView, {10, 3, 22, 31}, {10, 3, 22, 31}, {10, 3, 22, 31}},
+      {"3_World/Demo01/tree_low.nif", {"trunk", "crown"}, kTallView, {10, 3, 22, 31}, {10, 3, 22, 31}, {10, 3, 22, 31}},
+      {"3_World/Demo01/rock_low.nif", {"stone"}, kTallView, {13, 24, 19, 28}, {13, 24, 19, 28}, {13, 24, 19, 28}}};
   for (const ModelViewCase& entry : cases) {
     SCOPED_TRACE(entry.file);
     NiNIFStream stream;

@@ -79,6 +79,52 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
   EXPECT_NE(served.find("the walker says \"Good hunting on the meadow!\" (50004)"), std::string::npos) << served;
   EXPECT_NE((terminal + debug).find("[Normal]Mirelle : Good hunting on the meadow!"), std::string::npos)
       << terminal << debug;
+  // Her first line once, however many rounds her loop goes.
+  const size_t first = served.find("the walker says \"Good hunting on the meadow!\"");
+  EXPECT_EQ(served.find("the walker says \"Good hunting on the meadow!\"", first + 1), std::string::npos) << served;
+}
+
+// The experience bar at the foot of the screen (its groove at (576, 756),
+// 440 x 12, the bar 2 inside it, 436 x 8, rows 758 to 765): empty at level 1 with no
+// experience, the trough's (40, 34, 28) all along; after the kill's 30 of
+// the 50 between levels 1 and 2, the gold (230, 190, 60) over 436 x 0.6 =
+// 261.6, the columns 578 to 838, and the trough after them. The crate, in
+// the player's view, shows its faces' browns as their textures give them,
+// unlit: the front (153, 89, 31), the sides (140, 82, 26), the lid (191,
+// 128, 51); none of them before the kill; and it lies where the slime fell, 34 left
+// of the player (on (-100, 200) beside the player's (-66, 177)), whom the
+// camera keeps in the middle column: its pixels lie left of column 512.
+void ExpectTheBarAndTheBox(const vtest::PngImage& standing, const vtest::PngImage& lying) {
+  ASSERT_EQ(standing.uiWidth, 1024u);
+  ASSERT_EQ(lying.uiWidth, 1024u);
+  for (const uint32_t column : {580u, 700u, 830u, 860u, 1010u}) {
+    EXPECT_TRUE(NearColour(standing.At(column, 762), 40, 34, 28, 12))
+        << "empty at " << column << ": " << std::hex << standing.At(column, 762);
+  }
+  for (const uint32_t column : {592u, 700u, 824u}) {
+    EXPECT_TRUE(NearColour(lying.At(column, 762), 230, 190, 60, 12))
+        << "filled at " << column << ": " << std::hex << lying.At(column, 762);
+  }
+  for (const uint32_t column : {848u, 860u, 1010u}) {
+    EXPECT_TRUE(NearColour(lying.At(column, 762), 40, 34, 28, 12))
+        << "beyond the fill at " << column << ": " << std::hex << lying.At(column, 762);
+  }
+  const auto Crate = [](uint32_t pixel) {
+    return NearColour(pixel, 153, 89, 31) || NearColour(pixel, 140, 82, 26) || NearColour(pixel, 191, 128, 51);
+  };
+  int before = 0, after = 0;
+  int64_t columns = 0;
+  for (uint32_t row = 0; row < 740; ++row) {
+    for (uint32_t column = 0; column < 1024; ++column) {
+      before += Crate(standing.At(column, row)) ? 1 : 0;
+      if (!Crate(lying.At(column, row))) continue;
+      ++after;
+      columns += column;
+    }
+  }
+  EXPECT_LT(before, 10) << "no crate before the kill";
+  ASSERT_GT(after, 40) << "the crate's brown";
+  EXPECT_LT(columns / after, 512) << "the crate lies left of the player";
 }
 
 TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
@@ -89,6 +135,7 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   std::string& output = run.Output();
   Display* x = run.Keys();
   SlimePickUp picked;
+  picked.pictureFolder = run / "documents";
   PickUpTheSlimesDrop(x, client, output, picked);
   if (HasFatalFailure()) return;
   const std::string &player = picked.player, &slimeDown = picked.slimeDown;
@@ -98,7 +145,7 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   // inventory holds.
   const bool opened = removed && (TapKey(x, XK_i), ReadUntil(client, output, "[Demo] the bag opens", 20000));
   if (opened) ReadFor(client, output, 1500);  // frames with the bag open
-  const bool pictured = opened && TakeScreenShot(x, client, output, run / "documents", 1);
+  const bool pictured = opened && TakeScreenShot(x, client, output, run / "documents", 3);
   // Ten seconds after its death the slime stands on its place again: the
   // client makes it anew from the add-unit notice (which may have come
   // while the bag opened).
@@ -171,12 +218,16 @@ TEST(DropEndToEndTest, TheSlimesDropBoxIsPickedUpIntoTheInventory) {
   // across and 30 down) shows the slime jelly's icon in its first slot: the
   // jelly's teal (40, 170, 160) fills the icon's cells 10 to 29 across and
   // 14 to 31 down; the second slot is empty, the dialog's own colour.
+  ASSERT_TRUE(picked.pictured) << output.substr(killed);
   ASSERT_TRUE(pictured) << output.substr(killed);
   const std::vector<std::string> shots = ScreenShots(run / "documents");
-  ASSERT_EQ(shots.size(), 1u);
-  vtest::PngImage bag;
+  ASSERT_EQ(shots.size(), 3u);
+  vtest::PngImage standing, lying, bag;
   std::string error;
-  ASSERT_TRUE(vtest::ReadJpeg(shots[0], bag, error)) << error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[0], standing, error)) << error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[1], lying, error)) << error;
+  ASSERT_TRUE(vtest::ReadJpeg(shots[2], bag, error)) << error;
+  ExpectTheBarAndTheBox(standing, lying);
   ASSERT_EQ(bag.uiWidth, 1024u);
   // Within 8 levels a channel: the picture is a JPEG.
   const auto Near = [&bag](uint32_t x, uint32_t y, int r, int g, int b) {

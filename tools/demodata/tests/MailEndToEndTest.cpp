@@ -4,7 +4,8 @@
 // title, and a click on it opens the letter window (16010 with action 1); its button takes the
 // letter's 100 copper (16010 with action 8), and the post window's money
 // shows 100 copper more. The screenshot taken with both windows open shows
-// the panels, the first row's title and an empty second row.
+// the panels, the first row's title and an empty second row, and the
+// letter's long text in its box, cut at the box's foot.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -21,9 +22,11 @@ namespace {
 
 // Of the 1024 x 768 window: the post window at (176, 184), its first row at
 // (186, 224), 300 x 28, clicked between its mark and its title; the letter
-// window at (528, 223), its take button at (638, 429), 100 x 36.
+// window at (528, 223), 320 x 260, its take button at (638, 315), 100 x
+// 36, and its text's box at (540, 381), 296 x 100, at the window's foot.
 constexpr int kRowX = 214, kRowY = 238;
-constexpr int kTakeX = 688, kTakeY = 447;
+constexpr int kTakeX = 688, kTakeY = 333;
+constexpr uint32_t kBoxLeft = 540, kBoxRight = 836, kBoxTop = 381, kBoxBottom = 481, kLetterBottom = 483;
 const char* const kShown = "\\[Demo\\] the post window shows ([0-9]+) gold ([0-9]+) silver ([0-9]+) copper";
 
 // The money the last line of the post window's foot showed, in copper.
@@ -87,6 +90,21 @@ TEST(MailEndToEndTest, TheWelcomeLetterIsListedOpenedAndItsMoneyTaken) {
   };
   EXPECT_GT(light(228), 20) << "the first row's title";
   EXPECT_EQ(light(260), 0) << "the second row";
+  // The letter's text: white letters down the whole box, and none below
+  // the window, which the text would run past.
+  const auto white = [&picture](uint32_t top, uint32_t bottom) {
+    int count = 0;
+    for (uint32_t row = top; row < bottom; ++row) {
+      for (uint32_t column = kBoxLeft; column < kBoxRight; ++column) {
+        const uint32_t pixel = picture.At(column, row);
+        count += ((pixel >> 16) & 0xFF) > 220 && ((pixel >> 8) & 0xFF) > 220 && (pixel & 0xFF) > 220 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(white(kBoxTop, kBoxTop + 20), 30) << "the text's first line";
+  EXPECT_GT(white(kBoxBottom - 20, kBoxBottom), 30) << "the text at the box's foot";
+  EXPECT_LT(white(kLetterBottom + 2, kLetterBottom + 80), 5) << "no text below the letter window";
 }
 
 }  // namespace

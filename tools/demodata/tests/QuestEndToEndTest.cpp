@@ -2,13 +2,14 @@
 // map entry tells the client that the guide offers quest 1001 (12428), whose
 // XML the client finds through the quest table. On the map T asks the guide
 // for it (12435); the server's dialog (12432) opens the quest talk panel at
-// the foot of the screen with its quest panel; a click on the panel's accept
-// button answers the dialog with the accepting select (12436), which the
-// server logs as the quest accepted, putting it in the player's list (12348)
-// and taking the offer from the guide. T then moves the guide's reply on to
-// its end (12436 naming no dialog), the server's dialog naming none closes
-// the panel, and the quest mini list below the minimap shows the quest's
-// title. The panel's closing plays the accepted quest's event: a second
+// the foot of the screen with the offer's text typed out and its quest
+// panel; a click on the panel's accept button answers the dialog with the
+// accepting select (12436), which the server logs as the quest accepted,
+// putting it in the player's list (12348) and taking the offer from the
+// guide. The guide's reply comes in two pages: a click on the talk turns
+// to the second, and Escape ends the talk there (12436 naming no dialog);
+// the server's dialog naming none closes the panel, and the quest mini list
+// below the minimap shows the quest's title. The panel's closing plays the accepted quest's event: a second
 // later the guide's line comes into the chat, the server told of the
 // event's start (18001) and end (18002).
 #include <gtest/gtest.h>
@@ -31,8 +32,11 @@ namespace demodata {
 namespace {
 
 // The panel lies at (112, 500), 800 x 240, of the 1024 x 768 window; its
-// accept button at (632, 690), 120 x 36.
+// accept button at (632, 690), 120 x 36; the talk's text from (136, 550),
+// 576 wide (the main part's 800 less the text's 24 and the margin of 200).
 constexpr int kAcceptX = 692, kAcceptY = 708;
+constexpr int kTalkX = 400, kTalkY = 600;
+constexpr uint32_t kTextLeft = 136, kTextRight = 712, kTextTop = 550, kTextBottom = 574;
 // The mini list's item lies at (768, 170), 256 x 40, its title's row 180 to
 // 200.
 constexpr uint32_t kItemLeft = 768, kItemRight = 1024, kTitleTop = 180, kTitleBottom = 200;
@@ -53,7 +57,8 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   const size_t onTheMap = output.size();
   TapKey(x, XK_t);
   const bool opened = offered && ReadUntil(client, output, "[Demo] the guide's talk menu opens", 30000);
-  const bool pictured = opened && TakeScreenShot(x, client, output, run / "documents", 1);
+  const bool typed = opened && ReadUntil(client, output, "[Demo] the talk's page is shown", 20000);
+  const bool pictured = typed && TakeScreenShot(x, client, output, run / "documents", 1);
   bool answered = false;
   bool accepted = false;
   if (pictured) {
@@ -62,13 +67,22 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
     // The accept takes the offer from the guide: a second 12428.
     accepted = answered && ReadUntil(client, output, "OnRecvFromSwitch(12428,", 30000);
   }
-  // The guide's reply (12432), moved on to its end: the server's dialog
-  // naming none (12432) closes the panel.
-  bool ended = accepted && ReadUntil(client, output, "OnRecvFromSwitch(12432,", 20000);
-  if (ended) {
+  // The guide's reply (12432) in two pages: a click on the talk turns to
+  // the second, which asks the server nothing; Escape ends the talk, and
+  // the server's dialog naming none (12432) closes the panel.
+  const bool replied = accepted && ReadUntil(client, output, "OnRecvFromSwitch(12432,", 20000);
+  const size_t repliedAt = output.size();
+  bool turned = false;
+  if (replied) {
     ReadFor(client, output, 500);
-    TapKey(x, XK_t);
-    ended = ReadUntil(client, output, "[Demo] the player moves the talk on", 20000) &&
+    ClickAt(x, client, output, kTalkX, kTalkY);
+    turned = ReadUntil(client, output, "[Demo] the player moves the talk on", 20000) &&
+             ReadUntil(client, output, "[Demo] the talk's page is shown", 20000);
+  }
+  bool ended = false;
+  if (turned) {
+    TapKey(x, XK_Escape);
+    ended = ReadUntil(client, output, "[Demo] the player ends the talk", 20000) &&
             ReadUntil(client, output, "OnRecvFromSwitch(12432,", 20000);
   }
   bool listed = false;
@@ -87,7 +101,11 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
   ASSERT_TRUE(opened) << after << served;
   ASSERT_TRUE(answered) << after << served;
   ASSERT_TRUE(accepted) << after << served;
+  ASSERT_TRUE(replied) << after << served;
+  ASSERT_TRUE(turned) << after << served;
   ASSERT_TRUE(ended) << after << served;
+  EXPECT_EQ(output.find("OnRecvFromSwitch(12432,", repliedAt), output.rfind("OnRecvFromSwitch(12432,"))
+      << "one dialog after the reply, the closing one: the page turn asked the server nothing";
   ASSERT_TRUE(listed) << after << served;
   EXPECT_TRUE(told) << after << served;
   for (const char* line : {" 12435: quest talk 1001 with 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01",
@@ -122,14 +140,26 @@ TEST(QuestEndToEndTest, TheGuidesOfferIsTalkedOverAndAccepted) {
     for (uint32_t column = 136; column < 236; ++column) light += (picture.At(column, row) & 0xFF) > 200 ? 1 : 0;
   }
   EXPECT_GT(light, 20) << "the speaker's name";
+  // The offer's text typed out in white on the panel's brown.
+  int typedLight = 0;
+  for (uint32_t row = kTextTop; row < kTextBottom; ++row) {
+    for (uint32_t column = kTextLeft; column < kTextRight; ++column) {
+      const uint32_t pixel = picture.At(column, row);
+      typedLight += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 200 && (pixel & 0xFF) > 200 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(typedLight, 200) << "the offer's text";
 
   // No mini list while the offer is talked over.
   EXPECT_FALSE(NearColour(picture.At(1016, 204), 230, 220, 190)) << "the mini list before the accept";
 
-  // After the talk: the item's parchment (230, 220, 190) below the minimap,
-  // and the title's black letters in its row.
+  // After the talk: the panel gone, the item's parchment (230, 220, 190)
+  // below the minimap, and the title's black letters in its row.
   vtest::PngImage talkedOver;
   ASSERT_TRUE(vtest::ReadJpeg(shots[1], talkedOver, error)) << error;
+  for (const uint32_t column : {140u, 400u, 880u}) {
+    EXPECT_FALSE(NearColour(talkedOver.At(column, 640), 120, 70, 30)) << "the panel closed " << column;
+  }
   EXPECT_TRUE(NearColour(talkedOver.At(1016, 204), 230, 220, 190)) << "the item " << std::hex << talkedOver.At(1016, 204);
   EXPECT_TRUE(NearColour(talkedOver.At(772, 174), 230, 220, 190)) << "the item's corner " << std::hex << talkedOver.At(772, 174);
   int letters = 0;

@@ -66,7 +66,7 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
   CTableDataManager manager;
   ASSERT_TRUE(manager.LoadDump(vtest::Wide(Run("Table/"))));
   const CONT_DEFCLASS& classes = manager.Table<1>();
-  ASSERT_EQ(classes.size(), 9u) << "the four classes at levels 1 and 2, and the house unit's";
+  ASSERT_EQ(classes.size(), 25u) << "the four classes at levels 1 to 6, and the house unit's";
   const tagTblDefClass archer = classes.at(tagTBL_KEY<int>(3));
   const int32_t abilityRow = archer.abilRows[0];
   EXPECT_EQ(abilityRow, 103);
@@ -79,7 +79,7 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
   EXPECT_EQ(fighter.level, 2);
   EXPECT_EQ(experience, 50);
   EXPECT_EQ(fighter.abilRows[0], 111);
-  EXPECT_EQ(manager.Table<2>().size(), 10u) << "the classes' nine rows and the empty row 0";
+  EXPECT_EQ(manager.Table<2>().size(), 26u) << "the classes' 25 rows and the empty row 0";
   EXPECT_EQ(manager.Table<86>().size(), 6u);
   const auto& baseItems = manager.Table<35>();
   ASSERT_EQ(baseItems.size(), 9u);

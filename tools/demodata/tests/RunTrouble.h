@@ -1,7 +1,7 @@
 #pragma once
 // What counts as trouble in a demo run of the client: a line of its debug
 // output that shows an error, an assertion or a missing file, and any line
-// of its error logs, less the few a demo run cannot avoid.
+// of its error logs.
 #include <string>
 #include <vector>
 

@@ -28,6 +28,8 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   // To the slime's right, within the strike's reach; then the attack key
   // until the client's record of the slime is at 0.
   picked.up = WalkTo(x, client, output, kWithinReach);
+  const bool standing =
+      picked.up && !picked.pictureFolder.empty() && TakeScreenShot(x, client, output, picked.pictureFolder, 1);
   picked.slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + picked.slime + " Current HP : 0\n";
   for (int blow = 0; blow < 120 && picked.up && output.find(picked.slimeDown) == std::string::npos; ++blow) {
     TapKey(x, XK_x);
@@ -40,6 +42,7 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   // slow frame lost sends nothing: the key is pressed again while no answer
   // came (the server answers at once; a second request would be refused).
   ReadFor(client, output, 4000);
+  picked.pictured = standing && picked.dropped && TakeScreenShot(x, client, output, picked.pictureFolder, 2);
   for (int tap = 0; tap < 3 && picked.dropped && !picked.answered; ++tap) {
     TapKey(x, XK_space);
     picked.answered = ReadUntil(client, output, "OnRecvFromSwitch(12369,", 10000);

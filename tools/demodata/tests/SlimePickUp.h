@@ -22,6 +22,11 @@ struct SlimePickUp {
   bool dropped = false;   // the box fell (60)
   bool answered = false;  // the pick-up was answered (12369)
   bool removed = false;   // the box was taken away (12336)
+  // Set before: the folder of the client's screenshots, where it pictures
+  // the player standing by the slime before the first blow and the box
+  // lying where the slime fell.
+  std::string pictureFolder;
+  bool pictured = false;  // both pictures were taken
 };
 
 // The slime stands where it dies: no scripted steps carry it elsewhere.

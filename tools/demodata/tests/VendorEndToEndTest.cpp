@@ -37,7 +37,7 @@ namespace {
 // (548, 324), 64 x 36, its "2" at (480, 324), its buy button at (412, 496),
 // 96 x 36.
 constexpr int kRowX = 214, kRowY = 238;
-constexpr int kTakeX = 688, kTakeY = 447;
+constexpr int kTakeX = 688, kTakeY = 333;
 constexpr int kBalloonX = 560, kBalloonY = 204;
 constexpr int kYesX = 432, kYesY = 430;
 constexpr int kSlotX = 400, kSlotY = 266;
@@ -73,12 +73,6 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
   const auto shown = [&](const std::string& line) {
     return output.find(line, step) != std::string::npos || ReadUntil(client, output, line, 30000);
   };
-  // The same, the step then beginning after it: lines that come in turn.
-  const auto next = [&](const std::string& line) {
-    if (!shown(line)) return false;
-    step = output.find(line, step) + line.size();
-    return true;
-  };
   TapKey(x, XK_l);
   bool paid = shown("[Demo] the post window shows");
   if (paid) {
@@ -105,17 +99,15 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
     TapKey(x, XK_comma);
     atTheStalls = shown("[Demo] the player stands at the stalls");
   }
-  // After her greeting she stops, walks back and stops nearer the camera,
-  // within the balloons' distance, for two seconds. Slow frames may show
-  // her arriving late: a click that asks nothing is tried at her next stop.
-  for (int stop = 0; atTheStalls && !asked && stop < 4; ++stop) {
+  // Her loop takes seven seconds, two of them at her stop nearer the
+  // camera, within the balloons' distance: the balloon's place is clicked
+  // until she stands there (a click that asks nothing is harmless), for
+  // three rounds of her loop at most.
+  for (int click = 0; atTheStalls && !asked && click < 60; ++click) {
     step = output.size();
-    atTheStalls = next("OnRecvFromSwitch(50004,") && next("SkillID: 100000201") && next("SkillID: 100000101");
-    if (!atTheStalls) break;
-    ReadFor(client, output, 300);
     ClickAt(x, client, output, kBalloonX, kBalloonY);
     asked = output.find("[Demo] the box asks: ", step) != std::string::npos ||
-            ReadUntil(client, output, "[Demo] the box asks: ", 3000);
+            ReadUntil(client, output, "[Demo] the box asks: ", 350);
   }
   if (asked) {
     ReadFor(client, output, 500);

@@ -2,7 +2,8 @@
 // on the map M opens the world map, a click on the demo map's island opens
 // its pop-up on the field page: the island's picture centred on the page's
 // picture place, the map's name and where it lies, and the slime of the
-// map's own monster bag in the field monsters' row. M closes the pop-up, a
+// map's own monster bag in the field monsters' row and on the first of the
+// mission cards, the others saying the map holds no mission. M closes the pop-up, a
 // second click opens it again alike; M closes it, then the world map.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,13 @@ constexpr uint32_t kPlaceX = 232, kPlaceY = 284;
 // The field monsters' row from (106, 377) of the page: the map's own bag's
 // slime first, its 40 x 40 icon.
 constexpr int kMonsterIconX = 37 + 106, kMonsterIconY = 50 + 377;
+// The page's four mission pictures, 103 x 123 from (425 + 107 i, 122) of
+// the page, from (462, 172) on the window: the map holds no mission, so
+// the first shows the meadow's slime, its green body 41 x 34 from (31, 40)
+// of the card (its middle (513, 229)), and the other three say "NO
+// MISSION" in light letters on the card's rows 50 to 74 (222 to 246).
+constexpr int kSlimeCardX = 513, kSlimeCardY = 229;
+constexpr int kCardLefts[] = {569, 676, 783}, kCardTextTop = 222;
 // The island on the world map, away from its arrow; where the mouse rests
 // on the sea before.
 constexpr int kIslandX = 560, kIslandY = 430;
@@ -101,6 +109,15 @@ TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
       for (int x = kMonsterIconX; x < kMonsterIconX + 40; ++x) slimeGreen += NearColour(after.At(x, y), 60, 170, 70);
     }
     EXPECT_GT(slimeGreen, 20) << "the slime's icon in the field monsters' row";
+    EXPECT_TRUE(NearColour(after.At(kSlimeCardX, kSlimeCardY), 60, 170, 70))
+        << "the slime on the first mission card " << std::hex << after.At(kSlimeCardX, kSlimeCardY);
+    for (const int left : kCardLefts) {
+      int letters = 0;
+      for (int y = kCardTextTop; y < kCardTextTop + 24; ++y) {
+        for (int x = left + 6; x < left + 97; ++x) letters += ((after.At(x, y) >> 16) & 0xFF) > 130 ? 1 : 0;
+      }
+      EXPECT_GT(letters, 20) << "the words of the card at " << left;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Friends and trade on the demo map against the test server over the
 // loopback address, bytes written by hand: a friend added by name is told
-// back offline, a name of nobody or the player's own is refused; a trade
+// back offline, or online on the map when it is the map's second player, a
+// name of nobody or the player's own is refused; a trade
 // item request of no open trade is refused as the partner is busy; bodies
 // that do not hold what their type says close the session.
 #include <gtest/gtest.h>
@@ -65,6 +66,34 @@ TEST_F(CommunityTest, AFriendAddedByNameIsToldBackOffline) {
                                    Join({0x00}, kDemo2)),
                               Join(Join(Bytes(6, 0x00), {0x07}), Join(Bytes(20, 0x00), {2, 0, 0, 0, 5, 0, 0, 0, 0, 0})));
   EXPECT_EQ(told, expected);
+}
+
+// The map's second player, who walks beside the player, is told online on
+// the demo map: link status 1, ground 1; the rest as for anyone.
+TEST(CommunityWalkerTest, TheSecondPlayerOfTheMapIsToldOnlineOnIt) {
+  const char* const walker = R"(<?xml version="1.0" encoding="UTF-8"?>
+<WALKER ACCOUNT="Other" X="150" Y="300" Z="26">
+  <STOP MS="60000"/>
+</WALKER>
+)";
+  RoadServer server(kCommunityAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
+                    &testserver::SteadyMilliseconds, {{"walker.xml", walker}});
+  ASSERT_TRUE(server.Started());
+  RoadClient client;
+  Tesk::SESSION_KEY session;
+  Kt::GUID player;
+  Bytes entry, told;
+  ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
+  ASSERT_TRUE(client.Send(session, AddByName(kDemo2)));
+  ASSERT_TRUE(client.NextOfType(session, 50007, told));
+  ASSERT_GT(told.size(), 28u);
+  const Bytes friendGuid = Slice(told, 12, 16);
+  const Bytes expected = Join(Join(Join(Join(Bytes{0x57, 0xC3, 0x01, 0x01, 0x01, 0, 0, 0}, kNoText), friendGuid),
+                                   Join({0x00}, kDemo2)),
+                              Join(Join(Bytes(6, 0x00), {0x01, 0x01, 0, 0, 0}),
+                                   Join(Bytes(16, 0x00), {2, 0, 0, 0, 5, 0, 0, 0, 0, 0})));
+  EXPECT_EQ(told, expected);
+  EXPECT_TRUE(server.Logged(" 50006: friend demo2 told online on map 1"));
 }
 
 TEST_F(CommunityTest, AFriendOfNobodyOrThePlayerIsRefused) {

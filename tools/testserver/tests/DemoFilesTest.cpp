@@ -321,13 +321,15 @@ TEST(DemoFilesTest, TheDemoWalkerIsACharacterOfTheDemoAccounts) {
   ASSERT_TRUE(map.walker);
   ASSERT_TRUE(map.walkerCharacter);
   EXPECT_EQ(map.walkerCharacter->name, L"Mirelle");
-  ASSERT_EQ(map.walker->steps.size(), 5u);
+  ASSERT_EQ(map.walker->steps.size(), 7u);
   EXPECT_EQ(map.walker->steps[0].kind, testserver::WalkerStepKind::Walk);
   EXPECT_EQ(map.walker->steps[0].facing, 2);
   EXPECT_EQ(map.walker->steps[1].kind, testserver::WalkerStepKind::Say);
   EXPECT_EQ(map.walker->steps[1].text, L"Good hunting on the meadow!");
   EXPECT_EQ(map.walker->steps[2].kind, testserver::WalkerStepKind::Stop);
   EXPECT_EQ(map.walker->steps[3].facing, 1);
+  EXPECT_EQ(map.walker->steps[4].text, L"The slimes keep to the grass by the pond.");
+  EXPECT_EQ(map.walker->steps[6].text, L"Meadow herbs, twenty copper a piece!");
   // Her shop: five herbs at 20 copper, under a title the client's input box could give.
   ASSERT_TRUE(map.walker->shop);
   EXPECT_EQ(map.walker->shop->title, L"Meadow herbs");

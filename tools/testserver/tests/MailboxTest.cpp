@@ -48,7 +48,11 @@ class MailboxTest : public FightTest {
   // The welcome letter up to its expiry.
   static std::string Welcome(const char* flags) {
     return LetterBytes(1) + "01 00 00 00 00 00 00 00 " + UnitBytes("Demo") + UnitBytes("Welcome to the meadow") +
-           UnitBytes("Welcome, traveller! The slimes of the meadow are waiting. Take these coins for the road.") + flags +
+           UnitBytes("Welcome, traveller! The slimes of the meadow are waiting. Take these coins for the road. The "
+                     "guide stands by the path and knows the meadow well: ask him about the slimes before you go. "
+                     "Mirelle sells herbs by the pond, twenty copper a piece; they heal a bite or two. Keep to the "
+                     "grass, mind the pond's edge at night, and come back to the mailbox now and then: letters find "
+                     "you here. Good hunting!") + flags +
            " 00 64 00 00 00 00 00 00 00 ";
   }
   std::string Player() const {

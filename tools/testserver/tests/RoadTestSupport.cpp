@@ -414,8 +414,11 @@ void RoadClient::OnDisconnect(Tesk::CSession_Base* session) {
 }
 
 std::string UnitBytes(const std::string& text) {
+  // The count's four bytes, lowest first.
+  const auto size = static_cast<unsigned>(text.size());
   char count[16];
-  std::snprintf(count, sizeof(count), "%02X 00 00 00 ", static_cast<unsigned>(text.size()));
+  std::snprintf(count, sizeof(count), "%02X %02X %02X %02X ", size & 0xFF, (size >> 8) & 0xFF, (size >> 16) & 0xFF,
+                size >> 24);
   std::string hex = count;
   for (char c : text) {
     char unit[8];

@@ -88,14 +88,16 @@ TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
 
 // A line of the loop is said at once, where it stands in the loop: the
 // received chat line (50004) under Mirelle's name, said to all, white, no
-// links; the text from walker.xml's UTF-8 into UTF-16.
-TEST(WalkingPlayerTest, TheWalkerSaysTheLinesOfItsLoop) {
+// links; the text from walker.xml's UTF-8 into UTF-16. The lines are said
+// once each, in turn, at least 30 s apart.
+TEST(WalkingPlayerTest, TheWalkerSaysEachLineOnceInTurnAtLeastThirtySecondsApart) {
   auto now = std::make_shared<std::atomic<uint64_t>>(5000);
   const char* const talker = R"(<?xml version="1.0" encoding="UTF-8"?>
 <WALKER ACCOUNT="other" X="150" Y="300" Z="26">
   <WALK FACING="2" MS="1000"/>
   <SAY TEXT="Hé"/>
-  <STOP MS="500"/>
+  <STOP MS="20000"/>
+  <SAY TEXT="Adieu"/>
 </WALKER>
 )";
   RoadServer server(kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
@@ -123,14 +125,30 @@ TEST(WalkingPlayerTest, TheWalkerSaysTheLinesOfItsLoop) {
   EXPECT_EQ(action, Join(Join(Bytes{0x38, 0x33}, walker), ActionRest(0x20, 300.0f, 100000101, 2, 6000)));
   ASSERT_TRUE(client.Next(session, turn));
   EXPECT_EQ(TypeOf(turn), 13117);
-  // The loop goes round: the walk from 300 and the line again after it.
-  now->store(6500);
-  ASSERT_TRUE(client.Next(session, action));
-  EXPECT_EQ(action, Join(Join(Bytes{0x38, 0x33}, walker), ActionRest(0x22, 300.0f, 100000201, 3, 6500)));
-  ASSERT_TRUE(client.Next(session, turn));
-  now->store(7500);
-  ASSERT_TRUE(client.Next(session, said));
-  EXPECT_EQ(TypeOf(said), 50004);
+  // Each step's end as the loop goes round: the second line's turn comes
+  // 20 s after the first (too soon), then the first's again (said once),
+  // then the second's 41 s after the first; then neither again.
+  struct Turn {
+    uint64_t at;
+    const char* said;  // null: nothing
+  };
+  const Turn turns[] = {{26000, nullptr}, {27000, nullptr}, {47000, "Adieu"}, {48000, nullptr}, {68000, nullptr}};
+  for (const Turn& step : turns) {
+    SCOPED_TRACE(step.at);
+    now->store(step.at);
+    if (step.said != nullptr) {
+      ASSERT_TRUE(client.Next(session, said));
+      EXPECT_EQ(TypeOf(said), 50004);
+      // "Adieu", 5 units, after the name.
+      const Bytes adieu = {0x05, 0, 0, 0, 0x41, 0, 0x64, 0, 0x69, 0, 0x65, 0, 0x75, 0};
+      EXPECT_NE(std::search(said.begin(), said.end(), adieu.begin(), adieu.end()), said.end());
+    }
+    ASSERT_TRUE(client.Next(session, action));
+    EXPECT_EQ(TypeOf(action), 13112);
+    ASSERT_TRUE(client.Next(session, turn));
+    EXPECT_EQ(TypeOf(turn), 13117);
+    EXPECT_TRUE(client.Quiet(session)) << "nothing more said";
+  }
 }
 
 // The walker answers person to person (mode 7 of 50004: the partner, 0 for

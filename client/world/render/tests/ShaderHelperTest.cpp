@@ -72,9 +72,10 @@ TEST_F(ShaderHelperTest, EmptyFoldersAreReportedAndTheSetUpGoesOn) {
   ShaderHelper kHelper;
   EXPECT_TRUE(kHelper.SetupShaderSystem(nullptr, 0, apcShaders, 1));
   const std::string kText = kLog.Text();
-  const size_t stParser = kText.find("NSF parser library failed to parse any shaders!");
-  const size_t stBinary = kText.find("NSB shader library failed to load any shaders!");
-  const size_t stEffects = kText.find("FX shader library failed to load any shaders!");
+  // Each a line of its own.
+  const size_t stParser = kText.find("[QdOutputDebugString] NSF parser library failed to parse any shaders!\n");
+  const size_t stBinary = kText.find("[QdOutputDebugString] NSB shader library failed to load any shaders!\n");
+  const size_t stEffects = kText.find("[QdOutputDebugString] FX shader library failed to load any shaders!\n");
   ASSERT_NE(stParser, std::string::npos);
   ASSERT_NE(stBinary, std::string::npos);
   ASSERT_NE(stEffects, std::string::npos);
