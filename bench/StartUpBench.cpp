@@ -6,8 +6,9 @@
 // wait, not work. Both are timed
 // in each iteration, so the ratio compares runs under the same load. The
 // program runs headless on a copy of the release build's run folder
-// (build/release/run) and saves each frame it draws; the first saved frame
-// ends the timing, and the program is then stopped.
+// (build/release/run) for one frame, which it saves as its picture once it
+// has shut down: the picture written ends the timing, the program's exit
+// after one frame included.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -71,8 +72,8 @@ size_t ReadDataFiles(const fs::path& folder) {
   return total;
 }
 
-// Waits until a file ending in ".png" is closed in the watched folder.
-bool WaitForFrame(int watch) {
+// Waits until the file of that name is closed in the watched folder.
+bool WaitForFrame(int watch, const std::string& picture) {
   alignas(inotify_event) char events[4096];
   for (;;) {
     const ssize_t length = ::read(watch, events, sizeof(events));
@@ -80,7 +81,7 @@ bool WaitForFrame(int watch) {
     for (ssize_t at = 0; at < length;) {
       const auto* event = reinterpret_cast<const inotify_event*>(events + at);
       const std::string name = event->len ? event->name : "";
-      if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) return true;
+      if (name == picture) return true;
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
@@ -104,22 +105,17 @@ double TimeToFirstFrame() {
     ::_exit(127);
   }
   ::close(go[0]);
-  // The program saves its frames into this folder, named after its process.
-  const fs::path frames = fs::temp_directory_path() / ("vaelorn-frames-" + std::to_string(child));
-  fs::create_directories(frames);
   const int watch = ::inotify_init1(IN_CLOEXEC);
-  ::inotify_add_watch(watch, frames.c_str(), IN_CLOSE_WRITE);
+  ::inotify_add_watch(watch, (bin / "Log").c_str(), IN_CLOSE_WRITE);
   const Clock::time_point start = Clock::now();
   const bool started = ::write(go[1], "x", 1) == 1;
   ::close(go[1]);
-  const bool framed = started && WaitForFrame(watch);
+  const bool framed = started && WaitForFrame(watch, "startup-bench.png");
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   ::close(watch);
   ::kill(child, SIGTERM);
   int status = 0;
   ::waitpid(child, &status, 0);
-  std::error_code failure;
-  fs::remove_all(frames, failure);
   return framed ? seconds : -1;
 }
 

@@ -4,7 +4,6 @@
 // the window as the player would, without the question.
 #include <ace/Thread_Manager.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -95,18 +94,6 @@ class QuitSignalWatcher {
   std::thread m_kThread;
 };
 
-// The last frame the drawing backend saved, as the picture asked for.
-bool KeepLastFrame(const std::filesystem::path& kFrames, const std::string& kPicture) {
-  std::filesystem::path kLast;
-  std::error_code kError;
-  for (const auto& kEntry : std::filesystem::directory_iterator(kFrames, kError)) {
-    if (kEntry.path().extension() == ".png" && kEntry.path().filename() > kLast.filename()) kLast = kEntry.path();
-  }
-  if (kLast.empty()) return false;
-  std::filesystem::copy_file(kLast, kPicture, std::filesystem::copy_options::overwrite_existing, kError);
-  return !kError;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,12 +117,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   SdlDisplay::Install(kOptions.bHeadless);
-  std::filesystem::path kFrames;
-  if (!kOptions.kPicture.empty()) {
-    kFrames = std::filesystem::temp_directory_path() / ("vaelorn-frames-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(kFrames);
-    D3D9Machine::Get().m_kFrameFolder = kFrames.string();
-  }
+  // Only the last frame becomes the picture: the others are kept in memory
+  // in turn, not encoded.
+  if (!kOptions.kPicture.empty()) D3D9Machine::Get().m_bKeepLastFrame = true;
   int iResult = 0;
   {
     QuitSignalWatcher kWatcher;
@@ -147,11 +131,9 @@ int main(int argc, char** argv) {
     iResult = ClientEntry::Run(nullptr, kCommandLine, win32::SW_SHOWDEFAULT, kSettings);
     Kt::WipeText(kCommandLine);
   }
-  if (!kFrames.empty()) {
-    D3D9Machine::Get().m_kFrameFolder.clear();
-    if (!KeepLastFrame(kFrames, kOptions.kPicture)) std::fprintf(stderr, "vaelorn: no frame was drawn\n");
-    std::error_code kError;
-    std::filesystem::remove_all(kFrames, kError);
+  if (!kOptions.kPicture.empty()) {
+    if (!D3D9Machine::Get().SaveLastFrame(kOptions.kPicture)) std::fprintf(stderr, "vaelorn: no frame was drawn\n");
+    D3D9Machine::Get().m_bKeepLastFrame = false;
   }
   SdlDisplay::Uninstall();
   // Every thread of the client is a task of the thread manager.

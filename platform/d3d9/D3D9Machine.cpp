@@ -1,6 +1,7 @@
 #include "platform/d3d9/D3D9Machine.h"
 
 #include "platform/d3d9/D3D9Caps.h"
+#include "platform/d3d9/D3D9PngWriter.h"
 #include "platform/win32/User32.h"
 
 D3D9Machine& D3D9Machine::Get() {
@@ -38,7 +39,20 @@ void D3D9Machine::Reset() {
   m_kWindowSizes.clear();
   m_kFrameFolder.clear();
   m_uiNextFrame = 0;
+  m_bKeepLastFrame = false;
+  m_kLastFrame.clear();
   m_kBackendFactory = nullptr;
+}
+
+void D3D9Machine::KeepFrame(const D3DSURFACE_DESC& kDesc, const uint8_t* pucBits, uint32_t uiPitch) {
+  m_kLastFrameDesc = kDesc;
+  m_uiLastFramePitch = uiPitch;
+  m_kLastFrame.assign(pucBits, pucBits + static_cast<size_t>(uiPitch) * kDesc.Height);
+}
+
+bool D3D9Machine::SaveLastFrame(const std::string& kPath) const {
+  if (m_kLastFrame.empty()) return false;
+  return D3D9SavePngPixels(m_kLastFrameDesc, m_kLastFrame.data(), m_uiLastFramePitch, kPath);
 }
 
 void D3D9Machine::WindowSize(HWND hWnd, uint32_t& uiWidth, uint32_t& uiHeight) const {

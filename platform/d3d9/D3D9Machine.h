@@ -79,6 +79,14 @@ class D3D9Machine {
   // "frame-NNNNN.png", numbered from 0 after each Reset.
   std::string m_kFrameFolder;
   uint32_t m_uiNextFrame = 0;
+  // When set, every Present keeps a copy of the back buffer in place of the
+  // one kept before, for SaveLastFrame: a run that wants only its last frame
+  // does not encode each one.
+  bool m_bKeepLastFrame = false;
+  void KeepFrame(const D3DSURFACE_DESC& kDesc, const uint8_t* pucBits, uint32_t uiPitch);
+  // Writes the last kept frame as a PNG; false when no frame was kept or the
+  // file cannot be written.
+  bool SaveLastFrame(const std::string& kPath) const;
 
   // When set, CreateDevice gives each new device a backend from it instead
   // of the recording one.
@@ -86,4 +94,8 @@ class D3D9Machine {
 
  private:
   D3D9Machine() { Reset(); }
+
+  D3DSURFACE_DESC m_kLastFrameDesc{};
+  uint32_t m_uiLastFramePitch = 0;
+  std::vector<uint8_t> m_kLastFrame;
 };

@@ -31,7 +31,11 @@ bool WritePng(FILE* pkFile, uint32_t uiWidth, uint32_t uiHeight, std::vector<png
 }  // namespace
 
 bool D3D9SavePng(const IDirect3DSurface9& kSurface, const std::string& kPath) {
-  const D3DSURFACE_DESC& kDesc = kSurface.Desc();
+  return D3D9SavePngPixels(kSurface.Desc(), kSurface.Bits(), kSurface.Pitch(), kPath);
+}
+
+bool D3D9SavePngPixels(const D3DSURFACE_DESC& kDesc, const uint8_t* pucBits, uint32_t uiPitch,
+                       const std::string& kPath) {
   if (!D3D9CanPackColour(kDesc.Format)) return false;
   const uint32_t uiBytes = D3D9FormatBits(kDesc.Format) / 8;
   std::vector<uint8_t> kPixels(static_cast<size_t>(kDesc.Width) * kDesc.Height * 4);
@@ -39,7 +43,7 @@ bool D3D9SavePng(const IDirect3DSurface9& kSurface, const std::string& kPath) {
   for (uint32_t y = 0; y < kDesc.Height; ++y) {
     uint8_t* pucOut = kPixels.data() + static_cast<size_t>(y) * kDesc.Width * 4;
     kRows[y] = pucOut;
-    const uint8_t* pucIn = kSurface.Bits() + static_cast<size_t>(y) * kSurface.Pitch();
+    const uint8_t* pucIn = pucBits + static_cast<size_t>(y) * uiPitch;
     for (uint32_t x = 0; x < kDesc.Width; ++x, pucOut += 4) {
       D3DCOLOR uiColour = 0;
       D3D9UnpackColour(kDesc.Format, pucIn + static_cast<size_t>(x) * uiBytes, uiColour);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "platform/d3d9/D3D9AreaFill.h"
 #include "platform/d3d9/D3D9Backend.h"
 #include "platform/d3d9/D3D9Defaults.h"
 #include "platform/d3d9/D3D9Format.h"
@@ -300,6 +302,7 @@ HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface, HWND
 
 void IDirect3DDevice9::SaveFrame(const IDirect3DSurface9& kSurface) {
   D3D9Machine& kMachine = D3D9Machine::Get();
+  if (kMachine.m_bKeepLastFrame) kMachine.KeepFrame(kSurface.Desc(), kSurface.Bits(), kSurface.Pitch());
   const std::string& kFolder = kMachine.m_kFrameFolder;
   if (kFolder.empty()) return;
   char acName[32];
@@ -336,14 +339,28 @@ HRESULT IDirect3DDevice9::Clear(uint32_t uiCount, const D3DRECT* pkRects, uint32
       kArea.right = std::min(kArea.right, pkRects[i].right);
       kArea.bottom = std::min(kArea.bottom, pkRects[i].bottom);
     }
+    // A write sets some bits of a pixel and keeps the others: written on a
+    // clear and on a set pixel, it shows which and to what.
     auto fill = [&](IDirect3DSurface9& kSurface, auto&& write) {
       RECT kClip;
       if (!Clip(kArea, kSurface.Desc().Width, kSurface.Desc().Height, kClip)) return;
       const uint32_t uiBytes = D3D9FormatBits(kSurface.Desc().Format) / 8;
-      for (int32_t y = kClip.top; y < kClip.bottom; ++y) {
-        uint8_t* pucRow = kSurface.Bits() + static_cast<size_t>(y) * kSurface.Pitch();
-        for (int32_t x = kClip.left; x < kClip.right; ++x) write(pucRow + static_cast<size_t>(x) * uiBytes);
+      uint8_t aucSet[16] = {}, aucKeep[16];
+      if (uiBytes == 0 || uiBytes > sizeof(aucSet)) {
+        for (int32_t y = kClip.top; y < kClip.bottom; ++y) {
+          uint8_t* pucRow = kSurface.Bits() + static_cast<size_t>(y) * kSurface.Pitch();
+          for (int32_t x = kClip.left; x < kClip.right; ++x) write(pucRow + static_cast<size_t>(x) * uiBytes);
+        }
+        return;
       }
+      std::memset(aucKeep, 0xFF, sizeof(aucKeep));
+      write(aucSet);
+      write(aucKeep);
+      for (uint32_t i = 0; i < uiBytes; ++i) aucKeep[i] ^= aucSet[i];
+      D3D9FillPixels({kSurface.Bits(), kSurface.Pitch(), static_cast<uint32_t>(kClip.left),
+                      static_cast<uint32_t>(kClip.top), static_cast<uint32_t>(kClip.right),
+                      static_cast<uint32_t>(kClip.bottom), uiBytes},
+                     aucKeep, aucSet);
     };
     if (uiFlags & D3DCLEAR_TARGET) {
       for (IDirect3DSurface9* pkTarget : m_kState.apkRenderTargets) {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 
 #include "platform/d3d9/D3D9Caps.h"
 #include "platform/d3d9/D3D9PixelPacking.h"
@@ -133,6 +134,43 @@ TEST_F(FrameTest, ClearWritesTargetAndDepthWithinTheViewport) {
   EXPECT_EQ(uiDepth, 0xFFFFFF05u);  // 24 bits of depth 1.0 above stencil 5
 }
 
+// A depth-only clear keeps each pixel's stencil, also where a row's stencil
+// differs from the row above; every clear reaches the area's last row and
+// column and nothing past them.
+TEST_F(FrameTest, ClearsReachTheAreaEdgesAndKeepWhatTheyDoNotClear) {
+  const D3DVIEWPORT9 kPort = {8, 4, 16, 8, 0.0f, 1.0f};
+  ASSERT_EQ(m_pkDevice->SetViewport(&kPort), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL, 0xFF336699, 1.0f, 5),
+            D3D_OK);
+  const D3DRECT kMarked = {10, 7, 12, 8};
+  ASSERT_EQ(m_pkDevice->Clear(1, &kMarked, D3DCLEAR_STENCIL, 0, 0.0f, 9), D3D_OK);
+  const D3DRECT kPart = {10, 6, 14, 9};
+  ASSERT_EQ(m_pkDevice->Clear(1, &kPart, D3DCLEAR_ZBUFFER, 0, 0.0f, 0), D3D_OK);
+  const IDirect3DSurface9* pkBack = m_pkDevice->BackBufferRaw();
+  const IDirect3DSurface9* pkDepth = m_pkDevice->State().pkDepthStencil;
+  auto At = [](const IDirect3DSurface9* pkSurface, uint32_t x, uint32_t y) {
+    uint32_t uiPixel = 0;
+    std::memcpy(&uiPixel, pkSurface->Bits() + y * pkSurface->Pitch() + x * 4, 4);
+    return uiPixel;
+  };
+  struct Spot {
+    uint32_t x, y, colour, depth;
+  };
+  const Spot kSpots[] = {
+      {8, 4, 0xFF336699, 0xFFFFFF05},   {23, 11, 0xFF336699, 0xFFFFFF05},  // the viewport's corners
+      {24, 11, 0, 0},                   {23, 12, 0, 0},                    // past them
+      {10, 6, 0xFF336699, 0x00000005},  {13, 8, 0xFF336699, 0x00000005},   // the depth-only part
+      {14, 8, 0xFF336699, 0xFFFFFF05},  {13, 9, 0xFF336699, 0xFFFFFF05},   // past it
+      {11, 7, 0xFF336699, 0x00000009},  {12, 7, 0xFF336699, 0x00000005},   // the marked stencil kept
+      {9, 7, 0xFF336699, 0xFFFFFF05},   {11, 8, 0xFF336699, 0x00000005},
+  };
+  for (const Spot& kSpot : kSpots) {
+    SCOPED_TRACE(::testing::Message() << kSpot.x << "," << kSpot.y);
+    EXPECT_EQ(At(pkBack, kSpot.x, kSpot.y), kSpot.colour);
+    EXPECT_EQ(At(pkDepth, kSpot.x, kSpot.y), kSpot.depth);
+  }
+}
+
 TEST_F(FrameTest, ClearOfStencilWithoutStencilBitsIsRefused) {
   D3DPRESENT_PARAMETERS kParams = DefaultParameters();
   kParams.AutoDepthStencilFormat = D3DFMT_D16;
@@ -169,6 +207,32 @@ TEST_F(FrameTest, PresentSavesTheBackBufferAsPng) {
   ASSERT_TRUE(vtest::ReadPng(kDir / "frame-00000.png", kImage, kError)) << kError;
   EXPECT_EQ(kImage.At(7, 3), 0xFFF08020u);
   EXPECT_EQ(kImage.At(8, 3), 0xFF0000FFu);
+}
+
+// Kept in memory, only the last presented frame is written, and only once
+// asked; before any frame there is nothing to write.
+TEST_F(FrameTest, KeptFramesSaveOnlyTheLastPresented) {
+  vtest::TempDir kDir;
+  D3D9Machine& kMachine = D3D9Machine::Get();
+  kMachine.m_bKeepLastFrame = true;
+  EXPECT_FALSE(kMachine.SaveLastFrame(kDir / "none.png"));
+  const D3DRECT kCorner = {0, 0, 8, 4};
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Clear(1, &kCorner, D3DCLEAR_TARGET, 0xFFF08020, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  // Drawn over after the present: the kept copy stays the presented frame.
+  ASSERT_EQ(m_pkDevice->Clear(0, nullptr, D3DCLEAR_TARGET, 0xFFFFFFFF, 1.0f, 0), D3D_OK);
+  ASSERT_TRUE(kMachine.SaveLastFrame(kDir / "last.png"));
+  kMachine.m_bKeepLastFrame = false;
+  vtest::PngImage kImage;
+  std::string kError;
+  ASSERT_TRUE(vtest::ReadPng(kDir / "last.png", kImage, kError)) << kError;
+  EXPECT_EQ(kImage.At(7, 3), 0xFFF08020u);
+  EXPECT_EQ(kImage.At(8, 3), 0xFF0000FFu);
+  EXPECT_FALSE(std::filesystem::exists(kDir / "none.png"));
+  EXPECT_FALSE(std::filesystem::exists(kDir / "frame-00000.png")) << "no frame folder: no frame of its own";
 }
 
 TEST_F(FrameTest, BackBufferLocksOnlyWhenLockable) {

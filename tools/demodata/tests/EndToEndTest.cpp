@@ -306,12 +306,20 @@ void RoadToTheWorld(bool packed) {
   ASSERT_NE(port, 0);
   std::string output;
   // The log-in pieces as a launcher writes them: a blank would belong to
-  // the value before it.
-  const int code = run.RunClient({std::string("/ID:demo/PW:") + kRoadPassword +
-                                      "/ServerAddr:127.0.0.1/ServerPort:" + std::to_string(port),
-                                  "--headless", "--frames", "600", "--picture", "Log/map.png"},
-                                 output);
+  // the value before it. The client draws until the server put the slime
+  // on its last place and three seconds more, however fast its frames come;
+  // stopped, it saves its last frame.
+  std::unique_ptr<vtest::ChildProcess> client =
+      run.StartClient({std::string("/ID:demo/PW:") + kRoadPassword + "/ServerAddr:127.0.0.1/ServerPort:" +
+                           std::to_string(port),
+                       "--headless", "--frames", "1000000", "--picture", "Log/map.png"});
+  const bool put = ReadUntil(*client, output, ")PosChange(1)(0.000000,350.000000,", kProcessWaitMs);
+  if (put) ReadFor(*client, output, 3000);
+  client->Terminate();
+  output += client->ReadRest(kProcessWaitMs);
+  const int code = client->Wait(kProcessWaitMs);
   const std::vector<std::string> lines = run.StopServer();
+  EXPECT_TRUE(put) << output;
   EXPECT_EQ(code, 0) << output;
   const std::vector<std::string> road = {"login#1 connected",
                                          " 18: account demo logged in",

@@ -77,7 +77,7 @@ StepRun& StepRun::ChatLine(std::initializer_list<KeySym> keys) {
 }
 
 StepRun& StepRun::Settle(int ms) {
-  if (Passed()) ReadFor(m_kRun.Client(), m_kRun.Output(), ms);
+  if (Passed()) ReadForFrames(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), ms);
   return *this;
 }
 

@@ -76,13 +76,13 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
   TapKey(x, XK_l);
   bool paid = shown("[Demo] the post window shows");
   if (paid) {
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000);
     step = output.size();
     ClickAt(x, client, output, kRowX, kRowY);
     paid = shown("[Demo] the letter window opens");
   }
   if (paid) {
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000);
     step = output.size();
     ClickAt(x, client, output, kTakeX, kTakeY);
     paid = shown("OnRecvFromSwitch(12441,");
@@ -110,13 +110,13 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
             ReadUntil(client, output, "[Demo] the box asks: ", 350);
   }
   if (asked) {
-    ReadFor(client, output, 500);
+    ReadForFrames(x, client, output, 500);
     step = output.size();
     ClickAt(x, client, output, kYesX, kYesY);
     opened = shown("[Demo] the shop window opens") && shown("[Demo] the shop shows Meadow herbs / Seller: Mirelle / 5");
   }
   if (opened) {
-    ReadFor(client, output, 500);
+    ReadForFrames(x, client, output, 500);
     step = output.size();
     ClickAt(x, client, output, kSlotX, kSlotY);
     chosen = shown("[Demo] the shop's article is chosen");
@@ -127,7 +127,7 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
     step = output.size();
     ClickAt(x, client, output, kBuyX, kBuyY);
     if (!shown("[Demo] the calculator shows ")) return false;
-    ReadFor(client, output, 500);
+    ReadForFrames(x, client, output, 500);
     step = output.size();
     ClickAt(x, client, output, keyX, keyY);
     if (!shown("[Demo] the calculator shows " + counted)) return false;
@@ -138,7 +138,7 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
   if (chosen) counting = buy(kThreeX, kThreeY, "3 for 0 gold 0 silver 60 copper");
   if (counting) {
     if (shown("OnRecvFromSwitch(16117,") && shown("[Demo] the shop shows Meadow herbs / Seller: Mirelle / 2")) bought = step;
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000);
   }
   // The article again (a click on a chosen one lets it go), then "2".
   size_t stacked = 0;
@@ -148,7 +148,7 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
     ClickAt(x, client, output, kSlotX, kSlotY);
     again = shown("[Demo] the shop's article is ");
     if (again && output.find("[Demo] the shop's article is let go", step) != std::string::npos) {
-      ReadFor(client, output, 500);
+      ReadForFrames(x, client, output, 500);
       step = output.size();
       ClickAt(x, client, output, kSlotX, kSlotY);
       again = shown("[Demo] the shop's article is chosen");
@@ -156,7 +156,7 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
   }
   if (again && buy(kTwoX, kTwoY, "2 for 0 gold 0 silver 40 copper")) {
     if (shown("OnRecvFromSwitch(16117,") && shown("OnRecvFromSwitch(16182,")) stacked = step;
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000);
   }
   const std::string served = run.End();
   const std::string after = output.substr(onTheMap);

@@ -27,7 +27,83 @@ bool LastRequestPlace(const std::string& output, float& x, float& y) {
   return found;
 }
 
+// The client's window (the one window shown on the display) and its place
+// on the screen; 0 without one.
+Window ShownWindow(Display* x, int& originX, int& originY) {
+  const Window root = DefaultRootWindow(x);
+  Window top = 0, parent = 0, *children = nullptr, shown = 0;
+  unsigned int count = 0;
+  if (XQueryTree(x, root, &top, &parent, &children, &count) == 0) return 0;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    Window child = 0;
+    if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
+      XTranslateCoordinates(x, children[i], root, 0, 0, &originX, &originY, &child);
+      shown = children[i];
+    }
+  }
+  XFree(children);
+  return shown;
+}
+
+// Sends the window manager's ping with the number to the window.
+void SendPing(Display* x, Window window, long number) {
+  XEvent ping{};
+  ping.xclient.type = ClientMessage;
+  ping.xclient.window = window;
+  ping.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  ping.xclient.format = 32;
+  ping.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "_NET_WM_PING", False));
+  ping.xclient.data.l[1] = number;
+  ping.xclient.data.l[2] = static_cast<long>(window);
+  XSendEvent(x, window, False, NoEventMask, &ping);
+  XFlush(x);
+}
+
+// Whether the events read so far hold the answer to the ping of the number,
+// which comes back on the root window.
+bool PingAnswered(Display* x, long number) {
+  bool answered = false;
+  const Atom pingAtom = XInternAtom(x, "_NET_WM_PING", False);
+  while (XPending(x) > 0) {
+    XEvent event;
+    XNextEvent(x, &event);
+    answered = answered || (event.type == ClientMessage && event.xclient.window == DefaultRootWindow(x) &&
+                            event.xclient.data.l[0] == static_cast<long>(pingAtom) && event.xclient.data.l[1] == number);
+  }
+  return answered;
+}
+
 }  // namespace
+
+void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms) {
+  constexpr int kReadings = 3;
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = start + std::chrono::milliseconds(ms);
+  const auto limit = end + std::chrono::seconds(30);
+  int originX = 0, originY = 0;
+  const Window window = ShownWindow(x, originX, originY);
+  if (window == 0) {
+    ReadFor(client, output, ms);
+    return;
+  }
+  // The answers come to the root window's listeners.
+  XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+  static long pings = 0;
+  long waitingFor = ++pings;
+  SendPing(x, window, waitingFor);
+  int readings = 0;
+  std::string line;
+  while (true) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= limit || (now >= end && readings >= kReadings)) break;
+    if (client.ReadLine(line, 20)) output += line + "\n";
+    if (!PingAnswered(x, waitingFor)) continue;
+    ++readings;
+    waitingFor = ++pings;
+    SendPing(x, window, waitingFor);
+  }
+}
 
 void TapKey(Display* x, KeySym key) {
   const KeyCode code = XKeysymToKeycode(x, key);
@@ -45,7 +121,7 @@ void TapKey(Display* x, KeySym key) {
 
 void TypeChatLine(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
   TapKey(x, XK_Return);
-  ReadFor(client, output, 1000);
+  ReadForFrames(x, client, output, 1000);
   TypeKeys(x, client, output, keys);
   TapKey(x, XK_Return);
 }
@@ -53,35 +129,23 @@ void TypeChatLine(Display* x, vtest::ChildProcess& client, std::string& output, 
 void MovePointer(Display* x, int column, int row) {
   // The client centres its window on the screen: the place is the window's
   // origin on the screen plus the place in the window.
-  const Window root = DefaultRootWindow(x);
-  Window top = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
   int originX = 0, originY = 0;
-  if (XQueryTree(x, root, &top, &parent, &children, &count) != 0) {
-    for (unsigned int i = 0; i < count; ++i) {
-      XWindowAttributes attributes;
-      Window child = 0;
-      if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
-        XTranslateCoordinates(x, children[i], root, 0, 0, &originX, &originY, &child);
-      }
-    }
-    XFree(children);
-  }
+  ShownWindow(x, originX, originY);
   XTestFakeMotionEvent(x, -1, originX + column, originY + row, CurrentTime);
   XSync(x, False);
 }
 
 void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
   MovePointer(x, column - 4, row - 4);
-  ReadFor(client, output, 300);
+  ReadForFrames(x, client, output, 300);
   MovePointer(x, column, row);
-  ReadFor(client, output, 500);
+  ReadForFrames(x, client, output, 500);
 }
 
 void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
   PointAt(x, client, output, column, row);
   LeftButton(x, true);
-  ReadFor(client, output, 300);
+  ReadForFrames(x, client, output, 300);
   LeftButton(x, false);
 }
 
@@ -89,7 +153,7 @@ void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, 
   PointAt(x, client, output, column, row);
   XTestFakeButtonEvent(x, Button3, True, CurrentTime);
   XSync(x, False);
-  ReadFor(client, output, 300);
+  ReadForFrames(x, client, output, 300);
   XTestFakeButtonEvent(x, Button3, False, CurrentTime);
   XSync(x, False);
 }
@@ -102,7 +166,7 @@ void LeftButton(Display* x, bool down) {
 void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
   for (KeySym key : keys) {
     TapKey(x, key);
-    ReadFor(client, output, 200);
+    ReadForFrames(x, client, output, 200);
   }
 }
 
@@ -121,7 +185,7 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
     if (!failure && now != 0 && now == size) break;
     size = now;
   }
-  ReadFor(client, output, 1000);
+  ReadForFrames(x, client, output, 1000);
   return true;
 }
 
@@ -134,7 +198,7 @@ bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, Key
     ReadFor(client, output, 250);
     XTestFakeKeyEvent(x, code, False, CurrentTime);
     XSync(x, False);
-    ReadFor(client, output, 1000);
+    ReadForFrames(x, client, output, 1000);
     float px = 0, py = 0;
     if (!LastRequestPlace(output, px, py)) continue;
     const float along = alongX ? px : py;
@@ -160,9 +224,9 @@ void DragPointer(Display* x, vtest::ChildProcess& client, std::string& output, i
                  int toColumn, int toRow) {
   PointAt(x, client, output, fromColumn, fromRow);
   LeftButton(x, true);
-  ReadFor(client, output, 500);
+  ReadForFrames(x, client, output, 500);
   MovePointer(x, toColumn, toRow);
-  ReadFor(client, output, 500);
+  ReadForFrames(x, client, output, 500);
   LeftButton(x, false);
 }
 
