@@ -16,6 +16,17 @@ float ApplicationTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 
 
 QdEventTimer::Clock g_pfnTimerClock = &ApplicationTime;
 
+// A timer due one interval from now, its count all left.
+tagTimerEvent MakeTimerEvent(float fInterval, int32_t iCount, const std::string& kScript) {
+  tagTimerEvent kEvent;
+  kEvent.fInterval = fInterval;
+  kEvent.iCount = iCount;
+  kEvent.kScript = kScript;
+  kEvent.fDueTime = QdEventTimer::Now() + fInterval;
+  kEvent.iLeft = iCount;
+  return kEvent;
+}
+
 }  // namespace
 
 QdEventTimer& QdEventTimer::Instance() {
@@ -39,11 +50,11 @@ bool QdEventTimer::CurrentWorldScope(std::string& kScope) {
 
 bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow) {
   if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || kScript.empty()) return false;
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, kScript, Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = MakeTimerEvent(fInterval, iCount, kScript);
   kEntry.ullSerial = m_ullNextSerial++;
-  if (bRunNow) Run(kKey);
+  if (bRunNow) Run(kKey, kGuard);
   return true;
 }
 
@@ -52,7 +63,7 @@ bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& 
   if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || kFunction.empty()) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = MakeTimerEvent(fInterval, iCount, std::string());
   kEntry.kEvent.kFunction = kFunction;
   kEntry.kEvent.kArgument = kArgument;
   kEntry.ullSerial = m_ullNextSerial++;
@@ -63,7 +74,7 @@ bool QdEventTimer::AddAction(const Key& kKey, float fInterval, std::function<voi
   if (kKey.second.empty() || fInterval == 0.0f || iCount == 0 || !fnAction) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = tagTimerEvent{fInterval, iCount, std::string(), Now() + fInterval, iCount, false, 0.0f};
+  kEntry.kEvent = MakeTimerEvent(fInterval, iCount, std::string());
   kEntry.kEvent.fnAction = std::move(fnAction);
   kEntry.ullSerial = m_ullNextSerial++;
   return true;
@@ -125,23 +136,26 @@ void QdEventTimer::DelWorldTimers(const std::string& kScope) {
 }
 
 void QdEventTimer::Tick() {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
   const float fNow = Now();
   std::vector<Key> kDue;
   for (const auto& [kKey, kEntry] : m_kTimers) {
     if (!kEntry.kEvent.bPaused && fNow >= kEntry.kEvent.fDueTime) kDue.push_back(kKey);
   }
-  for (const Key& kKey : kDue) Run(kKey);
+  for (const Key& kKey : kDue) Run(kKey, kGuard);
   for (const Key& kKey : m_kDeleteRequests) m_kTimers.erase(kKey);
   m_kDeleteRequests.clear();
 }
 
-void QdEventTimer::Run(const Key& kKey) {
+void QdEventTimer::Run(const Key& kKey, std::unique_lock<std::recursive_mutex>& kGuard) {
   auto kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end()) return;
   const uint64_t ullSerial = kFound->second.ullSerial;
   const tagTimerEvent kRun = kFound->second.kEvent;
-  // A call answers by being made; a text by answering true.
+  // The text runs with the timers let go: it takes the script state's lock,
+  // under which scripts change timers, so the two are never taken in both
+  // orders. A call answers by being made; a text by answering true.
+  kGuard.unlock();
   bool bAnswered = true;
   if (kRun.fnAction)
     kRun.fnAction();
@@ -149,6 +163,7 @@ void QdEventTimer::Run(const Key& kKey) {
     CallScript(kRun.kFunction.c_str(), kRun.kArgument.c_str());
   else
     bAnswered = QdScripting::DoBuffer(kRun.kScript.c_str(), kRun.kScript.size(), EScriptSource::Literal);
+  kGuard.lock();
   // The text may have deleted or replaced its own timer.
   kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end() || kFound->second.ullSerial != ullSerial) return;
@@ -166,12 +181,12 @@ void QdEventTimer::Run(const Key& kKey) {
 }
 
 bool QdEventTimer::RunGlobalTimerNow(const std::string& kName) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
   const Key kKey(std::string(), kName);
   const auto kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end()) return true;
   if (kFound->second.kEvent.bPaused) return false;
-  Run(kKey);
+  Run(kKey, kGuard);
   return true;
 }
 
