@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the sanitizer build, checks that the sources
 # the last change touched compile alone as well as in their batch, runs one
-# program of each layer repeated in a shuffled order, then every test.
+# program of each layer repeated in a shuffled order, then every test, then
+# the thread checker on the programs that start threads (scripts/tsan.sh).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$root"
@@ -21,4 +22,5 @@ if (( status != 0 )); then
   echo "sanitizer and crash lines of the failed entries:"
   awk -f scripts/failed-trouble.awk build/test/Testing/Temporary/LastTest*.log | head -n 60 || true
 fi
+bash scripts/tsan.sh || status=1
 exit "$status"

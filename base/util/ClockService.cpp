@@ -12,6 +12,7 @@ namespace {
 
 const ClockService kMachineClock;
 std::atomic<const ClockService*> g_current{nullptr};
+std::atomic<uint32_t> g_installs{0};
 
 }  // namespace
 
@@ -34,7 +35,12 @@ const ClockService& ClockService::Current() {
   return clock != nullptr ? *clock : kMachineClock;
 }
 
-const ClockService* ClockService::Install(const ClockService* clock) { return g_current.exchange(clock); }
+const ClockService* ClockService::Install(const ClockService* clock) {
+  g_installs.fetch_add(1);
+  return g_current.exchange(clock);
+}
+
+uint32_t ClockService::Installs() { return g_installs.load(); }
 
 void ManualClock::SetLocalTime(uint16_t year, uint16_t month, uint16_t day, uint16_t hour, uint16_t minute,
                                uint16_t second, uint16_t ms) {

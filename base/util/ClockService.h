@@ -21,6 +21,9 @@ class ClockService {
   // Null puts the machine's clocks back. The caller keeps the object alive
   // while it is installed. Answers the service installed before.
   static const ClockService* Install(const ClockService* clock);
+  // How many times a service was installed or put back: a clock made where
+  // an earlier one lay is still another clock.
+  static uint32_t Installs();
 };
 
 // A clock that stands still until told otherwise; installed while it lives.

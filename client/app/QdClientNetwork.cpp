@@ -160,14 +160,19 @@ bool QdClientNetwork::Init() {
   kLogin.OnRecv = &QdClientNetwork::OnRecvFromLogin;
   kLogin.WorkerCount = 1;
   kLogin.UserFlag = 1;
-  m_kLoginRegist = kLogin.RegistGuid;
   tagInitCoreDesc kSwitch;
   kSwitch.OnConnect = &QdClientNetwork::OnConnectFromSwitch;
   kSwitch.OnDisconnect = &QdClientNetwork::OnDisconnectFromSwitch;
   kSwitch.OnRecv = &QdClientNetwork::OnRecvFromSwitch;
   kSwitch.WorkerCount = 1;
   kSwitch.UserFlag = 1;
-  m_kSwitchRegist = kSwitch.RegistGuid;
+  {
+    // The core's registration thread compares them as each registration,
+    // the timer's already, comes back.
+    std::lock_guard<std::recursive_mutex> kGuard(NetworkLock());
+    m_kLoginRegist = kLogin.RegistGuid;
+    m_kSwitchRegist = kSwitch.RegistGuid;
+  }
   Core().Regist(Tesk::REGIST_CONNECTOR, &kLogin);
   Core().Regist(Tesk::REGIST_CONNECTOR, &kSwitch);
   tagInitFinalSignal kFinal;

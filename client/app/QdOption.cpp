@@ -83,27 +83,32 @@ const QdOption::Value* QdOption::Find(const OptionMap& kMap, const std::string& 
 }
 
 int32_t QdOption::GetValue(const std::string& kGroup, const std::string& kName) const {
+  const MapLock kLock(m_kMapLock);
   const Value* pkValue = Find(m_kCurrent, kGroup, kName);
   return pkValue ? pkValue->iValue : 0;
 }
 
 std::string QdOption::GetText(const std::string& kGroup, const std::string& kName) const {
+  const MapLock kLock(m_kMapLock);
   const Value* pkValue = Find(m_kCurrent, kGroup, kName);
   return pkValue ? pkValue->kText : std::string();
 }
 
 int32_t QdOption::GetDefaultValue(const std::string& kGroup, const std::string& kName) const {
+  const MapLock kLock(m_kMapLock);
   const Value* pkValue = Find(m_kDefaultMap, kGroup, kName);
   return pkValue ? pkValue->iValue : 0;
 }
 
 std::string QdOption::GetDefaultText(const std::string& kGroup, const std::string& kName) const {
+  const MapLock kLock(m_kMapLock);
   const Value* pkValue = Find(m_kDefaultMap, kGroup, kName);
   return pkValue ? pkValue->kText : std::string();
 }
 
 bool QdOption::SetInto(OptionMap& kMap, const std::string& kGroup, const std::string& kName, const int32_t* piValue,
                        const char* pcText) {
+  const MapLock kLock(m_kMapLock);
   const std::string kKey = OptionKey(kGroup, kName);
   auto kIt = kMap.find(kKey);
   if (kIt != kMap.end()) {
@@ -124,6 +129,7 @@ bool QdOption::SetValue(const std::string& kGroup, const std::string& kName, int
 }
 
 bool QdOption::SetSysValue(const std::string& kGroup, const std::string& kName, int32_t iValue, const char* pcText) {
+  const MapLock kLock(m_kMapLock);
   const bool bConfirmed = SetInto(m_kConfirmed, kGroup, kName, &iValue, pcText);
   const bool bCurrent = SetInto(m_kCurrent, kGroup, kName, &iValue, pcText);
   return bConfirmed && bCurrent;
@@ -154,13 +160,22 @@ void QdOption::CopyConfigGroups(const OptionMap& kFrom, OptionMap& kTo) {
 }
 
 void QdOption::ApplyConfig() {
-  CopyConfigGroups(m_kCurrent, m_kConfirmed);
+  {
+    const MapLock kLock(m_kMapLock);
+    CopyConfigGroups(m_kCurrent, m_kConfirmed);
+  }
   if (Hooks().pfnApply) Hooks().pfnApply();
 }
 
-void QdOption::CancelConfig() { CopyConfigGroups(m_kConfirmed, m_kCurrent); }
+void QdOption::CancelConfig() {
+  const MapLock kLock(m_kMapLock);
+  CopyConfigGroups(m_kConfirmed, m_kCurrent);
+}
 
-void QdOption::DefaultConfig() { CopyConfigGroups(m_kDefaultMap, m_kCurrent); }
+void QdOption::DefaultConfig() {
+  const MapLock kLock(m_kMapLock);
+  CopyConfigGroups(m_kDefaultMap, m_kCurrent);
+}
 
 void QdOption::HideHPBar() {
   m_bHPBarSaved = GetValue("ETC", "BATTLEOP_DISPLAY_HPBAR") != 0;
@@ -188,6 +203,7 @@ bool QdOption::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   }
   const TiXmlElement* pkElement = pkNode ? pkNode->ToElement() : nullptr;
   if (!pkElement) return false;
+  const MapLock kLock(m_kMapLock);
   const bool bDefaults = m_pkParseTarget == nullptr;
   if (bDefaults) m_pkParseTarget = &m_kDefaultMap;
   const bool bRead = ParseChildren(pkElement);
@@ -256,34 +272,39 @@ bool QdOption::Load() {
     // A declaration or comment before the root is no reason to drop the file.
     const TiXmlElement* pkRoot = kDocument.Error() ? nullptr : kDocument.RootElement();
     if (pkRoot) {
+      const MapLock kLock(m_kMapLock);
       m_pkParseTarget = &m_kConfirmed;
       bRead = ParseXml(pkRoot);
       m_pkParseTarget = nullptr;
     }
   }
-  m_bLoaded = true;
-  if (bRead) {
-    m_bFileMissing = false;
-    m_kCurrent = m_kConfirmed;
-    Diff();
-  } else {
-    if (bExists) KeepBadFile();
-    m_bFileMissing = true;
-    m_kConfirmed = m_kDefaultMap;
-    const POINT2 kScreen = XUI::Globals().screenSize;
-    const int32_t iWidth = kScreen.x;
-    const int32_t iHeight = kScreen.y;
-    SetInto(m_kConfirmed, "GAME", "RESOLUTION_WIDTH", &iWidth, nullptr);
-    SetInto(m_kConfirmed, "GAME", "RESOLUTION_HEIGHT", &iHeight, nullptr);
-    Save(false);
-    m_kCurrent = m_kConfirmed;
+  {
+    const MapLock kLock(m_kMapLock);
+    m_bLoaded = true;
+    if (bRead) {
+      m_bFileMissing = false;
+      m_kCurrent = m_kConfirmed;
+      Diff();
+    } else {
+      if (bExists) KeepBadFile();
+      m_bFileMissing = true;
+      m_kConfirmed = m_kDefaultMap;
+      const POINT2 kScreen = XUI::Globals().screenSize;
+      const int32_t iWidth = kScreen.x;
+      const int32_t iHeight = kScreen.y;
+      SetInto(m_kConfirmed, "GAME", "RESOLUTION_WIDTH", &iWidth, nullptr);
+      SetInto(m_kConfirmed, "GAME", "RESOLUTION_HEIGHT", &iHeight, nullptr);
+      Save(false);
+      m_kCurrent = m_kConfirmed;
+    }
+    if (GetValue("GAME", "FLY_TO_CAMERA") == 0) SetValue("GAME", "FLY_TO_CAMERA", 1, nullptr);
   }
-  if (GetValue("GAME", "FLY_TO_CAMERA") == 0) SetValue("GAME", "FLY_TO_CAMERA", 1, nullptr);
   ApplyConfig();
   return bRead;
 }
 
 bool QdOption::Diff() {
+  const MapLock kLock(m_kMapLock);
   if (m_kDefaultMap.empty()) {
     NiLogger(kOptionAssertChannel, "[ASSERT](%s-%d) m_kDefaultMap.size()\n", "QdOption::Diff", __LINE__);
     return false;
@@ -315,6 +336,7 @@ bool QdOption::Save(bool bSend) {
     NiLogger(kOptionErrorChannel, "Insert Root element failed");
     return false;
   }
+  std::unique_lock<std::recursive_mutex> kLock(m_kMapLock);
   for (const auto& kEntry : m_kConfirmed) {
     const size_t uiSlash = kEntry.first.find('/');
     if (uiSlash == std::string::npos || kEntry.first.find('/', uiSlash + 1) != std::string::npos) {
@@ -340,6 +362,7 @@ bool QdOption::Save(bool bSend) {
     NiLogger(kOptionErrorChannel, "Save faild config.xml");
     return false;
   }
+  kLock.unlock();
   if (bSend && Hooks().pfnSend) Hooks().pfnSend();
   return true;
 }

@@ -11,8 +11,13 @@
 // goes to a temporary file renamed over the old one, so a player's options
 // are never lost to a bad or interrupted write. When the key-set table (the
 // defaults) arrives after the options file, its version update runs then.
+//
+// The start-up steps run on several loader threads at once: one reads the
+// key-set table into the maps while another reads its volumes. The maps are
+// read and changed under one lock; the hooks run outside it.
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "client/app/QdIXmlObject.h"
@@ -78,6 +83,7 @@ class QdOption : public QdIXmlObject {
   // The decimal texts of key codes 0 to 344, made on the first parse.
   const std::map<int32_t, std::string>& KeyNames() const { return m_kKeyNames; }
 
+  // For tests, once no other thread changes the options.
   const OptionMap& CurrentMap() const { return m_kCurrent; }
   const OptionMap& ConfirmedMap() const { return m_kConfirmed; }
   const OptionMap& DefaultMap() const { return m_kDefaultMap; }
@@ -136,6 +142,14 @@ class QdOption : public QdIXmlObject {
   static const Value* Find(const OptionMap& kMap, const std::string& kGroup, const std::string& kName);
   void KeepBadFile();
 
+  using MapLock = std::lock_guard<std::recursive_mutex>;
+  // A copy of the options (tests keep one to put back) has a lock of its own.
+  struct OwnLock : std::recursive_mutex {
+    OwnLock() = default;
+    OwnLock(const OwnLock&) : std::recursive_mutex() {}
+    OwnLock& operator=(const OwnLock&) { return *this; }
+  };
+  mutable OwnLock m_kMapLock;
   OptionMap m_kCurrent;
   OptionMap m_kConfirmed;
   OptionMap m_kDefaultMap;

@@ -82,7 +82,12 @@ uint8_t KeySetByte(int32_t iCode, const QdOption::Value* pkValue) {
 bool QdOption::ApplyKeys() {
   const int32_t iNone = GetValue("KEYSET", "0");
   QdLocalManager* pkLocal = QdLocalManager::GetSelf();
-  for (const auto& kEntry : m_kConfirmed) {
+  OptionMap kConfirmed;
+  {
+    const MapLock kLock(m_kMapLock);
+    kConfirmed = m_kConfirmed;
+  }
+  for (const auto& kEntry : kConfirmed) {
     if (!IsKeySetOption(kEntry.first) || kEntry.second.iValue == iNone) continue;
     const std::string kName = KeySetName(kEntry.first);
     const int32_t iCode = std::atoi(kName.c_str());
@@ -97,20 +102,25 @@ bool QdOption::ApplyKeys() {
 }
 
 bool QdOption::ApplyKeySet() {
-  for (const auto& kEntry : m_kCurrent) {
-    if (IsKeySetOption(kEntry.first)) m_kConfirmed[kEntry.first] = kEntry.second;
+  {
+    const MapLock kLock(m_kMapLock);
+    for (const auto& kEntry : m_kCurrent) {
+      if (IsKeySetOption(kEntry.first)) m_kConfirmed[kEntry.first] = kEntry.second;
+    }
   }
   ClearBoundKeys();
   return ApplyKeys();
 }
 
 void QdOption::CancelKeySet() {
+  const MapLock kLock(m_kMapLock);
   for (const auto& kEntry : m_kConfirmed) {
     if (IsKeySetOption(kEntry.first)) m_kCurrent[kEntry.first] = kEntry.second;
   }
 }
 
 void QdOption::DefaultKeySet() {
+  const MapLock kLock(m_kMapLock);
   for (const auto& kEntry : m_kDefaultMap) {
     if (IsKeySetOption(kEntry.first)) m_kCurrent[kEntry.first] = kEntry.second;
   }
@@ -196,8 +206,13 @@ void QdOption::ReadKeySetPacket(Kt::Stream& kPacket) {
 
 void QdOption::WriteKeySetRecord(Kt::Stream& kPacket) const {
   SKeySetRecord kRecord;
-  for (int32_t iCode = 0; iCode < SKeySetRecord::KEY_CODES; ++iCode)
-    kRecord.abyKeys[static_cast<size_t>(iCode)] = KeySetByte(iCode, Find(m_kCurrent, "KEYSET", std::to_string(iCode)));
+  {
+    const MapLock kLock(m_kMapLock);
+    for (int32_t iCode = 0; iCode < SKeySetRecord::KEY_CODES; ++iCode) {
+      const Value* pkBinding = Find(m_kCurrent, "KEYSET", std::to_string(iCode));
+      kRecord.abyKeys[static_cast<size_t>(iCode)] = KeySetByte(iCode, pkBinding);
+    }
+  }
   if (QdInputSystem* pkSystem = ClientInputSystem()) {
     for (int32_t i = 0; i < SKeySetRecord::PAD_KEYS; ++i) {
       const QdInputSystem::PadKey& kPad = pkSystem->GetPadKey(i);

@@ -546,8 +546,12 @@ void QdWorld::DetachAllParticle() {
   m_iNextParticleSlot = 0;
 }
 
+// Playing may stop older instances of the sound, which leave the particle
+// group they hang under: the group lock is taken first, as the add-unit
+// workers change that group too.
 bool QdWorld::AttachSound(const std::string& kSoundID, const NiPoint3& kPosition, float fVolume, float fMinDistance,
                           float fMaxDistance) {
+  std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
   QdWorldServices& kServices = QdWorldServices::Get();
   const NiPointer<NiAVObject> spSound = kServices.PlayWorldSound(kSoundID, kPosition, fVolume, fMinDistance, fMaxDistance);
   if (spSound == nullptr) return false;
@@ -556,11 +560,12 @@ bool QdWorld::AttachSound(const std::string& kSoundID, const NiPoint3& kPosition
   return false;
 }
 
-// The nodes carry the sound's id as their name. The add-unit workers change
-// the groups too, so the search holds the group lock.
+// The nodes carry the sound's id as their name. Stopping the sound detaches
+// its nodes from the particle group, which the add-unit workers change too:
+// the group lock comes first.
 void QdWorld::DetachSound(const std::string& kSoundID) {
-  QdWorldServices::Get().StopWorldSound(kSoundID);
   std::lock_guard<std::recursive_mutex> kLock(m_kObjectGroupLock);
+  QdWorldServices::Get().StopWorldSound(kSoundID);
   NiNode* pkGroup = m_aspObjectGroup[OGT_PARTICLE];
   if (pkGroup == nullptr) return;
   const NiFixedString kName(kSoundID.c_str());

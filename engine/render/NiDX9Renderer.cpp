@@ -762,7 +762,10 @@ bool NiDX9Renderer::BeginFrame() {
     return true;
   }
   PerformPrecache();
-  m_spLights->BeginFrame();
+  {
+    const ScopedLock kLock(*this);
+    m_spLights->BeginFrame();
+  }
   if (FAILED(m_pkDevice->BeginScene())) return false;
   m_kPendingPresents.clear();
   m_eFrameState = FRAMESTATE_INSIDE_FRAME;
@@ -1052,7 +1055,10 @@ bool NiDX9Renderer::LostDeviceRestore() {
 
 bool NiDX9Renderer::Recreate() {
   if (!m_pkDevice || !m_pkBackBufferData) return false;
-  m_spLights->DisableAll();
+  {
+    const ScopedLock kLock(*this);
+    m_spLights->DisableAll();
+  }
   m_spIndexBuffers->ReleaseDefaultPool();
   for (uint32_t i = 1; i < NiDX92DBufferData::MAX_TARGETS; ++i) NiDX92DBufferData::ClearRenderTarget(m_pkDevice, i);
   m_kPendingPresents.clear();
@@ -1101,8 +1107,11 @@ bool NiDX9Renderer::Recreate() {
   for (NiTexture* pkTexture : kDynamic) CreateDynamicTextureRendererData(static_cast<NiDynamicTexture*>(pkTexture));
   NiDX9AdditionalDepthStencilBufferData::RecreateAllAdditional(m_pkDevice);
   for (NiD3DShaderInterface* pkShader : m_kShaders) pkShader->HandleResetDevice();
-  m_spStateCache->ResetToDefaults();
-  m_spLights->Reset();
+  {
+    const ScopedLock kLock(*this);
+    m_spStateCache->ResetToDefaults();
+    m_spLights->Reset();
+  }
   for (const auto& kEntry : m_kResetNotifications) {
     if (kEntry.first && !kEntry.first(false, kEntry.second)) {
       ReportError("NiDX9Renderer::Recreate> Reset notification function failed after device reset - FAILING\n");
@@ -1146,7 +1155,11 @@ NiDX9Renderer::RecreateStatus NiDX9Renderer::Recreate(const CreationParameters& 
 // ---- Texture defaults ----
 
 bool NiDX9Renderer::CreateSourceCubeMapRendererData(NiSourceCubeMap* pkCubeMap) {
-  return NiDX9SourceCubeMapData::Create(pkCubeMap, this) != nullptr;
+  NiRendererLock& kLock = GetTextureLock();
+  kLock.Lock();
+  const bool bMade = NiDX9SourceCubeMapData::Create(pkCubeMap, this) != nullptr;
+  kLock.Unlock();
+  return bMade;
 }
 
 bool NiDX9Renderer::PurgeTextureRendererData(NiTexture* pkTexture) {
@@ -1205,9 +1218,13 @@ bool NiDX9Renderer::RecreateDirect3DTexture(NiTexture* pkTexture, IDirect3DBaseT
   return pkDirect && pkD3DTexture && NiDX9Direct3DTextureData::Create(pkDirect, this, pkD3DTexture);
 }
 
+// Loading threads make source textures while the drawing thread binds them.
 bool NiDX9Renderer::CreateSourceTextureData(NiSourceTexture* pkTexture) {
   if (!pkTexture) return false;
+  NiRendererLock& kLock = GetTextureLock();
+  kLock.Lock();
   NiDX9SourceTextureData::Create(pkTexture, this);
+  kLock.Unlock();
   return true;
 }
 

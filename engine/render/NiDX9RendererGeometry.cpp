@@ -79,7 +79,10 @@ bool NiDX9Renderer::DrawTriShape(NiTriShape* pkShape) { return RenderShape(pkSha
 
 bool NiDX9Renderer::DrawTriStrips(NiTriStrips* pkStrips) { return RenderShape(pkStrips); }
 
+// Each draw holds the renderer lock: the records it reads (groups, materials,
+// lights, skins) are released under it by threads that delete objects.
 bool NiDX9Renderer::RenderShape(NiGeometry* pkGeometry) {
+  const ScopedLock kLock(*this);
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;
   if (m_bDeviceLost || !pkData || pkData->GetVertexCount() == 0) return false;
   NiSkinInstance* pkSkin = pkGeometry->GetSkinInstance();
@@ -486,6 +489,7 @@ NiD3DShaderInterface* NiDX9Renderer::FindBatchShader(NiGeometry& kGeometry) {
 
 void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   if (!pkGeometry) return;
+  const ScopedLock kLock(*this);
   if (!m_pkBatchShader) m_pkBatchShader = FindBatchShader(*pkGeometry);
   if (!m_pkBatchShader) {
     ReportError("AddToBatch> No shader found for object %s!\n", NameOf(*pkGeometry));
@@ -508,6 +512,7 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
 }
 
 void NiDX9Renderer::Do_EndBatch() {
+  const ScopedLock kLock(*this);
   NiD3DShaderInterface* pkShader = m_pkBatchShader;
   if (!m_kBatch.empty() && !m_bDeviceLost && pkShader) {
     NiPropertyState* pkOldState = GetPropertyState();
@@ -555,6 +560,7 @@ void NiDX9Renderer::Do_EndBatch() {
 
 void NiDX9Renderer::RenderScreenTexture(NiScreenTexture* pkScreenTexture) {
   if (m_bDeviceLost || !pkScreenTexture || pkScreenTexture->GetNumScreenRects() == 0) return;
+  const ScopedLock kLock(*this);
   if (!m_spScreenTextureState) {
     m_spScreenTextureState = new NiPropertyState;
     auto* pkColours = new NiVertexColorProperty;
@@ -668,6 +674,7 @@ void NiDX9Renderer::Do_RenderLines(NiLines* pkLines) {
   auto* pkData = pkLines ? static_cast<NiLinesData*>(pkLines->GetModelData()) : nullptr;
   const uint32_t uiVertices = pkData ? pkData->GetVertexCount() : 0;
   if (m_bDeviceLost || uiVertices == 0 || !pkData->GetVertices()) return;
+  const ScopedLock kLock(*this);
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
   auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());
   if (!pkBuffers) return;
@@ -735,6 +742,7 @@ void NiDX9Renderer::Do_RenderPoints(NiParticles* pkPoints) {
   auto* pkData = pkPoints ? NiDynamicCast<NiParticlesData>(pkPoints->GetModelData()) : nullptr;
   uint32_t uiPoints = pkData ? pkData->GetActiveVertexCount() : 0;
   if (m_bDeviceLost || uiPoints == 0 || !pkData->GetVertices()) return;
+  const ScopedLock kLock(*this);
   uiPoints = std::min(uiPoints, NiDX9IndexBufferManager::MAX_POINTS);
   m_spGroups->AddObjectToGroup(m_spGroups->CreateGroup(NiGeometryGroupManager::RING_GROUP), pkData);
   auto* pkBuffers = static_cast<NiGeometryBufferData*>(pkData->GetRendererData());

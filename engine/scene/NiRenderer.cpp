@@ -75,28 +75,43 @@ int NiRenderer::ReportMessage(const char* pcFormat, ...) {
   return iResult;
 }
 
+// An object dies on whichever thread lets go of it last (the program's
+// deleting worker among them), while the drawing thread draws: the
+// renderer's records of it go under the renderer lock, which each draw holds.
 bool NiRenderer::ReleaseGeometryData(NiGeometryData* pkData) {
-  return ms_pkRenderer && ms_pkRenderer->PurgeGeometryData(pkData);
+  if (!ms_pkRenderer) return false;
+  const ScopedLock kLock(*ms_pkRenderer);
+  return ms_pkRenderer->PurgeGeometryData(pkData);
 }
 
 void NiRenderer::ReleaseMaterial(NiProperty* pkMaterial) {
-  if (ms_pkRenderer) ms_pkRenderer->PurgeMaterial(pkMaterial);
+  if (!ms_pkRenderer) return;
+  const ScopedLock kLock(*ms_pkRenderer);
+  ms_pkRenderer->PurgeMaterial(pkMaterial);
 }
 
 void NiRenderer::ReleaseEffect(NiDynamicEffect* pkEffect) {
-  if (ms_pkRenderer) ms_pkRenderer->PurgeEffect(pkEffect);
+  if (!ms_pkRenderer) return;
+  const ScopedLock kLock(*ms_pkRenderer);
+  ms_pkRenderer->PurgeEffect(pkEffect);
 }
 
 void NiRenderer::ReleaseScreenTexture(NiScreenTexture* pkScreenTexture) {
-  if (ms_pkRenderer) ms_pkRenderer->PurgeScreenTexture(pkScreenTexture);
+  if (!ms_pkRenderer) return;
+  const ScopedLock kLock(*ms_pkRenderer);
+  ms_pkRenderer->PurgeScreenTexture(pkScreenTexture);
 }
 
 void NiRenderer::ReleaseSkinPartition(NiSkinPartition* pkPartition) {
-  if (ms_pkRenderer) ms_pkRenderer->PurgeSkinPartition(pkPartition);
+  if (!ms_pkRenderer) return;
+  const ScopedLock kLock(*ms_pkRenderer);
+  ms_pkRenderer->PurgeSkinPartition(pkPartition);
 }
 
 bool NiRenderer::ReleaseSkinInstance(NiSkinInstance* pkSkin) {
-  return ms_pkRenderer && ms_pkRenderer->PurgeSkinInstance(pkSkin);
+  if (!ms_pkRenderer) return false;
+  const ScopedLock kLock(*ms_pkRenderer);
+  return ms_pkRenderer->PurgeSkinInstance(pkSkin);
 }
 
 const NiPixelFormatDesc* NiRenderer::FindClosestDepthStencilFormat(const NiPixelFormatDesc* pkColorFormat) {

@@ -210,6 +210,17 @@ class NiRenderer : public NiObject {
   // Taken before the precache lock when both are needed.
   void LockRenderer();
   void UnlockRenderer();
+  // Holds the renderer lock for its scope.
+  class ScopedLock {
+   public:
+    explicit ScopedLock(NiRenderer& kRenderer) : m_kRenderer(kRenderer) { m_kRenderer.LockRenderer(); }
+    ~ScopedLock() { m_kRenderer.UnlockRenderer(); }
+    ScopedLock(const ScopedLock&) = delete;
+    ScopedLock& operator=(const ScopedLock&) = delete;
+
+   private:
+    NiRenderer& m_kRenderer;
+  };
   NiRendererLock& GetRendererLock() { return m_kRendererLock; }
   NiRendererLock& GetPrecacheLock() { return m_kPrecacheLock; }
   // Guards the creation of texture renderer data.

@@ -3,11 +3,11 @@
 #include "base/util/ClockService.h"
 #include "platform/win32/Clock.h"
 
-float NiSystemClock::Seconds(uint32_t milliseconds, const void* counter) {
+float NiSystemClock::Seconds(uint32_t milliseconds, uint32_t uiCounter) {
   std::lock_guard<std::mutex> guard(m_lock);
-  if (!m_started || counter != m_counter) {
+  if (!m_started || uiCounter != m_uiCounter) {
     m_started = true;
-    m_counter = counter;
+    m_uiCounter = uiCounter;
     m_base = milliseconds;
     m_accumulated = m_last;
   }
@@ -24,7 +24,9 @@ float NiSystemClock::Seconds(uint32_t milliseconds, const void* counter) {
 float NiSystemSeconds() {
   static NiSystemClock clock;
   const Kt::ClockService& service = Kt::ClockService::Current();
-  return clock.Seconds(service.Tick(), &service);
+  // Counted by installation, not by address: a test's clock may lie where
+  // the last test's did, at another time altogether.
+  return clock.Seconds(service.Tick(), Kt::ClockService::Installs());
 }
 
 uint32_t NiGetPerformanceCounter() { return static_cast<uint32_t>(win32::QueryPerformanceCounter()); }

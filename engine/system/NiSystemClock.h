@@ -9,12 +9,12 @@
 class NiSystemClock {
  public:
   // The counter names where the reading comes from; only its identity counts.
-  float Seconds(uint32_t milliseconds, const void* counter = nullptr);
+  float Seconds(uint32_t milliseconds, uint32_t uiCounter = 0);
 
  private:
   std::mutex m_lock;
   bool m_started = false;
-  const void* m_counter = nullptr;
+  uint32_t m_uiCounter = 0;
   uint32_t m_base = 0;
   float m_accumulated = 0.0f;
   float m_last = 0.0f;

@@ -6,11 +6,13 @@
 uint32_t D3D9Object::AddRef() { return ++m_uiRefCount; }
 
 uint32_t D3D9Object::Release() {
-  if (m_uiRefCount == 0) {
-    std::fprintf(stderr, "d3d9: Release of an object already destroyed\n");
-    std::abort();
-  }
-  const uint32_t uiCount = --m_uiRefCount;
-  if (uiCount == 0) delete this;
-  return uiCount;
+  uint32_t uiCount = m_uiRefCount.load();
+  do {
+    if (uiCount == 0) {
+      std::fprintf(stderr, "d3d9: Release of an object already destroyed\n");
+      std::abort();
+    }
+  } while (!m_uiRefCount.compare_exchange_weak(uiCount, uiCount - 1));
+  if (uiCount == 1) Destroy();
+  return uiCount - 1;
 }

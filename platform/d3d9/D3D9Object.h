@@ -1,6 +1,8 @@
 #pragma once
 // Reference counting shared by every object of the stand-in: the object is
-// destroyed when its count reaches zero.
+// destroyed when its count reaches zero. The count is atomic, as COM's is:
+// threads take and drop references to one object.
+#include <atomic>
 #include <cstdint>
 
 class D3D9Object {
@@ -14,8 +16,10 @@ class D3D9Object {
  protected:
   D3D9Object() = default;
   virtual ~D3D9Object() = default;
-  uint32_t RefCount() const { return m_uiRefCount; }
+  uint32_t RefCount() const { return m_uiRefCount.load(); }
+  // The last reference went.
+  virtual void Destroy() { delete this; }
 
  private:
-  uint32_t m_uiRefCount = 1;
+  std::atomic<uint32_t> m_uiRefCount{1};
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <mutex>
 
 #include "platform/d3d9/D3D9AreaFill.h"
 #include "platform/d3d9/D3D9Backend.h"
@@ -89,8 +90,20 @@ IDirect3DDevice9::~IDirect3DDevice9() {
 
 void IDirect3DDevice9::SetBackend(std::unique_ptr<D3D9Backend> spBackend) { m_spBackend = std::move(spBackend); }
 
-void IDirect3DDevice9::Track(IDirect3DResource9* pkResource) { m_kResources.insert(pkResource); }
-void IDirect3DDevice9::Untrack(IDirect3DResource9* pkResource) { m_kResources.erase(pkResource); }
+std::unique_lock<std::recursive_mutex> IDirect3DDevice9::CallLock() const {
+  if (!(m_uiBehaviour & D3DCREATE_MULTITHREADED)) return std::unique_lock<std::recursive_mutex>();
+  return std::unique_lock<std::recursive_mutex>(m_kCallLock);
+}
+
+void IDirect3DDevice9::Track(IDirect3DResource9* pkResource) {
+  const auto kCall = CallLock();
+  m_kResources.insert(pkResource);
+}
+
+void IDirect3DDevice9::Untrack(IDirect3DResource9* pkResource) {
+  const auto kCall = CallLock();
+  m_kResources.erase(pkResource);
+}
 
 template <typename T>
 void IDirect3DDevice9::Rebind(T*& rpkSlot, T* pkObject) {
@@ -172,15 +185,18 @@ void IDirect3DDevice9::ResetState() {
 // ---- Life cycle ----
 
 void IDirect3DDevice9::LoseDevice(uint32_t uiLostAnswers) {
+  const auto kCall = CallLock();
   m_uiLostAnswers = uiLostAnswers;
   m_eCondition = uiLostAnswers > 0 ? Condition::Lost : Condition::NotReset;
 }
 
 void IDirect3DDevice9::ScriptQueryAnswers(std::initializer_list<QueryAnswer> kAnswers) {
+  const auto kCall = CallLock();
   m_kQueryAnswers.insert(m_kQueryAnswers.end(), kAnswers);
 }
 
 HRESULT IDirect3DDevice9::NextQueryAnswer(uint32_t& uiPixels) {
+  const auto kCall = CallLock();
   uiPixels = 0;
   if (!IsOperational()) return D3DERR_DEVICELOST;
   if (m_kQueryAnswers.empty()) return D3D_OK;
@@ -191,6 +207,7 @@ HRESULT IDirect3DDevice9::NextQueryAnswer(uint32_t& uiPixels) {
 }
 
 HRESULT IDirect3DDevice9::CreateQuery(uint32_t uiType, IDirect3DQuery9** ppkQuery) {
+  const auto kCall = CallLock();
   if (uiType != D3DQUERYTYPE_OCCLUSION) return D3DERR_NOTAVAILABLE;
   if (!ppkQuery) return D3D_OK;
   *ppkQuery = nullptr;
@@ -202,10 +219,12 @@ HRESULT IDirect3DDevice9::CreateQuery(uint32_t uiType, IDirect3DQuery9** ppkQuer
 }
 
 void IDirect3DDevice9::ScriptCooperativeLevel(std::initializer_list<HRESULT> kAnswers) {
+  const auto kCall = CallLock();
   m_kScriptedAnswers.insert(m_kScriptedAnswers.end(), kAnswers);
 }
 
 HRESULT IDirect3DDevice9::TestCooperativeLevel() {
+  const auto kCall = CallLock();
   m_spBackend->OnCall("TestCooperativeLevel", {});
   if (!m_kScriptedAnswers.empty()) {
     const HRESULT hr = m_kScriptedAnswers.front();
@@ -233,6 +252,7 @@ bool IDirect3DDevice9::ResetBlocked() const {
 }
 
 HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* pkParams) {
+  const auto kCall = CallLock();
   if (!pkParams) return D3DERR_INVALIDCALL;
   if (m_eCondition == Condition::Lost) return D3DERR_DEVICELOST;
   // The device's own bindings go first; whatever still lives is the caller's.
@@ -263,6 +283,7 @@ HRESULT IDirect3DDevice9::Reset(D3DPRESENT_PARAMETERS* pkParams) {
 }
 
 HRESULT IDirect3DDevice9::BeginScene() {
+  const auto kCall = CallLock();
   if (m_bInScene) return D3DERR_INVALIDCALL;
   const HRESULT hr = Faults().Check(D3D9Call::BeginScene);
   if (FAILED(hr)) return hr;
@@ -272,6 +293,7 @@ HRESULT IDirect3DDevice9::BeginScene() {
 }
 
 HRESULT IDirect3DDevice9::EndScene() {
+  const auto kCall = CallLock();
   if (!m_bInScene) return D3DERR_INVALIDCALL;
   const HRESULT hr = Faults().Check(D3D9Call::EndScene);
   if (FAILED(hr)) return hr;
@@ -281,11 +303,13 @@ HRESULT IDirect3DDevice9::EndScene() {
 }
 
 HRESULT IDirect3DDevice9::Present(const RECT*, const RECT*, HWND hOverride, const void*) {
+  const auto kCall = CallLock();
   if (!m_pkBackBuffer) return D3DERR_INVALIDCALL;
   return PresentSurface(*m_pkBackBuffer, hOverride ? hOverride : m_kParams.hDeviceWindow);
 }
 
 HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface, HWND hWindow) {
+  const auto kCall = CallLock();
   if (m_bInScene) return D3DERR_INVALIDCALL;
   if (!IsOperational()) return D3DERR_DEVICELOST;
   const HRESULT hr = Faults().Check(D3D9Call::Present);
@@ -313,6 +337,7 @@ void IDirect3DDevice9::SaveFrame(const IDirect3DSurface9& kSurface) {
 
 HRESULT IDirect3DDevice9::Clear(uint32_t uiCount, const D3DRECT* pkRects, uint32_t uiFlags, D3DCOLOR uiColour,
                                 float fZ, uint32_t uiStencil) {
+  const auto kCall = CallLock();
   if ((uiCount > 0) != (pkRects != nullptr) || uiFlags == 0 || (uiFlags & ~7u)) return D3DERR_INVALIDCALL;
   IDirect3DSurface9* pkDepth = m_kState.pkDepthStencil;
   if ((uiFlags & (D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL)) && !pkDepth) return D3DERR_INVALIDCALL;
@@ -381,12 +406,14 @@ HRESULT IDirect3DDevice9::Clear(uint32_t uiCount, const D3DRECT* pkRects, uint32
 }
 
 HRESULT IDirect3DDevice9::GetDeviceCaps(D3DCAPS9* pkCaps) const {
+  const auto kCall = CallLock();
   if (!pkCaps) return D3DERR_INVALIDCALL;
   *pkCaps = m_kCaps;
   return D3D_OK;
 }
 
 HRESULT IDirect3DDevice9::SetSoftwareVertexProcessing(int32_t bSoftware) {
+  const auto kCall = CallLock();
   if (!(m_uiBehaviour & D3DCREATE_MIXED_VERTEXPROCESSING)) return D3DERR_INVALIDCALL;
   m_kState.bSoftwareVertexProcessing = bSoftware != 0;
   m_spBackend->OnCall("SetSoftwareVertexProcessing", {static_cast<uint32_t>(bSoftware)});
@@ -397,6 +424,7 @@ HRESULT IDirect3DDevice9::SetSoftwareVertexProcessing(int32_t bSoftware) {
 
 HRESULT IDirect3DDevice9::GetBackBuffer(uint32_t uiSwapChain, uint32_t uiIndex, uint32_t,
                                         IDirect3DSurface9** ppkSurface) {
+  const auto kCall = CallLock();
   if (!ppkSurface || uiSwapChain != 0 || uiIndex >= m_kParams.BackBufferCount || !m_pkBackBuffer)
     return D3DERR_INVALIDCALL;
   m_pkBackBuffer->AddRef();
@@ -405,6 +433,7 @@ HRESULT IDirect3DDevice9::GetBackBuffer(uint32_t uiSwapChain, uint32_t uiIndex, 
 }
 
 HRESULT IDirect3DDevice9::GetRenderTarget(uint32_t uiIndex, IDirect3DSurface9** ppkSurface) {
+  const auto kCall = CallLock();
   if (!ppkSurface || uiIndex >= D3D9DeviceState::kTargets) return D3DERR_INVALIDCALL;
   IDirect3DSurface9* pkTarget = m_kState.apkRenderTargets[uiIndex];
   *ppkSurface = pkTarget;
@@ -414,6 +443,7 @@ HRESULT IDirect3DDevice9::GetRenderTarget(uint32_t uiIndex, IDirect3DSurface9** 
 }
 
 HRESULT IDirect3DDevice9::SetRenderTarget(uint32_t uiIndex, IDirect3DSurface9* pkSurface) {
+  const auto kCall = CallLock();
   const uint32_t uiTargets = std::max(1u, std::min(m_kCaps.NumSimultaneousRTs, D3D9DeviceState::kTargets));
   if (uiIndex >= uiTargets || (uiIndex == 0 && !pkSurface)) return D3DERR_INVALIDCALL;
   if (pkSurface && !(pkSurface->Desc().Usage & D3DUSAGE_RENDERTARGET)) return D3DERR_INVALIDCALL;
@@ -427,6 +457,7 @@ HRESULT IDirect3DDevice9::SetRenderTarget(uint32_t uiIndex, IDirect3DSurface9* p
 }
 
 HRESULT IDirect3DDevice9::GetDepthStencilSurface(IDirect3DSurface9** ppkSurface) {
+  const auto kCall = CallLock();
   if (!ppkSurface) return D3DERR_INVALIDCALL;
   *ppkSurface = m_kState.pkDepthStencil;
   if (!m_kState.pkDepthStencil) return D3DERR_NOTFOUND;
@@ -435,6 +466,7 @@ HRESULT IDirect3DDevice9::GetDepthStencilSurface(IDirect3DSurface9** ppkSurface)
 }
 
 HRESULT IDirect3DDevice9::SetDepthStencilSurface(IDirect3DSurface9* pkSurface) {
+  const auto kCall = CallLock();
   if (pkSurface && !(pkSurface->Desc().Usage & D3DUSAGE_DEPTHSTENCIL)) return D3DERR_INVALIDCALL;
   Rebind(m_kState.pkDepthStencil, pkSurface);
   m_spBackend->OnCall("SetDepthStencilSurface", {pkSurface ? 1u : 0u});
@@ -444,6 +476,7 @@ HRESULT IDirect3DDevice9::SetDepthStencilSurface(IDirect3DSurface9* pkSurface) {
 HRESULT IDirect3DDevice9::CreateDepthStencilSurface(uint32_t uiWidth, uint32_t uiHeight, D3DFORMAT eFormat,
                                                     uint32_t uiMultiSample, uint32_t uiQuality, int32_t,
                                                     IDirect3DSurface9** ppkSurface, void*) {
+  const auto kCall = CallLock();
   if (!ppkSurface) return D3DERR_INVALIDCALL;
   *ppkSurface = nullptr;
   if (!D3D9IsDepthFormat(eFormat) || D3D9Machine::Get().m_kRefusedDepthFormats.count(eFormat))
@@ -462,6 +495,7 @@ HRESULT IDirect3DDevice9::CreateDepthStencilSurface(uint32_t uiWidth, uint32_t u
 HRESULT IDirect3DDevice9::CreateRenderTarget(uint32_t uiWidth, uint32_t uiHeight, D3DFORMAT eFormat,
                                              uint32_t uiMultiSample, uint32_t uiQuality, int32_t bLockable,
                                              IDirect3DSurface9** ppkSurface, void*) {
+  const auto kCall = CallLock();
   if (!ppkSurface) return D3DERR_INVALIDCALL;
   *ppkSurface = nullptr;
   if (uiWidth == 0 || uiHeight == 0 || D3D9IsDepthFormat(eFormat) || !D3D9CanPackColour(eFormat) ||
@@ -478,6 +512,7 @@ HRESULT IDirect3DDevice9::CreateRenderTarget(uint32_t uiWidth, uint32_t uiHeight
 }
 
 HRESULT IDirect3DDevice9::CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS* pkParams, IDirect3DSwapChain9** ppkChain) {
+  const auto kCall = CallLock();
   if (!pkParams || !ppkChain) return D3DERR_INVALIDCALL;
   *ppkChain = nullptr;
   const HRESULT hr = Faults().Check(D3D9Call::CreateAdditionalSwapChain);
@@ -496,6 +531,7 @@ HRESULT IDirect3DDevice9::CreateAdditionalSwapChain(D3DPRESENT_PARAMETERS* pkPar
 
 HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* pkSource, const RECT* pkSourceRect, IDirect3DSurface9* pkDest,
                                       const RECT* pkDestRect, uint32_t uiFilter) {
+  const auto kCall = CallLock();
   if (!pkSource || !pkDest || uiFilter > D3DTEXF_LINEAR || pkDest->GetPool() != D3DPOOL_DEFAULT)
     return D3DERR_INVALIDCALL;
   const D3DSURFACE_DESC& kFrom = pkSource->Desc();
@@ -537,6 +573,7 @@ HRESULT IDirect3DDevice9::StretchRect(IDirect3DSurface9* pkSource, const RECT* p
 }
 
 HRESULT IDirect3DDevice9::UpdateTexture(IDirect3DBaseTexture9* pkSource, IDirect3DBaseTexture9* pkDest) {
+  const auto kCall = CallLock();
   if (!pkSource || !pkDest || pkSource->GetPool() != D3DPOOL_SYSTEMMEM || pkDest->GetPool() != D3DPOOL_DEFAULT ||
       pkSource->GetType() != pkDest->GetType())
     return D3DERR_INVALIDCALL;
@@ -605,6 +642,7 @@ bool IDirect3DDevice9::CheckTextureRequest(uint32_t uiWidth, uint32_t uiHeight, 
 
 HRESULT IDirect3DDevice9::CreateTexture(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiLevels, uint32_t uiUsage,
                                         D3DFORMAT eFormat, uint32_t uiPool, IDirect3DTexture9** ppkTexture, void*) {
+  const auto kCall = CallLock();
   if (!ppkTexture) return D3DERR_INVALIDCALL;
   *ppkTexture = nullptr;
   if (!CheckTextureRequest(uiWidth, uiHeight, uiUsage, uiPool, eFormat, false)) return D3DERR_INVALIDCALL;
@@ -619,6 +657,7 @@ HRESULT IDirect3DDevice9::CreateTexture(uint32_t uiWidth, uint32_t uiHeight, uin
 
 HRESULT IDirect3DDevice9::CreateCubeTexture(uint32_t uiEdge, uint32_t uiLevels, uint32_t uiUsage, D3DFORMAT eFormat,
                                             uint32_t uiPool, IDirect3DCubeTexture9** ppkTexture, void*) {
+  const auto kCall = CallLock();
   if (!ppkTexture) return D3DERR_INVALIDCALL;
   *ppkTexture = nullptr;
   if (!CheckTextureRequest(uiEdge, uiEdge, uiUsage, uiPool, eFormat, true)) return D3DERR_INVALIDCALL;
@@ -653,6 +692,7 @@ bool IDirect3DDevice9::CheckVolumeRequest(uint32_t uiWidth, uint32_t uiHeight, u
 HRESULT IDirect3DDevice9::CreateVolumeTexture(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiDepth, uint32_t uiLevels,
                                               uint32_t uiUsage, D3DFORMAT eFormat, uint32_t uiPool,
                                               IDirect3DVolumeTexture9** ppkTexture, void*) {
+  const auto kCall = CallLock();
   if (!ppkTexture) return D3DERR_INVALIDCALL;
   *ppkTexture = nullptr;
   if (!CheckVolumeRequest(uiWidth, uiHeight, uiDepth, uiLevels, uiUsage, uiPool, eFormat)) return D3DERR_INVALIDCALL;
@@ -667,6 +707,7 @@ HRESULT IDirect3DDevice9::CreateVolumeTexture(uint32_t uiWidth, uint32_t uiHeigh
 
 HRESULT IDirect3DDevice9::CreateVertexBuffer(uint32_t uiLength, uint32_t uiUsage, uint32_t uiFVF, uint32_t uiPool,
                                              IDirect3DVertexBuffer9** ppkBuffer, void*) {
+  const auto kCall = CallLock();
   if (!ppkBuffer) return D3DERR_INVALIDCALL;
   *ppkBuffer = nullptr;
   if (uiLength == 0 || uiPool > D3DPOOL_SYSTEMMEM || ((uiUsage & D3DUSAGE_DYNAMIC) && uiPool == D3DPOOL_MANAGED))
@@ -680,6 +721,7 @@ HRESULT IDirect3DDevice9::CreateVertexBuffer(uint32_t uiLength, uint32_t uiUsage
 
 HRESULT IDirect3DDevice9::CreateIndexBuffer(uint32_t uiLength, uint32_t uiUsage, D3DFORMAT eFormat, uint32_t uiPool,
                                             IDirect3DIndexBuffer9** ppkBuffer, void*) {
+  const auto kCall = CallLock();
   if (!ppkBuffer) return D3DERR_INVALIDCALL;
   *ppkBuffer = nullptr;
   if (uiLength == 0 || uiPool > D3DPOOL_SYSTEMMEM || (eFormat != D3DFMT_INDEX16 && eFormat != D3DFMT_INDEX32) ||
@@ -694,6 +736,7 @@ HRESULT IDirect3DDevice9::CreateIndexBuffer(uint32_t uiLength, uint32_t uiUsage,
 
 HRESULT IDirect3DDevice9::CreateVertexDeclaration(const D3DVERTEXELEMENT9* pkElements,
                                                   IDirect3DVertexDeclaration9** ppkDeclaration) {
+  const auto kCall = CallLock();
   if (!ppkDeclaration) return D3DERR_INVALIDCALL;
   *ppkDeclaration = nullptr;
   const HRESULT hr = Faults().Check(D3D9Call::CreateVertexDeclaration);
@@ -706,6 +749,7 @@ HRESULT IDirect3DDevice9::CreateVertexDeclaration(const D3DVERTEXELEMENT9* pkEle
 
 HRESULT IDirect3DDevice9::CreateVertexShader(const uint32_t* puiCode, IDirect3DVertexShader9** ppkShader,
                                              uint32_t uiTokenLimit) {
+  const auto kCall = CallLock();
   if (!ppkShader) return D3DERR_INVALIDCALL;
   *ppkShader = nullptr;
   std::vector<uint32_t> kTokens;
@@ -720,6 +764,7 @@ HRESULT IDirect3DDevice9::CreateVertexShader(const uint32_t* puiCode, IDirect3DV
 
 HRESULT IDirect3DDevice9::CreatePixelShader(const uint32_t* puiCode, IDirect3DPixelShader9** ppkShader,
                                             uint32_t uiTokenLimit) {
+  const auto kCall = CallLock();
   if (!ppkShader) return D3DERR_INVALIDCALL;
   *ppkShader = nullptr;
   std::vector<uint32_t> kTokens;
@@ -735,6 +780,7 @@ HRESULT IDirect3DDevice9::CreatePixelShader(const uint32_t* puiCode, IDirect3DPi
 // ---- States ----
 
 HRESULT IDirect3DDevice9::SetRenderState(uint32_t uiState, uint32_t uiValue) {
+  const auto kCall = CallLock();
   if (uiState >= D3DRS_COUNT) return D3DERR_INVALIDCALL;
   m_kState.auiRenderStates[uiState] = uiValue;
   m_spBackend->OnCall("SetRenderState", {uiState, uiValue});
@@ -742,12 +788,14 @@ HRESULT IDirect3DDevice9::SetRenderState(uint32_t uiState, uint32_t uiValue) {
 }
 
 HRESULT IDirect3DDevice9::GetRenderState(uint32_t uiState, uint32_t* puiValue) const {
+  const auto kCall = CallLock();
   if (uiState >= D3DRS_COUNT || !puiValue) return D3DERR_INVALIDCALL;
   *puiValue = m_kState.auiRenderStates[uiState];
   return D3D_OK;
 }
 
 HRESULT IDirect3DDevice9::SetTextureStageState(uint32_t uiStage, uint32_t uiType, uint32_t uiValue) {
+  const auto kCall = CallLock();
   if (uiStage >= D3D9DeviceState::kStages || uiType == 0 || uiType >= D3DTSS_COUNT) return D3DERR_INVALIDCALL;
   m_kState.auiStageStates[uiStage][uiType] = uiValue;
   m_spBackend->OnCall("SetTextureStageState", {uiStage, uiType, uiValue});
@@ -755,6 +803,7 @@ HRESULT IDirect3DDevice9::SetTextureStageState(uint32_t uiStage, uint32_t uiType
 }
 
 HRESULT IDirect3DDevice9::SetSamplerState(uint32_t uiSampler, uint32_t uiType, uint32_t uiValue) {
+  const auto kCall = CallLock();
   if (uiSampler >= D3D9DeviceState::kStages || uiType == 0 || uiType >= D3DSAMP_COUNT) return D3DERR_INVALIDCALL;
   m_kState.auiSamplerStates[uiSampler][uiType] = uiValue;
   m_spBackend->OnCall("SetSamplerState", {uiSampler, uiType, uiValue});
@@ -762,6 +811,7 @@ HRESULT IDirect3DDevice9::SetSamplerState(uint32_t uiSampler, uint32_t uiType, u
 }
 
 HRESULT IDirect3DDevice9::SetTexture(uint32_t uiStage, IDirect3DBaseTexture9* pkTexture) {
+  const auto kCall = CallLock();
   if (uiStage >= D3D9DeviceState::kStages) return D3DERR_INVALIDCALL;
   Rebind(m_kState.apkTextures[uiStage], pkTexture);
   m_spBackend->OnCall("SetTexture", {uiStage, pkTexture ? 1u : 0u});
@@ -769,6 +819,7 @@ HRESULT IDirect3DDevice9::SetTexture(uint32_t uiStage, IDirect3DBaseTexture9* pk
 }
 
 HRESULT IDirect3DDevice9::SetTransform(uint32_t uiType, const D3DMATRIX* pkMatrix) {
+  const auto kCall = CallLock();
   const bool bKnown = uiType == D3DTS_VIEW || uiType == D3DTS_PROJECTION ||
                       (uiType >= D3DTS_TEXTURE0 && uiType < D3DTS_TEXTURE0 + 8) ||
                       (uiType >= D3DTS_WORLD && uiType < D3DTS_WORLD + 256);
@@ -779,6 +830,7 @@ HRESULT IDirect3DDevice9::SetTransform(uint32_t uiType, const D3DMATRIX* pkMatri
 }
 
 HRESULT IDirect3DDevice9::GetTransform(uint32_t uiType, D3DMATRIX* pkMatrix) const {
+  const auto kCall = CallLock();
   if (!pkMatrix) return D3DERR_INVALIDCALL;
   auto kIt = m_kState.kTransforms.find(uiType);
   if (kIt != m_kState.kTransforms.end()) {
@@ -790,6 +842,7 @@ HRESULT IDirect3DDevice9::GetTransform(uint32_t uiType, D3DMATRIX* pkMatrix) con
 }
 
 HRESULT IDirect3DDevice9::SetMaterial(const D3DMATERIAL9* pkMaterial) {
+  const auto kCall = CallLock();
   if (!pkMaterial) return D3DERR_INVALIDCALL;
   m_kState.kMaterial = *pkMaterial;
   m_spBackend->OnCall("SetMaterial", {});
@@ -797,6 +850,7 @@ HRESULT IDirect3DDevice9::SetMaterial(const D3DMATERIAL9* pkMaterial) {
 }
 
 HRESULT IDirect3DDevice9::SetLight(uint32_t uiIndex, const D3DLIGHT9* pkLight) {
+  const auto kCall = CallLock();
   constexpr uint32_t kPoint = 1, kSpot = 2, kDirectional = 3;
   if (!pkLight || pkLight->Type < kPoint || pkLight->Type > kDirectional) return D3DERR_INVALIDCALL;
   const float fPi = 3.14159265f;
@@ -813,6 +867,7 @@ HRESULT IDirect3DDevice9::SetLight(uint32_t uiIndex, const D3DLIGHT9* pkLight) {
 }
 
 HRESULT IDirect3DDevice9::LightEnable(uint32_t uiIndex, int32_t bEnable) {
+  const auto kCall = CallLock();
   if (bEnable) {
     // Enabling a light never set gives it the default light, as Direct3D does.
     if (!m_kState.kLights.count(uiIndex)) {
@@ -831,6 +886,7 @@ HRESULT IDirect3DDevice9::LightEnable(uint32_t uiIndex, int32_t bEnable) {
 }
 
 HRESULT IDirect3DDevice9::SetViewport(const D3DVIEWPORT9* pkViewport) {
+  const auto kCall = CallLock();
   IDirect3DSurface9* pkTarget = m_kState.apkRenderTargets[0];
   if (!pkViewport || !pkTarget) return D3DERR_INVALIDCALL;
   const D3DVIEWPORT9& kPort = *pkViewport;
@@ -844,12 +900,14 @@ HRESULT IDirect3DDevice9::SetViewport(const D3DVIEWPORT9* pkViewport) {
 }
 
 HRESULT IDirect3DDevice9::GetViewport(D3DVIEWPORT9* pkViewport) const {
+  const auto kCall = CallLock();
   if (!pkViewport) return D3DERR_INVALIDCALL;
   *pkViewport = m_kState.kViewport;
   return D3D_OK;
 }
 
 HRESULT IDirect3DDevice9::SetScissorRect(const RECT* pkRect) {
+  const auto kCall = CallLock();
   if (!pkRect || pkRect->left > pkRect->right || pkRect->top > pkRect->bottom) return D3DERR_INVALIDCALL;
   m_kState.kScissor = *pkRect;
   m_spBackend->OnCall("SetScissorRect", {static_cast<uint32_t>(pkRect->left), static_cast<uint32_t>(pkRect->top),
@@ -859,6 +917,7 @@ HRESULT IDirect3DDevice9::SetScissorRect(const RECT* pkRect) {
 }
 
 HRESULT IDirect3DDevice9::SetFVF(uint32_t uiFVF) {
+  const auto kCall = CallLock();
   m_kState.uiFVF = uiFVF;
   // A vertex format replaces the declaration, as in Direct3D.
   Rebind<IDirect3DVertexDeclaration9>(m_kState.pkDeclaration, nullptr);
@@ -867,6 +926,7 @@ HRESULT IDirect3DDevice9::SetFVF(uint32_t uiFVF) {
 }
 
 HRESULT IDirect3DDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* pkDeclaration) {
+  const auto kCall = CallLock();
   Rebind(m_kState.pkDeclaration, pkDeclaration);
   m_kState.uiFVF = 0;
   m_spBackend->OnCall("SetVertexDeclaration", {pkDeclaration ? 1u : 0u});
@@ -874,12 +934,14 @@ HRESULT IDirect3DDevice9::SetVertexDeclaration(IDirect3DVertexDeclaration9* pkDe
 }
 
 HRESULT IDirect3DDevice9::SetVertexShader(IDirect3DVertexShader9* pkShader) {
+  const auto kCall = CallLock();
   Rebind(m_kState.pkVertexShader, pkShader);
   m_spBackend->OnCall("SetVertexShader", {pkShader ? 1u : 0u});
   return D3D_OK;
 }
 
 HRESULT IDirect3DDevice9::SetPixelShader(IDirect3DPixelShader9* pkShader) {
+  const auto kCall = CallLock();
   Rebind(m_kState.pkPixelShader, pkShader);
   m_spBackend->OnCall("SetPixelShader", {pkShader ? 1u : 0u});
   return D3D_OK;
@@ -904,6 +966,7 @@ HRESULT SetFlags(int32_t* pkFlags, uint32_t uiLimit, uint32_t uiStart, const int
 }  // namespace
 
 HRESULT IDirect3DDevice9::SetVertexShaderConstantF(uint32_t uiStart, const float* pfData, uint32_t uiCount) {
+  const auto kCall = CallLock();
   const uint32_t uiLimit = m_kState.bSoftwareVertexProcessing
                                ? D3D9DeviceState::kVertexFloatConstants
                                : std::min<uint32_t>(std::max(m_kCaps.MaxVertexShaderConst, 96u),
@@ -914,18 +977,21 @@ HRESULT IDirect3DDevice9::SetVertexShaderConstantF(uint32_t uiStart, const float
 }
 
 HRESULT IDirect3DDevice9::SetVertexShaderConstantI(uint32_t uiStart, const int32_t* piData, uint32_t uiCount) {
+  const auto kCall = CallLock();
   const HRESULT hr = SetRegisters(m_kState.aiVertexConstantsI, D3D9DeviceState::kIntConstants, uiStart, piData, uiCount);
   if (SUCCEEDED(hr)) m_spBackend->OnCall("SetVertexShaderConstantI", {uiStart, uiCount});
   return hr;
 }
 
 HRESULT IDirect3DDevice9::SetVertexShaderConstantB(uint32_t uiStart, const int32_t* pbData, uint32_t uiCount) {
+  const auto kCall = CallLock();
   const HRESULT hr = SetFlags(m_kState.abVertexConstantsB, D3D9DeviceState::kIntConstants, uiStart, pbData, uiCount);
   if (SUCCEEDED(hr)) m_spBackend->OnCall("SetVertexShaderConstantB", {uiStart, uiCount});
   return hr;
 }
 
 HRESULT IDirect3DDevice9::SetPixelShaderConstantF(uint32_t uiStart, const float* pfData, uint32_t uiCount) {
+  const auto kCall = CallLock();
   // Model 3 has 224 registers, earlier models 32.
   const uint32_t uiLimit = m_kCaps.PixelShaderVersion >= D3DPS_VERSION(3, 0) ? 224 : 32;
   const HRESULT hr = SetRegisters(m_kState.afPixelConstantsF, uiLimit, uiStart, pfData, uiCount);
@@ -934,12 +1000,14 @@ HRESULT IDirect3DDevice9::SetPixelShaderConstantF(uint32_t uiStart, const float*
 }
 
 HRESULT IDirect3DDevice9::SetPixelShaderConstantI(uint32_t uiStart, const int32_t* piData, uint32_t uiCount) {
+  const auto kCall = CallLock();
   const HRESULT hr = SetRegisters(m_kState.aiPixelConstantsI, D3D9DeviceState::kIntConstants, uiStart, piData, uiCount);
   if (SUCCEEDED(hr)) m_spBackend->OnCall("SetPixelShaderConstantI", {uiStart, uiCount});
   return hr;
 }
 
 HRESULT IDirect3DDevice9::SetPixelShaderConstantB(uint32_t uiStart, const int32_t* pbData, uint32_t uiCount) {
+  const auto kCall = CallLock();
   const HRESULT hr = SetFlags(m_kState.abPixelConstantsB, D3D9DeviceState::kIntConstants, uiStart, pbData, uiCount);
   if (SUCCEEDED(hr)) m_spBackend->OnCall("SetPixelShaderConstantB", {uiStart, uiCount});
   return hr;
@@ -947,6 +1015,7 @@ HRESULT IDirect3DDevice9::SetPixelShaderConstantB(uint32_t uiStart, const int32_
 
 HRESULT IDirect3DDevice9::SetStreamSource(uint32_t uiStream, IDirect3DVertexBuffer9* pkBuffer, uint32_t uiOffset,
                                           uint32_t uiStride) {
+  const auto kCall = CallLock();
   if (uiStream >= std::min(m_kCaps.MaxStreams, D3D9DeviceState::kStreams)) return D3DERR_INVALIDCALL;
   D3D9StreamSource& kStream = m_kState.akStreams[uiStream];
   Rebind(kStream.pkBuffer, pkBuffer);
@@ -957,6 +1026,7 @@ HRESULT IDirect3DDevice9::SetStreamSource(uint32_t uiStream, IDirect3DVertexBuff
 }
 
 HRESULT IDirect3DDevice9::SetIndices(IDirect3DIndexBuffer9* pkBuffer) {
+  const auto kCall = CallLock();
   Rebind(m_kState.pkIndices, pkBuffer);
   m_spBackend->OnCall("SetIndices", {pkBuffer ? 1u : 0u});
   return D3D_OK;
@@ -1039,6 +1109,7 @@ HRESULT IDirect3DDevice9::IndexRange(const D3D9DrawCall& kDraw, uint32_t uiIndex
 }
 
 HRESULT IDirect3DDevice9::DrawPrimitive(uint32_t uiType, uint32_t uiStartVertex, uint32_t uiCount) {
+  const auto kCall = CallLock();
   D3D9DrawCall kDraw;
   kDraw.uiPrimitiveType = uiType;
   kDraw.uiPrimitiveCount = uiCount;
@@ -1056,6 +1127,7 @@ HRESULT IDirect3DDevice9::DrawPrimitive(uint32_t uiType, uint32_t uiStartVertex,
 
 HRESULT IDirect3DDevice9::DrawIndexedPrimitive(uint32_t uiType, int32_t iBaseVertex, uint32_t uiMinIndex,
                                                uint32_t uiNumVertices, uint32_t uiStartIndex, uint32_t uiCount) {
+  const auto kCall = CallLock();
   D3D9DrawCall kDraw;
   kDraw.uiPrimitiveType = uiType;
   kDraw.uiPrimitiveCount = uiCount;
@@ -1082,6 +1154,7 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(uint32_t uiType, int32_t iBaseVer
 
 HRESULT IDirect3DDevice9::DrawPrimitiveUP(uint32_t uiType, uint32_t uiCount, const void* pvVertices,
                                           uint32_t uiStride) {
+  const auto kCall = CallLock();
   D3D9DrawCall kDraw;
   kDraw.uiPrimitiveType = uiType;
   kDraw.uiPrimitiveCount = uiCount;

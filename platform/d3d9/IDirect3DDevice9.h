@@ -3,10 +3,13 @@
 // each call as Direct3D 9 would (and some misuse Direct3D 9 lets pass with
 // undefined results), and hands what passes to its backend. Device loss and
 // reset follow Direct3D 9: lost, then not reset, then a reset that is
-// refused while default-pool resources or extra swap chains live.
+// refused while default-pool resources or extra swap chains live. A device
+// made with D3DCREATE_MULTITHREADED takes its calls one at a time, whatever
+// thread makes them, its resources' creation and last release included.
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "platform/d3d9/D3D9DeviceState.h"
@@ -140,7 +143,9 @@ class IDirect3DDevice9 : public D3D9Object {
   // answer, else S_OK with 0 pixels.
   HRESULT NextQueryAnswer(uint32_t& uiPixels);
 
-  // For the device's own objects.
+  // For the device's own objects. The call lock is held for the call when
+  // the device was made with D3DCREATE_MULTITHREADED, else it is empty.
+  std::unique_lock<std::recursive_mutex> CallLock() const;
   void Track(IDirect3DResource9* pkResource);
   void Untrack(IDirect3DResource9* pkResource);
   // Shows the surface in the window.
@@ -179,6 +184,7 @@ class IDirect3DDevice9 : public D3D9Object {
   D3D9DeviceState m_kState;
   IDirect3DSurface9* m_pkBackBuffer = nullptr;
   IDirect3DSurface9* m_pkAutoDepth = nullptr;
+  mutable std::recursive_mutex m_kCallLock;
   std::set<IDirect3DResource9*> m_kResources;
   std::unique_ptr<D3D9Backend> m_spBackend;
   Condition m_eCondition = Condition::Operational;

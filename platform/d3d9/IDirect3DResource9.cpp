@@ -7,6 +7,14 @@ IDirect3DResource9::IDirect3DResource9(IDirect3DDevice9* pkDevice, uint32_t uiPo
   if (m_pkDevice) m_pkDevice->Track(this);
 }
 
+// Deleted without a last release (a creation that failed half way), it
+// leaves the list here.
 IDirect3DResource9::~IDirect3DResource9() {
   if (m_pkDevice) m_pkDevice->Untrack(this);
+}
+
+void IDirect3DResource9::Destroy() {
+  if (m_pkDevice) m_pkDevice->Untrack(this);
+  m_pkDevice = nullptr;
+  delete this;
 }

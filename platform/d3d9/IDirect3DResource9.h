@@ -1,7 +1,9 @@
 #pragma once
 // Base of every object a device creates: it keeps the device informed of
 // what lives (the reset rule counts default-pool resources) and forgets the
-// device when the device goes first.
+// device when the device goes first. Its last release leaves the device's
+// list before anything of it is destroyed, so that the device, on another
+// thread, never meets it half destroyed.
 #include <cstdint>
 
 #include "platform/d3d9/D3D9Object.h"
@@ -22,6 +24,7 @@ class IDirect3DResource9 : public D3D9Object {
  protected:
   IDirect3DResource9(IDirect3DDevice9* pkDevice, uint32_t uiPool, uint32_t uiUsage);
   ~IDirect3DResource9() override;
+  void Destroy() override;
 
  private:
   IDirect3DDevice9* m_pkDevice;

@@ -2,8 +2,10 @@
 
 #include <tinyxml.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "client/app/QdOption.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -65,6 +67,28 @@ TEST_F(OptionTest, DefaultsArrivingAfterTheFileUpdateItThen) {
   EXPECT_EQ(kOptions.GetValue("ETC", "NEW_ONE"), 5);
   EXPECT_EQ(kOptions.GetValue("ETC", "LEVEL_RANK"), 0);
   EXPECT_NE(FileText().find("CONF_VER\" VALUE=\"2\""), std::string::npos);
+}
+
+// The start-up steps run on several loader threads: one reads the key-set
+// table, whose version update changes the maps, while another reads its
+// volumes from them.
+TEST_F(OptionTest, OptionsAreReadOnOneThreadWhileAnotherChangesTheMaps) {
+  vtest::WriteFile(m_kFolder.Here("Config.xml"),
+                   "<CONFIG><VERSION><ITEM NAME=\"CONF_VER\" VALUE=\"1\"/></VERSION>"
+                   "<ETC><ITEM NAME=\"LEVEL_RANK\" VALUE=\"1\"/></ETC></CONFIG>");
+  QdOption kOptions;
+  ASSERT_TRUE(kOptions.Load());
+  std::atomic<bool> bDone{false};
+  std::thread kSoundStep([&kOptions, &bDone] {
+    int32_t iWrong = 0;
+    while (!bDone) iWrong += kOptions.GetValue("ETC", "LEVEL_RANK") == 1 ? 0 : 1;
+    EXPECT_EQ(iWrong, 0);
+  });
+  for (int32_t i = 0; i < 250; ++i) kOptions.SetValue("SOUND", "VOLUME_" + std::to_string(i), i, nullptr);
+  ParseDefaults(kOptions);
+  bDone = true;
+  kSoundStep.join();
+  EXPECT_EQ(kOptions.GetValue("VERSION", "CONF_VER"), 2) << "the version update ran";
 }
 
 TEST_F(OptionTest, ADeclarationOrCommentBeforeTheRootKeepsThePlayersFile) {

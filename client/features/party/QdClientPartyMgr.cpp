@@ -13,6 +13,7 @@
 #include "client/features/party/PartyChat.h"
 #include "client/features/party/PartyClock.h"
 #include "client/features/party/PartyColorShadow.h"
+#include "client/features/party/PartyLock.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/PlayerActorOf.h"
 #include "client/features/party/RequestGuard.h"
@@ -83,7 +84,7 @@ void QdClientPartyMgr::ClearVoteSlot(const Kt::GUID& kCharGuid) {
 }
 
 void QdClientPartyMgr::Clear(bool bNotify) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   bool bWasMember = false;
   for (tagPartyMember*& pkMember : m_kContMember) {
     const Kt::GUID kCharGuid = pkMember->CharGuid;
@@ -124,7 +125,7 @@ void QdClientPartyMgr::AddMember(const tagPartyMember& kMember) {
 }
 
 void QdClientPartyMgr::UpdatePartyInfo(const SPartyInfo& kInfo) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const bool bMine = kInfo.kPartyGuid == m_kPartyGuid;
   Kt::GUID kOldMaster;
   auto kFound = m_kOtherPartyInfo.find(kInfo.kPartyGuid);
@@ -154,7 +155,7 @@ void QdClientPartyMgr::UpdatePartyInfo(const SPartyInfo& kInfo) {
 }
 
 void QdClientPartyMgr::RefreshMyPartyInfo() {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   if (m_kPartyGuid.IsNull()) return;
   if (m_kPartyName.empty()) m_kPartyName = GetDefaultPartyName(m_kPartyGuid);
   SPartyInfo kInfo;
@@ -169,13 +170,13 @@ void QdClientPartyMgr::RefreshMyPartyInfo() {
 }
 
 void QdClientPartyMgr::ResetPendingPartyInfo() {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_kPendingPartyInfo.clear();
   RefreshMyPartyInfo();
 }
 
 void QdClientPartyMgr::ClearOtherPartyName() {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_kOtherPartyInfo.clear();
 }
 
@@ -194,38 +195,38 @@ tagPartyMember* QdClientPartyMgr::FindMemberByNameNoLock(const std::wstring& kNa
 }
 
 bool QdClientPartyMgr::FindMember(const Kt::GUID& kCharGuid, tagPartyMember& kOut) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const tagPartyMember* pkMember = FindMemberNoLock(kCharGuid);
   if (pkMember != nullptr) kOut = *pkMember;
   return pkMember != nullptr;
 }
 
 bool QdClientPartyMgr::FindMemberByName(const std::wstring& kName, tagPartyMember& kOut) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const tagPartyMember* pkMember = FindMemberByNameNoLock(kName);
   if (pkMember != nullptr) kOut = *pkMember;
   return pkMember != nullptr;
 }
 
 std::vector<tagPartyMember> QdClientPartyMgr::GetMemberList() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   std::vector<tagPartyMember> kOut;
   for (const tagPartyMember* pkMember : m_kContMember) kOut.push_back(*pkMember);
   return kOut;
 }
 
 size_t QdClientPartyMgr::GetMemberCount() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return m_kContMember.size();
 }
 
 bool QdClientPartyMgr::IsMember(const Kt::GUID& kCharGuid) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return FindMemberNoLock(kCharGuid) != nullptr;
 }
 
 bool QdClientPartyMgr::IsMemberName(const std::wstring& kName) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return FindMemberByNameNoLock(kName) != nullptr;
 }
 
@@ -237,27 +238,27 @@ const tagPartyMember* QdClientPartyMgr::MemberAt(int32_t iIndex) const {
 }
 
 Kt::GUID QdClientPartyMgr::GetMemberGuidAt(int32_t iIndex) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const tagPartyMember* pkMember = MemberAt(iIndex);
   return pkMember != nullptr ? pkMember->CharGuid : Kt::GUID();
 }
 
 bool QdClientPartyMgr::GetMemberNameAt(int32_t iIndex, std::wstring& kOut) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const tagPartyMember* pkMember = MemberAt(iIndex);
   if (pkMember != nullptr) kOut = pkMember->Name;
   return pkMember != nullptr;
 }
 
 void QdClientPartyMgr::SetMemberGround(const Kt::GUID& kCharGuid, const SIndexGuid& kGround) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   for (tagPartyMember* pkMember : m_kContMember) {
     if (pkMember->CharGuid == kCharGuid) pkMember->Location.Ground = kGround;
   }
 }
 
 bool QdClientPartyMgr::GetOtherPartyInfo(const Kt::GUID& kPartyGuid, SPartyInfo& kOut) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   auto kFound = m_kOtherPartyInfo.find(kPartyGuid);
   if (kFound == m_kOtherPartyInfo.end()) return false;
   kOut = kFound->second;
@@ -266,7 +267,7 @@ bool QdClientPartyMgr::GetOtherPartyInfo(const Kt::GUID& kPartyGuid, SPartyInfo&
 
 bool QdClientPartyMgr::GetPartyInfoForMember(const Kt::GUID& kPartyGuid, const Kt::GUID& kCharGuid,
                                              SPartyInfo& kOut) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   auto kFound = m_kOtherPartyInfo.find(kPartyGuid);
   if (kFound == m_kOtherPartyInfo.end()) return false;
   std::vector<Kt::GUID>& kMembers = kFound->second.kMembers;
@@ -276,24 +277,24 @@ bool QdClientPartyMgr::GetPartyInfoForMember(const Kt::GUID& kPartyGuid, const K
 }
 
 std::wstring QdClientPartyMgr::GetDefaultPartyName(const Kt::GUID& kGuid) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   if (m_kDefaultPartyName.empty()) return L"New Party";
   return m_kDefaultPartyName[GuidHash(kGuid) % m_kDefaultPartyName.size()];
 }
 
 bool QdClientPartyMgr::IsDefaultPartyName(const std::wstring& kName) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return std::find(m_kDefaultPartyName.begin(), m_kDefaultPartyName.end(), kName) != m_kDefaultPartyName.end();
 }
 
 void QdClientPartyMgr::AddRecentRequest(const SPartyRecentRequest& kRequest) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_kRecentRequest.push_back(kRequest);
   m_kRecentRequest.back().fTime = PartyClock::Now();
 }
 
 bool QdClientPartyMgr::CheckRecentRequest(const std::function<bool(const SPartyRecentRequest&)>& fnMatches) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   if (MayRequestAgain(m_kRecentRequest, PartyClock::Now(), kRequestGuardSeconds, fnMatches)) return true;
   PartyChat::LineTT(kRequestTooSoonText, PartyChat::kRequestMode);
   return false;
@@ -309,42 +310,42 @@ bool QdClientPartyMgr::CheckRecentRequestByGuid(const Kt::GUID& kCharGuid) {
 }
 
 std::wstring QdClientPartyMgr::GetPartyName() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return m_kPartyName;
 }
 
 Kt::GUID QdClientPartyMgr::GetMasterGuid() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return m_kMasterGuid;
 }
 
 Kt::GUID QdClientPartyMgr::GetPartyGuid() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return m_kPartyGuid;
 }
 
 SPartyOption QdClientPartyMgr::GetOption() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return m_kOption;
 }
 
 void QdClientPartyMgr::SetOption(const SPartyOption& kOption) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_kOption = kOption;
 }
 
 SPartyOption QdClientPartyMgr::GetFindOption() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return m_kFindOption;
 }
 
 void QdClientPartyMgr::SetFindOption(const SPartyOption& kOption) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_kFindOption = kOption;
 }
 
 void QdClientPartyMgr::RemoveMemberByGuid(const Kt::GUID& kCharGuid, std::wstring* pkName) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   RemovePartyColorShadow(kCharGuid);
   SetPlayerPartyGuid(kCharGuid, Kt::GUID::NullData());
   RemoveMiniMapMark(kCharGuid);
@@ -360,7 +361,7 @@ void QdClientPartyMgr::RemoveMemberByGuid(const Kt::GUID& kCharGuid, std::wstrin
 }
 
 void QdClientPartyMgr::RemoveOtherPartyMember(const Kt::GUID& kPartyGuid, const Kt::GUID& kCharGuid) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   auto kFound = m_kOtherPartyInfo.find(kPartyGuid);
   if (kFound == m_kOtherPartyInfo.end()) return;
   std::vector<Kt::GUID>& kMembers = kFound->second.kMembers;
@@ -369,7 +370,7 @@ void QdClientPartyMgr::RemoveOtherPartyMember(const Kt::GUID& kPartyGuid, const 
 }
 
 void QdClientPartyMgr::RequestOtherPartyInfo(const Kt::GUID& kPartyGuid, const Kt::GUID& kCharGuid) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   if (kPartyGuid.IsNull() || kCharGuid.IsNull() || m_kOtherPartyInfo.count(kPartyGuid) != 0) return;
   std::vector<Kt::GUID>& kWaiting = m_kPendingPartyInfo[kPartyGuid];
   if (std::find(kWaiting.begin(), kWaiting.end(), kCharGuid) != kWaiting.end()) return;
@@ -392,7 +393,7 @@ void QdClientPartyMgr::SetPlayerPartyGuid(const Kt::GUID& kCharGuid, const Kt::G
 void QdClientPartyMgr::RefreshActorName(const Kt::GUID& kCharGuid) { RefreshNameLineOf(kCharGuid); }
 
 void QdClientPartyMgr::RemoveFarMemberMarkers() {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const Kt::GUID kPlayer = QdPilotMan::Get().GetPlayerUnitGuid();
   const tagPartyMember* pkPlayer = FindMemberNoLock(kPlayer);
   if (QdPilotMan::Get().GetPlayerUnit() == nullptr || pkPlayer == nullptr) return;

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <vector>
 
-#include "base/memory/CAutoLock.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
@@ -16,6 +15,7 @@
 #include "client/features/party/CountedRecords.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyGrounds.h"
+#include "client/features/party/PartyLock.h"
 #include "client/features/party/PartyRowText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -170,17 +170,17 @@ int32_t QdClientPartyMgr::GetPartyKindText(int32_t iKind) {
 }
 
 int32_t QdClientPartyMgr::GetPartyListPageCount() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return PageCountOf(m_kPartyList.size());
 }
 
 void QdClientPartyMgr::ClearPartyList() {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_kPartyList.clear();
 }
 
 bool QdClientPartyMgr::FindListedParty(const Kt::GUID& kPartyGuid, SPartyListInfo& kOut) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const auto kFound = m_kPartyList.find(kPartyGuid);
   if (kFound == m_kPartyList.end()) return false;
   kOut = kFound->second;
@@ -188,7 +188,7 @@ bool QdClientPartyMgr::FindListedParty(const Kt::GUID& kPartyGuid, SPartyListInf
 }
 
 uint16_t QdClientPartyMgr::GetPartyListEntryChannel(const Kt::GUID& kMasterGuid) const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const SPartyListInfo* pkEntry = FindListedByMasterNoLock(kMasterGuid);
   return pkEntry != nullptr ? pkEntry->usChannel : kNotListedChannel;
 }
@@ -251,7 +251,7 @@ void QdClientPartyMgr::ReceivePartyListPage(Kt::Stream& kPacket) {
 }
 
 void QdClientPartyMgr::ShowPartyListPage(int32_t iPage, int32_t iFilter) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   m_sPartyListRecvPage = m_sPartyListPageCount;
   if (!PartyWindows::IsActive(kFinderWindow)) PartyWindows::Call(kFinderWindow);
   m_iPartyListPage = iPage;
@@ -259,7 +259,7 @@ void QdClientPartyMgr::ShowPartyListPage(int32_t iPage, int32_t iFilter) {
 }
 
 void QdClientPartyMgr::FillPartyList(int32_t iPage, int32_t iFilter) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   if (m_sPartyListRecvPage != m_sPartyListPageCount) return;
   FinderControls kControls;
   if (!FindFinderControls(kControls)) return;

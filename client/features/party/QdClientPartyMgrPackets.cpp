@@ -3,7 +3,6 @@
 // dropped, and the type still counts as taken.
 #include <array>
 
-#include "base/memory/CAutoLock.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
@@ -15,6 +14,7 @@
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/MemberValues.h"
 #include "client/features/party/PartyInviteText.h"
+#include "client/features/party/PartyLock.h"
 #include "client/features/party/PartyOptionChangeText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -76,7 +76,7 @@ void QdClientPartyMgr::RefreshPartyUI() {
 }
 
 bool QdClientPartyMgr::ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   switch (usType) {
     case 15002: RecvJoinInvite(kPacket, false); return true;
     case 15003: RecvJoinAnswer(kPacket); return true;

@@ -1,9 +1,9 @@
 // The people-find list: the answer that fills it and the page drawn from it.
 #include <algorithm>
 
-#include "base/memory/CAutoLock.h"
 #include "client/features/party/CountedRecords.h"
 #include "client/features/party/PartyChat.h"
+#include "client/features/party/PartyLock.h"
 #include "client/features/party/PartyRowText.h"
 #include "client/features/party/PartyWindows.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -58,7 +58,7 @@ int32_t QdClientPartyMgr::PageCountOf(size_t uiEntries) {
 }
 
 int32_t QdClientPartyMgr::GetPeopleFindPageCount() const {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   return PageCountOf(m_kPeopleList.size());
 }
 
@@ -74,7 +74,7 @@ std::vector<SPartyPeopleInfo> QdClientPartyMgr::SortedPeople() const {
 }
 
 void QdClientPartyMgr::RefreshPeopleFindList(int32_t iPage) {
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const int32_t iPageCount = GetPeopleFindPageCount();
   if (iPage < 0 || iPage >= iPageCount) return;
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;

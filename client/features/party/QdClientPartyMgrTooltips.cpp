@@ -2,9 +2,9 @@
 // members with its item rule and comment.
 #include <algorithm>
 
-#include "base/memory/CAutoLock.h"
 #include "base/text/vstring.h"
 #include "client/features/party/PartyInviteText.h"
+#include "client/features/party/PartyLock.h"
 #include "client/features/party/PartyOptionChangeText.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/script/InterfaceText.h"
@@ -30,7 +30,7 @@ std::wstring MemberLine(int32_t iClass, const std::wstring& kName, uint16_t usLe
 
 bool QdClientPartyMgr::GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const {
   kOut.clear();
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const SPartyListInfo* pkEntry = FindListedByMasterNoLock(kMasterGuid);
   if (pkEntry == nullptr) return false;
   if (pkEntry->iGroundNo == 0) {
@@ -45,7 +45,7 @@ bool QdClientPartyMgr::GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wst
 
 bool QdClientPartyMgr::GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const {
   kOut.clear();
-  Kt::CAutoLock kLock(m_kLock);
+  const PartyLock kLock(m_kLock);
   const SPartyListInfo* pkEntry = FindListedByMasterNoLock(kMasterGuid);
   if (pkEntry == nullptr) return false;
   // An unnamed party is shown under its own default name.

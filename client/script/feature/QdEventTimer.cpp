@@ -57,11 +57,11 @@ bool QdEventTimer::CurrentWorldScope(std::string& kScope) {
 
 bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow) {
   if (!IsTimerAccepted(kKey, fInterval, iCount) || kScript.empty()) return false;
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
   Entry& kEntry = m_kTimers[kKey];
   kEntry.kEvent = FreshTimerEvent(fInterval, iCount, kScript);
   kEntry.ullSerial = m_ullNextSerial++;
-  if (bRunNow) Run(kKey);
+  if (bRunNow) Run(kKey, kGuard);
   return true;
 }
 
@@ -143,23 +143,26 @@ void QdEventTimer::DelWorldTimers(const std::string& kScope) {
 }
 
 void QdEventTimer::Tick() {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
   const float fNow = Now();
   std::vector<Key> kDue;
   for (const auto& [kKey, kEntry] : m_kTimers) {
     if (!kEntry.kEvent.bPaused && fNow >= kEntry.kEvent.fDueTime) kDue.push_back(kKey);
   }
-  for (const Key& kKey : kDue) Run(kKey);
+  for (const Key& kKey : kDue) Run(kKey, kGuard);
   for (const Key& kKey : m_kDeleteRequests) m_kTimers.erase(kKey);
   m_kDeleteRequests.clear();
 }
 
-void QdEventTimer::Run(const Key& kKey) {
+void QdEventTimer::Run(const Key& kKey, std::unique_lock<std::recursive_mutex>& kGuard) {
   auto kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end()) return;
   const uint64_t ullSerial = kFound->second.ullSerial;
   const tagTimerEvent kRun = kFound->second.kEvent;
-  // A call answers by being made; a text by answering true.
+  // The text runs with the timers let go: it takes the script state's lock,
+  // under which scripts change timers, so the two are never taken in both
+  // orders. A call answers by being made; a text by answering true.
+  kGuard.unlock();
   bool bAnswered = true;
   if (kRun.fnAction)
     kRun.fnAction();
@@ -167,6 +170,7 @@ void QdEventTimer::Run(const Key& kKey) {
     CallScript(kRun.kFunction.c_str(), kRun.kArgument.c_str());
   else
     bAnswered = QdScripting::DoBuffer(kRun.kScript.c_str(), kRun.kScript.size(), EScriptSource::Literal);
+  kGuard.lock();
   // The text may have deleted or replaced its own timer.
   kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end() || kFound->second.ullSerial != ullSerial) return;
@@ -184,12 +188,12 @@ void QdEventTimer::Run(const Key& kKey) {
 }
 
 bool QdEventTimer::RunGlobalTimerNow(const std::string& kName) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
   const Key kKey(std::string(), kName);
   const auto kFound = m_kTimers.find(kKey);
   if (kFound == m_kTimers.end()) return true;
   if (kFound->second.kEvent.bPaused) return false;
-  Run(kKey);
+  Run(kKey, kGuard);
   return true;
 }
 

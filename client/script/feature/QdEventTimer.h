@@ -61,9 +61,10 @@ class QdEventTimer {
     uint64_t ullSerial = 0;
   };
 
-  // Runs the timer's text once and removes the timer when it is finished or
-  // its text did not answer true; a timer its own text replaced stays.
-  void Run(const Key& kKey);
+  // Runs the timer's text once, with the lock let go meanwhile, and removes
+  // the timer when it is finished or its text did not answer true; a timer
+  // its own text replaced stays.
+  void Run(const Key& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
 
   mutable std::recursive_mutex m_kLock;
   std::map<Key, Entry> m_kTimers;

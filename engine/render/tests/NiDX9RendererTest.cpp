@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9StateCache.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/NiViewFrustum.h"
 #include "engine/scene/NiViewport.h"
@@ -257,6 +261,29 @@ TEST_F(RendererTest, GeometryEndsAfterTheRendererThatGroupedItWent) {
   ASSERT_TRUE(Create());
   spData = nullptr;
   EXPECT_EQ(m_spRenderer->GetGeometryGroupManager()->GetGroupCount(), 2u);
+}
+
+// The program lets go of objects on a worker while it draws: a material
+// the draw may be using leaves the renderer's records only once the draw
+// (which holds the renderer lock) is done, and then it is gone from them.
+TEST_F(RendererTest, AMaterialLetGoOnAnotherThreadWaitsForTheDrawInProgress) {
+  ASSERT_TRUE(Create());
+  NiPointer<NiMaterialProperty> spMaterial = new NiMaterialProperty;
+  NiDX9MaterialState& kMaterials = m_spRenderer->GetRenderState()->GetMaterialState();
+  kMaterials.SetMaterial(*spMaterial);
+  ASSERT_NE(kMaterials.GetCurrent(), nullptr);
+  std::atomic<bool> bReleased{false};
+  m_spRenderer->LockRenderer();
+  std::thread kWorker([&spMaterial, &bReleased] {
+    spMaterial = nullptr;
+    bReleased = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(bReleased) << "released while the draw held the renderer";
+  m_spRenderer->UnlockRenderer();
+  kWorker.join();
+  EXPECT_TRUE(bReleased);
+  EXPECT_EQ(kMaterials.GetCurrent(), nullptr) << "its record went with it";
 }
 
 TEST_F(RendererTest, ClosestDepthStencilFormatIsCached) {

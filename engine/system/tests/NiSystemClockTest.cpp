@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "base/util/ClockService.h"
 
 namespace {
@@ -26,13 +28,13 @@ TEST(NiSystemClock, KeepsIncreasingAcrossTheCounterWrap) {
 
 TEST(NiSystemClock, ANewCounterGoesOnFromTheSecondsReached) {
   NiSystemClock clock;
-  const int machine = 0, manual = 0;
-  clock.Seconds(5000, &machine);
-  EXPECT_EQ(clock.Seconds(6500, &machine), 1.5f);
-  EXPECT_EQ(clock.Seconds(100, &manual), 1.5f) << "not a wrap of the first counter";
-  EXPECT_EQ(clock.Seconds(600, &manual), 2.0f);
-  EXPECT_EQ(clock.Seconds(9000, &machine), 2.0f);
-  EXPECT_EQ(clock.Seconds(9250, &machine), 2.25f);
+  const uint32_t machine = 1, manual = 2;
+  clock.Seconds(5000, machine);
+  EXPECT_EQ(clock.Seconds(6500, machine), 1.5f);
+  EXPECT_EQ(clock.Seconds(100, manual), 1.5f) << "not a wrap of the first counter";
+  EXPECT_EQ(clock.Seconds(600, manual), 2.0f);
+  EXPECT_EQ(clock.Seconds(9000, machine), 2.0f);
+  EXPECT_EQ(clock.Seconds(9250, machine), 2.25f);
 }
 
 TEST(NiSystemClock, EngineSecondsFollowAManualClock) {
@@ -42,6 +44,22 @@ TEST(NiSystemClock, EngineSecondsFollowAManualClock) {
   manual.Advance(1250);
   EXPECT_NEAR(NiSystemSeconds() - start, 1.25f, 1e-3f);
   EXPECT_NEAR(NiSystemSeconds() - start, 1.25f, 1e-3f) << "a standing clock stands";
+}
+
+// A test's clock made where the last one lay, far later: its reading is a
+// new counter's, not four million seconds on.
+TEST(NiSystemClock, AClockMadeWhereAnEarlierOneLayIsAnotherClock) {
+  alignas(Kt::ManualClock) unsigned char acPlace[sizeof(Kt::ManualClock)];
+  auto* pkFirst = new (acPlace) Kt::ManualClock;
+  pkFirst->SetTick(100000);
+  const float fStart = NiSystemSeconds();
+  pkFirst->~ManualClock();
+  auto* pkSecond = new (acPlace) Kt::ManualClock;
+  pkSecond->SetTick(0xFFFFFF00u);
+  EXPECT_NEAR(NiSystemSeconds(), fStart, 1e-3f);
+  pkSecond->Advance(1999);
+  EXPECT_NEAR(NiSystemSeconds() - fStart, 1.999f, 1e-3f);
+  pkSecond->~ManualClock();
 }
 
 TEST(NiSystemClock, EngineSecondsNeverGoBack) {

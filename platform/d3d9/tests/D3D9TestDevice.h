@@ -17,9 +17,7 @@ class D3D9DeviceTest : public ::testing::Test {
     m_pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
     ASSERT_NE(m_pkD3D, nullptr);
     m_kParams = DefaultParameters();
-    ASSERT_EQ(m_pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, D3DCREATE_HARDWARE_VERTEXPROCESSING, &m_kParams,
-                                    &m_pkDevice),
-              D3D_OK);
+    ASSERT_EQ(m_pkD3D->CreateDevice(0, D3DDEVTYPE_HAL, nullptr, m_uiBehaviour, &m_kParams, &m_pkDevice), D3D_OK);
   }
   void TearDown() override {
     if (m_pkDevice) m_pkDevice->Release();
@@ -42,6 +40,8 @@ class D3D9DeviceTest : public ::testing::Test {
 
   D3D9RecordingBackend& Log() { return static_cast<D3D9RecordingBackend&>(m_pkDevice->Backend()); }
 
+  // A fixture may add behaviour flags in its constructor.
+  uint32_t m_uiBehaviour = D3DCREATE_HARDWARE_VERTEXPROCESSING;
   IDirect3D9* m_pkD3D = nullptr;
   IDirect3DDevice9* m_pkDevice = nullptr;
   D3DPRESENT_PARAMETERS m_kParams = {};

@@ -43,10 +43,20 @@ void ReportCrashesBySanitizer(Environment& environment) {
   if (options != nullptr) environment.emplace_back("ASAN_OPTIONS", std::string(options) + ":allow_user_segv_handler=0");
 }
 
+// The thread checker's step runs the client and the server built under
+// ThreadSanitizer in place of this build's, named by these variables (the
+// client finds its data beside itself: it replaces the copy's program).
+std::string ProgramOr(const char* pcVariable, const std::string& fallback) {
+  const char* other = std::getenv(pcVariable);
+  return other != nullptr && *other != '\0' ? std::string(other) : fallback;
+}
+
 }  // namespace
 
 RoadRun::RoadRun(bool packed, WindowChoice window) {
   fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
+  const std::string client = ProgramOr("VAELORN_CLIENT_PROGRAM", "");
+  if (!client.empty()) fs::copy_file(client, m_kCopy / "bin/vaelorn", fs::copy_options::overwrite_existing);
   // A run of the program from the same folder leaves its own choice there.
   fs::remove(m_kCopy / "bin/Config.xml");
   if (window.width != 0) {
@@ -71,9 +81,9 @@ RoadRun::RoadRun(bool packed, WindowChoice window) {
 }
 
 uint16_t RoadRun::StartServer() {
-  m_pkServer = std::make_unique<vtest::ChildProcess>(
-      std::vector<std::string>{VAELORN_TESTSERVER_PROGRAM, "--port", "0", "--data", m_kCopy / "server",
-                               "--log-folder", m_kCopy / "bin/Log/testserver"});
+  const std::string server = ProgramOr("VAELORN_SERVER_PROGRAM", VAELORN_TESTSERVER_PROGRAM);
+  m_pkServer = std::make_unique<vtest::ChildProcess>(std::vector<std::string>{
+      server, "--port", "0", "--data", m_kCopy / "server", "--log-folder", m_kCopy / "bin/Log/testserver"});
   std::string login, switchLine, ranking;
   std::smatch port, rankingPort;
   if (!m_pkServer->ReadLine(login) || !m_pkServer->ReadLine(switchLine) || !m_pkServer->ReadLine(ranking) ||

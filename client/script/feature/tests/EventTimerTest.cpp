@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "client/app/QdFrameRegistry.h"
@@ -144,6 +147,30 @@ TEST_F(EventTimerTest, AGlobalTimerFiredAtOnceUsesUpARun) {
   EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
   EXPECT_EQ(Runs("f"), 2);
   EXPECT_FALSE(QdEventTimer::Instance().Has({"", "f"})) << "its last run";
+}
+
+// A timer's text takes the script state's lock, under which scripts change
+// timers: it runs with the timers let go, so that another thread (here one
+// asking for the count) is never held behind it.
+TEST_F(EventTimerTest, ATimerRunsWithTheTimersLetGo) {
+  bool bOtherGotThrough = false;
+  std::thread kOther;
+  // Joined after the run: a thread held behind the run would never end in it.
+  const auto kAskFromAnotherThread = [&bOtherGotThrough, &kOther] {
+    std::packaged_task<size_t()> kAsk([] { return QdEventTimer::Instance().GetCount(); });
+    std::future<size_t> kAnswer = kAsk.get_future();
+    kOther = std::thread(std::move(kAsk));
+    bOtherGotThrough = kAnswer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  };
+  ASSERT_TRUE(QdEventTimer::Instance().AddAction({"", "ask"}, 1.0f, kAskFromAnotherThread, 1));
+  TickAt(1.0f);
+  kOther.join();
+  EXPECT_TRUE(bOtherGotThrough) << "by the tick";
+  bOtherGotThrough = false;
+  ASSERT_TRUE(QdEventTimer::Instance().AddAction({"", "now"}, 10.0f, kAskFromAnotherThread, 2));
+  EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("now"));
+  kOther.join();
+  EXPECT_TRUE(bOtherGotThrough) << "fired at once";
 }
 
 TEST_F(EventTimerTest, DeletedTimersRunOnceMoreWhenDue) {
