@@ -114,10 +114,7 @@ void Housing::Register(WorldPacketTable& table) {
   table.Add(kTownTravel, [this](WorldStep& step, Kt::Stream& body) { return OnTownTravel(step, body); });
 }
 
-Housing::Housing(const std::vector<DemoLevel>& levels) : m_kLevels(levels) {
-  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
-  Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now);
-}
+Housing::Housing(const std::vector<DemoLevel>& levels) : m_kLevels(levels) {}
 
 Kt::GUID Housing::HouseGuid(const DemoCharacter& character) {
   Kt::GUID guid = character.guid;
@@ -237,6 +234,10 @@ WorldAnswer Housing::OnPayTax(WorldStep& step, Kt::Stream& body) {
   upkeep.sHouseNo = static_cast<int16_t>(kTown);
   upkeep.i64Price = kHousePrice;
   upkeep.kPaymentDate = TaxDate();
+  // The upkeep counts to the game clock's today; begun only here, as items
+  // the server makes take their dates from the same clock.
+  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now);
   Kt::Stream answer(kPayHouseTaxAnswer);
   answer.Push(kSuccess);
   step.Send(std::move(answer));
