@@ -126,6 +126,10 @@ bool IsSlimeTeal(uint32_t pixel) {
 // the compressed picture's blocks leave gaps of a pixel or two in its
 // body, and the fighter standing before it parts it by up to 35 columns.
 constexpr int kReachAcross = 48, kReachDown = 3;
+// The slime covers hundreds of pixels at any distance the runs see it; a
+// few teal pixels where the bush's leaves meet the sky at the horizon are
+// not the slime.
+constexpr size_t kLeastSlimePixels = 50;
 
 }  // namespace
 
@@ -141,7 +145,7 @@ PixelBox SlimeBox(const vtest::PngImage& picture, uint32_t columns) {
     }
   }
   PixelBox best;
-  size_t bestCount = 0;
+  size_t bestCount = kLeastSlimePixels - 1;
   std::vector<std::pair<int, int>> pending;
   for (size_t start = 0; start < state.size(); ++start) {
     if (state[start] != 1) continue;
