@@ -202,6 +202,16 @@ class PlayerScriptServicesTest : public UIScriptServicesTest {
   }
   static QdPilotMan& Pilots() { return Kt::TSingleton<QdPilotMan>::Instance(); }
   QdPlayer& Player() { return *dynamic_cast<QdPlayer*>(Pilots().GetPlayerUnit()); }
+  // A pet item (4001) in the player's pet slot, the pet's GUID its own.
+  Kt::GUID PutPetInPetSlot() {
+    const Kt::GUID kPet = Kt::GUID::Create();
+    QdBase_Item kItem;
+    kItem.SetItemNo(4001);
+    kItem.SetCount(1);
+    kItem.Guid(kPet);
+    EXPECT_EQ(Player().GetInven()->SetItemDirect(kItem, QdInventory::kPetSlot), Kt::S_OK);
+    return kPet;
+  }
 
   Kt::GUID m_kGuid;
 };
@@ -793,12 +803,10 @@ TEST_F(PlayerScriptServicesTest, OpenedGroundsAndThePlayTimeFlagAreThePlayers) {
 // The pet equipment the icons show is the summoned pet's own, the kept
 // pet inventory only while the pet is not out.
 TEST_F(PlayerScriptServicesTest, ThePetInventoryIsTheSummonedPetsOwn) {
-  const Kt::GUID kPet = Kt::GUID::Create();
+  const Kt::GUID kPet = PutPetInPetSlot();
+  ASSERT_FALSE(HasFailure());
   QdBase_Item kItem;
-  kItem.SetItemNo(4001);
   kItem.SetCount(1);
-  kItem.Guid(kPet);
-  ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, QdInventory::kPetSlot), Kt::S_OK);
   kItem.SetItemNo(5001);
   kItem.Guid(Kt::GUID::Create());
   ASSERT_EQ(CreatePetInven().SetItemDirect(kItem, SItemPos(2, 0)), Kt::S_OK);
@@ -819,12 +827,8 @@ TEST_F(PlayerScriptServicesTest, ThePetInventoryIsTheSummonedPetsOwn) {
 // The pet bar shows the summoned pet's mana only for a pet whose class
 // gives it a type; a pet of type 0 has none to show.
 TEST_F(PlayerScriptServicesTest, TheSummonedPetsTypeIsItsManaFlag) {
-  const Kt::GUID kPet = Kt::GUID::Create();
-  QdBase_Item kItem;
-  kItem.SetItemNo(4001);
-  kItem.SetCount(1);
-  kItem.Guid(kPet);
-  ASSERT_EQ(Player().GetInven()->SetItemDirect(kItem, QdInventory::kPetSlot), Kt::S_OK);
+  const Kt::GUID kPet = PutPetInPetSlot();
+  ASSERT_FALSE(HasFailure());
   EXPECT_FALSE(m_kServices.PetHasMana()) << "not out";
   QdPilot* pkPilot = RegisterUnitPilot(UT_PET, kPet);
   ASSERT_NE(pkPilot, nullptr);
