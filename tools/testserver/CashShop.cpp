@@ -236,7 +236,8 @@ std::string CashShop::Sell(WorldStep& step, int64_t total, const std::vector<int
   std::string placed;
   for (const int32_t itemNo : items) {
     QdBase_Item item = NewItem(itemNo);
-    item.EnchantInfo().SetTimeLimit(timed);
+    // The period counts from the sale, by the game clock's date.
+    if (timed) item.SetUseTime(kArticleTimeUnit, static_cast<uint32_t>(kArticleDays));
     const SItemPos pos(kCashInventory, static_cast<uint8_t>(account.nextSlot++));
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),
                         QdItemWrapper(item, pos));

@@ -11,11 +11,12 @@
 // price (12441) and succeeds (16217); the receiver's gift box is not kept. A
 // renew (16234) of an item the shop sold this session into the cash
 // inventory takes the price again for another period (12441) and succeeds
-// (16236); the demo's items carry no end date to move. A purchase outside
-// the shop (16241) is opened (16246, result 0) for the player's own pilot,
-// refused (result 1) for another; its window buys (16243) as a purchase and
-// renews (16244) as a renew in the shop, with the same answers (16209,
-// 16236); its window's end (16242) is logged. Each
+// (16236); the shop keeps no items, so the item's end is not moved. Each
+// sold item is time-limited for its article's period from the sale. A
+// purchase outside the shop (16241) is opened (16246, result 0) for the
+// player's own pilot, refused (result 1) for another; its window buys
+// (16243) as a purchase and renews (16244) as a renew in the shop, with the
+// same answers (16209, 16236); its window's end (16242) is logged. Each
 // session starts with kStartCash; nothing is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
@@ -55,7 +56,8 @@ class CashShop {
   // Takes the total from the cash and puts the items into the next cash
   // slots, then tells the balances (12441) and the items (12348); what went
   // where, for the log. Only after CanSell answered kBought. Timed items
-  // (the shop's, sold for days) can be renewed.
+  // (the shop's) last the catalogue's period from the sale and can be
+  // renewed.
   std::string Sell(WorldStep& step, int64_t total, const std::vector<int32_t>& items, bool timed);
 
  private:

@@ -15,7 +15,7 @@ struct DemoCategory {
   std::wstring name;
 };
 
-// Every article of the catalogue sells seven days (time unit 1).
+// Every article of the catalogue sells for seven of time unit 1: hours.
 constexpr uint8_t kArticleTimeUnit = 1;
 constexpr int32_t kArticleDays = 7;
 
@@ -24,8 +24,8 @@ struct DemoArticle {
   int32_t category = 0;  // the key of a category of the file
   std::wstring name;
   int32_t item = 0;   // the item it delivers; 0: none, not for sale
-  int32_t price = 0;  // in cash, for seven days
-  int32_t renew = 0;  // in cash, for seven days more; the price unless given
+  int32_t price = 0;  // in cash, for the article's period
+  int32_t renew = 0;  // in cash, for one period more; the price unless given
 };
 
 struct DemoInventoryFile {

@@ -7,7 +7,6 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/TextConvert.h"
-#include "base/util/ClockService.h"
 #include "base/util/POINT3.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/ItemExtendRecords.h"
@@ -15,7 +14,6 @@
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/player/SMyHomeInfo.h"
-#include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/MapEntry.h"
@@ -234,10 +232,6 @@ WorldAnswer Housing::OnPayTax(WorldStep& step, Kt::Stream& body) {
   upkeep.sHouseNo = static_cast<int16_t>(kTown);
   upkeep.i64Price = kHousePrice;
   upkeep.kPaymentDate = TaxDate();
-  // The upkeep counts to the game clock's today; begun only here, as items
-  // the server makes take their dates from the same clock.
-  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
-  Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now);
   Kt::Stream answer(kPayHouseTaxAnswer);
   answer.Push(kSuccess);
   step.Send(std::move(answer));

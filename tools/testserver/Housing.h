@@ -41,8 +41,7 @@ class Housing {
   static constexpr int64_t kHousePrice = 123456;
 
   // The character enters with the hit points of its level among the
-  // levels; the game clock the upkeep rule reads is set going at the local
-  // time.
+  // levels; the upkeep rule reads the game clock the road begins.
   explicit Housing(const std::vector<DemoLevel>& levels);
 
   void Register(WorldPacketTable& table);

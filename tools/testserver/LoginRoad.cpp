@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/HexText.h"
 #include "base/text/TextConvert.h"
+#include "base/util/ClockService.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/units/SBlock8.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/MapEntry.h"
@@ -76,6 +79,11 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
       m_kFight(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kClock),
       m_kItemWork(m_kBags, m_kMap.bag),
       m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr) {
+  // As a game server starts: the rules' clock runs from the machine's local
+  // time, and the dates of the items the road makes (a timed good's use
+  // time counts from its sale) and the house tax's today come from it.
+  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now);
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
   m_kFight.Register(m_kWorld);

@@ -3,8 +3,10 @@
 // of the catalogue's two categories, the first listing its two potions.
 // The first goods' button opens the buy dialog showing the cash (1000), its
 // button buys: the server reads the 40-byte purchase, lowers the cash and
-// puts the shop red potion, timed, into the cash inventory, whose first slot
-// then shows it; the slot picked, the renew button opens the renew dialog,
+// puts the shop red potion, timed for seven hours from the sale by the
+// server's clock (begun when the server starts), into the cash inventory,
+// whose first slot then shows it in colour, not gray as expired; the slot
+// picked, the renew button opens the renew dialog,
 // whose button asks about seven hours more and the yes sends the 37-byte
 // renew with the item's place (the server takes the potion's renew price,
 // 100), whose answer the message box tells; the second tab lists the
@@ -42,7 +44,8 @@ constexpr int kGoodsBuyX = 322, kGoodsBuyY = 308, kDialogBuyX = 512, kDialogBuyY
 
 // The potion's red (200, 40, 40) fills its flask, 12..27 across and 12..31
 // down of the icon at (236, 384); the points read lie in 8 x 8 JPEG blocks
-// wholly inside it.
+// wholly inside it. An expired item's icon draws gray, which this red
+// tells apart.
 bool CashSlotHoldsPotion(const vtest::PngImage& picture) {
   return NearColour(picture.At(256, 400), 200, 40, 40) && NearColour(picture.At(258, 408), 200, 40, 40);
 }
@@ -95,7 +98,8 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
   EXPECT_FALSE(CashSlotHoldsPotion(pictures[0])) << "the cash inventory is empty before the purchase";
-  EXPECT_TRUE(CashSlotHoldsPotion(pictures[1])) << "the bought potion in the cash inventory's first slot";
+  EXPECT_TRUE(CashSlotHoldsPotion(pictures[1]))
+      << "the bought potion in the cash inventory's first slot, in colour: its use time is not over";
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 // player's own pilot only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "base/text/Stream.h"
+#include "rules/items/QdBase_Item.h"
 #include "testing/Fixture.h"
 #include "tools/testserver/tests/CashShopRoad.h"
 
@@ -43,6 +46,33 @@ TEST_F(CashShopTest, APurchaseTheCashCoversPutsTheItemIntoTheCashInventory) {
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16209, told));
   EXPECT_EQ(told, (Bytes{0x51, 0x3F, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x02}));
   EXPECT_TRUE(m_kServer.Logged(" 16206: purchase refused: 600 cash asked, 400 held (16209)"));
+}
+
+// The potion sold (item 30301, 5D 76 00 00 after its GUID) carries its
+// use time: flag 01 and the enchant block, whose second word holds unit 1
+// (hours) in bits 20-22, period 7 in bits 23-31 and the time limit in bit
+// 32 (00 00 90 03 01 00 00 00), counted from its date of sale by the clock
+// the server begins at start: seven hours at most are left, and some are.
+TEST_F(CashShopTest, ASoldGoodLastsItsPeriodFromTheSale) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Purchase(101)));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, told));
+  const Bytes number = {0x5D, 0x76, 0x00, 0x00};
+  const auto at = std::search(told.begin(), told.end(), number.begin(), number.end());
+  ASSERT_NE(at, told.end());
+  const size_t record = static_cast<size_t>(at - told.begin()) - 16;
+  ASSERT_GE(told.size(), record + 28 + 32);
+  EXPECT_EQ(told[record + 27], 0x01) << "the enchant block follows";
+  EXPECT_EQ(Bytes(told.begin() + record + 36, told.begin() + record + 44),
+            (Bytes{0x00, 0x00, 0x90, 0x03, 0x01, 0x00, 0x00, 0x00}));
+
+  Kt::Stream stream;
+  stream.Push(told.data() + record, told.size() - record);
+  QdBase_Item item;
+  ASSERT_TRUE(item.ReadFromPacket(stream));
+  EXPECT_FALSE(item.IsUseTimeOver());
+  EXPECT_GT(item.GetUseTimeLeft(), 0);
+  EXPECT_LE(item.GetUseTimeLeft(), 7 * 3600) << "dated by the server's clock, not before it began";
 }
 
 // The 36 slots of the cash bag fill; the next purchase is refused and

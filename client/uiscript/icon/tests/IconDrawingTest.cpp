@@ -15,6 +15,8 @@
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/ServiceRegion.h"
+#include "base/text/Stream.h"
+#include "base/util/ClockService.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIIconLookups.h"
 #include "client/uiscript/UIScriptLayerState.h"
@@ -40,6 +42,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
+#include "rules/time/QdGameClock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/ClassRecords.h"
@@ -229,6 +232,52 @@ TEST_F(IconDrawingTest, OnlyStackingItemsShowTheirCount) {
   Show(229, 0);
   RunScript("slot:DrawIcon()");
   EXPECT_EQ(TopText(), L"0");
+}
+
+// Timed items as the item record brings them (bytes written by hand): the
+// sword (item 500) of GUID 11..11, count 1, state 0, its date, flag 01 and
+// the enchant block, whose second word holds unit 2 (days) in bits 20-22,
+// period 7 in bits 23-31 and the time limit in bit 32. The clock is begun
+// as the program begins it, with the local time, here 10 March 2027 12:00.
+// Made on 8 March 12:00 (year 27, month 3, day 8, hour 12: DB 20 06 00) it
+// has five days left and draws in colour; made on 1 March (DB 04 00 00) it
+// ran out on the 8th, two and a half days ago, and draws gray.
+TEST_F(IconDrawingTest, ATimedItemDrawsGrayOnlyOnceItsUseTimeIsOver) {
+  Kt::ManualClock clock;
+  clock.SetLocalTime(2027, 3, 10, 12, 0, 0);
+  const win32::SYSTEMTIME now = Kt::ClockService::Current().LocalTime();
+  ASSERT_TRUE(Kt::TSingleton<QdGameClock>::Instance().Begin(&now, &now));
+  struct Case {
+    std::vector<uint8_t> date;
+    int64_t left;
+    bool gray;
+  };
+  const Case cases[] = {{{0xDB, 0x20, 0x06, 0x00}, 5 * 86400, false},
+                        {{0xDB, 0x04, 0x00, 0x00}, -(2 * 86400 + 43200), true}};
+  for (const Case& c : cases) {
+    std::vector<uint8_t> record(16, 0x11);
+    record.insert(record.end(), {0xF4, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00});
+    record.insert(record.end(), c.date.begin(), c.date.end());
+    record.push_back(0x01);
+    const std::vector<uint8_t> enchant = {0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0xA0, 0x03, 0x01, 0x00, 0x00, 0x00};
+    record.insert(record.end(), enchant.begin(), enchant.end());
+    record.resize(28 + 32, 0);
+    Kt::Stream stream;
+    stream.Push(record.data(), record.size());
+    QdBase_Item item{QdBase_Item::Cleared()};
+    ASSERT_TRUE(item.ReadFromPacket(stream));
+    EXPECT_EQ(stream.RemainSize(), 0u);
+    EXPECT_EQ(item.GetUseTimeLeft(), c.left);
+    EXPECT_EQ(item.IsUseTimeOver(), c.gray);
+
+    script_.itemRecordsAt[SItemPos(1, 3)] = item;
+    Show(1, 3);
+    RunScript("slot:DrawIcon()");
+    ASSERT_EQ(scene_->GetDrawList().Size(), 4u) << "the icon and its three layers";
+    EXPECT_EQ(scene_->GetDrawList().Front()->GetGrayScale(), c.gray) << c.left << " s left: the icon";
+    EXPECT_EQ(scene_->GetDrawList().Back()->GetGrayScale(), c.gray) << c.left << " s left: the top layer";
+    scene_->ClearDrawList();
+  }
 }
 
 // The pet's worn (197) and bag (192) slots draw the pet inventory's item
