@@ -15,12 +15,19 @@ void AddNumbered(std::vector<DemoColumn>& row, const std::string& name, ColumnTy
 }
 
 // A class at a level, under a row number of its own (a class has a row for
-// each level): number, level, the experience that reaches the level, ten
-// rows of the class ability table.
+// each level): number, level, the experience that reaches the level, the
+// eleven base values of the class record a level change rebuilds (maximum
+// HP 7001, 7011, 7191, maximum MP 7021, 7031, 7201, the four stats' bases
+// 7041 to 7071 and the move speed 7081), ten rows of the class ability
+// table.
 DemoTableSchema ClassTable() {
   DemoTableSchema table{"CLASS", 1, {"row"}, {}};
   table.row = {KeyOnly("row", ColumnType::I32), Named("class", ColumnType::I32), Named("level", ColumnType::I16),
-               Named("exp", ColumnType::I64), Zeros(22)};
+               Named("exp", ColumnType::I64)};
+  for (const char* base : {"hp", "base7011", "base7191", "mp", "base7031", "base7201", "str", "int", "con", "dex",
+                           "speed"}) {
+    table.row.push_back(Named(base, ColumnType::I16));
+  }
   AddNumbered(table.row, "abil", ColumnType::I32, 10);
   table.row.push_back(Zeros(10));
   return table;

@@ -1,6 +1,7 @@
 #include "tools/testserver/CharacterList.h"
 
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "base/memory/TSingleton.h"
@@ -9,6 +10,7 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/skills/DerivedAbilFormulas.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/SHomeAddr.h"
@@ -21,15 +23,29 @@ namespace {
 
 // Alive, for a level the levels do not give.
 constexpr int32_t kDefaultHP = 100;
+// The character's stats in its order (strength, intelligence, constitution,
+// dexterity), and where each goes among the base record's five stats
+// (abilities 21, 10, 13, 19 and 16).
+constexpr size_t kConstitution = 2;
+constexpr size_t kStatSlots[4] = {1, 2, 4, 3};
 // Where a worn weapon lies: the worn items (inventory 7) at its equipment
 // position, 6 (region bit 0x40).
 const SItemPos kWornWeapon(7, 6);
 
 }  // namespace
 
-int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels) {
-  const DemoLevel* row = LevelOf(levels, character.classNo, static_cast<int16_t>(character.level));
+int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels, int16_t level) {
+  if (const int32_t constitution = character.stats[kConstitution]; constitution != 0) {
+    int32_t derived = 0;
+    CalcDerivedAbil7001(level, constitution, derived);
+    return derived;
+  }
+  const DemoLevel* row = LevelOf(levels, character.classNo, level);
   return row != nullptr ? row->hp : kDefaultHP;
+}
+
+int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels) {
+  return FullHitPoints(character, levels, static_cast<int16_t>(character.level));
 }
 
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place) {
@@ -49,6 +65,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
   basic.byAbil283 = static_cast<uint8_t>(character.slot);
   basic.kGuildGuid = character.guildGuid;
   basic.SetName(character.name);
+  for (size_t i = 0; i < std::size(kStatSlots); ++i) basic.awStats[kStatSlots[i]] = character.stats[i];
   std::memcpy(basic.abySkills, &character.skill, sizeof character.skill);
   // The class record carries the base maximum of hit points: a reader
   // takes the maximum from it and keeps no more hit points than that.

@@ -20,13 +20,18 @@ constexpr uint16_t kCharacterRecordFlags = 1;
 // speed, in the class record the client reads the record's speed from).
 constexpr uint16_t kDemoMoveSpeed = 150;
 
-// The hit points of the character's class's row of its level among the
-// levels, 100 when they give none.
+// The character's maximum of hit points at the level: with points in
+// constitution the shared rules derive it from them, as a player unit does
+// (the constitution then replaces the class's base); otherwise the hit
+// points of its class's row of the level among the levels, 100 when they
+// give none.
+int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels, int16_t level);
+// The same at the character's own level.
 int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLevel>& levels);
-// The character as a player unit of the unit factory, at the place, wearing
-// its weapon and carrying the demo's pet in its pet slot, with the hit points of its class's row of its level among the
-// levels (100 when they give none); null when the factory makes no player
-// units. The caller gives it back to the factory.
+// The character as a player unit of the unit factory, at the place, with
+// its stat points, wearing its weapon and carrying the demo's pet in its
+// pet slot, its hit points full (FullHitPoints); null when the factory makes
+// no player units. The caller gives it back to the factory.
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place);
 
 // One character's player record, at the place (the origin on the

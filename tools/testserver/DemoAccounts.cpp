@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -34,7 +35,9 @@ namespace {
 bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character, std::string& error) {
   std::string name;
   int64_t classNo = 0, gender = 0, elementNo = 0, level = 0, slot = 0;
-  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD", "WEAPON", "SKILL"}, error) ||
+  if (!element.OnlyAttributes({"NAME", "CLASS", "GENDER", "ELEMENT", "LEVEL", "SLOT", "GUILD", "WEAPON", "SKILL",
+                              "STR", "INT", "CON", "DEX"},
+                             error) ||
       !element.Text("NAME", name, error) || !element.Number("CLASS", 0, 255, classNo, error) ||
       !element.Number("GENDER", 0, 255, gender, error) || !element.Number("ELEMENT", 0, 255, elementNo, error) ||
       !element.Number("LEVEL", 1, 999, level, error) || !element.Number("SLOT", 1, kSlotCount, slot, error)) {
@@ -65,6 +68,12 @@ bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character
   int64_t skill = 0;
   if (element.Has("SKILL") && !element.Number("SKILL", 1, 0x7FFFFFFF, skill, error)) return false;
   character.skill = static_cast<int32_t>(skill);
+  const char* const statNames[] = {"STR", "INT", "CON", "DEX"};
+  for (size_t i = 0; i < std::size(statNames); ++i) {
+    int64_t points = 0;
+    if (element.Has(statNames[i]) && !element.Number(statNames[i], 0, kMaxStatPoints, points, error)) return false;
+    character.stats[i] = static_cast<uint16_t>(points);
+  }
   character.guid.Generate();
   character.classNo = static_cast<int32_t>(classNo);
   character.gender = static_cast<uint8_t>(gender);

@@ -22,6 +22,9 @@ struct DemoCharacter {
   Kt::GUID guildGuid;  // one for every character of the guild
   int32_t weapon = 0;  // the item number of the weapon worn, 0 for none
   int32_t skill = 0;   // a skill learned, 0 for none
+  // The points spent on strength, intelligence, constitution and dexterity
+  // (abilities 10, 13, 16 and 19), 0 each for a new character.
+  uint16_t stats[4] = {};
 };
 
 struct DemoAccount {
@@ -35,6 +38,8 @@ struct DemoAccount {
 
 // Limits of the selection stage and of character names.
 constexpr int32_t kSlotCount = 8;
+// The most points a demo character has spent on one stat.
+constexpr int32_t kMaxStatPoints = 999;
 constexpr size_t kMaxNameUnits = 11;
 
 // Classes, genders and elements a new character may have.

@@ -13,7 +13,7 @@ struct DemoLevel {
   int32_t classNo = 0;
   int16_t level = 0;
   int64_t experience = 0;  // in all, from level 1
-  int32_t hp = 0;          // the maximum at the level, filled at the level up
+  int32_t hp = 0;          // the base maximum at the level (FullHitPoints)
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

@@ -325,11 +325,12 @@ void PlayerFight::LevelUp(WorldStep& step, Fight& fight, int64_t experience) {
   const DemoLevel* reached = LevelReached(m_kLevels, step.character.classNo, fight.level, experience);
   if (reached == nullptr) return;
   fight.level = reached->level;
+  const int32_t hp = FullHitPoints(step.character, m_kLevels, reached->level);
   fight.player->SetAbil(kLevel, reached->level, false, false);
-  fight.player->SetAbil(kBaseMaxHP, reached->hp, false, false);
-  fight.player->SetAbil(kHitPoints, reached->hp, false, false);
-  step.Send(MakeLevelUp(step.character.guid, reached->level, reached->hp));
-  step.Log("the player reaches level " + std::to_string(reached->level) + " with " + std::to_string(reached->hp) +
+  fight.player->SetAbil(kBaseMaxHP, hp, false, false);
+  fight.player->SetAbil(kHitPoints, hp, false, false);
+  step.Send(MakeLevelUp(step.character.guid, reached->level, hp));
+  step.Log("the player reaches level " + std::to_string(reached->level) + " with " + std::to_string(hp) +
            " HP (12419)");
 }
 

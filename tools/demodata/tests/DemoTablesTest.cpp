@@ -86,6 +86,9 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/class_table.hex"));
   EXPECT_EQ(packetPos, 1);
+  EXPECT_EQ(TableBytes("table CLASS\ncolumns row class level exp speed hp abil1\n5 1 2 50 150 140 111\n", packetPos),
+            vtest::Fixture("tools/demodata/tests/data/class_base_table.hex"));
+  EXPECT_EQ(packetPos, 1);
   EXPECT_EQ(TableBytes("table BASE_ITEM\ncolumns item icon\n7 \"a b\"\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/base_item_table.hex"));
   EXPECT_EQ(packetPos, 35);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/files/DataPackSwitches.h"
 #include "base/files/QdDataPackManager.h"
@@ -31,16 +33,20 @@
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefUtil.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/realm/QdRealmManager.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/tables/LoadTBData.h"
 #include "rules/tables/TableDataSeams.h"
 #include "rules/units/CMonsterDef.h"
+#include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/UnitDefinitions.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
 #include "testing/TempDir.h"
+#include "tools/testserver/CharacterList.h"
 #include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/DemoLevels.h"
 #include "tools/testserver/DemoRealms.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -58,6 +64,22 @@ class RunFolderTest : public ::testing::Test {
   void TearDown() override { QdNifMan::Instance().DeleteAll(); }
   std::string Run(const std::string& name) const { return m_kCopy / name; }
   std::string Text(const std::string& name) const { return vtest::ReadFile(Run(name)); }
+  // Every definition manager of start-up built from the demo's tables, with
+  // the definition strings start-up reads before them; whether they built.
+  bool LoadDefinitions() const {
+    InstallDefinitionHub();
+    CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
+    EXPECT_TRUE(tables.LoadAllDefStringXMLInFolder(vtest::Wide(Run("XML/DefString/"))));
+    return LoadTBData(vtest::Wide(Run("Table/")));
+  }
+  // The program-wide tables and their hand-offs as before the load.
+  static void UnloadDefinitions() {
+    Kt::TSingleton<TableDataSeams>::Instance() = TableDataSeams();
+    SetUnitDefinitions(nullptr);
+    SetClassAbilFunc(nullptr);
+    CItemDefUtil::SetCollectErrors(true);
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  }
 
   vtest::TempDir m_kCopy;
 };
@@ -91,26 +113,64 @@ TEST_F(RunFolderTest, TheTableDumpLoads) {
 // their names from them): a failed build would stop the client's start-up.
 // The strings stay, as they do in the client.
 TEST_F(RunFolderTest, TheDefinitionsBuildFromTheTableDump) {
-  InstallDefinitionHub();
-  CTableDataManager& tables = Kt::TSingleton<CTableDataManager>::Instance();
-  EXPECT_TRUE(tables.LoadAllDefStringXMLInFolder(vtest::Wide(Run("XML/DefString/"))));
-  const bool loaded = LoadTBData(vtest::Wide(Run("Table/")));
+  const bool loaded = LoadDefinitions();
   const CItemDef* face = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(10001);
   const int32_t faceName = face != nullptr ? face->GetNameNo() : 0;
   const CMonsterDef* slime = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(6000001);
   std::wstring slimeName;
   const bool named = MonsterDefName(slime, slimeName);
   const int32_t slimeSpeed = slime != nullptr ? slime->GetAbil(7081) : 0;
-  Kt::TSingleton<TableDataSeams>::Instance() = TableDataSeams();
-  SetUnitDefinitions(nullptr);
-  SetClassAbilFunc(nullptr);
-  CItemDefUtil::SetCollectErrors(true);
-  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  UnloadDefinitions();
   EXPECT_TRUE(loaded);
   EXPECT_EQ(faceName, 10001);
   EXPECT_TRUE(named);
   EXPECT_EQ(slimeName, L"Slime");
   EXPECT_EQ(slimeSpeed, 100);
+}
+
+// A level up rebuilds the player's class record from the demo's class
+// table: the fighter runs on at the speed the test server gives every demo
+// character (150), and his maximum of hit points at level 2 is the server's
+// (FullHitPoints): with 12 constitution the shared rules' 12 x 25 x 1.02 =
+// 306, without any the class's base of the level, 140.
+TEST_F(RunFolderTest, ALevelUpKeepsTheServersSpeedAndHitPoints) {
+  const bool loaded = LoadDefinitions();
+  std::vector<testserver::DemoLevel> levels;
+  std::string error;
+  EXPECT_TRUE(testserver::LoadDemoLevels(Run("server/levels.xml"), levels, error)) << error;
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  struct SSeen {
+    int32_t speed[2] = {};
+    int32_t maxHP[2] = {};
+    int32_t served = 0;
+  } seen[2];
+  for (int i = 0; i < 2; ++i) {
+    testserver::DemoCharacter fighter;
+    fighter.guid.Generate();
+    fighter.classNo = 1;
+    fighter.stats[2] = i == 0 ? 12 : 0;
+    QdPlayer* player = testserver::MakePlayerUnit(fighter, levels, POINT3());
+    if (player == nullptr) break;
+    seen[i].speed[0] = player->GetAbil(7083);
+    seen[i].maxHP[0] = player->GetAbil(7003);
+    player->SetAbil(1, 2, false, false);
+    seen[i].speed[1] = player->GetAbil(7083);
+    seen[i].maxHP[1] = player->GetAbil(7003);
+    seen[i].served = testserver::FullHitPoints(fighter, levels, 2);
+    factory.ReleaseUnit(player);
+  }
+  factory.ReleaseFlush();
+  UnloadDefinitions();
+  EXPECT_TRUE(loaded);
+  const int32_t maxima[2][2] = {{303, 306}, {120, 140}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "12 constitution" : "no constitution");
+    EXPECT_EQ(seen[i].speed[0], 150);
+    EXPECT_EQ(seen[i].speed[1], 150) << "the level up's speed";
+    EXPECT_EQ(seen[i].maxHP[0], maxima[i][0]);
+    EXPECT_EQ(seen[i].maxHP[1], maxima[i][1]);
+    EXPECT_EQ(seen[i].served, maxima[i][1]);
+  }
 }
 
 TEST_F(RunFolderTest, ThePatchIdentifierReadsFromTheProgramsFolder) {

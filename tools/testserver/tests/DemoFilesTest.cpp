@@ -212,8 +212,10 @@ TEST(DemoFilesTest, TheDemoSlimeMovesOnlyAfterThePlayerWhoHitIt) {
 
 // The demo's levels are the thresholds of its class table (the exp column
 // of class.txt) with the maximum HP of each level's ability row
-// (class_abil.txt), level 1 where every class starts among them, so that
-// the client's levels are the server's.
+// (class_abil.txt) and of its row's base (the hp column), level 1 where
+// every class starts among them, so that the client's levels are the
+// server's; the row's move speed is the one the server gives every demo
+// character.
 TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
   std::vector<testserver::DemoLevel> levels;
   std::string error;
@@ -225,9 +227,11 @@ TEST(DemoFilesTest, TheDemoLevelsAreTheClassTablesThresholds) {
     SCOPED_TRACE(std::to_string(level.classNo) + " " + std::to_string(level.level));
     std::smatch row;
     const std::regex classRow("\\n[0-9]+ " + std::to_string(level.classNo) + " " + std::to_string(level.level) + " " +
-                              std::to_string(level.experience) + " +([0-9]+)");
+                              std::to_string(level.experience) + " +([0-9]+) +([0-9]+) +([0-9]+)");
     ASSERT_TRUE(std::regex_search(classes, row, classRow));
-    EXPECT_TRUE(std::regex_search(rows, std::regex("\\n" + row[1].str() + " +7001 +" + std::to_string(level.hp) + " ")));
+    EXPECT_EQ(row[1].str(), std::to_string(level.hp));
+    EXPECT_EQ(row[2].str(), std::to_string(testserver::kDemoMoveSpeed));
+    EXPECT_TRUE(std::regex_search(rows, std::regex("\\n" + row[3].str() + " +7001 +" + std::to_string(level.hp) + " ")));
   }
   for (int32_t classNo = 1; classNo <= 4; ++classNo) {
     EXPECT_NE(testserver::LevelOf(levels, classNo, 1), nullptr) << classNo;
@@ -305,6 +309,53 @@ TEST(DemoFilesTest, ACharactersWeaponAndSkillAreInItsPlayerRecord) {
     EXPECT_EQ(read->GetMySkill().IsExist(101000101, false), worn != 0) << index;
     factory.ReleaseUnit(read);
   }
+  factory.ReleaseFlush();
+}
+
+// A character's stat points are abilities 10, 13, 16 and 19 of the record
+// the client reads, and the shared rules derive from them what the
+// character window shows, alike in the client's reading of the record and
+// in the server's own unit: 3 strength, 2 intelligence, 5 constitution and
+// 2 dexterity at level 1 give 5 x 25 x 1.01 = 126.25, so 126 hit points,
+// full; 2 x 25 x 1.01 = 50 mana; an attack of 3 x 1.5 + 5 / 6 = 5.33, so 5;
+// a defence of 3 x 0.8 + 5 x 0.4 + 2 x 0.2 = 4.8, so 4. At level 2 the
+// constitution gives 5 x 25 x 1.02 = 127.5, so 127. Without constitution
+// the level's row of the levels gives the hit points.
+TEST(DemoFilesTest, ACharactersStatPointsAreInItsRecordAndGiveItsMaxima) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "accounts.xml",
+                   "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n"
+                   "<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" STR=\"3\" INT=\"2\"\n"
+                   " CON=\"5\" DEX=\"2\"/>\n"
+                   "<CHARACTER NAME=\"B\" CLASS=\"1\" GENDER=\"1\" ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"2\" STR=\"4\"/>\n"
+                   "</ACCOUNT>\n</ACCOUNTS>\n");
+  std::vector<testserver::DemoAccount> accounts;
+  std::string error;
+  ASSERT_TRUE(testserver::LoadDemoAccounts(folder / "accounts.xml", accounts, error)) << error;
+  ASSERT_EQ(accounts[0].characters.size(), 2u);
+  const testserver::DemoCharacter& strong = accounts[0].characters[0];
+  const testserver::DemoCharacter& frail = accounts[0].characters[1];
+  const std::vector<testserver::DemoLevel> levels = {{1, 1, 0, 120}, {1, 2, 50, 140}};
+  EXPECT_EQ(testserver::FullHitPoints(strong, levels), 126);
+  EXPECT_EQ(testserver::FullHitPoints(strong, levels, 2), 127);
+  EXPECT_EQ(testserver::FullHitPoints(frail, levels), 120);
+  EXPECT_EQ(testserver::FullHitPoints(frail, levels, 2), 140);
+
+  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
+  QdPlayer* own = testserver::MakePlayerUnit(strong, levels, POINT3());
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetAbil(7003), 126) << "the server's unit";
+  EXPECT_EQ(own->GetAbil(101), 126);
+  factory.ReleaseUnit(own);
+  Kt::Stream record;
+  ASSERT_TRUE(testserver::WriteCharacter(strong, levels, record));
+  auto* read = dynamic_cast<QdPlayer*>(factory.CreateUnit(UT_PLAYER, strong.guid));
+  ASSERT_NE(read, nullptr);
+  read->ReadFromPacket(record);
+  const std::pair<uint16_t, int32_t> expected[] = {{10, 3},   {13, 2},   {16, 5},  {19, 2},  {7003, 126},
+                                                   {101, 126}, {7023, 50}, {7223, 5}, {7093, 4}};
+  for (const auto& [ability, value] : expected) EXPECT_EQ(read->GetAbil(ability), value) << ability;
+  factory.ReleaseUnit(read);
   factory.ReleaseFlush();
 }
 
@@ -387,6 +438,14 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" SKILL=\"0\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
        ":3: SKILL \"0\" is not a number from 1 to 2147483647"},
+      {"a thousand points of strength", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" STR=\"1000\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: STR \"1000\" is not a number from 0 to 999"},
+      {"negative dexterity", ServerFile::Accounts,
+       "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
+       "ELEMENT=\"1\" LEVEL=\"1\" SLOT=\"1\" DEX=\"-1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",
+       ":3: DEX \"-1\" is not a number from 0 to 999"},
       {"element 6", ServerFile::Accounts,
        "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n<CHARACTER NAME=\"A\" CLASS=\"1\" GENDER=\"1\" "
        "ELEMENT=\"6\" LEVEL=\"1\" SLOT=\"1\"/>\n</ACCOUNT>\n</ACCOUNTS>\n",

@@ -18,9 +18,9 @@ constexpr uint32_t kStrikeCoolTimeMs = 600;
 // A player on the demo map with the slime, on a clock the test moves.
 class FightTest : public testing::Test {
  protected:
-  // The slime of the monster file; the demo's unless given.
-  explicit FightTest(const char* monsterXml = kDemoMonsterXml)
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, monsterXml, testserver::ServerLimits(),
+  // The slime of the monster file and the accounts; the demo's unless given.
+  explicit FightTest(const char* monsterXml = kDemoMonsterXml, const char* accountsXml = kDemoAccountsXml)
+      : m_kServer{accountsXml, kDemoRealmsXml, monsterXml, testserver::ServerLimits(),
                   [now = m_kNow] { return now->load(); }, {{"levels.xml", kDemoLevelsXml}}} {}
 
   void SetUp() override {

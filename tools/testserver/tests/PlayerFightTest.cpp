@@ -194,6 +194,34 @@ TEST_F(PlayerFightTest, TheSlimeBitesBackUntilThePlayerDies) {
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a dead player is bitten no more";
 }
 
+// Aldric of the demo accounts with 5 points of constitution (and none in
+// strength: his strikes are the demo Aldric's).
+constexpr char kSturdyAccountsXml[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ACCOUNTS>
+  <ACCOUNT ID="ab" PASSWORD="x">
+    <CHARACTER NAME="Aldric" CLASS="1" GENDER="1" ELEMENT="2" LEVEL="3" SLOT="2" CON="5"/>
+  </ACCOUNT>
+</ACCOUNTS>
+)";
+
+class SturdyFighterTest : public FightTest {
+ protected:
+  SturdyFighterTest() : FightTest(kDemoMonsterXml, kSturdyAccountsXml) {}
+};
+
+// A player with constitution reaches the next level with the maximum the
+// shared rules derive from it at that level, as the client derives it,
+// and not with the level's base of the levels' file (150).
+TEST_F(SturdyFighterTest, TheLevelUpFillsTheHitPointsTheConstitutionGives) {
+  KillTheSlime(1000);
+  Bytes experience, kills, levelUp;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, experience));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, kills));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, levelUp));
+  EXPECT_EQ(levelUp, Join(Join(Bytes{0x83, 0x30}, GuidBytes(m_kPlayer)), RoadFixture("sturdy_level_up_changes.hex")));
+  EXPECT_TRUE(m_kServer.Logged("the player reaches level 4 with 130 HP (12419)"));
+}
+
 // The first kill's experience reaches level 4 of the levels' file: the
 // level up fills the player's hit points to the level's. The slime stands
 // on its place again after its respawn time, alive and whole, and can be
