@@ -25,9 +25,12 @@ namespace {
 // sea (the world map window 600 x 400 from (212, 184)), its left shore
 // beside the window.
 constexpr int kMiddleX = 260, kMiddleY = 193;
-constexpr int kLeftShoreX = 182, kLeftShoreY = 193;
+// The shores are checked as the mean of a 4 x 4 square inside the strip: a
+// single pixel of a 6-wide strip takes the sea's blue from the JPEG's
+// ringing, more or less from run to run.
+constexpr int kLeftShoreX = 181, kLeftShoreY = 191;
 constexpr int kLeftMeadowX = 188, kLeftMeadowY = 193;
-constexpr int kCornerShoreX = 337, kCornerShoreY = 240;
+constexpr int kCornerShoreX = 335, kCornerShoreY = 238;
 constexpr int kCornerMeadowX = 331, kCornerMeadowY = 234;
 // The page's texts from (232, 260), one line each, over the world map's sea.
 constexpr uint32_t kNameX = 232, kNameY = 260, kTextW = 200, kTextH = 24;
@@ -66,6 +69,20 @@ void ExpectColour(const vtest::PngImage& picture, int column, int row, const int
       << what << " at " << column << ", " << row << ": " << std::hex << pixel;
 }
 
+void ExpectMeanColour(const vtest::PngImage& picture, int left, int top, const int (&colour)[3],
+                      const std::string& what) {
+  int sum[3] = {0, 0, 0};
+  for (int y = top; y < top + 4; ++y) {
+    for (int x = left; x < left + 4; ++x) {
+      const uint32_t pixel = picture.At(x, y);
+      for (int c = 0; c < 3; ++c) sum[c] += static_cast<int>((pixel >> (16 - 8 * c)) & 0xFF);
+    }
+  }
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_NEAR(sum[c] / 16, colour[c], 8) << what << " from " << left << ", " << top << ", channel " << c;
+  }
+}
+
 TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
   StepRun run;
   ASSERT_TRUE(run.Start());
@@ -98,9 +115,9 @@ TEST(WorldMapPopUpEndToEndTest, AClickOnTheIslandShowsItsMapsFieldPage) {
     const vtest::PngImage after = Shot(shots[opening]);
     ASSERT_EQ(after.uiWidth, 1024u);
     ExpectColour(after, kMiddleX, kMiddleY, kMeadow, "the picture's middle");
-    ExpectColour(after, kLeftShoreX, kLeftShoreY, kShore, "the picture's left shore");
+    ExpectMeanColour(after, kLeftShoreX, kLeftShoreY, kShore, "the picture's left shore");
     ExpectColour(after, kLeftMeadowX, kLeftMeadowY, kMeadow, "the meadow inside the left shore");
-    ExpectColour(after, kCornerShoreX, kCornerShoreY, kShore, "the picture's lower right shore");
+    ExpectMeanColour(after, kCornerShoreX, kCornerShoreY, kShore, "the picture's lower right shore");
     ExpectColour(after, kCornerMeadowX, kCornerMeadowY, kMeadow, "the meadow inside the lower right shore");
     EXPECT_GT(LightPixels(after, kNameX, kNameY, kTextW, kTextH), 10) << "the map's name";
     EXPECT_GT(LightPixels(after, kPlaceX, kPlaceY, kTextW, kTextH), 10) << "where the map lies";
