@@ -134,6 +134,9 @@ class QdPilotMan : public QdIInputObserver {
   bool GetPlayerPilotGuid(Kt::GUID& guid);
   bool IsMyPlayer(const Kt::GUID& guid) const;
   void ClearPlayer();
+  // Forgets the local player as ClearPlayer does but keeps its GUID, for a
+  // character that enters the map again before its pilot exists.
+  void ClearPlayerKeepingName();
 
   // Reservations. Workers insert; the main thread buffers, flushes and
   // removes.

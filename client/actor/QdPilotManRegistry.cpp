@@ -340,3 +340,9 @@ void QdPilotMan::ClearPlayer() {
   m_pkPlayerWorld = nullptr;
   m_bSet = false;
 }
+
+void QdPilotMan::ClearPlayerKeepingName() {
+  const Kt::GUID kept = m_kPlayerPilotGuid;
+  ClearPlayer();
+  m_kPlayerPilotGuid = kept;
+}

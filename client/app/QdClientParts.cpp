@@ -475,7 +475,16 @@ void InstallDisconnectResets() {
   });
   kResets.Add(QdResetRegistry::SCRIPT_FILE_CACHE, &QdScripting::OnDisconnect);
   kResets.Add(QdResetRegistry::SCENES, [] { QdRenderMan::GetInstance().RemoveAllScene(nullptr); });
-  kResets.Add(QdResetRegistry::LOCAL_PLAYER, [] { QdPilotMan::Get().ClearPlayer(); });
+  kResets.Add(QdResetRegistry::LOCAL_PLAYER, [] {
+    // A channel move enters the map again with the same character, named
+    // before the reset removed its pilot: the name stays for its arrival.
+    QdPilotMan& kPilots = QdPilotMan::Get();
+    if (g_kNetwork.IsChannelChanging() && kPilots.IsMyPlayer(g_kNetwork.GetCharacterGuid())) {
+      kPilots.ClearPlayerKeepingName();
+    } else {
+      kPilots.ClearPlayer();
+    }
+  });
   kResets.Add(QdResetRegistry::CHAIN_ATTACK, [] { g_kChainAttack.Reset(); });
   kResets.Add(QdResetRegistry::LOGIN_SCENE, [] { QdRenderMan::GetInstance().AddScene("s_login", false); });
 }

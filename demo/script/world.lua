@@ -32,7 +32,12 @@ function Demo_MapMove(packet)
   -- The player is named while its pilot still stands where it was (on the
   -- selection stage, or on the map it leaves): the registry keeps the name
   -- when that pilot goes, and the arrival on the new map finds its player.
-  PilotMan():SetPlayerPilotGuid(player)
+  -- Back from a channel move the name was kept through the reset, and no
+  -- pilot of the player stands yet.
+  local pilots = PilotMan()
+  if not pilots:IsMyPlayer(player) or not pilots:FindPilot(player):IsNil() then
+    pilots:SetPlayerPilotGuid(player)
+  end
   for _, window in ipairs(Demo_SelectionWindows) do
     CloseUI(window)
   end

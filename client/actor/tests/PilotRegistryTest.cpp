@@ -175,6 +175,33 @@ TEST_F(PilotRegistry, TheRemovedPlayerStaysThePlayersGuid) {
   EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(4)));
 }
 
+// Forgetting the player but keeping its name: the pilot, the locks and the
+// input lock go as with ClearPlayer, the GUID stays the player's, and the
+// pilot made later under it becomes the player without a second naming.
+TEST_F(PilotRegistry, APlayerForgottenWithItsNameKeptIsFoundWhenItsPilotComes) {
+  ASSERT_NE(pilots->NewPilot(RegistryGuid(7), 1, 1, nullptr), nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(7)));
+  pilots->LockPlayerInput({10, false});
+  ASSERT_TRUE(pilots->IsInputLocked());
+  EXPECT_TRUE(pilots->RemovePilot(RegistryGuid(7)));
+  pilots->ClearPlayerKeepingName();
+  EXPECT_TRUE(pilots->IsMyPlayer(RegistryGuid(7)));
+  EXPECT_FALSE(pilots->IsInputLocked());
+  EXPECT_EQ(pilots->GetPlayerPilot(), nullptr);
+  EXPECT_EQ(pilots->GetPlayerUnit(), nullptr);
+  // The lock set was emptied: locking again locks the input again.
+  pilots->LockPlayerInput({10, false});
+  EXPECT_TRUE(pilots->IsInputLocked());
+  pilots->UnlockPlayerInput({10, false});
+
+  QdPilot* again = pilots->NewPilot(RegistryGuid(7), 1, 1, nullptr);
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(pilots->SetPlayerPilot(RegistryGuid(7)));
+  EXPECT_EQ(pilots->GetPlayerPilot(), again);
+  pilots->ClearPlayer();
+  EXPECT_FALSE(pilots->IsMyPlayer(RegistryGuid(7)));
+}
+
 // A new player GUID whose pilot is not registered yet: the previous player
 // no longer answers as the player.
 TEST_F(PilotRegistry, APlayerGuidWithoutItsPilotLeavesNoPreviousPlayer) {

@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
-
-#include "tools/demodata/tests/RunTrouble.h"
 
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
@@ -49,16 +46,11 @@ TEST(ChannelMoveEndToEndTest, TheClientLogsInAgainToTheChosenChannel) {
   EXPECT_EQ(run.Output().find(kRoadPassword), std::string::npos);
   EXPECT_EQ(served.find(kRoadPassword), std::string::npos);
   EXPECT_EQ(run.Run().Folder().AllFilesBelow("bin/Log").find(kRoadPassword), std::string::npos);
-  // No error, assertion or missing file in the debug output. The error
-  // log holds one line: back from the move the player's pilot is gone with
-  // the reset, and the map move names the player before the new map makes
-  // it (the selection stage, which would have made it, is passed over).
-  for (const std::string& line : TroubleLines(run.Output())) ADD_FAILURE() << "debug output: " << line;
-  const std::vector<std::string> errors = ErrorLogTrouble(run.Run() / "bin/Log");
-  EXPECT_LE(errors.size(), 1u);
-  for (const std::string& line : errors) {
-    EXPECT_NE(line.find("[QdPilotMan] SetPlayerPilot: player is not exit("), std::string::npos) << line;
-  }
+  // No error, assertion or missing file in the debug output or the error
+  // log: back from the move the player keeps the name it had before the
+  // reset removed its pilot, so the map move has no player to name before
+  // the new map makes its pilot.
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

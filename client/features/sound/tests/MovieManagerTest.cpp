@@ -330,6 +330,55 @@ TEST_F(MovieManagerTest, AVmrMovieOverAPageClosesItAndAboutBlankEndsOnlyAPage) {
   EXPECT_EQ(Movies().GetCurrentType(), 1);
 }
 
+// The demo's turns: a page finished before it showed, a VMR movie finished
+// half-way and each played again: every play starts afresh, the page shows
+// after its wait and ends at "about:blank", the VMR movie ends with its
+// last frame, and nothing of the earlier play is left to end the next.
+TEST_F(MovieManagerTest, MoviesFinishedEarlyPlayAgainToTheirEnds) {
+  BrowserMachine& kBrowser = BrowserMachine::Get();
+  kBrowser.m_bControlAvailable = true;
+  vtest::WriteFile(m_kDir / "page.html", "<html></html>");
+  Table("<ITEM ID='p' TYPE='2' TIME='30'>../page.html</ITEM><ITEM ID='v' TYPE='1' TIME='10'>../short.avi</ITEM>");
+  for (int iTurn = 0; iTurn < 2; ++iTurn) {
+    ASSERT_TRUE(Movies().Play("p")) << iTurn;
+    m_kClock.Advance(800);
+    Movies().Update();
+    Movies().Finish();
+    EXPECT_FALSE(Movies().IsPlay());
+    EXPECT_EQ(PageWindow(), nullptr);
+    EXPECT_EQ(kBrowser.m_iLiveControls, 0);
+    m_kClock.Advance(5000);
+    Movies().Update();
+    EXPECT_TRUE(kBrowser.m_kNavigations.empty()) << "the finished page never shows";
+
+    ASSERT_TRUE(Movies().Play("v")) << iTurn;
+    DShowMachine::Get().AdvanceMs(1500);
+    m_kClock.Advance(1500);
+    Movies().Update();
+    Movies().Finish();
+    EXPECT_FALSE(Movies().IsPlay());
+    EXPECT_FALSE(QdPilotMan::Get().IsInputLocked());
+  }
+  ASSERT_TRUE(Movies().Play("p"));
+  m_kClock.Advance(2500);
+  Movies().Update();
+  ASSERT_EQ(kBrowser.m_kNavigations.size(), 1u);
+  EXPECT_TRUE(win32::IsWindowVisible(PageWindow()));
+  kBrowser.CompleteDocument(L"about:blank");
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+
+  ASSERT_TRUE(Movies().Play("v"));
+  DShowMachine::Get().AdvanceMs(2999);
+  m_kClock.Advance(2999);
+  Movies().Update();
+  EXPECT_TRUE(Movies().IsPlay()) << "the movie runs from its start again";
+  DShowMachine::Get().AdvanceMs(1);
+  m_kClock.Advance(1);
+  Movies().Update();
+  EXPECT_FALSE(Movies().IsPlay());
+}
+
 // Where no browser control exists (the program) a page is refused and says
 // so; after a fade-in it ends the movie.
 TEST_F(MovieManagerTest, WithoutABrowserControlAPageDoesNotStart) {
