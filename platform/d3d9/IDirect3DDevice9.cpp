@@ -103,6 +103,8 @@ void IDirect3DDevice9::Track(IDirect3DResource9* pkResource) {
 void IDirect3DDevice9::Untrack(IDirect3DResource9* pkResource) {
   const auto kCall = CallLock();
   m_kResources.erase(pkResource);
+  m_kDrawnBuffers.erase(std::remove(m_kDrawnBuffers.begin(), m_kDrawnBuffers.end(), pkResource),
+                        m_kDrawnBuffers.end());
 }
 
 template <typename T>
@@ -318,9 +320,8 @@ HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface, HWND
   m_spBackend->OnPresentTo(hWindow, kSurface);
   SaveFrame(kSurface);
   // A new frame: what was drawn may be overwritten without a discard.
-  for (IDirect3DResource9* pkResource : m_kResources) {
-    if (auto* pkBuffer = dynamic_cast<D3D9Buffer*>(pkResource)) pkBuffer->ForgetDrawn();
-  }
+  for (D3D9Buffer* pkBuffer : m_kDrawnBuffers) pkBuffer->ForgetDrawn();
+  m_kDrawnBuffers.clear();
   return D3D_OK;
 }
 
@@ -1074,9 +1075,14 @@ HRESULT IDirect3DDevice9::CheckStreams(uint32_t uiFirst, uint32_t uiLast) const 
 void IDirect3DDevice9::MarkDrawn(uint32_t uiFirst, uint32_t uiLast) {
   for (const D3D9StreamSource& kStream : m_kState.akStreams) {
     if (!kStream.pkBuffer) continue;
-    kStream.pkBuffer->MarkDrawn(kStream.uiOffset + uiFirst * kStream.uiStride,
-                                kStream.uiOffset + (uiLast + 1) * kStream.uiStride);
+    MarkDrawn(*kStream.pkBuffer, kStream.uiOffset + uiFirst * kStream.uiStride,
+              kStream.uiOffset + (uiLast + 1) * kStream.uiStride);
   }
+}
+
+void IDirect3DDevice9::MarkDrawn(D3D9Buffer& kBuffer, uint32_t uiBegin, uint32_t uiEnd) {
+  if (!kBuffer.HasDrawn()) m_kDrawnBuffers.push_back(&kBuffer);
+  kBuffer.MarkDrawn(uiBegin, uiEnd);
 }
 
 namespace {
@@ -1162,7 +1168,7 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(uint32_t uiType, int32_t iBaseVer
   if (FAILED(hr) || !IsOperational()) return hr;
   MarkDrawn(uiLowest, uiHighest);
   const uint32_t uiIndexBytes = m_kState.pkIndices->Format() == D3DFMT_INDEX32 ? 4 : 2;
-  m_kState.pkIndices->MarkDrawn(uiStartIndex * uiIndexBytes, (uiStartIndex + uiIndexCount) * uiIndexBytes);
+  MarkDrawn(*m_kState.pkIndices, uiStartIndex * uiIndexBytes, (uiStartIndex + uiIndexCount) * uiIndexBytes);
   m_spBackend->OnCall("DrawIndexedPrimitive", {uiType, static_cast<uint32_t>(iBaseVertex), uiMinIndex,
                                                 uiNumVertices, uiStartIndex, uiCount});
   m_spBackend->OnDraw(kDraw);

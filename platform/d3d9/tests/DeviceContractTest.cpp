@@ -126,6 +126,27 @@ TEST_F(DrawTest, LockRulesForDiscardAndNoOverwrite) {
   EXPECT_EQ(WriteVertices(0, 8, 0x04, D3DLOCK_DISCARD), D3D_OK);
 }
 
+// A present forgets the drawn ranges of the buffers drawn since the last
+// one; a buffer drawn and released before the present is not among them.
+TEST_F(DrawTest, APresentForgetsWhatTheFrameDrewAndNoReleasedBuffer) {
+  IDirect3DVertexBuffer9* pkOther = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexBuffer(8 * 12, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DFVF_XYZ, D3DPOOL_DEFAULT,
+                                           &pkOther, nullptr),
+            D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetStreamSource(0, pkOther, 0, 12), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetStreamSource(0, m_pkVertices, 0, 12), D3D_OK);
+  pkOther->Release();
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 4, 0x02, D3DLOCK_NOOVERWRITE), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->EndScene(), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 4, 0x03, D3DLOCK_NOOVERWRITE), D3D_OK);
+  ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 1, 0x04, D3DLOCK_NOOVERWRITE), D3DERR_INVALIDCALL) << "drawn again after the present";
+}
+
 TEST_F(DrawTest, RecordedDrawKeepsTheVerticesItRead) {
   ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
   ASSERT_EQ(WriteVertices(0, 8, 0x7F, D3DLOCK_DISCARD), D3D_OK);
