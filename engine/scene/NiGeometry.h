@@ -26,7 +26,7 @@ class NiGeometry : public NiAVObject {
     MarkUpdateStale();
   }
   // The states the last scene update handed to the geometry.
-  NiPointer<NiPropertyState> GetStoredPropertyState() const { return m_spPropertyState; }
+  NiPropertyState* GetStoredPropertyState() const { return m_spPropertyState; }
   NiEffectState* GetEffectState() const { return m_spEffectState; }
 
   // Makes the material's slot active, adding one when the material has none;

@@ -21,6 +21,7 @@ class D3D9Buffer : public IDirect3DResource9 {
   bool IsLocked() const { return m_bLocked; }
   void MarkDrawn(uint32_t uiBegin, uint32_t uiEnd);
   void ForgetDrawn() { m_kDrawn.clear(); }
+  bool HasDrawn() const { return !m_kDrawn.empty(); }
 
  protected:
   D3D9Buffer(IDirect3DDevice9* pkDevice, uint32_t uiSize, uint32_t uiUsage, uint32_t uiPool);

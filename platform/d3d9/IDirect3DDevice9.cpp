@@ -103,6 +103,8 @@ void IDirect3DDevice9::Track(IDirect3DResource9* pkResource) {
 void IDirect3DDevice9::Untrack(IDirect3DResource9* pkResource) {
   const auto kCall = CallLock();
   m_kResources.erase(pkResource);
+  m_kDrawnBuffers.erase(std::remove(m_kDrawnBuffers.begin(), m_kDrawnBuffers.end(), pkResource),
+                        m_kDrawnBuffers.end());
 }
 
 template <typename T>
@@ -318,9 +320,8 @@ HRESULT IDirect3DDevice9::PresentSurface(const IDirect3DSurface9& kSurface, HWND
   m_spBackend->OnPresentTo(hWindow, kSurface);
   SaveFrame(kSurface);
   // A new frame: what was drawn may be overwritten without a discard.
-  for (IDirect3DResource9* pkResource : m_kResources) {
-    if (auto* pkBuffer = dynamic_cast<D3D9Buffer*>(pkResource)) pkBuffer->ForgetDrawn();
-  }
+  for (D3D9Buffer* pkBuffer : m_kDrawnBuffers) pkBuffer->ForgetDrawn();
+  m_kDrawnBuffers.clear();
   return D3D_OK;
 }
 
@@ -1074,38 +1075,60 @@ HRESULT IDirect3DDevice9::CheckStreams(uint32_t uiFirst, uint32_t uiLast) const 
 void IDirect3DDevice9::MarkDrawn(uint32_t uiFirst, uint32_t uiLast) {
   for (const D3D9StreamSource& kStream : m_kState.akStreams) {
     if (!kStream.pkBuffer) continue;
-    kStream.pkBuffer->MarkDrawn(kStream.uiOffset + uiFirst * kStream.uiStride,
-                                kStream.uiOffset + (uiLast + 1) * kStream.uiStride);
+    MarkDrawn(*kStream.pkBuffer, kStream.uiOffset + uiFirst * kStream.uiStride,
+              kStream.uiOffset + (uiLast + 1) * kStream.uiStride);
   }
 }
 
-HRESULT IDirect3DDevice9::IndexRange(const D3D9DrawCall& kDraw, uint32_t uiIndexCount, uint32_t& uiLowest,
-                                     uint32_t& uiHighest) const {
-  const IDirect3DIndexBuffer9* pkIndices = m_kState.pkIndices;
-  if (!pkIndices || pkIndices->IsLocked()) return D3DERR_INVALIDCALL;
-  const uint32_t uiIndexBytes = pkIndices->Format() == D3DFMT_INDEX32 ? 4 : 2;
-  if (static_cast<uint64_t>(kDraw.uiStartIndex) + uiIndexCount > pkIndices->Size() / uiIndexBytes) {
-    std::fprintf(stderr, "d3d9: indices %u..+%u lie past the end of the index buffer\n", kDraw.uiStartIndex,
-                 uiIndexCount);
-    return D3DERR_INVALIDCALL;
-  }
+void IDirect3DDevice9::MarkDrawn(D3D9Buffer& kBuffer, uint32_t uiBegin, uint32_t uiEnd) {
+  if (!kBuffer.HasDrawn()) m_kDrawnBuffers.push_back(&kBuffer);
+  kBuffer.MarkDrawn(uiBegin, uiEnd);
+}
+
+namespace {
+
+// Every index of a draw checked against its vertex range, and the lowest and
+// highest vertex it reaches; read at the index size known when compiled, as
+// a draw of a skinned model has thousands.
+template <typename Index>
+bool RangeOfIndices(const uint8_t* pucIndices, uint32_t uiIndexCount, const D3D9DrawCall& kDraw, uint32_t& uiLowest,
+                    uint32_t& uiHighest) {
   uiLowest = UINT32_MAX;
   uiHighest = 0;
-  const uint8_t* pucIndices = pkIndices->Data() + static_cast<size_t>(kDraw.uiStartIndex) * uiIndexBytes;
   for (uint32_t i = 0; i < uiIndexCount; ++i) {
-    uint32_t uiIndex = 0;
-    std::memcpy(&uiIndex, pucIndices + static_cast<size_t>(i) * uiIndexBytes, uiIndexBytes);
+    Index uiRead = 0;
+    std::memcpy(&uiRead, pucIndices + static_cast<size_t>(i) * sizeof(Index), sizeof(Index));
+    const uint32_t uiIndex = uiRead;
     const int64_t iVertex = static_cast<int64_t>(kDraw.iBaseVertex) + uiIndex;
     if (uiIndex < kDraw.uiMinIndex || uiIndex - kDraw.uiMinIndex >= kDraw.uiNumVertices || iVertex < 0 ||
         iVertex > UINT32_MAX) {
       std::fprintf(stderr, "d3d9: index %u outside the %u vertices from %u (base %d)\n", uiIndex,
                    kDraw.uiNumVertices, kDraw.uiMinIndex, kDraw.iBaseVertex);
-      return D3DERR_INVALIDCALL;
+      return false;
     }
     uiLowest = std::min(uiLowest, static_cast<uint32_t>(iVertex));
     uiHighest = std::max(uiHighest, static_cast<uint32_t>(iVertex));
   }
-  return D3D_OK;
+  return true;
+}
+
+}  // namespace
+
+HRESULT IDirect3DDevice9::IndexRange(const D3D9DrawCall& kDraw, uint32_t uiIndexCount, uint32_t& uiLowest,
+                                     uint32_t& uiHighest) const {
+  const IDirect3DIndexBuffer9* pkIndices = m_kState.pkIndices;
+  if (!pkIndices || pkIndices->IsLocked()) return D3DERR_INVALIDCALL;
+  const bool bWide = pkIndices->Format() == D3DFMT_INDEX32;
+  const uint32_t uiIndexBytes = bWide ? 4 : 2;
+  if (static_cast<uint64_t>(kDraw.uiStartIndex) + uiIndexCount > pkIndices->Size() / uiIndexBytes) {
+    std::fprintf(stderr, "d3d9: indices %u..+%u lie past the end of the index buffer\n", kDraw.uiStartIndex,
+                 uiIndexCount);
+    return D3DERR_INVALIDCALL;
+  }
+  const uint8_t* pucIndices = pkIndices->Data() + static_cast<size_t>(kDraw.uiStartIndex) * uiIndexBytes;
+  const bool bInRange = bWide ? RangeOfIndices<uint32_t>(pucIndices, uiIndexCount, kDraw, uiLowest, uiHighest)
+                              : RangeOfIndices<uint16_t>(pucIndices, uiIndexCount, kDraw, uiLowest, uiHighest);
+  return bInRange ? D3D_OK : D3DERR_INVALIDCALL;
 }
 
 HRESULT IDirect3DDevice9::DrawPrimitive(uint32_t uiType, uint32_t uiStartVertex, uint32_t uiCount) {
@@ -1145,7 +1168,7 @@ HRESULT IDirect3DDevice9::DrawIndexedPrimitive(uint32_t uiType, int32_t iBaseVer
   if (FAILED(hr) || !IsOperational()) return hr;
   MarkDrawn(uiLowest, uiHighest);
   const uint32_t uiIndexBytes = m_kState.pkIndices->Format() == D3DFMT_INDEX32 ? 4 : 2;
-  m_kState.pkIndices->MarkDrawn(uiStartIndex * uiIndexBytes, (uiStartIndex + uiIndexCount) * uiIndexBytes);
+  MarkDrawn(*m_kState.pkIndices, uiStartIndex * uiIndexBytes, (uiStartIndex + uiIndexCount) * uiIndexBytes);
   m_spBackend->OnCall("DrawIndexedPrimitive", {uiType, static_cast<uint32_t>(iBaseVertex), uiMinIndex,
                                                 uiNumVertices, uiStartIndex, uiCount});
   m_spBackend->OnDraw(kDraw);

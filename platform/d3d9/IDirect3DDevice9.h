@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9/D3D9Object.h"
@@ -18,6 +19,7 @@
 #include "platform/d3d9/D3D9Types.h"
 
 class D3D9Backend;
+class D3D9Buffer;
 class IDirect3DBaseTexture9;
 class IDirect3DCubeTexture9;
 class IDirect3DVolumeTexture9;
@@ -168,6 +170,7 @@ class IDirect3DDevice9 : public D3D9Object {
   HRESULT CheckDraw(const D3D9DrawCall& kDraw, uint32_t uiVertexCount) const;
   HRESULT CheckStreams(uint32_t uiFirst, uint32_t uiLast) const;
   void MarkDrawn(uint32_t uiFirst, uint32_t uiLast);
+  void MarkDrawn(D3D9Buffer& kBuffer, uint32_t uiBegin, uint32_t uiEnd);
   HRESULT IndexRange(const D3D9DrawCall& kDraw, uint32_t uiIndexCount, uint32_t& uiLowest, uint32_t& uiHighest) const;
   void SaveFrame(const IDirect3DSurface9& kSurface);
   bool CheckTextureRequest(uint32_t uiWidth, uint32_t uiHeight, uint32_t uiUsage, uint32_t uiPool,
@@ -186,6 +189,9 @@ class IDirect3DDevice9 : public D3D9Object {
   IDirect3DSurface9* m_pkAutoDepth = nullptr;
   mutable std::recursive_mutex m_kCallLock;
   std::set<IDirect3DResource9*> m_kResources;
+  // The buffers drawn from since the last present, which forgets their
+  // ranges: a present walks these, not every resource.
+  std::vector<D3D9Buffer*> m_kDrawnBuffers;
   std::unique_ptr<D3D9Backend> m_spBackend;
   Condition m_eCondition = Condition::Operational;
   uint32_t m_uiLostAnswers = 0;

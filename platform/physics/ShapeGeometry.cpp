@@ -47,10 +47,13 @@ NxReal MinimumAlong(const NxSegment& s, DistanceTo distance) {
   NxReal lo = 0, hi = 1;
   for (int i = 0; i < 60; ++i) {
     NxReal m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+    const NxReal lastLo = lo, lastHi = hi;
     if (distance(s.p0 + (s.p1 - s.p0) * m1) < distance(s.p0 + (s.p1 - s.p0) * m2))
       hi = m2;
     else
       lo = m1;
+    // A step that moves neither end is repeated unchanged by every later step.
+    if (lo == lastLo && hi == lastHi) break;
   }
   return std::min({distance(s.p0), distance(s.p1), distance(s.p0 + (s.p1 - s.p0) * ((lo + hi) / 2))});
 }

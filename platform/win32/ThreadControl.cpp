@@ -1,5 +1,6 @@
 #include "platform/win32/ThreadControl.h"
 
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -138,7 +139,21 @@ bool SetThreadNameOf(uint32_t threadId, std::string_view name) {
   return granted;
 }
 
-uint32_t CurrentThreadId() { return static_cast<uint32_t>(::gettid()); }
+// The id is asked for on every renderer lock and tracked allocation: each
+// thread keeps its own after the first call. A forked child's only thread
+// has an id of its own, so the child forgets the parent's.
+namespace {
+thread_local uint32_t tlsThreadId = 0;
+
+void ForgetThreadIdInChild() { tlsThreadId = 0; }
+}  // namespace
+
+uint32_t CurrentThreadId() {
+  static const bool kForgetsOnFork = ::pthread_atfork(nullptr, nullptr, ForgetThreadIdInChild) == 0;
+  (void)kForgetsOnFork;
+  if (tlsThreadId == 0) tlsThreadId = static_cast<uint32_t>(::gettid());
+  return tlsThreadId;
+}
 
 uint64_t ProcessAffinityMask() {
   cpu_set_t set;

@@ -26,8 +26,8 @@ constexpr size_t kInitialStateIndexSize = 1024;
 constexpr uint16_t kAlphaNoSortFlag = 0x2000;
 
 const NiAlphaProperty* AlphaOf(NiGeometry& kGeometry) {
-  NiPointer<NiPropertyState> spState = kGeometry.GetStoredPropertyState();
-  return spState ? spState->GetAlpha() : nullptr;
+  const NiPropertyState* pkState = kGeometry.GetStoredPropertyState();
+  return pkState ? pkState->GetAlpha() : nullptr;
 }
 
 bool Blends(const NiAlphaProperty* pkAlpha) { return pkAlpha && pkAlpha->GetAlphaBlending(); }
@@ -175,7 +175,12 @@ RenderStateTagExtraData* GroupAccumulator::GetRenderStateTag(NiGeometry* pkGeome
 
 RenderGroup* GroupAccumulator::CreateGroup(NiGeometry* pkGeometry, int32_t iNumber, uintptr_t uiTextureKey) {
   RenderGroup* pkGroup = new RenderGroupPool(iNumber, uiTextureKey);
-  if (pkGroup) pkGroup->Add(pkGeometry);
+  if (!pkGroup) return nullptr;
+  pkGroup->Add(pkGeometry);
+  if (!m_kSpareSortArrays.empty()) {
+    pkGroup->GiveSortArrays(std::move(m_kSpareSortArrays.back()));
+    m_kSpareSortArrays.pop_back();
+  }
   return pkGroup;
 }
 
@@ -229,6 +234,8 @@ void GroupAccumulator::ReleaseGroups() {
   for (std::vector<RenderGroup*>& kList : m_akGroups) {
     for (RenderGroup* pkGroup : kList) {
       pkGroup->Reset();
+      SortArrays kArrays = pkGroup->TakeSortArrays();
+      if (kArrays.iCapacity > 0) m_kSpareSortArrays.push_back(std::move(kArrays));
       delete static_cast<RenderGroupPool*>(pkGroup);
     }
     kList.clear();

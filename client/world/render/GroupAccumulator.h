@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/world/render/RenderGroup.h"
 #include "engine/scene/NiAccumulator.h"
 #include "engine/system/NiFixedString.h"
 
@@ -19,7 +20,6 @@ class NiRenderer;
 
 namespace Lumvexa::Renderer::Kernel {
 
-class RenderGroup;
 class RenderStateTable;
 class RenderStateTagExtraData;
 
@@ -85,6 +85,8 @@ class GroupAccumulator : public NiAccumulator {
   std::vector<int32_t> m_kStateIndex;
   bool m_bDumpRequested = false;
   NiFixedString m_kTagName;
+  // Sort arrays of the groups released, handed to the groups made next.
+  std::vector<SortArrays> m_kSpareSortArrays;
 };
 
 }  // namespace Lumvexa::Renderer::Kernel

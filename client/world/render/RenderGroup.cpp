@@ -73,6 +73,22 @@ void RenderGroup::Reset() {
   m_kList.iSortedCount = 0;
 }
 
+SortArrays RenderGroup::TakeSortArrays() {
+  SortArrays kArrays;
+  kArrays.iCapacity = std::exchange(m_kList.iCapacity, 0);
+  kArrays.apkGeometry = std::move(m_kList.apkGeometry);
+  kArrays.afDepth = std::move(m_kList.afDepth);
+  m_kList.iSortedCount = 0;
+  return kArrays;
+}
+
+void RenderGroup::GiveSortArrays(SortArrays&& kArrays) {
+  if (m_kList.iCapacity > 0) return;
+  m_kList.iCapacity = std::exchange(kArrays.iCapacity, 0);
+  m_kList.apkGeometry = std::move(kArrays.apkGeometry);
+  m_kList.afDepth = std::move(kArrays.afDepth);
+}
+
 void* RenderGroupPool::operator new(size_t stSize) noexcept { return GroupSlots::Allocate(stSize); }
 
 void RenderGroupPool::operator delete(void* pvSlot) noexcept { GroupSlots::Free(pvSlot); }

@@ -13,6 +13,13 @@ class NiGeometry;
 
 namespace Lumvexa::Renderer::Kernel {
 
+// The two parallel arrays a depth sort fills.
+struct SortArrays {
+  int32_t iCapacity = 0;
+  std::unique_ptr<NiGeometry*[]> apkGeometry;
+  std::unique_ptr<float[]> afDepth;
+};
+
 struct SortedGeometryList {
   NiTPointerList<NiGeometry*> kMembers;
   int32_t iSortedCount = 0;
@@ -41,6 +48,10 @@ class RenderGroup {
   void SortByDepth(const NiCamera* pkCamera);
   // Number free, key 0, no members.
   void Reset();
+  // The sort arrays move out of the group (leaving it none) or into a group
+  // that has none, so that released groups' arrays serve the next frame's.
+  SortArrays TakeSortArrays();
+  void GiveSortArrays(SortArrays&& kArrays);
 
  private:
   int32_t m_iNumber = FREE_NUMBER;

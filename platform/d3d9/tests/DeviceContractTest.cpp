@@ -65,6 +65,34 @@ TEST_F(DrawTest, IndexedDrawChecksIndicesAgainstTheVertexRange) {
   EXPECT_EQ(Log().Draws().size(), 1u);
 }
 
+// 32-bit indices are read whole: a high half set puts the index past the
+// vertices even where its low half would fit.
+TEST_F(DrawTest, WideIndicesAreReadWhole) {
+  IDirect3DIndexBuffer9* pkWide = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateIndexBuffer(24, D3DUSAGE_WRITEONLY, D3DFMT_INDEX32, D3DPOOL_MANAGED, &pkWide, nullptr),
+            D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetIndices(pkWide), D3D_OK);
+  const struct {
+    std::vector<uint32_t> kIndices;
+    HRESULT hrDraw;
+  } kCases[] = {
+      {{0, 1, 2, 2, 1, 3}, D3D_OK},
+      {{0, 1, 2, 2, 1, 0x10003}, D3DERR_INVALIDCALL},
+      {{0x10000, 1, 2, 2, 1, 3}, D3DERR_INVALIDCALL},
+  };
+  for (const auto& kCase : kCases) {
+    void* pvData = nullptr;
+    ASSERT_EQ(pkWide->Lock(0, 0, &pvData, 0), D3D_OK);
+    std::memcpy(pvData, kCase.kIndices.data(), kCase.kIndices.size() * 4);
+    ASSERT_EQ(pkWide->Unlock(), D3D_OK);
+    EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), kCase.hrDraw) << kCase.kIndices[0];
+  }
+  ASSERT_EQ(Log().Draws().size(), 1u);
+  EXPECT_EQ(Log().Draws()[0].kIndices, (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+  ASSERT_EQ(m_pkDevice->SetIndices(m_pkIndices), D3D_OK);
+  pkWide->Release();
+}
+
 TEST_F(DrawTest, DrawChecksStrideRangeSceneAndLocks) {
   EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 6), D3D_OK);
   EXPECT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLESTRIP, 1, 6), D3DERR_INVALIDCALL);
@@ -96,6 +124,27 @@ TEST_F(DrawTest, LockRulesForDiscardAndNoOverwrite) {
   // A new frame may write over what the last one drew.
   EXPECT_EQ(WriteVertices(0, 3, 0x03, D3DLOCK_NOOVERWRITE), D3D_OK);
   EXPECT_EQ(WriteVertices(0, 8, 0x04, D3DLOCK_DISCARD), D3D_OK);
+}
+
+// A present forgets the drawn ranges of the buffers drawn since the last
+// one; a buffer drawn and released before the present is not among them.
+TEST_F(DrawTest, APresentForgetsWhatTheFrameDrewAndNoReleasedBuffer) {
+  IDirect3DVertexBuffer9* pkOther = nullptr;
+  ASSERT_EQ(m_pkDevice->CreateVertexBuffer(8 * 12, D3DUSAGE_DYNAMIC | D3DUSAGE_WRITEONLY, D3DFVF_XYZ, D3DPOOL_DEFAULT,
+                                           &pkOther, nullptr),
+            D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetStreamSource(0, pkOther, 0, 12), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetStreamSource(0, m_pkVertices, 0, 12), D3D_OK);
+  pkOther->Release();
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 4, 0x02, D3DLOCK_NOOVERWRITE), D3DERR_INVALIDCALL);
+  ASSERT_EQ(m_pkDevice->EndScene(), D3D_OK);
+  ASSERT_EQ(m_pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 4, 0x03, D3DLOCK_NOOVERWRITE), D3D_OK);
+  ASSERT_EQ(m_pkDevice->BeginScene(), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawPrimitive(D3DPT_TRIANGLELIST, 0, 1), D3D_OK);
+  EXPECT_EQ(WriteVertices(0, 1, 0x04, D3DLOCK_NOOVERWRITE), D3DERR_INVALIDCALL) << "drawn again after the present";
 }
 
 TEST_F(DrawTest, RecordedDrawKeepsTheVerticesItRead) {

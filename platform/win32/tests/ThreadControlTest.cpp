@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/win32/Thread.h"
 #include "platform/win32/ThreadControl.h"
@@ -49,6 +53,30 @@ TEST(ThreadControlTest, ThreadsAreNamedAndLoweredByTheirIdAndEveryRequestIsRecor
   EXPECT_EQ(requests[3].kind, ThreadRequest::Kind::IdealProcessor);
   EXPECT_EQ(requests[3].value, 2);
   thread.Resume();
+}
+
+// The id is kept per thread after the first call: another thread and a forked
+// child still get their own.
+TEST(ThreadControlTest, EachThreadAndAForkedChildHaveTheirOwnId) {
+  const uint32_t self = CurrentThreadId();
+  EXPECT_EQ(self, static_cast<uint32_t>(::gettid()));
+  EXPECT_EQ(CurrentThreadId(), self);
+  uint32_t other = 0;
+  uint32_t otherSystem = 0;
+  std::thread([&] {
+    other = CurrentThreadId();
+    otherSystem = static_cast<uint32_t>(::gettid());
+  }).join();
+  EXPECT_EQ(other, otherSystem);
+  EXPECT_NE(other, self);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(CurrentThreadId() == static_cast<uint32_t>(::gettid()) ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(CurrentThreadId(), self);
 }
 
 }  // namespace

@@ -127,6 +127,68 @@ TEST_F(GroupAccumulatorTest, OpaqueGeometryOfOneStateIsOneGroupNearestFirst) {
   EXPECT_EQ(m_spAccumulator->GetStateIndex()[0], -1);
 }
 
+// Each frame's groups sort into the arrays of the previous frame's groups,
+// grown where a group has more members than the array it is given; the
+// order drawn is nearest first in every group of every frame.
+TEST_F(GroupAccumulatorTest, LaterFramesSortIntoTheArraysOfEarlierGroups) {
+  auto* pkRock = new NiTexturingProperty;
+  pkRock->SetBaseTexture(NiSourceTexture::Create(NiFixedString("rock.dds"), NiTexture::GetDefaultFormatPreferences()));
+  auto* pkSand = new NiTexturingProperty;
+  pkSand->SetBaseTexture(NiSourceTexture::Create(NiFixedString("sand.dds"), NiTexture::GetDefaultFormatPreferences()));
+  const struct {
+    const char* pcName;
+    NiTexturingProperty* pkTexturing;
+    float z;
+  } akShapes[] = {{"r1", pkRock, 1.0f}, {"r3", pkRock, 3.0f}, {"r2", pkRock, 2.0f}, {"s1", pkSand, 1.0f},
+                  {"s2", pkSand, 2.0f}, {"s3", pkSand, 3.0f}};
+  std::vector<NiTriShape*> kShapes;
+  for (const auto& kShape : akShapes) {
+    NiTriShape* pkShape = rendertest::PlainTriangle(kShape.pcName, 0.0f, kShape.z);
+    pkShape->AttachProperty(kShape.pkTexturing);
+    m_spRoot->AttachChild(pkShape);
+    kShapes.push_back(pkShape);
+  }
+  m_spRoot->UpdateProperties();
+  m_spRoot->UpdateEffects();
+  m_spRoot->Update(0.0f);
+  // A group given the array of a larger one keeps its capacity; the second
+  // group of the last frame finds no spare array and makes its own.
+  const struct {
+    std::vector<size_t> kVisible;
+    Log kRock;
+    Log kSand;
+    std::vector<int32_t> kCapacities;
+  } akFrames[] = {
+      {{0, 1, 2}, {"r3", "r2", "r1"}, {}, {3}},
+      {{0}, {"r1"}, {}, {3}},
+      {{4, 3}, {}, {"s2", "s1"}, {3}},
+      {{2, 5, 3, 4, 1, 0}, {"r3", "r2", "r1"}, {"s3", "s2", "s1"}, {3, 3}},
+  };
+  for (const auto& kFrame : akFrames) {
+    m_kVisible.RemoveAll();
+    for (size_t i : kFrame.kVisible) m_kVisible.Add(*kShapes[i]);
+    Accumulate();
+    m_spAccumulator->SortGroups();
+    Log kRock;
+    Log kSand;
+    std::vector<int32_t> kCapacities;
+    for (const RenderGroup* pkGroup : m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS)) {
+      const auto& kList = pkGroup->GetList();
+      kCapacities.push_back(kList.iCapacity);
+      // The batch draws the sorted entries from the first.
+      for (int32_t i = 0; i < kList.iSortedCount; ++i) {
+        const std::string kName = static_cast<const char*>(kList.apkGeometry[static_cast<size_t>(i)]->GetName());
+        (kName[0] == 'r' ? kRock : kSand).push_back(kName);
+      }
+    }
+    EXPECT_EQ(kRock, kFrame.kRock) << "frame of " << kFrame.kVisible.size();
+    EXPECT_EQ(kSand, kFrame.kSand) << "frame of " << kFrame.kVisible.size();
+    EXPECT_EQ(kCapacities, kFrame.kCapacities) << "frame of " << kFrame.kVisible.size();
+    m_spAccumulator->CloseAccumulation();
+    EXPECT_EQ(RenderGroupPool::InUse(), 0u);
+  }
+}
+
 TEST_F(GroupAccumulatorTest, FlaggedBlendedNoSortAndImmediateGeometryTakeTheirPaths) {
   rendertest::LoggedTriangle* pkFlagged = Logged("flagged", 0.0f);
   pkFlagged->SetFlags(static_cast<uint16_t>(pkFlagged->GetFlags() | GroupAccumulator::DRAW_AT_ONCE_FLAG));
