@@ -41,21 +41,98 @@ NxVec3 ClosestOnTriangle(const NxVec3& p, const NxVec3& a, const NxVec3& b, cons
   return a + ab * (vb * denom) + ac * (vc * denom);
 }
 
-// Minimum over a segment of a distance that is convex along it.
-template <typename DistanceTo>
-NxReal MinimumAlong(const NxSegment& s, DistanceTo distance) {
-  NxReal lo = 0, hi = 1;
-  for (int i = 0; i < 60; ++i) {
-    NxReal m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-    const NxReal lastLo = lo, lastHi = hi;
-    if (distance(s.p0 + (s.p1 - s.p0) * m1) < distance(s.p0 + (s.p1 - s.p0) * m2))
-      hi = m2;
-    else
-      lo = m1;
-    // A step that moves neither end is repeated unchanged by every later step.
-    if (lo == lastLo && hi == lastHi) break;
+// Squared distance between segments p0-p1 and q0-q1.
+NxReal SegmentSegment2(const NxVec3& p0, const NxVec3& p1, const NxVec3& q0, const NxVec3& q1) {
+  const NxVec3 d1 = p1 - p0, d2 = q1 - q0, r = p0 - q0;
+  const NxReal a = d1.magnitudeSquared(), e = d2.magnitudeSquared(), f = d2.dot(r);
+  NxReal s = 0, t = 0;
+  if (a <= 1e-12f && e <= 1e-12f) return r.magnitudeSquared();
+  if (a <= 1e-12f) {
+    t = std::clamp(f / e, 0.0f, 1.0f);
+  } else {
+    const NxReal c = d1.dot(r);
+    if (e <= 1e-12f) {
+      s = std::clamp(-c / a, 0.0f, 1.0f);
+    } else {
+      const NxReal b = d1.dot(d2), denom = a * e - b * b;
+      s = denom > 0 ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+      t = (b * s + f) / e;
+      if (t < 0) {
+        t = 0;
+        s = std::clamp(-c / a, 0.0f, 1.0f);
+      } else if (t > 1) {
+        t = 1;
+        s = std::clamp((b - c) / a, 0.0f, 1.0f);
+      }
+    }
   }
-  return std::min({distance(s.p0), distance(s.p1), distance(s.p0 + (s.p1 - s.p0) * ((lo + hi) / 2))});
+  return ((p0 + d1 * s) - (q0 + d2 * t)).magnitudeSquared();
+}
+
+bool SegmentCrossesTriangle(const NxVec3& p0, const NxVec3& p1, const NxVec3& a, const NxVec3& b, const NxVec3& c) {
+  const NxVec3 dir = p1 - p0, e1 = b - a, e2 = c - a;
+  const NxVec3 h = dir.cross(e2);
+  const NxReal det = e1.dot(h);
+  if (std::fabs(det) < 1e-12f) return false;
+  const NxReal inv = 1.0f / det;
+  const NxVec3 sa = p0 - a;
+  const NxReal u = sa.dot(h) * inv;
+  if (u < 0 || u > 1) return false;
+  const NxVec3 q = sa.cross(e1);
+  const NxReal v = dir.dot(q) * inv;
+  if (v < 0 || u + v > 1) return false;
+  const NxReal t = e2.dot(q) * inv;
+  return t >= 0 && t <= 1;
+}
+
+// Exact distance between a segment and a box of the given half extents at
+// the origin. Between the points where the segment crosses a face's plane
+// each coordinate is either inside its slab or a fixed face away, so the
+// squared distance is a quadratic whose least value is found in closed form.
+NxReal SegmentBox(const NxSegment& s, const NxVec3& extents) {
+  const NxVec3 d = s.p1 - s.p0;
+  NxReal cuts[8] = {0, 1};
+  int count = 2;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) continue;
+    for (NxReal face : {-extents[i], extents[i]}) {
+      const NxReal t = (face - s.p0[i]) / d[i];
+      if (!(t > 0 && t < 1)) continue;
+      // In order as they come: at most six.
+      int at = count++;
+      for (; at > 0 && cuts[at - 1] > t; --at) cuts[at] = cuts[at - 1];
+      cuts[at] = t;
+    }
+  }
+  auto outside2 = [&](NxReal t) {
+    const NxVec3 p = s.p0 + d * t;
+    return (p - Clamp(p, extents)).magnitudeSquared();
+  };
+  NxReal best = std::min(outside2(0), outside2(1));
+  for (int k = 0; k + 1 < count; ++k) {
+    const NxReal a = cuts[k], b = cuts[k + 1], middle = (a + b) / 2;
+    NxReal slope2 = 0, pull = 0;
+    for (int i = 0; i < 3; ++i) {
+      const NxReal c = s.p0[i] + d[i] * middle;
+      if (c <= extents[i] && c >= -extents[i]) continue;
+      const NxReal offset = s.p0[i] - (c > extents[i] ? extents[i] : -extents[i]);
+      slope2 += d[i] * d[i];
+      pull += d[i] * offset;
+    }
+    if (slope2 > 0) best = std::min(best, outside2(std::clamp(-pull / slope2, a, b)));
+  }
+  return std::sqrt(best);
+}
+
+// Exact distance between a segment and a triangle: zero where the segment
+// crosses it, else the nearest of its ends to the triangle and of the
+// segment to the triangle's edges.
+NxReal SegmentTriangle(const NxSegment& s, const NxVec3 (&c)[3]) {
+  if (SegmentCrossesTriangle(s.p0, s.p1, c[0], c[1], c[2])) return 0;
+  NxReal best = std::min((s.p0 - ClosestOnTriangle(s.p0, c[0], c[1], c[2])).magnitudeSquared(),
+                         (s.p1 - ClosestOnTriangle(s.p1, c[0], c[1], c[2])).magnitudeSquared());
+  for (int i = 0; i < 3; ++i) best = std::min(best, SegmentSegment2(s.p0, s.p1, c[i], c[(i + 1) % 3]));
+  return std::sqrt(best);
 }
 
 bool RaySphere(const NxRay& ray, const NxVec3& centre, NxReal radius, NxReal& t) {
@@ -294,14 +371,27 @@ bool ShapeGeometry::Within(const NxVec3& p, NxReal distance) const {
 }
 
 bool ShapeGeometry::Within(const NxSegment& s, NxReal distance) const {
-  if (kind != NX_SHAPE_CONVEX && kind != NX_SHAPE_MESH)
-    return MinimumAlong(s, [this](const NxVec3& p) { return SolidDistance(p); }) <= distance;
-  // Distance to a mesh is convex along the segment only triangle by triangle.
+  switch (kind) {
+    case NX_SHAPE_PLANE:
+      // Linear along the segment: its least value is at an end.
+      return std::min(SolidDistance(s.p0), SolidDistance(s.p1)) <= distance;
+    case NX_SHAPE_SPHERE:
+      return ClosestOnSegment(NxVec3(), s.p0, s.p1).magnitude() - radius <= distance;
+    case NX_SHAPE_CAPSULE:
+      return std::sqrt(SegmentSegment2(s.p0, s.p1, {0, -height / 2, 0}, {0, height / 2, 0})) - radius <= distance;
+    case NX_SHAPE_BOX:
+      return SegmentBox(s, extents) <= distance;
+    case NX_SHAPE_CONVEX:
+    case NX_SHAPE_MESH:
+      break;
+    default:
+      return false;
+  }
+  // A mesh's distance is taken triangle by triangle.
   for (NxU32 i : TrianglesNear(ShapeBounds::Around({s.p0, s.p1}, distance))) {
     NxVec3 c[3];
     Corners(i, c);
-    auto toTriangle = [&c](const NxVec3& p) { return (p - ClosestOnTriangle(p, c[0], c[1], c[2])).magnitude(); };
-    if (MinimumAlong(s, toTriangle) <= distance) return true;
+    if (SegmentTriangle(s, c) <= distance) return true;
   }
   return false;
 }

@@ -146,6 +146,29 @@ TEST_F(QueryTest, OverlapsOfSphereBoxAndCapsuleAgainstEachKind) {
   }
 }
 
+TEST_F(QueryTest, ACapsulePassingABoxEdgeTouchesByItsNearestMiddlePoint) {
+  // The box of half extents 1 at (0, 0, 10); the capsules' axes run from
+  // (3, 0, z) to (0, 3, z), nearest the box at their middle (1.5, 1.5, z):
+  // at z = 10, 0.7071 from the upright edge through (1, 1); at z = 12,
+  // (0.5, 0.5, 1) from the top corner's edge region, 1.2247 away.
+  struct Case {
+    float z, radius;
+    bool touches;
+  };
+  const Case cases[] = {{10, 0.70f, false}, {10, 0.72f, true}, {12, 1.22f, false}, {12, 1.23f, true}};
+  auto shape = MakeShape(NX_SHAPE_BOX);
+  AddActor(*shape, Position(NX_SHAPE_BOX));
+  for (const Case& c : cases) {
+    NxCapsule capsule;
+    capsule.p0 = {3, 0, c.z};
+    capsule.p1 = {0, 3, c.z};
+    capsule.radius = c.radius;
+    NxShape* found[2];
+    EXPECT_EQ(scene->overlapCapsuleShapes(capsule, NX_ALL_SHAPES, 2, found, nullptr) == 1, c.touches)
+        << c.z << " " << c.radius;
+  }
+}
+
 TEST_F(QueryTest, OverlapCountsEveryHitButWritesOnlyTheRoomGiven) {
   NxSphereShapeDesc sphere;
   for (int i = 0; i < 3; ++i) AddActor(sphere, {float(i), 0, 0}, true);

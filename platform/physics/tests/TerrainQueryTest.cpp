@@ -110,6 +110,9 @@ TEST_F(TerrainTest, CapsulesTouchTheGroundWithinTheirRadius) {
       {Upright({-4.5f, 500, 2.5f}), false},
       {Upright({-3.5f, -3.5f, 0.5f}), true},
       {Upright({-3.5f, -3.5f, 1}), false},
+      // Through the flat ground from 30 below: the axis crosses a triangle
+      // away from its edges and ends.
+      {Upright({201, 301, -30}), true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Touches(c.capsule), c.touches) << c.capsule.p0.x << "," << c.capsule.p0.y << "," << c.capsule.p0.z;
