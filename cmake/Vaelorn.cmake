@@ -121,7 +121,7 @@ function(vaelorn_library name)
     # case would cost more than the cases themselves.
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 900)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 900 RESOURCE_GROUPS "${vaelorn_whole_core}")
   endif()
 endfunction()
 

@@ -2,17 +2,31 @@
 # Sets up the machine, builds the sanitizer build, checks that the sources
 # the last change touched compile alone as well as in their batch, runs one
 # program of each layer repeated in a shuffled order, then every test, then
-# the thread checker on the programs that start threads (scripts/tsan.sh).
+# the thread checker on the programs that start threads (scripts/tsan.sh),
+# whose build runs beside the checks and tests at idle priority.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$root"
 bash scripts/setup.sh
 cmake --preset test >/dev/null
 cmake --build --preset test -j "$jobs"
+# The thread checker's build takes only what the checks and tests leave of
+# the cores (the end-to-end runs mostly wait); scripts/tsan.sh finishes it.
+cmake --preset tsan >/dev/null
+setsid chrt --idle 0 cmake --build --preset tsan -j "$jobs" > build/tsan-build.log 2>&1 &
+tsan_build=$!
+# A check that stops this script stops that build too (its process group).
+trap '[[ -n "$tsan_build" ]] && kill -- -"$tsan_build" 2>/dev/null' EXIT
 bash scripts/check-alone.sh
 bash scripts/repeat.sh
 status=0
-ctest --preset test -j "$jobs" "$@" || status=$?
+# Each core runs one computing entry or several end-to-end entries, which
+# mostly wait (VAELORN_RUNS_PER_CORE, CMakeLists.txt).
+per_core="$(sed -n 's/^VAELORN_RUNS_PER_CORE:STRING=//p' build/test/CMakeCache.txt)"
+shares=$(( jobs * ${per_core:-1} ))
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' "$shares" \
+  > "$root/build/test/cores.json"
+ctest --preset test -j "$shares" --resource-spec-file "$root/build/test/cores.json" "$@" || status=$?
 if (( status != 0 )); then
   # The failing cases' own lines, after the long outputs CTest printed.
   echo "failed cases:"
@@ -22,5 +36,8 @@ if (( status != 0 )); then
   echo "sanitizer and crash lines of the failed entries:"
   awk -f scripts/failed-trouble.awk build/test/Testing/Temporary/LastTest*.log | head -n 60 || true
 fi
+# A failed build shows its errors when scripts/tsan.sh builds again.
+wait "$tsan_build" || true
+tsan_build=""
 bash scripts/tsan.sh || status=1
 exit "$status"

@@ -10,9 +10,10 @@
 #
 # Every report counts and the runs go on after one, so that one run shows
 # them all; the reports stay in build/tsan/reports/, one file per process.
-# Cost on a two-core machine: a cold build of these programs about 1,050 CPU
-# seconds, some 9 minutes (unoptimised: a third cheaper to build than at -O1,
-# and their runs a little slower), and their runs about a minute and a half.
+# Cost on a two-core machine: a cold build of these programs about 1,180 CPU
+# seconds (unoptimised: a third cheaper to build than at -O1, and their runs
+# a little slower), which scripts/test.sh runs at idle priority beside the
+# tests, where it ends before them, and their runs about 75 s.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$root"

@@ -100,7 +100,8 @@ void ScriptLimits::Hook(lua_State* L, lua_Debug* ar) {
   if (ar->event == LUA_HOOKCOUNT) {
     self->Count(L);
   } else if (DebugHook debugHook = self->debugHook_; debugHook != nullptr) {
-    // Time stopped at a breakpoint is the developer's, not the run's.
+    // Time stopped at a breakpoint is the developer's, not the run's (the
+    // thread waits there: its CPU time hardly moves).
     const Clock::time_point start = Clock::now();
     debugHook(L, ar);
     const Clock::duration stopped = Clock::now() - start;
@@ -150,11 +151,18 @@ void ScriptLimits::Charge(lua_State* L, uint64_t instructions, Clock::time_point
 bool ScriptLimits::Over(uint64_t instructions, Clock::time_point now) {
   used_ += instructions;
   if (exhausted_) return true;
-  if (used_ <= limit_ && now <= deadline_) return false;
+  if (used_ <= limit_ && (now <= deadline_ || !OutOfTime(now))) return false;
   outOfTime_ = used_ <= limit_;
   exhausted_ = true;
   endRaised_ = false;
   return true;
+}
+
+bool ScriptLimits::OutOfTime(Clock::time_point now) {
+  const ThreadCpuClock::duration left = cpuDeadline_ - ThreadCpuClock::now();
+  if (left < ThreadCpuClock::duration::zero()) return true;
+  deadline_ = now + std::chrono::duration_cast<Clock::duration>(left);
+  return false;
 }
 
 void ScriptLimits::Exhaust(lua_State* L, int level) {
@@ -181,6 +189,7 @@ ScriptLimits::Run::Run(ScriptLimits& limits, const char* name) : limits_(limits)
     limits_.milliseconds_ = startUp ? budgets.startUpMilliseconds : budgets.milliseconds;
     limits_.lastLook_ = Clock::now();
     limits_.deadline_ = limits_.lastLook_ + std::chrono::milliseconds(limits_.milliseconds_);
+    limits_.cpuDeadline_ = ThreadCpuClock::now() + std::chrono::milliseconds(limits_.milliseconds_);
     limits_.slow_ = false;
     limits_.exhausted_ = false;
     limits_.deferring_ = false;
@@ -213,10 +222,12 @@ ScriptLimits::Reporting::Reporting(lua_State* L) : limits_(Find(L)) {
   limit_ = limits_->limit_;
   milliseconds_ = limits_->milliseconds_;
   deadline_ = limits_->deadline_;
+  cpuDeadline_ = limits_->cpuDeadline_;
   limits_->exhausted_ = false;
   limits_->limit_ = limits_->used_ + REPORT_INSTRUCTIONS;
   limits_->milliseconds_ = REPORT_MILLISECONDS;
   limits_->deadline_ = Clock::now() + std::chrono::milliseconds(REPORT_MILLISECONDS);
+  limits_->cpuDeadline_ = ThreadCpuClock::now() + std::chrono::milliseconds(REPORT_MILLISECONDS);
   ++limits_->reporting_;
 }
 
@@ -229,4 +240,5 @@ ScriptLimits::Reporting::~Reporting() {
   limits_->limit_ = limit_;
   limits_->milliseconds_ = milliseconds_;
   limits_->deadline_ = deadline_;
+  limits_->cpuDeadline_ = cpuDeadline_;
 }

@@ -2,7 +2,9 @@
 // What one script run may take: an instruction budget and a time limit,
 // both looked at by a counting hook, and a cap on the state's memory. A run
 // is script code entered from native code (a chunk, a call by name, a report
-// to "_ALERT"); the outermost run starts a fresh budget and clock. A run past
+// to "_ALERT"); the outermost run starts a fresh budget and clock. The time
+// limit is on the running thread's CPU time: a starved machine or a wait in
+// native code does not count against a script, its own work does. A run past
 // either raises an error naming it and stays exhausted until it ends, so that
 // a script's own pcall cannot keep it going. A large block is charged as the
 // work of filling it before it is handed out, and the clock read: one slow
@@ -16,6 +18,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "client/script/ThreadCpuClock.h"
 
 struct lua_State;
 struct lua_Debug;
@@ -141,6 +145,7 @@ class ScriptLimits {
     uint64_t limit_ = 0;
     uint32_t milliseconds_ = 0;
     Clock::time_point deadline_;
+    ThreadCpuClock::time_point cpuDeadline_;
   };
 
   // Runs started inside take the start-up budget.
@@ -167,6 +172,9 @@ class ScriptLimits {
   void Charge(lua_State* L, uint64_t instructions, Clock::time_point now, int level);
   // Counts the instructions; true when the run is exhausted.
   bool Over(uint64_t instructions, Clock::time_point now);
+  // Past the wall clock's deadline: true when the thread spent its time
+  // limit, else the deadline moves to the earliest it could have.
+  bool OutOfTime(Clock::time_point now);
   void Exhaust(lua_State* L, int level);
   std::string EndMessage() const;
   bool Armed() const { return depth_ > 0 && !native_; }
@@ -191,7 +199,10 @@ class ScriptLimits {
   uint64_t used_ = 0;
   uint64_t limit_ = 0;
   uint32_t milliseconds_ = 0;
+  // The thread's CPU time cannot run ahead of the wall clock: the CPU clock,
+  // costly to read, is read only once the wall clock passed deadline_.
   Clock::time_point deadline_;
+  ThreadCpuClock::time_point cpuDeadline_;
   Clock::time_point lastLook_;
   // Instructions since quietSince_, while slow.
   int quiet_ = 0;

@@ -1,9 +1,12 @@
 #include <lua.hpp>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "client/script/LuaRun.h"
+#include "client/script/QdScriptState.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptLimits.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -70,6 +73,31 @@ TEST_F(ScriptTimeLimitTest, RunsThatTakeTooLongStopWithAnErrorNamingThem) {
     EXPECT_TRUE(Reported("ran past its time limit of 200 ms")) << chunk << "\n" << Alerts();
     ExpectStillRunning(chunk);
   }
+}
+
+// Time the script's thread spends not working (waiting in native code, or
+// for a core on a busy machine) is not the script's: only its own work
+// meets the time limit.
+int WaitElsewhere(lua_State*) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  return 0;
+}
+
+TEST_F(ScriptTimeLimitTest, WaitingThatIsNotTheScriptsOwnWorkDoesNotStopIt) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_register(guard.GetState(), "wait_elsewhere", &WaitElsewhere);
+  }
+  Run("alerts = {}");
+  // 600 ms of waiting, far past the 200 ms limit, with work between waits
+  // so that the counting hook looks at the clock after each.
+  EXPECT_TRUE(Buffer("local n = 0 for i = 1, 4 do wait_elsewhere() for j = 1, 10000 do n = n + j end end "
+                     "finished = n return true"))
+      << Alerts();
+  EXPECT_TRUE(Is("finished == 4 * 50005000")) << Alerts();
+  EXPECT_FALSE(Reported("time limit")) << Alerts();
+  // A loop after the waits still stops at the limit.
+  ExpectStopped("wait_elsewhere() while true do end", "ran past its time limit of 200 ms");
 }
 
 // The limits of a state no settings reached are the program's: nothing
