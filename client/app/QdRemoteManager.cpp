@@ -224,7 +224,9 @@ void QdRemoteManager::OnDisconnectNotice(Kt::Stream& kPacket) {
   kPacket.Pop(bySwitch);
   std::wstring kReason;
   if (kPacket.Pop(kReason)) g_kDisconnectReason = kReason;
-  g_bSwitchDisconnected = bySwitch != 0;
+  // Both sessions closing at once queue both notices into one frame: the
+  // login's, after the switch's, must not take back the flush it asked for.
+  if (bySwitch != 0) g_bSwitchDisconnected = true;
   if (bySwitch != 0 || g_kNetwork.GetSwitchSessionKey().SessionGuid.IsNotNull()) return;
   XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
   for (const wchar_t* pcWindow : kRealmWindows) kWindows.Close(pcWindow);

@@ -1,8 +1,8 @@
 -- The community window (xml/UI/Community.xml) and the guild page beside it
 -- (xml/UI/Guild.xml). F opens both: the friend list is drawn from the
--- friend manager, the name edit takes the keys, and the player's guild is
--- asked for when its data has not come yet; F again closes them, telling
--- what they showed. Enter in the edit, or its button, asks the server to
+-- friend manager and the player's guild is asked for when its data has
+-- not come yet; F again closes them, telling what they showed. The name
+-- edit takes the keys once clicked, so that F still closes the window. Enter in the edit, or its button, asks the server to
 -- add the named character as a friend. On the guild page a member's name
 -- chosen is the one its Kick expels.
 
@@ -29,7 +29,6 @@ function Demo01_Community(world, pressed)
   Update_FriendList()
   if guild ~= nil and not guild:IsNil() then UpdateGuildUI(guild) end
   Demo_AskForTheGuild()
-  SetEditFocus("SFRM_COMMUNITY", "EDT_FRIEND_NAME")
   ODS("[Demo] the community window opens\n", false, 0)
   return true
 end

@@ -64,6 +64,14 @@ function Demo01_HouseTown(world, pressed)
   return true
 end
 
+-- The house's windows set the chat to the house's preset; the demo's chat
+-- keeps its place there too.
+local Demo_HouseWindows = OnCallHomeInOwnerAndUserUI
+function OnCallHomeInOwnerAndUserUI()
+  if Demo_HouseWindows ~= nil then Demo_HouseWindows() end
+  Demo_PlaceChat()
+end
+
 function DemoTown_Init(world)
   world:SetAttr(0x800)
   return true

@@ -57,8 +57,8 @@ end
 
 -- A lost connection: the client's flush turned the interface off, left the
 -- map and (cleared true) forgot the log-in; every window of the map
--- closes, the interface comes back on and the log-in screen shows, where
--- the lost-connection box then tells why. While a channel move keeps the
+-- closes, the interface comes back on and the log-in screen shows with an
+-- empty password box, where the lost-connection box then tells why. While a channel move keeps the
 -- log-in (cleared false) the client logs in again by itself and the map
 -- opens its windows again.
 function OnDisconnectFlush(cleared)
@@ -71,7 +71,12 @@ function OnDisconnectFlush(cleared)
   Demo_ChatReady = false
   CloseAllUI(false)
   ActivateUI("LoginBg", false, nil)
-  ActivateUI("LoginDlg", false, nil)
+  local dialog = ActivateUI("LoginDlg", false, nil)
+  -- The password typed for the lost log-in is not kept for the next one.
+  if dialog ~= nil and not dialog:IsNil() then
+    local password = dialog:GetControl("PW")
+    if not password:IsNil() then password:SetEditText("") end
+  end
   ODS("[Demo] the log-in window shows again\n", false, 0)
 end
 

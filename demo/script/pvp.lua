@@ -1,6 +1,7 @@
 -- The PvP lobby of the demo. V asks the server for the lobby (the contents
 -- request 30700 of the PvP lobby, paid with no item); its window
--- (xml/UI/PvP.xml) creates a room from its form, the room's start button
+-- (xml/UI/PvP.xml) creates a room from its form or leaves the lobby for the
+-- map, the room's start button
 -- asks for the match, and the game-set banner asks for the result once
 -- the game end told it the winner.
 
@@ -47,6 +48,17 @@ end
 function SetRoomBaseInfo(kind, pvpType, ground, gamePoint, gameTime, maxUsers)
   ODS("[Demo] the PvP room's options: kind " .. tostring(kind) .. ", type " .. tostring(pvpType) .. ", " ..
       tostring(gameTime) .. " minutes, " .. tostring(maxUsers) .. " players\n", false, 0)
+end
+
+-- The lobby's Leave: the client leaves the lobby (not from a room), and
+-- the map's windows, which the lobby closed, open again.
+function Demo_LeavePvPLobby()
+  if GetContentsStatus() > 1 then return end
+  OnClickPvP_LobbyClose()
+  CloseUI("FRM_PVP_LOBBY")
+  CloseUI("FRM_PVP_BACKGROUND")
+  Demo_OpenFieldWindows()
+  ODS("[Demo] the PvP lobby is left\n", false, 0)
 end
 
 function Demo_CreatePvPRoom(form)

@@ -71,11 +71,17 @@ function Demo_MapLoaded(packet)
   if player ~= nil and not player:IsNil() then
     player:ReserveTransitAction("a_idle", 0)
   end
+  Demo_OpenFieldWindows()
+  return true
+end
+
+-- The windows that stand on a map: the chat, the minimap, the experience
+-- bar and the hidden character window.
+function Demo_OpenFieldWindows()
   Demo_OpenChat()
   ActivateUI("MiniMap", false, nil)
   ActivateUI("FRM_EXP_BAR", false, nil)
   Demo_OpenCharInfo()
-  return true
 end
 
 -- The colour of the stat values of the character window: plain white.

@@ -7,6 +7,17 @@
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/sdl/SdlWindowBackend.h"
 
+namespace {
+
+// A 32-bit window surface whose red, green and blue lie where the back
+// buffer's do (X8R8G8B8 or A8R8G8B8): the frame can be read in its format.
+bool HoldsBackBufferLayout(const SDL_PixelFormat& kFormat) {
+  return kFormat.BytesPerPixel == 4 && kFormat.Rmask == 0x00FF0000u && kFormat.Gmask == 0x0000FF00u &&
+         kFormat.Bmask == 0x000000FFu;
+}
+
+}  // namespace
+
 SdlFramePresenter::SdlFramePresenter(std::unique_ptr<D3D9Backend> spInner, SdlWindowBackend& kWindows)
     : m_spInner(std::move(spInner)), m_kWindows(kWindows) {}
 
@@ -41,13 +52,24 @@ void SdlFramePresenter::OnPresentTo(HWND hWindow, const IDirect3DSurface9& kBack
     m_bToldFormat = true;
     return;
   }
+  SDL_Surface* pkTarget = SDL_GetWindowSurface(pkWindow);
+  if (!pkTarget) return;
+  // A frame larger than the window (the 1024 x 768 layout on a low screen)
+  // is shrunk linearly: picking the nearest pixels would drop whole rows
+  // and columns of its letters.
+  const bool bShrink = static_cast<int>(kDesc.Width) > pkTarget->w || static_cast<int>(kDesc.Height) > pkTarget->h;
+  const bool bLinear = bShrink && iDepth == 32 && HoldsBackBufferLayout(*pkTarget->format);
+  if (bLinear) uiFormat = pkTarget->format->format;
   SDL_Surface* pkFrame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(kBackBuffer.Bits()),
                                                             static_cast<int>(kDesc.Width), static_cast<int>(kDesc.Height),
                                                             iDepth, static_cast<int>(kBackBuffer.Pitch()), uiFormat);
-  SDL_Surface* pkTarget = SDL_GetWindowSurface(pkWindow);
-  if (pkFrame && pkTarget) {
+  if (pkFrame) {
     SDL_SetSurfaceBlendMode(pkFrame, SDL_BLENDMODE_NONE);
-    SDL_BlitScaled(pkFrame, nullptr, pkTarget, nullptr);
+    if (bLinear) {
+      SDL_SoftStretchLinear(pkFrame, nullptr, pkTarget, nullptr);
+    } else {
+      SDL_BlitScaled(pkFrame, nullptr, pkTarget, nullptr);
+    }
     SDL_UpdateWindowSurface(pkWindow);
   }
   if (pkFrame) SDL_FreeSurface(pkFrame);

@@ -3,7 +3,7 @@
 #include "base/text/Stream.h"
 
 bool SPvPRoomInfo::IsLevelLimited() const {
-  return static_cast<int16_t>(minLevel) + static_cast<int16_t>(maxLevel) != 0;
+  return MinLevel() + MaxLevel() != 0;
 }
 
 bool SPvPRoomInfo::ReadFromPacket(Kt::Stream& packet) {

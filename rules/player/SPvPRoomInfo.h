@@ -29,7 +29,10 @@ struct SPvPRoomInfo {
   Kt::GUID matchId;
 
   void Clear() { *this = SPvPRoomInfo(); }
-  // The bounds taken signed: 0 and 0 is no limit.
+  // The bounds are signed 16-bit: a span below level 1 gives a lower bound
+  // under 0. Both 0 is no limit.
+  int16_t MinLevel() const { return static_cast<int16_t>(minLevel); }
+  int16_t MaxLevel() const { return static_cast<int16_t>(maxLevel); }
   bool IsLevelLimited() const;
   // Status 0 reads nothing more. A record that does not read whole is left
   // cleared and answers false.

@@ -96,6 +96,7 @@ bool ReadRoom(Kt::Stream& body, SPvPRoomInfo& room) {
 
 void PvPLobby::Register(WorldPacketTable& table) {
   table.Add(kSelectContents, [this](WorldStep& step, Kt::Stream& body) { return OnSelectContents(step, body); });
+  table.Add(kPvPLeaveLobby, [this](WorldStep& step, Kt::Stream& body) { return OnLeaveLobby(step, body); });
   table.Add(kPvPCreateRoom, [this](WorldStep& step, Kt::Stream& body) { return OnCreateRoom(step, body); });
   table.Add(kPvPGameStart, [this](WorldStep& step, Kt::Stream& body) { return OnGameStart(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kMatchEnds.erase(session); });
@@ -132,6 +133,13 @@ WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const 
   SendLobbyUsers(step);
   step.Log("the PvP lobby " + std::to_string(kExerciseLobby) + " entered: 1 room, " +
            std::to_string(1 + std::size(kGuests)) + " users");
+  return WorldAnswer::Taken;
+}
+
+// The client leaves the lobby on its own and waits for no answer.
+WorldAnswer PvPLobby::OnLeaveLobby(WorldStep& step, Kt::Stream& body) const {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  step.Log("the PvP lobby left");
   return WorldAnswer::Taken;
 }
 

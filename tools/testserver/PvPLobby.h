@@ -42,6 +42,7 @@ class PvPLobby {
 
  private:
   WorldAnswer OnSelectContents(WorldStep& step, Kt::Stream& body) const;
+  WorldAnswer OnLeaveLobby(WorldStep& step, Kt::Stream& body) const;
   WorldAnswer OnCreateRoom(WorldStep& step, Kt::Stream& body) const;
   WorldAnswer OnGameStart(WorldStep& step, Kt::Stream& body);
   void SendLobbyUsers(WorldStep& step) const;

@@ -72,6 +72,7 @@ enum RoadPacket : uint16_t {
   kCardAnswer = 16973,           // server: the character's GUID, i32 result, the card
   kSelectContents = 30700,       // client: u32 contents kind, the paying item's 2-byte position
   kPvPLobbyEnter = 30702,        // server: u32 rank, u32 lobby, u8 notice, the room map
+  kPvPLeaveLobby = 30703,        // client: no body
   kPvPLobbyUsers = 30746,        // server: u32 count, count x (u8 kind, the lobby user)
   kPvPCreateRoom = 30707,        // client: the room record, the room options
   kPvPJoinRoom = 30709,          // client: u32 join key, narrow password, u8 chosen

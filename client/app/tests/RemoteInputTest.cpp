@@ -247,6 +247,17 @@ TEST_F(RemoteInputTest, ALostLoginSessionReopensTheLoginWindowsOnlyBeforeASwitch
   kWindows.RegistBuiltinTypes();
 }
 
+// The server going closes the switch session and a log-in session still
+// open (the one of a refused log-in) together: their two notices come in
+// one frame, the switch's first, and the flush stays due.
+TEST_F(RemoteInputTest, ALoginNoticeAfterTheSwitchsInOneFrameKeepsTheFlushDue) {
+  g_kNetwork.SetSwitchSessionKey(Tesk::SESSION_KEY(Kt::GUID::Create(), Kt::GUID::Create()));
+  m_kManager.AddDisconnectNotice(1);
+  m_kManager.AddDisconnectNotice(0);
+  m_kManager.UpdateInput();
+  EXPECT_TRUE(g_bSwitchDisconnected);
+}
+
 TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored) {
   Kt::Stream kReply(QdRemoteManager::PT_SYNC_REPLY);
   kReply.Push(uint32_t{5000});

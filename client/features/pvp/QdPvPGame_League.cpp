@@ -228,8 +228,8 @@ void QdPvPGame::UpdateLeagueRoomList(XUI::CXUI_Wnd* page) const {
     }
     SetText(item, L"SFRM_USER_COUNT", std::to_wstring(info.users) + L" / " + std::to_wstring(info.maxUsers));
     SetText(item, L"SFRM_LEVEL",
-            info.IsLevelLimited() ? FormatTTW(450257, 256, static_cast<int32_t>(info.minLevel),
-                                              static_cast<int32_t>(info.maxLevel))
+            info.IsLevelLimited() ? FormatTTW(450257, 256, static_cast<int32_t>(info.MinLevel()),
+                                              static_cast<int32_t>(info.MaxLevel()))
                                   : TTW(3331));
     SetText(item, L"SFRM_MODE", TTW(CallScriptInt("GetPvPTypeTextTable", info.pvpType & 0xFF)));
     SetText(item, L"SFRM_STATE", TTW(info.status == 1 ? 200001 : 200002));

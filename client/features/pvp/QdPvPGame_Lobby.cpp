@@ -216,8 +216,8 @@ void QdPvPGame::UpdateLobbyRoomList() {
     }
     if (XUI::CXUI_Wnd* text = item->GetControl(L"FRM_ROOM_MODE")) {
       text->VSetText(lobbyId_ == 2 ? PvPTypeText(info.pvpType)
-                                   : FormatTTW(450257, 256, static_cast<int32_t>(info.minLevel),
-                                               static_cast<int32_t>(info.maxLevel)));
+                                   : FormatTTW(450257, 256, static_cast<int32_t>(info.MinLevel()),
+                                               static_cast<int32_t>(info.MaxLevel())));
     }
     // The exercise lobby names the ground there, from the ground table.
     if (XUI::CXUI_Wnd* text = item->GetControl(L"FRM_ROOM_MAP"); text != nullptr && lobbyId_ != 2) {

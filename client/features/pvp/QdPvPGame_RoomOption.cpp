@@ -51,8 +51,8 @@ void QdPvPGame::UpdateRoomOption(XUI::CXUI_Wnd* panel) {
   SetTab(panel, L"SFRM_TAB_TIMELIMIT", TimeLimitText(myRoom_), L"CBTN_TIMELIMIT",
          editable && (myRoom_.pvpType & 128) == 0);
   SetTab(panel, L"SFRM_TAB_LEVELLIMIT",
-         myRoom_.IsLevelLimited() ? FormatTTW(450257, 256, static_cast<int32_t>(myRoom_.minLevel),
-                                              static_cast<int32_t>(myRoom_.maxLevel))
+         myRoom_.IsLevelLimited() ? FormatTTW(450257, 256, static_cast<int32_t>(myRoom_.MinLevel()),
+                                              static_cast<int32_t>(myRoom_.MaxLevel()))
                                   : TTW(3331),
          L"CBTN_LEVELLIMIT", editable);
   SetTab(panel, L"SFRM_TAB_ROUNDCOUNT", std::to_wstring(roomOption_.rounds), L"CBTN_ROUNDCOUNT",

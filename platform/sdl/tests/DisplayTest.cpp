@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/d3d9/IDirect3D9.h"
@@ -103,6 +104,37 @@ TEST_F(DisplayTest, APresentedFrameIsInTheWindow) {
   ASSERT_NE(pkImage, nullptr);
   EXPECT_EQ(XGetPixel(pkImage, 0, 0) & 0xFFFFFF, 0x2040C0u);
   XDestroyImage(pkImage);
+  pkDevice->Release();
+  pkD3D->Release();
+}
+
+// A frame larger than its window is shrunk linearly: 320 x 240 of black
+// with every odd column white, halved into the 160 x 120 window, where
+// each pixel's centre falls midway between a black and a white column:
+// grey, about 128 in every channel, where the nearest pixel would give
+// black or white.
+TEST_F(DisplayTest, AFrameLargerThanItsWindowIsShrunkLinearly) {
+  IDirect3D9* pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  ASSERT_NE(pkD3D, nullptr);
+  IDirect3DDevice9* pkDevice = vtest::CreateWindowDevice(*pkD3D, m_hWindow, 320, 240);
+  ASSERT_NE(pkDevice, nullptr);
+  ASSERT_EQ(pkDevice->Clear(0, nullptr, 1, 0xFF000000, 1.0f, 0), D3D_OK);
+  std::vector<D3DRECT> kColumns;
+  for (int32_t x = 1; x < 320; x += 2) kColumns.push_back(D3DRECT{x, 0, x + 1, 240});
+  ASSERT_EQ(pkDevice->Clear(static_cast<uint32_t>(kColumns.size()), kColumns.data(), 1, 0xFFFFFFFF, 1.0f, 0), D3D_OK);
+  ASSERT_EQ(pkDevice->Present(nullptr, nullptr, nullptr, nullptr), D3D_OK);
+  XSync(m_pkX, False);
+  for (const auto& [iX, iY] : {std::pair{10, 10}, std::pair{81, 60}, std::pair{150, 110}}) {
+    XImage* pkImage = XGetImage(m_pkX, m_ulXWindow, iX, iY, 1, 1, AllPlanes, ZPixmap);
+    ASSERT_NE(pkImage, nullptr);
+    const unsigned long ulPixel = XGetPixel(pkImage, 0, 0);
+    XDestroyImage(pkImage);
+    for (const int iShift : {16, 8, 0}) {
+      const int iLevel = static_cast<int>((ulPixel >> iShift) & 0xFF);
+      EXPECT_GE(iLevel, 120) << iX << ", " << iY << ": " << std::hex << ulPixel;
+      EXPECT_LE(iLevel, 135) << iX << ", " << iY << ": " << std::hex << ulPixel;
+    }
+  }
   pkDevice->Release();
   pkD3D->Release();
 }

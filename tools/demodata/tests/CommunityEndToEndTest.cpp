@@ -3,7 +3,9 @@
 // the map. The window opens with the guild page beside it, drawn from the
 // guild's information and members, which the guild line under his name
 // asked the server for as the map was entered (50101); their answers
-// (50102) draw the page. "demo2", typed into the name edit, goes to the
+// (50102) draw the page. F at once closes it again: the name edit takes
+// no key before it is clicked. Opened again, "demo2", typed into the
+// clicked name edit, goes to the
 // server as a friend added by name (50006) at a click on the edit's button; the server tells the friend
 // back (50007), the character of the demo's second account, offline, and
 // the friend list shows it; "Mirelle", who walks the map beside him, comes
@@ -48,11 +50,18 @@ TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded)
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   const size_t onTheMap = output.size();
   TapKey(x, XK_f);
-  const bool opened = ReadUntil(client, output, "[Demo] the community window opens", 30000);
+  const bool openedFirst = ReadUntil(client, output, "[Demo] the community window opens", 30000);
+  ReadFor(client, output, 500);
+  TapKey(x, XK_f);
+  const bool closedAtOnce = openedFirst && ReadUntil(client, output, "[Demo] the community window closes", 30000);
+  const size_t reopened = output.size();
+  TapKey(x, XK_f);
+  const bool opened = closedAtOnce && ReadUntilSince(client, output, reopened, "[Demo] the community window opens", 30000);
   // The guild's answer may arrive before the window opens: the guild line
   // under the player's name asks for the guild as the map is entered.
   const bool answered = opened && ReadUntilSince(client, output, 0, "OnRecvFromSwitch(50102,", 30000);
   ReadFor(client, output, 2000);
+  ClickAt(x, client, output, kEditX, kEditY);
   TypeKeys(x, client, output, {XK_d, XK_e, XK_m, XK_o, XK_2});
   ClickAt(x, client, output, kAddX, kAddY);
   const bool asked = opened && ReadUntil(client, output, "[Demo] the player asks to add demo2 as a friend", 30000);
@@ -67,10 +76,12 @@ TEST(CommunityEndToEndTest, FOpensTheFriendListAndTheGuildPageAndAFriendIsAdded)
   const bool walking =
       shown && ReadUntil(client, output, "[Demo] the friend list shows Mirelle online, Meadow, demo2 offline", 30000);
   ReadFor(client, output, 1000);
+  const size_t added = output.size();
   TapKey(x, XK_f);
-  const bool closed = opened && ReadUntil(client, output, "[Demo] the community window closes", 30000);
+  const bool closed = opened && ReadUntilSince(client, output, added, "[Demo] the community window closes", 30000);
   const std::string served = run.End();
   const std::string after = output.substr(onTheMap);
+  ASSERT_TRUE(closedAtOnce) << after;
   ASSERT_TRUE(opened) << after;
   EXPECT_TRUE(answered) << after << served;
   EXPECT_NE(served.find(" 50101: guild command 3 for "), std::string::npos) << served;

@@ -1,7 +1,7 @@
 // Edits give the keyboard back to the game, through the real client on a
 // display of its own: on the map a chat line is sent with Enter and C then
 // shows the character window, nothing more said; in the community window,
-// whose name box has the keys as it opens, "demo2" and Enter ask for the
+// whose name box has the keys once clicked, "demo2" and Enter ask for the
 // friend and F then closes the window. In the trade with Mirelle a click
 // on the copper box, Backspace and 5 put up five copper, a click on the
 // world behind the windows ends the typing; a click on the gold box,
@@ -29,6 +29,8 @@ namespace {
 // the world where no window lies, right of it below the minimap.
 constexpr int kGoldX = 314, kCopperX = 466, kCoinY = 351;
 constexpr int kWorldX = 900, kWorldY = 300;
+// The community window's name box at (736, 328), 276 x 26.
+constexpr int kFriendNameX = 870, kFriendNameY = 341;
 
 std::string FocusRunAccounts() {
   return std::string("<ACCOUNTS>\n<ACCOUNT ID=\"demo\" PASSWORD=\"") + kRoadPassword +
@@ -49,7 +51,7 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   run.Tap(XK_c).Await("[Demo] the character window closes", 20000);
   // The friend's name and Enter, then the window's own key.
   run.Settle(500).Tap(XK_f).Await("[Demo] the community window opens", 20000);
-  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o, XK_2}).Tap(XK_Return);
+  run.Settle(1000).Click(kFriendNameX, kFriendNameY).Type({XK_d, XK_e, XK_m, XK_o, XK_2}).Tap(XK_Return);
   run.Await("[Demo] the player asks to add demo2 as a friend", 20000);
   run.Settle(1000).Tap(XK_f).Await("[Demo] the community window closes", 20000);
   // The trade's boxes: a click on the world, then Enter, end the typing.

@@ -9,13 +9,15 @@
 // button asks for the house's record (kind 1), whose answer opens the tax
 // payment window: the house of 123456 copper paid up to 2020 owes the most
 // the rule counts, five weeks of 5 % (3 gold, 8 silver, 60 copper), though
-// the demo has no town table; Pay refuses for want of money and nothing
-// reaches the server.
+// the demo has no town table, each count apart from its coin's word; Pay
+// refuses for want of money and nothing reaches the server. In the house
+// the chat keeps the place it has on the meadow.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/HouseRunChecks.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -40,6 +42,44 @@ constexpr int kBenchX = 415, kBenchY = 466;
 const std::vector<ExpectedPixel> kBefore = {{398, 470, 89, 166, 89}, {428, 430, 168, 128, 82}};
 const std::vector<ExpectedPixel> kAfter = {{398, 470, 168, 128, 82}, {428, 430, 115, 204, 115}};
 
+// The house sets the chat to its own preset; the demo's chat keeps its
+// field place: the system list's lines in its 110 rows from 420, the chat
+// list's from 540, nothing in the 10 rows between them, nor in the bar's
+// margin under its edit (759 to 768). The column's left part only, clear
+// of the house's light walls.
+void ExpectTheChatAsOnTheField(const vtest::PngImage& picture) {
+  EXPECT_GT(LightPixels(picture, 8, 420, 290, 110), 40) << "the system list's lines";
+  EXPECT_GT(LightPixels(picture, 8, 540, 290, 180), 40) << "the chat list's lines";
+  EXPECT_EQ(LightPixels(picture, 8, 530, 290, 10), 0) << "between the lists";
+  EXPECT_EQ(LightPixels(picture, 8, 759, 290, 9), 0) << "under the chat bar's edit";
+}
+
+// The white of a word's letters: every channel above 215, which the
+// yellow counts (255, 224, 128) never reach, not even where the picture's
+// JPEG blurs their colour into the dark panel.
+int WhitePixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
+  int count = 0;
+  for (uint32_t row = top; row < top + height; ++row) {
+    for (uint32_t column = left; column < left + width; ++column) {
+      const uint32_t pixel = picture.At(column, row);
+      count += ((pixel >> 16) & 0xFF) > 215 && ((pixel >> 8) & 0xFF) > 215 && (pixel & 0xFF) > 215 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// The payment window at (352, 279): its counts in yellow, each in its box
+// 90 rows down: gold at 70, 44 wide, copper at 228, 24 wide; the white
+// words after them, "gold" at 116 and "copper" at 254. No white letter
+// lies in a count's box.
+void ExpectEachCoinApartFromItsWord(const vtest::PngImage& picture) {
+  const uint32_t top = 279 + 90 + 2;
+  EXPECT_EQ(WhitePixels(picture, 352 + 70, top, 44, 16), 0) << "the gold count's box";
+  EXPECT_EQ(WhitePixels(picture, 352 + 228, top, 24, 16), 0) << "the copper count's box";
+  EXPECT_GT(WhitePixels(picture, 352 + 116, top, 36, 16), 10) << "the word gold";
+  EXPECT_GT(WhitePixels(picture, 352 + 254, top, 52, 16), 10) << "the word copper";
+}
+
 TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   StepRun run;
   ASSERT_TRUE(run.Start());
@@ -47,6 +87,7 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   run.Settle(1000).Click(kGoInX, kGoInY).Await("[QdHome] the interior is built with 2 pieces", 20000);
   run.Settle(3000).Picture();
   run.Click(kTaxX, kTaxY).Await("[Demo] the house tax window shows FRM_COIN3: 60", 20000);
+  run.Settle(500).Picture();
   run.Settle(500).Click(kPayX, kPayY).Await("[Demo] the house tax payment is not sent", 10000);
   run.Tap(XK_h).Await("[Demo] arranging the house", 10000);
   const size_t before = run.Mark();
@@ -75,9 +116,14 @@ TEST(HousingEndToEndTest, TheBenchTurnedInThePlayersHouse) {
   run.ExpectNoTrouble();
 
   const std::vector<std::string> shots = ScreenShots(run.Run().Pictures());
-  ASSERT_EQ(shots.size(), 2u);
+  ASSERT_EQ(shots.size(), 3u);
   ExpectPixels(shots[0], kBefore);
-  ExpectPixels(shots[1], kAfter);
+  ExpectPixels(shots[2], kAfter);
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 3u);
+  ExpectTheChatAsOnTheField(pictures[0]);
+  ExpectEachCoinApartFromItsWord(pictures[1]);
 }
 
 }  // namespace

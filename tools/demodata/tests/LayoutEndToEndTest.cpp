@@ -53,6 +53,21 @@ void ExpectDarkDialog(const vtest::PngImage& picture, const char* what, int left
       << picture.At(uint32_t(insideX), uint32_t(insideY));
 }
 
+// The yellow (255, 224, 128) of a window's title in the rectangle: light
+// and warm, its red 30 or more above its blue, as the picture's JPEG
+// leaves its small letters; the dark panel's blue is above its red.
+int TitleYellow(const vtest::PngImage& picture, int left, int top, int width, int height) {
+  int count = 0;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
+      const int red = int((pixel >> 16) & 0xFF), blue = int(pixel & 0xFF);
+      count += red > 180 && red - blue >= 30 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
 // Worked out from the layouts for a frame of w x h (each window stands
 // where its layout anchors it on any screen):
 // - the minimap, 192 x 144, flush with the right edge 8 below the top: the
@@ -64,7 +79,8 @@ void ExpectDarkDialog(const vtest::PngImage& picture, const char* what, int left
 //   400 x 180, 228 above it (the same line and the second player's), and
 //   the 10 rows between them, where neither writes;
 // - the bag, 220 x 100, 264 from the right edge and 240 down, its inside
-//   clear under its slots at (w - 154, 325);
+//   clear under its slots at (w - 154, 325), its title "Bag" in yellow 10
+//   in and 8 down;
 // - the character window, 300 x 220, 20 from the left and 130 down, its
 //   inside clear at (170, 340), between its two buttons.
 void ExpectTheMapsWindows(const vtest::PngImage& picture, int w, int h) {
@@ -79,6 +95,7 @@ void ExpectTheMapsWindows(const vtest::PngImage& picture, int w, int h) {
   EXPECT_GT(ChatLetters(picture, h - 228, h - 48), 40) << "the chat list's lines";
   EXPECT_EQ(ChatLetters(picture, h - 238, h - 228), 0) << "between the lists";
   ExpectDarkDialog(picture, "the bag", w - 264, 240, 220, 100, w - 154, 325);
+  EXPECT_GT(TitleYellow(picture, w - 254, 246, 40, 18), 10) << "the bag's title";
   ExpectDarkDialog(picture, "the character window", 20, 130, 300, 220, 170, 340);
 }
 

@@ -9,7 +9,10 @@
 // its channels, a click on Channel 3 and on Connect hand the client over
 // to the switch server. The character list shows a card a character,
 // Aldric's selected; a click on Seren's card selects her and Start enters
-// the map with her.
+// the map with her. Then the server goes: the log-in window comes back,
+// though the refused log-in's session closes in the same frame as the
+// switch's, and the account and password typed again once the server is
+// back log in at the first try.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -76,6 +79,19 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
   run.Await("PT_C_M_REQ_ACTION(", kProcessWaitMs);
   run.Settle(2000);
+  // The server goes: the log-in window comes back with its box, and the
+  // account and password typed again, into a password box emptied of the
+  // lost log-in's, let in.
+  const size_t lost = run.Mark();
+  run.EndServer().AwaitSince(lost, "[Demo] the log-in window shows again", 60000);
+  run.AwaitSince(lost, "[Demo] CommonMsgBox shows: The connection to the server is lost.", 20000);
+  run.Settle(1000).Tap(XK_Return).AwaitSince(lost, "[Demo] CommonMsgBox closes", 20000);
+  run.Require(run.Run().StartServerAgain(), "the server did not start again");
+  run.Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500);
+  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
+  const size_t again = run.Mark();
+  run.Tap(XK_Return).AwaitSince(again, "OnRecvFromLogin(13901,", 30000);
+  run.Settle(1000);
   const bool walked = run.End();
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
@@ -105,13 +121,17 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   EXPECT_TRUE(CardLooks(pictures[6], kCard2Y, true));
 
   // The wrong password was refused, the right one let in; the realm was
-  // asked for twice (by itself, then by Select), Channel 3 connected.
+  // asked for twice (by itself, then by Select), Channel 3 connected; the
+  // second server's log-in asked for it by itself once more.
   // (The server names a refused account as it looked it up, in capitals.)
   run.ExpectServed("login#1 18: account DEMO refused (wrong account or password); 23 sent");
   run.ExpectServed("login#2 18: account demo logged in; realm list sent (13901)");
-  EXPECT_EQ(CountOf(run.Served(), "13904: realm 1; channel list sent (13902)"), 2u) << run.Served();
+  EXPECT_EQ(CountOf(run.Served(), "13904: realm 1; channel list sent (13902)"), 3u) << run.Served();
   run.ExpectServed("3: realm 1 channel 3; hand-over to");
   run.ExpectServed("4128: character Seren enters");
+  // The second server let the account in at the first try.
+  EXPECT_EQ(CountOf(run.Served(), " 18: account demo logged in"), 2u) << run.Served();
+  EXPECT_EQ(CountOf(run.Served(), " refused (wrong account or password)"), 1u) << run.Served();
   // Her GUID, then the pass-tutorial flag 0.
   EXPECT_TRUE(std::regex_search(run.Served(), std::regex("4128: body [0-9A-F]{32}00\n"))) << run.Served();
   // The keys typed into the boxes stayed there: Tab ran none of the map's.
@@ -119,7 +139,7 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   EXPECT_EQ(run.Output().find(kRoadPassword), std::string::npos);
   EXPECT_EQ(run.Served().find(kRoadPassword), std::string::npos);
   EXPECT_EQ(run.Output().find("(not a function)"), std::string::npos);
-  run.ExpectNoTrouble();
+  run.ExpectNoTroubleAfterLoss(lost);
 }
 
 }  // namespace

@@ -8,23 +8,28 @@
 // mission ground (0x4), the crypt a dungeon (0x1) and the hall of 0x100
 // its own kind. The party on the player's meadow comes first. The
 // "Missions" button shows only the party of the mission ground, "All"
-// every one again.
+// every one again. The finder stands in the top left corner, clear of the
+// player in the middle of the window.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
 
-// The finder stands in the middle of the 1024 x 768 window, 460 x 360 at
-// (282, 204); its buttons "All" at (20, 40) of it and "Missions" at
-// (150, 40), 120 x 28.
-constexpr int kAllX = 362, kAllY = 258;
-constexpr int kMissionsX = 492, kMissionsY = 258;
+// The finder stands in the top left corner of the 1024 x 768 window,
+// 460 x 360 at (8, 40); its buttons "All" at (20, 40) of it and
+// "Missions" at (150, 40), 120 x 28.
+constexpr int kAllX = 88, kAllY = 94;
+constexpr int kMissionsX = 218, kMissionsY = 94;
 
 constexpr const char* kEveryParty =
     "[Demo] the party finder's parties (page 1/1): Slime Patrol Meadow Field 2/4, Mine Delvers Hollow Mine Mission 1/4, "
@@ -35,11 +40,24 @@ TEST(PartyFinderEndToEndTest, TheFinderListsThePartiesByTheirGroundsKinds) {
   ASSERT_TRUE(run.Start());
   run.Tap(XK_9).Await("[Demo] the party finder asks for the parties looking for members", 20000);
   run.Await(kEveryParty, 20000);
-  run.Settle(500).Click(kMissionsX, kMissionsY)
+  run.Settle(500).Picture();
+  run.Click(kMissionsX, kMissionsY)
       .Await("[Demo] the party finder's parties (page 1/1): Mine Delvers Hollow Mine Mission 1/4", 20000);
   run.Settle(500).Click(kAllX, kAllY).Await("[Demo] the party finder shows the area kind 0", 20000);
   run.Settle(1000);
-  ASSERT_TRUE(run.End());
+  const bool listed = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(listed);
+  ASSERT_EQ(pictures.size(), 1u);
+  // The finder's panel (30, 40, 90) in its corner, below its title and
+  // below its list; the middle of the window, where the player stands, is
+  // not under it.
+  for (const auto& [x, y] : {std::pair{20u, 50u}, std::pair{448u, 390u}}) {
+    EXPECT_TRUE(NearColour(pictures[0].At(x, y), 30, 40, 90, 12)) << x << ", " << y << ": " << std::hex
+                                                                   << pictures[0].At(x, y);
+  }
+  EXPECT_FALSE(NearColour(pictures[0].At(512, 384), 30, 40, 90, 12)) << std::hex << pictures[0].At(512, 384);
 
   run.ExpectShown("[Demo] the party finder's list begins");
   run.ExpectShown("[Demo] the party finder's list is complete", "the second page ends the list");

@@ -1,6 +1,8 @@
 // The PvP lobby through the real client on a display of its own. On the map
-// V asks the server for the lobby (30700), which opens its window with the
-// password box focused; the password typed, a click on the create button
+// V asks the server for the lobby (30700), which opens its window; its
+// Leave goes back to the map (30703), where the map's windows stand again
+// and V works again. The lobby opens with the password box focused; the
+// password typed, a click on the create button
 // asks for the room (30707), which the server logs with its level bounds
 // and joins (30710): the room's windows open with its options. A click on the start button
 // (30717) brings the short match: the count-down, the match display at
@@ -24,12 +26,14 @@ namespace demodata {
 namespace {
 
 // The lobby lies at (212, 134), its password box at (352, 484), 200 x 26,
-// its create button at (442, 554), 140 x 36;
+// its create button at (442, 554), 140 x 36, its leave button at (652,
+// 554), 140 x 36;
 // the room's attribute window at (212, 400), its start button at
 // (442, 440). The match display at (312, 10), 400 x 60, its clock from
 // (467, 25); the result window at (262, 184), 500 x 400.
 constexpr int kPasswordX = 452, kPasswordY = 497;
 constexpr int kCreateX = 512, kCreateY = 572;
+constexpr int kLeaveX = 722, kLeaveY = 572;
 constexpr int kStartX = 512, kStartY = 458;
 
 // The match display's deep blue (30, 60, 160), far from the sky's light
@@ -61,6 +65,9 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   StepRun run;
   ASSERT_TRUE(run.Start());
   run.Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
+  run.Settle(500).Click(kLeaveX, kLeaveY).Await("[Demo] the PvP lobby is left", 30000);
+  const size_t left = run.Mark();
+  run.Settle(500).Tap(XK_v).AwaitSince(left, "[Demo] the PvP lobby opens", 30000);
   run.Click(kPasswordX, kPasswordY).Settle(500).Type({XK_q, XK_z, XK_j, XK_y}).Click(kCreateX, kCreateY)
       .Await("[Demo] the PvP room opens", 30000);
   run.Await("[Demo] the PvP room's options: kind 0, type 1, 3 minutes, 2 players", 30000);
@@ -78,7 +85,7 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   ASSERT_TRUE(run.End());
   const std::string& served = run.Served();
   // Aldric is level 1: ten levels either side, the lower bound -9.
-  for (const char* line : {" 30700: the PvP lobby 2 entered: 1 room, 3 users",
+  for (const char* line : {" 30700: the PvP lobby 2 entered: 1 room, 3 users", " 30703: the PvP lobby left",
                            " 30707: room \"Meadow match\" asked: type 1, levels -9 to 11 (F7 FF 0B 00), locked, "
                            "1 rounds, options 0",
                            " 30707: body withheld: it carries a room password (",

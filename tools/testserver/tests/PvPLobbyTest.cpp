@@ -3,7 +3,7 @@
 // room and users, a room asked for is logged with its level bounds and
 // joined with the options as they came, the password never logged, and the
 // start makes the room ready and counts down on the server's clock; a second
-// start while its match runs is refused.
+// start while its match runs is refused. Leaving the lobby is logged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +58,15 @@ TEST_F(PvPLobbyTest, TheContentsRequestEntersTheExerciseLobbyWithItsRoomAndUsers
                                   0x0B, 0x02},
                                  8, 2, "Corvin");
   EXPECT_EQ(told, Join(Join(Join(Bytes{0x1A, 0x78, 0x03, 0, 0, 0}, aldric), brenna), corvin));
+}
+
+// Leaving the lobby has no body; one with a byte closes the session.
+TEST_F(PvPLobbyTest, LeavingTheLobbyIsLoggedAndABodyRefused) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xEF, 0x77}));
+  EXPECT_TRUE(m_kServer.Logged(" 30703: the PvP lobby left"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xEF, 0x77, 0x00}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+  EXPECT_TRUE(m_kServer.Logged("30703: closed: malformed body"));
 }
 
 TEST_F(PvPLobbyTest, AnAskedRoomIsLoggedWithoutItsPasswordAndJoined) {

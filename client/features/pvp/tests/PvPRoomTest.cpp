@@ -640,6 +640,19 @@ TEST_F(PvPSeatTest, TheRoomsOptionsAreDrawnOnAJoinAndAgainWhenTheMasterChanges) 
   EXPECT_TRUE(attributes->GetControl(L"CBTN_GAMETYPE")->VIsVisible());
 }
 
+// A span wider than the master's level leaves the lower bound under 0: it
+// is shown as the signed number it is, never as its unsigned 16 bits.
+TEST_F(PvPSeatTest, ALowerLevelBoundUnderZeroIsShownSigned) {
+  texts_.SetText(450257, L"Levels %d to %d");
+  Run("function GetPvPTypeTextTable(t) return 450257 end function GetPvPModeTextTable(k) return 0 end "
+      "function SetRoomBaseInfo(...) end");
+  std::string room = JoinedRoom();
+  room.replace(room.find("0500 1E00"), 9, "F7FF 0B00");  // -9 and 11
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, room));
+  EXPECT_EQ(TextOf(Active(L"FRM_PVP_ROOM_ATTR"), L"SFRM_TAB_LEVELLIMIT"), "Levels -9 to 11");
+}
+
 TEST_F(PvPSeatTest, TheEntriesHeldByThePlayersTeamAreDisabledWhenTheRoomIsDrawn) {
   // Red: D (entry 1) and F (seat 1, entry 3); blue: E (entry 2).
   const std::string members = "03000000 " + GuidHex('D') + RoomUser('D', '1', "04", '0', '1') + GuidHex('E') +
