@@ -13,7 +13,8 @@ cmake --build --preset test -j "$jobs"
 # The thread checker's build takes only what the checks and tests leave of
 # the cores (the end-to-end runs mostly wait); scripts/tsan.sh finishes it.
 cmake --preset tsan >/dev/null
-setsid chrt --idle 0 cmake --build --preset tsan -j "$jobs" > build/tsan-build.log 2>&1 &
+# Half the jobs: its compiles' memory is taken whatever their priority.
+setsid chrt --idle 0 cmake --build --preset tsan -j $(( jobs > 1 ? jobs / 2 : 1 )) > build/tsan-build.log 2>&1 &
 tsan_build=$!
 # A check that stops this script stops that build too (its process group).
 trap '[[ -n "$tsan_build" ]] && kill -- -"$tsan_build" 2>/dev/null' EXIT
@@ -24,8 +25,14 @@ status=0
 # mostly wait (VAELORN_RUNS_PER_CORE, CMakeLists.txt).
 per_core="$(sed -n 's/^VAELORN_RUNS_PER_CORE:STRING=//p' build/test/CMakeCache.txt)"
 shares=$(( jobs * ${per_core:-1} ))
-printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}]}]}\n' "$shares" \
-  > "$root/build/test/cores.json"
+# The runs' waits pay on few cores; on many, that many clients at once (each
+# with its server, under the sanitizers) would take the memory and starve
+# each other: at most six client runs beyond the cores, and one per GiB.
+runs=$shares
+(( runs > jobs + 6 )) && runs=$(( jobs + 6 ))
+(( runs > memory_gib )) && runs=$(( memory_gib > 1 ? memory_gib : 1 ))
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "runs": [{"id": "0", "slots": %d}]}]}\n' \
+  "$shares" "$runs" > "$root/build/test/cores.json"
 ctest --preset test -j "$shares" --resource-spec-file "$root/build/test/cores.json" "$@" || status=$?
 if (( status != 0 )); then
   # The failing cases' own lines, after the long outputs CTest printed.
