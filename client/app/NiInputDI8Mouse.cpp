@@ -40,8 +40,10 @@ uint32_t NiInputDI8Mouse::UpdateDevice() {
   }
   m_uiChangedButtons = 0;
   Reacquire();
+  ApplyHeldReleases();
   int32_t aiSums[AXIS_COUNT] = {};
   uint32_t uiStatus = 0;
+  uint32_t uiPressedNow = 0;
   for (;;) {
     DIDEVICEOBJECTDATA kItem{};
     uint32_t uiCount = 1;
@@ -60,13 +62,7 @@ uint32_t NiInputDI8Mouse::UpdateDevice() {
     if (kItem.dwOfs <= DIMOFS_Z && kItem.dwOfs % 4 == 0) {
       aiSums[kItem.dwOfs / 4] += static_cast<int32_t>(kItem.dwData);
     } else if (kItem.dwOfs >= DIMOFS_BUTTON0 && kItem.dwOfs < DIMOFS_BUTTON0 + BUTTON_COUNT) {
-      const uint32_t uiButton = kItem.dwOfs - DIMOFS_BUTTON0;
-      m_uiChangedButtons |= 1u << uiButton;
-      if (kItem.dwData & 0x80) {
-        ButtonDown(uiButton);
-      } else {
-        ButtonUp(uiButton);
-      }
+      ReadButton(kItem.dwOfs - DIMOFS_BUTTON0, (kItem.dwData & 0x80) != 0, uiPressedNow);
     }
   }
   for (uint32_t i = 0; i < AXIS_COUNT; ++i) {
@@ -83,6 +79,32 @@ uint32_t NiInputDI8Mouse::UpdateDevice() {
   }
   m_uiLastStatus = uiStatus;
   return uiStatus;
+}
+
+void NiInputDI8Mouse::ReadButton(uint32_t uiButton, bool bDown, uint32_t& uiPressedNow) {
+  const uint32_t uiBit = 1u << uiButton;
+  m_uiChangedButtons |= uiBit;
+  if (bDown) {
+    // Pressed again after a held release of this read: it stays down as the
+    // update shows it.
+    m_uiHeldReleases &= ~uiBit;
+    if (!(uiPressedNow & uiBit)) ButtonDown(uiButton);
+    uiPressedNow |= uiBit;
+  } else if (uiPressedNow & uiBit) {
+    m_uiHeldReleases |= uiBit;
+  } else {
+    ButtonUp(uiButton);
+  }
+}
+
+void NiInputDI8Mouse::ApplyHeldReleases() {
+  for (uint32_t i = 0; i < BUTTON_COUNT; ++i) {
+    const uint32_t uiBit = 1u << i;
+    if (!(m_uiHeldReleases & uiBit)) continue;
+    m_uiChangedButtons |= uiBit;
+    ButtonUp(i);
+  }
+  m_uiHeldReleases = 0;
 }
 
 uint32_t NiInputDI8Mouse::Unacquire() {

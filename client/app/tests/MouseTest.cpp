@@ -94,6 +94,47 @@ TEST_F(DI8MouseTest, AnUpdateSumsTheMotionReadSinceTheLastOne) {
   EXPECT_FALSE(m_spMouse->GetButton(0).WentDown());
 }
 
+// A click quicker than a frame: its press and release come in one read.
+// The press is seen for one update, the release on the next; a release
+// read on its own applies at once.
+TEST_F(DI8MouseTest, AReleaseReadWithItsPressIsHeldToTheNextUpdate) {
+  struct Step {
+    bool bDown;
+    bool bWentDown;
+    bool bWentUp;
+  };
+  m_spDevice->SetMouseButton(0, true);
+  m_spDevice->SetMouseButton(0, false);
+  const Step akSteps[] = {{true, true, false}, {false, false, true}, {false, false, false}};
+  for (const Step& kStep : akSteps) {
+    EXPECT_EQ(m_spMouse->UpdateDevice(), 0u);
+    const NiInputButton& kButton = m_spMouse->GetButton(0);
+    EXPECT_EQ(kButton.IsDown(), kStep.bDown);
+    EXPECT_EQ(kButton.WentDown(), kStep.bWentDown);
+    EXPECT_EQ(kButton.WentUp(), kStep.bWentUp);
+  }
+  m_spDevice->SetMouseButton(1, true);
+  EXPECT_EQ(m_spMouse->UpdateDevice(), 0u);
+  EXPECT_TRUE(m_spMouse->GetButton(1).WentDown());
+  m_spDevice->SetMouseButton(1, false);
+  EXPECT_EQ(m_spMouse->UpdateDevice(), 0u);
+  EXPECT_TRUE(m_spMouse->GetButton(1).WentUp());
+  EXPECT_FALSE(m_spMouse->GetButton(1).IsDown());
+}
+
+// Pressed again within the same read, the button stays down: the held
+// release is dropped, and nothing goes up on the next update.
+TEST_F(DI8MouseTest, APressAfterAHeldReleaseKeepsTheButtonDown) {
+  m_spDevice->SetMouseButton(0, true);
+  m_spDevice->SetMouseButton(0, false);
+  m_spDevice->SetMouseButton(0, true);
+  EXPECT_EQ(m_spMouse->UpdateDevice(), 0u);
+  EXPECT_TRUE(m_spMouse->GetButton(0).WentDown());
+  EXPECT_EQ(m_spMouse->UpdateDevice(), 0u);
+  EXPECT_TRUE(m_spMouse->GetButton(0).IsDown());
+  EXPECT_FALSE(m_spMouse->GetButton(0).WentUp());
+}
+
 TEST_F(DI8MouseTest, ALostMouseSaysSoAndAnOverflowAppliesWhatCameBefore) {
   m_spDevice->Lose();
   EXPECT_EQ(m_spMouse->UpdateDevice(), 0u);  // acquired again at the update's start

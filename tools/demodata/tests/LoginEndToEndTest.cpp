@@ -59,7 +59,7 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Await("[Demo] the log-in window opens", kProcessWaitMs);
   run.Settle(2000).Picture();
   run.Click(kLogInBoxX + 100, kPasswordBoxY + 13).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
-  run.Click(kLogInBoxX + 100, kAccountBoxY + 13).Type({XK_d, XK_e, XK_m, XK_o}).Settle(500).Picture();
+  run.QuickClick(kLogInBoxX + 100, kAccountBoxY + 13).Type({XK_d, XK_e, XK_m, XK_o}).Settle(500).Picture();
   run.Tap(XK_Tab).Settle(500).Tap(XK_Return);
   const size_t typed = run.Mark();
   run.AwaitSince(typed, "[Demo] CommonMsgBox shows: ", 30000);
@@ -76,8 +76,11 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Settle(3000).Picture();
   run.Click(kCardX, kCard2Y).Await("[Demo] the character of slot 2 is selected", 20000);
   run.Settle(1000).Picture();
-  run.Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
-  run.Await("PT_C_M_REQ_ACTION(", kProcessWaitMs);
+  // Start is clicked as a quick tap makes it: its press and release within
+  // one frame.
+  const size_t chosen = run.Mark();
+  run.QuickClick(kStartX, kStartY).AwaitSince(chosen, "[Demo] the selected character starts", 20000);
+  run.AwaitSince(chosen, "PT_C_M_REQ_ACTION(", kProcessWaitMs);
   run.Settle(2000);
   // The server goes: the log-in window comes back with its box, and the
   // account and password typed again, into a password box emptied of the

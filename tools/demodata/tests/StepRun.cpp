@@ -41,6 +41,11 @@ StepRun& StepRun::Click(int column, int row) {
   return *this;
 }
 
+StepRun& StepRun::QuickClick(int column, int row) {
+  if (Passed()) QuickClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
+  return *this;
+}
+
 StepRun& StepRun::RightClick(int column, int row) {
   if (Passed()) RightClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
   return *this;

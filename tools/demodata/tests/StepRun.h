@@ -44,6 +44,8 @@ class StepRun {
   // for a step's hand and its line to read as one.
   StepRun& Tap(KeySym key);
   StepRun& Click(int column, int row);
+  // Press and release sent together: both come within one frame.
+  StepRun& QuickClick(int column, int row);
   StepRun& RightClick(int column, int row);
   StepRun& Drag(int fromColumn, int fromRow, int toColumn, int toRow);
   StepRun& Point(int column, int row);

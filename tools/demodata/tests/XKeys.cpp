@@ -149,6 +149,14 @@ void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
   LeftButton(x, false);
 }
 
+void QuickClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
+  PointAt(x, client, output, column, row);
+  XTestFakeButtonEvent(x, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(x, Button1, False, CurrentTime);
+  XSync(x, False);
+  ReadForFrames(x, client, output, 300);
+}
+
 void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row) {
   PointAt(x, client, output, column, row);
   XTestFakeButtonEvent(x, Button3, True, CurrentTime);

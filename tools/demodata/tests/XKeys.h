@@ -57,6 +57,11 @@ void PointAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
 // mouse reports a move only from its second place on, so the pointer comes
 // there in two moves, the frames after each read.
 void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
+// The same with the press and the release sent together, as a quick tap or
+// a scripted click makes them: both reach the client before its next frame.
+// The frames after the click are read, as a hand would take them before
+// its next key.
+void QuickClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 // The same with the right button.
 void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 // Taps the keys one after another, the frames after each read.
