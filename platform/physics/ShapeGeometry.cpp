@@ -69,22 +69,6 @@ NxReal SegmentSegment2(const NxVec3& p0, const NxVec3& p1, const NxVec3& q0, con
   return ((p0 + d1 * s) - (q0 + d2 * t)).magnitudeSquared();
 }
 
-bool SegmentCrossesTriangle(const NxVec3& p0, const NxVec3& p1, const NxVec3& a, const NxVec3& b, const NxVec3& c) {
-  const NxVec3 dir = p1 - p0, e1 = b - a, e2 = c - a;
-  const NxVec3 h = dir.cross(e2);
-  const NxReal det = e1.dot(h);
-  if (std::fabs(det) < 1e-12f) return false;
-  const NxReal inv = 1.0f / det;
-  const NxVec3 sa = p0 - a;
-  const NxReal u = sa.dot(h) * inv;
-  if (u < 0 || u > 1) return false;
-  const NxVec3 q = sa.cross(e1);
-  const NxReal v = dir.dot(q) * inv;
-  if (v < 0 || u + v > 1) return false;
-  const NxReal t = e2.dot(q) * inv;
-  return t >= 0 && t <= 1;
-}
-
 // Exact distance between a segment and a box of the given half extents at
 // the origin. Between the points where the segment crosses a face's plane
 // each coordinate is either inside its slab or a fixed face away, so the
@@ -124,11 +108,15 @@ NxReal SegmentBox(const NxSegment& s, const NxVec3& extents) {
   return std::sqrt(best);
 }
 
+bool RayTriangle(const NxRay& ray, const NxVec3& a, const NxVec3& b, const NxVec3& c, NxReal& t);
+
 // Exact distance between a segment and a triangle: zero where the segment
 // crosses it, else the nearest of its ends to the triangle and of the
 // segment to the triangle's edges.
 NxReal SegmentTriangle(const NxSegment& s, const NxVec3 (&c)[3]) {
-  if (SegmentCrossesTriangle(s.p0, s.p1, c[0], c[1], c[2])) return 0;
+  // The ray along the segment unnormalised: its hit counts in segment lengths.
+  NxReal cross = 0;
+  if (RayTriangle(NxRay{s.p0, s.p1 - s.p0}, c[0], c[1], c[2], cross) && cross <= 1) return 0;
   NxReal best = std::min((s.p0 - ClosestOnTriangle(s.p0, c[0], c[1], c[2])).magnitudeSquared(),
                          (s.p1 - ClosestOnTriangle(s.p1, c[0], c[1], c[2])).magnitudeSquared());
   for (int i = 0; i < 3; ++i) best = std::min(best, SegmentSegment2(s.p0, s.p1, c[i], c[(i + 1) % 3]));
