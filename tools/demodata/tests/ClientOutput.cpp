@@ -82,12 +82,13 @@ int PixelsNotNear(const vtest::PngImage& picture, uint32_t left, uint32_t top, u
   return count;
 }
 
-int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
+int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height,
+                int above) {
   int count = 0;
   for (uint32_t row = top; row < top + height; ++row) {
     for (uint32_t column = left; column < left + width; ++column) {
-      const uint32_t pixel = picture.At(column, row);
-      count += ((pixel >> 16) & 0xFF) > 180 && ((pixel >> 8) & 0xFF) > 180 && (pixel & 0xFF) > 180 ? 1 : 0;
+      const int pixel = static_cast<int>(picture.At(column, row) & 0xFFFFFF);
+      count += ((pixel >> 16) & 0xFF) > above && ((pixel >> 8) & 0xFF) > above && (pixel & 0xFF) > above ? 1 : 0;
     }
   }
   return count;

@@ -49,8 +49,9 @@ size_t CountOf(const std::string& text, const std::string& words);
 // are not near the colour: what a view draws over its panel.
 int PixelsNotNear(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t right, uint32_t bottom,
                   int red, int green, int blue);
-// Pixels of a light text (every channel above 180) in the rectangle.
-int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height);
+// Pixels of a light text (every channel above the level) in the rectangle.
+int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height,
+                int above = 180);
 
 // The bounding box of the slime: the largest region of pixels in its teal
 // (its colour (0.2, 0.85, 0.75), at least (26, 108, 105) under the fill

@@ -58,14 +58,7 @@ void ExpectTheChatAsOnTheField(const vtest::PngImage& picture) {
 // yellow counts (255, 224, 128) never reach, not even where the picture's
 // JPEG blurs their colour into the dark panel.
 int WhitePixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uint32_t width, uint32_t height) {
-  int count = 0;
-  for (uint32_t row = top; row < top + height; ++row) {
-    for (uint32_t column = left; column < left + width; ++column) {
-      const uint32_t pixel = picture.At(column, row);
-      count += ((pixel >> 16) & 0xFF) > 215 && ((pixel >> 8) & 0xFF) > 215 && (pixel & 0xFF) > 215 ? 1 : 0;
-    }
-  }
-  return count;
+  return LightPixels(picture, left, top, width, height, 215);
 }
 
 // The payment window at (352, 279): its counts in yellow, each in its box
