@@ -61,6 +61,34 @@ char* MediaFolder() {
   return acFolder;
 }
 
+bool IsMouseButtonMessage(uint32_t uiMessage) {
+  switch (uiMessage) {
+    case win32::WM_LBUTTONDOWN:
+    case win32::WM_LBUTTONUP:
+    case win32::WM_RBUTTONDOWN:
+    case win32::WM_RBUTTONUP:
+    case win32::WM_MBUTTONDOWN:
+    case win32::WM_MBUTTONUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsKeyboardMessage(uint32_t uiMessage) {
+  switch (uiMessage) {
+    case win32::WM_KEYDOWN:
+    case win32::WM_KEYUP:
+    case win32::WM_CHAR:
+    case win32::WM_SYSKEYDOWN:
+    case win32::WM_SYSKEYUP:
+    case win32::WM_SYSCHAR:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 NiApplication::NiApplication(const char* pcCaption, uint32_t uiWidth, uint32_t uiHeight, uint32_t uiMenuID,
@@ -338,13 +366,19 @@ bool NiApplication::MeasureTime() {
   }
   m_llCurrentTicks = llNow;
   int64_t llDelta = m_llCurrentTicks - m_llLastTicks;
-  if (m_bNVPerfHUD && llDelta == 0) return true;
+  // A frame that is due takes the input that waits: the keys held behind a
+  // mouse button go on after it.
+  if (m_bNVPerfHUD && llDelta == 0) {
+    m_bButtonWaits = false;
+    return true;
+  }
   if (llDelta < 0) llDelta = 0;
   m_llLastTicks = m_llCurrentTicks;
   m_llAccumTicks += llDelta;
   if (m_llAccumTicks < m_llLastFrameTicks + FramePeriodTicks()) return false;
   m_llFrameTicks = m_llAccumTicks - m_llLastFrameTicks;
   m_llLastFrameTicks = m_llAccumTicks;
+  m_bButtonWaits = false;
   return true;
 }
 
@@ -369,17 +403,35 @@ void NiApplication::UpdateMetrics() {
 
 bool NiApplication::Process() {
   win32::MSG kMessage;
-  if (!win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE)) {
+  if (!NextMessage(kMessage)) {
     if (ms_pkApplication) ms_pkApplication->OnIdle();
     const uint32_t uiWait = TimeToNextFrameMs();
     if (uiWait > 0) win32::MsgWaitForMultipleObjects(0, nullptr, false, uiWait, 0);
     return true;
   }
   if (kMessage.message == win32::WM_QUIT) return false;
+  // The mouse reaches the window library only in the frame, the keys as
+  // they are dispatched: a key typed behind the click that gives an edit the
+  // keyboard would overtake the click. It waits for the frame, and so does
+  // all that came after it, to keep the order.
+  if (m_bButtonWaits && (IsKeyboardMessage(kMessage.message) || !m_kHeldMessages.empty())) {
+    m_kHeldMessages.push_back(kMessage);
+    return true;
+  }
+  if (IsMouseButtonMessage(kMessage.message)) m_bButtonWaits = true;
   win32::TranslateMessage(&kMessage);
   win32::DispatchMessageW(&kMessage);
   PumpHiddenEdits();
   return true;
+}
+
+bool NiApplication::NextMessage(win32::MSG& kMessage) {
+  if (!m_bButtonWaits && !m_kHeldMessages.empty()) {
+    kMessage = m_kHeldMessages.front();
+    m_kHeldMessages.pop_front();
+    return true;
+  }
+  return win32::PeekMessageW(&kMessage, nullptr, 0, 0, win32::PM_REMOVE);
 }
 
 // The text input's hidden edit controls are windows of this loop too: the

@@ -3,9 +3,12 @@
 // scene and input system, the frame clock and the message pump. The pump
 // handles every waiting message before it runs a frame; between frames it
 // waits for a message at most until the next frame is due, so an idle
-// client does not spin a processor. The clock keeps 64-bit microseconds
-// behind its float seconds, so frame times stay exact in long sessions.
+// client does not spin a processor. A key that comes behind a mouse
+// button's press or release waits, with all after it, for the frame that
+// takes the button. The clock keeps 64-bit microseconds behind its float
+// seconds, so frame times stay exact in long sessions.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -195,6 +198,9 @@ class NiApplication {
   static float Seconds(int64_t llTicks) { return static_cast<float>(static_cast<double>(llTicks) / 1e6); }
   static int64_t Now();
   static void PumpHiddenEdits();
+  // A message held behind a mouse button once a frame has taken the button,
+  // else the queue's; false when none waits.
+  bool NextMessage(win32::MSG& kMessage);
   int64_t FramePeriodTicks() const;
 
   static HINSTANCE ms_hInstance;
@@ -203,4 +209,7 @@ class NiApplication {
   int64_t m_llAccumTicks = 0;
   int64_t m_llFrameTicks = 0;
   int64_t m_llLastFrameTicks = 0;
+  // A mouse button message was dispatched and no frame has taken it yet.
+  bool m_bButtonWaits = false;
+  std::deque<win32::MSG> m_kHeldMessages;
 };

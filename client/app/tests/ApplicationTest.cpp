@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/NiApplication.h"
@@ -187,6 +189,99 @@ TEST_F(PumpTest, TheCameraLooksThroughTwentyDegrees) {
   EXPECT_EQ(kFrustum.m_fFar, 5000.0f);
   EXPECT_EQ(CameraFrustum().m_fFar, 5000.0f);
   EXPECT_STREQ(NiApplication::ConvertMediaFilename("Shader/Generated"), ".\\..\\..\\Data\\Shader\\Generated");
+}
+
+// An application whose frame plays the window library's part: the mouse
+// reaches it only in the frame, where a left press puts the edit into
+// typing. Its window's mouse buttons and keys are logged as they come, and
+// "|" closes each frame that took any.
+class ClickingApplication : public NiApplication {
+ public:
+  explicit ClickingApplication(XUI::CXUI_Edit* pkEdit) : NiApplication("test", 800, 600), m_pkEdit(pkEdit) {}
+  void OnIdle() override {
+    g_llApplicationNow += 10000;
+    if (!MeasureTime()) return;
+    if (m_bPressed) XUI::CXUI_Edit::SetEditingEdit(m_pkEdit);
+    m_bPressed = false;
+    if (!m_kLog.empty() && m_kLog.back() != '|') m_kLog += '|';
+  }
+  bool OnDefault(const EventRecord* pkRecord) override {
+    switch (pkRecord->uiMessage) {
+      case win32::WM_LBUTTONDOWN:
+        m_bPressed = true;
+        Note("down");
+        break;
+      case win32::WM_LBUTTONUP: Note("up"); break;
+      case win32::WM_RBUTTONDOWN: Note("right"); break;
+      case win32::WM_KEYDOWN: Note(std::string(1, static_cast<char>(pkRecord->wParam))); break;
+      default: break;
+    }
+    return NiApplication::OnDefault(pkRecord);
+  }
+  std::string m_kLog;
+
+ private:
+  void Note(const std::string& kWhat) {
+    if (!m_kLog.empty() && m_kLog.back() != '|') m_kLog += ' ';
+    m_kLog += kWhat;
+  }
+  XUI::CXUI_Edit* m_pkEdit;
+  bool m_bPressed = false;
+};
+
+struct ClickCase {
+  const char* pcName;
+  // Posted back to back, before any frame; a letter is its key's press.
+  std::vector<uint32_t> kMessages;
+  const char* pcLog;
+  const wchar_t* pcText;
+};
+
+// A click and the keys typed behind it before the next frame: a person who
+// clicks the account box and types at once. The keys wait for the frame
+// that gives the edit the keyboard, and what came after a waiting key waits
+// with it, so everything keeps the order it came in.
+TEST(ClickOrderTest, KeysTypedBehindAClickWaitForTheFrameThatTakesIt) {
+  constexpr uint32_t kDown = win32::WM_LBUTTONDOWN, kUp = win32::WM_LBUTTONUP, kRight = win32::WM_RBUTTONDOWN;
+  const ClickCase akCases[] = {
+      {"a key before the click is not held", {'X', kDown, kUp, 'D', 'E', 'M', 'O'}, "X down up|D E M O|", L"demo"},
+      {"a press and its release stay in one frame", {kDown, kUp, kRight}, "down up right|", L""},
+      {"a button behind a held key waits for a frame of its own",
+       {kDown, 'A', kUp, kRight, 'B'},
+       "down|A up|right|B|",
+       L"ab"},
+  };
+  NiApplication::SetClock(&ApplicationTestClock);
+  for (const ClickCase& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcName);
+    g_llApplicationNow = 5000000;
+    apptest::RegisterMainWindowClass();
+    XUI::CXUI_Edit kEdit;
+    auto spApp = std::make_unique<ClickingApplication>(&kEdit);
+    // No real wait between the frames of the test's clock.
+    spApp->SetMaxFrameRate(0.0f);
+    const HWND hWindow = spApp->GetAppWindow()->CreateMainWindow(0, nullptr);
+    ASSERT_TRUE(XUI::CXUI_Manager::Instance().CreateImeWindows(hWindow, nullptr));
+    for (const uint32_t uiMessage : kCase.kMessages) {
+      const bool bKey = uiMessage < 0x100;
+      win32::PostMessageW(hWindow, bKey ? win32::WM_KEYDOWN : uiMessage, bKey ? uiMessage : 0,
+                          bKey ? 1 : win32::MAKELPARAM(10, 10));
+    }
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(spApp->Process());
+    EXPECT_EQ(spApp->m_kLog, kCase.pcLog);
+    EXPECT_EQ(CS::CCSIME::SingleLine().GetText(), kCase.pcText);
+    // The keys' releases, which the keyboard device would take, end what
+    // the edit took of them.
+    for (const uint32_t uiMessage : kCase.kMessages) {
+      if (uiMessage < 0x100) XUI::CXUI_Manager::Instance().TakeEditKey(uiMessage, false);
+    }
+    XUI::CXUI_Edit::SetEditingEdit(nullptr);
+    CS::CCSIME::SingleLine().Destroy();
+    CS::CCSIME::MultiLine().Destroy();
+    spApp.reset();
+    win32::WindowManager::Get().Reset();
+  }
+  NiApplication::SetClock(nullptr);
 }
 
 struct FitCase {

@@ -1,10 +1,12 @@
 // The log-in road as a person walks it, through the real client on a
 // display of its own started with no account: the account box has the
 // keyboard when the dialog shows. A click on the password box and "wrong",
-// a click on the account box and "demo" fill the boxes; Tab moves back to
-// the password box (and runs none of the map's Tab) and Enter brings the
-// server's refusal in the message box, whose OK gives the emptied password
-// box the keyboard again. The right password and Enter log in: the realm
+// a click on the account box and "demo" (its first letters typed with the
+// click, before a frame) fill the boxes; Tab moves back to the password
+// box (and runs none of the map's Tab) and Enter brings the server's
+// refusal, which names the whole account, in the message box, whose OK
+// gives the emptied password box the keyboard again. The right password
+// and Enter log in: the realm
 // window shows the one realm selected; a click on it and on Select ask for
 // its channels, a click on Channel 3 and on Connect hand the client over
 // to the switch server. The character list shows a card a character,
@@ -59,7 +61,9 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Await("[Demo] the log-in window opens", kProcessWaitMs);
   run.Settle(2000).Picture();
   run.Click(kLogInBoxX + 100, kPasswordBoxY + 13).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
-  run.QuickClick(kLogInBoxX + 100, kAccountBoxY + 13).Type({XK_d, XK_e, XK_m, XK_o}).Settle(500).Picture();
+  // The account's first letters come with the click, before the frame that
+  // gives the box the keyboard, as a fast typist's do.
+  run.QuickClickAndType(kLogInBoxX + 100, kAccountBoxY + 13, {XK_d, XK_e}).Type({XK_m, XK_o}).Settle(500).Picture();
   run.Tap(XK_Tab).Settle(500).Tap(XK_Return);
   const size_t typed = run.Mark();
   run.AwaitSince(typed, "[Demo] CommonMsgBox shows: ", 30000);

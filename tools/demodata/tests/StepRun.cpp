@@ -46,6 +46,11 @@ StepRun& StepRun::QuickClick(int column, int row) {
   return *this;
 }
 
+StepRun& StepRun::QuickClickAndType(int column, int row, std::initializer_list<KeySym> keys) {
+  if (Passed()) demodata::QuickClickAndType(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row, keys);
+  return *this;
+}
+
 StepRun& StepRun::RightClick(int column, int row) {
   if (Passed()) RightClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
   return *this;

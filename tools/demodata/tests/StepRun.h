@@ -46,6 +46,9 @@ class StepRun {
   StepRun& Click(int column, int row);
   // Press and release sent together: both come within one frame.
   StepRun& QuickClick(int column, int row);
+  // The same with the keys typed behind it in one go: all come before the
+  // client's next frame.
+  StepRun& QuickClickAndType(int column, int row, std::initializer_list<KeySym> keys);
   StepRun& RightClick(int column, int row);
   StepRun& Drag(int fromColumn, int fromRow, int toColumn, int toRow);
   StepRun& Point(int column, int row);

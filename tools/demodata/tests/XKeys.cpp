@@ -74,6 +74,18 @@ bool PingAnswered(Display* x, long number) {
   return answered;
 }
 
+// Presses or lets go the key without waiting for the display. A capital or
+// a symbol on the key's shifted level is typed with Shift held, as a hand
+// types it.
+void FakeKey(Display* x, KeySym key, bool down) {
+  const KeyCode code = XKeysymToKeycode(x, key);
+  const bool shifted = XkbKeycodeToKeysym(x, code, 0, 0) != key && XkbKeycodeToKeysym(x, code, 0, 1) == key;
+  const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
+  if (shifted && down) XTestFakeKeyEvent(x, shift, True, CurrentTime);
+  XTestFakeKeyEvent(x, code, down ? True : False, CurrentTime);
+  if (shifted && !down) XTestFakeKeyEvent(x, shift, False, CurrentTime);
+}
+
 }  // namespace
 
 void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms) {
@@ -106,16 +118,9 @@ void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output,
 }
 
 void TapKey(Display* x, KeySym key) {
-  const KeyCode code = XKeysymToKeycode(x, key);
-  // A capital or a symbol on the key's shifted level is typed with Shift
-  // held, as a hand types it.
-  const bool shifted = XkbKeycodeToKeysym(x, code, 0, 0) != key && XkbKeycodeToKeysym(x, code, 0, 1) == key;
-  const KeyCode shift = XKeysymToKeycode(x, XK_Shift_L);
-  if (shifted) XTestFakeKeyEvent(x, shift, True, CurrentTime);
-  XTestFakeKeyEvent(x, code, True, CurrentTime);
+  FakeKey(x, key, true);
   XSync(x, False);
-  XTestFakeKeyEvent(x, code, False, CurrentTime);
-  if (shifted) XTestFakeKeyEvent(x, shift, False, CurrentTime);
+  FakeKey(x, key, false);
   XSync(x, False);
 }
 
@@ -153,6 +158,19 @@ void QuickClickAt(Display* x, vtest::ChildProcess& client, std::string& output, 
   PointAt(x, client, output, column, row);
   XTestFakeButtonEvent(x, Button1, True, CurrentTime);
   XTestFakeButtonEvent(x, Button1, False, CurrentTime);
+  XSync(x, False);
+  ReadForFrames(x, client, output, 300);
+}
+
+void QuickClickAndType(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row,
+                       std::initializer_list<KeySym> keys) {
+  PointAt(x, client, output, column, row);
+  XTestFakeButtonEvent(x, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(x, Button1, False, CurrentTime);
+  for (KeySym key : keys) {
+    FakeKey(x, key, true);
+    FakeKey(x, key, false);
+  }
   XSync(x, False);
   ReadForFrames(x, client, output, 300);
 }

@@ -62,6 +62,11 @@ void ClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int c
 // The frames after the click are read, as a hand would take them before
 // its next key.
 void QuickClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
+// The quick click with the keys typed straight behind it, all sent at once
+// as a script or a fast typist makes them: they reach the client before its
+// next frame.
+void QuickClickAndType(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row,
+                       std::initializer_list<KeySym> keys);
 // The same with the right button.
 void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, int column, int row);
 // Taps the keys one after another, the frames after each read.
