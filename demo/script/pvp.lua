@@ -2,8 +2,9 @@
 -- request 30700 of the PvP lobby, paid with no item); its window
 -- (xml/UI/PvP.xml) creates a room from its form or leaves the lobby for the
 -- map, the room's start button
--- asks for the match, and the game-set banner asks for the result once
--- the game end told it the winner.
+-- asks for the match, the game-set banner asks for the result once
+-- the game end told it the winner, and the room's Leave, which the server
+-- brings back after the result, asks for the lobby again.
 
 Demo_SelectContents = 30700
 Demo_PvPLobbyContents = 2
@@ -50,15 +51,25 @@ function SetRoomBaseInfo(kind, pvpType, ground, gamePoint, gameTime, maxUsers)
       tostring(gameTime) .. " minutes, " .. tostring(maxUsers) .. " players\n", false, 0)
 end
 
--- The lobby's Leave: the client leaves the lobby (not from a room), and
--- the map's windows, which the lobby closed, open again.
+-- The lobby's Leave: the client leaves the lobby (not from a room), the
+-- chat serves the field again, and the map's windows, which the lobby
+-- closed, open again.
 function Demo_LeavePvPLobby()
   if GetContentsStatus() > 1 then return end
   OnClickPvP_LobbyClose()
   CloseUI("FRM_PVP_LOBBY")
   CloseUI("FRM_PVP_BACKGROUND")
+  GetChatMgrClient():SetChatStation(0)
   Demo_OpenFieldWindows()
   ODS("[Demo] the PvP lobby is left\n", false, 0)
+end
+
+-- The room's Leave: a room is left for its lobby, which the server enters
+-- again when asked for it from a room. Not while a match is under way.
+function Demo_LeavePvPRoom()
+  if GetContentsStatus() ~= 2 then return end
+  Demo_AskPvPLobby()
+  ODS("[Demo] the PvP room is left for the lobby\n", false, 0)
 end
 
 function Demo_CreatePvPRoom(form)

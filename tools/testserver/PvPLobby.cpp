@@ -99,10 +99,13 @@ void PvPLobby::Register(WorldPacketTable& table) {
   table.Add(kPvPLeaveLobby, [this](WorldStep& step, Kt::Stream& body) { return OnLeaveLobby(step, body); });
   table.Add(kPvPCreateRoom, [this](WorldStep& step, Kt::Stream& body) { return OnCreateRoom(step, body); });
   table.Add(kPvPGameStart, [this](WorldStep& step, Kt::Stream& body) { return OnGameStart(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kMatchEnds.erase(session); });
+  table.AddLeave([this](const Kt::GUID& session) {
+    m_kMatchEnds.erase(session);
+    m_kRooms.erase(session);
+  });
 }
 
-WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const {
+WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) {
   uint32_t contents = 0;
   uint16_t paidItem = 0;
   if (!ReadClientValue(body, contents) || !ReadClientValue(body, paidItem) || !AtBodyEnd(body)) {
@@ -111,6 +114,10 @@ WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const 
   if (contents != kPvPContents || paidItem != kNoPaidItem) {
     step.Log("contents " + std::to_string(contents) + " refused: the demo map has only the PvP lobby");
     return WorldAnswer::Taken;
+  }
+  if (const auto room = m_kRooms.find(step.key.SessionGuid); room != m_kRooms.end()) {
+    step.Log("room \"" + MB(room->second) + "\" left for the lobby");
+    m_kRooms.erase(room);
   }
   SPvPRoomInfo waiting;
   waiting.status = 1;
@@ -130,21 +137,24 @@ WorldAnswer PvPLobby::OnSelectContents(WorldStep& step, Kt::Stream& body) const 
   enter.Push(kWaitingRoom);
   waiting.WriteToPacket(enter);
   step.Send(std::move(enter));
-  SendLobbyUsers(step);
+  Kt::Stream users(kPvPLobbyUsers);
+  WriteLobbyUsers(step, users);
+  step.Send(std::move(users));
   step.Log("the PvP lobby " + std::to_string(kExerciseLobby) + " entered: 1 room, " +
            std::to_string(1 + std::size(kGuests)) + " users");
   return WorldAnswer::Taken;
 }
 
 // The client leaves the lobby on its own and waits for no answer.
-WorldAnswer PvPLobby::OnLeaveLobby(WorldStep& step, Kt::Stream& body) const {
+WorldAnswer PvPLobby::OnLeaveLobby(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  m_kRooms.erase(step.key.SessionGuid);
   step.Log("the PvP lobby left");
   return WorldAnswer::Taken;
 }
 
-void PvPLobby::SendLobbyUsers(WorldStep& step) const {
-  Kt::Stream users(kPvPLobbyUsers);
+// The body of 30746, which also ends 30713.
+void PvPLobby::WriteLobbyUsers(const WorldStep& step, Kt::Stream& users) const {
   users.Push(static_cast<uint32_t>(1 + std::size(kGuests)));
   users.Push(kUserAdded);
   PlayerOf(step).WriteToPacket(users);
@@ -152,10 +162,9 @@ void PvPLobby::SendLobbyUsers(WorldStep& step) const {
     users.Push(kUserAdded);
     LobbyUser(Kt::GUID(std::string(guest.guid)), guest.name, guest.level, guest.classNo).WriteToPacket(users);
   }
-  step.Send(std::move(users));
 }
 
-WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) const {
+WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) {
   SPvPRoomInfo room;
   uint8_t rounds = 0;
   uint8_t bits = 0;
@@ -177,6 +186,7 @@ WorldAnswer PvPLobby::OnCreateRoom(WorldStep& step, Kt::Stream& body) const {
   WriteMaster(step, joined);
   joined.Push(uint32_t{0});  // no open seats
   step.Send(std::move(joined));
+  m_kRooms[step.key.SessionGuid] = room.title;
   return WorldAnswer::Taken;
 }
 
@@ -222,6 +232,11 @@ void PvPLobby::SendMatch(WorldStep& step, uint16_t kind) const {
   gameEnd.Push(int32_t{7});                                                                 // CP
   gameEnd.Push(uint32_t{0});                                                                // no rewards
   step.Send(std::move(gameEnd), kGameEndAt);
+  Kt::Stream back(kPvPBackToRoom);
+  WriteMaster(step, back);
+  back.Push(uint32_t{0});  // no open seats
+  WriteLobbyUsers(step, back);
+  step.Send(std::move(back), kBackToRoomAt);
 }
 
 }  // namespace testserver

@@ -6,9 +6,11 @@
 // (30710) with the player as its master. The start (30717) makes the room
 // ready (30503), and a short match follows in delayed sends: the
 // count-down (30504), the start (30505), the player's points (30574), the
-// round that ends the game (30506) and the result (30514). A start while
-// the player's match runs, up to its result on the road's clock, is refused
-// with a log line.
+// round that ends the game (30506), the result (30514) and, a few seconds
+// later, the room again (30713). A start while the player's match runs, up
+// to its result on the road's clock, is refused with a log line. The
+// contents request from a player in a room takes him out of it, back to
+// the lobby.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -36,20 +38,23 @@ class PvPLobby {
   static constexpr uint32_t kRoundEndAt = 9000;
   static constexpr uint32_t kGameEndAt = 9500;
   static constexpr int32_t kPlayerPoints = 250;
+  // Long enough to read the result window.
+  static constexpr uint32_t kBackToRoomAt = 14500;
 
   explicit PvPLobby(RoadClock clock) : m_kClock(std::move(clock)) {}
   void Register(WorldPacketTable& table);
 
  private:
-  WorldAnswer OnSelectContents(WorldStep& step, Kt::Stream& body) const;
-  WorldAnswer OnLeaveLobby(WorldStep& step, Kt::Stream& body) const;
-  WorldAnswer OnCreateRoom(WorldStep& step, Kt::Stream& body) const;
+  WorldAnswer OnSelectContents(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnLeaveLobby(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnCreateRoom(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnGameStart(WorldStep& step, Kt::Stream& body);
-  void SendLobbyUsers(WorldStep& step) const;
+  void WriteLobbyUsers(const WorldStep& step, Kt::Stream& packet) const;
   void SendMatch(WorldStep& step, uint16_t kind) const;
 
   const RoadClock m_kClock;
   std::map<Kt::GUID, uint64_t> m_kMatchEnds;  // by session GUID, when its result goes
+  std::map<Kt::GUID, std::wstring> m_kRooms;  // by session GUID, the title of the room it is in
 };
 
 }  // namespace testserver

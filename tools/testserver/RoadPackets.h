@@ -85,6 +85,7 @@ enum RoadPacket : uint16_t {
   kPvPMemberPoints = 30574,      // server: u32 count, count x (GUID, the score)
   kPvPRoundEnd = 30506,          // server: u8 time over, i32 winner team, u8 game end
   kPvPGameEnd = 30514,           // server: i32 winner team, u32 count, the players' results
+  kPvPBackToRoom = 30713,        // server: members, open seats, then the body of 30746
   kJoinParty = 15001,            // client: u8 kind (1 by GUID, 2 by name), GUID or text of the invited
   kJoinPartyAnswer = 15003,      // server: u32 result (the party's result code)
   kAddPartyMember = 15005,       // server: party GUID, the member's record

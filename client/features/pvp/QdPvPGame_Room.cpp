@@ -38,7 +38,8 @@ constexpr uint32_t kStartBlinkMs = 500;
 // The close view of a stronghold match's end.
 constexpr float kStrongholdResultZoom = 0.15f;
 constexpr int32_t kInPlaceResultRegion = 6;
-constexpr uint32_t kRoomChatMode = 1;
+// The chat serves a content screen; lines typed there are still sent as said.
+constexpr int32_t kContentChatStation = 1;
 
 XUI::CXUI_Manager& RoomWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -171,7 +172,7 @@ void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
 }
 
 void QdPvPGame::RestoreRoomChat() {
-  QdChatMgrClient::Instance().SetChatMode(kRoomChatMode);
+  QdChatMgrClient::Instance().SetChatStation(kContentChatStation);
   UIChatWindowGlobals::CallChatWindow(1);
 }
 

@@ -135,6 +135,18 @@ bool QdMovieMgr::Finish() {
     FadeOut();
     return true;
   }
+  End();
+  // Last, once the movie is over: the dialog may go on to a movie of its own.
+  if (m_kAdvanceQuestDialog) m_kAdvanceQuestDialog();
+  return true;
+}
+
+void QdMovieMgr::EndWithSession() {
+  m_pfnEndCallback = nullptr;
+  if (m_bPlaying) End();
+}
+
+void QdMovieMgr::End() {
   StopPlayer();
   m_bPlaying = false;
   LockInput(false);
@@ -143,7 +155,6 @@ bool QdMovieMgr::Finish() {
   kSound.PlayBgSound(0, false);
   kSound.SetEffectVolume(QdSoundMan::GetOptionVolume("EFFECT_VOLUME"));
   RunEndCallback();
-  return true;
 }
 
 void QdMovieMgr::RunEndCallback() {
@@ -171,7 +182,6 @@ void QdMovieMgr::StopPlayerOf(int32_t iType) {
 
 bool QdMovieMgr::StopPlayer() {
   StopPlayerOf(m_iCurrentType);
-  if (m_kAdvanceQuestDialog) m_kAdvanceQuestDialog();
   m_iCurrentType = 0;
   return true;
 }
@@ -221,11 +231,8 @@ std::string QdMovieMgr::GetQuestMovieName(int32_t iNumber) const {
 }
 
 void QdMovieMgr::Reset() {
-  if (m_bPlaying) {
-    // At once, with the music, the effects and the input given back.
-    m_iPhase = PLAYING;
-    Finish();
-  }
+  // At once, with the music, the effects and the input given back.
+  if (m_bPlaying) End();
   ReleaseAllPlayers();
   m_kCurrentName.clear();
   m_bPlaying = false;

@@ -54,8 +54,12 @@ class QdMovieMgr {
   bool IsPlay() const { return m_bPlaying; }
   // One frame of the active movie.
   void Update();
-  // Ends the active movie, after a fade-out when it was faded in. True.
+  // Ends the active movie, after a fade-out when it was faded in, and then
+  // lets the quest dialog go on. True.
   bool Finish();
+  // The game session is gone: the active movie ends at once, without its
+  // end callback and leaving the quest dialog alone.
+  void EndWithSession();
   void SetEndCallback(EndCallback pfnCallback) { m_pfnEndCallback = pfnCallback; }
   std::string GetScenarioMovieName(int32_t iNumber) const;
   std::string GetQuestMovieName(int32_t iNumber) const;
@@ -79,8 +83,8 @@ class QdMovieMgr {
   void BackupSubtitle(const std::string& kID);
   void RestoreSubtitle(const std::string& kID);
 
-  // Goes on with the quest dialog shown full screen when a movie's player
-  // stops; the quest feature sets it.
+  // Goes on with the quest dialog shown full screen when a movie has
+  // finished; the quest feature sets it.
   void SetQuestDialogAdvance(std::function<void()> kAdvance) { m_kAdvanceQuestDialog = std::move(kAdvance); }
   // The hooks nobody set, by name (the neutral-seams list).
   std::vector<std::string> NeutralEntries() const;
@@ -103,6 +107,9 @@ class QdMovieMgr {
   static bool ParseNumbers(const char* pcFile, const char* pcCaller, NumberTable& kTable);
   static void ReadRow(const TiXmlElement& kItem, std::map<std::string, SMovieInfo>& kTable);
 
+  // The full finish: the player stopped, the flag cleared, sound and input
+  // given back, the end callback run.
+  void End();
   bool StartPlayer();
   // Starts the player of the row's TYPE; false for a TYPE without one.
   bool StartPlayerOf(const SMovieInfo& kRow);

@@ -39,17 +39,17 @@ constexpr uint64_t kLimitedPairBytes = 16;
 // The texts of 16209, 16213 and 16217 are their type less this.
 constexpr int32_t kBuyDoneTextBase = 14271;
 
-// The shop's chat and the input type its chat windows are laid out for;
-// leaving, a flagged house chats in its own mode, anywhere else in the
-// ordinary one.
-constexpr uint32_t kShopChatMode = 2;
+// The screen the chat serves in the shop and the input type its chat
+// windows are laid out for; leaving, a flagged house's screen, anywhere
+// else the field's. The mode lines are sent in stays the player's.
+constexpr int32_t kShopChatStation = 2;
 constexpr uint32_t kShopChatInputType = 1;
-constexpr uint32_t kHouseChatMode = 3;
-constexpr uint32_t kOutsideChatMode = 0;
+constexpr int32_t kHouseChatStation = 3;
+constexpr int32_t kFieldChatStation = 0;
 
-uint32_t LeavingChatMode() {
+int32_t LeavingChatStation() {
   const QdMyHome* pkHouse = HomeChecks::CurrentHouseUnit();
-  return pkHouse != nullptr && pkHouse->GetHomeFlag() != 0 ? kHouseChatMode : kOutsideChatMode;
+  return pkHouse != nullptr && pkHouse->GetHomeFlag() != 0 ? kHouseChatStation : kFieldChatStation;
 }
 
 void MessageBox(int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, 1); }
@@ -166,7 +166,7 @@ void lwCashShop::OnEnterAnswer(Kt::Stream& kPacket) {
   XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
   if (pkManager != nullptr) pkManager->Activate(L"FRM_CASH_SHOP_BG", false, L"");
   QdChatMgrClient& kChat = QdChatMgrClient::Instance();
-  kChat.SetChatMode(kShopChatMode);
+  kChat.SetChatStation(kShopChatStation);
   kChat.ArrangeChatWindows(kShopChatInputType);
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.LockPlayerInput({kShopInputLock, true});
@@ -259,7 +259,7 @@ void lwCashShop::OnWindowClosed(XUI::CXUI_Wnd* pkWnd) {
 void lwCashShop::ExitCashShop() {
   ReleaseInputLock();
   QdChatMgrClient& kChat = QdChatMgrClient::Instance();
-  kChat.SetChatMode(LeavingChatMode());
+  kChat.SetChatStation(LeavingChatStation());
   if (XUI::CXUI_Wnd* pkBackground = FindActiveWindow(L"FRM_CASH_SHOP_BG")) pkBackground->Close(false);
   kChat.ArrangeChatWindows(kChat.GetChatInputType());
   QdClientPartyMgr::Instance().RefreshPartyUI();

@@ -120,6 +120,7 @@ std::vector<SFlushResetCase> FlushResetCases() {
        },
        [] { return QdMissionComplete::Instance().GetState() == 0 && QdBossComplete::Instance().GetState() == 0; },
        nullptr},
+      {R::MOVIE, nullptr, nullptr, "MovieManagerTest: the session's movie ends at once, without its callback"},
       {R::DEFENCE_MODE, [] { QdMissionMgr::Instance().SetDefenceStage(4); },
        [] { return QdMissionMgr::Instance().GetDefenceStage() == 0; }, nullptr},
       {R::WORKER_QUEUES,

@@ -13,7 +13,8 @@
 // scroll, whose gift button opens the gift dialog: the name typed there, its
 // button sends the 47-byte gift and the server takes the scroll's 100 cash,
 // so the scroll's buy dialog shows the cash left (200). Y again ends the
-// visit.
+// visit; the chat served the shop's screen meanwhile, and a line typed
+// back on the map is said.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,12 +70,15 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(16217,", 20000);
   run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 200", 20000);
   run.Tap(XK_y).Await("[Demo] the cash shop closes", 20000);
+  run.Settle(1000).ChatLine({XK_o, XK_k}).Settle(1000);
   ASSERT_TRUE(run.End());
 
-  // The shop chats in its own mode; leaving on the field (no house) goes
-  // back to the ordinary one.
+  // The shop and the field are screens the chat serves: the mode lines are
+  // said in stays the ordinary one throughout.
   EXPECT_NE(run.Output().find("[Demo] the cash shop opens in chat mode 2"), std::string::npos);
-  EXPECT_NE(run.Output().find("[Demo] the cash shop closes, back to chat mode 0"), std::string::npos);
+  EXPECT_NE(run.Output().find("[Demo] the cash shop closes, back to chat mode 2"), std::string::npos);
+  run.ExpectServed(" 50003: chat mode 2 \"ok\" (6F 00 6B 00)");
+  run.ExpectNotShown("Not Support Chat Mode");
   run.ExpectServed("16230: the player leaves the cash shop");
 
   run.ExpectServed("16218: the cash shop opens with cash 1000 and mileage 0 (12441, 16221)");

@@ -8,8 +8,11 @@
 // (30717) brings the short match: the count-down, the match display at
 // the top with its clock, the player's points (30574), which the player's
 // team counts up to on its counter with two energy bars lit, the game-set
-// banner and the result window. The password is in no log, the client's or
-// the server's.
+// banner and the result window. Five seconds later the server brings the
+// room back (30713), where a line typed in the chat is said as on the map;
+// the room's Leave asks for the lobby again (30700), which takes the player
+// out of the room, and the lobby's Leave goes back to the map. The password
+// is in no log, the client's or the server's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "testing/PngImage.h"
+#include "tools/demodata/tests/ClientOutput.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
@@ -29,12 +33,13 @@ namespace {
 // its create button at (442, 554), 140 x 36, its leave button at (652,
 // 554), 140 x 36;
 // the room's attribute window at (212, 400), its start button at
-// (442, 440). The match display at (312, 10), 400 x 60, its clock from
+// (442, 440), its leave button at (602, 440), 140 x 36. The match display at (312, 10), 400 x 60, its clock from
 // (467, 25); the result window at (262, 184), 500 x 400.
 constexpr int kPasswordX = 452, kPasswordY = 497;
 constexpr int kCreateX = 512, kCreateY = 572;
 constexpr int kLeaveX = 722, kLeaveY = 572;
 constexpr int kStartX = 512, kStartY = 458;
+constexpr int kRoomLeaveX = 672, kRoomLeaveY = 458;
 
 // The match display's deep blue (30, 60, 160), far from the sky's light
 // blue behind it, and the result panel's magenta (150, 40, 120), far from
@@ -61,6 +66,18 @@ bool IsResultMagenta(uint32_t pixel) {
   return red > 120 && green < 80 && blue > 90;
 }
 
+// The room's slate panel (40, 44, 70) from (212, 134), 600 x 200, and the
+// lobby's dark green (20, 70, 40) from (212, 134), 600 x 500.
+bool IsRoomSlate(uint32_t pixel) { return NearColour(pixel, 40, 44, 70, 10); }
+bool IsLobbyGreen(uint32_t pixel) { return NearColour(pixel, 20, 70, 40, 10); }
+// Inside both panels, left and right of the player and of the titles.
+constexpr uint32_t kPanelPlaces[][2] = {{230, 250}, {230, 320}, {790, 250}, {790, 320}};
+size_t CountPanel(const vtest::PngImage& picture, bool (*shown)(uint32_t)) {
+  size_t count = 0;
+  for (const auto& place : kPanelPlaces) count += shown(picture.At(place[0], place[1])) ? 1 : 0;
+  return count;
+}
+
 TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   StepRun run;
   ASSERT_TRUE(run.Start());
@@ -82,6 +99,16 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   run.Picture();
   run.AwaitSince(started, "[Demo] the result window opens", 30000);
   run.Settle(1500).Picture();
+  // The room again, on the server's clock; a line said in it.
+  run.AwaitSince(started, "[Demo] the PvP room opens", 30000);
+  run.Settle(1500).Picture();
+  run.ChatLine({XK_g, XK_g}).Settle(1000);
+  const size_t inRoom = run.Mark();
+  run.Click(kRoomLeaveX, kRoomLeaveY).AwaitSince(inRoom, "[Demo] the PvP lobby opens", 30000);
+  run.Settle(1500).Picture();
+  const size_t inLobby = run.Mark();
+  run.Click(kLeaveX, kLeaveY).AwaitSince(inLobby, "[Demo] the PvP lobby is left", 30000);
+  run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
   const std::string& served = run.Served();
   // Aldric is level 1: ten levels either side, the lower bound -9.
@@ -89,9 +116,14 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
                            " 30707: room \"Meadow match\" asked: type 1, levels -9 to 11 (F7 FF 0B 00), locked, "
                            "1 rounds, options 0",
                            " 30707: body withheld: it carries a room password (",
-                           " 30717: room \"Meadow match\" started: type 1"}) {
+                           " 30717: room \"Meadow match\" started: type 1",
+                           " 50003: chat mode 2 \"gg\" (67 00 67 00)",
+                           " 30700: room \"Meadow match\" left for the lobby"}) {
     run.ExpectServed(line);
   }
+  EXPECT_EQ(CountOf(served, " 30703: the PvP lobby left"), 2u) << "once before the room, once after";
+  run.ExpectShown("[Demo] the PvP room is left for the lobby");
+  run.ExpectNotShown("Not Support Chat Mode");
   run.ExpectShown("[Demo] the PvP count-down starts: 2 s");
   // Both counters rest at 0 before the server's points.
   run.ExpectShown("[Demo] team 1's point counter shows 0");
@@ -110,10 +142,13 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   // result window over the middle, the display closed.
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  ASSERT_EQ(pictures.size(), 3u);
+  ASSERT_EQ(pictures.size(), 6u);
   const vtest::PngImage& match = pictures[0];
   const vtest::PngImage& counted = pictures[1];
   const vtest::PngImage& end = pictures[2];
+  const vtest::PngImage& room = pictures[3];
+  const vtest::PngImage& lobby = pictures[4];
+  const vtest::PngImage& map = pictures[5];
   for (const uint32_t column : {330u, 420u, 690u}) {
     EXPECT_TRUE(IsDisplayBlue(match.At(column, 40))) << "display " << column << ": " << std::hex << match.At(column, 40);
     EXPECT_FALSE(IsDisplayBlue(end.At(column, 40))) << "closed " << column << ": " << std::hex << end.At(column, 40);
@@ -136,7 +171,14 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   for (const uint32_t column : {290u, 400u, 700u}) {
     EXPECT_TRUE(IsResultMagenta(end.At(column, 560))) << "result " << column << ": " << std::hex << end.At(column, 560);
     EXPECT_FALSE(IsResultMagenta(match.At(column, 560))) << "no result yet " << column;
+    EXPECT_FALSE(IsResultMagenta(room.At(column, 560))) << "the result closed " << column;
   }
+  // The room's panel, then the lobby's in its place, then the map.
+  EXPECT_EQ(CountPanel(room, &IsRoomSlate), 4u) << std::hex << room.At(230, 250);
+  EXPECT_EQ(CountPanel(lobby, &IsLobbyGreen), 4u) << std::hex << lobby.At(230, 250);
+  EXPECT_EQ(CountPanel(lobby, &IsRoomSlate), 0u);
+  EXPECT_EQ(CountPanel(map, &IsRoomSlate), 0u) << std::hex << map.At(230, 250);
+  EXPECT_EQ(CountPanel(map, &IsLobbyGreen), 0u) << std::hex << map.At(230, 250);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // room and users, a room asked for is logged with its level bounds and
 // joined with the options as they came, the password never logged, and the
 // start makes the room ready and counts down on the server's clock; a second
-// start while its match runs is refused. Leaving the lobby is logged.
+// start while its match runs is refused; the room comes back after the
+// result, and the contents request from a room leaves it for the lobby.
+// Leaving the lobby is logged.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +34,24 @@ class PvPLobbyTest : public FightTest {
     return Join(Join(Join(Join(Bytes{0x01, 0xFF, 0xFF, 0xFF, 0xFF}, guid), {level, 0x00, classNo, 0, 0, 0}), Wide(name)),
                 Bytes(16 + 48, 0));
   }
+  // The member map of one: Aldric, the master in team 1, seat 0, no entry.
+  Bytes Master() const {
+    return Join(Join(Join(Bytes{0x01, 0, 0, 0}, GuidBytes(m_kPlayer)),
+                     Slice(LobbyUser(GuidBytes(m_kPlayer), 3, 1, "Aldric"), 1, 4 + 16 + 6 + 16 + 64)),
+                Join(Bytes(16 + 16, 0), {0x00, 0x01, 0x00, 0x04, 0x00}));
+  }
+  // The lobby's three users as 30746 lists them: Aldric, then
+  // 5A1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0B01 and ...02.
+  Bytes LobbyUsers() const {
+    const Bytes aldric = LobbyUser(GuidBytes(m_kPlayer), 3, 1, "Aldric");
+    const Bytes brenna = LobbyUser({0x3C, 0x0A, 0x1E, 0x5A, 0x4F, 0x2B, 0x8E, 0x4C, 0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B,
+                                    0x0B, 0x01},
+                                   12, 1, "Brenna");
+    const Bytes corvin = LobbyUser({0x3C, 0x0A, 0x1E, 0x5A, 0x4F, 0x2B, 0x8E, 0x4C, 0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B,
+                                    0x0B, 0x02},
+                                   8, 2, "Corvin");
+    return Join(Join(Join(Bytes{0x03, 0, 0, 0}, aldric), brenna), corvin);
+  }
 };
 
 TEST_F(PvPLobbyTest, TheContentsRequestEntersTheExerciseLobbyWithItsRoomAndUsers) {
@@ -49,15 +69,7 @@ TEST_F(PvPLobbyTest, TheContentsRequestEntersTheExerciseLobbyWithItsRoomAndUsers
                                Bytes(16, 0)));
   EXPECT_EQ(told, Join(Bytes{0xEE, 0x77, 0, 0, 0, 0, 0x02, 0, 0, 0, 0x00, 0x01, 0, 0, 0, 0x01, 0, 0, 0}, room));
   ASSERT_TRUE(NextOfType(30746, told));
-  const Bytes aldric = LobbyUser(GuidBytes(m_kPlayer), 3, 1, "Aldric");
-  // 5A1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0B01 and ...02.
-  const Bytes brenna = LobbyUser({0x3C, 0x0A, 0x1E, 0x5A, 0x4F, 0x2B, 0x8E, 0x4C, 0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B,
-                                  0x0B, 0x01},
-                                 12, 1, "Brenna");
-  const Bytes corvin = LobbyUser({0x3C, 0x0A, 0x1E, 0x5A, 0x4F, 0x2B, 0x8E, 0x4C, 0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B,
-                                  0x0B, 0x02},
-                                 8, 2, "Corvin");
-  EXPECT_EQ(told, Join(Join(Join(Bytes{0x1A, 0x78, 0x03, 0, 0, 0}, aldric), brenna), corvin));
+  EXPECT_EQ(told, Join(Bytes{0x1A, 0x78}, LobbyUsers()));
 }
 
 // Leaving the lobby has no body; one with a byte closes the session.
@@ -81,11 +93,8 @@ TEST_F(PvPLobbyTest, AnAskedRoomIsLoggedWithoutItsPasswordAndJoined) {
   Bytes joinedRoom = Duel();
   joinedRoom[1 + 4 + 8] = 0x01;
   joinedRoom[joinedRoom.size() - 20] = 0x02;
-  const Bytes master = Join(Join(Join(Bytes{0x01, 0, 0, 0}, GuidBytes(m_kPlayer)),
-                                 Slice(LobbyUser(GuidBytes(m_kPlayer), 3, 1, "Aldric"), 1, 4 + 16 + 6 + 16 + 64)),
-                            Join(Bytes(16 + 16, 0), {0x00, 0x01, 0x00, 0x04, 0x00}));
   EXPECT_EQ(told, Join(Join(Join(Join(Bytes{0xF6, 0x77, 0x02, 0, 0, 0, 0, 0, 0, 0, 0x00}, joinedRoom), kOptions),
-                            master),
+                            Master()),
                        Bytes(4, 0)));
   for (const std::string& line : m_kServer.LogLines()) EXPECT_EQ(line.find("1234"), std::string::npos) << line;
 }
@@ -121,6 +130,46 @@ TEST_F(PvPLobbyTest, ASecondStartWhileTheMatchRunsIsRefused) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, start));
   ASSERT_TRUE(NextOfType(30503, told)) << "a match that ended starts again";
   EXPECT_TRUE(m_kServer.Logged(" 30717: room \"Duel\" started: type 1", 2));
+}
+
+// Five seconds to read the result, then the room again: its one member,
+// no open seats, and the lobby's users.
+TEST_F(PvPLobbyTest, TheRoomComesBackFiveSecondsAfterTheResult) {
+  const uint64_t started = m_kNow->load();
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0xFD, 0x77}, Duel())));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(30503, told));
+  At(started + 9500);
+  ASSERT_TRUE(NextOfType(30514, told));
+  At(started + 14499);
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  At(started + 14500);
+  ASSERT_TRUE(NextOfType(30713, told));
+  EXPECT_EQ(told, Join(Join(Join(Bytes{0xF9, 0x77}, Master()), Bytes(4, 0)), LobbyUsers()));
+}
+
+// Asked for from a room, the lobby is entered as from the map and the room
+// is left; from the lobby, or after leaving it, no room is left.
+TEST_F(PvPLobbyTest, TheContentsRequestFromARoomLeavesItForTheLobby) {
+  const Bytes lobby = {0xEC, 0x77, 0x02, 0, 0, 0, 0x00, 0x00};
+  Bytes told;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join({0xF3, 0x77}, Duel()), kOptions)));
+  ASSERT_TRUE(NextOfType(30710, told));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, lobby));
+  EXPECT_TRUE(m_kServer.Logged(" 30700: room \"Duel\" left for the lobby"));
+  EXPECT_TRUE(m_kServer.Logged(" 30700: the PvP lobby 2 entered: 1 room, 3 users"));
+  ASSERT_TRUE(NextOfType(30702, told));
+  ASSERT_TRUE(NextOfType(30746, told));
+  EXPECT_EQ(told, Join(Bytes{0x1A, 0x78}, LobbyUsers()));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, lobby));
+  EXPECT_TRUE(m_kServer.Logged(" 30700: the PvP lobby 2 entered: 1 room, 3 users", 2));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join({0xF3, 0x77}, Duel()), kOptions)));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0xEF, 0x77}));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, lobby));
+  EXPECT_TRUE(m_kServer.Logged(" 30700: the PvP lobby 2 entered: 1 room, 3 users", 3));
+  size_t left = 0;
+  for (const std::string& line : m_kServer.LogLines()) left += line.find("left for the lobby") != std::string::npos;
+  EXPECT_EQ(left, 1u);
 }
 
 }  // namespace

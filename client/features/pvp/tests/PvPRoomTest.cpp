@@ -788,6 +788,7 @@ class PvPResultStageTest : public PvPRoomTest {
     before_ = IPvPWorld::Install(&world_);
     zoom_ = QdCameraMan::GetCameraZoom();
     chatMode_ = QdChatMgrClient::Instance().GetChatMode();
+    chatStation_ = QdChatMgrClient::Instance().GetChatStation();
     QdCameraMan::SetCameraZoom(1.5f);
     for (char c : std::string("ABCDEF")) {
       if (c != 'D') ASSERT_NE(AddPlayer(c), nullptr);
@@ -804,6 +805,7 @@ class PvPResultStageTest : public PvPRoomTest {
     }
     actors_.clear();
     QdChatMgrClient::Instance().SetChatMode(chatMode_);
+    QdChatMgrClient::Instance().SetChatStation(chatStation_);
     QdCameraMan::SetCameraZoom(zoom_);
     IPvPWorld::Install(before_);
     PvPRoomTest::TearDown();
@@ -842,6 +844,7 @@ class PvPResultStageTest : public PvPRoomTest {
   FakeWorld map_;
   float zoom_ = 0.0f;
   uint32_t chatMode_ = 0;
+  int32_t chatStation_ = 0;
   std::vector<NiPointer<QdActor>> actors_;
 };
 
@@ -923,17 +926,22 @@ TEST_F(PvPResultStageTest, TheRoomComingBackGivesTheZoomBackOnlyWhenAResultTookI
                            "E plays a_pvp_lose; ")
       << "the camera stays on the player in a stronghold match";
   QdChatMgrClient::Instance().SetChatMode(2);
+  QdChatMgrClient::Instance().SetChatStation(0);
   ASSERT_TRUE(ReceiveHex(30713, Hex32(2) + " " + GuidHex('D') + RoomUser('D', '1', "04") + " " + GuidHex('E') +
                                     RoomUser('E', '2') + " 00000000 00000000"));
   EXPECT_EQ(Game()->GetStatus(), 2);
   EXPECT_EQ(world_.Take(), "D queues a_idle; E queues a_idle; follow me; ");
   EXPECT_EQ(QdCameraMan::GetCameraZoom(), 1.5f) << "the zoom from before the first showing";
-  EXPECT_EQ(QdChatMgrClient::Instance().GetChatMode(), 1u) << "the room's chat";
+  EXPECT_EQ(QdChatMgrClient::Instance().GetChatStation(), 1) << "the chat serves the room's screen";
+  EXPECT_EQ(QdChatMgrClient::Instance().GetChatMode(), 2u) << "a line typed in the room is said, as on the map";
   EXPECT_EQ(Active(L"FRM_PVP_RESULT"), nullptr);
 
   // A game whose end came without a map shows no result: nothing to give back.
   QdCameraMan::SetCameraZoom(0.5f);
+  QdChatMgrClient::Instance().SetChatStation(0);
   ASSERT_TRUE(ReceiveHex(30710, Room('0', "0100", {"D1", "E2"})));
+  EXPECT_EQ(QdChatMgrClient::Instance().GetChatStation(), 1) << "a joined room's screen too";
+  EXPECT_EQ(QdChatMgrClient::Instance().GetChatMode(), 2u);
   {
     IWorld* map = IWorld::GetCurrent();
     IWorld::SetCurrent(nullptr);

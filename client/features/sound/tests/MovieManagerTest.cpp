@@ -186,6 +186,77 @@ TEST_F(MovieManagerTest, APlayOverAnActiveMovieAndAnEndAtTheLimitFinishOnce) {
   EXPECT_EQ(g_kEnded.size(), 2u);
 }
 
+// The quest dialog goes on once a movie is over, faded or not, and the
+// movie it goes on to plays: it is not refused as playing, nor undone by
+// the end of the one before.
+TEST_F(MovieManagerTest, TheQuestDialogGoesOnOnceAfterTheMovieAndItsNextMoviePlays) {
+  struct Case {
+    const char* movie;
+    const wchar_t* ended;
+    uint32_t fadeMs;  // each way
+  };
+  for (const Case& c : {Case{"a", L"A", 0}, Case{"faded", L"FADED", 1001}}) {
+    Movies().Reset();
+    Table("<ITEM ID='a' TYPE='3' TIME='60'>../short.avi</ITEM>"
+          "<ITEM ID='faded' TYPE='3' TIME='60' FADE_IN_TIME='1' FADE_OUT_TIME='1'>../short.avi</ITEM>"
+          "<ITEM ID='next' TYPE='4' TIME='60'>../long.avi</ITEM>");
+    g_kEnded.clear();
+    std::vector<bool> kPlayingWhenAdvanced;
+    Movies().SetQuestDialogAdvance([&kPlayingWhenAdvanced] {
+      kPlayingWhenAdvanced.push_back(Movies().IsPlay());
+      // The dialog's movie page, as the full-screen quest dialog plays it.
+      if (kPlayingWhenAdvanced.size() == 1 && !Movies().IsPlay()) Movies().Play("next");
+    });
+    Movies().SetEndCallback(&RecordEnd);
+    ASSERT_TRUE(Movies().Play(c.movie)) << c.movie;
+    m_kClock.Advance(c.fadeMs);
+    Movies().Update();
+    DShowMachine::Get().AdvanceMs(3000);
+    m_kClock.Advance(1);
+    Movies().Update();
+    if (c.fadeMs != 0) {
+      EXPECT_TRUE(kPlayingWhenAdvanced.empty()) << c.movie << ": not while it fades out";
+      m_kClock.Advance(c.fadeMs);
+      Movies().Update();
+    }
+    EXPECT_EQ(kPlayingWhenAdvanced, std::vector<bool>{false}) << c.movie << ": once, with the movie over";
+    EXPECT_EQ(g_kEnded, std::vector<std::wstring>{c.ended});
+    EXPECT_TRUE(Movies().IsPlay()) << c.movie << ": the next movie plays";
+    EXPECT_EQ(Movies().GetCurrentName(), L"NEXT") << c.movie;
+    EXPECT_EQ(Movies().GetCurrentType(), 4) << c.movie;
+    EXPECT_TRUE(QdPilotMan::Get().IsInputLocked()) << c.movie << ": its lock stays";
+    Movies().Finish();
+    EXPECT_FALSE(Movies().IsPlay()) << c.movie;
+    EXPECT_EQ(kPlayingWhenAdvanced.size(), 2u) << c.movie;
+  }
+}
+
+// A session that ends takes its movie with it at once, a faded one too,
+// with the music and the input given back; the end callback (which would
+// ask the lost server for a character) and the quest dialog stay out of it.
+TEST_F(MovieManagerTest, TheEndOfTheSessionEndsTheMovieAtOnceWithoutItsCallback) {
+  Table("<ITEM ID='m' TYPE='3' TIME='60'>../long.avi</ITEM>"
+        "<ITEM ID='faded' TYPE='3' TIME='60' FADE_IN_TIME='1' FADE_OUT_TIME='5'>../long.avi</ITEM>");
+  int iAdvanced = 0;
+  Movies().SetQuestDialogAdvance([&iAdvanced] { ++iAdvanced; });
+  for (const char* pcMovie : {"m", "faded"}) {
+    Movies().SetEndCallback(&RecordEnd);
+    ASSERT_TRUE(Movies().Play(pcMovie)) << pcMovie;
+    m_kClock.Advance(1001);
+    Movies().Update();
+    ASSERT_TRUE(QdPilotMan::Get().IsInputLocked()) << pcMovie;
+    Movies().EndWithSession();
+    EXPECT_FALSE(Movies().IsPlay()) << pcMovie;
+    EXPECT_EQ(Movies().GetCurrentType(), 0) << pcMovie;
+    EXPECT_EQ(DShowMachine::Get().m_iLiveGraphs, 0) << pcMovie << ": its player stopped";
+    EXPECT_FALSE(QdPilotMan::Get().IsInputLocked()) << pcMovie;
+  }
+  EXPECT_TRUE(g_kEnded.empty());
+  EXPECT_EQ(iAdvanced, 0);
+  Movies().EndWithSession();
+  EXPECT_FALSE(Movies().IsPlay()) << "nothing to end";
+}
+
 // The music that plays stops at once when a movie starts and the effects are
 // muted; after it the list's first track fades in, not the one before.
 TEST_F(MovieManagerTest, AMovieSilencesTheMusicAndTheFirstListedTrackFollowsIt) {

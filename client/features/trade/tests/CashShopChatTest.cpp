@@ -66,21 +66,25 @@ class CashShopChatTest : public xuitest::XuiTest {
     QdCashShop::Instance().Clear();
     QdChatMgrClient& kChat = QdChatMgrClient::Instance();
     kChat.ArrangeChatWindows(savedInputType);
-    kChat.SetChatMode(savedPrevMode);
     kChat.SetChatMode(savedMode);
+    kChat.SetChatStation(savedPrevStation);
+    kChat.SetChatStation(savedStation);
     boxes.Stop();
     Ports() = DispatchPorts();
     XuiTest::TearDown();
   }
-  // Enters the shop from chat mode 5 through a successful enter answer.
+  // Enters the shop from a content screen (station 1), the player chatting
+  // to friends (mode 5), through a successful enter answer.
   void Enter() {
+    QdChatMgrClient::Instance().SetChatStation(1);
     QdChatMgrClient::Instance().SetChatMode(5);
     QdHomeListMgr::Instance().SetCashShopOpen(true);
     Dispatch(16221, "00 00 00 00 00 00 00 00 00 00 00 00");
   }
 
   const uint32_t savedMode = QdChatMgrClient::Instance().GetChatMode();
-  const uint32_t savedPrevMode = QdChatMgrClient::Instance().GetPrevChatMode();
+  const int32_t savedStation = QdChatMgrClient::Instance().GetChatStation();
+  const int32_t savedPrevStation = QdChatMgrClient::Instance().GetPreviousChatStation();
   const uint32_t savedInputType = QdChatMgrClient::Instance().GetChatInputType();
   std::optional<markettest::TradeInstallScope> trade;
   markettest::ScriptBoxes boxes;
@@ -89,11 +93,13 @@ class CashShopChatTest : public xuitest::XuiTest {
   FieldRegistry field;
 };
 
-TEST_F(CashShopChatTest, TheShopChatsInItsOwnModeAndLeavingRestoresThePlacesMode) {
+// The chat serves the shop's screen and, leaving, the place's; the mode the
+// player chats in is never touched, so his lines are sent as before.
+TEST_F(CashShopChatTest, TheShopChatsOnItsOwnScreenAndLeavingRestoresThePlacesScreen) {
   enum class Place { NoWorld, WorldWithoutHouse, UnflaggedHouse, FlaggedHouse };
   struct Case {
     Place place;
-    uint32_t leavingMode;
+    int32_t leavingStation;
   } const cases[] = {{Place::NoWorld, 0}, {Place::WorldWithoutHouse, 0}, {Place::UnflaggedHouse, 0},
                      {Place::FlaggedHouse, 3}};
   for (const Case& c : cases) {
@@ -108,15 +114,17 @@ TEST_F(CashShopChatTest, TheShopChatsInItsOwnModeAndLeavingRestoresThePlacesMode
     kChat.ArrangeChatWindows(4);
     Enter();
     ASSERT_NE(manager->FindActive(L"FRM_CASH_SHOP"), nullptr) << int(c.place);
-    EXPECT_EQ(kChat.GetChatMode(), 2u) << int(c.place);
-    EXPECT_EQ(kChat.GetPrevChatMode(), 5u) << "the mode before the shop is kept; " << int(c.place);
+    EXPECT_EQ(kChat.GetChatStation(), 2) << int(c.place);
+    EXPECT_EQ(kChat.GetPreviousChatStation(), 1) << "the screen before the shop is kept; " << int(c.place);
+    EXPECT_EQ(kChat.GetChatMode(), 5u) << int(c.place);
     EXPECT_EQ(kChat.GetChatInputType(), 1u) << "the shop lays the chat out for \"/s\"; " << int(c.place);
 
     boxes.Clear();
     kChat.ArrangeChatWindows(3);
     lwCashShop::ExitCashShop();
-    EXPECT_EQ(kChat.GetChatMode(), c.leavingMode) << int(c.place);
-    EXPECT_EQ(kChat.GetPrevChatMode(), 2u) << "the shop's mode is the one replaced; " << int(c.place);
+    EXPECT_EQ(kChat.GetChatStation(), c.leavingStation) << int(c.place);
+    EXPECT_EQ(kChat.GetPreviousChatStation(), 2) << "the shop's screen is the one replaced; " << int(c.place);
+    EXPECT_EQ(kChat.GetChatMode(), 5u) << int(c.place);
     EXPECT_EQ(kChat.GetChatInputType(), 3u) << "leaving keeps the input type the chat holds; " << int(c.place);
     EXPECT_EQ(boxes.Shown(), "icon premium") << "the party windows are redrawn; " << int(c.place);
 
