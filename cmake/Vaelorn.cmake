@@ -55,7 +55,7 @@ function(_vaelorn_join top name sources deps)
   add_library(${name}-objects OBJECT ${sources})
   target_link_libraries(${name}-objects PUBLIC ${joined}_deps)
   set_target_properties(${name}-objects PROPERTIES POSITION_INDEPENDENT_CODE ON
-                        UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 16)
+                        UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE ${VAELORN_BATCH_SIZE})
   set_property(GLOBAL APPEND PROPERTY VAELORN_PARTS_${joined} ${name}-objects)
   add_library(${name} INTERFACE)
   target_link_libraries(${name} INTERFACE ${joined})
@@ -97,7 +97,7 @@ function(vaelorn_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     # Library files are compiled in batches too (see the tests below): names
     # at file scope in a library's .cpp files are unique within the library.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE ${VAELORN_BATCH_SIZE})
   else()
     # A folder whose code has not landed yet: headers and dependencies only.
     add_library(${name} INTERFACE)
@@ -116,7 +116,7 @@ function(vaelorn_library name)
     # Test files are compiled in batches: most of a test unit's cost is the
     # headers it shares with its neighbours. Names at file scope in test
     # files must therefore be unique within the library's tests.
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE ${VAELORN_BATCH_SIZE})
     # One CTest entry per test program: starting a sanitized process for each
     # case would cost more than the cases themselves.
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1

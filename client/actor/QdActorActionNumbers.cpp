@@ -39,7 +39,7 @@ const QdControlUnit* LocalPlayerControlUnit() {
   return pkPilot != nullptr ? dynamic_cast<const QdControlUnit*>(pkPilot->GetUnit()) : nullptr;
 }
 
-int32_t LearnedInFamily(const CUnit* pkController, int32_t iSkillNo) {
+int32_t LearnedInControllerFamily(const CUnit* pkController, int32_t iSkillNo) {
   const auto* pkUnit = dynamic_cast<const QdControlUnit*>(pkController);
   return pkUnit != nullptr ? pkUnit->GetMySkill().GetLearnedSkillInFamily(iSkillNo, true) : 0;
 }
@@ -82,7 +82,7 @@ bool QdActor::NumberNewAction(QdAction& kAction, int32_t iActionNo) {
 void QdActor::NumberOwnSkillAction(QdAction& kAction, int32_t iActionNo, const CUnit* pkController) const {
   SActionSkillTreeNode kNode;
   if (NumberingTreeNode(NumberingKeySkill(kAction.GetActionNo()), kNode)) {
-    const int32_t iLearned = LearnedInFamily(pkController, kNode.iSkillNo);
+    const int32_t iLearned = LearnedInControllerFamily(pkController, kNode.iSkillNo);
     kAction.SetActionNo(iLearned > kNode.iSkillNo ? iLearned : kNode.iSkillNo);
     return;
   }
@@ -91,7 +91,7 @@ void QdActor::NumberOwnSkillAction(QdAction& kAction, int32_t iActionNo, const C
   if (!NumberingTreeNode(kAction.GetSkillAbil(kAbilKeySkill), kKeyNode) || kKeyNode.pkDef == nullptr) return;
   int32_t iLevel = 1;
   if (GetUnit() != nullptr) {
-    const CSkillDef* pkLearned = NumberingSkillDef(LearnedInFamily(pkController, kKeyNode.iSkillNo));
+    const CSkillDef* pkLearned = NumberingSkillDef(LearnedInControllerFamily(pkController, kKeyNode.iSkillNo));
     iLevel = (pkLearned != nullptr ? pkLearned : kKeyNode.pkDef)->GetAbil(kAbilSkillLevel);
   }
   kAction.SetActionNo(kAction.GetActionNo() + iLevel - 1);

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kRandomAttackSlots = 100000;
 // Marks other parts of the client hang in slots of the random range.
 constexpr int32_t kFixedMarkSlots[] = {8383, 8384, 8385, 8386, QdActor::kAwakeMaxSlot, 9191};
-constexpr const char* kMarkNode = "char_root";
+constexpr const char* kAttackMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;
 
@@ -78,13 +78,13 @@ int32_t QdActor::FreeAttackSlot() const {
 }
 
 void QdActor::AttachAwakeMaxEffect() {
-  AttachNamedParticle("ef_awake_point_max", kAwakeMaxSlot, kMarkNode, QdIWorldObject::GetEffectScale());
+  AttachNamedParticle("ef_awake_point_max", kAwakeMaxSlot, kAttackMarkNode, QdIWorldObject::GetEffectScale());
   AttachToSound(0, "Com_awaketime", 0.0f, 80.0f, 180.0f);
 }
 
 void QdActor::SetMagicSelectEffect(bool bOn) {
   if (bOn) {
-    AttachNamedParticle("eff_magic_select00", kMagicSelectSlot, kMarkNode, QdIWorldObject::GetEffectScale());
+    AttachNamedParticle("eff_magic_select00", kMagicSelectSlot, kAttackMarkNode, QdIWorldObject::GetEffectScale());
   } else {
     DetachFrom(kMagicSelectSlot, false);
   }

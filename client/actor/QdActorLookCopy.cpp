@@ -1,6 +1,7 @@
 // An actor dressed from a player's look record: a player entering the world,
 // and a sub-player wearing its player's look.
 #include "client/actor/QdActor.h"
+#include "client/actor/ActorRuleNumbers.h"
 #include "rules/player/QdPlayer.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr SLookPart kLookParts[] = {{1, 0},        {4, 2},        {2, 1},       
                                     {0x400000, 4}, {0x800000, 5}, {0x1000000, 6}};
 // A player of this ability 4009 gives his sub-player its own weapon.
 constexpr int32_t kSubPlayerWeaponClass = 52;
-constexpr int32_t kSubPlayerWeaponItemNo = 330100005;
 
 }  // namespace
 

@@ -17,13 +17,13 @@ constexpr float kHoverStandHeight = 25.0f;
 constexpr float kHoverTolerance = 0.01f;
 constexpr float kLedgeRayAbove = 10.0f;
 constexpr float kLedgeReachBelow = 50.0f;
-constexpr float kMinMoveDistance = 0.001f;
+constexpr float kMonsterMinMoveDistance = 0.001f;
 constexpr float kTurnRate = 10.0f;
 constexpr uint32_t kNoCollision = 0;
 constexpr uint32_t kHoverRayGroups = 1;
 constexpr uint32_t kLedgeRayGroups = 0xFFFFFFFF;
 
-NiPoint3 ToNi(const NxExtendedVec3& kPos) {
+NiPoint3 ExtendedToNi(const NxExtendedVec3& kPos) {
   return NiPoint3(static_cast<float>(kPos.x), static_cast<float>(kPos.y), static_cast<float>(kPos.z));
 }
 
@@ -58,7 +58,7 @@ float QdActorMonster::GetHoverOffset(const NiPoint3& kPos) const {
 
 void QdActorMonster::StopAtLedge(NiPoint3& kDisplacement, float fHover) {
   NxController* pkController = GetPhysics().GetController();
-  const NiPoint3 kEnd = ToNi(pkController->getPosition()) + kDisplacement;
+  const NiPoint3 kEnd = ExtendedToNi(pkController->getPosition()) + kDisplacement;
   NiPoint3 kGround;
   if (StaticBelow(GetPhysics().GetScene(), NiPoint3(kEnd.x, kEnd.y, kEnd.z + kLedgeRayAbove),
                   std::max(fHover + kLedgeReachBelow, 0.1f), kLedgeRayGroups, NX_RAYCAST_SHAPE, kGround)) {
@@ -89,11 +89,11 @@ void QdActorMonster::UpdatePhysX(float, float fFrameTime) {
   const bool bLock = pkWorld != nullptr && ActorPhysics::LockWhileAddingUnits();
   if (bLock) pkWorld->LockPhysX(true);
   const bool bWasOnFloor = kPhysics.bMeetFloor;
-  const NiPoint3 kBefore = ToNi(pkController->getDebugPosition());
+  const NiPoint3 kBefore = ExtendedToNi(pkController->getDebugPosition());
   MoveController(pkAction, fFrameTime);
   if (bLock) pkWorld->LockPhysX(false);
 
-  const NiPoint3 kAfter = ToNi(pkController->getDebugPosition());
+  const NiPoint3 kAfter = ExtendedToNi(pkController->getDebugPosition());
   kPhysics.bPosChanged = kAfter != kBefore;
   if (kPhysics.bJump) kPhysics.fJumpAccumHeight += kAfter.z - kBefore.z;
   kPhysics.kMovingDelta = NiPoint3::ZERO;
@@ -110,7 +110,7 @@ void QdActorMonster::UpdatePhysX(float, float fFrameTime) {
     const NiQuaternion kFrom(kPose.w, kPose.x, kPose.y, kPose.z);
     SetRotate(NiQuaternion::Slerp(fBlend, kFrom, GetRotation()), false);
   }
-  kPhysics.kLastControllerPos = ToNi(pkController->getPosition());
+  kPhysics.kLastControllerPos = ExtendedToNi(pkController->getPosition());
 }
 
 void QdActorMonster::MoveController(QdAction* pkAction, float fFrameTime) {
@@ -143,7 +143,7 @@ void QdActorMonster::MoveController(QdAction* pkAction, float fFrameTime) {
       if (!bFlying) {
         kVelocity.z = ActorPhysics::kDownwardPull;
       } else if (pkAction != nullptr && pkAction->GetActionType() != "EFFECT") {
-        fCorrection = GetHoverOffset(ToNi(pkController->getDebugPosition()));
+        fCorrection = GetHoverOffset(ExtendedToNi(pkController->getDebugPosition()));
       }
     }
   }
@@ -165,10 +165,10 @@ void QdActorMonster::MoveController(QdAction* pkAction, float fFrameTime) {
   if (pkAction == nullptr) return;
   const uint32_t uiGroups = pkAction->HasFlag(QdAction::FLAG_IGNORE_PHYSX) ? kNoCollision : kPhysics.uiActiveGroup;
   uint32_t uiFlags = 0;
-  pkController->move(NxVec3(kDisplacement.x, kDisplacement.y, kDisplacement.z), uiGroups, kMinMoveDistance, uiFlags,
+  pkController->move(NxVec3(kDisplacement.x, kDisplacement.y, kDisplacement.z), uiGroups, kMonsterMinMoveDistance, uiFlags,
                      1.0f);
   kPhysics.kMovingObjectDelta = NiPoint3::ZERO;
-  kPhysics.UpdateBottomHit(ToNi(pkController->getDebugPosition()));
+  kPhysics.UpdateBottomHit(ExtendedToNi(pkController->getDebugPosition()));
   SetMeetFloor((uiFlags & NXCC_COLLISION_DOWN) != 0);
   kPhysics.bMeetSide = (uiFlags & NXCC_COLLISION_SIDES) != 0;
   if (kPhysics.bFreeMove) return;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "client/actor/ActorRuleNumbers.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
 #include "client/actor/QdActorNpc.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr uint16_t kAbilLevel = 1;
 constexpr uint8_t kQuestAvailable = 1;
 constexpr int32_t kHiddenQuestType = 14;
 // Players above this level get no help text.

@@ -38,7 +38,7 @@ constexpr int32_t kCastDelayMargin = 100;
 
 float PetRange(int32_t iAbil) { return iAbil < 1 ? kDefaultPetRange : static_cast<float>(iAbil); }
 
-NiPoint3 ToNi(const POINT3& kPoint) { return NiPoint3(kPoint.x, kPoint.y, kPoint.z); }
+NiPoint3 PointToNi(const POINT3& kPoint) { return NiPoint3(kPoint.x, kPoint.y, kPoint.z); }
 
 const CSkillDef* SkillDef(int32_t iSkillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(iSkillNo);
@@ -203,7 +203,7 @@ void QdActorPet::MoveToCast() {
     if (pkOwner != nullptr) SetTraceTargetLoc(pkOwner->GetPos());
     if (GetAction() == nullptr || GetAction()->GetID() != kFollowAction) ReserveTransitAction(kFollowAction, 0);
   };
-  NiPoint3 kGoal = ToNi(pkUnit->GetGoalPos());
+  NiPoint3 kGoal = PointToNi(pkUnit->GetGoalPos());
   bool bGoalMadeHere = false;
   if (kGoal == NiPoint3::ZERO) {
     bGoalMadeHere = true;
@@ -219,7 +219,7 @@ void QdActorPet::MoveToCast() {
         return;
       }
     }
-    kGoal = ToNi(pkUnit->GetGoalPos());
+    kGoal = PointToNi(pkUnit->GetGoalPos());
   }
   if ((kGoal - GetPos()).SqrLength() < kArrivedDistance2) {
     pkUnit->SetGoalPos(POINT3());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "client/actor/ActorRuleNumbers.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "engine/system/NiSystemClock.h"
@@ -21,8 +22,6 @@ enum ESkillSetUse : int32_t {
   SKILLSET_NO_UNIT = 6,
 };
 enum ESkillSetKind : int32_t { KIND_CLASS_TIER = 1, KIND_BY_COUNT = 2, KIND_BY_LEVEL = 3 };
-constexpr uint16_t kAbilLevel = 1;
-constexpr uint16_t kAbilClass = 2;
 constexpr uint16_t kAbilExtraSkillSets = 65010;
 
 // Whether the set is among the first iCount rows of the kind, in table order.

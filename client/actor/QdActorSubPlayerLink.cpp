@@ -1,5 +1,6 @@
 // The player's actor and the actor of its sub-player.
 #include "client/actor/QdActor.h"
+#include "client/actor/ActorRuleNumbers.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 
@@ -10,8 +11,6 @@ bool HasSubPlayerClass(int32_t iClass) { return iClass == 52 || iClass == 54 || 
 constexpr int32_t kTwinHairLimit = 2;
 constexpr int32_t kTwinFaceLimit = 4;
 constexpr int32_t kTwinWeaponLimit = 64;
-// The weapon a sub-player holds whatever its main player wields.
-constexpr int32_t kSubPlayerWeaponItemNo = 330100005;
 constexpr int32_t kTwinCoverLimit = 0x800000;
 constexpr int32_t kTwinOuterCoverLimit = 0x8000000;
 

@@ -23,7 +23,7 @@ namespace {
 
 // Keys up to this one only act while the options bind them to a key code.
 constexpr int32_t kLastBoundKey = 1144;
-constexpr uint8_t kEquipInventory = 7;
+constexpr uint8_t kPilotEquipInventory = 7;
 constexpr uint8_t kWeaponSlot = 6;
 constexpr uint16_t kAbilWeaponType = 5011;
 constexpr uint16_t kAbilFusion = 3811;
@@ -73,7 +73,7 @@ bool KeysFitConditions(const std::vector<QdPilot::SInputKeyState>& keys,
 int32_t QdPilot::PlayerWeaponType() const {
   if (m_pkUnit == nullptr || !IsPlayerPilot()) return 0;
   QdBase_Item item;
-  if (m_pkUnit->GetInven()->GetItem(kEquipInventory, kWeaponSlot, item) != Kt::S_OK) return 0;
+  if (m_pkUnit->GetInven()->GetItem(kPilotEquipInventory, kWeaponSlot, item) != Kt::S_OK) return 0;
   const CItemDef* def = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(item.ItemNo());
   return def != nullptr ? def->GetAbil(kAbilWeaponType) : 0;
 }

@@ -3,6 +3,7 @@
 #include "base/memory/CAutoLock.h"
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorRuleNumbers.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdActor.h"
@@ -22,7 +23,6 @@ std::atomic<int32_t> g_iUseAddUnitThread{0};
 namespace {
 
 constexpr int32_t kPlayerKind = 1;
-constexpr uint16_t kAbilClass = 2;
 constexpr uint16_t kAbilGender = 3;
 
 std::string RegistryGuidText(const Kt::GUID& guid) { return MB(guid.str()); }

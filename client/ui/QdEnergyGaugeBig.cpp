@@ -26,11 +26,11 @@ bool& BossWindowAllowed() {
   return s_bAllowed;
 }
 
-XUI::CXUI_Manager& Windows() { return XUI::CXUI_Manager::Instance(); }
+XUI::CXUI_Manager& GaugeWindows() { return XUI::CXUI_Manager::Instance(); }
 
 void CloseBossWindows() {
-  Windows().Close(QdEnergyGaugeBig::BOSS_WINDOW);
-  Windows().Close(QdEnergyGaugeBig::ELITE_WINDOW);
+  GaugeWindows().Close(QdEnergyGaugeBig::BOSS_WINDOW);
+  GaugeWindows().Close(QdEnergyGaugeBig::ELITE_WINDOW);
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ bool QdEnergyGaugeBig::ShowBossWindow(int32_t iValue) {
   if (pkCurrent && pkCurrent != this && pkCurrent->m_bElite && !m_bElite) return false;
   pkCurrent = this;
   const wchar_t* pcId = m_bElite ? ELITE_WINDOW : BOSS_WINDOW;
-  if (m_bElite) Windows().Close(BOSS_WINDOW);
-  XUI::CXUI_Wnd* pkWindow = Windows().Call(pcId, false, std::wstring());
+  if (m_bElite) GaugeWindows().Close(BOSS_WINDOW);
+  XUI::CXUI_Wnd* pkWindow = GaugeWindows().Call(pcId, false, std::wstring());
   if (!pkWindow) {
     NiLogger(8, "Can't find ID='%s'", MB(pcId).c_str());
     Hide();

@@ -15,7 +15,7 @@ namespace {
 // Where each preset puts the chat in the 1024 x 768 layout.
 constexpr UIRect kChatPresets[] = {{0, 669, 384, 120}, {53, 695, 609, 120}, {12, 715, 685, 83}, {0, 716, 384, 120}};
 
-void Disable(XUI::CXUI_Wnd* control, bool disabled) {
+void DisableControl(XUI::CXUI_Wnd* control, bool disabled) {
   if (auto* button = dynamic_cast<XUI::CXUI_Button*>(control)) button->VDisable(disabled);
 }
 
@@ -73,7 +73,7 @@ bool SetUpChatBackground(XUI::CXUI_Wnd* background, int32_t preset) {
   XUI::CXUI_Wnd* emoticon = background->GetControl(L"BTN_EMOTICON");
   XUI::CXUI_Wnd* emotion = background->GetControl(L"BTN_EMOTION");
   if (frame == nullptr || option == nullptr || emoticon == nullptr || emotion == nullptr) return false;
-  for (XUI::CXUI_Wnd* button : {option, emoticon, emotion}) Disable(button, preset != 0);
+  for (XUI::CXUI_Wnd* button : {option, emoticon, emotion}) DisableControl(button, preset != 0);
   UIScriptServices().SetChatFilter(ChosenFilter(background));
   Show(background->GetControl(L"BTN_CHATFILTER_TRADE"), preset != 1);
   if (XUI::CXUI_Wnd* colours = background->GetControl(L"FRM_COLOR_BG")) {
@@ -109,7 +109,7 @@ void CallChatWindow(int32_t mode) {
   services.PlaceSysChat(POINT2(chat->Location().x, chat->Location().y - system->Height()));
   XUI::CXUI_Wnd* bar = manager.FindActive(L"ChatBar");
   if (bar == nullptr) return;
-  Disable(bar->GetControl(L"BTN_TELL_TYPE"), preset == 1 || preset == 2);
+  DisableControl(bar->GetControl(L"BTN_TELL_TYPE"), preset == 1 || preset == 2);
   XUI::CXUI_Wnd* background = chat->GetControl(L"CHAT_BG");
   if (background == nullptr || !SetUpChatBackground(background, preset)) return;
   CallScript("ChatMode_FilterSet", lwUIWnd(background), mode);

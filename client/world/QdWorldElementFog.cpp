@@ -8,7 +8,7 @@
 #include "rules/skills/TextFunctions.h"
 
 namespace {
-const char* const kFunction = "QdWorldElementFog::ParseXml";
+const char* const kFogFunction = "QdWorldElementFog::ParseXml";
 }  // namespace
 
 bool QdWorldElementFog::ParseXml(const TiXmlElement* element) {
@@ -20,9 +20,9 @@ bool QdWorldElementFog::ParseXml(const TiXmlElement* element) {
       m_fDensity = xmlvalue::ToFloat(value);
       Given(ATTR_DENSITY);
     } else if (name == "START") {
-      if (xmlvalue::TakeFinite(kFunction, *element, "START", value, m_fStart)) Given(ATTR_START);
+      if (xmlvalue::TakeFinite(kFogFunction, *element, "START", value, m_fStart)) Given(ATTR_START);
     } else if (name == "END") {
-      if (xmlvalue::TakeFinite(kFunction, *element, "END", value, m_fEnd)) Given(ATTR_END);
+      if (xmlvalue::TakeFinite(kFogFunction, *element, "END", value, m_fEnd)) Given(ATTR_END);
     } else if (name == "FUNC") {
       m_iFunction = std::strcmp(value, "RANGE_SQ") == 0 ? 1 : 0;
       Given(ATTR_FUNCTION);

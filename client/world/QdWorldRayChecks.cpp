@@ -9,6 +9,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/objects/ClientServices.h"
+#include "engine/physics/NiPhysXTypes.h"
 #include "platform/physics/NxShape.h"
 #include "rules/units/CUnit.h"
 
@@ -20,9 +21,6 @@ constexpr float kPi = 3.1415927f;
 constexpr int32_t kStateStanding = 1;
 constexpr int32_t kStateDown = 2;
 constexpr int32_t kStateBlownUp = 4;
-
-NxVec3 ToNx(const NiPoint3& kPoint) { return NxVec3(kPoint.x, kPoint.y, kPoint.z); }
-NiPoint3 ToNi(const NxVec3& kVector) { return NiPoint3(kVector.x, kVector.y, kVector.z); }
 
 // The unit vector, or the zero vector for one too short to turn.
 NiPoint3 UnitOf(const NiPoint3& kVector) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr unsigned int FILE_BUFFER_SIZE = 32768;
+constexpr unsigned int IMAGE_FILE_BUFFER_SIZE = 32768;
 
 NiPointer<NiBaseImageConverter> g_spConverter;
 std::string g_akSearchFolders[NiBaseImageConverter::SEARCH_FOLDER_COUNT];
@@ -131,7 +131,7 @@ bool NiBaseImageConverter::RunReaders(const char* pcFileName, NiImageFileReader*
   PathParts kParts(acName);
   for (uint32_t i = 0; i < uiCount; ++i) {
     if (!ppkReaders[i]->CanReadFile(kParts.m_acExt)) continue;
-    std::unique_ptr<NiFile> spFile(NiFile::GetFile(acName, NiFile::READ_ONLY, FILE_BUFFER_SIZE));
+    std::unique_ptr<NiFile> spFile(NiFile::GetFile(acName, NiFile::READ_ONLY, IMAGE_FILE_BUFFER_SIZE));
     if (!spFile || !spFile->IsGood()) return false;
     ImageFileStream kStream(*spFile, spFile->GetFileSize());
     if (kStep(*ppkReaders[i], kStream)) return true;

@@ -237,13 +237,13 @@ TEST_F(PlayerScriptServicesTest, TheQuickSlotPagesAreThePlayersBar) {
 }
 
 // The packets the client network sends.
-std::vector<std::vector<uint8_t>>& NetworkSends() {
+std::vector<std::vector<uint8_t>>& ScriptNetworkSends() {
   static std::vector<std::vector<uint8_t>> s_kSent;
   return s_kSent;
 }
 
-bool RecordNetworkSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
-  NetworkSends().push_back(kPacket.Data());
+bool RecordScriptNetworkSend(const Tesk::SESSION_KEY&, const Kt::Stream& kPacket) {
+  ScriptNetworkSends().push_back(kPacket.Data());
   return true;
 }
 
@@ -255,15 +255,15 @@ TEST_F(PlayerScriptServicesTest, TheUISceneEmptiesAPositionOfThePlayersBar) {
   int32_t iPage = -1;
   ASSERT_TRUE(kUI.QuickSlotPage(iPage));
   EXPECT_EQ(iPage, 2);
-  NetworkSends().clear();
-  QdClientNetwork::SetSender(&RecordNetworkSend);
+  ScriptNetworkSends().clear();
+  QdClientNetwork::SetSender(&RecordScriptNetworkSend);
   const uint8_t byFlags = g_kNetwork.GetFlags();
   g_kNetwork.SetFlags(QdClientNetwork::FLAG_SWITCH);
   kUI.SendQuickSlotClear(19);
   g_kNetwork.SetFlags(byFlags);
   QdClientNetwork::SetSender(nullptr);
   const std::vector<uint8_t> kCleared = {0x44, 0x30, 0x13, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-  EXPECT_EQ(NetworkSends(), std::vector<std::vector<uint8_t>>{kCleared});
+  EXPECT_EQ(ScriptNetworkSends(), std::vector<std::vector<uint8_t>>{kCleared});
   Pilots().ClearPlayer();
   EXPECT_FALSE(kUI.QuickSlotPage(iPage)) << "no bar without a player";
 }
@@ -1067,7 +1067,7 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
             "true");
   const uint8_t byFlags = g_kNetwork.GetFlags();
   g_kNetwork.SetFlags(0);
-  QdClientNetwork::SetSender(&RecordNetworkSend);
+  QdClientNetwork::SetSender(&RecordScriptNetworkSend);
   Kt::GUID kOwner;
   std::vector<uint8_t> kOwnerBytes(16);
   for (size_t i = 0; i < kOwnerBytes.size(); ++i) kOwnerBytes[i] = static_cast<uint8_t>(0x10 + i);
@@ -1089,7 +1089,7 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
   QdClientOverlayServices kOverlay;
   for (const auto& kCase : kCases) {
     SCOPED_TRACE(static_cast<int>(kCase.eWho));
-    NetworkSends().clear();
+    ScriptNetworkSends().clear();
     ASSERT_EQ(Eval("(function() refused = nil end)() == nil"), "true");
     kOverlay.AskVisitShop(L"Visit Bo's shop?", kOwner);
     XUI::CXUI_Wnd* pkBox = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65");
@@ -1098,7 +1098,7 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
     Player().SetPartyGuid(kCase.eWho == Who::InParty ? Kt::GUID::Create() : Kt::GUID());
     if (kCase.eWho == Who::Missing) Pilots().ClearPlayer();
     EXPECT_EQ(Eval("yes:OnOk() == nil"), "true");
-    EXPECT_EQ(NetworkSends(), kCase.kSent);
+    EXPECT_EQ(ScriptNetworkSends(), kCase.kSent);
     EXPECT_EQ(Eval("refused"), kCase.pcRefused);
   }
   QdClientNetwork::SetSender(nullptr);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int32_t kTabButtonText = 400159;
 constexpr int32_t kCaptionText = 73;
-constexpr win32::COLORREF kWhite = 0x00FFFFFF;
+constexpr win32::COLORREF kLayoutWhite = 0x00FFFFFF;
 constexpr int32_t kInputLimit = 100;
 
 HWND MakeControl(const wchar_t* pcClass, uint32_t uiExStyle, uint32_t uiStyle, const win32::RECT& kRect, HWND hParent,
@@ -174,7 +174,7 @@ void QdChatWindow::DrawSkin(win32::HDC hDC, int32_t x, int32_t y, int32_t W, int
                                                  win32::DRAFT_QUALITY, win32::FF_SWISS | win32::VARIABLE_PITCH,
                                                  L"arial");
   win32::HFONT hOld = win32::SelectObject(hDC, hCaptionFont);
-  win32::SetTextColor(hDC, kWhite);
+  win32::SetTextColor(hDC, kLayoutWhite);
   win32::SetBkMode(hDC, win32::TRANSPARENT);
   win32::TextOutW(hDC, x + m_kCaptionRect.left + 8, y + m_kCaptionRect.top + 4, TTW(kCaptionText));
   win32::SelectObject(hDC, hOld);
@@ -231,7 +231,7 @@ void QdChatWindow::DrawButton(const win32::DRAWITEMSTRUCT& kItem) {
     const int32_t iTab = bUpperRow ? iId - ID_UPPER_TAB : iId - ID_LOWER_TAB;
     const bool bSelected = iTab == (bUpperRow ? m_iUpperTab : m_iLowerTab);
     win32::SetBkMode(kItem.hDC, win32::TRANSPARENT);
-    win32::SetTextColor(kItem.hDC, kWhite);
+    win32::SetTextColor(kItem.hDC, kLayoutWhite);
     m_akSkin[CHECK_B].DrawCell(kItem.hDC, 0, 0, bSelected ? 1 : 0, win32::SRCCOPY);
     win32::HFONT hOld = win32::SelectObject(kItem.hDC, m_hTabFont);
     win32::TextOutW(kItem.hDC, 24, 4, TTW(kTabButtonText + iTab));

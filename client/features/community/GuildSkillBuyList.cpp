@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t SKILL_ICON_GROUP = 102;
 constexpr int32_t LEVEL_WORD_TEXT = 224;
 constexpr uint16_t NAME_ALONE_ABIL = 3124;
-constexpr uint16_t LEVEL_ABIL = 1;
+constexpr uint16_t SKILL_BUY_LEVEL_ABIL = 1;
 constexpr const wchar_t* PRICE_CELLS[] = {L"FRM_GOLD", L"FRM_SILVER", L"FRM_BRONZE"};
 
 GuildSkillBuyList::SRow ReadRow(const tagTblDefTable085& stored) {
@@ -43,7 +43,7 @@ bool IsLearned(const QdMySkill& learned, int32_t skillNo) {
 
 std::wstring SkillName(const CSkillDef& def, const wchar_t* name) {
   if (def.GetAbil(NAME_ALONE_ABIL) > 0) return name;
-  return std::wstring(name) + L" " + TTW(LEVEL_WORD_TEXT) + L" " + std::to_wstring(def.GetAbil(LEVEL_ABIL));
+  return std::wstring(name) + L" " + TTW(LEVEL_WORD_TEXT) + L" " + std::to_wstring(def.GetAbil(SKILL_BUY_LEVEL_ABIL));
 }
 
 void FillItem(XUI::CXUI_Wnd& item, const GuildSkillBuyList::SRow& row, const CSkillDef& def, const wchar_t* name,

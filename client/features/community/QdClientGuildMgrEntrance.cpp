@@ -84,7 +84,7 @@ XUI::CXUI_Wnd* GuildWarWindow() {
 
 // Ten numbered buttons centred on the board, numbered from the page's
 // tens; the one whose place equals the page is selected.
-void DrawPageButtons(XUI::CXUI_Wnd& board, XUI::CXUI_Wnd& pager, const XUI::CXUI_Builder& builder, int32_t page,
+void DrawEntrancePageButtons(XUI::CXUI_Wnd& board, XUI::CXUI_Wnd& pager, const XUI::CXUI_Builder& builder, int32_t page,
                      int32_t count) {
   XUI::CXUI_Wnd* first = pager.GetControl(L"CBTN_PAGE0");
   const int32_t buttonWidth = first != nullptr ? first->Width() : 0;
@@ -144,7 +144,7 @@ int32_t QdClientGuildMgr::DrawEntranceBoard(int32_t page, const std::vector<SGui
   auto* builder = pager != nullptr ? dynamic_cast<XUI::CXUI_Builder*>(pager->GetControl(L"BLD_PAGE")) : nullptr;
   if (current == nullptr || builder == nullptr) return 0;
   current->SetCustomData(&page, sizeof(page));
-  DrawPageButtons(*board, *pager, *builder, page, std::min(pages, PAGE_BUTTONS));
+  DrawEntrancePageButtons(*board, *pager, *builder, page, std::min(pages, PAGE_BUTTONS));
   if (!DrawEntranceTop(*board)) return 0;
 
   auto* guilds = dynamic_cast<XUI::CXUI_List*>(board->GetControl(L"LST_GUILD_OPEN"));

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr uint8_t RESULT_DONE = 1;
+constexpr uint8_t PROGRESS_RESULT_DONE = 1;
 // The challenge's record shown again without its texts.
 constexpr uint8_t RESULT_CHALLENGE_STATE = 28;
 constexpr uint8_t EMPORIA_OPEN = 0;
@@ -38,7 +38,7 @@ constexpr int64_t COPPER_PER_POINT = 10000;
 constexpr uint8_t COMMAND_INVENTORY_OPEN = 49;
 // The item change that carries the guild inventory's gold.
 constexpr int32_t MONEY_CHANGE = 99;
-constexpr int32_t WARN_LEVEL = 1;
+constexpr int32_t PROGRESS_WARN_LEVEL = 1;
 constexpr int32_t LEVEL_UP_PARTICLE_SLOT = 8383;
 constexpr float SOUND_NEAR = 80.0f;
 constexpr float SOUND_FAR = 180.0f;
@@ -135,7 +135,7 @@ void RedrawOpenInventory(uint8_t type) {
 }  // namespace
 
 bool QdClientGuildMgr::RecvEmporiaChallenge(uint8_t result, Kt::Stream& stream) {
-  if (result != RESULT_DONE && result != RESULT_CHALLENGE_STATE) {
+  if (result != PROGRESS_RESULT_DONE && result != RESULT_CHALLENGE_STATE) {
     if (const int32_t text = ChallengeRefusalText(result)) Later([text] { GuildLog::Text(text); });
     return true;
   }
@@ -148,7 +148,7 @@ bool QdClientGuildMgr::RecvEmporiaChallenge(uint8_t result, Kt::Stream& stream) 
   ReadEmporiaInfo(stream);
   stream.Pop(unused);
   stream.Pop(cost);
-  if (result != RESULT_DONE) return true;
+  if (result != PROGRESS_RESULT_DONE) return true;
   if (m_kEmporia.state == EMPORIA_OPEN) {
     Later([] { GuildLog::Text(71001); });
   } else if (m_kEmporia.state == EMPORIA_CHALLENGED && IPilotRegistry::CurrentPlayerUnit() != nullptr) {
@@ -158,7 +158,7 @@ bool QdClientGuildMgr::RecvEmporiaChallenge(uint8_t result, Kt::Stream& stream) 
 }
 
 bool QdClientGuildMgr::RecvLevelUp(uint8_t result, Kt::Stream& stream) {
-  if (result != RESULT_DONE) {
+  if (result != PROGRESS_RESULT_DONE) {
     if (const int32_t text = LevelUpRefusalText(result)) Later([text] { GuildNpcTalk::Show(text); });
     return true;
   }
@@ -180,7 +180,7 @@ bool QdClientGuildMgr::RecvLevelUp(uint8_t result, Kt::Stream& stream) {
 }
 
 bool QdClientGuildMgr::RecvInventoryCreated(uint8_t result, Kt::Stream& stream) {
-  if (result != RESULT_DONE) {
+  if (result != PROGRESS_RESULT_DONE) {
     if (result == 14 || result == 15) Later([result] { GuildNpcTalk::Show(result == 14 ? 401078 : 403078); });
     return true;
   }
@@ -202,9 +202,9 @@ bool QdClientGuildMgr::RecvInventoryCreated(uint8_t result, Kt::Stream& stream) 
 }
 
 bool QdClientGuildMgr::RecvInventoryChange(uint8_t result, Kt::Stream& stream) {
-  if (result != RESULT_DONE) {
+  if (result != PROGRESS_RESULT_DONE) {
     if (const int32_t text = InventoryChangeRefusalText(result)) {
-      Later([text] { QdChatMgrClient::Instance().AddWarnData(TTW(text), WARN_LEVEL, 0); });
+      Later([text] { QdChatMgrClient::Instance().AddWarnData(TTW(text), PROGRESS_WARN_LEVEL, 0); });
     }
     return true;
   }
@@ -234,7 +234,7 @@ bool QdClientGuildMgr::RecvInventoryChange(uint8_t result, Kt::Stream& stream) {
         });
       } else {
         Later([] {
-          QdChatMgrClient::Instance().AddWarnData(TTW(3075), WARN_LEVEL, 0);
+          QdChatMgrClient::Instance().AddWarnData(TTW(3075), PROGRESS_WARN_LEVEL, 0);
           if (XUI::CXUI_Manager* manager = XUI::Globals().manager) manager->Close(L"SFRM_GUILD_INVENTORY");
         });
       }

@@ -48,7 +48,7 @@ bool HavePlayerSkills() {
   return dynamic_cast<const QdControlUnit*>(IPilotRegistry::CurrentPlayerUnit()) != nullptr;
 }
 
-void SetText(XUI::CXUI_Wnd* window, const std::wstring& text) {
+void SetGuildText(XUI::CXUI_Wnd* window, const std::wstring& text) {
   if (window != nullptr) window->VSetText(text);
 }
 
@@ -99,7 +99,7 @@ bool MemberOrder(const SGuildMember& left, const SGuildMember& right) {
 void DrawNoticeAndButtons(XUI::CXUI_Wnd& window, const SGuildFlags& flags, const std::wstring& notice,
                           uint8_t emporiaState) {
   if (XUI::CXUI_Wnd* form = window.GetControl(L"SFRM_GUILD_NOTICE")) {
-    SetText(form->GetControl(L"FRM_NOTICE"), notice);
+    SetGuildText(form->GetControl(L"FRM_NOTICE"), notice);
     SetVisible(form->GetControl(L"BTN_EDIT"), flags.owner || flags.master);
   }
   SetButton(&window, L"BTN_SKILL", true, !flags.inGuild);
@@ -115,9 +115,9 @@ void DrawNoticeAndButtons(XUI::CXUI_Wnd& window, const SGuildFlags& flags, const
 }
 
 // False when the item has no house button.
-bool DrawMember(const QdClientGuildMgr& guild, XUI::CXUI_Wnd& item, const SGuildMember& member, int32_t mode) {
+bool DrawGuildMember(const QdClientGuildMgr& guild, XUI::CXUI_Wnd& item, const SGuildMember& member, int32_t mode) {
   item.SetCustomData(&member.character, sizeof(member.character));
-  SetText(item.GetControl(L"FRM_NAME"), member.name);
+  SetGuildText(item.GetControl(L"FRM_NAME"), member.name);
   if (XUI::CXUI_Wnd* icon = item.GetControl(L"IMG_CLASS")) {
     UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(icon), member.classNo);
     icon->SetGrayScale(!member.IsOnline());
@@ -179,8 +179,8 @@ bool QdClientGuildMgr::UpdateGuildUI(XUI::CXUI_Wnd* window) const {
   auto* list = dynamic_cast<XUI::CXUI_List*>(window->GetControl(L"LST_GUILD_LIST"));
   if (list == nullptr) return false;
   if (!inGuild) list->ClearList();
-  SetText(window->GetControl(L"FRM_NAME"), inGuild ? GetGuildName() : TTW(400562));
-  SetText(window->GetControl(L"FRM_LEVEL"), inGuild ? std::to_wstring(GetGuildLevel()) : TTW(400222));
+  SetGuildText(window->GetControl(L"FRM_NAME"), inGuild ? GetGuildName() : TTW(400562));
+  SetGuildText(window->GetControl(L"FRM_LEVEL"), inGuild ? std::to_wstring(GetGuildLevel()) : TTW(400222));
   if (auto* bar = dynamic_cast<XUI::CXUI_AniBar*>(window->GetControl(L"ANIBAR_GUILD_EXP"))) {
     DrawExperience(*bar, inGuild, GetGuildLevel(), GetGuildExp());
   }
@@ -214,7 +214,7 @@ bool QdClientGuildMgr::DrawMembers(XUI::CXUI_Wnd& window, XUI::CXUI_List& list, 
   for (const SGuildMember& member : members) {
     XUI::tagListItem* item = rows.Next();
     if (item == nullptr || item->pWnd == nullptr) continue;
-    if (!DrawMember(*this, *item->pWnd, member, mode)) return false;
+    if (!DrawGuildMember(*this, *item->pWnd, member, mode)) return false;
   }
   rows.DropRest();
   return true;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t WINDOW_LOG_CHANNEL = 9;
+constexpr int32_t TRADE_LOG_CHANNEL = 9;
 constexpr int64_t COPPER_PER_GOLD = 10000;
 constexpr int64_t COPPER_PER_SILVER = 100;
 const wchar_t* const kCoinForms[] = {L"SFRM_GOLD", L"SFRM_SILVER", L"SFRM_COPER"};
@@ -26,14 +26,14 @@ XUI::CXUI_Wnd* TradeWindow() {
   return pkManager != nullptr ? pkManager->FindActive(L"SFRM_TRADE") : nullptr;
 }
 
-XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const char* pcCaller) {
+XUI::CXUI_Wnd* TradeChild(XUI::CXUI_Wnd* pkParent, const std::wstring& kId, const char* pcCaller) {
   XUI::CXUI_Wnd* pkChild = pkParent != nullptr ? pkParent->GetControl(kId) : nullptr;
-  if (pkChild == nullptr) NiLogger(WINDOW_LOG_CHANNEL, "[%s] Can't find ui %s\n", pcCaller, MB(kId).c_str());
+  if (pkChild == nullptr) NiLogger(TRADE_LOG_CHANNEL, "[%s] Can't find ui %s\n", pcCaller, MB(kId).c_str());
   return pkChild;
 }
 
 XUI::CXUI_CheckButton* CheckButton(XUI::CXUI_Wnd* pkTrade, const wchar_t* pcId, const char* pcCaller) {
-  return dynamic_cast<XUI::CXUI_CheckButton*>(Child(pkTrade, pcId, pcCaller));
+  return dynamic_cast<XUI::CXUI_CheckButton*>(TradeChild(pkTrade, pcId, pcCaller));
 }
 
 void LockButton(XUI::CXUI_CheckButton& kButton, bool bLocked) {
@@ -67,11 +67,11 @@ int64_t SumCoins(const int64_t (&aiParts)[3], int64_t iCap) {
 XUI::CXUI_Wnd* QdTradeMgr::SidePanel(const char* pcCaller, int32_t iSide) const {
   XUI::CXUI_Wnd* pkTrade = TradeWindow();
   if (pkTrade == nullptr) {
-    NiLogger(WINDOW_LOG_CHANNEL, "[%s] Can't find ui SFRM_TRADE\n", pcCaller);
+    NiLogger(TRADE_LOG_CHANNEL, "[%s] Can't find ui SFRM_TRADE\n", pcCaller);
     return nullptr;
   }
-  XUI::CXUI_Wnd* pkColor = Child(pkTrade, L"SFRM_COLOR" + std::to_wstring(iSide), pcCaller);
-  return pkColor != nullptr ? Child(pkColor, L"SFRM_SDW", pcCaller) : nullptr;
+  XUI::CXUI_Wnd* pkColor = TradeChild(pkTrade, L"SFRM_COLOR" + std::to_wstring(iSide), pcCaller);
+  return pkColor != nullptr ? TradeChild(pkColor, L"SFRM_SDW", pcCaller) : nullptr;
 }
 
 XUI::CXUI_Wnd* QdTradeMgr::GetSdwUI(const Kt::GUID& kGuid, int32_t& iSide) const {
@@ -81,7 +81,7 @@ XUI::CXUI_Wnd* QdTradeMgr::GetSdwUI(const Kt::GUID& kGuid, int32_t& iSide) const
     if (kGuid == m_kTradeInfo.kOtherGuid) {
       iFound = OTHER_SIDE;
     } else if (kGuid != pkUnit->GetID()) {
-      NiLogger(WINDOW_LOG_CHANNEL, "[GetSdwUI] Can't find Player GUID %s\n", MB(kGuid.str()).c_str());
+      NiLogger(TRADE_LOG_CHANNEL, "[GetSdwUI] Can't find Player GUID %s\n", MB(kGuid.str()).c_str());
       return nullptr;
     }
   }
@@ -95,11 +95,11 @@ int64_t QdTradeMgr::GetInputCoin() const {
   if (pkSdw == nullptr) return 0;
   int64_t aiParts[3] = {};
   for (int i = 0; i < 3; ++i) {
-    auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(Child(Child(pkSdw, kCoinForms[i], "GetInputCoin"), L"EDT_COIN",
+    auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(TradeChild(TradeChild(pkSdw, kCoinForms[i], "GetInputCoin"), L"EDT_COIN",
                                                        "GetInputCoin"));
     if (pkEdit == nullptr) return 0;
     if (!ReadCoinPart(pkEdit->EditText(), aiParts[i])) {
-      NiLogger(WINDOW_LOG_CHANNEL, "[GetInputCoin] Negative amount refused\n");
+      NiLogger(TRADE_LOG_CHANNEL, "[GetInputCoin] Negative amount refused\n");
       return 0;
     }
   }
@@ -112,21 +112,21 @@ int64_t QdTradeMgr::GetInputCoin() const {
 
 bool QdTradeMgr::DiplayCoin(XUI::CXUI_Wnd* pkSdw, int64_t iCoins, int32_t iSide) const {
   if (pkSdw == nullptr) {
-    NiLogger(WINDOW_LOG_CHANNEL, "[DiplayCoin] Can't find ui pkSdw \n");
+    NiLogger(TRADE_LOG_CHANNEL, "[DiplayCoin] Can't find ui pkSdw \n");
     return false;
   }
   const int64_t aiParts[] = {iCoins / COPPER_PER_GOLD, iCoins % COPPER_PER_GOLD / COPPER_PER_SILVER,
                              iCoins % COPPER_PER_SILVER};
   if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) pkManager->ReleaseEditFocus();
   for (int i = 0; i < 3; ++i) {
-    XUI::CXUI_Wnd* pkForm = Child(pkSdw, kCoinForms[i], "DiplayCoin");
+    XUI::CXUI_Wnd* pkForm = TradeChild(pkSdw, kCoinForms[i], "DiplayCoin");
     if (pkForm == nullptr) return false;
     const std::wstring kText = std::to_wstring(aiParts[i]);
     if (iSide != MY_SIDE) {
       pkForm->VSetText(kText);
       continue;
     }
-    auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(Child(pkForm, L"EDT_COIN", "DiplayCoin"));
+    auto* pkEdit = dynamic_cast<XUI::CXUI_Edit*>(TradeChild(pkForm, L"EDT_COIN", "DiplayCoin"));
     if (pkEdit == nullptr) return false;
     pkEdit->SetEditText(kText, false);
   }
@@ -138,7 +138,7 @@ void QdTradeMgr::UpdateWnd(XUI::CXUI_Wnd* pkSdw, int32_t iSide, bool bReady, boo
   const bool bOther = iSide == OTHER_SIDE;
   XUI::CXUI_Wnd* pkTrade = TradeWindow();
   if (pkTrade == nullptr) {
-    NiLogger(WINDOW_LOG_CHANNEL, "[UpdateWnd] Can't find ui SFRM_TRADE\n");
+    NiLogger(TRADE_LOG_CHANNEL, "[UpdateWnd] Can't find ui SFRM_TRADE\n");
     return;
   }
   XUI::CXUI_CheckButton* pkReady = CheckButton(pkTrade, bOther ? L"CBTN_OTHER_READY" : L"CBTN_READY", "UpdateWnd");
@@ -172,7 +172,7 @@ void QdTradeMgr::UpdateWnd(XUI::CXUI_Wnd* pkSdw, int32_t iSide, bool bReady, boo
 void QdTradeMgr::ClearFreeIcons(XUI::CXUI_Wnd* pkSdw, size_t first) const {
   const uint32_t uiEmpty = 0;
   for (size_t i = first; i < MAX_TRADE_ITEMS; ++i) {
-    if (XUI::CXUI_Wnd* pkIcon = Child(pkSdw, L"ICN_MY_ITEM" + std::to_wstring(i), "Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM")) {
+    if (XUI::CXUI_Wnd* pkIcon = TradeChild(pkSdw, L"ICN_MY_ITEM" + std::to_wstring(i), "Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM")) {
       pkIcon->SetCustomData(&uiEmpty, sizeof(uiEmpty));
     }
   }

@@ -51,7 +51,7 @@ constexpr uint16_t kDetectRangeAbil = 3003;
 // The preview faces down for the red team, up for the other.
 constexpr uint8_t kLookDown = 8;
 constexpr uint8_t kLookUp = 4;
-constexpr int32_t kRedTeam = 1;
+constexpr int32_t kMgrRedTeam = 1;
 
 // The detection-range circle of the guardian class, as the scripts name and
 // size it; none without a name or a size.
@@ -271,7 +271,7 @@ void QdMissionMgr::ShowGuardianPreview(XUI::CXUI_Wnd* pkIcon) {
   m_kPreviewGuardian.iGuardianNo = kData.iClassNo;
   m_kPreviewGuardian.kGuid = Kt::GUID::Create();
   if (IsNearestInstallPointTaken()) return;
-  const uint8_t byLook = GetDefenceTeam() == kRedTeam ? kLookDown : kLookUp;
+  const uint8_t byLook = GetDefenceTeam() == kMgrRedTeam ? kLookDown : kLookUp;
   NiPoint3 kStands;
   if (!pkWorld->AddGuardianPreview(m_kPreviewGuardian.kGuid, kData.iClassNo, kNearest->second, byLook,
                                    GetGuardianScale(kData.iClassNo), kStands)) {

@@ -30,7 +30,7 @@ constexpr int32_t kKillEffects = 10;
 constexpr int32_t kDigitWidth = 15;
 constexpr uint16_t kTeamAbil = 505;
 constexpr uint16_t kHPAbil = 101;
-constexpr int64_t kTicksPerSecond = 10000000;
+constexpr int64_t kDisplayTicksPerSecond = 10000000;
 
 XUI::CXUI_Manager& DisplayWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -84,7 +84,7 @@ void QdEmporiaBattleClient::ShowWaitWindow(int64_t start, int64_t end) {
     if (XUI::CXUI_AniBar* bar = BarOf(wait, L"BAR_TIMER")) {
       bar->SetCustomData(&end, sizeof(end));
       // The server's times held to the range, not wrapped.
-      bar->SetMax(Kt::SaturateToInt32(std::max(Kt::SaturatingSub(end, start), kTicksPerSecond) / kTicksPerSecond));
+      bar->SetMax(Kt::SaturateToInt32(std::max(Kt::SaturatingSub(end, start), kDisplayTicksPerSecond) / kDisplayTicksPerSecond));
     }
   }
   for (int32_t side : {1, 2}) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint8_t kRunning = 0x03;
+constexpr uint8_t kBoardRunning = 0x03;
 constexpr int32_t kNoMercenaryGround = 32;
 constexpr uint32_t kLastGradeChallenge = 104;
 constexpr int32_t kPanels = 6;
@@ -129,7 +129,7 @@ void QdEmporiaStateUI::SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmpori
       index = at->iId;
       if (!at->IsDecided()) {
         const Kt::GUID& own = guild->kGuild.kGuid;
-        if ((at->byState & kRunning) != 0 &&
+        if ((at->byState & kBoardRunning) != 0 &&
             (own == GuildOf(at->pkAttacker).kGuid || own == GuildOf(at->pkDefender).kGuid)) {
           disabled = false;
         }

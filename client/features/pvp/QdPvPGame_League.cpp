@@ -36,7 +36,7 @@ XUI::CXUI_Manager& LeagueWindows() { return XUI::CXUI_Manager::Instance(); }
 
 std::wstring Numbered(const wchar_t* prefix, uint32_t n) { return prefix + std::to_wstring(n); }
 
-void SetText(XUI::CXUI_Wnd* parent, const std::wstring& id, const std::wstring& text) {
+void SetLeagueText(XUI::CXUI_Wnd* parent, const std::wstring& id, const std::wstring& text) {
   if (XUI::CXUI_Wnd* child = parent->GetControl(id)) child->VSetText(text);
 }
 
@@ -218,21 +218,21 @@ void QdPvPGame::UpdateLeagueRoomList(XUI::CXUI_Wnd* page) const {
     item->VVisible(shown);
     if (!shown) continue;
     const SPvPRoomInfo& info = room->second;
-    SetText(item, L"FRM_ROOM_NO", std::to_wstring(number));
+    SetLeagueText(item, L"FRM_ROOM_NO", std::to_wstring(number));
     SPvPLeagueBattle battle;
     SPvPLeagueTeam teamA;
     SPvPLeagueTeam teamB;
     if (FindLeagueBattle(info.matchId, battle) && FindLeagueTeam(battle.teamA, teamA) &&
         FindLeagueTeam(battle.teamB, teamB)) {
-      SetText(item, L"FRM_TEAM_NAME", teamA.name + L" : " + teamB.name);
+      SetLeagueText(item, L"FRM_TEAM_NAME", teamA.name + L" : " + teamB.name);
     }
-    SetText(item, L"SFRM_USER_COUNT", std::to_wstring(info.users) + L" / " + std::to_wstring(info.maxUsers));
-    SetText(item, L"SFRM_LEVEL",
+    SetLeagueText(item, L"SFRM_USER_COUNT", std::to_wstring(info.users) + L" / " + std::to_wstring(info.maxUsers));
+    SetLeagueText(item, L"SFRM_LEVEL",
             info.IsLevelLimited() ? FormatTTW(450257, 256, static_cast<int32_t>(info.MinLevel()),
                                               static_cast<int32_t>(info.MaxLevel()))
                                   : TTW(3331));
-    SetText(item, L"SFRM_MODE", TTW(CallScriptInt("GetPvPTypeTextTable", info.pvpType & 0xFF)));
-    SetText(item, L"SFRM_STATE", TTW(info.status == 1 ? 200001 : 200002));
+    SetLeagueText(item, L"SFRM_MODE", TTW(CallScriptInt("GetPvPTypeTextTable", info.pvpType & 0xFF)));
+    SetLeagueText(item, L"SFRM_STATE", TTW(info.status == 1 ? 200001 : 200002));
   }
 }
 
@@ -245,10 +245,10 @@ void QdPvPGame::UpdateLeagueTeamList(XUI::CXUI_Wnd* page) const {
     const bool shown = FindLeagueTeamByNumber(static_cast<int32_t>(page_ * kLeagueItemsPerPage + i), team);
     item->VVisible(shown);
     if (!shown) continue;
-    SetText(item, L"FRM_TEAM_NO", std::to_wstring(team.number));
-    SetText(item, L"FRM_TEAM_NAME", team.name);
+    SetLeagueText(item, L"FRM_TEAM_NO", std::to_wstring(team.number));
+    SetLeagueText(item, L"FRM_TEAM_NAME", team.name);
     uint32_t n = 1;
-    for (const auto& [member, name] : team.members) SetText(item, Numbered(L"SFRM_USER_NAME_", n++), name);
+    for (const auto& [member, name] : team.members) SetLeagueText(item, Numbered(L"SFRM_USER_NAME_", n++), name);
   }
 }
 
@@ -256,7 +256,7 @@ void QdPvPGame::UpdateLeagueTournament(XUI::CXUI_Wnd* page) const {
   XUI::CXUI_Wnd* progress = page != nullptr ? page->GetControl(L"SFRM_PROGRESS_MAIN") : nullptr;
   if (progress == nullptr) return;
   const auto level = static_cast<int32_t>(leagueLevel_.level);
-  SetText(progress, L"FRM_TODAY_TEXT", level != 0 ? L"[" + LevelName(level) + L"]" + TTW(560052) : TTW(560032));
+  SetLeagueText(progress, L"FRM_TODAY_TEXT", level != 0 ? L"[" + LevelName(level) + L"]" + TTW(560052) : TTW(560032));
   for (int32_t l = 1; l <= kBoxes; ++l) {
     XUI::CXUI_Wnd* box = progress->GetControl(Numbered(L"IMG_BOX_", static_cast<uint32_t>(l)));
     if (box == nullptr) continue;
@@ -298,10 +298,10 @@ void QdPvPGame::UpdateLeagueTournament(XUI::CXUI_Wnd* page) const {
         slot->VVisible(true);
         SPvPLeagueTeam team;
         const bool known = FindLeagueTeam(*teamId, team);
-        SetText(slot, L"FRM_ROOM_NO", known ? std::to_wstring(team.number) : std::wstring());
-        SetText(slot, L"IMG_BOX_ITEM", known ? team.name : std::wstring());
+        SetLeagueText(slot, L"FRM_ROOM_NO", known ? std::to_wstring(team.number) : std::wstring());
+        SetLeagueText(slot, L"IMG_BOX_ITEM", known ? team.name : std::wstring());
       }
-      SetText(window, L"SFRM_CENTER_ITEM", LevelName(level + 1));
+      SetLeagueText(window, L"SFRM_CENTER_ITEM", LevelName(level + 1));
     }
   }
 }

@@ -33,7 +33,7 @@ constexpr uint8_t kUserRemoved = 2;
 
 bool IsUserEntry(uint8_t kind) { return kind == 1 || kind == 4 || kind == 8; }
 
-XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* parent, const std::wstring& id) {
+XUI::CXUI_Wnd* LobbyChild(XUI::CXUI_Wnd* parent, const std::wstring& id) {
   return parent != nullptr ? parent->GetControl(id) : nullptr;
 }
 
@@ -44,8 +44,8 @@ XUI::CXUI_List2* QdPvPGame::GetCommunityList(int32_t index) const {
   const wchar_t* windowId = GetStatus() == 1 ? L"FRM_PVP_LOBBY" : GetStatus() == 2 ? L"FRM_PVP_ROOM_ATTR" : nullptr;
   if (windowId == nullptr) return nullptr;
   const std::wstring number = std::to_wstring(index);
-  XUI::CXUI_Wnd* community = Child(XUI::CXUI_Manager::Instance().FindActive(windowId), L"FRM_COMMUNITY");
-  return dynamic_cast<XUI::CXUI_List2*>(Child(Child(community, L"FRM_" + number), L"LST_LIST" + number));
+  XUI::CXUI_Wnd* community = LobbyChild(XUI::CXUI_Manager::Instance().FindActive(windowId), L"FRM_COMMUNITY");
+  return dynamic_cast<XUI::CXUI_List2*>(LobbyChild(LobbyChild(community, L"FRM_" + number), L"LST_LIST" + number));
 }
 
 bool QdPvPGame::UpdateLobbyList(Kt::Stream& packet) {
@@ -130,7 +130,7 @@ bool QdPvPGame::RandomInviteUser() const {
 }
 
 bool QdPvPGame::UpdateRankingList(XUI::CXUI_Wnd* window, QdPvPRankingMgr& ranking) {
-  auto* list = dynamic_cast<XUI::CXUI_List2*>(Child(Child(window, L"SFRM_MIDDLE"), L"LST_LIST"));
+  auto* list = dynamic_cast<XUI::CXUI_List2*>(LobbyChild(LobbyChild(window, L"SFRM_MIDDLE"), L"LST_LIST"));
   if (list == nullptr) return false;
   list->ClearItems();
   for (uint32_t rank = 1; rank <= QdPvPRanking::kSlots; ++rank) {

@@ -73,7 +73,7 @@ bool Attribute(const char* name, T& value) {
   return true;
 }
 
-void SetText(XUI::CXUI_Wnd* parent, const wchar_t* id, const std::wstring& text) {
+void SetRoomText(XUI::CXUI_Wnd* parent, const wchar_t* id, const std::wstring& text) {
   if (XUI::CXUI_Wnd* control = parent != nullptr ? parent->GetControl(id) : nullptr) control->VSetText(text);
 }
 
@@ -304,16 +304,16 @@ void QdPvPGame::ShowMyResult(const SPvPResultUser& record, int32_t outcome) cons
       image->VVisible(shown == outcome);
     }
   }
-  SetText(window, L"SFRM_BATTEL_POINT", TTW(IsStrongholdMode() ? 400289 : IsLoveMode() ? 400288 : 400414));
-  SetText(window, L"FRM_BATTLE_POINT", std::to_wstring(record.score.points));
-  SetText(window, L"FRM_RANK_POINT", std::to_wstring(record.rankPoint));
-  SetText(window, L"FRM_WIN_POINT", std::to_wstring(record.winPoint));
-  SetText(window, L"FRM_SPECIAL_POINT", std::to_wstring(record.specialPoint));
+  SetRoomText(window, L"SFRM_BATTEL_POINT", TTW(IsStrongholdMode() ? 400289 : IsLoveMode() ? 400288 : 400414));
+  SetRoomText(window, L"FRM_BATTLE_POINT", std::to_wstring(record.score.points));
+  SetRoomText(window, L"FRM_RANK_POINT", std::to_wstring(record.rankPoint));
+  SetRoomText(window, L"FRM_WIN_POINT", std::to_wstring(record.winPoint));
+  SetRoomText(window, L"FRM_SPECIAL_POINT", std::to_wstring(record.specialPoint));
   // Summed wide: four points and a bonus from the packet cannot overflow.
   int64_t total = static_cast<int64_t>(record.rankPoint) + record.score.points + record.winPoint + record.specialPoint;
   if (IsStrongholdMode()) total += record.score.bonus;
-  SetText(window, L"FRM_TOTAL_POINT", std::to_wstring(total));
-  SetText(window, L"FRM_CP", std::to_wstring(static_cast<int64_t>(record.cp) * 10));
+  SetRoomText(window, L"FRM_TOTAL_POINT", std::to_wstring(total));
+  SetRoomText(window, L"FRM_CP", std::to_wstring(static_cast<int64_t>(record.cp) * 10));
   if (!record.rewards.empty()) ShowRewards(record);
 }
 

@@ -49,7 +49,7 @@ constexpr int32_t kMatchStatus = 5;
 
 uint8_t IndexOfSeat(const XUI::CXUI_Wnd* seat) { return static_cast<uint8_t>(QdPvPGame::SlotIndexOf(seat)); }
 
-XUI::CXUI_AniBar* BarOf(XUI::CXUI_Wnd* seat, const wchar_t* id) {
+XUI::CXUI_AniBar* SeatBarOf(XUI::CXUI_Wnd* seat, const wchar_t* id) {
   return dynamic_cast<XUI::CXUI_AniBar*>(seat->GetControl(id));
 }
 
@@ -62,8 +62,8 @@ void SetBar(XUI::CXUI_AniBar* bar, int32_t maximum, int32_t value) {
 // The HP bars of two seats whose players traded places, each seat drawn
 // dead or alive by the bar it ends with.
 void SwapHpBars(XUI::CXUI_Wnd* seat, XUI::CXUI_Wnd* other) {
-  XUI::CXUI_AniBar* mine = BarOf(seat, L"BAR_HP");
-  XUI::CXUI_AniBar* theirs = BarOf(other, L"BAR_HP");
+  XUI::CXUI_AniBar* mine = SeatBarOf(seat, L"BAR_HP");
+  XUI::CXUI_AniBar* theirs = SeatBarOf(other, L"BAR_HP");
   if (mine == nullptr || theirs == nullptr) return;
   const int32_t maximum = mine->Max();
   const int32_t value = mine->Now();
@@ -175,8 +175,8 @@ void QdPvPGame::ResetRoomSlots(XUI::CXUI_Wnd* slots, const CONT_PVP_OPEN_SLOTS* 
 
 void QdPvPGame::ResetSlot(XUI::CXUI_Wnd* seat, bool closed, int32_t team) {
   if (seat != nullptr && GetStatus() == kMatchStatus) {
-    SetBar(BarOf(seat, L"BAR_HP"), 1, 1);
-    SetBar(BarOf(seat, L"BAR_MP"), 1, 1);
+    SetBar(SeatBarOf(seat, L"BAR_HP"), 1, 1);
+    SetBar(SeatBarOf(seat, L"BAR_MP"), 1, 1);
     seat->SetOwnerGuid(Kt::GUID());
     seat->ClearCustomData();
     seat->VVisible(false);

@@ -38,7 +38,7 @@ std::vector<QdTrigger*> TriggersOf(int32_t type) {
   return triggers;
 }
 
-QdActor* ActorOf(const Kt::GUID& character) { return dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(character)); }
+QdActor* PvPActorOf(const Kt::GUID& character) { return dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(character)); }
 
 }  // namespace
 
@@ -126,7 +126,7 @@ bool QdPvPWorld::FollowWithCamera(const Kt::GUID* character) {
 
 bool QdPvPWorld::MoveToSpawn(const Kt::GUID& character, const std::string& spawn) {
   QdWorld* world = QdWorld::GetWorld();
-  QdActor* actor = ActorOf(character);
+  QdActor* actor = PvPActorOf(character);
   NiPoint3 at;
   if (world == nullptr || actor == nullptr || !world->FindSpawnLoc(spawn.c_str(), at)) return false;
   actor->SetPosition(at);
@@ -134,7 +134,7 @@ bool QdPvPWorld::MoveToSpawn(const Kt::GUID& character, const std::string& spawn
 }
 
 bool QdPvPWorld::PlayAction(const Kt::GUID& character, const std::string& action, bool replaceCurrent) {
-  QdActor* actor = ActorOf(character);
+  QdActor* actor = PvPActorOf(character);
   if (actor == nullptr) return false;
   if (const QdAction* current = replaceCurrent ? actor->GetAction() : nullptr) {
     actor->CancelAction(current->GetActionNo(), current->GetActionInstanceID(), action, false);

@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr int32_t kScenarioType = 2;
+constexpr int32_t kIngScenarioType = 2;
 constexpr int32_t kMaxScenarios = 3;
 constexpr int32_t kMaxNormals = 10;
-constexpr int32_t kTitleWidth = 174;
+constexpr int32_t kIngTitleWidth = 174;
 constexpr int32_t kFollowRefusedText = 450267;
 
 using QdQuestManUtil::PlayerQuests;
@@ -63,7 +63,7 @@ void QdQUI_IngQuestList::ChooseSelected() {
   for (const tagUserQuestState* pkState : IngQuests(*pkQuests)) {
     const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(pkState->iQuestID);
     if (pkQuest == nullptr) continue;
-    if (pkQuest->GetType() == kScenarioType) {
+    if (pkQuest->GetType() == kIngScenarioType) {
       m_iSelected = pkState->iQuestID;
       return;
     }
@@ -101,7 +101,7 @@ void QdQUI_IngQuestList::AddLine(XUI::CXUI_Wnd& kScenarioList, XUI::CXUI_Wnd& kN
                                  const tagUserQuestState& kState, const QdQuestInfo& kQuest, int32_t& iScenarios,
                                  int32_t& iNormals) {
   const std::wstring& kTitle = TTW(kQuest.GetTitleTextNo());
-  if (kQuest.GetType() == kScenarioType) {
+  if (kQuest.GetType() == kIngScenarioType) {
     XUI::tagListItem* pkItem = static_cast<XUI::CXUI_List&>(kScenarioList).AddItem(kTitle, 0);
     if (pkItem == nullptr || pkItem->pWnd == nullptr) return;
     UpdateLine(pkItem->pWnd, kState, &kQuest);
@@ -148,7 +148,7 @@ void QdQUI_IngQuestList::UpdateLine(XUI::CXUI_Wnd* pkLine, const tagUserQuestSta
   if (auto* pkSelect = dynamic_cast<XUI::CXUI_Button*>(pkLine->GetControl(L"BTN_SELECT")))
     pkSelect->VVisible(iQuestNo == m_iSelected);
   pkLine->SetCustomData(&iQuestNo, sizeof iQuestNo);
-  SetFitTextToWnd(pkLine, kTitle, L"...", kTitleWidth);
+  SetFitTextToWnd(pkLine, kTitle, L"...", kIngTitleWidth);
   if (auto* pkCheck = dynamic_cast<XUI::CXUI_CheckButton*>(pkLine->GetControl(L"CHKBTN_CHK"))) {
     pkCheck->SetCustomData(&iQuestNo, sizeof iQuestNo);
     pkCheck->SetCheckState(QdQuestMan::Instance().IsInMiniQuestList(iQuestNo));

@@ -34,7 +34,7 @@ constexpr int32_t kRewardNotChosenText = 400100;
 constexpr uint8_t kSystemChatMode = 11;
 constexpr int32_t kClassAbil = 2;
 constexpr int32_t kGenderAbil = 3;
-constexpr int32_t kLevelAbil = 1;
+constexpr int32_t kDialogLevelAbil = 1;
 // The lock the held follow-up talk puts on the player's keys and moves.
 constexpr int32_t kNextTalkLock = 25;
 
@@ -150,7 +150,7 @@ void QdQuestMan::ResumeNextQuestTalk(const tagNextQuestTalk& kTalk) {
   }
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   const QdQuestInfo* pkQuest = pkPlayer != nullptr ? GetQuest(kTalk.iQuestNo) : nullptr;
-  if (pkQuest == nullptr || pkPlayer->GetAbil(kLevelAbil) < pkQuest->m_kLimit.iMinLevel) return;
+  if (pkQuest == nullptr || pkPlayer->GetAbil(kDialogLevelAbil) < pkQuest->m_kLimit.iMinLevel) return;
   kPilots.LockPlayerInput({kNextTalkLock, false});
   kPilots.LockPlayerInput({kNextTalkLock, true});
   m_kNextTalk = kTalk;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint8_t kTimeLineMode = 12;
-constexpr int32_t kCountText = 460103;
+constexpr int32_t kRealmCountText = 460103;
 constexpr uint32_t kSecondsAMinute = 60;
 
 void SetChildText(XUI::CXUI_Wnd& kWnd, const wchar_t* pcId, const std::wstring& kText) {
@@ -25,7 +25,7 @@ void FillRealmQuestWindow(XUI::CXUI_Wnd& kWnd, const QdRealmQuestEvent& kEvent) 
   SetChildText(kWnd, L"FRM_TITLE", TTW(kEvent.GetTitleTextNo()));
   XUI::CXUI_Wnd* pkCount = kWnd.GetControl(L"FRM_COUNT");
   if (pkCount == nullptr) return;
-  std::wstring kText = TTW(kCountText);
+  std::wstring kText = TTW(kRealmCountText);
   ReplaceAll(kText, L"$CurrentCount$", Kt::vstring(std::to_wstring(kEvent.GetState().dwCount)));
   ReplaceAll(kText, L"$TargetCount$", Kt::vstring(std::to_wstring(kEvent.GetState().dwValue)));
   pkCount->VSetText(kText);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 tagMiniQuestItem::tagMiniQuestItem(const tagUserQuestState& kRecord) {
-  std::memset(&kState, 0, sizeof kState);
+  std::memset(static_cast<void*>(&kState), 0, sizeof kState);
   Update(kRecord);
 }
 

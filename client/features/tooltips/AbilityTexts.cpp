@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsIn(uint16_t type, uint16_t low, uint16_t high) { return type >= low && type <= high; }
+bool IsInRange(uint16_t type, uint16_t low, uint16_t high) { return type >= low && type <= high; }
 
 // The tens decade of 30011..30085 whose levels 1..5 are element options.
 bool IsElementLevelType(uint16_t type) {
@@ -16,7 +16,7 @@ bool IsElementLevelType(uint16_t type) {
 
 // 30180/30181 up to 30250/30251 in steps of ten.
 bool IsPairedElementType(uint16_t type) {
-  return IsIn(type, 30180, 30251) && type % 10 <= 1;
+  return IsInRange(type, 30180, 30251) && type % 10 <= 1;
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ bool AppendAbilLabel(uint16_t type, std::wstring& out) {
 }
 
 bool IsOptionAbilType(uint16_t type) {
-  if (IsIn(type, 3900, 3999) || IsIn(type, 7000, 10000) || IsIn(type, 4500, 4504) || IsIn(type, 4510, 4514) ||
-      IsIn(type, 13001, 13010)) {
+  if (IsInRange(type, 3900, 3999) || IsInRange(type, 7000, 10000) || IsInRange(type, 4500, 4504) || IsInRange(type, 4510, 4514) ||
+      IsInRange(type, 13001, 13010)) {
     return true;
   }
   switch (type) {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const wchar_t* const kPackageForm = L"TOOLTIP_PACKAGEITEM";
+const wchar_t* const kCashPackageForm = L"TOOLTIP_PACKAGEITEM";
 const wchar_t* const kGiftForm = L"TOOLTIP2";
 const wchar_t* const kSlotPrefix = L"FRM_ITEM_SLOT";
 constexpr int32_t kMeasureWidth = 600;
@@ -209,7 +209,7 @@ void AppendPriceBlock(const SPriceChoice& choice, const std::wstring& unit, bool
 void MakeBuyValueStr(XUI::CXUI_Wnd* slot, POINT3INT position, const ICashShopOffers& shop) {
   SCashShopItemInfo info;
   if (!ReadOffer(slot, shop, info)) return;
-  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().Activate(kPackageForm, false, L"");
+  XUI::CXUI_Wnd* form = XUI::CXUI_Manager::Instance().Activate(kCashPackageForm, false, L"");
   if (form == nullptr) return;
   std::wstring text = TTW(40002) + info.name + TTW(40011) + L"\n\n";
   auto* builder = dynamic_cast<XUI::CXUI_Builder*>(form->GetControl(L"BLD_ITEM_SLOT"));

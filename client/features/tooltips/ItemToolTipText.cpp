@@ -294,7 +294,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, 
   return true;
 }
 
-void AppendLevelRange(ItemTip& tip) {
+void AppendItemLevelRange(ItemTip& tip) {
   if (tip.Abil(53100) != 0) {
     std::wstring range = TTW(799881);
     ReplaceAll(range, L"#MIN#", Kt::vstring(std::to_wstring(tip.Abil(2025))));
@@ -576,7 +576,7 @@ bool MakeItemToolTipText(const QdBase_Item& item, std::wstring& body, const Tool
     if (!AppendEquipmentSections(tip, title, hideGrade, setFlag)) return false;
   } else {
     AppendLimitFlagsText(tip.text, def);
-    AppendLevelRange(tip);
+    AppendItemLevelRange(tip);
     const std::wstring count = BareLine(tip, 5014, def->GetMaxAmount());
     if (count.size() > 1) tip.text += L"\n" + count + L"\n";
     AppendUsableKinds(tip);

@@ -105,7 +105,7 @@ std::wstring TemplateValue(const CItemDef* def, uint16_t type) {
 enum class Form { kFailed, kAppended, kSentence };
 
 // Out holds the caller's text and text 1548; a sentence replaces all of it.
-Form AppendForm(const CItemDef* def, uint16_t type, int64_t value, std::wstring& out) {
+Form AppendOptionForm(const CItemDef* def, uint16_t type, int64_t value, std::wstring& out) {
   if (type == 7152) return Form::kFailed;
   if (Contains(kRateTypes, type) || IsElementRateType(type)) {
     out += Hundredths(value) + L"%";
@@ -153,7 +153,7 @@ Kt::HRESULT MakeOptionValueText(const QdBase_Item&, const CItemDef* def, uint16_
   // Wide enough that negating the lowest value stays defined.
   const int64_t shown = type == 7012 || type == 7032 ? -int64_t(value) : int64_t(value);
   out += TTW(1548);
-  const Form form = AppendForm(def, type, shown, out);
+  const Form form = AppendOptionForm(def, type, shown, out);
   if (form == Form::kFailed) return Kt::E_FAIL;
   out += TTW(1554);
   return form == Form::kSentence ? Kt::S_OK : Kt::S_FALSE;

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr size_t kLineUnits = 260;
+constexpr size_t kPetLineUnits = 260;
 constexpr int kShownSkillSlots = 3;
 
 // Silent: the class's last level has no next one.
@@ -56,7 +56,7 @@ void AppendHeading(const QdItem_PetInfo& pet, const QdClassPetDef* classDef, int
   section += TTW(40011) + L"\n\n" + TTW(46) + L" : {C=0xFFFFFFFF/}" + std::to_wstring(pet.GetClassKey().nLv) + L"\n";
   if (type == 0) return;
   const int32_t rank = QdClassPetDefMgr::GradeOf(pet.GetClassKey().iClass);
-  section += TTW(361) + L":   " + FormatTTW(362, kLineUnits, rank + 1) + L"\n";
+  section += TTW(361) + L":   " + FormatTTW(362, kPetLineUnits, rank + 1) + L"\n";
 }
 
 void AppendSkills(const QdBase_Item& item, const QdItem_PetInfo& pet, const QdClassPetDef* classDef,
@@ -93,7 +93,7 @@ void AppendOptions(const QdBase_Item& item, const CItemDef& def, const QdClassPe
   CollectEnchantOptionAbils(item, options, true);
   if (options.empty()) {
     const int32_t bonus = classDef != nullptr ? classDef->GetAbil(12110) : 0;
-    if (bonus > 0) section += TTW(40020) + TTW(40021) + FormatTTW(271, kLineUnits, bonus * 8) + L"\n\n";
+    if (bonus > 0) section += TTW(40020) + TTW(40021) + FormatTTW(271, kPetLineUnits, bonus * 8) + L"\n\n";
     return;
   }
   section += TTW(40020) + TTW(40021);

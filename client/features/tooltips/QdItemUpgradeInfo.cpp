@@ -41,7 +41,7 @@ constexpr uint16_t kUpgradeRateTypes[] = {7232, 7342, 7222, 7332, 252, 253};
 constexpr uint16_t kDefinitionBaseTypes[] = {7091, 7101, 7221, 7231, 7331, 7341};
 
 template <size_t N>
-bool IsIn(const uint16_t (&types)[N], uint16_t type) {
+bool IsUpgradeType(const uint16_t (&types)[N], uint16_t type) {
   for (uint16_t listed : types) {
     if (listed == type) return true;
   }
@@ -117,11 +117,11 @@ bool QdItemUpgradeInfo::IsEmpty() const {
 int32_t QdItemUpgradeInfo::GetDisplayValue(const CUnit* unit, const QdBase_Item& item, const CItemDef* def,
                                            uint16_t baseType, uint16_t type, int32_t value) const {
   int32_t result = value;
-  if (IsIn(kDefinitionRateTypes, type)) {
+  if (IsUpgradeType(kDefinitionRateTypes, type)) {
     result = def != nullptr ? RateOf(def->GetItemAbil(static_cast<int32_t>(baseType), item), value) : 0;
-  } else if (IsIn(kUnitRateTypes, type)) {
+  } else if (IsUpgradeType(kUnitRateTypes, type)) {
     result = unit != nullptr ? RateOf(unit->GetAbil(baseType), value) : 0;
-  } else if (IsIn(kDefinitionBaseTypes, type)) {
+  } else if (IsUpgradeType(kDefinitionBaseTypes, type)) {
     if (m_wSourceWord == 0) result = def != nullptr ? def->GetItemAbil(static_cast<int32_t>(type), item) : 0;
   } else if (type == 7152) {
     result = 0;
@@ -213,7 +213,7 @@ void QdItemUpgradeInfo::AddFromBaseOption(const CUnit* unit, const QdBase_Item& 
     CollectOptionEntries(static_cast<int32_t>(enchant.GetOptionType(slot)), def->GetEquipPos(),
                          static_cast<int32_t>(enchant.GetOptionLevel(slot)), entries, key);
     for (auto [type, value] : entries) {
-      if (IsIn(kUpgradeRateTypes, type)) {
+      if (IsUpgradeType(kUpgradeRateTypes, type)) {
         const int32_t rate = GetAmplifyRate(type, category, level, amplifyLevel);
         if (rate != 0) value = RateOf(value, rate);
       }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kWeaponPositionBit = 0x40;
+constexpr int32_t kUpgradeWeaponPositionBit = 0x40;
 constexpr size_t kSuffixUnits = 29;
 
 // "\n" (first line only), "tt5050 <label>:  " and the values, ended by 40011.
@@ -24,7 +24,7 @@ std::wstring LineOf(bool first, int32_t label, const std::wstring& values) {
 }  // namespace
 
 bool QdItemUpgradeInfo::UsesAttackPairs(const CItemDef& def) {
-  if ((def.GetAbil(5002) & kWeaponPositionBit) != 0) return true;
+  if ((def.GetAbil(5002) & kUpgradeWeaponPositionBit) != 0) return true;
   if (!def.HasLimitBits4Or8()) return false;
   return def.GetAbil(7221) != 0 || def.GetAbil(7231) != 0 || def.GetAbil(7331) != 0 || def.GetAbil(7341) != 0;
 }
@@ -43,7 +43,7 @@ void QdItemUpgradeInfo::AppendUpgradeLine(std::wstring& text, const CItemDef& de
 bool QdItemUpgradeInfo::AppendSourceLine(std::wstring& text, const CItemDef& def, bool first, bool withName) const {
   if (IsEmpty()) return false;
   std::wstring values;
-  if ((def.GetAbil(5002) & kWeaponPositionBit) != 0 || def.HasLimitBits4Or8()) {
+  if ((def.GetAbil(5002) & kUpgradeWeaponPositionBit) != 0 || def.HasLimitBits4Or8()) {
     const int low = first ? 1 : 3;
     if (GetTotal(low) == 0 && GetTotal(low + 1) == 0) return false;
     values = std::to_wstring(GetTotal(low)) + L" - " + std::to_wstring(GetTotal(low + 1));

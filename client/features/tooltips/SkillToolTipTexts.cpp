@@ -34,7 +34,7 @@ const CSkillDef* FindSkillDef(int32_t skillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
 }
 
-const wchar_t* SkillName(const CSkillDef& def) {
+const wchar_t* ShownSkillName(const CSkillDef& def) {
   const wchar_t* name = nullptr;
   return GetDefString(def.GetNameNo(), name) ? name : nullptr;
 }
@@ -80,7 +80,7 @@ bool PlayerLacksSkill(int32_t skillNo) {
 }  // namespace
 
 std::wstring SkillNameText(const CSkillDef& def) {
-  const wchar_t* name = SkillName(def);
+  const wchar_t* name = ShownSkillName(def);
   return name != nullptr ? name : L"Undefined Name";
 }
 
@@ -138,7 +138,7 @@ void MakeSkillLinkText(std::wstring& out, int32_t skillNo, int32_t level, bool h
   if (skillNo <= 0 || level == 0) return;
   const CSkillDef* def = FindSkillDef(skillNo);
   if (def == nullptr) return;
-  const wchar_t* name = SkillName(*def);
+  const wchar_t* name = ShownSkillName(*def);
   if (name == nullptr) return;
   if (header) out += TTW(40068) + TTW(40021);
   std::wstring line = TTW(790160);
@@ -157,7 +157,7 @@ void MakeSkillLinkText(std::wstring& out, int32_t skillNo, int32_t level, bool h
 
 namespace {
 
-constexpr size_t kTimeUnits = 500;
+constexpr size_t kSkillTimeUnits = 500;
 constexpr size_t kGroggyUnits = 1000;
 
 // Where the skill is shown: a node as the skill window and the quick slots
@@ -224,13 +224,13 @@ bool ShownLevelBelow(const ShownSkill& shown, int32_t level) {
 // A time in milliseconds, with one decimal only when it has a fraction.
 void AppendSkillTime(int32_t ms, int32_t label, std::wstring& out) {
   if ((ms % 1000) * 0.01 > 0) {
-    out += Formatted(kTimeUnits, L"%s : %.1f%s\n", TTW(label), ms * 0.001, TTW(54));
+    out += Formatted(kSkillTimeUnits, L"%s : %.1f%s\n", TTW(label), ms * 0.001, TTW(54));
   } else {
-    out += Formatted(kTimeUnits, L"%s : %d%s\n", TTW(label), static_cast<int32_t>(ms * 0.001), TTW(54));
+    out += Formatted(kSkillTimeUnits, L"%s : %d%s\n", TTW(label), static_cast<int32_t>(ms * 0.001), TTW(54));
   }
 }
 
-void AppendHeading(const ShownSkill& shown, std::wstring& out) {
+void AppendSkillHeading(const ShownSkill& shown, std::wstring& out) {
   out += TTW(shown.view == SkillView::kLevel && shown.next ? 234 : 40102);
   const std::wstring name = SkillNameText(shown.def);
   const int32_t level = shown.def.GetAbil(1);
@@ -379,14 +379,14 @@ void AppendTimes(const ShownSkill& shown, std::wstring& out) {
   if (cast > 0) AppendSkillTime(cast, 250, out);
 }
 
-void AppendCountLine(int32_t text, int32_t count, std::wstring& out) {
+void AppendSkillCountLine(int32_t text, int32_t count, std::wstring& out) {
   std::wstring line = TTW(text);
   ReplaceAll(line, L"#NUM#", Kt::vstring(count));
   out += line + L"\n";
 }
 
 // The duration of the skill's effect; true when the effect asks for the note.
-bool AppendEffectDuration(const ShownSkill& shown, std::wstring& out) {
+bool AppendSkillEffectDuration(const ShownSkill& shown, std::wstring& out) {
   const CEffectDef* effect =
       Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(shown.def.No());
   if (effect == nullptr) return false;
@@ -400,7 +400,7 @@ bool AppendEffectDuration(const ShownSkill& shown, std::wstring& out) {
 
 void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstring& title) {
   const CSkillDef& def = shown.def;
-  AppendHeading(shown, body);
+  AppendSkillHeading(shown, body);
   AppendKindTitle(shown, title);
   if (shown.IsTreeOrLevel() && shown.IsGuildSkill()) body += L"\n " + TTW(400823);
   if ((shown.IsTreeOrLevel() || shown.IsPet()) && UIScriptServices().VisibleClassNo()) {
@@ -418,9 +418,9 @@ void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstri
   if (shown.IsTreeOrLevel() || shown.IsPet()) AppendLevelRequirement(shown, body);
   if (shown.IsPet()) AppendPetSkillSlot(shown, body);
   AppendTimes(shown, body);
-  if (def.GetAbil(1007) > 1) AppendCountLine(40151, def.GetAbil(1007), body);
-  if (def.GetAbil(3067) > 0) AppendCountLine(40152, def.GetAbil(3067), body);
-  const bool note = AppendEffectDuration(shown, body);
+  if (def.GetAbil(1007) > 1) AppendSkillCountLine(40151, def.GetAbil(1007), body);
+  if (def.GetAbil(3067) > 0) AppendSkillCountLine(40152, def.GetAbil(3067), body);
+  const bool note = AppendSkillEffectDuration(shown, body);
   AppendSkillDescription(def, true, body);
   if (note || def.GetAbil(3681) > 0) AppendSkillNote(body);
 }

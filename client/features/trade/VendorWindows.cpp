@@ -33,7 +33,7 @@ constexpr const wchar_t* kVendorWindow = L"SFRM_VENDOR_INV";
 constexpr const wchar_t* kBuyDialog = L"SFRM_VENDOR_BUY";
 constexpr int32_t kSlotCount = 24;
 constexpr size_t kTextUnits = 200;
-constexpr uint16_t kAbilCustomType = 5019;
+constexpr uint16_t kVendorAbilCustomType = 5019;
 constexpr int32_t kSingleStackKind = 13;
 
 // The player whose actor has the GUID, or null.
@@ -163,7 +163,7 @@ void SetItemIconWithCount(XUI::CXUI_Wnd* pkWnd, const std::wstring& kId, const Q
     pkCount->VVisible(false);
     const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
     if (pkDef != nullptr && !pkDef->CanEquip()) {
-      const int32_t iCount = pkDef->GetAbil(kAbilCustomType) == kSingleStackKind ? 1 : kItem.Count();
+      const int32_t iCount = pkDef->GetAbil(kVendorAbilCustomType) == kSingleStackKind ? 1 : kItem.Count();
       pkCount->VSetText(std::to_wstring(iCount));
       pkCount->VVisible(true);
     }

@@ -484,7 +484,7 @@ void lwCashShop::BuyCashItemOnClick(lwUIWnd kWnd, int32_t iKind, int32_t iGoodsN
 
 bool lwCashShop::IsSaleEnded(const tagCashShopGoods& kGoods) {
   Kt::PackedTime kEnd;
-  std::memcpy(&kEnd, &kGoods.dwSaleEnd, sizeof kEnd);
+  std::memcpy(static_cast<void*>(&kEnd), &kGoods.dwSaleEnd, sizeof kEnd);
   Kt::TimeStamp kNow;
   return !kEnd.IsNull() && Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(kNow) && kEnd < Kt::PackedTime(kNow);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // The gift list's rows: a page of gifts.
-constexpr int32_t kGiftsPerPage = 5;
+constexpr int32_t kGiftListPerPage = 5;
 
 std::vector<tagCashShopGift> GiftPage(bool bReceived, int32_t iPage) {
   std::vector<tagCashShopGift> kPage;
@@ -40,7 +40,7 @@ std::wstring SendTimeText(const Kt::TimeStamp& kTime) {
 void lwCashShop::FillGiftList(XUI::CXUI_Wnd* pkShop, const std::vector<tagCashShopGift>& kGifts, bool bReceived) {
   XUI::CXUI_Wnd* pkList = FindChild(pkShop, L"FRM_GIFT");
   if (pkList == nullptr) return;
-  for (int32_t n = 0; n < kGiftsPerPage; ++n) {
+  for (int32_t n = 0; n < kGiftListPerPage; ++n) {
     const tagCashShopGift kGift = static_cast<size_t>(n) < kGifts.size() ? kGifts[n] : tagCashShopGift();
     SetGiftElement(FindChild(pkList, L"FRM_GIFT_ELE" + std::to_wstring(n)), kGift, bReceived);
   }

@@ -23,17 +23,17 @@ namespace {
 
 constexpr uint16_t kAbilEquipPos = 5002;
 constexpr uint16_t kAbilEquipSlot = 5004;
-constexpr uint16_t kAbilGender = 5005;
+constexpr uint16_t kGoodsAbilGender = 5005;
 constexpr uint16_t kAbilGrade = 5019;
 constexpr uint16_t kAbilLookByClass = 59000;
 constexpr uint16_t kAbilLookByGender = 59001;
-constexpr uint16_t kAbilClassMask = 2024;
+constexpr uint16_t kGoodsAbilClassMask = 2024;
 constexpr int32_t kGoldGrade = 34;
 // Goods of this kind are not worn: no part mark.
 constexpr uint8_t kUnwornKind = 3;
 // Classes from this number on are of the second class group.
 constexpr int32_t kSecondGroupClass = 51;
-constexpr int32_t kAnyGender = 3;
+constexpr int32_t kGoodsAnyGender = 3;
 
 // The part image's cell of an equip position bit.
 int32_t PartCell(int32_t iEquipPos) {
@@ -65,10 +65,10 @@ bool RefusesPlayer(const tagCashShopGoods& kGoods, const CUnit& kPlayer, bool& b
       bDecided = false;
       return false;
     }
-    const int32_t iItemGender = pkDef->GetAbil(kAbilGender);
-    if (iItemGender > kAnyGender) return false;
-    if (iItemGender != kAnyGender && iItemGender != iGender) return true;
-    if ((static_cast<uint64_t>(pkDef->GetAbil64(kAbilClassMask)) & ClassBit(iClass)) == 0) return true;
+    const int32_t iItemGender = pkDef->GetAbil(kGoodsAbilGender);
+    if (iItemGender > kGoodsAnyGender) return false;
+    if (iItemGender != kGoodsAnyGender && iItemGender != iGender) return true;
+    if ((static_cast<uint64_t>(pkDef->GetAbil64(kGoodsAbilClassMask)) & ClassBit(iClass)) == 0) return true;
     const bool bFirstGroup = kRow->second.m45[0] > 0;
     const bool bSecondGroup = kRow->second.m45[1] > 0;
     if (bFirstGroup && bSecondGroup) return false;
@@ -104,7 +104,7 @@ void lwCashShop::DrawGoodsIcon(XUI::CXUI_Wnd* pkIcon, const tagCashShopGoods& kG
     if (pkDef == nullptr) continue;
     bByClass = bByClass || pkDef->GetAbil(kAbilLookByClass) != 0;
     bByGender = bByGender || pkDef->GetAbil(kAbilLookByGender) != 0;
-    const int32_t iItemGender = pkDef->GetAbil(kAbilGender);
+    const int32_t iItemGender = pkDef->GetAbil(kGoodsAbilGender);
     if (iItemGender == 1 || iItemGender == 2) iGender = iItemGender;
   }
   int32_t iIndex = kGoods.abyLayout[2];

@@ -29,7 +29,7 @@ const wchar_t* const kSaleTexts[] = {L"FRM_STATETITLE", L"FRM_REMAIN",   L"FRM_L
 
 Kt::PackedTime Packed(uint32_t dwBits) {
   Kt::PackedTime kTime;
-  std::memcpy(&kTime, &dwBits, sizeof kTime);
+  std::memcpy(static_cast<void*>(&kTime), &dwBits, sizeof kTime);
   return kTime;
 }
 

@@ -43,7 +43,7 @@ constexpr int32_t kButtonDownEvent = 8;
 constexpr int32_t kWindowIconSize = 70;
 constexpr int32_t kUnknownGoodsText = 403108;
 constexpr int32_t kNotSoldBox = 1909;
-constexpr int32_t kSaleEndedBox = 1908;
+constexpr int32_t kStaticSaleEndedBox = 1908;
 constexpr int32_t kUnlimitedItemBox = 1845;
 constexpr int32_t kUnknownItemBox = 22020;
 
@@ -177,7 +177,7 @@ void lwCashShop::CallStaticBuyUI(int32_t iGoodsNo, bool bRenew) {
     return;
   }
   if (IsSaleEnded(kGoods)) {
-    StaticBox(kSaleEndedBox);
+    StaticBox(kStaticSaleEndedBox);
     return;
   }
   tagCashShopArticle kFirst;

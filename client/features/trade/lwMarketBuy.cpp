@@ -25,7 +25,7 @@
 namespace {
 
 constexpr uint16_t kAbilItemFlags = 5009;
-constexpr int32_t kNotForSale = 0x20;
+constexpr int32_t kBuyNotForSale = 0x20;
 constexpr const wchar_t* kPopupWindow = L"SFRM_SEARCH_ITEM_POPUP";
 
 // The article of the current tab's list: the search results by shop and
@@ -48,7 +48,7 @@ __int128 TotalPrice(const tagMarketArticle& kArticle) {
   return CountedInAmounts(kArticle.kItem.ItemNo()) ? iPrice * kArticle.kItem.Count() : iPrice;
 }
 
-int64_t Balance(uint8_t byMoneyKind) {
+int64_t MoneyBalance(uint8_t byMoneyKind) {
   const CUnit* pkPlayer = LocalPlayerUnit();
   if (pkPlayer == nullptr) return 0;
   if (byMoneyKind == 0) return pkPlayer->GetAbil64(kAbilMoney);
@@ -88,7 +88,7 @@ void OnCallItemBuyUI(lwUIWnd kLine) {
   const std::optional<tagMarketArticle> kArticle = FindArticle(kShopGuid, kArticleGuid);
   if (!kArticle) return;
   const CItemDef* pkDef = ItemDefOf(kArticle->kItem.ItemNo());
-  if (pkDef != nullptr && (pkDef->GetAbil(kAbilItemFlags) & kNotForSale) != 0) {
+  if (pkDef != nullptr && (pkDef->GetAbil(kAbilItemFlags) & kBuyNotForSale) != 0) {
     ShowTradeText(403099);
     return;
   }
@@ -123,7 +123,7 @@ void SelectBuyOK(lwUIWnd kButton) {
   const Kt::GUID kShopGuid = pkDialog->OwnerGuid();
   const std::optional<tagMarketArticle> kArticle = FindArticle(kShopGuid, kArticleGuid);
   if (!kArticle) return;
-  if (TotalPrice(*kArticle) > Balance(kArticle->byMoneyType)) {
+  if (TotalPrice(*kArticle) > MoneyBalance(kArticle->byMoneyType)) {
     ShowTradeText(403078 + kArticle->byMoneyType);
     return;
   }

@@ -35,7 +35,7 @@ constexpr int32_t kFreeGradeBoxType = 36;
 
 void ShowResultText(int32_t iText) { CallScript("CommonMsgBoxByTextTable", iText, 1); }
 
-bool IsGrade(int32_t iGrade) { return iGrade >= 0 && iGrade <= 2; }
+bool IsSaleGrade(int32_t iGrade) { return iGrade >= 0 && iGrade <= 2; }
 
 // The registered articles in GUID order, then empty lines up to the grade's slots.
 bool FillRegList(XUI::CXUI_List& kList) {
@@ -129,7 +129,7 @@ void lwMarket::lwRequestShopStateChange(const Kt::Stream& kPacket) {
   if (pkName == nullptr || pkGrade == nullptr || pkPoint == nullptr) return;
   const tagMarketShopHeader& kHeader = QdMarket::Instance().m_kMyShop.Header();
   pkName->VSetText(kHeader.kShopName);
-  if (IsGrade(kHeader.iGrade)) {
+  if (IsSaleGrade(kHeader.iGrade)) {
     pkGrade->VSetText(TTW(403014 + kHeader.iGrade));
   } else {
     _QdMessageBox("lwMarket::lwRequestShopStateChange()", "Unknown iGrade value");

@@ -21,11 +21,11 @@ namespace {
 
 constexpr float kDirectionBroadcastGap = 0.02f;
 
-struct SDirectionKey {
+struct SSteeringKey {
   uint32_t key;
   uint8_t bit;
 };
-const SDirectionKey kSteeringKeys[] = {{1121, 4}, {1126, 8}, {1123, 1}, {1124, 2}};
+const SSteeringKey kSteeringKeys[] = {{1121, 4}, {1126, 8}, {1123, 1}, {1124, 2}};
 
 void RunSlotStart(IActionActor* actor, QdAction* action) {
   const int32_t slot = static_cast<int32_t>(action->GetCurrentSlot());
@@ -62,7 +62,7 @@ void MoveByInputKeys(IActionActor* actor, QdAction* action) {
   IActionWorld* world = IActionWorld::GetCurrentActionWorld();
   if (world == nullptr || actor->GetAbil(400) != 0) return;
   uint8_t bits = 0;
-  for (const SDirectionKey& entry : kSteeringKeys) {
+  for (const SSteeringKey& entry : kSteeringKeys) {
     if (ActionSeams::BoundKeyDown(entry.key)) bits |= entry.bit;
   }
   SkillServices& services = SkillServices::Get();

@@ -19,7 +19,7 @@
 
 namespace {
 
-struct Rgb {
+struct PixelRgb {
   int r, g, b;
 };
 
@@ -34,7 +34,7 @@ class PixelTest : public uitest::UISceneTest {
         << "no OpenGL context could be made";
     if (const char* folder = std::getenv("VAELORN_UI_PNG")) D3D9Machine::Get().m_kFrameFolder = folder;
   }
-  void ExpectPixel(uint32_t x, uint32_t y, Rgb expected, int tolerance = 1) {
+  void ExpectPixel(uint32_t x, uint32_t y, PixelRgb expected, int tolerance = 1) {
     const uint32_t pixel = renderer_.Pixel(x, y);
     SCOPED_TRACE(::testing::Message() << "pixel (" << x << ", " << y << ") = " << std::hex << pixel);
     EXPECT_NEAR(int((pixel >> 16) & 0xFF), expected.r, tolerance);
@@ -46,7 +46,7 @@ class PixelTest : public uitest::UISceneTest {
 // The drawing device samples a texture 1/256 of a texel right of and
 // below each texel centre, so a linearly filtered texel takes 1/256 of its
 // right and lower neighbours (the image wraps at its edges).
-Rgb SampledOver(const float texels[2][4][4], int column, int row, const float background[3]) {
+PixelRgb SampledOver(const float texels[2][4][4], int column, int row, const float background[3]) {
   const float e = 1.0f / 256.0f;
   const int right = (column + 1) % 4, below = (row + 1) % 2;
   float rgba[4];
@@ -242,7 +242,7 @@ TEST_F(PixelTest, GreyAndBrightenedSpritesShowTheirShadedTexels) {
   struct Shaded {
     bool grey, bright;
     int32_t x;
-    Rgb expected;
+    PixelRgb expected;
   };
   // Queued first, drawn last: the plain sprite comes after the shaded ones
   // and must not keep their shader.
@@ -285,7 +285,7 @@ TEST_F(PixelTest, GreyAndBrightenedTextShowsItsShadedColour) {
   const struct {
     uint32_t flags;
     int16_t x;
-    Rgb expected;
+    PixelRgb expected;
   } cases[] = {{0, 4, {191, 127, 63}},
                {1, 20, {139, 139, 139}},   // 0.3*191 + 0.59*127 + 0.11*63 = 139.16
                {2, 36, {242, 178, 114}},   // each + 51

@@ -49,7 +49,7 @@ void ForEachGeometryState(NiAVObject* pkObject, const Visit& kVisit) {
   });
 }
 
-NiTexturingProperty* TexturingOf(const NiPropertyState& kState) { return kState.GetTexturing(); }
+NiTexturingProperty* StateTexturingOf(const NiPropertyState& kState) { return kState.GetTexturing(); }
 
 NiMaterial* ShaderMaterial(const std::string& kName, NiMaterial* pkFallback) {
   NiMaterial* pkMaterial = CreateShaderMaterial(kName.c_str());
@@ -88,7 +88,7 @@ void ChangeShader(NiAVObject* pkObject, const char* pcShader) {
   NiPointer<NiMaterial> spBoth = ShaderMaterial(kName + "_GlowProjectionLight", spBase);
   ForEachGeometryState(pkObject, [&](NiGeometry& kGeometry, NiPropertyState& kState) {
     if (!NiIsKindOf(&NiTriBasedGeom::ms_kTypeRecord, &kGeometry)) return;
-    const NiTexturingProperty* pkTexturing = TexturingOf(kState);
+    const NiTexturingProperty* pkTexturing = StateTexturingOf(kState);
     const TexturingMap* pkGlow = pkTexturing ? pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) : nullptr;
     const bool bGlow = pkGlow && pkGlow->GetEnabled();
     const NiEffectState* pkEffects = kGeometry.GetEffectState();
@@ -101,7 +101,7 @@ void ChangeShader(NiAVObject* pkObject, const char* pcShader) {
 
 void CountSameTexture(NiAVObject* pkObject, std::map<std::string, int32_t>& kCounts, int32_t& iTotal) {
   ForEachGeometryState(pkObject, [&](NiGeometry&, NiPropertyState& kState) {
-    const NiTexturingProperty* pkTexturing = TexturingOf(kState);
+    const NiTexturingProperty* pkTexturing = StateTexturingOf(kState);
     auto* pkSource = NiDynamicCast<NiSourceTexture>(pkTexturing ? pkTexturing->GetBaseTexture() : nullptr);
     if (!pkSource) return;
     const char* pcName = pkSource->GetFilename();
@@ -119,7 +119,7 @@ void EnableAlphaBlending(NiAVObject* pkObject, bool bEnable) {
 void EnableMipMap(NiAVObject* pkObject, bool bEnable) {
   const auto eFilter = bEnable ? NiTexturingProperty::FILTER_TRILERP : NiTexturingProperty::FILTER_BILERP;
   ForEachGeometryState(pkObject, [&](NiGeometry&, NiPropertyState& kState) {
-    const NiTexturingProperty* pkTexturing = TexturingOf(kState);
+    const NiTexturingProperty* pkTexturing = StateTexturingOf(kState);
     if (!pkTexturing) return;
     const NiTexturingProperty::NiMapArray& kMaps = pkTexturing->GetMaps();
     for (uint32_t i = 0; i < kMaps.GetSize(); ++i)
@@ -129,7 +129,7 @@ void EnableMipMap(NiAVObject* pkObject, bool bEnable) {
 
 void ReloadTexture(NiAVObject* pkObject, uint32_t uiLevel) {
   ForEachGeometryState(pkObject, [&](NiGeometry&, NiPropertyState& kState) {
-    const NiTexturingProperty* pkTexturing = TexturingOf(kState);
+    const NiTexturingProperty* pkTexturing = StateTexturingOf(kState);
     if (!pkTexturing) return;
     const NiTexturingProperty::NiMapArray& kMaps = pkTexturing->GetMaps();
     for (uint32_t i = 0; i < kMaps.GetSize(); ++i) {
@@ -154,7 +154,7 @@ void RestartAnimation(NiAVObject* pkObject, float fTime) {
 
 void SetGlowMapEnable(NiAVObject* pkObject, bool bEnable) {
   ForEachGeometryState(pkObject, [&](NiGeometry& kGeometry, NiPropertyState& kState) {
-    const NiTexturingProperty* pkTexturing = TexturingOf(kState);
+    const NiTexturingProperty* pkTexturing = StateTexturingOf(kState);
     TexturingMap* pkGlow = pkTexturing ? pkTexturing->GetMapAt(NiTexturingProperty::GLOW_INDEX) : nullptr;
     if (!pkGlow) return;
     pkGlow->SetEnabled(bEnable);
@@ -166,7 +166,7 @@ void SetGlowMapEnable(NiAVObject* pkObject, bool bEnable) {
 void SetGlossBumpMapEnable(NiAVObject* pkObject, bool bEnable) {
   if (!QdRenderWorld::GetInstance() || !NiDynamicCast<NiNode>(pkObject)) return;
   ForEachGeometryState(pkObject, [&](NiGeometry&, NiPropertyState& kState) {
-    const NiTexturingProperty* pkTexturing = TexturingOf(kState);
+    const NiTexturingProperty* pkTexturing = StateTexturingOf(kState);
     if (!pkTexturing) return;
     for (const uint32_t uiSlot : {NiTexturingProperty::GLOSS_INDEX, NiTexturingProperty::BUMP_INDEX})
       if (TexturingMap* pkMap = pkTexturing->GetMapAt(uiSlot)) pkMap->SetEnabled(bEnable);

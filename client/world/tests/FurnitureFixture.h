@@ -133,6 +133,8 @@ inline Kt::GUID PutInHouse(QdMyHome& kUnit, int32_t iItemNo, uint8_t bySlot) {
   kItem.SetItemNo(iItemNo);
   kItem.SetCount(1);
   kItem.Guid(Kt::GUID::Create());
-  if (pkBag != nullptr) EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(8, bySlot)), 0);
+  if (pkBag != nullptr) {
+    EXPECT_EQ(pkBag->AddItemDirect(kItem, SItemPos(8, bySlot)), 0);
+  }
   return kItem.Guid();
 }

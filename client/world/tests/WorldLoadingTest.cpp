@@ -42,7 +42,7 @@ NiCamera* PlacedCamera(NiNode* pkRoot, const char* pcHolder, const NiPoint3& kAt
   return pkCamera;
 }
 
-class StillController : public NiTimeController {
+class LoadingStillController : public NiTimeController {
  public:
   void Update(float) override {}
   bool TargetIsRequiredType() const override { return true; }
@@ -141,7 +141,7 @@ TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitc
   NiPointer<NiNode> spRoot = new NiNode;
   NiNode* pkDoor = new NiNode;
   spRoot->AttachChild(pkDoor);
-  NiPointer<StillController> spController = new StillController;
+  NiPointer<LoadingStillController> spController = new LoadingStillController;
   spController->SetAnimType(NiTimeController::APP_INIT);
   spController->SetActive(false);
   spController->SetTarget(pkDoor);

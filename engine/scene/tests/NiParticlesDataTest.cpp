@@ -53,7 +53,7 @@ vtest::Bytes JoinedParticles(vtest::Bytes kFirst, const vtest::Bytes& kSecond) {
 }
 
 // Loads the block into new data and checks that all of it was read.
-NiPointer<NiParticlesData> Loaded(uint32_t uiVersion, const vtest::Bytes& kBlock, bool bRotating = false) {
+NiPointer<NiParticlesData> LoadedParticles(uint32_t uiVersion, const vtest::Bytes& kBlock, bool bRotating = false) {
   NiPointer<NiParticlesData> spData =
       static_cast<NiParticlesData*>(bRotating ? NiParticlesData::CreateRotatingObject() : new NiParticlesData);
   bool bFailed = true;
@@ -91,7 +91,7 @@ vtest::Bytes CurrentParticlePart() {
 
 TEST(NiParticlesDataStream, TheNewestLayoutLoadsAndSavesByteForByte) {
   const vtest::Bytes kBlock = JoinedParticles(ParticlesGeometryPart(scenetest::CURRENT, 3), CurrentParticlePart());
-  NiPointer<NiParticlesData> spData = Loaded(scenetest::CURRENT, kBlock);
+  NiPointer<NiParticlesData> spData = LoadedParticles(scenetest::CURRENT, kBlock);
   EXPECT_EQ(spData->GetVertexCount(), 3u);
   EXPECT_EQ(spData->GetActiveVertexCount(), 2u);
   EXPECT_EQ(Entries(spData->GetRadii(), 3), (std::vector<float>{0.5f, 1.5f, 2.5f}));
@@ -110,7 +110,7 @@ TEST(NiParticlesDataStream, TheNewestLayoutLoadsAndSavesByteForByte) {
 
 TEST(NiParticlesDataStream, RotationsLoseComponentsNearZeroBeforeTheyAreWritten) {
   const vtest::Bytes kGeometry = ParticlesGeometryPart(scenetest::CURRENT, 3);
-  NiPointer<NiParticlesData> spData = Loaded(scenetest::CURRENT, JoinedParticles(kGeometry, CurrentParticlePart()));
+  NiPointer<NiParticlesData> spData = LoadedParticles(scenetest::CURRENT, JoinedParticles(kGeometry, CurrentParticlePart()));
   auto* pkRotations = new NiQuaternion[3];
   pkRotations[0] = NiQuaternion(1.0f, 1e-8f, -5e-9f, 2e-8f);
   pkRotations[1] = NiQuaternion(1.0f, 0.0f, 0.0f, 0.0f);
@@ -136,7 +136,7 @@ TEST(NiParticlesDataStream, OldFilesHoldOneRadiusForAll) {
   vtest::PutU16(kOld, 3);
   kOld.push_back(0);  // no sizes
   kOld.push_back(0);  // no rotations
-  NiPointer<NiParticlesData> spOld = Loaded(V10_0_1_12, JoinedParticles(ParticlesGeometryPart(V10_0_1_12, 3), kOld));
+  NiPointer<NiParticlesData> spOld = LoadedParticles(V10_0_1_12, JoinedParticles(ParticlesGeometryPart(V10_0_1_12, 3), kOld));
   EXPECT_EQ(Entries(spOld->GetRadii(), 3), (std::vector<float>{2.5f, 2.5f, 2.5f}));
   EXPECT_EQ(Entries(spOld->GetSizes(), 3), (std::vector<float>{1, 1, 1}));
   // Files before 10.0.1.16 always count as changing every frame.
@@ -148,13 +148,13 @@ TEST(NiParticlesDataStream, OldFilesHoldOneRadiusForAll) {
   vtest::PutU16(kNew, 3);
   kNew.push_back(0);
   kNew.push_back(0);
-  NiPointer<NiParticlesData> spNew = Loaded(V10_0_1_13, JoinedParticles(ParticlesGeometryPart(V10_0_1_13, 3), kNew));
+  NiPointer<NiParticlesData> spNew = LoadedParticles(V10_0_1_13, JoinedParticles(ParticlesGeometryPart(V10_0_1_13, 3), kNew));
   EXPECT_EQ(Entries(spNew->GetRadii(), 3), (std::vector<float>{1, 2, 3}));
 
   vtest::Bytes kAbsent = kNew;  // without radii every radius is 1
   kAbsent.erase(kAbsent.begin() + 1, kAbsent.begin() + 13);
   kAbsent[0] = 0;
-  NiPointer<NiParticlesData> spAbsent = Loaded(V10_0_1_13, JoinedParticles(ParticlesGeometryPart(V10_0_1_13, 3), kAbsent));
+  NiPointer<NiParticlesData> spAbsent = LoadedParticles(V10_0_1_13, JoinedParticles(ParticlesGeometryPart(V10_0_1_13, 3), kAbsent));
   EXPECT_EQ(Entries(spAbsent->GetRadii(), 3), (std::vector<float>{1, 1, 1}));
 }
 
@@ -175,7 +175,7 @@ TEST(NiParticlesDataStream, RotationsOfPlainDataAreKeptFrom10_1_0_0) {
     kPart.push_back(0);  // no sizes
     kPart.push_back(1);  // rotations, w x y z
     PutFloats(kPart, {0, 1, 0, 0, 0, 0, 1, 0});
-    NiPointer<NiParticlesData> spData = Loaded(k.uiVersion, JoinedParticles(ParticlesGeometryPart(k.uiVersion, 2), kPart));
+    NiPointer<NiParticlesData> spData = LoadedParticles(k.uiVersion, JoinedParticles(ParticlesGeometryPart(k.uiVersion, 2), kPart));
     if (k.bKept) {
       EXPECT_EQ(Entries(spData->GetRotations(), 2),
                 (std::vector<NiQuaternion>{NiQuaternion(0, 1, 0, 0), NiQuaternion(0, 0, 1, 0)}));
@@ -194,7 +194,7 @@ TEST(NiParticlesDataStream, RotatingDataOfTheOldestLayout) {
   vtest::PutU16(kPart, 2);
   vtest::PutU32(kPart, 0);  // no sizes
   vtest::PutU32(kPart, 0);  // no rotations
-  NiPointer<NiParticlesData> spIdentity = Loaded(V4_0_0_2, JoinedParticles(ParticlesGeometryPart(V4_0_0_2, 2), kPart), true);
+  NiPointer<NiParticlesData> spIdentity = LoadedParticles(V4_0_0_2, JoinedParticles(ParticlesGeometryPart(V4_0_0_2, 2), kPart), true);
   EXPECT_TRUE(spIdentity->IsRotatingData());
   EXPECT_EQ(Entries(spIdentity->GetRotations(), 2), (std::vector<NiQuaternion>(2, NiQuaternion(1, 0, 0, 0))));
   EXPECT_EQ(Entries(spIdentity->GetRadii(), 2), (std::vector<float>{3, 3}));
@@ -203,13 +203,13 @@ TEST(NiParticlesDataStream, RotatingDataOfTheOldestLayout) {
   kPart.resize(kPart.size() - 4);
   vtest::PutU32(kPart, 7);  // any non-zero word means present
   PutFloats(kPart, {0.5f, 0.5f, 0.5f, 0.5f, 0, 0, 0, 1});
-  NiPointer<NiParticlesData> spStored = Loaded(V4_0_0_2, JoinedParticles(ParticlesGeometryPart(V4_0_0_2, 2), kPart), true);
+  NiPointer<NiParticlesData> spStored = LoadedParticles(V4_0_0_2, JoinedParticles(ParticlesGeometryPart(V4_0_0_2, 2), kPart), true);
   EXPECT_EQ(Entries(spStored->GetRotations(), 2),
             (std::vector<NiQuaternion>{NiQuaternion(0.5f, 0.5f, 0.5f, 0.5f), NiQuaternion(0, 0, 0, 1)}));
 
   // Saved, it takes the newest layout, which plain data reads back whole.
   vtest::Bytes kSaved = scenetest::SaveStep(*spStored);
-  NiPointer<NiParticlesData> spBack = Loaded(scenetest::CURRENT, kSaved);
+  NiPointer<NiParticlesData> spBack = LoadedParticles(scenetest::CURRENT, kSaved);
   EXPECT_FALSE(spBack->IsRotatingData());
   EXPECT_TRUE(spBack->IsEqual(spStored));
   EXPECT_EQ(Entries(spBack->GetRotations(), 2), Entries(spStored->GetRotations(), 2));

@@ -26,7 +26,7 @@ std::vector<std::string> RenderOwnLines(const NiObject& kObject, const char* pcC
 // The property's own part of a block, after the part of the named object and,
 // before 10.0.1.2, the legacy flag word.
 template <class Property>
-NiPointer<Property> Loaded(uint32_t uiVersion, uint16_t usLegacyFlags, const vtest::Bytes& kOwn) {
+NiPointer<Property> LoadedProperty(uint32_t uiVersion, uint16_t usLegacyFlags, const vtest::Bytes& kOwn) {
   vtest::Bytes kBlock = scenetest::PropertyBaseFields(uiVersion, usLegacyFlags);
   scenetest::Append(kBlock, kOwn);
   NiPointer<Property> spProperty = new Property;
@@ -78,7 +78,7 @@ TEST(NiAlphaProperty, TheExtraValueIsClonedButNeitherComparedNorSaved) {
   EXPECT_FALSE(spAlpha->IsEqual(spOther));
 
   vtest::Bytes kOwn{0xED, 0x02, 0x80};  // blending and testing on, reference 128
-  NiPointer<NiAlphaProperty> spLoaded = Loaded<NiAlphaProperty>(scenetest::CURRENT_VERSION, 0, kOwn);
+  NiPointer<NiAlphaProperty> spLoaded = LoadedProperty<NiAlphaProperty>(scenetest::CURRENT_VERSION, 0, kOwn);
   EXPECT_EQ(spLoaded->GetFlags(), 0x02EDu);
   EXPECT_EQ(spLoaded->GetTestRef(), 128u);
   EXPECT_EQ(spLoaded->GetExtraValue(), 0);
@@ -90,7 +90,7 @@ TEST(NiAlphaProperty, TheExtraValueIsClonedButNeitherComparedNorSaved) {
 }
 
 TEST(NiAlphaProperty, OldFilesTakeTheLegacyFlags) {
-  NiPointer<NiAlphaProperty> spOld = Loaded<NiAlphaProperty>(0x0A000101, 0xFFFF, {0x10});
+  NiPointer<NiAlphaProperty> spOld = LoadedProperty<NiAlphaProperty>(0x0A000101, 0xFFFF, {0x10});
   EXPECT_EQ(spOld->GetFlags(), 0x3FFFu);
   EXPECT_EQ(spOld->GetTestRef(), 0x10u);
 }
@@ -109,12 +109,12 @@ TEST(NiZBufferProperty, DefaultsFlagsAndTheSeparateFunctionOfMiddleVersions) {
   // 20.1.0.1 still carries the function as a word of its own; 20.1.0.2 not.
   vtest::Bytes kOwn{0x03, 0x00};
   vtest::PutU32(kOwn, 6);
-  EXPECT_EQ(Loaded<NiZBufferProperty>(0x14010001, 0, kOwn)->GetFlags(), 0x3u | (6 << 2));
-  EXPECT_EQ(Loaded<NiZBufferProperty>(0x14010002, 0, {0x01, 0x00})->GetFlags(), 0x1u);
+  EXPECT_EQ(LoadedProperty<NiZBufferProperty>(0x14010001, 0, kOwn)->GetFlags(), 0x3u | (6 << 2));
+  EXPECT_EQ(LoadedProperty<NiZBufferProperty>(0x14010002, 0, {0x01, 0x00})->GetFlags(), 0x1u);
   // Old files keep only the switches of the legacy word.
   vtest::Bytes kFunction;
   vtest::PutU32(kFunction, 2);
-  EXPECT_EQ(Loaded<NiZBufferProperty>(0x0A000101, 0xFFFE, kFunction)->GetFlags(), 0x2u | (2 << 2));
+  EXPECT_EQ(LoadedProperty<NiZBufferProperty>(0x0A000101, 0xFFFE, kFunction)->GetFlags(), 0x2u | (2 << 2));
 
   NiPointer<NiZBufferProperty> spOther = new NiZBufferProperty;
   EXPECT_FALSE(spZ->IsEqual(spOther));
@@ -155,17 +155,17 @@ TEST(NiFogProperty, DefaultsAndTheValuesKeptBesideTheSavedState) {
 TEST(NiFogProperty, TheOldFlagLayoutMovedIn5_0_0_22) {
   vtest::Bytes kOwn;
   for (float f : {2.0f, 0.5f, 0.25f, 0.125f}) PutF32(kOwn, f);
-  NiPointer<NiFogProperty> spOld = Loaded<NiFogProperty>(0x05000015, 0x000A, kOwn);
+  NiPointer<NiFogProperty> spOld = LoadedProperty<NiFogProperty>(0x05000015, 0x000A, kOwn);
   EXPECT_EQ(spOld->GetFlags(), 0x3u);
   EXPECT_TRUE(spOld->GetFog());
   EXPECT_EQ(spOld->GetFogFunction(), NiFogProperty::FOG_RANGE_SQ);
   EXPECT_EQ(spOld->GetDepth(), 2.0f);
   EXPECT_EQ(spOld->GetFogColor(), NiColor(0.5f, 0.25f, 0.125f));
-  EXPECT_EQ(Loaded<NiFogProperty>(0x05000016, 0x000A, kOwn)->GetFlags(), 0x2u);
+  EXPECT_EQ(LoadedProperty<NiFogProperty>(0x05000016, 0x000A, kOwn)->GetFlags(), 0x2u);
 
   vtest::Bytes kCurrent{0x05, 0x00};
   scenetest::Append(kCurrent, kOwn);
-  NiPointer<NiFogProperty> spFog = Loaded<NiFogProperty>(scenetest::CURRENT_VERSION, 0, kCurrent);
+  NiPointer<NiFogProperty> spFog = LoadedProperty<NiFogProperty>(scenetest::CURRENT_VERSION, 0, kCurrent);
   EXPECT_EQ(spFog->GetFogFunction(), NiFogProperty::FOG_VERTEX_ALPHA);
   vtest::Bytes kSaved = scenetest::Written([&](NiNIFStream& kStream) { spFog->SaveToStream(kStream); });
   EXPECT_EQ(vtest::Bytes(kSaved.end() - kCurrent.size(), kSaved.end()), kCurrent);

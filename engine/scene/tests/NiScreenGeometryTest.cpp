@@ -71,7 +71,7 @@ vtest::Bytes OldScreenBlock(uint16_t usTriangles, const std::vector<uint16_t>& k
   return kBlock;
 }
 
-NiPointer<NiScreenGeometryData> Loaded(const vtest::Bytes& kBlock, uint32_t uiVersion, bool* pbFailed) {
+NiPointer<NiScreenGeometryData> LoadedScreenGeometry(const vtest::Bytes& kBlock, uint32_t uiVersion, bool* pbFailed) {
   NiPointer<NiScreenGeometryData> spData = new NiScreenGeometryData;
   EXPECT_EQ(scenetest::LoadSteps(*spData, uiVersion, kBlock, pbFailed), kBlock.size());
   return spData;
@@ -80,7 +80,7 @@ NiPointer<NiScreenGeometryData> Loaded(const vtest::Bytes& kBlock, uint32_t uiVe
 TEST(NiScreenGeometryDataStream, ElementsAndEmptySlotsOfACurrentBlock) {
   vtest::Bytes kBlock = CurrentScreenBlock();
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(kBlock, scenetest::CURRENT, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = LoadedScreenGeometry(kBlock, scenetest::CURRENT, &bFailed);
   EXPECT_FALSE(bFailed);
   EXPECT_TRUE(spData->GetPixelAccurate());
   EXPECT_EQ(spData->GetElementSlots(), 4u);
@@ -109,7 +109,7 @@ TEST(NiScreenGeometryDataStream, ElementsAndEmptySlotsOfACurrentBlock) {
 
 TEST(NiScreenGeometryDataStream, AShapeAndItsDataSurviveAFileWithTheirEmptySlots) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = LoadedScreenGeometry(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   NiPointer<NiScreenGeometry> spGeometry = new NiScreenGeometry(spData);
   NiPointer<NiObject> spLoaded = scenetest::RoundTrip(spGeometry);
   auto* pkGeometry = NiDynamicCast<NiScreenGeometry>(static_cast<NiObject*>(spLoaded));
@@ -123,20 +123,20 @@ TEST(NiScreenGeometryDataStream, AShapeAndItsDataSurviveAFileWithTheirEmptySlots
 
 TEST(NiScreenGeometryDataStream, EqualityLooksIntoEveryElement) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = LoadedScreenGeometry(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   vtest::Bytes kOther = CurrentScreenBlock();
   kOther[kOther.size() - 3] ^= 0x01;  // the last texture coordinate
-  EXPECT_FALSE(Loaded(kOther, scenetest::CURRENT, &bFailed)->IsEqual(spData));
+  EXPECT_FALSE(LoadedScreenGeometry(kOther, scenetest::CURRENT, &bFailed)->IsEqual(spData));
   vtest::Bytes kFewerSlots = CurrentScreenBlock();
   kFewerSlots.resize(kFewerSlots.size() - 2);
   kFewerSlots[kFewerSlots.size() - ElementsPart().size() + 2] = 3;
-  EXPECT_FALSE(Loaded(kFewerSlots, scenetest::CURRENT, &bFailed)->IsEqual(spData));
+  EXPECT_FALSE(LoadedScreenGeometry(kFewerSlots, scenetest::CURRENT, &bFailed)->IsEqual(spData));
   EXPECT_FALSE(bFailed);
 }
 
 TEST(NiScreenGeometryDataStream, OldBlocksCarryTheTrianglesThemselves) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(OldScreenBlock(1, {2, 1, 0}), OLD_VERSION, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = LoadedScreenGeometry(OldScreenBlock(1, {2, 1, 0}), OLD_VERSION, &bFailed);
   EXPECT_FALSE(bFailed);
   EXPECT_EQ(spData->GetVertexCount(), 3u);
   EXPECT_EQ(spData->GetVertices()[2], NiPoint3(0, 1, 0));
@@ -181,12 +181,12 @@ TEST(NiScreenGeometryDataStream, DamagedElementCountsFailTheLoad) {
 
 TEST(NiScreenGeometryData, ElementRecordsGoBackToTheFreeList) {
   bool bFailed = true;
-  NiPointer<NiScreenGeometryData> spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
+  NiPointer<NiScreenGeometryData> spData = LoadedScreenGeometry(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   const Element* pkLast = spData->GetElement(2);
   spData = nullptr;
   // The record given back last is the first one taken again, empty until it
   // is read into.
-  spData = Loaded(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
+  spData = LoadedScreenGeometry(CurrentScreenBlock(), scenetest::CURRENT, &bFailed);
   EXPECT_EQ(spData->GetElement(0), pkLast);
   EXPECT_EQ(spData->GetElement(0)->m_usVertices, 3u);
   EXPECT_EQ(spData->GetElement(0)->m_pkColor, nullptr);

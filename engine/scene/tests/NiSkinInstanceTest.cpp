@@ -13,6 +13,7 @@
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/scene/tests/FileVersions.h"
+#include "engine/scene/tests/RenderTestClasses.h"
 
 namespace {
 
@@ -57,13 +58,6 @@ NiSkinData* MakeSkin(const NiTransform& kSkin, const std::vector<NiTransform>& k
   auto* pkData = new NiSkinData(static_cast<uint32_t>(kSkinToBone.size()), pkBones, kSkin, kNoVertices.data());
   for (size_t b = 0; b < kBounds.size(); ++b) pkData->GetBoneData()[b].m_kBound = kBounds[b];
   return pkData;
-}
-
-NiBound Sphere(const NiPoint3& kCenter, float fRadius) {
-  NiBound kBound;
-  kBound.m_kCenter = kCenter;
-  kBound.m_fRadius = fRadius;
-  return kBound;
 }
 
 // --- Stream blocks -------------------------------------------------------
@@ -228,7 +222,7 @@ TwoBones MakeTwoBones(NiSkinData* pkData, const NiTransform& kRoot, const NiTran
 
 TEST(NiSkinInstance, BoundsTheSkinFromTheBonesInSkinSpace) {
   NiSkinData* pkData = MakeSkin(Translation(0, 0, 1), {Identity(), Identity()},
-                                {Sphere(NiPoint3(1, 0, 0), 1.0f), Sphere(NiPoint3(0, 0, 0), 0.5f)}, {{}, {}});
+                                {scenetest::Sphere(NiPoint3(1, 0, 0), 1.0f), scenetest::Sphere(NiPoint3(0, 0, 0), 0.5f)}, {{}, {}});
   TwoBones kScene =
       MakeTwoBones(pkData, Translation(5, 0, 0, 2.0f), Translation(10, 0, 0), Translation(20, 0, 0, 2.0f));
   // Bone 1 counts only with flag bit 0 set.

@@ -308,7 +308,7 @@ namespace {
 
 // First GUID 7..., the character, name "n", level 30, class 2, message
 // "m", a time stamp, the state, value 1.
-std::string Applicant(const char* guidByte, const char* state) {
+std::string ApplicantRecord(const char* guidByte, const char* state) {
   return Guid("77") + Guid(guidByte) + "01 00 00 00 6E 00 1E 00 02 01 00 00 00 6D 00 " +
          "EA 07 0C 00 1E 00 08 00 1E 00 00 00 00 00 00 00 " + state + " 01 00 00 00 00 00 00 00 ";
 }
@@ -320,7 +320,7 @@ TEST_F(GuildMgrTest, ApplicantListIsReadAndMastersHearHowManyWait) {
   me.unit = &unit;
   registry.player = &me;
   HaveGuild();
-  const std::string list = "03 00 00 00 " + Applicant("22", "00") + Applicant("33", "01") + Applicant("44", "00");
+  const std::string list = "03 00 00 00 " + ApplicantRecord("22", "00") + ApplicantRecord("33", "01") + ApplicantRecord("44", "00");
   Kt::Stream packet = Packet(list);
   ASSERT_TRUE(guild.ReadApplicantList(packet));
   ASSERT_EQ(guild.GetApplicantMap().size(), 3u);

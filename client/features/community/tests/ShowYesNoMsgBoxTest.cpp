@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kBoxLayout = R"(<XUI>
+constexpr const char* kYesNoBoxLayout = R"(<XUI>
   <MSG_BOX ID="OK_CANCEL_BOX" W="300" H="150">
     <FORM ID="FRM_MESSAGE" X="20" W="260" H="20"/>
     <FORM ID="BTN_OK" W="60" H="20"/><FORM ID="BTN_CANCEL" W="60" H="20"/>
@@ -66,7 +66,7 @@ class YesNoBoxTest : public xuitest::XuiTest {
  protected:
   void SetUp() override {
     XuiTest::SetUp();
-    ASSERT_TRUE(Load(kBoxLayout));
+    ASSERT_TRUE(Load(kYesNoBoxLayout));
     for (int32_t number : {96, 97, 252, 400536, 400537, 400647, 799367}) texts.SetText(number, L"T" + std::to_wstring(number));
     g_pkTT = &texts;
   }

@@ -17,7 +17,7 @@ namespace {
 using housingtest::HouseBytes;
 using housingtest::HouseList;
 
-HouseBytes House(int house, const char* owner = "22") {
+HouseBytes BoardHouse(int house, const char* owner = "22") {
   HouseBytes bytes;
   char hex[16];
   std::snprintf(hex, sizeof(hex), "%02X 00 00 00", house);
@@ -47,7 +47,7 @@ class TownBoardWindowTest : public housingtest::HousingTest {
 };
 
 TEST_F(TownBoardWindowTest, ATownBoardListOpensTheBoardWithEachHouseInItsSlot) {
-  ASSERT_TRUE(Dispatch(17222, HouseList({House(2), House(1)}, "00")));
+  ASSERT_TRUE(Dispatch(17222, HouseList({BoardHouse(2), BoardHouse(1)}, "00")));
   ASSERT_NE(Board(), nullptr);
   XUI::CXUI_Wnd* town = Child(Board(), L"SFRM_TOWN_ADDR");
   EXPECT_EQ(town->Text(), L"T201002");
@@ -88,13 +88,13 @@ TEST_F(TownBoardWindowTest, HousesInAuctionShowTheBiddingButtonOnlyToOthers) {
   home.Town = 1;
   home.House = 1;
   me->unit.SetHomeAddress(home);
-  HouseBytes mine = House(1, "11");
+  HouseBytes mine = BoardHouse(1, "11");
   mine.sale = "01";
   mine.currentPrice = "40 42 0F 00 00 00 00 00";  // 100 gold
   mine.auctionClose = "00 00 00 00";              // no close time: nothing left
-  HouseBytes theirs = House(2);
+  HouseBytes theirs = BoardHouse(2);
   theirs.sale = "01";
-  HouseBytes open = House(3);
+  HouseBytes open = BoardHouse(3);
   open.visit = "08";
   ASSERT_TRUE(Dispatch(17222, HouseList({mine, theirs, open}, "00")));
   EXPECT_TRUE(Visible(Child(Slot(0), L"SFRM_STATE")));
@@ -110,7 +110,7 @@ TEST_F(TownBoardWindowTest, HousesInAuctionShowTheBiddingButtonOnlyToOthers) {
 
 TEST_F(TownBoardWindowTest, PageButtonsMoveTheBoardAndRefillIt) {
   std::vector<HouseBytes> many;
-  for (int house = 1; house <= 31; ++house) many.push_back(House(house));
+  for (int house = 1; house <= 31; ++house) many.push_back(BoardHouse(house));
   ASSERT_TRUE(Dispatch(17222, HouseList(many, "00")));
   CallScript("OnClickTownBoardNextPage", lwUIWnd(Number(0)));
   EXPECT_EQ(Text(0, L"SFRM_LOC"), L"T201695 No.16");
@@ -127,9 +127,9 @@ TEST_F(TownBoardWindowTest, PageButtonsMoveTheBoardAndRefillIt) {
 }
 
 TEST_F(TownBoardWindowTest, TheTownDropDownOffersOpenTownsAndFiltersTheBoard) {
-  HouseBytes second = House(4);
+  HouseBytes second = BoardHouse(4);
   second.town = "02 00";
-  ASSERT_TRUE(Dispatch(17222, HouseList({House(1), second}, "00")));
+  ASSERT_TRUE(Dispatch(17222, HouseList({BoardHouse(1), second}, "00")));
   CallScript("OnClickTownBoardTownNumber", lwUIWnd(Child(Board(), L"SFRM_TOWN_ADDR")));
   EXPECT_EQ(DropRows(L"FRM_TOWN_NUMBER_SELECT"), (std::vector<std::wstring>{L"T201002", L"T201695", L"T201713"}));
   auto* list = dynamic_cast<XUI::CXUI_List*>(Child(manager->FindActive(L"FRM_TOWN_NUMBER_SELECT"), L"LST_DROP"));

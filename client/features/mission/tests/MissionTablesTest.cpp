@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int32_t kMission = 30801;
+constexpr int32_t kTableMission = 30801;
 constexpr int32_t kOtherMission = 30802;
 
 void AddStage(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iSize, int32_t iStage,
@@ -49,7 +49,7 @@ void AddMode(DefTables& kTables, int32_t iMission, int32_t iGroup, int32_t iMark
 
 // A mission definition from its 47 values: slot 2 offers level 3 with the
 // given range, and the defence mode value.
-void AddMissionDef(DefTables& kTables, int32_t iMissionNo, int32_t iMin, int32_t iMax, int32_t iDefence,
+void AddTableMissionDef(DefTables& kTables, int32_t iMissionNo, int32_t iMin, int32_t iMax, int32_t iDefence,
                    int32_t iSecond = 0, int32_t iThird = 0) {
   int32_t aiValues[47] = {};
   aiValues[45] = iSecond;
@@ -71,25 +71,25 @@ class MissionTablesTest : public missiontest::MissionTest {
     DefTables kTables;
     // Mission 30801 at class 3 (level 8), party of one: stages 1, 2 and 4,
     // stage 2 without a reward. Mission 30802: rewards at stages 1 to 3.
-    AddStage(kTables, kMission, 3, 1, 1, 5);
-    AddStage(kTables, kMission, 3, 1, 2, 0);
-    AddStage(kTables, kMission, 3, 1, 4, 7);
+    AddStage(kTables, kTableMission, 3, 1, 1, 5);
+    AddStage(kTables, kTableMission, 3, 1, 2, 0);
+    AddStage(kTables, kTableMission, 3, 1, 4, 7);
     for (int32_t iStage = 1; iStage <= 3; ++iStage) AddStage(kTables, kOtherMission, 3, 1, iStage, iStage);
-    AddStage(kTables, kMission, 0, 1, 1, 9);
+    AddStage(kTables, kTableMission, 0, 1, 1, 9);
     kTables.At<127>()[tagTblDefTable127Key()];
     tagTblDefTable121 kGroup;
     kGroup.value[1] = 9005;
     kTables.At<121>()[5] = kGroup;
-    AddMode(kTables, kMission, 3, 83, {5000, 6000, 0, 5000, 5000, 5000, 5000, 5000});
+    AddMode(kTables, kTableMission, 3, 83, {5000, 6000, 0, 5000, 5000, 5000, 5000, 5000});
     // Its first two guardian slots: 6000 (cost 50) and 6001 (cost 30).
-    kTables.At<126>()[static_cast<int64_t>(kMission) << 32 | 3].elems[0].value[2] = 6000;
-    kTables.At<126>()[static_cast<int64_t>(kMission) << 32 | 3].elems[0].value[3] = 6001;
-    AddMode(kTables, kMission, 2, 72, {});
-    AddMode(kTables, kMission, 0, 60, {});
+    kTables.At<126>()[static_cast<int64_t>(kTableMission) << 32 | 3].elems[0].value[2] = 6000;
+    kTables.At<126>()[static_cast<int64_t>(kTableMission) << 32 | 3].elems[0].value[3] = 6001;
+    AddMode(kTables, kTableMission, 2, 72, {});
+    AddMode(kTables, kTableMission, 0, 60, {});
     AddMode(kTables, kOtherMission, 3, 0, {});
     kTables.At<126>()[static_cast<int64_t>(kOtherMission) << 32 | 2];
     tagTblDefTable124Key kStageKey;
-    kStageKey.value[0] = kMission;
+    kStageKey.value[0] = kTableMission;
     kStageKey.value[1] = 1;
     kStageKey.value[2] = 2;
     tagTblDefTable124Elem kStageRecord;
@@ -111,14 +111,14 @@ class MissionTablesTest : public missiontest::MissionTest {
     kCost.m0[0] = 1501;
     kCost.m0[4] = 30;
     kTables.At<129>()[6001].elems.push_back(kCost);
-    AddMissionDef(kTables, kMission, 0, 0, 1);
-    AddMissionDef(kTables, kOtherMission, 0, 20, 0);
-    AddMissionDef(kTables, 30803, 0, 0, 0, 1, 1);
-    AddMissionDef(kTables, 30804, 0, 0, 1, 1, 1);
+    AddTableMissionDef(kTables, kTableMission, 0, 0, 1);
+    AddTableMissionDef(kTables, kOtherMission, 0, 20, 0);
+    AddTableMissionDef(kTables, 30803, 0, 0, 0, 1, 1);
+    AddTableMissionDef(kTables, 30804, 0, 0, 1, 1, 1);
     Kt::Stream kStream;
     PushPacketTables(kTables, kStream);
     ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
-    MissionSelection::Get().iMissionNo = kMission;
+    MissionSelection::Get().iMissionNo = kTableMission;
     world.level = 8;
   }
   void TearDown() override {
@@ -167,7 +167,7 @@ TEST_F(MissionTablesTest, StageRewardsStopAtTheFirstMissingStage) {
   for (const auto& kCase : kCounts) {
     EXPECT_EQ(CountRewardStages(kCase[0], kCase[1]), kCase[2]) << kCase[0] << " " << kCase[1];
   }
-  MissionSelection::Get().iMissionNo = kMission;
+  MissionSelection::Get().iMissionNo = kTableMission;
   world.level = 6;
   kGroups.clear();
   GetStageRewardGroups(5, kGroups);
@@ -183,7 +183,7 @@ TEST_F(MissionTablesTest, TheModeRecordIsTheCurrentMissionsAtTheCurrentLevel) {
   ASSERT_TRUE(GetDefenceModeRecord(kRecord));
   EXPECT_EQ(kRecord.aiValue[0], 83);
   EXPECT_EQ(kRecord.aiValue[11], 6000);
-  ASSERT_TRUE(GetDefenceModeRecord(kRecord, kMission, 7));
+  ASSERT_TRUE(GetDefenceModeRecord(kRecord, kTableMission, 7));
   EXPECT_EQ(kRecord.aiValue[0], 72);
   world.level = 6;
   ASSERT_TRUE(GetDefenceModeRecord(kRecord));
@@ -196,16 +196,16 @@ TEST_F(MissionTablesTest, TheModeRecordIsTheCurrentMissionsAtTheCurrentLevel) {
   EXPECT_EQ(kStages[0], (std::vector<int32_t>{0, 0, 44, 0, 0, 0}));
   EXPECT_FALSE(GetMissionStageRecords(3, kStages));
   QdClientUIScriptServices kServices;
-  EXPECT_EQ(kServices.DefenceStageCashItem(kMission, 1, 2), 30721) << "the last value of the first record";
-  EXPECT_EQ(kServices.DefenceStageCashItem(kMission, 2, 2), 0);
-  EXPECT_EQ(kServices.MissionNo(), kMission);
+  EXPECT_EQ(kServices.DefenceStageCashItem(kTableMission, 1, 2), 30721) << "the last value of the first record";
+  EXPECT_EQ(kServices.DefenceStageCashItem(kTableMission, 2, 2), 0);
+  EXPECT_EQ(kServices.MissionNo(), kTableMission);
 }
 
 TEST_F(MissionTablesTest, TheMissionDefinitionTellsAutoLevelAndDefenceMode) {
-  EXPECT_TRUE(HasAutoLevel(kMission)) << "a slot with a level and no range";
+  EXPECT_TRUE(HasAutoLevel(kTableMission)) << "a slot with a level and no range";
   EXPECT_FALSE(HasAutoLevel(kOtherMission));
   EXPECT_FALSE(HasAutoLevel(404));
-  EXPECT_TRUE(HasDefenceMode(kMission));
+  EXPECT_TRUE(HasDefenceMode(kTableMission));
   EXPECT_FALSE(HasDefenceMode(kOtherMission));
   EXPECT_FALSE(HasDefenceMode(404));
   EXPECT_EQ(Run("assert(IsAutoLevel(30801) == true and IsAutoLevel(30802) == false)"), "");
@@ -217,7 +217,7 @@ TEST_F(MissionTablesTest, TheMissionDefinitionTellsAutoLevelAndDefenceMode) {
     int32_t iMission;
     int32_t iSlot;
     bool bGray;
-  } kGrays[] = {{kMission, 2, false}, {kMission, 1, true}, {404, 2, true}, {kMission, 6, true}};
+  } kGrays[] = {{kTableMission, 2, false}, {kTableMission, 1, true}, {404, 2, true}, {kTableMission, 6, true}};
   // No definition or no such slot leaves the pictures as they were.
   pkCard->GetControl(L"IMG_BG")->SetGrayScale(true);
   for (const auto& kCase : kGrays) {
@@ -237,7 +237,7 @@ TEST_F(MissionTablesTest, TheDefenceModesOpenByTheirAvailabilityValues) {
     int32_t iMission;
     bool bOpen;
   } kCases[] = {
-      {1, kMission, true},  {2, kMission, false}, {7, kMission, false}, {6, 30803, true}, {7, 30803, false},
+      {1, kTableMission, true},  {2, kTableMission, false}, {7, kTableMission, false}, {6, 30803, true}, {7, 30803, false},
       {7, 30804, true},     {4, 30804, true},     {5, 30804, false},    {1, 404, false},
   };
   for (const auto& kCase : kCases) {

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int32_t kNextTalkLock = 25;
-constexpr int32_t kLevelAbil = 1;
+constexpr int32_t kScriptLevelAbil = 1;
 constexpr int32_t kHpAbil = 101;
 const char* const kTalkNpc = "01234567-89AB-CDEF-0123-456789ABCDEF";
 const char* const kTalkNpcBytes = "67 45 23 01 AB 89 EF CD 01 23 45 67 89 AB CD EF";
@@ -94,7 +94,7 @@ TEST_F(QuestManScriptTest, AFollowUpTalkIsHeldOnlyFromItsMinimumLevel) {
     bool bHeld;
   };
   for (const Case& kCase : {Case{4, 1942, false}, Case{5, 1942, true}, Case{9, 1946, false}}) {
-    m_kPlayer.SetAbil(kLevelAbil, kCase.iLevel, false, false);
+    m_kPlayer.SetAbil(kScriptLevelAbil, kCase.iLevel, false, false);
     QdQuestMan::Instance().ResumeNextQuestTalk({Kt::GUID(std::string(kTalkNpc)), kCase.iQuestNo});
     EXPECT_EQ(QdQuestMan::Instance().GetNextQuestTalk().iQuestNo, kCase.bHeld ? kCase.iQuestNo : 0) << kCase.iLevel;
     EXPECT_EQ(QdPilotMan::Get().HasKeyLock(kNextTalkLock), kCase.bHeld) << kCase.iLevel;
@@ -104,7 +104,7 @@ TEST_F(QuestManScriptTest, AFollowUpTalkIsHeldOnlyFromItsMinimumLevel) {
 }
 
 TEST_F(QuestManScriptTest, TheHeldTalkIsAskedForOnceAndLetsThePlayerGo) {
-  m_kPlayer.SetAbil(kLevelAbil, 5, false, false);
+  m_kPlayer.SetAbil(kScriptLevelAbil, 5, false, false);
   QdQuestMan::Instance().ResumeNextQuestTalk({Kt::GUID(std::string(kTalkNpc)), 1942});
   ASSERT_TRUE(QdPilotMan::Get().HasKeyLock(kNextTalkLock));
   EXPECT_TRUE(Is("GetQuestMan():ResumeNextQuestTalk() == true"));
@@ -116,7 +116,7 @@ TEST_F(QuestManScriptTest, TheHeldTalkIsAskedForOnceAndLetsThePlayerGo) {
 }
 
 TEST_F(QuestManScriptTest, ACompletedQuestWithAFollowUpHoldsItsTalk) {
-  m_kPlayer.SetAbil(kLevelAbil, 6, false, false);
+  m_kPlayer.SetAbil(kScriptLevelAbil, 6, false, false);
   QdQuestMan::Instance().SetCompletedQuest(1941);
   EXPECT_EQ(QdQuestMan::Instance().GetNextQuestTalk().iQuestNo, 1942);
   EXPECT_TRUE(QdPilotMan::Get().HasKeyLock(kNextTalkLock));

@@ -41,10 +41,10 @@ constexpr const char* kSlotLayout = R"(<XUI>
   </FORM>
 </XUI>)";
 
-constexpr int32_t kSword = 101;
+constexpr int32_t kRegSword = 101;
 constexpr int32_t kKeptItem = 102;
 constexpr int32_t kNotForSale = 103;
-constexpr int32_t kCard = 104;
+constexpr int32_t kRegCard = 104;
 constexpr int32_t kSwordName = 9001;
 
 class MarketRegItemTest : public markettest::TradeWindowTest {
@@ -59,18 +59,18 @@ class MarketRegItemTest : public markettest::TradeWindowTest {
     ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
     CItemDefMgr::CONT_ROW kRows;
     CItemDefMgr::CONT_ABIL_ROW kAbils;
-    for (const int32_t iItemNo : {kSword, kKeptItem, kNotForSale, kCard}) {
+    for (const int32_t iItemNo : {kRegSword, kKeptItem, kNotForSale, kRegCard}) {
       tagTblDefItem kRow;
       kRow.m0[0] = iItemNo;
-      kRow.m0[1] = iItemNo == kSword ? kSwordName : 0;
+      kRow.m0[1] = iItemNo == kRegSword ? kSwordName : 0;
       kRow.m12 = iItemNo == kKeptItem ? 16 : 0;  // the type mask
       kRow.abilRows[0] = iItemNo;
       kRows[tagTBL_KEY<int>(iItemNo)] = kRow;
     }
-    kAbils[tagTBL_KEY<int>(kSword)] = AbilRowOf<tagTblDefItemAbil>(kSword, {});
+    kAbils[tagTBL_KEY<int>(kRegSword)] = AbilRowOf<tagTblDefItemAbil>(kRegSword, {});
     kAbils[tagTBL_KEY<int>(kKeptItem)] = AbilRowOf<tagTblDefItemAbil>(kKeptItem, {});
     kAbils[tagTBL_KEY<int>(kNotForSale)] = AbilRowOf<tagTblDefItemAbil>(kNotForSale, {{5009, 0x21}});
-    kAbils[tagTBL_KEY<int>(kCard)] = AbilRowOf<tagTblDefItemAbil>(kCard, {{5019, 59}});
+    kAbils[tagTBL_KEY<int>(kRegCard)] = AbilRowOf<tagTblDefItemAbil>(kRegCard, {{5019, 59}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kRows, kAbils);
     ASSERT_NE(manager->Activate(L"SFRM_ARTICLE_REG_WIN", false, L""), nullptr);
   }
@@ -89,7 +89,7 @@ class MarketRegItemTest : public markettest::TradeWindowTest {
     return kItem;
   }
   static QdBase_Item Card(int64_t i64Value, int64_t i64Capacity) {
-    QdBase_Item kItem = Item(kCard);
+    QdBase_Item kItem = Item(kRegCard);
     SExpCardInfo kInfo;
     kInfo.value = i64Value;
     kInfo.maxValue = i64Capacity;
@@ -120,14 +120,14 @@ TEST_F(MarketRegItemTest, TheMarketTakesOnlyFreeItemsAndFullCards) {
       {"sealed before kept", kSealed, kKeptItem, false, "403097/1"},
       {"bound", kBound, kKeptItem, false, ""},
       {"no definition", Item(999), 999, false, ""},
-      {"card in use", kInUse, kCard, false, "50763/1"},
-      {"card half full", Card(50, 100), kCard, false, "50764/1"},
-      {"card of no capacity", Card(5, 0), kCard, false, "50764/1"},
-      {"full card", Card(100, 100), kCard, true, ""},
-      {"card that does not count", Item(kCard), kCard, true, ""},
+      {"card in use", kInUse, kRegCard, false, "50763/1"},
+      {"card half full", Card(50, 100), kRegCard, false, "50764/1"},
+      {"card of no capacity", Card(5, 0), kRegCard, false, "50764/1"},
+      {"full card", Card(100, 100), kRegCard, true, ""},
+      {"card that does not count", Item(kRegCard), kRegCard, true, ""},
       {"kept item", Item(kKeptItem), kKeptItem, false, "403098/1"},
       {"not for sale", Item(kNotForSale), kNotForSale, false, "403099/1"},
-      {"plain", Item(kSword), kSword, true, ""},
+      {"plain", Item(kRegSword), kRegSword, true, ""},
   };
   for (const Case& kCase : kCases) {
     boxes.Clear();
@@ -142,7 +142,7 @@ TEST_F(MarketRegItemTest, TheMarketTakesOnlyFreeItemsAndFullCards) {
 // form keeps the GUID, shows the name and focuses the price of the checked
 // money.
 TEST_F(MarketRegItemTest, ADroppedItemFillsTheSlotAndFocusesThePrice) {
-  const QdBase_Item kSword7 = Item(kSword, 7);
+  const QdBase_Item kSword7 = Item(kRegSword, 7);
   ASSERT_EQ(local.player.GetInven()->SetItemDirect(kSword7, SItemPos(1, 3)), Kt::S_OK);
   QdMarket::Instance().SetRegItemFromCursor(Slot(), SItemPos(1, 3));
   std::vector<uint8_t> kRecord;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kLayout = R"(<XUI>
+constexpr const char* kMegaPhoneLayout = R"(<XUI>
   <FORM ID="SFRM_SMS" W="200" H="100"><EDIT ID="EDT_MEMO" W="180" H="20"/></FORM>
 </XUI>)";
 
@@ -36,7 +36,7 @@ constexpr Megaphone kMegaphones[] = {
 class MegaPhoneTest : public markettest::TradeWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(StartWith(kLayout));
+    ASSERT_TRUE(StartWith(kMegaPhoneLayout));
     boxes.RunScript("function OnCallStaticCashItemBuy(a, b) boxes[#boxes + 1] = 'shop ' .. a .. '/' .. b end");
     CItemDefMgr::CONT_ROW kRows;
     CItemDefMgr::CONT_ABIL_ROW kAbils;

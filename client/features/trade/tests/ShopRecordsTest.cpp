@@ -16,7 +16,7 @@ using markettest::Article;
 using markettest::GuidOf;
 using markettest::Packet;
 
-tagMarketArticle ArticleOf(const char* guid, int32_t iItemNo) {
+tagMarketArticle ShopArticleOf(const char* guid, int32_t iItemNo) {
   tagMarketArticle kArticle;
   kArticle.kItemGuid = GuidOf(guid);
   kArticle.byMoneyType = 1;
@@ -33,7 +33,7 @@ TEST(ShopRecordsTest, ArticlesConvertWithTheMoneyArticlesSpecialType) {
   };
   const Case kCases[] = {{73000220, 2}, {73000230, 1}, {73000221, 0}, {1, 0}};
   for (const Case& c : kCases) {
-    const tagShopArticle kArticle(ArticleOf("01", c.itemNo));
+    const tagShopArticle kArticle(ShopArticleOf("01", c.itemNo));
     EXPECT_EQ(kArticle.bySpecialType, c.special) << c.itemNo;
     EXPECT_EQ(kArticle.wCount, 4);
     EXPECT_EQ(kArticle.byMoneyType, 1);
@@ -48,9 +48,9 @@ TEST(ShopRecordsTest, RebuildKeepsTheFirstOfAGuidAndMyShopDropsPendingWithTheArt
   kPending.wCount = 9;
   EXPECT_TRUE(kShop.AddPending(GuidOf("02"), kPending));
   EXPECT_FALSE(kShop.AddPending(GuidOf("02"), kPending));
-  tagMarketArticle kLater = ArticleOf("01", 5);
+  tagMarketArticle kLater = ShopArticleOf("01", 5);
   kLater.i64Price = 99;
-  kShop.Rebuild({ArticleOf("01", 1), ArticleOf("02", 2), kLater});
+  kShop.Rebuild({ShopArticleOf("01", 1), ShopArticleOf("02", 2), kLater});
   tagShopArticle kFound;
   ASSERT_TRUE(kShop.Find(GuidOf("01"), kFound));
   EXPECT_EQ(kFound.i64Price, 77);
@@ -60,7 +60,7 @@ TEST(ShopRecordsTest, RebuildKeepsTheFirstOfAGuidAndMyShopDropsPendingWithTheArt
   EXPECT_TRUE(kShop.Remove(GuidOf("02")));
   EXPECT_TRUE(kShop.Pending().empty());
   EXPECT_FALSE(kShop.Remove(GuidOf("02")));
-  EXPECT_FALSE(kShop.Insert(tagShopArticle(ArticleOf("01", 3))));
+  EXPECT_FALSE(kShop.Insert(tagShopArticle(ShopArticleOf("01", 3))));
   EXPECT_EQ(kShop.Articles().size(), 1u);
 }
 

@@ -37,8 +37,8 @@ using markettest::Dispatch;
 using markettest::Guid;
 using markettest::GuidOf;
 
-constexpr int32_t kPlainItem = 1;
-constexpr int32_t kBulkItem = 2;
+constexpr int32_t kVendorPlainItem = 1;
+constexpr int32_t kVendorBulkItem = 2;
 
 std::string VendorLayout() {
   std::string kSlots;
@@ -154,14 +154,14 @@ class VendorTest : public xuitest::XuiTest {
   static void BuildItemDefs() {
     CItemDefMgr::CONT_ROW kItems;
     CItemDefMgr::CONT_ABIL_ROW kAbils;
-    for (int32_t iItemNo : {kPlainItem, kBulkItem}) {
+    for (int32_t iItemNo : {kVendorPlainItem, kVendorBulkItem}) {
       tagTblDefItem kRow;
       kRow.m0[0] = iItemNo;
       kRow.abilRows[0] = iItemNo;
       kItems[tagTBL_KEY<int>(iItemNo)] = kRow;
     }
-    kAbils[tagTBL_KEY<int>(kPlainItem)] = AbilRowOf<tagTblDefItemAbil>(kPlainItem, {{5014, 99}, {5015, 1}});
-    kAbils[tagTBL_KEY<int>(kBulkItem)] = AbilRowOf<tagTblDefItemAbil>(kBulkItem, {{5014, 100000000}, {5015, 1}});
+    kAbils[tagTBL_KEY<int>(kVendorPlainItem)] = AbilRowOf<tagTblDefItemAbil>(kVendorPlainItem, {{5014, 99}, {5015, 1}});
+    kAbils[tagTBL_KEY<int>(kVendorBulkItem)] = AbilRowOf<tagTblDefItemAbil>(kVendorBulkItem, {{5014, 100000000}, {5015, 1}});
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
   }
   XUI::CXUI_Wnd* Control(const wchar_t* pcWindow, const wchar_t* pcId) {
