@@ -112,6 +112,11 @@ size_t QdLoader::PendingSteps() const {
 bool QdLoader::RunLoadingScreen() {
   QdScreenUpdateThread& kScreen = QdScreenUpdateThread::Instance();
   kScreen.Start(this);
+  // A loader's pulse or a short turn must not draw faster than the cap:
+  // each frame is a whole UI draw.
+  const uint32_t uiPeriodMs = m_uiMaxFrameRate != 0 ? 1000 / m_uiMaxFrameRate : 0;
+  bool bDrawn = false;
+  uint32_t uiLastDraw = 0;
   bool bQuit = false;
   while (!bQuit && !IsComplete() && !IsClosed()) {
     win32::MSG kMessage;
@@ -131,7 +136,12 @@ bool QdLoader::RunLoadingScreen() {
       m_kWakeUp.wait_for(kGuard, kLoaderTurnWait, [this] { return m_bWoken; });
       m_bWoken = false;
     }
-    kScreen.ThreadProcedure(nullptr);
+    const uint32_t uiNow = QdScreenUpdateThread::Now();
+    if (!bDrawn || uiNow - uiLastDraw >= uiPeriodMs) {
+      bDrawn = true;
+      uiLastDraw = uiNow;
+      kScreen.ThreadProcedure(nullptr);
+    }
   }
   kScreen.End();
   // A step waiting on the main thread would hold the close up.

@@ -26,6 +26,9 @@ class QdLoader : public QdTask<tagLoadMessage> {
 
   void SetStepRunner(StepRunner kRunner) { m_kRunStep = std::move(kRunner); }
   void SetLogoCheck(LogoCheck kCheck) { m_kLogoOver = std::move(kCheck); }
+  // The player's frame-rate cap, which the loading screen keeps too; 0
+  // draws on every turn.
+  void SetMaxFrameRate(uint32_t uiRate) { m_uiMaxFrameRate = uiRate; }
 
   // Ready for a start-up: no step pending, every flag clear, the queue open.
   void Prepare();
@@ -37,9 +40,10 @@ class QdLoader : public QdTask<tagLoadMessage> {
   int svc() override;
 
   // The wait loop: pumps messages, waits at most 50 ms for the loader, and
-  // draws one loading-screen frame per turn until start-up is complete
-  // (true) or the quit message comes (false, the quit message left for the
-  // main loop). Stops the loader on the way out.
+  // draws one loading-screen frame per turn, no sooner than the frame-rate
+  // cap allows, until start-up is complete (true) or the quit message comes
+  // (false, the quit message left for the main loop). Stops the loader on
+  // the way out.
   bool RunLoadingScreen();
 
   void SetScriptReady();
@@ -63,4 +67,5 @@ class QdLoader : public QdTask<tagLoadMessage> {
   std::atomic<bool> m_bScreenTimeOver{false};
   StepRunner m_kRunStep;
   LogoCheck m_kLogoOver;
+  uint32_t m_uiMaxFrameRate = 0;
 };

@@ -188,6 +188,7 @@ bool QdOskavel::Initialize() {
   kLoader.Prepare();
   kLoader.SetStepRunner([this](uint32_t uiStep) { return doInitializeWork(uiStep); });
   kLoader.SetLogoCheck(&IsLogoTimeOver);
+  kLoader.SetMaxFrameRate(GetMaxFrameRate());
   {
     Kt::ElapsedTimeLog kTimer = StartUpTimer(__LINE__);
     doInitializeWork(0);

@@ -7,6 +7,12 @@ function IsActivitySkill()
   return true
 end
 
+-- Holding the attack key strikes again once the last blow has had half a
+-- second, whatever the class.
+function GetAutoFireDelayTime(class)
+  return 0.5
+end
+
 -- The fighter's blows (xml/Action/a_fighter_*.xml).
 function Skill_Demo_Melee_OnCheckCanEnter(actor, action)
   return SkillFunc_OnCheckCanEnter(actor, action)

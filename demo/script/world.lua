@@ -66,9 +66,11 @@ function Demo_MapLoaded(packet)
   if Demo_World ~= nil then
     Demo_World:Recv_PT_M_C_NFY_MAPLOADED(packet)
   end
-  -- The player arrives standing; its keys act from there.
+  -- The player arrives standing; its keys act from there, and the attack
+  -- key held strikes with the fighter's blow.
   local player = GetMyActor()
   if player ~= nil and not player:IsNil() then
+    player:SetNormalAttackActionID("a_fighter_strike")
     player:ReserveTransitAction("a_idle", 0)
   end
   Demo_OpenFieldWindows()

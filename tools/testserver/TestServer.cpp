@@ -45,6 +45,7 @@ struct Listener {
   Tesk::CCoreCenter* centre = nullptr;
   LoginRoad* road = nullptr;
   DelayedSends* delayed = nullptr;
+  std::mutex* answering = nullptr;
   SessionKind kind = SessionKind::Login;
 };
 
@@ -81,9 +82,13 @@ void ReleaseListener(const Listener& listener) {
 
 // The road's answers: the calling session (when there is one) through
 // itself, others through the centre, later ones through the delayed sender.
-// Runs outside the road's lock, since closing a session calls back. Delays
-// count from before the first send: a peer that has the first answer and
-// then moves the clock must not move the later ones with it.
+// Runs outside the road's lock, since closing a session calls back, but
+// under the server's answering lock, taken before the road was asked:
+// answers leave in the order the road gave them, so a sweep's (a monster
+// that starts its run after a strike) never overtakes the packet's answer
+// that came before it. Delays count from before the first send: a peer
+// that has the first answer and then moves the clock must not move the
+// later ones with it.
 void CarryOut(Tesk::CSession_Base* session, const Listener& listener, const Outgoings& out) {
   Tesk::CCoreCenter& centre = *listener.centre;
   const uint64_t answeredAt = listener.delayed->Now();
@@ -114,6 +119,7 @@ void OnServerConnect(Tesk::CSession_Base* session) {
   if (!session->IsKeyReady() || session->GetEncodeKey(block) != 0) {
     session->VTerminate();
   } else {
+    std::lock_guard<std::mutex> answering(*listener.answering);
     CarryOut(session, listener, listener.road->Connected(listener.kind, session->Key, session->Addr, block));
   }
   ReleaseListener(listener);
@@ -125,7 +131,10 @@ void OnServerRecv(Tesk::CSession_Base* session, Kt::Stream* packet) {
     session->VTerminate();
     return;
   }
-  CarryOut(session, listener, listener.road->Received(session->Key, *packet));
+  {
+    std::lock_guard<std::mutex> answering(*listener.answering);
+    CarryOut(session, listener, listener.road->Received(session->Key, *packet));
+  }
   ReleaseListener(listener);
 }
 
@@ -151,8 +160,11 @@ void SweepServers(uint32_t /*userValue*/) {
     }
   }
   for (const Listener& listener : held) {
-    CarryOut(nullptr, listener, listener.road->Expire());
-    CarryOut(nullptr, listener, listener.road->Tick());
+    {
+      std::lock_guard<std::mutex> answering(*listener.answering);
+      CarryOut(nullptr, listener, listener.road->Expire());
+      CarryOut(nullptr, listener, listener.road->Tick());
+    }
     ReleaseListener(listener);
   }
 }
@@ -216,8 +228,8 @@ bool TestServer::Listen(uint16_t loginPort, uint16_t switchPort, std::string& er
   m_kRoad.SetSwitchAddress(m_kSwitchAddress);
   Listeners& listeners = ServerListeners();
   std::lock_guard<std::mutex> guard(listeners.lock);
-  listeners.byWorker[m_kSwitchWorker] = {this, &m_kCentre, &m_kRoad, &m_kDelayed, SessionKind::Switch};
-  listeners.byWorker[m_kLoginWorker] = {this, &m_kCentre, &m_kRoad, &m_kDelayed, SessionKind::Login};
+  listeners.byWorker[m_kSwitchWorker] = {this, &m_kCentre, &m_kRoad, &m_kDelayed, &m_kAnswering, SessionKind::Switch};
+  listeners.byWorker[m_kLoginWorker] = {this, &m_kCentre, &m_kRoad, &m_kDelayed, &m_kAnswering, SessionKind::Login};
   return true;
 }
 

@@ -6,6 +6,7 @@
 // them; StartServerCentre sets it up, with the timer that lets every
 // server's road close the sessions whose time ran out.
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "base/net/tagAddress.h"
@@ -54,6 +55,8 @@ class TestServer {
   // Stops once the destructor has taken the listeners away: no callback adds
   // to it any more.
   DelayedSends m_kDelayed;
+  // Held from asking the road to sending its answers (TestServer.cpp).
+  std::mutex m_kAnswering;
   Kt::GUID m_kLoginWorker;
   Kt::GUID m_kSwitchWorker;
   Tesk::tagAddress m_kLoginAddress;

@@ -136,21 +136,29 @@ struct Reported {
 };
 std::vector<Reported> DrainReports(NiInputSystem& kSystem);
 
-// Ten seconds of this clock pass in a tenth of a second, from tick 1000.
+// Ten seconds of this clock pass in a tenth of a second, from tick 1000,
+// unless each of its milliseconds is given more of the machine's
+// microseconds; a jump moves it on at once.
 class FastClock : public Kt::ClockService {
  public:
-  FastClock() : m_pkPrevious(Install(this)), m_kStart(std::chrono::steady_clock::now()) {}
+  explicit FastClock(uint32_t uiMicrosecondsPerMs = 10)
+      : m_pkPrevious(Install(this)), m_kStart(std::chrono::steady_clock::now()), m_uiMicrosecondsPerMs(uiMicrosecondsPerMs) {}
   ~FastClock() override { Install(m_pkPrevious); }
   FastClock(const FastClock&) = delete;
   FastClock& operator=(const FastClock&) = delete;
   uint32_t Tick() const override {
     const auto kElapsed = std::chrono::steady_clock::now() - m_kStart;
-    return 1000 + static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(kElapsed).count() / 10);
+    return 1000 + m_uiJumped +
+           static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(kElapsed).count() /
+                                 m_uiMicrosecondsPerMs);
   }
+  void Jump(uint32_t uiMs) { m_uiJumped += uiMs; }
 
  private:
   const Kt::ClockService* m_pkPrevious;
   std::chrono::steady_clock::time_point m_kStart;
+  const uint32_t m_uiMicrosecondsPerMs;
+  std::atomic<uint32_t> m_uiJumped{0};
 };
 
 // A window template of the id holding "BG_BAR" with its animated bar

@@ -368,6 +368,29 @@ TEST_F(WaitLoopTest, StartUpCompletesOnlyAfterTenSecondsOfScreenAndThreeOfLogo) 
   EXPECT_FALSE(QdScreenUpdateThread::Instance().IsActive());
 }
 
+// At a cap of 10 frames a second the loading screen draws at most every
+// 100 ms, however often the loop turns or the loader wakes it.
+TEST_F(WaitLoopTest, TheLoadingScreenDrawsNoFasterThanTheFrameRateCap) {
+  // At half the machine's speed, the loop's 50 ms turns come every 25 ms.
+  apptest::FastClock kClock(2000);
+  m_kLoader.SetStepRunner([](uint32_t) { return true; });
+  m_kLoader.SetLogoCheck([] { return true; });
+  m_kLoader.SetMaxFrameRate(10);
+  ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(1)));
+  m_kLoader.SetScriptReady();
+  ASSERT_EQ(m_kLoader.Start(1), 0);
+  std::vector<uint32_t> kDrawn;
+  QdScreenUpdateThread::Instance().SetDraw([&] {
+    kDrawn.push_back(Kt::TimeGetTime());
+    // Five frames, then the screen time is over.
+    if (kDrawn.size() == 5) kClock.Jump(QdScreenUpdateThread::kScreenTimeMs * 2);
+  });
+  EXPECT_TRUE(m_kLoader.RunLoadingScreen());
+  QdScreenUpdateThread::Instance().SetDraw(nullptr);
+  ASSERT_GE(kDrawn.size(), 5u);
+  for (size_t i = 1; i < 5; ++i) EXPECT_GE(kDrawn[i] - kDrawn[i - 1], 100u) << "frame " << i;
+}
+
 TEST_F(WaitLoopTest, TheQuitMessageEndsTheWaitAndStaysForTheMainLoop) {
   m_kLoader.SetLogoCheck([] { return false; });
   win32::PostQuitMessage(0);

@@ -13,6 +13,7 @@
 #include "testing/ChildProcess.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "tools/demodata/tests/RoadRun.h"
 #include "tools/demodata/tests/RunTrouble.h"
 
 namespace demodata {
@@ -36,7 +37,7 @@ std::string RunScript(const std::string& folder, const std::vector<std::string>&
 
 TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   vtest::TempDir run;
-  fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  CopyRunFolder(run.Path());
   const std::string terminal = RunScript(run.Path(), {"--headless", "--frames", "200"});
   const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
   // A world run: the map was made and drawn.
@@ -81,7 +82,7 @@ TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
 // log keeps it.
 TEST(CleanRunTest, VerboseShowsTheWholeDebugOutput) {
   vtest::TempDir run;
-  fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  CopyRunFolder(run.Path());
   const std::string terminal = RunScript(run.Path(), {"--no-server", "--headless", "--frames", "3", "--verbose"});
   const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
   ASSERT_NE(debug.find("HandleMessage 1 start"), std::string::npos);

@@ -50,7 +50,7 @@ TEST(DropEndToEndTest, TheSecondPlayerIsAddedBesideThePlayerAndWalks) {
     GTEST_SKIP() << "the demo's remote input binds no script to the add-unit notice (60)";
   }
   vtest::TempDir run;
-  fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  CopyRunFolder(run.Path());
   // The full log writes the chat text log, one line per routed chat line.
   const std::string config = vtest::ReadFile(run / "Config.ini");
   vtest::WriteFile(run / "Config.ini", std::regex_replace(config, std::regex("LogLevel=FULL_LOG\\b"), "LogLevel=FULL_LOG2"));

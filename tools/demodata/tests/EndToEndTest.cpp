@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 TEST(RunScriptTest, TheServerRunsForTheClientAndStopsWithIt) {
   vtest::TempDir run;
-  fs::copy(VAELORN_RUN_DIR, run.Path(), fs::copy_options::recursive);
+  CopyRunFolder(run.Path());
   vtest::ChildProcess script({"/bin/bash", vtest::RepoPath("scripts/run.sh"), "--preset", "test", "--no-build", "--run",
                               run.Path(), "--headless", "--frames", "3"});
   const std::string output = script.ReadRest(kProcessWaitMs);

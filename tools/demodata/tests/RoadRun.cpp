@@ -1,5 +1,7 @@
 #include "tools/demodata/tests/RoadRun.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -53,8 +55,17 @@ std::string ProgramOr(const char* pcVariable, const std::string& fallback) {
 
 }  // namespace
 
+void CopyRunFolder(const std::string& to) {
+  fs::copy(VAELORN_RUN_DIR, to, fs::copy_options::recursive);
+  const std::string config = vtest::ReadFile(to + "/Config.ini");
+  const std::string capped =
+      std::regex_replace(config, std::regex("\nMaxFrameRate=[0-9]+"), "\nMaxFrameRate=" + std::to_string(kTestFrameRate));
+  if (capped == config) ADD_FAILURE() << "the run folder's Config.ini sets no MaxFrameRate";
+  vtest::WriteFile(to + "/Config.ini", capped);
+}
+
 RoadRun::RoadRun(bool packed, WindowChoice window) {
-  fs::copy(VAELORN_RUN_DIR, m_kCopy.Path(), fs::copy_options::recursive);
+  CopyRunFolder(m_kCopy.Path());
   const std::string client = ProgramOr("VAELORN_CLIENT_PROGRAM", "");
   if (!client.empty()) fs::copy_file(client, m_kCopy / "bin/vaelorn", fs::copy_options::overwrite_existing);
   // A run of the program from the same folder leaves its own choice there.

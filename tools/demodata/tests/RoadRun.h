@@ -15,6 +15,13 @@ namespace demodata {
 constexpr int kProcessWaitMs = 300000;
 // A password no other text of the run holds, so that a log holding it shows.
 constexpr const char* kRoadPassword = "Zq9pa55word";
+// The tests' clients draw at this rate, not the demo's 60: each frame is
+// drawn in software under the sanitizers, and the runs wait on the
+// client's states and lines, never on a count of frames.
+constexpr int kTestFrameRate = 10;
+
+// Copies the run folder to the path, its client capped at kTestFrameRate.
+void CopyRunFolder(const std::string& to);
 
 // The window size a player chose in the options file; none yet on the first
 // start, which takes the screen's size (1920 x 1080 without a display).
