@@ -94,6 +94,14 @@ class WorkerGroupTest : public ::testing::Test {
   QdClientWorkerThread m_kGroup{QdClientWorkerThread::LOAD};
 };
 
+// Start-up waits in this for the load group: its first thread ends the wait.
+TEST_F(WorkerGroupTest, TheWaitForARunningThreadEndsWhenOneEntersItsLoop) {
+  EXPECT_FALSE(m_kGroup.WaitUntilRunning(std::chrono::milliseconds(1))) << "not started";
+  ASSERT_TRUE(m_kGroup.Start(2, -1));
+  EXPECT_TRUE(m_kGroup.WaitUntilRunning(std::chrono::minutes(1)));
+  EXPECT_TRUE(m_kGroup.IsRunning());
+}
+
 TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
   EXPECT_FALSE(m_kGroup.DoLoadResource(&m_kWorker, Job(9), 0)) << "no thread runs yet";
   ASSERT_TRUE(m_kGroup.Start(1, -1));
