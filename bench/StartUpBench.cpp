@@ -13,7 +13,9 @@
 // the program and its libraries, done once by this process, is left out.
 // The files are the ones an untimed first run opens before its first present
 // (watched with inotify), among those the run folder held before it: not the
-// logs and caches the client writes.
+// logs and caches the client writes. folder_ratio is the same time against
+// reading every data file of the run folder (bin/ aside), movies and sounds
+// start-up does not open included.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -73,6 +75,13 @@ class RunFolderCopy {
   }
   const fs::path& Path() const { return m_folder; }
   bool HeldAtFirst(const fs::path& file) const { return m_files.count(file) != 0; }
+  std::vector<fs::path> DataFiles() const {
+    std::vector<fs::path> files;
+    for (const fs::path& file : m_files) {
+      if (*file.lexically_relative(m_folder).begin() != "bin") files.push_back(file);
+    }
+    return files;
+  }
 
  private:
   fs::path m_folder;
@@ -250,7 +259,8 @@ void BM_StartUpToFirstPresent(benchmark::State& state) {
       return;
     }
   }
-  std::vector<double> startUps, cpus, reads;
+  const std::vector<fs::path> folder = RunCopy().DataFiles();
+  std::vector<double> startUps, cpus, reads, folderReads;
   size_t bytes = 0;
   for (auto _ : state) {
     for (int i = 0; i < kReadsPerIteration; ++i) {
@@ -259,6 +269,9 @@ void BM_StartUpToFirstPresent(benchmark::State& state) {
       benchmark::DoNotOptimize(bytes);
       reads.push_back(std::chrono::duration<double>(Clock::now() - readStart).count());
     }
+    const Clock::time_point folderStart = Clock::now();
+    benchmark::DoNotOptimize(ReadFiles(folder));
+    folderReads.push_back(std::chrono::duration<double>(Clock::now() - folderStart).count());
     const StartUpRun run = TimeToFirstPresent(nullptr, nullptr);
     if (!run.presented) {
       state.SkipWithError("the client presented no frame");
@@ -275,6 +288,8 @@ void BM_StartUpToFirstPresent(benchmark::State& state) {
   state.counters["read_ms"] = read * 1000;
   state.counters["cpu_ms"] = BenchMedian(cpus) * 1000;
   if (read > 0) state.counters["ratio"] = BenchMedian(startUps) / read;
+  const double folderRead = BenchMedian(folderReads);
+  if (folderRead > 0) state.counters["folder_ratio"] = BenchMedian(startUps) / folderRead;
 }
 BENCHMARK(BM_StartUpToFirstPresent)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
