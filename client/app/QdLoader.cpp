@@ -118,11 +118,12 @@ bool QdLoader::RunLoadingScreen() {
       win32::TranslateMessage(&kMessage);
       win32::DispatchMessageW(&kMessage);
     }
-    QdMainThreadTasks::Instance().RunPending();
-    // A step waiting for the main thread ends the wait too: the frame and
-    // the step's work then follow at once.
+    // A step waiting for the main thread ends the wait too; its work runs
+    // after the frame, so that the first frame is not held up by the work
+    // handed over while the loader starts.
     QdMainThreadTasks::Instance().WaitForWork(kLoaderTurnWait);
     kScreen.ThreadProcedure(nullptr);
+    QdMainThreadTasks::Instance().RunPending();
   }
   kScreen.End();
   // A step waiting on the main thread would hold the close up.

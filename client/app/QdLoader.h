@@ -36,9 +36,10 @@ class QdLoader : public QdTask<tagLoadMessage> {
   int svc() override;
 
   // The wait loop: pumps messages, waits at most 50 ms for the loader or for
-  // work the main thread must run, and draws one loading-screen frame per turn until start-up is complete
-  // (true) or the quit message comes (false, the quit message left for the
-  // main loop). Stops the loader on the way out.
+  // work the main thread must run, draws one loading-screen frame per turn
+  // and then runs that work, until start-up is complete (true) or the quit
+  // message comes (false, the quit message left for the main loop). Stops
+  // the loader on the way out.
   bool RunLoadingScreen();
 
   void SetScriptReady();

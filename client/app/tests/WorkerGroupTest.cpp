@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdIClientWorker.h"
 #include "client/app/QdLoader.h"
+#include "client/app/QdMainThreadTasks.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/tagWorkerJob.h"
@@ -374,6 +376,29 @@ TEST_F(WaitLoopTest, StartUpCompletesOnlyAfterTenSecondsOfScreenAndThreeOfLogo) 
   EXPECT_TRUE(m_kLoader.IsScreenTimeOver());
   EXPECT_EQ(m_kLoader.PendingSteps(), 0u);
   EXPECT_FALSE(QdScreenUpdateThread::Instance().IsActive());
+}
+
+// Work a step hands over while the loader starts must not hold the first
+// frame up: the frame comes first, the work at the end of the same turn.
+TEST_F(WaitLoopTest, TheFirstFrameComesBeforeWorkAStepHandedToTheMainThread) {
+  QdMainThreadTasks& kTasks = QdMainThreadTasks::Instance();
+  kTasks.SetMainThread();
+  std::vector<std::string> kOrder;
+  QdScreenUpdateThread::Instance().SetDraw([&kOrder] { kOrder.push_back("frame"); });
+  m_kLoader.SetStepRunner([&](uint32_t) { return kTasks.RunAndWait([&kOrder] { kOrder.push_back("work"); }); });
+  m_kLoader.SetLogoCheck([] { return true; });
+  m_kLoader.SetScriptReady();
+  m_kLoader.SetScreenTimeOver();
+  ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(1)));
+  ASSERT_EQ(m_kLoader.Start(1), 0);
+  while (kTasks.Pending() == 0) std::this_thread::yield();
+  EXPECT_TRUE(m_kLoader.RunLoadingScreen());
+  QdScreenUpdateThread::Instance().SetDraw(nullptr);
+  kTasks.Close();
+  ASSERT_GE(kOrder.size(), 2u);
+  EXPECT_EQ(kOrder[0], "frame");
+  EXPECT_EQ(kOrder[1], "work");
+  EXPECT_TRUE(m_kLoader.IsStepsDone());
 }
 
 TEST_F(WaitLoopTest, TheQuitMessageEndsTheWaitAndStaysForTheMainLoop) {
