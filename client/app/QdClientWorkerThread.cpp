@@ -331,7 +331,7 @@ int QdClientWorkerThread::svc() {
   const uint32_t uiThread = win32::CurrentThreadId();
   QdThreadSets::Instance().Add(ThreadSetOf(m_eGroup), uiThread);
   t_pkWorkerGroup = this;
-  ++m_iLiveThreads;
+  CountUp(m_iLiveThreads);
   while (!m_bStop) {
     tagWorkerThreadMessage* pkMessage = Take(WorkerDeadline(300));
     if (!pkMessage) continue;
@@ -523,6 +523,23 @@ void QdClientWorkerThread::CountDown(std::atomic<int32_t>& kCount) {
     --kCount;
   }
   m_kCountDown.notify_all();
+}
+
+void QdClientWorkerThread::CountUp(std::atomic<int32_t>& kCount) {
+  {
+    std::lock_guard<std::mutex> kGuard(m_kCountLock);
+    ++kCount;
+  }
+  m_kCountDown.notify_all();
+}
+
+bool QdClientWorkerThread::WaitUntilRunning(std::chrono::milliseconds kLongest) {
+  const auto kEnd = std::chrono::steady_clock::now() + kLongest;
+  std::unique_lock<std::mutex> kGuard(m_kCountLock);
+  while (!IsRunning()) {
+    if (m_kCountDown.wait_until(kGuard, kEnd) == std::cv_status::timeout) return false;
+  }
+  return true;
 }
 
 bool QdClientWorkerThread::ClearAllWorks(bool bDiscardAll) {

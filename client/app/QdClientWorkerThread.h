@@ -13,6 +13,7 @@
 #include <ace/Task.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -62,6 +63,9 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   bool IsStopped() const { return m_bStop; }
   // Some thread of the group runs its loop.
   bool IsRunning() const { return m_iLiveThreads.load() > 0; }
+  // Waits until some thread runs its loop; false when the time ran out
+  // first.
+  bool WaitUntilRunning(std::chrono::milliseconds kLongest);
   int32_t WorksInProgress() const { return m_iWorksInProgress.load(); }
   size_t WorksWaiting();
   // Waits until the group's threads have left their loops (the calling
@@ -88,9 +92,10 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   void Discard(tagWorkerThreadMessage* pkMessage);
   // Works in progress on threads other than the calling one.
   int32_t OthersInProgress() const;
-  // One work ended or one thread left its loop: clearing and joining, which
-  // wait for those, look again.
+  // One work ended or one thread entered or left its loop: clearing,
+  // joining and the start's wait, which wait for those, look again.
   void CountDown(std::atomic<int32_t>& kCount);
+  void CountUp(std::atomic<int32_t>& kCount);
 
   const GroupId m_eGroup;
   std::atomic<bool> m_bStop{false};

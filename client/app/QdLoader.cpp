@@ -33,7 +33,6 @@ void QdLoader::Prepare() {
   m_bStepsDone = false;
   m_bScriptReady = false;
   m_bScreenTimeOver = false;
-  m_bWoken = false;
 }
 
 bool QdLoader::PostStep(const tagLoadMessage& kMessage) {
@@ -82,13 +81,7 @@ void QdLoader::HandleMessage(tagLoadMessage* pkMessage) {
   }
 }
 
-void QdLoader::Pulse() {
-  {
-    std::lock_guard<std::mutex> kGuard(m_kLock);
-    m_bWoken = true;
-  }
-  m_kWakeUp.notify_all();
-}
+void QdLoader::Pulse() { QdMainThreadTasks::Instance().Wake(); }
 
 void QdLoader::SetScriptReady() {
   std::lock_guard<std::mutex> kGuard(m_kLock);
@@ -130,18 +123,17 @@ bool QdLoader::RunLoadingScreen() {
       win32::TranslateMessage(&kMessage);
       win32::DispatchMessageW(&kMessage);
     }
-    QdMainThreadTasks::Instance().RunPending();
-    {
-      std::unique_lock<std::mutex> kGuard(m_kLock);
-      m_kWakeUp.wait_for(kGuard, kLoaderTurnWait, [this] { return m_bWoken; });
-      m_bWoken = false;
-    }
+    // A step waiting for the main thread ends the wait too; its work runs
+    // after the frame, so that the first frame is not held up by the work
+    // handed over while the loader starts.
+    QdMainThreadTasks::Instance().WaitForWork(kLoaderTurnWait);
     const uint32_t uiNow = QdScreenUpdateThread::Now();
     if (!bDrawn || uiNow - uiLastDraw >= uiPeriodMs) {
       bDrawn = true;
       uiLastDraw = uiNow;
       kScreen.ThreadProcedure(nullptr);
     }
+    QdMainThreadTasks::Instance().RunPending();
   }
   kScreen.End();
   // A step waiting on the main thread would hold the close up.

@@ -5,7 +5,6 @@
 // scripts have started, the loading screen has been up for more than ten
 // seconds and the logo window for more than three.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -39,11 +38,11 @@ class QdLoader : public QdTask<tagLoadMessage> {
   void HandleMessage(tagLoadMessage* pkMessage) override;
   int svc() override;
 
-  // The wait loop: pumps messages, waits at most 50 ms for the loader, and
-  // draws one loading-screen frame per turn, no sooner than the frame-rate
-  // cap allows, until start-up is complete (true) or the quit message comes
-  // (false, the quit message left for the main loop). Stops the loader on
-  // the way out.
+  // The wait loop: pumps messages, waits at most 50 ms for the loader or for
+  // work the main thread must run, draws one loading-screen frame per turn,
+  // no sooner than the frame-rate cap allows, and then runs that work, until
+  // start-up is complete (true) or the quit message comes (false, the quit
+  // message left for the main loop). Stops the loader on the way out.
   bool RunLoadingScreen();
 
   void SetScriptReady();
@@ -59,8 +58,6 @@ class QdLoader : public QdTask<tagLoadMessage> {
   void Pulse();
 
   mutable std::mutex m_kLock;
-  std::condition_variable m_kWakeUp;
-  bool m_bWoken = false;
   std::set<Kt::GUID> m_kPending;
   std::atomic<bool> m_bStepsDone{false};
   std::atomic<bool> m_bScriptReady{false};

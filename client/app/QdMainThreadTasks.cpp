@@ -19,9 +19,12 @@ bool QdMainThreadTasks::IsMainThread() const {
 }
 
 bool QdMainThreadTasks::Post(Work kWork) {
-  std::lock_guard<std::mutex> kGuard(m_kLock);
-  if (m_bClosed || !kWork) return false;
-  m_kQueue.push_back(std::make_shared<Entry>(Entry{std::move(kWork)}));
+  {
+    std::lock_guard<std::mutex> kGuard(m_kLock);
+    if (m_bClosed || !kWork) return false;
+    m_kQueue.push_back(std::make_shared<Entry>(Entry{std::move(kWork)}));
+  }
+  m_kPosted.notify_all();
   return true;
 }
 
@@ -35,6 +38,7 @@ bool QdMainThreadTasks::RunAndWait(Work kWork) {
   std::unique_lock<std::mutex> kGuard(m_kLock);
   if (m_bClosed) return false;
   m_kQueue.push_back(spEntry);
+  m_kPosted.notify_all();
   m_kDone.wait(kGuard, [&] { return spEntry->bDone || m_bClosed; });
   return spEntry->bDone;
 }
@@ -55,6 +59,24 @@ void QdMainThreadTasks::RunPending() {
     }
     m_kDone.notify_all();
   }
+}
+
+bool QdMainThreadTasks::WaitForWork(std::chrono::milliseconds kLongest) {
+  const auto kEnd = std::chrono::steady_clock::now() + kLongest;
+  std::unique_lock<std::mutex> kGuard(m_kLock);
+  while (!m_bWoken && m_kQueue.empty()) {
+    if (m_kPosted.wait_until(kGuard, kEnd) == std::cv_status::timeout) return false;
+  }
+  m_bWoken = false;
+  return true;
+}
+
+void QdMainThreadTasks::Wake() {
+  {
+    std::lock_guard<std::mutex> kGuard(m_kLock);
+    m_bWoken = true;
+  }
+  m_kPosted.notify_all();
 }
 
 void QdMainThreadTasks::Close() {

@@ -1,7 +1,7 @@
 #include <ace/Init_ACE.h>
-#include <ace/OS_NS_unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -51,8 +51,8 @@ constexpr uint32_t kStartTimeLog = 3;
 constexpr int32_t kRegionWithoutFontPack = 3;
 constexpr int kLoaderThreads = 5;
 constexpr uint32_t kLastLoaderStep = 17;
-// The load group must report a running thread this soon (in 10 ms turns).
-constexpr int kLoadGroupWaitTurns = 1000;
+// The load group must report a running thread this soon.
+constexpr std::chrono::seconds kLoadGroupWait(10);
 
 struct StartUpPack {
   const char* pcPath;
@@ -178,9 +178,9 @@ bool QdOskavel::Initialize() {
   SetMainThreadPriority(-1);
   QdClientWorkerThread& kLoadGroup = QdClientWorkerThread::Group(QdClientWorkerThread::LOAD);
   kLoadGroup.Start(static_cast<uint32_t>(std::max(1, QdComputerInfo::Get().iProcessorCount)), -1);
-  int iTurns = 0;
-  while (!kLoadGroup.IsRunning() && iTurns++ < kLoadGroupWaitTurns) ACE_OS::sleep(ACE_Time_Value(0, 10000));
-  if (!kLoadGroup.IsRunning()) {
+  // Woken by the group's first thread, not looked at in 10 ms turns: no
+  // sleep delays the first frame.
+  if (!kLoadGroup.WaitUntilRunning(kLoadGroupWait)) {
     QdError("QdOskavel::Initialize", "Load worker threads did not start");
     return false;
   }

@@ -39,6 +39,7 @@ PixelConversion::PixelConversion(const NiPixelFormatDesc& kSource, const NiPixel
   DescribeChannels(kSource, m_akSource);
   DescribeChannels(kDest, m_akDest);
   if (m_eRoutine == Routine::PALETTE) BuildLookup(*pkPalette, kSource.GetKind() == F::PF_PALA);
+  if (m_eRoutine == Routine::CHANNELS) m_bByteMoves = DescribeByteMoves();
 }
 
 // The first row of the converter's table that fits the pair.
@@ -113,6 +114,38 @@ void PixelConversion::BuildLookup(const NiPalette& kPalette, bool bPaletteAlpha)
   }
 }
 
+bool PixelConversion::DescribeByteMoves() {
+  if (m_uiSourceStride > 4 || m_uiDestStride > 4) return false;
+  // The byte of a whole-byte channel, -1 for an absent one, -2 for any other.
+  auto ByteOf = [](const Channel& kChannel, uint32_t uiStride) {
+    if (kChannel.m_uiBits == 0) return -1;
+    const bool bWhole = kChannel.m_uiBits == 8 && kChannel.m_uiPosition % 8 == 0 &&
+                        kChannel.m_uiPosition / 8 < uiStride && kChannel.m_uiMask == 0xFFu << kChannel.m_uiPosition;
+    return bWhole ? static_cast<int>(kChannel.m_uiPosition / 8) : -2;
+  };
+  uint32_t uiTaken = 0;
+  for (uint32_t c = 0; c < 4; ++c) {
+    const int iDest = ByteOf(m_akDest[c], m_uiDestStride);
+    const int iSource = ByteOf(m_akSource[c], m_uiSourceStride);
+    if (iDest == -2 || iSource == -2) return false;
+    if (iDest == -1) continue;
+    // Two channels in one byte are or-ed together: the channel walk does that.
+    if (uiTaken & (1u << iDest)) return false;
+    uiTaken |= 1u << iDest;
+    m_acByteSource[iDest] = static_cast<int8_t>(iSource);
+    // An absent source channel reads as 0, alpha as opaque.
+    if (iSource == -1) m_aucByteFill[iDest] = c == 3 ? 255 : 0;
+  }
+  return true;
+}
+
+void PixelConversion::MoveBytes(uint64_t uiPixels, const uint8_t* pucSource, uint8_t* pucDest) const {
+  for (uint64_t i = 0; i < uiPixels; ++i, pucSource += m_uiSourceStride, pucDest += m_uiDestStride) {
+    for (uint32_t b = 0; b < m_uiDestStride; ++b)
+      pucDest[b] = m_acByteSource[b] < 0 ? m_aucByteFill[b] : pucSource[m_acByteSource[b]];
+  }
+}
+
 void PixelConversion::Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pucSource, uint32_t uiSourceBytes,
                           uint8_t* pucDest, uint32_t uiDestBytes) const {
   if (m_eRoutine == Routine::COPY) {
@@ -130,6 +163,10 @@ void PixelConversion::Run(uint32_t uiWidth, uint32_t uiHeight, const uint8_t* pu
     return;
   }
   uiPixels = std::min<uint64_t>(uiPixels, uiSourceBytes / std::max(m_uiSourceStride, 1u));
+  if (m_bByteMoves) {
+    MoveBytes(uiPixels, pucSource, pucDest);
+    return;
+  }
   for (uint64_t i = 0; i < uiPixels; ++i, pucSource += m_uiSourceStride, pucDest += m_uiDestStride) {
     uint32_t uiWord = ReadWord(pucSource, m_uiSourceStride);
     uint8_t aucRgba[4];

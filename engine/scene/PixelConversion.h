@@ -43,6 +43,10 @@ class PixelConversion {
   static void DescribeChannels(const NiPixelFormatDesc& kFormat, Channel (&akChannels)[4]);
   uint32_t Pack(const uint8_t (&aucRgba)[4]) const;
   void BuildLookup(const NiPalette& kPalette, bool bPaletteAlpha);
+  // Whether every channel is a whole byte (or absent) on both sides, so that
+  // each destination byte is a source byte or a constant; fills the table.
+  bool DescribeByteMoves();
+  void MoveBytes(uint64_t uiPixels, const uint8_t* pucSource, uint8_t* pucDest) const;
 
   Routine m_eRoutine = Routine::NONE;
   PaletteStep m_ePaletteStep = PaletteStep::NONE;
@@ -53,4 +57,9 @@ class PixelConversion {
   Channel m_akDest[4];
   // Each palette index packed as a destination pixel.
   uint32_t m_auiLookup[256] = {};
+  // With whole-byte channels: per destination byte, the source byte it takes
+  // (-1: the constant beside it).
+  bool m_bByteMoves = false;
+  int8_t m_acByteSource[4] = {-1, -1, -1, -1};
+  uint8_t m_aucByteFill[4] = {};
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <thread>
 #include <vector>
@@ -97,6 +98,27 @@ TEST(MainThreadTasksTest, WorkOfOtherThreadsRunsOnTheMainThreadAndClosingLetsWai
   EXPECT_FALSE(bResult) << "closed before it ran";
   EXPECT_EQ(iRuns, 1);
   EXPECT_FALSE(kTasks.Post([] {}));
+}
+
+// The start-up wait loop sleeps in this wait: work handed over by a step or
+// a network thread, or the loader's wake, must end it, each wake once.
+TEST(MainThreadTasksTest, TheMainThreadsWaitEndsWhenWorkIsHandedOverOrItIsWoken) {
+  QdMainThreadTasks kTasks;
+  kTasks.SetMainThread();
+  EXPECT_FALSE(kTasks.WaitForWork(std::chrono::milliseconds(1))) << "nothing came";
+  kTasks.Wake();
+  EXPECT_TRUE(kTasks.WaitForWork(std::chrono::minutes(1)));
+  EXPECT_FALSE(kTasks.WaitForWork(std::chrono::milliseconds(1))) << "a wake ends one wait";
+  std::thread kLoader([&] { kTasks.RunAndWait([] {}); });
+  EXPECT_TRUE(kTasks.WaitForWork(std::chrono::minutes(1))) << "a step waits for the main thread";
+  EXPECT_TRUE(kTasks.WaitForWork(std::chrono::milliseconds(1))) << "its work still waits";
+  kTasks.RunPending();
+  kLoader.join();
+  std::thread kNetwork([&] { kTasks.Post([] {}); });
+  EXPECT_TRUE(kTasks.WaitForWork(std::chrono::minutes(1))) << "a notice of a network thread";
+  kNetwork.join();
+  kTasks.RunPending();
+  EXPECT_FALSE(kTasks.WaitForWork(std::chrono::milliseconds(1)));
 }
 
 TEST(FollowTargetTest, TheTargetIsNullUntilSetAndSettingTheNullGuidClearsIt) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdIClientWorker.h"
 #include "client/app/QdLoader.h"
+#include "client/app/QdMainThreadTasks.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/tagWorkerJob.h"
@@ -93,6 +95,14 @@ class WorkerGroupTest : public ::testing::Test {
   GateWorker m_kWorker;
   QdClientWorkerThread m_kGroup{QdClientWorkerThread::LOAD};
 };
+
+// Start-up waits in this for the load group: its first thread ends the wait.
+TEST_F(WorkerGroupTest, TheWaitForARunningThreadEndsWhenOneEntersItsLoop) {
+  EXPECT_FALSE(m_kGroup.WaitUntilRunning(std::chrono::milliseconds(1))) << "not started";
+  ASSERT_TRUE(m_kGroup.Start(2, -1));
+  EXPECT_TRUE(m_kGroup.WaitUntilRunning(std::chrono::minutes(1)));
+  EXPECT_TRUE(m_kGroup.IsRunning());
+}
 
 TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
   EXPECT_FALSE(m_kGroup.DoLoadResource(&m_kWorker, Job(9), 0)) << "no thread runs yet";
@@ -389,6 +399,29 @@ TEST_F(WaitLoopTest, TheLoadingScreenDrawsNoFasterThanTheFrameRateCap) {
   QdScreenUpdateThread::Instance().SetDraw(nullptr);
   ASSERT_GE(kDrawn.size(), 5u);
   for (size_t i = 1; i < 5; ++i) EXPECT_GE(kDrawn[i] - kDrawn[i - 1], 100u) << "frame " << i;
+}
+
+// Work a step hands over while the loader starts must not hold the first
+// frame up: the frame comes first, the work at the end of the same turn.
+TEST_F(WaitLoopTest, TheFirstFrameComesBeforeWorkAStepHandedToTheMainThread) {
+  QdMainThreadTasks& kTasks = QdMainThreadTasks::Instance();
+  kTasks.SetMainThread();
+  std::vector<std::string> kOrder;
+  QdScreenUpdateThread::Instance().SetDraw([&kOrder] { kOrder.push_back("frame"); });
+  m_kLoader.SetStepRunner([&](uint32_t) { return kTasks.RunAndWait([&kOrder] { kOrder.push_back("work"); }); });
+  m_kLoader.SetLogoCheck([] { return true; });
+  m_kLoader.SetScriptReady();
+  m_kLoader.SetScreenTimeOver();
+  ASSERT_TRUE(m_kLoader.PostStep(tagLoadMessage(1)));
+  ASSERT_EQ(m_kLoader.Start(1), 0);
+  while (kTasks.Pending() == 0) std::this_thread::yield();
+  EXPECT_TRUE(m_kLoader.RunLoadingScreen());
+  QdScreenUpdateThread::Instance().SetDraw(nullptr);
+  kTasks.Close();
+  ASSERT_GE(kOrder.size(), 2u);
+  EXPECT_EQ(kOrder[0], "frame");
+  EXPECT_EQ(kOrder[1], "work");
+  EXPECT_TRUE(m_kLoader.IsStepsDone());
 }
 
 TEST_F(WaitLoopTest, TheQuitMessageEndsTheWaitAndStaysForTheMainLoop) {
