@@ -334,5 +334,5 @@ BENCHMARK(BM_DirectDraw)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_ModeOneFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 BENCHMARK(BM_ModeOneSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_ModeTwoSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();
-BENCHMARK(BM_EngineFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(3);
-BENCHMARK(BM_WorldFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_EngineFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_WorldFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -1619,6 +1619,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::vector<SDefaultItem> m_kDefaultItemList;
   std::list<SEquipRequest> m_kEquipQueue;
   std::mutex m_kEquipQueueLock;
+  // Whether m_kEquipQueue holds anything; set under the lock after each change.
+  std::atomic<bool> m_bEquipQueued{false};
+  void NoteEquipQueue();
   std::atomic<int32_t> m_iEquipCount{0};
   bool m_bRetryEquipLoad = false;
   bool m_bPartsChanged = true;

@@ -220,6 +220,7 @@ bool QdActor::AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadTyp
   if (iLoadType == LOAD_BY_POSITION && m_iEquipCount.load() >= 1 && !IsMyActor()) {
     const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
     m_kEquipQueue.push_back(kRequest);
+    NoteEquipQueue();
     return true;
   }
   if (IsMyActor() || iLoadType == LOAD_NOW) {
@@ -241,6 +242,7 @@ void QdActor::StartWorkerLoad(const SEquipRequest& kRequest) {
   const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
   m_kEquipQueue.push_front(kRequest);
   m_bRetryEquipLoad = true;
+  NoteEquipQueue();
 }
 
 bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType) {
@@ -263,10 +265,15 @@ bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel
   }
   const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
   m_kEquipQueue.push_front({iItemNo, bSetToDefault, 0, 0, pkModel});
+  NoteEquipQueue();
   return true;
 }
 
+void QdActor::NoteEquipQueue() { m_bEquipQueued.store(!m_kEquipQueue.empty(), std::memory_order_release); }
+
 void QdActor::UpdateEquipQueue() {
+  // Every actor looks each frame; the lock is taken only when something waits.
+  if (!m_bEquipQueued.load(std::memory_order_acquire)) return;
   SEquipRequest kReady;
   bool bRetry = false;
   {
@@ -280,6 +287,7 @@ void QdActor::UpdateEquipQueue() {
       m_bRetryEquipLoad = false;
       bRetry = true;
     }
+    NoteEquipQueue();
   }
   if (bRetry) {
     StartWorkerLoad(kReady);
@@ -308,6 +316,7 @@ void QdActor::ProcessNextEquip() {
     if (m_kEquipQueue.empty() || m_kEquipQueue.front().pkModel != nullptr) return;
     kNext = m_kEquipQueue.front();
     m_kEquipQueue.pop_front();
+    NoteEquipQueue();
   }
   StartWorkerLoad(kNext);
 }
@@ -408,6 +417,7 @@ void QdActor::ReleaseEquipment() {
   {
     const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
     kQueue.swap(m_kEquipQueue);
+    NoteEquipQueue();
   }
   for (const SEquipRequest& kRequest : kQueue) {
     if (kRequest.pkModel != nullptr && pkModels != nullptr) pkModels->Cache(kRequest.pkModel);

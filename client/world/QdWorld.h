@@ -1014,6 +1014,13 @@ class QdWorld : public QdIScene,
   NiPointer<QdTrailNodeMan> m_spTrailNodeMan;
   NiPointer<QdMultiThreadSceneGraphUpdater> m_spSceneGraphUpdater;
   ObjectMap m_akContObject[2];  // 0: object units (group 11), 1: everything else
+  // Each map's objects in its order, rebuilt after a change: the frame walks
+  // them several times, and a map's nodes lie far apart in memory. A change
+  // lets go of the lists at once, so that a removed object goes when it did.
+  std::vector<NiPointer<QdIWorldObject>> m_akObjectOrder[2];
+  bool m_bObjectOrderStale = true;
+  const std::vector<NiPointer<QdIWorldObject>>& ObjectsInOrder(size_t stMap);
+  void ObjectsChanged();
   // The frame's list of the objects to update, kept to reuse its storage.
   std::vector<NiPointer<QdIWorldObject>> m_kUpdateList;
   ObjectMap m_kContFreezeObject;

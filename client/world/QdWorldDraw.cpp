@@ -108,13 +108,15 @@ bool QdWorld::PassesDrawFilter(const QdIWorldObject& kObject) const {
 }
 
 void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera) {
-  for (const ObjectMap& kMap : m_akContObject) {
-    for (const auto& kEntry : kMap) {
-      if (!PassesDrawFilter(*kEntry.second)) continue;
+  for (size_t stMap = 0; stMap < 2; ++stMap) {
+    const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
+    for (size_t i = 0; i < kOrder.size(); ++i) {
+      QdIWorldObject& kObject = *kOrder[i];
+      if (!PassesDrawFilter(kObject)) continue;
       if (bSorted) {
-        kEntry.second->Draw(pkDevice, nullptr);
+        kObject.Draw(pkDevice, nullptr);
       } else {
-        kEntry.second->DrawImmediate(pkDevice, pkCamera, 0);
+        kObject.DrawImmediate(pkDevice, pkCamera, 0);
       }
     }
   }
@@ -123,9 +125,10 @@ void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCam
 void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime) {
   NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
-  for (const ObjectMap& kMap : m_akContObject) {
-    for (const auto& kEntry : kMap) {
-      if (PassesDrawFilter(*kEntry.second)) kEntry.second->DrawOverlay(pkDevice, pkCamera, fFrameTime);
+  for (size_t stMap = 0; stMap < 2; ++stMap) {
+    const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
+    for (size_t i = 0; i < kOrder.size(); ++i) {
+      if (PassesDrawFilter(*kOrder[i])) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
     }
   }
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);

@@ -69,6 +69,22 @@ void SwitchOffFogBelow(NiAVObject* pkObject) {
 
 }  // namespace
 
+const std::vector<NiPointer<QdIWorldObject>>& QdWorld::ObjectsInOrder(size_t stMap) {
+  if (m_bObjectOrderStale) {
+    for (size_t i = 0; i < 2; ++i) {
+      m_akObjectOrder[i].clear();
+      for (const auto& kEntry : m_akContObject[i]) m_akObjectOrder[i].push_back(kEntry.second);
+    }
+    m_bObjectOrderStale = false;
+  }
+  return m_akObjectOrder[stMap];
+}
+
+void QdWorld::ObjectsChanged() {
+  for (auto& kOrder : m_akObjectOrder) kOrder.clear();
+  m_bObjectOrderStale = true;
+}
+
 QdWorld::ObjectMap::iterator QdWorld::FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap) {
   for (ObjectMap& kMap : m_akContObject) {
     auto kFound = kMap.find(kGuid);
@@ -106,6 +122,7 @@ bool QdWorld::AddObject(const SAddObjectInfo& kInfo) {
     return false;
   }
   kMap.emplace(kInfo.kGuid, pkObject);
+  ObjectsChanged();
 
   CUnit* pkUnit = UnitOfObject(*pkObject);
   bool bFloor = IsFloorPlacedGroup(iGroup);
@@ -214,6 +231,7 @@ bool QdWorld::RemoveObject(const Kt::GUID& kGuid, bool bUnlinkOnly) {
   // Out of its map first: its leaving may take others (a player's
   // sub-player) out of the maps too.
   pkMap->erase(kFound);
+  ObjectsChanged();
   if (!bUnlinkOnly) removePilot(kGuid, *spObject, true);
   if (m_pkOldMouseOverObject == spObject) m_pkOldMouseOverObject = nullptr;
   return true;
@@ -273,6 +291,7 @@ void QdWorld::RemoveListed(ObjectMap& kMap, const std::vector<Kt::GUID>& kGuids,
     if (kFound == kMap.end()) continue;
     NiPointer<QdIWorldObject> spObject = kFound->second;
     kMap.erase(kFound);
+    ObjectsChanged();
     removePilot(kGuid, *spObject, bDirectDelete);
   }
 }
@@ -321,6 +340,7 @@ void QdWorld::FreezeObject(const Kt::GUID& kGuid) {
   spObject->ReleaseAllParticles();
   if (spObject->GetParent() != nullptr) spObject->GetParent()->DetachChild(spObject);
   m_akContObject[1].erase(kFound);
+  ObjectsChanged();
   m_kContFreezeObject[kGuid] = spObject;
 }
 
@@ -368,6 +388,7 @@ void QdWorld::processUnfreezeObject(uint32_t uiCount) {
     const int32_t iGroup = spObject->GetObjectGroup();
     if (pkPilot == nullptr || iGroup <= OGT_NONE || iGroup >= OGT_MAX) continue;
     if (!m_akContObject[1].emplace(kGuid, spObject).second) continue;
+    ObjectsChanged();
     pkPilot->SetFrozen(false);
     if (m_aspObjectGroup[iGroup] != nullptr) m_aspObjectGroup[iGroup]->AttachChild(spObject, true);
     RestoreMovement(*pkActor, pkPilot->GetUnit());

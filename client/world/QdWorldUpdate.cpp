@@ -77,9 +77,9 @@ void QdWorld::UpdateWorldContent(float fTime, float fFrameTime) {
     // again gets a list of its own.
     std::vector<NiPointer<QdIWorldObject>> kObjects;
     kObjects.swap(m_kUpdateList);
-    for (ObjectMap& kMap : m_akContObject) {
-      kObjects.clear();
-      for (const auto& kEntry : kMap) kObjects.push_back(kEntry.second);
+    for (size_t stMap = 0; stMap < 2; ++stMap) {
+      const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
+      kObjects.assign(kOrder.begin(), kOrder.end());
       for (const auto& spObject : kObjects) spObject->Update(fTime, fFrameTime);
     }
     kObjects.clear();
@@ -105,8 +105,9 @@ void QdWorld::UpdateWorldPeers(float fTime, float fFrameTime) {
     pkRooms->UpdateRooms(*pkCamera, fTime, true);
   }
   if (kServices.CallGate("UpdateParticlePos")) {
-    for (ObjectMap& kMap : m_akContObject) {
-      for (const auto& kEntry : kMap) kEntry.second->UpdateAttachedParticles(fTime, fFrameTime);
+    for (size_t stMap = 0; stMap < 2; ++stMap) {
+      const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
+      for (size_t i = 0; i < kOrder.size(); ++i) kOrder[i]->UpdateAttachedParticles(fTime, fFrameTime);
     }
   }
   kServices.RunFrameStep(EFrameStep::DamageNumbers, fTime, fFrameTime);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
@@ -56,6 +57,79 @@ class CountedBall : public NiNode {
 };
 
 }  // namespace
+
+// Every frame updates and draws the objects the world holds at that time,
+// the object units first, then the others by GUID: an object added or
+// removed between frames is seen by the next, and a removed one is let go
+// at once, not with the next frame.
+TEST_F(WorldFrame, EachFrameWalksTheObjectsHeldAtItsTime) {
+  struct LoggedObject : WorldTestObject {
+    bool Update(float fAccumTime, float fFrameTime) override {
+      pkLog->push_back(pcName);
+      return WorldTestObject::Update(fAccumTime, fFrameTime);
+    }
+    const char* pcName = "";
+    std::vector<std::string>* pkLog = nullptr;
+  };
+  std::vector<std::string> kLog;
+  struct SPlaced {
+    const char* pcName;
+    int32_t iGroup;
+    Kt::GUID kGuid = Kt::GUID::Create();
+    NiPointer<LoggedObject> spObject = new LoggedObject;
+  };
+  SPlaced akPlaced[] = {{"a", QdWorld::OGT_MONSTER}, {"b", QdWorld::OGT_PLAYER}, {"c", QdWorld::OGT_DROPBOX},
+                        {"unit", QdWorld::OGT_OBJECT}};
+  ASSERT_TRUE(world->RemoveObject(object->GetGuid(), true));
+  for (SPlaced& kPlaced : akPlaced) {
+    kPlaced.spObject->pcName = kPlaced.pcName;
+    kPlaced.spObject->pkLog = &kLog;
+    NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(world->AddObject({kPlaced.kGuid, kPlaced.spObject, &kAt, kPlaced.iGroup}));
+  }
+  // The expected order of those of a, b and c the world holds.
+  auto Expected = [&](const std::vector<std::string>& kHeld) {
+    std::vector<const SPlaced*> kOthers;
+    for (const SPlaced& kPlaced : akPlaced) {
+      if (std::find(kHeld.begin(), kHeld.end(), kPlaced.pcName) != kHeld.end()) kOthers.push_back(&kPlaced);
+    }
+    std::sort(kOthers.begin(), kOthers.end(), [](const SPlaced* l, const SPlaced* r) { return l->kGuid < r->kGuid; });
+    std::vector<std::string> kOrder{"unit"};
+    for (const SPlaced* pkPlaced : kOthers) kOrder.push_back(pkPlaced->pcName);
+    return kOrder;
+  };
+  SPlaced& kB = akPlaced[1];
+  // Ours, the map's and the object group's, before any frame.
+  const uint32_t uiHeld = kB.spObject->GetRefCount();
+  struct SStep {
+    const char* pcChange;
+    std::vector<std::string> kHeld;
+    std::vector<int> aiDraws;  // a, b, c, unit
+  };
+  const SStep akSteps[] = {
+      {"", {"a", "b", "c"}, {1, 1, 1, 1}},
+      {"remove b", {"a", "c"}, {2, 1, 2, 2}},
+      {"add b", {"a", "b", "c"}, {3, 2, 3, 3}},
+  };
+  for (const SStep& kStep : akSteps) {
+    const std::string kChange = kStep.pcChange;
+    if (kChange == "remove b") {
+      ASSERT_TRUE(world->RemoveObject(kB.kGuid, true));
+      EXPECT_EQ(kB.spObject->GetRefCount(), uiHeld - 1) << "the frames keep no reference";
+    } else if (kChange == "add b") {
+      NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+      ASSERT_TRUE(world->AddObject({kB.kGuid, kB.spObject, &kAt, kB.iGroup}));
+    }
+    kLog.clear();
+    world->Update(0.0f, 0.1f);
+    EXPECT_EQ(kLog, Expected(kStep.kHeld)) << "after \"" << kChange << "\"";
+    world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f);
+    std::vector<int> aiDraws;
+    for (const SPlaced& kPlaced : akPlaced) aiDraws.push_back(kPlaced.spObject->draws);
+    EXPECT_EQ(aiDraws, kStep.aiDraws) << "after \"" << kChange << "\"";
+  }
+  world->RemoveAllObject(false);
+}
 
 TEST_F(WorldFrame, TheClockRunsAtTheTimeScale) {
   world->SetUpdateSpeed(2.0f);
