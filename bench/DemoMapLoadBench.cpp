@@ -423,7 +423,7 @@ void BM_DemoMapWorldFrame(benchmark::State& state) {
   }
   RunWorldFrames(state, *pkDescription->RootElement(), "empty world frame", false, "map frame");
 }
-BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_DemoMapWorldFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_DemoMapUnitsFrame(benchmark::State& state) {
   const TiXmlDocument* pkDescription = MapDescription();
@@ -468,7 +468,7 @@ void RunMapFightFrames(benchmark::State& state, bool bFighting) {
 }
 
 void BM_DemoMapIdleFrame(benchmark::State& state) { RunMapFightFrames(state, false); }
-BENCHMARK(BM_DemoMapIdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);
+BENCHMARK(BM_DemoMapIdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_DemoMapFightFrame(benchmark::State& state) { RunMapFightFrames(state, true); }
 BENCHMARK(BM_DemoMapFightFrame)->Unit(benchmark::kMicrosecond)->Repetitions(3);

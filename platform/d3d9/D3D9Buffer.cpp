@@ -1,6 +1,7 @@
 #include "platform/d3d9/D3D9Buffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/d3d9/D3D9Machine.h"
@@ -8,10 +9,17 @@
 namespace {
 // Discarded memory holds this, so a caller relying on old contents shows.
 constexpr uint8_t kDiscardedByte = 0xCD;
+
+// Versions are counted over every buffer, so that one outliving another at
+// the same address still differs from it.
+uint64_t NextBufferVersion() {
+  static std::atomic<uint64_t> s_uiLast{0};
+  return ++s_uiLast;
+}
 }  // namespace
 
 D3D9Buffer::D3D9Buffer(IDirect3DDevice9* pkDevice, uint32_t uiSize, uint32_t uiUsage, uint32_t uiPool)
-    : IDirect3DResource9(pkDevice, uiPool, uiUsage), m_kBytes(uiSize, 0) {}
+    : IDirect3DResource9(pkDevice, uiPool, uiUsage), m_kBytes(uiSize, 0), m_uiVersion(NextBufferVersion()) {}
 
 HRESULT D3D9Buffer::Lock(uint32_t uiOffset, uint32_t uiSize, void** ppData, uint32_t uiFlags) {
   if (!ppData || m_bLocked || uiOffset > Size()) return D3DERR_INVALIDCALL;
@@ -28,6 +36,7 @@ HRESULT D3D9Buffer::Lock(uint32_t uiOffset, uint32_t uiSize, void** ppData, uint
     m_kDrawn.clear();
   }
   m_bLocked = true;
+  m_uiVersion = NextBufferVersion();
   *ppData = m_kBytes.data() + uiOffset;
   return D3D_OK;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "platform/d3d9/D3D9DeviceState.h"
 #include "platform/d3d9/D3D9Fvf.h"
@@ -10,8 +12,31 @@
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 
 void D3D9RecordingBackend::OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) {
-  m_kCalls.push_back(Call{pcMethod, std::vector<uint32_t>(kArgs)});
+  if (m_kSpareCalls.empty()) {
+    m_kCalls.push_back(Call{pcMethod, std::vector<uint32_t>(kArgs)});
+    return;
+  }
+  // A forgotten call's memory, where it suffices, takes the new one.
+  m_kCalls.push_back(std::move(m_kSpareCalls.back()));
+  m_kSpareCalls.pop_back();
+  m_kCalls.back().kMethod.assign(pcMethod);
+  m_kCalls.back().kArgs.assign(kArgs);
 }
+
+namespace {
+
+template <typename Index>
+std::vector<uint32_t> WidenedIndices(const uint8_t* pucFrom, uint32_t uiCount) {
+  std::vector<uint32_t> kIndices(uiCount);
+  for (uint32_t i = 0; i < uiCount; ++i) {
+    Index uiIndex = 0;
+    std::memcpy(&uiIndex, pucFrom + static_cast<size_t>(i) * sizeof(Index), sizeof(Index));
+    kIndices[i] = uiIndex;
+  }
+  return kIndices;
+}
+
+}  // namespace
 
 void D3D9RecordingBackend::OnDraw(const D3D9DrawCall& kDraw) {
   const D3D9DeviceState& kState = *kDraw.pkState;
@@ -32,34 +57,57 @@ void D3D9RecordingBackend::OnDraw(const D3D9DrawCall& kDraw) {
     if (kState.apkTextures[i]) kRecord.uiTextures |= 1u << i;
   }
   kRecord.uiEnabledLights = static_cast<uint32_t>(kState.kEnabledLights.size());
-  std::memcpy(kRecord.auiRenderStates, kState.auiRenderStates, sizeof(kRecord.auiRenderStates));
+  RecordRenderStates(kState.auiRenderStates, kRecord);
 
   const uint32_t uiCount = D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
   uint32_t uiFirstVertex = kDraw.uiStartVertex;
   uint32_t uiVertexCount = uiCount;
   if (kDraw.bIndexed) {
-    const IDirect3DIndexBuffer9& kIndices = *kState.pkIndices;
-    const uint32_t uiBytes = kIndices.Format() == D3DFMT_INDEX32 ? 4 : 2;
-    for (uint32_t i = 0; i < uiCount; ++i) {
-      uint32_t uiIndex = 0;
-      std::memcpy(&uiIndex, kIndices.Data() + static_cast<size_t>(kDraw.uiStartIndex + i) * uiBytes, uiBytes);
-      kRecord.kIndices.push_back(uiIndex);
-    }
+    RecordIndices(kDraw, uiCount, kRecord);
     uiFirstVertex = static_cast<uint32_t>(kDraw.iBaseVertex + static_cast<int32_t>(kDraw.uiMinIndex));
     uiVertexCount = kDraw.uiNumVertices;
   }
+  RecordVertices(kDraw, uiFirstVertex, uiVertexCount, kRecord);
+  m_kDraws.push_back(std::move(kRecord));
+}
+
+void D3D9RecordingBackend::RecordIndices(const D3D9DrawCall& kDraw, uint32_t uiCount, Draw& kRecord) {
+  const IDirect3DIndexBuffer9& kIndices = *kDraw.pkState->pkIndices;
+  const bool bWide = kIndices.Format() == D3DFMT_INDEX32;
+  const uint8_t* pucFrom = kIndices.Data() + static_cast<size_t>(kDraw.uiStartIndex) * (bWide ? 4 : 2);
+  kRecord.kIndices = m_kIndexCopies.Find(kIndices.Version(), kDraw.uiStartIndex, kDraw.uiStartIndex + uiCount, [&] {
+    return bWide ? WidenedIndices<uint32_t>(pucFrom, uiCount) : WidenedIndices<uint16_t>(pucFrom, uiCount);
+  });
+}
+
+void D3D9RecordingBackend::RecordVertices(const D3D9DrawCall& kDraw, uint32_t uiFirstVertex, uint32_t uiVertexCount,
+                                          Draw& kRecord) {
+  const D3D9DeviceState& kState = *kDraw.pkState;
   if (kDraw.pvUserVertices) {
     kRecord.uiStride = kDraw.uiUserStride;
     const auto* pucFrom = static_cast<const uint8_t*>(kDraw.pvUserVertices);
-    kRecord.kVertices.assign(pucFrom, pucFrom + static_cast<size_t>(uiCount) * kDraw.uiUserStride);
+    const size_t uiCount = D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
+    kRecord.kVertices = D3D9RecordedArray<uint8_t>(
+        std::vector<uint8_t>(pucFrom, pucFrom + uiCount * kDraw.uiUserStride));
   } else if (const IDirect3DVertexBuffer9* pkBuffer = kState.akStreams[0].pkBuffer) {
     const D3D9StreamSource& kStream = kState.akStreams[0];
     kRecord.uiStride = kStream.uiStride;
     const size_t uiBegin = kStream.uiOffset + static_cast<size_t>(uiFirstVertex) * kStream.uiStride;
     const size_t uiEnd = std::min<size_t>(pkBuffer->Size(), uiBegin + static_cast<size_t>(uiVertexCount) * kStream.uiStride);
-    if (uiBegin < uiEnd) kRecord.kVertices.assign(pkBuffer->Data() + uiBegin, pkBuffer->Data() + uiEnd);
+    if (uiBegin >= uiEnd) return;
+    const uint8_t* pucData = pkBuffer->Data();
+    kRecord.kVertices = m_kVertexCopies.Find(pkBuffer->Version(), static_cast<uint32_t>(uiBegin),
+                                             static_cast<uint32_t>(uiEnd), [&] {
+                                               return std::vector<uint8_t>(pucData + uiBegin, pucData + uiEnd);
+                                             });
   }
-  m_kDraws.push_back(std::move(kRecord));
+}
+
+void D3D9RecordingBackend::RecordRenderStates(const uint32_t* puiStates, Draw& kRecord) {
+  if (m_kLastRenderStates.empty() ||
+      std::memcmp(m_kLastRenderStates.data(), puiStates, D3DRS_COUNT * sizeof(uint32_t)) != 0)
+    m_kLastRenderStates = D3D9RecordedArray<uint32_t>(std::vector<uint32_t>(puiStates, puiStates + D3DRS_COUNT));
+  kRecord.auiRenderStates = m_kLastRenderStates;
 }
 
 void D3D9RecordingBackend::OnClear(const D3D9DeviceState&, uint32_t, const D3DRECT*, uint32_t, D3DCOLOR, float,
@@ -81,7 +129,10 @@ uint32_t D3D9RecordingBackend::Count(const std::string& kMethod, uint32_t uiFirs
 }
 
 void D3D9RecordingBackend::Forget() {
+  std::move(m_kCalls.begin(), m_kCalls.end(), std::back_inserter(m_kSpareCalls));
   m_kCalls.clear();
   m_kDraws.clear();
   m_uiPresents = 0;
+  m_kVertexCopies.Prune();
+  m_kIndexCopies.Prune();
 }

@@ -2,12 +2,17 @@
 // The backend tests read: a log of every call with its arguments, counts by
 // method, and each draw with copies of the vertices and indices it read
 // (so that later writes to the buffers do not change what was recorded).
+// A range of a buffer not locked since an earlier draw read it, and render
+// states unchanged since the last draw, share that draw's copy: a frame
+// redraws mostly what the last one drew.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "platform/d3d9/D3D9Backend.h"
+#include "platform/d3d9/D3D9CopyCache.h"
+#include "platform/d3d9/D3D9RecordedArray.h"
 
 class D3D9RecordingBackend : public D3D9Backend {
  public:
@@ -27,11 +32,12 @@ class D3D9RecordingBackend : public D3D9Backend {
     uint32_t uiTextures;  // bit per bound stage
     uint32_t uiEnabledLights;
     // Stream 0's (or the user vertices') bytes from the first vertex read.
-    std::vector<uint8_t> kVertices;
+    D3D9RecordedArray<uint8_t> kVertices;
     uint32_t uiStride;
     // The indices read, widened.
-    std::vector<uint32_t> kIndices;
-    uint32_t auiRenderStates[256];
+    D3D9RecordedArray<uint32_t> kIndices;
+    // All 256, by state number.
+    D3D9RecordedArray<uint32_t> auiRenderStates;
   };
 
   void OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) override;
@@ -46,10 +52,24 @@ class D3D9RecordingBackend : public D3D9Backend {
   // Calls of the method whose first argument is uiFirst.
   uint32_t Count(const std::string& kMethod, uint32_t uiFirst) const;
   uint32_t Presents() const { return m_uiPresents; }
+  // Forgets the calls and draws; copies of buffer ranges no draw read since
+  // the last Forget are let go.
   void Forget();
+  // Buffer ranges held for draws to come.
+  size_t HeldCopies() const { return m_kVertexCopies.Size() + m_kIndexCopies.Size(); }
 
  private:
+  void RecordIndices(const D3D9DrawCall& kDraw, uint32_t uiCount, Draw& kRecord);
+  void RecordVertices(const D3D9DrawCall& kDraw, uint32_t uiFirstVertex, uint32_t uiVertexCount, Draw& kRecord);
+  void RecordRenderStates(const uint32_t* puiStates, Draw& kRecord);
+
   std::vector<Call> m_kCalls;
+  // Forgotten calls, whose memory the next ones reuse: a frame makes
+  // hundreds.
+  std::vector<Call> m_kSpareCalls;
   std::vector<Draw> m_kDraws;
+  D3D9CopyCache<uint8_t> m_kVertexCopies;
+  D3D9CopyCache<uint32_t> m_kIndexCopies;
+  D3D9RecordedArray<uint32_t> m_kLastRenderStates;
   uint32_t m_uiPresents = 0;
 };

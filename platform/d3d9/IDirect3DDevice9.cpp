@@ -1125,6 +1125,19 @@ HRESULT IDirect3DDevice9::IndexRange(const D3D9DrawCall& kDraw, uint32_t uiIndex
                  uiIndexCount);
     return D3DERR_INVALIDCALL;
   }
+  // The range's lowest and highest index decide it; only a refused draw
+  // walks its indices, to name the first outside.
+  if (uiIndexCount > 0) {
+    const auto [uiMin, uiMax] = pkIndices->Bounds(kDraw.uiStartIndex, uiIndexCount);
+    const int64_t iLowest = static_cast<int64_t>(kDraw.iBaseVertex) + uiMin;
+    const int64_t iHighest = static_cast<int64_t>(kDraw.iBaseVertex) + uiMax;
+    if (uiMin >= kDraw.uiMinIndex && uiMax - kDraw.uiMinIndex < kDraw.uiNumVertices && iLowest >= 0 &&
+        iHighest <= UINT32_MAX) {
+      uiLowest = static_cast<uint32_t>(iLowest);
+      uiHighest = static_cast<uint32_t>(iHighest);
+      return D3D_OK;
+    }
+  }
   const uint8_t* pucIndices = pkIndices->Data() + static_cast<size_t>(kDraw.uiStartIndex) * uiIndexBytes;
   const bool bInRange = bWide ? RangeOfIndices<uint32_t>(pucIndices, uiIndexCount, kDraw, uiLowest, uiHighest)
                               : RangeOfIndices<uint16_t>(pucIndices, uiIndexCount, kDraw, uiLowest, uiHighest);

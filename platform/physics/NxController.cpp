@@ -1,6 +1,7 @@
 #include "platform/physics/NxController.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxGeometry.h"
@@ -40,14 +41,26 @@ bool NxController::setPosition(const NxExtendedVec3& position) {
   return true;
 }
 
-NxShape* NxController::Blocker(const NxExtendedVec3& position, NxU32 activeGroups,
-                               const NxGroupsMask* groupsMask) const {
+NxCapsule NxController::CapsuleAt(const NxExtendedVec3& position) const {
   NxCapsule capsule;
   NxVec3 centre = ToVec(position);
   capsule.p0 = centre - NxVec3(0, 0, m_desc.height / 2);
   capsule.p1 = centre + NxVec3(0, 0, m_desc.height / 2);
   capsule.radius = m_desc.radius;
-  return m_scene.FirstBlocker(capsule, activeGroups, groupsMask, m_actor);
+  return capsule;
+}
+
+std::vector<NxShape*> NxController::Near(const NxVec3& step, NxU32 activeGroups,
+                                         const NxGroupsMask* groupsMask) const {
+  return m_scene.Blockers(CapsuleAt(m_position), CapsuleAt(Moved(m_position, step)), activeGroups, groupsMask,
+                          m_actor);
+}
+
+NxShape* NxController::Blocker(const NxExtendedVec3& position, const std::vector<NxShape*>& near) const {
+  const NxCapsule capsule = CapsuleAt(position);
+  for (NxShape* shape : near)
+    if (shape->Overlaps(capsule)) return shape;
+  return nullptr;
 }
 
 void NxController::Report(NxShape& shape, const NxVec3& direction, NxF32 length) {
@@ -72,11 +85,11 @@ NxVec3 NxController::NormalBelow(NxShape& shape) const {
   return NxVec3(0, 0, 1);
 }
 
-NxExtendedVec3 NxController::CloseIn(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask) const {
+NxExtendedVec3 NxController::CloseIn(const NxVec3& step, const std::vector<NxShape*>& near) const {
   NxReal free = 0, blocked = 1;
   for (int i = 0; i < 12; ++i) {
     const NxReal mid = (free + blocked) / 2;
-    if (Blocker(Moved(m_position, step * mid), activeGroups, groupsMask)) {
+    if (Blocker(Moved(m_position, step * mid), near)) {
       blocked = mid;
     } else {
       free = mid;
@@ -93,20 +106,24 @@ bool NxController::Sweep(const NxVec3& displacement, NxU32 activeGroups, const N
   const NxVec3 direction = displacement * (1.0f / length);
   bool free = true;
   for (int i = 0; i < steps; ++i) {
-    NxShape* blocker = Blocker(Moved(m_position, step), activeGroups, groupsMask);
+    // Every place tried within the step lies between its two ends: one look
+    // at the scene serves them, taken again after a report, whose receiver
+    // may change the scene.
+    NxShape* blocker = Blocker(Moved(m_position, step), Near(step, activeGroups, groupsMask));
     if (!blocker) {
       m_position = Moved(m_position, step);
       continue;
     }
     Report(*blocker, direction, length);
     free = false;
+    const std::vector<NxShape*> near = Near(step, activeGroups, groupsMask);
     const NxVec3 alongX(step.x, 0, 0), alongY(0, step.y, 0);
-    if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongX), activeGroups, groupsMask)) {
+    if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongX), near)) {
       m_position = Moved(m_position, alongX);
-    } else if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongY), activeGroups, groupsMask)) {
+    } else if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongY), near)) {
       m_position = Moved(m_position, alongY);
     } else {
-      m_position = CloseIn(step, activeGroups, groupsMask);
+      m_position = CloseIn(step, near);
       if (!slide) break;
     }
   }

@@ -1,12 +1,15 @@
 #pragma once
 // Character controllers: a capsule that moves by sweeping and sliding
 // against the scene's shapes, standing upright along +z.
+#include <vector>
+
 #include "platform/physics/NxTypes.h"
 
 class NxActor;
 class NxController;
 class NxScene;
 class NxShape;
+struct NxCapsule;
 
 struct NxExtendedVec3 {
   double x = 0, y = 0, z = 0;
@@ -81,14 +84,18 @@ class NxController {
   void* userData = nullptr;
 
  private:
-  // The first shape of another actor the capsule at the position overlaps.
-  NxShape* Blocker(const NxExtendedVec3& position, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
+  NxCapsule CapsuleAt(const NxExtendedVec3& position) const;
+  // The shapes that may block the capsule anywhere from its place to the
+  // step's end.
+  std::vector<NxShape*> Near(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
+  // The first of those the capsule at the position overlaps.
+  NxShape* Blocker(const NxExtendedVec3& position, const std::vector<NxShape*>& near) const;
   void Report(NxShape& shape, const NxVec3& direction, NxF32 length);
   // Moves along the displacement until blocked, closing in on the contact;
   // false when blocked. With slide, a blocked step keeps its free axis.
   bool Sweep(const NxVec3& displacement, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide);
   // The last free position before the blocked one, found by halving.
-  NxExtendedVec3 CloseIn(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
+  NxExtendedVec3 CloseIn(const NxVec3& step, const std::vector<NxShape*>& near) const;
   NxVec3 NormalBelow(NxShape& shape) const;
 
   NxScene& m_scene;

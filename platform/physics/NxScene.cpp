@@ -320,12 +320,16 @@ std::vector<NxShape*> NxScene::Candidates(std::vector<NxShape*> shapes, NxShapes
   return shapes;
 }
 
-NxShape* NxScene::FirstBlocker(const NxCapsule& capsule, NxU32 activeGroups, const NxGroupsMask* groupsMask,
-                               const NxActor* own) const {
-  for (NxShape* shape : Candidates(m_index.Near(VolumeBounds(capsule)), NX_ALL_SHAPES, activeGroups, groupsMask))
-    if (&shape->getActor() != own && !shape->getFlag(NX_SF_DISABLE_COLLISION) && shape->Overlaps(capsule))
-      return shape;
-  return nullptr;
+std::vector<NxShape*> NxScene::Blockers(const NxCapsule& from, const NxCapsule& to, NxU32 activeGroups,
+                                        const NxGroupsMask* groupsMask, const NxActor* own) const {
+  const ShapeBounds volume = ShapeBounds::Around({from.p0, from.p1, to.p0, to.p1}, from.radius);
+  std::vector<NxShape*> shapes = Candidates(m_index.Near(volume), NX_ALL_SHAPES, activeGroups, groupsMask);
+  shapes.erase(std::remove_if(shapes.begin(), shapes.end(),
+                              [&](const NxShape* shape) {
+                                return &shape->getActor() == own || shape->getFlag(NX_SF_DISABLE_COLLISION);
+                              }),
+               shapes.end());
+  return shapes;
 }
 
 NxShape* NxScene::raycastClosestShape(const NxRay& ray, NxShapesType shapeType, NxRaycastHit& hit, NxU32 groups,

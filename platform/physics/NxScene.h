@@ -108,11 +108,13 @@ class NxScene {
                              NxUserEntityReport<NxShape*>* callback, NxU32 activeGroups = 0xFFFFFFFF,
                              const NxGroupsMask* groupsMask = nullptr, bool accurateCollision = false) const;
 
-  // The first shape, in the order they were made, of another actor than
-  // the one given that the capsule overlaps and that collides: what stops
-  // a character controller. Not a call of the interface: not recorded.
-  NxShape* FirstBlocker(const NxCapsule& capsule, NxU32 activeGroups, const NxGroupsMask* groupsMask,
-                        const NxActor* own) const;
+  // The shapes, in the order they were made, of other actors than the one
+  // given that collide and whose bounds meet those of a capsule moved
+  // anywhere from the first place to the second (both of one radius): what
+  // may stop a character controller along a step. Not a call of the
+  // interface: not recorded.
+  std::vector<NxShape*> Blockers(const NxCapsule& from, const NxCapsule& to, NxU32 activeGroups,
+                                 const NxGroupsMask* groupsMask, const NxActor* own) const;
   // The broad phase the scene's shapes keep themselves in.
   ShapeIndex& Index() { return m_index; }
 

@@ -10,7 +10,7 @@ struct PhysicsCall;
 class PhysicsBackend {
  public:
   virtual ~PhysicsBackend() = default;
-  virtual void Receive(const PhysicsCall& call) = 0;
+  virtual void Receive(PhysicsCall&& call) = 0;
   // Advances the scene's dynamic, non-kinematic, awake actors by one step.
   virtual void Step(NxScene& scene, NxReal step) = 0;
 };

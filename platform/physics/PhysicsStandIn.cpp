@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsStandIn.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxUserOutputStream.h"
@@ -24,7 +25,7 @@ void PhysicsStandIn::Reset() {
   g_recorder.Clear();
 }
 
-void PhysicsStandIn::Record(const PhysicsCall& call) { g_backend->Receive(call); }
+void PhysicsStandIn::Record(PhysicsCall&& call) { g_backend->Receive(std::move(call)); }
 
 void PhysicsStandIn::Fail(const char* call, const char* reason) {
   Record({std::string("error: ") + call, nullptr, {}});

@@ -30,7 +30,7 @@ class PhysicsStandIn {
   // Clears switches and the record.
   static void Reset();
 
-  static void Record(const PhysicsCall& call);
+  static void Record(PhysicsCall&& call);
   // Reports a refused call through the SDK's output stream and records it.
   static void Fail(const char* call, const char* reason);
 };

@@ -1,14 +1,15 @@
 #include "platform/physics/RecordingPhysicsBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxScene.h"
 
-void RecordingPhysicsBackend::Receive(const PhysicsCall& call) {
+void RecordingPhysicsBackend::Receive(PhysicsCall&& call) {
   if (m_calls.size() >= 2 * KEPT_CALLS) m_calls.erase(m_calls.begin(), m_calls.begin() + KEPT_CALLS);
-  m_calls.push_back(call);
+  m_calls.push_back(std::move(call));
 }
 
 void RecordingPhysicsBackend::Step(NxScene& scene, NxReal step) {

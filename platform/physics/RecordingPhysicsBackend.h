@@ -14,7 +14,7 @@ class RecordingPhysicsBackend : public PhysicsBackend {
   // Calls kept at least, and twice as many at most: the oldest go first.
   static constexpr size_t KEPT_CALLS = size_t(1) << 16;
 
-  void Receive(const PhysicsCall& call) override;
+  void Receive(PhysicsCall&& call) override;
   void Step(NxScene& scene, NxReal step) override;
 
   const std::vector<PhysicsCall>& Calls() const { return m_calls; }

@@ -157,6 +157,87 @@ TEST_F(DrawTest, RecordedDrawKeepsTheVerticesItRead) {
   EXPECT_EQ(kDraw.uiFVF, D3DFVF_XYZ);
 }
 
+// Draws share the copy of a range read before, until its buffer is locked
+// again; another range of the same buffer is a copy of its own. Render
+// states are recorded as they stood at each draw.
+TEST_F(DrawTest, RecordedDrawsShareCopiesUntilTheBufferIsLocked) {
+  ASSERT_EQ(WriteVertices(4, 4, 0x05, D3DLOCK_NOOVERWRITE), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 4, 0, 4, 0, 2), D3D_OK);
+  ASSERT_EQ(m_pkDevice->SetRenderState(D3DRS_ZENABLE, 0), D3D_OK);
+  ASSERT_EQ(WriteVertices(0, 4, 0x22, 0), D3D_OK);
+  SetIndices({3, 2, 1, 0, 1, 2});
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+
+  const auto& kDraws = Log().Draws();
+  ASSERT_EQ(kDraws.size(), 4u);
+  EXPECT_TRUE(kDraws[1].kVertices.SharesCopyWith(kDraws[0].kVertices));
+  EXPECT_TRUE(kDraws[1].kIndices.SharesCopyWith(kDraws[0].kIndices));
+  EXPECT_TRUE(kDraws[2].auiRenderStates.SharesCopyWith(kDraws[0].auiRenderStates));
+  // Base vertex 4: the second half of the buffer.
+  ASSERT_EQ(kDraws[2].kVertices.size(), 4u * 12u);
+  EXPECT_EQ(kDraws[2].kVertices[0], 0x05);
+  EXPECT_EQ(kDraws[2].kIndices, (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+  // Both buffers written since: the last draw holds what they hold now, the
+  // first still what they held then.
+  EXPECT_EQ(kDraws[3].kVertices, std::vector<uint8_t>(4 * 12, 0x22));
+  EXPECT_EQ(kDraws[3].kIndices, (std::vector<uint32_t>{3, 2, 1, 0, 1, 2}));
+  EXPECT_EQ(kDraws[0].kVertices, std::vector<uint8_t>(4 * 12, 0x01));
+  EXPECT_EQ(kDraws[0].kIndices, (std::vector<uint32_t>{0, 1, 2, 2, 1, 3}));
+  EXPECT_EQ(kDraws[0].auiRenderStates.size(), 256u);
+  EXPECT_EQ(kDraws[0].auiRenderStates[D3DRS_ZENABLE], 1u);
+  EXPECT_EQ(kDraws[3].auiRenderStates[D3DRS_ZENABLE], 0u);
+}
+
+// Copies are held for the draws of the next frame as long as a draw of the
+// last one read them.
+TEST_F(DrawTest, ForgetLetsGoOfCopiesTheLastFrameDidNotRead) {
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  EXPECT_EQ(Log().HeldCopies(), 2u);
+  Log().Forget();
+  EXPECT_TRUE(Log().Draws().empty());
+  EXPECT_EQ(Log().HeldCopies(), 2u);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  Log().Forget();
+  EXPECT_EQ(Log().HeldCopies(), 2u);
+  Log().Forget();
+  EXPECT_EQ(Log().HeldCopies(), 0u);
+  ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+  EXPECT_EQ(Log().Draws().at(0).kVertices, std::vector<uint8_t>(4 * 12, 0x01));
+}
+
+// The device checks a range of indices by its lowest and highest, kept per
+// range: the second half of the indices reaches vertex 3, the first not.
+TEST_F(DrawTest, IndexBoundsAreKeptPerRange) {
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 3, 0, 1), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 3, 3, 1), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 1, 3, 3, 1), D3D_OK);
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 3, 0, 1), D3D_OK);
+  // Base -1 takes index 0 before the first vertex.
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, -1, 0, 3, 0, 1), D3DERR_INVALIDCALL);
+  EXPECT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, -1, 1, 3, 3, 1), D3D_OK);
+  ASSERT_EQ(Log().Draws().size(), 4u);
+  EXPECT_EQ(Log().Draws()[1].kVertices, std::vector<uint8_t>(3 * 12, 0x01));
+}
+
+// A call recorded after Forget holds its own arguments, none of the longer
+// call whose memory it took.
+TEST(D3D9RecordingBackendTest, CallsAfterForgetHoldTheirOwnArguments) {
+  D3D9RecordingBackend kLog;
+  kLog.OnCall("CreateVolumeTexture", {1, 2, 3, 4, 5, 6, 7});
+  kLog.OnCall("SetRenderState", {7, 1});
+  kLog.Forget();
+  kLog.OnCall("Clear", {9});
+  kLog.OnCall("SetVertexShaderConstantF", {});
+  ASSERT_EQ(kLog.Calls().size(), 2u);
+  EXPECT_EQ(kLog.Calls()[0].kMethod, "Clear");
+  EXPECT_EQ(kLog.Calls()[0].kArgs, (std::vector<uint32_t>{9}));
+  EXPECT_EQ(kLog.Calls()[1].kMethod, "SetVertexShaderConstantF");
+  EXPECT_TRUE(kLog.Calls()[1].kArgs.empty());
+  EXPECT_EQ(kLog.Count("SetRenderState"), 0u);
+}
+
 TEST_F(DrawTest, UserPointerDrawUnbindsStreamZero) {
   const float afVertices[9] = {};
   EXPECT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, afVertices, 8), D3DERR_INVALIDCALL);

@@ -121,4 +121,31 @@ TEST_F(ControllerTest, ASlopeReportsItsNormalFromTheDownwardPass) {
   EXPECT_NEAR(hits.normals.back().z, std::cos(angle), 1e-4);
 }
 
+// The receiver of a report may change the scene: what the rest of the step
+// meets is looked up after it. Here it turns the floor's collision off, so
+// that the step closes in on nothing and ends nearly its whole length down.
+TEST_F(ControllerTest, AReportThatTurnsTheFloorOffLetsTheStepThrough) {
+  NxBoxShapeDesc ground;
+  ground.dimensions = NxVec3(100, 100, 1);
+  NxShape* floor = AddActor(ground, {0, 0, -1})->getShapes()[0];
+  struct TurnOff : ControllerHits {
+    NxControllerAction onShapeHit(const NxControllerShapeHit& hit) override {
+      hit.shape->setFlag(NX_SF_DISABLE_COLLISION, true);
+      return ControllerHits::onShapeHit(hit);
+    }
+  } hits;
+  NxCapsuleControllerDesc desc;
+  desc.position = {0, 0, 25.05};  // the capsule's bottom 0.05 above the floor
+  desc.callback = &hits;
+  NxController* controller = manager.createController(scene, desc);
+  NxU32 flags = 0;
+  controller->move(NxVec3(0, 0, -2), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(hits.shapeHits, 1);
+  EXPECT_TRUE(floor->getFlag(NX_SF_DISABLE_COLLISION));
+  EXPECT_LT(controller->getPosition().z, 23.1) << "closed in on a floor no longer there";
+  controller->move(NxVec3(0, 0, -2), 0xFFFFFFFF, 0.000001f, flags);
+  EXPECT_EQ(flags, 0u);
+  EXPECT_EQ(hits.shapeHits, 1);
+}
+
 }  // namespace
