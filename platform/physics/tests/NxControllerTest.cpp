@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/physics/NxActor.h"
+#include "platform/physics/NxShape.h"
 #include "platform/physics/tests/PhysicsFixture.h"
 
 namespace {
