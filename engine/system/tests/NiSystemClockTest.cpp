@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <new>
 
 #include "base/util/ClockService.h"
@@ -58,7 +59,10 @@ TEST(NiSystemClock, AClockMadeWhereAnEarlierOneLayIsAnotherClock) {
   pkSecond->SetTick(0xFFFFFF00u);
   EXPECT_NEAR(NiSystemSeconds(), fStart, 1e-3f);
   pkSecond->Advance(1999);
-  EXPECT_NEAR(NiSystemSeconds() - fStart, 1.999f, 1e-3f);
+  // The seconds are a float: late in a long test process they are only as
+  // fine as their size allows.
+  const float fStep = std::nextafter(fStart + 2.0f, INFINITY) - (fStart + 2.0f);
+  EXPECT_NEAR(NiSystemSeconds() - fStart, 1.999f, 1e-3f + 2.0f * fStep);
   pkSecond->~ManualClock();
 }
 
