@@ -215,15 +215,19 @@ bool TakeScreenShot(Display* x, vtest::ChildProcess& client, std::string& output
   return true;
 }
 
+void HoldKey(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, int ms) {
+  const KeyCode code = XKeysymToKeycode(x, key);
+  XTestFakeKeyEvent(x, code, True, CurrentTime);
+  XSync(x, False);
+  ReadFor(client, output, ms);
+  XTestFakeKeyEvent(x, code, False, CurrentTime);
+  XSync(x, False);
+}
+
 bool WalkUntil(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, bool alongX, float mark,
                bool below) {
-  const KeyCode code = XKeysymToKeycode(x, key);
   for (int step = 0; step < 40; ++step) {
-    XTestFakeKeyEvent(x, code, True, CurrentTime);
-    XSync(x, False);
-    ReadFor(client, output, 250);
-    XTestFakeKeyEvent(x, code, False, CurrentTime);
-    XSync(x, False);
+    HoldKey(x, client, output, key, 250);
     ReadForFrames(x, client, output, 1000);
     float px = 0, py = 0;
     if (!LastRequestPlace(output, px, py)) continue;

@@ -72,6 +72,9 @@ void RightClickAt(Display* x, vtest::ChildProcess& client, std::string& output, 
 // Taps the keys one after another, the frames after each read.
 void TypeKeys(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys);
 
+// Holds the key down for the time, reading the output, then lets it go.
+void HoldKey(Display* x, vtest::ChildProcess& client, std::string& output, KeySym key, int ms);
+
 // Holds the key down in steps of a quarter second until the player's
 // reported place passes the mark along the key's axis; false when it never
 // does within the steps.
