@@ -108,6 +108,23 @@ TEST(NiRenderer, LocksKeepThreadsApart) {
   kAdd();
   kOther.join();
   EXPECT_EQ(iCounter, 40000);
+
+  // A nested release leaves the lock held: what follows it stays apart.
+  iCounter = 0;
+  auto kAddNested = [&] {
+    for (int i = 0; i < 20000; ++i) {
+      kLock.Lock();
+      kLock.Lock();
+      kLock.Unlock();
+      ++iCounter;
+      kLock.Unlock();
+    }
+  };
+  std::thread kNested(kAddNested);
+  kAddNested();
+  kNested.join();
+  EXPECT_EQ(iCounter, 40000);
+  EXPECT_EQ(kLock.GetOwnerThread(), 0u);
 }
 
 TEST(NiRenderer, TheMaterialSystemMakesTheInitialDefaultMaterial) {
