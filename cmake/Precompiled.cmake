@@ -1,0 +1,107 @@
+# Headers that nearly every test unit includes, parsed once for a build
+# rather than once per batch: the standard library and the ACE locks and
+# times that the engine's headers hold.
+set(VAELORN_PRECOMPILED_HEADERS
+    <cstdint> <cstddef> <cstring> <cstdio> <cstdlib> <cmath> <string> <string_view> <vector> <map> <set>
+    <list> <deque> <array> <unordered_map> <memory> <utility> <functional> <algorithm> <optional> <tuple>
+    <type_traits> <initializer_list> <iterator> <limits> <new> <mutex> <atomic> <thread> <chrono>
+    <condition_variable> <ace/RW_Thread_Mutex.h> <ace/Time_Value.h>)
+
+# Most of a small batch's time goes to the project headers its layer's units
+# share; each of these is included by three in four test batches of its
+# layer or more (the client's: nine in ten). A change to one rebuilds every
+# test unit of the layer, which nearly all include it anyway. None may depend
+# on a macro that a target defines.
+set(VAELORN_PRECOMPILED_HEADERS_client
+    base/memory/CCriticalSection.h base/memory/TSingleton.h base/text/DBTIMESTAMP.h base/text/GUID.h
+    base/text/PackedTime.h base/text/SYSTEMTIME.h base/text/Stream.h base/text/StreamBuffer.h
+    base/text/TimeStamp.h base/text/vstring.h base/util/HResult.h base/util/POINT2.h
+    platform/win32/CriticalSection.h engine/system/NiPoint3.h
+    rules/items/QdBaseItemContainer.h rules/items/QdBase_Item.h rules/items/QdInventory.h
+    rules/items/QdItemChangeEvent.h rules/items/QdItemContainers.h rules/items/QdItemExtendDataMgr.h
+    rules/items/QdItemWrapper.h rules/items/SEnchantInfo.h rules/items/SItemCoolTime.h
+    rules/items/SItemModifyOrder.h rules/items/SItemPos.h rules/tables/TableIndex.h
+    rules/units/CAbilObject.h rules/units/QdLog.h rules/units/QdLogCont.h rules/units/QdLogContMap.h
+    client/script/LuaValue.h client/script/ScriptWindows.h client/script/ScriptBorrowRegistry.h
+    xui/text/CXUI_Style_String.h)
+set(VAELORN_PRECOMPILED_HEADERS_rules
+    base/log/InfoLogGroups.h base/memory/CAutoLock.h base/memory/CCriticalSection.h
+    base/memory/ClassLevelLockable.h base/memory/TSingleton.h base/text/DBTIMESTAMP.h base/text/GUID.h
+    base/text/PackedTime.h base/text/SYSTEMTIME.h base/text/Stream.h base/text/StreamBuffer.h
+    base/text/TimeStamp.h base/text/vstring.h base/util/HResult.h platform/win32/CriticalSection.h
+    rules/items/QdBase_Item.h rules/items/QdItemExtendDataMgr.h rules/items/QdItemWrapper.h
+    rules/items/SEnchantInfo.h rules/items/SItemPos.h rules/tables/TableIndex.h rules/tables/TableMap.h
+    rules/time/CGameTime.h rules/time/QdGameClock.h rules/time/SGameEvent.h rules/time/SRealmTimeRecord.h
+    rules/units/CAbilObject.h)
+set(VAELORN_PRECOMPILED_HEADERS_engine
+    engine/scene/NiAVObject.h engine/scene/NiCollisionObject.h engine/scene/NiEffectState.h
+    engine/scene/NiGeometry.h engine/scene/NiGeometryData.h engine/scene/NiMaterial.h
+    engine/scene/NiMaterialSlot.h engine/scene/NiNIFStream.h engine/scene/NiObject.h
+    engine/scene/NiObjectNET.h engine/scene/NiProperty.h engine/scene/NiPropertyState.h
+    engine/scene/NiRefObject.h engine/scene/NiShader.h engine/scene/NiSkinData.h
+    engine/scene/NiSkinInstance.h engine/scene/NiSkinPartition.h engine/scene/NiTypeRecord.h
+    engine/system/NiBinaryStream.h engine/system/NiBound.h engine/system/NiColor.h engine/system/NiColorA.h
+    engine/system/NiFixedString.h engine/system/NiFixedStringTable.h engine/system/NiMath.h
+    engine/system/NiMatrix3.h engine/system/NiMemObject.h engine/system/NiMemoryStream.h
+    engine/system/NiPoint2.h engine/system/NiPoint3.h engine/system/NiPointer.h engine/system/NiQuaternion.h
+    engine/system/NiSpinLock.h engine/system/NiTArray.h engine/system/NiTPointerAllocator.h
+    engine/system/NiTPointerList.h engine/system/NiTransform.h)
+set(VAELORN_PRECOMPILED_LAYERS client rules engine)
+
+# Clang refuses a precompiled header made with other options than the unit's
+# (optimisation, position-independent code, predefined macros): these are
+# made with the test programs' options and GoogleTest's definitions, and
+# carry no definition of their own, so a target's definitions add to them.
+# The libraries go without: a header made in one checkout holds that
+# checkout's paths, so objects made with it could not come from ccache in
+# another, as the libraries' objects do.
+set(VAELORN_PRECOMPILED OFF)
+if(VAELORN_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(VAELORN_PRECOMPILED ON)
+endif()
+
+# CMake would make the header a system header, which silences the warnings
+# of the project headers in it.
+set(CMAKE_PCH_PROLOGUE "")
+
+# Without the headers' times in it, a made header that ccache hands back
+# stays valid after a checkout touched the headers without changing them.
+function(vaelorn_precompiled_options name)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${name} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
+# Called once the packages are found: a header for the tests of each layer
+# in VAELORN_PRECOMPILED_LAYERS.
+function(vaelorn_add_precompiled_headers)
+  if(NOT VAELORN_PRECOMPILED)
+    return()
+  endif()
+  foreach(layer ${VAELORN_PRECOMPILED_LAYERS})
+    set(name vaelorn_${layer}_tests_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled/${name}.cpp
+         CONTENT "// Gives a precompiled header a unit to be built with.\n")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/precompiled/${name}.cpp)
+    list(TRANSFORM VAELORN_PRECOMPILED_HEADERS_${layer} PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE own)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> ${VAELORN_PRECOMPILED_HEADERS} ${own})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    # The Lua headers' folder only: a package's definitions would differ
+    # from a unit's.
+    target_include_directories(${name} SYSTEM PRIVATE ${LUA51_INCLUDE_DIRS})
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    vaelorn_precompiled_options(${name})
+  endforeach()
+endfunction()
+
+# vaelorn_use_precompiled(<target> <pch>...) compiles the target with the
+# first of the precompiled headers that this build has. A source with options
+# of its own sets SKIP_PRECOMPILE_HEADERS.
+function(vaelorn_use_precompiled target)
+  foreach(pch ${ARGN})
+    if(TARGET ${pch})
+      target_precompile_headers(${target} REUSE_FROM ${pch})
+      return()
+    endif()
+  endforeach()
+endfunction()
