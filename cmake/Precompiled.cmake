@@ -7,11 +7,12 @@ set(VAELORN_PRECOMPILED_HEADERS
     <type_traits> <initializer_list> <iterator> <limits> <new> <mutex> <atomic> <thread> <chrono>
     <condition_variable> <ace/RW_Thread_Mutex.h> <ace/Time_Value.h>)
 
-# Most of a small batch's time goes to the project headers its layer's units
-# share; each of these is included by three in four test batches of its
-# layer or more (the client's: nine in ten). A change to one rebuilds every
-# test unit of the layer, which nearly all include it anyway. None may depend
-# on a macro that a target defines.
+# The client's test batches are many and small, and most of such a batch's
+# time goes to the project headers they share: each of these is included by
+# nine in ten of them. A change to one rebuilds every client test unit,
+# which nearly all include it anyway. None may depend on a macro that a
+# target defines. (Such lists for the rules and engine tests, whose batches
+# are fewer and larger, saved nothing.)
 set(VAELORN_PRECOMPILED_HEADERS_client
     base/memory/CCriticalSection.h base/memory/TSingleton.h base/text/DBTIMESTAMP.h base/text/GUID.h
     base/text/PackedTime.h base/text/SYSTEMTIME.h base/text/Stream.h base/text/StreamBuffer.h
@@ -24,29 +25,7 @@ set(VAELORN_PRECOMPILED_HEADERS_client
     rules/units/CAbilObject.h rules/units/QdLog.h rules/units/QdLogCont.h rules/units/QdLogContMap.h
     client/script/LuaValue.h client/script/ScriptWindows.h client/script/ScriptBorrowRegistry.h
     xui/text/CXUI_Style_String.h)
-set(VAELORN_PRECOMPILED_HEADERS_rules
-    base/log/InfoLogGroups.h base/memory/CAutoLock.h base/memory/CCriticalSection.h
-    base/memory/ClassLevelLockable.h base/memory/TSingleton.h base/text/DBTIMESTAMP.h base/text/GUID.h
-    base/text/PackedTime.h base/text/SYSTEMTIME.h base/text/Stream.h base/text/StreamBuffer.h
-    base/text/TimeStamp.h base/text/vstring.h base/util/HResult.h platform/win32/CriticalSection.h
-    rules/items/QdBase_Item.h rules/items/QdItemExtendDataMgr.h rules/items/QdItemWrapper.h
-    rules/items/SEnchantInfo.h rules/items/SItemPos.h rules/tables/TableIndex.h rules/tables/TableMap.h
-    rules/time/CGameTime.h rules/time/QdGameClock.h rules/time/SGameEvent.h rules/time/SRealmTimeRecord.h
-    rules/units/CAbilObject.h)
-set(VAELORN_PRECOMPILED_HEADERS_engine
-    engine/scene/NiAVObject.h engine/scene/NiCollisionObject.h engine/scene/NiEffectState.h
-    engine/scene/NiGeometry.h engine/scene/NiGeometryData.h engine/scene/NiMaterial.h
-    engine/scene/NiMaterialSlot.h engine/scene/NiNIFStream.h engine/scene/NiObject.h
-    engine/scene/NiObjectNET.h engine/scene/NiProperty.h engine/scene/NiPropertyState.h
-    engine/scene/NiRefObject.h engine/scene/NiShader.h engine/scene/NiSkinData.h
-    engine/scene/NiSkinInstance.h engine/scene/NiSkinPartition.h engine/scene/NiTypeRecord.h
-    engine/system/NiBinaryStream.h engine/system/NiBound.h engine/system/NiColor.h engine/system/NiColorA.h
-    engine/system/NiFixedString.h engine/system/NiFixedStringTable.h engine/system/NiMath.h
-    engine/system/NiMatrix3.h engine/system/NiMemObject.h engine/system/NiMemoryStream.h
-    engine/system/NiPoint2.h engine/system/NiPoint3.h engine/system/NiPointer.h engine/system/NiQuaternion.h
-    engine/system/NiSpinLock.h engine/system/NiTArray.h engine/system/NiTPointerAllocator.h
-    engine/system/NiTPointerList.h engine/system/NiTransform.h)
-set(VAELORN_PRECOMPILED_LAYERS client rules engine)
+set(VAELORN_PRECOMPILED_LAYERS client)
 
 # Clang refuses a precompiled header made with other options than the unit's
 # (optimisation, position-independent code, predefined macros): these are
