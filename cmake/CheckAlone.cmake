@@ -60,6 +60,9 @@ foreach(i RANGE ${last})
   string(JSON command GET "${entries}" ${i} command)
   # The batch's own output and input go; the source takes their place.
   string(REGEX REPLACE " -o [^ ]+ -c [^ ]+$" "" flags "${command}")
+  # So does the precompiled header, which would hide a missing include.
+  string(REGEX REPLACE " -Xclang -include(-pch)? -Xclang [^ ]+" "" flags "${flags}")
+  string(REPLACE " -Winvalid-pch" "" flags "${flags}")
   string(REPLACE "$" "$$" flags "${flags}")
   file(STRINGS "${batch}" lines REGEX "^#include \"")
   foreach(line IN LISTS lines)

@@ -29,6 +29,7 @@ function(_vaelorn_own_sources out pattern)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Precompiled.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 vaelorn_read_layers(${PROJECT_SOURCE_DIR}/cmake/layers.txt)
 
@@ -111,8 +112,8 @@ function(vaelorn_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
                           vaelorn_testing vaelorn_sanitizer_defaults GTest::gmock GTest::gtest_main)
-    # GoogleTest is parsed once for all test programs.
-    target_precompile_headers(${name}_tests REUSE_FROM vaelorn_gtest_pch)
+    # GoogleTest and the headers its layer's tests share are parsed once.
+    vaelorn_use_precompiled(${name}_tests vaelorn_${top}_tests_pch vaelorn_gtest_pch)
     # Test files are compiled in batches: most of a test unit's cost is the
     # headers it shares with its neighbours. Names at file scope in test
     # files must therefore be unique within the library's tests.
