@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "client/world/QdPuppet.h"
 #include "client/world/objects/ClientServices.h"
@@ -73,7 +74,15 @@ void QdPuppet::Draw(NiRenderer*, NiCullingProcess*) {
   QdRenderer* pkRenderer = QdRenderer::Instance();
   NiCamera* pkCamera = pkRenderer != nullptr ? pkRenderer->GetCamera() : nullptr;
   if (pkCamera == nullptr) return;
-  NiVisibleArray kVisible(kPuppetVisibleCapacity, kPuppetVisibleCapacity);
+  // One array serves every puppet's draw each frame, keeping its room; a
+  // draw within a draw takes its own.
+  static thread_local NiVisibleArray s_kShared(kPuppetVisibleCapacity, kPuppetVisibleCapacity);
+  static thread_local bool s_bSharedInUse = false;
+  std::optional<NiVisibleArray> kOwn;
+  NiVisibleArray& kVisible = s_bSharedInUse ? kOwn.emplace(kPuppetVisibleCapacity, kPuppetVisibleCapacity) : s_kShared;
+  const bool bShared = &kVisible == &s_kShared;
+  s_bSharedInUse = true;
+  kVisible.RemoveAll();
   for (const auto& kEntry : GetAttachedObjects()) {
     NiAVObject* pkParticle = kEntry.second;
     if (!IsZTestParticle(pkParticle)) continue;
@@ -82,6 +91,8 @@ void QdPuppet::Draw(NiRenderer*, NiCullingProcess*) {
     pkParticle->SetAppCulled(true);
   }
   if (kVisible.GetCount() > 0) NiDrawVisibleSet(pkCamera, kVisible);
+  kVisible.RemoveAll();
+  if (bShared) s_bSharedInUse = false;
 }
 
 void QdPuppet::DrawOverlay(NiRenderer*, NiCamera*, float) {

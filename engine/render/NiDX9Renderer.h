@@ -505,11 +505,21 @@ class NiDX9Renderer : public NiRenderer {
                  const NiTransform& kWorld, const NiBound& kWorldBound, NiGeometryBufferData* pkBuffers);
   // Index buffer and sections of the buffer data (rebuilt when the indices
   // changed or there is none yet).
-  bool FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
-                   std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType, uint32_t uiRepack);
+  struct IndexList {
+    const uint16_t* pusIndices = nullptr;
+    uint32_t uiCount = 0;
+    // Strip lengths; none for a list of triangles.
+    const uint16_t* pusSections = nullptr;
+    uint32_t uiSections = 0;
+    uint32_t uiTriangles = 0;
+    uint32_t uiType = D3DPT_TRIANGLELIST;
+    // Of volatile data: checked against the indices last written.
+    bool bVolatile = false;
+  };
+  bool FillIndices(NiGeometryBufferData& kBuffers, const IndexList& kList, uint32_t uiRepack);
   bool FillGeometryIndices(NiGeometryBufferData& kBuffers, const NiGeometryData& kData, uint32_t uiRepack);
   bool FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
-                            uint32_t uiRepack);
+                            uint32_t uiRepack, bool bVolatile);
   static uint32_t RepackFlags(const NiGeometryData& kData, bool bPacked, bool bForce);
   static void SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9VertexRegion& kRegion, uint32_t uiVertices);
   // The per-object steps of one pass: transforms, buffers, programs, the

@@ -166,29 +166,32 @@ void NiDX9Renderer::DrawBuffers(const NiGeometryBufferData& kBuffers) {
 
 namespace {
 
-uint32_t SectionTotal(const std::vector<uint16_t>& kSections) {
+uint32_t SectionTotal(const uint16_t* pusSections, uint32_t uiSections) {
   uint32_t uiTotal = 0;
-  for (uint16_t usLength : kSections) uiTotal += usLength;
+  for (uint32_t i = 0; i < uiSections; ++i) uiTotal += pusSections[i];
   return uiTotal;
 }
 
 }  // namespace
 
-bool NiDX9Renderer::FillIndices(NiGeometryBufferData& kBuffers, const std::vector<uint16_t>& kIndices,
-                                std::vector<uint16_t> kSections, uint32_t uiTriangles, uint32_t uiType,
-                                uint32_t uiRepack) {
-  kBuffers.SetPrimitiveType(uiType);
-  kBuffers.SetSections(std::move(kSections), uiTriangles);
+bool NiDX9Renderer::FillIndices(NiGeometryBufferData& kBuffers, const IndexList& kList, uint32_t uiRepack) {
+  kBuffers.SetPrimitiveType(kList.uiType);
+  if (!kBuffers.HasSections(kList.pusSections, kList.uiSections, kList.uiTriangles))
+    kBuffers.SetSections(std::vector<uint16_t>(kList.pusSections, kList.pusSections + kList.uiSections), kList.uiTriangles);
   constexpr uint32_t kIndexChanges = 0x10 | 0x20;
-  if (kIndices.empty() || (kBuffers.GetIndexBuffer() && !(uiRepack & kIndexChanges))) return true;
-  const uint32_t uiCount = static_cast<uint32_t>(kIndices.size());
+  const uint32_t uiCount = kList.uiCount;
+  if (uiCount == 0 || (kBuffers.GetIndexBuffer() && !(uiRepack & kIndexChanges))) return true;
+  // Volatile data asks for every part each frame, though its indices seldom
+  // change: a list the buffer already holds is not written again.
+  if (kList.bVolatile && kBuffers.GetIndexBuffer() && kBuffers.HoldsIndices(kList.pusIndices, uiCount)) return true;
   const uint32_t uiUsage = kBuffers.GetSoftwareVertexProcessing() ? D3DUSAGE_SOFTWAREPROCESSING : 0;
   uint32_t uiSize = 0;
   IDirect3DIndexBuffer9* pkOld = kBuffers.GetIndexBuffer();
   IDirect3DIndexBuffer9* pkIndices =
-      m_spIndexBuffers->PackBuffer(kIndices.data(), uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
+      m_spIndexBuffers->PackBuffer(kList.pusIndices, uiCount, uiCount, pkOld, uiSize, uiUsage, D3DPOOL_MANAGED);
   if (!pkIndices) return false;
   kBuffers.SetIndexBuffer(pkIndices, uiCount);
+  if (kList.bVolatile) kBuffers.KeepIndices(kList.pusIndices, uiCount);
   if (pkIndices != pkOld) pkIndices->Release();
   return true;
 }
@@ -210,22 +213,23 @@ void NiDX9Renderer::SetBaseVertex(NiGeometryBufferData& kBuffers, const NiDX9Ver
 
 bool NiDX9Renderer::FillGeometryIndices(NiGeometryBufferData& kBuffers, const NiGeometryData& kData,
                                         uint32_t uiRepack) {
-  std::vector<uint16_t> kIndices;
-  std::vector<uint16_t> kSections;
-  uint32_t uiTriangles = 0;
-  uint32_t uiType = D3DPT_TRIANGLELIST;
+  IndexList kList;
+  kList.bVolatile = kData.GetConsistency() == NiGeometryData::VOLATILE;
   if (auto* pkShape = NiDynamicCast<const NiTriShapeData>(&kData)) {
-    if (pkShape->GetTriList()) kIndices.assign(pkShape->GetTriList(), pkShape->GetTriList() + pkShape->GetTriListLength());
-    uiTriangles = static_cast<uint32_t>(kIndices.size() / 3);
+    kList.pusIndices = pkShape->GetTriList();
+    kList.uiCount = kList.pusIndices ? pkShape->GetTriListLength() : 0;
+    kList.uiTriangles = kList.uiCount / 3;
   } else if (auto* pkStrips = NiDynamicCast<const NiTriStripsData>(&kData)) {
     if (pkStrips->GetStripLists() && pkStrips->GetStripLengths()) {
-      kSections.assign(pkStrips->GetStripLengths(), pkStrips->GetStripLengths() + pkStrips->GetStripCount());
-      kIndices.assign(pkStrips->GetStripLists(), pkStrips->GetStripLists() + SectionTotal(kSections));
+      kList.pusSections = pkStrips->GetStripLengths();
+      kList.uiSections = pkStrips->GetStripCount();
+      kList.pusIndices = pkStrips->GetStripLists();
+      kList.uiCount = SectionTotal(kList.pusSections, kList.uiSections);
     }
-    uiTriangles = pkStrips->GetTriangleCount();
-    uiType = D3DPT_TRIANGLESTRIP;
+    kList.uiTriangles = pkStrips->GetTriangleCount();
+    kList.uiType = D3DPT_TRIANGLESTRIP;
   }
-  return FillIndices(kBuffers, kIndices, std::move(kSections), uiTriangles, uiType, uiRepack);
+  return FillIndices(kBuffers, kList, uiRepack);
 }
 
 template <typename DefaultPacking>
@@ -408,15 +412,18 @@ bool NiDX9Renderer::IsHardwareSkinned(NiGeometry* pkGeometry) const {
 }
 
 bool NiDX9Renderer::FillPartitionIndices(NiGeometryBufferData& kBuffers, const NiSkinPartition::Partition& kPartition,
-                                         uint32_t uiRepack) {
-  std::vector<uint16_t> kIndices;
-  std::vector<uint16_t> kSections;
-  const uint32_t uiCount = kPartition.GetIndexCount();
-  if (kPartition.m_pusTriList) kIndices.assign(kPartition.m_pusTriList, kPartition.m_pusTriList + uiCount);
-  if (kPartition.m_usStrips && kPartition.m_pusStripLengths)
-    kSections.assign(kPartition.m_pusStripLengths, kPartition.m_pusStripLengths + kPartition.m_usStrips);
-  const uint32_t uiType = kPartition.m_usStrips ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST;
-  return FillIndices(kBuffers, kIndices, std::move(kSections), kPartition.m_usTriangles, uiType, uiRepack);
+                                         uint32_t uiRepack, bool bVolatile) {
+  IndexList kList;
+  kList.bVolatile = bVolatile;
+  kList.uiCount = kPartition.m_pusTriList ? kPartition.GetIndexCount() : 0;
+  kList.pusIndices = kPartition.m_pusTriList;
+  if (kPartition.m_usStrips && kPartition.m_pusStripLengths) {
+    kList.pusSections = kPartition.m_pusStripLengths;
+    kList.uiSections = kPartition.m_usStrips;
+  }
+  kList.uiTriangles = kPartition.m_usTriangles;
+  kList.uiType = kPartition.m_usStrips ? D3DPT_TRIANGLESTRIP : D3DPT_TRIANGLELIST;
+  return FillIndices(kBuffers, kList, uiRepack);
 }
 
 bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometryData* pkData, NiSkinInstance* pkSkin,
@@ -431,7 +438,8 @@ bool NiDX9Renderer::PackSkinPartition(NiGeometryBufferData& kBuffers, NiGeometry
                    [&] { return m_spVertexBuffers->PackPartitionVertices(*pkData, *pkPartition, uiRepack); });
   if (!pkRegion) return false;
   SetBaseVertex(kBuffers, *pkRegion, pkPartition->m_usVertices);
-  return FillPartitionIndices(kBuffers, *pkPartition, uiRepack);
+  return FillPartitionIndices(kBuffers, *pkPartition, uiRepack,
+                              pkData->GetConsistency() == NiGeometryData::VOLATILE);
 }
 
 void NiDX9Renderer::DrawSkinnedPrimitive(NiGeometry* pkGeometry, NiGeometryData* pkData, NiSkinInstance* pkSkin) {
@@ -664,8 +672,11 @@ void NiDX9Renderer::PackScreenTexture(NiScreenTexture& kScreenTexture, uint32_t 
   }
   constexpr uint32_t kIndicesChanged = 0x10;
   const bool bMoreIndices = pkBuffers->GetIndexCount() < uiRects * 6;
-  std::vector<uint16_t> kIndices(m_kScreenIndices.begin(), m_kScreenIndices.begin() + uiRects * 6);
-  FillIndices(*pkBuffers, kIndices, {}, uiRects * 2, D3DPT_TRIANGLELIST, bMoreIndices ? kIndicesChanged : 0);
+  IndexList kList;
+  kList.pusIndices = m_kScreenIndices.data();
+  kList.uiCount = uiRects * 6;
+  kList.uiTriangles = uiRects * 2;
+  FillIndices(*pkBuffers, kList, bMoreIndices ? kIndicesChanged : 0);
 }
 
 // ---- Lines ----
@@ -920,7 +931,7 @@ void NiDX9Renderer::PerformPrecache() {
       kPacked.push_back(&kEntry);
       if (kEntry.uiStream != 0) continue;
       if (pkPartition)
-        FillPartitionIndices(kBuffers, *pkPartition, kAll);
+        FillPartitionIndices(kBuffers, *pkPartition, kAll, false);
       else
         FillGeometryIndices(kBuffers, *kEntry.spData, kAll);
       SetBaseVertex(kBuffers, kRegion, kBuffers.GetVertexCount());

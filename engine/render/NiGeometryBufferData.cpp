@@ -42,6 +42,7 @@ void NiGeometryBufferData::DropIndexBuffer() {
   if (m_pkIndexBuffer) m_pkIndexBuffer->Release();
   m_pkIndexBuffer = nullptr;
   m_uiIndexCount = 0;
+  m_kKeptIndices.clear();
 }
 
 void NiGeometryBufferData::SetIndexBuffer(IDirect3DIndexBuffer9* pkBuffer, uint32_t uiIndexCount) {

@@ -2,6 +2,7 @@
 // The renderer's record of a geometry's Direct3D resources: its vertex
 // streams (regions handed out by a geometry group), the vertex format or
 // declaration, and the index buffer.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -38,7 +39,13 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
   void UseDeclaration(IDirect3DVertexDeclaration9* pkDeclaration);
   // Regions of dropped streams go back to the group.
   void ResizeStreams(uint32_t uiStreams);
+  // A new index buffer forgets the indices kept of the last.
   void SetIndexBuffer(IDirect3DIndexBuffer9* pkBuffer, uint32_t uiIndexCount);
+  // The indices written into the index buffer, kept to tell a change.
+  void KeepIndices(const uint16_t* pusIndices, uint32_t uiCount) { m_kKeptIndices.assign(pusIndices, pusIndices + uiCount); }
+  bool HoldsIndices(const uint16_t* pusIndices, uint32_t uiCount) const {
+    return m_kKeptIndices.size() == uiCount && std::equal(m_kKeptIndices.begin(), m_kKeptIndices.end(), pusIndices);
+  }
 
   uint32_t GetVertexFlags() const { return m_uiVertexFlags; }
   void SetVertexFlags(uint32_t uiFlags) { m_uiVertexFlags = uiFlags; }
@@ -62,6 +69,10 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
   // Index sections: strip lengths, or one list of triangles (length 0).
   const std::vector<uint16_t>& GetSections() const { return m_kSections; }
   uint32_t GetTriangleCount() const { return m_uiTriangles; }
+  bool HasSections(const uint16_t* pusSections, uint32_t uiSections, uint32_t uiTriangles) const {
+    return m_uiTriangles == uiTriangles && m_kSections.size() == uiSections &&
+           std::equal(m_kSections.begin(), m_kSections.end(), pusSections);
+  }
   void SetSections(std::vector<uint16_t> kSections, uint32_t uiTriangles) {
     m_kSections = std::move(kSections);
     m_uiTriangles = uiTriangles;
@@ -86,6 +97,7 @@ class NiGeometryBufferData : public NiGeometryData::RendererData {
   uint32_t m_uiPrimitiveType = 0;
   bool m_bSoftwareVertexProcessing = false;
   std::vector<uint16_t> m_kSections;
+  std::vector<uint16_t> m_kKeptIndices;
   uint32_t m_uiTriangles = 0;
   const NiSkinPartition::Partition* m_pkPartition = nullptr;
 };

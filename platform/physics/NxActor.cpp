@@ -1,5 +1,7 @@
 #include "platform/physics/NxActor.h"
 
+#include <cstring>
+
 #include "platform/physics/NxActorDesc.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
@@ -34,15 +36,15 @@ bool NxActor::Writable(const char* call) const {
 
 void NxActor::setGlobalPose(const NxMat34& pose) {
   if (!Writable("NxActor::setGlobalPose")) return;
-  m_pose = pose;
-  ShapesMoved();
+  MoveTo(pose);
   PhysicsStandIn::Record({"NxActor::setGlobalPose", this, {pose.t.x, pose.t.y, pose.t.z}});
 }
 
 void NxActor::setGlobalOrientationQuat(const NxQuat& q) {
   if (!Writable("NxActor::setGlobalOrientationQuat")) return;
-  m_pose.M = NxMat33::fromQuat(q);
-  ShapesMoved();
+  NxMat34 pose = m_pose;
+  pose.M = NxMat33::fromQuat(q);
+  MoveTo(pose);
   PhysicsStandIn::Record({"NxActor::setGlobalOrientationQuat", this, {q.w, q.x, q.y, q.z}});
 }
 
@@ -106,15 +108,23 @@ void NxActor::putToSleep() {
 
 void NxActor::ApplyKinematicTarget() {
   if (!m_hasTarget) return;
-  m_pose = m_target;
   m_hasTarget = false;
-  ShapesMoved();
+  MoveTo(m_target);
 }
 
 void NxActor::StepTo(const NxVec3& position, const NxVec3& velocity) {
-  m_pose.t = position;
+  NxMat34 pose = m_pose;
+  pose.t = position;
   m_body.linearVelocity = velocity;
-  ShapesMoved();
+  MoveTo(pose);
+}
+
+// A pose of the same bits leaves the shapes where they are, and the
+// scene's queries as they were.
+void NxActor::MoveTo(const NxMat34& pose) {
+  const bool moved = std::memcmp(&pose, &m_pose, sizeof(NxMat34)) != 0;
+  m_pose = pose;
+  if (moved) ShapesMoved();
 }
 
 void NxActor::ShapesMoved() {

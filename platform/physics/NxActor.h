@@ -63,6 +63,7 @@ class NxActor {
 
  private:
   bool Writable(const char* call) const;
+  void MoveTo(const NxMat34& pose);
   // Keeps the scene's index of the shapes at the new pose.
   void ShapesMoved();
 

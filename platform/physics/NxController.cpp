@@ -1,6 +1,7 @@
 #include "platform/physics/NxController.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/physics/NxActor.h"
@@ -21,6 +22,11 @@ namespace {
 NxVec3 ToVec(const NxExtendedVec3& p) { return NxVec3(float(p.x), float(p.y), float(p.z)); }
 
 NxExtendedVec3 Moved(const NxExtendedVec3& p, const NxVec3& d) { return {p.x + d.x, p.y + d.y, p.z + d.z}; }
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -63,16 +69,21 @@ NxShape* NxController::Blocker(const NxExtendedVec3& position, const std::vector
   return nullptr;
 }
 
-void NxController::Report(NxShape& shape, const NxVec3& direction, NxF32 length) {
+void NxController::Report(NxShape& shape, const NxVec3& direction, NxF32 length, const NxVec3& normal) {
   if (!m_desc.callback) return;
   NxControllerShapeHit hit;
   hit.controller = this;
   hit.shape = &shape;
   hit.worldPos = m_position;
-  hit.worldNormal = direction.z < 0 && direction.x == 0 && direction.y == 0 ? NormalBelow(shape) : -direction;
+  hit.worldNormal = normal;
   hit.dir = direction;
   hit.length = length;
   m_desc.callback->onShapeHit(hit);
+}
+
+NxVec3 NxController::HitNormal(NxShape& shape, const NxVec3& direction) const {
+  if (!m_desc.callback) return NxVec3();
+  return direction.z < 0 && direction.x == 0 && direction.y == 0 ? NormalBelow(shape) : -direction;
 }
 
 NxVec3 NxController::NormalBelow(NxShape& shape) const {
@@ -98,6 +109,45 @@ NxExtendedVec3 NxController::CloseIn(const NxVec3& step, const std::vector<NxSha
   return Moved(m_position, step * free);
 }
 
+bool NxController::StepKey::operator==(const StepKey& other) const {
+  return SameBits(from, other.from) && SameBits(step, other.step) && SameBits(direction, other.direction) &&
+         activeGroups == other.activeGroups && masked == other.masked && slide == other.slide &&
+         SameBits(mask, other.mask) && version == other.version;
+}
+
+NxController::StepKey NxController::KeyOf(const NxVec3& step, const NxVec3& direction, NxU32 activeGroups,
+                                          const NxGroupsMask* groupsMask, bool slide) const {
+  StepKey key;
+  key.from = m_position;
+  key.step = step;
+  key.direction = direction;
+  key.activeGroups = activeGroups;
+  key.masked = groupsMask != nullptr;
+  if (groupsMask) key.mask = *groupsMask;
+  key.slide = slide;
+  key.version = m_scene.Index().Version();
+  return key;
+}
+
+const NxController::StepMemo* NxController::Recall(const StepKey& key) const {
+  for (const StepMemo& memo : m_memos)
+    if (memo.known && memo.key == key) return &memo;
+  return nullptr;
+}
+
+NxExtendedVec3 NxController::Blocked(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask,
+                                     bool slide, bool& closedIn) const {
+  closedIn = false;
+  const std::vector<NxShape*> near = Near(step, activeGroups, groupsMask);
+  const NxVec3 alongX(step.x, 0, 0), alongY(0, step.y, 0);
+  if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongX), near))
+    return Moved(m_position, alongX);
+  if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongY), near))
+    return Moved(m_position, alongY);
+  closedIn = true;
+  return CloseIn(step, near);
+}
+
 bool NxController::Sweep(const NxVec3& displacement, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide) {
   const NxReal length = displacement.magnitude();
   if (length <= 0) return true;
@@ -106,28 +156,41 @@ bool NxController::Sweep(const NxVec3& displacement, NxU32 activeGroups, const N
   const NxVec3 direction = displacement * (1.0f / length);
   bool free = true;
   for (int i = 0; i < steps; ++i) {
-    // Every place tried within the step lies between its two ends: one look
-    // at the scene serves them, taken again after a report, whose receiver
-    // may change the scene.
-    NxShape* blocker = Blocker(Moved(m_position, step), Near(step, activeGroups, groupsMask));
-    if (!blocker) {
+    const StepKey key = KeyOf(step, direction, activeGroups, groupsMask, slide);
+    const StepMemo* recalled = Recall(key);
+    StepMemo memo;
+    memo.key = key;
+    if (recalled) {
+      memo = *recalled;
+    } else {
+      // Every place tried within the step lies between its two ends: one
+      // look at the scene serves them.
+      memo.blocker = Blocker(Moved(m_position, step), Near(step, activeGroups, groupsMask));
+      if (memo.blocker) memo.normal = HitNormal(*memo.blocker, direction);
+    }
+    if (!memo.blocker) {
       m_position = Moved(m_position, step);
+      if (!recalled) Keep(memo);
       continue;
     }
-    Report(*blocker, direction, length);
+    Report(*memo.blocker, direction, length, memo.normal);
     free = false;
-    const std::vector<NxShape*> near = Near(step, activeGroups, groupsMask);
-    const NxVec3 alongX(step.x, 0, 0), alongY(0, step.y, 0);
-    if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongX), near)) {
-      m_position = Moved(m_position, alongX);
-    } else if (slide && step.x != 0 && step.y != 0 && !Blocker(Moved(m_position, alongY), near)) {
-      m_position = Moved(m_position, alongY);
-    } else {
-      m_position = CloseIn(step, near);
-      if (!slide) break;
+    // The report's receiver may have changed the scene: the rest of the
+    // step is looked at again then.
+    if (!memo.known || m_scene.Index().Version() != key.version) {
+      memo.to = Blocked(step, activeGroups, groupsMask, slide, memo.closedIn);
+      if (m_scene.Index().Version() == key.version) Keep(memo);
     }
+    m_position = memo.to;
+    if (memo.closedIn && !slide) break;
   }
   return free;
+}
+
+void NxController::Keep(StepMemo memo) {
+  memo.known = true;
+  m_memos[m_nextMemo] = memo;
+  m_nextMemo = (m_nextMemo + 1) % m_memos.size();
 }
 
 void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 minDistance, NxU32& collisionFlags,

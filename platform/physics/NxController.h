@@ -1,6 +1,7 @@
 #pragma once
 // Character controllers: a capsule that moves by sweeping and sliding
 // against the scene's shapes, standing upright along +z.
+#include <array>
 #include <vector>
 
 #include "platform/physics/NxTypes.h"
@@ -90,10 +91,39 @@ class NxController {
   std::vector<NxShape*> Near(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask) const;
   // The first of those the capsule at the position overlaps.
   NxShape* Blocker(const NxExtendedVec3& position, const std::vector<NxShape*>& near) const;
-  void Report(NxShape& shape, const NxVec3& direction, NxF32 length);
+  void Report(NxShape& shape, const NxVec3& direction, NxF32 length, const NxVec3& normal);
+  // The normal a contact in the direction reports.
+  NxVec3 HitNormal(NxShape& shape, const NxVec3& direction) const;
   // Moves along the displacement until blocked, closing in on the contact;
   // false when blocked. With slide, a blocked step keeps its free axis.
   bool Sweep(const NxVec3& displacement, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide);
+  // What one step of a sweep from a place met and where it ended, kept
+  // with the scene's version it saw: a controller standing still asks the
+  // same each frame, and a scene that did not change answers the same.
+  struct StepKey {
+    NxExtendedVec3 from;
+    NxVec3 step, direction;
+    NxU32 activeGroups = 0;
+    bool masked = false, slide = false;
+    NxGroupsMask mask;
+    unsigned long long version = 0;
+    bool operator==(const StepKey& other) const;
+  };
+  struct StepMemo {
+    StepKey key;
+    bool known = false;
+    NxShape* blocker = nullptr;
+    NxVec3 normal;
+    NxExtendedVec3 to;
+    bool closedIn = false;
+  };
+  StepKey KeyOf(const NxVec3& step, const NxVec3& direction, NxU32 activeGroups, const NxGroupsMask* groupsMask,
+                bool slide) const;
+  // The blocked step's end, from the scene as it is now.
+  NxExtendedVec3 Blocked(const NxVec3& step, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide,
+                         bool& closedIn) const;
+  const StepMemo* Recall(const StepKey& key) const;
+  void Keep(StepMemo memo);
   // The last free position before the blocked one, found by halving.
   NxExtendedVec3 CloseIn(const NxVec3& step, const std::vector<NxShape*>& near) const;
   NxVec3 NormalBelow(NxShape& shape) const;
@@ -104,4 +134,6 @@ class NxController {
   NxExtendedVec3 m_position;
   NxExtendedVec3 m_debugPosition;
   bool m_interaction = true;
+  std::array<StepMemo, 4> m_memos;
+  size_t m_nextMemo = 0;
 };

@@ -338,17 +338,33 @@ NxShape* NxScene::raycastClosestShape(const NxRay& ray, NxShapesType shapeType, 
   PhysicsStandIn::Record({"NxScene::raycastClosestShape", this,
                           {ray.orig.x, ray.orig.y, ray.orig.z, ray.dir.x, ray.dir.y, ray.dir.z, maxDist}});
   if (!Idle("NxScene::raycastClosestShape")) return nullptr;
-  NxShape* closest = nullptr;
-  for (NxShape* shape : Candidates(m_index.Along(ray, maxDist), shapeType, groups, groupsMask)) {
-    NxRaycastHit candidate;
-    if (shape->Raycast(ray, maxDist, candidate) && (!closest || candidate.distance < hit.distance)) {
-      hit = candidate;
-      closest = shape;
+  ClosestRayMemo::Query query;
+  query.ray = ray;
+  query.shapeType = NxU32(shapeType);
+  query.groups = groups;
+  query.maxDist = maxDist;
+  query.hintFlags = hintFlags;
+  query.masked = groupsMask != nullptr;
+  if (groupsMask) query.mask = *groupsMask;
+  const ClosestRayMemo::Answer* known = m_closestRays.Find(query, m_index.Version());
+  ClosestRayMemo::Answer answer;
+  if (known) {
+    answer = *known;
+  } else {
+    for (NxShape* shape : Candidates(m_index.Along(ray, maxDist), shapeType, groups, groupsMask)) {
+      NxRaycastHit candidate;
+      if (shape->Raycast(ray, maxDist, candidate) && (!answer.shape || candidate.distance < answer.hit.distance)) {
+        answer.hit = candidate;
+        answer.shape = shape;
+      }
     }
+    if (answer.shape) answer.hit.flags &= hintFlags;
+    m_closestRays.Keep(query, answer);
   }
-  if (closest) hit.flags &= hintFlags;
-  if (closest && cache) *cache = closest;
-  return closest;
+  // A miss leaves the caller's hit as it was.
+  if (answer.shape) hit = answer.hit;
+  if (answer.shape && cache) *cache = answer.shape;
+  return answer.shape;
 }
 
 NxU32 NxScene::raycastAllShapes(const NxRay& ray, NxUserRaycastReport& report, NxShapesType shapeType, NxU32 groups,

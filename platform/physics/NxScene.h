@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics/ClosestRayMemo.h"
 #include "platform/physics/NxGeometry.h"
 #include "platform/physics/NxSceneDesc.h"
 #include "platform/physics/NxSceneStats.h"
@@ -153,4 +154,5 @@ class NxScene {
   NxReal m_accumulated = 0;
   NxSceneStats m_stats;
   ShapeIndex m_index;
+  mutable ClosestRayMemo m_closestRays;
 };

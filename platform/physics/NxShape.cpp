@@ -105,6 +105,17 @@ void NxShape::setFlag(NxShapeFlag flag, bool value) {
     m_flags |= flag;
   else
     m_flags &= ~NxU32(flag);
+  m_actor.getScene().Index().Touch();
+}
+
+void NxShape::setGroup(NxCollisionGroup group) {
+  m_group = group;
+  m_actor.getScene().Index().Touch();
+}
+
+void NxShape::setGroupsMask(const NxGroupsMask& mask) {
+  m_groupsMask = mask;
+  m_actor.getScene().Index().Touch();
 }
 
 bool NxShape::Raycast(const NxRay& ray, NxReal maxDist, NxRaycastHit& hit) const {

@@ -23,13 +23,13 @@ class NxShape {
   void setLocalPose(const NxMat34& pose);
   NxMat34 getGlobalPose() const;
   NxCollisionGroup getGroup() const { return m_group; }
-  void setGroup(NxCollisionGroup group) { m_group = group; }
+  void setGroup(NxCollisionGroup group);
   bool getFlag(NxShapeFlag flag) const { return (m_flags & flag) == NxU32(flag); }
   void setFlag(NxShapeFlag flag, bool value);
   NxMaterialIndex getMaterial() const { return m_material; }
   void setMaterial(NxMaterialIndex index) { m_material = index; }
   const NxGroupsMask& getGroupsMask() const { return m_groupsMask; }
-  void setGroupsMask(const NxGroupsMask& mask) { m_groupsMask = mask; }
+  void setGroupsMask(const NxGroupsMask& mask);
   const char* getName() const { return m_name.empty() ? nullptr : m_name.c_str(); }
   void setName(const char* name) { m_name = name ? name : ""; }
   const ShapeGeometry& Geometry() const { return m_geometry; }

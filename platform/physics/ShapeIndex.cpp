@@ -58,14 +58,19 @@ ShapeIndex::~ShapeIndex() {
 }
 
 void ShapeIndex::Add(NxShape& shape) {
+  ++m_version;
   shape.IndexEntry().order = m_nextOrder++;
   m_all.push_back(&shape);
   Place(shape, shape.Bounds());
 }
 
-void ShapeIndex::Move(NxShape& shape) { Place(shape, shape.Bounds()); }
+void ShapeIndex::Move(NxShape& shape) {
+  ++m_version;
+  Place(shape, shape.Bounds());
+}
 
 void ShapeIndex::Remove(NxShape& shape) {
+  ++m_version;
   ShapeIndexEntry& entry = shape.IndexEntry();
   if (entry.proxy) m_tree->destroyProxy(entry.proxy, nullptr);
   entry.proxy = nullptr;

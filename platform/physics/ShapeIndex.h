@@ -33,6 +33,11 @@ class ShapeIndex {
   // After the shape's pose or size changed.
   void Move(NxShape& shape);
   void Remove(NxShape& shape);
+  // After a change of what queries filter shapes by (group, flags, mask).
+  void Touch() { ++m_version; }
+  // Changes whenever a query over the scene may answer otherwise: a shape
+  // made, moved, filtered otherwise or gone.
+  unsigned long long Version() const { return m_version; }
 
   // Every shape whose bounds may meet the volume's; with unbounded
   // volumes, every shape.
@@ -49,4 +54,5 @@ class ShapeIndex {
   std::vector<NxShape*> m_unbounded;
   std::vector<NxShape*> m_all;
   unsigned long long m_nextOrder = 0;
+  unsigned long long m_version = 0;
 };

@@ -321,6 +321,53 @@ TEST(NiSkinInstance, IdentityBonesGiveTheBindPose) {
   EXPECT_EQ(kOutNormal, kNormal);
 }
 
+// Turns, scales and weights whose products round: the skinned vectors are
+// the floats the transform and matrix products give, summed in bone order,
+// the frames made unit as NiPoint3 does.
+TEST(NiSkinInstance, DeformGivesTheFloatsOfTheTransformProducts) {
+  NiMatrix3 kTilt;
+  kTilt.SetEulerRotation(NiMatrix3::XYZ, 0.3f, -0.7f, 1.1f);
+  NiTransform kRoot = Translation(0.25f, -3.5f, 1.75f, 1.3f);
+  kRoot.m_Rotate = kTilt;
+  NiTransform kBone1 = Translation(-2.2f, 0.9f, 4.1f, 0.7f);
+  kBone1.m_Rotate = kTilt * kTilt;
+  NiTransform kSkinToBone1 = Translation(0.6f, 0.1f, -0.3f, 1.1f);
+  kSkinToBone1.m_Rotate = kTilt.Transpose();
+  NiSkinData* pkData = MakeSkin(Translation(0.1f, 0.2f, 0.3f, 0.9f), {Identity(), kSkinToBone1}, {},
+                                {{{0, 0.3f}, {1, 1.0f}}, {{0, 0.7f}, {2, 1.0f}}});
+  TwoBones kScene = MakeTwoBones(pkData, kRoot, Translation(1.5f, 2.5f, -0.5f), kBone1);
+  const NiPoint3 akVerts[3] = {NiPoint3(1.1f, -2.3f, 0.7f), NiPoint3(0.3f, 0.9f, -1.7f), NiPoint3(-4.2f, 0.05f, 2.6f)};
+  const NiPoint3 akFrames[9] = {NiPoint3(0.6f, 0.8f, 0), NiPoint3(0, 0.28f, 0.96f), NiPoint3(1, 0, 0),
+                                NiPoint3(0.8f, -0.6f, 0), NiPoint3(0, 1, 0), NiPoint3(0, 0.6f, 0.8f),
+                                NiPoint3(0, 0, 1), NiPoint3(0.96f, 0, 0.28f), NiPoint3(0.28f, -0.96f, 0)};
+  NiPoint3 akPos[3], akNormals[3], akBinormals[3], akTangents[3];
+  kScene.m_spSkin->Deform(akVerts, akFrames, 3, akPos, akNormals, akBinormals, akTangents, 12);
+
+  NiTransform kWorldToRoot;
+  kScene.m_spRoot->GetWorldTransform().Invert(kWorldToRoot);
+  const NiTransform kWorldToSkin = pkData->GetRootParentToSkin() * kWorldToRoot;
+  const NiTransform akBoneToSkin[2] = {kWorldToSkin * kScene.m_spBone0->GetWorldTransform() * Identity(),
+                                       kWorldToSkin * kScene.m_spBone1->GetWorldTransform() * kSkinToBone1};
+  struct Influence {
+    int iBone;
+    float fWeight;
+  };
+  const std::vector<Influence> kInfluences[3] = {{{0, 0.3f}, {1, 0.7f}}, {{0, 1.0f}}, {{1, 1.0f}}};
+  for (int v = 0; v < 3; ++v) {
+    NiPoint3 kPos, kFrames[3];
+    for (const Influence& kInfluence : kInfluences[v]) {
+      const NiTransform& kT = akBoneToSkin[kInfluence.iBone];
+      kPos += (kT * akVerts[v]) * kInfluence.fWeight;
+      for (int f = 0; f < 3; ++f) kFrames[f] += (kT.m_Rotate * akFrames[3 * f + v]) * kInfluence.fWeight;
+    }
+    for (NiPoint3& kFrame : kFrames) kFrame.Unitize();
+    EXPECT_EQ(akPos[v], kPos) << "position " << v;
+    EXPECT_EQ(akNormals[v], kFrames[0]) << "normal " << v;
+    EXPECT_EQ(akBinormals[v], kFrames[1]) << "binormal " << v;
+    EXPECT_EQ(akTangents[v], kFrames[2]) << "tangent " << v;
+  }
+}
+
 TEST(NiSkinInstance, CloneSharesTheSkinAndFollowsClonedBones) {
   NiPointer<NiNode> spRoot = MakeNode(Identity(), "Root");
   NiPointer<NiNode> spBone0 = MakeNode(Identity(), "Bone0");

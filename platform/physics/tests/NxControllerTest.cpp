@@ -149,4 +149,62 @@ TEST_F(ControllerTest, AReportThatTurnsTheFloorOffLetsTheStepThrough) {
   EXPECT_EQ(hits.shapeHits, 1);
 }
 
+// A controller resting on the ground and pulled down each frame stays put
+// and reports the floor every time; once the ground moves, turns its
+// collision off or leaves the active groups, the same pull lets it fall,
+// and a standing controller still meets the wall it then walks into.
+TEST_F(ControllerTest, AStandingControllerFollowsChangesAroundIt) {
+  struct Case {
+    const char* name;
+    void (*change)(NxActor& ground);
+  };
+  const Case cases[] = {
+      {"ground moved down", [](NxActor& ground) { ground.setGlobalPose(Translation({0, 0, -11})); }},
+      {"ground's collision off", [](NxActor& ground) { ground.getShapes()[0]->setFlag(NX_SF_DISABLE_COLLISION, true); }},
+      {"ground out of the active groups", [](NxActor& ground) { ground.getShapes()[0]->setGroup(7); }},
+      {"nothing changed, a walk into the wall", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsFixture::TearDown();
+    PhysicsFixture::SetUp();
+    NxBoxShapeDesc groundDesc;
+    groundDesc.dimensions = NxVec3(100, 100, 1);
+    NxActor* ground = AddActor(groundDesc, {0, 0, -1}, true, NX_BF_KINEMATIC);
+    NxBoxShapeDesc wall;
+    wall.dimensions = NxVec3(1, 100, 100);
+    AddActor(wall, {21, 0, 0});
+    ControllerHits hits;
+    NxCapsuleControllerDesc desc;
+    desc.position = {0, 0, 26};
+    desc.callback = &hits;
+    NxController* controller = manager.createController(scene, desc);
+    ASSERT_NE(controller, nullptr);
+    const NxU32 active = ~(1u << 7);
+    NxU32 flags = 0;
+    controller->move(NxVec3(0, 0, -1.6f), active, 0.001f, flags);
+    const double rest = controller->getPosition().z;
+    for (int frame = 1; frame <= 3; ++frame) {
+      controller->move(NxVec3(0, 0, -1.6f), active, 0.001f, flags);
+      EXPECT_EQ(flags, NXCC_COLLISION_DOWN);
+      EXPECT_EQ(controller->getPosition().z, rest);
+      EXPECT_EQ(hits.shapeHits, frame + 1);
+      EXPECT_FLOAT_EQ(hits.normals.back().z, 1.0f);
+    }
+    if (!c.change) {
+      controller->move(NxVec3(30, 0, -1.6f), active, 0.001f, flags);
+      EXPECT_EQ(flags & NXCC_COLLISION_SIDES, NXCC_COLLISION_SIDES);
+      EXPECT_LT(controller->getPosition().x, 15.0 + 0.001);
+      manager.purgeControllers();
+      continue;
+    }
+    c.change(*ground);
+    controller->move(NxVec3(0, 0, -1.6f), active, 0.001f, flags);
+    EXPECT_EQ(flags, 0u);
+    EXPECT_NEAR(controller->getPosition().z, rest - 1.6, 1e-4);
+    EXPECT_EQ(hits.shapeHits, 4);
+    manager.purgeControllers();
+  }
+}
+
 }  // namespace

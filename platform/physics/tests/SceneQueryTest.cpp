@@ -102,6 +102,31 @@ TEST_F(QueryTest, RayTakesTheNearestShapeInTheAskedGroupsAndKinds) {
   EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit)->getGroup(), 0);
 }
 
+// The same ray cast frame after frame answers from the scene as it is:
+// after a move, a change of group or a release, never the last answer.
+TEST_F(QueryTest, ARayCastAgainSeesTheSceneAsItIsNow) {
+  NxSphereShapeDesc ball;
+  NxActor* actor = AddActor(ball, {0, 0, 10}, true, NX_BF_KINEMATIC);
+  const NxRay down{{0, 0, 20}, {0, 0, -1}};
+  NxRaycastHit hit;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
+    EXPECT_FLOAT_EQ(hit.distance, 9.0f);
+  }
+  actor->setGlobalPose(Translation({0, 0, 12}));
+  ASSERT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
+  EXPECT_FLOAT_EQ(hit.distance, 7.0f);
+  actor->setGlobalPose(Translation({0, 0, 12}));
+  ASSERT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
+  EXPECT_FLOAT_EQ(hit.distance, 7.0f);
+  actor->getShapes()[0]->setGroup(4);
+  EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit, ~(1u << 4)), nullptr);
+  EXPECT_FLOAT_EQ(hit.distance, 7.0f) << "a miss leaves the hit given as it was";
+  EXPECT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
+  scene->releaseActor(*actor);
+  EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
+}
+
 struct OverlapCase {
   NxShapeType kind;
   NxVec3 centre;  // of the query volume
