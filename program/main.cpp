@@ -23,6 +23,7 @@
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/win32/DebugOutput.h"
+#include "platform/win32/Module.h"
 #include "platform/win32/WindowTypes.h"
 
 namespace {
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     kSettings.pfnJoinParts = &JoinClientParts;
     std::wstring kCommandLine = UNI(kOptions.kCommandLine);
     Kt::WipeText(kOptions.kCommandLine);
-    iResult = ClientEntry::Run(nullptr, kCommandLine, win32::SW_SHOWDEFAULT, kSettings);
+    iResult = ClientEntry::Run(win32::GetProgramInstance(), kCommandLine, win32::SW_SHOWDEFAULT, kSettings);
     Kt::WipeText(kCommandLine);
   }
   if (!kOptions.kPicture.empty()) {

@@ -46,15 +46,23 @@ end
 function ChatSetPreset(preset)
 end
 
+-- The chat output, the system output and the chat bar; nil unless all
+-- three stand.
+function Demo_ChatWindows()
+  local chat = GetUIWnd("ChatOut")
+  local system = GetUIWnd("SysChatOut")
+  local bar = GetUIWnd("ChatBar")
+  if chat:IsNil() or system:IsNil() or bar:IsNil() then return nil end
+  return chat, system, bar
+end
+
 -- A preset places and sizes both outputs for a chat of its own, which is
 -- not the demo's: the outputs go back over the bar as their layouts have
 -- them, the chat output 190 rows above it and the system output, 120 high
 -- with its list in its top 110, on top of that.
 function Demo_PlaceChat()
-  local chat = GetUIWnd("ChatOut")
-  local system = GetUIWnd("SysChatOut")
-  local bar = GetUIWnd("ChatBar")
-  if chat:IsNil() or system:IsNil() or bar:IsNil() then return end
+  local chat, system, bar = Demo_ChatWindows()
+  if chat == nil then return end
   local at = bar:GetLocation()
   chat:SetSize(Point2(400, 180))
   chat:SetLocation(Point2(at:GetX(), at:GetY() - 190))

@@ -6,7 +6,8 @@
 -- right click on a piece opens has one entry, moving the piece, which then
 -- follows the mouse; a right click turns it, a left click puts it down.
 -- 2 on the meadow travels to the house town, where the player's house
--- stands with its yard; the same furniture menu moves a yard piece.
+-- stands with its yard; the same furniture menu moves a yard piece. 2 in
+-- the town or the house goes back to the meadow.
 
 -- The address of the one house the demo's board lists, the player's own.
 local Demo_HouseTown = 1
@@ -70,6 +71,15 @@ local Demo_HouseWindows = OnCallHomeInOwnerAndUserUI
 function OnCallHomeInOwnerAndUserUI()
   if Demo_HouseWindows ~= nil then Demo_HouseWindows() end
   Demo_PlaceChat()
+end
+
+-- 2 in the house town and in the house goes back to the meadow, the map
+-- the player came from (the server's recent-map move).
+function DemoTown_Leave(world, pressed)
+  if not pressed then return true end
+  Net_RecentMapMove()
+  ODS("[Demo] leaving for the meadow\n", false, 0)
+  return true
 end
 
 function DemoTown_Init(world)

@@ -77,10 +77,12 @@ function Demo_MapLoaded(packet)
   return true
 end
 
--- The windows that stand on a map: the chat, the minimap, the experience
--- bar and the hidden character window.
+-- The windows that stand on a map: the chat, laid out for the screen it
+-- serves (a room or a lost session may have left it elsewhere), the
+-- minimap, the experience bar and the hidden character window.
 function Demo_OpenFieldWindows()
   Demo_OpenChat()
+  CallChatWindow(1)
   ActivateUI("MiniMap", false, nil)
   ActivateUI("FRM_EXP_BAR", false, nil)
   Demo_OpenCharInfo()

@@ -36,6 +36,13 @@ std::wstring ModulePath() {
 
 }  // namespace
 
+HINSTANCE GetProgramInstance() {
+  // Nothing is read through it: it only names the program, as a module
+  // base address would.
+  static char s_cModule;
+  return reinterpret_cast<HINSTANCE>(&s_cModule);
+}
+
 bool GetModuleFileName(std::wstring& path, size_t capacity) {
   path = ModulePath();
   if (path.empty() || path.size() >= capacity) {

@@ -1,5 +1,5 @@
 #pragma once
-// The running program's own file (GetModuleFileNameW) and the version block
+// The running program's instance handle and own file (GetModuleFileNameW) and the version block
 // of a program file (GetFileVersionInfoW, VerQueryValueW).
 //
 // Paths are given in the Windows form, with backslashes, so that code that
@@ -11,7 +11,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win32/WindowHandle.h"
+
 namespace win32 {
+
+// The running program's instance handle, as its entry point is given it:
+// one value, never null, for the whole process.
+HINSTANCE GetProgramInstance();
 
 // False when the path cannot be read or needs more than capacity - 1
 // characters.

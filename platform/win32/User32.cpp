@@ -431,6 +431,11 @@ LRESULT DefWindowProcW(HWND window, uint32_t message, WPARAM wParam, LPARAM lPar
       if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageW(window, WM_CLOSE, 0, 0);
       if ((wParam & 0xFFF0) == SC_MINIMIZE) ShowWindow(window, SW_MINIMIZE);
       return 0;
+    case WM_ACTIVATE:
+      // As on Windows, the window made active takes the keyboard unless it
+      // lies minimised: whatever reads the keys by the focus finds it.
+      if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(window)) SetFocus(window);
+      return 0;
     case WM_NCACTIVATE:
     case WM_ERASEBKGND:
       return 1;

@@ -219,6 +219,7 @@ constexpr uint32_t SIZE_RESTORED = 0;
 constexpr uint32_t SIZE_MINIMIZED = 1;
 constexpr uint32_t WA_INACTIVE = 0;
 constexpr uint32_t WA_ACTIVE = 1;
+constexpr uint32_t WA_CLICKACTIVE = 2;
 constexpr uint32_t SC_MINIMIZE = 0xF020;
 constexpr uint32_t SC_CLOSE = 0xF060;
 constexpr uint32_t SC_KEYMENU = 0xF100;

@@ -128,7 +128,10 @@ void InstallContentMode() {
     QdObserverMode::Instance().Update();
     if (g_pkContents != nullptr && !g_pkContents->Update(fTime, fFrameTime)) DeleteContent();
   });
-  QdResetRegistry::Instance().Add(QdResetRegistry::CONTENT_MODE, &DeleteContent);
+  QdResetRegistry::Instance().Add(QdResetRegistry::CONTENT_MODE, [] {
+    DeleteContent();
+    QdPvPGame::GiveBackFieldChat();
+  });
   QdClientUIScriptServices::InstallPvPGameMode([] {
     const auto* pkGame = dynamic_cast<const QdPvPGame*>(g_pkContents);
     return pkGame != nullptr ? static_cast<int32_t>(pkGame->GetPvPType()) : 0;

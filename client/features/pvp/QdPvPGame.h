@@ -39,6 +39,9 @@ class QdPvPGame : public QdContentsBase {
   ~QdPvPGame() override;
 
   uint16_t GetType() const override { return kType; }
+  // A lost connection leaves the room without its way out: the chat that
+  // served the room's screen serves the field again.
+  static void GiveBackFieldChat();
   bool Update(float accumTime, float frameTime) override;
   bool ProcessPacket(uint16_t type, Kt::Stream& packet) override;
   bool StartCountDown(uint32_t ms) override;

@@ -40,6 +40,7 @@ constexpr float kStrongholdResultZoom = 0.15f;
 constexpr int32_t kInPlaceResultRegion = 6;
 // The chat serves a content screen; lines typed there are still sent as said.
 constexpr int32_t kContentChatStation = 1;
+constexpr int32_t kFieldChatStation = 0;
 
 XUI::CXUI_Manager& RoomWindows() { return XUI::CXUI_Manager::Instance(); }
 
@@ -174,6 +175,11 @@ void QdPvPGame::RecvBackToRoom(Kt::Stream& packet) {
 void QdPvPGame::RestoreRoomChat() {
   QdChatMgrClient::Instance().SetChatStation(kContentChatStation);
   UIChatWindowGlobals::CallChatWindow(1);
+}
+
+void QdPvPGame::GiveBackFieldChat() {
+  QdChatMgrClient& chat = QdChatMgrClient::Instance();
+  if (chat.GetChatStation() == kContentChatStation) chat.SetChatStation(kFieldChatStation);
 }
 
 XUI::CXUI_Wnd* QdPvPGame::RefreshRoom(const CONT_PVP_OPEN_SLOTS* open) {

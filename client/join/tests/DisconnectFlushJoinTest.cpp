@@ -127,7 +127,12 @@ std::vector<SFlushResetCase> FlushResetCases() {
        [] { QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT).DoEquipItem(FlushGuid('6'), 1, 0, 1, 1, 0); },
        [] { return QdClientWorkerThread::Group(QdClientWorkerThread::EQUIPMENT).WorksWaiting() == 0; }, nullptr},
       {R::SCRIPT_FILE_CACHE, nullptr, nullptr, "nothing: the file cache belongs to the file-optimise switch, off"},
-      {R::CONTENT_MODE, [] { new QdPvPGame; }, [] { return g_pkContents == nullptr; }, nullptr},
+      {R::CONTENT_MODE,
+       [] {
+         new QdPvPGame;
+         QdChatMgrClient::Instance().SetChatStation(1);
+       },
+       [] { return g_pkContents == nullptr && QdChatMgrClient::Instance().GetChatStation() == 0; }, nullptr},
       {R::PET_INVENTORIES, &HoldOnePetInventory, [] { return GetPetInven() == nullptr; }, nullptr},
       {R::CHAT, [] { QdChatMgrClient::Instance().AddUserInfo(2, L"bob", FlushGuid('7')); },
        [] {

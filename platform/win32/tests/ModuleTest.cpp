@@ -21,6 +21,14 @@ TEST(ModuleTest, OwnPathInWindowsFormWithinTheCapacity) {
   EXPECT_TRUE(GetModuleFileName(shorter, path.size() + 1));
 }
 
+// DirectInput and the window classes refuse a null instance: the program's
+// is never null, and the same for the whole process.
+TEST(ModuleTest, TheProgramHasOneInstanceHandle) {
+  const HINSTANCE instance = GetProgramInstance();
+  EXPECT_NE(instance, nullptr);
+  EXPECT_EQ(GetProgramInstance(), instance);
+}
+
 TEST(ModuleTest, OnlyTheRunningProgramHasItsRegisteredVersionBlock) {
   std::wstring own;
   ASSERT_TRUE(GetModuleFileName(own, 4096));

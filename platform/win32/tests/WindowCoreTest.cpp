@@ -192,6 +192,26 @@ TEST_F(WindowCoreTest, DestroyingAParentDestroysItsChildrenAndFocusMoves) {
   EXPECT_FALSE(PostMessageW(window_, WM_USER, 0, 0));
 }
 
+TEST_F(WindowCoreTest, TheWindowMadeActiveTakesTheKeyboardUnlessMinimised) {
+  HWND child = CreateWindowExW(0, L"Test Window", L"", WS_CHILD, 0, 0, 10, 10, window_, 7, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(GetFocus(), nullptr);
+  // The state of the activation: whether the window takes the keyboard.
+  const struct {
+    uint32_t state;
+    bool minimised;
+    bool takes;
+  } cases[] = {{WA_ACTIVE, false, true}, {WA_CLICKACTIVE, false, true}, {WA_INACTIVE, false, false},
+               {WA_ACTIVE, true, false}};
+  for (const auto& c : cases) {
+    SetFocus(child);
+    ShowWindow(window_, c.minimised ? SW_MINIMIZE : SW_RESTORE);
+    PostMessageW(window_, WM_ACTIVATE, c.state, 0);
+    Pump();
+    EXPECT_EQ(GetFocus(), c.takes ? window_ : child) << c.state << (c.minimised ? " minimised" : "");
+  }
+}
+
 TEST_F(WindowCoreTest, StickyKeysAreReadAndTheirChangesRecorded) {
   STICKYKEYS keys;
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETSTICKYKEYS, sizeof keys, &keys, 0));

@@ -40,6 +40,9 @@ constexpr int kCreateX = 512, kCreateY = 572;
 constexpr int kLeaveX = 722, kLeaveY = 572;
 constexpr int kStartX = 512, kStartY = 458;
 constexpr int kRoomLeaveX = 672, kRoomLeaveY = 458;
+// The room's chat output: the content screens' place, 609 wide from
+// column 53, above the chat bar at the screen's foot.
+constexpr uint32_t kRoomChatX = 53, kRoomChatY = 560, kRoomChatW = 609, kRoomChatH = 170;
 
 // The match display's deep blue (30, 60, 160), far from the sky's light
 // blue behind it, and the result panel's magenta (150, 40, 120), far from
@@ -102,7 +105,7 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   // The room again, on the server's clock; a line said in it.
   run.AwaitSince(started, "[Demo] the PvP room opens", 30000);
   run.Settle(1500).Picture();
-  run.ChatLine({XK_g, XK_g}).Settle(1000);
+  run.ChatLine({XK_g, XK_g}).Settle(1000).Picture();
   const size_t inRoom = run.Mark();
   run.Click(kRoomLeaveX, kRoomLeaveY).AwaitSince(inRoom, "[Demo] the PvP lobby opens", 30000);
   run.Settle(1500).Picture();
@@ -142,13 +145,14 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   // result window over the middle, the display closed.
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
-  ASSERT_EQ(pictures.size(), 6u);
+  ASSERT_EQ(pictures.size(), 7u);
   const vtest::PngImage& match = pictures[0];
   const vtest::PngImage& counted = pictures[1];
   const vtest::PngImage& end = pictures[2];
   const vtest::PngImage& room = pictures[3];
-  const vtest::PngImage& lobby = pictures[4];
-  const vtest::PngImage& map = pictures[5];
+  const vtest::PngImage& said = pictures[4];
+  const vtest::PngImage& lobby = pictures[5];
+  const vtest::PngImage& map = pictures[6];
   for (const uint32_t column : {330u, 420u, 690u}) {
     EXPECT_TRUE(IsDisplayBlue(match.At(column, 40))) << "display " << column << ": " << std::hex << match.At(column, 40);
     EXPECT_FALSE(IsDisplayBlue(end.At(column, 40))) << "closed " << column << ": " << std::hex << end.At(column, 40);
@@ -173,6 +177,10 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
     EXPECT_FALSE(IsResultMagenta(match.At(column, 560))) << "no result yet " << column;
     EXPECT_FALSE(IsResultMagenta(room.At(column, 560))) << "the result closed " << column;
   }
+  // The room's chat output, in its place under the room, shows the line
+  // said there: its white letters join the lines shown before.
+  const int before = LightPixels(room, kRoomChatX, kRoomChatY, kRoomChatW, kRoomChatH);
+  EXPECT_GT(LightPixels(said, kRoomChatX, kRoomChatY, kRoomChatW, kRoomChatH), before + 20) << before;
   // The room's panel, then the lobby's in its place, then the map.
   EXPECT_EQ(CountPanel(room, &IsRoomSlate), 4u) << std::hex << room.At(230, 250);
   EXPECT_EQ(CountPanel(lobby, &IsLobbyGreen), 4u) << std::hex << lobby.At(230, 250);

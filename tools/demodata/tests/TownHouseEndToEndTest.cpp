@@ -5,7 +5,8 @@
 // bench opens the furniture menu, whose move holds the bench, the next
 // right click turns it a quarter and a left click puts it down: the
 // server's log shows the yard piece's move request with rotation 90. The
-// screenshots show the house and its yard, then the bench turned.
+// screenshots show the house and its yard, then the bench turned. 2 in the
+// town goes back to the meadow, where 8 plays the glade movie.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,7 +42,12 @@ TEST(TownHouseEndToEndTest, TheBenchTurnedInThePlayersYard) {
   // click asks for it where it stands.
   run.Settle(1000).RightClick(kBenchX, kBenchY).Settle(1000);
   run.Click(kBenchX, kBenchY).Settle(2000).Picture();
+  // 2 in the town goes back to the meadow, whose movie key plays again.
+  const size_t inTown = run.Mark();
+  run.Tap(XK_2).AwaitSince(inTown, "Demo_MapLoaded Action from Network start", 30000);
+  run.Settle(2000).Tap(XK_8).AwaitSince(inTown, "[Demo] the glade movie plays", 20000);
   ASSERT_TRUE(run.End());
+  run.ExpectServed(" back to w_demo_01 (13010, 13011)");
   run.ExpectServed(" 17223: body 2923000001000000\n");
   ExpectQuarterTurnedMove(run.Served());
   run.ExpectNotShown("(not a function)");

@@ -13,6 +13,7 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/features/pvp/SPvPResultUser.h"
 #include "client/features/pvp/tests/PvPFixture.h"
@@ -708,6 +709,30 @@ TEST_F(PvPGameTest, TheWorldFrameEndsAFinishedContentAndTheDisconnectAnyContent)
   new QdPvPGame;
   QdResetRegistry::Instance().Run(QdResetRegistry::CONTENT_MODE);
   EXPECT_EQ(g_pkContents, nullptr);
+}
+
+TEST_F(PvPGameTest, TheDisconnectGivesTheFieldBackTheChatOfARoomOnly) {
+  QdChatMgrClient& chat = QdChatMgrClient::Instance();
+  const int32_t before = chat.GetChatStation();
+  QdClientWorldServices world;
+  // The station the chat serves before the loss, and after it.
+  const struct {
+    int32_t held;
+    int32_t after;
+  } cases[] = {{1, 0}, {0, 0}, {2, 2}, {3, 3}};
+  for (const auto& c : cases) {
+    new QdPvPGame;
+    chat.SetChatStation(c.held);
+    QdResetRegistry::Instance().Run(QdResetRegistry::CONTENT_MODE);
+    EXPECT_EQ(chat.GetChatStation(), c.after) << "held " << c.held;
+  }
+  // A content that ends by itself leaves the chat to its own way out.
+  new FinishingContent;
+  chat.SetChatStation(1);
+  world.RunFrameStep(QdWorldServices::EFrameStep::ContentMode, 1.0f, 0.1f);
+  EXPECT_EQ(g_pkContents, nullptr);
+  EXPECT_EQ(chat.GetChatStation(), 1);
+  chat.SetChatStation(before);
 }
 
 }  // namespace
