@@ -44,7 +44,7 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   bool ran = false;
   for (int wave = 0; wave < 5 && firstShot && !ran; ++wave) {
     TapKey(x, XK_a);
-    ran = ReadUntil(client, output, runs, 1800);
+    ran = ReadUntilRetry(client, output, runs, 1800);
   }
   const size_t running = output.size();
   const bool stopped = ran && ReadUntil(client, output, "Slime(" + slime + ") SkillID: 100000101", 20000);

@@ -45,7 +45,7 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   picked.pictured = standing && picked.dropped && TakeScreenShot(x, client, output, picked.pictureFolder, 2);
   for (int tap = 0; tap < 3 && picked.dropped && !picked.answered; ++tap) {
     TapKey(x, XK_space);
-    picked.answered = ReadUntil(client, output, "OnRecvFromSwitch(12369,", 10000);
+    picked.answered = ReadUntilRetry(client, output, "OnRecvFromSwitch(12369,", 10000);
   }
   picked.removed = picked.answered && ReadUntil(client, output, "OnRecvFromSwitch(12336,", 20000);
   ReadFor(client, output, 2000);
