@@ -33,6 +33,9 @@ runs=$shares
 (( runs > memory_gib )) && runs=$(( memory_gib > 1 ? memory_gib : 1 ))
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [{"id": "0", "slots": %d}], "runs": [{"id": "0", "slots": %d}]}]}\n' \
   "$shares" "$runs" > "$root/build/test/cores.json"
+# Clients sharing a core write their lines that many times later: the
+# end-to-end runs wait for them that much longer before they fail.
+export VAELORN_WAIT_SCALE=$(( (runs + jobs - 1) / jobs ))
 ctest --preset test -j "$shares" --resource-spec-file "$root/build/test/cores.json" "$@" || status=$?
 if (( status != 0 )); then
   # The failing cases' own lines, after the long outputs CTest printed.

@@ -41,9 +41,12 @@ TEST(BattleSquareEndToEndTest, AJoinedChannelPlaysItsGameToTheResultAndReward) {
   run.Tap(XK_b).Await("[Demo] the battle square's join window opens", 30000);
   run.Settle(1000).Click(kJoinX, kJoinY).Await("[Demo] the battle display opens", 30000);
   run.Await("[Demo] FRM_BS_MY_POINT shows 100 points", 30000);
+  // The game goes on during the picture: on a slow machine its end may
+  // come while the picture is taken.
+  const size_t pointed = run.Mark();
   run.Settle(500).Picture();
-  run.Await("[Demo] the battle square's result", 30000);
-  run.Await("[Demo] the battle square is left for w_demo_01", 30000);
+  run.AwaitSince(pointed, "[Demo] the battle square's result", 30000);
+  run.AwaitSince(pointed, "[Demo] the battle square is left for w_demo_01", 30000);
   run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
   for (const char* line : {" 17628: the battle square's channel 5 listed", " 17610: body 05000000\n",

@@ -44,7 +44,7 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   bool ran = false;
   for (int wave = 0; wave < 5 && firstShot && !ran; ++wave) {
     TapKey(x, XK_a);
-    ran = ReadUntil(client, output, runs, 1800);
+    ran = ReadUntilRetry(client, output, runs, 1800);
   }
   const size_t running = output.size();
   const bool stopped = ran && ReadUntil(client, output, "Slime(" + slime + ") SkillID: 100000101", 20000);
@@ -73,10 +73,15 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   ASSERT_TRUE(std::regex_search(output, from,
                                 std::regex("ActionNo : 101000201 [^\\n]* ActionPos:(-?[0-9.]+),(-?[0-9.]+),")))
       << output;
-  const float stopX = std::stof(stop[1]), playerX = std::stof(from[1]);
+  // The reach on the ground, as the server measures it: a slow frame
+  // carries the player's walk well past its mark up the map, so the slime
+  // on y = 200 stops short of it across.
+  const float stopX = std::stof(stop[1]), playerX = std::stof(from[1]), playerY = std::stof(from[2]);
+  const float reach = std::hypot(playerX - stopX, playerY - 200.0f);
   EXPECT_GT(stopX, -100.0f) << served;
-  EXPECT_LT(playerX - stopX, 100.0f) << served;
-  EXPECT_GT(playerX - stopX, 80.0f) << served;
+  EXPECT_LT(stopX, playerX) << served;
+  EXPECT_LT(reach, 100.0f) << served;
+  EXPECT_GT(reach, 80.0f) << served;
 
   // The pictures: the slime left of the player before the wave, nearer to
   // it (further right) once it stopped.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "testing/JpegImage.h"
+#include "tools/demodata/tests/RoadRun.h"
 
 namespace demodata {
 
@@ -36,7 +37,17 @@ void ReadFor(vtest::ChildProcess& client, std::string& output, int ms) {
   }
 }
 
-bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms) {
+int WaitScale() {
+  static const int scale = [] {
+    const char* text = std::getenv("VAELORN_WAIT_SCALE");
+    const int value = text != nullptr ? std::atoi(text) : 1;
+    // Past this a hung run would outlast its entry's own time limit.
+    return std::clamp(value, 1, 8);
+  }();
+  return scale;
+}
+
+bool ReadUntilRetry(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   std::string line;
   while (std::chrono::steady_clock::now() < end) {
@@ -45,6 +56,12 @@ bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::stri
     if (line.find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms) {
+  // The runs' own limit of a process's wait stays the longest.
+  const int64_t scaled = std::min<int64_t>(int64_t(ms) * WaitScale(), std::max(ms, kProcessWaitMs));
+  return ReadUntilRetry(client, output, text, int(scaled));
 }
 
 bool ReadUntilSince(vtest::ChildProcess& client, std::string& output, size_t since, const std::string& text, int ms) {

@@ -20,10 +20,20 @@ using Bytes = vtest::Bytes;
 Bytes GuidTextBytes(const std::string& text);
 float FloatAt(const Bytes& bytes, size_t at);
 
+// How many times their limits the runs wait for a line or a frame: the
+// VAELORN_WAIT_SCALE that scripts/test.sh sets from the client runs sharing
+// each core (a starved client writes its lines late), 1 when unset. A limit
+// only delays a failure; what passes comes as early as ever.
+int WaitScale();
+
 // Output read for a while: a client that cannot write its log stops drawing.
 void ReadFor(vtest::ChildProcess& client, std::string& output, int ms);
-// Reads until a line holds the text; false when none does in time.
+// Reads until a line holds the text; false when none does in time (the
+// time scaled by WaitScale).
 bool ReadUntil(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms);
+// The same for the time as given: a retry's pace (the key is pressed again
+// when the line has not come), which a loaded machine must not slow.
+bool ReadUntilRetry(vtest::ChildProcess& client, std::string& output, const std::string& text, int ms);
 // The same, counting a line already read since the output's place: a click
 // or a wait before may have read it.
 bool ReadUntilSince(vtest::ChildProcess& client, std::string& output, size_t since, const std::string& text, int ms);

@@ -41,7 +41,7 @@ bool ClickRevive(Display* x, vtest::ChildProcess& client, std::string& output) {
     LeftButton(x, true);
     ReadFor(client, output, 300);
     LeftButton(x, false);
-    if (ReadUntil(client, output, "[Demo] the player asks to revive", 3000)) return true;
+    if (ReadUntilRetry(client, output, "[Demo] the player asks to revive", 3000)) return true;
   }
   return false;
 }

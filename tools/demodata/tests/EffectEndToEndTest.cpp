@@ -57,7 +57,7 @@ TEST(EffectEndToEndTest, TheSmashDazesTheSlimeWithItsMarkUntilTheServerEndsIt) {
   const std::string added = "QdStatusEffectMan::AddStatusEffect() Pilot:" + slime;
   for (int blow = 0; blow < 10 && up && output.find(added) == std::string::npos; ++blow) {
     TapKey(x, XK_s);
-    ReadUntil(client, output, added, 4500);
+    ReadUntilRetry(client, output, added, 4500);
   }
   const bool dazed = up && output.find(added) != std::string::npos;
   // The mark's effect loads beside the frames: pictures are taken until one

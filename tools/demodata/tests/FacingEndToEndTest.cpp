@@ -70,7 +70,7 @@ Legs LegsIn(const vtest::PngImage& picture, const PixelBox& place) {
 
 struct Facing {
   const char* name;
-  KeySym first, second;  // the keys held together; NoSymbol for one
+  KeySym first, second;  // up or down before across; NoSymbol for one
   bool front;            // facing the camera, else seen from the side
 };
 
@@ -101,12 +101,18 @@ TEST(FacingEndToEndTest, TheArrowKeysTurnTheFighterAndEveryFacingShowsIt) {
   for (const Facing& facing : facings) {
     std::vector<KeyCode> keys{XKeysymToKeycode(x, facing.first)};
     if (facing.second != NoSymbol) keys.push_back(XKeysymToKeycode(x, facing.second));
+    // Held for frames, not only for a time: on a loaded machine one slow
+    // frame could take the presses and the releases together, and the
+    // fighter would never run.
     for (KeyCode key : keys) XTestFakeKeyEvent(x, key, True, CurrentTime);
     XSync(x, False);
-    ReadFor(client, output, 400);
+    ReadForFrames(x, client, output, 400);
+    // The key up or down the path goes first, as the releases of a hand
+    // may split across frames: the key left held for a frame is the one
+    // across it, which faces as the pair does.
     for (KeyCode key : keys) XTestFakeKeyEvent(x, key, False, CurrentTime);
     XSync(x, False);
-    ReadFor(client, output, 1500);
+    ReadForFrames(x, client, output, 1500);
     if (!TakeScreenShot(x, client, output, documents, taken + 1)) break;
     ++taken;
   }

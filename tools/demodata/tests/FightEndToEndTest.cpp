@@ -68,8 +68,10 @@ TEST(FightEndToEndTest, TheFightersKeysStrikeTheSlimeUntilItDies) {
       key = XK_a;
       lastWave = now;
     }
+    // Frames, not only time, between the blows: on a starved client the
+    // next tap would come before the last blow had played, or be lost.
     TapKey(x, key);
-    ReadFor(client, output, 700);
+    ReadForFrames(x, client, output, 700);
     if (!secondShot && output.find(slimeHP) != std::string::npos) {
       secondShot = TakeScreenShot(x, client, output, documents, 2);
     }

@@ -33,7 +33,8 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   picked.slimeDown = "[QdActor::RefreshHPGaugeBar] Actor:" + picked.slime + " Current HP : 0\n";
   for (int blow = 0; blow < 120 && picked.up && output.find(picked.slimeDown) == std::string::npos; ++blow) {
     TapKey(x, XK_x);
-    ReadFor(client, output, 700);
+    // Frames between the blows, as a starved client needs them.
+    ReadForFrames(x, client, output, 700);
   }
   picked.killed = output.size();
   picked.dropped = picked.up && (output.find("OnRecvFromSwitch(60,") != std::string::npos ||
@@ -45,7 +46,7 @@ void PickUpTheSlimesDrop(Display* x, vtest::ChildProcess& client, std::string& o
   picked.pictured = standing && picked.dropped && TakeScreenShot(x, client, output, picked.pictureFolder, 2);
   for (int tap = 0; tap < 3 && picked.dropped && !picked.answered; ++tap) {
     TapKey(x, XK_space);
-    picked.answered = ReadUntil(client, output, "OnRecvFromSwitch(12369,", 10000);
+    picked.answered = ReadUntilRetry(client, output, "OnRecvFromSwitch(12369,", 10000);
   }
   picked.removed = picked.answered && ReadUntil(client, output, "OnRecvFromSwitch(12336,", 20000);
   ReadFor(client, output, 2000);

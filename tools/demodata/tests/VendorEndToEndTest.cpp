@@ -107,7 +107,7 @@ TEST(VendorEndToEndTest, ThreeHerbsAreBoughtAtMirellesShopThenTheLastTwoOntoThei
     step = output.size();
     ClickAt(x, client, output, kBalloonX, kBalloonY);
     asked = output.find("[Demo] the box asks: ", step) != std::string::npos ||
-            ReadUntil(client, output, "[Demo] the box asks: ", 350);
+            ReadUntilRetry(client, output, "[Demo] the box asks: ", 350);
   }
   if (asked) {
     ReadForFrames(x, client, output, 500);

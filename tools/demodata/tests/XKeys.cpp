@@ -92,7 +92,7 @@ void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output,
   constexpr int kReadings = 3;
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::milliseconds(ms);
-  const auto limit = end + std::chrono::seconds(30);
+  const auto limit = end + std::chrono::seconds(30) * WaitScale();
   int originX = 0, originY = 0;
   const Window window = ShownWindow(x, originX, originY);
   if (window == 0) {
@@ -245,7 +245,7 @@ bool WalkTo(Display* x, vtest::ChildProcess& client, std::string& output, StandP
 bool StrikeUntil(Display* x, vtest::ChildProcess& client, std::string& output, const std::string& line) {
   for (int blow = 0; blow < 10; ++blow) {
     TapKey(x, XK_x);
-    if (ReadUntil(client, output, line, 3000)) return true;
+    if (ReadUntilRetry(client, output, line, 3000)) return true;
   }
   return false;
 }

@@ -22,7 +22,7 @@ namespace demodata {
 // The client's window library answers the window manager's ping as it
 // reads its events; the pings go one after the other. Without a shown
 // window, or answers, it reads for the time alone (and at most half a
-// minute more).
+// minute more, scaled by WaitScale).
 void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms);
 
 // Presses and lets go a key on the display (with Shift for a shifted one).
