@@ -126,6 +126,36 @@ function(vaelorn_library name)
   endif()
 endfunction()
 
+# vaelorn_test_support(<library> <tests/source>...) makes of each test
+# source that other folders' test programs share an object library,
+# <library>_<file name>, compiled once with the options of <library>'s tests
+# rather than once in every program that needs it. A program links it with
+# target_link_libraries; its own tests program links it too. Object
+# libraries, not static ones: some of these register a GoogleTest
+# environment at start-up, which nothing else refers to.
+function(vaelorn_test_support library)
+  if(NOT TARGET ${library}_tests)
+    return()
+  endif()
+  get_property(test_deps GLOBAL PROPERTY VAELORN_TEST_DEPS_${library})
+  get_property(folder GLOBAL PROPERTY VAELORN_FOLDER_${library})
+  string(REGEX MATCH "^[^/]+" top ${folder})
+  get_target_property(own_sources ${library}_tests SOURCES)
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    get_filename_component(stem ${source} NAME_WE)
+    set(name ${library}_${stem})
+    add_library(${name} OBJECT ${path})
+    target_link_libraries(${name} PRIVATE ${library} ${test_deps} vaelorn_testing GTest::gmock GTest::gtest)
+    vaelorn_use_precompiled(${name} vaelorn_${top}_tests_pch vaelorn_gtest_pch)
+    # A batch of one, so that the check of sources alone still finds it.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE ${VAELORN_BATCH_SIZE})
+    list(REMOVE_ITEM own_sources ${path})
+    target_link_libraries(${library}_tests PRIVATE ${name})
+  endforeach()
+  set_property(TARGET ${library}_tests PROPERTY SOURCES ${own_sources})
+endfunction()
+
 # Fails the configuration when a library links one that its layer may not
 # reach (cmake/layers.txt); called once every library is known.
 function(vaelorn_check_layer_links)
