@@ -2,9 +2,11 @@
 // the player to the slime and strikes it once; the slime bites back until
 // the player has no hit points left; the client's record of the player
 // falls with each bite to 0, as the server counted them, and the client's
-// death handling runs. Its death dialog opens; a click on its button asks
-// for the revival for money, the server revives the player on the spawn
-// point, the client's gauge of him is full again and the dialog closes.
+// death handling runs. Its death dialog opens; V, the PvP lobby's key, is
+// refused to the dead player and leaves the dialog open; a click on its
+// button asks for the revival for money, the server revives the player on
+// the spawn point, the client's gauge of him is full again and the dialog
+// closes.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -66,6 +68,8 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   // before or after the last bite's notice has played.
   run.Await("[Demo] the player has died", kProcessWaitMs);
   if (run.Output().find(playerHP + "0\n") == std::string::npos) run.Await(playerHP + "0", 20000);
+  // The lobby would close every window, the death dialog with it.
+  run.Tap(XK_v).Await("[Demo] the PvP lobby is refused: the player is dead", kProcessWaitMs);
   if (run.Passed()) {
     DisplayRun& display = run.Run();
     run.Require(ClickRevive(display.Keys(), display.Client(), display.Output()), "the revival was never asked for");
@@ -82,6 +86,10 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
       << served;
   EXPECT_EQ(served.find("revival refused"), std::string::npos) << served;
   EXPECT_EQ(output.find("[Demo] the player cannot revive here"), std::string::npos) << output;
+  // The lobby was never asked for, and the dialog stayed until the revival.
+  EXPECT_EQ(served.find(" 30700: "), std::string::npos) << served;
+  EXPECT_EQ(output.find("[Demo] the PvP lobby is asked for"), std::string::npos) << output;
+  EXPECT_GT(output.find("[Demo] the death dialog closes"), output.find("[Demo] the player asks to revive")) << output;
   // The bites' hit points as the server left them, and the client's gauge
   // of the player with each of them, down to 0.
   std::vector<std::string> bitten, shown;
