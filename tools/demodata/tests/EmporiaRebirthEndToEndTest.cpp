@@ -35,10 +35,15 @@ TEST(EmporiaRebirthEndToEndTest, AFallenFighterCountsDownAndRisesInTheChosenArea
   run.Settle(1500).Tap(XK_F1).Await("[Demo] the Reed Keep's battle is asked to join", 30000);
   run.Await("[Demo] the emporia battle starts", 30000);
   run.Await("[Demo] the rebirth counts down from ", 30000);
+  // Each next line may come while the picture before it is taken, which
+  // reads the output: it is awaited from a mark set before.
+  const size_t counting = run.Mark();
   run.Settle(500).Picture();
-  run.Await("[Demo] the reborn player may rise in Area 1 1/10 against 1/10, Area 2 0/10 against 0/10", 30000);
+  run.AwaitSince(counting, "[Demo] the reborn player may rise in Area 1 1/10 against 1/10, Area 2 0/10 against 0/10",
+                 30000);
+  const size_t offered = run.Mark();
   run.Settle(500).Picture();
-  run.Await("[Demo] the player rises in area 1", 30000);
+  run.AwaitSince(offered, "[Demo] the player rises in area 1", 30000);
   // Leaving asks for the map move back onto the meadow, whose entry comes
   // after the client told the leave.
   run.AwaitShown("[Demo] the emporia battle is left", 30000);

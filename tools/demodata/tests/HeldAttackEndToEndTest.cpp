@@ -1,6 +1,6 @@
 // The attack key held and tapped through the real client: on a display of
 // its own the player walks to the slime; a tap of the attack key strikes it
-// once, and the key held for two seconds strikes it again and again, each
+// once, and the key held strikes it again and again, each
 // blow sent and taken by the test server, with no script or assertion
 // error on the way.
 #include <gtest/gtest.h>
@@ -51,12 +51,20 @@ TEST(HeldAttackEndToEndTest, ATapStrikesOnceAndTheHeldKeyStrikesAgain) {
     tapStrikes = StrikesSent(output, before);
   }
 
-  // The key held for two and a half seconds, as a hand holds it, then let
-  // go: the blows go on while it is down and stop once it is up. A blow
-  // and the strike's cool time of 0.6 s after it take about 0.9 s, so the
-  // third starts near 1.8 s.
+  // The key held as a hand holds it, then let go: the blows go on while it
+  // is down and stop once it is up. A blow and the strike's cool time of
+  // 0.6 s after it take about 0.9 s, so the third starts near 1.8 s; at
+  // least two and a half seconds, and on a machine whose frames come slowly
+  // on until the third blow leaves (the limit scaled by WaitScale).
   const size_t holdStart = output.size();
-  HoldKey(x, client, output, XK_x, 2500);
+  const KeyCode attack = XKeysymToKeycode(x, XK_x);
+  XTestFakeKeyEvent(x, attack, True, CurrentTime);
+  XSync(x, False);
+  for (int held = 0; held < 2500 || (StrikesSent(output, holdStart) < 3 && held < 2500 * WaitScale());
+       held += 250)
+    ReadForFrames(x, client, output, 250);
+  XTestFakeKeyEvent(x, attack, False, CurrentTime);
+  XSync(x, False);
   const size_t released = output.size();
   ReadForFrames(x, client, output, 1500);
   const size_t heldStrikes = StrikesSent(output, holdStart);
