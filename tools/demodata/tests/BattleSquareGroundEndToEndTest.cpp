@@ -45,8 +45,10 @@ TEST(BattleSquareGroundEndToEndTest, TheJoinLeadsOntoTheSquaresGroundAndBackToTh
   // The rosters after the points update rank both teams' one member with
   // the new scores: Morwen 80 points, Aldric 100 and his medal.
   run.AwaitShown("[Demo] the team lists show red 1 Morwen 80 0; blue 1 Aldric 100 1", 30000);
+  // The ground's time may run out while the picture is read from the output.
+  const size_t ranked = run.Mark();
   run.Settle(500).Picture();
-  run.Await("[Demo] the battle square is left for w_demo_01", 30000);
+  run.AwaitSince(ranked, "[Demo] the battle square is left for w_demo_01", 30000);
   run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
   run.ExpectServed(" 17610: into w_demo_bs (13010, 13011), back to w_demo_01 in 12000 ms");

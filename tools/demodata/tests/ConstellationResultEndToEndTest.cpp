@@ -63,8 +63,10 @@ TEST(ConstellationResultEndToEndTest, TheBoardIsRevealedAndTheRouletteStopsOnThe
   run.Settle(500).Click(kEnterX, kEnterY).Await("[Demo] the constellation dungeon's entry is granted", 20000);
   run.Await("[Demo] the constellation's result opens", 20000);
   run.Await("[Demo] the constellation's first reward: 30202", 20000);
+  // The roulette may stop while the picture is read from the output.
+  const size_t rewarded = run.Mark();
   run.Picture();
-  run.Await("[Demo] the constellation's roulette turn 1 gives 30302", 30000);
+  run.AwaitSince(rewarded, "[Demo] the constellation's roulette turn 1 gives 30302", 30000);
   run.Settle(1500).Picture();
   run.Click(kAgainX, kAgainY).Await("[Demo] the constellation's further turn is asked for", 20000);
   run.Await("[Demo] the constellation's roulette turn 2 gives 30101", 30000);

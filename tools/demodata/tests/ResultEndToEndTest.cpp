@@ -49,8 +49,10 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
   run.Settle(1000);
   const size_t picking = run.Mark();
   run.Click(kCubeX, kCubeY).AwaitSince(picking, "QdBossComplete::ReadFromPacketSelect", 20000);
+  // The cube opens while the picture may still be read from the output.
+  const size_t picked = run.Mark();
   run.Picture();
-  run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
+  run.AwaitSince(picked, "QdBossComplete::ReadFromPacketOpen", 20000);
   // The cube opens, the white flash, the panels and the bonus: the exit
   // shows.
   run.Settle(6000);
