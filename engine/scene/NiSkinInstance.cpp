@@ -11,7 +11,6 @@
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiSameParts.h"
 #include "engine/system/NiMakeDebugString.h"
-#include "engine/system/NiMath.h"
 #include "engine/system/NiMemory.h"
 
 NiImplementTypeRecord(NiSkinInstance, NiObject);
@@ -33,54 +32,8 @@ void Clear(NiPoint3* pkBase, uint32_t uiVertices, uint32_t uiStride) {
   for (uint32_t i = 0; i < uiVertices; ++i) At(pkBase, i, uiStride) = NiPoint3::ZERO;
 }
 
-// NiPoint3::Unitize's rule, inline: the frames of every skinned vertex go
-// through it each frame.
 void Unitize(NiPoint3* pkBase, uint32_t uiVertices, uint32_t uiStride) {
-  for (uint32_t i = 0; i < uiVertices; ++i) {
-    NiPoint3& kV = At(pkBase, i, uiStride);
-    const float fLength = NiSqrt(kV.x * kV.x + kV.y * kV.y + kV.z * kV.z);
-    if (fLength > 1e-6f) {
-      const float fInv = 1.0f / fLength;
-      kV.x *= fInv;
-      kV.y *= fInv;
-      kV.z *= fInv;
-    } else {
-      kV = NiPoint3::ZERO;
-    }
-  }
-}
-
-// One bone's bone-to-skin transform taken apart once, so that each vertex
-// costs inline products in the order NiTransform and NiMatrix3 multiply:
-// the same floats.
-class BoneToSkin {
- public:
-  explicit BoneToSkin(const NiTransform& kT) : m_fScale(kT.m_fScale), m_kMove(kT.m_Translate) {
-    for (uint32_t r = 0; r < 3; ++r) {
-      for (uint32_t c = 0; c < 3; ++c) m_afTurn[r][c] = kT.m_Rotate.GetEntry(r, c);
-    }
-  }
-  NiPoint3 Turn(const NiPoint3& kP) const {
-    const float(&m)[3][3] = m_afTurn;
-    return NiPoint3(m[0][0] * kP.x + m[0][1] * kP.y + m[0][2] * kP.z, m[1][0] * kP.x + m[1][1] * kP.y + m[1][2] * kP.z,
-                    m[2][0] * kP.x + m[2][1] * kP.y + m[2][2] * kP.z);
-  }
-  NiPoint3 Place(const NiPoint3& kP) const {
-    const NiPoint3 kTurned = Turn(kP);
-    return NiPoint3(kTurned.x * m_fScale + m_kMove.x, kTurned.y * m_fScale + m_kMove.y,
-                    kTurned.z * m_fScale + m_kMove.z);
-  }
-
- private:
-  float m_afTurn[3][3];
-  float m_fScale;
-  NiPoint3 m_kMove;
-};
-
-void AddWeighted(NiPoint3& kTo, const NiPoint3& kV, float fWeight) {
-  kTo.x += kV.x * fWeight;
-  kTo.y += kV.y * fWeight;
-  kTo.z += kV.z * fWeight;
+  for (uint32_t i = 0; i < uiVertices; ++i) At(pkBase, i, uiStride).Unitize();
 }
 
 const char* NameOf(const NiAVObject* pkObject) { return pkObject->GetName(); }
@@ -164,18 +117,19 @@ void NiSkinInstance::Deform(const NiPoint3* pkBindVerts, const NiPoint3* pkBindN
   for (uint32_t b = 0; b < GetBoneCount(); ++b) {
     const NiSkinData::BoneRecord& kBone = m_spSkinData->GetBoneData()[b];
     if (!kBone.m_pkBoneVertData) continue;
-    const BoneToSkin kBoneToSkin(kWorldToSkin * m_ppkBones[b]->GetWorldTransform() * kBone.m_kSkinToBone);
+    NiTransform kBoneToSkin = kWorldToSkin * m_ppkBones[b]->GetWorldTransform() * kBone.m_kSkinToBone;
+    const NiMatrix3& kRotate = kBoneToSkin.m_Rotate;
     for (uint16_t k = 0; k < kBone.m_usVerts; ++k) {
       uint32_t i = kBone.m_pkBoneVertData[k].m_usVert;
       // The weights come from a file; a vertex the mesh lacks is skipped.
       if (i >= uiVertices) continue;
       float fWeight = kBone.m_pkBoneVertData[k].m_fWeight;
-      AddWeighted(At(pkDstVerts, i, uiStride), kBoneToSkin.Place(pkBindVerts[i]), fWeight);
+      At(pkDstVerts, i, uiStride) += (kBoneToSkin * pkBindVerts[i]) * fWeight;
       if (!bNormals) continue;
-      AddWeighted(At(pkDstNormals, i, uiStride), kBoneToSkin.Turn(pkBindNormals[i]), fWeight);
+      At(pkDstNormals, i, uiStride) += (kRotate * pkBindNormals[i]) * fWeight;
       if (!bFull) continue;
-      AddWeighted(At(pkDstBinormals, i, uiStride), kBoneToSkin.Turn(pkBindBinormals[i]), fWeight);
-      AddWeighted(At(pkDstTangents, i, uiStride), kBoneToSkin.Turn(pkBindTangents[i]), fWeight);
+      At(pkDstBinormals, i, uiStride) += (kRotate * pkBindBinormals[i]) * fWeight;
+      At(pkDstTangents, i, uiStride) += (kRotate * pkBindTangents[i]) * fWeight;
     }
   }
   if (bNormals) Unitize(pkDstNormals, uiVertices, uiStride);

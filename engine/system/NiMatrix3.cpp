@@ -211,10 +211,6 @@ NiMatrix3 NiMatrix3::operator*(float fScalar) const {
   return kR;
 }
 
-NiPoint3 NiMatrix3::operator*(const NiPoint3& kV) const {
-  return NiPoint3(GetRow(0).Dot(kV), GetRow(1).Dot(kV), GetRow(2).Dot(kV));
-}
-
 NiPoint3 operator*(const NiPoint3& kV, const NiMatrix3& kM) {
   return NiPoint3(kV.Dot(kM.GetCol(0)), kV.Dot(kM.GetCol(1)), kV.Dot(kM.GetCol(2)));
 }

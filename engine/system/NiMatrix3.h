@@ -43,7 +43,12 @@ class NiMatrix3 {
   NiMatrix3 operator-(const NiMatrix3& kM) const;
   NiMatrix3 operator*(float fScalar) const;
   // Column-vector product M v.
-  NiPoint3 operator*(const NiPoint3& kV) const;
+  // Inline: skinning turns every vertex by a bone's rotation each frame.
+  NiPoint3 operator*(const NiPoint3& kV) const {
+    return NiPoint3(m_pEntry[0][0] * kV.x + m_pEntry[0][1] * kV.y + m_pEntry[0][2] * kV.z,
+                    m_pEntry[1][0] * kV.x + m_pEntry[1][1] * kV.y + m_pEntry[1][2] * kV.z,
+                    m_pEntry[2][0] * kV.x + m_pEntry[2][1] * kV.y + m_pEntry[2][2] * kV.z);
+  }
   // Row-vector product v M (equals the transpose times v).
   friend NiPoint3 operator*(const NiPoint3& kV, const NiMatrix3& kM);
 

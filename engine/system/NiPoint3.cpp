@@ -9,21 +9,6 @@ NiPoint3 NiPoint3::Cross(const NiPoint3& kP) const {
   return NiPoint3(y * kP.z - z * kP.y, z * kP.x - x * kP.z, x * kP.y - y * kP.x);
 }
 
-float NiPoint3::Length() const { return NiSqrt(SqrLength()); }
-
-float NiPoint3::Unitize() {
-  float fLength = Length();
-  if (fLength > 1e-6f) {
-    float fInv = 1.0f / fLength;
-    x *= fInv;
-    y *= fInv;
-    z *= fInv;
-    return fLength;
-  }
-  x = y = z = 0.0f;
-  return 0.0f;
-}
-
 NiPoint3 NiPoint3::UnitCross(const NiPoint3& kA, const NiPoint3& kB) {
   NiPoint3 kCross = kA.Cross(kB);
   kCross.Unitize();

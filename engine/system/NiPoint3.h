@@ -1,5 +1,7 @@
 #pragma once
 // Three-float point or vector.
+#include "engine/system/NiMath.h"
+
 class NiPoint3 {
  public:
   constexpr NiPoint3() = default;
@@ -21,10 +23,22 @@ class NiPoint3 {
   float Dot(const NiPoint3& kP) const { return x * kP.x + y * kP.y + z * kP.z; }
   NiPoint3 Cross(const NiPoint3& kP) const;
   float SqrLength() const { return x * x + y * y + z * z; }
-  float Length() const;
+  float Length() const { return NiSqrt(SqrLength()); }
   // Scales to unit length and returns the old length; a length of at most
-  // 1e-6 gives the zero vector and 0.
-  float Unitize();
+  // 1e-6 gives the zero vector and 0. Inline: skinning unitizes every
+  // vertex's frame each frame.
+  float Unitize() {
+    const float fLength = Length();
+    if (fLength > 1e-6f) {
+      const float fInv = 1.0f / fLength;
+      x *= fInv;
+      y *= fInv;
+      z *= fInv;
+      return fLength;
+    }
+    x = y = z = 0.0f;
+    return 0.0f;
+  }
   // The cross product made unit; zero when its length is at most 1e-6.
   static NiPoint3 UnitCross(const NiPoint3& kA, const NiPoint3& kB);
 

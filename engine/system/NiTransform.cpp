@@ -20,7 +20,6 @@ NiTransform NiTransform::operator*(const NiTransform& kT) const {
   return kResult;
 }
 
-NiPoint3 NiTransform::operator*(const NiPoint3& kP) const { return m_Rotate * kP * m_fScale + m_Translate; }
 
 void NiTransform::Invert(NiTransform& kInverse) const {
   kInverse.m_Rotate = m_Rotate.Transpose();

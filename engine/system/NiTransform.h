@@ -13,7 +13,7 @@ class NiTransform {
   // This transform applied after the other (parent times child).
   NiTransform operator*(const NiTransform& kT) const;
   // Rotation M times the point, scaled, plus the translation.
-  NiPoint3 operator*(const NiPoint3& kP) const;
+  NiPoint3 operator*(const NiPoint3& kP) const { return m_Rotate * kP * m_fScale + m_Translate; }
 
   void Invert(NiTransform& kInverse) const;
   // t <= 0 gives a, t >= 1 gives b; between them scale and translation blend
