@@ -59,8 +59,11 @@ function Demo_AskBattleSquare()
   ODS("[Demo] the battle square's channels are asked for\n", false, 0)
 end
 
--- The button holds its row's ground, the demo's one channel.
+-- The button holds its row's ground, the demo's one channel. The join
+-- moves the player onto the square's map: a dead player is refused and the
+-- window stays.
 function Demo_JoinBattleSquare(button)
+  if Demo_RefusedWhileDead("the battle square") then return end
   local channel = button:GetCustomDataAsInt()
   JoinBattleSquareChannel(channel)
   CloseUI("FRM_BATTLE_SQUARE_JOIN")

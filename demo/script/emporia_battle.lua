@@ -23,8 +23,11 @@ end
 
 -- The guild's record comes with its information: without it, the press
 -- asks for it (script/community.lua) and the next one joins. The ground is
--- the keep's gate from the press on.
+-- the keep's gate from the press on. A dead player is refused before the
+-- ground changes: off the field his revival for money would fail, and the
+-- battle's end closes every window.
 local function Demo_ReadyToJoin(world)
+  if Demo_RefusedWhileDead("the Reed Keep's battle") then return false end
   if not HaveGuild() then
     Demo_AskForTheGuild()
     ODS("[Demo] the guild's emporia record is asked for\n", false, 0)

@@ -39,7 +39,9 @@ function Demo_TownBoardTick(board)
   end
 end
 
+-- Each way off the map is refused to a dead player (script/world.lua).
 function Demo_EnterHouse(row)
+  if Demo_RefusedWhileDead("the way into the house") then return end
   local packet = NewPacket(Demo_GoHome)
   packet:PushShort(Demo_HouseTown)
   packet:PushInt(Demo_HouseNo)
@@ -55,7 +57,7 @@ local Demo_HouseTownMap = 9001
 local Demo_TownTravel = 17223
 
 function Demo01_HouseTown(world, pressed)
-  if not pressed then return true end
+  if not pressed or Demo_RefusedWhileDead("the house town") then return true end
   local packet = NewPacket(Demo_TownTravel)
   packet:PushInt(Demo_HouseTownMap)
   packet:PushInt(1)
@@ -76,7 +78,7 @@ end
 -- 2 in the house town and in the house goes back to the meadow, the map
 -- the player came from (the server's recent-map move).
 function DemoTown_Leave(world, pressed)
-  if not pressed then return true end
+  if not pressed or Demo_RefusedWhileDead("the way back to the meadow") then return true end
   Net_RecentMapMove()
   ODS("[Demo] leaving for the meadow\n", false, 0)
   return true

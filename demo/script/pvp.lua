@@ -9,17 +9,9 @@
 Demo_SelectContents = 30700
 Demo_PvPLobbyContents = 2
 
--- The lobby closes every window, the death dialog with it: a dead player
--- is told so and stays on the map with his way to revive.
-Demo_NotWhileDeadText = 10410
-
+-- The lobby closes every window, the death dialog with it.
 function Demo_AskPvPLobby()
-  local pilot = GetMyPilot()
-  if pilot ~= nil and not pilot:IsNil() and pilot:GetUnit():IsDead() then
-    AddWarnDataTT(Demo_NotWhileDeadText, false)
-    ODS("[Demo] the PvP lobby is refused: the player is dead\n", false, 0)
-    return
-  end
+  if Demo_RefusedWhileDead("the PvP lobby") then return end
   local packet = NewPacket(Demo_SelectContents)
   packet:PushInt(Demo_PvPLobbyContents)
   packet:PushWord(0)

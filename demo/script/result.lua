@@ -13,7 +13,9 @@ local Demo_BossGround = 0x1009
 Demo_ResultAsked = false
 Demo_BossLeft = false
 
+-- The result screen hides every window and its exit moves the player.
 function Demo_ToggleResult(world)
+  if Demo_RefusedWhileDead("the result") then return end
   if Demo_ResultAsked then
     Demo_ResultAsked = false
     Net_RecentMapMove()

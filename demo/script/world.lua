@@ -272,6 +272,19 @@ function PilotDieCloseUI()
   ODS("[Demo] the player has died\n", false, 0)
 end
 
+-- What closes every window or moves the player off the map would take the
+-- death dialog, his one way to revive, with it: a dead player is told he
+-- cannot, and true is returned.
+local Demo_NotWhileDeadText = 10410
+
+function Demo_RefusedWhileDead(what)
+  local pilot = GetMyPilot()
+  if pilot == nil or pilot:IsNil() or not pilot:GetUnit():IsDead() then return false end
+  AddWarnDataTT(Demo_NotWhileDeadText, false)
+  ODS("[Demo] " .. what .. " is refused: the player is dead\n", false, 0)
+  return true
+end
+
 -- The death dialog's button: the revival for money, which the meadow's
 -- ground allows.
 function Demo_ReviveForMoney()

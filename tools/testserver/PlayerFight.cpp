@@ -103,6 +103,9 @@ PlayerFight::~PlayerFight() {
 void PlayerFight::Register(WorldPacketTable& table) {
   table.Add(kActionRequest, [this](WorldStep& step, Kt::Stream& body) { return OnActionRequest(step, body); });
   table.Add(kReviveRequest, [this](WorldStep& step, Kt::Stream& body) { return OnReviveRequest(step, body); });
+  for (const uint16_t move : {kTownTravel, kGoHome, kRecentMapMove, kBSJoinChannel}) {
+    table.Add(move, [this](WorldStep& step, Kt::Stream&) { return RefuseMoveWhileDead(step); });
+  }
   table.AddLeave([this](const Kt::GUID& session) { Leave(session); });
   table.AddTick([this](WorldStep& step) { OnTick(step); });
 }
@@ -370,6 +373,13 @@ WorldAnswer PlayerFight::OnReviveRequest(WorldStep& step, Kt::Stream& body) {
   step.Send(MakeRevival(step.character.guid, hp, fight->player->GetAbil(kManaPoints)));
   step.Send(MakePlaceChange(step.character.guid, spawn));
   step.Log("the player revives with " + std::to_string(hp) + " HP on the spawn point (65, 63)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer PlayerFight::RefuseMoveWhileDead(WorldStep& step) const {
+  const auto found = m_kFights.find(step.key.SessionGuid);
+  if (found == m_kFights.end() || found->second.player->IsAlive()) return WorldAnswer::NotTaken;
+  step.Log("the move off the map refused: the player is dead");
   return WorldAnswer::Taken;
 }
 

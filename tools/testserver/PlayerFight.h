@@ -30,7 +30,12 @@
 // add-unit notice 60, full hit points); those who listen are told of the
 // kill and where it happened. A dead player asking to revive (13105, the
 // way for money) stands on the spawn point with full hit points (65, the
-// revival, then 63 there); a revival asked while alive is refused.
+// revival, then 63 there); a revival asked while alive is refused. A dead
+// player's requests that would move him off the map (the town travel
+// 17223, the way home 17203, the recent-map move 8244, the battle square's
+// join 17610) are refused before the modules that serve them: the new map
+// would stand him there alive on the client, dead here, with nothing left
+// to revive him.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -99,6 +104,9 @@ class PlayerFight {
   void LevelUp(WorldStep& step, Fight& fight, int64_t experience);
   void Respawn(WorldStep& step, Fight& fight);
   WorldAnswer OnReviveRequest(WorldStep& step, Kt::Stream& body);
+  // Taken, with a log line, when the session's player is dead; else left to
+  // the module that serves the move.
+  WorldAnswer RefuseMoveWhileDead(WorldStep& step) const;
   void OnTick(WorldStep& step);
   void MonsterStrike(WorldStep& step, Fight& fight, const CSkillDef& skill);
   // The monster's place along its run up to now.

@@ -2,11 +2,14 @@
 // the player to the slime and strikes it once; the slime bites back until
 // the player has no hit points left; the client's record of the player
 // falls with each bite to 0, as the server counted them, and the client's
-// death handling runs. Its death dialog opens; V, the PvP lobby's key, is
-// refused to the dead player and leaves the dialog open; a click on its
-// button asks for the revival for money, the server revives the player on
-// the spawn point, the client's gauge of him is full again and the dialog
-// closes.
+// death handling runs. Its death dialog opens. What would close every
+// window or move the dead player off the map is refused to him and leaves
+// the dialog open: the PvP lobby (V), the house town (2), the boss result
+// (R), the Reed Keep's battles (F1, 3), the battle square's join (B, then
+// its join button) and the way into the house (H, then the board's Go in);
+// none of them reaches the server. A click on the dialog's button then asks
+// for the revival for money, the server revives the player on the spawn
+// point, the client's gauge of him is full again and the dialog closes.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -24,6 +27,11 @@ namespace {
 // The middle of the death dialog's revive button on the 1024 x 768 window.
 constexpr int kReviveButtonX = 512;
 constexpr int kReviveButtonY = 417;
+// The battle square's join button, (582, 254) in the join window at (312,
+// 200), 120 x 36; the town board's first Go in, (370, 182) on the board at
+// (40, 120), 86 x 36. Neither window covers the revive button.
+constexpr int kJoinX = 642, kJoinY = 272;
+constexpr int kGoInX = 413, kGoInY = 200;
 
 // Clicks the revive button once the dialog has opened: the pointer comes
 // to it in two moves (the first sets where it starts), then the left
@@ -70,6 +78,22 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
   if (run.Output().find(playerHP + "0\n") == std::string::npos) run.Await(playerHP + "0", 20000);
   // The lobby would close every window, the death dialog with it.
   run.Tap(XK_v).Await("[Demo] the PvP lobby is refused: the player is dead", kProcessWaitMs);
+  // The moves off the map would stand him alive on the next map for the
+  // client, dead for the server; the result hides every window and its exit
+  // moves him; the battles take the meadow's revival away with its ground.
+  run.Tap(XK_2).Await("[Demo] the house town is refused: the player is dead", kProcessWaitMs);
+  run.Tap(XK_r).Await("[Demo] the result is refused: the player is dead", kProcessWaitMs);
+  const size_t battles = run.Mark();
+  run.Tap(XK_F1).AwaitSince(battles, "[Demo] the Reed Keep's battle is refused: the player is dead", kProcessWaitMs);
+  const size_t dragon = run.Mark();
+  run.Tap(XK_3).AwaitSince(dragon, "[Demo] the Reed Keep's battle is refused: the player is dead", kProcessWaitMs);
+  // The windows before the moves open as ever; their buttons are refused.
+  run.Tap(XK_b).Await("[Demo] the battle square's join window opens", kProcessWaitMs);
+  run.Settle(1000).Click(kJoinX, kJoinY).Await("[Demo] the battle square is refused: the player is dead",
+                                               kProcessWaitMs);
+  run.Tap(XK_h).Await("[Demo] the town board shows Greenhollow house 1 / ", kProcessWaitMs);
+  run.Settle(1000).Click(kGoInX, kGoInY).Await("[Demo] the way into the house is refused: the player is dead",
+                                               kProcessWaitMs);
   if (run.Passed()) {
     DisplayRun& display = run.Run();
     run.Require(ClickRevive(display.Keys(), display.Client(), display.Output()), "the revival was never asked for");
@@ -86,8 +110,13 @@ TEST(DeathEndToEndTest, TheSlimesBitesLowerThePlayersHitPointsToItsDeathAndTheDi
       << served;
   EXPECT_EQ(served.find("revival refused"), std::string::npos) << served;
   EXPECT_EQ(output.find("[Demo] the player cannot revive here"), std::string::npos) << output;
-  // The lobby was never asked for, and the dialog stayed until the revival.
-  EXPECT_EQ(served.find(" 30700: "), std::string::npos) << served;
+  // Nothing refused was asked for (the lobby, the town travel, the mission's
+  // restart, the keep's join, the guild's record the first join asks for,
+  // the square's join, the way home), and the dialog stayed until the
+  // revival.
+  for (const char* request : {" 30700: ", " 17223: ", " 13410: ", " 30812: ", " 50101: ", " 17610: ", " 17203: "}) {
+    EXPECT_EQ(served.find(request), std::string::npos) << request << "\n" << served;
+  }
   EXPECT_EQ(output.find("[Demo] the PvP lobby is asked for"), std::string::npos) << output;
   EXPECT_GT(output.find("[Demo] the death dialog closes"), output.find("[Demo] the player asks to revive")) << output;
   // The bites' hit points as the server left them, and the client's gauge

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/tests/FightTestSupport.h"
@@ -306,6 +308,51 @@ TEST_F(PlayerFightTest, ADeadPlayerRevivesOnTheSpawnPoint) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x31, 0x33, 0x01, 0, 0}));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
   EXPECT_TRUE(m_kServer.Logged(" 13105: closed: malformed body"));
+}
+
+// A dead player's ways off the map are refused, unanswered, before the
+// modules that serve them; revived, his town travel moves him (13010).
+TEST_F(PlayerFightTest, ADeadPlayerIsRefusedEveryMoveOffTheMapUntilHeRevives) {
+  const Bytes townTravel = {0x47, 0x43, 0x29, 0x23, 0, 0, 1, 0, 0, 0};  // map 9001, 1
+  const struct {
+    const char* what;
+    Bytes request;
+  } kMoves[] = {
+      {"17223", townTravel},
+      {"17203", {0x33, 0x43, 0x01, 0x00, 0x01, 0, 0, 0}},  // town 1, house 1
+      {"8244", {0x34, 0x20}},
+      {"17610", {0xca, 0x44, 0x05, 0, 0, 0}},  // channel 5
+  };
+  Bytes notice, bite;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));  // from within its reach, at 1000
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  for (uint64_t now = 2000; now <= 16000; now += 1000) {
+    At(now);
+    ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
+  }
+  Bytes death;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, death));
+  ASSERT_EQ(TypeOf(death), 12419);
+  for (const auto& move : kMoves) {
+    SCOPED_TRACE(move.what);
+    ASSERT_TRUE(m_kClient.Send(m_kSession, move.request));
+    EXPECT_TRUE(m_kServer.Logged(std::string(" ") + move.what + ": the move off the map refused: the player is dead"));
+    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+  }
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x31, 0x33, 0x01, 0, 0, 0}));
+  Bytes revival, place, moved;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, revival));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, place));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, townTravel));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, moved));
+  EXPECT_EQ(TypeOf(moved), 13010);
+  EXPECT_TRUE(m_kServer.Logged(" 17223: town travel: into "));
+  // The living player's travel went on to the house module.
+  const std::vector<std::string> lines = m_kServer.LogLines();
+  const auto refused = [](const std::string& line) {
+    return line.find("the move off the map refused") != std::string::npos;
+  };
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), refused), 4);
 }
 
 // The slime runs after a player who hit it from within 300 of it.
