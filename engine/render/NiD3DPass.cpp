@@ -61,8 +61,8 @@ void NiD3DPass::Empty(std::vector<NiPointer<NiD3DTextureStage>>& kStages) {
   m_spPixelShader = nullptr;
   m_spVertexConstantMap = nullptr;
   m_spVertexShader = nullptr;
-  m_kVertexProgramFile = ProgramFile();
-  m_kPixelProgramFile = ProgramFile();
+  m_kVertexProgramFile.Clear();
+  m_kPixelProgramFile.Clear();
 }
 
 NiD3DRenderStateGroup& NiD3DPass::GetRenderStateGroup() {

@@ -74,6 +74,11 @@ class NiD3DPass : public NiRefObject {
     std::string kFileName;
     std::string kEntryPoint;
     std::string kTarget;
+    void Clear() {
+      kFileName.clear();
+      kEntryPoint.clear();
+      kTarget.clear();
+    }
   };
   ProgramFile& GetVertexProgramFile() { return m_kVertexProgramFile; }
   const ProgramFile& GetVertexProgramFile() const { return m_kVertexProgramFile; }

@@ -23,12 +23,12 @@ constexpr uint32_t kSlotU = 0, kSlotV = 1, kSlotMag = 4, kSlotMin = 5, kSlotMip 
 void NiD3DTextureStage::Reset() {
   m_uiStage = 0;
   m_spTexture = nullptr;
-  m_kGroup = NiD3DTextureStageGroup();
+  m_kGroup.Clear();
   m_uiTextureSource = 0;
   m_usObjectTextureFlags = 0;
   m_uiTransformWord = 0;
   m_kTransform = D3DMATRIX{};
-  m_kGlobalTransform = NiFixedString();
+  if (m_kGlobalTransform.Exists()) m_kGlobalTransform = NiFixedString();
   m_kGlobalAtSetup = D3DMATRIX{};
   m_bHasGlobalAtSetup = false;
   m_bUsesTransform = false;

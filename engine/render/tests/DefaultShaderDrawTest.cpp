@@ -780,7 +780,8 @@ TEST_F(DefaultShaderDrawTest, PassesBuiltAgainSendWhatNewPassesSend) {
   auto* pkMaps = new NiTexturingProperty;
   auto* pkMoved = new NiTexturingProperty::Map(
       SmallTexture(), 0, NiTexturingProperty::CLAMP_S_CLAMP_T, NiTexturingProperty::FILTER_NEAREST,
-      new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.5f, NiPoint2(2, 2), NiPoint2(), NiTextureTransform::MAX_TRANSFORM));
+      new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.5f, NiPoint2(2, 2), NiPoint2(),
+                             NiTextureTransform::MAX_TRANSFORM));
   pkMaps->SetMapAt(NiTexturingProperty::BASE_INDEX, pkMoved);
   for (uint32_t uiMap : {NiTexturingProperty::DARK_INDEX, NiTexturingProperty::DETAIL_INDEX,
                          NiTexturingProperty::GLOW_INDEX})
