@@ -28,7 +28,7 @@ class NiD3DDefaultShader : public NiD3DShader {
   uint32_t PreProcessPipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
                               const NiPropertyState* pkState, const NiEffectState* pkEffects,
                               const NiTransform& kWorld, const NiBound& kWorldBound) override;
-  // Builds the passes afresh.
+  // Builds the passes afresh, in the pass and stage objects of the last build.
   uint32_t UpdatePipeline(NiGeometry* pkGeometry, const NiSkinInstance* pkSkin, NiGeometryBufferData* pkBuffers,
                           const NiPropertyState* pkState, const NiEffectState* pkEffects, const NiTransform& kWorld,
                           const NiBound& kWorldBound) override;
@@ -47,6 +47,12 @@ class NiD3DDefaultShader : public NiD3DShader {
 
  private:
   using Map = NiTexturingProperty::Map;
+
+  // The passes of the last build become spares; each draw builds again.
+  void RecyclePasses();
+  // A spare (empty as new), or a new one.
+  NiPointer<NiD3DPass> NewPass();
+  NiPointer<NiD3DTextureStage> NewStage();
 
   // A new stage at the next index of the current pass, or null when the pass
   // has no stage (or, for a textured stage, no texture) left.
@@ -86,6 +92,11 @@ class NiD3DDefaultShader : public NiD3DShader {
   std::vector<const NiTextureEffect*> m_kShadows;
   const NiTextureEffect* m_pkEnvironment = nullptr;
   const NiTextureEffect* m_pkFogMap = nullptr;
+
+  // Passes and stages of earlier builds that nothing else holds: filling
+  // them again spares an allocation and a release of each per draw.
+  std::vector<NiPointer<NiD3DPass>> m_kSparePasses;
+  std::vector<NiPointer<NiD3DTextureStage>> m_kSpareStages;
 
   // Build state.
   NiPointer<NiD3DPass> m_spPass;

@@ -50,6 +50,21 @@ void NiD3DPass::ReleaseStages() {
   m_uiStagesWithTextures = 0;
 }
 
+void NiD3DPass::Empty(std::vector<NiPointer<NiD3DTextureStage>>& kStages) {
+  for (NiPointer<NiD3DTextureStage>& spStage : m_kStages) {
+    if (spStage) kStages.push_back(std::move(spStage));
+  }
+  ReleaseStages();
+  m_spRenderStates.reset();
+  m_bSoftwareVertexProcessing = false;
+  m_spPixelConstantMap = nullptr;
+  m_spPixelShader = nullptr;
+  m_spVertexConstantMap = nullptr;
+  m_spVertexShader = nullptr;
+  m_kVertexProgramFile.Clear();
+  m_kPixelProgramFile.Clear();
+}
+
 NiD3DRenderStateGroup& NiD3DPass::GetRenderStateGroup() {
   if (!m_spRenderStates) m_spRenderStates = std::make_unique<NiD3DRenderStateGroup>();
   return *m_spRenderStates;

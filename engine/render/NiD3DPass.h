@@ -37,6 +37,9 @@ class NiD3DPass : public NiRefObject {
   // Whether that many more stages, of which that many with textures, fit.
   bool CanAddStages(uint32_t uiStages, uint32_t uiTextures) const;
   void ReleaseStages();
+  // Back to what a new pass holds; its stages are appended to the list given
+  // (as they are), for a builder that fills passes again.
+  void Empty(std::vector<NiPointer<NiD3DTextureStage>>& kStages);
   uint32_t GetStageCount() const { return m_uiStageCount; }
   uint32_t GetStagesSet() const { return m_uiStagesSet; }
   uint32_t GetStagesWithTextures() const { return m_uiStagesWithTextures; }
@@ -71,6 +74,11 @@ class NiD3DPass : public NiRefObject {
     std::string kFileName;
     std::string kEntryPoint;
     std::string kTarget;
+    void Clear() {
+      kFileName.clear();
+      kEntryPoint.clear();
+      kTarget.clear();
+    }
   };
   ProgramFile& GetVertexProgramFile() { return m_kVertexProgramFile; }
   const ProgramFile& GetVertexProgramFile() const { return m_kVertexProgramFile; }

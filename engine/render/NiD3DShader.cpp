@@ -39,7 +39,7 @@ uint32_t NiD3DShader::PreProcessPipeline(NiGeometry* pkGeometry, const NiSkinIns
 
 bool NiD3DShader::SetupGeometry(NiGeometry* pkGeometry) {
   if (!pkGeometry) return true;
-  pkGeometry->RemoveExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME);
+  pkGeometry->RemoveExtraData(m_kLookupCacheName);
   const uint32_t uiPasses = GetPassCount();
   auto Count = [](const NiD3DShaderConstantMap* pkMap) { return pkMap ? pkMap->CountAttributeEntries() : 0; };
   uint32_t uiPixel = Count(m_spPixelConstantMap) * uiPasses;
@@ -49,7 +49,7 @@ bool NiD3DShader::SetupGeometry(NiGeometry* pkGeometry) {
     uiVertex += Count(spPass ? spPass->GetVertexConstantMap() : nullptr);
   }
   if (uiPixel == 0 && uiVertex == 0) return true;
-  auto* pkCache = new NiSCMExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME, uiPixel, uiVertex);
+  auto* pkCache = new NiSCMExtraData(m_kLookupCacheName, uiPixel, uiVertex);
   for (uint32_t uiPass = 0; uiPass < uiPasses; ++uiPass) {
     NiD3DPass* pkPass = m_kPasses[uiPass];
     NiD3DShaderConstantMap* apkMaps[] = {m_spPixelConstantMap, m_spVertexConstantMap,
@@ -118,9 +118,11 @@ uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinIn
                                           const NiPropertyState* pkState, const NiEffectState* pkEffects,
                                           const NiTransform& kWorld, const NiBound& kWorldBound) {
   NiD3DShaderConstantMap::DrawContext kContext;
-  kContext.pkLookupCache =
-      pkGeometry ? NiDynamicCast<NiSCMExtraData>(pkGeometry->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME))
-                 : nullptr;
+  // Only a map reads the cache or its cursors, which each draw that reads
+  // them starts again: without one the search is skipped.
+  kContext.pkLookupCache = pkGeometry && ReadsLookupCache()
+                               ? NiDynamicCast<NiSCMExtraData>(pkGeometry->GetExtraData(m_kLookupCacheName))
+                               : nullptr;
   if (kContext.pkLookupCache) {
     for (uint32_t uiList = 0; uiList < NiSCMExtraData::CACHE_COUNT; ++uiList)
       kContext.pkLookupCache->SetFillCount(uiList, 0);
@@ -148,6 +150,15 @@ uint32_t NiD3DShader::SetupShaderPrograms(NiGeometry* pkGeometry, const NiSkinIn
       m_pkRenderState->SetVertexDeclaration(pkDeclaration);
   }
   return uiResult;
+}
+
+bool NiD3DShader::ReadsLookupCache() const {
+  if (!m_spCurrentPass) return false;
+  const bool bPixel = m_spCurrentPass->GetPixelShader() &&
+                      (m_spCurrentPass->GetPixelConstantMap() || m_spPixelConstantMap);
+  const bool bVertex = m_spCurrentPass->GetVertexShader() &&
+                       (m_spCurrentPass->GetVertexConstantMap() || m_spVertexConstantMap);
+  return bPixel || bVertex;
 }
 
 uint32_t NiD3DShader::PostProcessPipeline(NiGeometry*, const NiSkinInstance*, NiGeometryBufferData*,
@@ -210,4 +221,11 @@ void NiD3DShader::ReleasePasses() {
   m_kPasses.clear();
   m_spCurrentPass = nullptr;
   m_uiCurrentPass = 0;
+}
+
+void NiD3DShader::TakePasses(std::vector<NiPointer<NiD3DPass>>& kInto) {
+  m_spCurrentPass = nullptr;
+  m_uiCurrentPass = 0;
+  for (NiPointer<NiD3DPass>& spPass : m_kPasses) kInto.push_back(std::move(spPass));
+  m_kPasses.clear();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/NiD3DRenderStateGroup.h"
 #include "engine/render/NiD3DShaderDeclaration.h"
 #include "engine/render/NiD3DShaderInterface.h"
+#include "engine/system/NiFixedString.h"
 #include "engine/system/NiPointer.h"
 
 class NiD3DShader : public NiD3DShaderInterface {
@@ -81,10 +82,19 @@ class NiD3DShader : public NiD3DShaderInterface {
   void ReleasePasses();
 
  protected:
+  // Moves the passes to the end of the list given; the shader is left with none.
+  void TakePasses(std::vector<NiPointer<NiD3DPass>>& kInto);
+
   bool m_bUsesRenderState = false;
   bool m_bUsesLightState = false;
 
  private:
+  // Whether the current pass sets constants from a map, the only readers of
+  // the geometry's lookup cache.
+  bool ReadsLookupCache() const;
+
+  // Made once: a name from text costs a hash and the string table's lock.
+  NiFixedString m_kLookupCacheName{NiD3DShaderConstantMap::LOOKUP_CACHE_NAME};
   NiPointer<NiD3DShaderDeclaration> m_spDeclaration;
   std::unique_ptr<NiD3DRenderStateGroup> m_spRenderStates;
   uint32_t m_uiCurrentPass = 0;

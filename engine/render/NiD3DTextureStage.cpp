@@ -20,6 +20,20 @@ constexpr uint32_t kSlotU = 0, kSlotV = 1, kSlotMag = 4, kSlotMin = 5, kSlotMip 
 
 }  // namespace
 
+void NiD3DTextureStage::Reset() {
+  m_uiStage = 0;
+  m_spTexture = nullptr;
+  m_kGroup.Clear();
+  m_uiTextureSource = 0;
+  m_usObjectTextureFlags = 0;
+  m_uiTransformWord = 0;
+  m_kTransform = D3DMATRIX{};
+  if (m_kGlobalTransform.Exists()) m_kGlobalTransform = NiFixedString();
+  m_kGlobalAtSetup = D3DMATRIX{};
+  m_bHasGlobalAtSetup = false;
+  m_bUsesTransform = false;
+}
+
 void NiD3DTextureStage::SetClampMode(uint32_t uiMode) {
   static constexpr uint32_t kModes[CLAMP_MODES][2] = {{kClamp, kClamp}, {kClamp, kWrap}, {kWrap, kClamp}, {kWrap, kWrap}};
   if (uiMode >= CLAMP_MODES) return;

@@ -24,6 +24,9 @@ class NiD3DTextureStage : public NiRefObject {
   // point), (point, point, linear), (linear, linear, point).
   static constexpr uint32_t FILTER_MODES = 6;
 
+  // Back to what a new stage holds, so that a builder can fill it again.
+  void Reset();
+
   uint32_t GetStage() const { return m_uiStage; }
   void SetStage(uint32_t uiStage) { m_uiStage = uiStage; }
   NiTexture* GetTexture() const { return m_spTexture; }

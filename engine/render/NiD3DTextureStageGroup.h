@@ -24,6 +24,8 @@ class NiD3DTextureStageGroup {
   bool GetSamplerFlag(uint32_t uiSlot) const;
   void RemoveSamplerState(uint32_t uiSlot);
   void RemoveAllSamplerStates();
+  // Holds nothing, as a new group.
+  void Clear();
   uint32_t GetStageStateCount(bool bSaved) const;
   uint32_t GetSamplerStateCount(bool bSaved) const;
 
@@ -34,13 +36,17 @@ class NiD3DTextureStageGroup {
 
  private:
   struct Entry {
-    bool bSet = false;
     bool bSave = false;
     bool bFlag = false;
     uint32_t uiValue = 0;
   };
-  static uint32_t Count(const Entry* pkEntries, uint32_t uiCount, bool bSaved);
+  static uint32_t Count(const Entry* pkEntries, uint64_t uiSet, bool bSaved);
 
+  // Bit i is set while entry i holds a state; the other entries are never
+  // read. The states go out by the bits, in order: a stage sets a few of
+  // them at each draw.
+  uint64_t m_uiStageSet = 0;
+  uint32_t m_uiSamplerSet = 0;
   std::array<Entry, STAGE_STATES> m_akStageStates;
   std::array<Entry, SAMPLER_SLOTS> m_akSamplerStates;
 };

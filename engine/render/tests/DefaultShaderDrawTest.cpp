@@ -24,6 +24,7 @@
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiTextureEffect.h"
+#include "engine/scene/NiTextureTransform.h"
 #include "engine/scene/NiScreenTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
@@ -752,3 +753,108 @@ TEST_F(DefaultShaderDrawTest, TextureEffectsAddStagesAndPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+// What one draw gives the default shader: its properties and effects (an
+// effect state does not hold its effects, so the setup does).
+struct RebuildSetup {
+  const char* pcName;
+  NiPointer<NiPropertyState> spState = new NiPropertyState;
+  NiPointer<NiEffectState> spEffects;
+  std::vector<NiPointer<NiTextureEffect>> kEffects;
+};
+
+}  // namespace
+
+TEST_F(DefaultShaderDrawTest, PassesBuiltAgainSendWhatNewPassesSend) {
+  MakeTriangle(1);
+  auto Map = [] { return new NiTexturingProperty::Map(SmallTexture(), 0); };
+  std::vector<RebuildSetup> kSetups(6);
+  kSetups[0].pcName = "base";
+  auto* pkBase = new NiTexturingProperty;
+  pkBase->SetMapAt(NiTexturingProperty::BASE_INDEX, Map());
+  kSetups[0].spState->SetProperty(pkBase);
+
+  kSetups[1].pcName = "dark, detail and glow over a clamped, filtered, moved base";
+  auto* pkMaps = new NiTexturingProperty;
+  auto* pkMoved = new NiTexturingProperty::Map(
+      SmallTexture(), 0, NiTexturingProperty::CLAMP_S_CLAMP_T, NiTexturingProperty::FILTER_NEAREST,
+      new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.5f, NiPoint2(2, 2), NiPoint2(),
+                             NiTextureTransform::MAX_TRANSFORM));
+  pkMaps->SetMapAt(NiTexturingProperty::BASE_INDEX, pkMoved);
+  for (uint32_t uiMap : {NiTexturingProperty::DARK_INDEX, NiTexturingProperty::DETAIL_INDEX,
+                         NiTexturingProperty::GLOW_INDEX})
+    pkMaps->SetMapAt(uiMap, Map());
+  kSetups[1].spState->SetProperty(pkMaps);
+
+  kSetups[2].pcName = "two decals in fog: blended passes and a fog pass";
+  auto* pkDecals = new NiTexturingProperty;
+  pkDecals->SetMapAt(NiTexturingProperty::BASE_INDEX, Map());
+  pkDecals->SetDecalAt(0, Map());
+  pkDecals->SetDecalAt(1, Map());
+  kSetups[2].spState->SetProperty(pkDecals);
+  auto* pkFog = new NiFogProperty;
+  pkFog->SetFog(true);
+  kSetups[2].spState->SetProperty(pkFog);
+
+  kSetups[3].pcName = "alpha blending holds the base back";
+  kSetups[3].spState->SetProperty(pkBase);
+  auto* pkAlpha = new NiAlphaProperty;
+  pkAlpha->SetAlphaBlending(true);
+  kSetups[3].spState->SetProperty(pkAlpha);
+
+  kSetups[4].pcName = "a clipped light, an environment and a fog map";
+  kSetups[4].spState->SetProperty(pkBase);
+  kSetups[4].spEffects = new NiEffectState;
+  for (auto eType : {NiTextureEffect::PROJECTED_LIGHT, NiTextureEffect::ENVIRONMENT_MAP, NiTextureEffect::FOG_MAP}) {
+    NiPointer<NiTextureEffect> spEffect = new NiTextureEffect;
+    spEffect->SetTextureType(eType);
+    spEffect->SetClippingPlaneEnable(eType == NiTextureEffect::PROJECTED_LIGHT);
+    spEffect->SetEffectTexture(SmallTexture());
+    kSetups[4].spEffects->AddEffect(spEffect);
+    kSetups[4].kEffects.push_back(spEffect);
+  }
+
+  kSetups[5].pcName = "no texture: the diffuse colour";
+
+  NiDX9StateCache& kCache = *m_spRenderer->GetRenderState();
+  // The device calls of a pass's set-up and post-process from the default states.
+  auto PassCalls = [&](NiD3DPass& kPass) {
+    kCache.ResetToDefaults();
+    Log().Forget();
+    kPass.SetupRenderingPass();
+    kPass.PostProcessRenderingPass();
+    std::vector<std::pair<std::string, std::vector<uint32_t>>> kCalls;
+    for (const D3D9RecordingBackend::Call& kCall : Log().Calls()) kCalls.emplace_back(kCall.kMethod, kCall.kArgs);
+    return kCalls;
+  };
+  // Every setup after every other: the shader fills the passes and stages
+  // of the build before, which must keep nothing of it.
+  for (const RebuildSetup& kBefore : kSetups) {
+    for (const RebuildSetup& kAfter : kSetups) {
+      SCOPED_TRACE(std::string(kAfter.pcName) + " after " + kBefore.pcName);
+      ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, kBefore.spState, kBefore.spEffects), 0u);
+      ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, kAfter.spState, kAfter.spEffects), 0u);
+      NiPointer<NiD3DDefaultShader> spNew = new NiD3DDefaultShader;
+      ASSERT_TRUE(spNew->Initialize());
+      ASSERT_EQ(spNew->BuildPasses(m_spShape, nullptr, kAfter.spState, kAfter.spEffects), 0u);
+      ASSERT_EQ(Shader().GetPassCount(), spNew->GetPassCount());
+      for (uint32_t uiPass = 0; uiPass < spNew->GetPassCount(); ++uiPass) {
+        // Textures reach the device once: the first set-up is not compared.
+        PassCalls(*spNew->GetPass(uiPass));
+        const auto kNew = PassCalls(*spNew->GetPass(uiPass));
+        EXPECT_FALSE(kNew.empty());
+        EXPECT_EQ(PassCalls(*Shader().GetPass(uiPass)), kNew) << "pass " << uiPass;
+      }
+    }
+  }
+  // A pass held elsewhere is left as it was by the next build.
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, kSetups[2].spState), 0u);
+  NiPointer<NiD3DPass> spHeld = Shader().GetPass(1);
+  const auto kHeld = PassCalls(*spHeld);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, kSetups[0].spState), 0u);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, kSetups[1].spState), 0u);
+  EXPECT_NE(Shader().GetPass(0), spHeld);
+  EXPECT_EQ(PassCalls(*spHeld), kHeld);
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/NiD3DShader.h"
 #include "engine/render/NiD3DShaderConstantMap.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiD3DVertexShader.h"
@@ -560,4 +561,89 @@ TEST_F(NiD3DShaderConstantMapTest, AttributeLookupsAreCachedByPassAndRegister) {
   spShader->SetVertexConstantMap(nullptr);
   ASSERT_TRUE(spShader->SetupGeometry(spShape));
   EXPECT_EQ(spShape->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME), nullptr);
+}
+
+TEST_F(NiD3DShaderConstantMapTest, EachDrawFindsTheGeometrysLookupCacheAndExtraData) {
+  NiPointer<NiTriShape> spShape = ConstantMapTestShape();
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(0.5f));
+  ASSERT_EQ(m_spMap->RegisterEntry("Gloss", MapEntry::ATTRIBUTE | MapEntry::ATTRIB_FLOAT, 0, 2, 1, NiFixedString(), 0,
+                                   0, nullptr, false),
+            0u);
+  NiPointer<NiD3DShader> spShader = new NiD3DShader;
+  ASSERT_TRUE(spShader->Initialize());
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  spShader->AppendPass(spPass);
+  spPass->SetVertexShader(m_spProgram);
+  spPass->SetVertexConstantMap(m_spMap);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  auto Cache = [&] {
+    return NiDynamicCast<NiSCMExtraData>(spShape->GetExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME));
+  };
+  ASSERT_NE(Cache(), nullptr);
+  const NiTransform kWorld;
+  const NiBound kBound;
+  auto Draw = [&] {
+    FillRegisters(2, 2);
+    ASSERT_EQ(spShader->FirstPass(), 1u);
+    spShader->SetupShaderPrograms(spShape, nullptr, nullptr, nullptr, nullptr, nullptr, kWorld, kBound);
+  };
+  Draw();
+  ExpectRegister(2, {0.5f, 0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(Cache()->GetEntries(1)[0].m_pkExtraData, spShape->GetExtraData("Gloss"));
+
+  // A draw without the program sets nothing; with it again, a datum replaced
+  // in between is found and cached.
+  spPass->SetVertexShader(nullptr);
+  Draw();
+  ExpectRegister(2, {7, 7, 7, 7});
+  spPass->SetVertexShader(m_spProgram);
+  spShape->RemoveExtraData("Gloss");
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(0.25f));
+  Draw();
+  ExpectRegister(2, {0.25f, 0.25f, 0.25f, 0.25f});
+  EXPECT_EQ(Cache()->GetEntries(1)[0].m_pkExtraData, spShape->GetExtraData("Gloss"));
+
+  // The constants change and the geometry is set up again: the new cache
+  // serves both entries, the datum added last among them.
+  ASSERT_EQ(m_spMap->RegisterEntry("Tint", MapEntry::ATTRIBUTE | MapEntry::ATTRIB_FLOAT, 0, 3, 1, NiFixedString(), 0,
+                                   0, nullptr, false),
+            0u);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  spShape->AddExtraData("Tint", new NiFloatExtraData(2.0f));
+  ASSERT_EQ(Cache()->GetCapacity(1), 2u);
+  Draw();
+  ExpectRegister(2, {0.25f, 0.25f, 0.25f, 0.25f});
+  ExpectRegister(3, {2, 2, 2, 2});
+  EXPECT_EQ(Cache()->GetEntries(1)[1].m_pkExtraData, spShape->GetExtraData("Tint"));
+
+  // A datum renamed is no longer the entry's, named back it is again.
+  NiExtraData* pkTint = spShape->GetExtraData("Tint");
+  pkTint->SetName("Shade");
+  Draw();
+  ExpectRegister(2, {0.25f, 0.25f, 0.25f, 0.25f});
+  ExpectRegister(3, {7, 7, 7, 7});
+  pkTint->SetName("Tint");
+  Draw();
+  ExpectRegister(3, {2, 2, 2, 2});
+  // The map serves the shader's every pass instead: its lookups are cached
+  // apart from the pass's.
+  spPass->SetVertexConstantMap(nullptr);
+  spShader->SetVertexConstantMap(m_spMap);
+  ASSERT_TRUE(spShader->SetupGeometry(spShape));
+  EXPECT_EQ(Cache()->GetEntries(1)[1].m_uiTag, 0xFF0003u);
+  spShape->RemoveExtraData("Tint");
+  spShape->AddExtraData("Tint", new NiFloatExtraData(3.0f));
+  Draw();
+  ExpectRegister(2, {0.25f, 0.25f, 0.25f, 0.25f});
+  ExpectRegister(3, {3, 3, 3, 3});
+  EXPECT_EQ(Cache()->GetEntries(1)[1].m_pkExtraData, spShape->GetExtraData("Tint"));
+  // Without the cache every datum is searched for: one removed is missed,
+  // one added is found.
+  ASSERT_TRUE(spShape->RemoveExtraData(NiD3DShaderConstantMap::LOOKUP_CACHE_NAME));
+  spShape->RemoveExtraData("Gloss");
+  Draw();
+  ExpectRegister(2, {7, 7, 7, 7});
+  spShape->AddExtraData("Gloss", new NiFloatExtraData(1.0f));
+  Draw();
+  ExpectRegister(2, {1, 1, 1, 1});
 }

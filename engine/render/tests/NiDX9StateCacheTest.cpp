@@ -1,6 +1,8 @@
 #include "engine/render/NiDX9StateCache.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/render/NiD3DRenderStateGroup.h"
@@ -216,6 +218,55 @@ TEST_F(StateCacheTest, StageGroupsSetAndRestorePerStage) {
   bool bSave = false;
   EXPECT_FALSE(kGroup.GetStageState(1, uiValue, bSave));
   EXPECT_TRUE(kGroup.GetSamplerState(0, uiValue, bSave));
+}
+
+TEST_F(StateCacheTest, StageGroupsSendWhatTheyHoldInStateOrder) {
+  NiD3DTextureStageGroup kGroup;
+  // The first and last states (COLOROP, CONSTANT) and slots, set out of order, one state twice.
+  kGroup.SetStageState(32, 70, false);
+  kGroup.SetStageState(17, 71, false);
+  kGroup.SetStageState(1, 72, true);
+  kGroup.SetStageState(17, 73, false);
+  kGroup.SetSamplerState(12, 74, false);
+  kGroup.SetSamplerState(0, 75, false, true);
+  using Calls = std::vector<std::pair<std::string, std::vector<uint32_t>>>;
+  auto Sent = [&] {
+    Log().Forget();
+    kGroup.SetStageStates(*m_pkCache, 2);
+    kGroup.SetSamplerStates(*m_pkCache, 2);
+    Calls kCalls;
+    for (const D3D9RecordingBackend::Call& kCall : Log().Calls()) kCalls.emplace_back(kCall.kMethod, kCall.kArgs);
+    return kCalls;
+  };
+  EXPECT_EQ(Sent(), (Calls{{"SetTextureStageState", {2, 1, 72}},
+                           {"SetTextureStageState", {2, 17, 73}},
+                           {"SetTextureStageState", {2, 32, 70}},
+                           {"SetSamplerState", {2, 1, 75}},
+                           {"SetSamplerState", {2, 13, 74}}}));
+  EXPECT_TRUE(kGroup.GetSamplerFlag(0));
+  EXPECT_FALSE(kGroup.GetSamplerFlag(12));
+
+  // A state removed goes out no more; a group cleared holds nothing, and
+  // filled again sends only what it holds now.
+  kGroup.RemoveStageState(32);
+  kGroup.SetStageState(32, 80, false);
+  kGroup.RemoveStageState(17);
+  m_pkCache->ResetToDefaults();
+  EXPECT_EQ(Sent(), (Calls{{"SetTextureStageState", {2, 1, 72}},
+                           {"SetTextureStageState", {2, 32, 80}},
+                           {"SetSamplerState", {2, 1, 75}},
+                           {"SetSamplerState", {2, 13, 74}}}));
+  kGroup.Clear();
+  uint32_t uiValue = 0;
+  bool bSave = false;
+  for (uint32_t uiState = 0; uiState < NiD3DTextureStageGroup::STAGE_STATES; ++uiState)
+    EXPECT_FALSE(kGroup.GetStageState(uiState, uiValue, bSave)) << uiState;
+  for (uint32_t uiSlot = 0; uiSlot < NiD3DTextureStageGroup::SAMPLER_SLOTS; ++uiSlot)
+    EXPECT_FALSE(kGroup.GetSamplerState(uiSlot, uiValue, bSave) || kGroup.GetSamplerFlag(uiSlot)) << uiSlot;
+  EXPECT_EQ(kGroup.GetStageStateCount(true) + kGroup.GetSamplerStateCount(false), 0u);
+  kGroup.SetStageState(5, 81, false);
+  m_pkCache->ResetToDefaults();
+  EXPECT_EQ(Sent(), (Calls{{"SetTextureStageState", {2, 5, 81}}}));
 }
 
 TEST_F(StateCacheTest, MaterialsAreSentOnlyWhenTheyChange) {
