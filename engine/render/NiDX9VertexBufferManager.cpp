@@ -207,22 +207,35 @@ NiDX9VertexRegion* NiDX9VertexBufferManager::Pack(const NiGeometryData& kData, N
                    reinterpret_cast<NiPoint3*>(pucOut + kLayout.uiPositionOffset),
                    pkNormals ? pkNormalsOut : nullptr, nullptr, nullptr, kLayout.uiStride);
   }
-  for (uint32_t i = 0; i < uiCount; ++i) {
-    uint8_t* pucVertex = pucOut + static_cast<size_t>(i) * kLayout.uiStride;
-    const uint32_t v = pusMap ? pusMap[i] : i;
-    if ((uiRepack & REPACK_POSITIONS) && !bDeform) {
+  // One entry at a time over the vertices (vertex i, data vertex v): the
+  // entries lie apart in the vertex, and each loop stays small.
+  auto forEachVertex = [&](auto&& kPut) {
+    for (uint32_t i = 0; i < uiCount; ++i)
+      kPut(pucOut + static_cast<size_t>(i) * kLayout.uiStride, i, pusMap ? pusMap[i] : i);
+  };
+  if ((uiRepack & REPACK_POSITIONS) && !bDeform) {
+    const bool bWeights = uiBones > 0 && pkPartition->m_pfWeights;
+    forEachVertex([&](uint8_t* pucVertex, uint32_t i, uint32_t v) {
       Put(pucVertex, kLayout.uiPositionOffset, &kData.GetVertices()[v], 12);
-      if (uiBones > 0 && pkPartition->m_pfWeights) PutWeights(pucVertex + kLayout.uiWeightOffset, i, *pkPartition);
-    }
-    if ((uiRepack & REPACK_NORMALS) && pkNormals && !bDeform)
+      if (bWeights) PutWeights(pucVertex + kLayout.uiWeightOffset, i, *pkPartition);
+    });
+  }
+  if ((uiRepack & REPACK_NORMALS) && pkNormals && !bDeform) {
+    forEachVertex([&](uint8_t* pucVertex, uint32_t, uint32_t v) {
       Put(pucVertex, kLayout.uiNormalOffset, &pkNormals[v], 12);
-    if ((uiRepack & REPACK_COLORS) && pkColors) {
+    });
+  }
+  if ((uiRepack & REPACK_COLORS) && pkColors) {
+    forEachVertex([&](uint8_t* pucVertex, uint32_t, uint32_t v) {
       const uint32_t uiColor = PackColor(pkColors[v]);
       Put(pucVertex, kLayout.uiColorOffset, &uiColor, 4);
-    }
-    if ((uiRepack & REPACK_TEXTURES) && pkTextures) {
-      for (uint32_t uiSet = 0; uiSet < kLayout.uiTextureSets && uiSet < uiDataSets; ++uiSet)
-        Put(pucVertex, kLayout.uiTextureOffset + 8 * uiSet, &pkTextures[uiSet * uiDataCount + v], 8);
+    });
+  }
+  if ((uiRepack & REPACK_TEXTURES) && pkTextures) {
+    for (uint32_t uiSet = 0; uiSet < kLayout.uiTextureSets && uiSet < uiDataSets; ++uiSet) {
+      const NiPoint2* pkSet = pkTextures + static_cast<size_t>(uiSet) * uiDataCount;
+      const uint32_t uiOffset = kLayout.uiTextureOffset + 8 * uiSet;
+      forEachVertex([&](uint8_t* pucVertex, uint32_t, uint32_t v) { Put(pucVertex, uiOffset, &pkSet[v], 8); });
     }
   }
   if (pucTarget) return kBuffer.GetStreamCount() > 0 ? kBuffer.GetRegion(0) : nullptr;

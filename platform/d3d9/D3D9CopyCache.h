@@ -1,31 +1,41 @@
 #pragma once
 // Copies of buffer ranges by the buffer's contents version and the range:
 // a range of a buffer not locked since it was copied is not copied again.
-// Copies no draw of the last interval used are let go at each Prune.
+// Copies no draw of the last interval used are let go at each Prune, their
+// memory kept for the copies to come.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <utility>
 
+#include "platform/d3d9/D3D9CopyPool.h"
 #include "platform/d3d9/D3D9RecordedArray.h"
 
 template <typename T>
 class D3D9CopyCache {
  public:
-  // The copy of [uiBegin, uiEnd) of the version, made by kMake on a miss.
-  template <typename Make>
-  const D3D9RecordedArray<T>& Find(uint64_t uiVersion, uint32_t uiBegin, uint32_t uiEnd, Make&& kMake) {
+  // The copy of [uiBegin, uiEnd) of the version, filled on a miss by kFill
+  // (given an empty vector).
+  template <typename Fill>
+  const D3D9RecordedArray<T>& Find(uint64_t uiVersion, uint32_t uiBegin, uint32_t uiEnd, Fill&& kFill) {
     Entry& kEntry = m_kEntries[Key{uiVersion, (static_cast<uint64_t>(uiBegin) << 32) | uiEnd}];
-    if (kEntry.uiUsed == 0) kEntry.kCopy = D3D9RecordedArray<T>(kMake());
+    if (kEntry.uiUsed == 0) kEntry.kCopy = m_kPool.Make(kFill);
     kEntry.uiUsed = m_uiInterval;
     return kEntry.kCopy;
   }
   void Prune() {
-    for (auto it = m_kEntries.begin(); it != m_kEntries.end();)
-      it = it->second.uiUsed < m_uiInterval ? m_kEntries.erase(it) : std::next(it);
+    for (auto it = m_kEntries.begin(); it != m_kEntries.end();) {
+      if (it->second.uiUsed < m_uiInterval) {
+        m_kPool.GiveBack(std::move(it->second.kCopy));
+        it = m_kEntries.erase(it);
+      } else {
+        ++it;
+      }
+    }
     ++m_uiInterval;
   }
   size_t Size() const { return m_kEntries.size(); }
+  D3D9CopyPool<T>& Pool() { return m_kPool; }
 
  private:
   struct Key {
@@ -43,6 +53,7 @@ class D3D9CopyCache {
     uint64_t uiUsed = 0;
   };
   std::unordered_map<Key, Entry, KeyHash> m_kEntries;
+  D3D9CopyPool<T> m_kPool;
   // Starts at 1: an entry used 0 is new.
   uint64_t m_uiInterval = 1;
 };

@@ -16,7 +16,9 @@ class D3D9RecordedArray {
 
   D3D9RecordedArray() = default;
   explicit D3D9RecordedArray(std::vector<T> kElements)
-      : m_spElements(std::make_shared<const std::vector<T>>(std::move(kElements))) {}
+      : m_spElements(std::make_shared<std::vector<T>>(std::move(kElements))) {}
+  // Elements no one else may change while this holds them.
+  explicit D3D9RecordedArray(std::shared_ptr<std::vector<T>> spElements) : m_spElements(std::move(spElements)) {}
 
   size_t size() const { return m_spElements ? m_spElements->size() : 0; }
   bool empty() const { return size() == 0; }
@@ -27,6 +29,9 @@ class D3D9RecordedArray {
   operator std::vector<T>() const { return std::vector<T>(begin(), end()); }
   // Whether both hold the one copy (not merely equal elements).
   bool SharesCopyWith(const D3D9RecordedArray& kOther) const { return m_spElements == kOther.m_spElements; }
+  // Lets go of the elements, handing them to a pool that may reuse them
+  // once no other array holds them.
+  std::shared_ptr<std::vector<T>> Release() { return std::move(m_spElements); }
 
   friend bool operator==(const D3D9RecordedArray& kA, const D3D9RecordedArray& kB) {
     return std::equal(kA.begin(), kA.end(), kB.begin(), kB.end());
@@ -40,5 +45,6 @@ class D3D9RecordedArray {
   friend bool operator!=(const std::vector<T>& kA, const D3D9RecordedArray& kB) { return !(kB == kA); }
 
  private:
-  std::shared_ptr<const std::vector<T>> m_spElements;
+  // Never changed while shared; the pool refills them only once unshared.
+  std::shared_ptr<std::vector<T>> m_spElements;
 };

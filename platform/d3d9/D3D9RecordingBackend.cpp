@@ -26,14 +26,13 @@ void D3D9RecordingBackend::OnCall(const char* pcMethod, std::initializer_list<ui
 namespace {
 
 template <typename Index>
-std::vector<uint32_t> WidenedIndices(const uint8_t* pucFrom, uint32_t uiCount) {
-  std::vector<uint32_t> kIndices(uiCount);
+void WidenIndices(const uint8_t* pucFrom, uint32_t uiCount, std::vector<uint32_t>& kIndices) {
+  kIndices.resize(uiCount);
   for (uint32_t i = 0; i < uiCount; ++i) {
     Index uiIndex = 0;
     std::memcpy(&uiIndex, pucFrom + static_cast<size_t>(i) * sizeof(Index), sizeof(Index));
     kIndices[i] = uiIndex;
   }
-  return kIndices;
 }
 
 }  // namespace
@@ -75,9 +74,13 @@ void D3D9RecordingBackend::RecordIndices(const D3D9DrawCall& kDraw, uint32_t uiC
   const IDirect3DIndexBuffer9& kIndices = *kDraw.pkState->pkIndices;
   const bool bWide = kIndices.Format() == D3DFMT_INDEX32;
   const uint8_t* pucFrom = kIndices.Data() + static_cast<size_t>(kDraw.uiStartIndex) * (bWide ? 4 : 2);
-  kRecord.kIndices = m_kIndexCopies.Find(kIndices.Version(), kDraw.uiStartIndex, kDraw.uiStartIndex + uiCount, [&] {
-    return bWide ? WidenedIndices<uint32_t>(pucFrom, uiCount) : WidenedIndices<uint16_t>(pucFrom, uiCount);
-  });
+  kRecord.kIndices = m_kIndexCopies.Find(kIndices.Version(), kDraw.uiStartIndex, kDraw.uiStartIndex + uiCount,
+                                         [&](std::vector<uint32_t>& kInto) {
+                                           if (bWide)
+                                             WidenIndices<uint32_t>(pucFrom, uiCount, kInto);
+                                           else
+                                             WidenIndices<uint16_t>(pucFrom, uiCount, kInto);
+                                         });
 }
 
 void D3D9RecordingBackend::RecordVertices(const D3D9DrawCall& kDraw, uint32_t uiFirstVertex, uint32_t uiVertexCount,
@@ -87,8 +90,9 @@ void D3D9RecordingBackend::RecordVertices(const D3D9DrawCall& kDraw, uint32_t ui
     kRecord.uiStride = kDraw.uiUserStride;
     const auto* pucFrom = static_cast<const uint8_t*>(kDraw.pvUserVertices);
     const size_t uiCount = D3D9PrimitiveVertexCount(kDraw.uiPrimitiveType, kDraw.uiPrimitiveCount);
-    kRecord.kVertices = D3D9RecordedArray<uint8_t>(
-        std::vector<uint8_t>(pucFrom, pucFrom + uiCount * kDraw.uiUserStride));
+    kRecord.kVertices = m_kVertexCopies.Pool().Make(
+        [&](std::vector<uint8_t>& kInto) { kInto.assign(pucFrom, pucFrom + uiCount * kDraw.uiUserStride); });
+    m_kUserVertexCopies.push_back(kRecord.kVertices);
   } else if (const IDirect3DVertexBuffer9* pkBuffer = kState.akStreams[0].pkBuffer) {
     const D3D9StreamSource& kStream = kState.akStreams[0];
     kRecord.uiStride = kStream.uiStride;
@@ -97,16 +101,19 @@ void D3D9RecordingBackend::RecordVertices(const D3D9DrawCall& kDraw, uint32_t ui
     if (uiBegin >= uiEnd) return;
     const uint8_t* pucData = pkBuffer->Data();
     kRecord.kVertices = m_kVertexCopies.Find(pkBuffer->Version(), static_cast<uint32_t>(uiBegin),
-                                             static_cast<uint32_t>(uiEnd), [&] {
-                                               return std::vector<uint8_t>(pucData + uiBegin, pucData + uiEnd);
+                                             static_cast<uint32_t>(uiEnd), [&](std::vector<uint8_t>& kInto) {
+                                               kInto.assign(pucData + uiBegin, pucData + uiEnd);
                                              });
   }
 }
 
 void D3D9RecordingBackend::RecordRenderStates(const uint32_t* puiStates, Draw& kRecord) {
   if (m_kLastRenderStates.empty() ||
-      std::memcmp(m_kLastRenderStates.data(), puiStates, D3DRS_COUNT * sizeof(uint32_t)) != 0)
-    m_kLastRenderStates = D3D9RecordedArray<uint32_t>(std::vector<uint32_t>(puiStates, puiStates + D3DRS_COUNT));
+      std::memcmp(m_kLastRenderStates.data(), puiStates, D3DRS_COUNT * sizeof(uint32_t)) != 0) {
+    m_kLastRenderStates = m_kStatePool.Make(
+        [&](std::vector<uint32_t>& kInto) { kInto.assign(puiStates, puiStates + D3DRS_COUNT); });
+    m_kStateCopies.push_back(m_kLastRenderStates);
+  }
   kRecord.auiRenderStates = m_kLastRenderStates;
 }
 
@@ -135,4 +142,11 @@ void D3D9RecordingBackend::Forget() {
   m_uiPresents = 0;
   m_kVertexCopies.Prune();
   m_kIndexCopies.Prune();
+  // Copies made outside the caches go back once no record holds them; the
+  // last render states stay for the next draw's comparison.
+  for (D3D9RecordedArray<uint8_t>& kCopy : m_kUserVertexCopies) m_kVertexCopies.Pool().GiveBack(std::move(kCopy));
+  m_kUserVertexCopies.clear();
+  for (D3D9RecordedArray<uint32_t>& kCopy : m_kStateCopies) m_kStatePool.GiveBack(std::move(kCopy));
+  m_kStateCopies.clear();
+  if (!m_kLastRenderStates.empty()) m_kStateCopies.push_back(m_kLastRenderStates);
 }

@@ -12,6 +12,7 @@
 
 #include "platform/d3d9/D3D9Backend.h"
 #include "platform/d3d9/D3D9CopyCache.h"
+#include "platform/d3d9/D3D9CopyPool.h"
 #include "platform/d3d9/D3D9RecordedArray.h"
 
 class D3D9RecordingBackend : public D3D9Backend {
@@ -71,5 +72,9 @@ class D3D9RecordingBackend : public D3D9Backend {
   D3D9CopyCache<uint8_t> m_kVertexCopies;
   D3D9CopyCache<uint32_t> m_kIndexCopies;
   D3D9RecordedArray<uint32_t> m_kLastRenderStates;
+  D3D9CopyPool<uint32_t> m_kStatePool;
+  // Copies made since the last Forget outside the caches.
+  std::vector<D3D9RecordedArray<uint32_t>> m_kStateCopies;
+  std::vector<D3D9RecordedArray<uint8_t>> m_kUserVertexCopies;
   uint32_t m_uiPresents = 0;
 };

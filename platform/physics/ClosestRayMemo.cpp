@@ -9,12 +9,14 @@ bool ClosestRayMemo::Query::operator==(const Query& other) const {
   return std::memcmp(this, &other, sizeof(Query)) == 0;
 }
 
+// Word by word: a frame's casts hash every query, and byte by byte is a
+// chain of sixty multiplications.
 size_t ClosestRayMemo::QueryHash::operator()(const Query& query) const {
-  unsigned char bytes[sizeof(Query)];
-  std::memcpy(bytes, &query, sizeof(Query));
+  uint32_t words[sizeof(Query) / 4];
+  std::memcpy(words, &query, sizeof(Query));
   uint64_t hash = 14695981039346656037ull;
-  for (unsigned char byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
-  return static_cast<size_t>(hash);
+  for (uint32_t word : words) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(hash ^ (hash >> 29));
 }
 
 const ClosestRayMemo::Answer* ClosestRayMemo::Find(const Query& query, unsigned long long version) {

@@ -25,10 +25,11 @@ void PhysicsStandIn::Reset() {
   g_recorder.Clear();
 }
 
-void PhysicsStandIn::Record(PhysicsCall&& call) { g_backend->Receive(std::move(call)); }
+void PhysicsStandIn::Record(const PhysicsCallSite& call) { g_backend->Receive(call); }
 
 void PhysicsStandIn::Fail(const char* call, const char* reason) {
-  Record({std::string("error: ") + call, nullptr, {}});
+  const std::string name = std::string("error: ") + call;
+  Record({name.c_str(), nullptr, {}});
   NxPhysicsSDK* sdk = NxGetPhysicsSDK();
   if (sdk && sdk->Output()) {
     std::string message = std::string(call) + ": " + reason;

@@ -1,15 +1,28 @@
 #include "platform/physics/RecordingPhysicsBackend.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxScene.h"
 
-void RecordingPhysicsBackend::Receive(PhysicsCall&& call) {
-  if (m_calls.size() >= 2 * KEPT_CALLS) m_calls.erase(m_calls.begin(), m_calls.begin() + KEPT_CALLS);
-  m_calls.push_back(std::move(call));
+void RecordingPhysicsBackend::Receive(const PhysicsCallSite& call) {
+  if (m_calls.size() >= 2 * KEPT_CALLS) {
+    std::move(m_calls.begin(), m_calls.begin() + KEPT_CALLS, std::back_inserter(m_spare));
+    m_calls.erase(m_calls.begin(), m_calls.begin() + KEPT_CALLS);
+  }
+  if (m_spare.empty()) {
+    m_calls.push_back(PhysicsCall{call.name, call.object, std::vector<float>(call.values)});
+    return;
+  }
+  m_calls.push_back(std::move(m_spare.back()));
+  m_spare.pop_back();
+  PhysicsCall& kept = m_calls.back();
+  kept.name.assign(call.name);
+  kept.object = call.object;
+  kept.values.assign(call.values);
 }
 
 void RecordingPhysicsBackend::Step(NxScene& scene, NxReal step) {

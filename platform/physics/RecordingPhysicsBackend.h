@@ -8,21 +8,28 @@
 
 #include "platform/physics/PhysicsBackend.h"
 #include "platform/physics/PhysicsCall.h"
+#include "platform/physics/PhysicsCallSite.h"
 
 class RecordingPhysicsBackend : public PhysicsBackend {
  public:
   // Calls kept at least, and twice as many at most: the oldest go first.
   static constexpr size_t KEPT_CALLS = size_t(1) << 16;
 
-  void Receive(PhysicsCall&& call) override;
+  // Keeps a copy of the call.
+  void Receive(const PhysicsCallSite& call) override;
   void Step(NxScene& scene, NxReal step) override;
 
   const std::vector<PhysicsCall>& Calls() const { return m_calls; }
   // Names of the calls in order, for compact checks.
   std::vector<std::string> Names() const;
   size_t Count(const std::string& name) const;
-  void Clear() { m_calls.clear(); }
+  void Clear() {
+    m_calls.clear();
+    m_spare.clear();
+  }
 
  private:
   std::vector<PhysicsCall> m_calls;
+  // The oldest calls let go, whose memory the next ones reuse.
+  std::vector<PhysicsCall> m_spare;
 };

@@ -224,6 +224,54 @@ TEST_F(VertexBufferManagerTest, PartitionsPackTheirVerticesAndCheckWeights) {
   kBuffer.GetGroup()->Leave(kBuffer);
 }
 
+// Every entry of a partition vertex comes from the data vertex its map
+// names: the position, three weights, the normal, the colour and both
+// texture sets, each at its offset in the 56-byte vertex.
+TEST_F(VertexBufferManagerTest, PartitionVerticesTakeEveryEntryOfTheirDataVertex) {
+  Data(NiGeometryGroupManager::PRIVATE_GROUP);
+  for (int v = 0; v < 3; ++v) {
+    m_spData->GetNormals()[v] = NiPoint3(0.25f + v, -1.0f - v, 0.5f * v);
+    for (int s = 0; s < 2; ++s) m_spData->GetTextures()[3 * s + v] = NiPoint2(10.0f * s + v, 100.0f + v);
+  }
+  NiSkinPartition::Partition kPartition;
+  kPartition.m_usVertices = 2;
+  kPartition.m_usBonesPerVertex = 4;
+  kPartition.m_pusVertexMap = new uint16_t[2]{2, 0};
+  kPartition.m_pfWeights = new float[8]{0.5f, 0.25f, 0.125f, 0.125f, 0.75f, 0.25f, 0.0f, 0.0f};
+  NiGeometryBufferData kBuffer;
+  kPartition.m_pkBuffData = &kBuffer;
+  m_pkGroups->CreateGroup(NiGeometryGroupManager::PRIVATE_GROUP)->Join(kBuffer);
+  NiDX9VertexRegion* pkRegion = m_pkManager->PackPartitionVertices(*m_spData, kPartition, 0);
+  ASSERT_NE(pkRegion, nullptr);
+  ASSERT_EQ(kBuffer.GetStride(0), 56u);
+  struct Vertex {
+    float afPosition[3], afWeights[3], afNormal[3];
+    uint32_t uiColor;
+    float afTextures[2][2];
+  };
+  static_assert(sizeof(Vertex) == 56, "the packed vertex");
+  Vertex akVertices[2];
+  std::memcpy(akVertices, pkRegion->pkBuffer->Data() + pkRegion->uiOffset, sizeof(akVertices));
+  const Vertex akExpected[2] = {
+      {{7, 8, 9}, {0.5f, 0.25f, 0.125f}, {2.25f, -3.0f, 1.0f}, 0xFF0000FFu, {{2, 102}, {12, 102}}},
+      {{1, 2, 3}, {0.75f, 0.25f, 0.0f}, {0.25f, -1.0f, 0.0f}, 0xFFFF8000u, {{0, 100}, {10, 100}}}};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const Vertex& kGot = akVertices[i];
+    const Vertex& kWant = akExpected[i];
+    EXPECT_EQ(std::vector<float>(kGot.afPosition, kGot.afPosition + 3),
+              std::vector<float>(kWant.afPosition, kWant.afPosition + 3));
+    EXPECT_EQ(std::vector<float>(kGot.afWeights, kGot.afWeights + 3),
+              std::vector<float>(kWant.afWeights, kWant.afWeights + 3));
+    EXPECT_EQ(std::vector<float>(kGot.afNormal, kGot.afNormal + 3),
+              std::vector<float>(kWant.afNormal, kWant.afNormal + 3));
+    EXPECT_EQ(kGot.uiColor, kWant.uiColor);
+    EXPECT_EQ(std::vector<float>(&kGot.afTextures[0][0], &kGot.afTextures[0][0] + 4),
+              std::vector<float>(&kWant.afTextures[0][0], &kWant.afTextures[0][0] + 4));
+  }
+  kBuffer.GetGroup()->Leave(kBuffer);
+}
+
 TEST_F(VertexBufferManagerTest, EndWriteWithoutABufferStillUnlocks) {
   IDirect3DVertexBuffer9* pkBuffer = m_pkManager->CreateVertexBuffer(64, 0, 0, D3DPOOL_MANAGED);
   ASSERT_NE(pkBuffer, nullptr);

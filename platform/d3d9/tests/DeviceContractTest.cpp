@@ -207,6 +207,39 @@ TEST_F(DrawTest, ForgetLetsGoOfCopiesTheLastFrameDidNotRead) {
   EXPECT_EQ(Log().Draws().at(0).kVertices, std::vector<uint8_t>(4 * 12, 0x01));
 }
 
+// A range rewritten twice a frame, a render state changed and vertices drawn
+// from memory each frame: every frame's draws read that frame's bytes while
+// the copies the last frames let go lend their memory, and draws a test kept
+// keep what they read.
+TEST_F(DrawTest, DrawsOfEveryFrameReadThatFramesBytes) {
+  std::vector<D3D9RecordingBackend::Draw> kKept;
+  for (uint8_t ucFrame = 1; ucFrame <= 4; ++ucFrame) {
+    const auto ucFirst = static_cast<uint8_t>(0x10 * ucFrame);
+    ASSERT_EQ(m_pkDevice->SetStreamSource(0, m_pkVertices, 0, 12), D3D_OK);
+    ASSERT_EQ(m_pkDevice->SetRenderState(D3DRS_ZENABLE, ucFrame % 2), D3D_OK);
+    ASSERT_EQ(WriteVertices(0, 8, ucFirst, D3DLOCK_DISCARD), D3D_OK);
+    ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+    ASSERT_EQ(WriteVertices(0, 8, ucFirst + 1, D3DLOCK_DISCARD), D3D_OK);
+    ASSERT_EQ(m_pkDevice->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, 0, 0, 4, 0, 2), D3D_OK);
+    const std::vector<uint8_t> kUser(36, static_cast<uint8_t>(ucFirst + 2));
+    ASSERT_EQ(m_pkDevice->DrawPrimitiveUP(D3DPT_TRIANGLELIST, 1, kUser.data(), 12), D3D_OK);
+
+    const auto& kDraws = Log().Draws();
+    ASSERT_EQ(kDraws.size(), 3u);
+    EXPECT_EQ(kDraws[0].kVertices, std::vector<uint8_t>(48, ucFirst)) << "frame " << int(ucFrame);
+    EXPECT_EQ(kDraws[1].kVertices, std::vector<uint8_t>(48, ucFirst + 1)) << "frame " << int(ucFrame);
+    EXPECT_EQ(kDraws[2].kVertices, kUser) << "frame " << int(ucFrame);
+    EXPECT_EQ(kDraws[0].auiRenderStates[D3DRS_ZENABLE], ucFrame % 2u) << "frame " << int(ucFrame);
+    if (ucFrame == 2) kKept = kDraws;
+    Log().Forget();
+  }
+  ASSERT_EQ(kKept.size(), 3u);
+  EXPECT_EQ(kKept[0].kVertices, std::vector<uint8_t>(48, 0x20));
+  EXPECT_EQ(kKept[1].kVertices, std::vector<uint8_t>(48, 0x21));
+  EXPECT_EQ(kKept[2].kVertices, std::vector<uint8_t>(36, 0x22));
+  EXPECT_EQ(kKept[1].auiRenderStates[D3DRS_ZENABLE], 0u);
+}
+
 // The device checks a range of indices by its lowest and highest, kept per
 // range: the second half of the indices reaches vertex 3, the first not.
 TEST_F(DrawTest, IndexBoundsAreKeptPerRange) {

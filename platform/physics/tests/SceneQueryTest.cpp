@@ -1,6 +1,7 @@
 // Ray and overlap queries against every solid kind.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 #include "platform/physics/NxActor.h"
@@ -125,6 +126,44 @@ TEST_F(QueryTest, ARayCastAgainSeesTheSceneAsItIsNow) {
   EXPECT_NE(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
   scene->releaseActor(*actor);
   EXPECT_EQ(scene->raycastClosestShape(down, NX_ALL_SHAPES, hit), nullptr);
+}
+
+// In a scene that stays as it was, casts that differ in one field each
+// (origin, direction, length, groups, hints) keep answers of their own: the
+// second round answers each as the first did.
+TEST_F(QueryTest, RepeatedCastsInAStillSceneKeepEachQuerysOwnAnswer) {
+  NxSphereShapeDesc left, right;
+  right.group = 5;
+  AddActor(left, {-3, 0, 10});
+  AddActor(right, {3, 0, 10});
+  struct Cast {
+    NxRay ray;
+    NxU32 groups;
+    NxReal maxDist;
+    NxU32 hints;
+    int group;  // of the shape hit, -1 for none
+    float distance;
+  };
+  const Cast casts[] = {
+      {{{-3, 0, 20}, {0, 0, -1}}, 0xFFFFFFFF, NX_MAX_REAL, 0xFFFFFFFF, 0, 9},
+      {{{3, 0, 20}, {0, 0, -1}}, 0xFFFFFFFF, NX_MAX_REAL, 0xFFFFFFFF, 5, 9},
+      {{{3, 0, 20}, {0, 0, 1}}, 0xFFFFFFFF, NX_MAX_REAL, 0xFFFFFFFF, -1, 0},
+      {{{3, 0, 20}, {0, 0, -1}}, 0xFFFFFFFF, 8.0f, 0xFFFFFFFF, -1, 0},
+      {{{3, 0, 20}, {0, 0, -1}}, ~(1u << 5), NX_MAX_REAL, 0xFFFFFFFF, -1, 0},
+      {{{3, 0, 20}, {0, 0, -1}}, 0xFFFFFFFF, NX_MAX_REAL, 83, 5, 9},
+      {{{-2.5f, 0, 20}, {0, 0, -1}}, 0xFFFFFFFF, NX_MAX_REAL, 0xFFFFFFFF, 0, 10.0f - 0.8660254f},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < std::size(casts); ++i) {
+      const Cast& c = casts[i];
+      NxRaycastHit hit;
+      hit.distance = -1;
+      NxShape* found = scene->raycastClosestShape(c.ray, NX_ALL_SHAPES, hit, c.groups, c.maxDist, c.hints);
+      ASSERT_EQ(found ? int(found->getGroup()) : -1, c.group) << "round " << round << ", cast " << i;
+      if (found) EXPECT_NEAR(hit.distance, c.distance, 1e-4) << "round " << round << ", cast " << i;
+      if (found && c.hints != 0xFFFFFFFF) EXPECT_EQ(hit.flags & ~c.hints, 0u) << "cast " << i;
+    }
+  }
 }
 
 struct OverlapCase {
