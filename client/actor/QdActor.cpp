@@ -37,7 +37,7 @@ bool IsHostileByTeam(const CUnit& kUnit, const QdPilot& kPilot, const QdPilot& k
 
 }  // namespace
 
-QdActor::QdActor() : m_pkActionEffectStack(std::make_unique<QdActionEffectStack>(this)), m_kPhysics(*this) {
+QdActor::QdActor() : m_kPhysics(*this) {
   m_spAlphaProperty = new NiAlphaProperty;
   m_spAlphaProperty->SetAlphaBlending(false);
   m_spAlphaProperty->SetSrcBlendMode(NiAlphaProperty::ALPHA_SRCALPHA);

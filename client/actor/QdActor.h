@@ -27,6 +27,7 @@
 #include "client/actor/QdActorSyncMove.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdSkillSetPlayer.h"
+#include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/IActionActor.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
@@ -49,7 +50,6 @@ class TiXmlElement;
 class CUnit;
 class IEnergyGauge;
 class IHeadBuffIconList;
-class QdActionEffectStack;
 class QdActionResult;
 class QdTrigger;
 class QdBase_Item;
@@ -896,7 +896,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // all).
   void DoDropItems(int32_t iMaxLevel, int32_t iMaxCount, float fSpeed);
   size_t GetDropItemCount() const { return m_kDropItems.size(); }
-  QdActionEffectStack* GetActionEffectStack() const { return m_pkActionEffectStack.get(); }
+  QdActionEffectStack* GetActionEffectStack() { return &m_kActionEffectStack; }
+  const QdActionEffectStack* GetActionEffectStack() const { return &m_kActionEffectStack; }
   // Invulnerable for the seconds, shown half transparent; 0 or less ends it.
   void StartGodTime(float fTotal);
   bool IsGodTime() const { return m_kGodTime.bOn; }
@@ -1389,13 +1390,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void StartOwnCoolTime(int32_t iSkillNo);
   void ReleaseActions();
 
-  std::unique_ptr<QdActionEffectStack> m_pkActionEffectStack;
   NiPointer<NiAlphaProperty> m_spAlphaProperty;
   ActorPhysics m_kPhysics;
 
-  QdAction* m_pkAction = nullptr;
-  std::list<SActionQueueInfo> m_kActionQueue;
-  std::list<QdAction*> m_kReservedActions;
   std::recursive_mutex m_kUpdateLock;
   std::map<std::string, std::string> m_kParamMap;
   std::map<std::string, std::string> m_kReplaceActionNames;
@@ -1434,23 +1431,18 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   float m_fSyncTime = 0.0f;
   NiPoint3 m_kSyncStartPos;
   NiPoint3 m_kSyncTargetPos;
-  SPushInfo m_kPush;
   float m_fBlowUpStartTime = 0.0f;
   NiPoint3 m_kLookingDir;
   NiPoint3 m_kMovingDir;
   NiPoint3 m_kPathNormal = NiPoint3(0.0f, 1.0f, 0.0f);
   uint8_t m_byMovingDirection = 0;
-  QdActor* m_pkMountActor = nullptr;
   Kt::GUID m_kOriginActorGuid;
-  SFollowInfo m_kFollowInfo;
 
   float m_fUseSmoothShow = 1.0f;
   float m_fCurAlpha = 1.0f;
   float m_fSpeedScale = 1.0f;
   float m_fTotalDownTime = 0.0f;
   bool m_bExcludedFromLights = false;
-  bool m_bHide = false;
-  bool m_bHalfAlpha = false;
   bool m_bHideShadow = false;
   bool m_bHideMinimap = false;
   bool m_bMiniMapShown = false;
@@ -1461,11 +1453,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool m_bSendBlowStatus = false;
   bool m_bWalkingToTarget = false;
   bool m_bUnderMyControl = false;
-  bool m_bDrawable = true;
   uint16_t m_usComboCount = 0;
 
   // Action admission.
-  bool m_bSync = false;
   bool m_bStun = false;
   bool m_bOnlyMoveAction = false;
   bool m_bOnlyDefaultAttack = false;
@@ -1484,17 +1474,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t m_iCurAnimationSeq = -1;
   float m_fAnimationStartTime = 0.0f;
   float m_fAnimSpeed = 1.0f;
-  float m_fAnimSpeedPeriod = 0.0f;
   float m_fAnimSpeedPeriodStart = 0.0f;
   float m_fAnimSpeedInPeriod = 0.0f;
   float m_fAnimTime = 0.0f;
-  float m_fLastAnimUpdateTime = 0.0f;
-  bool m_bAnimTimeStarted = false;
 
   // Casting and cool times.
-  CONT_COOL_TIME m_kSkillCoolTimeMap;
-  QdSkillSetPlayer m_kSkillSetPlayer;
-  int32_t m_iCastingSkillNo = 0;
   uint32_t m_dwCastingStartTime = 0;
   uint32_t m_dwCastingTime = 0;
   std::list<int32_t> m_kActionToggleSet;
@@ -1531,7 +1515,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
     float fStart = 0.0f;
     float fLast = 0.0f;
   };
-  SGodTime m_kGodTime;
   NiPoint3 m_kMountOffset;
   float m_fMountScale = 1.0f;
   struct SStatusEffectTick {
@@ -1540,7 +1523,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
     float fLastTick = 0.0f;
   };
   std::list<SStatusEffect> m_kStatusEffects;
-  std::list<SStatusEffectTick> m_kStatusEffectTicks;
   std::set<int64_t> m_kKeptEffectSlots;
   std::map<int64_t, int32_t> m_kStatusEffectSlots;
   // A slot that a particle of one of the actor's kept effects took.
@@ -1560,7 +1542,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The name stack.
   std::unique_ptr<IActorNameStack> m_spNameStack;
   std::unique_ptr<IActorBalloons> m_spBalloons;
-  QdEffectCountDownRecord m_kStatusRemove;
   QdDefencePointMark m_kDefencePoint;
   float m_fDuelTitleZ = 0.0f;
   bool m_bDuelTitle = false;
@@ -1576,34 +1557,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   float m_fHeadSize = 1.0f;
   float m_fTargetHeadSize = 1.0f;
 
-  // The frame.
-  std::recursive_mutex m_kUpdateCS;
-  int32_t m_iUpdateLevel = 0;
-  float m_afLastUpdateTime[kUpdateLevels] = {};
-  bool m_abUpdateDue[kUpdateLevels] = {};
-  NiPoint3 m_kScreenPos;
-  bool m_bLoadingDone = false;
-  // The engine clock at the first equip by position; 0 once loaded.
-  float m_fLoadingStartTime = 0.0f;
-  bool m_bHideBalloon = false;
-  float m_fAlphaTransitTime = 1.0f;
-  float m_fAlphaTransitElapsed = 0.0f;
-  float m_fTargetAlpha = 1.0f;
-  float m_fStartAlpha = 0.0f;
-  bool m_bAlphaTransitHide = true;
-  bool m_bBlink = false;
-  bool m_bBlinkHidden = false;
-  float m_fBlinkAccumTime = 0.0f;
-  float m_fBlinkInterval = 0.0f;
-  float m_fScaleFrom = 0.0f;
-  float m_fScaleTo = 0.0f;
-  uint32_t m_dwScaleStartTime = 0;
-  uint32_t m_dwScaleDuration = 0;
-  float m_fCurHeadSize = 1.0f;
-  float m_fHeadSizeSpeed = 1.0f;
-  float m_fAutoDeleteStart = 0.0f;
-  float m_fAutoDeleteTime = 0.0f;
-  float m_fLastPickUpTime = 0.0f;
   NiPoint3 m_kLastPickUpPos;
   std::map<Kt::GUID, float> m_kPickUpRequests;
 
@@ -1620,9 +1573,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::list<SEquipRequest> m_kEquipQueue;
   std::mutex m_kEquipQueueLock;
   // Whether m_kEquipQueue holds anything; set under the lock after each change.
-  std::atomic<bool> m_bEquipQueued{false};
   void NoteEquipQueue();
-  std::atomic<int32_t> m_iEquipCount{0};
   bool m_bRetryEquipLoad = false;
   bool m_bPartsChanged = true;
   int32_t m_iWeaponItemNo = 0;
@@ -1640,10 +1591,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void EraseItemEffectRecord(const SItemEffect& kEffect);
   bool IsLiveEffectSerial(int32_t iSerial) const;
   int32_t m_iNextAutoParticleSlot = kFirstAutoParticleSlot;
-  QdTrigger* m_pkCurrentTrigger = nullptr;
-  bool m_bTriggerProcessed = false;
   bool m_bReserveOk = false;
-  float m_fLastPosNotifyTime = 0.0f;
   int32_t m_iLastDownwardFrame = -1;
   float m_fLastDownwardTime = 0.0f;
   int32_t m_iDownwardRepeatCount = 0;
@@ -1700,17 +1648,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void UpdateDamageBlink(float fTime);
   void UpdateShake();
   void SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue);
-  NiPointer<NiAVObject> m_spSpotLight;
-  SColorTransit m_kItemColorTransit{1.0f, 0.0f, NiColor(1.0f, 1.0f, 1.0f), NiColor(1.0f, 1.0f, 1.0f),
-                                    NiColor(1.0f, 1.0f, 1.0f)};
-  SColorTransit m_kColorTransit{1.0f, 0.0f, NiColor(0.0f, 0.0f, 0.0f), NiColor(0.0f, 0.0f, 0.0f),
-                                NiColor(0.0f, 0.0f, 0.0f)};
   NiPointer<NiNode> m_spAlphaChangeNode;
   float m_fNodeAlphaFrom = 0.0f;
   float m_fNodeAlphaTo = 0.0f;
   uint32_t m_dwNodeAlphaStartTime = 0;
-  uint32_t m_dwNodeAlphaDuration = 0;
-  SDamageBlink m_kDamageBlink;
   int32_t m_iDamageBlinkEffect = -1;
   int32_t m_iDamageBlinkPhaseEffect = -1;
   SShake m_kShake;
@@ -1724,5 +1665,68 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::map<NiProperty*, SMaterialColors> m_kColorValues;
   std::vector<SReplacedTexture> m_kTextureList;
   std::vector<SCommonEffectSlot> m_kCommonEffectSlots;
+
+  // The frame: the clock and what every frame's update and drawing look at,
+  // however little the actor does, kept together so that a frame reads few
+  // lines of each actor.
+  std::recursive_mutex m_kUpdateCS;
+  int32_t m_iUpdateLevel = 0;
+  float m_afLastUpdateTime[kUpdateLevels] = {};
+  bool m_abUpdateDue[kUpdateLevels] = {};
+  NiPointer<NiAVObject> m_spSpotLight;
+  QdActionEffectStack m_kActionEffectStack{this};
+  QdSkillSetPlayer m_kSkillSetPlayer;
+  std::list<QdAction*> m_kReservedActions;
+  QdAction* m_pkAction = nullptr;
+  std::list<SActionQueueInfo> m_kActionQueue;
+  bool m_bSync = false;
+  bool m_bHide = false;
+  bool m_bHalfAlpha = false;
+  bool m_bDrawable = true;
+  QdActor* m_pkMountActor = nullptr;
+  SGodTime m_kGodTime;
+  std::list<SStatusEffectTick> m_kStatusEffectTicks;
+  float m_fLastPosNotifyTime = 0.0f;
   float m_fLastEquipCheckTime = 0.0f;
+  std::atomic<int32_t> m_iEquipCount{0};
+  SPushInfo m_kPush;
+  NiPoint3 m_kScreenPos;
+  bool m_bLoadingDone = false;
+  // The engine clock at the first equip by position; 0 once loaded.
+  float m_fLoadingStartTime = 0.0f;
+  bool m_bHideBalloon = false;
+  float m_fAlphaTransitTime = 1.0f;
+  float m_fAlphaTransitElapsed = 0.0f;
+  float m_fTargetAlpha = 1.0f;
+  float m_fStartAlpha = 0.0f;
+  bool m_bAlphaTransitHide = true;
+  bool m_bBlink = false;
+  bool m_bBlinkHidden = false;
+  float m_fBlinkAccumTime = 0.0f;
+  float m_fBlinkInterval = 0.0f;
+  float m_fScaleFrom = 0.0f;
+  float m_fScaleTo = 0.0f;
+  uint32_t m_dwScaleStartTime = 0;
+  uint32_t m_dwScaleDuration = 0;
+  float m_fCurHeadSize = 1.0f;
+  float m_fHeadSizeSpeed = 1.0f;
+  float m_fAutoDeleteStart = 0.0f;
+  float m_fAutoDeleteTime = 0.0f;
+  float m_fLastPickUpTime = 0.0f;
+  float m_fAnimSpeedPeriod = 0.0f;
+  float m_fLastAnimUpdateTime = 0.0f;
+  bool m_bAnimTimeStarted = false;
+  CONT_COOL_TIME m_kSkillCoolTimeMap;
+  int32_t m_iCastingSkillNo = 0;
+  QdEffectCountDownRecord m_kStatusRemove;
+  std::atomic<bool> m_bEquipQueued{false};
+  QdTrigger* m_pkCurrentTrigger = nullptr;
+  bool m_bTriggerProcessed = false;
+  SColorTransit m_kItemColorTransit{1.0f, 0.0f, NiColor(1.0f, 1.0f, 1.0f), NiColor(1.0f, 1.0f, 1.0f),
+                                    NiColor(1.0f, 1.0f, 1.0f)};
+  SColorTransit m_kColorTransit{1.0f, 0.0f, NiColor(0.0f, 0.0f, 0.0f), NiColor(0.0f, 0.0f, 0.0f),
+                                NiColor(0.0f, 0.0f, 0.0f)};
+  uint32_t m_dwNodeAlphaDuration = 0;
+  SDamageBlink m_kDamageBlink;
+  SFollowInfo m_kFollowInfo;
 };

@@ -120,9 +120,9 @@ bool QdActor::DoAction(QdAction* pkNextAction, bool bForce) {
     m_kSkillSetPlayer.Clear();
     return false;
   }
-  if (!IsActionType(pkNextAction, "EFFECT") && m_pkActionEffectStack->GetEffectCount() != 0 && !bForce) {
+  if (!IsActionType(pkNextAction, "EFFECT") && m_kActionEffectStack.GetEffectCount() != 0 && !bForce) {
     if (IsMyActor()) return false;
-    if (pkUnit->UnitType() != UT_PLAYER) return m_pkActionEffectStack->SetReservedAction(pkNextAction);
+    if (pkUnit->UnitType() != UT_PLAYER) return m_kActionEffectStack.SetReservedAction(pkNextAction);
     ClearAllActionEffect();
   }
   if (!IsMyActor() && !pkNextAction->IsStartSynced() && pkNextAction->GetActionTerm() != 0 &&
@@ -486,7 +486,7 @@ void QdActor::ClearReservedAction() {
 std::string QdActor::GetDefaultActionName(int32_t iKind) const { return iKind == 0 ? "a_idle" : std::string(); }
 
 void QdActor::ClearAllActionEffect() {
-  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  m_kActionEffectStack.Clear();
 }
 
 void QdActor::CancelAction(int32_t iActionNo, int32_t iInstanceID, const std::string& kNext, bool bToggle) {

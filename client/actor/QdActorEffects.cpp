@@ -58,7 +58,7 @@ bool QdActor::AddEffect(int32_t iEffectNo, int32_t iValue, float, const Kt::GUID
     GetPilot()->SetAbil(3685, kServices.scriptInt("GetPushActorSkillInfo_Velocity", iSkillNo));
     GetPilot()->SetAbil(3686, kServices.scriptInt("GetPushActorSkillInfo_Accel", iSkillNo));
   }
-  m_pkActionEffectStack->AddNewEffect(kCaster, iInstanceID, bUnconfirmed, iEffectNo, uiSyncStamp);
+  m_kActionEffectStack.AddNewEffect(kCaster, iInstanceID, bUnconfirmed, iEffectNo, uiSyncStamp);
   return true;
 }
 

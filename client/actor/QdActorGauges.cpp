@@ -52,6 +52,8 @@ void QdActor::MakeGaugeForUnit() {
 
 void QdActor::DrawOverlay(NiRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, float /*fFrameTime*/) {
   if (!m_bDrawable || !IsVisibleSinceUpdate() || m_bHide) return;
+  // Most actors carry nothing to draw over the scene: no player or unit look-up for them.
+  if (GetAttachedObjects().empty() && GetAttachedObjectsNoZTest().empty()) return;
   const auto* pkPlayer = dynamic_cast<const IActionActor*>(ActorServices::PlayerActor());
   if (m_bHalfAlpha && pkPlayer != nullptr && IsEnemy(pkPlayer)) return;
   if (const CUnit* pkUnit = GetUnit(); pkUnit != nullptr && (pkUnit->GetAbil(1002) != 0 || pkUnit->GetAbil(1003) != 0))

@@ -92,7 +92,7 @@ bool QdActor::BeforeCleanUp() {
   ClearActionQueue();
   m_kSyncMove.Clear(*this);
   ReleaseTempActions();
-  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  m_kActionEffectStack.Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();
   for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);
@@ -128,7 +128,7 @@ void QdActor::Terminate() {
   ReleaseActions();
   ReleaseEquipment();
   m_kPartActorManagers.clear();
-  if (m_pkActionEffectStack) m_pkActionEffectStack->Clear();
+  m_kActionEffectStack.Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();
   for (int32_t iSlot = 0; iSlot < static_cast<int32_t>(m_kTrailList.size()); ++iSlot) EndTrail(iSlot);

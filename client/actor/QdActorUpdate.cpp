@@ -156,8 +156,8 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   }
   DoLoadingComplete();
   UpdateEquipQueue();
-  if (m_pkActionEffectStack && m_pkActionEffectStack->GetEffectCount() != 0) {
-    m_pkActionEffectStack->Update(fTime, fFrameTime);
+  if (m_kActionEffectStack.GetEffectCount() != 0) {
+    m_kActionEffectStack.Update(fTime, fFrameTime);
   }
   if (bFull) {
     UpdateColorTransit(fStep);

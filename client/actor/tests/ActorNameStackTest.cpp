@@ -562,6 +562,19 @@ TEST_F(ActorOverlayTest, ParticlesDrawShownOneByOneAndStayHiddenInTheScene) {
   EXPECT_TRUE(Frame(character).empty());
 }
 
+// An actor with nothing attached returns before its look-ups; one holding
+// an object in either table still draws it.
+TEST_F(ActorOverlayTest, AnObjectInEitherTableAloneIsDrawn) {
+  ActorCharacter bare(UT_MONSTER);
+  EXPECT_TRUE(Frame(bare).empty());
+  ActorCharacter zTable(UT_MONSTER);
+  Attach(*zTable.actor, 1, "z-spark");
+  EXPECT_EQ(Frame(zTable), (std::vector<std::string>{"z-spark"}));
+  ActorCharacter otherTable(UT_MONSTER);
+  Attach(*otherTable.actor, 3, "point");
+  EXPECT_EQ(Frame(otherTable), (std::vector<std::string>{"point"}));
+}
+
 }  // namespace
 
 TEST_F(ActorNameStackTest, AQuestTargetMonsterCarriesItsGlyphAndAnEnchantLevelItsTemplate) {

@@ -206,8 +206,8 @@ void GroupAccumulator::DrawOpaqueGroups(NiRenderer* pkRenderer) {
   auto* pkBatching = NiDynamicCast<NiDX9Renderer>(pkRenderer);
   for (RenderGroup* pkGroup : m_akGroups[OPAQUE_GROUPS]) {
     const SortedGeometryList& kList = pkGroup->GetList();
-    const RenderState& kState = m_spTable->GetState(pkGroup->GetNumber());
-    if (pkBatching) pkBatching->Do_BeginBatch(kState.spPropertyState, kState.spEffectState);
+    const RenderStateTable::BatchStates& kStates = m_spTable->GetBatchStates(pkGroup->GetNumber());
+    if (pkBatching) pkBatching->Do_BeginBatch(kStates.pkPropertyState, kStates.pkEffectState);
     for (int32_t i = 0; i < kList.iSortedCount; ++i) {
       NiGeometry* pkGeometry = kList.apkGeometry[static_cast<size_t>(i)];
       if (pkBatching && NiIsExactClass(&NiTriShape::ms_kTypeRecord, pkGeometry))

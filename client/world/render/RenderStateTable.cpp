@@ -58,6 +58,7 @@ bool TexturingAgrees(const NiTexturingProperty* pkA, const NiTexturingProperty* 
 
 RenderStateTable::RenderStateTable(uint32_t uiMaxStates) : m_uiMaxStates(uiMaxStates) {
   m_kStates.reserve(1024);
+  m_kBatchStates.reserve(1024);
   m_kBuckets.reserve(8);
 }
 
@@ -139,12 +140,14 @@ int32_t RenderStateTable::GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTex
     kBucket = m_kBuckets.end() - 1;
   }
   kBucket->kNumbers.push_back(iNumber);
+  m_kBatchStates.push_back({spState->spPropertyState, spState->spEffectState});
   m_kStates.push_back(std::move(spState));
   return iNumber;
 }
 
 void RenderStateTable::Clear() {
   m_kStates.clear();
+  m_kBatchStates.clear();
   m_kBuckets.clear();
 }
 

@@ -34,6 +34,14 @@ class RenderStateTable {
   bool StillMatches(int32_t iNumber, NiGeometry& kGeometry) const;
   // No range check: numbers the table gave out.
   const RenderState& GetState(int32_t iNumber) const { return *m_kStates[static_cast<size_t>(iNumber)]; }
+  // The states a batch of the number draws with, kept side by side for every
+  // number so that a frame's batches do not each read a state's record.
+  struct BatchStates {
+    NiPropertyState* pkPropertyState = nullptr;
+    NiEffectState* pkEffectState = nullptr;
+  };
+  // No range check: numbers the table gave out.
+  const BatchStates& GetBatchStates(int32_t iNumber) const { return m_kBatchStates[static_cast<size_t>(iNumber)]; }
   uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kStates.size()); }
   // Numbering starts again at 0.
   void Clear();
@@ -56,6 +64,7 @@ class RenderStateTable {
   static bool Matches(const RenderState& kState, NiGeometry& kGeometry, bool bNeedEffects);
 
   std::vector<std::unique_ptr<RenderState>> m_kStates;
+  std::vector<BatchStates> m_kBatchStates;
   std::vector<Bucket> m_kBuckets;
   uint32_t m_uiMaxStates;
 };

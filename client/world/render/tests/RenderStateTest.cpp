@@ -145,6 +145,32 @@ TEST_F(RenderStateTest, ANewGenerationNumbersFromZeroAgain) {
   EXPECT_EQ(Number(pkA), 1);
 }
 
+// A batch reads its two states from the table's side array: they must be
+// the snapshot of the number, also after the numbering starts again.
+TEST_F(RenderStateTest, EachNumbersBatchStatesAreItsSnapshotsThroughANewGeneration) {
+  const RenderStateTable& kTable = m_kAccumulator.GetTable();
+  auto kExpectSnapshots = [&kTable](const char* pcWhen) {
+    for (int32_t i = 0; i < static_cast<int32_t>(kTable.GetStateCount()); ++i) {
+      EXPECT_EQ(kTable.GetBatchStates(i).pkPropertyState, kTable.GetState(i).spPropertyState) << pcWhen << " " << i;
+      EXPECT_EQ(kTable.GetBatchStates(i).pkEffectState, kTable.GetState(i).spEffectState) << pcWhen << " " << i;
+    }
+  };
+  NiTriShape* pkLit = Shape("lit", {TexturingOfFile("a.dds")});
+  NiTriShape* pkUnlit = Shape("unlit", {TexturingOfFile("b.dds")}, false);
+  ASSERT_EQ(Number(pkLit), 0);
+  ASSERT_EQ(Number(pkUnlit), 1);
+  EXPECT_NE(kTable.GetBatchStates(0).pkEffectState, nullptr);
+  EXPECT_EQ(kTable.GetBatchStates(1).pkEffectState, nullptr);
+  kExpectSnapshots("first");
+  const NiPropertyState* pkOld = kTable.GetBatchStates(0).pkPropertyState;
+  m_kAccumulator.ResetRenderStates();
+  ASSERT_EQ(Number(pkUnlit), 0);
+  ASSERT_EQ(Number(pkLit), 1);
+  EXPECT_NE(kTable.GetBatchStates(1).pkPropertyState, pkOld);
+  EXPECT_EQ(kTable.GetBatchStates(0).pkEffectState, nullptr);
+  kExpectSnapshots("again");
+}
+
 TEST_F(RenderStateTest, GeometryWithoutAPropertyStateStaysUngrouped) {
   NiPointer<NiTriShape> spBare = rendertest::PlainTriangle("bare", 0.0f, 0.0f);
   ASSERT_EQ(spBare->GetStoredPropertyState(), nullptr);
