@@ -1,6 +1,9 @@
 #include "tools/testserver/BattleSquare.h"
 
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/testserver/MapEntry.h"
 #include "tools/testserver/RoadPackets.h"
@@ -138,7 +141,19 @@ void WriteState(Kt::Stream& packet, const TeamMember& player, const TeamMember& 
 void BattleSquare::Register(WorldPacketTable& table) {
   table.Add(kBSChannelListRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChannelList(step, body); });
   table.Add(kBSJoinChannel, [this](WorldStep& step, Kt::Stream& body) { return OnJoinChannel(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kGameEnds.erase(session); });
+  table.AddLeave([this](const Kt::GUID& session) {
+    m_kGameEnds.erase(session);
+    m_kArriving.erase(session);
+  });
+}
+
+void BattleSquare::OnMapReady(WorldStep& step) {
+  const auto arriving = m_kArriving.find(step.key.SessionGuid);
+  if (arriving == m_kArriving.end()) return;
+  for (TimedPacket& timed : arriving->second) step.Send(std::move(timed.packet), timed.atMs);
+  m_kArriving.erase(arriving);
+  m_kGameEnds[step.key.SessionGuid] = m_kClock() + BattleSquare::kMoveBackAt;
+  step.Log("the battle square's game runs");
 }
 
 WorldAnswer BattleSquare::OnChannelList(WorldStep& step, Kt::Stream& body) const {
@@ -178,18 +193,22 @@ WorldAnswer BattleSquare::OnJoinChannel(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Taken;
   }
   step.Send(Kt::Stream(kBSJoinChannelAnswer, kJoined));
-  if (!SendGame(step)) {
+  std::vector<TimedPacket> timed;
+  if (!SendGame(step, timed)) {
     step.Log("channel " + std::to_string(channel) + " joined, no game: the unit factory makes no player units");
     return WorldAnswer::Taken;
   }
-  gameEnd = now + BattleSquare::kMoveBackAt;
+  // A client slow to load the square would see the game pass unseen: its
+  // clock waits for the map.
+  m_kArriving[step.key.SessionGuid] = std::move(timed);
+  gameEnd = std::numeric_limits<uint64_t>::max();
   step.Log("channel " + std::to_string(channel) + " joined: the player in the blue team, Morwen in the red");
-  step.Log(std::string("into ") + BattleSquare::kSquareMap + " (13010, 13011), back to " + kDemoMap + " in " +
-           std::to_string(BattleSquare::kMoveBackAt) + " ms");
+  step.Log(std::string("into ") + BattleSquare::kSquareMap + " (13010, 13011), back to " + kDemoMap + " " +
+           std::to_string(BattleSquare::kMoveBackAt) + " ms after its map is ready");
   return WorldAnswer::Taken;
 }
 
-bool BattleSquare::SendGame(WorldStep& step) const {
+bool BattleSquare::SendGame(WorldStep& step, std::vector<TimedPacket>& timed) const {
   const TeamMember player = SquarePlayer(step);
   const TeamMember enemy = SquareEnemy();
   const POINT3 spawn(kDemoSpawn[0], kDemoSpawn[1], kDemoSpawn[2]);
@@ -208,12 +227,12 @@ bool BattleSquare::SendGame(WorldStep& step) const {
   Kt::Stream points(kBSPoints);
   WritePoints(points, enemy, kRedEnd);
   WritePoints(points, player, kBlueEnd);
-  step.Send(std::move(points), BattleSquare::kPointsAt);
+  timed.push_back({std::move(points), BattleSquare::kPointsAt});
   // The rosters with the new scores, for the team lists.
   Kt::Stream rosters(kBSRosters);
   WriteTeam(rosters, kRedTeam, enemy, kRedEnd);
   WriteTeam(rosters, kBlueTeam, player, kBlueEnd);
-  step.Send(std::move(rosters), BattleSquare::kPointsAt);
+  timed.push_back({std::move(rosters), BattleSquare::kPointsAt});
   Kt::Stream end(kBSGameEnd);
   WriteTeam(end, kRedTeam, enemy, kRedEnd);
   WriteTeam(end, kBlueTeam, player, kBlueEnd);
@@ -221,10 +240,10 @@ bool BattleSquare::SendGame(WorldStep& step) const {
   end.Push(BattleSquare::kTeamReward);
   end.Push(int32_t{1});
   end.Push(uint32_t{0});  // no player's item list
-  step.Send(std::move(end), BattleSquare::kGameEndAt);
-  step.Send(Kt::Stream(kWorldState, kBattleOver), BattleSquare::kGameEndAt);
-  step.Send(MakeMapMove(step.character), BattleSquare::kMoveBackAt);
-  step.Send(std::move(back), BattleSquare::kMoveBackAt);
+  timed.push_back({std::move(end), BattleSquare::kGameEndAt});
+  timed.push_back({Kt::Stream(kWorldState, kBattleOver), BattleSquare::kGameEndAt});
+  timed.push_back({MakeMapMove(step.character), BattleSquare::kMoveBackAt});
+  timed.push_back({std::move(back), BattleSquare::kMoveBackAt});
   return true;
 }
 

@@ -4,16 +4,16 @@
 // (17629). A join of that channel (17610) is answered (17611) and moves the
 // player onto the square's own map (13010, then the map-entry notice 13011
 // carrying the square's state: the ground and two teams, the player in blue
-// against a made-up red player), whose battle then runs (12990); in delayed
-// sends follow one points update (17622) with the rosters of its scores
-// (17607), the game's end with one reward
-// (17614), the world state of a battle over and, a while after the result,
-// the move back onto the demo map. A join while the player's game runs is
-// refused.
+// against a made-up red player), whose battle then runs (12990). Once the
+// client has the square's map (its map ready, 21262), the game's clock runs:
+// in delayed sends follow one points update (17622) with the rosters of its
+// scores (17607), the game's end with one reward (17614), the world state of
+// a battle over and, a while after the result, the move back onto the demo
+// map. A join while the player's game waits or runs is refused.
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <utility>
-
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -47,17 +47,28 @@ class BattleSquare {
       : m_kClock(std::move(clock)), m_kLevels(levels), m_pkMonster(monster) {}
 
   void Register(WorldPacketTable& table);
+  // The client applied a map: on the square its game's clock starts.
+  void OnMapReady(WorldStep& step);
 
  private:
+  // A packet of the game, the time after the map ready it goes.
+  struct TimedPacket {
+    Kt::Stream packet;
+    uint32_t atMs;
+  };
+
   WorldAnswer OnChannelList(WorldStep& step, Kt::Stream& body) const;
   WorldAnswer OnJoinChannel(WorldStep& step, Kt::Stream& body);
-  // False when the unit factory makes no player units.
-  bool SendGame(WorldStep& step) const;
+  // Sends the move onto the square and keeps the game's timed packets;
+  // false when the unit factory makes no player units.
+  bool SendGame(WorldStep& step, std::vector<TimedPacket>& timed) const;
 
   RoadClock m_kClock;
   const std::vector<DemoLevel>& m_kLevels;
   const DemoMonster* m_pkMonster;
   std::map<Kt::GUID, uint64_t> m_kGameEnds;  // by session GUID, when its game ends
+  // By session GUID: the timed packets of a game whose map is not ready yet.
+  std::map<Kt::GUID, std::vector<TimedPacket>> m_kArriving;
 };
 
 }  // namespace testserver

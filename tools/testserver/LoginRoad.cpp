@@ -583,6 +583,7 @@ WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   if (m_kInventory) m_kInventory->HandOver(step);
   m_kItemWork.GiveStartingBag(step);
   m_kChat.Welcome(step);
+  m_kBattleSquare.OnMapReady(step);
   return WorldAnswer::Taken;
 }
 

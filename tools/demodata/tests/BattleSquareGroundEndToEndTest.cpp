@@ -51,7 +51,7 @@ TEST(BattleSquareGroundEndToEndTest, TheJoinLeadsOntoTheSquaresGroundAndBackToTh
   run.AwaitSince(ranked, "[Demo] the battle square is left for w_demo_01", 30000);
   run.Settle(1500).Picture();
   ASSERT_TRUE(run.End());
-  run.ExpectServed(" 17610: into w_demo_bs (13010, 13011), back to w_demo_01 in 12000 ms");
+  run.ExpectServed(" 17610: into w_demo_bs (13010, 13011), back to w_demo_01 12000 ms after its map is ready");
   // The client applied each of the three map entries: the meadow, the
   // square, the meadow again.
   EXPECT_EQ(Count(run.Served(), " 21262: map ready"), 3u) << run.Served();

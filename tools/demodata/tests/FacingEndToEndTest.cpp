@@ -13,6 +13,7 @@
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/DisplayRun.h"
+#include "tools/demodata/tests/FailedPictures.h"
 #include "tools/demodata/tests/RoadRun.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/XKeys.h"
@@ -68,6 +69,10 @@ Legs LegsIn(const vtest::PngImage& picture, const PixelBox& place) {
   return legs;
 }
 
+// The action requests of the run and of the stop that follows it.
+constexpr const char* kRunRequest = "ActionNo : 100000201 ";
+constexpr const char* kStopRequest = "ActionNo : 100000101 ";
+
 struct Facing {
   const char* name;
   KeySym first, second;  // up or down before across; NoSymbol for one
@@ -77,6 +82,7 @@ struct Facing {
 TEST(FacingEndToEndTest, TheArrowKeysTurnTheFighterAndEveryFacingShowsIt) {
   DisplayRun run;
   const std::string documents = run / "documents";
+  FailedPictures kept(documents);
   ASSERT_TRUE(run.Start());
   vtest::ChildProcess& client = run.Client();
   std::string& output = run.Output();
@@ -104,14 +110,26 @@ TEST(FacingEndToEndTest, TheArrowKeysTurnTheFighterAndEveryFacingShowsIt) {
     // Held for frames, not only for a time: on a loaded machine one slow
     // frame could take the presses and the releases together, and the
     // fighter would never run.
+    const size_t pressed = output.size();
     for (KeyCode key : keys) XTestFakeKeyEvent(x, key, True, CurrentTime);
     XSync(x, False);
     ReadForFrames(x, client, output, 400);
+    if (!ReadUntilSince(client, output, pressed, kRunRequest, 10000)) {
+      ADD_FAILURE() << facing.name << ": the fighter never ran";
+      break;
+    }
     // The key up or down the path goes first, as the releases of a hand
     // may split across frames: the key left held for a frame is the one
     // across it, which faces as the pair does.
+    const size_t released = output.size();
     for (KeyCode key : keys) XTestFakeKeyEvent(x, key, False, CurrentTime);
     XSync(x, False);
+    // On a loaded machine the frame that takes the release may come late:
+    // the picture follows the fighter's stop and the camera's frames after.
+    if (!ReadUntilSince(client, output, released, kStopRequest, 10000)) {
+      ADD_FAILURE() << facing.name << ": the fighter never stopped";
+      break;
+    }
     ReadForFrames(x, client, output, 1500);
     if (!TakeScreenShot(x, client, output, documents, taken + 1)) break;
     ++taken;

@@ -105,7 +105,11 @@ TEST(PvPEndToEndTest, ARoomMadeInTheLobbyPlaysItsMatchToTheResult) {
   // The room again, on the server's clock; a line said in it.
   run.AwaitSince(started, "[Demo] the PvP room opens", 30000);
   run.Settle(1500).Picture();
-  run.ChatLine({XK_g, XK_g}).Settle(1000).Picture();
+  // The line said comes back from the server; once taken it fades in over
+  // frames.
+  const size_t saying = run.Mark();
+  run.ChatLine({XK_g, XK_g}).AwaitSince(saying, "[QdRemoteManager] OnProcessPacketEnd(50004,", 30000);
+  run.Settle(1000).Picture();
   const size_t inRoom = run.Mark();
   run.Click(kRoomLeaveX, kRoomLeaveY).AwaitSince(inRoom, "[Demo] the PvP lobby opens", 30000);
   run.Settle(1500).Picture();

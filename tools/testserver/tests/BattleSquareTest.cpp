@@ -2,8 +2,9 @@
 // bytes written by hand: the channel request tells and lists the one
 // channel, a join of another channel is refused, and a join of it starts
 // the short game on the square's own map: the move there with the state of
-// both teams in the map entry, the points update, the game's end with its
-// reward, the battle over and the move back onto the demo map.
+// both teams in the map entry and, once its map is ready, the points
+// update, the game's end with its reward, the battle over and the move back
+// onto the demo map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,7 +89,7 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
   // alarm's two zeros.
   ASSERT_TRUE(NextOfType(13010, told));
   EXPECT_EQ(told, Join(Join({0xD2, 0x32, 0x09, 0, 0, 0}, {'w', '_', 'd', 'e', 'm', 'o', '_', 'b', 's'}), aldric));
-  EXPECT_TRUE(m_kServer.Logged(" 17610: into w_demo_bs (13010, 13011), back to w_demo_01 in 12000 ms"));
+  EXPECT_TRUE(m_kServer.Logged(" 17610: into w_demo_bs (13010, 13011), back to w_demo_01 12000 ms after its map is ready"));
   ASSERT_TRUE(NextOfType(13011, told));
   EXPECT_EQ(Slice(told, 0, 15), Bytes({0xD3, 0x32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0}));
   const Bytes tail = Join(state, Bytes(8, 0));
@@ -103,6 +104,11 @@ TEST_F(BattleSquareTest, AJoinedChannelPlaysTheShortGameToItsReward) {
   ASSERT_TRUE(NextOfType(17611, told));
   EXPECT_EQ(told, Bytes({0xCB, 0x44, 0x03, 0, 0, 0}));
   EXPECT_TRUE(m_kServer.Logged(" 17610: channel 5 refused: the player's game runs"));
+  // The game's clock waits for the square's map: nothing of it comes before.
+  Pass(1500);
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x0e, 0x53}));
+  EXPECT_TRUE(m_kServer.Logged(" 21262: the battle square's game runs"));
   // Red 80 (one kill, two deaths), blue 100 (two kills, one death, a medal).
   const Bytes red = Score(0x50, 1, 2, 0);
   const Bytes blue = Score(0x64, 2, 1, 1);
