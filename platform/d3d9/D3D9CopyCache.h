@@ -2,11 +2,14 @@
 // Copies of buffer ranges by the buffer's contents version and the range:
 // a range of a buffer not locked since it was copied is not copied again.
 // Copies no draw of the last interval used are let go at each Prune, their
-// memory kept for the copies to come.
+// memory kept for the copies to come, and so are their map nodes: a miss
+// takes a spare node rather than allocating one.
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/d3d9/D3D9CopyPool.h"
 #include "platform/d3d9/D3D9RecordedArray.h"
@@ -18,7 +21,10 @@ class D3D9CopyCache {
   // (given an empty vector).
   template <typename Fill>
   const D3D9RecordedArray<T>& Find(uint64_t uiVersion, uint32_t uiBegin, uint32_t uiEnd, Fill&& kFill) {
-    Entry& kEntry = m_kEntries[Key{uiVersion, (static_cast<uint64_t>(uiBegin) << 32) | uiEnd}];
+    Key kKey{uiVersion, (static_cast<uint64_t>(uiBegin) << 32) | uiEnd};
+    auto it = m_kEntries.find(kKey);
+    if (it == m_kEntries.end()) it = Insert(kKey);
+    Entry& kEntry = it->second;
     if (kEntry.uiUsed == 0) kEntry.kCopy = m_kPool.Make(kFill);
     kEntry.uiUsed = m_uiInterval;
     return kEntry.kCopy;
@@ -27,7 +33,9 @@ class D3D9CopyCache {
     for (auto it = m_kEntries.begin(); it != m_kEntries.end();) {
       if (it->second.uiUsed < m_uiInterval) {
         m_kPool.GiveBack(std::move(it->second.kCopy));
-        it = m_kEntries.erase(it);
+        auto itNext = std::next(it);
+        m_kSpareNodes.push_back(m_kEntries.extract(it));
+        it = itNext;
       } else {
         ++it;
       }
@@ -52,7 +60,19 @@ class D3D9CopyCache {
     D3D9RecordedArray<T> kCopy;
     uint64_t uiUsed = 0;
   };
-  std::unordered_map<Key, Entry, KeyHash> m_kEntries;
+  using Map = std::unordered_map<Key, Entry, KeyHash>;
+
+  typename Map::iterator Insert(const Key& kKey) {
+    if (m_kSpareNodes.empty()) return m_kEntries.emplace(kKey, Entry()).first;
+    typename Map::node_type kNode = std::move(m_kSpareNodes.back());
+    m_kSpareNodes.pop_back();
+    kNode.key() = kKey;
+    kNode.mapped().uiUsed = 0;
+    return m_kEntries.insert(std::move(kNode)).position;
+  }
+
+  Map m_kEntries;
+  std::vector<typename Map::node_type> m_kSpareNodes;
   D3D9CopyPool<T> m_kPool;
   // Starts at 1: an entry used 0 is new.
   uint64_t m_uiInterval = 1;

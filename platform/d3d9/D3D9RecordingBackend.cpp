@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 #include "platform/d3d9/D3D9DeviceState.h"
@@ -12,15 +11,15 @@
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 
 void D3D9RecordingBackend::OnCall(const char* pcMethod, std::initializer_list<uint32_t> kArgs) {
-  if (m_kSpareCalls.empty()) {
+  if (m_uiCalls == m_kCalls.size()) {
     m_kCalls.push_back(Call{pcMethod, std::vector<uint32_t>(kArgs)});
+    ++m_uiCalls;
     return;
   }
   // A forgotten call's memory, where it suffices, takes the new one.
-  m_kCalls.push_back(std::move(m_kSpareCalls.back()));
-  m_kSpareCalls.pop_back();
-  m_kCalls.back().kMethod.assign(pcMethod);
-  m_kCalls.back().kArgs.assign(kArgs);
+  Call& kCall = m_kCalls[m_uiCalls++];
+  kCall.kMethod.assign(pcMethod);
+  kCall.kArgs.assign(kArgs);
 }
 
 namespace {
@@ -124,20 +123,19 @@ void D3D9RecordingBackend::OnPresent(const IDirect3DSurface9&) { ++m_uiPresents;
 
 uint32_t D3D9RecordingBackend::Count(const std::string& kMethod) const {
   uint32_t uiCount = 0;
-  for (const Call& kCall : m_kCalls) uiCount += kCall.kMethod == kMethod ? 1 : 0;
+  for (const Call& kCall : Calls()) uiCount += kCall.kMethod == kMethod ? 1 : 0;
   return uiCount;
 }
 
 uint32_t D3D9RecordingBackend::Count(const std::string& kMethod, uint32_t uiFirst) const {
   uint32_t uiCount = 0;
-  for (const Call& kCall : m_kCalls)
+  for (const Call& kCall : Calls())
     uiCount += kCall.kMethod == kMethod && !kCall.kArgs.empty() && kCall.kArgs[0] == uiFirst ? 1 : 0;
   return uiCount;
 }
 
 void D3D9RecordingBackend::Forget() {
-  std::move(m_kCalls.begin(), m_kCalls.end(), std::back_inserter(m_kSpareCalls));
-  m_kCalls.clear();
+  m_uiCalls = 0;
   m_kDraws.clear();
   m_uiPresents = 0;
   m_kVertexCopies.Prune();

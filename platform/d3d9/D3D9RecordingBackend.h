@@ -21,6 +21,22 @@ class D3D9RecordingBackend : public D3D9Backend {
     std::string kMethod;
     std::vector<uint32_t> kArgs;
   };
+  // The calls since the last Forget, read like a vector of them.
+  class CallLog {
+   public:
+    CallLog(const Call* pkBegin, size_t uiSize) : m_pkBegin(pkBegin), m_uiSize(uiSize) {}
+    const Call* begin() const { return m_pkBegin; }
+    const Call* end() const { return m_pkBegin + m_uiSize; }
+    size_t size() const { return m_uiSize; }
+    bool empty() const { return m_uiSize == 0; }
+    const Call& operator[](size_t i) const { return m_pkBegin[i]; }
+    const Call& front() const { return m_pkBegin[0]; }
+    const Call& back() const { return m_pkBegin[m_uiSize - 1]; }
+
+   private:
+    const Call* m_pkBegin;
+    size_t m_uiSize;
+  };
   struct Draw {
     uint32_t uiPrimitiveType;
     uint32_t uiPrimitiveCount;
@@ -47,7 +63,7 @@ class D3D9RecordingBackend : public D3D9Backend {
                D3DCOLOR uiColour, float fZ, uint32_t uiStencil) override;
   void OnPresent(const IDirect3DSurface9& kBackBuffer) override;
 
-  const std::vector<Call>& Calls() const { return m_kCalls; }
+  CallLog Calls() const { return CallLog(m_kCalls.data(), m_uiCalls); }
   const std::vector<Draw>& Draws() const { return m_kDraws; }
   uint32_t Count(const std::string& kMethod) const;
   // Calls of the method whose first argument is uiFirst.
@@ -64,10 +80,10 @@ class D3D9RecordingBackend : public D3D9Backend {
   void RecordVertices(const D3D9DrawCall& kDraw, uint32_t uiFirstVertex, uint32_t uiVertexCount, Draw& kRecord);
   void RecordRenderStates(const uint32_t* puiStates, Draw& kRecord);
 
+  // The first m_uiCalls are the log; the rest are forgotten calls whose
+  // memory the next ones reuse in place: a frame makes hundreds.
   std::vector<Call> m_kCalls;
-  // Forgotten calls, whose memory the next ones reuse: a frame makes
-  // hundreds.
-  std::vector<Call> m_kSpareCalls;
+  size_t m_uiCalls = 0;
   std::vector<Draw> m_kDraws;
   D3D9CopyCache<uint8_t> m_kVertexCopies;
   D3D9CopyCache<uint32_t> m_kIndexCopies;

@@ -1,6 +1,9 @@
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/d3d9/D3D9CopyCache.h"
 #include "platform/d3d9/IDirect3DIndexBuffer9.h"
 #include "platform/d3d9/IDirect3DPixelShader9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
@@ -269,6 +272,83 @@ TEST(D3D9RecordingBackendTest, CallsAfterForgetHoldTheirOwnArguments) {
   EXPECT_EQ(kLog.Calls()[1].kMethod, "SetVertexShaderConstantF");
   EXPECT_TRUE(kLog.Calls()[1].kArgs.empty());
   EXPECT_EQ(kLog.Count("SetRenderState"), 0u);
+}
+
+// Each frame's log holds that frame's calls alone, whether it is shorter or
+// longer than the frame before; counts see no forgotten call.
+TEST(D3D9RecordingBackendTest, EachFrameReadsItsOwnCalls) {
+  struct Frame {
+    std::vector<std::pair<const char*, std::vector<uint32_t>>> kCalls;
+  };
+  const Frame akFrames[] = {
+      {{{"SetRenderState", {7, 1}}, {"SetTexture", {0, 5}}, {"SetRenderState", {8, 2}}}},
+      {{{"Clear", {9}}}},
+      {{{"Present", {}}, {"SetRenderState", {7, 0}}, {"Clear", {1, 2}}, {"SetTexture", {1, 6}}}},
+  };
+  D3D9RecordingBackend kLog;
+  for (const Frame& kFrame : akFrames) {
+    kLog.Forget();
+    EXPECT_TRUE(kLog.Calls().empty());
+    for (const auto& kCall : kFrame.kCalls) {
+      if (kCall.second.size() == 2) kLog.OnCall(kCall.first, {kCall.second[0], kCall.second[1]});
+      if (kCall.second.size() == 1) kLog.OnCall(kCall.first, {kCall.second[0]});
+      if (kCall.second.empty()) kLog.OnCall(kCall.first, {});
+    }
+    ASSERT_EQ(kLog.Calls().size(), kFrame.kCalls.size());
+    uint32_t uiStates = 0;
+    for (size_t i = 0; i < kFrame.kCalls.size(); ++i) {
+      EXPECT_EQ(kLog.Calls()[i].kMethod, kFrame.kCalls[i].first);
+      EXPECT_EQ(kLog.Calls()[i].kArgs, kFrame.kCalls[i].second);
+      uiStates += std::string(kFrame.kCalls[i].first) == "SetRenderState" ? 1 : 0;
+    }
+    EXPECT_EQ(kLog.Calls().back().kMethod, kFrame.kCalls.back().first);
+    EXPECT_EQ(kLog.Count("SetRenderState"), uiStates);
+    EXPECT_EQ(kLog.Count("SetRenderState", 8), kFrame.kCalls.size() == 3 ? 1u : 0u);
+  }
+}
+
+// A range is copied on its first find and after a prune that let it go,
+// never while it is held; reused entries answer for their own key.
+TEST(D3D9CopyCacheTest, AnswersAcrossMissesAndPrunes) {
+  D3D9CopyCache<uint32_t> kCache;
+  uint32_t uiFills = 0;
+  auto Find = [&](uint64_t uiVersion, uint32_t uiBegin, uint32_t uiEnd) {
+    const D3D9RecordedArray<uint32_t>& kCopy = kCache.Find(uiVersion, uiBegin, uiEnd, [&](std::vector<uint32_t>& k) {
+      ++uiFills;
+      k.assign({static_cast<uint32_t>(uiVersion), uiBegin, uiEnd});
+    });
+    return std::vector<uint32_t>(kCopy.begin(), kCopy.end());
+  };
+  struct Step {
+    uint64_t uiVersion;
+    uint32_t uiBegin, uiEnd;
+    bool bPruneFirst;
+    uint32_t uiFillsAfter;
+    size_t uiSizeAfter;
+  };
+  const Step akSteps[] = {
+      {1, 0, 4, false, 1, 1},  // miss
+      {1, 0, 4, false, 1, 1},  // hit
+      {1, 0, 5, false, 2, 2},  // another range of the version
+      {2, 0, 4, false, 3, 3},  // another version
+      {1, 0, 4, true, 3, 3},   // held across a prune: still a hit
+      {3, 4, 8, true, 4, 2},   // the two not used since are let go
+      {1, 0, 5, false, 5, 3},  // let go, so copied anew, in a reused node
+      {2, 0, 4, false, 6, 4},
+      {3, 4, 8, false, 6, 4},
+  };
+  for (const Step& kStep : akSteps) {
+    if (kStep.bPruneFirst) kCache.Prune();
+    EXPECT_EQ(Find(kStep.uiVersion, kStep.uiBegin, kStep.uiEnd),
+              (std::vector<uint32_t>{static_cast<uint32_t>(kStep.uiVersion), kStep.uiBegin, kStep.uiEnd}));
+    EXPECT_EQ(uiFills, kStep.uiFillsAfter) << kStep.uiVersion << " " << kStep.uiBegin << " " << kStep.uiEnd;
+    EXPECT_EQ(kCache.Size(), kStep.uiSizeAfter);
+  }
+  kCache.Prune();
+  kCache.Prune();
+  EXPECT_EQ(kCache.Size(), 0u);
+  EXPECT_EQ(Find(2, 0, 4), (std::vector<uint32_t>{2, 0, 4}));
+  EXPECT_EQ(uiFills, 7u);
 }
 
 TEST_F(DrawTest, UserPointerDrawUnbindsStreamZero) {
