@@ -29,6 +29,7 @@ NiObject* NiAlphaProperty::CreateClone(NiCloneContext& kContext) {
   pkClone->m_usFlags = m_usFlags;
   pkClone->m_ucTestRef = m_ucTestRef;
   pkClone->m_iExtraValue = m_iExtraValue;
+  NiAlphaChanges::Note();
   return pkClone;
 }
 
@@ -37,6 +38,7 @@ void NiAlphaProperty::LoadFromStream(NiNIFStream& kStream) {
   if (kStream.GetFileVersion() >= VERSION_OWN_FLAGS) kStream.ReadValue(m_usFlags);
   else m_usFlags = kStream.GetLegacyFlags() & ALL_MASK;
   kStream.ReadValue(m_ucTestRef);
+  NiAlphaChanges::Note();
 }
 
 void NiAlphaProperty::SaveToStream(NiNIFStream& kStream) {

@@ -4,6 +4,7 @@
 // mode, bit 9 testing, bits 10-12 test function, bit 13 no sorting.
 #include <cstdint>
 
+#include "engine/scene/NiAlphaChanges.h"
 #include "engine/scene/NiProperty.h"
 
 class NiAlphaProperty : public NiProperty {
@@ -58,11 +59,17 @@ class NiAlphaProperty : public NiProperty {
   bool GetNoSorter() const { return GetField(NO_SORTER_MASK, 0) != 0; }
   void SetNoSorterFlag(bool bNoSorter) { SetField(NO_SORTER_MASK, 0, bNoSorter ? NO_SORTER_MASK : 0); }
   uint8_t GetTestRef() const { return m_ucTestRef; }
-  void SetTestRef(uint8_t ucRef) { m_ucTestRef = ucRef; }
+  void SetTestRef(uint8_t ucRef) {
+    m_ucTestRef = ucRef;
+    NiAlphaChanges::Note();
+  }
   // A signed value of the application's kept with the property (the client
   // sorts blended geometry by it); not saved.
   int32_t GetExtraValue() const { return m_iExtraValue; }
-  void SetExtraValue(int32_t iValue) { m_iExtraValue = iValue; }
+  void SetExtraValue(int32_t iValue) {
+    m_iExtraValue = iValue;
+    NiAlphaChanges::Note();
+  }
   uint16_t GetFlags() const { return m_usFlags; }
 
   // The name of a test function, null for a value without one.
@@ -90,6 +97,7 @@ class NiAlphaProperty : public NiProperty {
   uint16_t GetField(uint16_t usMask, uint16_t usShift) const { return (m_usFlags & usMask) >> usShift; }
   void SetField(uint16_t usMask, uint16_t usShift, uint16_t usValue) {
     m_usFlags = static_cast<uint16_t>((m_usFlags & ~usMask) | ((usValue << usShift) & usMask));
+    NiAlphaChanges::Note();
   }
 
   uint16_t m_usFlags = 0x00EC;

@@ -2,12 +2,14 @@
 
 #include <typeinfo>
 
+#include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDebugStringArray.h"
 #include "engine/scene/NiMaterialLibraryBase.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiSingleShaderMaterial.h"
@@ -46,6 +48,15 @@ NiGeometry::~NiGeometry() {
 }
 
 NiMaterial* NiGeometry::FindMaterial(const NiFixedString& kName) { return NiMaterialLibraryBase::FindMaterial(kName); }
+
+// The count is read first: a change made while copying is seen next time.
+void NiGeometry::CopyStoredAlpha() {
+  m_uiAlphaCopyStamp = NiAlphaChanges::Current();
+  m_pkAlphaCopyState = m_spPropertyState;
+  const NiAlphaProperty* pkAlpha = m_spPropertyState ? m_spPropertyState->GetAlpha() : nullptr;
+  m_kAlphaCopy.usFlags = pkAlpha ? pkAlpha->GetFlags() : 0;
+  m_kAlphaCopy.iExtraValue = pkAlpha ? pkAlpha->GetExtraValue() : 0;
+}
 
 int32_t NiGeometry::FindSlot(const NiMaterial* pkMaterial) const {
   for (uint32_t i = 0; i < m_kMaterials.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/NiAVObject.h"
+#include "engine/scene/NiAlphaChanges.h"
 #include "engine/scene/NiEffectState.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/scene/NiMaterialSlot.h"
@@ -28,6 +29,19 @@ class NiGeometry : public NiAVObject {
   // The states the last scene update handed to the geometry.
   NiPropertyState* GetStoredPropertyState() const { return m_spPropertyState; }
   NiEffectState* GetEffectState() const { return m_spEffectState; }
+  // The flag word and extra value of the stored state's alpha property (both
+  // 0 without a state), copied again only once an alpha property, a state's
+  // alpha or the stored state has changed, so that a reader of an unchanged
+  // geometry reads the geometry alone.
+  struct AlphaCopy {
+    uint16_t usFlags = 0;
+    int32_t iExtraValue = 0;
+  };
+  const AlphaCopy& GetStoredAlphaCopy() {
+    if (m_uiAlphaCopyStamp != NiAlphaChanges::Current() || m_pkAlphaCopyState != m_spPropertyState)
+      CopyStoredAlpha();
+    return m_kAlphaCopy;
+  }
 
   // Makes the material's slot active, adding one when the material has none;
   // null makes no slot active. Always true.
@@ -126,12 +140,17 @@ class NiGeometry : public NiAVObject {
   static NiMaterial* FindMaterial(const NiFixedString& kName);
   // Index of the material's slot, or -1.
   int32_t FindSlot(const NiMaterial* pkMaterial) const;
+  void CopyStoredAlpha();
 
   bool m_bShaderCacheEnabled = false;
   bool m_bShaderCacheStale = true;
   void* m_pvShaderCache = nullptr;
   uint32_t m_uiShaderCacheSize = 0;
   NiPointer<NiPropertyState> m_spPropertyState;
+  // The state the alpha copy was taken from, compared only.
+  const NiPropertyState* m_pkAlphaCopyState = nullptr;
+  uint32_t m_uiAlphaCopyStamp = 0;
+  AlphaCopy m_kAlphaCopy;
   NiPointer<NiEffectState> m_spEffectState;
   NiPointer<NiGeometryData> m_spModelData;
   NiPointer<NiSkinInstance> m_spSkinInstance;

@@ -1,5 +1,6 @@
 #include "engine/scene/NiPropertyState.h"
 
+#include "engine/scene/NiAlphaChanges.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiFogProperty.h"
@@ -13,14 +14,18 @@
 #include "engine/scene/NiWireframeProperty.h"
 #include "engine/scene/NiZBufferProperty.h"
 
+// A new state may take the place of one that died: what was kept from the
+// old one's alpha must not pass for the new one's.
 NiPropertyState::NiPropertyState() {
   for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspProperties[i] = NiProperty::GetDefault(i);
+  NiAlphaChanges::Note();
 }
 
 NiPropertyState::NiPropertyState(const NiPropertyState& kOther) : NiRefObject() { *this = kOther; }
 
 NiPropertyState& NiPropertyState::operator=(const NiPropertyState& kOther) {
   for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspProperties[i] = kOther.m_aspProperties[i];
+  NiAlphaChanges::Note();
   return *this;
 }
 
@@ -30,7 +35,9 @@ NiPropertyState::~NiPropertyState() {
 
 void NiPropertyState::SetProperty(NiProperty* pkProperty) {
   if (pkProperty && pkProperty->GetPropertyType() < NiProperty::MAX_TYPES) {
-    m_aspProperties[pkProperty->GetPropertyType()] = pkProperty;
+    NiPointer<NiProperty>& rspSlot = m_aspProperties[pkProperty->GetPropertyType()];
+    if (pkProperty->GetPropertyType() == NiProperty::ALPHA && rspSlot != pkProperty) NiAlphaChanges::Note();
+    rspSlot = pkProperty;
   }
 }
 

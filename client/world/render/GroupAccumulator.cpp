@@ -23,15 +23,11 @@ NiImplementTypeRecord(GroupAccumulator, NiAccumulator);
 namespace {
 
 constexpr size_t kInitialStateIndexSize = 1024;
+constexpr uint16_t kAlphaBlendFlag = 0x0001;
 constexpr uint16_t kAlphaNoSortFlag = 0x2000;
 
-const NiAlphaProperty* AlphaOf(NiGeometry& kGeometry) {
-  const NiPropertyState* pkState = kGeometry.GetStoredPropertyState();
-  return pkState ? pkState->GetAlpha() : nullptr;
-}
-
-bool Blends(const NiAlphaProperty* pkAlpha) { return pkAlpha && pkAlpha->GetAlphaBlending(); }
-bool SkipsSorting(const NiAlphaProperty* pkAlpha) { return pkAlpha && (pkAlpha->GetFlags() & kAlphaNoSortFlag); }
+bool Blends(uint16_t usAlphaFlags) { return usAlphaFlags & kAlphaBlendFlag; }
+bool SkipsSorting(uint16_t usAlphaFlags) { return usAlphaFlags & kAlphaNoSortFlag; }
 
 const char* NameOfGeometry(const NiGeometry* pkGeometry) {
   const char* pcName = pkGeometry ? static_cast<const char*>(pkGeometry->GetName()) : nullptr;
@@ -43,8 +39,8 @@ void TagSubtree(GroupAccumulator& kAccumulator, NiAVObject* pkObject) {
   auto* pkGeometry = NiDynamicCast<NiGeometry>(pkObject);
   if (pkGeometry && !(pkGeometry->GetFlags() & GroupAccumulator::DRAW_AT_ONCE_FLAG)) {
     const bool bConverted = QdRenderUtil::ConvertAlphaBlendToTest(pkGeometry);
-    const NiAlphaProperty* pkAlpha = AlphaOf(*pkGeometry);
-    if (bConverted || (!Blends(pkAlpha) && !kAccumulator.GetDrawOpaqueImmediately() && SkipsSorting(pkAlpha)))
+    const uint16_t usFlags = pkGeometry->GetStoredAlphaCopy().usFlags;
+    if (bConverted || (!Blends(usFlags) && !kAccumulator.GetDrawOpaqueImmediately() && SkipsSorting(usFlags)))
       kAccumulator.GetRenderStateTag(pkGeometry);
   }
   if (auto* pkNode = NiDynamicCast<NiNode>(pkObject)) {
@@ -84,7 +80,8 @@ void GroupAccumulator::QueueVisibleArray(NiVisibleArray& kArray) {
     if (m_bDrawing) {
       DrawAtOnce(pkRenderer, &kGeometry);
     } else {
-      AddGeometry(pkRenderer, &kGeometry, AlphaOf(kGeometry));
+      const NiGeometry::AlphaCopy& kAlpha = kGeometry.GetStoredAlphaCopy();
+      FileGeometry(pkRenderer, &kGeometry, kAlpha.usFlags, kAlpha.iExtraValue);
     }
   }
 }
@@ -94,14 +91,19 @@ void GroupAccumulator::DrawAtOnce(NiRenderer* pkRenderer, NiGeometry* pkGeometry
 }
 
 void GroupAccumulator::AddGeometry(NiRenderer* pkRenderer, NiGeometry* pkGeometry, const NiAlphaProperty* pkAlpha) {
+  FileGeometry(pkRenderer, pkGeometry, pkAlpha ? pkAlpha->GetFlags() : 0, pkAlpha ? pkAlpha->GetExtraValue() : 0);
+}
+
+void GroupAccumulator::FileGeometry(NiRenderer* pkRenderer, NiGeometry* pkGeometry, uint16_t usAlphaFlags,
+                                    int32_t iAlphaGroup) {
   if (!pkGeometry) return;
   if (pkGeometry->GetFlags() & DRAW_AT_ONCE_FLAG) {
     DrawAtOnce(pkRenderer, pkGeometry);
     return;
   }
-  if (Blends(pkAlpha) && !SkipsSorting(pkAlpha)) {
+  if (Blends(usAlphaFlags) && !SkipsSorting(usAlphaFlags)) {
     // Maps write the alpha group number -5 to 5 into the unsigned value.
-    if (!AddToAlphaGroup(pkGeometry, static_cast<int32_t>(pkAlpha->GetExtraValue()))) DrawAtOnce(pkRenderer, pkGeometry);
+    if (!AddToAlphaGroup(pkGeometry, iAlphaGroup)) DrawAtOnce(pkRenderer, pkGeometry);
     return;
   }
   if (!m_bDrawOpaqueImmediately && AddToOpaqueGroup(pkGeometry)) return;

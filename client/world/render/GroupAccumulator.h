@@ -47,6 +47,8 @@ class GroupAccumulator : public NiAccumulator {
   virtual void DrawAlphaGroups(NiRenderer* pkRenderer);
   virtual void DrawOpaqueGroups(NiRenderer* pkRenderer);
   virtual void SortOpaqueGroups();
+  // Files by the alpha's flags and extra value; a queued array files each
+  // geometry by the copy it keeps of them.
   virtual void AddGeometry(NiRenderer* pkRenderer, NiGeometry* pkGeometry, const NiAlphaProperty* pkAlpha);
   // False when no group slot is free.
   virtual bool AddToAlphaGroup(NiGeometry* pkGeometry, int32_t iAlphaGroup);
@@ -77,6 +79,7 @@ class GroupAccumulator : public NiAccumulator {
 
  private:
   void DrawAtOnce(NiRenderer* pkRenderer, NiGeometry* pkGeometry);
+  void FileGeometry(NiRenderer* pkRenderer, NiGeometry* pkGeometry, uint16_t usAlphaFlags, int32_t iAlphaGroup);
 
   std::unique_ptr<RenderStateTable> m_spTable;
   bool m_bDrawOpaqueImmediately = false;

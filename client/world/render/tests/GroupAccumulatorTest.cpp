@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "client/world/render/GroupAccumulator.h"
+#include "client/world/render/MasterPropertyAccumulator.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "client/world/render/RenderGroup.h"
 #include "client/world/render/RenderStateTable.h"
 #include "client/world/render/tests/RenderTestSupport.h"
@@ -21,9 +24,14 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiPixelFormatDesc.h"
+#include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiVisibleArray.h"
+#include "engine/scene/tests/StreamSteps.h"
+#include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
 namespace {
@@ -339,6 +347,161 @@ TEST_F(GroupAccumulatorTest, TheDumpListsEveryGroupSortedAndUnsorted) {
                        "\n## Group[0] - AlphaGroup/OpaqueState number: 4, TextureHashKey: 0 ##\n"
                        "Sorted[0] - Name:front, Depth:-2.000000\nSorted[1] - Name:back, Depth:2.000000\n"
                        "Unsorted[0] - Name:back\nUnsorted[1] - Name:front\n");
+}
+
+// Filing keeps what it read of a geometry's alpha property between frames;
+// every way an alpha property, a state's alpha or the stored state changes
+// files the geometry by its new alpha the next time.
+TEST_F(GroupAccumulatorTest, EachChangeOfTheAlphaAfterAFilingFilesTheGeometryByTheNewAlpha) {
+  auto fnBlending = [](int32_t iGroup) {
+    auto* pkAlpha = new NiAlphaProperty;
+    pkAlpha->SetAlphaBlending(true);
+    pkAlpha->SetExtraValue(iGroup);
+    return pkAlpha;
+  };
+  struct Shape {
+    NiTriShape* pkShape;
+    NiAlphaProperty* pkAlpha;
+  };
+  // The shape's own alpha: blending into the group, or not blending (-1).
+  auto fnShape = [&](int32_t iGroup) {
+    NiTriShape* pkShape = rendertest::PlainTriangle("s", 0.0f, 0.0f);
+    NiAlphaProperty* pkAlpha = iGroup >= 0 ? fnBlending(iGroup) : new NiAlphaProperty;
+    pkShape->AttachProperty(pkAlpha);
+    return Shape{Attach(pkShape), pkAlpha};
+  };
+  // "alpha N", "opaque" or "none" for the one geometry queued.
+  auto fnFiled = [&]() {
+    Accumulate();
+    const std::vector<RenderGroup*>& kAlpha = m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS);
+    const size_t stOpaque = m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS).size();
+    const std::string kFiled = kAlpha.size() == 1 && stOpaque == 0   ? "alpha " + std::to_string(kAlpha[0]->GetNumber())
+                               : kAlpha.empty() && stOpaque == 1 ? "opaque"
+                                                                  : "none";
+    m_spAccumulator->ResetFrame();
+    return kFiled;
+  };
+  // A blending alpha with group 0 (the extra value is not saved), as bytes.
+  vtest::Bytes kStreamed = scenetest::PropertyBaseFields(scenetest::CURRENT);
+  vtest::PutU16(kStreamed, 0x00ED);
+  kStreamed.push_back(0x80);
+
+  struct Case {
+    const char* pcChange;
+    int32_t iStartGroup;
+    std::function<void(Shape&)> fnChange;
+    const char* pcFiled;
+  } const akCases[] = {
+      {"blending switched on", -1, [](Shape& k) { k.pkAlpha->SetAlphaBlending(true); }, "alpha 0"},
+      {"the group changed", 1, [](Shape& k) { k.pkAlpha->SetExtraValue(4); }, "alpha 4"},
+      {"sorting switched off", 1, [](Shape& k) { k.pkAlpha->SetNoSorterFlag(true); }, "opaque"},
+      {"loaded from a stream", -1,
+       [&](Shape& k) { EXPECT_EQ(scenetest::LoadSteps(*k.pkAlpha, scenetest::CURRENT, kStreamed), kStreamed.size()); },
+       "alpha 0"},
+      {"the state's alpha set", -1,
+       [&](Shape& k) { k.pkShape->GetStoredPropertyState()->SetProperty(fnBlending(2)); }, "alpha 2"},
+      {"a clone set in the state", -1,
+       [&](Shape& k) {
+         NiPointer<NiAlphaProperty> spOriginal = fnBlending(3);
+         k.pkShape->GetStoredPropertyState()->SetProperty(static_cast<NiAlphaProperty*>(spOriginal->Clone()));
+       },
+       "alpha 3"},
+      {"the state assigned", -1,
+       [&](Shape& k) {
+         NiPointer<NiPropertyState> spOther = new NiPropertyState;
+         spOther->SetProperty(fnBlending(5));
+         *k.pkShape->GetStoredPropertyState() = *spOther;
+       },
+       "alpha 5"},
+      {"a new state handed down", -1,
+       [&](Shape& k) {
+         k.pkShape->DetachProperty(k.pkAlpha);
+         k.pkShape->AttachProperty(fnBlending(2));
+         m_spRoot->UpdateProperties();
+       },
+       "alpha 2"},
+      {"the stored states swapped", -1,
+       [&](Shape& k) {
+         NiPointer<NiPropertyState> spState = new NiPropertyState;
+         spState->SetProperty(fnBlending(6));
+         NiPointer<NiEffectState> spEffects = k.pkShape->GetEffectState();
+         k.pkShape->SwapStoredStates(spState, spEffects);
+         EXPECT_EQ(fnFiled(), "alpha 6");
+         k.pkShape->SwapStoredStates(spState, spEffects);
+       },
+       "opaque"},
+  };
+  for (const Case& kCase : akCases) {
+    m_kVisible.RemoveAll();
+    Shape kShape = fnShape(kCase.iStartGroup);
+    const std::string kBefore = kCase.iStartGroup >= 0 ? "alpha " + std::to_string(kCase.iStartGroup) : "opaque";
+    ASSERT_EQ(fnFiled(), kBefore) << kCase.pcChange;
+    ASSERT_EQ(fnFiled(), kBefore) << kCase.pcChange << ", filed again unchanged";
+    kCase.fnChange(kShape);
+    EXPECT_EQ(fnFiled(), kCase.pcFiled) << kCase.pcChange;
+    m_spRoot->DetachChild(kShape.pkShape);
+  }
+}
+
+// A geometry that files itself into the group accumulator when drawn, as
+// the master accumulator draws it with the masters in place.
+class FilingTriangle : public NiTriShape {
+ public:
+  FilingTriangle(NiTriShapeData* pkData, std::function<void(NiGeometry&)> fnDrawn)
+      : NiTriShape(pkData), m_fnDrawn(std::move(fnDrawn)) {}
+  void RenderImmediate(NiRenderer*) override { m_fnDrawn(*this); }
+
+ private:
+  std::function<void(NiGeometry&)> m_fnDrawn;
+};
+
+TEST_F(GroupAccumulatorTest, WhileAndAfterMastersStandInAGeometryIsFiledByTheAlphaInPlace) {
+  std::vector<std::string> kFilings;
+  auto fnFile = [&](NiGeometry& kGeometry) {
+    NiVisibleArray kOne;
+    kOne.Add(kGeometry);
+    m_spAccumulator->OpenAccumulation(m_spCamera);
+    m_spAccumulator->QueueVisibleArray(kOne);
+    kFilings.push_back(std::to_string(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).size()) + " alpha, " +
+                       std::to_string(m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS).size()) + " opaque");
+    m_spAccumulator->ResetFrame();
+  };
+  NiTriShape* pkPlain = rendertest::PlainTriangle("s", 0.0f, 0.0f);
+  auto* pkShape = Attach(new FilingTriangle(static_cast<NiTriShapeData*>(pkPlain->GetModelData()), fnFile));
+  NiPointer<NiTriShape> spPlain = pkPlain;
+  pkShape->AttachProperty(new NiAlphaProperty);
+  m_spRoot->UpdateProperties();
+  fnFile(*pkShape);
+  NiPointer<Lumvexa::Renderer::MasterPropertyAccumulator> spMasters = new Lumvexa::Renderer::MasterPropertyAccumulator;
+  auto* pkMaster = new NiAlphaProperty;
+  pkMaster->SetAlphaBlending(true);
+  pkMaster->SetExtraValue(7);
+  ASSERT_TRUE(spMasters->AddMasterProperty(pkMaster));
+  spMasters->OpenAccumulation(m_spCamera);
+  spMasters->QueueVisibleArray(m_kVisible);
+  spMasters->CloseAccumulation();
+  fnFile(*pkShape);
+  EXPECT_EQ(kFilings, (std::vector<std::string>{"0 alpha, 1 opaque", "1 alpha, 0 opaque", "0 alpha, 1 opaque"}));
+}
+
+// Turning blending into testing gives the geometry a state of its own.
+TEST_F(GroupAccumulatorTest, AGeometryWhoseBlendingBecameTestingIsFiledOpaque) {
+  NiPointer<NiSourceTexture> spTexture = NiSourceTexture::Create(new NiPixelData(8, 8, NiPixelFormatDesc::FMT_DXT1, 1),
+                                                                 NiTexture::GetDefaultFormatPreferences());
+  ASSERT_NE(spTexture, nullptr);
+  auto* pkTexturing = new NiTexturingProperty;
+  pkTexturing->SetBaseTexture(spTexture);
+  m_spRoot->AttachProperty(pkTexturing);
+  const int32_t iGroup = 2;
+  NiGeometry* pkShape = Logged("s", 0.0f, &iGroup);
+  Accumulate();
+  EXPECT_EQ(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).size(), 1u);
+  m_spAccumulator->ResetFrame();
+  ASSERT_TRUE(QdRenderUtil::ConvertAlphaBlendToTest(pkShape));
+  Accumulate();
+  EXPECT_TRUE(m_spAccumulator->GetGroups(GroupAccumulator::ALPHA_GROUPS).empty());
+  EXPECT_EQ(m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS).size(), 1u);
+  m_spAccumulator->ResetFrame();
 }
 
 }  // namespace
