@@ -156,8 +156,7 @@ void D3D9GLBackend::SetTransforms(const D3D9DeviceState& kState, bool bPretransf
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixf(&kProjection.m[0][0]);
   glMatrixMode(GL_MODELVIEW);
-  const D3DMATRIX kWorldView =
-      D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), D3D9GLTransform(kState, D3DTS_VIEW));
+  const D3DMATRIX kWorldView = D3D9GLMultiply(m_spVertices->World(kState), D3D9GLTransform(kState, D3DTS_VIEW));
   glLoadMatrixf(&kWorldView.m[0][0]);
 }
 

@@ -194,7 +194,7 @@ void D3D9GLLighting::AddLight(const ViewLight& kLight, const float* pfPosition, 
 void D3D9GLLighting::Light(const D3D9DeviceState& kState, const D3D9GLVertexInput& kVertices) {
   const uint32_t* puiStates = kState.auiRenderStates;
   const D3DMATRIX kView = D3D9GLTransform(kState, D3DTS_VIEW);
-  const D3DMATRIX kWorldView = D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), kView);
+  const D3DMATRIX kWorldView = D3D9GLMultiply(kVertices.World(kState), kView);
   const D3DMATRIX kNormals = D3D9GLNormalMatrix(kWorldView);
   m_kLights.clear();
   for (uint32_t uiIndex : kState.kEnabledLights) {
@@ -293,7 +293,7 @@ const char* D3D9GLLighting::Fog(const D3D9DeviceState& kState, const D3D9GLVerte
   if (uiMode > kFogLinear) return "fog mode not drawn by the GL backend";
   const float fStart = StateFloat(puiStates, kLightFogStart), fEnd = StateFloat(puiStates, kLightFogEnd);
   const float fDensity = StateFloat(puiStates, kLightFogDensity);
-  const D3DMATRIX kWorldView = D3D9GLMultiply(D3D9GLTransform(kState, D3DTS_WORLD), D3D9GLTransform(kState, D3DTS_VIEW));
+  const D3DMATRIX kWorldView = D3D9GLMultiply(kVertices.World(kState), D3D9GLTransform(kState, D3DTS_VIEW));
   const D3DMATRIX kProjection = D3D9GLTransform(kState, D3DTS_PROJECTION);
   const PixelFogDepth kDepth = PixelFogDepthOf(kState);
   const bool bWFriendly = kDepth.bEyeDepth;

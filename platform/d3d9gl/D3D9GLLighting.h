@@ -12,6 +12,8 @@ class D3D9GLVertexInput;
 // What the draw's vertices carry.
 struct D3D9GLVertexParts {
   bool bPretransformed = false;
+  // Positions and normals blended into world space by the vertex weights.
+  bool bBlended = false;
   bool bNormal = false;
   bool bDiffuse = false;
   bool bSpecular = false;

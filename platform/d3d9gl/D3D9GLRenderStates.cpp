@@ -167,8 +167,12 @@ const char* SetRaster(const uint32_t* puiStates) {
 const char* D3D9GLSetRenderStates(const D3D9DeviceState& kState, bool bHasDepth, bool bVertexShader) {
   const uint32_t* puiStates = kState.auiRenderStates;
   if (puiStates[kClipPlaneEnable]) return "clip planes are not drawn by the GL backend";
-  if (!bVertexShader && (puiStates[kVertexBlend] || puiStates[kIndexedVertexBlendEnable]))
-    return "vertex blending is not drawn by the GL backend";
+  // Blending by weights between world matrices 0 to 3 happens with the
+  // vertices (D3D9GLVertexInput); by matrix indices or tweening it does not.
+  if (!bVertexShader && puiStates[kIndexedVertexBlendEnable])
+    return "indexed vertex blending is not drawn by the GL backend";
+  if (!bVertexShader && puiStates[kVertexBlend] > 3 && puiStates[kVertexBlend] != kVertexBlendZeroWeights)
+    return "vertex tweening is not drawn by the GL backend";
   if (puiStates[kSrgbWriteEnable]) return "sRGB writes are not drawn by the GL backend";
   for (uint32_t uiState = kWrap0; uiState < kWrap0 + 8; ++uiState) {
     if (puiStates[uiState] || puiStates[kWrap8 + uiState - kWrap0])

@@ -9,11 +9,13 @@
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 #include "platform/d3d9/IDirect3DVertexDeclaration9.h"
 #include "platform/d3d9gl/D3D9GLApi.h"
+#include "platform/d3d9gl/D3D9GLMatrix.h"
 
 namespace {
 
-enum Usage : uint32_t { kPosition = 0, kNormal = 3, kTexCoord = 5, kPositionT = 9, kColour = 10 };
+enum Usage : uint32_t { kPosition = 0, kBlendWeight = 1, kNormal = 3, kTexCoord = 5, kPositionT = 9, kColour = 10 };
 constexpr uint32_t kTexCoordIndex = 11, kTextureTransformFlags = 24;
+constexpr uint32_t kVertexBlendState = 151;
 
 // Floats of a FLOAT1..FLOAT4 type; 0 for others.
 GLint FloatCount(uint32_t uiType) { return uiType <= D3DDECLTYPE_FLOAT4 ? static_cast<GLint>(uiType + 1) : 0; }
@@ -64,6 +66,31 @@ bool AttributeLayoutOf(uint32_t uiType, AttributeLayout& kLayout) {
   }
 }
 
+// The weights of a vertex under D3DRS_VERTEXBLEND n: its first n, then
+// what they leave for matrix n.
+void BlendWeights(const uint8_t* pucWeights, uint32_t uiWeights, float* pfOut) {
+  std::memcpy(pfOut, pucWeights, 4 * uiWeights);
+  pfOut[uiWeights] = 1.0f;
+  for (uint32_t i = 0; i < uiWeights; ++i) pfOut[uiWeights] -= pfOut[i];
+}
+
+// The sum over the matrices 0 to uiLast of the vector through each, times
+// its weight: a point (w = 1) or a direction (w = 0).
+void BlendVector(const D3DMATRIX* pkMatrices, const float* pfWeights, uint32_t uiLast, const uint8_t* pucVector,
+                 bool bPoint, float* pfOut) {
+  float afIn[3];
+  std::memcpy(afIn, pucVector, 12);
+  for (uint32_t i = 0; i <= uiLast; ++i) {
+    float afThrough[4];
+    if (bPoint) {
+      D3D9GLTransformPoint(pkMatrices[i], afIn, afThrough);
+    } else {
+      D3D9GLTransformDirection(pkMatrices[i], afIn, afThrough);
+    }
+    for (int c = 0; c < 3; ++c) pfOut[c] += pfWeights[i] * afThrough[c];
+  }
+}
+
 }  // namespace
 
 void D3D9GLVertexInput::Collect(const D3D9DeviceState& kState) {
@@ -86,8 +113,13 @@ void D3D9GLVertexInput::Collect(const D3D9DeviceState& kState) {
   } else {
     m_kElements.push_back({0, 0, uiPosition == D3DFVF_XYZW ? D3DDECLTYPE_FLOAT4 : D3DDECLTYPE_FLOAT3, kPosition, 0});
   }
-  // Blend weights follow the position and are not read here.
+  // Blend weights follow the position; a last beta of matrix indices is
+  // not a weight.
   uint32_t uiOffset = D3D9FvfSize(uiPosition);
+  const uint32_t uiBetas = uiPosition == D3DFVF_XYZRHW || uiPosition == D3DFVF_XYZW ? 0 : (uiOffset - 12) / 4;
+  const bool bLastIndices = (uiFVF & (D3DFVF_LASTBETA_UBYTE4 | D3DFVF_LASTBETA_D3DCOLOR)) != 0;
+  const uint32_t uiWeights = uiBetas > 0 && bLastIndices ? uiBetas - 1 : uiBetas;
+  if (uiWeights > 0) m_kElements.push_back({0, 12, D3DDECLTYPE_FLOAT1 + std::min(uiWeights, 4u) - 1, kBlendWeight, 0});
   if (uiFVF & D3DFVF_NORMAL) {
     m_kElements.push_back({0, uiOffset, D3DDECLTYPE_FLOAT3, kNormal, 0});
     uiOffset += 12;
@@ -138,6 +170,10 @@ void D3D9GLVertexInput::Locate(const D3D9DrawCall& kDraw) {
 }
 
 bool D3D9GLVertexInput::ReadPosition(uint32_t uiVertex, float* pfOut) const {
+  if (m_kParts.bBlended) {
+    std::memcpy(pfOut, &m_kBlended[static_cast<size_t>(uiVertex) * 3], 12);
+    return true;
+  }
   const Element* pkPosition = Find(kPosition, 0);
   if (!pkPosition || !pkPosition->pucData) return false;
   std::memcpy(pfOut, At(*pkPosition, uiVertex), 12);
@@ -147,6 +183,10 @@ bool D3D9GLVertexInput::ReadPosition(uint32_t uiVertex, float* pfOut) const {
 bool D3D9GLVertexInput::ReadNormal(uint32_t uiVertex, float* pfOut) const {
   const Element* pkNormal = Find(kNormal, 0);
   if (!pkNormal || !pkNormal->pucData) return false;
+  if (m_kParts.bBlended) {
+    std::memcpy(pfOut, &m_kBlendedNormals[static_cast<size_t>(uiVertex) * 3], 12);
+    return true;
+  }
   std::memcpy(pfOut, At(*pkNormal, uiVertex), 12);
   return true;
 }
@@ -180,6 +220,41 @@ void D3D9GLVertexInput::ToClip(const Element& kPosition, uint32_t uiWidth, uint3
   }
 }
 
+D3DMATRIX D3D9GLVertexInput::World(const D3D9DeviceState& kState) const {
+  return m_kParts.bBlended ? kD3D9GLIdentity : D3D9GLTransform(kState, D3DTS_WORLD);
+}
+
+const char* D3D9GLVertexInput::Blend(const D3D9DeviceState& kState, const Element& kPosition) {
+  const uint32_t uiWeights = kState.auiRenderStates[kVertexBlendState];
+  // 0 and D3DVBF_0WEIGHTS both draw by world matrix 0 alone; the render
+  // states refused the other values.
+  if (uiWeights == 0 || uiWeights > 3) return nullptr;
+  const Element* pkWeights = Find(kBlendWeight, 0);
+  if (!pkWeights || FloatCount(pkWeights->uiType) < static_cast<GLint>(uiWeights))
+    return "vertex blending with fewer weights than D3DRS_VERTEXBLEND asks for";
+  if (!pkWeights->pucData) return "vertex stream without data";
+  const Element* pkNormal = Find(kNormal, 0);
+  const bool bNormals = pkNormal && pkNormal->pucData && pkNormal->uiType == D3DDECLTYPE_FLOAT3;
+  D3DMATRIX akWorld[4], akNormals[4];
+  for (uint32_t i = 0; i <= uiWeights; ++i) {
+    akWorld[i] = D3D9GLTransform(kState, D3DTS_WORLD + i);
+    akNormals[i] = D3D9GLNormalMatrix(akWorld[i]);
+  }
+  const size_t stFloats = (static_cast<size_t>(m_uiLast) + 1) * 3;
+  m_kBlended.assign(stFloats, 0.0f);
+  m_kBlendedNormals.assign(bNormals ? stFloats : 0, 0.0f);
+  for (uint32_t v = m_uiFirst; v <= m_uiLast; ++v) {
+    float afWeights[4];
+    BlendWeights(At(*pkWeights, v), uiWeights, afWeights);
+    BlendVector(akWorld, afWeights, uiWeights, At(kPosition, v), true, &m_kBlended[static_cast<size_t>(v) * 3]);
+    if (bNormals)
+      BlendVector(akNormals, afWeights, uiWeights, At(*pkNormal, v), false,
+                  &m_kBlendedNormals[static_cast<size_t>(v) * 3]);
+  }
+  m_kParts.bBlended = true;
+  return nullptr;
+}
+
 const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages, uint32_t uiWidth, uint32_t uiHeight) {
   for (uint32_t uiLocation = 0; uiLocation < m_uiProgramInputs; ++uiLocation) glDisableVertexAttribArray(uiLocation);
   m_uiProgramInputs = 0;
@@ -199,8 +274,13 @@ const char* D3D9GLVertexInput::Set(const D3D9DrawCall& kDraw, uint32_t uiStages,
     ToClip(*pkPosition, uiWidth, uiHeight);
     glVertexPointer(4, GL_FLOAT, 0, m_kClip.data());
   } else {
-    glVertexPointer(FloatCount(pkPosition->uiType), GL_FLOAT, static_cast<GLsizei>(pkPosition->uiStride),
-                    pkPosition->pucData);
+    if (const char* pcReason = Blend(kState, *pkPosition)) return pcReason;
+    if (m_kParts.bBlended) {
+      glVertexPointer(3, GL_FLOAT, 0, m_kBlended.data());
+    } else {
+      glVertexPointer(FloatCount(pkPosition->uiType), GL_FLOAT, static_cast<GLsizei>(pkPosition->uiStride),
+                      pkPosition->pucData);
+    }
   }
   // Normal.
   if (const Element* pkNormal = Find(kNormal, 0)) {

@@ -3,12 +3,16 @@
 // format or the declaration: position (float 3 or 4, or pre-transformed
 // with RHW), normal (float 3), diffuse and specular colour (packed or
 // float 4) and texture coordinates (float 1 to 4) of each stage's set.
-// Pre-transformed positions are turned into clip coordinates here. The
-// lighting and fog steps read the same vertices through it.
+// Pre-transformed positions are turned into clip coordinates here, and
+// under D3DRS_VERTEXBLEND 1 to 3 positions and normals are blended into
+// world space by the vertex weights (the last weight one minus the others)
+// between world matrices 0 to 3. The lighting and fog steps read the same
+// vertices through it.
 #include <cstdint>
 #include <vector>
 
 #include "platform/d3d9/D3D9ShaderTranslation.h"
+#include "platform/d3d9/D3D9Types.h"
 #include "platform/d3d9gl/D3D9GLLighting.h"
 
 // Screen coordinates move by this much to reach GL's pixel centres: half a
@@ -34,6 +38,8 @@ class D3D9GLVertexInput {
   // read as its input.
   const char* SetProgramInputs(const D3D9DrawCall& kDraw, const std::vector<D3D9ShaderTranslation::Varying>& kInputs);
   const D3D9GLVertexParts& Parts() const { return m_kParts; }
+  // The world matrix of the draw's positions: the identity once blended.
+  D3DMATRIX World(const D3D9DeviceState& kState) const;
 
   // The vertices the draw reads, by their number in the stream.
   uint32_t FirstVertex() const { return m_uiFirst; }
@@ -60,12 +66,16 @@ class D3D9GLVertexInput {
     return kElement.pucData + static_cast<size_t>(uiVertex) * kElement.uiStride;
   }
   void ToClip(const Element& kPosition, uint32_t uiWidth, uint32_t uiHeight);
+  const char* Blend(const D3D9DeviceState& kState, const Element& kPosition);
 
   // Generic arrays enabled for a program's inputs (0 up to this), which
   // the fixed path turns off again: the first would stand for its position.
   uint32_t m_uiProgramInputs = 0;
   std::vector<Element> m_kElements;
   std::vector<float> m_kClip;
+  // Three floats a vertex, by vertex number.
+  std::vector<float> m_kBlended;
+  std::vector<float> m_kBlendedNormals;
   D3D9GLVertexParts m_kParts;
   uint32_t m_uiFirst = 0;
   uint32_t m_uiLast = 0;

@@ -11,6 +11,7 @@
 #include "tools/demodata/DemoModelImport.h"
 #include "tools/demodata/DemoModelScene.h"
 #include "tools/demodata/DemoScene.h"
+#include "tools/demodata/DemoSkin.h"
 #include "tools/demodata/DemoText.h"
 
 namespace demodata {
@@ -239,6 +240,7 @@ bool MakeModelSequence(const ModelSequenceLine& line, const ModelSource& source,
 }
 
 bool SaveModelScene(NiNode* root, Bytes& scene) {
+  PartitionDemoSkins(root);
   NiNIFStream stream;
   stream.InsertObject(root);
   char* buffer = nullptr;

@@ -508,6 +508,7 @@ bool BuildDemoScene(const std::string& file, const std::string& text, Bytes& sce
   }
   if (!whole) return false;
   for (NiDynamicEffect* light : lights) root->AttachEffect(light);
+  PartitionDemoSkins(root);
   NiNIFStream stream;
   stream.InsertObject(root);
   // A map's loader finds its cameras among the file's top-level objects.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/optimize/NiSceneOptimizer.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
@@ -16,6 +17,7 @@ namespace demodata {
 namespace {
 
 constexpr uint16_t kBlobSlices = 16;
+constexpr uint32_t kBonesPerPartition = 4;
 constexpr float kBlobPi = 3.14159265f;
 
 // The object's transform in the frame of an ancestor; false when the
@@ -167,6 +169,10 @@ NiTriShape* MakeSkinnedBlob(const DemoPlateSize& size, NiNode* parent, const std
   }
   return SkinnedShape(vertexCount, vertices, normals, uvs, triangleCount, triangles, parent, bones, binds,
                       boneHeights);
+}
+
+void PartitionDemoSkins(NiAVObject* root) {
+  NiSceneOptimizer::MakeSkinPartitions(root, true, true, kBonesPerPartition, false);
 }
 
 }  // namespace demodata

@@ -37,4 +37,12 @@ NiTriShape* MakeSkinnedPlate(const DemoPlateSize& size, NiNode* parent, const st
 NiTriShape* MakeSkinnedBlob(const DemoPlateSize& size, NiNode* parent, const std::vector<NiAVObject*>& bones,
                             std::string& why);
 
+// Gives every skin below the root its partitions before the scene is
+// written, as a model's tool chain does, each of at most as many bones as
+// the device has blend matrices (4), so that the fixed-function shader
+// blends every one on the device. The skins keep their vertex weights:
+// a model prepared again, a script's re-partitioning and emitters build
+// from them.
+void PartitionDemoSkins(NiAVObject* root);
+
 }  // namespace demodata

@@ -18,6 +18,7 @@
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -184,11 +185,11 @@ TEST_F(DemoModelConversion, TheSceneHoldsTheNodesTheStripAndItsSkin) {
 }
 
 // The scene file's bytes, as the scene format lays them out: its header
-// line, version 20.2.0.8, little-endian, user version 0 and its 10
+// line, version 20.2.0.8, little-endian, user version 0 and its 11
 // objects, numbered as the writer registers them, each one first and then
 // what it holds, depth first: "two", "root", root's bone "low" and its
-// "high", then the strip with its material, its data, its skin and the
-// skin's data, and "feet" last. The class table names each class where it
+// "high", then the strip with its material, its data, its skin, the
+// skin's data and its partition, and "feet" last. The class table names each class where it
 // first appears; then the block sizes: a node's name, extra data count,
 // controller link (12), flags (2), place, turn and scale (52), property
 // count with its links and collision link (8 + 4 a property), child and
@@ -203,7 +204,9 @@ TEST_F(DemoModelConversion, TheSceneHoldsTheNodesTheStripAndItsSkin) {
 // match groups (19): 248; the skin's data, partition and root links, bone
 // count and 2 bone links: 24; the skin data's transform (52), bone count
 // and weight flag (5) and per bone a transform, a bound, a vertex count and
-// 3 weighted vertices (88): 233. The string table holds the 6 names in the
+// 3 weighted vertices (88): 233; the partition's count (4), its five
+// counts (10), 4 bones (8), the flagged vertex map (13), weights (97) and
+// indices (13) and the palette flag (1): 146. The string table holds the 6 names in the
 // order they were registered; no groups. "feet" is a node at rest with
 // none of those; the footer names "two", object 0, alone.
 TEST_F(DemoModelConversion, TheSceneFileIsLaidOutAsItsFormatSays) {
@@ -223,25 +226,55 @@ TEST_F(DemoModelConversion, TheSceneFileIsLaidOutAsItsFormatSays) {
   text("Deduduru File Format, Version 20.2.0.8\n", false);
   bytes({0x08, 0x00, 0x02, 0x14, 0x01});
   word(0);
-  word(10);
-  half(6);
-  for (const char* name :
-       {"NiNode", "NiTriShape", "NiMaterialProperty", "NiTriShapeData", "NiSkinInstance", "NiSkinData"}) {
+  word(11);
+  half(7);
+  for (const char* name : {"NiNode", "NiTriShape", "NiMaterialProperty", "NiTriShapeData", "NiSkinInstance",
+                           "NiSkinData", "NiSkinPartition"}) {
     text(name, true);
   }
-  for (uint16_t index : {0, 0, 0, 0, 1, 2, 3, 4, 5, 0}) half(index);
-  for (uint32_t size : {90, 90, 86, 82, 95, 68, 248, 24, 233, 82}) word(size);
+  for (uint16_t index : {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 0}) half(index);
+  for (uint32_t size : {90, 90, 86, 82, 95, 68, 248, 24, 233, 146, 82}) word(size);
   word(6);
   word(5);
   for (const char* name : {"two", "root", "low", "high", "strip", "feet"}) text(name, true);
   word(0);
-  ASSERT_GE(files.scene.size(), expected.size() + 90 + 90 + 86 + 82 + 95 + 68 + 248 + 24 + 233 + 82 + 8);
+  ASSERT_GE(files.scene.size(), expected.size() + 90 + 90 + 86 + 82 + 95 + 68 + 248 + 24 + 233 + 146 + 82 + 8);
   EXPECT_EQ(Bytes(files.scene.begin(), files.scene.begin() + expected.size()), expected);
+
+  // The skin's partition link (object 9), after its data's (8).
+  const size_t skinAt = expected.size() + 90 + 90 + 86 + 82 + 95 + 68 + 248;
+  expected.clear();
+  word(8);
+  word(9);
+  EXPECT_EQ(Bytes(files.scene.begin() + skinAt, files.scene.begin() + skinAt + 8), expected);
+
+  // The partition: both triangles (2 1 0) and (5 4 3) touch "low" and
+  // "high" alone, so one partition holds them, its bones the skin's 0 and 1
+  // and bone 0 twice more to fill the device's 4; 6 vertices, 2 triangles,
+  // no strips, 4 weights a vertex. Its vertices in the order the triangles
+  // first name them (2 1 0 5 4 3), each weighing its one bone whole; no
+  // palette, each weight belonging to the bone of its place.
+  const size_t partitionAt = skinAt + 24 + 233;
+  expected.clear();
+  word(1);
+  for (uint16_t count : {6, 2, 4, 0, 4}) half(count);
+  for (uint16_t bone : {0, 1, 0, 0}) half(bone);
+  bytes({1});
+  for (uint16_t vertex : {2, 1, 0, 5, 4, 3}) half(vertex);
+  bytes({1});
+  for (int bone : {0, 1, 0, 1, 1, 0}) {
+    for (int slot = 0; slot < 4; ++slot) word(slot == bone ? 0x3F800000u : 0u);
+  }
+  bytes({1});
+  for (uint16_t corner : {0, 1, 2, 3, 4, 5}) half(corner);
+  bytes({0});
+  ASSERT_EQ(expected.size(), 146u);
+  EXPECT_EQ(Bytes(files.scene.begin() + partitionAt, files.scene.begin() + partitionAt + 146), expected);
 
   // "feet": its name (string 5), no extra data, no controller, the flags
   // a new object has (0x0010), at the origin unturned at scale 1, no
   // property, no collision, no child, no effect; then the footer.
-  const size_t feetAt = expected.size() + 90 + 90 + 86 + 82 + 95 + 68 + 248 + 24 + 233;
+  const size_t feetAt = partitionAt + 146;
   expected.clear();
   word(5);
   word(0);
@@ -496,6 +529,55 @@ TEST(DemoModelTest, TheHumanoidsSequencesLoadByIdWithTheirLengths) {
     EXPECT_STREQ(static_cast<const char*>(sequence->GetName()), entry.name);
     EXPECT_NEAR(sequence->GetEndKeyTime(), entry.length, 1e-5f);
     EXPECT_EQ(sequence->GetCycleType(), entry.cycle);
+  }
+}
+
+// Both looks' bodies come cut into partitions the device blends: each of
+// at most its 4 blend matrices, bones of the skin's 6, 4 weights a vertex
+// with no palette, together every one of the 84 triangles and 252
+// vertices; each vertex weighs its one bone whole, in that bone's place.
+TEST(DemoModelTest, TheHumanoidsSkinComesInPartitionsOfFourBones) {
+  for (const char* file : {"fighter.nif", "fighter_red.nif"}) {
+    SCOPED_TRACE(file);
+    NiNIFStream stream;
+    NiPointer<NiNode> fighter = LoadedFighter(stream, file);
+    ASSERT_NE(fighter, nullptr);
+    auto* body = NiDynamicCast<NiTriShape>(fighter->FindByName("fighter_skin"));
+    ASSERT_NE(body, nullptr);
+    NiSkinInstance* skin = body->GetSkinInstance();
+    ASSERT_NE(skin, nullptr);
+    std::vector<int> boneOf(252, -1);
+    for (uint32_t b = 0; b < skin->GetBoneCount(); ++b) {
+      const NiSkinData::BoneRecord& record = skin->GetSkinData()->GetBoneData()[b];
+      for (uint16_t w = 0; w < record.m_usVerts; ++w) boneOf.at(record.m_pkBoneVertData[w].m_usVert) = int(b);
+    }
+    const NiSkinPartition* partitions = skin->GetSkinPartition();
+    ASSERT_NE(partitions, nullptr);
+    ASSERT_GT(partitions->GetPartitionCount(), 0u);
+    uint32_t triangles = 0;
+    std::vector<int> mapped(252, 0);
+    for (uint32_t p = 0; p < partitions->GetPartitionCount(); ++p) {
+      SCOPED_TRACE(p);
+      const NiSkinPartition::Partition& part = partitions->GetPartitions()[p];
+      ASSERT_EQ(part.m_usBones, 4u);
+      ASSERT_EQ(part.m_usBonesPerVertex, 4u);
+      EXPECT_EQ(part.m_usStrips, 0u);
+      EXPECT_EQ(part.m_pucBonePalette, nullptr);
+      for (uint16_t k = 0; k < 4; ++k) EXPECT_LT(part.m_pusBones[k], 6u);
+      triangles += part.m_usTriangles;
+      for (uint16_t v = 0; v < part.m_usVertices; ++v) {
+        const uint16_t vertex = part.m_pusVertexMap[v];
+        ASSERT_LT(vertex, 252u);
+        ++mapped[vertex];
+        const float* row = part.m_pfWeights + 4 * v;
+        const auto whole = std::find(row, row + 4, 1.0f);
+        ASSERT_NE(whole, row + 4) << vertex;
+        EXPECT_EQ(part.m_pusBones[whole - row], boneOf[vertex]) << vertex;
+        EXPECT_EQ(std::count(row, row + 4, 0.0f), 3) << vertex;
+      }
+    }
+    EXPECT_EQ(triangles, 84u);
+    EXPECT_EQ(std::count(mapped.begin(), mapped.end(), 1), 252);
   }
 }
 

@@ -28,6 +28,7 @@
 #include "engine/scene/NiPixelData.h"
 #include "engine/scene/NiSkinData.h"
 #include "engine/scene/NiSkinInstance.h"
+#include "engine/scene/NiSkinPartition.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShape.h"
@@ -517,6 +518,29 @@ TEST(DemoSceneTest, ABlobLineAddsAClosedBodySkinnedByHeight) {
   EXPECT_EQ(base.count(2 * 17), 0u);
   EXPECT_EQ(crown[2 * 17], 1.0f);
   EXPECT_EQ(crown[4 * 17], 1.0f);
+
+  // Both bones in one partition of the device's 4 blend matrices (bone 0
+  // in the two left over), holding every triangle and vertex; each vertex
+  // weighs the base and the crown as the skin does, in their places, with
+  // no palette.
+  const NiSkinPartition* partitions = skin->GetSkinPartition();
+  ASSERT_NE(partitions, nullptr);
+  ASSERT_EQ(partitions->GetPartitionCount(), 1u);
+  const NiSkinPartition::Partition& part = partitions->GetPartitions()[0];
+  EXPECT_EQ(part.m_usTriangles, 128u);
+  ASSERT_EQ(part.m_usVertices, 85u);
+  ASSERT_EQ(part.m_usBones, 4u);
+  ASSERT_EQ(part.m_usBonesPerVertex, 4u);
+  for (uint16_t k = 0; k < 4; ++k) EXPECT_EQ(part.m_pusBones[k], k == 1 ? 1u : 0u) << k;
+  EXPECT_EQ(part.m_pucBonePalette, nullptr);
+  for (uint16_t v = 0; v < 85; ++v) {
+    const uint16_t vertex = part.m_pusVertexMap[v];
+    const float* row = part.m_pfWeights + 4 * v;
+    EXPECT_NEAR(row[0], base.count(vertex) ? base[vertex] : 0.0f, 1e-6f) << vertex;
+    EXPECT_NEAR(row[1], crown.count(vertex) ? crown[vertex] : 0.0f, 1e-6f) << vertex;
+    EXPECT_EQ(row[2], 0.0f);
+    EXPECT_EQ(row[3], 0.0f);
+  }
 }
 
 // A ground 200 by 100 in 2 cells a side with a hill 40 high: cells 100 by
