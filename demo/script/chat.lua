@@ -22,6 +22,14 @@ function Demo_OpenChat()
   ActivateUI("SysChatOut", false, nil)
   ActivateUI("ChatOut", false, nil)
   ActivateUI("ChatBar", false, nil)
+  -- What the outputs hold as they open; after a new log-in, nothing.
+  local held = {}
+  for _, id in ipairs({"ChatOut", "SysChatOut"}) do
+    local window = GetUIWnd(id)
+    held[#held + 1] = window:IsNil() and 0 or window:GetControl("LST_ALL"):GetListItemCount()
+  end
+  ODS("[Demo] the chat outputs open holding " .. tostring(held[1]) .. " and " .. tostring(held[2]) .. " lines\n",
+      false, 0)
 end
 
 -- Enter in the chat bar: a typed line goes out and the keys go back to the

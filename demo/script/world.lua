@@ -83,9 +83,20 @@ end
 function Demo_OpenFieldWindows()
   Demo_OpenChat()
   CallChatWindow(1)
-  ActivateUI("MiniMap", false, nil)
+  Demo_OpenMiniMap()
   ActivateUI("FRM_EXP_BAR", false, nil)
   Demo_OpenCharInfo()
+end
+
+-- The minimap is made for the map just entered, also when its window
+-- stands open from the map before; a map without a picture of its own (the
+-- battle square) or without a minimap (a house's inside) closes the window
+-- rather than show the last map's.
+function Demo_OpenMiniMap()
+  local window = ActivateUI("MiniMap", false, nil)
+  if window == nil or window:IsNil() then return end
+  local pictured = Demo_World ~= nil and Demo_World:IsExistMiniMapData()
+  if not pictured or not window:InitMiniMap("MiniMap_Whole", 0) then CloseUI("MiniMap") end
 end
 
 -- The colour of the stat values of the character window: plain white.

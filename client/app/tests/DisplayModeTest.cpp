@@ -5,6 +5,7 @@
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -230,6 +231,41 @@ TEST_F(DisplayModeTest, AWindowSizeKeptFromALargerScreenFitsTheScreenItOpensOn) 
     EXPECT_EQ(kClient.top, kCase.kClient.top);
     EXPECT_EQ(kClient.right, kCase.kClient.right);
     EXPECT_EQ(kClient.bottom, kCase.kClient.bottom);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The first start, without an option file, opens at the desktop's size and
+// writes it; the second opens as the first did.
+TEST_F(DisplayModeTest, TheSecondStartOpensAtTheSizeTheFirstStartTookFromTheDesktop) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1600, 900, {0, 0, 1600, 860}});
+  // The defaults name the smallest layout and an older version than the
+  // key-set table's, as the program's data do.
+  WriteAbove("XML/path.xml", std::string(apptest::kStartUpPaths).insert(6, "<CONFIG ID=\"CONFIG\">config.xml</CONFIG>"));
+  WriteAbove("XML/config.xml",
+             "<CONFIG><VERSION><ITEM NAME=\"CONF_VER\" VALUE=\"1\"/></VERSION><GAME>"
+             "<ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"1024\"/><ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"768\"/>"
+             "</GAME></CONFIG>");
+  WriteAbove("XML/keyset.xml",
+             "<KEYSET_TABLE><VERSION><ITEM NAME=\"CONF_VER\" VALUE=\"2\"/></VERSION>"
+             "<KEYSET><ITEM NAME=\"30\" VALUE=\"1030\"/></KEYSET></KEYSET_TABLE>");
+  QdXmlObjectFactory::Instance().Register("CONFIG", [] { return static_cast<QdIXmlObject*>(&QdOption::Instance()); },
+                                          true);
+  POINT2 akLayout[2];
+  for (POINT2& kLayout : akLayout) {
+    RunFrames([&kLayout](QdOskavel&, uint32_t uiFrame) {
+      if (uiFrame == 1) kLayout = XUI::Globals().screenSize;
+    });
+  }
+  const std::string kFile = ConfigXml();
+  EXPECT_NE(kFile.find("NAME=\"RESOLUTION_WIDTH\" VALUE=\"1600\""), std::string::npos) << kFile;
+  EXPECT_NE(kFile.find("NAME=\"RESOLUTION_HEIGHT\" VALUE=\"900\""), std::string::npos) << kFile;
+  for (const POINT2& kLayout : akLayout) {
+    EXPECT_EQ(kLayout.x, 1600);
+    EXPECT_EQ(kLayout.y, 900);
   }
 }
 

@@ -61,10 +61,20 @@ void ChatFilterClear() { FilterStore().clear(); }
 const FilterMap& ChatFilters() { return FilterStore(); }
 
 void ClearFilterLists() {
-  XUI::CXUI_Wnd* pkChatOut = FindActiveWindow(L"ChatOut");
-  if (pkChatOut == nullptr) return;
-  for (const auto& kEntry : FilterStore()) {
-    if (auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkChatOut->GetControl(kEntry.second.listId))) pkList->ClearList();
+  XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
+  if (pkManager == nullptr) return;
+  // The system output shows the same filters' lines, and a closed output
+  // kept for its next call would bring the last session's lines back.
+  for (const wchar_t* pcId : {L"CHATOUT", L"SYSCHATOUT"}) {
+    XUI::CXUI_Wnd* pkOutput = pkManager->FindActive(pcId);
+    if (pkOutput == nullptr) {
+      const auto kKept = pkManager->BufferedHash().find(pcId);
+      if (kKept != pkManager->BufferedHash().end()) pkOutput = kKept->second;
+    }
+    if (pkOutput == nullptr) continue;
+    for (const auto& kEntry : FilterStore()) {
+      if (auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkOutput->GetControl(kEntry.second.listId))) pkList->ClearList();
+    }
   }
 }
 

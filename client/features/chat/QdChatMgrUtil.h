@@ -28,7 +28,8 @@ void ChatFilterAdd(int32_t filterId, uint8_t mode, const std::wstring& listId);
 void ChatFilterDel(int32_t filterId, uint8_t mode, const std::wstring& listId);
 void ChatFilterClear();
 const FilterMap& ChatFilters();
-// Empties the list control of every filter in the open chat output window.
+// Empties the list control of every filter in the chat output and the
+// system output, open or kept closed for their next call.
 void ClearFilterLists();
 
 // Lays out "ChatBar", "ChatOut" and "SysChatOut" for a preset's size at

@@ -72,8 +72,10 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
   ExpectNoTrouble(output, run / "bin/Log");
 
   // The jelly's teal (40, 170, 160) fills the third slot's icon cells 10 to
-  // 29 across and 14 to 31 down (884..903, 284..301 on the screen); the
-  // first slot shows the dialog's own colour. Within 8 levels a channel: the
+  // 29 across and 14 to 31 down (884..903, 284..301 on the screen), over
+  // the slot's well; the emptied first slot shows the well alone (16, 20,
+  // 32: Icon/Slot.dds inside its rim, 772..807 across on the screen).
+  // Within 8 levels a channel: the
   // picture is a JPEG, so the rows read lie in its 8 x 8 brightness blocks
   // of rows 288..295, wholly inside the cells (those from row 296 hold the
   // icon's edge, whose colour the compression moves by more).
@@ -84,15 +86,19 @@ TEST(BagDragEndToEndTest, TheJellyDraggedToTheThirdSlotMovesThere) {
   std::string error;
   ASSERT_TRUE(vtest::ReadJpeg(shots[0], bag, error)) << error;
   ASSERT_EQ(bag.uiWidth, 1024u);
-  const auto Teal = [&bag](uint32_t column, uint32_t row) {
+  const auto Near = [&bag](uint32_t column, uint32_t row, int red, int green, int blue) {
     const uint32_t pixel = bag.At(column, row);
-    return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - 40) <= 8 &&
-           std::abs(static_cast<int>((pixel >> 8) & 0xFF) - 170) <= 8 &&
-           std::abs(static_cast<int>(pixel & 0xFF) - 160) <= 8;
+    return std::abs(static_cast<int>((pixel >> 16) & 0xFF) - red) <= 8 &&
+           std::abs(static_cast<int>((pixel >> 8) & 0xFF) - green) <= 8 &&
+           std::abs(static_cast<int>(pixel & 0xFF) - blue) <= 8;
   };
   for (const uint32_t row : {290u, 294u}) {
-    for (const uint32_t column : {888u, 896u}) EXPECT_TRUE(Teal(column, row)) << "third slot " << column << "," << row;
-    for (const uint32_t column : {784u, 792u}) EXPECT_FALSE(Teal(column, row)) << "first slot " << column << "," << row;
+    for (const uint32_t column : {888u, 896u})
+      EXPECT_TRUE(Near(column, row, 40, 170, 160)) << "third slot " << column << "," << row << std::hex << " "
+                                                   << bag.At(column, row);
+    for (const uint32_t column : {784u, 792u})
+      EXPECT_TRUE(Near(column, row, 16, 20, 32)) << "first slot " << column << "," << row << std::hex << " "
+                                                 << bag.At(column, row);
   }
 }
 

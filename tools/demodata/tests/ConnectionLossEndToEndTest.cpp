@@ -6,7 +6,9 @@
 // account box has the keyboard; the dialog does not log in by itself
 // again. With the server back, the account and password typed and Enter
 // log in, a click on Channel 3 and Connect reach the character list, Start
-// the map: C shows the character window and a chat line goes out.
+// the map: C shows the character window and a chat line goes out. The
+// chat outputs open on the map again empty: the lost session's chat line
+// and system notice are gone from both.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,8 @@ TEST(ConnectionLossEndToEndTest, TheLogInWindowShowsWithItsBoxAndTheLogInWorksAg
   StepRun run;
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
+  run.ChatLine({XK_h, XK_i}).Await("OnRecvFromSwitch(50004,", 30000);
+  run.Settle(1000);
   const std::string firstServer = run.Run().StopServer();
   run.Await("[lwNet] OnDisconnectFlush", 60000);
   run.Await("[Demo] the log-in window shows again", 20000);
@@ -39,7 +43,9 @@ TEST(ConnectionLossEndToEndTest, TheLogInWindowShowsWithItsBoxAndTheLogInWorksAg
   run.AwaitSince(typed, "OnRecvFromLogin(13902,", 30000);
   run.Settle(2000).Click(kChannel3X, kChannel3Y).Settle(500).Click(kConnectX, kConnectY);
   run.Await("[Demo] the character list shows", 60000);
+  const size_t chosen = run.Mark();
   run.Settle(2000).Click(kStartX, kStartY).Await("[Demo] the selected character starts", 20000);
+  run.AwaitSince(chosen, "[Demo] the chat outputs open holding 0 and 0 lines", 30000);
   run.AwaitSince(run.Mark(), "PT_C_M_REQ_ACTION(", kProcessWaitMs);
   run.Settle(3000).Tap(XK_c).Await("[Demo] the character window opens", 20000);
   run.Settle(3000).Picture();

@@ -20,6 +20,7 @@
 #include "client/app/QdErrorCodeTable.h"
 #include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
+#include "client/ui/QdTextTable.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/QdNifMan.h"
@@ -286,6 +287,16 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "4"), 1004) << "the dragon battle";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "11"), 1011) << "the new-quest notice";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "2"), 1002) << "the monster-kill counter";
+}
+
+// Texts the client itself names, not the demo's scripts: the mission
+// result's refusal of a dead player.
+TEST_F(RunFolderTest, TheTextTableHoldsTheClientsOwnTexts) {
+  TiXmlDocument document;
+  ASSERT_TRUE(document.LoadFile(Run("XML/TextTable.xml").c_str()));
+  QdTextTable texts;
+  ASSERT_TRUE(texts.ParseXml(document.RootElement()));
+  EXPECT_EQ(texts.GetTextW(22010), L"The mission's result cannot be shown while you are down.");
 }
 
 // The windows and controls the log-in road names, in the layouts that

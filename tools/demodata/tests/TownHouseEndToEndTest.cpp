@@ -6,7 +6,8 @@
 // right click turns it a quarter and a left click puts it down: the
 // server's log shows the yard piece's move request with rotation 90. The
 // screenshots show the house and its yard, then the bench turned. 2 in the
-// town goes back to the meadow, where 8 plays the glade movie.
+// town goes back to the meadow, where 8 plays the glade movie. The town's
+// minimap shows the town's picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,6 +33,11 @@ constexpr int kBenchX = 440, kBenchY = 437;
 const std::vector<ExpectedPixel> kBefore = {{410, 440, 89, 166, 89}, {448, 405, 42, 74, 32}, {578, 435, 89, 128, 204}};
 const std::vector<ExpectedPixel> kAfter = {{410, 440, 42, 74, 32}, {448, 405, 115, 204, 115}, {578, 435, 89, 128, 204}};
 
+// The minimap (832, 8, 192 x 144) shows the town's own picture around the
+// player, who stands south of the yard: its lower corners show the town's
+// earth (64, 51, 38), where the meadow's picture is green.
+const std::vector<ExpectedPixel> kTownMiniMap = {{844, 140, 64, 51, 38}, {1012, 140, 64, 51, 38}};
+
 TEST(TownHouseEndToEndTest, TheBenchTurnedInThePlayersYard) {
   StepRun run;
   ASSERT_TRUE(run.Start());
@@ -56,6 +62,7 @@ TEST(TownHouseEndToEndTest, TheBenchTurnedInThePlayersYard) {
   ASSERT_EQ(shots.size(), 2u);
   ExpectPixels(shots[0], kBefore);
   ExpectPixels(shots[1], kAfter);
+  ExpectPixels(shots[0], kTownMiniMap);
 }
 
 }  // namespace

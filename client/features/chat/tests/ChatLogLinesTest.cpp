@@ -50,6 +50,30 @@ TEST_F(ChatLogLinesTest, LineLosesLineFeedsWhileTheNoticeKeepsTheText) {
   EXPECT_EQ(pkNotice->OutlineColor(), 0xFF445566u);
 }
 
+// A lost session's lines leave both outputs, whether they are open at the
+// clear or closed and kept for the next session's call.
+TEST_F(ChatLogLinesTest, ClearEmptiesBothOutputsOpenOrKeptClosed) {
+  for (const bool bClosed : {false, true}) {
+    SCOPED_TRACE(bClosed ? "closed" : "open");
+    Log(11, L"last session");
+    Log(2, L"said");
+    ASSERT_EQ(ListTexts(L"ChatOut", L"LST_ALL").size(), 2u);
+    ASSERT_EQ(ListTexts(L"SysChatOut", L"LST_ALL").size(), 1u);
+    if (bClosed) {
+      manager->Close(L"ChatOut");
+      manager->Close(L"SysChatOut");
+      manager->VDisplay();
+      ASSERT_EQ(manager->FindActive(L"ChatOut"), nullptr);
+      ASSERT_EQ(manager->FindActive(L"SysChatOut"), nullptr);
+    }
+    chat.Clear();
+    Open(L"ChatOut");
+    Open(L"SysChatOut");
+    EXPECT_TRUE(ListTexts(L"ChatOut", L"LST_ALL").empty());
+    EXPECT_TRUE(ListTexts(L"SysChatOut", L"LST_ALL").empty());
+  }
+}
+
 TEST_F(ChatLogLinesTest, ModeColoursTheLineAndPartyLinesMarkTheirButton) {
   Log(6, L"guild");
   Log(3, L"party");
