@@ -110,9 +110,7 @@ void FakeKey(Display* x, KeySym key, bool down) {
 
 }  // namespace
 
-void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms) {
-  // A window fading in takes five drawn frames to show whole.
-  constexpr int kPresents = 5;
+void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms, int frames) {
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::milliseconds(ms);
   const auto limit = end + std::chrono::seconds(30) * WaitScale();
@@ -131,7 +129,7 @@ void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output,
   while (true) {
     const int counted = presents.Read();
     const auto now = std::chrono::steady_clock::now();
-    if (now >= limit || (now >= end && counted >= kPresents)) break;
+    if (now >= limit || (now >= end && counted >= frames)) break;
     if (client.ReadLine(line, 20)) output += line + "\n";
   }
 }

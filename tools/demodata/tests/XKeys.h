@@ -17,13 +17,16 @@
 namespace demodata {
 
 // Reads the client's output for the time, and on until the client has
-// presented at least five frames since the call (a window fading in shows
-// whole after five), so that on a loaded machine a wait lasts frames, not
-// only time. The presents are counted from the damage they do to the
-// client's window. Without a shown window, or the display's damage
-// extension, it reads for the time alone; the frames are waited for at
-// most half a minute more, scaled by WaitScale.
-void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms);
+// presented at least the frames since the call, so that on a loaded machine
+// a wait lasts frames, not only time: two by default (what a key or click
+// does shows in the frame after the one that reads it), kWholeFrames before
+// a picture (a window fading in shows whole after five). The presents are
+// counted from the damage they do to the client's window. Without a shown
+// window, or the display's damage extension, it reads for the time alone;
+// the frames are waited for at most half a minute more, scaled by
+// WaitScale.
+constexpr int kWholeFrames = 5;
+void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms, int frames = 2);
 
 // Presses and lets go a key on the display (with Shift for a shifted one).
 void TapKey(Display* x, KeySym key);
