@@ -18,8 +18,9 @@ pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-# The display tests drive an X server of their own.
-pkg_check_modules(X11TEST REQUIRED IMPORTED_TARGET x11 xtst)
+# The display tests drive an X server of their own and count the frames the
+# client presents by the damage to its window.
+pkg_check_modules(X11TEST REQUIRED IMPORTED_TARGET x11 xtst xdamage)
 
 # Shader translation: glslang's HLSL front end to SPIR-V, SPIRV-Cross to GLSL
 # (glslang's package files name its command-line tool: glslang-tools).

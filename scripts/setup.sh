@@ -9,7 +9,7 @@ packages=(
   libace-dev liblua5.1-0-dev libtinyxml-dev zlib1g-dev libdeflate-dev liblzo2-dev
   libjpeg-dev libfreetype-dev libloki-dev libpng-dev libgif-dev fonts-dejavu-core
   libegl-dev libopengl-dev libgl1-mesa-dri libsqlite3-dev
-  libsdl2-dev xvfb libxtst-dev libcurl4-openssl-dev
+  libsdl2-dev xvfb libxtst-dev libxdamage-dev libcurl4-openssl-dev
   glslang-dev glslang-tools libspirv-cross-c-shared-dev
   libopenal-dev libsndfile1-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev

@@ -37,7 +37,7 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   // the bite's 100, within the slime's aggro range of 300.
   const bool up = WalkUntil(x, client, output, XK_Up, false, 190.0f, false);
   const bool left = up && WalkUntil(x, client, output, XK_Left, true, 60.0f, true);
-  if (left) ReadForFrames(x, client, output, 1500);
+  if (left) ReadForFrames(x, client, output, 1500, kWholeFrames);
   const bool firstShot = left && TakeScreenShot(x, client, output, documents, 1);
   // The wave, again after its cool time of 1.5 s, until the slime runs.
   const std::string runs = "Slime(" + slime + ") SkillID: 100000201";
@@ -49,7 +49,7 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   const size_t running = output.size();
   const bool stopped = ran && ReadUntil(client, output, "Slime(" + slime + ") SkillID: 100000101", 20000);
   const bool bit = stopped && ReadUntil(client, output, "Slime(" + slime + ") SkillID: 600000101", 20000);
-  if (bit) ReadForFrames(x, client, output, 1500);
+  if (bit) ReadForFrames(x, client, output, 1500, kWholeFrames);
   const bool secondShot = bit && TakeScreenShot(x, client, output, documents, 2);
   const std::string served = run.End();
   ASSERT_TRUE(left) << output;

@@ -130,7 +130,7 @@ TEST(FacingEndToEndTest, TheArrowKeysTurnTheFighterAndEveryFacingShowsIt) {
       ADD_FAILURE() << facing.name << ": the fighter never stopped";
       break;
     }
-    ReadForFrames(x, client, output, 1500);
+    ReadForFrames(x, client, output, 1500, kWholeFrames);
     if (!TakeScreenShot(x, client, output, documents, taken + 1)) break;
     ++taken;
   }

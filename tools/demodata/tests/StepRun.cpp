@@ -87,7 +87,7 @@ StepRun& StepRun::ChatLine(std::initializer_list<KeySym> keys) {
 }
 
 StepRun& StepRun::Settle(int ms) {
-  if (Passed()) ReadForFrames(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), ms);
+  if (Passed()) ReadForFrames(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), ms, kWholeFrames);
   return *this;
 }
 

@@ -8,6 +8,9 @@
 #include "tools/demodata/tests/ClientOutput.h"
 #include "tools/demodata/tests/RoadRun.h"
 
+// Last: the X11 headers' macros would break the others.
+#include <X11/extensions/Xdamage.h>
+
 namespace demodata {
 
 namespace fs = std::filesystem;
@@ -46,33 +49,52 @@ Window ShownWindow(Display* x, int& originX, int& originY) {
   return shown;
 }
 
-// Sends the window manager's ping with the number to the window.
-void SendPing(Display* x, Window window, long number) {
-  XEvent ping{};
-  ping.xclient.type = ClientMessage;
-  ping.xclient.window = window;
-  ping.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
-  ping.xclient.format = 32;
-  ping.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "_NET_WM_PING", False));
-  ping.xclient.data.l[1] = number;
-  ping.xclient.data.l[2] = static_cast<long>(window);
-  XSendEvent(x, window, False, NoEventMask, &ping);
-  XFlush(x);
-}
-
-// Whether the events read so far hold the answer to the ping of the number,
-// which comes back on the root window.
-bool PingAnswered(Display* x, long number) {
-  bool answered = false;
-  const Atom pingAtom = XInternAtom(x, "_NET_WM_PING", False);
-  while (XPending(x) > 0) {
-    XEvent event;
-    XNextEvent(x, &event);
-    answered = answered || (event.type == ClientMessage && event.xclient.window == DefaultRootWindow(x) &&
-                            event.xclient.data.l[0] == static_cast<long>(pingAtom) && event.xclient.data.l[1] == number);
+// The presents of the window's frames counted from the damage they do to
+// it. The damage reports only its first rectangle until it is taken away,
+// so each report is at least one present, never one that did not happen.
+class PresentCount {
+ public:
+  PresentCount(Display* x, Window window) : m_pkX(x) {
+    int error = 0;
+    if (XDamageQueryExtension(x, &m_iEventBase, &error) == 0) return;
+    m_uiDamage = XDamageCreate(x, window, XDamageReportNonEmpty);
+    XFlush(x);
   }
-  return answered;
-}
+  ~PresentCount() {
+    if (m_uiDamage == 0) return;
+    XDamageDestroy(m_pkX, m_uiDamage);
+    XFlush(m_pkX);
+  }
+  PresentCount(const PresentCount&) = delete;
+  PresentCount& operator=(const PresentCount&) = delete;
+
+  bool Counts() const { return m_uiDamage != 0; }
+
+  // Reads the events come in so far; returns the presents since the start.
+  int Read() {
+    bool damaged = false;
+    while (XPending(m_pkX) > 0) {
+      XEvent event;
+      XNextEvent(m_pkX, &event);
+      if (event.type != m_iEventBase + XDamageNotify) continue;
+      if (reinterpret_cast<const XDamageNotifyEvent&>(event).damage != m_uiDamage) continue;
+      ++m_iPresents;
+      damaged = true;
+    }
+    // Taking the damage away makes the next present report again.
+    if (damaged) {
+      XDamageSubtract(m_pkX, m_uiDamage, 0, 0);
+      XFlush(m_pkX);
+    }
+    return m_iPresents;
+  }
+
+ private:
+  Display* m_pkX;
+  int m_iEventBase = 0;
+  Damage m_uiDamage = 0;
+  int m_iPresents = 0;
+};
 
 // Presses or lets go the key without waiting for the display. A capital or
 // a symbol on the key's shifted level is typed with Shift held, as a hand
@@ -88,8 +110,7 @@ void FakeKey(Display* x, KeySym key, bool down) {
 
 }  // namespace
 
-void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms) {
-  constexpr int kReadings = 3;
+void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms, int frames) {
   const auto start = std::chrono::steady_clock::now();
   const auto end = start + std::chrono::milliseconds(ms);
   const auto limit = end + std::chrono::seconds(30) * WaitScale();
@@ -99,21 +120,17 @@ void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output,
     ReadFor(client, output, ms);
     return;
   }
-  // The answers come to the root window's listeners.
-  XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
-  static long pings = 0;
-  long waitingFor = ++pings;
-  SendPing(x, window, waitingFor);
-  int readings = 0;
+  PresentCount presents(x, window);
+  if (!presents.Counts()) {
+    ReadFor(client, output, ms);
+    return;
+  }
   std::string line;
   while (true) {
+    const int counted = presents.Read();
     const auto now = std::chrono::steady_clock::now();
-    if (now >= limit || (now >= end && readings >= kReadings)) break;
+    if (now >= limit || (now >= end && counted >= frames)) break;
     if (client.ReadLine(line, 20)) output += line + "\n";
-    if (!PingAnswered(x, waitingFor)) continue;
-    ++readings;
-    waitingFor = ++pings;
-    SendPing(x, window, waitingFor);
   }
 }
 

@@ -16,14 +16,17 @@
 
 namespace demodata {
 
-// Reads the client's output for the time, and on until the client has read
-// its window's events a few times since the call: a frame lies between two
-// readings, so that on a loaded machine a wait lasts frames, not only time.
-// The client's window library answers the window manager's ping as it
-// reads its events; the pings go one after the other. Without a shown
-// window, or answers, it reads for the time alone (and at most half a
-// minute more, scaled by WaitScale).
-void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms);
+// Reads the client's output for the time, and on until the client has
+// presented at least the frames since the call, so that on a loaded machine
+// a wait lasts frames, not only time: two by default (what a key or click
+// does shows in the frame after the one that reads it), kWholeFrames before
+// a picture (a window fading in shows whole after five). The presents are
+// counted from the damage they do to the client's window. Without a shown
+// window, or the display's damage extension, it reads for the time alone;
+// the frames are waited for at most half a minute more, scaled by
+// WaitScale.
+constexpr int kWholeFrames = 5;
+void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output, int ms, int frames = 2);
 
 // Presses and lets go a key on the display (with Shift for a shifted one).
 void TapKey(Display* x, KeySym key);
