@@ -132,7 +132,8 @@ endfunction()
 # on two cores. CTest starts the costliest entries first, but on a fresh
 # clone it has no durations of its own: without these the longest runs
 # would start late and finish alone at the end. Given for the entries over
-# about a minute there; an empty cost leaves the entry in its place.
+# about a minute there and the test programs that take a core for half of
+# one or more; an empty cost leaves the entry in its place.
 function(vaelorn_test_cost entry seconds)
   if(NOT seconds STREQUAL "")
     set_tests_properties(${entry} PROPERTIES COST ${seconds})
