@@ -73,10 +73,11 @@ function(vaelorn_add_joined_libraries)
   endforeach()
 endfunction()
 
-# vaelorn_library(<name> [STATIC] [DEPS <targets>...] [TEST_DEPS <targets>...])
-# STATIC keeps a library static in every build.
+# vaelorn_library(<name> [STATIC] [COST <seconds>] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# STATIC keeps a library static in every build. COST is what its test
+# program takes in CI on two cores, given for the longest (vaelorn_test_cost).
 function(vaelorn_library name)
-  cmake_parse_arguments(ARG "STATIC" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "COST" "DEPS;TEST_DEPS" ${ARGN})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY VAELORN_LIBRARIES ${name})
   set_property(GLOBAL PROPERTY VAELORN_FOLDER_${name} ${folder})
@@ -123,6 +124,19 @@ function(vaelorn_library name)
     add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 RESOURCE_GROUPS "${vaelorn_whole_core}")
+    vaelorn_test_cost(${name} "${ARG_COST}")
+  endif()
+endfunction()
+
+# vaelorn_test_cost(<entry> <seconds>) gives a CTest entry its seconds in CI
+# on two cores. CTest starts the costliest entries first, but on a fresh
+# clone it has no durations of its own: without these the longest runs
+# would start late and finish alone at the end. Given for the entries over
+# about a minute there and the test programs that take a core for half of
+# one or more; an empty cost leaves the entry in its place.
+function(vaelorn_test_cost entry seconds)
+  if(NOT seconds STREQUAL "")
+    set_tests_properties(${entry} PROPERTIES COST ${seconds})
   endif()
 endfunction()
 
