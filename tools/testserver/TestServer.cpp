@@ -86,12 +86,11 @@ void ReleaseListener(const Listener& listener) {
 // under the server's answering lock, taken before the road was asked:
 // answers leave in the order the road gave them, so a sweep's (a monster
 // that starts its run after a strike) never overtakes the packet's answer
-// that came before it. Delays count from before the first send: a peer
-// that has the first answer and then moves the clock must not move the
-// later ones with it.
-void CarryOut(Tesk::CSession_Base* session, const Listener& listener, const Outgoings& out) {
+// that came before it. Delays count from before the road was asked: a peer
+// that reads the road's log line or has the first answer and then moves the
+// clock must not move the later ones with it.
+void CarryOut(Tesk::CSession_Base* session, const Listener& listener, uint64_t answeredAt, const Outgoings& out) {
   Tesk::CCoreCenter& centre = *listener.centre;
-  const uint64_t answeredAt = listener.delayed->Now();
   for (const Outgoing& each : out) {
     const bool own = session != nullptr && each.key == session->Key;
     if (!each.close && each.delayMs != 0) {
@@ -120,7 +119,8 @@ void OnServerConnect(Tesk::CSession_Base* session) {
     session->VTerminate();
   } else {
     std::lock_guard<std::mutex> answering(*listener.answering);
-    CarryOut(session, listener, listener.road->Connected(listener.kind, session->Key, session->Addr, block));
+    const uint64_t askedAt = listener.delayed->Now();
+    CarryOut(session, listener, askedAt, listener.road->Connected(listener.kind, session->Key, session->Addr, block));
   }
   ReleaseListener(listener);
 }
@@ -133,7 +133,8 @@ void OnServerRecv(Tesk::CSession_Base* session, Kt::Stream* packet) {
   }
   {
     std::lock_guard<std::mutex> answering(*listener.answering);
-    CarryOut(session, listener, listener.road->Received(session->Key, *packet));
+    const uint64_t askedAt = listener.delayed->Now();
+    CarryOut(session, listener, askedAt, listener.road->Received(session->Key, *packet));
   }
   ReleaseListener(listener);
 }
@@ -162,8 +163,10 @@ void SweepServers(uint32_t /*userValue*/) {
   for (const Listener& listener : held) {
     {
       std::lock_guard<std::mutex> answering(*listener.answering);
-      CarryOut(nullptr, listener, listener.road->Expire());
-      CarryOut(nullptr, listener, listener.road->Tick());
+      const uint64_t expiredAt = listener.delayed->Now();
+      CarryOut(nullptr, listener, expiredAt, listener.road->Expire());
+      const uint64_t tickedAt = listener.delayed->Now();
+      CarryOut(nullptr, listener, tickedAt, listener.road->Tick());
     }
     ReleaseListener(listener);
   }
