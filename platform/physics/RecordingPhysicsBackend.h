@@ -13,7 +13,9 @@
 class RecordingPhysicsBackend : public PhysicsBackend {
  public:
   // Calls kept at least, and twice as many at most: the oldest go first.
-  static constexpr size_t KEPT_CALLS = size_t(1) << 16;
+  // A few frames' worth: a longer log leaves each call's copy out of the
+  // cache, and the query after it waits for that store.
+  static constexpr size_t KEPT_CALLS = size_t(1) << 12;
 
   // Keeps a copy of the call.
   void Receive(const PhysicsCallSite& call) override;
