@@ -192,9 +192,12 @@ void GroupAccumulator::SortGroups() {
   SortOpaqueGroups();
 }
 
+// Groups with equal keys may come in any order: a list already in order
+// (every group of one key, as untextured geometry gives) is left as it is.
 void GroupAccumulator::SortOpaqueGroups() {
-  std::sort(m_akGroups[OPAQUE_GROUPS].begin(), m_akGroups[OPAQUE_GROUPS].end(),
-            [](const RenderGroup* a, const RenderGroup* b) { return a->GetTextureKey() > b->GetTextureKey(); });
+  std::vector<RenderGroup*>& kList = m_akGroups[OPAQUE_GROUPS];
+  const auto fnBefore = [](const RenderGroup* a, const RenderGroup* b) { return a->GetTextureKey() > b->GetTextureKey(); };
+  if (!std::is_sorted(kList.begin(), kList.end(), fnBefore)) std::sort(kList.begin(), kList.end(), fnBefore);
 }
 
 void GroupAccumulator::DrawGroups() {

@@ -197,6 +197,36 @@ TEST_F(GroupAccumulatorTest, LaterFramesSortIntoTheArraysOfEarlierGroups) {
   }
 }
 
+// Opaque groups are drawn in descending texture key, whatever order they
+// were filed in; groups of one key end up side by side.
+TEST_F(GroupAccumulatorTest, OpaqueGroupsDrawInDescendingTextureKey) {
+  const struct {
+    const char* pcCase;
+    std::vector<uintptr_t> kFiled;
+    std::vector<uintptr_t> kDrawn;
+  } akCases[] = {
+      {"no group", {}, {}},
+      {"one group", {7}, {7}},
+      {"filed in order", {9, 9, 4, 1, 0}, {9, 9, 4, 1, 0}},
+      {"filed backwards", {0, 1, 4, 9}, {9, 4, 1, 0}},
+      {"filed mixed", {4, 9, 0, 4, 1, 9}, {9, 9, 4, 4, 1, 0}},
+      {"all of one key", {0, 0, 0}, {0, 0, 0}},
+  };
+  NiPointer<NiTriShape> spShape = rendertest::PlainTriangle("shape", 0.0f, 0.0f);
+  for (const auto& kCase : akCases) {
+    m_spAccumulator->OpenAccumulation(m_spCamera);
+    int32_t iState = 0;
+    for (uintptr_t uiKey : kCase.kFiled) ASSERT_TRUE(m_spAccumulator->AddToOpaqueGroupByState(spShape, iState++, uiKey));
+    m_spAccumulator->SortOpaqueGroups();
+    std::vector<uintptr_t> kDrawn;
+    for (const RenderGroup* pkGroup : m_spAccumulator->GetGroups(GroupAccumulator::OPAQUE_GROUPS))
+      kDrawn.push_back(pkGroup->GetTextureKey());
+    EXPECT_EQ(kDrawn, kCase.kDrawn) << kCase.pcCase;
+    m_spAccumulator->ResetFrame();
+    EXPECT_EQ(RenderGroupPool::InUse(), 0u) << kCase.pcCase;
+  }
+}
+
 TEST_F(GroupAccumulatorTest, FlaggedBlendedNoSortAndImmediateGeometryTakeTheirPaths) {
   rendertest::LoggedTriangle* pkFlagged = Logged("flagged", 0.0f);
   pkFlagged->SetFlags(static_cast<uint16_t>(pkFlagged->GetFlags() | GroupAccumulator::DRAW_AT_ONCE_FLAG));
