@@ -1,12 +1,15 @@
 // The log-in road as a person walks it, through the real client on a
-// display of its own started with no account: the account box has the
+// display of its own started with no account, a low one (1280 x 720) on
+// which the 1024 x 768 frame is shown shrunk into a window of 921 x 691:
+// every click goes where the window shows its target. The account box has the
 // keyboard when the dialog shows. A click on the password box and "wrong",
 // a click on the account box and "demo" (its first letters typed with the
 // click, before a frame) fill the boxes; Tab moves back to the password
 // box (and runs none of the map's Tab) and Enter brings the server's
 // refusal, which names the whole account, in the message box, whose OK
 // gives the emptied password box the keyboard again. The right password
-// and Enter log in: the realm
+// and Enter log in: a click on the realm step's background leaves it
+// behind the other windows, and the realm
 // window shows the one realm selected; a click on it and on Select ask for
 // its channels, a click on Channel 3 and on Connect hand the client over
 // to the switch server. The character list shows a card a character,
@@ -38,6 +41,8 @@ namespace {
 // character list's cards at (724, 164) and (724, 220), 260 x 48.
 constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 721, kSelectY = 244;
 constexpr int kCardX = 854, kCard1Y = 188, kCard2Y = 244;
+// A place of the realm step's background that no window covers.
+constexpr int kRealmBackgroundX = 100, kRealmBackgroundY = 400;
 
 // A card's cells (xml's Card.dds: a character (150, 156, 180), the
 // selected one (250, 235, 200) within a 2-pixel frame), left of its name.
@@ -54,7 +59,7 @@ std::string AccountsWithSeren() {
 }
 
 TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
-  StepRun run;
+  StepRun run(DisplayScreen{1280, 720});
   run.Run().WithoutAccount();
   vtest::WriteFile(run.Run() / "server/accounts.xml", AccountsWithSeren());
   ASSERT_TRUE(run.Run().Start());
@@ -71,7 +76,7 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Click(kMessageOkX, kMessageOkY).Settle(1000).Picture();
   run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
   run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Picture();
+  run.Settle(1000).Click(kRealmBackgroundX, kRealmBackgroundY).Settle(1000).Picture();
   run.Click(kRealmX, kRealmY).Settle(500).Click(kSelectX, kSelectY);
   const size_t realm = run.Mark();
   run.AwaitSince(realm, "OnRecvFromLogin(13902,", 30000);
