@@ -205,4 +205,7 @@ void QdOskavel::SetCursorScaling(bool bOn, float fScaleX, float fScaleY) {
   m_bCursorScaling = bOn;
   m_fCursorScaleX = fScaleX;
   m_fCursorScaleY = fScaleY;
+  // The window library reads the system cursor too, when its cursor shows.
+  XUI::Globals().cursorScaleX = bOn ? fScaleX : 1.0f;
+  XUI::Globals().cursorScaleY = bOn ? fScaleY : 1.0f;
 }

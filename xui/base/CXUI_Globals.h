@@ -32,6 +32,10 @@ struct CXUI_Globals {
   bool mouseClaimed = false;
   POINT3INT mousePos;
   POINT2 screenSize{1024, 768};
+  // Game window pixels to screen pixels: above 1 while the window shows the
+  // screen shrunk into a smaller client area (the application's cursor
+  // scaling), so that a window point reads as the place the picture shows.
+  float cursorScaleX = 1.0f, cursorScaleY = 1.0f;
   bool fixedResolution = true;
   uint32_t lastClickTime = 0;
   std::list<std::wstring> uniqueTypes;

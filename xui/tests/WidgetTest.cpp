@@ -271,6 +271,15 @@ TEST_F(XuiTest, CursorCellsClicksAndLeavingTheWindow) {
   cursor.VRefresh();
   EXPECT_FALSE(cursor.VIsVisible());
   cursor.VVisibleFlag() = true;
+  // A 921 x 691 window showing the 1024 x 768 screen: its point (388, 87)
+  // is the screen's (431.39, 96.69), truncated.
+  Globals().cursorScaleX = 1024.0f / 921.0f;
+  Globals().cursorScaleY = 768.0f / 691.0f;
+  win32::GameWindow::SetWindowRect({179, 26, 1100, 717});
+  win32::GameWindow::SetCursorPos({567, 113});
+  cursor.VRefresh();
+  EXPECT_EQ(Globals().mousePos, POINT3INT(431, 96, 0));
+  Globals().cursorScaleX = Globals().cursorScaleY = 1.0f;
   win32::GameWindow::SetWindowRect({0, 0, 1024, 768});
 }
 

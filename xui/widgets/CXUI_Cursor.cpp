@@ -24,7 +24,12 @@ void CXUI_Cursor::VRefresh() {
   if (cursor.x < window.left || cursor.x > window.right || cursor.y < window.top || cursor.y > window.bottom) {
     VVisibleFlag() = false;
   }
-  Globals().mousePos = POINT3INT(client.right + cursor.x - window.right, client.bottom + cursor.y - window.bottom, 0);
+  CXUI_Globals& g = Globals();
+  const int32_t x = client.right + cursor.x - window.right;
+  const int32_t y = client.bottom + cursor.y - window.bottom;
+  // Truncated as the mouse's moves are, so both name the same point.
+  g.mousePos = POINT3INT(static_cast<int32_t>(static_cast<float>(x) * g.cursorScaleX),
+                         static_cast<int32_t>(static_cast<float>(y) * g.cursorScaleY), 0);
 }
 
 bool CXUI_Cursor::VDisplay() {

@@ -98,6 +98,8 @@ void ClientRunTest::TearDown() {
   Kt::QdDataPackManager::CloseAllPacks();
   XUI::Globals().screenSize = m_kScreenSize;
   XUI::Globals().fixedResolution = m_bFixedResolution;
+  // A run on a low screen leaves the cursor scaled.
+  XUI::Globals().cursorScaleX = XUI::Globals().cursorScaleY = 1.0f;
 }
 
 void ClientRunTest::ClearClientState() {

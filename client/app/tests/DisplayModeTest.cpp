@@ -3,13 +3,16 @@
 #include "client/app/QdClientDisplayHooks.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdOption.h"
+#include "client/app/QdInputSystem.h"
 #include "client/app/QdOskavel.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/app/tests/ClientRunTest.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
+#include "platform/win32/GameWindow.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "testing/TempDir.h"
@@ -20,6 +23,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/widgets/CXUI_Cursor.h"
 
 namespace {
 
@@ -187,6 +191,42 @@ win32::RECT ClientOnScreen(HWND hWindow) {
   win32::POINT kOrigin{0, 0};
   win32::ClientToScreen(hWindow, &kOrigin);
   return win32::RECT{kOrigin.x, kOrigin.y, kOrigin.x + kClient.right, kOrigin.y + kClient.bottom};
+}
+
+// On a 1280 x 720 screen the 1024 x 768 picture is shown in a client area
+// of 921 x 691 at (179, 26) (the caption 23 and frames 3 fitted into 720).
+// The window point (388, 87) is where the picture shows the layout point
+// 388 x 1024 / 921 = 431.39, 87 x 768 / 691 = 96.69, truncated: both the
+// mouse's moves and the library's cursor, when it shows again and reads the
+// system cursor, name (431, 96).
+TEST_F(DisplayModeTest, OnALowScreenAWindowPointReadsAsTheLayoutPointThePictureShows) {
+  win32::WindowManager::Get().SetScreen(win32::ScreenSetup{1280, 720, {0, 0, 1280, 720}});
+  win32::RECT kClient{};
+  std::vector<apptest::Reported> kMoves;
+  POINT3INT kCursorPoint;
+  RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
+    if (uiFrame != 1) return;
+    kApp.ChangeDisplayMode(false, false, 1024, 768, 0, kApp.IsVerticalSync());
+    kClient = ClientOnScreen(kApp.GetWindowReference());
+    NiInputSystem::CreateParams kParams;
+    kParams.SetActionMap(apptest::KeyActionMap({}));
+    NiPointer<QdInputSystem> spSystem = new QdInputSystem(&kParams);
+    spSystem->OpenMouse();
+    spSystem->HandleWindowMessage(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(10, 10));
+    spSystem->HandleWindowMessage(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(388, 87));
+    kMoves = apptest::DrainReports(*spSystem);
+    win32::GameWindow::SetWindowRect(kClient);
+    win32::GameWindow::SetCursorPos(win32::POINT{kClient.left + 388, kClient.top + 87});
+    XUI::CXUI_Cursor::Instance().VRefresh();
+    kCursorPoint = XUI::Globals().mousePos;
+  });
+  win32::GameWindow::SetWindowRect({0, 0, 1024, 768});
+  EXPECT_EQ(kClient.left, 179);
+  EXPECT_EQ(kClient.top, 26);
+  EXPECT_EQ(kClient.right - kClient.left, 921);
+  EXPECT_EQ(kClient.bottom - kClient.top, 691);
+  EXPECT_EQ(kMoves, (std::vector<apptest::Reported>{{NiAction::MOUSE_AXIS_X, 431}, {NiAction::MOUSE_AXIS_Y, 96}}));
+  EXPECT_EQ(kCursorPoint, POINT3INT(431, 96, 0));
 }
 
 struct KeptSizeCase {

@@ -130,7 +130,7 @@ void ExpectTheShopAndItsPreview(const vtest::PngImage& picture, int w) {
 // map the bag and the character window opened and their picture taken;
 // with the shop, then the cash shop opened and its picture.
 void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
-  StepRun run(screen.display, kFirstStart, uint32_t(screen.frameWidth));
+  StepRun run(screen.display, kFirstStart, uint32_t(screen.frameWidth), uint32_t(screen.frameHeight));
   ASSERT_TRUE(run.Start());
   run.Tap(XK_i).Await("[Demo] the bag opens", 20000);
   run.Tap(XK_c).Await("[Demo] the character window opens", 20000);

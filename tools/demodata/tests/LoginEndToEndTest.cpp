@@ -1,20 +1,23 @@
 // The log-in road as a person walks it, through the real client on a
-// display of its own started with no account: the account box has the
-// keyboard when the dialog shows. A click on the password box and "wrong",
-// a click on the account box and "demo" (its first letters typed with the
-// click, before a frame) fill the boxes; Tab moves back to the password
-// box (and runs none of the map's Tab) and Enter brings the server's
-// refusal, which names the whole account, in the message box, whose OK
-// gives the emptied password box the keyboard again. The right password
-// and Enter log in: the realm
-// window shows the one realm selected; a click on it and on Select ask for
-// its channels, a click on Channel 3 and on Connect hand the client over
-// to the switch server. The character list shows a card a character,
-// Aldric's selected; a click on Seren's card selects her and Start enters
-// the map with her. Then the server goes: the log-in window comes back,
-// though the refused log-in's session closes in the same frame as the
-// switch's, and the account and password typed again once the server is
-// back log in at the first try.
+// display of its own started with no account, a low one (1280 x 720) on
+// which the 1024 x 768 frame is shown shrunk into a window of 921 x 691:
+// every click goes where the window shows its target. The account box has
+// the keyboard when the dialog shows. A click on the password box and
+// "wrong", a click on the account box and "demo" (its first letters typed
+// with the click, before a frame) fill the boxes; Tab moves back to the
+// password box (and runs none of the map's Tab) and Enter brings the
+// server's refusal, which names the whole account, in the message box,
+// whose OK gives the emptied password box the keyboard again. The right
+// password and Enter log in: a click on the realm step's background leaves
+// it behind the other windows, a click on the remember box checks it, and
+// the realm window shows the one realm selected; a click on it and on
+// Select ask for its channels, a click on Channel 3 and on Connect hand
+// the client over to the switch server. The character list shows a card a
+// character, Aldric's selected; a click on Seren's card selects her and
+// Start enters the map with her. Then the server goes: the log-in window
+// comes back, though the refused log-in's session closes in the same frame
+// as the switch's, and the account and password typed again once the
+// server is back log in at the first try.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -38,6 +41,12 @@ namespace {
 // character list's cards at (724, 164) and (724, 220), 260 x 48.
 constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 721, kSelectY = 244;
 constexpr int kCardX = 854, kCard1Y = 188, kCard2Y = 244;
+// A place of the realm step's background that no window covers.
+constexpr int kRealmBackgroundX = 100, kRealmBackgroundY = 400;
+// The middle of the "Remember the realm" box: the title (400 wide,
+// centred: at 312, 40 down) holds it at (110, 48), 20 x 20; checked, its
+// cell shows a green (120, 230, 120) square 5 to 15 in.
+constexpr int kRememberRealmX = 432, kRememberRealmY = 98;
 
 // A card's cells (xml's Card.dds: a character (150, 156, 180), the
 // selected one (250, 235, 200) within a 2-pixel frame), left of its name.
@@ -54,7 +63,7 @@ std::string AccountsWithSeren() {
 }
 
 TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
-  StepRun run;
+  StepRun run(DisplayScreen{1280, 720});
   run.Run().WithoutAccount();
   vtest::WriteFile(run.Run() / "server/accounts.xml", AccountsWithSeren());
   ASSERT_TRUE(run.Run().Start());
@@ -71,7 +80,11 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   run.Click(kMessageOkX, kMessageOkY).Settle(1000).Picture();
   run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d});
   run.Tap(XK_Return).Await("OnRecvFromLogin(13902,", 30000);
-  run.Settle(2000).Picture();
+  run.Settle(1000).Click(kRealmBackgroundX, kRealmBackgroundY).Settle(500);
+  // The remember box checked for the picture, then cleared again: the run
+  // goes on as it would without it.
+  run.Click(kRememberRealmX, kRememberRealmY).Settle(1000).Picture();
+  run.Click(kRememberRealmX, kRememberRealmY).Settle(500);
   run.Click(kRealmX, kRealmY).Settle(500).Click(kSelectX, kSelectY);
   const size_t realm = run.Mark();
   run.AwaitSince(realm, "OnRecvFromLogin(13902,", 30000);
@@ -121,6 +134,8 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   // The realm window with the one realm selected (Item.dds's third cell,
   // (250, 235, 200), inside its frame).
   EXPECT_TRUE(NearColour(pictures[4].At(238, 160), 250, 235, 200)) << std::hex << pictures[4].At(238, 160);
+  EXPECT_TRUE(NearColour(pictures[4].At(kRememberRealmX, kRememberRealmY), 120, 230, 120, 30))
+      << "the remember box " << std::hex << pictures[4].At(kRememberRealmX, kRememberRealmY);
   // The character list: Aldric's card selected, then Seren's.
   EXPECT_TRUE(CardLooks(pictures[5], kCard1Y, true));
   EXPECT_TRUE(CardLooks(pictures[5], kCard2Y, false));

@@ -31,37 +31,55 @@ bool StepRun::WaitOnTheMap() {
   return true;
 }
 
+void StepRun::ToShown(int& column, int& row) {
+  if (!Passed()) return;
+  const DisplayRun::WindowPlace window = m_kRun.ClientWindow();
+  const int frameWidth = int(m_uiPictureWidth), frameHeight = int(m_uiPictureHeight);
+  if (window.width <= 0 || window.height <= 0 || (window.width == frameWidth && window.height == frameHeight)) return;
+  // The client truncates window point x frame / window; rounding up lands
+  // on the place or at most one pixel past it.
+  column = (column * window.width + frameWidth - 1) / frameWidth;
+  row = (row * window.height + frameHeight - 1) / frameHeight;
+}
+
 StepRun& StepRun::Tap(KeySym key) {
   if (Passed()) TapKey(m_kRun.Keys(), key);
   return *this;
 }
 
 StepRun& StepRun::Click(int column, int row) {
+  ToShown(column, row);
   if (Passed()) ClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
   return *this;
 }
 
 StepRun& StepRun::QuickClick(int column, int row) {
+  ToShown(column, row);
   if (Passed()) QuickClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
   return *this;
 }
 
 StepRun& StepRun::QuickClickAndType(int column, int row, std::initializer_list<KeySym> keys) {
+  ToShown(column, row);
   if (Passed()) demodata::QuickClickAndType(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row, keys);
   return *this;
 }
 
 StepRun& StepRun::RightClick(int column, int row) {
+  ToShown(column, row);
   if (Passed()) RightClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
   return *this;
 }
 
 StepRun& StepRun::Drag(int fromColumn, int fromRow, int toColumn, int toRow) {
+  ToShown(fromColumn, fromRow);
+  ToShown(toColumn, toRow);
   if (Passed()) DragPointer(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), fromColumn, fromRow, toColumn, toRow);
   return *this;
 }
 
 StepRun& StepRun::Point(int column, int row) {
+  ToShown(column, row);
   if (Passed()) PointAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);
   return *this;
 }
@@ -72,6 +90,7 @@ StepRun& StepRun::Button(bool down) {
 }
 
 StepRun& StepRun::Move(int column, int row) {
+  ToShown(column, row);
   if (Passed()) MovePointer(m_kRun.Keys(), column, row);
   return *this;
 }

@@ -25,8 +25,8 @@ namespace demodata {
 class StepRun {
  public:
   explicit StepRun(DisplayScreen screen = DisplayScreen(), WindowChoice window = kDemoWindow,
-                   uint32_t pictureWidth = 1024)
-      : m_kRun(screen, window), m_uiPictureWidth(pictureWidth) {}
+                   uint32_t pictureWidth = 1024, uint32_t pictureHeight = 768)
+      : m_kRun(screen, window), m_uiPictureWidth(pictureWidth), m_uiPictureHeight(pictureHeight) {}
 
   // The run folder and pictures, to change or keep before the start.
   DisplayRun& Run() { return m_kRun; }
@@ -41,7 +41,9 @@ class StepRun {
 
   // The hand, idle once a step failed: the key and the button only press,
   // the pointer's moves read the frames after them. Each returns the run,
-  // for a step's hand and its line to read as one.
+  // for a step's hand and its line to read as one. Places are the frame's
+  // (the pictures'): on a window that shows the frame shrunk the pointer
+  // goes where the window shows them.
   StepRun& Tap(KeySym key);
   StepRun& Click(int column, int row);
   // Press and release sent together: both come within one frame.
@@ -119,9 +121,13 @@ class StepRun {
 
  private:
   bool WaitOnTheMap();
+  // The frame's place as the client's window shows it: the first window
+  // point that the client reads as the place.
+  void ToShown(int& column, int& row);
 
   DisplayRun m_kRun;
   uint32_t m_uiPictureWidth;
+  uint32_t m_uiPictureHeight;
   // Copied before the run folder goes.
   FailedPictures m_kKept{m_kRun.Pictures()};
   size_t m_uiOnTheMap = 0;
