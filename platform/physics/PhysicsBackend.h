@@ -5,12 +5,12 @@
 #include "platform/physics/NxTypes.h"
 
 class NxScene;
-struct PhysicsCallSite;
+struct PhysicsCall;
 
 class PhysicsBackend {
  public:
   virtual ~PhysicsBackend() = default;
-  virtual void Receive(const PhysicsCallSite& call) = 0;
+  virtual void Receive(const PhysicsCall& call) = 0;
   // Advances the scene's dynamic, non-kinematic, awake actors by one step.
   virtual void Step(NxScene& scene, NxReal step) = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/physics/PhysicsStandIn.h"
 
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/physics/NxPhysicsSDK.h"
@@ -12,6 +14,13 @@ namespace {
 PhysicsSwitches g_switches;
 RecordingPhysicsBackend g_recorder;
 PhysicsBackend* g_backend = &g_recorder;
+
+// Kept for the whole run, as recorded calls name them: a failing call's name
+// is made once, from the finite set of the calls' own names.
+std::string_view ErrorName(const char* call) {
+  static std::set<std::string> names;
+  return *names.insert(std::string("error: ") + call).first;
+}
 
 }  // namespace
 
@@ -25,11 +34,10 @@ void PhysicsStandIn::Reset() {
   g_recorder.Clear();
 }
 
-void PhysicsStandIn::Record(const PhysicsCallSite& call) { g_backend->Receive(call); }
+void PhysicsStandIn::Record(const PhysicsCall& call) { g_backend->Receive(call); }
 
 void PhysicsStandIn::Fail(const char* call, const char* reason) {
-  const std::string name = std::string("error: ") + call;
-  Record({name.c_str(), nullptr, {}});
+  Record({ErrorName(call), nullptr, {}});
   NxPhysicsSDK* sdk = NxGetPhysicsSDK();
   if (sdk && sdk->Output()) {
     std::string message = std::string(call) + ": " + reason;

@@ -2,7 +2,7 @@
 // Process-wide parts of the stand-in: the backend every call goes to, the
 // switches tests drive failures with, and loud failure of calls it cannot
 // honour.
-#include "platform/physics/PhysicsCallSite.h"
+#include "platform/physics/PhysicsCall.h"
 
 class PhysicsBackend;
 class RecordingPhysicsBackend;
@@ -30,7 +30,7 @@ class PhysicsStandIn {
   // Clears switches and the record.
   static void Reset();
 
-  static void Record(const PhysicsCallSite& call);
+  static void Record(const PhysicsCall& call);
   // Reports a refused call through the SDK's output stream and records it.
   static void Fail(const char* call, const char* reason);
 };

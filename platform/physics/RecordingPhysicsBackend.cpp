@@ -1,28 +1,16 @@
 #include "platform/physics/RecordingPhysicsBackend.h"
 
 #include <algorithm>
-#include <iterator>
-#include <utility>
 
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxBodyDesc.h"
 #include "platform/physics/NxScene.h"
 
-void RecordingPhysicsBackend::Receive(const PhysicsCallSite& call) {
-  if (m_calls.size() >= 2 * KEPT_CALLS) {
-    std::move(m_calls.begin(), m_calls.begin() + KEPT_CALLS, std::back_inserter(m_spare));
-    m_calls.erase(m_calls.begin(), m_calls.begin() + KEPT_CALLS);
-  }
-  if (m_spare.empty()) {
-    m_calls.push_back(PhysicsCall{call.name, call.object, std::vector<float>(call.values)});
-    return;
-  }
-  m_calls.push_back(std::move(m_spare.back()));
-  m_spare.pop_back();
-  PhysicsCall& kept = m_calls.back();
-  kept.name.assign(call.name);
-  kept.object = call.object;
-  kept.values.assign(call.values);
+void RecordingPhysicsBackend::Receive(const PhysicsCall& call) {
+  // The vector keeps its memory, so after the first few frames no call
+  // allocates.
+  if (m_calls.size() >= 2 * KEPT_CALLS) m_calls.erase(m_calls.begin(), m_calls.begin() + KEPT_CALLS);
+  m_calls.push_back(call);
 }
 
 void RecordingPhysicsBackend::Step(NxScene& scene, NxReal step) {
@@ -37,10 +25,10 @@ void RecordingPhysicsBackend::Step(NxScene& scene, NxReal step) {
 
 std::vector<std::string> RecordingPhysicsBackend::Names() const {
   std::vector<std::string> names;
-  for (const PhysicsCall& call : m_calls) names.push_back(call.name);
+  for (const PhysicsCall& call : m_calls) names.emplace_back(call.name);
   return names;
 }
 
-size_t RecordingPhysicsBackend::Count(const std::string& name) const {
+size_t RecordingPhysicsBackend::Count(std::string_view name) const {
   return std::count_if(m_calls.begin(), m_calls.end(), [&](const PhysicsCall& c) { return c.name == name; });
 }

@@ -4,11 +4,11 @@
 // program's queries, every frame for as long as it runs, would otherwise
 // fill its memory.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/physics/PhysicsBackend.h"
 #include "platform/physics/PhysicsCall.h"
-#include "platform/physics/PhysicsCallSite.h"
 
 class RecordingPhysicsBackend : public PhysicsBackend {
  public:
@@ -18,20 +18,15 @@ class RecordingPhysicsBackend : public PhysicsBackend {
   static constexpr size_t KEPT_CALLS = size_t(1) << 12;
 
   // Keeps a copy of the call.
-  void Receive(const PhysicsCallSite& call) override;
+  void Receive(const PhysicsCall& call) override;
   void Step(NxScene& scene, NxReal step) override;
 
   const std::vector<PhysicsCall>& Calls() const { return m_calls; }
   // Names of the calls in order, for compact checks.
   std::vector<std::string> Names() const;
-  size_t Count(const std::string& name) const;
-  void Clear() {
-    m_calls.clear();
-    m_spare.clear();
-  }
+  size_t Count(std::string_view name) const;
+  void Clear() { m_calls.clear(); }
 
  private:
   std::vector<PhysicsCall> m_calls;
-  // The oldest calls let go, whose memory the next ones reuse.
-  std::vector<PhysicsCall> m_spare;
 };

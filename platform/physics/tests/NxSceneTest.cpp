@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxJoint.h"
@@ -66,6 +68,24 @@ TEST_F(SceneTest, KinematicMoveTakesEffectAtTheNextStepOnly) {
   wall->moveGlobalPose(Translation({1, 0, 0}));  // static: refused
   EXPECT_FALSE(wall->isDynamic());
   EXPECT_EQ(PhysicsStandIn::Recorder().Count("error: NxActor::moveGlobalPose"), 1u);
+}
+
+// The log outlives each refusal: the names it keeps for them stay readable
+// and their own after later refusals.
+TEST_F(SceneTest, RefusedCallsKeepTheirNamesInTheLog) {
+  NxBoxShapeDesc box;
+  NxActor* wall = AddActor(box, {0, 0, 0});
+  PhysicsStandIn::Recorder().Clear();
+  wall->moveGlobalPose(Translation({1, 0, 0}));  // static: refused
+  scene->simulate(0.0f);
+  scene->setGravity({0, 0, -1});  // stepping: refused
+  scene->fetchResults(NX_RIGID_BODY_FINISHED, true);
+  wall->moveGlobalPose(Translation({2, 0, 0}));
+  std::vector<std::string> errors;
+  for (const PhysicsCall& call : PhysicsStandIn::Recorder().Calls())
+    if (call.name.substr(0, 7) == "error: ") errors.emplace_back(call.name);
+  EXPECT_EQ(errors, (std::vector<std::string>{"error: NxActor::moveGlobalPose", "error: NxScene::setGravity",
+                                              "error: NxActor::moveGlobalPose"}));
 }
 
 TEST_F(SceneTest, SleepingActorsStayUntilWoken) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace {
@@ -30,8 +29,7 @@ TEST(RecordingPhysicsBackendTest, CallsInTheMemoryOfOlderOnesHoldTheirOwnNamesAn
   const int objects[2] = {};
   for (size_t i = 0; i < 2 * RecordingPhysicsBackend::KEPT_CALLS; ++i)
     recorder.Receive({"NxScene::raycastClosestShape", &objects[0], {1, 2, 3, 4, 5, 6, 7}});
-  const std::string dynamic = std::string("error: ") + "NxScene::releaseActor";
-  recorder.Receive({dynamic.c_str(), nullptr, {}});
+  recorder.Receive({"error: NxScene::releaseActor", nullptr, {}});
   recorder.Receive({"NxActor::addForce", &objects[1], {8, 9}});
   ASSERT_EQ(recorder.Calls().size(), RecordingPhysicsBackend::KEPT_CALLS + 2);
   const PhysicsCall& error = recorder.Calls()[recorder.Calls().size() - 2];
