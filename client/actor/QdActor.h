@@ -1474,9 +1474,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t m_iCurAnimationSeq = -1;
   float m_fAnimationStartTime = 0.0f;
   float m_fAnimSpeed = 1.0f;
-  float m_fAnimSpeedPeriodStart = 0.0f;
-  float m_fAnimSpeedInPeriod = 0.0f;
-  float m_fAnimTime = 0.0f;
 
   // Casting and cool times.
   uint32_t m_dwCastingStartTime = 0;
@@ -1555,7 +1552,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   SNpcMark m_kNpcMark;
   SUIModelInfo m_kUIModelInfo;
   float m_fHeadSize = 1.0f;
-  float m_fTargetHeadSize = 1.0f;
 
   NiPoint3 m_kLastPickUpPos;
   std::map<Kt::GUID, float> m_kPickUpRequests;
@@ -1669,7 +1665,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The frame: the clock and what every frame's update and drawing look at,
   // however little the actor does, kept together so that a frame reads few
   // lines of each actor.
-  std::recursive_mutex m_kUpdateCS;
   int32_t m_iUpdateLevel = 0;
   float m_afLastUpdateTime[kUpdateLevels] = {};
   bool m_abUpdateDue[kUpdateLevels] = {};
@@ -1709,11 +1704,15 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   uint32_t m_dwScaleStartTime = 0;
   uint32_t m_dwScaleDuration = 0;
   float m_fCurHeadSize = 1.0f;
+  float m_fTargetHeadSize = 1.0f;
   float m_fHeadSizeSpeed = 1.0f;
   float m_fAutoDeleteStart = 0.0f;
   float m_fAutoDeleteTime = 0.0f;
   float m_fLastPickUpTime = 0.0f;
   float m_fAnimSpeedPeriod = 0.0f;
+  float m_fAnimSpeedPeriodStart = 0.0f;
+  float m_fAnimSpeedInPeriod = 0.0f;
+  float m_fAnimTime = 0.0f;
   float m_fLastAnimUpdateTime = 0.0f;
   bool m_bAnimTimeStarted = false;
   CONT_COOL_TIME m_kSkillCoolTimeMap;

@@ -2,7 +2,6 @@
 // the steps other parts own, the timed fades and changes, the automatic
 // pick-up and the drawing decisions.
 #include <algorithm>
-#include <mutex>
 
 #include "base/text/TextConvert.h"
 #include "base/util/Clock.h"
@@ -103,8 +102,9 @@ void QdActor::SelectModelDetail() {
   }
 }
 
+// Only the main thread updates an actor and nothing else waits on its
+// update: it takes no lock of its own (the queues it reads keep theirs).
 bool QdActor::Update(float fTime, float fFrameTime) {
-  const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateCS);
   UpdateLevelOfDetail();
   CheckCashEquipment(fTime);
   m_kPhysics.SetDestActive(m_bUpdatePhysXDest);

@@ -1019,10 +1019,13 @@ class QdWorld : public QdIScene,
   // lets go of the lists at once, so that a removed object goes when it did.
   std::vector<NiPointer<QdIWorldObject>> m_akObjectOrder[2];
   bool m_bObjectOrderStale = true;
+  // Counts each change and rebuild of the lists: a lent list goes back only
+  // when neither happened while it was out.
+  uint32_t m_uiObjectOrderEpoch = 0;
   const std::vector<NiPointer<QdIWorldObject>>& ObjectsInOrder(size_t stMap);
+  std::vector<NiPointer<QdIWorldObject>> LendObjectsInOrder(size_t stMap, uint32_t& uiEpoch);
+  void GiveBackObjectsInOrder(size_t stMap, std::vector<NiPointer<QdIWorldObject>>&& kObjects, uint32_t uiEpoch);
   void ObjectsChanged();
-  // The frame's list of the objects to update, kept to reuse its storage.
-  std::vector<NiPointer<QdIWorldObject>> m_kUpdateList;
   ObjectMap m_kContFreezeObject;
   std::set<Kt::GUID> m_kContRemoveObjectOnNextUpdate;
   std::list<Kt::GUID> m_kContUnfreezeObject;

@@ -76,13 +76,33 @@ const std::vector<NiPointer<QdIWorldObject>>& QdWorld::ObjectsInOrder(size_t stM
       for (const auto& kEntry : m_akContObject[i]) m_akObjectOrder[i].push_back(kEntry.second);
     }
     m_bObjectOrderStale = false;
+    ++m_uiObjectOrderEpoch;
   }
   return m_akObjectOrder[stMap];
+}
+
+std::vector<NiPointer<QdIWorldObject>> QdWorld::LendObjectsInOrder(size_t stMap, uint32_t& uiEpoch) {
+  ObjectsInOrder(stMap);
+  std::vector<NiPointer<QdIWorldObject>> kLent;
+  kLent.swap(m_akObjectOrder[stMap]);
+  m_bObjectOrderStale = true;
+  uiEpoch = m_uiObjectOrderEpoch;
+  return kLent;
+}
+
+void QdWorld::GiveBackObjectsInOrder(size_t stMap, std::vector<NiPointer<QdIWorldObject>>&& kObjects,
+                                     uint32_t uiEpoch) {
+  // Otherwise the maps changed or the lists were built afresh while it was
+  // out: it goes, and its objects with it unless held elsewhere.
+  if (m_uiObjectOrderEpoch != uiEpoch) return;
+  m_akObjectOrder[stMap].swap(kObjects);
+  m_bObjectOrderStale = false;
 }
 
 void QdWorld::ObjectsChanged() {
   for (auto& kOrder : m_akObjectOrder) kOrder.clear();
   m_bObjectOrderStale = true;
+  ++m_uiObjectOrderEpoch;
 }
 
 QdWorld::ObjectMap::iterator QdWorld::FindEntry(const Kt::GUID& kGuid, ObjectMap*& pkMap) {

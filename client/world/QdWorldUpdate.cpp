@@ -72,18 +72,15 @@ void QdWorld::UpdateWorldContent(float fTime, float fFrameTime) {
   kServices.UpdateEnvironment(m_iEnvironmentSetID, m_kCameraMan.GetCamera(), fTime, fFrameTime);
   const auto kStart = std::chrono::steady_clock::now();
   if (kServices.CallGate("UpdateWorldObject")) {
-    // A list taken first: an object's update may remove objects. Taken out
-    // of the member while in use, so an update that runs a frame step
-    // again gets a list of its own.
-    std::vector<NiPointer<QdIWorldObject>> kObjects;
-    kObjects.swap(m_kUpdateList);
+    // A list taken first: an object's update may remove objects. The map's
+    // order is lent, not copied: it holds every object until the walk ends,
+    // and a look at the order meanwhile builds one of its own.
     for (size_t stMap = 0; stMap < 2; ++stMap) {
-      const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
-      kObjects.assign(kOrder.begin(), kOrder.end());
+      uint32_t uiEpoch = 0;
+      std::vector<NiPointer<QdIWorldObject>> kObjects = LendObjectsInOrder(stMap, uiEpoch);
       for (const auto& spObject : kObjects) spObject->Update(fTime, fFrameTime);
+      GiveBackObjectsInOrder(stMap, std::move(kObjects), uiEpoch);
     }
-    kObjects.clear();
-    m_kUpdateList.swap(kObjects);
   }
   // Triggers are not behind the objects' switch.
   const TriggerMap kTriggers = m_kContTrigger;

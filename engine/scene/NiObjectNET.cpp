@@ -143,8 +143,13 @@ NiExtraData* NiObjectNET::GetExtraData(const NiFixedString& kKey) const {
     NiDebugOutput("Error:  Attempt to retrieve ExtraData with null name.");
     return nullptr;
   }
+  // The kept entry's own name is asked: an entry renamed since is no answer.
+  NiExtraData* pkKept = m_pkKeptExtra.load(std::memory_order_relaxed);
+  if (pkKept && pkKept->GetName() == kKey) return pkKept;
   int32_t iIndex = FindExtraData(kKey);
-  return iIndex < 0 ? nullptr : m_ppkExtra[iIndex];
+  if (iIndex < 0) return nullptr;
+  m_pkKeptExtra.store(m_ppkExtra[iIndex], std::memory_order_relaxed);
+  return m_ppkExtra[iIndex];
 }
 
 bool NiObjectNET::RemoveExtraData(const NiFixedString& kKey) {
@@ -160,6 +165,7 @@ bool NiObjectNET::RemoveExtraData(const NiFixedString& kKey) {
 bool NiObjectNET::RemoveExtraDataAt(uint16_t usIndex) {
   if (usIndex >= m_usExtraDataSize) return false;
   NiExtraData* pkRemoved = m_ppkExtra[usIndex];
+  if (m_pkKeptExtra.load(std::memory_order_relaxed) == pkRemoved) m_pkKeptExtra.store(nullptr, std::memory_order_relaxed);
   for (uint16_t i = usIndex; i + 1u < m_usExtraDataSize; ++i) m_ppkExtra[i] = m_ppkExtra[i + 1];
   m_ppkExtra[--m_usExtraDataSize] = nullptr;
   pkRemoved->DecRefCount();

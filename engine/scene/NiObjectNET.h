@@ -1,6 +1,7 @@
 #pragma once
 // Engine object with a name, extra data sorted by the address of their name
 // handles, and the head of a chain of time controllers.
+#include <atomic>
 #include <cstdint>
 
 #include "engine/scene/NiObject.h"
@@ -66,6 +67,10 @@ class NiObjectNET : public NiObject {
 
   NiFixedString m_kName;
   NiPointer<NiTimeController> m_spControllers;
+  // The entry the last look-up found: asked again by the same name, it is
+  // the answer without a search through entries that each lie elsewhere in
+  // memory. Forgotten when it leaves; looked up from any thread.
+  mutable std::atomic<NiExtraData*> m_pkKeptExtra{nullptr};
   NiExtraData** m_ppkExtra = nullptr;
   uint16_t m_usExtraDataSize = 0;
   uint16_t m_usMaxExtraDataSize = 0;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/world/effects/QdAVObjectAlphaProcessManager.h"
@@ -129,6 +133,62 @@ TEST_F(WorldFrame, EachFrameWalksTheObjectsHeldAtItsTime) {
     EXPECT_EQ(aiDraws, kStep.aiDraws) << "after \"" << kChange << "\"";
   }
   world->RemoveAllObject(false);
+}
+
+// An update may change the world during the walk: the frame still updates
+// every object it started with, a removed one lives until the walk ends,
+// and the next frame walks the objects held then.
+TEST_F(WorldFrame, AnUpdateThatChangesTheWorldLeavesTheWalkAsItStarted) {
+  ASSERT_TRUE(world->RemoveObject(object->GetGuid(), true));
+  struct ActingObject : WorldTestObject {
+    bool Update(float fAccumTime, float fFrameTime) override {
+      pkLog->push_back(pcName);
+      if (fnAct) std::exchange(fnAct, nullptr)();
+      return WorldTestObject::Update(fAccumTime, fFrameTime);
+    }
+    const char* pcName = "";
+    std::vector<std::string>* pkLog = nullptr;
+    std::function<void()> fnAct;
+  };
+  struct SCase {
+    const char* pcChange;
+    std::vector<std::string> kSecondFrame;
+  };
+  const SCase akCases[] = {
+      {"removes the last", {"first", "second"}},
+      {"draws the objects", {"first", "second", "last"}},
+      {"nothing", {"first", "second", "last"}},
+  };
+  for (const SCase& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcChange);
+    std::vector<std::string> kLog;
+    Kt::GUID akGuids[3] = {Kt::GUID::Create(), Kt::GUID::Create(), Kt::GUID::Create()};
+    std::sort(std::begin(akGuids), std::end(akGuids));
+    const char* apcNames[3] = {"first", "second", "last"};
+    ActingObject* apkObjects[3] = {};
+    for (int i = 0; i < 3; ++i) {
+      NiPointer<ActingObject> spObject = new ActingObject;
+      spObject->pcName = apcNames[i];
+      spObject->pkLog = &kLog;
+      apkObjects[i] = spObject;
+      NiPoint3 kAt(0.0f, 0.0f, 0.0f);
+      ASSERT_TRUE(world->AddObject({akGuids[i], spObject, &kAt, QdWorld::OGT_MONSTER}));
+    }
+    const std::string kChange = kCase.pcChange;
+    if (kChange == "removes the last") {
+      // Only the world holds it: a walk that let it go would update freed memory.
+      apkObjects[0]->fnAct = [&] { EXPECT_TRUE(world->RemoveObject(akGuids[2], true)); };
+    } else if (kChange == "draws the objects") {
+      apkObjects[0]->fnAct = [&] { world->DrawContent(QdDrawWorld::OBJECTS, nullptr, nullptr, 0.0f); };
+    }
+    world->Update(0.0f, 0.1f);
+    EXPECT_EQ(kLog, (std::vector<std::string>{"first", "second", "last"}));
+    if (kChange == "draws the objects") EXPECT_EQ(apkObjects[2]->draws, 1);
+    kLog.clear();
+    world->Update(0.0f, 0.1f);
+    EXPECT_EQ(kLog, kCase.kSecondFrame);
+    world->RemoveAllObject(false);
+  }
 }
 
 TEST_F(WorldFrame, TheClockRunsAtTheTimeScale) {

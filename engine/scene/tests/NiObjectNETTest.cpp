@@ -143,6 +143,72 @@ TEST(NiObjectNET, Removing) {
   EXPECT_EQ(spObject->GetExtraDataSize(), 0u);
 }
 
+// A look-up answered once is answered again from what it found: every
+// change of the entries after it shows in the next look-up. The first datum
+// is held only by the object, so an answer kept past its removal would read
+// freed memory.
+TEST(NiObjectNET, EachChangeAfterALookUpShowsInTheNext) {
+  struct Case {
+    const char* pcChange;
+    std::function<void(Named&)> fnChange;
+    const char* pcKey;
+    // The value of the datum found, or -1 for none.
+    int32_t iExpected;
+  };
+  const Case akCases[] = {
+      {"removed by name", [](Named& kObject) { kObject.RemoveExtraData(NiFixedString("speed")); }, "speed", -1},
+      {"removed at its index",
+       [](Named& kObject) {
+         uint16_t usIndex = 0;
+         while (kObject.GetExtraDataAt(usIndex)->GetName() != NiFixedString("speed")) ++usIndex;
+         kObject.RemoveExtraDataAt(usIndex);
+       },
+       "speed", -1},
+      {"all removed", [](Named& kObject) { kObject.RemoveAllExtraData(); }, "speed", -1},
+      {"removed and another of its name added",
+       [](Named& kObject) {
+         kObject.RemoveExtraData(NiFixedString("speed"));
+         kObject.AddExtraData(Integer(7, "speed"));
+       },
+       "speed", 7},
+      {"another removed", [](Named& kObject) { kObject.RemoveExtraData(NiFixedString("armour")); }, "speed", 1},
+      {"another added", [](Named& kObject) { kObject.AddExtraData(Integer(3, "luck")); }, "luck", 3},
+      {"renamed", [](Named& kObject) { kObject.GetExtraData(NiFixedString("speed"))->SetName("haste"); }, "speed",
+       -1},
+      {"another asked for", [](Named& kObject) { kObject.GetExtraData(NiFixedString("armour")); }, "speed", 1},
+  };
+  for (const Case& kCase : akCases) {
+    SCOPED_TRACE(kCase.pcChange);
+    NiPointer<Named> spObject(new Named);
+    spObject->AddExtraData(Integer(2, "armour"));
+    spObject->AddExtraData(Integer(1, "speed"));
+    spObject->AddExtraData(Integer(4, "zeal"));
+    ASSERT_NE(spObject->GetExtraData(NiFixedString("speed")), nullptr);
+    kCase.fnChange(*spObject);
+    auto* pkFound = static_cast<NiIntegerExtraData*>(spObject->GetExtraData(NiFixedString(kCase.pcKey)));
+    if (kCase.iExpected < 0) {
+      EXPECT_EQ(pkFound, nullptr);
+    } else {
+      ASSERT_NE(pkFound, nullptr);
+      EXPECT_EQ(pkFound->GetValue(), kCase.iExpected);
+    }
+  }
+}
+
+// A copy answers with its own data, though its original answered first.
+TEST(NiObjectNET, ACopyFindsItsOwnDataAfterItsOriginalsLookUp) {
+  NiPointer<Named> spObject(new Named);
+  spObject->AddExtraData(Integer(42, "key"));
+  NiExtraData* pkOriginal = spObject->GetExtraData(NiFixedString("key"));
+  NiCloneContext kContext(NiCloneContext::COPY_EXACT, '$');
+  NiPointer<Named> spCopy(static_cast<Named*>(spObject->Clone(kContext)));
+  NiExtraData* pkCopied = spCopy->GetExtraData(NiFixedString("key"));
+  ASSERT_NE(pkCopied, nullptr);
+  EXPECT_NE(pkCopied, pkOriginal);
+  spObject = nullptr;
+  EXPECT_EQ(spCopy->GetExtraData(NiFixedString("key")), pkCopied);
+}
+
 TEST(NiExtraData, SettingTheSameNameKeepsCounts) {
   NiFixedString kName("held");
   NiPointer<NiIntegerExtraData> spData = Integer(0);
