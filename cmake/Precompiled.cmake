@@ -39,6 +39,21 @@ if(VAELORN_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(VAELORN_PRECOMPILED ON)
 endif()
 
+# The libraries' batches reuse the standard and ACE headers precompiled only
+# where no compiler cache serves them (a fresh clone in CI): a header made in
+# one checkout holds that checkout's paths, so the objects made with it could
+# not come from the cache in another, as the libraries' objects otherwise do
+# (the tests' objects, made with one, never do).
+set(vaelorn_library_precompiled_default OFF)
+if(VAELORN_PRECOMPILED AND (NOT CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CCACHE_DISABLE}"))
+  set(vaelorn_library_precompiled_default ON)
+endif()
+option(VAELORN_LIBRARY_PRECOMPILED "Libraries reuse precompiled standard and ACE headers"
+       ${vaelorn_library_precompiled_default})
+if(NOT VAELORN_PRECOMPILED)
+  set(VAELORN_LIBRARY_PRECOMPILED OFF)
+endif()
+
 # CMake would make the header a system header, which silences the warnings
 # of the project headers in it.
 set(CMAKE_PCH_PROLOGUE "")
@@ -52,10 +67,23 @@ function(vaelorn_precompiled_options name)
 endfunction()
 
 # Called once the packages are found: a header for the tests of each layer
-# in VAELORN_PRECOMPILED_LAYERS.
+# in VAELORN_PRECOMPILED_LAYERS, and one for the libraries.
 function(vaelorn_add_precompiled_headers)
   if(NOT VAELORN_PRECOMPILED)
     return()
+  endif()
+  if(VAELORN_LIBRARY_PRECOMPILED)
+    set(name vaelorn_library_pch)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled/${name}.cpp
+         CONTENT "// Gives a precompiled header a unit to be built with.\n")
+    add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/precompiled/${name}.cpp)
+    target_precompile_headers(${name} PRIVATE ${VAELORN_PRECOMPILED_HEADERS})
+    # Position-independent as the libraries of this build are, which clang
+    # checks against the header.
+    if(VAELORN_LIBRARY_KIND STREQUAL "SHARED")
+      set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    vaelorn_precompiled_options(${name})
   endif()
   foreach(layer ${VAELORN_PRECOMPILED_LAYERS})
     set(name vaelorn_${layer}_tests_pch)
@@ -83,4 +111,12 @@ function(vaelorn_use_precompiled target)
       return()
     endif()
   endforeach()
+endfunction()
+
+# vaelorn_use_library_precompiled(<target>) compiles a library of this
+# build's kind with the libraries' precompiled header, where there is one.
+function(vaelorn_use_library_precompiled target)
+  if(TARGET vaelorn_library_pch)
+    target_precompile_headers(${target} REUSE_FROM vaelorn_library_pch)
+  endif()
 endfunction()

@@ -57,6 +57,7 @@ function(_vaelorn_join top name sources deps)
   target_link_libraries(${name}-objects PUBLIC ${joined}_deps)
   set_target_properties(${name}-objects PROPERTIES POSITION_INDEPENDENT_CODE ON
                         UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE ${VAELORN_BATCH_SIZE})
+  vaelorn_use_library_precompiled(${name}-objects)
   set_property(GLOBAL APPEND PROPERTY VAELORN_PARTS_${joined} ${name}-objects)
   add_library(${name} INTERFACE)
   target_link_libraries(${name} INTERFACE ${joined})
@@ -100,6 +101,9 @@ function(vaelorn_library name)
     # Library files are compiled in batches too (see the tests below): names
     # at file scope in a library's .cpp files are unique within the library.
     set_target_properties(${name} PROPERTIES UNITY_BUILD ${VAELORN_BATCHES} UNITY_BUILD_BATCH_SIZE ${VAELORN_BATCH_SIZE})
+    if(kind STREQUAL VAELORN_LIBRARY_KIND)
+      vaelorn_use_library_precompiled(${name})
+    endif()
   else()
     # A folder whose code has not landed yet: headers and dependencies only.
     add_library(${name} INTERFACE)
