@@ -2,6 +2,7 @@
 
 #include "client/app/NiInputSystem.h"
 #include "client/app/QdOskavel.h"
+#include "xui/base/CXUI_Globals.h"
 
 NiImplementTypeRecord(QdInputMouse, NiInputMouse);
 
@@ -12,8 +13,9 @@ bool QdInputMouse::HandleMove(NiInputSystem* pkSystem, win32::LPARAM lParam) {
   int32_t iY = win32::GET_Y_LPARAM(lParam);
   if (static_cast<float>(iX) == m_fLastX && static_cast<float>(iY) == m_fLastY) return false;
   if (g_pkApp && g_pkApp->IsCursorScaling()) {
-    iX = static_cast<int32_t>(static_cast<float>(iX) * g_pkApp->GetCursorScaleX());
-    iY = static_cast<int32_t>(static_cast<float>(iY) * g_pkApp->GetCursorScaleY());
+    const POINT2 kScaled = XUI::Globals().ScaledCursor(iX, iY);
+    iX = kScaled.x;
+    iY = kScaled.y;
   }
   if (m_fLastX != 0.0f || m_fLastY != 0.0f) {
     pkSystem->ReportAction(this, NiAction::MOUSE_AXIS_X, 0, iX, 0);

@@ -201,11 +201,14 @@ void QdOskavel::SetUseNewClone(bool bOn) {
   QdActorManager::SetUseNewClone(bOn);
 }
 
+float QdOskavel::GetCursorScaleX() const { return XUI::Globals().cursorScaleX; }
+
+float QdOskavel::GetCursorScaleY() const { return XUI::Globals().cursorScaleY; }
+
 void QdOskavel::SetCursorScaling(bool bOn, float fScaleX, float fScaleY) {
   m_bCursorScaling = bOn;
-  m_fCursorScaleX = fScaleX;
-  m_fCursorScaleY = fScaleY;
-  // The window library reads the system cursor too, when its cursor shows.
+  // Kept where the window library's cursor, reading the system cursor when
+  // it shows, finds it too.
   XUI::Globals().cursorScaleX = bOn ? fScaleX : 1.0f;
   XUI::Globals().cursorScaleY = bOn ? fScaleY : 1.0f;
 }

@@ -155,8 +155,9 @@ class QdOskavel : public NiApplication {
   const std::map<int32_t, std::wstring>& GetSiteCashChargeAddresses() const { return m_kSiteCashChargeAddresses; }
   const std::wstring& GetServiceRegionText() const { return m_kServiceRegionText; }
   bool IsCursorScaling() const { return m_bCursorScaling; }
-  float GetCursorScaleX() const { return m_fCursorScaleX; }
-  float GetCursorScaleY() const { return m_fCursorScaleY; }
+  // The scale lives with the window library, whose cursor reads it too.
+  float GetCursorScaleX() const;
+  float GetCursorScaleY() const;
   void SetCursorScaling(bool bOn, float fScaleX, float fScaleY);
   // Frame pacing (scripts set it), the background-erase switch, the frame's
   // start time and the display mode's vertical sync and refresh.
@@ -223,8 +224,6 @@ class QdOskavel : public NiApplication {
   win32::RECT m_akPlacement[2];
   win32::POINT m_kWindowPosition;
   bool m_bCursorScaling = false;
-  float m_fCursorScaleX = 0.0f;
-  float m_fCursorScaleY = 0.0f;
   bool m_bVerticalSync = false;
   int32_t m_iDisplayRefresh = 0;
   std::map<int32_t, std::wstring> m_kSiteRankAddresses;

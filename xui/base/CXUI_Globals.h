@@ -36,6 +36,11 @@ struct CXUI_Globals {
   // screen shrunk into a smaller client area (the application's cursor
   // scaling), so that a window point reads as the place the picture shows.
   float cursorScaleX = 1.0f, cursorScaleY = 1.0f;
+  // A game window point as the screen point it shows, truncated.
+  POINT2 ScaledCursor(int32_t x, int32_t y) const {
+    return POINT2{static_cast<int32_t>(static_cast<float>(x) * cursorScaleX),
+                  static_cast<int32_t>(static_cast<float>(y) * cursorScaleY)};
+  }
   bool fixedResolution = true;
   uint32_t lastClickTime = 0;
   std::list<std::wstring> uniqueTypes;

@@ -27,9 +27,9 @@ void CXUI_Cursor::VRefresh() {
   CXUI_Globals& g = Globals();
   const int32_t x = client.right + cursor.x - window.right;
   const int32_t y = client.bottom + cursor.y - window.bottom;
-  // Truncated as the mouse's moves are, so both name the same point.
-  g.mousePos = POINT3INT(static_cast<int32_t>(static_cast<float>(x) * g.cursorScaleX),
-                         static_cast<int32_t>(static_cast<float>(y) * g.cursorScaleY), 0);
+  // Scaled as the mouse's moves are, so both name the same point.
+  const POINT2 scaled = g.ScaledCursor(x, y);
+  g.mousePos = POINT3INT(scaled.x, scaled.y, 0);
 }
 
 bool CXUI_Cursor::VDisplay() {
