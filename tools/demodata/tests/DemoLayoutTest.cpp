@@ -3,8 +3,8 @@
 // and character steps and their message box) made for that screen, and made
 // at 1024 x 768 and moved when the screen grows; every window inside every
 // screen, the map's windows in their corners and apart, the realm and
-// channel steps on a low screen; and every background drawn at its window's
-// size.
+// channel steps on a low screen; every background drawn at its window's
+// size; and every control a person clicks inside each of its ancestors.
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -26,6 +26,7 @@
 #include "base/text/TextConvert.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "tools/demodata/tests/ReachWalk.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Config.h"
@@ -558,6 +559,75 @@ TEST(DemoEditPreviewTest, EveryEditShowsItsPlaceholderOrNothingWhileEmpty) {
         << element.Attribute("ID") << " of " << file << ": text " << preview;
   });
   EXPECT_GT(edits, 10);
+}
+
+// Hand-made layouts, each with the controls that stick out of an ancestor.
+struct ReachCase {
+  const char* what;
+  const char* layout;
+  std::vector<std::string> found;  // "control path > ancestor"
+};
+
+const ReachCase kReachCases[] = {
+    {"a button past its form's right edge",
+     R"(<XUI><FORM ID="W" W="100" H="100"><FORM ID="F" X="10" Y="10" W="40" H="40">
+          <BUTTON ID="B" X="30" Y="0" W="16" H="16"/></FORM></FORM></XUI>)",
+     {"W / F / B > F"}},
+    {"a button inside a form that sticks out of its window",
+     R"(<XUI><FORM ID="W" W="100" H="100"><FORM ID="F" X="0" Y="80" W="40" H="40">
+          <BUTTON ID="B" X="0" Y="10" W="16" H="16"/></FORM></FORM></XUI>)",
+     {"W / F / B > W"}},
+    {"controls inside every ancestor, and a scriptless form outside",
+     R"(<XUI><FORM ID="W" W="100" H="100"><FORM ID="F" X="60" Y="60" W="40" H="40">
+          <CHECK_BUTTON ID="C" X="24" Y="24" W="16" H="16"/><EDIT ID="E" X="0" Y="0" W="40" H="20"/></FORM>
+          <FORM ID="T" X="90" Y="0" W="40" H="20"/></FORM></XUI>)",
+     {}},
+    {"a form with a press script outside, one keeping its whole rectangle",
+     R"(<XUI><FORM ID="W" W="100" H="100">
+          <FORM ID="P" X="90" Y="0" W="40" H="20"><SCRIPT ID="ON_R_BTN_UP">x()</SCRIPT></FORM>
+          <BUTTON ID="I" X="90" Y="0" W="40" H="20" IGNORE_PARENT_RECT="1"/></FORM></XUI>)",
+     {"W / P > W"}},
+    {"a parent sized at run time is skipped, its ancestors are not",
+     R"(<XUI><FORM ID="W" W="100" H="100"><FORM ID="F" X="10" Y="10">
+          <BUTTON ID="A" X="50" Y="50" W="30" H="30"/><BUTTON ID="B" X="80" Y="0" W="16" H="16"/></FORM></FORM></XUI>)",
+     {"W / F / B > W"}},
+    {"aligned in its parent, not at its X",
+     R"(<XUI><FORM ID="W" W="100" H="100"><BUTTON ID="R" X="500" Y="0" W="20" H="20" ALIGN_X="100"/>
+          <FORM ID="F" X="0" Y="0"><BUTTON ID="U" X="0" Y="0" W="20" H="20" ALIGN_X="100"/></FORM>
+          <BUTTON ID="D" X="0" Y="90" W="20" H="20" ALIGN_X="50"/></FORM></XUI>)",
+     {"W / D > W"}},
+    {"a builder's last copy past its parent",
+     R"(<XUI><FORM ID="W" W="100" H="70"><FORM ID="ROW" W="100" H="30"><BUTTON ID="B" X="0" Y="0" W="20" H="30"/></FORM>
+          <BUILD ID="BLD" X="0" Y="10" TARGET_ID="ROW" START_INDEX="1" X_COUNT="1" Y_COUNT="2" Y_GAB="35"/></FORM></XUI>)",
+     {"W / ROW2 / B > W"}},
+    {"a list's item wider than the list, its template a window of its own",
+     R"(<XUI><FORM ID="W" W="200" H="100"><LIST ID="L" X="0" Y="0" W="100" H="40" ELEMENT_ID="ITEM"/></FORM>
+          <FORM ID="ITEM" W="120" H="20"><BUTTON ID="B" X="90" Y="0" W="20" H="20"/></FORM></XUI>)",
+     {"W / L / ITEM / B > L"}},
+};
+
+TEST(DemoLayoutReachTest, TheWalkFindsEachControlOutsideAnAncestor) {
+  for (const ReachCase& c : kReachCases) {
+    SCOPED_TRACE(c.what);
+    ReachWalk walk({{"case.xml", c.layout}});
+    std::vector<std::string> found;
+    for (const UnreachableControl& control : walk.Walk()) found.push_back(control.control + " > " + control.ancestor);
+    EXPECT_EQ(found, c.found);
+  }
+}
+
+// Every control of the demo that a person clicks can be clicked all over.
+TEST(DemoLayoutReachTest, EveryControlOfTheDemoLiesInsideItsAncestors) {
+  std::vector<std::pair<std::string, std::string>> layouts;
+  const std::string root = vtest::RepoPath("demo/xml/");
+  for (const std::string& file : DemoLayoutFiles()) layouts.emplace_back(file.substr(root.size()), vtest::ReadFile(file));
+  ReachWalk walk(layouts);
+  for (const UnreachableControl& c : walk.Walk()) {
+    ADD_FAILURE() << c.file << ": " << c.control << " at (" << c.box.left << ", " << c.box.top << ") - (" << c.box.right
+                  << ", " << c.box.bottom << ") lies outside " << c.ancestor << " (0, 0) - (" << c.ancestorWidth << ", "
+                  << c.ancestorHeight << ")";
+  }
+  EXPECT_GT(walk.Controls(), 300);
 }
 
 }  // namespace
