@@ -19,8 +19,10 @@ namespace {
 
 // The window stands at (20, 130) of the 1024 x 768 window; the value boxes
 // of its left rows at (96, 96) of it and of its right rows at (246, 96),
-// 46 x 18 each, a row every 20 down.
+// 46 x 18 each, a row every 20 down; the right rows' labels from (146, 96)
+// up to their value boxes.
 constexpr uint32_t kLeftValueX = 20 + 96, kRightValueX = 20 + 246, kFirstValueY = 130 + 96;
+constexpr uint32_t kRightLabelX = 20 + 146;
 constexpr uint32_t kValueW = 46, kValueH = 18, kRowStep = 20;
 
 // The columns from the first to the last that hold a pixel of the value's
@@ -95,6 +97,13 @@ TEST(CharInfoEndToEndTest, TheBittenPlayersRefreshesFindTheCharacterWindowAndCSh
     const uint32_t width = InkWidth(picture, value.left, value.row);
     EXPECT_GE(width, 2 * digit - 2) << value.name << ": " << width << " columns, the 0 " << digit;
     EXPECT_LE(width, 3 * digit - 1) << value.name << ": " << width << " columns, the 0 " << digit;
+  }
+  // Every right row has its label: the last three are named by their
+  // abilities (accuracy, critical power, attack speed), which showed blank
+  // before the demo's tables named them.
+  for (uint32_t row = 0; row < 5; ++row) {
+    EXPECT_GT(LightPixels(picture, kRightLabelX, kFirstValueY + row * kRowStep, kRightValueX - kRightLabelX, kValueH), 0u)
+        << "the label of right row " << row;
   }
 }
 
