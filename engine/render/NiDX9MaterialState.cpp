@@ -1,5 +1,7 @@
 #include "engine/render/NiDX9MaterialState.h"
 
+#include <cstring>
+
 #include "engine/scene/NiMaterialProperty.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
@@ -20,27 +22,25 @@ void NiDX9MaterialState::SetMaterial(const NiMaterialProperty& kProperty) {
     kRecord.kMaterial.Emissive = Value(kProperty.GetEmittance(), fAlpha);
     kRecord.kMaterial.Power = kProperty.GetShineness();
     kRecord.uiRevision = kProperty.GetRevisionID();
-    m_bChanged = true;
+    if (m_pkOnDevice == &kRecord) m_pkOnDevice = nullptr;
   }
-  if (m_pkCurrent != &kRecord) {
-    m_pkCurrent = &kRecord;
-    m_bChanged = true;
-  }
+  m_pkCurrent = &kRecord;
 }
 
 void NiDX9MaterialState::ApplyMaterial(IDirect3DDevice9& kDevice) {
-  if (!m_bChanged || !m_pkCurrent) return;
-  kDevice.SetMaterial(&m_pkCurrent->kMaterial);
-  m_bChanged = false;
+  if (!m_pkCurrent || m_pkCurrent == m_pkOnDevice) return;
+  // Bit for bit: the device would receive exactly what it holds.
+  if (!m_pkOnDevice || std::memcmp(&m_pkOnDevice->kMaterial, &m_pkCurrent->kMaterial, sizeof(D3DMATERIAL9)) != 0)
+    kDevice.SetMaterial(&m_pkCurrent->kMaterial);
+  m_pkOnDevice = m_pkCurrent;
 }
 
 void NiDX9MaterialState::ReleaseMaterial(const NiMaterialProperty& kProperty) {
   auto kIt = m_kRecords.find(&kProperty);
   if (kIt == m_kRecords.end()) return;
   if (m_pkCurrent == &kIt->second) m_pkCurrent = nullptr;
+  if (m_pkOnDevice == &kIt->second) m_pkOnDevice = nullptr;
   m_kRecords.erase(kIt);
 }
-
-void NiDX9MaterialState::Forget() { m_bChanged = m_pkCurrent != nullptr; }
 
 const D3DMATERIAL9* NiDX9MaterialState::GetCurrent() const { return m_pkCurrent ? &m_pkCurrent->kMaterial : nullptr; }

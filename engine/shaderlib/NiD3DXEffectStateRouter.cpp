@@ -79,6 +79,7 @@ HRESULT NiD3DXEffectStateRouter::SetTransform(uint32_t state, const D3DMATRIX* m
 }
 
 HRESULT NiD3DXEffectStateRouter::SetMaterial(const D3DMATERIAL9* material) {
+  if (m_pkCache) m_pkCache->GetMaterialState().Forget();
   return m_pkDevice ? m_pkDevice->SetMaterial(material) : D3DERR_INVALIDCALL;
 }
 

@@ -287,6 +287,46 @@ TEST_F(StateCacheTest, MaterialsAreSentOnlyWhenTheyChange) {
   EXPECT_EQ(m_pkCache->GetMaterialState().GetCurrent(), nullptr);
 }
 
+// The world's render states each draw with their own clone of a material:
+// equal values reach the device once, unless the device may hold others or
+// the record of what was sent is gone.
+TEST_F(StateCacheTest, AMaterialEqualToTheOneSentIsNotSentAgain) {
+  enum Between { NOTHING, RESET, LET_GO };
+  struct Case {
+    const char* pcName;
+    bool bSameValues;
+    Between eBetween;
+    uint32_t uiSends;
+  };
+  const Case akCases[] = {
+      {"clone", true, NOTHING, 0},
+      {"other values", false, NOTHING, 1},
+      {"clone after a reset", true, RESET, 1},
+      {"clone after the original is let go", true, LET_GO, 1},
+  };
+  for (const Case& kCase : akCases) {
+    NiPointer<NiMaterialProperty> spOriginal = new NiMaterialProperty;
+    NiPointer<NiMaterialProperty> spNext = new NiMaterialProperty;
+    NiPointer<NiMaterialProperty> spBefore = new NiMaterialProperty;
+    spOriginal->SetAlpha(0.5f);
+    spNext->SetAlpha(0.5f);
+    if (!kCase.bSameValues) spNext->SetShineness(3.0f);
+    spBefore->SetShineness(7.0f);
+    // The device holds the original's values, sent after another's.
+    m_pkCache->ApplyMaterial(*spBefore);
+    m_pkCache->ApplyMaterial(*spOriginal);
+    if (kCase.eBetween == RESET) m_pkCache->ResetToDefaults();
+    if (kCase.eBetween == LET_GO) m_pkCache->ForgetMaterial(*spOriginal);
+    Log().Forget();
+    m_pkCache->ApplyMaterial(*spNext);
+    EXPECT_EQ(Log().Count("SetMaterial"), kCase.uiSends) << kCase.pcName;
+    EXPECT_EQ(m_pkDevice->State().kMaterial.Power, spNext->GetShineness()) << kCase.pcName;
+    EXPECT_EQ(m_pkDevice->State().kMaterial.Diffuse.a, 0.5f) << kCase.pcName;
+    for (const NiPointer<NiMaterialProperty>& spMaterial : {spOriginal, spNext, spBefore})
+      m_pkCache->ForgetMaterial(*spMaterial);
+  }
+}
+
 TEST_F(StateCacheTest, MaxFogValueStaysPositive) {
   m_pkCache->SetMaxFogValue(0.0f);
   EXPECT_FLOAT_EQ(m_pkCache->GetMaxFogValue(), 0.00001f);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectStateRouter.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/D3D9RecordingBackend.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -66,6 +68,26 @@ TEST_F(NiD3DXEffectStateRouterTest, ARepeatedStateReachesTheDeviceOnce) {
   effect->End();
   effect->SetStateManager(nullptr);
   effect->Release();
+}
+
+// After an effect set the device's material, the material drawn before it,
+// or a clone of it, goes out again.
+TEST_F(NiD3DXEffectStateRouterTest, AnEffectsMaterialLeavesTheNextMaterialToBeSent) {
+  NiDX9StateCache& kCache = *m_spRenderer->GetRenderState();
+  NiPointer<NiMaterialProperty> spOriginal = new NiMaterialProperty;
+  NiPointer<NiMaterialProperty> spClone = new NiMaterialProperty;
+  spOriginal->SetShineness(2.0f);
+  spClone->SetShineness(2.0f);
+  for (NiMaterialProperty* pkNext : {static_cast<NiMaterialProperty*>(spOriginal), static_cast<NiMaterialProperty*>(spClone)}) {
+    kCache.ApplyMaterial(*spOriginal);
+    D3DMATERIAL9 kEffects{};
+    kEffects.Power = 9.0f;
+    ASSERT_EQ(m_pkRouter->SetMaterial(&kEffects), D3D_OK);
+    RouterLog().Forget();
+    kCache.ApplyMaterial(*pkNext);
+    EXPECT_EQ(RouterLog().Count("SetMaterial"), 1u) << (pkNext == spOriginal ? "original" : "clone");
+    EXPECT_EQ(m_spRenderer->GetD3DDevice()->State().kMaterial.Power, 2.0f);
+  }
 }
 
 TEST_F(NiD3DXEffectStateRouterTest, ConstantsPastTheCapacityAreRefusedWhole) {
