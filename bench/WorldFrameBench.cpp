@@ -5,7 +5,8 @@
 // scene update between frames, mode 2 (the present thread presents while
 // the next frame updates) against mode 1. Then one frame of a loaded world
 // (its update and draw) with 200 placed actors on the recording backend,
-// against the engine's update and draw of the same scene graph alone.
+// against the engine's update and draw of the same scene graph alone, and
+// the world's update alone against the engine's update.
 // Ratios are read against the baselines of the same run.
 #include <benchmark/benchmark.h>
 
@@ -306,26 +307,54 @@ struct PlacedActorsWorld {
   NiCullingProcess kCuller{&kVisible};
 };
 
-void BM_EngineFrameOfTheActors(benchmark::State& kState) {
+// The engine's frames of the scene graph, or its updates alone, timed as
+// the baseline of that name.
+void EngineOfTheActors(benchmark::State& kState, const char* pcBaseline, bool bDraw) {
   PlacedActorsWorld kScene;
   float fTime = 0.0f;
   kScene.EngineFrame(fTime);
   bench::LoopTimer kTimer;
   for (auto _ : kState) {
     fTime += WORLD_FRAME;
-    kScene.EngineFrame(fTime);
+    if (bDraw) {
+      kScene.EngineFrame(fTime);
+    } else {
+      kScene.spRoot->Update(fTime);
+    }
   }
-  bench::RecordBaseline("engine frame of the actors", kState, kTimer);
+  bench::RecordBaseline(pcBaseline, kState, kTimer);
   kState.SetItemsProcessed(kState.iterations() * WORLD_ACTORS);
 }
 
-void BM_WorldFrameOfTheActors(benchmark::State& kState) {
+// The world's frames, or its updates alone, against the engine's.
+void WorldOfTheActors(benchmark::State& kState, const char* pcBaseline, bool bDraw) {
   PlacedActorsWorld kScene;
   kScene.WorldFrame();
   bench::LoopTimer kTimer;
-  for (auto _ : kState) kScene.WorldFrame();
-  bench::ReportRatio("engine frame of the actors", kState, kTimer);
+  for (auto _ : kState) {
+    if (bDraw) {
+      kScene.WorldFrame();
+    } else {
+      kScene.pkWorld->Update(0.0f, WORLD_FRAME);
+    }
+  }
+  bench::ReportRatio(pcBaseline, kState, kTimer);
   kState.SetItemsProcessed(kState.iterations() * WORLD_ACTORS);
+}
+
+void BM_EngineFrameOfTheActors(benchmark::State& kState) {
+  EngineOfTheActors(kState, "engine frame of the actors", true);
+}
+void BM_WorldFrameOfTheActors(benchmark::State& kState) {
+  WorldOfTheActors(kState, "engine frame of the actors", true);
+}
+// The update half alone: the world's clock, steps and objects against the
+// engine's update of the same scene graph.
+void BM_EngineUpdateOfTheActors(benchmark::State& kState) {
+  EngineOfTheActors(kState, "engine update of the actors", false);
+}
+void BM_WorldUpdateOfTheActors(benchmark::State& kState) {
+  WorldOfTheActors(kState, "engine update of the actors", false);
 }
 
 }  // namespace
@@ -336,3 +365,5 @@ BENCHMARK(BM_ModeOneSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)-
 BENCHMARK(BM_ModeTwoSlowPresent)->Unit(benchmark::kMicrosecond)->Repetitions(3)->UseRealTime();
 BENCHMARK(BM_EngineFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 BENCHMARK(BM_WorldFrameOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_EngineUpdateOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_WorldUpdateOfTheActors)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -104,6 +104,15 @@ class ActorPhysics {
   // kept in kFloorRaycastHit.
   void UpdateBottomHit(const NiPoint3& kFrom);
 
+ private:
+  // What every frame of the actor asks, beside the flags it checks.
+  NiPhysXScene* m_pkScene = nullptr;
+  NxController* m_pkController = nullptr;
+  NxActor* m_pkControllerActor = nullptr;
+  NiPhysXKinematicSrc* m_pkSrc = nullptr;
+  NiPhysXTransformDest* m_pkDest = nullptr;
+
+ public:
   uint32_t uiActiveGroup = 0x25303;
   bool bMeetFloor = false;
   bool bSlide = false;
@@ -150,11 +159,6 @@ class ActorPhysics {
 
   QdActor& m_kOwner;
   QdControllerHitCallBack m_kHitCallBack;
-  NiPhysXScene* m_pkScene = nullptr;
-  NxController* m_pkController = nullptr;
-  NxActor* m_pkControllerActor = nullptr;
-  NiPhysXKinematicSrc* m_pkSrc = nullptr;
-  NiPhysXTransformDest* m_pkDest = nullptr;
   std::array<NxActor*, kMaxABVShapes> m_apkABVActor{};
   std::array<NiPhysXKinematicSrc*, kMaxABVShapes> m_apkABVSrc{};
   // Shapes this actor let go of; they stay off for it.

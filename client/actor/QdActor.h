@@ -1415,7 +1415,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A quarter turn about x.
   NiQuaternion m_kRotation{0.70710677f, 0.70710677f, 0.0f, 0.0f};
   float m_fRotationScale = 1.0f;
-  bool m_bUpdatePhysXDest = true;
   bool m_bConcil = false;
   bool m_bLockBidirection = true;
   uint8_t m_byLastMovingDirection = 0;
@@ -1662,70 +1661,73 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::vector<SReplacedTexture> m_kTextureList;
   std::vector<SCommonEffectSlot> m_kCommonEffectSlots;
 
-  // The frame: the clock and what every frame's update and drawing look at,
-  // however little the actor does, kept together so that a frame reads few
-  // lines of each actor.
+  // The frame: what every frame's update and drawing look at, however little
+  // the actor does. The values each step checks first lie together, in the
+  // order a frame reads them, then the small records a check opens, then
+  // the containers whose emptiness is checked: an idle actor's frame reads
+  // few lines of it. What a step reads only once it runs comes after.
   int32_t m_iUpdateLevel = 0;
   float m_afLastUpdateTime[kUpdateLevels] = {};
   bool m_abUpdateDue[kUpdateLevels] = {};
-  NiPointer<NiAVObject> m_spSpotLight;
-  QdActionEffectStack m_kActionEffectStack{this};
-  QdSkillSetPlayer m_kSkillSetPlayer;
-  std::list<QdAction*> m_kReservedActions;
-  QdAction* m_pkAction = nullptr;
-  std::list<SActionQueueInfo> m_kActionQueue;
+  bool m_bUpdatePhysXDest = true;
+  bool m_bAnimTimeStarted = false;
   bool m_bSync = false;
+  float m_fLastEquipCheckTime = 0.0f;
+  float m_fLastAnimUpdateTime = 0.0f;
+  float m_fAnimSpeedPeriod = 0.0f;
+  float m_fAnimTime = 0.0f;
+  float m_fLastPosNotifyTime = 0.0f;
+  NiPointer<NiAVObject> m_spSpotLight;
+  QdAction* m_pkAction = nullptr;
+  QdTrigger* m_pkCurrentTrigger = nullptr;
+  std::atomic<int32_t> m_iEquipCount{0};
+  bool m_bTriggerProcessed = false;
+  bool m_bLoadingDone = false;
+  std::atomic<bool> m_bEquipQueued{false};
+  bool m_bBlink = false;
   bool m_bHide = false;
   bool m_bHalfAlpha = false;
   bool m_bDrawable = true;
-  QdActor* m_pkMountActor = nullptr;
-  SGodTime m_kGodTime;
-  std::list<SStatusEffectTick> m_kStatusEffectTicks;
-  float m_fLastPosNotifyTime = 0.0f;
-  float m_fLastEquipCheckTime = 0.0f;
-  std::atomic<int32_t> m_iEquipCount{0};
-  SPushInfo m_kPush;
-  NiPoint3 m_kScreenPos;
-  bool m_bLoadingDone = false;
-  // The engine clock at the first equip by position; 0 once loaded.
-  float m_fLoadingStartTime = 0.0f;
-  bool m_bHideBalloon = false;
+  bool m_bBlinkHidden = false;
   float m_fAlphaTransitTime = 1.0f;
   float m_fAlphaTransitElapsed = 0.0f;
+  int32_t m_iCastingSkillNo = 0;
+  uint32_t m_dwScaleStartTime = 0;
+  uint32_t m_dwNodeAlphaDuration = 0;
+  float m_fCurHeadSize = 1.0f;
+  float m_fTargetHeadSize = 1.0f;
+  float m_fAutoDeleteStart = 0.0f;
+  float m_fAutoDeleteTime = 0.0f;
+  QdEffectCountDownRecord m_kStatusRemove;
+  QdActor* m_pkMountActor = nullptr;
+  NiPoint3 m_kScreenPos;
+  SPushInfo m_kPush;
+  SGodTime m_kGodTime;
+  SDamageBlink m_kDamageBlink;
+  SColorTransit m_kColorTransit{1.0f, 0.0f, NiColor(0.0f, 0.0f, 0.0f), NiColor(0.0f, 0.0f, 0.0f),
+                                NiColor(0.0f, 0.0f, 0.0f)};
+  SColorTransit m_kItemColorTransit{1.0f, 0.0f, NiColor(1.0f, 1.0f, 1.0f), NiColor(1.0f, 1.0f, 1.0f),
+                                    NiColor(1.0f, 1.0f, 1.0f)};
+  std::list<SActionQueueInfo> m_kActionQueue;
+  std::list<QdAction*> m_kReservedActions;
+  std::list<SStatusEffectTick> m_kStatusEffectTicks;
+  QdActionEffectStack m_kActionEffectStack{this};
+  SFollowInfo m_kFollowInfo;
+  CONT_COOL_TIME m_kSkillCoolTimeMap;
+  QdSkillSetPlayer m_kSkillSetPlayer;
+  // Read only while their step runs.
+  float m_fLoadingStartTime = 0.0f;
+  bool m_bHideBalloon = false;
+  bool m_bAlphaTransitHide = true;
   float m_fTargetAlpha = 1.0f;
   float m_fStartAlpha = 0.0f;
-  bool m_bAlphaTransitHide = true;
-  bool m_bBlink = false;
-  bool m_bBlinkHidden = false;
   float m_fBlinkAccumTime = 0.0f;
   float m_fBlinkInterval = 0.0f;
   float m_fScaleFrom = 0.0f;
   float m_fScaleTo = 0.0f;
-  uint32_t m_dwScaleStartTime = 0;
   uint32_t m_dwScaleDuration = 0;
-  float m_fCurHeadSize = 1.0f;
-  float m_fTargetHeadSize = 1.0f;
   float m_fHeadSizeSpeed = 1.0f;
-  float m_fAutoDeleteStart = 0.0f;
-  float m_fAutoDeleteTime = 0.0f;
   float m_fLastPickUpTime = 0.0f;
-  float m_fAnimSpeedPeriod = 0.0f;
   float m_fAnimSpeedPeriodStart = 0.0f;
   float m_fAnimSpeedInPeriod = 0.0f;
-  float m_fAnimTime = 0.0f;
-  float m_fLastAnimUpdateTime = 0.0f;
-  bool m_bAnimTimeStarted = false;
-  CONT_COOL_TIME m_kSkillCoolTimeMap;
-  int32_t m_iCastingSkillNo = 0;
-  QdEffectCountDownRecord m_kStatusRemove;
-  std::atomic<bool> m_bEquipQueued{false};
-  QdTrigger* m_pkCurrentTrigger = nullptr;
-  bool m_bTriggerProcessed = false;
-  SColorTransit m_kItemColorTransit{1.0f, 0.0f, NiColor(1.0f, 1.0f, 1.0f), NiColor(1.0f, 1.0f, 1.0f),
-                                    NiColor(1.0f, 1.0f, 1.0f)};
-  SColorTransit m_kColorTransit{1.0f, 0.0f, NiColor(0.0f, 0.0f, 0.0f), NiColor(0.0f, 0.0f, 0.0f),
-                                NiColor(0.0f, 0.0f, 0.0f)};
-  uint32_t m_dwNodeAlphaDuration = 0;
-  SDamageBlink m_kDamageBlink;
-  SFollowInfo m_kFollowInfo;
 };

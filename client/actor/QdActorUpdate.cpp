@@ -199,6 +199,7 @@ void QdActor::UpdateUnit(float fFrameTime) {
 }
 
 void QdActor::ProcessReservedActions() {
+  if (m_kReservedActions.empty()) return;
   std::list<QdAction*> kReserved;
   kReserved.swap(m_kReservedActions);
   for (QdAction* pkAction : kReserved) ProcessAction(pkAction, IsMyActor(), false);
@@ -294,10 +295,13 @@ void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
   const IWorld* pkWorld = IWorld::GetCurrent();
   if (pkWorld == nullptr) return;
   if (!IsMyActor()) {
+    // Another's actor picks up only when forced, and only for the player's
+    // summons: most actors stop here every frame.
+    if (!bForce) return;
     const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
     Kt::GUID kPlayer;
     const CUnit* pkUnit = GetUnit();
-    if (!bForce || pkRegistry == nullptr || pkUnit == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer) ||
+    if (pkRegistry == nullptr || pkUnit == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer) ||
         pkUnit->GetCaller() != kPlayer) {
       return;
     }
