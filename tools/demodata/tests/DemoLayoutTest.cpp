@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/files/XmlText.h"
 #include "base/text/TextConvert.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
@@ -107,7 +108,8 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
 std::vector<std::string> DemoLayoutFiles() {
   std::vector<std::string> files;
   TiXmlDocument paths;
-  if (!paths.Parse(vtest::ReadFile(vtest::RepoPath("demo/xml/UIPath.xml")).c_str())) return files;
+  if (!Kt::ParseXmlText(vtest::ReadFile(vtest::RepoPath("demo/xml/UIPath.xml")), paths) || paths.RootElement() == nullptr)
+    return files;
   for (const TiXmlElement* layout = paths.RootElement()->FirstChildElement(); layout != nullptr;
        layout = layout->NextSiblingElement()) {
     if (layout->GetText() != nullptr) files.push_back(vtest::RepoPath("demo/xml/") + layout->GetText());
@@ -120,7 +122,7 @@ std::vector<std::string> DemoLayoutFiles() {
 void VisitDemoLayoutElements(const std::function<void(const TiXmlElement&, const std::string&)>& visit) {
   for (const std::string& file : DemoLayoutFiles()) {
     TiXmlDocument layout;
-    if (!layout.Parse(vtest::ReadFile(file).c_str()) || layout.RootElement() == nullptr) {
+    if (!Kt::ParseXmlText(vtest::ReadFile(file), layout) || layout.RootElement() == nullptr) {
       ADD_FAILURE() << file << " does not parse";
       continue;
     }
@@ -274,7 +276,7 @@ std::vector<LaidOutWindow> PlacedTopLevelWindows() {
   std::vector<LaidOutWindow> windows;
   for (const std::string& file : DemoLayoutFiles()) {
     TiXmlDocument layout;
-    if (!layout.Parse(vtest::ReadFile(file).c_str()) || layout.RootElement() == nullptr) continue;
+    if (!Kt::ParseXmlText(vtest::ReadFile(file), layout) || layout.RootElement() == nullptr) continue;
     for (const TiXmlElement* element = layout.RootElement()->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement()) {
       const std::string tag = element->Value();
@@ -541,7 +543,7 @@ TEST_F(DemoLayoutTest, EveryBackgroundIsDrawnAtItsWindowsSize) {
 // library shows its own "PreviewText".
 TEST(DemoEditPreviewTest, EveryEditShowsItsPlaceholderOrNothingWhileEmpty) {
   TiXmlDocument table;
-  ASSERT_TRUE(table.Parse(vtest::ReadFile(vtest::RepoPath("demo/xml/TextTable.xml")).c_str()));
+  ASSERT_TRUE(Kt::ParseXmlText(vtest::ReadFile(vtest::RepoPath("demo/xml/TextTable.xml")), table));
   std::set<int> texts;
   for (const TiXmlElement* text = table.RootElement()->FirstChildElement("TEXT"); text != nullptr;
        text = text->NextSiblingElement("TEXT")) {

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "base/files/XmlText.h"
+
 namespace demodata {
 namespace {
 
@@ -51,9 +53,7 @@ bool PlaceOnAxis(const TiXmlElement& window, const char* place, const char* alig
 ReachWalk::ReachWalk(const std::vector<std::pair<std::string, std::string>>& layouts) {
   for (const auto& [file, text] : layouts) {
     auto document = std::make_unique<TiXmlDocument>();
-    // Parse answers null for a text that ends with its root's end tag.
-    document->Parse(text.c_str());
-    if (document->Error() || document->RootElement() == nullptr) {
+    if (!Kt::ParseXmlText(text, *document) || document->RootElement() == nullptr) {
       ADD_FAILURE() << file << " does not parse";
       continue;
     }
