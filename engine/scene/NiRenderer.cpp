@@ -243,11 +243,7 @@ bool NiRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint3
         "BeginUsingDefaultRenderTargetGroup if you intended to use the backbuffer instead.");
     return false;
   }
-  LockRenderer();
-  if (!Do_BeginUsingRenderTargetGroup(pkGroup, uiClearMode)) {
-    UnlockRenderer();
-    return false;
-  }
+  if (!Do_BeginUsingRenderTargetGroup(pkGroup, uiClearMode)) return false;
   m_bRenderTargetGroupActive = true;
   return true;
 }
@@ -260,7 +256,6 @@ bool NiRenderer::EndUsingRenderTargetGroup() {
   if (!IsInsideFrame() || !m_bRenderTargetGroupActive) return false;
   const bool bEnded = Do_EndUsingRenderTargetGroup();
   m_bRenderTargetGroupActive = false;
-  UnlockRenderer();
   return bEnded;
 }
 

@@ -233,8 +233,10 @@ class NiRenderer : public NiObject {
   // Makes the group the target of the draws that follow and clears what the
   // flags name (1 colour, 2 stencil, 4 depth). Refused outside a frame, while
   // a group is in use and for a null group (with a warning). The renderer
-  // lock is held from here to the end of the group, so the frame's draws
-  // nest in it and a loading thread's take waits for the group to end.
+  // lock is not held for the group: objects die under the script, party and
+  // target locks that the frame's draws take, and their renderer records go
+  // under the renderer lock, so a group-long take would order those locks
+  // both ways. Draw loops that call nothing but the renderer hold it instead.
   bool BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool BeginUsingDefaultRenderTargetGroup(uint32_t uiClearMode);
   // Refused outside a frame and without a group in use.
@@ -248,8 +250,8 @@ class NiRenderer : public NiObject {
   // its own in its place.
   void SetInitialDefaultMaterial(NiMaterial* pkMaterial) { m_spInitialDefaultMaterial = pkMaterial; }
 
-  // The device's part of beginning and ending a group; the checks, the lock
-  // and the mark are the base's.
+  // The device's part of beginning and ending a group; the checks and the
+  // mark are the base's.
   virtual bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) = 0;
   virtual bool Do_EndUsingRenderTargetGroup() = 0;
 

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/tests/RenderTestClasses.h"
 #include "engine/scene/tests/SceneTestClasses.h"
-#include "platform/win32/Thread.h"
 
 namespace {
 
@@ -38,14 +34,13 @@ struct RefusedBeginCase {
 
 class RefusedBegin : public ::testing::TestWithParam<RefusedBeginCase> {};
 
-TEST_P(RefusedBegin, FailsAndLeavesTheLockAndTheMarkAsTheyWere) {
+TEST_P(RefusedBegin, FailsAndLeavesTheMarkAsItWas) {
   const RefusedBeginCase& kCase = GetParam();
   NiPointer<TestRenderer> spRenderer = new TestRenderer;
   spRenderer->SetFrameState(NiRenderer::FRAMESTATE_INSIDE_FRAME);
   if (kCase.bGroupActive) ASSERT_TRUE(spRenderer->BeginUsingDefaultRenderTargetGroup(7));
   spRenderer->SetFrameState(kCase.eState);
   spRenderer->m_bBindFails = kCase.bBindFails;
-  const uint32_t uiLocksBefore = spRenderer->GetRendererLock().GetLockCount();
   spRenderer->m_kCalls.clear();
 
   ReportCapture kCapture;
@@ -53,15 +48,14 @@ TEST_P(RefusedBegin, FailsAndLeavesTheLockAndTheMarkAsTheyWere) {
       kCase.bNullGroup ? nullptr : spRenderer->GetDefaultRenderTargetGroup(), 7));
 
   EXPECT_EQ(CountCalls(*spRenderer, "Do_BeginUsingRenderTargetGroup"), kCase.bBindAsked ? 1u : 0u);
-  if (kCase.bBindAsked) EXPECT_EQ(spRenderer->m_uiLockCountAtBind, uiLocksBefore + 1);
-  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), uiLocksBefore);
+  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), 0u);
   EXPECT_EQ(spRenderer->IsRenderTargetGroupActive(), kCase.bGroupActive);
   if (kCase.pcWarning) {
     EXPECT_EQ(kCapture.Get(), std::vector<std::string>{kCase.pcWarning});
   } else {
     EXPECT_TRUE(kCapture.Get().empty());
   }
-  EXPECT_EQ(spRenderer->m_iLockHooks, uiLocksBefore > 0 ? 1 : 0);
+  EXPECT_EQ(spRenderer->m_iLockHooks, 0);
   spRenderer->SetFrameState(NiRenderer::FRAMESTATE_INSIDE_FRAME);
   if (kCase.bGroupActive) EXPECT_TRUE(spRenderer->EndUsingRenderTargetGroup());
   EXPECT_EQ(spRenderer->GetRendererLock().GetOwnerThread(), 0u);
@@ -76,42 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedBeginCase{"NullGroupOutsideAFrame", NiRenderer::FRAMESTATE_OUTSIDE_FRAME, true, false, false, false,
                          nullptr},
         RefusedBeginCase{"GroupAlreadyActive", NiRenderer::FRAMESTATE_INSIDE_FRAME, false, true, false, false, nullptr},
-        RefusedBeginCase{"BindFailureReleasesTheLock", NiRenderer::FRAMESTATE_INSIDE_FRAME, false, false, true, true,
+        RefusedBeginCase{"BindFailure", NiRenderer::FRAMESTATE_INSIDE_FRAME, false, false, true, true,
                          nullptr}),
     [](const ::testing::TestParamInfo<RefusedBeginCase>& kInfo) { return std::string(kInfo.param.pcName); });
 
-TEST(NiRenderer, AGroupInUseHoldsTheRendererLockUntilItEnds) {
+// The frame's draws take the lock themselves: a group-long take would order
+// it against the locks that objects die under.
+TEST(NiRenderer, AGroupInUseLeavesTheRendererLockFree) {
   NiPointer<TestRenderer> spRenderer = new TestRenderer;
   spRenderer->SetFrameState(NiRenderer::FRAMESTATE_INSIDE_OFFSCREEN_FRAME);
   ASSERT_TRUE(spRenderer->BeginUsingDefaultRenderTargetGroup(7));
   EXPECT_TRUE(spRenderer->IsRenderTargetGroupActive());
-  EXPECT_EQ(spRenderer->m_uiLockCountAtBind, 1u);
-  NiRendererLock& kLock = spRenderer->GetRendererLock();
-  EXPECT_EQ(kLock.GetOwnerThread(), win32::Thread::CurrentId());
-  EXPECT_EQ(spRenderer->m_iLockHooks, 1);
-  // A draw's own take nests in the group's.
-  spRenderer->LockRenderer();
-  EXPECT_EQ(kLock.GetLockCount(), 2u);
-  spRenderer->UnlockRenderer();
-  EXPECT_EQ(spRenderer->m_iLockHooks, 1);
-
-  std::atomic<bool> bTrying{false}, bTaken{false};
-  std::thread kLoader([&] {
-    bTrying = true;
-    spRenderer->LockRenderer();
-    bTaken = true;
-    spRenderer->UnlockRenderer();
-  });
-  while (!bTrying) std::this_thread::yield();
-  // Room for the loader to take the lock if the group did not hold it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_FALSE(bTaken);
-  EXPECT_TRUE(spRenderer->EndUsingRenderTargetGroup());
-  kLoader.join();
-  EXPECT_TRUE(bTaken);
-  EXPECT_FALSE(spRenderer->IsRenderTargetGroupActive());
-  EXPECT_EQ(kLock.GetOwnerThread(), 0u);
+  EXPECT_EQ(spRenderer->GetRendererLock().GetOwnerThread(), 0u);
   EXPECT_EQ(spRenderer->m_iLockHooks, 0);
+  EXPECT_TRUE(spRenderer->EndUsingRenderTargetGroup());
+  EXPECT_FALSE(spRenderer->IsRenderTargetGroupActive());
+  EXPECT_EQ(CountCalls(*spRenderer, "Do_BeginUsingRenderTargetGroup"), 1u);
   EXPECT_EQ(CountCalls(*spRenderer, "Do_EndUsingRenderTargetGroup"), 1u);
 }
 
@@ -123,11 +97,10 @@ TEST(NiRenderer, EndingIsRefusedOutsideAFrameOrWithoutAGroup) {
   spRenderer->SetFrameState(NiRenderer::FRAMESTATE_OUTSIDE_FRAME);
   EXPECT_FALSE(spRenderer->EndUsingRenderTargetGroup());
   EXPECT_TRUE(spRenderer->IsRenderTargetGroupActive());
-  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), 1u);
   EXPECT_EQ(CountCalls(*spRenderer, "Do_EndUsingRenderTargetGroup"), 0u);
   spRenderer->SetFrameState(NiRenderer::FRAMESTATE_INSIDE_FRAME);
   EXPECT_TRUE(spRenderer->EndUsingRenderTargetGroup());
-  EXPECT_EQ(spRenderer->GetRendererLock().GetLockCount(), 0u);
+  EXPECT_FALSE(spRenderer->IsRenderTargetGroupActive());
 }
 
 }  // namespace

@@ -110,7 +110,6 @@ class TestRenderer : public NiRenderer {
     return true;
   }
   bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t) override {
-    m_uiLockCountAtBind = GetRendererLock().GetLockCount();
     Record("Do_BeginUsingRenderTargetGroup", pkGroup);
     return !m_bBindFails;
   }
@@ -137,9 +136,8 @@ class TestRenderer : public NiRenderer {
   int m_iCameraHandOvers = 0;
   // Up while the renderer lock is held, by its hooks.
   int m_iLockHooks = 0;
-  // The device refuses to bind a group; the lock's depth when it was asked.
+  // The device refuses to bind a group.
   bool m_bBindFails = false;
-  uint32_t m_uiLockCountAtBind = 0;
   NiPointer<Ni2DBuffer> m_spBackBuffer;
   NiPointer<NiRenderTargetGroup> m_spGroup;
 
