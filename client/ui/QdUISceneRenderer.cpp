@@ -200,7 +200,8 @@ bool QdUIScene::DrawIntoTarget(QdRenderer* pkContext, QdUIDrawObject* pkTarget, 
   NiPointer<NiRenderTargetGroup> spGroup =
       NiRenderTargetGroup::Create(pkTexture->GetBuffer(), pkRenderer, false, false);
   if (!spGroup) return false;
-  NiRenderTargetGroup* pkPrevious = pkRenderer->GetCurrentRenderTargetGroup();
+  NiRenderTargetGroup* pkPrevious =
+      pkRenderer->IsRenderTargetGroupActive() ? pkRenderer->GetCurrentRenderTargetGroup() : nullptr;
   NiColorA kPreviousBackground;
   if (pkPrevious) {
     pkRenderer->GetBackgroundColor(kPreviousBackground);

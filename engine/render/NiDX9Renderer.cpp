@@ -793,9 +793,9 @@ bool NiDX9Renderer::FallBack(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode,
   return false;
 }
 
-bool NiDX9Renderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
+bool NiDX9Renderer::Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
   if (m_bDeviceLost) return true;
-  return pkGroup && BindGroup(pkGroup, uiClearMode);
+  return BindGroup(pkGroup, uiClearMode);
 }
 
 bool NiDX9Renderer::BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
@@ -816,12 +816,11 @@ bool NiDX9Renderer::BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode
   m_pkCurrentGroup = pkGroup;
   auto* pkFirst = dynamic_cast<NiDX92DBufferData*>(pkGroup->GetBufferRendererData(0));
   m_pkCurrentOnscreenGroup = pkFirst && pkFirst->CanDisplayFrame() ? pkGroup : nullptr;
-  m_bRenderTargetGroupActive = true;
   ClearBuffer(nullptr, uiClearMode);
   return true;
 }
 
-bool NiDX9Renderer::EndUsingRenderTargetGroup() {
+bool NiDX9Renderer::Do_EndUsingRenderTargetGroup() {
   if (m_bDeviceLost) return true;
   if (m_pkCurrentGroup) {
     for (uint32_t i = 0; i < m_pkCurrentGroup->GetBufferCount(); ++i) {
@@ -834,7 +833,6 @@ bool NiDX9Renderer::EndUsingRenderTargetGroup() {
   }
   m_pkCurrentGroup = nullptr;
   m_pkCurrentOnscreenGroup = nullptr;
-  m_bRenderTargetGroupActive = false;
   return true;
 }
 

@@ -342,8 +342,6 @@ class NiDX9Renderer : public NiRenderer {
   // pfRect: left, right, top, bottom in 0..1 of the current group (top = 1
   // at the top edge); null clears all of it.
   void ClearBuffer(const float* pfRect, uint32_t uiFlags);
-  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) override;
-  bool EndUsingRenderTargetGroup();
   NiRenderTargetGroup* GetCurrentRenderTargetGroup() const { return m_pkCurrentGroup; }
   bool CheckRenderTargetGroup(NiRenderTargetGroup* pkGroup) override;
   bool IsDepthBufferCompatible(Ni2DBuffer* pkBuffer, NiDepthStencilBuffer* pkDepthBuffer) override;
@@ -478,6 +476,8 @@ class NiDX9Renderer : public NiRenderer {
   float m_fNear = 0.1f;
   float m_fFarMinusNear = 100.0f;
 
+  bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) override;
+  bool Do_EndUsingRenderTargetGroup() override;
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
   void AddToBatch(NiGeometry* pkGeometry);

@@ -231,9 +231,36 @@ void NiRenderer::UnlockRenderer() {
   m_kRendererLock.Unlock();
 }
 
+bool NiRenderer::IsInsideFrame() const {
+  return m_eFrameState == FRAMESTATE_INSIDE_FRAME || m_eFrameState == FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
+}
+
+bool NiRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
+  if (!IsInsideFrame() || m_bRenderTargetGroupActive) return false;
+  if (!pkGroup) {
+    ReportWarning(
+        "NiRenderer::BeginUsingRenderTargetGroup> Failed - NULL pointer for render target. Call "
+        "BeginUsingDefaultRenderTargetGroup if you intended to use the backbuffer instead.");
+    return false;
+  }
+  if (!Do_BeginUsingRenderTargetGroup(pkGroup, uiClearMode)) return false;
+  m_bRenderTargetGroupActive = true;
+  return true;
+}
+
+bool NiRenderer::BeginUsingDefaultRenderTargetGroup(uint32_t uiClearMode) {
+  return BeginUsingRenderTargetGroup(GetDefaultRenderTargetGroup(), uiClearMode);
+}
+
+bool NiRenderer::EndUsingRenderTargetGroup() {
+  if (!IsInsideFrame() || !m_bRenderTargetGroupActive) return false;
+  const bool bEnded = Do_EndUsingRenderTargetGroup();
+  m_bRenderTargetGroupActive = false;
+  return bEnded;
+}
+
 void NiRenderer::SetCameraData(const NiCamera& kCamera) {
-  bool bInFrame = m_eFrameState == FRAMESTATE_INSIDE_FRAME || m_eFrameState == FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
-  if (!bInFrame || !m_bRenderTargetGroupActive) return;
+  if (!IsInsideFrame() || !m_bRenderTargetGroupActive) return;
   const NiMatrix3& kRotate = kCamera.GetWorldRotate();
   SetDeviceCameraData(kCamera.GetWorldTranslate(), kRotate.GetCol(0), kRotate.GetCol(1), kRotate.GetCol(2),
                       kCamera.GetViewFrustum(), kCamera.GetViewPort());

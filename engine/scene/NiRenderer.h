@@ -155,7 +155,6 @@ class NiRenderer : public NiObject {
   virtual bool SetDeviceCameraData(const NiPoint3& kWorldLoc, const NiPoint3& kWorldDir, const NiPoint3& kWorldUp,
                                    const NiPoint3& kWorldRight, const NiViewFrustum& kFrustum,
                                    const NiViewport& kPort) = 0;
-  virtual bool BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) = 0;
   // Makes the two states current for the batch.
   virtual void BeginBatch(NiPropertyState* pkState, NiEffectState* pkEffects);
   virtual void EndBatch() {}
@@ -229,6 +228,19 @@ class NiRenderer : public NiObject {
   // Hands the camera to the device while a frame is drawn.
   void SetCameraData(const NiCamera& kCamera);
   FrameState GetFrameState() const { return m_eFrameState; }
+  bool IsInsideFrame() const;
+
+  // Makes the group the target of the draws that follow and clears what the
+  // flags name (1 colour, 2 stencil, 4 depth). Refused outside a frame, while
+  // a group is in use and for a null group (with a warning). The renderer
+  // lock is not held for the group: objects die under the script, party and
+  // target locks that the frame's draws take, and their renderer records go
+  // under the renderer lock, so a group-long take would order those locks
+  // both ways. Draw loops that call nothing but the renderer hold it instead.
+  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
+  bool BeginUsingDefaultRenderTargetGroup(uint32_t uiClearMode);
+  // Refused outside a frame and without a group in use.
+  bool EndUsingRenderTargetGroup();
   bool IsRenderTargetGroupActive() const { return m_bRenderTargetGroupActive; }
 
   void AddDebugStrings(NiDebugStringArray& kLines) const override;
@@ -238,8 +250,13 @@ class NiRenderer : public NiObject {
   // its own in its place.
   void SetInitialDefaultMaterial(NiMaterial* pkMaterial) { m_spInitialDefaultMaterial = pkMaterial; }
 
+  // The device's part of beginning and ending a group; the checks and the
+  // mark are the base's.
+  virtual bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) = 0;
+  virtual bool Do_EndUsingRenderTargetGroup() = 0;
+
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
-  // Set by the device renderer while camera data may be handed over.
+  // A group is in use: camera data may be handed over.
   bool m_bRenderTargetGroupActive = false;
 
  private:

@@ -3,8 +3,8 @@
 #include "platform/win32/Thread.h"
 
 // A take by the thread that already holds the lock only counts: the draws of
-// a frame all nest inside the take of its render target group, and the
-// section itself is entered once per outermost take.
+// a loop that holds it nest in its take, and the section itself is entered
+// once per outermost take.
 bool NiRendererLock::Lock() {
   const uint32_t uiSelf = win32::Thread::CurrentId();
   if (m_uiOwnerThread.load() == uiSelf) {

@@ -103,7 +103,7 @@ void QdRenderer::ReleaseFrame() {
 bool QdRenderer::BeginUsingDefaultRenderTargetGroup(uint32_t uiClearMode) {
   if (!m_spRenderer) return false;
   if (m_spRenderTargetGroup) return m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderTargetGroup, uiClearMode);
-  return m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), uiClearMode);
+  return m_spRenderer->BeginUsingDefaultRenderTargetGroup(uiClearMode);
 }
 
 bool QdRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) {
@@ -113,7 +113,7 @@ bool QdRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint3
 bool QdRenderer::EndUsingRenderTargetGroup() { return m_spRenderer && m_spRenderer->EndUsingRenderTargetGroup(); }
 
 bool QdRenderer::IsRenderTargetGroupActive() const {
-  return m_spRenderer && m_spRenderer->GetCurrentRenderTargetGroup() != nullptr;
+  return m_spRenderer && m_spRenderer->IsRenderTargetGroupActive();
 }
 
 NiRenderTargetGroup* QdRenderer::GetDefaultRenderTargetGroup() const {

@@ -13,8 +13,7 @@ void RenderedTexture::Release() {
 }
 
 bool RenderedTexture::CanRender(NiDX9Renderer* pkRenderer) {
-  return pkRenderer && pkRenderer->GetFrameState() != NiRenderer::FRAMESTATE_OUTSIDE_FRAME &&
-         !pkRenderer->GetCurrentRenderTargetGroup();
+  return pkRenderer && pkRenderer->IsInsideFrame() && !pkRenderer->IsRenderTargetGroupActive();
 }
 
 bool RenderedTexture::Create(NiDX9Renderer* pkRenderer, NiGeometry* pkGeometry, uint32_t uiWidth, uint32_t uiHeight,

@@ -88,11 +88,13 @@ TEST_F(RendererFrameTest, PartialClearsAndMissingDepth) {
   // A group without a depth buffer has nothing to clear for depth.
   NiPointer<NiRenderTargetGroup> spNoDepth = NiRenderTargetGroup::Create(1, m_spRenderer);
   spNoDepth->AttachBuffer(m_spRenderer->GetDefaultBackBuffer(), 0);
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
   Log().Forget();
   ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(spNoDepth, NiDX9Renderer::CLEAR_ZBUFFER));
   EXPECT_EQ(Log().Count("Clear"), 0u);
   EXPECT_EQ(m_pkDevice->State().pkDepthStencil, nullptr);
   m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
 }
 
 TEST_F(RendererFrameTest, ScreenshotsClampTheRectangle) {

@@ -46,6 +46,8 @@ class TestRenderer : public NiRenderer {
     m_eFrameState = FRAMESTATE_INSIDE_FRAME;
     m_bRenderTargetGroupActive = true;
   }
+  // Inside a frame with no group in use, or outside a frame.
+  void SetFrameState(FrameState eState) { m_eFrameState = eState; }
 
   uint32_t GetFlags() const override { return m_uiFlags; }
   bool CheckRenderTargetGroup(NiRenderTargetGroup*) override { return true; }
@@ -107,7 +109,11 @@ class TestRenderer : public NiRenderer {
     ++m_iCameraHandOvers;
     return true;
   }
-  bool BeginUsingRenderTargetGroup(NiRenderTargetGroup*, uint32_t) override { return true; }
+  bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t) override {
+    Record("Do_BeginUsingRenderTargetGroup", pkGroup);
+    return !m_bBindFails;
+  }
+  bool Do_EndUsingRenderTargetGroup() override { return Record("Do_EndUsingRenderTargetGroup", nullptr); }
   bool DrawTriShape(NiTriShape* pkShape) override;
   bool DrawTriStrips(NiTriStrips* pkStrips) override;
   void Do_RenderPoints(NiParticles* pkPoints) override;
@@ -130,6 +136,8 @@ class TestRenderer : public NiRenderer {
   int m_iCameraHandOvers = 0;
   // Up while the renderer lock is held, by its hooks.
   int m_iLockHooks = 0;
+  // The device refuses to bind a group.
+  bool m_bBindFails = false;
   NiPointer<Ni2DBuffer> m_spBackBuffer;
   NiPointer<NiRenderTargetGroup> m_spGroup;
 
