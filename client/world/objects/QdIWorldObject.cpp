@@ -62,10 +62,15 @@ QdIWorldObject::~QdIWorldObject() {
 }
 
 bool QdIWorldObject::Update(float, float) {
-  DropFinishedEffects(m_kAttachedObjects);
-  DropFinishedEffects(m_kAttachedObjectsNoZTest);
+  // Most objects carry no effect: nothing to look through.
+  if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) DropFinishedEffects();
   m_bVisibleSinceUpdate = false;
   return true;
+}
+
+void QdIWorldObject::DropFinishedEffects() {
+  DropFinishedEffects(m_kAttachedObjects);
+  DropFinishedEffects(m_kAttachedObjectsNoZTest);
 }
 
 void QdIWorldObject::DropFinishedEffects(AttachedMap& kMap) {
@@ -138,9 +143,9 @@ Kt::GUID QdIWorldObject::GetGuid() const {
   return m_kGuid;
 }
 
-bool QdIWorldObject::IsMyActor() const {
+bool QdIWorldObject::IsMyPilot() const {
   WorldObjectSeams& kSeams = worldobject::Seams();
-  return m_pkPilot != nullptr && kSeams.isMyPlayer && kSeams.isMyPlayer(GetGuid());
+  return kSeams.isMyPlayer && kSeams.isMyPlayer(GetGuid());
 }
 
 float QdIWorldObject::GetEffectScale() const {
@@ -277,7 +282,7 @@ bool QdIWorldObject::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
   return true;
 }
 
-void QdIWorldObject::UpdateAttachedParticles(float fAccumTime, float fFrameTime) {
+void QdIWorldObject::UpdateAttachedEffects(float fAccumTime, float fFrameTime) {
   WorldObjectSeams& kSeams = worldobject::Seams();
   if (!kSeams.updateEffect) return;
   for (const AttachedMap* pkMap : {&m_kAttachedObjects, &m_kAttachedObjectsNoZTest}) {

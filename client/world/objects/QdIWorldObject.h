@@ -108,7 +108,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // The pilot's unit GUID, else the object's own.
   Kt::GUID GetGuid() const;
   void SetGuid(const Kt::GUID& kGuid) { m_kGuid = kGuid; }
-  bool IsMyActor() const;
+  // Without a pilot no object is the local player's: most frames ask that.
+  bool IsMyActor() const { return m_pkPilot != nullptr && IsMyPilot(); }
   float GetEffectScale() const;
   float GetScale() const;
   QdIWorldObjectBase* GetWorldObjectBase() const { return m_pkWorldObjectBase; }
@@ -142,7 +143,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // level); off, the model keeps its full detail.
   void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
   bool IsUseLOD() const { return m_bUseLOD; }
-  void UpdateAttachedParticles(float fAccumTime, float fFrameTime);
+  // Every object each frame; most carry no effect.
+  void UpdateAttachedParticles(float fAccumTime, float fFrameTime) {
+    if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) UpdateAttachedEffects(fAccumTime, fFrameTime);
+  }
   // The object under the slot (first map, then second) unless its name is
   // the given one.
   NiAVObject* FindAttachedObject(int32_t iSlot, const char* pcName) const;
@@ -204,6 +208,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   AttachedMap* FindSlot(int32_t iSlot);
   NiAVObject* FindInMaps(int32_t iSlot) const;
   void PlaceBelowWorld(NiAVObject* pkObject) const;
+  bool IsMyPilot() const;
+  void UpdateAttachedEffects(float fAccumTime, float fFrameTime);
+  // The effects of both maps that have finished, let go.
+  void DropFinishedEffects();
   void DropFinishedEffects(AttachedMap& kMap);
 
   void DeleteEventCallbacks();
