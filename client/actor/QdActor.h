@@ -437,7 +437,12 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTargetHeadSize(float fFactor, float fSpeed);
   float GetCurHeadSize() const { return m_fCurHeadSize; }
   void SetAutoDeleteActorTimer(float fSeconds);
-  void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
+  // Another's actor picks up only when forced (for the player's summons):
+  // most actors stop at this check every frame.
+  void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
+    const bool bMine = IsMyActor();
+    if (bForce || bMine) PickUpAround(bMine, bForce, fRadius, iMaxCount);
+  }
   // Stealth: enemies of the local player do not see the actor, and the
   // local player's own character fades to half alpha over a second; ending
   // it fades any actor back to whole.
@@ -1448,6 +1453,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void RunStatusEffectTicks(float fTime, float fFrameTime);
   void AskTriggerToFire();
   void TellPosition(float fTime, bool bMoved);
+  void PickUpAround(bool bMine, bool bForce, float fRadius, int32_t iMaxCount);
   void AdvanceColorTransit(float fFrameTime);
   struct SEquipRequest {
     int32_t iItemNo = 0;

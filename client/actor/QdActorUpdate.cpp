@@ -286,13 +286,10 @@ void QdActor::DeleteOnNextUpdate() {
   m_fAutoDeleteTime = 0.0f;
 }
 
-void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
+void QdActor::PickUpAround(bool bMine, bool bForce, float fRadius, int32_t iMaxCount) {
   const IWorld* pkWorld = IWorld::GetCurrent();
   if (pkWorld == nullptr) return;
-  if (!IsMyActor()) {
-    // Another's actor picks up only when forced, and only for the player's
-    // summons: most actors stop here every frame.
-    if (!bForce) return;
+  if (!bMine) {
     const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
     Kt::GUID kPlayer;
     const CUnit* pkUnit = GetUnit();

@@ -61,13 +61,6 @@ QdIWorldObject::~QdIWorldObject() {
   QdIWorldObject::Terminate();
 }
 
-bool QdIWorldObject::Update(float, float) {
-  // Most objects carry no effect: nothing to look through.
-  if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) DropFinishedEffects();
-  m_bVisibleSinceUpdate = false;
-  return true;
-}
-
 void QdIWorldObject::DropFinishedEffects() {
   DropFinishedEffects(m_kAttachedObjects);
   DropFinishedEffects(m_kAttachedObjectsNoZTest);
@@ -181,10 +174,6 @@ NiAVObject* QdIWorldObject::GetNIFRoot() const {
 
 NiAVObject* QdIWorldObject::GetMainNIFRoot() const {
   return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetMainNIFRoot() : nullptr;
-}
-
-NiActorManager* QdIWorldObject::GetActorManager() const {
-  return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetActorManager() : nullptr;
 }
 
 QdActionSlot* QdIWorldObject::GetActionSlot() const {
@@ -397,11 +386,6 @@ bool QdIWorldObject::CallPickupScript() {
 const std::wstring& QdIWorldObject::GetInitScript() const {
   static const std::wstring kEmpty;
   return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetInitScript() : kEmpty;
-}
-
-const std::wstring& QdIWorldObject::GetUpdateScript() const {
-  static const std::wstring kEmpty;
-  return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetUpdateScript() : kEmpty;
 }
 
 void QdIWorldObject::SetPickupScript(const char* pcName) {

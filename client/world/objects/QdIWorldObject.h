@@ -61,7 +61,12 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
 
   virtual QdIWorldObject* CreateCopy() { return nullptr; }
   // Drops finished effects; clears the visible flag.
-  virtual bool Update(float fAccumTime, float fFrameTime);
+  virtual bool Update(float /*fAccumTime*/, float /*fFrameTime*/) {
+    // Most objects carry no effect: nothing to look through.
+    if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) DropFinishedEffects();
+    m_bVisibleSinceUpdate = false;
+    return true;
+  }
   virtual void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) = 0;
   virtual void DrawImmediate(NiRenderer*, NiCamera*, int32_t) {}
   // The world's overlay pass, depth test off: what the object draws over
@@ -84,7 +89,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   virtual void SetUseSubActorManager(bool bUse);
   virtual NiAVObject* GetNIFRoot() const;
   virtual NiAVObject* GetMainNIFRoot() const;
-  virtual NiActorManager* GetActorManager() const;
+  virtual NiActorManager* GetActorManager() const {
+    return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetActorManager() : nullptr;
+  }
   virtual QdActionSlot* GetActionSlot() const;
   virtual const QdIWorldObjectBase::stABVShape* GetABVShape(int32_t iIndex) const;
   virtual void OnActorManagerSet() {}
@@ -181,7 +188,11 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // A pet that follows its caller hands the caller to the script.
   bool CallPickupScript();
   const std::wstring& GetInitScript() const;
-  const std::wstring& GetUpdateScript() const;
+  // Asked by every actor's frame; most objects have no definition to name one.
+  const std::wstring& GetUpdateScript() const {
+    static const std::wstring kNone;
+    return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetUpdateScript() : kNone;
+  }
   void SetPickupScript(const char* pcName);
   void SetMouseOverScript(const char* pcName);
   void SetMouseOutScript(const char* pcName);
