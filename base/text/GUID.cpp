@@ -89,8 +89,6 @@ const GUID& GUID::NullData() {
   return null;
 }
 
-bool GUID::IsNull() const { return *this == NullData(); }
-
 bool GUID::operator==(const GUID& other) const { return std::memcmp(this, &other, sizeof(*this)) == 0; }
 
 bool GUID::operator<(const GUID& other) const {

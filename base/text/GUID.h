@@ -2,6 +2,7 @@
 // The 16-byte key of units, pilots, items, parties and sessions, in the
 // Windows GUID layout. It travels as its raw bytes, so the layout is a format.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace Kt {
@@ -21,7 +22,14 @@ class GUID {
   static GUID Create();
   static const GUID& NullData();
 
-  bool IsNull() const;
+  // Asked of many keys every frame: two loads, no call.
+  bool IsNull() const {
+    uint64_t low;
+    uint64_t high;
+    std::memcpy(&low, this, sizeof(low));
+    std::memcpy(&high, reinterpret_cast<const uint8_t*>(this) + sizeof(low), sizeof(high));
+    return (low | high) == 0;
+  }
   bool IsNotNull() const { return !IsNull(); }
 
   bool operator==(const GUID& other) const;

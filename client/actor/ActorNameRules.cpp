@@ -123,8 +123,7 @@ bool QdEffectCountDownRecord::Clear(int32_t iEffectNo) {
 }
 
 // Beyond the counter's range it shows its largest value.
-bool QdEffectCountDownRecord::Advance(float fSeconds) {
-  if (m_fSeconds < 0.0f) return false;
+bool QdEffectCountDownRecord::CountDown(float fSeconds) {
   const uint16_t usBefore = Seconds();
   m_fSeconds -= fSeconds;
   return Seconds() != usBefore;

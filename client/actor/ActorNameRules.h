@@ -51,11 +51,12 @@ class QdEffectCountDownRecord {
   // Whole seconds left; 0 when none are.
   uint16_t Seconds() const;
   // Counts the frame's time off while a count runs; true when the whole
-  // seconds left changed.
-  bool Advance(float fSeconds);
+  // seconds left changed. Every actor asks each frame; most count nothing.
+  bool Advance(float fSeconds) { return !(m_fSeconds < 0.0f) && CountDown(fSeconds); }
   int32_t EffectNo() const { return m_iEffectNo; }
 
  private:
+  bool CountDown(float fSeconds);
   int32_t m_iEffectNo = 0;
   float m_fSeconds = 0.0f;
 };

@@ -216,9 +216,7 @@ void ActorPhysics::InitPhysical(bool bControllerDrives) {
   m_pkDest->SetActive(bControllerDrives);
 }
 
-void ActorPhysics::SetDestActive(bool bActive) {
-  if (m_pkDest != nullptr) m_pkDest->SetActive(bActive);
-}
+void ActorPhysics::ActivateDest(bool bActive) { m_pkDest->SetActive(bActive); }
 
 void ActorPhysics::StartJump(float fHeight) {
   if (!bJump) fJumpAccumHeight = 0.0f;

@@ -87,8 +87,11 @@ class ActorPhysics {
   void SetMeetFloor(bool bMeet) { bMeetFloor = bMeet; }
   // The node drives the controller's body (false) or the other way round.
   void InitPhysical(bool bControllerDrives);
-  // Whether the controller's pose reaches the node this frame.
-  void SetDestActive(bool bActive);
+  // Whether the controller's pose reaches the node this frame; asked every
+  // frame, also of an actor without physics.
+  void SetDestActive(bool bActive) {
+    if (m_pkDest != nullptr) ActivateDest(bActive);
+  }
 
   // A jump whose apex lies the height above the start; 0 starts a fall
   // from rest, and a negative height counts as 0.
@@ -141,6 +144,7 @@ class ActorPhysics {
   NxRaycastHit kFloorRaycastHit;
 
  private:
+  void ActivateDest(bool bActive);
   NxScene* GetNxScene() const;
   void CreateABVShapes(int32_t iGroup);
   void ReleaseABV(int32_t iIndex);

@@ -115,11 +115,6 @@ Kt::GUID QdActor::GetPilotGuid() const {
   return pkPilot != nullptr ? pkPilot->GetGuid() : Kt::GUID();
 }
 
-CUnit* QdActor::GetUnit() const {
-  const QdPilot* pkPilot = GetQdPilot();
-  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
-}
-
 bool QdActor::IsUnitType(uint32_t uiMask) const {
   const CUnit* pkUnit = GetUnit();
   return pkUnit != nullptr && pkUnit->IsUnitType(uiMask);

@@ -292,7 +292,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The specular colour of every saved material moves to the colour over
   // the seconds; the actor leaves the world's lights meanwhile.
   void SetColorTransit(const NiColor& kColor, float fSeconds);
-  void UpdateColorTransit(float fFrameTime);
+  void UpdateColorTransit(float fFrameTime) {
+    if (!(m_kColorTransit.fLength == 0.0f || m_kColorTransit.fElapsed > m_kColorTransit.fLength)) {
+      AdvanceColorTransit(fFrameTime);
+    }
+  }
   void SetMaterialListStale(bool bStale) { m_bNotInitAtFirst = !bStale; }
   bool IsMaterialListCurrent() const { return m_bNotInitAtFirst; }
   size_t GetMaterialCount() const { return m_kMaterialList.size(); }
@@ -384,7 +388,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t GetUpdateLevel() const { return m_iUpdateLevel; }
   // Replays the due queue entries by their terms; true when nothing more
   // is to be done this frame.
-  bool ProcessActionQueue();
+  bool ProcessActionQueue() {
+    // Only the main thread fills the queue: an empty one is seen without the
+    // lock, which most actors would otherwise take every frame for nothing.
+    return m_bSync || m_kActionQueue.empty() || ReplayActionQueue();
+  }
   // Whether a queued action may start now: placed at once when its start is
   // near (below 15) or far (above 150, fading in), else walked to first.
   virtual bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
@@ -404,12 +412,15 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Creates and processes the named action.
   bool TransitAction(const std::string& kName, bool bEnable, const NiPoint3* pkStart, uint8_t byDirection,
                      bool bForce);
-  void ProcessReservedActions();
+  void ProcessReservedActions() {
+    if (!m_kReservedActions.empty()) ProcessEachReservedAction();
+  }
   // The unit's own step of the frame (regeneration, a summon's life time).
   void UpdateUnit(float fFrameTime);
   void SetLoadingDone(bool bDone) { m_bLoadingDone = bDone; }
   bool IsLoadingDone() const { return m_bLoadingDone; }
   // Once no equip is in flight: shows the model and fades the actor in.
+  // Nothing once loading is done, in every kind: the frame asks only before.
   virtual void DoLoadingComplete();
   // Every part, or the part of one limit, hidden or shown by the hide count
   // of its equip limit.
@@ -426,7 +437,12 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTargetHeadSize(float fFactor, float fSpeed);
   float GetCurHeadSize() const { return m_fCurHeadSize; }
   void SetAutoDeleteActorTimer(float fSeconds);
-  void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount);
+  // Another's actor picks up only when forced (for the player's summons):
+  // most actors stop at this check every frame.
+  void PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
+    const bool bMine = IsMyActor();
+    if (bForce || bMine) PickUpAround(bMine, bForce, fRadius, iMaxCount);
+  }
   // Stealth: enemies of the local player do not see the actor, and the
   // local player's own character fades to half alpha over a second; ending
   // it fades any actor back to whole.
@@ -477,7 +493,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SkillCastingConfirmed(int32_t iSkillNo);
   void CutSkillCasting(int32_t iSkillNo);
   void CastingComplete(QdAction* pkNextAction);
-  void UpdateCastingAndCoolTime();
+  void UpdateCastingAndCoolTime() {
+    // Most actors cast nothing and wait for nothing: no clock read for them.
+    if (m_iCastingSkillNo != 0 || !m_kSkillCoolTimeMap.empty()) AdvanceCastingAndCoolTime();
+  }
   uint32_t GetCastingTime() const { return m_dwCastingTime; }
   void SendBeginCast(int32_t iSkillNo);
   void ActionToggleStateChange(int32_t iActionNo, bool bOn);
@@ -616,7 +635,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   virtual float GetSyncTimeLimit() const;
   void PushActor(bool bBackwards, float fDistance, float fSpeed, float fAcceleration);
   void PushActorDir(const NiPoint3& kDirection, float fDistance, float fSpeed, float fAcceleration);
-  void UpdatePush(float fFrameTime);
+  void UpdatePush(float fFrameTime) {
+    if (m_kPush.bOn) AdvancePush(fFrameTime);
+  }
   void SetDownState(bool bDown);
   void SetBlowUp(bool bBlowUp);
   float GetBlowUpStartTime() const { return m_fBlowUpStartTime; }
@@ -712,7 +733,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType);
   // Attaches the first ready model of the queue, or starts again a worker
   // load the worker refused.
-  void UpdateEquipQueue();
+  void UpdateEquipQueue() {
+    // Every actor looks each frame; the lock is taken only when something waits.
+    if (m_bEquipQueued.load(std::memory_order_acquire)) TakeReadyEquip();
+  }
   void IncEquipCount();
   void ProcessNextEquip();
   virtual bool EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDefault);
@@ -752,7 +776,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ApplyCustomItemColors();
   // Every five seconds: the player's cash items whose time is over come
   // off, shown ones not yet requested go on.
-  void CheckCashEquipment(float fTime);
+  void CheckCashEquipment(float fTime) {
+    if (!(fTime - m_fLastEquipCheckTime < kCashCheckSeconds)) CheckCashItems(fTime);
+  }
+  static constexpr float kCashCheckSeconds = 5.0f;
   // The source player's shown look becomes this actor's default items
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
@@ -841,7 +868,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
 
   // Both interfaces.
   Kt::GUID GetPilotGuid() const override;
-  bool IsMyActor() const override { return QdIWorldObject::IsMyActor(); }
+  bool IsMyActor() const final { return QdIWorldObject::IsMyActor(); }
   NiPoint3 GetPos() const override;
   void SetMovingDir(const NiPoint3& kDir) override { m_kMovingDir = kDir; }
   void SetMovingDelta(const NiPoint3& kDelta) override { m_kPhysics.kMovingDelta = kDelta; }
@@ -851,7 +878,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
 
   // What actions ask.
   QdPilot* GetPilot() const override { return QdIWorldObject::GetPilot(); }
-  CUnit* GetUnit() const override;
+  // Asked by most frame steps: no pilot, no unit, without a call.
+  CUnit* GetUnit() const final {
+    const QdPilot* pkPilot = GetQdPilot();
+    return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  }
   std::string GetID() const override { return QdIXmlObject::GetID(); }
   bool IsUnderMyControl() const override;
   bool IsEnemy(const IActionActor* pkTarget) const override;
@@ -968,7 +999,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // on removal.
   void AddStatusEffect(const SStatusEffect& kEffect);
   void RemoveStatusEffect(int32_t iKey);
-  void UpdateStatusEffectTick(float fTime, float fFrameTime);
+  void UpdateStatusEffectTick(float fTime, float fFrameTime) {
+    if (!m_kStatusEffectTicks.empty()) RunStatusEffectTicks(fTime, fFrameTime);
+  }
   const std::list<SStatusEffect>& GetStatusEffects() const { return m_kStatusEffects; }
   const std::set<int64_t>& GetKeptEffectSlots() const { return m_kKeptEffectSlots; }
   bool CheckStatusEffectExist(const std::string& kXmlID) const override;
@@ -1026,7 +1059,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool IsTriggerProcessed() const { return m_bTriggerProcessed; }
   // The trigger the actor stands in fires its action once, when the
   // actor's current action is the one it waits for.
-  void FireTriggerAction();
+  void FireTriggerAction() {
+    if (m_pkAction != nullptr && m_pkCurrentTrigger != nullptr && !m_bTriggerProcessed) AskTriggerToFire();
+  }
   // Asked by a map trigger before it runs its action for the actor: during
   // an expedition on a ground that asks first, the trigger becomes the
   // current one, a yes/no question opens and the action is held back (true)
@@ -1036,7 +1071,14 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetReserveOk(bool bOk) { m_bReserveOk = bOk; }
   // The world hears where the actor is: every 0.3 s while it moves, every
   // second otherwise.
-  void NotifyPosition(float fTime);
+  void NotifyPosition(float fTime) {
+    const bool bMoved = m_kPhysics.bPosChanged;
+    if (!(fTime - m_fLastPosNotifyTime <= (bMoved ? kMovingNotifySeconds : kRestingNotifySeconds))) {
+      TellPosition(fTime, bMoved);
+    }
+  }
+  static constexpr float kMovingNotifySeconds = 0.3f;
+  static constexpr float kRestingNotifySeconds = 1.0f;
   // The engine's downward pass on the animation clock; a culled actor runs
   // it only every 10 s, or without animation when it moved.
   void UpdateDown(float fTime, bool bUpdateControllers) override;
@@ -1062,7 +1104,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool IsBlowUp() const override { return m_bBlowUp; }
   bool IsDownState() const override { return m_bDownState; }
   bool IsAnimationDone() const override;
-  bool IsNowFollowing() const override { return !m_kFollowInfo.kLeader.IsNull(); }
+  bool IsNowFollowing() const final { return !m_kFollowInfo.kLeader.IsNull(); }
   bool IsOnlyMoveAction() const override { return m_bOnlyMoveAction; }
   bool HasTarget() const override { return false; }
   uint8_t GetDirection() const override { return m_byMovingDirection; }
@@ -1270,7 +1312,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool SetPosition(const NiPoint3& kPosition) override;
   int32_t GetUnitAbil(uint16_t wType) const override;
   bool HasPilot() const override { return QdIWorldObject::GetPilot() != nullptr; }
-  uint32_t GetUnitType() const override;
+  uint32_t GetUnitType() const final;
   std::wstring GetUnitName() const override;
   NiNode* GetNameRootNode() const override;
   // Where texts over the unit start: its name node, for an actor with an
@@ -1364,11 +1406,55 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   QdActor* FindOwnerActor() const;
   // The monster's volume is one its unit lets touch (abilities 2501..).
   static bool TouchesByVolume(const QdActor& kMonster, const CUnit& kUnit, const NxShape* pkShape);
-  void UpdateAlphaTransit(float fStep);
-  void UpdateBlink(float fStep);
-  void UpdateScaleChange();
-  void UpdateHeadSize(float fFrameTime);
-  void UpdateAutoDelete(float fTime);
+  // The frame's timed steps: whether one has work is seen inline, the work
+  // is done out of line.
+  void UpdateAlphaTransit(float fStep) {
+    if (m_bLoadingDone && !(m_fAlphaTransitTime == 0.0f)) AdvanceAlphaTransit(fStep);
+  }
+  void UpdateBlink(float fStep) {
+    if (m_bBlink) AdvanceBlink(fStep);
+  }
+  void UpdateScaleChange() {
+    if (m_dwScaleStartTime != 0) AdvanceScaleChange();
+  }
+  void UpdateHeadSize(float fFrameTime) {
+    if (!(m_fCurHeadSize == m_fTargetHeadSize)) AdvanceHeadSize(fFrameTime);
+  }
+  void UpdateAutoDelete(float fTime) {
+    if (!(m_fAutoDeleteTime == 0.0f || fTime - m_fAutoDeleteStart <= m_fAutoDeleteTime)) DeleteOnNextUpdate();
+  }
+  void UpdateGodTime() {
+    if (m_kGodTime.bOn) AdvanceGodTime();
+  }
+  void UpdateTintTransit(float fStep) {
+    if (!(m_kItemColorTransit.fLength == 0.0f)) AdvanceTintTransit(fStep);
+  }
+  void UpdateNodeAlphaChange() {
+    if (m_dwNodeAlphaDuration != 0) AdvanceNodeAlphaChange();
+  }
+  void UpdateDamageBlink(float fTime) {
+    if (m_kDamageBlink.bOn) AdvanceDamageBlink(fTime);
+  }
+  void AdvanceAlphaTransit(float fStep);
+  void AdvanceBlink(float fStep);
+  void AdvanceScaleChange();
+  void AdvanceHeadSize(float fFrameTime);
+  void DeleteOnNextUpdate();
+  void AdvanceGodTime();
+  void AdvanceTintTransit(float fStep);
+  void AdvanceNodeAlphaChange();
+  void AdvanceDamageBlink(float fTime);
+  void CheckCashItems(float fTime);
+  bool ReplayActionQueue();
+  void ProcessEachReservedAction();
+  void AdvanceCastingAndCoolTime();
+  void AdvancePush(float fFrameTime);
+  void TakeReadyEquip();
+  void RunStatusEffectTicks(float fTime, float fFrameTime);
+  void AskTriggerToFire();
+  void TellPosition(float fTime, bool bMoved);
+  void PickUpAround(bool bMine, bool bForce, float fRadius, int32_t iMaxCount);
+  void AdvanceColorTransit(float fFrameTime);
   struct SEquipRequest {
     int32_t iItemNo = 0;
     bool bSetToDefault = false;
@@ -1529,7 +1615,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool m_bReserveFlag = false;
   std::map<Kt::GUID, int32_t> m_kDropItems;
   void Die();
-  void UpdateGodTime();
   bool m_bUseBattleIdle = false;
   bool m_bAlwaysGlowMap = false;
   bool m_bCanRide = false;
@@ -1638,9 +1723,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   NiPoint3 m_kPathPoint;
   bool CatchUpWithLeader(const QdActor& kLeader, uint32_t uiNow);
   bool ReplayFollowQueue(uint32_t uiNow);
-  void UpdateTintTransit(float fStep);
-  void UpdateNodeAlphaChange();
-  void UpdateDamageBlink(float fTime);
   void UpdateShake();
   void SetGeometryFlagRecursive(NiAVObject* pkRoot, bool bValue);
   NiPointer<NiNode> m_spAlphaChangeNode;

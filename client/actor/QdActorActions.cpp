@@ -275,11 +275,7 @@ void QdActor::QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kP
   PushActionQueue({nullptr, byDirection, dwTerm, kPosition});
 }
 
-bool QdActor::ProcessActionQueue() {
-  if (m_bSync) return true;
-  // Only the main thread fills the queue: an empty one is seen without the
-  // lock, which most actors would otherwise take every frame for nothing.
-  if (m_kActionQueue.empty()) return true;
+bool QdActor::ReplayActionQueue() {
   const std::lock_guard<std::recursive_mutex> kGuard(m_kUpdateLock);
   bool bNothingPlayed = true;
   while (!m_kActionQueue.empty()) {

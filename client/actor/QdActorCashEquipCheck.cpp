@@ -7,15 +7,13 @@
 
 namespace {
 
-constexpr float kCashCheckInterval = 5.0f;
 constexpr uint8_t kCheckedCashInventory = 11;
 constexpr int32_t kCashPositions = 32;
 constexpr uint16_t kAbilEquipChanged = 106;
 
 }  // namespace
 
-void QdActor::CheckCashEquipment(float fTime) {
-  if (fTime - m_fLastEquipCheckTime < kCashCheckInterval) return;
+void QdActor::CheckCashItems(float fTime) {
   m_fLastEquipCheckTime = fTime;
   auto* pkPlayer = dynamic_cast<QdPlayer*>(GetUnit());
   if (pkPlayer == nullptr) return;

@@ -151,9 +151,7 @@ void QdActor::ReduceSkillCoolTimes(int32_t iRate) {
   }
 }
 
-void QdActor::UpdateCastingAndCoolTime() {
-  // Most actors cast nothing and wait for nothing: no clock read for them.
-  if (m_iCastingSkillNo == 0 && m_kSkillCoolTimeMap.empty()) return;
+void QdActor::AdvanceCastingAndCoolTime() {
   const uint32_t uiNow = Kt::TimeGetTime();
   if (m_iCastingSkillNo != 0 && ElapsedMs(m_dwCastingStartTime, uiNow) > static_cast<int64_t>(m_dwCastingTime)) {
     if (m_pkAction != nullptr) {

@@ -19,9 +19,13 @@ void QdActor::UpdateHPGaugeBarPosition(NiCamera* pkCamera) {
 
 void QdActor::DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t /*iPass*/) {
   UpdateHPGaugeBarPosition(pkCamera);
-  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
-  const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
-  const bool bEnemy = pkPlayer != nullptr && pkPlayer != this && IsEnemy(pkPlayer);
+  // Only a gauge and a stealthy actor care whether the player sees an enemy.
+  bool bEnemy = false;
+  if (m_pkHPGaugeBar != nullptr || m_bHalfAlpha) {
+    const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+    const IActionActor* pkPlayer = pkRegistry != nullptr ? pkRegistry->GetPlayerActor() : nullptr;
+    bEnemy = pkPlayer != nullptr && pkPlayer != this && IsEnemy(pkPlayer);
+  }
   if (bEnemy && m_pkHPGaugeBar != nullptr) m_pkHPGaugeBar->SetDrawAllowed(false);
   if (m_iUpdateLevel > 2 || m_bHide || (bEnemy && m_bHalfAlpha)) return;
   if (const CUnit* pkUnit = GetUnit(); pkUnit != nullptr && (pkUnit->GetAbil(1002) != 0 || pkUnit->GetAbil(1003) != 0))

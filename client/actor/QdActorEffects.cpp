@@ -137,9 +137,9 @@ void QdActor::StartGodTime(float fTotal) {
   }
 }
 
-void QdActor::UpdateGodTime() {
+void QdActor::AdvanceGodTime() {
   IWorld* pkWorld = IWorld::GetCurrent();
-  if (!m_kGodTime.bOn || pkWorld == nullptr) return;
+  if (pkWorld == nullptr) return;
   m_kGodTime.fLast = pkWorld->GetAccumTime();
   if (m_kGodTime.fLast - m_kGodTime.fStart >= m_kGodTime.fDuration) StartGodTime(0.0f);
 }

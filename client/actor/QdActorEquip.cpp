@@ -271,9 +271,7 @@ bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel
 
 void QdActor::NoteEquipQueue() { m_bEquipQueued.store(!m_kEquipQueue.empty(), std::memory_order_release); }
 
-void QdActor::UpdateEquipQueue() {
-  // Every actor looks each frame; the lock is taken only when something waits.
-  if (!m_bEquipQueued.load(std::memory_order_acquire)) return;
+void QdActor::TakeReadyEquip() {
   SEquipRequest kReady;
   bool bRetry = false;
   {

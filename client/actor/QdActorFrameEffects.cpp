@@ -47,9 +47,8 @@ void QdActor::SetTargetColor(const NiColor& kColor, float fSeconds) {
   m_kItemColorTransit.fElapsed = 0.0f;
 }
 
-void QdActor::UpdateTintTransit(float fStep) {
+void QdActor::AdvanceTintTransit(float fStep) {
   SColorTransit& kTransit = m_kItemColorTransit;
-  if (kTransit.fLength == 0.0f) return;
   if (kTransit.fLength <= kTransit.fElapsed) {
     kTransit.fLength = 0.0f;
     return;
@@ -79,8 +78,7 @@ void QdActor::SetNodeAlphaChange(const std::string& kNode, float fFrom, float fT
   m_dwNodeAlphaDuration = Kt::SaturateToUint32(fSeconds * kMillisecondsPerSecond);
 }
 
-void QdActor::UpdateNodeAlphaChange() {
-  if (m_dwNodeAlphaDuration == 0) return;
+void QdActor::AdvanceNodeAlphaChange() {
   const uint32_t uiPassed = Kt::TimeGetTime() - m_dwNodeAlphaStartTime;
   const float fPart = std::clamp(static_cast<float>(uiPassed) / static_cast<float>(m_dwNodeAlphaDuration), 0.0f, 1.0f);
   const float fAlpha = (m_fNodeAlphaTo - m_fNodeAlphaFrom) * fPart + m_fNodeAlphaFrom;
@@ -123,8 +121,7 @@ void QdActor::SetDamageBlink(bool bOn) {
   }
 }
 
-void QdActor::UpdateDamageBlink(float fTime) {
-  if (!m_kDamageBlink.bOn) return;
+void QdActor::AdvanceDamageBlink(float fTime) {
   if (fTime - m_kDamageBlink.fStart > m_kDamageBlink.fDuration) {
     SetDamageBlink(false);
     return;

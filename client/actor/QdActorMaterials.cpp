@@ -113,9 +113,8 @@ void QdActor::SetColorTransit(const NiColor& kColor, float fSeconds) {
   DetachFromLights();
 }
 
-void QdActor::UpdateColorTransit(float fFrameTime) {
+void QdActor::AdvanceColorTransit(float fFrameTime) {
   SColorTransit& kTransit = m_kColorTransit;
-  if (kTransit.fLength == 0.0f || kTransit.fElapsed > kTransit.fLength) return;
   kTransit.fElapsed = std::min(kTransit.fElapsed + fFrameTime, kTransit.fLength);
   const float fPart = std::clamp(kTransit.fElapsed / kTransit.fLength, 0.0f, 1.0f);
   if (fPart >= 1.0f) {

@@ -335,8 +335,7 @@ void QdActor::PushActorDir(const NiPoint3& kDirection, float fDistance, float fS
   PushActor(false, fDistance, fSpeed, fAcceleration);
 }
 
-void QdActor::UpdatePush(float fFrameTime) {
-  if (!m_kPush.bOn) return;
+void QdActor::AdvancePush(float fFrameTime) {
   float fStep = m_kPush.fSpeed * fFrameTime;
   m_kPush.fDistance -= fStep;
   m_kPush.fSpeed += m_kPush.fAcceleration * fFrameTime;

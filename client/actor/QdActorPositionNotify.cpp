@@ -2,16 +2,7 @@
 #include "client/actor/QdActor.h"
 #include "client/world/objects/IWorld.h"
 
-namespace {
-
-constexpr float kMovingNotifyInterval = 0.3f;
-constexpr float kRestingNotifyInterval = 1.0f;
-
-}  // namespace
-
-void QdActor::NotifyPosition(float fTime) {
-  const bool bMoved = m_kPhysics.bPosChanged;
-  if (fTime - m_fLastPosNotifyTime <= (bMoved ? kMovingNotifyInterval : kRestingNotifyInterval)) return;
+void QdActor::TellPosition(float fTime, bool bMoved) {
   m_fLastPosNotifyTime = fTime;
   if (IWorld* pkWorld = IWorld::GetCurrent()) pkWorld->NotifyActorPosition(this, bMoved);
 }

@@ -79,8 +79,7 @@ bool QdActor::IsKeptEffectSlot(int32_t iSlot) const {
 // A tick's script may add or remove status effects: the ticks are walked by
 // key over a copy, each looked up again, and the script gets a copy of its
 // effect.
-void QdActor::UpdateStatusEffectTick(float fTime, float) {
-  if (m_kStatusEffectTicks.empty()) return;
+void QdActor::RunStatusEffectTicks(float fTime, float) {
   std::vector<int32_t> kKeys;
   kKeys.reserve(m_kStatusEffectTicks.size());
   for (const SStatusEffectTick& kTick : m_kStatusEffectTicks) kKeys.push_back(kTick.iKey);

@@ -3,8 +3,7 @@
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 
-void QdActor::FireTriggerAction() {
-  if (m_pkAction == nullptr || m_pkCurrentTrigger == nullptr || m_bTriggerProcessed) return;
+void QdActor::AskTriggerToFire() {
   ActorServices& kServices = ActorServices::Get();
   if (kServices.fireTriggerAction && kServices.fireTriggerAction(m_pkCurrentTrigger, this, m_pkAction->GetID())) {
     m_bTriggerProcessed = true;

@@ -42,8 +42,7 @@ bool Within(const NiPoint3& kScreen, float fLow, float fHigh, bool bStrict) {
   return kScreen.x >= fLow && kScreen.x <= fHigh && kScreen.y >= fLow && kScreen.y <= fHigh;
 }
 
-bool ScriptSwitch(const char* pcName) {
-  ActorServices& kServices = ActorServices::Get();
+bool ScriptSwitch(const ActorServices& kServices, const char* pcName) {
   return !kServices.scriptSwitch || kServices.scriptSwitch(pcName);
 }
 
@@ -69,7 +68,8 @@ int32_t QdActor::UpdateLevelFromScreen(const NiPoint3& kScreen, bool& bInView) {
 
 bool QdActor::UpdateLevelOfDetail() {
   m_iUpdateLevel = 4;
-  if (IsMyActor() || GetUnitType() == UT_BOSSMONSTER) {
+  // Without a pilot it is neither the player's nor a boss.
+  if (GetQdPilot() != nullptr && (IsMyActor() || GetUnitType() == UT_BOSSMONSTER)) {
     m_iUpdateLevel = 0;
     return true;
   }
@@ -125,6 +125,7 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   }
   NotifyPosition(fTime);
   UpdatePush(fFrameTime);
+  const ActorServices& kServices = ActorServices::Get();
   bool bGo = true;
   if (IsNowFollowing()) {
     bGo = ProcessFollowQueue();
@@ -133,28 +134,28 @@ bool QdActor::Update(float fTime, float fFrameTime) {
   }
   if (bGo) {
     int32_t iSkillSetStep = 0;
-    const ActorServices& kSkillUse = ActorServices::Get();
     // Without steps the time is never looked at: the clock is read only for
     // the player playing a skill set.
     const float fSkillSetNow = m_kSkillSetPlayer.HasSteps() ? NiSystemSeconds() : 0.0f;
-    if (m_kSkillSetPlayer.Pop(false, fSkillSetNow, iSkillSetStep) && kSkillUse.useSkill) {
-      kSkillUse.useSkill(iSkillSetStep);
+    if (m_kSkillSetPlayer.Pop(false, fSkillSetNow, iSkillSetStep) && kServices.useSkill) {
+      kServices.useSkill(iSkillSetStep);
     }
     ProcessReservedActions();
-    if (ScriptSwitch("UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
-    if (ScriptSwitch("UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) UpdatePhysX(fTime, fStep);
+    if (ScriptSwitch(kServices, "UpdateActorFSM") && m_pkAction != nullptr) m_pkAction->Update(this, fTime, fStep);
+    if (ScriptSwitch(kServices, "UpdateActorPhysX") && m_kPhysics.GetController() != nullptr) {
+      UpdatePhysX(fTime, fStep);
+    }
   }
   const std::wstring& kUpdateScript = GetUpdateScript();
-  const ActorServices& kScripts = ActorServices::Get();
-  if (!kUpdateScript.empty() && kScripts.actorUpdateScript) {
-    kScripts.actorUpdateScript(MB(kUpdateScript), this, fTime, fFrameTime);
+  if (!kUpdateScript.empty() && kServices.actorUpdateScript) {
+    kServices.actorUpdateScript(MB(kUpdateScript), this, fTime, fFrameTime);
   }
   PickUpNearItem(false, kPickUpRadius, 2147483647);
   FireTriggerAction();
   if (bFull) {
     if (GetActorManager() != nullptr) UpdateActorManager(GetAnimTime() + fTime);
   }
-  DoLoadingComplete();
+  if (!m_bLoadingDone) DoLoadingComplete();
   UpdateEquipQueue();
   if (m_kActionEffectStack.GetEffectCount() != 0) {
     m_kActionEffectStack.Update(fTime, fFrameTime);
@@ -198,8 +199,7 @@ void QdActor::UpdateUnit(float fFrameTime) {
   pkUnit->AutoHeal(static_cast<uint32_t>(std::max(fFrameTime, 0.0f) * 1000.0f), 1.0f);
 }
 
-void QdActor::ProcessReservedActions() {
-  if (m_kReservedActions.empty()) return;
+void QdActor::ProcessEachReservedAction() {
   std::list<QdAction*> kReserved;
   kReserved.swap(m_kReservedActions);
   for (QdAction* pkAction : kReserved) ProcessAction(pkAction, IsMyActor(), false);
@@ -222,8 +222,7 @@ void QdActor::SetHalfAlpha(bool bHalf) {
   }
 }
 
-void QdActor::UpdateAlphaTransit(float fStep) {
-  if (!m_bLoadingDone || m_fAlphaTransitTime == 0.0f) return;
+void QdActor::AdvanceAlphaTransit(float fStep) {
   if (m_fAlphaTransitTime <= m_fAlphaTransitElapsed) {
     m_fAlphaTransitTime = 0.0f;
     return;
@@ -233,8 +232,7 @@ void QdActor::UpdateAlphaTransit(float fStep) {
   SetAlpha(m_fCurAlpha);
 }
 
-void QdActor::UpdateBlink(float fStep) {
-  if (!m_bBlink) return;
+void QdActor::AdvanceBlink(float fStep) {
   m_fBlinkAccumTime += fStep;
   if (m_fBlinkAccumTime <= m_fBlinkInterval) return;
   m_fBlinkAccumTime = 0.0f;
@@ -249,8 +247,7 @@ void QdActor::SetTargetScale(float fScale, float fDurationMs) {
   m_dwScaleDuration = static_cast<uint32_t>(std::max(fDurationMs, 0.0f));
 }
 
-void QdActor::UpdateScaleChange() {
-  if (m_dwScaleStartTime == 0) return;
+void QdActor::AdvanceScaleChange() {
   const uint32_t uiPassed = Kt::TimeGetTime() - m_dwScaleStartTime;
   const float fPart =
       m_dwScaleDuration == 0 ? 1.0f : std::clamp(static_cast<float>(uiPassed) / m_dwScaleDuration, 0.0f, 1.0f);
@@ -263,8 +260,7 @@ void QdActor::SetTargetHeadSize(float fFactor, float fSpeed) {
   m_fHeadSizeSpeed = fSpeed;
 }
 
-void QdActor::UpdateHeadSize(float fFrameTime) {
-  if (m_fCurHeadSize == m_fTargetHeadSize) return;
+void QdActor::AdvanceHeadSize(float fFrameTime) {
   const float fStep = m_fHeadSizeSpeed * fFrameTime;
   if (m_fCurHeadSize < m_fTargetHeadSize) {
     m_fCurHeadSize = std::min(m_fCurHeadSize + fStep, m_fTargetHeadSize);
@@ -284,20 +280,16 @@ void QdActor::SetAutoDeleteActorTimer(float fSeconds) {
   m_fAutoDeleteTime = fSeconds;
 }
 
-void QdActor::UpdateAutoDelete(float fTime) {
-  if (m_fAutoDeleteTime == 0.0f || fTime - m_fAutoDeleteStart <= m_fAutoDeleteTime) return;
+void QdActor::DeleteOnNextUpdate() {
   IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();
   if (pkWorld != nullptr) pkWorld->RemoveObjectOnNextUpdate(GetPilotGuid());
   m_fAutoDeleteTime = 0.0f;
 }
 
-void QdActor::PickUpNearItem(bool bForce, float fRadius, int32_t iMaxCount) {
+void QdActor::PickUpAround(bool bMine, bool bForce, float fRadius, int32_t iMaxCount) {
   const IWorld* pkWorld = IWorld::GetCurrent();
   if (pkWorld == nullptr) return;
-  if (!IsMyActor()) {
-    // Another's actor picks up only when forced, and only for the player's
-    // summons: most actors stop here every frame.
-    if (!bForce) return;
+  if (!bMine) {
     const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
     Kt::GUID kPlayer;
     const CUnit* pkUnit = GetUnit();

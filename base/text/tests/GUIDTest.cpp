@@ -89,6 +89,16 @@ TEST(GUIDTest, NullGuid) {
   EXPECT_TRUE(one.IsNull());
 }
 
+// One set bit anywhere, in either half, makes a key.
+TEST(GUIDTest, ASingleSetByteIsNotNull) {
+  for (size_t at = 0; at < sizeof(Kt::GUID); ++at) {
+    Bytes bytes(sizeof(Kt::GUID), 0);
+    bytes[at] = 0x80;
+    EXPECT_FALSE(GuidOf(bytes).IsNull()) << "byte " << at;
+    EXPECT_TRUE(GuidOf(bytes).IsNotNull()) << "byte " << at;
+  }
+}
+
 TEST(GUIDTest, ParsingRules) {
   struct Case {
     const wchar_t* text;

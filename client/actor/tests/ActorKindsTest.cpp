@@ -1265,6 +1265,17 @@ TEST_F(NpcQuestMarks, TheNpcsQuestWindowsRefreshOnceWhenItHasLoaded) {
   EXPECT_EQ(refreshed, std::vector<Kt::GUID>{npc.Guid()});
 }
 
+// The frame reaches the kind's own completion step, and asks no more once
+// loading is done.
+TEST_F(NpcQuestMarks, TheNpcsFramesCompleteItsLoadingOnce) {
+  std::vector<Kt::GUID> refreshed;
+  NpcServices::Get().refreshNpcWindows = [&](const Kt::GUID& guid) { refreshed.push_back(guid); };
+  Npc().Update(1.0f, 0.016f);
+  EXPECT_TRUE(Npc().IsLoadingDone());
+  Npc().Update(2.0f, 0.016f);
+  EXPECT_EQ(refreshed, std::vector<Kt::GUID>{npc.Guid()});
+}
+
 // A pet follows its owner when idling or running; a pet with plain actions
 // (one shown in a window) idles and runs as itself.
 TEST_F(ActorKinds, APetWithPlainActionsIdlesAndRunsAsItself) {

@@ -61,11 +61,9 @@ QdIWorldObject::~QdIWorldObject() {
   QdIWorldObject::Terminate();
 }
 
-bool QdIWorldObject::Update(float, float) {
+void QdIWorldObject::DropFinishedEffects() {
   DropFinishedEffects(m_kAttachedObjects);
   DropFinishedEffects(m_kAttachedObjectsNoZTest);
-  m_bVisibleSinceUpdate = false;
-  return true;
 }
 
 void QdIWorldObject::DropFinishedEffects(AttachedMap& kMap) {
@@ -138,9 +136,9 @@ Kt::GUID QdIWorldObject::GetGuid() const {
   return m_kGuid;
 }
 
-bool QdIWorldObject::IsMyActor() const {
+bool QdIWorldObject::IsMyPilot() const {
   WorldObjectSeams& kSeams = worldobject::Seams();
-  return m_pkPilot != nullptr && kSeams.isMyPlayer && kSeams.isMyPlayer(GetGuid());
+  return kSeams.isMyPlayer && kSeams.isMyPlayer(GetGuid());
 }
 
 float QdIWorldObject::GetEffectScale() const {
@@ -176,10 +174,6 @@ NiAVObject* QdIWorldObject::GetNIFRoot() const {
 
 NiAVObject* QdIWorldObject::GetMainNIFRoot() const {
   return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetMainNIFRoot() : nullptr;
-}
-
-NiActorManager* QdIWorldObject::GetActorManager() const {
-  return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetActorManager() : nullptr;
 }
 
 QdActionSlot* QdIWorldObject::GetActionSlot() const {
@@ -277,7 +271,7 @@ bool QdIWorldObject::DetachFrom(int32_t iSlot, bool bDefaultDelete) {
   return true;
 }
 
-void QdIWorldObject::UpdateAttachedParticles(float fAccumTime, float fFrameTime) {
+void QdIWorldObject::UpdateAttachedEffects(float fAccumTime, float fFrameTime) {
   WorldObjectSeams& kSeams = worldobject::Seams();
   if (!kSeams.updateEffect) return;
   for (const AttachedMap* pkMap : {&m_kAttachedObjects, &m_kAttachedObjectsNoZTest}) {
@@ -392,11 +386,6 @@ bool QdIWorldObject::CallPickupScript() {
 const std::wstring& QdIWorldObject::GetInitScript() const {
   static const std::wstring kEmpty;
   return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetInitScript() : kEmpty;
-}
-
-const std::wstring& QdIWorldObject::GetUpdateScript() const {
-  static const std::wstring kEmpty;
-  return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetUpdateScript() : kEmpty;
 }
 
 void QdIWorldObject::SetPickupScript(const char* pcName) {

@@ -61,7 +61,12 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
 
   virtual QdIWorldObject* CreateCopy() { return nullptr; }
   // Drops finished effects; clears the visible flag.
-  virtual bool Update(float fAccumTime, float fFrameTime);
+  virtual bool Update(float /*fAccumTime*/, float /*fFrameTime*/) {
+    // Most objects carry no effect: nothing to look through.
+    if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) DropFinishedEffects();
+    m_bVisibleSinceUpdate = false;
+    return true;
+  }
   virtual void Draw(NiRenderer* pkRenderer, NiCullingProcess* pkCuller) = 0;
   virtual void DrawImmediate(NiRenderer*, NiCamera*, int32_t) {}
   // The world's overlay pass, depth test off: what the object draws over
@@ -84,7 +89,9 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   virtual void SetUseSubActorManager(bool bUse);
   virtual NiAVObject* GetNIFRoot() const;
   virtual NiAVObject* GetMainNIFRoot() const;
-  virtual NiActorManager* GetActorManager() const;
+  virtual NiActorManager* GetActorManager() const {
+    return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetActorManager() : nullptr;
+  }
   virtual QdActionSlot* GetActionSlot() const;
   virtual const QdIWorldObjectBase::stABVShape* GetABVShape(int32_t iIndex) const;
   virtual void OnActorManagerSet() {}
@@ -108,7 +115,8 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // The pilot's unit GUID, else the object's own.
   Kt::GUID GetGuid() const;
   void SetGuid(const Kt::GUID& kGuid) { m_kGuid = kGuid; }
-  bool IsMyActor() const;
+  // Without a pilot no object is the local player's: most frames ask that.
+  bool IsMyActor() const { return m_pkPilot != nullptr && IsMyPilot(); }
   float GetEffectScale() const;
   float GetScale() const;
   QdIWorldObjectBase* GetWorldObjectBase() const { return m_pkWorldObjectBase; }
@@ -142,7 +150,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // level); off, the model keeps its full detail.
   void SetUseLOD(bool bUse) { m_bUseLOD = bUse; }
   bool IsUseLOD() const { return m_bUseLOD; }
-  void UpdateAttachedParticles(float fAccumTime, float fFrameTime);
+  // Every object each frame; most carry no effect.
+  void UpdateAttachedParticles(float fAccumTime, float fFrameTime) {
+    if (!m_kAttachedObjects.empty() || !m_kAttachedObjectsNoZTest.empty()) UpdateAttachedEffects(fAccumTime, fFrameTime);
+  }
   // The object under the slot (first map, then second) unless its name is
   // the given one.
   NiAVObject* FindAttachedObject(int32_t iSlot, const char* pcName) const;
@@ -177,7 +188,11 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   // A pet that follows its caller hands the caller to the script.
   bool CallPickupScript();
   const std::wstring& GetInitScript() const;
-  const std::wstring& GetUpdateScript() const;
+  // Asked by every actor's frame; most objects have no definition to name one.
+  const std::wstring& GetUpdateScript() const {
+    static const std::wstring kNone;
+    return m_pkWorldObjectBase != nullptr ? m_pkWorldObjectBase->GetUpdateScript() : kNone;
+  }
   void SetPickupScript(const char* pcName);
   void SetMouseOverScript(const char* pcName);
   void SetMouseOutScript(const char* pcName);
@@ -204,6 +219,10 @@ class QdIWorldObject : public NiNode, public QdIXmlObject {
   AttachedMap* FindSlot(int32_t iSlot);
   NiAVObject* FindInMaps(int32_t iSlot) const;
   void PlaceBelowWorld(NiAVObject* pkObject) const;
+  bool IsMyPilot() const;
+  void UpdateAttachedEffects(float fAccumTime, float fFrameTime);
+  // The effects of both maps that have finished, let go.
+  void DropFinishedEffects();
   void DropFinishedEffects(AttachedMap& kMap);
 
   void DeleteEventCallbacks();
