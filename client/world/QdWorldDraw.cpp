@@ -108,11 +108,12 @@ bool QdWorld::PassesDrawFilter(const QdIWorldObject& kObject) const {
 }
 
 void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera) {
+  const bool bFiltered = !m_kContDrawActorFilter.empty();
   for (size_t stMap = 0; stMap < 2; ++stMap) {
     const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
     for (size_t i = 0; i < kOrder.size(); ++i) {
       QdIWorldObject& kObject = *kOrder[i];
-      if (!PassesDrawFilter(kObject)) continue;
+      if (bFiltered && !PassesDrawFilter(kObject)) continue;
       if (bSorted) {
         kObject.Draw(pkDevice, nullptr);
       } else {
@@ -125,10 +126,11 @@ void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCam
 void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime) {
   NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
+  const bool bFiltered = !m_kContDrawActorFilter.empty();
   for (size_t stMap = 0; stMap < 2; ++stMap) {
     const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
     for (size_t i = 0; i < kOrder.size(); ++i) {
-      if (PassesDrawFilter(*kOrder[i])) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
+      if (!bFiltered || PassesDrawFilter(*kOrder[i])) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
     }
   }
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);
