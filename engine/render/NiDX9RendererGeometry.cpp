@@ -486,12 +486,13 @@ void NiDX9Renderer::Do_BatchRenderStrips(NiTriStrips* pkStrips) { AddToBatch(pkS
 NiD3DShaderInterface* NiDX9Renderer::FindBatchShader(NiGeometry& kGeometry) {
   if (kGeometry.GetStoredPropertyState() == m_pkBatchState && kGeometry.GetEffectState() == m_pkBatchEffects)
     return FindShader(kGeometry, GetDefaultMaterial());
-  // The materials choose with the batch's states; the geometry's own come back.
-  NiPointer<NiPropertyState> spState = m_pkBatchState;
-  NiPointer<NiEffectState> spEffects = m_pkBatchEffects;
-  kGeometry.SwapStoredStates(spState, spEffects);
+  // The materials choose with the batch's states; the geometry's own come
+  // back. The batch's caller keeps its states alive, the geometry its own.
+  NiPropertyState* pkState = m_pkBatchState;
+  NiEffectState* pkEffects = m_pkBatchEffects;
+  kGeometry.SwapStoredStatesUncounted(pkState, pkEffects);
   NiD3DShaderInterface* pkShader = FindShader(kGeometry, GetDefaultMaterial());
-  kGeometry.SwapStoredStates(spState, spEffects);
+  kGeometry.SwapStoredStatesUncounted(pkState, pkEffects);
   return pkShader;
 }
 

@@ -77,6 +77,13 @@ class NiGeometry : public NiAVObject {
     std::swap(m_spPropertyState, rspState);
     std::swap(m_spEffectState, rspEffects);
   }
+  // The same without reference counting, for a caller that keeps the states
+  // it lends alive and swaps back before anything else reads or replaces
+  // the geometry's states.
+  void SwapStoredStatesUncounted(NiPropertyState*& rpkState, NiEffectState*& rpkEffects) {
+    m_spPropertyState.SwapUncounted(rpkState);
+    m_spEffectState.SwapUncounted(rpkEffects);
+  }
   // While set, evaluated slots are evaluated again.
   bool GetDefaultMaterialFlag() const { return m_bDefaultMaterialFlag; }
   bool GetResetPending() const { return m_bResetPending; }

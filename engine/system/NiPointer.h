@@ -33,6 +33,15 @@ class NiPointer {
     return *this;
   }
 
+  // Exchanges the held object with the caller's pointer, neither count
+  // touched: for a caller that puts an object it keeps alive in place for a
+  // moment and takes it out again before anything else sees the pointer.
+  void SwapUncounted(T*& rpkObject) noexcept {
+    T* pkHeld = m_pkObject;
+    m_pkObject = rpkObject;
+    rpkObject = pkHeld;
+  }
+
   operator T*() const { return m_pkObject; }
   T* operator->() const { return m_pkObject; }
   T& operator*() const { return *m_pkObject; }

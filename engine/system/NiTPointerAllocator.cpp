@@ -52,7 +52,19 @@ NiTListItem* NiTPointerAllocator::Allocate() {
 
 void NiTPointerAllocator::Deallocate(NiTListItem* pkItem) {
   std::lock_guard<NiSpinLock> kGuard(m_kLock);
+  PushFree(pkItem);
+}
+
+void NiTPointerAllocator::PushFree(NiTListItem* pkItem) {
   std::memset(pkItem->m_acElement, 0, sizeof(pkItem->m_acElement));
   pkItem->m_pkNext = m_pkFreeList;
   m_pkFreeList = pkItem;
+}
+
+void NiTPointerAllocator::DeallocateChain(NiTListItem*& rpkFirst) {
+  std::lock_guard<NiSpinLock> kGuard(m_kLock);
+  while (NiTListItem* pkItem = rpkFirst) {
+    rpkFirst = pkItem->m_pkNext;
+    PushFree(pkItem);
+  }
 }

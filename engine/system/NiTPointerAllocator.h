@@ -39,11 +39,16 @@ class NiTPointerAllocator {
   // A node with its links and element cleared.
   NiTListItem* Allocate();
   void Deallocate(NiTListItem* pkItem);
+  // Gives back a chain of nodes linked by their next links under one take
+  // of the lock; the chain is left empty.
+  void DeallocateChain(NiTListItem*& rpkFirst);
   // Frees every block; only when no list holds a node of this pool.
   void ReleaseBlocks();
 
  private:
   void AddBlock();
+  // Under the lock: the element cleared, the node first in the free list.
+  void PushFree(NiTListItem* pkItem);
   void FreeBlocks();
 
   static std::atomic<uint32_t> ms_uiNodesPerBlock;

@@ -40,13 +40,35 @@ class NiTPointerList {
     ++m_uiCount;
   }
 
-  void AddTail(T element) {
-    NiTListItem* pkItem = NewItem(std::move(element));
-    pkItem->m_pkPrev = m_pkTail;
-    if (m_pkTail) m_pkTail->m_pkNext = pkItem;
-    else m_pkHead = pkItem;
-    m_pkTail = pkItem;
-    ++m_uiCount;
+  void AddTail(T element) { LinkTail(NewItem(std::move(element))); }
+
+  // Spare nodes: a caller that empties and refills lists every frame keeps
+  // their nodes in a chain of its own (linked by their next links), sparing
+  // a take and a give-back of the shared pool's lock per element. AddTail
+  // takes the chain's first node when there is one; RemoveAllInto pushes
+  // every node on the chain (the pool's DeallocateChain takes it back).
+  void AddTail(T element, NiTListItem*& rpkSpares) {
+    NiTListItem* pkItem = rpkSpares;
+    if (!pkItem) {
+      AddTail(std::move(element));
+      return;
+    }
+    rpkSpares = pkItem->m_pkNext;
+    pkItem->m_pkNext = nullptr;
+    new (pkItem->m_acElement) T(std::move(element));
+    LinkTail(pkItem);
+  }
+
+  void RemoveAllInto(NiTListItem*& rpkSpares) {
+    while (NiTListItem* pkItem = m_pkHead) {
+      m_pkHead = pkItem->m_pkNext;
+      Element(pkItem).~T();
+      pkItem->m_pkPrev = nullptr;
+      pkItem->m_pkNext = rpkSpares;
+      rpkSpares = pkItem;
+    }
+    m_pkTail = nullptr;
+    m_uiCount = 0;
   }
 
   // The first position holding the element, or null.
@@ -85,6 +107,13 @@ class NiTPointerList {
  private:
   static T& Element(NiTListIterator kPos) {
     return *std::launder(reinterpret_cast<T*>(kPos->m_acElement));
+  }
+  void LinkTail(NiTListItem* pkItem) {
+    pkItem->m_pkPrev = m_pkTail;
+    if (m_pkTail) m_pkTail->m_pkNext = pkItem;
+    else m_pkHead = pkItem;
+    m_pkTail = pkItem;
+    ++m_uiCount;
   }
   static NiTListItem* NewItem(T&& element) {
     NiTListItem* pkItem = NiTPointerAllocator::Shared().Allocate();

@@ -55,7 +55,10 @@ GroupAccumulator::GroupAccumulator(RenderStateTable* pkTable, uint32_t uiReserve
   for (std::vector<RenderGroup*>& kList : m_akGroups) kList.reserve(std::max<uint32_t>(uiReserve, 8));
 }
 
-GroupAccumulator::~GroupAccumulator() { ReleaseGroups(); }
+GroupAccumulator::~GroupAccumulator() {
+  ReleaseGroups();
+  NiTPointerAllocator::Shared().DeallocateChain(m_pkSpareNodes);
+}
 
 void GroupAccumulator::OpenAccumulation(const NiCamera* pkCamera) {
   if (!m_bDrawing) NiAccumulator::OpenAccumulation(pkCamera);
@@ -115,7 +118,7 @@ bool GroupAccumulator::AddToAlphaGroup(NiGeometry* pkGeometry, int32_t iAlphaGro
   auto kPlace = kList.begin();
   for (; kPlace != kList.end(); ++kPlace) {
     if ((*kPlace)->GetNumber() == iAlphaGroup) {
-      (*kPlace)->Add(pkGeometry);
+      (*kPlace)->Add(pkGeometry, m_pkSpareNodes);
       return true;
     }
     if ((*kPlace)->GetNumber() < iAlphaGroup) break;
@@ -136,7 +139,7 @@ bool GroupAccumulator::AddToOpaqueGroupByState(NiGeometry* pkGeometry, int32_t i
   if (stState >= m_kStateIndex.size()) m_kStateIndex.resize(std::max(m_kStateIndex.size() * 2, stState + 1), -1);
   int32_t& riGroup = m_kStateIndex[stState];
   if (riGroup >= 0) {
-    m_akGroups[OPAQUE_GROUPS][static_cast<size_t>(riGroup)]->Add(pkGeometry);
+    m_akGroups[OPAQUE_GROUPS][static_cast<size_t>(riGroup)]->Add(pkGeometry, m_pkSpareNodes);
     return true;
   }
   RenderGroup* pkGroup = CreateGroup(pkGeometry, iState, uiTextureKey);
@@ -178,7 +181,7 @@ RenderStateTagExtraData* GroupAccumulator::GetRenderStateTag(NiGeometry* pkGeome
 RenderGroup* GroupAccumulator::CreateGroup(NiGeometry* pkGeometry, int32_t iNumber, uintptr_t uiTextureKey) {
   RenderGroup* pkGroup = new RenderGroupPool(iNumber, uiTextureKey);
   if (!pkGroup) return nullptr;
-  pkGroup->Add(pkGeometry);
+  pkGroup->Add(pkGeometry, m_pkSpareNodes);
   if (!m_kSpareSortArrays.empty()) {
     pkGroup->GiveSortArrays(std::move(m_kSpareSortArrays.back()));
     m_kSpareSortArrays.pop_back();
@@ -238,7 +241,7 @@ void GroupAccumulator::DrawAlphaGroups(NiRenderer* pkRenderer) {
 void GroupAccumulator::ReleaseGroups() {
   for (std::vector<RenderGroup*>& kList : m_akGroups) {
     for (RenderGroup* pkGroup : kList) {
-      pkGroup->Reset();
+      pkGroup->Reset(m_pkSpareNodes);
       SortArrays kArrays = pkGroup->TakeSortArrays();
       if (kArrays.iCapacity > 0) m_kSpareSortArrays.push_back(std::move(kArrays));
       delete static_cast<RenderGroupPool*>(pkGroup);

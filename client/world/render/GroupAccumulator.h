@@ -90,6 +90,9 @@ class GroupAccumulator : public NiAccumulator {
   NiFixedString m_kTagName;
   // Sort arrays of the groups released, handed to the groups made next.
   std::vector<SortArrays> m_kSpareSortArrays;
+  // The member list nodes of the groups released, a chain the next frame's
+  // members take theirs from; back to the shared pool with the accumulator.
+  NiTListItem* m_pkSpareNodes = nullptr;
 };
 
 }  // namespace Lumvexa::Renderer::Kernel

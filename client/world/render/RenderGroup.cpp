@@ -67,9 +67,15 @@ void RenderGroup::SortByDepth(const NiCamera* pkCamera) {
 }
 
 void RenderGroup::Reset() {
+  NiTListItem* pkNodes = nullptr;
+  Reset(pkNodes);
+  NiTPointerAllocator::Shared().DeallocateChain(pkNodes);
+}
+
+void RenderGroup::Reset(NiTListItem*& rpkSpareNodes) {
   m_iNumber = FREE_NUMBER;
   m_uiTextureKey = 0;
-  m_kList.kMembers.RemoveAll();
+  m_kList.kMembers.RemoveAllInto(rpkSpareNodes);
   m_kList.iSortedCount = 0;
 }
 

@@ -43,11 +43,17 @@ class RenderGroup {
   SortedGeometryList& GetList() { return m_kList; }
   const SortedGeometryList& GetList() const { return m_kList; }
   void Add(NiGeometry* pkGeometry) { m_kList.kMembers.AddTail(pkGeometry); }
+  // With the node taken from the chain of spare list nodes when it has one.
+  void Add(NiGeometry* pkGeometry, NiTListItem*& rpkSpareNodes) {
+    m_kList.kMembers.AddTail(pkGeometry, rpkSpareNodes);
+  }
   // Fills the sorted arrays with the members, nearest first along the
   // camera's viewing direction; a depth that is not a number sorts last.
   void SortByDepth(const NiCamera* pkCamera);
   // Number free, key 0, no members.
   void Reset();
+  // The same, the members' nodes pushed on the chain of spare list nodes.
+  void Reset(NiTListItem*& rpkSpareNodes);
   // The sort arrays move out of the group (leaving it none) or into a group
   // that has none, so that released groups' arrays serve the next frame's.
   SortArrays TakeSortArrays();

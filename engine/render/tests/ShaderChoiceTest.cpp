@@ -205,13 +205,17 @@ TEST_F(ShaderChoiceTest, ABatchChoosesItsShaderWithTheBatchStates) {
   NiPointer<NiPropertyState> spBatchState = new NiPropertyState;
   NiPointer<NiEffectState> spBatchEffects = new NiEffectState;
   const NiPointer<NiPropertyState> spOwn = m_spShape->GetStoredPropertyState();
+  const uint32_t uiOwnCount = spOwn->GetRefCount();
   m_spRenderer->Do_BeginBatch(spBatchState, spBatchEffects);
   m_spRenderer->Do_BatchRenderShape(m_spShape);
   EXPECT_EQ(m_spRenderer->GetBatchSize(), 1u);
   EXPECT_EQ(spMaterial->m_pkAskedWith, spBatchState);
-  // The geometry has its own states back.
+  // The geometry has its own states back, and every state its references.
   EXPECT_EQ(m_spShape->GetStoredPropertyState(), spOwn);
   EXPECT_EQ(m_spShape->GetEffectState(), nullptr);
+  EXPECT_EQ(spOwn->GetRefCount(), uiOwnCount);
+  EXPECT_EQ(spBatchState->GetRefCount(), 1u);
+  EXPECT_EQ(spBatchEffects->GetRefCount(), 1u);
   m_spRenderer->EmptyBatch();
 }
 

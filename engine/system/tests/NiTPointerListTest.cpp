@@ -56,6 +56,41 @@ TEST(NiTPointerList, SmartPointerElementsHoldReferences) {
   EXPECT_EQ(kObject.m_iCount, 0);
 }
 
+// A list emptied into a chain of spares and filled again from it reuses
+// those nodes in the chain's order, releases and takes references as usual,
+// and falls back on the pool once the chain runs out.
+TEST(NiTPointerList, SpareNodesServeTheNextFilling) {
+  Counted kObject;
+  NiTListItem* pkSpares = nullptr;
+  NiTPointerList<NiPointer<Counted>> kList;
+  kList.AddTail(&kObject);
+  kList.AddTail(&kObject);
+  NiTListItem* pkFirst = kList.GetHeadPos();
+  NiTListItem* pkSecond = kList.GetTailPos();
+  kList.RemoveAllInto(pkSpares);
+  EXPECT_TRUE(kList.IsEmpty());
+  EXPECT_EQ(kList.GetTailPos(), nullptr);
+  EXPECT_EQ(kObject.m_iCount, 0);
+  // Pushed one by one: the last node emptied comes first.
+  ASSERT_EQ(pkSpares, pkSecond);
+  EXPECT_EQ(pkSpares->m_pkNext, pkFirst);
+
+  for (int i = 0; i < 3; ++i) kList.AddTail(&kObject, pkSpares);
+  EXPECT_EQ(pkSpares, nullptr);
+  EXPECT_EQ(kList.GetSize(), 3u);
+  EXPECT_EQ(kObject.m_iCount, 3);
+  EXPECT_EQ(kList.GetHeadPos(), pkSecond);
+  EXPECT_EQ(kList.GetNextPos(pkSecond), pkFirst);
+  EXPECT_EQ(kList.GetPrevPos(pkFirst), pkSecond);
+  EXPECT_EQ(kList.GetTailPos(), kList.GetNextPos(pkFirst));
+  EXPECT_EQ(kList.GetNextPos(kList.GetTailPos()), nullptr);
+
+  kList.RemoveAllInto(pkSpares);
+  NiTPointerAllocator::Shared().DeallocateChain(pkSpares);
+  EXPECT_EQ(pkSpares, nullptr);
+  EXPECT_EQ(kObject.m_iCount, 0);
+}
+
 TEST(NiTPointerAllocator, ABlockServes2047Nodes) {
   NiTPointerAllocator kPool;
   NiTListItem* pkFirst = kPool.Allocate();
