@@ -45,8 +45,7 @@ QdWorldServices::EGateName QdClientWorldServices::DrawGuildNameTag(NiAVObject* p
   NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkWrapper);
   if (pkFont == nullptr || pkRenderer == nullptr) return EGateName::NotNow;
   // The plate is drawn outside the target in use, which is taken up again.
-  NiRenderTargetGroup* pkInUse =
-      pkRenderer->IsRenderTargetGroupActive() ? pkRenderer->GetCurrentRenderTargetGroup() : nullptr;
+  NiRenderTargetGroup* pkInUse = pkRenderer->GetRenderTargetGroupInUse();
   if (pkInUse != nullptr) pkRenderer->EndUsingRenderTargetGroup();
   using Lumvexa::Renderer::GuildNameTexture;
   GuildNameTexture::EResult eResult = GuildNameTexture::EResult::NotDrawn;

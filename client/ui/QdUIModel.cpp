@@ -537,8 +537,7 @@ int32_t QdUIModel::Render(QdRenderer* pkRenderer, const POINT2& kPosition) {
                                    static_cast<uint16_t>(m_iWidth), static_cast<uint16_t>(m_iHeight), 0, 0,
                                    NiColorA(1, 1, 1, 1));
   m_spScreenTexture->AddChangeFlags(NiScreenTexture::EVERYTHING_MASK);
-  NiPointer<NiRenderTargetGroup> spPrevious =
-      pkEngine->IsRenderTargetGroupActive() ? pkEngine->GetCurrentRenderTargetGroup() : nullptr;
+  NiPointer<NiRenderTargetGroup> spPrevious = pkEngine->GetRenderTargetGroupInUse();
   const bool bOwnFrame = !spPrevious && pkEngine->BeginFrame();
   if (spPrevious) pkEngine->EndUsingRenderTargetGroup();
   pkEngine->SetBackgroundColor(NiColorA(0.5f, 0.5f, 0.5f, 0.0f));

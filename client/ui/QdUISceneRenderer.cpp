@@ -200,8 +200,7 @@ bool QdUIScene::DrawIntoTarget(QdRenderer* pkContext, QdUIDrawObject* pkTarget, 
   NiPointer<NiRenderTargetGroup> spGroup =
       NiRenderTargetGroup::Create(pkTexture->GetBuffer(), pkRenderer, false, false);
   if (!spGroup) return false;
-  NiRenderTargetGroup* pkPrevious =
-      pkRenderer->IsRenderTargetGroupActive() ? pkRenderer->GetCurrentRenderTargetGroup() : nullptr;
+  NiRenderTargetGroup* pkPrevious = pkRenderer->GetRenderTargetGroupInUse();
   NiColorA kPreviousBackground;
   if (pkPrevious) {
     pkRenderer->GetBackgroundColor(kPreviousBackground);

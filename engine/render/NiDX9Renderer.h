@@ -343,6 +343,11 @@ class NiDX9Renderer : public NiRenderer {
   // at the top edge); null clears all of it.
   void ClearBuffer(const float* pfRect, uint32_t uiFlags);
   NiRenderTargetGroup* GetCurrentRenderTargetGroup() const { return m_pkCurrentGroup; }
+  // The group a caller began, or null: after a refused begin the device has
+  // the default group bound while no group is in use.
+  NiRenderTargetGroup* GetRenderTargetGroupInUse() const {
+    return IsRenderTargetGroupActive() ? m_pkCurrentGroup : nullptr;
+  }
   bool CheckRenderTargetGroup(NiRenderTargetGroup* pkGroup) override;
   bool IsDepthBufferCompatible(Ni2DBuffer* pkBuffer, NiDepthStencilBuffer* pkDepthBuffer) override;
   bool FastCopy(Ni2DBuffer* pkSource, Ni2DBuffer* pkDestination, const NiRect* pkSourceRect, uint32_t uiX,

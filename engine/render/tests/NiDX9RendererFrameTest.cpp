@@ -8,6 +8,7 @@
 #include "engine/render/NiDX92DBufferData.h"
 #include "engine/render/NiDX9AdditionalDepthStencilBufferData.h"
 #include "engine/scene/NiDepthStencilBuffer.h"
+#include "engine/render/NiDX9DepthStencilBufferData.h"
 #include "engine/render/NiDX9GeometryGroupManager.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiGeometryBufferData.h"
@@ -94,6 +95,30 @@ TEST_F(RendererFrameTest, PartialClearsAndMissingDepth) {
   EXPECT_EQ(Log().Count("Clear"), 0u);
   EXPECT_EQ(m_pkDevice->State().pkDepthStencil, nullptr);
   m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+}
+
+// Depth-stencil data without a surface: the device cannot bind it.
+class SurfacelessDepth : public NiDX9DepthStencilBufferData {};
+
+// A refused begin leaves the default group bound, but no group in use: a
+// caller that ended and began again the bound group would end one nobody
+// began.
+TEST_F(RendererFrameTest, ARefusedBeginLeavesNoGroupInUse) {
+  NiPointer<Ni2DBuffer> spDepth = Ni2DBuffer::Create(64, 32);
+  spDepth->SetRendererData(new SurfacelessDepth);
+  NiPointer<NiRenderTargetGroup> spGroup = NiRenderTargetGroup::Create(1, m_spRenderer);
+  spGroup->AttachBuffer(m_spRenderer->GetDefaultBackBuffer(), 0);
+  spGroup->AttachDepthStencilBuffer(spDepth);
+  ASSERT_NE(spGroup->GetDepthStencilRendererData(), nullptr);
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  EXPECT_FALSE(m_spRenderer->BeginUsingRenderTargetGroup(spGroup, 0));
+  EXPECT_EQ(m_spRenderer->GetCurrentRenderTargetGroup(), m_spRenderer->GetDefaultRenderTargetGroup());
+  EXPECT_FALSE(m_spRenderer->IsRenderTargetGroupActive());
+  EXPECT_EQ(m_spRenderer->GetRenderTargetGroupInUse(), nullptr);
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 0));
+  EXPECT_EQ(m_spRenderer->GetRenderTargetGroupInUse(), m_spRenderer->GetDefaultRenderTargetGroup());
+  EXPECT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
   m_spRenderer->EndFrame();
 }
 
