@@ -29,6 +29,8 @@ TEST(ConnectionLossEndToEndTest, TheLogInWindowShowsWithItsBoxAndTheLogInWorksAg
   ASSERT_TRUE(run.Start());
   run.ChatLine({XK_h, XK_i}).Await("OnRecvFromSwitch(50004,", 30000);
   run.Settle(1000);
+  // A send of the player's frame that races the loss finds no connection.
+  const size_t lost = run.Mark();
   const std::string firstServer = run.Run().StopServer();
   run.Await("[lwNet] OnDisconnectFlush", 60000);
   run.Await("[Demo] the log-in window shows again", 20000);
@@ -79,7 +81,7 @@ TEST(ConnectionLossEndToEndTest, TheLogInWindowShowsWithItsBoxAndTheLogInWorksAg
   run.ExpectShown("[Normal]Aldric : ok");
   EXPECT_EQ(run.Output().find(kRoadPassword), std::string::npos);
   EXPECT_EQ(run.Output().find("(not a function)"), std::string::npos);
-  run.ExpectNoTrouble();
+  run.ExpectNoTroubleAfterLoss(lost);
 }
 
 }  // namespace
