@@ -498,7 +498,6 @@ NiD3DShaderInterface* NiDX9Renderer::FindBatchShader(NiGeometry& kGeometry) {
 
 void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
   if (!pkGeometry) return;
-  const ScopedLock kLock(*this);
   if (!m_pkBatchShader) m_pkBatchShader = FindBatchShader(*pkGeometry);
   if (!m_pkBatchShader) {
     ReportError("AddToBatch> No shader found for object %s!\n", NameOf(*pkGeometry));
@@ -521,7 +520,6 @@ void NiDX9Renderer::AddToBatch(NiGeometry* pkGeometry) {
 }
 
 void NiDX9Renderer::Do_EndBatch() {
-  const ScopedLock kLock(*this);
   NiD3DShaderInterface* pkShader = m_pkBatchShader;
   if (!m_kBatch.empty() && !m_bDeviceLost && pkShader) {
     NiPropertyState* pkOldState = GetPropertyState();

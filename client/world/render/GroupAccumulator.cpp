@@ -212,38 +212,30 @@ void GroupAccumulator::DrawGroups() {
 void GroupAccumulator::DrawOpaqueGroups(NiRenderer* pkRenderer) {
   if (!pkRenderer) return;
   auto* pkBatching = NiDynamicCast<NiDX9Renderer>(pkRenderer);
-  // A batch calls nothing but the renderer, so one take of its lock serves
-  // the batches of the walk instead of two outermost takes each; a member's
-  // own draw may reach other locks, so the lock is let go around it.
-  bool bHeld = false;
-  const auto fnHold = [pkBatching, &bHeld](bool bHold) {
-    if (!pkBatching || bHeld == bHold) return;
-    if (bHold) pkBatching->LockRenderer();
-    else pkBatching->UnlockRenderer();
-    bHeld = bHold;
-  };
+  // One take of the lock serves the batches of the walk; a member's own
+  // draw may reach other locks, so the lock is let go around it.
+  NiRenderer::BatchLock kLock(pkBatching);
   for (RenderGroup* pkGroup : m_akGroups[OPAQUE_GROUPS]) {
     const SortedGeometryList& kList = pkGroup->GetList();
     const RenderStateTable::BatchStates& kStates = m_spTable->GetBatchStates(pkGroup->GetNumber());
-    fnHold(true);
+    kLock.Hold(true);
     if (pkBatching) pkBatching->Do_BeginBatch(kStates.pkPropertyState, kStates.pkEffectState);
     for (int32_t i = 0; i < kList.iSortedCount; ++i) {
       NiGeometry* pkGeometry = kList.apkGeometry[static_cast<size_t>(i)];
       if (pkBatching && NiIsExactClass(&NiTriShape::ms_kTypeRecord, pkGeometry)) {
-        fnHold(true);
+        kLock.Hold(true);
         pkBatching->Do_BatchRenderShape(static_cast<NiTriShape*>(pkGeometry));
       } else if (pkBatching && NiIsExactClass(&NiTriStrips::ms_kTypeRecord, pkGeometry)) {
-        fnHold(true);
+        kLock.Hold(true);
         pkBatching->Do_BatchRenderStrips(static_cast<NiTriStrips*>(pkGeometry));
       } else {
-        fnHold(false);
+        kLock.Hold(false);
         pkGeometry->RenderImmediate(pkRenderer);
       }
     }
-    fnHold(true);
+    kLock.Hold(true);
     if (pkBatching) pkBatching->Do_EndBatch();
   }
-  fnHold(false);
 }
 
 void GroupAccumulator::DrawAlphaGroups(NiRenderer* pkRenderer) {

@@ -120,27 +120,37 @@ void QdBatchRender::ClearGroupGeometry() {
 void QdBatchRender::Render(QdRenderer* pkHolder, NiCamera*, float fWorldTime) {
   NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(pkHolder);
   if (!pkRenderer) return;
-  for (int32_t iIndex : m_kUsedGroups) {
-    QdBatchGroup& kGroup = *m_kGroups[iIndex];
-    if (kGroup.m_kGeometry.empty()) continue;
-    kGroup.m_fLastDrawn = fWorldTime;
-    if (kGroup.m_kGeometry.size() == 1) {
-      kGroup.m_kGeometry.front()->RenderImmediate(pkRenderer);
-      kGroup.m_kGeometry.clear();
-      continue;
-    }
-    pkRenderer->Do_BeginBatch(kGroup.m_spPropertyState, kGroup.m_spEffectState);
-    for (NiGeometry* pkGeometry : kGroup.m_kGeometry) {
-      if (auto* pkShape = NiDynamicCast<NiTriShape>(pkGeometry)) {
-        pkRenderer->Do_BatchRenderShape(pkShape);
-      } else if (auto* pkStrips = NiDynamicCast<NiTriStrips>(pkGeometry)) {
-        pkRenderer->Do_BatchRenderStrips(pkStrips);
-      } else {
-        pkGeometry->RenderImmediate(pkRenderer);
+  {
+    // Held across the batches, let go around the draws of their own.
+    NiRenderer::BatchLock kLock(pkRenderer);
+    for (int32_t iIndex : m_kUsedGroups) {
+      QdBatchGroup& kGroup = *m_kGroups[iIndex];
+      if (kGroup.m_kGeometry.empty()) continue;
+      kGroup.m_fLastDrawn = fWorldTime;
+      if (kGroup.m_kGeometry.size() == 1) {
+        kLock.Hold(false);
+        kGroup.m_kGeometry.front()->RenderImmediate(pkRenderer);
+        kGroup.m_kGeometry.clear();
+        continue;
       }
+      kLock.Hold(true);
+      pkRenderer->Do_BeginBatch(kGroup.m_spPropertyState, kGroup.m_spEffectState);
+      for (NiGeometry* pkGeometry : kGroup.m_kGeometry) {
+        if (auto* pkShape = NiDynamicCast<NiTriShape>(pkGeometry)) {
+          kLock.Hold(true);
+          pkRenderer->Do_BatchRenderShape(pkShape);
+        } else if (auto* pkStrips = NiDynamicCast<NiTriStrips>(pkGeometry)) {
+          kLock.Hold(true);
+          pkRenderer->Do_BatchRenderStrips(pkStrips);
+        } else {
+          kLock.Hold(false);
+          pkGeometry->RenderImmediate(pkRenderer);
+        }
+      }
+      kGroup.m_kGeometry.clear();
+      kLock.Hold(true);
+      pkRenderer->Do_EndBatch();
     }
-    kGroup.m_kGeometry.clear();
-    pkRenderer->Do_EndBatch();
   }
   ReleaseUnused(fWorldTime);
 }

@@ -1,6 +1,7 @@
 #include "client/world/render/tests/RendererFixture.h"
 
 #include <cstring>
+#include <utility>
 
 #include "client/world/render/QdNifMan.h"
 #include "engine/scene/NiCamera.h"
@@ -12,10 +13,12 @@
 
 namespace vtest {
 
-ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample) {
+ClientRenderer::ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample,
+                               std::function<std::unique_ptr<D3D9Backend>()> kBackendFactory) {
   D3D9Machine::Get().Reset();
   NiDX9Renderer::ShutdownDirect3D();
   if (bDrawing) D3D9Machine::Get().m_kBackendFactory = D3D9MakeDrawingBackend;
+  else if (kBackendFactory) D3D9Machine::Get().m_kBackendFactory = std::move(kBackendFactory);
   if (uiMultisample >= 2) D3D9Machine::Get().m_usDefaultMultisampleMask = 0xFFFF;
   NiDX9Renderer::CreationParameters kParams;
   kParams.uiWidth = uiWidth;

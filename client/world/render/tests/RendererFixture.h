@@ -3,6 +3,8 @@
 // asked, on the device that draws with OpenGL, with the client's renderer
 // wrapper and active texture pages over it.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "client/world/render/QdRenderer.h"
@@ -17,8 +19,10 @@ class ClientRenderer {
  public:
   // A back buffer of the size; drawing on OpenGL when bDrawing. The
   // multisample setting 1 gives a lockable back buffer without
-  // multisampling, 2 to 16 that many samples.
-  ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample = 1);
+  // multisampling, 2 to 16 that many samples. A recording renderer's device
+  // takes its backend from the factory when one is given.
+  ClientRenderer(uint32_t uiWidth, uint32_t uiHeight, bool bDrawing, uint32_t uiMultisample = 1,
+                 std::function<std::unique_ptr<D3D9Backend>()> kBackendFactory = nullptr);
   ~ClientRenderer();
   ClientRenderer(const ClientRenderer&) = delete;
   ClientRenderer& operator=(const ClientRenderer&) = delete;
