@@ -1,7 +1,8 @@
 #pragma once
 // One distinct render state of a render-state table: the key of the
 // geometry kind that made it, a snapshot of that geometry's properties
-// (each cloned) and its dynamic-effect state (shared). A batch of the state
+// (each cloned; states of equal snapshots share one) and its dynamic-effect
+// state (shared). A batch of the state
 // draws every member with these. The geometry's own texturing property is
 // kept too: geometry sharing that very object matches without comparing
 // maps.

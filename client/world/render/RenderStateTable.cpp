@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/world/render/QdRenderUtil.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
@@ -129,7 +128,7 @@ int32_t RenderStateTable::GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTex
   const auto iNumber = static_cast<int32_t>(GetStateCount());
   auto spState = std::make_unique<RenderState>();
   spState->uiGeometryKey = uiGeometryKey;
-  QdRenderUtil::ClonePropertyState(kGeometry.GetStoredPropertyState(), spState->spPropertyState);
+  spState->spPropertyState = m_kSnapshots.Take(*kGeometry.GetStoredPropertyState());
   spState->spEffectState = kGeometry.GetEffectState();
   spState->spSourceTexturing = kGeometry.GetStoredPropertyState()->GetTexturing();
   auto kBucket = std::find_if(m_kBuckets.begin(), m_kBuckets.end(),
@@ -147,6 +146,7 @@ int32_t RenderStateTable::GetStateNumber(NiGeometry& kGeometry, uintptr_t& uiTex
 
 void RenderStateTable::Clear() {
   m_kStates.clear();
+  m_kSnapshots.Clear();
   m_kBatchStates.clear();
   m_kBuckets.clear();
 }

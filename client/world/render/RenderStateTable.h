@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "client/world/render/PropertySnapshots.h"
 #include "client/world/render/RenderState.h"
 
 class NiGeometry;
@@ -19,7 +20,7 @@ namespace Lumvexa::Renderer::Kernel {
 class RenderStateTable {
  public:
   // Beyond this many states geometry is not grouped; each state holds
-  // twelve property clones.
+  // twelve property clones, which states of equal snapshots share.
   static constexpr uint32_t DEFAULT_MAX_STATES = 8192;
   static constexpr int32_t NO_STATE = -1;
 
@@ -66,6 +67,7 @@ class RenderStateTable {
   std::vector<std::unique_ptr<RenderState>> m_kStates;
   std::vector<BatchStates> m_kBatchStates;
   std::vector<Bucket> m_kBuckets;
+  PropertySnapshots m_kSnapshots;
   uint32_t m_uiMaxStates;
 };
 
