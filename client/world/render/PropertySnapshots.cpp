@@ -29,8 +29,10 @@ bool ComparedKind(const NiProperty& kProperty) {
          pkType == &NiTexturingProperty::ms_kTypeRecord || pkType == &NiRendererSpecificProperty::ms_kTypeRecord;
 }
 
-bool Plain(const NiProperty& kProperty) {
-  return !kProperty.GetControllers() && kProperty.GetExtraDataSize() == 0;
+// Clones of it may be shared: a compared kind, without controllers or
+// extra data (a clone copies both).
+bool Shareable(const NiProperty& kProperty) {
+  return ComparedKind(kProperty) && !kProperty.GetControllers() && kProperty.GetExtraDataSize() == 0;
 }
 
 // The very textures, and each map's switch.
@@ -81,21 +83,21 @@ bool RestAgrees(const NiProperty& kA, const NiProperty& kB) {
   }
 }
 
-}  // namespace
-
-bool PropertySnapshots::SameSnapshot(const NiProperty& kSource, const NiProperty& kKept) {
-  if (kSource.GetTypeRecord() != kKept.GetTypeRecord() || !ComparedKind(kSource)) return false;
-  if (!Plain(kSource) || !Plain(kKept)) return false;
-  return kSource.IsEqual(&kKept) && RestAgrees(kSource, kKept);
+// A shareable source and a kept clone (always shareable) that draw alike.
+bool SameSnapshot(const NiProperty& kSource, const NiProperty& kKept) {
+  return kSource.GetTypeRecord() == kKept.GetTypeRecord() && kSource.IsEqual(&kKept) && RestAgrees(kSource, kKept);
 }
 
+}  // namespace
+
 NiProperty* PropertySnapshots::CloneOf(NiProperty& kSource, uint32_t uiSlot) {
+  if (!Shareable(kSource)) return static_cast<NiProperty*>(kSource.Clone());
   std::vector<NiPointer<NiProperty>>& kKept = m_akKept[uiSlot];
   // The latest first: geometry made in turn tends to repeat its neighbours.
   for (auto kIt = kKept.rbegin(); kIt != kKept.rend(); ++kIt)
     if (SameSnapshot(kSource, **kIt)) return *kIt;
   auto* pkClone = static_cast<NiProperty*>(kSource.Clone());
-  if (pkClone && ComparedKind(*pkClone) && Plain(*pkClone)) {
+  if (pkClone) {
     if (kKept.size() == KEPT_PER_SLOT) kKept.erase(kKept.begin());
     kKept.emplace_back(pkClone);
   }

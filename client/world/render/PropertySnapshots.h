@@ -24,14 +24,11 @@ class PropertySnapshots {
   NiPointer<NiPropertyState> Take(const NiPropertyState& kSource);
   void Clear();
 
-  // Whether a snapshot of kSource may be the kept clone kKept: both plain
-  // (no controllers, no extra data) of one kind whose every drawn field is
-  // compared, and equal in all of them.
-  static bool SameSnapshot(const NiProperty& kSource, const NiProperty& kKept);
-
  private:
   using Slots = std::array<NiProperty*, NiProperty::MAX_TYPES>;
 
+  // A kept clone equal to the source, else a new clone, kept when clones
+  // of its kind may be shared.
   NiProperty* CloneOf(NiProperty& kSource, uint32_t uiSlot);
 
   std::array<std::vector<NiPointer<NiProperty>>, NiProperty::MAX_TYPES> m_akKept;
