@@ -1,5 +1,6 @@
 #include "client/world/render/PropertySnapshots.h"
 
+#include "client/world/render/QdRenderUtil.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiDitherProperty.h"
 #include "engine/scene/NiFogProperty.h"
@@ -90,29 +91,32 @@ bool SameSnapshot(const NiProperty& kSource, const NiProperty& kKept) {
 
 }  // namespace
 
-NiProperty* PropertySnapshots::CloneOf(NiProperty& kSource, uint32_t uiSlot) {
-  if (!Shareable(kSource)) return static_cast<NiProperty*>(kSource.Clone());
+NiProperty* PropertySnapshots::Share(const NiProperty& kSource, NiProperty& kClone, uint32_t uiSlot) {
+  if (!Shareable(kSource)) return &kClone;
   std::vector<NiPointer<NiProperty>>& kKept = m_akKept[uiSlot];
   // The latest first: geometry made in turn tends to repeat its neighbours.
   for (auto kIt = kKept.rbegin(); kIt != kKept.rend(); ++kIt)
     if (SameSnapshot(kSource, **kIt)) return *kIt;
-  auto* pkClone = static_cast<NiProperty*>(kSource.Clone());
-  if (pkClone) {
-    if (kKept.size() == KEPT_PER_SLOT) kKept.erase(kKept.begin());
-    kKept.emplace_back(pkClone);
-  }
-  return pkClone;
+  if (kKept.size() == KEPT_PER_SLOT) kKept.erase(kKept.begin());
+  kKept.emplace_back(&kClone);
+  return &kClone;
 }
 
 NiPointer<NiPropertyState> PropertySnapshots::Take(const NiPropertyState& kSource) {
+  NiPointer<NiPropertyState> spCopy;
+  QdRenderUtil::ClonePropertyState(&kSource, spCopy);
   Slots kSlots{};
-  for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i)
-    if (NiProperty* pkProperty = kSource.GetProperty(i)) kSlots[i] = CloneOf(*pkProperty, i);
+  for (uint32_t i = 0; i < NiProperty::MAX_TYPES; ++i) {
+    // A slot the source leaves empty holds the copy's default.
+    const NiProperty* pkSource = kSource.GetProperty(i);
+    NiProperty* pkHeld = spCopy->GetProperty(i);
+    kSlots[i] = pkSource && pkHeld ? Share(*pkSource, *pkHeld, i) : pkHeld;
+  }
   NiPointer<NiPropertyState>& rspState = m_kStates[kSlots];
   if (!rspState) {
-    rspState = new NiPropertyState;
-    for (NiProperty* pkClone : kSlots)
-      if (pkClone) rspState->SetProperty(pkClone);
+    for (NiProperty* pkProperty : kSlots)
+      if (pkProperty) spCopy->SetProperty(pkProperty);
+    rspState = spCopy;
   }
   return rspState;
 }

@@ -19,17 +19,17 @@ class PropertySnapshots {
   // How many shareable clones of each slot are compared with a new source.
   static constexpr size_t KEPT_PER_SLOT = 8;
 
-  // A property state whose slots hold clones of the source's properties, or
-  // kept clones equal to them; empty slots stay empty.
+  // The source's copy with each property cloned, its clones replaced by
+  // kept ones equal to them, or a kept copy of the same clones.
   NiPointer<NiPropertyState> Take(const NiPropertyState& kSource);
   void Clear();
 
  private:
   using Slots = std::array<NiProperty*, NiProperty::MAX_TYPES>;
 
-  // A kept clone equal to the source, else a new clone, kept when clones
+  // A kept clone equal to the source, else its new clone, kept when clones
   // of its kind may be shared.
-  NiProperty* CloneOf(NiProperty& kSource, uint32_t uiSlot);
+  NiProperty* Share(const NiProperty& kSource, NiProperty& kClone, uint32_t uiSlot);
 
   std::array<std::vector<NiPointer<NiProperty>>, NiProperty::MAX_TYPES> m_akKept;
   std::map<Slots, NiPointer<NiPropertyState>> m_kStates;
