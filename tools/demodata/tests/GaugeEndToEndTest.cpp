@@ -52,6 +52,11 @@ std::vector<BarRow> BarRowsAbove(const vtest::PngImage& picture, const PixelBox&
   return rows;
 }
 
+int Median(std::vector<int> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
 TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   DisplayRun run;
   const std::string documents = run / "documents";
@@ -114,13 +119,18 @@ TEST(GaugeEndToEndTest, TheStruckSlimesGaugeShowsItsHitPointsLeft) {
   ASSERT_GE(rows.size(), 11u) << "over the slime at " << body.left << ".." << body.right << ", " << body.top;
   EXPECT_LE(rows.size(), 13u);
   EXPECT_EQ(rows.back().y - rows.front().y + 1, int(rows.size())) << "one band of rows";
+  // The screen's text lines are drawn over the gauge and may cross a few of
+  // its rows where the slime stands under them: the rows' middle values
+  // stand for the bar.
   const int middle = (body.left + body.right) / 2;
+  std::vector<int> counts, lefts;
   for (size_t i = 1; i + 1 < rows.size(); ++i) {
-    const BarRow& row = rows[i];
-    SCOPED_TRACE(row.y);
-    EXPECT_NEAR(row.count, length, 3);
-    EXPECT_NEAR(row.left, middle - 45, 12);
+    counts.push_back(rows[i].count);
+    lefts.push_back(rows[i].left);
   }
+  EXPECT_NEAR(Median(counts), length, 3);
+  EXPECT_NEAR(Median(lefts), middle - 45, 12);
+  for (int count : counts) EXPECT_LE(count, length + 3) << "no row is longer than the hit points left";
   // The frame stands over the slime's top, not over its body.
   EXPECT_LT(rows.back().y, body.top);
 
