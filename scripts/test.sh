@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the sanitizer build, checks that the sources
-# the last change touched compile alone as well as in their batch, runs one
-# program of each layer repeated in a shuffled order, then every test, then
-# the thread checker on the programs that start threads (scripts/tsan.sh),
-# whose build runs beside the checks and tests at idle priority.
+# changed since the last commit that passed that check on this machine (all
+# of them on a machine that saw none) compile alone as well as in their
+# batch, runs one program of each layer repeated in a shuffled order, then
+# every test, then the thread checker on the programs that start threads
+# (scripts/tsan.sh), whose build runs beside the checks and tests at idle
+# priority.
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 cd "$root"
@@ -18,7 +20,7 @@ setsid chrt --idle 0 cmake --build --preset tsan -j $(( jobs > 1 ? jobs / 2 : 1 
 tsan_build=$!
 # A check that stops this script stops that build too (its process group).
 trap '[[ -n "$tsan_build" ]] && kill -- -"$tsan_build" 2>/dev/null' EXIT
-bash scripts/check-alone.sh
+bash scripts/check-alone.sh --since-passed
 bash scripts/repeat.sh
 status=0
 # Each core runs one computing entry or several end-to-end entries, which

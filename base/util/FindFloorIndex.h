@@ -2,6 +2,7 @@
 // The index of the last record whose key is not above the given key, in a
 // vector sorted by key (records compare by their leading key with <); -1
 // when the vector is empty or the key lies below the first record's.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "base/text/vstring.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/script/LuaConvert.h"
 #include "client/ui/Qd2DString.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIMessageBoxes.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr uint16_t kRemoveBuffPacket = 14601;
 
-// A number argument truncated; anything else reads 0.
+// A number argument by the binding layer's conversion; anything else reads 0.
 int32_t TruncatedNumber(lua_State* L, int index) {
-  return lua_type(L, index) == LUA_TNUMBER ? static_cast<int32_t>(lua_tonumber(L, index)) : 0;
+  return lua_type(L, index) == LUA_TNUMBER ? lua_tinker::ReadInt(L, index) : 0;
 }
 
 // The buff may be removed by the player: ability 3123 not set, kind 1 or 6.

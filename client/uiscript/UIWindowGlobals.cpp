@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "base/util/Saturate.h"
 #include "client/script/LuaClass.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUIScene.h"
@@ -223,7 +224,9 @@ lwPoint2 GetScreenSize() { return lwPoint2(XUI::Globals().screenSize); }
 
 lwPoint2 GetDefaultLocation(int32_t x, int32_t y) {
   const POINT2 screen = XUI::Globals().screenSize;
-  return lwPoint2(screen.x / 2 + x - 512, screen.y / 2 + y - 384);
+  // Scripts give any offset: the sums are held to the int32 range.
+  return lwPoint2(Kt::SaturateToInt32(int64_t{screen.x / 2} + x - 512),
+                  Kt::SaturateToInt32(int64_t{screen.y / 2} + y - 384));
 }
 
 lwPoint2 GetCursorPos() {

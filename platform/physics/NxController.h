@@ -2,6 +2,7 @@
 // Character controllers: a capsule that moves by sweeping and sliding
 // against the scene's shapes, standing upright along +z.
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/physics/NxTypes.h"

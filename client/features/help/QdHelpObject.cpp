@@ -19,7 +19,8 @@ bool QdHelpObject::IsMatch(const std::string& kValue) const {
 
 void QdHelpObject::Activate(bool bCounted) {
   if (bCounted) {
-    ++m_iActivatingCount;
+    // The count may come from the character's file: at the top it stays.
+    if (m_iActivatingCount < INT32_MAX) ++m_iActivatingCount;
     const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
     if (pkPlayer != nullptr && m_iMaxLevelLimit != 0 && m_iMaxLevelLimit < pkPlayer->GetLevel()) return;
   }

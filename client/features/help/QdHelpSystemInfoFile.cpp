@@ -11,6 +11,7 @@
 #include "client/features/help/BuildUserFolderPath.h"
 #include "client/features/help/QdHelpObject.h"
 #include "client/features/help/QdHelpSystem.h"
+#include "engine/system/NiLogger.h"
 
 namespace {
 
@@ -46,17 +47,30 @@ void QdHelpSystem::LoadHelpInfoFile(const Kt::GUID& kPlayer) {
   std::fclose(pkFile);
 }
 
+// No activation makes a negative count: such a record is damaged and
+// dropped (its object keeps its count of 0 and its flag), the others are
+// read on, and the damage is logged once for the file.
 void QdHelpSystem::ReadHelpInfo(std::FILE* pkFile) {
   ReadLittle(pkFile, 2);
   const uint32_t uiCount = ReadLittle(pkFile, 2);
+  uint32_t uiDropped = 0;
+  int32_t iFirstDropped = 0;
   for (uint32_t i = 0; i < uiCount; ++i) {
     const auto iID = static_cast<int32_t>(ReadLittle(pkFile, 4));
     const auto byFlag = static_cast<uint8_t>(ReadLittle(pkFile, 1));
     const auto iCount = static_cast<int32_t>(ReadLittle(pkFile, 4));
     QdHelpObject* pkObject = FindObject(iID);
     if (pkObject == nullptr) continue;
+    if (iCount < 0) {
+      if (uiDropped++ == 0) iFirstDropped = iID;
+      continue;
+    }
     pkObject->m_byDoNotActivateAgain = byFlag;
     pkObject->m_iActivatingCount = iCount;
+  }
+  if (uiDropped > 0) {
+    NiLogger(8, "[QdHelpSystem] %s: %u records with a negative activation count dropped (the first of help object %d)\n",
+             kInfoFile, uiDropped, iFirstDropped);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "client/features/tooltips/GatherText.h"
 
+#include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"

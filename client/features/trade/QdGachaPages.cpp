@@ -1,6 +1,7 @@
 #include "client/features/trade/QdGachaPages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -107,8 +108,10 @@ void QdGachaPages::DrawPageBar(XUI::CXUI_Wnd& kContainer, int32_t iPage) const {
   for (int32_t i = 0; i < iButtons; ++i) {
     XUI::CXUI_CheckButton* pkButton = FindCheckButton(&kContainer, L"CBTN_PAGE" + std::to_wstring(i));
     if (pkButton == nullptr) continue;
-    const int32_t iShown = kPagesPerBundle * m_iCurBundle + i;
-    if (iShown < m_iPageCount && i < static_cast<int32_t>(m_kPages.size())) {
+    // Wide: scripts store any bundle.
+    const int64_t i64Shown = int64_t{kPagesPerBundle} * m_iCurBundle + i;
+    if (i64Shown >= INT32_MIN && i64Shown < m_iPageCount && i < static_cast<int32_t>(m_kPages.size())) {
+      const auto iShown = static_cast<int32_t>(i64Shown);
       pkButton->VSetText(std::to_wstring(iShown + 1));
       pkButton->SetCustomData(&iShown, sizeof iShown);
       pkButton->SetCheckState(iShown == iPage);
@@ -155,11 +158,13 @@ bool QdGachaPages::ShowBundle(int32_t iBundle) {
   return ShowItemPage(iPage);
 }
 
+// The steps below are worked out wide: scripts store any current page and
+// bundle, the ends of the int32 range included.
 bool QdGachaPages::NextItemPage() {
-  const int32_t iPage = m_iCurPage + 1;
-  if (iPage >= m_iPageCount) return false;
-  if (iPage < kPagesPerBundle * m_iCurBundle + kPagesPerBundle) {
-    ShowItemPage(iPage);
+  const int64_t i64Page = int64_t{m_iCurPage} + 1;
+  if (i64Page >= m_iPageCount) return false;
+  if (i64Page < int64_t{kPagesPerBundle} * m_iCurBundle + kPagesPerBundle) {
+    ShowItemPage(static_cast<int32_t>(i64Page));
   } else {
     NextBundle();
   }
@@ -167,24 +172,24 @@ bool QdGachaPages::NextItemPage() {
 }
 
 bool QdGachaPages::PrevItemPage() {
-  const int32_t iPage = m_iCurPage - 1;
-  if (iPage < 0) return false;
-  if (iPage < kPagesPerBundle * m_iCurBundle) {
+  const int64_t i64Page = int64_t{m_iCurPage} - 1;
+  if (i64Page < 0) return false;
+  if (i64Page < int64_t{kPagesPerBundle} * m_iCurBundle) {
     PrevBundle();
   } else {
-    ShowItemPage(iPage);
+    ShowItemPage(static_cast<int32_t>(i64Page));
   }
   return true;
 }
 
 bool QdGachaPages::NextBundle() {
-  if (BundleCount() < m_iCurBundle + 1) return false;
+  if (BundleCount() < int64_t{m_iCurBundle} + 1) return false;
   ShowBundle(m_iCurBundle + 1);
   return true;
 }
 
 bool QdGachaPages::PrevBundle() {
-  if (m_iCurBundle - 1 < 0) return false;
+  if (int64_t{m_iCurBundle} - 1 < 0) return false;
   ShowBundle(m_iCurBundle - 1);
   return true;
 }
@@ -241,9 +246,11 @@ bool QdGachaPages::ShowRarePage(int32_t iPage) {
   return true;
 }
 
-bool QdGachaPages::NextRarePage() { return MaxRarePage() >= m_iCurRarePage + 1 && ShowRarePage(m_iCurRarePage + 1); }
+bool QdGachaPages::NextRarePage() {
+  return MaxRarePage() >= int64_t{m_iCurRarePage} + 1 && ShowRarePage(m_iCurRarePage + 1);
+}
 
-bool QdGachaPages::PrevRarePage() { return m_iCurRarePage - 1 >= 0 && ShowRarePage(m_iCurRarePage - 1); }
+bool QdGachaPages::PrevRarePage() { return int64_t{m_iCurRarePage} - 1 >= 0 && ShowRarePage(m_iCurRarePage - 1); }
 
 // The picture of a group shows its first marked item for the player's
 // gender and class.

@@ -35,7 +35,10 @@ TEST_F(ServiceGlobalsTest, ReviveForMoneyReadsBothArgumentsAsNumbers) {
     const char* kind;
     bool result;
   } cases[] = {{"2, 0", "2", false},     {"2, 1", "3", true},      {"2, true", "2", false},
-               {"2.9, 0.5", "2", false}, {"'x', nil", "0", false}, {"", "0", false}};
+               {"2.9, 0.5", "2", false}, {"'x', nil", "0", false}, {"", "0", false},
+               // Numbers no int32 holds read as the binding layer reads them.
+               {"2^31, 0", "-2147483648", false}, {"-2^31, 0", "-2147483648", false},
+               {"0/0, 0", "-2147483648", false},  {"2, 1e300", "3", true}};
   for (const auto& c : cases) {
     script_.calls.clear();
     EXPECT_TRUE(Is(std::string("SendSpendMoneyAction(") + c.arguments + ") == " + (c.result ? "true" : "false")))

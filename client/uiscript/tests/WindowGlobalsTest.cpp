@@ -163,6 +163,9 @@ TEST_F(WindowGlobalsTest, ScreenPositions) {
   XUI::Globals().screenSize = POINT2(1280, 1024);
   EXPECT_TRUE(Is("GetDefaultLocation(0, 0):GetX() == 128 and GetDefaultLocation(0, 0):GetY() == 128"));
   EXPECT_TRUE(Is("GetDefaultLocation(-3, 5):GetX() == 125 and GetDefaultLocation(-3, 5):GetY() == 133"));
+  // A sum past the end of the int32 range stops there.
+  EXPECT_TRUE(Is("GetDefaultLocation(2^31 - 1, -2^31):GetX() == 2^31 - 1 and "
+                 "GetDefaultLocation(2^31 - 1, -2^31):GetY() == -2^31 + 128"));
   EXPECT_TRUE(Is("GetScreenSize():GetX() == 1280 and GetScreenSize():GetY() == 1024"));
   XUI::Globals().mousePos = POINT3INT{7, 9, 0};
   EXPECT_TRUE(Is("GetCursorPos():GetX() == 7 and GetCursorPos():GetY() == 9"));

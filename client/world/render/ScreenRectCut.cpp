@@ -1,27 +1,33 @@
 #include "client/world/render/ScreenRectCut.h"
 
+#include <algorithm>
+
+#include "client/script/LuaConvert.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/scene/NiRenderTargetGroup.h"
 #include "engine/scene/NiScreenTexture.h"
 
 ScreenRectCut ScreenRectCut::Place(float x, float y, int32_t iWidth, int32_t iHeight, uint32_t uiScreenWidth,
                                    uint32_t uiScreenHeight) {
-  const auto iCentreX = static_cast<int32_t>(static_cast<float>(uiScreenWidth) * x);
-  const auto iCentreY = static_cast<int32_t>(static_cast<float>(uiScreenHeight) * (1.0f - y));
+  // The points come from scripts: a centre no int32 holds (NaN, the
+  // infinities, far off the screen) reads as the binding layer reads it, and
+  // the edges are worked out wide, so that no step can overflow.
+  const int64_t iCentreX = lua_tinker::ToInt32(static_cast<float>(uiScreenWidth) * x);
+  const int64_t iCentreY = lua_tinker::ToInt32(static_cast<float>(uiScreenHeight) * (1.0f - y));
+  const int64_t iLeft = iCentreX - iWidth / 2;
+  const int64_t iTop = iCentreY - iHeight / 2;
+  const int64_t iTextureLeft = iLeft < 0 ? -iLeft : 0;
+  const int64_t iTextureTop = iTop < 0 ? -iTop : 0;
   ScreenRectCut kCut;
-  kCut.iLeft = iCentreX - iWidth / 2;
-  kCut.iTop = iCentreY - iHeight / 2;
-  if (kCut.iLeft < 0) {
-    kCut.iTextureLeft = -kCut.iLeft;
-    kCut.iLeft = 0;
-  }
-  if (kCut.iTop < 0) {
-    kCut.iTextureTop = -kCut.iTop;
-    kCut.iTop = 0;
-  }
+  if (iTextureLeft >= iWidth || iTextureTop >= iHeight) return kCut;
+  // Something is left: every value below now fits its field.
+  kCut.iLeft = static_cast<int32_t>(std::max<int64_t>(iLeft, 0));
+  kCut.iTop = static_cast<int32_t>(std::max<int64_t>(iTop, 0));
+  kCut.iTextureLeft = static_cast<int32_t>(iTextureLeft);
+  kCut.iTextureTop = static_cast<int32_t>(iTextureTop);
   kCut.iWidth = iWidth - kCut.iTextureLeft;
   kCut.iHeight = iHeight - kCut.iTextureTop;
-  kCut.bVisible = kCut.iTextureLeft < iWidth && kCut.iTextureTop < iHeight;
+  kCut.bVisible = true;
   return kCut;
 }
 

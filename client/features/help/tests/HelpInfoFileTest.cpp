@@ -1,9 +1,12 @@
 // Each character's help progress in "HelpInfo.Dat" of its folder
 // <documents>/Vaelorn/Users/<character>_<realm>/; the bytes written out by
 // hand.
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "client/features/help/tests/HelpFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -75,6 +78,35 @@ TEST_F(HelpInfoFileTest, UnknownRecordsAndShortFiles) {
   EXPECT_EQ(Object(7).m_byDoNotActivateAgain, 1);
   EXPECT_EQ(Object(9).m_iActivatingCount, 0);
   EXPECT_EQ(Object(5).m_iActivatingCount, 0);
+}
+
+// Counts no activation makes (below 0) are damage: their records are
+// dropped with one line for the file, the others kept. A count at the top
+// stays there on the next activation of an object without a maximum.
+TEST_F(HelpInfoFileTest, NegativeCountsAreDroppedAndTheTopCountStays) {
+  vtest::WriteFile(Folder("Ash") + "HelpInfo.Dat",
+                   FileBytes("00 00 03 00  05 00 00 00 00 FF FF FF 7F  07 00 00 00 01 FF FF FF FF"
+                             "  09 00 00 00 01 00 00 00 80"));
+  EngineLogCapture kErrors(8);
+  Help().LoadHelpInfoFile(m_kGuid);
+  EXPECT_EQ(Object(5).m_iActivatingCount, INT32_MAX);
+  EXPECT_EQ(Object(7).m_iActivatingCount, 0);
+  EXPECT_EQ(Object(7).m_byDoNotActivateAgain, 0) << "nothing of a damaged record is taken";
+  EXPECT_EQ(Object(9).m_iActivatingCount, 0);
+  EXPECT_EQ(Object(9).m_byDoNotActivateAgain, 0);
+  EXPECT_TRUE(kErrors.Saw("HelpInfo.Dat: 2 records with a negative activation count dropped (the first of help "
+                          "object 7)"));
+
+  Help().ActivateByConditionString("OpenUI", "a");
+  Help().ActivateByConditionString("OpenUI", "a");
+  EXPECT_EQ(Object(5).m_iActivatingCount, INT32_MAX);
+  EXPECT_EQ(m_kShown, (std::vector<int32_t>{5, 0, 5, 0})) << "shown each time, beside the object of ID 0";
+  Help().ActivateByConditionString("OpenUI", "b");
+  EXPECT_EQ(Object(7).m_iActivatingCount, 1) << "the session goes on";
+  Help().SaveHelpInfoFile(m_kGuid);
+  EXPECT_EQ(vtest::ReadFile(Folder("Ash") + "HelpInfo.Dat"),
+            FileBytes("00 00 03 00  05 00 00 00 00 FF FF FF 7F  07 00 00 00 00 01 00 00 00"
+                      "  09 00 00 00 00 00 00 00 00"));
 }
 
 // A first login: no file, counts at 0, the save makes the folders and the

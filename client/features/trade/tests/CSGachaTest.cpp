@@ -10,7 +10,9 @@
 #include "client/features/trade/QdCSGachaMgr.h"
 #include "client/features/trade/QdCashShop.h"
 #include "client/features/trade/QdGachaRoll.h"
+#include "client/features/trade/lwCSGacha.h"
 #include "client/features/trade/lwCashShop.h"
+#include "client/script/QdScriptState.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/tables/CTableDataManager.h"
 #include "client/features/trade/tests/TradeWindowTest.h"
@@ -117,6 +119,42 @@ TEST_F(CSGachaTest, PartFourFillsPagesOf50AndTheRareCellsFollowTheGroupsOrder) {
   EXPECT_EQ(iNumber, 90) << "order 3 first: group 9";
   EXPECT_EQ(pkGacha->GetControl(L"FRM_RARE_ITEM0")->GetControl(L"ICN_ITEM")->ImgSize(), POINT2(490, 490));
   EXPECT_EQ(boxes.Shown(), "rare 2@0");
+}
+
+// A script may store any page, bundle or rare page; the steps from the ends
+// of the int32 range refuse or stay in it (2^31 and NaN store -2^31).
+TEST_F(CSGachaTest, PagesSteppedFromTheEndsOfTheRangeStayInIt) {
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lwCSGacha::RegisterWrapper(guard.GetState());
+  }
+  LoadMachine(51);
+  const struct {
+    const char* script;
+    const char* answer;
+  } akCases[] = {
+      {"SetCSGachaCurrentPage(-2^31) Log(tostring(PrevCSGachaItemPage()))", "false"},
+      {"SetCSGachaCurrentPage(2^31 - 1) Log(tostring(NextCSGachaItemPage()))", "false"},
+      {"SetCSGachaCurrentPage(2^31) Log(tostring(PrevCSGachaItemPage()))", "false"},
+      {"SetCSGachaCurrentPage(0/0) Log(tostring(PrevCSGachaItemPage()))", "false"},
+      {"SetCSGachaCurrentPageBundle(-2^31) Log(tostring(PrevCSGachaPageBundle()))", "false"},
+      {"SetCSGachaCurrentPageBundle(2^31 - 1) Log(tostring(NextCSGachaPageBundle()))", "false"},
+      // Page 1 lies below the first page of bundle -2^31 x 4: the page is
+      // shown, with a bar of no page.
+      {"SetCSGachaCurrentPageBundle(-2^31) SetCSGachaCurrentPage(1) Log(tostring(PrevCSGachaItemPage()))",
+       "true"},
+      {"SetCSGachaCurrentPageBundle(2^31 - 1) SetCSGachaCurrentPage(0) Log(tostring(NextCSGachaItemPage()))",
+       "true"},
+      {"SetCSGachaCurrentRareItemPage(-2^31) Log(tostring(PrevCSGachaRareItemPage()))", "false"},
+      {"SetCSGachaCurrentRareItemPage(2^31 - 1) Log(tostring(NextCSGachaRareItemPage()))", "false"},
+  };
+  XUI::CXUI_Wnd* pkGacha = manager->FindActive(L"FRM_CASH_SHOP")->GetControl(L"SFRM_CASH_GACHA");
+  for (const auto& k : akCases) {
+    boxes.Clear();
+    boxes.RunScript(k.script);
+    EXPECT_EQ(boxes.Shown(), k.answer) << k.script;
+  }
+  EXPECT_EQ(pkGacha->GetControl(L"CBTN_PAGE0")->Text(), L"") << "bundle 2^31 - 1 holds no page";
 }
 
 TEST_F(CSGachaTest, ARollNeedsPagesAndACoinAndSendsTheCoinsPlace) {

@@ -3,6 +3,7 @@
 // identifier.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "base/util/ClockService.h"
@@ -22,6 +23,9 @@ class SameDraw : public Kt::RandomSource {
   uint32_t Next() override { return 0; }
 };
 
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
 struct CutCase {
   float x, y;
   int32_t iLeft, iTop, iWidth, iHeight, iTextureLeft, iTextureTop;
@@ -35,6 +39,15 @@ TEST(ScreenRectCutTest, RectanglesAreCutAtTheLeftAndTopEdgesOnly) {
       {0.5f, 0.5f, 256, 128, 512, 512, 0, 0, true},      // the middle
       {-0.25f, 0.5f, 0, 128, 0, 512, 512, 0, false},     // wholly left of the screen
       {0.5f, 1.125f, 256, 0, 512, 160, 0, 352, true},    // above, its bottom rows still in
+      {1e6f, 0.5f, 1023999744, 128, 512, 512, 0, 0, true},  // far right: not cut there
+      // Points from scripts whose centre no int32 holds place nothing.
+      {kNaN, 0.5f, 0, 0, 0, 0, 0, 0, false},
+      {0.5f, kNaN, 0, 0, 0, 0, 0, 0, false},
+      {kInfinity, 0.5f, 0, 0, 0, 0, 0, 0, false},
+      {-kInfinity, 0.5f, 0, 0, 0, 0, 0, 0, false},
+      {1e30f, 0.5f, 0, 0, 0, 0, 0, 0, false},
+      {0.5f, -1e30f, 0, 0, 0, 0, 0, 0, false},
+      {-1e30f, 1e30f, 0, 0, 0, 0, 0, 0, false},
   };
   for (const CutCase& k : akCases) {
     const ScreenRectCut kCut = ScreenRectCut::Place(k.x, k.y, 512, 512, 1024, 768);
@@ -85,6 +98,9 @@ TEST_F(ScreenBreakTest, ACrackAtTheBottomLeftCornerIsCutToItsVisibleQuarter) {
   EXPECT_EQ(pkCracks->GetChangeFlags(), 15);
   g_kScreenBreak.AddBreak(-1.0f, 0.5f);
   EXPECT_EQ(g_kScreenBreak.GetBreakCount(), 1u) << "a crack wholly off the screen is not added";
+  g_kScreenBreak.AddBreak(kNaN, 0.5f);
+  g_kScreenBreak.AddBreak(1e30f, 0.5f);
+  EXPECT_EQ(g_kScreenBreak.GetBreakCount(), 1u) << "nor one at a point no screen holds";
 }
 
 TEST_F(ScreenBreakTest, CracksFadeInTheirSecondSecondAndGoAfterIt) {
@@ -136,6 +152,8 @@ TEST_F(ScreenEffectTest, EffectsShareTheirTextureAndGoWhenKilled) {
   m_kEffects.AddEffect(m_kPath, 0.5f, 0.5f, 7, 100000, 0);
   m_kEffects.AddEffect(m_kPath, 0.0f, 1.0f, 8, 100000, 0);
   m_kEffects.AddEffect(m_kDir / "missing.tga", 0.5f, 0.5f, 9, 100000, 0);
+  m_kEffects.AddEffect(m_kPath, kNaN, 0.5f, 10, 100000, 0);
+  m_kEffects.AddEffect(m_kPath, 0.5f, -kInfinity, 11, 100000, 0);
   ASSERT_EQ(m_kEffects.GetEffectCount(), 2u);
   NiScreenTexture* pkScreen = m_kEffects.GetScreenTexture(m_kPath);
   ASSERT_NE(pkScreen, nullptr);
