@@ -61,9 +61,7 @@ void LuaRequestInfallibleSelection(int32_t iDirection) {
   DirectionSelectWindow::RequestInfallibleSelection(static_cast<uint8_t>(iDirection));
 }
 
-// The stage names the reward box's rewards, which the window does not show
-// yet.
-void LuaSetDefenceSelectUI(int32_t /*iStage*/) { DirectionSelectWindow::FillDirectionWindow(); }
+void LuaSetDefenceSelectUI(int32_t iStage) { DirectionSelectWindow::FillDirectionWindow(iStage); }
 
 void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
 void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
