@@ -22,6 +22,7 @@ constexpr int32_t kRewardGroupTable = 121;
 constexpr int32_t kMissionStageTable = 124;
 constexpr int32_t kDirectionRewardTable = 125;
 constexpr int32_t kDirectionGroupValue = 2;
+// TB_DefMission_LevelRoot, the mission definitions by mission number.
 constexpr int32_t kMissionTable = 57;
 constexpr int32_t kMissionLevelTable = 58;
 constexpr int32_t kMapTable = 16;
