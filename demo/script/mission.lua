@@ -1,8 +1,11 @@
 -- The demo's defence mission (xml/UI/Mission.xml): G asks the server for
 -- the mission's information (13434), whose answer (13435) the mission
--- manager reads and whose entry window it opens; Enter asks to enter
--- (13436: the mission, level 1). The window shows the level bands of the
--- mission's slots. The defence runs on the meadow itself:
+-- manager reads, filling and opening its entry window: a defence mission's
+-- card under the text of the defence mode it offers (tables/mission.txt),
+-- with the card's picture and the defence's entry levels from the two
+-- scripts below, and the mission's boss picture (the meadow being a field,
+-- the window stays open wherever the player walks). Enter asks to enter
+-- (13436: the mission, level 1). The defence runs on the meadow itself:
 -- its start (13470) makes it a strategy-defence map, so the mission
 -- manager finds its install points "Guardian_00" and "Guardian_01" and
 -- the team is 1 (red), and opens the centre window with the team's points.
@@ -14,6 +17,7 @@
 local Demo_MissionInfoAsk = 13434
 local Demo_MissionEnter = 13436
 local Demo_MissionLevel = 1
+local Demo_LevelRangeText = 8007
 local Demo_StrategyDefence = 8
 local Demo_GuardianKey = 30802
 local Demo_GuardianName = 901406
@@ -23,12 +27,12 @@ local Demo_InstallBox = 63
 Demo_DefenceRunning = false
 Demo_ShownPoints = nil
 Demo_GuardianShown = false
+Demo_ShownEntry = nil
 
 function Demo01_Mission(world, pressed)
   if not pressed then return true end
   if IsVisible("FRM_CREATE_SCENARIO_ITEM") then
     CloseUI("FRM_CREATE_SCENARIO_ITEM")
-    ODS("[Demo] the mission window closes\n", false, 0)
     return true
   end
   local packet = NewPacket(Demo_MissionInfoAsk)
@@ -40,21 +44,46 @@ end
 
 function Demo_MissionInfo(packet)
   local kind = Recv_PT_M_C_ANS_MISSION_INFO(packet)
-  if kind == 0 then return true end
-  local window = ActivateUI("FRM_CREATE_SCENARIO_ITEM", false, nil)
-  ODS("[Demo] the mission window opens for mission " .. GetMissionNo() .. " of kind " .. kind .. "\n", false, 0)
-  if window ~= nil and not window:IsNil() then Demo_ShowLevelBands(window) end
+  ODS("[Demo] the mission information of mission " .. GetMissionNo() .. " of kind " .. kind .. " arrives\n", false, 0)
   return true
 end
 
--- Each offered level slot shows its band of levels and its first map.
-function Demo_ShowLevelBands(window)
-  for slot = 0, 1 do
-    local band = window:GetControl("FRM_LEVEL_" .. slot)
-    SetMissionLevelingText(band, slot)
-    ODS("[Demo] level slot " .. slot .. ": " .. band:GetStaticText():GetStr() .. " on " ..
-        SetMissionSelectMapName(slot, 0):GetStr() .. "\n", false, 0)
+-- The defence card's picture of the mode's mission level.
+function SetDefenceModeEnterImg(card, level)
+  if card == nil or card:IsNil() then return end
+  card:GetControl("IMG_BG"):ChangeImage("../Data/6_UI/mission/msDfsMode" .. level .. ".tga", false)
+end
+
+-- The defence card tells the levels that may enter the defence.
+function SetDefanceInfoText(card, level)
+  if card == nil or card:IsNil() then return end
+  local levels = string.format(GetTT(Demo_LevelRangeText):GetStr(), GetDefence7MinLevel(), GetDefence7MaxLevel())
+  card:GetControl("FRM_LEVEL"):SetStaticText(levels)
+end
+
+-- What the filled entry window shows, told once each time it changes.
+function Demo_MissionWindowTick(window)
+  local defence = window:GetControl("FRM_CREATE_FIELD_DEFENCE")
+  local card = defence:GetControl("FRM_CARD0")
+  local boss = window:GetControl("FRM_CREATE_FIELD_SCENARIO"):GetControl("SFRM_BOSS_BG"):GetControl("IMG_BOSS")
+  local shown = "the boss " .. (boss:IsVisible() and boss:GetDefaultImgName():GetStr() or "hidden")
+  if defence:IsVisible() then
+    shown = shown .. ", the defence card " .. defence:GetControl("FRM_TITLE"):GetControl("FRM_TEXT"):GetStaticText():GetStr() ..
+            " (" .. (card:GetControl("IMG_BG"):IsGrayScale() and "gray" or "open") .. ", " ..
+            card:GetControl("FRM_LEVEL"):GetStaticText():GetStr() .. ")"
   end
+  if window:GetControl("FRM_CREATE_FIELD_SCENARIO"):GetControl("FRM_CARD0"):IsVisible() then
+    shown = shown .. ", the level cards"
+  end
+  if window:GetControl("FRM_CREATE_FIELD"):IsVisible() then shown = shown .. ", the card field" end
+  if shown == Demo_ShownEntry then return end
+  Demo_ShownEntry = shown
+  ODS("[Demo] the mission window shows " .. shown .. "\n", false, 0)
+end
+
+function Demo_MissionWindowClosed()
+  Demo_ShownEntry = nil
+  ODS("[Demo] the mission window closes\n", false, 0)
 end
 
 function Demo_EnterMission()

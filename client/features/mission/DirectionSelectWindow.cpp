@@ -1,17 +1,22 @@
 #include "client/features/mission/DirectionSelectWindow.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "base/text/Stream.h"
+#include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdNiFile.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/missionresult/QdMissionComplete.h"
 #include "client/features/party/QdClientPartyMgr.h"
 #include "client/features/mission/MissionSelection.h"
+#include "client/features/mission/MissionTables.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
 #include "client/net/DispatchOutput.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "base/memory/TSingleton.h"
@@ -43,6 +48,9 @@ constexpr int32_t kDropRateText = 400919;
 constexpr int32_t kMultiplierFormat = 750050;
 constexpr size_t kDropRateUnits = 260;
 constexpr int32_t kRewardSlots = 5;
+// The slot of the next correct choice's reward, whose amount multiplies
+// the drop rate.
+constexpr int32_t kMultiplierSlot = 2;
 
 struct SVoteControls {
   XUI::CXUI_Wnd* pkLeftNumber = nullptr;
@@ -151,16 +159,39 @@ void ResetUsedCounts(XUI::CXUI_Wnd& kLeft, XUI::CXUI_Wnd& kRight) {
   }
 }
 
-// The boss and the rewards of the next correct choices. No loaded table is
-// known to hold the direction rewards: the boss picture stays hidden, the
-// slots hold no item and the drop rate's multiplier is 1.
-void FillRewardBox(const QdMission_ResultC& kResult) {
+// The drop rate of the reward box's item, and text 750050 with the
+// multiplier.
+std::wstring DropRateText(int32_t iDropRate, int32_t iMultiplier) {
+  Kt::vstring kText(TTW(kDropRateText));
+  kText.Replace(L"#DROP_RATE#", std::to_wstring(iDropRate));
+  return kText.str() + FormatTTWOrEmpty(kMultiplierFormat, kDropRateUnits, iMultiplier);
+}
+
+// The direction reward of the stage at the chain count; false for a count
+// past 32 bits or a chain without a reward.
+bool RewardAt(int32_t iStage, int64_t iChain, SDirectionReward& kOut) {
+  return iChain >= INT32_MIN && iChain <= INT32_MAX && GetDirectionReward(iStage, static_cast<int32_t>(iChain), kOut);
+}
+
+// The boss picture of the next correct choice's reward; hidden without it
+// or when its file is missing.
+void ShowBossPicture(XUI::CXUI_Wnd& kIcon, int32_t iStage, int32_t iSuccess) {
+  SDirectionReward kReward;
+  const bool bShown =
+      RewardAt(iStage, int64_t{iSuccess} + 1, kReward) && QdNiFile::FileExists(kReward.kImagePath.c_str());
+  if (bShown) kIcon.SetDefaultImgName(UNI(kReward.kImagePath));
+  kIcon.VVisible(bShown);
+}
+
+// The boss and the rewards of the stage's chains from the choice before the
+// next one on; the third slot's amount multiplies the drop rate.
+void FillRewardBox(const QdMission_ResultC& kResult, int32_t iStage) {
   XUI::CXUI_Wnd* pkBox = FindActive(L"FRM_REWARD_ITEM_BOX");
   const CMonsterDef* pkBoss = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(
       kResult.GetBossMonsterNo());
   XUI::CXUI_Wnd* pkBossIcon = pkBox != nullptr ? pkBox->GetControl(L"IMG_BOSS_ICON") : nullptr;
   if (pkBoss == nullptr || pkBossIcon == nullptr) return;
-  pkBossIcon->VVisible(false);
+  ShowBossPicture(*pkBossIcon, iStage, kResult.GetSuccessCount());
   if (XUI::CXUI_Wnd* pkExplain = pkBox->GetControl(L"FRM_MONSTER_EXPLAIN")) {
     std::wstring kName;
     if (!MonsterDefName(pkBoss, kName)) kName = L" ";
@@ -168,26 +199,27 @@ void FillRewardBox(const QdMission_ResultC& kResult) {
     kText.Replace(L"#MON_NAME#", kName);
     pkExplain->VSetText(kText.str());
   }
-  const int32_t iNoItem = 0;
+  int32_t iMultiplier = 1;
   for (int32_t j = 0; j < kRewardSlots; ++j) {
-    if (XUI::CXUI_Wnd* pkIcon = pkBox->GetControl(L"ICN_ITEM" + std::to_wstring(j))) {
-      pkIcon->SetCustomData(&iNoItem, sizeof(iNoItem));
-      pkIcon->VSetText(L"");
-    }
     const int64_t iChain = int64_t{kResult.GetSuccessCount()} - 1 + j;
+    if (XUI::CXUI_Wnd* pkIcon = pkBox->GetControl(L"ICN_ITEM" + std::to_wstring(j))) {
+      SDirectionReward kReward;
+      RewardAt(iStage, iChain, kReward);
+      if (j == kMultiplierSlot) iMultiplier = std::max(1, kReward.iAmount);
+      pkIcon->SetCustomData(&kReward.iItemNo, sizeof(kReward.iItemNo));
+      pkIcon->VSetText(kReward.iAmount > 0 ? std::to_wstring(kReward.iAmount) : L"");
+    }
     if (XUI::CXUI_Wnd* pkNumber = pkBox->GetControl(L"FRM_NUMBER" + std::to_wstring(j)))
       pkNumber->VSetText(iChain > 0 ? std::to_wstring(iChain) : L"");
   }
   if (XUI::CXUI_Wnd* pkRate = pkBox->GetControl(L"FRM_ITEM_EXPLAIN")) {
-    Kt::vstring kText(TTW(kDropRateText));
-    kText.Replace(L"#DROP_RATE#", std::to_wstring(kResult.GetDropRate()));
-    pkRate->VSetText(kText.str() + FormatTTWOrEmpty(kMultiplierFormat, kDropRateUnits, 1));
+    pkRate->VSetText(DropRateText(kResult.GetDropRate(), iMultiplier));
   }
 }
 
 }  // namespace
 
-void FillDirectionWindow() {
+void FillDirectionWindow(int32_t iStage) {
   const QdMission_ResultC kResult = QdMissionComplete::Instance().GetResult();
   XUI::CXUI_Wnd* pkWindow = ActiveWindow();
   if (pkWindow == nullptr) return;
@@ -209,7 +241,7 @@ void FillDirectionWindow() {
   Kt::vstring kText(TTW(kChainText));
   kText.Replace(L"#SUCCESS_COUNT#", std::to_wstring(kResult.GetSuccessCount()));
   pkChain->VSetText(kText.str());
-  FillRewardBox(kResult);
+  FillRewardBox(kResult, iStage);
 }
 
 void DisplayInfallibleIcons() {
@@ -265,6 +297,21 @@ void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone) {
   if (bySide == SDirectionVotes::kRight) Uncheck(*pkLeft);
   XUI::CXUI_Wnd* pkGo = pkWindow->GetControl(L"BTN_GO");
   if (pkGo != nullptr && IsPartyMaster() && !bDone) ShowGo(*pkGo, true, true);
+  SetInfallibleDropRateText(iCount);
+}
+
+void SetInfallibleDropRateText(int32_t iUsed) {
+  XUI::CXUI_Wnd* pkBox = FindActive(L"FRM_REWARD_ITEM_BOX");
+  XUI::CXUI_Wnd* pkRate = pkBox != nullptr ? pkBox->GetControl(L"FRM_ITEM_EXPLAIN") : nullptr;
+  if (pkRate == nullptr) return;
+  const QdMission_ResultC kResult = QdMissionComplete::Instance().GetResult();
+  SDirectionReward kReward;
+  if (!RewardAt(CallScriptInt("GetDefenceStageNo"), int64_t{kResult.GetSuccessCount()} + 1, kReward)) return;
+  // A used count and an amount from the server and the tables: their
+  // product stops at the 32 bits the text shows.
+  const int64_t iTimes = int64_t{iUsed} * std::max(1, kReward.iAmount);
+  const auto iShown = static_cast<int32_t>(std::clamp<int64_t>(iTimes, INT32_MIN, INT32_MAX));
+  pkRate->VSetText(DropRateText(kResult.GetDropRate(), iShown));
 }
 
 void RequestInfallibleSelection(uint8_t byDirection) {

@@ -16,12 +16,15 @@ void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone);
 // is sent as it is): without the item in the bags a warning and nothing
 // sent.
 void RequestInfallibleSelection(uint8_t byDirection);
-// The window readied for the next choice from the mission result: both item
-// buttons checked with the items one use takes, the used counts at 0 (shown
-// for event missions) and the chain of correct choices so far; with the
-// result's boss known, the reward box's boss line, the chain count of each
-// reward slot and the drop rate.
-void FillDirectionWindow();
+// The window readied for the next choice of the stage from the mission
+// result: both item buttons checked with the items one use takes, the used
+// counts at 0 (shown for event missions) and the chain of correct choices
+// so far; with the result's boss known, the reward box's boss line and
+// picture, each slot's reward and chain count, and the drop rate.
+void FillDirectionWindow(int32_t iStage);
+// The reward box's drop rate for the infallible items used, multiplied by
+// the next correct choice's reward amount of the scripts' current stage.
+void SetInfallibleDropRateText(int32_t iUsed);
 // The left item slot's infallible-selection item on both item slots, gray
 // while the bags hold none of it.
 void DisplayInfallibleIcons();

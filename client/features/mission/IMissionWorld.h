@@ -8,6 +8,10 @@
 #include "base/text/GUID.h"
 #include "engine/system/NiPoint3.h"
 
+// A ground of this attribute keeps the mission chosen at its gate, and its
+// entry windows stay open wherever the player walks.
+constexpr int32_t kKeepsChosenMissionAttr = 5;
+
 class IMissionWorld {
  public:
   virtual ~IMissionWorld() = default;

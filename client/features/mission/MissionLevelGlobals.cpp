@@ -32,8 +32,6 @@ constexpr int32_t kLevelSlotText = 9010;
 // Slots from here on are the defence modes', whose text the entry windows
 // make.
 constexpr int32_t kDefenceSlots = 6;
-// A map of this attribute keeps the mission chosen at its gate.
-constexpr int32_t kKeepsChosenMission = 5;
 constexpr int32_t kScenarioMapCount = 5;
 
 MissionSelection& Selection() { return MissionSelection::Get(); }
@@ -106,7 +104,7 @@ lwWString GetMissionLevelingText(int32_t iSlot) {
   if (pkWorld == nullptr || iSlot < 0 || iSlot > std::numeric_limits<int32_t>::max() - kLevelSlotText) {
     return lwWString(std::wstring());
   }
-  if (!pkWorld->IsGroundAttr(kKeepsChosenMission) && !TakeMapMission(*pkWorld)) {
+  if (!pkWorld->IsGroundAttr(kKeepsChosenMissionAttr) && !TakeMapMission(*pkWorld)) {
     QdError("lwGetMissionLevelingText", "[lwGetMissionLevelingText] pDefMap->kContMissionNo empty!");
   }
   std::wstring kRange;
@@ -141,7 +139,7 @@ void SetMissionLevelingText(XUI::CXUI_Wnd* pkWindow, int32_t iSlot) {
     FillMissionLevelText(pkWindow, iSlot);
     return;
   }
-  if (!pkWorld->IsGroundAttr(kKeepsChosenMission) && !Selection().bAutoLevel && !TakeMapMission(*pkWorld)) {
+  if (!pkWorld->IsGroundAttr(kKeepsChosenMissionAttr) && !Selection().bAutoLevel && !TakeMapMission(*pkWorld)) {
     NiLogger(9, "[%s] Cannot find Mission in the Map[%d]\n", "lwSetMissionLevelingText", pkWorld->GetMapNo());
     return;
   }

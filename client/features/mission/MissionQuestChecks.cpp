@@ -36,15 +36,6 @@ constexpr int32_t kAnyMissionTicketUseType = 115;
 constexpr int32_t kSecondGroupFirstClass = 51;
 constexpr int32_t kSecondGroupOffset = 4;
 
-// The hint quest of the list for the player: a single one whatever the
-// player, else the one at the player's class grade; 0 for none.
-int32_t ChooseQuest(const std::vector<int32_t>& kQuests, const CUnit& kPlayer) {
-  if (kQuests.size() == 1) return kQuests.front();
-  int32_t iSlot = kPlayer.GetAbil(kAbilClassGrade);
-  if (kPlayer.GetAbil(2) >= kSecondGroupFirstClass) iSlot = iSlot % 10 + kSecondGroupOffset;
-  return iSlot >= 1 && static_cast<size_t>(iSlot) <= kQuests.size() ? kQuests[static_cast<size_t>(iSlot) - 1] : 0;
-}
-
 // Text 799383 names the quest when its definition is known: the title is
 // the definition's, the quest table's rows not naming theirs.
 void TellQuestFirst(int32_t iQuestNo) {
@@ -65,13 +56,20 @@ lwWString MissionClearQuestText(int32_t iLevel) { return lwWString(QdMissionMgr:
 
 }  // namespace
 
+int32_t ChooseHintQuest(const std::vector<int32_t>& kQuests, const CUnit& kPlayer) {
+  if (kQuests.size() == 1) return kQuests.front();
+  int32_t iSlot = kPlayer.GetAbil(kAbilClassGrade);
+  if (kPlayer.GetAbil(2) >= kSecondGroupFirstClass) iSlot = iSlot % 10 + kSecondGroupOffset;
+  return iSlot >= 1 && static_cast<size_t>(iSlot) <= kQuests.size() ? kQuests[static_cast<size_t>(iSlot) - 1] : 0;
+}
+
 bool CheckScenarioMissionEnter() {
   const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
   const QdMyQuest* pkQuests = pkPlayer != nullptr ? pkPlayer->GetMyQuest() : nullptr;
   if (pkQuests == nullptr) return false;
   const MissionSelection& kSelection = MissionSelection::Get();
-  const int32_t iFirst = ChooseQuest(kSelection.kLevel5HintQuests, *pkPlayer);
-  const int32_t iSecond = ChooseQuest(kSelection.kLevel6HintQuests, *pkPlayer);
+  const int32_t iFirst = ChooseHintQuest(kSelection.kLevel5QuestList, *pkPlayer);
+  const int32_t iSecond = ChooseHintQuest(kSelection.kLevel6QuestList, *pkPlayer);
   const bool bFirstDone = iFirst == 0 || pkQuests->IsEndQuest(iFirst);
   const bool bSecondDone = iSecond == 0 || pkQuests->IsEndQuest(iSecond);
   if (bFirstDone && bSecondDone && kSelection.kScenarioEnterList.empty()) {

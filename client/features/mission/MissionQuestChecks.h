@@ -4,8 +4,15 @@
 // mission's entry ticket.
 #include <cstdint>
 #include <map>
+#include <vector>
 
+class CUnit;
 struct lua_State;
+
+// The hint quest of the list for the player: a single one whatever the
+// player, else the one at the player's class grade (counted from 4 for the
+// second class group); 0 for none.
+int32_t ChooseHintQuest(const std::vector<int32_t>& kQuests, const CUnit& kPlayer);
 
 // True when the player may enter; a refusal names the quest still to do.
 bool CheckScenarioMissionEnter();

@@ -10,6 +10,7 @@
 #include "client/features/mission/MissionLevelGlobals.h"
 #include "client/features/mission/MissionQuestChecks.h"
 #include "client/features/mission/MissionCards.h"
+#include "client/features/mission/MissionEntryWindow.h"
 #include "client/features/mission/MissionRewards.h"
 #include "client/features/mission/MissionScore.h"
 #include "client/features/mission/MissionSelection.h"
@@ -61,9 +62,7 @@ void LuaRequestInfallibleSelection(int32_t iDirection) {
   DirectionSelectWindow::RequestInfallibleSelection(static_cast<uint8_t>(iDirection));
 }
 
-// The stage names the reward box's rewards, which the window does not show
-// yet.
-void LuaSetDefenceSelectUI(int32_t /*iStage*/) { DirectionSelectWindow::FillDirectionWindow(); }
+void LuaSetDefenceSelectUI(int32_t iStage) { DirectionSelectWindow::FillDirectionWindow(iStage); }
 
 void LuaClearGuardianDetectRangeEffect() { Mgr().ShowRangeEffectAtInstallPoint(nullptr); }
 void LuaViewGuardianDetectRangeEffect(lwUIWnd kWindow) { Mgr().ShowRangeEffectAtInstallPoint(kWindow.GetWnd()); }
@@ -186,7 +185,8 @@ bool IsPartyMemberNotMaster() {
          !PartyChecks::IsPartyMaster(kPlayer);
 }
 
-// A body that ends early is dropped whole and answers 0.
+// A body that ends early is dropped whole and answers 0. A party member
+// who is not its master keeps the values but opens no window.
 int32_t LuaRecvMissionInfo(lwPacket kPacket) {
   SMissionInformation kInfo;
   if (kPacket.IsNil() || !kInfo.ReadFromPacket(*kPacket.GetPacket())) {
@@ -203,12 +203,15 @@ int32_t LuaRecvMissionInfo(lwPacket kPacket) {
   kSelection.iDefence7MaxLevel = kInfo.iDefence7MaxLevel;
   kSelection.iEventMission = kInfo.iEventMission;
   kSelection.kRequiredItems = kInfo.kRequiredItems;
-  kSelection.kLevel5HintQuests = kInfo.kLevel5HintQuests;
-  kSelection.kLevel6HintQuests = kInfo.kLevel6HintQuests;
+  kSelection.kLevel5QuestList = kInfo.kLevel5QuestList;
+  kSelection.kLevel6QuestList = kInfo.kLevel6QuestList;
+  kSelection.kLevel6NeedItemList = kInfo.kLevel6NeedItemList;
   kSelection.kScenarioEnterList = kInfo.kScenarioEnterList;
-  kSelection.iMissionNo = kInfo.iMissionNo;
-  kSelection.bAutoLevel = HasAutoLevel(kInfo.iMissionNo);
-  return IsPartyMemberNotMaster() ? 0 : kInfo.iKind;
+  kSelection.iMissionNo = kInfo.kEntry.iMissionNo;
+  if (IsPartyMemberNotMaster()) return 0;
+  kSelection.bAutoLevel = HasAutoLevel(kInfo.kEntry.iMissionNo);
+  MissionEntryWindow::Open(kInfo.iKind, kInfo.kEntry, kSelection.kLevel6NeedItemList);
+  return kInfo.iKind;
 }
 
 }  // namespace

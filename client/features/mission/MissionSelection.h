@@ -17,10 +17,12 @@ struct MissionSelection {
   int32_t iDefence7MaxLevel = 0;
   int32_t iEventMission = 0;
   std::vector<int32_t> kRequiredItems;
-  // The hint quests of levels 5 and 6, and the scenario entry list, whose
-  // emptiness alone counts.
-  std::vector<int32_t> kLevel5HintQuests;
-  std::vector<int32_t> kLevel6HintQuests;
+  // The hint quests of levels 5 and 6, the two items one of which level 6
+  // needs (the first and the last of the list), and the scenario entry
+  // list, whose emptiness alone counts.
+  std::vector<int32_t> kLevel5QuestList;
+  std::vector<int32_t> kLevel6QuestList;
+  std::vector<int32_t> kLevel6NeedItemList;
   std::vector<int32_t> kScenarioEnterList;
   // The player's progress in the mission, from the mission gate's answer.
   QdPlayer_MissionData kPlayerRecord;

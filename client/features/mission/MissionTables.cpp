@@ -14,11 +14,15 @@
 namespace {
 
 // The strategy-defence mode table keys (mission, class) as one 64-bit
-// value, mission in the upper half, so that it orders as the pair.
+// value, mission in the upper half, so that it orders as the pair; the
+// direction reward table keys (group, chain count) the same way.
 constexpr int32_t kModeTable = 126;
 constexpr int32_t kStageRewardTable = 127;
 constexpr int32_t kRewardGroupTable = 121;
 constexpr int32_t kMissionStageTable = 124;
+constexpr int32_t kDirectionRewardTable = 125;
+constexpr int32_t kDirectionGroupValue = 2;
+// TB_DefMission_LevelRoot, the mission definitions by mission number.
 constexpr int32_t kMissionTable = 57;
 constexpr int32_t kMissionLevelTable = 58;
 constexpr int32_t kMapTable = 16;
@@ -167,6 +171,26 @@ bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& k
     kOut.emplace_back(std::begin(kRecord.m0), std::end(kRecord.m0));
   }
   return true;
+}
+
+// A direction reward record: the item and its amount lead it, the boss
+// picture's narrow path fills its 40 bytes from offset 12.
+bool FindDirectionReward(int32_t iGroup, int32_t iChain, SDirectionReward& kOut) {
+  const auto& kTable = TableData().Table<kDirectionRewardTable>();
+  const auto kFound = kTable.find(ModeKey(iGroup, iChain));
+  if (kFound == kTable.end() || kFound->second.elems.empty()) return false;
+  const tagTblDefTable125Elem kRecord = kFound->second.elems.front();  // packed: copied out
+  kOut.iItemNo = kRecord.m0[0];
+  kOut.iAmount = kRecord.m0[1];
+  const uint8_t* pbyEnd = std::find(std::begin(kRecord.m12), std::end(kRecord.m12), uint8_t{0});
+  kOut.kImagePath.assign(std::begin(kRecord.m12), pbyEnd);
+  return true;
+}
+
+bool GetDirectionReward(int32_t iStage, int32_t iChain, SDirectionReward& kOut) {
+  std::vector<std::vector<int32_t>> kRecords;
+  return GetMissionStageRecords(iStage, kRecords) &&
+         FindDirectionReward(kRecords.front()[kDirectionGroupValue], iChain, kOut);
 }
 
 int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage) {

@@ -34,6 +34,19 @@ int32_t CountRewardStages(int32_t iStage, int32_t iLast);
 int32_t GetDefence7RelayPoint(int32_t iStage);
 // The mission stage's records, each its values in order.
 bool GetMissionStageRecords(int32_t iStage, std::vector<std::vector<int32_t>>& kOut);
+// A reward of the direction choice between defence stages: its item, the
+// amount, and the boss picture the reward box shows with it.
+struct SDirectionReward {
+  int32_t iItemNo = 0;
+  int32_t iAmount = 0;
+  std::string kImagePath;
+};
+// The direction reward of the group at the count of correct choices in a
+// row; false when the group has none there.
+bool FindDirectionReward(int32_t iGroup, int32_t iChain, SDirectionReward& kOut);
+// The same for the direction reward group of the current mission's stage
+// (the third value of its mission stage record).
+bool GetDirectionReward(int32_t iStage, int32_t iChain, SDirectionReward& kOut);
 // The last value of the first record of the (mission, party size, stage)
 // mission stage entry: the stage's cash item; 0 without it.
 int32_t GetDefenceStageCashItem(int32_t iMissionNo, int32_t iPartySize, int32_t iStage);

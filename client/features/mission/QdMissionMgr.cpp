@@ -155,6 +155,12 @@ int32_t QdMissionMgr::GetLevelQuestNo(int32_t iLevel) const {
   return 0;
 }
 
+std::wstring QdMissionMgr::GetLevelQuestName(int32_t iLevel) const {
+  const int32_t iQuestNo = GetLevelQuestNo(iLevel);
+  const QdQuestInfo* pkQuest = iQuestNo != 0 ? QdQuestMan::Instance().GetQuest(iQuestNo) : nullptr;
+  return pkQuest != nullptr ? TTW(pkQuest->GetTitleTextNo()) : std::wstring();
+}
+
 bool QdMissionMgr::IsLevel6QuestDone() const { return IsQuestDone(m_iLevel6QuestNo); }
 bool QdMissionMgr::IsLevel7QuestDone() const { return IsQuestDone(m_iLevel7QuestNo); }
 void QdMissionMgr::SetLevel6QuestNo(const std::vector<int32_t>& kList) { m_iLevel6QuestNo = FirstOf(kList); }

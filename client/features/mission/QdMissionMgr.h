@@ -55,6 +55,9 @@ class QdMissionMgr {
   void Clear();
 
   int32_t GetLevelQuestNo(int32_t iLevel) const;
+  // The title of the quest that opens level 6 or 7; empty for another level
+  // or a quest without its information.
+  std::wstring GetLevelQuestName(int32_t iLevel) const;
   bool IsLevel6QuestDone() const;
   bool IsLevel7QuestDone() const;
   void SetLevel6QuestNo(const std::vector<int32_t>& kList);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "client/features/mission/SMissionEntryInfo.h"
+
 namespace Kt {
 class Stream;
 }
@@ -16,18 +18,17 @@ struct SMissionInformation {
   bool ReadFromPacket(Kt::Stream& kPacket);
 
   std::array<uint8_t, 12> kPlayerRecord{};
-  int32_t iMissionNo = 0;
-  int32_t iEntryKey = 0;
-  std::array<uint8_t, 6> kLevelStates{};
-  uint8_t byProgress = 0;
+  SMissionEntryInfo kEntry;
   int32_t iKind = 0;
+  // The quests that open levels 7 and 6 (the first of each counts).
   std::vector<int32_t> kLevel7Quests;
   std::vector<int32_t> kLevel6Quests;
-  std::vector<int32_t> kLevel5HintQuests;
-  std::vector<int32_t> kLevel6HintQuests;
+  // The hint quests of levels 5 and 6, one for each class grade.
+  std::vector<int32_t> kLevel5QuestList;
+  std::vector<int32_t> kLevel6QuestList;
   int32_t iDefence7MinLevel = 0;
   int32_t iDefence7MaxLevel = 0;
-  std::vector<int32_t> kLevel6NeedItems;
+  std::vector<int32_t> kLevel6NeedItemList;
   int32_t iEventMission = 0;
   std::vector<int32_t> kScenarioEnterList;
   std::vector<int32_t> kRequiredItems;

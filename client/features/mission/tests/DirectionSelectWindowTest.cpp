@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -20,6 +21,8 @@
 #include "client/ui/QdUISpritePoolObject.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/PacketOrder.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -337,8 +340,9 @@ TEST_F(DirectionSelectWindowTest, TheWindowIsReadiedFromTheMissionResult) {
 }
 
 // The reward box under the window: the boss by name, each slot's chain
-// count from the choice before the next one on, the drop rate; no reward
-// table is known, so the slots hold no item and the multiplier is 1.
+// count from the choice before the next one on, the drop rate; the stage
+// has no direction rewards, so the slots hold no item, the boss picture is
+// hidden and the multiplier is 1.
 TEST_F(DirectionSelectWindowTest, TheRewardBoxNamesTheBossAndCountsEachSlotsChain) {
   missiontest::GuardianDefsFixture kDefs;  // monster 1200 is "Stone Guard"
   ASSERT_NO_FATAL_FAILURE(kDefs.Install());
@@ -383,5 +387,109 @@ TEST_F(DirectionSelectWindowTest, TheRewardBoxNamesTheBossAndCountsEachSlotsChai
   kResult.Clear();
 }
 
-}  // namespace
+// Stage 3 of mission 30801 for a party of one gives direction reward group
+// 44; its rewards by chain count: 3 one 30711, 4 two 30712, 5 three 30713
+// with the boss picture, 7 item 30717 without an amount.
+class DirectionRewardTest : public DirectionSelectWindowTest {
+ protected:
+  void SetUp() override {
+    DirectionSelectWindowTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(kDefs.Install());  // monster 1200 is the boss
+    DefTables kTables;
+    tagTblDefTable124Key kStage;
+    kStage.value[0] = 30801;
+    kStage.value[1] = 1;
+    kStage.value[2] = 3;
+    tagTblDefTable124Elem kStageRecord;
+    kStageRecord.m0[2] = 44;
+    kTables.At<124>()[kStage].elems.push_back(kStageRecord);
+    AddReward(kTables, 3, 30711, 1, "");
+    AddReward(kTables, 4, 30712, 2, "");
+    AddReward(kTables, 5, 30713, 3, "../Data/6_ui/mission/msDirBoss.tga");
+    AddReward(kTables, 7, 30717, 0, "");
+    kTables.At<125>()[int64_t{44} << 32 | 6];  // no records: no reward
+    Kt::Stream kStream;
+    PushPacketTables(kTables, kStream);
+    ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().DataFromPacket(kStream));
+    MissionSelection::Get().iMissionNo = 30801;
+    texts.SetText(400919, L"Rate #DROP_RATE#%");
+    texts.SetText(750050, L" x%d");
+    box = manager->Activate(L"FRM_REWARD_ITEM_BOX", false, L"");
+    ASSERT_NE(box, nullptr);
+    QdMission_ResultC& kResult = QdMissionComplete::Instance().GetResult();
+    kResult.iBossMonsterNo = 1200;
+    kResult.iSuccessCount = 4;
+    kResult.iDropRate = 15;
+  }
+  void TearDown() override {
+    QdMissionComplete::Instance().GetResult().Clear();
+    MissionSelection::Get() = MissionSelection();
+    DirectionSelectWindowTest::TearDown();
+  }
+  static void AddReward(DefTables& kTables, int32_t iChain, int32_t iItemNo, int32_t iAmount, const char* pcPath) {
+    tagTblDefTable125Elem kRecord;
+    kRecord.m0[0] = iItemNo;
+    kRecord.m0[1] = iAmount;
+    std::memcpy(kRecord.m12, pcPath, std::strlen(pcPath));
+    kTables.At<125>()[int64_t{44} << 32 | iChain].elems.push_back(kRecord);
+  }
+  int32_t ItemOf(const wchar_t* pcIcon) {
+    int32_t iItemNo = -1;
+    EXPECT_TRUE(box->GetControl(pcIcon)->CopyCustomDataTo(&iItemNo, sizeof(iItemNo)));
+    return iItemNo;
+  }
 
+  missiontest::GuardianDefsFixture kDefs;
+  XUI::CXUI_Wnd* box = nullptr;
+};
+
+// Four correct choices so far: the slots show the rewards of chains 4 and 5
+// (slots 1 and 2), the next choice's amount multiplies the drop rate, and
+// its boss picture shows while its file exists.
+TEST_F(DirectionRewardTest, TheRewardBoxShowsTheStagesRewardsAndTheNextBoss) {
+  XUI::CXUI_Wnd* pkBoss = box->GetControl(L"IMG_BOSS_ICON");
+  {
+    missiontest::DataFolder kFolder({"6_ui/mission/msDirBoss.tga"});
+    ASSERT_TRUE(kFolder.Moved());
+    pkBoss->VVisible(false);
+    EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+  }
+  EXPECT_TRUE(pkBoss->VIsVisible());
+  EXPECT_EQ(pkBoss->ImgName(), L"../Data/6_ui/mission/msDirBoss.tga");
+  EXPECT_EQ(ItemOf(L"ICN_ITEM1"), 30712);
+  EXPECT_EQ(box->GetControl(L"ICN_ITEM1")->Text(), L"2");
+  EXPECT_EQ(ItemOf(L"ICN_ITEM2"), 30713);
+  EXPECT_EQ(box->GetControl(L"ICN_ITEM2")->Text(), L"3");
+  EXPECT_EQ(box->GetControl(L"FRM_NUMBER0")->Text(), L"3");
+  EXPECT_EQ(box->GetControl(L"FRM_ITEM_EXPLAIN")->Text(), L"Rate 15% x3");
+
+  EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+  EXPECT_FALSE(pkBoss->VIsVisible()) << "the picture's file is missing";
+  QdMission_ResultC& kResult = QdMissionComplete::Instance().GetResult();
+  kResult.iSuccessCount = 5;
+  EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+  EXPECT_FALSE(pkBoss->VIsVisible()) << "chain 6 has no reward";
+  EXPECT_EQ(ItemOf(L"ICN_ITEM1"), 30713);
+  EXPECT_EQ(ItemOf(L"ICN_ITEM2"), 0);
+  EXPECT_EQ(box->GetControl(L"ICN_ITEM2")->Text(), L"");
+  EXPECT_EQ(box->GetControl(L"FRM_ITEM_EXPLAIN")->Text(), L"Rate 15% x1");
+  kResult.iSuccessCount = 2;
+  EXPECT_EQ(Run("Set_DefenceSelectUI(4)"), "");
+  EXPECT_EQ(ItemOf(L"ICN_ITEM2"), 0) << "stage 4 has no mission stage entry";
+}
+
+// An infallible-item answer rewrites the drop rate for the items used, by
+// the next correct choice's amount at the scripts' stage.
+TEST_F(DirectionRewardTest, AnInfallibleItemUseMultipliesTheDropRate) {
+  ASSERT_EQ(Run("function GetDefenceStageNo() return 3 end"), "");
+  box->GetControl(L"FRM_ITEM_EXPLAIN")->VSetText(L"old");
+  ASSERT_TRUE(Offer(13483, SelectionHex("00", "01")));
+  EXPECT_EQ(box->GetControl(L"FRM_ITEM_EXPLAIN")->Text(), L"Rate 15% x9") << "three items, amount three";
+  QdMissionComplete::Instance().GetResult().iSuccessCount = 5;
+  box->GetControl(L"FRM_ITEM_EXPLAIN")->VSetText(L"old");
+  ASSERT_TRUE(Offer(13483, SelectionHex("00", "01")));
+  EXPECT_EQ(box->GetControl(L"FRM_ITEM_EXPLAIN")->Text(), L"old") << "chain 6 has no reward";
+  ASSERT_EQ(Run("GetDefenceStageNo = nil"), "");
+}
+
+}  // namespace

@@ -90,8 +90,8 @@ TEST_F(MissionQuestChecksTest, TheScenarioOpensOnceTheHintQuestsAreTaken) {
   };
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const auto& kCase = kCases[i];
-    MissionSelection::Get().kLevel5HintQuests = kCase.kFirst;
-    MissionSelection::Get().kLevel6HintQuests = kCase.kSecond;
+    MissionSelection::Get().kLevel5QuestList = kCase.kFirst;
+    MissionSelection::Get().kLevel6QuestList = kCase.kSecond;
     MissionSelection::Get().kScenarioEnterList = kCase.kScenario;
     Hold(kHerbs, kCase.eFirst);
     Hold(kWolves, kCase.eSecond);
@@ -104,8 +104,8 @@ TEST_F(MissionQuestChecksTest, TheScenarioOpensOnceTheHintQuestsAreTaken) {
 // class itself without the upgrade table) picks one; classes above 50 count
 // their grade's last digit from 4.
 TEST_F(MissionQuestChecksTest, TheClassGradePicksAmongSeveralHintQuests) {
-  MissionSelection::Get().kLevel5HintQuests = {kHerbs, kBridge, 503, 504, 505, 506};
-  MissionSelection::Get().kLevel6HintQuests = {kWolves};
+  MissionSelection::Get().kLevel5QuestList = {kHerbs, kBridge, 503, 504, 505, 506};
+  MissionSelection::Get().kLevel6QuestList = {kWolves};
   Hold(kBridge, Held::Ing);
   me->unit.SetClassOrLevelRaw(2, 2);
   EXPECT_TRUE(CheckScenarioMissionEnter()) << "grade 2: the bridge, in progress";

@@ -1,5 +1,8 @@
 #include "client/features/mission/tests/MissionTestSupport.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "client/app/QdClientUIScriptServices.h"
@@ -58,6 +61,18 @@ bool WorldRecorder::AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, 
   previewGuids.push_back(kGuid);
   kStands = kPos + NiPoint3(0.0f, 0.0f, 1.0f);
   return true;
+}
+
+DataFolder::DataFolder(std::initializer_list<const char*> kFiles) {
+  for (const char* pcFile : kFiles) vtest::WriteFile(m_kDir / (std::string("Data/") + pcFile), "picture");
+  char acPrevious[4096];
+  m_bMoved = ::mkdir((m_kDir / "bin").c_str(), 0755) == 0 && ::getcwd(acPrevious, sizeof(acPrevious)) != nullptr &&
+             ::chdir((m_kDir / "bin").c_str()) == 0;
+  if (m_bMoved) m_kPrevious = acPrevious;
+}
+
+DataFolder::~DataFolder() {
+  if (m_bMoved && ::chdir(m_kPrevious.c_str()) != 0) std::perror("chdir");
 }
 
 std::string Int32Hex(int32_t iValue) {

@@ -5,6 +5,7 @@
 // asks of it, a report port that keeps the chat lines, warnings and sounds,
 // and script functions that write down their calls.
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "client/features/mission/IMissionWorld.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/net/tests/ChatLineRecorder.h"
+#include "testing/TempDir.h"
 
 namespace missiontest {
 
@@ -78,6 +80,23 @@ std::string Int32Hex(int32_t iValue);
 
 // The UTF-16 letters of an ASCII text after their 32-bit count, as hex.
 std::string WideHex(const std::string& kText);
+
+// Runs a test from a folder beside a "Data" folder that holds the files
+// named (paths inside "Data"), so that the client's "../Data/..." paths
+// reach them; back in the test's own folder when it goes.
+class DataFolder {
+ public:
+  explicit DataFolder(std::initializer_list<const char*> kFiles);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  bool Moved() const { return m_bMoved; }
+
+ private:
+  vtest::TempDir m_kDir;
+  std::string m_kPrevious;
+  bool m_bMoved = false;
+};
 
 class MissionTest : public partytest::PartyTest {
  protected:
