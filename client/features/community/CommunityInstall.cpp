@@ -6,7 +6,6 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
-#include "client/features/community/CommunityChatPort.h"
 #include "client/features/community/CommunityItemPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
@@ -121,8 +120,6 @@ void InstallCommunity() {
   ActorServices::Get().isFollowFriend = &IsFriend;
   MiniMapCommunitySource::Get().isFriend = &IsFriend;
   MiniMapCommunitySource::Get().isGuildMember = &IsMyGuildMember;
-  static CommunityChatPort kChatPort;
-  Ports().chat = &kChatPort;
   static CommunityPort kCommunityPort;
   Ports().community = &kCommunityPort;
   static GuildChatPort kGuildPort;
