@@ -61,6 +61,7 @@ void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "EnablePartyBreakIn", &PartyStateWindow::EnablePartyBreakIn);
   lua_tinker::def(L, "PartyStateCloseBtnDown", &PartyStateWindow::PartyStateCloseBtnDown);
   lua_tinker::def(L, "RefreshPartyTitleWnd", &PartyOptionWindow::RefreshPartyTitleWnd);
+  lua_tinker::def(L, "SetPartyOptionArea", &PartyOptionWindow::SetPartyOptionArea);
   lua_tinker::def(L, "FranYesNoMsgBox", &FranYesNoMsgBox);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
