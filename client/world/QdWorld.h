@@ -773,6 +773,8 @@ class QdWorld : public QdIScene,
   // The ground attribute of the map-entry notification.
   int32_t GetDynamicAttr() const override { return m_iDynamicAttr; }
   void SetDynamicAttr(int32_t iValue) { m_iDynamicAttr = iValue; }
+  // The map-entry notification starts the world's counts per number over.
+  void ClearNumberCounts() { m_kNumberCounts.clear(); }
   int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
   void SetDifficultyLevel(int32_t iLevel) { m_iDifficultyLevel = iLevel; }
   void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
@@ -1146,6 +1148,7 @@ class QdWorld : public QdIScene,
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
   int32_t m_iDynamicAttr = 0;
+  std::map<int32_t, int32_t> m_kNumberCounts;
   int32_t m_iDifficultyLevel = -1;  // none set
   int32_t m_iMapNo = 0;
   int32_t m_iEnvironmentSetID = -1;

@@ -6,7 +6,6 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
-#include "client/features/community/CommunityChatPort.h"
 #include "client/features/community/CommunityItemPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
@@ -62,6 +61,7 @@ void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "EnablePartyBreakIn", &PartyStateWindow::EnablePartyBreakIn);
   lua_tinker::def(L, "PartyStateCloseBtnDown", &PartyStateWindow::PartyStateCloseBtnDown);
   lua_tinker::def(L, "RefreshPartyTitleWnd", &PartyOptionWindow::RefreshPartyTitleWnd);
+  lua_tinker::def(L, "SetPartyOptionArea", &PartyOptionWindow::SetPartyOptionArea);
   lua_tinker::def(L, "FranYesNoMsgBox", &FranYesNoMsgBox);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
@@ -121,8 +121,6 @@ void InstallCommunity() {
   ActorServices::Get().isFollowFriend = &IsFriend;
   MiniMapCommunitySource::Get().isFriend = &IsFriend;
   MiniMapCommunitySource::Get().isGuildMember = &IsMyGuildMember;
-  static CommunityChatPort kChatPort;
-  Ports().chat = &kChatPort;
   static CommunityPort kCommunityPort;
   Ports().community = &kCommunityPort;
   static GuildChatPort kGuildPort;

@@ -12,7 +12,7 @@
 #include "client/net/PacketCaseGroups.h"
 #include "client/net/PacketRouter.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IChatPort.h"
+#include "client/net/ports/ICommunityPort.h"
 #include "client/net/ports/ICommunityPort.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -269,11 +269,11 @@ TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) 
 
 namespace {
 
-// 19902 through the program's packet case: the installed chat port hands it
+// 19902 through the program's packet case: the installed community port hands it
 // the guild manager's own inventory once the guild has one, and the slots
 // it adds stay there.
 TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory) {
-  IChatPort* saved = Ports().chat;
+  ICommunityPort* saved = Ports().community;
   InstallCommunity();
   // Result 0, extension kind 0x0095..., type 1, 3 slots more.
   const std::string extension = "00 00 00 00 00 00 00 00 00 00 95 00 01 00 00 00 03";
@@ -287,7 +287,7 @@ TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory
   };
   Own("00 00 00 00", "00 00 00 00 00 00 00 00");
   // No inventory made yet: nothing to extend.
-  EXPECT_EQ(Ports().chat->GetGuildInventory(), nullptr);
+  EXPECT_EQ(Ports().community->GetGuildInventory(), nullptr);
   EXPECT_FALSE(dispatch(extension));
   // Made with type 1 lacking 12 of its 36 slots.
   Kt::Stream made = Packet("2F 01 01 0C " + friendtest::Zeros(38 + 40 + 4));
@@ -295,10 +295,10 @@ TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory
   const QdInventory& inventory = QdClientGuildMgr::Instance().GetGuildInventory();
   ASSERT_EQ(inventory.GetMaxIDX(1), 24);
   manager->Activate(L"SFRM_GUILD_INVENTORY", false, L"");
-  EXPECT_EQ(Ports().chat->GetGuildInventory(), &inventory);
+  EXPECT_EQ(Ports().community->GetGuildInventory(), &inventory);
   EXPECT_TRUE(dispatch(extension));
   EXPECT_EQ(inventory.GetMaxIDX(1), 27);
-  Ports().chat = saved;
+  Ports().community = saved;
 }
 
 }  // namespace
