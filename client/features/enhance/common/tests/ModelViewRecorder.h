@@ -54,15 +54,19 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
  public:
   explicit ViewRecorder(std::string viewName) : name(std::move(viewName)) {
     SetUIScriptServices(this);
+    // The program's sound may be installed already: it comes back after.
+    m_pkFormerSound = QdEffectSound::GetCurrent();
     QdEffectSound::SetCurrent(this);
     RuntimeGlobals::SetApplicationClock(&Clock);
     Now() = 0.0f;
   }
   ~ViewRecorder() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
-    QdEffectSound::SetCurrent(nullptr);
+    QdEffectSound::SetCurrent(m_pkFormerSound);
     SetUIScriptServices(nullptr);
   }
+
+  QdEffectSound* m_pkFormerSound = nullptr;
 
   UIModelView* FindUIModel(const std::string& asked) override {
     return registered && asked == name ? &view : nullptr;
