@@ -16,7 +16,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, SetEnvironmentLevel), NEUTRAL_SERVICE(P, T, DropEnvironmentSet),
       NEUTRAL_SERVICE(P, T, ResetProgressMap), NEUTRAL_SERVICE(P, T, AddProgressPoint),
       NEUTRAL_SERVICE(P, T, AddProgressWay), NEUTRAL_SERVICE(P, T, CreateXmlObject),
-      NEUTRAL_SERVICE(P, T, CreateXmlObjectFromFile), NEUTRAL_SERVICE(P, T, EquipItem),
+      NEUTRAL_SERVICE(P, T, CreateXmlObjectFromFile),
       NEUTRAL_SERVICE(P, T, UpdateParticle), NEUTRAL_SERVICE(P, T, AddNpc), NEUTRAL_SERVICE(P, T, AddMapObject),
       NEUTRAL_SERVICE(P, T, AddUnit), NEUTRAL_SERVICE(P, T, DestroyPilotAndUnit),
       NEUTRAL_SERVICE(P, T, UseAddUnitThread), NEUTRAL_SERVICE(P, T, IsReservedPilot),

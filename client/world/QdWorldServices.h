@@ -93,11 +93,6 @@ class QdWorldServices {
   virtual QdIXmlObject* CreateXmlObject(const TiXmlElement& /*kElement*/) { return nullptr; }
   virtual QdIXmlObject* CreateXmlObjectFromFile(const std::string& /*kPath*/) { return nullptr; }
 
-  // Equips a built part on the actor of the GUID; false when the actor is
-  // gone or refuses it (the part is then let go).
-  virtual bool EquipItem(const Kt::GUID& /*kGuid*/, int32_t /*iPosition*/, bool /*bFlag*/, NiAVObject* /*pkPart*/) {
-    return false;
-  }
   // Updates an attached object when it is a particle; true when the
   // particle has finished.
   virtual bool UpdateParticle(NiAVObject* /*pkObject*/, float /*fTime*/, float /*fFrameTime*/) { return false; }

@@ -52,21 +52,18 @@ class RecordingView : public UIModelView {
 
 class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
  public:
-  explicit ViewRecorder(std::string viewName) : name(std::move(viewName)) {
+  explicit ViewRecorder(std::string viewName) : name(std::move(viewName)), m_pkSoundBefore(QdEffectSound::GetCurrent()) {
     SetUIScriptServices(this);
-    // The program's sound may be installed already: it comes back after.
-    m_pkFormerSound = QdEffectSound::GetCurrent();
     QdEffectSound::SetCurrent(this);
     RuntimeGlobals::SetApplicationClock(&Clock);
     Now() = 0.0f;
   }
   ~ViewRecorder() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
-    QdEffectSound::SetCurrent(m_pkFormerSound);
+    // The program's sound, when a joined test had installed it, stays.
+    QdEffectSound::SetCurrent(m_pkSoundBefore);
     SetUIScriptServices(nullptr);
   }
-
-  QdEffectSound* m_pkFormerSound = nullptr;
 
   UIModelView* FindUIModel(const std::string& asked) override {
     return registered && asked == name ? &view : nullptr;
@@ -93,6 +90,8 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
 
  private:
   static float Clock() { return Now(); }
+
+  QdEffectSound* m_pkSoundBefore;
 };
 
 }  // namespace enhancetest
