@@ -54,13 +54,14 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
  public:
   explicit ViewRecorder(std::string viewName) : name(std::move(viewName)) {
     SetUIScriptServices(this);
+    m_pkPreviousSound = QdEffectSound::GetCurrent();
     QdEffectSound::SetCurrent(this);
     RuntimeGlobals::SetApplicationClock(&Clock);
     Now() = 0.0f;
   }
   ~ViewRecorder() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
-    QdEffectSound::SetCurrent(nullptr);
+    QdEffectSound::SetCurrent(m_pkPreviousSound);
     SetUIScriptServices(nullptr);
   }
 
@@ -89,6 +90,8 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
 
  private:
   static float Clock() { return Now(); }
+  // The sound the program had installed, given back.
+  QdEffectSound* m_pkPreviousSound = nullptr;
 };
 
 }  // namespace enhancetest
