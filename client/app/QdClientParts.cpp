@@ -77,6 +77,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
+#include "client/world/QdWorld.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -507,6 +508,16 @@ void InstallScripts() {
   // The overlays' times (gauges, chain attack, combo advisor) and the
   // scripts' are the application's, which the UI scene hands its updates.
   RuntimeGlobals::SetApplicationClock([] { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; });
+  RuntimeGlobals::SetFrameClock([] { return g_pkApp != nullptr ? g_pkApp->GetFrameTime() : 0.0f; });
+  RuntimeGlobals::SetWorldClocks(
+      [] {
+        const QdWorld* pkWorld = QdWorld::GetWorld();
+        return pkWorld != nullptr ? pkWorld->GetAccumTime() : 0.0f;
+      },
+      [] {
+        const QdWorld* pkWorld = QdWorld::GetWorld();
+        return pkWorld != nullptr ? pkWorld->GetFrameTime() : 0.0f;
+      });
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);

@@ -64,7 +64,7 @@ void FollowMyPlayer(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdActor& kAc
   // The skill view is the arriving player's.
   g_kSkillTree.Reanalyse(&kUnit);
   CallScript("InitBasicSkillSet");
-  kServices.RefreshUIModels();
+  kServices.RefreshMiniMaps();
   kServices.ResetSummonerState(kPilot.GetBaseClassID(-1) == kSummonerClass ? &kActor : nullptr);
 }
 

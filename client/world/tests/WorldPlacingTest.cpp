@@ -681,7 +681,7 @@ TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSu
   services.calls.clear();
   Pilots().SetPlayerPilot(PlacedGuid(62));
   ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 62, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"chatList", "uiModels", "summoner:reset"}));
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"chatList", "miniMaps", "summoner:reset"}));
   EXPECT_EQ(optionOwners, std::vector<Kt::GUID>{PlacedGuid(62)});
   // Another player's arrival reaches none of them.
   services.calls.clear();
