@@ -52,7 +52,8 @@ class RecordingView : public UIModelView {
 
 class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
  public:
-  explicit ViewRecorder(std::string viewName) : name(std::move(viewName)) {
+  explicit ViewRecorder(std::string viewName)
+      : name(std::move(viewName)), savedSound_(QdEffectSound::GetCurrent()) {
     SetUIScriptServices(this);
     QdEffectSound::SetCurrent(this);
     RuntimeGlobals::SetApplicationClock(&Clock);
@@ -60,7 +61,9 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
   }
   ~ViewRecorder() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
-    QdEffectSound::SetCurrent(nullptr);
+    // The program's sound, when a test installed it, stays for the tests
+    // after.
+    QdEffectSound::SetCurrent(savedSound_);
     SetUIScriptServices(nullptr);
   }
 
@@ -89,6 +92,8 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
 
  private:
   static float Clock() { return Now(); }
+
+  QdEffectSound* savedSound_ = nullptr;
 };
 
 }  // namespace enhancetest
