@@ -15,6 +15,7 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/SHomeAddr.h"
 #include "tools/testserver/DemoPet.h"
+#include "tools/testserver/DemoQuickSlots.h"
 #include "tools/testserver/Housing.h"
 
 namespace testserver {
@@ -98,6 +99,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     factory.ReleaseFlush();
     return nullptr;
   }
+  DemoQuickSlots::FillStartBar(player->GetQuickSlot());
   // Every demo character owns the demo house.
   player->SetHomeAddress(SHomeAddr{Housing::kTown, Housing::kHouse});
   player->SetPos(place);

@@ -12,7 +12,6 @@ namespace testserver {
 namespace {
 
 constexpr const char* kHerbSpot = "trg_herbs";
-constexpr int32_t kHerbSkill = 700000101;
 constexpr int32_t kHerbItem = 30801;
 constexpr int32_t kHerbKind = 1;
 constexpr int32_t kGatherMs = 3000;
@@ -51,7 +50,7 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   int32_t skill = 0;
   std::string spot;
   if (!ReadClientValue(body, skill) || !ReadSpotName(body, spot) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
-  if (skill != kHerbSkill || spot != kHerbSpot) {
+  if (skill != Gathering::kHerbSkill || spot != kHerbSpot) {
     step.Log("gathering refused: skill " + std::to_string(skill) + " at \"" + spot + "\" is no gathering here");
     return WorldAnswer::Taken;
   }
@@ -69,7 +68,7 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   }
   Kt::Stream start(kJobSkillGather);
   start.Push(uint8_t{1});
-  start.Push(kHerbSkill);
+  start.Push(Gathering::kHerbSkill);
   start.Push(std::string(kHerbSpot));
   start.Push(kGatherMs);
   step.Send(std::move(start));

@@ -10,6 +10,7 @@
 // must drop. Spent herbs, another spot or skill are refused with a log
 // line, unanswered; a name past its count or the body's end, or bytes
 // after it, close the session.
+#include <cstdint>
 #include <set>
 
 #include "base/text/GUID.h"
@@ -19,6 +20,9 @@ namespace testserver {
 
 class Gathering {
  public:
+  // The job skill the herbs are gathered with.
+  static constexpr int32_t kHerbSkill = 700000101;
+
   void Register(WorldPacketTable& table);
 
  private:
