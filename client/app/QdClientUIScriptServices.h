@@ -96,6 +96,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ItemTreeClear() override;
   void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
+  bool DefGemStoreHasMenu(const Kt::GUID& kNpc, int32_t iType) override;
   static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 
   // The trade manager's script calls, through the port the community
@@ -193,6 +194,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& kTrigger) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
+  bool VisibleClassNo() override;
   int32_t WorldMapNo() override;
   // The running content's kind mask; 0 without one.
   int32_t ContentGameType() override;

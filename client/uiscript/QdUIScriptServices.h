@@ -144,7 +144,7 @@ class QdUIScriptServices {
   // The player option's key setting text of a UKey; false when it has none.
   virtual bool KeySetting(int32_t /*uKey*/, std::wstring& /*text*/) { return false; }
   // The application flag "VisibleClassNo".
-  virtual bool VisibleClassNo() { return TextNumberDisplay().VisibleClassNo(); }
+  virtual bool VisibleClassNo() { return false; }
   // Display modes of the adapter the renderer uses; empty without one.
   virtual std::vector<UIDisplayMode> DisplayModes();
   virtual POINT2 BackBufferSize() { return POINT2(); }
