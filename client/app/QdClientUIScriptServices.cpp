@@ -14,7 +14,6 @@
 #include "client/net/state/ServerTime.h"
 #include "client/world/QdWorld.h"
 #include "client/world/render/QdScreenBreak.h"
-#include "rules/tables/DecoratedTexts.h"
 #include "platform/win32/User32.h"
 
 bool QdClientUIScriptServices::AppTime(float& fSeconds) {
@@ -49,9 +48,6 @@ uint32_t QdClientUIScriptServices::ServerElapsedTime32() { return ::ServerElapse
 uint16_t QdClientUIScriptServices::ConnectedChannel() {
   return static_cast<uint16_t>(g_kNetwork.GetConnectedChannel());
 }
-
-// Read from the client's settings at start-up.
-bool QdClientUIScriptServices::VisibleClassNo() { return TextNumberDisplay().VisibleClassNo(); }
 
 int32_t QdClientUIScriptServices::WorldMapNo() {
   const QdWorld* pkWorld = QdWorld::GetWorld();

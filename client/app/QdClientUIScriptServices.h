@@ -194,7 +194,6 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& kTrigger) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
-  bool VisibleClassNo() override;
   int32_t WorldMapNo() override;
   // The running content's kind mask; 0 without one.
   int32_t ContentGameType() override;
