@@ -80,6 +80,7 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
+#include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -267,6 +268,20 @@ void HoldCoupleSearchAndEffect() {
   kPacket.Push(kBytes.data(), kBytes.size());
   QdClientCoupleMgr::Instance().RecvCoupleAnswer(kPacket);
   QdCoupleEffectQueue::Instance().Push(FlushGuid('B'), QdCoupleEffectQueue::kWarp);
+}
+
+// The couple windows are the program's window manager's, as the UI scene
+// makes them the library's.
+std::shared_ptr<void> ProgramWindowsStage() {
+  struct SStage {
+    SStage() {
+      EXPECT_TRUE(xuitest::InitProgramManager());
+      XUI::Globals().manager = &XUI::CXUI_Manager::Instance();
+    }
+    ~SStage() { XUI::Globals().manager = pkKept; }
+    XUI::CXUI_Manager* pkKept = XUI::Globals().manager;
+  };
+  return std::make_shared<SStage>();
 }
 
 bool CoupleForgotten() {
@@ -466,7 +481,7 @@ std::vector<SFlushResetCase> FlushResetCases() {
        nullptr},
       {R::GUILD, &HoldOneGuildApplicant, [] { return QdClientGuildMgr::Instance().GetApplicantMap().empty(); },
        nullptr},
-      {R::COUPLE, &HoldCoupleSearchAndEffect, &CoupleForgotten, nullptr},
+      {R::COUPLE, &HoldCoupleSearchAndEffect, &CoupleForgotten, nullptr, &ProgramWindowsStage},
       {R::CHAT_WINDOW, [] {}, [] { return !QdChatWindow::Instance().IsOpen(); }, nullptr,
        [] { return std::static_pointer_cast<void>(std::make_shared<SChatWindowStage>()); }},
       {R::QUEST_MANAGER,
