@@ -1,5 +1,6 @@
 #include "tools/testserver/PlayerMoves.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -19,6 +20,11 @@ namespace {
 
 bool ReadPoint(Kt::Stream& body, float (&point)[3]) {
   return ReadClientValue(body, point[0]) && ReadClientValue(body, point[1]) && ReadClientValue(body, point[2]);
+}
+
+// A number for each axis: what the other players' clients can be told.
+bool IsPlace(const float (&point)[3]) {
+  return std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
 }
 
 std::string PointText(const float (&point)[3]) {
@@ -72,8 +78,8 @@ WorldAnswer PlayerMoves::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   if (!ReadActionRequest(body, request)) return WorldAnswer::Malformed;
   step.Log(DescribeActionRequest(request));
   if (m_pkMonster != nullptr && m_kMonsterStarted.insert(step.key.SessionGuid).second) StartMonster(step);
-  // Only the player's own unit moves in the others' sight.
-  if (request.guid == step.character.guid) {
+  // Only the player's own unit moves in the others' sight, and only to a place.
+  if (request.guid == step.character.guid && IsPlace(request.start)) {
     m_kPlayers.MoveTo(step.key.SessionGuid,
                       POINT3(request.start[0], request.start[1], request.start[2] + kStartBelowPlace));
     TellOthers(step, MakeActionNotice(request, QdActionResultVector()));
@@ -100,7 +106,7 @@ WorldAnswer PlayerMoves::OnDirectionUpdate(WorldStep& step, Kt::Stream& body) {
   if (!ReadDirectionUpdate(body, update)) return WorldAnswer::Malformed;
   step.Log("direction " + std::to_string(update.direction) + " at " + PointText(update.position));
   const POINT3 place(update.position[0], update.position[1], update.position[2]);
-  TellOthers(step, MakeDirectionUpdate(step.character.guid, update.direction, place));
+  if (IsPlace(update.position)) TellOthers(step, MakeDirectionUpdate(step.character.guid, update.direction, place));
   return WorldAnswer::Taken;
 }
 

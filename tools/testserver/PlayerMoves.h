@@ -6,7 +6,8 @@
 // on the map are told the player's moves: an action request of the
 // player's own GUID as its action notice (13112, no results), where it
 // starts kept as where the player stands; a direction change as the
-// player's direction update (13117). The log is what a test of the road
+// player's direction update (13117); a move to no place (a coordinate that
+// is no number) is told to nobody. The log is what a test of the road
 // reads. The first action request of a session, sent once the player stands
 // on the map, starts the monster's scripted steps.
 #include <set>

@@ -122,7 +122,8 @@ TEST_F(TwoPlayersTest, EachIsShownTheOtherInThePublicFormAndToldWhenItLeaves) {
 // Aldric's run (13110 of his GUID, action 100000201 from (1.5, -2, 3))
 // reaches Mirelle as his action notice (13112, no results), his direction
 // change (13116) as his direction update (13117); a request naming her
-// GUID is not told. Shown anew, he stands where his run started.
+// GUID, or from no place, is not told. Shown anew, he stands where his
+// run started.
 TEST_F(TwoPlayersTest, WhatAPlayerDoesIsToldToTheOtherAsItsOwnMoves) {
   EnterBoth();
   const Bytes run = RoadFixture("action_request_run_rest.hex");
@@ -134,6 +135,13 @@ TEST_F(TwoPlayersTest, WhatAPlayerDoesIsToldToTheOtherAsItsOwnMoves) {
   ASSERT_TRUE(m_kAldric.Send(Join(Join({0x36, 0x33}, GuidBytes(m_kMirelle.guid)), run)));
   EXPECT_TRUE(m_kServer.Logged(" 13110: action 100000201 of " + MB(m_kMirelle.guid.str())));
   EXPECT_TRUE(m_kMirelle.client.Quiet(m_kMirelle.session)) << "nobody moves another's unit";
+
+  // A start whose x is no number is no place to tell.
+  Bytes nowhere = run;
+  for (size_t at = 5; at < 9; ++at) nowhere[at] = 0xFF;
+  ASSERT_TRUE(m_kAldric.Send(Join(Join({0x36, 0x33}, GuidBytes(m_kAldric.guid)), nowhere)));
+  EXPECT_TRUE(m_kServer.Logged(" 13110: action 100000201 of " + MB(m_kAldric.guid.str()), 2));
+  EXPECT_TRUE(m_kMirelle.client.Quiet(m_kMirelle.session));
 
   // Direction 0x22, moving, no path normal, term 0, at (10, 20, 26).
   ASSERT_TRUE(m_kAldric.Send(Join({0x3C, 0x33, 0x22, 0x78, 0, 0, 0, 0, 0, 0, 0, 0}, FloatBytes(10, 20, 26))));
