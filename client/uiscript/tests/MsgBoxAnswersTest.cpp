@@ -128,6 +128,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void OpenStyleEditWindow(int32_t) override {}
   void CallRediceItemUI() override {}
   void RegRediceItem(const SItemPos&) override {}
+  bool RegPetUpgradeItem(const SItemPos&) override { return false; }
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }
@@ -189,6 +190,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ReqDeleteLetter(int32_t letter) override { Call("DeleteLetter", letter); }
   bool PageLetterItem(int32_t, QdBase_Item&) override { return false; }
   SItemPos PostSendItemPos() const override { return SItemPos(); }
+  bool AttachPostItem(const SItemPos&) override { return false; }
   void RevertMarketGrade() override { Call("RevertMarketGrade"); }
   bool IsMarketSellable(const QdBase_Item&) override { return true; }
   void SetMarketRegItem(XUI::CXUI_Wnd*, const SItemPos&) override {}
