@@ -49,6 +49,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
+#include "rules/premium/QdPremiumService.h"
 #include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -358,11 +359,13 @@ bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord&
 }
 
 // The open safe's first empty slot among its pages in order, the rental
-// pages only while usable; false when all are full.
+// pages only while usable or, for a share safe, held open by the player's
+// premium service; false when all are full.
 bool PlaceInSafe(const SItemPos& source, std::initializer_list<uint8_t> pages) {
   for (const uint8_t page : pages) {
     SItemPos found;
-    if (page != kSafeKind && !UIScriptServices().InventoryPageUsable(page)) continue;
+    const bool premium = IsPremiumShareRentalSafe(page, UIScriptServices().PlayerUnit());
+    if (page != kSafeKind && !premium && !UIScriptServices().InventoryPageUsable(page)) continue;
     if (UIScriptServices().FirstEmptySlot(page, found)) {
       SendItemMove(source, found);
       return true;

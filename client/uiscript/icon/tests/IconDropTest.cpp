@@ -42,12 +42,15 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/player/QdPet.h"
+#include "rules/premium/QdPremiumService.h"
+#include "rules/premium/tests/PremiumTestRows.h"
 #include "rules/store/QdStore.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -1544,4 +1547,47 @@ TEST_F(IconDropTest, AutoPlaceReachesTheMixerAndTheSpecialUnlock) {
   EXPECT_EQ(enhanceItems.unlocked.size(), 1u);
   XUI::CXUI_Manager::Instance().Close(L"SFRM_MONSTERCARD_MIXER");
   XUI::CXUI_Manager::Instance().Close(L"SFRM_SPECIAL_UNLOCK");
+}
+
+// With the shared safe open an item goes to the first empty page that is
+// usable or that the player's premium service holds open.
+TEST_F(IconDropTest, AutoPlaceFillsTheShareSafePagesThePremiumHoldsOpen) {
+  // Service 3 grants the extra share safes (kind 6).
+  QdDefPremiumServiceMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetPremiumServiceMgr();
+  CONT_DEF_PREMIUM_SERVICE services;
+  CONT_DEF_PREMIUM_TYPE types;
+  services[1] = PremiumServiceRowOf(3, 30, {11});
+  types[11] = PremiumTypeRowOf(11, 6, {{4, 1}});
+  ASSERT_TRUE(defs.Build(services, types));
+  struct Forget {
+    QdDefPremiumServiceMgr& defs;
+    ~Forget() { defs.Clear(); }
+  } forget{defs};
+  Kt::Stream record;
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "10 00 00 00 06 00 00 00 08 00 00 00 01 00 00 00 11 00 00 00 03 00 00 00"
+      " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+      " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  record.Push(bytes.data(), bytes.size());
+  QdPremiumService premium;
+  ASSERT_TRUE(premium.ReadFromPacket(record));
+  struct : FakeUnit {
+    using FakeUnit::FakeUnit;
+    const QdPremiumService* GetPremiumService() const override { return held; }
+    const QdPremiumService* held = nullptr;
+  } player{UT_PLAYER, L"Hero"};
+  player.held = &premium;
+  script_.player = &player;
+  Open(L"SFRM_SHARE_SAFE");
+  script_.emptySlots = {{16, SItemPos(16, 2)}, {17, SItemPos(17, 4)}, {18, SItemPos(18, 0)}};
+  script_.usablePages = {18};
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 17, 4)}) << "16 is neither usable nor held open";
+  script_.sent.clear();
+  premium = QdPremiumService();
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 18, 0)}) << "without the premium";
+  script_.player = &player_;
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_SHARE_SAFE");
 }
