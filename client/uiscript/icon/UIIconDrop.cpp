@@ -605,8 +605,8 @@ std::optional<bool> PlaceInProcessing(const SItemPos& source, const QdBase_Item&
   XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
   if (XUI::CXUI_Wnd* socket = windows.FindActive(L"SFRM_SOCKET_SYSTEM");
       socket != nullptr && socket->GetControl(L"ICN_SRC") != nullptr) {
-    if (IUISocketPort* sockets = FeaturePorts().socket) sockets->GiveSocketItem(source);
-    return true;
+    IUISocketPort* sockets = FeaturePorts().socket;
+    return sockets != nullptr && sockets->GiveSocketItem(source);
   }
   if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) return GiveToPlusUpgrade(source, true);
   if (XUI::CXUI_Wnd* enchant = windows.FindActive(L"SFRM_ENCHANT_USE_ITEM")) {

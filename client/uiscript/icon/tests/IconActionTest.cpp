@@ -902,7 +902,7 @@ TEST_F(IconActionTest, SealScrollsAndBoxesOpenTheirWindows) {
 
 class RecordingSocketPort : public IUISocketPort {
  public:
-  void GiveSocketItem(const SItemPos&) override {}
+  bool GiveSocketItem(const SItemPos&) override { return false; }
   SItemPos SocketItemPos() const override { return SItemPos(); }
   void SetMaterialFromUse(int32_t line, const SItemPos& position) override {
     used.push_back(std::to_string(line) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));

@@ -380,7 +380,11 @@ TEST_F(IconDropTest, BagItemsReachTheRarityUpgradeWindow) {
 
 class RecordingSocketDropPort : public IUISocketPort {
  public:
-  void GiveSocketItem(const SItemPos& position) override { given.push_back(position); }
+  bool GiveSocketItem(const SItemPos& position) override {
+    given.push_back(position);
+    return takes;
+  }
+  bool takes = true;
   void SetMaterialFromUse(int32_t, const SItemPos&) override {}
   SItemPos SocketItemPos() const override { return SItemPos(); }
   std::vector<SItemPos> given;
@@ -394,7 +398,9 @@ TEST_F(IconDropTest, BagItemsReachTheSocketWindow) {
   Open(L"SFRM_SOCKET_SYSTEM");
   cursor_->SetCarriedIcon(Record(1, 4));
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
-  EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(1, 4)});
+  socket.takes = false;
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "refused";
+  EXPECT_EQ(socket.given, (std::vector<SItemPos>{SItemPos(1, 4), SItemPos(1, 4)}));
   XUI::CXUI_Manager::Instance().Close(L"SFRM_SOCKET_SYSTEM");
 }
 
