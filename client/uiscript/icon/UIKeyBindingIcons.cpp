@@ -13,6 +13,7 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/STextDrawRecord.h"
+#include "xui/base/WndType.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UIKeyBindingIcons {
