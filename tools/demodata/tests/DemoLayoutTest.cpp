@@ -66,10 +66,10 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_DEFAULT_REALM", 236, 112, 552, 170},
         {L"FRM_TRADE_CHANNEL_TIP", 312, 720, 400, 48},
         {L"FRM_DEFAULT_CHANNEL", 252, 338, 520, 430},
-        {L"FRM_CHAR_LIST", 704, 104, 300, 560},
+        {L"FRM_CHAR_LIST", 434, 104, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 304, 320, 160},
         {L"FRM_LOADING_IMG", 0, 0, 1025, 769},
-        {L"CommonMsgBox", 312, 304, 400, 160}}},
+        {L"CommonMsgBox", 312, 231, 400, 160}}},
       // f = 1.875; offset (896, 312).
       {"1920 x 1080",
        {1920, 1080},
@@ -80,11 +80,11 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_SV_CH_SELECT_TITLE", 760, 40, 400, 70},
         {L"FRM_DEFAULT_REALM", 684, 112, 552, 170},
         {L"FRM_TRADE_CHANNEL_TIP", 760, 1032, 400, 48},
-        {L"FRM_DEFAULT_CHANNEL", 700, 650, 520, 430},
-        {L"FRM_CHAR_LIST", 1600, 260, 300, 560},
+        {L"FRM_DEFAULT_CHANNEL", 700, 338, 520, 430},
+        {L"FRM_CHAR_LIST", 972, 260, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 460, 320, 160},
         {L"FRM_LOADING_IMG", 0, -180, 1921, 1441},
-        {L"CommonMsgBox", 760, 460, 400, 160}}},
+        {L"CommonMsgBox", 760, 349, 400, 160}}},
       // f = 1.25; offset (256, 32).
       {"1280 x 800",
        {1280, 800},
@@ -95,11 +95,11 @@ const std::vector<ScreenLayout>& StartUpLayouts() {
         {L"FRM_SV_CH_SELECT_TITLE", 440, 40, 400, 70},
         {L"FRM_DEFAULT_REALM", 364, 112, 552, 170},
         {L"FRM_TRADE_CHANNEL_TIP", 440, 752, 400, 48},
-        {L"FRM_DEFAULT_CHANNEL", 380, 370, 520, 430},
-        {L"FRM_CHAR_LIST", 960, 120, 300, 560},
+        {L"FRM_DEFAULT_CHANNEL", 380, 338, 520, 430},
+        {L"FRM_CHAR_LIST", 588, 120, 300, 560},
         {L"FRM_BACK_IMAGE", 20, 320, 320, 160},
         {L"FRM_LOADING_IMG", 0, -80, 1281, 961},
-        {L"CommonMsgBox", 440, 320, 400, 160}}},
+        {L"CommonMsgBox", 440, 243, 400, 160}}},
   };
   return layouts;
 }

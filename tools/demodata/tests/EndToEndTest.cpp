@@ -77,9 +77,9 @@ TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
     std::vector<Spot> backdrop;
   };
   constexpr uint32_t kSky = 0x0A0C1A, kNight = 0x101426, kPlain = 0x1C1E22, kGround = 0x16181C;
-  // The dialog's fill (24, 28, 48) has alpha 235: over the backdrop's
-  // night (16, 20, 38) it gives 24 * 235/255 + 16 * 20/255 = 23.4 and so on.
-  constexpr uint32_t kFrame = 0xC8C8DC, kOverNight = 0x171B2F, kBox = 0x08080C, kBoxFrame = 0x787882;
+  // The dialog's fill (24, 28, 48) is opaque: the backdrop's night (16,
+  // 20, 38) does not show through it.
+  constexpr uint32_t kFrame = 0xC8C8DC, kOverNight = 0x181C30, kBox = 0x08080C, kBoxFrame = 0x787882;
   // In the dialog, from its top-left corner; its top rows lie over the night
   // at every size.
   const Spot dialog[] = {

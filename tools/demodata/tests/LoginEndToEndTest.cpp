@@ -38,9 +38,9 @@ namespace {
 // realm window, sized for six realms (552 wide, centred: at 236, 112 down),
 // holds its first item 7 pixels left of it, at (229, 152), 92 x 40; its
 // Select button at (666, 226), 110 x 36, clear of Back (at 457). The
-// character list's cards at (724, 164) and (724, 220), 260 x 48.
+// character list's cards at (454, 164) and (454, 220), 260 x 48.
 constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 721, kSelectY = 244;
-constexpr int kCardX = 854, kCard1Y = 188, kCard2Y = 244;
+constexpr int kCardX = 584, kCard1Y = 188, kCard2Y = 244;
 // A place of the realm step's background that no window covers.
 constexpr int kRealmBackgroundX = 100, kRealmBackgroundY = 400;
 // The middle of the "Remember the realm" box: the title (400 wide,
