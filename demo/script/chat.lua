@@ -82,11 +82,3 @@ end
 function ChangeChatOutSize(size)
   Demo_PlaceChat()
 end
-
--- The chat window has been laid out for the screen it serves: its filter
--- is the demo's one (set as the chat opens), and the outputs go back over
--- the chat bar. The demo's screens, the cash shop among them, are windows
--- over the map, with no chat place of their own for a preset to fill.
-function ChatMode_FilterSet(background, mode)
-  Demo_PlaceChat()
-end

@@ -133,21 +133,22 @@ TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
         {"right of the dialog", 800, 600, kPlain},
         {"above the dialog", 520, 443, kNight},
         {"below the dialog", 520, 644, kPlain}}},
-      // Less than 768 high: the client keeps its window at 1024 x 768, the
-      // layouts' own size (the backdrop 1025 x 769 at (0, 0)).
+      // 720 high, 16:9: scaled by 1280 / 1024 = 1.25 to 1281 x 961 at (0,
+      // -120): the night is screen rows 105-467, the plain 475-630. Dialog
+      // 480-799 x 384-583 (520 x 74 / 100 = 384.8).
       {"a 1280 x 720 choice",
        WindowChoice{1280, 720},
-       1024,
-       768,
-       352,
-       420,
+       1280,
+       720,
+       480,
+       384,
        {{"sky, top left", 0, 0, kSky},
-        {"ground, bottom right", 1023, 767, kGround},
-        {"night right of the dialog", 900, 300, kNight},
-        {"left of the dialog", 351, 469, kNight},
-        {"right of the dialog", 672, 469, kNight},
-        {"above the dialog", 400, 419, kNight},
-        {"below the dialog", 400, 620, kGround}}},
+        {"ground, bottom right", 1279, 719, kGround},
+        {"night right of the dialog", 1100, 300, kNight},
+        {"left of the dialog", 479, 430, kNight},
+        {"right of the dialog", 800, 430, kNight},
+        {"above the dialog", 520, 383, kNight},
+        {"below the dialog", 520, 584, kPlain}}},
   };
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.what);

@@ -14,9 +14,9 @@ constexpr int kLogInBoxX = 452, kAccountBoxY = 444, kPasswordBoxY = 482, kLogInB
 // The message box at (312, 231), above the log-in dialog: its OK at (452,
 // 339), 120 x 36.
 constexpr int kMessageOkX = 512, kMessageOkY = 357;
-// The channel window at (252, 338): Channel 3's row at (272, 468), 440 x
-// 28; Connect at (602, 716), 140 x 36.
-constexpr int kChannel3X = 400, kChannel3Y = 482, kConnectX = 671, kConnectY = 733;
+// The channel window at (252, 290), 8 under the realm list: Channel 3's row
+// at (272, 420), 440 x 28; Connect at (602, 668), 140 x 36.
+constexpr int kChannel3X = 400, kChannel3Y = 434, kConnectX = 671, kConnectY = 685;
 // The character list at (434, 104): Start at (524, 594), 120 x 36.
 constexpr int kStartX = 584, kStartY = 612;
 

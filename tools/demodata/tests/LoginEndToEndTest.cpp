@@ -1,6 +1,7 @@
 // The log-in road as a person walks it, through the real client on a
-// display of its own started with no account, a low one (1280 x 720) on
-// which the 1024 x 768 frame is shown shrunk into a window of 921 x 691:
+// display of its own started with no account, a low one (1024 x 600,
+// below the smallest layout) on which the 1024 x 768 frame is shown shrunk
+// into a window of 761 x 571:
 // every click goes where the window shows its target. The account box has
 // the keyboard when the dialog shows. A click on the password box and
 // "wrong", a click on the account box and "demo" (its first letters typed
@@ -63,7 +64,7 @@ std::string AccountsWithSeren() {
 }
 
 TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
-  StepRun run(DisplayScreen{1280, 720});
+  StepRun run(DisplayScreen{1024, 600});
   run.Run().WithoutAccount();
   vtest::WriteFile(run.Run() / "server/accounts.xml", AccountsWithSeren());
   ASSERT_TRUE(run.Run().Start());
