@@ -4,6 +4,8 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModels.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
@@ -60,6 +62,24 @@ bool HandOverBuiltUnit(QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float 
   return false;
 }
 
+bool HandOverEquipModel(const Kt::GUID& kActor, int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel) {
+  {
+    std::shared_lock<std::shared_mutex> kRead(QdWorld::WorldLock());
+    if (g_pkWorld != nullptr) {
+      g_pkWorld->EnqueueEquipItem(kActor, iItemNo, bSetToDefault, pkModel);
+      return true;
+    }
+  }
+  ReturnEquipModel(pkModel);
+  return false;
+}
+
+void ReturnEquipModel(IActorItemModel* pkModel) {
+  if (pkModel == nullptr) return;
+  const ActorServices& kServices = ActorServices::Get();
+  if (IActorItemModels* pkModels = kServices.itemModels ? kServices.itemModels() : nullptr) pkModels->Cache(pkModel);
+}
+
 QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   {
     std::unique_lock<std::shared_mutex> kWrite(WorldLock());
@@ -107,10 +127,13 @@ QdWorld::~QdWorld() {
     QdSkillOptionMan::Instance().Release();
   }
   m_spUpdatedMark = nullptr;
+  // No worker can queue a model any more: this world is no longer current.
+  std::list<SEquipEntry> kModels;
   {
     std::lock_guard<std::mutex> kEquip(m_kEquipQueueLock);
-    m_kContEquipQueue.clear();
+    kModels.swap(m_kContEquipQueue);
   }
+  for (const SEquipEntry& kEntry : kModels) ReturnEquipModel(kEntry.pkModel);
   // Queued units were never placed: whoever the worker switch says, they go.
   std::list<SAddUnitEntry> kQueued;
   {
@@ -267,6 +290,11 @@ const tagTblDefMap* QdWorld::GetMapDef(int32_t iMapNo) {
   const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
   const auto kFound = kMaps.find(tagTBL_KEY<int>(iMapNo));
   return kFound == kMaps.end() ? nullptr : &kFound->second;
+}
+
+bool QdWorld::IsInstancedGround(const tagTblDefMap& kMap) {
+  constexpr int32_t kInstancedGroundAttr = 0x10001 | 0x20000 | 0x80000;
+  return (kMap.f2[1] & kInstancedGroundAttr) != 0;
 }
 
 NiNode* QdWorld::GetObjectGroup(int32_t iGroup) const {

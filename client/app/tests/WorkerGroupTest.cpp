@@ -26,6 +26,7 @@
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/tagWorkerJob.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/RegisteredActor.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiNode.h"
 #include "platform/win32/User32.h"
@@ -141,36 +142,9 @@ TEST_F(WorkerGroupTest, AClearingWaitsForTheWorkInProgressOnAnotherThread) {
   EXPECT_EQ(m_kWorker.WaitRun(1), std::vector<uint32_t>{3}) << "the dropped work never ran";
 }
 
-// Another player's actor in the pilot registry, whose equipment loads the
-// program's worker hooks count.
-class RegisteredActor {
- public:
-  RegisteredActor() : m_kGuid(Kt::GUID::Create()), m_spActor(new QdActor) {
-    auto* pkPilot = new QdPilot;
-    pkPilot->SetUnit(Units().CreateUnit(UT_PLAYER, m_kGuid));
-    pkPilot->SetWorldObject(m_spActor);
-    m_spActor->SetPilot(pkPilot);
-    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
-    g_iUseAddUnitThread = 1;
-    m_bRegistered = QdPilotMan::Get().InsertPilot(m_kGuid, pkPilot);
-    if (!m_bRegistered) delete pkPilot;
-  }
-  ~RegisteredActor() {
-    m_spActor->SetPilot(nullptr);
-    if (m_bRegistered) QdPilotMan::Get().RemovePilot(m_kGuid);
-    Units().ReleaseFlush();
-  }
-  bool IsRegistered() const { return m_bRegistered; }
-  const Kt::GUID& Guid() const { return m_kGuid; }
-  QdActor& Actor() { return *m_spActor; }
-
- private:
-  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
-
-  Kt::GUID m_kGuid;
-  NiPointer<QdActor> m_spActor;
-  bool m_bRegistered = false;
-};
+// Another player's actor, whose equipment loads the program's worker hooks
+// count.
+using apptest::RegisteredActor;
 
 TEST_F(WorkerGroupTest, ClearingKeepsOrDropsTheWorksThatAreNotUnitsOrEquipment) {
   InstallClientWorkerHooks();
