@@ -197,9 +197,10 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   horizon, at row 274; above it the sky box (sky.nif.scene), out of the
 //   fog: its north wall faces the camera at y = 20080, from 4250 high down
 //   to -11750, the gradient sky.dds (32 rows, sampled at the nearest)
-//   along it from the top, a row each 500. The ray of (10, 10), (-0.504241,
-//   1.068153, -0.013350) a unit deep, meets it at (-9510, 20080, 5.0): the
-//   row 8.49, (81, 121, 190); that of (1000, 200), (0.490179, 0.998809,
+//   along it from the top, a row each 500. The ray of (10, 60), below the
+//   player's hit points in the corner, (-0.504241, 1.049904, -0.060143) a
+//   unit deep, meets it at (-9677, 20080, -908.6): the row 10.32, (85, 125,
+//   191); that of (1000, 200), (0.490179, 0.998809,
 //   -0.191155), at (10132, 20080, -3644): the row 15.79, (94, 134, 195).
 // - The meadow: the ground's grass (ground.nif.scene), 3000 across centred
 //   on the origin in 21 cells of 142.857, each carrying the texture
@@ -260,7 +261,7 @@ const BobbingBox kSlimeOnArrival{{79, 377, 172, 480}, {80, 380, 173, 480}};
 const BobbingBox kSlimeMoved{{308, 302, 378, 384}, {308, 304, 379, 384}};
 
 void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
-  ExpectColour(picture, 10, 10, 0x5179BE, tolerance, "sky");
+  ExpectColour(picture, 10, 60, 0x557DBF, tolerance, "sky");
   ExpectColour(picture, 1000, 200, 0x5E86C3, tolerance, "sky");
   ExpectColour(picture, 10, 700, 0x42761C, tolerance, "meadow");
   ExpectColour(picture, 1000, 700, 0x4A7B1F, tolerance, "meadow");
@@ -349,7 +350,7 @@ void RoadToTheWorld(bool packed) {
   // where it settles on the ground): a place the map holds, no fallback.
   std::smatch onStage;
   ASSERT_TRUE(std::regex_search(output, onStage,
-                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-315\\.0+, 60\\.0+, 0\\.0+\\)")))
+                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-135\\.0+, 110\\.0+, 0\\.0+\\)")))
       << output.substr(stage);
   const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
   ASSERT_NE(map, std::string::npos) << output.substr(stage);

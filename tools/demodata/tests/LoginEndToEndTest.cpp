@@ -52,7 +52,7 @@ constexpr int kRememberRealmX = 432, kRememberRealmY = 98;
 // A card's cells (xml's Card.dds: a character (150, 156, 180), the
 // selected one (250, 235, 200) within a 2-pixel frame), left of its name.
 bool CardLooks(const vtest::PngImage& picture, int cardY, bool selected) {
-  const uint32_t pixel = picture.At(740, uint32_t(cardY - 14));
+  const uint32_t pixel = picture.At(470, uint32_t(cardY - 14));
   return selected ? NearColour(pixel, 250, 235, 200) : NearColour(pixel, 150, 156, 180);
 }
 
@@ -128,8 +128,8 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   EXPECT_GE(LogInBoxText(pictures[1], kPasswordBoxY), 10);
   // The refusal's box over the dialog; OK closed it, the account kept and
   // the password box emptied and focused.
-  EXPECT_TRUE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 420);
-  EXPECT_FALSE(ShowsMessageOk(pictures[3])) << std::hex << pictures[3].At(470, 420);
+  EXPECT_TRUE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 347);
+  EXPECT_FALSE(ShowsMessageOk(pictures[3])) << std::hex << pictures[3].At(470, 347);
   EXPECT_GT(LogInBoxText(pictures[3], kAccountBoxY), 20);
   EXPECT_EQ(LogInBoxText(pictures[3], kPasswordBoxY), 0);
   // The realm window with the one realm selected (Item.dds's third cell,
