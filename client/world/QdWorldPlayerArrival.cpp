@@ -58,9 +58,7 @@ void FollowMyPlayer(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdActor& kAc
   if (auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(kCamera.GetCameraMode())) {
     pkFollow->SetAdjustInfo(kWorld.GetFileSettings().GetFollowAdjustInfo());
   }
-  QdSkillOptionMan& kOptions = QdSkillOptionMan::Instance();
-  kOptions.Create();
-  kOptions.Load(kUnit.GetID());
+  QdSkillOptionMan::Instance().Load(kUnit.GetID());
   // The skill view is the arriving player's.
   g_kSkillTree.Reanalyse(&kUnit);
   CallScript("InitBasicSkillSet");
