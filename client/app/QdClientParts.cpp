@@ -99,6 +99,7 @@
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/UIIconLookups.h"
+#include "client/uiscript/QdSkillGauge.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/ResourceVariants.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -395,6 +396,8 @@ namespace {
 
 void InstallFrame() {
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
+  kFrame.Add(QdFrameRegistry::SKILL_CAST_GAUGE,
+             [](float, float fFrame) { QdSkillGauge::Instance().SkillOnTick(fFrame); });
   kFrame.Add(QdFrameRegistry::RENDER_UPDATE,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Update(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::ACTOR_MANAGER_POOL, [](float, float) {
