@@ -101,7 +101,7 @@ bool IsQuestTargetHere(int32_t iClass) {
 
 void InstallQuestManager() {
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
-  for (const char* pcDocument : {"REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
+  for (const char* pcDocument : {"QUEST", "REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
