@@ -411,6 +411,8 @@ namespace {
 
 void InstallFrame() {
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
+  // The cast gauge runs on the world's clock; the frame only hands it the
+  // frame's time.
   kFrame.Add(QdFrameRegistry::SKILL_CAST_GAUGE,
              [](float, float fFrame) { QdSkillGauge::Instance().SkillOnTick(fFrame); });
   kFrame.Add(QdFrameRegistry::RENDER_UPDATE,
