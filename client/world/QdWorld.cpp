@@ -23,7 +23,6 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
 #include "client/world/scene/stTreeNode.h"
-#include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
@@ -123,8 +122,6 @@ QdWorld::~QdWorld() {
     if (QdEffectWorld::GetCurrent() == &m_kEffectLink) QdEffectWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
-    // The local player's skill options are read again on its next arrival.
-    QdSkillOptionMan::Instance().Release();
   }
   m_spUpdatedMark = nullptr;
   // No worker can queue a model any more: this world is no longer current.

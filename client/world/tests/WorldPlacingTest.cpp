@@ -674,7 +674,9 @@ TEST_F(WorldPlacing, APlayerWithAnExtraGuidWearsItsLookRecordAsDefaultItems) {
 }
 
 TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSummoner) {
-  // The skill options are read from the player's own folder.
+  // The skill options, made at start-up, are read from the player's own
+  // folder.
+  QdSkillOptionMan::Instance().Create();
   std::vector<Kt::GUID> optionOwners;
   QdSkillOptionMan::UserDataFolder() = [&optionOwners](const Kt::GUID& kOwner) {
     optionOwners.push_back(kOwner);
@@ -692,6 +694,7 @@ TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSu
   EXPECT_TRUE(services.calls.empty());
   EXPECT_EQ(optionOwners.size(), 1u);
   QdSkillOptionMan::UserDataFolder() = nullptr;
+  QdSkillOptionMan::Instance().Release();
   g_kSkillTree.ClearNodes();
 }
 
