@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/MovePackets.h"
 #include "client/actor/QdActor.h"
@@ -196,6 +197,14 @@ void QdActor::SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const ch
   if (fRange != -1.0f) m_fSkillRange = fRange;
   if (m_fWalkingTargetDist == 0.0f) return;
   m_kTargetDir = Unit(m_kTargetDir);
+  if (const QdPilot* pkPilot = GetQdPilot()) {
+    client::OutputDebug(
+        "[QdActor::SetWalkingTargetLoc] Actor:%s(%s) TargetLoc:(%f,%f,%f) m_kTargetDir:(%f,%f,%f) "
+        "kAdjustedTargetLoc:(%f,%f,%f) bForceToTarget:%d fSkillRange:%f\n",
+        MB(pkPilot->GetName()).c_str(), MB(pkPilot->GetGuid().str()).c_str(), kTarget.x, kTarget.y, kTarget.z,
+        m_kTargetDir.x, m_kTargetDir.y, m_kTargetDir.z, m_kWalkingTargetLoc.x, m_kWalkingTargetLoc.y,
+        m_kWalkingTargetLoc.z, bForce ? 1 : 0, m_fSkillRange);
+  }
   m_bWalkingToTarget = true;
   m_bForceToTarget = bForce;
   m_bWalkingTargetFlag = bFlag;
