@@ -96,6 +96,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ItemTreeClear() override;
   void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
+  bool DefGemStoreHasMenu(const Kt::GUID& kNpc, int32_t iType) override;
   static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 
   // The trade manager's script calls, through the port the community

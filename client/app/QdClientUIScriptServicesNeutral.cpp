@@ -14,7 +14,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, AddReceivedPacket), NEUTRAL_SERVICE(P, T, SendPacket),
       NEUTRAL_SERVICE(P, T, RequestVendorEnter), NEUTRAL_SERVICE(P, T, ConfirmHeldTrigger),
       NEUTRAL_SERVICE(P, T, ConnectedChannel), NEUTRAL_SERVICE(P, T, KeySetting),
-      NEUTRAL_SERVICE(P, T, VisibleClassNo), NEUTRAL_SERVICE(P, T, BackBufferSize), NEUTRAL_SERVICE(P, T, Options),
+      NEUTRAL_SERVICE(P, T, BackBufferSize), NEUTRAL_SERVICE(P, T, Options),
       NEUTRAL_SERVICE(P, T, ApplyDisplayConfig), NEUTRAL_SERVICE(P, T, SetBgmVolume),
       NEUTRAL_SERVICE(P, T, SetEffectVolume), NEUTRAL_SERVICE(P, T, PopSavedQuestInfoAll),
       NEUTRAL_SERVICE(P, T, MapAbil), NEUTRAL_SERVICE(P, T, GroundAttr), NEUTRAL_SERVICE(P, T, ShineStoneCount),

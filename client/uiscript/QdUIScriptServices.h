@@ -144,7 +144,8 @@ class QdUIScriptServices {
   virtual uint16_t ConnectedChannel() { return 0; }
   // The player option's key setting text of a UKey; false when it has none.
   virtual bool KeySetting(int32_t /*uKey*/, std::wstring& /*text*/) { return false; }
-  // The application flag "VisibleClassNo".
+  // The application flag "VisibleClassNo", read from the client's settings
+  // at start-up: no hand-off, the same answer in every program.
   virtual bool VisibleClassNo() { return TextNumberDisplay().VisibleClassNo(); }
   // Display modes of the adapter the renderer uses; empty without one.
   virtual std::vector<UIDisplayMode> DisplayModes();

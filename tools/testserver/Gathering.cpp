@@ -72,11 +72,7 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   start.Push(std::string(kHerbSpot));
   start.Push(kGatherMs);
   step.Send(std::move(start));
-  if (first) {
-    Kt::Stream cut(kEventQuestState);
-    cut.Push(uint8_t{0});
-    step.Send(std::move(cut));
-  }
+  if (first) step.Send(m_kEventQuest.State(session));
   Kt::Stream result(kJobSkillGatherResult);
   result.Push(uint8_t{1});
   result.Push(uint8_t{1});
@@ -86,7 +82,7 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   step.Send(std::move(spent), kGatherMs);
   m_kPicked.insert(session);
   step.Log(std::string(first ? "spot list (20001), " : "") + "gathering the herbs for " + std::to_string(kGatherMs) +
-           " ms (20003)" + (first ? ", a cut event quest state (17401)" : "") +
+           " ms (20003)" + (first ? ", the event quest's state (17401)" : "") +
            ", then a success (20004) and the herbs picked (20002)");
   return WorldAnswer::Taken;
 }

@@ -95,6 +95,7 @@
 #include "rules/items/ToolTipSource.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/world/QdPortalAccess.h"
+#include "rules/tables/DecoratedTexts.h"
 
 namespace {
 
@@ -316,6 +317,17 @@ TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDevelope
     EXPECT_EQ(kRemote.PendingCount(), bAllowed ? 1u : 0u) << bAllowed;
   }
   ClientSwitches().bAllowTestPackets = bKeptSwitch;
+}
+
+// The windows show class and quest numbers while the client's settings ask
+// for them.
+TEST_F(UIScriptServicesTest, TheClassNumbersShowWithTheClientsSwitch) {
+  const bool bKept = TextNumberDisplay().VisibleClassNo();
+  for (const bool bOn : {true, false}) {
+    TextNumberDisplay().SetVisibleClassNo(bOn);
+    EXPECT_EQ(m_kServices.VisibleClassNo(), bOn);
+  }
+  TextNumberDisplay().SetVisibleClassNo(bKept);
 }
 
 TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {

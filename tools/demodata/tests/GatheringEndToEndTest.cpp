@@ -4,8 +4,9 @@
 // gathering with the gather timer showing the gathering's 3 seconds, and
 // its result (20004) closes the timer and ends the gathering with a
 // success, the player standing again; the herbs are marked spent (20002).
-// The event quest state the server cuts after its first byte (17401) opens
-// no event quest window. The quick-slot bar's herb gathering does the same.
+// The first gathering is also told the running event quest (17401, whole),
+// whose window it opens with the quest's title.
+// The quick-slot bar's herb gathering gathers the same way.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,19 +34,20 @@ TEST(GatheringEndToEndTest, SixGathersTheHerbsWithTheTimerShownAndEndsInASuccess
   run.Await("[Demo] the gather timer closes", 20000);
   run.AwaitShown("[Demo] the gathering ends: a success", 20000);
   run.AwaitShown("OnRecvFromSwitch(20002,", 20000);
+  run.AwaitShown("[Demo] the event quest window shows \"Slime Jelly Harvest\"", 20000);
   run.Settle(500);
   ASSERT_TRUE(run.End());
 
   // The herb skill 700000101 at "trg_herbs".
   run.ExpectSent(20005, vtest::Bytes{0x65, 0x27, 0xB9, 0x29, 0x09, 0x00, 0x00, 0x00, 't', 'r', 'g', '_', 'h', 'e',
                                      'r', 'b', 's'});
-  run.ExpectServed(" 20005: spot list (20001), gathering the herbs for 3000 ms (20003), a cut event quest state "
+  run.ExpectServed(" 20005: spot list (20001), gathering the herbs for 3000 ms (20003), the event quest's state "
                    "(17401), then a success (20004) and the herbs picked (20002)");
   run.ExpectShown("OnRecvFromSwitch(20001,");
   run.ExpectShown("OnRecvFromSwitch(20003,");
   run.ExpectShown("OnRecvFromSwitch(20004,");
   run.ExpectShown("OnRecvFromSwitch(17401,");
-  run.ExpectNotShown("[Demo] the event quest window opens");
+  run.ExpectShown("[Demo] the event quest window opens");
   run.ExpectNotShown("[Demo] the gathering ends: nothing");
   run.ExpectNoTrouble();
 }
