@@ -7,6 +7,8 @@
 #include "engine/system/NiLogger.h"
 #include "engine/animation/NiControllerSequence.h"
 
+NiImplementTypeRecord(QdPuppet, QdIWorldObject);
+
 NiObject* QdPuppet::CreateClone(NiCloneContext& kContext) {
   auto* pkClone = new QdPuppet;
   CopyMembers(pkClone, kContext);

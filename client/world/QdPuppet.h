@@ -15,6 +15,8 @@
 class TiXmlElement;
 
 class QdPuppet : public QdIWorldObject, public IScriptPuppet {
+  NiDeclareTypeRecord
+
  public:
   static constexpr int32_t NO_SEQUENCE = -2;
   static constexpr int32_t PUPPET_KIND = 6;
