@@ -16,6 +16,8 @@ QdSpotLight::QdSpotLight() : m_spCamera(new NiCamera), m_spScene(new NiNode) {
   InitProjectorCamera(*m_spCamera);
 }
 
+QdSpotLight::~QdSpotLight() = default;
+
 QdSpotLight* QdSpotLight::Create(NiDX9Renderer* pkRenderer, uint32_t uiSizeExponent) {
   if (!pkRenderer || uiSizeExponent > 15) return nullptr;
   std::unique_ptr<QdSpotLight> pkLight(new QdSpotLight);

@@ -23,6 +23,7 @@ class QdSpotLight {
   // Null without a renderer or when the texture (2^exponent on a side)
   // cannot be made.
   static QdSpotLight* Create(NiDX9Renderer* pkRenderer, uint32_t uiSizeExponent);
+  ~QdSpotLight();
   QdSpotLight(const QdSpotLight&) = delete;
   QdSpotLight& operator=(const QdSpotLight&) = delete;
 
