@@ -785,16 +785,16 @@ class QdWorld : public QdIScene,
   void ClearNumberCounts() { m_kNumberCounts.clear(); }
   int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
   void SetDifficultyLevel(int32_t iLevel) { m_iDifficultyLevel = iLevel; }
-  void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectWidely(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                             const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, float fMaxAngle,
                             int32_t iStateMask, bool bUnique, IActionActor* pkCaster) override;
-  void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectFloorSphere(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                                  const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, int32_t iStateMask,
                                  bool bUnique, IActionActor* pkCaster) override;
-  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectRange(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                            uint32_t uiGroups, float fRadius, int32_t iStateMask, bool bUnique,
                            IActionActor* pkCaster) override;
-  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectBar(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                          const NiPoint3& kDirection, uint32_t uiGroups, float fWidth, float fLength, int32_t iStateMask,
                          bool bUnique, IActionActor* pkCaster) override;
   // The closest hit's point; (-1, -1, -1) without a hit or a scene. Shape
@@ -963,11 +963,11 @@ class QdWorld : public QdIScene,
     IActionActor* pkCaster;
   };
   bool AcceptsCandidate(const SRayCheck& kCheck, QdIWorldObject* pkObject, bool bWidely,
-                        const CONT_ACTION_TARGET_CANDIDATE& kList) const;
+                        const QdSortedObjectList& kList) const;
   bool InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorldObject& kObject,
-                        CONT_ACTION_TARGET_CANDIDATE& kList, bool bRayOnlyWhenApart) const;
+                        QdSortedObjectList& kList, bool bRayOnlyWhenApart) const;
   void CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
-                         CONT_ACTION_TARGET_CANDIDATE& kList) const;
+                         QdSortedObjectList& kList) const;
   void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
   void DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime);
   void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
