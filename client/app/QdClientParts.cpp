@@ -77,6 +77,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
+#include "client/world/QdWorld.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -98,6 +99,7 @@
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/UIIconLookups.h"
+#include "client/uiscript/QdSkillGauge.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/ResourceVariants.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -394,6 +396,10 @@ namespace {
 
 void InstallFrame() {
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
+  // The cast gauge runs on the world's clock; the frame only hands it the
+  // frame's time.
+  kFrame.Add(QdFrameRegistry::SKILL_CAST_GAUGE,
+             [](float, float fFrame) { QdSkillGauge::Instance().SkillOnTick(fFrame); });
   kFrame.Add(QdFrameRegistry::RENDER_UPDATE,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Update(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::ACTOR_MANAGER_POOL, [](float, float) {
@@ -507,6 +513,16 @@ void InstallScripts() {
   // The overlays' times (gauges, chain attack, combo advisor) and the
   // scripts' are the application's, which the UI scene hands its updates.
   RuntimeGlobals::SetApplicationClock([] { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; });
+  RuntimeGlobals::SetFrameClock([] { return g_pkApp != nullptr ? g_pkApp->GetFrameTime() : 0.0f; });
+  RuntimeGlobals::SetWorldClocks(
+      [] {
+        const QdWorld* pkWorld = QdWorld::GetWorld();
+        return pkWorld != nullptr ? pkWorld->GetAccumTime() : 0.0f;
+      },
+      [] {
+        const QdWorld* pkWorld = QdWorld::GetWorld();
+        return pkWorld != nullptr ? pkWorld->GetFrameTime() : 0.0f;
+      });
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);

@@ -49,7 +49,7 @@ std::vector<std::string> QdClientWorldServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, BuildShineStone), NEUTRAL_SERVICE(P, T, IsInterfaceHidden),
       NEUTRAL_SERVICE(P, T, DrawDebugLine), NEUTRAL_SERVICE(P, T, IsDebugEnabled), NEUTRAL_SERVICE(P, T, IsKeyDown),
       NEUTRAL_SERVICE(P, T, IsKeyPressed),
-      NEUTRAL_SERVICE(P, T, CopyChatList), NEUTRAL_SERVICE(P, T, RefreshUIModels),
+      NEUTRAL_SERVICE(P, T, CopyChatList), NEUTRAL_SERVICE(P, T, RefreshMiniMaps),
       NEUTRAL_SERVICE(P, T, IsKnownToBattleSquare),
       NEUTRAL_SERVICE(P, T, GetPartyMaster),
       NEUTRAL_SERVICE(P, T, GetProgressMapValue), NEUTRAL_SERVICE(P, T, RefreshProgressMap),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/files/WholeFile.h"
+#include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
@@ -268,9 +269,9 @@ bool QdOption::Load() {
     bExists = true;
     std::string kText(kBytes.begin(), kBytes.end());
     TiXmlDocument kDocument(win32::ToUtf8(m_kFilePath).c_str());
-    kDocument.Parse(kText.c_str());
-    // A declaration or comment before the root is no reason to drop the file.
-    const TiXmlElement* pkRoot = kDocument.Error() ? nullptr : kDocument.RootElement();
+    // A declaration or comment before the root is no reason to drop the file;
+    // a file nested too deep to parse is a damaged one.
+    const TiXmlElement* pkRoot = Kt::ParseXmlText(kText, kDocument) ? kDocument.RootElement() : nullptr;
     if (pkRoot) {
       const MapLock kLock(m_kMapLock);
       m_pkParseTarget = &m_kConfirmed;

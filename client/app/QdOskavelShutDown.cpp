@@ -214,7 +214,9 @@ void QdOskavel::EmergencyStop(const char* pcReason) {
 void QdOskavel::Terminate() {
   NiLogger::FlushAllLogFiles();
   RestoreStickyKeys();
-  // The log task closes last, when nothing is left to log.
+  // The log task closes last: a record posted after its close holds its
+  // poster a second and is lost, and the network, the loader and the worker
+  // groups post until they stop.
   g_kNetwork.Close();
   OpenFinishLink(ClientSwitches().kFinishLinkURL);
   SetStartUpComplete(false);
@@ -229,7 +231,9 @@ void QdOskavel::Terminate() {
   RunShutDownSlot(QdShutDownRegistry::RANKING_CACHE);
   ShutDownLine("Terminate Application\n");
   StopAllWork();
-  // No worker may still use a manager when the managers go.
+  // A worker that took a work just before the stop has not counted it yet,
+  // so the clear does not wait for it: every worker is waited for, since the
+  // managers such a work uses go next.
   JoinAllThreads();
   QdResourceMonitor::Instance().WriteReport(kResourceReportAll);
   RunShutDownRows(kManagerRows, std::size(kManagerRows));

@@ -12,4 +12,6 @@ class IUISocketPort {
   virtual void GiveSocketItem(const SItemPos& position) = 0;
   // A used probability item registered on the window's line.
   virtual void SetMaterialFromUse(int32_t line, const SItemPos& position) = 0;
+  // Where the window's socket item lies.
+  virtual SItemPos SocketItemPos() const = 0;
 };

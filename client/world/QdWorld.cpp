@@ -294,6 +294,11 @@ const tagTblDefMap* QdWorld::GetMapDef(int32_t iMapNo) {
   return kFound == kMaps.end() ? nullptr : &kFound->second;
 }
 
+bool QdWorld::IsInstancedGround(const tagTblDefMap& kMap) {
+  constexpr int32_t kInstancedGroundAttr = 0x10001 | 0x20000 | 0x80000;
+  return (kMap.f2[1] & kInstancedGroundAttr) != 0;
+}
+
 NiNode* QdWorld::GetObjectGroup(int32_t iGroup) const {
   if (iGroup < 0 || iGroup >= OBJECT_GROUP_COUNT) return nullptr;
   return m_aspObjectGroup[iGroup];

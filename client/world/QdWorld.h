@@ -686,6 +686,9 @@ class QdWorld : public QdIScene,
   // The map-definition row of the map number in the game tables; null for a
   // number the tables lack.
   static const tagTblDefMap* GetMapDef(int32_t iMapNo);
+  // A ground of its own for the player or a party (map attributes 0x10001,
+  // 0x20000 or 0x80000): leaving it goes back to the recent map's channel.
+  static bool IsInstancedGround(const tagTblDefMap& kMap);
 
   // Accessors.
   int32_t GetMapNo() const { return m_iMapNo; }

@@ -109,6 +109,22 @@ TEST_F(OptionTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {
   EXPECT_NE(FileText().find("RESOLUTION_WIDTH"), std::string::npos);
 }
 
+// Nested far past what the reader parses, the file would overflow the
+// stack: it is refused and kept as a damaged one, and the options start anew.
+TEST_F(OptionTest, AFileNestedTooDeepIsKeptAsADamagedOne) {
+  std::string kDeep = "<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"2\"/>";
+  for (int i = 0; i < 100000; ++i) kDeep += "<G>";
+  for (int i = 0; i < 100000; ++i) kDeep += "</G>";
+  kDeep += "</GAME></CONFIG>";
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), kDeep);
+  QdOption kOptions;
+  EXPECT_FALSE(kOptions.Load());
+  EXPECT_TRUE(kOptions.IsFileMissing());
+  EXPECT_EQ(vtest::ReadFile(m_kFolder.Here("Config.xml.bad")), kDeep);
+  EXPECT_NE(FileText().find("RESOLUTION_WIDTH"), std::string::npos);
+  EXPECT_NE(kOptions.GetValue("GAME", "FULL_SCREEN"), 2) << "nothing of the refused file is read";
+}
+
 TEST_F(OptionTest, AnInterruptedSaveLeavesTheOldFile) {
   vtest::WriteFile(m_kFolder.Here("Config.xml"), "<CONFIG><GAME><ITEM NAME=\"A\" VALUE=\"1\"/></GAME></CONFIG>");
   QdOption kOptions;

@@ -94,7 +94,9 @@ bool GuildRecord(const Kt::GUID& kGuild, const Kt::GUID& kMember, ActorNameServi
   return true;
 }
 
-void InstallTrade() {
+// The exchange between two players: its item, ready and result packets
+// and its script port, all the trade manager's.
+void InstallPlayerTradeExchange() {
   Ports().Install(EPacketReceiver::TradeItem, [](uint16_t, Kt::Stream& kPacket) {
     QdTradeMgr::Instance().Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(&kPacket);
   });
@@ -139,7 +141,7 @@ void InstallCommunity() {
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_GuildAnswer(kPacket); });
   Ports().Install(EPacketReceiver::GuildEntranceOpenList,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_EntranceOpenList(kPacket); });
-  InstallTrade();
+  InstallPlayerTradeExchange();
   Ports().Install(EPacketReceiver::CharacterCard, &RecvCharacterCardPacket);
   static GuildInventoryScriptPort kGuildInventoryPort;
   QdClientUIScriptServices::InstallGuildInventoryPort(&kGuildInventoryPort);

@@ -191,6 +191,8 @@ void InstallQuest() {
   QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::PET_INVENTORIES, [] { PetInventoryCache::Instance().Clear(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
+  // Early in the shut-down the NPCs drop their quest marks, while they stand.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_LINKS, [] { QdQuestMan::Instance().ClearLinks(); });
   // The followed quests are saved before the client goes.
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
 }

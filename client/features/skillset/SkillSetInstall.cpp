@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/app/QdShutDownRegistry.h"
 #include "client/features/skillset/SkillSetPlayer.h"
 #include "client/features/skillset/SkillSetPort.h"
 #include "client/features/skillset/SkillSetScripts.h"
@@ -9,6 +10,8 @@
 #include "client/features/skillset/SkillWindowPort.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/world/skill/QdSkillOptionMan.h"
+#include "client/world/skill/QdSkillTree.h"
 
 void InstallSkillSet() {
   AddScriptRegistration(&RegisterSkillSetScript);
@@ -21,4 +24,10 @@ void InstallSkillSet() {
   ActorServices::Get().useSkill = [](int32_t iSkillNo) {
     if (QdActor* pkActor = SkillSetPlayerActor()) pkActor->ReserveTransitActionByActionNo(iSkillNo, 0);
   };
+  // The skill tree and the character's skill options go as the windows
+  // close.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SKILL_TREE_CLEAR, [] {
+    g_kSkillTree.ClearNodes();
+    QdSkillOptionMan::Instance().Release();
+  });
 }

@@ -58,6 +58,7 @@ constexpr int32_t kNotHereText = 400917;
 constexpr int32_t kBoxType = 27;
 constexpr int32_t kCardChangeType = 32;
 constexpr int32_t kNoCardText = 51061;
+constexpr int32_t kUnknownTitleText = 64003;
 constexpr int32_t kRandomQuestKind = 10;
 constexpr int32_t kTacticsQuestKind = 11;
 constexpr int32_t kQuestScrollChatMode = 12;
@@ -183,10 +184,10 @@ class CustomTypeUse {
       case 109: case 110: RandomQuestScroll(); return true;
       case 140: SendQuestRecord(); return true;
       case 204: return OpenVendor();
-      // 215's title definitions and the achievement record's current title
-      // are not kept by the client: the title item's use ends here.
-      case 64: case 215:
-        return true;
+      case 64: return true;
+      // The client holds no title definitions: whatever title the item
+      // names is unknown, and the item is not used.
+      case 215: return unit_ == nullptr || Warned(kUnknownTitleText);
       default:
         // 121 passes its check while that waits for its manager, 120 finds
         // no home; the plain use follows.

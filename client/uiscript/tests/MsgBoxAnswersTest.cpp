@@ -188,6 +188,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ReqLetterCommand4(int32_t letter) override { Call("LetterCommand4", letter); }
   void ReqDeleteLetter(int32_t letter) override { Call("DeleteLetter", letter); }
   bool PageLetterItem(int32_t, QdBase_Item&) override { return false; }
+  SItemPos PostSendItemPos() const override { return SItemPos(); }
   void RevertMarketGrade() override { Call("RevertMarketGrade"); }
   bool IsMarketSellable(const QdBase_Item&) override { return true; }
   void SetMarketRegItem(XUI::CXUI_Wnd*, const SItemPos&) override {}

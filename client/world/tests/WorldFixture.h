@@ -214,7 +214,7 @@ class RecordingWorldServices : public QdWorldServices {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
   void CopyChatList(CUnit&) override { calls.push_back("chatList"); }
-  void RefreshUIModels() override { calls.push_back("uiModels"); }
+  void RefreshMiniMaps() override { calls.push_back("miniMaps"); }
   void ResetSummonerState(QdIWorldObject* pkRecord) override {
     calls.push_back(pkRecord != nullptr ? "summoner:record" : "summoner:reset");
   }

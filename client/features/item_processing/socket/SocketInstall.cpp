@@ -18,6 +18,7 @@ class SocketPort : public IUISocketPort {
  public:
   void GiveSocketItem(const SItemPos& kPos) override { SocketMgr().GiveSocketItem(kPos); }
   void SetMaterialFromUse(int32_t iLine, const SItemPos& kPos) override { SocketMgr().SetMaterialFromUse(iLine, kPos); }
+  SItemPos SocketItemPos() const override { return SocketMgr().ItemPos(); }
 };
 
 // The results go by their type: the receivers' names pair reset and

@@ -95,7 +95,7 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="FRM_ACCEPT_RANDOM_QUEST" W="10" H="10"/><FORM ID="FRM_ACCEPT_TACTICS_RANDOM_QUEST" W="10" H="10"/>
         <FORM ID="SFRM_VENDOR_OPEN" W="10" H="10"/>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
-                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103,
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103, 64003,
                                  799104, 799105, 799106}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
     }
@@ -467,6 +467,8 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"87 without the ability", 87, [] {}, 2, {}, {L"T41004|1|0"}},
       {"87 with it", 87, [this] { player_.SetAbil(3500, 1, false, false); }, 0, {plain}, {}},
       {"207", 207, [] {}, 2, {}, {L"T799527|1|0"}},
+      {"215 names a title the client does not know", 215, [this] { custom_.SetAbil(5020, 3); }, 2, {},
+       {L"T64003|1|0"}},
       {"79 centres the minimap on the item", 79, [] {}, 2, {}, {}},
       {"93 dyes", 93, [] {}, 2, {}, {}},
       {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
@@ -891,6 +893,7 @@ TEST_F(IconActionTest, SealScrollsAndBoxesOpenTheirWindows) {
 class RecordingSocketPort : public IUISocketPort {
  public:
   void GiveSocketItem(const SItemPos&) override {}
+  SItemPos SocketItemPos() const override { return SItemPos(); }
   void SetMaterialFromUse(int32_t line, const SItemPos& position) override {
     used.push_back(std::to_string(line) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
   }

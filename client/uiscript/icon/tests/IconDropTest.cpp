@@ -371,6 +371,7 @@ class RecordingSocketDropPort : public IUISocketPort {
  public:
   void GiveSocketItem(const SItemPos& position) override { given.push_back(position); }
   void SetMaterialFromUse(int32_t, const SItemPos&) override {}
+  SItemPos SocketItemPos() const override { return SItemPos(); }
   std::vector<SItemPos> given;
 };
 
@@ -390,7 +391,9 @@ template <class Port>
 class RecordingDropPort : public Port {
  public:
   void DropItem(const SItemPos& position) override { given.push_back(position); }
+  SItemPos ItemPos() const override { return held; }
   std::vector<SItemPos> given;
+  SItemPos held;
 };
 
 // The build-up's slot (170) and the amplify's (171) take a bag item; placed
@@ -420,6 +423,7 @@ class RecordingRepairPort : public IUIRepairPort {
     given.push_back(position);
     return answer;
   }
+  SItemPos RepairItemPos() const override { return SItemPos(); }
   std::vector<SItemPos> given;
   bool answer = false;
 };
@@ -438,6 +442,7 @@ class RecordingConvertPort : public IUIConvertPort {
   void DropMaterial(const SItemPos& position, bool placed) override {
     drops.push_back(std::to_string(position.x) + "/" + std::to_string(position.y) + (placed ? " placed" : ""));
   }
+  SItemPos MaterialPos() const override { return SItemPos(); }
   std::vector<std::string> drops;
 };
 
