@@ -98,6 +98,11 @@ void QdWorld::SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
 void QdWorld::AddSpotLightObject(NiAVObject* pkObject) {
   NiNode* pkScene = m_spSpotLight != nullptr ? m_spSpotLight->GetScene() : nullptr;
   if (pkScene == nullptr || pkObject == nullptr || pkObject->GetParent() == pkScene) return;
+  // A placed object stays in the world and is drawn into the light where it stands.
+  if (pkObject->GetParent() != nullptr) {
+    m_spSpotLight->AddPlacedObject(pkObject);
+    return;
+  }
   pkScene->AttachChild(pkObject, true);
 }
 

@@ -266,6 +266,13 @@ TEST(WorldEnvironment, TheSpotLightAndTheBloomOfTheDescription) {
   NiNode* pkLit = kWorld.GetSpotLight()->GetScene();
   ASSERT_EQ(pkLit->GetChildCount(), 1u);
   EXPECT_EQ(spActor->GetParent(), pkLit);
+  // One placed in the world stays there and is drawn into the light where it stands.
+  NiPointer<NiNode> spPlaced = new NiNode;
+  kWorld.GetSceneRoot()->AttachChild(spPlaced);
+  kWorld.AddSpotLightObject(spPlaced);
+  EXPECT_EQ(spPlaced->GetParent(), kWorld.GetSceneRoot());
+  EXPECT_TRUE(kWorld.GetSpotLight()->HasPlacedObject(spPlaced));
+  EXPECT_EQ(pkLit->GetChildCount(), 1u);
   kWorld.SetSpotLightOn(false);
   EXPECT_FALSE(kWorld.IsSpotLightOn());
   EXPECT_FALSE(pkEffect->GetSwitch());
