@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"

@@ -7,6 +7,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAVObject.h"
