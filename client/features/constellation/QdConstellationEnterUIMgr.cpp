@@ -142,6 +142,7 @@ void QdConstellationEnterUIMgr::Clear() {
   m_kPartyLists.clear();
   m_kBonusCashItems.clear();
   m_kEntranceCashItems.clear();
+  m_kDelayedIcons.clear();
 }
 
 const tagConstellationDungeon* QdConstellationEnterUIMgr::FindDungeon(int32_t iGround, int32_t iPosition,
