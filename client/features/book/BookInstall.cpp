@@ -21,6 +21,6 @@ void InstallBook() {
     return true;
   });
   SetInterfaceReloadHook(&ReadBookPreviewInfo);
-  AddScriptRegistration(&RegistBookScript);
+  AddScriptRegistration(&RegisterBookScript);
   Ports().Install(EPacketReceiver::RankingBook, [](uint16_t, Kt::Stream& kPacket) { QdBookRankPage::ShowRanking(kPacket); });
 }
