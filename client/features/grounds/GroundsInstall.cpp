@@ -11,6 +11,8 @@
 #include "client/net/ports/EPacketReceiver.h"
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdTextTable.h"
+#include "client/ui/XmlDefinitionReload.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ class SuperGroundPort : public ISuperGroundPort {
   }
   void ClearSuperGroundState() override { SuperGroundProgress::ClearSuperGroundState(); }
 };
+
+InterfaceReloadHook g_pfnGroundsReloadBefore = nullptr;
+
+// The interface's reload key reads both entry documents afresh.
+void ReloadGroundSettings() {
+  QdSuperGroundEnterUIMgr::Instance().Clear();
+  QdIxtorvakGroundEnterUIMgr::Instance().Clear();
+  ReloadXmlDefinition("SUPER_GROUND_ENTER_SETTING");
+  ReloadXmlDefinition("IXTORVAK_GROUND_ENTER_SETTING");
+  if (g_pfnGroundsReloadBefore != nullptr) g_pfnGroundsReloadBefore();
+}
 
 }  // namespace
 
@@ -40,4 +53,11 @@ void InstallGrounds() {
   QdClientUIScriptServices::InstallSuperGroundFloorCheck(&SuperGroundProgress::CanMoveSuperGroundFloor);
   AddScriptRegistration(&RegisterSuperGroundScript);
   AddScriptRegistration(&RegisterIxtorvakGroundScript);
+  // Chained once: installing again must not hook the reload to itself.
+  static bool s_bChained = false;
+  if (!s_bChained) {
+    s_bChained = true;
+    g_pfnGroundsReloadBefore = GetInterfaceReloadHook();
+    SetInterfaceReloadHook(&ReloadGroundSettings);
+  }
 }
