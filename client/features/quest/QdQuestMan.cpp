@@ -276,7 +276,7 @@ void QdQuestMan::GetNpcDailyStates(const Kt::GUID& kNpc, std::map<int32_t, uint8
   }
 }
 
-size_t QdQuestMan::GetNpcDailyQuests(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
+size_t QdQuestMan::GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const auto kFound = m_kNpcQuestLists.find(kNpc);
   if (kFound == m_kNpcQuestLists.end()) return 0;

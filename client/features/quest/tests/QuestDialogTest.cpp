@@ -33,6 +33,7 @@
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -131,6 +132,7 @@ class QuestDialogTest : public xuitest::XuiTest {
     m_kTexts.SetText(5001, L"Wolves came down%%from the hills.");
     m_kTexts.SetText(5002, L"Wanted: wolves");
     m_kTexts.SetText(5003, L"Elder");
+    m_kTexts.SetText(questtest::TestQuestTitle(931), L"Wolf Hunt");
     g_pkTT = &m_kTexts;
     questtest::LoadTestQuests({{931, 1}, {932, 10}, {933, 1}},
                               {{931, kQuestBody}, {932, kDailyBody}, {933, kRewardBody}});
@@ -201,6 +203,7 @@ class QuestDialogTest : public xuitest::XuiTest {
   ReportRecorder m_kReport;
   PacketCapture m_kPackets;
   std::vector<tagDailyCall> m_kDaily;
+  FakeWorld m_kWorld;
 };
 
 TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjectAndTheNpc) {
@@ -213,6 +216,7 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
   EXPECT_EQ(kContent.kName, L"Elder") << "the first body names the speaker";
   EXPECT_EQ(kContent.kFaceID, L"elder");
   EXPECT_EQ(kQuestMan.GetPageText(), L"Wolves came down");
+  EXPECT_EQ(kContent.kTitle, L"Wolf Hunt") << "the quest's name heads the banner";
   EXPECT_EQ(Dialog().GetLastPage(), 1);
   EXPECT_TRUE(IsShown(L"FRM_QUEST_FULLSCREEN", L"IMG_ENTER")) << "more pages follow";
   ASSERT_NE(Ports().quest, nullptr);
@@ -602,6 +606,19 @@ TEST_F(QuestDialogTest, TheInstalledPortAnswersFromTheManager) {
   EXPECT_EQ(pkPort->GetAcceptEventNo(931), 77);
   EXPECT_EQ(pkPort->GetAcceptEventNo(932), -1) << "none given";
   EXPECT_FALSE(pkPort->IsInDialog());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestDialogTest, OutsideAWorldTheNoticeOpensNoDialog) {
+  IWorld* pkWorld = IWorld::GetCurrent();
+  IWorld::SetCurrent(nullptr);
+  Notice(PrologueNotice("02"));
+  IWorld::SetCurrent(pkWorld);
+  EXPECT_FALSE(QdQuestMan::Instance().IsInDialog());
+  EXPECT_FALSE(IsOpen(L"FRM_QUEST_FULLSCREEN"));
 }
 
 }  // namespace
