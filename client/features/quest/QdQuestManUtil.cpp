@@ -6,8 +6,8 @@
 #include "base/text/TextConvert.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tagQuestFullDialogInfo.h"
-#include "client/ui/QdUIModel.h"
-#include "client/ui/QdUIModelContainer.h"
+#include "client/uiscript/UIModelView.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiCamera.h"
 #include "client/script/InterfaceText.h"
@@ -120,7 +120,7 @@ std::wstring ShownTitle(const QdQuestInfo& kQuest) {
 
 bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord,
                       bool bPlaceCamera) {
-  QdUIModel* pkModel = QdUIModelContainer::Instance().FindUIModel(pcModel);
+  UIModelView* pkModel = UIScriptServices().FindUIModel(pcModel);
   if (pkModel == nullptr) return false;
   if (!pkModel->AddActorByID(pcActor, MB(kRecord.kFaceID), false)) return true;
   if (kRecord.iFaceAni != 0) pkModel->SetTargetAnimation(pcActor, kRecord.iFaceAni);
