@@ -17,6 +17,7 @@
 #include "client/app/QdError.h"
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
+#include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/chat/QdChatWindow.h"
 #include "client/ui/QdEnergyGaugeMan.h"
@@ -144,6 +145,7 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   NiApplication::SetInstanceHandle(hInstance);
   pkApp->ApplyCommandLineSwitches();
   pkApp->SetFrameLimit(kSettings.uiFrameLimit);
+  QdOption::Instance().SetFileWritable(kSettings.bSavesOptions);
   if (kSettings.pfnJoinParts) kSettings.pfnJoinParts();
   RegisterMainWindowClass(hInstance);
   pkApp->GetAppWindow()->CreateMainWindow(iShowMode, nullptr);

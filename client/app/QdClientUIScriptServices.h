@@ -191,6 +191,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // owner); without a unit or in a party the refusal box shows instead.
   void RequestVendorEnter(const Kt::GUID& kOwner) override;
   void ConfirmHeldTrigger() override;
+  bool CurrentHome(bool& bOwn) override;
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& kTrigger) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;

@@ -4,10 +4,11 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientDungeonTrigger.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/script/feature/TriggerScriptCall.h"
 #include "client/script/feature/lwTrigger.h"
 
 void QdClientUIScriptServices::ConfirmHeldTrigger() {
-  if (auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().GetPlayerActor())) pkActor->SetReserveOk(true);
+  if (auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().GetPlayerActor())) ::ConfirmHeldTrigger(*pkActor);
 }
 
 // The portal trigger the script hands in, as the dungeon entry window reads

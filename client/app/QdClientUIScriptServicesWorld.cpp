@@ -77,6 +77,14 @@ bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   return true;
 }
 
+bool QdClientUIScriptServices::CurrentHome(bool& bOwn) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
+  if (pkHome == nullptr) return false;
+  bOwn = pkHome->IsMyHome();
+  return true;
+}
+
 bool QdClientUIScriptServices::HomeHouseItem(int32_t& iItemNo) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   const QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;

@@ -287,7 +287,7 @@ bool QdOption::Load() {
       m_kCurrent = m_kConfirmed;
       Diff();
     } else {
-      if (bExists) KeepBadFile();
+      if (bExists && m_bFileWritable) KeepBadFile();
       m_bFileMissing = true;
       m_kConfirmed = m_kDefaultMap;
       const POINT2 kScreen = XUI::Globals().screenSize;
@@ -331,13 +331,19 @@ bool QdOption::Diff() {
 }
 
 bool QdOption::Save(bool bSend) {
+  if (m_bFileWritable && !WriteFile()) return false;
+  if (bSend && Hooks().pfnSend) Hooks().pfnSend();
+  return true;
+}
+
+bool QdOption::WriteFile() {
   TiXmlDocument kDocument;
   TiXmlElement* pkRoot = kDocument.InsertEndChild(TiXmlElement("CONFIG"))->ToElement();
   if (!pkRoot) {
     NiLogger(kOptionErrorChannel, "Insert Root element failed");
     return false;
   }
-  std::unique_lock<std::recursive_mutex> kLock(m_kMapLock);
+  const MapLock kLock(m_kMapLock);
   for (const auto& kEntry : m_kConfirmed) {
     const size_t uiSlash = kEntry.first.find('/');
     if (uiSlash == std::string::npos || kEntry.first.find('/', uiSlash + 1) != std::string::npos) {
@@ -363,7 +369,5 @@ bool QdOption::Save(bool bSend) {
     NiLogger(kOptionErrorChannel, "Save faild config.xml");
     return false;
   }
-  kLock.unlock();
-  if (bSend && Hooks().pfnSend) Hooks().pfnSend();
   return true;
 }

@@ -136,7 +136,7 @@ class QdUIScriptServices {
   // visit question).
   virtual void RequestVendorEnter(const Kt::GUID& /*owner*/) {}
   // The yes of a held trigger's question: the local player's actor lets the
-  // trigger's action run at its next request.
+  // trigger's action run, and the trigger it stands in runs it at once.
   virtual void ConfirmHeldTrigger() {}
   // The game clock in whole seconds.
   virtual int64_t GameSeconds();
@@ -364,6 +364,8 @@ class QdUIScriptServices {
   // The item number of the home's house record; false without a world,
   // home or house unit.
   virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
+  // Whether the world's home is the player's own; false without a home.
+  virtual bool CurrentHome(bool& /*own*/) { return false; }
   // A bag item dropped in a house interior, or used in a house town: the
   // interior (or the player's own house there) applies it, holds it for
   // placing or shows why not; false without either (the drop is then an

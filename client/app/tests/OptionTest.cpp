@@ -109,6 +109,38 @@ TEST_F(OptionTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {
   EXPECT_NE(FileText().find("RESOLUTION_WIDTH"), std::string::npos);
 }
 
+// A run without a display keeps its options in memory: no file is made
+// for the screen size it took, a player's file keeps its size after a
+// change, and a damaged one stays where it is; the values read still hold.
+TEST_F(OptionTest, ARunWithoutADisplayWritesNoFile) {
+  {
+    QdOption kOptions;
+    kOptions.SetFileWritable(false);
+    EXPECT_FALSE(kOptions.Load());
+    EXPECT_EQ(kOptions.GetValue("GAME", "RESOLUTION_WIDTH"), 1024);
+    EXPECT_TRUE(kOptions.Save(false));
+    EXPECT_FALSE(std::filesystem::exists(m_kFolder.Here("Config.xml")));
+  }
+  const std::string kPlayers = "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"2560\"/>"
+                               "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"1440\"/></GAME></CONFIG>";
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), kPlayers);
+  {
+    QdOption kOptions;
+    kOptions.SetFileWritable(false);
+    ASSERT_TRUE(kOptions.Load());
+    kOptions.SetSysValue("GAME", "RESOLUTION_WIDTH", 1920, nullptr);
+    EXPECT_TRUE(kOptions.Save(false));
+    EXPECT_EQ(kOptions.GetValue("GAME", "RESOLUTION_HEIGHT"), 1440);
+    EXPECT_EQ(FileText(), kPlayers);
+  }
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), "<CONFIG><GAME>broken");
+  QdOption kOptions;
+  kOptions.SetFileWritable(false);
+  EXPECT_FALSE(kOptions.Load());
+  EXPECT_EQ(FileText(), "<CONFIG><GAME>broken");
+  EXPECT_FALSE(std::filesystem::exists(m_kFolder.Here("Config.xml.bad")));
+}
+
 // Nested far past what the reader parses, the file would overflow the
 // stack: it is refused and kept as a damaged one, and the options start anew.
 TEST_F(OptionTest, AFileNestedTooDeepIsKeptAsADamagedOne) {

@@ -4,10 +4,10 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/SGuildApplicant.h"
 #include "client/uiscript/QdPetitionMgr.h"
-#include "client/uiscript/UIQuickSlotGlobals.h"
+#include "client/uiscript/UIBagExpansion.h"
 
 void CommunityPort::RefreshGuildInventory(uint8_t inventoryType) {
-  UIQuickSlotGlobals::ChangeGuildInvViewGroup(inventoryType);
+  UIBagExpansion::ShowGuildInvExtendGuide(inventoryType);
 }
 
 void CommunityPort::FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) {

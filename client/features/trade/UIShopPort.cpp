@@ -39,6 +39,8 @@ bool UIShopPort::PageLetterItem(int32_t letter, QdBase_Item& item) {
 
 SItemPos UIShopPort::PostSendItemPos() const { return QdMailMgr::Instance().GetPostSendItemPos(); }
 
+bool UIShopPort::AttachPostItem(const SItemPos& position) { return QdMailMgr::Instance().SetPostSendItem(position); }
+
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
 
 bool UIShopPort::IsMarketSellable(const QdBase_Item& item) {

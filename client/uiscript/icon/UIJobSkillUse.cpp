@@ -24,6 +24,7 @@ constexpr uint16_t kToolKindAbil = 12000;
 constexpr int32_t kSpotActionKind = 10;
 constexpr int32_t kGatherSpotTrigger = 21;
 constexpr int32_t kNoGatherSpotText = 25014;
+constexpr uint8_t kPassiveSkill = 3;
 
 bool IsSubSkillType(int32_t skillNo) {
   int32_t type = 0;
@@ -89,8 +90,18 @@ void ToggleJobSkill(int32_t skillNo) {
 void UseJobSkill(int32_t skillNo) { UIScriptServices().StartPlayerSkill(skillNo); }
 
 void UseJobSkillWithTool(int32_t skillNo) {
-  if (UIScriptServices().SkillDef(skillNo) != nullptr && JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo))
-    UseJobSkill(skillNo);
+  if (MayHoldToolSkill(skillNo)) UseJobSkill(skillNo);
+}
+
+bool MayHoldGatherSkill(int32_t skillNo) {
+  const CUnit* player = UIScriptServices().PlayerUnit();
+  const auto* skill = dynamic_cast<const CSkillDef*>(UIScriptServices().SkillDef(skillNo));
+  return player != nullptr && skill != nullptr && skill->GetType() != kPassiveSkill &&
+         JobSkill_CanUse(player, skillNo);
+}
+
+bool MayHoldToolSkill(int32_t skillNo) {
+  return UIScriptServices().SkillDef(skillNo) != nullptr && JobSkill_HasTool(UIScriptServices().PlayerUnit(), skillNo);
 }
 
 }  // namespace UIJobSkillUse

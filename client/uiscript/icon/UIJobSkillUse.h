@@ -14,5 +14,11 @@ void UseJobSkill(int32_t skillNo);
 // UseJobSkill for a skill with a definition while the player wears a tool
 // of it.
 void UseJobSkillWithTool(int32_t skillNo);
+// Whether an icon or a quick slot may hold the gathering skill: an active
+// skill the player's job-skill levels allow.
+bool MayHoldGatherSkill(int32_t skillNo);
+// Whether an icon or a quick slot may hold the skill performed with a tool:
+// a skill with a definition while the player wears a tool of it.
+bool MayHoldToolSkill(int32_t skillNo);
 
 }  // namespace UIJobSkillUse

@@ -330,6 +330,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
     itemNo = houseItem;
     return houseItem != 0;
   }
+  bool CurrentHome(bool& own) override {
+    own = home == kOwnHome;
+    return home != kNoHome;
+  }
+  bool CanMoveSuperGroundFloor(int32_t delta) override {
+    floorMoves.push_back(delta);
+    return floorMoveAllowed;
+  }
   bool AppTime(float& seconds) override {
     seconds = appTime;
     return hasApplication;
@@ -645,6 +653,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool promotion = false;
   bool playTime = false;
   int32_t houseItem = 0;
+  enum { kNoHome, kOwnHome, kOthersHome } home = kNoHome;
+  std::vector<int32_t> floorMoves;
+  bool floorMoveAllowed = true;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
   // Items MakeItemName gives no name.

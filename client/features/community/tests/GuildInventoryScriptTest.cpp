@@ -234,10 +234,11 @@ TEST_F(GuildInventoryScriptTest, TheScriptServicesReadTheGuildInventory) {
 
 // A change to the guild inventory the dispatcher reports redraws the open
 // window on the changed inventory's tab, in the program's window manager
-// the window layer draws in.
+// the window layer draws in, with the guide over the page's locked rows.
 TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) {
   ASSERT_TRUE(xuitest::InitProgramManager());
   XUI::CXUI_Manager& program = XUI::CXUI_Manager::Instance();
+  QdClientUIScriptServices services;
   struct Restore {
     XUI::CXUI_Manager* manager = XUI::Globals().manager;
     ICommunityPort* port = Ports().community;
@@ -246,16 +247,30 @@ TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) 
       XUI::CXUI_Manager::Instance().VDisplay();
       XUI::Globals().manager = manager;
       Ports().community = port;
+      SetUIScriptServices(nullptr);
+      QdClientUIScriptServices::InstallGuildInventoryPort(nullptr);
     }
   } restore;
   XUI::Globals().manager = &program;
+  SetUIScriptServices(&services);
   ASSERT_TRUE(program.Reader().ParseText(R"(<XUI><FORM ID="SFRM_GUILD_INVENTORY" W="100" H="100">
     <CHECK_BUTTON ID="CBTN_BAG0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG1" W="10" H="10"/>
-    <CHECK_BUTTON ID="CBTN_BAG2" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG3" W="10" H="10"/></FORM></XUI>)"));
+    <CHECK_BUTTON ID="CBTN_BAG2" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG3" W="10" H="10"/>
+    <FORM ID="SFRM_LINE_EXTEND_GUIDE" W="90" H="30"/><FORM ID="SFRM_TAB_EXTEND_GUIDE" W="90" H="90"/>
+    <ICON ID="ICON" W="40" H="40"/>
+    <BUILD ID="BLD_INV_ICON" TARGET_ID="ICON" X_COUNT="6" Y_COUNT="1" X_GAB="42" Y_GAB="44"/></FORM></XUI>)"));
   XUI::CXUI_Wnd* window = program.Activate(L"SFRM_GUILD_INVENTORY", false, L"");
   ASSERT_NE(window, nullptr);
   InstallCommunity();
   ASSERT_NE(Ports().community, nullptr);
+  // Pages 1 and 2 lack 6 of their slots.
+  SGuildBasicInfo info;
+  info.guild = GuidFilled(0x22);
+  info.invSizes[0] = 1;
+  info.invSizes[1] = 6;
+  info.invSizes[2] = 2;
+  info.invSizes[3] = 6;
+  QdClientGuildMgr::Instance().SetBasicInfo(info);
   Ports().community->RefreshGuildInventory(2);
   std::string ticked;
   for (int i = 0; i < 4; ++i) {
@@ -263,6 +278,8 @@ TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) 
     ticked += button->GetCheckState() ? '1' : '0';
   }
   EXPECT_EQ(ticked, "0100");
+  EXPECT_TRUE(window->GetControl(L"SFRM_LINE_EXTEND_GUIDE")->VIsVisible());
+  EXPECT_FALSE(window->GetControl(L"SFRM_TAB_EXTEND_GUIDE")->VIsVisible());
 }
 
 }  // namespace

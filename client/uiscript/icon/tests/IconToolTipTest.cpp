@@ -56,7 +56,7 @@ class ToolTipRepairPort : public IUIRepairPort {
 
 class ToolTipSocketPort : public IUISocketPort {
  public:
-  void GiveSocketItem(const SItemPos&) override {}
+  bool GiveSocketItem(const SItemPos&) override { return false; }
   void SetMaterialFromUse(int32_t, const SItemPos&) override {}
   SItemPos SocketItemPos() const override { return held; }
   SItemPos held;
