@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "base/files/DataPackSwitches.h"
 #include "base/files/XmlText.h"
@@ -63,6 +64,14 @@ void RegisterMainWindowClass(HINSTANCE hInstance) {
 }
 
 }  // namespace
+
+// The packs read their entry heads in the encoded form from the first one
+// on.
+NiApplication* NiApplication::Create() {
+  Kt::g_bDataPackSHA256 = true;
+  Kt::g_bDataPackNewHeader = true;
+  return new (std::nothrow) QdOskavel;
+}
 
 ClientEntry::Size ClientEntry::ChooseWindowSize(const Size& kDesktop) {
   Size kSize{kLayoutWidth, kLayoutHeight};
@@ -138,9 +147,13 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   // secret. The login settings take them from the line itself.
   NiAppCommandLine::CreateFromText(RedactLoginSecrets(CommandLineText(kCommandLine)).c_str());
   QdLoginSettings::Instance().ReadCommandLine(kCommandLine);
-  Kt::g_bDataPackSHA256 = true;
-  Kt::g_bDataPackNewHeader = true;
-  auto* pkApp = new QdOskavel;
+  auto* pkApp = static_cast<QdOskavel*>(NiApplication::Create());
+  if (!pkApp) {
+    NiAppMessageBox("Unable to create application", "Deduduru Application", 0);
+    QdCredentials::Instance().Wipe();
+    if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
+    return 0;
+  }
   QdLauncherArgs::Instance().ReadCommandLine(kCommandLine);
   NiApplication::SetInstanceHandle(hInstance);
   pkApp->ApplyCommandLineSwitches();

@@ -113,6 +113,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/DrawWorkflow.h"
@@ -253,6 +254,18 @@ void ClearBalloons() {
   g_kBalloonMan3D.Clear();
 }
 
+// The model cache keeps them for the shadows, target marks, interface
+// quads and combo numbers that clone them later; the loader's own copies go
+// at once.
+void PreloadCachedModels() {
+  QdNifMan& kModels = QdNifMan::Instance();
+  kModels.GetNif("../Data/5_Effect/0_Common/CircleShadowGeom.nif");
+  kModels.GetTexture("../Data/5_effect/9_Tex/CircleShadow.dds");
+  for (const char* pcPath : {"../Data/5_Effect/0_Common/e_target_01.nif", "../Data/6_UI/Quad.Nif",
+                             "../Data/6_ui/Combo/combo.nif", "../Data/6_ui/Combo/DamageNum.nif"})
+    kModels.GetNif(pcPath);
+}
+
 void InstallFactoryRows() {
   QdXmlObjectFactory& kFactory = QdXmlObjectFactory::Instance();
   kFactory.Register("CONFIG", [] { return static_cast<QdIXmlObject*>(&QdOption::Instance()); }, true);
@@ -375,14 +388,16 @@ void QdClientParts::InstallStartUp() {
     });
   }
   kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
-    // The movie tables and the follow camera's placements; the step goes on
-    // without them.
+    // The NPC placements, the movie tables and the follow camera's
+    // placements; the step goes on without them.
+    Kt::TSingleton<QdWorldNpcMgr>::Instance().LoadFile("All_Npc.xml");
     QdMovieMgr& kMovies = QdMovieMgr::Instance();
     kMovies.ParseXml("movie.xml");
     kMovies.ParseScenarioXml("ScenarioMovie.xml");
     kMovies.ParseQuestXml("QuestMovie.xml");
     QdCameraMan::ParseXml("camera.xml");
     g_kSkillTree.ParseXml_BasicCombo();
+    PreloadCachedModels();
     return true;
   });
   kSteps.Add(QdStartUpRegistry::IME, [] {
@@ -589,6 +604,9 @@ void InstallWorldServices() {
   };
   kServices.sendPacket = [](Kt::Stream& kPacket) { return g_kNetwork.SendPacket(kPacket); };
   kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
+  kServices.noteSendTime = [] {
+    if (g_pkRemoteManager != nullptr) g_pkRemoteManager->NoteSendTime();
+  };
   kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
   QdWorldServices::Set(&Parts().kWorldServices);

@@ -31,6 +31,7 @@
 #include "client/ui/QdTextTable.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/Console.h"
 #include "xui/manager/CXUI_Manager.h"
 
 extern char** environ;
@@ -221,9 +222,11 @@ void QdOskavel::Terminate() {
   OpenFinishLink(ClientSwitches().kFinishLinkURL);
   SetStartUpComplete(false);
   RunShutDownSlot(QdShutDownRegistry::BGM_FADE_OUT);
+  if (ClientSwitches().iUseDebugConsole != 0) win32::Console::Release();
   QdNiEntityStreamingAscii::ShutdownStatics();
   QdNiEntityStreamingAscii::UnregisterEntityStreaming(NiStreamingFactory::Get());
   ShutDownLine("XUIMgr CloseAll\n");
+  XUI::ClearWindowHook();
   XUI::CXUI_Manager::Instance().CloseAll();
   RunShutDownSlot(QdShutDownRegistry::SKILL_TREE_CLEAR);
   RunShutDownSlot(QdShutDownRegistry::CHAT_LOG);
@@ -237,6 +240,9 @@ void QdOskavel::Terminate() {
   JoinAllThreads();
   QdResourceMonitor::Instance().WriteReport(kResourceReportAll);
   RunShutDownRows(kManagerRows, std::size(kManagerRows));
+  // The house marks' shared render states go with the other overlays'
+  // statics, before the renderer they were made for; they have no line.
+  RunShutDownSlot(QdShutDownRegistry::HOUSE_MARK_STATICS);
   RunShutDownSlot(QdShutDownRegistry::SELECTION_STAGE);
   ShutDownLine("g_kUIScene Destroy\n");
   RunShutDownSlot(QdShutDownRegistry::UI_SCENE);

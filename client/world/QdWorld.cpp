@@ -15,6 +15,7 @@
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "client/world/render/QdScreenEffect.h"
+#include "client/world/render/QdSpotLight.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldHandOver.h"
@@ -23,7 +24,6 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
 #include "client/world/scene/stTreeNode.h"
-#include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
@@ -92,6 +92,8 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdBreakableObjectGroupMan::SetGroundProbe(&BreakableStackFloor);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
+  // The timed effects of an earlier map are no longer listed.
+  QdWorldServices::Get().ShowEffectTimeList({});
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
   CreateAlphaProcessManager();
   m_spSceneGraphUpdater = QdWorldServices::Get().CreateSceneGraphUpdater();
@@ -123,8 +125,6 @@ QdWorld::~QdWorld() {
     if (QdEffectWorld::GetCurrent() == &m_kEffectLink) QdEffectWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
-    // The local player's skill options are read again on its next arrival.
-    QdSkillOptionMan::Instance().Release();
   }
   m_spUpdatedMark = nullptr;
   // No worker can queue a model any more: this world is no longer current.
@@ -160,8 +160,7 @@ QdWorld::~QdWorld() {
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
   m_kContShineStone.clear();
-  if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
-  m_spSpotLight = nullptr;
+  m_spSpotLight.reset();
   m_kContPuppet.clear();
   DetachMapLights();
   m_kContLODNode.clear();

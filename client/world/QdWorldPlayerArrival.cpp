@@ -77,9 +77,7 @@ void FollowMyPlayer(QdWorld& kWorld, QdPlayer& kUnit, QdPilot& kPilot, QdActor& 
   if (auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(kCamera.GetCameraMode())) {
     pkFollow->SetAdjustInfo(kWorld.GetFileSettings().GetFollowAdjustInfo());
   }
-  QdSkillOptionMan& kOptions = QdSkillOptionMan::Instance();
-  kOptions.Create();
-  kOptions.Load(kUnit.GetID());
+  QdSkillOptionMan::Instance().Load(kUnit.GetID());
   // The skill view is the arriving player's.
   g_kSkillTree.Reanalyse(&kUnit);
   CallScript("InitBasicSkillSet");

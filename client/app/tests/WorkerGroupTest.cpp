@@ -29,6 +29,7 @@
 #include "client/app/tests/RegisteredActor.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "client/actor/QdPilot.h"
@@ -120,6 +121,24 @@ TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
   EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 2), 6);
   EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, -3), 4);
   EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 7), 4);
+}
+
+// With the sleep switch on, a work taken in the frame of the last one
+// traces the pause it stands for (20 in the same frame); no worker waits.
+TEST_F(WorkerGroupTest, TheSleepSwitchTracesAWorkTakenInTheLastWorksFrame) {
+  EngineLogCapture kLog(13);
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  QdClientWorkerThread::SetUseWorkerSleep(false);
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  ASSERT_EQ(m_kWorker.WaitRun(1).size(), 1u);
+  EXPECT_FALSE(kLog.Saw("thread sleep start")) << "the switch is off";
+  QdClientWorkerThread::SetUseWorkerSleep(true);
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(3), 0));
+  ASSERT_EQ(m_kWorker.WaitRun(2).size(), 2u);
+  QdClientWorkerThread::SetUseWorkerSleep(false);
+  EXPECT_TRUE(kLog.Saw(",1,20,1)\n")) << kLog.Text();
+  EXPECT_TRUE(kLog.Saw("thread sleep end(0)\n"));
 }
 
 // The clearing drops the waiting work, then waits for the one in progress,
@@ -228,6 +247,7 @@ TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) 
 }
 
 TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
+  EngineLogCapture kLog(13);
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   struct SCase {
     bool bMine;
@@ -263,6 +283,7 @@ TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
       std::lock_guard<std::mutex> kGuard(kLock);
       pkAdded = pkPilot;
       kAdded.notify_all();
+      return true;
     };
     QdClientWorkerThread kGroup(QdClientWorkerThread::ADD_UNIT);
     ASSERT_TRUE(kGroup.Start(1, -1));
@@ -285,6 +306,7 @@ TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
     kUnits.ReleaseUnit(pkBox);
   }
   kUnits.ReleaseFlush();
+  EXPECT_TRUE(kLog.Saw(") AddUnit Enqueued(")) << "the world took the units";
 }
 
 // A group stopped while works wait lets them go when it goes: the objects

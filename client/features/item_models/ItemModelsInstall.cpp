@@ -5,6 +5,7 @@
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/app/QdXmlObjectFactory.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/QdItemMan.h"
 #include "client/features/item_models/TexturePair.h"
@@ -70,6 +71,7 @@ void EquipOnWorker(const Kt::GUID& kActor, int32_t iItemNo, uint8_t bySetToDefau
 }  // namespace
 
 void InstallItemModels() {
+  QdXmlObjectFactory::Instance().Register("ITEM", [] { return static_cast<QdIXmlObject*>(new QdItemEx); }, false);
   ActorServices& kServices = ActorServices::Get();
   kServices.itemModels = []() -> IActorItemModels* { return &QdItemMan::Instance(); };
   kServices.itemEffect = &ItemEffectOf;

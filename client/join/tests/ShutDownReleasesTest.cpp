@@ -27,6 +27,7 @@
 #include "client/join/ClientJoin.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "client/ui/QdMyhomeMark.h"
 #include "client/ui/QdUISound.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
 #include "client/world/render/QdDynamicTextureMan.h"
@@ -34,10 +35,15 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/system/NiLogger.h"
 #include "engine/physics/NiPhysXManager.h"
+#include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiNode.h"
+#include "engine/scene/NiPixelData.h"
+#include "engine/scene/NiScreenTexture.h"
+#include "engine/scene/NiSourceTexture.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
+#include "client/app/QdClientSwitches.h"
 #include "platform/win32/DebugOutput.h"
 #include "rules/skills/CSkillDef.h"
 #include "testing/Fixture.h"
@@ -162,8 +168,32 @@ TEST(ShutDownReleasesDeathTest, TheDynamicTexturesGoAndNoMoreAreMade) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// The loader's step makes the skill options a player's arrival reads into;
+// before it there are none to hold a skill's setting. The step runs in a
+// process of its own, in an empty folder.
+TEST(ShutDownReleasesDeathTest, TheLoaderMakesTheSkillOptionsTheShutDownDrops) {
+  JoinClientParts();
+  EXPECT_EXIT(
+      {
+        vtest::TempDir kDir;
+        vtest::WriteFile(kDir / "bin/keep", "");
+        const bool bEntered = ::chdir((kDir / "bin").c_str()) == 0;
+        QdSkillOptionMan& kOptions = QdSkillOptionMan::Instance();
+        kOptions.Release();
+        const bool bNoneBefore = kOptions.GetOption(100101, 1) == nullptr;
+        QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP7_TABLES, "QdOskavel::doInitializeWork");
+        const bool bMade = kOptions.GetOption(100101, 1) != nullptr;
+        QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SKILL_TREE_CLEAR);
+        const bool bDropped = kOptions.FindOption(100101, 1) == nullptr && kOptions.GetOption(100101, 1) == nullptr;
+        std::_Exit(bEntered && bNoneBefore && bMade && bDropped ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 // What the shut-down has left at one of its lines.
 struct SShutDownState {
+  bool bWindowHook = false;
+  bool bHouseMarkStates = false;
   size_t uiTreeNodes = 0;
   bool bSkillOptions = false;
   size_t uiNpcRecords = 0;
@@ -174,8 +204,30 @@ struct SShutDownState {
 
 const Kt::GUID kShutDownNpc = Kt::GUID::Create();
 
+// One of the render states every house mark shares, as a built mark hands
+// it out.
+NiPointer<NiProperty> HouseMarkSharedState() {
+  NiPointer<QdMyhomeMark> spMark = new QdMyhomeMark;
+  NiPointer<NiScreenTexture> spIcon = new NiScreenTexture(
+      NiSourceTexture::Create(new NiPixelData(48, 96, NiPixelFormatDesc::FMT_A8R8G8B8, 1), NiTexture::FormatPrefs()));
+  NiPointer<NiBillboardNode> spBillboard;
+  if (!spMark->BuildBillboard(spBillboard, spIcon, 0.0f, 0.0f, true) || spBillboard->GetArrayCount() == 0) return nullptr;
+  auto* pkShape = NiDynamicCast<NiAVObject>(spBillboard->GetAt(0));
+  return pkShape ? pkShape->FindProperty(NiProperty::ALPHA) : nullptr;
+}
+
+NiPointer<NiProperty>& HeldHouseMarkState() {
+  static NiPointer<NiProperty> s_spState;
+  return s_spState;
+}
+
+void WindowCalledForTest(XUI::CXUI_Wnd*, int32_t) {}
+
 SShutDownState ShutDownState() {
   SShutDownState kState;
+  kState.bWindowHook = XUI::Globals().windowCalledHook != nullptr;
+  // Held here and by the marks' shared states while those exist.
+  kState.bHouseMarkStates = HeldHouseMarkState() && HeldHouseMarkState()->GetRefCount() > 1;
   kState.uiTreeNodes = g_kSkillTree.GetNodes().size();
   kState.bSkillOptions = QdSkillOptionMan::Instance().FindOption(100101, 1) != nullptr;
   std::list<tagNPCQuestInfo> kRecords;
@@ -219,11 +271,14 @@ void RunProgramShutDown() {
   QdClientWorkerThread& kWorkers = QdClientWorkerThread::Group(QdClientWorkerThread::LOAD);
   kWorkers.Start(1, -1);
   kWorkers.WaitUntilRunning(std::chrono::seconds(5));
+  XUI::CXUI_Manager::Instance().SetCallHook(&WindowCalledForTest);
+  HeldHouseMarkState() = HouseMarkSharedState();
 
   SShutDownCheck kCheck;
   const SShutDownState kBefore = ShutDownState();
   kCheck.Expect(kBefore.uiTreeNodes == 1 && kBefore.bSkillOptions && kBefore.uiNpcRecords == 1 &&
-                    kBefore.uiMapIconTypes == 1 && kBefore.bWorkerRunning,
+                    kBefore.uiMapIconTypes == 1 && kBefore.bWorkerRunning && kBefore.bWindowHook &&
+                    kBefore.bHouseMarkStates,
                 "the set-up holds what the shut-down lets go");
   std::map<std::string, SShutDownState> kAtLine;
   vtest::TempDir kDir;
@@ -233,6 +288,8 @@ void RunProgramShutDown() {
   });
   NiLogger::SetOutputToDebugger(12, true);
   auto* pkApp = new QdOskavel;
+  // A debug console, as the configuration asks for it.
+  ClientSwitches().iUseDebugConsole = 1;
   pkApp->Terminate();
   const SShutDownState kAfter = ShutDownState();
   win32::DebugOutput::StopKeeping();
@@ -243,6 +300,13 @@ void RunProgramShutDown() {
     return kFound != kAtLine.end() ? kFound->second : SShutDownState();
   };
   const SShutDownState kClosingWindows = kAt("XUIMgr CloseAll\n");
+  const SShutDownState kLastOverlayStatics = kAt("QdDuelTitle Static Destroy\n");
+  kCheck.Expect(kAtLine.count("Console::Release: this system made no console to let go\n") == 1,
+                "the debug console is let go");
+  kCheck.Expect(kClosingWindows.bWindowHook, "the window-called hook stays until the windows close");
+  kCheck.Expect(!kAt("Terminate Application\n").bWindowHook, "no window called while they close reaches its hook");
+  kCheck.Expect(kLastOverlayStatics.bHouseMarkStates && !kAt("g_kUIScene Destroy\n").bHouseMarkStates,
+                "the house marks' shared states go with the other overlays' statics");
   const SShutDownState kStoppingWork = kAt("Terminate Application\n");
   const SShutDownState kFirstManager = kAt("g_kWorldObjectPool Terminate\n");
   const SShutDownState kUIScene = kAt("g_kUIScene Destroy\n");
