@@ -33,6 +33,7 @@
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/tests/RecordingModelView.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "xui/tests/XuiFixture.h"
