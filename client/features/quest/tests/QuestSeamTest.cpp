@@ -204,6 +204,7 @@ TEST_F(QuestSeamTest, ARealmQuestStateThroughTheDispatcherReachesItsEvent) {
 // program collects none for later.
 TEST_F(QuestSeamTest, AFaultInAQuestFileIsShownAsItIsRead) {
   questtest::EventFolder kFolder;
+  QdQuestInfoVerifyUtil::DisplayResult();  // what tests before the installation collected
   TiXmlDocument kDocument;
   kDocument.Parse("<QUEST><ID>0</ID></QUEST>");
   EXPECT_FALSE(QdQuestMan::Instance().ParseXml(kDocument.RootElement()));
