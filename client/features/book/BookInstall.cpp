@@ -17,8 +17,14 @@ InterfaceReloadHook g_pfnBookReloadBefore = nullptr;
 
 // The reload key also runs what other features hooked to it before.
 void ReloadBookPreviewInfo() {
+  // Installed again, the chained hooks can come round to this one: it runs
+  // once a reload.
+  static bool s_bReloading = false;
+  if (s_bReloading) return;
+  s_bReloading = true;
   ReadBookPreviewInfo();
   if (g_pfnBookReloadBefore != nullptr) g_pfnBookReloadBefore();
+  s_bReloading = false;
 }
 
 }  // namespace
@@ -28,10 +34,7 @@ void InstallBook() {
     ReadBookPreviewInfo();
     return true;
   });
-  // Chained once: installing again must not hook the reload to itself.
-  static bool s_bChained = false;
-  if (!s_bChained) {
-    s_bChained = true;
+  if (GetInterfaceReloadHook() != &ReloadBookPreviewInfo) {
     g_pfnBookReloadBefore = GetInterfaceReloadHook();
     SetInterfaceReloadHook(&ReloadBookPreviewInfo);
   }

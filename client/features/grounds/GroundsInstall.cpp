@@ -28,11 +28,17 @@ InterfaceReloadHook g_pfnGroundsReloadBefore = nullptr;
 
 // The interface's reload key reads both entry documents afresh.
 void ReloadGroundSettings() {
+  // Installed again, the chained hooks can come round to this one: it runs
+  // once a reload.
+  static bool s_bReloading = false;
+  if (s_bReloading) return;
+  s_bReloading = true;
   QdSuperGroundEnterUIMgr::Instance().Clear();
   QdIxtorvakGroundEnterUIMgr::Instance().Clear();
   ReloadXmlDefinition("SUPER_GROUND_ENTER_SETTING");
   ReloadXmlDefinition("IXTORVAK_GROUND_ENTER_SETTING");
   if (g_pfnGroundsReloadBefore != nullptr) g_pfnGroundsReloadBefore();
+  s_bReloading = false;
 }
 
 }  // namespace
@@ -53,10 +59,7 @@ void InstallGrounds() {
   QdClientUIScriptServices::InstallSuperGroundFloorCheck(&SuperGroundProgress::CanMoveSuperGroundFloor);
   AddScriptRegistration(&RegisterSuperGroundScript);
   AddScriptRegistration(&RegisterIxtorvakGroundScript);
-  // Chained once: installing again must not hook the reload to itself.
-  static bool s_bChained = false;
-  if (!s_bChained) {
-    s_bChained = true;
+  if (GetInterfaceReloadHook() != &ReloadGroundSettings) {
     g_pfnGroundsReloadBefore = GetInterfaceReloadHook();
     SetInterfaceReloadHook(&ReloadGroundSettings);
   }
