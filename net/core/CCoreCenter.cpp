@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/files/LzoCompression.h"
+#include "base/filter/CLocal.h"
 #include "base/log/QdLogWorker_Base.h"
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/log/tagInitLogDesc.h"
@@ -77,6 +78,7 @@ bool CCoreCenter::Init(const tagInitCenterDesc& desc) {
   log.m_dwConsoleAttribute = kLogConsoleAttribute;
   log.m_kFolder = desc.LogFolder;
   log.m_kLogName = L"Tesk";
+  log.m_kLocaleName = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().GetLanguage();
   log.m_iMaxLevel = kLogMaxLevel;
   if (Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Init(log) < 0) {
     std::cout << "Tesk Log Init Failed" << std::endl;
