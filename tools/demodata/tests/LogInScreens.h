@@ -11,8 +11,10 @@ namespace demodata {
 // The log-in dialog at (352, 420): its account and password boxes at
 // (452, 444) and (452, 482), 200 x 26.
 constexpr int kLogInBoxX = 452, kAccountBoxY = 444, kPasswordBoxY = 482, kLogInBoxW = 200, kLogInBoxH = 26;
-// The message box at (312, 304): its OK at (452, 412), 120 x 36.
+// The message box at (312, 304): its OK at (452, 412), 120 x 36. The
+// yes/no box in its place: its No at (532, 412), 120 x 36.
 constexpr int kMessageOkX = 512, kMessageOkY = 430;
+constexpr int kQuestionNoX = 592, kQuestionNoY = 430;
 // The channel window at (252, 338): Channel 3's row at (272, 468), 440 x
 // 28; Connect at (602, 716), 140 x 36.
 constexpr int kChannel3X = 400, kChannel3Y = 482, kConnectX = 671, kConnectY = 733;
