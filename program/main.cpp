@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vaelorn: the debug log %s cannot be written\n", kOptions.kDebugLog.c_str());
     return 2;
   }
-  SdlDisplay::Install(kOptions.bHeadless);
+  const bool bDisplay = SdlDisplay::Install(kOptions.bHeadless);
   // Only the last frame becomes the picture: the others are kept in memory
   // in turn, not encoded.
   if (!kOptions.kPicture.empty()) D3D9Machine::Get().m_bKeepLastFrame = true;
@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     ClientEntry::RunSettings kSettings;
     kSettings.uiFrameLimit = kOptions.uiFrames;
     kSettings.pfnJoinParts = &JoinClientParts;
+    kSettings.bSavesOptions = bDisplay;
     std::wstring kCommandLine = UNI(kOptions.kCommandLine);
     Kt::WipeText(kOptions.kCommandLine);
     iResult = ClientEntry::Run(win32::GetProgramInstance(), kCommandLine, win32::SW_SHOWDEFAULT, kSettings);

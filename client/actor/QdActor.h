@@ -1022,6 +1022,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // nothing. Detaching takes it off when a record of the kinds asks so.
   static constexpr int32_t kEquipSkillEffectSlot = 60000;
   void AttachEquipSkillEffect(int32_t iKind, const std::string& kKeyText) override;
+  // The worn items' particle of the kind as a child of another scene (kind
+  // 2: a projectile's flight); false without one.
+  bool AttachEquipSkillEffectTo(int32_t iKind, NiNode& kScene) const;
   void DetachEquipSkillEffect() override;
   // The HP gauge's shown value, out of the unit's maximum HP.
   void SetEnergyGaugeValue(int32_t iValue) override;

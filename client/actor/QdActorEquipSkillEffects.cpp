@@ -2,6 +2,8 @@
 // starts (kind 1), when its projectile starts flying (kind 2) and at its
 // event key (kind 4). They share one slot, so one shows at a time.
 #include "client/actor/QdActor.h"
+#include "client/world/objects/WorldObjectSeams.h"
+#include "engine/scene/NiNode.h"
 #include "engine/system/NiMatrix3.h"
 
 namespace {
@@ -30,6 +32,20 @@ void QdActor::AttachEquipSkillEffect(int32_t iKind, const std::string& kKeyText)
   const NiMatrix3 kRotation = NiAVObject::GetRotate();
   const float fScale = kEffect.fScale > 0.0f ? kEffect.fScale : QdIWorldObject::GetEffectScale();
   AttachNamedParticleToPoint(kParticle, kEquipSkillEffectSlot, kPoint, fScale, &kRotation);
+}
+
+bool QdActor::AttachEquipSkillEffectTo(int32_t iKind, NiNode& kScene) const {
+  const auto kFound = m_kItemEffectMap.find(iKind);
+  if (kFound == m_kItemEffectMap.end()) return false;
+  const SItemEffect& kEffect = kFound->second;
+  const bool bProjectile = (iKind & kProjectileKind) != 0;
+  const WorldObjectSeams& kSeams = worldobject::Seams();
+  if (!kSeams.makeEffect) return false;
+  NiPointer<NiAVObject> spParticle = kSeams.makeEffect(
+      kEffect.kTexts[bProjectile ? SItemEffect::TEXT_PROJECTILE_PARTICLE : SItemEffect::TEXT_PARTICLE], kEffect.fScale);
+  if (spParticle == nullptr) return false;
+  kScene.AttachChild(spParticle);
+  return true;
 }
 
 void QdActor::DetachEquipSkillEffect() {

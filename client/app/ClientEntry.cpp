@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "base/files/DataPackSwitches.h"
 #include "base/files/XmlText.h"
@@ -17,6 +18,7 @@
 #include "client/app/QdError.h"
 #include "client/app/QdLauncherArgs.h"
 #include "client/app/QdLoginSettings.h"
+#include "client/app/QdOption.h"
 #include "client/app/QdOskavel.h"
 #include "client/features/chat/QdChatWindow.h"
 #include "client/ui/QdEnergyGaugeMan.h"
@@ -62,6 +64,14 @@ void RegisterMainWindowClass(HINSTANCE hInstance) {
 }
 
 }  // namespace
+
+// The packs read their entry heads in the encoded form from the first one
+// on.
+NiApplication* NiApplication::Create() {
+  Kt::g_bDataPackSHA256 = true;
+  Kt::g_bDataPackNewHeader = true;
+  return new (std::nothrow) QdOskavel;
+}
 
 ClientEntry::Size ClientEntry::ChooseWindowSize(const Size& kDesktop) {
   Size kSize{kLayoutWidth, kLayoutHeight};
@@ -137,13 +147,18 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   // secret. The login settings take them from the line itself.
   NiAppCommandLine::CreateFromText(RedactLoginSecrets(CommandLineText(kCommandLine)).c_str());
   QdLoginSettings::Instance().ReadCommandLine(kCommandLine);
-  Kt::g_bDataPackSHA256 = true;
-  Kt::g_bDataPackNewHeader = true;
-  auto* pkApp = new QdOskavel;
+  auto* pkApp = static_cast<QdOskavel*>(NiApplication::Create());
+  if (!pkApp) {
+    NiAppMessageBox("Unable to create application", "Deduduru Application", 0);
+    QdCredentials::Instance().Wipe();
+    if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
+    return 0;
+  }
   QdLauncherArgs::Instance().ReadCommandLine(kCommandLine);
   NiApplication::SetInstanceHandle(hInstance);
   pkApp->ApplyCommandLineSwitches();
   pkApp->SetFrameLimit(kSettings.uiFrameLimit);
+  QdOption::Instance().SetFileWritable(kSettings.bSavesOptions);
   if (kSettings.pfnJoinParts) kSettings.pfnJoinParts();
   RegisterMainWindowClass(hInstance);
   pkApp->GetAppWindow()->CreateMainWindow(iShowMode, nullptr);

@@ -26,6 +26,8 @@ class ClientEntry {
     // Joins the parts of the client once the application and its
     // configuration exist, before start-up.
     void (*pfnJoinParts)() = nullptr;
+    // False for a run without a display: its options stay in memory.
+    bool bSavesOptions = true;
   };
 
   // Runs the client; 0 on every path.

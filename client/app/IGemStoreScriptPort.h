@@ -29,4 +29,6 @@ class IGemStoreScriptPort {
   virtual void SetGemStoreItemTree(int32_t itemNo, int32_t orderIndex) = 0;
   virtual void DrawGemStoreIconTooltip(XUI::CXUI_Wnd* icon) = 0;
   virtual void TurnGemStorePage(UIGemStorePage page, XUI::CXUI_Wnd* button) = 0;
+  // The game tables' def store of the NPC offers a product of the type.
+  virtual bool DefGemStoreHasMenu(const Kt::GUID& npc, int32_t type) = 0;
 };

@@ -101,6 +101,9 @@ class NiApplication {
   void ApplyCommandLineSwitches();
 
   static NiApplication* ms_pkApplication;
+  // The application factory, the program's own: the new application, or
+  // null when it cannot be made.
+  static NiApplication* Create();
   static HINSTANCE GetInstanceHandle() { return ms_hInstance; }
   static void SetInstanceHandle(HINSTANCE hInstance) { ms_hInstance = hInstance; }
   // The frame clock's source (microseconds); null puts the system clock

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/util/Clock.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/effects/QdTrailNode.h"
@@ -51,6 +52,11 @@ void InstallProjectileSeams() {
   };
   kSeams.playSound = &PlayProjectileSound;
   kSeams.setParticleEmitters = [](NiAVObject* pkTree, bool bOn) { StopParticleEmitters(pkTree, !bOn); };
+  // The caster's worn items give the projectile its particle.
+  kSeams.attachEquipParticle = [](IActionActor* pkCaster, int iKind, NiNode* pkNode) {
+    const auto* pkActor = dynamic_cast<const QdActor*>(pkCaster);
+    if (pkActor != nullptr && pkNode != nullptr) pkActor->AttachEquipSkillEffectTo(iKind, *pkNode);
+  };
 }
 
 void InstallSkillAreaSeams() {

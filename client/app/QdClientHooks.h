@@ -46,8 +46,9 @@ struct QdClientHooks {
   // null when it fails.
   std::function<QdPilot*(QdWorld* pkWorld, CUnit* pkUnit)> createPilot;
   // Hands the unit and its pilot to the world's add-unit queue when the world
-  // is still current; otherwise the world's pilot destruction takes both.
-  std::function<void(QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float fPostTime)> addUnit;
+  // is still current (true); otherwise the world's pilot destruction takes
+  // both.
+  std::function<bool(QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float fPostTime)> addUnit;
   // Pets and sub-players learn their owner before they are built.
   std::function<void(CUnit* pkUnit)> linkOwner;
   // Builds an item model (worker thread) and hands it to the current

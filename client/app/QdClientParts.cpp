@@ -77,6 +77,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "client/script/world/lwWorld.h"
 #include "client/ui/EmotiPackets.h"
+#include "client/world/QdWorld.h"
 #include "client/world/QdWorldObjectPool.h"
 #include "client/script/world/lwZoneDrawing.h"
 #include "client/script/lwPacket.h"
@@ -98,6 +99,7 @@
 #include "client/ui/WidgetDataRows.h"
 #include "client/ui/WidgetWindowClasses.h"
 #include "client/uiscript/UIIconLookups.h"
+#include "client/uiscript/QdSkillGauge.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/ResourceVariants.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
@@ -111,6 +113,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdWeaponSoundManager.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/render/DrawWorkflow.h"
@@ -251,6 +254,18 @@ void ClearBalloons() {
   g_kBalloonMan3D.Clear();
 }
 
+// The model cache keeps them for the shadows, target marks, interface
+// quads and combo numbers that clone them later; the loader's own copies go
+// at once.
+void PreloadCachedModels() {
+  QdNifMan& kModels = QdNifMan::Instance();
+  kModels.GetNif("../Data/5_Effect/0_Common/CircleShadowGeom.nif");
+  kModels.GetTexture("../Data/5_effect/9_Tex/CircleShadow.dds");
+  for (const char* pcPath : {"../Data/5_Effect/0_Common/e_target_01.nif", "../Data/6_UI/Quad.Nif",
+                             "../Data/6_ui/Combo/combo.nif", "../Data/6_ui/Combo/DamageNum.nif"})
+    kModels.GetNif(pcPath);
+}
+
 void InstallFactoryRows() {
   QdXmlObjectFactory& kFactory = QdXmlObjectFactory::Instance();
   kFactory.Register("CONFIG", [] { return static_cast<QdIXmlObject*>(&QdOption::Instance()); }, true);
@@ -373,14 +388,16 @@ void QdClientParts::InstallStartUp() {
     });
   }
   kSteps.Add(QdStartUpRegistry::STEP7_TABLES, [] {
-    // The movie tables and the follow camera's placements; the step goes on
-    // without them.
+    // The NPC placements, the movie tables and the follow camera's
+    // placements; the step goes on without them.
+    Kt::TSingleton<QdWorldNpcMgr>::Instance().LoadFile("All_Npc.xml");
     QdMovieMgr& kMovies = QdMovieMgr::Instance();
     kMovies.ParseXml("movie.xml");
     kMovies.ParseScenarioXml("ScenarioMovie.xml");
     kMovies.ParseQuestXml("QuestMovie.xml");
     QdCameraMan::ParseXml("camera.xml");
     g_kSkillTree.ParseXml_BasicCombo();
+    PreloadCachedModels();
     return true;
   });
   kSteps.Add(QdStartUpRegistry::IME, [] {
@@ -394,6 +411,10 @@ namespace {
 
 void InstallFrame() {
   QdFrameRegistry& kFrame = QdFrameRegistry::Instance();
+  // The cast gauge runs on the world's clock; the frame only hands it the
+  // frame's time.
+  kFrame.Add(QdFrameRegistry::SKILL_CAST_GAUGE,
+             [](float, float fFrame) { QdSkillGauge::Instance().SkillOnTick(fFrame); });
   kFrame.Add(QdFrameRegistry::RENDER_UPDATE,
              [](float fAccum, float fFrame) { QdRenderMan::GetInstance().Update(fAccum, fFrame); });
   kFrame.Add(QdFrameRegistry::ACTOR_MANAGER_POOL, [](float, float) {
@@ -507,6 +528,16 @@ void InstallScripts() {
   // The overlays' times (gauges, chain attack, combo advisor) and the
   // scripts' are the application's, which the UI scene hands its updates.
   RuntimeGlobals::SetApplicationClock([] { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; });
+  RuntimeGlobals::SetFrameClock([] { return g_pkApp != nullptr ? g_pkApp->GetFrameTime() : 0.0f; });
+  RuntimeGlobals::SetWorldClocks(
+      [] {
+        const QdWorld* pkWorld = QdWorld::GetWorld();
+        return pkWorld != nullptr ? pkWorld->GetAccumTime() : 0.0f;
+      },
+      [] {
+        const QdWorld* pkWorld = QdWorld::GetWorld();
+        return pkWorld != nullptr ? pkWorld->GetFrameTime() : 0.0f;
+      });
   AddScriptRegistration(&RegisterOptionScripts);
   AddScriptRegistration(&QdFollowTarget::RegisterScript);
   AddScriptRegistration(&RegistTextDialogScript);

@@ -96,6 +96,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   void ItemTreeClear() override;
   void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override;
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override;
+  bool DefGemStoreHasMenu(const Kt::GUID& kNpc, int32_t iType) override;
   static void InstallGemStorePort(IGemStoreScriptPort* pkPort);
 
   // The trade manager's script calls, through the port the community
@@ -190,6 +191,8 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // owner); without a unit or in a party the refusal box shows instead.
   void RequestVendorEnter(const Kt::GUID& kOwner) override;
   void ConfirmHeldTrigger() override;
+  bool CurrentHome(bool& bOwn) override;
+  std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& kTrigger) override;
   uint32_t ServerElapsedTime32() override;
   uint16_t ConnectedChannel() override;
   int32_t WorldMapNo() override;
@@ -241,6 +244,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   // Job skills (QdClientUIScriptServicesJobSkills.cpp).
   bool IsJobSkill(int32_t iSkillNo) override;
   bool JobSkillType(int32_t iSkillNo, int32_t& iType) override;
+  int32_t JobSkillSourceKind(int32_t iSourceNo) override;
   int32_t JobSkillExperience(int32_t iSkillNo) override;
   // The unlock entries and their notice, through the functions the job-skill
   // windows install; without them none.
@@ -254,6 +258,7 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool ShowItemToolTip(const SItemPos& kPosition, const POINT2& kAt) override;
   void ShowItemNoToolTip(int32_t iItemNo, const POINT2& kAt) override;
   void ShowItemRecordToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bAsText) override;
+  void ShowComparedItemToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bViewed, bool bCompare) override;
   void ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource, const POINT2& kAt) override;
   // The simple tooltip is the number's item tooltip.
   void ShowSimpleItemToolTip(int32_t iItemNo, const POINT2& kAt) override;
@@ -308,6 +313,9 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool PlayerActorPosition(IActionActor* pkActor, NiPoint3& kPosition) override;
   IActionActor* PlayerActorInAction() override;
   IActionActor* PlayerPetActor() override;
+  QdTrigger* PlayerTrigger() override;
+  int32_t PlayerHeldToolNo() override;
+  bool StartPlayerSkill(int32_t iSkillNo) override;
   bool HasMap() override;
   bool ShowProgressMap() override;
   bool EventScriptBlocking() override;

@@ -51,6 +51,10 @@ void QdClientUIScriptServices::TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_
   if (GemStorePort() != nullptr) GemStorePort()->TurnGemStorePage(ePage, pkButton);
 }
 
+bool QdClientUIScriptServices::DefGemStoreHasMenu(const Kt::GUID& kNpc, int32_t iType) {
+  return GemStorePort() != nullptr && GemStorePort()->DefGemStoreHasMenu(kNpc, iType);
+}
+
 void QdClientUIScriptServices::DrawGemStoreIconImage(XUI::CXUI_Wnd* pkIcon) {
   if (GemStorePort() != nullptr) GemStorePort()->DrawGemStoreIconImage(pkIcon);
 }

@@ -1,4 +1,4 @@
-// The job-skill table and the player's job-skill record as the window
+// The job-skill tables and the player's job-skill record as the window
 // scripts read them.
 #include <utility>
 
@@ -6,6 +6,8 @@
 #include "client/app/QdClientUIScriptServices.h"
 #include "rules/player/JobSkillExpertness.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/Records164To208.h"
+#include "rules/units/JobSkillRules.h"
 
 namespace {
 
@@ -27,6 +29,12 @@ bool QdClientUIScriptServices::JobSkillType(int32_t iSkillNo, int32_t& iType) {
   if (!::IsJobSkill(iSkillNo)) return false;
   iType = GetJobSkillType(iSkillNo);
   return true;
+}
+
+// A source is a crafting material: its kind is the material's.
+int32_t QdClientUIScriptServices::JobSkillSourceKind(int32_t iSourceNo) {
+  tagTblDefTable185 kMaterial;
+  return JobSkill_GetMaterial(iSourceNo, kMaterial) ? kMaterial.materialKind : 0;
 }
 
 int32_t QdClientUIScriptServices::JobSkillExperience(int32_t iSkillNo) {

@@ -46,6 +46,16 @@ void QdClientUIScriptServices::ShowItemRecordToolTip(const QdBase_Item& kItem, c
   OpenItemTextToolTip(kItem, kAt, EmptyToolTipSource(), nullptr, nullptr, 0, IntKey(0));
 }
 
+void QdClientUIScriptServices::ShowComparedItemToolTip(const QdBase_Item& kItem, const POINT2& kAt, bool bViewed,
+                                                       bool bCompare) {
+  const uint8_t bySetFlag = bViewed ? 1 : 0;
+  if (bCompare) {
+    ShowItemToolTipBesideWorn(kItem, kAt, bySetFlag);
+  } else {
+    CallItemToolTip(&kItem, kAt, EmptyToolTipSource(), nullptr, nullptr, bySetFlag, IntKey(0), 1);
+  }
+}
+
 void QdClientUIScriptServices::ShowShopItemToolTip(const QdBase_Item& kItem, const ToolTipSource& kSource,
                                                    const POINT2& kAt) {
   ShowItemToolTipCompare(&kItem, kAt, IntKey(0), kSource);

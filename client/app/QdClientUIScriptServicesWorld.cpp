@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
@@ -23,9 +24,12 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "rules/player/QdMyHome.h"
+#include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
 namespace {
+
+constexpr int32_t kHeldToolPart = 64;
 
 std::function<int32_t()>& PvPGameModeFn() {
   static std::function<int32_t()> s_fnMode;
@@ -73,6 +77,14 @@ bool QdClientUIScriptServices::DropBagItemInHouse(const SItemPos& kPosition) {
   return true;
 }
 
+bool QdClientUIScriptServices::CurrentHome(bool& bOwn) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
+  if (pkHome == nullptr) return false;
+  bOwn = pkHome->IsMyHome();
+  return true;
+}
+
 bool QdClientUIScriptServices::HomeHouseItem(int32_t& iItemNo) {
   QdWorld* pkWorld = QdWorld::GetWorld();
   const QdHome* pkHome = pkWorld != nullptr ? pkWorld->GetHome() : nullptr;
@@ -96,6 +108,29 @@ IActionActor* QdClientUIScriptServices::PlayerActorInAction() {
 IActionActor* QdClientUIScriptServices::PlayerPetActor() {
   const auto* pkPlayer = dynamic_cast<const QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
   return pkPlayer != nullptr ? dynamic_cast<IActionActor*>(pkPlayer->GetPetActor()) : nullptr;
+}
+
+// The actor keeps its trigger by address: only a trigger of the world in
+// place counts.
+QdTrigger* QdClientUIScriptServices::PlayerTrigger() {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  const auto* pkActor = dynamic_cast<const QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  QdTrigger* pkTrigger = pkActor != nullptr ? pkActor->GetCurrentTrigger() : nullptr;
+  return pkWorld != nullptr && pkWorld->IsTrigger(pkTrigger) ? pkTrigger : nullptr;
+}
+
+// A tool is held as the weapon is: the model worn at the weapon's part.
+int32_t QdClientUIScriptServices::PlayerHeldToolNo() {
+  const auto* pkActor = dynamic_cast<const QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  const IActorItemModel* pkTool = pkActor != nullptr ? pkActor->GetPart(kHeldToolPart) : nullptr;
+  return pkTool != nullptr ? pkTool->GetItemNo() : 0;
+}
+
+bool QdClientUIScriptServices::StartPlayerSkill(int32_t iSkillNo) {
+  auto* pkActor = dynamic_cast<QdActor*>(Kt::TSingleton<QdPilotMan>::Instance().GetPlayerActor());
+  const auto* pkSkill = dynamic_cast<const CSkillDef*>(SkillDef(iSkillNo));
+  if (pkActor == nullptr || pkSkill == nullptr) return false;
+  return pkActor->ReserveTransitAction(MB(pkSkill->GetActionName()), 0) != nullptr;
 }
 
 bool QdClientUIScriptServices::HasMap() {

@@ -59,7 +59,9 @@ void InstallClientWorkerHooks() {
   // wait for a unit that never comes.
   kHooks.addUnit = [](QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float fPostTime) {
     const Kt::GUID kGuid = pkUnit->GetID();
-    if (!HandOverBuiltUnit(pkWorld, pkUnit, pkPilot, fPostTime)) QdPilotMan::Get().RemoveReservedPilot(kGuid);
+    if (HandOverBuiltUnit(pkWorld, pkUnit, pkPilot, fPostTime)) return true;
+    QdPilotMan::Get().RemoveReservedPilot(kGuid);
+    return false;
   };
   kHooks.linkOwner = [](CUnit* pkUnit) {
     if (pkUnit != nullptr) LinkUnitOwner(*pkUnit);

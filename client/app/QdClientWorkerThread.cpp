@@ -55,6 +55,12 @@ thread_local bool t_bInWork = false;
 
 uint32_t WorkerFrame() { return g_pkApp ? g_pkApp->GetFrameCount() : 0; }
 
+// Set by start-up once every group runs.
+std::atomic<bool>& WorkerSleepSwitch() {
+  static std::atomic<bool> s_bUse{false};
+  return s_bUse;
+}
+
 std::mutex& WorkerStatLock() {
   static std::mutex kLock;
   return kLock;
@@ -340,6 +346,7 @@ int QdClientWorkerThread::svc() {
     NiLogger(kWorkerThreadChannel, "[QdWorkerThread] %d work start, %d task remains\n", pkMessage->iKind,
              static_cast<int>(WorksWaiting()));
     const float fStart = NiSystemSeconds();
+    TraceWorkerPause();
     bool bFailed = false;
     try {
       Run(*pkMessage);
@@ -361,11 +368,33 @@ int QdClientWorkerThread::svc() {
       break;
     }
   }
+  if (m_iWorksInProgress.load() > 0)
+    NiLogger(kWorkerWarningChannel, "[QdWorkerThread] when thread stop, task count is %d\n",
+             static_cast<int>(m_iWorksInProgress.load()));
   CountDown(m_iLiveThreads);
   t_pkWorkerGroup = nullptr;
   QdThreadSets::Instance().Remove(ThreadSetOf(m_eGroup), uiThread);
   return 1;
 }
+
+// The pause the sleep switch stands for is only traced: no worker waits.
+void QdClientWorkerThread::TraceWorkerPause() const {
+  if (!UseWorkerSleep()) return;
+  const uint32_t uiFrame = WorkerFrame();
+  const bool bSameFrame = uiFrame == m_uiLastWorkFrame.load();
+  const bool bJustEnded = Kt::TimeGetTime() - m_uiLastWorkEnd.load() <= 10;
+  const int iPause = bSameFrame ? 20 : bJustEnded ? 5 : 0;
+  if (iPause <= 0 || m_bStop) return;
+  NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d) 0x%0X thread sleep start(%d,%d,%d,%d)\n",
+           static_cast<int>(uiFrame), static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)),
+           bJustEnded ? 1 : 0, bSameFrame ? 1 : 0, iPause, 1);
+  NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d) 0x%0X thread sleep end(%d)\n", static_cast<int>(uiFrame),
+           static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)), 0);
+}
+
+void QdClientWorkerThread::SetUseWorkerSleep(bool bUse) { WorkerSleepSwitch() = bUse; }
+
+bool QdClientWorkerThread::UseWorkerSleep() { return WorkerSleepSwitch().load(); }
 
 void QdClientWorkerThread::Run(tagWorkerThreadMessage& kMessage) {
   switch (kMessage.iKind) {
@@ -472,7 +501,12 @@ void QdClientWorkerThread::RunAddUnit(tagWorkerThreadMessage& kMessage) {
       NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d,%d) AddUnit (%s,%d)(time : %f, %f)\n",
                static_cast<int>(WorkerFrame()), static_cast<int>(win32::CurrentThreadId()), kGuid.c_str(), iType,
                static_cast<double>(NiSystemSeconds() - fNow), static_cast<double>(NiSystemSeconds() - kMessage.fEnqueueTime));
-      kHooks.addUnit(pkWorld, pkUnit, pkPilot, kMessage.fEnqueueTime);
+      if (kHooks.addUnit(pkWorld, pkUnit, pkPilot, kMessage.fEnqueueTime)) {
+        NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d,%d) AddUnit Enqueued(%s,%d)(time : %f, %f)\n",
+                 static_cast<int>(WorkerFrame()), static_cast<int>(win32::CurrentThreadId()), kGuid.c_str(), iType,
+                 static_cast<double>(NiSystemSeconds() - fNow),
+                 static_cast<double>(NiSystemSeconds() - kMessage.fEnqueueTime));
+      }
       return;
     }
     NiLogger(kWorkerThreadChannel, "[QdWorkerThread] Reserve Delete Unit because CreatePilot Failed\n");

@@ -74,6 +74,10 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   const tagTimeStat& Stat(int32_t iKind) const { return m_akStats[iKind]; }
 
   static int AdjustPriority(int iBase, int iRelative);
+  // The workers' sleep switch: while it is on, a work taken in the frame of
+  // the last one, or right after it, traces the pause it stands for.
+  static void SetUseWorkerSleep(bool bUse);
+  static bool UseWorkerSleep();
 
   int svc() override;
 
@@ -81,6 +85,7 @@ class QdClientWorkerThread : public ACE_Task<ACE_MT_SYNCH> {
   bool Place(tagWorkerThreadMessage* pkMessage, int iBase, int iRelative);
   tagWorkerThreadMessage* Take(const ACE_Time_Value& kWait);
   void Run(tagWorkerThreadMessage& kMessage);
+  void TraceWorkerPause() const;
   void RunDelete(tagWorkerThreadMessage& kMessage);
   void RunEquip(tagWorkerThreadMessage& kMessage);
   void RunAddUnit(tagWorkerThreadMessage& kMessage);

@@ -238,17 +238,21 @@ class QdClientWorldServices : public QdWorldServices {
   QdPuppet* CreatePuppetFromKfm(const std::string& kID, const std::string& kPath, uint32_t uiSequence,
                                 const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) override;
 
-  // The UI scene's minimaps take the map (QdClientWorldServicesMiniMaps.cpp).
+  // The UI scene's minimaps take the map; on an arrival they ask the world
+  // for it again (QdClientWorldServicesMiniMaps.cpp).
   void ShowMapOnMiniMaps(const SMiniMapView& kView) override;
   void ShowMapOnMiniMap(const std::string& kName, const POINT2& kSize, const SMiniMapView& kView) override;
+  void RefreshMiniMaps() override;
 
   // The program-wide interface-hidden switch (developer key 1061 toggles
   // it) as the world's drawing reads it; the world's debug lines drawn in
   // the UI layer (QdClientWorldServicesDrawing.cpp).
   static bool& InterfaceHidden();
   bool IsInterfaceHidden() override { return InterfaceHidden(); }
-  // Whether the window library has the font a world text names.
+  // Whether the window library has the font a world text names; the text
+  // laid out in it and drawn centred at its point, writing no depth.
   bool HasFont(const std::wstring& kFontName) override;
+  void DrawWorldText(QdRenderer* pkRenderer, stWorldText& kText, NiCamera* pkCamera) override;
   void DrawDebugLine(int32_t iLine, int32_t iX, int32_t iY, const std::string& kText) override;
 
  private:

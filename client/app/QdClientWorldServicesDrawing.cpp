@@ -4,15 +4,19 @@
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/GuildNameTexture.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/stWorldText.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/system/NiColor.h"
 #include "xui/text/CXUI_FontManager.h"
+#include "xui/text/tagTextStyle.h"
 
 namespace {
 
 constexpr uint32_t kDebugLineArgb = 0xFF320064;
+// A world text's lines are centred under the widest.
+constexpr uint32_t kWorldTextCentred = 0x10;
 // The sort group of geometry that is never grouped with other geometry.
 constexpr int32_t kUngroupedTag = -100;
 
@@ -60,6 +64,15 @@ QdWorldServices::EGateName QdClientWorldServices::DrawGuildNameTag(NiAVObject* p
 
 bool QdClientWorldServices::HasFont(const std::wstring& kFontName) {
   return XUI::CXUI_FontManager::Instance().GetFont(kFontName) != nullptr;
+}
+
+void QdClientWorldServices::DrawWorldText(QdRenderer* pkRenderer, stWorldText& kText, NiCamera* pkCamera) {
+  if (!kText.spLaidOut) {
+    XUI::CXUI_Font* pkFont = XUI::CXUI_FontManager::Instance().GetFont(kText.kFontName);
+    if (pkFont == nullptr) return;
+    kText.spLaidOut = std::make_shared<Qd2DString>(XUI::tagTextStyle{0, 0xFFFFFFFF, pkFont}, kText.kText);
+  }
+  kText.spLaidOut->Draw3D(pkRenderer, kText.kPosition, pkCamera, kText.kColor, kText.fScale, true, kWorldTextCentred);
 }
 
 bool& QdClientWorldServices::InterfaceHidden() {

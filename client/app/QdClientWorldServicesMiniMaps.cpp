@@ -24,3 +24,5 @@ void QdClientWorldServices::ShowMapOnMiniMaps(const SMiniMapView& kView) {
 void QdClientWorldServices::ShowMapOnMiniMap(const std::string& kName, const POINT2& kSize, const SMiniMapView& kView) {
   TheUIScene().SetMapData(kName, MiniMapDataOf(kView, kSize));
 }
+
+void QdClientWorldServices::RefreshMiniMaps() { TheUIScene().RefreshMiniMaps(false); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/files/WholeFile.h"
+#include "base/files/XmlText.h"
 #include "base/memory/TSingleton.h"
 #include "base/util/NeutralRegistry.h"
 #include "client/app/QdError.h"
@@ -268,9 +269,9 @@ bool QdOption::Load() {
     bExists = true;
     std::string kText(kBytes.begin(), kBytes.end());
     TiXmlDocument kDocument(win32::ToUtf8(m_kFilePath).c_str());
-    kDocument.Parse(kText.c_str());
-    // A declaration or comment before the root is no reason to drop the file.
-    const TiXmlElement* pkRoot = kDocument.Error() ? nullptr : kDocument.RootElement();
+    // A declaration or comment before the root is no reason to drop the file;
+    // a file nested too deep to parse is a damaged one.
+    const TiXmlElement* pkRoot = Kt::ParseXmlText(kText, kDocument) ? kDocument.RootElement() : nullptr;
     if (pkRoot) {
       const MapLock kLock(m_kMapLock);
       m_pkParseTarget = &m_kConfirmed;
@@ -286,7 +287,7 @@ bool QdOption::Load() {
       m_kCurrent = m_kConfirmed;
       Diff();
     } else {
-      if (bExists) KeepBadFile();
+      if (bExists && m_bFileWritable) KeepBadFile();
       m_bFileMissing = true;
       m_kConfirmed = m_kDefaultMap;
       const POINT2 kScreen = XUI::Globals().screenSize;
@@ -330,13 +331,19 @@ bool QdOption::Diff() {
 }
 
 bool QdOption::Save(bool bSend) {
+  if (m_bFileWritable && !WriteFile()) return false;
+  if (bSend && Hooks().pfnSend) Hooks().pfnSend();
+  return true;
+}
+
+bool QdOption::WriteFile() {
   TiXmlDocument kDocument;
   TiXmlElement* pkRoot = kDocument.InsertEndChild(TiXmlElement("CONFIG"))->ToElement();
   if (!pkRoot) {
     NiLogger(kOptionErrorChannel, "Insert Root element failed");
     return false;
   }
-  std::unique_lock<std::recursive_mutex> kLock(m_kMapLock);
+  const MapLock kLock(m_kMapLock);
   for (const auto& kEntry : m_kConfirmed) {
     const size_t uiSlash = kEntry.first.find('/');
     if (uiSlash == std::string::npos || kEntry.first.find('/', uiSlash + 1) != std::string::npos) {
@@ -362,7 +369,5 @@ bool QdOption::Save(bool bSend) {
     NiLogger(kOptionErrorChannel, "Save faild config.xml");
     return false;
   }
-  kLock.unlock();
-  if (bSend && Hooks().pfnSend) Hooks().pfnSend();
   return true;
 }

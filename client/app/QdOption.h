@@ -46,6 +46,10 @@ class QdOption : public QdIXmlObject {
   bool Load();
   // Writes the confirmed map; with bSend also sends the key-set record.
   bool Save(bool bSend);
+  // A run without a display keeps its options in memory: it has no screen
+  // whose size a later start should take, so the file is neither written
+  // nor set aside.
+  void SetFileWritable(bool bWritable) { m_bFileWritable = bWritable; }
   bool ParseXml(const TiXmlNode* pkNode, void* pvArgument = nullptr, bool bUtf8 = false) override;
   // The version update: when VERSION/CONF_VER differs from the defaults',
   // new defaults come in, options the defaults no longer have go, and the
@@ -141,6 +145,7 @@ class QdOption : public QdIXmlObject {
   static void CopyConfigGroups(const OptionMap& kFrom, OptionMap& kTo);
   static const Value* Find(const OptionMap& kMap, const std::string& kGroup, const std::string& kName);
   void KeepBadFile();
+  bool WriteFile();
 
   using MapLock = std::lock_guard<std::recursive_mutex>;
   // A copy of the options (tests keep one to put back) has a lock of its own.
@@ -164,5 +169,6 @@ class QdOption : public QdIXmlObject {
   bool m_bFileMissing = false;
   bool m_bHPBarSaved = false;
   bool m_bLoaded = false;
+  bool m_bFileWritable = true;
   std::wstring m_kFilePath = L"./Config.xml";
 };

@@ -67,6 +67,8 @@ QdOskavel::QdOskavel()
 }
 
 QdOskavel::~QdOskavel() {
+  NiLogger(12, "QdOskavel Destructor");
+  NiLogger::FlushAllLogFiles();
   if (g_pkApp == this) g_pkApp = nullptr;
 }
 

@@ -35,6 +35,14 @@ constexpr uint32_t kMultisampleAntialias = 161;
 constexpr uint32_t kConditionalNonPow2 = 0x100;
 constexpr int32_t kLayoutWidth = 1024;
 constexpr int32_t kLayoutHeight = 768;
+// The layouts, written for 1024 x 768, are shifted onto any screen at least
+// this large; a 16:9 screen of 720 rows gets a window that fills it rather
+// than the 1024 x 768 picture scaled down with bars beside it.
+constexpr int32_t kSmallestLayoutHeight = 720;
+
+bool BelowSmallestLayout(int64_t iWidth, int64_t iHeight) {
+  return iWidth < kLayoutWidth || iHeight < kSmallestLayoutHeight;
+}
 
 POINT2 LayoutSize() { return XUI::Globals().screenSize; }
 
@@ -65,7 +73,7 @@ void QdOskavel::PlaceStartWindow(int32_t iWidth, int32_t iHeight) {
   win32::SetWindowLongW(hWindow, win32::GWL_STYLE, static_cast<int32_t>(uiStyle));
   int32_t iClientW = kClient.right - kClient.left;
   int32_t iClientH = kClient.bottom - kClient.top;
-  if (iClientW < kLayoutWidth || iClientH < kLayoutHeight) {
+  if (BelowSmallestLayout(iClientW, iClientH)) {
     iClientW = kLayoutWidth;
     iClientH = kLayoutHeight;
     SetLayoutSize(iClientW, iClientH);
@@ -221,8 +229,8 @@ void QdOskavel::ChangeDisplayMode(bool bFullScreen, bool bBorderless, uint32_t u
       SetLayoutSize(static_cast<int32_t>(uiWidth), static_cast<int32_t>(uiHeight));
       ApplyWindowStyle(false, static_cast<int32_t>(uiWidth), static_cast<int32_t>(uiHeight), true);
     }
-    // The device and the layout never go below 1024 x 768.
-    if (uiWidth < static_cast<uint32_t>(kLayoutWidth) || uiHeight < static_cast<uint32_t>(kLayoutHeight)) {
+    // Below the smallest layout the device and the layout take 1024 x 768.
+    if (BelowSmallestLayout(uiWidth, uiHeight)) {
       uiWidth = kLayoutWidth;
       uiHeight = kLayoutHeight;
       kParams.uiWidth = uiWidth;

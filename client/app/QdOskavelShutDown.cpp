@@ -31,6 +31,7 @@
 #include "client/ui/QdTextTable.h"
 #include "engine/entity/NiStreamingFactory.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/Console.h"
 #include "xui/manager/CXUI_Manager.h"
 
 extern char** environ;
@@ -214,14 +215,18 @@ void QdOskavel::EmergencyStop(const char* pcReason) {
 void QdOskavel::Terminate() {
   NiLogger::FlushAllLogFiles();
   RestoreStickyKeys();
-  // The log task closes last, when nothing is left to log.
+  // The log task closes last: a record posted after its close holds its
+  // poster a second and is lost, and the network, the loader and the worker
+  // groups post until they stop.
   g_kNetwork.Close();
   OpenFinishLink(ClientSwitches().kFinishLinkURL);
   SetStartUpComplete(false);
   RunShutDownSlot(QdShutDownRegistry::BGM_FADE_OUT);
+  if (ClientSwitches().iUseDebugConsole != 0) win32::Console::Release();
   QdNiEntityStreamingAscii::ShutdownStatics();
   QdNiEntityStreamingAscii::UnregisterEntityStreaming(NiStreamingFactory::Get());
   ShutDownLine("XUIMgr CloseAll\n");
+  XUI::ClearWindowHook();
   XUI::CXUI_Manager::Instance().CloseAll();
   RunShutDownSlot(QdShutDownRegistry::SKILL_TREE_CLEAR);
   RunShutDownSlot(QdShutDownRegistry::CHAT_LOG);
@@ -229,10 +234,15 @@ void QdOskavel::Terminate() {
   RunShutDownSlot(QdShutDownRegistry::RANKING_CACHE);
   ShutDownLine("Terminate Application\n");
   StopAllWork();
-  // No worker may still use a manager when the managers go.
+  // A worker that took a work just before the stop has not counted it yet,
+  // so the clear does not wait for it: every worker is waited for, since the
+  // managers such a work uses go next.
   JoinAllThreads();
   QdResourceMonitor::Instance().WriteReport(kResourceReportAll);
   RunShutDownRows(kManagerRows, std::size(kManagerRows));
+  // The house marks' shared render states go with the other overlays'
+  // statics, before the renderer they were made for; they have no line.
+  RunShutDownSlot(QdShutDownRegistry::HOUSE_MARK_STATICS);
   RunShutDownSlot(QdShutDownRegistry::SELECTION_STAGE);
   ShutDownLine("g_kUIScene Destroy\n");
   RunShutDownSlot(QdShutDownRegistry::UI_SCENE);

@@ -224,6 +224,7 @@ void QdOskavel::FinishStartUp() {
     SetThreadSetPriority(-1, 1);
     SetThreadSetPriority(-1, 2);
     SetThreadSetPriority(-1, 3);
+    QdClientWorkerThread::SetUseWorkerSleep(true);
   }
   {
     Kt::ElapsedTimeLog kTimer = StartUpTimer(__LINE__);

@@ -35,7 +35,11 @@ bool QdXmlObjectFactory::RegisterActorKind(const std::string& kKind, Creator kCr
   return false;
 }
 
-bool QdXmlObjectFactory::Has(const std::string& kElement) const { return m_kRows.count(kElement) != 0; }
+bool QdXmlObjectFactory::Has(const std::string& kElement) const {
+  // Actors are made through their kinds.
+  if (kElement == "ACTOR") return !m_kActorKinds.empty();
+  return m_kRows.count(kElement) != 0;
+}
 
 void QdXmlObjectFactory::Clear() {
   m_kRows.clear();

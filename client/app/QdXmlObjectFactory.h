@@ -23,6 +23,7 @@ class QdXmlObjectFactory {
   // One of "ACTOR", "NPC", "MONSTER", "PET", "OBJECT", "MYHOME", "SUMMONED",
   // "SUB_PLAYER"; any other kind is refused.
   bool RegisterActorKind(const std::string& kKind, Creator kCreate);
+  // "ACTOR" once some actor kind is registered.
   bool Has(const std::string& kElement) const;
   void Clear();
 

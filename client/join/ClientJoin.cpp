@@ -3,6 +3,9 @@
 #include "client/app/QdClientParts.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
+#include "base/memory/TSingleton.h"
+#include "client/features/item_processing/making/QdShineStoneUpgrade.h"
 #include "client/features/book/BookInstall.h"
 #include "client/features/briefing/BriefingInstall.h"
 #include "client/features/buffs/BuffInstall.h"
@@ -149,6 +152,11 @@ void JoinClientParts() {
   InstallItemModels();
   InstallItemMixing();
   InstallItemMaking();
+  // The shine-stone upgrade's data is made with the first step.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP0_PREPARE, [] {
+    Kt::TSingleton<QdShineStoneUpgrade>::Instance();
+    return true;
+  });
   InstallItemBind();
   InstallPlusUpgrade();
   InstallRarityUpgrade();

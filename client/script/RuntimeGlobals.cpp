@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "base/util/Clock.h"
+#include "base/util/NeutralRegistry.h"
 #include "base/util/Random.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaRun.h"
@@ -26,16 +27,26 @@ namespace RuntimeGlobals {
 namespace {
 
 float (*g_pfnApplicationClock)() = nullptr;
+float (*g_pfnFrameClock)() = nullptr;
+float (*g_pfnWorldAccumClock)() = nullptr;
+float (*g_pfnWorldFrameClock)() = nullptr;
+
+float ReadClock(float (*pfnClock)()) { return pfnClock != nullptr ? pfnClock() : 0.0f; }
 
 }  // namespace
 
-// The world clocks are not part of the script runtime yet: they read 0.
 float GetAccumTime() { return g_pfnApplicationClock != nullptr ? g_pfnApplicationClock() : NiSystemSeconds(); }
 void SetApplicationClock(float (*pfnClock)()) { g_pfnApplicationClock = pfnClock; }
-float GetFrameTime() { return 0.0f; }
+float GetFrameTime() { return ReadClock(g_pfnFrameClock); }
+void SetFrameClock(float (*pfnClock)()) { g_pfnFrameClock = pfnClock; }
 float GetCurrentTimeInSec() { return NiSystemSeconds(); }
-float GetWorldAccumTime() { return 0.0f; }
-float GetWorldFrameTime() { return 0.0f; }
+float GetWorldAccumTime() { return ReadClock(g_pfnWorldAccumClock); }
+float GetWorldFrameTime() { return ReadClock(g_pfnWorldFrameClock); }
+
+void SetWorldClocks(float (*pfnAccumTime)(), float (*pfnFrameTime)()) {
+  g_pfnWorldAccumClock = pfnAccumTime;
+  g_pfnWorldFrameClock = pfnFrameTime;
+}
 uint32_t TimeGetTime() { return Kt::TimeGetTime(); }
 
 void Sleep(int32_t seconds) {
@@ -80,3 +91,8 @@ void RegistESCScript(const char* name) {
 void ClearESCScript() { Switches().escapeFunction[0] = '\0'; }
 
 }  // namespace RuntimeGlobals
+
+NEUTRAL_HOOK(RuntimeGlobals, SetFrameClock, [] { return RuntimeGlobals::g_pfnFrameClock != nullptr; });
+NEUTRAL_HOOK(RuntimeGlobals, SetWorldClocks, [] {
+  return RuntimeGlobals::g_pfnWorldAccumClock != nullptr && RuntimeGlobals::g_pfnWorldFrameClock != nullptr;
+});

@@ -13,10 +13,14 @@ constexpr int32_t MAX_SLEEP_SECONDS = 5;
 // engine clock stands in before it does.
 float GetAccumTime();
 void SetApplicationClock(float (*pfnClock)());
+// The application's frame time and the current world's clocks, as the
+// program gives them; 0 before it does (and the world's without a world).
 float GetFrameTime();
+void SetFrameClock(float (*pfnClock)());
 float GetCurrentTimeInSec();
 float GetWorldAccumTime();
 float GetWorldFrameTime();
+void SetWorldClocks(float (*pfnAccumTime)(), float (*pfnFrameTime)());
 uint32_t TimeGetTime();
 void Sleep(int32_t seconds);
 int32_t Atoi(const char* text);

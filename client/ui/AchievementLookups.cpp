@@ -36,12 +36,19 @@ bool FindAchievementDef(int32_t iCategory, int32_t iNumber, SAchievementDef& kOu
   return false;
 }
 
-int32_t FindAchievementTitleOfItem(int32_t iItemNo) {
-  if (iItemNo <= 0) return 0;
+bool FindAchievementOfItem(int32_t iItemNo, SAchievementDef& kOut) {
+  if (iItemNo <= 0) return false;
   for (const auto& kEntry : AchievementTables().Table<tablepos::kDefAchievements>()) {
-    if (achievement::RewardItem(kEntry.second) == iItemNo) return achievement::NameText(kEntry.second);
+    if (achievement::RewardItem(kEntry.second) != iItemNo) continue;
+    kOut = kEntry.second;
+    return true;
   }
-  return 0;
+  return false;
+}
+
+int32_t FindAchievementTitleOfItem(int32_t iItemNo) {
+  SAchievementDef kDef;
+  return FindAchievementOfItem(iItemNo, kDef) ? achievement::NameText(kDef) : 0;
 }
 
 int32_t FindAchievementIcon(int32_t iNumber) {

@@ -48,9 +48,11 @@ using CONT_ACHIEVE_NEAR = std::map<SAchieveNearKey, SAchievementDef>;
 
 // The record of the number among the category's entries.
 bool FindAchievementDef(int32_t iCategory, int32_t iNumber, SAchievementDef& kOut);
-// The title (a definition-string number) of the first achievement in number
-// order whose reward is the item: the title a worn medal shows, which also
-// identifies its achievement; 0 when none.
+// The first achievement in number order whose reward is the item: the
+// achievement a medal stands for; false for none.
+bool FindAchievementOfItem(int32_t iItemNo, SAchievementDef& kOut);
+// The title (a definition-string number) of the item's achievement: the
+// title a worn medal shows; 0 when none.
 int32_t FindAchievementTitleOfItem(int32_t iItemNo);
 // The icon an achievement shows: its reward item, the medal; 0 without the
 // achievement's definition.

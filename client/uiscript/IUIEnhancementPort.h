@@ -58,4 +58,7 @@ class IUIEnhancementPort {
   virtual void CallRediceItemUI() = 0;
   // The pet item chosen for the open redice window.
   virtual void RegRediceItem(const SItemPos& position) = 0;
+  // The open pet upgrade window takes the bag's pet item; false when it
+  // refuses it (it says why).
+  virtual bool RegPetUpgradeItem(const SItemPos& position) = 0;
 };

@@ -15,4 +15,6 @@ class IUIItemBindPort {
   virtual void UseUnbindItem(const SItemPos& position, int32_t count) = 0;
   // A bag item given to the binding (or the unbinding) window as its target.
   virtual void SetTargetItem(bool unbind, const SItemPos& position) = 0;
+  // Where the binding (or the unbinding) window's target lies.
+  virtual SItemPos TargetPos(bool unbind) const = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // The plus-upgrade window that the icon drop fills.
+class QdBase_Item;
 struct SItemPos;
 
 namespace XUI {
@@ -18,4 +19,7 @@ class IUIPlusUpgradePort {
   virtual void SetMaterialItem(XUI::CXUI_Wnd* form) = 0;
   // The protection item the player chose in the item selector.
   virtual void ChooseProtection(const SItemPos& position) = 0;
+  // The item the upgrade is for: a copy, and where it lies.
+  virtual QdBase_Item SourceItem() const = 0;
+  virtual SItemPos SourcePos() const = 0;
 };

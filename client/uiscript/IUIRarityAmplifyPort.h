@@ -8,4 +8,6 @@ class IUIRarityAmplifyPort {
 
   // A bag item given to the window as the item to amplify.
   virtual void DropItem(const SItemPos& position) = 0;
+  // Where the window's item lies.
+  virtual SItemPos ItemPos() const = 0;
 };

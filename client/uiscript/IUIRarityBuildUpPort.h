@@ -8,4 +8,6 @@ class IUIRarityBuildUpPort {
 
   // A bag item given to the window as the item whose options grow.
   virtual void DropItem(const SItemPos& position) = 0;
+  // Where the window's item lies.
+  virtual SItemPos ItemPos() const = 0;
 };

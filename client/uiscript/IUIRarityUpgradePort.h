@@ -18,4 +18,6 @@ class IUIRarityUpgradePort {
   virtual void SetMaterialItem(XUI::CXUI_Wnd* parent, int32_t line) = 0;
   // The insurance item the player chose in the item selector.
   virtual void ChooseInsurance(const SItemPos& position) = 0;
+  // Where the window's target lies.
+  virtual SItemPos TargetPos() const = 0;
 };

@@ -8,4 +8,6 @@ class IUIRepairPort {
 
   // False when the window refused the item.
   virtual bool SetRepairItem(const SItemPos& position) = 0;
+  // Where the item the window holds lies.
+  virtual SItemPos RepairItemPos() const = 0;
 };

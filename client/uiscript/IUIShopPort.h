@@ -24,6 +24,11 @@ class IUIShopPort {
   // The attachment of the shown page's letter at the index; false when the
   // page has no letter there.
   virtual bool PageLetterItem(int32_t letter, QdBase_Item& item) = 0;
+  // Where the item the letter being written carries lies.
+  virtual SItemPos PostSendItemPos() const = 0;
+  // The bag item at the position becomes the letter's attachment; false
+  // when the post refuses it (it says why).
+  virtual bool AttachPostItem(const SItemPos& position) = 0;
   virtual void RevertMarketGrade() = 0;
   // Whether the market would take the bag item, asked without messages.
   virtual bool IsMarketSellable(const QdBase_Item& item) = 0;

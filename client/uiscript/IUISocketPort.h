@@ -8,8 +8,11 @@ class IUISocketPort {
  public:
   virtual ~IUISocketPort() = default;
 
-  // A bag item handed to the open window as its socket item.
-  virtual void GiveSocketItem(const SItemPos& position) = 0;
+  // A bag item handed to the open window as its socket item; false when
+  // it cannot be read or is refused (told to the player).
+  virtual bool GiveSocketItem(const SItemPos& position) = 0;
   // A used probability item registered on the window's line.
   virtual void SetMaterialFromUse(int32_t line, const SItemPos& position) = 0;
+  // Where the window's socket item lies.
+  virtual SItemPos SocketItemPos() const = 0;
 };

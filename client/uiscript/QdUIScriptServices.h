@@ -33,6 +33,7 @@ struct SDungeonPartyInfo;
 class lwTrigger;
 class CUnit;
 class QdClassPetDef;
+class QdTrigger;
 class SEnchantInfo;
 struct ToolTipSource;
 class UIModelView;
@@ -135,7 +136,7 @@ class QdUIScriptServices {
   // visit question).
   virtual void RequestVendorEnter(const Kt::GUID& /*owner*/) {}
   // The yes of a held trigger's question: the local player's actor lets the
-  // trigger's action run at its next request.
+  // trigger's action run, and the trigger it stands in runs it at once.
   virtual void ConfirmHeldTrigger() {}
   // The game clock in whole seconds.
   virtual int64_t GameSeconds();
@@ -143,7 +144,8 @@ class QdUIScriptServices {
   virtual uint16_t ConnectedChannel() { return 0; }
   // The player option's key setting text of a UKey; false when it has none.
   virtual bool KeySetting(int32_t /*uKey*/, std::wstring& /*text*/) { return false; }
-  // The application flag "VisibleClassNo".
+  // The application flag "VisibleClassNo", read from the client's settings
+  // at start-up: no hand-off, the same answer in every program.
   virtual bool VisibleClassNo() { return TextNumberDisplay().VisibleClassNo(); }
   // Display modes of the adapter the renderer uses; empty without one.
   virtual std::vector<UIDisplayMode> DisplayModes();
@@ -241,6 +243,14 @@ class QdUIScriptServices {
   virtual IActionActor* PlayerActorInAction() { return nullptr; }
   // The actor of the player's pet; null without one.
   virtual IActionActor* PlayerPetActor() { return nullptr; }
+  // The trigger the player's actor stands in; null without one.
+  virtual QdTrigger* PlayerTrigger() { return nullptr; }
+  // The item number of the tool the player's actor holds (the model worn
+  // as its weapon); 0 without one.
+  virtual int32_t PlayerHeldToolNo() { return 0; }
+  // The player's actor starts the skill's action; false without the actor
+  // or the skill's definition.
+  virtual bool StartPlayerSkill(int32_t /*skillNo*/) { return false; }
   // The item numbers of the player's bags (inventory kinds 1 to 4) in
   // order; empty without the player or the inventory.
   virtual std::vector<int32_t> BagItemNumbers() { return {}; }
@@ -256,6 +266,12 @@ class QdUIScriptServices {
   // The item tooltip of an item record at a screen point; the item's text
   // tooltip instead with asText.
   virtual void ShowItemRecordToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*asText*/) {}
+  // The item tooltip of a record as worn equipment shows it (viewed: an
+  // item another character wears); with compare its values are marked
+  // against the item the player wears in its slot, whose tooltip opens
+  // beside it when the player could wear the item.
+  virtual void ShowComparedItemToolTip(const QdBase_Item& /*item*/, const POINT2& /*at*/, bool /*viewed*/,
+                                       bool /*compare*/) {}
   // A shop's goods item at a screen point with the shop as its source, and
   // beside it the item the player wears in its slot.
   virtual void ShowShopItemToolTip(const QdBase_Item& /*item*/, const ToolTipSource& /*source*/,
@@ -348,6 +364,8 @@ class QdUIScriptServices {
   // The item number of the home's house record; false without a world,
   // home or house unit.
   virtual bool HomeHouseItem(int32_t& /*itemNo*/) { return false; }
+  // Whether the world's home is the player's own; false without a home.
+  virtual bool CurrentHome(bool& /*own*/) { return false; }
   // A bag item dropped in a house interior, or used in a house town: the
   // interior (or the player's own house there) applies it, holds it for
   // placing or shows why not; false without either (the drop is then an

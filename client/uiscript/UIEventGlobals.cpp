@@ -146,7 +146,7 @@ int32_t GetNextIngameNoticeShowTimeInSec() {
 
 int32_t CallMacroCheckUI_IfNotComplete(int32_t elapsedMs) {
   UIMacroCheck::Record& check = UIMacroCheck::Current();
-  if (UIMacroCheck::IsComplete()) return 0;
+  if (UIMacroCheck::IsComplete()) return 1;
   float worldTime = 0.0f;
   if (!UIScriptServices().WorldTime(worldTime)) return 0;
   if (UIScriptServices().GroundAttr() == 16) return 16;

@@ -142,8 +142,8 @@ void OpenPassportPage() {
   if (UIMiscGlobals::OpenWebPage(MB(UIScriptServices().PassportAddress()).c_str())) UIScriptServices().PostQuit();
 }
 
-// The basket box's record: a flag and the goods; flag 1 adds the goods,
-// any other is followed by the basket slot it leaves.
+// The basket box's record: a flag and the goods; a set flag adds the goods,
+// a clear one is followed by the basket slot it leaves.
 void CashShopBasket(const XUI::CXUI_Wnd& box) {
   Kt::Stream record;
   IUIShopPort* shops = FeaturePorts().shops;
@@ -151,7 +151,7 @@ void CashShopBasket(const XUI::CXUI_Wnd& box) {
   uint8_t flag = 0;
   int32_t goods = 0;
   if (!record.Pop(flag) || !record.Pop(goods)) return;
-  if (flag == 1) {
+  if (flag != 0) {
     shops->AddBasketGoods(goods);
   } else {
     int32_t slot = 0;

@@ -4,6 +4,8 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/ActorServices.h"
+#include "client/actor/IActorItemModels.h"
 #include "client/app/QdIXmlObject.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ScriptBorrowRegistry.h"
@@ -21,7 +23,6 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/XmlValues.h"
 #include "client/world/scene/stTreeNode.h"
-#include "client/world/skill/QdSkillOptionMan.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/system/NiLogger.h"
 #include "rules/tables/CTableDataManager.h"
@@ -58,6 +59,24 @@ bool HandOverBuiltUnit(QdWorld* pkWorld, CUnit* pkUnit, QdPilot* pkPilot, float 
   }
   QdWorld::DestroyPilotAndUnit(pkUnit, pkPilot);
   return false;
+}
+
+bool HandOverEquipModel(const Kt::GUID& kActor, int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel) {
+  {
+    std::shared_lock<std::shared_mutex> kRead(QdWorld::WorldLock());
+    if (g_pkWorld != nullptr) {
+      g_pkWorld->EnqueueEquipItem(kActor, iItemNo, bSetToDefault, pkModel);
+      return true;
+    }
+  }
+  ReturnEquipModel(pkModel);
+  return false;
+}
+
+void ReturnEquipModel(IActorItemModel* pkModel) {
+  if (pkModel == nullptr) return;
+  const ActorServices& kServices = ActorServices::Get();
+  if (IActorItemModels* pkModels = kServices.itemModels ? kServices.itemModels() : nullptr) pkModels->Cache(pkModel);
 }
 
 QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
@@ -103,14 +122,15 @@ QdWorld::~QdWorld() {
     if (QdEffectWorld::GetCurrent() == &m_kEffectLink) QdEffectWorld::SetCurrent(nullptr);
     if (QdDrawWorld::GetInstance() == this) QdDrawWorld::SetInstance(nullptr);
     if (QdRenderWorld::GetInstance() == this) QdRenderWorld::SetInstance(nullptr);
-    // The local player's skill options are read again on its next arrival.
-    QdSkillOptionMan::Instance().Release();
   }
   m_spUpdatedMark = nullptr;
+  // No worker can queue a model any more: this world is no longer current.
+  std::list<SEquipEntry> kModels;
   {
     std::lock_guard<std::mutex> kEquip(m_kEquipQueueLock);
-    m_kContEquipQueue.clear();
+    kModels.swap(m_kContEquipQueue);
   }
+  for (const SEquipEntry& kEntry : kModels) ReturnEquipModel(kEntry.pkModel);
   // Queued units were never placed: whoever the worker switch says, they go.
   std::list<SAddUnitEntry> kQueued;
   {
@@ -267,6 +287,11 @@ const tagTblDefMap* QdWorld::GetMapDef(int32_t iMapNo) {
   const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
   const auto kFound = kMaps.find(tagTBL_KEY<int>(iMapNo));
   return kFound == kMaps.end() ? nullptr : &kFound->second;
+}
+
+bool QdWorld::IsInstancedGround(const tagTblDefMap& kMap) {
+  constexpr int32_t kInstancedGroundAttr = 0x10001 | 0x20000 | 0x80000;
+  return (kMap.f2[1] & kInstancedGroundAttr) != 0;
 }
 
 NiNode* QdWorld::GetObjectGroup(int32_t iGroup) const {

@@ -74,6 +74,7 @@ class NiQuaternion;
 class QdPickObjectNullChecker;
 class QdPuppet;
 class QdActor;
+class IActorItemModel;
 class QdPilot;
 class QdRope;
 class QdTrigger;
@@ -129,11 +130,14 @@ class QdWorld : public QdIScene,
     QdPilot* pkPilot = nullptr;
     float fReceiveTime = 0.0f;
   };
+  // A model an equipment worker built for an actor (null when it could
+  // not): the item model manager's, handed to the actor or given back to
+  // the manager, never owned here.
   struct SEquipEntry {
     Kt::GUID kGuid;
-    int32_t iPosition = 0;
-    bool bFlag = false;
-    NiPointer<NiAVObject> spPart;
+    int32_t iItemNo = 0;
+    bool bSetToDefault = false;
+    IActorItemModel* pkModel = nullptr;
   };
   struct SWaveEffect {
     std::string kEntityID;
@@ -316,7 +320,8 @@ class QdWorld : public QdIScene,
   void UnfreezeObject(const Kt::GUID& kGuid);
   void EnqueueAddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime);
   bool RemoveUnitFromAddUnitQueue(const Kt::GUID& kGuid) override;
-  void EnqueueEquipItem(const Kt::GUID& kGuid, int32_t iPosition, bool bFlag, NiAVObject* pkPart);
+  // The equipment workers' hand-off (see HandOverEquipModel).
+  void EnqueueEquipItem(const Kt::GUID& kGuid, int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel);
   // The frame's queue steps; a count of 0 takes everything.
   void processRemoveObjectList(uint32_t uiCount);
   void processUnfreezeObject(uint32_t uiCount);
@@ -429,6 +434,8 @@ class QdWorld : public QdIScene,
   float GetUpdateSpeed() const override { return m_fUpdateSpeed; }
   void SetSlowMotion(int32_t iIgnored, float fStart, float fEnd, float fDuration);
   bool UpdateSlowMotion(float fFrameTime);
+  // Each queued model, in its order, goes to its actor's EquipItemProc;
+  // one whose actor is gone or refuses it goes back to the item models.
   void UpdateEquipQueue();
   // The interior, and on a house map the local player's house, take the
   // frame.
@@ -678,6 +685,9 @@ class QdWorld : public QdIScene,
   // The map-definition row of the map number in the game tables; null for a
   // number the tables lack.
   static const tagTblDefMap* GetMapDef(int32_t iMapNo);
+  // A ground of its own for the player or a party (map attributes 0x10001,
+  // 0x20000 or 0x80000): leaving it goes back to the recent map's channel.
+  static bool IsInstancedGround(const tagTblDefMap& kMap);
 
   // Accessors.
   int32_t GetMapNo() const { return m_iMapNo; }
@@ -773,6 +783,8 @@ class QdWorld : public QdIScene,
   // The ground attribute of the map-entry notification.
   int32_t GetDynamicAttr() const override { return m_iDynamicAttr; }
   void SetDynamicAttr(int32_t iValue) { m_iDynamicAttr = iValue; }
+  // The map-entry notification starts the world's counts per number over.
+  void ClearNumberCounts() { m_kNumberCounts.clear(); }
   int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
   void SetDifficultyLevel(int32_t iLevel) { m_iDifficultyLevel = iLevel; }
   void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
@@ -1146,6 +1158,7 @@ class QdWorld : public QdIScene,
   bool m_bDungeonExitUI = false;
   int32_t m_iAttr = 0;
   int32_t m_iDynamicAttr = 0;
+  std::map<int32_t, int32_t> m_kNumberCounts;
   int32_t m_iDifficultyLevel = -1;  // none set
   int32_t m_iMapNo = 0;
   int32_t m_iEnvironmentSetID = -1;

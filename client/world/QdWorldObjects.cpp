@@ -500,9 +500,9 @@ size_t QdWorld::GetAddUnitQueueSize() {
   return m_kContAddUnitQueue.size();
 }
 
-void QdWorld::EnqueueEquipItem(const Kt::GUID& kGuid, int32_t iPosition, bool bFlag, NiAVObject* pkPart) {
+void QdWorld::EnqueueEquipItem(const Kt::GUID& kGuid, int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel) {
   std::lock_guard<std::mutex> kLock(m_kEquipQueueLock);
-  m_kContEquipQueue.push_back(SEquipEntry{kGuid, iPosition, bFlag, pkPart});
+  m_kContEquipQueue.push_back(SEquipEntry{kGuid, iItemNo, bSetToDefault, pkModel});
 }
 
 size_t QdWorld::GetEquipQueueSize() {

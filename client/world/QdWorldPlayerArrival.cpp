@@ -8,6 +8,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
@@ -19,6 +20,7 @@
 #include "rules/player/QdPet.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -49,8 +51,25 @@ void LinkSubPlayer(QdPlayer& kPlayer, QdActor& kActor) {
   if (auto* pkSubActor = dynamic_cast<QdActor*>(pkSubPilot->GetWorldObject())) pkSubActor->EquipAllItemFrom(kActor);
 }
 
-void FollowMyPlayer(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdActor& kActor) {
+// The channel the client was on when the local player last arrived on a
+// ground that is not instanced: the channel of the player's recent map,
+// which an instanced ground hands on from there.
+int16_t& OrdinaryGroundChannel() {
+  static int16_t s_sChannel = 0;
+  return s_sChannel;
+}
+
+void KeepRecentChannel(const QdWorld& kWorld, QdPlayer& kPlayer) {
+  const tagTblDefMap* pkMap = QdWorld::GetMapDef(kWorld.GetMapNo());
+  if (pkMap == nullptr || !QdWorld::IsInstancedGround(*pkMap)) {
+    OrdinaryGroundChannel() = g_kNetwork.GetConnectedChannel();
+  }
+  kPlayer.SetRecentChannel(OrdinaryGroundChannel());
+}
+
+void FollowMyPlayer(QdWorld& kWorld, QdPlayer& kUnit, QdPilot& kPilot, QdActor& kActor) {
   QdWorldServices& kServices = QdWorldServices::Get();
+  KeepRecentChannel(kWorld, kUnit);
   Kt::TSingleton<QdPilotMan>::Instance().SetPlayerPilot(kUnit.GetID());
   kServices.CopyChatList(kUnit);
   QdCameraMan& kCamera = kWorld.GetCameraMan();
@@ -58,13 +77,11 @@ void FollowMyPlayer(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdActor& kAc
   if (auto* pkFollow = dynamic_cast<QdCameraModeFollow*>(kCamera.GetCameraMode())) {
     pkFollow->SetAdjustInfo(kWorld.GetFileSettings().GetFollowAdjustInfo());
   }
-  QdSkillOptionMan& kOptions = QdSkillOptionMan::Instance();
-  kOptions.Create();
-  kOptions.Load(kUnit.GetID());
+  QdSkillOptionMan::Instance().Load(kUnit.GetID());
   // The skill view is the arriving player's.
   g_kSkillTree.Reanalyse(&kUnit);
   CallScript("InitBasicSkillSet");
-  kServices.RefreshUIModels();
+  kServices.RefreshMiniMaps();
   kServices.ResetSummonerState(kPilot.GetBaseClassID(-1) == kSummonerClass ? &kActor : nullptr);
 }
 
@@ -98,7 +115,7 @@ void QdWorld::ArrivePlayer(CUnit& kUnit, QdPilot& kPilot, QdActor& kActor) {
   kActor.ClearActionState();
   if (pkPlayer->GetExtraGuid().IsNotNull()) DressFromLook(*pkPlayer, kActor);
   LinkSubPlayer(*pkPlayer, kActor);
-  if (bMine) FollowMyPlayer(*this, kUnit, kPilot, kActor);
+  if (bMine) FollowMyPlayer(*this, *pkPlayer, kPilot, kActor);
   ApplyMapRules(*this, kUnit);
   if (kUnit.IsDead()) {
     if (QdAction* pkAction = kActor.ReserveTransitActionByActionNo(kDeadPlayerAction, 0)) {

@@ -93,11 +93,6 @@ class QdWorldServices {
   virtual QdIXmlObject* CreateXmlObject(const TiXmlElement& /*kElement*/) { return nullptr; }
   virtual QdIXmlObject* CreateXmlObjectFromFile(const std::string& /*kPath*/) { return nullptr; }
 
-  // Equips a built part on the actor of the GUID; false when the actor is
-  // gone or refuses it (the part is then let go).
-  virtual bool EquipItem(const Kt::GUID& /*kGuid*/, int32_t /*iPosition*/, bool /*bFlag*/, NiAVObject* /*pkPart*/) {
-    return false;
-  }
   // Updates an attached object when it is a particle; true when the
   // particle has finished.
   virtual bool UpdateParticle(NiAVObject* /*pkObject*/, float /*fTime*/, float /*fFrameTime*/) { return false; }
@@ -203,10 +198,10 @@ class QdWorldServices {
   // A text of the text table, empty when it has none.
   virtual std::wstring GetText(int32_t /*iTextNo*/) { return std::wstring(); }
 
-  // World texts: whether the window library has the font, and drawing a
-  // laid-out one at its place (outlined, camera-facing).
+  // World texts: whether the window library has the font, and drawing one
+  // at its place, facing the camera (laid out at its first drawing).
   virtual bool HasFont(const std::wstring& /*kFontName*/) { return false; }
-  virtual void DrawWorldText(const stWorldText& /*kText*/, NiCamera* /*pkCamera*/) {}
+  virtual void DrawWorldText(QdRenderer* /*pkRenderer*/, stWorldText& /*kText*/, NiCamera* /*pkCamera*/) {}
   // The balloons placed in the world (building signboards), drawn before
   // the world texts.
   virtual void DrawBalloons(QdRenderer* /*pkRenderer*/, NiCamera* /*pkCamera*/, float /*fFrameTime*/) {}
@@ -341,11 +336,12 @@ class QdWorldServices {
   virtual void ReloadSoundDefinitions(const std::string& /*kFile*/) {}
 
   // What a unit's arrival asks of the parts beside the world: the chat
-  // manager takes a copy of the local player's chat list; the UI scene
-  // refreshes its model list; the summoner window's state is reset (and
-  // records the actor with its pilot and unit when one is given).
+  // manager takes a copy of the local player's chat list; the UI scene's
+  // minimaps are handed the map again (none let go first); the summoner
+  // window's state is reset (and records the actor with its pilot and unit
+  // when one is given).
   virtual void CopyChatList(CUnit& /*kPlayer*/) {}
-  virtual void RefreshUIModels() {}
+  virtual void RefreshMiniMaps() {}
   virtual void ResetSummonerState(QdIWorldObject* /*pkRecord*/) {}
   // A summon of the local player has been set up: the summon list shows it.
   virtual void ShowSummonList() {}

@@ -35,8 +35,8 @@ void QdWorld::RemoveWorldText(const NiPoint3& kPosition, const std::wstring& kTe
   }
 }
 
-void QdWorld::DrawWorldText(QdRenderer*, NiCamera* pkCamera) {
-  for (const stWorldText& kText : m_kContWorldText) {
-    if (kText.bHasText) QdWorldServices::Get().DrawWorldText(kText, pkCamera);
+void QdWorld::DrawWorldText(QdRenderer* pkRenderer, NiCamera* pkCamera) {
+  for (stWorldText& kText : m_kContWorldText) {
+    if (kText.bHasText) QdWorldServices::Get().DrawWorldText(pkRenderer, kText, pkCamera);
   }
 }

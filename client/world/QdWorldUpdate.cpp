@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdMultiThreadSceneGraphUpdater.h"
 #include "client/script/ServerTimeSequence.h"
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldHandOver.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -211,9 +213,13 @@ void QdWorld::UpdateEquipQueue() {
     std::lock_guard<std::mutex> kLock(m_kEquipQueueLock);
     kTaken.swap(m_kContEquipQueue);
   }
-  // A part its actor refuses, or whose actor is gone, is let go with the entry.
-  for (SEquipEntry& kEntry : kTaken) {
-    QdWorldServices::Get().EquipItem(kEntry.kGuid, kEntry.iPosition, kEntry.bFlag, kEntry.spPart);
+  for (const SEquipEntry& kEntry : kTaken) {
+    auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kEntry.kGuid));
+    if (pkActor != nullptr &&
+        pkActor->EquipItemProc(kEntry.iItemNo, kEntry.bSetToDefault, kEntry.pkModel, QdActor::LOAD_SCRIPT)) {
+      continue;
+    }
+    ReturnEquipModel(kEntry.pkModel);
   }
 }
 

@@ -88,9 +88,13 @@ local function Demo_PlacePreview(shop)
   body:GetControl("FRM_UIMODEL_OBJECT"):SetLocation(Point2(x + 600, y + 40))
 end
 
+-- The shop is a window over the map with no chat place of its own: the
+-- chat outputs, which the shop's chat preset moved, go back over the chat
+-- bar.
 function Demo_CashShopOpened(shop)
   if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
   Demo_PlacePreview(shop)
+  Demo_PlaceChat()
   ODS("[Demo] the cash shop opens in chat mode " .. GetChatMgrClient():ChatMode_Get() .. "\n", false, 0)
   Demo_PreviewShadow(shop):InitRenderModel(Demo_PreviewView, true, true)
   AddPreviewActor(Demo_PreviewView, Demo_PreviewActor)

@@ -43,6 +43,8 @@ function CallJobSkillGatherTimer(seconds, expertise, exhaustion, maxExhaustion)
   window:GetControl("FRM_EXPERTISE"):SetStaticText("Expertise " .. expertise .. ", tiredness " .. exhaustion ..
                                                    " / " .. maxExhaustion)
   ODS("[Demo] the gather timer shows " .. shown .. "\n", false, 0)
+  -- The cast gauge under the player fills as the gathering goes on.
+  SetCoolTime(seconds, "Gathering")
 end
 
 function CloseJobSkillGatherTimer()

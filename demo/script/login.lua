@@ -81,6 +81,15 @@ function OnDisconnectFlush(cleared)
 end
 
 -- A realm item: marks it and hands its number to the select button.
+-- The realm screen's title, realm list and channel list stand where a 1024
+-- x 768 screen has them, moved down by half of what the screen has more:
+-- one block in the middle of any screen, the channel list under the realm
+-- list.
+function Demo_KeepToScreenMiddle(window, y)
+  local at = window:GetLocation()
+  window:SetLocation(Point2(at:GetX(), y + math.floor((GetScreenSize():GetY() - 768) / 2)))
+end
+
 function Demo_SelectRealm(item)
   local realms = item:GetParent()
   UIItemDeSelect(realms, "FRM_SERVER_ITEM", 6)

@@ -33,6 +33,28 @@ function Demo_OpenLetter(row)
   ODS("[Demo] the letter \"" .. title:GetStr() .. "\" is opened\n", false, 0)
 end
 
+-- A letter opens on its text's first page.
+function Demo_LetterShown(letter)
+  letter:GetControl("SFRM_SDW"):SetTextPos(Point2(0, 0))
+  ODS("[Demo] the letter window opens\n", false, 0)
+end
+
+-- The letter's text pages by the box's height less a line (the last line
+-- of a page begins the next), from its first line to the page that shows
+-- its end.
+local Demo_LetterBoxHeight = 100
+local Demo_LetterLine = 16
+
+function Demo_PageLetter(letter, step)
+  local text = letter:GetControl("SFRM_SDW")
+  local stride = Demo_LetterBoxHeight - Demo_LetterLine
+  local last = math.max(0, text:GetTextSize():GetY() - Demo_LetterBoxHeight)
+  local top = -text:GetTextPos():GetY() + step * stride
+  top = math.max(0, math.min(top, math.ceil(last / stride) * stride))
+  text:SetTextPos(Point2(0, -top))
+  ODS("[Demo] the letter shows its text from row " .. top .. " of " .. text:GetTextSize():GetY() .. "\n", false, 0)
+end
+
 function Demo_TakeLetterMoney(letter)
   GetAnnex(letter)
   ODS("[Demo] the letter's money is asked for\n", false, 0)

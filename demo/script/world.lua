@@ -79,11 +79,13 @@ end
 
 -- The windows that stand on a map: the chat, laid out for the screen it
 -- serves (a room or a lost session may have left it elsewhere), the
--- minimap, the experience bar and the hidden character window.
+-- minimap, the hit-point and experience bars and the hidden character
+-- window.
 function Demo_OpenFieldWindows()
   Demo_OpenChat()
   CallChatWindow(1)
   Demo_OpenMiniMap()
+  ActivateUI("FRM_HP_BAR", false, nil)
   ActivateUI("FRM_EXP_BAR", false, nil)
   Demo_OpenCharInfo()
 end

@@ -112,9 +112,6 @@ class NiStandardMaterial : public NiFragmentMaterial {
     NiMaterialResource* pkDiffuse = nullptr;
     NiMaterialResource* pkSpecular = nullptr;
   };
-  // Light types as the light fragment numbers them.
-  enum ShaderLightType : uint32_t { SHADER_LIGHT_DIRECTIONAL = 0, SHADER_LIGHT_POINT = 1, SHADER_LIGHT_SPOT = 2 };
-
   // Vertex program steps.
   virtual bool AddPositionTransform(GraphContext& kContext, uint32_t uiSkinning, SurfaceValues& kValues);
   virtual bool AddNormalTransform(GraphContext& kContext, uint32_t uiNormalMode, SurfaceValues& kValues);

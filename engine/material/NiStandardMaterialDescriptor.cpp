@@ -82,3 +82,42 @@ void NiStandardMaterialDescriptor::SetProjectedShadow(uint32_t uiIndex, bool bCl
   Set(DescriptorBit(PROJECTED_SHADOW_CLIPPED, uiIndex), bClipped);
   Set(DescriptorBit(PROJECTED_SHADOW_PERSPECTIVE, uiIndex), bPerspective);
 }
+
+bool NiStandardMaterialDescriptor::GetProjectedLight(uint32_t uiIndex, bool& bClipped, uint32_t& uiMode) const {
+  if (uiIndex >= 3) return false;
+  bClipped = Get(DescriptorBit(PROJECTED_LIGHT_CLIPPED, uiIndex)) != 0;
+  uiMode = Get(DescriptorBit(PROJECTED_LIGHT_PERSPECTIVE, uiIndex)) != 0 ? 2 : 1;
+  return true;
+}
+
+bool NiStandardMaterialDescriptor::GetProjectedShadow(uint32_t uiIndex, bool& bClipped, uint32_t& uiMode) const {
+  if (uiIndex >= 3) return false;
+  bClipped = Get(DescriptorBit(PROJECTED_SHADOW_CLIPPED, uiIndex)) != 0;
+  uiMode = Get(DescriptorBit(PROJECTED_SHADOW_PERSPECTIVE, uiIndex)) != 0 ? 2 : 1;
+  return true;
+}
+
+bool NiStandardMaterialDescriptor::GetLightShadowFlag(uint32_t uiLight, bool& bFlag) const {
+  if (uiLight > GetLightCount() || uiLight >= LIGHT_SHADOW_FLAGS.ucBits) return false;
+  bFlag = Get(DescriptorBit(LIGHT_SHADOW_FLAGS, uiLight)) != 0;
+  return true;
+}
+
+void NiStandardMaterialDescriptor::SetLightShadowFlag(uint32_t uiLight, bool bOn) {
+  // A ninth bit would be the projected-light count's.
+  if (uiLight >= LIGHT_SHADOW_FLAGS.ucBits) return;
+  Set(DescriptorBit(LIGHT_SHADOW_FLAGS, uiLight), bOn);
+}
+
+bool NiStandardMaterialDescriptor::GetLightKind(uint32_t uiLight, uint32_t& uiKind) const {
+  if (uiLight > GetLightCount()) return false;
+  const uint32_t uiPoints = Get(POINT_LIGHT_COUNT);
+  if (uiLight <= uiPoints) {
+    uiKind = SHADER_LIGHT_POINT;
+  } else if (uiLight <= uiPoints + Get(SPOT_LIGHT_COUNT)) {
+    uiKind = SHADER_LIGHT_SPOT;
+  } else {
+    uiKind = SHADER_LIGHT_DIRECTIONAL;
+  }
+  return true;
+}

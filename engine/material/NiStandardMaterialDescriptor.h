@@ -62,6 +62,9 @@ class NiStandardMaterialDescriptor : public NiMaterialKey {
     MAP_KIND_COUNT = 16,
   };
 
+  // Light types as the light fragment numbers them.
+  enum ShaderLightType : uint32_t { SHADER_LIGHT_DIRECTIONAL = 0, SHADER_LIGHT_POINT = 1, SHADER_LIGHT_SPOT = 2 };
+
   NiStandardMaterialDescriptor();
 
   // Counts a spot, point or directional light; false for other lights and
@@ -78,6 +81,21 @@ class NiStandardMaterialDescriptor : public NiMaterialKey {
   bool HasMap(uint32_t uiKind) const;
   void SetProjectedLight(uint32_t uiIndex, bool bClipped, bool bPerspective);
   void SetProjectedShadow(uint32_t uiIndex, bool bClipped, bool bPerspective);
+  // Projected light or shadow i: whether it is clipped, and its coordinate
+  // mode, 2 world perspective or 1 world parallel. False for i past the
+  // three, which have no bits.
+  bool GetProjectedLight(uint32_t uiIndex, bool& bClipped, uint32_t& uiMode) const;
+  bool GetProjectedShadow(uint32_t uiIndex, bool& bClipped, uint32_t& uiMode) const;
+
+  // Light n's shadow flag, bit n of the flags; false when n is above the
+  // light count or past the eight flags, whose field ends there.
+  bool GetLightShadowFlag(uint32_t uiLight, bool& bFlag) const;
+  // Lights past the eight flags are left alone.
+  void SetLightShadowFlag(uint32_t uiLight, bool bOn);
+  // Light n's shader light type, n compared with the counts: point while it
+  // is not above the point count, spot while not above points and spots,
+  // directional after; false when n is above the light count.
+  bool GetLightKind(uint32_t uiLight, uint32_t& uiKind) const;
 
   // Made on each call: the string table lives only while the engine runs.
   static NiFixedString GetIdentifierText();

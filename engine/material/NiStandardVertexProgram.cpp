@@ -302,7 +302,8 @@ bool NiStandardMaterial::AddShadingCoefficients(GraphContext& kContext, const Ma
 bool NiStandardMaterial::AddLights(GraphContext& kContext, uint32_t uiPoint, uint32_t uiSpot, uint32_t uiDirectional,
                                    uint32_t uiShadowFlags, bool bSpecular, const SurfaceValues& kValues,
                                    NiMaterialResource* pkPower, LightSums& kSums) {
-  const uint32_t auiTypes[] = {SHADER_LIGHT_POINT, SHADER_LIGHT_DIRECTIONAL, SHADER_LIGHT_SPOT};
+  using Light = NiStandardMaterialDescriptor;
+  const uint32_t auiTypes[] = {Light::SHADER_LIGHT_POINT, Light::SHADER_LIGHT_DIRECTIONAL, Light::SHADER_LIGHT_SPOT};
   const uint32_t auiCounts[] = {uiPoint, uiDirectional, uiSpot};
   uint32_t uiNumber = 0;
   for (int t = 0; t < 3; ++t) {
@@ -340,6 +341,7 @@ bool NiStandardMaterial::AddLight(GraphContext& kContext, uint32_t uiShaderType,
     return false;
   }
   ShaderLightKind kKind = VertexLightKind(uiShaderType);
+  using Light = NiStandardMaterialDescriptor;
   struct LightMapping {
     const char* pcMapping;
     const char* pcInput;
@@ -350,9 +352,9 @@ bool NiStandardMaterial::AddLight(GraphContext& kContext, uint32_t uiShaderType,
       {"Diffuse", "LightDiffuse", true},
       {"Specular", "LightSpecular", true},
       {"WorldPosition", "LightPos", true},
-      {"Attenuation", "LightAttenuation", uiShaderType != SHADER_LIGHT_DIRECTIONAL},
-      {"WorldDirection", "LightDirection", uiShaderType != SHADER_LIGHT_POINT},
-      {"SpotAttenuation", "LightSpotAttenuation", uiShaderType == SHADER_LIGHT_SPOT},
+      {"Attenuation", "LightAttenuation", uiShaderType != Light::SHADER_LIGHT_DIRECTIONAL},
+      {"WorldDirection", "LightDirection", uiShaderType != Light::SHADER_LIGHT_POINT},
+      {"SpotAttenuation", "LightSpotAttenuation", uiShaderType == Light::SHADER_LIGHT_SPOT},
   };
   for (const LightMapping& kMapping : akMappings) {
     if (!kMapping.bUsed) continue;

@@ -82,7 +82,10 @@ uint32_t NiDX9TextureBinder::GetTextureFormat(NiTexture* pkTexture) {
 
 std::unique_ptr<uint8_t[]> NiDX9TextureBinder::ReadTextureFile(const NiSourceTexture& kTexture, uint32_t& uiSize) {
   uiSize = 0;
-  if (kTexture.GetSourcePixelData() || !kTexture.GetLoadDirectToRendererHint()) return nullptr;
+  // A texture with renderer-ready data of its own loads from that, not its file.
+  if (kTexture.GetSourcePixelData() || kTexture.GetPersistentSourceRendererData() ||
+      !kTexture.GetLoadDirectToRendererHint())
+    return nullptr;
   const NiFixedString& kName = kTexture.GetPlatformSpecificFilename();
   if (!kName.Exists()) return nullptr;
   char acName[NiFileSearchPath::MAX_PATH_LENGTH];

@@ -17,8 +17,9 @@ class NiTexture;
 class NiDX9TextureBinder : public NiRefObject {
  public:
   // The format answered for a texture whose format is not known. Distinct
-  // from every Direct3D format, so an opaque 32-bit texture is not mistaken
-  // for an unknown one.
+  // from every Direct3D format: answering X8R8G8B8 (22) here would make the
+  // default shader drop every texture effect whose texture really is opaque
+  // 32-bit, as if it were not ready.
   static constexpr uint32_t UNKNOWN_FORMAT = 0xFFFFFFFF;
 
   // Holds a reference on the renderer's device.
@@ -36,7 +37,8 @@ class NiDX9TextureBinder : public NiRefObject {
   uint32_t GetTextureFormat(NiTexture* pkTexture);
 
   // The whole file of a source texture that loads straight from a ".bmp",
-  // ".tga" or ".dds" file and holds no pixels yet; null otherwise.
+  // ".tga" or ".dds" file and holds neither pixels nor renderer-ready data;
+  // null otherwise.
   static std::unique_ptr<uint8_t[]> ReadTextureFile(const NiSourceTexture& kTexture, uint32_t& uiSize);
 
  private:

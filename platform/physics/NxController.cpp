@@ -1,5 +1,6 @@
 #include "platform/physics/NxController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -151,7 +152,10 @@ NxExtendedVec3 NxController::Blocked(const NxVec3& step, NxU32 activeGroups, con
 bool NxController::Sweep(const NxVec3& displacement, NxU32 activeGroups, const NxGroupsMask* groupsMask, bool slide) {
   const NxReal length = displacement.magnitude();
   if (length <= 0) return true;
-  const int steps = std::min(256, std::max(1, int(std::ceil(length / (m_desc.radius * 0.5f)))));
+  // Counted in floats and capped before it becomes a count: a long move
+  // past a thin capsule is more steps than any int holds.
+  const NxReal pieces = std::ceil(length / (m_desc.radius * 0.5f));
+  const int steps = pieces < NxReal(MAX_SWEEP_STEPS) ? std::max(1, int(pieces)) : MAX_SWEEP_STEPS;
   const NxVec3 step = displacement * (1.0f / steps);
   const NxVec3 direction = displacement * (1.0f / length);
   bool free = true;
@@ -197,6 +201,10 @@ void NxController::move(const NxVec3& displacement, NxU32 activeGroups, NxF32 mi
                         NxF32, const NxGroupsMask* groupsMask) {
   PhysicsStandIn::Record({"NxController::move", this, {displacement.x, displacement.y, displacement.z}});
   collisionFlags = 0;
+  // A length beyond the float range (or no number) leads nowhere: the
+  // controller stays where it is.
+  if (!std::isfinite(displacement.magnitude()))
+    return PhysicsStandIn::Fail("NxController::move", "displacement not a finite length");
   if (displacement.magnitude() < minDistance) return;
   const NxVec3 sideways(displacement.x, displacement.y, 0);
   const bool moving = sideways.magnitudeSquared() > 0;

@@ -60,6 +60,9 @@ NxMat33 NxUprightCapsuleRotation();
 
 class NxController {
  public:
+  // A pass longer than this many half radii goes in this many longer steps.
+  static constexpr int MAX_SWEEP_STEPS = 256;
+
   NxController(NxScene& scene, const NxCapsuleControllerDesc& desc, NxActor* actor);
 
   // Moves by the displacement in three passes: up by the upward part (and
@@ -70,7 +73,8 @@ class NxController {
   // (sides, up, down), so a capsule resting on a floor reports down for any
   // downward move. Contacts are reported with the pass's direction, the
   // downward one as exactly (0, 0, -1) with the surface normal under the
-  // capsule.
+  // capsule. A displacement whose length is no finite float is refused
+  // (reported; nothing moves).
   void move(const NxVec3& displacement, NxU32 activeGroups, NxF32 minDistance, NxU32& collisionFlags,
             NxF32 sharpness = 1.0f, const NxGroupsMask* groupsMask = nullptr);
   bool setPosition(const NxExtendedVec3& position);

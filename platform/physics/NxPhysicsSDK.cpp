@@ -93,7 +93,7 @@ void NxPhysicsSDK::release() {
 NxScene* NxPhysicsSDK::createScene(const NxSceneDesc& desc) {
   PhysicsStandIn::Record({"NxPhysicsSDK::createScene", this, {desc.gravity.x, desc.gravity.y, desc.gravity.z}});
   if (PhysicsStandIn::Switches().refuseScenes) return nullptr;
-  if (!(desc.maxTimestep > 0) || desc.maxIter == 0) {
+  if (!NxScene::IsStepSize(desc.maxTimestep) || desc.maxIter == 0) {
     PhysicsStandIn::Fail("NxPhysicsSDK::createScene", "invalid scene description");
     return nullptr;
   }

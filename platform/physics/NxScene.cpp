@@ -201,8 +201,12 @@ NxU32 NxScene::getActorGroupPairFlags(NxActorGroup group1, NxActorGroup group2) 
   return it == m_actorPairFlags.end() ? 0 : it->second;
 }
 
+bool NxScene::IsStepSize(NxReal step) { return std::isfinite(step) && step > 0; }
+
 void NxScene::setTiming(NxReal maxTimestep, NxU32 maxIter, NxTimeStepMethod method) {
   if (!Idle("NxScene::setTiming")) return;
+  // Fixed steps divide the time by the step size.
+  if (!IsStepSize(maxTimestep)) return PhysicsStandIn::Fail("NxScene::setTiming", "step size not a positive number");
   m_desc.maxTimestep = maxTimestep;
   m_desc.maxIter = maxIter;
   m_desc.timeStepMethod = method;
@@ -217,7 +221,8 @@ void NxScene::getTiming(NxReal& maxTimestep, NxU32& maxIter, NxTimeStepMethod& m
 
 void NxScene::simulate(NxReal elapsedTime) {
   if (!Idle("NxScene::simulate")) return;
-  if (!(elapsedTime >= 0)) return PhysicsStandIn::Fail("NxScene::simulate", "negative elapsed time");
+  if (!std::isfinite(elapsedTime)) return PhysicsStandIn::Fail("NxScene::simulate", "elapsed time not a finite number");
+  if (elapsedTime < 0) return PhysicsStandIn::Fail("NxScene::simulate", "negative elapsed time");
   PhysicsStandIn::Record({"NxScene::simulate", this, {elapsedTime}});
   m_elapsed = elapsedTime;
   m_simulating = true;
@@ -239,14 +244,29 @@ bool NxScene::fetchResults(NxSimulationStatus status, bool block, NxU32* errorSt
   if (m_desc.timeStepMethod == NX_TIMESTEP_VARIABLE) {
     if (m_elapsed > 0) Step(m_elapsed);
   } else {
-    m_accumulated += m_elapsed;
-    NxU32 steps = static_cast<NxU32>(std::floor(m_accumulated / m_desc.maxTimestep));
-    m_accumulated -= steps * m_desc.maxTimestep;
-    for (NxU32 i = 0; i < std::min(steps, m_desc.maxIter); ++i) Step(m_desc.maxTimestep);
+    const NxU32 steps = TakeWholeSteps();
+    for (NxU32 i = 0; i < steps; ++i) Step(m_desc.maxTimestep);
   }
   m_simulating = false;
   ReportTriggers();
   return true;
+}
+
+NxU32 NxScene::TakeWholeSteps() {
+  const NxReal step = m_desc.maxTimestep;
+  m_accumulated += m_elapsed;
+  // A rounding below 0 makes no step to take back.
+  const NxReal whole = std::max(NxReal(0), std::floor(m_accumulated / step));
+  // Time past the iteration limit is dropped; beyond 2^24 steps their
+  // product no longer leaves the remainder, and a sum past the float range
+  // none at all.
+  if (whole < EXACT_STEP_COUNT) {
+    m_accumulated -= whole * step;
+  } else {
+    m_accumulated = std::isfinite(m_accumulated) ? std::fmod(m_accumulated, step) : 0;
+  }
+  // Capped before it becomes a count.
+  return whole < NxReal(m_desc.maxIter) ? NxU32(whole) : m_desc.maxIter;
 }
 
 void NxScene::ForgetTriggerPairs(const NxActor& actor) {

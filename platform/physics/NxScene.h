@@ -78,8 +78,12 @@ class NxScene {
   void setUserContactReport(NxUserContactReport* report) { m_contactReport = report; }
   NxUserContactReport* getUserContactReport() const { return m_contactReport; }
 
+  // A step size that is no positive finite number is refused (reported;
+  // the timing stays).
   void setTiming(NxReal maxTimestep = 1.0f / 60.0f, NxU32 maxIter = 8, NxTimeStepMethod method = NX_TIMESTEP_FIXED);
   void getTiming(NxReal& maxTimestep, NxU32& maxIter, NxTimeStepMethod& method) const;
+  static bool IsStepSize(NxReal step);
+  // An elapsed time that is negative or no finite number is refused.
   void simulate(NxReal elapsedTime);
   bool flushStream();
   // True once the step's results are in; a blocking fetch always completes.
@@ -122,8 +126,14 @@ class NxScene {
   void* userData = nullptr;
 
  private:
+  // Whole fixed steps of the accumulated time, at most 2^24 taken exactly.
+  static constexpr NxReal EXACT_STEP_COUNT = 16777216.0f;
+
   bool Idle(const char* call) const;
   void Step(NxReal step);
+  // Takes the whole fixed steps out of the accumulated time; those to run,
+  // at most the iteration limit.
+  NxU32 TakeWholeSteps();
   void ReportTriggers();
   // Forgets the trigger pairs of the actor's shapes.
   void ForgetTriggerPairs(const NxActor& actor);

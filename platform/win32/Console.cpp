@@ -47,6 +47,11 @@ bool Console::Allocate() {
   return false;
 }
 
+bool Console::Release() {
+  DebugOutput::WriteNarrow("Console::Release: this system made no console to let go\n");
+  return false;
+}
+
 void Console::SetTextAttribute(uint16_t attribute) {
   if (ConsoleTarget().IsTerminal()) ConsoleTarget().Write(AnsiSequence(attribute));
 }

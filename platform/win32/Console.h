@@ -17,6 +17,10 @@ class Console {
   // A new console (AllocConsole) cannot be made here: reports that on the
   // debugger channel and returns false.
   static bool Allocate();
+  // Lets go of the console the process made (FreeConsole). None can be made
+  // here, so there is none to let go: reports that on the debugger channel
+  // and returns false; the output stays as it was.
+  static bool Release();
 
   static void SetTextAttribute(uint16_t attribute);
   // The console window's title (SetConsoleTitleW): kept for whoever asks,

@@ -350,6 +350,10 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   const SMapPos& GetRecentPosRecord() const { return m_kBasicInfo.kRecentPos; }
   int32_t GetRecentMap(uint32_t mapAttr) const;
   SIndexGuid GetRecentMapKey(uint32_t mapAttr) const;
+  // The channel of the recent map: the server's record has none, the
+  // client keeps the one it was on there.
+  void SetRecentChannel(int16_t channel) { m_sRecentChannel = channel; }
+  int16_t GetRecentChannel() const { return m_sRecentChannel; }
   bool HasNoSavedMap() const { return m_kBasicInfo.HasNoSavedMap(); }
   bool GetSavedSlot(int32_t index, SPlayerSavedSlot& out) const;
   bool SetSavedSlot(int32_t index, const SPlayerSavedSlot& in);
@@ -586,6 +590,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   QdPlayerJobSkill m_kJobSkillView{m_kJobSkill, *this};
   QdAlramMission m_kAlramMission;
   std::deque<int32_t> m_kRecentIds;
+  int16_t m_sRecentChannel = 0;
   QdPremiumService m_kPremium;
   CONT_TEXT_FLAG m_kTextFlags;
   uint8_t m_byActive = 1;

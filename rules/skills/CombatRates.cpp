@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/util/NeutralRegistry.h"
+#include "base/util/Saturate.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
@@ -111,7 +112,8 @@ int32_t CS_CalcRate(int32_t ratingAbil, int32_t rating, int32_t rateAbil, int32_
                     CUnit* unit) {
   const float capped = CS_LimitValue(ratingAbil, static_cast<float>(rating), levelA, levelB, unit);
   const float rate = static_cast<float>(flat) + CS_ConvertRate(ratingAbil, capped, levelA, levelB, unit);
-  return static_cast<int32_t>(CS_LimitValue(rateAbil, rate, levelA, levelB, unit));
+  // A sum beyond the 32-bit range (a script's numbers) is held to it.
+  return Kt::SaturateToInt32(CS_LimitValue(rateAbil, rate, levelA, levelB, unit));
 }
 
 int32_t CS_GetRate(int32_t kind, CUnit* acting, CUnit* other, const CSkillDef* skill, int32_t extra) {

@@ -1,5 +1,6 @@
 #include "tools/testserver/CashShop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,7 @@ void CashShop::Register(WorldPacketTable& table) {
   table.Add(kCashShopGift, [this](WorldStep& step, Kt::Stream& body) { return OnGift(step, body); });
   table.Add(kCashShopRenew, [this](WorldStep& step, Kt::Stream& body) { return OnRenew(step, body); });
   table.Add(kCashShopEnter, [this](WorldStep& step, Kt::Stream& body) { return OnEnter(step, body); });
+  table.Add(kCashShopTakeGift, [this](WorldStep& step, Kt::Stream& body) { return OnTakeGift(step, body); });
   table.Add(kCashShopBuy, [this](WorldStep& step, Kt::Stream& body) { return OnBuy(step, body); });
   table.Add(kCashShopExit, &CashShop::OnExit);
   table.Add(kStaticBuyOpen, &CashShop::OnStaticOpen);
@@ -84,13 +86,16 @@ WorldAnswer CashShop::OnEnter(WorldStep& step, Kt::Stream& body) {
   if (!ReadClientValue(body, catalogue) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   SendBalances(step);
   const Account& account = m_kAccounts[step.key.SessionGuid];
+  const std::vector<Gift>& gifts = m_kGiftBoxes[step.character.guid];
   Kt::Stream entered(kCashShopEntered);
   entered.Push(int32_t{kBought});
-  entered.Push(uint32_t{0});
-  entered.Push(uint32_t{0});
+  entered.Push(static_cast<uint32_t>(gifts.size()));
+  for (const Gift& gift : gifts) PushGift(entered, gift);
+  entered.Push(uint32_t{0});  // no ranking
   step.Send(std::move(entered));
   step.Log("the cash shop opens with cash " + std::to_string(account.cash) + " and mileage " +
            std::to_string(account.mileage) + " (12441, 16221)");
+  if (!gifts.empty()) step.Log("the gift box holds " + std::to_string(gifts.size()) + " gifts");
   return WorldAnswer::Taken;
 }
 
@@ -163,11 +168,12 @@ WorldAnswer CashShop::OnGift(WorldStep& step, Kt::Stream& body) {
   }
   step.Log("cash shop gift of " + std::to_string(bytes) + " bytes to \"" + MB(receiver) + "\"");
   const DemoArticle* article = FindGoods(entry.goodsNo, entry.timeUnit, entry.period);
+  const DemoCharacter* taker = FindCharacterNamed(m_kCharacters, receiver);
   Account& account = m_kAccounts[step.key.SessionGuid];
   int32_t result = kBought;
   if (article == nullptr) {
     result = kNoSuchGoods;
-  } else if (receiver.empty() || receiver == step.character.name) {
+  } else if (taker == nullptr || taker->guid == step.character.guid) {
     result = kNoSuchReceiver;
   } else if (article->price > account.cash) {
     result = kTooLittleCash;
@@ -179,8 +185,61 @@ WorldAnswer CashShop::OnGift(WorldStep& step, Kt::Stream& body) {
   }
   account.cash -= article->price;
   SendBalances(step);
-  step.Log("the player gives goods " + std::to_string(article->key) + " to \"" + MB(receiver) + "\" for " +
+  Give(step, *taker, *article, comment);
+  step.Log("the player gives goods " + std::to_string(article->key) + " to " + MB(taker->name) + " for " +
            std::to_string(article->price) + " cash, " + std::to_string(account.cash) + " left (16217, 12441)");
+  return WorldAnswer::Taken;
+}
+
+void CashShop::Give(const WorldStep& step, const DemoCharacter& receiver, const DemoArticle& article,
+                    const std::wstring& message) {
+  Gift gift;
+  gift.guid.Generate();
+  gift.sent.SetLocalTime();
+  gift.goodsNo = article.key;
+  gift.item = article.item;
+  gift.message = message;
+  gift.partner = receiver.name;
+  m_kGiftBoxes[step.character.guid].push_back(gift);
+  gift.partner = step.character.name;
+  gift.received = true;
+  m_kGiftBoxes[receiver.guid].push_back(gift);
+}
+
+// The gift record: identifier, the other party's name, the send time, the
+// goods, the message, received or sent, a flag and a value not read.
+void CashShop::PushGift(Kt::Stream& packet, const Gift& gift) {
+  packet.Push(gift.guid);
+  packet.Push(gift.partner);
+  packet.Push(gift.sent);
+  packet.Push(gift.goodsNo);
+  packet.Push(gift.message);
+  packet.Push(static_cast<uint8_t>(gift.received ? 1 : 0));
+  packet.Push(uint8_t{0});
+  packet.Push(int32_t{0});
+}
+
+WorldAnswer CashShop::OnTakeGift(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID guid;
+  if (!ReadClientValue(body, guid) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  std::vector<Gift>& box = m_kGiftBoxes[step.character.guid];
+  const auto found =
+      std::find_if(box.begin(), box.end(), [&](const Gift& gift) { return gift.received && gift.guid == guid; });
+  int32_t result = found == box.end() ? kNoSuchItem : CanSell(step.key.SessionGuid, 0, 1);
+  Kt::Stream taken(kCashShopGiftTaken);
+  taken.Push(result);
+  taken.Push(guid);
+  if (result != kBought) {
+    step.Send(std::move(taken));
+    step.Log("gift " + MB(guid.str()) + " not taken: result " + std::to_string(result) + " (16225)");
+    return WorldAnswer::Taken;
+  }
+  const Gift gift = *found;
+  box.erase(found);
+  step.Send(std::move(taken));
+  const std::string placed = Sell(step, 0, {gift.item}, true);
+  step.Log("the player takes the gift of goods " + std::to_string(gift.goodsNo) + " from " + MB(gift.partner) +
+           placed + " (16225, 12441, 12348)");
   return WorldAnswer::Taken;
 }
 

@@ -7,8 +7,12 @@
 // answered with result 0 (16209); goods the catalogue does not sell, too
 // little cash, or a cash inventory without room for them (the slots of an
 // unextended cash bag) are refused with their result and nothing changes. A
-// gift (16214) of goods the cash covers to another named player takes the
-// price (12441) and succeeds (16217); the receiver's gift box is not kept. A
+// gift (16214) of goods the cash covers to another demo character, named
+// whatever its case, takes the price (12441) and succeeds (16217): the
+// gift lies in the receiver's gift box as received and in the giver's as
+// sent, both listed by the enter answer, and the receiver takes it (16222)
+// into the cash inventory (12348) with its answer (16225). The gift boxes
+// are the characters', kept while the server runs. A
 // renew (16234) of an item the shop sold this session into the cash
 // inventory takes the price again for another period (12441) and succeeds
 // (16236); the shop keeps no items, so the item's end is not moved. Each
@@ -17,7 +21,7 @@
 // player's own pilot, refused (result 1) for another; its window buys
 // (16243) as a purchase and renews (16244) as a renew in the shop, with the
 // same answers (16209, 16236); its window's end (16242) is logged. Each
-// session starts with kStartCash; nothing is kept when it leaves. Other
+// session starts with kStartCash; nothing else is kept when it leaves. Other
 // sellers for cash (the in-game gacha) sell through the same account.
 #include <cstdint>
 #include <map>
@@ -25,6 +29,8 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "base/text/TimeStamp.h"
+#include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventoryFile.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -44,7 +50,9 @@ class CashShop {
   static constexpr uint16_t kCashAbil = 570;
   static constexpr uint16_t kMileageAbil = 600;
 
-  explicit CashShop(const DemoInventoryFile& catalogue) : m_kCatalogue(catalogue) {}
+  // The gifts' receivers are the characters of the accounts.
+  CashShop(const DemoInventoryFile& catalogue, const std::vector<DemoAccount>& accounts)
+      : m_kCatalogue(catalogue), m_kCharacters(accounts) {}
 
   void Register(WorldPacketTable& table);
 
@@ -66,18 +74,36 @@ class CashShop {
     int64_t mileage = 0;
     size_t nextSlot = 0;
   };
+  // A gift as a gift box holds it: the other party's name, the goods and
+  // the item they deliver.
+  struct Gift {
+    Kt::GUID guid;
+    std::wstring partner;
+    Kt::TimeStamp sent;
+    int32_t goodsNo = 0;
+    int32_t item = 0;
+    std::wstring message;
+    bool received = false;
+  };
 
   WorldAnswer OnEnter(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnBuy(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnGift(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnRenew(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnTakeGift(WorldStep& step, Kt::Stream& body);
+  static void PushGift(Kt::Stream& packet, const Gift& gift);
+  // Puts the gift into both boxes.
+  void Give(const WorldStep& step, const DemoCharacter& receiver, const DemoArticle& article,
+            const std::wstring& message);
   static WorldAnswer OnExit(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnStaticOpen(WorldStep& step, Kt::Stream& body);
   static WorldAnswer OnStaticClose(WorldStep& step, Kt::Stream& body);
   const DemoArticle* FindGoods(uint32_t goodsNo, uint8_t timeUnit, int32_t period) const;
 
   const DemoInventoryFile& m_kCatalogue;
+  const std::vector<DemoAccount>& m_kCharacters;
   std::map<Kt::GUID, Account> m_kAccounts;  // by session GUID
+  std::map<Kt::GUID, std::vector<Gift>> m_kGiftBoxes;  // by character GUID
 };
 
 }  // namespace testserver

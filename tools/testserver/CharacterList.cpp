@@ -15,7 +15,9 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/SHomeAddr.h"
 #include "tools/testserver/DemoPet.h"
+#include "tools/testserver/DemoQuickSlots.h"
 #include "tools/testserver/Housing.h"
+#include "tools/testserver/RoadPackets.h"
 
 namespace testserver {
 
@@ -98,6 +100,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     factory.ReleaseFlush();
     return nullptr;
   }
+  DemoQuickSlots::FillStartBar(player->GetQuickSlot());
   // Every demo character owns the demo house.
   player->SetHomeAddress(SHomeAddr{Housing::kTown, Housing::kHouse});
   player->SetPos(place);
@@ -105,14 +108,21 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
 }
 
 bool WriteCharacter(const DemoCharacter& character, const std::vector<DemoLevel>& levels, Kt::Stream& packet,
-                    const POINT3& place) {
+                    const POINT3& place, uint16_t flags) {
   QdPlayer* player = MakePlayerUnit(character, levels, place);
   if (player == nullptr) return false;
-  player->WriteToPacket(packet, kCharacterRecordFlags);
+  player->WriteToPacket(packet, flags);
   QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   factory.ReleaseUnit(player);
   factory.ReleaseFlush();
   return true;
+}
+
+bool MakeShownPlayer(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                     Kt::Stream& packet) {
+  packet = Kt::Stream(kAddUnits);
+  packet.Push(uint32_t{1});
+  return WriteCharacter(character, levels, packet, place, kPublicRecordFlags);
 }
 
 uint32_t WriteCharacterList(const std::vector<DemoCharacter>& characters, const std::vector<DemoLevel>& levels,

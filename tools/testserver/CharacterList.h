@@ -15,7 +15,10 @@ class QdPlayer;
 namespace testserver {
 
 // The own form, whole: the class, level and slot are in its basic record.
+// Only the character's own client is sent it.
 constexpr uint16_t kCharacterRecordFlags = 1;
+// The public form: what the other players' clients are shown of a player.
+constexpr uint16_t kPublicRecordFlags = 2;
 // Every demo character runs this many units a second (its base movement
 // speed, in the class record the client reads the record's speed from).
 constexpr uint16_t kDemoMoveSpeed = 150;
@@ -35,10 +38,15 @@ int32_t FullHitPoints(const DemoCharacter& character, const std::vector<DemoLeve
 QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place);
 
 // One character's player record, at the place (the origin on the
-// character list), in the form the client reads; false when the unit
-// factory makes no player units.
+// character list), in the form the flags choose (the own form unless
+// given); false when the unit factory makes no player units.
 bool WriteCharacter(const DemoCharacter& character, const std::vector<DemoLevel>& levels, Kt::Stream& packet,
-                    const POINT3& place = POINT3());
+                    const POINT3& place = POINT3(), uint16_t flags = kCharacterRecordFlags);
+// The add-unit notice (60) of one player as the others' clients are shown
+// it: its record in the public form at the place; false when the unit
+// factory makes no player units.
+bool MakeShownPlayer(const DemoCharacter& character, const std::vector<DemoLevel>& levels, const POINT3& place,
+                     Kt::Stream& packet);
 
 // Appends the body; answers how many characters went in. A character goes
 // in only when the unit factory can make player units.

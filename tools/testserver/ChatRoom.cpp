@@ -85,11 +85,7 @@ std::string HexUnits(const std::wstring& text) {
 void ChatRoom::Register(WorldPacketTable& table) {
   table.Add(kChatRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChat(step, body); });
   table.Add(kTypingRequest, [this](WorldStep& step, Kt::Stream& body) { return OnTyping(step, body); });
-  table.AddTick([this](WorldStep& step) { Enter(step); });
-  table.AddLeave([this](const Kt::GUID& session) {
-    m_kListeners.erase(session);
-    m_kWelcomed.erase(session);
-  });
+  table.AddLeave([this](const Kt::GUID& session) { m_kWelcomed.erase(session); });
 }
 
 void ChatRoom::Welcome(WorldStep& step) {
@@ -108,12 +104,7 @@ void ChatRoom::AnswerAs(const Kt::GUID& character, const std::wstring& name) {
   m_kAnswererName = name;
 }
 
-void ChatRoom::Enter(const WorldStep& step) {
-  m_kListeners.emplace(step.key.SessionGuid, Listener{step.key, step.character.guid, step.character.name});
-}
-
 WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
-  Enter(step);
   ChatLine line;
   if (!ReadClientValue(body, line.mode) || !ReadClientText(body, line.text) || !ReadClientValue(body, line.color)) {
     return WorldAnswer::Malformed;
@@ -132,7 +123,9 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
   if (!bTargetRead || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("chat mode " + std::to_string(line.mode) + " \"" + MB(line.text) + "\" (" + HexUnits(line.text) + ")");
   if (IsSaidMode(line.mode)) {
-    for (const auto& entry : m_kListeners) step.out.push_back({entry.second.key, Notice(step, line.mode, line), false, 0});
+    for (const MapPlayer* listener : m_kPlayers.All()) {
+      step.out.push_back({listener->key, Notice(step, line.mode, line), false, 0});
+    }
     if (!m_kAnswerer.IsNull() && Folded(line.text).find(Folded(m_kAnswererName)) != std::wstring::npos) {
       Answer(step, kGreeting);
     }
@@ -146,7 +139,7 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
 }
 
 void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
-  const Listener* pkTarget = FindListener(line);
+  const MapPlayer* pkTarget = FindListener(line);
   if (line.mode == kPersonal) {
     Personal(step, line, pkTarget);
     return;
@@ -166,7 +159,7 @@ void ChatRoom::Whisper(WorldStep& step, const ChatLine& line) {
 
 bool ChatRoom::IsAnswerer(const ChatLine& line) const {
   if (m_kAnswerer.IsNull()) return false;
-  return line.target.empty() ? line.targetGuid == m_kAnswerer : line.target == m_kAnswererName;
+  return line.target.empty() ? line.targetGuid == m_kAnswerer : FoldCase(line.target) == FoldCase(m_kAnswererName);
 }
 
 // The answerer's own line to the speaker, in a window of the first kind.
@@ -178,7 +171,7 @@ void ChatRoom::Answer(WorldStep& step, const std::wstring& text) {
   step.Send(PersonalNotice(m_kAnswerer, kPersonalLine, m_kAnswererName, answer));
 }
 
-void ChatRoom::Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget) {
+void ChatRoom::Personal(WorldStep& step, const ChatLine& line, const MapPlayer* pkTarget) {
   if (pkTarget == nullptr && IsAnswerer(line)) {
     step.Send(PersonalNotice(m_kAnswerer, kPersonalEcho, m_kAnswererName, line));
     Answer(step, kAgreement);
@@ -197,7 +190,7 @@ void ChatRoom::Personal(WorldStep& step, const ChatLine& line, const Listener* p
   step.out.push_back(
       {pkTarget->key, PersonalNotice(step.character.guid, kPersonalLine, step.character.name, line), false, 0});
   if (pkTarget->key.SessionGuid != step.key.SessionGuid) {
-    step.Send(PersonalNotice(pkTarget->character, kPersonalEcho, pkTarget->name, line));
+    step.Send(PersonalNotice(pkTarget->character.guid, kPersonalEcho, pkTarget->character.name, line));
   }
 }
 
@@ -214,12 +207,8 @@ Kt::Stream ChatRoom::PersonalNotice(const Kt::GUID& partner, uint8_t kind, const
   return notice;
 }
 
-const ChatRoom::Listener* ChatRoom::FindListener(const ChatLine& line) const {
-  for (const auto& entry : m_kListeners) {
-    const Listener& listener = entry.second;
-    if (line.target.empty() ? listener.character == line.targetGuid : listener.name == line.target) return &listener;
-  }
-  return nullptr;
+const MapPlayer* ChatRoom::FindListener(const ChatLine& line) const {
+  return line.target.empty() ? m_kPlayers.OfCharacter(line.targetGuid) : m_kPlayers.Named(line.target);
 }
 
 Kt::Stream ChatRoom::Notice(const WorldStep& step, uint8_t mode, const ChatLine& line) {
@@ -239,20 +228,19 @@ Kt::Stream ChatRoom::MakeNotice(uint8_t mode, const Kt::GUID& speaker, const std
 }
 
 WorldAnswer ChatRoom::OnTyping(WorldStep& step, Kt::Stream& body) {
-  Enter(step);
   uint8_t mode = 0;
   uint8_t typing = 0;
   if (!ReadClientValue(body, mode) || !ReadClientValue(body, typing) || !AtBodyEnd(body) || typing > 1) {
     return WorldAnswer::Malformed;
   }
   step.Log("typing mode " + std::to_string(mode) + (typing != 0 ? " on" : " off"));
-  for (const auto& entry : m_kListeners) {
-    if (entry.first == step.key.SessionGuid) continue;
+  for (const MapPlayer* listener : m_kPlayers.All()) {
+    if (listener->key.SessionGuid == step.key.SessionGuid) continue;
     Kt::Stream notice(kTypingNotice);
     notice.Push(step.character.guid);
     notice.Push(mode);
     notice.Push(typing);
-    step.out.push_back({entry.second.key, std::move(notice), false, 0});
+    step.out.push_back({listener->key, std::move(notice), false, 0});
   }
   return WorldAnswer::Taken;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/MapPlayers.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -34,6 +35,8 @@ class ChatRoom {
   static constexpr uint8_t kSaidMode = 2;
   static constexpr uint32_t kWhite = 0xFFFFFFFF;
 
+  explicit ChatRoom(const MapPlayers& players) : m_kPlayers(players) {}
+
   void Register(WorldPacketTable& table);
   // The character that answers person to person.
   void AnswerAs(const Kt::GUID& character, const std::wstring& name);
@@ -47,11 +50,6 @@ class ChatRoom {
                                const std::wstring& text, uint32_t color, const std::vector<uint8_t>& links);
 
  private:
-  struct Listener {
-    Tesk::SESSION_KEY key;
-    Kt::GUID character;
-    std::wstring name;
-  };
   struct ChatLine {
     uint8_t mode = 0;
     std::wstring text;
@@ -64,9 +62,8 @@ class ChatRoom {
 
   WorldAnswer OnChat(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnTyping(WorldStep& step, Kt::Stream& body);
-  void Enter(const WorldStep& step);
   void Whisper(WorldStep& step, const ChatLine& line);
-  void Personal(WorldStep& step, const ChatLine& line, const Listener* pkTarget);
+  void Personal(WorldStep& step, const ChatLine& line, const MapPlayer* pkTarget);
   bool IsAnswerer(const ChatLine& line) const;
   void Answer(WorldStep& step, const std::wstring& text);
   static Kt::Stream Notice(const WorldStep& step, uint8_t mode, const ChatLine& line);
@@ -75,9 +72,9 @@ class ChatRoom {
   // name, the window kind, the text and its colour.
   static Kt::Stream PersonalNotice(const Kt::GUID& partner, uint8_t kind, const std::wstring& name,
                                    const ChatLine& line);
-  const Listener* FindListener(const ChatLine& line) const;
+  const MapPlayer* FindListener(const ChatLine& line) const;
 
-  std::map<Kt::GUID, Listener> m_kListeners;  // by session GUID
+  const MapPlayers& m_kPlayers;
   Kt::GUID m_kAnswerer;  // null: nobody answers
   std::wstring m_kAnswererName;
   std::wstring m_kNotice;  // empty: none

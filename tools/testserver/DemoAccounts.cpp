@@ -30,6 +30,16 @@ std::wstring FoldCase(const std::wstring& text) {
   return folded;
 }
 
+const DemoCharacter* FindCharacterNamed(const std::vector<DemoAccount>& accounts, const std::wstring& name) {
+  const std::wstring folded = FoldCase(name);
+  for (const DemoAccount& account : accounts) {
+    for (const DemoCharacter& character : account.characters) {
+      if (FoldCase(character.name) == folded) return &character;
+    }
+  }
+  return nullptr;
+}
+
 namespace {
 
 bool ReadDemoCharacter(const ServerXmlElement& element, DemoCharacter& character, std::string& error) {

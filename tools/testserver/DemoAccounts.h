@@ -50,6 +50,9 @@ bool IsElement(int32_t element);
 bool IsUsableName(const std::wstring& name);
 // Upper case, for comparing names and account IDs.
 std::wstring FoldCase(const std::wstring& text);
+// The character of that name (whatever its case) of any account; null
+// when there is none.
+const DemoCharacter* FindCharacterNamed(const std::vector<DemoAccount>& accounts, const std::wstring& name);
 
 // Reads the accounts; false with "path:line: reason" when the file is
 // broken, an account or character name repeats, or a value is out of range.

@@ -54,24 +54,10 @@ WorldAnswer DemoBook::OnRankRequest(WorldStep& step, Kt::Stream& body) {
   return WorldAnswer::Taken;
 }
 
-void DemoBook::SendEventQuest(WorldStep& step) {
-  Kt::Stream state(kEventQuestState);
-  state.Push(uint8_t{0});  // running
-  state.Push(uint8_t{1});  // with the player's state:
-  state.Push(uint8_t{0});  // not complete
-  state.Push(std::wstring(L"Slime Jelly Harvest"));
-  state.Push(std::wstring(L"The meadow's cooks need slime jelly."));
-  state.Push(std::wstring(L"Bring three slime jellies to the guide."));
-  state.Push(std::wstring(L"Jelly, traveller?"));
-  state.Push(std::wstring(L"Three, no fewer."));
-  state.Push(std::wstring(L"The cooks thank you."));
-  state.Push(uint32_t{1});
-  state.Push(kAskedItem);
-  state.Push(kAskedCount);
-  state.Push(uint32_t{0});  // no reward items
-  state.Push(int64_t{0});   // nor money
-  step.Send(std::move(state));
-  step.Log("event quest announced: item " + std::to_string(kAskedItem) + " x " + std::to_string(kAskedCount));
+void DemoBook::SendEventQuest(WorldStep& step) const {
+  step.Send(m_kEventQuest.State(step.key.SessionGuid));
+  step.Log("event quest announced: item " + std::to_string(DemoEventQuest::kAskedItem) + " x " +
+           std::to_string(DemoEventQuest::kAskedCount));
 }
 
 // The book's world page lists only maps the player has visited.

@@ -11,6 +11,9 @@ namespace {
 
 constexpr uint8_t kMemberList = 2;
 constexpr uint8_t kGuildInfo = 3;
+constexpr uint8_t kInviteByGuid = 4;
+constexpr uint8_t kInviteByName = 5;
+constexpr uint8_t kInviteAnswer = 6;
 constexpr uint8_t kLeave = 7;
 constexpr uint8_t kKick = 13;
 constexpr uint8_t kDestroy = 14;
@@ -94,7 +97,11 @@ void PushMember(Kt::Stream& packet, const DemoCharacter& member, uint8_t grade, 
 
 void DemoGuild::Register(WorldPacketTable& table) {
   table.Add(kGuildCommand, [this](WorldStep& step, Kt::Stream& body) { return OnGuild(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kChanges.erase(session); });
+  table.AddLeave([this](const Kt::GUID& session) {
+    m_kChanges.erase(session);
+    m_kInvitations.erase(session);
+    m_kJoined.erase(session);
+  });
 }
 
 WorldAnswer DemoGuild::OnGuild(WorldStep& step, Kt::Stream& body) {
@@ -103,6 +110,8 @@ WorldAnswer DemoGuild::OnGuild(WorldStep& step, Kt::Stream& body) {
   if (command == kLeave) return OnLeave(step, body);
   if (command == kKick) return OnKick(step, body);
   if (command == kDestroy) return OnDestroy(step, body);
+  if (command == kInviteByGuid || command == kInviteByName) return OnInvite(step, body, command);
+  if (command == kInviteAnswer) return OnInviteAnswer(step, body);
   if (!IsAskedOfTheGuild(command)) {
     step.Log("guild command " + std::to_string(command) + " not served on the demo map");
     return WorldAnswer::Taken;
@@ -110,7 +119,7 @@ WorldAnswer DemoGuild::OnGuild(WorldStep& step, Kt::Stream& body) {
   Kt::GUID guild;
   if (!ReadClientValue(body, guild) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   const std::string what = "guild command " + std::to_string(command) + " for " + MB(guild.str());
-  if (guild.IsNull() || guild != step.character.guildGuid || Members(step).empty()) {
+  if (guild.IsNull() || guild != GuildOf(step) || Members(step).empty()) {
     step.Log(what + " refused: not the player's guild");
     if (command == kGuildBrief) {
       Kt::Stream answer(kGuildAnswer);
@@ -173,7 +182,7 @@ WorldAnswer DemoGuild::OnDestroy(WorldStep& step, Kt::Stream& body) {
   if (!ReadClientValue(body, guild) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   const DemoCharacter& player = step.character;
   const std::vector<const DemoCharacter*> members = Members(step);
-  if (guild.IsNull() || guild != player.guildGuid || members.empty() || members.front()->guid != player.guid) {
+  if (guild.IsNull() || guild != GuildOf(step) || members.empty() || members.front()->guid != player.guid) {
     step.Log("guild destruction of " + MB(guild.str()) + " refused: not led by " + MB(player.name));
     Exit(step, kDestroy, kNoRight, player.guid, nullptr);
     return WorldAnswer::Taken;
@@ -195,7 +204,7 @@ void DemoGuild::Exit(WorldStep& step, uint8_t command, uint8_t result, const Kt:
 }
 
 void DemoGuild::Answer(WorldStep& step, uint8_t command) const {
-  const Kt::GUID& guild = step.character.guildGuid;
+  const Kt::GUID guild = GuildOf(step);
   const std::vector<const DemoCharacter*> members = Members(step);
   const DemoCharacter& leader = *Leader(guild);
   Kt::Stream answer(kGuildAnswer);
@@ -228,19 +237,131 @@ void DemoGuild::Answer(WorldStep& step, uint8_t command) const {
 }
 
 std::vector<const DemoCharacter*> DemoGuild::Members(const WorldStep& step) const {
-  const Kt::GUID& guild = step.character.guildGuid;
+  const Kt::GUID guild = GuildOf(step);
   std::vector<const DemoCharacter*> members;
   if (guild.IsNull()) return members;
   const auto changed = m_kChanges.find(step.key.SessionGuid);
   const Changes none;
   const Changes& changes = changed != m_kChanges.end() ? changed->second : none;
-  if (changes.ended || changes.out.count(step.character.guid) != 0) return members;
   for (const DemoAccount& account : m_kAccounts) {
     for (const DemoCharacter& character : account.characters) {
       if (character.guildGuid == guild && changes.out.count(character.guid) == 0) members.push_back(&character);
     }
   }
+  // Then those who joined it on the map.
+  for (const auto& [session, joined] : m_kJoined) {
+    const MapPlayer* player = m_kPlayers.OfSession(session);
+    if (joined == guild && player != nullptr && changes.out.count(player->character.guid) == 0) {
+      members.push_back(&player->character);
+    }
+  }
   return members;
+}
+
+Kt::GUID DemoGuild::GuildOf(const Kt::GUID& session, const DemoCharacter& character) const {
+  const auto changed = m_kChanges.find(session);
+  if (changed != m_kChanges.end() && (changed->second.ended || changed->second.out.count(character.guid) != 0)) {
+    return Kt::GUID();
+  }
+  const auto joined = m_kJoined.find(session);
+  return joined != m_kJoined.end() ? joined->second : character.guildGuid;
+}
+
+WorldAnswer DemoGuild::OnInvite(WorldStep& step, Kt::Stream& body, uint8_t command) {
+  Kt::GUID guid;
+  std::wstring name;
+  const bool read = command == kInviteByName ? ReadClientText(body, name) : ReadClientValue(body, guid);
+  if (!read || !AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const MapPlayer* invited = command == kInviteByName ? m_kPlayers.Named(name) : m_kPlayers.OfCharacter(guid);
+  const std::string who = "guild invitation of " + (command == kInviteByName ? MB(name) : MB(guid.str()));
+  const Kt::GUID guild = GuildOf(step);
+  uint8_t result = kInvited;
+  if (guild.IsNull() || Members(step).empty()) {
+    result = kNotAMember;
+  } else if (invited == nullptr || invited->character.guid == step.character.guid) {
+    result = kNobodyThere;
+  } else if (!GuildOf(invited->key.SessionGuid, invited->character).IsNull()) {
+    result = kInAGuild;
+  }
+  if (result != kInvited) {
+    step.Log(who + " refused with result " + std::to_string(result));
+    Kt::Stream refused(kGuildAnswer);
+    refused.Push(kInviteByGuid);  // both invitations are answered as command 4
+    refused.Push(result);
+    step.Send(std::move(refused));
+    return WorldAnswer::Taken;
+  }
+  m_kInvitations[invited->key.SessionGuid] = Invitation{step.character.guid, step.key.SessionGuid, guild};
+  Kt::Stream asked(kGuildAnswer);
+  asked.Push(kInviteByGuid);
+  asked.Push(kInvited);
+  asked.Push(step.character.name);
+  asked.Push(step.character.guid);
+  asked.Push(Leader(guild)->guild);
+  MapPlayers::StepOf(*invited, step).Send(std::move(asked));
+  step.Log(who + " sent to " + invited->sessionName + " (50102 4)");
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoGuild::OnInviteAnswer(WorldStep& step, Kt::Stream& body) {
+  Kt::GUID inviter;
+  uint8_t answer = 0;
+  if (!ReadClientValue(body, inviter) || !ReadClientValue(body, answer) || !AtBodyEnd(body) || answer > 1) {
+    return WorldAnswer::Malformed;
+  }
+  const std::string what = std::string("guild invitation answered ") + (answer != 0 ? "yes" : "no");
+  const auto invitation = m_kInvitations.find(step.key.SessionGuid);
+  if (invitation == m_kInvitations.end() || invitation->second.inviter != inviter) {
+    step.Log(what + ": no invitation of " + MB(inviter.str()));
+    return WorldAnswer::Taken;
+  }
+  const Invitation asked = invitation->second;
+  m_kInvitations.erase(invitation);
+  if (answer == 0) {
+    const MapPlayer* from = m_kPlayers.OfSession(asked.inviterSession);
+    if (from != nullptr) {
+      Kt::Stream declined(kGuildAnswer);
+      declined.Push(kInviteAnswer);
+      declined.Push(kDeclined);
+      MapPlayers::StepOf(*from, step).Send(std::move(declined));
+    }
+    step.Log(what + ": the inviter told (50102 6 2)");
+    return WorldAnswer::Taken;
+  }
+  if (!GuildOf(step).IsNull()) {
+    step.Log(what + " refused: in a guild already");
+    return WorldAnswer::Taken;
+  }
+  Join(step, asked.guild);
+  return WorldAnswer::Taken;
+}
+
+// The joiner is told its guild's short record; the members on the map, as
+// their sessions have the guild, the new member.
+void DemoGuild::Join(WorldStep& step, const Kt::GUID& guild) {
+  const DemoCharacter& leader = *Leader(guild);
+  m_kJoined[step.key.SessionGuid] = guild;
+  Kt::Stream joined(kGuildAnswer);
+  joined.Push(kInviteAnswer);
+  joined.Push(kDone);
+  joined.Push(step.character.guid);
+  joined.Push(guild);
+  joined.Push(leader.guild);
+  joined.Push(uint8_t{0});  // mark
+  joined.Push(uint8_t{0});
+  step.Send(std::move(joined));
+  for (const MapPlayer* member : m_kPlayers.All()) {
+    if (member->key.SessionGuid == step.key.SessionGuid ||
+        GuildOf(member->key.SessionGuid, member->character) != guild) {
+      continue;
+    }
+    Kt::Stream added(kGuildAnswer);
+    added.Push(kInviteAnswer);
+    added.Push(kNewMember);
+    PushMember(added, step.character, kMemberGrade, true);
+    MapPlayers::StepOf(*member, step).Send(std::move(added));
+  }
+  step.Log("guild " + MB(leader.guild) + " joined by " + MB(step.character.name) + " (50102 6 1, 6 3)");
 }
 
 const DemoCharacter* DemoGuild::Leader(const Kt::GUID& guild) const {

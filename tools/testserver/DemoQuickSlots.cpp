@@ -3,12 +3,24 @@
 #include <string>
 
 #include "rules/items/QdQuickInventory.h"
+#include "tools/testserver/Gathering.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
 
+namespace {
+
+// The quick-slot kind of a job skill gathered with.
+constexpr uint8_t kGatheringEntry = 180;
+
+}  // namespace
+
 void DemoQuickSlots::Register(WorldPacketTable& table) { table.Add(kQuickSlotSet, &DemoQuickSlots::OnSet); }
+
+void DemoQuickSlots::FillStartBar(QdQuickInventory& bar) {
+  bar.SetSlot(kHerbGatheringSlot, {kGatheringEntry, Gathering::kHerbSkill});
+}
 
 WorldAnswer DemoQuickSlots::OnSet(WorldStep& step, Kt::Stream& body) {
   int32_t position = 0;

@@ -7,14 +7,11 @@
 #include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
+#include "tools/testserver/TradeHalf.h"
 
 namespace testserver {
 
 namespace {
-
-constexpr uint32_t kMaxItems = 10;
-// An item position and the shortest item after it.
-constexpr uint32_t kItemBytes = 2 + 1;
 
 QdBase_Item OfferedItem() {
   QdBase_Item item;
@@ -24,25 +21,6 @@ QdBase_Item OfferedItem() {
   // No date of making: the same bytes in every session.
   item.SetCreateDate(Kt::PackedTime());
   return item;
-}
-
-void PushHalf(Kt::Stream& packet, const Kt::GUID& trade, const Kt::GUID& sender, const std::vector<SItemPos>& places,
-              const std::vector<QdBase_Item>& items, int64_t coins, bool ready) {
-  packet.Push(DemoTrade::kDone);
-  packet.Push(trade);
-  packet.Push(sender);
-  packet.Push(static_cast<uint32_t>(items.size()));
-  for (size_t i = 0; i < items.size(); ++i) {
-    packet.Push(places[i].x);
-    packet.Push(places[i].y);
-    items[i].WriteToPacket(packet);
-  }
-  packet.Push(coins);
-  packet.Push(static_cast<uint8_t>(ready ? 1 : 0));
-}
-
-std::string ItemText(const QdBase_Item& item) {
-  return "item " + std::to_string(item.ItemNo()) + " x" + std::to_string(item.Count());
 }
 
 }  // namespace
@@ -73,7 +51,7 @@ WorldAnswer DemoTrade::OnAsk(WorldStep& step, Kt::Stream& body) {
   Trade& trade = m_kTrades[step.key.SessionGuid];
   trade.guid.Generate();
   step.Log(what + ": trade " + MB(trade.guid.str()) + " open, " + MB(m_kPartner->name) + " offers " +
-           ItemText(m_kOffered) + " and " + Copper(kOfferedCoins) + " (13211, 13215)");
+           TradeItemText(m_kOffered) + " and " + Copper(kOfferedCoins) + " (13211, 13215)");
   Kt::Stream opened(kTradeOpened);
   opened.Push(trade.guid);
   opened.Push(m_kPartner->guid);
@@ -83,79 +61,41 @@ WorldAnswer DemoTrade::OnAsk(WorldStep& step, Kt::Stream& body) {
 }
 
 void DemoTrade::SendPartnersHalf(WorldStep& step, const Kt::GUID& trade) const {
-  Kt::Stream half(kTradeItemNotice);
   // Her herbs lie in no bag of the player's: the place is hers.
-  PushHalf(half, trade, m_kPartner->guid, {SItemPos(PlayerBags::kOtherItems, 0)}, {m_kOffered}, kOfferedCoins, true);
-  step.Send(std::move(half));
+  step.Send(MakeTradeHalfNotice(trade, m_kPartner->guid, {TradeOffer{SItemPos(PlayerBags::kOtherItems, 0), m_kOffered}},
+                                kOfferedCoins, true));
 }
 
 WorldAnswer DemoTrade::OnHalf(WorldStep& step, Kt::Stream& body) {
-  Kt::GUID guid, sender;
-  uint32_t count = 0;
-  if (!ReadClientValue(body, guid) || !ReadClientValue(body, sender) || !ReadClientValue(body, count) ||
-      count > kMaxItems || count > body.RemainSize() / kItemBytes) {
-    return WorldAnswer::Malformed;
-  }
-  std::vector<Offer> offers(count);
-  for (Offer& offer : offers) {
-    if (!ReadClientValue(body, offer.pos.x) || !ReadClientValue(body, offer.pos.y) ||
-        !offer.item.ReadFromPacket(body)) {
-      return WorldAnswer::Malformed;
-    }
-  }
-  int64_t coins = 0;
-  uint8_t ready = 0, fromReadyButton = 0;
-  if (!ReadClientValue(body, coins) || !ReadClientValue(body, ready) || !ReadClientValue(body, fromReadyButton) ||
-      !AtBodyEnd(body) || ready > 1 || fromReadyButton > 1 || coins < 0) {
-    return WorldAnswer::Malformed;
-  }
+  TradeHalf half;
+  if (!ReadTradeHalf(body, half)) return WorldAnswer::Malformed;
   const auto found = m_kTrades.find(step.key.SessionGuid);
-  if (found == m_kTrades.end() || found->second.guid != guid) {
-    step.Log("trade " + MB(guid.str()) + " refused: partner busy");
+  if (found == m_kTrades.end() || found->second.guid != half.trade) {
+    step.Log("trade " + MB(half.trade.str()) + " refused: partner busy");
     SendRefusal(step, kPartnerBusy);
     return WorldAnswer::Taken;
   }
-  const std::string what = "the player's half of trade " + MB(guid.str()) + ": " + std::to_string(count) +
-                           " items, " + Copper(coins) + (ready != 0 ? ", ready" : ", not ready");
-  const std::string refusal = sender != step.character.guid ? "another sender" : Refusal(step, offers, coins);
+  const std::string what = "the player's half of trade " + MB(half.trade.str()) + ": " +
+                           std::to_string(half.offers.size()) + " items, " + Copper(half.coins) +
+                           (half.ready ? ", ready" : ", not ready");
+  const std::string refusal = half.sender != step.character.guid
+                                  ? "another sender"
+                                  : TradeHalfRefusal(m_kBags, m_kPurse, step.key.SessionGuid, half.offers, half.coins);
   if (!refusal.empty()) {
     step.Log(what + " refused: " + refusal);
     SendRefusal(step, kFailed);
     return WorldAnswer::Taken;
   }
   Trade& trade = found->second;
-  trade.offers = std::move(offers);
-  trade.coins = coins;
-  trade.ready = ready != 0;
-  std::vector<SItemPos> places;
-  std::vector<QdBase_Item> items;
-  for (const Offer& offer : trade.offers) {
-    places.push_back(offer.pos);
-    items.push_back(offer.item);
-  }
+  trade.offers = std::move(half.offers);
+  trade.coins = half.coins;
+  trade.ready = half.ready;
   step.Log(what + " (13215)");
-  Kt::Stream half(kTradeItemNotice);
-  PushHalf(half, guid, sender, places, items, coins, trade.ready);
-  step.Send(std::move(half));
+  step.Send(MakeTradeHalfNotice(half.trade, half.sender, trade.offers, trade.coins, trade.ready));
   // A change of a half withdraws both ready marks: she looks again and is
   // ready again.
-  SendPartnersHalf(step, guid);
+  SendPartnersHalf(step, half.trade);
   return WorldAnswer::Taken;
-}
-
-std::string DemoTrade::Refusal(const WorldStep& step, const std::vector<Offer>& offers, int64_t coins) const {
-  for (size_t i = 0; i < offers.size(); ++i) {
-    const QdBase_Item held = m_kBags.At(step.key.SessionGuid, offers[i].pos);
-    if (held.IsEmpty() || held.ItemNo() != offers[i].item.ItemNo() || held.Count() != offers[i].item.Count()) {
-      return ItemText(offers[i].item) + " not held at " + PosText(offers[i].pos);
-    }
-    for (size_t j = 0; j < i; ++j) {
-      if (offers[j].pos == offers[i].pos) return PosText(offers[i].pos) + " offered twice";
-    }
-  }
-  const int64_t money = m_kPurse.Of(step.key.SessionGuid);
-  if (coins > money) return Copper(coins) + " offered, " + Copper(money) + " held";
-  return "";
 }
 
 WorldAnswer DemoTrade::OnConfirm(WorldStep& step, Kt::Stream& body) {
@@ -169,7 +109,7 @@ WorldAnswer DemoTrade::OnConfirm(WorldStep& step, Kt::Stream& body) {
   const Trade trade = found->second;
   m_kTrades.erase(found);
   // The bag or the purse may have changed since the half was told.
-  std::string failed = Refusal(step, trade.offers, trade.coins);
+  std::string failed = TradeHalfRefusal(m_kBags, m_kPurse, step.key.SessionGuid, trade.offers, trade.coins);
   int32_t result = kEndFailed;
   if (failed.empty() && !HasRoom(step, trade)) {
     failed = "the bag of other items is full";
@@ -196,7 +136,7 @@ WorldAnswer DemoTrade::OnConfirm(WorldStep& step, Kt::Stream& body) {
 // leaves.
 bool DemoTrade::HasRoom(const WorldStep& step, const Trade& trade) const {
   if (m_kBags.FreeSlots(step.key.SessionGuid) != 0) return true;
-  for (const Offer& offer : trade.offers) {
+  for (const TradeOffer& offer : trade.offers) {
     if (offer.pos.x == PlayerBags::kOtherItems) return true;
   }
   return false;
@@ -209,18 +149,18 @@ void DemoTrade::Exchange(WorldStep& step, const Trade& trade) {
   const Kt::GUID& session = step.key.SessionGuid;
   std::vector<QdItemChangeEvent> events;
   std::string given;
-  for (const Offer& offer : trade.offers) {
+  for (const TradeOffer& offer : trade.offers) {
     const QdBase_Item before = m_kBags.At(session, offer.pos);
     m_kBags.Take(session, offer.pos);
     events.push_back(PositionChange(offer.pos, before, QdBase_Item()));
-    given += ", gives " + ItemText(before) + " from " + PosText(offer.pos);
+    given += ", gives " + TradeItemText(before) + " from " + PosText(offer.pos);
   }
   const SItemPos slot = m_kBags.Put(session, m_kOffered).value();  // HasRoom saw the slot
   events.push_back(PositionChange(slot, QdBase_Item(), m_kOffered));
   step.Send(MakeItemChange(step.character.guid, events));
   m_kPurse.Change(step, kOfferedCoins - trade.coins);  // the half's coins were checked against the purse
   step.Log("trade " + MB(trade.guid.str()) + " done" + given + (trade.coins != 0 ? " and " + Copper(trade.coins) : "") +
-           ", takes " + ItemText(m_kOffered) + " into " + PosText(slot) + " and " +
+           ", takes " + TradeItemText(m_kOffered) + " into " + PosText(slot) + " and " +
            Copper(kOfferedCoins) + ", money " + Copper(m_kPurse.Of(session)) + " (13217, 12348, 12441, 13218)");
   Kt::Stream result(kTradeResult);
   result.Push(kDone);

@@ -21,6 +21,7 @@
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerPurse.h"
+#include "tools/testserver/TradeHalf.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
@@ -28,7 +29,7 @@ namespace testserver {
 class DemoTrade {
  public:
   // The results of the trade notices: done, the partner busy, failed.
-  static constexpr int32_t kDone = 4;
+  static constexpr int32_t kDone = kTradeHalfTold;
   static constexpr int32_t kPartnerBusy = 5;
   static constexpr int32_t kFailed = 9;
   // The results of a trade's end that did not go through: the player
@@ -45,15 +46,13 @@ class DemoTrade {
   // Without a walker every request is refused as the partner is busy.
   DemoTrade(std::optional<DemoCharacter> partner, PlayerBags& bags, PlayerPurse& purse);
   void Register(WorldPacketTable& table);
+  // The session has a trade with the walker open.
+  bool Trading(const Kt::GUID& session) const { return m_kTrades.count(session) != 0; }
 
  private:
-  struct Offer {
-    SItemPos pos;
-    QdBase_Item item;
-  };
   struct Trade {
     Kt::GUID guid;
-    std::vector<Offer> offers;
+    std::vector<TradeOffer> offers;
     int64_t coins = 0;
     bool ready = false;
   };
@@ -61,8 +60,6 @@ class DemoTrade {
   WorldAnswer OnAsk(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnHalf(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnConfirm(WorldStep& step, Kt::Stream& body);
-  // Why the player's half cannot stand; empty when it can.
-  std::string Refusal(const WorldStep& step, const std::vector<Offer>& offers, int64_t coins) const;
   bool HasRoom(const WorldStep& step, const Trade& trade) const;
   void Exchange(WorldStep& step, const Trade& trade);
   void SendPartnersHalf(WorldStep& step, const Kt::GUID& trade) const;

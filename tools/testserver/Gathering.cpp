@@ -12,7 +12,6 @@ namespace testserver {
 namespace {
 
 constexpr const char* kHerbSpot = "trg_herbs";
-constexpr int32_t kHerbSkill = 700000101;
 constexpr int32_t kHerbItem = 30801;
 constexpr int32_t kHerbKind = 1;
 constexpr int32_t kGatherMs = 3000;
@@ -51,7 +50,7 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   int32_t skill = 0;
   std::string spot;
   if (!ReadClientValue(body, skill) || !ReadSpotName(body, spot) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
-  if (skill != kHerbSkill || spot != kHerbSpot) {
+  if (skill != Gathering::kHerbSkill || spot != kHerbSpot) {
     step.Log("gathering refused: skill " + std::to_string(skill) + " at \"" + spot + "\" is no gathering here");
     return WorldAnswer::Taken;
   }
@@ -69,15 +68,11 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   }
   Kt::Stream start(kJobSkillGather);
   start.Push(uint8_t{1});
-  start.Push(kHerbSkill);
+  start.Push(Gathering::kHerbSkill);
   start.Push(std::string(kHerbSpot));
   start.Push(kGatherMs);
   step.Send(std::move(start));
-  if (first) {
-    Kt::Stream cut(kEventQuestState);
-    cut.Push(uint8_t{0});
-    step.Send(std::move(cut));
-  }
+  if (first) step.Send(m_kEventQuest.State(session));
   Kt::Stream result(kJobSkillGatherResult);
   result.Push(uint8_t{1});
   result.Push(uint8_t{1});
@@ -87,7 +82,7 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   step.Send(std::move(spent), kGatherMs);
   m_kPicked.insert(session);
   step.Log(std::string(first ? "spot list (20001), " : "") + "gathering the herbs for " + std::to_string(kGatherMs) +
-           " ms (20003)" + (first ? ", a cut event quest state (17401)" : "") +
+           " ms (20003)" + (first ? ", the event quest's state (17401)" : "") +
            ", then a success (20004) and the herbs picked (20002)");
   return WorldAnswer::Taken;
 }

@@ -6,24 +6,31 @@
 // gathering's start (20003: the skill, the spot, 3000 ms) and, once the
 // time has passed, its result (20004: stopped, a success) and the spot
 // gone (20002: the herbs off); the session's first start is followed by
-// an event quest state cut after its first byte (17401), which the client
-// must drop. Spent herbs, another spot or skill are refused with a log
-// line, unanswered; a name past its count or the body's end, or bytes
-// after it, close the session.
+// the state of the demo's event quest (17401, DemoEventQuest), whose jelly
+// the gatherer may have too. Spent herbs, another spot or skill are refused
+// with a log line, unanswered; a name past its count or the body's end, or
+// bytes after it, close the session.
+#include <cstdint>
 #include <set>
 
 #include "base/text/GUID.h"
+#include "tools/testserver/DemoEventQuest.h"
 #include "tools/testserver/WorldPacketTable.h"
 
 namespace testserver {
 
 class Gathering {
  public:
+  // The job skill the herbs are gathered with.
+  static constexpr int32_t kHerbSkill = 700000101;
+
+  explicit Gathering(const DemoEventQuest& eventQuest) : m_kEventQuest(eventQuest) {}
   void Register(WorldPacketTable& table);
 
  private:
   WorldAnswer OnGatherRequest(WorldStep& step, Kt::Stream& body);
 
+  const DemoEventQuest& m_kEventQuest;
   // Sessions told the spot list, and those that picked the herbs.
   std::set<Kt::GUID> m_kTold;
   std::set<Kt::GUID> m_kPicked;

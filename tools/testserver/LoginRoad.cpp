@@ -78,7 +78,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
       m_kClock(std::move(clock)),
       m_kFight(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kClock),
       m_kItemWork(m_kBags, m_kMap.bag),
-      m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr) {
+      m_kMoves(m_kMap.monster ? &*m_kMap.monster : nullptr, m_kPlayers) {
   // As a game server starts: the rules' clock runs from the machine's local
   // time, and the dates of the items the road makes (a timed good's use
   // time counts from its sale) and the house tax's today come from it.
@@ -96,6 +96,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kWalker.emplace(*m_kMap.walker, m_kMap.walkerCharacter, m_kMap.levels, m_kClock);
     m_kWalker->Register(m_kWorld);
   }
+  m_kSight.Register(m_kWorld);
   m_kPurse.Register(m_kWorld);
   // After the walker, whose first tick adds her beside the player.
   if (m_kMap.walker && m_kMap.walker->shop && m_kMap.walkerCharacter) {
@@ -117,6 +118,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);
+  // A player named on the map trades with the player; anybody else is the walker's.
+  m_kPlayerTrade.Register(m_kWorld);
   m_kTrade.Register(m_kWorld);
   m_kCards.Register(m_kWorld);
   m_kPvPLobby.Register(m_kWorld);
@@ -138,6 +141,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBattleSquare.Register(m_kWorld);
   m_kEmporiaBoard.Register(m_kWorld);
   m_kEmporiaBattle.Register(m_kWorld);
+  m_kEventQuest.Register(m_kWorld);
   m_kBook.Register(m_kWorld);
   m_kEnchant.Register(m_kWorld);
   m_kExpCard.Register(m_kWorld);
@@ -147,7 +151,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kSkills.Register(m_kWorld);
   m_kQuickSlots.Register(m_kWorld);
   if (m_kInventory) {
-    m_kCashShop.emplace(m_kInventory->File());
+    m_kCashShop.emplace(m_kInventory->File(), m_kAccounts);
     m_kCashShop->Register(m_kWorld);
     m_kShopGacha.emplace(m_kInventory->File());
     m_kGacha.emplace(m_kInventory->File(), *m_kCashShop, *m_kShopGacha);
@@ -198,7 +202,10 @@ void LoginRoad::Disconnected(const Tesk::SESSION_KEY& key) {
   const auto found = m_kSessions.find(key.SessionGuid);
   if (found == m_kSessions.end()) return;
   m_kLog.Line(found->second.name + " disconnected");
-  if (found->second.stage == Stage::InWorld) m_kWorld.Leave(key.SessionGuid);
+  if (found->second.stage == Stage::InWorld) {
+    m_kWorld.Leave(key.SessionGuid);
+    m_kPlayers.Leave(key.SessionGuid);
+  }
   m_kSessions.erase(found);
 }
 
@@ -573,6 +580,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
   step.Send(m_kQuests.GuideNotice(true));
   step.session.stage = Stage::InWorld;
   step.session.character = *character;
+  m_kPlayers.Enter(step.session.key, step.session.name, *character);
   Log(step, "character " + MB(character->name) + " enters " + kDemoMap + " (13010, 13011)");
   return true;
 }
@@ -580,6 +588,7 @@ bool LoginRoad::OnSelectCharacter(Step& step, Kt::Stream& body) {
 WorldAnswer LoginRoad::OnMapReady(WorldStep& step, Kt::Stream& body) {
   if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
   step.Log("map ready");
+  m_kPlayers.Stand(step.key.SessionGuid);
   if (m_kInventory) m_kInventory->HandOver(step);
   m_kItemWork.GiveStartingBag(step);
   m_kChat.Welcome(step);
@@ -638,15 +647,7 @@ size_t LoginRoad::FindAccountOf(const Kt::GUID& character) const {
   return m_kAccounts.size();
 }
 
-bool LoginRoad::IsNameTaken(const std::wstring& name) const {
-  const std::wstring folded = FoldCase(name);
-  for (const DemoAccount& account : m_kAccounts) {
-    for (const DemoCharacter& character : account.characters) {
-      if (FoldCase(character.name) == folded) return true;
-    }
-  }
-  return false;
-}
+bool LoginRoad::IsNameTaken(const std::wstring& name) const { return FindCharacterNamed(m_kAccounts, name) != nullptr; }
 
 DemoCharacter* LoginRoad::FindCharacter(size_t account, const Kt::GUID& guid) {
   for (DemoCharacter& character : m_kAccounts[account].characters) {

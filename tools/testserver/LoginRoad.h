@@ -41,6 +41,7 @@
 #include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/DemoMiniMap.h"
 #include "tools/testserver/DemoConstellation.h"
+#include "tools/testserver/DemoEventQuest.h"
 #include "tools/testserver/DemoPartyFinder.h"
 #include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
@@ -63,12 +64,15 @@
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
+#include "tools/testserver/MapPlayers.h"
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
+#include "tools/testserver/PlayerSight.h"
+#include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
@@ -208,29 +212,34 @@ class LoginRoad {
   const DemoMap m_kMap;
   const ServerLimits m_kLimits;
   const RoadClock m_kClock;
+  // Before the modules that reach other players through it.
+  MapPlayers m_kPlayers;
   PlayerFight m_kFight;
   PlayerBags m_kBags;
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
+  PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
+                       m_kMap.walker && m_kMap.walkerCharacter ? m_kMap.walkerCharacter->guid : Kt::GUID()};
   PlayerPurse m_kPurse;
   std::optional<WalkerVendor> m_kVendor;  // with a walker keeping a shop
   PlayerMoves m_kMoves;
-  ChatRoom m_kChat;
+  ChatRoom m_kChat{m_kPlayers};
   Quests m_kQuests;
   KeySetSave m_kKeySets;
   std::optional<DemoInventory> m_kInventory;  // with inventory.xml
-  Community m_kCommunity{m_kAccounts};
-  DemoGuild m_kGuild{m_kAccounts};
+  Community m_kCommunity{m_kAccounts, m_kPlayers};
+  DemoGuild m_kGuild{m_kAccounts, m_kPlayers};
   DemoTrade m_kTrade{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt, m_kBags, m_kPurse};
+  PlayerTrade m_kPlayerTrade{m_kPlayers, m_kTrade, m_kBags, m_kPurse};
   DemoCards m_kCards{m_kMap.walker ? m_kMap.walkerCharacter : std::nullopt};
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoPet m_kPet;
   DemoMiniMap m_kMiniMap;
-  DemoParty m_kParty{m_kAccounts};
-  Mailbox m_kMailbox{m_kPurse};
+  DemoParty m_kParty{m_kAccounts, m_kPlayers};
+  Mailbox m_kMailbox{m_kPurse, m_kAccounts, m_kPlayers};
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   BagExtension m_kBagExtension{m_kBags};
@@ -240,11 +249,12 @@ class LoginRoad {
   BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
   EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};
   EmporiaBoard m_kEmporiaBoard;
-  DemoBook m_kBook;
+  DemoEventQuest m_kEventQuest{m_kBags};
+  DemoBook m_kBook{m_kEventQuest};
   Enchant m_kEnchant{m_kBags};
   ExpCard m_kExpCard{m_kBags};
   EventView m_kEventView;
-  Gathering m_kGathering;
+  Gathering m_kGathering{m_kEventQuest};
   SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   DemoQuickSlots m_kQuickSlots;

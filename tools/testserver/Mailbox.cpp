@@ -38,7 +38,8 @@ Kt::GUID LetterGuid(int64_t key) {
 
 }  // namespace
 
-Mailbox::Mailbox(PlayerPurse& purse) : m_kPurse(purse), m_kPostBox(std::string(kPostBoxGuid)) {}
+Mailbox::Mailbox(PlayerPurse& purse, const std::vector<DemoAccount>& accounts, const MapPlayers& players)
+    : m_kPurse(purse), m_kAccounts(accounts), m_kPlayers(players), m_kPostBox(std::string(kPostBoxGuid)) {}
 
 void Mailbox::Register(WorldPacketTable& table) {
   table.Add(kMailListRequest, [this](WorldStep& step, Kt::Stream& body) { return OnList(step, body); });
@@ -58,6 +59,12 @@ Mailbox::Box& Mailbox::BoxOf(const WorldStep& step) {
       L"pond, twenty copper a piece; they heal a bite or two. Keep to the grass, mind the pond's edge at night, and "
       L"come back to the mailbox now and then: letters find you here. Good hunting!",
       kWelcomeMoney);
+  // Then the letters that came while the character was elsewhere.
+  const auto waiting = m_kWaiting.find(step.character.guid);
+  if (waiting != m_kWaiting.end()) {
+    for (const Waiting& letter : waiting->second) Add(box, letter.sender, letter.title, letter.contents, 0);
+    m_kWaiting.erase(waiting);
+  }
   return box;
 }
 
@@ -113,30 +120,64 @@ WorldAnswer Mailbox::OnSend(WorldStep& step, Kt::Stream& body) {
       !ReadClientValue(body, money) || !ReadClientValue(body, payment) || !AtBodyEnd(body) || payment > 1) {
     return WorldAnswer::Malformed;
   }
-  uint8_t code = kSent;
-  if (postBox != m_kPostBox) {
-    step.Log("letter refused: the mailbox " + MB(postBox.str()) + " is not on the demo map");
-    code = kNoReceiver;
-  } else if (FoldCase(receiver) != FoldCase(step.character.name)) {
-    step.Log("letter to " + MB(receiver) + " refused: only the player himself receives letters here");
-    code = kNoReceiver;
-  } else if (item.x != 0 || item.y != 0 || money != 0 || payment != kNoPayment) {
-    step.Log("letter refused: the demo carries no item or money");
-    code = kNoAttachment;
-  } else if (BoxOf(step).letters.size() >= kMostLetters) {
-    step.Log("letter refused: the mailbox holds " + std::to_string(kMostLetters) + " letters");
-    code = kMailboxFull;
-  }
+  const DemoCharacter* taker = FindCharacterNamed(m_kAccounts, receiver);
+  std::string why;
+  const uint8_t code = Refusal(postBox, taker, item, money, payment, why);
   Kt::Stream result(kMailResult);
   result.Push(code);
   step.Send(std::move(result));
-  if (code != kSent) return WorldAnswer::Taken;
-  const Letter& letter = Add(BoxOf(step), step.character.name, title, contents, 0);
+  if (code != kSent) {
+    step.Log("letter to " + MB(receiver) + " refused: " + why);
+    return WorldAnswer::Taken;
+  }
+  step.Log(Deliver(step, *taker, title, contents));
+  return WorldAnswer::Taken;
+}
+
+uint8_t Mailbox::Refusal(const Kt::GUID& postBox, const DemoCharacter* receiver, const SItemPos& item,
+                         int64_t money, uint8_t payment, std::string& why) const {
+  if (postBox != m_kPostBox) {
+    why = "the mailbox " + MB(postBox.str()) + " is not on the demo map";
+    return kNoReceiver;
+  }
+  if (receiver == nullptr) {
+    why = "no demo character of that name";
+    return kNoReceiver;
+  }
+  if (item.x != 0 || item.y != 0 || money != 0 || payment != kNoPayment) {
+    why = "the demo carries no item or money";
+    return kNoAttachment;
+  }
+  if (LettersOf(*receiver) >= kMostLetters) {
+    why = "the mailbox of " + MB(receiver->name) + " holds " + std::to_string(kMostLetters) + " letters";
+    return kMailboxFull;
+  }
+  return kSent;
+}
+
+std::string Mailbox::Deliver(WorldStep& step, const DemoCharacter& receiver, const std::wstring& title,
+                             const std::wstring& contents) {
+  const MapPlayer* online = m_kPlayers.OfCharacter(receiver.guid);
+  if (online == nullptr) {
+    m_kWaiting[receiver.guid].push_back(Waiting{step.character.name, title, contents});
+    return "letter \"" + MB(title) + "\" sent to " + MB(receiver.name) + ", kept for the character's next session";
+  }
+  WorldStep to = MapPlayers::StepOf(*online, step);
+  const Letter& letter = Add(BoxOf(to), step.character.name, title, contents, 0);
   Kt::Stream arrived(kNewMail);
   PushLetter(arrived, letter);
-  step.Send(std::move(arrived));
-  step.Log("letter " + std::to_string(letter.key) + " \"" + MB(title) + "\" sent to " + MB(receiver));
-  return WorldAnswer::Taken;
+  to.Send(std::move(arrived));
+  return "letter " + std::to_string(letter.key) + " \"" + MB(title) + "\" sent to " + MB(receiver.name) +
+         " (16033 to " + online->sessionName + ")";
+}
+
+size_t Mailbox::LettersOf(const DemoCharacter& character) const {
+  const MapPlayer* online = m_kPlayers.OfCharacter(character.guid);
+  const auto box = online != nullptr ? m_kBoxes.find(online->key.SessionGuid) : m_kBoxes.end();
+  const auto waiting = m_kWaiting.find(character.guid);
+  const size_t kept = waiting != m_kWaiting.end() ? waiting->second.size() : 0;
+  // A mailbox not made yet starts with the welcome letter.
+  return box != m_kBoxes.end() ? box->second.letters.size() : 1 + kept;
 }
 
 WorldAnswer Mailbox::OnAction(WorldStep& step, Kt::Stream& body) {

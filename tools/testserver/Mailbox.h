@@ -2,14 +2,18 @@
 // The demo's mailbox: each session on the map has a list of letters, made
 // at its first list request (16006) with one welcome letter from "Demo"
 // carrying 100 copper, and gone when the session leaves. The list (16009)
-// holds the newest letters asked for; a letter sent (16002) to the player
-// himself is added and told (16005 success, 16033 the letter); reading a
+// holds the newest letters asked for; a letter sent (16002) to a demo
+// character, named whatever its case, succeeds (16005): a receiver on the
+// map has it added to its mailbox and told (16033 the letter, to its
+// client), one elsewhere finds it in the mailbox its next session makes,
+// after the welcome letter (kept while the server runs); reading a
 // letter and taking its money (16010, actions 1 and 8) are answered with its
 // new state (16013), the money also with the player's new money (12441).
 // Deleting a letter whose money is taken is answered too; returning and
 // every other request is refused with a log line. A mailbox holds at most
 // 100 letters, the count the client draws as a full mailbox; a letter
-// beyond them is refused.
+// beyond them is refused, as is an item or money, which the demo's letters
+// do not carry.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -17,6 +21,9 @@
 
 #include "base/text/GUID.h"
 #include "base/text/TimeStamp.h"
+#include "rules/items/SItemPos.h"
+#include "tools/testserver/DemoAccounts.h"
+#include "tools/testserver/MapPlayers.h"
 #include "tools/testserver/PlayerPurse.h"
 #include "tools/testserver/WorldPacketTable.h"
 
@@ -43,7 +50,9 @@ class Mailbox {
   // The state answer's result for a letter not in the mailbox.
   static constexpr uint8_t kNoLetter = 1;
 
-  explicit Mailbox(PlayerPurse& purse);
+  // Letters go to the characters of the accounts, to the mailbox of the
+  // session on the map that plays one.
+  Mailbox(PlayerPurse& purse, const std::vector<DemoAccount>& accounts, const MapPlayers& players);
   void Register(WorldPacketTable& table);
 
  private:
@@ -61,10 +70,25 @@ class Mailbox {
     std::vector<Letter> letters;  // oldest first
     int64_t nextKey = 1;
   };
+  // A letter to a character no session on the map plays yet.
+  struct Waiting {
+    std::wstring sender;
+    std::wstring title;
+    std::wstring contents;
+  };
 
   WorldAnswer OnList(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnSend(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnAction(WorldStep& step, Kt::Stream& body);
+  // kSent when the letter can go, else the refusal's code and why.
+  uint8_t Refusal(const Kt::GUID& postBox, const DemoCharacter* receiver, const SItemPos& item, int64_t money,
+                  uint8_t payment, std::string& why) const;
+  // Into the receiver's mailbox and told to it, or kept for its next
+  // session; what became of it, for the log.
+  std::string Deliver(WorldStep& step, const DemoCharacter& receiver, const std::wstring& title,
+                      const std::wstring& contents);
+  // How many letters the character's mailbox holds or will hold.
+  size_t LettersOf(const DemoCharacter& character) const;
   Box& BoxOf(const WorldStep& step);
   Letter& Add(Box& box, const std::wstring& sender, const std::wstring& title, const std::wstring& contents,
               int64_t money);
@@ -73,8 +97,11 @@ class Mailbox {
   static void PushLetter(Kt::Stream& packet, const Letter& letter);
 
   PlayerPurse& m_kPurse;
+  const std::vector<DemoAccount>& m_kAccounts;
+  const MapPlayers& m_kPlayers;
   const Kt::GUID m_kPostBox;
   std::map<Kt::GUID, Box> m_kBoxes;  // by session GUID
+  std::map<Kt::GUID, std::vector<Waiting>> m_kWaiting;  // by character GUID
 };
 
 }  // namespace testserver

@@ -1,14 +1,18 @@
 #include "tools/testserver/PlayerMoves.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
 #include "base/text/GUID.h"
 #include "base/text/TextConvert.h"
+#include "base/util/POINT3.h"
+#include "rules/skills/QdActionResultVector.h"
 #include "tools/testserver/ActionRequest.h"
 #include "tools/testserver/DemoMonster.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
+#include "tools/testserver/UnitNotices.h"
 
 namespace testserver {
 
@@ -18,36 +22,37 @@ bool ReadPoint(Kt::Stream& body, float (&point)[3]) {
   return ReadClientValue(body, point[0]) && ReadClientValue(body, point[1]) && ReadClientValue(body, point[2]);
 }
 
+// A number for each axis: what the other players' clients can be told.
+bool IsPlace(const float (&point)[3]) {
+  return std::isfinite(point[0]) && std::isfinite(point[1]) && std::isfinite(point[2]);
+}
+
 std::string PointText(const float (&point)[3]) {
   char text[96];
   std::snprintf(text, sizeof(text), "(%.1f, %.1f, %.1f)", point[0], point[1], point[2]);
   return text;
 }
 
-// "action N of GUID enable E direction D start (x, y, z)"; false when the
-// request is malformed.
-bool DescribeActionRequest(Kt::Stream& body, std::string& line) {
-  ActionRequest request;
-  if (!ReadActionRequest(body, request)) return false;
-  line = "action " + std::to_string(request.actionNo) + " of " + MB(request.guid.str()) + " enable " +
+// "action N of GUID enable E direction D start (x, y, z)".
+std::string DescribeActionRequest(const ActionRequest& request) {
+  return "action " + std::to_string(request.actionNo) + " of " + MB(request.guid.str()) + " enable " +
          std::to_string(request.enable) + " direction " + std::to_string(request.direction) + " start " +
          PointText(request.start);
-  return true;
 }
 
-// "direction D at (x, y, z)"; false unless the body is exactly one update.
-bool DescribeDirectionUpdate(Kt::Stream& body, std::string& line) {
+struct DirectionUpdate {
   uint8_t direction = 0;
+  float position[3] = {};
+};
+
+// False unless the body is exactly one update.
+bool ReadDirectionUpdate(Kt::Stream& body, DirectionUpdate& update) {
   int8_t moving[3] = {};
   int8_t pathNormal[2] = {};
   uint32_t term = 0;
-  float position[3] = {};
-  if (!ReadClientValue(body, direction) || !ReadClientValue(body, moving) || !ReadClientValue(body, pathNormal) ||
-      !ReadClientValue(body, term) || !ReadPoint(body, position) || !AtBodyEnd(body)) {
-    return false;
-  }
-  line = "direction " + std::to_string(direction) + " at " + PointText(position);
-  return true;
+  return ReadClientValue(body, update.direction) && ReadClientValue(body, moving) &&
+         ReadClientValue(body, pathNormal) && ReadClientValue(body, term) && ReadPoint(body, update.position) &&
+         AtBodyEnd(body);
 }
 
 // "stuck, movable M at (x, y, z)"; false unless the body is exactly one report.
@@ -69,11 +74,23 @@ void PlayerMoves::Register(WorldPacketTable& table) {
 }
 
 WorldAnswer PlayerMoves::OnActionRequest(WorldStep& step, Kt::Stream& body) {
-  std::string line;
-  if (!DescribeActionRequest(body, line)) return WorldAnswer::Malformed;
-  step.Log(line);
+  ActionRequest request;
+  if (!ReadActionRequest(body, request)) return WorldAnswer::Malformed;
+  step.Log(DescribeActionRequest(request));
   if (m_pkMonster != nullptr && m_kMonsterStarted.insert(step.key.SessionGuid).second) StartMonster(step);
+  // Only the player's own unit moves in the others' sight, and only to a place.
+  if (request.guid == step.character.guid && IsPlace(request.start)) {
+    m_kPlayers.MoveTo(step.key.SessionGuid,
+                      POINT3(request.start[0], request.start[1], request.start[2] + kStartBelowPlace));
+    TellOthers(step, MakeActionNotice(request, QdActionResultVector()));
+  }
   return WorldAnswer::Taken;
+}
+
+void PlayerMoves::TellOthers(WorldStep& step, const Kt::Stream& notice) const {
+  for (const MapPlayer* other : m_kPlayers.OthersStanding(step.key.SessionGuid)) {
+    step.out.push_back({other->key, notice, false, 0});
+  }
 }
 
 void PlayerMoves::StartMonster(WorldStep& step) {
@@ -85,9 +102,11 @@ void PlayerMoves::StartMonster(WorldStep& step) {
 }
 
 WorldAnswer PlayerMoves::OnDirectionUpdate(WorldStep& step, Kt::Stream& body) {
-  std::string line;
-  if (!DescribeDirectionUpdate(body, line)) return WorldAnswer::Malformed;
-  step.Log(line);
+  DirectionUpdate update;
+  if (!ReadDirectionUpdate(body, update)) return WorldAnswer::Malformed;
+  step.Log("direction " + std::to_string(update.direction) + " at " + PointText(update.position));
+  const POINT3 place(update.position[0], update.position[1], update.position[2]);
+  if (IsPlace(update.position)) TellOthers(step, MakeDirectionUpdate(step.character.guid, update.direction, place));
   return WorldAnswer::Taken;
 }
 

@@ -9,9 +9,6 @@ namespace testserver {
 
 namespace {
 
-// The guide of w_demo_01 (demo/xml/World/w_demo_01.xml).
-constexpr const char* kGuideGuid = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01";
-
 std::string Text(const Kt::GUID& guid) { return MB(guid.str()); }
 
 }  // namespace

@@ -20,6 +20,8 @@ namespace testserver {
 
 class Quests {
  public:
+  // The guide of w_demo_01 (demo/xml/World/w_demo_01.xml).
+  static constexpr const char* kGuideGuid = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01";
   static constexpr uint16_t kNpcQuestNotice = 12428;
   static constexpr uint16_t kDialogNotice = 12432;
   static constexpr uint16_t kTalkRequest = 12435;

@@ -87,10 +87,13 @@ enum RoadPacket : uint16_t {
   kPvPGameEnd = 30514,           // server: i32 winner team, u32 count, the players' results
   kPvPBackToRoom = 30713,        // server: members, open seats, then the body of 30746
   kJoinParty = 15001,            // client: u8 kind (1 by GUID, 2 by name), GUID or text of the invited
-  kJoinPartyAnswer = 15003,      // server: u32 result (the party's result code)
+  kPartyInvitation = 15002,      // server: inviter's name, party GUID, inviter's GUID, party name, u16 level, u32 class
+  kJoinPartyAnswer = 15003,      // server: u32 result (the party's result code); 14: the invited GUID and name
+  kInvitationAnswer = 15004,     // client: u8 answer (1 yes), party GUID
   kAddPartyMember = 15005,       // server: party GUID, the member's record
   kPartyJoined = 15006,          // server: party GUID, u32 result; 1: u8 count, records, name, master, option
   kLeaveParty = 15007,           // client: u8 1
+  kPartyMemberLeft = 15012,      // server: the member's GUID, u8 master changed (0)
   kPartyDestroyed = 15015,       // server: party GUID
   kPartyMemberState = 15019,     // server: GUID, u8 flags, a field per flag
   kCreateParty = 15027,          // client: text name, the party option
@@ -158,6 +161,8 @@ enum RoadPacket : uint16_t {
   kJobSkillGatherResult = 20004, // server: u8 stop, u8 success
   kGatherRequest = 20005,        // client (the demo's scripts): i32 job skill, narrow spot name
   kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
+  kEventQuestHandIn = 17402,     // client: the NPC's GUID
+  kEventQuestDone = 17409,       // server: no body
   kEnchantShift = 17746,         // client: source, target, 6 rate-up positions, u8 soul, u8 base, u8 0
   kEnchantShiftResult = 17747,   // server: i32 code; 0: i32 outcome, i32 kind, i32 new plus level
   kSpecialUnlock = 17771,        // client: unlock item position, target position
@@ -195,6 +200,8 @@ enum RoadPacket : uint16_t {
   kCashShopGiven = 16217,        // server: u32 result, i32 value
   kCashShopEnter = 16218,        // client: catalogue GUID
   kCashShopEntered = 16221,      // server: u32 result; on 0 u32 gifts, the gifts, u32 ranks, the ranks
+  kCashShopTakeGift = 16222,     // client: the gift's GUID
+  kCashShopGiftTaken = 16225,    // server: u32 result, the gift's GUID
   kCashShopExit = 16230,         // client: no body
   kCashShopRenew = 16234,        // client: u32 goods, u8 time unit, i32 period, 2-byte item position, i64 mileage, GUID
   kCashShopRenewed = 16236,      // server: u32 result

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "rules/player/QdPlayer.h"
-#include "rules/units/QdTotalObjectMgr.h"
 #include "tools/testserver/CharacterList.h"
 #include "tools/testserver/ChatRoom.h"
 #include "tools/testserver/UnitNotices.h"
@@ -53,15 +51,12 @@ bool WalkingPlayer::Add(WorldStep& step, Walk& walk) {
     step.Log("the walker " + MB(m_kCharacter->name) + " is the player: it does not walk");
     return false;
   }
-  QdPlayer* unit = MakePlayerUnit(*m_kCharacter, m_kLevels, m_kWalker.place);
-  if (unit == nullptr) {
+  Kt::Stream added;
+  if (!MakeShownPlayer(*m_kCharacter, m_kLevels, m_kWalker.place, added)) {
     step.Log("the walker is not added: the unit factory makes no players");
     return false;
   }
-  step.Send(MakeAddUnit(*unit, kCharacterRecordFlags));
-  QdTotalObjectMgr& factory = Kt::TSingleton<QdTotalObjectMgr>::Instance();
-  factory.ReleaseUnit(unit);
-  factory.ReleaseFlush();
+  step.Send(std::move(added));
   step.Log("the walker " + MB(m_kCharacter->name) + " is added on " + PlaceText(m_kWalker.place) + " (60)");
   walk.place = m_kWalker.place;
   walk.step = 0;

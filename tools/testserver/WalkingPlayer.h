@@ -2,7 +2,7 @@
 // The second player of the demo map: a character of another demo account
 // that walks its loop of walker.xml beside each player on the map. Once the
 // player stands there it is added (the add-unit notice 60 with its player
-// record on its place), then each step of its loop tells the client what
+// record in the public form, on its place), then each step of its loop tells the client what
 // it does: a walk its running action (13112) and its direction update
 // (13117, facing and moving its way), a stop its standing action and a
 // direction update that stops it, from where the walk ended at the demo's

@@ -117,6 +117,8 @@ bool CXUI_Manager::Init(const tagXUIInitDesc& desc, bool createIme) {
 
 void CXUI_Manager::SetCallHook(WindowCalledHook hook) { Globals().windowCalledHook = hook; }
 
+void ClearWindowHook() { Globals().windowCalledHook = nullptr; }
+
 void CXUI_Manager::AddCloseHook(WindowClosedHook hook) {
   std::vector<WindowClosedHook>& hooks = Globals().windowClosedHooks;
   if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);

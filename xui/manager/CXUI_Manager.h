@@ -158,4 +158,8 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   std::map<std::wstring, CXUI_Wnd*> bufferedHash_;
 };
 
+// Forgets the window-called hook, so that no window called from now on
+// reaches what set it (shut-down, before every window closes).
+void ClearWindowHook();
+
 }  // namespace XUI

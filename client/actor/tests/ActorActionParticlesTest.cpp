@@ -176,6 +176,31 @@ TEST_F(ActorActionParticlesTest, TheWornItemsShowTheirParticleOfTheKindInTheirOn
   EXPECT_EQ(At(*rider.actor, slot), "ef_arrow 2") << "no record left asks it off";
 }
 
+// A projectile of the actor's takes the worn items' projectile particle of
+// kind 2 as its own child, at the record's scale; the actor's own slot stays
+// as it was.
+TEST_F(ActorActionParticlesTest, TheWornItemsGiveTheirProjectileParticleToAProjectile) {
+  SItemEffect bow;
+  bow.kTexts[SItemEffect::TEXT_PARTICLE] = "ef_bow";
+  bow.kTexts[SItemEffect::TEXT_PROJECTILE_PARTICLE] = "ef_arrow";
+  bow.iFlags = 2;
+  bow.fScale = 0.5f;
+  ActorServices::Get().itemEffect = [&bow](int32_t itemNo, SItemEffect& out) {
+    if (itemNo != 2) return false;
+    out = bow;
+    return true;
+  };
+  NiPointer<NiNode> projectile = new NiNode;
+  EXPECT_FALSE(rider.actor->AttachEquipSkillEffectTo(2, *projectile)) << "nothing worn";
+  rider.actor->AddItemEffect(2);
+  EXPECT_FALSE(rider.actor->AttachEquipSkillEffectTo(1, *projectile)) << "no record of the kind";
+  ASSERT_TRUE(rider.actor->AttachEquipSkillEffectTo(2, *projectile));
+  ASSERT_EQ(projectile->GetChildCount(), 1u);
+  ASSERT_NE(projectile->GetAt(0), nullptr);
+  EXPECT_EQ(std::string(projectile->GetAt(0)->GetName()), "ef_arrow 0.5");
+  EXPECT_EQ(At(*rider.actor, QdActor::kEquipSkillEffectSlot), "");
+}
+
 // While the player rides, the particles of his actions hang on the pet and
 // come off it, however they are asked off and whenever they were attached;
 // asked for his slot, he answers for the pet.

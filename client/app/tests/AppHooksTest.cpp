@@ -30,6 +30,8 @@
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "base/memory/TSingleton.h"
+#include "client/world/objects/QdWorldNpcMgr.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/render/BrightBloom.h"
 #include "client/world/render/QdPostProcess.h"
@@ -38,6 +40,7 @@
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "engine/scene/NiBaseImageConverter.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "platform/d3d9/D3D9Machine.h"
@@ -157,12 +160,26 @@ class StartUpSlotsTest : public ::testing::Test {
   void TearDown() override { QdStartUpRegistry::Instance().Clear(); }
 };
 
-TEST_F(StartUpSlotsTest, StepSevenReadsTheBasicCombosOfTheSkillTree) {
+// Step seven reads the skill tree's basic combos and the NPC placements,
+// and asks the model cache for the six shared models and textures (none
+// of them here: each is reported).
+TEST_F(StartUpSlotsTest, StepSevenReadsTheCombosAndThePlacementsAndFillsTheModelCache) {
+  apptest::WorkingFolder kFolder;
   ClientServicesRecorder kFiles;
   kFiles.files["ui/BasicComboData.xml"] =
       R"(<BASIC_COMBO_DATA><WEAPON WEAPON_TYPE="7"><COMBO ID="3"/><COMBO ID="4"/></WEAPON></BASIC_COMBO_DATA>)";
+  kFiles.files["All_Npc.xml"] = R"(<TOTALNPC><WORLD ID="w_step7" MAPNO="7"><NPC NAME="1" KID="2" ACTOR="npc_a"
+      GUID="6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A07" LOCATION="1, 2, 3" DIRECTION="0, 1, 0" TYPE="FIXED"/></WORLD></TOTALNPC>)";
+  EngineLogCapture kLog({8, 16});
   EXPECT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::STEP7_TABLES, "test"));
   EXPECT_EQ(g_kSkillTree.GetBasicCombo().GetComboCount(7), 2);
+  const QdWorldNpcMgr::CONT_NPC* pkNpcs = Kt::TSingleton<QdWorldNpcMgr>::Instance().FindWorld("w_step7");
+  ASSERT_NE(pkNpcs, nullptr);
+  EXPECT_EQ(pkNpcs->size(), 1u);
+  for (const char* pcModel : {"../Data/5_Effect/0_Common/CircleShadowGeom.nif", "../Data/5_Effect/0_Common/e_target_01.nif",
+                              "../Data/6_UI/Quad.Nif", "../Data/6_ui/Combo/combo.nif", "../Data/6_ui/Combo/DamageNum.nif"})
+    EXPECT_TRUE(kLog.Saw(std::string("[QdNifMan] Can't Load ") + pcModel + " file\n")) << pcModel;
+  EXPECT_TRUE(kLog.Saw("QdNifMan::GetTexture")) << "the round shadow's texture is asked for";
 }
 
 // The first step lets device textures give up their pixel data and names

@@ -233,20 +233,22 @@ struct KeptSizeCase {
   const char* pcName;
   int32_t iScreenW, iScreenH;
   // The client area the fit gives, worked out by hand with the frames of
-  // the window core (caption 23, frame 3): 1024 x 768 is the smallest
-  // layout, scaled into the screen's height less the caption and frames,
-  // keeping 4:3, and centred.
+  // the window core (caption 23, frame 3, border 1): a screen of at least
+  // 1024 x 720 is the layout itself, the window filling it within its
+  // border; below that 1024 x 768 is scaled into the screen's height less
+  // the caption and frames, keeping 4:3, and centred.
   win32::RECT kClient;
 };
 
 // An option file kept from a larger screen (1920 x 1080) opens the client
 // at the screen it runs on: the options take the screen's size, and the
-// window stands wholly on the screen, 4:3 and no smaller than the screen
-// allows.
+// window stands wholly on the screen, filling a 16:9 one of 720 rows and
+// 4:3 on a lower one, no smaller than the screen allows.
 TEST_F(DisplayModeTest, AWindowSizeKeptFromALargerScreenFitsTheScreenItOpensOn) {
   const KeptSizeCase akCases[] = {
-      // (720 - 29) x 1024 / 768 = 921; (1280 - 921) / 2 - 3 = 176.
-      {"1280 x 720", 1280, 720, {179, 26, 1100, 717}},
+      // The client is the work area: the exact fit, a bordered window over
+      // the whole screen.
+      {"1280 x 720", 1280, 720, {1, 1, 1279, 719}},
       // (600 - 29) x 1024 / 768 = 761; (800 - 761) / 2 - 3 = 16.
       {"800 x 600", 800, 600, {19, 26, 780, 597}},
   };

@@ -22,11 +22,7 @@ class DropBoxNameTextTest : public ::testing::Test {
     XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
     kFonts.Clear();
     ASSERT_TRUE(kFonts.Init(&Qd2DString::CreateForFonts, nullptr));
-    // The camera looks along +x from the origin through a 128 x 96 view.
-    m_spCamera = new NiCamera;
-    m_spCamera->SetViewFrustum(NiViewFrustum(-64, 64, 48, -48, 1, 1000, true));
-    m_spCamera->SetRotate(NiMatrix3(NiPoint3(1, 0, 0), NiPoint3(0, 0, 1), NiPoint3(0, -1, 0)));
-    m_spCamera->Update(0.0f);
+    m_spCamera = vtest::ClientRenderer::CameraAlongX();
     m_kRenderer.Wrapper().SetCameraData(m_spCamera);
   }
   void TearDown() override {
@@ -37,16 +33,7 @@ class DropBoxNameTextTest : public ::testing::Test {
   // The draws one drawing of the text makes, in a frame of its own.
   std::vector<D3D9RecordingBackend::Draw> DrawsOf(IDropBoxNameText& kText, const NiPoint3& kAt,
                                                   const NiColorA& kColor, bool bWriteDepth) {
-    NiDX9Renderer* pkEngine = m_kRenderer.Renderer();
-    EXPECT_TRUE(pkEngine->BeginFrame());
-    EXPECT_TRUE(pkEngine->BeginUsingRenderTargetGroup(pkEngine->GetDefaultRenderTargetGroup(), 7));
-    m_kRenderer.Log().Forget();
-    kText.Draw(*m_spCamera, kAt, kColor, bWriteDepth);
-    std::vector<D3D9RecordingBackend::Draw> kDraws = m_kRenderer.Log().Draws();
-    EXPECT_TRUE(pkEngine->EndUsingRenderTargetGroup());
-    EXPECT_TRUE(pkEngine->EndFrame());
-    EXPECT_TRUE(pkEngine->DisplayFrame());
-    return kDraws;
+    return m_kRenderer.DrawsOf([&] { kText.Draw(*m_spCamera, kAt, kColor, bWriteDepth); });
   }
 
   vtest::ClientRenderer m_kRenderer{128, 96, false};

@@ -109,6 +109,54 @@ TEST_F(OptionTest, AFileThatCannotBeReadIsKeptBesideTheNewOne) {
   EXPECT_NE(FileText().find("RESOLUTION_WIDTH"), std::string::npos);
 }
 
+// A run without a display keeps its options in memory: no file is made
+// for the screen size it took, a player's file keeps its size after a
+// change, and a damaged one stays where it is; the values read still hold.
+TEST_F(OptionTest, ARunWithoutADisplayWritesNoFile) {
+  {
+    QdOption kOptions;
+    kOptions.SetFileWritable(false);
+    EXPECT_FALSE(kOptions.Load());
+    EXPECT_EQ(kOptions.GetValue("GAME", "RESOLUTION_WIDTH"), 1024);
+    EXPECT_TRUE(kOptions.Save(false));
+    EXPECT_FALSE(std::filesystem::exists(m_kFolder.Here("Config.xml")));
+  }
+  const std::string kPlayers = "<CONFIG><GAME><ITEM NAME=\"RESOLUTION_WIDTH\" VALUE=\"2560\"/>"
+                               "<ITEM NAME=\"RESOLUTION_HEIGHT\" VALUE=\"1440\"/></GAME></CONFIG>";
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), kPlayers);
+  {
+    QdOption kOptions;
+    kOptions.SetFileWritable(false);
+    ASSERT_TRUE(kOptions.Load());
+    kOptions.SetSysValue("GAME", "RESOLUTION_WIDTH", 1920, nullptr);
+    EXPECT_TRUE(kOptions.Save(false));
+    EXPECT_EQ(kOptions.GetValue("GAME", "RESOLUTION_HEIGHT"), 1440);
+    EXPECT_EQ(FileText(), kPlayers);
+  }
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), "<CONFIG><GAME>broken");
+  QdOption kOptions;
+  kOptions.SetFileWritable(false);
+  EXPECT_FALSE(kOptions.Load());
+  EXPECT_EQ(FileText(), "<CONFIG><GAME>broken");
+  EXPECT_FALSE(std::filesystem::exists(m_kFolder.Here("Config.xml.bad")));
+}
+
+// Nested far past what the reader parses, the file would overflow the
+// stack: it is refused and kept as a damaged one, and the options start anew.
+TEST_F(OptionTest, AFileNestedTooDeepIsKeptAsADamagedOne) {
+  std::string kDeep = "<CONFIG><GAME><ITEM NAME=\"FULL_SCREEN\" VALUE=\"2\"/>";
+  for (int i = 0; i < 100000; ++i) kDeep += "<G>";
+  for (int i = 0; i < 100000; ++i) kDeep += "</G>";
+  kDeep += "</GAME></CONFIG>";
+  vtest::WriteFile(m_kFolder.Here("Config.xml"), kDeep);
+  QdOption kOptions;
+  EXPECT_FALSE(kOptions.Load());
+  EXPECT_TRUE(kOptions.IsFileMissing());
+  EXPECT_EQ(vtest::ReadFile(m_kFolder.Here("Config.xml.bad")), kDeep);
+  EXPECT_NE(FileText().find("RESOLUTION_WIDTH"), std::string::npos);
+  EXPECT_NE(kOptions.GetValue("GAME", "FULL_SCREEN"), 2) << "nothing of the refused file is read";
+}
+
 TEST_F(OptionTest, AnInterruptedSaveLeavesTheOldFile) {
   vtest::WriteFile(m_kFolder.Here("Config.xml"), "<CONFIG><GAME><ITEM NAME=\"A\" VALUE=\"1\"/></GAME></CONFIG>");
   QdOption kOptions;

@@ -6,6 +6,7 @@
 
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdCredentials.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdLoginSettings.h"
@@ -31,7 +32,9 @@ class StartUpTest : public apptest::ClientRunTest {};
 TEST_F(StartUpTest, TheClientStartsRunsItsFramesAndStopsInOrder) {
   int iFrames = 0;
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_RELOAD, [&iFrames](float, float) { ++iFrames; });
+  QdClientWorkerThread::SetUseWorkerSleep(false);
   const std::string kLines = Run(L"ID:tester/PW:fixture-secret");
+  EXPECT_TRUE(QdClientWorkerThread::UseWorkerSleep()) << "switched on with the last worker groups";
   std::string kMissing;
   EXPECT_TRUE(InOrder(kLines, {"Cmd line: ID:tester/PW:***\n", "Start Initialization\n", "NiApplication::Initialize\n",
                                "Start Render Initialization\n", "End UI Initialization\n",
@@ -40,6 +43,8 @@ TEST_F(StartUpTest, TheClientStartsRunsItsFramesAndStopsInOrder) {
                       kMissing))
       << kMissing;
   EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;
+  EXPECT_TRUE(InOrder(kLines, {"End of Terminate Application\n", "QdOskavel Destructor"}, kMissing))
+      << "the application's deletion follows its shut-down";
   EXPECT_EQ(kLines.find("fixture-secret"), std::string::npos);
   EXPECT_EQ(iFrames, 3);
   EXPECT_EQ(g_pkRemoteManager, nullptr);
@@ -84,7 +89,9 @@ TEST_F(StartUpTest, ClosingTheWindowDuringLoadingSkipsTheRestOfStartUpAndStillSt
     return true;
   });
   QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPT_RELOAD, [&iFrames](float, float) { ++iFrames; });
+  QdClientWorkerThread::SetUseWorkerSleep(false);
   const std::string kLines = Run();
+  EXPECT_FALSE(QdClientWorkerThread::UseWorkerSleep()) << "the last worker groups never started";
   std::string kMissing;
   EXPECT_TRUE(InOrder(kLines, {"End Initialization\n"}, kMissing));
   EXPECT_TRUE(InOrder(kLines, ShutDownLines(), kMissing)) << kMissing;

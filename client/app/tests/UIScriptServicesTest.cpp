@@ -95,6 +95,7 @@
 #include "rules/items/ToolTipSource.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/world/QdPortalAccess.h"
+#include "rules/tables/DecoratedTexts.h"
 
 namespace {
 
@@ -318,6 +319,17 @@ TEST_F(UIScriptServicesTest, ScriptedTestPacketsReachTheQueueOnlyWithTheDevelope
   ClientSwitches().bAllowTestPackets = bKeptSwitch;
 }
 
+// The windows show class and quest numbers while the client's settings ask
+// for them.
+TEST_F(UIScriptServicesTest, TheClassNumbersShowWithTheClientsSwitch) {
+  const bool bKept = TextNumberDisplay().VisibleClassNo();
+  for (const bool bOn : {true, false}) {
+    TextNumberDisplay().SetVisibleClassNo(bOn);
+    EXPECT_EQ(m_kServices.VisibleClassNo(), bOn);
+  }
+  TextNumberDisplay().SetVisibleClassNo(bKept);
+}
+
 TEST_F(UIScriptServicesTest, TheBigMapKeyGoesToTheProgressMapOfAMapThatHasOne) {
   QdProgressMap& kMap = QdProgressMap::Get();
   kMap.Reset();
@@ -393,6 +405,42 @@ TEST_F(PlayerScriptServicesTest, JobSkillsComeFromTheTableAndThePlayersRecord) {
     EXPECT_EQ(iType, kCase.iType) << kCase.iSkill;
     EXPECT_EQ(m_kServices.JobSkillExperience(kCase.iSkill), kCase.iExperience) << kCase.iSkill;
   }
+  kTableData.Clear();
+}
+
+// The trigger the player's actor keeps counts only while it is one of the
+// world in place (the actor keeps it by address); the actor holds no tool
+// without a weapon's model, and starts no skill without its definition.
+TEST_F(PlayerScriptServicesTest, ThePlayersTriggerMustBeOneOfTheWorldInPlace) {
+  NiPointer<QdActor> spActor = new QdActor;
+  QdPilot* pkPilot = Pilots().FindPilot(m_kGuid);
+  ASSERT_NE(pkPilot, nullptr);
+  pkPilot->SetWorldObject(spActor);
+  spActor->SetPilot(pkPilot);
+  QdTrigger kStale;
+  spActor->SetCurrentTrigger(&kStale);
+  EXPECT_EQ(m_kServices.PlayerTrigger(), nullptr) << "no world";
+  {
+    auto spWorld = std::make_unique<QdWorld>();
+    EXPECT_EQ(m_kServices.PlayerTrigger(), nullptr) << "not the world's";
+  }
+  EXPECT_EQ(m_kServices.PlayerHeldToolNo(), 0);
+  EXPECT_FALSE(m_kServices.StartPlayerSkill(700000101)) << "no definition";
+  spActor->SetCurrentTrigger(nullptr);
+  spActor->SetPilot(nullptr);
+  pkPilot->SetWorldObject(nullptr);
+}
+
+// A job-skill source is a crafting material: its kind is the material's.
+TEST_F(UIScriptServicesTest, AJobSkillSourcesKindIsItsMaterials) {
+  DefTables kTables;
+  tabletest::At<185>(kTables)[30801].materialKind = 2;
+  tabletest::At<185>(kTables)[30802].materialKind = 7;
+  CTableDataManager& kTableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(kTableData, kTables));
+  EXPECT_EQ(m_kServices.JobSkillSourceKind(30801), 2);
+  EXPECT_EQ(m_kServices.JobSkillSourceKind(30802), 7);
+  EXPECT_EQ(m_kServices.JobSkillSourceKind(30803), 0) << "no material";
   kTableData.Clear();
 }
 

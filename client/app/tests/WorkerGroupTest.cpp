@@ -26,8 +26,10 @@
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/app/tagWorkerJob.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/app/tests/RegisteredActor.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
 #include "client/actor/QdPilot.h"
@@ -121,6 +123,24 @@ TEST_F(WorkerGroupTest, TheHeadAndTheTailGoBeforeAndAfterEveryWaitingWork) {
   EXPECT_EQ(QdClientWorkerThread::AdjustPriority(4, 7), 4);
 }
 
+// With the sleep switch on, a work taken in the frame of the last one
+// traces the pause it stands for (20 in the same frame); no worker waits.
+TEST_F(WorkerGroupTest, TheSleepSwitchTracesAWorkTakenInTheLastWorksFrame) {
+  EngineLogCapture kLog(13);
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  while (!m_kGroup.IsRunning()) std::this_thread::yield();
+  QdClientWorkerThread::SetUseWorkerSleep(false);
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(2), 0));
+  ASSERT_EQ(m_kWorker.WaitRun(1).size(), 1u);
+  EXPECT_FALSE(kLog.Saw("thread sleep start")) << "the switch is off";
+  QdClientWorkerThread::SetUseWorkerSleep(true);
+  ASSERT_TRUE(m_kGroup.DoLoadResource(&m_kWorker, Job(3), 0));
+  ASSERT_EQ(m_kWorker.WaitRun(2).size(), 2u);
+  QdClientWorkerThread::SetUseWorkerSleep(false);
+  EXPECT_TRUE(kLog.Saw(",1,20,1)\n")) << kLog.Text();
+  EXPECT_TRUE(kLog.Saw("thread sleep end(0)\n"));
+}
+
 // The clearing drops the waiting work, then waits for the one in progress,
 // let go from another thread once nothing waits any more: it is woken by
 // that work's end.
@@ -141,36 +161,9 @@ TEST_F(WorkerGroupTest, AClearingWaitsForTheWorkInProgressOnAnotherThread) {
   EXPECT_EQ(m_kWorker.WaitRun(1), std::vector<uint32_t>{3}) << "the dropped work never ran";
 }
 
-// Another player's actor in the pilot registry, whose equipment loads the
-// program's worker hooks count.
-class RegisteredActor {
- public:
-  RegisteredActor() : m_kGuid(Kt::GUID::Create()), m_spActor(new QdActor) {
-    auto* pkPilot = new QdPilot;
-    pkPilot->SetUnit(Units().CreateUnit(UT_PLAYER, m_kGuid));
-    pkPilot->SetWorldObject(m_spActor);
-    m_spActor->SetPilot(pkPilot);
-    apptest::KeepValue<std::atomic<int32_t>> kThread(g_iUseAddUnitThread);
-    g_iUseAddUnitThread = 1;
-    m_bRegistered = QdPilotMan::Get().InsertPilot(m_kGuid, pkPilot);
-    if (!m_bRegistered) delete pkPilot;
-  }
-  ~RegisteredActor() {
-    m_spActor->SetPilot(nullptr);
-    if (m_bRegistered) QdPilotMan::Get().RemovePilot(m_kGuid);
-    Units().ReleaseFlush();
-  }
-  bool IsRegistered() const { return m_bRegistered; }
-  const Kt::GUID& Guid() const { return m_kGuid; }
-  QdActor& Actor() { return *m_spActor; }
-
- private:
-  static QdTotalObjectMgr& Units() { return Kt::TSingleton<QdTotalObjectMgr>::Instance(); }
-
-  Kt::GUID m_kGuid;
-  NiPointer<QdActor> m_spActor;
-  bool m_bRegistered = false;
-};
+// Another player's actor, whose equipment loads the program's worker hooks
+// count.
+using apptest::RegisteredActor;
 
 TEST_F(WorkerGroupTest, ClearingKeepsOrDropsTheWorksThatAreNotUnitsOrEquipment) {
   InstallClientWorkerHooks();
@@ -254,6 +247,7 @@ TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) 
 }
 
 TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
+  EngineLogCapture kLog(13);
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   struct SCase {
     bool bMine;
@@ -289,6 +283,7 @@ TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
       std::lock_guard<std::mutex> kGuard(kLock);
       pkAdded = pkPilot;
       kAdded.notify_all();
+      return true;
     };
     QdClientWorkerThread kGroup(QdClientWorkerThread::ADD_UNIT);
     ASSERT_TRUE(kGroup.Start(1, -1));
@@ -311,6 +306,7 @@ TEST_F(WorkerGroupTest, AGroundBoxsPilotShowsItsKeepTimeOwnershipAndFirstItem) {
     kUnits.ReleaseUnit(pkBox);
   }
   kUnits.ReleaseFlush();
+  EXPECT_TRUE(kLog.Saw(") AddUnit Enqueued(")) << "the world took the units";
 }
 
 // A group stopped while works wait lets them go when it goes: the objects

@@ -1,5 +1,6 @@
 #include "client/features/chat/ChatInstall.h"
 
+#include "client/actor/ActorNameServices.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
@@ -46,6 +47,15 @@ void RegisterChatScripts(lua_State* L) {
   lwChatMgrClient::RegisterWrapper(L);
 }
 
+// An achievement title drawn as a picture: the character its number maps
+// to in the font switch table (the low 16 bits of the code).
+bool TitleGlyph(int32_t iTitleNo, uint16_t& usGlyph) {
+  int32_t iCode = 0;
+  if (!QdFontSwitchTable::Instance().GetTransKey(iTitleNo, iCode)) return false;
+  usGlyph = static_cast<uint16_t>(iCode & 0xFFFF);
+  return true;
+}
+
 }  // namespace
 
 void InstallChat() {
@@ -55,6 +65,7 @@ void InstallChat() {
   static ChatPort kPort;
   Ports().report = &kReport;
   Ports().chat = &kPort;
+  ActorNameServices::Get().titleGlyph = &TitleGlyph;
   QdXmlObjectFactory::Instance().Register(
       "CHAT_COMMAND", [] { return static_cast<QdIXmlObject*>(&QdChatMgrClient::Instance()); }, true);
   for (const char* pcDocument : {"BAD_WORD", "GOOD_WORD", "BLOCK_NICK_NAME", "IGNORE_WORD"}) {

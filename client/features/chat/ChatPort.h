@@ -1,8 +1,7 @@
 #pragma once
 // The packet cases' view of the chat: the block list and its window, and
-// the fire-love kind of the megaphone notice. The other megaphone kinds and
-// the guild operations stay with the parts that build them; until then they
-// do nothing.
+// the fire-love kind of the megaphone notice. The other megaphone kinds
+// stay with the parts that build them; until then they show nothing.
 #include "client/net/ports/IChatPort.h"
 
 class ChatPort : public IChatPort {
@@ -12,11 +11,4 @@ class ChatPort : public IChatPort {
   void RemoveBlockUser(const std::wstring& name) override;
   void RefreshBlockList(XUI::CXUI_Wnd* control) override;
   void ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) override;
-
-  void RecvEntranceApplyResult(uint8_t) override {}
-  void ClearEntranceApplication() override {}
-  void SetEntranceApplication(uint8_t, const Kt::GUID&, int64_t) override {}
-  bool RecvApplicant(Kt::Stream&) override { return false; }
-  void RecvApplicantRemoved(const Kt::GUID&) override {}
-  QdInventory* GetGuildInventory() override { return nullptr; }
 };

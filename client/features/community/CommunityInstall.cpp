@@ -6,7 +6,6 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
-#include "client/features/community/CommunityChatPort.h"
 #include "client/features/community/CommunityItemPort.h"
 #include "client/features/community/CommunityPort.h"
 #include "client/features/community/GuildChatPort.h"
@@ -62,6 +61,7 @@ void RegisterCommunityScripts(lua_State* L) {
   lua_tinker::def(L, "EnablePartyBreakIn", &PartyStateWindow::EnablePartyBreakIn);
   lua_tinker::def(L, "PartyStateCloseBtnDown", &PartyStateWindow::PartyStateCloseBtnDown);
   lua_tinker::def(L, "RefreshPartyTitleWnd", &PartyOptionWindow::RefreshPartyTitleWnd);
+  lua_tinker::def(L, "SetPartyOptionArea", &PartyOptionWindow::SetPartyOptionArea);
   lua_tinker::def(L, "FranYesNoMsgBox", &FranYesNoMsgBox);
   lwFriendItem::RegisterWrapper(L);
   lwFriendMgr::RegisterWrapper(L);
@@ -94,7 +94,9 @@ bool GuildRecord(const Kt::GUID& kGuild, const Kt::GUID& kMember, ActorNameServi
   return true;
 }
 
-void InstallTrade() {
+// The exchange between two players: its item, ready and result packets
+// and its script port, all the trade manager's.
+void InstallPlayerTradeExchange() {
   Ports().Install(EPacketReceiver::TradeItem, [](uint16_t, Kt::Stream& kPacket) {
     QdTradeMgr::Instance().Recv_PT_M_C_NFY_EXCHANGE_ITEM_ITEM(&kPacket);
   });
@@ -121,8 +123,6 @@ void InstallCommunity() {
   ActorServices::Get().isFollowFriend = &IsFriend;
   MiniMapCommunitySource::Get().isFriend = &IsFriend;
   MiniMapCommunitySource::Get().isGuildMember = &IsMyGuildMember;
-  static CommunityChatPort kChatPort;
-  Ports().chat = &kChatPort;
   static CommunityPort kCommunityPort;
   Ports().community = &kCommunityPort;
   static GuildChatPort kGuildPort;
@@ -141,7 +141,7 @@ void InstallCommunity() {
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_GuildAnswer(kPacket); });
   Ports().Install(EPacketReceiver::GuildEntranceOpenList,
                   [](uint16_t, Kt::Stream& kPacket) { QdClientGuildMgr::Instance().Recv_EntranceOpenList(kPacket); });
-  InstallTrade();
+  InstallPlayerTradeExchange();
   Ports().Install(EPacketReceiver::CharacterCard, &RecvCharacterCardPacket);
   static GuildInventoryScriptPort kGuildInventoryPort;
   QdClientUIScriptServices::InstallGuildInventoryPort(&kGuildInventoryPort);

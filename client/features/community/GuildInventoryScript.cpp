@@ -8,7 +8,7 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIInventoryViews.h"
-#include "client/uiscript/UIQuickSlotGlobals.h"
+#include "client/uiscript/UIBagExpansion.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/QdInventory.h"
@@ -64,7 +64,7 @@ int64_t MoneyCap(int32_t kind) {
 
 void GuildInventoryScript::CallGuildInventoryUI(int32_t tab) {
   if (GuildWindows::ActiveOrActivated(L"SFRM_GUILD_INVENTORY") == nullptr) return;
-  UIQuickSlotGlobals::ChangeGuildInvViewGroup(tab);
+  UIBagExpansion::ShowGuildInvExtendGuide(static_cast<uint8_t>(tab));
 }
 
 void GuildInventoryScript::SendGuildInvOpen(int32_t tab, const Kt::GUID& npc) {

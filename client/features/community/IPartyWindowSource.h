@@ -2,7 +2,9 @@
 // What the community's party windows draw from. The party library fills it
 // as it installs (that library builds on this one, not the other way
 // round); with none installed the player reads as outside any party.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text/GUID.h"
@@ -20,6 +22,8 @@ class IPartyWindowSource {
   virtual std::vector<tagPartyMember> Members() const = 0;
   virtual SPartyOption Option() const = 0;
   virtual bool IsInExpedition() const = 0;
+  // The area choices of a continent, in their order: (number, area text).
+  virtual std::vector<std::pair<int32_t, int32_t>> ContinentAreas(int32_t continent) const = 0;
 
   static IPartyWindowSource* Installed();
   static void Install(IPartyWindowSource* pkSource);

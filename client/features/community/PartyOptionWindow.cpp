@@ -2,6 +2,8 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/features/community/GuildWindows.h"
 #include "client/features/community/IPartyWindowSource.h"
@@ -69,15 +71,29 @@ void CallPickers(XUI::CXUI_Wnd& kFrame, const SOptionView& kView, int32_t iAttri
   const int32_t iContinent = kView.bInParty ? kView.kOption.Continent : kDefaultContinent;
   if (kFrame.GetControl(L"SFRM_BG_INPUT_CONTINENT") != nullptr) CallScript("OnSelectParty_Continent", iContinent);
   CallScript("SetPartyAttribute", iAttribute);
-  // Without an area the script's own choice stands: the continent's area
-  // list is not held here.
-  if (kFrame.GetControl(L"SFRM_BG_INPUT_AREA") != nullptr && kView.bInParty && kView.kOption.Area >= 1) {
-    CallScript("OnSelectParty_Area", kView.kOption.Area);
+  if (kFrame.GetControl(L"SFRM_BG_INPUT_AREA") != nullptr) {
+    if (kView.bInParty && kView.kOption.Area >= 1) {
+      CallScript("OnSelectParty_Area", kView.kOption.Area);
+    } else {
+      PartyOptionWindow::SetPartyOptionArea(iAttribute, iContinent, false);
+    }
   }
   if (kFrame.GetControl(L"SFRM_BG_INPUT_LEVEL") != nullptr) CallScript("OnSelectParty_Level", kView.kOption.Level);
 }
 
 }  // namespace
+
+int32_t PartyOptionWindow::SetPartyOptionArea(int32_t number, int32_t continent, bool firstIfZero) {
+  const IPartyWindowSource* pkSource = IPartyWindowSource::Installed();
+  if (pkSource == nullptr) return 0;
+  const std::vector<std::pair<int32_t, int32_t>> kAreas = pkSource->ContinentAreas(continent);
+  for (const auto& kArea : kAreas) {
+    if (kArea.first != number && !(firstIfZero && number == 0)) continue;
+    CallScript("OnSelectParty_Area", kArea.second);
+    return kArea.second;
+  }
+  return 0;
+}
 
 void PartyOptionWindow::RefreshPartyTitleWnd() {
   XUI::CXUI_Wnd* pkWindow = GuildWindows::Active(L"SFRM_PARTY_OPTION");

@@ -10,4 +10,8 @@ class PartyOptionWindow {
   static constexpr uint32_t kPublicTitleOption = 0x1000000;
 
   static void RefreshPartyTitleWnd();
+  // The continent's area of the number (with firstIfZero, number 0 is the
+  // continent's first area) is the area picker's choice; 0, and no choice,
+  // when the continent has no such area.
+  static int32_t SetPartyOptionArea(int32_t number, int32_t continent, bool firstIfZero);
 };

@@ -20,7 +20,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwWString.h"
-#include "client/uiscript/UIQuickSlotGlobals.h"
+#include "client/uiscript/UIBagExpansion.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
@@ -128,7 +128,7 @@ std::wstring PlayerName() {
 void RedrawOpenInventory(uint8_t type) {
   XUI::CXUI_Manager* manager = XUI::Globals().manager;
   if (manager != nullptr && manager->FindOpen(L"SFRM_GUILD_INVENTORY") != nullptr) {
-    UIQuickSlotGlobals::ChangeGuildInvViewGroup(type);
+    UIBagExpansion::ShowGuildInvExtendGuide(type);
   }
 }
 

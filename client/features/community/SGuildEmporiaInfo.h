@@ -14,7 +14,7 @@ struct SGuildEmporiaInfo {
   void Reset();
 
   Kt::GUID emporia;
-  // Sent back with the join request.
+  // The emporia's grade, 1 to 5; also sent back with the join request.
   uint8_t joinValue = 0;
   // The client acts on 0, 2, 4 and 5.
   uint8_t state = 0;

@@ -15,6 +15,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/state/PetInventory.h"
 #include "client/uiscript/CoinChanger.h"
+#include "client/uiscript/QdActiveStatus.h"
 #include "client/uiscript/UIOpenStore.h"
 
 void InstallDispatchPorts() {
@@ -34,6 +35,8 @@ void InstallDispatchPorts() {
   Ports().player = &kPlayerRecord;
   Ports().Install(EPacketReceiver::HomeEditResult, &DispatchHome::RecvEditResult);
   Ports().Install(EPacketReceiver::HouseEditResult, &DispatchHouse::RecvEditResult);
+  Ports().Install(EPacketReceiver::ActiveStatus,
+                  [](uint16_t, Kt::Stream& packet) { QdActiveStatus::Instance().RecvAnswer(packet); });
   UIOpenStore::Get().store = [] { return &DispatchItemWindows::OpenStore(); };
   CoinChangerSeams& coins = CoinChangerSeams::Get();
   coins.warn = [](int32_t textNo) { AddWarnDataTT(textNo, false); };

@@ -37,6 +37,7 @@
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/QdChainAttack.h"
 #include "client/uiscript/CoinChanger.h"
+#include "client/uiscript/QdActiveStatus.h"
 #include "client/uiscript/UIGetItemNotices.h"
 #include "client/uiscript/UIShopViews.h"
 #include "client/uiscript/DefinitionTexts.h"
@@ -51,6 +52,12 @@ void DispatchWindows::RefreshCharInfo() { RefreshCharInfoUI(); }
 void DispatchWindows::RefreshItemMixWnd() { RefreshCardMixerAfterMix(); }
 
 void DispatchWindows::RefreshGemStore() { QdGemStore::Instance().RefreshItemTree(); }
+
+void DispatchWindows::ReloadActiveStatus() {
+  QdActiveStatus& status = QdActiveStatus::Instance();
+  status.InitUIData();
+  status.Update();
+}
 
 void DispatchWindows::RefreshItemMixCreator() { RebuildEqItemMixCreator(); }
 

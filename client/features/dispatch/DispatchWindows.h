@@ -47,7 +47,9 @@ class DispatchWindows : public IStateWindowPort {
   void RefreshItemSkillWnd() override;
   void RefreshInvSafeWnd() override;
   void RefreshGemStore() override;
-  void ReloadActiveStatus() override {}
+  // An item that resets stats: the stat-point window starts over from the
+  // player's free points.
+  void ReloadActiveStatus() override;
   // The event quest window, when open, shows the completions again.
   void RefreshQuestEffectEvent() override;
   bool IsJobSkillWndOpen() override;

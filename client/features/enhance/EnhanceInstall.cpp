@@ -120,6 +120,7 @@ class EnhancementPort : public IUIEnhancementPort {
   void OpenStyleEditWindow(int32_t kind) override { QdStyleEditMgr::Instance().OpenStyleEditWindow(kind); }
   void CallRediceItemUI() override { RediceOptionWnd::CallRediceItemUI(); }
   void RegRediceItem(const SItemPos& kPosition) override { RediceOptionWnd::RegRediceItem(kPosition); }
+  bool RegPetUpgradeItem(const SItemPos& kPosition) override { return PetUpgradeWnd::RegPetUpgradeItem(kPosition); }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/features/community/CommunitySeams.h"
+#include "client/features/community/GuildSeams.h"
 #include "client/features/gamewindows/MToMChatScripts.h"
 #include "client/features/gamewindows/QdFormAnimatedMoveWnd.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
@@ -49,6 +50,8 @@ void InstallGameWindows() {
   AddScriptRegistration(&QdMissionScoreUIMgr::RegisterScoreScripts);
   AddScriptRegistration(&RegisterMToMChatScripts);
   QdMToMChatMgr::Instance().SetWindows(&QdMToMChatWindows::Instance());
+  GuildSeams::Get().addNotice = &QdMToMChatWindows::PostNotice;
+  GuildSeams::Get().removeNotices = &QdMToMChatWindows::RemoveNotices;
   CommunitySeams::Get().openPrivateChat = [](const Kt::GUID& kPartner, uint8_t byKind) {
     QdMToMChatWindows::OpenMToMChatDlg(kPartner, byKind);
   };

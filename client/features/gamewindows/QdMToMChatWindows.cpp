@@ -196,6 +196,23 @@ void QdMToMChatWindows::Close(XUI::CXUI_Wnd& kWindow) {
   kWindow.VClose();
 }
 
+void QdMToMChatWindows::PostNotice(const Kt::GUID& kPartner, const std::wstring& kText, uint8_t byKind,
+                                   const std::wstring& kTitle, int32_t iColor) {
+  tagMToMChatLine kLine;
+  kLine.m_kName = kTitle;
+  kLine.m_kText = kText;
+  kLine.m_iColor = iColor;
+  Chats().ReceiveChatLine(kPartner, kTitle, byKind, kLine, false);
+}
+
+void QdMToMChatWindows::RemoveNotices(const Kt::GUID& kPartner) {
+  std::wstring kId;
+  if (Chats().GetWindowId(kPartner, kId) && Manager() != nullptr) {
+    if (XUI::CXUI_Wnd* pkWindow = Manager()->FindActive(kId)) pkWindow->VClose();
+  }
+  ForgetChat(kPartner);
+}
+
 void QdMToMChatWindows::ReopenAll() {
   std::vector<std::pair<Kt::GUID, uint8_t>> kChats;
   Chats().GetChatList(kChats);

@@ -35,6 +35,13 @@ class QdMToMChatWindows final : public IMToMChatWindows {
   // the guild war notice go instead.
   static void ChangeState(XUI::CXUI_Wnd& kWindow);
   static void Close(XUI::CXUI_Wnd& kWindow);
+  // A notice of another part (the guild's emporia battle, a mercenary
+  // call): a line of its own into the partner's conversation of the kind.
+  static void PostNotice(const Kt::GUID& kPartner, const std::wstring& kText, uint8_t byKind,
+                         const std::wstring& kTitle, int32_t iColor);
+  // The partner's notices go: its window, whichever it shows, and its
+  // conversation.
+  static void RemoveNotices(const Kt::GUID& kPartner);
   // Windows do not outlive a map change: each conversation's comes back.
   static void ReopenAll();
   // The window's kind; none stored reads as the default.

@@ -8,6 +8,7 @@
 #include "base/text/TextConvert.h"
 #include "base/text/WipeText.h"
 #include "base/util/Clock.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdResetRegistry.h"
@@ -22,8 +23,10 @@
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/world/QdWorld.h"
+#include "client/world/camera/QdCameraMan.h"
 #include "engine/system/NiLogger.h"
-#include "rules/tables/CTableDataManager.h"
+#include "rules/player/QdPlayer.h"
+#include "rules/tables/WorldRecords.h"
 #include "rules/time/QdGameClock.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -132,17 +135,24 @@ void RecentMapMove() {
   g_kNetwork.SendPacket(Kt::Stream(PT_C_M_REQ_RECENT_MAP_MOVE));
 }
 
-// The instanced grounds (attribute 0x10001, 0x20000 or 0x80000) would go
-// back on their recent map's channel, but the player's recent-map record
-// keeps no channel: they go back on the current one as every ground does.
+// An instanced ground goes back on the channel of the player's recent map,
+// with no character to take up again on the way; every other ground on the
+// channel the client is on. Without the player's unit there is no record:
+// the current channel.
 void ViewSelectCharacter() {
-  const QdWorld* pkWorld = QdWorld::GetWorld();
+  QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld == nullptr) return;
+  pkWorld->GetCameraMan().StopQuake();
   g_kNetwork.SetSelectedRealm(g_kNetwork.GetConnectedRealm());
-  const CONT_DEFMAP& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
-  const auto kMap = kMaps.find(tagTBL_KEY<int>(pkWorld->GetMapNo()));
-  if (kMap == kMaps.end()) return;
-  g_kNetwork.SetSelectedChannel(g_kNetwork.GetConnectedChannel());
+  const tagTblDefMap* pkMap = QdWorld::GetMapDef(pkWorld->GetMapNo());
+  if (pkMap == nullptr) return;
+  const auto* pkPlayer = dynamic_cast<const QdPlayer*>(QdPilotMan::Get().GetPlayerUnit());
+  if (QdWorld::IsInstancedGround(*pkMap) && pkPlayer != nullptr) {
+    g_kNetwork.SetSelectedChannel(pkPlayer->GetRecentChannel());
+    g_kNetwork.SetCharacterGuid(Kt::GUID());
+  } else {
+    g_kNetwork.SetSelectedChannel(g_kNetwork.GetConnectedChannel());
+  }
   Kt::Stream kPacket = MakeConnectChannelPacket(static_cast<uint16_t>(g_kNetwork.GetSelectedRealm()),
                                                 static_cast<uint16_t>(g_kNetwork.GetSelectedChannel()));
   kPacket.Push(kToCharacterSelection);

@@ -33,6 +33,9 @@ class GemStoreScriptPort : public IGemStoreScriptPort {
   }
   void ItemTreeClear() override { QdGemStore::ClearItemTree(); }
   void SetGemStoreItemTree(int32_t iItemNo, int32_t iOrderIndex) override { Store().SetItemTree(iItemNo, iOrderIndex); }
+  bool DefGemStoreHasMenu(const Kt::GUID& kNpc, int32_t iType) override {
+    return QdGemStore::IsNotEmptyDefGemStore(kNpc, iType);
+  }
   void TurnGemStorePage(UIGemStorePage ePage, XUI::CXUI_Wnd* pkButton) override {
     Store().TurnPage(static_cast<QdGemStore::EPageTurn>(ePage), pkButton);
   }

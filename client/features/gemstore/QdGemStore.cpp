@@ -15,6 +15,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -91,6 +92,15 @@ int32_t QdGemStore::GetTitleMenu() const {
     default:
       return kOtherTitleMenu;
   }
+}
+
+// A def-store product's key: item number, store type, order index.
+bool QdGemStore::IsNotEmptyDefGemStore(const Kt::GUID& kNpc, int32_t iType) {
+  const auto& kStores = Kt::TSingleton<CTableDataManager>::Instance().Table<113>();
+  const auto kStore = kStores.find(kNpc);
+  if (kStore == kStores.end()) return false;
+  return std::any_of(kStore->second.elems.begin(), kStore->second.elems.end(),
+                     [iType](const auto& kProduct) { return kProduct.first.f1[1] == iType; });
 }
 
 // A class of 64 or more has no bit in the mask: the item is not its own.

@@ -58,6 +58,8 @@ class QdGemStore {
   bool RequestTrade(int32_t iItemNo, int32_t iOrderIndex);
   bool RequestSelectedTrade() { return RequestTrade(m_iSelectedItem, m_iSelectedOrderIndex); }
   static bool IsClassUsable(int32_t iItemNo);
+  // The game tables' def store of the NPC has a product of the type.
+  static bool IsNotEmptyDefGemStore(const Kt::GUID& kNpc, int32_t iType);
   int CheckGemTrade(int32_t iItemNo);
   int CheckDefGemTrade(int32_t iItemNo, int32_t iOrderIndex);
   void Clear();
@@ -84,9 +86,8 @@ class QdGemStore {
   void TurnPage(EPageTurn eTurn, XUI::CXUI_Wnd* pkButton);
 
   // The jewel constellation of a def store of types 15 to 17: the chain of
-  // products a product is made from, built from the listed products (the
-  // game's own def-store table is not read by the client), and the last
-  // seven products viewed.
+  // products a product is made from, built from the listed products, and
+  // the last seven products viewed.
   bool IsItemTree(int32_t iItemNo, int32_t iOrderIndex);
   void SetItemTree(int32_t iItemNo, int32_t iOrderIndex);
   // After the inventory changed, while the constellation is open.

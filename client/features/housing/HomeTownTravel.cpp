@@ -9,13 +9,16 @@
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeTownMap.h"
 #include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/MapTownRows.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/UIMessageBoxes.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace HomeTownTravel {
@@ -25,6 +28,7 @@ namespace {
 constexpr uint16_t kGoHome = 17203;
 constexpr uint16_t kGoHomeAnswer = 17206;
 constexpr uint16_t kHomeListRequest = 17219;
+constexpr uint16_t kTownTravel = 17223;
 constexpr uint8_t kListTownMap = 1;
 constexpr int32_t kHouseInterior = 0x80;
 constexpr int32_t kNoGoingHome = 0xA787;
@@ -45,6 +49,21 @@ void OnCallOpenTownList() {
     SetChildText(pkItem->pWnd, L"BTN_REG", TTW(400084) + TTW(sTown + 2199));
     pkItem->pWnd->SetCustomData(&sTown, sizeof(sTown));
   }
+}
+
+// The town given, or with 0 the one the clicked row keeps.
+void OnClickMoveToTown(lwUIWnd kWnd, int16_t sTown) {
+  XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
+  XUI::CXUI_Wnd* pkRow = pkWnd != nullptr ? pkWnd->Parent() : nullptr;
+  if (pkRow == nullptr) return;
+  if (sTown == 0) pkRow->CopyCustomDataTo(&sTown, sizeof(sTown));
+  int32_t iMapNo = 0;
+  if (!MapTownRows::FindTownMap(sTown, iMapNo)) return ShowBox(201107);
+  Kt::Stream kPacket(kTownTravel);
+  kPacket.Push(iMapNo);
+  kPacket.Push(int32_t{1});
+  g_kNetwork.SendPacket(kPacket);
+  TopWindow(pkWnd)->VClose();
 }
 
 void OnCallTownMinimap() {
@@ -86,6 +105,7 @@ bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
 
 void Register(lua_State* L) {
   lua_tinker::def(L, "OnCallOpenTownList", &OnCallOpenTownList);
+  lua_tinker::def(L, "OnClickMoveToTown", &OnClickMoveToTown);
   lua_tinker::def(L, "OnCallTownMinimap", &OnCallTownMinimap);
   lua_tinker::def(L, "OnClickGoToMyHome", &OnClickGoToMyHome);
 }

@@ -7,6 +7,7 @@
 #include "client/features/housing/HomeTax.h"
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/MapTownRows.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/SHouseInfo.h"
@@ -42,8 +43,7 @@ int16_t AptTownOfMap() {
   const auto kRow = kMaps.find(kAptMap);
   if (kRow == kMaps.end()) return -1;
   for (const auto& kTown : kRow->second.elems) {
-    // A town row: the 16-bit town first, its kind at byte 8.
-    if (kTown.value[2] == 0) return static_cast<int16_t>(kTown.value[0] & 0xFFFF);
+    if (MapTownRows::IsAptRow(kTown)) return MapTownRows::Town(kTown);
   }
   return -1;
 }

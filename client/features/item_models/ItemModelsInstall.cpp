@@ -2,13 +2,14 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/ItemExtras.h"
-#include "client/actor/QdActor.h"
-#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/app/QdXmlObjectFactory.h"
+#include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/QdItemMan.h"
 #include "client/features/item_models/TexturePair.h"
+#include "client/world/QdWorldHandOver.h"
 #include "client/world/home/QdFurniture.h"
 
 namespace {
@@ -60,16 +61,17 @@ bool ApplyFurnitureTextures(NiAVObject& kScene, const QdFurniture::TextureList& 
   return TexturePair::ApplyTexture(&kScene, kPairs, false);
 }
 
-// A worker's equipment job: the actor builds the model (through the cache)
-// and keeps it in its equip queue for the main thread.
-void EquipOnWorker(const Kt::GUID& kActor, int32_t iItemNo, uint8_t bySetToDefault, int32_t, int32_t) {
-  auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor));
-  if (pkActor != nullptr) pkActor->EquipItemProc(iItemNo, bySetToDefault != 0, nullptr, QdActor::LOAD_SCRIPT);
+// A worker's equipment job: the model is built here (through the cache) and
+// handed to the world, whose frame gives it to the actor; the actor may be
+// gone by then, so it is not looked at here.
+void EquipOnWorker(const Kt::GUID& kActor, int32_t iItemNo, uint8_t bySetToDefault, int32_t iGender, int32_t iClass) {
+  HandOverEquipModel(kActor, iItemNo, bySetToDefault != 0, QdItemMan::Instance().GetItem(iItemNo, iGender, iClass));
 }
 
 }  // namespace
 
 void InstallItemModels() {
+  QdXmlObjectFactory::Instance().Register("ITEM", [] { return static_cast<QdIXmlObject*>(new QdItemEx); }, false);
   ActorServices& kServices = ActorServices::Get();
   kServices.itemModels = []() -> IActorItemModels* { return &QdItemMan::Instance(); };
   kServices.itemEffect = &ItemEffectOf;

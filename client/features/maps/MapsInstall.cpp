@@ -47,5 +47,5 @@ void InstallMaps() {
   Ports().Install(EPacketReceiver::MinimapAlarm, &HandleMiniMapPacket);
   lwBase::SetBody("SetShowActor", lua_tinker::Body<&SetShowActor>::Call);
   // After the scene's minimaps, whose quads lie in the shared batches.
-  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::UI_SCENE, &QdMiniMapCore::ReleaseIconTables);
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::MAP_WINDOW_LISTS, &QdMiniMapCore::ReleaseIconTables);
 }

@@ -86,6 +86,9 @@ class PartyWindowSource : public IPartyWindowSource {
   std::vector<tagPartyMember> Members() const override { return QdClientPartyMgr::Instance().GetMemberList(); }
   SPartyOption Option() const override { return QdClientPartyMgr::Instance().GetOption(); }
   bool IsInExpedition() const override { return QdClientPartyMgr::IsInExpedition(); }
+  std::vector<std::pair<int32_t, int32_t>> ContinentAreas(int32_t iContinent) const override {
+    return QdClientPartyMgr::Instance().GetContinentAreas(iContinent);
+  }
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
 
@@ -142,6 +143,9 @@ bool LuaTeleMoveIn(int32_t iValue) { return TeleportPartyMembers("a_teleport_roc
 bool LuaTeleMoveOut(int32_t iValue) { return TeleportPartyMembers("a_teleport_rocket_out", iValue); }
 lwWString LuaGeneratePartyName() { return lwWString(LuaParty().GetDefaultPartyName(Kt::GUID::Create())); }
 void LuaClearOtherPartyName() { LuaParty().ClearOtherPartyName(); }
+void LuaGetPartyListAreaName(bool bSelect, int32_t iArea, int32_t iContinent, lwUIWnd kWindow) {
+  LuaParty().FillAreaList(bSelect, iArea, iContinent, kWindow.GetWnd());
+}
 
 }  // namespace
 
@@ -180,6 +184,7 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "GetMemberGuidAt", &LuaGetMemberGuidAt);
   def(L, "GetMemberNameAt", &LuaGetMemberNameAt);
   def(L, "HaveIParty", &LuaHaveIParty);
+  def(L, "GetPartyListAreaName", &LuaGetPartyListAreaName);
   def(L, "CheckCanKick_Leave", &LuaCheckCanKickLeave);
   def(L, "CheckCanKick", &LuaCheckCanKick);
   def(L, "Send_PT_C_M_REQ_JOIN_PARTY_REFUSE", &PartyRequests::JoinPartyRefuse);

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/memory/CCriticalSection.h"
@@ -24,6 +25,10 @@
 #include "client/uiscript/IUIPartyPort.h"
 #include "rules/party/SPartyOption.h"
 #include "rules/party/tagPartyMember.h"
+
+namespace XUI {
+class CXUI_Wnd;
+}
 
 class QdClientPartyMgr : public IPacketFallback {
  public:
@@ -137,6 +142,17 @@ class QdClientPartyMgr : public IPacketFallback {
   // not listed (and, for the place, a ground without a name).
   bool GetPartyAreaToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
   bool GetPartyMemberToolTip(const Kt::GUID& kMasterGuid, std::wstring& kOut) const;
+  // The party options' area choices of a continent: (number, area text)
+  // pairs in their order. The table dump does not say where the party-area
+  // table is, so no continent has any.
+  using AreaChoices = std::vector<std::pair<int32_t, int32_t>>;
+  AreaChoices GetContinentAreas(int32_t iContinent) const;
+  // "GetPartyListAreaName": the continent's areas of the number are added to
+  // the list window (each its text, with the text number as custom data);
+  // then the list's first item is picked ("OnSelectParty_Area") with
+  // bSelect, or else removed.
+  void FillAreaList(bool bSelect, int32_t iArea, int32_t iContinent, XUI::CXUI_Wnd* pkWindow) const;
+  static void FillAreaList(const AreaChoices& kAreas, bool bSelect, int32_t iArea, XUI::CXUI_Wnd* pkWindow);
   int32_t GetPartyListPage() const { return m_iPartyListPage; }
   int32_t GetPartyListSortMethod() const { return m_iPartyListSortMethod; }
   void SetPartyListSortMethod(int32_t iMethod) { m_iPartyListSortMethod = iMethod; }

@@ -4,10 +4,13 @@
 // tournament places and each of the five grades, 0 where there is none.
 // The cost is the definition's first value after its GUID; the rewards are
 // in its last field as 12-byte entries whose first 32-bit value is the
-// item, the tournament places first, then the grades.
+// item, the tournament places first, then the grades. Each grade has its
+// table of the functions (buildings) it may build, each with its unit cost:
+// the second 16-bit value of the function's record.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 namespace Kt {
 class GUID;
@@ -20,7 +23,12 @@ struct EmporiaDefinition {
   // False when the tables hold no definition of the emporia.
   static bool Find(const Kt::GUID& emporia, EmporiaDefinition& out);
 
+  // The unit cost of the function at the grade (1 to 5); false when the
+  // grade is none of them or may not build it.
+  bool FunctionCost(int32_t grade, uint16_t function, int16_t& cost) const;
+
   int32_t iChallengeLimitCost = 0;
   std::array<int32_t, kTournamentPlaces> aiTournament{};
   std::array<int32_t, kGrades> aiGrade{};
+  std::array<std::map<uint16_t, int16_t>, kGrades> akFunctionCost{};
 };

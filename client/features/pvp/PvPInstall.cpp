@@ -31,6 +31,8 @@
 #include "client/features/pvp/QdBattleSquare.h"
 #include "client/features/pvp/QdEmporiaAdmin.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
+#include "client/features/trade/Calculator.h"
+#include "client/features/trade/tagCalculatorInfo.h"
 #include "client/net/IPacketFallback.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -60,9 +62,16 @@ void KeepEmporiaResult(int64_t i64BattleTime, const std::wstring& kFirst, const 
   MToMEmporiaNotice::PostEmporiaBattleRemainTime(false);
 }
 
+// The weeks typed for a function the administrator offered.
+void ConfirmEmporiaFunctionWeeks(const tagCalculatorInfo& kInfo, int32_t iWeeks) {
+  QdEmporiaAdmin::Instance().SendEmporiaFunctionRequest(static_cast<uint16_t>(kInfo.iExtra), kInfo.kFirstGuid,
+                                                        static_cast<uint16_t>(iWeeks));
+}
+
 void InstallEmporiaScripts() {
   static EmporiaAdminFallback kFallback;
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::EmporiaAdmin, &kFallback);
+  SetCalculatorAction(QdEmporiaAdmin::kCalculatorKind, &ConfirmEmporiaFunctionWeeks);
   AddScriptRegistration(&RegisterEmporiaAdminScript);
   AddScriptRegistration(&RegisterGuildEntranceScripts);
   AddScriptRegistration(&RegisterEmporiaGuildScripts);

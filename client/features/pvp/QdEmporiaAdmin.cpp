@@ -9,6 +9,9 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/features/pvp/EmporiaDefinition.h"
+#include "client/features/trade/Calculator.h"
+#include "client/features/trade/tagCalculatorInfo.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
@@ -90,6 +93,8 @@ void ShowEmporiaAdminText(const std::wstring& kText) {
   XUI::CXUI_Wnd* pkText = pkBg != nullptr ? pkBg->GetControl(L"FRM_TEXT") : nullptr;
   if (pkText != nullptr) pkText->VSetText(kText);
 }
+
+bool IsFunctionNumber(int32_t iFunction) { return iFunction >= 0 && iFunction <= UINT16_MAX; }
 
 bool IsGuildOwningEmporia() { return QdClientGuildMgr::Instance().GetEmporiaInfo().state == 1; }
 
@@ -195,6 +200,41 @@ bool QdEmporiaAdmin::IsGuildOwner() const {
   return IsGuildOwningEmporia() && m_spData != nullptr && m_spData->byOwner != 0;
 }
 
+bool QdEmporiaAdmin::GradeBuildCost(int32_t iFunction, int64_t& i64Cost) const {
+  i64Cost = 0;
+  const SGuildEmporiaInfo& kGuild = QdClientGuildMgr::Instance().GetEmporiaInfo();
+  EmporiaDefinition kDefinition;
+  int16_t sCost = 0;
+  if (!IsFunctionNumber(iFunction) || !EmporiaDefinition::Find(kGuild.emporia, kDefinition) ||
+      !kDefinition.FunctionCost(kGuild.joinValue, static_cast<uint16_t>(iFunction), sCost)) {
+    return false;
+  }
+  i64Cost = sCost;
+  return true;
+}
+
+// Only the first two grades are named, whatever the higher ones may build.
+std::wstring QdEmporiaAdmin::BuildGradesText(int32_t iFunction) const {
+  EmporiaDefinition kDefinition;
+  if (!IsFunctionNumber(iFunction) ||
+      !EmporiaDefinition::Find(QdClientGuildMgr::Instance().GetEmporiaInfo().emporia, kDefinition)) {
+    return std::wstring();
+  }
+  std::wstring kText;
+  for (const int32_t iGrade : {1, 2}) {
+    int16_t sCost = 0;
+    if (!kDefinition.FunctionCost(iGrade, static_cast<uint16_t>(iFunction), sCost)) continue;
+    if (!kText.empty()) kText += L"/";
+    kText += std::to_wstring(iGrade);
+  }
+  return kText;
+}
+
+void QdEmporiaAdmin::SendEmporiaFunctionRequest(uint16_t usFunction, const Kt::GUID& kNpc, uint16_t usWeeks) const {
+  const uint16_t ausBody[2] = {usFunction, usWeeks};
+  SendAdminPacket(kNpc, kFunctionKind, ausBody, sizeof(ausBody));
+}
+
 std::wstring QdEmporiaAdmin::FunctionText(uint16_t usFunction) const {
   SEmporiaFunctionInfo kInfo;
   if (m_spData == nullptr || !m_spData->kFunctions.GetFunction(usFunction, kInfo)) return std::wstring();
@@ -207,27 +247,48 @@ QdEmporiaAdmin& Admin() { return QdEmporiaAdmin::Instance(); }
 
 void LuaEmporiaTalkAdministrator(lwGUID kNpc) { Admin().SendTalk(kNpc.GetGUID()); }
 
-// The emporia definitions with the functions each grade may build are not
-// in the client's tables yet: nothing is buildable and nothing costs.
-bool LuaEmporiaAddonBuildingUseable(int32_t) { return false; }
+bool LuaEmporiaAddonBuildingUseable(int32_t iFunction) {
+  int64_t i64Cost = 0;
+  return Admin().GradeBuildCost(iFunction, i64Cost);
+}
 
-void LuaEmporiaAddonBuildingConstruct(int32_t iFunction, lwGUID) {
-  if (!LuaEmporiaAddonBuildingUseable(iFunction)) ShowEmporiaAdminText(TTW(71998));
+// The calculator asks the weeks; its confirmation sends them.
+void OpenFunctionCalculator(int32_t iFunction, const Kt::GUID& kNpc, int64_t i64Cost) {
+  tagCalculatorInfo kInfo;
+  kInfo.iKind = QdEmporiaAdmin::kCalculatorKind;
+  kInfo.i64Price = i64Cost;
+  kInfo.kFirstGuid = kNpc;
+  kInfo.iExtra = iFunction;
+  CallCalculator(kInfo);
+}
+
+std::wstring UnitCostText(int64_t i64Cost) { return FormatTTW(60518, 260, i64Cost); }
+
+void LuaEmporiaAddonBuildingConstruct(int32_t iFunction, lwGUID kNpc) {
+  int64_t i64Cost = 0;
+  if (!Admin().GradeBuildCost(iFunction, i64Cost)) {
+    ShowEmporiaAdminText(TTW(71998));
+    return;
+  }
+  ShowEmporiaAdminText(TTW(60512 + iFunction) + L"\n" + UnitCostText(i64Cost));
+  OpenFunctionCalculator(iFunction, kNpc.GetGUID(), i64Cost);
 }
 
 void LuaEmporiaAddonBuildingDestruct(int32_t iFunction, lwGUID kNpc) {
-  Admin().SendDestruct(static_cast<uint16_t>(iFunction), kNpc.GetGUID());
+  if (IsFunctionNumber(iFunction)) Admin().SendDestruct(static_cast<uint16_t>(iFunction), kNpc.GetGUID());
 }
 
-// The unit cost comes from the definitions the client does not hold: 0.
-void LuaEmporiaAddonBuildingMaintenancePayment(int32_t iFunction, lwGUID) {
+void LuaEmporiaAddonBuildingMaintenancePayment(int32_t iFunction, lwGUID kNpc) {
   const auto usFunction = static_cast<uint16_t>(iFunction);
-  if (!Admin().IsFunctionCreated(usFunction)) return;
-  ShowEmporiaAdminText(FormatTTW(60518, 260, int64_t{0}) + L"\n" + TTW(60512) + Admin().FunctionText(usFunction));
+  if (!IsFunctionNumber(iFunction) || !Admin().IsFunctionCreated(usFunction)) return;
+  int64_t i64Cost = 0;
+  Admin().GradeBuildCost(iFunction, i64Cost);
+  ShowEmporiaAdminText(UnitCostText(i64Cost) + L"\n" + TTW(60512) + Admin().FunctionText(usFunction));
+  OpenFunctionCalculator(iFunction, kNpc.GetGUID(), i64Cost);
 }
 
 bool LuaEmporiaAddonBuildingCreated(int32_t iFunction) {
-  return Admin().IsFunctionCreated(static_cast<uint16_t>(iFunction));
+  return IsFunctionNumber(iFunction) && Admin().IsFunctionCreated(static_cast<uint16_t>(iFunction));
 }
 
 bool LuaEmporiaEntryOpenState() { return Admin().IsEntryOpen(); }
@@ -242,7 +303,7 @@ bool LuaCheckExistGuildEmporia() { return IsGuildOwningEmporia(); }
 
 bool LuaCheckEmporiaGuildOwner() { return Admin().IsGuildOwner(); }
 
-lwWString LuaGetEmporiaBuildingGradeStr(int32_t) { return lwWString(std::wstring()); }
+lwWString LuaGetEmporiaBuildingGradeStr(int32_t iFunction) { return lwWString(Admin().BuildGradesText(iFunction)); }
 
 }  // namespace
 

@@ -16,6 +16,9 @@ struct lua_State;
 
 class QdEmporiaAdmin {
  public:
+  // The calculator's kind for the weeks of a function.
+  static constexpr int32_t kCalculatorKind = 8;
+
   static QdEmporiaAdmin& Instance();
 
   // 30815 and 30806; false for other types.
@@ -27,7 +30,15 @@ class QdEmporiaAdmin {
   // Kind 0: whether others may enter; nothing when it is so already.
   void SendEntryOpen(uint8_t byState, const Kt::GUID& kNpc) const;
 
+  // Kind 1 with the function and the weeks paid: it is built or kept.
+  void SendEmporiaFunctionRequest(uint16_t usFunction, const Kt::GUID& kNpc, uint16_t usWeeks) const;
+
   bool IsFunctionCreated(uint16_t usFunction) const;
+  // Whether the guild's emporia, at its grade, may build the function, and
+  // at what unit cost (0 when it may not).
+  bool GradeBuildCost(int32_t iFunction, int64_t& i64Cost) const;
+  // The grades 1 and 2 that may build the function, "1/2" when both.
+  std::wstring BuildGradesText(int32_t iFunction) const;
   bool IsEntryOpen() const;
   // The guild owns an emporia, and the talk said it owns this one.
   bool IsGuildOwner() const;

@@ -123,6 +123,9 @@ class QdQuestMan : public QdIXmlObject,
   void UpdateNpcQuestInfo(const tagNPCQuestInfo& kInfo);
   // Each NPC drops its quest mark with its records.
   void ClearNpcQuestInfo();
+  // The first step of the shut-down: the NPC records go with the marks
+  // they put on the NPCs, while the NPCs and the marks' manager still live.
+  void ClearLinks() { ClearNpcQuestInfo(); }
   // Ready-to-complete records first.
   size_t GetNpcQuestInfo(const Kt::GUID& kNpc, std::list<tagNPCQuestInfo>& kOut) const;
   // The NPC's quests the player may take or hand in now.

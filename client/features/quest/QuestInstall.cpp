@@ -13,6 +13,7 @@
 #include "client/app/QdResetRegistry.h"
 #include "client/features/quest/PetInventoryCache.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
@@ -100,8 +101,13 @@ bool IsQuestTargetHere(int32_t iClass) {
 }
 
 void InstallQuestManager() {
+  // Made with the first step, before the load workers read quests into it.
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP0_PREPARE, [] {
+    QdQuestMan::Instance();
+    return true;
+  });
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
-  for (const char* pcDocument : {"REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
+  for (const char* pcDocument : {"QUEST", "REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
@@ -191,6 +197,8 @@ void InstallQuest() {
   QdResetRegistry::Instance().Add(QdResetRegistry::SCRIPTED_EVENTS, [] { QdEventScriptSystem::Instance().DeactivateAll(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::PET_INVENTORIES, [] { PetInventoryCache::Instance().Clear(); });
   QdResetRegistry::Instance().Add(QdResetRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
+  // Early in the shut-down the NPCs drop their quest marks, while they stand.
+  QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_LINKS, [] { QdQuestMan::Instance().ClearLinks(); });
   // The followed quests are saved before the client goes.
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::QUEST_MANAGER, [] { QdQuestMan::Instance().Init(); });
 }

@@ -115,7 +115,9 @@ bool IsLearnedSkill(const lwSkillTree&, int32_t iKeyNo) {
   return pkNode != nullptr && pkNode->m_bLearned;
 }
 
-// The skill row's command field is not among the fields our rows name.
+// Where a skill row keeps its command is said nowhere: the row has two
+// 32-bit values the skill rules do not read and either could hold it, and
+// the built definition has no command at all. No skill is a command skill.
 bool IsCommandSkill(const lwSkillTree&, int32_t) { return false; }
 
 int32_t GetRemainSkillPoint(const lwSkillTree&) { return g_kSkillTree.GetRemainSkillPoint(); }

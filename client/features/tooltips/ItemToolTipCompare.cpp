@@ -67,6 +67,23 @@ void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntK
   CompareWithEquipped = false;
 }
 
+void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag) {
+  CompareWithEquipped = true;
+  CallItemToolTip(&item, position, EmptyToolTipSource(), nullptr, nullptr, setFlag, IntKey(0), 1);
+  CompareWithEquipped = false;
+  ShowWornCompareToolTip(item.ItemNo());
+}
+
+void ShowWornCompareToolTip(int32_t itemNo) {
+  const CItemDef* def = FindItemDef(itemNo);
+  CUnit* player = UIScriptServices().PlayerUnit();
+  if (def == nullptr || player == nullptr || (def->GetAbil(5005) & player->GetAbil(3)) == 0) return;
+  QdBase_Item worn;
+  if (!FindWornInSameSlot(player, *def, worn)) return;
+  CallItemToolTip(&worn, WornToolTipPosition(POINT2(0, 0)), EmptyToolTipSource(), "ToolTip_Equip",
+                  TTW(40060).c_str(), 0, IntKey(0), 1);
+}
+
 bool MakeItemExtendText(const QdBase_Item& /*item*/, std::wstring& /*body*/, const ToolTipSource& /*source*/,
                         std::wstring& /*title*/, bool /*hideGrade*/, uint8_t /*setFlag*/,
                         const IntKey& /*options*/) {

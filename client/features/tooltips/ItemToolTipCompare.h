@@ -18,6 +18,13 @@ extern bool CompareWithEquipped;
 // worn item is offered nowhere.
 void ShowItemToolTipCompare(const QdBase_Item* item, POINT2 position, const IntKey& options,
                             const ToolTipSource& source);
+// The item's tooltip marked against the item the player wears in its slot
+// (setFlag 1: an item another character wears), then the worn item's own.
+void ShowItemToolTipBesideWorn(const QdBase_Item& item, POINT2 position, uint8_t setFlag);
+// The tooltip of the item the player wears in the slot of the item number,
+// when the player could wear that item; right of the first tooltip while
+// the cursor and that tooltip show.
+void ShowWornCompareToolTip(int32_t itemNo);
 // The extended text an item tooltip may ask for: there is none, so it
 // appends nothing and answers false.
 bool MakeItemExtendText(const QdBase_Item& item, std::wstring& body, const ToolTipSource& source,

@@ -26,6 +26,8 @@
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/features/tooltips/WeaponEffectText.h"
 #include "client/script/InterfaceText.h"
+#include "client/ui/AchievementLookups.h"
+#include "client/ui/QdAchieveProgress.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -439,10 +441,35 @@ void AppendMakingResults(ItemTip& tip) {
   }
 }
 
+// A medal (position 13) stands for the achievement whose reward it is: the
+// achievement row names the item as its reward.
+bool FindMedalAchievement(const ItemTip& tip, SAchievementDef& achievementDef) {
+  return tip.def.GetEquipPos() == kOwnGradePosition && FindAchievementOfItem(tip.item.ItemNo(), achievementDef);
+}
+
+// How far the local player is along the medal's achievement.
+void AppendAchievementProgress(ItemTip& tip) {
+  SAchievementDef achievementDef;
+  if (!FindMedalAchievement(tip, achievementDef)) return;
+  const QdAchieveProgress progress(achievement::SaveIndex(achievementDef), UIScriptServices().PlayerUnit());
+  tip.text += TTW(40059) + L"(" + std::to_wstring(progress.GetPercent()) + L"%)\n" + TTW(40051) +
+              std::to_wstring(progress.GetCurrent()) + L"/" + std::to_wstring(progress.GetTarget()) + L"\n\n";
+}
+
+// A medal's time limit is labelled by whether the player holds its
+// achievement.
+int32_t TimeLimitLabel(const ItemTip& tip) {
+  if (tip.def.GetEquipPos() != kOwnGradePosition || tip.typeFlag32) return 1895;
+  SAchievementDef achievementDef;
+  if (!FindMedalAchievement(tip, achievementDef)) return 1899;
+  const QdAchieveProgress progress(achievement::SaveIndex(achievementDef), UIScriptServices().PlayerUnit());
+  return progress.IsCompleted() ? 1898 : 1899;
+}
+
 void AppendTimeLimit(ItemTip& tip) {
   const std::wstring limit = MakeItemTimeLimitText(tip.item, tip.typeFlag32);
   if (limit.empty()) return;
-  tip.text += L"\n" + TTW(1895) + L"\n" + TTW(40011) + limit + L"\n";
+  tip.text += L"\n" + TTW(TimeLimitLabel(tip)) + L"\n" + TTW(40011) + limit + L"\n";
 }
 
 // The options of the card in the first socket, under their heading.
@@ -505,6 +532,7 @@ void AppendCommonSections(ItemTip& tip, const ToolTipSource& source, const IntKe
   AppendElementAttribute(tip);
   AppendDescription(tip);
   if (tip.Abil(5019) == kNoticeKind) tip.text += L"\n" + TTW(40049) + TTW(40048) + L"\n";
+  AppendAchievementProgress(tip);
   AppendSealNotice(tip);
   AppendMakingResults(tip);
   AppendTimeLimit(tip);

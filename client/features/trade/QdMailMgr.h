@@ -60,6 +60,7 @@ class QdMailMgr {
   static constexpr int32_t kMassCellCount = 72;
   void ResetPostTab(int32_t iMode, XUI::CXUI_Wnd* pkPostWnd);
   bool SetPostSendItem(const SItemPos& kPos);
+  const SItemPos& GetPostSendItemPos() const { return m_kSendItemPos; }
   bool SendMail(XUI::CXUI_Wnd* pkWriteWnd);
   // One letter per checked item of the mass-mail list, to one recipient.
   bool SendMassMail(XUI::CXUI_Wnd* pkMassWnd);

@@ -37,6 +37,10 @@ bool UIShopPort::PageLetterItem(int32_t letter, QdBase_Item& item) {
   return true;
 }
 
+SItemPos UIShopPort::PostSendItemPos() const { return QdMailMgr::Instance().GetPostSendItemPos(); }
+
+bool UIShopPort::AttachPostItem(const SItemPos& position) { return QdMailMgr::Instance().SetPostSendItem(position); }
+
 void UIShopPort::RevertMarketGrade() { QdMarket::Instance().RevertMarketGrade(); }
 
 bool UIShopPort::IsMarketSellable(const QdBase_Item& item) {

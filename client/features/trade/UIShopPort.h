@@ -15,6 +15,8 @@ class UIShopPort : public IUIShopPort {
   void ReqLetterCommand4(int32_t letter) override;
   void ReqDeleteLetter(int32_t letter) override;
   bool PageLetterItem(int32_t letter, QdBase_Item& item) override;
+  SItemPos PostSendItemPos() const override;
+  bool AttachPostItem(const SItemPos& position) override;
   void RevertMarketGrade() override;
   bool IsMarketSellable(const QdBase_Item& item) override;
   void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) override;

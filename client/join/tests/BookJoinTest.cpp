@@ -12,6 +12,9 @@ namespace {
 
 class BookJoinTest : public XmlFolderTest {
  protected:
+  // The program's parts install once a run: a scope kept before them
+  // would take them away from the tests after.
+  bool joined = (JoinClientParts(), true);
   ProgramInstallScope installed;
 };
 

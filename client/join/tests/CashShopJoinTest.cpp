@@ -37,6 +37,9 @@ class CashShopJoinTest : public XmlFolderTest {
     XmlFolderTest::TearDown();
   }
 
+  // The program's parts install once a run: a scope kept before them
+  // would take them away from the tests after.
+  bool joined = (JoinClientParts(), true);
   ProgramInstallScope installed;
 };
 

@@ -3,7 +3,8 @@
 // registry (hook tables, ports, receivers, start-up, frame, shut-down and
 // reset slots, frame steps, service answers, script placeholders, hook
 // setters) nobody filled, each listed in data/neutral-seams.txt with the
-// feature subsystem that will fill it. The headers are read too: a class
+// feature subsystem whose work it is and why it stays undone. The headers
+// are read too: a class
 // holding a hook, or a hook setter, that is not registered fails here.
 #include <gtest/gtest.h>
 
@@ -41,6 +42,42 @@ std::map<std::string, std::string> ListedNames(const char* pcFile) {
   return kListed;
 }
 
+// A listed line names its entry, then the subsystem's number, then the
+// reason; the lines that lack either.
+std::string LinesWithoutReason(const std::map<std::string, std::string>& kListed) {
+  std::string kLacking;
+  for (const auto& kListing : kListed) {
+    const std::string& kLine = kListing.second;
+    std::istringstream kWords(kLine.substr(0, kLine.find('#')));
+    std::string kEntry;
+    int iSubsystem = 0;
+    std::string kReason;
+    kWords >> kEntry;
+    const bool bNumber = static_cast<bool>(kWords >> iSubsystem) && iSubsystem > 0;
+    std::getline(kWords, kReason);
+    if (!bNumber || kReason.find_first_not_of(" \t") == std::string::npos) kLacking += kLine + "\n";
+  }
+  return kLacking;
+}
+
+TEST(NeutralSeamsTest, ALineWithoutItsSubsystemOrReasonIsCaught) {
+  const struct {
+    const char* pcLine;
+    bool bComplete;
+  } kCases[] = {
+      {"Table.entry 12 the table dump has no field for it", true},
+      {"Table.entry 12   # the reason left in a comment", false},
+      {"Table.entry 12", false},
+      {"Table.entry the table dump has no field for it", false},
+      {"Table.entry 0 no subsystem zero", false},
+      {"Table.entry", false},
+  };
+  for (const auto& kCase : kCases) {
+    const std::string kLacking = LinesWithoutReason({{"Table.entry", kCase.pcLine}});
+    EXPECT_EQ(kLacking.empty(), kCase.bComplete) << kCase.pcLine;
+  }
+}
+
 TEST(NeutralSeamsTest, WhatTheProgramLeavesNeutralIsListedWithItsOwner) {
   JoinClientParts();
   // The start-up pieces that install: the actor pool's hooks come with the
@@ -66,7 +103,7 @@ TEST(NeutralSeamsTest, WhatTheProgramLeavesNeutralIsListedWithItsOwner) {
   std::string kAdd;
   std::string kRemove;
   for (const std::string& kName : kNow) {
-    if (kListed.count(kName) == 0) kAdd += kName + " <subsystem>\n";
+    if (kListed.count(kName) == 0) kAdd += kName + " <subsystem> <reason>\n";
   }
   for (const auto& [kName, kLine] : kListed) {
     if (kNow.count(kName) == 0) kRemove += kLine + "\n";
@@ -75,6 +112,10 @@ TEST(NeutralSeamsTest, WhatTheProgramLeavesNeutralIsListedWithItsOwner) {
   EXPECT_TRUE(kAdd.empty()) << "New neutral entries; add these lines to " << NEUTRAL_SEAMS_FILE << ":\n" << kAdd;
   EXPECT_TRUE(kRemove.empty()) << "Filled entries; remove these lines from " << NEUTRAL_SEAMS_FILE << ":\n"
                                << kRemove;
+  const std::string kLacking = LinesWithoutReason(kListed);
+  EXPECT_TRUE(kLacking.empty()) << "Lines of " << NEUTRAL_SEAMS_FILE
+                                << " without the subsystem's number and the reason after it:\n"
+                                << kLacking;
   QdScripting::Terminate();
   RunUISceneShutDown();
 }

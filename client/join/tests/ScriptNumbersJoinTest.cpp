@@ -171,14 +171,12 @@ class ScriptNumbersJoinTest : public ::testing::Test {
   vtest::ClientRenderer m_kRenderer{1024, 768, false};
 };
 
-TEST_F(ScriptNumbersJoinTest, EveryRegisteredFunctionTakesNumbersNoInt32Holds) {
-  const std::vector<ScriptFunction> kFunctions = RegisteredScriptFunctions();
-  ASSERT_FALSE(kFunctions.empty());
+// Every registered function called with each number, twice.
+void CallEveryFunctionWithEachNumber(const std::vector<ScriptFunction>& kFunctions) {
   QdScriptState::Lock guard(QdScriptState::Instance());
   lua_State* L = guard.GetState();
   for (const ScriptNumber& kNumber : kScriptNumbers) {
-    SCOPED_TRACE(kNumber.name);
-    ASSERT_EQ(luaL_dostring(L, (std::string("return ") + kNumber.lua).c_str()), 0);
+    if (luaL_dostring(L, (std::string("return ") + kNumber.lua).c_str()) != 0) std::_Exit(2);
     const lua_Number dValue = lua_tonumber(L, -1);
     lua_settop(L, 0);
     for (int iPass = 0; iPass < 2; ++iPass) {
@@ -195,6 +193,21 @@ TEST_F(ScriptNumbersJoinTest, EveryRegisteredFunctionTakesNumbersNoInt32Holds) {
       }
     }
   }
+}
+
+// The walk runs in a child process: the functions it calls change the
+// program's switches and managers at will, which must not reach the tests
+// that run after it in this program. A sanitizer report ends the child.
+TEST_F(ScriptNumbersJoinTest, EveryRegisteredFunctionTakesNumbersNoInt32Holds) {
+  const std::vector<ScriptFunction> kFunctions = RegisteredScriptFunctions();
+  ASSERT_FALSE(kFunctions.empty());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        CallEveryFunctionWithEachNumber(kFunctions);
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // The three the fuzzing found: a revival kind of 2^31, the gacha's page

@@ -8,7 +8,6 @@
 #include "client/net/ResultCodeTable.h"
 #include "client/net/cases/CaseGroups.h"
 #include "client/net/cases/CaseSupport.h"
-#include "client/net/ports/IChatPort.h"
 #include "client/net/ports/ICommunityPort.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -33,7 +32,7 @@ bool OnFriendCommand(uint16_t type, Kt::Stream& packet) {
 bool OnEntranceApplyResult(uint16_t, Kt::Stream& packet) {
   uint8_t accepted = 0;
   packet.Pop(accepted);
-  if (IChatPort* chat = Ports().chat) chat->RecvEntranceApplyResult(accepted);
+  if (ICommunityPort* community = Ports().community) community->RecvEntranceApplyResult(accepted);
   return true;
 }
 
@@ -44,12 +43,12 @@ bool OnEntranceApplication(uint16_t, Kt::Stream& packet) {
   packet.Pop(state);
   packet.Pop(guild);
   packet.Pop(fee);
-  IChatPort* chat = Ports().chat;
-  if (chat == nullptr) return true;
+  ICommunityPort* community = Ports().community;
+  if (community == nullptr) return true;
   if (guild.IsNull()) {
-    chat->ClearEntranceApplication();
+    community->ClearEntranceApplication();
   } else {
-    chat->SetEntranceApplication(state, guild, fee);
+    community->SetEntranceApplication(state, guild, fee);
   }
   return true;
 }
@@ -57,15 +56,15 @@ bool OnEntranceApplication(uint16_t, Kt::Stream& packet) {
 // The guild manager keeps and shows the applicant; a record that cannot
 // be read says nothing.
 bool OnGuildApplicant(uint16_t, Kt::Stream& packet) {
-  IChatPort* chat = Ports().chat;
-  if (chat != nullptr && chat->RecvApplicant(packet)) AddChatLine(kGuildChatMode, TTW(400465));
+  ICommunityPort* community = Ports().community;
+  if (community != nullptr && community->RecvApplicant(packet)) AddChatLine(kGuildChatMode, TTW(400465));
   return true;
 }
 
 bool OnGuildApplicantRemoved(uint16_t, Kt::Stream& packet) {
   Kt::GUID applicant;
   packet.Pop(applicant);
-  if (IChatPort* chat = Ports().chat) chat->RecvApplicantRemoved(applicant);
+  if (ICommunityPort* community = Ports().community) community->RecvApplicantRemoved(applicant);
   return true;
 }
 
@@ -97,15 +96,14 @@ bool OnGuildInventoryExtend(uint16_t, Kt::Stream& packet) {
   packet.Pop(kind);
   packet.Pop(inventoryType);
   packet.Pop(count);
-  IChatPort* chat = Ports().chat;
-  if (chat == nullptr) return true;
-  QdInventory* inventory = chat->GetGuildInventory();
+  ICommunityPort* community = Ports().community;
+  if (community == nullptr) return true;
+  QdInventory* inventory = community->GetGuildInventory();
   if (inventory == nullptr) return false;
   const bool changed = ApplyGuildInventoryKind(*inventory, kind, inventoryType, count);
   if (!changed && (kind == kGuildExtendKind || kind == kGuildUnlockKind)) return false;
   AddChatLine(kGuildChatMode, TTW(403411));
-  ICommunityPort* community = Ports().community;
-  if (FindOpenWindow(L"SFRM_GUILD_INVENTORY") == nullptr || community == nullptr) return changed;
+  if (FindOpenWindow(L"SFRM_GUILD_INVENTORY") == nullptr) return changed;
   community->RefreshGuildInventory(static_cast<uint8_t>(inventoryType));
   return true;
 }

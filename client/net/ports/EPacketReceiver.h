@@ -66,7 +66,7 @@ enum class EPacketReceiver : uint8_t {
   JobSkillItemResult,    // Recv_JobSkillItemResult
   HomeEditResult,        // QdHome::RecvEditResult of the world's house interior
   HouseEditResult,       // QdHouse::RecvEditResult of the player's house in a house town
-  ActiveStatus,          // QdActiveStatusUI::RecvResult
+  ActiveStatus,          // QdActiveStatus::RecvAnswer
   ServerOptions,         // QdOption::ReadServerOptions
   // Missions, boss results and the defence modes.
   MissionResult,          // QdMissionComplete::ReadFromPacket

@@ -144,15 +144,15 @@ class PortRecorder : public IDispatchReport,
   void RemoveBlockUser(const std::wstring& name) override;
   void RefreshBlockList(XUI::CXUI_Wnd* control) override;
   void ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) override;
+  // ICommunityPort
+  void RefreshGuildInventory(uint8_t inventoryType) override;
+  void FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) override;
   void RecvEntranceApplyResult(uint8_t accepted) override;
   void ClearEntranceApplication() override;
   void SetEntranceApplication(uint8_t state, const Kt::GUID& guild, int64_t fee) override;
   bool RecvApplicant(Kt::Stream& packet) override;
   void RecvApplicantRemoved(const Kt::GUID& applicant) override;
   QdInventory* GetGuildInventory() override { return guildInventory.get(); }
-  // ICommunityPort
-  void RefreshGuildInventory(uint8_t inventoryType) override;
-  void FillPeopleSearch(const std::vector<SPeopleSearchInfo>& people) override;
   void OnPetitionResult(int32_t value) override;
   void OnPetitionCount(int32_t used) override;
   void OnPetitionError() override;

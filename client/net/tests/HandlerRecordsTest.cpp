@@ -17,6 +17,7 @@
 #include "client/net/records/SResultWithFlag.h"
 #include "client/net/records/SSummonPartyAnswer.h"
 #include "client/net/records/SSwitchReserveInfo.h"
+#include "client/net/records/tagStateChange.h"
 #include "client/net/tests/DispatchTestSupport.h"
 #include "testing/Fixture.h"
 
@@ -218,6 +219,14 @@ TEST(HandlerRecords, PeopleSearchCountIsCheckedAgainst28BytesAPerson) {
   ASSERT_EQ(people.size(), 1u);
   EXPECT_EQ(people[0].kName, L"Ann");
   EXPECT_EQ(people[0].iLevel, 60);
+}
+
+// Made over memory that held something else, every byte is zero.
+TEST(HandlerRecords, AStateChangeIsMadeAllZero) {
+  alignas(tagStateChange) unsigned char storage[sizeof(tagStateChange)];
+  std::memset(storage, 0xAB, sizeof storage);
+  new (storage) tagStateChange;
+  EXPECT_EQ(vtest::Bytes(storage, storage + sizeof storage), vtest::Bytes(37, 0));
 }
 
 }  // namespace

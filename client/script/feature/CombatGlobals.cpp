@@ -12,6 +12,7 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/script/values/lwUNIT_PTR_ARRAY.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/skills/CombatRates.h"
 #include "rules/skills/DamageRules.h"
 #include "rules/skills/SkillResults.h"
 
@@ -70,6 +71,11 @@ float CombatGlobals::GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget,
   return ::GetTotalElementalResistRate(kCaster.Get(), kTarget.Get(), iElement);
 }
 
+int32_t CombatGlobals::NewCalcValueToRate(int32_t iRatingAbil, int32_t iRating, int32_t iRateAbil, int32_t iFlat,
+                                          int32_t iLevelA, int32_t iLevelB) {
+  return CS_CalcRate(iRatingAbil, iRating, iRateAbil, iFlat, iLevelA, iLevelB, nullptr);
+}
+
 int32_t CombatGlobals::GetRandomItemNo(int32_t, int32_t k, int32_t p) {
   // k bounded first: p * 2 + k must not wrap.
   if (p < 0 || p >= 32 || k < 0 || k >= kRandomItemLists) return 0;
@@ -117,6 +123,7 @@ void CombatGlobals::Install() {
   lwBase::SetBody("CS_GetSkillResult106000101", Body<&SkillResult<&CS_GetSkillResult106000101>>::Call);
   lwBase::SetBody("CS_GetSkillResult105300501", Body<&SkillResult<&CS_GetSkillResult105300501>>::Call);
   lwBase::SetBody("GetTotalElementalResistRate", Body<&GetTotalElementalResistRate>::Call);
+  lwBase::SetBody("NewCalcValueToRate", Body<&NewCalcValueToRate>::Call);
   lwBase::SetBody("PlayAction", Body<&PlayAction>::Call);
   lwBase::SetBody("CS_CheckDamage", Body<&CheckDamage>::Call);
   lwBase::SetBody("CS_GetDmgResult", Body<&GetDmgResult>::Call);

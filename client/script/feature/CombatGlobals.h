@@ -18,6 +18,10 @@ struct CombatGlobals {
   static bool GetDmgResult(int32_t iSkillNo, lwUnit kCaster, lwUnit kTarget, int32_t iRate, int32_t iAdd,
                            lwActionResult kResult);
   static float GetTotalElementalResistRate(lwUnit kCaster, lwUnit kTarget, int32_t iElement);
+  // The rules' combat rate of a rating under its ability, with a flat rate
+  // added, for no unit: the rating and the sum capped by their abilities.
+  static int32_t NewCalcValueToRate(int32_t iRatingAbil, int32_t iRating, int32_t iRateAbil, int32_t iFlat,
+                                    int32_t iLevelA, int32_t iLevelB);
   // A random item of equip position p and kind k (ability 5005 of k or 3);
   // 0 when none, or for a pair outside the 80 lists.
   static int32_t GetRandomItemNo(int32_t iUnused, int32_t k, int32_t p);

@@ -42,6 +42,14 @@ bool FireTriggerAction(QdTrigger* pkTrigger, QdActor* pkActor, const std::string
 
 }  // namespace
 
+void ConfirmHeldTrigger(QdActor& kActor) {
+  kActor.SetReserveOk(true);
+  QdTrigger* pkTrigger = kActor.GetCurrentTrigger();
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  if (pkTrigger == nullptr || pkWorld == nullptr || !pkWorld->IsTrigger(pkTrigger) || !pkTrigger->IsEnable()) return;
+  lwTrigger(pkTrigger).OnAction(lwActor(&kActor));
+}
+
 void InstallTriggerScriptCall() {
   QdClientWorldServices::InstallTriggerScriptCall(&CallTriggerFunction);
   ActorServices::Get().fireTriggerAction = &FireTriggerAction;

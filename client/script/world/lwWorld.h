@@ -207,6 +207,11 @@ class lwWorld {
   void SetAniType_AppTime(const char* pcName);
   void SetAniType_AppInit(const char* pcName);
   int32_t AttachParticle(const char* pcParticle, lwPoint3 kPosition, float fScale);
+  // Not published: the skill scripts' utilities place a particle turned by
+  // the rotation, made at the scale (1 for none); false when none is made
+  // or the world takes it in no slot.
+  bool AttachParticleWithRotation(const char* pcParticle, lwPoint3 kPosition, lwQuaternion kRotation, float fScale,
+                                  float fParticleScale);
   int32_t AttachParticleSWithRotate(const char* pcParticle, lwPoint3 kPosition, float fNodeScale, lwPoint3 kAngles,
                                     float fParticleScale);
   void DetachParticle(int32_t iSlot);

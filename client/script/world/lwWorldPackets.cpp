@@ -413,6 +413,7 @@ void lwWorld::Recv_PT_M_C_NFY_MAPLOADED(lwPacket kPacket) {
 void lwWorld::ApplyMapLoaded(Kt::Stream& kPacket) {
   QdWorld* pkWorld = World();
   if (pkWorld == nullptr) return;
+  pkWorld->ClearNumberCounts();
   MapEntryReader kReader(kPacket);
   uint32_t dwFlags = 0;
   if (kReader.Pop(dwFlags, "entry flags")) m_dwEntryFlags = dwFlags;

@@ -238,6 +238,20 @@ int32_t lwWorld::AttachParticleSWithRotate(const char* pcParticle, lwPoint3 kPos
   return pkWorld->AttachParticle(spParticle, kPosition(), fParticleScale);
 }
 
+bool lwWorld::AttachParticleWithRotation(const char* pcParticle, lwPoint3 kPosition, lwQuaternion kRotation,
+                                         float fScale, float fParticleScale) {
+  QdWorld* pkWorld = World();
+  if (pkWorld == nullptr || pcParticle == nullptr) return false;
+  NiPointer<QdParticle> spParticle = QdParticleMan::Instance().GetParticle(
+      pcParticle, 0, fScale > 0.0f ? fScale : 1.0f, false, true, 0.0f, false, false, false);
+  if (spParticle == nullptr) return false;
+  NiMatrix3 kTurn;
+  kRotation().ToRotation(kTurn);
+  spParticle->SetRotate(kTurn);
+  if (spParticle->IsNoFollowParentRotation()) spParticle->SetBaseRotation(kTurn);
+  return pkWorld->AttachParticle(spParticle, kPosition(), fParticleScale) != 0;
+}
+
 void lwWorld::DetachParticle(int32_t iSlot) {
   if (QdWorld* pkWorld = World()) pkWorld->DetachParticle(iSlot);
 }

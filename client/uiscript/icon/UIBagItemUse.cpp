@@ -10,6 +10,7 @@
 #include "client/uiscript/IUICookingPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIWarnLines.h"
@@ -177,8 +178,10 @@ int32_t UseBagItem(const SItemPos& position) {
     SellToShopList(position, item, std::wstring(shop) == L"FRM_SHOP_STOCK");
     return 0;
   }
-  // The pet upgrade takes it once its window lands.
-  if (IsWindowActive(L"SFRM_PET_UPGRADE")) return 0;
+  if (IsWindowActive(L"SFRM_PET_UPGRADE")) {
+    if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->RegPetUpgradeItem(position);
+    return 0;
+  }
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
   if (item.IsEmpty() || def == nullptr) return 0;
   if (ChosenForEnhancement(*def, position)) return 0;

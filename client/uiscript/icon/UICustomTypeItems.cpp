@@ -51,6 +51,7 @@ constexpr uint16_t kCustomTypeAbil = 5019;
 constexpr uint16_t kUseFlagsAbil = 5018;
 constexpr uint16_t kUsableDeadAbil = 5031;
 constexpr uint16_t kCustomValueAbils[4] = {5020, 5023, 5024, 5026};
+constexpr int32_t kNotOwnHomeText = 201774;
 constexpr int32_t kBusyText = 10410;
 constexpr int32_t kNoPetText = 3410;
 constexpr int32_t kGroundText = 20027;
@@ -58,6 +59,7 @@ constexpr int32_t kNotHereText = 400917;
 constexpr int32_t kBoxType = 27;
 constexpr int32_t kCardChangeType = 32;
 constexpr int32_t kNoCardText = 51061;
+constexpr int32_t kUnknownTitleText = 64003;
 constexpr int32_t kRandomQuestKind = 10;
 constexpr int32_t kTacticsQuestKind = 11;
 constexpr int32_t kQuestScrollChatMode = 12;
@@ -120,17 +122,13 @@ class CustomTypeUse {
       case 26: case 27: return NoDuplicateOpen() || UseBindingItem();
       case 47: case 98: return UseDrawBox();
       case 42: return UseJewelBox();
-      case 18: return NoDuplicateOpen() || UseMonsterCard();
+      case 18: case 37: return NoDuplicateOpen() || UseMonsterCard();
       case 41:
         if (IUISocketPort* socket = FeaturePorts().socket) socket->SetMaterialFromUse(1, position_);
         return true;
       case 208: case 209: return UseChestItem();
       case 218: return UseTool();
       case 6: case 36: return NoDuplicateOpen() || OpenSeal();
-      case 37:
-        // Its window waits for its manager once no other is open.
-        NoDuplicateOpen();
-        return true;
       case 40:
         if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems; windows != nullptr && !NoDuplicateOpen()) {
           windows->CallLuckyChangerUI();
@@ -183,18 +181,27 @@ class CustomTypeUse {
       case 109: case 110: RandomQuestScroll(); return true;
       case 140: SendQuestRecord(); return true;
       case 204: return OpenVendor();
-      // 215's title definitions and the achievement record's current title
-      // are not kept by the client: the title item's use ends here.
-      case 64: case 215:
-        return true;
-      default:
-        // 121 passes its check while that waits for its manager, 120 finds
-        // no home; the plain use follows.
-        return false;
+      case 64: return true;
+      // The client holds no title definitions: whatever title the item
+      // names is unknown, and the item is not used.
+      case 215: return unit_ == nullptr || Warned(kUnknownTitleText);
+      case 120: return HomeRefuses();
+      // The floor check tells the player itself.
+      case 121: return !UIScriptServices().CanMoveSuperGroundFloor(Value(1));
+      default: return false;
     }
   }
 
  private:
+  // A home item is used in the player's own home; another's refuses it.
+  bool HomeRefuses() const {
+    bool own = false;
+    if (!HasWorld()) return true;
+    if (!UIScriptServices().CurrentHome(own) || own) return false;
+    CallScript("CommonMsgBoxByTextTable", kNotOwnHomeText, 1);
+    return true;
+  }
+
   // The card's window lists what it fits; its position goes as the two low
   // bytes of a number.
   bool UseMonsterCard() const {

@@ -19,6 +19,7 @@
 #include "client/uiscript/icon/UIIconSkillUse.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UIJobSkillUse.h"
 #include "client/uiscript/icon/UIQuickInventory.h"
 #include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
@@ -121,8 +122,6 @@ void Register(lua_State* L) {
 
 void Install() { AddScriptRegistration(&Register); }
 
-// The groups left out (job skills, the defence windows) wait for their
-// managers and do nothing.
 int IconDoAction(lwUIWnd& self) {
   auto* icon = dynamic_cast<XUI::CXUI_Icon*>(self.GetWnd());
   if (icon == nullptr || UIScriptServices().PlayerUnit() == nullptr) return kNoUnit;
@@ -148,6 +147,12 @@ int IconDoAction(lwUIWnd& self) {
       return 0;
     case kEffectPurchaseGroup:
       BuyEffect(self.GetCustomDataAsInt(), *UIScriptServices().PlayerUnit());
+      return 0;
+    case 180:
+      UIJobSkillUse::ToggleJobSkill(static_cast<int32_t>(record.key));
+      return 0;
+    case 181:
+      UIJobSkillUse::UseJobSkillWithTool(static_cast<int32_t>(record.key));
       return 0;
     case 182:
       if (const int32_t itemNo = self.GetCustomDataAsInt()) CallScript("JobSkillItem3_SelectMakeItem", itemNo);

@@ -16,6 +16,7 @@
 #include "client/uiscript/IUICraftingPort.h"
 #include "client/uiscript/IUIItemMakingPort.h"
 #include "client/uiscript/IUILotteryPort.h"
+#include "client/uiscript/IUIManufacturePort.h"
 #include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
 #include "client/uiscript/IUIPetPort.h"
@@ -29,6 +30,7 @@
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/UIItemUseGlobals.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -36,6 +38,8 @@
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemLink.h"
+#include "client/uiscript/icon/UIJobSkillUse.h"
+#include "client/uiscript/icon/UIKeyBindingIcons.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
 #include "client/uiscript/icon/UIShopRequests.h"
@@ -45,6 +49,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
+#include "rules/premium/QdPremiumService.h"
 #include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
@@ -91,6 +96,20 @@ constexpr int32_t kBindSlotGroup = 140;
 constexpr int32_t kShiftSourceGroup = 242;
 constexpr int32_t kShiftTargetGroup = 243;
 constexpr int32_t kSystemInventoryGroup = 226;
+constexpr int32_t kGatherSkillGroup = 180;
+constexpr int32_t kItemWindowSlotGroup = 91;
+constexpr int32_t kSpecialUnlockSlotGroup = 125;
+constexpr int32_t kPetUpgradeSlotGroup = 126;
+constexpr int32_t kSocketSlotGroup = 160;
+constexpr int32_t kPetFeedSlotGroup = 199;
+constexpr int32_t kSoulOptionSlotGroup = 250;
+constexpr uint16_t kCustomTypeAbil = 5019;
+constexpr int32_t kToolCustomType = 218;
+constexpr uint8_t kGuildPages = 4;
+constexpr int32_t kNoEmptySlotText = 3074;
+constexpr int32_t kWornToPostText = 954;
+constexpr int32_t kPostAttachmentGroup = 131;
+constexpr int32_t kToolSkillGroup = 181;
 constexpr int32_t kUnbindSlotGroup = 141;
 constexpr uint32_t kLuckyChangerKey = 1;
 constexpr uint32_t kCardMixerKey = 2;
@@ -125,18 +144,19 @@ SItemPos PositionOf(int32_t group, uint32_t key) {
 }
 
 // An item fitting one of the fixed worn slots goes there whichever worn
-// slot it was dropped on.
-void KeepFixedWornSlot(const SItemPos& source, SItemPos& target) {
+// slot it was dropped on; false when the carried item cannot be read.
+bool KeepFixedWornSlot(const SItemPos& source, SItemPos& target) {
   QdBase_Item item;
-  if (!UIScriptServices().InventoryItemAt(source, item)) return;
+  if (!UIScriptServices().InventoryItemAt(source, item)) return false;
   const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
-  if (def == nullptr) return;
+  if (def == nullptr) return true;
   for (const uint8_t slot : kFixedWornSlots) {
     if (def->GetEquipPos() == slot) {
       target.y = slot;
-      return;
+      break;
     }
   }
+  return true;
 }
 
 // The moves that nothing running at the moment stops; false after saying
@@ -219,8 +239,7 @@ bool MoveBetweenContainers(const XUI::tagIconRecord& cursor, const XUI::tagIconR
   SItemPos source = PositionOf(cursor.group, cursor.key);
   SItemPos target = PositionOf(targetRecord.group, targetRecord.key);
   if (target.x == kWornKind || target.x == kWornCashKind) {
-    if (!UIScriptServices().HasInventory()) return true;
-    KeepFixedWornSlot(source, target);
+    if (!UIScriptServices().HasInventory() || !KeepFixedWornSlot(source, target)) return true;
   }
   if (source == target || source == SItemPos()) return true;
   if (target.x == kAdditionalBag && (source == SItemPos(7, 26) || source == SItemPos(11, 10))) return false;
@@ -323,12 +342,14 @@ bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord&
     UIScriptServices().QuickSlotEntry(static_cast<int32_t>(target.key), targetSlot, replaced);
     SendQuickSlotSet(static_cast<int32_t>(cursorSlot), replaced);
     entry = carried;
+  } else if (group == kGatherSkillGroup) {
+    if (UIJobSkillUse::MayHoldGatherSkill(static_cast<int32_t>(cursor.key))) entry.iNumber = static_cast<int32_t>(cursor.key);
+  } else if (group == kToolSkillGroup) {
+    if (UIJobSkillUse::MayHoldToolSkill(static_cast<int32_t>(cursor.key))) entry.iNumber = static_cast<int32_t>(cursor.key);
   } else if (group == kAdditionalBag) {
     AddWarnDataTT(kAdditionalBagQuickSlotText, 0);
   } else if (group < 21 || group > 24) {
-    // The job skills wait for their checks; other groups are nothing the
-    // bar holds.
-    return group == 180 || group == 181;
+    return false;
   }
   uint32_t targetSlot = 0;
   QdQuickInventory::SlotInfo unused;
@@ -338,11 +359,13 @@ bool DropOnQuickSlot(const XUI::tagIconRecord& cursor, const XUI::tagIconRecord&
 }
 
 // The open safe's first empty slot among its pages in order, the rental
-// pages only while usable; false when all are full.
+// pages only while usable or, for a share safe, held open by the player's
+// premium service; false when all are full.
 bool PlaceInSafe(const SItemPos& source, std::initializer_list<uint8_t> pages) {
   for (const uint8_t page : pages) {
     SItemPos found;
-    if (page != kSafeKind && !UIScriptServices().InventoryPageUsable(page)) continue;
+    const bool premium = IsPremiumShareRentalSafe(page, UIScriptServices().PlayerUnit());
+    if (page != kSafeKind && !premium && !UIScriptServices().InventoryPageUsable(page)) continue;
     if (UIScriptServices().FirstEmptySlot(page, found)) {
       SendItemMove(source, found);
       return true;
@@ -364,16 +387,20 @@ void GiveToLuckyChanger(const SItemPos& source, XUI::CXUI_Wnd& icon) {
 }
 
 // A bag item on the multi-purpose slot: key 1 is the lucky changer's, key 2
-// the monster card mixer's; the windows wrapping other keys wait for their
-// managers.
+// the monster card mixer's; any other key keeps the item's position.
 bool DropOnMultiPurposeSlot(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   if (!UIScriptServices().HasInventory()) return false;
   if (cursor.group < 1 || cursor.group > 4) return false;
   const SItemPos source = PositionOf(cursor.group, cursor.key);
   const uint32_t key = icon.IconInfo().key;
   IUIItemMixPort* mixers = FeaturePorts().itemMixing;
-  if (key == kLuckyChangerKey) GiveToLuckyChanger(source, icon);
-  if (key == kCardMixerKey && mixers != nullptr) mixers->OpenCardMixer(source);
+  if (key == kLuckyChangerKey) {
+    GiveToLuckyChanger(source, icon);
+  } else if (key == kCardMixerKey) {
+    if (mixers != nullptr) mixers->OpenCardMixer(source);
+  } else {
+    icon.SetCustomData(&source, sizeof source);
+  }
   return true;
 }
 
@@ -497,23 +524,66 @@ std::optional<bool> OfferToTrade(const XUI::tagIconRecord& cursor) {
   return false;
 }
 
-// Where a carried item goes by itself: a safe's item back to its bag, a bag
-// item into the open safe. Nothing decided (no value) goes on as the icon's
-// action and then, unless a custom type took the item, as a drop on the
-// slot; the plus-upgrade, enchant shift, rarity upgrade, build-up, amplify,
-// repair, socket, binding, market registration, craft option, lucky
-// changer, conversion and soul transfer windows and the trade take the item,
-// the guild, the post and the other processing windows wait for their
-// managers.
-std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
-  const SItemPos source = PositionOf(cursor.group, cursor.key);
-  QdBase_Item item;
-  if (cursor.group == kGuildSlotGroup || !UIScriptServices().InventoryItemAt(source, item)) return false;
-  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
-  const int32_t bagKind = def != nullptr ? def->GetPrimaryInvType() : 0;
-  if (source.x == 0) return false;
-  if (IsSafePage(source.x)) return MoveItemToOwnBag(source, bagKind);
-  if ((source.x < 1 || source.x > 4) && source.x != kAdditionalBag) return std::nullopt;
+// The first empty slot of the guild inventory's pages in order, as the
+// wire names the page; false when every page is full.
+bool FirstEmptyGuildSlot(SItemPos& found) {
+  for (uint8_t page = 1; page <= kGuildPages; ++page) {
+    int32_t slots = 0;
+    if (!UIScriptServices().GuildInventorySlots(page, slots)) return false;
+    for (int32_t slot = 0; slot < slots && slot <= UINT8_MAX; ++slot) {
+      QdBase_Item held;
+      const SItemPos position(page, static_cast<uint8_t>(slot));
+      if (!UIScriptServices().GuildInventoryItemAt(position, held) || held.IsEmpty()) {
+        found = position;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Between the guild inventory and the bag, while the other side is open: a
+// guild item into the first empty slot of its own bag, a bag item into the
+// first empty guild slot. No value: the other side is closed, or the move
+// is not allowed now.
+std::optional<bool> PlaceAcrossGuild(const XUI::tagIconRecord& cursor, const SItemPos& source, int32_t bagKind) {
+  const bool fromGuild = cursor.group == kGuildSlotGroup;
+  if (!IsWindowActive(fromGuild ? L"Inv" : L"SFRM_GUILD_INVENTORY")) return std::nullopt;
+  if (!IsItemMoveAllowed(true)) return std::nullopt;
+  SItemPos found;
+  const bool empty = fromGuild ? UIScriptServices().FirstEmptySlot(bagKind, found) : FirstEmptyGuildSlot(found);
+  if (!empty) {
+    AddWarnDataTT(kNoEmptySlotText, 0);
+    return false;
+  }
+  SendGuildInvMove(source, found, fromGuild, !fromGuild);
+  return true;
+}
+
+// The letter being written takes the carried item; worn equipment never.
+bool AttachToPost(const XUI::tagIconRecord& cursor) {
+  if (cursor.group == kWornKind) {
+    AddWarnDataTT(kWornToPostText, 0);
+    return false;
+  }
+  IUIShopPort* shops = FeaturePorts().shops;
+  return shops != nullptr && shops->AttachPostItem(PositionOf(cursor.group, cursor.key));
+}
+
+// The post's writing page with its item slot, when it shows.
+bool IsPostWriting() {
+  XUI::CXUI_Wnd* post = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_POST");
+  XUI::CXUI_Wnd* writing = post != nullptr ? post->GetControl(L"FRM_POST1") : nullptr;
+  return writing != nullptr && writing->VIsVisible() && writing->GetControl(L"ICN_ITEM") != nullptr;
+}
+
+// The containers that take a carried bag item by themselves: the guild
+// inventory, the safes, the trade and the post. No value: none is open.
+std::optional<bool> PlaceInContainer(const XUI::tagIconRecord& cursor, const SItemPos& source, int32_t bagKind) {
+  if (const std::optional<bool> guild = PlaceAcrossGuild(cursor, source, bagKind)) return guild;
+  // The windows after the guild's take items of the bag: a guild position
+  // would name the bag item at the same place.
+  if (cursor.group == kGuildSlotGroup) return std::nullopt;
   if (IsWindowActive(L"SFRM_INV_SAFE")) {
     if (!IsItemMoveAllowed(true)) return std::nullopt;
     return PlaceInSafe(source, {kSafeKind, 12, 13, 14});
@@ -525,29 +595,42 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   if (IsWindowActive(L"SFRM_TRADE")) {
     if (const std::optional<bool> offered = OfferToTrade(cursor)) return offered;
   }
+  if (IsPostWriting()) return AttachToPost(cursor);
+  return std::nullopt;
+}
+
+// The first open processing window takes the carried bag item, in the
+// order the windows are asked. No value: none took it.
+std::optional<bool> PlaceInProcessing(const SItemPos& source, const QdBase_Item& item, int32_t bagKind) {
+  XUI::CXUI_Manager& windows = XUI::CXUI_Manager::Instance();
+  if (XUI::CXUI_Wnd* socket = windows.FindActive(L"SFRM_SOCKET_SYSTEM");
+      socket != nullptr && socket->GetControl(L"ICN_SRC") != nullptr) {
+    IUISocketPort* sockets = FeaturePorts().socket;
+    return sockets != nullptr && sockets->GiveSocketItem(source);
+  }
   if (IsWindowActive(L"SFRM_ITEM_PLUS_UPGRADE")) return GiveToPlusUpgrade(source, true);
+  if (XUI::CXUI_Wnd* enchant = windows.FindActive(L"SFRM_ENCHANT_USE_ITEM")) {
+    auto* target = dynamic_cast<XUI::CXUI_Icon*>(enchant->GetControl(L"ICN_TARGET"));
+    if (target == nullptr) return false;
+    UIItemUseGlobals::OnMouseUpEnchantItemUseIcon(lwUIWnd(target));
+    return true;
+  }
   OfferToEnchantShift(source);
   if (IsWindowActive(L"SFRM_ITEM_RARITY_UPGRADE")) {
     if (IUIRarityUpgradePort* rarity = FeaturePorts().rarityUpgrade) rarity->DropTarget(source);
     return true;
   }
   if (IsWindowActive(L"SFRM_SOUL_OPTION_CHANGER")) {
-    if (IUIEnhanceItemPort* windows = FeaturePorts().enhanceItems) windows->RegSoulOptionItem(source);
+    if (IUIEnhanceItemPort* enhanceItems = FeaturePorts().enhanceItems) enhanceItems->RegSoulOptionItem(source);
     return true;
   }
   if (IsWindowActive(L"SFRM_REDICE_ITEM")) {
     if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->RegRediceItem(source);
     return true;
   }
-  if (IsWindowActive(L"SFRM_ITEM_RARITY_BUILDUP")) return GiveToBuildUp(source);
   if (IsWindowActive(L"SFRM_REPAIR")) return GiveToRepair(source);
-  if (IsWindowActive(L"SFRM_SOCKET_SYSTEM")) {
-    if (IUISocketPort* socket = FeaturePorts().socket) socket->GiveSocketItem(source);
-    return true;
-  }
-  if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
   if (IsWindowActive(L"SFRM_ITEM_BINDING")) return GiveToBindingWindow(source, false);
-  if (XUI::CXUI_Wnd* feed = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_USE_PET_FEED")) {
+  if (XUI::CXUI_Wnd* feed = windows.FindActive(L"SFRM_USE_PET_FEED")) {
     IUIPetPort* care = FeaturePorts().pets;
     return care != nullptr && care->DropPetItem(source, feed);
   }
@@ -555,7 +638,17 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
     GiveToMarketReg(slot, source);
     return true;
   }
-  if (XUI::CXUI_Wnd* lucky = XUI::CXUI_Manager::Instance().FindOpen(L"SFRM_LUCKY_CHANGER")) {
+  if (IsWindowActive(L"SFRM_ITEM_RARITY_BUILDUP")) return GiveToBuildUp(source);
+  if (IsWindowActive(L"SFRM_ITEM_RARITY_AMPLIFY")) return GiveToAmplify(source);
+  if (IsWindowActive(L"SFRM_MONSTERCARD_MIXER")) {
+    if (IUIItemMixPort* mixers = FeaturePorts().itemMixing) mixers->OpenCardMixer(source);
+    return true;
+  }
+  if (IsWindowActive(L"SFRM_SPECIAL_UNLOCK")) {
+    if (IUIEnhanceItemPort* enhanceItems = FeaturePorts().enhanceItems) enhanceItems->RegSpecialUnlockTarget(source);
+    return true;
+  }
+  if (XUI::CXUI_Wnd* lucky = windows.FindOpen(L"SFRM_LUCKY_CHANGER")) {
     if (XUI::CXUI_Wnd* icon = lucky->GetControl(L"ICN_ICON")) GiveToLuckyChanger(source, *icon);
     return true;
   }
@@ -570,6 +663,32 @@ std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
   if (source.x == kAdditionalBag) return MoveItemToOwnBag(source, bagKind);
   if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) return enhancement->PlaceTradeMaterial(source, item);
   return std::nullopt;
+}
+
+// Where a carried item goes by itself: a safe's item back to its bag; a bag
+// item, or a guild item, into the open container or processing window.
+// Nothing decided (no value) goes on as the icon's action and then, unless
+// a custom type took the item, as a drop on the slot.
+std::optional<bool> AutoPlace(const XUI::tagIconRecord& cursor) {
+  QdBase_Item item;
+  SItemPos source = PositionOf(cursor.group, cursor.key);
+  if (cursor.group == kGuildSlotGroup) {
+    const int32_t view = UIScriptServices().GuildInventoryView();
+    source = SItemPos(static_cast<uint8_t>(view - kGuildPageBase), static_cast<uint8_t>(cursor.key));
+    if (!IsGuildPage(static_cast<uint8_t>(view)) || !UIScriptServices().GuildInventoryItemAt(source, item)) {
+      return false;
+    }
+  } else if (!UIScriptServices().InventoryItemAt(source, item)) {
+    return false;
+  }
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  const int32_t bagKind = def != nullptr ? def->GetPrimaryInvType() : 0;
+  if (source.x == 0) return false;
+  if (IsSafePage(source.x)) return MoveItemToOwnBag(source, bagKind);
+  if ((source.x < 1 || source.x > 4) && source.x != kAdditionalBag) return std::nullopt;
+  if (const std::optional<bool> placed = PlaceInContainer(cursor, source, bagKind)) return placed;
+  if (cursor.group == kGuildSlotGroup) return std::nullopt;
+  return PlaceInProcessing(source, item, bagKind);
 }
 
 // A bag item dropped on a shop's list is sold: to the stock shop at the
@@ -613,6 +732,45 @@ void FillAuctionSearch(const XUI::tagIconRecord& cursor) {
   if (auto* edit = dynamic_cast<XUI::CXUI_Edit*>(box)) edit->SetEditText(name, false);
 }
 
+// A bag item that a custom type opens in a window of its own: the bundle
+// manufacture of a tool; false when the item cannot be read.
+bool OpenItemWindow(const SItemPos& source) {
+  QdBase_Item item;
+  if (!UIScriptServices().HasInventory() || !UIScriptServices().InventoryItemAt(source, item)) return false;
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  IUIManufacturePort* manufacture = FeaturePorts().manufacture;
+  if (def != nullptr && def->GetAbil(kCustomTypeAbil) == kToolCustomType && manufacture != nullptr) {
+    manufacture->UseTool(item.ItemNo(), source);
+  }
+  return true;
+}
+
+// The slots of the special unlock, pet upgrade, socket, pet feed and soul
+// option windows. No value: the slot is none of theirs.
+std::optional<bool> DropOnWindowSlot(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
+  const SItemPos source = PositionOf(cursor.group, cursor.key);
+  switch (icon.IconInfo().group) {
+    case kItemWindowSlotGroup: return OpenItemWindow(source);
+    case kSpecialUnlockSlotGroup:
+      if (IUIEnhanceItemPort* enhanceItems = FeaturePorts().enhanceItems) enhanceItems->RegSpecialUnlockTarget(source);
+      return true;
+    case kPetUpgradeSlotGroup:
+      if (IUIEnhancementPort* enhancement = FeaturePorts().enhancement) enhancement->RegPetUpgradeItem(source);
+      return true;
+    case kSocketSlotGroup:
+      if (IUISocketPort* sockets = FeaturePorts().socket) sockets->GiveSocketItem(source);
+      return true;
+    case kPetFeedSlotGroup:
+      if (IUIPetPort* care = FeaturePorts().pets) care->DropPetItem(source, icon.Parent());
+      return true;
+    case kSoulOptionSlotGroup:
+      if (cursor.group == kSoulOptionSlotGroup) return true;
+      if (IUIEnhanceItemPort* enhanceItems = FeaturePorts().enhanceItems) enhanceItems->RegSoulOptionItem(source);
+      return true;
+    default: return std::nullopt;
+  }
+}
+
 bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
   const XUI::tagIconRecord target = icon.IconInfo();
   if (IsContainerGroup(target.group)) return MoveBetweenContainers(cursor, target);
@@ -621,6 +779,13 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     return true;
   }
   if (target.group == kChatEditGroup) return LinkIntoChat(cursor);
+  if (target.group == kPostAttachmentGroup) {
+    // Worn equipment is refused with its own warning; a refused item
+    // closes its tooltip.
+    if (!AttachToPost(cursor) && cursor.group != kWornKind) UIScriptServices().CloseToolTips();
+    return true;
+  }
+  if (target.group == UIKeyBindingIcons::kGroup) return UIKeyBindingIcons::SwapBindings(icon, cursor);
   if (target.group == kMarketRegGroup) {
     GiveToMarketReg(&icon, PositionOf(cursor.group, cursor.key));
     return true;
@@ -684,6 +849,7 @@ bool Drop(const XUI::tagIconRecord& cursor, XUI::CXUI_Icon& icon) {
     GiveToRepair(PositionOf(cursor.group, cursor.key));
     return true;
   }
+  if (const std::optional<bool> taken = DropOnWindowSlot(cursor, icon)) return *taken;
   if (target.group == kBindSlotGroup || target.group == kUnbindSlotGroup) {
     return GiveToBindingWindow(PositionOf(cursor.group, cursor.key), target.group == kUnbindSlotGroup);
   }

@@ -14,6 +14,7 @@
 #include "client/uiscript/icon/ItemProcessWindowTable.h"
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/icon/UIItemLink.h"
+#include "client/uiscript/icon/UIJobSkillUse.h"
 #include "client/uiscript/icon/UIShopRequests.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -23,7 +24,6 @@
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/SItemPos.h"
 #include "rules/skills/CSkillDef.h"
-#include "rules/units/JobSkillRules.h"
 #include "rules/units/QdControlUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -101,17 +101,6 @@ bool IsPickablePetSkill(uint32_t skillNo) {
          pet->GetMySkill().IsExist(static_cast<int32_t>(skillNo), false);
 }
 
-bool IsPickableJobSkill(uint32_t skillNo) {
-  const CUnit* player = UIScriptServices().PlayerUnit();
-  return player != nullptr && ActiveSkillDef(skillNo) != nullptr &&
-         JobSkill_CanUse(player, static_cast<int32_t>(skillNo));
-}
-
-// A job skill worked with a tool is carried while the player wears one.
-bool IsPickableToolSkill(uint32_t skillNo) {
-  const auto number = static_cast<int32_t>(skillNo);
-  return UIScriptServices().SkillDef(number) != nullptr && JobSkill_HasTool(UIScriptServices().PlayerUnit(), number);
-}
 
 bool IsShiftPickKind(int32_t kind) {
   return (kind >= 1 && kind <= 6) || (kind >= 12 && kind <= 19) || kind == 25;
@@ -178,11 +167,11 @@ bool PickUp(XUI::CXUI_Cursor& cursor, XUI::CXUI_Icon& icon, const XUI::tagIconRe
       }
       return true;
     case kGatherSkillGroup:
-      if (!IsPickableJobSkill(record.key)) return false;
+      if (!UIJobSkillUse::MayHoldGatherSkill(static_cast<int32_t>(record.key))) return false;
       cursor.SetCarriedIcon(record);
       return true;
     case kToolSkillGroup:
-      if (!IsPickableToolSkill(record.key)) return false;
+      if (!UIJobSkillUse::MayHoldToolSkill(static_cast<int32_t>(record.key))) return false;
       cursor.SetCarriedIcon(record);
       return true;
     case kWornKind:

@@ -126,6 +126,14 @@ void UsePetSkillIcon(int32_t skillNo) {
   if (IActionActor* pet = UIScriptServices().PlayerPetActor()) pet->ReserveTransitAction(MB(def->GetActionName()), 0);
 }
 
+void UseQuickSlotPetSkill(int32_t skillNo) {
+  const CUnit* player = UIScriptServices().PlayerUnit();
+  if (player == nullptr || player->IsDead() || UIScriptServices().IsInputLocked()) return;
+  const CSkillDef* def = SkillDefinition(skillNo);
+  IActionActor* pet = UIScriptServices().PlayerPetActor();
+  if (def != nullptr && pet != nullptr) pet->ReserveTransitAction(MB(def->GetActionName()), 0);
+}
+
 void UseCopiedSkillIcon(const XUI::tagIconRecord& held) {
   const CSkillDef* def = SkillDefinition(static_cast<int32_t>(held.key));
   IActionActor* actor = CopiedSkillActor(held.group);

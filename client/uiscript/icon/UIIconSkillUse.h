@@ -21,6 +21,9 @@ void UseQuickSlotSkill(int32_t skillNo);
 // A pet skill icon's use: the pet's actor starts an active or toggled skill;
 // a passive one is warned of.
 void UsePetSkillIcon(int32_t skillNo);
+// A quick-slot entry of a pet skill: the pet's actor starts it, unless the
+// player is dead or its input locked.
+void UseQuickSlotPetSkill(int32_t skillNo);
 // A skill copy icon's use: the record it holds names the skill and, by its
 // source group, the actor that starts it.
 void UseCopiedSkillIcon(const XUI::tagIconRecord& held);

@@ -10,17 +10,30 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/PackedTime.h"
 #include "base/text/TimeStamp.h"
+#include "client/uiscript/IUIContentPort.h"
+#include "client/uiscript/IUIConvertPort.h"
+#include "client/uiscript/IUIItemBindPort.h"
 #include "client/uiscript/IUIItemMakingPort.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUIPlusUpgradePort.h"
+#include "client/uiscript/IUIRarityAmplifyPort.h"
+#include "client/uiscript/IUIRarityBuildUpPort.h"
+#include "client/uiscript/IUIRarityUpgradePort.h"
+#include "client/uiscript/IUIRepairPort.h"
 #include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/IUISkillSetPort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/icon/SDefenceSkillSlot.h"
+#include "client/uiscript/icon/UIEquipViews.h"
+#include "client/uiscript/icon/UIIconLayers.h"
 #include "client/uiscript/lwUIWnd.h"
+#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/items/ToolTipSource.h"
 #include "rules/store/QdStore.h"
@@ -50,6 +63,11 @@ constexpr int32_t kLetterAttachmentGroup = 130;
 // the result group on show.
 constexpr int32_t kMakingMaterialGroup = 120;
 constexpr int32_t kMakingResultGroup = 121;
+constexpr int32_t kOwnTradeGroup = 108;
+constexpr int32_t kViewedEquipGroup = 201;
+constexpr int32_t kSystemInventoryGroup = 226;
+// Trade items of this type are never compared with what the player wears.
+constexpr int32_t kNoWornCompareType = 32;
 
 bool IsPlayerInventoryKind(int32_t kind) {
   return (kind >= 1 && kind <= 7) || (kind >= 11 && kind <= 19) || kind == kAdditionalBag;
@@ -233,6 +251,65 @@ void EffectSkill(XUI::CXUI_Icon& icon) {
   UIScriptServices().ShowEffectSkillToolTip(effectNo, PlaceOf(icon));
 }
 
+// Where the item a processing window holds lies in the player's bags; the
+// empty position when the window is missing.
+SItemPos ProcessingWindowItemPos(int32_t group) {
+  const UIFeaturePorts& ports = FeaturePorts();
+  switch (group) {
+    case 106: return ports.repair != nullptr ? ports.repair->RepairItemPos() : SItemPos();
+    case 110: return ports.plusUpgrade != nullptr ? ports.plusUpgrade->SourcePos() : SItemPos();
+    case 115: return ports.rarityUpgrade != nullptr ? ports.rarityUpgrade->TargetPos() : SItemPos();
+    case 131: return ports.shops != nullptr ? ports.shops->PostSendItemPos() : SItemPos();
+    case 140: case 141: return ports.itemBinding != nullptr ? ports.itemBinding->TargetPos(group == 141) : SItemPos();
+    case 160: return ports.socket != nullptr ? ports.socket->SocketItemPos() : SItemPos();
+    case 161: return ports.convert != nullptr ? ports.convert->MaterialPos() : SItemPos();
+    case 170: return ports.rarityBuildUp != nullptr ? ports.rarityBuildUp->ItemPos() : SItemPos();
+    case 171: return ports.rarityAmplify != nullptr ? ports.rarityAmplify->ItemPos() : SItemPos();
+    default: return SItemPos();
+  }
+}
+
+// The copy of the item the plus upgrade is for.
+void PlusUpgradeItem(const XUI::CXUI_Icon& icon) {
+  IUIPlusUpgradePort* plus = FeaturePorts().plusUpgrade;
+  if (plus == nullptr) return;
+  const QdBase_Item item = plus->SourceItem();
+  if (!item.IsEmpty()) UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
+// A trade slot's item, by the slot's place among its side's slots; set
+// beside the item the player wears in its slot unless it is of a type
+// never compared.
+void TradeSlotItem(const XUI::CXUI_Icon& icon, bool mine) {
+  QdBase_Item item;
+  if (icon.BuildIndex() < 0 || !UIScriptServices().TradeItem(static_cast<uint32_t>(icon.BuildIndex()), mine, item) ||
+      item.IsEmpty()) {
+    return;
+  }
+  const CItemDef* def = UIIconLayers::ItemDefinition(item.ItemNo());
+  const bool compare = def == nullptr || !def->IsType(kNoWornCompareType);
+  UIScriptServices().ShowComparedItemToolTip(item, PlaceOf(icon), false, compare);
+}
+
+// What the viewed character wears (201) or wears of cash items (202); what
+// it wears of the first is set beside what the player wears there.
+void ViewedEquipment(const XUI::CXUI_Icon& icon, const XUI::tagIconRecord& record) {
+  if (record.key > UINT8_MAX) return;
+  const bool worn = record.group == kViewedEquipGroup;
+  QdBase_Item item;
+  const SItemPos position(worn ? 7 : 11, static_cast<uint8_t>(record.key));
+  if (UIEquipViews::OtherViewInventory().GetItem(position, item) != Kt::S_OK) return;
+  if (worn && UIIconLayers::ItemDefinition(item.ItemNo()) == nullptr) return;
+  UIScriptServices().ShowComparedItemToolTip(item, PlaceOf(icon), true, worn);
+}
+
+void SystemInventoryItem(const XUI::CXUI_Icon& icon, uint32_t key) {
+  IUIContentPort* content = FeaturePorts().content;
+  QdBase_Item item;
+  if (content != nullptr && content->SystemInventoryItem(key, item) && !item.IsEmpty())
+    UIScriptServices().ShowItemRecordToolTip(item, PlaceOf(icon), false);
+}
+
 // What the shop asks for its goods row: the row's own kind, GUID, item and
 // prices.
 ToolTipSource SourceOfGoods(const tagTblDefStore& goods) {
@@ -357,6 +434,23 @@ void CallIconToolTip(lwUIWnd& self) {
     case kLetterAttachmentGroup:
       LetterAttachment(*icon, record.key);
       return;
+    case 105:
+      PlusUpgradeItem(*icon);
+      return;
+    case 106: case 110: case 115: case 131: case 140: case 141: case 160: case 161: case 170: case 171:
+      UIScriptServices().ShowItemToolTip(ProcessingWindowItemPos(record.group), PlaceOf(*icon));
+      return;
+    case kOwnTradeGroup: case 109:
+      TradeSlotItem(*icon, record.group == kOwnTradeGroup);
+      return;
+    case kViewedEquipGroup: case 202:
+      ViewedEquipment(*icon, record);
+      return;
+    case kSystemInventoryGroup:
+      SystemInventoryItem(*icon, record.key);
+      return;
+    // 179, 225 and 228 open tooltips whose texts the client has no
+    // builder for; they show none, as the groups without a tooltip.
     default:
       return;
   }

@@ -1,5 +1,6 @@
 #include "client/uiscript/icon/UIKeyBindingIcons.h"
 
+#include <list>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "client/uiscript/icon/UIIconLayers.h"
 #include "engine/system/NiLogger.h"
 #include "xui/base/STextDrawRecord.h"
+#include "xui/base/WndType.h"
 #include "xui/widgets/CXUI_Icon.h"
 
 namespace UIKeyBindingIcons {
@@ -110,6 +112,77 @@ bool RefreshBoundKey(XUI::CXUI_Icon& icon) {
     record.key = bound;
     icon.SetIconInfo(record);
   }
+  return true;
+}
+
+namespace {
+
+// The icon beside the target whose record the cursor carries.
+XUI::CXUI_Icon* CarriedIcon(const XUI::CXUI_Icon& target, const XUI::tagIconRecord& cursor, bool& onlyIcons) {
+  onlyIcons = true;
+  const XUI::CXUI_Wnd* parent = target.Parent();
+  if (parent == nullptr) return nullptr;
+  std::list<XUI::CXUI_Wnd*> icons;
+  parent->CollectChildrenOfType(XUI::TYPE_ICON, icons);
+  for (XUI::CXUI_Wnd* window : icons) {
+    auto* icon = dynamic_cast<XUI::CXUI_Icon*>(window);
+    if (icon == nullptr) {
+      onlyIcons = false;
+      return nullptr;
+    }
+    if (icon->IconInfo().group == cursor.group && icon->IconInfo().key == cursor.key) return icon;
+  }
+  return nullptr;
+}
+
+bool KeyNumberOf(const XUI::CXUI_Icon& icon, int32_t& number) {
+  return icon.CopyCustomDataTo(&number, sizeof number);
+}
+
+void WriteBoundKey(const std::string& name, uint32_t key) {
+  if (UIOptionAccess* options = UIScriptServices().Options()) {
+    options->SetValue("KEYSET", name, static_cast<int32_t>(key), nullptr);
+  }
+}
+
+}  // namespace
+
+bool SwapBindings(XUI::CXUI_Icon& target, const XUI::tagIconRecord& cursor) {
+  if (cursor.key == 0) {
+    NiLogger(8, "Target Icon Key number is 0\n");
+    LogAssert("lwUIWnd::CursorToIcon", __LINE__);
+    return false;
+  }
+  if (cursor.group == 0) return false;
+  bool onlyIcons = true;
+  XUI::CXUI_Icon* source = CarriedIcon(target, cursor, onlyIcons);
+  if (!onlyIcons) return false;
+  if (source == nullptr) {
+    LogAssert("lwUIWnd::CursorToIcon", __LINE__);
+    NiLogger(8, "Target icon is not found\n");
+    return false;
+  }
+  int32_t sourceNumber = 0;
+  int32_t targetNumber = 0;
+  if (!KeyNumberOf(*source, sourceNumber) || !KeyNumberOf(target, targetNumber)) {
+    LogAssert("lwUIWnd::CursorToIcon", __LINE__);
+    NiLogger(8, "Can't getcustom data\n");
+    return true;
+  }
+  std::string sourceName;
+  std::string targetName;
+  for (const auto& [number, name] : {std::pair<int32_t, std::string*>{sourceNumber, &sourceName},
+                                     std::pair<int32_t, std::string*>{targetNumber, &targetName}}) {
+    if (!NameOf(number, *name)) {
+      NiLogger(8, "iKey[%d] is not found from str list\n", number);
+      return false;
+    }
+  }
+  const XUI::tagIconRecord sourceRecord = source->IconInfo();
+  source->SetIconInfo(target.IconInfo());
+  target.SetIconInfo(sourceRecord);
+  WriteBoundKey(sourceName, source->IconInfo().key);
+  WriteBoundKey(targetName, target.IconInfo().key);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/util/POINT2.h"
+#include "xui/base/tagIconRecord.h"
 
 namespace XUI {
 class CXUI_Icon;
@@ -26,6 +27,10 @@ uint32_t BuildIconKey(XUI::CXUI_Icon& icon);
 // Takes the key now bound to the icon's number into its record; false,
 // logged, when the icon holds no number or the number has no key-set name.
 bool RefreshBoundKey(XUI::CXUI_Icon& icon);
+// The carried key-binding icon dropped on another one of its window: the
+// two icons change records and each key number is bound to the key its
+// icon now shows. False when nothing was swapped (logged).
+bool SwapBindings(XUI::CXUI_Icon& target, const XUI::tagIconRecord& cursor);
 // The caption and icon of the bound key, when it has a display entry.
 void Draw(const XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at);
 

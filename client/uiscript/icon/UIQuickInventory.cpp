@@ -9,6 +9,7 @@
 #include "client/uiscript/icon/UIIconSkillUse.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
+#include "client/uiscript/icon/UIJobSkillUse.h"
 #include "client/uiscript/icon/UISkillSetIcons.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdQuickInventory.h"
@@ -20,10 +21,9 @@ namespace {
 constexpr int32_t kEmptyEntryText = 700019;
 
 constexpr uint8_t kTreeSkillEntry = 102;
-
-// The pet-skill and job-skill entries wait for their managers; they do
-// nothing meanwhile.
-bool IsWaitingSkillEntry(uint8_t kind) { return kind == 198 || kind == 180 || kind == 181; }
+constexpr uint8_t kPetSkillEntry = 198;
+constexpr uint8_t kGatherSkillEntry = 180;
+constexpr uint8_t kToolSkillEntry = 181;
 
 bool IsSkillSetEntry(uint8_t kind) {
   return kind == UISkillSetIcons::kBasicSetGroup || kind == UISkillSetIcons::kSetGroup;
@@ -46,11 +46,13 @@ void QuickInvDoAction(int32_t position) {
     if (!UIScriptServices().IsInputLocked()) UISkillSetIcons::UseSkillSet(static_cast<uint32_t>(entry.iNumber));
     return;
   }
-  if (entry.byKind == kTreeSkillEntry) {
-    UIIconSkillUse::UseQuickSlotSkill(entry.iNumber);
-    return;
+  switch (entry.byKind) {
+    case kTreeSkillEntry: UIIconSkillUse::UseQuickSlotSkill(entry.iNumber); return;
+    case kPetSkillEntry: UIIconSkillUse::UseQuickSlotPetSkill(entry.iNumber); return;
+    case kGatherSkillEntry: UIJobSkillUse::ToggleJobSkill(entry.iNumber); return;
+    case kToolSkillEntry: UIJobSkillUse::UseJobSkillWithTool(entry.iNumber); return;
+    default: break;
   }
-  if (IsWaitingSkillEntry(entry.byKind)) return;
   if (entry.iNumber == 0) {
     UIScriptServices().AddChatLog(TTW(kEmptyEntryText), 0);
   } else if (!UIItemUseRules::RefusedWhileTrading()) {

@@ -153,7 +153,7 @@ TEST_F(EventGlobalsTest, TradeStartsOnlyBetweenKnownParties) {
 TEST_F(EventGlobalsTest, CallOrderWindowWhileACheckIsPending) {
   UIMacroCheck::Record& check = UIMacroCheck::Current();
   check = UIMacroCheck::Record();
-  EXPECT_TRUE(Is("CallMacroCheckUI_IfNotComplete(1000) == 0"));
+  EXPECT_TRUE(Is("CallMacroCheckUI_IfNotComplete(1000) == 1"));
   EXPECT_EQ(Active(L"FRM_CALL_ORDER"), nullptr) << "nothing pending";
   script_.macroCheckFlag = 1;
   check.passKey = u'A';

@@ -128,6 +128,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void OpenStyleEditWindow(int32_t) override {}
   void CallRediceItemUI() override {}
   void RegRediceItem(const SItemPos&) override {}
+  bool RegPetUpgradeItem(const SItemPos&) override { return false; }
   int64_t AuctionStartCost() override { return auctionCost; }
   void SetAuctionStartCost(int64_t cost) override { auctionCost = cost; }
   void OpenHomeRepair() override { Call("HomeRepair"); }
@@ -188,6 +189,8 @@ class RecordingFeatures : public IUIChatGuildPort,
   void ReqLetterCommand4(int32_t letter) override { Call("LetterCommand4", letter); }
   void ReqDeleteLetter(int32_t letter) override { Call("DeleteLetter", letter); }
   bool PageLetterItem(int32_t, QdBase_Item&) override { return false; }
+  SItemPos PostSendItemPos() const override { return SItemPos(); }
+  bool AttachPostItem(const SItemPos&) override { return false; }
   void RevertMarketGrade() override { Call("RevertMarketGrade"); }
   bool IsMarketSellable(const QdBase_Item&) override { return true; }
   void SetMarketRegItem(XUI::CXUI_Wnd*, const SItemPos&) override {}
@@ -365,8 +368,8 @@ TEST_F(MsgBoxAnswersTest, CancelOfAnOfferSendsItsRefusal) {
   EXPECT_EQ(script_.sent, std::vector<Bytes>{stored}) << "OK sends the stored packet unchanged";
 }
 
-// The basket box's record is read from its first byte: flag 1 adds the
-// goods, flag 0 (or any other) takes it out of the slot that follows; short
+// The basket box's record is read from its first byte, a truth: a set flag
+// adds the goods, a clear one takes it out of the slot that follows; short
 // records do nothing, and the tab is selected only when the whole control
 // path exists.
 TEST_F(MsgBoxAnswersTest, BasketAnswersAddOrRemoveFromTheFirstByte) {
@@ -377,7 +380,7 @@ TEST_F(MsgBoxAnswersTest, BasketAnswersAddOrRemoveFromTheFirstByte) {
   const Case cases[] = {
       {{0x01, 0x2A, 0x00, 0x00, 0x00}, "BasketAdd 42"},
       {{0x00, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}, "BasketRemove 7 42"},
-      {{0x02, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}, "BasketRemove 7 42"},
+      {{0x02, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00}, "BasketAdd 42"},
       {{0x00, 0x2A, 0x00, 0x00, 0x00, 0x07}, ""},
       {{0x01, 0x2A, 0x00}, ""},
   };

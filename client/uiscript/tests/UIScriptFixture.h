@@ -150,6 +150,12 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   }
   IActionActor* PlayerActorInAction() override { return actorInAction; }
   IActionActor* PlayerPetActor() override { return petActor; }
+  QdTrigger* PlayerTrigger() override { return playerTrigger; }
+  int32_t PlayerHeldToolNo() override { return heldToolNo; }
+  bool StartPlayerSkill(int32_t skillNo) override {
+    calls.push_back("StartPlayerSkill " + std::to_string(skillNo));
+    return true;
+  }
   std::vector<int32_t> BagItemNumbers() override { return bagItems; }
   int32_t MissionNo() override { return missionNo; }
   int32_t PartyMemberCount() override { return partyMembers; }
@@ -161,6 +167,10 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   void ShowItemRecordToolTip(const QdBase_Item& item, const POINT2& at, bool asText) override {
     calls.push_back(std::string(asText ? "ItemTextToolTip " : "ItemRecordToolTip ") + std::to_string(item.ItemNo()) +
                     " at " + std::to_string(at.x) + "," + std::to_string(at.y));
+  }
+  void ShowComparedItemToolTip(const QdBase_Item& item, const POINT2& at, bool viewed, bool compare) override {
+    calls.push_back("ComparedItemToolTip " + std::to_string(item.ItemNo()) + (viewed ? " viewed" : "") +
+                    (compare ? " compare" : "") + " at " + std::to_string(at.x) + "," + std::to_string(at.y));
   }
   void ShowShopItemToolTip(const QdBase_Item& item, const ToolTipSource& source, const POINT2& at) override {
     const SEnchantInfo& enchant = item.EnchantInfo();
@@ -319,6 +329,14 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool HomeHouseItem(int32_t& itemNo) override {
     itemNo = houseItem;
     return houseItem != 0;
+  }
+  bool CurrentHome(bool& own) override {
+    own = home == kOwnHome;
+    return home != kNoHome;
+  }
+  bool CanMoveSuperGroundFloor(int32_t delta) override {
+    floorMoves.push_back(delta);
+    return floorMoveAllowed;
   }
   bool AppTime(float& seconds) override {
     seconds = appTime;
@@ -590,6 +608,8 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   // Makes the portal behind every script trigger; none when empty.
   std::function<std::unique_ptr<UIDungeonTrigger>()> dungeonTrigger;
   IActionActor* actorInAction = nullptr;
+  QdTrigger* playerTrigger = nullptr;
+  int32_t heldToolNo = 0;
   IActionActor* petActor = nullptr;
   std::vector<int32_t> bagItems;
   int32_t missionNo = 0;
@@ -633,6 +653,9 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool promotion = false;
   bool playTime = false;
   int32_t houseItem = 0;
+  enum { kNoHome, kOwnHome, kOthersHome } home = kNoHome;
+  std::vector<int32_t> floorMoves;
+  bool floorMoveAllowed = true;
   // Class 3 at level 10.
   std::map<uint16_t, int32_t> classAbils;
   // Items MakeItemName gives no name.

@@ -183,6 +183,12 @@ void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs) {
   });
 }
 
+void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime) {
+  PreOrder(pkRoot, [fTime](NiAVObject* pkObject) {
+    ForEachController(*pkObject, [fTime](NiTimeController& kController) { kController.SetPhase(-fTime); });
+  });
+}
+
 void StopParticleEmitters(NiAVObject* pkRoot, bool bStop) {
   PreOrder(pkRoot, [&](NiAVObject* pkObject) {
     if (!NiIsKindOf(&NiParticleSystem::ms_kTypeRecord, pkObject)) return;

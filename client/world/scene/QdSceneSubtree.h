@@ -37,6 +37,9 @@ void ConvertAlphaInSubtree(NiAVObject* pkRoot);
 // is not empty takes the phase ((ms + begin) mod length) of the server's
 // milliseconds, in whole milliseconds, so the phase stays small.
 void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs);
+// Every time controller of the subtree's objects takes the phase -x: a
+// controller whose phase is -x runs x seconds behind the clock.
+void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime);
 // Switches the emitter controllers of the particle systems off or on.
 void StopParticleEmitters(NiAVObject* pkRoot, bool bStop);
 void PrecacheSubtreeGeometry(NiRenderer* pkRenderer, NiAVObject* pkRoot, int32_t iOptionA, int32_t iOptionB);

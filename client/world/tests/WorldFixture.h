@@ -182,10 +182,6 @@ class RecordingWorldServices : public QdWorldServices {
     kFloor = NiPoint3(kFrom.x, kFrom.y, floorZ);
     return true;
   }
-  bool EquipItem(const Kt::GUID& kGuid, int32_t, bool, NiAVObject*) override {
-    equipped.push_back(kGuid);
-    return actors.count(kGuid) != 0;
-  }
   bool UpdateParticle(NiAVObject* pkObject, float, float) override { return finishedParticles.count(pkObject) != 0; }
   void RunFrameStep(EFrameStep eStep, float, float) override { steps.push_back(eStep); }
   int32_t GetConfigInt(const std::string& kGroup, const std::string& kKey, int32_t iDefault) override {
@@ -218,7 +214,7 @@ class RecordingWorldServices : public QdWorldServices {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
   void CopyChatList(CUnit&) override { calls.push_back("chatList"); }
-  void RefreshUIModels() override { calls.push_back("uiModels"); }
+  void RefreshMiniMaps() override { calls.push_back("miniMaps"); }
   void ResetSummonerState(QdIWorldObject* pkRecord) override {
     calls.push_back(pkRecord != nullptr ? "summoner:record" : "summoner:reset");
   }
@@ -277,8 +273,6 @@ class RecordingWorldServices : public QdWorldServices {
   };
   std::vector<SMiniMapShown> miniMaps;
   float floorZ = 0.0f;
-  std::vector<Kt::GUID> equipped;
-  std::set<Kt::GUID> actors;
   std::set<NiAVObject*> finishedParticles;
   int32_t now[5] = {2026, 6, 1, 12, 30};
   std::vector<EFrameStep> steps;

@@ -5,8 +5,11 @@
 
 #include "client/world/tests/WorldFixture.h"
 #include "base/memory/TSingleton.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/actor/tests/StandInItemModels.h"
 #include "client/actor/ActorUtilSeams.h"
+#include "client/world/QdWorldHandOver.h"
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
@@ -433,15 +436,49 @@ TEST_F(WorldObjects, EachFramePlacesOneQueuedUnitAndARemovalMidBuildFreesItsUnit
   EXPECT_EQ(services.destroyed, std::vector<Kt::GUID>{c});
 }
 
+namespace {
+
+// The item models the equipment workers build: one recipe per item number.
+class EquipQueueModels {
+ public:
+  EquipQueueModels() {
+    for (int32_t iItemNo = 1; iItemNo <= 64; ++iItemNo) {
+      StandInItemModel::SRecipe kRecipe;
+      kRecipe.iItemNo = iItemNo;
+      kRecipe.iLimit = 8;
+      kRecipe.kAttachTo = "dummy";
+      models.recipes[iItemNo] = kRecipe;
+    }
+    ActorServices::Get().itemModels = [this] { return &models; };
+  }
+  ~EquipQueueModels() { ActorServices::Get().itemModels = nullptr; }
+  EquipQueueModels(const EquipQueueModels&) = delete;
+  EquipQueueModels& operator=(const EquipQueueModels&) = delete;
+
+  std::vector<int32_t> Cached() {
+    std::vector<int32_t> kCached = models.cached;
+    std::sort(kCached.begin(), kCached.end());
+    return kCached;
+  }
+
+  StandInItemModels models;
+};
+
+}  // namespace
+
+// Two workers hand their units and models over at once; the models of
+// actors that are gone go back to the item models, none lost.
 TEST_F(WorldObjects, WorkersFillTheQueuesTogether) {
   // The recorder's line list is for one thread; the debugger output takes both.
   Kt::TSingleton<ClientServices>::Instance().outputDebug = nullptr;
+  EquipQueueModels kModels;
   std::vector<Kt::GUID> kGuids;
   for (int i = 0; i < 64; ++i) kGuids.push_back(Kt::GUID::Create());
-  auto kWorker = [this, &kGuids](size_t uiFirst) {
+  auto kWorker = [this, &kGuids, &kModels](size_t uiFirst) {
     for (size_t i = uiFirst; i < kGuids.size(); i += 2) {
       Enqueue(kGuids[i]);
-      world->EnqueueEquipItem(kGuids[i], 1, false, nullptr);
+      const int32_t iItemNo = static_cast<int32_t>(i) + 1;
+      EXPECT_TRUE(HandOverEquipModel(kGuids[i], iItemNo, false, kModels.models.Build(iItemNo)));
     }
   };
   std::thread kOne(kWorker, 0);
@@ -450,10 +487,27 @@ TEST_F(WorldObjects, WorkersFillTheQueuesTogether) {
   kTwo.join();
   EXPECT_EQ(world->GetAddUnitQueueSize(), 64u);
   EXPECT_EQ(world->GetEquipQueueSize(), 64u);
-  services.actors = {kGuids[0]};
+  EXPECT_TRUE(kModels.models.cached.empty());
   world->UpdateEquipQueue();
-  EXPECT_EQ(services.equipped.size(), 64u);
-  EXPECT_EQ(world->GetEquipQueueSize(), 0u) << "parts of missing actors go as well";
+  EXPECT_EQ(world->GetEquipQueueSize(), 0u);
+  std::vector<int32_t> kAll(64);
+  for (int32_t i = 0; i < 64; ++i) kAll[i] = i + 1;
+  EXPECT_EQ(kModels.Cached(), kAll) << "the models of missing actors go back";
+}
+
+// A model still queued when its world ends goes back; without a world a
+// worker's model goes back at once. A worker that built nothing hands over
+// nothing to give back.
+TEST_F(WorldObjects, QueuedModelsGoBackWithTheirWorldAndWithoutOne) {
+  EquipQueueModels kModels;
+  ASSERT_TRUE(HandOverEquipModel(a, 7, true, kModels.models.Build(7)));
+  ASSERT_TRUE(HandOverEquipModel(b, 8, false, nullptr));
+  EXPECT_EQ(world->GetEquipQueueSize(), 2u);
+  world.reset();
+  EXPECT_EQ(kModels.Cached(), std::vector<int32_t>{7});
+  EXPECT_FALSE(HandOverEquipModel(a, 9, false, kModels.models.Build(9)));
+  EXPECT_FALSE(HandOverEquipModel(a, 10, false, nullptr));
+  EXPECT_EQ(kModels.Cached(), (std::vector<int32_t>{7, 9}));
 }
 
 TEST_F(WorldObjects, ObjectGroupsAndParticleSlots) {

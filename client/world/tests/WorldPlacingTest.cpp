@@ -10,6 +10,7 @@
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillOptionMan.h"
@@ -24,6 +25,8 @@
 #include "rules/player/QdMyHome.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/player/QdSubPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/QdNpc.h"
 #include "client/actor/QdActorPet.h"
 #include "client/world/effects/QdDropBox.h"
@@ -671,7 +674,9 @@ TEST_F(WorldPlacing, APlayerWithAnExtraGuidWearsItsLookRecordAsDefaultItems) {
 }
 
 TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSummoner) {
-  // The skill options are read from the player's own folder.
+  // The skill options, made at start-up, are read from the player's own
+  // folder.
+  QdSkillOptionMan::Instance().Create();
   std::vector<Kt::GUID> optionOwners;
   QdSkillOptionMan::UserDataFolder() = [&optionOwners](const Kt::GUID& kOwner) {
     optionOwners.push_back(kOwner);
@@ -681,7 +686,7 @@ TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSu
   services.calls.clear();
   Pilots().SetPlayerPilot(PlacedGuid(62));
   ASSERT_NE(world->AddUnit(Unit(UT_PLAYER, 62, 1, POINT3(1.0f, 1.0f, 1.0f)), nullptr, 0.0f), nullptr);
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"chatList", "uiModels", "summoner:reset"}));
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"chatList", "miniMaps", "summoner:reset"}));
   EXPECT_EQ(optionOwners, std::vector<Kt::GUID>{PlacedGuid(62)});
   // Another player's arrival reaches none of them.
   services.calls.clear();
@@ -689,6 +694,46 @@ TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSu
   EXPECT_TRUE(services.calls.empty());
   EXPECT_EQ(optionOwners.size(), 1u);
   QdSkillOptionMan::UserDataFolder() = nullptr;
+  QdSkillOptionMan::Instance().Release();
+  g_kSkillTree.ClearNodes();
+}
+
+// The local player's unit keeps the channel of its recent map: the one the
+// client is on when it arrives on an ordinary ground, the one of the last
+// ordinary ground when it arrives on an instanced one (or on a map of no
+// definition: an ordinary one).
+TEST_F(WorldPlacing, TheLocalPlayerKeepsTheChannelOfTheLastOrdinaryGround) {
+  DefTables kTables;
+  tagTblDefMap kRow;
+  kRow.mapNo = 30;
+  kRow.f2[1] = 0x2;
+  tabletest::At<16>(kTables).emplace(tagTBL_KEY<int>(30), kRow);
+  kRow.mapNo = 31;
+  kRow.f2[1] = 0x20000;
+  tabletest::At<16>(kTables).emplace(tagTBL_KEY<int>(31), kRow);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  const struct {
+    int32_t iMapNo;
+    int16_t sConnected;
+    int16_t sKept;
+  } kCases[] = {{30, 4, 4}, {31, 8, 4}, {31, 9, 4}, {29, 6, 6}, {31, 2, 6}, {30, 2, 2}};
+  uint8_t uiId = 100;
+  for (const auto& kCase : kCases) {
+    LoadWithSpawn(true);
+    world->SetMapNo(kCase.iMapNo);
+    g_kNetwork.SetConnectedChannel(kCase.sConnected);
+    Pilots().SetPlayerPilot(PlacedGuid(uiId));
+    auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, uiId++, 1, POINT3(1.0f, 1.0f, 1.0f)));
+    ASSERT_NE(pkPlayer, nullptr);
+    ASSERT_NE(world->AddUnit(pkPlayer, nullptr, 0.0f), nullptr);
+    EXPECT_EQ(pkPlayer->GetRecentChannel(), kCase.sKept) << kCase.iMapNo << " on " << kCase.sConnected;
+  }
+  // Another player's arrival keeps nothing.
+  auto* pkOther = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, uiId, 1, POINT3(2.0f, 1.0f, 1.0f)));
+  ASSERT_NE(world->AddUnit(pkOther, nullptr, 0.0f), nullptr);
+  EXPECT_EQ(pkOther->GetRecentChannel(), 0);
+  g_kNetwork.SetConnectedChannel(0);
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
   g_kSkillTree.ClearNodes();
 }
 

@@ -358,3 +358,115 @@ TEST(StandardPassMapRemovalTest, OutputsGoWithTheLastMapReadingThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Word 1 worked by hand: two point, one spot and three directional lights
+// (0x20, 0x100, 0x3000), shadow flags 1010 0101 (0xA50000), two projected
+// lights (0x2000000), the second perspective (bit 27) and the first and
+// third clipped (bits 29 and 31). Word 2: one projected shadow, the first
+// perspective (bit 2), the second and third clipped (bits 6 and 7), and map
+// usage 0 beside them (0x900).
+NiStandardMaterialDescriptor HandWorkedLightBits() {
+  NiStandardMaterialDescriptor kBits;
+  kBits.SetWord(1, 0xAAA53120u);
+  kBits.SetWord(2, 0x9C5u);
+  return kBits;
+}
+
+TEST(StandardDescriptorAccessors, LightsReadTheirShadowFlagAndKindUpToTheLightCount) {
+  const NiStandardMaterialDescriptor kBits = HandWorkedLightBits();
+  ASSERT_EQ(kBits.GetLightCount(), 6u);
+  struct LightCase {
+    uint32_t uiLight;
+    bool bFound;
+    bool bShadow;
+    uint32_t uiKind;
+  };
+  // The counts compare with "not above": light 2 is still a point light,
+  // light 3 the spot; light 6, one above the last, still answers.
+  const LightCase akCases[] = {{0, true, true, 1},   {1, true, false, 1}, {2, true, true, 1},
+                               {3, true, false, 2},  {4, true, false, 0}, {5, true, true, 0},
+                               {6, true, false, 0},  {7, false, false, 0}, {200, false, false, 0}};
+  for (const LightCase& kCase : akCases) {
+    bool bShadow = !kCase.bShadow;
+    uint32_t uiKind = 99;
+    EXPECT_EQ(kBits.GetLightShadowFlag(kCase.uiLight, bShadow), kCase.bFound) << kCase.uiLight;
+    EXPECT_EQ(kBits.GetLightKind(kCase.uiLight, uiKind), kCase.bFound) << kCase.uiLight;
+    if (kCase.bFound) {
+      EXPECT_EQ(bShadow, kCase.bShadow) << kCase.uiLight;
+      EXPECT_EQ(uiKind, kCase.uiKind) << kCase.uiLight;
+    } else {
+      EXPECT_EQ(uiKind, 99u) << "left alone for " << kCase.uiLight;
+    }
+  }
+}
+
+TEST(StandardDescriptorAccessors, ShadowFlagsStayInTheirEightBits) {
+  NiStandardMaterialDescriptor kBits = HandWorkedLightBits();
+  kBits.SetLightShadowFlag(0, false);
+  EXPECT_EQ(kBits.GetWord(1), 0xAAA43120u);
+  kBits.SetLightShadowFlag(6, true);
+  EXPECT_EQ(kBits.GetWord(1), 0xAAE43120u);
+  // A ninth flag would be the projected-light count's lowest bit.
+  kBits.SetLightShadowFlag(8, true);
+  kBits.SetLightShadowFlag(31, true);
+  EXPECT_EQ(kBits.GetWord(1), 0xAAE43120u);
+  EXPECT_EQ(kBits.GetWord(2), 0x9C5u);
+
+  // Eight lights: light 8 is not above the count, but has no flag.
+  NiStandardMaterialDescriptor kEight;
+  kEight.SetWord(1, 0x01FF0080u);  // eight point lights, every flag, one projected light
+  bool bFlag = false;
+  EXPECT_FALSE(kEight.GetLightShadowFlag(8, bFlag));
+  ASSERT_TRUE(kEight.GetLightShadowFlag(7, bFlag));
+  EXPECT_TRUE(bFlag);
+  uint32_t uiKind = 99;
+  ASSERT_TRUE(kEight.GetLightKind(8, uiKind));
+  EXPECT_EQ(uiKind, 1u);
+}
+
+TEST(StandardDescriptorAccessors, ProjectedEffectsReadClippingAndMode) {
+  const NiStandardMaterialDescriptor kBits = HandWorkedLightBits();
+  struct ProjectedCase {
+    bool bLight;
+    uint32_t uiIndex;
+    bool bClipped;
+    uint32_t uiMode;
+  };
+  const ProjectedCase akCases[] = {{true, 0, true, 1},  {true, 1, false, 2}, {true, 2, true, 1},
+                                   {false, 0, false, 2}, {false, 1, true, 1}, {false, 2, true, 1}};
+  for (const ProjectedCase& kCase : akCases) {
+    bool bClipped = !kCase.bClipped;
+    uint32_t uiMode = 0;
+    const bool bRead = kCase.bLight ? kBits.GetProjectedLight(kCase.uiIndex, bClipped, uiMode)
+                                    : kBits.GetProjectedShadow(kCase.uiIndex, bClipped, uiMode);
+    ASSERT_TRUE(bRead) << kCase.bLight << kCase.uiIndex;
+    EXPECT_EQ(bClipped, kCase.bClipped) << kCase.bLight << kCase.uiIndex;
+    EXPECT_EQ(uiMode, kCase.uiMode) << kCase.bLight << kCase.uiIndex;
+  }
+  // Written back through the setters, the same words.
+  NiStandardMaterialDescriptor kWritten;
+  kWritten.SetWord(1, 0x00A53120u | 0x2000000u);
+  kWritten.SetWord(2, 0x901u);
+  for (uint32_t i = 0; i < 3; ++i) {
+    bool bClipped = false;
+    uint32_t uiMode = 0;
+    kBits.GetProjectedLight(i, bClipped, uiMode);
+    kWritten.SetProjectedLight(i, bClipped, uiMode == 2);
+    kBits.GetProjectedShadow(i, bClipped, uiMode);
+    kWritten.SetProjectedShadow(i, bClipped, uiMode == 2);
+  }
+  EXPECT_EQ(kWritten.GetWord(1), kBits.GetWord(1));
+  EXPECT_EQ(kWritten.GetWord(2), kBits.GetWord(2));
+
+  // A fourth has no bits: nothing is read.
+  bool bClipped = true;
+  uint32_t uiMode = 7;
+  EXPECT_FALSE(kBits.GetProjectedLight(3, bClipped, uiMode));
+  EXPECT_FALSE(kBits.GetProjectedShadow(3, bClipped, uiMode));
+  EXPECT_TRUE(bClipped);
+  EXPECT_EQ(uiMode, 7u);
+}
+
+}  // namespace

@@ -750,6 +750,23 @@ TEST_F(DefaultShaderDrawTest, TextureEffectsAddStagesAndPasses) {
   spUnknown->AddEffect(spUnknownLight);
   ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spUnknown), 0u);
   EXPECT_EQ(Shader().GetPass(0)->GetStageCount(), 1u);
+  // One whose texture is opaque 32-bit (X8R8G8B8) is used as any other.
+  NiTexture::FormatPrefs kPrefs;
+  kPrefs.m_ePixelLayout = 2;
+  kPrefs.m_eMipMapped = 0;
+  NiPointer<NiTextureEffect> spOpaqueLight = MakeEffect(
+      NiTextureEffect::PROJECTED_LIGHT, false,
+      NiSourceTexture::Create(new NiPixelData(4, 4, NiPixelFormatDesc::FMT_X8R8G8B8, 1), kPrefs));
+  NiPointer<NiEffectState> spOpaque = new NiEffectState;
+  spOpaque->AddEffect(spOpaqueLight);
+  ASSERT_EQ(Shader().BuildPasses(m_spShape, nullptr, m_spState, spOpaque), 0u);
+  bool bStaged = false;
+  for (uint32_t uiPass = 0; uiPass < Shader().GetPassCount(); ++uiPass) {
+    const NiD3DPass* pkPass = Shader().GetPass(uiPass);
+    for (uint32_t uiStage = 0; uiStage < pkPass->GetStageCount(); ++uiStage)
+      bStaged = bStaged || pkPass->GetStage(uiStage)->GetTexture() == spOpaqueLight->GetEffectTexture();
+  }
+  EXPECT_TRUE(bStaged);
 }
 
 }  // namespace

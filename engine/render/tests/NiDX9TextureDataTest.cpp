@@ -369,6 +369,12 @@ TEST_F(TextureDataTest, BinderReadsOnlyDirectLoadFiles) {
   // Only textures that ask to load straight from their file.
   NiPointer<NiSourceTexture> spPlain = NiSourceTexture::Create(NiFixedString((kDir / "image.DDS").c_str()), kPrefs);
   EXPECT_EQ(NiDX9TextureBinder::ReadTextureFile(*spPlain, uiSize), nullptr);
+  // A texture that holds renderer-ready data of its own loads from that.
+  NiPointer<NiSourceTexture> spReady =
+      NiSourceTexture::Create(NiFixedString((kDir / "image.DDS").c_str()), kPrefs, true);
+  spReady->SetPersistentSourceRendererData(new NiPersistentSrcTextureRendererData);
+  EXPECT_EQ(NiDX9TextureBinder::ReadTextureFile(*spReady, uiSize), nullptr);
+  EXPECT_EQ(uiSize, 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/physics/NxActor.h"
@@ -205,6 +206,72 @@ TEST_F(ControllerTest, AStandingControllerFollowsChangesAroundIt) {
     EXPECT_EQ(hits.shapeHits, 4);
     manager.purgeControllers();
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct HostileMoveCase {
+  NxVec3 displacement;
+  bool refused;
+  NxExtendedVec3 reached;  // from (0, 0, 30), in a scene of nothing else
+};
+
+// A length past the float range or no number at all is refused where it
+// enters; a huge finite one goes in the capped number of steps.
+std::vector<HostileMoveCase> HostileMoveCases() {
+  const float inf = INFINITY;
+  return {
+      {NxVec3(inf, 0, 0), true, {0, 0, 30}},
+      {NxVec3(-inf, 0, 0), true, {0, 0, 30}},
+      {NxVec3(0, 0, -inf), true, {0, 0, 30}},
+      {NxVec3(NAN, 0, 0), true, {0, 0, 30}},
+      {NxVec3(0, NAN, 1), true, {0, 0, 30}},
+      {NxVec3(1e30f, 0, 0), true, {0, 0, 30}},
+      {NxVec3(0, 0, -1e30f), true, {0, 0, 30}},
+      {NxVec3(2e19f, 0, 0), true, {0, 0, 30}},  // its square is past the float range
+      {NxVec3(-1e10f, 0, 0), false, {-1e10, 0, 30}},
+      {NxVec3(0, 0, -1e10f), false, {0, 0, 30.0 - 1e10}},
+      {NxVec3(1e10f, 1e10f, 0), false, {1e10, 1e10, 30}},
+  };
+}
+
+TEST_F(ControllerTest, HostileDisplacementsAreRefusedOrCappedInSteps) {
+  for (const HostileMoveCase& move : HostileMoveCases()) {
+    NxCapsuleControllerDesc desc;
+    desc.position = {0, 0, 30};
+    NxController* controller = manager.createController(scene, desc);
+    ASSERT_NE(controller, nullptr);
+    const size_t errors = output.errors.size();
+    NxU32 flags = 99;
+    controller->move(move.displacement, 0xFFFFFFFF, 0.001f, flags);
+    const std::string label = std::to_string(move.displacement.x) + "," + std::to_string(move.displacement.y) + "," +
+                              std::to_string(move.displacement.z);
+    EXPECT_EQ(flags, 0u) << label;
+    EXPECT_EQ(output.errors.size(), errors + (move.refused ? 1 : 0)) << label;
+    EXPECT_DOUBLE_EQ(controller->getPosition().x, move.reached.x) << label;
+    EXPECT_DOUBLE_EQ(controller->getPosition().y, move.reached.y) << label;
+    EXPECT_DOUBLE_EQ(controller->getPosition().z, move.reached.z) << label;
+    manager.releaseController(*controller);
+  }
+  EXPECT_EQ(PhysicsStandIn::Recorder().Count("error: NxController::move"), 8u);
+}
+
+// A capsule far thinner than its move makes more half radii than an int
+// holds: the pass still goes in the capped steps, its whole way.
+TEST_F(ControllerTest, AThinCapsuleMovesItsWholeWayInTheCappedSteps) {
+  NxCapsuleControllerDesc desc;
+  desc.position = {0, 0, 30};
+  desc.radius = 1e-30f;
+  NxController* controller = manager.createController(scene, desc);
+  ASSERT_NE(controller, nullptr);
+  NxU32 flags = 99;
+  controller->move(NxVec3(10, 0, -5), 0xFFFFFFFF, 0.001f, flags);
+  EXPECT_EQ(flags, 0u);
+  EXPECT_DOUBLE_EQ(controller->getPosition().x, 10.0);
+  EXPECT_DOUBLE_EQ(controller->getPosition().z, 25.0);
+  EXPECT_TRUE(output.errors.empty());
 }
 
 }  // namespace

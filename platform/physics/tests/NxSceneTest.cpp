@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/physics/NxJoint.h"
 #include "platform/physics/NxMaterial.h"
 #include "platform/physics/NxUserReports.h"
+#include "platform/physics/PhysicsBackend.h"
 #include "platform/physics/tests/PhysicsFixture.h"
 
 namespace {
@@ -176,6 +178,84 @@ TEST_F(SceneTest, StatisticsCountActorsShapesAndJoints) {
   EXPECT_EQ(stats.numStaticShapes, 1u);
   EXPECT_EQ(stats.numDynamicShapes, 1u);
   EXPECT_EQ(scene->getStats2()->numStats, 0u);
+}
+
+// A step size that is no positive finite number would divide every fixed
+// step's time by it: refused where it enters, the timing kept.
+TEST_F(SceneTest, StepSizesThatAreNoPositiveNumbersAreRefused) {
+  scene->setTiming(0.25f, 2, NX_TIMESTEP_FIXED);
+  const NxReal afSteps[] = {0.0f, -0.0f, -0.25f, -INFINITY, INFINITY, NAN};
+  for (NxReal step : afSteps) {
+    scene->setTiming(step, 5, NX_TIMESTEP_VARIABLE);
+    NxReal kept = 0;
+    NxU32 iterations = 0;
+    NxTimeStepMethod method = NX_TIMESTEP_VARIABLE;
+    scene->getTiming(kept, iterations, method);
+    EXPECT_EQ(kept, 0.25f) << step;
+    EXPECT_EQ(iterations, 2u) << step;
+    EXPECT_EQ(method, NX_TIMESTEP_FIXED) << step;
+    NxSceneDesc desc;
+    desc.maxTimestep = step;
+    EXPECT_EQ(sdk->createScene(desc), nullptr) << step;
+  }
+  EXPECT_EQ(PhysicsStandIn::Recorder().Count("error: NxScene::setTiming"), 6u);
+  EXPECT_EQ(PhysicsStandIn::Recorder().Count("error: NxPhysicsSDK::createScene"), 6u);
+  EXPECT_EQ(output.errors.size(), 12u);
+}
+
+// Counts the steps the scene asks for.
+class SceneStepCounter : public PhysicsBackend {
+ public:
+  void Receive(const PhysicsCall&) override {}
+  void Step(NxScene&, NxReal) override { ++steps; }
+  int steps = 0;
+};
+
+struct ElapsedTimeCase {
+  const char* what;
+  NxReal step;
+  NxU32 maxIter;
+  std::vector<NxReal> frames;
+  std::vector<int> steps;  // fixed steps of each frame
+  size_t refused;
+};
+
+std::vector<ElapsedTimeCase> ElapsedTimeCases() {
+  const NxReal inf = INFINITY;
+  return {
+      {"no finite time", 0.25f, 2, {inf, -inf, NAN, -1.0f, 0.25f}, {0, 0, 0, 0, 1}, 4},
+      {"a huge time runs the limit and drops the rest", 0.25f, 2, {1e10f, 0.25f}, {2, 1}, 0},
+      {"huger times", 0.25f, 2, {1e30f, 0.25f, 3.4e38f, 0.25f}, {2, 1, 2, 1}, 0},
+      // 3.4e38 leaves 1.4e38, and the next sum is past the float range.
+      {"a sum past the float range", 2e38f, 2, {3.4e38f, 3.4e38f, 2e38f}, {1, 2, 1}, 0},
+      {"more steps than a count holds", 1e-30f, 3, {1.0f, 0.0f}, {3, 0}, 0},
+      // Three steps of 0.05 s leave a rounding below 0, which is no step back.
+      {"a rounding below zero", 1.0f / 60.0f, 8, {0.05f, 0.0f, 1.0f / 60.0f}, {3, 0, 0}, 0},
+  };
+}
+
+TEST_F(SceneTest, ElapsedTimesThatAreNoNumberOrHugeAreRefusedOrCapped) {
+  SceneStepCounter counter;
+  for (const ElapsedTimeCase& frames : ElapsedTimeCases()) {
+    NxSceneDesc desc;
+    desc.maxTimestep = frames.step;
+    desc.maxIter = frames.maxIter;
+    NxScene* fixed = sdk->createScene(desc);
+    ASSERT_NE(fixed, nullptr) << frames.what;
+    const size_t errors = output.errors.size();
+    PhysicsStandIn::SetBackend(&counter);
+    std::vector<int> steps;
+    for (NxReal elapsed : frames.frames) {
+      counter.steps = 0;
+      fixed->simulate(elapsed);
+      fixed->fetchResults(NX_RIGID_BODY_FINISHED, true);
+      steps.push_back(counter.steps);
+    }
+    PhysicsStandIn::SetBackend(nullptr);
+    EXPECT_EQ(steps, frames.steps) << frames.what;
+    EXPECT_EQ(output.errors.size(), errors + frames.refused) << frames.what;
+    sdk->releaseScene(*fixed);
+  }
 }
 
 TEST(SceneDefaults, DescriptionsStartAtTheDocumentedValues) {

@@ -103,6 +103,20 @@ TEST(ConsoleTest, CannotAllocateAConsole) {
   EXPECT_NE(vtest::ReadFile(dir / "debug.txt"), "");
 }
 
+// No console was made, so none is let go, and the output stays.
+TEST(ConsoleTest, ReleasingLeavesTheOutputAsItWas) {
+  vtest::TempDir dir;
+  ASSERT_TRUE(DebugOutput::SendToFile(dir / "debug.txt"));
+  ASSERT_TRUE(Console::SendToFile(dir / "console.txt"));
+  EXPECT_FALSE(Console::Release());
+  EXPECT_TRUE(Console::HasOutput());
+  EXPECT_TRUE(Console::Write(L"after"));
+  Console::SendToStandardOutput();
+  DebugOutput::SendToStandardError();
+  EXPECT_EQ(vtest::ReadFile(dir / "debug.txt"), "Console::Release: this system made no console to let go\n");
+  EXPECT_EQ(vtest::ReadFile(dir / "console.txt"), "after");
+}
+
 // Reads what the terminal passed on, waiting for at most a second.
 std::string ReadTerminal(int master, size_t wanted) {
   std::string got;

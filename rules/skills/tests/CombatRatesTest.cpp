@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "rules/units/tests/FakeUnit.h"
 
 namespace {
@@ -32,6 +34,14 @@ TEST(CombatRates, LevelTermOfThePlayersHitRate) {
   FakeUnit player(UT_PLAYER);
   player.CAbilObject::SetAbil(1, 30);
   EXPECT_EQ(CS_GetHitRate(&monster, &player, nullptr, 0, 0), 10000);
+}
+
+// A rating and a flat rate whose sum leaves the 32-bit range give its end,
+// not an undefined conversion.
+TEST(CombatRates, ARateBeyondThe32BitRangeIsHeldToIt) {
+  EXPECT_EQ(CS_CalcRate(7311, INT32_MAX, 9001, INT32_MAX, 1, 1, nullptr), INT32_MAX);
+  EXPECT_EQ(CS_CalcRate(7311, INT32_MIN, 9001, INT32_MIN, 1, 1, nullptr), INT32_MIN);
+  EXPECT_EQ(CS_CalcRate(7311, 1000, 9001, 50, 1, 1, nullptr), 1050);
 }
 
 TEST(CombatRates, RatingsAndCaps) {

@@ -10,8 +10,9 @@
 // whose button asks about seven hours more and the yes sends the 37-byte
 // renew with the item's place (the server takes the potion's renew price,
 // 100), whose answer the message box tells; the second tab lists the
-// scroll, whose gift button opens the gift dialog: the name typed there, its
-// button sends the 47-byte gift and the server takes the scroll's 100 cash,
+// scroll, whose gift button opens the gift dialog: the name typed there,
+// Bryn's, its button sends the 51-byte gift and the server takes the
+// scroll's 100 cash,
 // so the scroll's buy dialog shows the cash left (200). Y again ends the
 // visit; the chat served the shop's screen meanwhile, and a line typed
 // back on the map is said.
@@ -66,7 +67,7 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.Click(kMessageOkX, kMessageOkY).Settle(500);
   run.Click(kSecondTabX, kSecondTabY).Await("[Demo] the cash shop lists Scrolls: 103", 20000);
   run.Click(kGoodsGiftX, kGoodsGiftY).Await("[Demo] the gift dialog opens", 20000);
-  run.Click(kGiftNameX, kGiftNameY).Settle(1000).Type({XK_b, XK_o});
+  run.Click(kGiftNameX, kGiftNameY).Settle(1000).Type({XK_b, XK_r, XK_y, XK_n});
   run.Click(kDialogBuyX, kDialogBuyY).Await("OnRecvFromSwitch(16217,", 20000);
   run.Click(kGoodsBuyX, kGoodsBuyY).Await("[Demo] the buy dialog shows cash 200", 20000);
   run.Tap(XK_y).Await("[Demo] the cash shop closes", 20000);
@@ -92,11 +93,12 @@ TEST(CashShopEndToEndTest, TheFirstGoodsBoughtLowersTheCashAndFillsTheCashInvent
   run.ExpectServed("16234: body 65000000010700000004000000000000000000" + std::string(32, '0'));
   run.ExpectServed("16234: cash shop renew of 37 bytes, item (4, 0)");
   run.ExpectServed("16234: the player renews the item in (4, 0) with goods 101 for 100 cash, 300 left (16236, 12441)");
-  // Goods 103, time unit 1, seven days; the name "bo", no comment, no
+  // Goods 103, time unit 1, seven days; the name "bryn", no comment, no
   // mileage; the catalogue's null GUID.
-  run.ExpectServed("16214: body 6700000001070000000200000062006F000000000000000000000000" + std::string(32, '0'));
-  run.ExpectServed("16214: cash shop gift of 47 bytes to \"bo\"");
-  run.ExpectServed("16214: the player gives goods 103 to \"bo\" for 100 cash, 200 left (16217, 12441)");
+  run.ExpectServed("16214: body 67000000010700000004000000620072007900" "6E00000000000000000000000000" +
+                   std::string(32, '0'));
+  run.ExpectServed("16214: cash shop gift of 51 bytes to \"bryn\"");
+  run.ExpectServed("16214: the player gives goods 103 to Bryn for 100 cash, 200 left (16217, 12441)");
   run.ExpectNoTrouble();
 
   std::vector<vtest::PngImage> pictures;

@@ -21,11 +21,11 @@ namespace {
 // The character window's page at (20, 130): its Characters button 12 x 196
 // into it, 90 x 22.
 constexpr int kCharactersX = 20 + 12 + 45, kCharactersY = 130 + 196 + 11;
-// The character list at (704, 104), 300 x 560: its Start button 90 x 490
-// into it, 120 x 36; a point of its panel (24, 28, 48 at 235 of 255) above
-// the creation buttons.
-constexpr int kStartX = 704 + 90 + 60, kStartY = 104 + 470 + 20 + 18;
-constexpr int kPanelX = 704 + 150, kPanelY = 104 + 300;
+// The character list at (434, 104), 300 x 560: its Start button 90 x 490
+// into it, 120 x 36; a point of its panel (24, 28, 48, opaque) above the
+// creation buttons.
+constexpr int kStartX = 434 + 90 + 60, kStartY = 104 + 470 + 20 + 18;
+constexpr int kPanelX = 434 + 150, kPanelY = 104 + 300;
 
 size_t CountOf(const std::string& text, const std::string& part) {
   size_t count = 0;
@@ -33,8 +33,7 @@ size_t CountOf(const std::string& text, const std::string& part) {
   return count;
 }
 
-// The panel's blue over whatever stands behind it: at most 8% of the
-// background shows through.
+// The panel's blue, whatever stands behind it.
 ::testing::AssertionResult ShowsThePanel(const vtest::PngImage& picture) {
   const uint32_t pixel = picture.At(kPanelX, kPanelY);
   const int red = static_cast<int>((pixel >> 16) & 0xFF), green = static_cast<int>((pixel >> 8) & 0xFF);

@@ -1,5 +1,7 @@
 // A run as a new user starts it: scripts/run.sh with the demo account, on a
-// copy of the run folder, to the demo map. Every file the client opens is
+// copy of the run folder, to the demo map, headless. It has no screen of its
+// own to keep: no options file is written, so a later start on a display
+// takes that screen's size. Every file the client opens is
 // in the demo data: the error log stays empty, the debug output holds no
 // error, assertion or missing-file line, and nothing leaks. The terminal
 // shows the run's milestones and where its logs are; the whole debug output
@@ -38,7 +40,9 @@ std::string RunScript(const std::string& folder, const std::vector<std::string>&
 TEST(CleanRunTest, TheDemoAccountsRunWritesNoErrorAndLeaksNothing) {
   vtest::TempDir run;
   CopyRunFolder(run.Path());
+  fs::remove(run / "bin/Config.xml");
   const std::string terminal = RunScript(run.Path(), {"--headless", "--frames", "200"});
+  EXPECT_FALSE(fs::exists(run / "bin/Config.xml")) << vtest::ReadFile(run / "bin/Config.xml");
   const std::string debug = vtest::ReadFile(run / "bin/Log/debug_log.txt");
   // A world run: the map was made and drawn.
   ASSERT_NE(debug.find("AddScene - End Create w_demo_01"), std::string::npos) << terminal;

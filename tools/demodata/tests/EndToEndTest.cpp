@@ -77,9 +77,9 @@ TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
     std::vector<Spot> backdrop;
   };
   constexpr uint32_t kSky = 0x0A0C1A, kNight = 0x101426, kPlain = 0x1C1E22, kGround = 0x16181C;
-  // The dialog's fill (24, 28, 48) has alpha 235: over the backdrop's
-  // night (16, 20, 38) it gives 24 * 235/255 + 16 * 20/255 = 23.4 and so on.
-  constexpr uint32_t kFrame = 0xC8C8DC, kOverNight = 0x171B2F, kBox = 0x08080C, kBoxFrame = 0x787882;
+  // The dialog's fill (24, 28, 48) is opaque: the backdrop's night (16,
+  // 20, 38) does not show through it.
+  constexpr uint32_t kFrame = 0xC8C8DC, kOverNight = 0x181C30, kBox = 0x08080C, kBoxFrame = 0x787882;
   // In the dialog, from its top-left corner; its top rows lie over the night
   // at every size.
   const Spot dialog[] = {
@@ -133,21 +133,22 @@ TEST(ClientRoadTest, TheLogInWindowIsLaidOutForTheScreen) {
         {"right of the dialog", 800, 600, kPlain},
         {"above the dialog", 520, 443, kNight},
         {"below the dialog", 520, 644, kPlain}}},
-      // Less than 768 high: the client keeps its window at 1024 x 768, the
-      // layouts' own size (the backdrop 1025 x 769 at (0, 0)).
+      // 720 high, 16:9: scaled by 1280 / 1024 = 1.25 to 1281 x 961 at (0,
+      // -120): the night is screen rows 105-467, the plain 475-630. Dialog
+      // 480-799 x 384-583 (520 x 74 / 100 = 384.8).
       {"a 1280 x 720 choice",
        WindowChoice{1280, 720},
-       1024,
-       768,
-       352,
-       420,
+       1280,
+       720,
+       480,
+       384,
        {{"sky, top left", 0, 0, kSky},
-        {"ground, bottom right", 1023, 767, kGround},
-        {"night right of the dialog", 900, 300, kNight},
-        {"left of the dialog", 351, 469, kNight},
-        {"right of the dialog", 672, 469, kNight},
-        {"above the dialog", 400, 419, kNight},
-        {"below the dialog", 400, 620, kGround}}},
+        {"ground, bottom right", 1279, 719, kGround},
+        {"night right of the dialog", 1100, 300, kNight},
+        {"left of the dialog", 479, 430, kNight},
+        {"right of the dialog", 800, 430, kNight},
+        {"above the dialog", 520, 383, kNight},
+        {"below the dialog", 520, 584, kPlain}}},
   };
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.what);
@@ -196,9 +197,10 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   horizon, at row 274; above it the sky box (sky.nif.scene), out of the
 //   fog: its north wall faces the camera at y = 20080, from 4250 high down
 //   to -11750, the gradient sky.dds (32 rows, sampled at the nearest)
-//   along it from the top, a row each 500. The ray of (10, 10), (-0.504241,
-//   1.068153, -0.013350) a unit deep, meets it at (-9510, 20080, 5.0): the
-//   row 8.49, (81, 121, 190); that of (1000, 200), (0.490179, 0.998809,
+//   along it from the top, a row each 500. The ray of (10, 60), below the
+//   player's hit points in the corner, (-0.504241, 1.049904, -0.060143) a
+//   unit deep, meets it at (-9677, 20080, -908.6): the row 10.32, (85, 125,
+//   191); that of (1000, 200), (0.490179, 0.998809,
 //   -0.191155), at (10132, 20080, -3644): the row 15.79, (94, 134, 195).
 // - The meadow: the ground's grass (ground.nif.scene), 3000 across centred
 //   on the origin in 21 cells of 142.857, each carrying the texture
@@ -259,7 +261,7 @@ const BobbingBox kSlimeOnArrival{{79, 377, 172, 480}, {80, 380, 173, 480}};
 const BobbingBox kSlimeMoved{{308, 302, 378, 384}, {308, 304, 379, 384}};
 
 void ExpectMapAroundThePlayer(const vtest::PngImage& picture, int tolerance) {
-  ExpectColour(picture, 10, 10, 0x5179BE, tolerance, "sky");
+  ExpectColour(picture, 10, 60, 0x557DBF, tolerance, "sky");
   ExpectColour(picture, 1000, 200, 0x5E86C3, tolerance, "sky");
   ExpectColour(picture, 10, 700, 0x42761C, tolerance, "meadow");
   ExpectColour(picture, 1000, 700, 0x4A7B1F, tolerance, "meadow");
@@ -348,7 +350,7 @@ void RoadToTheWorld(bool packed) {
   // where it settles on the ground): a place the map holds, no fallback.
   std::smatch onStage;
   ASSERT_TRUE(std::regex_search(output, onStage,
-                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-315\\.0+, 60\\.0+, 0\\.0+\\)")))
+                                std::regex("AddPlayerObject ([0-9A-F-]+)\\(1\\), \\(-135\\.0+, 110\\.0+, 0\\.0+\\)")))
       << output.substr(stage);
   const size_t map = output.find("AddScene - Start Create w_demo_01 Scene", stage);
   ASSERT_NE(map, std::string::npos) << output.substr(stage);

@@ -1,13 +1,17 @@
 // The windows on screens of other sizes, end to end: the client starts for
 // the first time on a display of 1280 x 720, 1920 x 1080 or 2560 x 1440 (no
-// options yet: it takes the screen's size), its window stands wholly on the
-// display, and on the map, with the bag (I) and the character window (C)
-// opened as a player opens them, the picture of the frame shows the
-// minimap in the top right corner, the chat's system list above its chat
-// list at the bottom left, apart, and the bag and the character window
-// whole, each inside its frame. On the wide screen the cash shop (Y) shows
-// its controls inside its panel and the player's character in the preview
-// beside it.
+// options yet: it takes the screen's size), its window fills the display
+// (within the border of a window the size of its screen), and on the map,
+// with the bag (I) and the character window (C) opened as a player opens
+// them, the picture of the frame shows the minimap in the top right
+// corner, the chat's system list above its chat list at the bottom left,
+// apart, and the bag and the character window whole, each inside its
+// frame. On the wide screen the cash shop (Y) shows its controls inside its
+// panel and the player's character in the preview beside it, while the
+// chat lists stay in their places over the chat bar; and the boss result
+// (R) stands in the screen's middle column, its countdown and call while
+// the cubes wait, its title and exit after a cube is picked, the members'
+// panels at the screen's left and right edges.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,9 +26,7 @@
 namespace demodata {
 namespace {
 
-// A display and the frame the client draws on it: the layout takes the
-// screen's size but never less than 1024 x 768, so on the low screen the
-// 1024 x 768 frame is scaled into the window.
+// A display and the frame the client draws on it: the screen's size.
 struct LayoutScreen {
   DisplayScreen display;
   int frameWidth, frameHeight;
@@ -68,6 +70,14 @@ int TitleYellow(const vtest::PngImage& picture, int left, int top, int width, in
   return count;
 }
 
+// The chat's lists in their places over the chat bar: the system list's
+// lines, the chat list's and the rows between them, where neither writes.
+void ExpectTheChatLists(const vtest::PngImage& picture, int h) {
+  EXPECT_GT(ChatLetters(picture, h - 348, h - 238), 40) << "the system list's lines";
+  EXPECT_GT(ChatLetters(picture, h - 228, h - 48), 40) << "the chat list's lines";
+  EXPECT_EQ(ChatLetters(picture, h - 238, h - 228), 0) << "between the lists";
+}
+
 // Worked out from the layouts for a frame of w x h (each window stands
 // where its layout anchors it on any screen):
 // - the minimap, 192 x 144, flush with the right edge 8 below the top: the
@@ -91,9 +101,7 @@ void ExpectTheMapsWindows(const vtest::PngImage& picture, int w, int h) {
     }
   }
   EXPECT_TRUE(MeadowGreen(picture.At(uint32_t(w - 124), 30u))) << std::hex << picture.At(uint32_t(w - 124), 30u);
-  EXPECT_GT(ChatLetters(picture, h - 348, h - 238), 40) << "the system list's lines";
-  EXPECT_GT(ChatLetters(picture, h - 228, h - 48), 40) << "the chat list's lines";
-  EXPECT_EQ(ChatLetters(picture, h - 238, h - 228), 0) << "between the lists";
+  ExpectTheChatLists(picture, h);
   ExpectDarkDialog(picture, "the bag", w - 264, 240, 220, 100, w - 154, 325);
   EXPECT_GT(TitleYellow(picture, w - 254, 246, 40, 18), 10) << "the bag's title";
   ExpectDarkDialog(picture, "the character window", 20, 130, 300, 220, 170, 340);
@@ -144,27 +152,86 @@ void RunOnTheScreen(const LayoutScreen& screen, bool shop) {
   ASSERT_TRUE(run.End());
   run.ExpectNoTrouble();
   ExpectTheWindowOnTheDisplay(window, screen.display);
-  if (screen.frameWidth == 1024 && screen.display.height < 768) {
-    // The 1024 x 768 frame scaled into the display's height less the
-    // caption and frames (23 and 3 + 3): (720 - 29) x 1024 / 768 = 921
-    // wide, 691 high, centred under the caption.
-    EXPECT_EQ(window.width, 921);
-    EXPECT_EQ(window.height, 691);
-    EXPECT_EQ(window.x, 179);
-    EXPECT_EQ(window.y, 26);
-  }
+  // The window the screen's size fills it within its border of a pixel.
+  EXPECT_EQ(window.x, 1);
+  EXPECT_EQ(window.y, 1);
+  EXPECT_EQ(window.width, screen.display.width - 2);
+  EXPECT_EQ(window.height, screen.display.height - 2);
   std::vector<vtest::PngImage> pictures;
   ASSERT_TRUE(run.Pictures(pictures));
   ASSERT_EQ(pictures.size(), shop ? 2u : 1u);
   ExpectTheMapsWindows(pictures[0], screen.frameWidth, screen.frameHeight);
-  if (shop) ExpectTheShopAndItsPreview(pictures[1], screen.frameWidth);
+  if (!shop) return;
+  ExpectTheShopAndItsPreview(pictures[1], screen.frameWidth);
+  ExpectTheChatLists(pictures[1], screen.frameHeight);
 }
 
-TEST(LayoutEndToEndTest, OnALowScreenTheFrameKeepsItsShapeAndTheWindowsTheirPlaces) {
-  RunOnTheScreen({{1280, 720}, 1024, 768}, false);
+// The title's letters (255, 224, 128), small on the sky and softened by
+// the picture's JPEG: red above 200 and green above 170.
+int TitleLetters(const vtest::PngImage& picture, int left, int top, int width, int height) {
+  int count = 0;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) {
+      const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
+      count += ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) > 170 ? 1 : 0;
+    }
+  }
+  return count;
 }
 
-TEST(LayoutEndToEndTest, OnAWideScreenTheWindowsKeepToTheirCornersAndTheShopToItsPreview) {
+// White letters (all channels above 200) in the rectangle.
+int WhiteLetters(const vtest::PngImage& picture, int left, int top, int width, int height) {
+  return LightPixels(picture, uint32_t(left), uint32_t(top), uint32_t(width), uint32_t(height), 200);
+}
+
+// The boss result on a 1920 x 1080 screen, worked out from its layout: the
+// form takes the screen; its middle column is 1920 / 2 = 960.
+// - while the cubes wait: the call to pick (400 x 30, centred: at 760, 130
+//   down), its white letters there and none at the 1024 x 768 place (312);
+// - after the pick: the title "BOSS CLEAR" (400 x 60, centred, dropped to
+//   300 - 60 = 240) in yellow, none where a 1024 x 768 form put its words
+//   (440 to 590, clear of the map's yellow flag); the exit (140 x 36 at 890, 640) with its
+//   fill (70, 90, 150) 6 in; the player's panel at the left edge (0, 200,
+//   360 x 300) and the other members' at the right (1920 - 300 = 1620, 200,
+//   300 x 300), each a dark dialog, the latter empty: the player is alone.
+// The second cube's middle: 30 right of the camera's axis at 240 ahead, 23
+// up with its bob; the frustum at distance 1 is 0.3857143 up and 16 / 9 of
+// that across: x = 960 - 30 / 240 / 0.6857143 x 960 = 785, y = 540 - 22.9
+// / 240 / 0.3857143 x 540 = 406.
+constexpr int kWideCubeX = 785, kWideCubeY = 406;
+
+TEST(LayoutEndToEndTest, OnAWideScreenTheBossResultStandsInItsMiddleAndAtItsEdges) {
+  StepRun run({1920, 1080}, kFirstStart, 1920, 1080);
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
+  run.Await("[Demo] the result form shows", 60000);
+  run.Settle(1000).Picture();
+  const size_t picking = run.Mark();
+  run.Click(kWideCubeX, kWideCubeY).AwaitSince(picking, "QdBossComplete::ReadFromPacketSelect", 20000);
+  run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
+  // The cube opens, the white flash, the panels and the bonus: the exit
+  // shows.
+  run.Settle(6000).Picture();
+  ASSERT_TRUE(run.End());
+  run.ExpectNoTrouble();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_GT(WhiteLetters(pictures[0], 760, 130, 400, 30), 40) << "the call to pick in the middle";
+  EXPECT_EQ(WhiteLetters(pictures[0], 312, 130, 400, 30), 0) << "nothing at the 1024 x 768 place";
+  const vtest::PngImage& result = pictures[1];
+  EXPECT_GT(TitleLetters(result, 760, 240, 400, 60), 20) << "the title in the middle";
+  EXPECT_EQ(TitleLetters(result, 440, 240, 150, 60), 0) << "no title at the 1024 x 768 place";
+  EXPECT_TRUE(NearColour(result.At(896, 646), 70, 90, 150, 30)) << "the exit " << std::hex << result.At(896, 646);
+  ExpectDarkDialog(result, "the player's panel", 0, 200, 360, 300, 340, 480);
+  ExpectDarkDialog(result, "the other members' panel", 1620, 200, 300, 300, 1770, 350);
+}
+
+TEST(LayoutEndToEndTest, OnALowScreenTheWindowFillsItAndTheWindowsKeepToTheirCorners) {
+  RunOnTheScreen({{1280, 720}, 1280, 720}, false);
+}
+
+TEST(LayoutEndToEndTest, OnAWideScreenTheWindowsKeepToTheirCornersAndTheShopToItsPreviewAndTheChatItsPlace) {
   RunOnTheScreen({{1920, 1080}, 1920, 1080}, true);
 }
 

@@ -9,7 +9,7 @@ int LogInBoxText(const vtest::PngImage& picture, int boxY) {
 }
 
 bool ShowsMessageOk(const vtest::PngImage& picture) {
-  const uint32_t pixel = picture.At(470, 420);
+  const uint32_t pixel = picture.At(470, 347);
   return NearColour(pixel, 70, 90, 150) || NearColour(pixel, 90, 115, 185);
 }
 

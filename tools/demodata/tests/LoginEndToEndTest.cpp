@@ -1,6 +1,7 @@
 // The log-in road as a person walks it, through the real client on a
-// display of its own started with no account, a low one (1280 x 720) on
-// which the 1024 x 768 frame is shown shrunk into a window of 921 x 691:
+// display of its own started with no account, a low one (1024 x 600,
+// below the smallest layout) on which the 1024 x 768 frame is shown shrunk
+// into a window of 761 x 571:
 // every click goes where the window shows its target. The account box has
 // the keyboard when the dialog shows. A click on the password box and
 // "wrong", a click on the account box and "demo" (its first letters typed
@@ -38,9 +39,9 @@ namespace {
 // realm window, sized for six realms (552 wide, centred: at 236, 112 down),
 // holds its first item 7 pixels left of it, at (229, 152), 92 x 40; its
 // Select button at (666, 226), 110 x 36, clear of Back (at 457). The
-// character list's cards at (724, 164) and (724, 220), 260 x 48.
+// character list's cards at (454, 164) and (454, 220), 260 x 48.
 constexpr int kRealmX = 275, kRealmY = 172, kSelectX = 721, kSelectY = 244;
-constexpr int kCardX = 854, kCard1Y = 188, kCard2Y = 244;
+constexpr int kCardX = 584, kCard1Y = 188, kCard2Y = 244;
 // A place of the realm step's background that no window covers.
 constexpr int kRealmBackgroundX = 100, kRealmBackgroundY = 400;
 // The middle of the "Remember the realm" box: the title (400 wide,
@@ -51,7 +52,7 @@ constexpr int kRememberRealmX = 432, kRememberRealmY = 98;
 // A card's cells (xml's Card.dds: a character (150, 156, 180), the
 // selected one (250, 235, 200) within a 2-pixel frame), left of its name.
 bool CardLooks(const vtest::PngImage& picture, int cardY, bool selected) {
-  const uint32_t pixel = picture.At(740, uint32_t(cardY - 14));
+  const uint32_t pixel = picture.At(470, uint32_t(cardY - 14));
   return selected ? NearColour(pixel, 250, 235, 200) : NearColour(pixel, 150, 156, 180);
 }
 
@@ -63,7 +64,7 @@ std::string AccountsWithSeren() {
 }
 
 TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
-  StepRun run(DisplayScreen{1280, 720});
+  StepRun run(DisplayScreen{1024, 600});
   run.Run().WithoutAccount();
   vtest::WriteFile(run.Run() / "server/accounts.xml", AccountsWithSeren());
   ASSERT_TRUE(run.Run().Start());
@@ -127,8 +128,8 @@ TEST(LoginEndToEndTest, APersonTypesTheLogInAndWalksTheWindowsToTheMap) {
   EXPECT_GE(LogInBoxText(pictures[1], kPasswordBoxY), 10);
   // The refusal's box over the dialog; OK closed it, the account kept and
   // the password box emptied and focused.
-  EXPECT_TRUE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 420);
-  EXPECT_FALSE(ShowsMessageOk(pictures[3])) << std::hex << pictures[3].At(470, 420);
+  EXPECT_TRUE(ShowsMessageOk(pictures[2])) << std::hex << pictures[2].At(470, 347);
+  EXPECT_FALSE(ShowsMessageOk(pictures[3])) << std::hex << pictures[3].At(470, 347);
   EXPECT_GT(LogInBoxText(pictures[3], kAccountBoxY), 20);
   EXPECT_EQ(LogInBoxText(pictures[3], kPasswordBoxY), 0);
   // The realm window with the one realm selected (Item.dds's third cell,

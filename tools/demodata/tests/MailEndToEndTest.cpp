@@ -5,7 +5,9 @@
 // letter's 100 copper (16010 with action 8), and the post window's money
 // shows 100 copper more. The screenshot taken with both windows open shows
 // the panels, the first row's title and an empty second row, and the
-// letter's long text in its box, cut at the box's foot.
+// letter's long text in its box, cut at the box's foot; the letter's Down
+// pages its text on by the box less a line, and the next picture shows
+// the rest in the box, the window above it clear of it.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -26,6 +28,8 @@ namespace {
 // 36, and its text's box at (540, 381), 296 x 100, at the window's foot.
 constexpr int kRowX = 214, kRowY = 238;
 constexpr int kTakeX = 688, kTakeY = 333;
+// The letter's Down at (804, 351), 32 x 24.
+constexpr int kDownX = 820, kDownY = 363;
 constexpr uint32_t kBoxLeft = 540, kBoxRight = 836, kBoxTop = 381, kBoxBottom = 481, kLetterBottom = 483;
 const char* const kShown = "\\[Demo\\] the post window shows ([0-9]+) gold ([0-9]+) silver ([0-9]+) copper";
 
@@ -50,6 +54,8 @@ TEST(MailEndToEndTest, TheWelcomeLetterIsListedOpenedAndItsMoneyTaken) {
   // The row's title is cut to 14 units and "...".
   run.Click(kRowX, kRowY).Await("[Demo] the letter window opens", 20000);
   run.Await("[Demo] the letter \"Welcome to the...\" is opened", 20000);
+  run.Settle(1000).Picture();
+  run.Click(kDownX, kDownY).Await("[Demo] the letter shows its text from row 84 of ", 20000);
   run.Settle(1000).Picture();
   run.Click(kTakeX, kTakeY).Await("OnRecvFromSwitch(12441,", 20000);
   run.Settle(2000);
@@ -105,6 +111,24 @@ TEST(MailEndToEndTest, TheWelcomeLetterIsListedOpenedAndItsMoneyTaken) {
   EXPECT_GT(white(kBoxTop, kBoxTop + 20), 30) << "the text's first line";
   EXPECT_GT(white(kBoxBottom - 20, kBoxBottom), 30) << "the text at the box's foot";
   EXPECT_LT(white(kLetterBottom + 2, kLetterBottom + 80), 5) << "no text below the letter window";
+  // Paged on: the box's first line is the line that stood 84 rows down,
+  // the rest follows to the box's foot, and the head over the box, from
+  // the take button's foot (351) to the box (381), holds no text.
+  ASSERT_EQ(pictures.size(), 2u);
+  const vtest::PngImage& paged = pictures[1];
+  const auto pagedWhite = [&paged](uint32_t top, uint32_t bottom) {
+    int count = 0;
+    for (uint32_t row = top; row < bottom; ++row) {
+      for (uint32_t column = kBoxLeft; column < 760; ++column) {
+        const uint32_t pixel = paged.At(column, row);
+        count += ((pixel >> 16) & 0xFF) > 220 && ((pixel >> 8) & 0xFF) > 220 && (pixel & 0xFF) > 220 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(pagedWhite(kBoxTop, kBoxTop + 16), 30) << "the next page's first line";
+  EXPECT_EQ(pagedWhite(kBoxTop - 28, kBoxTop - 2), 0) << "the head covers the first page's lines";
+  EXPECT_GT(pagedWhite(kBoxTop + 20, kBoxBottom), 30) << "the text's rest";
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(MessageBoxKeysEndToEndTest, AClickOnAnEditBehindANoticeTypesThereAndEnterAn
   ASSERT_EQ(pictures.size(), 2u);
 
   // The notice stood while the line was typed, and went with Enter.
-  EXPECT_TRUE(ShowsMessageOk(pictures[0])) << std::hex << pictures[0].At(470, 420);
-  EXPECT_FALSE(ShowsMessageOk(pictures[1])) << std::hex << pictures[1].At(470, 420);
+  EXPECT_TRUE(ShowsMessageOk(pictures[0])) << std::hex << pictures[0].At(470, 347);
+  EXPECT_FALSE(ShowsMessageOk(pictures[1])) << std::hex << pictures[1].At(470, 347);
   // The line as typed, once; none of its keys ran the map's.
   run.ExpectServed(" 50003: chat mode 2 \"lmr\" (6C 00 6D 00 72 00)");
   EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 1u) << run.Served();

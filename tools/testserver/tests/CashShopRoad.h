@@ -1,7 +1,8 @@
 #pragma once
-// A player on the demo map of a server whose catalogue sells goods 101
-// (item 30301 for 600 cash) and 103 (item 30302 for 10); goods 102
-// delivers nothing. With the purchase and balance bytes written by hand.
+// A player, Aldric, on the demo map of a server whose catalogue sells goods
+// 101 (item 30301 for 600 cash) and 103 (item 30302 for 10); goods 102
+// delivers nothing; Mirelle, of the account "Other", is the other
+// character. With the purchase, gift and balance bytes written by hand.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -28,11 +29,22 @@ inline Bytes Balances(const Kt::GUID& player, uint8_t cashLow, uint8_t cashHigh)
               Bytes{0x02, 0x3A, 0x02, cashLow, cashHigh, 0, 0, 0, 0, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
+// 16214 of the goods for seven days to the name (ASCII, as UTF-16 units),
+// an empty comment, no mileage, a null catalogue.
+inline Bytes Gift(const Bytes& name, uint8_t goods = 101) {
+  Bytes gift{0x56, 0x3F, goods, 0, 0, 0, 0x01, 0x07, 0, 0, 0, static_cast<uint8_t>(name.size() / 2), 0, 0, 0};
+  gift = Join(gift, name);
+  return Join(gift, Join(Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0)));
+}
+
+// 16218 with the null catalogue.
+inline Bytes EnterShop() { return Join(Bytes{0x5A, 0x3F}, Bytes(16, 0)); }
+
 class CashShopRoad : public testing::Test {
  protected:
   // The catalogue's server, with the server files given beside it.
   explicit CashShopRoad(MapFiles files = {})
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
+      : m_kServer{kWalkerAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
                   WithCatalogue(std::move(files))} {}
 
   void SetUp() override {

@@ -22,7 +22,7 @@ namespace {
 using CashShopTest = CashShopRoad;
 
 TEST_F(CashShopTest, EnteringGivesTheBalancesAndOpensTheShop) {
-  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x5A, 0x3F}, Bytes(16, 0))));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, EnterShop()));
   Bytes told;
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
   EXPECT_EQ(told, Balances(m_kPlayer, 0xE8, 0x03));
@@ -107,23 +107,36 @@ TEST_F(CashShopTest, GoodsNotSoldAreRefusedAndACutPurchaseClosesTheSession) {
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
-// 16214 of goods 101 for seven days to the name, an empty comment, no
-// mileage, a null catalogue.
-Bytes Gift(const Bytes& name) {
-  Bytes gift{0x56, 0x3F, 0x65, 0, 0, 0, 0x01, 0x07, 0, 0, 0, static_cast<uint8_t>(name.size() / 2), 0, 0, 0};
-  gift = Join(gift, name);
-  return Join(gift, Join(Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, Bytes(16, 0)));
-}
+const Bytes kMirelle = {'M', 0, 'i', 0, 'r', 0, 'e', 0, 'l', 0, 'l', 0, 'e', 0};
 
-TEST_F(CashShopTest, AGiftTheCashCoversGoesToAnotherPlayer) {
+// A gift to a demo character, named whatever its case, is paid and lies in
+// the giver's gift box as sent: the enter answer lists it (the gift's GUID,
+// the receiver's name, the send time, goods 101, no message, sent, a zero
+// flag and value) before the empty ranking. The giver cannot take it.
+TEST_F(CashShopTest, AGiftTheCashCoversGoesToAnotherDemoCharacter) {
   Bytes told;
-  ASSERT_TRUE(m_kClient.Send(m_kSession, Gift(Bytes{'B', 0, 'o', 0})));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Gift(Bytes{'m', 0, 'i', 0, 'r', 0, 'e', 0, 'l', 0, 'l', 0, 'e', 0})));
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16217, told));
   EXPECT_EQ(told, (Bytes{0x59, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0}));
   ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12441, told));
   EXPECT_EQ(told, Balances(m_kPlayer, 0x90, 0x01)) << "1000 less 600";
-  EXPECT_TRUE(m_kServer.Logged(" 16214: cash shop gift of 47 bytes to \"Bo\""));
-  EXPECT_TRUE(m_kServer.Logged(" 16214: the player gives goods 101 to \"Bo\" for 600 cash, 400 left (16217, 12441)"));
+  EXPECT_TRUE(m_kServer.Logged(" 16214: cash shop gift of 57 bytes to \"mirelle\""));
+  EXPECT_TRUE(m_kServer.Logged(" 16214: the player gives goods 101 to Mirelle for 600 cash, 400 left (16217, 12441)"));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, EnterShop()));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16221, told));
+  ASSERT_EQ(told.size(), 2u + 4 + 4 + 16 + 18 + 16 + 4 + 4 + 1 + 1 + 4 + 4);
+  EXPECT_EQ(Slice(told, 0, 10), (Bytes{0x5D, 0x3F, 0, 0, 0, 0, 0x01, 0, 0, 0})) << "result 0, one gift";
+  const Bytes gift = Slice(told, 10, 16);
+  EXPECT_NE(gift, Bytes(16, 0));
+  EXPECT_EQ(Slice(told, 26, 18), Join({0x07, 0, 0, 0}, kMirelle));
+  EXPECT_NE(Slice(told, 44, 16), Bytes(16, 0)) << "a send time";
+  EXPECT_EQ(Slice(told, 60, 18), (Bytes{0x65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+      << "goods 101, no message, sent, a zero flag and value, no ranking";
+  EXPECT_TRUE(m_kServer.Logged(" 16218: the gift box holds 1 gifts"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x5E, 0x3F}, gift)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16225, told));
+  EXPECT_EQ(told, Join(Bytes{0x61, 0x3F, 0x05, 0, 0, 0}, gift)) << "a sent gift is not the giver's to take";
 
   struct Case {
     const char* what;
@@ -133,21 +146,23 @@ TEST_F(CashShopTest, AGiftTheCashCoversGoesToAnotherPlayer) {
   const Case cases[] = {
       {"to oneself", Gift(Bytes{'A', 0, 'l', 0, 'd', 0, 'r', 0, 'i', 0, 'c', 0}), 4},
       {"to no one", Gift(Bytes{}), 4},
-      {"dearer than the cash left", Gift(Bytes{'B', 0, 'o', 0}), 2},
+      {"to a name no demo character has", Gift(Bytes{'B', 0, 'o', 0}), 4},
+      {"dearer than the cash left", Gift(kMirelle), 2},
+      {"of goods that deliver nothing", Gift(kMirelle, 102), 1},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(m_kClient.Send(m_kSession, c.gift));
     ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16217, told));
     EXPECT_EQ(told, (Bytes{0x59, 0x3F, c.result, 0, 0, 0, 0, 0, 0, 0})) << c.what;
   }
-  Bytes goods102 = Gift(Bytes{'B', 0, 'o', 0});
-  goods102[2] = 0x66;
-  ASSERT_TRUE(m_kClient.Send(m_kSession, goods102));
-  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 16217, told));
-  EXPECT_EQ(told, (Bytes{0x59, 0x3F, 0x01, 0, 0, 0, 0, 0, 0, 0})) << "goods that deliver nothing";
-  Bytes cut = Gift(Bytes{'B', 0, 'o', 0});
+  Bytes cut = Gift(kMirelle);
   cut.pop_back();
   ASSERT_TRUE(m_kClient.Send(m_kSession, cut));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+}
+
+TEST_F(CashShopTest, ATakeGiftRequestThatIsNotOneGuidClosesTheSession) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Bytes{0x5E, 0x3F}, Bytes(15, 0x11))));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 

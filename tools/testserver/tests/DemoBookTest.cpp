@@ -37,14 +37,7 @@ Bytes Ranking(const Kt::GUID& player) {
 
 TEST_F(DemoBookTest, TheFirstRankRequestAnnouncesTheEventQuestAndTheVisitedMapThenEveryOneRanksThePlayerSecond) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0xB1, 0x3F}));
-  // Running, with a state, not complete; six texts; item 20001 x 3; no
-  // rewards, no money.
-  const Bytes announced = vtest::HexBytes(
-      "F9 43 00 01 00 " + UnitBytes("Slime Jelly Harvest") + UnitBytes("The meadow's cooks need slime jelly.") +
-      UnitBytes("Bring three slime jellies to the guide.") + UnitBytes("Jelly, traveller?") +
-      UnitBytes("Three, no fewer.") + UnitBytes("The cooks thank you.") +
-      "01 00 00 00 21 4E 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
-  EXPECT_EQ(Next(17401), announced);
+  EXPECT_EQ(Next(17401), EventQuestState(false));
   // The demo map visited: no cause, the player, one event of kind 16 with
   // no flags for the player, then the two empty items and the map number 1
   // as the event's four extra bytes.

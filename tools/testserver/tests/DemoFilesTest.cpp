@@ -355,6 +355,17 @@ TEST(DemoFilesTest, ACharactersStatPointsAreInItsRecordAndGiveItsMaxima) {
   const std::pair<uint16_t, int32_t> expected[] = {{10, 3},   {13, 2},   {16, 5},  {19, 2},  {7003, 126},
                                                    {101, 126}, {7023, 50}, {7223, 5}, {7093, 4}};
   for (const auto& [ability, value] : expected) EXPECT_EQ(read->GetAbil(ability), value) << ability;
+  // The bar starts with the herb gathering (kind 180) at the first page's
+  // last position, nothing else.
+  QdQuickInventory::SlotInfo entry;
+  ASSERT_EQ(read->GetQuickSlot().GetSlot(7, entry), Kt::S_OK);
+  // Copied out: the entry is packed.
+  const uint8_t kind = entry.byKind;
+  const int32_t number = entry.iNumber;
+  EXPECT_EQ(kind, 180);
+  EXPECT_EQ(number, 700000101);
+  ASSERT_EQ(read->GetQuickSlot().GetSlot(0, entry), Kt::S_OK);
+  EXPECT_TRUE(entry.IsEmpty());
   factory.ReleaseUnit(read);
   factory.ReleaseFlush();
 }

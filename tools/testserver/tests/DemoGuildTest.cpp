@@ -263,7 +263,15 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileGuild{"kick of a short GUID", Join({0xB5, 0xC3, 0x0D}, Bytes(15, 0x11))},
                     HostileGuild{"kick with a byte after it", Join({0xB5, 0xC3, 0x0D}, Bytes(17, 0x11))},
                     HostileGuild{"destruction of a short GUID", Join({0xB5, 0xC3, 0x0E}, Bytes(15, 0x11))},
-                    HostileGuild{"command alone", {0xB5, 0xC3}}),
+                    HostileGuild{"command alone", {0xB5, 0xC3}},
+                    // Read as strictly as every other request, never passed over.
+                    HostileGuild{"invitation whose name counts 0x7FFFFFFF units",
+                                 {0xB5, 0xC3, 0x05, 0xFF, 0xFF, 0xFF, 0x7F, 0x41, 0x00}},
+                    HostileGuild{"invitation whose name runs past the body", {0xB5, 0xC3, 0x05, 0x02, 0, 0, 0, 0x41, 0}},
+                    HostileGuild{"invitation with a byte after the name", {0xB5, 0xC3, 0x05, 0x01, 0, 0, 0, 0x41, 0, 0}},
+                    HostileGuild{"invitation of a short GUID", Join({0xB5, 0xC3, 0x04}, Bytes(15, 0x11))},
+                    HostileGuild{"answer without its byte", Join({0xB5, 0xC3, 0x06}, Bytes(16, 0x11))},
+                    HostileGuild{"answer of 2", Join(Join({0xB5, 0xC3, 0x06}, Bytes(16, 0x11)), {0x02})}),
     [](const testing::TestParamInfo<HostileGuild>& info) { return CaseName(info.param.what); });
 
 }  // namespace

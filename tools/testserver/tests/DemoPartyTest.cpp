@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "tools/testserver/tests/PartyBytes.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -27,26 +28,15 @@ const char* const kPartyAccountsXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 )";
 
 // Wide texts: the count, then the UTF-16 units.
-const Bytes kAb = {0x02, 0, 0, 0, 0x41, 0, 0x62, 0};
+const Bytes& kAb = kPartyNameAb;
 const Bytes kAldricText = {0x06, 0, 0, 0, 0x41, 0, 0x6C, 0, 0x64, 0, 0x72, 0, 0x69, 0, 0x63, 0};
 const Bytes kBryn = {0x04, 0, 0, 0, 0x42, 0, 0x72, 0, 0x79, 0, 0x6E, 0};
 const Bytes kBrynLower = {0x04, 0, 0, 0, 0x62, 0, 0x72, 0, 0x79, 0, 0x6E, 0};
-// The default party option: experience 3, item rule 0x30000, public title,
-// level 3, no title, attribute 1, continent 1, four members, area 0, state 0.
-const Bytes kOption = {0x03, 0, 0x03, 0x01, 0x03, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0,
-                       0x01, 0, 0, 0, 0x04, 0, 0, 0, 0, 0, 0, 0, 0};
-const Bytes kCreate = Join(Join({0xB3, 0x3A}, kAb), kOption);
+const Bytes& kOption = kPartyOption;
+const Bytes& kCreate = kCreatePartyAb;
 const Bytes kLeave = {0x9F, 0x3A, 0x01};
 
 Bytes InviteByName(const Bytes& name) { return Join({0x99, 0x3A, 0x02}, name); }
-
-// A member record after its GUID: level, HP and MP at 10000, class, the
-// ground (number 0, null instance, channel 0), the name, the counter, the
-// member GUID, the value, the place and the home, all 0.
-Bytes MemberRest(uint8_t level, uint8_t classNo, const Bytes& name) {
-  Bytes head = {level, 0, 0x10, 0x27, 0x10, 0x27, classNo, 0, 0, 0};
-  return Join(Join(Join(head, Bytes(22, 0)), name), Bytes(4 + 16 + 4 + 12 + 6, 0));
-}
 
 class DemoPartyTest : public testing::Test {
  protected:
@@ -204,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileParty{"invite with a byte after it", Join(InviteByName(kBryn), {0x00})},
                     HostileParty{"leave of 2", {0x9F, 0x3A, 0x02}},
                     HostileParty{"leave without its byte", {0x9F, 0x3A}},
-                    HostileParty{"info one byte short", Join({0xB5, 0x3A}, Bytes(15, 0))}),
+                    HostileParty{"info one byte short", Join({0xB5, 0x3A}, Bytes(15, 0))},
+                    HostileParty{"answer of 2", Join({0x9C, 0x3A, 0x02}, Bytes(16, 0))},
+                    HostileParty{"answer one byte short", Join({0x9C, 0x3A, 0x01}, Bytes(15, 0))}),
     [](const testing::TestParamInfo<HostileParty>& info) { return CaseName(info.param.what); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Gathering at the meadow's herbs against the test server over the loopback
 // address, bytes written by hand: the first request is told the spot list,
-// started, sent a cut event quest state and, once its time has passed, its
+// started, sent the event quest's state and, once its time has passed, its
 // success and the spent herbs; spent herbs, other spots and skills are
 // refused, and a name past its count closes the session.
 #include <gtest/gtest.h>
@@ -36,9 +36,10 @@ TEST_F(GatheringTest, TheHerbsAreGatheredOnceWithTheirTimeAndSuccess) {
   // Started: skill 700000101 at "trg_herbs" for 3000 ms.
   EXPECT_EQ(Next(20003),
             vtest::HexBytes("23 4E 01 65 27 B9 29 09 00 00 00 74 72 67 5F 68 65 72 62 73 B8 0B 00 00"));
-  EXPECT_EQ(Next(17401), (Bytes{0xF9, 0x43, 0x00})) << "the event quest state cut after its first byte";
-  EXPECT_TRUE(m_kServer.Logged(" 20005: spot list (20001), gathering the herbs for 3000 ms (20003), a cut event "
-                               "quest state (17401), then a success (20004) and the herbs picked (20002)"));
+  // The event quest's state whole, never its first byte alone.
+  EXPECT_EQ(Next(17401), EventQuestState(false));
+  EXPECT_TRUE(m_kServer.Logged(" 20005: spot list (20001), gathering the herbs for 3000 ms (20003), the event "
+                               "quest's state (17401), then a success (20004) and the herbs picked (20002)"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "the result waits for the gathering's time";
   Pass(3000);
   EXPECT_EQ(Next(20004), (Bytes{0x24, 0x4E, 0x01, 0x01}));

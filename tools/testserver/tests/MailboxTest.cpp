@@ -1,8 +1,9 @@
 // The demo's mailbox and market against the test server over the loopback
 // address, bytes written by hand: the first list request makes the welcome
 // letter, its money is taken once, a letter to oneself arrives, letters to
-// others, with attachments or beyond a full mailbox are refused; a short
-// body closes the session.
+// a name no demo character has, with attachments or beyond a full mailbox
+// are refused; a short body closes the session. Letters between two
+// players are the two-player tests' (TwoPlayersTest).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,7 +103,7 @@ TEST_F(MailboxTest, TheWelcomeLettersMoneyIsTakenOnce) {
   EXPECT_EQ(Next(16013), vtest::HexBytes("8D 3E 01"));
 }
 
-TEST_F(MailboxTest, ALetterToOneselfArrivesAndOthersAreRefused) {
+TEST_F(MailboxTest, ALetterToOneselfArrivesAndOnesToNobodyOrCarryingAnythingAreRefused) {
   struct Case {
     std::string receiver;
     std::string tail;  // item position, money, payment
@@ -110,11 +111,12 @@ TEST_F(MailboxTest, ALetterToOneselfArrivesAndOthersAreRefused) {
     const char* logged;
   };
   const std::string plain = "00 00 00 00 00 00 00 00 00 00 00";
-  for (const Case& c : {Case{"00 00 00 00 ", plain, "01", " 16002: letter to  refused: only the player himself"},
+  for (const Case& c : {Case{"00 00 00 00 ", plain, "01", " 16002: letter to  refused: no demo character of that name"},
+                        Case{UnitBytes("Bo"), plain, "01", " 16002: letter to Bo refused: no demo character of that name"},
                         Case{kAldric, "03 01 00 00 00 00 00 00 00 00 00", "02",
-                             " 16002: letter refused: the demo carries no item or money"},
+                             " 16002: letter to Aldric refused: the demo carries no item or money"},
                         Case{kAldric, "00 00 64 00 00 00 00 00 00 00 01", "02",
-                             " 16002: letter refused: the demo carries no item or money"}}) {
+                             " 16002: letter to Aldric refused: the demo carries no item or money"}}) {
     ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("82 3E " + std::string(kPostBoxBytes) + c.receiver +
                                                            "00 00 00 00 00 00 00 00 " + c.tail)));
     EXPECT_EQ(Next(16005), vtest::HexBytes(std::string("85 3E ") + c.code)) << c.logged;
@@ -127,7 +129,7 @@ TEST_F(MailboxTest, ALetterToOneselfArrivesAndOthersAreRefused) {
   const std::string arrived = "A1 3E " + LetterBytes(2) + "02 00 00 00 00 00 00 00 " + kAldric + UnitBytes("Hi") +
                               "00 00 00 00 00 00 00 00 00 00 00 00 00 00 ";
   EXPECT_EQ(NextWithExpiry(16033, vtest::HexBytes(arrived).size()), vtest::HexBytes(arrived + kNoItemBytes));
-  EXPECT_TRUE(m_kServer.Logged(" 16002: letter 2 \"Hi\" sent to Aldric"));
+  EXPECT_TRUE(m_kServer.Logged(" 16002: letter 2 \"Hi\" sent to Aldric (16033 to switch#1)"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("86 3E 00 00 00 00 00 00 00 00 F8")));
   EXPECT_TRUE(m_kServer.Logged(" 16006: mail list from key 0 count -8: 2 of 2 letters"));
 }
@@ -142,7 +144,7 @@ TEST_F(MailboxTest, TheHundredthLetterFillsTheMailboxAndTheNextIsRefused) {
   }
   ASSERT_TRUE(m_kClient.Send(m_kSession, hi));
   EXPECT_EQ(Next(16005), vtest::HexBytes("85 3E 03"));
-  EXPECT_TRUE(m_kServer.Logged(" 16002: letter refused: the mailbox holds 100 letters"));
+  EXPECT_TRUE(m_kServer.Logged(" 16002: letter to Aldric refused: the mailbox of Aldric holds 100 letters"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes("86 3E 00 00 00 00 00 00 00 00 F8")));
   EXPECT_TRUE(m_kServer.Logged(" 16006: mail list from key 0 count -8: 8 of 100 letters"));
 }

@@ -244,18 +244,19 @@ Bytes GuideOffer() {
 }
 
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& loginAddress, const Tesk::tagAddress& switchAddress,
-                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry, Bytes* catalogue) {
+                   Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry, Bytes* catalogue,
+                   const std::string& account) {
   constexpr size_t kFirstCharacterGuidAt = 2 + 4 + 4;  // type, count, the unit record's type
   Tesk::SESSION_KEY login;
   Bytes got;
   if (!client.Connect(loginAddress, login) || !client.Next(login, got) ||
-      !Exchange(client, login, RoadFixture("try_login_ab_x.hex"), 13901, got) ||
+      !Exchange(client, login, RoadFixture("try_login_" + account + ".hex"), 13901, got) ||
       !Exchange(client, login, RoadFixture("connect_realm1_channel2.hex"), 10, got) || got.size() < 16) {
     return false;
   }
   const Bytes switchKey = Slice(got, got.size() - 16, 16);
   if (!client.Connect(switchAddress, switchSession) || !client.Next(switchSession, got) ||
-      !Exchange(client, switchSession, Join(RoadFixture("switch_login_ab_x_head.hex"), switchKey), 12, got) ||
+      !Exchange(client, switchSession, Join(RoadFixture("switch_login_" + account + "_head.hex"), switchKey), 12, got) ||
       (catalogue != nullptr && !client.Next(switchSession, *catalogue)) ||
       !Exchange(client, switchSession, RoadFixture("character_list_request.hex"), 4120, got) ||
       got.size() < kFirstCharacterGuidAt + sizeof(Kt::GUID)) {
@@ -426,6 +427,14 @@ std::string UnitBytes(const std::string& text) {
     hex += unit;
   }
   return hex;
+}
+
+Bytes EventQuestState(bool complete) {
+  return vtest::HexBytes(std::string("F9 43 00 01 ") + (complete ? "01 " : "00 ") + UnitBytes("Slime Jelly Harvest") +
+                         UnitBytes("The meadow's cooks need slime jelly.") +
+                         UnitBytes("Bring three slime jellies to the guide.") + UnitBytes("Jelly, traveller?") +
+                         UnitBytes("Three, no fewer.") + UnitBytes("The cooks thank you.") +
+                         "01 00 00 00 21 4E 00 00 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
 }
 
 }  // namespace roadtest

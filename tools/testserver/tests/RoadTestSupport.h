@@ -146,6 +146,18 @@ constexpr size_t kPositionAt = 120;
 constexpr size_t kBaseGuidAt = 148;
 constexpr size_t kBaseClassAt = 164;
 constexpr size_t kRecordMin = 168;
+// Offsets in a player's public-form record, the one other players are
+// shown: the head (the unit record, the identity, the second GUID and the
+// play-time record as this form writes them: 128 bytes), the member GUID,
+// the character's GUID, the party, guild and couple GUIDs, the kind byte,
+// then the name; after the name abilities 3 and 4, the class, the level and
+// ability 568 (13 bytes), the position, the seven look slots, ability 5,
+// the public value, ability 114 and four flag bytes (41 bytes), then the
+// hit points.
+constexpr size_t kPublicCharacterGuidAt = 144;
+constexpr size_t kPublicNameAt = 209;
+inline size_t PublicPositionAt(size_t nameUnits) { return kPublicNameAt + 4 + 2 * nameUnits + 13; }
+inline size_t PublicHitPointsAt(size_t nameUnits) { return PublicPositionAt(nameUnits) + 12 + 41; }
 
 // A test name of a case's words, each blank an underscore.
 std::string CaseName(const char* what);
@@ -184,14 +196,15 @@ Bytes UnitTurnRest(uint8_t codes, float x, float y);
 // (offered), value 0.
 Bytes GuideOffer();
 
-// Account "ab" walks the road on fresh sessions to its first character
-// standing on the demo map: the map-entry notice and the guide's offer
-// taken, the map ready sent. With a catalogue, the packet after the switch
-// log-in's answer is taken into it. False when a step's answer is not the
-// one expected.
+// Account "ab" (or the account of the log-in fixtures named: "other_other"
+// logs in "Other" with "other") walks the road on fresh sessions to its
+// first character standing on the demo map: the map-entry notice and the
+// guide's offer taken, the map ready sent. With a catalogue, the packet
+// after the switch log-in's answer is taken into it. False when a step's
+// answer is not the one expected.
 bool WalkToDemoMap(RoadClient& client, const Tesk::tagAddress& login, const Tesk::tagAddress& switchAddress,
                    Tesk::SESSION_KEY& switchSession, Kt::GUID& character, Bytes& mapEntry,
-                   Bytes* catalogue = nullptr);
+                   Bytes* catalogue = nullptr, const std::string& account = "ab_x");
 
 // The player's guild GUID in the map entry: the own record holds the
 // player's GUID in the unit record and again at the base record's start,
@@ -201,5 +214,10 @@ Bytes GuildInEntry(const Bytes& mapEntry, const Kt::GUID& player);
 // A text as it travels, in hex: its count of units, then the units (ASCII
 // here).
 std::string UnitBytes(const std::string& text);
+
+// 17401 of the demo's event quest: running, with the player's state,
+// complete or not; its six texts; one asked item, 20001, three of it; no
+// rewards, no money.
+Bytes EventQuestState(bool complete);
 
 }  // namespace roadtest

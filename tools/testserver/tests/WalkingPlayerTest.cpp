@@ -42,24 +42,24 @@ TEST(WalkingPlayerTest, TheOtherAccountsCharacterIsAddedAndWalksItsLoop) {
   Kt::GUID player;
   Bytes entry;
   ASSERT_TRUE(WalkToDemoMap(client, server.LoginAddress(), server.SwitchAddress(), session, player, entry));
-  // Added: one unit, Mirelle's player record (a magician) on her place,
-  // with the hit points of her level, 1.
+  // Added: one unit, Mirelle's player record (a magician) in the public
+  // form, as another player is shown: her name, her place, the hit points
+  // of her level, 1; not the own form, whose base record would follow the
+  // position.
   Bytes add;
   ASSERT_TRUE(client.Next(session, add));
-  ASSERT_GT(add.size(), 6 + kBaseGuidAt + 16);
+  const Bytes mirelle = {0x07, 0, 0, 0, 'M', 0, 'i', 0, 'r', 0, 'e', 0, 'l', 0, 'l', 0, 'e', 0};
+  ASSERT_GT(add.size(), 6 + PublicHitPointsAt(7) + 4);
   EXPECT_EQ(Slice(add, 0, 10), (Bytes{0x3c, 0x00, 0x01, 0, 0, 0, 0x01, 0, 0, 0}));
   const Bytes walker = Slice(add, 6 + kUnitGuidAt, 16);
   EXPECT_NE(walker, GuidBytes(player));
-  EXPECT_EQ(Slice(add, 6 + kBaseGuidAt, 16), walker);
+  EXPECT_EQ(Slice(add, 6 + kFlagsAt, 2), (Bytes{0x02, 0x00})) << "the public form";
   EXPECT_EQ(Slice(add, 6 + kUnitClassAt, 4), (Bytes{0x02, 0, 0, 0}));
-  EXPECT_EQ(Slice(add, 6 + kPositionAt, 12), FloatBytes(150.0f, 300.0f, 26.0f));
-  // The party GUID (none), then the class record: maximum HP 80, the 24
-  // bytes of maximum MP, regenerations, abilities 7191 and 7201 and four
-  // base values, the movement speed 150, then the rest of it.
-  Bytes classRecord = Join(Bytes(16, 0x00), {0x50, 0x00, 0x00, 0x00});
-  classRecord = Join(Join(classRecord, Bytes(24, 0x00)), {0x96, 0x00});
-  classRecord = Join(classRecord, Bytes(20, 0x00));
-  EXPECT_NE(std::search(add.begin(), add.end(), classRecord.begin(), classRecord.end()), add.end());
+  EXPECT_EQ(Slice(add, 6 + kPublicCharacterGuidAt, 16), walker);
+  EXPECT_EQ(Slice(add, 6 + kPublicNameAt, mirelle.size()), mirelle);
+  EXPECT_EQ(Slice(add, 6 + PublicPositionAt(7), 12), FloatBytes(150.0f, 300.0f, 26.0f));
+  EXPECT_EQ(Slice(add, 6 + PublicHitPointsAt(7), 4), (Bytes{0x50, 0, 0, 0}));
+  EXPECT_NE(Slice(add, 6 + kBaseGuidAt, 16), walker) << "no base record of the own form";
   EXPECT_TRUE(server.Logged("the walker Mirelle is added on (150, 300, 26) (60)"));
   struct Told {
     uint64_t at;

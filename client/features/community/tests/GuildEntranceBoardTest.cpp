@@ -11,7 +11,7 @@
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IChatPort.h"
+#include "client/net/ports/ICommunityPort.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -277,33 +277,33 @@ TEST_F(GuildEntranceBoardTest, ASearchShowsTheGuildsWhoseNameHoldsTheText) {
   EXPECT_EQ(Rows().size(), 3u);
 }
 
-TEST_F(GuildEntranceBoardTest, TheInstalledChatPortKeepsTheApplicationAndTheApplicants) {
-  IChatPort* saved = Ports().chat;
+TEST_F(GuildEntranceBoardTest, TheInstalledCommunityPortKeepsTheApplicationAndTheApplicants) {
+  ICommunityPort* saved = Ports().community;
   InstallCommunity();
-  ASSERT_NE(Ports().chat, nullptr);
-  Ports().chat->SetEntranceApplication(1, friendtest::GuidFilled(0x05), 700);
+  ASSERT_NE(Ports().community, nullptr);
+  Ports().community->SetEntranceApplication(1, friendtest::GuidFilled(0x05), 700);
   const SGuildEntranceApply& application = QdClientGuildMgr::Instance().GetEntranceApplication();
   EXPECT_EQ(application.guild, friendtest::GuidFilled(0x05));
   EXPECT_EQ(application.fee, 700);
-  Ports().chat->ClearEntranceApplication();
+  Ports().community->ClearEntranceApplication();
   EXPECT_FALSE(QdClientGuildMgr::Instance().HaveEntranceApplication());
-  Ports().chat->SetEntranceApplication(0, friendtest::GuidFilled(0x05), 700);
-  Ports().chat->RecvEntranceApplyResult(0);
+  Ports().community->SetEntranceApplication(0, friendtest::GuidFilled(0x05), 700);
+  Ports().community->RecvEntranceApplyResult(0);
   EXPECT_FALSE(QdClientGuildMgr::Instance().HaveEntranceApplication());
   // An applicant to the player's guild: character 2..., "n", level 30,
   // class 2, message "m", a time stamp, state 0, value 1.
   const std::string applicant = Guid("77") + Guid("22") + "01 00 00 00 6E 00 1E 00 02 01 00 00 00 6D 00 " +
                                 "EA 07 0C 00 1E 00 08 00 1E 00 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00";
   Kt::Stream cut = Packet(applicant.substr(0, applicant.size() - 3));
-  EXPECT_FALSE(Ports().chat->RecvApplicant(cut));
+  EXPECT_FALSE(Ports().community->RecvApplicant(cut));
   EXPECT_TRUE(QdClientGuildMgr::Instance().GetApplicantMap().empty());
   Kt::Stream whole = Packet(applicant);
-  EXPECT_TRUE(Ports().chat->RecvApplicant(whole));
+  EXPECT_TRUE(Ports().community->RecvApplicant(whole));
   ASSERT_EQ(QdClientGuildMgr::Instance().GetApplicantMap().count(GuidOf(L'2')), 1u);
   EXPECT_EQ(QdClientGuildMgr::Instance().GetApplicantMap().at(GuidOf(L'2')).name, L"n");
-  Ports().chat->RecvApplicantRemoved(GuidOf(L'2'));
+  Ports().community->RecvApplicantRemoved(GuidOf(L'2'));
   EXPECT_TRUE(QdClientGuildMgr::Instance().GetApplicantMap().empty());
-  Ports().chat = saved;
+  Ports().community = saved;
 }
 
 TEST_F(GuildEntranceBoardTest, AnApplicationGoesOnlyWhenThePlayerMeetsTheGuildsTerms) {

@@ -12,7 +12,7 @@
 #include "client/net/PacketCaseGroups.h"
 #include "client/net/PacketRouter.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/net/ports/IChatPort.h"
+#include "client/net/ports/ICommunityPort.h"
 #include "client/net/ports/ICommunityPort.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
@@ -234,10 +234,11 @@ TEST_F(GuildInventoryScriptTest, TheScriptServicesReadTheGuildInventory) {
 
 // A change to the guild inventory the dispatcher reports redraws the open
 // window on the changed inventory's tab, in the program's window manager
-// the window layer draws in.
+// the window layer draws in, with the guide over the page's locked rows.
 TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) {
   ASSERT_TRUE(xuitest::InitProgramManager());
   XUI::CXUI_Manager& program = XUI::CXUI_Manager::Instance();
+  QdClientUIScriptServices services;
   struct Restore {
     XUI::CXUI_Manager* manager = XUI::Globals().manager;
     ICommunityPort* port = Ports().community;
@@ -246,16 +247,30 @@ TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) 
       XUI::CXUI_Manager::Instance().VDisplay();
       XUI::Globals().manager = manager;
       Ports().community = port;
+      SetUIScriptServices(nullptr);
+      QdClientUIScriptServices::InstallGuildInventoryPort(nullptr);
     }
   } restore;
   XUI::Globals().manager = &program;
+  SetUIScriptServices(&services);
   ASSERT_TRUE(program.Reader().ParseText(R"(<XUI><FORM ID="SFRM_GUILD_INVENTORY" W="100" H="100">
     <CHECK_BUTTON ID="CBTN_BAG0" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG1" W="10" H="10"/>
-    <CHECK_BUTTON ID="CBTN_BAG2" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG3" W="10" H="10"/></FORM></XUI>)"));
+    <CHECK_BUTTON ID="CBTN_BAG2" W="10" H="10"/><CHECK_BUTTON ID="CBTN_BAG3" W="10" H="10"/>
+    <FORM ID="SFRM_LINE_EXTEND_GUIDE" W="90" H="30"/><FORM ID="SFRM_TAB_EXTEND_GUIDE" W="90" H="90"/>
+    <ICON ID="ICON" W="40" H="40"/>
+    <BUILD ID="BLD_INV_ICON" TARGET_ID="ICON" X_COUNT="6" Y_COUNT="1" X_GAB="42" Y_GAB="44"/></FORM></XUI>)"));
   XUI::CXUI_Wnd* window = program.Activate(L"SFRM_GUILD_INVENTORY", false, L"");
   ASSERT_NE(window, nullptr);
   InstallCommunity();
   ASSERT_NE(Ports().community, nullptr);
+  // Pages 1 and 2 lack 6 of their slots.
+  SGuildBasicInfo info;
+  info.guild = GuidFilled(0x22);
+  info.invSizes[0] = 1;
+  info.invSizes[1] = 6;
+  info.invSizes[2] = 2;
+  info.invSizes[3] = 6;
+  QdClientGuildMgr::Instance().SetBasicInfo(info);
   Ports().community->RefreshGuildInventory(2);
   std::string ticked;
   for (int i = 0; i < 4; ++i) {
@@ -263,17 +278,19 @@ TEST_F(GuildInventoryScriptTest, AChangedInventoryRedrawsTheOpenWindowOnItsTab) 
     ticked += button->GetCheckState() ? '1' : '0';
   }
   EXPECT_EQ(ticked, "0100");
+  EXPECT_TRUE(window->GetControl(L"SFRM_LINE_EXTEND_GUIDE")->VIsVisible());
+  EXPECT_FALSE(window->GetControl(L"SFRM_TAB_EXTEND_GUIDE")->VIsVisible());
 }
 
 }  // namespace
 
 namespace {
 
-// 19902 through the program's packet case: the installed chat port hands it
+// 19902 through the program's packet case: the installed community port hands it
 // the guild manager's own inventory once the guild has one, and the slots
 // it adds stay there.
 TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory) {
-  IChatPort* saved = Ports().chat;
+  ICommunityPort* saved = Ports().community;
   InstallCommunity();
   // Result 0, extension kind 0x0095..., type 1, 3 slots more.
   const std::string extension = "00 00 00 00 00 00 00 00 00 00 95 00 01 00 00 00 03";
@@ -287,7 +304,7 @@ TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory
   };
   Own("00 00 00 00", "00 00 00 00 00 00 00 00");
   // No inventory made yet: nothing to extend.
-  EXPECT_EQ(Ports().chat->GetGuildInventory(), nullptr);
+  EXPECT_EQ(Ports().community->GetGuildInventory(), nullptr);
   EXPECT_FALSE(dispatch(extension));
   // Made with type 1 lacking 12 of its 36 slots.
   Kt::Stream made = Packet("2F 01 01 0C " + friendtest::Zeros(38 + 40 + 4));
@@ -295,10 +312,10 @@ TEST_F(GuildInventoryScriptTest, AnExtensionFromTheServerGrowsTheGuildsInventory
   const QdInventory& inventory = QdClientGuildMgr::Instance().GetGuildInventory();
   ASSERT_EQ(inventory.GetMaxIDX(1), 24);
   manager->Activate(L"SFRM_GUILD_INVENTORY", false, L"");
-  EXPECT_EQ(Ports().chat->GetGuildInventory(), &inventory);
+  EXPECT_EQ(Ports().community->GetGuildInventory(), &inventory);
   EXPECT_TRUE(dispatch(extension));
   EXPECT_EQ(inventory.GetMaxIDX(1), 27);
-  Ports().chat = saved;
+  Ports().community = saved;
 }
 
 }  // namespace

@@ -120,6 +120,43 @@ TEST_F(PartyOptionWindowTest, InAPartyTheWindowShowsItsOption) {
   }
 }
 
+// Without an area of its own the window picks the continent's area whose
+// number is the attribute: (1, 1) outside a party, (2, 3) in the mission
+// party of continent 3 without an area.
+TEST_F(PartyOptionWindowTest, WithoutAnAreaTheContinentsAreaOfTheAttributeIsPicked) {
+  party.areas[1] = {{0, 401322}, {1, 480101}, {2, 480102}};
+  party.areas[3] = {{0, 401322}, {2, 480302}};
+  party.option.Level = 7;
+  Open();
+  ASSERT_EQ(friendtest::RunScript("RefreshPartyTitleWnd()"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"),
+            "OnSelectParty_Continent(1)SetPartyAttribute(1)OnSelectParty_Area(480101)OnSelectParty_Level(7)");
+  JoinParty(0x30000, 0x1000000, 2, 0);
+  ASSERT_EQ(friendtest::RunScript("calls = ''"), "");
+  ASSERT_EQ(friendtest::RunScript("RefreshPartyTitleWnd()"), "");
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"),
+            "OnSelectParty_Continent(3)SetPartyAttribute(2)OnSelectParty_Area(480302)OnSelectParty_Level(40)");
+}
+
+// The script's own area picks: by number, the first area for 0 when asked,
+// and nothing (0) for a number or continent without an area.
+TEST_F(PartyOptionWindowTest, TheScriptPicksAContinentsAreaByNumber) {
+  party.areas[3] = {{0, 401322}, {2, 480302}, {2, 480399}};
+  const struct {
+    const char* call;
+    const char* area;
+    const char* calls;
+  } cases[] = {{"SetPartyOptionArea(2, 3, false)", "480302", "OnSelectParty_Area(480302)"},
+               {"SetPartyOptionArea(0, 3, true)", "401322", "OnSelectParty_Area(401322)"},
+               {"SetPartyOptionArea(5, 3, true)", "0", ""},
+               {"SetPartyOptionArea(0, 4, true)", "0", ""}};
+  for (const auto& c : cases) {
+    ASSERT_EQ(friendtest::RunScript(std::string("calls = '' picked = ") + c.call), "") << c.call;
+    EXPECT_EQ(friendtest::ScriptGlobal("picked"), c.area) << c.call;
+    EXPECT_EQ(friendtest::ScriptGlobal("calls"), c.calls) << c.call;
+  }
+}
+
 TEST_F(PartyOptionWindowTest, AClosedWindowOrAMissingEditChangesNothing) {
   JoinParty(0x30000, 0x1000000, 2, 5);
   PartyOptionWindow::RefreshPartyTitleWnd();

@@ -1,7 +1,10 @@
 #pragma once
 // The party as the community's party windows see it, installed for one
 // test and taken back after it.
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/features/community/IPartyWindowSource.h"
@@ -21,6 +24,10 @@ class FakePartySource : public IPartyWindowSource {
   std::vector<tagPartyMember> Members() const override { return members; }
   SPartyOption Option() const override { return option; }
   bool IsInExpedition() const override { return expedition; }
+  std::vector<std::pair<int32_t, int32_t>> ContinentAreas(int32_t continent) const override {
+    const auto found = areas.find(continent);
+    return found != areas.end() ? found->second : std::vector<std::pair<int32_t, int32_t>>();
+  }
 
   // A member on the ground, with level, HP, MP and class.
   tagPartyMember& Add(const Kt::GUID& guid, const std::wstring& memberName, int32_t ground, uint16_t level = 10,
@@ -37,6 +44,7 @@ class FakePartySource : public IPartyWindowSource {
     return members.back();
   }
 
+  std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> areas;
   Kt::GUID party;
   Kt::GUID master;
   std::wstring name;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFollowTarget.h"
 #include "client/app/QdResetRegistry.h"
@@ -13,8 +15,12 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/world/QdWorld.h"
+#include "client/world/camera/QdCameraMan.h"
+#include "engine/scene/NiCamera.h"
+#include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
+#include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
 
@@ -49,6 +55,23 @@ class DisconnectFlushTest : public friendtest::FriendTest {
   }
 
   static std::string Calls() { return friendtest::ScriptGlobal("calls"); }
+
+  // The local player's pilot and unit, GUID 1...
+  static QdPlayer* AddLocalPlayer() {
+    auto* pkPilot = new QdPilot;
+    pkPilot->SetUnit(Kt::TSingleton<QdTotalObjectMgr>::Instance().CreateUnit(UT_PLAYER, friendtest::GuidOf(L'1')));
+    const int32_t iThreads = g_iUseAddUnitThread;
+    g_iUseAddUnitThread = 1;
+    const bool bInserted = QdPilotMan::Get().InsertPilot(friendtest::GuidOf(L'1'), pkPilot);
+    g_iUseAddUnitThread = iThreads;
+    if (!bInserted || !QdPilotMan::Get().SetPlayerPilot(friendtest::GuidOf(L'1'))) return nullptr;
+    return dynamic_cast<QdPlayer*>(pkPilot->GetUnit());
+  }
+  static void RemoveLocalPlayer() {
+    QdPilotMan::Get().ClearPlayer();
+    QdPilotMan::Get().RemovePilot(friendtest::GuidOf(L'1'));
+    Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+  }
 
   // Each slot writes its name into the order when it runs.
   void RecordEverySlot() {
@@ -128,9 +151,10 @@ TEST_F(DisconnectFlushTest, TheGroundKeyTakesTheGuidAlwaysAndTheNumberOnChange) 
 
 // Back to the character selection: nothing without a world; the realm
 // the player is on becomes the selected one, and with the map's definition
-// the switch session gets the request on the player's channel (0x20000, an
-// instanced ground, goes back on it too: the recent-map record keeps no
-// channel).
+// the switch session gets the request on the player's channel, from an
+// instanced ground (any bit of 0x10001, 0x20000, 0x80000) on the channel the
+// player's unit keeps of its recent map, with no character to take up
+// again. The camera's shake stops.
 TEST_F(DisconnectFlushTest, ViewSelectCharacterAsksTheSwitchForTheSelection) {
   g_kNetwork.SetConnectedRealm(2);
   g_kNetwork.SetConnectedChannel(3);
@@ -145,18 +169,38 @@ TEST_F(DisconnectFlushTest, ViewSelectCharacterAsksTheSwitchForTheSelection) {
   EXPECT_TRUE(friendtest::Sent().empty()) << "the map has no definition";
   EXPECT_EQ(g_kNetwork.GetSelectedRealm(), 2);
   EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 9);
-  for (const int32_t iAttr : {0x1, 0x20000}) {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  kWorld.GetCameraMan().SetCamera(spCamera);
+  QdPlayer* pkPlayer = AddLocalPlayer();
+  ASSERT_NE(pkPlayer, nullptr);
+  pkPlayer->SetRecentChannel(5);
+  const struct {
+    int32_t iAttr;
+    const char* pcRequest;
+    bool bKeepsCharacter;
+  } kCases[] = {
+      {0x2, "03 00 02 00 03 00 00", true},       {0x1, "03 00 02 00 05 00 00", false},
+      {0x10000, "03 00 02 00 05 00 00", false},
+      {0x20000, "03 00 02 00 05 00 00", false},  {0x80000, "03 00 02 00 05 00 00", false},
+      {0x40000, "03 00 02 00 03 00 00", true},
+  };
+  for (const auto& kCase : kCases) {
     DefTables kTables;
     tagTblDefMap kRow;
     kRow.mapNo = 12;
-    kRow.f2[1] = iAttr;
+    kRow.f2[1] = kCase.iAttr;
     tabletest::At<16>(kTables).emplace(tagTBL_KEY<int>(12), kRow);
     ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
     friendtest::Sent().clear();
+    g_kNetwork.SetCharacterGuid(friendtest::GuidOf(L'4'));
+    kWorld.GetCameraMan().StartQuake(1.0f, 2.0f);
+    kWorld.GetCameraMan().Update(0.1f);
     ASSERT_EQ(friendtest::RunScript("ViewSelectCharacter()"), "");
-    EXPECT_EQ(friendtest::Sent(), std::vector<vtest::Bytes>{vtest::HexBytes("03 00 02 00 03 00 00")}) << iAttr;
-    EXPECT_EQ(g_kNetwork.GetSelectedChannel(), 3);
+    EXPECT_EQ(friendtest::Sent(), std::vector<vtest::Bytes>{vtest::HexBytes(kCase.pcRequest)}) << kCase.iAttr;
+    EXPECT_EQ(g_kNetwork.GetCharacterGuid().IsNotNull(), kCase.bKeepsCharacter) << kCase.iAttr;
+    EXPECT_FALSE(kWorld.GetCameraMan().IsQuakeActive()) << kCase.iAttr;
   }
+  RemoveLocalPlayer();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 

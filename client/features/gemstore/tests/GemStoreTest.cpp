@@ -19,6 +19,8 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/items/CItemDefMgr.h"
 #include "rules/player/QdPlayer.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -322,6 +324,37 @@ TEST_F(GemStoreInstallTest, TheProgramHandsThePacketsAndScriptCallsToTheStore) {
   EXPECT_TRUE(store.GetGemStoreItems().empty());
   EXPECT_EQ(services.GemStoreType(), 0);
   EXPECT_FALSE(services.SendGemTrade(false));
+}
+
+// The window scripts ask whether an NPC's def store of the game tables
+// offers a type: NPC 7 sells item 100 of type 4 and item 101 of type 9
+// (order 2), NPC 8 nothing.
+TEST_F(GemStoreInstallTest, TheScriptsAskTheTablesDefStoreWhetherItOffersAType) {
+  InstallGemStore();
+  DefTables kTables;
+  tagTblDefTable113& kStore = tabletest::At<113>(kTables)[friendtest::GuidOf(L'7')];
+  tagTblDefTable113ElemKey kKey;
+  kKey.f1[0] = 100;
+  kKey.f1[1] = 4;
+  kStore.elems[kKey] = tagTblDefTable113Elem();
+  kKey.f1[0] = 101;
+  kKey.f1[1] = 9;
+  kKey.f1[2] = 2;
+  kStore.elems[kKey] = tagTblDefTable113Elem();
+  tabletest::At<113>(kTables)[friendtest::GuidOf(L'8')];
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  QdClientUIScriptServices services;
+  const struct {
+    wchar_t npc;
+    int32_t type;
+    bool offered;
+  } kCases[] = {{L'7', 4, true}, {L'7', 9, true}, {L'7', 2, false}, {L'7', 100, false}, {L'8', 4, false},
+                {L'9', 4, false}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(services.DefGemStoreHasMenu(friendtest::GuidOf(c.npc), c.type), c.offered)
+        << static_cast<char>(c.npc) << " " << c.type;
+  }
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 }  // namespace

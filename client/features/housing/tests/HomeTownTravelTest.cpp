@@ -1,8 +1,11 @@
 // Ways between the home towns as the program takes them: the town list,
-// the town map's request and going home with its refusals and questions.
+// travelling to a town's map, the town map's request and going home with
+// its refusals and questions.
 #include <gtest/gtest.h>
 
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/script/ScriptCall.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
@@ -25,6 +28,37 @@ TEST_F(HomeTownTravelTest, TheTownListOffersEveryOpenTown) {
   ASSERT_EQ(Run("OnCallTownMinimap()"), "");
   ASSERT_EQ(friendtest::Sent().size(), 1u);
   EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("43 43 01"));
+}
+
+// A row's button travels to the map its town stands on and closes the
+// list; a town on no map is refused and the list stays.
+TEST_F(HomeTownTravelTest, ATownOfTheListTravelsToItsMap) {
+  ASSERT_EQ(Run("OnCallOpenTownList()"), "");
+  auto* list = dynamic_cast<XUI::CXUI_List*>(Child(Window(L"SFRM_SELECT_HOMETOWN"), L"LST_TOWN"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->VGetItemCount(), 2);
+  XUI::CXUI_Wnd* button = Child(list->VGetItemAt(1)->pWnd, L"BTN_REG");
+  ASSERT_NE(button, nullptr);
+  CallScript("OnClickMoveToTown", lwUIWnd(button), 3);
+  EXPECT_EQ(Boxes(), "201107,1 ") << "town 3 stands on no map";
+  EXPECT_TRUE(friendtest::Sent().empty());
+  ASSERT_NE(Window(L"SFRM_SELECT_HOMETOWN"), nullptr);
+  CallScript("OnClickMoveToTown", lwUIWnd(Window(L"SFRM_SELECT_HOMETOWN")), 2);
+  EXPECT_TRUE(friendtest::Sent().empty()) << "a window without a parent is no row";
+  // The row keeps town 2: 17223, map 9001, then 1.
+  CallScript("OnClickMoveToTown", lwUIWnd(button), 0);
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("47 43 29 23 00 00 01 00 00 00"));
+  EXPECT_EQ(Window(L"SFRM_SELECT_HOMETOWN"), nullptr);
+  // A town given travels to its own map, whatever the row keeps.
+  ASSERT_EQ(Run("OnCallOpenTownList()"), "");
+  list = dynamic_cast<XUI::CXUI_List*>(Child(Window(L"SFRM_SELECT_HOMETOWN"), L"LST_TOWN"));
+  ASSERT_NE(list, nullptr);
+  button = Child(list->VGetItemAt(1)->pWnd, L"BTN_REG");
+  CallScript("OnClickMoveToTown", lwUIWnd(button), 9);
+  ASSERT_EQ(friendtest::Sent().size(), 2u);
+  EXPECT_EQ(friendtest::Sent()[1], vtest::HexBytes("47 43 F4 9A 89 00 01 00 00 00"));
+  EXPECT_EQ(Boxes(), "201107,1 ");
 }
 
 TEST_F(HomeTownTravelTest, GoingHomeAsksWhileInAGroupAndIsRefusedWhereItCannotBe) {

@@ -202,6 +202,12 @@ void HousingTest::SetUp() {
   mapTown.value[0] = 9;
   mapTown.value[2] = 0;
   tabletest::At<173>(tables)[9018100].elems.push_back(mapTown);
+  // Towns 1 and 2 stand on map 9001.
+  for (const int32_t iTown : {1, 2}) {
+    mapTown.value[0] = iTown;
+    mapTown.value[2] = 1;
+    tabletest::At<173>(tables)[9001].elems.push_back(mapTown);
+  }
   ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
   QdHomeListMgr::Instance().Init();
   ASSERT_TRUE(ProgramRouting());

@@ -1,7 +1,8 @@
 #pragma once
 // The housing tests' surroundings: the party tests' player "Me" (GUID
 // 11...) and "Bryn" (22...), the home towns 1 and 2 open and 9 an apartment
-// town (town 5 has no row; the apartments' map lists towns 5 and 9), the
+// town (town 5 has no row; the apartments' map lists towns 5 and 9, map
+// 9001 towns 1 and 2), the
 // town board's layout and texts, the housing
 // installed on the program's script state and packet routing, boxes
 // recorded in the script global "boxes", the program's yes/no box, and

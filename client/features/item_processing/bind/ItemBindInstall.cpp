@@ -31,6 +31,11 @@ class ItemBindPort : public IUIItemBindPort {
     QdItemBindMgr& kMgr = bUnbind ? Kt::TSingleton<QdItemUnbindMgr>::Instance() : Kt::TSingleton<QdItemBindMgr>::Instance();
     kMgr.SetTargetItemFromInv(kPos);
   }
+  SItemPos TargetPos(bool bUnbind) const override {
+    const QdItemBindMgr& kMgr =
+        bUnbind ? Kt::TSingleton<QdItemUnbindMgr>::Instance() : Kt::TSingleton<QdItemBindMgr>::Instance();
+    return kMgr.GetTargetItemPos();
+  }
 };
 
 }  // namespace

@@ -23,6 +23,7 @@ class ConvertPort : public IUIConvertPort {
       lwUIItemConvertSystem(lwUIWnd(pkIcon)).OnItemConvertInit(1);
     }
   }
+  SItemPos MaterialPos() const override { return ConvertMgr().GetMaterialPos(); }
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ class PlusUpgradePort : public IUIPlusUpgradePort {
   void ClearSource() override { PlusMgr().Clear(false); }
   void SetMaterialItem(XUI::CXUI_Wnd* pkForm) override { PlusMgr().SetMaterialItem(pkForm); }
   void ChooseProtection(const SItemPos& kPos) override { PlusMgr().RegisterMaterial(1, kPos, true); }
+  QdBase_Item SourceItem() const override { return PlusMgr().GetSrcItem(); }
+  SItemPos SourcePos() const override { return PlusMgr().GetSrcPos(); }
 };
 
 }  // namespace

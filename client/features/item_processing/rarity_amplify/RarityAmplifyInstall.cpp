@@ -15,6 +15,7 @@ QdItemRarityAmplifyMgr& AmplifyMgr() { return Kt::TSingleton<QdItemRarityAmplify
 class RarityAmplifyPort : public IUIRarityAmplifyPort {
  public:
   void DropItem(const SItemPos& kPos) override { AmplifyMgr().OnDropItem(QdItemRarityAmplifyMgr::kDropKind, kPos); }
+  SItemPos ItemPos() const override { return AmplifyMgr().GetSrcPos(); }
 };
 
 }  // namespace

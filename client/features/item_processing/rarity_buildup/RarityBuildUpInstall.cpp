@@ -15,6 +15,7 @@ QdItemRarityBuildUpMgr& BuildUpMgr() { return Kt::TSingleton<QdItemRarityBuildUp
 class RarityBuildUpPort : public IUIRarityBuildUpPort {
  public:
   void DropItem(const SItemPos& kPos) override { BuildUpMgr().OnDropItem(QdItemRarityBuildUpMgr::kDropKind, kPos); }
+  SItemPos ItemPos() const override { return BuildUpMgr().GetTargetPos(); }
 };
 
 }  // namespace

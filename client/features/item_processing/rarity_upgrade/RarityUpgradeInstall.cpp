@@ -17,6 +17,7 @@ class RarityUpgradePort : public IUIRarityUpgradePort {
   void DropTarget(const SItemPos& kPos) override { RarityMgr().OnDropItem(QdItemRarityUpgradeMgr::kTargetKind, kPos); }
   void SetMaterialItem(XUI::CXUI_Wnd* pkParent, int32_t iLine) override { RarityMgr().SetMaterialItem(pkParent, iLine); }
   void ChooseInsurance(const SItemPos& kPos) override { RarityMgr().RegisterMaterial(3, kPos, true); }
+  SItemPos TargetPos() const override { return RarityMgr().GetTargetPos(); }
 };
 
 }  // namespace

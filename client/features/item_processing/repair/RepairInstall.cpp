@@ -14,6 +14,7 @@ class RepairPort : public IUIRepairPort {
   bool SetRepairItem(const SItemPos& kPos) override {
     return Kt::TSingleton<QdItemRepairMgr>::Instance().SetRepairItem(kPos);
   }
+  SItemPos RepairItemPos() const override { return Kt::TSingleton<QdItemRepairMgr>::Instance().GetItemPos(); }
 };
 
 }  // namespace

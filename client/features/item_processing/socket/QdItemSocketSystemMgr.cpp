@@ -662,20 +662,22 @@ void QdItemSocketSystemMgr::UpdateMenuButtons() {
   SocketSystemWnd::UpdateMenuButtons(m_iMenuType, iOrder, m_kItem);
 }
 
-void QdItemSocketSystemMgr::GiveSocketItem(const SItemPos& kPos) {
+bool QdItemSocketSystemMgr::GiveSocketItem(const SItemPos& kPos) {
   const QdInventory* pkInven = MixPlayer::Inventory();
   QdBase_Item kItem(QdBase_Item::Cleared{});
   XUI::CXUI_Wnd* pkSrc = SocketSystemWnd::Control(L"ICN_SRC");
-  if (pkInven == nullptr || pkSrc == nullptr || pkInven->GetItem(kPos, kItem) != 0) return;
+  if (pkInven == nullptr || pkSrc == nullptr || pkInven->GetItem(kPos, kItem) != 0) return false;
   const CItemDef* pkDef = MixPlayer::ItemDef(kItem.ItemNo());
-  if (pkDef == nullptr || !pkDef->CanEquip() || (pkDef->GetAbil(5009) & 0x200) != 0) {
+  if (pkDef == nullptr) return false;
+  if (!pkDef->CanEquip() || (pkDef->GetAbil(5009) & 0x200) != 0) {
     Clear(false);
     AddWarnDataTT(790114, false);
-    return;
+    return false;
   }
   OnDropIcon(kSocketItemGroup, kPos);
   if (m_kItem.IsEmpty()) Clear(false);
   CallScript("CheckMenuSocketItem", pkSrc);
   CallScript("SocketSystemUIUpdate", pkSrc, 1);
   UpdateMenuButtons();
+  return true;
 }

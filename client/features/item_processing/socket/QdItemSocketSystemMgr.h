@@ -90,7 +90,7 @@ class QdItemSocketSystemMgr {
   void UpdateMenuButtons();
   // A bag item handed to the open window: taken in when it may carry
   // sockets, checked against the menu by the window's scripts.
-  void GiveSocketItem(const SItemPos& kPos);
+  bool GiveSocketItem(const SItemPos& kPos);
 
   bool InProgress() const { return m_bInProgress; }
   int32_t ResultCode() const { return m_iResultCode; }

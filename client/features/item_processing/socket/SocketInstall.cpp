@@ -16,8 +16,9 @@ QdItemSocketSystemMgr& SocketMgr() { return Kt::TSingleton<QdItemSocketSystemMgr
 
 class SocketPort : public IUISocketPort {
  public:
-  void GiveSocketItem(const SItemPos& kPos) override { SocketMgr().GiveSocketItem(kPos); }
+  bool GiveSocketItem(const SItemPos& kPos) override { return SocketMgr().GiveSocketItem(kPos); }
   void SetMaterialFromUse(int32_t iLine, const SItemPos& kPos) override { SocketMgr().SetMaterialFromUse(iLine, kPos); }
+  SItemPos SocketItemPos() const override { return SocketMgr().ItemPos(); }
 };
 
 // The results go by their type: the receivers' names pair reset and

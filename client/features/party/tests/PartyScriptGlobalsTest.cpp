@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "base/text/ServiceRegion.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/party/PartyInstall.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/UIScriptLibrary.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
+#include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
 namespace {
@@ -293,6 +298,70 @@ TEST_F(PartyScriptTest, TheTeleportEndsAtAMemberWithoutAnActor) {
                                          DefaultOptionHex());
   ASSERT_TRUE(QdClientPartyMgr::Instance().ProcessPacket(15006, packet));
   ASSERT_EQ(Run("assert(not DoPartyMemberTeleMoveOut(3))"), "");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kAreaListLayout = R"(<XUI><FORM ID="SFRM_AREA_PICK" W="120" H="120">
+  <LIST ID="LST_AREA" W="100" H="100" ELEMENT_ID="AREA_ITEM"/></FORM>
+  <FORM ID="AREA_ITEM" W="100" H="12"/></XUI>)";
+
+class PartyAreaListTest : public PartyScriptTest {
+ protected:
+  void SetUp() override {
+    PartyScriptTest::SetUp();
+    ASSERT_EQ(Run(friendtest::RecordCallsChunk({"OnSelectParty_Area"})), "");
+    texts.SetText(480301, L"North");
+    texts.SetText(480302, L"Shore");
+    ASSERT_TRUE(Load(kAreaListLayout));
+    list = dynamic_cast<XUI::CXUI_List*>(manager->Activate(L"SFRM_AREA_PICK", false, L"")->GetControl(L"LST_AREA"));
+    ASSERT_NE(list, nullptr);
+  }
+  std::vector<std::wstring> Items() const {
+    std::vector<std::wstring> out;
+    for (const XUI::tagListItem* item = list->FirstItem(); item != nullptr; item = list->NextItem(item)) {
+      out.push_back(item->pWnd != nullptr ? item->pWnd->Text() : L"?");
+    }
+    return out;
+  }
+
+  XUI::CXUI_List* list = nullptr;
+};
+
+// Of the continent's choices only those of the number are listed, never
+// one of text 480801; the first item is then picked by its text number.
+TEST_F(PartyAreaListTest, TheContinentsAreasOfTheNumberAreListedAndTheFirstPicked) {
+  const QdClientPartyMgr::AreaChoices areas = {{0, 401322}, {2, 480301}, {2, 480801}, {3, 480399}, {2, 480302}};
+  QdClientPartyMgr::FillAreaList(areas, true, 2, list);
+  EXPECT_EQ(Items(), (std::vector<std::wstring>{L"North", L"Shore"}));
+  int32_t kept = 0;
+  ASSERT_TRUE(list->FirstItem()->pWnd->CopyCustomDataTo(&kept, sizeof kept));
+  EXPECT_EQ(kept, 480301);
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"), "OnSelectParty_Area(480301)");
+}
+
+// Without the pick the first item goes, the one just added too; a window
+// that is no list is left alone.
+TEST_F(PartyAreaListTest, WithoutThePickTheFirstItemIsRemoved) {
+  QdClientPartyMgr::FillAreaList({{2, 480301}}, false, 2, list);
+  EXPECT_TRUE(Items().empty());
+  QdClientPartyMgr::FillAreaList({{2, 480301}}, true, 2, manager->FindActive(L"SFRM_AREA_PICK"));
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"), "");
+}
+
+// The program's script function: no continent has areas here, so only the
+// list's own first item is picked, or removed.
+TEST_F(PartyAreaListTest, TheScriptFunctionWorksOnTheListsOwnItems) {
+  XUI::tagListItem* own = list->AddItem(std::wstring(), 0);
+  ASSERT_NE(own, nullptr);
+  const int32_t text = 480302;
+  own->pWnd->SetCustomData(&text, sizeof text);
+  CallScript("GetPartyListAreaName", true, 2, 1, lwUIWnd(list));
+  EXPECT_EQ(friendtest::ScriptGlobal("calls"), "OnSelectParty_Area(480302)");
+  CallScript("GetPartyListAreaName", false, 2, 1, lwUIWnd(list));
+  EXPECT_TRUE(Items().empty());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The emporia administrator as the program installs it: its answers through
 // the dispatcher's fallback chain, the emporia data the talk leaves, the
-// requests and answers of its dialog scripts.
+// requests and answers of its dialog scripts, the buildings the guild's
+// emporia grade may build and their cost from the emporia definitions.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,16 +14,23 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/features/pvp/QdEmporiaAdmin.h"
+#include "client/features/pvp/tests/EmporiaDefScope.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/features/pvp/tests/SendServiceScope.h"
+#include "client/features/trade/Calculator.h"
 #include "client/net/QdPacketDispatcher.h"
+#include "client/script/QdTextLookup.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/objects/ClientServices.h"
 #include "rules/content/tests/BattleSquareBytes.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/units/QdTotalObjectMgr.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
+#include "xui/tests/XuiFixture.h"
 
 namespace {
 
@@ -198,6 +207,150 @@ TEST_F(EmporiaAdminTest, ScriptsSendOnlyChanges) {
   EXPECT_TRUE(Is("EmporiaAddonBuildingCreated(2) and not EmporiaAddonBuildingCreated(4)"));
   EXPECT_TRUE(Is("EmporiaEntryOpenState()"));
   EXPECT_TRUE(Is("not CheckEmporiaGuildOwner()"));  // the guild owns no emporia
+}
+
+// The administrator's dialog and the calculator stand open; the guild's
+// emporia is emporia 5 at the grade the case sets, and its definition lets
+// grade 1 build functions 1 (cost 300) and 3 (cost 0x1234), grade 2
+// function 3 (cost 250, the record's second value; its first is not the
+// cost) and grade 5 function 4.
+class EmporiaAdminOfferTest : public EmporiaAdminTest {
+ protected:
+  void SetUp() override {
+    EmporiaAdminTest::SetUp();
+    ASSERT_TRUE(xuitest::InitProgramManager());
+    static const bool kLoaded = XUI::CXUI_Manager::Instance().Reader().ParseText(
+        "<XUI><FORM ID=\"FRM_QUEST_FULLSCREEN\" W=\"300\" H=\"300\"><FORM ID=\"FRM_MAIN\" W=\"300\" H=\"300\">"
+        "<FORM ID=\"FRM_TEXT_BG\" W=\"300\" H=\"300\"><FORM ID=\"FRM_TEXT\" W=\"300\" H=\"300\"/></FORM></FORM>"
+        "</FORM><FORM ID=\"SFRM_CALCULATOR\" W=\"10\" H=\"10\"/></XUI>");
+    ASSERT_TRUE(kLoaded);
+    ASSERT_NE(XUI::CXUI_Manager::Instance().Activate(L"FRM_QUEST_FULLSCREEN", false, L""), nullptr);
+    m_kTexts.SetText(71998, L"cannot build");
+    m_kTexts.SetText(60512, L"[upkeep]");
+    m_kTexts.SetText(60513, L"[name 1]");
+    m_kTexts.SetText(60515, L"[name 3]");
+    m_kTexts.SetText(60518, L"cost %I64d");
+    g_pkTT = &m_kTexts;
+    DefTables kTables;
+    auto& kGrades = kTables.At<99>()[GuidOf(5)].f7;
+    kGrades[0][1].m0[1] = 300;
+    kGrades[0][3].m0[1] = 0x1234;
+    kGrades[1][3] = tagTblDefTable099Elem{};
+    kGrades[1][3].m0[0] = 77;
+    kGrades[1][3].m0[1] = 250;
+    kGrades[4][4].m0[1] = 9;
+    m_pkDefinition = std::make_unique<EmporiaDefScope>(kTables, GuidOf(5), std::vector<uint8_t>{});
+    ASSERT_TRUE(m_pkDefinition->Loaded());
+    AddUnit(7, UT_NPC, 0.0f);
+  }
+  void TearDown() override {
+    m_pkDefinition.reset();
+    QdClientGuildMgr::Instance().Clear();
+    XUI::CXUI_Manager::Instance().ReleaseAllControl();
+    g_pkTT = nullptr;
+    EmporiaAdminTest::TearDown();
+  }
+  static void SetGuildEmporia(uint8_t byGrade) {
+    SGuildEmporiaInfo& kEmporia = QdClientGuildMgr::Instance().GetEmporiaInfo();
+    kEmporia.emporia = GuidOf(5);
+    kEmporia.joinValue = byGrade;
+    kEmporia.state = 1;
+  }
+  static std::wstring DialogText() {
+    XUI::CXUI_Wnd* pkDialog = XUI::CXUI_Manager::Instance().FindActive(L"FRM_QUEST_FULLSCREEN");
+    XUI::CXUI_Wnd* pkText = pkDialog->GetControl(L"FRM_MAIN")->GetControl(L"FRM_TEXT_BG")->GetControl(L"FRM_TEXT");
+    return pkText->Text();
+  }
+  // The calculator's 59-byte request, none when it is closed.
+  static Bytes CalculatorRequest() {
+    XUI::CXUI_Wnd* pkCalculator = XUI::CXUI_Manager::Instance().FindActive(L"SFRM_CALCULATOR");
+    std::vector<uint8_t> kData;
+    if (pkCalculator == nullptr || !pkCalculator->GetCustomDataVector(kData)) return Bytes();
+    return Bytes(kData.begin(), kData.end());
+  }
+  static std::string Npc() { return "GUID('00000007-0000-0000-0000-000000000000')"; }
+
+  QdTextLookup m_kTexts;
+  std::unique_ptr<EmporiaDefScope> m_pkDefinition;
+};
+
+TEST_F(EmporiaAdminOfferTest, TheGuildsGradeDecidesWhatMayBeBuilt) {
+  const struct {
+    uint8_t grade;
+    int32_t function;
+    bool useable;
+  } cases[] = {
+      {1, 1, true}, {1, 3, true}, {2, 3, true}, {2, 1, false}, {5, 4, true}, {3, 3, false},
+      {0, 1, false}, {6, 1, false}, {1, 65539, false}, {1, -65535, false},
+  };
+  for (const auto& c : cases) {
+    SetGuildEmporia(c.grade);
+    EXPECT_EQ(Is("EmporiaAddonBuildingUseable(" + std::to_string(c.function) + ")"), c.useable)
+        << int(c.grade) << " " << c.function;
+  }
+  // An emporia the tables do not define builds nothing.
+  SetGuildEmporia(1);
+  QdClientGuildMgr::Instance().GetEmporiaInfo().emporia = GuidOf(6);
+  EXPECT_TRUE(Is("not EmporiaAddonBuildingUseable(1)"));
+}
+
+TEST_F(EmporiaAdminOfferTest, TheGradeTextNamesOnlyTheFirstTwoGrades) {
+  SetGuildEmporia(5);
+  EXPECT_TRUE(Is("GetEmporiaBuildingGradeStr(3):GetStr() == '1/2'"));
+  EXPECT_TRUE(Is("GetEmporiaBuildingGradeStr(1):GetStr() == '1'"));
+  EXPECT_TRUE(Is("GetEmporiaBuildingGradeStr(4):GetStr() == ''"));  // grade 5 alone
+  EXPECT_TRUE(Is("GetEmporiaBuildingGradeStr(2):GetStr() == ''"));
+  QdClientGuildMgr::Instance().GetEmporiaInfo().emporia = GuidOf(6);
+  EXPECT_TRUE(Is("GetEmporiaBuildingGradeStr(3):GetStr() == ''"));
+}
+
+// The offer shows the building's name and its unit cost at the guild's
+// grade and asks the weeks; the weeks confirmed go to the server.
+TEST_F(EmporiaAdminOfferTest, ABuildingIsOfferedAtItsGradesCostAndTheWeeksAreSent) {
+  SetGuildEmporia(2);
+  Run("EmporiaAddonBuildingConstruct(3, " + Npc() + ")");
+  EXPECT_EQ(DialogText(), L"[name 3]\ncost 250");
+  // Kind 8, price 250, the NPC, no second GUID, item 0, no position,
+  // count 100, the function as the extra, game money.
+  EXPECT_EQ(CalculatorRequest(), Cat({{0x08, 0, 0, 0},
+                                      {0xFA, 0, 0, 0, 0, 0, 0, 0},
+                                      GuidBytes(7),
+                                      Bytes(16, 0),
+                                      {0, 0, 0, 0},
+                                      {0, 0},
+                                      {0x64, 0, 0, 0},
+                                      {0x03, 0, 0, 0},
+                                      {0x00}}));
+  g_iCalcValue = 2;
+  DoCalcuratorAction();
+  // 30804: the NPC, kind 1, function 3, two weeks.
+  EXPECT_EQ(m_kSent, (std::vector<Bytes>{Cat({{0x54, 0x78}, GuidBytes(7), {0x01, 0x03, 0x00, 0x02, 0x00}})}));
+}
+
+TEST_F(EmporiaAdminOfferTest, ABuildingTheGradeMayNotBuildIsRefusedWithoutTheCalculator) {
+  SetGuildEmporia(1);
+  Run("EmporiaAddonBuildingConstruct(4, " + Npc() + ")");
+  EXPECT_EQ(DialogText(), L"cannot build");
+  EXPECT_TRUE(CalculatorRequest().empty());
+  EXPECT_TRUE(m_kSent.empty());
+}
+
+// The upkeep of a built function costs its grade's unit cost a week; one
+// that is not built is offered nothing.
+TEST_F(EmporiaAdminOfferTest, TheUpkeepOfABuiltFunctionIsCostedFromTheTable) {
+  SetGuildEmporia(1);
+  Run("EmporiaAddonBuildingMaintenancePayment(3, " + Npc() + ")");
+  EXPECT_TRUE(CalculatorRequest().empty());  // no talk data: nothing built
+  Receive(30815, Cat({GuidBytes(7), {0x01}, GuidBytes(5), {0x01, 0x00, 0x01}, {0x01, 0, 0, 0, 0x03, 0x00},
+                      Bytes(24, 0)}));
+  Run("EmporiaAddonBuildingMaintenancePayment(3, " + Npc() + ")");
+  EXPECT_EQ(DialogText().rfind(L"cost 4660\n[upkeep]", 0), 0u) << DialogText().c_str();
+  const Bytes kRequest = CalculatorRequest();
+  ASSERT_EQ(kRequest.size(), 59u);
+  EXPECT_EQ(Bytes(kRequest.begin() + 4, kRequest.begin() + 12), (Bytes{0x34, 0x12, 0, 0, 0, 0, 0, 0}));
+  g_iCalcValue = 1;
+  DoCalcuratorAction();
+  EXPECT_EQ(m_kSent, (std::vector<Bytes>{Cat({{0x54, 0x78}, GuidBytes(7), {0x01, 0x03, 0x00, 0x01, 0x00}})}));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // guild's emporia board hook, the dispatch ports, the packet fallbacks, the
 // frame and reset slots and the frame step, the world services' battle-square answer, the battle
 // square's spectator targets and voices, the map move's clear, the guild war
-// notice's board, the script registrations and the content.
+// notice's board, the script registrations, the calculator's emporia
+// action and the content.
 #include <vector>
 
 #include "client/actor/ActorServices.h"
@@ -16,6 +17,8 @@
 #include "client/features/gamewindows/QdMToMChatWindows.h"
 #include "client/script/ScriptRegistrations.h"
 #include "client/features/pvp/QdBattleSquare.h"
+#include "client/features/pvp/QdEmporiaAdmin.h"
+#include "client/features/trade/Calculator.h"
 #include "client/net/PacketFallbackChain.h"
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -46,6 +49,7 @@ class PvPInstallScope {
     ManagerGlobals::SetMapMoveClear(nullptr);
     SetScriptRegistrations(m_kScripts);
     QdMToMChatWindows::SetGuildWarBoard(nullptr);
+    SetCalculatorAction(QdEmporiaAdmin::kCalculatorKind, m_pfEmporiaWeeks);
   }
 
  private:
@@ -57,4 +61,11 @@ class PvPInstallScope {
   QdFrameRegistry m_kFrame = QdFrameRegistry::Instance();
   QdResetRegistry m_kResets = QdResetRegistry::Instance();
   std::vector<ScriptRegistrationFn> m_kScripts = ScriptRegistrationList();
+  CalculatorAction m_pfEmporiaWeeks = CurrentEmporiaWeeksAction();
+
+  static CalculatorAction CurrentEmporiaWeeksAction() {
+    const CalculatorAction pfAction = SetCalculatorAction(QdEmporiaAdmin::kCalculatorKind, nullptr);
+    SetCalculatorAction(QdEmporiaAdmin::kCalculatorKind, pfAction);
+    return pfAction;
+  }
 };

@@ -174,4 +174,39 @@ TEST_F(ItemToolTipCompareTest, TheSecondTooltipStandsRightOfTheFirst) {
   EXPECT_EQ(second->Location().y, 7 + 32);
 }
 
+// A trade's or a viewed character's item: its own tooltip marked against
+// the worn one, which opens beside it whenever the player could wear the
+// item, whatever kind of item it is.
+TEST_F(ItemToolTipCompareTest, BesideTheWornItemTheHoveredOneIsMarked) {
+  Wear(kWornShield);
+  for (const int32_t itemNo : {kNewShield, kToolShield, kCashShield}) {
+    ShowItemToolTipBesideWorn(ItemOf(itemNo), POINT2(10, 20), 1);
+    EXPECT_FALSE(CompareWithEquipped) << itemNo;
+    const std::wstring second = OpenText(L"ToolTip_Equip");
+    EXPECT_EQ(second.rfind(L"tt40060", 0), 0u) << itemNo << "\n" << MB(second);
+    EXPECT_NE(second.find(kWornLines), std::wstring::npos) << itemNo << "\n" << MB(second);
+    Windows().CloseAll();
+    Windows().VDisplay();
+    ASSERT_NE(Windows().Activate(L"Cursor", false, L""), nullptr);
+  }
+  ShowItemToolTipBesideWorn(ItemOf(kNewShield), POINT2(10, 20), 0);
+  const std::wstring first = OpenText(L"TOOLTIP2");
+  EXPECT_NE(first.find(kUpperLines), std::wstring::npos) << MB(first);
+}
+
+TEST_F(ItemToolTipCompareTest, NoWornItemOpensForAnItemThePlayerCouldNotWear) {
+  Wear(kWornShield);
+  ShowItemToolTipBesideWorn(ItemOf(kWomensShield), POINT2(10, 20), 0);
+  EXPECT_NE(OpenText(L"TOOLTIP2"), L"(closed)");
+  EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "another gender";
+  player_.SetAbil(2, 0, false, false);
+  ShowWornCompareToolTip(kNewShield);
+  EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "a class of 0 has no bit";
+  player_.SetAbil(2, kClass, false, false);
+  ShowWornCompareToolTip(999);
+  EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "no definition";
+  ShowWornCompareToolTip(kNewShield);
+  EXPECT_NE(OpenText(L"ToolTip_Equip"), L"(closed)");
+}
+
 }  // namespace

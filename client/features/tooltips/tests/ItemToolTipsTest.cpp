@@ -17,6 +17,8 @@
 #include "client/features/tooltips/tests/TooltipTestForms.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "client/ui/AchievementLookups.h"
+#include "client/ui/QdOverlayServices.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/QdDefMapMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -29,6 +31,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/premium/QdAchievements.h"
 #include "rules/skills/CEffectDefMgr.h"
 #include "rules/time/QdGameClock.h"
 #include "rules/tables/Records066To117.h"
@@ -489,6 +492,70 @@ TEST_F(ItemToolTipsTest, ATimeLimitShowsWhatIsLeftOrThatItRanOut) {
   EXPECT_EQ(body,
             L"tt40002tt40002tt4000Swordtt40011\n \n:  0\n#CUTTOOLTIP#\ntt50407\ntt40051tt50405\n"
             L"\ntt1895\ntt40011tt89999tt179tt40011\n");
+}
+
+// The local player's achievements as the notifier reads them.
+class HeldAchievements : public QdOverlayServices {
+ public:
+  const QdAchievements* PlayerAchievements() override { return &held; }
+  QdAchievements held;
+};
+
+// A medal (equip position 13) stands for the achievement whose reward it
+// is (achievement 7, save index 70: level 20): the tooltip tells how far
+// the player (level 5) is along it, and labels the medal's time limit by
+// whether the player holds it. A medal no achievement rewards shows no
+// progress and is labelled as not held.
+TEST_F(ItemToolTipsTest, AMedalShowsItsAchievementsProgressAndWhetherItIsHeld) {
+  constexpr int32_t kMedal = 46;
+  constexpr int32_t kOtherMedal = 47;
+  items_.Add(kMedal, 500, 2, {{5002, 0x2000}, {4007, 1}});
+  items_.Add(kOtherMedal, 500, 2, {{5002, 0x2000}, {4007, 1}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  for (int32_t number : {40059, 1895, 1898, 1899, 403059}) texts_.Set(number, L"tt" + std::to_wstring(number));
+  DefTables tables;
+  SAchievementDef achievementDef;
+  achievementDef.m0[0] = 7;
+  achievementDef.m0[4] = 61002;
+  achievementDef.m0[5] = 20;
+  achievementDef.m0[6] = kMedal;
+  achievementDef.m0[7] = 70;
+  tabletest::At<103>(tables)[tagTBL_KEY<int>(7)] = achievementDef;
+  tabletest::At<104>(tables)[tagTBL_KEY<int>(70)] = achievementDef;
+  CTableDataManager& tableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(tableData, tables));
+  HeldAchievements overlay;
+  SetOverlayServices(&overlay);
+  player_.SetAbil(1, 5, false, false);
+  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  const auto TimedMedal = [](int32_t itemNo) {
+    QdBase_Item medal = ItemOf(itemNo, 1);
+    medal.SetCreateDate(Kt::PackedTime(Kt::TSingleton<QdGameClock>::Instance().GetCurrentTimeStamp()));
+    EXPECT_TRUE(medal.SetUseTime(2, 7));
+    return medal;
+  };
+  const auto Body = [](const QdBase_Item& item) {
+    std::wstring body;
+    std::wstring title;
+    EXPECT_TRUE(MakeItemToolTipText(item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+    return body;
+  };
+  const std::wstring open = Body(TimedMedal(kMedal));
+  EXPECT_NE(open.find(L"tt40059(25%)\ntt400515/20\n\n"), std::wstring::npos) << open;
+  EXPECT_NE(open.find(L"\ntt1899\ntt40011tt403059\n"), std::wstring::npos) << open;
+
+  overlay.held.SetComplete(70);
+  const std::wstring held = Body(TimedMedal(kMedal));
+  EXPECT_NE(held.find(L"tt40059(100%)\ntt4005120/20\n\n"), std::wstring::npos) << held;
+  EXPECT_NE(held.find(L"\ntt1898\ntt40011tt403059\n"), std::wstring::npos) << held;
+
+  const std::wstring other = Body(TimedMedal(kOtherMedal));
+  EXPECT_EQ(other.find(L"tt40059"), std::wstring::npos) << other;
+  EXPECT_NE(other.find(L"\ntt1899\ntt40011tt403059\n"), std::wstring::npos) << other;
+  EXPECT_EQ(other.find(L"tt1895"), std::wstring::npos) << other;
+  SetOverlayServices(nullptr);
+  tableData.Clear();
 }
 
 TEST_F(ItemToolTipsTest, ASealedWeaponShowsItsSealInsteadOfItsRarity) {

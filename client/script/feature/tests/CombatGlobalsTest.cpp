@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <string>
+
 #include "base/memory/TSingleton.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
@@ -60,6 +62,27 @@ TEST_F(CombatGlobalsTest, RandomItemsComeFromListsMadeOnce) {
   EXPECT_TRUE(Is("GetRandomItemNo(0, 0, 9) == 0"));
   for (const char* pcPair : {"1, 32", "1, 40", "0, -1", "-1, 3", "2, 39"})
     EXPECT_TRUE(Is(std::string("GetRandomItemNo(0, ") + pcPair + ") == 0")) << pcPair;
+}
+
+// The rules' combat rate for no unit: the rating capped under its ability
+// (a class cap is 0 without a unit, and unconverted), the flat rate added,
+// the sum capped under the rate's ability, held to the 32-bit range.
+TEST_F(CombatGlobalsTest, NewCalcValueToRateIsTheRulesRateForNoUnit) {
+  const struct {
+    const char* pcArguments;
+    const char* pcResult;
+  } kCases[] = {
+      {"7311, 1000, 9001, 50, 10, 10", "1050"},          // neither capped
+      {"7821, 12000, 9011, 500, 1, 1", "7000"},          // 9900 + 500, then the cap of 9011
+      {"7821, 100, 9081, 6000, 1, 1", "5000"},           // the cap of 9081
+      {"7131, 500, 9011, 300, 1, 1", "300"},             // a class cap: the rating counts 0
+      {"1, 100, 2, 5, 1, 1", "0"},                       // abilities without caps hold 0
+      {"7311, 2147483647, 9001, 2147483647, 1, 1", "2147483647"},
+  };
+  for (const auto& kCase : kCases) {
+    EXPECT_TRUE(Is(std::string("NewCalcValueToRate(") + kCase.pcArguments + ") == " + kCase.pcResult))
+        << kCase.pcArguments;
+  }
 }
 
 TEST_F(CombatGlobalsTest, Constants) {

@@ -21,6 +21,7 @@
 #include "client/script/feature/QdITriggerRules.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/feature/ScriptFeatures.h"
+#include "client/script/feature/TriggerScriptCall.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/actions/ActionStartUp.h"
@@ -357,6 +358,30 @@ TEST_F(TriggerActionTest, TheWorldsTriggerWaitingForTheActionRunsItsScript) {
   EXPECT_TRUE(fnFire(pkLever, spActor, "a_pull")) << "a switched-off trigger has had its turn";
   EXPECT_FALSE(pkLever->IsEnable());
   EXPECT_TRUE(Is("pulls == 1"));
+}
+
+// The yes to a held trigger's question lets the actor's trigger run its
+// action at once: only the world's trigger, and only while it is on.
+TEST_F(TriggerActionTest, TheYesToAHeldTriggerRunsItsActionAtOnce) {
+  QdTrigger* pkLever =
+      AddToWorld("<TRIGGER ID='lever'><CONDITION TYPE='action' ACTION='a_pull'/><ACTION SCRIPT='Pull'/></TRIGGER>");
+  ASSERT_NE(pkLever, nullptr);
+  auto spStranger = Load("<TRIGGER ID='far'><CONDITION TYPE='action' ACTION='a_pull'/><ACTION SCRIPT='Pull'/></TRIGGER>");
+  NiPointer<QdActor> spActor = new QdActor;
+  Run("pulls = 0 function Pull(t, a) pulls = pulls + 1 return true end");
+  ConfirmHeldTrigger(*spActor);
+  EXPECT_TRUE(spActor->IsReserveOk()) << "standing in no trigger";
+  EXPECT_TRUE(Is("pulls == 0"));
+  spActor->SetCurrentTrigger(spStranger.get());
+  ConfirmHeldTrigger(*spActor);
+  EXPECT_TRUE(Is("pulls == 0")) << "not the world's";
+  spActor->SetCurrentTrigger(pkLever);
+  pkLever->SetEnable(false);
+  ConfirmHeldTrigger(*spActor);
+  EXPECT_TRUE(Is("pulls == 0")) << "switched off";
+  pkLever->SetEnable(true);
+  ConfirmHeldTrigger(*spActor);
+  EXPECT_TRUE(Is("pulls == 1")) << Alerts();
 }
 
 }  // namespace

@@ -779,6 +779,9 @@ TEST_F(WorldScriptTest, SceneMethodsWorkOnNamedObjectsAndTheWholeMap) {
   Run("w:HideNode('lamp', true)");
   EXPECT_TRUE(lamp->GetAppCulled());
   EXPECT_TRUE(Is("w:AttachParticle('no such particle', Point3(0, 0, 0), 1) == -1"));
+  EXPECT_FALSE(lwWorld(world.get()).AttachParticleWithRotation("no such particle", lwPoint3(), lwQuaternion(), 0, 1));
+  EXPECT_FALSE(lwWorld(world.get()).AttachParticleWithRotation(nullptr, lwPoint3(), lwQuaternion(), 1, 1));
+  EXPECT_FALSE(lwWorld().AttachParticleWithRotation("x", lwPoint3(), lwQuaternion(), 1, 1)) << "no world";
   QdParticleMan::Instance().Release();
   EXPECT_TRUE(Is("w:IsEndShowWorldFocusFilter() and w:GetWorldFocusFilterAlpha() == 0"));
   EngineLogCapture asserts(16);

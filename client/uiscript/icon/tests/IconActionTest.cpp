@@ -95,7 +95,7 @@ class IconActionTest : public UIScriptTest {
         <FORM ID="FRM_ACCEPT_RANDOM_QUEST" W="10" H="10"/><FORM ID="FRM_ACCEPT_TACTICS_RANDOM_QUEST" W="10" H="10"/>
         <FORM ID="SFRM_VENDOR_OPEN" W="10" H="10"/>)");
     for (const int32_t number : {400732, 750048, 22027, 20027, 10410, 400917, 400930, 3410, 22024, 790739, 41004,
-                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103,
+                                 799527, 799423, 402203, 700019, 9016, 1208, 450080, 20026, 400195, 799103, 64003,
                                  799104, 799105, 799106}) {
       texts_.SetText(number, L"T" + std::to_wstring(number));
     }
@@ -427,6 +427,7 @@ TEST_F(IconActionTest, TheAnswerTellsAMissingPlayerAndAHandledCustomType) {
 // the types the plain use follows.
 TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
   RunScript("renames = 0 function CallPetRenameChk(n) renames = renames + n end");
+  RunScript("boxes = '' function CommonMsgBoxByTextTable(n) boxes = boxes .. n .. ';' end");
   RunScript("centred, dyed = 0, 0 function OnCallCenterMiniMap(g, n) centred = centred + 1 end "
             "function OnClickDyeingBtn() dyed = dyed + 1 end");
   struct Case {
@@ -467,6 +468,13 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
       {"87 without the ability", 87, [] {}, 2, {}, {L"T41004|1|0"}},
       {"87 with it", 87, [this] { player_.SetAbil(3500, 1, false, false); }, 0, {plain}, {}},
       {"207", 207, [] {}, 2, {}, {L"T799527|1|0"}},
+      {"215 names a title the client does not know", 215, [this] { custom_.SetAbil(5020, 3); }, 2, {},
+       {L"T64003|1|0"}},
+      {"120 outside a home", 120, [] {}, 0, {plain}, {}},
+      {"120 in the player's own home", 120, [this] { script_.home = script_.kOwnHome; }, 0, {plain}, {}},
+      {"120 in another's home", 120, [this] { script_.home = script_.kOthersHome; }, 2, {}, {}},
+      {"121 to a floor that exists", 121, [this] { custom_.SetAbil(5020, 2); }, 0, {plain}, {}},
+      {"121 to a floor that does not", 121, [this] { script_.floorMoveAllowed = false; }, 2, {}, {}},
       {"79 centres the minimap on the item", 79, [] {}, 2, {}, {}},
       {"93 dyes", 93, [] {}, 2, {}, {}},
       {"66 without a partner", 66, [] {}, 2, {}, {L"T450080|1|0"}},
@@ -488,12 +496,16 @@ TEST_F(IconActionTest, CustomTypesHandleTheirUseOrLeaveItToThePlainRequest) {
     EXPECT_EQ(script_.warnings, c.warnings) << c.what;
     script_.groundAttr = 0;
     script_.pet = nullptr;
+    script_.home = script_.kNoHome;
+    script_.floorMoveAllowed = true;
     player_.SetAbil(2, 0, false, false);
     player_.SetAbil(3500, 0, false, false);
     XUI::CXUI_Wnd::UnregisterUniqueType(L"NO_DUPLICATE");
   }
   EXPECT_TRUE(Is("renames == 1"));
   EXPECT_TRUE(Is("centred == 1 and dyed == 1"));
+  EXPECT_EQ(script_.floorMoves, (std::vector<int32_t>{2, 0})) << "the floor each 121 asks for";
+  EXPECT_TRUE(Is("boxes == '201774;'"));
 }
 
 class RecordingLetterPort : public IUIQuestPort {
@@ -890,25 +902,26 @@ TEST_F(IconActionTest, SealScrollsAndBoxesOpenTheirWindows) {
 
 class RecordingSocketPort : public IUISocketPort {
  public:
-  void GiveSocketItem(const SItemPos&) override {}
+  bool GiveSocketItem(const SItemPos&) override { return false; }
+  SItemPos SocketItemPos() const override { return SItemPos(); }
   void SetMaterialFromUse(int32_t line, const SItemPos& position) override {
     used.push_back(std::to_string(line) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
   }
   std::vector<std::string> used;
 };
 
-// A monster card opens its window through its script with its number and
-// place (bag kind, slot << 8); a probability item goes to line 1 of the
-// socket window.
+// A monster card (custom types 18 and 37) opens its window through its
+// script with its number and place (bag kind, slot << 8); a probability
+// item goes to line 1 of the socket window.
 TEST_F(IconActionTest, MonsterCardsAndProbabilityItemsGoToTheSocketWindows) {
   RecordingSocketPort socket;
   FeaturePorts().socket = &socket;
-  RunScript("card = '' function MonsterCardListUpdate(n, p, u) card = n .. '/' .. p end");
-  for (const int32_t type : {18, 41}) {
+  RunScript("card = '' function MonsterCardListUpdate(n, p, u) card = card .. n .. '/' .. p .. ';' end");
+  for (const int32_t type : {18, 37, 41}) {
     custom_.SetAbil(5019, type);
     EXPECT_EQ(ActOn(SlotRecord(200, 6)), 2) << type;
   }
-  EXPECT_TRUE(Is("card == '700/1538'"));
+  EXPECT_TRUE(Is("card == '700/1538;700/1538;'"));
   EXPECT_EQ(socket.used, std::vector<std::string>{"1 at 2/6"});
   EXPECT_TRUE(script_.sent.empty());
 }

@@ -24,6 +24,7 @@
 #include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconDrawing.h"
 #include "client/uiscript/icon/tests/RecordingOverlayPort.h"
+#include "client/uiscript/icon/tests/NeutralOptions.h"
 #include "client/uiscript/icon/tests/RecordingPetPort.h"
 #include "client/uiscript/icon/tests/RecordingShiftPort.h"
 #include "client/uiscript/icon/tests/RecordingShopPort.h"
@@ -100,26 +101,11 @@ class QuestMarks : public IUIQuestPort {
 
 // The key set of the tests: key number 63 is named "63" and bound to 1099,
 // whose display entry is "F5" with icon 10.
-class KeySetOptions : public UIOptionAccess {
+class KeySetOptions : public icontest::NeutralOptions {
  public:
   int32_t GetValue(const std::string& group, const std::string& key) override {
     return group == "KEYSET" && key == "63" ? 1099 : 0;
   }
-  std::string GetText(const std::string&, const std::string&) override { return {}; }
-  int32_t GetDefaultValue(const std::string&, const std::string&) override { return 0; }
-  std::string GetDefaultText(const std::string&, const std::string&) override { return {}; }
-  void SetValue(const std::string&, const std::string&, int32_t, const char*) override {}
-  void SetSysValue(const std::string&, const std::string&, int32_t, const char*) override {}
-  void ApplyConfig() override {}
-  bool ApplyKeySet() override { return false; }
-  void CancelConfig() override {}
-  void CancelKeySet() override {}
-  void DefaultConfig() override {}
-  void DefaultKeySet() override {}
-  bool Save(bool) override { return false; }
-  int32_t GetBoundKey(int32_t) override { return 0; }
-  bool IsDisplayHelmet() override { return false; }
-  void SetDisplayHelmet(bool) override {}
   bool KeySetName(int32_t number, std::string& name) override {
     if (number != 63) return false;
     name = "63";

@@ -10,6 +10,7 @@
 #include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIItemMixPort.h"
+#include "client/uiscript/IUIManufacturePort.h"
 #include "client/uiscript/IUIRarityAmplifyPort.h"
 #include "client/uiscript/IUIRarityBuildUpPort.h"
 #include "client/uiscript/IUIRepairPort.h"
@@ -24,6 +25,7 @@
 #include "client/uiscript/icon/UIIconDrop.h"
 #include "client/uiscript/icon/UIIconPickUp.h"
 #include "client/uiscript/icon/tests/GuildOnlyPort.h"
+#include "client/uiscript/icon/tests/NeutralOptions.h"
 #include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingCookingPort.h"
 #include "client/uiscript/icon/tests/RecordingMaterialSlotPort.h"
@@ -40,12 +42,15 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/SEnchantInfo.h"
 #include "rules/player/QdPet.h"
+#include "rules/premium/QdPremiumService.h"
+#include "rules/premium/tests/PremiumTestRows.h"
 #include "rules/store/QdStore.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/tests/FakeJobSkillRecord.h"
 #include "rules/units/tests/FakeUnit.h"
+#include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Cursor.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -84,9 +89,13 @@ class IconDropTest : public UIScriptTest {
         <ICON ID="ICN_SLOT" W="40" H="40"/><FORM ID="FRM_PLAIN" W="10" H="10"/></FORM>
         <FORM ID="FRM_AUCTION_MAIN" W="10" H="10"/><FORM ID="SFRM_INV_SAFE" W="10" H="10"/>
         <FORM ID="SFRM_SHARE_SAFE" W="10" H="10"/><FORM ID="Inv" W="10" H="10"/>
-        <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"/><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
+        <FORM ID="SFRM_ITEM_BINDING" W="10" H="10"/><FORM ID="SFRM_ITEM_PLUS_UPGRADE" W="10" H="10"/><FORM ID="SFRM_ITEM_RARITY_UPGRADE" W="10" H="10"/><FORM ID="SFRM_REPAIR" W="10" H="10"/><FORM ID="SFRM_SOCKET_SYSTEM" W="10" H="10"><ICON ID="ICN_SRC" W="4" H="4"/></FORM><FORM ID="FRM_ITEM_CONVERT" W="10" H="10"/>
         <FORM ID="SFRM_SOULABIL_TRANSFER" W="10" H="10"/><FORM ID="SFRM_REDICE_ITEM" W="10" H="10"/><FORM ID="SFRM_USE_PET_FEED" W="10" H="10"/>
-        <FORM ID="SFRM_TRADE" W="10" H="10"/>
+        <FORM ID="SFRM_TRADE" W="10" H="10"/><FORM ID="SFRM_GUILD_INVENTORY" W="10" H="10"/>
+        <FORM ID="SFRM_POST" W="10" H="10"><FORM ID="FRM_POST1" W="10" H="10"><ICON ID="ICN_ITEM" W="4" H="4"/>
+        </FORM></FORM><FORM ID="SFRM_MONSTERCARD_MIXER" W="10" H="10"/><FORM ID="SFRM_SPECIAL_UNLOCK" W="10" H="10"/>
+        <FORM ID="FRM_KEYSET" W="100" H="50"><ICON ID="ICON_KEY_MAP_63" W="40" H="40"/>
+        <ICON ID="ICON_KEY_MAP_64" W="40" H="40"/><FORM ID="FRM_NOTHING" W="4" H="4"/></FORM>
         <FORM ID="SFRM_LUCKY_CHANGER" W="10" H="10"><ICON ID="ICN_ICON" W="4" H="4"/></FORM>
         <FORM ID="SFRM_ARTICLE_REG_WIN" W="10" H="10"><FORM ID="FRM_REG_TYPE0" W="10" H="10">
         <ICON ID="ICON_ITEM" W="4" H="4"/></FORM></FORM>
@@ -171,14 +180,16 @@ class RecordingLuckyPort : public IUIEnhanceItemPort {
   void UseAccumulateExpCard(const SItemPos&) override {}
   void UpdateExpCardIconForm(XUI::CXUI_Wnd&, const QdBase_Item&, bool, bool) override {}
   void UseSpecialUnlockItem(const SItemPos&) override {}
-  void RegSpecialUnlockTarget(const SItemPos&) override {}
+  void RegSpecialUnlockTarget(const SItemPos& position) override { unlocked.push_back(position); }
   void CallLuckyChangerUI() override {}
   bool CheckLuckyChangerItem(const SItemPos& position) override { return position.x == 1; }
   void RegLuckyChangerItem(XUI::CXUI_Wnd& icon) override { listed.push_back(icon.ID()); }
   void UseMonsterCard(const SItemPos&) override {}
-  void RegSoulOptionItem(const SItemPos&) override {}
+  void RegSoulOptionItem(const SItemPos& position) override { soulOptions.push_back(position); }
 
   std::vector<std::wstring> listed;
+  std::vector<SItemPos> unlocked;
+  std::vector<SItemPos> soulOptions;
 };
 
 // The multi-purpose slot's key 1, and an item placed by itself while the
@@ -369,8 +380,13 @@ TEST_F(IconDropTest, BagItemsReachTheRarityUpgradeWindow) {
 
 class RecordingSocketDropPort : public IUISocketPort {
  public:
-  void GiveSocketItem(const SItemPos& position) override { given.push_back(position); }
+  bool GiveSocketItem(const SItemPos& position) override {
+    given.push_back(position);
+    return takes;
+  }
+  bool takes = true;
   void SetMaterialFromUse(int32_t, const SItemPos&) override {}
+  SItemPos SocketItemPos() const override { return SItemPos(); }
   std::vector<SItemPos> given;
 };
 
@@ -382,7 +398,9 @@ TEST_F(IconDropTest, BagItemsReachTheSocketWindow) {
   Open(L"SFRM_SOCKET_SYSTEM");
   cursor_->SetCarriedIcon(Record(1, 4));
   EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
-  EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(1, 4)});
+  socket.takes = false;
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "refused";
+  EXPECT_EQ(socket.given, (std::vector<SItemPos>{SItemPos(1, 4), SItemPos(1, 4)}));
   XUI::CXUI_Manager::Instance().Close(L"SFRM_SOCKET_SYSTEM");
 }
 
@@ -390,7 +408,9 @@ template <class Port>
 class RecordingDropPort : public Port {
  public:
   void DropItem(const SItemPos& position) override { given.push_back(position); }
+  SItemPos ItemPos() const override { return held; }
   std::vector<SItemPos> given;
+  SItemPos held;
 };
 
 // The build-up's slot (170) and the amplify's (171) take a bag item; placed
@@ -420,6 +440,7 @@ class RecordingRepairPort : public IUIRepairPort {
     given.push_back(position);
     return answer;
   }
+  SItemPos RepairItemPos() const override { return SItemPos(); }
   std::vector<SItemPos> given;
   bool answer = false;
 };
@@ -438,6 +459,7 @@ class RecordingConvertPort : public IUIConvertPort {
   void DropMaterial(const SItemPos& position, bool placed) override {
     drops.push_back(std::to_string(position.x) + "/" + std::to_string(position.y) + (placed ? " placed" : ""));
   }
+  SItemPos MaterialPos() const override { return SItemPos(); }
   std::vector<std::string> drops;
 };
 
@@ -958,7 +980,8 @@ TEST_F(IconDropTest, AltLinksAndShiftSplitsWhatIsPickedUp) {
 
 // Skills are carried only when they can be used: a pet skill the player's
 // pet has, a job skill the player can use, a job skill worked with a tool
-// while the player wears one, the pause skill with its icon. A
+// while the player wears one, the pause skill with its icon; the quick-slot
+// bar takes the same job skills. A
 // refused skill of the tree or the pet clears the cursor; the others leave it
 // as it was.
 TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
@@ -1027,6 +1050,23 @@ TEST_F(IconDropTest, SkillsArePickedUpOnlyWhenUsable) {
     RunScript("slot:IconToCursor()");
     const XUI::tagIconRecord& carried = cursor_->CarriedIcon();
     EXPECT_EQ(std::memcmp(&carried, &c.carried, sizeof carried), 0) << c.what << ": " << carried.group;
+  }
+  // The quick-slot bar takes the job skills the icons may carry.
+  const struct {
+    const char* what;
+    XUI::tagIconRecord carried;
+    std::vector<RequestBytes> sent;
+  } bar[] = {
+      {"a usable job skill", Record(180, 101), {{0x44, 0x30, 0x02, 0, 0, 0, 0xB4, 0x65, 0, 0, 0}}},
+      {"a job skill above the player", Record(180, 102), {}},
+      {"a passive job skill", Record(180, 5002), {}},
+      {"a job skill with its tool worn", Record(181, 101), {{0x44, 0x30, 0x02, 0, 0, 0, 0xB5, 0x65, 0, 0, 0}}},
+      {"a job skill without its tool", Record(181, 102), {}},
+  };
+  for (const auto& c : bar) {
+    script_.sent.clear();
+    EXPECT_TRUE(DropOnSlot(c.carried, Record(101, 2))) << c.what;
+    EXPECT_EQ(script_.sent, c.sent) << c.what;
   }
   script_.pet = nullptr;
   cursor_->SetCarriedIcon(Record(5, 5, 5));
@@ -1322,3 +1362,238 @@ TEST_F(IconDropTest, PetItemsMoveBetweenThePlayerAndThePet) {
 }
 
 }  // namespace
+
+// A guild item placed by itself while the bag is open goes to the first
+// empty slot of its own bag; a bag item placed by itself while the guild
+// inventory is open goes to the first empty guild slot, pages in order.
+// With no empty slot the player is told.
+QdBase_Item Potions() {
+  QdBase_Item item;
+  item.SetItemNo(600);
+  item.SetCount(1);
+  return item;
+}
+
+TEST_F(IconDropTest, AutoPlaceMovesAcrossTheGuildInventory) {
+  icontest::GuildOnly guild;
+  FeaturePorts().chatGuild = &guild;
+  potion_.SetAbil(5015, 2);
+  texts_.SetText(3074, L"T3074");
+  script_.guildView = 22;
+  script_.guildItemsAt[SItemPos(2, 3)] = Potions();
+  Open(L"Inv");
+  script_.emptySlots[2] = SItemPos(2, 9);
+  cursor_->SetCarriedIcon(Record(100, 3));
+  slot_->SetIconInfo(Record(0, 0));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{GuildMove(4, 2, 3, 2, 9)});
+  script_.sent.clear();
+  script_.emptySlots.clear();
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "the bag is full";
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings.back(), L"T3074|1|0");
+  XUI::CXUI_Manager::Instance().Close(L"Inv");
+
+  Open(L"SFRM_GUILD_INVENTORY");
+  script_.guildSlots = {{1, 2}, {2, 2}, {3, 0}, {4, 0}};
+  script_.guildItemsAt[SItemPos(1, 0)] = Potions();
+  script_.guildItemsAt[SItemPos(1, 1)] = Potions();
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{GuildMove(3, 2, 5, 2, 0)}) << "page 1 is full";
+  script_.sent.clear();
+  script_.guildItemsAt[SItemPos(2, 0)] = Potions();
+  script_.guildItemsAt[SItemPos(2, 1)] = Potions();
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)"));
+  EXPECT_TRUE(script_.sent.empty());
+  EXPECT_EQ(script_.warnings.back(), L"T3074|1|0");
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_GUILD_INVENTORY");
+}
+
+// The letter being written takes an item dropped on its slot (131), or
+// placed by itself while its page shows; worn equipment never, and a
+// refused item closes its tooltip.
+TEST_F(IconDropTest, TheLetterBeingWrittenTakesTheCarriedItem) {
+  icontest::RecordingShopPort post;
+  FeaturePorts().shops = &post;
+  texts_.SetText(954, L"T954");
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(131, 0)));
+  EXPECT_EQ(post.attachments, std::vector<SItemPos>{SItemPos(2, 5)});
+  EXPECT_TRUE(script_.calls.empty());
+  post.postTakes = false;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(131, 0)));
+  EXPECT_EQ(script_.calls, std::vector<std::string>{"CloseToolTips"});
+  script_.calls.clear();
+  EXPECT_TRUE(DropOnSlot(Record(7, 3), Record(131, 0)));
+  EXPECT_EQ(post.attachments.size(), 2u) << "worn equipment";
+  EXPECT_EQ(script_.warnings.back(), L"T954|1|0");
+  EXPECT_TRUE(script_.calls.empty());
+
+  Open(L"SFRM_POST");
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(1, 4));
+  EXPECT_TRUE(Is("not slot:CursorToIcon(true)")) << "the post refuses";
+  post.postTakes = true;
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(post.attachments, (std::vector<SItemPos>{SItemPos(2, 5), SItemPos(2, 5), SItemPos(1, 4), SItemPos(1, 4)}));
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_POST");
+}
+
+// The key set of the swap: numbers 63 and 64 have names; what is bound is
+// recorded.
+class SwapOptions : public icontest::NeutralOptions {
+ public:
+  void SetValue(const std::string& group, const std::string& key, int32_t value, const char*) override {
+    bound.push_back(group + "/" + key + "=" + std::to_string(value));
+  }
+  bool KeySetName(int32_t number, std::string& name) override {
+    if (number != 63 && number != 64) return false;
+    name = number == 63 ? "ATTACK" : "JUMP";
+    return true;
+  }
+  std::vector<std::string> bound;
+};
+
+// A key-binding icon dropped on another of its window: the two change
+// records and each key number is bound to the key its icon now shows. A
+// carried key 0, a carried icon not beside the target, an icon without
+// its number or a number without a name swaps nothing.
+TEST_F(IconDropTest, KeyBindingIconsSwapTheirKeys) {
+  SwapOptions options;
+  script_.options = &options;
+  XUI::CXUI_Wnd* keys = Open(L"FRM_KEYSET");
+  auto* attack = dynamic_cast<XUI::CXUI_Icon*>(keys->GetControl(L"ICON_KEY_MAP_63"));
+  auto* jump = dynamic_cast<XUI::CXUI_Icon*>(keys->GetControl(L"ICON_KEY_MAP_64"));
+  ASSERT_TRUE(attack != nullptr && jump != nullptr);
+  Give("jump", jump);
+  attack->SetIconInfo(Record(151, 30));
+  jump->SetIconInfo(Record(151, 57));
+  const auto drop = [&](const XUI::tagIconRecord& carried) {
+    cursor_->SetCarriedIcon(carried);
+    return Is("jump:CursorToIcon(false)");
+  };
+  EXPECT_TRUE(drop(Record(151, 30))) << "no numbers kept: nothing to bind";
+  EXPECT_EQ(+jump->IconInfo().key, 57u);
+  int32_t number = 63;
+  attack->SetCustomData(&number, sizeof number);
+  number = 65;
+  jump->SetCustomData(&number, sizeof number);
+  EXPECT_FALSE(drop(Record(151, 30))) << "65 has no name";
+  number = 64;
+  jump->SetCustomData(&number, sizeof number);
+  EXPECT_FALSE(drop(Record(151, 0)));
+  EXPECT_FALSE(drop(Record(151, 31))) << "no such icon beside it";
+  EXPECT_TRUE(options.bound.empty());
+  EXPECT_EQ(+jump->IconInfo().key, 57u);
+  EXPECT_TRUE(drop(Record(151, 30)));
+  EXPECT_EQ(+attack->IconInfo().key, 57u);
+  EXPECT_EQ(+jump->IconInfo().key, 30u);
+  EXPECT_EQ(options.bound, (std::vector<std::string>{"KEYSET/ATTACK=57", "KEYSET/JUMP=30"}));
+  script_.options = nullptr;
+}
+
+class RecordingManufacturePort : public IUIManufacturePort {
+ public:
+  bool UseTool(int32_t itemNo, const SItemPos& position) override {
+    tools.push_back(std::to_string(itemNo) + " at " + std::to_string(position.x) + "/" + std::to_string(position.y));
+    return true;
+  }
+  std::vector<std::string> tools;
+};
+
+// The special unlock (125), pet upgrade (126), socket (160), pet feed (199)
+// and soul option (250) slots take the bag item dropped on them; the
+// custom-type slot (91) opens the bundle manufacture of a tool; the
+// multi-purpose slot (253) keeps the position under any other key.
+TEST_F(IconDropTest, BagItemsReachTheSlotsOfTheirWindows) {
+  RecordingLuckyPort enhanceItems;
+  icontest::RecordingShiftPort enhancement;
+  RecordingSocketDropPort socket;
+  icontest::RecordingPetPort pets;
+  RecordingManufacturePort manufacture;
+  FeaturePorts().enhanceItems = &enhanceItems;
+  FeaturePorts().enhancement = &enhancement;
+  FeaturePorts().socket = &socket;
+  FeaturePorts().pets = &pets;
+  FeaturePorts().manufacture = &manufacture;
+  potion_.SetAbil(5019, 218);
+  for (const int32_t group : {125, 126, 160, 199, 250, 91}) {
+    EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(group, 0))) << group;
+  }
+  EXPECT_TRUE(DropOnSlot(Record(250, 1), Record(250, 0))) << "from another soul option slot";
+  EXPECT_FALSE(DropOnSlot(Record(2, 6), Record(91, 0))) << "nothing lies there";
+  EXPECT_TRUE(DropOnSlot(Record(1, 4), Record(91, 0))) << "no tool";
+  EXPECT_EQ(enhanceItems.unlocked, std::vector<SItemPos>{SItemPos(2, 5)});
+  EXPECT_EQ(enhancement.calls.back(), "pet upgrade item 2/5");
+  EXPECT_EQ(socket.given, std::vector<SItemPos>{SItemPos(2, 5)});
+  EXPECT_EQ(pets.calls, std::vector<std::string>{"pet 2/5 FRM_BAG"});
+  EXPECT_EQ(enhanceItems.soulOptions, std::vector<SItemPos>{SItemPos(2, 5)});
+  EXPECT_EQ(manufacture.tools, std::vector<std::string>{"600 at 2/5"});
+  std::vector<uint8_t> kept;
+  EXPECT_TRUE(DropOnSlot(Record(2, 5), Record(253, 7)));
+  ASSERT_TRUE(slot_->GetCustomDataVector(kept));
+  EXPECT_EQ(kept, (std::vector<uint8_t>{2, 5}));
+}
+
+// Placed by itself, a bag item goes to the open special unlock, or to the
+// monster card mixer, which is asked first.
+TEST_F(IconDropTest, AutoPlaceReachesTheMixerAndTheSpecialUnlock) {
+  RecordingCardMixer mixers;
+  RecordingLuckyPort enhanceItems;
+  FeaturePorts().itemMixing = &mixers;
+  FeaturePorts().enhanceItems = &enhanceItems;
+  slot_->SetIconInfo(Record(0, 0));
+  cursor_->SetCarriedIcon(Record(2, 5));
+  Open(L"SFRM_SPECIAL_UNLOCK");
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(enhanceItems.unlocked, std::vector<SItemPos>{SItemPos(2, 5)});
+  Open(L"SFRM_MONSTERCARD_MIXER");
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(mixers.cards, std::vector<SItemPos>{SItemPos(2, 5)});
+  EXPECT_EQ(enhanceItems.unlocked.size(), 1u);
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_MONSTERCARD_MIXER");
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_SPECIAL_UNLOCK");
+}
+
+// With the shared safe open an item goes to the first empty page that is
+// usable or that the player's premium service holds open.
+TEST_F(IconDropTest, AutoPlaceFillsTheShareSafePagesThePremiumHoldsOpen) {
+  // Service 3 grants the extra share safes (kind 6).
+  QdDefPremiumServiceMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetPremiumServiceMgr();
+  CONT_DEF_PREMIUM_SERVICE services;
+  CONT_DEF_PREMIUM_TYPE types;
+  services[1] = PremiumServiceRowOf(3, 30, {11});
+  types[11] = PremiumTypeRowOf(11, 6, {{4, 1}});
+  ASSERT_TRUE(defs.Build(services, types));
+  struct Forget {
+    QdDefPremiumServiceMgr& defs;
+    ~Forget() { defs.Clear(); }
+  } forget{defs};
+  Kt::Stream record;
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "10 00 00 00 06 00 00 00 08 00 00 00 01 00 00 00 11 00 00 00 03 00 00 00"
+      " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+      " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  record.Push(bytes.data(), bytes.size());
+  QdPremiumService premium;
+  ASSERT_TRUE(premium.ReadFromPacket(record));
+  struct : FakeUnit {
+    using FakeUnit::FakeUnit;
+    const QdPremiumService* GetPremiumService() const override { return held; }
+    const QdPremiumService* held = nullptr;
+  } player{UT_PLAYER, L"Hero"};
+  player.held = &premium;
+  script_.player = &player;
+  Open(L"SFRM_SHARE_SAFE");
+  script_.emptySlots = {{16, SItemPos(16, 2)}, {17, SItemPos(17, 4)}, {18, SItemPos(18, 0)}};
+  script_.usablePages = {18};
+  cursor_->SetCarriedIcon(Record(2, 5));
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 17, 4)}) << "16 is neither usable nor held open";
+  script_.sent.clear();
+  premium = QdPremiumService();
+  EXPECT_TRUE(Is("slot:CursorToIcon(true)"));
+  EXPECT_EQ(script_.sent, std::vector<RequestBytes>{Move(2, 5, 18, 0)}) << "without the premium";
+  script_.player = &player_;
+  XUI::CXUI_Manager::Instance().Close(L"SFRM_SHARE_SAFE");
+}

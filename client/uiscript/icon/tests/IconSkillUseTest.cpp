@@ -208,6 +208,31 @@ TEST_F(IconSkillUseTest, PetSkillIconsStartOnThePetsActor) {
   EXPECT_NE(TakeLog().find("Skill ActionName is Err. No[5003]"), std::string::npos);
 }
 
+// A pet skill on the quick-slot bar starts on the pet's actor whatever its
+// type or name, but not for a dead player or while the input is locked.
+TEST_F(IconSkillUseTest, APetSkillsQuickSlotStartsItOnThePetsActor) {
+  CSkillDef aura, blink;
+  Skill(aura, 5002, L"p_aura", 3);
+  Skill(blink, 5003, L"p", 2);
+  FakeActionActor pet;
+  script_.petActor = &pet;
+  player_.SetAbil(101, 100, false, false);
+  script_.quickBar.SetSlot(0, {198, 5002});
+  script_.quickBar.SetSlot(1, {198, 5003});
+  script_.quickBar.SetSlot(2, {198, 6000});
+  RunScript("QuickInvDoAction(0) QuickInvDoAction(1) QuickInvDoAction(2)");
+  EXPECT_EQ(pet.calls, (Calls{"ReserveTransitAction p_aura 0", "ReserveTransitAction p 0"}));
+  EXPECT_TRUE(script_.warnings.empty());
+  pet.calls.clear();
+  script_.inputLocked = true;
+  RunScript("QuickInvDoAction(0)");
+  script_.inputLocked = false;
+  player_.SetAbil(101, 0, false, false);
+  RunScript("QuickInvDoAction(0)");
+  EXPECT_TRUE(pet.calls.empty());
+  EXPECT_TRUE(actor_.calls.empty());
+}
+
 // A skill copy icon (247) holds a whole icon record: its key is the skill,
 // its group the actor (tree and pause skills the player's, pet skills the
 // pet's). Without a record or for another group nothing starts.

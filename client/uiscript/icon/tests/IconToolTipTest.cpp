@@ -4,17 +4,28 @@
 // item number show the bag item of it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "client/uiscript/IUIContentPort.h"
+#include "client/uiscript/IUIConvertPort.h"
 #include "client/uiscript/IUIMissionPort.h"
+#include "client/uiscript/IUIRarityAmplifyPort.h"
+#include "client/uiscript/IUIRarityBuildUpPort.h"
+#include "client/uiscript/IUIRepairPort.h"
+#include "client/uiscript/IUISocketPort.h"
 #include "client/uiscript/UIScriptLibrary.h"
 #include "client/uiscript/UIOpenStore.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/uiscript/UIFeaturePorts.h"
+#include "client/uiscript/icon/tests/RecordingBindPort.h"
 #include "client/uiscript/icon/tests/RecordingMaterialSlotPort.h"
+#include "client/uiscript/icon/tests/RecordingPlusUpgradePort.h"
+#include "client/uiscript/icon/tests/RecordingRarityUpgradePort.h"
 #include "client/uiscript/icon/tests/RecordingMissionPort.h"
 #include "client/uiscript/icon/tests/RecordingShopPort.h"
 #include "client/uiscript/icon/tests/RecordingSkillSetPort.h"
@@ -22,6 +33,7 @@
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/SItemPos.h"
 #include "rules/skills/CSkillDef.h"
@@ -32,6 +44,58 @@
 namespace {
 
 using uiscripttest::UIScriptTest;
+
+// The processing windows as their slots' tooltips read them: each holds
+// its item at a place of the bags.
+class ToolTipRepairPort : public IUIRepairPort {
+ public:
+  bool SetRepairItem(const SItemPos&) override { return false; }
+  SItemPos RepairItemPos() const override { return held; }
+  SItemPos held;
+};
+
+class ToolTipSocketPort : public IUISocketPort {
+ public:
+  bool GiveSocketItem(const SItemPos&) override { return false; }
+  void SetMaterialFromUse(int32_t, const SItemPos&) override {}
+  SItemPos SocketItemPos() const override { return held; }
+  SItemPos held;
+};
+
+class ToolTipConvertPort : public IUIConvertPort {
+ public:
+  void DropMaterial(const SItemPos&, bool) override {}
+  SItemPos MaterialPos() const override { return held; }
+  SItemPos held;
+};
+
+template <typename Port>
+class ToolTipDropPort : public Port {
+ public:
+  void DropItem(const SItemPos&) override {}
+  SItemPos ItemPos() const override { return held; }
+  SItemPos held;
+};
+
+class ToolTipSystemInventory : public IUIContentPort {
+ public:
+  void SystemInventoryRequest(int32_t) override {}
+  bool SystemInventoryItem(uint32_t key, QdBase_Item& item) override {
+    const auto found = items.find(key);
+    if (found == items.end()) return false;
+    item = found->second;
+    return true;
+  }
+  void TakeSystemInventoryItem(uint32_t, const SItemPos&) override {}
+  std::map<uint32_t, QdBase_Item> items;
+};
+
+QdBase_Item ToolTipItem(int32_t itemNo) {
+  QdBase_Item item;
+  item.SetItemNo(itemNo);
+  item.SetCount(1);
+  return item;
+}
 
 class IconToolTipTest : public UIScriptTest {
  protected:
@@ -420,6 +484,116 @@ TEST_F(IconToolTipTest, AShopGoodsSlotShowsTheGoodsWithTheirPrice) {
   EXPECT_EQ(Hover(220, 0, {}), Calls{"ShopItemToolTip 1001 time 0/0 source 3/1001/500/40/7" + at});
   EXPECT_EQ(Hover(221, 1, {}), Calls{"ShopItemToolTip 1002 time 1/30 source 3/1002/500/40/7" + at});
   EXPECT_EQ(Hover(220, 2, {}), Calls{}) << "past the list";
+}
+
+// The processing windows' slots show the bag item each window holds; a
+// window that holds nothing, or is missing, shows none.
+TEST_F(IconToolTipTest, ProcessingWindowSlotsShowTheItemTheirWindowHolds) {
+  ToolTipRepairPort repair;
+  icontest::RecordingPlusUpgradePort plus;
+  icontest::RecordingRarityUpgradePort rarity;
+  icontest::RecordingShopPort post;
+  icontest::RecordingBindPort bind;
+  ToolTipSocketPort socket;
+  ToolTipConvertPort convert;
+  ToolTipDropPort<IUIRarityBuildUpPort> buildUp;
+  ToolTipDropPort<IUIRarityAmplifyPort> amplify;
+  const std::string at = " at 120,80";
+  const struct {
+    int32_t group;
+    Calls missing;
+  } before[] = {{105, {}}, {106, {}}, {110, {}}, {115, {}}, {131, {}}, {140, {}}, {141, {}},
+                {160, {}}, {161, {}}, {170, {}}, {171, {}}};
+  for (const auto& c : before) EXPECT_EQ(Hover(c.group, 0, {}), c.missing) << "no window: group " << c.group;
+  UIFeaturePorts& ports = FeaturePorts();
+  ports.repair = &repair;
+  ports.plusUpgrade = &plus;
+  ports.rarityUpgrade = &rarity;
+  ports.shops = &post;
+  ports.itemBinding = &bind;
+  ports.socket = &socket;
+  ports.convert = &convert;
+  ports.rarityBuildUp = &buildUp;
+  ports.rarityAmplify = &amplify;
+  EXPECT_EQ(Hover(105, 0, {}), Calls{}) << "the plus upgrade holds no item yet";
+  EXPECT_EQ(Hover(110, 0, {}), Calls{});
+  repair.held = SItemPos(1, 1);
+  plus.source = ToolTipItem(4005);
+  plus.sourcePos = SItemPos(1, 2);
+  rarity.target = SItemPos(1, 3);
+  post.postItem = SItemPos(2, 4);
+  bind.target = SItemPos(1, 5);
+  bind.unbindTarget = SItemPos(1, 6);
+  socket.held = SItemPos(1, 7);
+  convert.held = SItemPos(2, 8);
+  buildUp.held = SItemPos(1, 9);
+  amplify.held = SItemPos(1, 10);
+  const struct {
+    int32_t group;
+    Calls expected;
+  } cases[] = {
+      {105, {"ItemRecordToolTip 4005" + at}},  // the copy the upgrade keeps
+      {106, {"ItemToolTip 1/1" + at}},  {110, {"ItemToolTip 1/2" + at}}, {115, {"ItemToolTip 1/3" + at}},
+      {131, {"ItemToolTip 2/4" + at}},  {140, {"ItemToolTip 1/5" + at}}, {141, {"ItemToolTip 1/6" + at}},
+      {160, {"ItemToolTip 1/7" + at}},  {161, {"ItemToolTip 2/8" + at}}, {170, {"ItemToolTip 1/9" + at}},
+      {171, {"ItemToolTip 1/10" + at}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Hover(c.group, 0, {}), c.expected) << "group " << c.group;
+}
+
+// A trade slot names its item by its place among its side's slots; an item
+// of type 32 is shown alone, any other beside what the player wears. The
+// viewed character's worn items are compared too, its cash items not.
+TEST_F(IconToolTipTest, TradeAndViewedSlotsCompareWithWhatThePlayerWears) {
+  CItemDef sword;
+  sword.SetTypeMask(2);
+  CItemDef letter;
+  letter.SetTypeMask(32);
+  script_.itemDefs = {{500, &sword}, {600, &letter}};
+  script_.myTradeItems[2] = ToolTipItem(500);
+  script_.otherTradeItems[2] = ToolTipItem(600);
+  script_.otherTradeItems[3] = ToolTipItem(700);
+  QdInventory& viewed = UIEquipViews::OtherViewInventory();
+  ASSERT_EQ(viewed.SetItemDirect(ToolTipItem(500), SItemPos(7, 3)), 0);
+  ASSERT_EQ(viewed.SetItemDirect(ToolTipItem(700), SItemPos(7, 4)), 0);
+  ASSERT_EQ(viewed.SetItemDirect(ToolTipItem(700), SItemPos(11, 3)), 0);
+  const std::string at = " at 120,80";
+  const struct {
+    int32_t group;
+    uint32_t key;
+    int32_t buildIndex;
+    Calls expected;
+  } cases[] = {
+      {108, 0, 2, {"ComparedItemToolTip 500 compare" + at}},
+      {109, 0, 2, {"ComparedItemToolTip 600" + at}},
+      {109, 0, 3, {"ComparedItemToolTip 700 compare" + at}},  // no definition: compared
+      {108, 2, 0, {}},                                        // the key is not the slot
+      {109, 0, 4, {}},
+      {201, 3, 0, {"ComparedItemToolTip 500 viewed compare" + at}},
+      {201, 4, 0, {}},  // no definition
+      {202, 3, 0, {"ComparedItemToolTip 700 viewed" + at}},
+      {202, 4, 0, {}},
+      {201, 300, 0, {}},
+  };
+  for (const auto& c : cases) {
+    slot_->SetBuildIndex(c.buildIndex);
+    EXPECT_EQ(Hover(c.group, c.key, {}), c.expected) << "group " << c.group << " key " << c.key;
+  }
+  slot_->SetBuildIndex(0);
+  viewed.Clear();
+}
+
+TEST_F(IconToolTipTest, ASystemInventorySlotShowsItsEntry) {
+  ToolTipSystemInventory entries;
+  const std::string at = " at 120,80";
+  EXPECT_EQ(Hover(226, 13, {}), Calls{}) << "no system inventory";
+  FeaturePorts().content = &entries;
+  entries.items[13] = ToolTipItem(8080);
+  entries.items[14] = QdBase_Item(QdBase_Item::Cleared{});
+  EXPECT_EQ(Hover(226, 13, {}), Calls{"ItemRecordToolTip 8080" + at});
+  EXPECT_EQ(Hover(226, 14, {}), Calls{}) << "an empty entry";
+  EXPECT_EQ(Hover(226, 15, {}), Calls{});
+  for (const int32_t group : {179, 225, 228}) EXPECT_EQ(Hover(group, 1, {0x01, 0, 0, 0}), Calls{}) << group;
 }
 
 }  // namespace

@@ -20,7 +20,11 @@ class RecordingBindPort : public IUIItemBindPort {
     calls.push_back((unbind ? "unbind target " : "target ") + Text(position));
   }
 
+  SItemPos TargetPos(bool unbind) const override { return unbind ? unbindTarget : target; }
+
   std::vector<std::string> calls;
+  SItemPos target;
+  SItemPos unbindTarget;
 
  private:
   static std::string Text(const SItemPos& position) { return std::to_string(position.x) + "/" + std::to_string(position.y); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/uiscript/IUIPlusUpgradePort.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -22,8 +23,12 @@ class RecordingPlusUpgradePort : public IUIPlusUpgradePort {
   void SetMaterialItem(XUI::CXUI_Wnd* form) override {
     calls.push_back("material " + (form != nullptr ? std::string(form->ID().begin(), form->ID().end()) : "null"));
   }
+  QdBase_Item SourceItem() const override { return source; }
+  SItemPos SourcePos() const override { return sourcePos; }
 
   std::vector<std::string> calls;
+  QdBase_Item source{QdBase_Item::Cleared{}};
+  SItemPos sourcePos;
 };
 
 }  // namespace icontest

@@ -24,7 +24,10 @@ class RecordingRarityUpgradePort : public IUIRarityUpgradePort {
     calls.push_back("insurance " + std::to_string(position.x) + "/" + std::to_string(position.y));
   }
 
+  SItemPos TargetPos() const override { return target; }
+
   std::vector<std::string> calls;
+  SItemPos target;
 };
 
 }  // namespace icontest

@@ -56,6 +56,10 @@ class RecordingShiftPort : public IUIEnhancementPort {
   void OpenStyleEditWindow(int32_t kind) override { calls.push_back("style " + std::to_string(kind)); }
   void CallRediceItemUI() override { calls.push_back("redice"); }
   void RegRediceItem(const SItemPos& position) override { Take("redice item", position); }
+  bool RegPetUpgradeItem(const SItemPos& position) override {
+    Take("pet upgrade item", position);
+    return true;
+  }
 
   bool Take(const std::string& what, const SItemPos& position) {
     calls.push_back(what + " " + std::to_string(position.x) + "/" + std::to_string(position.y));

@@ -25,6 +25,11 @@ class RecordingShopPort : public IUIShopPort {
     item = found->second;
     return true;
   }
+  SItemPos PostSendItemPos() const override { return postItem; }
+  bool AttachPostItem(const SItemPos& position) override {
+    attachments.push_back(position);
+    return postTakes;
+  }
   void RevertMarketGrade() override {}
   bool IsMarketSellable(const QdBase_Item&) override { return sellable; }
   void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) override {
@@ -49,6 +54,9 @@ class RecordingShopPort : public IUIShopPort {
   std::vector<UICalculatorRequest> calculators;
   std::vector<std::string> messageForms;
   std::map<int32_t, QdBase_Item> letterItems;
+  SItemPos postItem;
+  std::vector<SItemPos> attachments;
+  bool postTakes = true;
   bool sellable = true;
   std::vector<Registration> registrations;
 };

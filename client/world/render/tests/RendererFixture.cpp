@@ -52,6 +52,27 @@ uint32_t ClientRenderer::Pixel(uint32_t x, uint32_t y) const {
   return uiPixel & 0xFFFFFF;
 }
 
+std::vector<D3D9RecordingBackend::Draw> ClientRenderer::DrawsOf(const std::function<void()>& kDraw) {
+  std::vector<D3D9RecordingBackend::Draw> kDraws;
+  if (!m_spRenderer->BeginFrame()) return kDraws;
+  const bool bTarget = m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderer->GetDefaultRenderTargetGroup(), 7);
+  Log().Forget();
+  kDraw();
+  kDraws = Log().Draws();
+  if (bTarget) m_spRenderer->EndUsingRenderTargetGroup();
+  m_spRenderer->EndFrame();
+  m_spRenderer->DisplayFrame();
+  return kDraws;
+}
+
+NiPointer<NiCamera> ClientRenderer::CameraAlongX() {
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  spCamera->SetViewFrustum(NiViewFrustum(-64, 64, 48, -48, 1, 1000, true));
+  spCamera->SetRotate(NiMatrix3(NiPoint3(1, 0, 0), NiPoint3(0, 0, 1), NiPoint3(0, -1, 0)));
+  spCamera->Update(0.0f);
+  return spCamera;
+}
+
 // Magic, the 124-byte header with its 32-byte A8R8G8B8 pixel format, then
 // the texels.
 std::string DdsBytes(uint32_t uiWidth, uint32_t uiHeight, const std::string& kBgra) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -34,6 +35,12 @@ class ClientRenderer {
   D3D9RecordingBackend& Log() const;
   // 0x00RRGGBB of a back-buffer pixel after the frame was presented.
   uint32_t Pixel(uint32_t x, uint32_t y) const;
+  // The draws the call makes in a frame of its own, on the default target
+  // cleared (recording renderers only).
+  std::vector<D3D9RecordingBackend::Draw> DrawsOf(const std::function<void()>& kDraw);
+  // A camera at the origin looking along +x, up +z, through a 128 x 96 view
+  // from 1 to 1000.
+  static NiPointer<NiCamera> CameraAlongX();
 
  private:
   NiPointer<NiDX9Renderer> m_spRenderer;

@@ -303,6 +303,36 @@ TEST(SceneSubtree, ServerTimePassesOverEmptyPropertiesAndEndlessKeyRanges) {
   EXPECT_FLOAT_EQ(pkRanged->GetPhase(), 0.845f);
 }
 
+// Every controller of every object takes the negated phase; a property's
+// controllers are not the object's and keep theirs.
+TEST(SceneSubtree, ControllerPhasesAreSetToTheNegatedTime) {
+  SetControllerPhaseInSubtree(nullptr, 1.5f);
+  // A chain of three nodes with two controllers each, the last one with an
+  // alpha property that has a controller of its own.
+  NiPointer<NiNode> spRoot = new NiNode;
+  std::vector<NiVisController*> kOnNodes;
+  NiNode* pkLast = spRoot;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      auto* pkChild = new NiNode;
+      pkLast->AttachChild(pkChild);
+      pkLast = pkChild;
+    }
+    for (int j = 0; j < 2; ++j) kOnNodes.push_back(RangedController(pkLast, 0.0f, 1.0f));
+  }
+  auto* pkAlpha = new NiAlphaProperty;
+  pkLast->AttachProperty(pkAlpha);
+  NiVisController* pkOnProperty = RangedController(pkAlpha, 0.0f, 1.0f);
+  pkOnProperty->SetPhase(7.0f);
+
+  SetControllerPhaseInSubtree(spRoot, 1.5f);
+  for (const NiVisController* pkController : kOnNodes) EXPECT_EQ(pkController->GetPhase(), -1.5f);
+  EXPECT_EQ(pkOnProperty->GetPhase(), 7.0f);
+  SetControllerPhaseInSubtree(pkLast, -2.0f);
+  EXPECT_EQ(kOnNodes[5]->GetPhase(), 2.0f);
+  EXPECT_EQ(kOnNodes[0]->GetPhase(), -1.5f) << "only the subtree below the root given";
+}
+
 TEST(SceneSubtree, LoadedModelsArePreparedForDrawing) {
   EXPECT_FALSE(OptimizeLoadedModel(nullptr, true));
   NiPointer<NiNode> spRoot = new NiNode;

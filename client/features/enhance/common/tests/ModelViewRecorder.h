@@ -52,7 +52,7 @@ class RecordingView : public UIModelView {
 
 class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
  public:
-  explicit ViewRecorder(std::string viewName) : name(std::move(viewName)) {
+  explicit ViewRecorder(std::string viewName) : name(std::move(viewName)), m_pkSoundBefore(QdEffectSound::GetCurrent()) {
     SetUIScriptServices(this);
     QdEffectSound::SetCurrent(this);
     RuntimeGlobals::SetApplicationClock(&Clock);
@@ -60,7 +60,8 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
   }
   ~ViewRecorder() override {
     RuntimeGlobals::SetApplicationClock(nullptr);
-    QdEffectSound::SetCurrent(nullptr);
+    // The program's sound, when a joined test had installed it, stays.
+    QdEffectSound::SetCurrent(m_pkSoundBefore);
     SetUIScriptServices(nullptr);
   }
 
@@ -89,6 +90,8 @@ class ViewRecorder : public QdUIScriptServices, public QdEffectSound {
 
  private:
   static float Clock() { return Now(); }
+
+  QdEffectSound* m_pkSoundBefore;
 };
 
 }  // namespace enhancetest

@@ -259,11 +259,12 @@ TEST_F(SocketSystemTest, TheIconDropAndTheItemUseFillTheWindow) {
   ASSERT_NE(pkPort, nullptr);
   PutSocketed(3, kNoSocket, {});
   report.log.clear();
-  pkPort->GiveSocketItem(SItemPos(1, 3));
+  EXPECT_FALSE(pkPort->GiveSocketItem(SItemPos(1, 3)));
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790114"});
   EXPECT_EQ(ScriptNumber("SOCKET_CHECKED"), 0);
+  EXPECT_FALSE(pkPort->GiveSocketItem(SItemPos(1, 9))) << "nothing lies there";
   PutSocketed(3, kWeapon, {});
-  pkPort->GiveSocketItem(SItemPos(1, 3));
+  EXPECT_TRUE(pkPort->GiveSocketItem(SItemPos(1, 3)));
   EXPECT_EQ(Mgr().ItemPos(), SItemPos(1, 3));
   EXPECT_EQ(ScriptNumber("SOCKET_CHECKED"), 1);
   EXPECT_EQ(ScriptNumber("SOCKET_UPDATE"), 1);

@@ -1,0 +1,23 @@
+#include "client/features/housing/MapTownRows.h"
+
+#include "base/memory/TSingleton.h"
+#include "rules/tables/CTableDataManager.h"
+
+namespace MapTownRows {
+
+int16_t Town(const tagTblDefTable173Elem& kRow) { return static_cast<int16_t>(kRow.value[0] & 0xFFFF); }
+
+bool IsAptRow(const tagTblDefTable173Elem& kRow) { return kRow.value[2] == 0; }
+
+bool FindTownMap(int16_t sTown, int32_t& iMapNo) {
+  for (const auto& [iMap, kRows] : Kt::TSingleton<CTableDataManager>::Instance().Table<173>()) {
+    for (const tagTblDefTable173Elem& kRow : kRows.elems) {
+      if (Town(kRow) != sTown) continue;
+      iMapNo = iMap;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace MapTownRows

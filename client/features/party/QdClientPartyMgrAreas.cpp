@@ -1,0 +1,42 @@
+// The party options' area choices per continent and the area list window
+// the option scripts fill from them.
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/widgets/CXUI_List.h"
+
+namespace {
+
+// A choice of this text is never listed.
+constexpr int32_t kWholeContinentText = 480801;
+
+}  // namespace
+
+QdClientPartyMgr::AreaChoices QdClientPartyMgr::GetContinentAreas(int32_t) const { return AreaChoices(); }
+
+void QdClientPartyMgr::FillAreaList(bool bSelect, int32_t iArea, int32_t iContinent, XUI::CXUI_Wnd* pkWindow) const {
+  FillAreaList(GetContinentAreas(iContinent), bSelect, iArea, pkWindow);
+}
+
+void QdClientPartyMgr::FillAreaList(const AreaChoices& kAreas, bool bSelect, int32_t iArea, XUI::CXUI_Wnd* pkWindow) {
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWindow);
+  if (pkList == nullptr) return;
+  for (const auto& kChoice : kAreas) {
+    const int32_t iText = kChoice.second;
+    if (iText == kWholeContinentText || kChoice.first != iArea) continue;
+    XUI::tagListItem* pkItem = pkList->AddItem(std::wstring(), 0);
+    if (pkItem == nullptr || pkItem->pWnd == nullptr) continue;
+    pkItem->pWnd->VSetText(TTW(iText));
+    pkItem->pWnd->SetCustomData(&iText, sizeof iText);
+  }
+  XUI::tagListItem* pkFirst = pkList->FirstItem();
+  if (pkFirst == nullptr) return;
+  if (!bSelect) {
+    pkList->DeleteItem(pkFirst);
+    return;
+  }
+  int32_t iChosen = 0;
+  if (pkFirst->pWnd != nullptr) pkFirst->pWnd->CopyCustomDataTo(&iChosen, sizeof iChosen);
+  CallScript("OnSelectParty_Area", iChosen);
+}
