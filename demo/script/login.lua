@@ -35,11 +35,17 @@ function Demo_FocusControl(form, control)
   end
 end
 
+-- A new try answers the refusal still shown: its notice goes, or it would
+-- stand over the realm window that the try brings.
 function Demo_TryLogin(dialog)
   local id = dialog:GetControl("ID")
   local password = dialog:GetControl("PW")
   if id:IsNil() or password:IsNil() then
     return false
+  end
+  if IsVisible("CommonMsgBox") then
+    CloseUI("CommonMsgBox")
+    ODS("[Demo] CommonMsgBox closes\n", false, 0)
   end
   return TryLogin(id:GetEditText(), password:GetEditText(), false, false)
 end

@@ -5,6 +5,9 @@
 // there and run none of the map's keys (the post, the world map, the boss
 // result), and Enter sends the line. The next Enter is the notice's: it
 // closes it and opens no chat bar, so C then shows the character window.
+// On the log-in window, the refusal's notice stands while a click on the
+// password box behind it types the right password there, and the new try
+// takes the notice away: the realm window shows with no notice over it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +59,36 @@ TEST(MessageBoxKeysEndToEndTest, AClickOnAnEditBehindANoticeTypesThereAndEnterAn
   run.ExpectNotShown("[Demo] the world map opens");
   run.ExpectNotShown("[Demo] the boss result is asked for");
   run.ExpectShown("[Demo] CommonMsgBox shows: The card gave 1000 experience.");
+  run.ExpectNoTrouble();
+}
+
+TEST(MessageBoxKeysEndToEndTest, ANewLogInTryBehindTheRefusalTakesItsNoticeAway) {
+  StepRun run;
+  run.Run().WithoutAccount();
+  ASSERT_TRUE(run.Run().Start());
+  run.Await("[Demo] the log-in window opens", kProcessWaitMs);
+  // The account box has the keyboard as the dialog shows.
+  run.Settle(1000).Type({XK_d, XK_e, XK_m, XK_o}).Tap(XK_Tab).Settle(500).Type({XK_w, XK_r, XK_o, XK_n, XK_g});
+  const size_t wrong = run.Mark();
+  run.Tap(XK_Return).AwaitSince(wrong, "[Demo] CommonMsgBox shows: ", 30000);
+  // The notice up, the password box behind it clicked and typed into.
+  run.Settle(1000).Click(kLogInBoxX + 100, kPasswordBoxY + 13).Settle(500);
+  run.Type({XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace, XK_BackSpace});
+  run.Type({XK_Z, XK_q, XK_9, XK_p, XK_a, XK_5, XK_5, XK_w, XK_o, XK_r, XK_d}).Settle(500).Picture();
+  const size_t typed = run.Mark();
+  run.Tap(XK_Return).AwaitSince(typed, "OnRecvFromLogin(13902,", 30000);
+  run.Settle(2000).Picture();
+  const bool walked = run.End();
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_TRUE(walked);
+  ASSERT_EQ(pictures.size(), 2u);
+
+  EXPECT_TRUE(ShowsMessageOk(pictures[0])) << std::hex << pictures[0].At(470, 347);
+  EXPECT_FALSE(ShowsMessageOk(pictures[1])) << std::hex << pictures[1].At(470, 347);
+  run.ExpectServed(" 18: account DEMO refused (wrong account or password); 23 sent");
+  run.ExpectServed(" 18: account demo logged in; realm list sent (13901)");
+  EXPECT_EQ(CountOf(run.Served(), " 18: account "), 2u) << run.Served();
   run.ExpectNoTrouble();
 }
 
