@@ -234,10 +234,11 @@ end
 function Demo_CloseMsgBox(box)
   box:Close()
   ODS("[Demo] CommonMsgBox closes\n", false, 0)
-  local dialog = GetUIWnd("LoginDlg")
-  if dialog:IsNil() or not IsVisible("LoginDlg") then
+  -- On the map there is no log-in window to look for.
+  if not IsVisible("LoginDlg") then
     return
   end
+  local dialog = GetUIWnd("LoginDlg")
   local id = dialog:GetControl("ID")
   if id:IsNil() or id:GetEditText():Length() == 0 then
     Demo_FocusControl(dialog, "ID")
