@@ -124,14 +124,32 @@ function Demo01_Gacha(world, pressed)
   return true
 end
 
--- The player touches the gate: nothing opens yet.
-function Demo01_Gate(trigger, actor)
+-- The player comes to the gate, stands at it and leaves it: nothing opens
+-- yet.
+function Demo01_Gate_OnEnter(trigger, actor)
   return true
 end
 
--- The map's world action: nothing rings yet.
-function Demo01_Bell(action)
+function Demo01_Gate_OnUpdate(trigger, actor)
   return true
+end
+
+function Demo01_Gate_OnLeave(trigger, next, actor)
+  return true
+end
+
+-- The map's world action: nothing rings yet; it ends at its first update.
+function Demo01_Bell_OnEnter(action, offset)
+end
+
+function Demo01_Bell_OnUpdate(action, elapsed)
+  return false
+end
+
+function Demo01_Bell_OnLeave(action)
+end
+
+function Demo01_Bell_OnReceivePacket(action, packet)
 end
 
 -- J shows the system inventories waiting (each opens the bag, on the
