@@ -8,7 +8,9 @@
 // busy. Once the player's half is ready, the confirmation (13216) is told
 // for both (13217), the halves change hands (12348, 12441) and the trade
 // ends done (13218); a half no longer held, or no room for hers, ends it
-// failed (13218). Nothing is kept when the session leaves.
+// failed (13218). The player may give the trade up (13212): it ends
+// failed, quietly (13218), and the window closes. Nothing is kept when the
+// session leaves.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -60,6 +62,7 @@ class DemoTrade {
   WorldAnswer OnAsk(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnHalf(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnConfirm(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGiveUp(WorldStep& step, Kt::Stream& body);
   bool HasRoom(const WorldStep& step, const Trade& trade) const;
   void Exchange(WorldStep& step, const Trade& trade);
   void SendPartnersHalf(WorldStep& step, const Kt::GUID& trade) const;
