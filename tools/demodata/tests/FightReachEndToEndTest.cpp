@@ -14,14 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "testing/JpegImage.h"
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
-#include "tools/demodata/tests/DisplayRun.h"
-#include "tools/demodata/tests/RoadRun.h"
-#include "tools/demodata/tests/RunTrouble.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
-#include "tools/demodata/tests/XKeys.h"
+#include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
@@ -34,52 +30,40 @@ constexpr float kBiteReach = 75.0f;
 constexpr float kWalkedOff = 40.0f;
 
 TEST(FightReachEndToEndTest, TheStrikeAloneKillsTheSlimeFromWhereItStops) {
-  DisplayRun run;
+  StepRun run;
   run.LogChatLines();
-  ASSERT_TRUE(run.Start());
-  vtest::ChildProcess& client = run.Client();
-  std::string& output = run.Output();
-  Display* x = run.Keys();
   std::string player, slime;
-  ASSERT_TRUE(run.WaitForUnits(player, slime)) << output;
-  ASSERT_TRUE(run.WaitOnTheMap()) << output;
+  ASSERT_TRUE(run.Start(player, slime));
   const std::string slimeHP = "[QdActor::RefreshHPGaugeBar] Actor:" + slime + " Current HP : ";
-  // Beside the slime, one blow provokes it.
-  const bool beside = WalkTo(x, client, output, kSlimesSide);
-  const bool provoked = beside && StrikeUntil(x, client, output, slimeHP);
-  // Off to the right: the slime runs after the player (its run may begin
-  // during the walk) and, its run over, stands.
-  const size_t provokedAt = output.size();
-  const bool off = provoked && WalkUntil(x, client, output, XK_Right, true, kWalkedOff, false);
-  const size_t walkedOff = output.size();
   const std::string runs = "Slime(" + slime + ") SkillID: 100000201";
   const std::string stands = "Slime(" + slime + ") SkillID: 100000101";
-  const bool ran = off && ReadUntilSince(client, output, provokedAt, runs, 20000);
-  if (ran) ReadForFrames(x, client, output, 3000, kWholeFrames);
-  const bool stopped = ran && output.rfind(stands) != std::string::npos && output.rfind(stands) > output.rfind(runs);
-  const std::string documents = run / "documents";
-  const bool firstShot = stopped && TakeScreenShot(x, client, output, documents, 1);
+  // Beside the slime, one blow provokes it.
+  run.Walk(kSlimesSide);
+  run.StrikeUntil(slimeHP);
+  // Off to the right: the slime runs after the player (its run may begin
+  // during the walk) and, its run over, stands.
+  const size_t provoked = run.Mark();
+  DisplayRun& display = run.Run();
+  run.Require(run.Passed() && WalkUntil(display.Keys(), display.Client(), display.Output(), XK_Right, true,
+                                        kWalkedOff, false),
+              "the walk off to the right never passed its mark");
+  run.AwaitSince(provoked, runs, 20000);
+  run.Settle(3000);
+  const std::string& output = run.Output();
+  run.Require(output.rfind(stands) != std::string::npos && output.rfind(stands) > output.rfind(runs),
+              "the slime did not stand after its run");
+  run.Picture();
   // The strike alone, each tap once the last blow had its cool time and
   // frames to play, until the client's record of the slime is 0.
-  const size_t striking = output.size();
-  for (int blow = 0; blow < 40 && firstShot && output.find(slimeHP + "0\n", striking) == std::string::npos; ++blow) {
-    TapKey(x, XK_x);
-    ReadForFrames(x, client, output, 900);
+  const size_t striking = run.Mark();
+  for (int blow = 0; blow < 40 && run.Passed() && output.find(slimeHP + "0\n", striking) == std::string::npos; ++blow) {
+    run.Tap(XK_x).Settle(900);
   }
-  const bool killed = output.find(slimeHP + "0\n", striking) != std::string::npos;
-  const bool removed = killed && ReadUntil(client, output, "OnRecvFromSwitch(12336", 20000);
-  if (removed) ReadFor(client, output, 2000);
-  const bool secondShot = removed && TakeScreenShot(x, client, output, documents, 2);
-  const std::string served = run.End();
-  ASSERT_TRUE(beside) << output;
-  ASSERT_TRUE(provoked) << output << served;
-  ASSERT_TRUE(off) << output;
-  ASSERT_TRUE(ran) << output.substr(provokedAt) << served;
-  ASSERT_TRUE(stopped) << output.substr(provokedAt) << served;
-  ASSERT_TRUE(firstShot) << output.substr(walkedOff);
-  ASSERT_TRUE(killed) << output.substr(striking) << served;
-  ASSERT_TRUE(removed) << output.substr(striking) << served;
-  ASSERT_TRUE(secondShot) << output.substr(striking);
+  run.Require(output.find(slimeHP + "0\n", striking) != std::string::npos, "forty blows did not kill the slime");
+  run.Await("OnRecvFromSwitch(12336", 20000);
+  run.Settle(2000).Picture();
+  ASSERT_TRUE(run.End());
+  const std::string& served = run.Served();
 
   // The slime's last stop, as the server placed it.
   float stopX = 0, stopY = 0;
@@ -95,7 +79,7 @@ TEST(FightReachEndToEndTest, TheStrikeAloneKillsTheSlimeFromWhereItStops) {
   // of the stopped slime and so within the strike's.
   std::set<std::string> places;
   const std::regex blowPlace("ActionNo : 101000101 byActionParam : 5 [^\\n]* ActionPos:(-?[0-9.]+),(-?[0-9.]+),");
-  const std::string struck = output.substr(striking);
+  const std::string struck = run.Output().substr(striking);
   for (auto at = std::sregex_iterator(struck.begin(), struck.end(), blowPlace); at != std::sregex_iterator(); ++at) {
     places.insert((*at)[1].str() + "," + (*at)[2].str());
     const float dx = std::stof((*at)[1]) - stopX, dy = std::stof((*at)[2]) - stopY;
@@ -115,19 +99,14 @@ TEST(FightReachEndToEndTest, TheStrikeAloneKillsTheSlimeFromWhereItStops) {
        ++at) {
     EXPECT_EQ((*at)[1], "101000101") << "the strike alone";
   }
-  EXPECT_EQ(output.find("The target is out of reach"), std::string::npos) << output;
-  ExpectNoTrouble(output, run / "bin/Log");
+  run.ExpectNotShown("The target is out of reach");
+  run.ExpectNoTrouble();
 
   // The pictures: the stopped slime on the screen beside the player, gone
   // once its body was taken away.
-  const std::vector<std::string> shots = ScreenShots(documents);
-  ASSERT_EQ(shots.size(), 2u);
-  vtest::PngImage pictures[2];
-  for (size_t i = 0; i < 2; ++i) {
-    std::string error;
-    ASSERT_TRUE(vtest::ReadJpeg(shots[i], pictures[i], error)) << error;
-    ASSERT_EQ(pictures[i].uiWidth, 1024u);
-  }
+  std::vector<vtest::PngImage> pictures;
+  ASSERT_TRUE(run.Pictures(pictures));
+  ASSERT_EQ(pictures.size(), 2u);
   const PixelBox stood = SlimeBox(pictures[0]), after = SlimeBox(pictures[1]);
   EXPECT_GT(stood.right, stood.left) << "the stopped slime";
   EXPECT_EQ(after.right, -1) << "the slime's body is gone";
