@@ -22,6 +22,7 @@
 #include "client/script/QdScripting.h"
 #include "client/ui/QdUIScene.h"
 #include "testing/Fixture.h"
+#include "testing/TempDir.h"
 
 namespace {
 
