@@ -135,7 +135,9 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
   if (skill == nullptr || IsActionStart(request)) {
     NotePlayerPlace(step, request);
-    return skill == nullptr ? WorldAnswer::NotTaken : WorldAnswer::Taken;
+    if (skill == nullptr) return WorldAnswer::NotTaken;
+    step.Log("action " + std::to_string(request.actionNo) + " starts, no blow");
+    return WorldAnswer::Taken;
   }
   const std::string action = "action " + std::to_string(request.actionNo);
   Fight* fight = FightOf(step);

@@ -123,6 +123,7 @@ TEST_F(PlayerFightTest, ASkillsStartOnlyTellsWhereThePlayerStands) {
   ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
   EXPECT_EQ(Slice(bite, 0, 18), Join(Bytes{0x38, 0x33}, m_kMonster)) << "the slime's bite, no answer to the start";
   EXPECT_TRUE(m_kServer.Logged(" 13112: the monster strikes the player (action 600000101)"));
+  EXPECT_TRUE(m_kServer.Logged(" 13110: action 101000101 starts, no blow"));
   for (const std::string& line : m_kServer.LogLines()) EXPECT_EQ(line.find("refused"), std::string::npos) << line;
 }
 
