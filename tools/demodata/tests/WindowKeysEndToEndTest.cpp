@@ -48,7 +48,7 @@ const WindowKey kWindowKeys[] = {
     {XK_q, "the ranking opens", "the ranking closes", nullptr, true, false},
     {XK_m, "the world map opens", "the world map closes", nullptr, true, false},
     {XK_z, "the legend help opens", "the legend help closes", nullptr, true, false},
-    {XK_g, "the mission window opens", "the mission window closes", nullptr, true, false},
+    {XK_g, "the mission window shows", "the mission window closes", nullptr, true, false},
     {XK_bracketright, "the special unlock's slots open", "the special unlock's slots close", nullptr, true, false},
     {XK_d, "the monster card's slot opens", "the monster card's slot closes", nullptr, true, false},
     {XK_semicolon, "the lucky changer's slots open", "the lucky changer's slots close", nullptr, true, false},
