@@ -30,9 +30,11 @@ namespace testserver {
 
 class DemoTrade {
  public:
-  // The results of the trade notices: done, the partner busy, failed.
+  // The results of the trade notices: done, the partner busy, the trade
+  // cancelled (by the partner), failed.
   static constexpr int32_t kDone = kTradeHalfTold;
   static constexpr int32_t kPartnerBusy = 5;
+  static constexpr int32_t kCancelled = 6;
   static constexpr int32_t kFailed = 9;
   // The results of a trade's end that did not go through: the player
   // cannot carry her half, the trade failed.
