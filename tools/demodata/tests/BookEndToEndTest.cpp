@@ -12,8 +12,9 @@
 // book again. The screenshot taken with both windows open shows the
 // panels, the filled lines' names and an empty third line. A click on the
 // world page's slime opens its model preview, named with its map, whose
-// view draws the slime over the preview's blue panel. With the event quest
-// window still open, T talks to the guide of the event quest: he says its
+// view draws the slime over the preview's blue panel. K closes the book
+// with the event quest window; the event quest's button opens the window
+// again, and T then talks to the guide of the event quest: he says its
 // talk and the hand-in goes to the server (17402, the guide's GUID), which
 // refuses it, none of the three jellies being carried.
 #include <gtest/gtest.h>
@@ -77,6 +78,10 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   run.Click(kMonsterIconX + 50, kWorldPageY + 10).AwaitShown("[Demo] the preview shows Slime of Meadow", 20000);
   run.Settle(1000).Picture();
   run.Tap(XK_k).Await("[Demo] the book closes", 20000);
+  // K took the event quest window with the book: its button opens it
+  // again, and T at the guide then hands the event quest in.
+  for (const int step : {12, 8, 4, 0}) run.Move(kEventButtonX - step, kEventButtonY - step).Settle(300);
+  run.Click(kEventButtonX, kEventButtonY).Await("[Demo] the event quest window opens", 20000);
   run.Tap(XK_t).Await("[Demo] the guide says: Jelly, traveller?", 20000);
   run.AwaitShown("[Demo] the guide says: Three, no fewer.", 20000);
   run.AwaitShown("[Demo] the player hands the event quest in", 20000);
