@@ -220,7 +220,7 @@ bool QdMissionMgr::RecvInfallibleSelection(Kt::Stream& kPacket) {
   }
   if (bDone) g_kNetwork.SendPacket(Kt::Stream(PT_C_M_REQ_DEFENCE_SELECTION_GO));
   if (QdPilotMan::Get().GetPlayerUnit() == nullptr) return true;
-  DirectionSelectWindow::ShowInfallibleSelection(bySide, iCount, bDone);
+  DirectionSelectWindow::ShowInfallibleSelection(kUser, bySide, iCount, bDone);
   return true;
 }
 
