@@ -15,6 +15,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/ui/QdUIReport.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
@@ -112,11 +113,10 @@ lwWString LuaGetMemberNameAt(int32_t iIndex) {
   return lwWString(kName);
 }
 
-// Without a player unit the question is logged, not shown.
 bool LuaHaveIParty() {
   const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
   if (pkUnit == nullptr) {
-    DispatchDebugLine("HaveIParty: no player unit");
+    QdUIReport::MessageBox("QdClientPartyUtil::HaveIParty()", "Can't find PlayerUnit");
     return false;
   }
   return pkUnit->GetPartyGuid().IsNotNull();

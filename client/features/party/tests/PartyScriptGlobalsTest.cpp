@@ -22,6 +22,8 @@
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
+#include "platform/win32/MessageBox.h"
+#include "client/actor/QdPilotMan.h"
 
 namespace {
 
@@ -239,6 +241,22 @@ TEST_F(PartyScriptTest, AMoveToAMemberAsksAfterItsChecksAndTheTripKeepsItsFare) 
   Kt::SetTextServiceRegion(region);
   EXPECT_NE(box(2), nullptr);
   tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
+}
+
+// Asked without a player the answer is no, and a box tells why.
+TEST_F(PartyScriptTest, ThePartyQuestionWithoutAPlayerSaysSoInABox) {
+  JoinParty();
+  win32::MessageBox::ClearShown();
+  EXPECT_TRUE(CallScriptBool("HaveIParty"));
+  EXPECT_TRUE(win32::MessageBox::Shown().empty());
+  QdPilotMan::Get().SetPlayerPilot(GuidOf(L'9'));
+  ASSERT_EQ(QdPilotMan::Get().GetPlayerUnit(), nullptr);
+  EXPECT_FALSE(CallScriptBool("HaveIParty"));
+  const auto kShown = win32::MessageBox::Shown();
+  ASSERT_EQ(kShown.size(), 1u);
+  EXPECT_EQ(kShown.front().text, L"Can't find PlayerUnit");
+  EXPECT_EQ(kShown.front().caption, L"QdClientPartyUtil::HaveIParty()");
+  win32::MessageBox::ClearShown();
 }
 
 TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {
