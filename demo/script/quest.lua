@@ -11,9 +11,10 @@ local Demo_OfferDialog = 2
 
 function Demo01_Talk(world, pressed)
   if not pressed then return true end
-  -- With the talk panel open T moves the talk on; a last page ends it.
+  -- With the talk panel open T ends the talk, as Escape does; a click on
+  -- the talk moves it on.
   if IsVisible("FRM_QUEST_FULLSCREEN") then
-    Demo_MoveTalkOn()
+    Demo_EndTalk()
     return true
   end
   ODS("[Demo] the player talks to the guide\n", false, 0)
@@ -21,7 +22,8 @@ function Demo01_Talk(world, pressed)
   return true
 end
 
--- T or a click on the talk: the next page, or the talk's end after the last.
+-- A click on the talk, or on its Close button: the next page, or the
+-- talk's end after the last.
 function Demo_MoveTalkOn()
   ODS("[Demo] the player moves the talk on\n", false, 0)
   NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
@@ -45,15 +47,17 @@ function Demo_EndTalk()
 end
 
 -- The last page of a dialog: the guide's offer puts its answers up in the
--- quest panel, his replies none.
+-- quest panel; his replies, which have none, offer Close.
 function ShowNpcTalkMenu(window, kind, npc)
   local offer = kind == Demo_OfferDialog
   if offer then ODS("[Demo] the guide's talk menu opens\n", false, 0) end
+  window:GetControl("BTN_TALK_CLOSE"):Visible(not offer)
   return offer
 end
 
--- The demo's talk has no menus of its own to close.
+-- Before the last page no menu shows, nor Close.
 function OffAllSubMenu(window)
+  window:GetControl("BTN_TALK_CLOSE"):Visible(false)
 end
 
 -- The panel has no scenario, title, face or quest parts to show or hide.

@@ -46,6 +46,11 @@ struct CXUI_Globals {
   std::list<std::wstring> uniqueTypes;
   CXUI_Wnd* captured = nullptr;
   CXUI_Edit* editingEdit = nullptr;  // the edit that receives typed text
+  // A window called while an edit was typed into, which took the keyboard
+  // from it (a box that pops up), and that edit: the edit has the keyboard
+  // back when the window closes, unless another edit took it meanwhile.
+  CXUI_Wnd* keyboardTakenBy = nullptr;
+  CXUI_Wnd* keyboardTakenFrom = nullptr;
   CXUI_Config* config = nullptr;     // the skin made from the CONFIG template
   tagIconRecord pickedIcon;          // the icon last pressed, until a release
 
@@ -67,7 +72,9 @@ struct CXUI_Globals {
   POINT3INT doubleClickDistance{2, 2, 0};
   // The Windows mouse speed (1 to 20), read back by the game's input.
   int32_t mouseSensitivity = 10;
-  // The client's region name, matched by the fonts of the UI description.
+  // The locale tag: the client's region name (several may stand, separated
+  // by "/"). It chooses the LOCAL sections of the layouts and the faces of
+  // the fonts of the UI description.
   std::wstring serviceRegion = L"DEVELOP";
   WindowCalledHook windowCalledHook = nullptr;
   std::vector<WindowClosedHook> windowClosedHooks;
@@ -88,5 +95,8 @@ struct CXUI_Globals {
 };
 
 CXUI_Globals& Globals();
+
+// The application hands the library its configured region, upper-cased.
+void SetServiceRegionText(std::wstring text);
 
 }  // namespace XUI
