@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/community/PeopleSearchList.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyInviteText.h"
 #include "client/features/party/PartyOptionChangeText.h"
@@ -113,6 +114,9 @@ lwWString LuaGetMemberNameAt(int32_t iIndex) {
   return lwWString(kName);
 }
 
+// The search window is found by its name, whichever window asks.
+void LuaSearchPeopleUpdate(lwUIWnd /*kWindow*/) { PeopleSearchList::Redraw(); }
+
 bool LuaHaveIParty() {
   const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
   if (pkUnit == nullptr) {
@@ -180,6 +184,7 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "Send_RequestPartyList", &LuaRequestPartyList);
   def(L, "Send_RequestPartyListInfo", &PartyRequests::PartyList);
   def(L, "Send_RequestSearchPeopleList", &PartyRequests::SearchPeopleList);
+  def(L, "SearchPeopleUpdate", &LuaSearchPeopleUpdate);
   def(L, "IsInPartyMemberGuid", &LuaIsInPartyMemberGuid);
   def(L, "GetMemberGuidAt", &LuaGetMemberGuidAt);
   def(L, "GetMemberNameAt", &LuaGetMemberNameAt);
