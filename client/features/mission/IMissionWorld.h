@@ -28,7 +28,8 @@ class IMissionWorld {
   // stands in none.
   virtual bool GetPlayerTriggerType(int32_t& iType) const = 0;
   virtual bool HasTriggerOfType(int32_t iType) const = 0;
-  // False, and logged, for a trigger the map has not.
+  // False for a trigger the map has not, unlogged: the install points
+  // are probed by name.
   virtual bool GetTriggerPos(const std::string& kName, NiPoint3& kOut) const = 0;
   virtual bool SelectMiniMap(const char* pcName) = 0;
   // Places the effect on the ground under the point: lifted before the ray
