@@ -111,6 +111,10 @@ void ProgramMissionWorld::DetachParticle(int32_t iSlot) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
 }
 
+void ProgramMissionWorld::DetachFromActor(const Kt::GUID& kActor, int32_t iSlot) {
+  if (auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor))) pkActor->DetachFrom(iSlot);
+}
+
 bool ProgramMissionWorld::AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos,
                                              uint8_t byDirection, float fScale, NiPoint3& kStands) {
   QdWorld* pkWorld = QdWorld::GetWorld();

@@ -368,14 +368,18 @@ void QdMissionMgr::ShowInstalledRangeEffect(const std::wstring& kPoint, const SD
                                        kRangeLiftAfter);
   }
   // The actor lets the effect go once the five seconds are over, if it is
-  // still there.
+  // still there. The timer detaches it itself: the world global a script
+  // text would go through is the game scripts' own, and without it the
+  // effect would stay on the guardian for good.
   ++g_iGuardianEffectTimerNo;
-  char acScript[260];
-  std::snprintf(acScript, sizeof(acScript),
-                "local kActor = g_world:FindActor(GUID('%s')); if false==kActor:IsNil() then kActor:DetachFrom(%d) end",
-                MB(kGuardian.kGuid.str()).c_str(), kInstalledRangeSlot);
   QdEventTimer::Key kKey;
   QdEventTimer::CurrentWorldScope(kKey.first);
   kKey.second = "EVENT_MODE7_DETACHPARTICLE_GUARDIANINSTALL" + std::to_string(g_iGuardianEffectTimerNo);
-  QdEventTimer::Instance().Add(kKey, kInstalledRangeSeconds, acScript, 1, false);
+  const Kt::GUID kActor = kGuardian.kGuid;
+  QdEventTimer::Instance().AddAction(
+      kKey, kInstalledRangeSeconds,
+      [kActor] {
+        if (IMissionWorld* pkNow = World()) pkNow->DetachFromActor(kActor, kInstalledRangeSlot);
+      },
+      1);
 }

@@ -317,10 +317,7 @@ float RangeTimerClock() { return g_fRangeTimerNow; }
 // seconds; another's guardian or an unchanged one shows nothing.
 TEST_F(GuardianPurchasesTest, TheInstallersNewGuardianShowsItsRangeForFiveSeconds) {
   ASSERT_EQ(Run("function GuardianDetectRangeEffectName() return 'eff_range' end "
-                "function GuardianDetectRangeEffectSize() return 350 end "
-                "detachedFrom = '' "
-                "g_world = { FindActor = function(self, guid) return { IsNil = function() return false end, "
-                "DetachFrom = function(actor, slot) detachedFrom = detachedFrom .. slot end } end }"),
+                "function GuardianDetectRangeEffectSize() return 350 end"),
             "");
   // Timers other cases' guardians left behind.
   QdEventTimer::Instance().Clear();
@@ -342,13 +339,14 @@ TEST_F(GuardianPurchasesTest, TheInstallersNewGuardianShowsItsRangeForFiveSecond
   EXPECT_EQ(world.attached.size(), 1u);
   g_fRangeTimerNow = 104.9f;
   QdEventTimer::Instance().Tick();
-  EXPECT_EQ(friendtest::ScriptGlobal("detachedFrom"), "");
+  EXPECT_TRUE(world.detachedFrom.empty());
   g_fRangeTimerNow = 105.1f;
   QdEventTimer::Instance().Tick();
-  EXPECT_EQ(friendtest::ScriptGlobal("detachedFrom"), "463743");
+  EXPECT_EQ(world.detachedFrom, std::vector<std::string>{"463743"});
+  ASSERT_EQ(world.detachedFromActors.size(), 1u);
+  EXPECT_EQ(world.detachedFromActors.front(), friendtest::GuidOf(L'2'));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
   QdEventTimer::SetClock(nullptr);
-  ASSERT_EQ(Run("g_world = nil"), "");
 }
 
 // Each mouse-over replaces the preview: one stands at a time, its range

@@ -40,6 +40,10 @@ class WorldRecorder : public IMissionWorld {
   // Each "slot id scale x,y,z lift/lift" with the actor's GUID beside it.
   bool AttachGroundEffectToActor(const Kt::GUID& kActor, int32_t iSlot, const std::string& kId, float fScale,
                                  const NiPoint3& kPos, float fLiftBefore, float fLiftAfter) override;
+  void DetachFromActor(const Kt::GUID& kActor, int32_t iSlot) override {
+    detachedFrom.push_back(std::to_string(iSlot));
+    detachedFromActors.push_back(kActor);
+  }
   // Each preview standing 1 above its point; refused when makePreview is
   // false.
   bool AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos, uint8_t byDirection,
@@ -61,6 +65,8 @@ class WorldRecorder : public IMissionWorld {
   std::vector<int32_t> detached;
   std::vector<std::string> attached;
   std::vector<Kt::GUID> attachedTo;
+  std::vector<std::string> detachedFrom;
+  std::vector<Kt::GUID> detachedFromActors;
   bool makePreview = true;
   // "class direction scale" of each preview made, its GUID beside it.
   std::vector<std::string> previews;
