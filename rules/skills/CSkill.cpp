@@ -165,6 +165,18 @@ void CSkill::CutCoolTime(uint32_t now, int32_t rate) {
   }
 }
 
+bool CSkill::FirstCoolTime(COOLTIME_ITER& it, COOLTIME_ENTRY& out) const {
+  it = m_kCoolTime.begin();
+  out = it != m_kCoolTime.end() ? COOLTIME_ENTRY(*it) : COOLTIME_ENTRY(0, 0);
+  return it != m_kCoolTime.end();
+}
+
+bool CSkill::NextCoolTime(COOLTIME_ITER& it, COOLTIME_ENTRY& out) const {
+  if (it != m_kCoolTime.end()) ++it;
+  out = it != m_kCoolTime.end() ? COOLTIME_ENTRY(*it) : COOLTIME_ENTRY(0, 0);
+  return it != m_kCoolTime.end();
+}
+
 void CSkill::SetCoolTimeMap(const CONT_COOLTIME& times) {
   const uint32_t now = ServerNow();
   m_kCoolTime.clear();

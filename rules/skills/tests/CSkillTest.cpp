@@ -161,6 +161,22 @@ TEST_F(CSkillTest, CutShortensWhatIsLeft) {
   EXPECT_EQ(skill_.GetCoolTime(11), 500u);
 }
 
+TEST_F(CSkillTest, TheWalkGivesEachCoolTimeInSkillOrderThenAnEmptyPair) {
+  CSkill::COOLTIME_ITER at;
+  CSkill::COOLTIME_ENTRY entry{7, 7};
+  EXPECT_FALSE(skill_.FirstCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(0, 0));
+  skill_.AddCoolTime(11, 500, 0);
+  skill_.AddCoolTime(10, 3000, 0);
+  ASSERT_TRUE(skill_.FirstCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(10, 3000));
+  ASSERT_TRUE(skill_.NextCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(11, 500));
+  EXPECT_FALSE(skill_.NextCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(0, 0));
+  EXPECT_FALSE(skill_.NextCoolTime(at, entry)) << "past the last it stays there";
+}
+
 TEST_F(CSkillTest, SkillStackAndReservedSkills) {
   for (int i = 0; i < 21; ++i) skill_.PushSkillStack(i + 1);
   RuleLogCapture log;
