@@ -248,8 +248,10 @@ void CSkill::WriteToPacket(Kt::Stream& stream, uint16_t /*flags*/) const {
 void CSkill::ReadFromPacket(Kt::Stream& stream, uint16_t /*flags*/) {
   m_kCoolTime.clear();
   const uint32_t now = ServerNow();
+  // A list cut short keeps its complete entries: the loop ends at the first
+  // entry the stream cannot supply.
   uint32_t count = 0;
-  if (!stream.PopCount(count, 8)) return;
+  if (!stream.Pop(count)) return;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t skillNo = 0;
     uint32_t end = 0;

@@ -151,6 +151,15 @@ TEST_F(CSkillTest, SavedAndSentCoolTimes) {
   EXPECT_EQ(read.GetCoolTime(10), later);
   EXPECT_EQ(read.GetCoolTimeMap().size(), 2u);
   EXPECT_EQ(in.RemainSize(), 0u);
+
+  // A count beyond the bytes keeps the complete entries and ends there.
+  vtest::Bytes cut = vtest::HexBytes("09000000 0c000000 00000000 0d000000 0000");
+  std::memcpy(&cut[8], &later, 4);
+  Kt::Stream cutIn = StreamOf(cut);
+  CSkill partial;
+  partial.ReadFromPacket(cutIn, 0);
+  EXPECT_EQ(partial.GetCoolTimeMap(), (CSkill::CONT_COOLTIME{{12, later}}));
+  EXPECT_EQ(partial.GetCoolTimeAdd(), 0);
 }
 
 TEST_F(CSkillTest, CutShortensWhatIsLeft) {
