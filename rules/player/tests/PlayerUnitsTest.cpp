@@ -273,7 +273,7 @@ TEST_F(SubPlayerTest, WithoutAnOwnerItsOwnValues) {
   EXPECT_EQ(sub.GetAbil(7001), 0);
 }
 
-TEST_F(SubPlayerTest, AReadRecordLeavesTheOwnersTeamAlone) {
+TEST_F(SubPlayerTest, AReadRecordsTeamGoesToTheOwner) {
   BaseUnit head(UT_SUB_PLAYER);
   head.SetID(GuidOf(0x60));
   Kt::Stream stream;
@@ -290,7 +290,8 @@ TEST_F(SubPlayerTest, AReadRecordLeavesTheOwnersTeamAlone) {
   EXPECT_EQ(sub.GetAbil(3), 5);
   EXPECT_EQ(sub.GetAbil(2), 10000);
   EXPECT_EQ(sub.GetPos().z, 3.0f);
-  EXPECT_EQ(owner.GetAbil(505), 2) << "the record's 7 stays off the owner";
+  EXPECT_EQ(owner.GetAbil(505), 7) << "the record's team is stored on the owner";
+  owner.SetAbil(505, 2, false, false);
   Kt::Stream written;
   sub.WriteToPacket(written, 0);
   const vtest::Bytes all = WrittenBytes(written);
