@@ -174,6 +174,20 @@ TEST_F(PetUnitTest, APartnerPetBorrowsItsOwnersValues) {
   EXPECT_NE(pet.GetAbil(7221), 300);
 }
 
+TEST_F(PetUnitTest, TeamAndContestAreTheOwnersOnceItIsInTheWorld) {
+  QdPlayer owner;
+  owner.SetAbil(505, 3, false, false);
+  owner.SetAbil(1103, 9, false, false);
+  QdPet pet;
+  ASSERT_EQ(CreatePet(pet, PetItem(57, 2), &owner), 0);
+  pet.CUnit::SetAbil(505, 1, false, false);
+  EXPECT_EQ(pet.GetAbil(505), 1) << "an owner not yet placed lends nothing";
+  EXPECT_EQ(pet.GetAbil(1103), 0);
+  owner.SetAddedToWorld(true);
+  EXPECT_EQ(pet.GetAbil(505), 3);
+  EXPECT_EQ(pet.GetAbil(1103), 9);
+}
+
 TEST_F(PetUnitTest, TheWireRecordCarriesThePetFields) {
   QdPlayer owner;
   owner.SetID(GuidOf(0x10));
