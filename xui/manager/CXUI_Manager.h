@@ -122,7 +122,8 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   static void AddCloseHook(WindowClosedHook hook);
   static void RemoveCloseHook(WindowClosedHook hook);
   void SetDoubleClickTime(uint32_t ms);
-  void SetDoubleClickDistance(POINT3INT distance);
+  void SetDoubleClickRange(POINT3INT distance);
+  void SetMouseSensitivity(int32_t value);
   void SetGlobalHotKeyBlocked(bool blocked) { globalHotKeysBlocked_ = blocked; }
   bool IsGlobalHotKeyBlocked() const { return globalHotKeysBlocked_; }
   bool HideMode() const { return hideMode_; }

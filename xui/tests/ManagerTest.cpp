@@ -306,7 +306,7 @@ TEST_F(ManagerTest, InitNeedsTheRequiredBackEnds) {
   XUI::ResourceHandle handle = resources.VCreateResource(L"x.dds");
   EXPECT_TRUE(resources.ReleaseResource(handle));
   EXPECT_EQ(handle, 0u);
-  EXPECT_NE(resources.CreateAndCache(L"y.dds"), 0u);
+  EXPECT_NE(resources.VCreateKeptResource(L"y.dds"), 0u);
   EXPECT_EQ(resources.Cache().count(L"y.dds"), 1u);
 }
 
