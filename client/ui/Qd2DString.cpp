@@ -189,8 +189,8 @@ void Qd2DString::CreateSegment(const XUI::CXUI_Style_String& kRun, QdDynamicText
   auto spSegment = std::make_unique<Segment>();
   for (const XUI::tagStyleChar& kChar : kRun.Chars())
     if (kChar.pFont && kChar.pFont->IsAnimatedGlyph(kChar.wChar)) spSegment->animated = true;
-  if (pkPage && pkPage->GetTexture()) {
-    NiPointer<NiSourceTexture> spTexture = pkPage->GetTexture();
+  if (pkPage && pkPage->GetSourceTexture()) {
+    NiPointer<NiSourceTexture> spTexture = pkPage->GetSourceTexture();
     spSegment->screenTexture = new NiScreenTexture(spTexture);
     spSegment->screenTexture->AddScreenRect(0, 0, static_cast<uint16_t>(kRect.right - kRect.left),
                                             static_cast<uint16_t>(kRect.bottom - kRect.top),

@@ -113,7 +113,7 @@ class NiAVObject : public NiObjectNET {
   }
 
   const NiColorA& GetLocalTint() const { return m_kLocalTint; }
-  void SetLocalTint(const NiColorA& kTint) {
+  void SetTintColor(const NiColorA& kTint) {
     m_kLocalTint = kTint;
     MarkUpdateStale();
   }

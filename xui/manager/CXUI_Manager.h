@@ -128,7 +128,7 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   bool IsGlobalHotKeyBlocked() const { return globalHotKeysBlocked_; }
   bool HideMode() const { return hideMode_; }
 
-  const WndList& ActiveList() const { return activeList_; }
+  const WndList& GetActiveList() const { return activeList_; }
   const std::map<std::wstring, CXUI_Wnd*>& BufferedHash() const { return bufferedHash_; }
   const std::list<std::wstring>& DeferredCloseIds() const { return deferredCloseIds_; }
 

@@ -129,9 +129,9 @@ TEST(NiNode, BoundsMergeUpToTheRoot) {
 
 TEST(NiNode, WorldTintMultipliesDown) {
   NiPointer<NiNode> spRoot = Node();
-  spRoot->SetLocalTint(NiColorA(0.5f, 1, 1, 1));
+  spRoot->SetTintColor(NiColorA(0.5f, 1, 1, 1));
   NiPointer<Leaf> spLeaf = MakeLeaf();
-  spLeaf->SetLocalTint(NiColorA(0.5f, 0.25f, 1, 0));
+  spLeaf->SetTintColor(NiColorA(0.5f, 0.25f, 1, 0));
   spRoot->AttachChild(spLeaf);
   spRoot->Update(0.0f);
   EXPECT_EQ(spLeaf->GetWorldTint(), NiColorA(0.25f, 0.25f, 1, 0));
