@@ -87,7 +87,11 @@ void QdClientUIServices::DrawFrameRate(QdRenderer* pkRenderer) {
   pkDisplay->GetElements()->RenderImmediate(pkEngine);
 }
 
-void QdClientUIServices::ReloadTexts() { ReloadInterfaceTexts(); }
+void QdClientUIServices::ReloadTexts() {
+  // The world's texts were laid out from the old tables.
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->ClearWorldText();
+  ReloadInterfaceTexts();
+}
 
 void QdClientUIServices::ReadNpcFaces(const std::string& kFile) {
   if (ClientHooks().readNpcFaces) ClientHooks().readNpcFaces(kFile);
