@@ -82,7 +82,7 @@ TEST_F(StateCacheTest, AlphaReferenceFollowsTheTint) {
     uint32_t uiReference;
   } const akCases[] = {{0.5f, 127}, {1.0f, 128}, {0.0f, 0}, {2.0f, 128}, {-1.0f, 0}};
   for (const Case& kCase : akCases) {
-    spShape->SetLocalTint(NiColorA(1.0f, 1.0f, 1.0f, kCase.fTintAlpha));
+    spShape->SetTintColor(NiColorA(1.0f, 1.0f, 1.0f, kCase.fTintAlpha));
     spShape->Update(0.0f);
     m_pkCache->ApplyAlpha(*spAlpha, spShape);
     EXPECT_EQ(DeviceState(D3DRS_ALPHAREF), kCase.uiReference) << kCase.fTintAlpha;
