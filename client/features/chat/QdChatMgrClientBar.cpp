@@ -7,6 +7,8 @@
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/EmotiRequests.h"
+#include "client/ui/QdEmotiMgr.h"
 #include "client/ui/QdUISound.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
@@ -166,6 +168,9 @@ void QdChatMgrClient::ChatAram(const std::wstring& kSound, bool bForce) {
   if (pkActor == nullptr) return;
   pkActor->ShowChatBalloon(kAlarmBalloon, TTW(kAlarmText), static_cast<int32_t>(kAlarmMs), true);
   QdUISound::Instance().VPlayByID(kSound);
+  // The character greets the alarm with the first emotion when it may.
+  constexpr int32_t kAlarmEmotion = 1;
+  if (CheckCanDoEmotion(pkActor, kAlarmEmotion)) QdEmotiMgr::Instance().Perform(*pkActor, kAlarmEmotion);
   m_uiLastAramTime = now;
   m_bAlarmed = true;
 }
