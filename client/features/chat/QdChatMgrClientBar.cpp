@@ -10,6 +10,8 @@
 #include "client/ui/EmotiRequests.h"
 #include "client/ui/QdEmotiMgr.h"
 #include "client/ui/QdUISound.h"
+#include "client/uiscript/UIHudGlobals.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -125,11 +127,17 @@ void QdChatMgrClient::ShowNotifyConnectInfoUI() {
   XUI::CXUI_Wnd* pkClass = pkWnd->GetControl(L"IMG_CLASS");
   XUI::CXUI_Wnd* pkCouple = pkWnd->GetControl(L"IMG_COUPLE");
   if (pkGuild == nullptr || pkClass == nullptr || pkCouple == nullptr) return;
+  UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkClass), kEntry.classNo);
+  pkGuild->SetUVIndex(kEntry.image);
   pkClass->VVisible(kEntry.kind == 1);
   pkGuild->VVisible(kEntry.kind == 2);
   pkCouple->VVisible(kEntry.kind == 3);
+  // An invisible click area over the name: measured in its font, then emptied.
   if (XUI::CXUI_Wnd* pkName = pkWnd->GetControl(L"FRM_ID_RECT")) {
     pkName->SetCustomDataAsStr(kEntry.name);
+    pkName->VSetText(kEntry.name);
+    const POINT2 kSize = pkName->StyleTextSize();
+    pkName->SetSize(kSize.x, kSize.y, true);
     pkName->VSetText(L"");
   }
   pkWnd->VSetText(kEntry.message);
