@@ -380,23 +380,19 @@ IBaseFilter* QdVmr::AddFilter(const char* pcName, REFCLSID rclsid) {
   return pkFilter;
 }
 
-IMediaControl* QdVmr::GetMediaControl() {
-  if (!m_pkControl) {
-    ReportError("Can't return IMediaControl, no graph", E_FAIL);
+template <class Interface>
+Interface* QdVmr::HandOut(Interface* pkInterface, const char* pcMissing) {
+  if (!pkInterface) {
+    ReportError(pcMissing, E_FAIL);
     return nullptr;
   }
-  m_pkControl->AddRef();
-  return m_pkControl;
+  pkInterface->AddRef();
+  return pkInterface;
 }
 
-IMediaEvent* QdVmr::GetMediaEvent() {
-  if (!m_pkEvent) {
-    ReportError("Can't return IMediaEvent, no graph", E_FAIL);
-    return nullptr;
-  }
-  m_pkEvent->AddRef();
-  return m_pkEvent;
-}
+IMediaControl* QdVmr::GetMediaControl() { return HandOut(m_pkControl, "Can't return IMediaControl, no graph"); }
+
+IMediaEvent* QdVmr::GetMediaEvent() { return HandOut(m_pkEvent, "Can't return IMediaEvent, no graph"); }
 
 IBasicAudio* QdVmr::GetBasicAudio() {
   if (!m_pkGraph) {

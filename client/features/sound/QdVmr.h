@@ -103,6 +103,9 @@ class QdVmr {
   void FitVideo(bool bRepaint);
   // Every interface, keeping COM, the running-object entry and the flag.
   void ReleaseInterfaces();
+  // The interface with one more reference; null, with the text, without it.
+  template <class Interface>
+  Interface* HandOut(Interface* pkInterface, const char* pcMissing);
   // Sets the last-error text; false.
   bool ReportError(const char* pcMessage, HRESULT hr, const char* pcFile = __builtin_FILE(),
                    int iLine = __builtin_LINE());
