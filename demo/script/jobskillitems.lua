@@ -4,6 +4,8 @@
 -- gather first, then what asks for more expertise, with the skill and the
 -- expertise it asks. Its arrows page it, a row of its type picker lists
 -- that kind only, its check only what the player can gather.
+-- The equals key opens the learn window with the icons of the eight job
+-- skills a player can learn, and closes it again.
 
 local Demo_GatherListWindow = "SFRM_JOB_SKILL_ITEM"
 local Demo_GatherListSlots = 6
@@ -52,4 +54,26 @@ end
 function Demo_GatherOnlyLearn(check)
   LearnFilter_JobSkillItem(check:GetCheckState())
   Demo_LogGatherSlots()
+end
+
+local Demo_LearnWindow = "SFRM_JOB_SKILL_LEARN"
+
+function Demo01_JobSkillLearn(world, pressed)
+  if pressed then Demo_ToggleJobSkillLearn() end
+  return true
+end
+
+function Demo_ToggleJobSkillLearn()
+  if IsVisible(Demo_LearnWindow) then
+    CloseUI(Demo_LearnWindow)
+    ODS("[Demo] the learn window closes\n", false, 0)
+    return
+  end
+  CallJobSkillLearnUI()
+  local shadow = GetUIWnd(Demo_LearnWindow):GetControl("SFRM_LEARN_SHADOW")
+  local skills = ""
+  for n = 0, 7 do
+    skills = skills .. " " .. shadow:GetControl("SFRM_ICON" .. n):GetControl("JS_Icon"):IconKey()
+  end
+  ODS("[Demo] the learn window shows the job skills" .. skills .. "\n", false, 0)
 end

@@ -91,8 +91,9 @@ TEST(GatheringEndToEndTest, TheQuickBarsHerbGatheringGathersWithTheCastGaugeFill
 }
 
 // The list's entries of tables/jobskill_saveidx.txt: the meadow herb, the
-// copper ore asking an expertise of 2, never the unlisted slime jelly.
-TEST(GatheringEndToEndTest, MinusListsWhatThePlayerCanGatherFirst) {
+// copper ore asking an expertise of 2, never the unlisted slime jelly; the
+// equals key's learn window shows the eight learnable job skills.
+TEST(GatheringEndToEndTest, MinusListsWhatThePlayerCanGatherFirstAndEqualsTheSkillsToLearn) {
   // The check's box at (14, 380) in the window at (40, 100).
   constexpr int kOnlyLearnX = 60, kOnlyLearnY = 490;
   StepRun run;
@@ -103,6 +104,8 @@ TEST(GatheringEndToEndTest, MinusListsWhatThePlayerCanGatherFirst) {
   run.Click(kOnlyLearnX, kOnlyLearnY);
   run.AwaitSince(uiBeforeCheck, "[Demo] the gathering list's page is 1/1", 20000);
   run.Settle(500).Tap(XK_minus).Await("[Demo] the gathering list closes", 20000);
+  run.Settle(500).Tap(XK_equal).Await("[Demo] the learn window shows the job skills", 20000);
+  run.Settle(500).Tap(XK_equal).Await("[Demo] the learn window closes", 20000);
   ASSERT_TRUE(run.End());
 
   const std::string& kShown = run.After();
@@ -115,6 +118,9 @@ TEST(GatheringEndToEndTest, MinusListsWhatThePlayerCanGatherFirst) {
   EXPECT_GT(uiChecked, uiFirstHerb) << "the checked list shows the herb again";
   EXPECT_EQ(kShown.find(kOre, uiChecked), std::string::npos) << "but not the ore";
   run.ExpectNotShown("Slime jelly");
+  // The eight in the window's order, each with its definition.
+  run.ExpectShown("[Demo] the learn window shows the job skills 85000100 85000300 85000500 85000700 85091601 "
+                  "85091701 85091901 85092001\n");
   run.ExpectNoTrouble();
 }
 
