@@ -16,9 +16,8 @@ namespace {
 
 constexpr uint16_t kTownTravel = 17223;
 
-// The local player's object in a home town; null elsewhere.
-// The local player's own house standing in the town: the object of the
-// pilot whose house unit the player owns.
+// A player is never a house: the house the local player owns standing in
+// the town, the object of the pilot whose house unit the player owns.
 QdIWorldObject* PlayersHouseInHomeTown() {
   QdWorld* pkWorld = QdWorld::GetWorld();
   Kt::GUID kPlayer;

@@ -98,10 +98,11 @@ TEST_F(HomeTownTravelTest, GoingHomeAsksWhileInAGroupAndIsRefusedWhereItCannotBe
   me->unit.SetPartyGuid(Kt::GUID());
   me->unit.SetHomeAddress(SHomeAddr());
   ASSERT_EQ(Run("OnClickGoToMyHome()"), "");
-  EXPECT_EQ(Boxes(), "201055,1 ") << "no house: nothing is asked for";
-  EXPECT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(Boxes(), "") << "without a house the server answers";
+  ASSERT_EQ(friendtest::Sent().size(), 2u);
+  EXPECT_EQ(friendtest::Sent()[1], vtest::HexBytes("33 43 00 00 00 00 00 00"));
   ASSERT_TRUE(Dispatch(17206, "73 44 00 80"));
-  EXPECT_EQ(Boxes(), "201055,1 201531,1 ");
+  EXPECT_EQ(Boxes(), "201531,1 ");
 }
 
 }  // namespace
