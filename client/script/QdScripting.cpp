@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/files/QdDataPackManager.h"
+#include "base/util/NeutralRegistry.h"
 #include "base/text/TextConvert.h"
 #include "client/script/CQdLuaDebugger.h"
 #include "client/script/LuaRun.h"
@@ -61,6 +62,7 @@ struct Module {
   std::mutex allowedLock;
   std::set<std::string> allowedOutsideCalls;
   std::unique_ptr<CQdLuaDebugger> debugger;
+  DebugOptionReader debugOptionReader = nullptr;
 };
 
 Module& M() {
@@ -142,18 +144,21 @@ bool Init() {
   return true;
 }
 
+void SetDebugOptionReader(DebugOptionReader pfnReader) { M().debugOptionReader = pfnReader; }
+
 bool StartDebugger(lua_State* L) {
-  const QdScriptSettings& settings = M().settings;
-  if (!settings.developerBuild || settings.luaDebug.empty()) return false;
-  size_t comma = settings.luaDebug.find(',');
+  std::string option = M().debugOptionReader != nullptr ? M().debugOptionReader() : std::string();
+  if (option.empty()) option = M().settings.luaDebug;
+  if (option.empty()) return false;
+  size_t comma = option.find(',');
   if (comma == std::string::npos) {
     NiLogger(12, "[QdScripting] luadebug needs host,port\n");
     return false;
   }
   auto debugger = std::make_unique<CQdLuaDebugger>();
-  std::string port = settings.luaDebug.substr(comma + 1);
+  std::string port = option.substr(comma + 1);
   const auto runFile = [](const char* name) { DoFile(name); };
-  if (!debugger->Start(L, std::atoi(port.c_str()), settings.luaDebug.substr(0, comma), runFile)) return false;
+  if (!debugger->Start(L, std::atoi(port.c_str()), option.substr(0, comma), runFile)) return false;
   M().debugger = std::move(debugger);
   return true;
 }
@@ -333,3 +338,5 @@ bool CallOutsideText(const std::string& line) {
 }
 
 }  // namespace QdScripting
+
+NEUTRAL_HOOK(QdScripting, SetDebugOptionReader, [] { return QdScripting::M().debugOptionReader != nullptr; });
