@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdMemStatusMan.h"
 #include "client/join/ClientJoin.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -46,6 +48,16 @@ TEST_F(ScriptGlobalsJoinTest, TheSkillOptionIsASwitch) {
   EXPECT_EQ(Answer("(function() SetSkillOption(424242, false) return GetSkillOption(424242) end)()"),
             "boolean false");
   QdSkillOptionMan::Instance().Release();
+}
+
+// The debug switches scripts change are those the client reads.
+TEST_F(ScriptGlobalsJoinTest, TheDebugSwitchesAreTheClientsOwn) {
+  EXPECT_EQ(Answer("(function() SetDebugLevel(3) return GetCurrentDebugLevel() end)()"), "number 3");
+  EXPECT_EQ(ClientSwitches().iOutPutDebugLevel.load(), 3);
+  ClientSwitches().iOutPutDebugLevel = 0;
+  Answer("ActivateMemStatusMan(true)");
+  EXPECT_TRUE(QdMemStatusMan::Instance().IsActive());
+  QdMemStatusMan::Instance().Activate(false);
 }
 
 }  // namespace
