@@ -525,6 +525,10 @@ void InstallScripts() {
   QdScripting::Configure(kSettings);
   // The script start reads the remote debugger's address, at most 255
   // characters.
+  QdScripting::SetFrameCounter([] {
+    const NiApplication* pkApp = NiApplication::ms_pkApplication;
+    return pkApp != nullptr ? static_cast<uint32_t>(pkApp->GetFrameCount()) : 0u;
+  });
   QdScripting::SetDebugOptionReader([] {
     char acDebug[256] = {};
     NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand();

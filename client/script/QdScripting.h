@@ -35,6 +35,9 @@ void Configure(const QdScriptSettings& settings);
 // empty answer leaves the settings' value.
 using DebugOptionReader = std::string (*)();
 void SetDebugOptionReader(DebugOptionReader pfnReader);
+// The application's frame number, under which DoBuffer's timings are kept.
+using FrameCounter = uint32_t (*)();
+void SetFrameCounter(FrameCounter pfnCounter);
 // Opens the state, registers every binding group, clears the queue and
 // makes the calling thread the main thread.
 bool Init();
