@@ -7,6 +7,7 @@
 
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdMemStatusMan.h"
+#include "client/features/chat/QdCilentFilterString.h"
 #include "client/join/ClientJoin.h"
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
@@ -58,6 +59,13 @@ TEST_F(ScriptGlobalsJoinTest, TheDebugSwitchesAreTheClientsOwn) {
   Answer("ActivateMemStatusMan(true)");
   EXPECT_TRUE(QdMemStatusMan::Instance().IsActive());
   QdMemStatusMan::Instance().Activate(false);
+}
+
+// A script's wide text is filtered by the chat's word lists.
+TEST_F(ScriptGlobalsJoinTest, WideTextsAreFilteredByTheChatsWordLists) {
+  QdCilentFilterString::Instance().AddBadWord(L"zqxvword");
+  EXPECT_EQ(Answer("WideString('a zqxvword'):FilterString(1, false)"), "boolean true");
+  EXPECT_EQ(Answer("WideString('a clean line'):FilterString(1, false)"), "boolean false");
 }
 
 }  // namespace
