@@ -12,7 +12,9 @@
 #include "client/app/QdMemStatusMan.h"
 #include "client/app/QdOskavel.h"
 #include "client/script/LuaClass.h"
+#include "client/script/ScriptRegistrations.h"
 #include "client/script/lwBase.h"
+#include "client/script/lwGUID.h"
 #include "client/ui/QdUIScene.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Console.h"
@@ -101,6 +103,12 @@ void DebugSwitchGlobals::UPS(int32_t iValue) {
   if (g_pkApp != nullptr) g_pkApp->SetFramePacing(g_pkApp->GetFpsMethod(), iValue);
 }
 
+void DebugSwitchGlobals::GuidOds(const lwGUID& kGuid) { QdOutputDebugString("Guid : %s\n", kGuid.GetString().c_str()); }
+
+void DebugSwitchGlobals::RegisterGuidOds(lua_State* L) {
+  lua_tinker::AddRawMethod<lwGUID>(L, "ODS", &lua_tinker::FreeMethod<&GuidOds>::Call);
+}
+
 void DebugSwitchGlobals::Install() {
   using lua_tinker::Body;
   lwBase::SetBody("MessageBox", Body<&MessageBox>::Call);
@@ -118,4 +126,5 @@ void DebugSwitchGlobals::Install() {
   lwBase::SetBody("SetEreaseBackGroundMessage", Body<&SetEraseBackground>::Call);
   lwBase::SetBody("FPSMethod", Body<&FPSMethod>::Call);
   lwBase::SetBody("UPS", Body<&UPS>::Call);
+  AddScriptRegistration(&RegisterGuidOds);
 }

@@ -7,6 +7,9 @@
 // there to change (single mode then reads on).
 #include <cstdint>
 
+class lwGUID;
+struct lua_State;
+
 struct DebugSwitchGlobals {
   static void MessageBox(const char* pcText, const char* pcCaption);
   static void ODS(const char* pcText, bool bAssert, int32_t iLevel);
@@ -26,6 +29,9 @@ struct DebugSwitchGlobals {
   static void SetEraseBackground(bool bOn);
   static void FPSMethod(int32_t iValue);
   static void UPS(int32_t iValue);
+  // The GUID's "ODS": its text to the client's debug output.
+  static void GuidOds(const lwGUID& kGuid);
 
   static void Install();
+  static void RegisterGuidOds(lua_State* L);
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "client/app/QdClientSwitches.h"
@@ -19,6 +20,20 @@
 #include "testing/TempDir.h"
 
 namespace {
+
+// What a channel of the engine log received while the work ran.
+std::string Logged(int iChannel, const std::function<void()>& fnWork) {
+  vtest::TempDir kDir;
+  const std::string kLog = kDir / "channel.log";
+  const int iFile = NiLogger::OpenLogFile(kLog.c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  if (iFile < 0) return "(no log file)";
+  const int iBefore = NiLogger::GetOutputToLogFile(iChannel);
+  NiLogger::SetOutputToLogFile(iChannel, iFile);
+  fnWork();
+  NiLogger::SetOutputToLogFile(iChannel, iBefore);
+  NiLogger::CloseLogFile(iFile);
+  return vtest::ReadFile(kLog);
+}
 
 class DebugSwitchGlobalsTest : public ScriptFixture {
  protected:
@@ -71,29 +86,26 @@ TEST_F(DebugSwitchGlobalsTest, TheApplicationsValuesChangeOnlyWithTheApplication
 // Each rebuild of the windows reads the interface's path file again, which
 // this test has not: the scene reports that once per rebuild.
 TEST_F(DebugSwitchGlobalsTest, AChangedTextDisplayRebuildsTheWindowsOnce) {
-  vtest::TempDir kDir;
-  const std::string kLog = kDir / "assert.log";
-  const int iFile = NiLogger::OpenLogFile(kLog.c_str(), NiLogger::OPEN_OVERWRITE, true, false);
-  ASSERT_GE(iFile, 0);
-  const int iBefore = NiLogger::GetOutputToLogFile(16);
-  NiLogger::SetOutputToLogFile(16, iFile);
-  {
+  const std::string kText = Logged(16, [this] {
     QdUIScene kScene;
     Run("SetTextDebug(true, false) SetTextDebug(true, false)");
     EXPECT_TRUE(TextNumberDisplay().TextDebug());
     EXPECT_FALSE(TextNumberDisplay().QuestTextDebug());
     Run("SetTextDebug(true, true)");
     EXPECT_TRUE(TextNumberDisplay().QuestTextDebug());
-  }
-  NiLogger::SetOutputToLogFile(16, iBefore);
-  NiLogger::CloseLogFile(iFile);
-  const std::string kText = vtest::ReadFile(kLog);
+  });
   size_t uiResets = 0;
   for (size_t at = kText.find("QdUIScene::ResetUI"); at != std::string::npos;
        at = kText.find("QdUIScene::ResetUI", at + 1)) {
     ++uiResets;
   }
   EXPECT_EQ(uiResets, 2u) << "two changes, each reporting the path file it cannot read";
+}
+
+// A GUID's "ODS" is the client's debug string of its text.
+TEST_F(DebugSwitchGlobalsTest, AGuidsDebugStringIsTheClients) {
+  const std::string kText = Logged(12, [this] { Run("GUID('0123abcd-89ab-cdef-0123-456789abcdef'):ODS()"); });
+  EXPECT_NE(kText.find("[QdOutputDebugString] Guid : 0123ABCD-89AB-CDEF-0123-456789ABCDEF\n"), std::string::npos);
 }
 
 // "ShowMessageBox" of section "DEBUG" in the configuration ("../Config.ini"
