@@ -91,6 +91,41 @@ TEST_F(ImeTest, TypedKeysReachTheControlThroughItsQueue) {
   EXPECT_EQ(ime_.GetSelection().caret, 0);
 }
 
+// The key filter sees the key's own message: its scan code and repeat count
+// live in lparam.
+TEST_F(ImeTest, KeyFilterSeesTheKeysOwnParameters) {
+  static intptr_t seenLparam;
+  static uintptr_t seenWparam;
+  seenLparam = 0;
+  seenWparam = 0;
+  ime_.SetKeyFilterHook([](HWND, uint32_t&, uintptr_t& wparam, intptr_t& lparam) {
+    seenWparam = wparam;
+    seenLparam = lparam;
+    return wparam == 'Q';
+  });
+  Route(ime::WM_KEYDOWN, 'H', (35 << 16) | 3);
+  EXPECT_EQ(seenWparam, uintptr_t('H'));
+  EXPECT_EQ(seenLparam, (35 << 16) | 3);
+  Route(ime::WM_KEYDOWN, 'Q', 1);
+  seenLparam = 0;
+  Route(ime::WM_KEYDOWN, ime::VK_TAB, 15 << 16);
+  EXPECT_EQ(seenLparam, 0) << "a key blocked before the hook never reaches it";
+  ime_.Control()->Pump();
+  EXPECT_EQ(ime_.GetText(), L"h") << "the key the hook blocks never reaches the control";
+}
+
+// Letters and digits only: a multi-line text keeps its line breaks.
+TEST_F(ImeTest, AlphanumericOnlyStripsTheRest) {
+  ime_.SetAlnumOnly(true);
+  ime_.Control()->SetText(L"a-b 1\r\nc");
+  Route(ime::WM_KEYUP, 'X');
+  EXPECT_EQ(ime_.GetText(), L"ab1c");
+  ime_.SetMultiLine(true, 50, 2, false);
+  ime_.Control()->SetText(L"a-b 1\r\nc\t!");
+  Route(ime::WM_KEYUP, 'X');
+  EXPECT_EQ(ime_.GetText(), L"ab1\r\nc\t");
+}
+
 TEST_F(ImeTest, LongCompositionIsReadWhole) {
   ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
   Route(ime::WM_IME_SETCONTEXT, 1, 1);
@@ -401,6 +436,13 @@ TEST_F(MultiLineTest, EveryFocusRestoresTheLineCapacity) {
   ASSERT_TRUE(other.VSetEditFocus(false));
   EXPECT_EQ(CCSIME::MultiLine().Limit(), 102);
   CXUI_Edit::SetEditingEdit(nullptr);
+}
+
+// Drawn without the input, the text is laid out in its lines all the same.
+TEST_F(MultiLineTest, AnIdleEditIsLaidOutWhenDrawn) {
+  multi.SetEditText(L"one\r\ntwo", false);
+  ASSERT_TRUE(multi.VDisplay());
+  EXPECT_EQ(multi.Lines().size(), 2u);
 }
 
 TEST_F(MultiLineTest, ClosingEmptiesTheHiddenControl) {
