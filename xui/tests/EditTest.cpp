@@ -300,6 +300,27 @@ TEST_F(EditTest, BlocksAreRemovedWholeAndMoveWithTyping) {
   ime::InputSystem::Instance().SetLeftControlDown(false);
 }
 
+// Keys typed into the game window reach an edit holding a link with their
+// scan codes and repeat counts: a letter after the link is typed and moves
+// nothing before it.
+TEST_F(EditTest, TypingAfterALinkReachesTheEditThroughTheManager) {
+  ASSERT_TRUE(edit.VSetEditFocus(false));
+  edit.SetEditText(L"[item]", false);
+  const uint8_t payload[2] = {9, 8};
+  edit.AddTextBlock(0, L"[item]", 2, payload, 0xFFFF0000);
+  CCSIME::SingleLine().SetSelection(6, 6);
+  uint32_t message = ime::WM_KEYDOWN;
+  uintptr_t wparam = 'K';
+  intptr_t lparam = (37 << 16) | 1;
+  bool handled = false;
+  manager->VProcessWindowMessage(nullptr, message, wparam, lparam, handled);
+  CCSIME::SingleLine().Control()->Pump();
+  edit.VTick(edit.LastTickTime() + 1);
+  EXPECT_EQ(edit.EditText(), L"[item]k");
+  ASSERT_EQ(edit.TextBlocks().size(), 1u);
+  EXPECT_EQ(edit.TextBlocks().front().iPos, 0u);
+}
+
 TEST_F(EditTest, BlockMarkupShowsTheVisiblePartOfEachBlock) {
   edit.SetEditText(L"ab[item]cd", false);
   const uint8_t payload[1] = {1};
