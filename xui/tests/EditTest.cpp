@@ -213,6 +213,17 @@ class EditTest : public ImeTest {
     ImeTest::TearDown();
   }
 
+  // The editing edit holding `text` with one link block at `at`, the caret
+  // at `caret`.
+  void FocusWithLink(const std::wstring& text, uint32_t at, const std::wstring& link, int32_t caret) {
+    ASSERT_TRUE(edit.VSetEditFocus(false));
+    edit.SetEditText(text, false);
+    edit.AddTextBlock(at, link, 2, kLinkPayload, 0xFFFF0000);
+    CCSIME::SingleLine().SetSelection(caret, caret);
+  }
+
+  static constexpr uint8_t kLinkPayload[2] = {9, 8};
+
   bool Key(uint32_t vk, uint32_t scan = 0) {
     uint32_t message = ime::WM_KEYDOWN;
     uintptr_t wparam = vk;
@@ -276,17 +287,13 @@ TEST_F(EditTest, EnterSeesTheCharactersTypedInItsFrame) {
 }
 
 TEST_F(EditTest, BlocksAreRemovedWholeAndMoveWithTyping) {
-  ASSERT_TRUE(edit.VSetEditFocus(false));
-  edit.SetEditText(L"ab[item]cd", false);
-  const uint8_t payload[2] = {9, 8};
-  edit.AddTextBlock(2, L"[item]", 2, payload, 0xFFFF0000);
-  CCSIME::SingleLine().SetSelection(5, 5);
+  FocusWithLink(L"ab[item]cd", 2, L"[item]", 5);
   EXPECT_TRUE(Key(ime::VK_BACK, 14));
   EXPECT_EQ(edit.EditText(), L"abcd");
   EXPECT_TRUE(edit.TextBlocks().empty());
   EXPECT_EQ(CCSIME::SingleLine().GetSelection().caret, 2);
 
-  edit.AddTextBlock(2, L"cd", 1, payload, 0xFFFF0000);
+  edit.AddTextBlock(2, L"cd", 1, kLinkPayload, 0xFFFF0000);
   CCSIME::SingleLine().SetSelection(0, 0);
   EXPECT_FALSE(Key('X', 45));
   EXPECT_EQ(edit.TextBlocks().front().iPos, 3u);
@@ -304,11 +311,7 @@ TEST_F(EditTest, BlocksAreRemovedWholeAndMoveWithTyping) {
 // scan codes and repeat counts: a letter after the link is typed and moves
 // nothing before it.
 TEST_F(EditTest, TypingAfterALinkReachesTheEditThroughTheManager) {
-  ASSERT_TRUE(edit.VSetEditFocus(false));
-  edit.SetEditText(L"[item]", false);
-  const uint8_t payload[2] = {9, 8};
-  edit.AddTextBlock(0, L"[item]", 2, payload, 0xFFFF0000);
-  CCSIME::SingleLine().SetSelection(6, 6);
+  FocusWithLink(L"[item]", 0, L"[item]", 6);
   uint32_t message = ime::WM_KEYDOWN;
   uintptr_t wparam = 'K';
   intptr_t lparam = (37 << 16) | 1;
