@@ -117,6 +117,10 @@ TEST_F(ShaderProgramTest, AssembledConstantsGoToTheirRegisterFiles) {
   ASSERT_TRUE(spProgram->SetShaderConstant(spFloat, afTint, 0));
   EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[28], 1.0f);
   EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[32], 0.0f);
+  // Neither values given nor data of its own: the register is cleared.
+  ASSERT_TRUE(spProgram->SetShaderConstant(spFloat, nullptr, 0));
+  EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[28], 0.0f);
+  EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[31], 0.0f);
 
   // A boolean at register 15 of 16 with count 2 fails and writes nothing.
   NiPointer<NiConstantMapEntry> spBool = new NiConstantMapEntry("Flags");
