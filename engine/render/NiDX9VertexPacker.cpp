@@ -237,7 +237,7 @@ uint32_t NiDX9VertexPacker::PackEntry(uint16_t usVertexCount, const NiGeometryDa
     const uint32_t uiStream = static_cast<uint32_t>(iInput) & ~NiD3DShaderDeclaration::SHADERPARAM_EXTRA_DATA_MASK;
     if (!pkExtra ||
         !pkExtra->GetDataStream(uiStream, pucData, uiExtraType, usExtraVertices, uiTotal, uiUnit, uiExtraStride)) {
-      NiOutputDebugString(
+      NiDebugOutput(
           "WARNING> Attempting to pack additional per-vertex geometry data, but the NiAdditionalGeometryData did "
           "not contain the DataStream.\n");
       return 0;
