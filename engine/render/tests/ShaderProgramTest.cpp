@@ -11,6 +11,8 @@
 #include "engine/render/NiD3DCompiledProgramCreator.h"
 #include "engine/render/NiD3DHLSLPixelShader.h"
 #include "engine/render/NiD3DHLSLVertexShader.h"
+#include "engine/render/NiD3DPass.h"
+#include "engine/render/NiD3DShader.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
@@ -100,6 +102,26 @@ TEST_F(ShaderProgramTest, DeviceObjectsAreDroppedAndMadeAgainFromTheCode) {
   EXPECT_TRUE(spProgram->RestoreDeviceShader());
   spProgram->ReleaseDeviceShader();
   EXPECT_FALSE(spProgram->RestoreDeviceShader());
+}
+
+// A lost device takes the programs of a shader's passes with it; the reset
+// makes them again from their code.
+TEST_F(ShaderProgramTest, ShadersDropAndRemakeTheirPassesPrograms) {
+  NiPointer<NiD3DVertexShader> spProgram = CompileVertex("Passed");
+  ASSERT_NE(spProgram, nullptr);
+  NiPointer<NiD3DShader> spShader = new NiD3DShader;
+  NiD3DPass* pkPass = new NiD3DPass;
+  pkPass->SetVertexShader(spProgram);
+  spShader->AppendPass(pkPass);
+  ASSERT_TRUE(spShader->Initialize());
+
+  spShader->HandleLostDevice();
+  EXPECT_FALSE(spShader->IsInitialized());
+  EXPECT_EQ(spProgram->GetVertexShader(), nullptr);
+  EXPECT_NE(spProgram->GetCode(), nullptr);
+  spShader->HandleResetDevice();
+  EXPECT_TRUE(spShader->IsInitialized());
+  EXPECT_NE(spProgram->GetVertexShader(), nullptr);
 }
 
 TEST_F(ShaderProgramTest, AssembledConstantsGoToTheirRegisterFiles) {
