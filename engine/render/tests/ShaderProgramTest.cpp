@@ -124,6 +124,28 @@ TEST_F(ShaderProgramTest, ShadersDropAndRemakeTheirPassesPrograms) {
   EXPECT_NE(spProgram->GetVertexShader(), nullptr);
 }
 
+// On a device that mixes vertex processing, a pass follows its vertex
+// program's choice, and its own flag only without one.
+TEST_F(ShaderProgramTest, PassesTakeTheirVertexProgramsProcessingChoice) {
+  m_spRenderer = nullptr;
+  NiDX9Renderer::CreationParameters kParams;
+  kParams.uiWidth = 32;
+  kParams.uiHeight = 32;
+  kParams.uiDeviceTypeCode = 2;  // hardware device, mixed vertex processing
+  m_spRenderer = NiDX9Renderer::Create(kParams);
+  ASSERT_NE(m_spRenderer, nullptr);
+  NiPointer<NiD3DVertexShader> spProgram = CompileVertex("Software");
+  ASSERT_NE(spProgram, nullptr);
+  spProgram->SetSoftwareVertexProcessing(true);
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  spPass->SetVertexShader(spProgram);
+  spPass->SetupRenderingPass();
+  EXPECT_TRUE(m_spRenderer->GetRenderState()->IsSoftwareVertexProcessing());
+  spPass->SetVertexShader(nullptr);
+  spPass->SetupRenderingPass();
+  EXPECT_FALSE(m_spRenderer->GetRenderState()->IsSoftwareVertexProcessing());
+}
+
 TEST_F(ShaderProgramTest, AssembledConstantsGoToTheirRegisterFiles) {
   const char acText[] = "vs_3_0\nmov oPos, v0\n";
   NiPointer<NiD3DVertexShader> spProgram = Factory().CreateVertexShaderFromBuffer(
