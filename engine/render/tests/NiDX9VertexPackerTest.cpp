@@ -76,6 +76,12 @@ TEST(VertexPackerTest, ColoursPackAsArgb) {
   EXPECT_EQ(Values<uint32_t>(kOut, 0, 1)[0], 0xFFFFFFFFu);
   ASSERT_EQ(NiDX9VertexPacker::PackEntry(1, *spPlain, nullptr, Decl::SHADERPARAM_NI_COLOR, kFloat4, 16, kOut.data(), 8),
             0u);  // 16 bytes do not fit 8
+  // Texture coordinates have no colour: a set the data lack writes nothing.
+  std::vector<uint8_t> kUntouched(4, 0xAB);
+  EXPECT_EQ(NiDX9VertexPacker::PackEntry(1, *spPlain, nullptr, Decl::SHADERPARAM_NI_TEXCOORD0, kColor, 4,
+                                         kUntouched.data(), 4),
+            0u);
+  EXPECT_EQ(kUntouched, std::vector<uint8_t>(4, 0xAB));
 }
 
 TEST(VertexPackerTest, PartitionsGiveWeightsIndicesAndVertexOrder) {
