@@ -23,11 +23,11 @@ constexpr int32_t kBenchSkill = 1001;
 // without keeping a log of the queries.
 class BenchProjectileWorld : public FakeActionWorld, public IProjectileWorld {
  public:
-  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3&, uint32_t,
+  void RayCheckObjectRange(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3&, uint32_t,
                            float, int32_t, bool unique, IActionActor* caster) override {
     Candidates(candidates, actionNo, unique, caster);
   }
-  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3&,
+  void RayCheckObjectBar(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3&,
                          const NiPoint3&, uint32_t, float, float, int32_t, bool unique, IActionActor* caster) override {
     Candidates(candidates, actionNo, unique, caster);
   }
@@ -36,11 +36,11 @@ class BenchProjectileWorld : public FakeActionWorld, public IProjectileWorld {
   void ApplyExtraShaderMap(NiAVObject*) override {}
 
  private:
-  void Candidates(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, bool unique, IActionActor* caster) {
+  void Candidates(QdSortedObjectList& candidates, int32_t actionNo, bool unique, IActionActor* caster) {
     for (const SArea& entry : area) {
       if (!QdAction::IsTargetable(actionNo, &entry.pkCharacter->actor, caster)) continue;
-      if (unique && HasTargetCandidate(candidates, entry.pkCharacter->Guid())) continue;
-      InsertTargetCandidate(candidates, entry.pkCharacter->Guid(), entry.fDistance);
+      if (unique && IsInSortedObject(candidates, entry.pkCharacter->Guid())) continue;
+      AddSortedObject(candidates, entry.pkCharacter->Guid(), entry.fDistance);
     }
   }
 };

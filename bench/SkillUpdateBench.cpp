@@ -45,13 +45,13 @@ class BenchWorld : public IActionWorld {
   int32_t GetDynamicAttr() const override { return 0; }
   int32_t GetAttr() const override { return 0; }
   int32_t GetDifficultyLevel() const override { return 0; }
-  void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE&, int32_t, const NiPoint3&, const NiPoint3&, uint32_t, float,
+  void RayCheckObjectWidely(QdSortedObjectList&, int32_t, const NiPoint3&, const NiPoint3&, uint32_t, float,
                             float, int32_t, bool, IActionActor*) override {}
-  void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE&, int32_t, const NiPoint3&, const NiPoint3&, uint32_t,
+  void RayCheckObjectFloorSphere(QdSortedObjectList&, int32_t, const NiPoint3&, const NiPoint3&, uint32_t,
                                  float, int32_t, bool, IActionActor*) override {}
-  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE&, int32_t, const NiPoint3&, uint32_t, float, int32_t, bool,
+  void RayCheckObjectRange(QdSortedObjectList&, int32_t, const NiPoint3&, uint32_t, float, int32_t, bool,
                            IActionActor*) override {}
-  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE&, int32_t, const NiPoint3&, const NiPoint3&, uint32_t, float,
+  void RayCheckObjectBar(QdSortedObjectList&, int32_t, const NiPoint3&, const NiPoint3&, uint32_t, float,
                          float, int32_t, bool, IActionActor*) override {}
   NiPoint3 ThrowRay(const NiPoint3& start, const NiPoint3&, float, int32_t, int32_t) override { return start; }
   void PlaySoundAt(const std::string&, const NiPoint3&, float, float, float) override {}

@@ -1126,6 +1126,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   float GetAlpha() const override { return m_fCurAlpha; }
   float GetAnimationLength(const std::string&) const override { return 0.0f; }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
+  // The named value of the animation the action (the current one for null)
+  // plays at its slot, at the sequence; else the current action's own value
+  // for its slot. A missing slot table, actor manager or action is asserted.
+  std::string GetAnimationInfoOf(const QdAction* pkAction, const std::string& kKey, int32_t iSequence) const;
   bool GetCanHit() const override;
   void SetCanHit(bool bCanHit) override;
   bool Walk(uint8_t byDirection, float fSpeed, float fFrameTime, bool bKeepZ) override;

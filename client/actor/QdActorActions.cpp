@@ -525,3 +525,25 @@ std::string QdActor::GetAnimationInfo(const std::string& kKey, int32_t iSequence
   m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
   return kValue;
 }
+
+std::string QdActor::GetAnimationInfoOf(const QdAction* pkAction, const std::string& kKey, int32_t iSequence) const {
+  std::string kValue;
+  const QdActionSlot* pkSlot = GetActionSlot();
+  if (pkSlot == nullptr || GetActorManager() == nullptr || (pkAction == nullptr && m_pkAction == nullptr)) {
+    client::AssertLine("QdActor::GetAnimationInfo", __LINE__, "!\"ActorSlot or ActorManager or Action doesn't exist!\"");
+    return kValue;
+  }
+  // The given action's animation at its slot; without one the current
+  // action's, which must name one.
+  std::string kName;
+  if (pkAction != nullptr) {
+    pkAction->GetActionName(kName);
+  } else if (!m_pkAction->GetActionName(kName)) {
+    NiLogger("Can't found %s, %d action slot\n", m_pkAction->GetID().c_str(), m_pkAction->GetCurrentSlot());
+    return kValue;
+  }
+  const int32_t iBase = iSequence > 0 ? ToBaseSequence(iSequence) : iSequence;
+  if (pkSlot->GetAnimationInfo(kName, iBase, kKey, kValue)) return kValue;
+  if (m_pkAction != nullptr) m_pkAction->GetSlotInfo(m_pkAction->GetCurrentSlot(), kKey, kValue);
+  return kValue;
+}

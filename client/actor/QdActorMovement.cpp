@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/MovePackets.h"
 #include "client/actor/QdActor.h"
@@ -196,6 +197,14 @@ void QdActor::SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const ch
   if (fRange != -1.0f) m_fSkillRange = fRange;
   if (m_fWalkingTargetDist == 0.0f) return;
   m_kTargetDir = Unit(m_kTargetDir);
+  if (const QdPilot* pkPilot = GetQdPilot()) {
+    client::OutputDebug(
+        "[QdActor::SetWalkingTargetLoc] Actor:%s(%s) TargetLoc:(%f,%f,%f) m_kTargetDir:(%f,%f,%f) "
+        "kAdjustedTargetLoc:(%f,%f,%f) bForceToTarget:%d fSkillRange:%f\n",
+        MB(pkPilot->GetName()).c_str(), MB(pkPilot->GetGuid().str()).c_str(), kTarget.x, kTarget.y, kTarget.z,
+        m_kTargetDir.x, m_kTargetDir.y, m_kTargetDir.z, m_kWalkingTargetLoc.x, m_kWalkingTargetLoc.y,
+        m_kWalkingTargetLoc.z, bForce ? 1 : 0, m_fSkillRange);
+  }
   m_bWalkingToTarget = true;
   m_bForceToTarget = bForce;
   m_bWalkingTargetFlag = bFlag;
@@ -374,11 +383,25 @@ void QdActor::SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDo
     m_bSendBlowStatus = true;
     return;
   }
-  // Decided anew: only the client that owns the actor reports it.
+  // Decided anew: the client whose player stands behind the unit's caller
+  // reports it, the caller being the player, or the player's summoned unit,
+  // entity or sub-player.
   m_bSendBlowStatus = false;
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   Kt::GUID kPlayer;
   if (pkRegistry == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer)) return;
   const CUnit* pkUnit = GetUnit();
-  m_bSendBlowStatus = IsMyActor() || (pkUnit != nullptr && (pkUnit->GetCaller() == kPlayer || pkRegistry->IsMySummon(pkUnit)));
+  const Kt::GUID kCaller = pkUnit != nullptr ? pkUnit->GetCaller() : Kt::GUID();
+  CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
+  m_bSendBlowStatus = (pkUnit != nullptr && kCaller == kPlayer) || IsMyActor() ||
+                      (pkPlayer != nullptr && pkPlayer->IsSummonUnit(kPlayer, false));
+  if (m_bSendBlowStatus || pkUnit == nullptr) return;
+  const IActionPilot* pkCallerPilot = pkRegistry->FindPilot(kCaller);
+  const CUnit* pkCallerUnit = pkCallerPilot != nullptr ? pkCallerPilot->GetUnit() : nullptr;
+  if (pkCallerUnit == nullptr) return;
+  if (pkCallerUnit->IsUnitType(UT_SUMMONED)) {
+    m_bSendBlowStatus = pkRegistry->IsMySummon(pkCallerUnit);
+  } else if (pkCallerUnit->IsUnitType(UT_ENTITY) || pkCallerUnit->IsUnitType(UT_SUB_PLAYER)) {
+    m_bSendBlowStatus = pkCallerUnit->GetCaller() == kPlayer;
+  }
 }

@@ -4,7 +4,6 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/QdActor.h"
-#include "client/world/objects/ClientServices.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
 
@@ -45,12 +44,12 @@ void QdActor::SetNodeHide(const std::string& kName, bool bHide) {
 }
 
 void QdActor::BlinkThis(bool bBlink, int32_t iFrequency) {
-  if (iFrequency < 1) client::AssertLine("QdActor::BlinkThis", __LINE__, "iBlinkFreq > 0");
+  if (iFrequency < 1) NiLogger(16, "[WARNING](%s-%d) iBlinkFreq > 0\n", "QdActor::BlinkThis", __LINE__);
   m_bBlinkHidden = false;
   m_fBlinkAccumTime = 0.0f;
   m_bBlink = bBlink;
   if (iFrequency < 1) {
-    if (bBlink) client::AssertLine("QdActor::BlinkThis", __LINE__, "m_bBlink == false");
+    if (bBlink) NiLogger(16, "[WARNING](%s-%d) m_bBlink == false\n", "QdActor::BlinkThis", __LINE__);
     m_fBlinkInterval = 0.0f;
   } else {
     m_fBlinkInterval = 1.0f / static_cast<float>(iFrequency);

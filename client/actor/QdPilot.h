@@ -222,6 +222,8 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
   void ReadNotifyTargets(SActionNotify& notify, QdActionTargetList& targets);
   // The local player's own action: true when the notification ends there.
   bool TakeOwnNotify(const SActionHeader& header, QdActionTargetList& targets);
+  // The debug lines of a target left without hit points.
+  void ReportNoHitPointsLeft(const Kt::GUID& target) const;
   void CorrectNotifyPosition(const NiPoint3& start);
 
   QdIWorldObject* m_pkWorldObject = nullptr;

@@ -12,6 +12,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/QdActionTargetList.h"
+#include "client/world/actions/SkillFuncSeams.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/system/NiLogger.h"
@@ -93,10 +94,13 @@ QdAction* QdPilot::CreateAction(const QdInput& input) {
   const SInputSlotInfo* slot = FindInputSlot(static_cast<int32_t>(input.GetUKey()));
   if (slot == nullptr) return nullptr;
   if (slot->iTargetType == 1) {
-    // The slot's action is the sub-player's, started in the player's facing.
+    // The slot's action is the sub-player's, started in the player's facing
+    // when its current action lets it in.
     IActionActor* actor = GetActor();
-    IActionActor* sub = actor != nullptr ? actor->GetSubPlayer() : nullptr;
-    if (sub != nullptr) sub->ReserveTransitAction(slot->kActionID, actor->GetDirection());
+    const SkillFuncSeams& skills = SkillFuncSeams::Get();
+    if (actor != nullptr && actor->GetSubPlayer() != nullptr && skills.tryMustChangeSubPlayerAction) {
+      skills.tryMustChangeSubPlayerAction(actor, slot->kActionID, actor->GetDirection(), 0, false);
+    }
     return nullptr;
   }
   QdAction* action = QdActionPool::Instance().CreateAction(slot->kActionID);

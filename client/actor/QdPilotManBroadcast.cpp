@@ -101,6 +101,7 @@ bool QdPilotMan::Broadcast(QdPilot* pilot, QdAction* action, bool fresh) {
   Kt::Stream packet = MakeActionRequest(request);
   // A refused send leaves the term running from the last request that left.
   if (!client::SendPacket(packet)) return false;
+  client::NoteSendTime();
   if (action->GetEnable()) m_dwLastBroadcast = now;
   return true;
 }

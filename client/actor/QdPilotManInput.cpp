@@ -45,6 +45,11 @@ int32_t SummonerDirection(uint32_t ukey) {
 
 bool IsSummonerKey(uint32_t ukey) { return ukey == 3001 || ukey == 3002 || ukey == 3013 || ukey == 3014; }
 
+int32_t PilotInputFrameNumber() {
+  const auto& frameNumber = ActorServices::Get().frameNumber;
+  return frameNumber ? frameNumber() : 0;
+}
+
 }  // namespace
 
 bool QdPilotMan::ProcessInput(QdInput* input) {
@@ -98,14 +103,15 @@ bool QdPilotMan::ProcessLocalKey(QdInput& input) {
   if (TakeSummonerKey(input, consumed)) return consumed;
 
   if (FindPilot(input.GetPilotGuid()) != m_pkPlayerPilot) {
-    client::AssertLine("QdPilotMan::ProcessInput", __LINE__, "pkPilot == GetPlayerPilot()");
+    NiLogger(9, "[WARNING](%s-%d) pkPilot == GetPlayerPilot()\n", "QdPilotMan::ProcessInput", __LINE__);
   }
   QdPilot* pilot = m_pkPlayerPilot;
   if (pilot == nullptr || pilot->IsFrozen()) {
+    NiLogger(9, "[WARNING](%s-%d) PlayerPilot is frozen or null\n", "QdPilotMan::ProcessInput", __LINE__);
     // Only packets wait for a unit still being built; a key is the
     // player's own and has no one to wait for.
     NiLogger(10, "[QdPilotMan] %s pilot action packet received but not process(%s)(%d)\n",
-             MB(input.GetPilotGuid().str()).c_str(), pilot == nullptr ? "pilot null" : "pilot frozen", 0);
+             MB(input.GetPilotGuid().str()).c_str(), pilot == nullptr ? "pilot null" : "pilot frozen", PilotInputFrameNumber());
     return true;
   }
   auto* actor = dynamic_cast<QdActor*>(m_pkPlayerActor);
@@ -141,7 +147,7 @@ QdPilot* QdPilotMan::PilotOfPacket(const Kt::GUID& guid, QdInput& input) {
   if (pilot != nullptr && !pilot->IsFrozen()) return pilot;
   NiLogger(10, "[QdPilotMan] %s pilot action(0x%0X) packet received but not process(%s)(%d)\n",
            MB(guid.str()).c_str(), static_cast<unsigned int>(reinterpret_cast<uintptr_t>(&input)),
-           pilot == nullptr ? "pilot null" : "pilot frozen", 0);
+           pilot == nullptr ? "pilot null" : "pilot frozen", PilotInputFrameNumber());
   return nullptr;
 }
 

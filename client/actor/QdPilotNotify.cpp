@@ -33,6 +33,7 @@ constexpr uint16_t kAbilReflected = 526;
 // server started the action.
 constexpr float kSnapDistanceSq = 3600.0f;
 constexpr float kSnapFlatDistanceSq = 900.0f;
+constexpr uint8_t kFacingLeft = 1;
 
 const CSkillDef* NotifySkillDef(int32_t skillNo) {
   return Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetDef(skillNo);
@@ -40,6 +41,10 @@ const CSkillDef* NotifySkillDef(int32_t skillNo) {
 
 NiPoint3 NotifyStartOf(const SActionHeader& header) {
   return NiPoint3(header.kStartPos[0], header.kStartPos[1], header.kStartPos[2]);
+}
+
+std::string NotifyActionName(uint32_t actionNo) {
+  return MB(Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().GetActionName(static_cast<int32_t>(actionNo)));
 }
 
 // Whether the action revives rather than hurts its targets.
@@ -58,14 +63,27 @@ void QdPilot::RecvNfyAction(SActionNotify& notify) {
   }
   SActionHeader& header = notify.kHeader;
   ApplyNotifyToUnit(notify);
-  NiLogger(12, "M_C_NFY_ACTION2 Pilot(%d) : %s(%s) SkillID: %d ActionParam : %d InstanceID : %d ActionTerm  :%d\n",
-           header.dwTimeStamp, MB(GetName()).c_str(), MB(GetGuid().str()).c_str(), header.dwActionNo,
-           header.byActionParam, header.dwInstanceID, header.dwActionTerm);
+  const std::string name = MB(GetName());
+  const std::string guid = MB(GetGuid().str());
+  const std::string skillName = NotifyActionName(header.dwActionNo);
+  NiLogger(12,
+           "M_C_NFY_ACTION2 Pilot(%d) : %s(%s) SkillID: %d SkillName:%s ActionParam : %d InstanceID : %d ActionTerm  "
+           ":%d ActionPos : (%f,%f,%f)\n",
+           header.dwTimeStamp, name.c_str(), guid.c_str(), header.dwActionNo, skillName.c_str(), header.byActionParam,
+           header.dwInstanceID, header.dwActionTerm, header.kStartPos[0], header.kStartPos[1], header.kStartPos[2]);
+  client::OutputDebug(
+      "M_C_NFY_ACTION2 Pilot : %s(%s) IsLeft : %d SkillID: %d SkillName:%s ActionParam : %d InstanceID : %d Pos : "
+      "(%f,%f,%f) \n",
+      name.c_str(), guid.c_str(), (header.byDirection >> 4) == kFacingLeft ? 1 : 0, header.dwActionNo,
+      skillName.c_str(), header.byActionParam, header.dwInstanceID, header.kStartPos[0], header.kStartPos[1],
+      header.kStartPos[2]);
 
   QdActionTargetList targets(header.kGuid, static_cast<int32_t>(header.dwInstanceID),
                              static_cast<int32_t>(header.dwActionNo), header.dwTimeStamp);
   ReadNotifyTargets(notify, targets);
   if (TakeOwnNotify(header, targets)) return;
+  NiLogger(12, "[QdPilot.RecvNfyAction] Actor : %s Action : %s ActionInstanceID : %d ActionTerm : %d\n", name.c_str(),
+           skillName.c_str(), header.dwInstanceID, header.dwActionTerm);
 
   const NiPoint3 start = NotifyStartOf(header) + NiPoint3(0.0f, 0.0f, kFeetBelowPosition);
   header.kStartPos[2] = start.z;
@@ -119,18 +137,34 @@ void QdPilot::ReadNotifyTargets(SActionNotify& notify, QdActionTargetList& targe
     entry.kResult = *result;
     entry.kResult.SetConfirmed(true);
     if (header.byActionParam != kParamStep) entry.kResult.SetAbil(kAbilReflected, -1);
+    const std::string targetText = MB(target.str());
+    client::OutputDebug(
+        "QdPilot::RecvNfyAction TargetGUID:%s RemainHP:%d ReflectionDamage : %d ReflectionTarget:%s RemainHP: %d\n",
+        targetText.c_str(), entry.iRemainHP, entry.kResult.GetAbil(kAbilReflected), MB(GetGuid().str()).c_str(),
+        GetAbil(101));
+    if (entry.iRemainHP == 0) ReportNoHitPointsLeft(target);
     if (IsRevival(actionNo)) {
       entry.kResult.ClearEffects();
       entry.kResult.AddEffect(QdActionTargetList::ACTIONEFFECT_RESURRECTION01);
+      client::OutputDebug("ACTIONEFFECT_RESURRECTION01 Added\n");
     } else if (result->HasRemainHP() && entry.iRemainHP < 1) {
+      ReportNoHitPointsLeft(target);
       entry.iRemainHP = 0;
       if (!IsLocalPlayerGuid(target)) {
         entry.kResult.ClearEffects();
         entry.kResult.AddEffect(QdActionTargetList::ACTIONEFFECT_DIE);
+        client::OutputDebug("ACTIONEFFECT_DIE Added\n");
       }
     }
     targets.Add(entry);
   }
+}
+
+void QdPilot::ReportNoHitPointsLeft(const Kt::GUID& target) const {
+  client::OutputDebug("QdPilot::RecvNfyAction RemainHP Is 0, Attacker : %s Target : %s\n", MB(GetGuid().str()).c_str(),
+                      MB(target.str()).c_str());
+  const IPilotRegistry* registry = IPilotRegistry::GetCurrent();
+  if (registry != nullptr && registry->FindActor(target) != nullptr) client::OutputDebug("Die Action Reserved\n");
 }
 
 bool QdPilot::TakeOwnNotify(const SActionHeader& header, QdActionTargetList& targets) {
@@ -174,6 +208,7 @@ QdAction* QdPilot::CreateAction(const SActionHeader& header, const QdActionTarge
   action->SetDirection(static_cast<uint8_t>(header.byDirection >> 4));
   action->SetActionInstanceID(static_cast<int32_t>(header.dwInstanceID));
   action->SetActionParam(header.byActionParam);
+  action->SetTimeStamp(header.dwTimeStamp);
   action->SetActionTerm(header.dwActionTerm);
   action->SetActionStartPos(NotifyStartOf(header));
   action->SetActionNo(static_cast<int32_t>(header.dwActionNo));

@@ -1,9 +1,7 @@
-// The held trigger's question: the player's expedition and the yes/no box;
-// the scripts' trigger asks the actor through the program's trigger rules.
+// The held trigger's question: the player's expedition and the yes/no box.
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientActorServices.h"
-#include "client/app/QdClientTriggerRules.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/world/QdTrigger.h"
@@ -19,7 +17,6 @@ constexpr int32_t kHeldTriggerNoText = 97;
 }  // namespace
 
 void InstallTriggerActorServices(ActorServices& kServices) {
-  QdITriggerRules::Set(&QdClientTriggerRules::Instance());
   kServices.triggerTypeAndID = [](const QdTrigger* pkTrigger, int32_t& iType, std::string& kID) {
     iType = pkTrigger->GetTriggerType();
     kID = pkTrigger->GetID();

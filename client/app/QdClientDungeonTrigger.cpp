@@ -4,7 +4,6 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
-#include "client/app/QdClientTriggerRules.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/script/InterfaceText.h"
@@ -62,7 +61,7 @@ bool QdClientDungeonTrigger::EntryConditions(IActionActor* pkActor, UIDungeonEnt
   const CUnit* pkUnit = pkActor != nullptr ? pkActor->GetUnit() : nullptr;
   SPortalAccessReport kReport;
   if (pkUnit == nullptr || !HasMapRow(MapNo()) ||
-      !QdClientTriggerRules::Instance().GetPortalAccessInfo(m_kTrigger, 0, kReport)) {
+      !m_kTrigger.GetPortalAccessInfo(0, kReport)) {
     return false;
   }
   kEntry.levelMet = kReport.bLevelOk;

@@ -604,6 +604,9 @@ void InstallWorldServices() {
   };
   kServices.sendPacket = [](Kt::Stream& kPacket) { return g_kNetwork.SendPacket(kPacket); };
   kServices.addPacket = [](const Kt::Stream& kPacket) { g_kNetwork.QueuePacket(kPacket); };
+  kServices.noteSendTime = [] {
+    if (g_pkRemoteManager != nullptr) g_pkRemoteManager->NoteSendTime();
+  };
   kServices.outputDebug = [](const std::string& kText) { QdOutputDebugString("%s", kText.c_str()); };
   kServices.gameTitle = [] { return std::string(GetGameTitle()); };
   QdWorldServices::Set(&Parts().kWorldServices);

@@ -82,6 +82,8 @@ class QdClientWorldServices : public QdWorldServices {
   void OnMyPositionChanged(uint8_t byKind, const Kt::GUID& kGuid) override;
   bool IsMyPlayer(const Kt::GUID& kGuid) override;
   bool IsPlayerUnit(QdIWorldObject& kActor) override;
+  bool IsRidingPet(QdIWorldObject& kActor) override;
+  bool HoldTriggerAction(QdIWorldObject& kActor, QdTrigger& kTrigger) override;
   // The local player when it rides the object; nobody else's ride acts in
   // triggers.
   QdIWorldObject* GetRidingLink(QdIWorldObject& kObject) override;

@@ -3,6 +3,8 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/SYSTEMTIME.h"
+#include "base/util/Clock.h"
+#include "base/util/FileTime.h"
 #include "base/util/NeutralRegistry.h"
 #include "client/actor/QdActor.h"
 #include "client/app/QdClientWorldServices.h"
@@ -89,7 +91,12 @@ uint32_t QdClientWorldServices::GetServerElapsedMs() { return GameClock().GetSer
 
 void QdClientWorldServices::GetLocalTime(int32_t aiTime[5]) {
   win32::SYSTEMTIME kNow{};
-  GameClock().GetLocalTime(&kNow);
+  if (IsSingleMode()) {
+    // Alone there is no game clock: the computer's UTC time.
+    Kt::FileTimeToSystemTime(Kt::GetTimeMs64() * Kt::kTicksPerMillisecond + Kt::kUnixEpochTicks, kNow);
+  } else {
+    GameClock().GetLocalTime(&kNow);
+  }
   aiTime[0] = kNow.wYear;
   aiTime[1] = kNow.wMonth;
   aiTime[2] = kNow.wDay;

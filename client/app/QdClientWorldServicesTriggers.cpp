@@ -51,6 +51,16 @@ bool QdClientWorldServices::IsPlayerUnit(QdIWorldObject& kActor) {
   return pkUnit != nullptr && pkUnit->IsUnitType(UT_PLAYER);
 }
 
+bool QdClientWorldServices::IsRidingPet(QdIWorldObject& kActor) {
+  const auto* pkActor = dynamic_cast<const QdActor*>(&kActor);
+  return pkActor != nullptr && pkActor->IsRidingPet();
+}
+
+bool QdClientWorldServices::HoldTriggerAction(QdIWorldObject& kActor, QdTrigger& kTrigger) {
+  auto* pkActor = dynamic_cast<QdActor*>(&kActor);
+  return pkActor != nullptr && pkActor->HoldTriggerAction(&kTrigger);
+}
+
 QdIWorldObject* QdClientWorldServices::GetRidingLink(QdIWorldObject& kObject) {
   auto* pkMine = dynamic_cast<QdActor*>(GetMyActor());
   return pkMine != nullptr && pkMine->GetMountActor() == &kObject ? pkMine : nullptr;

@@ -282,3 +282,5 @@ bool QdRemoteManager::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   }
   return true;
 }
+
+void QdRemoteManager::NoteSendTime() { m_uiLastSendTime = Kt::TimeGetTime(); }

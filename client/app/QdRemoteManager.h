@@ -60,6 +60,9 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   // The base of the monotonic action time stamps: the game clock's elapsed
   // time of the last synchronisation record (type 58). Any thread.
   static uint32_t ActionTimeBase() { return ms_uiActionTimeBase.load(); }
+  // The millisecond tick of the last action request sent (0: none yet).
+  void NoteSendTime();
+  uint32_t GetLastSendTime() const { return m_uiLastSendTime; }
 
  private:
   void OnDisconnectNotice(Kt::Stream& kPacket);
@@ -71,6 +74,7 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   uint32_t m_uiLastSyncRequest = 0;
   // A clock request is out and not yet answered.
   bool m_bSyncOutstanding = false;
+  uint32_t m_uiLastSendTime = 0;
   std::deque<Kt::Stream> m_kPending;
   std::map<int32_t, std::string> m_kSlots;
   // The reason the servers gave last, until a disconnect notice carries it.

@@ -8,6 +8,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "engine/system/NiLogger.h"
@@ -98,10 +99,7 @@ lwGUID GetTradeGuid() { return lwGUID(UIScriptServices().TradeGuid()); }
 bool CopyPlayerNameToClipBoard(lwGUID guid) {
   if (guid.IsNil()) return false;
   std::wstring name;
-  if (!UIScriptServices().PilotName(guid.GetGUID(), name) &&
-      !UIScriptServices().PartyMemberName(guid.GetGUID(), name)) {
-    return false;
-  }
+  if (!GetPilotNameByGuid(guid.GetGUID(), name) && !GetPartyMemberName(guid.GetGUID(), name)) return false;
   if (!win32::Clipboard::Open()) return false;
   win32::Clipboard::SetText(name);
   win32::Clipboard::Close();

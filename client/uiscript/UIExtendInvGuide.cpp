@@ -5,17 +5,14 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIExtendSlotMoves.h"
 #include "client/uiscript/lwUIWnd.h"
-#include "rules/defs/QdClassPetDef.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/items/QdItem_PetInfo.h"
-#include "rules/units/CAbilObject.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_Builder.h"
 
 namespace {
 
-constexpr uint16_t kExtraRowsAbil = 12110;
 constexpr int32_t kMaxExtraSlots = 24;
 constexpr int32_t kRowHeight = 44;
 constexpr int32_t kGuideText = 265;
@@ -34,18 +31,12 @@ bool ExtraSlots(int32_t columns, int32_t& extra) {
   QdBase_Item pet;
   if (WornItem(SItemPos(7, 26), pet)) {
     found = true;
-    QdItem_PetInfo* info = nullptr;
-    if (pet.GetExtInfo(info) && info != nullptr) {
-      const SClassKey& key = info->GetClassKey();
-      const QdClassPetDef* def = UIScriptServices().PetClassDef(key.iClass, key.nLv);
-      const int64_t rows = def != nullptr ? def->GetAbil(kExtraRowsAbil) : 0;
-      extra = static_cast<int32_t>(std::clamp<int64_t>(rows * columns, 0, kMaxExtraSlots));
-    }
+    const int64_t rows = UIExtendSlotMoves::PetExtendValue(pet);
+    extra = static_cast<int32_t>(std::clamp<int64_t>(rows * columns, 0, kMaxExtraSlots));
   }
   for (const SItemPos& position : {SItemPos(11, 30), SItemPos(11, 10)}) {
     QdBase_Item item;
-    const CAbilObject* def = WornItem(position, item) ? UIScriptServices().ItemDef(item.ItemNo()) : nullptr;
-    const int64_t rows = def != nullptr ? def->GetAbil(kExtraRowsAbil) : 0;
+    const int64_t rows = WornItem(position, item) ? UIExtendSlotMoves::ItemExtendValue(item) : 0;
     if (rows <= 0) continue;
     found = true;
     extra = std::max(extra, static_cast<int32_t>(std::min<int64_t>(rows * columns, kMaxExtraSlots)));

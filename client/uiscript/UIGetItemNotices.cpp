@@ -8,7 +8,6 @@
 #include "rules/tables/DefString.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Icon.h"
-#include "xui/widgets/CXUI_Image.h"
 
 namespace {
 
@@ -41,9 +40,7 @@ void CallGetItemWnd2(const std::wstring& message, int32_t itemNo) {
   QdBase_Item item;
   item.SetItemNo(itemNo);
   lwUIWnd(icon).SetCustomDataAsSItem(item);
-  if (auto* image = dynamic_cast<XUI::CXUI_Image*>(icon)) {
-    UIItemUseGlobals::SetItemIconImage(*image, itemNo, kGetItemIconScale);
-  }
+  UIItemUseGlobals::SetItemIconImage(*icon, itemNo, kGetItemIconScale);
   std::wstring text = message;
   ReplaceAll(text, L"%s", Kt::vstring(ItemNameOrNull(itemNo)));
   notice->VSetText(text);

@@ -181,19 +181,22 @@ void ItemSelfProcessIconToolTip(lwUIWnd icon) {
   UIScriptServices().ShowItemToolTip(StoredPosition(window), POINT2(at.x, at.y));
 }
 
-bool SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale) {
+bool SetItemIconImage(XUI::CXUI_Wnd& window, int32_t itemNo, float scale) {
   XUI::ResourceHandle texture = 0;
   XUI::SUVInfo cells;
   if (itemNo == 0 || !UIScriptServices().ItemIconImage(itemNo, texture, cells)) {
-    image.SetDefaultImgName(std::wstring());
+    window.SetDefaultImgName(std::wstring());
+    window.SetInvalidate(true);
     return false;
   }
-  image.SetDefaultImg(texture);
-  image.SetUVInfo(cells);
+  window.SetDefaultImg(texture);
+  window.SetUVInfo(cells);
   // The picture's size too: an image laid out without one draws nothing.
-  image.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
-  image.SetImgSize(POINT2(40 * cells.U, 40 * cells.V));
-  if (scale != 1.0f) image.SetScale(scale);
+  window.VSetSize(POINT2(40 * cells.U, 40 * cells.V), false);
+  window.SetImgSize(POINT2(40 * cells.U, 40 * cells.V));
+  // The drawing scales the window by its scale: its size stays unscaled.
+  if (scale != 1.0f) window.SetScale(scale);
+  window.SetInvalidate(true);
   return true;
 }
 

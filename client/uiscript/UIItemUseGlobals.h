@@ -10,7 +10,7 @@
 
 struct lua_State;
 namespace XUI {
-class CXUI_Image;
+class CXUI_Wnd;
 }
 
 namespace UIItemUseGlobals {
@@ -37,8 +37,9 @@ lwWString GetDropRes(int32_t itemNo);
 // The resource table row of the item's own number into the holder, for an
 // item with a definition and such a row.
 bool GetItemResData(int32_t itemNo, lwItemResData data);
-// The item's icon texture in 40-pixel cells, the image sized to them and
-// scaled; item number 0 or no texture clears the image and gives false.
-bool SetItemIconImage(XUI::CXUI_Image& image, int32_t itemNo, float scale);
+// The item's icon texture in 40-pixel cells, the window sized to them and
+// scaled, and drawn again; item number 0 or no texture clears the image and
+// gives false.
+bool SetItemIconImage(XUI::CXUI_Wnd& window, int32_t itemNo, float scale);
 
 }  // namespace UIItemUseGlobals

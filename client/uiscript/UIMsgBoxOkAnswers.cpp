@@ -3,9 +3,9 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwGUID.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/IUICommunityPort.h"
-#include "client/uiscript/UIRecoveryAmount.h"
 #include "client/uiscript/IUIContentPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/IUIHousingPort.h"
@@ -69,7 +69,7 @@ void PartyInvite(const Kt::GUID& owner) {
 }
 
 void Recovery(const Kt::GUID& owner) {
-  const int64_t amount = UIRecoveryAmount();
+  const int64_t amount = GetPlayerExpAbil();
   if (amount == 0) {
     CallScript("CommonMsgBox", MB(TTW(550010)).c_str(), 1);
     return;

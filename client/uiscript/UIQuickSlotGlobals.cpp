@@ -8,6 +8,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "client/uiscript/UIOptionAccess.h"
 #include "client/uiscript/UISafeViewLayout.h"
 #include "client/uiscript/UIWindowGlobals.h"
@@ -134,7 +135,9 @@ void ChangeGuildInvViewGroup(int32_t group) {
   const std::vector<XUI::CXUI_CheckButton*> buttons = BagButtons(window);
   if (buttons.empty()) return;
   for (int32_t i = 0; i < 4; ++i) SelectBagButton(buttons[i], i == group - 1);
-  UIScriptServices().SetGuildInventoryView(group + 20);
+  int32_t kind = 0;
+  ToGuildInvKind(group, kind);
+  UIScriptServices().SetGuildInventoryView(kind);
 }
 
 void DrawInvRemainTime(lwUIWnd window, bool refreshWhenExpired) {

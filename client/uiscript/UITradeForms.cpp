@@ -39,16 +39,8 @@ struct STradeFormState {
   int32_t location = 0;
   uint8_t reset = 0;
 };
-// The making of a conversion: the definition's number and the count.
-struct SMakingRequest {
-  int32_t zero = 0;
-  int32_t makingNo = 0;
-  int32_t count = 0;
-  uint8_t end = 0;
-};
 #pragma pack(pop)
 static_assert(sizeof(STradeFormState) == 5);
-static_assert(sizeof(SMakingRequest) == 13);
 
 // What a row pays: the material, its count per trade and the most trades.
 struct STradeCost {
@@ -202,11 +194,11 @@ bool TakeRowTrade(lwUIWnd view, TradeSlot<Offer>& slot) {
 
 void SendMaking(int32_t makingNo, int32_t count) {
   SItemMakingInfo info;
+  SMakingRequest request;
   if (!Kt::TSingleton<QdControlDefMgr>::Instance().GetItemMakingDefMgr().GetMakingInfo(info, makingNo) ||
-      UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) {
+      !UITradeOffers::BuildConvertRequest(info, request, count)) {
     return;
   }
-  const SMakingRequest request{0, info.MakingNo(), count, 0};
   Kt::Stream packet(kConvertPacket, 1);
   packet.Push(request);
   packet.Push(SItemPos());
@@ -241,12 +233,10 @@ void SendItem_Convert(lwUIWnd row) {
 
 void SendSoulStoneTrade(lwUIWnd row) {
   TradeSlot<SSoulStoneOffer> slot;
-  if (!TakeRowTrade(row, slot) || UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) {
-    return;
-  }
+  SSoulStoneRequest request;
+  if (!TakeRowTrade(row, slot) || !UITradeOffers::BuildSoulStoneRequest(slot.offer, request, slot.amount)) return;
   Kt::Stream packet(kSoulStonePacket, 1);
-  packet.Push(slot.offer);
-  packet.Push(slot.amount);
+  packet.Push(request);
   packet.Push(SItemPos());
   packet.Push(SItemPos());
   UIScriptServices().SendPacket(packet);

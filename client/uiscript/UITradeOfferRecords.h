@@ -32,6 +32,23 @@ struct SSoulStoneOffer {
   }
 };
 static_assert(sizeof(SSoulStoneOffer) == 28);
+
+// The making request of a conversion: the making definition's number and
+// how many to make, between two zero fields.
+struct SMakingRequest {
+  int32_t zero = 0;
+  int32_t makingNo = 0;
+  int32_t count = 0;
+  uint8_t end = 0;
+};
+static_assert(sizeof(SMakingRequest) == 13);
+
+// The request of a soul-stone trade: the offer and how many to buy.
+struct SSoulStoneRequest {
+  SSoulStoneOffer offer;
+  int32_t count = 0;
+};
+static_assert(sizeof(SSoulStoneRequest) == 32);
 #pragma pack(pop)
 
 // The offers by location (a page of the window), in registration order.

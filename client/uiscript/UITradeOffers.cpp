@@ -9,6 +9,7 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemMakingDefMgr.h"
 #include "rules/items/ItemBagRows.h"
 #include "rules/items/QdInventory.h"
 #include "rules/units/CUnit.h"
@@ -138,6 +139,22 @@ void IncSoulStoneTradeItemWnd(lwUIWnd slot, int32_t step) {
 
 void CallItem_ConvertToolTip(lwUIWnd slot) { ShowOfferToolTip<SConvertOffer>(slot); }
 void CallSoulStoneTradeToolTip(lwUIWnd slot) { ShowOfferToolTip<SSoulStoneOffer>(slot); }
+
+bool BuildConvertRequest(const SItemMakingInfo& making, SMakingRequest& request, int32_t count) {
+  request = SMakingRequest();
+  if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return false;
+  request.makingNo = making.MakingNo();
+  request.count = count;
+  return true;
+}
+
+bool BuildSoulStoneRequest(const SSoulStoneOffer& offer, SSoulStoneRequest& request, int32_t count) {
+  request = SSoulStoneRequest();
+  if (UIScriptServices().PlayerUnit() == nullptr || !UIScriptServices().HasInventory()) return false;
+  request.offer = offer;
+  request.count = count;
+  return true;
+}
 
 void CallSimpleItemToolTip(lwUIWnd window, int32_t itemNo) {
   if (window.IsNil()) NiLogger(8, "kControl is NULL");

@@ -9,6 +9,7 @@
 #include "client/uiscript/lwUIWnd.h"
 #include "xui/base/CXUI_Wnd.h"
 
+struct SItemMakingInfo;
 struct lua_State;
 
 namespace UITradeOffers {
@@ -59,5 +60,10 @@ void IncSoulStoneTradeItemWnd(lwUIWnd slot, int32_t step);
 void CallItem_ConvertToolTip(lwUIWnd slot);
 void CallSoulStoneTradeToolTip(lwUIWnd slot);
 void CallSimpleItemToolTip(lwUIWnd window, int32_t itemNo);
+
+// The requests the send functions put into their packets; false, with the
+// request cleared, without the player's unit or inventory.
+bool BuildConvertRequest(const SItemMakingInfo& making, SMakingRequest& request, int32_t count);
+bool BuildSoulStoneRequest(const SSoulStoneOffer& offer, SSoulStoneRequest& request, int32_t count);
 
 }  // namespace UITradeOffers

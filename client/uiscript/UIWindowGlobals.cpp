@@ -6,12 +6,12 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
-#include "base/util/Saturate.h"
 #include "client/script/LuaClass.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
+#include "client/uiscript/UIWindowPoints.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/DebugOutput.h"
 #include "rules/units/CUnit.h"
@@ -223,10 +223,9 @@ void GlobalLBtnUp() {}
 lwPoint2 GetScreenSize() { return lwPoint2(XUI::Globals().screenSize); }
 
 lwPoint2 GetDefaultLocation(int32_t x, int32_t y) {
-  const POINT2 screen = XUI::Globals().screenSize;
-  // Scripts give any offset: the sums are held to the int32 range.
-  return lwPoint2(Kt::SaturateToInt32(int64_t{screen.x / 2} + x - 512),
-                  Kt::SaturateToInt32(int64_t{screen.y / 2} + y - 384));
+  POINT2 at;
+  CenterRelativePoint(at, POINT2(x, y));
+  return lwPoint2(at.x, at.y);
 }
 
 lwPoint2 GetCursorPos() {
@@ -234,18 +233,7 @@ lwPoint2 GetCursorPos() {
   return lwPoint2(mouse.x, mouse.y);
 }
 
-bool lwIsWideResolution(uint32_t width, uint32_t height) {
-  // A zero side has no ratio.
-  if (width == 0 || height == 0) return false;
-  uint32_t a = width;
-  uint32_t b = height;
-  while (b != 0) {
-    const uint32_t rest = a % b;
-    a = b;
-    b = rest;
-  }
-  return static_cast<float>(width / a) / static_cast<float>(height / a) >= 1.6f;
-}
+bool lwIsWideResolution(uint32_t width, uint32_t height) { return IsWideScreenRatio(width, height); }
 
 void EnableUIOffscreenRendering(bool enable) { TheUIScene().SetUseOffscreen(enable); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/util/Saturate.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "xui/base/CXUI_Globals.h"
 
@@ -25,7 +26,9 @@ bool IsWideScreenRatio(uint32_t width, uint32_t height) {
 
 POINT2& CenterRelativePoint(POINT2& out, const POINT2& point) {
   const POINT2 screen = XUI::Globals().screenSize;
-  out = POINT2(screen.x / 2 + point.x - 512, screen.y / 2 + point.y - 384);
+  // Scripts give any offset: the sums are held to the int32 range.
+  out = POINT2(Kt::SaturateToInt32(int64_t{screen.x / 2} + point.x - 512),
+               Kt::SaturateToInt32(int64_t{screen.y / 2} + point.y - 384));
   return out;
 }
 

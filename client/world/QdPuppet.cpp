@@ -7,6 +7,8 @@
 #include "engine/system/NiLogger.h"
 #include "engine/animation/NiControllerSequence.h"
 
+NiImplementTypeRecord(QdPuppet, QdIWorldObject);
+
 NiObject* QdPuppet::CreateClone(NiCloneContext& kContext) {
   auto* pkClone = new QdPuppet;
   CopyMembers(pkClone, kContext);
@@ -70,8 +72,9 @@ void QdPuppet::PlayStateChange(int32_t iFrom, int32_t iTo, bool bImmediate) {
   if (bImmediate ? !pkInfo->GetStateSlot(iTo, kSlot) : !pkInfo->GetTransitSlot(iFrom, iTo, kSlot)) {
     // A state set again to itself without a transit is no fault.
     if (bImmediate || iFrom != iTo) {
-      NiLogger(8, "Can't find %s From[%d]->To[%d] Immediate[%d] In Puppet[%s]\n",
-               bImmediate ? "GetStateSlot" : "GetTransitSlot", iFrom, iTo, bImmediate ? 1 : 0, pcName);
+      NiLogger(8, "%s From[%d]->To[%d] Immediate[%d] In Puppet[%s]\n",
+               bImmediate ? "Can't GetStateSlot" : "Can't find GetTransitSlot", iFrom, iTo, bImmediate ? 1 : 0,
+               pcName);
     }
     return;
   }

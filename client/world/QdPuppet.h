@@ -15,6 +15,8 @@
 class TiXmlElement;
 
 class QdPuppet : public QdIWorldObject, public IScriptPuppet {
+  NiDeclareTypeRecord
+
  public:
   static constexpr int32_t NO_SEQUENCE = -2;
   static constexpr int32_t PUPPET_KIND = 6;
@@ -52,6 +54,12 @@ class QdPuppet : public QdIWorldObject, public IScriptPuppet {
   bool BeforeCleanUp() override;
   void SetInitialTransform(const NiTransform& kTransform) { m_kInitialTransform = kTransform; }
   void SetPlacedFromDefinition(bool bFromDefinition) { m_bFromDefinition = bFromDefinition; }
+  // Whether InitPhysX builds bodies, and whether they take group 15 whatever
+  // the caller's group.
+  void SetPhysXFlags(bool bUsePhysX, bool bFixedGroup) {
+    m_bUsePhysX = bUsePhysX;
+    m_bFixedGroup = bFixedGroup;
+  }
   const std::vector<NiAVObject*>& GetPhysXNodes() const { return m_kPhysXNodes; }
   size_t GetPhysXDestinationCount() const { return m_kDestinations.size(); }
   // The model file read again; false without an actor manager.

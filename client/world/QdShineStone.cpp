@@ -21,6 +21,8 @@
 #include "engine/scene/NiTimeController.h"
 #include "rules/skills/TextFunctions.h"
 
+NiImplementTypeRecord(QdShineStone, QdIWorldObject);
+
 namespace {
 
 constexpr int32_t kTouchEffectSlot = 111;

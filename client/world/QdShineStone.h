@@ -8,6 +8,8 @@
 #include "engine/physics/NiPhysXScene.h"
 
 class QdShineStone : public QdIWorldObject {
+  NiDeclareTypeRecord
+
  public:
   enum EState : int32_t { STATE_IDLE = 0, STATE_COLLECTED = 3 };
   enum EPhase : int32_t { PHASE_RISING = 1, PHASE_HANGING = 2, PHASE_FLYING = 3, PHASE_DONE = 4 };

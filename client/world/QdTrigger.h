@@ -21,11 +21,13 @@
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
+class CUnit;
 class NiAVObject;
 class NiPhysXSrc;
 class QdIWorldObject;
 class QdPortalAccess;
 class TiXmlElement;
+struct SPortalAccessReport;
 
 class QdTrigger : public QdIXmlObject {
  public:
@@ -74,6 +76,10 @@ class QdTrigger : public QdIXmlObject {
   bool OnEnter(QdIWorldObject* actor);
   bool OnLeave(QdIWorldObject* actor, QdTrigger* next);
   bool OnUpdate(QdIWorldObject* actor);
+  // The actor uses the trigger (its condition action, a script or a
+  // window): the script of an action trigger runs inside the clock windows,
+  // while the trigger is on and the actor's own check lets it.
+  bool OnAction(QdIWorldObject* actor);
   // Inside a clock window of the description (always without one).
   bool IsActiveTime() const;
   // Inside the physics window of the trigger node's animation cycle; false
@@ -143,6 +149,22 @@ class QdTrigger : public QdIXmlObject {
   const std::map<std::string, STriggerRemoteObject>& GetRemoteObjects() const { return m_kRemoteObjectMap; }
   size_t GetPortalAccessCount() const { return m_kPortalAccessList.size(); }
   const QdPortalAccess* GetPortalAccess(size_t index) const;
+  bool HasPortalAccess(int32_t index) const;
+  // Rule `index` for the local player, who acts for himself without a party
+  // and for it as its master; false out of range or without a player.
+  bool IsPortalAccess(int32_t index) const;
+  bool GetPortalAccessInfo(int32_t index, SPortalAccessReport& out) const;
+  // The rule's name number; 0 out of range.
+  int32_t GetPortalAccessName(int32_t index) const;
+  // The text of the first quest text whose quest the local player has in
+  // progress in state 3; empty without one.
+  std::wstring GetQuestText() const;
+  // The skill the trigger gives the unit: its skill's base number raised by
+  // the unit's level of it; 0 (empty) without skill, definition or unit.
+  int32_t GetReactionSkillNo(const CUnit* unit) const;
+  std::wstring GetReactionSkillName(const CUnit* unit) const;
+  // Where the trigger's scene object stands; the origin without one.
+  NiPoint3 GetWorldPosition() const;
 
   // Camera-zone values; 0 for a name never given.
   int32_t GetCameraGroup() const;

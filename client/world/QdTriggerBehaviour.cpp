@@ -18,6 +18,8 @@
 namespace {
 
 const std::wstring kSoundPlayCount = std::wstring(L"SOUND_PLAY_COUNT") + L'\0';
+constexpr int32_t kOutsideTimeText = 803;
+constexpr int32_t kRidingPetText = 451004;
 
 // Whether the time, wrapped into the cycle, lies strictly inside a window.
 bool InsideWindow(float fTime, float fTotal, const std::map<float, float>& kWindows) {
@@ -129,6 +131,27 @@ bool QdTrigger::OnLeave(QdIWorldObject* pkActor, QdTrigger* pkNext) {
 bool QdTrigger::OnUpdate(QdIWorldObject* pkActor) {
   if (!m_bEnable || !IsPhysXActiveTime() || m_eConditionType != CONDITION_TOUCH || m_kScript.empty()) return false;
   return QdWorldServices::Get().CallTriggerScript(m_kScript + "_OnUpdate", *this, pkActor, {});
+}
+
+bool QdTrigger::OnAction(QdIWorldObject* pkActor) {
+  if (pkActor == nullptr) return false;
+  QdWorldServices& kServices = QdWorldServices::Get();
+  if (!IsActiveTime()) {
+    kServices.AddWarning(kServices.GetText(kOutsideTimeText));
+    return false;
+  }
+  if (!m_bEnable) return false;
+  const bool bJobSkill = m_eTriggerType == TRIGGER_JOB_SKILL;
+  if (bJobSkill && kServices.IsRidingPet(*pkActor)) {
+    kServices.AddWarning(kServices.GetText(kRidingPetText));
+    return false;
+  }
+  if (kServices.HoldTriggerAction(*pkActor, *this)) return false;
+  if (m_eConditionType != CONDITION_ACTION || m_kScript.empty()) return false;
+  if (m_bWorldEventScript) kServices.CallTriggerScript("OnWorldEvent_PhysXTriggerAction", *this, pkActor, {});
+  QdWorldServices::STriggerCall kCall;
+  kCall.bWithParam2 = bJobSkill;
+  return kServices.CallTriggerScript(m_kScript, *this, pkActor, kCall);
 }
 
 void QdTrigger::SetEnable(bool bEnable) {

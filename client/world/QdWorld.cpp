@@ -15,6 +15,7 @@
 #include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/render/QdScreenBreak.h"
 #include "client/world/render/QdScreenEffect.h"
+#include "client/world/render/QdSpotLight.h"
 #include "client/world/QdEventCameraRegistry.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldHandOver.h"
@@ -91,6 +92,8 @@ QdWorld::QdWorld() : QdIScene(10, 10), m_kDescription(*this) {
   QdBreakableObjectGroupMan::SetGroundProbe(&BreakableStackFloor);
   QdDrawWorld::SetInstance(this);
   QdRenderWorld::SetInstance(this);
+  // The timed effects of an earlier map are no longer listed.
+  QdWorldServices::Get().ShowEffectTimeList({});
   m_iEnvironmentSetID = QdWorldServices::Get().CreateEnvironmentSet();
   CreateAlphaProcessManager();
   m_spSceneGraphUpdater = QdWorldServices::Get().CreateSceneGraphUpdater();
@@ -157,8 +160,7 @@ QdWorld::~QdWorld() {
   for (auto& kEntry : m_kContTrigger) delete kEntry.second;
   m_kContTrigger.clear();
   m_kContShineStone.clear();
-  if (m_spSpotLight != nullptr) m_spSpotLight->DetachAllAffectedNodes();
-  m_spSpotLight = nullptr;
+  m_spSpotLight.reset();
   m_kContPuppet.clear();
   DetachMapLights();
   m_kContLODNode.clear();

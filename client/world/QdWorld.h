@@ -51,7 +51,6 @@
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiScreenTexture.h"
-#include "engine/scene/NiSpotLight.h"
 #include "engine/system/NiColor.h"
 #include "engine/system/NiPointer.h"
 
@@ -84,6 +83,7 @@ class QdDamageNumMan;
 class QdHome;
 class QdAVObjectAlphaProcessManager;
 class QdMultiThreadSceneGraphUpdater;
+class QdSpotLight;
 struct tagNpcPlacement;
 struct tagTblDefMap;
 
@@ -284,8 +284,9 @@ class QdWorld : public QdIScene,
   void ApplyWorldQualityOption();
   void ApplyObjectLod(float fHigh, float fMid, float fLow);
   void ApplyEnvironmentLevel(int32_t iMask, bool bImmediately);
-  // The map's spot light: made once (switched off, shining down on the
-  // scene), switched, coloured from 0..255 values.
+  // The map's spot light, a light projected over the whole scene from far
+  // above: made once (switched off, its texture 512 texels a side), switched,
+  // coloured from 0..255 values; the objects it draws are added to it.
   void CreateSpotLight();
   void SetSpotLightOn(bool bOn);
   void SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue);
@@ -294,7 +295,7 @@ class QdWorld : public QdIScene,
   // Dark sight, which status effects give the local player, is the map's
   // spot light.
   void SetDarkSight(bool bOn) { SetSpotLightOn(bOn); }
-  NiSpotLight* GetSpotLight() const { return m_spSpotLight; }
+  QdSpotLight* GetSpotLight() const { return m_spSpotLight.get(); }
   void AddSpotLightObject(NiAVObject* pkObject) override;
   // While set the status effects leave the spot light alone.
   bool IsForceSpot() const { return m_bForceSpot; }
@@ -574,10 +575,10 @@ class QdWorld : public QdIScene,
   // Puppets of an entity scene's actor entities: a puppet file (the path
   // after its last "XML\\") or an animation-state file (after its last
   // "DATA\\", below "../Data/"), placed in group 7 with the transform.
-  QdPuppet* AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                             const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
-  QdPuppet* AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                             const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  QdPuppet* AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                           const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
+  QdPuppet* AddPuppetByKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                           const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup);
   static std::string PuppetXmlPath(const std::string& kPath);
   static std::string PuppetKfmPath(const std::string& kPath);
 
@@ -787,16 +788,16 @@ class QdWorld : public QdIScene,
   void ClearNumberCounts() { m_kNumberCounts.clear(); }
   int32_t GetDifficultyLevel() const override { return m_iDifficultyLevel; }
   void SetDifficultyLevel(int32_t iLevel) { m_iDifficultyLevel = iLevel; }
-  void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectWidely(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                             const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, float fMaxAngle,
                             int32_t iStateMask, bool bUnique, IActionActor* pkCaster) override;
-  void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectFloorSphere(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                                  const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, int32_t iStateMask,
                                  bool bUnique, IActionActor* pkCaster) override;
-  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectRange(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                            uint32_t uiGroups, float fRadius, int32_t iStateMask, bool bUnique,
                            IActionActor* pkCaster) override;
-  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+  void RayCheckObjectBar(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                          const NiPoint3& kDirection, uint32_t uiGroups, float fWidth, float fLength, int32_t iStateMask,
                          bool bUnique, IActionActor* pkCaster) override;
   // The closest hit's point; (-1, -1, -1) without a hit or a scene. Shape
@@ -816,7 +817,7 @@ class QdWorld : public QdIScene,
   // QdDrawWorld.
   void DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;
   void PrepareProjectionShadow() override {}
-  void RenderSpotLight(float /*fTime*/) override {}
+  void RenderSpotLight(float fTime) override;
   void SetupCamera(NiCamera* pkCamera) override;
   void DrawFadingObjects(QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime,
                          NiVisibleArray& kVisible) override;
@@ -965,11 +966,11 @@ class QdWorld : public QdIScene,
     IActionActor* pkCaster;
   };
   bool AcceptsCandidate(const SRayCheck& kCheck, QdIWorldObject* pkObject, bool bWidely,
-                        const CONT_ACTION_TARGET_CANDIDATE& kList) const;
+                        const QdSortedObjectList& kList) const;
   bool InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorldObject& kObject,
-                        CONT_ACTION_TARGET_CANDIDATE& kList, bool bRayOnlyWhenApart) const;
+                        QdSortedObjectList& kList, bool bRayOnlyWhenApart) const;
   void CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
-                         CONT_ACTION_TARGET_CANDIDATE& kList) const;
+                         QdSortedObjectList& kList) const;
   void DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCamera);
   void DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime);
   void StartFocusFade(const std::string& kTexture, const NiColorA& kColor, float fStartAlpha, float fEndAlpha,
@@ -1104,7 +1105,7 @@ class QdWorld : public QdIScene,
   std::vector<NiPointer<NiAVObject>> m_kContFadeIn;
 
   NiPointer<NiFogProperty> m_spFogProperty;
-  NiPointer<NiSpotLight> m_spSpotLight;
+  std::unique_ptr<QdSpotLight> m_spSpotLight;
   bool m_bForceSpot = false;
   NiColor m_kFogColor{0.0f, 0.0f, 0.0f};
   float m_fFogAlpha = 1.0f;

@@ -126,12 +126,10 @@ void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCam
 void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime) {
   NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
-  const bool bFiltered = !m_kContDrawActorFilter.empty();
+  // The overlays of every object: the actor filter picks whose scenes draw.
   for (size_t stMap = 0; stMap < 2; ++stMap) {
     const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
-    for (size_t i = 0; i < kOrder.size(); ++i) {
-      if (!bFiltered || PassesDrawFilter(*kOrder[i])) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
-    }
+    for (size_t i = 0; i < kOrder.size(); ++i) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
   }
   if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);
 }

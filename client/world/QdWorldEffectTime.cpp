@@ -56,9 +56,9 @@ void QdWorld::UpdateEffectTimeList() {
     std::unique_lock<std::shared_mutex> kLock(WorldLock());
     const uint32_t uiNow = kServices.GetServerElapsedMs();
     for (auto kIt = m_kContEffectTime.begin(); kIt != m_kContEffectTime.end();) {
-      // Signed: an end already passed is below zero, never a wrapped
-      // lifetime.
-      const int64_t iRemaining = static_cast<int64_t>(kIt->first.first) - static_cast<int64_t>(uiNow);
+      // The signed 32-bit difference of the two ticks: an end already passed
+      // is below zero, and an end after the clock's wrap is still ahead.
+      const int64_t iRemaining = static_cast<int32_t>(kIt->first.first - uiNow);
       if (iRemaining < 0) {
         kIt = m_kContEffectTime.erase(kIt);
         continue;

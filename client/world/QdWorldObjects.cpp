@@ -11,6 +11,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdError.h"
 #include "client/world/QdTrigger.h"
+#include "client/actor/ActorServices.h"
 #include "client/world/QdWorld.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorUtil.h"
@@ -30,6 +31,11 @@
 namespace {
 
 std::string WorldGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
+
+int32_t WorldFrameNumber() {
+  const auto& fnFrame = ActorServices::Get().frameNumber;
+  return fnFrame ? fnFrame() : 0;
+}
 
 // An unfrozen actor looks along the path's normal.
 constexpr uint8_t kUnfrozenLooking = 8;
@@ -419,7 +425,7 @@ void QdWorld::processUnfreezeObject(uint32_t uiCount) {
 void QdWorld::EnqueueAddUnit(CUnit* pkUnit, QdPilot* pkPilot, float fReceiveTime) {
   if (pkUnit == nullptr || pkPilot == nullptr) return;
   const std::string kGuidText = WorldGuidText(pkUnit->GetID());
-  client::OutputDebug("[QdWorld] EnqueueAddUnit(%s)\n", kGuidText.c_str());
+  client::OutputDebug("[QdWorld] %d frame, EnqueueAddUnit(%s)\n", WorldFrameNumber(), kGuidText.c_str());
   {
     std::lock_guard<std::mutex> kLock(m_kAddUnitQueueLock);
     for (const SAddUnitEntry& kEntry : m_kContAddUnitQueue) {
@@ -472,7 +478,8 @@ void QdWorld::processAddUnitQueue(uint32_t uiCount) {
     uiLeft = m_kContAddUnitQueue.size();
   }
   if (kTaken.empty()) return;
-  client::OutputDebug("[QdWorld] processAddUnitQueue Start(%zu,%zu)\n", kTaken.size(), kTaken.size() + uiLeft);
+  client::OutputDebug("[QdWorld] %d frame, processAddUnitQueue Start(%zu,%zu)\n", WorldFrameNumber(), kTaken.size(),
+                      kTaken.size() + uiLeft);
   for (SAddUnitEntry& kEntry : kTaken) {
     const Kt::GUID kGuid = kEntry.pkUnit->GetID();
     if (!kServices.IsReservedPilot(kGuid)) {

@@ -9,6 +9,7 @@
 #include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/QdActorNpc.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -188,6 +189,10 @@ bool PlaceNewObject(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObje
     if (pkActor->IsMyActor() && pkActor->IsRidingPet()) byLooking = kRidingLooking;
     pkActor->SetLookingDirection(byLooking, false);
     pkActor->SetMovingDir(pkActor->GetMovingDir());
+  }
+  // A map object that plays no animation yet stands idle.
+  if (dynamic_cast<QdObject*>(pkActor) != nullptr && pkActor->GetAniSequenceID() == -1) {
+    pkActor->SetTargetAnimation("idle_01", true, true);
   }
   QdIWorldObject* pkCallerActor = Kt::TSingleton<QdPilotMan>::Instance().FindActor(kCaller);
   auto* pkCaller = dynamic_cast<QdActor*>(pkCallerActor);

@@ -26,8 +26,8 @@ std::string QdWorld::PuppetXmlPath(const std::string& kPath) { return AfterLastM
 
 std::string QdWorld::PuppetKfmPath(const std::string& kPath) { return "../Data/" + AfterLastMarker(kPath, "DATA\\"); }
 
-QdPuppet* QdWorld::AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                                    const NiTransform& kTransform, bool, bool) {
+QdPuppet* QdWorld::AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                  const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) {
   const std::string kID = kName.Exists() ? static_cast<const char*>(kName) : "";
   const std::string kFile = PuppetXmlPath(kPath.Exists() ? static_cast<const char*>(kPath) : "");
   std::unique_ptr<QdIXmlObject> spMade(QdWorldServices::Get().CreateXmlObjectFromFile(kFile));
@@ -39,6 +39,7 @@ QdPuppet* QdWorld::AddPuppetFromXml(const NiFixedString& kName, const NiFixedStr
   spMade.release();
   spPuppet->SetInitialTransform(kTransform);
   spPuppet->SetPlacedFromDefinition(true);
+  spPuppet->SetPhysXFlags(bUsePhysX, bFixedGroup);
   spPuppet->SetID(kID);
   spPuppet->SetName(kID.c_str());
   if (NiActorManager* pkManager = spPuppet->GetActorManager()) {
@@ -54,8 +55,8 @@ QdPuppet* QdWorld::AddPuppetFromXml(const NiFixedString& kName, const NiFixedStr
   return spPuppet;
 }
 
-QdPuppet* QdWorld::AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                                    const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) {
+QdPuppet* QdWorld::AddPuppetByKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                  const NiTransform& kTransform, bool bUsePhysX, bool bFixedGroup) {
   const std::string kID = kName.Exists() ? static_cast<const char*>(kName) : "";
   const std::string kFile = PuppetKfmPath(kPath.Exists() ? static_cast<const char*>(kPath) : "");
   NiPointer<QdPuppet> spPuppet =
@@ -72,12 +73,12 @@ QdPuppet* QdWorld::AddPuppetFromKfm(const NiFixedString& kName, const NiFixedStr
   return spPuppet;
 }
 
-QdPuppet* QdWorldSceneLink::AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
-  return m_kWorld.AddPuppetFromKfm(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+QdPuppet* QdWorldSceneLink::AddPuppetByKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                           const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
+  return m_kWorld.AddPuppetByKfm(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
 }
 
-QdPuppet* QdWorldSceneLink::AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
-  return m_kWorld.AddPuppetFromXml(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+QdPuppet* QdWorldSceneLink::AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                           const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) {
+  return m_kWorld.AddPuppetByXml(kName, kPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
 }

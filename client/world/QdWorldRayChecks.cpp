@@ -63,7 +63,7 @@ int32_t ABVIndexOf(const QdIWorldObject& kObject, const char* pcShapeName) {
 }  // namespace
 
 bool QdWorld::AcceptsCandidate(const SRayCheck& kCheck, QdIWorldObject* pkObject, bool bWidely,
-                               const CONT_ACTION_TARGET_CANDIDATE& kList) const {
+                               const QdSortedObjectList& kList) const {
   if (pkObject == nullptr) return false;
   QdActor* pkActor = dynamic_cast<QdActor*>(pkObject);
   if (kCheck.iActionNo > 0 && !QdAction::IsTargetable(kCheck.iActionNo, pkActor, kCheck.pkCaster)) return false;
@@ -75,11 +75,11 @@ bool QdWorld::AcceptsCandidate(const SRayCheck& kCheck, QdIWorldObject* pkObject
     }
     if (!PassesStateMask(*pkActor, kCheck.iStateMask)) return false;
   }
-  return !(kCheck.bUnique && HasTargetCandidate(kList, pkObject->GetGuid()));
+  return !(kCheck.bUnique && IsInSortedObject(kList, pkObject->GetGuid()));
 }
 
 bool QdWorld::InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorldObject& kObject,
-                               CONT_ACTION_TARGET_CANDIDATE& kList, bool bRayOnlyWhenApart) const {
+                               QdSortedObjectList& kList, bool bRayOnlyWhenApart) const {
   const NiPoint3 kAt = ToNi(kShape.getGlobalPose().t);
   const float fDistance = (kAt - kCheck.kOrigin).Length();
   if (fDistance <= 0.0f) client::AssertLine("QdWorld::RayCheckObject", __LINE__, "fCheckDistance > 0.0f");
@@ -92,12 +92,12 @@ bool QdWorld::InSightAndRecord(const SRayCheck& kCheck, NxShape& kShape, QdIWorl
   kObject.SetHitPoint(kAt);
   kObject.SetHitABVCenterPos(kAt);
   kObject.SetHitObjectABVIndex(ABVIndexOf(kObject, kShape.getName()));
-  InsertTargetCandidate(kList, kObject.GetGuid(), fDistance);
+  AddSortedObject(kList, kObject.GetGuid(), fDistance);
   return true;
 }
 
 void QdWorld::CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, uint32_t uiCount, bool bRayOnlyWhenApart,
-                                CONT_ACTION_TARGET_CANDIDATE& kList) const {
+                                QdSortedObjectList& kList) const {
   for (uint32_t i = 0; i < uiCount; ++i) {
     auto* pkObject = static_cast<QdIWorldObject*>(ppkShapes[i]->userData);
     if (!AcceptsCandidate(kCheck, pkObject, false, kList)) continue;
@@ -105,7 +105,7 @@ void QdWorld::CollectCandidates(const SRayCheck& kCheck, NxShape** ppkShapes, ui
   }
 }
 
-void QdWorld::RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+void QdWorld::RayCheckObjectWidely(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                                    const NiPoint3& kDirection, uint32_t uiGroups, float fRadius, float fMaxAngle,
                                    int32_t iStateMask, bool bUnique, IActionActor* pkCaster) {
   const SRayCheck kCheck{iActionNo, kOrigin, iStateMask, bUnique, pkCaster};
@@ -125,7 +125,7 @@ void QdWorld::RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t 
   }
 }
 
-void QdWorld::RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo,
+void QdWorld::RayCheckObjectFloorSphere(QdSortedObjectList& kList, int32_t iActionNo,
                                         const NiPoint3& kOrigin, const NiPoint3& kDirection, uint32_t uiGroups,
                                         float fRadius, int32_t iStateMask, bool bUnique, IActionActor* pkCaster) {
   NxRaycastHit kFloor;
@@ -137,7 +137,7 @@ void QdWorld::RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& kList, int
   CollectCandidates({iActionNo, kOrigin, iStateMask, bUnique, pkCaster}, apkShapes, uiCount, false, kList);
 }
 
-void QdWorld::RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+void QdWorld::RayCheckObjectRange(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                                   uint32_t uiGroups, float fRadius, int32_t iStateMask, bool bUnique,
                                   IActionActor* pkCaster) {
   NxShape* apkShapes[kMaxOverlaps] = {};
@@ -146,7 +146,7 @@ void QdWorld::RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t i
   CollectCandidates({iActionNo, kOrigin, iStateMask, bUnique, pkCaster}, apkShapes, uiCount, true, kList);
 }
 
-void QdWorld::RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& kList, int32_t iActionNo, const NiPoint3& kOrigin,
+void QdWorld::RayCheckObjectBar(QdSortedObjectList& kList, int32_t iActionNo, const NiPoint3& kOrigin,
                                 const NiPoint3& kDirection, uint32_t uiGroups, float fWidth, float fLength,
                                 int32_t iStateMask, bool bUnique, IActionActor* pkCaster) {
   // The box's axes of unit length: along the bar, up the bar and across it

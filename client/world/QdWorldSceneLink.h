@@ -10,10 +10,10 @@ class QdWorldSceneLink : public QdSceneWorld {
  public:
   explicit QdWorldSceneLink(QdWorld& kWorld) : m_kWorld(kWorld) {}
 
-  QdPuppet* AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override;
-  QdPuppet* AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override;
+  QdPuppet* AddPuppetByKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                           const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override;
+  QdPuppet* AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                           const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override;
   QdSceneCameraMan* GetCameraMan() override { return nullptr; }
 
  private:

@@ -146,6 +146,11 @@ class QdWorldServices {
   // The local player's actor, or null; whether an actor's unit is a player.
   virtual QdIWorldObject* GetMyActor() { return nullptr; }
   virtual bool IsPlayerUnit(QdIWorldObject& /*kActor*/) { return false; }
+  // Whether the actor rides its pet or a mount; whether the actor holds a
+  // trigger's action back until the player confirms it (it then stands in
+  // the trigger and the question is asked).
+  virtual bool IsRidingPet(QdIWorldObject& /*kActor*/) { return false; }
+  virtual bool HoldTriggerAction(QdIWorldObject& /*kActor*/, QdTrigger& /*kTrigger*/) { return false; }
   // A trigger's script function with the trigger and the actor; with the
   // next trigger (null: the empty wrapper) when bWithNext, with the second
   // parameter when bWithParam2. False when it is missing or fails.
@@ -390,7 +395,8 @@ class QdWorldServices {
   virtual void ShowMapOnMiniMaps(const SMiniMapView& /*kView*/) {}
   virtual void ShowMapOnMiniMap(const std::string& /*kName*/, const POINT2& /*kSize*/, const SMiniMapView& /*kView*/) {}
 
-  // The local time of the game clock: year, month, day, hour, minute.
+  // The time the map's clock windows read: year, month, day, hour, minute of
+  // the game clock's local time; alone (single mode) the computer's UTC time.
   virtual void GetLocalTime(int32_t aiTime[5]) {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = 0;
   }

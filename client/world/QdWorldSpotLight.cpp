@@ -10,10 +10,15 @@
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/XmlValues.h"
+#include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdSpotLight.h"
 #include "client/world/render/QdSubtreeWalks.h"
-#include "engine/scene/NiSpotLight.h"
+#include "engine/system/NiLogger.h"
 
 namespace {
+
+// The spot light's texture: 2^9 = 512 texels a side.
+constexpr uint32_t kSpotLightSizeExponent = 9;
 
 // The bloom parameter an attribute sets, or null.
 const char* BloomParameter(const char* pcAttribute) {
@@ -60,19 +65,24 @@ void QdWorld::ParseSpotLight(const TiXmlElement& kElement) {
 
 void QdWorld::CreateSpotLight() {
   if (m_spSpotLight != nullptr) return;
-  m_spSpotLight = new NiSpotLight;
+  m_spSpotLight.reset(QdSpotLight::Create(QdRenderer::GetRenderer(QdRenderer::Instance()), kSpotLightSizeExponent));
+  if (m_spSpotLight == nullptr) {
+    NiLogger(12, "QdSpotLight::Create() Failed");
+    return;
+  }
   // Shining straight down.
-  m_spSpotLight->SetRotate(NiMatrix3(NiPoint3(0, 0, -1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0)));
+  m_spSpotLight->SetDirection(NiPoint3(0.0f, 0.0f, -1.0f));
+  NiTextureEffect* pkEffect = m_spSpotLight->GetTextureEffect();
   if (m_spSceneRoot != nullptr) {
-    m_spSpotLight->AttachAffectedNode(m_spSceneRoot);
+    pkEffect->AttachAffectedNode(m_spSceneRoot);
     m_spSceneRoot->UpdateEffects();
   }
-  m_spSpotLight->SetSwitch(false);
+  pkEffect->SetSwitch(false);
 }
 
 void QdWorld::SetSpotLightOn(bool bOn) {
   if (m_spSpotLight == nullptr) return;
-  m_spSpotLight->SetSwitch(bOn);
+  m_spSpotLight->GetTextureEffect()->SetSwitch(bOn);
   if (m_spSceneRoot == nullptr) return;
   m_spSceneRoot->UpdateEffects();
   UpdateGeometryFlagsRecursive(m_pkStaticNodeRoot, true);
@@ -81,15 +91,25 @@ void QdWorld::SetSpotLightOn(bool bOn) {
 
 void QdWorld::SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
   if (m_spSpotLight == nullptr) return;
-  m_spSpotLight->SetDiffuseColor(NiColor(static_cast<float>(iRed) / 255.0f, static_cast<float>(iGreen) / 255.0f,
-                                         static_cast<float>(iBlue) / 255.0f));
+  m_spSpotLight->SetColor(static_cast<float>(iRed) / 255.0f, static_cast<float>(iGreen) / 255.0f,
+                          static_cast<float>(iBlue) / 255.0f);
 }
 
 void QdWorld::AddSpotLightObject(NiAVObject* pkObject) {
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  if (m_spSpotLight == nullptr || pkNode == nullptr || m_spSpotLight->GetAffectedNodeList().FindPos(pkNode)) return;
-  m_spSpotLight->AttachAffectedNode(pkNode);
-  pkNode->UpdateEffects();
+  NiNode* pkScene = m_spSpotLight != nullptr ? m_spSpotLight->GetScene() : nullptr;
+  if (pkScene == nullptr || pkObject == nullptr || pkObject->GetParent() == pkScene) return;
+  // A placed object stays in the world and is drawn into the light where it stands.
+  if (pkObject->GetParent() != nullptr) {
+    m_spSpotLight->AddPlacedObject(pkObject);
+    return;
+  }
+  pkScene->AttachChild(pkObject, true);
 }
 
-bool QdWorld::IsSpotLightOn() const { return m_spSpotLight != nullptr && m_spSpotLight->GetSwitch(); }
+void QdWorld::RenderSpotLight(float fTime) {
+  if (m_spSpotLight != nullptr) m_spSpotLight->Render(fTime);
+}
+
+bool QdWorld::IsSpotLightOn() const {
+  return m_spSpotLight != nullptr && m_spSpotLight->GetTextureEffect()->GetSwitch();
+}

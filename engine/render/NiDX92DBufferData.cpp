@@ -4,6 +4,8 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 
+NiImplementRootTypeRecord(NiDX92DBufferData);
+
 NiDX92DBufferData::Bindings NiDX92DBufferData::ms_kBindings;
 
 namespace {

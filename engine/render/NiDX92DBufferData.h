@@ -14,6 +14,9 @@ class IDirect3DSurface9;
 
 class NiDX92DBufferData : public Ni2DBuffer::RendererData {
  public:
+  static const NiTypeRecord ms_kTypeRecord;
+  virtual const NiTypeRecord* GetTypeRecord() const { return &ms_kTypeRecord; }
+
   static constexpr uint32_t MAX_TARGETS = 4;
 
   ~NiDX92DBufferData() override;

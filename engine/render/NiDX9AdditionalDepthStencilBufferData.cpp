@@ -10,6 +10,8 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 
+NiImplementTypeRecord(NiDX9AdditionalDepthStencilBufferData, NiDX9DepthStencilBufferData);
+
 namespace {
 
 std::recursive_mutex g_kListLock;

@@ -10,6 +10,8 @@ class NiDepthStencilBuffer;
 class NiDX9Renderer;
 
 class NiDX9AdditionalDepthStencilBufferData : public NiDX9DepthStencilBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Into the existing buffer, in the buffer's size and the format (which
   // must name a Direct3D format the device accepts); null otherwise.

@@ -2,6 +2,8 @@
 
 #include "platform/d3d9/IDirect3DDevice9.h"
 
+NiImplementTypeRecord(NiDX9DepthStencilBufferData, NiDX92DBufferData);
+
 namespace {
 
 bool ChannelHasBits(const NiPixelFormatDesc* pkFormat, NiPixelFormatDesc::Channel eChannel) {

@@ -4,6 +4,8 @@
 #include "engine/render/NiDX92DBufferData.h"
 
 class NiDX9DepthStencilBufferData : public NiDX92DBufferData {
+  NiDeclareTypeRecord
+
  public:
   bool SetDepthTarget(IDirect3DDevice9* pkDevice) override;
   // A surface and a pixel format whose depth (stencil) slot has bits.

@@ -3,6 +3,8 @@
 #include "engine/render/NiDX92DBufferData.h"
 
 class NiDX9Direct3DBufferData : public NiDX92DBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Takes over the caller's reference; null when the surface cannot be
   // described. A new buffer when rpkBuffer is null, else into it.

@@ -1,5 +1,7 @@
 #include "engine/render/NiDX9Direct3DDepthStencilBufferData.h"
 
+NiImplementTypeRecord(NiDX9Direct3DDepthStencilBufferData, NiDX9DepthStencilBufferData);
+
 NiDX9Direct3DDepthStencilBufferData* NiDX9Direct3DDepthStencilBufferData::Create(IDirect3DSurface9* pkSurface,
                                                                                  Ni2DBuffer*& rpkBuffer) {
   NiPointer<NiDX9Direct3DDepthStencilBufferData> spData = new NiDX9Direct3DDepthStencilBufferData;

@@ -3,6 +3,8 @@
 #include "engine/render/NiDX9DepthStencilBufferData.h"
 
 class NiDX9Direct3DDepthStencilBufferData : public NiDX9DepthStencilBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Takes over the caller's reference; null when the surface cannot be
   // described. A new depth buffer when rpkBuffer is null, else into it.

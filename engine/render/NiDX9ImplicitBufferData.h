@@ -4,6 +4,8 @@
 #include "engine/render/NiDX92DBufferData.h"
 
 class NiDX9ImplicitBufferData : public NiDX92DBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Wraps render target 0 of the device; a new buffer of its size when
   // rpkBuffer is null, else into rpkBuffer. Null on failure.

@@ -3,6 +3,8 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 
+NiImplementTypeRecord(NiDX9ImplicitDepthStencilBufferData, NiDX9DepthStencilBufferData);
+
 NiDX9ImplicitDepthStencilBufferData* NiDX9ImplicitDepthStencilBufferData::Create(IDirect3DDevice9* pkDevice,
                                                                                  Ni2DBuffer*& rpkBuffer) {
   NiPointer<NiDX9ImplicitDepthStencilBufferData> spData = new NiDX9ImplicitDepthStencilBufferData;

@@ -3,6 +3,8 @@
 #include "engine/render/NiDX9DepthStencilBufferData.h"
 
 class NiDX9ImplicitDepthStencilBufferData : public NiDX9DepthStencilBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Null when the device has no depth-stencil surface.
   static NiDX9ImplicitDepthStencilBufferData* Create(IDirect3DDevice9* pkDevice, Ni2DBuffer*& rpkBuffer);

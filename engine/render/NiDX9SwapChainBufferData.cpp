@@ -6,6 +6,8 @@
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DSwapChain9.h"
 
+NiImplementTypeRecord(NiDX9SwapChainBufferData, NiDX92DBufferData);
+
 NiDX9SwapChainBufferData* NiDX9SwapChainBufferData::Create(IDirect3DDevice9* pkDevice,
                                                            const D3DPRESENT_PARAMETERS& kParams,
                                                            Ni2DBuffer*& rpkBuffer) {

@@ -6,6 +6,8 @@
 class IDirect3DSwapChain9;
 
 class NiDX9SwapChainBufferData : public NiDX92DBufferData {
+  NiDeclareTypeRecord
+
  public:
   // A new chain with the parameters and a new buffer of its size (into
   // rpkBuffer when given); null on failure.

@@ -6,6 +6,8 @@
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9/IDirect3DSurface9.h"
 
+NiImplementTypeRecord(NiDX9SwapChainDepthStencilBufferData, NiDX9DepthStencilBufferData);
+
 NiDX9SwapChainDepthStencilBufferData* NiDX9SwapChainDepthStencilBufferData::Create(
     IDirect3DDevice9* pkDevice, const NiDX9SwapChainBufferData& kChain, Ni2DBuffer*& rpkBuffer) {
   NiPointer<NiDX9SwapChainDepthStencilBufferData> spData = new NiDX9SwapChainDepthStencilBufferData(kChain);

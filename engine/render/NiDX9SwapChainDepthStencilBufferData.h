@@ -6,6 +6,8 @@
 class NiDX9SwapChainBufferData;
 
 class NiDX9SwapChainDepthStencilBufferData : public NiDX9DepthStencilBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Null when the surface cannot be made.
   static NiDX9SwapChainDepthStencilBufferData* Create(IDirect3DDevice9* pkDevice,

@@ -6,6 +6,8 @@
 #include "platform/d3d9/IDirect3DSurface9.h"
 #include "platform/d3d9/IDirect3DTexture9.h"
 
+NiImplementTypeRecord(NiDX9TextureBufferData, NiDX92DBufferData);
+
 NiDX9TextureBufferData* NiDX9TextureBufferData::Create(IDirect3DTexture9* pkTexture, Ni2DBuffer*& rpkBuffer) {
   if (!pkTexture) return nullptr;
   IDirect3DSurface9* pkSurface = nullptr;

@@ -9,6 +9,8 @@ class IDirect3DCubeTexture9;
 class IDirect3DTexture9;
 
 class NiDX9TextureBufferData : public NiDX92DBufferData {
+  NiDeclareTypeRecord
+
  public:
   // Hold a reference on the texture; null (with a warning) when the level
   // 0 surface cannot be had. A new buffer when rpkBuffer is null, else

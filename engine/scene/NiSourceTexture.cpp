@@ -107,6 +107,9 @@ bool NiSourceTexture::CreateRendererData() {
     if (!pkRenderer->CreateSourceTextureData(this)) return false;
   }
   if (ms_bDestroyAppData && m_pkRendererData && m_bStatic) DestroyAppPixelData();
+  // A texture stays in the texture list after its upload whatever its size:
+  // the renderer drops the device data of every texture through the list
+  // before it goes, and data left behind would reach the gone renderer.
   return true;
 }
 

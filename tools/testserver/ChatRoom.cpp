@@ -5,6 +5,7 @@
 
 #include "base/text/TextConvert.h"
 #include "tools/testserver/DemoFireLove.h"
+#include "tools/testserver/DemoMegaphone.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
@@ -130,6 +131,7 @@ WorldAnswer ChatRoom::OnChat(WorldStep& step, Kt::Stream& body) {
       Answer(step, kGreeting);
     }
     DemoFireLove::Answer(step, line.text);
+    DemoMegaphone::Answer(step, line.text);
   } else if (line.mode == kWhisperByName || line.mode == kWhisperByGuid || line.mode == kPersonal) {
     Whisper(step, line);
   } else {

@@ -7,7 +7,8 @@
 // speaker, and a partner not on the map is told unreachable. The map's
 // second player answers person to person: to a said line naming it, and to
 // a person-to-person line to it. A said line asking for fireworks brings
-// the speaker the fire-love messages of DemoFireLove. A
+// the speaker the fire-love messages of DemoFireLove, one asking for the
+// megaphone the server megaphone of DemoMegaphone. A
 // typing notice (50001) is told to the others on the map (50002). A player
 // is on the map from its first packet or the server's first timer round
 // after it entered. When the map has a system notice, a player is told it

@@ -2,6 +2,8 @@
 
 #include <cwctype>
 
+#include "tools/testserver/DemoMegaphone.h"
+
 namespace testserver {
 
 namespace {
@@ -29,15 +31,7 @@ void DemoFireLove::Answer(WorldStep& step, const std::wstring& line) {
 
 Kt::Stream DemoFireLove::MakeMessage(const std::wstring& sender, const std::wstring& first,
                                      const std::wstring& second) {
-  Kt::Stream message(kMegaphone);
-  message.Push(uint32_t{0});
-  message.Push(kFireLoveKind);
-  message.Push(sender);
-  message.Push(first);
-  message.Push(second);
-  message.Push(uint32_t{0});
-  message.Push(uint32_t{0});
-  return message;
+  return DemoMegaphone::MakeMessage(0, kFireLoveKind, sender, first, second);
 }
 
 }  // namespace testserver

@@ -13,7 +13,6 @@ namespace testserver {
 
 class DemoFireLove {
  public:
-  static constexpr uint16_t kMegaphone = 50604;
   static constexpr uint32_t kFireLoveKind = 3;
 
   // Sends the messages when the said line asks for them.

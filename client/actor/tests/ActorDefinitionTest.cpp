@@ -475,6 +475,16 @@ TEST_F(ActorDefinitionTest, AnotherPlayersAnimationMayFaceTheViewerAndItsInfoCom
   }
   EXPECT_EQ(actor.GetAnimationInfo("SEE_FRONT", actor.GetAniSequenceID()), "TRUE");
   EXPECT_EQ(actor.GetAnimationInfo("FIRE_EFFECT", actor.GetAniSequenceID()), "fx_own") << "the action's own value";
+  // Another action's animation, not the current one's.
+  AddActionXml("a_wave", R"(<ACTION ID="a_wave" TYPE="MOVE"><SLOT NAME="wave"/></ACTION>)");
+  ASSERT_TRUE(Read(actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>"
+                                    "<ITEM NAME='greet' ANIMATION='3' SEE_FRONT='TRUE'/>"
+                                    "<ITEM NAME='wave' ANIMATION='3' SEE_FRONT='WAVED'/></SLOT></WORLDOBJECT>")));
+  QdAction* waveAction = actor.CreateAction("a_wave");
+  ASSERT_NE(waveAction, nullptr);
+  EXPECT_EQ(actor.GetAnimationInfoOf(waveAction, "SEE_FRONT", actor.GetAniSequenceID()), "WAVED");
+  EXPECT_EQ(actor.GetAnimationInfoOf(nullptr, "SEE_FRONT", actor.GetAniSequenceID()), "TRUE") << "the current one";
+  QdActionPool::Instance().ReleaseAction(waveAction);
   actor.BeforeCleanUp();
 }
 

@@ -448,6 +448,38 @@ TEST_F(ActorPhysicsTest, AKnockBackReportCarriesPilotPositionAndBothBytes) {
   EXPECT_EQ(services.sent.size(), 1u);
 }
 
+// After a report that keeps it, whose client goes on reporting is decided
+// anew from the unit's caller: the local player, or the player's summoned
+// unit, entity or sub-player; anyone else's caller stops it.
+TEST_F(ActorPhysicsTest, TheKnockBackReportGoesOnFromTheCallersPlayer) {
+  ActorCharacter me;
+  MakeLocalPlayer(me);
+  ActorCharacter struck(UT_MONSTER);
+  struck.unit.SetCaller(me.Guid());
+  ActorCharacter entity(UT_ENTITY);
+  entity.unit.SetCaller(me.Guid());
+  Register(entity);
+  ActorCharacter summon(UT_SUMMONED);
+  Register(summon);
+  ActorCharacter stranger;
+  Register(stranger);
+  struct Case {
+    const ActorCharacter* caller;
+    bool mine;
+    bool keeps;
+  };
+  const Case cases[] = {{&me, false, true}, {&entity, false, true}, {&summon, false, false},
+                        {&summon, true, true}, {&stranger, false, false}};
+  for (const Case& c : cases) {
+    struck.unit.SetCaller(c.caller->Guid());
+    registry.summons.clear();
+    if (c.mine) registry.summons.insert(summon.Guid());
+    struck.actor->SetSendBlowStatus(true, 0, 0);
+    struck.actor->SetSendBlowStatus(false, 1, 0);
+    EXPECT_EQ(struck.actor->GetSendBlowStatus(), c.keeps) << c.caller->unit.UnitType() << " " << c.mine;
+  }
+}
+
 TEST_F(ActorPhysicsTest, WalkingToATargetStopsInRangeOrSnapsOnArrival) {
   AddGround();
   ActorCharacter character;

@@ -11,6 +11,7 @@
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiViewFrustum.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -312,8 +313,14 @@ TEST_F(ActorUpdateTest, BlinkingFlipsAfterEachPhase) {
     phases.push_back(actor.IsBlinkHidden());
   }
   EXPECT_EQ(phases, (std::vector<bool>{false, true, true, false, false, true}));
-  // Below 1: every frame flips.
-  actor.BlinkThis(true, 0);
+  // Below 1: every frame flips, after both warnings.
+  {
+    EngineLogCapture log(16);
+    actor.BlinkThis(true, 0);
+    EXPECT_TRUE(log.Saw("[WARNING](QdActor::BlinkThis-"));
+    EXPECT_TRUE(log.Saw(") iBlinkFreq > 0\n"));
+    EXPECT_TRUE(log.Saw(") m_bBlink == false\n"));
+  }
   phases.clear();
   for (int i = 1; i <= 3; ++i) {
     actor.Update(2.0f + 0.01f * static_cast<float>(i), 0.01f);

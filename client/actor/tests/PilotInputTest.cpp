@@ -19,6 +19,7 @@
 #include "client/app/QdOption.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/SkillFuncSeams.h"
 #include "client/world/actions/tests/ActionScripts.h"
 #include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdBase_Item.h"
@@ -274,6 +275,38 @@ TEST_F(PilotInput, KeysFindTheSlotOfTheirBindingAndMount) {
   EXPECT_EQ(pilot.CreateAction(KeyInput(player.Guid(), kUnboundLowKey, true)), nullptr);
 }
 
+// A player actor of a twin class whose second character the test chooses.
+class TwinActor : public QdActor {
+ public:
+  IActionActor* GetSubPlayer() const override { return sub; }
+  IActionActor* sub = nullptr;
+};
+
+// A slot meant for the sub-player makes no action of the player's: its
+// action is asked of the sub-player, in the player's facing, and only when
+// there is one.
+TEST_F(PilotInput, ASubPlayersSlotAsksItsActionOfTheSubPlayer) {
+  const SkillFuncSeams saved = SkillFuncSeams::Get();
+  std::vector<std::string> asked;
+  SkillFuncSeams::Get().tryMustChangeSubPlayerAction = [&asked](IActionActor* actor, const std::string& name,
+                                                                uint8_t direction, int32_t coolTime, bool allowSame) {
+    asked.push_back(name + " " + std::to_string(direction) + " " + std::to_string(coolTime) + " " +
+                    (allowSame ? "same" : "new") + (actor != nullptr ? "" : " nobody"));
+  };
+  auto* twin = new TwinActor;
+  RegisteredCharacter& player = AddPlayer(
+      R"(<PILOT NAME="p"><INPUT><SLOT ACTION-ID="a_hit" INPUT="3002" TARGET_TYPE="1"/></INPUT></PILOT>)", twin);
+  EXPECT_EQ(player.pilot->CreateAction(KeyInput(player.Guid(), 3002, true)), nullptr);
+  EXPECT_TRUE(asked.empty()) << "no sub-player";
+  NiPointer<QdActor> sub = new QdActor;
+  twin->sub = sub;
+  twin->SetDirection(8);
+  EXPECT_EQ(player.pilot->CreateAction(KeyInput(player.Guid(), 3002, true)), nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"a_hit 8 0 new"}));
+  twin->sub = nullptr;
+  SkillFuncSeams::Get() = saved;
+}
+
 // The weapon in the equipment's weapon slot chooses the slot of its type;
 // a type no slot names falls back to the key's first slot.
 TEST_F(PilotInput, TheEquippedWeaponChoosesItsSlotAndAnUnknownOneTheFirst) {
@@ -443,7 +476,9 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
   services.sent.clear();
   clock.SetTick(10250);
   services.sendResult = false;
+  const int noted = services.sendTimesNoted;
   EXPECT_FALSE(pilots->Broadcast(player.pilot, action, false));
+  EXPECT_EQ(services.sendTimesNoted, noted) << "a refused request is no request sent";
   clock.SetTick(10400);
   services.sendResult = true;
   ActorServices::Get().frameNumber = [] { return 7; };
@@ -456,6 +491,7 @@ TEST_F(PilotInput, ABroadcastCarriesTheActorStateAndMovesTheTermOnlyWhenSent) {
         << log.Text();
   }
   ASSERT_EQ(services.sent.size(), 2u);
+  EXPECT_EQ(services.sendTimesNoted, noted + 1) << "the remote manager notes the request sent";
   const std::vector<uint8_t>& bytes = services.sent[1];
 
   std::vector<uint8_t> expected = {0x36, 0x33};  // 13110

@@ -18,6 +18,7 @@
 #include "client/app/QdClientEquipHideTarget.h"
 #include "client/app/QdClientSkillServices.h"
 #include "client/app/QdClientSwitches.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdLocalManager.h"
 #include "client/app/SSlotEx.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -530,18 +531,18 @@ TEST_F(ActorServiceHooksTest, AnActorsOwnTurnIsReportedThroughThePilotRegistry) 
   EXPECT_TRUE(QdPilotMan::Get().RemovePilot(kGuid));
 }
 
-// The scripts' trigger asks the actor whether it holds the action back; a
-// held trigger's question is a yes/no box of its kind with the text.
-TEST_F(ActorServiceHooksTest, TheTriggerRulesAskTheActorAndTheBoxAsksThePlayer) {
+// A trigger's action asks the actor, through the program's world services,
+// whether it rides and whether it holds the action back; a held trigger's
+// question is a yes/no box of its kind with the text.
+TEST_F(ActorServiceHooksTest, TheTriggerAsksTheActorAndTheBoxAsksThePlayer) {
   InstallClientActorServices();
-  QdITriggerRules* rules = QdITriggerRules::Get();
-  ASSERT_NE(rules, nullptr);
+  QdClientWorldServices kWorldServices;
   NiPointer<QdActor> actor = new QdActor;
   QdTrigger trigger;
-  EXPECT_FALSE(rules->IsRidingPet(*actor));
-  EXPECT_FALSE(rules->TakeOverTrigger(*actor, trigger)) << "no world: nothing is held";
+  EXPECT_FALSE(kWorldServices.IsRidingPet(*actor));
+  EXPECT_FALSE(kWorldServices.HoldTriggerAction(*actor, trigger)) << "no world: nothing is held";
   actor->SetReserveOk(true);
-  EXPECT_FALSE(rules->TakeOverTrigger(*actor, trigger));
+  EXPECT_FALSE(kWorldServices.HoldTriggerAction(*actor, trigger));
   EXPECT_TRUE(actor->IsReserveOk()) << "without a world the confirmation stays";
   EXPECT_FALSE(ActorServices::Get().isInExpedition()) << "no player";
   ASSERT_TRUE(ActorServices::Get().showYesNoMsgBox);

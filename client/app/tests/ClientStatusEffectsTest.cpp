@@ -36,6 +36,7 @@
 #include "client/world/effects/SStatusEffectAddArg.h"
 #include "client/world/effects/SStatusEffectAddInfo.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
@@ -332,6 +333,7 @@ TEST_F(ReservedStatusEffectsTest, AnEffectShownWithTheNameCountsDownUntilItIsRem
 TEST_F(ReservedStatusEffectsTest, TheLocalPlayersDarkSightSwitchesTheMapsSpotLight) {
   ClientServicesRecorder kDocuments;
   kDocuments.AddDocument("se_dark", R"(<STATUS_EFFECT><ITEM TYPE="DARK_SIGHT"/></STATUS_EFFECT>)");
+  vtest::ClientRenderer kRenderer(64, 64, false);
   QdWorld kWorld;
   kWorld.CreateSpotLight();
   Place();

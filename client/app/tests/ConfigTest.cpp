@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorUtil.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/NiAppCommandLine.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientUIServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdOskavel.h"
 #include "client/world/actions/QdActionTargetList.h"
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/WindowManager.h"
+#include "rules/time/QdGameClock.h"
 
 namespace {
 
@@ -119,3 +124,49 @@ TEST_F(ConfigTest, TheConfigOptionNamesAnotherFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The computer's UTC time to the minute, as the map's clock windows read it.
+std::vector<int32_t> UtcMinute() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min};
+}
+
+std::vector<int32_t> WindowClock(QdClientWorldServices& kServices) {
+  int32_t aiTime[5] = {};
+  kServices.GetLocalTime(aiTime);
+  return std::vector<int32_t>(aiTime, aiTime + 5);
+}
+
+}  // namespace
+
+// Alone the map's clock windows (triggers, scene conditions) read the
+// computer's UTC time; online the game clock's local time.
+TEST_F(ConfigTest, AloneTheMapsClockWindowsReadTheComputersUtcTime) {
+  Make("[Debug]\nSingleMode=1\n");
+  QdClientWorldServices kServices;
+  for (int iTry = 0; iTry < 3; ++iTry) {
+    const std::vector<int32_t> kBefore = UtcMinute();
+    const std::vector<int32_t> kRead = WindowClock(kServices);
+    if (UtcMinute() != kBefore) continue;  // a minute turned meanwhile
+    EXPECT_EQ(kRead, kBefore);
+    break;
+  }
+  m_spApp.reset();
+  Make("");
+  const auto kGameMinute = [] {
+    win32::SYSTEMTIME kGame{};
+    Kt::TSingleton<QdGameClock>::Instance().GetLocalTime(&kGame);
+    return std::vector<int32_t>{kGame.wYear, kGame.wMonth, kGame.wDay, kGame.wHour, kGame.wMinute};
+  };
+  for (int iTry = 0; iTry < 3; ++iTry) {
+    const std::vector<int32_t> kBefore = kGameMinute();
+    const std::vector<int32_t> kRead = WindowClock(kServices);
+    if (kGameMinute() != kBefore) continue;
+    EXPECT_EQ(kRead, kBefore);
+    break;
+  }
+}

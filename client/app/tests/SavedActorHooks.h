@@ -5,7 +5,6 @@
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
-#include "client/script/feature/QdITriggerRules.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/world/effects/IStatusEffectWorld.h"
 
@@ -22,7 +21,6 @@ class SavedActorHooks {
     NpcServices::Get() = m_kNpc;
     ActorNameServices::Get() = m_kNames;
     IStatusEffectWorld::SetCurrent(m_pkWorld);
-    QdITriggerRules::Set(m_pkTriggerRules);
   }
 
  private:
@@ -31,7 +29,6 @@ class SavedActorHooks {
   NpcServices m_kNpc = NpcServices::Get();
   ActorNameServices m_kNames = ActorNameServices::Get();
   IStatusEffectWorld* m_pkWorld = IStatusEffectWorld::GetCurrent();
-  QdITriggerRules* m_pkTriggerRules = QdITriggerRules::Get();
 };
 
 }  // namespace apptest

@@ -28,7 +28,6 @@
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientOverlayServices.h"
 #include "client/app/QdClientSwitches.h"
-#include "client/app/QdClientTriggerRules.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/QdClientUIServices.h"
 #include "client/ui/QdUIModel.h"
@@ -1155,47 +1154,88 @@ TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsIn
 }
 
 // A trigger's quest texts follow the player's quests in progress: only a
-// quest in state 3 counts, and only the local player's.
-TEST_F(PlayerScriptServicesTest, AQuestCountsForTheTriggerOnlyInProgressInStateThree) {
-  const QdClientTriggerRules& kRules = QdClientTriggerRules::Instance();
+// quest in state 3 counts, the first such text in the description's order,
+// and only the local player's.
+TEST_F(PlayerScriptServicesTest, ATriggersQuestTextIsThatOfTheFirstQuestInStateThree) {
   QdMyQuest& kQuests = *Player().GetMyQuest();
   const tagUserQuestState kDone(1203, 3);
   const tagUserQuestState kStarted(77, 1);
+  const tagUserQuestState kAlsoDone(40, 3);
   ASSERT_NE(kQuests.AddIngQuest(&kDone, 6), nullptr);
   ASSERT_NE(kQuests.AddIngQuest(&kStarted, 6), nullptr);
-  EXPECT_TRUE(kRules.IsQuestCompleted(1203));
-  EXPECT_FALSE(kRules.IsQuestCompleted(77));
-  EXPECT_FALSE(kRules.IsQuestCompleted(5)) << "not taken";
-  Pilots().ClearPlayer();
-  EXPECT_FALSE(kRules.IsQuestCompleted(1203)) << "no local player";
-}
-
-// A portal rule's description is the local player's: none out of range or
-// without a player; an unread rule describes itself closed, open to every
-// level.
-TEST_F(PlayerScriptServicesTest, APortalRulesDescriptionIsForTheLocalPlayer) {
-  const WorldSeams kSavedSeams = WorldSeams::Get();
-  WorldSeams::Get().buildPortalAccess = [](const TiXmlElement&) { return std::make_shared<const QdPortalAccess>(); };
   QdTrigger kTrigger;
   TiXmlDocument kDocument;
-  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>", kDocument));
+  ASSERT_TRUE(Kt::ParseXmlText("<TRIGGER><ACTION PARAM_STRING_QUEST1='5/untaken' PARAM_STRING_QUEST2='77/started' "
+                               "PARAM_STRING_QUEST3='1203/done' PARAM_STRING_QUEST4='40/later'/></TRIGGER>",
+                               kDocument));
   kTrigger.ParseXml(kDocument.FirstChild());
+  EXPECT_EQ(kTrigger.GetQuestText(), L"done");
+  ASSERT_NE(kQuests.AddIngQuest(&kAlsoDone, 6), nullptr);
+  EXPECT_EQ(kTrigger.GetQuestText(), L"done") << "the order of the description, not of the quest numbers";
+  Pilots().ClearPlayer();
+  EXPECT_EQ(kTrigger.GetQuestText(), L"") << "no local player";
+}
+
+namespace {
+
+// A portal trigger of the description whose rules the builder makes.
+using PortalRuleBuilder = std::function<std::shared_ptr<const QdPortalAccess>(const TiXmlElement&)>;
+
+std::unique_ptr<QdTrigger> PortalTrigger(const char* pcXml, PortalRuleBuilder fnBuild) {
+  const WorldSeams kSavedSeams = WorldSeams::Get();
+  WorldSeams::Get().buildPortalAccess = std::move(fnBuild);
+  auto spTrigger = std::make_unique<QdTrigger>();
+  TiXmlDocument kDocument;
+  EXPECT_TRUE(Kt::ParseXmlText(pcXml, kDocument));
+  spTrigger->ParseXml(kDocument.FirstChild());
   WorldSeams::Get() = kSavedSeams;
+  return spTrigger;
+}
+
+}  // namespace
+
+// A portal rule is the local player's: none out of range or without a
+// player; an unread rule describes itself closed, open to every level, and
+// refuses him; a rule of a ground the map table holds, without conditions,
+// lets him pass; its name number is the rule's.
+TEST_F(PlayerScriptServicesTest, APortalRuleIsForTheLocalPlayer) {
+  std::unique_ptr<QdTrigger> spClosed =
+      PortalTrigger("<TRIGGER TYPE='PORTAL'><ACTION/></TRIGGER>",
+                    [](const TiXmlElement&) { return std::make_shared<const QdPortalAccess>(); });
+  QdTrigger& kTrigger = *spClosed;
   ASSERT_EQ(kTrigger.GetPortalAccessCount(), 1u);
-  const QdClientTriggerRules& kRules = QdClientTriggerRules::Instance();
+  EXPECT_TRUE(kTrigger.HasPortalAccess(0));
+  EXPECT_FALSE(kTrigger.HasPortalAccess(1));
+  EXPECT_FALSE(kTrigger.HasPortalAccess(-1));
+  EXPECT_EQ(kTrigger.GetPortalAccessName(0), 0);
+  EXPECT_EQ(kTrigger.GetPortalAccessName(1), 0);
   SPortalAccessReport kReport;
-  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, 1, kReport));
-  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, -1, kReport));
+  EXPECT_FALSE(kTrigger.GetPortalAccessInfo(1, kReport));
+  EXPECT_FALSE(kTrigger.GetPortalAccessInfo(-1, kReport));
   EXPECT_FALSE(kReport.bClosed) << "nothing filled";
-  ASSERT_TRUE(kRules.GetPortalAccessInfo(kTrigger, 0, kReport));
+  ASSERT_TRUE(kTrigger.GetPortalAccessInfo(0, kReport));
   EXPECT_TRUE(kReport.bClosed);
   EXPECT_TRUE(kReport.bLevelOk);
   EXPECT_EQ(kReport.iLevelMax, 2147483647);
   EXPECT_TRUE(kReport.bTimeOk);
+  EXPECT_FALSE(kTrigger.IsPortalAccess(0)) << "a closed rule lets nobody pass";
+  EXPECT_FALSE(kTrigger.IsPortalAccess(1));
+  std::unique_ptr<QdTrigger> spOpen =
+      PortalTrigger("<TRIGGER TYPE='PORTAL'><ACTION PARAM='10'/></TRIGGER>", [](const TiXmlElement& kElement) {
+        QdPortalAccess::CONT_MAP kMaps;
+        tagTblDefMap kRow;
+        kRow.mapNo = 10;
+        kMaps[tagTBL_KEY<int>(10)] = kRow;
+        auto spRule = std::make_shared<QdPortalAccess>();
+        return spRule->Build(kElement, kMaps, QdPortalAccess::CONT_QUEST()) ? spRule : nullptr;
+      });
+  ASSERT_EQ(spOpen->GetPortalAccessCount(), 1u);
+  EXPECT_TRUE(spOpen->IsPortalAccess(0));
   Pilots().ClearPlayer();
   SPortalAccessReport kNoPlayer;
-  EXPECT_FALSE(kRules.GetPortalAccessInfo(kTrigger, 0, kNoPlayer));
+  EXPECT_FALSE(kTrigger.GetPortalAccessInfo(0, kNoPlayer));
   EXPECT_FALSE(kNoPlayer.bClosed);
+  EXPECT_FALSE(spOpen->IsPortalAccess(0)) << "no local player";
 }
 
 // The player's hit points reported by his pilot raise the low-health

@@ -1,15 +1,8 @@
 #include "client/features/chat/ChatPort.h"
 
 #include "client/features/chat/QdChatMgrClient.h"
-#include "client/features/firelove/FireLoveMegaphone.h"
+#include "client/features/chat/RecvMegaPhoneMsg.h"
 #include "client/net/records/SChatSender.h"
-
-namespace {
-
-// The megaphone kind of the fire-love messages.
-constexpr uint32_t kFireLoveKind = 3;
-
-}  // namespace
 
 // The chat kind is the block flag it is tested against (2: world messages).
 bool ChatPort::IsBlockedName(const std::wstring& name, int32_t chatKind) {
@@ -24,7 +17,6 @@ void ChatPort::RemoveBlockUser(const std::wstring& name) { QdChatMgrClient::Inst
 
 void ChatPort::RefreshBlockList(XUI::CXUI_Wnd* control) { QdChatMgrClient::Instance().UpdateChatBlockList(control); }
 
-void ChatPort::ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList&) {
-  if (sender.dwSecond != kFireLoveKind) return;
-  ShowFireLoveMegaphone(sender.kSecondText, sender.kThirdText, static_cast<int32_t>(sender.dwLast));
+void ChatPort::ShowMegaphoneMessage(const SChatSender& sender, const SItemLinkList& links) {
+  RecvMegaPhoneMsg(sender, links);
 }

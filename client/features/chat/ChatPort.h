@@ -1,7 +1,6 @@
 #pragma once
 // The packet cases' view of the chat: the block list and its window, and
-// the fire-love kind of the megaphone notice. The other megaphone kinds
-// stay with the parts that build them; until then they show nothing.
+// the megaphone notice.
 #include "client/net/ports/IChatPort.h"
 
 class ChatPort : public IChatPort {

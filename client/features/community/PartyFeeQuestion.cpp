@@ -7,7 +7,7 @@
 #include "client/features/tooltips/MoneyTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
-#include "client/uiscript/UIRecoveryAmount.h"
+#include "client/uiscript/DefinitionTexts.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
 #include "platform/crt/Format.h"
@@ -22,7 +22,7 @@ constexpr int32_t kLogChannel = 9;
 }  // namespace
 
 void PartyFeeQuestion::FranYesNoMsgBox(const Kt::GUID& kOwner) {
-  const int64_t iAmount = UIRecoveryAmount();
+  const int64_t iAmount = GetPlayerExpAbil();
   if (iAmount == 0) {
     CallScript("CommonMsgBox", MB(TTW(kNoFeeText)).c_str(), 1);
     return;

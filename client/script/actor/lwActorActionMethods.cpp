@@ -76,10 +76,6 @@ void ChangeKFM(const lwActor& self, const char* path, bool apply) {
   if (self.Get() != nullptr && path != nullptr) self.Get()->ChangeKFM(path, apply);
 }
 
-std::string GetAnimationInfo(const lwActor& self, const char* key, int32_t sequenceID) {
-  return self.Get() != nullptr && key != nullptr ? self.Get()->GetAnimationInfo(key, sequenceID) : std::string();
-}
-
 lwActor GetSubPlayer(const lwActor& self) {
   return lwActor(self.Get() != nullptr ? self.Get()->GetSubPlayer() : nullptr);
 }
@@ -122,7 +118,6 @@ void RegisterMethods(lua_State* L) {
   VAELORN_ACTOR_ACTION_METHOD(SetTargetAlpha);
   VAELORN_ACTOR_ACTION_METHOD(SetTargetScale);
   VAELORN_ACTOR_ACTION_METHOD(ChangeKFM);
-  VAELORN_ACTOR_ACTION_METHOD(GetAnimationInfo);
   VAELORN_ACTOR_ACTION_METHOD(GetSubPlayer);
   VAELORN_ACTOR_ACTION_METHOD(Walk);
   VAELORN_ACTOR_ACTION_METHOD(SetTranslate);

@@ -30,7 +30,6 @@ void EndBodyTrail(const lwActor& self);
 void SetTargetAlpha(const lwActor& self, float start, float target, float seconds, bool flag);
 void SetTargetScale(const lwActor& self, float scale, int32_t milliseconds);
 void ChangeKFM(const lwActor& self, const char* path, bool apply);
-std::string GetAnimationInfo(const lwActor& self, const char* key, int32_t sequenceID);
 // The actor of the player's sub-player, for the classes that have one.
 lwActor GetSubPlayer(const lwActor& self);
 bool Walk(const lwActor& self, int32_t direction, float speed, float frameTime, bool keepHeight);

@@ -103,14 +103,25 @@ void SetAnimationStartTime(const lwActor& self, float time) {
 
 // Only the current action's information is known to the actor; another
 // action answers nil.
+// The value in the method's own text, valid until its next call; nil when
+// none is found.
+const char* AnimationInfo(std::string& buffer, const QdActor& actor, const QdAction* action, const char* key,
+                          int32_t sequenceID) {
+  buffer = actor.GetAnimationInfoOf(action, key, sequenceID != 0 ? sequenceID : actor.GetAniSequenceID());
+  return buffer.empty() ? nullptr : buffer.c_str();
+}
+
+const char* GetAnimationInfo(const lwActor& self, const char* key, int32_t sequenceID) {
+  static std::string buffer;
+  const QdActor* actor = FullActorOf(self);
+  return actor != nullptr && key != nullptr ? AnimationInfo(buffer, *actor, nullptr, key, sequenceID) : nullptr;
+}
+
 const char* GetAnimationInfoFromAction(const lwActor& self, const char* key, lwAction action, int32_t sequenceID) {
   static std::string buffer;
-  QdActor* actor = FullActorOf(self);
-  if (actor == nullptr || key == nullptr || action.Get() == nullptr || action.Get() != actor->GetAction()) {
-    return nullptr;
-  }
-  buffer = actor->GetAnimationInfo(key, sequenceID != 0 ? sequenceID : actor->GetAniSequenceID());
-  return buffer.empty() ? nullptr : buffer.c_str();
+  const QdActor* actor = FullActorOf(self);
+  if (actor == nullptr || key == nullptr || action.Get() == nullptr) return nullptr;
+  return AnimationInfo(buffer, *actor, action.Get(), key, sequenceID);
 }
 
 lwWString GetAnimationInfoFromAniName(const lwActor& self, const char* key, const char* animation) {
@@ -206,6 +217,7 @@ void RegisterMethods(lua_State* L) {
   VAELORN_ACTOR_ANIMATION_METHOD(IncTimeToAniObj);
   VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationStartTime);
   VAELORN_ACTOR_ANIMATION_METHOD(SetAnimationStartTime);
+  VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationInfo);
   VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationInfoFromAction);
   VAELORN_ACTOR_ANIMATION_METHOD(GetAnimationInfoFromAniName);
   VAELORN_ACTOR_ANIMATION_METHOD(SetAnimSpeed);

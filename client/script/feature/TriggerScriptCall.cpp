@@ -36,7 +36,7 @@ bool FireTriggerAction(QdTrigger* pkTrigger, QdActor* pkActor, const std::string
     return false;
   }
   // A switched-off trigger refuses the action: it has had its turn.
-  if (pkTrigger->IsEnable()) lwTrigger(pkTrigger).OnAction(lwActor(pkActor));
+  if (pkTrigger->IsEnable()) pkTrigger->OnAction(pkActor);
   return true;
 }
 

@@ -4,21 +4,16 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
-#include "client/net/DispatchOutput.h"
+#include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
-#include "client/script/ScriptCall.h"
-#include "client/script/feature/QdITriggerRules.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAVObject.h"
+#include "rules/units/CUnit.h"
 
 namespace {
-
-constexpr int32_t kOutsideTimeText = 803;
-constexpr int32_t kRidingPetText = 451004;
-
-bool InRange(const QdTrigger* pkTrigger, int32_t iRule) {
-  return pkTrigger != nullptr && iRule >= 0 && static_cast<size_t>(iRule) < pkTrigger->GetPortalAccessCount();
-}
 
 int OnActionOfAny(lua_State* L) {
   lwTrigger* pkSelf = lua_tinker::Self<lwTrigger>(L, 1);
@@ -121,38 +116,21 @@ const char* lwTrigger::GetConditionAction() const {
 
 int32_t lwTrigger::GetIndex() const { return m_pkTrigger != nullptr ? m_pkTrigger->GetIndex() : -1; }
 
-bool lwTrigger::IsHavePortalAccess(int32_t iRule) const { return InRange(m_pkTrigger, iRule); }
+bool lwTrigger::IsHavePortalAccess(int32_t iRule) const {
+  return m_pkTrigger != nullptr && m_pkTrigger->HasPortalAccess(iRule);
+}
 
 bool lwTrigger::IsPortalAccess(int32_t iRule) const {
-  const QdITriggerRules* pkRules = QdITriggerRules::Get();
-  return InRange(m_pkTrigger, iRule) && pkRules != nullptr && pkRules->IsPortalAccess(*m_pkTrigger, iRule);
+  return m_pkTrigger != nullptr && m_pkTrigger->IsPortalAccess(iRule);
 }
 
 int32_t lwTrigger::GetPortalAccessName(int32_t iRule) const {
-  const QdITriggerRules* pkRules = QdITriggerRules::Get();
-  return InRange(m_pkTrigger, iRule) && pkRules != nullptr ? pkRules->GetPortalAccessName(*m_pkTrigger, iRule) : 0;
+  return m_pkTrigger != nullptr ? m_pkTrigger->GetPortalAccessName(iRule) : 0;
 }
 
 bool lwTrigger::OnAction(lwActor kActor) {
-  if (m_pkTrigger == nullptr || kActor.Get() == nullptr) return false;
-  if (!IsActiveTime()) {
-    AddWarnDataTT(kOutsideTimeText, false);
-    return false;
-  }
-  if (!m_pkTrigger->IsEnable()) return false;
-  QdITriggerRules* pkRules = QdITriggerRules::Get();
-  const bool bJobSkill = m_pkTrigger->GetTriggerType() == QdTrigger::TRIGGER_JOB_SKILL;
-  if (bJobSkill && pkRules != nullptr && pkRules->IsRidingPet(*kActor.Get())) {
-    AddWarnDataTT(kRidingPetText, false);
-    return false;
-  }
-  if (pkRules != nullptr && pkRules->TakeOverTrigger(*kActor.Get(), *m_pkTrigger)) return false;
-  const std::string& kScript = m_pkTrigger->GetScript();
-  if (m_pkTrigger->GetConditionType() != QdTrigger::CONDITION_ACTION || kScript.empty()) return false;
-  // The world-event hook runs before the trigger's own function.
-  if (m_pkTrigger->IsWorldEventScript()) CallScript("OnWorldEvent_PhysXTriggerAction", *this, kActor);
-  if (bJobSkill) return CallScriptBool(kScript.c_str(), *this, kActor, m_pkTrigger->GetParam2());
-  return CallScriptBool(kScript.c_str(), *this, kActor);
+  if (m_pkTrigger == nullptr) return false;
+  return m_pkTrigger->OnAction(dynamic_cast<QdIWorldObject*>(kActor.Get()));
 }
 
 int32_t lwTrigger::GetTriggerType() const {
@@ -166,14 +144,8 @@ lwPoint3 lwTrigger::GetTranslate() const {
 
 lwWString lwTrigger::GetTeleportID() const {
   if (m_pkTrigger == nullptr) return lwWString();
-  if (const QdITriggerRules* pkRules = QdITriggerRules::Get()) {
-    for (const auto& [iQuestNo, kText] : m_pkTrigger->GetQuestTexts()) {
-      if (!pkRules->IsQuestCompleted(iQuestNo)) continue;
-      if (!kText.empty()) return lwWString(kText.c_str());
-      break;
-    }
-  }
-  return GetParamAsString();
+  const std::wstring kQuestText = m_pkTrigger->GetQuestText();
+  return !kQuestText.empty() ? lwWString(kQuestText.c_str()) : GetParamAsString();
 }
 
 int32_t lwTrigger::GetErrorMsgID() const { return m_pkTrigger != nullptr ? m_pkTrigger->GetErrorMsgID() : 0; }
@@ -182,24 +154,25 @@ int32_t lwTrigger::GetAddedType() const { return m_pkTrigger != nullptr ? m_pkTr
 
 bool lwTrigger::GetDoOnLeaveScript() const { return m_pkTrigger != nullptr && m_pkTrigger->GetDoLeaveScript(); }
 
-bool lwTrigger::IsActiveTime() const {
-  if (m_pkTrigger == nullptr) return false;
-  if (m_pkTrigger->GetActiveTimes().empty()) return true;
-  const QdITriggerRules* pkRules = QdITriggerRules::Get();
-  return pkRules != nullptr && pkRules->IsInActiveWindow(*m_pkTrigger);
+bool lwTrigger::IsActiveTime() const { return m_pkTrigger != nullptr && m_pkTrigger->IsActiveTime(); }
+
+namespace {
+
+// The unit of the pilot of the GUID; null for the null GUID.
+const CUnit* PilotUnitOf(const Kt::GUID& kGuid) {
+  const QdPilot* pkPilot = kGuid.IsNull() ? nullptr : QdPilotMan::Get().FindPilot(kGuid);
+  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
 }
 
+}  // namespace
+
 lwWString lwTrigger::GetTriggerReactionSkillName(lwGUID kUnit) const {
-  const int32_t iSkillNo = GetTriggerReactionSkillNo(kUnit);
-  const QdITriggerRules* pkRules = QdITriggerRules::Get();
-  return iSkillNo != 0 && pkRules != nullptr ? lwWString(pkRules->GetSkillName(iSkillNo)) : lwWString();
+  if (m_pkTrigger == nullptr) return lwWString();
+  return lwWString(m_pkTrigger->GetReactionSkillName(PilotUnitOf(kUnit.GetGUID())).c_str());
 }
 
 int32_t lwTrigger::GetTriggerReactionSkillNo(lwGUID kUnit) const {
-  const QdITriggerRules* pkRules = QdITriggerRules::Get();
-  if (m_pkTrigger == nullptr || pkRules == nullptr || kUnit.GetGUID().IsNull()) return 0;
-  if (m_pkTrigger->GetSkillNo() == 0) return 0;
-  return pkRules->GetReactionSkillNo(*m_pkTrigger, kUnit.GetGUID());
+  return m_pkTrigger != nullptr ? m_pkTrigger->GetReactionSkillNo(PilotUnitOf(kUnit.GetGUID())) : 0;
 }
 
 int32_t lwTrigger::GetTriggerSkillID() const { return m_pkTrigger != nullptr ? m_pkTrigger->GetSkillNo() : 0; }

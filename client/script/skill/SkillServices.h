@@ -97,7 +97,8 @@ struct SkillServices {
   std::function<void(const Kt::GUID& guid)> discardPilot;
 
   // Skill actors of a cast: a new pilot of the class with its actor (null
-  // when none), added to the world in the object group at the point.
+  // when none), added to the world in the object group at the point with
+  // its smooth show off.
   std::function<IActionActor*(const Kt::GUID& guid, int32_t classNo)> newPilot;
   std::function<bool(const Kt::GUID& guid, IActionActor* actor, const NiPoint3& position, int32_t group)>
       addObjectToWorld;

@@ -156,7 +156,9 @@ void InstallWorldServices(SkillServices& s) {
 void InstallPilotServices(SkillServices& s) {
   s.newPilot = [](const Kt::GUID& guid, int32_t classNo) { return NewPilotActor(guid, classNo, false); };
   s.newEntityPilot = [](const Kt::GUID& guid, int32_t classNo) { return NewPilotActor(guid, classNo, true); };
+  // A skill actor shows at once: no smooth fade-in.
   s.addObjectToWorld = [](const Kt::GUID& guid, IActionActor* actor, const NiPoint3& at, int32_t group) {
+    if (QdActor* full = Full(actor)) full->SetUseSmoothShow(0.0f);
     return AddToWorld(guid, actor, at, group);
   };
   s.addToWorld = [](IActionActor* actor, const NiPoint3& at) {

@@ -38,8 +38,9 @@ namespace {
 constexpr int32_t kNoUnit = 1;
 constexpr int32_t kWornReplaceText = 269;
 constexpr uint16_t kWornConfirmAbil = 12110;
-constexpr uint8_t kGuardianChoiceGroup = 227;
-constexpr uint8_t kDefenceSkillGroup = 228;
+// The defence windows' guardian choices and defence skills.
+constexpr uint8_t kGuardianChoiceGroup = 231;
+constexpr uint8_t kDefenceSkillGroup = 232;
 constexpr uint8_t kOwnTradeSlotGroup = 108;
 constexpr uint8_t kPetGroupBase = 190;  // groups 192 and 197: the pet's kinds 2 and 7
 constexpr uint16_t kBagKindAbil = 5015;

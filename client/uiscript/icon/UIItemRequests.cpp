@@ -5,17 +5,15 @@
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIExtendSlotMoves.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UIWarnLines.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "client/uiscript/icon/UIItemUseRules.h"
-#include "rules/defs/QdClassPetDef.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/items/QdItem_PetInfo.h"
 #include "rules/player/QdPet.h"
-#include "rules/units/CAbilObject.h"
 #include "rules/units/CUnit.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -25,29 +23,12 @@ using UIItemUseRules::IsWindowActive;
 
 constexpr uint16_t kItemMovePacket = 12347;
 constexpr uint16_t kItemSellRequestPacket = 14124;
-constexpr uint16_t kItemValueAbil = 12110;
-constexpr int32_t kReplaceQuestionText = 269;
-constexpr int32_t kReplaceQuestionBox = 27;
 constexpr int32_t kAskedMoveBox = 29;
 constexpr int32_t kBagFullText = 3074;
 constexpr int32_t kNoPetText = 355;
 const SItemPos kWornPet(7, 26);
-const SItemPos kWornValueSlots[] = {SItemPos(7, 10), SItemPos(7, 30)};
 
 bool HasNullPosition(const SItemPos& a, const SItemPos& b) { return a == SItemPos() || b == SItemPos(); }
-
-int32_t PetValue(const QdBase_Item& item) {
-  QdItem_PetInfo* pet = nullptr;
-  if (!item.GetExtInfo(pet) || pet == nullptr) return 0;
-  const SClassKey& key = pet->GetClassKey();
-  const QdClassPetDef* def = UIScriptServices().PetClassDef(key.iClass, key.nLv);
-  return def != nullptr ? def->GetAbil(kItemValueAbil) : 0;
-}
-
-int32_t DefinitionValue(const QdBase_Item& item) {
-  const CAbilObject* def = UIScriptServices().ItemDef(item.ItemNo());
-  return def != nullptr ? def->GetAbil(kItemValueAbil) : 0;
-}
 
 // The GUID of the pet worn in the player's pet slot; null without one.
 Kt::GUID WornPetGuid() {
@@ -66,29 +47,13 @@ bool PetIsReady(const Kt::GUID& petGuid) {
   return pet != nullptr && pet->IsUsable();
 }
 
-// Whether the move replaces a worn item that still counts by one of lower
-// value: the worn pet by its class, the two value slots by definition.
-bool ReplacesAWorthierItem(const SItemPos& source, const SItemPos& target) {
-  int32_t (*value)(const QdBase_Item&) = nullptr;
-  SItemPos worn;
-  if (source == kWornPet || target == kWornPet) {
-    value = &PetValue;
-    worn = kWornPet;
-  } else {
-    for (const SItemPos& slot : kWornValueSlots) {
-      if (source == slot || target == slot) {
-        value = &DefinitionValue;
-        worn = slot;
-      }
-    }
-  }
-  QdBase_Item wornItem;
-  if (value == nullptr || !UIScriptServices().InventoryItemAt(worn, wornItem)) return false;
-  QdBase_Item otherItem;
-  const int32_t otherValue =
-      UIScriptServices().InventoryItemAt(source == worn ? target : source, otherItem) ? value(otherItem) : 0;
-  const int32_t wornValue = value(wornItem);
-  return otherValue < wornValue && wornValue > 0 && !wornItem.IsUseTimeOver();
+// A move that replaces the worn pet or a worn value item by one of lower
+// value asks first; false when it went unasked.
+bool AskBeforeLosingSlots(const SItemPos& source, const SItemPos& target, const Kt::Stream& packet) {
+  const QdBase_Item pet = UIExtendSlotMoves::GetLosingExtendPet(source, target);
+  if (!pet.IsEmpty()) return UIExtendSlotMoves::ConfirmPetExtendSlotMove(pet, packet);
+  const QdBase_Item item = UIExtendSlotMoves::GetLosingExtendItem(source, target);
+  return !item.IsEmpty() && UIExtendSlotMoves::ConfirmItemExtendSlotMove(item, packet);
 }
 
 }  // namespace
@@ -100,12 +65,7 @@ void SendItemMove(const SItemPos& source, const SItemPos& target) {
   packet.Push(target);
   packet.Push(UIScriptServices().ServerElapsedTime32());
   packet.Push(UIScriptLayer().safeNpcGuid);
-  if (!ReplacesAWorthierItem(source, target)) {
-    UIScriptServices().SendPacket(packet);
-    return;
-  }
-  UIScriptServices().CloseToolTips();
-  ShowCommonMsgYesNoBox(TTW(kReplaceQuestionText), 96, 97, &packet, true, kReplaceQuestionBox, nullptr, true);
+  if (!AskBeforeLosingSlots(source, target, packet)) UIScriptServices().SendPacket(packet);
 }
 
 void SendItemSellRequest(const SItemPos& position, int32_t itemNo, const Kt::GUID& guid, int32_t count) {

@@ -53,4 +53,17 @@ TEST_F(GetItemNoticesTest, TheSecondNoticeNamesTheItem) {
   EXPECT_FALSE(data.empty());
 }
 
+// The icon slot, whatever its kind of window, shows the item's icon in its
+// cells of 40 pixels at one and a half times.
+TEST_F(GetItemNoticesTest, TheSecondNoticeShowsTheItemsIcon) {
+  script_.icons[424242] = {XUI::ResourceHandle(7), XUI::SUVInfo(2, 1, 1)};
+  UIGetItemNotices::CallGetItemWnd2(L"%s", 424242);
+  XUI::CXUI_Wnd* icon = XUI::CXUI_Manager::Instance().FindActive(L"FRM_GET_ITEM2")->GetControl(L"ICN_ITEM");
+  EXPECT_EQ(icon->Image(), XUI::ResourceHandle(7));
+  EXPECT_EQ(icon->UVInfo(), XUI::SUVInfo(2, 1, 1));
+  EXPECT_EQ(icon->Width(), 80);
+  EXPECT_EQ(icon->Height(), 40);
+  EXPECT_FLOAT_EQ(icon->Scale(), 1.5f);
+}
+
 }  // namespace

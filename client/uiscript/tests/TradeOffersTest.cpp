@@ -1,11 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/uiscript/UITradeForms.h"
 #include "client/uiscript/UITradeOffers.h"
 #include "client/uiscript/tests/MakingTestSupport.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
+#include "rules/defs/QdControlDefMgr.h"
+#include "rules/items/CItemMakingDefMgr.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/tagListItem.h"
@@ -115,6 +118,39 @@ TEST_F(TradeOffersTest, TheUnsealingScrollIsMadeThroughItsMaking) {
   EXPECT_EQ(window->GetControl(L"SFRM_COUL_COUNT")->Text(), L"12");
   EXPECT_EQ(window->GetControl(L"SFRM_SCROLL_COUNT")->Text(), L"4");
   EXPECT_EQ(DataOf(window->GetControl(L"BTN_OK")), (TradeBytes{0x04, 0x00, 0x00, 0x00}));
+}
+
+// The request records: the making's number and the count between two zero
+// fields; the soul-stone offer's 28 bytes and the count. Without the
+// player's inventory each is refused and cleared.
+TEST_F(TradeOffersTest, RequestsAreBuiltOnlyForAPlayerWithAnInventory) {
+  SItemMakingInfo making;
+  ASSERT_TRUE(Kt::TSingleton<QdControlDefMgr>::Instance().GetItemMakingDefMgr().GetMakingInfo(making, 55));
+  SMakingRequest convert;
+  ASSERT_TRUE(UITradeOffers::BuildConvertRequest(making, convert, 4));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&convert);
+  EXPECT_EQ(TradeBytes(bytes, bytes + sizeof convert),
+            (TradeBytes{0, 0, 0, 0, 0x37, 0, 0, 0, 0x04, 0, 0, 0, 0}));
+  SSoulStoneOffer offer;
+  ASSERT_TRUE(offer.guid.Set(std::string("00010203-0405-0607-0809-0A0B0C0D0E0F")));
+  offer.itemNo = 11;
+  offer.materialNo = 12;
+  offer.materialCount = 3;
+  SSoulStoneRequest soulStone;
+  ASSERT_TRUE(UITradeOffers::BuildSoulStoneRequest(offer, soulStone, 2));
+  bytes = reinterpret_cast<const uint8_t*>(&soulStone);
+  EXPECT_EQ(TradeBytes(bytes + 16, bytes + sizeof soulStone),
+            (TradeBytes{0x0B, 0, 0, 0, 0x0C, 0, 0, 0, 0x03, 0, 0, 0, 0x02, 0, 0, 0}));
+  EXPECT_EQ(soulStone.offer.guid, offer.guid);
+  script_.hasInventory = false;
+  EXPECT_FALSE(UITradeOffers::BuildConvertRequest(making, convert, 4));
+  EXPECT_EQ(convert.makingNo, 0);
+  EXPECT_EQ(convert.count, 0);
+  script_.hasInventory = true;
+  script_.player = nullptr;
+  EXPECT_FALSE(UITradeOffers::BuildSoulStoneRequest(offer, soulStone, 2));
+  EXPECT_TRUE(soulStone.offer.guid.IsNull());
+  EXPECT_EQ(soulStone.count, 0);
 }
 
 // The form opens on location 1 with every count 0; a row keeps its count

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-void InsertTargetCandidate(CONT_ACTION_TARGET_CANDIDATE& candidates, const Kt::GUID& guid, float distance) {
+void AddSortedObject(QdSortedObjectList& candidates, const Kt::GUID& guid, float distance) {
   const auto farther = std::find_if(candidates.begin(), candidates.end(),
                                     [distance](const SActionTargetCandidate& c) { return c.fDistance > distance; });
   candidates.insert(farther, SActionTargetCandidate{guid, distance});
 }
 
-bool HasTargetCandidate(const CONT_ACTION_TARGET_CANDIDATE& candidates, const Kt::GUID& guid) {
+bool IsInSortedObject(const QdSortedObjectList& candidates, const Kt::GUID& guid) {
   return std::any_of(candidates.begin(), candidates.end(),
                      [&guid](const SActionTargetCandidate& c) { return c.kGuid == guid; });
 }

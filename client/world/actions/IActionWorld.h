@@ -19,11 +19,11 @@ struct SActionTargetCandidate {
   float fDistance = 0.0f;
 };
 // Kept in ascending distance.
-using CONT_ACTION_TARGET_CANDIDATE = std::list<SActionTargetCandidate>;
+using QdSortedObjectList = std::list<SActionTargetCandidate>;
 
 // Inserts before the first candidate that is farther.
-void InsertTargetCandidate(CONT_ACTION_TARGET_CANDIDATE& candidates, const Kt::GUID& guid, float distance);
-bool HasTargetCandidate(const CONT_ACTION_TARGET_CANDIDATE& candidates, const Kt::GUID& guid);
+void AddSortedObject(QdSortedObjectList& candidates, const Kt::GUID& guid, float distance);
+bool IsInSortedObject(const QdSortedObjectList& candidates, const Kt::GUID& guid);
 
 class IActionWorld : public IWorld {
  public:
@@ -41,16 +41,16 @@ class IActionWorld : public IWorld {
   // candidate accepted by QdAction::IsTargetable (for action numbers of at
   // least 1) and the world's own filters is inserted by distance, skipped
   // when unique and already listed.
-  virtual void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3& start,
+  virtual void RayCheckObjectWidely(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3& start,
                                     const NiPoint3& direction, uint32_t groups, float sizeA, float sizeB,
                                     int32_t kinds, bool unique, IActionActor* caster) = 0;
-  virtual void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo,
+  virtual void RayCheckObjectFloorSphere(QdSortedObjectList& candidates, int32_t actionNo,
                                          const NiPoint3& start, const NiPoint3& direction, uint32_t groups,
                                          float sizeC, int32_t kinds, bool unique, IActionActor* caster) = 0;
-  virtual void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3& start,
+  virtual void RayCheckObjectRange(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3& start,
                                    uint32_t groups, float sizeC, int32_t kinds, bool unique,
                                    IActionActor* caster) = 0;
-  virtual void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3& start,
+  virtual void RayCheckObjectBar(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3& start,
                                  const NiPoint3& direction, uint32_t groups, float sizeB, float sizeA, int32_t kinds,
                                  bool unique, IActionActor* caster) = 0;
 

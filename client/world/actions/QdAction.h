@@ -217,6 +217,8 @@ class QdAction : public QdIXmlObject {
   uint32_t GetTimeStamp() const { return m_uiTimeStamp; }
   uint32_t GetActionTerm() const { return m_uiActionTerm; }
   void SetActionTerm(uint32_t term) { m_uiActionTerm = term; }
+  // The server time the action's notification carried.
+  void SetTimeStamp(uint32_t stamp) { m_uiTimeStamp = stamp; }
   // What is left of the wait before a queued action may start (ms); the
   // queue sets it when it pulls the action early, a start clears it.
   uint32_t GetRemainStartDelay() const { return m_uiRemainStartDelay; }

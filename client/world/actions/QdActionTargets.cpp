@@ -144,19 +144,19 @@ int32_t QdAction::FindTargets(int32_t actionNo, EFindType findType, const NiPoin
   sizeC = ModifiedSize(1, actionNo, casterUnit, sizeC);
 
   const Kt::GUID casterGuid = casterPilot->GetGuid();
-  CONT_ACTION_TARGET_CANDIDATE candidates;
+  QdSortedObjectList candidates;
   if (preset != nullptr) {
     for (const QdActionTargetInfo& info : preset->GetTargets()) {
       const IActionPilot* pilot = registry->FindPilot(info.kTarget);
       const IActionActor* actor = pilot != nullptr ? pilot->GetActor() : nullptr;
       if (actor == nullptr) continue;
-      InsertTargetCandidate(candidates, info.kTarget, Distance(caster->GetWorldTranslate(), actor->GetWorldTranslate()));
+      AddSortedObject(candidates, info.kTarget, Distance(caster->GetWorldTranslate(), actor->GetWorldTranslate()));
     }
   }
   const int32_t targetType = skill->TargetType;
   if (targetType == 0) return 0;
   if (targetType == 1) {
-    if (!HasTargetCandidate(candidates, casterGuid)) AddSearchTarget(*output, casterGuid, caster);
+    if (!IsInSortedObject(candidates, casterGuid)) AddSearchTarget(*output, casterGuid, caster);
     return output->size();
   }
   if (targetType == 1024) {
@@ -164,7 +164,7 @@ int32_t QdAction::FindTargets(int32_t actionNo, EFindType findType, const NiPoin
     if (playerUnit != nullptr && casterUnit->GetCaller() == playerUnit->GetID()) {
       const IActionPilot* playerPilot = registry->GetPlayerPilot();
       const Kt::GUID playerGuid = playerPilot->GetGuid();
-      if (!HasTargetCandidate(candidates, playerGuid) && !(excludeEffect && CarriesEffect(*playerUnit, effectNo))) {
+      if (!IsInSortedObject(candidates, playerGuid) && !(excludeEffect && CarriesEffect(*playerUnit, effectNo))) {
         AddSearchTarget(*output, playerGuid, playerPilot->GetActor());
       }
       return output->size();
@@ -190,8 +190,8 @@ int32_t QdAction::FindTargets(int32_t actionNo, EFindType findType, const NiPoin
       world->RayCheckObjectBar(candidates, actionNo, start, direction, groups, sizeB, sizeA, kinds, unique, caster);
       break;
   }
-  if ((targetType & 0x1) != 0 && !HasTargetCandidate(candidates, casterGuid)) {
-    InsertTargetCandidate(candidates, casterGuid, 0.0f);
+  if ((targetType & 0x1) != 0 && !IsInSortedObject(candidates, casterGuid)) {
+    AddSortedObject(candidates, casterGuid, 0.0f);
   }
   int32_t examined = 0;
   int32_t appended = 0;

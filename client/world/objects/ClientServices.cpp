@@ -115,11 +115,15 @@ void AddPacket(const Kt::Stream& packet) {
   if (Services().addPacket) Services().addPacket(packet);
 }
 
+void NoteSendTime() {
+  if (Services().noteSendTime) Services().noteSendTime();
+}
+
 }  // namespace client
 
 std::vector<std::string> ClientServices::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ClientServices, error, xmlError, messageBox, xmlDocumentById, loadXmlFile, sendPacket,
-                            addPacket, outputDebug, gameTitle);
+                            addPacket, noteSendTime, outputDebug, gameTitle);
 }
 
 NEUTRAL_TABLE(ClientServices, "ClientServices",

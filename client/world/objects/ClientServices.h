@@ -32,6 +32,8 @@ struct ClientServices {
   std::function<bool(Kt::Stream& packet)> sendPacket;
   // Queues a copy of a received packet for the next dispatch.
   std::function<void(const Kt::Stream& packet)> addPacket;
+  // The remote manager notes the tick of the last action request sent.
+  std::function<void()> noteSendTime;
   // A line for the debugger only.
   std::function<void(const std::string& text)> outputDebug;
   // The product title, the caption of data-error boxes.
@@ -63,5 +65,6 @@ const TiXmlDocument* XmlDocumentById(const std::string& id);
 bool LoadXmlFile(TiXmlDocument& document, const std::string& name);
 bool SendPacket(Kt::Stream& packet);
 void AddPacket(const Kt::Stream& packet);
+void NoteSendTime();
 
 }  // namespace client

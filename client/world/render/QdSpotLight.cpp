@@ -1,5 +1,6 @@
 #include "client/world/render/QdSpotLight.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "client/world/render/ProjectorCamera.h"
@@ -15,6 +16,8 @@ constexpr uint32_t kSpotClearAll = 7;
 QdSpotLight::QdSpotLight() : m_spCamera(new NiCamera), m_spScene(new NiNode) {
   InitProjectorCamera(*m_spCamera);
 }
+
+QdSpotLight::~QdSpotLight() = default;
 
 QdSpotLight* QdSpotLight::Create(NiDX9Renderer* pkRenderer, uint32_t uiSizeExponent) {
   if (!pkRenderer || uiSizeExponent > 15) return nullptr;
@@ -44,24 +47,64 @@ NiPoint3 QdSpotLight::UpAxisFor(const NiPoint3& d) {
   return y2 > z2 ? NiPoint3(0, 0, 1) : NiPoint3(0, 1, 0);
 }
 
+void QdSpotLight::AddPlacedObject(NiAVObject* pkObject) {
+  if (pkObject == nullptr || HasPlacedObject(pkObject)) return;
+  DropLeftObjects();
+  m_kPlacedObjects.emplace_back(pkObject);
+}
+
+bool QdSpotLight::HasPlacedObject(const NiAVObject* pkObject) const {
+  return std::any_of(m_kPlacedObjects.begin(), m_kPlacedObjects.end(),
+                     [pkObject](const NiPointer<NiAVObject>& spObject) { return spObject == pkObject; });
+}
+
+void QdSpotLight::DropLeftObjects() {
+  m_kPlacedObjects.erase(std::remove_if(m_kPlacedObjects.begin(), m_kPlacedObjects.end(),
+                                        [](const NiPointer<NiAVObject>& spObject) {
+                                          return spObject->GetParent() == nullptr;
+                                        }),
+                         m_kPlacedObjects.end());
+}
+
+NiBound QdSpotLight::DrawnBound() const {
+  NiBound kBound;
+  bool bAny = false;
+  auto kAdd = [&kBound, &bAny](const NiBound& kPart) {
+    if (kPart.m_fRadius <= 0.0f) return;
+    if (bAny) kBound.Merge(kPart);
+    else kBound = kPart;
+    bAny = true;
+  };
+  if (m_spScene->GetChildCount() > 0) kAdd(m_spScene->GetWorldBound());
+  for (const NiPointer<NiAVObject>& spObject : m_kPlacedObjects) kAdd(spObject->GetWorldBound());
+  return kBound;
+}
+
 void QdSpotLight::Render(float fTime) {
   if (!m_spRenderer || !m_spScene || !m_spTexture || !m_spTextureEffect || !m_spRenderTarget) return;
-  if (!m_spTextureEffect->GetSwitch() || m_spScene->GetChildCount() == 0) return;
+  if (!m_spTextureEffect->GetSwitch()) return;
+  DropLeftObjects();
+  if (m_spScene->GetChildCount() == 0 && m_kPlacedObjects.empty()) return;
   m_spScene->Update(fTime);
-  PlaceCamera(fTime);
+  const NiBound kBound = DrawnBound();
+  PlaceCamera(kBound, fTime);
   // An empty or point-sized scene has nothing to project.
-  if (m_spScene->GetWorldBound().m_fRadius <= 0.0f) return;
+  if (kBound.m_fRadius <= 0.0f) return;
   m_spRenderer->SetBackgroundColor(m_kColor);
   m_spRenderer->BeginUsingRenderTargetGroup(m_spRenderTarget, kSpotClearAll);
-  NiCullAndDrawScene(m_spCamera, m_spScene, m_kCuller, &m_kVisibleArray);
+  NiCullIntoVisibleSet(m_spCamera, m_spScene, m_kCuller, m_kVisibleArray, true);
+  for (const NiPointer<NiAVObject>& spObject : m_kPlacedObjects) {
+    NiCullIntoVisibleSet(m_spCamera, spObject, m_kCuller, m_kVisibleArray, false);
+  }
+  NiDrawVisibleSet(m_spCamera, m_kVisibleArray);
   m_spRenderer->EndUsingRenderTargetGroup();
-  UpdateProjection();
+  UpdateProjection(kBound);
 }
 
-void QdSpotLight::PlaceCamera(float fTime) {
-  PlaceProjectorCamera(*m_spCamera, m_spScene->GetWorldBound(), m_kDirection, UpAxisFor(m_kDirection), fTime);
+void QdSpotLight::PlaceCamera(const NiBound& kBound, float fTime) {
+  PlaceProjectorCamera(*m_spCamera, kBound, m_kDirection, UpAxisFor(m_kDirection), fTime);
 }
 
-void QdSpotLight::UpdateProjection() {
-  SetProjectorProjection(*m_spTextureEffect, *m_spCamera, m_spScene->GetWorldBound().m_fRadius);
+void QdSpotLight::UpdateProjection(const NiBound& kBound) {
+  SetProjectorProjection(*m_spTextureEffect, *m_spCamera, kBound.m_fRadius);
 }

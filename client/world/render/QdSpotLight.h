@@ -5,6 +5,7 @@
 // a projected-light texture effect. The world owns at most one and switches
 // it on through the effect.
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
@@ -23,6 +24,7 @@ class QdSpotLight {
   // Null without a renderer or when the texture (2^exponent on a side)
   // cannot be made.
   static QdSpotLight* Create(NiDX9Renderer* pkRenderer, uint32_t uiSizeExponent);
+  ~QdSpotLight();
   QdSpotLight(const QdSpotLight&) = delete;
   QdSpotLight& operator=(const QdSpotLight&) = delete;
 
@@ -32,8 +34,14 @@ class QdSpotLight {
   NiNode* GetScene() const { return m_spScene; }
   NiCamera* GetCamera() const { return m_spCamera; }
   NiRenderedTexture* GetTexture() const { return m_spTexture; }
+  // An object that already stands in another scene is drawn into the
+  // texture where it stands: an object has one parent, and taking it into
+  // the light's scene would take it out of the world. It is let go once it
+  // has left its scene.
+  void AddPlacedObject(NiAVObject* pkObject);
+  bool HasPlacedObject(const NiAVObject* pkObject) const;
   // Draws the light texture of the frame; nothing while the effect is off
-  // or the scene is empty.
+  // or there is nothing to draw.
   void Render(float fTime);
 
   // The world axis on which the direction has the smallest component.
@@ -41,8 +49,10 @@ class QdSpotLight {
 
  private:
   QdSpotLight();
-  void PlaceCamera(float fTime);
-  void UpdateProjection();
+  void DropLeftObjects();
+  NiBound DrawnBound() const;
+  void PlaceCamera(const NiBound& kBound, float fTime);
+  void UpdateProjection(const NiBound& kBound);
 
   NiPointer<NiCamera> m_spCamera;
   NiPointer<NiDX9Renderer> m_spRenderer;
@@ -50,6 +60,7 @@ class QdSpotLight {
   NiPointer<NiRenderTargetGroup> m_spRenderTarget;
   NiPointer<NiTextureEffect> m_spTextureEffect;
   NiPointer<NiNode> m_spScene;
+  std::vector<NiPointer<NiAVObject>> m_kPlacedObjects;
   NiPoint3 m_kDirection{0.0f, -1.0f, 0.0f};
   NiVisibleArray m_kVisibleArray{128, 128};
   NiCullingProcess m_kCuller{&m_kVisibleArray};

@@ -166,8 +166,8 @@ QdPuppet* QdSceneEntityConverter::LoadPuppet(NiEntityInterface* pkEntity) {
   pkEntity->GetString(NiActorComponent::KFM_FILE_PATH, kKfmPath, 0);
   pkEntity->GetUnsignedInt(NiActorComponent::ACTIVE_SEQUENCE_ID, uiSequence, 0);
   if (pkEntity->GetString("Actor Xml Path", kXmlPath, 0))
-    return pkWorld->AddPuppetFromXml(pkEntity->GetName(), kXmlPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
-  return pkWorld->AddPuppetFromKfm(pkEntity->GetName(), kKfmPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+    return pkWorld->AddPuppetByXml(pkEntity->GetName(), kXmlPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
+  return pkWorld->AddPuppetByKfm(pkEntity->GetName(), kKfmPath, uiSequence, kTransform, bUsePhysX, bIsTrigger);
 }
 
 void QdSceneEntityConverter::SetupMainCamera(NiEntityInterface* pkEntity, NiCamera* pkCamera) {

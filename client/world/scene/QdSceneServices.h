@@ -24,10 +24,10 @@ class QdSceneWorld {
  public:
   virtual ~QdSceneWorld() = default;
   // The new puppet, added as a world object, or null.
-  virtual QdPuppet* AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                                     const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) = 0;
-  virtual QdPuppet* AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                                     const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) = 0;
+  virtual QdPuppet* AddPuppetByKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                   const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) = 0;
+  virtual QdPuppet* AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                                   const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) = 0;
   virtual QdSceneCameraMan* GetCameraMan() = 0;
 
   static QdSceneWorld* GetCurrent() { return ms_pkCurrent; }

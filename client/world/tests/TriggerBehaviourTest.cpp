@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiNode.h"
 
@@ -8,9 +12,11 @@ namespace {
 // The scripts, sounds and current triggers a trigger's behaviour touches.
 class BehaviourServices : public RecordingWorldServices {
  public:
-  bool CallTriggerScript(const std::string& kFunction, QdTrigger&, QdIWorldObject*, const STriggerCall& kCall) override {
+  bool CallTriggerScript(const std::string& kFunction, QdTrigger& kTrigger, QdIWorldObject*,
+                         const STriggerCall& kCall) override {
     std::string kLine = kFunction;
     if (kCall.bWithNext) kLine += kCall.pkNext != nullptr ? ">" + kCall.pkNext->GetID() : ">nil";
+    if (kCall.bWithParam2) kLine += "(" + std::to_string(kTrigger.GetParam2()) + ")";
     scripts.push_back(kLine);
     return true;
   }
@@ -18,6 +24,9 @@ class BehaviourServices : public RecordingWorldServices {
   QdTrigger* GetCurrentTrigger(QdIWorldObject&) override { return current; }
   void SetCurrentTrigger(QdIWorldObject&, QdTrigger* pkTrigger) override { current = pkTrigger; }
   bool IsPlayerUnit(QdIWorldObject&) override { return true; }
+  bool IsRidingPet(QdIWorldObject&) override { return riding; }
+  bool HoldTriggerAction(QdIWorldObject&, QdTrigger&) override { return holds; }
+  void AddWarning(const std::wstring& kText) override { warnings.push_back(kText); }
   void PlaySoundAt(const std::string& kSound, QdIWorldObject*) override { sounds.push_back(kSound); }
   void SetParticleGeneration(NiAVObject*, bool bOn) override { emitting.push_back(bOn); }
   bool HasFont(const std::wstring& kFont) override { return kFont == L"Font_Title"; }
@@ -30,7 +39,10 @@ class BehaviourServices : public RecordingWorldServices {
   std::vector<std::string> sounds;
   std::vector<std::string> helps;
   std::vector<bool> emitting;
+  std::vector<std::wstring> warnings;
   QdTrigger* current = nullptr;
+  bool riding = false;
+  bool holds = false;
 };
 
 class TriggerBehaviour : public ::testing::Test {
@@ -165,4 +177,72 @@ TEST_F(TriggerBehaviour, TheLocalPlayerEnteringTellsTheHelpSystem) {
   spTrigger->SetEnable(false);
   spTrigger->OnEnter(actor);
   EXPECT_EQ(services.helps.size(), 1u);
+}
+
+// An actor using a trigger: outside its clock windows, switched off, on a
+// job-skill spot while riding, or held back by the actor's own check the
+// action runs no script; a job-skill trigger's script gets the second
+// parameter, and the world-event script comes first.
+TEST_F(TriggerBehaviour, AnActorUsesAnActionTrigger) {
+  auto spJob = Make(
+      "<TRIGGER ID='J' TYPE='JOB_SKILL' IS_WORLD_EVENT_SCRIPT_USE='1'><CONDITION TYPE='action'/>"
+      "<ACTION SCRIPT='Gather' PARAM2='33'/></TRIGGER>");
+  struct SCase {
+    bool bRiding, bHolds, bResult;
+    const wchar_t* pcWarning;
+    std::vector<std::string> kScripts;
+  };
+  const std::vector<SCase> kCases = {
+      {true, false, false, L"title 451004", {}},
+      {false, true, false, nullptr, {}},
+      {false, false, true, nullptr, {"OnWorldEvent_PhysXTriggerAction", "Gather(33)"}},
+  };
+  for (const SCase& kCase : kCases) {
+    services.riding = kCase.bRiding;
+    services.holds = kCase.bHolds;
+    services.scripts.clear();
+    services.warnings.clear();
+    EXPECT_EQ(spJob->OnAction(actor), kCase.bResult);
+    EXPECT_EQ(services.warnings, kCase.pcWarning != nullptr ? std::vector<std::wstring>{kCase.pcWarning}
+                                                            : std::vector<std::wstring>{});
+    EXPECT_EQ(services.scripts, kCase.kScripts);
+  }
+  EXPECT_FALSE(spJob->OnAction(nullptr));
+  services.scripts.clear();
+  spJob->SetEnable(false);
+  EXPECT_FALSE(spJob->OnAction(actor)) << "switched off";
+  auto spTouch = Make("<TRIGGER ID='T'><CONDITION TYPE='touch'/><ACTION SCRIPT='Gate'/></TRIGGER>");
+  EXPECT_FALSE(spTouch->OnAction(actor)) << "a touch trigger runs nothing on an action";
+  auto spPlain = Make("<TRIGGER ID='P'><CONDITION TYPE='action'/><ACTION SCRIPT='Open'/></TRIGGER>");
+  EXPECT_TRUE(spPlain->OnAction(actor));
+  EXPECT_EQ(services.scripts, (std::vector<std::string>{"Open"}));
+  // A clock window of no day of the week never holds: refused, with the
+  // warning.
+  auto spClosed = Make(
+      "<TRIGGER ID='C'><CONDITION TYPE='action'/><ACTION SCRIPT='Open'/>"
+      "<SIMPLE_TIME_EVENT FROM='23,59' TO='0,0' DAYOFWEEK='NONE'/></TRIGGER>");
+  services.warnings.clear();
+  EXPECT_FALSE(spClosed->OnAction(actor));
+  EXPECT_EQ(services.warnings, (std::vector<std::wstring>{L"title 803"}));
+}
+
+// The reaction skill of a unit: the trigger's skill's base number raised by
+// the unit's level of it; nothing without skill, definition or unit.
+TEST_F(TriggerBehaviour, TheReactionSkillFollowsTheUnitsLevel) {
+  ActionSkillTable kSkills;
+  ActionSkillTable::SSkill kSkill;
+  kSkill.iSkillNo = 55;
+  kSkill.kAbils = {{2071, 900}};
+  kSkills.Add(kSkill);
+  kSkills.Build();
+  WorldTestUnit kUnit(UT_PLAYER);
+  kUnit.SetAbil(3034, 3, false, false);
+  auto spSkilled = Make("<TRIGGER ID='S'><SKILL ID='55'/></TRIGGER>");
+  auto spUnknown = Make("<TRIGGER ID='U'><SKILL ID='56'/></TRIGGER>");
+  auto spPlain = Make("<TRIGGER ID='P'/>");
+  EXPECT_EQ(spSkilled->GetReactionSkillNo(&kUnit), 903);
+  EXPECT_EQ(spSkilled->GetReactionSkillNo(nullptr), 0);
+  EXPECT_EQ(spUnknown->GetReactionSkillNo(&kUnit), 0);
+  EXPECT_EQ(spPlain->GetReactionSkillNo(&kUnit), 0);
+  EXPECT_EQ(spSkilled->GetReactionSkillName(&kUnit), L"") << "skill 903 has no definition";
 }

@@ -4,6 +4,7 @@
 #include "client/world/projectile/QdProjectileMan.h"
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/QdSpotLight.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiCamera.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/NiShaderTimeController.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -109,7 +111,7 @@ TEST_F(WorldDrawing, TheActorFilterPicksActorsAndLetsOtherObjectsDraw) {
   world.RemoveAllObject(false);
 }
 
-TEST_F(WorldDrawing, TheOverlayPassHasEachObjectTheFilterKeepsDrawItsOverlays) {
+TEST_F(WorldDrawing, TheOverlayPassHasEveryObjectDrawItsOverlaysWhateverTheFilter) {
   NiPointer<DrawCountingActor> spShown = new DrawCountingActor;
   NiPointer<DrawCountingActor> spFiltered = new DrawCountingActor;
   const Kt::GUID kShown = Kt::GUID::Create();
@@ -125,7 +127,7 @@ TEST_F(WorldDrawing, TheOverlayPassHasEachObjectTheFilterKeepsDrawItsOverlays) {
   world.AddDrawActorFilter(kShown);
   world.DrawContent(QdDrawWorld::OBJECT_OVERLAYS, nullptr, spCamera, 0.25f);
   EXPECT_EQ(spShown->overlays, 2);
-  EXPECT_EQ(spFiltered->overlays, 1);
+  EXPECT_EQ(spFiltered->overlays, 2) << "the filter chooses scenes, not overlays";
   EXPECT_EQ(spShown->draws, 0) << "the overlay pass draws no scene";
   world.RemoveAllObject(false);
 }
@@ -239,28 +241,58 @@ TEST(WorldEnvironment, TheSpotLightAndTheBloomOfTheDescription) {
       "<WORLD ID='w'><SPOTLIGHT bgcolor='255, 128, 0' Force_Spot='true' OTHER='1'/>"
       "<BLOOM BLUR='1.5' GLOW='0.5' FLARE='2'/><WATER_SETTING><WATER NAME='x'/></WATER_SETTING></WORLD>",
       kDocument));
+  vtest::ClientRenderer kRenderer(64, 64, false);
   QdWorld kWorld;
+  kWorld.SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
   kWorld.ParseXml(kDocument.RootElement());
   kServices.calls.erase(kServices.calls.begin());  // the progress map's reset
   ASSERT_NE(kWorld.GetSpotLight(), nullptr);
   EXPECT_TRUE(kWorld.IsSpotLightOn());
   EXPECT_TRUE(kWorld.IsForceSpot());
-  const NiColor& kColor = kWorld.GetSpotLight()->GetDiffuseColor();
-  EXPECT_FLOAT_EQ(kColor.r, 1.0f);
-  EXPECT_NEAR(kColor.g, 0.502f, 0.001f);
-  EXPECT_FLOAT_EQ(kColor.b, 0.0f);
+  EXPECT_EQ(kWorld.GetSpotLight()->GetTexture()->GetWidth(), 512u);
+  // The light is projected over the whole scene.
+  NiTextureEffect* pkEffect = kWorld.GetSpotLight()->GetTextureEffect();
+  ASSERT_EQ(pkEffect->GetAffectedNodeList().GetSize(), 1u);
+  EXPECT_EQ(pkEffect->GetAffectedNodeList().Get(pkEffect->GetAffectedNodeList().GetHeadPos()),
+            kWorld.GetSceneRoot());
   EXPECT_EQ(kServices.calls, (std::vector<std::string>{"BlurWidth=15", "GlowIntensity=5"}));
   EXPECT_EQ(kClientServices.xmlErrors.size(), 1u) << "FLARE is reported, OTHER of SPOTLIGHT is not";
   EXPECT_TRUE(kClientServices.boxes.empty()) << "the water settings pass without a word";
 
-  // An actor that finished loading is lit by it, once.
+  // An actor that finished loading is drawn into it, once.
   NiPointer<NiNode> spActor = new NiNode;
   kWorld.AddSpotLightObject(spActor);
   kWorld.AddSpotLightObject(spActor);
-  EXPECT_EQ(kWorld.GetSpotLight()->GetAffectedNodeList().GetSize(), 1u);
-  EXPECT_EQ(kWorld.GetSpotLight()->GetAffectedNodeList().Get(kWorld.GetSpotLight()->GetAffectedNodeList().GetHeadPos()),
-            spActor);
-  kWorld.GetSpotLight()->DetachAffectedNode(spActor);
+  NiNode* pkLit = kWorld.GetSpotLight()->GetScene();
+  ASSERT_EQ(pkLit->GetChildCount(), 1u);
+  EXPECT_EQ(spActor->GetParent(), pkLit);
+  // One placed in the world stays there and is drawn into the light where it stands.
+  NiPointer<NiNode> spPlaced = new NiNode;
+  kWorld.GetSceneRoot()->AttachChild(spPlaced);
+  kWorld.AddSpotLightObject(spPlaced);
+  EXPECT_EQ(spPlaced->GetParent(), kWorld.GetSceneRoot());
+  EXPECT_TRUE(kWorld.GetSpotLight()->HasPlacedObject(spPlaced));
+  EXPECT_EQ(pkLit->GetChildCount(), 1u);
+  kWorld.SetSpotLightOn(false);
+  EXPECT_FALSE(kWorld.IsSpotLightOn());
+  EXPECT_FALSE(pkEffect->GetSwitch());
+  pkLit->DetachChild(spActor);
+}
+
+// Without a renderer no spot light is made: the map goes on without one.
+TEST(WorldEnvironment, WithoutARendererTheMapHasNoSpotLight) {
+  ClientServicesRecorder kClientServices;
+  RecordingWorldServices kServices;
+  QdWorld kWorld;
+  EngineLogCapture kLog(12);
+  kWorld.CreateSpotLight();
+  EXPECT_EQ(kWorld.GetSpotLight(), nullptr);
+  EXPECT_TRUE(kLog.Saw("QdSpotLight::Create() Failed"));
+  kWorld.SetSpotLightOn(true);
+  EXPECT_FALSE(kWorld.IsSpotLightOn());
+  NiPointer<NiNode> spActor = new NiNode;
+  kWorld.AddSpotLightObject(spActor);
+  EXPECT_EQ(spActor->GetParent(), nullptr);
 }
 
 TEST(WorldEnvironment, WithoutASpotLightNothingIsLit) {

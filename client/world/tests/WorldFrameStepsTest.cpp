@@ -358,6 +358,24 @@ TEST_F(WorldFrameSteps, EffectTimesEndingTogetherBothStayAndWarnOnce) {
   EXPECT_EQ(world->GetEffectTimeCount(), 0u);
 }
 
+// A new map closes the list of the one before; an effect ending after the
+// millisecond clock's wrap still counts down, one whose end passed before
+// the wrap is gone.
+TEST(WorldEffectTimes, ANewMapClosesTheListAndTheCountDownCrossesTheClocksWrap) {
+  EffectTimeServices kServices;
+  QdWorld kWorld;
+  ASSERT_EQ(kServices.shown.size(), 1u);
+  EXPECT_TRUE(kServices.shown[0].empty()) << "the list window closes";
+  const Kt::GUID kMe = Kt::GUID::Create();
+  kServices.nowMs = 0xFFFFF000u;
+  kWorld.AddEffectTime(kMe, 7, 0x00000800u, false);  // 6144 ms ahead, after the wrap
+  kWorld.AddEffectTime(kMe, 8, 0xFFFFE000u, false);  // ended 4096 ms ago
+  kWorld.UpdateEffectTimeList();
+  ASSERT_EQ(kServices.shown.back().size(), 1u);
+  EXPECT_EQ(kServices.shown.back()[0].iRemaining, 6144);
+  EXPECT_EQ(kWorld.GetEffectTimeCount(), 1u);
+}
+
 namespace {
 
 // Puppet files of the description give puppets (a "statue" file gives a
@@ -410,14 +428,16 @@ TEST(WorldPuppets, AnActorEntityOfAPuppetFileIsPlacedWithItsTransform) {
   NiTransform kTransform;
   kTransform.MakeIdentity();
   kTransform.m_Translate = NiPoint3(10, 0, 0);
-  QdPuppet* pkMill = QdSceneWorld::GetCurrent()->AddPuppetFromXml(NiFixedString("mill"), NiFixedString("XML\\mill.xml"),
-                                                                  0, kTransform, false, false);
+  QdPuppet* pkMill = QdSceneWorld::GetCurrent()->AddPuppetByXml(NiFixedString("mill"), NiFixedString("XML\\mill.xml"),
+                                                                0, kTransform, true, true);
   ASSERT_NE(pkMill, nullptr);
   EXPECT_EQ(pkMill->GetID(), "mill");
+  EXPECT_TRUE(pkMill->IsUsePhysX()) << "an entity's physics flags reach its puppet";
+  EXPECT_TRUE(pkMill->IsFixedCollisionGroup());
   EXPECT_EQ(pkMill->GetTranslate(), NiPoint3(10, 0, 0));
   EXPECT_EQ(pkMill->GetObjectGroup(), QdWorld::OGT_PUPPET);
-  EXPECT_EQ(QdSceneWorld::GetCurrent()->AddPuppetFromKfm(NiFixedString("x"), NiFixedString("Data\\x.kfm"), 0,
-                                                          kTransform, false, false),
+  EXPECT_EQ(QdSceneWorld::GetCurrent()->AddPuppetByKfm(NiFixedString("x"), NiFixedString("Data\\x.kfm"), 0,
+                                                        kTransform, false, false),
             nullptr);
   ASSERT_EQ(kClientServices.boxes.size(), 1u);
   EXPECT_NE(kClientServices.boxes[0].find("Create QdPuppet Failed [x][../Data/x.kfm]"), std::string::npos);

@@ -6,6 +6,8 @@
 
 #include "client/world/QdRope.h"
 #include "client/world/camera/CameraSeams.h"
+#include "client/world/render/QdSpotLight.h"
+#include "client/world/render/tests/RendererFixture.h"
 #include "client/world/scene/QdPSRoomGroup.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiBooleanExtraData.h"
@@ -137,6 +139,7 @@ TEST_F(WorldLoading, AMapSceneGivesRootsGroupsLightsAndCameras) {
 // Once loaded, every map has its spot light, switched off, and the
 // animations of its scene start from time 0.
 TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitchedOff) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
   world = std::make_unique<QdWorld>();
   NiPointer<NiNode> spRoot = new NiNode;
   NiNode* pkDoor = new NiNode;
@@ -161,7 +164,7 @@ TEST_F(WorldLoading, AfterLoadingTheMapsAnimationsStartAndItsSpotLightWaitsSwitc
   EXPECT_FLOAT_EQ(spController->GetStartTime(), 0.0f);
   ASSERT_NE(world->GetSpotLight(), nullptr);
   EXPECT_FALSE(world->IsSpotLightOn());
-  EXPECT_TRUE(world->GetSpotLight()->GetAffectedNodeList().FindPos(spRoot) != nullptr);
+  EXPECT_TRUE(world->GetSpotLight()->GetTextureEffect()->GetAffectedNodeList().FindPos(spRoot) != nullptr);
 }
 
 // The last steps leave the scene ready to draw: geometry told how its data

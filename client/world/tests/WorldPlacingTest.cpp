@@ -8,6 +8,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/PilotSeams.h"
+#include "client/actor/QdObject.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
@@ -284,6 +285,33 @@ TEST_F(WorldPlacing, AbilitiesScaleAndTurnTheNewActor) {
     const NiPoint3 kAxis = pkActor->GetRotate() * NiPoint3(1.0f, 0.0f, 0.0f);
     EXPECT_NEAR(kAxis.x, kCase.fAxisX, 1e-5f) << kCase.iFacing << " " << kCase.iAsCaller;
   }
+}
+
+// A map object placed while it plays no animation stands idle; an actor of
+// another kind keeps its animation.
+TEST_F(WorldPlacing, AMapObjectWithoutAnAnimationStandsIdle) {
+  LoadWithSpawn(true);
+  std::vector<NiPointer<QdObject>> kObjects;
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [&kObjects](const std::string&, int32_t,
+                                                                        const char*) -> QdIWorldObject* {
+    kObjects.push_back(new QdObject);
+    return kObjects.back();
+  };
+  auto* pkObject =
+      dynamic_cast<QdObject*>(world->AddUnit(Unit(UT_OBJECT, 95, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f));
+  ASSERT_NE(pkObject, nullptr);
+  EXPECT_EQ(pkObject->GetTargetAnimationName(), "idle_01");
+  Kt::TSingleton<PilotSeams>::Instance().createWorldObject = [this](const std::string&, int32_t,
+                                                                   const char*) -> QdIWorldObject* {
+    made.push_back(new NameRecordingActor);
+    return made.back();
+  };
+  auto* pkMonster =
+      dynamic_cast<QdActor*>(world->AddUnit(Unit(UT_MONSTER, 96, 7, POINT3(1.0f, 2.0f, 3.0f)), nullptr, 0.0f));
+  ASSERT_NE(pkMonster, nullptr);
+  EXPECT_NE(pkMonster->GetTargetAnimationName(), "idle_01");
+  world->RemoveAllObject(false);
+  for (const NiPointer<QdObject>& spObject : kObjects) spObject->SetPilot(nullptr);
 }
 
 // A unit type without an object group is refused; the caller keeps pilot

@@ -48,11 +48,11 @@ class WorldRayChecks : public PhysicsWorldTest {
   }
   // What a bar 100 long and 20 wide from the origin finds.
   std::vector<Kt::GUID> AlongBar(const NiPoint3& kDirection) {
-    CONT_ACTION_TARGET_CANDIDATE kList;
+    QdSortedObjectList kList;
     world->RayCheckObjectBar(kList, 0, NiPoint3(0, 0, 0), kDirection, 0xFFFFFFFF, 20.0f, 100.0f, 1, false, nullptr);
     return Found(kList);
   }
-  std::vector<Kt::GUID> Found(const CONT_ACTION_TARGET_CANDIDATE& kList) const {
+  std::vector<Kt::GUID> Found(const QdSortedObjectList& kList) const {
     std::vector<Kt::GUID> kOut;
     for (const SActionTargetCandidate& kEntry : kList) kOut.push_back(kEntry.kGuid);
     return kOut;
@@ -107,7 +107,7 @@ TEST_F(WorldRayChecks, AWallHidesACandidateAndTheRestComeByDistance) {
   WorldTestObject* pkNear = AddCandidate(NxVec3(0, 30, 0));
   AddCandidate(NxVec3(-60, 0, 0));
   AddWall(NxVec3(-30, 0, 0));
-  CONT_ACTION_TARGET_CANDIDATE kList;
+  QdSortedObjectList kList;
   world->RayCheckObjectRange(kList, 0, NiPoint3(0, 0, 0), 0xFFFFFFFF, 100.0f, 1, false, nullptr);
   EXPECT_EQ(Found(kList), (std::vector<Kt::GUID>{pkNear->GetGuid(), pkFar->GetGuid()}));
   EXPECT_EQ(pkFar->GetHitPoint(), NiPoint3(60, 0, 0));
@@ -119,7 +119,7 @@ TEST_F(WorldRayChecks, AWideSearchKeepsToItsConeAndNeverLooksBack) {
   WorldTestObject* pkAhead = AddCandidate(NxVec3(50, 10, 0));
   AddCandidate(NxVec3(10, 50, 0));
   AddCandidate(NxVec3(-50, 0, 0));
-  CONT_ACTION_TARGET_CANDIDATE kList;
+  QdSortedObjectList kList;
   world->RayCheckObjectWidely(kList, 0, NiPoint3(0, 0, 0), NiPoint3(3, 0, 0), 0xFFFFFFFF, 100.0f, 45.0f, 1, false,
                               nullptr);
   EXPECT_EQ(Found(kList), std::vector<Kt::GUID>{pkAhead->GetGuid()}) << "an unnormalised direction still works";
@@ -155,7 +155,7 @@ TEST_F(WorldRayChecks, FloorsAndRays) {
   const NiPoint3 kUp(0, 0, 1);
   EXPECT_EQ(world->ThrowRay(NiPoint3(0, 0, 0), kUp, 100.0f, 0, -1), NiPoint3(-1, -1, -1)) << "kind 0: static only";
   EXPECT_FLOAT_EQ(world->ThrowRay(NiPoint3(0, 0, 0), kUp, 100.0f, 2, -1).z, 49.0f);
-  CONT_ACTION_TARGET_CANDIDATE kList;
+  QdSortedObjectList kList;
   world->RayCheckObjectFloorSphere(kList, 0, NiPoint3(500, 0, 0), NiPoint3(0, 0, -1), 0xFFFFFFFF, 50.0f, 1, false,
                                    nullptr);
   EXPECT_TRUE(kList.empty()) << "no floor below, no search";

@@ -1,5 +1,6 @@
 #include "engine/render/NiDX92DBufferData.h"
 
+#include "engine/render/NiDX9DepthStencilBufferData.h"
 #include "engine/render/NiDX9ImplicitBufferData.h"
 #include "engine/render/NiDX9ImplicitDepthStencilBufferData.h"
 #include "engine/system/NiPointer.h"
@@ -106,6 +107,26 @@ TEST_F(BufferDataTest, ImplicitBuffersWrapTheDeviceSurfaces) {
   EXPECT_EQ(pkBack->GetWidth(), 128u);
   EXPECT_FALSE(pkDepthData->HasValidStencilBuffer());
   EXPECT_TRUE(pkData->DisplayFrame());
+}
+
+TEST_F(BufferDataTest, BufferDataRecordsNameTheirKinds) {
+  Ni2DBuffer* pkBack = nullptr;
+  NiDX9ImplicitBufferData* pkData = NiDX9ImplicitBufferData::Create(m_pkDevice, m_kParams, pkBack);
+  ASSERT_NE(pkData, nullptr);
+  m_spBack = pkBack;
+  Ni2DBuffer* pkDepth = nullptr;
+  auto* pkDepthData = NiDX9ImplicitDepthStencilBufferData::Create(m_pkDevice, pkDepth);
+  ASSERT_NE(pkDepthData, nullptr);
+  m_spDepth = pkDepth;
+
+  EXPECT_STREQ(pkData->GetTypeRecord()->GetName(), "NiDX9ImplicitBufferData");
+  EXPECT_TRUE(NiIsKindOf(&NiDX92DBufferData::ms_kTypeRecord, pkData));
+  EXPECT_FALSE(NiIsKindOf(&NiDX9DepthStencilBufferData::ms_kTypeRecord, pkData));
+  EXPECT_STREQ(pkDepthData->GetTypeRecord()->GetName(), "NiDX9ImplicitDepthStencilBufferData");
+  EXPECT_TRUE(NiIsKindOf(&NiDX9DepthStencilBufferData::ms_kTypeRecord, pkDepthData));
+  EXPECT_TRUE(NiIsKindOf(&NiDX92DBufferData::ms_kTypeRecord, pkDepthData));
+  EXPECT_FALSE(NiIsExactClass(&NiDX9DepthStencilBufferData::ms_kTypeRecord, pkDepthData));
+  EXPECT_EQ(NiDX92DBufferData::ms_kTypeRecord.GetBase(), nullptr);
 }
 
 TEST_F(BufferDataTest, ExtraTargetsAreUnboundButTargetZeroStays) {

@@ -94,6 +94,21 @@ TEST_F(ChatRoomTest, AskingForFireworksBringsTheFireLoveMessages) {
   EXPECT_EQ(told, Join(Join(Join(Join(head, kAldric), edwin), freya), noItemNoLinks));
 }
 
+// "Megaphone!" said on the map is called out to the speaker as a server
+// megaphone (50604, scope 3, kind 0) carrying the line, no second name, no
+// item and no links.
+TEST_F(ChatRoomTest, AskingForTheMegaphoneCallsTheLineOut) {
+  const Bytes megaphone = {0x4D, 0, 0x65, 0, 0x67, 0, 0x61, 0, 0x70, 0, 0x68, 0, 0x6F, 0, 0x6E, 0, 0x65, 0, 0x21, 0};
+  const Bytes line = Join(Bytes{0x0A, 0, 0, 0}, megaphone);
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Join(Join(Bytes{0x53, 0xC3, 0x02}, line), {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0})));
+  EXPECT_TRUE(m_kServer.Logged(" 50003: server megaphone sent (50604)"));
+  Bytes told;
+  ASSERT_TRUE(NextOfType(50604, told));
+  const Bytes head = {0xAC, 0xC5, 0x03, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes noSecondNoItemNoLinks = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(told, Join(Join(Join(head, kAldric), line), noSecondNoItemNoLinks));
+}
+
 TEST_F(ChatRoomTest, TypingIsLoggedAndToldToNobodyElse) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x51, 0xC3, 0x02, 0x01}));
   EXPECT_TRUE(m_kServer.Logged(" 50001: typing mode 2 on"));

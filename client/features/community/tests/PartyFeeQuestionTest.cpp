@@ -20,15 +20,16 @@
 
 namespace {
 
-// Class 3 at levels 10 and 11 as its definition gives ability 512.
+// The experience (ability 512) class 3 gives at the levels after the
+// player's 10.
 class RecoveryServices : public QdUIScriptServices {
  public:
   CUnit* PlayerUnit() override { return player; }
-  int32_t ClassDefAbil(int32_t classNo, int32_t level, uint16_t abil) override {
-    return classNo == 3 && abil == 512 ? classRecovery[level] : 0;
+  int64_t ClassExperience(int32_t classNo, int32_t level) override {
+    return classNo == 3 ? classRecovery[level] : 0;
   }
   CUnit* player = nullptr;
-  std::map<int32_t, int32_t> classRecovery;
+  std::map<int32_t, int64_t> classRecovery;
 };
 
 class PartyFeeQuestionTest : public friendtest::FriendTest {
@@ -41,7 +42,7 @@ class PartyFeeQuestionTest : public friendtest::FriendTest {
     me.unit.SetAbil(1, 10, false, false);
     me.unit.SetAbil(2, 3, false, false);
     services.player = &me.unit;
-    services.classRecovery = {{10, 5}, {11, 6}};
+    services.classRecovery = {{11, 5}, {12, 6}};
     SetUIScriptServices(&services);
     registry.player = &me.pilot;
     QdScripting::Configure(QdScriptSettings());
@@ -81,7 +82,8 @@ TEST_F(PartyFeeQuestionTest, TheFeeIsAskedWithItsMoneyText) {
 }
 
 TEST_F(PartyFeeQuestionTest, WithoutAFeeTheMessageSaysSo) {
-  // A negative amount counts as none while the class recovers at both levels.
+  // A negative amount counts as none while the class gives experience at
+  // both next levels.
   me.unit.SetAbil64(567, -500);
   PartyFeeQuestion::FranYesNoMsgBox(friendtest::GuidOf(L'4'));
   EXPECT_EQ(Box(), nullptr);
@@ -99,10 +101,10 @@ TEST_F(PartyFeeQuestionTest, AFeeTextThatDoesNotTakeTheFeeAsksNothing) {
   texts.SetText(550008, L"Pay %s now");
   PartyFeeQuestion::FranYesNoMsgBox(friendtest::GuidOf(L'4'));
   EXPECT_EQ(Box(), nullptr);
-  // A class not recovering at the next level keeps a negative amount: a fee
-  // is asked for.
+  // A class without experience at the second next level keeps a negative
+  // amount: a fee is asked for.
   texts.SetText(550008, L"Pay %I64d (%I64d): %s?");
-  services.classRecovery[11] = 0;
+  services.classRecovery[12] = 0;
   me.unit.SetAbil64(567, -10000);
   PartyFeeQuestion::FranYesNoMsgBox(friendtest::GuidOf(L'4'));
   ASSERT_NE(Box(), nullptr);

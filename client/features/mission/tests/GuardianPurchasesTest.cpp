@@ -41,8 +41,9 @@ std::string Layout() {
          kGuardianSlot +
          "<BUILD ID=\"BLD_GUARDIANS\" TARGET_ID=\"FRM_GUARDIAN\" X_COUNT=\"2\" Y_COUNT=\"2\" X_GAB=\"50\" "
          "Y_GAB=\"50\"/></FORM><FORM ID=\"SFRM_INSTALL_GUARDIAN\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"FRM_CHOICE\" W=\"10\" H=\"10\"/><ICON ID=\"ICN_CHOICE\" W=\"32\" H=\"32\" ICON_GRP=\"227\"/>"
-         "<ICON ID=\"ICN_LEARN\" W=\"32\" H=\"32\" ICON_GRP=\"228\"/></XUI>";
+         "<FORM ID=\"FRM_CHOICE\" W=\"10\" H=\"10\"/><ICON ID=\"ICN_CHOICE\" W=\"32\" H=\"32\" ICON_GRP=\"231\"/>"
+         "<ICON ID=\"ICN_LEARN\" W=\"32\" H=\"32\" ICON_GRP=\"232\"/>"
+         "<ICON ID=\"ICN_OTHER\" W=\"32\" H=\"32\" ICON_GRP=\"227\"/></XUI>";
 }
 
 // A guardian of the key at the install point, unit Bryn (22...).
@@ -388,12 +389,19 @@ class PlayerServices : public QdUIScriptServices {
   CUnit* m_pkUnit;
 };
 
+// A guardian choice (group 231) asks to install, a defence skill (232)
+// learns; a slot of another group with the same data does nothing.
 TEST_F(GuardianPurchasesTest, UsingAGuardianOrSkillIconAsksOrLearns) {
   ASSERT_NO_FATAL_FAILURE(SetStrategyPoints(30));
   PlayerServices kServices(&me->unit);
   friendtest::Sent().clear();
-  XUI::CXUI_Wnd* pkChoice = manager->Activate(L"ICN_CHOICE", false, L"");
   const GuardianPanels::SChoiceData kChoice{GuardianDefsFixture::kStoneKey, 1200};
+  XUI::CXUI_Wnd* pkOther = manager->Activate(L"ICN_OTHER", false, L"");
+  pkOther->SetCustomData(&kChoice, sizeof(kChoice));
+  lwUIWnd kOtherIcon(pkOther);
+  EXPECT_EQ(UIIconAction::IconDoAction(kOtherIcon), 0);
+  EXPECT_EQ(Box(), nullptr);
+  XUI::CXUI_Wnd* pkChoice = manager->Activate(L"ICN_CHOICE", false, L"");
   pkChoice->SetCustomData(&kChoice, sizeof(kChoice));
   lwUIWnd kChoiceIcon(pkChoice);
   EXPECT_EQ(UIIconAction::IconDoAction(kChoiceIcon), 0);

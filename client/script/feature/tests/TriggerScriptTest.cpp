@@ -18,7 +18,6 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
 #include "client/script/LuaValue.h"
-#include "client/script/feature/QdITriggerRules.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/feature/TriggerScriptCall.h"
@@ -47,23 +46,6 @@ class WarningRecorder : public IDispatchReport {
   std::vector<std::wstring> kWarnings;
 };
 
-class RecordingTriggerRules : public QdITriggerRules {
- public:
-  bool IsInActiveWindow(const QdTrigger&) const override { return bInWindow; }
-  bool IsPortalAccess(const QdTrigger&, int32_t) const override { return true; }
-  int32_t GetPortalAccessName(const QdTrigger&, int32_t iRule) const override { return 100 + iRule; }
-  bool IsQuestCompleted(int32_t iQuestNo) const override { return iQuestNo == iCompletedQuest; }
-  bool IsRidingPet(const IActionActor&) const override { return bRiding; }
-  bool TakeOverTrigger(IActionActor&, QdTrigger&) override { return bTakesOver; }
-  int32_t GetReactionSkillNo(const QdTrigger&, const Kt::GUID&) const override { return 2071; }
-  std::wstring GetSkillName(int32_t iSkillNo) const override { return L"skill" + std::to_wstring(iSkillNo); }
-
-  bool bInWindow = true;
-  bool bRiding = false;
-  bool bTakesOver = false;
-  int32_t iCompletedQuest = 0;
-};
-
 class TriggerScriptTest : public ScriptFixture {
  protected:
   void SetUp() override {
@@ -72,10 +54,8 @@ class TriggerScriptTest : public ScriptFixture {
     QdScriptState::Lock kGuard(QdScriptState::Instance());
     RegisterActionScriptValues(kGuard.GetState());
     Ports().report = &m_kReport;
-    QdITriggerRules::Set(&m_kRules);
   }
   void TearDown() override {
-    QdITriggerRules::Set(nullptr);
     Ports().report = nullptr;
     ScriptFixture::TearDown();
   }
@@ -99,7 +79,6 @@ class TriggerScriptTest : public ScriptFixture {
   }
 
   WarningRecorder m_kReport;
-  RecordingTriggerRules m_kRules;
 };
 
 TEST_F(TriggerScriptTest, ReadsAndChangesTheLoadedTrigger) {
@@ -147,60 +126,30 @@ TEST_F(TriggerScriptTest, NullAndGoneTriggersAnswerNeutrally) {
   EXPECT_TRUE(Is("kept:IsNil() and kept:GetID() == nil and Trigger(handle):IsNil()"));
 }
 
-TEST_F(TriggerScriptTest, TeleportTextOfTheFirstCompletedQuest) {
+// Without a local player no quest text holds: the teleport is the string
+// parameter; a unit nobody pilots has no reaction skill. (The quest texts
+// and reaction skills themselves are the trigger's.)
+TEST_F(TriggerScriptTest, TeleportTextAndReactionSkillWithoutAPlayer) {
   auto pkTrigger = Load(
-      "<TRIGGER><ACTION PARAM_STRING='plain' PARAM_STRING_QUEST1='10/first' PARAM_STRING_QUEST2='20/second'/>"
-      "</TRIGGER>");
+      "<TRIGGER><ACTION PARAM_STRING='plain' PARAM_STRING_QUEST1='10/first'/><SKILL ID='55'/></TRIGGER>");
   Hand("handle", pkTrigger.get());
-  const std::vector<std::pair<int32_t, std::string>> kCases = {{0, "plain"}, {10, "first"}, {20, "second"}};
-  for (const auto& [iQuest, kText] : kCases) {
-    m_kRules.iCompletedQuest = iQuest;
-    EXPECT_TRUE(Is("Trigger(handle):GetTeleportID():GetStr() == '" + kText + "'")) << iQuest;
-  }
-}
-
-TEST_F(TriggerScriptTest, ReactionSkillOfAUnit) {
-  auto pkTrigger = Load("<TRIGGER><SKILL ID='55'/></TRIGGER>");
-  auto pkPlain = Load("<TRIGGER/>");
-  Hand("skilled", pkTrigger.get());
-  Hand("plain", pkPlain.get());
+  EXPECT_TRUE(Is("Trigger(handle):GetTeleportID():GetStr() == 'plain'"));
   Run("unit = GUID() unit:Generate()");
-  EXPECT_TRUE(Is("Trigger(skilled):GetTriggerReactionSkillNo(unit) == 2071"));
-  EXPECT_TRUE(Is("Trigger(skilled):GetTriggerReactionSkillName(unit):GetStr() == 'skill2071'"));
-  EXPECT_TRUE(Is("Trigger(plain):GetTriggerReactionSkillNo(unit) == 0"));
-  EXPECT_TRUE(Is("Trigger(skilled):GetTriggerReactionSkillNo(GUID()) == 0"));
+  EXPECT_TRUE(Is("Trigger(handle):GetTriggerReactionSkillNo(unit) == 0"));
+  EXPECT_TRUE(Is("Trigger(handle):GetTriggerReactionSkillName(unit):GetStr() == ''"));
+  EXPECT_TRUE(Is("Trigger(handle):GetTriggerReactionSkillNo(GUID()) == 0"));
 }
 
-TEST_F(TriggerScriptTest, AnActorUsesTheTrigger) {
-  auto pkJob = Load(
-      "<TRIGGER TYPE='JOB_SKILL' IS_WORLD_EVENT_SCRIPT_USE='1'><CONDITION TYPE='action'/>"
-      "<ACTION SCRIPT='Gather' PARAM2='33'/><PHYSX ACTIVE_START='1' ACTIVE_END='2'/></TRIGGER>");
+// The script's use of a trigger is the trigger's own: what is not an actor
+// of the world uses nothing.
+TEST_F(TriggerScriptTest, AUseByWhatIsNoWorldActorRunsNothing) {
+  auto pkJob =
+      Load("<TRIGGER TYPE='JOB_SKILL'><CONDITION TYPE='action'/><ACTION SCRIPT='Gather' PARAM2='33'/></TRIGGER>");
   FakeActionActor kActor;
   Hand("handle", pkJob.get());
   HandActor("actor", &kActor);
-  Run("calls = '' function OnWorldEvent_PhysXTriggerAction(t, a) calls = calls .. 'world;' end "
-      "function Gather(t, a, p) calls = calls .. 'gather ' .. tostring(p) .. ';' return true end");
-  struct SCase {
-    bool bInWindow, bRiding, bTakesOver, bResult;
-    const wchar_t* pcWarning;
-    const char* pcCalls;
-  };
-  const std::vector<SCase> kCases = {
-      {false, true, false, false, L"803", ""},
-      {true, true, false, false, L"451004", ""},
-      {true, false, true, false, nullptr, ""},
-      {true, false, false, true, nullptr, "world;gather 33;"},
-  };
-  for (const SCase& kCase : kCases) {
-    m_kRules.bInWindow = kCase.bInWindow;
-    m_kRules.bRiding = kCase.bRiding;
-    m_kRules.bTakesOver = kCase.bTakesOver;
-    m_kReport.kWarnings.clear();
-    Run("calls = ''");
-    EXPECT_EQ(Is("Trigger(handle):OnAction(actor)"), kCase.bResult) << kCase.pcCalls;
-    EXPECT_EQ(m_kReport.kWarnings.size(), kCase.pcWarning != nullptr ? 1u : 0u);
-    EXPECT_TRUE(Is(std::string("calls == '") + kCase.pcCalls + "'"));
-  }
+  Run("calls = '' function Gather(t, a, p) calls = calls .. 'gather;' return true end");
+  EXPECT_TRUE(Is("Trigger(handle):OnAction(actor) == false and calls == ''"));
   EXPECT_TRUE(Is("Trigger(handle):OnAction(nil) == false and Trigger(handle):OnAction(handle) == false"));
 }
 
@@ -290,6 +239,21 @@ TEST_F(WorldServicesScriptTest, ATouchTriggerRunsItsScriptsWithTheTriggerTheActo
   spGate->OnLeave(spActor, spNext.get());
   spGate->OnLeave(spActor, nullptr);
   EXPECT_TRUE(Is("calls == 'enter gate true;leave next;leave true;'")) << Alerts();
+}
+
+// A script's use of a job-skill trigger by an actor of the world runs the
+// world-event script and then the trigger's own with its second parameter.
+TEST_F(WorldServicesScriptTest, AnActorsUseRunsTheTriggersScriptWithTheSecondParameter) {
+  auto spJob = Load(
+      "<TRIGGER ID='job' TYPE='JOB_SKILL' IS_WORLD_EVENT_SCRIPT_USE='1'><CONDITION TYPE='action'/>"
+      "<ACTION SCRIPT='Gather' PARAM2='33'/></TRIGGER>");
+  NiPointer<QdActor> spActor = new QdActor;
+  Hand("handle", spJob.get());
+  HandActor("actor", spActor);
+  Run("calls = '' function OnWorldEvent_PhysXTriggerAction(t, a) calls = calls .. 'world;' end "
+      "function Gather(t, a, p) calls = calls .. 'gather ' .. tostring(p) .. ';' return true end");
+  EXPECT_TRUE(Is("Trigger(handle):OnAction(actor)")) << Alerts();
+  EXPECT_TRUE(Is("calls == 'world;gather 33;'")) << Alerts();
 }
 
 // The actor standing in a trigger fires it with its action: only a trigger

@@ -58,3 +58,11 @@ TEST_F(SkillServicesInstallTest, ActorsTurnTakeTheirCallerAndTellTheirEffects) {
   kServices.restoreItemModel(nullptr, 64);
   kServices.broadcastMoveDirection(4);  // no player pilot: nothing sent
 }
+
+// A cast's hand shows at once; without a world it is not added.
+TEST_F(SkillServicesInstallTest, ASkillActorLosesItsSmoothShow) {
+  ASSERT_GT(m_spActor->UseSmoothShow(), 0.0f);
+  EXPECT_FALSE(SkillServices::Get().addObjectToWorld(Kt::GUID::Create(), m_spActor, NiPoint3(1.0f, 2.0f, 3.0f), 6));
+  EXPECT_EQ(m_spActor->UseSmoothShow(), 0.0f);
+  EXPECT_FALSE(SkillServices::Get().addObjectToWorld(Kt::GUID::Create(), nullptr, NiPoint3(0.0f, 0.0f, 0.0f), 6));
+}

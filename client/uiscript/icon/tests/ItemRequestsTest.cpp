@@ -94,6 +94,11 @@ TEST_F(ItemRequestsTest, ReplacingAWorthierWornItemAsksFirst) {
   equal.SetAbil(12110, 5);
   script_.itemDefs = {{500, &worn}, {300, &weaker}, {501, &equal}};
   script_.itemsAt = {{SItemPos(7, 10), {500, 1}}, {SItemPos(1, 3), {300, 1}}, {SItemPos(1, 4), {501, 1}}};
+  SendItemMove(SItemPos(1, 3), SItemPos(7, 10));
+  EXPECT_EQ(script_.sent.size(), 1u) << "without the player's inventory nothing is asked";
+  script_.sent.clear();
+  script_.player = &player_;
+  script_.hasInventory = true;
   SendItemMove(SItemPos(1, 4), SItemPos(7, 10));
   EXPECT_EQ(script_.sent.size(), 1u);
   EXPECT_EQ(BoxOfType(27), nullptr);

@@ -168,21 +168,21 @@ class FakeActionWorld : public IActionWorld {
   int32_t GetDynamicAttr() const override { return dynamicAttr; }
   int32_t GetAttr() const override { return attr; }
   int32_t GetDifficultyLevel() const override { return difficulty; }
-  void RayCheckObjectWidely(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3&,
+  void RayCheckObjectWidely(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3&,
                             const NiPoint3&, uint32_t groups, float, float, int32_t kinds, bool unique,
                             IActionActor* caster) override {
     Query(candidates, 0, actionNo, groups, kinds, unique, caster);
   }
-  void RayCheckObjectFloorSphere(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3&,
+  void RayCheckObjectFloorSphere(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3&,
                                  const NiPoint3&, uint32_t groups, float, int32_t kinds, bool unique,
                                  IActionActor* caster) override {
     Query(candidates, 1, actionNo, groups, kinds, unique, caster);
   }
-  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3&,
+  void RayCheckObjectRange(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3&,
                            uint32_t groups, float, int32_t kinds, bool unique, IActionActor* caster) override {
     Query(candidates, 2, actionNo, groups, kinds, unique, caster);
   }
-  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3&,
+  void RayCheckObjectBar(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3&,
                          const NiPoint3&, uint32_t groups, float, float, int32_t kinds, bool unique,
                          IActionActor* caster) override {
     Query(candidates, 3, actionNo, groups, kinds, unique, caster);
@@ -220,13 +220,13 @@ class FakeActionWorld : public IActionWorld {
   std::map<Kt::GUID, IActionActor*> actors;
 
  private:
-  void Query(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t findType, int32_t actionNo, uint32_t groups,
+  void Query(QdSortedObjectList& candidates, int32_t findType, int32_t actionNo, uint32_t groups,
              int32_t kinds, bool unique, IActionActor* caster) {
     queries.push_back({findType, groups, kinds, unique});
     for (const SArea& entry : area) {
       if (actionNo >= 1 && !QdAction::IsTargetable(actionNo, &entry.pkCharacter->actor, caster)) continue;
-      if (unique && HasTargetCandidate(candidates, entry.pkCharacter->Guid())) continue;
-      InsertTargetCandidate(candidates, entry.pkCharacter->Guid(), entry.fDistance);
+      if (unique && IsInSortedObject(candidates, entry.pkCharacter->Guid())) continue;
+      AddSortedObject(candidates, entry.pkCharacter->Guid(), entry.fDistance);
     }
   }
 

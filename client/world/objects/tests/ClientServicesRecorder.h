@@ -44,6 +44,7 @@ class ClientServicesRecorder {
       return sendResult;
     };
     services.addPacket = [this](const Kt::Stream& packet) { queued.push_back(packet.Data()); };
+    services.noteSendTime = [this] { ++sendTimesNoted; };
     services.outputDebug = [this](const std::string& text) { debugLines.push_back(text); };
     services.gameTitle = [] { return std::string("Vaelorn"); };
   }
@@ -75,6 +76,8 @@ class ClientServicesRecorder {
   std::vector<std::vector<uint8_t>> sent;
   std::vector<std::vector<uint8_t>> queued;
   bool sendResult = true;
+  // Action requests the remote manager was told were sent.
+  int sendTimesNoted = 0;
 
  private:
   static ClientServices& Services() { return Kt::TSingleton<ClientServices>::Instance(); }

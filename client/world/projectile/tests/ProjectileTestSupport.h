@@ -38,14 +38,14 @@ class ProjectileRayWorld : public FakeActionWorld, public IProjectileWorld {
     answers.pop_front();
     return answer;
   }
-  void RayCheckObjectRange(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3& start,
+  void RayCheckObjectRange(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3& start,
                            uint32_t groups, float range, int32_t kinds, bool unique, IActionActor* caster) override {
     rangeCenters.push_back(start);
     if (rangeFinds) {
       FakeActionWorld::RayCheckObjectRange(candidates, actionNo, start, groups, range, kinds, unique, caster);
     }
   }
-  void RayCheckObjectBar(CONT_ACTION_TARGET_CANDIDATE& candidates, int32_t actionNo, const NiPoint3& start,
+  void RayCheckObjectBar(QdSortedObjectList& candidates, int32_t actionNo, const NiPoint3& start,
                          const NiPoint3& direction, uint32_t groups, float width, float length, int32_t kinds,
                          bool unique, IActionActor* caster) override {
     bars.push_back({start, direction, length, width});

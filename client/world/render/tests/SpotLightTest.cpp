@@ -53,4 +53,42 @@ TEST(SpotLightTest, DrawsItsTextureOnlyWhileOnWithSomethingToDraw) {
   EXPECT_NEAR(kMapped.y, 0.5f, 1e-4f);
 }
 
+// What stands in the world stays there and is drawn into the texture where
+// it stands, until it leaves the world.
+TEST(SpotLightTest, DrawsPlacedObjectsWhereTheyStandUntilTheyLeave) {
+  vtest::ClientRenderer kRenderer(64, 64, false);
+  std::unique_ptr<QdSpotLight> pkLight(QdSpotLight::Create(kRenderer.Renderer(), 6));
+  ASSERT_NE(pkLight, nullptr);
+  pkLight->SetDirection(NiPoint3(0, 0, -1));
+  pkLight->GetTextureEffect()->SetSwitch(true);
+  std::vector<std::string> kLog;
+  NiPointer<NiNode> spWorld = new NiNode;
+  NiPointer<NiAVObject> spActor = new rendertest::LoggedTriangle("actor", 300.0f, 0.0f, kLog);
+  spWorld->AttachChild(spActor);
+  spWorld->Update(0.0f);
+  pkLight->AddPlacedObject(spActor);
+  pkLight->AddPlacedObject(spActor);
+  pkLight->AddPlacedObject(nullptr);
+  EXPECT_EQ(spActor->GetParent(), spWorld) << "still in the world";
+  EXPECT_TRUE(pkLight->HasPlacedObject(spActor));
+
+  ASSERT_TRUE(kRenderer.Renderer()->BeginFrame());
+  pkLight->Render(0.0f);
+  kRenderer.Renderer()->EndFrame();
+  EXPECT_EQ(kLog, std::vector<std::string>{"actor"}) << "drawn once";
+  const NiBound& kBound = spActor->GetWorldBound();
+  const NiPoint3 kCamera = pkLight->GetCamera()->GetWorldTranslate();
+  EXPECT_NEAR(kCamera.x, kBound.m_kCenter.x, 0.01f) << "above where it stands";
+
+  spWorld->DetachChild(spActor);
+  kLog.clear();
+  const uint32_t uiClears = kRenderer.Log().Count("Clear");
+  ASSERT_TRUE(kRenderer.Renderer()->BeginFrame());
+  pkLight->Render(0.0f);
+  kRenderer.Renderer()->EndFrame();
+  EXPECT_FALSE(pkLight->HasPlacedObject(spActor)) << "let go once it left the world";
+  EXPECT_TRUE(kLog.empty());
+  EXPECT_EQ(kRenderer.Log().Count("Clear"), uiClears) << "nothing left to draw";
+}
+
 }  // namespace

@@ -51,13 +51,13 @@ class RecordingCameraMan : public QdSceneCameraMan {
 // Makes no puppet, as a world failing to load the files would.
 class RecordingWorld : public QdSceneWorld {
  public:
-  QdPuppet* AddPuppetFromKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override {
+  QdPuppet* AddPuppetByKfm(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                           const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override {
     kPuppets.push_back({Text(kName), Text(kPath), uiSequence, kTransform, bUsePhysX, bIsTrigger, false});
     return nullptr;
   }
-  QdPuppet* AddPuppetFromXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
-                             const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override {
+  QdPuppet* AddPuppetByXml(const NiFixedString& kName, const NiFixedString& kPath, uint32_t uiSequence,
+                           const NiTransform& kTransform, bool bUsePhysX, bool bIsTrigger) override {
     kPuppets.push_back({Text(kName), Text(kPath), uiSequence, kTransform, bUsePhysX, bIsTrigger, true});
     return nullptr;
   }
