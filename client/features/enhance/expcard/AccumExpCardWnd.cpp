@@ -87,7 +87,7 @@ struct SCardUse {
 
 // The card of the GUID in the player's bags; false when it is gone or is
 // no card.
-bool FindCard(const QdInventory& kInventory, const Kt::GUID& kGuid, SCardUse& kCard) {
+bool GetExpCardUseInfo(const QdInventory& kInventory, const Kt::GUID& kGuid, SCardUse& kCard) {
   QdBase_Item kItem;
   if (kInventory.GetItemByGuid(kGuid, kItem, kCard.position, true) != 0 || !ReadCard(kItem, kCard.info)) return false;
   kCard.guid = kGuid;
@@ -97,7 +97,7 @@ bool FindCard(const QdInventory& kInventory, const Kt::GUID& kGuid, SCardUse& kC
 
 // The book of the card's pairing key with the lowest item number, at its
 // first bag position.
-bool FindBook(const QdInventory& kInventory, int32_t iCardNo, SCardUse& kBook) {
+bool FindExpCardBook(const QdInventory& kInventory, int32_t iCardNo, SCardUse& kBook) {
   std::map<int32_t, int32_t> kBooks;
   for (uint8_t byType = 1; byType <= 4; ++byType) {
     kInventory.GetItemsByCategoryInType(byType, kBookUseKind, kBooks, false);
@@ -127,11 +127,11 @@ bool FindBook(const QdInventory& kInventory, int32_t iCardNo, SCardUse& kBook) {
 bool FindCardAndBook(const XUI::CXUI_Wnd& kButton, SCardUse& kCard, SCardUse& kBook) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   if (kButton.OwnerGuid().IsNull() || pkInventory == nullptr) return false;
-  if (!FindCard(*pkInventory, kButton.OwnerGuid(), kCard)) {
+  if (!GetExpCardUseInfo(*pkInventory, kButton.OwnerGuid(), kCard)) {
     ShowTextMsgBox(kCardGoneText);
     return false;
   }
-  return FindBook(*pkInventory, kCard.itemNo, kBook);
+  return FindExpCardBook(*pkInventory, kCard.itemNo, kBook);
 }
 
 void CloseParent(XUI::CXUI_Wnd* pkButton) {
@@ -213,8 +213,8 @@ void CallFullAccumulateCardUse(lwGUID kCard) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   SCardUse kUse;
   SCardUse kBook;
-  if (pkInventory == nullptr || !FindCard(*pkInventory, kCard.GetGUID(), kUse) ||
-      !FindBook(*pkInventory, kUse.itemNo, kBook)) {
+  if (pkInventory == nullptr || !GetExpCardUseInfo(*pkInventory, kCard.GetGUID(), kUse) ||
+      !FindExpCardBook(*pkInventory, kUse.itemNo, kBook)) {
     return;
   }
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(kFullWindow, false, L"");
@@ -227,7 +227,7 @@ void CallFullAccumulateCardUse(lwGUID kCard) {
 void UdateAccumulateCardUsing(lwGUID kCard) {
   QdInventory* pkInventory = EnhancePlayer::Inventory();
   SCardUse kUse;
-  if (pkInventory == nullptr || !FindCard(*pkInventory, kCard.GetGUID(), kUse) ||
+  if (pkInventory == nullptr || !GetExpCardUseInfo(*pkInventory, kCard.GetGUID(), kUse) ||
       kUse.guid != pkInventory->GetExpCardGuid()) {
     return;
   }
