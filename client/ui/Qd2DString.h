@@ -125,14 +125,16 @@ class Qd2DString : public XUI::CXUI_2DString {
   QdDynamicTexture* Page(size_t uiIndex) const;
   int32_t Revealed() const { return m_iRevealed; }
 
-  // The font manager's callbacks: new texts laid out at once, and font
-  // files read through the engine's files into the block that the face
-  // reads from (none in service region 3, which reads fonts from disk).
+  // The font manager's callbacks: new texts laid out at once, font files
+  // read through the engine's files into the block that the face reads
+  // from (none in service region 3, which reads fonts from disk), and the
+  // size of a laid-out text without a width limit or wrapping.
   static XUI::CXUI_2DString* CreateForFonts(const XUI::CXUI_Style_String& kText);
   static size_t LoadFontFile(const std::wstring& kPath, FT_Library pkLibrary, FT_Face* ppkFace,
                              std::vector<uint8_t>& kBlock);
   static XUI::CXUI_FontManager::LoadFontFileFn FontFileLoaderFor(int32_t iServiceRegion);
-  // Hands both to the font manager for the client's service region.
+  static POINT2 MeasureForFonts(const XUI::CXUI_Style_String& kText);
+  // Hands them to the font manager for the client's service region.
   static bool InstallFontCallbacks();
 
   // Flags: bit 0 grey scale, bit 1 brightened.

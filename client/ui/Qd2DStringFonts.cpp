@@ -36,7 +36,11 @@ XUI::CXUI_FontManager::LoadFontFileFn Qd2DString::FontFileLoaderFor(int32_t iSer
   return iServiceRegion == 3 ? nullptr : &Qd2DString::LoadFontFile;
 }
 
+POINT2 Qd2DString::MeasureForFonts(const XUI::CXUI_Style_String& kText) { return CalcTextSize(kText, -1, false); }
+
 bool Qd2DString::InstallFontCallbacks() {
   const int32_t iRegion = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion();
-  return XUI::CXUI_FontManager::Instance().Init(&Qd2DString::CreateForFonts, FontFileLoaderFor(iRegion));
+  XUI::CXUI_FontManager& kFonts = XUI::CXUI_FontManager::Instance();
+  kFonts.SetTextSizeCallback(&Qd2DString::MeasureForFonts);
+  return kFonts.Init(&Qd2DString::CreateForFonts, FontFileLoaderFor(iRegion));
 }

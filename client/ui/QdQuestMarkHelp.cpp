@@ -39,7 +39,8 @@ void QdQuestMarkHelp::SetHelpText(const std::wstring& kText, const std::string& 
 }
 
 void QdQuestMarkHelp::Draw(QdRenderer* pkRenderer, NiCamera* pkCamera) {
-  if (!pkRenderer || !pkCamera || !m_spImage || !m_spText || m_bHide) return;
+  if (!pkRenderer || !pkRenderer->GetDefaultRenderTargetGroup() || !pkCamera || !m_spImage || !m_spText || m_bHide)
+    return;
   if ((pkCamera->GetWorldTranslate() - m_kPosition).Length() > kDrawDistance) return;
   float fX = 0.0f, fY = 0.0f;
   if (!pkCamera->ProjectWorldPoint(m_kPosition + NiPoint3(0.0f, 0.0f, kRaise), fX, fY, 1e-5f)) return;

@@ -453,6 +453,16 @@ NiBound QdUIModel::ModelBound(NiAVObject* pkObject) {
   return kBound;
 }
 
+void QdUIModel::ShiftModel(float fDistance) {
+  if (!m_spCamera) return;
+  const NiPoint3 kStep = m_spCamera->GetWorldDirection() * fDistance;
+  for (auto& [kName, spNode] : m_kNIFs) {
+    if (!spNode) continue;
+    spNode->SetTranslate(spNode->GetTranslate() + kStep);
+    spNode->Update(0.0f);
+  }
+}
+
 void QdUIModel::FitCamera(NiAVObject* pkNode, const FitSettings& kSettings, float fZoom) {
   if (!pkNode || !m_spCamera) return;
   m_kFit = kSettings;

@@ -90,6 +90,9 @@ class QdUIModel : public QdUIDrawObject, public UIModelView {
   void SetRotationLimit(float x, float y, float z) { m_kLimits = NiPoint3(x, y, z); }
   const NiPoint3& RotationAngles() const { return m_kAngles; }
   void FitCamera(NiAVObject* pkNode, const FitSettings& kSettings, float fZoom);
+  // Moves the view's NIF models by the distance along the camera's view
+  // direction (a negative distance brings them nearer).
+  void ShiftModel(float fDistance);
 
   void SetEnableUpdate(bool bOn) override { m_bUpdateEnabled = bOn; }
   bool IsUpdateEnabled() const { return m_bUpdateEnabled; }

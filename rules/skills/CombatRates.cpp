@@ -123,8 +123,9 @@ int32_t CS_GetRate(int32_t kind, CUnit* acting, CUnit* other, const CSkillDef* s
   const int32_t levelB = other != nullptr ? other->GetAbil(1) : 0;
   const CUnit* owner = own ? acting : other;
   if (owner == nullptr) return 0;
-  int32_t rating = owner->GetAbil(static_cast<uint16_t>(k.rating + 2));
-  int32_t flat = owner->GetAbil(static_cast<uint16_t>(k.rate));
+  // Sums of abilities from packets are held to the 32-bit range.
+  int64_t rating = owner->GetAbil(static_cast<uint16_t>(k.rating + 2));
+  int64_t flat = owner->GetAbil(static_cast<uint16_t>(k.rate));
   if (skill != nullptr && own) {
     rating += skill->GetAbil(static_cast<uint16_t>(k.rating));
     flat += skill->GetAbil(static_cast<uint16_t>(k.rate));
@@ -132,27 +133,31 @@ int32_t CS_GetRate(int32_t kind, CUnit* acting, CUnit* other, const CSkillDef* s
   const int32_t levelA = acting->GetAbil(1);
   if (other != nullptr && k.reduce != 0) {
     const CUnit* reducer = kind == 3 ? acting : other;
-    flat -= static_cast<int32_t>(CS_LimitValue(k.reduce, static_cast<float>(reducer->GetAbil(static_cast<uint16_t>(k.reduce))),
-                                               levelA, levelB, nullptr));
+    flat -= Kt::SaturateToInt32(CS_LimitValue(
+        k.reduce, static_cast<float>(reducer->GetAbil(static_cast<uint16_t>(k.reduce))), levelA, levelB, nullptr));
   }
   flat += extra;
-  return CS_CalcRate(k.rating, rating, k.rate, flat, levelA, levelB, acting);
+  return CS_CalcRate(k.rating, Kt::SaturateToInt32(rating), k.rate, Kt::SaturateToInt32(flat), levelA, levelB, acting);
 }
 
 int32_t CS_GetHitRate(CUnit* acting, CUnit* other, const CSkillDef* skill, int32_t a, int32_t b) {
-  int32_t hit = CS_GetRate(1, acting, other, skill, 0) - CS_GetRate(2, acting, other, nullptr, -(a + b)) + 10000;
+  // Levels and extra rates from packets may lie anywhere in the 32-bit range:
+  // the sums are formed wide and the level terms held to it.
+  const int32_t evasionExtra = Kt::SaturateToInt32(-(int64_t{a} + b));
+  int64_t hit = int64_t{CS_GetRate(1, acting, other, skill, 0)} - CS_GetRate(2, acting, other, nullptr, evasionExtra) +
+                10000;
   if (acting != nullptr && other != nullptr) {
-    const int32_t d = acting->GetAbil(1) - other->GetAbil(1);
+    const int64_t d = int64_t{acting->GetAbil(1)} - other->GetAbil(1);
     const uint32_t type = acting->UnitType();
     if (type == UT_PLAYER || type == UT_SUB_PLAYER) {
       if (other->UnitType() == UT_MONSTER && d < 0) {
-        hit -= static_cast<int32_t>((std::pow(static_cast<float>(d), 2.0f) * 0.6f - 2.4f) * 100.0f);
+        hit -= Kt::SaturateToInt32((std::pow(static_cast<float>(d), 2.0f) * 0.6f - 2.4f) * 100.0f);
       } else {
-        hit += static_cast<int32_t>(static_cast<float>(d) / 2.0f * 100.0f);
+        hit += Kt::SaturateToInt32(static_cast<float>(d) / 2.0f * 100.0f);
       }
     }
   }
-  return std::max(0, std::min(10000, hit));
+  return static_cast<int32_t>(std::clamp<int64_t>(hit, 0, 10000));
 }
 
 int32_t CS_GetRateAbil(int32_t ratingAbil) {

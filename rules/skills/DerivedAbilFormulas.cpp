@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/util/Saturate.h"
 #include "rules/skills/CombatRates.h"
 
 int g_iLastFactor144 = 0;
@@ -10,7 +11,9 @@ float g_fLastFactor146 = 0.0f;
 
 namespace {
 
-int32_t Trunc(float value) { return static_cast<int32_t>(value); }
+// Toward zero, held to the 32-bit range: abilities from a packet can make a
+// product no integer holds.
+int32_t Trunc(float value) { return Kt::SaturateToInt32(value); }
 
 // The class factor (ten-thousandths of the class table's ability) of the unit.
 float ClassFactor(CUnit* unit, int32_t number) {
@@ -31,7 +34,9 @@ void CalcDerivedAbil7221(int32_t p, int32_t s, int32_t& out1, int32_t& out2) {
   out1 = out2 = Trunc(AsFloat(p) * 1.5f + AsFloat(s) / 6.0f);
 }
 
-void CalcDerivedAbil7491(int32_t level, int32_t v, int32_t& out) { out = level * 6 + v * 2; }
+void CalcDerivedAbil7491(int32_t level, int32_t v, int32_t& out) {
+  out = Kt::SaturateToInt32(int64_t{level} * 6 + int64_t{v} * 2);
+}
 
 void CalcDerivedAbil7331(int32_t v, int32_t& out1, int32_t& out2) {
   const float product = std::log10(AsFloat(v)) * AsFloat(v);

@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/Clock.h"
+#include "base/util/Saturate.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/CombatRates.h"
 #include "rules/skills/DamageRules.h"
@@ -49,11 +50,11 @@ int64_t CarryAmount(const std::set<CEffect*>& effects, int64_t value, int64_t su
     args.Set(kArgUpdateTime, static_cast<uint32_t>(Kt::TimeGetTime()));
     args.Set(kArgUpdated, true);
     args.Get(kArgAmount, carried);
-    sum += carried;
-    if (sum < -value) sum = -value;
+    sum = Kt::SaturatingAdd(sum, carried);
+    sum = std::max(sum, Kt::SaturatingSub(0, value));
     args.Set(kArgAmount, sum);
   }
-  return value + carried;
+  return Kt::SaturatingAdd(value, carried);
 }
 
 // Switches the unit's own random sequence off for a scope, when asked.
@@ -150,10 +151,10 @@ int64_t CS_ApplyEffectMod(int32_t kind, int32_t skillNo, CUnit* unit, int64_t va
   while (CEffect* effect = effects.NextEffect(it)) {
     if (!CS_IsEffectForSkill(skillNo, effect)) continue;
     if (kind == 6) remembered.insert(effect);
-    sum += CS_GetEffectModValue(unit, abils.rate, effect, value);
-    sum += CS_GetEffectModValue(unit, abils.flat, effect, value);
+    sum = Kt::SaturatingAdd(sum, CS_GetEffectModValue(unit, abils.rate, effect, value));
+    sum = Kt::SaturatingAdd(sum, CS_GetEffectModValue(unit, abils.flat, effect, value));
   }
-  const int64_t result = kind == 6 ? CarryAmount(remembered, value, sum) : value + sum;
+  const int64_t result = kind == 6 ? CarryAmount(remembered, value, sum) : Kt::SaturatingAdd(value, sum);
   if (result >= 0) return result;
   return kind == 3 || kind == 6 ? 1 : 0;
 }
@@ -162,7 +163,7 @@ int64_t CS_GetEffectModValue(const CUnit* /*unit*/, uint16_t abil, CEffect* effe
   if (effect == nullptr) return 0;
   for (const SEffectModAbils& abils : kEffectModAbils) {
     if (abil == abils.flat) return effect->GetAbil(abil);
-    if (abil == abils.rate) return value * effect->GetAbil(abil) / 10000;
+    if (abil == abils.rate) return MultiplyRate64(value, effect->GetAbil(abil));
   }
   return 0;
 }

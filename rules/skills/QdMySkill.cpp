@@ -110,13 +110,6 @@ bool QdMySkill::EraseSkill(int32_t divideType, int32_t* skillPoints) {
   return true;
 }
 
-bool QdMySkill::EraseGroup(int group) {
-  CONT_LEARNED* learned = Group(group);
-  if (learned == nullptr) return false;
-  learned->clear();
-  return true;
-}
-
 void QdMySkill::Clear() {
   for (CONT_LEARNED& group : m_kGroup) group.clear();
   m_kExtendLevel.clear();

@@ -43,8 +43,6 @@ class QdMySkill {
   Kt::HRESULT LearnSkill(int32_t skillNo);
   bool RemoveSkill(int32_t skillNo);
   bool EraseSkill(int32_t divideType, int32_t* skillPoints = nullptr);
-  // Drops every learned skill of a group (1 to 5); false for another group.
-  bool EraseGroup(int group);
   void Clear();
 
   // Queries.

@@ -55,7 +55,7 @@ void QdDailyQuestWindow::CallDailyQuestUI(lwGUID kNpcGuid, int32_t iTitleTextNo)
   std::map<int32_t, uint8_t> kStates;
   kQuestMan.GetNpcDailyStates(kNpc, kStates);
   std::vector<int32_t> kQuests;
-  if (kQuestMan.GetNpcDailyQuests(kNpc, kQuests) == 0) return;
+  if (kQuestMan.GetNpcQuestList(kNpc, kQuests) == 0) return;
   QdContentQuestState::SortQuestList(kQuests);
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();

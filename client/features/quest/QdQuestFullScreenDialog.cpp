@@ -141,7 +141,7 @@ void QdQuestFullScreenDialog::ShowBoard(const tagQuestFullDialogInfo& kInfo, con
     Quest::lwQuestTextParser(kText, nullptr);
     pkText->VSetText(kText);
   }
-  if (pkWnd->GetControl(L"FRM_MODEL") != nullptr) QdQuestManUtil::ShowModelSpeaker("VillageBoard", "VillageBoardActor", kInfo);
+  if (pkWnd->GetControl(L"FRM_MODEL") != nullptr) QdQuestManUtil::ShowModelSpeaker("VillageBoard", "VillageBoardActor", kInfo, true);
   // The answer buttons carry the dialog's answers in order.
   auto itSelect = pkDialog->kSelectList.begin();
   for (const wchar_t* pcButton : BoardButtons(kInfo.iKind)) {

@@ -110,9 +110,6 @@ void QdQuestMan::IndexQuest(const QdQuestInfo& kQuest) {
 
 // An ID already held keeps its first event.
 bool QdQuestMan::ParseRealmQuestEvent(const TiXmlElement* pkElement) {
-  // An event without its id is dropped without a word.
-  const char* pcID = pkElement->Attribute("ID");
-  if (pcID == nullptr || *pcID == '\0') return true;
   auto pkEvent = std::make_unique<QdRealmQuestEvent>();
   if (!pkEvent->ParseXml(pkElement)) return false;
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
@@ -276,7 +273,7 @@ void QdQuestMan::GetNpcDailyStates(const Kt::GUID& kNpc, std::map<int32_t, uint8
   }
 }
 
-size_t QdQuestMan::GetNpcDailyQuests(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
+size_t QdQuestMan::GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   const auto kFound = m_kNpcQuestLists.find(kNpc);
   if (kFound == m_kNpcQuestLists.end()) return 0;

@@ -131,7 +131,7 @@ class QdQuestMan : public QdIXmlObject,
   // The NPC's quests the player may take or hand in now.
   int32_t CountNpcQuests(const Kt::GUID& kNpc);
   // The daily quests (types 5 and 7) the NPC's quest definitions name.
-  size_t GetNpcDailyQuests(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const;
+  size_t GetNpcQuestList(const Kt::GUID& kNpc, std::vector<int32_t>& kOut) const;
   // The states the server reported for the NPC's quests; a ready-to-report
   // record wins over another record of the same quest.
   void GetNpcDailyStates(const Kt::GUID& kNpc, std::map<int32_t, uint8_t>& kOut) const;

@@ -7,16 +7,19 @@
 #include "client/net/ports/SChatLog.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "client/world/objects/IWorld.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "client/features/quest/QdQuestMan.h"
 
 #include "client/features/quest/QdEventScriptSystem.h"
+#include "client/features/quest/QdQUI_IngQuestList.h"
 #include "client/features/quest/QdQUI_QuestDialog.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "rules/quest/tagQuestDialog.h"
@@ -72,6 +75,7 @@ void QdQuestMan::ShowDialog(const tagQuestFullDialogInfo& kRecord) {
 }
 
 void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId) {
+  if (IWorld::GetCurrent() == nullptr) return;
   const QdQuestInfo* pkQuest = GetQuest(iQuestNo);
   const tagQuestDialog* pkDialog = nullptr;
   if (pkQuest == nullptr || !pkQuest->GetDialog(iDialogId, pkDialog)) {
@@ -87,6 +91,7 @@ void QdQuestMan::CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t
   m_iLastDialogNo = iDialogId;
   tagQuestFullDialogInfo kInfo = MakeDialogInfo(*pkDialog);
   if (kInfo.kName.empty()) kInfo.kName = SpeakerOf(kNpc);
+  kInfo.kTitle = TTW(pkQuest->GetTitleTextNo());
   kInfo.kGuid = kNpc;
   m_iDialogKind = pkDialog->iType;
   if (IsBoardKind(m_iDialogKind)) {
@@ -172,10 +177,12 @@ void QdQuestMan::ClearRecentQuestInfo() {
   m_kRetiredQuests.clear();
   m_iDialogKind = 0;
   m_kMiniList.Refresh();
+  CallScript("CallRandomQuestBtn", false);
 }
 
 void QdQuestMan::RefreshQuestWindows() {
   if (XUI::CXUI_Manager* pkManager = XUI::Globals().manager) {
+    if (auto* pkList = dynamic_cast<QdQUI_IngQuestList*>(pkManager->FindOpen(L"FORM_MY_QUEST_LIST"))) pkList->Build();
     for (const wchar_t* pcId : {L"QUEST_INFO", L"MY_QUEST_INFO"})
       if (auto* pkDialog = dynamic_cast<QdQUI_QuestDialog*>(pkManager->FindOpen(pcId))) pkDialog->UpdateControl();
   }

@@ -6,9 +6,10 @@
 #include "base/text/TextConvert.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/tagQuestFullDialogInfo.h"
-#include "client/ui/QdUIModel.h"
-#include "client/ui/QdUIModelContainer.h"
+#include "client/uiscript/UIModelView.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "engine/scene/NiAVObject.h"
+#include "engine/scene/NiCamera.h"
 #include "client/script/InterfaceText.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "engine/system/NiLogger.h"
@@ -117,13 +118,22 @@ std::wstring ShownTitle(const QdQuestInfo& kQuest) {
   return kTitle;
 }
 
-bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord) {
-  QdUIModel* pkModel = QdUIModelContainer::Instance().FindUIModel(pcModel);
+bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord,
+                      bool bPlaceCamera) {
+  UIModelView* pkModel = UIScriptServices().FindUIModel(pcModel);
   if (pkModel == nullptr) return false;
   if (!pkModel->AddActorByID(pcActor, MB(kRecord.kFaceID), false)) return true;
   if (kRecord.iFaceAni != 0) pkModel->SetTargetAnimation(pcActor, kRecord.iFaceAni);
-  // The view keeps no root node of its own to carry the camera position:
-  // the speaker stands where the view's models stand.
+  const POINT3& kAt = kRecord.kCamPos;
+  const bool bCamPos = kAt.x != 0.0f || kAt.y != 0.0f || kAt.z != 0.0f;
+  NiCamera* pkCamera = pkModel->Camera();
+  if (bPlaceCamera && bCamPos && pkCamera != nullptr) {
+    pkCamera->SetTranslate(NiPoint3(kAt.x, kAt.y, kAt.z));
+    pkCamera->Update(0.0f, true);
+    return true;
+  }
+  // The view keeps no root node of its own to carry the position: the
+  // speaker stands where the view's models stand.
   if (NiAVObject* pkRoot = pkModel->ActorRoot(pcActor)) pkRoot->SetTranslate(NiPoint3(0.0f, 0.0f, -25.0f));
   return true;
 }

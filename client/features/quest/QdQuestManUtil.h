@@ -32,8 +32,11 @@ const QdMyQuest* PlayerQuests();
 std::wstring ShownTitle(const QdQuestInfo& kQuest);
 
 // The record's speaker (its face id names the actor) in the UI model of
-// the name, with its face animation; false without the model.
-bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord);
+// the name, with its face animation; false without the model. With
+// bPlaceCamera a camera position the record gives moves the view's camera
+// there instead of standing the speaker at the view's place.
+bool ShowModelSpeaker(const char* pcModel, const char* pcActor, const tagQuestFullDialogInfo& kRecord,
+                      bool bPlaceCamera);
 
 // The active window of the id, else one activated from its layout; null
 // without either.

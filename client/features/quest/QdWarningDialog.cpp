@@ -23,5 +23,5 @@ bool QdWarningDialog::CallWarning(const tagQuestFullDialogInfo& kRecord) {
     pkText->VSetText(kText);
   }
   if (pkWnd->GetControl(L"FRM_MODEL") == nullptr) return true;
-  return QdQuestManUtil::ShowModelSpeaker(kWarningModel, kWarningActor, kRecord);
+  return QdQuestManUtil::ShowModelSpeaker(kWarningModel, kWarningActor, kRecord, false);
 }

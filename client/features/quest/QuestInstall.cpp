@@ -130,7 +130,7 @@ void InstallQuestManager() {
   kNpcs.refreshNpcWindows = [](const Kt::GUID& kNpc) { QdQuestMan::Instance().RefreshRealmQuestNodes(kNpc); };
   kNpcs.dailyQuests = [](const Kt::GUID& kNpc) {
     std::vector<int32_t> kQuests;
-    QdQuestMan::Instance().GetNpcDailyQuests(kNpc, kQuests);
+    QdQuestMan::Instance().GetNpcQuestList(kNpc, kQuests);
     return kQuests;
   };
   kNpcs.openTalkDialog = [](QdActor* pkNpc, const tagSayItem& kItem, const std::wstring& kName) {

@@ -8,6 +8,7 @@
 #include "client/features/quest/QuestSeams.h"
 #include "client/ui/QdUIScene.h"
 #include "client/world/actions/IPilotRegistry.h"
+#include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -62,6 +63,11 @@ void OnNpcQuestInfo(Kt::Stream& kPacket) {
     ReadNpcQuestEntries(kPacket, kNpc);
     auto* pkActor = pkPilots != nullptr ? dynamic_cast<QdActorNpc*>(pkPilots->FindActor(kNpc)) : nullptr;
     if (pkActor != nullptr) pkActor->PopSavedQuestSimpleInfo();
+  }
+  // The player's quests in progress are read now, not first on a mark.
+  std::list<const tagUserQuestState*> kIngQuests;
+  if (const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests(); pkQuests != nullptr && pkQuests->GetIngQuestList(kIngQuests)) {
+    for (const tagUserQuestState* pkState : kIngQuests) QdQuestMan::Instance().GetQuest(pkState->iQuestID);
   }
   if (QdUIScene* pkScene = CurrentUIScene()) pkScene->UpdateQuest();
 }

@@ -1,6 +1,7 @@
 #include "client/features/trade/lwCashShop.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -243,7 +244,16 @@ void lwCashShop::OnGiftTaken(Kt::Stream& kPacket) {
     DispatchDebugLine("[lwCashShop] take-gift answer cut short\n");
     return;
   }
-  if (CheckResult(dwResult, 0)) QdCashShop::Instance().RemoveReceivedGift(kGift);
+  if (!CheckResult(dwResult, 0)) return;
+  QdCashShop& kShop = QdCashShop::Instance();
+  kShop.RemoveReceivedGift(kGift);
+  XUI::CXUI_Wnd* pkShop = FindActiveWindow(kShopWindow);
+  if (pkShop == nullptr) return;
+  ShowGiftPage(pkShop, true, 0);
+  if (XUI::CXUI_Wnd* pkPageBar = FindChild(pkShop, L"FRM_PAGE")) {
+    SetPageBar(*pkPageBar, static_cast<int32_t>(std::min<size_t>(kShop.GetReceivedGifts().size(), INT32_MAX)),
+               kGiftList);
+  }
 }
 
 void lwCashShop::ReleaseInputLock() {

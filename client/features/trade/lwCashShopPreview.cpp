@@ -236,6 +236,7 @@ void lwCashShop::ShowPreviewObject() {
   pkView->FitCamera(pkNode, QdUIModel::FitSettings{0.5f, fHeight, 0.0f, 2}, 2.0f);
   pkView->SetOrthoZoomMinMax(0.5f, 1.5f);
   pkView->OrthoZoom() = 1.0f;
+  pkView->ShiftModel(-20.0f);
   pkView->SetRotationLimit(45.0f, 45.0f, 45.0f);
 }
 

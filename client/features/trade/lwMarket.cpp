@@ -74,7 +74,10 @@ void lwMarket::RecvMarketPacket(uint16_t wType, Kt::Stream& kPacket) {
     case 16149: OnShopInfoChange(kPacket); break;
     case 16153: OnEnterShop(kPacket); break;
     case 16157: kMarket.OnRecvShopState(kPacket); break;
-    case 16164: kMarket.OnRecvShopClose(kPacket); break;
+    case 16164:
+      kMarket.OnRecvShopClose(kPacket);
+      lwMarketShop::ClearShopRegUI(lwUIWnd(FindChild(FindActiveWindow(kMarketWindow), L"FRM_SALE_REG")));
+      break;
     case 16167:
       QdMarketShopMgr::Instance().OnRecvShopList(kPacket);
       DrawShopList();

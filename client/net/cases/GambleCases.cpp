@@ -14,6 +14,7 @@
 #include "rules/tables/DefString.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "xui/text/CXUI_FontManager.h"
 
 namespace {
 
@@ -55,13 +56,15 @@ bool ItemDefName(int32_t itemNo, const std::wstring*& name) {
   return def != nullptr && GetDefString(def->GetNameNo(), name);
 }
 
-// A window sized to its text's height.
+// A window sized to the height its text takes as the interface draws it
+// (the font manager's registered measure).
 void ShowAnnouncement(const wchar_t* windowId, const std::wstring& text) {
   XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().Call(windowId, false, L"");
   if (window == nullptr) return;
   window->VSetText(text);
   window->SetEventParam(kAnnouncementParam);
-  window->VSetSize(POINT2(window->Width(), window->StyleTextSize().y), true);
+  const POINT2 measured = XUI::CXUI_FontManager::Instance().CalcTextSize(window->StyleText());
+  window->VSetSize(POINT2(window->Width(), measured.y), true);
 }
 
 // An item without a definition refuses the packet (read whole); names

@@ -21,7 +21,7 @@
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/net/state/LocalPlayer.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/QdScripting.h"
+#include "client/script/ScriptCall.h"
 #include "rules/events/QdWEClientObjectState.h"
 #include "rules/events/WorldEventRecords.h"
 #include "rules/units/CUnit.h"
@@ -106,16 +106,19 @@ std::string ServerCallName(const std::string& text) {
   return name;
 }
 
-// Server text never runs as script code: only a call of an allowed global
-// function without arguments goes to the script runtime.
+// Server text never runs as script code: a name (or a call of it without
+// arguments) calls that global function without arguments; any other text
+// is refused.
 bool OnServerScript(uint16_t, Kt::Stream& packet) {
   std::string text;
   packet.Pop(text);
   if (text.empty()) return true;
   const std::string name = ServerCallName(text);
-  if (name.empty() || !QdScripting::CallOutsideText(name)) {
+  if (name.empty()) {
     DispatchDebugLine("[HandlePacket] server script text refused: %s\n", text.c_str());
+    return true;
   }
+  CallScript(name.c_str());
   return true;
 }
 

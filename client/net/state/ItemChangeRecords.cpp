@@ -87,8 +87,10 @@ void ApplyRelation(ItemChangeContext& context, Kt::Stream& payload) {
     if (relation == 0) context.player->SetGuildGuid(guid);
     if (relation == 1) context.player->SetCoupleGuid(guid);
     if (relation == 2) context.player->SetPartnerGuid(guid);
+    // A lost guild drops the guild's skills (divide type 3), a lost couple
+    // the couple's (divide type 4).
     if ((relation == 0 || relation == 1) && guid.IsNull()) {
-      context.unit.GetMySkill().EraseGroup(relation == 0 ? 3 : 4);
+      context.unit.GetMySkill().EraseSkill(relation == 0 ? 3 : 4);
       context.skillTree = true;
     }
   }

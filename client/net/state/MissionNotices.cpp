@@ -105,7 +105,7 @@ void Recv_PlayerRecordMap(Kt::Stream& packet) {
     int32_t value = 0;
     packet.Pop(key);
     packet.Pop(value);
-    records[key] = value;
+    records.emplace(key, value);  // a repeated key keeps its first value
   }
   player->SetRecordMap(records);
 }

@@ -47,7 +47,11 @@ int GetShopTabGroup(XUI::CXUI_Wnd* window) {
     const bool shown = goods > 0;
     button->VVisible(shown);
     if (shown && !checked) {
-      if (auto* check = dynamic_cast<XUI::CXUI_CheckButton*>(button)) check->SetCheckState(true);
+      // The shown tab is checked and marked as the tab group's selected one.
+      if (auto* check = dynamic_cast<XUI::CXUI_CheckButton*>(button)) {
+        check->SetCheckState(true);
+        check->SetSelected(true);
+      }
       checked = true;
     }
   }

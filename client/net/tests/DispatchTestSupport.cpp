@@ -19,6 +19,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/units/SJobSkillLevelInfo.h"
 #include "rules/units/tests/EffectDefRows.h"
@@ -722,6 +723,10 @@ void DispatchTest::SkillDefRows(std::initializer_list<SkillDefRow> skills) {
     row.m5[0] = skill.nameNo;
     row.m77 = skill.type;
     for (size_t i = 0; i < skill.actionName.size(); ++i) row.m17[2 * i] = static_cast<uint8_t>(skill.actionName[i]);
+    if (skill.divideType != 0) {
+      row.abilRows[0] = skill.skillNo;
+      abils[tagTBL_KEY<int>(skill.skillNo)] = AbilRowOf<tagTblDefSkillAbil>(skill.skillNo, {{2092, skill.divideType}});
+    }
     rows[tagTBL_KEY<int>(skill.skillNo)] = row;
   }
   DefHub().GetSkillDefMgr().Build(rows, abils);

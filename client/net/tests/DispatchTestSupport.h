@@ -309,6 +309,7 @@ class DispatchTest : public ::testing::Test {
     int32_t nameNo = 0;
     std::string actionName;
     uint8_t type = 0;
+    int32_t divideType = 0;  // ability 2092; 0 for none
   };
   void SkillDefRows(std::initializer_list<SkillDefRow> skills);
   // Defines the effect (type 1, no abilities; gone at the tear-down) and

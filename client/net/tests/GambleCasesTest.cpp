@@ -2,6 +2,7 @@
 #include <string>
 
 #include "client/net/tests/DispatchTestSupport.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -50,6 +51,19 @@ TEST_F(GambleCasesTest, AnnouncementWindowShowsTheFormattedText) {
   EXPECT_EQ(window->Text(), L"Ann won Sword and Shield");
   EXPECT_EQ(window->EventParam(), 5000);
   EXPECT_EQ(window->Height(), window->StyleTextSize().y);
+}
+
+// The window takes the height of the font manager's measure, the one the
+// interface registers at start-up.
+TEST_F(GambleCasesTest, AnnouncementWindowTakesTheMeasuredHeight) {
+  XUI::CXUI_FontManager& fonts = XUI::CXUI_FontManager::Instance();
+  fonts.SetTextSizeCallback([](const XUI::CXUI_Style_String&) { return POINT2(3, 17); });
+  EXPECT_TRUE(Dispatch(17742, Announcement(u"Ann", 1000, 1001)));
+  fonts.SetTextSizeCallback(nullptr);
+  XUI::CXUI_Wnd* window = OpenWindow(L"FRM_EVENT_ITEM_MSG");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Height(), 17);
+  EXPECT_EQ(window->Width(), 40) << "its own width";
 }
 
 TEST_F(GambleCasesTest, AnnouncementTextIsCutToItsBufferAndAMismatchShowsNothing) {

@@ -186,9 +186,10 @@ TEST_F(ItemChangeTest, SlotExtensionsShowTheirBoxOnlyWhenTheSlotsChanged) {
 }
 
 TEST_F(ItemChangeTest, GuildLossDropsTheGuildSkillsAndRebuildsTheTreeAfterTheLoop) {
-  SkillDefRows({{300101, 0, "", 3}, {100101, 0, "", 1}});
-  unit_.GetMySkill().AddSkill(300101, 0);
-  unit_.GetMySkill().AddSkill(100101, 0);
+  // The guild's skills are those of divide type 3, whatever group their type
+  // puts them in; the couple's (divide type 4) stay.
+  SkillDefRows({{300101, 0, "", 3, 3}, {100101, 0, "", 1, 3}, {100201, 0, "", 1, 1}, {400101, 0, "", 4, 4}});
+  for (int32_t skillNo : {300101, 100101, 100201, 400101}) unit_.GetMySkill().AddSkill(skillNo, 0);
   vtest::Bytes payload = PayloadOf({0});
   payload.insert(payload.end(), 16, 0);
   Change(7, {RecordEvent(13, payload)});
@@ -197,7 +198,9 @@ TEST_F(ItemChangeTest, GuildLossDropsTheGuildSkillsAndRebuildsTheTreeAfterTheLoo
   Change(7, {RecordEvent(13, partner)});
   EXPECT_EQ(ports.Log(), "player.guild(00) | me.name() | skilltree.reanalyse | player.partner(33) | me.name()");
   EXPECT_TRUE(unit_.GetMySkill().GetGroup(3)->empty());
-  EXPECT_EQ(unit_.GetMySkill().GetGroup(1)->size(), 1u) << "other groups stay";
+  EXPECT_FALSE(unit_.GetMySkill().IsExist(100101, false)) << "a guild skill in another group goes too";
+  EXPECT_TRUE(unit_.GetMySkill().IsExist(100201, false)) << "other divide types stay";
+  EXPECT_TRUE(unit_.GetMySkill().IsExist(400101, false));
   EXPECT_EQ(ScriptCalls(), "UI_SKILLWND_Refresh_All_New()");
 }
 

@@ -81,9 +81,12 @@ TEST_F(SmallNoticesTest, RecordMapChainAndMissionValues) {
   MakePlayer();
   Dispatch(13534, NoticeValues({2, 5, 9, 6, 10}));
   Dispatch(13534, NoticeValues({3, 5, 9}));
+  // A key that repeats keeps its first value.
+  Dispatch(13534, NoticeValues({2, 7, 1, 7, 2}));
   Dispatch(12361, NoticeValues({4, 99}));
   Dispatch(107, NoticeValues({500, 3}));
-  EXPECT_EQ(ports.Log(), "player.records(5=9,6=10) | chain(4,99) | resultitem(500) | resultcount(3)")
+  EXPECT_EQ(ports.Log(), "player.records(5=9,6=10) | player.records(7=1) | chain(4,99) | resultitem(500) | "
+                         "resultcount(3)")
       << "a count the bytes cannot hold replaces nothing";
 }
 

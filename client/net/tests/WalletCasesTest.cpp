@@ -142,7 +142,10 @@ TEST_F(WalletCasesTest, StoreKindsPickTheirWindowAndTabs) {
   ASSERT_NE(shop, nullptr);
   EXPECT_FALSE(shop->GetControl(L"CBTN_TAB1")->VIsVisible());
   EXPECT_TRUE(shop->GetControl(L"CBTN_TAB3")->VIsVisible());
-  EXPECT_TRUE(static_cast<XUI::CXUI_CheckButton*>(shop->GetControl(L"CBTN_TAB3"))->GetCheckState());
+  auto* shownTab = static_cast<XUI::CXUI_CheckButton*>(shop->GetControl(L"CBTN_TAB3"));
+  EXPECT_TRUE(shownTab->GetCheckState());
+  EXPECT_TRUE(shownTab->IsSelected()) << "the shown tab is the group's selected one";
+  EXPECT_FALSE(static_cast<XUI::CXUI_CheckButton*>(shop->GetControl(L"CBTN_TAB1"))->IsSelected());
   Dispatch(14202, {3});
   EXPECT_NE(OpenWindow(L"SFRM_EMPORIA_STORE"), nullptr);
   ports.coinGoods = true;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "client/net/tests/DispatchTestSupport.h"
-#include "client/script/QdScripting.h"
 
 namespace {
 
@@ -20,18 +19,21 @@ vtest::Bytes NarrowText(const std::string& text) {
 
 class WorldCasesTest : public nettest::DispatchTest {};
 
-TEST_F(WorldCasesTest, ServerScriptTextOnlyCallsAnAllowedFunction) {
-  RunScript("function Allowed() called = (called or 0) + 1 end "
-            "function Unlisted() unlisted = true end os = { exit = function() exited = true end }");
-  QdScripting::AllowOutsideCall("Allowed");
+// A name calls that global function without arguments; text that would run
+// as script code never does.
+TEST_F(WorldCasesTest, ServerScriptTextCallsAFunctionByNameAndRunsNoCode) {
+  RunScript("function Named() called = (called or 0) + 1 end "
+            "function Other(a) other = a or true end os = { exit = function() exited = true end }");
   Dispatch(18505, NarrowText("os.exit()"));
-  Dispatch(18505, NarrowText("Unlisted"));
-  Dispatch(18505, NarrowText("Allowed"));
-  Dispatch(18505, NarrowText("Allowed()"));
-  Dispatch(18505, NarrowText("Allowed() os.exit()"));
+  Dispatch(18505, NarrowText("Named"));
+  Dispatch(18505, NarrowText("Named()"));
+  Dispatch(18505, NarrowText("Other(1)"));
+  Dispatch(18505, NarrowText("Named() os.exit()"));
+  Dispatch(18505, NarrowText("called = 9"));
+  Dispatch(18505, NarrowText("Missing"));
   Dispatch(18505, NarrowText(""));
   RecordScripts({"Check"});
-  RunScript("Check(called, unlisted, exited)");
+  RunScript("Check(called, other, exited)");
   EXPECT_EQ(ScriptCalls(), "Check(2,nil,nil)");
 }
 

@@ -311,6 +311,18 @@ TEST_F(TextLayoutTest, AnimatedGlyphsShowTheirCurrentFrameAtEachDraw) {
   EXPECT_EQ(font.plainDraws, plainDraws) << "only animated glyphs are drawn again";
 }
 
+// The program's font set-up gives the window library the interface's own
+// measure: a text's size as it is laid out, without a width limit.
+TEST_F(TextLayoutTest, TheFontManagerMeasuresTextsAsTheyAreLaidOut) {
+  BlockFont font(16);
+  auto lines = Text(font, L"aaa\n\nbb");
+  XUI::CXUI_FontManager& fonts = XUI::CXUI_FontManager::Instance();
+  ASSERT_TRUE(Qd2DString::InstallFontCallbacks());
+  EXPECT_EQ(XY(fonts.CalcTextSize(lines->StyledText())), std::make_pair(30, 48));
+  EXPECT_EQ(XY(fonts.CalcTextSize(Text(font, L"")->StyledText())), std::make_pair(0, 0));
+  fonts.SetTextSizeCallback(nullptr);
+}
+
 TEST_F(TextLayoutTest, FontFilesAreReadWholeIntoTheBlockTheFaceReadsFrom) {
   FT_Library library = nullptr;
   ASSERT_EQ(FT_Init_FreeType(&library), 0);

@@ -210,3 +210,26 @@ TEST_F(UIModelTest, TheCameraFitsAModelIntoTheView) {
 }
 
 }  // namespace
+
+namespace {
+
+// The camera of a fitted view looks along +y from in front of the model:
+// a shift of -20 brings the model 20 units nearer, whatever its name.
+TEST_F(UIModelTest, AShiftMovesTheModelsAlongTheViewDirection) {
+  QdUIModel* view = View(true);
+  ASSERT_NE(view, nullptr);
+  NiPointer<NiNode> box = Model();
+  ASSERT_TRUE(view->AddNIF("PreviewObject", box, false, false, false));
+  view->FitCamera(box, QdUIModel::FitSettings{0.5f, 0.5f, 0.0f, 2}, 2.0f);
+  const NiPoint3 direction = view->Camera()->GetWorldDirection();
+  NiNode* placed = view->GetNIF("PreviewObject");
+  const NiPoint3 before = placed->GetTranslate();
+  view->ShiftModel(-20.0f);
+  const NiPoint3 moved = placed->GetTranslate() - before;
+  EXPECT_NEAR(moved.x, -20.0f * direction.x, 1e-4);
+  EXPECT_NEAR(moved.y, -20.0f * direction.y, 1e-4);
+  EXPECT_NEAR(moved.z, -20.0f * direction.z, 1e-4);
+  EXPECT_NEAR(std::sqrt(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z), 20.0f, 1e-3);
+}
+
+}  // namespace

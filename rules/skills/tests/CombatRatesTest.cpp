@@ -44,6 +44,31 @@ TEST(CombatRates, ARateBeyondThe32BitRangeIsHeldToIt) {
   EXPECT_EQ(CS_CalcRate(7311, 1000, 9001, 50, 1, 1, nullptr), 1050);
 }
 
+// Levels, ratings and extra rates anywhere in the 32-bit range (a packet's
+// abilities) give a hit rate in 0..10000, never an undefined sum.
+TEST(CombatRates, HitRateOfExtremeLevelsAndRatesStaysInRange) {
+  const struct {
+    int32_t playerLevel;
+    int32_t otherLevel;
+    int32_t rating;
+    int32_t a;
+    int32_t b;
+    int32_t expected;
+  } cases[] = {{INT32_MIN, INT32_MAX, 0, 0, 0, 0},         {INT32_MAX, INT32_MIN, 0, 0, 0, 10000},
+               {1, 1, INT32_MAX, 0, 0, 10000},               {1, 1, 0, INT32_MAX, INT32_MAX, 10000},
+               {1, 1, 0, INT32_MIN, INT32_MIN, 3000}};
+  for (const auto& c : cases) {
+    FakeUnit player(UT_PLAYER);
+    player.CAbilObject::SetAbil(1, c.playerLevel);
+    player.CAbilObject::SetAbil(7313, c.rating);
+    player.CAbilObject::SetAbil(9003, c.rating);
+    FakeUnit monster(UT_MONSTER);
+    monster.CAbilObject::SetAbil(1, c.otherLevel);
+    EXPECT_EQ(CS_GetHitRate(&player, &monster, nullptr, c.a, c.b), c.expected)
+        << c.playerLevel << " " << c.otherLevel << " " << c.rating << " " << c.a;
+  }
+}
+
 TEST(CombatRates, RatingsAndCaps) {
   FakeUnit player(UT_PLAYER);
   // 500 * 10000 / (500 + 10 * 26 + 300)

@@ -38,6 +38,24 @@ TEST(DerivedAbilFormulas, SinglePrecisionTruncated) {
   EXPECT_EQ(a, 130);  // (60 + 5) * 2
 }
 
+// A product no 32-bit integer holds is held to the range.
+TEST(DerivedAbilFormulas, ProductsBeyondThe32BitRangeAreHeldToIt) {
+  int32_t a = 0;
+  int32_t b = 0;
+  CalcDerivedAbil7221(INT32_MAX, INT32_MAX, a, b);
+  EXPECT_EQ(a, INT32_MAX);
+  CalcDerivedAbil7221(INT32_MIN, 0, a, b);
+  EXPECT_EQ(b, INT32_MIN);
+  CalcDerivedAbil7491(INT32_MAX, INT32_MAX, a);
+  EXPECT_EQ(a, INT32_MAX);
+  CalcDerivedAbil7491(INT32_MIN, 0, a);
+  EXPECT_EQ(a, INT32_MIN);
+  CalcDerivedAbil7331(INT32_MAX, a, b);
+  EXPECT_EQ(a, INT32_MAX);
+  CalcDerivedAbil7091(INT32_MAX, INT32_MAX, INT32_MAX, a);
+  EXPECT_EQ(a, INT32_MAX);
+}
+
 int32_t Factors(int32_t, int16_t, uint16_t type) { return type == 144 ? 25000 : type == 145 ? 5000 : 0; }
 
 TEST(DerivedAbilFormulas, ClassFactors) {

@@ -88,6 +88,18 @@ TEST_F(EffectDamageRulesTest, EffectModifiersFollowTheSkillLists) {
   EXPECT_FALSE(CS_IsSkillInEffectList(900101, beyond));  // 42101 is never read
 }
 
+// A value at the end of the 64-bit range (damage from a packet) keeps its
+// rate and flat parts within the range instead of an undefined product.
+TEST_F(EffectDamageRulesTest, EffectModifiersOfExtremeValuesStayInRange) {
+  ASSERT_NE(Put(caster_, 7001), nullptr);
+  // Kind 3: the value, its half and -300, held to the range.
+  EXPECT_EQ(CS_ApplyEffectMod(3, 900101, &caster_, INT64_MAX), INT64_MAX);
+  // The negative end: a negative result becomes 1 for kind 3.
+  EXPECT_EQ(CS_ApplyEffectMod(3, 900101, &caster_, INT64_MIN), 1);
+  EXPECT_EQ(CS_GetEffectModValue(&caster_, 41122, caster_.GetEffectMgr().GetEffect(7001), INT64_MAX),
+            INT64_MAX / 2);
+}
+
 TEST_F(EffectDamageRulesTest, KindSixCarriesItsAmountInTheEffect) {
   CEffect* effect = Put(target_, 7004);
   ASSERT_NE(effect, nullptr);

@@ -48,15 +48,6 @@ TEST_F(QdMySkillTest, AddKeepsTheFirstRecordAndGroup5StaysOutOfLines) {
   EXPECT_TRUE(skills_.RemoveSkill(200101));
 }
 
-TEST_F(QdMySkillTest, EraseGroupDropsOneGroupWhole) {
-  skills_.LearnSkill(100103);
-  skills_.AddSkill(200101, 0);
-  EXPECT_TRUE(skills_.EraseGroup(1));
-  EXPECT_TRUE(skills_.GetGroup(1)->empty());
-  EXPECT_TRUE(skills_.IsExist(200101, false)) << "other groups stay";
-  EXPECT_FALSE(skills_.EraseGroup(6));
-}
-
 TEST_F(QdMySkillTest, EraseSkillRefundsByDivideType) {
   skills_.LearnSkill(100103);  // divide type 1
   skills_.LearnSkill(100203);  // divide type 6

@@ -27,6 +27,7 @@
 #include "testing/Fixture.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -84,6 +85,9 @@ class DailyQuestWindowTest : public WindowTest {
   static XUI::CXUI_Wnd* Board() { return Open(L"FRM_ONEDAY_QUEST"); }
   static XUI::CXUI_List* BoardList() { return ControlList(Board(), L"LIST_ONEDAY_QUEST"); }
   static void Select(int32_t iIndex) { QdDailyQuestWindow::SelectDailyQuest(lwUIWnd(ItemAt(BoardList(), iIndex))); }
+
+  // A quest dialog opens only inside a world.
+  FakeWorld m_kWorld;
 };
 
 struct SItemCase {

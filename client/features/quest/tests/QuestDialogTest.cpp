@@ -33,6 +33,9 @@
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/tests/RecordingModelView.h"
+#include "client/world/objects/tests/FakeWorld.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -51,6 +54,9 @@ constexpr const char* kDialogLayout = R"(<XUI>
     <FORM ID="FRM_QUEST_MENU" W="200" H="100">
       <LIST ID="LIST_COMMAND" W="200" H="100" ITEM_X="0" ITEM_Y="0"/>
     </FORM>
+  </FORM>
+  <FORM ID="FRM_VILLAGE_BOARD" W="300" H="200">
+    <FORM ID="FRM_TITLE" W="200" H="20"/><FORM ID="FRM_TEXT" W="200" H="50"/><FORM ID="FRM_MODEL" W="100" H="100"/>
   </FORM>
   <FORM ID="FRM_QUEST_WANTED" W="300" H="200">
     <FORM ID="FRM_TEXT" W="200" H="50"/>
@@ -74,6 +80,8 @@ const char kQuestBody[] =
     "<DIALOG ID='40' TYPE='MENU'><BODY TEXT='5002'/></DIALOG>"
     "<DIALOG ID='50' TYPE='MOVIE'><BODY TEXT='5002' MOVIE_NO='7'/></DIALOG>"
     "<DIALOG ID='51' TYPE='MOVIE'><BODY TEXT='5002' MOVIE_NO='8'/></DIALOG>"
+    "<DIALOG ID='70' TYPE='BOARD'><BODY TEXT='5002' FACE='board_npc' FACE_ANI='3' CAM_POS='1/2/3'/></DIALOG>"
+    "<DIALOG ID='71' TYPE='BOARD'><BODY TEXT='5002' FACE='board_npc'/></DIALOG>"
     "</DIALOGS>";
 // 933 a quest whose complete dialog (60) needs a choice from its first
 // reward set.
@@ -131,6 +139,7 @@ class QuestDialogTest : public xuitest::XuiTest {
     m_kTexts.SetText(5001, L"Wolves came down%%from the hills.");
     m_kTexts.SetText(5002, L"Wanted: wolves");
     m_kTexts.SetText(5003, L"Elder");
+    m_kTexts.SetText(questtest::TestQuestTitle(931), L"Wolf Hunt");
     g_pkTT = &m_kTexts;
     questtest::LoadTestQuests({{931, 1}, {932, 10}, {933, 1}},
                               {{931, kQuestBody}, {932, kDailyBody}, {933, kRewardBody}});
@@ -201,6 +210,7 @@ class QuestDialogTest : public xuitest::XuiTest {
   ReportRecorder m_kReport;
   PacketCapture m_kPackets;
   std::vector<tagDailyCall> m_kDaily;
+  FakeWorld m_kWorld;
 };
 
 TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjectAndTheNpc) {
@@ -213,6 +223,7 @@ TEST_F(QuestDialogTest, TheNoticeOpensThePrologueAndTheAnswerCarriesTheTalkObjec
   EXPECT_EQ(kContent.kName, L"Elder") << "the first body names the speaker";
   EXPECT_EQ(kContent.kFaceID, L"elder");
   EXPECT_EQ(kQuestMan.GetPageText(), L"Wolves came down");
+  EXPECT_EQ(kContent.kTitle, L"Wolf Hunt") << "the quest's name heads the banner";
   EXPECT_EQ(Dialog().GetLastPage(), 1);
   EXPECT_TRUE(IsShown(L"FRM_QUEST_FULLSCREEN", L"IMG_ENTER")) << "more pages follow";
   ASSERT_NE(Ports().quest, nullptr);
@@ -606,6 +617,52 @@ TEST_F(QuestDialogTest, TheInstalledPortAnswersFromTheManager) {
   EXPECT_EQ(pkPort->GetAcceptEventNo(931), 77);
   EXPECT_EQ(pkPort->GetAcceptEventNo(932), -1) << "none given";
   EXPECT_FALSE(pkPort->IsInDialog());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestDialogTest, OutsideAWorldTheNoticeOpensNoDialog) {
+  IWorld* pkWorld = IWorld::GetCurrent();
+  IWorld::SetCurrent(nullptr);
+  Notice(PrologueNotice("02"));
+  IWorld::SetCurrent(pkWorld);
+  EXPECT_FALSE(QdQuestMan::Instance().IsInDialog());
+  EXPECT_FALSE(IsOpen(L"FRM_QUEST_FULLSCREEN"));
+}
+
+}  // namespace
+
+namespace {
+
+// The view "VillageBoard" as the window layer would have made it.
+class BoardViewServices : public QdUIScriptServices {
+ public:
+  UIModelView* FindUIModel(const std::string& kName) override { return kName == "VillageBoard" ? &view : nullptr; }
+  uiscripttest::RecordingModelView view;
+};
+
+// A board's speaker plays its animation; the dialog's camera position
+// moves the view's camera, and without one the speaker is lowered in place.
+TEST_F(QuestDialogTest, ABoardPlacesItsSpeakerByTheDialogsCamera) {
+  BoardViewServices kServices;
+  kServices.view.actors["VillageBoardActor"] = new NiNode;
+  QdUIScriptServices* pkSaved = &UIScriptServices();
+  SetUIScriptServices(&kServices);
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 46 00 00 00");
+  EXPECT_TRUE(IsShown(L"FRM_VILLAGE_BOARD"));
+  EXPECT_EQ(manager->FindActive(L"FRM_VILLAGE_BOARD")->GetControl(L"FRM_TITLE")->Text(), L"Wolf Hunt");
+  EXPECT_EQ(kServices.view.ops,
+            (std::vector<std::string>{"AddActorByID VillageBoardActor board_npc 0", "SetTargetAnimation VillageBoardActor 3"}));
+  EXPECT_EQ(kServices.view.Camera()->GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(kServices.view.ActorRoot("VillageBoardActor")->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f));
+
+  QdQuestMan::Instance().ClearRecentQuestInfo();
+  Notice(kTalkBytes + kNpcBytes + "02 A3 03 00 00 47 00 00 00");
+  EXPECT_EQ(kServices.view.ActorRoot("VillageBoardActor")->GetTranslate(), NiPoint3(0.0f, 0.0f, -25.0f));
+  EXPECT_EQ(kServices.view.Camera()->GetTranslate(), NiPoint3(1.0f, 2.0f, 3.0f)) << "where it was moved";
+  SetUIScriptServices(pkSaved);
 }
 
 }  // namespace

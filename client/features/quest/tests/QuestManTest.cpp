@@ -19,6 +19,8 @@
 #include "client/features/quest/QuestInstall.h"
 #include "client/features/quest/QuestPackets.h"
 #include "client/features/quest/tests/EventScriptTestSupport.h"
+#include "client/features/quest/tests/QuestWindowTestSupport.h"
+#include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "rules/quest/QdQuestInfo.h"
 #include "testing/Fixture.h"
@@ -230,6 +232,28 @@ TEST_F(QuestManTest, GroupsAndMarkersAreReadOnceAndTheFirstOfAKeyStays) {
   ASSERT_EQ(kQuestMan.GetQuestGroups().count(3), 1u);
   EXPECT_EQ(kQuestMan.GetQuestGroups().at(3).iTextNo, 70);
   EXPECT_EQ(kQuestMan.GetQuestGroups().at(3).kQuests, (std::vector<int32_t>{901, 902}));
+}
+
+}  // namespace
+
+namespace {
+
+// The notice reads the quests the player has in progress at once: one
+// without its file is reported then, not on the first mark that asks.
+TEST_F(QuestManTest, TheNpcNoticeReadsThePlayersQuestsInProgress) {
+  questtest::QuestUnit kPlayer;
+  ASSERT_NE(kPlayer.quests.AddIngQuest(997, 1), nullptr);
+  actiontest::PlayerPilot kPilot;
+  kPilot.unit = &kPlayer;
+  actiontest::PlayerRegistry kRegistry;
+  kRegistry.pilot = &kPilot;
+  IPilotRegistry::SetCurrent(&kRegistry);
+  const size_t uiBoxes = ShownBoxes().size();
+  Kt::Stream kPacket = StreamOfBytes("00 00 00 00");
+  OnNpcQuestInfo(kPacket);
+  IPilotRegistry::SetCurrent(nullptr);
+  ASSERT_EQ(ShownBoxes().size(), uiBoxes + 1);
+  EXPECT_NE(ShownBoxes().back().find("QuestID[997]"), std::string::npos) << ShownBoxes().back();
 }
 
 }  // namespace

@@ -170,10 +170,10 @@ TEST_F(QuestSeamTest, ARealmQuestStateThroughTheDispatcherReachesItsEvent) {
   kDocument.Parse("<REALM_QUEST_EVENT ID='Fair'><NPC COUNT='3' GUID='00112233-4455-6677-8899-AABBCCDDEEFF'>"
                   "<NODE>flag</NODE></NPC></REALM_QUEST_EVENT>");
   ASSERT_TRUE(pkReader->ParseXml(kDocument.RootElement()));
-  // One without its id is dropped without a word, the document still read.
+  // One without its id is refused and kept by no name.
   TiXmlDocument kNameless;
   kNameless.Parse("<REALM_QUEST_EVENT><QUEST_DESC_TEXT>5</QUEST_DESC_TEXT></REALM_QUEST_EVENT>");
-  EXPECT_TRUE(pkReader->ParseXml(kNameless.RootElement()));
+  EXPECT_FALSE(pkReader->ParseXml(kNameless.RootElement()));
   EXPECT_EQ(QdQuestMan::Instance().GetRealmQuestEvent(L""), nullptr);
 
   // "Fair", flag 1, count 3, value 9.

@@ -727,3 +727,23 @@ TEST_F(CashShopCategoryTest, AGoodsCellOffersItsPeriodsTheFirstChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gift taken leaves the received list: the open shop shows its first
+// page again and pages the gifts left.
+TEST_F(CashShopGiftBoxTest, ATakenGiftLeavesTheOpenGiftBox) {
+  HoldGifts(6, 0);
+  ASSERT_TRUE(lwCashShop::SetShopType(0));
+  lwCashShop::TopCategoryOnClick(lwUIWnd(shop), lwCashShop::kGiftBoxTab);
+  Click("CBTN_NUM1", 0);
+  ASSERT_EQ(CellGifts(), "R6 - - - - ");
+  Kt::Stream answer;
+  const vtest::Bytes bytes = vtest::HexBytes("00 00 00 00 " + markettest::Guid("03"));
+  answer.Push(bytes.data(), bytes.size());
+  lwCashShop::RecvCashShopPacket(16225, answer);
+  EXPECT_EQ(CellGifts(), "R1 R2 R4 R5 R6 ");
+  EXPECT_EQ(NumberButtons(), "[1] ");
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/trade/LocalPlayer.h"
 #include "client/features/trade/QdMarket.h"
 #include "client/features/trade/lwMarket.h"
 #include "client/features/trade/lwMarketShop.h"
@@ -482,6 +483,21 @@ TEST_F(MarketShopScriptsTest, TheShopsScriptsReachIt) {
                              "DrawMarketItemTooltip"}) {
     EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'function'")) << pcName;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A shop given up leaves the registration page as for no shop: the
+// player's name to name a new one.
+TEST_F(MarketShopTest, AClosedShopsPageReadsAsForNoShop) {
+  HaveShop(QdMarket::STATE_OPEN, 1);
+  lwMarket::MarketTabChange(lwMarket::TAB_SALE_REG);
+  ASSERT_EQ(NameEdit()->EditText(), L"Sh");
+  Dispatch(16164, "00");
+  EXPECT_EQ(QdMarket::Instance().m_iShopState, QdMarket::STATE_NONE);
+  EXPECT_EQ(NameEdit()->EditText(), LocalPlayerUnit()->GetName());
 }
 
 }  // namespace
