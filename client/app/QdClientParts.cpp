@@ -138,6 +138,7 @@
 #include "rules/tables/TableDataSeams.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/text/CXUI_FontManager.h"
 
@@ -676,9 +677,8 @@ void QdClientParts::Install() {
   InstallClientPlayerHooks();
   InstallClientAppHooks();
   InstallClientDisplayHooks();
-  ClientHooks().clearHeldKeys = [] {
-    if (Parts().spUIScene) Parts().spUIScene->ClearModifiers();
-  };
+  // A deactivated game window sees no key-up: no modifier counts as held.
+  ClientHooks().clearHeldKeys = [] { XUI::CXUI_Wnd::ResetHotKeyModifier(); };
   // Local keys are the local player's: they carry its pilot's GUID.
   ClientHooks().playerPilotGuid = [](Kt::GUID& kPilot) {
     return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilotGuid(kPilot);

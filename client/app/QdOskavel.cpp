@@ -165,6 +165,9 @@ void QdOskavel::LoadServerSection() {
   kSwitches.kPassportURL = ReadText(L"SERVER", L"PASSPORT_URL", 258);
   m_kServiceRegionText = ReadText(L"LOCAL_INFO", L"SERVICE_REGION", kUrlLength);
   for (wchar_t& c : m_kServiceRegionText) c = static_cast<wchar_t>(std::towupper(c));
+  // The window library's locale tag: it chooses the layouts' LOCAL sections
+  // and the fonts' faces.
+  XUI::SetServiceRegionText(m_kServiceRegionText);
   ReadSiteAddresses(L"SERVER", L"SITE_RANK_URL_", m_kSiteRankAddresses);
 }
 

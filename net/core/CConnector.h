@@ -55,18 +55,30 @@ class CConnector : public CSessionWorker<M>, public ACE_Asynch_Connector<typenam
 
 
   void VConnect(const tagAddress& addr, tagConnectInfo* request) override {
-    // A connect that could not be started is reported as a refused one is:
-    // the requester learns the outcome of every request.
+    ConnectTo(addr.IPText(), addr.Port, request);
+  }
+
+  // The host text is resolved; 0 when the connect started, -1 or -2 (see
+  // TryConnect) when it did not.
+  int ConnectTo(const std::string& host, uint16_t port, tagConnectInfo* request) {
     ACE_INET_Addr remote;
-    if (remote.set(addr.Port, addr.IPText().c_str(), 1, AF_UNSPEC) != 0) {
+    if (remote.set(port, host.c_str(), 1, AF_UNSPEC) != 0) {
       CoreLog(0, L"Try Connect Failed!!");
       this->m_kSessionManager.OnConnectFailed(ACE_INET_Addr(), request);
-      return;
+      return -1;
     }
+    return TryConnect(remote, request);
+  }
+
+  // -2: the connector is not open; -1: the connect could not be started;
+  // 0: its outcome follows on a proactor thread. A connect that did not
+  // start is reported as a refused one is: the requester learns the
+  // outcome of every request.
+  int TryConnect(const ACE_INET_Addr& remote, tagConnectInfo* request) {
     if (!IsOpen()) {
       CoreLog(0, L"Connector Can't work!!");
       this->m_kSessionManager.OnConnectFailed(ACE_INET_Addr(), request);
-      return;
+      return -2;
     }
     const uintptr_t ticket = AddPending(request);
     if (this->connect(remote, ACE_INET_Addr(static_cast<u_short>(0)), 1, reinterpret_cast<const void*>(ticket)) ==
@@ -75,7 +87,9 @@ class CConnector : public CSessionWorker<M>, public ACE_Asynch_Connector<typenam
       // The library may still deliver a completion for a connect it refused
       // to start; whichever side claims the ticket first reports it.
       if (tagConnectInfo* refused = ClaimPending(ticket)) this->m_kSessionManager.OnConnectFailed(remote, refused);
+      return -1;
     }
+    return 0;
   }
 
   bool VOpen() override { return false; }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "base/files/LzoCompression.h"
+#include "base/filter/CLocal.h"
 #include "base/log/QdLogWorker_Base.h"
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/log/tagInitLogDesc.h"
@@ -77,6 +78,7 @@ bool CCoreCenter::Init(const tagInitCenterDesc& desc) {
   log.m_dwConsoleAttribute = kLogConsoleAttribute;
   log.m_kFolder = desc.LogFolder;
   log.m_kLogName = L"Tesk";
+  log.m_kLocaleName = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().GetLanguage();
   log.m_iMaxLevel = kLogMaxLevel;
   if (Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance().Init(log) < 0) {
     std::cout << "Tesk Log Init Failed" << std::endl;
@@ -244,6 +246,44 @@ Kt::HRESULT CCoreCenter::PushTran(tagDB_QUERY_TRAN& tran, bool direct) {
   const Kt::HRESULT pushed = found->second->VPutQuery(&tran);
   if (pushed != Kt::S_OK) found->second->ReportNotQueued(tran);
   return pushed;
+}
+
+Kt::HRESULT CCoreCenter::PushQuery(const DBQuery& query, bool direct) {
+  tagDB_QUERY_TRAN tran;
+  tran.OwnerGuid = query.OwnerGuid;
+  tran.DBId = query.DBId;
+  tran.Tag = query.Tag;
+  tran.Queries.push_back(query);
+  return PushTran(tran, direct);
+}
+
+Kt::HRESULT CCoreCenter::CollectDBDescs(std::list<tagInitDBDesc>& descs) {
+  Kt::CAutoLock guard(m_kDBLock, false);
+  if (m_kDBWorkers.empty()) return Kt::E_FAIL;
+  for (const auto& entry : m_kDBWorkers) {
+    if (entry.first != 0) descs.push_back(entry.second->Desc());
+  }
+  return Kt::S_OK;
+}
+
+bool CCoreCenter::IsDBRegistered(int32_t dbId) {
+  Kt::CAutoLock guard(m_kDBLock, false);
+  return m_kDBWorkers.count(dbId) != 0;
+}
+
+bool CCoreCenter::IsDBIdle(QdLogWorker_Base& sink, uint32_t logId) {
+  Kt::CAutoLock workers(m_kWorkerLock, false);
+  Kt::CAutoLock guard(m_kDBLock, false);
+  for (const auto& entry : m_kDBWorkers) {
+    if (!entry.second->VIsQueueEmpty(sink, logId)) return false;
+  }
+  return true;
+}
+
+size_t CCoreCenter::GetDBQueueCount(int32_t dbId) {
+  Kt::CAutoLock guard(m_kDBLock, false);
+  const auto found = m_kDBWorkers.find(dbId);
+  return found != m_kDBWorkers.end() ? found->second->VGetQueueSize() : 0;
 }
 
 Kt::HRESULT CCoreCenter::EraseDBResult(tagDBResult& result) {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 
@@ -38,6 +39,7 @@ struct tagRegistTimerDesc;
 namespace Tesk {
 
 class CDBWorker_Base;
+class DBQuery;
 
 class CCoreCenter : public ACE_Task_Base {
  public:
@@ -74,6 +76,16 @@ class CCoreCenter : public ACE_Task_Base {
   // keeps it); direct runs it at once on this thread. A transaction the
   // dispatcher refuses is answered with result code 101.
   Kt::HRESULT PushTran(tagDB_QUERY_TRAN& tran, bool direct);
+  // The query as a transaction of its own, with its owner, database and tag.
+  Kt::HRESULT PushQuery(const DBQuery& query, bool direct);
+  // A copy of the descriptor of every registered database (the eraser has
+  // none); E_FAIL when no database worker runs at all.
+  Kt::HRESULT CollectDBDescs(std::list<tagInitDBDesc>& descs);
+  bool IsDBRegistered(int32_t dbId);
+  // False once a database still has queued queries (it writes their count).
+  bool IsDBIdle(QdLogWorker_Base& sink, uint32_t logId);
+  // The items a database has queued; 0 for one not registered.
+  size_t GetDBQueueCount(int32_t dbId);
   // Frees the result's values on the eraser's thread (UseDB only).
   Kt::HRESULT EraseDBResult(tagDBResult& result);
   // Each database worker's query record.

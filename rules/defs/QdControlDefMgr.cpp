@@ -29,8 +29,6 @@ class UpdateSteps {
   void Run(uint32_t bit, bool tablesPresent, Build build) {
     if ((m_dwMask & bit) == 0 || !tablesPresent || !m_bResult) return;
     m_bResult = build();
-    // The failing step is named: its tables are the ones to look at.
-    if (!m_bResult) PostUpdateLine(__LINE__, L"Build failed :: UpdateType[" + std::to_wstring(bit) + L"]");
   }
   bool Result() const { return m_bResult; }
 

@@ -7,10 +7,10 @@
 
 class CItemEnchantDef : public CAbilObject {
  public:
-  virtual void SetType(int32_t type) { m_iType = type; }
-  virtual int32_t GetType() const { return m_iType; }
-  virtual void SetLv(int32_t level) { m_iLv = level; }
-  virtual int32_t GetLv() const { return m_iLv; }
+  virtual void SetEnchantType(int32_t type) { m_iType = type; }
+  virtual int32_t GetEnchantType() const { return m_iType; }
+  virtual void SetEnchantLevel(int32_t level) { m_iLv = level; }
+  virtual int32_t GetEnchantLevel() const { return m_iLv; }
   virtual void SetValue(int32_t value) { m_iValue = value; }
   virtual int32_t GetValue() const { return m_iValue; }
 

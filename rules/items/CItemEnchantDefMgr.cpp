@@ -10,8 +10,8 @@ bool CItemEnchantDefMgr::Build(const CONT_ROW& enchants, const CONT_ABIL_ROW& it
   bool result = true;
   for (const auto& [key, row] : enchants) {
     CItemEnchantDef* def = NewDef();
-    def->SetType(row.m0);
-    def->SetLv(row.m4);
+    def->SetEnchantType(row.m0);
+    def->SetEnchantLevel(row.m4);
     def->SetValue(row.m5);
     int32_t abilRows[sizeof(row.abilRows) / sizeof(int32_t)];
     std::memcpy(abilRows, row.abilRows, sizeof(abilRows));  // the row is packed
@@ -21,8 +21,8 @@ bool CItemEnchantDefMgr::Build(const CONT_ROW& enchants, const CONT_ABIL_ROW& it
       rulelog::VerifyInfo(1, "CItemEnchantDefMgr::Build", 1175, L"Can't Find Abil List");
       result = false;
     }
-    const int32_t type = def->GetType();
-    const int32_t level = def->GetLv();
+    const int32_t type = def->GetEnchantType();
+    const int32_t level = def->GetEnchantLevel();
     if (!InsertDef(def->GetKey(), def)) {
       rulelog::VerifyInfo(1, "CItemEnchantDefMgr::Build", 1186,
                           L"Duplicate Enchant EnchantKey[Type:" + std::to_wstring(type) + L",Lv:" +

@@ -25,16 +25,17 @@ class QdNetModule {
   QdNetModule& operator=(const QdNetModule&) = delete;
   virtual ~QdNetModule() { FlushAtEnd(); }
 
-  // Whether the packet went out (queued counts only when nothing had to be
-  // sent in its place).
+  // Whether the packet went out or was queued.
   virtual bool Send(const TStream& stream, bool sendNow, bool mayQueue) {
     if (m_bDirect || sendNow) return SendWrapped(stream);
     if (!mayQueue) return false;
     m_kQueue.push_back(stream);
-    if (m_kQueue.size() <= Limit) return true;
-    TStream oldest = std::move(m_kQueue.front());
-    m_kQueue.pop_front();
-    return SendWrapped(oldest);
+    if (m_kQueue.size() > Limit) {
+      TStream oldest = std::move(m_kQueue.front());
+      m_kQueue.pop_front();
+      SendWrapped(oldest);
+    }
+    return true;
   }
 
   void SetDirect(bool direct) {

@@ -73,7 +73,7 @@ Kt::HRESULT QdPlayer::EndHyperMove(const POINT3& end, const Kt::GUID& auth, uint
   }
   if (inPosition) {
     SetPos(end);
-  } else if (isHyper == 1 && result == 0) {
+  } else if (isHyper == 1) {
     const float distance = Distance(m_kHyperMove.kStartPos, end);
     LogHyperMove(5, L"QdPlayer::EndHyperMove IsInPos Fail. PlayerGuid : " + GetID().str() +
                         L" fDist : " + std::to_wstring(distance));

@@ -59,7 +59,7 @@ bool S_PST_QuestOnceMore::IsUsable(int32_t questType) const {
   return found == UseTime.end() || found->second < GameClockNow();
 }
 
-void S_PST_QuestOnceMore::Use(int32_t questType) {
+void S_PST_QuestOnceMore::SetUsed(int32_t questType) {
   Kt::PackedTime next = GameClockNow();
   AddToPackedTime(next, static_cast<int64_t>(Kt::kTicksPerDay));
   next.SetHour(0);

@@ -23,12 +23,11 @@ class S_PST_QuestOnceMore : public SPremiumServiceType {
   // the game clock's local time now.
   bool IsUsable(int32_t questType) const;
   // The type's next use: the next midnight of the game clock.
-  void Use(int32_t questType);
+  void SetUsed(int32_t questType);
   void SetTime(int32_t questType, const Kt::PackedTime& time) { UseTime[questType] = time; }
   // The packed time's 32 bits; false without an entry or for an all-zero time.
   bool GetTime(int32_t questType, int32_t& out) const;
 
-  void SetUsed(int32_t questType) { Use(questType); }
   bool GetResetTime(int32_t questType, Kt::PackedTime& out) const;
 
   std::map<int32_t, Kt::PackedTime> UseTime;

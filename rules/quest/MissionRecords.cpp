@@ -8,9 +8,15 @@
 
 namespace {
 
-int32_t KindOf(const std::wstring& type, const wchar_t* const* names, size_t count) {
-  for (size_t i = 0; i < count; ++i) {
-    if (type == names[i]) return static_cast<int32_t>(i) + 1;
+struct SMissionKindName {
+  const wchar_t* pcName;
+  int32_t iKind;
+};
+
+template <size_t N>
+int32_t KindOf(const std::wstring& type, const SMissionKindName (&names)[N]) {
+  for (const SMissionKindName& name : names) {
+    if (type == name.pcName) return name.iKind;
   }
   return 0;
 }
@@ -41,10 +47,11 @@ void AppendLeadingNumbers(std::vector<int32_t>& list, const std::wstring& text) 
 
 bool tagMissionOptionChapter::Build(const std::wstring& type, int32_t count, const std::wstring& level,
                                     const std::wstring& effect, const std::wstring& value) {
-  static const wchar_t* const kKinds[] = {L"MC_NONE",        L"MC_MON_ALL_KILL", L"MC_MON_TARGET_KILL",
-                                          L"MC_ITEM_GET",    L"MC_OBJECT_KICK",  L"MC_TIME_ATTACK",
-                                          L"MC_EFFECT",      L"MC_OBJECT_TARGET_KILL"};
-  iType = KindOf(type, kKinds, std::size(kKinds));
+  static const SMissionKindName kKinds[] = {
+      {L"MC_NONE", MC_NONE},         {L"MC_MON_ALL_KILL", MC_MON_ALL_KILL}, {L"MC_MON_TARGET_KILL", MC_MON_TARGET_KILL},
+      {L"MC_ITEM_GET", MC_ITEM_GET}, {L"MC_OBJECT_KICK", MC_OBJECT_KICK},   {L"MC_TIME_ATTACK", MC_TIME_ATTACK},
+      {L"MC_EFFECT", MC_EFFECT},     {L"MC_OBJECT_TARGET_KILL", MC_OBJECT_TARGET_KILL}};
+  iType = KindOf(type, kKinds);
   if (iType == 0) {
     rulelog::VerifyInfo(1, "tagMissionOptionChapter::Build", 174,
                         Kt::vstring(L" wrong MissionChapter event type[") << type << L"]");
@@ -58,9 +65,12 @@ bool tagMissionOptionChapter::Build(const std::wstring& type, int32_t count, con
 
 bool tagMissionOptionMission::Build(const std::wstring& type, int32_t count, const std::wstring& level,
                                     const std::wstring& value) {
-  static const wchar_t* const kKinds[] = {L"MM_NONE", L"MM_MON_TARGET_KILL", L"MM_OBJECT_KICK", L"MM_TIME_ATTACK",
-                                          L"MM_MON_BOSS_KILL"};
-  iType = KindOf(type, kKinds, std::size(kKinds));
+  static const SMissionKindName kKinds[] = {{L"MM_NONE", MM_NONE},
+                                            {L"MM_MON_TARGET_KILL", MM_MON_TARGET_KILL},
+                                            {L"MM_OBJECT_KICK", MM_OBJECT_KICK},
+                                            {L"MM_TIME_ATTACK", MM_TIME_ATTACK},
+                                            {L"MM_MON_BOSS_KILL", MM_MON_BOSS_KILL}};
+  iType = KindOf(type, kKinds);
   if (iType == 0) {
     rulelog::VerifyInfo(1, "tagMissionOptionMission::Build", 250,
                         Kt::vstring(L" wrong Mission event type[") << type << L"]");

@@ -45,6 +45,27 @@ class tagMissionPairTable {
   int32_t m_aiSecond[kSlots] = {};
 };
 
+// The kinds of a chapter's completion option, by its TYPE text; 0 when the
+// text names none.
+enum EMissionOptionChapterType : int32_t {
+  MC_NONE = 1,
+  MC_MON_ALL_KILL = 2,
+  MC_MON_TARGET_KILL = 3,
+  MC_ITEM_GET = 4,
+  MC_OBJECT_KICK = 5,
+  MC_TIME_ATTACK = 6,
+  MC_EFFECT = 7,
+  MC_OBJECT_TARGET_KILL = 8,
+};
+// The kinds of the whole mission's completion option.
+enum EMissionOptionMissionType : int32_t {
+  MM_NONE = 1,
+  MM_MON_TARGET_KILL = 2,
+  MM_OBJECT_KICK = 3,
+  MM_TIME_ATTACK = 4,
+  MM_MON_BOSS_KILL = 5,
+};
+
 namespace missionxml {
 // A "/"-separated list taken from the front up to its first 0 piece.
 std::vector<int32_t> LeadingNumbers(const std::wstring& text);

@@ -91,6 +91,12 @@ void QdQuestInfoVerifier::Verify() {
   for (const tagQuestDependPvp& event : quest.m_kPvpEvent) {
     CheckObjectNo(event.iObjectNo, Kt::vstring(L"EVENT PVP Type[") << event.iType << L"]");
   }
+  // The quest files give the couple event no kind: only a kind set
+  // elsewhere has its objective checked.
+  const tagQuestCouplePlayTime& couple = quest.m_kCouplePlayTime;
+  if (!couple.IsEmpty()) {
+    CheckObjectNo(couple.iObjectNo, Kt::vstring(L"EVENT Couple Type[") << couple.iType << L"]");
+  }
   if (m_iMaxKillCount < quest.m_kKillCount.iKillCount) {
     Report(VERIFIER_FN("Verify"), __LINE__,
            Kt::vstring(L", EVENT KillCount = ") << quest.m_kKillCount.iKillCount << L" is Wrong, 0 < x <"

@@ -3,6 +3,7 @@
 #include <list>
 #include <mutex>
 
+#include "base/util/NeutralRegistry.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/RuleLog.h"
 
@@ -27,6 +28,11 @@ void SetErrorHook(ErrorHook hook) {
   std::lock_guard<std::mutex> lock(State().lock);
   State().errorHook = hook;
 }
+
+NEUTRAL_HOOK(QdQuestInfoVerifyUtil, SetErrorHook, [] {
+  std::lock_guard<std::mutex> lock(State().lock);
+  return State().errorHook != nullptr;
+});
 
 void SetDisplayHook(ErrorHook hook) {
   std::lock_guard<std::mutex> lock(State().lock);

@@ -1,5 +1,7 @@
 #include "xui/base/CXUI_Globals.h"
 
+#include <utility>
+
 namespace XUI {
 
 win32::RECT CXUI_Globals::ScreenRect() const {
@@ -27,5 +29,7 @@ CXUI_Globals& Globals() {
   static CXUI_Globals globals;
   return globals;
 }
+
+void SetServiceRegionText(std::wstring text) { Globals().serviceRegion = std::move(text); }
 
 }  // namespace XUI

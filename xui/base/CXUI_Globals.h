@@ -67,7 +67,9 @@ struct CXUI_Globals {
   POINT3INT doubleClickDistance{2, 2, 0};
   // The Windows mouse speed (1 to 20), read back by the game's input.
   int32_t mouseSensitivity = 10;
-  // The client's region name, matched by the fonts of the UI description.
+  // The locale tag: the client's region name (several may stand, separated
+  // by "/"). It chooses the LOCAL sections of the layouts and the faces of
+  // the fonts of the UI description.
   std::wstring serviceRegion = L"DEVELOP";
   WindowCalledHook windowCalledHook = nullptr;
   std::vector<WindowClosedHook> windowClosedHooks;
@@ -88,5 +90,8 @@ struct CXUI_Globals {
 };
 
 CXUI_Globals& Globals();
+
+// The application hands the library its configured region, upper-cased.
+void SetServiceRegionText(std::wstring text);
 
 }  // namespace XUI

@@ -217,7 +217,7 @@ void CXUI_LayoutReader::ParseUniqueErrNo(const TiXmlNode* node) {
 }
 
 bool CXUI_LayoutReader::ParseLocal(const TiXmlNode* node, tagWndTemplate& into) {
-  const std::vector<std::wstring> parts = SplitTags(localName_);
+  const std::vector<std::wstring> parts = SplitTags(GetLocalName());
   const auto matches = [&parts](const std::wstring& tag) {
     for (const std::wstring& part : parts) {
       if (part == tag) return true;

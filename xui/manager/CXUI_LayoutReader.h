@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "xui/base/CXUI_Globals.h"
 #include "xui/manager/tagWndTemplate.h"
 
 class TiXmlDocument;
@@ -52,8 +53,9 @@ class CXUI_LayoutReader {
   tagWndTemplate* FindTemplate(const std::wstring& id) const { return root_.FindChild(id); }
   const tagWndTemplate& Root() const { return root_; }
 
-  std::wstring GetLocalName() const { return localName_; }
-  void SetLocalName(const std::wstring& tag) { localName_ = tag; }
+  // The library's locale tag (its region text).
+  std::wstring GetLocalName() const { return Globals().serviceRegion; }
+  void SetLocalName(const std::wstring& tag) { Globals().serviceRegion = tag; }
 
  private:
   // These return true once a text has taken `into` out of the tree.
@@ -70,7 +72,6 @@ class CXUI_LayoutReader {
   tagWndTemplate root_;
   std::map<std::wstring, CXUI_Wnd*> prototypes_;
   std::map<std::wstring, int32_t> kinds_;
-  std::wstring localName_ = L"DEVELOP";
 };
 
 }  // namespace XUI

@@ -428,6 +428,7 @@ void CXUI_Manager::CloseAll() {
 void CXUI_Manager::SaveActiveAndReset() {
   CXUI_Globals& g = Globals();
   g.focused = g.mouseOver = g.captured = nullptr;
+  CXUI_Dummy::Hovered() = nullptr;
   savedActiveIds_.clear();
   for (const CXUI_Wnd* window : activeList_) savedActiveIds_.push_back(window->ID());
   CXUI_Edit::ReleaseEditImages();

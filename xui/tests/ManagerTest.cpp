@@ -7,6 +7,7 @@
 #include "base/util/Clock.h"
 #include "platform/win32/DebugOutput.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/widgets/CXUI_Dummy.h"
 
 namespace {
 
@@ -234,7 +235,10 @@ TEST_F(ManagerTest, ColoursAndResets) {
 
   manager->Activate(L"bag", false, L"");
   manager->Activate(L"top", false, L"bag2");
+  XUI::CXUI_Dummy kept;
+  XUI::CXUI_Dummy::Hovered() = &kept;
   manager->SaveActiveAndReset();
+  EXPECT_EQ(XUI::CXUI_Dummy::Hovered(), nullptr) << "the reset forgets the hovered dummy";
   EXPECT_TRUE(manager->ActiveList().empty());
   EXPECT_TRUE(manager->BufferedHash().empty());
   manager->RestoreActive();

@@ -18,9 +18,11 @@
 namespace XUI {
 namespace {
 
-struct EditGroup {
-  std::wstring name;
-  std::list<std::pair<int32_t, CXUI_Edit*>> edits;
+// The edits of one top-level window in tab order: (rank, edit) pairs sorted
+// by rank, equal ranks by the edit's address.
+struct tagEditGroup {
+  std::wstring kName;
+  std::list<std::pair<int32_t, CXUI_Edit*>> kEdits;
 };
 
 // What all edits share.
@@ -30,7 +32,7 @@ struct EditShared {
   int32_t blockDrawIndex = -2;
   int32_t caretDrawIndex = -1;
   uint32_t lastPress = 0;
-  std::list<EditGroup> groups;
+  std::list<tagEditGroup> groups;
 };
 
 EditShared& SharedEdit() {
@@ -54,9 +56,9 @@ std::wstring GroupName(const CXUI_Wnd* edit) {
   return top->ID();
 }
 
-EditGroup* FindGroup(const std::wstring& name) {
-  for (EditGroup& group : SharedEdit().groups) {
-    if (group.name == name) return &group;
+tagEditGroup* FindGroup(const std::wstring& name) {
+  for (tagEditGroup& group : SharedEdit().groups) {
+    if (group.kName == name) return &group;
   }
   return nullptr;
 }
@@ -212,15 +214,15 @@ void CXUI_Edit::ClearTabGroups() { SharedEdit().groups.clear(); }
 
 void CXUI_Edit::JoinTabGroup(CXUI_Edit* edit, int32_t rank) {
   const std::wstring name = GroupName(edit);
-  EditGroup* group = FindGroup(name);
+  tagEditGroup* group = FindGroup(name);
   if (group == nullptr) {
-    SharedEdit().groups.push_back(EditGroup{name, {}});
+    SharedEdit().groups.push_back(tagEditGroup{name, {}});
     group = &SharedEdit().groups.back();
   }
-  if (rank == 0) rank = static_cast<int32_t>(group->edits.size());
-  group->edits.remove_if([edit](const std::pair<int32_t, CXUI_Edit*>& e) { return e.second == edit; });
-  group->edits.emplace_back(rank, edit);
-  group->edits.sort([](const std::pair<int32_t, CXUI_Edit*>& a, const std::pair<int32_t, CXUI_Edit*>& b) {
+  if (rank == 0) rank = static_cast<int32_t>(group->kEdits.size());
+  group->kEdits.remove_if([edit](const std::pair<int32_t, CXUI_Edit*>& e) { return e.second == edit; });
+  group->kEdits.emplace_back(rank, edit);
+  group->kEdits.sort([](const std::pair<int32_t, CXUI_Edit*>& a, const std::pair<int32_t, CXUI_Edit*>& b) {
     return a.first != b.first ? a.first < b.first : std::less<CXUI_Edit*>()(a.second, b.second);
   });
 }
@@ -229,27 +231,27 @@ void CXUI_Edit::LeaveTabGroup(CXUI_Edit* edit) {
   const std::wstring name = GroupName(edit);
   auto& groups = SharedEdit().groups;
   for (auto group = groups.begin(); group != groups.end(); ++group) {
-    if (group->name != name) continue;
-    for (auto it = group->edits.begin(); it != group->edits.end(); ++it) {
+    if (group->kName != name) continue;
+    for (auto it = group->kEdits.begin(); it != group->kEdits.end(); ++it) {
       if (it->second != edit) continue;
-      group->edits.erase(it);
+      group->kEdits.erase(it);
       break;
     }
-    if (group->edits.empty()) groups.erase(group);
+    if (group->kEdits.empty()) groups.erase(group);
     return;
   }
 }
 
 void CXUI_Edit::FocusNextEdit(CXUI_Edit* edit) {
   if (edit == nullptr) return;
-  EditGroup* group = FindGroup(GroupName(edit));
-  if (group == nullptr || group->edits.size() < 2) return;
-  auto at = std::find_if(group->edits.begin(), group->edits.end(),
+  tagEditGroup* group = FindGroup(GroupName(edit));
+  if (group == nullptr || group->kEdits.size() < 2) return;
+  auto at = std::find_if(group->kEdits.begin(), group->kEdits.end(),
                          [edit](const std::pair<int32_t, CXUI_Edit*>& e) { return e.second == edit; });
-  if (at == group->edits.end()) return;
+  if (at == group->kEdits.end()) return;
   auto it = at;
   for (;;) {
-    if (++it == group->edits.end()) it = group->edits.begin();
+    if (++it == group->kEdits.end()) it = group->kEdits.begin();
     if (it == at) return;
     if (it->second->VCanFocus()) break;
   }

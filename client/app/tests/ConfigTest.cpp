@@ -18,6 +18,8 @@
 #include "client/app/tests/AppTestSupport.h"
 #include "platform/win32/WindowManager.h"
 #include "rules/time/QdGameClock.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ class ConfigTest : public ::testing::Test {
   }
   void TearDown() override {
     m_spApp.reset();
+    XUI::Globals().serviceRegion = m_kRegion;
     NiAppCommandLine::DestroyCommand();
     ClientSwitches().iHiddenDamageStage = 20;
     ClientSwitches().bDebugEnabled = false;
@@ -45,6 +48,7 @@ class ConfigTest : public ::testing::Test {
 
   apptest::WorkingFolder m_kFolder;
   std::unique_ptr<QdOskavel> m_spApp;
+  const std::wstring m_kRegion = XUI::Globals().serviceRegion;
 };
 
 TEST_F(ConfigTest, WithoutAFileEveryKeyTakesItsDefault) {
@@ -82,6 +86,7 @@ TEST_F(ConfigTest, KeysAreReadWhateverTheCaseOfTheirSection) {
   EXPECT_EQ(kApp.GetServerAddress(), std::wstring(39, L'1'));
   EXPECT_EQ(kApp.GetServerPort(), static_cast<uint16_t>(70000));
   EXPECT_EQ(kApp.GetServiceRegionText(), L"KOREA");
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().Reader().GetLocalName(), L"KOREA") << "the layouts' locale tag";
   EXPECT_EQ(kApp.GetAddUnitThreadCount(), 4u);
   EXPECT_TRUE(kApp.IsSingleMode());
   EXPECT_TRUE(ClientSwitches().bDebugEnabled);

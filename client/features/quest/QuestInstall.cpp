@@ -4,7 +4,9 @@
 
 #include <list>
 #include <memory>
+#include <string>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/NpcServices.h"
@@ -15,6 +17,7 @@
 #include "client/app/QdShutDownRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
 #include "client/app/QdClientHooks.h"
+#include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
 #include "client/features/quest/EventQuestEffectGlobals.h"
@@ -48,6 +51,7 @@
 #include "client/script/ScriptRegistrations.h"
 #include "rules/quest/QdMyQuest.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/quest/QdQuestInfoVerifyUtil.h"
 #include "client/ui/QdUIScene.h"
 #include "rules/quest/tagUserQuestState.h"
 
@@ -100,6 +104,14 @@ bool IsQuestTargetHere(int32_t iClass) {
   return pkWorld != nullptr && QdQuestMan::Instance().IsQuestTarget(iClass, pkWorld->GetMapNo());
 }
 
+// A fault in the quest files is shown as it is read, named by its kind.
+void ReportQuestInfoError(const QdQuestInfoVerifyUtil::SQuestInfoError* pkError) {
+  if (pkError == nullptr) return;
+  const std::string kLine = "F[" + pkError->kSourceName + "][" + std::to_string(pkError->iQuestID) + "] " +
+                            MB(pkError->kMessage.str());
+  QdError(MB(QdQuestInfoVerifyUtil::GetErrorTypeName(pkError->eType)).c_str(), "%s", kLine.c_str());
+}
+
 void InstallQuestManager() {
   // Made with the first step, before the load workers read quests into it.
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::STEP0_PREPARE, [] {
@@ -107,6 +119,7 @@ void InstallQuestManager() {
     return true;
   });
   QdXmlLoader::SetQuestReader(&ReadQuestDocument);
+  QdQuestInfoVerifyUtil::SetErrorHook(&ReportQuestInfoError);
   for (const char* pcDocument : {"QUEST", "REALM_QUEST_EVENT", "CUSTOM_QUEST_MARKER", "IMPORTANCE_QUEST"}) {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);

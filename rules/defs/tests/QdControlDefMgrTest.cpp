@@ -60,6 +60,13 @@ TEST_F(QdControlDefMgrTest, AFailedBuildStopsTheBuildsAfterIt) {
   RuleLogCapture log;
   EXPECT_FALSE(Update(0x18, 0x18));
   EXPECT_TRUE(log.Saw(L"Duplicate RareDef No [5]"));
+  // The failed build told its own reason; the hub adds only its two lines.
+  ASSERT_TRUE(AwaitRuleLog(log));
+  for (const std::wstring& line : log.Lines(L"[QdControlDefMgr::Update]")) {
+    EXPECT_TRUE(line.find(L"Begin :: UpdateType[24]") != std::wstring::npos ||
+                line.find(L"Finished...") != std::wstring::npos)
+        << std::string(line.begin(), line.end());
+  }
   EXPECT_EQ(hub_.GetRareDefMgr().Size(), 1u);  // built before the failure: kept
   EXPECT_EQ(hub_.GetItemEnchantDefMgr().Size(), 0u);
 

@@ -39,13 +39,20 @@ TEST_F(PlayerHyperMove, TheEndMustLieWithinEightyOfTheStart) {
   }
 }
 
-TEST_F(PlayerHyperMove, AWrongAuthorisationKeepsItsOwnResult) {
+// A wrong authorisation is logged as such and ends as a move out of place,
+// with its distance.
+TEST_F(PlayerHyperMove, AWrongAuthorisationEndsOutOfPlace) {
+  RuleLogCapture log;
   QdPlayer player;
+  player.SetID(GuidOf(0x11));
   ASSERT_TRUE(player.BeginHyperMove(2, 1000, POINT3()));
   float distance = -1.0f;
-  EXPECT_EQ(player.EndHyperMove(POINT3(1.0f, 0.0f, 0.0f), GuidOf(0x71), 1, distance), QdPlayer::kHyperAuthWrong);
-  EXPECT_EQ(distance, -1.0f);
+  EXPECT_EQ(player.EndHyperMove(POINT3(1.0f, 0.0f, 0.0f), GuidOf(0x71), 1, distance), QdPlayer::kHyperOutOfPlace);
+  EXPECT_EQ(distance, 1.0f);
+  EXPECT_EQ(player.GetPos().x, 0.0f);
   EXPECT_EQ(player.GetMoveInfo2().kPos.x, 0.0f);
+  EXPECT_TRUE(log.Saw(L"QdPlayer::EndHyperMove AuthGuid Is Not Same. PlayerGuid : " + GuidOf(0x11).str()));
+  EXPECT_TRUE(log.Saw(L"QdPlayer::EndHyperMove IsInPos Fail. PlayerGuid : " + GuidOf(0x11).str()));
 }
 
 TEST_F(PlayerHyperMove, AnOrdinaryEndOnlyRecordsThePosition) {
@@ -187,7 +194,7 @@ TEST_F(PlayerNetModule, QueuedPacketsGoOutOldestFirst) {
             playertest::JoinBytes({vtest::HexBytes("48 00  01 00 00 00"), playertest::GuidBytes(GuidOf(0x20)),
                                    vtest::HexBytes("02 00 00 00  00 00")}));
   server.accept = false;
-  EXPECT_FALSE(module.Send(Kt::Stream(uint16_t{201}), false, true)) << "the refused send is the answer";
+  EXPECT_TRUE(module.Send(Kt::Stream(uint16_t{201}), false, true)) << "queued, though the oldest it pushed out was refused";
   server.accept = true;
   server.sent.clear();
   module.SetDirect(true);

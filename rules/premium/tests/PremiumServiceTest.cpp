@@ -240,7 +240,7 @@ TEST_F(PremiumServiceTest, QuestsOnceMoreADay) {
   S_PST_QuestOnceMore quests;
   EXPECT_TRUE(quests.IsUsable(10));
   EXPECT_FALSE(quests.IsUsable(12));
-  quests.Use(10);  // at 23:59: usable again after midnight
+  quests.SetUsed(10);  // at 23:59: usable again after midnight
   int32_t time = 0;
   ASSERT_TRUE(quests.GetTime(10, time));
   EXPECT_EQ(time, 0x18D8);  // 2024-03-06 00:00:00

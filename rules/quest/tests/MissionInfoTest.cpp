@@ -110,3 +110,40 @@ TEST(MissionInfoTest, WrongChildrenAndPairTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each option TYPE text names its kind; any other text (case counts) names
+// none and is logged.
+TEST(MissionInfoTest, OptionTypesNameTheirKinds) {
+  const struct {
+    const wchar_t* pcType;
+    int32_t iChapterKind;
+    int32_t iMissionKind;
+  } kCases[] = {
+      {L"MC_NONE", MC_NONE, 0},
+      {L"MC_MON_ALL_KILL", MC_MON_ALL_KILL, 0},
+      {L"MC_MON_TARGET_KILL", MC_MON_TARGET_KILL, 0},
+      {L"MC_ITEM_GET", MC_ITEM_GET, 0},
+      {L"MC_OBJECT_KICK", MC_OBJECT_KICK, 0},
+      {L"MC_TIME_ATTACK", MC_TIME_ATTACK, 0},
+      {L"MC_EFFECT", MC_EFFECT, 0},
+      {L"MC_OBJECT_TARGET_KILL", 8, 0},
+      {L"MM_NONE", 0, MM_NONE},
+      {L"MM_MON_TARGET_KILL", 0, MM_MON_TARGET_KILL},
+      {L"MM_OBJECT_KICK", 0, MM_OBJECT_KICK},
+      {L"MM_TIME_ATTACK", 0, MM_TIME_ATTACK},
+      {L"MM_MON_BOSS_KILL", 0, 5},
+      {L"mc_none", 0, 0},
+  };
+  for (const auto& kCase : kCases) {
+    tagMissionOptionChapter chapter;
+    chapter.Build(kCase.pcType, 1, L"1", L"", L"");
+    EXPECT_EQ(chapter.iType, kCase.iChapterKind) << testing::PrintToString(std::wstring(kCase.pcType));
+    tagMissionOptionMission mission;
+    mission.Build(kCase.pcType, 1, L"1", L"");
+    EXPECT_EQ(mission.iType, kCase.iMissionKind) << testing::PrintToString(std::wstring(kCase.pcType));
+  }
+}
+
+}  // namespace

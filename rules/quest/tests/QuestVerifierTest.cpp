@@ -172,4 +172,17 @@ TEST_F(QuestVerifierTest, QuestsWithARealmKeyJoinTheRealmQuestList) {
   EXPECT_EQ(after.back().iQuestID, 12);
 }
 
+// The couple event as read from a quest file has no kind and is not
+// checked; with a kind its objective must have a count.
+TEST_F(QuestVerifierTest, TheCoupleEventIsCheckedOnlyWithAKind) {
+  quest_.m_kCouplePlayTime = tagQuestCouplePlayTime(2);
+  QuestErrorHook unchecked;
+  QdQuestInfoVerifyUtil::VerifyQuestInfo(quest_, tables_, 100);
+  EXPECT_FALSE(unchecked.Saw(L"EVENT Couple Type["));
+  quest_.m_kCouplePlayTime.iType = 3;
+  QuestErrorHook checked;
+  QdQuestInfoVerifyUtil::VerifyQuestInfo(quest_, tables_, 100);
+  EXPECT_TRUE(checked.Saw(L"EVENT Couple Type[3], target Object[2] is a COUNT 0"));
+}
+
 }  // namespace

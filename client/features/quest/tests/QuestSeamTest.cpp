@@ -20,6 +20,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
 #include "client/world/QdWorld.h"
+#include "rules/quest/QdQuestInfoVerifyUtil.h"
 #include "testing/Fixture.h"
 #include <tinyxml.h>
 
@@ -197,6 +198,19 @@ TEST_F(QuestSeamTest, ARealmQuestStateThroughTheDispatcherReachesItsEvent) {
   EXPECT_TRUE(pkFlag->GetAppCulled());
   NpcServices::Get().refreshNpcWindows(npc.Guid());
   EXPECT_FALSE(pkFlag->GetAppCulled());
+}
+
+// A fault in a quest file is shown as it is read, named by its kind; the
+// program collects none for later.
+TEST_F(QuestSeamTest, AFaultInAQuestFileIsShownAsItIsRead) {
+  questtest::EventFolder kFolder;
+  QdQuestInfoVerifyUtil::DisplayResult();  // what tests before the installation collected
+  TiXmlDocument kDocument;
+  kDocument.Parse("<QUEST><ID>0</ID></QUEST>");
+  EXPECT_FALSE(QdQuestMan::Instance().ParseXml(kDocument.RootElement()));
+  ASSERT_EQ(questtest::ShownBoxes().size(), 1u);
+  EXPECT_EQ(questtest::ShownBoxes()[0], "ET_ParseError: F[][0] Can't Quest ID = 0");
+  EXPECT_TRUE(QdQuestInfoVerifyUtil::DisplayResult());
 }
 
 }  // namespace

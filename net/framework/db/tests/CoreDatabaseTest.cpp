@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "net/core/DBQuery.h"
 #include "net/core/RegistCodes.h"
 #include "net/framework/db/CDBWorker_Eraser.h"
 #include "net/framework/db/tests/DBTestSupport.h"
@@ -59,6 +61,61 @@ TEST(CoreDatabaseTest, RegisteredDatabaseTakesTransactionsBothWays) {
   nettest::LogSink records;
   nettest::Center().DisplayDBState(records, 1);
   EXPECT_TRUE(HasLine(records, L"INSERT - 1"));
+}
+
+// The registry's questions, and a single query pushed as a transaction of
+// its own: its result comes back through the single-result callback with
+// its owner and tag.
+TEST(CoreDatabaseTest, RegistryAnswersForRegisteredDatabasesOnly) {
+  dbtest::TestDatabase database(L"CREATE TABLE q (n INTEGER);");
+  dbtest::ResetResults();
+  const int32_t id = UnusedDatabaseIndex();
+  EXPECT_FALSE(nettest::Center().IsDBRegistered(id));
+  ASSERT_EQ(nettest::RegistAndWait(Tesk::REGIST_DB, database.Desc(id, 1)).Result, Tesk::REGIST_RESULT_SUCCESS);
+  EXPECT_TRUE(nettest::Center().IsDBRegistered(id));
+  EXPECT_FALSE(nettest::Center().IsDBRegistered(0));  // the program's core runs no eraser
+  EXPECT_EQ(nettest::Center().GetDBQueueCount(id + 1000), 0u);
+
+  std::list<tagInitDBDesc> descs;
+  ASSERT_EQ(nettest::Center().CollectDBDescs(descs), Kt::S_OK);
+  bool listed = false;
+  for (const tagInitDBDesc& desc : descs) listed = listed || desc.Info.DBId == id;
+  EXPECT_TRUE(listed);
+
+  Tesk::DBQuery query(static_cast<uint32_t>(id), 77, L"INSERT INTO q VALUES (5)");
+  query.OwnerGuid.Generate();
+  EXPECT_EQ(nettest::Center().PushQuery(query, false), Kt::S_OK);
+  ASSERT_TRUE(dbtest::WaitForResults(1, 0));
+  EXPECT_EQ(Results().single[0].Query.Tag, 77u);
+  EXPECT_EQ(Results().single[0].Query.OwnerGuid, query.OwnerGuid);
+  EXPECT_EQ(database.Number(L"SELECT n FROM q"), 5);
+  Tesk::DBQuery nowhere(999, 0, L"SELECT 1");
+  EXPECT_EQ(nettest::Center().PushQuery(nowhere, false), Kt::E_FAIL);
+
+  // A result callback held at the gate keeps the next query queued.
+  dbtest::ShutGate();
+  EXPECT_EQ(nettest::Center().PushQuery(Tesk::DBQuery(static_cast<uint32_t>(id), 1, L"SELECT 1"), false), Kt::S_OK);
+  ASSERT_TRUE(dbtest::WaitAtGate(1));
+  EXPECT_EQ(nettest::Center().PushQuery(Tesk::DBQuery(static_cast<uint32_t>(id), 2, L"SELECT 2"), false), Kt::S_OK);
+  bool idle = true;
+  bool counted = false;
+  for (int i = 0; i < 2000 && idle; ++i) {
+    nettest::LogSink busy;
+    idle = nettest::Center().IsDBIdle(busy, 1);
+    counted = HasLine(busy, L"DB_Worker QueryCount = 1");
+    if (idle) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(idle);
+  EXPECT_TRUE(counted);
+  dbtest::OpenGate();
+  ASSERT_TRUE(dbtest::WaitForResults(3, 0));
+  nettest::LogSink quiet;
+  bool settled = false;
+  for (int i = 0; i < 2000 && !settled; ++i) {
+    settled = nettest::Center().IsDBIdle(quiet, 1);
+    if (!settled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(settled);
 }
 
 TEST(CoreDatabaseTest, ResultsAreErasedOnlyWhereAnEraserRuns) {
