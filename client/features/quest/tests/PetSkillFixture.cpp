@@ -69,6 +69,7 @@ void PetSkillFixture::SetUpPetSkills() {
   item.GetExtInfo(info);
   info->SetClassKey(SClassKey{57, 3});
   ASSERT_EQ(registry.player.GetInven()->SetItemDirect(item, QdInventory::kPetSlot), 0);
+  savedRegistry = IPilotRegistry::GetCurrent();
   IPilotRegistry::SetCurrent(&registry);
   g_kSkillTree.ClearNodes();
   for (int32_t skillNo : {kOldPetSkill, kPlayerSkill}) {
@@ -78,7 +79,7 @@ void PetSkillFixture::SetUpPetSkills() {
 
 void PetSkillFixture::TearDownPetSkills() {
   g_kSkillTree.ClearNodes();
-  IPilotRegistry::SetCurrent(nullptr);
+  IPilotRegistry::SetCurrent(savedRegistry);
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Clear();
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();

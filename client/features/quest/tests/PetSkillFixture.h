@@ -41,6 +41,9 @@ class PetSkillFixture {
   static std::vector<int32_t> TreeSkills();
 
   PetSlotRegistry registry;
+  // The registry in place before, put back afterwards for the tests that
+  // follow.
+  IPilotRegistry* savedRegistry = nullptr;
 };
 
 }  // namespace pettest
