@@ -6,11 +6,11 @@ namespace {
 
 constexpr const char* kPrefix = "vaelorn: ";
 
-// A warning, an error, an assertion, a message box, a failure (some of the
-// client's lines spell it "faild"), a leak.
+// A warning, an error, an assertion, a message box, a script's error, a
+// failure (some of the client's lines spell it "faild"), a leak.
 const std::regex& TroubleMark() {
   static const std::regex s_kMark(
-      "WARNING|ERROR[^_A-Za-z]|\\[ASSERT\\]|\\[MessageBox\\]|[Ff]ail(e)?d|FAILED|Can't|Cannot|is leaking");
+      "WARNING|ERROR[^_A-Za-z]|\\[ASSERT\\]|\\[MessageBox\\]|\\[Script\\] |[Ff]ail(e)?d|FAILED|Can't|Cannot|is leaking");
   return s_kMark;
 }
 
@@ -35,6 +35,7 @@ constexpr Milestone kMilestones[] = {
     {"[QdClientNetwork] ConnectSwitchServer", false, "realm and channel chosen: connecting to the channel"},
     {"AddScene - End Create w_char_sel(", false, "the characters are shown"},
     {"AddScene - End Create w_", false, nullptr},
+    {"[lwNet] the connection to the server is lost", false, "the connection to the server is lost"},
     {"Application has no object leaks.", false, "closed, with no object leaks"},
 };
 

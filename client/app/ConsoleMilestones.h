@@ -3,7 +3,8 @@
 // it goes to the debug log: the warnings and errors as they are, and the
 // milestones of a run in words of their own (the packs mounted, the tables
 // read, the window open, the log-in, the realm and channel chosen, the
-// character selection, each map entered, the end with its object count).
+// character selection, each map entered, a lost connection, the end with
+// its object count).
 // Every other line stays in the log.
 #include <string>
 #include <string_view>

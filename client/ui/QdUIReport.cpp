@@ -19,7 +19,7 @@ std::string FormattedReport(const char* pcFormat, va_list kArgs) {
 }
 
 void ShowReport(const char* pcFunction, const std::string& kText) {
-  NiLogger(8, "[%s] %s", pcFunction, kText.c_str());
+  NiLogger(8, "[%s] %s\n", pcFunction, kText.c_str());
   if (Switches().showMessageBox == 1) win32::MessageBox::Show(UNI(kText), UNI(pcFunction), win32::MB_OK);
 }
 

@@ -430,6 +430,7 @@ void QdUIScene::ReleaseOwned() {
   m_kTextPool.Clear();
   for (auto& kEntry : m_kMiniMapContainer) delete kEntry.second;
   m_kMiniMapContainer.clear();
+  m_kMiniMapsDrawn.clear();
   m_spOffscreenTarget = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,9 @@ class QdUIScene : public QdIScene,
   void SetMapDataToAll(const QdMiniMapData& kData);
   bool SetMapData(const std::string& kName, const QdMiniMapData& kData);
   void RefreshMiniMaps(bool bReleaseFirst);
+  // The minimaps no window drew since the last frame are closed: their
+  // icons share batches with the drawn ones.
+  void CloseUndrawnMiniMaps();
   void UpdateQuest();
 
   // Draw list.
@@ -289,6 +293,7 @@ class QdUIScene : public QdIScene,
   std::list<QdUIRenderedSpriteObject*> m_kOffscreenSpriteList;
   std::map<int32_t, std::string> m_kSlotScriptMap;
   std::map<std::string, QdMiniMapBase*> m_kMiniMapContainer;
+  std::set<const QdMiniMapBase*> m_kMiniMapsDrawn;
   MiniMapFactory m_kMiniMapFactory;
   QdCursour m_kCursor;
   std::map<int32_t, QdUIUVSpriteObject*> m_kIconMap;

@@ -62,6 +62,7 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
     m_kOverlays.Draw(pkRenderer, pkRenderer->GetCamera(), fFrameTime);
     DrawDebugText(pkRenderer);
     XUI::CXUI_Manager::Instance().VDisplay();
+    CloseUndrawnMiniMaps();
     if (DrawLevel() > 2 && QdUIScript::CallBool("DrawUI")) m_kDrawList.Draw(pkRenderer);
     if (pkEngine->GetRenderState()) pkEngine->GetRenderState()->SetRenderState(136, 1);
     DrawImeOverlay(pkRenderer, fFrameTime);
@@ -72,6 +73,7 @@ void QdUIScene::DrawUI(QdRenderer* pkRenderer, float fFrameTime) {
   m_pkServices->DrawFrameRate(pkRenderer);
   pkRenderer->EndUsingRenderTargetGroup();
   ClearDrawList();
+  m_kMiniMapsDrawn.clear();
 }
 
 void QdUIScene::DrawDebugText(QdRenderer* pkRenderer) {

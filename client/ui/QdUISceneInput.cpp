@@ -116,7 +116,10 @@ bool QdUIScene::GiveToWindows(int32_t iMessage, const POINT3INT& kPoint, int32_t
     if (kOffer()) return true;
     // Only Enter's press opens the chat input: its release follows the line
     // that the chat edit's Enter sent and closed, and would open it again.
-    return iKeyCode == kKeyEnter && iMessage == kKeyPressed && m_pkServices->OpenChatInput();
+    // A window that takes Enter's release (a message box's default button)
+    // keeps the chat input shut: the key is its answer.
+    return iKeyCode == kKeyEnter && iMessage == kKeyPressed && !kManager.WindowTakesKey(iKeyIndex) &&
+           m_pkServices->OpenChatInput();
   }
   if (iBoss == 0 || iBoss == 1) return kOffer();
   if ((iMission == 12 || iBoss == 12) && iKeyCode == kKeyEnter) return kOffer();

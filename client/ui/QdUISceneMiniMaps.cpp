@@ -16,6 +16,7 @@ bool QdUIScene::AddMiniMap(const std::string& kName, const POINT2& kSize, const 
   pkMiniMap->SetScreenPos(kLocation);
   QdMiniMapBase*& pkSlot = m_kMiniMapContainer[kName];
   if (pkSlot) {
+    m_kMiniMapsDrawn.erase(pkSlot);
     pkSlot->Release();
     delete pkSlot;
   }
@@ -34,7 +35,13 @@ bool QdUIScene::DrawMiniMap(const std::string& kName, const POINT2& kLocation) {
   if (!pkMiniMap) return false;
   pkMiniMap->PrepareImage(QdRenderer::Instance(), kLocation);
   AddDrawObject(pkMiniMap, true);
+  m_kMiniMapsDrawn.insert(pkMiniMap);
   return true;
+}
+
+void QdUIScene::CloseUndrawnMiniMaps() {
+  for (auto& kEntry : m_kMiniMapContainer)
+    if (kEntry.second && m_kMiniMapsDrawn.count(kEntry.second) == 0) kEntry.second->Close();
 }
 
 bool QdUIScene::DrawMiniMapUI(const std::string& kName, XUI::CXUI_Wnd* pkWindow) {

@@ -2,9 +2,15 @@
 -- extend the consumables bag; the question, the item selector and the
 -- request are the client's own, the demo's log is told the choice.
 
--- 4 asks with the holder naming the consumables bag (kind 2).
+-- 4 asks with the holder naming the consumables bag (kind 2); with the
+-- item selector up, 4 closes it.
 function Demo01_BagExtension(world, pressed)
   if not pressed then return true end
+  if IsVisible("SFRM_USE_CUSTOM_ITEMS_SELECTER") then
+    CloseUI("SFRM_USE_CUSTOM_ITEMS_SELECTER")
+    ODS("[Demo] the item selector closes\n", false, 0)
+    return true
+  end
   local holder = ActivateUI("FRM_DEMO_BAG_EXTEND", false, nil)
   if holder:IsNil() then return true end
   holder:SetCustomDataAsInt(2)

@@ -10,7 +10,11 @@ function Demo_OpenBook()
   Demo_ShowQuestPage(GetUIWnd("FRM_BOOK5"):GetControl("FRM_PAGE5"):GetControl("FRM_QUEST_PAGE"))
 end
 
+-- The book closes with the windows it brought: the event quest window the
+-- ranking's answer opened and the model preview.
 function Demo_CloseBook()
+  CloseUI("FRM_ACTOR_MODEL_VIEW")
+  CloseUI("FRM_EVENT_QUEST")
   CloseUI("FRM_BOOK5")
   ODS("[Demo] the book closes\n", false, 0)
 end

@@ -25,6 +25,14 @@ local function Demo_HasGroundBit(ground, bit)
   return math.floor(ground / bit) % 2 == 1
 end
 
+-- The bonus mileage a purchase earns besides its goods' own, counted per
+-- 100 and per 1000 cash of the price: none in the demo, whose goods earn no
+-- mileage either, so a purchase asks no question of the mileage it gains.
+function Milage_100Nomalizer() return 100 end
+function Milage_100UnitAmp() return 0 end
+function Milage_1000Nomalizer() return 1000 end
+function Milage_1000UnitAmp() return 0 end
+
 function Demo_EnterCashShop(world)
   if Demo_CashShopWorld == nil then
     Demo_CashShopWorld = world

@@ -118,26 +118,65 @@ function Demo01_Gacha(world, pressed)
   if not pressed then return true end
   if IsVisible("SFRM_INGAME_GACHA") then
     CloseUI("SFRM_INGAME_GACHA")
+    ODS("[Demo] the in-game gacha closes\n", false, 0)
   else
     ReqIGGachaList()
   end
   return true
 end
 
--- The player touches the gate: nothing opens yet.
-function Demo01_Gate(trigger, actor)
+-- The player comes to the gate, stands at it and leaves it: nothing opens
+-- yet.
+function Demo01_Gate_OnEnter(trigger, actor)
   return true
 end
 
--- The map's world action: nothing rings yet.
-function Demo01_Bell(action)
+function Demo01_Gate_OnUpdate(trigger, actor)
   return true
+end
+
+function Demo01_Gate_OnLeave(trigger, next, actor)
+  return true
+end
+
+-- The map's world action: nothing rings yet; it ends at its first update.
+function Demo01_Bell_OnEnter(action, offset)
+end
+
+function Demo01_Bell_OnUpdate(action, elapsed)
+  return false
+end
+
+function Demo01_Bell_OnLeave(action)
+end
+
+function Demo01_Bell_OnReceivePacket(action, packet)
 end
 
 -- J shows the system inventories waiting (each opens the bag, on the
--- miscellaneous items, beside it) with the cursor their icons are dragged by.
+-- miscellaneous items, beside it) with the cursor their icons are dragged
+-- by, and hides them again, with the bag when they opened it. The client
+-- numbers their windows from SFRM_SYSTEM_INVEN0, a hundred at most.
+local Demo_SystemInventoryWindows = 100
+local Demo_SystemInventoryOpenedBag = false
+
+local function Demo_SystemInventoryShown()
+  for number = 0, Demo_SystemInventoryWindows - 1 do
+    if IsVisible("SFRM_SYSTEM_INVEN" .. number) then return true end
+  end
+  return false
+end
+
 function Demo01_SystemInventory(world, pressed)
   if not pressed then return true end
+  if Demo_SystemInventoryShown() then
+    for number = 0, Demo_SystemInventoryWindows - 1 do CloseUI("SFRM_SYSTEM_INVEN" .. number) end
+    if Demo_SystemInventoryOpenedBag then CloseUI("Inv") end
+    Demo_SystemInventoryOpenedBag = false
+    ODS("[Demo] the system inventory closes\n", false, 0)
+    return true
+  end
+  Demo_SystemInventoryOpenedBag = not IsVisible("Inv")
   ChangeInvViewGroup(3)
   if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
   CheckSystemInventory()
@@ -145,9 +184,14 @@ function Demo01_SystemInventory(world, pressed)
   return true
 end
 
--- V asks the server for the PvP lobby.
+-- V asks the server for the PvP lobby, and leaves it again.
 function Demo01_PvPLobby(world, pressed)
-  if pressed then Demo_AskPvPLobby() end
+  if not pressed then return true end
+  if IsVisible("FRM_PVP_LOBBY") then
+    Demo_LeavePvPLobby()
+  else
+    Demo_AskPvPLobby()
+  end
   return true
 end
 
@@ -157,9 +201,16 @@ function Demo01_Result(world, pressed)
   return true
 end
 
--- B asks the server for the battle square's channels.
+-- B asks the server for the battle square's channels, whose answer opens
+-- the join window, and closes that again.
 function Demo01_BattleSquare(world, pressed)
-  if pressed then Demo_AskBattleSquare() end
+  if not pressed then return true end
+  if IsVisible("FRM_BATTLE_SQUARE_JOIN") then
+    CloseUI("FRM_BATTLE_SQUARE_JOIN")
+    ODS("[Demo] the battle square's join window closes\n", false, 0)
+  else
+    Demo_AskBattleSquare()
+  end
   return true
 end
 

@@ -1,4 +1,5 @@
--- The demo's emporia window (xml/UI/EmporiaBoard.xml). F8 opens it and asks
+-- The demo's emporia window (xml/UI/EmporiaBoard.xml). F8 opens it, or
+-- closes it when open, and asks
 -- the server for the board of the tables' first emporia (30801); the
 -- board's status (30802) fills its information lines and the reward icons
 -- with the emporia's items. The window's tick tells the log what it shows
@@ -8,6 +9,11 @@ local Demo_EmporiaShown = nil
 
 function Demo01_EmporiaBoard(world, pressed)
   if not pressed then return true end
+  if IsVisible("FRM_GUILDWAR") then
+    CloseUI("FRM_GUILDWAR")
+    ODS("[Demo] the emporia window closes\n", false, 0)
+    return true
+  end
   local window = ActivateUI("FRM_GUILDWAR", false, nil)
   if window == nil or window:IsNil() then return true end
   Demo_EmporiaShown = nil

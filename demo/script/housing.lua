@@ -18,6 +18,8 @@ function Demo01_TownBoard(world, pressed)
   if not pressed then return true end
   if IsVisible("FRM_HOME_TOWN_BOARD") then
     CloseUI("FRM_HOME_TOWN_BOARD")
+    -- Opened again, it tells its rows again.
+    Demo_TownBoardShown = nil
     ODS("[Demo] the town board closes\n", false, 0)
   else
     OnSendTown_HomeList()

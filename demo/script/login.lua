@@ -35,11 +35,17 @@ function Demo_FocusControl(form, control)
   end
 end
 
+-- A new try answers the refusal still shown: its notice goes, or it would
+-- stand over the realm window that the try brings.
 function Demo_TryLogin(dialog)
   local id = dialog:GetControl("ID")
   local password = dialog:GetControl("PW")
   if id:IsNil() or password:IsNil() then
     return false
+  end
+  if IsVisible("CommonMsgBox") then
+    CloseUI("CommonMsgBox")
+    ODS("[Demo] CommonMsgBox closes\n", false, 0)
   end
   return TryLogin(id:GetEditText(), password:GetEditText(), false, false)
 end
@@ -219,12 +225,13 @@ function Demo_StartGame()
   end
 end
 
--- The message box of the road's refusals. Its OK, or Enter, closes it; on
--- the log-in screen the keyboard goes back to the dialog: to the account
--- box while it is empty, else to the password box, emptied for the next
--- try.
+-- The message box of the road's refusals and of the notices. Its OK, or
+-- Enter, closes it; on the log-in screen the keyboard goes back to the
+-- dialog: to the account box while it is empty, else to the password box,
+-- emptied for the next try. A notice holds no window behind it (whatever
+-- its caller asks): a click on an edit there still types into it.
 function CommonMsgBox(text, modal, kind)
-  local box = ActivateUI("CommonMsgBox", true, nil)
+  local box = ActivateUI("CommonMsgBox", false, nil)
   if box ~= nil and not box:IsNil() then
     box:GetControl("FRM_MESSAGE"):SetStaticText(text)
     ODS("[Demo] CommonMsgBox shows: " .. text .. "\n", false, 0)
@@ -234,10 +241,11 @@ end
 function Demo_CloseMsgBox(box)
   box:Close()
   ODS("[Demo] CommonMsgBox closes\n", false, 0)
-  local dialog = GetUIWnd("LoginDlg")
-  if dialog:IsNil() or not IsVisible("LoginDlg") then
+  -- On the map there is no log-in window to look for.
+  if not IsVisible("LoginDlg") then
     return
   end
+  local dialog = GetUIWnd("LoginDlg")
   local id = dialog:GetControl("ID")
   if id:IsNil() or id:GetEditText():Length() == 0 then
     Demo_FocusControl(dialog, "ID")

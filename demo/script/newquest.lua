@@ -30,15 +30,19 @@ function Demo01_NewQuests(world, pressed)
   return true
 end
 
+-- A button built takes its label: the first the story quests', the second
+-- the others'.
+function Demo_NameNewQuestButton(button)
+  local text = button:GetBuildIndex() == 0 and Demo_StoryButtonText or Demo_OtherButtonText
+  button:SetStaticTextW(GetTT(text))
+end
+
 -- The buttons shown, by their labels.
 function Demo_ShowNewQuestNotice(notice)
   local shown = {}
-  for index, text in ipairs({Demo_StoryButtonText, Demo_OtherButtonText}) do
-    local button = notice:GetControl("FRM_ITEM" .. tostring(index - 1))
-    if not button:IsNil() then
-      button:SetStaticTextW(GetTT(text))
-      if button:IsVisible() then shown[#shown + 1] = button:GetStaticText():GetStr() end
-    end
+  for index = 0, 1 do
+    local button = notice:GetControl("FRM_ITEM" .. tostring(index))
+    if not button:IsNil() and button:IsVisible() then shown[#shown + 1] = button:GetStaticText():GetStr() end
   end
   Demo_TellNewQuests("new-quest notice", table.concat(shown, ", "))
 end

@@ -1,7 +1,10 @@
 -- The guide's quest talk. On the map T asks the guide for the quest he
 -- offers (12435); the server's dialog opens the quest talk panel
 -- (xml/UI/Quest.xml), whose quest panel shows the offer's answers; its
--- buttons send the answer chosen (12436).
+-- buttons send the answer chosen (12436). While the event quest's window
+-- is open, T talks to the guide of the event quest instead: he says its
+-- talk and takes the asked items (17402), and the server's completion
+-- (17409) shows the quest completion window.
 
 -- The guide of w_demo_01 and the one quest he offers.
 local Demo_Guide = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
@@ -11,9 +14,14 @@ local Demo_OfferDialog = 2
 
 function Demo01_Talk(world, pressed)
   if not pressed then return true end
-  -- With the talk panel open T moves the talk on; a last page ends it.
+  -- With the talk panel open T ends the talk, as Escape does; a click on
+  -- the talk moves it on.
   if IsVisible("FRM_QUEST_FULLSCREEN") then
-    Demo_MoveTalkOn()
+    Demo_EndTalk()
+    return true
+  end
+  if IsVisible("FRM_EVENT_QUEST") and IsNowEventQuest() then
+    Demo_HandInEventQuest()
     return true
   end
   ODS("[Demo] the player talks to the guide\n", false, 0)
@@ -21,7 +29,37 @@ function Demo01_Talk(world, pressed)
   return true
 end
 
--- T or a click on the talk: the next page, or the talk's end after the last.
+-- The guide's talk of the running event quest, then the hand-in at him.
+function Demo_HandInEventQuest()
+  for _, talk in ipairs({GetEventQuest_NpcTalkPrologue(), GetEventQuest_NpcTalkNotEnd()}) do
+    local line = talk:GetStr()
+    GetChatMgrClient():AddLogMessage(talk, false, 0, 11)
+    ODS("[Demo] the guide says: " .. line .. "\n", false, 0)
+  end
+  ODS("[Demo] the player hands the event quest in\n", false, 0)
+  CheckEventQuestEnd(GUID(Demo_Guide))
+end
+
+-- The quest completion window (SFRM_QUEST_COMPLETE): the quest manager
+-- hands it its lines one after the other, then ends it.
+function Add_SFRM_QUEST_COMPLETE_Item(line)
+  local window = GetUIWnd("SFRM_QUEST_COMPLETE")
+  if window:IsNil() then return end
+  local list = window:GetControl("LST_LINES")
+  if list:IsNil() then return end
+  list:AddNewListItemChar(line)
+  ODS("[Demo] the quest completion says: " .. line .. "\n", false, 0)
+end
+
+function End_SFRM_QUEST_COMPLETE()
+  CloseUI("SFRM_QUEST_COMPLETE")
+end
+
+function End_After_SFRM_QUEST_COMPLETE()
+end
+
+-- A click on the talk, or on its Close button: the next page, or the
+-- talk's end after the last.
 function Demo_MoveTalkOn()
   ODS("[Demo] the player moves the talk on\n", false, 0)
   NextQuestDialog(GetUIWnd("FRM_QUEST_FULLSCREEN"))
@@ -45,15 +83,17 @@ function Demo_EndTalk()
 end
 
 -- The last page of a dialog: the guide's offer puts its answers up in the
--- quest panel, his replies none.
+-- quest panel; his replies, which have none, offer Close.
 function ShowNpcTalkMenu(window, kind, npc)
   local offer = kind == Demo_OfferDialog
   if offer then ODS("[Demo] the guide's talk menu opens\n", false, 0) end
+  window:GetControl("BTN_TALK_CLOSE"):Visible(not offer)
   return offer
 end
 
--- The demo's talk has no menus of its own to close.
+-- Before the last page no menu shows, nor Close.
 function OffAllSubMenu(window)
+  window:GetControl("BTN_TALK_CLOSE"):Visible(false)
 end
 
 -- The panel has no scenario, title, face or quest parts to show or hide.

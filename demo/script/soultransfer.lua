@@ -3,13 +3,20 @@
 -- window's checks, bar and request are the client's own, the demo's log is
 -- told what it shows.
 
+-- The transfer opens the bag beside it; it closes the bag again unless the
+-- bag was open before.
+local Demo_SoulTransferOpenedBag = false
+
 function Demo01_SoulTransfer(world, pressed)
   if not pressed then return true end
   if IsVisible("SFRM_SOULABIL_TRANSFER") then
     CloseUI("SFRM_SOULABIL_TRANSFER")
     CloseUI("InvSoulWork")
+    if Demo_SoulTransferOpenedBag then CloseUI("Inv") end
+    Demo_SoulTransferOpenedBag = false
     ODS("[Demo] the soul transfer window closes\n", false, 0)
   else
+    Demo_SoulTransferOpenedBag = not IsVisible("Inv")
     CallSoulTransferUI(false)
     ActivateUI("InvSoulWork", false, nil)
     if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end

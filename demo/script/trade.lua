@@ -3,17 +3,24 @@
 -- (13211, through xml/Input_Remote.xml) starts the trade and shows the
 -- window with the working slot of the plus stone, which is dragged onto
 -- the player's half. Ready and Confirm are the window's buttons; the
--- window's tick tells the log both halves' coins and ready marks.
+-- window's tick tells the log both halves' coins and ready marks. F5 with
+-- the trade open gives it up.
 
 local Demo_TradePartner = "Mirelle"
 local Demo_TradeAskPacket = 13210
 local Demo_TradeConfirmPacket = 13216
+-- The demo's own request: the trade is given up; the server ends it, and
+-- its end closes the window.
+local Demo_TradeGiveUpPacket = 13212
 local Demo_TradeShown = nil
 
 function Demo01_Trade(world, pressed)
   if not pressed then return true end
   if IsVisible("SFRM_TRADE") then
-    ODS("[Demo] a trade is open already\n", false, 0)
+    local packet = NewPacket(Demo_TradeGiveUpPacket)
+    Net_Send(packet)
+    DeletePacket(packet)
+    ODS("[Demo] the player gives the trade up\n", false, 0)
     return true
   end
   local packet = NewPacket(Demo_TradeAskPacket)

@@ -93,7 +93,17 @@ void EditControl::Send(uint32_t message, uintptr_t wparam, intptr_t lparam) {
 }
 
 void EditControl::Post(uint32_t message, uintptr_t wparam, intptr_t lparam) {
-  queue_.push_back(Message{message, wparam, lparam});
+  // The message loop's translation of a key into its character, made as
+  // the loop hands the key over, with the keys (Shift, Caps Lock, Control)
+  // as the loop has seen them so far: by the pump a Shift let go in the
+  // same frame would already be up.
+  wchar_t character = 0;
+  uint8_t keys[256];
+  if (message == WM_KEYDOWN && win32::GetKeyboardState(keys) &&
+      win32::ToUnicode(static_cast<uint32_t>(wparam), 0, keys, &character, 1, 0) != 1) {
+    character = 0;
+  }
+  queue_.push_back(Message{message, wparam, lparam, character});
 }
 
 void EditControl::Pump() {
@@ -101,15 +111,7 @@ void EditControl::Pump() {
     const Message m = queue_.front();
     queue_.pop_front();
     Send(m.message, m.wparam, m.lparam);
-    if (m.message != WM_KEYDOWN) continue;
-    // The message loop's translation of a key into its character, with the
-    // keys (Shift, Caps Lock, Control) as the loop has seen them so far.
-    uint8_t keys[256];
-    wchar_t character = 0;
-    if (win32::GetKeyboardState(keys) &&
-        win32::ToUnicode(static_cast<uint32_t>(m.wparam), 0, keys, &character, 1, 0) == 1) {
-      Send(WM_CHAR, character, 0);
-    }
+    if (m.character != 0) Send(WM_CHAR, m.character, 0);
   }
 }
 

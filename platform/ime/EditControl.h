@@ -41,6 +41,7 @@ class EditControl {
     uint32_t message;
     uintptr_t wparam;
     intptr_t lparam;
+    wchar_t character;  // a key-down's character, 0 for none
   };
 
   void KeyDown(uint32_t key);

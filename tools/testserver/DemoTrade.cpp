@@ -32,6 +32,7 @@ void DemoTrade::Register(WorldPacketTable& table) {
   table.Add(kTradeAsk, [this](WorldStep& step, Kt::Stream& body) { return OnAsk(step, body); });
   table.Add(kTradeItemRequest, [this](WorldStep& step, Kt::Stream& body) { return OnHalf(step, body); });
   table.Add(kTradeConfirm, [this](WorldStep& step, Kt::Stream& body) { return OnConfirm(step, body); });
+  table.Add(kTradeGiveUp, [this](WorldStep& step, Kt::Stream& body) { return OnGiveUp(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kTrades.erase(session); });
 }
 
@@ -129,6 +130,23 @@ WorldAnswer DemoTrade::OnConfirm(WorldStep& step, Kt::Stream& body) {
     step.Send(std::move(confirmed));
   }
   Exchange(step, trade);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer DemoTrade::OnGiveUp(WorldStep& step, Kt::Stream& body) {
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const auto found = m_kTrades.find(step.key.SessionGuid);
+  if (found == m_kTrades.end()) {
+    step.Log("trade given up refused: no trade open");
+    return WorldAnswer::Taken;
+  }
+  step.Log("trade " + MB(found->second.guid.str()) + " given up (13218)");
+  m_kTrades.erase(found);
+  // The failure the client shows nothing of, naming the player.
+  Kt::Stream end(kTradeResult);
+  end.Push(kFailed);
+  end.Push(step.character.guid);
+  step.Send(std::move(end));
   return WorldAnswer::Taken;
 }
 

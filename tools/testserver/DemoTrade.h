@@ -8,7 +8,9 @@
 // busy. Once the player's half is ready, the confirmation (13216) is told
 // for both (13217), the halves change hands (12348, 12441) and the trade
 // ends done (13218); a half no longer held, or no room for hers, ends it
-// failed (13218). Nothing is kept when the session leaves.
+// failed (13218). The player may give the trade up (13212): it ends
+// failed, quietly (13218), and the window closes. Nothing is kept when the
+// session leaves.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -28,9 +30,11 @@ namespace testserver {
 
 class DemoTrade {
  public:
-  // The results of the trade notices: done, the partner busy, failed.
+  // The results of the trade notices: done, the partner busy, the trade
+  // cancelled (by the partner), failed.
   static constexpr int32_t kDone = kTradeHalfTold;
   static constexpr int32_t kPartnerBusy = 5;
+  static constexpr int32_t kCancelled = 6;
   static constexpr int32_t kFailed = 9;
   // The results of a trade's end that did not go through: the player
   // cannot carry her half, the trade failed.
@@ -60,6 +64,7 @@ class DemoTrade {
   WorldAnswer OnAsk(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnHalf(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnConfirm(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGiveUp(WorldStep& step, Kt::Stream& body);
   bool HasRoom(const WorldStep& step, const Trade& trade) const;
   void Exchange(WorldStep& step, const Trade& trade);
   void SendPartnersHalf(WorldStep& step, const Kt::GUID& trade) const;

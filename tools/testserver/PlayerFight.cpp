@@ -47,6 +47,12 @@ constexpr int32_t kReviveForMoney = 1;
 constexpr uint16_t kBaseMaxHP = 7001;
 // The player's monster kills, which the quick menu's counter shows.
 constexpr uint16_t kKillCount = 999;
+// The action parameter of the target list the hit found, sent after the
+// action's start.
+constexpr uint8_t kTargetListSent = 5;
+// The demo's text of a strike out of reach, and the warning's level.
+constexpr int32_t kOutOfReachText = 700007;
+constexpr uint8_t kWarningLevel = 1;
 // Direction codes of the way a unit faces or moves.
 constexpr uint8_t kFacingLeft = 1;
 constexpr uint8_t kFacingRight = 2;
@@ -94,6 +100,19 @@ Kt::Stream MakeLevelUp(const Kt::GUID& player, int16_t level, int32_t hp) {
   return MakeAbilityChanges(player, {{kLevel, level}, {kBaseMaxHP, hp}, {kHitPoints, hp}});
 }
 
+// The start of an action: the client sends it as the action begins, before
+// its hit looks for targets.
+bool IsActionStart(const ActionRequest& request) {
+  return request.targets.empty() && request.actionParam != kTargetListSent;
+}
+
+Kt::Stream MakeWarning(int32_t text) {
+  Kt::Stream packet(kWarnMessage);
+  packet.Push(text);
+  packet.Push(kWarningLevel);
+  return packet;
+}
+
 }  // namespace
 
 PlayerFight::~PlayerFight() {
@@ -114,9 +133,11 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   ActionRequest request;
   if (!ReadActionRequest(body, request)) return WorldAnswer::Malformed;
   const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
-  if (skill == nullptr) {
+  if (skill == nullptr || IsActionStart(request)) {
     NotePlayerPlace(step, request);
-    return WorldAnswer::NotTaken;
+    if (skill == nullptr) return WorldAnswer::NotTaken;
+    step.Log("action " + std::to_string(request.actionNo) + " starts, no blow");
+    return WorldAnswer::Taken;
   }
   const std::string action = "action " + std::to_string(request.actionNo);
   Fight* fight = FightOf(step);
@@ -126,9 +147,15 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Taken;
   }
   RunOn(*fight);
-  const std::string refusal = Refusal(step, request, *skill, *fight);
+  std::string refusal = Refusal(step, request, *skill, *fight);
+  bool outOfReach = false;
+  if (refusal.empty()) {
+    refusal = ReachRefusal(request, *skill, *fight);
+    outOfReach = !refusal.empty();
+  }
   if (!refusal.empty()) {
     step.Log(action + " refused: " + refusal);
+    if (outOfReach) step.Send(MakeWarning(kOutOfReachText));
   } else if (CoolingDown(request, *skill, *fight)) {
     LogFlood(step, *fight, action + " refused: sooner than its cool time of " + std::to_string(skill->CoolTime) + " ms");
   } else {
@@ -157,6 +184,11 @@ std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& req
   if (!std::isfinite(place[0]) || !std::isfinite(place[1]) || !std::isfinite(place[2])) {
     return "the start is not a place";
   }
+  return "";
+}
+
+std::string PlayerFight::ReachRefusal(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) {
+  const float place[3] = {request.start[0], request.start[1], request.start[2] + kStartBelowPlace};
   const double distance = DistanceTo(place, fight.monster->GetPos());
   if (distance > skill.SkillRange) {
     return "the monster is " + std::to_string(static_cast<int64_t>(distance)) + " away from " +

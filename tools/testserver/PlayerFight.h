@@ -22,7 +22,11 @@
 // action, a direction update with no way) once the player is within reach,
 // past the aggro range or dead. A refused request changes nothing and
 // is logged with its reason; refusals for the cool time are logged at most
-// once a second, with how many there were. Requests naming no defined skill
+// once a second, with how many there were. A strike from out of the
+// skill's range is the one refusal the player mends himself: he is told
+// it with a warning line (14021). The start of a skill's action, which the
+// client sends before its hit finds the targets (no targets, not the
+// target list's send), only notes the player's place. Requests naming no defined skill
 // are left to the other modules. Each session fights its own monster.
 // The kill's experience may reach a level of levels.xml: the level up
 // (12419: the level, the hit points filled to the level's maximum). The
@@ -94,8 +98,12 @@ class PlayerFight {
   };
 
   WorldAnswer OnActionRequest(WorldStep& step, Kt::Stream& body);
-  // Why the request is refused, the cool time aside; empty when it is not.
+  // Why the request is refused, the cool time and the range aside; empty
+  // when it is not.
   std::string Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill, Fight& fight);
+  // Why the request's start lies out of the skill's range of the monster;
+  // empty when it does not.
+  static std::string ReachRefusal(const ActionRequest& request, const CSkillDef& skill, const Fight& fight);
   bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
   void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
   // The effect of the request's skill on the monster it hit, and its end.
@@ -113,7 +121,8 @@ class PlayerFight {
   void RunOn(Fight& fight) const;
   // Starts, turns or stops the monster's run after the player.
   void Chase(WorldStep& step, Fight& fight, const CSkillDef& skill);
-  // The player's place from an action request no skill of the fight takes.
+  // The player's place from an action request no skill of the fight takes,
+  // or from a skill's start.
   void NotePlayerPlace(const WorldStep& step, const ActionRequest& request);
   void LogFlood(WorldStep& step, Fight& fight, const std::string& reason);
   // The session's fight, its units made on its first skill; null without

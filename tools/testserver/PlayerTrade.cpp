@@ -37,6 +37,7 @@ void PlayerTrade::Register(WorldPacketTable& table) {
   table.Add(kTradeAsk, [this](WorldStep& step, Kt::Stream& body) { return OnAsk(step, body); });
   table.Add(kTradeItemRequest, [this](WorldStep& step, Kt::Stream& body) { return OnHalf(step, body); });
   table.Add(kTradeConfirm, [this](WorldStep& step, Kt::Stream& body) { return OnConfirm(step, body); });
+  table.Add(kTradeGiveUp, [this](WorldStep& step, Kt::Stream& body) { return OnGiveUp(step, body); });
   table.AddTick([this](WorldStep& step) { OnTick(step); });
   table.AddLeave([this](const Kt::GUID& session) { m_kSides.erase(session); });
 }
@@ -139,6 +140,22 @@ WorldAnswer PlayerTrade::OnConfirm(WorldStep& step, Kt::Stream& body) {
   to.Send(Confirmed(step.character.guid));
   step.Log("trade " + MB(side.trade.str()) + " confirmed by " + MB(step.character.name) + " (13217 to both)");
   if (m_kSides.at(side.partnerSession).confirmed) Exchange(step, to);
+  return WorldAnswer::Taken;
+}
+
+WorldAnswer PlayerTrade::OnGiveUp(WorldStep& step, Kt::Stream& body) {
+  const auto found = m_kSides.find(step.key.SessionGuid);
+  if (found == m_kSides.end()) return WorldAnswer::NotTaken;
+  if (!AtBodyEnd(body)) return WorldAnswer::Malformed;
+  const Side side = found->second;
+  m_kSides.erase(found);
+  m_kSides.erase(side.partnerSession);
+  step.Log("trade " + MB(side.trade.str()) + " given up by " + MB(step.character.name) + " (13218 to both)");
+  End(step, DemoTrade::kFailed, step.character.guid);
+  if (const MapPlayer* partner = m_kPlayers.OfSession(side.partnerSession)) {
+    WorldStep to = MapPlayers::StepOf(*partner, step);
+    End(to, DemoTrade::kCancelled, step.character.guid);
+  }
   return WorldAnswer::Taken;
 }
 

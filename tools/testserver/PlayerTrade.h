@@ -11,7 +11,9 @@
 // trade ends done (13218 result 4 to both). A half no longer held, or no
 // room for the other's items, ends it failed for both (13218: 10, or 8 for
 // no room, with the player who cannot). A partner who leaves the map ends
-// the trade failed for the other at the server's next timer round. An ask
+// the trade failed for the other at the server's next timer round. A
+// player who gives the trade up (13212) ends it quietly for himself (13218
+// 9) and cancelled for the partner (13218 6, naming him). An ask
 // while trading, or of a player who trades, is refused as the partner
 // busy (13215 result 5). Asks of anybody else, and the requests of a
 // session that trades with no player, are the walker's (DemoTrade).
@@ -52,6 +54,7 @@ class PlayerTrade {
   WorldAnswer OnAsk(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnHalf(WorldStep& step, Kt::Stream& body);
   WorldAnswer OnConfirm(WorldStep& step, Kt::Stream& body);
+  WorldAnswer OnGiveUp(WorldStep& step, Kt::Stream& body);
   void OnTick(WorldStep& step);
   bool Trading(const Kt::GUID& session) const;
   // Why the side's half cannot go to the partner now; empty when it can,

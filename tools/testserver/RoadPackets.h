@@ -65,9 +65,11 @@ enum RoadPacket : uint16_t {
   kTradeItemNotice = 13215,      // server: i32 result, with 4 the side's items and ready
   kTradeAsk = 13210,             // client: the partner's name
   kTradeOpened = 13211,          // server: the trade's GUID, the partner's GUID
+  kTradeGiveUp = 13212,          // client: no body
   kTradeConfirm = 13216,         // client: no body
   kTradeConfirmed = 13217,       // server: the GUID of the side that confirmed
   kTradeResult = 13218,          // server: i32 result, when not 4 the GUID it names
+  kWarnMessage = 14021,          // server: i32 text number, u8 level
   kCardAsk = 16971,              // client: the character's GUID
   kCardAnswer = 16973,           // server: the character's GUID, i32 result, the card
   kSelectContents = 30700,       // client: u32 contents kind, the paying item's 2-byte position

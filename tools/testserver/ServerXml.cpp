@@ -8,9 +8,41 @@
 
 namespace testserver {
 
+namespace {
+
+// What TinyXML reads but XML forbids: "--" within a comment, a second
+// top-level element. The first such node, or null.
+const TiXmlNode* NotWellFormed(const TiXmlNode& node, std::string& why) {
+  for (const TiXmlNode* child = node.FirstChild(); child != nullptr; child = child->NextSibling()) {
+    if (child->Type() == TiXmlNode::TINYXML_COMMENT) {
+      const std::string text = child->ValueStr();
+      if (text.find("--") != std::string::npos || (!text.empty() && text.back() == '-')) {
+        why = "\"--\" within a comment";
+        return child;
+      }
+    }
+    if (const TiXmlNode* found = NotWellFormed(*child, why)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool LoadServerXml(const std::string& path, TiXmlDocument& document, std::string& error) {
-  if (document.LoadFile(path.c_str())) return true;
-  error = path + ":" + std::to_string(document.ErrorRow()) + ": " + document.ErrorDesc();
+  if (!document.LoadFile(path.c_str())) {
+    error = path + ":" + std::to_string(document.ErrorRow()) + ": " + document.ErrorDesc();
+    return false;
+  }
+  std::string why;
+  const TiXmlNode* fault = NotWellFormed(document, why);
+  const TiXmlElement* root = document.RootElement();
+  const TiXmlElement* second = root != nullptr ? root->NextSiblingElement() : nullptr;
+  if (fault == nullptr && second != nullptr) {
+    fault = second;
+    why = std::string("a second top-level element ") + second->Value();
+  }
+  if (fault == nullptr) return true;
+  error = path + ":" + std::to_string(fault->Row()) + ": " + why;
   return false;
 }
 

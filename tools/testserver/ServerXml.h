@@ -15,7 +15,9 @@ namespace testserver {
 
 constexpr int64_t kMaxPlace = 100000;
 
-// Loads the file; false with the parser's complaint and its line.
+// Loads the file; false with the parser's complaint and its line, or with
+// what standard XML readers refuse and TinyXML reads ("--" within a
+// comment, a second top-level element).
 bool LoadServerXml(const std::string& path, TiXmlDocument& document, std::string& error);
 
 // The attributes of one element, checked against the names it may carry.

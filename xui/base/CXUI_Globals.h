@@ -46,6 +46,11 @@ struct CXUI_Globals {
   std::list<std::wstring> uniqueTypes;
   CXUI_Wnd* captured = nullptr;
   CXUI_Edit* editingEdit = nullptr;  // the edit that receives typed text
+  // A window called while an edit was typed into, which took the keyboard
+  // from it (a box that pops up), and that edit: the edit has the keyboard
+  // back when the window closes, unless another edit took it meanwhile.
+  CXUI_Wnd* keyboardTakenBy = nullptr;
+  CXUI_Wnd* keyboardTakenFrom = nullptr;
   CXUI_Config* config = nullptr;     // the skin made from the CONFIG template
   tagIconRecord pickedIcon;          // the icon last pressed, until a release
 

@@ -114,6 +114,9 @@ class CXUI_Wnd {
   // Input helpers.
   bool HandleInput(int32_t message, POINT3INT movement, int32_t code);
   bool RunKeyScript(const std::wstring& keyText);
+  // Whether the key's release would run a key script of this window or of
+  // one of its children, all of them shown and enabled.
+  bool AnswersKey(const std::wstring& keyText) const;
   bool IsMouseOver() const;
 
   // Lifetime.

@@ -163,14 +163,32 @@ void CXUI_Wnd::DragMove(CXUI_Wnd* target, POINT3INT movement) {
   target->SetInvalidate(true);
 }
 
+namespace {
+
+// A key script's name: the key's, after the names of the modifiers held.
+std::wstring KeyScriptName(const std::wstring& keyText) {
+  const CXUI_Globals& g = Globals();
+  if (g.hotKeyModifier != nullptr && g.hotKeyModifier->AnyModifierDown()) {
+    return g.hotKeyModifier->GetModifierPrefix() + keyText;
+  }
+  return keyText;
+}
+
+}  // namespace
+
+bool CXUI_Wnd::AnswersKey(const std::wstring& keyText) const {
+  if (!visible_ || closed_ || !enabled_ || eventsEnded_) return false;
+  if (namedScripts_.count(KeyScriptName(keyText)) != 0) return true;
+  for (const CXUI_Wnd* child : children_) {
+    if (child->parent_ == this && !child->disposed_ && child->AnswersKey(keyText)) return true;
+  }
+  return false;
+}
+
 bool CXUI_Wnd::RunKeyScript(const std::wstring& keyText) {
   CXUI_Globals& g = Globals();
   if (g.scriptHook == nullptr || eventsEnded_) return false;
-  std::wstring name = keyText;
-  if (g.hotKeyModifier != nullptr && g.hotKeyModifier->AnyModifierDown()) {
-    name = g.hotKeyModifier->GetModifierPrefix() + keyText;
-  }
-  const auto found = namedScripts_.find(name);
+  const auto found = namedScripts_.find(KeyScriptName(keyText));
   if (found == namedScripts_.end()) return false;
   if (!VCheckInputTime(crt::_wtoi(keyText.c_str()))) return true;
   WndDisposal::Busy busy;

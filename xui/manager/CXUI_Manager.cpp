@@ -221,6 +221,7 @@ bool CXUI_Manager::AddActive(CXUI_Wnd* window) {
 }
 
 CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::wstring& newId) {
+  CXUI_Wnd* typing = Globals().editingEdit;
   CXUI_Wnd* window = Create(id, modal, newId);
   if (window == nullptr) return nullptr;
   // Raised before it is listed, so that it sorts in front of the windows
@@ -240,6 +241,7 @@ CXUI_Wnd* CXUI_Manager::Activate(const std::wstring& id, bool modal, const std::
   // A control that took the keyboard while the window was called (its edit
   // focused by its ON_CALL) keeps it.
   if (!window->HoldsFocus()) VFocus(window);
+  NoteKeyboardTaken(window, typing);
   return window;
 }
 
@@ -250,9 +252,11 @@ CXUI_Wnd* CXUI_Manager::Call(const std::wstring& id, bool modal, const std::wstr
   if (window->VIsVisible()) {
     window->RefreshCalledTime();
   } else {
+    CXUI_Wnd* typing = Globals().editingEdit;
     window->VVisible(true);
     window->VOnCall();
     if (!window->HoldsFocus()) window->VFocus(window);
+    NoteKeyboardTaken(window, typing);
   }
   if (modal && !window->IsModal()) {
     window->SetModal(true);

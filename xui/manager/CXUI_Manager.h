@@ -91,6 +91,14 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   CS::CCSIME& ActiveIme() const;
   CXUI_Wnd* FocusedEdit() const;
   bool ReleaseEditFocus();
+  // The edit whose keyboard a window took when it was called has it again,
+  // now that the window closed, unless it is hidden or another edit took
+  // the keyboard meanwhile.
+  void GiveKeyboardBack();
+  // Whether a shown window takes the key's release (by a key script of its
+  // own or of a child) before the windows behind a modal one: a message
+  // box's Enter is the box's.
+  bool WindowTakesKey(int32_t key) const;
   // A key that went down while an edit had the keyboard (its key message
   // reached the input window) belongs to the edit until it comes up: the
   // game leaves its press and release alone, though the line it sent, the
@@ -134,6 +142,9 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   void MoveForScreen(CXUI_Wnd* window, POINT2 offset);
   bool ProcessMouse(int32_t message, POINT3INT delta, int32_t value);
   bool ProcessKeyUp(int32_t message, int32_t value, const int32_t* key);
+  // After the window was called while the edit was typed into: when the
+  // edit lost the keyboard by it, the window gives it back as it closes.
+  static void NoteKeyboardTaken(CXUI_Wnd* window, CXUI_Wnd* typing);
 
   CXUI_LayoutReader reader_;
   bool globalHotKeysBlocked_ = false;

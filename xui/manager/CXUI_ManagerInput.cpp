@@ -20,18 +20,24 @@ enum InputKind : int32_t { KEY_UP = 4, KEY_REPEAT = 5, KEY_DOWN = 6 };
 // Set in a key message for a key that was already down (a repeat).
 constexpr uint32_t kPreviousStateBit = 1u << 30;
 
+// The key number of Escape, which names its key scripts.
+constexpr wchar_t kEscapeKeyScript[] = L"1";
+
 // Enter, Tab, Up and Down released in the input window fire the editing
 // edit's key events. The edit takes the input window's text first: its own
 // copy follows only at the frame's tick, and a character typed in the same
 // frame as Enter would otherwise be left out of the line it sends. Escape
-// gives the keyboard back to the game, unless the edit keeps its focus.
+// runs the edit's own Escape script (a chat line cancels itself) and gives
+// the keyboard back to the game, unless the edit keeps its focus.
 int32_t ImeKeyCallback(uint32_t key, CS::CCSIME*, int32_t phase) {
   CXUI_Edit* edit = Globals().editingEdit;
   if (phase != 2 || edit == nullptr) return 0;
   edit->VSyncText();
   switch (key) {
     case ime::VK_ESCAPE:
-      if (!edit->KeepFocus() && Globals().manager != nullptr) Globals().manager->ReleaseEditFocus();
+      edit->RunKeyScript(kEscapeKeyScript);
+      edit = Globals().editingEdit;
+      if (edit != nullptr && !edit->KeepFocus() && Globals().manager != nullptr) Globals().manager->ReleaseEditFocus();
       return 1;
     case ime::VK_TAB:
       edit->FireEvent(ON_KEY_TAB);
@@ -229,6 +235,34 @@ bool CXUI_Manager::TakeEditKey(uint32_t virtualKey, bool down) {
 }
 
 CXUI_Wnd* CXUI_Manager::FocusedEdit() const { return Globals().editingEdit; }
+
+void CXUI_Manager::NoteKeyboardTaken(CXUI_Wnd* window, CXUI_Wnd* typing) {
+  CXUI_Globals& g = Globals();
+  if (typing == nullptr || g.editingEdit == typing) return;
+  for (const CXUI_Wnd* w = typing; w != nullptr; w = w->Parent()) {
+    if (w == window) return;
+  }
+  g.keyboardTakenBy = window;
+  g.keyboardTakenFrom = typing;
+}
+
+void CXUI_Manager::GiveKeyboardBack() {
+  CXUI_Globals& g = Globals();
+  CXUI_Wnd* edit = g.keyboardTakenFrom;
+  g.keyboardTakenBy = nullptr;
+  g.keyboardTakenFrom = nullptr;
+  if (edit == nullptr || g.editingEdit != nullptr || edit->IsClosed() || !edit->VIsVisibleAll()) return;
+  edit->VSetEditFocus(true);
+}
+
+bool CXUI_Manager::WindowTakesKey(int32_t key) const {
+  const std::wstring keyText = std::to_wstring(static_cast<uint32_t>(key));
+  for (const CXUI_Wnd* window : activeList_) {
+    if (window->AnswersKey(keyText)) return true;
+    if (window->IsModal()) return false;
+  }
+  return false;
+}
 
 bool CXUI_Manager::ReleaseEditFocus() {
   CXUI_Globals& g = Globals();

@@ -1,7 +1,8 @@
 // Who has the keyboard: an edit that a window's call focused keeps it, and
 // the typing ends when the line is sent, the window closes, Escape is
 // pressed or the world behind the windows is clicked; the keys typed into
-// an edit stay the edit's.
+// an edit stay the edit's; a box called over an edit gives the keyboard
+// back as it closes; a key a shown window scripts is that window's.
 #include <string>
 
 #include "XuiFixture.h"
@@ -19,11 +20,16 @@ CXUI_Manager* g_pkFocusTestManager = nullptr;
 
 // The layouts' scripts: "focus_first" gives the window's first edit the
 // keyboard (as a dialog's call does), "release" ends the typing (as a sent
-// line does) and "close:ID" closes a window.
+// line does), "clear" empties the edit (as a cancelled line is) and
+// "close:ID" closes a window.
 bool RunFocusTestScript(const std::string& script, CXUI_Wnd* window) {
   xuitest::RecordScript(script, window);
   if (script == "focus_first") return window->VSetEditFocus(false);
   if (script == "release") return g_pkFocusTestManager->ReleaseEditFocus();
+  if (script == "clear") {
+    static_cast<CXUI_Edit*>(window)->SetEditText(L"", false);
+    return true;
+  }
   if (script.rfind("close:", 0) == 0) return g_pkFocusTestManager->Close(UNI(script.substr(6)));
   return true;
 }
@@ -54,6 +60,22 @@ class FocusTest : public xuitest::XuiTest {
         <BUTTON ID="OK" X="10" Y="10" W="50" H="20">
           <SCRIPT ID="ON_L_BTN_UP">close:Box</SCRIPT>
         </BUTTON>
+      </FORM>
+      <FORM ID="Ask" X="600" Y="100" W="100" H="100" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <SCRIPT ID="1">close:Ask</SCRIPT>
+        <BUTTON ID="YES" X="10" Y="10" W="50" H="20">
+          <SCRIPT ID="28">close:Ask</SCRIPT>
+        </BUTTON>
+      </FORM>
+      <FORM ID="Input" X="600" Y="300" W="200" H="60" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <SCRIPT ID="ON_CALL">focus_first</SCRIPT>
+        <EDIT ID="NAME" X="10" Y="10" W="150" H="20"/>
+      </FORM>
+      <FORM ID="Notice" X="600" Y="500" W="100" H="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1" NO_FOCUS="1"/>
+      <FORM ID="Chat" X="10" Y="700" W="300" H="40" IS_ABSOLUTE_X="1" IS_ABSOLUTE_Y="1">
+        <EDIT ID="LINE" X="0" Y="10" W="300" H="20">
+          <SCRIPT ID="1">clear</SCRIPT>
+        </EDIT>
       </FORM>
     </XUI>)"));
   }
@@ -132,6 +154,99 @@ TEST_F(FocusTest, EscapeGivesTheKeyboardBack) {
   ASSERT_TRUE(Control(L"PW")->VSetEditFocus(false));
   TapKey(ime::VK_ESCAPE);
   EXPECT_EQ(Globals().editingEdit, Control(L"PW"));
+}
+
+// A window called over an edit being typed into takes the keyboard from it
+// and gives it back as it closes, the text kept; not when another edit took
+// the keyboard meanwhile or the edit is gone or hidden by then.
+TEST_F(FocusTest, AWindowCalledOverAnEditGivesTheKeyboardBackAsItCloses) {
+  struct Case {
+    const char* meanwhile;
+    const wchar_t* typing;  // the edit typed into once the box closed
+  };
+  const Case cases[] = {{"nothing", L"ID"},
+                        {"a click on the other edit", L"PW"},
+                        {"the edit's window closed", nullptr},
+                        {"the edit hidden", nullptr},
+                        {"the edit gone", nullptr}};
+  for (const Case& c : cases) {
+    const std::string meanwhile = c.meanwhile;
+    ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+    TapKey('A');
+    manager->VTickActive();
+    ASSERT_NE(manager->Activate(L"Box", false, L""), nullptr);
+    EXPECT_EQ(Globals().editingEdit, nullptr) << meanwhile << ": the box took the keyboard";
+    if (meanwhile == "a click on the other edit") Click(150, 155);
+    if (meanwhile == "the edit's window closed") manager->Close(L"Dlg");
+    if (meanwhile == "the edit hidden") Control(L"ID")->VVisible(false);
+    if (meanwhile == "the edit gone") manager->FindActive(L"Dlg")->RemoveChild(L"ID");
+    manager->Close(L"Box");
+    const CXUI_Wnd* expected = c.typing == nullptr ? nullptr : Control(c.typing);
+    EXPECT_EQ(Globals().editingEdit, expected) << meanwhile;
+    if (expected != nullptr && expected == Control(L"ID")) {
+      EXPECT_EQ(static_cast<CXUI_Edit*>(Control(L"ID"))->EditText(), L"a") << "the text is kept";
+      EXPECT_EQ(Globals().focused, Control(L"ID"));
+    }
+    if (meanwhile == "the edit hidden") Control(L"ID")->VVisible(true);
+    CXUI_Edit::SetEditingEdit(nullptr);
+    manager->Close(L"Dlg");
+    manager->VDisplay();
+  }
+}
+
+// A window whose call focuses its own edit (an input box) gives the earlier
+// edit the keyboard back as it closes; a window that takes no focus (a
+// notice) leaves the typing alone.
+TEST_F(FocusTest, OnlyAWindowThatTookTheKeyboardGivesItBack) {
+  ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+  ASSERT_NE(manager->Activate(L"Input", false, L""), nullptr);
+  CXUI_Wnd* name = manager->FindActive(L"Input")->GetControl(L"NAME");
+  ASSERT_EQ(Globals().editingEdit, name);
+  TapKey('B');
+  manager->Close(L"Input");
+  EXPECT_EQ(Globals().editingEdit, Control(L"ID"));
+  ASSERT_NE(manager->Activate(L"Notice", false, L""), nullptr);
+  EXPECT_EQ(Globals().editingEdit, Control(L"ID")) << "NO_FOCUS";
+  ASSERT_TRUE(Control(L"PW")->VSetEditFocus(false));
+  manager->Close(L"Notice");
+  EXPECT_EQ(Globals().editingEdit, Control(L"PW"));
+}
+
+// Escape in an edit runs the edit's own Escape script (the line cancels
+// itself) before it gives the keyboard back.
+TEST_F(FocusTest, EscapeRunsTheEditsOwnEscapeScript) {
+  ASSERT_NE(manager->Activate(L"Chat", false, L""), nullptr);
+  CXUI_Wnd* line = manager->FindActive(L"Chat")->GetControl(L"LINE");
+  ASSERT_TRUE(line->VSetEditFocus(false));
+  TapKey('H');
+  TapKey(ime::VK_ESCAPE);
+  EXPECT_EQ(xuitest::ScriptLog(), "clear@LINE ");
+  EXPECT_EQ(static_cast<CXUI_Edit*>(line)->EditText(), L"");
+  EXPECT_EQ(Globals().editingEdit, nullptr);
+}
+
+// A key's release is a shown window's when the window or one of its
+// children holds a key script for it, unless a modal window without one
+// stands in front: the game then leaves the key's press alone.
+TEST_F(FocusTest, AShownWindowWithAKeyScriptTakesTheKey) {
+  EXPECT_FALSE(manager->WindowTakesKey(28));
+  ASSERT_NE(manager->Activate(L"Dlg", false, L""), nullptr);
+  EXPECT_FALSE(manager->WindowTakesKey(28)) << "the dialog holds no key script";
+  CXUI_Wnd* ask = manager->Activate(L"Ask", false, L"");
+  ASSERT_NE(ask, nullptr);
+  EXPECT_TRUE(manager->WindowTakesKey(28)) << "its button's";
+  EXPECT_TRUE(manager->WindowTakesKey(1)) << "its own";
+  EXPECT_FALSE(manager->WindowTakesKey(57));
+  ask->GetControl(L"YES")->VVisible(false);
+  EXPECT_FALSE(manager->WindowTakesKey(28)) << "a hidden button's";
+  ask->GetControl(L"YES")->VVisible(true);
+  ASSERT_NE(manager->Activate(L"Box", true, L""), nullptr);
+  EXPECT_FALSE(manager->WindowTakesKey(28)) << "behind a modal window";
+  manager->Close(L"Box");
+  manager->VDisplay();
+  EXPECT_TRUE(manager->WindowTakesKey(28)) << "the modal window gone";
+  manager->Close(L"Ask");
+  EXPECT_FALSE(manager->WindowTakesKey(28)) << "closed";
 }
 
 // The Enter that sends a line (and ends the typing in its key-up) is the

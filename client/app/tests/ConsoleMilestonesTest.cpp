@@ -36,6 +36,9 @@ TEST(ConsoleMilestonesTest, ARunIsToldByItsMilestonesInWords) {
       "[QdRenderMan] AddScene - End Create w_char_sel(0X620000002080) Scene",
       "[QdRenderMan] AddScene - Start Create w_demo_01 Scene",
       "[QdRenderMan] AddScene - End Create w_demo_01(0X62000002C080) Scene",
+      "[QdClientNetwork] OnDisconnectFromSwitch",
+      "[lwNet] OnDisconnectFlush",
+      "[lwNet] the connection to the server is lost",
       "",
       "Deduduru NiRefObject counts:  initial = 0, final = 0. Application has no object leaks.",
   };
@@ -47,6 +50,7 @@ TEST(ConsoleMilestonesTest, ARunIsToldByItsMilestonesInWords) {
             "vaelorn: realm and channel chosen: connecting to the channel\n"
             "vaelorn: the characters are shown\n"
             "vaelorn: the map w_demo_01 is entered\n"
+            "vaelorn: the connection to the server is lost\n"
             "vaelorn: closed, with no object leaks\n");
 }
 
@@ -59,6 +63,8 @@ TEST(ConsoleMilestonesTest, WarningsAndErrorsShowAsTheyAre) {
       "[QdWorld] Load a.nif file faild",
       "QdComputerInfo::SetGPUInfo : DirectDrawCreateEx failed",
       "[lwUIWnd::GetControl] Can't find ID=x in y",
+      "[Script] [string \"Demo_Missing(UISelf)\"]:1: attempt to call global 'Demo_Missing' (a nil value)",
+      "[Script] \t<call stack>",
       "Deduduru NiRefObject counts:  initial = 0, final = 3. Application is leaking 3 objects",
   };
   std::string expected;

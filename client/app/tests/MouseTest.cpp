@@ -8,6 +8,7 @@
 #include "platform/dinput/DInputMachine.h"
 #include "platform/dinput/IDirectInput8A.h"
 #include "platform/dinput/IDirectInputDevice8A.h"
+#include "platform/win32/GameWindow.h"
 
 namespace {
 
@@ -16,10 +17,21 @@ using apptest::Reported;
 class WindowMouseTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The cursor at the window's corner: the mouse opens with no place.
+    PutWindowAtTheCorner();
+    m_spSystem = OpenedSystem();
+  }
+  void TearDown() override { PutWindowAtTheCorner(); }
+  static void PutWindowAtTheCorner() {
+    win32::GameWindow::SetWindowRect(win32::RECT{0, 0, 1024, 768});
+    win32::GameWindow::SetCursorPos(win32::POINT{0, 0});
+  }
+  static NiPointer<QdInputSystem> OpenedSystem() {
     NiInputSystem::CreateParams kParams;
     kParams.SetActionMap(apptest::KeyActionMap({}));
-    m_spSystem = new QdInputSystem(&kParams);
-    m_spSystem->OpenMouse();
+    NiPointer<QdInputSystem> spSystem = new QdInputSystem(&kParams);
+    spSystem->OpenMouse();
+    return spSystem;
   }
   bool Mouse(uint32_t uiMessage, win32::WPARAM wParam, win32::LPARAM lParam) {
     return m_spSystem->HandleWindowMessage(uiMessage, wParam, lParam);
@@ -39,6 +51,20 @@ TEST_F(WindowMouseTest, TheFirstMoveOnlyStoresThePosition) {
   EXPECT_TRUE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(0, 0)));
   EXPECT_TRUE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(5, 5)));
   EXPECT_EQ(apptest::DrainReports(*m_spSystem).size(), 2u);
+}
+
+// Where the cursor stands when the mouse opens is its first place: the
+// player's first move after it reaches the windows, and a click straight
+// after it lands where the cursor is.
+TEST_F(WindowMouseTest, TheMouseStartsWhereTheCursorStands) {
+  win32::GameWindow::SetWindowRect(win32::RECT{120, 200, 1144, 968});
+  win32::GameWindow::SetCursorPos(win32::POINT{130, 228});
+  m_spSystem = OpenedSystem();
+  EXPECT_TRUE(apptest::DrainReports(*m_spSystem).empty()) << "opening reports nothing";
+  EXPECT_FALSE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(10, 28))) << "the place it opened at";
+  EXPECT_TRUE(Mouse(win32::WM_MOUSEMOVE, 0, win32::MAKELPARAM(400, 300)));
+  EXPECT_EQ(apptest::DrainReports(*m_spSystem),
+            (std::vector<Reported>{{NiAction::MOUSE_AXIS_X, 400}, {NiAction::MOUSE_AXIS_Y, 300}}));
 }
 
 TEST_F(WindowMouseTest, ButtonsAndTheWheelReportAtOnceAndDoubleClicksAreNotUsed) {

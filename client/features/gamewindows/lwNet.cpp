@@ -208,7 +208,12 @@ void OnDisconnectFlush() {
     return;
   }
   kResets.Run(QdResetRegistry::REALM_LIST);
-  if (g_kDisconnectMessage.empty() && !bQuiet) ShowDisconnectBox(TTW(kLostConnectionText), kLostConnectionText);
+  if (g_kDisconnectMessage.empty() && !bQuiet) {
+    // The one line of the debug output that tells a connection lost, not
+    // left: the terminal shows it.
+    NiLogger(kNetLogChannel, "[lwNet] the connection to the server is lost\n");
+    ShowDisconnectBox(TTW(kLostConnectionText), kLostConnectionText);
+  }
   if (!g_kDisconnectMessage.empty()) {
     ShowDisconnectBox(g_kDisconnectMessage, 0);
     g_kDisconnectMessage.clear();

@@ -144,6 +144,14 @@ void QdMiniMapCore::PrepareDraw(QdRenderer* pkRenderer, const POINT2& kOrigin) {
   }
   Update(pkRenderer, fScreenW, fScreenH, kOrigin);
   SetDirty(false);
+  m_bCollapsed = false;
+}
+
+void QdMiniMapCore::Close() {
+  if (m_bCollapsed) return;
+  for (const auto& kEntry : m_kIcons) CollapseIcon(kEntry.second);
+  SetDirty(true);
+  m_bCollapsed = true;
 }
 
 void QdMiniMapCore::Draw(QdRenderer* pkRenderer) {

@@ -116,6 +116,10 @@ class QdMiniMapCore : public QdMiniMapBase {
   // The UI scene's side.
   void PrepareImage(QdRenderer* pkRenderer, const POINT2& kLocation) override { PrepareDraw(pkRenderer, kLocation); }
   void Release() override { Clear(); }
+  // Not drawn this frame: the icon batches are shared, so its quads would
+  // stay on the screen in every other minimap's draw. They collapse until
+  // it is drawn again, which places them afresh.
+  void Close() override;
   void QueueIconRemoval(const Kt::GUID& kUnit) override { RemoveIcon(kUnit); }
   void Refresh(int32_t, int32_t) override { UpdateCentre(); }
 
@@ -152,6 +156,7 @@ class QdMiniMapCore : public QdMiniMapBase {
   static std::map<int32_t, SIconType> s_kIconTypes;
 
   bool m_bInitialised = false;
+  bool m_bCollapsed = false;
   float m_fZoomFactor = 0.5f;
   std::recursive_mutex m_kIconLock;
   NiPointer<NiCamera> m_spCamera;

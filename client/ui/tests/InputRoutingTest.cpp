@@ -11,6 +11,7 @@
 #include "client/ui/tests/UISceneFixture.h"
 #include "platform/win32/Clipboard.h"
 #include "xui/base/CXUI_Globals.h"
+#include "xui/manager/CXUI_Manager.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ class InputRoutingTest : public uitest::UISceneTest {
  protected:
   void SetUp() override {
     UISceneTest::SetUp();
+    // A box that Enter (key 28) answers.
+    WriteXml("UIPath.xml", "<PATH><FILE>Windows.xml</FILE></PATH>");
+    WriteXml("Windows.xml", R"(<XUI><FORM ID="FRM_BOX" W="100" H="50"><SCRIPT ID="28">answered = true</SCRIPT></FORM>
+                                     <FORM ID="Cursor" W="8" H="8"/></XUI>)");
     ASSERT_TRUE(ParseUI("<UI/>"));
     HookedMessages().clear();
     // Key 30 ('A') and left Control are bound in the key set.
@@ -98,6 +103,22 @@ TEST_F(InputRoutingTest, OnlyEntersPressOpensTheChatInput) {
   services_.missionState = 2;
   Send(1028, 1);
   EXPECT_EQ(services_.chatInputsOpened, 1) << "not while the mission result shows";
+}
+
+// A shown box that Enter answers takes Enter: its press opens no chat
+// input, its release answers the box.
+TEST_F(InputRoutingTest, EnterOnABoxAnswersTheBoxNotTheChat) {
+  services_.bindings[1028] = 3028;
+  ASSERT_NE(XUI::CXUI_Manager::Instance().Activate(L"FRM_BOX", false, L""), nullptr);
+  Send(1028, 1);
+  EXPECT_EQ(services_.chatInputsOpened, 0);
+  Send(1028, 0);
+  EXPECT_TRUE(Is("answered == true"));
+  XUI::CXUI_Manager::Instance().Close(L"FRM_BOX");
+  XUI::CXUI_Manager::Instance().VDisplay();
+  Send(1028, 1);
+  EXPECT_EQ(services_.chatInputsOpened, 1) << "the box closed";
+  Send(1028, 0);
 }
 
 TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeys) {

@@ -137,6 +137,31 @@ TEST_F(MiniMapTest, ADrawnMinimapPreparesItsImageAndIsQueuedOnceAtTheFront) {
   EXPECT_EQ(scene_->GetDrawList().Size(), 0u);
 }
 
+// A minimap no window drew since the last frame is closed before the frame
+// draws, every frame until one draws it again; a drawn one is not.
+TEST_F(MiniMapTest, AMinimapNoWindowDrewIsClosedBeforeTheFrameDraws) {
+  Add("SMALL");
+  Add("BIG");
+  TakeLog();
+  ASSERT_TRUE(scene_->DrawMiniMap("SMALL", POINT2(0, 0)));
+  ASSERT_TRUE(scene_->DrawMiniMap("BIG", POINT2(0, 0)));
+  DrawFrame();
+  for (const std::string& call : TakeLog()) EXPECT_EQ(call.find(":Close"), std::string::npos) << call;
+
+  ASSERT_TRUE(scene_->DrawMiniMap("SMALL", POINT2(0, 0)));
+  DrawFrame();
+  EXPECT_EQ(TakeLog(), (Log{"SMALL:PrepareImage(renderer 0,0)", "BIG:Close", "SMALL:Draw"}));
+  DrawFrame();
+  EXPECT_EQ(TakeLog(), (Log{"BIG:Close", "SMALL:Close"}));
+
+  // Replaced, the old one's drawing does not count for the new one.
+  ASSERT_TRUE(scene_->DrawMiniMap("BIG", POINT2(0, 0)));
+  Add("BIG");
+  TakeLog();
+  DrawFrame();
+  EXPECT_EQ(TakeLog(), (Log{"BIG:Close", "SMALL:Close"}));
+}
+
 TEST_F(MiniMapTest, IconRemovalGoesToTheNamedMinimapOrToAll) {
   const Kt::GUID unit = Kt::GUID::Create();
   EXPECT_TRUE(scene_->QueueMiniMapIconRemoval(unit, "")) << "true with no minimap at all";

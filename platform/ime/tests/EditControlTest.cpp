@@ -51,6 +51,21 @@ TEST(EditControlTest, PostedKeysTypeWhatTheHeldKeysMakeOfThem) {
   EXPECT_EQ(edit.Text(), L"#H?i");
 }
 
+// A key's character is the one the held keys made of it when the loop
+// handed it over, though Shift went up before the pump.
+TEST(EditControlTest, AKeyKeepsTheShiftHeldAsItWasPosted) {
+  EditControl edit(WS_CHILD);
+  uint8_t keys[256] = {};
+  keys[0x10] = 0x80;
+  win32::SetKeyboardState(keys);
+  edit.Post(WM_KEYDOWN, 'Z', 0);
+  keys[0x10] = 0;
+  win32::SetKeyboardState(keys);
+  edit.Post(WM_KEYDOWN, 'Q', 0);
+  edit.Pump();
+  EXPECT_EQ(edit.Text(), L"Zq");
+}
+
 TEST(EditControlTest, NumbersAndMultiLineEnter) {
   EditControl digits(WS_CHILD | ES_NUMBER);
   digits.Send(WM_CHAR, L'a', 0);

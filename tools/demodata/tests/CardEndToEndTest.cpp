@@ -2,7 +2,8 @@
 // its own: on the map F10 opens Mirelle's window on its card page and asks
 // for her card (16971 of her GUID); the server's answer fills the page with
 // her name, sex, age, popularity and comment, and the action button offers
-// to recommend her. F10 again closes the window.
+// to recommend her. F10 again closes the window; opened again, Escape
+// closes it.
 #include <gtest/gtest.h>
 
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
@@ -20,6 +21,8 @@ TEST(CardEndToEndTest, F10ShowsMirellesCard) {
             "Recommend",
             20000);
   run.Settle(500).Tap(XK_F10).Await("[Demo] the card closes", 20000);
+  run.Settle(500).Tap(XK_F10).Await("[Demo] the player asks for Mirelle's card", 20000);
+  run.Settle(1000).Tap(XK_Escape).Await("[Demo] the card closes", 20000);
   run.Settle(500);
   ASSERT_TRUE(run.End());
 

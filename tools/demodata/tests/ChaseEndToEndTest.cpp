@@ -34,7 +34,7 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   ASSERT_TRUE(run.WaitOnTheMap()) << output;
   // From the spawn point (120, 80) up past y = 190, then left past x = 60:
   // the slime on (-100, 200) some 150 ahead, within the wave's 250, out of
-  // the bite's 100, within the slime's aggro range of 300.
+  // the bite's 75, within the slime's aggro range of 300.
   const bool up = WalkUntil(x, client, output, XK_Up, false, 190.0f, false);
   const bool left = up && WalkUntil(x, client, output, XK_Left, true, 60.0f, true);
   if (left) ReadForFrames(x, client, output, 1500, kWholeFrames);
@@ -73,15 +73,17 @@ TEST(ChaseEndToEndTest, TheSlimeRunsAfterThePlayerWhoStruckItFromAfar) {
   ASSERT_TRUE(std::regex_search(output, from,
                                 std::regex("ActionNo : 101000201 [^\\n]* ActionPos:(-?[0-9.]+),(-?[0-9.]+),")))
       << output;
-  // The reach on the ground, as the server measures it: a slow frame
-  // carries the player's walk well past its mark up the map, so the slime
-  // on y = 200 stops short of it across.
+  // The reach on the ground, as the server measures it: within the bite's
+  // 75, where the strike's 80 reaches it too, less the last step of its
+  // run at the server's tenth-of-a-second pace. A slow frame carries the
+  // player's walk well past its mark up the map, so the slime on y = 200
+  // stops short of it across.
   const float stopX = std::stof(stop[1]), playerX = std::stof(from[1]), playerY = std::stof(from[2]);
   const float reach = std::hypot(playerX - stopX, playerY - 200.0f);
   EXPECT_GT(stopX, -100.0f) << served;
   EXPECT_LT(stopX, playerX) << served;
-  EXPECT_LT(reach, 100.0f) << served;
-  EXPECT_GT(reach, 80.0f) << served;
+  EXPECT_LE(reach, 75.5f) << served;  // the stop is logged in whole units
+  EXPECT_GT(reach, 55.0f) << served;
 
   // The pictures: the slime left of the player before the wave, nearer to
   // it (further right) once it stopped.

@@ -7,8 +7,9 @@
 // world behind the windows ends the typing; a click on the gold box,
 // Backspace, 7 and Enter do the same; C acts after each and neither box
 // takes a letter. The PvP lobby, which holds the map's keys,
-// opens with the password box focused: 12 and Escape, and Enter opens the
-// chat bar for a second line.
+// opens with the password box focused: 12 and Escape; Enter opens the chat
+// bar, x and y typed there and Escape cancel the line, and Enter opens the
+// chat bar again, empty, for a second line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +69,9 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   // keys, Enter still opens the chat bar for the next line.
   run.Settle(500).Tap(XK_v).Await("[Demo] the PvP lobby opens", 30000);
   run.Settle(1000).Type({XK_1, XK_2}).Tap(XK_Escape);
+  // A line typed and cancelled with Escape is not sent with the next one.
+  run.Settle(500).Tap(XK_Return).Settle(1000).Type({XK_x, XK_y}).Tap(XK_Escape);
+  run.Await("[Demo] the chat bar's line is cancelled", 20000);
   run.Settle(500).ChatLine({XK_o, XK_k}).Await("[Demo] the chat bar sends a line of 2 characters", 20000);
   run.Settle(1000);
   const bool acted = run.End();
@@ -80,7 +84,7 @@ TEST(EditFocusEndToEndTest, TheGamesKeysActOnceALineIsSentOrTheTypingEnds) {
   EXPECT_TRUE(ShowsCharacterPage(pictures[1])) << std::hex << pictures[1].At(300, 210);
 
   // The two lines said, as typed: no key after the first reached the chat,
-  // and the second none of the password box's.
+  // and the second none of the password box's nor of the cancelled line.
   run.ExpectServed(" 50003: chat mode 2 \"hi\" (68 00 69 00)");
   run.ExpectServed(" 50003: chat mode 2 \"ok\" (6F 00 6B 00)");
   EXPECT_EQ(CountOf(run.Served(), " 50003: chat mode"), 2u) << run.Served();

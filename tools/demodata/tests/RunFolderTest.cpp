@@ -290,13 +290,15 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
 }
 
 // Texts the client itself names, not the demo's scripts: the mission
-// result's refusal of a dead player.
+// result's refusal of a dead player, the question of the window's close
+// button.
 TEST_F(RunFolderTest, TheTextTableHoldsTheClientsOwnTexts) {
   TiXmlDocument document;
   ASSERT_TRUE(document.LoadFile(Run("XML/TextTable.xml").c_str()));
   QdTextTable texts;
   ASSERT_TRUE(texts.ParseXml(document.RootElement()));
   EXPECT_EQ(texts.GetTextW(22010), L"The mission's result cannot be shown while you are down.");
+  EXPECT_EQ(texts.GetTextW(201300), L"Quit the game?");
 }
 
 // The windows and controls the log-in road names, in the layouts that

@@ -47,6 +47,11 @@ StepRun& StepRun::Tap(KeySym key) {
   return *this;
 }
 
+StepRun& StepRun::TapWith(KeySym modifier, KeySym key) {
+  if (Passed()) TapKeyWith(m_kRun.Keys(), modifier, key);
+  return *this;
+}
+
 StepRun& StepRun::Click(int column, int row) {
   ToShown(column, row);
   if (Passed()) ClickAt(m_kRun.Keys(), m_kRun.Client(), m_kRun.Output(), column, row);

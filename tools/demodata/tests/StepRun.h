@@ -45,6 +45,7 @@ class StepRun {
   // (the pictures'): on a window that shows the frame shrunk the pointer
   // goes where the window shows them.
   StepRun& Tap(KeySym key);
+  StepRun& TapWith(KeySym modifier, KeySym key);
   StepRun& Click(int column, int row);
   // Press and release sent together: both come within one frame.
   StepRun& QuickClick(int column, int row);

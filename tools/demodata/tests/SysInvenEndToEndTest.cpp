@@ -5,7 +5,9 @@
 // icons in their places; the first is dragged onto a bag slot: the get
 // request names it, the server's answer (204) takes it out of the window
 // and its item change (12348) puts it into the bag, while the scroll stays
-// in its place.
+// in its place. J closes the window again with the bag it opened; opened
+// again, Escape closes the top window, the bag, then the system
+// inventory's.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,6 +49,11 @@ TEST(SysInvenEndToEndTest, TheFirstOfTwoItemsDraggedToTheBagLeavesTheOtherInItsP
   run.Settle(1000).Picture();
   run.Drag(kFirstIconX, kIconY, kBagSlotX, kBagSlotY).Await("OnRecvFromSwitch(12348,", 20000);
   run.Move(300, 650).Settle(1500).Picture();
+  run.Tap(XK_j).Await("[Demo] the system inventory closes", 20000);
+  run.Settle(1000).Picture();
+  run.Tap(XK_j).Await("[Demo] the system inventory opens", 20000);
+  run.Settle(500).Tap(XK_Escape).Await("[Demo] the bag closes", 20000);
+  run.Settle(500).Tap(XK_Escape).Await("[Demo] the system inventory closes", 20000);
   ASSERT_TRUE(run.End());
 
   EXPECT_NE(run.Output().find("[Recv_CashShopTables] catalogue of 2 categories and 4 articles"), std::string::npos);
@@ -62,6 +69,8 @@ TEST(SysInvenEndToEndTest, TheFirstOfTwoItemsDraggedToTheBagLeavesTheOtherInItsP
   EXPECT_TRUE(HoldsScroll(pictures[0]));
   EXPECT_FALSE(HoldsPotion(pictures[1])) << "the taken item's place is empty";
   EXPECT_TRUE(HoldsScroll(pictures[1])) << "the other keeps its place";
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_FALSE(HoldsScroll(pictures[2])) << "J closed the window";
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 // onto the player's half is put up (13214), Ready readies the half, Confirm
 // confirms (13216): the halves change hands, the herbs into the bag, the
 // coins into the purse, the window closes and the line tells the trade
-// done.
+// done. Before, F5 gives an open trade up and Escape does, each ending it
+// with its window (13212, the server's quiet end 13218).
 #include <gtest/gtest.h>
+
+#include "tools/demodata/tests/ClientOutput.h"
 
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
@@ -27,6 +30,12 @@ TEST(TradeEndToEndTest, ThePlayersStoneGoesForMirellesHerbsAndCoins) {
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
   run.Tap(XK_F5).Await("[Demo] the trade with Mirelle opens", 20000);
+  run.Settle(500).Tap(XK_F5).Await("[Demo] the player gives the trade up", 20000);
+  run.Await("[Demo] the trade is over", 20000);
+  run.Settle(500).Tap(XK_F5).Await("[Demo] the trade with Mirelle opens", 20000);
+  run.Settle(500).Tap(XK_Escape).Await("[Demo] the player gives the trade up", 20000);
+  run.Await("[Demo] the trade is over", 20000);
+  run.Settle(500).Tap(XK_F5).Await("[Demo] the trade with Mirelle opens", 20000);
   run.Await("[Demo] the trade shows Mirelle: 0 / 1 / 50, ready", 20000);
   run.Settle(1000).Drag(kStoneX, kStoneY, kFirstSlotX, kFirstSlotY).Await("; the player: 0 / 0 / 0, not ready", 20000);
   run.Settle(500).Click(kReadyX, kButtonY).Await("; the player: 0 / 0 / 0, ready", 20000);
@@ -41,6 +50,7 @@ TEST(TradeEndToEndTest, ThePlayersStoneGoesForMirellesHerbsAndCoins) {
   run.ExpectServed(" done, gives item 30002 x1 from (3, 11), takes item 30801 x2 into (3, 0) and 150 copper, "
                    "money 150 copper (13217, 12348, 12441, 13218)");
   run.ExpectShown("The trade is done.");
+  EXPECT_EQ(CountOf(run.Served(), " given up (13218)"), 2u) << run.Served();
   run.ExpectNotShown("(not a function)");
   run.ExpectNoTrouble();
 }

@@ -141,6 +141,14 @@ void TapKey(Display* x, KeySym key) {
   XSync(x, False);
 }
 
+void TapKeyWith(Display* x, KeySym modifier, KeySym key) {
+  FakeKey(x, modifier, true);
+  XSync(x, False);
+  TapKey(x, key);
+  FakeKey(x, modifier, false);
+  XSync(x, False);
+}
+
 void TypeChatLine(Display* x, vtest::ChildProcess& client, std::string& output, std::initializer_list<KeySym> keys) {
   TapKey(x, XK_Return);
   ReadForFrames(x, client, output, 1000);

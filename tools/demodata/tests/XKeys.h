@@ -30,6 +30,8 @@ void ReadForFrames(Display* x, vtest::ChildProcess& client, std::string& output,
 
 // Presses and lets go a key on the display (with Shift for a shifted one).
 void TapKey(Display* x, KeySym key);
+// The same while a modifier key is held (Alt and F4).
+void TapKeyWith(Display* x, KeySym modifier, KeySym key);
 
 // Enter opens the chat bar, the keys type the line (a fifth of a second
 // each) and Enter sends it.

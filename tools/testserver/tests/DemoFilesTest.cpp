@@ -418,6 +418,11 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
   const std::vector<BrokenFile> cases = {
       {"an XML error", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\">\n</ACCOUNTS>\n", ":3: "},
       {"another root", ServerFile::Accounts, "<USERS/>\n", ": the root element is not ACCOUNTS"},
+      {"a double hyphen in a comment", ServerFile::Accounts,
+       "<ACCOUNTS>\n<!-- log in with\n  --no-account -->\n</ACCOUNTS>\n", ":2: \"--\" within a comment"},
+      {"a comment ending in a hyphen", ServerFile::Accounts, "<!-- the accounts --->\n<ACCOUNTS/>\n",
+       ":1: \"--\" within a comment"},
+      {"a second root", ServerFile::Accounts, "<ACCOUNTS/>\n\n<ACCOUNTS/>\n", ":3: a second top-level element ACCOUNTS"},
       {"an unknown element", ServerFile::Accounts, "<ACCOUNTS>\n\n<USER/>\n</ACCOUNTS>\n", ":3: unknown element USER in ACCOUNTS"},
       {"an unknown attribute", ServerFile::Accounts, "<ACCOUNTS>\n<ACCOUNT ID=\"a\" PASSWORD=\"b\" MAIL=\"c\"/>\n</ACCOUNTS>\n",
        ":2: unknown attribute MAIL of ACCOUNT"},

@@ -5,7 +5,8 @@
 // is ready the confirmation is told for both sides and the halves change
 // hands. Asks of somebody else, halves of another trade, of items not held
 // or of coins not held are refused; a confirmation before the half is ready
-// is not answered; bodies past their fields close the session.
+// is not answered; bodies past their fields close the session. A trade
+// given up ends quietly, and a new one may be asked for.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,6 +30,7 @@ const Bytes kTold = {0x9F, 0x33};       // 13215
 const Bytes kConfirm = {0xA0, 0x33};    // 13216
 const Bytes kConfirmed = {0xA1, 0x33};  // 13217
 const Bytes kEnd = {0xA2, 0x33};        // 13218
+const Bytes kGiveUp = {0x9C, 0x33};     // 13212
 const Bytes kDone = {0x04, 0, 0, 0};
 // Her herbs: 7EADE000-0000-4000-8000-000000000001, item 30801 (51 78), two
 // of them, state 0, no date, no further records; at the other items' first
@@ -166,6 +168,30 @@ TEST_F(DemoTradeTest, AsksAndHalvesThatCannotStandAreRefused) {
   // The refusals left the trade open, not ready.
   Send(kConfirm);
   EXPECT_TRUE(m_kServer.Logged(" 13216: trade confirmation refused: the player's half is not ready"));
+}
+
+// Given up, the trade ends failed (9, which the client shows nothing of)
+// naming the player; it is no longer open: a half of it is refused, a new
+// trade may be asked for. Without a trade a give-up is refused unanswered.
+TEST_F(DemoTradeTest, AGivenUpTradeEndsQuietlyAndANewOneMayBeAsked) {
+  Send(kGiveUp);
+  EXPECT_TRUE(m_kServer.Logged(" 13212: trade given up refused: no trade open"));
+  const Bytes trade = Open();
+  ASSERT_EQ(trade.size(), 16u);
+  Send(kGiveUp);
+  EXPECT_EQ(Next(13218), Join(Join(kEnd, {0x09, 0, 0, 0}), Player()));
+  EXPECT_TRUE(m_kServer.Logged(" given up (13218)"));
+  Send(Join(kHalf, Half(trade, Stone(11), kNoCoins, 1)));
+  EXPECT_EQ(Next(13215), Join(kTold, {0x05, 0, 0, 0})) << "the given-up trade is no longer open";
+  const Bytes again = Open();
+  EXPECT_EQ(again.size(), 16u);
+  EXPECT_NE(again, trade);
+}
+
+TEST_F(DemoTradeTest, AGiveUpWithABodyClosesTheSession) {
+  Open();
+  Send(Join(kGiveUp, {0x00}));
+  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
 }
 
 TEST_F(DemoTradeTest, AConfirmationWithABodyClosesTheSession) {

@@ -54,44 +54,77 @@ TEST_F(PlayerFightTest, TheSmashPutsItsEffectOnTheSlimeUntilItsTimeIsOver) {
   EXPECT_TRUE(m_kServer.Logged("the monster gets effect 10001 for 40 ms (13100, then 13101)"));
 }
 
+// Every hostile request is refused with its reason and changes nothing; a
+// strike out of the skill's reach, the one refusal the player mends by
+// stepping closer, is told him in a warning line (14021: the demo's text
+// 700007, level 1), every other refusal is not answered.
 TEST_F(PlayerFightTest, EveryHostileRequestIsRefusedWithItsReasonAndChangesNothing) {
   Kt::GUID stranger;
   stranger.Generate();
   const float nan = std::numeric_limits<float>::quiet_NaN();
   Bytes disabled = Strike();
   disabled[2 + 16] = 0x00;  // the enable flag, behind the type and the GUID
+  // The target list the hit found, sent empty.
+  Bytes noTarget = Request(GuidBytes(m_kPlayer), 101000101, {});
+  noTarget[2 + 16 + 31] = 0x05;  // the action parameter
+  const Bytes outOfReach = {0xc5, 0x36, 0x67, 0xae, 0x0a, 0x00, 0x01};
   struct Hostile {
     const char* what;
     Bytes body;
     std::string logged;
+    Bytes answer;
   };
   const std::vector<Hostile> cases = {
       {"a skill of another class", Request(GuidBytes(m_kPlayer), 102000101, {m_kMonster}),
-       "action 102000101 refused: not a skill of class 1"},
+       "action 102000101 refused: not a skill of class 1", {}},
       {"an unknown GUID as the actor", Request(GuidBytes(stranger), 101000101, {m_kMonster}),
-       "refused: the GUID " + MB(stranger.str()) + " is not the player's"},
+       "refused: the GUID " + MB(stranger.str()) + " is not the player's", {}},
       {"an unknown GUID as the target", Request(GuidBytes(m_kPlayer), 101000101, {GuidBytes(stranger)}),
-       "refused: the target " + MB(stranger.str()) + " is not the monster"},
-      {"a disabled action", disabled, "refused: the action is not enabled"},
-      {"no target", Request(GuidBytes(m_kPlayer), 101000101, {}), "refused: 0 targets, not the monster alone"},
+       "refused: the target " + MB(stranger.str()) + " is not the monster", {}},
+      {"a disabled action", disabled, "refused: the action is not enabled", {}},
+      {"no target", noTarget, "refused: 0 targets, not the monster alone", {}},
       {"the slime twice", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster, m_kMonster}),
-       "refused: 2 targets, not the monster alone"},
+       "refused: 2 targets, not the monster alone", {}},
       {"a far target", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {500.0f, 500.0f, 1.0f}),
-       "refused: the monster is 670 away from (500, 500, 26), past the skill's range of 80"},
+       "refused: the monster is 670 away from (500, 500, 26), past the skill's range of 80", outOfReach},
       {"a start that is no place", Request(GuidBytes(m_kPlayer), 101000101, {m_kMonster}, {nan, 200.0f, 1.0f}),
-       "refused: the start is not a place"},
+       "refused: the start is not a place", {}},
   };
   for (const Hostile& hostile : cases) {
     SCOPED_TRACE(hostile.what);
     ASSERT_TRUE(m_kClient.Send(m_kSession, hostile.body));
     EXPECT_TRUE(m_kServer.Logged(hostile.logged));
-    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "a refusal is not answered";
+    if (!hostile.answer.empty()) {
+      Bytes told;
+      ASSERT_TRUE(m_kClient.Next(m_kSession, told));
+      EXPECT_EQ(told, hostile.answer);
+    }
+    EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "nothing else answers a refusal";
   }
   // None of them took hit points or started the cool time.
   ASSERT_TRUE(m_kClient.Send(m_kSession, Strike()));
   Bytes notice;
   ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
   EXPECT_TRUE(m_kServer.Logged("12 damage, 288 HP left"));
+}
+
+// A skill's start, which the client sends as the action begins, before its
+// hit finds the targets, is no strike: neither refused nor answered, it
+// tells where the player stands, and there the slime's bite reaches him.
+TEST_F(PlayerFightTest, ASkillsStartOnlyTellsWhereThePlayerStands) {
+  Bytes notice, bite;
+  ASSERT_TRUE(m_kClient.Send(m_kSession, StrikeOutOfReach()));  // at 1000
+  ASSERT_TRUE(m_kClient.Next(m_kSession, notice));
+  At(2000);
+  Settle();
+  EXPECT_TRUE(m_kClient.Quiet(m_kSession)) << "70 away, out of the bite's 60";
+  // The strike's start from 50 away, as the client sends it (parameter 0).
+  ASSERT_TRUE(m_kClient.Send(m_kSession, Request(GuidBytes(m_kPlayer), 101000101, {}, {-150.0f, 200.0f, 1.0f})));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, bite));
+  EXPECT_EQ(Slice(bite, 0, 18), Join(Bytes{0x38, 0x33}, m_kMonster)) << "the slime's bite, no answer to the start";
+  EXPECT_TRUE(m_kServer.Logged(" 13112: the monster strikes the player (action 600000101)"));
+  EXPECT_TRUE(m_kServer.Logged(" 13110: action 101000101 starts, no blow"));
+  for (const std::string& line : m_kServer.LogLines()) EXPECT_EQ(line.find("refused"), std::string::npos) << line;
 }
 
 TEST_F(PlayerFightTest, AFloodIsAnsweredAtTheCoolTimeAndLoggedOnceASecond) {

@@ -386,6 +386,21 @@ TEST_F(TwoPlayersTest, ATradeBetweenThePlayersChangesHands) {
   EXPECT_EQ(m_kMirelle.Next(13218), (Bytes{0xA2, 0x33, 0x04, 0, 0, 0}));
 }
 
+// Mirelle gives up the trade Aldric opened with her: it ends quietly for
+// her (13218 9) and cancelled for him (13218 6), both naming her; he may
+// ask her again.
+TEST_F(TwoPlayersTest, ATradeGivenUpEndsForBoth) {
+  EnterBoth();
+  ASSERT_TRUE(m_kAldric.Send(Join({0x9A, 0x33}, kMirelleName)));
+  ASSERT_FALSE(m_kAldric.Next(13211).empty());
+  ASSERT_FALSE(m_kMirelle.Next(13211).empty());
+  ASSERT_TRUE(m_kMirelle.Send({0x9C, 0x33}));
+  EXPECT_EQ(m_kMirelle.Next(13218), Join({0xA2, 0x33, 0x09, 0, 0, 0}, GuidBytes(m_kMirelle.guid)));
+  EXPECT_EQ(m_kAldric.Next(13218), Join({0xA2, 0x33, 0x06, 0, 0, 0}, GuidBytes(m_kMirelle.guid)));
+  ASSERT_TRUE(m_kAldric.Send(Join({0x9A, 0x33}, kMirelleName)));
+  EXPECT_EQ(m_kAldric.Next(13211).size(), 34u) << "the trade is over: a new one opens";
+}
+
 // Aldric, master of the party Mirelle joined and trading with her, leaves
 // the map: at the server's next round he is taken from her map (12336),
 // her trade fails naming him (13218 10) and her party ends (15015).

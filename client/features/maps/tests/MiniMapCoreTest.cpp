@@ -277,4 +277,35 @@ TEST_F(MiniMapPixelTest, MapPictureThenItsIconInOneCallEach) {
   EXPECT_NE(Rgb(50, 101), 0x00FF00u);
 }
 
+// Two minimaps share the icon batches: the big one's icon at (300, 300) is
+// drawn by the small one too until the big one closes; closed, it is drawn
+// afresh at its next preparation.
+TEST_F(MiniMapPixelTest, AClosedMinimapsIconsAreNotDrawnByAnother) {
+  PlacingMiniMap big;
+  big.SetScreenPos(POINT2(200, 200));
+  big.SetSize(POINT2(200, 200));
+  ASSERT_TRUE(big.Ready("../Data/map.tga"));
+  ASSERT_TRUE(miniMap.Ready("../Data/map.tga"));
+  miniMap.PrepareDraw(&renderer_.Wrapper(), POINT2(10, 20));
+  big.PrepareDraw(&renderer_.Wrapper(), POINT2(200, 200));
+  miniMap.Place(unit, 7, POINT2(50, 50));
+  QdMiniMapCore::SIcon& kBigIcon = big.Place(Kt::GUID::Create(), 7, POINT2(300, 300));
+  const auto DrawSmall = [&] {
+    BeginFrame();
+    miniMap.Draw(&renderer_.Wrapper());
+    EndFrame();
+  };
+  DrawSmall();
+  EXPECT_EQ(Rgb(300, 300), 0xFF0000u) << "the shared batch holds the big map's icon";
+  big.Close();
+  big.Close();
+  DrawSmall();
+  EXPECT_EQ(Rgb(50, 50), 0xFF0000u);
+  EXPECT_NE(Rgb(300, 300), 0xFF0000u) << "the closed big map's icon";
+  ExpectRect(kBigIcon, 0, 0, 0, 0);
+  EXPECT_TRUE(big.IsDirty()) << "placed afresh when drawn again";
+  big.PrepareDraw(&renderer_.Wrapper(), POINT2(200, 200));
+  EXPECT_FALSE(big.IsDirty());
+}
+
 }  // namespace
