@@ -109,7 +109,7 @@ bool SamePosition(const SItemPos& a, const SItemPos& b) { return a.x == b.x && a
 // Bound, under a seal mark, without an equip slot or barred.
 bool IsBarred(const QdBase_Item& kItem, const CItemDef& kDef) {
   const SEnchantInfo& kInfo = kItem.EnchantInfo();
-  return kInfo.IsBound() || kInfo.IsSealMarkA() || kInfo.IsSealMarkB() || kDef.GetAbil(kEquipLimitAbil) == 0 ||
+  return kInfo.IsBinding() || kInfo.IsSpecialState() || kInfo.IsSealed() || kDef.GetAbil(kEquipLimitAbil) == 0 ||
          (kDef.GetAbil(kShiftFlagsAbil) & kNoShiftFlag) != 0;
 }
 
@@ -1148,7 +1148,7 @@ void QdEnchantShiftMgr::UpdateResultIcons(XUI::CXUI_Wnd& kWindow) const {
       continue;
     }
     QdBase_Item kShown = kShifted;
-    kShown.EnchantInfo().SetEnchantType(kSource.EnchantInfo().GetEnchantType());
+    kShown.EnchantInfo().SetPlusKind(kSource.EnchantInfo().GetPlusKind());
     kShown.EnchantInfo().SetPlusLevel(static_cast<uint32_t>(iLevel));
     lwUIWnd(pkIcon).SetCustomDataAsSItem(kShown);
   }
@@ -1228,22 +1228,33 @@ bool SimulateEnchantShift(const SItemPos& kSource, const SItemPos& kTarget, QdBa
   SEnchantInfo kInfo = kTo.EnchantInfo();
   if (bSoul) {
     kInfo.SetRarity(kSourceInfo.GetRarity());
-    for (int iSlot = 1; iSlot <= 4; ++iSlot) {
-      const uint32_t uKind = kSourceInfo.GetOptionType(iSlot);
-      const uint32_t uGrade = uKind != 0 ? GetOptionGrade(pkDef->GetEquipPos(), static_cast<int32_t>(uKind),
-                                                       pkDef->GetAbil(kItemLevelAbil))
-                                         : kInfo.GetOptionLevel(iSlot);
-      kInfo.SetOption(iSlot, uKind, uGrade);
-    }
-    kInfo.SetAmplifyLevel(kSourceInfo.GetAmplifyLevel());
+    // A moved kind takes the grade the target's slot and level give it.
+    const auto fnGrade = [&](uint64_t ullKind, uint64_t ullOwn) -> uint64_t {
+      if (ullKind == 0) return ullOwn;
+      return GetOptionGrade(pkDef->GetEquipPos(), static_cast<int32_t>(ullKind), pkDef->GetAbil(kItemLevelAbil));
+    };
+    kInfo.SetSoulOptionKind1(kSourceInfo.GetSoulOptionKind1());
+    kInfo.SetSoulOptionGrade1(fnGrade(kSourceInfo.GetSoulOptionKind1(), kInfo.GetSoulOptionGrade1()));
+    kInfo.SetSoulOptionKind2(kSourceInfo.GetSoulOptionKind2());
+    kInfo.SetSoulOptionGrade2(fnGrade(kSourceInfo.GetSoulOptionKind2(), kInfo.GetSoulOptionGrade2()));
+    kInfo.SetSoulOptionKind3(kSourceInfo.GetSoulOptionKind3());
+    kInfo.SetSoulOptionGrade3(fnGrade(kSourceInfo.GetSoulOptionKind3(), kInfo.GetSoulOptionGrade3()));
+    kInfo.SetSoulOptionKind4(kSourceInfo.GetSoulOptionKind4());
+    kInfo.SetSoulOptionGrade4(fnGrade(kSourceInfo.GetSoulOptionKind4(), kInfo.GetSoulOptionGrade4()));
+    kInfo.SetSoulBonusGrade(kSourceInfo.GetSoulBonusGrade());
   }
   if (bBase) {
-    kInfo.SetSoulType(kSourceInfo.GetSoulType());
-    kInfo.SetSoulLevel(kSourceInfo.GetSoulLevel());
-    for (int iSlot = 1; iSlot <= 4; ++iSlot) {
-      kInfo.SetExtraOption(iSlot, kSourceInfo.GetExtraOptionType(iSlot), kSourceInfo.GetExtraOptionLevel(iSlot));
-    }
-    kInfo.SetExtraCard(kSourceInfo.GetExtraCard());
+    kInfo.SetBaseGroupNumber(kSourceInfo.GetBaseGroupNumber());
+    kInfo.SetBaseGroupLevel(kSourceInfo.GetBaseGroupLevel());
+    kInfo.SetBaseOptionKind1(kSourceInfo.GetBaseOptionKind1());
+    kInfo.SetBaseOptionGrade1(kSourceInfo.GetBaseOptionGrade1());
+    kInfo.SetBaseOptionKind2(kSourceInfo.GetBaseOptionKind2());
+    kInfo.SetBaseOptionGrade2(kSourceInfo.GetBaseOptionGrade2());
+    kInfo.SetBaseOptionKind3(kSourceInfo.GetBaseOptionKind3());
+    kInfo.SetBaseOptionGrade3(kSourceInfo.GetBaseOptionGrade3());
+    kInfo.SetBaseOptionKind4(kSourceInfo.GetBaseOptionKind4());
+    kInfo.SetBaseOptionGrade4(kSourceInfo.GetBaseOptionGrade4());
+    kInfo.SetBaseGroupValue(kSourceInfo.GetBaseGroupValue());
   }
   kOut = kTo;
   kOut.SetEnchantInfo(kInfo);
