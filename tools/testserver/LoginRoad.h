@@ -81,6 +81,7 @@
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/StyleChange.h"
 #include "tools/testserver/WalkingPlayer.h"
 #include "tools/testserver/WalkerVendor.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -243,6 +244,7 @@ class LoginRoad {
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   BagExtension m_kBagExtension{m_kBags};
+  StyleChange m_kStyleChange{m_kBags};
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
