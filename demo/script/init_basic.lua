@@ -73,6 +73,12 @@ function DrawUI()
   return true
 end
 
+-- Asked for each window drawn through its own picture: a window whose
+-- contents changed is drawn into it again.
+function InvalidateUI()
+  return true
+end
+
 -- Start-up asks this once the start script ran: false stops it.
 function LoadingChecker()
   return UI_SetEnv ~= nil and Demo_OnCallLoginDlg ~= nil

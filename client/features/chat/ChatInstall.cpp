@@ -78,7 +78,7 @@ void InstallChat() {
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvSystemNotice(kPacket); });
   Ports().Install(EPacketReceiver::ChatBalloon,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
-  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_SCENE, &RegisterEmoticonFonts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::TEXT_FILTER, &LoadCharacterFilter);
   AddScriptRegistration(&RegisterChatScripts);
   lwChatMgrClient::SetGlobalBody();

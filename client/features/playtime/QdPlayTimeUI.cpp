@@ -48,7 +48,7 @@ XUI::CXUI_Manager* Windows() { return XUI::Globals().manager; }
 XUI::CXUI_Wnd* FindActiveUpper(const wchar_t* pcID) {
   XUI::CXUI_Manager* pkManager = Windows();
   if (pkManager == nullptr) return nullptr;
-  for (XUI::CXUI_Wnd* pkWindow : pkManager->ActiveList()) {
+  for (XUI::CXUI_Wnd* pkWindow : pkManager->GetActiveList()) {
     if (pkWindow->ID() == pcID) return pkWindow;
   }
   return nullptr;

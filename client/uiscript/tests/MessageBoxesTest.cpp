@@ -77,7 +77,7 @@ TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeClosesTheFirst) {
   RunScript("CallCommonMsgYesNoBox('two', NewPacket(2), true, 5, nil, true)");
   EXPECT_TRUE(first->IsClosed());
   int open = 0;
-  for (const XUI::CXUI_Wnd* window : Manager().ActiveList()) {
+  for (const XUI::CXUI_Wnd* window : Manager().GetActiveList()) {
     if (window->ID() == L"OK_CANCEL_BOX_5" && !window->IsClosed()) ++open;
   }
   EXPECT_EQ(open, 1);

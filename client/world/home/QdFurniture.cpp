@@ -104,7 +104,7 @@ QdFurniture* QdFurniture::FromSceneNode(NiAVObject* pkNode) {
 
 void QdFurniture::SetObjectColor(NiAVObject* pkObject, const NiColor& kColor) {
   if (pkObject == nullptr) return;
-  pkObject->SetLocalTint(NiColorA(kColor.r, kColor.g, kColor.b, pkObject->GetLocalTint().a));
+  pkObject->SetTintColor(NiColorA(kColor.r, kColor.g, kColor.b, pkObject->GetLocalTint().a));
 }
 
 void QdFurniture::DeleteWorldObject(QdIWorldObject* pkObject) {

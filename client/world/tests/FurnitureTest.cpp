@@ -121,7 +121,7 @@ TEST_F(Furniture, APickedNodeBelongsToThePieceAboveItButNotToATileOrAHousePart) 
 
 TEST_F(Furniture, AColourTintKeepsTheAlpha) {
   NiPointer<NiNode> spNode = new NiNode;
-  spNode->SetLocalTint(NiColorA(0.1f, 0.2f, 0.3f, 0.5f));
+  spNode->SetTintColor(NiColorA(0.1f, 0.2f, 0.3f, 0.5f));
   QdFurniture::SetObjectColor(spNode, NiColor(3.0f, 1.0f, 1.0f));
   EXPECT_EQ(spNode->GetLocalTint(), NiColorA(3.0f, 1.0f, 1.0f, 0.5f));
 }

@@ -30,6 +30,7 @@ IActionPilot* PetSlotRegistry::FindPilot(const Kt::GUID& guid) const {
 }
 
 void PetSkillFixture::SetUpPetSkills() {
+  m_pkSavedRegistry = IPilotRegistry::GetCurrent();
   CONT_DEFCLASS_PET classes;
   CONT_DEFCLASS_PET_LEVEL levels;
   tagTblDefClassPet row = PetClassRowOf(57, 0, 1, 1);
@@ -69,7 +70,6 @@ void PetSkillFixture::SetUpPetSkills() {
   item.GetExtInfo(info);
   info->SetClassKey(SClassKey{57, 3});
   ASSERT_EQ(registry.player.GetInven()->SetItemDirect(item, QdInventory::kPetSlot), 0);
-  savedRegistry = IPilotRegistry::GetCurrent();
   IPilotRegistry::SetCurrent(&registry);
   g_kSkillTree.ClearNodes();
   for (int32_t skillNo : {kOldPetSkill, kPlayerSkill}) {
@@ -79,7 +79,7 @@ void PetSkillFixture::SetUpPetSkills() {
 
 void PetSkillFixture::TearDownPetSkills() {
   g_kSkillTree.ClearNodes();
-  IPilotRegistry::SetCurrent(savedRegistry);
+  IPilotRegistry::SetCurrent(m_pkSavedRegistry);
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Clear();
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();
