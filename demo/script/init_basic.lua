@@ -62,6 +62,7 @@ DoFile("megaphone.lua")
 DoFile("combo.lua")
 DoFile("killcount.lua")
 DoFile("gathering.lua")
+DoFile("jobskillitems.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

@@ -1,4 +1,4 @@
--- The GM petition of the demo (xml/UI/Petition.xml): - asks how many
+-- The GM petition of the demo (xml/UI/Petition.xml): F12 asks how many
 -- reports remain, whose answer opens the window; Send hands the title and
 -- the note to the client's petition. The count, the checks, the requests
 -- and the answers are the client's own.
@@ -8,7 +8,7 @@ local function Demo_Petition()
   return PetitionDlg(GetPetitionUI())
 end
 
--- - asks for the count, or closes the open window.
+-- F12 asks for the count, or closes the open window.
 function Demo01_Petition(world, pressed)
   if not pressed then return true end
   if IsVisible("SFRM_PETITIONDLG") then

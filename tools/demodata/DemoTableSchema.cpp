@@ -233,6 +233,20 @@ DemoTableSchema JobSkillTable() {
            Named("main_skill", ColumnType::I32), Named("main_expertness", ColumnType::I32), Zeros(16)}};
 }
 
+// A gatherable or makeable thing of the job skills, by its save index
+// (also the row's key): its recipe, the three job skills with the
+// expertness each asks (in 1/10000), its book item and whether it is
+// listed; the rest zero.
+DemoTableSchema JobSkillSaveIdxTable() {
+  DemoTableSchema table{"JOBSKILL_SAVEIDX", 186, {"index"}, {Named("index", ColumnType::I32), Named("recipe", ColumnType::I32), Zeros(4)}};
+  for (int i = 1; i <= 3; ++i) {
+    table.row.push_back(Named("skill" + std::to_string(i), ColumnType::I32));
+    table.row.push_back(Named("expertness" + std::to_string(i), ColumnType::I32));
+  }
+  table.row.insert(table.row.end(), {Zeros(4), Named("book", ColumnType::I32), Zeros(4), Named("listed", ColumnType::I32)});
+  return table;
+}
+
 // An item container: its number (also the row's key) and success-rate
 // control; its ten bag groups none.
 DemoTableSchema ItemContainerTable() {
@@ -559,7 +573,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
-                                                       JobSkillTable()};
+                                                       JobSkillTable(), JobSkillSaveIdxTable()};
   return tables;
 }
 

@@ -67,7 +67,7 @@ void RegisterScriptFeatures(lua_State* L) {
   lwCameraModeEvent::RegisterWrapper(L);
   lwRope::RegisterWrapper(L);
   lwParticleMan::RegisterWrapper(L);
-  lwMovieMgr::RegisterWrapper(L);
+  RegisterMovieMgrScript(L);
   lwParticle::RegisterWrapper(L);
   lwObject::RegisterWrapper(L);
 }

@@ -1,4 +1,4 @@
-// The GM petition, end to end: on a display of its own - asks through the
+// The GM petition, end to end: on a display of its own F12 asks through the
 // client's petition script class how many reports remain; the server's
 // count opens the petition window. The title and the note typed there go
 // with Send (50605), and the server's answer (50606) closes the window and
@@ -22,7 +22,7 @@ constexpr int kSendX = 400, kSendY = 414;
 TEST(PetitionEndToEndTest, ATitledReportIsSentAndCounted) {
   StepRun run;
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_minus).Await("[Demo] the petition window opens", 20000);
+  run.Tap(XK_F12).Await("[Demo] the petition window opens", 20000);
   run.Settle(500).Click(kFieldX, kTitleY).Settle(500).Type({XK_h, XK_i});
   run.Click(kFieldX, kNoteY).Settle(500).Type({XK_o, XK_k});
   run.Click(kSendX, kSendY).Await("[Demo] CommonMsgBox shows: Your report is sent: 1 today.", 20000);

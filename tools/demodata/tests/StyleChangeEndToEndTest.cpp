@@ -1,4 +1,4 @@
-// The style change, end to end: on a display of its own = opens the working
+// The style change, end to end: on a display of its own F11 opens the working
 // slots of the starting bag's three style items. A right click on the hair
 // style ticket uses it as from the bag, which opens the style window on the
 // hair style tab with the ticket in its grid; the hair colour tab lists the
@@ -27,7 +27,7 @@ constexpr int kChangeX = 550, kChangeY = 468;
 TEST(StyleChangeEndToEndTest, TheChosenDyeAndTicketAreUsed) {
   StepRun run;
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_equal).Await("[Demo] the style change's slots open", 20000);
+  run.Tap(XK_F11).Await("[Demo] the style change's slots open", 20000);
   run.Settle(1000).RightClick(kTicketX, kSlotY).Await("[Demo] the style change window opens", 10000);
   run.Settle(500).Click(kFirstIconX, kFirstIconY).Await("[Demo] the style change chooses item 30419", 10000);
   run.Settle(500).Click(kColourTabX, kTabY).Settle(500).Click(kFirstIconX, kFirstIconY)
