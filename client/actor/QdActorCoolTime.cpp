@@ -129,7 +129,10 @@ void QdActor::RebuildSkillCoolTimes() {
   const uint32_t uiServerNow = kServices.serverTime ? kServices.serverTime() : uiNow;
   const CSkill& kSkill = pkUnit->GetSkill();
   const int32_t iExtra = kSkill.GetCoolTimeAdd();
-  for (const auto& [iSkillNo, uiEnd] : kSkill.GetCoolTimeMap()) {
+  CSkill::COOLTIME_ITER kAt;
+  CSkill::COOLTIME_ENTRY kEntry;
+  for (bool bMore = kSkill.FirstCoolTime(kAt, kEntry); bMore; bMore = kSkill.NextCoolTime(kAt, kEntry)) {
+    const auto& [iSkillNo, uiEnd] = kEntry;
     const CSkillDef* pkSkill = iSkillNo != 0 ? SkillDefOf(iSkillNo) : nullptr;
     if (pkSkill == nullptr) continue;
     int64_t iDuration = pkSkill->GetAbil(2012);

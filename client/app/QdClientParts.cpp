@@ -132,6 +132,7 @@
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
+#include "rules/content/JumpingEventStartUp.h"
 #include "rules/defs/DefinitionStartUp.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/LoadTBData.h"
@@ -305,6 +306,7 @@ void QdClientParts::InstallTableSeams() {
   kSeams.engineLog = [](int iChannel, const std::string& kLine) { NiLogger(iChannel, "%s", kLine.c_str()); };
   kSeams.engineSeconds = [] { return NiSystemSeconds(); };
   kSeams.installResourceVariants = &InstallResourceVariants;
+  InstallJumpingCharEvents();
 }
 
 void QdClientParts::InstallPacketDispatch() {

@@ -16,8 +16,8 @@ class QdClientParts {
   static void SetMiniMapFactory(std::function<QdMiniMapBase*()> kFactory);
   static void Install();
   // The tables queue the XML files they name on the load group and write
-  // their progress to the engine's log. Start-up calls it before the tables
-  // load.
+  // their progress to the engine's log; each load rebuilds the jumping-
+  // character events. Start-up calls it before the tables load.
   static void InstallTableSeams();
   // Start-up fills the packet dispatcher's routing table; a type registered
   // twice stops start-up.

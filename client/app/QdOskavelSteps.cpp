@@ -140,7 +140,7 @@ bool RunStep1(QdOskavel& kApp) {
   if (iRegion == 7) RunStartUpSlot(QdStartUpRegistry::MESSENGER_CLIENT);
   for (const char* pcID : {"GOOD_WORD", "BLOCK_NICK_NAME", "LINE_COMMAND", "CHAT_COMMAND", "WORLDMAP", "RESOURCE_ICON",
                            "REALM_QUEST_EVENT", "LEGEND_ITEM_MAKE_HELP", "SUPER_GROUND_ENTER_SETTING",
-                           "DURURIVA_GROUND_ENTER_SETTING", "BALLOON_FORM"})
+                           "IXTORVAK_GROUND_ENTER_SETTING", "DURURIVA_GROUND_ENTER_SETTING", "BALLOON_FORM"})
     CreateStepDefinition(pcID, false);
   StepLine("Start Input Initialization\n");
   if (!CreateInputManagers(kApp)) return false;

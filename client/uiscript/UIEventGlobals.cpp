@@ -7,6 +7,7 @@
 #include "base/text/TextConvert.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
+#include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIWindowPoints.h"
 #include "client/uiscript/UIMacroCheck.h"
@@ -143,13 +144,14 @@ int32_t GetNextIngameNoticeShowTimeInSec() {
 }
 
 int32_t CallMacroCheckUI_IfNotComplete(int32_t elapsedMs) {
-  UIMacroCheck::Record& check = UIMacroCheck::Current();
-  if (UIMacroCheck::IsComplete()) return 1;
+  QdMacroCheck& check = QdMacroCheck::Instance();
+  if (QdMacroCheck::IsComplete()) return 1;
   float worldTime = 0.0f;
   if (!UIScriptServices().WorldTime(worldTime)) return 0;
   if (UIScriptServices().GroundAttr() == 16) return 16;
-  check.remainingSeconds = check.timeLimit - elapsedMs / 1000;
-  UIMacroCheck::CallPassCodeWnd(check.passKey, check.keyCount, check.failures);
+  check.SetRemainTime(check.GetTimeLimit() - elapsedMs / 1000);
+  UIMacroCheck::CallPassCodeWnd(static_cast<char16_t>(check.GetKey()), check.GetAnswerCount(),
+                                static_cast<uint16_t>(check.GetFailCount()));
   return 0;
 }
 
@@ -171,11 +173,11 @@ void SendOrderTimer(lwUIWnd window) {
   if (target == nullptr) return;
   int64_t start = 0;
   target->CopyCustomDataTo(&start, sizeof start);
-  const int64_t left = UIMacroCheck::Current().remainingSeconds - (UIScriptServices().GameSeconds() - start);
+  const int64_t left = QdMacroCheck::Instance().GetRemainTime() - (UIScriptServices().GameSeconds() - start);
   const int64_t shown = std::max<int64_t>(0, left);
   target->VSetText(crt::Format(L"%lld:%02lld", static_cast<long long>(shown / 60), static_cast<long long>(shown % 60)));
   CUnit* player = UIScriptServices().PlayerUnit();
-  if (player != nullptr && (UIMacroCheck::IsComplete() || player->GetAbil(101) <= 0)) {
+  if (player != nullptr && (QdMacroCheck::IsComplete() || player->GetAbil(101) <= 0)) {
     UIWindowGlobals::CloseUI("FRM_CALL_ORDER");
   }
 }

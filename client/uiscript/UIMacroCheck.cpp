@@ -8,6 +8,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "client/ui/QdUISound.h"
+#include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIScriptLayerState.h"
 #include "engine/system/NiLogger.h"
@@ -30,30 +31,27 @@ std::wstring PassCodeAlphabet() {
   return alphabet;
 }
 
-// The four fields of the start packet; false when it ends early or repeats
-// the key more often than a code may.
-bool ReadStartPacket(Kt::Stream& stream, UIMacroCheck::Record& record) {
+// The four fields of the start packet into the check record; false, the
+// record as it was, when the packet ends early or repeats the key more
+// often than a code may.
+bool ReadStartPacket(Kt::Stream& stream) {
   uint16_t key = 0;
-  if (!stream.Pop(key) || !stream.Pop(record.keyCount) || !stream.Pop(record.failures) ||
-      !stream.Pop(record.timeLimit)) {
+  int32_t keyCount = 0;
+  uint16_t failures = 0;
+  int32_t timeLimit = 0;
+  if (!stream.Pop(key) || !stream.Pop(keyCount) || !stream.Pop(failures) || !stream.Pop(timeLimit)) {
     NiLogger(12, "[UIMacroCheck] pass-code packet %u ends early\n", UIMacroCheck::kStartPacket);
     return false;
   }
-  if (record.keyCount < 0 || record.keyCount > UIMacroCheck::kMaxKeyCount) {
-    NiLogger(12, "[UIMacroCheck] pass-code key count %d refused\n", record.keyCount);
+  if (keyCount < 0 || keyCount > UIMacroCheck::kMaxKeyCount) {
+    NiLogger(12, "[UIMacroCheck] pass-code key count %d refused\n", keyCount);
     return false;
   }
-  record.passKey = static_cast<char16_t>(key);
-  record.remainingSeconds = record.timeLimit;
+  QdMacroCheck::Instance().Set(key, keyCount, failures, timeLimit);
   return true;
 }
 
 }  // namespace
-
-UIMacroCheck::Record& UIMacroCheck::Current() {
-  static Record record;
-  return record;
-}
 
 std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
   std::wstring pool = PassCodeAlphabet();
@@ -77,29 +75,13 @@ std::wstring UIMacroCheck::MakePassCode(char16_t key, int32_t count) {
   return coloured;
 }
 
-namespace {
-
-// The timer asks every frame: a missing player is told once per check.
-bool g_bMissingPlayerLogged = false;
-
-}  // namespace
-
-bool UIMacroCheck::IsComplete() {
-  uint8_t flag = 0;
-  if (UIScriptServices().PlayerMacroCheckFlag(flag)) return flag == 0;
-  if (!g_bMissingPlayerLogged) NiLogger(12, "[QdMacroCheck::IsComplete()] Can't find Player\n");
-  g_bMissingPlayerLogged = true;
-  return true;
-}
-
 void UIMacroCheck::ProcessPacket(uint16_t type, Kt::Stream& stream) {
   if (type == kStartPacket) {
-    Record record;
-    if (!ReadStartPacket(stream, record)) return;
+    if (!ReadStartPacket(stream)) return;
     UIScriptServices().SetPlayerMacroCheckFlag(1);
-    g_bMissingPlayerLogged = false;
-    Current() = record;
-    CallPassCodeWnd(record.passKey, record.keyCount, record.failures);
+    const QdMacroCheck& check = QdMacroCheck::Instance();
+    CallPassCodeWnd(static_cast<char16_t>(check.GetKey()), check.GetAnswerCount(),
+                    static_cast<uint16_t>(check.GetFailCount()));
   } else if (type == kEndPacket) {
     if (XUI::CXUI_Wnd* window = XUI::CXUI_Manager::Instance().FindActive(L"FRM_CALL_ORDER")) window->VClose();
   }

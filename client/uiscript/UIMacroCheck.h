@@ -17,27 +17,14 @@ class UIMacroCheck {
   // More repetitions of the key than this refuse the start packet.
   static constexpr int32_t kMaxKeyCount = 100;
 
-  struct Record {
-    char16_t passKey = 0;
-    int32_t keyCount = 0;
-    uint16_t failures = 0;
-    int32_t timeLimit = 0;
-    int32_t remainingSeconds = 0;
-  };
-
-  // The check now running or last run.
-  static Record& Current();
-  // No check is pending: the player's macro-check byte, which the start
-  // packet sets and the server's player state clears, is 0. True without
-  // a player, which is logged once.
-  static bool IsComplete();
   // The code: the key count times, filled up to ten characters from A-Z and
   // 2-9 without the key, shuffled, each character after a colour switch
   // "{C=%x/}". "Error" (logged) for a key outside that alphabet.
   static std::wstring MakePassCode(char16_t key, int32_t count);
-  // Packets 16501 and 16503, the stream after the type. A start packet that
-  // ends early or repeats the key more than kMaxKeyCount times is refused
-  // (logged); nothing is shown then.
+  // Packets 16501 and 16503, the stream after the type. The start packet's
+  // values go to the check record (QdMacroCheck) and the player's flag goes
+  // up; one that ends early or repeats the key more than kMaxKeyCount times
+  // is refused (logged); nothing is shown then.
   static void ProcessPacket(uint16_t type, Kt::Stream& stream);
   // Places "FRM_CALL_ORDER" at a random alignment and fills it: the code,
   // the key's notice, the failures so far with their sound, and the game

@@ -16,7 +16,7 @@
 #include "client/world/render/QdScreenBreak.h"
 #include "client/world/render/QdScreenEffect.h"
 #include "client/world/render/QdSpotLight.h"
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldHandOver.h"
 #include "client/world/QdWorldEventClientMgr.h"
@@ -105,7 +105,7 @@ QdWorld::~QdWorld() {
   // Script values of this world (and handles of its scene) read as empty.
   ScriptBorrowRegistry::Leave(this);
   ScriptBorrowRegistry::Leave(static_cast<QdIScene*>(this));
-  QdEventCameraRegistry::Instance().Forget(this);
+  QdEventCameraMan::Instance().Forget(this);
   if (m_spTrailNodeMan != nullptr && QdTrailNodeMan::GetInstance() == m_spTrailNodeMan) {
     QdTrailNodeMan::SetInstance(nullptr);
   }

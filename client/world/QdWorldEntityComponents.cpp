@@ -9,7 +9,7 @@
 
 #include "base/util/Random.h"
 #include "client/app/QdNiFile.h"
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/objects/SceneWalk.h"
@@ -160,7 +160,7 @@ bool QdWorld::ApplyEntityComponents(NiEntityInterface* pkEntity, NiNode* pkScene
       NiFixedString kObjectName;
       if (pkComponent->GetString("ObjectName", kObjectName, 0) && kObjectName.Exists() &&
           NiDynamicCast<NiNode>(pkNode) != nullptr) {
-        QdEventCameraRegistry::Instance().Register(static_cast<const char*>(kObjectName), pkNode, this);
+        QdEventCameraMan::Instance().AddObject(static_cast<const char*>(kObjectName), pkNode, this);
       }
     }
   }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <deque>
 
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "client/world/QdPuppet.h"
 #include "client/world/QdWorld.h"
 #include "client/world/objects/ClientServices.h"
@@ -136,7 +136,7 @@ bool QdWorld::LoadGsa(const std::string& kPath) {
   if (QdSceneSoundMan* pkSounds = QdSceneSoundMan::GetCurrent()) pkSounds->RemoveAllEnvSound();
   ClearMinimapCameras();
   ClearHideObjectAlpha();
-  QdEventCameraRegistry::Instance().Clear();
+  QdEventCameraMan::Instance().Clear();
   // Each load reports its own errors only.
   NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
   pkErrors->ClearErrors();

@@ -1,7 +1,10 @@
 -- The guide's quest talk. On the map T asks the guide for the quest he
 -- offers (12435); the server's dialog opens the quest talk panel
 -- (xml/UI/Quest.xml), whose quest panel shows the offer's answers; its
--- buttons send the answer chosen (12436).
+-- buttons send the answer chosen (12436). While the event quest's window
+-- is open, T talks to the guide of the event quest instead: he says its
+-- talk and takes the asked items (17402), and the server's completion
+-- (17409) shows the quest completion window.
 
 -- The guide of w_demo_01 and the one quest he offers.
 local Demo_Guide = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
@@ -17,9 +20,42 @@ function Demo01_Talk(world, pressed)
     Demo_EndTalk()
     return true
   end
+  if IsVisible("FRM_EVENT_QUEST") and IsNowEventQuest() then
+    Demo_HandInEventQuest()
+    return true
+  end
   ODS("[Demo] the player talks to the guide\n", false, 0)
   OnQuestItemSelected_From_SelectiveQuestList(Demo_GuideQuest, GUID(Demo_Guide), false)
   return true
+end
+
+-- The guide's talk of the running event quest, then the hand-in at him.
+function Demo_HandInEventQuest()
+  for _, talk in ipairs({GetEventQuest_NpcTalkPrologue(), GetEventQuest_NpcTalkNotEnd()}) do
+    local line = talk:GetStr()
+    GetChatMgrClient():AddLogMessage(talk, false, 0, 11)
+    ODS("[Demo] the guide says: " .. line .. "\n", false, 0)
+  end
+  ODS("[Demo] the player hands the event quest in\n", false, 0)
+  CheckEventQuestEnd(GUID(Demo_Guide))
+end
+
+-- The quest completion window (SFRM_QUEST_COMPLETE): the quest manager
+-- hands it its lines one after the other, then ends it.
+function Add_SFRM_QUEST_COMPLETE_Item(line)
+  local window = GetUIWnd("SFRM_QUEST_COMPLETE")
+  if window:IsNil() then return end
+  local list = window:GetControl("LST_LINES")
+  if list:IsNil() then return end
+  list:AddNewListItemChar(line)
+  ODS("[Demo] the quest completion says: " .. line .. "\n", false, 0)
+end
+
+function End_SFRM_QUEST_COMPLETE()
+  CloseUI("SFRM_QUEST_COMPLETE")
+end
+
+function End_After_SFRM_QUEST_COMPLETE()
 end
 
 -- A click on the talk, or on its Close button: the next page, or the

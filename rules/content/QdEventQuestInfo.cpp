@@ -26,9 +26,12 @@ void WriteItems(Kt::Stream& stream, const QdEventQuestInfo::CONT_ITEM& items) {
   }
 }
 
+// A count the bytes left cannot hold leaves the list empty; the reading
+// goes on after the count.
 bool ReadItems(Kt::Stream& stream, QdEventQuestInfo::CONT_ITEM& items) {
   uint32_t count = 0;
-  if (!stream.PopCount(count, kPairBytes)) return false;
+  if (!stream.Pop(count)) return false;
+  if (uint64_t{count} * kPairBytes > stream.RemainSize()) return true;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t itemNo = 0, itemCount = 0;
     if (!stream.Pop(itemNo) || !stream.Pop(itemCount)) return false;

@@ -42,8 +42,9 @@ class QdEventQuestInfo {
   bool IsInPeriod(const Kt::PackedTime& now) const;
 
   void WriteToPacket(Kt::Stream& stream, EForm form) const;
-  // The items are emptied first; false when a field or a count the bytes
-  // left cannot hold stops the read.
+  // The items are emptied first; a list the bytes left cannot hold stays
+  // empty and the read goes on after its count; false when a field is cut
+  // short.
   bool ReadFromPacket(Kt::Stream& stream, EForm form);
   // Reward rows (at most seven kept), required item rows (the first of an
   // item kept), then event quest rows (the last one wins).

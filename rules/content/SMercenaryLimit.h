@@ -3,8 +3,14 @@
 // character is tested in the same shape (its class bit and its level).
 #include <cstdint>
 
+namespace Kt {
+class Stream;
+}
+
 #pragma pack(push, 1)
 struct SMercenaryLimit {
+  static constexpr uint32_t kWireSize = 16;
+
   SMercenaryLimit() = default;
   // Class 0, and classes that no mask bit stands for, give an empty mask.
   SMercenaryLimit(int32_t classNo, int16_t level);
@@ -25,6 +31,11 @@ struct SMercenaryLimit {
   // A limit of level 0 or less accepts nobody.
   bool IsLevelIn(int32_t level) const;
   bool IsIn(const SMercenaryLimit& character) const;
+
+  // The 16-byte image: the mask, the level and the six reserved bytes, sent
+  // as 0. A read cut short leaves the limit as it was.
+  void WriteToPacket(Kt::Stream& stream) const;
+  bool ReadFromPacket(Kt::Stream& stream);
 
   uint64_t i64ClassMask = 0;
   int16_t sLevel = 0;

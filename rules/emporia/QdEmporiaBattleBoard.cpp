@@ -23,37 +23,6 @@ bool HasGuild(const SEmporiaBattleGuild* seat, const Kt::GUID& guid) {
 
 }  // namespace
 
-SMercenaryCond SMercenaryCond::Candidate(int32_t classNo, int16_t level) {
-  SMercenaryCond cond;
-  cond.i64ClassMask = classNo >= 0 && classNo < 64 ? uint64_t{1} << classNo : 0;
-  cond.sLevel = level;
-  return cond;
-}
-
-bool SMercenaryCond::Accepts(const SMercenaryCond& candidate) const {
-  return (i64ClassMask & candidate.i64ClassMask) != 0 && sLevel > 0 && sLevel <= candidate.sLevel;
-}
-
-void SMercenaryCond::Merge(const SMercenaryCond& other) {
-  i64ClassMask |= other.i64ClassMask;
-  if (sLevel == 0 || sLevel > other.sLevel) sLevel = other.sLevel;
-}
-
-void SMercenaryCond::WriteToPacket(Kt::Stream& stream) const {
-  const uint8_t filler[6] = {};
-  stream.Push(i64ClassMask);
-  stream.Push(sLevel);
-  stream.Push(filler, sizeof(filler));
-}
-
-bool SMercenaryCond::ReadFromPacket(Kt::Stream& stream) {
-  uint8_t filler[6];
-  SMercenaryCond read;
-  if (!stream.Pop(read.i64ClassMask) || !stream.Pop(read.sLevel) || !stream.Pop(filler, sizeof(filler))) return false;
-  *this = read;
-  return true;
-}
-
 void SEmporiaBattleGuild::WriteToPacket(Kt::Stream& stream) const {
   kGuild.WriteToPacket(stream);
   kCond.WriteToPacket(stream);
@@ -115,9 +84,9 @@ Kt::GUID SEmporiaMatch::GetSideGuid(int32_t side) const {
 
 bool SEmporiaMatch::IsSideGuild(int32_t side, const Kt::GUID& guid) const { return HasGuild(Seat(side), guid); }
 
-bool SEmporiaMatch::IsSideAccepting(int32_t side, const SMercenaryCond& candidate) const {
+bool SEmporiaMatch::IsSideAccepting(int32_t side, const SMercenaryLimit& candidate) const {
   const SEmporiaBattleGuild* seat = Seat(side);
-  return seat != nullptr && seat->kCond.Accepts(candidate);
+  return seat != nullptr && seat->kCond.IsIn(candidate);
 }
 
 bool SEmporiaMatch::IsSideMercenary(int32_t side, const Kt::GUID& guid) const {
@@ -126,10 +95,10 @@ bool SEmporiaMatch::IsSideMercenary(int32_t side, const Kt::GUID& guid) const {
                                 seat->kMercenaries.end();
 }
 
-SMercenaryCond SEmporiaMatch::GetMercenaryCond() const {
-  SMercenaryCond cond;
-  if (pkAttacker != nullptr && pkAttacker->kCond.IsSet()) cond.Merge(pkAttacker->kCond);
-  if (pkDefender != nullptr && pkDefender->kCond.IsSet()) cond.Merge(pkDefender->kCond);
+SMercenaryLimit SEmporiaMatch::GetMercenaryCond() const {
+  SMercenaryLimit cond;
+  if (pkAttacker != nullptr && pkAttacker->kCond.IsValid()) cond |= pkAttacker->kCond;
+  if (pkDefender != nullptr && pkDefender->kCond.IsValid()) cond |= pkDefender->kCond;
   return cond;
 }
 
@@ -253,7 +222,7 @@ Kt::HRESULT QdEmporiaBattleBoard::SetWinner(uint32_t matchId, const Kt::GUID& gu
   return match != nullptr ? match->SetWinner(guildGuid) : Kt::E_FAIL;
 }
 
-Kt::HRESULT QdEmporiaBattleBoard::SetMercenaryCond(const Kt::GUID& guildGuid, const SMercenaryCond& cond) {
+Kt::HRESULT QdEmporiaBattleBoard::SetMercenaryCond(const Kt::GUID& guildGuid, const SMercenaryLimit& cond) {
   for (SEmporiaBattleGuild& guild : m_kParticipants) {
     if (guild.kGuild.kGuid != guildGuid) continue;
     guild.kCond = cond;
@@ -308,7 +277,7 @@ bool QdEmporiaBattleBoard::IsStillPlaying(const SEmporiaMatch& from, const Kt::G
           match->IsSideGuild(SEmporiaMatch::kDefenderSide, guildGuid));
 }
 
-bool QdEmporiaBattleBoard::IsMercenaryCandidate(const SMercenaryCond& candidate) const {
+bool QdEmporiaBattleBoard::IsMercenaryCandidate(const SMercenaryLimit& candidate) const {
   for (const std::vector<SEmporiaMatch>* matches : {&m_kAttack, &m_kDefence}) {
     for (const SEmporiaMatch& match : *matches) {
       for (const int32_t side : {SEmporiaMatch::kAttackerSide, SEmporiaMatch::kDefenderSide}) {
@@ -320,7 +289,7 @@ bool QdEmporiaBattleBoard::IsMercenaryCandidate(const SMercenaryCond& candidate)
 }
 
 bool QdEmporiaBattleBoard::FindMercenaryMatch(const Kt::GUID& playerGuid, const Kt::GUID& guildGuid,
-                                              const SMercenaryCond& candidate, float& seconds) const {
+                                              const SMercenaryLimit& candidate, float& seconds) const {
   if (IsParticipant(guildGuid)) return false;
   seconds = -1.0f;
   const int64_t now = static_cast<int64_t>(Kt::TSingleton<QdGameClock>::Instance().GetLocalTime64(1));

@@ -12,30 +12,12 @@
 #include "base/text/GUID.h"
 #include "base/text/Stream.h"
 #include "base/util/HResult.h"
+#include "rules/content/SMercenaryLimit.h"
 #include "rules/emporia/QdEmporia.h"
-
-// Classes (bit c for class c) and a minimum level; 16 bytes on the wire
-// with six zero filler bytes. Also describes one candidate: the player's
-// class as a one-bit mask and the player's level.
-struct SMercenaryCond {
-  static constexpr uint32_t kWireSize = 16;
-
-  uint64_t i64ClassMask = 0;
-  int16_t sLevel = 0;
-
-  static SMercenaryCond Candidate(int32_t classNo, int16_t level);
-  bool IsSet() const { return i64ClassMask != 0 && sLevel > 0; }
-  bool Accepts(const SMercenaryCond& candidate) const;
-  // ORs the classes; takes the other's level when this one has none or a
-  // higher one.
-  void Merge(const SMercenaryCond& other);
-  void WriteToPacket(Kt::Stream& stream) const;
-  bool ReadFromPacket(Kt::Stream& stream);
-};
 
 struct SEmporiaBattleGuild {
   SEmporiaGuild kGuild;
-  SMercenaryCond kCond;
+  SMercenaryLimit kCond;
   std::vector<Kt::GUID> kMercenaries;
 
   void WriteToPacket(Kt::Stream& stream) const;
@@ -63,9 +45,9 @@ struct SEmporiaMatch {
   Kt::HRESULT GetSideGuild(int32_t side, SEmporiaBattleGuild& out) const;
   Kt::GUID GetSideGuid(int32_t side) const;
   bool IsSideGuild(int32_t side, const Kt::GUID& guid) const;
-  bool IsSideAccepting(int32_t side, const SMercenaryCond& candidate) const;
+  bool IsSideAccepting(int32_t side, const SMercenaryLimit& candidate) const;
   bool IsSideMercenary(int32_t side, const Kt::GUID& guid) const;
-  SMercenaryCond GetMercenaryCond() const;
+  SMercenaryLimit GetMercenaryCond() const;
   void GetMercenaries(std::vector<Kt::GUID>& out) const;
   // The result bits and the guild in the seat this match's winner takes.
   std::pair<uint8_t, const SEmporiaBattleGuild*> GetAdvance() const;
@@ -107,7 +89,7 @@ class QdEmporiaBattleBoard {
   // match.
   Kt::HRESULT SetMercenaries(const CONT_MERCENARY& mercenaries);
   Kt::HRESULT SetWinner(uint32_t matchId, const Kt::GUID& guildGuid);
-  Kt::HRESULT SetMercenaryCond(const Kt::GUID& guildGuid, const SMercenaryCond& cond);
+  Kt::HRESULT SetMercenaryCond(const Kt::GUID& guildGuid, const SMercenaryLimit& cond);
   SEmporiaMatch* FindMatch(uint32_t id);
   const SEmporiaMatch* FindMatch(uint32_t id) const;
   Kt::HRESULT GetMatchTime(uint32_t id, int64_t& out) const;
@@ -115,8 +97,8 @@ class QdEmporiaBattleBoard {
   Kt::HRESULT GetMatchGuild(uint32_t id, int32_t side, SEmporiaGuild& out) const;
   void GetParticipants(std::vector<SEmporiaBattleGuild>& out) const;
   bool IsParticipant(const Kt::GUID& guildGuid) const;
-  bool IsMercenaryCandidate(const SMercenaryCond& candidate) const;
-  bool FindMercenaryMatch(const Kt::GUID& playerGuid, const Kt::GUID& guildGuid, const SMercenaryCond& candidate,
+  bool IsMercenaryCandidate(const SMercenaryLimit& candidate) const;
+  bool FindMercenaryMatch(const Kt::GUID& playerGuid, const Kt::GUID& guildGuid, const SMercenaryLimit& candidate,
                           float& seconds) const;
   // Moves the earliest stage still waiting to the time.
   void RescheduleNext(int64_t time);

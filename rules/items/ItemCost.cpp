@@ -62,8 +62,10 @@ Kt::HRESULT GetRepairCost(const QdBase_Item& item, int32_t rateAdjust, int32_t& 
   const bool broken = item.EnchantInfo().IsBroken();
   if ((max <= 0 || item.Count() >= max) && !broken) return E_REPAIR_NOT_NEEDED;
   const int32_t current = broken ? 0 : item.Count();
-  const float base = static_cast<float>(def->GetPrice()) / static_cast<float>(max) *
-                     static_cast<float>(max - current) * 0.7f;
+  // A broken item without durability left to restore costs the least.
+  const float base = max <= 0 ? 0.0f
+                              : static_cast<float>(def->GetPrice()) / static_cast<float>(max) *
+                                    static_cast<float>(max - current) * 0.7f;
   const float rarity = static_cast<float>(item.EnchantInfo().GetRarity());
   int32_t result = static_cast<int32_t>(base * (rarity / 70.0f + 1.0f) * 0.1f);
   if (result <= 1) result = 1;

@@ -75,7 +75,10 @@ void QdAlramMission::WriteToPacket(Kt::Stream& stream) const { WriteToPacketAt(s
 
 void QdAlramMission::WriteToPacketAt(Kt::Stream& stream, uint32_t now) const {
   const uint32_t elapsed = now - m_dwStartTime;
-  if ((m_byState == kRunning || m_byState == kRunningLast) && elapsed <= LimitMs()) {
+  // The record drops a mission once its time limit has passed, without the
+  // grace second the judgement allows.
+  const uint32_t limit = m_pkDef != nullptr ? static_cast<uint32_t>(m_pkDef->iTimeLimit) * 1000u : 0u;
+  if ((m_byState == kRunning || m_byState == kRunningLast) && elapsed <= limit) {
     stream.Push(static_cast<uint8_t>(kReceived));
     stream.Push(m_pkDef != nullptr ? m_pkDef->iMissionNo : 0);
     stream.Push(elapsed);

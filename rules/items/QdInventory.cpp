@@ -200,9 +200,8 @@ bool QdInventory::ReadItemPart(Kt::Stream& stream) {
     GetContainer(type, container);
     if (container->ReadFromPacket(stream) != 0) return false;
   }
-  int64_t money = 0;
-  if (!stream.Pop(money) || !stream.Pop(m_iSecondBalance)) return false;
-  SetMoney(money);
+  // The record's money stands as sent: only the setter caps it.
+  if (!stream.Pop(m_iMoney) || !stream.Pop(m_iSecondBalance)) return false;
   uint32_t count = 0;
   if (!stream.PopCount(count, kMapEntrySize)) return false;
   for (uint32_t i = 0; i < count; ++i) {

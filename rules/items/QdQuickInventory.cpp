@@ -69,9 +69,11 @@ void QdQuickInventory::WriteToPacket(Kt::Stream& stream) const {
 }
 
 bool QdQuickInventory::ReadFromPacket(Kt::Stream& stream) {
+  // The bar takes the entries as sent, however many: every slot access
+  // checks its index. A record cut short leaves the bar as it was.
   std::vector<SlotInfo> slots;
   int8_t page = 0;
-  if (!stream.Pop(slots) || slots.size() != kSlotCount || !stream.Pop(page)) return false;
+  if (!stream.Pop(slots) || !stream.Pop(page)) return false;
   m_kSlots.swap(slots);
   m_cPage = page;
   return true;
@@ -87,6 +89,6 @@ Kt::HRESULT QdQuickInventory::WriteToDB(uint8_t (&out)[kDBSize]) const {
 Kt::HRESULT QdQuickInventory::ReadFromDB(const uint8_t (&in)[kDBSize]) {
   Clear();
   std::memcpy(m_kSlots.data(), in, kDBSize - 1);
-  m_cPage = ClampPage(static_cast<int8_t>(in[kDBSize - 1]));
+  m_cPage = static_cast<int8_t>(in[kDBSize - 1]);
   return 0;
 }

@@ -108,7 +108,9 @@ int32_t QdPet::GetAbil(uint16_t type) const {
     default: break;
   }
   if (m_pkOwner != nullptr && m_byPetType == kPetPartnerType) return OwnerBorrowed(type);
-  if (m_pkOwner != nullptr && (type == 1103 || type == 505)) return m_pkOwner->GetAbil(type);
+  if (m_pkOwner != nullptr && m_pkOwner->IsAddedToWorld() && (type == 1103 || type == 505)) {
+    return m_pkOwner->GetAbil(type);
+  }
   return QdControlUnit::GetAbil(type);
 }
 

@@ -24,7 +24,7 @@
 #include "rules/items/QdAlramMission.h"
 #include "rules/items/QdQuickInventory.h"
 #include "rules/player/QdJobSkillExpertness.h"
-#include "rules/player/QdMacroCheck.h"
+#include "rules/player/QdMacroCheckTiming.h"
 #include "rules/player/QdNetModule.h"
 #include "rules/player/QdPlayerJobSkill.h"
 #include "rules/player/SPlayerBasicInfo.h"
@@ -259,7 +259,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   static void SetGuidGenerator(GuidGenerator generator);
 
   // The anti-macro check.
-  QdMacroCheck& GetMacroCheck() { return m_kMacroCheck; }
+  QdMacroCheckTiming& GetMacroCheck() { return m_kMacroCheck; }
   void ResetMacroCheck() { m_kMacroCheck.Reset(); }
   void StartMacroCheck(uint16_t& code, int32_t& answer) { m_kMacroCheck.Start(code, answer); }
   bool IsMacroCheckDue() { return m_kMacroCheck.IsDue(); }
@@ -581,7 +581,7 @@ class QdPlayer : public QdControlUnit, public QdPlayerPlayTime, public tagPvPRep
   SPlayerItemTimer m_kItemTimer;
   std::map<int32_t, int32_t> m_kIntMap;
   CONT_GUID_RECORD m_kGuidRecords;
-  QdMacroCheck m_kMacroCheck;
+  QdMacroCheckTiming m_kMacroCheck;
   uint32_t m_iCreateTick = 0;
   uint8_t m_byVendorState = 0;
   std::wstring m_kVendorTitle;

@@ -90,7 +90,8 @@ uint16_t QdSubPlayer::ReadFromPacket(Kt::Stream& stream) {
     CUnit::SetAbil(2, classNo, false, false);
     RefreshClassDef();
     SetCaller(caller);
-    CUnit::SetAbil(505, team, false, false);
+    // The team is the owner's: with an owner linked it lands there.
+    SetAbil(505, team, false, false);
     SetPos(pos);
   }
   stream.ReadFailed(failedBefore || !read);

@@ -18,7 +18,7 @@ using SPlayerBaseInfo = SPlayerBasicInfo;
 using QdJobSkillLocationMgr = QdJobSkillLocationItem;
 using QdEmporiaBattleTree = QdEmporiaBattleBoard;
 using QdEmporiaGuildInfo = SEmporiaBattleGuild;
-using QdEmporiaRequirement = SMercenaryCond;
+using QdEmporiaRequirement = SMercenaryLimit;
 using SPvPRankingEntry = SPvPRankingUser;
 
 inline bool LearnPetSkills(const tagTblDefTable005Elem& row, QdControlUnit& pet, const QdItem_PetInfo* info) {

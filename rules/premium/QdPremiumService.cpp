@@ -145,7 +145,7 @@ void QdPremiumService::ReadCustomData(Kt::Stream& stream) {
 }
 
 bool QdPremiumService::GetStoreSellPremiumRate(int32_t& rate) const {
-  const S_PST_StoreSellPremium* kind = GetService<S_PST_StoreSellPremium>();
+  const S_PST_StoreSellPremium* kind = GetStoreSellPremium();
   if (kind == nullptr) return false;
   rate = kind->Rate;
   return true;

@@ -8,6 +8,7 @@
 
 #include "base/text/TimeStamp.h"
 #include "rules/items/ItemCost.h"
+#include "rules/premium/PremiumServiceKinds.h"
 #include "rules/premium/SPremiumServiceDef.h"
 
 namespace Kt {
@@ -71,6 +72,8 @@ class QdPremiumService : public IStoreSellPremium {
     return Find<T>(m_kCustom);
   }
 
+  // The store-sell kind (type 5) the service grants; null when none.
+  S_PST_StoreSellPremium* GetStoreSellPremium() const { return GetService<S_PST_StoreSellPremium>(); }
   bool GetStoreSellPremiumRate(int32_t& rate) const override;
 
  private:

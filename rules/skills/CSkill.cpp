@@ -165,6 +165,18 @@ void CSkill::CutCoolTime(uint32_t now, int32_t rate) {
   }
 }
 
+bool CSkill::FirstCoolTime(COOLTIME_ITER& it, COOLTIME_ENTRY& out) const {
+  it = m_kCoolTime.begin();
+  out = it != m_kCoolTime.end() ? COOLTIME_ENTRY(*it) : COOLTIME_ENTRY(0, 0);
+  return it != m_kCoolTime.end();
+}
+
+bool CSkill::NextCoolTime(COOLTIME_ITER& it, COOLTIME_ENTRY& out) const {
+  if (it != m_kCoolTime.end()) ++it;
+  out = it != m_kCoolTime.end() ? COOLTIME_ENTRY(*it) : COOLTIME_ENTRY(0, 0);
+  return it != m_kCoolTime.end();
+}
+
 void CSkill::SetCoolTimeMap(const CONT_COOLTIME& times) {
   const uint32_t now = ServerNow();
   m_kCoolTime.clear();
@@ -236,8 +248,10 @@ void CSkill::WriteToPacket(Kt::Stream& stream, uint16_t /*flags*/) const {
 void CSkill::ReadFromPacket(Kt::Stream& stream, uint16_t /*flags*/) {
   m_kCoolTime.clear();
   const uint32_t now = ServerNow();
+  // A list cut short keeps its complete entries: the loop ends at the first
+  // entry the stream cannot supply.
   uint32_t count = 0;
-  if (!stream.PopCount(count, 8)) return;
+  if (!stream.Pop(count)) return;
   for (uint32_t i = 0; i < count; ++i) {
     int32_t skillNo = 0;
     uint32_t end = 0;

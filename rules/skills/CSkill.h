@@ -7,6 +7,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <utility>
 
 #include "base/text/Stream.h"
 #include "rules/skills/QdSkillFilterMgr.h"
@@ -56,6 +57,12 @@ class CSkill {
   void ClearCoolTime() { m_kCoolTime.clear(); }
   void SetCoolTimeMap(const CONT_COOLTIME& times);
   const CONT_COOLTIME& GetCoolTimeMap() const { return m_kCoolTime; }
+  // Walk the cool times in skill order: First reads the first entry, Next
+  // the one after the iterator; past the last the pair is (0, 0) and false.
+  using COOLTIME_ITER = CONT_COOLTIME::const_iterator;
+  using COOLTIME_ENTRY = std::pair<int32_t, uint32_t>;
+  bool FirstCoolTime(COOLTIME_ITER& it, COOLTIME_ENTRY& out) const;
+  bool NextCoolTime(COOLTIME_ITER& it, COOLTIME_ENTRY& out) const;
   // Remaining times of the skills that save theirs (ability 282), above 10 s.
   void GetSaveCoolTime(CONT_REMAIN& out) const;
   void LoadCoolTime(const CONT_REMAIN& remain);

@@ -6,7 +6,9 @@
 #include "rules/ClassBit.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/skills/QdMySkill.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableLog.h"
+#include "rules/tables/TablePositions.h"
 
 namespace {
 
@@ -41,6 +43,11 @@ bool QdMySkill::LineLearned(int32_t requiredNo) const {
 
 int32_t QdMySkill::LearnSkillCheck(int32_t skillNo, int32_t level, int32_t classNo) const {
   if (skillNo <= GetLearnedSkillInFamily(skillNo, false)) return kLearnAlready;
+  // Without the class upgrades no class can be told apart: nothing is learned.
+  if (Kt::TSingleton<CTableDataManager>::Instance().Table<tablepos::kDefUpgradeClass>().empty()) {
+    tablelog::Post(tablelog::kInfoLog, 0, "QdMySkill::LearnSkillCheck", 418, L"Cannot Get CONT_DEFUPGRADECLASS....");
+    return kLearnAlready;
+  }
   const CSkillDef* def = LearnDefs().GetDef(skillNo);
   if (def == nullptr) {
     tablelog::Post(tablelog::kInfoLog, 0, "QdMySkill::LearnSkillCheck", 427,

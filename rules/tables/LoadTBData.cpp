@@ -51,7 +51,7 @@ bool LoadTBData(const std::wstring& folder) {
   // be read stops it.
   if (loaded) BuildDefinitions(manager, seams);
   if (loaded) Kt::TSingleton<PvPScheduleTables>::Instance().LoadFrom(manager);
-  if (seams.rebuildSubPlayerIndex) seams.rebuildSubPlayerIndex();
+  if (seams.rebuildJumpingEvents) seams.rebuildJumpingEvents();
   return loaded && LoadTBDataResources();
 }
 

@@ -3,7 +3,7 @@
 #include "base/util/Random.h"
 #include "rules/tables/CTableDataManager.h"
 
-bool QdMonsterTalkTable::RandomTextNo(int32_t group, int32_t& textNo) const {
+bool QdMonsterTalkTable::GetRandomTalkNo(int32_t group, int32_t& textNo) const {
   const auto& kGroups = m_kTables.Table<tablepos::kDefMonsterTalk>();
   const auto kFound = kGroups.find(group);
   if (kFound == kGroups.end() || kFound->second.empty()) return false;
@@ -15,6 +15,6 @@ bool QdMonsterTalkTable::RandomTextNo(int32_t group, int32_t& textNo) const {
 std::wstring QdMonsterTalkTable::RandomLine(int32_t group) const {
   int32_t textNo = 0;
   std::wstring line;
-  if (RandomTextNo(group, textNo)) m_kTables.GetDefString(textNo, line);
+  if (GetRandomTalkNo(group, textNo)) m_kTables.GetDefString(textNo, line);
   return line;
 }

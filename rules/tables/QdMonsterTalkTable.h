@@ -12,7 +12,7 @@ class QdMonsterTalkTable {
 
   // One text number drawn at random from the group's list; false when the
   // group has no entries.
-  bool RandomTextNo(int32_t group, int32_t& textNo) const;
+  bool GetRandomTalkNo(int32_t group, int32_t& textNo) const;
   // The definition string of a random text number of the group; empty when
   // the group has no entries or the number has no string.
   std::wstring RandomLine(int32_t group) const;

@@ -5,7 +5,7 @@
 #include "base/util/NeutralRegistry.h"
 
 std::vector<std::string> TableDataSeams::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(TableDataSeams, updateDefinitions, collectDataCheckMessages, rebuildSubPlayerIndex,
+  return NEUTRAL_ENTRIES_OF(TableDataSeams, updateDefinitions, collectDataCheckMessages, rebuildJumpingEvents,
                             installResourceVariants, prepareXmlDocument, itemNameNo, effectNameNo, engineLog,
                             engineSeconds);
 }

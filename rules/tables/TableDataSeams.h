@@ -1,8 +1,8 @@
 #pragma once
 // Where code outside the tables plugs into them, reached through
 // Kt::TSingleton<TableDataSeams>::Instance(): the definition managers, the
-// item definitions and the sub-player index take the tables after the dump is
-// loaded, the client queues the XML files the tables name, and the definition
+// item definitions and the jumping-character events take the tables after
+// the dump is loaded, the client queues the XML files the tables name, and the definition
 // managers give the name numbers of items and effects; the client hands its
 // engine log and clock for the start-up progress lines. Each part of the
 // program sets its hooks before start-up loads the tables; a hook left empty
@@ -20,8 +20,9 @@ struct TableDataSeams {
   std::function<bool(SDefTableSet& set, uint32_t updateType)> updateDefinitions;
   // Switches the collection of the item definition checks' messages.
   std::function<void(bool collect)> collectDataCheckMessages;
-  // Rebuilds the sub-player index from the two tables only the dump holds.
-  std::function<void()> rebuildSubPlayerIndex;
+  // Rebuilds the jumping-character events from the two tables only the dump
+  // holds, whether or not the dump was read.
+  std::function<void()> rebuildJumpingEvents;
   // Installs the player-dependent resource-variant callbacks into the item
   // definitions.
   std::function<void()> installResourceVariants;

@@ -6,6 +6,8 @@
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/CSkillDefMgr.h"
 #include "rules/skills/SSkillCheckResult.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/TablePositions.h"
 #include "rules/tables/TableLog.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdControlUnit.h"
@@ -57,6 +59,12 @@ bool CUnit::CheckPassive(int32_t skillNo) {
     return false;
   }
   if (!player) return true;
+  // Without the upgrade-class table no class line can be judged.
+  if (Kt::TSingleton<CTableDataManager>::Instance().Table<tablepos::kDefUpgradeClass>().empty()) {
+    LogPassive(3250, 3, L" Cannot Get CONT_DEFUPGRADECLASS....");
+    ErasePassive(*this, skillNo);
+    return false;
+  }
   const int32_t classNo = GetAbil(2);
   if ((static_cast<uint64_t>(def->GetAbil64(2024)) & ClassBit(classNo)) == 0) {
     LogPassive(3259, 2, L" Player has unauthorized Passive Skill Cause[ClassLimit], SkillNo[" +

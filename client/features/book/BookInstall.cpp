@@ -13,6 +13,20 @@ namespace {
 // A file that cannot be read leaves every preview on the default camera.
 void ReadBookPreviewInfo() { QdBookPreviewInfo::Instance().LoadFile(); }
 
+InterfaceReloadHook g_pfnBookReloadBefore = nullptr;
+
+// The reload key also runs what other features hooked to it before.
+void ReloadBookPreviewInfo() {
+  // Installed again, the chained hooks can come round to this one: it runs
+  // once a reload.
+  static bool s_bReloading = false;
+  if (s_bReloading) return;
+  s_bReloading = true;
+  ReadBookPreviewInfo();
+  if (g_pfnBookReloadBefore != nullptr) g_pfnBookReloadBefore();
+  s_bReloading = false;
+}
+
 }  // namespace
 
 void InstallBook() {
@@ -20,7 +34,10 @@ void InstallBook() {
     ReadBookPreviewInfo();
     return true;
   });
-  SetInterfaceReloadHook(&ReadBookPreviewInfo);
-  AddScriptRegistration(&RegistBookScript);
+  if (GetInterfaceReloadHook() != &ReloadBookPreviewInfo) {
+    g_pfnBookReloadBefore = GetInterfaceReloadHook();
+    SetInterfaceReloadHook(&ReloadBookPreviewInfo);
+  }
+  AddScriptRegistration(&RegisterBookScript);
   Ports().Install(EPacketReceiver::RankingBook, [](uint16_t, Kt::Stream& kPacket) { QdBookRankPage::ShowRanking(kPacket); });
 }

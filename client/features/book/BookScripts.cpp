@@ -67,7 +67,7 @@ void OnCallDetailAchievementView() {
 
 }  // namespace
 
-void RegistBookScript(lua_State* L) {
+void RegisterBookScript(lua_State* L) {
   lua_tinker::def(L, "ClickActorSlot", &ClickActorSlot);
   lua_tinker::def(L, "CallActorInfo", &CallActorInfo);
   lua_tinker::def(L, "SetWorldPage", &SetWorldPage);

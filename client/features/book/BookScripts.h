@@ -2,4 +2,4 @@
 // The book's script functions.
 struct lua_State;
 
-void RegistBookScript(lua_State* L);
+void RegisterBookScript(lua_State* L);

@@ -28,8 +28,9 @@ XUI::CXUI_Manager* Windows() { return XUI::Globals().manager; }
 
 XUI::CXUI_Wnd* FindOpen(const wchar_t* pcId) { return Windows() != nullptr ? Windows()->FindOpen(pcId) : nullptr; }
 
+// An open window of the id shows again; else one is made from its layout.
 XUI::CXUI_Wnd* Call(const wchar_t* pcId) {
-  return Windows() != nullptr ? Windows()->Activate(pcId, false, std::wstring()) : nullptr;
+  return Windows() != nullptr ? Windows()->Call(pcId, false, std::wstring()) : nullptr;
 }
 
 void SetChildText(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId, const std::wstring& kText) {

@@ -32,7 +32,7 @@ XUI::CXUI_Wnd* FindOpen(const std::wstring& kId) {
 
 XUI::CXUI_Wnd* Call(const std::wstring& kLayout, const std::wstring& kInstance) {
   XUI::CXUI_Manager* pkWindows = XUI::Globals().manager;
-  return pkWindows != nullptr ? pkWindows->Activate(kLayout, false, kInstance) : nullptr;
+  return pkWindows != nullptr ? pkWindows->Call(kLayout, false, kInstance) : nullptr;
 }
 
 }  // namespace

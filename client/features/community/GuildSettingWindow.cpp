@@ -206,10 +206,10 @@ void GuildSettingWindow::RefreshGuildMercenarySettingTab() {
   XUI::CXUI_Wnd* window = GuildWindows::ActiveOrActivated(SETTING_WINDOW);
   XUI::CXUI_Wnd* frame = window != nullptr ? window->GetControl(MERCENARY_FRAME) : nullptr;
   if (frame == nullptr) return;
-  const SGuildMercenarySetting setting = QdClientGuildMgr::Instance().GetMercenarySetting();
-  SetLevel(*frame, setting.level == 0 ? MERCENARY_FIRST_LEVEL : static_cast<uint16_t>(setting.level));
-  ShowChoice(*frame, MERCENARY_CHOICE, setting.IsInUse());
-  ShowClasses(*frame, setting.classMask, setting.IsInUse());
+  const SMercenaryLimit setting = QdClientGuildMgr::Instance().GetMercenarySetting();
+  SetLevel(*frame, setting.sLevel == 0 ? MERCENARY_FIRST_LEVEL : static_cast<uint16_t>(setting.sLevel));
+  ShowChoice(*frame, MERCENARY_CHOICE, setting.IsValid());
+  ShowClasses(*frame, setting.i64ClassMask, setting.IsValid());
 }
 
 void GuildSettingWindow::OnClickGuildEntranceSetBtn(XUI::CXUI_Wnd* caller, int32_t button) {
@@ -268,18 +268,18 @@ void GuildSettingWindow::OnClickGuildEntranceSetOK(XUI::CXUI_Wnd* frame) {
 
 void GuildSettingWindow::OnClickMercenartSetOK(XUI::CXUI_Wnd* frame) {
   if (frame == nullptr) return;
-  SGuildMercenarySetting setting;
-  setting.level = static_cast<int16_t>(LevelOf(*frame));
-  setting.classMask = CheckedClasses(*frame);
+  SMercenaryLimit setting;
+  setting.sLevel = static_cast<int16_t>(LevelOf(*frame));
+  setting.i64ClassMask = CheckedClasses(*frame);
   bool ok = false;
   bool no = false;
   if (!ReadChoice(*frame, MERCENARY_CHOICE, ok, no)) return;
-  if (ok && !setting.IsInUse()) {
+  if (ok && !setting.IsValid()) {
     NoClassBox();
     return;
   }
   if (ok || no) {
-    if (!ok) setting.classMask = 0;
+    if (!ok) setting.i64ClassMask = 0;
     GuildCommand command(COMMAND_MERCENARY);
     setting.WriteToPacket(command.Body());
     command.Send();

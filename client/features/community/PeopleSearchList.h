@@ -10,5 +10,8 @@ class PeopleSearchList {
  public:
   static constexpr size_t kMaxRows = 30;
 
+  // The results are kept, for the window to be drawn again from them.
   static void SearchPeopleUpdate(const std::vector<SPeopleSearchInfo>& kPeople);
+  // The last results drawn again; none before the first answer.
+  static void Redraw();
 };

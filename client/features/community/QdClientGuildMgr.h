@@ -23,7 +23,7 @@
 #include "client/features/community/SGuildEntranceSetting.h"
 #include "client/features/community/SGuildGradeNames.h"
 #include "client/features/community/SGuildMember.h"
-#include "client/features/community/SGuildMercenarySetting.h"
+#include "rules/content/SMercenaryLimit.h"
 #include "rules/items/QdInventory.h"
 #include "rules/skills/QdMySkill.h"
 
@@ -77,7 +77,7 @@ class QdClientGuildMgr {
   const SGuildEntranceApply& GetEntranceApplication() const { return m_kApplication; }
   SGuildEmporiaInfo& GetEmporiaInfo() { return m_kEmporia; }
   const SGuildEntranceSetting& GetEntranceSetting() const { return m_kEntranceSetting; }
-  const SGuildMercenarySetting& GetMercenarySetting() const { return m_kMercenarySetting; }
+  const SMercenaryLimit& GetMercenarySetting() const { return m_kMercenarySetting; }
   const QdMySkill& GetGuildSkills() const { return m_kSkills; }
   const QdInventory& GetGuildInventory() const { return m_kInventory; }
   // The guild inventory to change in place; null while the guild has none.
@@ -294,7 +294,7 @@ class QdClientGuildMgr {
   std::vector<SGuildEntranceOpenInfo> m_kOpenList;
   std::vector<SGuildEntranceOpenInfo> m_kSearchResults;
   int32_t m_iMyGuildListPosition = 0;
-  SGuildMercenarySetting m_kMercenarySetting;
+  SMercenaryLimit m_kMercenarySetting;
   QdMySkill m_kSkills;
   QdInventory m_kInventory;
   bool m_bBusy = false;

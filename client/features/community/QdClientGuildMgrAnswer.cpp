@@ -316,7 +316,7 @@ bool QdClientGuildMgr::RecvInventoryOpen(Kt::Stream& stream) {
 
 bool QdClientGuildMgr::RecvGuildInfo(Kt::Stream& stream) {
   SGuildBasicInfo info;
-  SGuildMercenarySetting mercenary;
+  SMercenaryLimit mercenary;
   SGuildEntranceSetting entrance;
   std::wstring notice;
   if (!info.ReadFromPacket(stream) || !mercenary.ReadFromPacket(stream) || !entrance.ReadFromPacket(stream) ||
@@ -366,7 +366,7 @@ bool QdClientGuildMgr::RecvSettingAnswer(uint8_t command, uint8_t result, Kt::St
   }
   if (result != DONE) return true;
   if (command == 41) {
-    SGuildMercenarySetting mercenary;
+    SMercenaryLimit mercenary;
     if (!mercenary.ReadFromPacket(stream)) return false;
     m_kMercenarySetting = mercenary;
     return true;

@@ -142,6 +142,7 @@ void QdConstellationEnterUIMgr::Clear() {
   m_kPartyLists.clear();
   m_kBonusCashItems.clear();
   m_kEntranceCashItems.clear();
+  m_kDelayedIcons.clear();
 }
 
 const tagConstellationDungeon* QdConstellationEnterUIMgr::FindDungeon(int32_t iGround, int32_t iPosition,
@@ -167,14 +168,14 @@ int32_t QdConstellationEnterUIMgr::CheckCondition(int32_t iPosition, int32_t iDi
     if (!PartyChecks::IsPartyMaster(kPlayer)) return NOT_MASTER;
   }
   if (m_iRegisteredEntranceItem > 0) return 0;
-  int32_t iBits = IsToday(*pkDungeon) ? 0 : NOT_TODAY;
+  int32_t iBits = CheckDay(*pkDungeon) ? 0 : NOT_TODAY;
   iBits |= CheckLevel(*pkDungeon);
   iBits |= CheckItem(*pkDungeon);
   iBits |= CheckQuest(*pkDungeon);
   return iBits;
 }
 
-bool QdConstellationEnterUIMgr::IsToday(const tagConstellationDungeon& kDungeon) {
+bool QdConstellationEnterUIMgr::CheckDay(const tagConstellationDungeon& kDungeon) {
   uint8_t byMask = 0;
   MakeDayOfWeekMask(kDungeon.kCondition.kDayOfWeek, byMask);
   return (byMask & TodayBit()) != 0;
@@ -247,7 +248,7 @@ void QdConstellationEnterUIMgr::ShowEnterFailMessage(int32_t iBits) const {
 
 bool QdConstellationEnterUIMgr::IsInDay(int32_t iPosition) const {
   const tagConstellationDungeon* pkDungeon = FindNowDungeon(iPosition, 1);
-  return pkDungeon != nullptr && IsToday(*pkDungeon);
+  return pkDungeon != nullptr && CheckDay(*pkDungeon);
 }
 
 // Here a bound of 0 is the number 0: a dungeon without a maximum is never

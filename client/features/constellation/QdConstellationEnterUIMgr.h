@@ -148,7 +148,7 @@ class QdConstellationEnterUIMgr {
 
   // Result window and reward roulette. The clock is the application's
   // accumulated time; null puts it back.
-  struct SResultSlot {
+  struct SConstellationResultSlot {
     std::wstring kName;
     int32_t iItemB = 0;
     int32_t iItemA = 0;
@@ -175,7 +175,7 @@ class QdConstellationEnterUIMgr {
   int32_t GetRewardTurn() const { return m_iRewardTurn; }
   int32_t GetRouletteTarget() const { return m_iRouletteTarget; }
   uint32_t GetResultSlotCount() const { return m_uiResultSlotCount; }
-  const SResultSlot& GetResultSlot(size_t i) const { return m_akResultSlots[i]; }
+  const SConstellationResultSlot& GetResultSlot(size_t i) const { return m_akResultSlots[i]; }
   const std::list<SDelayedIcon>& GetDelayedIcons() const { return m_kDelayedIcons; }
 
   // The turn and the shown bonus item, which the cash items read.
@@ -203,7 +203,7 @@ class QdConstellationEnterUIMgr {
 
  private:
   static IConstellationWorld& World();
-  static bool IsToday(const tagConstellationDungeon& kDungeon);
+  static bool CheckDay(const tagConstellationDungeon& kDungeon);
   int32_t CheckLevel(const tagConstellationDungeon& kDungeon) const;
   int32_t CheckItem(const tagConstellationDungeon& kDungeon);
   int32_t CheckQuest(const tagConstellationDungeon& kDungeon);
@@ -233,7 +233,7 @@ class QdConstellationEnterUIMgr {
   int32_t m_iRewardTurn = 0;
   int32_t m_iRouletteStep = 0;
   int32_t m_iRouletteTarget = 0;
-  SResultSlot m_akResultSlots[4];
+  SConstellationResultSlot m_akResultSlots[4];
   uint32_t m_uiResultSlotCount = 0;
   int32_t m_iOwnSlot = 0;
   uint16_t m_usSlideStep = 0;

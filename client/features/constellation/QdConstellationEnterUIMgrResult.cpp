@@ -139,7 +139,7 @@ void QdConstellationEnterUIMgr::OnResult(Kt::Stream& kPacket) {
 }
 
 void QdConstellationEnterUIMgr::ReadResultSlot(Kt::Stream& kPacket, uint32_t uiSlot, int32_t& iMember) {
-  SResultSlot& kSlot = m_akResultSlots[uiSlot];
+  SConstellationResultSlot& kSlot = m_akResultSlots[uiSlot];
   int32_t iTarget = 0;
   if (!kPacket.Pop(kSlot.kName) || !kPacket.Pop(kSlot.iItemA) || !kPacket.Pop(kSlot.iBagGroup) ||
       !kPacket.Pop(iTarget) || !kPacket.Pop(kSlot.iItemB)) {
@@ -193,7 +193,7 @@ void QdConstellationEnterUIMgr::ResetResult(bool bReset) {
   if (!bReset) return;
   m_iResultState = 0;
   m_iRouletteStep = 0;
-  for (SResultSlot& kSlot : m_akResultSlots) kSlot = SResultSlot();
+  for (SConstellationResultSlot& kSlot : m_akResultSlots) kSlot = SConstellationResultSlot();
   m_uiResultSlotCount = 0;
   m_iOwnSlot = 0;
   ResetBonus();

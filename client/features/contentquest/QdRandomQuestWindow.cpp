@@ -47,11 +47,11 @@ void SendQuestRequest(uint16_t usPacket, int32_t iQuestNo) {
 }  // namespace
 
 void QdRandomQuestWindow::CallRandomQuestUI(bool bSelectCurrent) {
-  CallWindow(QdRandomQuestRules::kRandomType, bSelectCurrent);
+  ShowRandomQuestWindow(QdRandomQuestRules::kRandomType, bSelectCurrent);
 }
 
 void QdRandomQuestWindow::CallRandomTacticsQuestUI(bool bSelectCurrent) {
-  CallWindow(QdRandomQuestRules::kTacticsType, bSelectCurrent);
+  ShowRandomQuestWindow(QdRandomQuestRules::kTacticsType, bSelectCurrent);
 }
 
 void QdRandomQuestWindow::CallRandomQuestBtn(bool bFlash) {
@@ -75,7 +75,7 @@ void QdRandomQuestWindow::CallButton(const wchar_t* pwcButton, bool bCanRun, int
   if (pkButton != nullptr && bFlash) QdContentQuestView::Blink(*pkButton);
 }
 
-void QdRandomQuestWindow::CallWindow(int32_t iType, bool bSelectCurrent) {
+void QdRandomQuestWindow::ShowRandomQuestWindow(int32_t iType, bool bSelectCurrent) {
   const CUnit* pkPlayer = IPilotRegistry::CurrentPlayerUnit();
   const QdMyQuest* pkQuests = QdQuestManUtil::PlayerQuests();
   if (pkQuests == nullptr) return;
@@ -124,7 +124,7 @@ void QdRandomQuestWindow::SelectRandomQuest(lwUIWnd kItem) {
   if (pkWindow == nullptr || kItem.GetWnd() == nullptr) return;
   const SRandomQuestRecord kRecord = ContentQuestRecords::ReadRandomQuestRecord(kItem.GetWnd());
   ContentQuestRecords::WriteRandomQuestRecord(pkWindow, kRecord);
-  CallWindow(kRecord.iQuestType == QdRandomQuestRules::kTacticsType ? QdRandomQuestRules::kTacticsType
+  ShowRandomQuestWindow(kRecord.iQuestType == QdRandomQuestRules::kTacticsType ? QdRandomQuestRules::kTacticsType
                                                                      : QdRandomQuestRules::kRandomType,
              false);
 }

@@ -26,6 +26,6 @@ class QdRandomQuestWindow {
 
  private:
   static void CallButton(const wchar_t* pwcButton, bool bCanRun, int32_t iType, bool bFlash);
-  static void CallWindow(int32_t iType, bool bSelectCurrent);
+  static void ShowRandomQuestWindow(int32_t iType, bool bSelectCurrent);
   static void SendBuildRequest(bool bBuilt, int32_t iType, uint16_t usPacket);
 };

@@ -6,10 +6,14 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdXmlLoader.h"
 #include "client/features/contentquest/ContentQuestRecords.h"
 #include "client/features/contentquest/QdContentQuestState.h"
 #include "client/features/contentquest/QdContentQuestView.h"
+#include "client/features/maps/QdWorldMapPopUpUI.h"
+#include "client/features/maps/SetIconFromNpcIcon.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestMoney.h"
@@ -173,6 +177,23 @@ void QdWantedQuestWindow::ShowWantedQuestWindow(std::vector<int32_t> kQuests) {
     SelectWantedQuest(lwUIWnd(pkFirst));
 }
 
+// The icon of the monster's actor: the actor file of the monster's number
+// and the icon that file registers; nothing shows without either.
+void QdWantedQuestWindow::SetMonsterIcon(XUI::CXUI_Wnd& kIcon, int32_t iMonsterNo) {
+  QdPilotMan::CLASS_PATH kActor;
+  if (!QdPilotMan::Get().GetClassPath(iMonsterNo, 0, kActor)) return;
+  const QdXmlLoader* pkLoader = QdXmlLoader::Get();
+  const char* pcPath = pkLoader != nullptr ? pkLoader->GetPathByID(kActor.first.c_str()) : nullptr;
+  QdResourceIcon::Icon kIconInfo;
+  QdResourceIcon::IconImage kImage;
+  if (pcPath == nullptr || !GetIconInfoByActorPath(kIconInfo, kImage, UNI(pcPath))) return;
+  SetIconFromNpcIcon(kIcon,
+                     iMonsterNo,
+                     XUI::SUVInfo(static_cast<int32_t>(kImage.uiMaxX), static_cast<int32_t>(kImage.uiMaxY),
+                                  kIconInfo.iIndex),
+                     kImage.kPath);
+}
+
 bool QdWantedQuestWindow::FillItem(XUI::CXUI_Wnd& kWindow, int32_t iIndex, int32_t iQuestNo) {
   XUI::CXUI_Wnd* pkItem = kWindow.GetControl(kItemPrefix + std::to_wstring(iIndex));
   if (pkItem == nullptr) return false;
@@ -180,6 +201,7 @@ bool QdWantedQuestWindow::FillItem(XUI::CXUI_Wnd& kWindow, int32_t iIndex, int32
   const int32_t iMonsterNo = FirstMonster(QdQuestMan::Instance().GetQuest(iQuestNo));
   const CMonsterDef* pkMonster = Kt::TSingleton<QdControlDefMgr>::Instance().GetMonsterDefMgr().GetDef(iMonsterNo);
   if (pkMonster == nullptr) return false;
+  if (XUI::CXUI_Wnd* pkIcon = pkItem->GetControl(L"ICN_MONSTER")) SetMonsterIcon(*pkIcon, iMonsterNo);
   const std::wstring* pkName = nullptr;
   if (GetDefString(pkMonster->GetNameNo(), pkName) && pkName != nullptr)
     QdContentQuestView::SetControlText(*pkItem, L"FRM_MONSTER_NAME", *pkName);

@@ -36,6 +36,7 @@ class QdWantedQuestWindow {
   static void ShowWantedQuestWindow(std::vector<int32_t> kQuests);
   // False when the item or its monster is missing: the rebuild stops.
   static bool FillItem(XUI::CXUI_Wnd& kWindow, int32_t iIndex, int32_t iQuestNo);
+  static void SetMonsterIcon(XUI::CXUI_Wnd& kIcon, int32_t iMonsterNo);
   // The quest's monster in the view "QuestWanted", posed by the dialog's
   // first entry.
   static void ShowWantedActor(const tagQuestDialog& kDialog);

@@ -204,8 +204,10 @@ void QdClientCoupleMgr::MadeCouple(const Kt::GUID& kA, const Kt::GUID& kB, const
   } else {
     Notice(kNoCoupleText);
   }
-  XUI::Globals().manager->Close(L"SFRM_COUPLE_AUTO_MATCH");
-  XUI::Globals().manager->Close(L"SFRM_COUPLE_FIND");
+  if (XUI::CXUI_Manager* pkWindows = XUI::Globals().manager) {
+    pkWindows->Close(L"SFRM_COUPLE_AUTO_MATCH");
+    pkWindows->Close(L"SFRM_COUPLE_FIND");
+  }
 }
 
 // Break-up answers (6) and the server's own break-up (11, result 0xFF).

@@ -34,20 +34,27 @@ constexpr const wchar_t* kPlayTimeWnd = L"FRM_SWEETHEART_PLAYTIME";
 constexpr const wchar_t* kWeddingWnd = L"FRM_SWEETHEART_PLAY";
 constexpr const wchar_t* kWeddingEndWnd = L"FRM_SWEETHEART_PLAYEND";
 
-XUI::CXUI_Manager& Windows() { return *XUI::Globals().manager; }
+// Null before the window library is up (or after it is gone): no window
+// opens or closes then.
+XUI::CXUI_Manager* Windows() { return XUI::Globals().manager; }
 
 XUI::CXUI_Wnd* ActiveOrActivated(const std::wstring& kId) {
-  XUI::CXUI_Wnd* pkWnd = Windows().FindActive(kId);
-  return pkWnd != nullptr ? pkWnd : Windows().Activate(kId, false, std::wstring());
+  XUI::CXUI_Manager* pkWindows = Windows();
+  if (pkWindows == nullptr) return nullptr;
+  XUI::CXUI_Wnd* pkWnd = pkWindows->FindActive(kId);
+  return pkWnd != nullptr ? pkWnd : pkWindows->Activate(kId, false, std::wstring());
 }
 
 // Opens the window unless one of its id is open already.
 void OpenOnce(const std::wstring& kId) {
+  XUI::CXUI_Manager* pkWindows = Windows();
   XUI::CXUI_Wnd* pkWnd = nullptr;
-  if (!Windows().IsActivate(kId, pkWnd)) Windows().Activate(kId, false, std::wstring());
+  if (pkWindows != nullptr && !pkWindows->IsActivate(kId, pkWnd)) pkWindows->Activate(kId, false, std::wstring());
 }
 
-void Close(const wchar_t* pcId) { Windows().Close(pcId); }
+void Close(const wchar_t* pcId) {
+  if (XUI::CXUI_Manager* pkWindows = Windows()) pkWindows->Close(pcId);
+}
 
 XUI::CXUI_Wnd* FindInside(const XUI::CXUI_Wnd& kWnd, const std::wstring& kId) {
   if (XUI::CXUI_Wnd* pkChild = kWnd.GetControl(kId)) return pkChild;
@@ -202,9 +209,11 @@ bool QdClientCoupleMgr::ReadWedding(Kt::Stream& kPacket, std::wstring& kName1, i
 
 bool QdClientCoupleMgr::ShowWeddingPlay(const std::wstring& kName1, int32_t iOrder, const std::wstring& kName2) {
   Close(kSweetHeartWnd);
+  XUI::CXUI_Manager* pkWindows = Windows();
+  if (pkWindows == nullptr) return false;
   XUI::CXUI_Wnd* pkWnd = nullptr;
-  if (Windows().IsActivate(kWeddingWnd, pkWnd)) return true;
-  pkWnd = Windows().Activate(kWeddingWnd, false, std::wstring());
+  if (pkWindows->IsActivate(kWeddingWnd, pkWnd)) return true;
+  pkWnd = pkWindows->Activate(kWeddingWnd, false, std::wstring());
   XUI::CXUI_Wnd* pkText1 = pkWnd != nullptr ? FindInside(*pkWnd, L"FRM_SWEETHEART_TEXT1") : nullptr;
   XUI::CXUI_Wnd* pkText2 = pkWnd != nullptr ? FindInside(*pkWnd, L"FRM_SWEETHEART_TEXT2") : nullptr;
   if (pkText1 == nullptr || pkText2 == nullptr) return false;

@@ -193,7 +193,7 @@ bool DispatchWindows::EventQuestHasItem(int32_t itemNo) { return QdEventQuestMan
 
 void DispatchWindows::EventQuestUpdateTimer() { QdEventQuestMan::Instance().UpdateEventQuestItems(); }
 
-void DispatchWindows::EventQuestReset() { QdEventQuestMan::Instance().Clear(); }
+void DispatchWindows::EventQuestReset() { QdEventQuestMan::Instance().ClearEventQuest(); }
 
 void DispatchWindows::EventQuestCloseMain() { QdEventQuestMan::CloseInfoWindow(); }
 
@@ -201,7 +201,7 @@ void DispatchWindows::EventQuestCloseResult() { QdEventQuestMan::CloseMiniButton
 
 bool DispatchWindows::EventQuestIsActive() { return QdEventQuestMan::Instance().IsNowEventQuest(); }
 
-bool DispatchWindows::EventQuestReadState(Kt::Stream& packet) { return QdEventQuestMan::Instance().ReadNotify(packet); }
+bool DispatchWindows::EventQuestReadState(Kt::Stream& packet) { return QdEventQuestMan::Instance().ReadEventQuestNotify(packet); }
 
 void DispatchWindows::EventQuestRefreshWindow() { QdEventQuestWindow::CheckEventQuest(); }
 

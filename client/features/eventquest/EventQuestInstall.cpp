@@ -7,5 +7,5 @@
 
 void InstallEventQuest() {
   AddScriptRegistration(&RegistEventQuestScript);
-  QdResetRegistry::Instance().Add(QdResetRegistry::EVENT_QUEST_WINDOWS, [] { QdEventQuestMan::Instance().Clear(); });
+  QdResetRegistry::Instance().Add(QdResetRegistry::EVENT_QUEST_WINDOWS, [] { QdEventQuestMan::Instance().ClearEventQuest(); });
 }

@@ -30,13 +30,13 @@ QdEventQuestMan& QdEventQuestMan::Instance() {
   return s_kInstance;
 }
 
-void QdEventQuestMan::Clear() {
+void QdEventQuestMan::ClearEventQuest() {
   m_kInfo.Clear();
   m_kCollected.clear();
   m_bComplete = false;
 }
 
-bool QdEventQuestMan::ReadNotify(Kt::Stream& kPacket) {
+bool QdEventQuestMan::ReadEventQuestNotify(Kt::Stream& kPacket) {
   uint8_t ucHasState = 0;
   uint8_t ucComplete = 0;
   if (!kPacket.Pop(ucHasState) || (ucHasState != 0 && !kPacket.Pop(ucComplete))) return false;
@@ -61,7 +61,7 @@ bool QdEventQuestMan::IsNowEventQuest() const {
 
 bool QdEventQuestMan::IsEventQuestItem(int32_t iItemNo) const { return m_kInfo.kRequiredItems.count(iItemNo) != 0; }
 
-bool QdEventQuestMan::IsItemsComplete() const {
+bool QdEventQuestMan::IsEventQuestItemsComplete() const {
   for (const auto& [iItemNo, iRequired] : m_kInfo.kRequiredItems) {
     const auto kFound = m_kCollected.find(iItemNo);
     if (kFound == m_kCollected.end() || kFound->second < iRequired) return false;
@@ -69,7 +69,7 @@ bool QdEventQuestMan::IsItemsComplete() const {
   return true;
 }
 
-void QdEventQuestMan::RecountItems() {
+void QdEventQuestMan::RecountEventQuestItems() {
   m_kCollected.clear();
   CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
   const QdInventory* pkInventory = pkPlayer != nullptr ? pkPlayer->GetInven() : nullptr;
@@ -81,11 +81,11 @@ void QdEventQuestMan::RecountItems() {
 
 void QdEventQuestMan::UpdateEventQuestItems() {
   if (m_bComplete) return;
-  const bool bWasComplete = IsItemsComplete();
+  const bool bWasComplete = IsEventQuestItemsComplete();
   const std::map<int32_t, int32_t> kOld = m_kCollected;
-  RecountItems();
+  RecountEventQuestItems();
   AnnounceShortCounts(kOld);
-  if (bWasComplete || !IsItemsComplete()) return;
+  if (bWasComplete || !IsEventQuestItemsComplete()) return;
   if (auto* pkActor = NiDynamicCast<QdActor>(QdPilotMan::Get().GetPlayerActor())) {
     pkActor->AttachToSound(0, "QUEST_Complete1", 0.0f, 80.0f, 180.0f);
   }

@@ -18,11 +18,11 @@ class QdEventQuestMan {
   static QdEventQuestMan& Instance();
 
   // Empties the record and the counts; the flag goes down.
-  void Clear();
+  void ClearEventQuest();
   // The state after the ended byte: the complete flag when the server sends
-  // one, then the record. A list the bytes left cannot hold drops the
-  // packet: false, record and flag as they were.
-  bool ReadNotify(Kt::Stream& kPacket);
+  // one, then the record. A list the bytes left cannot hold stays empty;
+  // a body cut short is refused: false, record and flag as they were.
+  bool ReadEventQuestNotify(Kt::Stream& kPacket);
   // An event quest runs while its title, prologue or information says so.
   bool IsNowEventQuest() const;
   bool IsEventQuestItem(int32_t iItemNo) const;
@@ -45,8 +45,8 @@ class QdEventQuestMan {
   bool IsComplete() const { return m_bComplete; }
 
  private:
-  bool IsItemsComplete() const;
-  void RecountItems();
+  bool IsEventQuestItemsComplete() const;
+  void RecountEventQuestItems();
   void AnnounceShortCounts(const std::map<int32_t, int32_t>& kOld) const;
 
   QdEventQuestInfo m_kInfo;

@@ -21,7 +21,7 @@ std::wstring QdEventQuestToolTip::ItemLine(const std::wstring& kName, int32_t iC
          std::to_wstring(iCollected) + kOpenTag + L"/" + std::to_wstring(iRequired);
 }
 
-std::wstring QdEventQuestToolTip::BuildText() {
+std::wstring QdEventQuestToolTip::BuildEventQuestToolTip() {
   const QdEventQuestMan& kQuest = QdEventQuestMan::Instance();
   if (kQuest.IsComplete()) return std::wstring(kReachedTag) + TTW(kCompletedText);
   std::wstring kText;
@@ -39,5 +39,5 @@ std::wstring QdEventQuestToolTip::BuildText() {
 void QdEventQuestToolTip::Show(XUI::CXUI_Wnd* pkWnd) {
   if (pkWnd == nullptr) return;
   const POINT3INT kAt = pkWnd->TotalLocation();
-  CallMutableToolTipText(BuildText(), POINT2(kAt.x + pkWnd->Width(), kAt.y), 0, nullptr, false);
+  CallMutableToolTipText(BuildEventQuestToolTip(), POINT2(kAt.x + pkWnd->Width(), kAt.y), 0, nullptr, false);
 }

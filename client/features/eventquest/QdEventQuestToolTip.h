@@ -11,7 +11,7 @@ class CXUI_Wnd;
 
 class QdEventQuestToolTip {
  public:
-  static std::wstring BuildText();
+  static std::wstring BuildEventQuestToolTip();
   static void Show(XUI::CXUI_Wnd* pkWnd);
 
  private:

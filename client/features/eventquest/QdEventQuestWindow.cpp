@@ -63,10 +63,10 @@ void QdEventQuestWindow::CheckEventQuest() {
     CallEventQuestInfoUI();
     return;
   }
-  ShowMiniButton();
+  ShowEventQuestMiniButton();
 }
 
-void QdEventQuestWindow::ShowMiniButton() {
+void QdEventQuestWindow::ShowEventQuestMiniButton() {
   const QdWorld* pkWorld = QdWorld::GetWorld();
   if (pkWorld != nullptr && pkWorld->IsGroundAttr(kNoMiniButtonGround)) {
     QdEventQuestMan::CloseMiniButton();
@@ -87,17 +87,17 @@ void QdEventQuestWindow::CallEventQuestInfoUI() {
   if (pkWindow == nullptr) return;
   const QdEventQuestInfo& kInfo = kQuest.GetInfo();
   SetEventQuestText(*pkWindow, L"FRM_TITLE", kInfo.kTexts[0]);
-  SetListText(pkWindow->GetControl(L"LST_PROLOGUE"), kInfo.kTexts[1]);
-  SetListText(pkWindow->GetControl(L"LST_INFO"), kInfo.kTexts[2]);
+  SetEventQuestListText(pkWindow->GetControl(L"LST_PROLOGUE"), kInfo.kTexts[1]);
+  SetEventQuestListText(pkWindow->GetControl(L"LST_INFO"), kInfo.kTexts[2]);
   SetEventQuestText(*pkWindow, L"FRM_REWARD_TEXT", RewardLine(kInfo.i64RewardMoney));
   int iIndex = 0;
   for (auto kAt = kInfo.kRewardItems.begin(); kAt != kInfo.kRewardItems.end() && iIndex < kRewardSlots; ++kAt) {
-    SetRewardSlot(*pkWindow, iIndex++, SEventQuestItem{kAt->first, kAt->second});
+    SetEventQuestRewardSlot(*pkWindow, iIndex++, SEventQuestItem{kAt->first, kAt->second});
   }
-  for (; iIndex < kRewardSlots; ++iIndex) SetRewardSlot(*pkWindow, iIndex, SEventQuestItem());
+  for (; iIndex < kRewardSlots; ++iIndex) SetEventQuestRewardSlot(*pkWindow, iIndex, SEventQuestItem());
 }
 
-void QdEventQuestWindow::SetListText(XUI::CXUI_Wnd* pkWnd, const std::wstring& kText) {
+void QdEventQuestWindow::SetEventQuestListText(XUI::CXUI_Wnd* pkWnd, const std::wstring& kText) {
   auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWnd);
   if (pkList == nullptr) return;
   if (kText.empty()) {
@@ -111,7 +111,7 @@ void QdEventQuestWindow::SetListText(XUI::CXUI_Wnd* pkWnd, const std::wstring& k
   pkItem->pWnd->VSetSize(Qd2DString::CalcTextSize(pkItem->pWnd->StyleText(), -1, false), true);
 }
 
-void QdEventQuestWindow::SetRewardSlot(XUI::CXUI_Wnd& kWindow, int iIndex, const SEventQuestItem& kReward) {
+void QdEventQuestWindow::SetEventQuestRewardSlot(XUI::CXUI_Wnd& kWindow, int iIndex, const SEventQuestItem& kReward) {
   XUI::CXUI_Wnd* pkSlot = kWindow.GetControl(L"FRM_REWARD" + std::to_wstring(iIndex));
   XUI::CXUI_Wnd* pkBackground = kWindow.GetControl(L"FRM_REWARD_BG" + std::to_wstring(iIndex));
   const bool bShown = !kReward.IsEmpty();

@@ -18,7 +18,7 @@ class QdEventQuestWindow {
   static void CallEventQuestInfoUI();
 
  private:
-  static void ShowMiniButton();
-  static void SetListText(XUI::CXUI_Wnd* pkList, const std::wstring& kText);
-  static void SetRewardSlot(XUI::CXUI_Wnd& kWindow, int iIndex, const SEventQuestItem& kReward);
+  static void ShowEventQuestMiniButton();
+  static void SetEventQuestListText(XUI::CXUI_Wnd* pkList, const std::wstring& kText);
+  static void SetEventQuestRewardSlot(XUI::CXUI_Wnd& kWindow, int iIndex, const SEventQuestItem& kReward);
 };

@@ -68,7 +68,7 @@ std::wstring OwnName() {
 // No table the client reads is known to hold the race's row (its speed,
 // its mana and whether every action is allowed): the player's abilities
 // and the records stay as they were.
-void OnInfo(Kt::Stream& kPacket) {
+void OnRunningEventInfo(Kt::Stream& kPacket) {
   int32_t iEventNo = 0;
   int32_t iBeginTime = 0;
   if (!kPacket.Pop(iEventNo) || !kPacket.Pop(iBeginTime)) {
@@ -117,7 +117,7 @@ bool PopRecordEntry(Kt::Stream& kPacket, SRecordEntry& kEntry) {
 
 // The whole list is read before any row changes: a list cut short changes
 // nothing.
-void OnRecords(Kt::Stream& kPacket) {
+void OnRunningEventRecords(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   std::vector<SRecordEntry> kEntries;
   bool bRead = kPacket.PopCount(uiCount, kLeastRecordBytes);
@@ -231,7 +231,7 @@ bool ShowResultEntry(const SResultEntry& kEntry, const std::wstring& kOwnName) {
 }
 
 // The whole packet is read first: an entry cut short drops it all.
-void OnResult(Kt::Stream& kPacket) {
+void OnRunningEventResult(Kt::Stream& kPacket) {
   uint32_t uiCount = 0;
   std::vector<SResultEntry> kEntries;
   bool bRead = kPacket.PopCount(uiCount, kLeastResultBytes);
@@ -264,7 +264,7 @@ bool RunningEventRefusesSkills() { return g_kRunningEventDef.byActionFlag != 1 &
 bool RecvRunningEventPacket(uint16_t usType, Kt::Stream& kPacket) {
   switch (usType) {
     case 21726:
-      OnInfo(kPacket);
+      OnRunningEventInfo(kPacket);
       return true;
     case 21727:
       OnCountdown(kPacket);
@@ -274,10 +274,10 @@ bool RecvRunningEventPacket(uint16_t usType, Kt::Stream& kPacket) {
       CallScript("Set_Running_Event_Timer");
       return true;
     case 21729:
-      OnResult(kPacket);
+      OnRunningEventResult(kPacket);
       return true;
     case 21731:
-      OnRecords(kPacket);
+      OnRunningEventRecords(kPacket);
       return true;
     default:
       return false;

@@ -41,6 +41,7 @@ QdClientExpeditionMgr& QdClientExpeditionMgr::Instance() {
 QdClientExpeditionMgr::QdClientExpeditionMgr() { Clear(); }
 
 QdClientExpeditionMgr::~QdClientExpeditionMgr() {
+  ResetNpcInfo();
   for (tagExpeditionMember*& pkMember : m_kContMember) m_kMemberPool.Delete(pkMember);
 }
 
@@ -95,6 +96,16 @@ bool QdClientExpeditionMgr::SetNpcGuid(const Kt::GUID& kNpcGuid) {
   m_kImagePath = kRow->second.f8;
   m_iInfoTextNo = kRow->second.f9;
   return true;
+}
+
+void QdClientExpeditionMgr::ResetNpcInfo() {
+  Kt::CAutoLock kLock(m_kLock);
+  m_iNpcMapNo = 0;
+  for (int32_t& iValue : m_aiNpcValues) iValue = 0;
+  m_iMaxMember = 0;
+  m_iTitleTextNo = 0;
+  m_kImagePath.clear();
+  m_iInfoTextNo = 0;
 }
 
 tagExpeditionMember* QdClientExpeditionMgr::FindMemberNoLock(const Kt::GUID& kCharGuid) const {

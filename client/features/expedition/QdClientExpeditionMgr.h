@@ -42,6 +42,8 @@ class QdClientExpeditionMgr : public IPacketFallback {
   // Keeps the NPC and takes its row of the NPC table; false, with the
   // other values left, without a row.
   bool SetNpcGuid(const Kt::GUID& kNpcGuid);
+  // Forgets the expedition NPC's row (its GUID stays).
+  void ResetNpcInfo();
   // A member whose name is listed already keeps its record; the master
   // goes first.
   void AddMember(const tagExpeditionMember& kMember);

@@ -23,6 +23,9 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+struct tagTblDefTable113ElemKey;
+struct tagTblDefTable113Elem;
+
 class QdGemStore {
  public:
   static constexpr uint16_t PT_C_M_REQ_GEM_TRADE = 17123;
@@ -38,6 +41,8 @@ class QdGemStore {
 
   using CONT_GEM_STORE = std::map<int32_t, SGemStoreItem>;
   using CONT_DEF_GEM_STORE = std::map<SDefGemStoreKey, SDefGemStoreItem>;
+  // A product of the game tables' def store of an NPC.
+  using DefTableProduct = std::pair<const tagTblDefTable113ElemKey, tagTblDefTable113Elem>;
 
   static QdGemStore& Instance();
   virtual ~QdGemStore() = default;
@@ -86,8 +91,8 @@ class QdGemStore {
   void TurnPage(EPageTurn eTurn, XUI::CXUI_Wnd* pkButton);
 
   // The jewel constellation of a def store of types 15 to 17: the chain of
-  // products a product is made from, built from the listed products, and
-  // the last seven products viewed.
+  // products a product is made from, built from the game tables' def
+  // stores, and the last seven products viewed.
   bool IsItemTree(int32_t iItemNo, int32_t iOrderIndex);
   void SetItemTree(int32_t iItemNo, int32_t iOrderIndex);
   // After the inventory changed, while the constellation is open.
@@ -117,8 +122,10 @@ class QdGemStore {
   // The order index the def list shows the item under; -1 for none.
   int32_t ShownOrderIndex(int32_t iItemNo) const;
   void SetPageTotal(XUI::CXUI_Wnd& kStore, int32_t iPageSize, int32_t iTotal);
-  const CONT_DEF_GEM_STORE::value_type* FindDefParent(int32_t iItemNo) const;
-  const CONT_DEF_GEM_STORE::value_type* FindDefEntry(int32_t iItemNo) const;
+  // The first product of the store type in the game tables' def stores of
+  // every NPC: made from the item, of the item, and that one's order index.
+  const DefTableProduct* FindDefParent(int32_t iItemNo) const;
+  const DefTableProduct* FindDefEntry(int32_t iItemNo) const;
   int32_t GetDefOrderIndex(int32_t iItemNo) const;
   // Each product once: a chain that comes back to itself ends.
   std::deque<STreeRow> BuildTreeRows() const;

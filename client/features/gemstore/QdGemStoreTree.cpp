@@ -4,11 +4,13 @@
 #include <string>
 
 #include "client/features/gemstore/QdGemStore.h"
+#include "base/memory/TSingleton.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -43,13 +45,33 @@ XUI::CXUI_Wnd* Numbered(XUI::CXUI_Wnd& kParent, const wchar_t* pcId, int32_t iNo
   return kParent.GetControl(pcId + std::to_wstring(iNo));
 }
 
-int32_t FirstJewel(const SDefGemStoreItem& kItem) {
-  return kItem.kCosts.empty() ? 0 : static_cast<int32_t>(kItem.kCosts.front().uiItemNo);
+using DefTableProduct = QdGemStore::DefTableProduct;
+
+int32_t ItemOf(const DefTableProduct& kProduct) { return kProduct.first.f1[0]; }
+int32_t StoreTypeOf(const DefTableProduct& kProduct) { return kProduct.first.f1[1]; }
+int32_t OrderIndexOf(const DefTableProduct& kProduct) { return kProduct.first.f1[2]; }
+
+int32_t FirstJewel(const DefTableProduct& kProduct) {
+  return kProduct.second.f4.empty() ? 0 : kProduct.second.f4.front().m0;
 }
 
-STreeRow RowOf(const std::pair<const SDefGemStoreKey, SDefGemStoreItem>& kProduct) {
-  return STreeRow{kProduct.first.iItemNo, kProduct.second.iCount, kProduct.second.iOrderIndex, 0,
-                  &kProduct.second.kCosts};
+// The game tables' def-store products of every NPC, in table order.
+template <typename Match>
+const DefTableProduct* FindInDefTable(int32_t iStoreType, Match&& match) {
+  for (const auto& kStore : Kt::TSingleton<CTableDataManager>::Instance().Table<113>()) {
+    for (const DefTableProduct& kProduct : kStore.second.elems) {
+      if (StoreTypeOf(kProduct) == iStoreType && match(kProduct)) return &kProduct;
+    }
+  }
+  return nullptr;
+}
+
+STreeRow RowOf(const DefTableProduct& kProduct) {
+  STreeRow kRow{ItemOf(kProduct), kProduct.second.f1[2], OrderIndexOf(kProduct), 0, {}};
+  for (const tagTblDefTable113ElemElem& kCost : kProduct.second.f4) {
+    kRow.kCosts.push_back(SJewelCost{static_cast<uint32_t>(kCost.m0), static_cast<uint16_t>(kCost.m4)});
+  }
+  return kRow;
 }
 
 void TreeWarn(int32_t iTextNo) { QdChatMgrClient::Instance().AddWarnData(TTW(iTextNo), 1, 0); }
@@ -63,45 +85,39 @@ bool QdGemStore::IsItemTree(int32_t iItemNo, int32_t iOrderIndex) {
   return false;
 }
 
-const QdGemStore::CONT_DEF_GEM_STORE::value_type* QdGemStore::FindDefParent(int32_t iItemNo) const {
-  for (const auto& kProduct : m_kDefStore) {
-    if (kProduct.first.iStoreType == m_iStoreType && FirstJewel(kProduct.second) == iItemNo) return &kProduct;
-  }
-  return nullptr;
+const QdGemStore::DefTableProduct* QdGemStore::FindDefParent(int32_t iItemNo) const {
+  return FindInDefTable(m_iStoreType, [iItemNo](const DefTableProduct& kProduct) { return FirstJewel(kProduct) == iItemNo; });
 }
 
-const QdGemStore::CONT_DEF_GEM_STORE::value_type* QdGemStore::FindDefEntry(int32_t iItemNo) const {
-  for (const auto& kProduct : m_kDefStore) {
-    if (kProduct.first.iStoreType == m_iStoreType && kProduct.first.iItemNo == iItemNo) return &kProduct;
-  }
-  return nullptr;
+const QdGemStore::DefTableProduct* QdGemStore::FindDefEntry(int32_t iItemNo) const {
+  return FindInDefTable(m_iStoreType, [iItemNo](const DefTableProduct& kProduct) { return ItemOf(kProduct) == iItemNo; });
 }
 
 int32_t QdGemStore::GetDefOrderIndex(int32_t iItemNo) const {
-  const auto* pkEntry = FindDefEntry(iItemNo);
-  return pkEntry != nullptr ? pkEntry->first.iOrderIndex : 0;
+  const DefTableProduct* pkEntry = FindDefEntry(iItemNo);
+  return pkEntry != nullptr ? OrderIndexOf(*pkEntry) : 0;
 }
 
 std::deque<STreeRow> QdGemStore::BuildTreeRows() const {
   std::deque<STreeRow> kRows;
   std::set<int32_t> kVisited{m_iTreeItemNo};
   int32_t iAncestors = 0;
-  for (const auto* pkParent = FindDefParent(m_iTreeItemNo);
-       pkParent != nullptr && kVisited.insert(pkParent->first.iItemNo).second;
-       pkParent = FindDefParent(pkParent->first.iItemNo)) {
+  for (const DefTableProduct* pkParent = FindDefParent(m_iTreeItemNo);
+       pkParent != nullptr && kVisited.insert(ItemOf(*pkParent)).second;
+       pkParent = FindDefParent(ItemOf(*pkParent))) {
     kRows.push_front(RowOf(*pkParent));
     ++iAncestors;
   }
   int32_t iNext = 0;
-  if (const auto* pkOwn = FindDefEntry(m_iTreeItemNo)) {
+  if (const DefTableProduct* pkOwn = FindDefEntry(m_iTreeItemNo)) {
     kRows.push_back(RowOf(*pkOwn));
-    iNext = FirstJewel(pkOwn->second);
+    iNext = FirstJewel(*pkOwn);
   }
-  for (const auto* pkChild = iNext != 0 ? FindDefEntry(iNext) : nullptr;
-       pkChild != nullptr && kVisited.insert(pkChild->first.iItemNo).second;
-       pkChild = FindDefEntry(FirstJewel(pkChild->second))) {
+  for (const DefTableProduct* pkChild = iNext != 0 ? FindDefEntry(iNext) : nullptr;
+       pkChild != nullptr && kVisited.insert(ItemOf(*pkChild)).second;
+       pkChild = FindDefEntry(FirstJewel(*pkChild))) {
     kRows.push_back(RowOf(*pkChild));
-    if (FirstJewel(pkChild->second) == 0) break;
+    if (FirstJewel(*pkChild) == 0) break;
   }
   if (!kRows.empty()) {
     STreeRow kTop = kRows.front();
@@ -178,13 +194,13 @@ void QdGemStore::DrawTreeRow(XUI::CXUI_Wnd& kUI, int32_t iFirstSlot, const STree
         ShowChild(&kUI, L"ICON_SLOT_TOP_BG", true);
         ShowChild(pkTop, L"ICON_JEWEL", true);
       }
-    } else if (kRow.pkCosts != nullptr && uiJewel < kRow.pkCosts->size()) {
-      const SJewelCost& kCost = (*kRow.pkCosts)[uiJewel++];
+    } else if (uiJewel < kRow.kCosts.size()) {
+      const SJewelCost& kCost = kRow.kCosts[uiJewel++];
       const int32_t iJewelNo = static_cast<int32_t>(kCost.uiItemNo);
       DrawTreeJewel(pkJewel, pkJewel != nullptr ? pkJewel->GetControl(L"ICON_JEWEL") : nullptr, iJewelNo,
                     kCost.usAmount, GetDefOrderIndex(iJewelNo));
       bUp = i == 0;
-      bSide = uiJewel < kRow.pkCosts->size();
+      bSide = uiJewel < kRow.kCosts.size();
       bBack = true;
     }
     if (pkBack != nullptr) pkBack->VVisible(bBack);

@@ -11,5 +11,5 @@ struct STreeRow {
   int32_t iCount = 0;
   int32_t iOrderIndex = 0;
   uint8_t byTop = 0;
-  const std::vector<SJewelCost>* pkCosts = nullptr;
+  std::vector<SJewelCost> kCosts;
 };

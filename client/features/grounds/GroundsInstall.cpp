@@ -11,6 +11,8 @@
 #include "client/net/ports/EPacketReceiver.h"
 #include "client/net/ports/ISuperGroundPort.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/ui/QdTextTable.h"
+#include "client/ui/XmlDefinitionReload.h"
 
 namespace {
 
@@ -21,6 +23,23 @@ class SuperGroundPort : public ISuperGroundPort {
   }
   void ClearSuperGroundState() override { SuperGroundProgress::ClearSuperGroundState(); }
 };
+
+InterfaceReloadHook g_pfnGroundsReloadBefore = nullptr;
+
+// The interface's reload key reads both entry documents afresh.
+void ReloadGroundSettings() {
+  // Installed again, the chained hooks can come round to this one: it runs
+  // once a reload.
+  static bool s_bReloading = false;
+  if (s_bReloading) return;
+  s_bReloading = true;
+  QdSuperGroundEnterUIMgr::Instance().Clear();
+  QdIxtorvakGroundEnterUIMgr::Instance().Clear();
+  ReloadXmlDefinition("SUPER_GROUND_ENTER_SETTING");
+  ReloadXmlDefinition("IXTORVAK_GROUND_ENTER_SETTING");
+  if (g_pfnGroundsReloadBefore != nullptr) g_pfnGroundsReloadBefore();
+  s_bReloading = false;
+}
 
 }  // namespace
 
@@ -40,4 +59,8 @@ void InstallGrounds() {
   QdClientUIScriptServices::InstallSuperGroundFloorCheck(&SuperGroundProgress::CanMoveSuperGroundFloor);
   AddScriptRegistration(&RegisterSuperGroundScript);
   AddScriptRegistration(&RegisterIxtorvakGroundScript);
+  if (GetInterfaceReloadHook() != &ReloadGroundSettings) {
+    g_pfnGroundsReloadBefore = GetInterfaceReloadHook();
+    SetInterfaceReloadHook(&ReloadGroundSettings);
+  }
 }

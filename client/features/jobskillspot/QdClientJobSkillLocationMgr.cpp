@@ -199,9 +199,15 @@ void QdClientJobSkillLocationMgr::ApplySpot(const std::string& kName, const SJob
   IJobSkillSpotWorld::SSpotTrigger kTrigger;
   if (!kWorld.HasWorld() || !kState.bTimed || !kWorld.FindSpotTrigger(kName, kTrigger) || kTrigger.bNoEffect) return;
   SpotOff(kTrigger.kId);
-  // One slot per trigger id: a second spot of the same id takes the place
-  // of the first, whose particle went above.
-  const int32_t iSlot = kWorld.AttachParticle(kState.bPresent ? "eff_spot_on" : "eff_spot_off", kTrigger.kPosition);
+  SpotOn(kTrigger, kState.bPresent ? "eff_spot_on" : "eff_spot_off");
+}
+
+// One slot per trigger id: a second spot of the same id takes the place of
+// the first, whose particle its SpotOff took away.
+void QdClientJobSkillLocationMgr::SpotOn(const IJobSkillSpotWorld::SSpotTrigger& kTrigger, const char* pcParticle) {
+  IJobSkillSpotWorld& kWorld = SpotWorld();
+  if (!kWorld.HasWorld()) return;
+  const int32_t iSlot = kWorld.AttachParticle(pcParticle, kTrigger.kPosition);
   if (iSlot >= 0) m_kSpots[kTrigger.kId] = iSlot;
 }
 

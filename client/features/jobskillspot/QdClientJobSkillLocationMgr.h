@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
+#include "client/features/jobskillspot/IJobSkillSpotWorld.h"
 #include "rules/world/QdJobSkillLocation.h"
 
 class IJobSkillGatherer;
-class IJobSkillSpotWorld;
 
 namespace Kt {
 class Stream;
@@ -45,6 +45,8 @@ class QdClientJobSkillLocationMgr : public QdJobSkillLocationItem {
 
  private:
   void ApplySpot(const std::string& kName, const SJobSkillLocationState& kState);
+  // The spot's particle at its trigger, kept under the trigger's id.
+  void SpotOn(const IJobSkillSpotWorld::SSpotTrigger& kTrigger, const char* pcParticle);
   void SpotOff(const std::string& kTriggerId);
   static void RecvGather(Kt::Stream& kPacket);
   static void RecvGatherResult(Kt::Stream& kPacket);

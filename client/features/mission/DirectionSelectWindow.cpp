@@ -24,6 +24,8 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
+#include "rules/party/tagPartyMember.h"
+#include "rules/tables/DefString.h"
 #include "rules/units/CMonsterDef.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Globals.h"
@@ -39,6 +41,9 @@ namespace {
 constexpr int32_t kMaxShownVotes = 9;
 constexpr uint16_t PT_C_M_REQ_DEFENCE_INFALLIBLE_SELECTION = 13481;
 constexpr int32_t kNoInfallibleItemText = 403103;
+constexpr int32_t kMemberUsedText = 400921;
+constexpr int32_t kItemUsedText = 400922;
+constexpr int32_t kSuccessLevel = 0;
 // The reward box's first two slots show the rewards of chains already
 // passed: drawn gray.
 constexpr int32_t kFirstReachedReward = 2;
@@ -141,6 +146,17 @@ void DrawItemIcon(const XUI::CXUI_Wnd& kAt, const CItemDef& kDef, bool bGray) {
                      UIIconLayers::kIconSize, bGray);
 }
 
+// The most infallible items the party may use: one a member, one alone.
+size_t MostUses() {
+  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
+  if (pkUnit != nullptr && pkUnit->GetPartyGuid().IsNotNull()) return QdClientPartyMgr::Instance().GetMemberCount();
+  return 1;
+}
+
+bool IsEventMission() { return MissionSelection::Get().iEventMission != 0; }
+
+std::wstring UsedText(int32_t iUsed) { return std::to_wstring(iUsed) + L"/" + std::to_wstring(MostUses()); }
+
 // The used count of the item buttons against the most the party may use;
 // only event missions show it.
 void ResetUsedCounts(XUI::CXUI_Wnd& kLeft, XUI::CXUI_Wnd& kRight) {
@@ -148,15 +164,35 @@ void ResetUsedCounts(XUI::CXUI_Wnd& kLeft, XUI::CXUI_Wnd& kRight) {
   XUI::CXUI_Wnd* pkRightCount = kRight.GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT");
   if (pkLeftCount == nullptr || pkRightCount == nullptr) return;
   const int32_t iUsed = 0;
-  const bool bEvent = MissionSelection::Get().iEventMission != 0;
-  size_t uiMost = 1;
-  const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
-  if (pkUnit != nullptr && pkUnit->GetPartyGuid().IsNotNull()) uiMost = QdClientPartyMgr::Instance().GetMemberCount();
+  const bool bEvent = IsEventMission();
   for (XUI::CXUI_Wnd* pkCount : {pkLeftCount, pkRightCount}) {
     pkCount->SetCustomData(&iUsed, sizeof(iUsed));
     pkCount->VVisible(bEvent);
-    if (bEvent) pkCount->VSetText(L"0/" + std::to_wstring(uiMost));
+    if (bEvent) pkCount->VSetText(UsedText(iUsed));
   }
+}
+
+// The name of the current stage's infallible-selection item; empty without
+// the item or its name.
+std::wstring InfallibleItemName() {
+  const int32_t iItemNo = GetDefenceStageCashItem(MissionSelection::Get().iMissionNo, GetDefencePartySize(),
+                                                  CallScriptInt("GetDefenceStageNo"));
+  const wchar_t* pcName = nullptr;
+  return iItemNo != 0 && GetItemName(iItemNo, pcName) && pcName != nullptr ? pcName : L"";
+}
+
+// Who used the item, as the chat says it: the player, a party member by
+// name, or nobody the player knows (empty).
+std::wstring UsedByText(const Kt::GUID& kUser) {
+  Kt::vstring kItem(TTW(kItemUsedText));
+  kItem.Replace(L"#ITEM#", InfallibleItemName());
+  Kt::GUID kPlayer;
+  if (QdPilotMan::Get().GetPlayerPilotGuid(kPlayer) && kPlayer == kUser) return kItem.str();
+  tagPartyMember kMember;
+  if (!QdClientPartyMgr::Instance().FindMember(kUser, kMember)) return L"";
+  Kt::vstring kWho(TTW(kMemberUsedText));
+  kWho.Replace(L"#NAME#", kMember.Name);
+  return kWho.str() + kItem.str();
 }
 
 // The drop rate of the reward box's item, and text 750050 with the
@@ -282,16 +318,24 @@ void SetDirectionCounts(const SDirectionVotes& kVotes) {
   ShowDigit(*kControls.pkRightNumber, iRight);
 }
 
-void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone) {
+void ShowInfallibleSelection(const Kt::GUID& kUser, uint8_t bySide, int32_t iCount, bool bDone) {
+  const std::wstring kText = UsedByText(kUser);
+  if (!kText.empty()) AddChatLine(0, kText);
   XUI::CXUI_Wnd* pkWindow = ActiveWindow();
   XUI::CXUI_Wnd* pkLeft = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_LEFT") : nullptr;
   XUI::CXUI_Wnd* pkRight = pkWindow != nullptr ? pkWindow->GetControl(L"BTN_USE_ITEM_RIGHT") : nullptr;
-  if (pkLeft == nullptr || pkRight == nullptr) return;
+  if (pkLeft == nullptr || pkRight == nullptr) {
+    // Without the window the use still shows on the warning line.
+    if (!kText.empty()) AddWarnData(kText, kSuccessLevel, false);
+    return;
+  }
   XUI::CXUI_Wnd* pkLeftCount = pkLeft->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
   XUI::CXUI_Wnd* pkRightCount = pkRight->GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT");
   if (pkLeftCount != nullptr && pkRightCount != nullptr) {
-    pkLeftCount->SetCustomData(&iCount, sizeof(iCount));
-    pkRightCount->SetCustomData(&iCount, sizeof(iCount));
+    for (XUI::CXUI_Wnd* pkCount : {pkLeftCount, pkRightCount}) pkCount->SetCustomData(&iCount, sizeof(iCount));
+    if (pkLeftCount->VIsVisible() && pkRightCount->VIsVisible() && IsEventMission()) {
+      for (XUI::CXUI_Wnd* pkCount : {pkLeftCount, pkRightCount}) pkCount->VSetText(UsedText(iCount));
+    }
   }
   if (bySide == SDirectionVotes::kLeft) Uncheck(*pkRight);
   if (bySide == SDirectionVotes::kRight) Uncheck(*pkLeft);

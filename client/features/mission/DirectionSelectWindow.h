@@ -1,6 +1,7 @@
 #pragma once
 // The direction select window between two defence stages: the arrows and
 // digits of the party's votes, the item buttons and the go button.
+#include "base/text/GUID.h"
 #include "client/features/mission/SDirectionVotes.h"
 
 namespace DirectionSelectWindow {
@@ -8,9 +9,12 @@ namespace DirectionSelectWindow {
 // Nothing unless the window is open with all of its vote controls.
 void SetDirectionCounts(const SDirectionVotes& kVotes);
 // An infallible-selection item was used on a side (1 left, 2 right): the
-// item buttons keep the used count, the other side's button is unchecked,
-// and the master's go button is readied while the choice is not done.
-void ShowInfallibleSelection(uint8_t bySide, int32_t iCount, bool bDone);
+// chat names who used it (the player or a party member), the item buttons
+// keep the used count (shown against the most for event missions), the
+// other side's button is unchecked, and the master's go button is readied
+// while the choice is not done. Without the window the chat line is also
+// a warning.
+void ShowInfallibleSelection(const Kt::GUID& kUser, uint8_t bySide, int32_t iCount, bool bDone);
 // Asks to use the infallible-selection item of the left item slot on a side
 // (1 left, 2 right, which unchecks the other side's button; any other value
 // is sent as it is): without the item in the bags a warning and nothing

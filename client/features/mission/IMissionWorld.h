@@ -39,6 +39,14 @@ class IMissionWorld {
   virtual int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos,
                                     float fLiftBefore, float fLiftAfter) = 0;
   virtual void DetachParticle(int32_t iSlot) = 0;
+  // The effect on the ground under the point, as PlaceGroundEffect finds
+  // it, held by the actor of the GUID in its attach slot; false without the
+  // actor or the effect.
+  virtual bool AttachGroundEffectToActor(const Kt::GUID& kActor, int32_t iSlot, const std::string& kId, float fScale,
+                                         const NiPoint3& kPos, float fLiftBefore, float fLiftAfter) = 0;
+  // Takes off what the actor of the GUID holds in the attach slot; nothing
+  // when the actor is gone.
+  virtual void DetachFromActor(const Kt::GUID& kActor, int32_t iSlot) = 0;
   // A guardian of the class standing at the point as the unit of the GUID:
   // idle, looking in the direction and growing to the scale. Where it
   // stands; false, nothing left behind, when it cannot be made.

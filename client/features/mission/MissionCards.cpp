@@ -1,5 +1,7 @@
 #include "client/features/mission/MissionCards.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -105,11 +107,16 @@ void SetMissionGray(XUI::CXUI_Wnd* pkWindow, int32_t iMissionNo, int32_t iSlot) 
 void ShowMissionPlayCount(XUI::CXUI_Wnd* pkWindow) {
   const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit();
   if (pkWindow == nullptr || pkPlayer == nullptr) return;
-  const int32_t iNext = pkPlayer->GetAbil(kReplayCountAbil) + 1;
-  SetBonusText(*pkWindow, L"FRM_TEXT1", kBonusText, iNext - 1);
-  SetBonusText(*pkWindow, L"FRM_TEXT2", kCurrentBonusText, iNext);
-  SetBonusText(*pkWindow, L"FRM_TEXT3", kBonusText, iNext + 1);
-  SetBonusText(*pkWindow, L"FRM_TEXT4", kBonusText, iNext + 2);
+  // The server's count may stand at the top of its range: the counts after
+  // it are formed wide and stop there, where the bonus is long full.
+  const int64_t iNext = int64_t{pkPlayer->GetAbil(kReplayCountAbil)} + 1;
+  const auto Plays = [iNext](int64_t iOffset) {
+    return static_cast<int32_t>(std::clamp<int64_t>(iNext + iOffset, INT32_MIN, INT32_MAX));
+  };
+  SetBonusText(*pkWindow, L"FRM_TEXT1", kBonusText, Plays(-1));
+  SetBonusText(*pkWindow, L"FRM_TEXT2", kCurrentBonusText, Plays(0));
+  SetBonusText(*pkWindow, L"FRM_TEXT3", kBonusText, Plays(1));
+  SetBonusText(*pkWindow, L"FRM_TEXT4", kBonusText, Plays(2));
 }
 
 bool GetMissionExpUI(int32_t iMissionNo) {

@@ -8,6 +8,7 @@
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/objects/QdIWorldObject.h"
 
 namespace {
 
@@ -18,6 +19,15 @@ constexpr int32_t kGroundGroups = 1 << 1;
 const NiPoint3 kRayMiss(-1.0f, -1.0f, -1.0f);
 constexpr int32_t kPreviewObjectGroup = 9;
 constexpr float kPreviewGrowMs = 300.0f;
+
+// A ray that finds no ground leaves the effect where the ray started.
+NiPoint3 GroundUnderPoint(QdWorld& kWorld, const NiPoint3& kPos, float fLiftBefore, float fLiftAfter) {
+  const NiPoint3 kStart = kPos + NiPoint3(0.0f, 0.0f, fLiftBefore);
+  NiPoint3 kGround = kWorld.ThrowRay(kStart, NiPoint3(0.0f, 0.0f, -1.0f), kGroundRay, kStaticShapes, kGroundGroups);
+  if (kGround == kRayMiss) kGround = kStart;
+  kGround.z += fLiftAfter;
+  return kGround;
+}
 
 const QdActor* PlayerActor() { return dynamic_cast<const QdActor*>(QdPilotMan::Get().GetPlayerActor()); }
 
@@ -72,7 +82,6 @@ bool ProgramMissionWorld::SelectMiniMap(const char* pcName) {
   return pkWorld != nullptr && pkWorld->SetMiniMapCamera(pcName);
 }
 
-// A ray that finds no ground leaves the effect where the ray started.
 int32_t ProgramMissionWorld::PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos,
                                                float fLiftBefore, float fLiftAfter) {
   QdWorld* pkWorld = QdWorld::GetWorld();
@@ -81,15 +90,29 @@ int32_t ProgramMissionWorld::PlaceGroundEffect(const std::string& kId, float fSc
   NiPointer<QdParticle> spEffect =
       QdParticleMan::Instance().GetParticle(kId.c_str(), uiMask, fScale, bLoop, false, 0.0f, false, false, false);
   if (spEffect == nullptr) return -1;
-  const NiPoint3 kStart = kPos + NiPoint3(0.0f, 0.0f, fLiftBefore);
-  NiPoint3 kGround = pkWorld->ThrowRay(kStart, NiPoint3(0.0f, 0.0f, -1.0f), kGroundRay, kStaticShapes, kGroundGroups);
-  if (kGround == kRayMiss) kGround = kStart;
-  kGround.z += fLiftAfter;
-  return pkWorld->AttachParticle(spEffect, kGround, fScale);
+  return pkWorld->AttachParticle(spEffect, GroundUnderPoint(*pkWorld, kPos, fLiftBefore, fLiftAfter), fScale);
+}
+
+bool ProgramMissionWorld::AttachGroundEffectToActor(const Kt::GUID& kActor, int32_t iSlot, const std::string& kId,
+                                                    float fScale, const NiPoint3& kPos, float fLiftBefore,
+                                                    float fLiftAfter) {
+  QdWorld* pkWorld = QdWorld::GetWorld();
+  auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor));
+  if (pkWorld == nullptr || pkActor == nullptr) return false;
+  NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetScaledParticle(kId.c_str(), fScale);
+  if (spEffect == nullptr) return false;
+  // An effect the actor refuses is released on the worker thread.
+  if (pkActor->AttachToPoint(iSlot, GroundUnderPoint(*pkWorld, kPos, fLiftBefore, fLiftAfter), spEffect)) return true;
+  QdIWorldObject::ReleaseAttached(spEffect, true);
+  return false;
 }
 
 void ProgramMissionWorld::DetachParticle(int32_t iSlot) {
   if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->DetachParticle(iSlot);
+}
+
+void ProgramMissionWorld::DetachFromActor(const Kt::GUID& kActor, int32_t iSlot) {
+  if (auto* pkActor = dynamic_cast<QdActor*>(QdPilotMan::Get().FindActor(kActor))) pkActor->DetachFrom(iSlot);
 }
 
 bool ProgramMissionWorld::AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos,

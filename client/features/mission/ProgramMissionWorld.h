@@ -16,6 +16,9 @@ class ProgramMissionWorld : public IMissionWorld {
   int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos, float fLiftBefore,
                             float fLiftAfter) override;
   void DetachParticle(int32_t iSlot) override;
+  bool AttachGroundEffectToActor(const Kt::GUID& kActor, int32_t iSlot, const std::string& kId, float fScale,
+                                 const NiPoint3& kPos, float fLiftBefore, float fLiftAfter) override;
+  void DetachFromActor(const Kt::GUID& kActor, int32_t iSlot) override;
   bool AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos, uint8_t byDirection,
                           float fScale, NiPoint3& kStands) override;
   void RemoveObjectOnNextUpdate(const Kt::GUID& kGuid) override;

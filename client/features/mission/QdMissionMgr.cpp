@@ -22,6 +22,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaCall.h"
 #include "client/script/QdScriptState.h"
+#include "client/script/feature/QdEventTimer.h"
 #include "client/uiscript/icon/UIIconToolTips.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -48,26 +49,38 @@ constexpr float kInstallLightLift = 50.0f;
 constexpr float kRangeLiftBefore = 20.0f;
 constexpr float kRangeLiftAfter = 4.0f;
 constexpr uint16_t kDetectRangeAbil = 3003;
+// A guardian the player installs shows its detection range for a while.
+constexpr int32_t kInstalledRangeSlot = 463743;
+constexpr float kInstalledRangeSeconds = 5.0f;
+// Numbers the timers that take the installed guardians' range effects off.
+int32_t g_iGuardianEffectTimerNo = 0;
 // The preview faces down for the red team, up for the other.
 constexpr uint8_t kLookDown = 8;
 constexpr uint8_t kLookUp = 4;
 constexpr int32_t kMgrRedTeam = 1;
 
-// The detection-range circle of the guardian class, as the scripts name and
-// size it; none without a name or a size.
-int32_t PlaceDetectRange(IMissionWorld& kWorld, int32_t iClassNo, const NiPoint3& kPos) {
-  std::string kId;
+// The detection-range effect the scripts name, scaled for the guardian
+// class's detection range; false without a name or a size.
+bool DetectRangeEffect(int32_t iClassNo, std::string& kId, float& fScale) {
   float fSize = 0.0f;
   {
     QdScriptState::Lock kGuard(QdScriptState::Instance());
-    if (kGuard.GetState() == nullptr) return QdMissionMgr::kNoSlot;
+    if (kGuard.GetState() == nullptr) return false;
     const char* pcId = lua_tinker::call<const char*>(kGuard.GetState(), "GuardianDetectRangeEffectName");
     if (pcId != nullptr) kId = pcId;
     fSize = lua_tinker::call<float>(kGuard.GetState(), "GuardianDetectRangeEffectSize");
   }
   // The script's size divides: none, a negative one or no number places nothing.
-  if (kId.empty() || !std::isfinite(fSize) || fSize <= 0.0f) return QdMissionMgr::kNoSlot;
-  const float fScale = static_cast<float>(GetGuardianAbil(iClassNo, kDetectRangeAbil)) / fSize;
+  if (kId.empty() || !std::isfinite(fSize) || fSize <= 0.0f) return false;
+  fScale = static_cast<float>(GetGuardianAbil(iClassNo, kDetectRangeAbil)) / fSize;
+  return true;
+}
+
+// The detection-range circle of the guardian class on the ground.
+int32_t PlaceDetectRange(IMissionWorld& kWorld, int32_t iClassNo, const NiPoint3& kPos) {
+  std::string kId;
+  float fScale = 0.0f;
+  if (!DetectRangeEffect(iClassNo, kId, fScale)) return QdMissionMgr::kNoSlot;
   return kWorld.PlaceGroundEffect(kId, fScale, true, kPos, kRangeLiftBefore, kRangeLiftAfter);
 }
 
@@ -340,3 +353,33 @@ int32_t GetDefenceTeam() {
 int32_t GetDefencePoint() { return QdMissionMgr::Instance().GetTeamPoint(GetDefenceTeam()); }
 
 NEUTRAL_HOOK(QdMissionMgr, SetWorld, [] { return g_pkMissionWorld != nullptr; });
+
+void QdMissionMgr::ShowInstalledRangeEffect(const std::wstring& kPoint, const SDefenceGuardian& kGuardian) {
+  const auto kAt = m_kInstallPointMap.find(kPoint);
+  const NiPoint3 kPos = kAt != m_kInstallPointMap.end() ? kAt->second : NiPoint3::ZERO;
+  IMissionWorld* pkWorld = World();
+  if (pkWorld == nullptr || kPos == NiPoint3::ZERO || kGuardian.iGuardianNo == 0) return;
+  const int32_t iClassNo = GetGuardianDef(kGuardian.iGuardianNo).ClassNo();
+  if (QdPilotMan::Get().FindActor(kGuardian.kGuid) == nullptr || iClassNo <= 0) return;
+  std::string kId;
+  float fScale = 0.0f;
+  if (DetectRangeEffect(iClassNo, kId, fScale)) {
+    pkWorld->AttachGroundEffectToActor(kGuardian.kGuid, kInstalledRangeSlot, kId, fScale, kPos, kRangeLiftBefore,
+                                       kRangeLiftAfter);
+  }
+  // The actor lets the effect go once the five seconds are over, if it is
+  // still there. The timer detaches it itself: the world global a script
+  // text would go through is the game scripts' own, and without it the
+  // effect would stay on the guardian for good.
+  ++g_iGuardianEffectTimerNo;
+  QdEventTimer::Key kKey;
+  QdEventTimer::CurrentWorldScope(kKey.first);
+  kKey.second = "EVENT_MODE7_DETACHPARTICLE_GUARDIANINSTALL" + std::to_string(g_iGuardianEffectTimerNo);
+  const Kt::GUID kActor = kGuardian.kGuid;
+  QdEventTimer::Instance().AddAction(
+      kKey, kInstalledRangeSeconds,
+      [kActor] {
+        if (IMissionWorld* pkNow = World()) pkNow->DetachFromActor(kActor, kInstalledRangeSlot);
+      },
+      1);
+}

@@ -93,6 +93,9 @@ class QdMissionMgr {
   // The detection range of the window's guardian class around the current
   // install point, the earlier one cleared; without a window only clears.
   void ShowRangeEffectAtInstallPoint(XUI::CXUI_Wnd* pkWindow);
+  // The detection range of a guardian the player has just installed at the
+  // point, on its actor for five seconds.
+  void ShowInstalledRangeEffect(const std::wstring& kPoint, const SDefenceGuardian& kGuardian);
   // The guardian class of the icon the player points at, previewed at the
   // nearest free install point with its detection range; the earlier
   // preview removed first, so one preview stands at most.

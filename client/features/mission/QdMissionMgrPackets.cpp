@@ -220,7 +220,7 @@ bool QdMissionMgr::RecvInfallibleSelection(Kt::Stream& kPacket) {
   }
   if (bDone) g_kNetwork.SendPacket(Kt::Stream(PT_C_M_REQ_DEFENCE_SELECTION_GO));
   if (QdPilotMan::Get().GetPlayerUnit() == nullptr) return true;
-  DirectionSelectWindow::ShowInfallibleSelection(bySide, iCount, bDone);
+  DirectionSelectWindow::ShowInfallibleSelection(kUser, bySide, iCount, bDone);
   return true;
 }
 
@@ -291,13 +291,18 @@ bool QdMissionMgr::RecvGuardianList(Kt::Stream& kPacket) {
   ShowFreeInstallPoints();
   RebuildGuardianPosList();
   PlayUISound(L"defence-comeon");
-  // kGuardians now holds the old map: the current point's guardian is new
-  // or replaced when its unit changed.
-  const auto kNow = m_kGuardianMap.find(m_kCurInstallPoint);
-  const auto kBefore = kGuardians.find(m_kCurInstallPoint);
-  if (kNow != m_kGuardianMap.end() && (kBefore == kGuardians.end() || kBefore->second.kGuid != kNow->second.kGuid)) {
+  // kGuardians now holds the old map: a point's guardian is new or replaced
+  // when its unit changed.
+  bool bCurrentChanged = false;
+  for (const auto& [kPoint, kGuardian] : m_kGuardianMap) {
+    const auto kBefore = kGuardians.find(kPoint);
+    if (kBefore != kGuardians.end() && kBefore->second.kGuid == kGuardian.kGuid) continue;
+    if (kPoint == m_kCurInstallPoint) bCurrentChanged = true;
+    if (QdPilotMan::Get().IsMyPlayer(kInstaller)) ShowInstalledRangeEffect(kPoint, kGuardian);
+  }
+  if (bCurrentChanged) {
     XUI::CXUI_Manager* pkManager = XUI::Globals().manager;
-    const int32_t iKey = kNow->second.iGuardianNo;
+    const int32_t iKey = m_kGuardianMap[m_kCurInstallPoint].iGuardianNo;
     if (pkManager != nullptr) {
       GuardianPanels::RefreshUpgradePanel(pkManager->FindActive(L"SFRM_UPGRADE_GUARDIAN"), iKey, GetGuardianDef(iKey));
     }

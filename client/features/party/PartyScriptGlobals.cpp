@@ -2,6 +2,7 @@
 
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/community/PeopleSearchList.h"
 #include "client/features/party/PartyChecks.h"
 #include "client/features/party/PartyInviteText.h"
 #include "client/features/party/PartyOptionChangeText.h"
@@ -15,6 +16,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
 #include "client/script/lwWString.h"
+#include "client/ui/QdUIReport.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
@@ -112,11 +114,13 @@ lwWString LuaGetMemberNameAt(int32_t iIndex) {
   return lwWString(kName);
 }
 
-// Without a player unit the question is logged, not shown.
+// The search window is found by its name, whichever window asks.
+void LuaSearchPeopleUpdate(lwUIWnd /*kWindow*/) { PeopleSearchList::Redraw(); }
+
 bool LuaHaveIParty() {
   const CUnit* pkUnit = QdPilotMan::Get().GetPlayerUnit();
   if (pkUnit == nullptr) {
-    DispatchDebugLine("HaveIParty: no player unit");
+    QdUIReport::MessageBox("QdClientPartyUtil::HaveIParty()", "Can't find PlayerUnit");
     return false;
   }
   return pkUnit->GetPartyGuid().IsNotNull();
@@ -180,6 +184,7 @@ void RegisterPartyScripts(lua_State* L) {
   def(L, "Send_RequestPartyList", &LuaRequestPartyList);
   def(L, "Send_RequestPartyListInfo", &PartyRequests::PartyList);
   def(L, "Send_RequestSearchPeopleList", &PartyRequests::SearchPeopleList);
+  def(L, "SearchPeopleUpdate", &LuaSearchPeopleUpdate);
   def(L, "IsInPartyMemberGuid", &LuaIsInPartyMemberGuid);
   def(L, "GetMemberGuidAt", &LuaGetMemberGuidAt);
   def(L, "GetMemberNameAt", &LuaGetMemberNameAt);

@@ -116,6 +116,7 @@ class QdClientPartyMgr : public IPacketFallback {
   void SetPeopleFindSortMethod(int32_t iMethod) { m_iPeopleFindSortMethod = iMethod; }
   int32_t GetPeopleFindSortMethod() const { return m_iPeopleFindSortMethod; }
   int32_t GetPeopleFindPage() const { return m_iPeopleFindPage; }
+  void SetPeopleFindPage(int32_t iPage) { m_iPeopleFindPage = iPage; }
 
   // The party finder list: the pages of one list key, nine parties to a
   // window page, at most nine pages.
@@ -154,6 +155,7 @@ class QdClientPartyMgr : public IPacketFallback {
   void FillAreaList(bool bSelect, int32_t iArea, int32_t iContinent, XUI::CXUI_Wnd* pkWindow) const;
   static void FillAreaList(const AreaChoices& kAreas, bool bSelect, int32_t iArea, XUI::CXUI_Wnd* pkWindow);
   int32_t GetPartyListPage() const { return m_iPartyListPage; }
+  void SetPartyListPage(int32_t iPage) { m_iPartyListPage = iPage; }
   int32_t GetPartyListSortMethod() const { return m_iPartyListSortMethod; }
   void SetPartyListSortMethod(int32_t iMethod) { m_iPartyListSortMethod = iMethod; }
 

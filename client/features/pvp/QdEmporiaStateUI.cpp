@@ -57,12 +57,10 @@ void RequestGuildEmporiaInfo() {
 
 }  // namespace
 
-SMercenaryCond PlayerProbe(const CUnit& player) {
+SMercenaryLimit PlayerProbe(const CUnit& player) {
   const int32_t classNo = player.GetAbil(2);
-  SMercenaryCond probe = SMercenaryCond::Candidate(classNo, static_cast<int16_t>(player.GetAbil(1)));
   // Class 0 is no class: no requirement admits it.
-  if (classNo == 0) probe.i64ClassMask = 0;
-  return probe;
+  return SMercenaryLimit(classNo, static_cast<int16_t>(player.GetAbil(1)));
 }
 
 std::wstring QdEmporiaStateUI::TwoDigits(uint32_t value) {
@@ -197,11 +195,11 @@ void QdEmporiaStateUI::RemoveFunctions(Kt::Stream& packet) {
 
 bool QdEmporiaStateUI::RequestMercenaryJoin(Kt::Stream& notice) {
   Kt::GUID emporia;
-  SMercenaryCond requirement;
+  SMercenaryLimit requirement;
   if (!notice.Pop(emporia) || !requirement.ReadFromPacket(notice)) return false;
   const CUnit* me = QdPilotMan::Get().GetPlayerUnit();
   if (me == nullptr || QdClientGuildMgr::Instance().GetEmporiaInfo().state != kRelationNone) return true;
-  if (!requirement.Accepts(PlayerProbe(*me))) return true;
+  if (!requirement.IsIn(PlayerProbe(*me))) return true;
   m_iMode = kMercenaryMode;
   RequestStatus(emporia, kMercenaryCheckKind);
   return true;

@@ -23,7 +23,7 @@ class CUnit;
 
 // The player as a mercenary candidate: his class as a one-bit set (none for
 // class 0) and his level.
-SMercenaryCond PlayerProbe(const CUnit& player);
+SMercenaryLimit PlayerProbe(const CUnit& player);
 
 class QdEmporiaStateUI {
  public:
@@ -63,7 +63,7 @@ class QdEmporiaStateUI {
   // The side's join button for a mercenary the guild's requirement admits,
   // enabled while the battle the guild plays next runs; side 1 attacking.
   void SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle, const SEmporiaBattleGuild* guild,
-                              const SMercenaryCond& probe, int32_t sideValue) const;
+                              const SMercenaryLimit& probe, int32_t sideValue) const;
   void ClearFunctions() { m_kFunctions.Clear(); }
   // The board emporia's limit of the challenge cost; 0 without its
   // definition.
@@ -101,8 +101,8 @@ class QdEmporiaStateUI {
   void RemoveFunctions(Kt::Stream& packet);
   void FillInfoLines(XUI::CXUI_Wnd& window) const;
   void FillStatusBoard(XUI::CXUI_Wnd& page) const;
-  void FillTournament(XUI::CXUI_Wnd& page, const SMercenaryCond& probe, std::array<tagEmporiaPeriod, 6>& panels) const;
-  void FillGradeChallenges(XUI::CXUI_Wnd& page, const SMercenaryCond& probe,
+  void FillTournament(XUI::CXUI_Wnd& page, const SMercenaryLimit& probe, std::array<tagEmporiaPeriod, 6>& panels) const;
+  void FillGradeChallenges(XUI::CXUI_Wnd& page, const SMercenaryLimit& probe,
                            std::array<tagEmporiaPeriod, 6>& panels) const;
   static void FillPeriods(XUI::CXUI_Wnd& page, const std::array<tagEmporiaPeriod, 6>& panels);
 

@@ -112,7 +112,7 @@ void QdEmporiaStateUI::SetGuildMark(XUI::CXUI_Wnd* window, const SEmporiaGuild& 
 }
 
 void QdEmporiaStateUI::SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmporiaMatch& battle,
-                                              const SEmporiaBattleGuild* guild, const SMercenaryCond& probe,
+                                              const SEmporiaBattleGuild* guild, const SMercenaryLimit& probe,
                                               int32_t sideValue) const {
   const IWorld* world = IWorld::GetCurrent();
   XUI::CXUI_Wnd* button = side != nullptr && world != nullptr ? side->GetControl(L"BTN_MERCENARY_JOIN") : nullptr;
@@ -123,7 +123,7 @@ void QdEmporiaStateUI::SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmpori
   }
   bool disabled = true;
   uint32_t index = battle.iId;
-  if (guild != nullptr && guild->kCond.Accepts(probe)) {
+  if (guild != nullptr && guild->kCond.IsIn(probe)) {
     // A winner's next battle is the one he joins.
     for (const SEmporiaMatch* at = &battle; at != nullptr; at = at->pkNext) {
       index = at->iId;
@@ -147,7 +147,7 @@ void QdEmporiaStateUI::SetMercenaryJoinButton(XUI::CXUI_Wnd* side, const SEmpori
 
 void QdEmporiaStateUI::FillStatusBoard(XUI::CXUI_Wnd& page) const {
   page.SetOwnerGuid(m_kBoardGuid);
-  SMercenaryCond probe;
+  SMercenaryLimit probe;
   bool master = false;
   const uint8_t relation = BoardRelation();
   if (const CUnit* me = QdPilotMan::Get().GetPlayerUnit()) {
@@ -191,7 +191,7 @@ void QdEmporiaStateUI::FillStatusBoard(XUI::CXUI_Wnd& page) const {
   }
 }
 
-void QdEmporiaStateUI::FillTournament(XUI::CXUI_Wnd& page, const SMercenaryCond& probe,
+void QdEmporiaStateUI::FillTournament(XUI::CXUI_Wnd& page, const SMercenaryLimit& probe,
                                       std::array<tagEmporiaPeriod, 6>& panels) const {
   for (uint32_t p = 0;; ++p) {
     XUI::CXUI_Wnd* box = page.GetControl(L"FRM_BOX_" + std::to_wstring(p));
@@ -217,7 +217,7 @@ void QdEmporiaStateUI::FillTournament(XUI::CXUI_Wnd& page, const SMercenaryCond&
   }
 }
 
-void QdEmporiaStateUI::FillGradeChallenges(XUI::CXUI_Wnd& page, const SMercenaryCond& probe,
+void QdEmporiaStateUI::FillGradeChallenges(XUI::CXUI_Wnd& page, const SMercenaryLimit& probe,
                                            std::array<tagEmporiaPeriod, 6>& panels) const {
   for (uint32_t p = SEmporiaMatch::kDefenceBase; p <= kLastGradeChallenge; ++p) {
     XUI::CXUI_Wnd* box = page.GetControl(L"FRM_BOX_" + std::to_wstring(p));

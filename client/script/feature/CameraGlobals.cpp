@@ -5,7 +5,7 @@
 #include "client/script/LuaClass.h"
 #include "client/script/lwBase.h"
 #include "client/world/actions/CurveFunctions.h"
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -119,9 +119,9 @@ lwPoint3 CameraGlobals::Bezier4(lwPoint3 p0, lwPoint3 p1, lwPoint3 p2, lwPoint3 
 void CameraGlobals::EventCamera(const char* pcName, bool bStart) {
   if (pcName == nullptr) return;
   if (!bStart) {
-    QdEventCameraRegistry::Instance().Stop(pcName);
+    QdEventCameraMan::Instance().Stop(pcName);
   } else if (const QdWorld* pkWorld = QdWorld::GetWorld()) {
-    QdEventCameraRegistry::Instance().Start(pcName, pkWorld->GetAccumTime());
+    QdEventCameraMan::Instance().Start(pcName, pkWorld->GetAccumTime());
   }
 }
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/text/TextConvert.h"
-#include "client/uiscript/UIMacroCheck.h"
+#include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "platform/win32/Clipboard.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -31,7 +31,7 @@ class EventGlobalsTest : public UIScriptTest {
     texts_.SetText(790206, L"answer first");
   }
   void TearDown() override {
-    UIMacroCheck::Current() = UIMacroCheck::Record();
+    QdMacroCheck::Instance().Clear();
     win32::Clipboard::SetAvailable(true);
     XUI::CXUI_Manager::Instance().ReleaseAllControl();
     UIScriptTest::TearDown();
@@ -151,14 +151,12 @@ TEST_F(EventGlobalsTest, TradeStartsOnlyBetweenKnownParties) {
 }
 
 TEST_F(EventGlobalsTest, CallOrderWindowWhileACheckIsPending) {
-  UIMacroCheck::Record& check = UIMacroCheck::Current();
-  check = UIMacroCheck::Record();
+  QdMacroCheck& check = QdMacroCheck::Instance();
+  check.Clear();
   EXPECT_TRUE(Is("CallMacroCheckUI_IfNotComplete(1000) == 1"));
   EXPECT_EQ(Active(L"FRM_CALL_ORDER"), nullptr) << "nothing pending";
   script_.macroCheckFlag = 1;
-  check.passKey = u'A';
-  check.keyCount = 2;
-  check.timeLimit = 120;
+  check.Set('A', 2, 0, 120);
   script_.hasWorld = false;
   EXPECT_TRUE(Is("CallMacroCheckUI_IfNotComplete(1000) == 0"));
   EXPECT_EQ(Active(L"FRM_CALL_ORDER"), nullptr);
@@ -168,16 +166,16 @@ TEST_F(EventGlobalsTest, CallOrderWindowWhileACheckIsPending) {
   script_.groundAttr = 0;
   EXPECT_TRUE(Is("IsOnMacroCheck() == false"));
   EXPECT_TRUE(Is("CallMacroCheckUI_IfNotComplete(15999) == 0"));
-  EXPECT_EQ(check.remainingSeconds, 105);
+  EXPECT_EQ(check.GetRemainTime(), 105);
   ASSERT_NE(Active(L"FRM_CALL_ORDER"), nullptr);
   EXPECT_TRUE(Is("IsOnMacroCheck() == true"));
   EXPECT_EQ(script_.warnings, (std::vector<std::wstring>{L"answer first|1|0"}));
 }
 
 TEST_F(EventGlobalsTest, OrderTimerCountsDownAndClosesWhenDone) {
-  UIMacroCheck::Record& check = UIMacroCheck::Current();
+  QdMacroCheck& check = QdMacroCheck::Instance();
   script_.macroCheckFlag = 1;
-  check.remainingSeconds = 125;
+  check.SetRemainTime(125);
   XUI::CXUI_Wnd* window = Open(L"FRM_CALL_ORDER");
   XUI::CXUI_Wnd* time = window->GetControl(L"FRM_TIME");
   const int64_t start = 1000;

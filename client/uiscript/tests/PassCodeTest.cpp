@@ -5,6 +5,7 @@
 #include "base/text/Stream.h"
 #include "base/util/Random.h"
 #include "client/ui/Qd2DString.h"
+#include "client/uiscript/QdMacroCheck.h"
 #include "client/uiscript/UIMacroCheck.h"
 #include "client/uiscript/tests/UIScriptFixture.h"
 #include "testing/Fixture.h"
@@ -121,25 +122,33 @@ TEST_F(PassCodeWindowTest, AStartPacketShowsTheCodeAndMarksThePlayer) {
   std::vector<uint8_t> time;
   ASSERT_TRUE(window->GetControl(L"FRM_TIME")->GetCustomDataVector(time));
   EXPECT_EQ(time, vtest::HexBytes("05 04 03 02 01 00 00 00"));
-  const UIMacroCheck::Record& record = UIMacroCheck::Current();
-  EXPECT_EQ(record.passKey, u'K');
-  EXPECT_EQ(record.keyCount, 3);
-  EXPECT_EQ(record.failures, 1);
-  EXPECT_EQ(record.remainingSeconds, 60);
+  const QdMacroCheck& record = QdMacroCheck::Instance();
+  EXPECT_EQ(record.GetKey(), 'K');
+  EXPECT_EQ(record.GetAnswerCount(), 3);
+  EXPECT_EQ(record.GetFailCount(), 1);
+  EXPECT_EQ(record.GetTimeLimit(), 60);
+  EXPECT_EQ(record.GetRemainTime(), 60);
   Receive("77 40");
   EXPECT_TRUE(window->IsClosed());
   EXPECT_EQ(script_.macroCheckFlag, 1) << "the server's player state clears the byte";
-  EXPECT_FALSE(UIMacroCheck::IsComplete());
+  EXPECT_FALSE(QdMacroCheck::IsComplete());
   script_.macroCheckFlag = 0;
-  EXPECT_TRUE(UIMacroCheck::IsComplete());
+  EXPECT_TRUE(QdMacroCheck::IsComplete());
+  // A second question replaces every value and the time left starts again.
+  QdMacroCheck::Instance().SetRemainTime(-5);
+  Receive("75 40 32 00 02 00 00 00 02 00 1E 00 00 00");
+  EXPECT_EQ(record.GetKey(), '2');
+  EXPECT_EQ(record.GetAnswerCount(), 2);
+  EXPECT_EQ(record.GetFailCount(), 2);
+  EXPECT_EQ(record.GetRemainTime(), 30);
 }
 
 TEST_F(PassCodeWindowTest, AMissingPlayerCompletesTheCheckAndIsLoggedOnce) {
   Receive("75 40 4B 00 03 00 00 00 01 00 3C 00 00 00");
   TakeLog();
   script_.player = nullptr;
-  EXPECT_TRUE(UIMacroCheck::IsComplete());
-  EXPECT_TRUE(UIMacroCheck::IsComplete());
+  EXPECT_TRUE(QdMacroCheck::IsComplete());
+  EXPECT_TRUE(QdMacroCheck::IsComplete());
   const std::string log = TakeLog();
   const size_t first = log.find("Can't find Player");
   ASSERT_NE(first, std::string::npos);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiGeneralComponent.h"
@@ -39,7 +39,7 @@ class WorldEntityComponents : public WorldFixture {
     Load("<WORLD><DISABLE_RANDOM_ANI><ITEM OBJECT_NAME='still'/></DISABLE_RANDOM_ANI></WORLD>");
     m_spSceneRoot->AttachChild(m_spNode);
   }
-  ~WorldEntityComponents() override { QdEventCameraRegistry::Instance().Clear(); }
+  ~WorldEntityComponents() override { QdEventCameraMan::Instance().Clear(); }
 
   void Component(const char* pcName, const std::vector<SProperty>& kProperties) {
     auto* pkComponent = new NiGeneralComponent;
@@ -252,7 +252,7 @@ TEST_F(WorldEntityComponents, AnEventObjectIsPlayedByItsName) {
   Component("EventObject", {{"ObjectName", SProperty::STRING, 0.0f, "bridge"}});
   ASSERT_TRUE(Apply());
   m_spNode->SetAppCulled(true);
-  EXPECT_TRUE(QdEventCameraRegistry::Instance().Start("bridge", 1.0f));
+  EXPECT_TRUE(QdEventCameraMan::Instance().Start("bridge", 1.0f));
   EXPECT_FALSE(m_spNode->GetAppCulled());
 }
 
@@ -260,12 +260,12 @@ TEST_F(WorldEntityComponents, AnEventObjectIsPlayedByItsName) {
 // a script can no longer start its objects; another world's objects stay.
 TEST_F(WorldEntityComponents, AWorldThatGoesTakesItsEventObjects) {
   NiPointer<NiNode> spOther = new NiNode;
-  QdEventCameraRegistry::Instance().Register("lift", spOther, &spOther);
+  QdEventCameraMan::Instance().AddObject("lift", spOther, &spOther);
   Component("EventObject", {{"ObjectName", SProperty::STRING, 0.0f, "bridge"}});
   ASSERT_TRUE(Apply());
   const uint32_t uiHeld = m_spNode->GetRefCount();
   world.reset();
-  EXPECT_FALSE(QdEventCameraRegistry::Instance().Start("bridge", 1.0f));
+  EXPECT_FALSE(QdEventCameraMan::Instance().Start("bridge", 1.0f));
   EXPECT_EQ(m_spNode->GetRefCount(), uiHeld - 1);
-  EXPECT_TRUE(QdEventCameraRegistry::Instance().Start("lift", 1.0f));
+  EXPECT_TRUE(QdEventCameraMan::Instance().Start("lift", 1.0f));
 }

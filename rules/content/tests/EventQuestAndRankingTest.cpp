@@ -71,14 +71,24 @@ TEST(EventQuest, TheCoreFormIsItsHandMadeBytes) {
   EXPECT_EQ(copy.i64Duration, 60);
 }
 
-TEST(EventQuest, AMapCutShortIsRefused) {
-  vtest::Bytes bytes(6 * 4, 0);
-  vtest::PutU32(bytes, 5);
-  bytes.resize(bytes.size() + 39, 0);
+TEST(EventQuest, AListLongerThanTheBytesLeftStaysEmptyAndTheReadGoesOn) {
+  // Six empty texts; five asked items announced with 20 bytes left; what
+  // follows the count is read as the rewards (item 7 twice) and the money.
+  const vtest::Bytes bytes = vtest::HexBytes(
+      "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+      "05 00 00 00 "
+      "01 00 00 00 07 00 00 00 02 00 00 00 "
+      "09 00 00 00 00 00 00 00");
   QdEventQuestInfo quest;
+  quest.kRequiredItems[1] = 1;
   Kt::Stream in = StreamOf(bytes);
-  EXPECT_FALSE(quest.ReadFromPacket(in, QdEventQuestInfo::FORM_CORE));
+  ASSERT_TRUE(quest.ReadFromPacket(in, QdEventQuestInfo::FORM_CORE));
   EXPECT_TRUE(quest.kRequiredItems.empty());
+  EXPECT_EQ(quest.kRewardItems, (QdEventQuestInfo::CONT_ITEM{{7, 2}}));
+  EXPECT_EQ(quest.i64RewardMoney, 9);
+  // Cut inside the money: refused.
+  Kt::Stream cut = StreamOf(vtest::Bytes(bytes.begin(), bytes.end() - 1));
+  EXPECT_FALSE(quest.ReadFromPacket(cut, QdEventQuestInfo::FORM_CORE));
 }
 
 TEST(EventQuest, DatabaseRowsKeepSevenRewards) {

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "rules/content/JumpingEventStartUp.h"
 #include "rules/content/SJumpingCharCreateInfo.h"
 #include "rules/tables/CTableDataManager.h"
+#include "rules/tables/LoadTBData.h"
+#include "rules/tables/TableDataSeams.h"
 #include "rules/tables/tests/DumpFixture.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/CAbilObject.h"
@@ -51,6 +54,15 @@ tagTblDefTableB139 JumpEventRow(int32_t eventNo, int16_t startDay, int16_t endDa
   row.m36[1] = eventNo * 100;
   row.m36[2] = setNo;
   return row;
+}
+
+// The two dump files of the tables, in a folder.
+void WriteDump(const vtest::TempDir& dir, const DefTables& tables) {
+  for (const auto& [name, payload] : {std::make_pair("TB.BIN", tabletest::MainDumpOf(tables)),
+                                      std::make_pair("TB2.BIN", tabletest::SecondDumpOf(tables))}) {
+    const vtest::Bytes file = dumptest::EncodedFile(payload);
+    vtest::WriteFile(dir / name, std::string(file.begin(), file.end()));
+  }
 }
 
 // Event 5 runs from the 1st to the 10th and offers classes 1, 5, 13 and 2
@@ -179,11 +191,7 @@ TEST(JumpingEventsOfTheDump, BuildReadsTheTablesTheDumpLoaded) {
   classes[9] = {JumpClassRow(13, 60), JumpClassRow(1, 50), JumpClassRow(2, 51)};
   classes[4] = {JumpClassRow(3, 40)};
   vtest::TempDir dir;
-  for (const auto& [name, payload] : {std::make_pair("TB.BIN", tabletest::MainDumpOf(tables)),
-                                      std::make_pair("TB2.BIN", tabletest::SecondDumpOf(tables))}) {
-    const vtest::Bytes file = dumptest::EncodedFile(payload);
-    vtest::WriteFile(dir / name, std::string(file.begin(), file.end()));
-  }
+  WriteDump(dir, tables);
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(manager.LoadDump(vtest::Wide(dir.Path() + "/")));
 
@@ -199,6 +207,41 @@ TEST(JumpingEventsOfTheDump, BuildReadsTheTablesTheDumpLoaded) {
   EXPECT_EQ(mgr.GetEventValue1(7), 70);
   EXPECT_FALSE(mgr.GetClassList(6, 1, list));
   manager.Clear();
+}
+
+TEST(JumpingEventsOfTheDump, EachStartUpLoadRebuildsThem) {
+  TableDataSeams& seams = Kt::TSingleton<TableDataSeams>::Instance();
+  const TableDataSeams saved = seams;
+  seams = TableDataSeams{};
+  InstallJumpingCharEvents();
+  DefTables tables;
+  auto& events = *static_cast<QdJumpingCharEventMgr::CONT_EVENT_TABLE*>(
+      tables.Slot(kSlotOfType<QdJumpingCharEventMgr::CONT_EVENT_TABLE>));
+  auto& classes =
+      *static_cast<SJumpingCharEvent::CONT_CLASS_TABLE*>(tables.Slot(kSlotOfType<SJumpingCharEvent::CONT_CLASS_TABLE>));
+  events[1] = JumpEventRow(5, 1, 10, 9);
+  classes[9] = {JumpClassRow(5, 55), JumpClassRow(1, 50)};
+  vtest::TempDir dir;
+  WriteDump(dir, tables);
+  QdJumpingCharEventMgr& mgr = Kt::TSingleton<QdJumpingCharEventMgr>::Instance();
+  CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
+  LoadTBData(vtest::Wide(dir.Path() + "/"));
+  std::vector<int32_t> list;
+  EXPECT_TRUE(mgr.GetClassList(5, 1, list));
+  EXPECT_EQ(list, (std::vector<int32_t>{1, 5}));
+  EXPECT_EQ(mgr.GetNthLevel(5, 1, 2), 55);
+
+  // A dump that cannot be read touches no table, and the events are rebuilt
+  // from what the tables still hold.
+  mgr.Build(nullptr, nullptr);
+  vtest::TempDir empty;
+  EXPECT_FALSE(LoadTBData(vtest::Wide(empty.Path() + "/")));
+  list.clear();
+  EXPECT_TRUE(mgr.GetClassList(5, 1, list));
+  EXPECT_EQ(list, (std::vector<int32_t>{1, 5}));
+  manager.Clear();
+  mgr.Build(nullptr, nullptr);
+  seams = saved;
 }
 
 }  // namespace

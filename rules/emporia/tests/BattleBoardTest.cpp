@@ -133,16 +133,16 @@ TEST(BattleBoard, MercenaryConditionsMerge) {
   SEmporiaMatch match;
   match.pkAttacker = &a;
   match.pkDefender = &b;
-  SMercenaryCond merged = match.GetMercenaryCond();
+  SMercenaryLimit merged = match.GetMercenaryCond();
   EXPECT_EQ(merged.sLevel, 30) << "an unset condition is left out";
   EXPECT_EQ(merged.i64ClassMask, 0x2u);
   b.kCond.sLevel = 20;
   merged = match.GetMercenaryCond();
   EXPECT_EQ(merged.sLevel, 20);
   EXPECT_EQ(merged.i64ClassMask, 0x6u);
-  EXPECT_TRUE(a.kCond.Accepts(SMercenaryCond::Candidate(1, 30)));
-  EXPECT_FALSE(a.kCond.Accepts(SMercenaryCond::Candidate(1, 29)));
-  EXPECT_FALSE(a.kCond.Accepts(SMercenaryCond::Candidate(2, 90)));
+  EXPECT_TRUE(a.kCond.IsIn(SMercenaryLimit(1, 30)));
+  EXPECT_FALSE(a.kCond.IsIn(SMercenaryLimit(1, 29)));
+  EXPECT_FALSE(a.kCond.IsIn(SMercenaryLimit(2, 90)));
 }
 
 class MercenaryBoard : public ::testing::Test {
@@ -162,28 +162,28 @@ class MercenaryBoard : public ::testing::Test {
 };
 
 TEST_F(MercenaryBoard, CandidatesOfAGuildStillPlaying) {
-  const SMercenaryCond candidate = SMercenaryCond::Candidate(1, 15);
+  const SMercenaryLimit candidate = SMercenaryLimit(1, 15);
   EXPECT_FALSE(board.IsMercenaryCandidate(candidate)) << "not in play yet";
   board.FindMatch(1)->byState = 0x1;
   EXPECT_TRUE(board.IsMercenaryCandidate(candidate));
-  EXPECT_FALSE(board.IsMercenaryCandidate(SMercenaryCond::Candidate(2, 15)));
+  EXPECT_FALSE(board.IsMercenaryCandidate(SMercenaryLimit(2, 15)));
 }
 
 TEST_F(MercenaryBoard, TheWaitUntilTheMatch) {
   float seconds = 7.0f;
-  EXPECT_FALSE(board.FindMercenaryMatch(CountingUnitGuid(0x90), CountingUnitGuid(0x30), SMercenaryCond::Candidate(1, 15),
+  EXPECT_FALSE(board.FindMercenaryMatch(CountingUnitGuid(0x90), CountingUnitGuid(0x30), SMercenaryLimit(1, 15),
                                         seconds));
   EXPECT_EQ(seconds, 7.0f) << "a member of a participating guild";
   board.FindMatch(1)->byState = 0x2;
   ASSERT_TRUE(board.FindMercenaryMatch(CountingUnitGuid(0x90), CountingUnitGuid(0x99),
-                                       SMercenaryCond::Candidate(1, 15), seconds));
+                                       SMercenaryLimit(1, 15), seconds));
   EXPECT_EQ(seconds, 90.0f);
   ASSERT_EQ(board.SetMercenaries({{1, {{CountingUnitGuid(0x30), {CountingUnitGuid(0x90)}}}}}), Kt::S_OK);
   ASSERT_TRUE(board.FindMercenaryMatch(CountingUnitGuid(0x90), CountingUnitGuid(0x99),
-                                       SMercenaryCond::Candidate(1, 15), seconds));
+                                       SMercenaryLimit(1, 15), seconds));
   EXPECT_EQ(seconds, 0.0f) << "already a mercenary";
   EXPECT_FALSE(board.FindMercenaryMatch(CountingUnitGuid(0x91), CountingUnitGuid(0x99),
-                                        SMercenaryCond::Candidate(3, 15), seconds));
+                                        SMercenaryLimit(3, 15), seconds));
   EXPECT_EQ(seconds, 0.0f);
 }
 

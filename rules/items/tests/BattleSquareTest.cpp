@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/text/Stream.h"
-#include "rules/items/RandomTalk.h"
 #include "rules/items/tagBSGroundEx.h"
 #include "rules/items/tagBSTeam.h"
 #include "rules/units/tests/FakeUnit.h"
@@ -173,16 +172,6 @@ TEST(tagBSMember, RankingOrder) {
   EXPECT_TRUE(medal < high);
   EXPECT_FALSE(high < medal);
   EXPECT_FALSE(high < high);
-}
-
-TEST(RandomTalk, DrawsFromTheGroup) {
-  CONT_DEF_RANDOM_TALK table{{1, {55}}, {2, {}}};
-  int32_t textNo = 0;
-  EXPECT_FALSE(GetRandomTalkNo(nullptr, 1, textNo));
-  EXPECT_FALSE(GetRandomTalkNo(&table, 2, textNo));
-  EXPECT_FALSE(GetRandomTalkNo(&table, 3, textNo));
-  ASSERT_TRUE(GetRandomTalkNo(&table, 1, textNo));
-  EXPECT_EQ(textNo, 55);
 }
 
 }  // namespace

@@ -76,6 +76,15 @@ TEST_F(ItemCostTest, RepairCost) {
   }
   int32_t cost = -1;
   EXPECT_EQ(GetRepairCost(Item(901, 1), 0, cost), E_REPAIR_CANNOT);
+
+  // Durability loss eats the whole maximum: a broken item is still repaired,
+  // at the least cost; an unbroken one needs nothing.
+  QdBase_Item spent = Item(900, 0);
+  spent.EnchantInfo().SetDurabilityLoss(100);
+  EXPECT_EQ(GetRepairCost(spent, 0, cost), E_REPAIR_NOT_NEEDED);
+  spent.EnchantInfo().SetBroken(true);
+  EXPECT_EQ(GetRepairCost(spent, 0, cost), 0);
+  EXPECT_EQ(cost, 1);
 }
 
 class Premium : public IStoreSellPremium {

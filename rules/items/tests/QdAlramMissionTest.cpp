@@ -65,7 +65,9 @@ TEST(AlramMission, RunningRecordCarriesTheElapsedTime) {
   mission.SetCount(1, 2);
   const vtest::Bytes fixture = vtest::Fixture("rules/items/tests/data/alram_mission_received.hex");
   EXPECT_EQ(AlramWritten(mission, 15000), fixture);
-  EXPECT_EQ(AlramWritten(mission, 5000 + 61001), vtest::Bytes{0});  // timed out
+  EXPECT_EQ(AlramWritten(mission, 5000 + 60000).size(), fixture.size());
+  // Past its time limit, though still within the judgement's grace second.
+  EXPECT_EQ(AlramWritten(mission, 5000 + 60001), vtest::Bytes{0});
 
   QdAlramMission read;
   Kt::Stream stream = AlramStreamOf(fixture);

@@ -77,6 +77,11 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   EXPECT_EQ(inventory.GetMoney(), 99);
   EXPECT_EQ(inventory.GetExpCardGuid().Data4[7], 9);
   EXPECT_EQ(bad.RdPos(), 0u);
+  // Money above the setter's cap is read as sent (10,000,000,000,000).
+  Kt::Stream rich = StreamOf(vtest::HexBytes(EmptyContainersHex() + "00a0724e18090000" + tail.substr(16)));
+  ASSERT_TRUE(inventory.ReadFromPacket(rich, 0));
+  EXPECT_EQ(inventory.GetMoney(), 10000000000000);
+  inventory.SetMoney(99);
   Kt::Stream oversized = StreamOf(vtest::HexBytes("10000000 0101"));
   EXPECT_FALSE(inventory.ReadFromPacket(oversized, 0));
   EXPECT_EQ(inventory.GetMoney(), 99);

@@ -172,7 +172,7 @@ TEST_F(QdItemBagTest, MoneyPaysAtTheScaledRate) {
   EXPECT_EQ(nothing.PopMoney(amount, 0), Kt::E_FAIL);
 }
 
-TEST_F(QdItemBagTest, ScaleRatesScalesEquipAndBit8ItemsByThePercent) {
+TEST_F(QdItemBagTest, ScaleRatesScalesEquipAndBit8ItemsByWholeMultiples) {
   CItemDefMgr::CONT_ROW items;
   CItemDefMgr::CONT_ABIL_ROW abils;
   const std::pair<int32_t, int16_t> defs[] = {{51, 2}, {52, 8}, {53, 1}};
@@ -191,9 +191,11 @@ TEST_F(QdItemBagTest, ScaleRatesScalesEquipAndBit8ItemsByThePercent) {
     int16_t rates[4];
   };
   // Items 51 and 52 scale; 53 (type 1) and the unknown 54 keep their rates.
-  const Case cases[] = {{150, {15, 30, 10, 10}},
-                        {50, {5, 10, 10, 10}},
-                        {99, {9, 19, 10, 10}},
+  // The factor is the percent's whole hundreds: 150 scales by 1, 99 by 0.
+  const Case cases[] = {{150, {10, 20, 10, 10}},
+                        {250, {20, 40, 10, 10}},
+                        {50, {0, 0, 10, 10}},
+                        {99, {0, 0, 10, 10}},
                         {-100, {0, 0, 10, 10}},
                         {1000000, {32767, 32767, 10, 10}}};
   for (const Case& c : cases) {

@@ -79,19 +79,37 @@ TEST(QdQuickInventory, ValueAndBarPair) {
   EXPECT_EQ(back.kBar.HasNumber(77), 0);
 }
 
-TEST(QdQuickInventory, RecordsOfAnotherCountAreRefused) {
+TEST(QdQuickInventory, RecordsOfAnotherCountAreTakenAsSent) {
+  struct Case {
+    uint32_t count;
+    bool slot12;
+  };
+  for (const Case c : {Case{10, false}, Case{0, false}, Case{57, true}}) {
+    QdQuickInventory bar;
+    bar.SetSlot(1, Slot{2, 7});
+    Kt::Stream in;
+    in.Push(c.count);
+    vtest::Bytes entries(c.count * 5 + 1, 0);
+    entries.back() = 2;  // the page
+    in.Push(entries.data(), entries.size());
+    ASSERT_TRUE(bar.ReadFromPacket(in)) << c.count;
+    EXPECT_EQ(bar.GetPage(), 2);
+    EXPECT_EQ(bar.HasNumber(7), Kt::E_FAIL) << c.count;
+    Slot slot;
+    EXPECT_EQ(bar.GetSlot(12, slot) == 0, c.slot12) << c.count;
+    uint8_t blob[QdQuickInventory::kDBSize];
+    EXPECT_EQ(bar.WriteToDB(blob), Kt::E_FAIL) << "the blob holds 56 entries, not " << c.count;
+    bar.Clear();
+    EXPECT_EQ(bar.WriteToDB(blob), 0);
+  }
+  // A count the bytes cannot hold leaves the bar as it was.
   QdQuickInventory bar;
   bar.SetSlot(1, Slot{2, 7});
-  for (uint32_t count : {10u, 0u, 57u}) {
-    Kt::Stream in;
-    in.Push(count);
-    const vtest::Bytes entries(count * 5 + 1, 0);
-    in.Push(entries.data(), entries.size());
-    EXPECT_FALSE(bar.ReadFromPacket(in)) << count;
-  }
+  Kt::Stream cut;
+  cut.Push(uint32_t{3});
+  cut.Push(vtest::Bytes(14, 0).data(), 14);
+  EXPECT_FALSE(bar.ReadFromPacket(cut));
   EXPECT_EQ(bar.HasNumber(7), 0);
-  uint8_t blob[QdQuickInventory::kDBSize];
-  EXPECT_EQ(bar.WriteToDB(blob), 0);
 }
 
 TEST(QdQuickInventory, DatabaseBlob) {
@@ -102,14 +120,19 @@ TEST(QdQuickInventory, DatabaseBlob) {
 
   blob[0] = 4;
   blob[1] = 0x10;  // entry 0 number 16
-  blob[280] = 9;  // a page no bar has
+  blob[280] = 9;  // a page no bar has: taken as stored, its positions name no entry
   QdQuickInventory read;
   ASSERT_EQ(read.ReadFromDB(blob), 0);
-  EXPECT_EQ(read.GetPage(), 5);
+  EXPECT_EQ(read.GetPage(), 9);
   EXPECT_EQ(read.HasNumber(16), 0);
+  Slot slot;
+  EXPECT_EQ(read.GetSlot(read.GetSlotIndex(0), slot), Kt::E_FAIL);
+  EXPECT_EQ(read.NextPage(), 0);
   blob[280] = 0xFF;  // the page is a signed byte: -1
   ASSERT_EQ(read.ReadFromDB(blob), 0);
-  EXPECT_EQ(read.GetPage(), 0);
+  EXPECT_EQ(read.GetPage(), -1);
+  EXPECT_EQ(read.GetSlot(read.GetSlotIndex(0), slot), Kt::E_FAIL);
+  EXPECT_EQ(read.PrevPage(), 5);
 }
 
 }  // namespace

@@ -138,8 +138,8 @@ vtest::Bytes MacroStateBytes(int64_t lastCheck, int64_t streakStart) {
 TEST_F(PlayerMacroCheck, AQuestionBecomesDueAfterTheDrawnSteps) {
   TSharedSettings<SMacroCheckSettings>::Set(SMacroCheckSettings{10, 100, 2, 3, 30});
   ScriptedRandom draws{1};
-  QdMacroCheck check;
-  const int64_t now = QdMacroCheck::Now();
+  QdMacroCheckTiming check;
+  const int64_t now = QdMacroCheckTiming::Now();
   Kt::Stream state = StreamOf(MacroStateBytes(now, now));
   ASSERT_TRUE(check.ReadFromPacket(state));
   const bool expected[] = {false, false, true};

@@ -174,6 +174,20 @@ TEST_F(PetUnitTest, APartnerPetBorrowsItsOwnersValues) {
   EXPECT_NE(pet.GetAbil(7221), 300);
 }
 
+TEST_F(PetUnitTest, TeamAndContestAreTheOwnersOnceItIsInTheWorld) {
+  QdPlayer owner;
+  owner.SetAbil(505, 3, false, false);
+  owner.SetAbil(1103, 9, false, false);
+  QdPet pet;
+  ASSERT_EQ(CreatePet(pet, PetItem(57, 2), &owner), 0);
+  pet.CUnit::SetAbil(505, 1, false, false);
+  EXPECT_EQ(pet.GetAbil(505), 1) << "an owner not yet placed lends nothing";
+  EXPECT_EQ(pet.GetAbil(1103), 0);
+  owner.SetAddedToWorld(true);
+  EXPECT_EQ(pet.GetAbil(505), 3);
+  EXPECT_EQ(pet.GetAbil(1103), 9);
+}
+
 TEST_F(PetUnitTest, TheWireRecordCarriesThePetFields) {
   QdPlayer owner;
   owner.SetID(GuidOf(0x10));
@@ -273,7 +287,7 @@ TEST_F(SubPlayerTest, WithoutAnOwnerItsOwnValues) {
   EXPECT_EQ(sub.GetAbil(7001), 0);
 }
 
-TEST_F(SubPlayerTest, AReadRecordLeavesTheOwnersTeamAlone) {
+TEST_F(SubPlayerTest, AReadRecordsTeamGoesToTheOwner) {
   BaseUnit head(UT_SUB_PLAYER);
   head.SetID(GuidOf(0x60));
   Kt::Stream stream;
@@ -290,7 +304,8 @@ TEST_F(SubPlayerTest, AReadRecordLeavesTheOwnersTeamAlone) {
   EXPECT_EQ(sub.GetAbil(3), 5);
   EXPECT_EQ(sub.GetAbil(2), 10000);
   EXPECT_EQ(sub.GetPos().z, 3.0f);
-  EXPECT_EQ(owner.GetAbil(505), 2) << "the record's 7 stays off the owner";
+  EXPECT_EQ(owner.GetAbil(505), 7) << "the record's team is stored on the owner";
+  owner.SetAbil(505, 2, false, false);
   Kt::Stream written;
   sub.WriteToPacket(written, 0);
   const vtest::Bytes all = WrittenBytes(written);

@@ -9,7 +9,7 @@ namespace {
 
 TEST(RuleAliases, NamesAgree) {
   static_assert(std::is_same_v<SPlayerBaseInfo, SPlayerBasicInfo>);
-  static_assert(std::is_same_v<QdEmporiaRequirement, SMercenaryCond>);
+  static_assert(std::is_same_v<QdEmporiaRequirement, SMercenaryLimit>);
   static_assert(std::is_same_v<SPvPRankingEntry, SPvPRankingUser>);
   EXPECT_TRUE(QdQuestInfoUtil::IsQuestResultCause(8));
   EXPECT_FALSE(QdQuestInfoUtil::IsValidQuestType(99));

@@ -313,18 +313,18 @@ TEST(GetRateValueTest, ShareInTenThousandthsTruncatedTowardZero) {
 
 TEST_F(PremiumServiceTest, TheStoreSellKindIsFoundByItsTypeNumber) {
   QdPremiumService record;
-  EXPECT_EQ(record.GetService<S_PST_StoreSellPremium>(), nullptr);  // no kinds
+  EXPECT_EQ(record.GetStoreSellPremium(), nullptr);  // no kinds
   Kt::Stream none;
   ASSERT_EQ(record.Set(4, none), 0);
-  ASSERT_NE(record.GetService<S_PST_StoreSellPremium>(), nullptr);
-  EXPECT_EQ(record.GetService<S_PST_StoreSellPremium>()->Rate, 300);
+  ASSERT_NE(record.GetStoreSellPremium(), nullptr);
+  EXPECT_EQ(record.GetStoreSellPremium()->Rate, 300);
 
   // Type number 5 filed with another kind answers null, and nothing else is
   // searched for it.
   auto* def = const_cast<SPremiumServiceDef*>(Defs().GetDef(4));
   def->Services[5] = CreatePremiumServiceType(1);
   ASSERT_EQ(record.Set(4, none), 0);
-  EXPECT_EQ(record.GetService<S_PST_StoreSellPremium>(), nullptr);
+  EXPECT_EQ(record.GetStoreSellPremium(), nullptr);
   int32_t rate = 7;
   EXPECT_FALSE(record.GetStoreSellPremiumRate(rate));
 }

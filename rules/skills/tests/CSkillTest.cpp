@@ -151,6 +151,15 @@ TEST_F(CSkillTest, SavedAndSentCoolTimes) {
   EXPECT_EQ(read.GetCoolTime(10), later);
   EXPECT_EQ(read.GetCoolTimeMap().size(), 2u);
   EXPECT_EQ(in.RemainSize(), 0u);
+
+  // A count beyond the bytes keeps the complete entries and ends there.
+  vtest::Bytes cut = vtest::HexBytes("09000000 0c000000 00000000 0d000000 0000");
+  std::memcpy(&cut[8], &later, 4);
+  Kt::Stream cutIn = StreamOf(cut);
+  CSkill partial;
+  partial.ReadFromPacket(cutIn, 0);
+  EXPECT_EQ(partial.GetCoolTimeMap(), (CSkill::CONT_COOLTIME{{12, later}}));
+  EXPECT_EQ(partial.GetCoolTimeAdd(), 0);
 }
 
 TEST_F(CSkillTest, CutShortensWhatIsLeft) {
@@ -159,6 +168,22 @@ TEST_F(CSkillTest, CutShortensWhatIsLeft) {
   skill_.CutCoolTime(1000, 5000);
   EXPECT_EQ(skill_.GetCoolTime(10), 2000u);
   EXPECT_EQ(skill_.GetCoolTime(11), 500u);
+}
+
+TEST_F(CSkillTest, TheWalkGivesEachCoolTimeInSkillOrderThenAnEmptyPair) {
+  CSkill::COOLTIME_ITER at;
+  CSkill::COOLTIME_ENTRY entry{7, 7};
+  EXPECT_FALSE(skill_.FirstCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(0, 0));
+  skill_.AddCoolTime(11, 500, 0);
+  skill_.AddCoolTime(10, 3000, 0);
+  ASSERT_TRUE(skill_.FirstCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(10, 3000));
+  ASSERT_TRUE(skill_.NextCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(11, 500));
+  EXPECT_FALSE(skill_.NextCoolTime(at, entry));
+  EXPECT_EQ(entry, CSkill::COOLTIME_ENTRY(0, 0));
+  EXPECT_FALSE(skill_.NextCoolTime(at, entry)) << "past the last it stays there";
 }
 
 TEST_F(CSkillTest, SkillStackAndReservedSkills) {

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "rules/skills/tests/MySkillFixture.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/RuleLogCapture.h"
 
 namespace {
 
 class QdMySkillTest : public MySkillFixture {
  protected:
+  ~QdMySkillTest() override { Kt::TSingleton<CTableDataManager>::Instance().Clear(); }
+
+  static void LoadClassUpgrades() {
+    DefTables tables;
+    tabletest::At<tablepos::kDefUpgradeClass>(tables).emplace(tagTBL_KEY<int>(1), tagTblDefUpgradeClass{});
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  }
+
   QdMySkill skills_;
 };
 
@@ -137,6 +146,16 @@ TEST_F(QdMySkillTest, Group5LinesNeedTheSkillLearned) {
 
 TEST_F(QdMySkillTest, LearnSkillCheckAppliesEachRuleInOrder) {
   skills_.LearnSkill(100103);
+  {
+    // Without the class upgrades only the learned line is told; nothing else.
+    RuleLogCapture log;
+    EXPECT_EQ(skills_.LearnSkillCheck(100104, 99, 3), QdMySkill::kLearnAlready);
+    EXPECT_EQ(skills_.LearnSkillCheck(999999, 99, 3), QdMySkill::kLearnAlready);
+    EXPECT_TRUE(log.SawTimes(L"Cannot Get CONT_DEFUPGRADECLASS....", 2));
+    ASSERT_TRUE(AwaitRuleLog(log));
+    EXPECT_EQ(log.Count(L"Error SkillNo[999999]"), 0);
+  }
+  LoadClassUpgrades();
   EXPECT_EQ(skills_.LearnSkillCheck(100102, 99, 3), QdMySkill::kLearnAlready);
   EXPECT_EQ(skills_.LearnSkillCheck(100104, 99, 3), QdMySkill::kLearnOk);
   {

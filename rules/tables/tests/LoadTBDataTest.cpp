@@ -1,6 +1,6 @@
 // Start-up loading through the program-wide manager: what the definition
-// managers, the item definitions, the sub-player index and the XML loader are
-// handed, and what a failed dump or build does.
+// managers, the item definitions, the jumping-character events and the XML
+// loader are handed, and what a failed dump or build does.
 #include "rules/tables/LoadTBData.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ class LoadTBDataTest : public testing::Test {
  protected:
   void SetUp() override {
     seams.collectDataCheckMessages = [this](bool collect) { calls.push_back(collect ? "collect" : "no collect"); };
-    seams.rebuildSubPlayerIndex = [this] { calls.push_back("sub-player index"); };
+    seams.rebuildJumpingEvents = [this] { calls.push_back("jumping events"); };
     seams.installResourceVariants = [this] { calls.push_back("resource variants"); };
     seams.updateDefinitions = [this](SDefTableSet& set, uint32_t updateType) {
       calls.push_back("update");
@@ -84,7 +84,7 @@ TEST_F(LoadTBDataTest, LoadedTablesReachTheDefinitionsAndTheXmlLoader) {
   WriteDump(dir, slots);
 
   ASSERT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/")));
-  EXPECT_EQ(calls, (std::vector<std::string>{"no collect", "update", "sub-player index", "resource variants"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"no collect", "update", "jumping events", "resource variants"}));
   EXPECT_EQ(monsters, &Kt::TSingleton<CTableDataManager>::Instance().Table<20>());
   EXPECT_EQ(unhandled, nullptr);
   EXPECT_EQ(stores, nullptr);
@@ -147,7 +147,7 @@ TEST_F(LoadTBDataTest, AFailedBuildIsLoggedAndStartUpGoesOn) {
   buildSucceeds = false;
   tabletest::TableLogCapture log;
   EXPECT_TRUE(LoadTBData(vtest::Wide(dir.Path() + "/"))) << "the load result stays as the dump gave it";
-  EXPECT_EQ(calls, (std::vector<std::string>{"no collect", "update", "sub-player index", "resource variants"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"no collect", "update", "jumping events", "resource variants"}));
   EXPECT_EQ(queued, (std::vector<std::pair<std::string, int>>{{"quest1.xml", 1}}));
   EXPECT_TRUE(log.Saw(L"[LoadTBData]-["));
   EXPECT_TRUE(log.Saw(L"] Table Build failed"));
@@ -181,7 +181,7 @@ TEST_F(LoadTBDataTest, ProgressGoesToTheEngineLogChannelTimedByTheEngineClock) {
 TEST_F(LoadTBDataTest, MissingDumpFailsWithoutBuildingOrQueueing) {
   vtest::TempDir dir;
   EXPECT_FALSE(LoadTBData(vtest::Wide(dir.Path() + "/")));
-  EXPECT_EQ(calls, std::vector<std::string>{"sub-player index"});
+  EXPECT_EQ(calls, std::vector<std::string>{"jumping events"});
   EXPECT_TRUE(queued.empty());
 }
 

@@ -40,7 +40,7 @@ TEST_F(MonsterTalkTableTest, ALineIsDrawnFromTheGroupsList) {
   for (const auto& kCase : kCases) {
     ScriptedRandom random{kCase.draw, kCase.draw};
     int32_t textNo = 0;
-    ASSERT_TRUE(talk.RandomTextNo(7, textNo));
+    ASSERT_TRUE(talk.GetRandomTalkNo(7, textNo));
     EXPECT_EQ(textNo, kCase.textNo) << kCase.draw;
     EXPECT_EQ(talk.RandomLine(7), kCase.line) << kCase.draw;
   }
@@ -49,10 +49,10 @@ TEST_F(MonsterTalkTableTest, ALineIsDrawnFromTheGroupsList) {
 TEST_F(MonsterTalkTableTest, AGroupWithoutEntriesOrATextWithoutAStringSaysNothing) {
   ScriptedRandom random{0};
   int32_t textNo = -1;
-  EXPECT_FALSE(talk.RandomTextNo(8, textNo)) << "an empty list";
-  EXPECT_FALSE(talk.RandomTextNo(6, textNo)) << "no such group";
+  EXPECT_FALSE(talk.GetRandomTalkNo(8, textNo)) << "an empty list";
+  EXPECT_FALSE(talk.GetRandomTalkNo(6, textNo)) << "no such group";
   EXPECT_EQ(textNo, -1);
-  EXPECT_TRUE(talk.RandomTextNo(9, textNo));
+  EXPECT_TRUE(talk.GetRandomTalkNo(9, textNo));
   EXPECT_EQ(textNo, 910099);
   for (int32_t group : {6, 8, 9}) EXPECT_EQ(talk.RandomLine(group), L"") << group;
 }

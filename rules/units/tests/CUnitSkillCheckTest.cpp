@@ -4,6 +4,8 @@
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/skills/SSkillCheckResult.h"
 #include "rules/skills/tests/MySkillFixture.h"
+#include "rules/tables/TablePositions.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/QdControlUnit.h"
 #include "rules/units/tests/EffectDefRows.h"
 #include "rules/units/tests/RuleLogCapture.h"
@@ -54,12 +56,17 @@ class CUnitSkillChecks : public MySkillFixture {
       itemAbils[tagTBL_KEY<int>(itemNo)] = AbilRowOf<tagTblDefItemAbil>(itemNo, {{5011, kind}});
     }
     Hub().GetItemDefMgr().Build(items, itemAbils);
+    DefTables tables;
+    tabletest::At<tablepos::kDefUpgradeClass>(tables)[tagTBL_KEY<int>(3)] = tagTblDefUpgradeClass();
+    EXPECT_TRUE(tabletest::Fill(Tables(), tables));
   }
   ~CUnitSkillChecks() override {
+    Tables().Clear();
     player.GetEffectMgr().Clear();
     Hub().GetEffectDefMgr().Clear();
   }
   static QdControlDefMgr& Hub() { return Kt::TSingleton<QdControlDefMgr>::Instance(); }
+  static CTableDataManager& Tables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
   static void Wield(CUnit& unit, int32_t itemNo) {
     QdBase_Item item;
     item.SetItemNo(itemNo);
@@ -112,6 +119,19 @@ TEST_F(CUnitSkillChecks, PassiveSkillsFollowClassAndLevel) {
   player.SetAbil(1, 12, false, false);
   EXPECT_FALSE(player.CheckPassive(710101));
   EXPECT_TRUE(log.Saw(L"Cause[ClassLimit], SkillNo[710101]"));
+}
+
+TEST_F(CUnitSkillChecks, WithoutTheUpgradeClassTableAPlayerLosesItsPassiveSkill) {
+  RuleLogCapture log;
+  Tables().Clear();
+  player.SetAbil(2, 3, false, false);
+  player.SetAbil(1, 12, false, false);
+  player.GetMySkill().AddSkill(710101, 0);
+  EXPECT_FALSE(player.CheckPassive(710101));
+  EXPECT_TRUE(log.Saw(L"[CUnit::CheckPassive]-[3250]  Cannot Get CONT_DEFUPGRADECLASS...."));
+  EXPECT_FALSE(player.GetMySkill().IsExist(710101, false));
+  PassiveHolder pet(UT_PET);
+  EXPECT_TRUE(pet.CheckPassive(710101)) << "a pet is not judged by class";
 }
 
 TEST_F(CUnitSkillChecks, PassiveSkillsMayNeedAWeaponKind) {

@@ -12,7 +12,11 @@
 // book again. The screenshot taken with both windows open shows the
 // panels, the filled lines' names and an empty third line. A click on the
 // world page's slime opens its model preview, named with its map, whose
-// view draws the slime over the preview's blue panel.
+// view draws the slime over the preview's blue panel. K closes the book
+// with the event quest window; the event quest's button opens the window
+// again, and T then talks to the guide of the event quest: he says its
+// talk and the hand-in goes to the server (17402, the guide's GUID), which
+// refuses it, none of the three jellies being carried.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,7 +78,19 @@ TEST(BookEndToEndTest, TheRankPageShowsThePlayerSecondAndTheEventQuestOpens) {
   run.Click(kMonsterIconX + 50, kWorldPageY + 10).AwaitShown("[Demo] the preview shows Slime of Meadow", 20000);
   run.Settle(1000).Picture();
   run.Tap(XK_k).Await("[Demo] the book closes", 20000);
+  // K took the event quest window with the book: its button opens it
+  // again, and T at the guide then hands the event quest in.
+  for (const int step : {12, 8, 4, 0}) run.Move(kEventButtonX - step, kEventButtonY - step).Settle(300);
+  run.Click(kEventButtonX, kEventButtonY).Await("[Demo] the event quest window opens", 20000);
+  run.Tap(XK_t).Await("[Demo] the guide says: Jelly, traveller?", 20000);
+  run.AwaitShown("[Demo] the guide says: Three, no fewer.", 20000);
+  run.AwaitShown("[Demo] the player hands the event quest in", 20000);
+  run.Settle(1000);
   ASSERT_TRUE(run.End());
+  run.ExpectSent(17402, vtest::Bytes{0x3C, 0x0A, 0x1E, 0x6D, 0x4F, 0x2B, 0x8E, 0x4C, 0x9A, 0x71, 0x5F, 0x3D, 0x2C, 0x1B,
+                                     0x0A, 0x01});
+  run.ExpectServed(" 17402: event quest handed in at 6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01 refused: 0 of 3 jellies held");
+  run.ExpectNotShown("[Demo] the player talks to the guide");
   run.ExpectServed(" 16305: event quest announced: item 20001 x 3");
   run.ExpectServed(" 16305: ranking of 2 lines, Aldric second");
   run.ExpectServed(" 16305: map 1 visited");

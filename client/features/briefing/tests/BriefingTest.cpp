@@ -116,7 +116,11 @@ TEST_F(BriefingTest, TheLastPageTurnsTheNextButtonIntoABlinkingEnd) {
   EXPECT_EQ(pkScreen->GetControl(L"FRM_CONTENT")->Text(), L"<502>");
   EXPECT_EQ(pkScreen->GetControl(L"FRM_MINIMAP")->Width(), 64);
 
+  // The page window is called: hidden, the next page shows it again.
+  pkScreen->VVisible(false);
   ASSERT_TRUE(SetBriefingLoadUI(7, 2));
+  EXPECT_EQ(manager->FindOpen(L"FRM_BRIEFING_SCREEN"), pkScreen);
+  EXPECT_TRUE(pkScreen->VIsVisible());
   EXPECT_TRUE(Button(L"BTN_PREV")->IsEnable());
   EXPECT_EQ(Button(L"BTN_NEXT")->Text(), L"<76015>");
   EXPECT_EQ(CustomInt(*Button(L"BTN_NEXT")), 1);

@@ -9,8 +9,8 @@
 #include "client/features/community/SGuildEmporiaInfo.h"
 #include "client/features/community/SGuildEntranceSetting.h"
 #include "client/features/community/SGuildMember.h"
-#include "client/features/community/SGuildMercenarySetting.h"
 #include "client/features/community/tests/FriendTestSupport.h"
+#include "rules/content/SMercenaryLimit.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -120,21 +120,21 @@ TEST(GuildEntranceSettingTest, ReadsAndWritesItsWireForm) {
   EXPECT_EQ(kept, SGuildEntranceSetting());
 }
 
-TEST(GuildMercenarySettingTest, IsItsSixteenByteImage) {
+TEST(GuildMercenarySettingTest, IsTheLimitsSixteenByteImage) {
   const char* const kImage = "06 00 00 00 00 00 00 80 1E 00 00 00 00 00 00 00";
   Kt::Stream packet = Packet(kImage);
-  SGuildMercenarySetting setting;
+  SMercenaryLimit setting;
   ASSERT_TRUE(setting.ReadFromPacket(packet));
-  EXPECT_EQ(setting.classMask, 0x8000000000000006u);
-  EXPECT_EQ(setting.level, 30);
+  EXPECT_EQ(setting.i64ClassMask, 0x8000000000000006u);
+  EXPECT_EQ(setting.sLevel, 30);
   Kt::Stream out;
   setting.WriteToPacket(out);
   EXPECT_EQ(Written(out), vtest::HexBytes(kImage));
 
   Kt::Stream shortPacket = Packet("06 00 00 00 00 00 00 80 1E 00 00 00 00 00 00");
-  SGuildMercenarySetting kept;
+  SMercenaryLimit kept;
   EXPECT_FALSE(kept.ReadFromPacket(shortPacket));
-  EXPECT_EQ(kept.classMask, 0u);
+  EXPECT_EQ(kept.i64ClassMask, 0u);
 
   const struct {
     uint64_t mask;
@@ -142,10 +142,10 @@ TEST(GuildMercenarySettingTest, IsItsSixteenByteImage) {
     bool inUse;
   } kCases[] = {{0, 10, false}, {2, 0, false}, {2, -1, false}, {2, 1, true}};
   for (const auto& c : kCases) {
-    SGuildMercenarySetting s;
-    s.classMask = c.mask;
-    s.level = c.level;
-    EXPECT_EQ(s.IsInUse(), c.inUse) << c.mask << " " << c.level;
+    SMercenaryLimit s;
+    s.i64ClassMask = c.mask;
+    s.sLevel = c.level;
+    EXPECT_EQ(s.IsValid(), c.inUse) << c.mask << " " << c.level;
   }
 }
 

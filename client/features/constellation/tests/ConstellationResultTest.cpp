@@ -233,6 +233,14 @@ TEST_F(ConstellationResultTest, MembersTurnsShowInTheirRowAfterADelay) {
   EXPECT_EQ(ItemOf(L"ICON_ITEM_PARTY_MEMBER01"), 918);
 }
 
+TEST_F(ConstellationResultTest, EmptyingTheManagerDropsTheMembersIconsStillWaiting) {
+  OfferResult();
+  ASSERT_TRUE(Offer(16613, WideHex("Bryn") + "01 00 00 00 02 00 00 00 95 03 00 00"));
+  ASSERT_EQ(mgr.GetDelayedIcons().size(), 1u);
+  mgr.Clear();
+  EXPECT_TRUE(mgr.GetDelayedIcons().empty());
+}
+
 // The mission result screen's clock: it started at 90 s and the world is
 // now at 100 s, so 30 of its 40 seconds are left.
 class TenSecondsIntoTheResult : public IResultWorld {

@@ -158,7 +158,7 @@ bool LoadDailyLayout() {
   std::string kWanted = "<XUI><FORM ID='FRM_WANTED_QUEST' W='400' H='300'>";
   for (int i = 0; i < 2; ++i) {
     kWanted += "<FORM ID='FRM_WANTED_QUEST_ITEM" + std::to_string(i) +
-               "' W='100' H='40'><FORM ID='FRM_MONSTER_NAME' W='60' H='10'/><FORM ID='FRM_QUEST_STATE' W='60' "
+               "' W='100' H='40'><ICON ID='ICN_MONSTER' W='20' H='20'/><FORM ID='FRM_MONSTER_NAME' W='60' H='10'/><FORM ID='FRM_QUEST_STATE' W='60' "
                "H='10'/><ANI_BAR ID='ANB_PERCENT' W='60' H='10'/></FORM>";
   }
   kWanted += "<BUTTON ID='BTN_ACCEPT' W='60' H='20'/><FORM ID='FRM_MARK' W='20' H='20'/>"

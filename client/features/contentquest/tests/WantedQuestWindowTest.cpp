@@ -10,8 +10,14 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientSwitches.h"
+#include "client/app/QdXmlLoader.h"
+#include "client/features/book/tests/BookClassTable.h"
+#include "client/features/book/tests/XmlFolderTest.h"
 #include "client/features/contentquest/ContentQuestRecords.h"
 #include "client/features/contentquest/tests/ContentQuestTestSupport.h"
+#include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/tests/RecordingModelView.h"
 #include "client/world/QdWorld.h"
@@ -24,6 +30,7 @@
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_AniBar.h"
+#include "xui/widgets/CXUI_Icon.h"
 
 namespace contentquest {
 namespace {
@@ -50,6 +57,9 @@ XUI::CXUI_Wnd* Control(const std::wstring& kItem, const wchar_t* pwcID) {
 // 3131 counts 0 and gives 20021, 3132 counts 2.
 class WantedQuestWindowTest : public WindowTest {
  protected:
+  // The pilot manager stands before the test's player, as in the program:
+  // made later it would take the current registry over.
+  static void SetUpTestSuite() { QdPilotMan::Get(); }
   void SetUp() override {
     WindowTest::SetUp();
     CTableDataManager& kTables = Kt::TSingleton<CTableDataManager>::Instance();
@@ -124,6 +134,49 @@ TEST_F(WantedQuestWindowTest, EachQuestShowsItsMonsterStateAndProgressAndTheFirs
   std::vector<uint8_t> kBytes;
   ASSERT_TRUE(Control(L"FRM_ITEM", L"ICN_ITEM")->GetCustomDataVector(kBytes));
   EXPECT_EQ(kBytes, vtest::HexBytes("2B 4E 00 00"));
+}
+
+// The Ogre's number names the actor "m9100", whose file registers the
+// fifth cell of an 8 x 4 icon picture; the Troll's number names no actor.
+class WantedMonsterIconTest : public XmlFolderOn<WantedQuestWindowTest> {
+ protected:
+  void SetUp() override {
+    XmlFolderOn::SetUp();
+    ClientSwitches().bUsePack = false;
+    QdXmlLoader::Destroy();
+    WriteXml("path.xml", "<PATH><ACTOR ID='m9100'>m9100.xml</ACTOR></PATH>");
+    ReadBookClassTable("<CLASS><ITEM NO='9100' ID='m9100'/></CLASS>");
+    QdResourceIcon::Instance().RegistObjectIcon(L"m9100", L"M9100.XML", L"ICON_MON");
+    TiXmlDocument kIcons;
+    kIcons.Parse("<RESOURCE_ICON><IMG_LIST><IMG ID='ICONS' MAX_X='8' MAX_Y='4'>icons.dds</IMG></IMG_LIST>"
+                 "<ICON ID='ICON_MON' IMG_ID='ICONS' IDX='5'/></RESOURCE_ICON>");
+    ASSERT_TRUE(QdResourceIcon::Instance().ParseXml(kIcons.FirstChild()));
+  }
+  void TearDown() override {
+    QdXmlLoader::Destroy();
+    QdResourceIcon::Instance().Clear();
+    ReadBookClassTable("<CLASS/>");
+    XmlFolderOn::TearDown();
+  }
+  static const XUI::CXUI_Icon& MonsterIcon(const wchar_t* pwcItem) {
+    return *dynamic_cast<XUI::CXUI_Icon*>(Control(pwcItem, L"ICN_MONSTER"));
+  }
+};
+
+TEST_F(WantedMonsterIconTest, EachItemShowsTheIconItsMonstersActorRegisters) {
+  Offer({kFirstWanted + 1, kFirstWanted});
+  QdWantedQuestWindow::CallWantedQuestUI();
+  ASSERT_NE(Open(L"FRM_WANTED_QUEST"), nullptr);
+  ASSERT_EQ(Text(L"FRM_WANTED_QUEST_ITEM0/FRM_MONSTER_NAME"), L"Ogre");
+  const XUI::CXUI_Icon& kOgre = MonsterIcon(L"FRM_WANTED_QUEST_ITEM0");
+  EXPECT_TRUE(kOgre.VIsVisible());
+  EXPECT_EQ(uint32_t{kOgre.IconInfo().key}, 9100u);
+  EXPECT_EQ(int32_t{kOgre.IconInfo().group}, 225);
+  EXPECT_EQ(kOgre.UVInfo().U, 8);
+  EXPECT_EQ(kOgre.UVInfo().V, 4);
+  EXPECT_EQ(kOgre.UVInfo().Index, 5);
+  // No actor for the Troll's number: its icon is left as the layout made it.
+  EXPECT_EQ(uint32_t{MonsterIcon(L"FRM_WANTED_QUEST_ITEM1").IconInfo().key}, 0u);
 }
 
 TEST_F(WantedQuestWindowTest, ACountOfZeroAndAClassOfItsOwnChangeTheRewardLine) {

@@ -8,6 +8,7 @@
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/couple/tests/CoupleTestWorld.h"
 #include "client/script/QdScripting.h"
+#include "xui/base/CXUI_Globals.h"
 
 namespace {
 
@@ -151,6 +152,29 @@ TEST_F(CoupleWindowsTest, TheWeddingScreenNamesThePartnersInTheirOrder) {
   Kt::Stream names = friendtest::Packet("01 01 00 00 00 41 00 01 00 00 00 42 00");
   ASSERT_TRUE(CoupleMgr().RecvSweetHeartNotify(names));
   EXPECT_TRUE(LastLineIs(L"A and B"));
+}
+
+// Before the window library stands (or once it is gone) the answers and
+// notices that open or close windows change only the couple's record.
+TEST_F(CoupleWindowsTest, WithoutAWindowManagerTheWindowStepsAreSkipped) {
+  world.Add(world.me, true);
+  world.Add(GuidOf(L'2'), true);
+  XUI::CXUI_Manager* const saved = XUI::Globals().manager;
+  XUI::Globals().manager = nullptr;
+  EXPECT_TRUE(Answer(FindAnswer(2)));
+  EXPECT_TRUE(Answer("16 01 2C 01 00 00 00 00 00 00"));
+  EXPECT_EQ(CoupleMgr().GetCoupleInfo().i64PlayTime, 300);
+  CoupleMgr().CoupleSweetHeartUI();
+  Kt::Stream wedding = friendtest::Packet("07 01 00 00 00 41 00 02 00 00 00 01 00 00 00 42 00 00 00 00 00");
+  EXPECT_TRUE(CoupleMgr().RecvSweetHeartNotify(wedding));
+  Kt::Stream end = friendtest::Packet("08");
+  EXPECT_TRUE(CoupleMgr().RecvSweetHeartNotify(end));
+  // A couple made: both marked, the search windows' close skipped.
+  EXPECT_TRUE(Answer("05 01 " + Guid("11") + Guid("22") + "02 00 00 00 64 00 00 00 C8 00 00 00 01 " +
+                     "01 00 00 00 41 00 01 00 00 00 42 00 00"));
+  XUI::Globals().manager = saved;
+  EXPECT_EQ(world.players[world.me].GetCoupleGuid(), GuidOf(L'2'));
+  EXPECT_EQ(manager->FindActive(L"FRM_SWEETHEART_PLAY"), nullptr);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ class EventQuestManTest : public ::testing::Test {
 
   void TearDown() override {
     g_pkTT = m_pkSavedTexts;
-    Quest().Clear();
+    Quest().ClearEventQuest();
     QdQuestMan::Instance().ClearQuestOut();
     if (m_pkPlayer != nullptr) {
       QdPilotMan::Get().ClearPlayer();
@@ -77,7 +77,7 @@ class EventQuestManTest : public ::testing::Test {
   static QdEventQuestMan& Quest() { return QdEventQuestMan::Instance(); }
   static bool Read(const std::string& kHex) {
     Kt::Stream kPacket = EventQuestPacket(17401, kHex);
-    return Quest().ReadNotify(kPacket);
+    return Quest().ReadEventQuestNotify(kPacket);
   }
   // The player, and item 10001 an ordinary item named "Jelly": each one
   // carried counts.
@@ -129,20 +129,25 @@ TEST_F(EventQuestManTest, TheStateGivesTheRecordAndTheFlag) {
   // Without a state byte the flag stays as it was.
   ASSERT_TRUE(Read(std::string("00 ") + kTexts + kLists));
   EXPECT_TRUE(Quest().IsComplete());
-  Quest().Clear();
+  Quest().ClearEventQuest();
   EXPECT_FALSE(Quest().IsNowEventQuest());
   EXPECT_FALSE(Quest().IsComplete());
 }
 
-TEST_F(EventQuestManTest, AListLongerThanTheBodyDropsThePacket) {
+TEST_F(EventQuestManTest, AListLongerThanTheBodyStaysEmptyAndTheStateIsTaken) {
   ASSERT_TRUE(Read(std::string(kHeader) + "00 " + kTexts + kLists));
-  // 255 asked items announced, one present: nothing of it is taken.
+  // 255 asked items announced with 20 bytes left: the list stays empty,
+  // the rest is read on from behind its count, the flag is taken.
   std::string kLong = kLists;
   kLong.replace(0, 2, "FF");
-  EXPECT_FALSE(Read(std::string(kHeader) + "01 " + "00 00 00 00 " + std::string(kTexts).substr(36) + kLong));
-  EXPECT_FALSE(Quest().IsComplete());
+  ASSERT_TRUE(Read(std::string(kHeader) + "01 " + kTexts + kLong));
+  EXPECT_TRUE(Quest().IsComplete());
   EXPECT_EQ(Quest().GetInfo().kTexts[0], L"Fair");
-  EXPECT_EQ(Quest().GetInfo().kRequiredItems.size(), 1u);
+  EXPECT_TRUE(Quest().GetInfo().kRequiredItems.empty());
+  // A body cut inside its texts is refused and leaves the record.
+  EXPECT_FALSE(Read(std::string(kHeader) + "00 " + std::string(kTexts).substr(0, 30)));
+  EXPECT_EQ(Quest().GetInfo().kTexts[0], L"Fair");
+  EXPECT_TRUE(Quest().IsComplete());
   EXPECT_FALSE(Read("00"));
 }
 
@@ -194,15 +199,15 @@ TEST_F(EventQuestManTest, TheStatusToolTipCountsTheAskedItemsUntilComplete) {
   MakePlayer();
   ASSERT_TRUE(Read(std::string(kHeader) + "00 " + kTexts + kLists));
   Quest().UpdateEventQuestItems();
-  EXPECT_EQ(QdEventQuestToolTip::BuildText(), L"{C=0xFFFFFFFF/}Jelly {C=0xFFFFF200/}0{C=0xFFFFFFFF/}/3");
+  EXPECT_EQ(QdEventQuestToolTip::BuildEventQuestToolTip(), L"{C=0xFFFFFFFF/}Jelly {C=0xFFFFF200/}0{C=0xFFFFFFFF/}/3");
   for (uint8_t ucSlot = 0; ucSlot < 4; ++ucSlot) Carry(ucSlot);
   Quest().UpdateEventQuestItems();
   // Reached: the name green.
-  EXPECT_EQ(QdEventQuestToolTip::BuildText(), L"{C=0xFF00FF00/}Jelly {C=0xFFFFF200/}4{C=0xFFFFFFFF/}/3");
+  EXPECT_EQ(QdEventQuestToolTip::BuildEventQuestToolTip(), L"{C=0xFF00FF00/}Jelly {C=0xFFFFF200/}4{C=0xFFFFFFFF/}/3");
   m_kTexts.SetText(450225, L"Done");
   g_pkTT = &m_kTexts;
   Quest().CompleteEventQuest();
-  EXPECT_EQ(QdEventQuestToolTip::BuildText(), L"{C=0xFF00FF00/}Done");
+  EXPECT_EQ(QdEventQuestToolTip::BuildEventQuestToolTip(), L"{C=0xFF00FF00/}Done");
 }
 
 TEST_F(EventQuestManTest, TheStatePacketThroughTheDispatcherReachesTheEventQuest) {

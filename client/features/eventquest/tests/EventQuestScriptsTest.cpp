@@ -29,7 +29,7 @@ class EventQuestScriptsTest : public ::testing::Test {
   }
   void TearDown() override {
     QdScripting::Terminate();
-    QdEventQuestMan::Instance().Clear();
+    QdEventQuestMan::Instance().ClearEventQuest();
   }
   EventQuestInstallScope m_kInstall;
   // The text the script leaves in the global "out".
@@ -52,7 +52,7 @@ TEST_F(EventQuestScriptsTest, TheTalkTextsComeFromTheRecord) {
   Kt::Stream kPacket = EventQuestPacket(
       17401, "00 01 00 00 00 41 00 00 00 00 00 00 00 00 00 01 00 00 00 50 00 01 00 00 00 4E 00 01 00 00 00 45 00 "
              "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
-  ASSERT_TRUE(QdEventQuestMan::Instance().ReadNotify(kPacket));
+  ASSERT_TRUE(QdEventQuestMan::Instance().ReadEventQuestNotify(kPacket));
   EXPECT_EQ(Run("out = tostring(IsNowEventQuest())"), "true");
   EXPECT_EQ(Run("out = GetEventQuest_NpcTalkPrologue():GetStr() .. GetEventQuest_NpcTalkNotEnd():GetStr() .. "
                 "GetEventQuest_NpcTalkEnd():GetStr()"),

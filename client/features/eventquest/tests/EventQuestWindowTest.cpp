@@ -61,7 +61,7 @@ class EventQuestWindowTest : public ::testing::Test {
     g_pkTT = &m_kTexts;
   }
   void TearDown() override {
-    QdEventQuestMan::Instance().Clear();
+    QdEventQuestMan::Instance().ClearEventQuest();
     g_pkTT = m_pkSavedTexts;
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();

@@ -190,4 +190,11 @@ TEST_F(ExpeditionScriptTest, TheChosenNpcsRowNamesTheRegistrationWindowAndTheOpt
   EXPECT_EQ(manager->FindActive(L"FRM_EP_REG")->GetControl(L"IMG_EPIMG")->ImgName(), L"ep/raid.dds");
   EXPECT_EQ(kMgr.GetOption().Area, 2);
   EXPECT_EQ(kMgr.GetOption().Level, 30);
+  // Reset, the row is forgotten; the NPC stays chosen.
+  kMgr.ResetNpcInfo();
+  EXPECT_EQ(kMgr.GetNpcMapNo(), 0);
+  EXPECT_EQ(kMgr.GetTitleTextNo(), 0);
+  EXPECT_EQ(kMgr.GetImagePath(), L"");
+  EXPECT_EQ(kMgr.GetMaxTeamNumber(), 0);
+  EXPECT_EQ(kMgr.GetNpcGuid(), Kt::GUID("5B5B5B5B-5B5B-5B5B-5B5B-5B5B5B5B5B5B"));
 }

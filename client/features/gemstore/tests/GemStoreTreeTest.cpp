@@ -1,12 +1,18 @@
 // The jewel constellation: the chain of rows around the viewed product,
-// trimmed to six rows, a chain that comes back to itself, the history of
-// the products viewed, and the check that a product has a constellation.
+// built from the game tables' def stores of every NPC and trimmed to six
+// rows, a chain that comes back to itself, the history of the products
+// viewed, and the check that a listed product has a constellation.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/memory/TSingleton.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/gemstore/QdGemStore.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -36,8 +42,16 @@ std::string TreeLayout() {
 }
 
 // A def-store product of type 15: item, order index, and its first jewel
-// (none for 0).
-std::string Product(int item, int order, int jewel) {
+// (none for 0), which costs 2.
+struct SProduct {
+  int item;
+  int order;
+  int jewel;
+};
+
+// The product as the 17126 answer lists it.
+std::string Listed(const SProduct& kProduct) {
+  const int item = kProduct.item, order = kProduct.order, jewel = kProduct.jewel;
   char hex[160];
   if (jewel == 0) {
     std::snprintf(hex, sizeof(hex), "%02X 00 00 00 0F 00 00 00 %02X 00 00 00 0F 00 00 00 %02X 00 00 00 01 00 00 00 "
@@ -47,6 +61,30 @@ std::string Product(int item, int order, int jewel) {
                   "01 00 00 00 %02X 00 00 00 02 00 ", item, order, order, jewel);
   }
   return hex;
+}
+
+// The products as the game tables' def stores hold them, the first half
+// sold by NPC 7 and the rest by NPC 8.
+void PutInTables(const std::vector<SProduct>& kProducts) {
+  DefTables kTables;
+  for (size_t i = 0; i < kProducts.size(); ++i) {
+    tagTblDefTable113& kStore = tabletest::At<113>(kTables)[friendtest::GuidOf(i < kProducts.size() / 2 ? L'7' : L'8')];
+    tagTblDefTable113ElemKey kKey;
+    kKey.f1[0] = kProducts[i].item;
+    kKey.f1[1] = 15;
+    kKey.f1[2] = kProducts[i].order;
+    tagTblDefTable113Elem& kValue = kStore.elems[kKey];
+    kValue.f1[0] = 15;
+    kValue.f1[1] = kProducts[i].order;
+    kValue.f1[2] = 1;
+    if (kProducts[i].jewel != 0) {
+      tagTblDefTable113ElemElem kCost;
+      kCost.m0 = kProducts[i].jewel;
+      kCost.m4 = 2;
+      kValue.f4.push_back(kCost);
+    }
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
 }
 
 int32_t Kept(XUI::CXUI_Wnd* pkWnd) {
@@ -65,14 +103,22 @@ class GemStoreTreeTest : public friendtest::FriendTest {
   }
   void TearDown() override {
     store.Clear();
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     FriendTest::TearDown();
   }
   // The products as a 17126 answer of type 15.
-  void List(int count, const std::string& products) {
+  void List(const std::vector<SProduct>& kProducts) {
     char head[16];
-    std::snprintf(head, sizeof(head), "%02X 00 00 00 ", count);
+    std::snprintf(head, sizeof(head), "%02X 00 00 00 ", static_cast<int>(kProducts.size()));
+    std::string products;
+    for (const SProduct& kProduct : kProducts) products += Listed(kProduct);
     Kt::Stream packet = friendtest::Packet(head + products + "0F 00 00 00");
     ASSERT_TRUE(store.RecvDefGemStoreList(packet));
+  }
+  // The same products listed and in the game tables.
+  void Offer(const std::vector<SProduct>& kProducts) {
+    List(kProducts);
+    PutInTables(kProducts);
   }
   XUI::CXUI_Wnd* UI() { return manager->FindActive(L"SFRM_JEWEL_CONSTELLATION")->GetControl(L"FRM_UI"); }
   int32_t SlotItem(int slot) {
@@ -84,8 +130,7 @@ class GemStoreTreeTest : public friendtest::FriendTest {
 
 TEST_F(GemStoreTreeTest, FourAncestorsAndTwoDescendantsShowInSixRows) {
   // 6 <- 7 <- 8 <- 9 <- 10 (viewed) <- 11 <- 12: each made from the next.
-  List(7, Product(6, 1, 7) + Product(7, 2, 8) + Product(8, 3, 9) + Product(9, 4, 10) + Product(10, 5, 11) +
-              Product(11, 6, 12) + Product(12, 7, 0));
+  Offer({{6, 1, 7}, {7, 2, 8}, {8, 3, 9}, {9, 4, 10}, {10, 5, 11}, {11, 6, 12}, {12, 7, 0}});
   store.SetItemTree(10, 5);
   ASSERT_NE(manager->FindActive(L"SFRM_JEWEL_CONSTELLATION"), nullptr);
   // Rows 7, 8, 9, 10, 11, 12: the first jewel of each row is the next row.
@@ -102,8 +147,44 @@ TEST_F(GemStoreTreeTest, FourAncestorsAndTwoDescendantsShowInSixRows) {
             UI()->GetControl(L"FRM_JEWEL15")->Location().y - 4 - 6);
 }
 
+// The NPC's list names only the viewed product; the rows come from every
+// NPC's def store of the game tables: 50 made from 51, made from 52. A
+// product of another store type made from 51 is no parent.
+TEST_F(GemStoreTreeTest, TheRowsComeFromTheGameTablesNotTheList) {
+  List({{51, 2, 52}});
+  PutInTables({{50, 1, 51}, {51, 2, 52}, {52, 3, 0}});
+  {
+    DefTables kTables;
+    tagTblDefTable113ElemKey kKey;
+    kKey.f1[0] = 49;
+    kKey.f1[1] = 16;
+    tagTblDefTable113ElemElem kCost;
+    kCost.m0 = 51;
+    tabletest::At<113>(kTables)[friendtest::GuidOf(L'6')].elems[kKey].f4.push_back(kCost);
+    // Added before the others in table order: NPC 6 comes first.
+    for (const auto& kStore : Kt::TSingleton<CTableDataManager>::Instance().Table<113>()) {
+      tabletest::At<113>(kTables)[kStore.first] = kStore.second;
+    }
+    ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  }
+  store.SetItemTree(51, 2);
+  // The top row (50 alone), 50 (made from 51), 51 (from 52), 52 (nothing).
+  XUI::CXUI_Wnd* top = UI()->GetControl(L"FRM_TOP_JEWEL");
+  EXPECT_EQ(Kept(top->GetControl(L"ICON_JEWEL")), 50);
+  EXPECT_EQ(Kept(top->GetControl(L"ICON_JEWEL")->GetControl(L"FRM_ORDER_INDEX")), 1);
+  EXPECT_EQ(SlotItem(5), 51);
+  EXPECT_EQ(SlotItem(10), 52);
+  EXPECT_EQ(Kept(UI()->GetControl(L"FRM_JEWEL10")->GetControl(L"ICON_JEWEL")->GetControl(L"FRM_ORDER_INDEX")), 3);
+  EXPECT_EQ(SlotItem(15), 0);
+  // Nothing in the tables: no rows, whatever the list holds.
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
+  store.SetItemTree(51, 2);
+  EXPECT_EQ(SlotItem(5), 0);
+  EXPECT_FALSE(top->GetControl(L"ICON_JEWEL")->VVisibleFlag());
+}
+
 TEST_F(GemStoreTreeTest, AChainThatComesBackEndsAndATopRowLeads) {
-  List(2, Product(20, 1, 21) + Product(21, 2, 20));
+  Offer({{20, 1, 21}, {21, 2, 20}});
   store.SetItemTree(20, 1);
   XUI::CXUI_Wnd* top = UI()->GetControl(L"FRM_TOP_JEWEL");
   EXPECT_EQ(Kept(top->GetControl(L"ICON_JEWEL")), 21);
@@ -116,7 +197,7 @@ TEST_F(GemStoreTreeTest, AChainThatComesBackEndsAndATopRowLeads) {
 }
 
 TEST_F(GemStoreTreeTest, TheHistoryKeepsTheProductsViewedBefore) {
-  List(3, Product(30, 1, 0) + Product(31, 2, 0) + Product(32, 3, 0));
+  Offer({{30, 1, 0}, {31, 2, 0}, {32, 3, 0}});
   store.SetItemTree(30, 1);
   store.SetItemTree(31, 2);
   store.SetItemTree(32, 3);
@@ -133,7 +214,7 @@ TEST_F(GemStoreTreeTest, TheHistoryKeepsTheProductsViewedBefore) {
 }
 
 TEST_F(GemStoreTreeTest, AnInventoryChangeRedrawsOnlyAnOpenConstellation) {
-  List(2, Product(40, 1, 41) + Product(41, 2, 0));
+  Offer({{40, 1, 41}, {41, 2, 0}});
   store.SetItemTree(40, 1);
   XUI::CXUI_Wnd* count = UI()->GetControl(L"FRM_JEWEL5")->GetControl(L"FRM_COUNT_TEXT");
   count->VSetText(L"stale");
@@ -146,7 +227,7 @@ TEST_F(GemStoreTreeTest, AnInventoryChangeRedrawsOnlyAnOpenConstellation) {
 }
 
 TEST_F(GemStoreTreeTest, OnlyListedProductsOfTheConstellationStoresHaveOne) {
-  List(1, Product(30, 1, 0));
+  List({{30, 1, 0}});
   EXPECT_TRUE(store.IsItemTree(30, 1));
   EXPECT_FALSE(store.IsItemTree(30, 2));
   EXPECT_TRUE(LastLineIs(L"no tree"));

@@ -8,7 +8,7 @@
 #include "client/net/PacketCaseGroups.h"
 #include "client/net/PacketRouter.h"
 #include "client/net/ports/DispatchPorts.h"
-#include "client/uiscript/UIMacroCheck.h"
+#include "client/uiscript/QdMacroCheck.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -17,7 +17,7 @@ class MacroCheckInstallTest : public ::testing::Test {
  protected:
   void TearDown() override {
     Ports() = savedPorts;
-    UIMacroCheck::Current() = UIMacroCheck::Record();
+    QdMacroCheck::Instance().Clear();
   }
 
   const DispatchPorts savedPorts = Ports();
@@ -34,10 +34,11 @@ TEST_F(MacroCheckInstallTest, AStartPacketThroughItsCaseBecomesTheCheck) {
   PacketCase handler = router.Find(16501);
   ASSERT_NE(handler, nullptr);
   ASSERT_TRUE(handler(16501, packet));
-  EXPECT_EQ(UIMacroCheck::Current().passKey, u'Q');
-  EXPECT_EQ(UIMacroCheck::Current().keyCount, 3);
-  EXPECT_EQ(UIMacroCheck::Current().failures, 1);
-  EXPECT_EQ(UIMacroCheck::Current().remainingSeconds, 90);
+  const QdMacroCheck& check = QdMacroCheck::Instance();
+  EXPECT_EQ(check.GetKey(), 'Q');
+  EXPECT_EQ(check.GetAnswerCount(), 3);
+  EXPECT_EQ(check.GetFailCount(), 1);
+  EXPECT_EQ(check.GetRemainTime(), 90);
 }
 
 }  // namespace

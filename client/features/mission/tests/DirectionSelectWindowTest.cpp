@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
 #include "client/features/mission/MissionSelection.h"
@@ -23,6 +25,8 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/PacketOrder.h"
+#include "rules/tables/TableDataSeams.h"
+#include "rules/tables/TablePositions.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/widgets/CXUI_CheckButton.h"
@@ -402,7 +406,19 @@ class DirectionRewardTest : public DirectionSelectWindowTest {
     kStage.value[2] = 3;
     tagTblDefTable124Elem kStageRecord;
     kStageRecord.m0[2] = 44;
+    std::memcpy(kStageRecord.m24, &kInfallibleItem, sizeof(kInfallibleItem));
     kTables.At<124>()[kStage].elems.push_back(kStageRecord);
+    kStage.value[1] = 2;  // the same stage for a party of two
+    kTables.At<124>()[kStage].elems.push_back(kStageRecord);
+    tagTblDefStrings kName;
+    kName.textNo = kInfallibleNameNo;
+    kName.text = L"Sure Step";
+    kTables.At<tablepos::kDefStrings>()[tagTBL_KEY<int>(kInfallibleNameNo)] = kName;
+    previousNames = Kt::TSingleton<TableDataSeams>::Instance().itemNameNo;
+    Kt::TSingleton<TableDataSeams>::Instance().itemNameNo = [](int iItemNo, int& iNameNo) {
+      iNameNo = iItemNo == kInfallibleItem ? kInfallibleNameNo : 0;
+      return iItemNo == kInfallibleItem;
+    };
     AddReward(kTables, 3, 30711, 1, "");
     AddReward(kTables, 4, 30712, 2, "");
     AddReward(kTables, 5, 30713, 3, "../Data/6_ui/mission/msDirBoss.tga");
@@ -422,6 +438,7 @@ class DirectionRewardTest : public DirectionSelectWindowTest {
     kResult.iDropRate = 15;
   }
   void TearDown() override {
+    Kt::TSingleton<TableDataSeams>::Instance().itemNameNo = previousNames;
     QdMissionComplete::Instance().GetResult().Clear();
     MissionSelection::Get() = MissionSelection();
     DirectionSelectWindowTest::TearDown();
@@ -439,8 +456,10 @@ class DirectionRewardTest : public DirectionSelectWindowTest {
     return iItemNo;
   }
 
+  static constexpr int32_t kInfallibleNameNo = 97090;
   missiontest::GuardianDefsFixture kDefs;
   XUI::CXUI_Wnd* box = nullptr;
+  std::function<bool(int, int&)> previousNames;
 };
 
 // Four correct choices so far: the slots show the rewards of chains 4 and 5
@@ -490,6 +509,56 @@ TEST_F(DirectionRewardTest, AnInfallibleItemUseMultipliesTheDropRate) {
   ASSERT_TRUE(Offer(13483, SelectionHex("00", "01")));
   EXPECT_EQ(box->GetControl(L"FRM_ITEM_EXPLAIN")->Text(), L"old") << "chain 6 has no reward";
   ASSERT_EQ(Run("GetDefenceStageNo = nil"), "");
+}
+
+// The chat says who used the stage's infallible item: the player, a party
+// member by name, or nobody for a stranger; a stranger's use still counts.
+TEST_F(DirectionRewardTest, TheChatNamesWhoUsedTheStagesItem) {
+  ASSERT_EQ(Run("function GetDefenceStageNo() return 3 end"), "");
+  texts.SetText(400921, L"#NAME# used ");
+  texts.SetText(400922, L"#ITEM#.");
+  dungeontest::JoinProgramParty("11");
+  const struct {
+    const char* pcUser;
+    const wchar_t* pcLine;
+  } kCases[] = {{"11", L"0 Sure Step."}, {"22", L"0 Bryn used Sure Step."}, {"33", nullptr}};
+  for (const auto& kCase : kCases) {
+    report.lines.clear();
+    ASSERT_TRUE(Offer(13483, "00 00 00 00 " + GuidHex(kCase.pcUser) + "00 01 02 00 00 00"));
+    if (kCase.pcLine == nullptr) {
+      EXPECT_TRUE(report.lines.empty()) << kCase.pcUser;
+    } else {
+      EXPECT_EQ(report.lines, std::vector<std::wstring>{kCase.pcLine}) << kCase.pcUser;
+    }
+    int32_t iCount = 0;
+    ASSERT_TRUE(Control(L"BTN_USE_ITEM_LEFT")->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT")->CopyCustomDataTo(&iCount, 4));
+    EXPECT_EQ(iCount, 2) << kCase.pcUser;
+  }
+  // With the window closed the line is also a warning of success.
+  manager->DestroyAll();
+  report.lines.clear();
+  ASSERT_TRUE(Offer(13483, "00 00 00 00 " + GuidHex("22") + "00 01 02 00 00 00"));
+  EXPECT_EQ(report.lines, (std::vector<std::wstring>{L"0 Bryn used Sure Step.", L"warn Bryn used Sure Step. 0"}));
+  ASSERT_EQ(Run("GetDefenceStageNo = nil"), "");
+}
+
+// In an event mission the shown counts follow the answers against the
+// party's size; elsewhere they stay hidden and keep their text.
+TEST_F(DirectionRewardTest, AnEventMissionShowsTheUsedCountAgainstTheParty) {
+  dungeontest::JoinProgramParty("11");
+  XUI::CXUI_Wnd* pkLeftCount = Control(L"BTN_USE_ITEM_LEFT")->GetControl(L"FRM_L_COUNT_INFALLIBLE_COUNT");
+  XUI::CXUI_Wnd* pkRightCount = Control(L"BTN_USE_ITEM_RIGHT")->GetControl(L"FRM_R_COUNT_INFALLIBLE_COUNT");
+  MissionSelection::Get().iEventMission = 1;
+  EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+  EXPECT_EQ(pkLeftCount->Text(), L"0/2");
+  ASSERT_TRUE(Offer(13483, "00 00 00 00 " + GuidHex("22") + "00 01 01 00 00 00"));
+  EXPECT_EQ(pkLeftCount->Text(), L"1/2");
+  EXPECT_EQ(pkRightCount->Text(), L"1/2");
+  MissionSelection::Get().iEventMission = 0;
+  EXPECT_EQ(Run("Set_DefenceSelectUI(3)"), "");
+  ASSERT_FALSE(pkLeftCount->VIsVisible());
+  ASSERT_TRUE(Offer(13483, "00 00 00 00 " + GuidHex("22") + "00 01 02 00 00 00"));
+  EXPECT_EQ(pkLeftCount->Text(), L"1/2") << "hidden counts keep their text";
 }
 
 }  // namespace

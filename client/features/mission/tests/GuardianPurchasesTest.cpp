@@ -8,6 +8,7 @@
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/mission/tests/GuardianDefsFixture.h"
 #include "client/features/mission/tests/MissionTestSupport.h"
+#include "client/script/feature/QdEventTimer.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/icon/UIIconAction.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -306,6 +307,46 @@ TEST_F(GuardianPurchasesTest, TheDetectionRangeCirclesTheCurrentPointForTheWindo
   Mgr().ShowRangeEffectAtInstallPoint(pkStone);
   EXPECT_EQ(world.placed.size(), 2u) << "no class, no such point, no size: no circle";
   EXPECT_EQ(Run("assert(type(ViewGuardianDetectRangeEffect) == 'function')"), "");
+}
+
+float g_fRangeTimerNow = 0.0f;
+float RangeTimerClock() { return g_fRangeTimerNow; }
+
+// A guardian the player installs shows its detection range on its actor,
+// over the ground of its point, and a timer takes it off after five
+// seconds; another's guardian or an unchanged one shows nothing.
+TEST_F(GuardianPurchasesTest, TheInstallersNewGuardianShowsItsRangeForFiveSeconds) {
+  ASSERT_EQ(Run("function GuardianDetectRangeEffectName() return 'eff_range' end "
+                "function GuardianDetectRangeEffectSize() return 350 end"),
+            "");
+  // Timers other cases' guardians left behind.
+  QdEventTimer::Instance().Clear();
+  g_fRangeTimerNow = 100.0f;
+  QdEventTimer::SetClock(&RangeTimerClock);
+  world.level = 8;
+  world.triggers = {{"Guardian_00", NiPoint3(10, 0, 0)}, {"Guardian_01", NiPoint3(30, 0, 0)}};
+  Mgr().Init();
+  ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_00", GuardianDefsFixture::kStoneKey)));
+  EXPECT_EQ(world.attached, std::vector<std::string>{"463743 eff_range 2 10,0,0 20/4"})
+      << "detection range 700 over size 350";
+  ASSERT_EQ(world.attachedTo.size(), 1u);
+  EXPECT_EQ(world.attachedTo.front(), friendtest::GuidOf(L'2'));
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
+  // The same guardian again, and a guardian somebody else installed.
+  ASSERT_TRUE(Offer(13498, GuardianAtHex("Guardian_00", GuardianDefsFixture::kStoneKey)));
+  ASSERT_TRUE(Offer(13498, GuidHex("33") + "01 00 00 00 " + WideHex("Guardian_01") +
+                               missiontest::Int32Hex(GuardianDefsFixture::kStoneKey) + " " + GuidHex("22")));
+  EXPECT_EQ(world.attached.size(), 1u);
+  g_fRangeTimerNow = 104.9f;
+  QdEventTimer::Instance().Tick();
+  EXPECT_TRUE(world.detachedFrom.empty());
+  g_fRangeTimerNow = 105.1f;
+  QdEventTimer::Instance().Tick();
+  EXPECT_EQ(world.detachedFrom, std::vector<std::string>{"463743"});
+  ASSERT_EQ(world.detachedFromActors.size(), 1u);
+  EXPECT_EQ(world.detachedFromActors.front(), friendtest::GuidOf(L'2'));
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+  QdEventTimer::SetClock(nullptr);
 }
 
 // Each mouse-over replaces the preview: one stands at a time, its range

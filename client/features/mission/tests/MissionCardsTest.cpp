@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "client/features/mission/tests/MissionTestSupport.h"
 
 namespace {
@@ -40,6 +42,8 @@ TEST_F(MissionCardsTest, TheBonusTextsShowThePreviousCurrentAndNextTwoPlays) {
   } kCases[] = {
       {0, {L"x1.0", L"now x1.0", L"x1.2", L"x1.3"}},
       {13, {L"x2.3", L"now x2.4", L"x2.5", L"x2.5"}},
+      // The top count the server may send: the plays after it stay there.
+      {INT32_MAX, {L"x2.5", L"now x2.5", L"x2.5", L"x2.5"}},
   };
   for (const auto& kCase : kCases) {
     me->unit.SetAbil(kReplayCount, kCase.iCount);

@@ -52,6 +52,16 @@ int32_t WorldRecorder::PlaceGroundEffect(const std::string& kId, float fScale, b
   return static_cast<int32_t>(placed.size()) - 1;
 }
 
+bool WorldRecorder::AttachGroundEffectToActor(const Kt::GUID& kActor, int32_t iSlot, const std::string& kId,
+                                              float fScale, const NiPoint3& kPos, float fLiftBefore, float fLiftAfter) {
+  char acLine[160];
+  std::snprintf(acLine, sizeof(acLine), "%d %s %g %g,%g,%g %g/%g", iSlot, kId.c_str(), fScale, kPos.x, kPos.y, kPos.z,
+                fLiftBefore, fLiftAfter);
+  attached.emplace_back(acLine);
+  attachedTo.push_back(kActor);
+  return true;
+}
+
 bool WorldRecorder::AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos,
                                        uint8_t byDirection, float fScale, NiPoint3& kStands) {
   if (!makePreview) return false;

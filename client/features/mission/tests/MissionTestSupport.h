@@ -37,6 +37,13 @@ class WorldRecorder : public IMissionWorld {
   int32_t PlaceGroundEffect(const std::string& kId, float fScale, bool bLoop, const NiPoint3& kPos, float fLiftBefore,
                             float fLiftAfter) override;
   void DetachParticle(int32_t iSlot) override { detached.push_back(iSlot); }
+  // Each "slot id scale x,y,z lift/lift" with the actor's GUID beside it.
+  bool AttachGroundEffectToActor(const Kt::GUID& kActor, int32_t iSlot, const std::string& kId, float fScale,
+                                 const NiPoint3& kPos, float fLiftBefore, float fLiftAfter) override;
+  void DetachFromActor(const Kt::GUID& kActor, int32_t iSlot) override {
+    detachedFrom.push_back(std::to_string(iSlot));
+    detachedFromActors.push_back(kActor);
+  }
   // Each preview standing 1 above its point; refused when makePreview is
   // false.
   bool AddGuardianPreview(const Kt::GUID& kGuid, int32_t iClassNo, const NiPoint3& kPos, uint8_t byDirection,
@@ -56,6 +63,10 @@ class WorldRecorder : public IMissionWorld {
   std::vector<std::string> miniMaps;
   std::vector<std::string> placed;
   std::vector<int32_t> detached;
+  std::vector<std::string> attached;
+  std::vector<Kt::GUID> attachedTo;
+  std::vector<std::string> detachedFrom;
+  std::vector<Kt::GUID> detachedFromActors;
   bool makePreview = true;
   // "class direction scale" of each preview made, its GUID beside it.
   std::vector<std::string> previews;

@@ -10,7 +10,9 @@
 
 #include "base/text/ServiceRegion.h"
 #include "client/features/dungeon_events/tests/DungeonTestSupport.h"
+#include "client/features/community/PeopleSearchList.h"
 #include "client/features/party/PartyInstall.h"
+#include "client/net/records/SPeopleSearchInfo.h"
 #include "client/features/party/tests/PartyTestSupport.h"
 #include "client/script/QdScripting.h"
 #include "client/script/ScriptCall.h"
@@ -22,6 +24,8 @@
 #include "testing/Fixture.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
+#include "platform/win32/MessageBox.h"
+#include "client/actor/QdPilotMan.h"
 
 namespace {
 
@@ -239,6 +243,46 @@ TEST_F(PartyScriptTest, AMoveToAMemberAsksAfterItsChecksAndTheTripKeepsItsFare) 
   Kt::SetTextServiceRegion(region);
   EXPECT_NE(box(2), nullptr);
   tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), DefTables());
+}
+
+// The search window is drawn again from the last results the server sent.
+TEST_F(PartyScriptTest, TheSearchWindowIsDrawnAgainFromTheLastResults) {
+  ASSERT_TRUE(Load(R"(<XUI>
+  <FORM ID="SEARCH_ROW" W="200" H="20"><FORM ID="FRM_LOCATION" W="50" H="10"/><FORM ID="FRM_NAME" W="50" H="10"/>
+    <FORM ID="FRM_LEVEL" W="50" H="10"/></FORM>
+  <FORM ID="SFRM_PROPLE_SEARCH" W="200" H="200"><FORM ID="FRM_ITEM" W="200" H="200">
+    <LIST ID="LST_SEARCH_PEOPLE_LIST" W="200" H="200" ELEMENT_ID="SEARCH_ROW"/></FORM></FORM>
+</XUI>)"));
+  XUI::CXUI_Wnd* pkWindow = manager->Activate(L"SFRM_PROPLE_SEARCH", false, L"");
+  auto* pkList = dynamic_cast<XUI::CXUI_List*>(pkWindow->GetControl(L"FRM_ITEM")->GetControl(L"LST_SEARCH_PEOPLE_LIST"));
+  ASSERT_NE(pkList, nullptr);
+  // GUID 22..., map 0, level 30, the name "a".
+  Kt::Stream kBytes = friendtest::Packet(GuidHex("22") + "00 00 00 00 1E 00 00 00 01 00 00 00 61 00");
+  SPeopleSearchInfo kPerson;
+  kPerson.ReadFromPacket(kBytes);
+  PeopleSearchList::SearchPeopleUpdate({kPerson});
+  pkList->ClearList();
+  ASSERT_EQ(Run("SearchPeopleUpdate(GetUIWnd('SFRM_PROPLE_SEARCH'))"), "");
+  ASSERT_EQ(pkList->VGetItemCount(), 1);
+  EXPECT_EQ(pkList->FirstItem()->pWnd->GetControl(L"FRM_NAME")->Text(), L"a");
+  EXPECT_EQ(pkList->FirstItem()->pWnd->GetControl(L"FRM_LEVEL")->Text(), L"30");
+  PeopleSearchList::SearchPeopleUpdate({});
+}
+
+// Asked without a player the answer is no, and a box tells why.
+TEST_F(PartyScriptTest, ThePartyQuestionWithoutAPlayerSaysSoInABox) {
+  JoinParty();
+  win32::MessageBox::ClearShown();
+  EXPECT_TRUE(CallScriptBool("HaveIParty"));
+  EXPECT_TRUE(win32::MessageBox::Shown().empty());
+  QdPilotMan::Get().SetPlayerPilot(GuidOf(L'9'));
+  ASSERT_EQ(QdPilotMan::Get().GetPlayerUnit(), nullptr);
+  EXPECT_FALSE(CallScriptBool("HaveIParty"));
+  const auto kShown = win32::MessageBox::Shown();
+  ASSERT_EQ(kShown.size(), 1u);
+  EXPECT_EQ(kShown.front().text, L"Can't find PlayerUnit");
+  EXPECT_EQ(kShown.front().caption, L"QdClientPartyUtil::HaveIParty()");
+  win32::MessageBox::ClearShown();
 }
 
 TEST_F(PartyScriptTest, ThePromotionSaysThePartysNameInTheNormalChat) {

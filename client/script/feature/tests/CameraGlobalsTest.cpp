@@ -8,7 +8,7 @@
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/ScriptFeatures.h"
 #include "client/script/tests/ScriptFixture.h"
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/CameraSeams.h"
 #include "client/world/camera/QdCameraMan.h"
@@ -111,12 +111,12 @@ TEST_F(CameraGlobalsTest, EventCameraStopsTheNamedObjectAndStartsOnlyInAWorld) {
   NiPointer<StillController> spController = new StillController;
   spController->SetTarget(spGate);
   ASSERT_TRUE(spController->GetActive());
-  QdEventCameraRegistry::Instance().Register("gate", spGate);
+  QdEventCameraMan::Instance().AddObject("gate", spGate);
   Run("EventCamera('gate', false) EventCamera(nil, true) EventCamera('bridge', false)");
   EXPECT_FALSE(spController->GetActive());
   Run("EventCamera('gate', true)");
   EXPECT_FALSE(spController->GetActive()) << "no world";
-  QdEventCameraRegistry::Instance().Clear();
+  QdEventCameraMan::Instance().Clear();
 }
 
 }  // namespace

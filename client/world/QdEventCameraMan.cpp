@@ -1,4 +1,4 @@
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 
 #include <iterator>
 
@@ -6,33 +6,33 @@
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiTimeController.h"
 
-QdEventCameraRegistry& QdEventCameraRegistry::Instance() {
-  static QdEventCameraRegistry s_kInstance;
+QdEventCameraMan& QdEventCameraMan::Instance() {
+  static QdEventCameraMan s_kInstance;
   return s_kInstance;
 }
 
-void QdEventCameraRegistry::Register(const std::string& kName, NiAVObject* pkObject, const void* pkOwner) {
+void QdEventCameraMan::AddObject(const std::string& kName, NiAVObject* pkObject, const void* pkOwner) {
   if (pkObject != nullptr) m_kObjects.emplace(kName, SEntry{pkObject, pkOwner});
 }
 
-void QdEventCameraRegistry::Forget(const void* pkOwner) {
+void QdEventCameraMan::Forget(const void* pkOwner) {
   for (auto kAt = m_kObjects.begin(); kAt != m_kObjects.end();) {
     kAt = kAt->second.pkOwner == pkOwner ? m_kObjects.erase(kAt) : std::next(kAt);
   }
 }
 
-NiAVObject* QdEventCameraRegistry::GetObject(const std::string& kName) const {
+NiAVObject* QdEventCameraMan::GetObject(const std::string& kName) const {
   const auto kFound = m_kObjects.find(kName);
   return kFound != m_kObjects.end() ? kFound->second.spObject : nullptr;
 }
 
-NiCamera* QdEventCameraRegistry::GetCamera(const std::string& kName) const {
+NiCamera* QdEventCameraMan::GetCamera(const std::string& kName) const {
   return FindFirstCamera(GetObject(kName));
 }
 
-NiCamera* QdEventCameraRegistry::FindFirstCamera(NiAVObject* pkObject) { return ::FindFirstCamera(pkObject); }
+NiCamera* QdEventCameraMan::FindFirstCamera(NiAVObject* pkObject) { return ::FindFirstCamera(pkObject); }
 
-bool QdEventCameraRegistry::Start(const std::string& kName, float fTime) {
+bool QdEventCameraMan::Start(const std::string& kName, float fTime) {
   NiAVObject* pkObject = GetObject(kName);
   if (pkObject == nullptr) return false;
   pkObject->SetAppCulled(false);
@@ -40,7 +40,7 @@ bool QdEventCameraRegistry::Start(const std::string& kName, float fTime) {
   return true;
 }
 
-bool QdEventCameraRegistry::Stop(const std::string& kName) {
+bool QdEventCameraMan::Stop(const std::string& kName) {
   NiAVObject* pkObject = GetObject(kName);
   if (pkObject == nullptr) return false;
   NiTimeController::StopAnimations(pkObject);

@@ -1,4 +1,4 @@
-#include "rules/player/QdMacroCheck.h"
+#include "rules/player/QdMacroCheckTiming.h"
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
@@ -14,9 +14,9 @@ SMacroCheckSettings MacroSettings() { return TSharedSettings<SMacroCheckSettings
 
 }  // namespace
 
-int64_t QdMacroCheck::Now() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kSecondUnit); }
+int64_t QdMacroCheckTiming::Now() { return Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(kSecondUnit); }
 
-void QdMacroCheck::Reset() {
+void QdMacroCheckTiming::Reset() {
   const int64_t now = Now();
   m_byAsking = 0;
   m_byStreak = 0;
@@ -30,7 +30,7 @@ void QdMacroCheck::Reset() {
   m_sStreakTarget = 0;
 }
 
-void QdMacroCheck::Start(uint16_t& code, int32_t& answer) {
+void QdMacroCheckTiming::Start(uint16_t& code, int32_t& answer) {
   answer = Kt::RandomBelow(4) * 2 + 1;
   code = Kt::RandomBelow(2) == 0 ? static_cast<uint16_t>(Kt::RandomInRange('2', '9'))
                                  : static_cast<uint16_t>(Kt::RandomInRange('A', 'Z'));
@@ -39,7 +39,7 @@ void QdMacroCheck::Start(uint16_t& code, int32_t& answer) {
   ScheduleDeadline();
 }
 
-bool QdMacroCheck::IsDue() {
+bool QdMacroCheckTiming::IsDue() {
   const SMacroCheckSettings settings = MacroSettings();
   if (m_byAsking != 0 || !settings.IsValid()) return false;
   const int64_t now = Now();
@@ -65,9 +65,9 @@ bool QdMacroCheck::IsDue() {
   return false;
 }
 
-bool QdMacroCheck::IsAnswerLate() const { return m_byAsking != 0 && Now() >= m_iDeadline; }
+bool QdMacroCheckTiming::IsAnswerLate() const { return m_byAsking != 0 && Now() >= m_iDeadline; }
 
-bool QdMacroCheck::CheckAnswer(int32_t answer) {
+bool QdMacroCheckTiming::CheckAnswer(int32_t answer) {
   if (answer != m_iAnswer) {
     ++m_sWrongAnswers;
     return false;
@@ -76,9 +76,9 @@ bool QdMacroCheck::CheckAnswer(int32_t answer) {
   return true;
 }
 
-void QdMacroCheck::ScheduleDeadline() { m_iDeadline = Now() + MacroSettings().iAnswerTime; }
+void QdMacroCheckTiming::ScheduleDeadline() { m_iDeadline = Now() + MacroSettings().iAnswerTime; }
 
-void QdMacroCheck::WriteToPacket(Kt::Stream& stream) const {
+void QdMacroCheckTiming::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(m_byAsking);
   stream.Push(m_byStreak);
   stream.Push(m_byFlag);
@@ -90,7 +90,7 @@ void QdMacroCheck::WriteToPacket(Kt::Stream& stream) const {
   stream.Push(m_sStreakTarget);
 }
 
-bool QdMacroCheck::ReadFromPacket(Kt::Stream& stream) {
+bool QdMacroCheckTiming::ReadFromPacket(Kt::Stream& stream) {
   return stream.Pop(m_byAsking) && stream.Pop(m_byStreak) && stream.Pop(m_byFlag) && stream.Pop(m_iLastCheck) &&
          stream.Pop(m_iStreakStart) && stream.Pop(m_iAnswer) && stream.Pop(m_sWrongAnswers) &&
          stream.Pop(m_sStreakCount) && stream.Pop(m_sStreakTarget);

@@ -23,9 +23,9 @@ struct SMacroCheckSettings {
   }
 };
 
-class QdMacroCheck {
+class QdMacroCheckTiming {
  public:
-  QdMacroCheck() { Reset(); }
+  QdMacroCheckTiming() { Reset(); }
 
   // No question, counting off; every time now, every count 0.
   void Reset();

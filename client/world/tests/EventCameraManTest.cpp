@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "client/world/QdEventCameraRegistry.h"
+#include "client/world/QdEventCameraMan.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTimeController.h"
 
 namespace {
 
-class EventCameraRegistryTest : public ::testing::Test {
+class EventCameraManTest : public ::testing::Test {
  protected:
   void SetUp() override { registry.Clear(); }
   void TearDown() override { registry.Clear(); }
-  QdEventCameraRegistry& registry = QdEventCameraRegistry::Instance();
+  QdEventCameraMan& registry = QdEventCameraMan::Instance();
 };
 
 class StillController : public NiTimeController {
@@ -20,7 +20,7 @@ class StillController : public NiTimeController {
   bool TargetIsRequiredType() const override { return true; }
 };
 
-TEST_F(EventCameraRegistryTest, StartShowsTheObjectAndPlaysItsAnimationsOnceFromTheTime) {
+TEST_F(EventCameraManTest, StartShowsTheObjectAndPlaysItsAnimationsOnceFromTheTime) {
   NiPointer<NiNode> spGate = new NiNode;
   spGate->SetAppCulled(true);
   auto* pkDoor = new NiNode;
@@ -31,7 +31,7 @@ TEST_F(EventCameraRegistryTest, StartShowsTheObjectAndPlaysItsAnimationsOnceFrom
   spController->SetActive(false);
   spController->SetTarget(pkDoor);
 
-  registry.Register("gate", spGate);
+  registry.AddObject("gate", spGate);
   EXPECT_FALSE(registry.Start("bridge", 4.0f));
   ASSERT_TRUE(registry.Start("gate", 4.0f));
   EXPECT_FALSE(spGate->GetAppCulled());
@@ -47,13 +47,13 @@ TEST_F(EventCameraRegistryTest, StartShowsTheObjectAndPlaysItsAnimationsOnceFrom
   EXPECT_FALSE(registry.Start("gate", 5.0f));
 }
 
-TEST_F(EventCameraRegistryTest, ASecondObjectOfTheSameNameLeavesTheFirstInPlace) {
+TEST_F(EventCameraManTest, ASecondObjectOfTheSameNameLeavesTheFirstInPlace) {
   NiPointer<NiNode> spFirst = new NiNode;
   NiPointer<NiNode> spSecond = new NiNode;
   spFirst->SetAppCulled(true);
   spSecond->SetAppCulled(true);
-  registry.Register("gate", spFirst, &spFirst);
-  registry.Register("gate", spSecond, &spFirst);
+  registry.AddObject("gate", spFirst, &spFirst);
+  registry.AddObject("gate", spSecond, &spFirst);
   EXPECT_EQ(registry.GetObject("gate"), spFirst);
   ASSERT_TRUE(registry.Start("gate", 1.0f));
   EXPECT_FALSE(spFirst->GetAppCulled());
@@ -62,15 +62,15 @@ TEST_F(EventCameraRegistryTest, ASecondObjectOfTheSameNameLeavesTheFirstInPlace)
   // The next map registers the name anew once its world dropped the old one.
   registry.Forget(&spFirst);
   EXPECT_EQ(registry.GetObject("gate"), nullptr);
-  registry.Register("gate", spSecond, &spSecond);
+  registry.AddObject("gate", spSecond, &spSecond);
   EXPECT_EQ(registry.GetObject("gate"), spSecond);
 }
 
-TEST_F(EventCameraRegistryTest, StartingAgainRestartsAtTheLaterTime) {
+TEST_F(EventCameraManTest, StartingAgainRestartsAtTheLaterTime) {
   NiPointer<NiNode> spGate = new NiNode;
   NiPointer<StillController> spController = new StillController;
   spController->SetTarget(spGate);
-  registry.Register("gate", spGate);
+  registry.AddObject("gate", spGate);
   // A two-second animation played by the world's clock, left running.
   spController->SetLoKeyTime(0.0f);
   spController->SetHiKeyTime(2.0f);
@@ -83,7 +83,7 @@ TEST_F(EventCameraRegistryTest, StartingAgainRestartsAtTheLaterTime) {
   EXPECT_FLOAT_EQ(spController->ScaledTime(30.0f), 2.0f) << "held at its last frame";
 }
 
-TEST_F(EventCameraRegistryTest, TheCameraIsTheObjectItselfOrTheFirstOneBelowIt) {
+TEST_F(EventCameraManTest, TheCameraIsTheObjectItselfOrTheFirstOneBelowIt) {
   NiPointer<NiNode> spRig = new NiNode;
   auto* pkArm = new NiNode;
   auto* pkLens = new NiCamera;
@@ -92,16 +92,16 @@ TEST_F(EventCameraRegistryTest, TheCameraIsTheObjectItselfOrTheFirstOneBelowIt) 
   pkArm->AttachChild(pkLens);
   spRig->AttachChild(pkSpare);
   NiPointer<NiCamera> spSelf = new NiCamera;
-  registry.Register("rig", spRig);
-  registry.Register("self", spSelf);
-  registry.Register("empty", new NiNode);
+  registry.AddObject("rig", spRig);
+  registry.AddObject("self", spSelf);
+  registry.AddObject("empty", new NiNode);
 
   EXPECT_EQ(registry.GetCamera("rig"), pkLens);
   EXPECT_EQ(registry.GetCamera("self"), spSelf);
   EXPECT_EQ(registry.GetCamera("empty"), nullptr);
   EXPECT_EQ(registry.GetCamera("nothing"), nullptr);
   EXPECT_EQ(registry.GetObject("nothing"), nullptr);
-  EXPECT_EQ(QdEventCameraRegistry::FindFirstCamera(nullptr), nullptr);
+  EXPECT_EQ(QdEventCameraMan::FindFirstCamera(nullptr), nullptr);
 }
 
 }  // namespace

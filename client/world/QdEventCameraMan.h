@@ -11,14 +11,14 @@
 class NiAVObject;
 class NiCamera;
 
-class QdEventCameraRegistry {
+class QdEventCameraMan {
  public:
-  static QdEventCameraRegistry& Instance();
+  static QdEventCameraMan& Instance();
 
   // The owner is the world whose scene holds the object. A name already
   // registered keeps its first object: of two same-named entities of a map
   // the first one is played.
-  void Register(const std::string& kName, NiAVObject* pkObject, const void* pkOwner = nullptr);
+  void AddObject(const std::string& kName, NiAVObject* pkObject, const void* pkOwner = nullptr);
   void Clear() { m_kObjects.clear(); }
   // Drops the objects the owner registered.
   void Forget(const void* pkOwner);

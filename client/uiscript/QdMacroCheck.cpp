@@ -1,0 +1,42 @@
+#include "client/uiscript/QdMacroCheck.h"
+
+#include "client/uiscript/QdUIScriptServices.h"
+#include "engine/system/NiLogger.h"
+
+namespace {
+
+// The call-order timer asks every frame: a missing player is told once per
+// question, not in a box each time.
+bool g_bMacroPlayerMissingTold = false;
+
+}  // namespace
+
+QdMacroCheck& QdMacroCheck::Instance() {
+  static QdMacroCheck s_kInstance;
+  return s_kInstance;
+}
+
+void QdMacroCheck::Clear() {
+  m_iKey = 0;
+  m_iAnswerCount = 0;
+  m_iFailCount = 0;
+  m_iTimeLimit = 0;
+  m_iRemainTime = 0;
+}
+
+void QdMacroCheck::Set(int32_t iKey, int32_t iAnswerCount, int32_t iFailCount, int32_t iTimeLimit) {
+  m_iKey = iKey;
+  m_iAnswerCount = iAnswerCount;
+  m_iFailCount = iFailCount;
+  m_iTimeLimit = iTimeLimit;
+  m_iRemainTime = iTimeLimit;
+  g_bMacroPlayerMissingTold = false;
+}
+
+bool QdMacroCheck::IsComplete() {
+  uint8_t byFlag = 0;
+  if (UIScriptServices().PlayerMacroCheckFlag(byFlag)) return byFlag == 0;
+  if (!g_bMacroPlayerMissingTold) NiLogger(12, "[QdMacroCheck::IsComplete()] Can't find Player\n");
+  g_bMacroPlayerMissingTold = true;
+  return true;
+}
