@@ -15,6 +15,6 @@ class IActorBalloons {
   virtual void ShowMarkBalloon(uint16_t usMark) = 0;
   virtual void HideMarkBalloon() = 0;
   virtual void SetHideBalloon(bool bHide) = 0;
-  // The talk balloon exists and is shown: the name stack stays hidden.
+  // The talk balloon stands over the head now: the name stack stays hidden.
   virtual bool IsTalkBalloonShown() const = 0;
 };

@@ -72,7 +72,7 @@ void QdActor::SetAlpha(float fAlpha) {
   }
   NiColorA kTint = pkRoot->GetLocalTint();
   kTint.a = fAlpha;
-  pkRoot->SetLocalTint(kTint);
+  pkRoot->SetTintColor(kTint);
   m_fCurAlpha = fAlpha;
 }
 

@@ -112,7 +112,7 @@ bool QdActor::BeforeCleanUp() {
     if (NiAVObject* pkHead = pkRoot->FindByName("Bip01 Head")) pkHead->SetScale(1.0f);
     NiColorA kTint = pkRoot->GetLocalTint();
     kTint.r = kTint.g = kTint.b = 1.0f;
-    pkRoot->SetLocalTint(kTint);
+    pkRoot->SetTintColor(kTint);
   }
   m_fTargetHeadSize = m_fHeadSize = 1.0f;
   return QdIWorldObject::BeforeCleanUp();

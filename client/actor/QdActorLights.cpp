@@ -99,12 +99,12 @@ void QdActor::SetColor(const NiColor& kColor) {
   NiAVObject* pkRoot = GetNIFRoot();
   if (pkRoot == nullptr) return;
   const NiColorA& kTint = pkRoot->GetLocalTint();
-  pkRoot->SetLocalTint(NiColorA(kColor.r, kColor.g, kColor.b, kTint.a));
+  pkRoot->SetTintColor(NiColorA(kColor.r, kColor.g, kColor.b, kTint.a));
 }
 
 void QdActor::SetSpotLightColor(int32_t iRed, int32_t iGreen, int32_t iBlue) {
   if (m_spSpotLight == nullptr) return;
-  m_spSpotLight->SetLocalTint(NiColorA(static_cast<float>(iRed) / 255.0f, static_cast<float>(iGreen) / 255.0f,
+  m_spSpotLight->SetTintColor(NiColorA(static_cast<float>(iRed) / 255.0f, static_cast<float>(iGreen) / 255.0f,
                                        static_cast<float>(iBlue) / 255.0f, 1.0f));
 }
 

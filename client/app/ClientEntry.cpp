@@ -22,6 +22,8 @@
 #include "client/app/QdOskavel.h"
 #include "client/features/chat/QdChatWindow.h"
 #include "client/ui/QdEnergyGaugeMan.h"
+#include "engine/render/NiD3DUtility.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiRefObject.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiStaticDataManager.h"
@@ -122,6 +124,34 @@ std::string ClientEntry::CommandLineText(const std::wstring& kCommandLine) {
   return kText;
 }
 
+void ClientEntry::StartRendererLibrary() {
+  NiD3DUtility::StartShaderSystem();
+  // The renderer's first default material stays the default shader's: the
+  // standard material's programs lay a lit colour above 1 over their texture
+  // unclamped, where the fixed-function path clamps it first, so the demo's
+  // sunlit meadow would come out brighter than its texels.
+  NiRenderer::SetDefaultMaterialFactory(nullptr);
+}
+
+void ClientEntry::AddRendererLibrary() {
+  RemoveRendererLibrary();
+  NiStaticDataManager::AddLibrary(&StartRendererLibrary, &NiD3DUtility::StopShaderSystem);
+}
+
+void ClientEntry::StartEngine() {
+  AddRendererLibrary();
+  NiStaticDataManager::Init();
+}
+
+void ClientEntry::StopEngine() {
+  NiStaticDataManager::Shutdown();
+  RemoveRendererLibrary();
+}
+
+void ClientEntry::RemoveRendererLibrary() {
+  NiStaticDataManager::RemoveLibrary(&StartRendererLibrary, &NiD3DUtility::StopShaderSystem);
+}
+
 std::string ClientEntry::LeakReport(uint32_t uiInitial, uint32_t uiFinal) {
   char acCounts[256];
   std::snprintf(acCounts, sizeof acCounts, "\nDeduduru NiRefObject counts:  initial = %u, final = %u. ", uiInitial, uiFinal);
@@ -139,7 +169,7 @@ std::string ClientEntry::LeakReport(uint32_t uiInitial, uint32_t uiFinal) {
 int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int iShowMode,
                      const RunSettings& kSettings) {
   const uint32_t uiInitial = NiRefObject::GetLiveObjectCount();
-  if (kSettings.bOwnsEngine) NiStaticDataManager::Init();
+  if (kSettings.bOwnsEngine) StartEngine();
   if (kSettings.bUseProgramFolder) EnterProgramFolder();
   const Size kDesktop{win32::GetSystemMetrics(win32::SM_CXSCREEN), win32::GetSystemMetrics(win32::SM_CYSCREEN)};
   ApplyWindowSize(FitToDesktop(ChooseWindowSize(kDesktop), kDesktop));
@@ -151,7 +181,7 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   if (!pkApp) {
     NiAppMessageBox("Unable to create application", "Deduduru Application", 0);
     QdCredentials::Instance().Wipe();
-    if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
+    if (kSettings.bOwnsEngine) StopEngine();
     return 0;
   }
   QdLauncherArgs::Instance().ReadCommandLine(kCommandLine);
@@ -170,7 +200,7 @@ int ClientEntry::Run(HINSTANCE hInstance, const std::wstring& kCommandLine, int 
   // The gauges outlive the actors, which let theirs go with the worlds.
   QdEnergyGaugeMan::Instance().DestroyAll();
   QdCredentials::Instance().Wipe();
-  if (kSettings.bOwnsEngine) NiStaticDataManager::Shutdown();
+  if (kSettings.bOwnsEngine) StopEngine();
   win32::DebugOutput::WriteNarrow(LeakReport(uiInitial, NiRefObject::GetLiveObjectCount()));
   return 0;
 }

@@ -48,4 +48,15 @@ class ClientEntry {
   static std::string CommandLineText(const std::wstring& kCommandLine);
   // The leak report's lines for the counts.
   static std::string LeakReport(uint32_t uiInitial, uint32_t uiFinal);
+  // Hands the renderer's library to the engine's start-up (at once when the
+  // engine runs): its shader and program factories and the program creators
+  // for program files exist before the renderer is made, and go after it.
+  static void AddRendererLibrary();
+  static void RemoveRendererLibrary();
+
+ private:
+  // The engine's static data with the renderer's library, around a run.
+  static void StartEngine();
+  static void StopEngine();
+  static void StartRendererLibrary();
 };

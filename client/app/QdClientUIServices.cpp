@@ -16,10 +16,12 @@
 #include "client/net/ports/QdContentsBase.h"
 #include "client/ui/QdTextTable.h"
 #include "client/ui/QdUIInputEvent.h"
+#include "client/script/ScriptSwitches.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/icon/UIItemRequests.h"
 #include "client/world/QdWorld.h"
 #include "client/world/camera/QdCameraInput.h"
+#include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdResultScreens.h"
@@ -66,8 +68,14 @@ std::wstring QdClientUIServices::DebugText() {
     kText += L"Char Pos : " + std::to_wstring(kAt.x) + L", \t" + std::to_wstring(kAt.y) + L", \t" +
              std::to_wstring(kAt.z) + L"\n";
   }
+  if (Switches().showTriangle) {
+    const QdWorld* pkWorld = QdWorld::GetWorld();
+    kText += L"Triangle : " + std::to_wstring(pkWorld ? pkWorld->GetTriangleTotal() : 0u) + L"\n";
+  }
   if (g_pkApp && g_pkApp->GetFrameRateEnabled()) {
-    kText += L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount()) + L"\n";
+    kText += L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount());
+    if (QdAlphaAccumulator::GetUseAlphaGroup()) kText += L" Using AlphaGroup";
+    kText += L"\n";
   }
   return kText;
 }
@@ -79,7 +87,11 @@ void QdClientUIServices::DrawFrameRate(QdRenderer* pkRenderer) {
   pkDisplay->GetElements()->RenderImmediate(pkEngine);
 }
 
-void QdClientUIServices::ReloadTexts() { ReloadInterfaceTexts(); }
+void QdClientUIServices::ReloadTexts() {
+  // The world's texts were laid out from the old tables.
+  if (QdWorld* pkWorld = QdWorld::GetWorld()) pkWorld->ClearWorldText();
+  ReloadInterfaceTexts();
+}
 
 void QdClientUIServices::ReadNpcFaces(const std::string& kFile) {
   if (ClientHooks().readNpcFaces) ClientHooks().readNpcFaces(kFile);

@@ -4,6 +4,7 @@
 
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/effects/QdEffectSound.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "rules/units/CUnit.h"
@@ -31,4 +32,5 @@ void InstallClientWorldObjectHooks() {
   kSeams.addUnitMode = [] { return g_iUseAddUnitThread.load(); };
   kSeams.petCaller = &PetCaller;
   kSeams.playSound = &PlayObjectSound;
+  kSeams.detachSounds = &QdSoundMan::DetachAllSounds;
 }

@@ -23,7 +23,7 @@ void QdClientWorldServices::InstallHomeSeam() {
   };
   kHome.callScript = [](const char* pcFunction) { CallScript(pcFunction); };
   kHome.textTableBox = [](int32_t iTextNo) { CallScript("CommonMsgBoxByTextTable", iTextNo, true); };
-  kHome.playUiSound = [](const char* pcSound) { QdUISound::PlaySoundByIDScript(pcSound); };
+  kHome.playUiSound = [](const char* pcSound) { QdUISound::lwPlaySoundByID(pcSound); };
   kHome.minimapCamera = []() -> NiCamera* {
     QdWorld* pkWorld = QdWorld::GetWorld();
     return pkWorld != nullptr ? pkWorld->GetMiniMapCamera() : nullptr;

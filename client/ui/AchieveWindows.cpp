@@ -136,16 +136,20 @@ void ChooseStatusForm(XUI::CXUI_Wnd* pkStatus) {
 
 // The reward's options slide through the moving window when they are
 // wider than the frame around it.
+void FitSlideTextEnd(QdMoveAnimateWnd& kSlide, int32_t iFrameWidth) {
+  const int32_t iWidth = LineWidth(kSlide, kSlide.Text());
+  POINT3 kEnd = kSlide.GetEndPoint();
+  kEnd.x = iWidth > iFrameWidth ? static_cast<float>(-iWidth) : 0.0f;
+  kEnd.y = static_cast<float>(static_cast<int32_t>(kEnd.y));
+  kEnd.z = static_cast<float>(static_cast<int32_t>(kEnd.z));
+  kSlide.SetEndPoint(kEnd);
+}
+
 void SlideOptions(XUI::CXUI_Wnd* pkFrame, const std::wstring& kOptions) {
   auto* pkSlide = dynamic_cast<QdMoveAnimateWnd*>(pkFrame->GetControl(L"FMA_ABILS"));
   if (!pkSlide) return;
   pkSlide->VSetText(kOptions);
-  const int32_t iWidth = LineWidth(*pkSlide, kOptions);
-  POINT3 kEnd = pkSlide->GetEndPoint();
-  kEnd.x = iWidth > pkFrame->VGetSize().x ? static_cast<float>(-iWidth) : 0.0f;
-  kEnd.y = static_cast<float>(static_cast<int32_t>(kEnd.y));
-  kEnd.z = static_cast<float>(static_cast<int32_t>(kEnd.z));
-  pkSlide->SetEndPoint(kEnd);
+  FitSlideTextEnd(*pkSlide, pkFrame->VGetSize().x);
 }
 
 std::recursive_mutex& StatusLock() {

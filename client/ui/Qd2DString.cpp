@@ -8,6 +8,7 @@
 #include "client/ui/QdScreenTextureRendererData.h"
 #include "client/ui/UIColor.h"
 #include "client/world/render/QdDynamicTexture.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/render/QdDynamicTextureMan.h"
 #include "engine/scene/NiBillboardNode.h"
 #include "engine/scene/NiSourceTexture.h"
@@ -151,16 +152,26 @@ QdDynamicTexture* Qd2DString::CreateDynamicTexture(bool bPixelDataOnly) {
   if (!kManager.IsAlive()) return nullptr;
   if (m_iPagesInUse < static_cast<int32_t>(m_kPages.size())) return m_kPages[static_cast<size_t>(m_iPagesInUse++)];
   QdDynamicTexture* pkPage = kManager.Create(PAGE_WIDTH, PAGE_HEIGHT, TextPagePrefs(), bPixelDataOnly);
-  if (!pkPage) return nullptr;
+  if (!pkPage) {
+    client::AssertLine("Qd2DString::CreateDynamicTexture", __LINE__, "pTexture");
+    return nullptr;
+  }
   m_kPages.push_back(pkPage);
   ++m_iPagesInUse;
   return pkPage;
 }
 
-bool Qd2DString::TakeNewPage(QdDynamicTexture*& pkPage, uint16_t*& pusTexels, int32_t& iPitch, bool bPixelDataOnly) {
-  if (pkPage) pkPage->Update();
+bool Qd2DString::UnlockAndCreateNewTexturePage(QdDynamicTexture*& pkPage, uint16_t*& pusTexels, int32_t& iPitch,
+                                               bool bPixelDataOnly) {
+  if (!pkPage) {
+    client::AssertLine("Qd2DString::UnlockAndCreateNewTexturePage", __LINE__, "pkTexture");
+    return false;
+  }
+  pkPage->Update();
   pkPage = CreateDynamicTexture(bPixelDataOnly);
-  pusTexels = pkPage ? pkPage->Lock(iPitch, true) : nullptr;
+  if (!pkPage) return false;
+  pusTexels = pkPage->Lock(iPitch, true);
+  if (!pusTexels) client::AssertLine("Qd2DString::UnlockAndCreateNewTexturePage", __LINE__, "pkLockBuff");
   return pusTexels != nullptr;
 }
 
@@ -178,8 +189,8 @@ void Qd2DString::CreateSegment(const XUI::CXUI_Style_String& kRun, QdDynamicText
   auto spSegment = std::make_unique<Segment>();
   for (const XUI::tagStyleChar& kChar : kRun.Chars())
     if (kChar.pFont && kChar.pFont->IsAnimatedGlyph(kChar.wChar)) spSegment->animated = true;
-  if (pkPage && pkPage->GetTexture()) {
-    NiPointer<NiSourceTexture> spTexture = pkPage->GetTexture();
+  if (pkPage && pkPage->GetSourceTexture()) {
+    NiPointer<NiSourceTexture> spTexture = pkPage->GetSourceTexture();
     spSegment->screenTexture = new NiScreenTexture(spTexture);
     spSegment->screenTexture->AddScreenRect(0, 0, static_cast<uint16_t>(kRect.right - kRect.left),
                                             static_cast<uint16_t>(kRect.bottom - kRect.top),
@@ -222,7 +233,11 @@ POINT2 Qd2DString::SetResource(bool bMeasureOnly, bool bPixelDataOnly, int32_t i
     ReleaseResource();
     return POINT2(0, 0);
   };
-  if (bDraw && !TakeNewPage(pkPage, pusTexels, iPitch, bPixelDataOnly)) return kFail();
+  if (bDraw) {
+    pkPage = CreateDynamicTexture(bPixelDataOnly);
+    pusTexels = pkPage ? pkPage->Lock(iPitch, true) : nullptr;
+    if (!pusTexels) return kFail();
+  }
   m_kText.Layout();
 
   int32_t iPenX = 0, iPenY = 0, iRowHeight = 0, iLine = 0;
@@ -231,7 +246,7 @@ POINT2 Qd2DString::SetResource(bool bMeasureOnly, bool bPixelDataOnly, int32_t i
   TextRun kRun;
   auto kNewPage = [&]() {
     iPenX = iPenY = 0;
-    return !bDraw || TakeNewPage(pkPage, pusTexels, iPitch, bPixelDataOnly);
+    return !bDraw || UnlockAndCreateNewTexturePage(pkPage, pusTexels, iPitch, bPixelDataOnly);
   };
   // The run at the pen, clipped to its page, with the row height given.
   auto kEmit = [&](int32_t iHeight) {

@@ -148,7 +148,9 @@ class Qd2DString : public XUI::CXUI_2DString {
  private:
   void LayOutForDrawing(int32_t iWidthLimit, bool bWordWrap);
   QdDynamicTexture* CreateDynamicTexture(bool bPixelDataOnly);
-  bool TakeNewPage(QdDynamicTexture*& pkPage, uint16_t*& pusTexels, int32_t& iPitch, bool bPixelDataOnly);
+  // Unlocks the current page and takes and locks the next one.
+  bool UnlockAndCreateNewTexturePage(QdDynamicTexture*& pkPage, uint16_t*& pusTexels, int32_t& iPitch,
+                                     bool bPixelDataOnly);
   void CreateSegment(const XUI::CXUI_Style_String& kRun, QdDynamicTexture* pkPage, const win32::RECT& kRect,
                      int32_t iLine, uint32_t uiColor);
   void DrawRunGlyphs(int32_t x, int32_t y, XUI::CXUI_Style_String& kRun, uint16_t* pusTexels, int32_t iPitch);

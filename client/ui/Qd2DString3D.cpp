@@ -49,7 +49,7 @@ void Qd2DString::CreateQuad(float fScale) {
   int32_t iLine = 0;
   for (const auto& spSegment : m_kSegments) {
     const Segment& kSegment = *spSegment;
-    NiPointer<NiSourceTexture> spTexture = kSegment.page ? kSegment.page->GetTexture() : nullptr;
+    NiPointer<NiSourceTexture> spTexture = kSegment.page ? kSegment.page->GetSourceTexture() : nullptr;
     if (!kSegment.screenTexture || !spTexture) {
       m_spBillboard = nullptr;
       return;

@@ -66,6 +66,20 @@ int32_t QdAchieveProgress::GetTarget() const {
   return std::max(m_iTargetValue, 1);
 }
 
+int32_t QdAchieveProgress::GetMinutesSinceCreation() const {
+  Kt::PackedTime kCreated;
+  if (m_pkUnit->UnitType() != UT_PLAYER || !OverlayServices().PlayerCreationTime(kCreated)) return 0;
+  return static_cast<int32_t>(SecondsSince(kCreated) / 60);
+}
+
+int32_t QdAchieveProgress::GetDaysSinceAbilityTime(uint16_t usAbil) const {
+  const int32_t iBits = m_pkUnit->GetAbil(usAbil);
+  if (iBits == 0) return 0;
+  Kt::PackedTime kThen;
+  std::memcpy(static_cast<void*>(&kThen), &iBits, sizeof(kThen));
+  return static_cast<int32_t>(SecondsSince(kThen) / 86400);
+}
+
 int32_t QdAchieveProgress::GetCurrent() const {
   const int32_t iTarget = GetTarget();
   if (m_bCompleted) return iTarget;
@@ -81,22 +95,15 @@ int32_t QdAchieveProgress::GetCurrent() const {
       iCurrent = 0;
       break;
     case 61070: {
-      Kt::PackedTime kCreated;
-      if (m_pkUnit->UnitType() != UT_PLAYER || !OverlayServices().PlayerCreationTime(kCreated)) return 0;
-      const auto iMinutes = static_cast<int32_t>(SecondsSince(kCreated) / 60);
+      const int32_t iMinutes = GetMinutesSinceCreation();
       // Overdue: the time allowed has passed without the achievement.
       if (static_cast<float>(iMinutes) / static_cast<float>(iTarget) > 1.0f) return 0;
       iCurrent = iMinutes;
       break;
     }
-    case 64334: {
-      const int32_t iBits = m_pkUnit->GetAbil(64334);
-      if (iBits == 0) break;
-      Kt::PackedTime kThen;
-      std::memcpy(static_cast<void*>(&kThen), &iBits, sizeof(kThen));
-      iCurrent = static_cast<int32_t>(SecondsSince(kThen) / 86400);
+    case 64334:
+      iCurrent = GetDaysSinceAbilityTime(64334);
       break;
-    }
     case 64335:
       iCurrent = m_pkUnit->GetAbil(64335) / 86400;
       break;

@@ -21,6 +21,10 @@ class QdAchieveProgress {
   // Records of the definition table in the group with another save index,
   // completed ones only when asked.
   int32_t CountGroupPeers(bool bCompletedOnly) const;
+  // 0 for a unit that is no player.
+  int32_t GetMinutesSinceCreation() const;
+  // 0 while the ability holds no date-time.
+  int32_t GetDaysSinceAbilityTime(uint16_t usAbil) const;
 
   int32_t m_iSaveIndex;
   int32_t m_iTargetValue = 0;

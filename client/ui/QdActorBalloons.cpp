@@ -50,4 +50,4 @@ void QdActorBalloons::SetHideBalloon(bool bHide) {
   if (m_pkMarkBalloon) m_pkMarkBalloon->SetEnabled(!bHide);
 }
 
-bool QdActorBalloons::IsTalkBalloonShown() const { return m_pkTalkBalloon != nullptr && m_pkTalkBalloon->IsShown(); }
+bool QdActorBalloons::IsTalkBalloonShown() const { return m_pkTalkBalloon != nullptr && m_pkTalkBalloon->IsOnShow(); }

@@ -49,7 +49,7 @@ bool QdBalloonEmoticonMgr::Load() {
 }
 
 bool QdBalloonEmoticonMgr::ParseEmoticon(const TiXmlElement& kElement) {
-  Definition kDef;
+  BalloonEmoticonDef kDef;
   kDef.id = EmoticonNumber(kElement, "ID", 0);
   kDef.columns = EmoticonNumber(kElement, "U", 2);
   kDef.loopCount = EmoticonNumber(kElement, "LOOP_COUNT", 0);
@@ -64,7 +64,7 @@ bool QdBalloonEmoticonMgr::ParseEmoticon(const TiXmlElement& kElement) {
   kDef.image = new NiScreenTexture(pkTexture);
   for (const TiXmlElement* pkFrame = kElement.FirstChildElement("FRAME"); pkFrame;
        pkFrame = pkFrame->NextSiblingElement("FRAME")) {
-    Frame kFrame;
+    BalloonEmoticonFrame kFrame;
     kFrame.cell = static_cast<int16_t>(EmoticonNumber(*pkFrame, "POS", 0));
     kFrame.delay = static_cast<float>(EmoticonNumber(*pkFrame, "DELAY", 0)) * 0.001f;
     kDef.frames.push_back(kFrame);
@@ -84,7 +84,7 @@ bool QdBalloonEmoticonMgr::Reload() {
   return Load();
 }
 
-const QdBalloonEmoticonMgr::Play* QdBalloonEmoticonMgr::FindPlay(const Kt::GUID& kActor) const {
+const QdBalloonEmoticonMgr::BalloonEmoticonPlay* QdBalloonEmoticonMgr::FindPlay(const Kt::GUID& kActor) const {
   const auto kFound = m_kPlays.find(kActor);
   return kFound == m_kPlays.end() ? nullptr : kFound->second.get();
 }
@@ -92,19 +92,19 @@ const QdBalloonEmoticonMgr::Play* QdBalloonEmoticonMgr::FindPlay(const Kt::GUID&
 void QdBalloonEmoticonMgr::Add(IActor* pkActor, int32_t iID) {
   const auto kDef = m_kDefs.find(iID);
   if (!pkActor || kDef == m_kDefs.end() || kDef->second.frames.empty()) return;
-  auto spPlay = std::make_unique<Play>();
+  auto spPlay = std::make_unique<BalloonEmoticonPlay>();
   spPlay->def = &kDef->second;
   const float fNow = OverlayServices().AppTime();
-  for (const Frame& kFrame : kDef->second.frames) spPlay->queue.push_back(Play::Step{fNow, fNow, &kFrame});
-  std::unique_ptr<Play>& spSlot = m_kPlays[pkActor->GetPilotGuid()];
+  for (const BalloonEmoticonFrame& kFrame : kDef->second.frames) spPlay->queue.push_back(BalloonEmoticonPlay::Step{fNow, fNow, &kFrame});
+  std::unique_ptr<BalloonEmoticonPlay>& spSlot = m_kPlays[pkActor->GetPilotGuid()];
   if (spSlot) m_kGarbage.push_back(std::move(spSlot));
   spSlot = std::move(spPlay);
 }
 
 // While hidden the frame on show keeps the time it has been shown.
-bool QdBalloonEmoticonMgr::Advance(Play& kPlay, float fTime) const {
+bool QdBalloonEmoticonMgr::Advance(BalloonEmoticonPlay& kPlay, float fTime) const {
   if (!kPlay.def || kPlay.queue.empty()) return false;
-  Play::Step& kFront = kPlay.queue.front();
+  BalloonEmoticonPlay::Step& kFront = kPlay.queue.front();
   const float fPrevious = kFront.last;
   kFront.last = fTime;
   if (m_bHidden) {
@@ -147,11 +147,11 @@ void QdBalloonEmoticonMgr::DrawAll(QdRenderer* pkRenderer) {
 
 // Standing on the anchor 20 units higher; a frame partly off the screen is
 // drawn whole.
-void QdBalloonEmoticonMgr::DrawPlay(QdRenderer* pkRenderer, IActor& kActor, const Play& kPlay) const {
+void QdBalloonEmoticonMgr::DrawPlay(QdRenderer* pkRenderer, IActor& kActor, const BalloonEmoticonPlay& kPlay) const {
   QdRenderer* pkClient = QdRenderer::Instance();
   NiCamera* pkCamera = pkClient ? pkClient->GetCamera() : nullptr;
   if (!kActor.HasPilot() || !kPlay.def || kPlay.queue.empty() || !pkCamera || !pkRenderer) return;
-  const Definition& kDef = *kPlay.def;
+  const BalloonEmoticonDef& kDef = *kPlay.def;
   NiNode* pkAnchor = kActor.GetNameRootNode();
   if (!pkAnchor || (pkAnchor->GetWorldTranslate() - pkCamera->GetWorldLocation()).Length() > MAX_DISTANCE) return;
   float sx = 0, sy = 0;

@@ -29,11 +29,11 @@ class QdBalloonEmoticonMgr {
   static constexpr const char* FILE_NAME = "ui/BalloonEmoticon.XML";
   static constexpr float MAX_DISTANCE = 1000.0f;
 
-  struct Frame {
+  struct BalloonEmoticonFrame {
     int16_t cell = 0;
     float delay = 0.0f;  // seconds
   };
-  struct Definition {
+  struct BalloonEmoticonDef {
     int32_t id = 0;
     // Cells per row of the image.
     int32_t columns = 2;
@@ -41,17 +41,17 @@ class QdBalloonEmoticonMgr {
     int32_t loopCount = 0;
     POINT2 frameSize;
     std::string imagePath;
-    std::vector<Frame> frames;
+    std::vector<BalloonEmoticonFrame> frames;
     NiPointer<NiScreenTexture> image;
   };
-  struct Play {
+  struct BalloonEmoticonPlay {
     struct Step {
       float start = 0.0f;
       float last = 0.0f;
-      const Frame* frame = nullptr;
+      const BalloonEmoticonFrame* frame = nullptr;
     };
     int32_t finishedFrames = 0;
-    const Definition* def = nullptr;
+    const BalloonEmoticonDef* def = nullptr;
     // The front step is the frame on show.
     std::list<Step> queue;
   };
@@ -84,20 +84,20 @@ class QdBalloonEmoticonMgr {
   bool IsHidden() const { return m_bHidden; }
   bool IsReady() const { return m_bReady; }
 
-  const std::map<int32_t, Definition>& Definitions() const { return m_kDefs; }
-  const Play* FindPlay(const Kt::GUID& kActor) const;
+  const std::map<int32_t, BalloonEmoticonDef>& Definitions() const { return m_kDefs; }
+  const BalloonEmoticonPlay* FindPlay(const Kt::GUID& kActor) const;
 
  private:
   bool ParseEmoticon(const TiXmlElement& kElement);
   // False when the animation has ended.
-  bool Advance(Play& kPlay, float fTime) const;
-  void DrawPlay(QdRenderer* pkRenderer, IActor& kActor, const Play& kPlay) const;
+  bool Advance(BalloonEmoticonPlay& kPlay, float fTime) const;
+  void DrawPlay(QdRenderer* pkRenderer, IActor& kActor, const BalloonEmoticonPlay& kPlay) const;
   void DeleteGarbage();
 
   bool m_bHidden = false;
-  std::map<int32_t, Definition> m_kDefs;
-  std::map<Kt::GUID, std::unique_ptr<Play>> m_kPlays;
-  std::list<std::unique_ptr<Play>> m_kGarbage;
+  std::map<int32_t, BalloonEmoticonDef> m_kDefs;
+  std::map<Kt::GUID, std::unique_ptr<BalloonEmoticonPlay>> m_kPlays;
+  std::list<std::unique_ptr<BalloonEmoticonPlay>> m_kGarbage;
   bool m_bReady = false;
 };
 

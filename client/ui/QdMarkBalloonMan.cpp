@@ -32,8 +32,10 @@ void QdMarkBalloonMan::SetMark(const Kt::GUID& kPlayer, uint16_t usKind, int32_t
 // leave its mark on screen: it changes nothing.
 void QdMarkBalloonMan::RemoveMark(const Kt::GUID& kPlayer, uint16_t usKind) {
   const auto kFound = m_kEntries.find(kPlayer);
-  if (kFound == m_kEntries.end() || kFound->second.kind != usKind) return;
-  if (IActor* pkActor = OverlayServices().FindActor(kPlayer)) pkActor->HideMarkBalloon();
+  if (kFound == m_kEntries.end()) return;
+  if (kFound->second.kind == usKind) {
+    if (IActor* pkActor = OverlayServices().FindActor(kPlayer)) pkActor->HideMarkBalloon();
+  }
   m_kEntries.erase(kFound);
 }
 

@@ -33,8 +33,7 @@ class QdMarkBalloonMan : public QdNodeMgr<QdMarkBalloon, QdRenderer, QdInput> {
   // Ignored for a kind outside the mask; the same kind adds the count,
   // another kind replaces the entry.
   void SetMark(const Kt::GUID& kPlayer, uint16_t usKind, int32_t iCount);
-  // Only for the kind the player carries: hides the mark and drops the
-  // entry.
+  // Drops the entry; hides the mark only for the kind the player carries.
   void RemoveMark(const Kt::GUID& kPlayer, uint16_t usKind);
   void ClearKinds(uint32_t uiMask);
   // Clears the kinds the new mask leaves out.

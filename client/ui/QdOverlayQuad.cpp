@@ -69,7 +69,7 @@ uint32_t DrawOverlayBillboard(QdRenderer* pkRenderer, NiCamera* pkCamera, NiNode
                               bool bDepthWrite) {
   if (!pkRenderer || !pkCamera || !pkBillboard || pkBillboard->GetArrayCount() == 0) return 0;
   if (kProperties.depth) kProperties.depth->SetZBufferWrite(bDepthWrite);
-  pkBillboard->SetLocalTint(kTint);
+  pkBillboard->SetTintColor(kTint);
   pkBillboard->SetTranslate(kAt);
   pkBillboard->Update(0.0f);
   NiVisibleArray kVisible(1024);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/text/TextConvert.h"
+#include "client/ui/QdBalloonImageMng.h"
 #include "client/ui/QdStitchImageMng.h"
 #include "client/ui/QdTextDialogMng.h"
 #include "client/ui/QdTextReplacerClient.h"
@@ -106,11 +107,13 @@ void SetInterfaceReloadHook(void (*pfnReload)()) { g_pfnInterfaceReload = pfnRel
 InterfaceReloadHook GetInterfaceReloadHook() { return g_pfnInterfaceReload; }
 
 void ReloadInterfaceTexts() {
+  BalloonUtil::QdBalloonImageMng::Instance().Clear();
   if (QdTextTable* pkTable = InterfaceTextTable()) pkTable->Clear();
   ClearDecoratedTexts();
   ReloadXmlDefinition("TEXT_TABLE");
   ReloadXmlDefinitionsOfType("QUEST_TEXT_TABLE");
   ReloadXmlDefinition("MAP_TEXT_TABLE");
+  ReloadXmlDefinition("BALLOON_FORM");
   QdTextDialogMng::Instance().Reload();
   QdStitchImageMng::Instance().Reload();
   if (g_pfnInterfaceReload != nullptr) g_pfnInterfaceReload();

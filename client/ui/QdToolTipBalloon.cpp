@@ -101,6 +101,11 @@ POINT2 QdToolTipBalloon::GetTextOrigin() const {
                 m_kScreenPos.y + static_cast<int32_t>(kLeftTop.size.y + m_kPattern.textOffset.y));
 }
 
+bool QdToolTipBalloon::IsOnShow() const {
+  if (!IsDrawable()) return false;
+  return m_iLifeMs <= 0 || static_cast<int32_t>(Now() - m_uiStartTime) < m_iLifeMs;
+}
+
 float QdToolTipBalloon::PopScale() {
   const auto e = static_cast<int32_t>(Now() - m_uiStartTime);
   float s = 1.0f;

@@ -30,6 +30,10 @@ class QdToolTipBalloon : public QdBalloon {
   // Where the text starts on the screen.
   POINT2 GetTextOrigin() const override;
   virtual void RebuildNameLine() {}
+  // Whether the balloon stands on the screen now: drawable and its text's
+  // life not over, though no drawing has noticed the end yet (a balloon
+  // not drawn, for want of its image or its place, never does).
+  bool IsOnShow() const;
 
   // False when the pattern is the one in use, or its image cannot be
   // loaded (the balloon cannot be drawn then). Pattern 3 draws as pattern 1.

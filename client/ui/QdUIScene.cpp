@@ -392,9 +392,9 @@ void QdUIScene::ReadMouseSettings() {
     kManager.SetDoubleClickTime(static_cast<uint32_t>(DecimalOf(kSpeed)));
   if (ReadRegistryText(kKey, L"DoubleClickWidth", kWidth) > 0 &&
       ReadRegistryText(kKey, L"DoubleClickHeight", kHeight) > 0)
-    kManager.SetDoubleClickDistance(POINT3INT(DecimalOf(kWidth) / 2, DecimalOf(kHeight) / 2, 0));
+    kManager.SetDoubleClickRange(POINT3INT(DecimalOf(kWidth) / 2, DecimalOf(kHeight) / 2, 0));
   ReadRegistryText(kKey, L"MouseSensitivity", kSensitivity);
-  XUI::Globals().mouseSensitivity = kSensitivity.empty() ? 10 : DecimalOf(kSensitivity);
+  kManager.SetMouseSensitivity(kSensitivity.empty() ? 10 : DecimalOf(kSensitivity));
 }
 
 void QdUIScene::Terminate() {

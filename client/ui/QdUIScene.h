@@ -194,10 +194,10 @@ class QdUIScene : public QdIScene,
   stUIOffscreen* FindOffscreen(const std::wstring& kWindow) const;
 
   // Drawing back-end of the window library.
-  bool VDrawText(const XUI::STextDrawRecord& kRecord) override;
-  bool VDrawSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const XUI::SDrawRecord& kRecord,
+  bool VRenderText(const XUI::STextDrawRecord& kRecord) override;
+  bool VRenderSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const XUI::SDrawRecord& kRecord,
                    bool bQueue) override;
-  bool VDrawOffscreenForm(void*& pvForm) override;
+  bool VRenderOffscreen(void*& pvForm) override;
   bool VUpdateSprite(XUI::ResourceHandle& kOwner, XUI::ResourceHandle& kImage, int32_t& iIndex,
                      const XUI::SDrawRecord& kRecord) override;
   bool VInvalidateTarget(XUI::ResourceHandle& kTarget, int32_t iUnused) override;

@@ -94,7 +94,7 @@ void QdUIScene::RunOffscreenPass(QdRenderer* pkRenderer) {
   kState.SetRenderState(206, 1);
   kState.SetRenderState(207, 2);
   kState.SetRenderState(208, 2);
-  const XUI::CXUI_Manager::WndList kWindows = XUI::CXUI_Manager::Instance().ActiveList();
+  const XUI::CXUI_Manager::WndList kWindows = XUI::CXUI_Manager::Instance().GetActiveList();
   for (XUI::CXUI_Wnd* pkWindow : kWindows) {
     if (!pkWindow->VIsVisible() || !pkWindow->OffscreenFormEnabled()) continue;
     pkWindow->SetOffscreenForm(nullptr);
@@ -160,7 +160,7 @@ void QdUIScene::SetUseOffscreen(bool bUse) {
   NiDX9Renderer* pkEngine = QdRenderer::GetRenderer(QdRenderer::Instance());
   if (!pkEngine || !pkEngine->GetD3DDevice()) return;
   m_bUseOffscreen = bUse;
-  for (XUI::CXUI_Wnd* pkWindow : XUI::CXUI_Manager::Instance().ActiveList())
+  for (XUI::CXUI_Wnd* pkWindow : XUI::CXUI_Manager::Instance().GetActiveList())
     if (pkWindow->VIsVisible() && pkWindow->OffscreenFormEnabled()) pkWindow->SetOffscreenForm(nullptr);
 }
 
@@ -172,7 +172,7 @@ stUIOffscreen* QdUIScene::FindOffscreen(const std::wstring& kWindow) const {
 void QdUIScene::ReleaseOffscreenTextures() {
   // The windows drop their pointers first: the records go with their
   // textures, and a window keeping one would draw a freed record.
-  for (XUI::CXUI_Wnd* pkWindow : XUI::CXUI_Manager::Instance().ActiveList()) pkWindow->SetOffscreenForm(nullptr);
+  for (XUI::CXUI_Wnd* pkWindow : XUI::CXUI_Manager::Instance().GetActiveList()) pkWindow->SetOffscreenForm(nullptr);
   for (auto& kEntry : m_kOffscreenMap) delete kEntry.second;
   m_kOffscreenMap.clear();
 }

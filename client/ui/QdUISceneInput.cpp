@@ -127,9 +127,6 @@ bool QdUIScene::GiveToWindows(int32_t iMessage, const POINT3INT& kPoint, int32_t
 }
 
 bool QdUIScene::HandleDeveloperKey(const QdUIInputEvent& kEvent) {
-  // Reloading texts, resetting the UI and running the clipboard as a
-  // script are for developers: nowhere else does the clipboard run.
-  if (!m_pkServices->DeveloperKeysEnabled()) return false;
   const bool bControl = IsKeyDown(kKeyLeftControl);
   switch (kEvent.uKey) {
     case 1061:
@@ -144,7 +141,9 @@ bool QdUIScene::HandleDeveloperKey(const QdUIInputEvent& kEvent) {
       ResetUI();
       return true;
     case 1085: {
-      if (!bControl) return false;
+      // The clipboard holds whatever was copied anywhere: it runs as a
+      // script only for developers.
+      if (!bControl || !m_pkServices->DeveloperKeysEnabled()) return false;
       std::wstring kText;
       if (win32::Clipboard::Open()) {
         if (win32::Clipboard::GetText(kText)) {

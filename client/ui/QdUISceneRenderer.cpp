@@ -87,7 +87,7 @@ void QdUIScene::AddDrawObject(QdUIDrawObject* pkObject, bool bAtFront) {
   m_kDrawList.Add(pkObject, bAtFront);
 }
 
-bool QdUIScene::VDrawText(const XUI::STextDrawRecord& kRecord) {
+bool QdUIScene::VRenderText(const XUI::STextDrawRecord& kRecord) {
   QdUITextPoolObject* pkText = m_kTextPool.Take();
   if (!pkText) return true;
   pkText->Setup(POINT2(kRecord.position.x, kRecord.position.y), kRecord.text, static_cast<uint32_t>(kRecord.textColor),
@@ -100,7 +100,7 @@ bool QdUIScene::VDrawText(const XUI::STextDrawRecord& kRecord) {
   return true;
 }
 
-bool QdUIScene::VDrawSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const XUI::SDrawRecord& kRecord,
+bool QdUIScene::VRenderSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const XUI::SDrawRecord& kRecord,
                             bool bQueue) {
   auto* pkSprite = dynamic_cast<QdUISpriteObject*>(DrawObjectOf(kImage));
   SpriteRectPlace kPlace{};
@@ -166,11 +166,11 @@ bool QdUIScene::VDrawSprite(XUI::ResourceHandle& kImage, int32_t& iIndex, const 
 bool QdUIScene::VUpdateSprite(XUI::ResourceHandle& kOwner, XUI::ResourceHandle& kImage, int32_t& iIndex,
                               const XUI::SDrawRecord& kRecord) {
   if (kOwner == 0 || kImage == 0) return false;
-  VDrawSprite(kImage, iIndex, kRecord, false);
+  VRenderSprite(kImage, iIndex, kRecord, false);
   return true;
 }
 
-bool QdUIScene::VDrawOffscreenForm(void*& pvForm) {
+bool QdUIScene::VRenderOffscreen(void*& pvForm) {
   AddDrawObject(static_cast<QdUIDrawObject*>(pvForm), true);
   return true;
 }

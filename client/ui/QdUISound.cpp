@@ -50,7 +50,7 @@ void QdUISound::Shutdown() {
 
 bool QdUISound::PlaySoundScript(const char* pcPath) { return Instance().VPlayByPath(UNI(pcPath ? pcPath : "")); }
 
-bool QdUISound::PlaySoundByIDScript(const char* pcID) { return Instance().VPlayByID(UNI(pcID ? pcID : "")); }
+bool QdUISound::lwPlaySoundByID(const char* pcID) { return Instance().VPlayByID(UNI(pcID ? pcID : "")); }
 
 bool QdUISound::StopSoundByIDScript(const char* pcID) {
   QdSoundMan::Instance().StopAudioSourceByID(MB(UNI(pcID ? pcID : "")));
@@ -59,6 +59,6 @@ bool QdUISound::StopSoundByIDScript(const char* pcID) {
 
 void QdUISound::RegisterScript(lua_State* L) {
   lua_tinker::def(L, "PlaySound", &QdUISound::PlaySoundScript);
-  lua_tinker::def(L, "PlaySoundByID", &QdUISound::PlaySoundByIDScript);
+  lua_tinker::def(L, "PlaySoundByID", &QdUISound::lwPlaySoundByID);
   lua_tinker::def(L, "StopSoundByID", &QdUISound::StopSoundByIDScript);
 }

@@ -40,7 +40,7 @@ class QdUISound : public XUI::CXUI_MediaPlayer_Base {
   // The three script functions.
   static void RegisterScript(lua_State* L);
   static bool PlaySoundScript(const char* pcPath);
-  static bool PlaySoundByIDScript(const char* pcID);
+  static bool lwPlaySoundByID(const char* pcID);
   static bool StopSoundByIDScript(const char* pcID);
 
  private:

@@ -835,7 +835,7 @@ class QdWorld : public QdIScene,
   bool ScriptDrawBG() override;
   bool ScriptDrawWorldText() override;
   bool IsPhysXDebug() const override { return false; }
-  bool IsTriangleDisplayOn() const override { return false; }
+  bool IsTriangleDisplayOn() const override;
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }
   uint32_t GetTriangleTotal() const override { return m_uiTriangleTotal; }
   bool ShowsFocusFilter() const override { return m_spFocusFilter != nullptr; }

@@ -1,6 +1,7 @@
 // The world as the frame drawers see it: the frame handed to the drawing
 // workflow, and the passes that draw the world's own content.
 #include "client/world/QdWorld.h"
+#include "client/script/ScriptSwitches.h"
 #include "client/actor/QdActor.h"
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
@@ -193,3 +194,6 @@ float QdWorld::GetViewDistance(int32_t iLevel) const {
 bool QdWorld::ScriptDrawBG() { return QdWorldServices::Get().CallGate("DrawBG"); }
 
 bool QdWorld::ScriptDrawWorldText() { return QdWorldServices::Get().CallGate("DrawWorldText"); }
+
+// The scripts' triangle display has the drawers count what they draw.
+bool QdWorld::IsTriangleDisplayOn() const { return Switches().showTriangle; }

@@ -60,6 +60,7 @@ DoFile("megaphone.lua")
 DoFile("combo.lua")
 DoFile("killcount.lua")
 DoFile("gathering.lua")
+DoFile("jobskillitems.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)
@@ -68,6 +69,12 @@ end
 
 -- Asked every frame: the windows reach the screen.
 function DrawUI()
+  return true
+end
+
+-- Asked for each window drawn through its own picture: a window whose
+-- contents changed is drawn into it again.
+function InvalidateUI()
   return true
 end
 

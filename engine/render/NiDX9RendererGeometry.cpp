@@ -327,8 +327,10 @@ void NiDX9Renderer::CalculateBoneMatrices(NiSkinInstance& kSkin, const NiTransfo
       pvRecord = AllocateAligned(kMatrixBytes);
       kSkin.SetSkinToWorldWorldToSkin(pvRecord, pvRecord ? kMatrixBytes : 0);
     }
-    const D3DMATRIX kSkinToWorld = WorldMatrix(kWorld);
-    if (pvRecord) std::memcpy(pvRecord, &kSkinToWorld, kMatrixBytes);
+    // The bones carry each vertex into world space already: what the
+    // programs apply after them is the identity.
+    static constexpr D3DMATRIX kIdentity = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+    if (pvRecord) std::memcpy(pvRecord, &kIdentity, kMatrixBytes);
   }
 }
 

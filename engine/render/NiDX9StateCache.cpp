@@ -346,9 +346,10 @@ void NiDX9StateCache::ApplyAlpha(const NiAlphaProperty& kAlpha, const NiGeometry
   }
   SetRenderState(D3DRS_ALPHATESTENABLE, 1);
   SetRenderState(D3DRS_ALPHAFUNC, FromTable(kTestTable, 8, kAlpha.GetTestMode(), kCmpAlways));
-  // The tint's alpha scales the reference.
-  const uint32_t uiTint = pkGeometry ? ClampedChannel(pkGeometry->GetWorldTint().a) : 255;
-  SetRenderState(D3DRS_ALPHAREF, std::min<uint32_t>(kAlpha.GetTestRef(), uiTint));
+  // A geometry fading out (tint alpha below 1) passes every pixel: the
+  // reference is 255 times the tint's whole part.
+  const bool bFading = pkGeometry && std::trunc(pkGeometry->GetWorldTint().a) < 1.0f;
+  SetRenderState(D3DRS_ALPHAREF, bFading ? 0 : kAlpha.GetTestRef());
 }
 
 void NiDX9StateCache::ApplyMaterial(const NiMaterialProperty& kMaterial) {

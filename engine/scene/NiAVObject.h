@@ -93,6 +93,12 @@ class NiAVObject : public NiObjectNET {
     MarkUpdateStale();
   }
   const NiTransform& GetLocalTransform() const { return m_kLocal; }
+  // The whole local transform at once; scales are never negative.
+  void SetLocalTransform(const NiTransform& kLocal) {
+    m_kLocal = kLocal;
+    m_kLocal.m_fScale = NiAbs(kLocal.m_fScale);
+    MarkUpdateStale();
+  }
   void CopyTransforms(const NiAVObject& kOther);
 
   const NiPoint3& GetWorldTranslate() const { return m_kWorld.m_Translate; }
@@ -107,7 +113,7 @@ class NiAVObject : public NiObjectNET {
   }
 
   const NiColorA& GetLocalTint() const { return m_kLocalTint; }
-  void SetLocalTint(const NiColorA& kTint) {
+  void SetTintColor(const NiColorA& kTint) {
     m_kLocalTint = kTint;
     MarkUpdateStale();
   }

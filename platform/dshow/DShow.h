@@ -48,6 +48,14 @@ constexpr uint32_t VMR9Mode_Windowless = 0x2;
 constexpr uint32_t VMR9ARMode_None = 0;
 constexpr uint32_t VMR9ARMode_LetterBox = 1;
 
+// A stream's place in the mixer's output: fractions of the output, 0 to 1.
+struct VMR9NormalizedRect {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 1.0f;
+  float bottom = 1.0f;
+};
+
 enum PIN_DIRECTION { PINDIR_INPUT = 0, PINDIR_OUTPUT = 1 };
 
 extern const CLSID CLSID_FilterGraph;
@@ -240,6 +248,10 @@ class IVMRMixerControl9 : public IUnknown {
  public:
   virtual HRESULT SetZOrder(uint32_t dwStream, uint32_t dwZ) = 0;
   virtual HRESULT GetZOrder(uint32_t dwStream, uint32_t* pdwZ) = 0;
+  // 0 (transparent) to 1 (opaque).
+  virtual HRESULT SetAlpha(uint32_t dwStream, float fAlpha) = 0;
+  virtual HRESULT GetAlpha(uint32_t dwStream, float* pfAlpha) = 0;
+  virtual HRESULT SetOutputRect(uint32_t dwStream, const VMR9NormalizedRect* pRect) = 0;
 
  protected:
   ~IVMRMixerControl9() = default;

@@ -49,6 +49,8 @@ class DShowMachine {
     // Pictures the decoders handed over.
     uint32_t uiPictures = 0;
     std::map<uint32_t, uint32_t> kZOrders;
+    std::map<uint32_t, float> kAlphas;
+    std::map<uint32_t, VMR9NormalizedRect> kOutputRects;
   };
   // What the last graph made was asked.
   struct Record {

@@ -116,3 +116,25 @@ HRESULT DShowVmr9::GetZOrder(uint32_t dwStream, uint32_t* pdwZ) {
   *pdwZ = kFound != m_kZOrders.end() ? kFound->second : 0;
   return S_OK;
 }
+
+HRESULT DShowVmr9::SetAlpha(uint32_t dwStream, float fAlpha) {
+  if (dwStream >= m_uiStreams || !(fAlpha >= 0.0f && fAlpha <= 1.0f)) return E_INVALIDARG;
+  m_kAlphas[dwStream] = Record().kAlphas[dwStream] = fAlpha;
+  return S_OK;
+}
+
+// A stream is opaque until its alpha is set.
+HRESULT DShowVmr9::GetAlpha(uint32_t dwStream, float* pfAlpha) {
+  if (!pfAlpha) return E_POINTER;
+  if (dwStream >= m_uiStreams) return E_INVALIDARG;
+  const auto kFound = m_kAlphas.find(dwStream);
+  *pfAlpha = kFound != m_kAlphas.end() ? kFound->second : 1.0f;
+  return S_OK;
+}
+
+HRESULT DShowVmr9::SetOutputRect(uint32_t dwStream, const VMR9NormalizedRect* pRect) {
+  if (!pRect) return E_POINTER;
+  if (dwStream >= m_uiStreams) return E_INVALIDARG;
+  Record().kOutputRects[dwStream] = *pRect;
+  return S_OK;
+}

@@ -31,6 +31,9 @@ class DShowVmr9 final : public DShowFilter,
   HRESULT RepaintVideo(HWND hWindow) override;
   HRESULT SetZOrder(uint32_t dwStream, uint32_t dwZ) override;
   HRESULT GetZOrder(uint32_t dwStream, uint32_t* pdwZ) override;
+  HRESULT SetAlpha(uint32_t dwStream, float fAlpha) override;
+  HRESULT GetAlpha(uint32_t dwStream, float* pfAlpha) override;
+  HRESULT SetOutputRect(uint32_t dwStream, const VMR9NormalizedRect* pRect) override;
 
   // A decoder's picture for the present position of the clock.
   void ShowPicture(const DShowMovieFile::Picture& kPicture);
@@ -44,6 +47,7 @@ class DShowVmr9 final : public DShowFilter,
   uint32_t m_uiMode = 0;
   uint32_t m_uiStreams = 0;
   std::map<uint32_t, uint32_t> m_kZOrders;
+  std::map<uint32_t, float> m_kAlphas;
   HWND m_hClippingWindow = nullptr;
   std::optional<win32::RECT> m_kSource;
   std::optional<win32::RECT> m_kDestination;

@@ -20,6 +20,7 @@ struct InputContext {
   uint32_t conversion = 0;
   uint32_t sentence = 0;
   int compositionCancels = 0;  // times the composition was cancelled
+  int borrowed = 0;            // contexts handed out and not yet given back
 
   // The candidates in the CANDIDATELIST layout: size, style, count,
   // selection, page start, page size, one offset per entry (all uint32_t),

@@ -31,7 +31,18 @@ bool InputSystem::IsAssociated(HWND window) const {
   return found == associated_.end() || found->second != nullptr;
 }
 
-HIMC InputSystem::ImmGetContext(HWND window) { return noContext_ ? nullptr : ContextOf(window); }
+HIMC InputSystem::ImmGetContext(HWND window) {
+  if (noContext_) return nullptr;
+  HIMC context = ContextOf(window);
+  if (context != nullptr) ++context->borrowed;
+  return context;
+}
+
+bool InputSystem::ImmReleaseContext(HWND /*window*/, HIMC context) {
+  if (context == nullptr || context->borrowed == 0) return false;
+  --context->borrowed;
+  return true;
+}
 
 HIMC InputSystem::ImmAssociateContext(HWND window, HIMC context) {
   HIMC old = ContextOf(window);

@@ -34,6 +34,8 @@ class InputSystem {
 
   // The Imm calls.
   HIMC ImmGetContext(HWND window);
+  // Gives back a context ImmGetContext handed out.
+  bool ImmReleaseContext(HWND window, HIMC context);
   HIMC ImmAssociateContext(HWND window, HIMC context);
   // Bytes of the string (without terminator) when buffer is null; else the
   // bytes copied, at most `bytes`.

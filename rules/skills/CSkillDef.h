@@ -50,4 +50,5 @@ class CSkillDef : public CAbilObject {
   int32_t CoolTime = 0;
   int32_t AnimationTime = 0;
   int32_t EffectID = 0;
+  int32_t Command = 0;  // non-zero for a command skill
 };

@@ -58,6 +58,7 @@ void CSkillDefMgr::FillDef(CSkillDef& def, const tagTblDefSkill& row) const {
   def.Abil7261 = row.m126[0];
   def.Abil7271 = row.m126[1];
   def.EffectID = row.m130[0];
+  def.Command = row.m130[1];
 }
 
 bool CSkillDefMgr::Build(const CONT_ROW& skills, const CONT_ABIL_ROW& skillAbils) {

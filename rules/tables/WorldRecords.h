@@ -45,7 +45,7 @@ struct tagTblDefSkill : RawRecord<tagTblDefSkill> {
   int16_t m112 = 0;
   int32_t m114[3] = {};
   int16_t m126[2] = {};
-  int32_t m130[2] = {};
+  int32_t m130[2] = {};        // the effect number, then the command (0 = no command skill)
   int32_t abilRows[10] = {};  // rows of tagTblDefSkillAbil
 };
 

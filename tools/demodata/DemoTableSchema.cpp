@@ -233,6 +233,20 @@ DemoTableSchema JobSkillTable() {
            Named("main_skill", ColumnType::I32), Named("main_expertness", ColumnType::I32), Zeros(16)}};
 }
 
+// A gatherable or makeable thing of the job skills, by its save index
+// (also the row's key): its recipe, the three job skills with the
+// expertness each asks (in 1/10000), its book item and whether it is
+// listed; the rest zero.
+DemoTableSchema JobSkillSaveIdxTable() {
+  DemoTableSchema table{"JOBSKILL_SAVEIDX", 186, {"index"}, {Named("index", ColumnType::I32), Named("recipe", ColumnType::I32), Zeros(4)}};
+  for (int i = 1; i <= 3; ++i) {
+    table.row.push_back(Named("skill" + std::to_string(i), ColumnType::I32));
+    table.row.push_back(Named("expertness" + std::to_string(i), ColumnType::I32));
+  }
+  table.row.insert(table.row.end(), {Zeros(4), Named("book", ColumnType::I32), Zeros(4), Named("listed", ColumnType::I32)});
+  return table;
+}
+
 // An item container: its number (also the row's key) and success-rate
 // control; its ten bag groups none.
 DemoTableSchema ItemContainerTable() {
@@ -531,6 +545,25 @@ DemoTableSchema MonsterKillRewardTable() {
            Named("item", ColumnType::I32)}};
 }
 
+// A home town by its number (also the row's key): its kind (0: a town of
+// apartments, which the town lists leave out); the rest zero.
+DemoTableSchema HomeTownTable() {
+  return {"HOME_TOWN",
+          172,
+          {"town"},
+          {KeyOnly("town", ColumnType::I32), Zeros(8), Named("kind", ColumnType::I32), Zeros(4)}};
+}
+
+// The home towns standing on a map (the row's key): a list of town rows,
+// here of one row each: the count 1, then the town and its kind at byte 8.
+DemoTableSchema MapTownTable() {
+  return {"MAP_TOWN",
+          173,
+          {"map"},
+          {KeyOnly("map", ColumnType::I32), Named("count", ColumnType::I32), Named("town", ColumnType::I32), Zeros(4),
+           Named("kind", ColumnType::I32), Zeros(4)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -559,7 +592,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
-                                                       JobSkillTable()};
+                                                       JobSkillTable(), JobSkillSaveIdxTable(), HomeTownTable(), MapTownTable()};
   return tables;
 }
 

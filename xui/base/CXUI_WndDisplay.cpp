@@ -14,7 +14,7 @@ bool CXUI_Wnd::VDisplay() {
   if (!visible_) return false;
   CXUI_Globals& g = Globals();
   if (offscreenForm_ != nullptr) {
-    if (g.renderer != nullptr) g.renderer->VDrawOffscreenForm(offscreenForm_);
+    if (g.renderer != nullptr) g.renderer->VRenderOffscreen(offscreenForm_);
     return false;
   }
   FireEvent(ON_DISPLAY);
@@ -73,12 +73,12 @@ void CXUI_Wnd::DisplayImage() {
   record.rotationCenterX = rotationCenterX_;
   record.rotationCenterY = rotationCenterY_;
   VPrepareDisplay(record);
-  Globals().renderer->VDrawSprite(image_, drawIndex_, record, true);
+  Globals().renderer->VRenderSprite(image_, drawIndex_, record, true);
 }
 
 void CXUI_Wnd::DrawPlainImage(ResourceHandle image, const SUVInfo& uv, int32_t& drawIndex) {
   if (image == 0 || Globals().renderer == nullptr) return;
-  Globals().renderer->VDrawSprite(image, drawIndex, PlainImageRecord(uv, CellSizeOf(imageSize_, uv)), true);
+  Globals().renderer->VRenderSprite(image, drawIndex, PlainImageRecord(uv, CellSizeOf(imageSize_, uv)), true);
 }
 
 SDrawRecord CXUI_Wnd::PlainImageRecord(const SUVInfo& uv, POINT2 cellSize) const {
@@ -125,7 +125,7 @@ void CXUI_Wnd::DrawText(POINT3INT position, const std::wstring& text, const std:
     }
   }
   record.textObject = textObject_;
-  g.renderer->VDrawText(record);
+  g.renderer->VRenderText(record);
 }
 
 void CXUI_Wnd::DrawStyleText(POINT3INT position, const CXUI_Style_String& text, uint32_t flags, bool useMaxAlpha) {
@@ -148,7 +148,7 @@ void CXUI_Wnd::DrawStyleText(POINT3INT position, const CXUI_Style_String& text, 
     textObject_->SetStyledText(text, -1, false);
   }
   record.textObject = textObject_;
-  g.renderer->VDrawText(record);
+  g.renderer->VRenderText(record);
 }
 
 void CXUI_Wnd::ApplyTypingEffect() {

@@ -1,6 +1,7 @@
 #include "xui/manager/CCSIME.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "platform/crt/Float.h"
 #include "platform/crt/Format.h"
@@ -27,10 +28,32 @@ Shared& Module() {
 
 InputSystem& Imm() { return InputSystem::Instance(); }
 
-// The input context of the hidden edit; null before its windows exist.
-HIMC ContextOf(EditControl* control) {
-  return control != nullptr ? Imm().ImmGetContext(control->Handle()) : nullptr;
+std::recursive_mutex& ContextLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
+
+// A window's input context, borrowed under the lock and given back when the
+// borrower goes; null without a window or a context.
+class BorrowedImeContext {
+ public:
+  explicit BorrowedImeContext(HWND window)
+      : lock_(ContextLock()), window_(window), context_(window != nullptr ? Imm().ImmGetContext(window) : nullptr) {}
+  // The hidden edit's; null before its windows exist.
+  explicit BorrowedImeContext(EditControl* control)
+      : BorrowedImeContext(control != nullptr ? control->Handle() : nullptr) {}
+  ~BorrowedImeContext() {
+    if (context_ != nullptr) Imm().ImmReleaseContext(window_, context_);
+  }
+  BorrowedImeContext(const BorrowedImeContext&) = delete;
+  BorrowedImeContext& operator=(const BorrowedImeContext&) = delete;
+  HIMC Get() const { return context_; }
+
+ private:
+  std::lock_guard<std::recursive_mutex> lock_;
+  HWND window_;
+  HIMC context_;
+};
 
 uint32_t ReadU32(const std::vector<uint8_t>& bytes, size_t at) {
   return static_cast<uint32_t>(bytes[at]) | (static_cast<uint32_t>(bytes[at + 1]) << 8) |
@@ -145,7 +168,7 @@ bool CCSIME::HandleMessage(HWND window, uint32_t message, uintptr_t wparam, intp
     case WM_INPUTLANGCHANGE:
       if (!Imm().ImmIsIME()) {
         imeName_.clear();
-      } else if (ContextOf(control_.get()) != nullptr) {
+      } else if (BorrowedImeContext(control_.get()).Get() != nullptr) {
         RefreshImeName();
         ChangeConversion(true, 0, 0);
         DetectLanguage();
@@ -234,7 +257,8 @@ std::wstring CCSIME::ReadCompositionString(void* context, uint32_t index) {
 }
 
 bool CCSIME::Composition(intptr_t flags) {
-  HIMC context = ContextOf(control_.get());
+  const BorrowedImeContext borrowed(control_.get());
+  HIMC context = borrowed.Get();
   if (context == nullptr) return false;
   if (flags == 0 || (flags & GCS_RESULTSTR)) {
     composition_.clear();
@@ -259,7 +283,8 @@ bool CCSIME::Composition(intptr_t flags) {
 }
 
 bool CCSIME::ReadCandidates() {
-  HIMC context = ContextOf(control_.get());
+  const BorrowedImeContext borrowed(control_.get());
+  HIMC context = borrowed.Get();
   candidates_.clear();
   candidateBuffer_.clear();
   if (context == nullptr) return false;
@@ -417,7 +442,8 @@ void CCSIME::SetNativeMode() {
 }
 
 void CCSIME::ChangeConversion(bool set, uint32_t conversionBits, uint32_t sentenceBits) {
-  HIMC context = ContextOf(control_.get());
+  const BorrowedImeContext borrowed(control_.get());
+  HIMC context = borrowed.Get();
   if (context == nullptr) return;
   uint32_t conversion = 0;
   uint32_t sentence = 0;
@@ -434,7 +460,8 @@ void CCSIME::ChangeConversion(bool set, uint32_t conversionBits, uint32_t senten
 }
 
 int32_t CCSIME::GetConversionMode() {
-  HIMC context = ContextOf(control_.get());
+  const BorrowedImeContext borrowed(control_.get());
+  HIMC context = borrowed.Get();
   uint32_t conversion = 0;
   uint32_t sentence = 0;
   if (context == nullptr || !Imm().ImmGetConversionStatus(context, conversion, sentence)) return -1;
@@ -457,7 +484,8 @@ void CCSIME::SetActive(bool on) {
     savedContext_ = nullptr;
     return;
   }
-  HIMC context = Imm().ImmGetContext(main);
+  const BorrowedImeContext borrowed(main);
+  HIMC context = borrowed.Get();
   if (context == nullptr || !Imm().IsAssociated(main)) return;
   savedContext_ = context;
   CancelComposition(context);

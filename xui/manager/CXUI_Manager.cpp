@@ -131,7 +131,9 @@ void CXUI_Manager::RemoveCloseHook(WindowClosedHook hook) {
 
 void CXUI_Manager::SetDoubleClickTime(uint32_t ms) { Globals().doubleClickTime = ms; }
 
-void CXUI_Manager::SetDoubleClickDistance(POINT3INT distance) { Globals().doubleClickDistance = distance; }
+void CXUI_Manager::SetDoubleClickRange(POINT3INT distance) { Globals().doubleClickDistance = distance; }
+
+void CXUI_Manager::SetMouseSensitivity(int32_t value) { Globals().mouseSensitivity = value; }
 
 void CXUI_Manager::VSetScreenSize(POINT2 size) { Globals().screenSize = size; }
 

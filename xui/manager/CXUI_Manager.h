@@ -122,12 +122,13 @@ class CXUI_Manager : public CXUI_Wnd, public QdHideStack {
   static void AddCloseHook(WindowClosedHook hook);
   static void RemoveCloseHook(WindowClosedHook hook);
   void SetDoubleClickTime(uint32_t ms);
-  void SetDoubleClickDistance(POINT3INT distance);
+  void SetDoubleClickRange(POINT3INT distance);
+  void SetMouseSensitivity(int32_t value);
   void SetGlobalHotKeyBlocked(bool blocked) { globalHotKeysBlocked_ = blocked; }
   bool IsGlobalHotKeyBlocked() const { return globalHotKeysBlocked_; }
   bool HideMode() const { return hideMode_; }
 
-  const WndList& ActiveList() const { return activeList_; }
+  const WndList& GetActiveList() const { return activeList_; }
   const std::map<std::wstring, CXUI_Wnd*>& BufferedHash() const { return bufferedHash_; }
   const std::list<std::wstring>& DeferredCloseIds() const { return deferredCloseIds_; }
 

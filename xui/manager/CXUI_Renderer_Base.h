@@ -19,13 +19,13 @@ class CXUI_Renderer_Base {
   using DrawList = std::list<std::pair<ResourceHandle, bool>>;
 
   virtual ~CXUI_Renderer_Base() = default;
-  virtual bool VDrawText(const STextDrawRecord& record) = 0;
+  virtual bool VRenderText(const STextDrawRecord& record) = 0;
   // drawIndex is the window's rectangle in the image: -1 adds one, -2 drops
   // the image's rectangles and adds one, 0 or more updates that one.
-  virtual bool VDrawSprite(ResourceHandle& image, int32_t& drawIndex, const SDrawRecord& record, bool queue) = 0;
-  virtual bool VDrawOffscreenForm(void*& form) = 0;
+  virtual bool VRenderSprite(ResourceHandle& image, int32_t& drawIndex, const SDrawRecord& record, bool queue) = 0;
+  virtual bool VRenderOffscreen(void*& form) = 0;
   // The back-ends below answer false unless the game draws them.
-  // VDrawSprite without queueing, when both handles are set.
+  // VRenderSprite without queueing, when both handles are set.
   virtual bool VUpdateSprite(ResourceHandle& owner, ResourceHandle& image, int32_t& drawIndex,
                              const SDrawRecord& record);
   virtual bool VInvalidateTarget(ResourceHandle& target, int32_t unused);

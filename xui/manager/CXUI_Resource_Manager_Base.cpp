@@ -2,7 +2,7 @@
 
 namespace XUI {
 
-ResourceHandle CXUI_Resource_Manager_Base::CreateAndCache(const std::wstring& path) {
+ResourceHandle CXUI_Resource_Manager_Base::VCreateKeptResource(const std::wstring& path) {
   const ResourceHandle handle = VCreateResource(path);
   if (handle != 0) cache_.emplace(path, handle);
   return handle;

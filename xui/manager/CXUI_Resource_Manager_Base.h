@@ -40,7 +40,7 @@ class CXUI_Resource_Manager_Base {
   virtual bool VReleaseIconResource(ResourceHandle& handle) = 0;
 
   // Loads and, when that worked, keeps the handle under the path.
-  ResourceHandle CreateAndCache(const std::wstring& path);
+  virtual ResourceHandle VCreateKeptResource(const std::wstring& path);
   ResourceHandle GetResource(const std::wstring& path) { return VCreateResource(path); }
   // Frees the handle and sets the variable to 0.
   bool ReleaseResource(ResourceHandle& handle);

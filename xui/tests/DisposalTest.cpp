@@ -139,7 +139,7 @@ TEST_F(DisposalTest, AChildsClickRemovingItsOwnParent) {
 TEST_F(DisposalTest, AChildsClickReleasingEveryWindow) {
   DisposalActions()["a_up"] = [this](CXUI_Wnd*) { manager->ReleaseAllControl(); };
   Click(25, 25);
-  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_TRUE(manager->GetActiveList().empty());
   EXPECT_EQ(Destroyed(), "A B PANEL TOP ");
 }
 

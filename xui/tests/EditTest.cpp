@@ -115,6 +115,7 @@ TEST_F(ImeTest, LongCompositionIsReadWhole) {
   ime_.Control()->Pump();
   EXPECT_EQ(ime_.GetText(), L"\u4E2D");
   EXPECT_TRUE(ime_.CompositionString().empty());
+  EXPECT_EQ(context->borrowed, 0) << "every context read is given back";
 }
 
 TEST_F(ImeTest, KoreanCompositionGoesToTheControl) {

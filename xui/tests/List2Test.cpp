@@ -167,4 +167,31 @@ TEST_F(XuiTest, TreeExpandsToItsItemsAndTicksThemCollapsed) {
   EXPECT_EQ(tree->AddItem(L"", 0)->iNo, 3) << "numbers keep rising";
 }
 
+// Rows and tree items hang off their list by the parent pointer only, so a
+// surface they hold is given up by the list's own release.
+TEST_F(XuiTest, ListRowsAndTreeItemsGiveUpTheirOffscreenSurfaces) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="ROW" W="100" H="20" USE_OFFSCREEN="1"/>
+    <LIST2 ID="L" W="120" H="50" ELEMENT_ID="ROW"/>
+    <TREE ID="T" W="120" H="24" ITEM_Y="24" ELEMENT_ID="ROW"/>
+  </XUI>)"));
+  auto* list = static_cast<CXUI_List2*>(manager->Activate(L"L", false, L""));
+  auto* tree = static_cast<CXUI_Tree*>(manager->Activate(L"T", false, L""));
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(tree, nullptr);
+  Row* row = list->AddItem(Key(1), Named(L"a"));
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->Window(), nullptr);
+  tagListItem* item = tree->AddItem(L"", 1);
+  ASSERT_NE(item, nullptr);
+  row->Window()->SetOffscreenSurface(41);
+  item->pWnd->SetOffscreenSurface(42);
+  resources.released.clear();
+  list->VReleaseOffscreen();
+  tree->VReleaseOffscreen();
+  EXPECT_EQ(resources.released, (std::vector<XUI::ResourceHandle>{41, 42}));
+  EXPECT_EQ(row->Window()->OffscreenSurface(), 0);
+  EXPECT_EQ(item->pWnd->OffscreenSurface(), 0);
+}
+
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ManagerTest, ActivatingTwiceGivesOneWindowAndOneActivation) {
   xuitest::ScriptRuns().clear();
   EXPECT_EQ(manager->Activate(L"BAG", false, L""), first);
   EXPECT_EQ(xuitest::ScriptLog(), "call@BAG ");
-  EXPECT_EQ(manager->ActiveList().size(), 1u);
+  EXPECT_EQ(manager->GetActiveList().size(), 1u);
   EXPECT_EQ(XUI::Globals().focused, first);
 }
 
@@ -60,12 +60,12 @@ TEST_F(ManagerTest, ModalActivationsShareTheirIdAndCloseFrontFirst) {
   ASSERT_NE(a, b);
   EXPECT_EQ(a->Priority(), 97);
   EXPECT_EQ(b->Priority(), 97);
-  EXPECT_EQ(manager->ActiveList().front(), b);
+  EXPECT_EQ(manager->GetActiveList().front(), b);
   EXPECT_TRUE(manager->Close(L"bag"));
   EXPECT_TRUE(b->IsClosed());
   EXPECT_FALSE(a->IsClosed());
   manager->VDisplay();
-  EXPECT_EQ(manager->ActiveList().size(), 1u);
+  EXPECT_EQ(manager->GetActiveList().size(), 1u);
 }
 
 std::vector<std::wstring>& ClosedSeen() {
@@ -102,7 +102,7 @@ TEST_F(ManagerTest, PriorityOrdersTheActiveList) {
   manager->Activate(L"top", false, L"");
   manager->Activate(L"bag", false, L"");
   manager->Activate(L"child", false, L"");
-  EXPECT_EQ(Ids(manager->ActiveList()), (std::vector<std::wstring>{L"TOP", L"MID", L"CHILD", L"BAG"}));
+  EXPECT_EQ(Ids(manager->GetActiveList()), (std::vector<std::wstring>{L"TOP", L"MID", L"CHILD", L"BAG"}));
 }
 
 TEST_F(ManagerTest, ClosedWindowsLeaveAtTheNextDisplayAndComeBackBuffered) {
@@ -139,7 +139,7 @@ TEST_F(ManagerTest, ASecondCopyUnderAnActiveNameGivesTheActiveOne) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(manager->Activate(L"bag", false, L"COPY"), copy);
   EXPECT_EQ(DestroyedWindowIds(), std::vector<std::wstring>{L"COPY"});
-  EXPECT_EQ(Ids(manager->ActiveList()), std::vector<std::wstring>{L"COPY"});
+  EXPECT_EQ(Ids(manager->GetActiveList()), std::vector<std::wstring>{L"COPY"});
   EXPECT_EQ(XUI::Globals().focused, copy);
 }
 
@@ -149,15 +149,15 @@ TEST_F(ManagerTest, RestoringFreesWhatItCannotListAgain) {
   CXUI_Wnd* second = manager->Activate(L"bag", true, L"");
   manager->HideOthers(false);
   manager->VDisplay();
-  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_TRUE(manager->GetActiveList().empty());
   DestroyedWindowIds().clear();
   XUI::Globals().windowDestroyedHook = &RecordDestroyed;
   copy->VClose();
   EXPECT_EQ(manager->RestoreHidden(), 3);
   EXPECT_EQ(DestroyedWindowIds(), std::vector<std::wstring>{L"COPY"});
-  EXPECT_EQ(manager->ActiveList().size(), 2u);
-  EXPECT_NE(std::find(manager->ActiveList().begin(), manager->ActiveList().end(), first), manager->ActiveList().end());
-  EXPECT_NE(std::find(manager->ActiveList().begin(), manager->ActiveList().end(), second), manager->ActiveList().end());
+  EXPECT_EQ(manager->GetActiveList().size(), 2u);
+  EXPECT_NE(std::find(manager->GetActiveList().begin(), manager->GetActiveList().end(), first), manager->GetActiveList().end());
+  EXPECT_NE(std::find(manager->GetActiveList().begin(), manager->GetActiveList().end(), second), manager->GetActiveList().end());
 }
 
 TEST_F(ManagerTest, UnknownTemplatesFail) {
@@ -211,9 +211,9 @@ TEST_F(ManagerTest, HiddenPartsAreKeptEvenUnderATakenName) {
   manager->Activate(L"top", false, L"");
   EXPECT_EQ(manager->HidePart(L"G", {L"bag"}), 1);
   EXPECT_EQ(manager->HidePart(L"G", {L"top"}), 0);
-  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_TRUE(manager->GetActiveList().empty());
   EXPECT_EQ(manager->ShowPart(L"G"), 2);
-  EXPECT_EQ(manager->ActiveList().size(), 2u);
+  EXPECT_EQ(manager->GetActiveList().size(), 2u);
   EXPECT_EQ(manager->ShowPart(L"G"), 0);
 }
 
@@ -239,12 +239,12 @@ TEST_F(ManagerTest, ColoursAndResets) {
   XUI::CXUI_Dummy::Hovered() = &kept;
   manager->SaveActiveAndReset();
   EXPECT_EQ(XUI::CXUI_Dummy::Hovered(), nullptr) << "the reset forgets the hovered dummy";
-  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_TRUE(manager->GetActiveList().empty());
   EXPECT_TRUE(manager->BufferedHash().empty());
   manager->RestoreActive();
   EXPECT_NE(manager->FindActive(L"bag"), nullptr);
   manager->ReleaseAllControl();
-  EXPECT_TRUE(manager->ActiveList().empty());
+  EXPECT_TRUE(manager->GetActiveList().empty());
 }
 
 TEST_F(ManagerTest, DumpListsNamesEveryWindow) {
@@ -306,7 +306,7 @@ TEST_F(ManagerTest, InitNeedsTheRequiredBackEnds) {
   XUI::ResourceHandle handle = resources.VCreateResource(L"x.dds");
   EXPECT_TRUE(resources.ReleaseResource(handle));
   EXPECT_EQ(handle, 0u);
-  EXPECT_NE(resources.CreateAndCache(L"y.dds"), 0u);
+  EXPECT_NE(resources.VCreateKeptResource(L"y.dds"), 0u);
   EXPECT_EQ(resources.Cache().count(L"y.dds"), 1u);
 }
 

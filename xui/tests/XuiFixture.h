@@ -52,17 +52,17 @@ class FakeResources : public XUI::CXUI_Resource_Manager_Base {
 
 class FakeRenderer : public XUI::CXUI_Renderer_Base {
  public:
-  bool VDrawText(const XUI::STextDrawRecord& record) override {
+  bool VRenderText(const XUI::STextDrawRecord& record) override {
     texts.push_back(record);
     return true;
   }
-  bool VDrawSprite(XUI::ResourceHandle& image, int32_t& drawIndex, const XUI::SDrawRecord& record, bool) override {
+  bool VRenderSprite(XUI::ResourceHandle& image, int32_t& drawIndex, const XUI::SDrawRecord& record, bool) override {
     sprites.push_back(record);
     images.push_back(image);
     drawIndex = 7;
     return true;
   }
-  bool VDrawOffscreenForm(void*&) override {
+  bool VRenderOffscreen(void*&) override {
     ++offscreenForms;
     return true;
   }

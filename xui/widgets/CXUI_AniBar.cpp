@@ -161,7 +161,7 @@ bool CXUI_AniBar::VDisplay() {
   record.clip = ClipRect();
   record.alpha = Alpha();
   record.twinkleLit = Twinkle() && TwinkleLit() && !IgnoresTwinkle();
-  renderer->VDrawSprite(barImage_, barDrawIndex_, record, true);
+  renderer->VRenderSprite(barImage_, barDrawIndex_, record, true);
   return true;
 }
 

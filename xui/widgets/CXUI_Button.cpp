@@ -169,7 +169,7 @@ bool CXUI_Button::VDisplay() {
   record.alpha = Alpha();
   record.grayscale = GrayScale();
   record.twinkleLit = Twinkle() && TwinkleLit() && !IgnoresTwinkle();
-  renderer->VDrawSprite(image_, imageDrawIndex_, record, true);
+  renderer->VRenderSprite(image_, imageDrawIndex_, record, true);
   return true;
 }
 

@@ -78,7 +78,7 @@ bool CXUI_CheckButton::VDisplay() {
   if (ColorChanged()) record.color = Color();
   record.twinkleLit = Twinkle() && TwinkleLit() && !IgnoresTwinkle();
   ResourceHandle image = ButtonImage();
-  renderer->VDrawSprite(image, DrawIndexSlot(), record, true);
+  renderer->VRenderSprite(image, DrawIndexSlot(), record, true);
   return true;
 }
 

@@ -46,7 +46,7 @@ bool CXUI_Cursor::VDisplay() {
     record.alpha = 1.0f;
     record.twinkleLit = Twinkle() && TwinkleLit() && !IgnoresTwinkle();
     ResourceHandle image = Image();
-    renderer->VDrawSprite(image, DrawIndexSlot(), record, true);
+    renderer->VRenderSprite(image, DrawIndexSlot(), record, true);
   }
   FireEvent(ON_DISPLAY);
   return true;

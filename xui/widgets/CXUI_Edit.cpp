@@ -155,7 +155,7 @@ void CXUI_Edit::DrawSharedImage(bool block, const SDrawRecord& record) {
   CXUI_Renderer_Base* renderer = Globals().renderer;
   ResourceHandle& image = block ? shared.blockImage : shared.caretImage;
   if (renderer == nullptr || image == 0) return;
-  renderer->VDrawSprite(image, block ? shared.blockDrawIndex : shared.caretDrawIndex, record, true);
+  renderer->VRenderSprite(image, block ? shared.blockDrawIndex : shared.caretDrawIndex, record, true);
   if (block) shared.blockDrawIndex = -1;
 }
 

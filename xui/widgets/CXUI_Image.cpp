@@ -41,7 +41,7 @@ bool CXUI_Image::VPrepareDisplay(SDrawRecord& record) {
     SDrawRecord copy = record;
     copy.uv = layer.cell;
     copy.imageSize = layer.imageSize;
-    all = renderer->VDrawSprite(layer.resource, layer.drawIndex, copy, true) && all;
+    all = renderer->VRenderSprite(layer.resource, layer.drawIndex, copy, true) && all;
   }
   return all;
 }

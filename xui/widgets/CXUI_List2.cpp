@@ -348,6 +348,13 @@ bool CXUI_List2::VTick(uint32_t now) {
   return true;
 }
 
+void CXUI_List2::VReleaseOffscreen() {
+  CXUI_Form::VReleaseOffscreen();
+  for (CXUI_List2_Item* item : items_) {
+    if (item->Window() != nullptr) item->Window()->VReleaseOffscreen();
+  }
+}
+
 void CXUI_List2::VRemoveAllChild(bool closed) {
   CXUI_Form::VRemoveAllChild(closed);
   up_ = down_ = thumb_ = bar_ = nullptr;

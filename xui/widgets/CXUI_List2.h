@@ -35,6 +35,8 @@ class CXUI_List2 : public CXUI_Form {
   void VRegistAttr(const std::wstring& name, const std::wstring& value) override;
   void VRefresh() override;
   bool VTick(uint32_t now) override;
+  // Row windows are not children: each one's surface goes as well.
+  void VReleaseOffscreen() override;
   void VRemoveAllChild(bool closed) override;
 
   template <class T>

@@ -112,7 +112,7 @@ bool CXUI_StaticForm::VDisplay() {
     record.cellSize = size;
     record.cut = cut;
     record.position = POINT3INT(position.x, position.y, at.z);
-    renderer->VDrawSprite(images_[sheet], drawIndices_[index], record, true);
+    renderer->VRenderSprite(images_[sheet], drawIndices_[index], record, true);
   };
 
   int32_t left = std::min(lr.x / 2, corner.x / 2);

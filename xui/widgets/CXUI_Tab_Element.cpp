@@ -50,7 +50,7 @@ bool CXUI_Tab_Element::VDisplay() {
   record.imageSize = tabImageSize_;
   record.cellSize = uv.U != 0 && uv.V != 0 ? POINT2(tabImageSize_.x / uv.U, tabImageSize_.y / uv.V) : tabImageSize_;
   record.uv = SUVInfo(uv.U, uv.V, StateCell());
-  renderer->VDrawSprite(tabImage_, DrawIndexSlot(), record, true);
+  renderer->VRenderSprite(tabImage_, DrawIndexSlot(), record, true);
   return true;
 }
 

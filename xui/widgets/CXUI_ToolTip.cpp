@@ -116,7 +116,7 @@ bool CXUI_ToolTip::VDisplay() {
     record.uv = piece.cell;
     record.cellSize = piece.size;
     record.position = POINT3INT(piece.position.x, piece.position.y, at.z);
-    renderer->VDrawSprite(image, drawIndices_[i], record, true);
+    renderer->VRenderSprite(image, drawIndices_[i], record, true);
   }
   return true;
 }

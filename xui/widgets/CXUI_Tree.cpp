@@ -134,4 +134,12 @@ bool CXUI_Tree::VTick(uint32_t now) {
   return true;
 }
 
+void CXUI_Tree::VReleaseOffscreen() {
+  CXUI_Form::VReleaseOffscreen();
+  items_.VisitItems([](tagListItem* item) {
+    if (item->pWnd != nullptr) item->pWnd->VReleaseOffscreen();
+    return false;
+  });
+}
+
 }  // namespace XUI

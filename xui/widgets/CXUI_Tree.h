@@ -21,6 +21,8 @@ class CXUI_Tree : public CXUI_Form {
   void VRegistAttr(const std::wstring& name, const std::wstring& value) override;
   void VRefresh() override;
   bool VTick(uint32_t now) override;
+  // Item windows are not children: each one's surface goes as well.
+  void VReleaseOffscreen() override;
   // The expansion button goes with the other children.
   void VRemoveAllChild(bool closed) override;
   virtual tagListItem* FindItem(const std::wstring& text) const { return items_.Find(text); }

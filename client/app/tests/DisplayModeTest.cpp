@@ -51,7 +51,7 @@ TEST_F(DisplayModeTest, TheModeInUseChangesNothingAndAnotherSizeResetsTheDevice)
   RunFrames([&](QdOskavel& kApp, uint32_t uiFrame) {
     if (uiFrame != 1) return;
     QdDynamicTexture* pkTexture = g_DynamicTextureMan.Create(16, 16, NiTexture::FormatPrefs(), false);
-    NiPixelData* pkPixels = pkTexture ? pkTexture->GetTexture()->GetSourcePixelData() : nullptr;
+    NiPixelData* pkPixels = pkTexture ? pkTexture->GetSourceTexture()->GetSourcePixelData() : nullptr;
     const auto Uploads = [pkPixels] { return pkPixels ? pkPixels->GetRevisionID() : 0u; };
     auiUploads[0] = Uploads();
     uiBefore = kApp.GetRenderer()->GetResetCount();

@@ -5,6 +5,12 @@
 
 #include "client/app/ClientEntry.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "engine/material/NiStandardMaterial.h"
+#include "engine/render/NiD3DShaderFactory.h"
+#include "engine/render/NiD3DShaderProgramFactory.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/tests/RenderTestSupport.h"
+#include "engine/system/NiStaticDataManager.h"
 #include "testing/TempDir.h"
 #include "xui/base/CXUI_Globals.h"
 
@@ -114,6 +120,29 @@ TEST(LeakReportTest, TheLeakingLineOnlyWhenObjectsRemain) {
             "\nDeduduru NiRefObject counts:  initial = 19, final = 17. Application has no object leaks.\n\n");
   EXPECT_EQ(ClientEntry::LeakReport(19, 22),
             "\nDeduduru NiRefObject counts:  initial = 19, final = 22. Application is leaking 3 objects\n\n");
+}
+
+TEST(RendererLibraryTest, TheRendererLibraryStartsWithTheEngineAndGoesWithIt) {
+  ASSERT_TRUE(NiStaticDataManager::IsInitialized());
+  ASSERT_EQ(NiD3DShaderProgramFactory::GetProgramCreator("water.vsh"), nullptr);
+  // The engine runs already: the library starts at once.
+  ClientEntry::AddRendererLibrary();
+  for (const char* pcFile : {"water.vsh", "water.PSH", "water.vso", "water.pso", "water.hlsl"})
+    EXPECT_NE(NiD3DShaderProgramFactory::GetProgramCreator(pcFile), nullptr) << pcFile;
+  EXPECT_NE(NiD3DShaderFactory::GetD3DShaderFactory(), nullptr);
+  // Geometry without a shader of its own keeps the default shader's material.
+  NiPointer<NiDX9Renderer> spRenderer = rendertest::CreateRenderer(32, 32);
+  ASSERT_NE(spRenderer, nullptr);
+  EXPECT_EQ(dynamic_cast<NiStandardMaterial*>(spRenderer->GetDefaultMaterial()), nullptr);
+  EXPECT_EQ(spRenderer->GetDefaultMaterial(), spRenderer->GetDefaultShaderMaterial());
+  spRenderer = nullptr;
+  // Added again, it starts once; removed, it stops.
+  ClientEntry::AddRendererLibrary();
+  EXPECT_NE(NiD3DShaderProgramFactory::GetProgramCreator("water.hlsl"), nullptr);
+  ClientEntry::RemoveRendererLibrary();
+  EXPECT_EQ(NiD3DShaderProgramFactory::GetProgramCreator("water.hlsl"), nullptr);
+  EXPECT_EQ(NiD3DShaderFactory::GetD3DShaderFactory(), nullptr);
+  D3D9Machine::Get().Reset();
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "client/app/QdClientUIServices.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/tests/ClientRunTest.h"
+#include "client/script/DebugGlobals.h"
+#include "client/world/QdWorld.h"
+#include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/render/QdRenderer.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiRefObject.h"
@@ -143,7 +146,8 @@ TEST_F(FrameRateDrawTest, TheDebugTextCountsLiveObjectsWhileTheRateShows) {
         if (uiFrame != 1) return;
         QdClientUIServices kServices;
         kApp.ToggleFrameRate();
-        kExpected = L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount()) + L"\n";
+        kExpected = L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount()) +
+                    (QdAlphaAccumulator::GetUseAlphaGroup() ? L" Using AlphaGroup\n" : L"\n");
         akTexts[0] = kServices.DebugText();
         kApp.ToggleFrameRate();
         akTexts[1] = kServices.DebugText();
@@ -151,6 +155,54 @@ TEST_F(FrameRateDrawTest, TheDebugTextCountsLiveObjectsWhileTheRateShows) {
       1);
   EXPECT_EQ(akTexts[0], kExpected);
   EXPECT_EQ(akTexts[1], L"") << "hidden again";
+}
+
+}  // namespace
+
+namespace {
+
+// The scripts' triangle display has the world count what it draws and the
+// debug lines show the last frame's count, without a world too.
+TEST(DebugTextTest, TheTriangleLineFollowsTheScriptsSwitch) {
+  struct CleanUp {
+    ~CleanUp() { DebugGlobals::SetShowTriangle(false); }
+  } kCleanUp;
+  QdClientUIServices kServices;
+  EXPECT_EQ(kServices.DebugText(), L"");
+  DebugGlobals::SetShowTriangle(true);
+  EXPECT_EQ(kServices.DebugText(), L"Triangle : 0\n") << "no world";
+  {
+    QdWorld kWorld;
+    EXPECT_TRUE(kWorld.IsTriangleDisplayOn());
+    kWorld.SetTriangleTotal(36);
+    EXPECT_EQ(kServices.DebugText(), L"Triangle : 36\n");
+    DebugGlobals::SetShowTriangle(false);
+    EXPECT_FALSE(kWorld.IsTriangleDisplayOn());
+    EXPECT_EQ(kServices.DebugText(), L"");
+  }
+}
+
+// The live-object line says when the alpha groups sort the scene.
+TEST_F(FrameRateDrawTest, TheLiveObjectLineNamesTheAlphaGroups) {
+  const bool bWasGrouped = QdAlphaAccumulator::GetUseAlphaGroup();
+  std::wstring akTexts[2];
+  std::wstring kCount;
+  RunFrames(
+      [&](QdOskavel& kApp, uint32_t uiFrame) {
+        if (uiFrame != 1) return;
+        QdClientUIServices kServices;
+        kApp.ToggleFrameRate();
+        kCount = L"RefCount : " + std::to_wstring(NiRefObject::GetLiveObjectCount());
+        QdAlphaAccumulator::SetUseAlphaGroup(true);
+        akTexts[0] = kServices.DebugText();
+        QdAlphaAccumulator::SetUseAlphaGroup(false);
+        akTexts[1] = kServices.DebugText();
+        kApp.ToggleFrameRate();
+      },
+      1);
+  QdAlphaAccumulator::SetUseAlphaGroup(bWasGrouped);
+  EXPECT_EQ(akTexts[0], kCount + L" Using AlphaGroup\n");
+  EXPECT_EQ(akTexts[1], kCount + L"\n");
 }
 
 }  // namespace

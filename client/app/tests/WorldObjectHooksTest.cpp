@@ -9,6 +9,8 @@
 #include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "client/world/objects/WorldObjectSeams.h"
+#include "engine/audio/NiMilesSource.h"
+#include "engine/scene/NiNode.h"
 
 namespace {
 
@@ -62,4 +64,26 @@ TEST_F(WorldObjectHooksTest, TheScriptsAddUnitModeDecidesWhetherDefinitionsLoadM
   EXPECT_EQ(worldobject::Seams().addUnitMode(), 2);
   // With mode 2 a definition loads no model: a missing file is no failure.
   EXPECT_TRUE(Define(*m_spObject, "<WORLDOBJECT><KFMPATH>missing.kfm</KFMPATH></WORLDOBJECT>"));
+}
+
+// Sources hung below the object, at any depth, leave it when it is cleaned
+// up; what else hangs there stays.
+TEST_F(WorldObjectHooksTest, ACleanedUpObjectsSoundsLeaveTheSceneWithIt) {
+  NiPointer<NiMilesSource> spOwn = new NiMilesSource(NiAudioSource::TYPE_3D);
+  NiPointer<NiMilesSource> spDeep = new NiMilesSource(NiAudioSource::TYPE_3D);
+  NiPointer<NiMilesSource> spNext = new NiMilesSource(NiAudioSource::TYPE_3D);
+  NiPointer<NiNode> spBone = new NiNode;
+  NiPointer<NiNode> spKept = new NiNode;
+  m_spObject->AttachChild(spOwn);
+  m_spObject->AttachChild(spBone);
+  spBone->AttachChild(spDeep);
+  spBone->AttachChild(spNext);
+  spBone->AttachChild(spKept);
+  EXPECT_TRUE(m_spObject->BeforeCleanUp());
+  EXPECT_EQ(spOwn->GetParent(), nullptr);
+  EXPECT_EQ(spDeep->GetParent(), nullptr);
+  EXPECT_EQ(spNext->GetParent(), nullptr) << "the walk goes on past a detached source";
+  EXPECT_EQ(spBone->GetParent(), m_spObject);
+  EXPECT_EQ(spKept->GetParent(), spBone);
+  EXPECT_EQ(spBone->GetChildCount(), 1u);
 }

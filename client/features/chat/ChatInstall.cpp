@@ -20,6 +20,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/lwWString.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
@@ -72,13 +73,15 @@ void InstallChat() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdCilentFilterString::Instance()); }, true);
   }
+  // The scripts' WideString:FilterString asks the chat's word lists.
+  lwWString::SetFilter(&QdCilentFilterString::Instance());
   Ports().Install(EPacketReceiver::Chat,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat(kPacket); });
   Ports().Install(EPacketReceiver::Notice,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvSystemNotice(kPacket); });
   Ports().Install(EPacketReceiver::ChatBalloon,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat_InputNow(kPacket); });
-  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::FONTS, &RegisterEmoticonFonts);
+  QdStartUpRegistry::Instance().Add(QdStartUpRegistry::UI_SCENE, &RegisterEmoticonFonts);
   QdStartUpRegistry::Instance().Add(QdStartUpRegistry::TEXT_FILTER, &LoadCharacterFilter);
   AddScriptRegistration(&RegisterChatScripts);
   lwChatMgrClient::SetGlobalBody();

@@ -68,7 +68,7 @@ void DrawSlotText(const std::wstring& kText, const POINT3INT& kAt) {
   kRecord.fontName = L"Font_Text";
   kRecord.position = kAt;
   kRecord.fontFlags = kSlotTextStyle;
-  TheUIScene().VDrawText(kRecord);
+  TheUIScene().VRenderText(kRecord);
 }
 
 void ActivateBound(const wchar_t* pwcWindow) {

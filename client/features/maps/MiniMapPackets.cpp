@@ -32,7 +32,7 @@ void ShowAlarmPing(Kt::Stream& kPacket) {
   pkCell->VVisible(true);
   pkCell->VSetLocation(kPoint.x - pkCell->Width() / 2 + 6, kPoint.y - pkCell->Height() / 2 + 4, true);
   pkCell->SetUVIndex(1);
-  QdUISound::PlaySoundByIDScript("click_minimap");
+  QdUISound::lwPlaySoundByID("click_minimap");
 }
 
 // A player actor of the current world's units, by GUID.

@@ -48,7 +48,7 @@ XUI::CXUI_Manager* Windows() { return XUI::Globals().manager; }
 XUI::CXUI_Wnd* FindActiveUpper(const wchar_t* pcID) {
   XUI::CXUI_Manager* pkManager = Windows();
   if (pkManager == nullptr) return nullptr;
-  for (XUI::CXUI_Wnd* pkWindow : pkManager->ActiveList()) {
+  for (XUI::CXUI_Wnd* pkWindow : pkManager->GetActiveList()) {
     if (pkWindow->ID() == pcID) return pkWindow;
   }
   return nullptr;
@@ -288,8 +288,8 @@ void QdPlayTimeUI::OpenPassportAndQuit() {
     NiLogger(kLogChannel, "[QdPlayTimeUI] refused a passport address that is not a web address\n");
     return;
   }
-  UIScriptServices().OpenWebAddress(kAddress);
-  UIScriptServices().PostQuit();
+  // The client stays when the shell could not open the page.
+  if (UIScriptServices().OpenWebAddress(kAddress)) UIScriptServices().PostQuit();
 }
 
 void QdPlayTimeUI::Install() {

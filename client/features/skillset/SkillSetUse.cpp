@@ -39,8 +39,9 @@ void OpenSkillToolTip(const std::wstring& kText) {
   CallToolTipText(0, kText, POINT2(kMouse.x + 3, kMouse.y + 3), "ToolTip_Skill", 0, nullptr);
 }
 
-// Whether the player can use the slot's skill now: 799406, else 799407;
-// false for a skill the tree does not know.
+// Whether the player can use the slot's skill now: 799406, else 799407 (a
+// command below the slot's skill counts as not usable); false for a skill
+// the tree does not know.
 bool UsableMark(int32_t iSkillNo, std::wstring& kMark) {
   if (iSkillNo == kSkillSetPauseSkill) {
     kMark = TTW(799406);
@@ -48,7 +49,10 @@ bool UsableMark(int32_t iSkillNo, std::wstring& kMark) {
   }
   const QdSkillTree::stTreeNode* pkNode = SkillSetNode(iSkillNo);
   if (pkNode == nullptr || pkNode->m_pkSkillDef == nullptr) return false;
-  kMark = TTW(pkNode->m_bLearned && !pkNode->IsTemporaryLevelChanged() ? 799406 : 799407);
+  const int32_t iCommand = pkNode->m_pkSkillDef->Command;
+  const bool bUsable = pkNode->m_bLearned && !pkNode->IsTemporaryLevelChanged() &&
+                       (iCommand == 0 || iCommand >= iSkillNo);
+  kMark = TTW(bUsable ? 799406 : 799407);
   return true;
 }
 

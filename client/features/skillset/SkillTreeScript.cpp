@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/skillset/ComboList.h"
@@ -15,7 +16,9 @@
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/QdMySkill.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
+#include "rules/tables/TableNames.h"
 #include "rules/units/QdControlUnit.h"
 
 namespace {
@@ -115,10 +118,17 @@ bool IsLearnedSkill(const lwSkillTree&, int32_t iKeyNo) {
   return pkNode != nullptr && pkNode->m_bLearned;
 }
 
-// Where a skill row keeps its command is said nowhere: the row has two
-// 32-bit values the skill rules do not read and either could hold it, and
-// the built definition has no command at all. No skill is a command skill.
-bool IsCommandSkill(const lwSkillTree&, int32_t) { return false; }
+// Read from the table row itself: a definition built without the row
+// still answers from the table.
+bool IsCommandSkill(const lwSkillTree&, int32_t iKeyNo) {
+  const Node* pkNode = NodeOf(iKeyNo);
+  if (pkNode == nullptr) return false;
+  const CONT_DEFSKILL* pkSkills = nullptr;
+  Kt::TSingleton<CTableDataManager>::Instance().GetContDef(pkSkills);
+  if (pkSkills == nullptr) return false;
+  const auto kRow = pkSkills->find(tagTBL_KEY<int>(pkNode->m_iKeySkillNo));
+  return kRow != pkSkills->end() && kRow->second.m130[1] != 0;
+}
 
 int32_t GetRemainSkillPoint(const lwSkillTree&) { return g_kSkillTree.GetRemainSkillPoint(); }
 int32_t GetUsedSkillPoint(const lwSkillTree&) { return g_kSkillTree.GetUsedSkillPoint(); }

@@ -9,6 +9,7 @@
 #include "engine/audio/NiAudioListener.h"
 #include "engine/audio/NiAudioSystem.h"
 #include "engine/audio/NiMilesAudioSystem.h"
+#include "engine/audio/NiMilesSource.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiLogger.h"
 
@@ -313,6 +314,21 @@ std::vector<QdSoundMan::Request> QdSoundMan::TakeRequests() {
 
 float QdSoundMan::GetOptionVolume(const char* pcKey) {
   return static_cast<float>(QdOption::Instance().GetValue("SOUND", pcKey ? pcKey : "")) * 0.01f;
+}
+
+// Detaching leaves the child's place empty, so the walk by index goes on.
+void QdSoundMan::DetachAllSounds(NiAVObject* pkObject) {
+  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
+  if (pkNode == nullptr) return;
+  for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+    NiAVObject* pkChild = pkNode->GetAt(i);
+    if (pkChild == nullptr) continue;
+    if (NiDynamicCast<NiMilesSource>(pkChild) != nullptr) {
+      pkNode->DetachAt(i);
+    } else {
+      DetachAllSounds(pkChild);
+    }
+  }
 }
 
 std::vector<std::string> QdSoundMan::NeutralEntries() const {

@@ -82,6 +82,9 @@ class QdSoundMan {
   void StopAudioSourceByID(const std::string& kID);
   // Forgets the ID's file: its next play loads it again.
   void UnloadAudioSourceByID(const std::string& kID);
+  // Every sound source below the object leaves the scene with it: a world
+  // object's one-shots end when it is cleaned up.
+  static void DetachAllSounds(NiAVObject* pkObject);
   // A one-shot the manager still holds, and it plays; the source is
   // compared, never read, unless the manager holds it.
   bool IsLivePlaying(const NiAudioSource* pkSource) const;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,7 @@ namespace {
 // WM_APP + 1: the graph's event notice; events are polled all the same.
 constexpr int32_t kGraphNotifyMessage = 32769;
 constexpr size_t kErrorDescriptionLength = 160;
+constexpr uint32_t kDefaultAdapter = 0;
 
 template <class Interface>
 void ReleaseInterface(Interface*& pkInterface) {
@@ -61,6 +63,8 @@ void QdVmr::Reset() {
   m_pkFilterConfig = nullptr;
   m_pkMixer = nullptr;
   m_pkWindowless = nullptr;
+  m_pkD3DDevice = nullptr;
+  m_pkD3D = nullptr;
 }
 
 void QdVmr::Initialize() {
@@ -349,6 +353,8 @@ void QdVmr::ReleaseInterfaces() {
   ReleaseInterface(m_pkFilterGraph);
   ReleaseInterface(m_pkGraph);
   ReleaseInterface(m_pkGraphUnknown);
+  ReleaseInterface(m_pkD3DDevice);
+  ReleaseInterface(m_pkD3D);
 }
 
 // The entry holds the graph: it goes here, so nothing outlives the player.
@@ -358,6 +364,173 @@ void QdVmr::ReleaseAll() {
   if (m_bComInitialized) CoUninitialize();
   m_bComInitialized = false;
   m_bInitialised = false;
+}
+
+IBaseFilter* QdVmr::AddFilter(const char* pcName, REFCLSID rclsid) {
+  if (pcName == nullptr || *pcName == '\0') {
+    ReportError("Can't add filter, no valid name", E_INVALIDARG);
+    return nullptr;
+  }
+  IBaseFilter* pkFilter = nullptr;
+  const HRESULT hr = CreateAndAddFilter(rclsid, UNI(pcName).c_str(), &pkFilter);
+  if (FAILED(hr)) {
+    ReportError("Can't add filter", hr);
+    return nullptr;
+  }
+  return pkFilter;
+}
+
+template <class Interface>
+Interface* QdVmr::HandOut(Interface* pkInterface, const char* pcMissing) {
+  if (!pkInterface) {
+    ReportError(pcMissing, E_FAIL);
+    return nullptr;
+  }
+  pkInterface->AddRef();
+  return pkInterface;
+}
+
+IMediaControl* QdVmr::GetMediaControl() { return HandOut(m_pkControl, "Can't return IMediaControl, no graph"); }
+
+IMediaEvent* QdVmr::GetMediaEvent() { return HandOut(m_pkEvent, "Can't return IMediaEvent, no graph"); }
+
+IBasicAudio* QdVmr::GetBasicAudio() {
+  if (!m_pkGraph) {
+    ReportError("Can't return IBasicAudio, no graph", E_FAIL);
+    return nullptr;
+  }
+  IBasicAudio* pkAudio = nullptr;
+  Query(m_pkGraph, IID_IBasicAudio, pkAudio);
+  return pkAudio;
+}
+
+bool QdVmr::GetVideoSize(win32::RECT* pkRect) {
+  if (pkRect == nullptr) return ReportError("Can't return video size, rect struct invalid", E_INVALIDARG);
+  if (!m_pkWindowless) return ReportError("Can't return video size, no VMR", E_FAIL);
+  int32_t iWidth = 0, iHeight = 0;
+  const HRESULT hr = m_pkWindowless->GetNativeVideoSize(&iWidth, &iHeight, nullptr, nullptr);
+  if (FAILED(hr)) return ReportError("Can't return video size, VMR error", hr);
+  *pkRect = win32::RECT();
+  pkRect->right = iWidth;
+  pkRect->bottom = iHeight;
+  return true;
+}
+
+int32_t QdVmr::GetAlpha(int32_t iLayer) {
+  if (!IsValidLayer(iLayer)) {
+    ReportError("Can't set alpha, incorect layer", E_INVALIDARG);
+    return 1;
+  }
+  if (!m_pkMixer) {
+    ReportError("Can't set alpha, no VMR", E_FAIL);
+    return 1;
+  }
+  float fAlpha = 0.0f;
+  if (FAILED(m_pkMixer->GetAlpha(static_cast<uint32_t>(iLayer), &fAlpha))) return 1;
+  return static_cast<int32_t>(std::lround(fAlpha * 100.0f));
+}
+
+bool QdVmr::SetAlpha(int32_t iLayer, int32_t iAlpha) {
+  if (!IsValidLayer(iLayer)) return ReportError("Can't set alpha, incorect layer", E_INVALIDARG);
+  if (iAlpha < 0 || iAlpha > 100) return ReportError("Can't set alpha, incorrect alpha value", E_INVALIDARG);
+  if (!m_pkMixer) return ReportError("Can't set alpha, no VMR", E_FAIL);
+  return SUCCEEDED(m_pkMixer->SetAlpha(static_cast<uint32_t>(iLayer), static_cast<float>(iAlpha) / 100.0f));
+}
+
+uint32_t QdVmr::GetZOrder(int32_t iLayer) {
+  if (!IsValidLayer(iLayer)) {
+    ReportError("Can't return order, incorect layer", E_INVALIDARG);
+    return 0;
+  }
+  if (!m_pkMixer) {
+    ReportError("Can't return order, no VMR", E_FAIL);
+    return 0;
+  }
+  uint32_t uiOrder = 0;
+  return SUCCEEDED(m_pkMixer->GetZOrder(static_cast<uint32_t>(iLayer), &uiOrder)) ? uiOrder : 0;
+}
+
+VMR9NormalizedRect QdVmr::RelativeRect(const win32::RECT& kRect) {
+  int32_t iWidth = 0, iHeight = 0;
+  VMR9NormalizedRect kRelative;
+  if (!m_pkWindowless || FAILED(m_pkWindowless->GetNativeVideoSize(&iWidth, &iHeight, nullptr, nullptr)) ||
+      iWidth == 0 || iHeight == 0) {
+    return kRelative;
+  }
+  // Whole hundredths of the video's size.
+  const auto Fraction = [](int32_t iSide, int32_t iSize) {
+    return static_cast<float>(static_cast<int64_t>(iSide) * 100 / iSize) / 100.0f;
+  };
+  kRelative.left = Fraction(kRect.left, iWidth);
+  kRelative.right = Fraction(kRect.right, iWidth);
+  kRelative.top = Fraction(kRect.top, iHeight);
+  kRelative.bottom = Fraction(kRect.bottom, iHeight);
+  return kRelative;
+}
+
+bool QdVmr::SetLayerRect(int32_t iLayer, const win32::RECT& kRect) {
+  if (!IsValidLayer(iLayer)) return ReportError("Can't set layer rect, incorect layer", E_INVALIDARG);
+  if (!m_pkMixer) return ReportError("Can't set layer rect, no VMR", E_FAIL);
+  const VMR9NormalizedRect kRelative = RelativeRect(kRect);
+  const HRESULT hr = m_pkMixer->SetOutputRect(static_cast<uint32_t>(iLayer), &kRelative);
+  if (FAILED(hr)) return ReportError("Can't set layer rect", hr);
+  return true;
+}
+
+bool QdVmr::SetAspectRatioMode(bool bKeepAspect) {
+  if (!m_pkWindowless) return ReportError("Can't set aspect ratio, no VMR", E_FAIL);
+  return SUCCEEDED(m_pkWindowless->SetAspectRatioMode(bKeepAspect ? VMR9ARMode_LetterBox : VMR9ARMode_None));
+}
+
+bool QdVmr::Repaint() {
+  if (!m_pkWindowless) return ReportError("Can't repaint, no VMR", E_FAIL);
+  return SUCCEEDED(m_pkWindowless->RepaintVideo(m_hWindow));
+}
+
+bool QdVmr::Resize() {
+  if (!m_pkWindowless) return ReportError("Can't resize, no VMR", E_FAIL);
+  FitVideo(false);
+  return true;
+}
+
+bool QdVmr::ResetGraph() {
+  if (m_pkControl) m_pkControl->Stop();
+  try {
+    ReleaseAll();
+  } catch (...) {
+    return ReportError("Can't reset graph, we have serious bugs...", E_FAIL);
+  }
+  return true;
+}
+
+bool QdVmr::InitDirect3D() {
+  ReleaseInterface(m_pkD3DDevice);
+  ReleaseInterface(m_pkD3D);
+  m_pkD3D = Direct3DCreate9(D3D_SDK_VERSION);
+  if (!m_pkD3D) return ReportError("Cannot initialize Direct3D", E_FAIL);
+  D3DDISPLAYMODE kMode = {};
+  HRESULT hr = m_pkD3D->GetAdapterDisplayMode(kDefaultAdapter, &kMode);
+  if (FAILED(hr)) return ReportError("Cannot get display adaptater infos from Direct3d", hr);
+  D3DPRESENT_PARAMETERS kParams = {};
+  kParams.Windowed = 1;
+  kParams.SwapEffect = D3DSWAPEFFECT_DISCARD;
+  kParams.BackBufferFormat = kMode.Format;
+  kParams.hDeviceWindow = m_hWindow;
+  hr = m_pkD3D->CreateDevice(kDefaultAdapter, D3DDEVTYPE_HAL, m_hWindow, D3DCREATE_SOFTWARE_VERTEXPROCESSING, &kParams,
+                             &m_pkD3DDevice);
+  if (FAILED(hr)) {
+    m_pkD3DDevice = nullptr;
+    return ReportError("Cannot create the Direct3d device", hr);
+  }
+  return true;
+}
+
+bool QdVmr::SetAlphaBitmap(const char*, int32_t, uint32_t, const win32::RECT&) {
+  return ReportError("Can't set bitmap, no VMR", E_FAIL);
+}
+
+bool QdVmr::UpdateAlphaBitmap(int32_t, uint32_t, const win32::RECT&) {
+  return ReportError("Can't set bitmap, no VMR", E_FAIL);
 }
 
 bool QdVmr::ReportError(const char* pcMessage, HRESULT hr, const char* pcFile, int iLine) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/d3d9/IDirect3D9.h"
+#include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/dshow/DShow.h"
 #include "platform/win32/WindowHandle.h"
 
@@ -40,6 +42,40 @@ class QdVmr {
   void ReleaseAll();
   const char* GetErrorText() const { return m_acError; }
 
+  // Operations of the player the movie manager does not use. Each failure
+  // leaves its text for GetErrorText.
+  // Creates the filter and adds it to the graph under the name; null on
+  // failure.
+  IBaseFilter* AddFilter(const char* pcName, REFCLSID rclsid);
+  // With one more reference each; null without a graph.
+  IMediaControl* GetMediaControl();
+  IMediaEvent* GetMediaEvent();
+  IBasicAudio* GetBasicAudio();
+  // The native video as (0, 0, width, height).
+  bool GetVideoSize(win32::RECT* pkRect);
+  // A layer's mixing alpha in percent; 1 on error.
+  int32_t GetAlpha(int32_t iLayer);
+  // 0 to 100 percent.
+  bool SetAlpha(int32_t iLayer, int32_t iAlpha);
+  // 0 on error.
+  uint32_t GetZOrder(int32_t iLayer);
+  bool SetZOrder(int32_t iLayer, uint32_t uiOrder);
+  // The layer's place in the output, in pixels of the native video.
+  bool SetLayerRect(int32_t iLayer, const win32::RECT& kRect);
+  // Letter-boxed when the aspect is kept, else stretched.
+  bool SetAspectRatioMode(bool bKeepAspect);
+  bool Repaint();
+  // The native video refitted to the window's client area.
+  bool Resize();
+  // Stops the graph and releases everything.
+  bool ResetGraph();
+  // The device an alpha-bitmap overlay would draw with.
+  bool InitDirect3D();
+  // The renderer never hands out its bitmap mixer, so no overlay is shown:
+  // both end with "Can't set bitmap, no VMR".
+  bool SetAlphaBitmap(const char* pcImageFile, int32_t iAlpha, uint32_t uiColourKey, const win32::RECT& kRect);
+  bool UpdateAlphaBitmap(int32_t iAlpha, uint32_t uiColourKey, const win32::RECT& kRect);
+
  private:
   void Reset();
   bool SetWindow(HWND hWindow);
@@ -59,12 +95,17 @@ class QdVmr {
   HRESULT RemoveFilterChain(IBaseFilter* pkFilter, IBaseFilter* pkStop);
   // With a reference; null without a graph.
   IMediaSeeking* GetMediaSeeking();
-  bool SetZOrder(int32_t iLayer, uint32_t uiOrder);
   bool IsValidLayer(int32_t iLayer) const;
+  // The rectangle as fractions of the native video; the whole output when
+  // there is no video size.
+  VMR9NormalizedRect RelativeRect(const win32::RECT& kRect);
   // The native video over the window's client area.
   void FitVideo(bool bRepaint);
   // Every interface, keeping COM, the running-object entry and the flag.
   void ReleaseInterfaces();
+  // The interface with one more reference; null, with the text, without it.
+  template <class Interface>
+  Interface* HandOut(Interface* pkInterface, const char* pcMissing);
   // Sets the last-error text; false.
   bool ReportError(const char* pcMessage, HRESULT hr, const char* pcFile = __builtin_FILE(),
                    int iLine = __builtin_LINE());
@@ -88,6 +129,8 @@ class QdVmr {
   IVMRFilterConfig9* m_pkFilterConfig = nullptr;
   IVMRMixerControl9* m_pkMixer = nullptr;
   IVMRWindowlessControl9* m_pkWindowless = nullptr;
+  IDirect3D9* m_pkD3D = nullptr;
+  IDirect3DDevice9* m_pkD3DDevice = nullptr;
   bool m_bPlaying = false;
   bool m_bInitialised = false;
   bool m_bComInitialized = false;

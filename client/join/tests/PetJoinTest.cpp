@@ -10,6 +10,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/enhance/common/tests/ModelViewRecorder.h"
 #include "client/features/quest/PetInventoryCache.h"
@@ -146,6 +147,20 @@ TEST_F(PetSkillJoinTest, TheSummonedPetTakesItsItemsName) {
   windows->SetPetName(registry.petGuid, L"Fido");
   EXPECT_EQ(player.GetName(), L"Ab");
   registry.petPilot.unit = nullptr;
+}
+
+// The pet's registry stands in for the program's only while a test runs:
+// the pilot registry, made once, answers the tests after it again.
+TEST_F(PetSkillJoinTest, ThePetsRegistryGivesTheProgramsBack) {
+  TearDownPetSkills();
+  QdPilotMan::Get();
+  IPilotRegistry* program = IPilotRegistry::GetCurrent();
+  ASSERT_NE(program, nullptr);
+  ASSERT_NO_FATAL_FAILURE(SetUpPetSkills());
+  EXPECT_EQ(IPilotRegistry::GetCurrent(), &registry);
+  TearDownPetSkills();
+  EXPECT_EQ(IPilotRegistry::GetCurrent(), program);
+  ASSERT_NO_FATAL_FAILURE(SetUpPetSkills());
 }
 
 // Without a care item at the place the care window stays closed; with no

@@ -62,9 +62,9 @@ class NullResources : public XUI::CXUI_Resource_Manager_Base {
 
 class NullRenderer : public XUI::CXUI_Renderer_Base {
  public:
-  bool VDrawText(const XUI::STextDrawRecord&) override { return true; }
-  bool VDrawSprite(XUI::ResourceHandle&, int32_t&, const XUI::SDrawRecord&, bool) override { return true; }
-  bool VDrawOffscreenForm(void*&) override { return true; }
+  bool VRenderText(const XUI::STextDrawRecord&) override { return true; }
+  bool VRenderSprite(XUI::ResourceHandle&, int32_t&, const XUI::SDrawRecord&, bool) override { return true; }
+  bool VRenderOffscreen(void*&) override { return true; }
 };
 
 class NullMedia : public XUI::CXUI_MediaPlayer_Base {

@@ -29,7 +29,7 @@ void SetColor(const lwActor& self, float red, float green, float blue) {
     tint.r = red;
     tint.g = green;
     tint.b = blue;
-    root->SetLocalTint(tint);
+    root->SetTintColor(tint);
   });
 }
 

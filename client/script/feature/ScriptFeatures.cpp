@@ -8,6 +8,7 @@
 #include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
+#include "client/script/feature/DebugSwitchGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
@@ -40,6 +41,7 @@ void InstallScriptFeatures() {
   InstallActorEventServices();
   AddScriptRegistration(&RegisterWorldFeatureMethods);
   CombatGlobals::Install();
+  DebugSwitchGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
   InstallTriggerScriptCall();
@@ -67,7 +69,7 @@ void RegisterScriptFeatures(lua_State* L) {
   lwCameraModeEvent::RegisterWrapper(L);
   lwRope::RegisterWrapper(L);
   lwParticleMan::RegisterWrapper(L);
-  lwMovieMgr::RegisterWrapper(L);
+  RegisterMovieMgrScript(L);
   lwParticle::RegisterWrapper(L);
   lwObject::RegisterWrapper(L);
 }

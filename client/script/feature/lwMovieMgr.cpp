@@ -5,7 +5,7 @@
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/script/LuaClass.h"
 
-bool lwMovieMgr::RegisterWrapper(lua_State* L) {
+bool RegisterMovieMgrScript(lua_State* L) {
   lua_tinker::ClassChain<lwMovieMgr>(L, "MovieMgr")
       .SetConstructor<lua_tinker::Handle<QdMovieMgr>>()
       .AddMethod("Play", &lwMovieMgr::Play)
@@ -23,8 +23,14 @@ void lwMovieMgr::Play(const char* pcID) {
 bool lwMovieMgr::IsPlay() const { return m_pkMan != nullptr && m_pkMan->IsPlay(); }
 
 bool lwMovieMgr::ScenarioMovie(int32_t iNumber) {
-  if (m_pkMan == nullptr) return false;
-  const std::string kID = m_pkMan->GetScenarioMovieName(iNumber);
+  return m_pkMan != nullptr && PlayNamed(m_pkMan->GetScenarioMovieName(iNumber));
+}
+
+bool lwMovieMgr::QuestMovie(int32_t iNumber) {
+  return m_pkMan != nullptr && PlayNamed(m_pkMan->GetQuestMovieName(iNumber));
+}
+
+bool lwMovieMgr::PlayNamed(const std::string& kID) {
   if (kID.empty()) return false;
   m_pkMan->Play(kID);
   return true;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstring>
+
 #include "client/ui/QdAchieveProgress.h"
 #include "client/ui/tests/AchievementTestSupport.h"
 #include "client/world/objects/ClientServices.h"
@@ -81,6 +83,35 @@ TEST_F(AchievementNfyTest, ProgressFollowsTheCounterOfItsCheckType) {
   }
   player_.CAbilObject::SetAbil(1, 40);
   EXPECT_EQ(QdAchieveProgress(1, &player_).GetCurrent(), 10) << "never above the target";
+}
+
+// Two counters are clocks: minutes since the character was made, overdue
+// past the target, and whole days since the date-time an ability holds.
+TEST_F(AchievementNfyTest, ClockCountersCountFromTheirDateTimes) {
+  Define({{1, 61070, 90, 9003, 1, 5, 0}, {2, 64334, 10, 9003, 2, 5, 0}});
+  auto at = [](uint32_t day, uint32_t hour, uint32_t minute) {
+    Kt::PackedTime time;
+    time.SetYear(27);
+    time.SetMonth(1);
+    time.SetDay(day);
+    time.SetHour(hour);
+    time.SetMinute(minute);
+    return time;
+  };
+  achievements_.now = at(3, 12, 30);
+  EXPECT_EQ(QdAchieveProgress(1, &player_).GetCurrent(), 0) << "no creation time";
+  achievements_.created = at(3, 11, 30);
+  EXPECT_EQ(QdAchieveProgress(1, &player_).GetCurrent(), 60);
+  EXPECT_EQ(QdAchieveProgress(1, &player_).GetPercent(), 66);
+  achievements_.created = at(3, 10, 59);
+  EXPECT_EQ(QdAchieveProgress(1, &player_).GetCurrent(), 0) << "91 minutes: overdue";
+
+  EXPECT_EQ(QdAchieveProgress(2, &player_).GetCurrent(), 0) << "the ability holds no date-time";
+  const Kt::PackedTime then = at(1, 13, 0);
+  int32_t bits = 0;
+  std::memcpy(&bits, static_cast<const void*>(&then), sizeof(bits));
+  player_.SetAbil(64334, bits, false, false);
+  EXPECT_EQ(QdAchieveProgress(2, &player_).GetCurrent(), 1) << "47 and a half hours: one whole day";
 }
 
 TEST_F(AchievementNfyTest, TheNextGoalIsTheFirstKeyAtOrAboveTheValue) {

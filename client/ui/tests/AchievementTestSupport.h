@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/PackedTime.h"
 #include "client/ui/AchievementLookups.h"
 #include "client/ui/QdAchieveNfyMgr.h"
 #include "client/ui/tests/OverlayTestSupport.h"
@@ -48,6 +49,11 @@ class AchievementServices : public RecordingOverlayServices {
     optionText = L"Str +5\nDex +3\n";
     return true;
   }
+  Kt::PackedTime GameNow() override { return now; }
+  bool PlayerCreationTime(Kt::PackedTime& out) override {
+    out = created;
+    return !created.IsNull();
+  }
   int32_t ChatWindowMode() override { return chatMode; }
   bool IsForbiddenChat(const std::wstring& text) override { return text.find(L"darn") != std::wstring::npos; }
   bool PassesUnicodeFilter(const std::wstring& text, int32_t type) override {
@@ -60,6 +66,8 @@ class AchievementServices : public RecordingOverlayServices {
     chat.push_back(L"to " + player + L": " + message);
   }
   QdAchievements achievements;
+  Kt::PackedTime now;
+  Kt::PackedTime created;
   int32_t chatMode = 0;
   std::vector<std::wstring> chat;
   int32_t region = 63;

@@ -77,7 +77,7 @@ TEST_F(BalloonEmoticonTest, AFailingEmoticonDropsTheRestOfItsGroup) {
   std::vector<int32_t> loaded;
   for (const auto& entry : Man().Definitions()) loaded.push_back(entry.first);
   EXPECT_EQ(loaded, (std::vector<int32_t>{1, 7}));
-  const QdBalloonEmoticonMgr::Definition& seven = Man().Definitions().at(7);
+  const QdBalloonEmoticonMgr::BalloonEmoticonDef& seven = Man().Definitions().at(7);
   EXPECT_EQ(seven.frameSize.x, 16);
   EXPECT_EQ(seven.frameSize.y, 8);
   EXPECT_EQ(seven.columns, 3);
@@ -121,7 +121,7 @@ TEST_F(BalloonEmoticonTest, ANewEmoticonReplacesTheOldAndGoneActorsLoseTheirs) {
   LoadLooping(-1);
   FakeActor& actor = Actor(NiPoint3(10, 0, 0));
   Man().Add(&actor, 1);
-  const QdBalloonEmoticonMgr::Play* first = Man().FindPlay(actor.guid);
+  const QdBalloonEmoticonMgr::BalloonEmoticonPlay* first = Man().FindPlay(actor.guid);
   ASSERT_NE(first, nullptr);
   Man().Add(&actor, 1);
   EXPECT_NE(Man().FindPlay(actor.guid), first);

@@ -71,7 +71,7 @@ class TextPoolTest : public uitest::UISceneTest {
       XUI::STextDrawRecord record;
       record.text = L"t" + std::to_wstring(i);
       record.fontName = L"Font_Text";
-      ASSERT_TRUE(scene_->VDrawText(record));
+      ASSERT_TRUE(scene_->VRenderText(record));
     }
   }
 };
@@ -151,7 +151,7 @@ class TextObjectTest : public uitest::UISceneTest {
     record.fontFlags = flags;
     BeginFrame();
     renderer_.Log().Forget();
-    scene_->VDrawText(record);
+    scene_->VRenderText(record);
     const_cast<QdUIDrawList&>(scene_->GetDrawList()).Draw(&renderer_.Wrapper());
     scene_->ClearDrawList();
     EndFrame();

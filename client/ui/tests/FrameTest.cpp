@@ -25,7 +25,7 @@ class FrameTest : public uitest::UISceneTest {
     XUI::STextDrawRecord record;
     record.text = L"x";
     record.fontName = L"Font_Text";
-    scene_->VDrawText(record);
+    scene_->VRenderText(record);
   }
 };
 

@@ -121,7 +121,7 @@ TEST_F(InputRoutingTest, EnterOnABoxAnswersTheBoxNotTheChat) {
   Send(1028, 0);
 }
 
-TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeys) {
+TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeysTheTextsReloadForAll) {
   win32::Clipboard::SetText(L"clipboard_ran = true");
   Send(1029, 1);  // left Control down
   Send(0, 0, 1085, false);
@@ -135,8 +135,11 @@ TEST_F(InputRoutingTest, TheClipboardRunsOnlyWithDeveloperKeys) {
   EXPECT_FALSE(Is("clipboard_ran == true")) << "not without Control";
   services_.developer = false;
   Send(1029, 1);
-  Send(0, 0, 1064, false);
-  EXPECT_EQ(services_.reloads, 0);
+  EXPECT_TRUE(Send(0, 0, 1064, false)) << "the texts reload for everyone";
+  EXPECT_EQ(services_.reloads, 1);
+  Send(1029, 0);
+  EXPECT_FALSE(Send(0, 0, 1064, false)) << "not without Control";
+  EXPECT_EQ(services_.reloads, 1);
   win32::Clipboard::SetText(L"");
 }
 

@@ -80,16 +80,19 @@ TEST_F(MarkBalloonTest, ANarrowerMaskClearsTheKindsItLeavesOut) {
   EXPECT_TRUE(Man().Entries().empty());
 }
 
-TEST_F(MarkBalloonTest, RemovingAnotherKindChangesNothing) {
+TEST_F(MarkBalloonTest, RemovingAnotherKindEndsTheCountButLeavesTheMarkShown) {
   FakeActor& player = Actor(NiPoint3(10, 0, 0));
   Man().SetKindMask(3);
-  Man().SetMark(player.guid, 1, 1);
+  Man().SetMark(player.guid, 1, 2);
   Man().RemoveMark(player.guid, 2);
-  EXPECT_EQ(Man().Entries().count(player.guid), 1u);
+  EXPECT_EQ(Man().Entries().count(player.guid), 0u);
   EXPECT_EQ(player.marks, (std::vector<uint16_t>{1}));
+  Man().SetMark(player.guid, 1, 1);
+  ASSERT_EQ(Man().Entries().count(player.guid), 1u);
+  EXPECT_EQ(Man().Entries().at(player.guid).count, 1) << "the count starts again";
   Man().RemoveMark(player.guid, 1);
   EXPECT_EQ(Man().Entries().count(player.guid), 0u);
-  EXPECT_EQ(player.marks, (std::vector<uint16_t>{1, 0}));
+  EXPECT_EQ(player.marks, (std::vector<uint16_t>{1, 1, 0}));
 }
 
 TEST_F(MarkBalloonTest, TheMarkStandsAboveTheAnchorWithItsCaptionOnTheVisiblePart) {

@@ -211,7 +211,7 @@ TEST_F(PixelTest, AListClippedThroughItsThirdRowShowsOnlyWhatLiesAboveTheEdge) {
     record.cellSize = POINT2(16, 4);
     record.imageSize = POINT2(16, 4);
     record.clip = win32::RECT{8, 8, 24, 22};  // the list ends inside the third row (20 to 23)
-    ASSERT_TRUE(scene_->VDrawSprite(row, indices[i], record, true));
+    ASSERT_TRUE(scene_->VRenderSprite(row, indices[i], record, true));
   }
   NiDX9Renderer* engine = renderer_.Renderer();
   engine->SetBackgroundColor(NiColorA(0, 0, 1, 1));
@@ -261,7 +261,7 @@ TEST_F(PixelTest, GreyAndBrightenedSpritesShowTheirShadedTexels) {
     record.imageSize = POINT2(4, 4);
     record.grayscale = sprite.grey;
     record.twinkleLit = sprite.bright;
-    ASSERT_TRUE(scene_->VDrawSprite(images.back(), index, record, true));
+    ASSERT_TRUE(scene_->VRenderSprite(images.back(), index, record, true));
   }
   BeginFrame();
   const_cast<QdUIDrawList&>(scene_->GetDrawList()).Draw(&renderer_.Wrapper());

@@ -33,7 +33,7 @@ class RendererBackEndTest : public uitest::UISceneTest {
 TEST_F(RendererBackEndTest, WindowsSharingAnImageOwnARectangleEachAndQueueItOnce) {
   XUI::ResourceHandle image = Image(64, 64);
   int32_t indices[3] = {-1, -1, -1};
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(scene_->VDrawSprite(image, indices[i], Record(10 * i, 0, 8, 8, 64, 64), true));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(scene_->VRenderSprite(image, indices[i], Record(10 * i, 0, 8, 8, 64, 64), true));
   EXPECT_EQ(indices[0], 0);
   EXPECT_EQ(indices[1], 1);
   EXPECT_EQ(indices[2], 2);
@@ -45,18 +45,18 @@ TEST_F(RendererBackEndTest, WindowsSharingAnImageOwnARectangleEachAndQueueItOnce
 TEST_F(RendererBackEndTest, StaleAndDroppedIndicesBecomeNewRectangles) {
   XUI::ResourceHandle image = Image(64, 64);
   int32_t first = -1, second = -1, third = -1;
-  scene_->VDrawSprite(image, first, Record(0, 0, 8, 8, 64, 64), true);
-  scene_->VDrawSprite(image, second, Record(10, 0, 8, 8, 64, 64), true);
-  scene_->VDrawSprite(image, third, Record(20, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, first, Record(0, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, second, Record(10, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, third, Record(20, 0, 8, 8, 64, 64), true);
   int32_t reset = -2;
-  ASSERT_TRUE(scene_->VDrawSprite(image, reset, Record(30, 0, 8, 8, 64, 64), true));
+  ASSERT_TRUE(scene_->VRenderSprite(image, reset, Record(30, 0, 8, 8, 64, 64), true));
   EXPECT_EQ(reset, 0);
   EXPECT_EQ(Screen(image).GetNumScreenRects(), 1u);
   // The other windows still hold 1 and 2, past the image's one rectangle.
-  ASSERT_TRUE(scene_->VDrawSprite(image, third, Record(20, 0, 8, 8, 64, 64), true));
+  ASSERT_TRUE(scene_->VRenderSprite(image, third, Record(20, 0, 8, 8, 64, 64), true));
   EXPECT_EQ(third, 1);
   int32_t wild = -7;
-  ASSERT_TRUE(scene_->VDrawSprite(image, wild, Record(40, 0, 8, 8, 64, 64), true));
+  ASSERT_TRUE(scene_->VRenderSprite(image, wild, Record(40, 0, 8, 8, 64, 64), true));
   EXPECT_EQ(wild, 2);
   EXPECT_EQ(Screen(image).GetScreenRect(1).m_sPixLeft, 20);
 }
@@ -88,7 +88,7 @@ TEST_F(RendererBackEndTest, CellsCropsAndMirroredSizesPickTheTexturePart) {
     SCOPED_TRACE(c.name);
     XUI::ResourceHandle image = Image(128, 64);
     int32_t index = -1;
-    ASSERT_TRUE(scene_->VDrawSprite(image, index, c.record, true));
+    ASSERT_TRUE(scene_->VRenderSprite(image, index, c.record, true));
     const NiScreenTexture::ScreenRect& rect = Screen(image).GetScreenRect(0);
     EXPECT_EQ(rect.m_sPixLeft, c.x);
     EXPECT_EQ(rect.m_usPixWidth, c.w);
@@ -103,12 +103,12 @@ TEST_F(RendererBackEndTest, ACropThatLeavesNothingChangesNothing) {
   record.cut.right = 20;
   record.grayscale = true;
   int32_t index = -1;
-  EXPECT_FALSE(scene_->VDrawSprite(image, index, record, true));
+  EXPECT_FALSE(scene_->VRenderSprite(image, index, record, true));
   EXPECT_EQ(index, -1);
   EXPECT_EQ(Screen(image).GetNumScreenRects(), 0u);
   EXPECT_FALSE(reinterpret_cast<QdUISpriteObject*>(image)->GetGrayScale());
   record.cut.right = -5;  // not a crop
-  EXPECT_TRUE(scene_->VDrawSprite(image, index, record, true));
+  EXPECT_TRUE(scene_->VRenderSprite(image, index, record, true));
 }
 
 TEST_F(RendererBackEndTest, AlphaIsClampedAndColourStaysUntilChanged) {
@@ -116,18 +116,18 @@ TEST_F(RendererBackEndTest, AlphaIsClampedAndColourStaysUntilChanged) {
   XUI::SDrawRecord record = Record(0, 0, 20, 20, 64, 64);
   int32_t index = -1;
   record.alpha = 1.5f;
-  scene_->VDrawSprite(image, index, record, true);
+  scene_->VRenderSprite(image, index, record, true);
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_kColor.a, 1.0f);
   record.alpha = -0.2f;
   record.color = static_cast<int32_t>(0x80FF0000);
   record.colorChanged = true;
-  scene_->VDrawSprite(image, index, record, true);
+  scene_->VRenderSprite(image, index, record, true);
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_kColor, NiColorA(1, 0, 0, 0));
   record.colorChanged = false;
   record.color = -1;
   Screen(image).ClearChangeFlags();
   record.alpha = 1.0f;
-  scene_->VDrawSprite(image, index, record, true);
+  scene_->VRenderSprite(image, index, record, true);
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_kColor, NiColorA(1, 0, 0, 1));
   EXPECT_EQ(Screen(image).GetChangeFlags(), NiScreenTexture::COLOR_MASK) << "an alpha change rebuilds the colours";
 }
@@ -135,20 +135,20 @@ TEST_F(RendererBackEndTest, AlphaIsClampedAndColourStaysUntilChanged) {
 TEST_F(RendererBackEndTest, AnImageIsDrawnByWhicheverWindowShowsItAndHidesTheOthersRectangles) {
   XUI::ResourceHandle image = Image(64, 64);
   int32_t first = -1, second = -1;
-  scene_->VDrawSprite(image, first, Record(0, 0, 8, 8, 64, 64), true);
-  scene_->VDrawSprite(image, second, Record(20, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, first, Record(0, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, second, Record(20, 0, 8, 8, 64, 64), true);
   BeginFrame();
   scene_->ClearDrawList();
   // Next frame only the second window shows: it queues the image, and the
   // first window's rectangle is not drawn.
-  scene_->VDrawSprite(image, second, Record(20, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, second, Record(20, 0, 8, 8, 64, 64), true);
   EXPECT_EQ(Queued(), 1u);
   scene_->GetDrawList().Front()->Draw(&renderer_.Wrapper());
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_usPixWidth, 0u);
   EXPECT_EQ(Screen(image).GetScreenRect(1).m_usPixWidth, 8u);
   scene_->ClearDrawList();
   // When the first window shows again its rectangle comes back.
-  scene_->VDrawSprite(image, first, Record(0, 0, 8, 8, 64, 64), true);
+  scene_->VRenderSprite(image, first, Record(0, 0, 8, 8, 64, 64), true);
   EXPECT_EQ(Screen(image).GetScreenRect(0).m_usPixWidth, 8u);
   scene_->ClearDrawList();
   EndFrame();

@@ -285,4 +285,34 @@ TEST_F(ScreenBalloonTest, AnActorsTalkAndMarkBalloonsAreMadeOnceAndHiddenWithIt)
   EXPECT_TRUE(QdMarkBalloonMan::Instance().Nodes().empty());
 }
 
+// The names over the head wait for the talk balloon only while it stands
+// there: its time over, they show again though no drawing came (the actor
+// out of sight); a balloon whose pattern has no image never stands there.
+TEST_F(ScreenBalloonTest, TheNamesWaitForTheTalkBalloonOnlyWhileItStands) {
+  FakeActor& speaker = Actor(NiPoint3(10, -3, 0));
+  QdActorBalloons balloons(speaker);
+  services_.nowMs = 1000;
+  balloons.ShowChatBalloon(2, std::wstring(L"Hi"), 4000, false);
+  ASSERT_NE(balloons.TalkBalloon(), nullptr);
+  EXPECT_TRUE(balloons.IsTalkBalloonShown());
+  services_.nowMs = 4999;
+  EXPECT_TRUE(balloons.IsTalkBalloonShown()) << "a millisecond of its life left";
+  services_.nowMs = 5000;
+  EXPECT_FALSE(balloons.IsTalkBalloonShown()) << "its life over, never drawn";
+
+  balloons.ShowChatBalloon(2, std::wstring(L"Forever"), 0, false);
+  services_.nowMs = 90000;
+  EXPECT_TRUE(balloons.IsTalkBalloonShown()) << "no life: until the next text";
+  balloons.SetHideBalloon(true);
+  EXPECT_FALSE(balloons.IsTalkBalloonShown()) << "hidden with its actor";
+  balloons.SetHideBalloon(false);
+
+  QdBalloonImageMng::Instance().Clear();
+  TiXmlDocument document;
+  document.Parse(("<BALLOON_FORM>" + PatternXml(0, 4, "6_UI/missing.tga") + "</BALLOON_FORM>").c_str());
+  ASSERT_TRUE(QdBalloonImageMng::Instance().ParseXml(document.RootElement(), nullptr));
+  balloons.ShowChatBalloon(5, std::wstring(L"Unseen"), 4000, false);
+  EXPECT_FALSE(balloons.IsTalkBalloonShown()) << "no image, nothing over the head";
+}
+
 }  // namespace

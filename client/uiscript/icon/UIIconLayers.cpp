@@ -87,7 +87,7 @@ void AmountText(int64_t amount, const POINT2& at) {
   text.fontName = L"Font_Text";
   text.position = POINT3INT(at.x, at.y, 0);
   text.fontFlags = kOutlined;
-  TheUIScene().VDrawText(text);
+  TheUIScene().VRenderText(text);
 }
 
 const CItemDef* ItemDefinition(int32_t itemNo) {

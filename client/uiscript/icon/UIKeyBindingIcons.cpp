@@ -196,7 +196,7 @@ void Draw(const XUI::CXUI_Wnd& window, uint32_t key, const POINT2& at) {
   text.fontName = L"Font_Text";
   text.position = POINT3INT(at.x, at.y, 0);
   text.textColor = kCaptionColour;
-  TheUIScene().VDrawText(text);
+  TheUIScene().VRenderText(text);
   UIIconLayers::Icon(iconNo, at, UIIconLayers::kIconSize, UIIconLayers::kIconSize, window.GrayScale());
 }
 

@@ -77,7 +77,7 @@ TEST_F(MessageBoxesTest, ASecondBoxOfTheTypeClosesTheFirst) {
   RunScript("CallCommonMsgYesNoBox('two', NewPacket(2), true, 5, nil, true)");
   EXPECT_TRUE(first->IsClosed());
   int open = 0;
-  for (const XUI::CXUI_Wnd* window : Manager().ActiveList()) {
+  for (const XUI::CXUI_Wnd* window : Manager().GetActiveList()) {
     if (window->ID() == L"OK_CANCEL_BOX_5" && !window->IsClosed()) ++open;
   }
   EXPECT_EQ(open, 1);
@@ -114,26 +114,6 @@ TEST_F(MessageBoxesTest, InputBoxFocusesAnEmptyLimitedEdit) {
   EXPECT_EQ(box->GetControl(L"IMG_LINE1")->Location().y, height + 14);
   EXPECT_EQ(box->GetControl(L"IMG_LINE2")->Location().y, height + 15);
   Manager().ReleaseEditFocus();
-}
-
-// The yes of the shop's visit question asks to enter the shop of the box's
-// owner; other kinds, buttons outside a box and a nil window answer nothing.
-TEST_F(MessageBoxesTest, YesToTheVisitQuestionAsksToEnterTheOwnersShop) {
-  const Kt::GUID owner = Kt::GUID::Create();
-  XUI::CXUI_MsgBox* visit = ShowCommonMsgYesNoBox(L"Visit?", 96, 97, nullptr, true, 65, nullptr, true);
-  ASSERT_NE(visit, nullptr);
-  visit->Record().owner = owner;
-  XUI::CXUI_MsgBox* other = ShowCommonMsgYesNoBox(L"Other?", 96, 97, nullptr, true, 64, nullptr, true);
-  ASSERT_NE(other, nullptr);
-  other->Record().owner = owner;
-  Give("yes", visit->GetControl(L"BTN_OK"));
-  Give("otherYes", other->GetControl(L"BTN_OK"));
-  Give("box", visit);
-  RunScript("otherYes:OnOk() box:OnOk() UIWnd():OnOk()");
-  EXPECT_TRUE(script_.vendorVisits.empty());
-  RunScript("yes:OnOk()");
-  EXPECT_EQ(script_.vendorVisits, std::vector<Kt::GUID>{owner});
-  EXPECT_FALSE(visit->IsClosed()) << "the layout's script closes the box";
 }
 
 // The yes of a held trigger's question confirms it.

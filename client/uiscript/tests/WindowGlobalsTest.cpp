@@ -120,7 +120,7 @@ TEST_F(WindowGlobalsTest, CloseUIAnswersWhetherAWindowClosed) {
   EXPECT_TRUE(Active(L"FRM_LIST")->IsClosed());
   EXPECT_EQ(script_.calls.front(), "RecordSnapGroup 1");
   RunScript("ReleaseAllControl()");
-  EXPECT_TRUE(WindowManager().ActiveList().empty());
+  EXPECT_TRUE(WindowManager().GetActiveList().empty());
   EXPECT_EQ(script_.calls.back(), "ReleaseMapWindows");
 }
 

@@ -36,7 +36,7 @@ bool QdParticle::UpdateParticle(float fTime, float fFrameTime) {
 
 void QdParticle::RunProcessors(float fTime, float fFrameTime, bool& bChanged) {
   // The tint factors of one frame multiply together; none carries over.
-  SetLocalTint(NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
+  SetTintColor(NiColorA(1.0f, 1.0f, 1.0f, 1.0f));
   for (int32_t i = 0; i < PROCESSOR_SLOTS; ++i) {
     NiPointer<QdParticleProcessor> spProcessor = m_kProcessors[i];
     if (!spProcessor) continue;

@@ -18,7 +18,7 @@ bool QdParticleProcessorAttachToNode::Process(QdParticle* pkParticle, float, flo
   if (pkParticle->IsLoop()) {
     const NiColorA& kOwn = pkParticle->GetLocalTint();
     const NiColorA& kTarget = m_spTarget->GetWorldTint();
-    pkParticle->SetLocalTint(NiColorA(kOwn.r * kTarget.r, kOwn.g * kTarget.g, kOwn.b * kTarget.b, kOwn.a * kTarget.a));
+    pkParticle->SetTintColor(NiColorA(kOwn.r * kTarget.r, kOwn.g * kTarget.g, kOwn.b * kTarget.b, kOwn.a * kTarget.a));
   }
   return true;
 }

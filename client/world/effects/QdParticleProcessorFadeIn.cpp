@@ -16,7 +16,7 @@ bool QdParticleProcessorFadeIn::Process(QdParticle* pkParticle, float, float) {
   if (m_fFadeTime > 0.0f) fAlpha = std::min(pkParticle->GetElapsedTime() / m_fFadeTime, 1.0f);
   NiColorA kTint = pkParticle->GetLocalTint();
   kTint.a *= fAlpha;
-  pkParticle->SetLocalTint(kTint);
+  pkParticle->SetTintColor(kTint);
   if (fAlpha == 1.0f) SetDone();
   return false;
 }

@@ -18,7 +18,7 @@ bool QdParticleProcessorFadeOut::Process(QdParticle* pkParticle, float fTime, fl
   if (m_fFadeTime > 0.0f) fAlpha = 1.0f - std::min(m_fElapsedTime / m_fFadeTime, 1.0f);
   NiColorA kTint = pkParticle->GetLocalTint();
   kTint.a *= fAlpha;
-  pkParticle->SetLocalTint(kTint);
+  pkParticle->SetTintColor(kTint);
   if (fAlpha == 0.0f) {
     SetDone();
     pkParticle->SetFinished(true);

@@ -82,13 +82,8 @@ void QdIWorldObject::DropFinishedEffects(AttachedMap& kMap) {
 bool QdIWorldObject::BeforeCleanUp() {
   ReleasePhysX();
   ReleaseAllParticles();
-  std::vector<NiPointer<NiAVObject>> kSources;
-  ForEachSceneObject(this, [&kSources](NiAVObject& kObject) {
-    if (NiDynamicCast<NiMilesSource>(&kObject) != nullptr) kSources.emplace_back(&kObject);
-  });
-  for (const NiPointer<NiAVObject>& spSource : kSources) {
-    if (spSource->GetParent() != nullptr) spSource->GetParent()->DetachChild(spSource);
-  }
+  WorldObjectSeams& kSeams = worldobject::Seams();
+  if (kSeams.detachSounds) kSeams.detachSounds(this);
   return true;
 }
 

@@ -14,7 +14,7 @@ bool IsEffect(NiAVObject* object) { return object != nullptr && Seams().isEffect
 
 std::vector<std::string> WorldObjectSeams::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(WorldObjectSeams, isEffect, isEffectFinished, isEffectZTest, followNode, updateEffect,
-                            setEffectGeneration, makeEffect, addFadeIn, addFadeOut, isFadingOut, playSound, loadNif,
+                            setEffectGeneration, makeEffect, addFadeIn, addFadeOut, isFadingOut, playSound, detachSounds, loadNif,
                             loadActorManager, returnActorManager, readActionSlot, copyActionSlot, addUnitMode,
                             pilotGuid, isMyPlayer, playerPosition, callObjectScript, petCaller, updateGeometryFlags);
 }

@@ -43,6 +43,8 @@ struct WorldObjectSeams {
   std::function<bool(int32_t kind, const std::string& id, float volume, float minDistance, float maxDistance,
                      NiAVObject* object)>
       playSound;
+  // Takes every sound source below the object out of the scene.
+  std::function<void(NiAVObject* object)> detachSounds;
   // A scene file from the NIF cache (a camera animation), or null.
   std::function<NiPointer<NiAVObject>(const std::string& path)> loadNif;
   // An actor manager of a KFM file from the pool, or null.

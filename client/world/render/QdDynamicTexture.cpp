@@ -60,4 +60,4 @@ void QdDynamicTexture::Update() {
   pkRendererData->Update();
 }
 
-NiPointer<NiSourceTexture> QdDynamicTexture::GetTexture() const { return m_spTexture; }
+NiPointer<NiSourceTexture> QdDynamicTexture::GetSourceTexture() const { return m_spTexture; }

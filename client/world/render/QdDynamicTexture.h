@@ -29,7 +29,7 @@ class QdDynamicTexture {
   // nothing for pixels only.
   void Update();
   // Null for pixels only or when the engine texture could not be made.
-  NiPointer<NiSourceTexture> GetTexture() const;
+  NiPointer<NiSourceTexture> GetSourceTexture() const;
 
   uint32_t GetWidth() const { return m_uiWidth; }
   uint32_t GetHeight() const { return m_uiHeight; }

@@ -14,7 +14,7 @@ QdDynamicTextureMan::~QdDynamicTextureMan() = default;
 QdDynamicTexture* QdDynamicTextureMan::Create(uint32_t uiWidth, uint32_t uiHeight, const NiTexture::FormatPrefs& kPrefs,
                                               bool bPixelsOnly) {
   auto* pkTexture = new QdDynamicTexture(uiWidth, uiHeight, kPrefs, bPixelsOnly);
-  if (!bPixelsOnly && !pkTexture->GetTexture()) {
+  if (!bPixelsOnly && !pkTexture->GetSourceTexture()) {
     delete pkTexture;
     return nullptr;
   }

@@ -107,6 +107,21 @@ TEST_F(BoneMatrixTest, MatricesAreLaidOutPerBoneOncePerFrame) {
   EXPECT_EQ(kScene.m_spSkin->GetSkinToWorldWorldToSkin(), nullptr);
 }
 
+TEST_F(BoneMatrixTest, WorldSpaceBonesLeaveNothingForTheSkinToWorldMatrix) {
+  // A geometry moved to (5, 7, 0): its bones at (b, 0, 0) in the world
+  // already carry its vertices there, so the programs' skin-to-world step
+  // must not move them a second time.
+  rendertest::BoneMatrixScene kScene;
+  NiTransform kMoved;
+  kMoved.MakeIdentity();
+  kMoved.m_Translate = NiPoint3(5.0f, 7.0f, 0.0f);
+  m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, kMoved, true, 3, true);
+  EXPECT_EQ(kScene.Register(2, 0)[3], 3.0f);
+  ASSERT_EQ(kScene.m_spSkin->GetSkinToWorldAllocSize(), 64u);
+  const auto* pfSkinToWorld = static_cast<const float*>(kScene.m_spSkin->GetSkinToWorldWorldToSkin());
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(pfSkinToWorld[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
+}
+
 TEST_F(BoneMatrixTest, PartitionBonesOutsideTheMatricesAreNotSent) {
   rendertest::BoneMatrixScene kScene;
   m_spRenderer->CalculateBoneMatrices(*kScene.m_spSkin, m_kWorld, false, 4, false);

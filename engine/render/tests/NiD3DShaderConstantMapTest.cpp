@@ -373,6 +373,11 @@ TEST_F(NiD3DShaderConstantMapTest, SkinTransformsAndTheBonePaletteComeFromTheSki
   kWorld.MakeIdentity();
   kWorld.m_Translate = NiPoint3(5, 0, 0);
   m_spRenderer->CalculateBoneMatrices(*pkSkin, kWorld, true, 3, true);
+  // The skin's own skin-to-world record (the renderer keeps the identity
+  // there for bones in world space): the skin-world forms come from it.
+  const D3DMATRIX kSkinToWorld = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {5, 0, 0, 1}}};
+  ASSERT_EQ(pkSkin->GetSkinToWorldAllocSize(), sizeof(kSkinToWorld));
+  std::memcpy(pkSkin->GetSkinToWorldWorldToSkin(), &kSkinToWorld, sizeof(kSkinToWorld));
   // The partition lists bone 2, bone 0 and a bone number past the skin's.
   NiSkinPartition::Partition kPartition;
   kPartition.m_usBones = 3;

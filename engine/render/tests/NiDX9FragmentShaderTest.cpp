@@ -179,11 +179,13 @@ TEST_F(NiDX9FragmentShaderTest, SkinPartitionsAreSkinnedByTheVertexProgram) {
   EXPECT_EQ(m_spShader->SetupTransformations(nullptr, pkSkin, nullptr, &kBuffers, nullptr, nullptr, kWorld, kBound),
             0u);
   // Three registers per bone, transposed: the bone's translation ends the
-  // first; the skin-to-world matrix is kept with them.
+  // first; the skin-to-world matrix is kept with them, the identity, as the
+  // bones are in world space.
   ASSERT_EQ(pkSkin->GetBoneMatrixRegisters(), 3u);
   EXPECT_EQ(kScene.Register(1, 0)[3], 2.0f);
   ASSERT_NE(pkSkin->GetSkinToWorldWorldToSkin(), nullptr);
-  EXPECT_EQ(static_cast<const float*>(pkSkin->GetSkinToWorldWorldToSkin())[13], 4.0f);
+  EXPECT_EQ(static_cast<const float*>(pkSkin->GetSkinToWorldWorldToSkin())[13], 0.0f);
+  EXPECT_EQ(static_cast<const float*>(pkSkin->GetSkinToWorldWorldToSkin())[15], 1.0f);
   EXPECT_EQ(m_spRenderer->GetRenderState()->GetRenderState(D3DRS_VERTEXBLEND), NiDX9StateCache::VertexBlendFor(2));
   EXPECT_EQ(m_spRenderer->GetWorldMatrix().m[3][1], 4.0f);
 }

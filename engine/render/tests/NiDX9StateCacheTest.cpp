@@ -72,7 +72,7 @@ TEST_F(StateCacheTest, EngineDefaultsAfterEveryReset) {
   EXPECT_EQ(DeviceState(D3DRS_CULLMODE), 2u);
 }
 
-TEST_F(StateCacheTest, AlphaReferenceFollowsTheTint) {
+TEST_F(StateCacheTest, AlphaReferenceDropsWhileTheTintFades) {
   NiPointer<NiAlphaProperty> spAlpha = new NiAlphaProperty;
   spAlpha->SetAlphaTesting(true);
   spAlpha->SetTestRef(128);
@@ -80,9 +80,9 @@ TEST_F(StateCacheTest, AlphaReferenceFollowsTheTint) {
   struct Case {
     float fTintAlpha;
     uint32_t uiReference;
-  } const akCases[] = {{0.5f, 127}, {1.0f, 128}, {0.0f, 0}, {2.0f, 128}, {-1.0f, 0}};
+  } const akCases[] = {{0.5f, 0}, {0.99f, 0}, {1.0f, 128}, {0.0f, 0}, {2.0f, 128}, {-1.0f, 0}};
   for (const Case& kCase : akCases) {
-    spShape->SetLocalTint(NiColorA(1.0f, 1.0f, 1.0f, kCase.fTintAlpha));
+    spShape->SetTintColor(NiColorA(1.0f, 1.0f, 1.0f, kCase.fTintAlpha));
     spShape->Update(0.0f);
     m_pkCache->ApplyAlpha(*spAlpha, spShape);
     EXPECT_EQ(DeviceState(D3DRS_ALPHAREF), kCase.uiReference) << kCase.fTintAlpha;

@@ -48,7 +48,7 @@ struct KeptScene {
     spRoot->SetScale(0.75f);
     spArm->SetTranslate(NiPoint3(4, 0, 1));
     spArm->SetRotate(KeptTurn(0.4f));
-    spArm->SetLocalTint(NiColorA(0.5f, 1.0f, 1.0f, 0.25f));
+    spArm->SetTintColor(NiColorA(0.5f, 1.0f, 1.0f, 0.25f));
     spHand->SetScale(1.5f);
     spHand->SetTranslate(NiPoint3(0, 3, 0));
     spFinger->SetTranslate(NiPoint3(0.5f, 0.25f, 0));
@@ -91,7 +91,7 @@ std::vector<KeptUpdateCase> KeptUpdateCases() {
       {"the root turns by a quaternion",
        [](KeptScene& k) { k.spRoot->SetRotate(NiQuaternion(0.8f, 0.0f, 0.6f, 0.0f)); }, nullptr},
       {"a node scales", [](KeptScene& k) { k.spArm->SetScale(3.0f); }, nullptr},
-      {"a node's tint", [](KeptScene& k) { k.spHand->SetLocalTint(NiColorA(0.25f, 0.5f, 1.0f, 1.0f)); }, nullptr},
+      {"a node's tint", [](KeptScene& k) { k.spHand->SetTintColor(NiColorA(0.25f, 0.5f, 1.0f, 1.0f)); }, nullptr},
       {"a node's bound set from outside",
        [](KeptScene& k) { k.spHand->SetWorldBound(NiBound{{100, 0, 0}, 1.0f}); }, nullptr},
       {"a shape attached",

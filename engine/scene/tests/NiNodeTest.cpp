@@ -46,6 +46,20 @@ TEST(NiNode, RootWorldTransformIsItsLocalOne) {
   EXPECT_EQ(spRoot->GetWorldTransform(), spRoot->GetLocalTransform());
 }
 
+TEST(NiNode, AWholeLocalTransformKeepsItsScalePositive) {
+  NiPointer<NiNode> spRoot = Node();
+  NiTransform kLocal;
+  kLocal.MakeIdentity();
+  kLocal.m_Translate = NiPoint3(4, 5, 6);
+  kLocal.m_fScale = -3.0f;
+  spRoot->SetLocalTransform(kLocal);
+  EXPECT_EQ(spRoot->GetTranslate(), NiPoint3(4, 5, 6));
+  EXPECT_EQ(spRoot->GetScale(), 3.0f);
+  spRoot->Update(0.0f);
+  EXPECT_EQ(spRoot->GetWorldTranslate(), NiPoint3(4, 5, 6));
+  EXPECT_EQ(spRoot->GetWorldScale(), 3.0f);
+}
+
 TEST(NiNode, WorldTransformsComposeDownTheTree) {
   NiPointer<NiNode> spRoot = Node();
   spRoot->SetScale(2.0f);
@@ -115,9 +129,9 @@ TEST(NiNode, BoundsMergeUpToTheRoot) {
 
 TEST(NiNode, WorldTintMultipliesDown) {
   NiPointer<NiNode> spRoot = Node();
-  spRoot->SetLocalTint(NiColorA(0.5f, 1, 1, 1));
+  spRoot->SetTintColor(NiColorA(0.5f, 1, 1, 1));
   NiPointer<Leaf> spLeaf = MakeLeaf();
-  spLeaf->SetLocalTint(NiColorA(0.5f, 0.25f, 1, 0));
+  spLeaf->SetTintColor(NiColorA(0.5f, 0.25f, 1, 0));
   spRoot->AttachChild(spLeaf);
   spRoot->Update(0.0f);
   EXPECT_EQ(spLeaf->GetWorldTint(), NiColorA(0.25f, 0.25f, 1, 0));

@@ -147,10 +147,10 @@ TEST(NiParticles, WorldTransformBoundAndTintFollowTheParent) {
   NiPointer<NiNode> spParent = new NiNode;
   spParent->SetTranslate(NiPoint3(1, 0, 0));
   spParent->SetScale(2.0f);
-  spParent->SetLocalTint(NiColorA(0.5f, 1, 1, 0.25f));
+  spParent->SetTintColor(NiColorA(0.5f, 1, 1, 0.25f));
   NiPointer<NiParticles> spParticles = Pair();
   spParticles->SetTranslate(NiPoint3(0, 1, 0));
-  spParticles->SetLocalTint(NiColorA(1, 0.5f, 1, 1));
+  spParticles->SetTintColor(NiColorA(1, 0.5f, 1, 1));
   spParent->AttachChild(spParticles);
   spParent->Update(0.0f);
   // World translation (1, 0, 0) + 2 (0, 1, 0); the model bound (1, 0, 0)

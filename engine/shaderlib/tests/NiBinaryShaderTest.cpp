@@ -347,11 +347,12 @@ TEST_F(NiBinaryShaderSkinTest, ManyBonesGiveTheProgramItsMatricesAndTheModelTran
   ExpectRow(m_kScene.Register(1, 3), 2, 0, 0, 1);
   ExpectRow(m_kScene.Register(2, 1), 0, 3, 0, 0);
   ExpectRow(m_kScene.Register(2, 3), 3, 0, 0, 1);
-  // The skin's world matrix is kept beside them for the world form.
+  // A skin-to-world matrix is kept beside them for the world form: the
+  // identity, as the bones already carry the vertices into world space.
   const auto* pfSkinToWorld = static_cast<const float*>(m_kScene.m_spSkin->GetSkinToWorldWorldToSkin());
   ASSERT_NE(pfSkinToWorld, nullptr);
-  ExpectRow(pfSkinToWorld, 2, 0, 0, 0);
-  ExpectRow(pfSkinToWorld + 12, 10, 20, 0, 1);
+  ExpectRow(pfSkinToWorld, 1, 0, 0, 0);
+  ExpectRow(pfSkinToWorld + 12, 0, 0, 0, 1);
   // Three bones per vertex blend with two weights.
   EXPECT_EQ(VertexBlend(), kSkinTestTwoWeights);
   // The model transform is the renderer's, not the device's.

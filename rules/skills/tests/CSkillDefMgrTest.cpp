@@ -54,6 +54,7 @@ TEST_F(CSkillDefMgrTest, RowFieldsAndAbilities) {
   row.m94 = -1;
   row.m114[1] = 3000;
   row.m130[0] = 77;
+  row.m130[1] = 3;
   rows_[Key(500)] = row;
   ASSERT_TRUE(mgr_.Build(rows_, abils_));
   const CSkillDef* def = mgr_.GetDef(500);
@@ -64,6 +65,7 @@ TEST_F(CSkillDefMgrTest, RowFieldsAndAbilities) {
   EXPECT_EQ(def->GetAbil(1), 4);
   EXPECT_EQ(def->GetAbil(2012), 3000);
   EXPECT_EQ(def->GetEffectNo(), 77);
+  EXPECT_EQ(def->Command, 3);
   EXPECT_EQ(def->GetAbil(551), 100);
   EXPECT_EQ(mgr_.GetDef(101)->GetAbil(551), 0);
   RuleLogCapture log;

@@ -7,6 +7,9 @@
 // The first gathering is also told the running event quest (17401, whole),
 // whose window it opens with the quest's title.
 // The quick-slot bar's herb gathering gathers the same way.
+// The minus key's gathering list shows what the herb gathering reaches
+// first, then what asks more expertise, and only the first once its check
+// is set.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +88,40 @@ TEST(GatheringEndToEndTest, TheQuickBarsHerbGatheringGathersWithTheCastGaugeFill
   // the bar's middle row, away from the caption.
   EXPECT_TRUE(NearColour(picture.At(420, 459), 90, 200, 120)) << std::hex << picture.At(420, 459);
   EXPECT_TRUE(NearColour(picture.At(600, 459), 24, 30, 28)) << std::hex << picture.At(600, 459);
+}
+
+// The list's entries of tables/jobskill_saveidx.txt: the meadow herb, the
+// copper ore asking an expertise of 2, never the unlisted slime jelly; the
+// equals key's learn window shows the eight learnable job skills.
+TEST(GatheringEndToEndTest, MinusListsWhatThePlayerCanGatherFirstAndEqualsTheSkillsToLearn) {
+  // The check's box at (14, 380) in the window at (40, 100).
+  constexpr int kOnlyLearnX = 60, kOnlyLearnY = 490;
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_minus).Await("[Demo] the gathering list opens", 20000);
+  run.Settle(1000);
+  const size_t uiBeforeCheck = run.Mark();
+  run.Click(kOnlyLearnX, kOnlyLearnY);
+  run.AwaitSince(uiBeforeCheck, "[Demo] the gathering list's page is 1/1", 20000);
+  run.Settle(500).Tap(XK_minus).Await("[Demo] the gathering list closes", 20000);
+  run.Settle(500).Tap(XK_equal).Await("[Demo] the learn window shows the job skills", 20000);
+  run.Settle(500).Tap(XK_equal).Await("[Demo] the learn window closes", 20000);
+  ASSERT_TRUE(run.End());
+
+  const std::string& kShown = run.After();
+  const std::string kHerb = "[Demo] the gathering list shows Meadow herb\n";
+  const std::string kOre = "[Demo] the gathering list shows Copper ore, Expertise 2 needed\n";
+  const size_t uiFirstHerb = kShown.find(kHerb);
+  ASSERT_NE(uiFirstHerb, std::string::npos) << kShown;
+  EXPECT_NE(kShown.find(kOre, uiFirstHerb), std::string::npos) << "the ore after the herb";
+  const size_t uiChecked = kShown.rfind(kHerb);
+  EXPECT_GT(uiChecked, uiFirstHerb) << "the checked list shows the herb again";
+  EXPECT_EQ(kShown.find(kOre, uiChecked), std::string::npos) << "but not the ore";
+  run.ExpectNotShown("Slime jelly");
+  // The eight in the window's order, each with its definition.
+  run.ExpectShown("[Demo] the learn window shows the job skills 85000100 85000300 85000500 85000700 85091601 "
+                  "85091701 85091901 85092001\n");
+  run.ExpectNoTrouble();
 }
 
 }  // namespace

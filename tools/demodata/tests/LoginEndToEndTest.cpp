@@ -46,7 +46,8 @@ constexpr int kCardX = 584, kCard1Y = 188, kCard2Y = 244;
 constexpr int kRealmBackgroundX = 100, kRealmBackgroundY = 400;
 // The middle of the "Remember the realm" box: the title (400 wide,
 // centred: at 312, 40 down) holds it at (110, 48), 20 x 20; checked, its
-// cell shows a green (120, 230, 120) square 5 to 15 in.
+// cell shows a green (120, 230, 120) square 5 to 15 in. The title is drawn
+// into a picture of its own, which the checked box has drawn again.
 constexpr int kRememberRealmX = 432, kRememberRealmY = 98;
 
 // A card's cells (xml's Card.dds: a character (150, 156, 180), the

@@ -114,9 +114,9 @@ class NullLoginResources : public XUI::CXUI_Resource_Manager_Base {
 
 class NullLoginRenderer : public XUI::CXUI_Renderer_Base {
  public:
-  bool VDrawText(const XUI::STextDrawRecord&) override { return true; }
-  bool VDrawSprite(XUI::ResourceHandle&, int32_t&, const XUI::SDrawRecord&, bool) override { return true; }
-  bool VDrawOffscreenForm(void*&) override { return true; }
+  bool VRenderText(const XUI::STextDrawRecord&) override { return true; }
+  bool VRenderSprite(XUI::ResourceHandle&, int32_t&, const XUI::SDrawRecord&, bool) override { return true; }
+  bool VRenderOffscreen(void*&) override { return true; }
 };
 
 class NullLoginMedia : public XUI::CXUI_MediaPlayer_Base {

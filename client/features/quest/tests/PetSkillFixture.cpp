@@ -30,6 +30,7 @@ IActionPilot* PetSlotRegistry::FindPilot(const Kt::GUID& guid) const {
 }
 
 void PetSkillFixture::SetUpPetSkills() {
+  m_pkSavedRegistry = IPilotRegistry::GetCurrent();
   CONT_DEFCLASS_PET classes;
   CONT_DEFCLASS_PET_LEVEL levels;
   tagTblDefClassPet row = PetClassRowOf(57, 0, 1, 1);
@@ -78,7 +79,7 @@ void PetSkillFixture::SetUpPetSkills() {
 
 void PetSkillFixture::TearDownPetSkills() {
   g_kSkillTree.ClearNodes();
-  IPilotRegistry::SetCurrent(nullptr);
+  IPilotRegistry::SetCurrent(m_pkSavedRegistry);
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSubDefMgr().Clear();
   Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr().Clear();
   Kt::TSingleton<CTableDataManager>::Instance().Clear();

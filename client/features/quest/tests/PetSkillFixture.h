@@ -35,12 +35,16 @@ class PetSlotRegistry : public actiontest::PlayerRegistry {
 class PetSkillFixture {
  public:
   // The definitions, the pet item of class 57 at level 3 and the registry
-  // made current.
+  // made current; the tear-down makes the one before current again (the
+  // program's pilot registry, made once, stays for the tests after).
   void SetUpPetSkills();
   void TearDownPetSkills();
   static std::vector<int32_t> TreeSkills();
 
   PetSlotRegistry registry;
+
+ private:
+  IPilotRegistry* m_pkSavedRegistry = nullptr;
 };
 
 }  // namespace pettest

@@ -37,6 +37,9 @@ using skillsettest::SkillSetTest;
 
 constexpr int32_t kSkillA = 101001;
 constexpr int32_t kSkillB = 102001;
+// Learned, with a command below the set's skill and one not below it.
+constexpr int32_t kSkillC = 103001;
+constexpr int32_t kSkillD = 104001;
 
 SSkillSet SetOfSkills(uint8_t bySetNo, std::initializer_list<int32_t> kSkills) {
   SSkillSet kSet;
@@ -62,9 +65,10 @@ class SkillSetUseTest : public SkillSetTest {
     clock.SetTick(100000);
     NiSystemSeconds();
     clock.Advance(1000);
-    for (int32_t iSkillNo : {kSkillA, kSkillB}) {
+    for (int32_t iSkillNo : {kSkillA, kSkillB, kSkillC, kSkillD}) {
       ActionSkillTable::SSkill kSkill;
       kSkill.iSkillNo = iSkillNo;
+      kSkill.iCommand = iSkillNo == kSkillC ? kSkillC - 1 : iSkillNo == kSkillD ? kSkillD : 0;
       kSkill.byType = 2;
       kSkill.iCoolTime = 3000;
       kSkill.kAbils = {{551, -1}};  // no global cool time
@@ -169,6 +173,12 @@ TEST_F(SkillSetUseTest, ABasicSetTooltipShowsARunOnceAndMarksWhatIsLearned) {
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Basic 2>\n+t0 t2241\n+t0 t2241\n");
   ShowBasicSkillSetToolTip(33);
   EXPECT_EQ(Tip(), "ToolTip_Skill|<Basic 3>") << "no player set of the number";
+  const CSkillDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance().GetSkillDefMgr();
+  g_kSkillTree.AddLearnedNode(kSkillC, kDefs.GetDef(kSkillC));
+  g_kSkillTree.AddLearnedNode(kSkillD, kDefs.GetDef(kSkillD));
+  Sets().SetSkillSets({{34, SetOfSkills(34, {kSkillC, kSkillD})}});
+  ShowBasicSkillSetToolTip(34);
+  EXPECT_EQ(Tip(), "ToolTip_Skill|<Basic 4>\n-t0 t2241\n+t0 t2241\n") << "a command below the skill is not usable";
 }
 
 TEST_F(SkillSetUseTest, ASetTooltipListsItsSkillsUnlessTheSetIsLocked) {

@@ -11,6 +11,8 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ class SkillTreeScriptTest : public SkillSetTest {
     Run("tree = GetSkillTree()");
   }
   ~SkillTreeScriptTest() override {
+    Kt::TSingleton<CTableDataManager>::Instance().Clear();
     FeaturePorts() = UIFeaturePorts();
     g_kSkillTree.ClearNodes();
   }
@@ -79,6 +82,24 @@ TEST_F(SkillTreeScriptTest, MethodsAnswerFromTheTreesNodes) {
       {"GetHaveSkill(nil, 101003, false)", "false"},
   };
   for (const Case& kCase : kCases) EXPECT_EQ(Answer(kCase.pcExpression), kCase.pcAnswer) << kCase.pcExpression;
+}
+
+// The command is read from the table row of the node's key skill, not from
+// the skill the node stands at.
+TEST_F(SkillTreeScriptTest, ACommandSkillIsOneWhoseKeyRowHasACommand) {
+  EXPECT_EQ(Answer("tree:IsCommandSkill(101001)"), "false") << "no table yet";
+  DefTables kTables;
+  tagTblDefSkill kRow;
+  kRow.m0 = 101001;
+  kRow.m130[1] = 7;
+  tabletest::At<25>(kTables)[tagTBL_KEY<int>(101001)] = kRow;
+  kRow.m0 = 101003;
+  kRow.m130[1] = 0;
+  tabletest::At<25>(kTables)[tagTBL_KEY<int>(101003)] = kRow;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  EXPECT_EQ(Answer("tree:IsCommandSkill(101001)"), "true");
+  EXPECT_EQ(Answer("tree:IsCommandSkill(101003)"), "false") << "not a key: no node";
+  EXPECT_EQ(Answer("tree:IsCommandSkill(102001)"), "false") << "a node without a row";
 }
 
 TEST_F(SkillTreeScriptTest, StrategyTabsSendOnlyAnOpenOtherTab) {

@@ -11,6 +11,7 @@
 #include "client/features/sound/tests/MovieStage.h"
 #include "client/features/sound/tests/RecordingSoundLayer.h"
 #include "client/app/NiApplication.h"
+#include "platform/d3d9/D3D9Machine.h"
 #include "platform/dshow/DShowMachine.h"
 #include "platform/dshow/tests/HandMadeMovies.h"
 #include "platform/sound/Mss.h"
@@ -213,6 +214,142 @@ TEST_F(VmrPlayerTest, ADecodedFilesSoundPlaysThroughTheSoundLayerUntilStopped) {
   EXPECT_EQ(kSound.FindLast("AIL_stop_sample"), nullptr);
   EXPECT_TRUE(Player().Stop());
   EXPECT_NE(kSound.FindLast("AIL_stop_sample"), nullptr);
+}
+
+// The operations the movie manager does not use: each refusal before a
+// graph or a renderer exists, with its text.
+TEST_F(VmrPlayerTest, TheFurtherOperationsRefuseWithoutAGraphOrALayer) {
+  QdVmr& kPlayer = Player();
+  const auto Says = [&kPlayer](const char* pcText) {
+    return std::string(kPlayer.GetErrorText()).find(pcText) != std::string::npos;
+  };
+  EXPECT_EQ(kPlayer.GetMediaControl(), nullptr);
+  EXPECT_TRUE(Says("] Can't return IMediaControl, no graph : COM Error 0x80004005"));
+  EXPECT_EQ(kPlayer.GetMediaEvent(), nullptr);
+  EXPECT_TRUE(Says("Can't return IMediaEvent, no graph"));
+  EXPECT_EQ(kPlayer.GetBasicAudio(), nullptr);
+  EXPECT_TRUE(Says("Can't return IBasicAudio, no graph"));
+  EXPECT_EQ(kPlayer.AddFilter("", CLSID_DSoundRender), nullptr);
+  EXPECT_TRUE(Says("Can't add filter, no valid name : COM Error 0x80070057"));
+  EXPECT_EQ(kPlayer.AddFilter("Extra", CLSID_DSoundRender), nullptr);
+  EXPECT_TRUE(Says("] Can't add filter : COM Error"));
+  EXPECT_FALSE(kPlayer.GetVideoSize(nullptr));
+  EXPECT_TRUE(Says("Can't return video size, rect struct invalid"));
+  win32::RECT kSize;
+  EXPECT_FALSE(kPlayer.GetVideoSize(&kSize));
+  EXPECT_TRUE(Says("Can't return video size, no VMR"));
+  EXPECT_EQ(kPlayer.GetAlpha(0), 1);
+  EXPECT_TRUE(Says("Can't set alpha, incorect layer"));
+  EXPECT_FALSE(kPlayer.SetAlpha(0, 50));
+  EXPECT_TRUE(Says("Can't set alpha, incorect layer"));
+  EXPECT_EQ(kPlayer.GetZOrder(0), 0u);
+  EXPECT_TRUE(Says("Can't return order, incorect layer"));
+  EXPECT_FALSE(kPlayer.SetLayerRect(0, kSize));
+  EXPECT_TRUE(Says("Can't set layer rect, incorect layer"));
+  EXPECT_FALSE(kPlayer.SetAspectRatioMode(true));
+  EXPECT_TRUE(Says("Can't set aspect ratio, no VMR"));
+  EXPECT_FALSE(kPlayer.Repaint());
+  EXPECT_TRUE(Says("Can't repaint, no VMR"));
+  EXPECT_FALSE(kPlayer.Resize());
+  EXPECT_TRUE(Says("Can't resize, no VMR"));
+  EXPECT_FALSE(kPlayer.SetAlphaBitmap("logo.bmp", 50, 0, kSize));
+  EXPECT_TRUE(Says("Can't set bitmap, no VMR"));
+  EXPECT_TRUE(kPlayer.ResetGraph());
+}
+
+// With a 1280 x 720 movie on layer 0: its size, the mixer's alpha, order and
+// output rectangle in whole hundredths of the video, the letter-box, and
+// the overlay, which never shows.
+TEST_F(VmrPlayerTest, TheFurtherOperationsReachTheRendererOfAPlayingMovie) {
+  QdVmr& kPlayer = Player();
+  kPlayer.Initialize();
+  ASSERT_TRUE(kPlayer.Play("../wide.avi")) << kPlayer.GetErrorText();
+  const auto Says = [&kPlayer](const char* pcText) {
+    return std::string(kPlayer.GetErrorText()).find(pcText) != std::string::npos;
+  };
+  win32::RECT kSize;
+  kSize.left = kSize.top = 7;
+  ASSERT_TRUE(kPlayer.GetVideoSize(&kSize));
+  EXPECT_EQ(kSize.left, 0);
+  EXPECT_EQ(kSize.top, 0);
+  EXPECT_EQ(kSize.right, 1280);
+  EXPECT_EQ(kSize.bottom, 720);
+
+  const DShowMachine::Vmr& kVmr = Machine().m_kLast.kVmr;
+  EXPECT_EQ(kPlayer.GetAlpha(0), 100) << "opaque until set";
+  EXPECT_TRUE(kPlayer.SetAlpha(0, 40));
+  EXPECT_FLOAT_EQ(kVmr.kAlphas.at(0), 0.4f);
+  EXPECT_EQ(kPlayer.GetAlpha(0), 40);
+  EXPECT_FALSE(kPlayer.SetAlpha(0, 101));
+  EXPECT_TRUE(Says("Can't set alpha, incorrect alpha value"));
+  EXPECT_FALSE(kPlayer.SetAlpha(10, 50));
+  EXPECT_TRUE(Says("Can't set alpha, incorect layer"));
+  EXPECT_FALSE(kPlayer.SetAlpha(1, 50)) << "a layer without a source";
+  EXPECT_FLOAT_EQ(kVmr.kAlphas.at(0), 0.4f);
+
+  EXPECT_TRUE(kPlayer.SetZOrder(0, 3));
+  EXPECT_EQ(kPlayer.GetZOrder(0), 3u);
+
+  win32::RECT kLayer;
+  kLayer.left = 333;
+  kLayer.top = 0;
+  kLayer.right = 640;
+  kLayer.bottom = 719;
+  ASSERT_TRUE(kPlayer.SetLayerRect(0, kLayer));
+  const VMR9NormalizedRect& kOut = kVmr.kOutputRects.at(0);
+  EXPECT_FLOAT_EQ(kOut.left, 0.26f) << "333 x 100 / 1280 = 26";
+  EXPECT_FLOAT_EQ(kOut.top, 0.0f);
+  EXPECT_FLOAT_EQ(kOut.right, 0.5f);
+  EXPECT_FLOAT_EQ(kOut.bottom, 0.99f) << "719 x 100 / 720 = 99";
+
+  EXPECT_TRUE(kPlayer.SetAspectRatioMode(true));
+  EXPECT_EQ(kVmr.uiAspectRatioMode, VMR9ARMode_LetterBox);
+  EXPECT_TRUE(kPlayer.SetAspectRatioMode(false));
+  EXPECT_EQ(kVmr.uiAspectRatioMode, VMR9ARMode_None);
+  const uint32_t uiRepaints = kVmr.uiRepaints;
+  EXPECT_TRUE(kPlayer.Repaint());
+  EXPECT_EQ(kVmr.uiRepaints, uiRepaints + 1);
+  EXPECT_TRUE(kPlayer.Resize());
+
+  IMediaControl* pkControl = kPlayer.GetMediaControl();
+  ASSERT_NE(pkControl, nullptr);
+  pkControl->Release();
+  IMediaEvent* pkEvent = kPlayer.GetMediaEvent();
+  ASSERT_NE(pkEvent, nullptr);
+  pkEvent->Release();
+  IBasicAudio* pkAudio = kPlayer.GetBasicAudio();
+  ASSERT_NE(pkAudio, nullptr);
+  pkAudio->Release();
+  IBaseFilter* pkExtra = kPlayer.AddFilter("Extra", CLSID_DSoundRender);
+  ASSERT_NE(pkExtra, nullptr);
+  pkExtra->Release();
+  EXPECT_EQ(Machine().m_kLast.kFilters.back(), L"Extra");
+
+  EXPECT_TRUE(kPlayer.InitDirect3D());
+  EXPECT_FALSE(kPlayer.SetAlphaBitmap("logo.bmp", 50, 0, kLayer));
+  EXPECT_TRUE(Says("Can't set bitmap, no VMR"));
+  EXPECT_FALSE(kPlayer.UpdateAlphaBitmap(50, 0, kLayer));
+  EXPECT_TRUE(Says("Can't set bitmap, no VMR"));
+
+  EXPECT_TRUE(kPlayer.ResetGraph());
+  EXPECT_FALSE(kPlayer.IsPlaying());
+  EXPECT_EQ(Machine().m_iLiveGraphs, 0);
+  EXPECT_EQ(kPlayer.GetMediaControl(), nullptr);
+}
+
+TEST_F(VmrPlayerTest, TheOverlayDeviceRefusalsHaveTheirTexts) {
+  D3D9Machine::Get().Reset();
+  QdVmr& kPlayer = Player();
+  kPlayer.Initialize();
+  D3D9Machine::Get().m_kFaults.Arm(D3D9Call::Direct3DCreate);
+  EXPECT_FALSE(kPlayer.InitDirect3D());
+  EXPECT_NE(std::string(kPlayer.GetErrorText()).find("Cannot initialize Direct3D"), std::string::npos);
+  D3D9Machine::Get().m_kDeviceRefusals.push_back({D3DDEVTYPE_HAL, D3DCREATE_SOFTWARE_VERTEXPROCESSING});
+  EXPECT_FALSE(kPlayer.InitDirect3D());
+  EXPECT_NE(std::string(kPlayer.GetErrorText()).find("Cannot create the Direct3d device"), std::string::npos);
+  D3D9Machine::Get().Reset();
+  EXPECT_TRUE(kPlayer.InitDirect3D()) << kPlayer.GetErrorText();
+  D3D9Machine::Get().Reset();
 }
 
 }  // namespace

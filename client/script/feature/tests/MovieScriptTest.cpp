@@ -7,6 +7,7 @@
 
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/script/feature/ScriptFeatures.h"
+#include "client/script/feature/lwMovieMgr.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "testing/TempDir.h"
 
@@ -23,11 +24,13 @@ class MovieScriptTest : public ScriptFixture {
                      "<MOVIE><ITEM ID='faded' TYPE='3' TIME='60' FADE_IN_TIME='60'>../faded.avi</ITEM>"
                      "<ITEM ID='gone' TYPE='3'>../gone.avi</ITEM></MOVIE>");
     vtest::WriteFile(m_kDir / "XML/scenario.xml", "<S><ITEM ID='1'>faded</ITEM><ITEM ID='2'>gone</ITEM></S>");
+    vtest::WriteFile(m_kDir / "XML/quest.xml", "<Q><ITEM ID='7'>faded</ITEM><ITEM ID='8'>gone</ITEM></Q>");
     vtest::WriteFile(m_kDir / "bin/keep", "");
     ASSERT_EQ(::chdir((m_kDir / "bin").c_str()), 0);
     QdMovieMgr::Instance().Reset();
     ASSERT_TRUE(QdMovieMgr::Instance().ParseXml("movie.xml"));
     ASSERT_TRUE(QdMovieMgr::Instance().ParseScenarioXml("scenario.xml"));
+    ASSERT_TRUE(QdMovieMgr::Instance().ParseQuestXml("quest.xml"));
   }
   void TearDown() override {
     QdMovieMgr::Instance().Reset();
@@ -49,6 +52,17 @@ TEST_F(MovieScriptTest, AScenarioNumberPlaysItsMovieAndAnswersWhetherItNamedOne)
   EXPECT_TRUE(Is("GetMovieMgr():IsPlay() == true"));
   EXPECT_TRUE(Is("select(2, pcall(function() return GetMovieMgr().IsPlay() end))"
                  ":find(\"no class at first argument. (forgot ':' expression ?)\", 1, true) ~= nil"));
+}
+
+// The quest form is the class's own, not the scripts'.
+TEST_F(MovieScriptTest, AQuestNumberPlaysItsMovieButIsNoScriptMethod) {
+  lwMovieMgr kMovies = lwMovieMgr::GetMovieMgr();
+  EXPECT_FALSE(kMovies.QuestMovie(1)) << "a scenario number is no quest number";
+  EXPECT_TRUE(kMovies.QuestMovie(8)) << "its file is missing: named, not played";
+  EXPECT_FALSE(kMovies.IsPlay());
+  EXPECT_TRUE(kMovies.QuestMovie(7));
+  EXPECT_TRUE(kMovies.IsPlay());
+  EXPECT_TRUE(Is("not pcall(function() return GetMovieMgr():QuestMovie(8) end)"));
 }
 
 }  // namespace

@@ -250,6 +250,7 @@ class ActionSkillTable {
     int32_t iWeaponLimit = 0;
     // The level of the user the skill asks (its ability 7261).
     int16_t iNeedsLevel = 0;
+    int32_t iCommand = 0;
   };
 
   ~ActionSkillTable() {
@@ -267,6 +268,7 @@ class ActionSkillTable {
     row.m96[2] = skill.iSkillNo - skill.byLevel + 1;
     row.m96[3] = skill.iTargetType;
     row.m130[0] = skill.iEffectNo;
+    row.m130[1] = skill.iCommand;
     row.m114[0] = skill.iCastTime;
     row.m114[1] = skill.iCoolTime;
     row.m112 = skill.iRange;

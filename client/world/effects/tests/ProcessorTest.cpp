@@ -127,7 +127,7 @@ TEST(ProcessorTest, FollowingANodeTakesItsTransformScaledByTheEffect) {
   kTurn.SetRotationAboutZ(0.5f);
   spTarget->SetRotate(kTurn);
   spTarget->SetScale(2.0f);
-  spTarget->SetLocalTint(NiColorA(0.5f, 1.0f, 1.0f, 0.5f));
+  spTarget->SetTintColor(NiColorA(0.5f, 1.0f, 1.0f, 0.5f));
   spTarget->Update(0.0f);
   NiPointer<QdNifParticle> spEffect = ProcessedEffect("", true);
   spEffect->SetEffectScale(1.5f);

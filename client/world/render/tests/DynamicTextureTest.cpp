@@ -18,8 +18,8 @@ TEST(DynamicTextureTest, LockClearsAndTheManagerOwnsWhatItMade) {
   QdDynamicTextureMan kManager;
   QdDynamicTexture* pkPage = kManager.Create(256, 128, NiTexture::FormatPrefs(), false);
   ASSERT_NE(pkPage, nullptr);
-  ASSERT_NE(pkPage->GetTexture(), nullptr);
-  EXPECT_FALSE(pkPage->GetTexture()->GetStatic());
+  ASSERT_NE(pkPage->GetSourceTexture(), nullptr);
+  EXPECT_FALSE(pkPage->GetSourceTexture()->GetStatic());
   std::memset(pkPage->GetPixels(), 0xAB, 256 * 128 * 2);
   int32_t iPitch = 0;
   uint16_t* pusTexels = pkPage->Lock(iPitch, true);
@@ -35,7 +35,7 @@ TEST(DynamicTextureTest, LockClearsAndTheManagerOwnsWhatItMade) {
   // Pixels only: never refused for want of a texture, and nothing to upload.
   QdDynamicTexture* pkPixels = kManager.Create(8, 8, NiTexture::FormatPrefs(), true);
   ASSERT_NE(pkPixels, nullptr);
-  EXPECT_EQ(pkPixels->GetTexture(), nullptr);
+  EXPECT_EQ(pkPixels->GetSourceTexture(), nullptr);
   pkPixels->Update();
   EXPECT_EQ(kManager.GetCount(), 2u);
   QdDynamicTexture kStranger(4, 4, NiTexture::FormatPrefs(), true);
@@ -52,7 +52,7 @@ TEST(DynamicTextureTest, LockClearsAndTheManagerOwnsWhatItMade) {
 TEST(DynamicTextureTest, UpdateUploadsChangedPixelsOnlyWhereTheTextureIsOnTheDevice) {
   vtest::ClientRenderer renderer(64, 64, false);
   QdDynamicTexture kPage(4, 4, NiTexture::FormatPrefs(), false);
-  NiPixelData* pkPixels = kPage.GetTexture()->GetSourcePixelData();
+  NiPixelData* pkPixels = kPage.GetSourceTexture()->GetSourcePixelData();
   ASSERT_NE(pkPixels, nullptr);
   const uint32_t uiRevision = pkPixels->GetRevisionID();
   kPage.Update();
@@ -70,7 +70,7 @@ TEST(DynamicTextureTest, CpuWrittenTexelsShowOnAQuadAlsoAfterAReset) {
   NiPointer<NiScreenElements> spQuad =
       pkRenderer->CreateScreenQuad(0.0f, 0.0f, 4, 4, NiRenderer::CORNER_TOP_LEFT, false);
   NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
-  spTexturing->SetBaseTexture(pkPage->GetTexture());
+  spTexturing->SetBaseTexture(pkPage->GetSourceTexture());
   spTexturing->SetBaseFilterMode(NiTexturingProperty::FILTER_NEAREST);
   spTexturing->SetApplyMode(NiTexturingProperty::APPLY_REPLACE);
   spQuad->AttachProperty(spTexturing);
