@@ -14,7 +14,7 @@ class QdLogWorker_Wrapper_Task : public QdLogWorker_Wrapper, public QdTask<tagDe
   ~QdLogWorker_Wrapper_Task() override;
 
   // Queues a copy of the record: E_FAIL for an unregistered log id, a
-  // negative level, or a queue that stays full (or was drained).
+  // negative level, a queue that stays full, or, at once, a closed task.
   Kt::HRESULT Post(const tagDebugLogMessage& record) override;
   // A task closed by an earlier shut-down, whose thread has ended, takes
   // records again when it is started anew.
