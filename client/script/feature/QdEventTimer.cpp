@@ -136,6 +136,7 @@ bool QdEventTimer::Reset(const Key& kKey, int32_t iCount) {
 }
 
 void QdEventTimer::DelWorldTimers(const std::string& kScope) {
+  if (kScope.empty()) return;  // the global timers' scope belongs to no world
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   for (auto kIt = m_kTimers.begin(); kIt != m_kTimers.end();) {
     kIt = kIt->first.first == kScope ? m_kTimers.erase(kIt) : std::next(kIt);
