@@ -272,6 +272,14 @@ TEST_F(EventTimerTest, AWorldTimerFiredAtOnce) {
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
 }
 
+// The global timers' empty scope names no world: removing a world's timers
+// by an empty id takes none of them.
+TEST_F(EventTimerTest, AnEmptyWorldIdRemovesNoGlobalTimer) {
+  EXPECT_TRUE(Is("timer:AddGlobalEvent('g', 1, 'return true', 5, false)"));
+  QdEventTimer::Instance().DelWorldTimers("");
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
+}
+
 TEST_F(EventTimerTest, AValueOverANilHandleHoldsNoTimer) {
   Run("empty = EventTimer(nil)");
   EXPECT_TRUE(Is("empty:DelGlobalEvent('x') == true"));
