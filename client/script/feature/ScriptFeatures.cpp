@@ -8,6 +8,7 @@
 #include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
+#include "client/script/feature/DebugSwitchGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
@@ -40,13 +41,14 @@ void InstallScriptFeatures() {
   InstallActorEventServices();
   AddScriptRegistration(&RegisterWorldFeatureMethods);
   CombatGlobals::Install();
+  DebugSwitchGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
   InstallTriggerScriptCall();
   lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
   lwBase::SetBody("GetMovieMgr", lua_tinker::Body<&lwMovieMgr::GetMovieMgr>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Update(QdEventTimer::Now()); });
   // A map's timers go with its world; entering a map starts it without the
   // linked planes of the map before.
   QdRenderMan::GetInstance().SetWorldRemovedHook(
