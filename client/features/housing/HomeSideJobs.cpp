@@ -221,10 +221,15 @@ bool OnCallMyHomeSideJobRemainText(lwUIWnd kWnd, int32_t iKind) {
   XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
   if (pkWnd == nullptr) return false;
   pkWnd->VSetText(std::wstring());
-  const bool bRuns = (iKind == 1 && IsRepairService()) || (iKind == 2 && IsEnchantService());
-  const auto it = bRuns ? Current().sideJobs.find(static_cast<uint32_t>(iKind)) : Current().sideJobs.end();
-  if (it == Current().sideJobs.end()) return false;
-  const Kt::PackedTime& kLeft = it->second.time;
+  // A kind that is no service shows the text with nothing left.
+  Kt::PackedTime kLeft;
+  const auto uiKind = static_cast<uint32_t>(iKind);
+  if (uiKind == kRepair || uiKind == kEnchant) {
+    const bool bRuns = uiKind == kRepair ? IsRepairService() : IsEnchantService();
+    const auto it = bRuns ? Current().sideJobs.find(uiKind) : Current().sideJobs.end();
+    if (it == Current().sideJobs.end()) return false;
+    kLeft = it->second.time;
+  }
   Kt::vstring kText(TTW(201652));
   kText.Replace(L"#MARK1#", std::to_wstring(kLeft.Day()));
   kText.Replace(L"#MARK2#", std::to_wstring(kLeft.Hour()));

@@ -44,3 +44,12 @@ EHomeVisitRight CheckVisitRight(const SHouseInfo& kHouse) {
   if ((byFlags & SHouseInfo::kVisitFriends) && IsFriend(kHouse.ownerGuid)) return HVR_FRIEND;
   return HVR_NONE;
 }
+
+bool IsOpenByLowestFlag(const SHouseInfo& kHouse) {
+  const uint8_t byFlags = kHouse.visitFlags;
+  if (byFlags & SHouseInfo::kVisitEveryone) return true;
+  if (byFlags & SHouseInfo::kVisitCouple) return IsCouple(kHouse.ownerGuid);
+  if (byFlags & SHouseInfo::kVisitGuild) return IsGuildMember(kHouse.ownerGuid);
+  if (byFlags & SHouseInfo::kVisitFriends) return IsFriend(kHouse.ownerGuid);
+  return false;
+}

@@ -17,3 +17,6 @@ bool IsMyHouse(const SHouseInfo& kHouse);
 // The first of the house's visit flags that lets the local player in, in
 // the order everyone, couple, guild, friends.
 EHomeVisitRight CheckVisitRight(const SHouseInfo& kHouse);
+// The apartment entry list's rule: open to everyone, or else by the lowest
+// of the couple, guild and friends flags that is set, and that one alone.
+bool IsOpenByLowestFlag(const SHouseInfo& kHouse);

@@ -17,6 +17,7 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
+#include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/player/QdMyHome.h"
 #include "rules/units/CUnit.h"
@@ -38,6 +39,7 @@ constexpr int32_t kShortLineTextY = 4;
 constexpr int32_t kClearBoxType = 58;
 constexpr int32_t kExitBoxType = 59;
 constexpr uint16_t kAbilLevel = 1;
+constexpr uint16_t kAbilClass = 2;
 constexpr uint8_t kChatMode = 33;
 
 QdHomeRenew& Renew() { return QdHomeRenew::Instance(); }
@@ -68,6 +70,7 @@ void ShowRightPanel(XUI::CXUI_Wnd& kWindow, const SMyhomeChatRoom& kRoom) {
   XUI::CXUI_Wnd* pkPanel = kWindow.GetControl(L"FRM_RIGHT_BG");
   if (pkPanel == nullptr) return;
   if (const CUnit* pkPlayer = HomeChecks::PlayerUnit()) {
+    UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkPanel->GetControl(L"IMG_CLASS")), pkPlayer->GetAbil(kAbilClass));
     if (XUI::CXUI_Wnd* pkName = pkPanel->GetControl(L"FRM_NAME")) {
       const std::wstring kLevel = std::to_wstring(pkPlayer->GetAbil(kAbilLevel));
       pkName->SetPlainText(HomeTexts::WithMarks(201766, kLevel, pkPlayer->GetName()));
@@ -245,8 +248,9 @@ void AddMyhomeChatLine(const SChatLog& kLine, bool bSystem) {
   XUI::CXUI_Wnd& kItem = *pkItem->pWnd;
   const SMyhomeChatMember* pkSender = Renew().FindChatMember(kLine.sender);
   if (XUI::CXUI_Wnd* pkClass = kItem.GetControl(L"IMG_CLASS_BG")) {
-    pkClass->SetUVIndex(pkSender != nullptr ? pkSender->classIcon : 0);
-    pkClass->VVisible(pkSender != nullptr);
+    if (!UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkClass), pkSender != nullptr ? pkSender->classIcon : 0)) {
+      pkClass->VVisible(false);
+    }
   }
   if (XUI::CXUI_Wnd* pkGender = kItem.GetControl(L"IMG_GENDER_BG")) {
     const int32_t iGender = pkSender != nullptr ? pkSender->genderIcon : 0;

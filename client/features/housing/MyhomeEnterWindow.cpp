@@ -33,11 +33,9 @@ QdHomeRenew& Renew() { return QdHomeRenew::Instance(); }
 
 bool IsMine(const SHouseInfo& kHome) { return Kt::TSingleton<QdPilotMan>::Instance().IsMyPlayer(kHome.ownerGuid); }
 
-// In auction, or open to the player by one of its visit flags, or the
-// player's own.
-bool MayEnter(const SHouseInfo& kHome) {
-  return kHome.InAuction() || CheckVisitRight(kHome) != HVR_NONE || IsMine(kHome);
-}
+// In auction, or the player's own, or open to the player by its visit
+// flags as the entry list reads them.
+bool MayEnter(const SHouseInfo& kHome) { return kHome.InAuction() || IsMine(kHome) || IsOpenByLowestFlag(kHome); }
 
 void SetMoveButton(XUI::CXUI_Wnd* pkButton, bool bEnabled) {
   if (pkButton == nullptr) return;

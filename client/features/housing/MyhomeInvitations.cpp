@@ -97,7 +97,8 @@ void InviteBy(lwGUID kGuid) {
   if (Find(kGuid.GetGUID(), kPerson)) QdHomeRenew::SendMyhomeInviteByName(kPerson.name);
 }
 
-// An empty address is never asked for.
+// The address goes as the record holds it, an empty one too: the server's
+// answer tells the player there is no home to go to.
 template <bool (*Find)(const Kt::GUID&, SPerson&)>
 void GoBy(lwGUID kGuid) {
   SPerson kPerson;

@@ -213,6 +213,11 @@ void RecvExchange(Kt::Stream& kPacket) {
   CloseHomeWindow(kExchangeId);
 }
 
+// A script's nil record opens nothing.
+bool RecordVisitComment(lua_tinker::Handle<SHouseInfo> kRecord) {
+  return kRecord.pointer != nullptr && OnCallMyhomeVisitComment(*kRecord.pointer);
+}
+
 }  // namespace
 
 bool ReserveMyhomeVisitComment() {
@@ -295,6 +300,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "OnSendExchangeLogCountToExp", &OnSendExchangeLogCountToExp);
   lua_tinker::def(L, "SendMyhomeVisitComment", &SendMyhomeVisitComment);
   lua_tinker::def(L, "ReserveMyhomeVisitComment", &ReserveMyhomeVisitComment);
+  lua_tinker::def(L, "OnCallMyhomeVisitComment", &RecordVisitComment);
 }
 
 }  // namespace MyhomeVisitLog

@@ -78,8 +78,6 @@ bool QdHomeRenew::IsAptTown(int32_t iTown) {
 QdMyHome* QdHomeRenew::GetHomeUnit() { return HomeChecks::CurrentHouseUnit(); }
 
 void QdHomeRenew::RequestMyhomeEnter(const SHomeAddr& kAddr) {
-  // No home is at the empty address; the server is never asked for it.
-  if (kAddr.IsEmpty()) return;
   Kt::Stream kPacket(kEnterRequest);
   kAddr.WriteToPacket(kPacket);
   const std::wstring kGroup = HomeChecks::GroupWarning();

@@ -16,6 +16,7 @@
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/SceneWalk.h"
 #include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiGeometryData.h"
 #include "engine/system/NiLogger.h"
@@ -157,6 +158,28 @@ QdFurniture::~QdFurniture() {
   m_kTextureList.clear();
   m_spNifRoot = nullptr;
   m_pkItemDef = nullptr;
+}
+
+NiObject* QdFurniture::CreateClone(NiCloneContext& kContext) {
+  auto* pkClone = new QdFurniture;
+  CopyMembers(pkClone, kContext);
+  return pkClone;
+}
+
+void QdFurniture::CopyMembers(QdFurniture* pkDest, NiCloneContext& kContext) {
+  NiNode::CopyMembers(pkDest, kContext);
+  pkDest->m_pkItemDef = m_pkItemDef;
+  pkDest->m_iFurnitureType = m_iFurnitureType;
+  pkDest->m_kNormal = m_kNormal;
+  pkDest->m_fRotateAngle = m_fRotateAngle;
+  pkDest->m_iRotate = m_iRotate;
+  pkDest->m_kMeshPath = m_kMeshPath;
+  pkDest->m_kTextureList = m_kTextureList;
+  // The copy's mesh is the copy of the mesh among its children: pointing at
+  // the original's would take that scene away at the next mesh load.
+  auto* pkMeshCopy = m_spNifRoot != nullptr ? NiDynamicCast<NiNode>(kContext.GetClone(m_spNifRoot)) : nullptr;
+  pkDest->m_spNifRoot = pkMeshCopy != nullptr ? pkMeshCopy : static_cast<NiNode*>(m_spNifRoot);
+  pkDest->m_kXmlPath = m_kXmlPath;
 }
 
 int32_t QdFurniture::GetItemNo() const { return m_pkItemDef != nullptr ? m_pkItemDef->GetItemNo() : 0; }

@@ -65,6 +65,11 @@ class QdFurniture : public QdIWorldObject {
   // surface tile cloned from the same model).
   bool ApplyTexturesTo(NiAVObject& kScene) const;
 
+  // A copy keeps the piece's kind and placement state; parent, attach
+  // point and physics stay with the original.
+  NiObject* CreateClone(NiCloneContext& kContext) override;
+  void CopyMembers(QdFurniture* pkDest, NiCloneContext& kContext);
+
   bool Update(float fAccumTime, float fFrameTime) override;
   void Draw(NiRenderer*, NiCullingProcess*) override {}
   bool ProcessAction(QdAction*) override { return true; }

@@ -185,6 +185,8 @@ void QdHome::RemoveFurnitureByGuid(const Kt::GUID& kGuid, int32_t iItemNo) {
     if (m_pkArrangingFurniture == pkGoing) m_pkArrangingFurniture = nullptr;
   }
   for (const std::unique_ptr<QdWall>& spWall : m_kWallList) spWall->RemoveFurnitureByGuid(kGuid);
+  // The decoration buffs follow what the house still holds.
+  RefreshBuffDisplay();
 }
 
 void QdHome::RemoveAllFurnitureOnlyClient() {

@@ -102,6 +102,40 @@ TEST_F(Furniture, OnlyFloorPiecesAndDecorationsTurn) {
   EXPECT_EQ(spWall->GetRotateAngle(), 0.5f) << "the angle grows; the scene turns later";
 }
 
+// A copy is a piece of the same kind standing the same way, with a mesh of
+// its own; what it stands on and its physics are not copied.
+TEST_F(Furniture, ACopyKeepsTheKindAndTheTurnButNotTheHost) {
+  constexpr int32_t kDeco = 80002;
+  const std::string kXml = "<FURNITURE NAME='vase'><MESH>" + items.MeshPath() +
+                           "</MESH><TEXTURE SRC='a.dds'>b.dds</TEXTURE></FURNITURE>";
+  items.Define({{kDeco, {{5040, 2}}}}, {{kDeco, kXml}});
+  NiPointer<QdFurniture> spVase = Make(kDeco);
+  NiPointer<QdFurniture> spHost = Make(kDeco);
+  ASSERT_NE(spVase, nullptr);
+  spVase->SetNormal(NiPoint3(1.0f, 0.0f, 0.0f));
+  spVase->SetRotate(3);
+  spVase->SetParentFurniture(spHost);
+  spVase->SetAttachIndex(4);
+  NiPointer<NiObject> spObject = spVase->Clone();
+  auto* pkCopy = NiDynamicCast<QdFurniture>(static_cast<NiObject*>(spObject));
+  ASSERT_NE(pkCopy, nullptr) << "a piece, not a plain node";
+  EXPECT_EQ(pkCopy->GetItemNo(), kDeco);
+  EXPECT_EQ(pkCopy->GetFurnitureType(), 2);
+  EXPECT_EQ(pkCopy->GetRotate(), 3);
+  EXPECT_FLOAT_EQ(pkCopy->GetRotateAngle(), 3 * 1.5707964f);
+  EXPECT_EQ(pkCopy->GetNormal(), NiPoint3(1.0f, 0.0f, 0.0f));
+  EXPECT_EQ(pkCopy->GetMeshPath(), spVase->GetMeshPath());
+  EXPECT_EQ(pkCopy->GetXmlPath(), spVase->GetXmlPath());
+  ASSERT_EQ(pkCopy->GetTextureList().size(), 1u);
+  EXPECT_EQ(pkCopy->GetTextureList()[0].kFile, "b.dds");
+  EXPECT_EQ(pkCopy->GetParentFurniture(), nullptr);
+  EXPECT_EQ(pkCopy->GetAttachIndex(), 1);
+  ASSERT_NE(pkCopy->GetMeshRoot(), nullptr);
+  EXPECT_NE(pkCopy->GetMeshRoot(), spVase->GetMeshRoot());
+  EXPECT_EQ(pkCopy->GetMeshRoot()->GetParent(), pkCopy);
+  EXPECT_EQ(spVase->GetMeshRoot()->GetParent(), spVase) << "the original keeps its mesh";
+}
+
 TEST_F(Furniture, APickedNodeBelongsToThePieceAboveItButNotToATileOrAHousePart) {
   constexpr int32_t kTile = 80002, kDoor = 80003;
   items.Define({{kChair, {{5040, 1}}}, {kTile, {{5040, 5}}}, {kDoor, {{5040, 1}, {5002, 2}}}});

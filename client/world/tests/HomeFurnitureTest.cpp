@@ -671,7 +671,7 @@ TEST_F(HomeFurniture, AnItemChangeSettlesItsPieceAlsoWhenNothingIsBeingArranged)
   HomeServices::Get() = HomeServices();
 }
 
-TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
+TEST_F(HomeFurniture, AnItemSettlingInOrLeavingTheHouseRefreshesTheDecorationBuffs) {
   BuildSurfaces();
   std::vector<std::string> scripts;
   HomeServices::Get().callScript = [&](const char* pcFunction) { scripts.push_back(pcFunction); };
@@ -690,5 +690,8 @@ TEST_F(HomeFurniture, AnItemSettlingInTheHouseRefreshesTheDecorationBuffs) {
   home->AddFurnitureFromItem(kUnknownGuid);
   EXPECT_EQ(home->FindFurniture(kUnknownGuid), nullptr);
   EXPECT_EQ(scripts.size(), 2u) << "refreshed also when no piece could be made";
+  home->RemoveFurnitureByGuid(kTableGuid, kTable);
+  EXPECT_EQ(home->FindFurniture(kTableGuid), nullptr);
+  EXPECT_EQ(scripts, (std::vector<std::string>(3, "OnMyhomeBuffDisplay"))) << "an item leaving refreshes them too";
   HomeServices::Get() = HomeServices();
 }

@@ -146,6 +146,23 @@ TEST_F(HomeSideJobsTest, OnlyRunningServicesAreCancelled) {
   EXPECT_EQ(friendtest::ScriptGlobal("enchant"), "false");
 }
 
+// The time left shows for a running service only; a kind that is no
+// service shows the text with nothing left.
+TEST_F(HomeSideJobsTest, TheTimeLeftShowsForARunningServiceOnly) {
+  texts.SetText(201652, L"#MARK1#d #MARK2#h #MARK3#m");
+  ASSERT_TRUE(Answer("06", RepairHouse()));
+  XUI::CXUI_Wnd* comment = Child(Window(L"SFRM_HOME_SIDE_JOB"), L"SFRM_COMMENT");
+  const struct {
+    int kind;
+    const wchar_t* shown;
+  } cases[] = {{1, L"0d 0h 0m"}, {2, L""}, {3, L"0d 0h 0m"}};
+  for (const auto& c : cases) {
+    comment->VSetText(L"before");
+    CallScript("OnCallMyHomeSideJobRemainText", lwUIWnd(comment), c.kind);
+    EXPECT_EQ(comment->Text(), c.shown) << c.kind;
+  }
+}
+
 // The price of a service is its rate of the house's base, "%.1f"; the soul
 // box marks only its first line, the others the whole text.
 TEST_F(HomeSideJobsTest, APriceBoxShowsTheServicesShareOfTheBase) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "client/actor/QdPilot.h"
+#include "client/actor/QdPilotMan.h"
 #include "client/app/tests/ProgramInstallScope.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/party/tests/PartyTestSupport.h"
@@ -91,6 +92,17 @@ class HousePilot : public QdPilot {
  public:
   explicit HousePilot(CUnit* unit) { m_pkUnit = unit; }
   ~HousePilot() override { m_pkUnit = nullptr; }
+};
+
+// The house unit registered as a pilot for the scope's life.
+struct RegisteredHouse {
+  explicit RegisteredHouse(QdMyHome& house) : guid(house.GetID()) {
+    g_iUseAddUnitThread = 1;
+    QdPilotMan::Get().InsertPilot(guid, new HousePilot(&house));
+    g_iUseAddUnitThread = 0;
+  }
+  ~RegisteredHouse() { QdPilotMan::Get().RemovePilot(guid); }
+  Kt::GUID guid;
 };
 
 // A house map with its house unit, owned by "Me" unless told; "Me" lives

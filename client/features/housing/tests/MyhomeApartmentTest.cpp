@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "client/features/community/QdFriendMgr.h"
 #include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/features/party/QdClientPartyMgr.h"
@@ -155,7 +156,8 @@ TEST_F(MyhomeApartmentTest, WithoutAnOwnApartmentTheLineIsEmptyAndTheWindowCarri
   EXPECT_EQ(Data(Enter()), vtest::HexBytes("00 00 00 00 00 00"));
   EXPECT_EQ(Enter()->OwnerGuid(), Kt::GUID());
   CallScript("OnMyhomeEnterMoveMine", lwUIWnd(line));
-  EXPECT_TRUE(friendtest::Sent().empty()) << "an empty address is never asked for";
+  ASSERT_EQ(friendtest::Sent().size(), 1u) << "the carried address goes as it is; the server answers";
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("33 43 00 00 00 00 00 00"));
 }
 
 TEST_F(MyhomeApartmentTest, WhoMayEnterARow) {
@@ -179,6 +181,27 @@ TEST_F(MyhomeApartmentTest, WhoMayEnterARow) {
     OpenTownNine({apartment});
     EXPECT_EQ(Child(Row(0), L"SFRM_ITEM_BG2")->Text(), c.owner) << c.sale << c.visit;
     EXPECT_EQ(RowButton(0)->IsEnable(), c.enterable) << c.sale << c.visit << c.partner;
+  }
+}
+
+// The lowest of the couple, guild and friends flags is the one asked: a
+// friend of the owner enters on the friends flag alone, not beside the
+// couple's.
+TEST_F(MyhomeApartmentTest, AFriendEntersOnlyWhenNoLowerFlagIsSet) {
+  struct ClearFriends {
+    ~ClearFriends() { QdFriendMgr::Instance().Clear(); }
+  } clearFriends;
+  Kt::Stream list = friendtest::Packet("57 C3 03 00 01 00 00 00 " + friendtest::Entry("33", "00", "5A 00", "01"));
+  uint16_t type = 0;
+  list.Pop(type);
+  ASSERT_TRUE(QdFriendMgr::Instance().RecvFriend_Command(list));
+  const struct {
+    const char* visit;
+    bool enterable;
+  } cases[] = {{"04", true}, {"05", false}, {"06", false}, {"0C", true}};
+  for (const auto& c : cases) {
+    OpenTownNine({Apartment(4, c.visit)});
+    EXPECT_EQ(RowButton(0)->IsEnable(), c.enterable) << c.visit;
   }
 }
 
@@ -276,11 +299,23 @@ TEST_F(MyhomeApartmentTest, APartyMemberIsInvitedByNameAndVisitedOnlyAtAHome) {
   CallScript("SendMyhomeInvitebyParty", lwGUID(friendtest::GuidOf(L'8')));
   ASSERT_EQ(friendtest::Sent().size(), 1u) << "no member of that GUID";
   EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("69 43 02 00 00 00 41 00 62 00"));
-  CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'3')));
-  EXPECT_EQ(YesNoBox(27), nullptr) << "no home: nothing asked or sent";
-  CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'2')));
-  ASSERT_NE(YesNoBox(27), nullptr) << "in a party the way there is asked first";
-  EXPECT_EQ(friendtest::Sent().size(), 1u);
+  CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(L'8')));
+  EXPECT_EQ(YesNoBox(27), nullptr) << "no member of that GUID";
+  // A member without a home is asked for all the same: the server answers.
+  const struct {
+    wchar_t member;
+    const char* request;
+  } visits[] = {{L'3', "33 43 00 00 00 00 00 00"}, {L'2', "33 43 02 00 05 00 00 00"}};
+  for (const auto& visit : visits) {
+    CallScript("SendMyhomeGobyParty", lwGUID(friendtest::GuidOf(visit.member)));
+    XUI::CXUI_Wnd* box = YesNoBox(27);
+    ASSERT_NE(box, nullptr) << "in a party the way there is asked first";
+    EXPECT_EQ(friendtest::Sent().size(), 1u);
+    std::vector<uint8_t> kept;
+    box->GetCustomDataVector(kept);
+    EXPECT_EQ(kept, vtest::HexBytes(visit.request));
+    lwUIWnd(box).Close();
+  }
 }
 
 // The couple record (answer 7, success): partner 22... "Ab", dates,

@@ -118,15 +118,7 @@ class MyhomeBuffDisplayTest : public housingtest::HouseMapTest {
     record.key = 77;
     icon->SetIconInfo(record);
   }
-  struct RegisteredHouse {
-    explicit RegisteredHouse(QdMyHome& house) : guid(house.GetID()) {
-      g_iUseAddUnitThread = 1;
-      QdPilotMan::Get().InsertPilot(guid, new housingtest::HousePilot(&house));
-      g_iUseAddUnitThread = 0;
-    }
-    ~RegisteredHouse() { QdPilotMan::Get().RemovePilot(guid); }
-    Kt::GUID guid;
-  };
+  using RegisteredHouse = housingtest::RegisteredHouse;
   static housingtest::HouseBytes RecordOf(const char* houseGuid) {
     housingtest::HouseBytes record;
     record.houseGuid = partytest::GuidHex(houseGuid);

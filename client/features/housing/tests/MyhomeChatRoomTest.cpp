@@ -38,7 +38,7 @@ const char kChatLayout[] = R"(<XUI>
     <FORM ID="SFRM_BODY_SHD" W="250" H="250"><LIST ID="LST_CHAT" W="250" H="200" ELEMENT_ID="ROW_CHAT"/></FORM>
     <FORM ID="SFRM_BODY_SHD2" Y="260" W="250" H="30"><EDIT ID="MEDT_COMMENT_WRITE" W="200" H="20"/></FORM>
     <FORM ID="FRM_RIGHT_BG" X="260" W="130" H="250"><FORM ID="FRM_NAME" W="9" H="9"/><FORM ID="FRM_TEXT2" W="9" H="9"/>
-      <LIST ID="LST_MEMBER" W="120" H="200" ELEMENT_ID="ROW_MEMBER"/></FORM></FORM>
+      <FORM ID="IMG_CLASS" W="9" H="9"/><LIST ID="LST_MEMBER" W="120" H="200" ELEMENT_ID="ROW_MEMBER"/></FORM></FORM>
   <FORM ID="SFRM_MYHOME_CHAT_ROOM_CHAT" W="400" H="300"><FORM ID="SFRM_AU_BOX" W="9" H="9"/>
     <FORM ID="SFRM_TITLE_BG" W="200" H="20"><FORM ID="FRM_ROOM_TITLE" W="9" H="9"/><FORM ID="SFRM_AU_BOX" W="9" H="9"/>
     </FORM><FORM ID="SFRM_BODY_SHD" W="250" H="250"><LIST ID="LST_CHAT" W="250" H="200" ELEMENT_ID="ROW_CHAT"/></FORM>
@@ -192,6 +192,28 @@ TEST_F(MyhomeChatRoomTest, TheChatManagersHouseLinesComeAndGoThroughTheRoom) {
   const vtest::Bytes colour = vtest::HexBytes("44 33 22 11");
   const vtest::Bytes& sent = friendtest::Sent()[0];
   EXPECT_NE(std::search(sent.begin(), sent.end(), colour.begin(), colour.end()), sent.end()) << "the room's colour";
+}
+
+// Class numbers above 50 stand 22 cells further back among the mini class
+// icons; a line of someone not in the room shows no class icon.
+TEST_F(MyhomeChatRoomTest, TheClassIconsAreTheMiniClassCells) {
+  me->unit.SetClassOrLevelRaw(2, 55);
+  std::string advanced = Member("22", "42", "01");
+  advanced.replace(advanced.find(" 03 00 00 00 "), 13, " 34 00 00 00 ");  // class 52
+  CallScript("MyhomeChatPopupEnter", lwUIWnd(nullptr));
+  ASSERT_TRUE(Dispatch(17802, "00 00 00 00 " + Room("CC", "00 00 00 00", {Member("11", "4D", "00"), advanced})));
+  ASSERT_NE(AllChat(), nullptr);
+  EXPECT_EQ(Child(Child(AllChat(), L"FRM_RIGHT_BG"), L"IMG_CLASS")->UVInfo().Index, 33) << "the player's class 55";
+  for (const char* sender : {"22", "33"}) {
+    Kt::Stream received = friendtest::Packet("21 " + partytest::GuidHex(sender) +
+                                             "01 00 00 00 42 00 02 00 00 00 68 00 69 00 33 22 11 FF 00 00 00 00");
+    QdChatMgrClient::Instance().RecvChat(received);
+  }
+  ASSERT_EQ(ChatList()->VGetItemCount(), 2);
+  XUI::CXUI_Wnd* known = Child(ChatList()->VGetItemAt(0)->pWnd, L"IMG_CLASS_BG");
+  EXPECT_TRUE(known->VIsVisible());
+  EXPECT_EQ(known->UVInfo().Index, 30) << "class 52";
+  EXPECT_FALSE(Child(ChatList()->VGetItemAt(1)->pWnd, L"IMG_CLASS_BG")->VIsVisible()) << "not in the room";
 }
 
 TEST_F(MyhomeChatRoomTest, ATypedLineGoesOutWithoutTheLineBreakBeforeIt) {

@@ -9,7 +9,9 @@
 #include "base/util/ClockService.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/housing/QdHomeRenew.h"
+#include "client/features/housing/SHouseInfo.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/home/QdHome.h"
@@ -230,12 +232,7 @@ TEST_F(MyhomeVisitLogTest, TheRecordOpensAnEmptyCommentWindowForItsHouse) {
   ASSERT_TRUE(Answer("0F", record));
   EXPECT_EQ(Window(L"SFRM_MYHOME_WRITE_VISIT_COMMENT"), nullptr) << "the house unit is no pilot";
 
-  g_iUseAddUnitThread = 1;
-  QdPilotMan::Get().InsertPilot(house.GetID(), new housingtest::HousePilot(&house));
-  g_iUseAddUnitThread = 0;
-  struct Unregister {
-    ~Unregister() { QdPilotMan::Get().RemovePilot(friendtest::GuidOf(L'A')); }
-  } unregister;
+  const housingtest::RegisteredHouse registered(house);
   XUI::CXUI_Wnd* stale = manager->Activate(L"SFRM_MYHOME_WRITE_VISIT_COMMENT", false, L"");
   ASSERT_NE(stale, nullptr);
   Type(Child(Child(stale, L"SFRM_BODY_SHD"), L"SFRM_COMMENT_WRITE"), L"MEDT_COMMENT_WRITE", L"old");
@@ -252,6 +249,26 @@ TEST_F(MyhomeVisitLogTest, TheRecordOpensAnEmptyCommentWindowForItsHouse) {
   ASSERT_NE(edit, nullptr);
   EXPECT_EQ(edit->EditText(), L"");
   EXPECT_EQ(buffs->FirstItem(), nullptr);
+}
+
+// A script holding a home record opens the same window (the answer stays
+// false here: no buff table is loaded); a nil record or a house that is no
+// pilot opens nothing.
+TEST_F(MyhomeVisitLogTest, AScriptsRecordOpensTheCommentWindowToo) {
+  SHouseInfo record;
+  record.houseGuid = house.GetID();
+  record.ownerName = L"Bo";
+  texts.SetText(201686, L"for #MARK1#");
+  EXPECT_FALSE(CallScriptBool("OnCallMyhomeVisitComment", nullptr)) << "a nil record";
+  EXPECT_FALSE(CallScriptBool("OnCallMyhomeVisitComment", lua_tinker::Handle<SHouseInfo>{&record}))
+      << "the house unit is no pilot";
+  EXPECT_EQ(Window(L"SFRM_MYHOME_WRITE_VISIT_COMMENT"), nullptr);
+
+  const housingtest::RegisteredHouse registered(house);
+  CallScriptBool("OnCallMyhomeVisitComment", lua_tinker::Handle<SHouseInfo>{&record});
+  XUI::CXUI_Wnd* window = Window(L"SFRM_MYHOME_WRITE_VISIT_COMMENT");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Child(window, L"SFRM_BODY_SHD")->Text(), L"for Bo");
 }
 
 }  // namespace
