@@ -7,7 +7,6 @@
 // is gone and the name stands there again.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -29,41 +28,12 @@ int Blue(uint32_t pixel) { return static_cast<int>(pixel & 0xFF); }
 // their edges); the meadow's greens keep red and blue far below that.
 bool NameLetter(uint32_t pixel) { return Red(pixel) >= 200 && Green(pixel) >= 200 && Blue(pixel) >= 200; }
 
-// A box of the picture: columns [left, right), rows [top, bottom).
-struct Box {
-  int left, top, right, bottom;
-};
-
 // Over the player's head: the name's 14 rows stand at 526 to 540 and its
 // letters from 927 to 993, the hair's top at 566; the box leaves room on
 // every side and ends above the head.
-constexpr Box kOverTheHead{860, 470, 1060, 562};
+constexpr PixelArea kOverTheHead{860, 470, 1060, 562};
 // The balloon's room: from well above the name down to the hair.
-constexpr Box kBalloonRoom{860, 400, 1060, 566};
-
-// The pixels of a kind inside a box: how many, and the box they fill.
-struct Found {
-  int count = 0;
-  Box extent{1 << 20, 1 << 20, -1, -1};
-  int Width() const { return extent.right - extent.left + 1; }
-  int Height() const { return extent.bottom - extent.top + 1; }
-};
-
-template <typename Kind>
-Found Find(const vtest::PngImage& picture, const Box& box, Kind kind) {
-  Found found;
-  for (int y = box.top; y < box.bottom; ++y) {
-    for (int x = box.left; x < box.right; ++x) {
-      if (!kind(picture.At(uint32_t(x), uint32_t(y)))) continue;
-      ++found.count;
-      found.extent.left = std::min(found.extent.left, x);
-      found.extent.top = std::min(found.extent.top, y);
-      found.extent.right = std::max(found.extent.right, x);
-      found.extent.bottom = std::max(found.extent.bottom, y);
-    }
-  }
-  return found;
-}
+constexpr PixelArea kBalloonRoom{860, 400, 1060, 566};
 
 // The colours of the balloon's recipe (data/6_UI/ChatBalloon.dds.tex)
 // within the JPEG's blur, which shifts the colours of a 2-pixel line the
@@ -89,14 +59,14 @@ bool White(uint32_t pixel) { return Red(pixel) >= 170 && Green(pixel) >= 170 && 
 // frame is 64 x 58, the tail's point ending its last row; the body lies 2
 // pixels inside the line: 60 columns, and 54 rows down to the tail's.
 void ExpectTheBalloon(const vtest::PngImage& picture) {
-  const Found line = Find(picture, kBalloonRoom, Line);
+  const PixelsFound line = FindPixels(picture, kBalloonRoom, Line);
   ASSERT_GE(line.count, 300) << "the balloon's line over the head";
   EXPECT_NEAR(line.Width(), 64, 1);
   EXPECT_NEAR(line.Height(), 58, 1);
-  const int left = line.extent.left, top = line.extent.top;
+  const int left = line.box.left, top = line.box.top;
   EXPECT_NEAR(left + 32, 960, 3) << "centred over the player";
   EXPECT_LT(top + 58, 566) << "above the head";
-  const Found body = Find(picture, kBalloonRoom, Body);
+  const PixelsFound body = FindPixels(picture, kBalloonRoom, Body);
   EXPECT_GE(body.count, 1500) << "the body inside it";
   EXPECT_NEAR(body.Width(), 60, 2);
   EXPECT_NEAR(body.Height(), 54, 2);
@@ -107,16 +77,16 @@ void ExpectTheBalloon(const vtest::PngImage& picture) {
     EXPECT_TRUE(Line(picture.At(uint32_t(x), uint32_t(y)))) << "the line at " << x << ", " << y;
   EXPECT_TRUE(Body(picture.At(uint32_t(left + 32), uint32_t(top + 45)))) << "the body under the text";
   // The name: 2 columns past the corner, in its 16-row line 8 rows down.
-  const Found name = Find(picture, {left + 8, top + 8, left + 56, top + 24}, Yellow);
+  const PixelsFound name = FindPixels(picture, {left + 8, top + 8, left + 56, top + 24}, Yellow);
   EXPECT_GE(name.count, 60) << "the speaker's name in yellow";
-  EXPECT_NEAR(name.extent.left, left + 10, 2);
+  EXPECT_NEAR(name.box.left, left + 10, 2);
   EXPECT_NEAR(name.Width(), 35, 4) << "\"Aldric\"";
   // The text below it, from 10 columns and 26 rows in: "Hi" is some 10
   // pixels wide; its colour tag, had it been shown, would more than fill
   // the width.
-  const Found text = Find(picture, {left + 8, top + 26, left + 56, top + 48}, White);
+  const PixelsFound text = FindPixels(picture, {left + 8, top + 26, left + 56, top + 48}, White);
   EXPECT_GE(text.count, 15) << "the line's letters";
-  EXPECT_NEAR(text.extent.left, left + 11, 2);
+  EXPECT_NEAR(text.box.left, left + 11, 2);
   EXPECT_NEAR(text.Width(), 10, 3) << "\"Hi\" and nothing more";
 }
 
@@ -138,8 +108,8 @@ TEST(NameAfterChatEndToEndTest, TheLineStandsInItsBalloonOverTheHeadThenTheNameC
   ExpectTheBalloon(pictures[1]);
   for (size_t i : {0u, 2u}) {
     const char* when = i == 0 ? "before the line" : "after the balloon's time";
-    EXPECT_LT(Find(pictures[i], kBalloonRoom, Body).count, 50) << "no balloon " << when;
-    const Found letters = Find(pictures[i], kOverTheHead, NameLetter);
+    EXPECT_LT(FindPixels(pictures[i], kBalloonRoom, Body).count, 50) << "no balloon " << when;
+    const PixelsFound letters = FindPixels(pictures[i], kOverTheHead, NameLetter);
     // "Aldric" in white fills some 300 pixels of its box.
     EXPECT_GE(letters.count, 150) << "the name's letters over the head " << when;
     EXPECT_GE(letters.Height(), 10) << "letters a person reads " << when;
