@@ -12,15 +12,16 @@
 
 int32_t QdTextBalloon::ms_iForcedPattern = 0;
 
+// The text's markup is read: a player's chat line comes with its braces
+// escaped where it arrives, behind the client's own colour tag.
 void QdTextBalloon::SetText(int32_t iType, const std::wstring& kText, int32_t iLifeMs, bool bFlag) {
   int32_t iID = iType;
-  const bool bChat = iType == 2 && m_pkOwner;
-  if (bChat) {
+  if (iType == 2 && m_pkOwner) {
     if (ms_iForcedPattern != 0) iID = ms_iForcedPattern;
     else if (m_pkOwner->HasPilot() && m_pkOwner->GetUnitAbil(651) != 0) iID = m_pkOwner->GetUnitAbil(651);
   }
   SetPattern(iID);
-  BuildText(bChat ? XUI::EscapeMarkup(kText) : kText, iLifeMs, bFlag);
+  BuildText(kText, iLifeMs, bFlag);
   Qd2DString* pkName = m_pkOwner ? GetText(2) : nullptr;
   if (pkName && pkName->GetSize().x > Width()) {
     SetContentSize(pkName->GetSize().x, Height());

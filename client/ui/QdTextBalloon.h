@@ -19,7 +19,7 @@ class QdTextBalloon : public QdToolTipBalloon {
   int32_t GetKind() const override { return 0; }
   void Draw(QdRenderer* pkRenderer, NiCamera* pkCamera, float fTime) override;
   // Type 2, a unit's chat, takes the forced pattern or the owner's own
-  // (ability 651) and shows the player's text as written.
+  // (ability 651). The text's markup is read: a player's line comes escaped.
   void SetText(int32_t iType, const std::wstring& kText, int32_t iLifeMs, bool bFlag) override;
   // The owner's name in bold yellow above the text (slot 2).
   void RebuildNameLine() override;

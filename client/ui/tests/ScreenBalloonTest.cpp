@@ -189,20 +189,45 @@ TEST_F(ScreenBalloonTest, ChatBalloonsTakeTheForcedPatternOrTheSpeakersOwn) {
   EXPECT_EQ(balloon.Pattern().gap.x, 4.0f);
 }
 
-TEST_F(ScreenBalloonTest, ChatShowsThePlayersTextAsWrittenWithTheNameAbove) {
+// A chat line comes as its arrival hands it over: the client's colour tag,
+// then the player's text with every brace doubled. The tag colours the
+// text; what the player typed shows as typed.
+TEST_F(ScreenBalloonTest, ChatShowsThePlayersTextAsWrittenInTheClientsColourWithTheNameAbove) {
   FakeActor& speaker = Actor(NiPoint3(10, 20, 3), L"A\nnn");
+  // A text run's colour is each byte / 256.
+  const float full = 255.0f / 256.0f;
+  const NiColorA red(full, 0, 0, full), white(full, full, full, full);
+  const struct {
+    int type;
+    bool owned;
+    const wchar_t* text;
+    const wchar_t* shown;
+    NiColorA colour;
+  } cases[] = {
+      {2, true, L"{C=0xffffffff/}Hi", L"Hi", white},
+      {2, true, L"{C=0xFFFF0000/}{{C=0xFF00FF00/}x", L"{C=0xFF00FF00/}x", red},
+      {1, false, L"{C=0xFFFF0000/}x", L"x", red},
+  };
+  for (const auto& c : cases) {
+    QdTextBalloon balloon;
+    if (c.owned) balloon.SetOwner(&speaker);
+    balloon.SetText(c.type, c.text, 4000, false);
+    ASSERT_NE(balloon.GetText(1), nullptr) << c.text;
+    std::wstring shown;
+    for (const auto& segment : balloon.GetText(1)->Segments()) {
+      for (const XUI::tagStyleChar& ch : segment->run.Chars()) shown += ch.wChar;
+      EXPECT_EQ(segment->color, c.colour) << c.text;
+    }
+    EXPECT_EQ(shown, c.shown) << "the tag is read, the doubled braces shown once";
+    EXPECT_EQ(balloon.GetText(2) != nullptr, c.owned) << "a name line only with an owner";
+  }
   QdTextBalloon chat;
   chat.SetOwner(&speaker);
-  chat.SetText(2, L"{C=0xFFFF0000/}x", 4000, false);
-  QdTextBalloon system;
-  system.SetText(1, L"{C=0xFFFF0000/}x", 4000, false);
-  ASSERT_NE(chat.GetText(1), nullptr);
-  EXPECT_GT(chat.GetText(1)->GetSize().x, system.GetText(1)->GetSize().x * 4) << "the markup is shown, not read";
+  chat.SetText(2, L"Hi", 4000, false);
   Qd2DString* name = chat.GetText(2);
   ASSERT_NE(name, nullptr);
   Qd2DString plain(XUI::tagTextStyle{1, 0xFFFFFFFF, XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat")}, L"Ann");
   EXPECT_EQ(name->GetSize().x, plain.GetSize().x) << "the line breaks of the name are dropped";
-  EXPECT_EQ(system.GetText(2), nullptr) << "no owner, no name line";
 }
 
 TEST_F(ScreenBalloonTest, ChatBalloonsStandCentredAboveTheSpeaker) {

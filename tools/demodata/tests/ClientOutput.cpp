@@ -151,6 +151,22 @@ constexpr size_t kLeastSlimePixels = 50;
 
 }  // namespace
 
+PixelsFound FindPixels(const vtest::PngImage& picture, const PixelArea& area,
+                       const std::function<bool(uint32_t)>& picks) {
+  PixelsFound found;
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, int(picture.uiHeight)); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, int(picture.uiWidth)); ++x) {
+      if (!picks(picture.At(uint32_t(x), uint32_t(y)))) continue;
+      ++found.count;
+      found.box.left = std::min(found.box.left, x);
+      found.box.right = std::max(found.box.right, x);
+      found.box.top = std::min(found.box.top, y);
+      found.box.bottom = std::max(found.box.bottom, y);
+    }
+  }
+  return found;
+}
+
 PixelBox SlimeBox(const vtest::PngImage& picture, uint32_t columns) {
   const int width = int(std::min(picture.uiWidth, columns)), top = int(kHorizonRow) + 1;
   const int height = int(picture.uiHeight) - top;

@@ -4,6 +4,7 @@
 // the slime stands in a picture.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,22 @@ int LightPixels(const vtest::PngImage& picture, uint32_t left, uint32_t top, uin
 struct PixelBox {
   int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
 };
+
+// A rectangle of the picture: columns [left, right), rows [top, bottom).
+struct PixelArea {
+  int left, top, right, bottom;
+};
+
+// The pixels (0xAARRGGBB) a test picks in the area, kept inside the
+// picture, and their bounding box; none: its right and bottom stay -1.
+struct PixelsFound {
+  int count = 0;
+  PixelBox box;
+  int Width() const { return box.right - box.left + 1; }
+  int Height() const { return box.bottom - box.top + 1; }
+};
+PixelsFound FindPixels(const vtest::PngImage& picture, const PixelArea& area,
+                       const std::function<bool(uint32_t)>& picks);
 
 // The row of the horizon seen from behind the player: the search keeps to
 // the meadow below it, away from the screenshots' compressed edges of the

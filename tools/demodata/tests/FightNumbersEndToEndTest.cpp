@@ -29,10 +29,7 @@ struct Rgb {
   int r, g, b;
 };
 
-Rgb ColourAt(const vtest::PngImage& picture, int x, int y) {
-  const uint32_t pixel = picture.At(uint32_t(x), uint32_t(y));
-  return {int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)};
-}
+Rgb ColourOf(uint32_t pixel) { return {int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)}; }
 
 // The damage dealt to a monster is drawn unlit in its digits' (255, 232,
 // 120); the combo counter's digits and label are (255, 210, 80). The
@@ -41,30 +38,10 @@ Rgb ColourAt(const vtest::PngImage& picture, int x, int y) {
 bool IsDamageYellow(const Rgb& c) { return c.r >= 225 && c.g >= 205 && c.b >= 85 && c.b <= 155 && c.r - c.b >= 80; }
 bool IsComboGold(const Rgb& c) { return c.r >= 215 && c.g >= 170 && c.g <= 240 && c.b <= 125; }
 
-struct Area {
-  int left, top, right, bottom;  // right and bottom excluded
-};
-
 // The pixels of the colour in the area, and their bounding box.
-struct Found {
-  int count = 0;
-  PixelBox box;
-};
-
 template <typename Colour>
-Found FindIn(const vtest::PngImage& picture, const Area& area, Colour isColour) {
-  Found found;
-  for (int y = std::max(area.top, 0); y < std::min(area.bottom, int(picture.uiHeight)); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min(area.right, int(picture.uiWidth)); ++x) {
-      if (!isColour(ColourAt(picture, x, y))) continue;
-      ++found.count;
-      found.box.left = std::min(found.box.left, x);
-      found.box.right = std::max(found.box.right, x);
-      found.box.top = std::min(found.box.top, y);
-      found.box.bottom = std::max(found.box.bottom, y);
-    }
-  }
-  return found;
+PixelsFound FindIn(const vtest::PngImage& picture, const PixelArea& area, Colour isColour) {
+  return FindPixels(picture, area, [&](uint32_t pixel) { return isColour(ColourOf(pixel)); });
 }
 
 // The combo counter of a one-digit count on the 1024 x 768 screen: the
@@ -75,7 +52,7 @@ Found FindIn(const vtest::PngImage& picture, const Area& area, Colour isColour) 
 // (the counter shows from the second hit) put the digit's left at 866 to
 // 877 and the label's at 890 to 901.
 struct ComboPlace {
-  Area digit, label;
+  PixelArea digit, label;
 };
 
 ComboPlace ComboPlaceOf(int count) {
@@ -85,10 +62,10 @@ ComboPlace ComboPlaceOf(int count) {
   return {{left, 307, left + kCellWidths[count], 307 + 47}, {left + advance, 317, 1024, 317 + 40}};
 }
 
-Area CountsFromTwoToNine(bool label) {
-  Area all{1 << 30, 0, 0, 0};
+PixelArea CountsFromTwoToNine(bool label) {
+  PixelArea all{1 << 30, 0, 0, 0};
   for (int count = 2; count <= 9; ++count) {
-    const Area area = label ? ComboPlaceOf(count).label : ComboPlaceOf(count).digit;
+    const PixelArea area = label ? ComboPlaceOf(count).label : ComboPlaceOf(count).digit;
     all = {std::min(all.left, area.left), area.top, std::max(all.right, area.right), area.bottom};
   }
   return all;
@@ -153,16 +130,16 @@ TEST(FightNumbersEndToEndTest, ABlowShowsItsDamageOverTheSlimeAndTheComboCountsT
   // The combo counter in the last picture: a count in gold at the digit's
   // cell (the client does not tell its count), the label beside it, none
   // of its gold left of the digit; none of it before the blows.
-  const Area digitArea = CountsFromTwoToNine(false), labelArea = CountsFromTwoToNine(true);
-  const Area counter{digitArea.left, digitArea.top, 1024, labelArea.bottom};
+  const PixelArea digitArea = CountsFromTwoToNine(false), labelArea = CountsFromTwoToNine(true);
+  const PixelArea counter{digitArea.left, digitArea.top, 1024, labelArea.bottom};
   EXPECT_EQ(FindIn(before, counter, IsComboGold).count, 0);
   // The digit's columns that no label reaches.
-  const Found digit = FindIn(counted, {digitArea.left, digitArea.top, labelArea.left, digitArea.bottom}, IsComboGold);
+  const PixelsFound digit = FindIn(counted, {digitArea.left, digitArea.top, labelArea.left, digitArea.bottom}, IsComboGold);
   EXPECT_GE(digit.count, 20) << "the count's digit at " << digitArea.left;
   // The label's columns that no digit reaches.
-  const Found label = FindIn(counted, {digitArea.right, labelArea.top, 1024, labelArea.bottom}, IsComboGold);
+  const PixelsFound label = FindIn(counted, {digitArea.right, labelArea.top, 1024, labelArea.bottom}, IsComboGold);
   EXPECT_GE(label.count, 150) << "the label at " << labelArea.left;
-  const Found leftOfIt = FindIn(counted, {digitArea.left - 60, digitArea.top, digitArea.left - 2, labelArea.bottom},
+  const PixelsFound leftOfIt = FindIn(counted, {digitArea.left - 60, digitArea.top, digitArea.left - 2, labelArea.bottom},
                                 IsComboGold);
   EXPECT_EQ(leftOfIt.count, 0) << "gold left of the counter, from " << leftOfIt.box.left;
 
@@ -175,10 +152,10 @@ TEST(FightNumbersEndToEndTest, ABlowShowsItsDamageOverTheSlimeAndTheComboCountsT
   // pixels either side, and the fighter before it hides some of its edge.
   const PixelBox body = SlimeBox(struck, uint32_t(digitArea.left - 60));
   ASSERT_GT(body.right, body.left);
-  const Area screen{0, 0, digitArea.left - 60, 768};
+  const PixelArea screen{0, 0, digitArea.left - 60, 768};
   EXPECT_EQ(FindIn(before, screen, IsDamageYellow).count, 0);
-  const Area over{body.left - 60, body.top - 150, body.right + 60, body.bottom};
-  const Found number = FindIn(struck, over, IsDamageYellow);
+  const PixelArea over{body.left - 60, body.top - 150, body.right + 60, body.bottom};
+  const PixelsFound number = FindIn(struck, over, IsDamageYellow);
   ASSERT_GE(number.count, 20) << "over the slime at " << body.left << ".." << body.right << ", " << body.top;
   EXPECT_EQ(FindIn(struck, screen, IsDamageYellow).count, number.count) << "that yellow elsewhere";
   const int core = FindIn(struck, over, [](const Rgb& c) {
