@@ -12,6 +12,12 @@ struct POINT3INT {
   POINT3INT() = default;
   POINT3INT(int32_t x_, int32_t y_, int32_t z_) : x(x_), y(y_), z(z_) {}
 
+  void Set(int32_t x_, int32_t y_, int32_t z_) {
+    x = x_;
+    y = y_;
+    z = z_;
+  }
+
   POINT3INT& operator*=(const POINT3INT& o) {
     x *= o.x;
     y *= o.y;

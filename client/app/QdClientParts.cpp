@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include <memory>
+#include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
@@ -523,11 +524,20 @@ void InstallScripts() {
   SetUIScriptServices(&Parts().kUIScriptServices);
   QdScriptSettings kSettings;
   kSettings.usePack = ClientSwitches().bUsePack;
-  if (NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand()) {
-    char acDebug[257] = {};
-    if (pkCommand->GetStringOption("luadebug", acDebug, sizeof acDebug)) kSettings.luaDebug = acDebug;
-  }
   QdScripting::Configure(kSettings);
+  // The script start reads the remote debugger's address, at most 255
+  // characters.
+  QdScripting::SetFrameCounter([] {
+    const NiApplication* pkApp = NiApplication::ms_pkApplication;
+    return pkApp != nullptr ? static_cast<uint32_t>(pkApp->GetFrameCount()) : 0u;
+  });
+  QdScripting::SetDebugOptionReader([] {
+    char acDebug[256] = {};
+    NiAppCommandLine* pkCommand = NiAppCommandLine::GetCommand();
+    return pkCommand != nullptr && pkCommand->GetStringOption("luadebug", acDebug, sizeof acDebug) != 0
+               ? std::string(acDebug)
+               : std::string();
+  });
   // The overlays' times (gauges, chain attack, combo advisor) and the
   // scripts' are the application's, which the UI scene hands its updates.
   RuntimeGlobals::SetApplicationClock([] { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 0.0f; });

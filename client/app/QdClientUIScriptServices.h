@@ -187,9 +187,6 @@ class QdClientUIScriptServices : public QdUIScriptServices {
   bool SetPlayerMacroCheckFlag(uint8_t byFlag) override;
   bool PlayerMacroCheckFlag(uint8_t& byFlag) override;
   bool CanPlayEmotion(int32_t iEmotion, NiPoint3& kActorPos) override;
-  // Alone, the player asks the server to enter the shop (16183 with its
-  // owner); without a unit or in a party the refusal box shows instead.
-  void RequestVendorEnter(const Kt::GUID& kOwner) override;
   void ConfirmHeldTrigger() override;
   bool CurrentHome(bool& bOwn) override;
   std::unique_ptr<UIDungeonTrigger> DungeonTrigger(const lwTrigger& kTrigger) override;

@@ -12,7 +12,7 @@ std::vector<std::string> QdClientUIScriptServices::NeutralEntries() {
       NEUTRAL_SERVICE(P, T, OpenWebAddress), NEUTRAL_SERVICE(P, T, PassportAddress),
       NEUTRAL_SERVICE(P, T, IsAutoLogin), NEUTRAL_SERVICE(P, T, TestPacketsAllowed),
       NEUTRAL_SERVICE(P, T, AddReceivedPacket), NEUTRAL_SERVICE(P, T, SendPacket),
-      NEUTRAL_SERVICE(P, T, RequestVendorEnter), NEUTRAL_SERVICE(P, T, ConfirmHeldTrigger),
+      NEUTRAL_SERVICE(P, T, ConfirmHeldTrigger),
       NEUTRAL_SERVICE(P, T, ConnectedChannel), NEUTRAL_SERVICE(P, T, KeySetting),
       NEUTRAL_SERVICE(P, T, BackBufferSize), NEUTRAL_SERVICE(P, T, Options),
       NEUTRAL_SERVICE(P, T, ApplyDisplayConfig), NEUTRAL_SERVICE(P, T, SetBgmVolume),

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "client/app/tagTimeStat.h"
+#include "client/script/tagTimeStat.h"
 #include "client/app/tagWorkerThreadMessage.h"
 
 class NiAVObject;

@@ -30,7 +30,7 @@ constexpr size_t kProfileChars = 1024;
 std::wstring ReportConfigPath() { return g_pkApp ? g_pkApp->GetConfigPath() : std::wstring(L"../Config.ini"); }
 
 int ShowReport(const char* pcFunction, const char* pcText) {
-  if (Kt::CachedProfile::Instance().ReadInt(ReportConfigPath(), L"DEBUG", L"ShowMessageBox", 1) != 1) return 0;
+  if (!QdMessageBoxesShown()) return 0;
   return NiAppMessageBox(pcText, pcFunction, 0);
 }
 
@@ -49,6 +49,10 @@ std::mutex& DebugStringLock() {
     std::vsnprintf(buffer, sizeof buffer, format, kReportArgs); \
     va_end(kReportArgs);                                \
   } while (false)
+
+bool QdMessageBoxesShown() {
+  return Kt::CachedProfile::Instance().ReadInt(ReportConfigPath(), L"DEBUG", L"ShowMessageBox", 1) == 1;
+}
 
 int NiAppMessageBox(const char* pcText, const char* pcCaption, unsigned int uiFlags) {
   return NiMessageBox(pcText, pcCaption, uiFlags);

@@ -14,6 +14,9 @@ int QdXmlError(const char* pcFunction, const TiXmlNode* pkNode, const char* pcFo
 // Always shown; no setting suppresses it.
 void _QdMessageBox(const char* pcCaption, const char* pcFormat, ...) __attribute__((format(printf, 2, 3)));
 // To the debugger while "OutPutDebugLevel" is 0, and to the client log.
+// Whether reports and questions show their box: the configuration's
+// "ShowMessageBox" (section "DEBUG") is 1, its default.
+bool QdMessageBoxesShown();
 void QdOutputDebugString(const char* pcFormat, ...) __attribute__((format(printf, 1, 2)));
 void QdOutputDebugStringByLevel(const char* pcText, int iLevel);
 // Numbered lines on the debug console while it is on.

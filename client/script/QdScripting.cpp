@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "base/files/QdDataPackManager.h"
+#include "base/util/NeutralRegistry.h"
 #include "base/text/TextConvert.h"
 #include "client/script/CQdLuaDebugger.h"
 #include "client/script/LuaRun.h"
 #include "client/script/QdScriptState.h"
-#include "client/script/QdScriptStatistics.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/ScriptLimits.h"
 #include "client/script/ScriptPath.h"
@@ -36,6 +36,8 @@
 #include "client/script/lwSoundMan.h"
 #include "client/script/lwStyleString.h"
 #include "client/script/lwWString.h"
+#include "client/script/tagFrameTimeStat.h"
+#include "client/script/tagTimeStat.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 
@@ -52,15 +54,17 @@ struct QueuedFile {
 struct Module {
   QdScriptSettings settings;
   std::atomic<std::thread::id> mainThread{};
-  std::map<std::string, QdScriptStatistics> fileStatistics;
-  QdScriptStatistics doStringStatistics;
-  QdScriptStatistics doBufferStatistics;
+  std::map<std::string, tagTimeStat> fileStatistics;
+  tagTimeStat doStringStatistics;
+  tagFrameTimeStat doBufferStatistics;
   std::mutex queueLock;
   std::vector<QueuedFile> queue;
   std::atomic<size_t> queued{0};
   std::mutex allowedLock;
   std::set<std::string> allowedOutsideCalls;
   std::unique_ptr<CQdLuaDebugger> debugger;
+  DebugOptionReader debugOptionReader = nullptr;
+  FrameCounter frameCounter = nullptr;
 };
 
 Module& M() {
@@ -88,10 +92,12 @@ bool Truth(lua_State* L, int index) {
   }
 }
 
-bool RunBuffer(lua_State* L, const char* text, size_t length) {
+// The chunk's truth; "compiled" false when it did not compile.
+bool RunBuffer(lua_State* L, const char* text, size_t length, bool& compiled) {
   lua_settop(L, 0);
   lua_pushcfunction(L, lua_tinker::ErrorHandler);
-  if (lua_tinker::LoadChunk(L, text, length, "QdScripting::DoBuffer") != 0) {
+  compiled = lua_tinker::LoadChunk(L, text, length, "QdScripting::DoBuffer") == 0;
+  if (!compiled) {
     lua_settop(L, 0);
     return false;
   }
@@ -105,15 +111,16 @@ void PrintStatistics() {
   NiLogger(15, "[QdScripting] Statistics for script call\n");
   for (const auto& [name, s] : M().fileStatistics) {
     NiLogger(15, "\t[QdScripting] %s script %u times called, total time %f, min %f, max %f, average %f\n",
-             name.c_str(), s.count, s.total, s.ShownMin(), s.max, s.Average());
+             name.c_str(), s.uiCount, s.fTotal, s.ShortestOrZero(), s.fLongest, s.Average());
   }
-  const QdScriptStatistics& b = M().doBufferStatistics;
-  NiLogger(15, "\t[QdScripting] DoBuffer %u times called, total time %f min %f, max %f, average %f\n", b.count,
-           b.total, b.ShownMin(), b.max, b.Average());
-  const QdScriptStatistics& s = M().doStringStatistics;
-  NiLogger(15, "\t[QdScripting] DoString %u times called, total time %f min %f, max %f, average %f\n", s.count,
-           s.total, s.ShownMin(), s.max, s.Average());
+  tagFrameTimeStat::Print(M().doBufferStatistics, "\t[QdScripting] DoBuffer ", "", 0.0f);
+  const tagTimeStat& s = M().doStringStatistics;
+  NiLogger(15, "\t[QdScripting] DoString %u times called, total time %f min %f, max %f, average %f\n", s.uiCount,
+           s.fTotal, s.ShortestOrZero(), s.fLongest, s.Average());
 }
+
+// The application's frame number, 0 without one.
+int32_t FrameNumber() { return M().frameCounter != nullptr ? static_cast<int32_t>(M().frameCounter()) : 0; }
 
 void ClearQueue() {
   std::lock_guard<std::mutex> guard(M().queueLock);
@@ -142,18 +149,23 @@ bool Init() {
   return true;
 }
 
+void SetDebugOptionReader(DebugOptionReader pfnReader) { M().debugOptionReader = pfnReader; }
+
+void SetFrameCounter(FrameCounter pfnCounter) { M().frameCounter = pfnCounter; }
+
 bool StartDebugger(lua_State* L) {
-  const QdScriptSettings& settings = M().settings;
-  if (!settings.developerBuild || settings.luaDebug.empty()) return false;
-  size_t comma = settings.luaDebug.find(',');
+  std::string option = M().debugOptionReader != nullptr ? M().debugOptionReader() : std::string();
+  if (option.empty()) option = M().settings.luaDebug;
+  if (option.empty()) return false;
+  size_t comma = option.find(',');
   if (comma == std::string::npos) {
     NiLogger(12, "[QdScripting] luadebug needs host,port\n");
     return false;
   }
   auto debugger = std::make_unique<CQdLuaDebugger>();
-  std::string port = settings.luaDebug.substr(comma + 1);
+  std::string port = option.substr(comma + 1);
   const auto runFile = [](const char* name) { DoFile(name); };
-  if (!debugger->Start(L, std::atoi(port.c_str()), settings.luaDebug.substr(0, comma), runFile)) return false;
+  if (!debugger->Start(L, std::atoi(port.c_str()), option.substr(0, comma), runFile)) return false;
   M().debugger = std::move(debugger);
   return true;
 }
@@ -183,10 +195,14 @@ bool DoBuffer(const char* text, size_t length, EScriptSource source) {
   bool result = false;
   {
     QdScriptState::Lock guard(QdScriptState::Instance());
-    if (guard.GetState() != nullptr) result = RunBuffer(guard.GetState(), text, length);
+    bool compiled = true;
+    if (guard.GetState() != nullptr) result = RunBuffer(guard.GetState(), text, length, compiled);
     float elapsed = NiSystemSeconds() - start;
-    M().doBufferStatistics.Add(elapsed);
-    if (elapsed > SLOW_RUN) NiLogger(9, "[QdScripting] DoBuffer(%.*s) takes more than 0.05 sec\n", static_cast<int>(length), text);
+    M().doBufferStatistics.AddSample(FrameNumber(), elapsed);
+    // Only a chunk that did not compile is reported as slow.
+    if (!compiled && elapsed > SLOW_RUN) {
+      NiLogger(9, "[QdScripting] DoBuffer(%.*s) takes more than 0.05 sec\n", static_cast<int>(length), text);
+    }
   }
   return result;
 }
@@ -222,7 +238,7 @@ bool RunFile(const char* name) {
   QdScriptState::Lock guard(holder);
   auto found = M().fileStatistics.find(name);
   if (found != M().fileStatistics.end()) {
-    NiLogger(12, "[QdScripting] DoFile(%s) called %u times, doFileOptimize:%d\n", name, found->second.count + 1, 0);
+    NiLogger(12, "[QdScripting] DoFile(%s) called %u times, doFileOptimize:%d\n", name, found->second.uiCount + 1, 0);
   }
   NiLogger(12, "[QdScripting] DoFile(%s) called\n", name);
   const QdScriptSettings& settings = M().settings;
@@ -333,3 +349,6 @@ bool CallOutsideText(const std::string& line) {
 }
 
 }  // namespace QdScripting
+
+NEUTRAL_HOOK(QdScripting, SetDebugOptionReader, [] { return QdScripting::M().debugOptionReader != nullptr; });
+NEUTRAL_HOOK(QdScripting, SetFrameCounter, [] { return QdScripting::M().frameCounter != nullptr; });

@@ -18,10 +18,8 @@ struct QdScriptSettings {
   bool usePack = false;
   std::string packPath = "../script.dat";
   std::string folder = "../script/";
-  // The "luadebug" option: host, comma, port. The debugger starts only in a
-  // developer build.
+  // The "luadebug" option: host, comma, port, when no option reader is set.
   std::string luaDebug;
-  bool developerBuild = false;
   // What one run of script code entered from native code may take (a chunk,
   // a call by name): instructions and time; the start script and
   // "LoadingChecker" get the larger budget. Past it the run ends with an
@@ -33,10 +31,18 @@ struct QdScriptSettings {
 namespace QdScripting {
 
 void Configure(const QdScriptSettings& settings);
+// Where Init finds the "luadebug" option (the program's command line); an
+// empty answer leaves the settings' value.
+using DebugOptionReader = std::string (*)();
+void SetDebugOptionReader(DebugOptionReader pfnReader);
+// The application's frame number, under which DoBuffer's timings are kept.
+using FrameCounter = uint32_t (*)();
+void SetFrameCounter(FrameCounter pfnCounter);
 // Opens the state, registers every binding group, clears the queue and
 // makes the calling thread the main thread.
 bool Init();
-// Starts the debugger of the settings; false when it is off or cannot connect.
+// Starts the debugger of the "luadebug" option; false when there is none or
+// it cannot connect (the peer must be on this machine).
 bool StartDebugger(lua_State* L);
 void RegisterAll(lua_State* L);
 

@@ -63,18 +63,18 @@ std::vector<std::string> lwBase::NeutralGlobals() {
 }
 
 bool lwBase::RegisterWrapper(lua_State* L) {
-  def(L, "ClearMemStatus", DebugGlobals::ClearMemStatus);
-  def(L, "ActivateMemStatusMan", DebugGlobals::ActivateMemStatusMan);
+  Neutral(L, "ClearMemStatus");
+  Neutral(L, "ActivateMemStatusMan");
   Neutral(L, "ReloadFxBank");
   Neutral(L, "ActivateSnow");
   Neutral(L, "GetItemPickUpLimitDistance");
   Neutral(L, "CreateChatDlg");
   def(L, "DoFile", RuntimeGlobals::DoFile);
-  def(L, "MessageBox", DebugGlobals::MessageBox);
+  Neutral(L, "MessageBox");
   def(L, "MessageBoxW", DebugGlobals::MessageBoxW);
-  def(L, "ODS", DebugGlobals::ODS);
-  def(L, "InfoLog", DebugGlobals::InfoLog);
-  def(L, "WriteToConsole", DebugGlobals::WriteToConsole);
+  Neutral(L, "ODS");
+  Neutral(L, "InfoLog");
+  Neutral(L, "WriteToConsole");
   def(L, "SetBreak", DebugGlobals::SetBreak);
   def(L, "CheckNil", DebugGlobals::CheckNil);
   def(L, "Sleep", RuntimeGlobals::Sleep);
@@ -141,8 +141,8 @@ bool lwBase::RegisterWrapper(lua_State* L) {
   Neutral(L, "bl_si");
   Neutral(L, "bl_bi");
   Neutral(L, "bl_hi");
-  def(L, "FPSMethod", DebugGlobals::FPSMethod);
-  def(L, "UPS", DebugGlobals::UPS);
+  Neutral(L, "FPSMethod");
+  Neutral(L, "UPS");
   Neutral(L, "AddNewBreak");
   Neutral(L, "PlayAction");
   Neutral(L, "Bezier4");
@@ -167,7 +167,7 @@ bool lwBase::RegisterWrapper(lua_State* L) {
   Neutral(L, "CS_GetSkillResult103201201");
   Neutral(L, "CS_GetSkillResult106000101");
   Neutral(L, "CS_GetSkillResult105300501");
-  def(L, "SetEreaseBackGroundMessage", DebugGlobals::SetEreaseBackGroundMessage);
+  Neutral(L, "SetEreaseBackGroundMessage");
   Neutral(L, "OnWorldEvent_PhysXTriggerAction");
   Neutral(L, "OnWorldEvent_PhysXTriggerEnter");
   Neutral(L, "CallMapMove");
@@ -178,16 +178,16 @@ bool lwBase::RegisterWrapper(lua_State* L) {
   Neutral(L, "ShowSkillAbil");
   Neutral(L, "ShowEffectAbil");
   Neutral(L, "ShowSkillEffectAbil");
-  def(L, "IsSingleMode", DebugGlobals::IsSingleMode);
-  def(L, "SetSingleMode", DebugGlobals::SetSingleMode);
+  Neutral(L, "IsSingleMode");
+  Neutral(L, "SetSingleMode");
   def(L, "Random", RuntimeGlobals::Random);
   def(L, "Bias", RuntimeGlobals::Bias);
   Neutral(L, "GetTotalElementalResistRate");
-  def(L, "SetDebugLevel", DebugGlobals::SetDebugLevel);
-  def(L, "GetCurrentDebugLevel", DebugGlobals::GetCurrentDebugLevel);
-  def(L, "UseDebugConsole", DebugGlobals::UseDebugConsole);
+  Neutral(L, "SetDebugLevel");
+  Neutral(L, "GetCurrentDebugLevel");
+  Neutral(L, "UseDebugConsole");
   def(L, "SetVisibleClassNo", DebugGlobals::SetVisibleClassNo);
-  def(L, "SetTextDebug", DebugGlobals::SetTextDebug);
+  Neutral(L, "SetTextDebug");
   Neutral(L, "NewCalcValueToRate");
   return true;
 }

@@ -2,8 +2,6 @@
 
 #include "base/text/TextConvert.h"
 #include "client/script/LuaClass.h"
-#include "engine/system/NiDebugOutput.h"
-#include "engine/system/NiLogger.h"
 #include "platform/win32/MessageBox.h"
 
 lwGUID::lwGUID(const char* text) {
@@ -18,7 +16,6 @@ bool lwGUID::RegisterWrapper(lua_State* L) {
       .AddMethod("Generate", &lwGUID::Generate)
       .AddMethod("GetString", &lwGUID::GetString)
       .AddMethod("MsgBox", &lwGUID::MsgBox)
-      .AddMethod("ODS", &lwGUID::ODS)
       .AddMethod("IsNil", &lwGUID::IsNil);
   return true;
 }
@@ -31,8 +28,3 @@ void lwGUID::MsgBox(const char* caption) const {
   win32::MessageBox::Show(guid_.str(), caption != nullptr ? UNI(caption) : std::wstring(), win32::MB_OK);
 }
 
-void lwGUID::ODS() const {
-  std::string line = "Guid : " + GetString() + "\n";
-  NiOutputDebugString(line.c_str());
-  NiLogger(12, "[QdOutputDebugString] %s", line.c_str());
-}

@@ -20,7 +20,6 @@ class lwGUID {
   bool Generate() { return guid_.Generate(); }
   std::string GetString() const;
   void MsgBox(const char* caption) const;
-  void ODS() const;
   bool IsNil() const { return guid_.IsNull(); }
 
   const Kt::GUID& GetGUID() const { return guid_; }

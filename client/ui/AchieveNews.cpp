@@ -45,8 +45,8 @@ XUI::CXUI_Wnd* OpenWindow(const wchar_t* pcId) {
 
 }  // namespace
 
-std::deque<QdNewsSlideItem>& NewsSlideQueue() {
-  static std::deque<QdNewsSlideItem> s_kQueue;
+std::deque<tagNewsSlide>& NewsSlideQueue() {
+  static std::deque<tagNewsSlide> s_kQueue;
   return s_kQueue;
 }
 
@@ -96,7 +96,7 @@ void OnTextNewsPacket(int32_t iTextNo, const std::map<std::wstring, std::wstring
 }
 
 void PushAchieveNews(int32_t iKind, const std::wstring& kText, const Kt::Stream& kData) {
-  NewsSlideQueue().push_back(QdNewsSlideItem{iKind, kText, kData});
+  NewsSlideQueue().push_back(tagNewsSlide{iKind, kText, kData});
   if (OpenWindow(L"FRM_ACHIEVE_NEWS")) return;
   XUI::CXUI_Wnd* pkNews = XUI::CXUI_Manager::Instance().Activate(L"FRM_ACHIEVE_NEWS", false, L"");
   if (pkNews) ShowNextAchieveNews(pkNews);
@@ -104,12 +104,12 @@ void PushAchieveNews(int32_t iKind, const std::wstring& kText, const Kt::Stream&
 
 void ShowNextAchieveNews(XUI::CXUI_Wnd* pkNews) {
   if (!pkNews) return;
-  std::deque<QdNewsSlideItem>& kQueue = NewsSlideQueue();
+  std::deque<tagNewsSlide>& kQueue = NewsSlideQueue();
   if (kQueue.empty()) {
     pkNews->VClose();
     return;
   }
-  const QdNewsSlideItem kItem = kQueue.front();
+  const tagNewsSlide kItem = kQueue.front();
   kQueue.pop_front();
   Kt::Stream kCustom;
   kCustom.Push(kItem.kind);

@@ -15,12 +15,12 @@ class CXUI_Wnd;
 
 // One news of the shared news queue: kind 1 an achievement (its data the
 // player's name as a wide string), kind 2 an item won by another.
-struct QdNewsSlideItem {
+struct tagNewsSlide {
   int32_t kind = 0;
   std::wstring text;
   Kt::Stream data;
 };
-std::deque<QdNewsSlideItem>& NewsSlideQueue();
+std::deque<tagNewsSlide>& NewsSlideQueue();
 
 // Packet 16304 after its type: the achievement number and the player's
 // name. False (nothing shown) for a packet too short for either.

@@ -35,6 +35,8 @@ class IUIShopPort {
   // The bag item at the position goes onto the registration window's slot.
   virtual void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) = 0;
   virtual void RequestVendorExit() = 0;
+  // Yes to the visit question of a shop's title balloon: its owner's shop.
+  virtual void RequestVendorVisit(const Kt::GUID& owner) = 0;
   // The cash shop's basket takes a goods, or lets go of the one in a slot.
   virtual void AddBasketGoods(int32_t goods) = 0;
   virtual void RemoveBasketGoods(int32_t slot, int32_t goods) = 0;

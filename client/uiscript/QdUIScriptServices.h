@@ -134,7 +134,6 @@ class QdUIScriptServices {
   virtual void SendPacket(const Kt::Stream& /*packet*/) {}
   // The personal shop's visit request for the owner's shop (the yes of the
   // visit question).
-  virtual void RequestVendorEnter(const Kt::GUID& /*owner*/) {}
   // The yes of a held trigger's question: the local player's actor lets the
   // trigger's action run, and the trigger it stands in runs it at once.
   virtual void ConfirmHeldTrigger() {}

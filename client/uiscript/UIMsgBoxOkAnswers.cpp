@@ -476,7 +476,9 @@ void AnswerOk(XUI::CXUI_MsgBox& box) {
     case 52: case 53: case 54: case 55: case 56: Scripts(type, box); break;
     case 60: StrategySkill(owner); break;
     case 63: case 64: case 68: case 84: Missions(type, box); break;
-    case 65: UIScriptServices().RequestVendorEnter(owner); break;
+    case 65:
+      if (IUIShopPort* shops = FeaturePorts().shops) shops->RequestVendorVisit(owner);
+      break;
     case 74: SoulTransfer(); break;
     case 75: case 76: case 77: case 89: Enhancement(type); break;
     case 79: PaidDungeonEntry(owner); break;

@@ -5,9 +5,10 @@
 -- entry builds it. In the house H starts arranging: the furniture menu a
 -- right click on a piece opens has one entry, moving the piece, which then
 -- follows the mouse; a right click turns it, a left click puts it down.
--- 2 on the meadow travels to the house town, where the player's house
--- stands with its yard; the same furniture menu moves a yard piece. 2 in
--- the town or the house goes back to the meadow.
+-- 2 on the meadow opens the town list, whose Travel goes to the house
+-- town, where the player's house stands with its yard; the same furniture
+-- menu moves a yard piece. 2 in the town or the house goes back to the
+-- meadow.
 
 -- The address of the one house the demo's board lists, the player's own.
 local Demo_HouseTown = 1
@@ -53,19 +54,16 @@ function Demo_EnterHouse(row)
   ODS("[Demo] the town board goes into the house\n", false, 0)
 end
 
--- 2 on the meadow travels to the house town: the request names the town's
--- map, which the demo's one house town has as its number.
-local Demo_HouseTownMap = 9001
-local Demo_TownTravel = 17223
-
+-- 2 on the meadow opens the town list, whose row's button travels to the
+-- house town; 2 again closes the list.
 function Demo01_HouseTown(world, pressed)
   if not pressed or Demo_RefusedWhileDead("the house town") then return true end
-  local packet = NewPacket(Demo_TownTravel)
-  packet:PushInt(Demo_HouseTownMap)
-  packet:PushInt(1)
-  Net_Send(packet)
-  DeletePacket(packet)
-  ODS("[Demo] travelling to the house town\n", false, 0)
+  if IsVisible("SFRM_SELECT_HOMETOWN") then
+    CloseUI("SFRM_SELECT_HOMETOWN")
+    ODS("[Demo] the town list closes\n", false, 0)
+  else
+    OnCallOpenTownList()
+  end
   return true
 end
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/NiD3DShaderInterface.h"
+#include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/render/NiGeometryBufferData.h"
@@ -74,7 +75,9 @@ uint32_t NiD3DPass::SetupRenderingPass() {
   NiDX9Renderer* pkRenderer = NiD3DShaderInterface::GetSystemRenderer();
   if (!pkRenderer) return 0;
   NiDX9StateCache& kCache = *pkRenderer->GetRenderState();
-  kCache.SelectSoftwareVertexProcessing(m_bSoftwareVertexProcessing);
+  // A vertex program makes its own choice; the pass's flag serves the fixed function.
+  kCache.SelectSoftwareVertexProcessing(m_spVertexShader ? m_spVertexShader->GetSoftwareVertexProcessing()
+                                                         : m_bSoftwareVertexProcessing);
   if (m_spRenderStates) m_spRenderStates->SetRenderStates(kCache);
   uint32_t uiResult = 0;
   uint32_t uiStage = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/NiD3DPixelShader.h"
+#include "engine/render/NiD3DVertexShader.h"
 #include "engine/render/NiDX9LightTracker.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
@@ -211,10 +213,24 @@ bool NiD3DShader::SetUsesRenderState(bool bUses) {
   return true;
 }
 
-void NiD3DShader::HandleLostDevice() { m_bInitialized = false; }
+// The passes' programs keep their code, from which a reset makes them again.
+void NiD3DShader::HandleLostDevice() {
+  for (const NiPointer<NiD3DPass>& spPass : m_kPasses) {
+    if (!spPass) continue;
+    if (NiD3DPixelShader* pkPixel = spPass->GetPixelShader()) pkPixel->ReleaseDeviceShader();
+    if (NiD3DVertexShader* pkVertex = spPass->GetVertexShader()) pkVertex->ReleaseDeviceShader();
+  }
+  m_bInitialized = false;
+}
 
 void NiD3DShader::HandleResetDevice() {
-  if (m_pkRenderer) m_bInitialized = true;
+  if (!m_pkRenderer) return;
+  for (const NiPointer<NiD3DPass>& spPass : m_kPasses) {
+    if (!spPass) continue;
+    if (NiD3DPixelShader* pkPixel = spPass->GetPixelShader()) pkPixel->RestoreDeviceShader();
+    if (NiD3DVertexShader* pkVertex = spPass->GetVertexShader()) pkVertex->RestoreDeviceShader();
+  }
+  m_bInitialized = true;
 }
 
 void NiD3DShader::ReleasePasses() {

@@ -1,11 +1,14 @@
 #include "engine/render/NiD3DShaderFactory.h"
 
+#include <algorithm>
+
 #include "engine/render/NiD3DShaderInterface.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShader.h"
 #include "engine/scene/NiShaderLibrary.h"
 #include "engine/system/NiDebugOutput.h"
+#include "engine/system/NiStringMap.h"
 
 NiD3DShaderFactory* NiD3DShaderFactory::ms_pkD3DFactory = nullptr;
 
@@ -149,7 +152,15 @@ void NiD3DShaderFactory::InsertLibrary(NiShaderLibrary* pkLibrary) {
       return;
     }
   }
-  m_kLibraries.push_back(pkLibrary);
+  // Libraries are asked in the order of their name map: bucket by bucket,
+  // the newest first within a bucket.
+  auto Bucket = [](const NiShaderLibrary& kLibrary) {
+    return NiStringMapBucket(kLibrary.GetName() ? kLibrary.GetName() : "");
+  };
+  const uint32_t uiBucket = Bucket(*pkLibrary);
+  auto kAt = std::find_if(m_kLibraries.begin(), m_kLibraries.end(),
+                          [&](const NiPointer<NiShaderLibrary>& spListed) { return Bucket(*spListed) >= uiBucket; });
+  m_kLibraries.insert(kAt, pkLibrary);
 }
 
 NiShaderLibrary* NiD3DShaderFactory::FindLibrary(const NiFixedString& kName) {

@@ -47,9 +47,11 @@ NiD3DShaderProgram::~NiD3DShaderProgram() {
 }
 
 bool NiD3DShaderProgram::CopyRegisters(uint32_t uiType, uint32_t uiRegister, const void* pvData, uint32_t uiCount) {
-  if (!m_pkRenderState || !pvData) return false;
+  if (!m_pkRenderState) return false;
   NiDX9ConstantCache& kCache = m_pkRenderState->GetConstantCache();
   const uint32_t uiKind = GetProgramType() == PROGRAM_PIXEL ? 1 : 0;
+  const bool bIntegers = uiType == NiConstantMapEntry::ATTRIB_BOOL || uiType == NiConstantMapEntry::ATTRIB_UNSIGNEDINT;
+  if (bIntegers && !pvData) return false;
   if (uiType == NiConstantMapEntry::ATTRIB_BOOL) {
     auto eFile = static_cast<NiDX9ConstantCache::File>(NiDX9ConstantCache::VERTEX_BOOL + uiKind);
     return kCache.SetInts(eFile, uiRegister, static_cast<const int32_t*>(pvData), uiCount);

@@ -67,8 +67,11 @@ NiDX9ConstantCache::~NiDX9ConstantCache() {
 bool NiDX9ConstantCache::SetFloats(File eFile, uint32_t uiStart, const float* pfValues, uint32_t uiCount) {
   if (eFile != VERTEX_FLOAT && eFile != PIXEL_FLOAT) return false;
   RegisterFile& kFile = m_akFiles[eFile];
-  if (!pfValues || uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
-  std::memcpy(kFile.kFloats.data() + static_cast<size_t>(uiStart) * 4, pfValues, sizeof(float) * 4 * uiCount);
+  if (uiStart > kFile.uiCount || uiCount > kFile.uiCount - uiStart) return false;
+  // Without values the registers are cleared.
+  float* pfTo = kFile.kFloats.data() + static_cast<size_t>(uiStart) * 4;
+  if (pfValues) std::memcpy(pfTo, pfValues, sizeof(float) * 4 * uiCount);
+  else std::fill(pfTo, pfTo + static_cast<size_t>(uiCount) * 4, 0.0f);
   kFile.Widen(uiStart, uiStart + uiCount);
   return true;
 }

@@ -222,6 +222,8 @@ NiDX9VertexRegion* NiDX9VertexDeclaration::PackVertices(NiGeometryData& kData, N
   }
   // Skinned on the processor (a skin without partitions): the skin writes
   // the positions and normal-space vectors where their float3 entries are.
+  // A partitioned skin is skinned by its vertex program from the bind pose,
+  // and its vertices follow the partition's map, which deforming ignores.
   const bool bDeform = pkSkin && !pkPartition;
   NiPoint3* apkDeformed[4] = {};  // position, normal, binormal, tangent
   for (const Entry& kEntry : m_kStreams[uiStream].kEntries) {

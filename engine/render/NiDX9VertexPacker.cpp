@@ -101,32 +101,46 @@ uint32_t PackFloats(const Parameters& kParams) {
 
 uint32_t RoundedChannel(float fValue) { return static_cast<uint32_t>(std::clamp(std::nearbyint(fValue * 255.0f), 0.0f, 255.0f)); }
 
-// The packed colour of one source vertex; false when the source has none.
-bool ColorOf(Kind eKind, uint32_t uiCount, const uint8_t* pucVertex, uint32_t& uiColor) {
+// Whether a colour can be made from the source type; the others write
+// nothing, not even for a missing source.
+bool HasColor(Kind eKind, uint32_t uiCount) {
   switch (eKind) {
     case Kind::Float:
-      if (uiCount < 3) return false;
+      return uiCount >= 3;
+    case Kind::Long:
+    case Kind::ULong:
+      return uiCount == 1;
+    case Kind::Short:
+    case Kind::UShort:
+      return uiCount == 4;
+    default:
+      return true;
+  }
+}
+
+// The packed colour of one source vertex of a type that has one.
+void ColorOf(Kind eKind, uint32_t uiCount, const uint8_t* pucVertex, uint32_t& uiColor) {
+  switch (eKind) {
+    case Kind::Float:
       uiColor = (uiCount == 4 ? RoundedChannel(Read<float>(pucVertex, 3)) : 255u) << 24 |
                 RoundedChannel(Read<float>(pucVertex, 0)) << 16 | RoundedChannel(Read<float>(pucVertex, 1)) << 8 |
                 RoundedChannel(Read<float>(pucVertex, 2));
-      return true;
+      return;
     case Kind::Long:
     case Kind::ULong:
-      if (uiCount != 1) return false;
       uiColor = Read<uint32_t>(pucVertex, 0);
-      return true;
+      return;
     case Kind::Short:
     case Kind::UShort:
-      if (uiCount != 4) return false;
       uiColor = static_cast<uint32_t>(Read<uint16_t>(pucVertex, 3) >> 8) << 24 |
                 static_cast<uint32_t>(Read<uint16_t>(pucVertex, 0) >> 8) << 16 |
                 static_cast<uint32_t>(Read<uint16_t>(pucVertex, 1) >> 8) << 8 | (Read<uint16_t>(pucVertex, 2) >> 8);
-      return true;
+      return;
     default: {  // bytes: missing channels are 0, a missing alpha is opaque
       uint8_t aucBytes[4] = {0, 0, 0, 255};
       std::memcpy(aucBytes, pucVertex, uiCount);
       uiColor = static_cast<uint32_t>(aucBytes[3]) << 24 | aucBytes[0] << 16 | aucBytes[1] << 8 | aucBytes[2];
-      return true;
+      return;
     }
   }
 }
@@ -135,9 +149,10 @@ uint32_t PackColors(const Parameters& kParams) {
   const Kind eKind = KindOf(kParams.uiSourceType);
   if (eKind == Kind::Invalid) return 0;
   const uint32_t uiCount = ComponentsOf(kParams.uiSourceType);
+  if (!HasColor(eKind, uiCount)) return 0;
   for (uint32_t i = 0; i < kParams.usVertexCount; ++i) {
     uint32_t uiColor = 0xFFFFFFFF;
-    if (kParams.pucSource && !ColorOf(eKind, uiCount, SourceVertex(kParams, i), uiColor)) return 0;
+    if (kParams.pucSource) ColorOf(eKind, uiCount, SourceVertex(kParams, i), uiColor);
     std::memcpy(kParams.pucDestination + static_cast<size_t>(i) * kParams.uiDestinationStride, &uiColor, 4);
   }
   return kParams.usVertexCount * kParams.uiDestinationElementSize;
@@ -237,7 +252,7 @@ uint32_t NiDX9VertexPacker::PackEntry(uint16_t usVertexCount, const NiGeometryDa
     const uint32_t uiStream = static_cast<uint32_t>(iInput) & ~NiD3DShaderDeclaration::SHADERPARAM_EXTRA_DATA_MASK;
     if (!pkExtra ||
         !pkExtra->GetDataStream(uiStream, pucData, uiExtraType, usExtraVertices, uiTotal, uiUnit, uiExtraStride)) {
-      NiOutputDebugString(
+      NiDebugOutput(
           "WARNING> Attempting to pack additional per-vertex geometry data, but the NiAdditionalGeometryData did "
           "not contain the DataStream.\n");
       return 0;

@@ -172,6 +172,8 @@ bool QdGameClock::UpdateEvents() {
 
 void QdGameClock::ReplaceEvents(Kt::Stream& stream) {
   Kt::CAutoLock lock(m_kLock);
+  // A list cut short changes nothing: the events it did not reach would
+  // otherwise all be taken away.
   uint32_t count = 0;
   if (!stream.Pop(count) || count > Kt::Stream::kMaxCount) return;
   if (uint64_t{count} * (sizeof(int32_t) + SGameEventRecord::kMinSize) > stream.RemainSize()) return;

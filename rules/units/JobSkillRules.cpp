@@ -296,14 +296,14 @@ Kt::HRESULT JobSkill_CheckMaterials(const QdInventory* inven, int32_t recipeNo, 
   for (int s = 0; s < 4; ++s) remaining[s] = recipe->material[s].count;
   for (const auto& [itemNo, count] : materials) {
     if (count < 0) return Kt::E_FAIL;
-    // Materials count only when the bags hold every piece offered.
-    if (inven->GetTotalCount(itemNo, true) < count) return E_JOBSKILL_MATERIALS;
+    // A material without a row of its own fills no class slot.
     const tagTblDefTable185* material = JsMaterialRow(itemNo);
     for (int s = 0; s < 4; ++s) {
-      if (remaining[s] > 0 && JsSlotFits(recipe->material[s], itemNo, material)) {
-        remaining[s] -= count;
-        break;
-      }
+      if (remaining[s] <= 0 || !JsSlotFits(recipe->material[s], itemNo, material)) continue;
+      remaining[s] -= count;
+      // A slot filled with pieces the bags do not hold fills nothing.
+      if (inven->GetTotalCount(itemNo, true) < count) return E_JOBSKILL_MATERIALS;
+      break;
     }
   }
   // A slot given more than it asks for fails as one given too little.

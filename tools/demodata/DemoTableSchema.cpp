@@ -592,6 +592,25 @@ DemoTableSchema MonsterKillRewardTable() {
            Named("item", ColumnType::I32)}};
 }
 
+// A home town by its number (also the row's key): its kind (0: a town of
+// apartments, which the town lists leave out); the rest zero.
+DemoTableSchema HomeTownTable() {
+  return {"HOME_TOWN",
+          172,
+          {"town"},
+          {KeyOnly("town", ColumnType::I32), Zeros(8), Named("kind", ColumnType::I32), Zeros(4)}};
+}
+
+// The home towns standing on a map (the row's key): a list of town rows,
+// here of one row each: the count 1, then the town and its kind at byte 8.
+DemoTableSchema MapTownTable() {
+  return {"MAP_TOWN",
+          173,
+          {"map"},
+          {KeyOnly("map", ColumnType::I32), Named("count", ColumnType::I32), Named("town", ColumnType::I32), Zeros(4),
+           Named("kind", ColumnType::I32), Zeros(4)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -621,7 +640,8 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
                                                        JobSkillTable(), JobSkillExpertnessTable(), JobSkillSaveIdxTable(),
-                                                       JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable()};
+                                                       JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable(),
+                                                       HomeTownTable(), MapTownTable()};
   return tables;
 }
 

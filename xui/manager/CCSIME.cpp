@@ -179,7 +179,7 @@ bool CCSIME::HandleMessage(HWND window, uint32_t message, uintptr_t wparam, intp
     case WM_KEYDOWN: {
       const auto handler = keyHandlers_.find(key);
       if (!composing_ && handler != keyHandlers_.end() && handler->second(key, this, 1) != 0) return true;
-      return FilterKeyDown(key);
+      return FilterKeyDown(window, wparam, lparam);
     }
     case WM_KEYUP: {
       const auto handler = keyHandlers_.find(key);
@@ -226,7 +226,8 @@ bool CCSIME::HandleMessage(HWND window, uint32_t message, uintptr_t wparam, intp
   }
 }
 
-bool CCSIME::FilterKeyDown(uint32_t key) {
+bool CCSIME::FilterKeyDown(HWND window, uintptr_t wparam, intptr_t& lparam) {
+  const uint32_t key = static_cast<uint32_t>(wparam & 0xFFFF);
   if (multiLine_ && key != VK_BACK && control_ != nullptr && !CheckLineCapacity(control_->Text(), key)) return true;
   const bool allowed = IsAlnumKey(key) || key == VK_BACK || key == VK_HOME || key == VK_END || key == VK_INSERT ||
                        key == VK_DELETE;
@@ -234,10 +235,9 @@ bool CCSIME::FilterKeyDown(uint32_t key) {
   if (key == VK_TAB) return true;
   if (key == VK_RETURN && !multiLine_) return true;
   if (keyFilter_ != nullptr) {
+    // The hook reads the scan code and repeat count from the key's own lparam.
     uint32_t message = WM_KEYDOWN;
-    uintptr_t wparam = key;
-    intptr_t lparam = 0;
-    return keyFilter_(Module().mainWindow, message, wparam, lparam);
+    return keyFilter_(window, message, wparam, lparam);
   }
   return false;
 }
@@ -377,7 +377,8 @@ bool CCSIME::IsValidText(const std::wstring& text) const {
 std::wstring CCSIME::StripNonAlnum(const std::wstring& text) const {
   std::wstring out;
   for (const wchar_t c : text) {
-    if (IsAlnumChar(c) || (multiLine_ && (c == L'\n' || c == L'\r'))) out += c;
+    // Line breaks and the control characters below them stay in a multi-line text.
+    if (IsAlnumChar(c) || (multiLine_ && c <= L'\r')) out += c;
   }
   return out;
 }

@@ -91,7 +91,7 @@ class CCSIME {
 
  private:
   bool HandleMessage(ime::HWND window, uint32_t message, uintptr_t wparam, intptr_t& lparam);
-  bool FilterKeyDown(uint32_t key);
+  bool FilterKeyDown(ime::HWND window, uintptr_t wparam, intptr_t& lparam);
   bool Composition(intptr_t flags);
   std::wstring ReadCompositionString(void* context, uint32_t index);
   bool ReadCandidates();

@@ -91,6 +91,41 @@ TEST_F(ImeTest, TypedKeysReachTheControlThroughItsQueue) {
   EXPECT_EQ(ime_.GetSelection().caret, 0);
 }
 
+// The key filter sees the key's own message: its scan code and repeat count
+// live in lparam.
+TEST_F(ImeTest, KeyFilterSeesTheKeysOwnParameters) {
+  static intptr_t seenLparam;
+  static uintptr_t seenWparam;
+  seenLparam = 0;
+  seenWparam = 0;
+  ime_.SetKeyFilterHook([](HWND, uint32_t&, uintptr_t& wparam, intptr_t& lparam) {
+    seenWparam = wparam;
+    seenLparam = lparam;
+    return wparam == 'Q';
+  });
+  Route(ime::WM_KEYDOWN, 'H', (35 << 16) | 3);
+  EXPECT_EQ(seenWparam, uintptr_t('H'));
+  EXPECT_EQ(seenLparam, (35 << 16) | 3);
+  Route(ime::WM_KEYDOWN, 'Q', 1);
+  seenLparam = 0;
+  Route(ime::WM_KEYDOWN, ime::VK_TAB, 15 << 16);
+  EXPECT_EQ(seenLparam, 0) << "a key blocked before the hook never reaches it";
+  ime_.Control()->Pump();
+  EXPECT_EQ(ime_.GetText(), L"h") << "the key the hook blocks never reaches the control";
+}
+
+// Letters and digits only: a multi-line text keeps its line breaks.
+TEST_F(ImeTest, AlphanumericOnlyStripsTheRest) {
+  ime_.SetAlnumOnly(true);
+  ime_.Control()->SetText(L"a-b 1\r\nc");
+  Route(ime::WM_KEYUP, 'X');
+  EXPECT_EQ(ime_.GetText(), L"ab1c");
+  ime_.SetMultiLine(true, 50, 2, false);
+  ime_.Control()->SetText(L"a-b 1\r\nc\t!");
+  Route(ime::WM_KEYUP, 'X');
+  EXPECT_EQ(ime_.GetText(), L"ab1\r\nc\t");
+}
+
 TEST_F(ImeTest, LongCompositionIsReadWhole) {
   ime::InputSystem::Instance().SetKeyboardLanguage(2052, true, L"Pinyin");
   Route(ime::WM_IME_SETCONTEXT, 1, 1);
@@ -178,6 +213,17 @@ class EditTest : public ImeTest {
     ImeTest::TearDown();
   }
 
+  // The editing edit holding `text` with one link block at `at`, the caret
+  // at `caret`.
+  void FocusWithLink(const std::wstring& text, uint32_t at, const std::wstring& link, int32_t caret) {
+    ASSERT_TRUE(edit.VSetEditFocus(false));
+    edit.SetEditText(text, false);
+    edit.AddTextBlock(at, link, 2, kLinkPayload, 0xFFFF0000);
+    CCSIME::SingleLine().SetSelection(caret, caret);
+  }
+
+  static constexpr uint8_t kLinkPayload[2] = {9, 8};
+
   bool Key(uint32_t vk, uint32_t scan = 0) {
     uint32_t message = ime::WM_KEYDOWN;
     uintptr_t wparam = vk;
@@ -241,17 +287,13 @@ TEST_F(EditTest, EnterSeesTheCharactersTypedInItsFrame) {
 }
 
 TEST_F(EditTest, BlocksAreRemovedWholeAndMoveWithTyping) {
-  ASSERT_TRUE(edit.VSetEditFocus(false));
-  edit.SetEditText(L"ab[item]cd", false);
-  const uint8_t payload[2] = {9, 8};
-  edit.AddTextBlock(2, L"[item]", 2, payload, 0xFFFF0000);
-  CCSIME::SingleLine().SetSelection(5, 5);
+  FocusWithLink(L"ab[item]cd", 2, L"[item]", 5);
   EXPECT_TRUE(Key(ime::VK_BACK, 14));
   EXPECT_EQ(edit.EditText(), L"abcd");
   EXPECT_TRUE(edit.TextBlocks().empty());
   EXPECT_EQ(CCSIME::SingleLine().GetSelection().caret, 2);
 
-  edit.AddTextBlock(2, L"cd", 1, payload, 0xFFFF0000);
+  edit.AddTextBlock(2, L"cd", 1, kLinkPayload, 0xFFFF0000);
   CCSIME::SingleLine().SetSelection(0, 0);
   EXPECT_FALSE(Key('X', 45));
   EXPECT_EQ(edit.TextBlocks().front().iPos, 3u);
@@ -263,6 +305,23 @@ TEST_F(EditTest, BlocksAreRemovedWholeAndMoveWithTyping) {
   EXPECT_TRUE(Key('V', 47));
   EXPECT_FALSE(Key('C', 46));
   ime::InputSystem::Instance().SetLeftControlDown(false);
+}
+
+// Keys typed into the game window reach an edit holding a link with their
+// scan codes and repeat counts: a letter after the link is typed and moves
+// nothing before it.
+TEST_F(EditTest, TypingAfterALinkReachesTheEditThroughTheManager) {
+  FocusWithLink(L"[item]", 0, L"[item]", 6);
+  uint32_t message = ime::WM_KEYDOWN;
+  uintptr_t wparam = 'K';
+  intptr_t lparam = (37 << 16) | 1;
+  bool handled = false;
+  manager->VProcessWindowMessage(nullptr, message, wparam, lparam, handled);
+  CCSIME::SingleLine().Control()->Pump();
+  edit.VTick(edit.LastTickTime() + 1);
+  EXPECT_EQ(edit.EditText(), L"[item]k");
+  ASSERT_EQ(edit.TextBlocks().size(), 1u);
+  EXPECT_EQ(edit.TextBlocks().front().iPos, 0u);
 }
 
 TEST_F(EditTest, BlockMarkupShowsTheVisiblePartOfEachBlock) {
@@ -401,6 +460,13 @@ TEST_F(MultiLineTest, EveryFocusRestoresTheLineCapacity) {
   ASSERT_TRUE(other.VSetEditFocus(false));
   EXPECT_EQ(CCSIME::MultiLine().Limit(), 102);
   CXUI_Edit::SetEditingEdit(nullptr);
+}
+
+// Drawn without the input, the text is laid out in its lines all the same.
+TEST_F(MultiLineTest, AnIdleEditIsLaidOutWhenDrawn) {
+  multi.SetEditText(L"one\r\ntwo", false);
+  ASSERT_TRUE(multi.VDisplay());
+  EXPECT_EQ(multi.Lines().size(), 2u);
 }
 
 TEST_F(MultiLineTest, ClosingEmptiesTheHiddenControl) {

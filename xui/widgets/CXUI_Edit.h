@@ -75,6 +75,8 @@ class CXUI_Edit : public CXUI_Control {
   int32_t Limit() const { return limit_; }
   void SetLimit(int32_t limit) { limit_ = limit; }
   const std::wstring& PreviewText() const { return preview_; }
+  // The text an empty edit shows in place of its content.
+  void SetGuideText(const std::wstring& text) { preview_ = text; }
   int32_t VisibleStart() const { return visibleStart_; }
   int32_t VisibleEnd() const { return visibleEnd_; }
   bool CaretVisible() const { return caretVisible_; }

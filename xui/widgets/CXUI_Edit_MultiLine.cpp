@@ -206,10 +206,11 @@ bool CXUI_Edit_MultiLine::VDisplay() {
   SetTextPos(textOffset_);
   if (!CXUI_Wnd::VDisplay()) return false;
   const int32_t caret = InputWrapper().GetSelection().caret;
-  if (!IsEditing()) return true;
-  text_ = InputWrapper().GetText();
+  const bool editing = IsEditing();
+  if (editing) text_ = InputWrapper().GetText();
   std::wstring display;
   VBuildVisibleText(display, caret);
+  if (!editing) return true;
   VDrawSelection(display);
   if (caretVisible_) VDrawCaret(VCaretPos(display, caret, Font()));
   return true;

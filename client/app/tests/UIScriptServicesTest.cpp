@@ -1105,54 +1105,6 @@ TEST_F(UIScriptServicesTest, AMoveAnimatedWindowFliesWhereTheScriptSetsIt) {
   EXPECT_EQ(Eval("p:GetStartPoint():GetX()"), "0");
 }
 
-// The shop's visit question answered yes: alone, the player asks to enter
-// the owner's shop; without a unit or in a party (joined while the question
-// stood) the refusal box shows and nothing is sent.
-TEST_F(PlayerScriptServicesTest, YesToTheShopVisitAsksToEnterUnlessThePlayerIsInAParty) {
-  ASSERT_TRUE(XUI::CXUI_Manager::Instance().Reader().ParseText(apptest::kYesNoBoxLayout));
-  ASSERT_EQ(Eval("(function() function CommonMsgBoxByTextTable(n, v) refused = n .. '/' .. v end end)() == nil"),
-            "true");
-  const uint8_t byFlags = g_kNetwork.GetFlags();
-  g_kNetwork.SetFlags(0);
-  QdClientNetwork::SetSender(&RecordScriptNetworkSend);
-  Kt::GUID kOwner;
-  std::vector<uint8_t> kOwnerBytes(16);
-  for (size_t i = 0; i < kOwnerBytes.size(); ++i) kOwnerBytes[i] = static_cast<uint8_t>(0x10 + i);
-  std::memcpy(&kOwner, kOwnerBytes.data(), kOwnerBytes.size());
-  // Type 16183 little-endian, then the owner.
-  std::vector<uint8_t> kEnter{0x37, 0x3F};
-  kEnter.insert(kEnter.end(), kOwnerBytes.begin(), kOwnerBytes.end());
-
-  enum class Who { Alone, InParty, Missing };
-  const struct {
-    Who eWho;
-    std::vector<std::vector<uint8_t>> kSent;
-    const char* pcRefused;
-  } kCases[] = {
-      {Who::Alone, {kEnter}, "nil"},
-      {Who::InParty, {}, "799444/1"},
-      {Who::Missing, {}, "799444/1"},
-  };
-  QdClientOverlayServices kOverlay;
-  for (const auto& kCase : kCases) {
-    SCOPED_TRACE(static_cast<int>(kCase.eWho));
-    ScriptNetworkSends().clear();
-    ASSERT_EQ(Eval("(function() refused = nil end)() == nil"), "true");
-    kOverlay.AskVisitShop(L"Visit Bo's shop?", kOwner);
-    XUI::CXUI_Wnd* pkBox = XUI::CXUI_Manager::Instance().FindActive(L"OK_CANCEL_BOX_65");
-    ASSERT_NE(pkBox, nullptr);
-    PutWindow("yes", pkBox->GetControl(L"BTN_OK"));
-    Player().SetPartyGuid(kCase.eWho == Who::InParty ? Kt::GUID::Create() : Kt::GUID());
-    if (kCase.eWho == Who::Missing) Pilots().ClearPlayer();
-    EXPECT_EQ(Eval("yes:OnOk() == nil"), "true");
-    EXPECT_EQ(ScriptNetworkSends(), kCase.kSent);
-    EXPECT_EQ(Eval("refused"), kCase.pcRefused);
-  }
-  QdClientNetwork::SetSender(nullptr);
-  g_kNetwork.SetFlags(byFlags);
-  XUI::CXUI_Manager::Instance().ReleaseAllControl();
-}
-
 // A trigger's quest texts follow the player's quests in progress: only a
 // quest in state 3 counts, the first such text in the description's order,
 // and only the local player's.

@@ -20,6 +20,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaClass.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/lwWString.h"
 #include "xui/text/CXUI_FontManager.h"
 
 namespace {
@@ -72,6 +73,8 @@ void InstallChat() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdCilentFilterString::Instance()); }, true);
   }
+  // The scripts' WideString:FilterString asks the chat's word lists.
+  lwWString::SetFilter(&QdCilentFilterString::Instance());
   Ports().Install(EPacketReceiver::Chat,
                   [](uint16_t, Kt::Stream& kPacket) { QdChatMgrClient::Instance().RecvChat(kPacket); });
   Ports().Install(EPacketReceiver::Notice,

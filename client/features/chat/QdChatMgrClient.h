@@ -140,6 +140,8 @@ class QdChatMgrClient : public QdIXmlObject {
   bool AddBlockUser(const std::wstring& kName, uint8_t flags);
   bool IsBlocked(const std::wstring& kName, uint8_t mask) const;
   bool IsInBlockList(const std::wstring& kName) const;
+  // The whole list replaced, as the arriving player's unit holds it.
+  void SetChatBlockList(const std::map<std::wstring, uint8_t>& kList);
   // Asks the server to block a name (21601, flags 3); the list follows the
   // server's answer. Refused with a warning: the player's own name, a full
   // list, a listed name.

@@ -7,7 +7,11 @@
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/ui/EmotiRequests.h"
+#include "client/ui/QdEmotiMgr.h"
 #include "client/ui/QdUISound.h"
+#include "client/uiscript/UIHudGlobals.h"
+#include "client/uiscript/lwUIWnd.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -123,11 +127,17 @@ void QdChatMgrClient::ShowNotifyConnectInfoUI() {
   XUI::CXUI_Wnd* pkClass = pkWnd->GetControl(L"IMG_CLASS");
   XUI::CXUI_Wnd* pkCouple = pkWnd->GetControl(L"IMG_COUPLE");
   if (pkGuild == nullptr || pkClass == nullptr || pkCouple == nullptr) return;
+  UIHudGlobals::SetMiniClassIconIndex(lwUIWnd(pkClass), kEntry.classNo);
+  pkGuild->SetUVIndex(kEntry.image);
   pkClass->VVisible(kEntry.kind == 1);
   pkGuild->VVisible(kEntry.kind == 2);
   pkCouple->VVisible(kEntry.kind == 3);
+  // An invisible click area over the name: measured in its font, then emptied.
   if (XUI::CXUI_Wnd* pkName = pkWnd->GetControl(L"FRM_ID_RECT")) {
     pkName->SetCustomDataAsStr(kEntry.name);
+    pkName->VSetText(kEntry.name);
+    const POINT2 kSize = pkName->StyleTextSize();
+    pkName->SetSize(kSize.x, kSize.y, true);
     pkName->VSetText(L"");
   }
   pkWnd->VSetText(kEntry.message);
@@ -166,6 +176,9 @@ void QdChatMgrClient::ChatAram(const std::wstring& kSound, bool bForce) {
   if (pkActor == nullptr) return;
   pkActor->ShowChatBalloon(kAlarmBalloon, TTW(kAlarmText), static_cast<int32_t>(kAlarmMs), true);
   QdUISound::Instance().VPlayByID(kSound);
+  // The character greets the alarm with the first emotion when it may.
+  constexpr int32_t kAlarmEmotion = 1;
+  if (CheckCanDoEmotion(pkActor, kAlarmEmotion)) QdEmotiMgr::Instance().Perform(*pkActor, kAlarmEmotion);
   m_uiLastAramTime = now;
   m_bAlarmed = true;
 }

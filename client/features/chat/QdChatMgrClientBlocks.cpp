@@ -55,6 +55,11 @@ bool QdChatMgrClient::IsInBlockList(const std::wstring& kName) const {
   return m_kBlockList.count(kName) != 0;
 }
 
+void QdChatMgrClient::SetChatBlockList(const std::map<std::wstring, uint8_t>& kList) {
+  Kt::CAutoLock kLock(m_kLock);
+  m_kBlockList = kList;
+}
+
 void QdChatMgrClient::ModifyChatBlockMode(const std::wstring& kName, uint8_t mask) {
   Kt::CAutoLock kLock(m_kLock);
   auto it = m_kBlockList.find(kName);

@@ -183,13 +183,13 @@ bool QdChatMgrClient::RecvChatLine(uint8_t mode, bool bRefused, Kt::Stream& kPac
     kLine.text = XUI::EscapeMarkup(kLine.text);
   }
   kLine.text = ConvertEmoticonCommandToHex(kLine.text, L"EmoticonFont");
-  // House chat rooms show their lines in their own windows.
+  kLinks.kGroups.push_back({SItemLink{L"CH", kLine.sender.str(), {}}});
+  kLine.links = std::move(kLinks);
+  // House chat rooms show their lines, links and sender in their own windows.
   if (mode == kHouseChatMode) {
     if (ChatSeams::Get().houseChatLine) ChatSeams::Get().houseChatLine(kLine);
     return true;
   }
-  kLinks.kGroups.push_back({SItemLink{L"CH", kLine.sender.str(), {}}});
-  kLine.links = std::move(kLinks);
   if (!IsPlayer(kLine.sender)) AddUserInfo(2, kLine.name, kLine.sender);
   if (mode != kBalloonOnlyMode) RouteChatLine(kLine, false, false);
   if (mode != kGuildAsideMode) {

@@ -103,7 +103,16 @@ void UpdateLogWndInternal(XUI::CXUI_Wnd* pkWnd, const std::wstring& kListId, con
     if (!ModeNamesSender(kLine.ChatMode())) {
       pkNameArea->SetSize(0, 0, true);
     } else if (!bPlainName) {
+      // The click area covers the mode's label and the name, measured in its
+      // own font; both are one line, so it keeps one line's height.
+      std::wstring kModeName;
+      QdChatMgrClient::GetChatModeText(kLine.ChatMode(), kModeName, false);
       pkNameArea->SetCustomDataAsStr(kLine.name);
+      pkNameArea->VSetText(L"[" + kModeName + L"]");
+      const POINT2 kLabel = pkNameArea->StyleTextSize();
+      pkNameArea->VSetText(kLine.name);
+      const POINT2 kName = pkNameArea->StyleTextSize();
+      pkNameArea->SetSize(kLabel.x + kName.x, std::max(kLabel.y, kName.y), true);
       pkNameArea->VSetText(L"");
     }
   }

@@ -43,14 +43,14 @@ bool IsInGuild() {
 bool QdChatMgrClient::PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, const std::wstring& kTarget) {
   SChatLog kRefusal(MODE_WARNING);
   if (kTarget.empty()) {
-    AddLogMessage(kRefusal, TTW(700021), true, 1, 1, 0, 0);
+    AddLogMessage(kRefusal, TTW(700021), true, 0, 1, 0, 0);
     return false;
   }
   uint8_t& mode = kPacket.Data()[modePos];
   Kt::GUID kGuid;
   if (NameToGuid(kTarget, kGuid)) {
     if (IsPlayerGuid(kGuid)) {
-      AddLogMessage(kRefusal, TTW(799340), true, 1, 1, 0, 0);
+      AddLogMessage(kRefusal, TTW(799340), true, 0, 1, 0, 0);
       return false;
     }
     mode = MODE_WHISPER_BY_GUID;
@@ -58,7 +58,7 @@ bool QdChatMgrClient::PushWhisperTarget(Kt::Stream& kPacket, uint32_t modePos, c
     return true;
   }
   if (mode == MODE_WHISPER_BY_GUID && kTarget == PlayerName()) {
-    AddLogMessage(kRefusal, TTW(799340), true, 1, 1, 0, 0);
+    AddLogMessage(kRefusal, TTW(799340), true, 0, 1, 0, 0);
     return false;
   }
   mode = MODE_WHISPER_BY_NAME;
@@ -77,7 +77,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
   Kt::CAutoLock kLock(m_kLock);
   SChatLog kSystem(MODE_SYSTEM);
   if (CheckChatTag(kText) && !HasItemLink(kLinks)) {
-    AddLogMessage(kSystem, TTW(799394), false, 0, 1, 0, 0);
+    AddLogMessage(kSystem, TTW(799394), true, 11, 1, 0, 0);
     return false;
   }
   Kt::Stream kPacket(CHAT_REQUEST_PACKET);
@@ -85,7 +85,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
   kPacket.Push(mode);
   std::wstring kCopy = FilterColorCodedWords(kText);
   if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(CHAT_CHARACTER_FILTER, kCopy)) {
-    AddLogMessage(kSystem, TTW(700407), false, 0, 1, 0, 0);
+    AddLogMessage(kSystem, TTW(700407), true, 0, 1, 0, 0);
     return true;
   }
   EmotionKeyword(kCopy);
@@ -101,7 +101,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
       break;
     case 3:
       if (!IsInParty()) {
-        AddLogMessage(kWarning, TTW(22002), true, 1, 1, 0, 0);
+        AddLogMessage(kWarning, TTW(22002), true, 0, 1, 0, 0);
         return true;
       }
       break;
@@ -114,7 +114,7 @@ bool QdChatMgrClient::SendChat_Message(uint8_t mode, const std::wstring& kText, 
       break;
     case 6:
       if (!IsInGuild()) {
-        AddLogMessage(kWarning, TTW(700092), true, 1, 1, 0, 0);
+        AddLogMessage(kWarning, TTW(700092), true, 0, 1, 0, 0);
         return true;
       }
       SendChat_InputNow(false);

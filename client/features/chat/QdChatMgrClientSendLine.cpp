@@ -138,7 +138,7 @@ bool QdChatMgrClient::SendPersonalChat(const std::wstring& kText, uint32_t& uiOu
   if (kTarget.empty() || !CheckChatBlockTime()) return false;
   if (Kt::TSingleton<Kt::QdUnicodeFilter>::Instance().HasBadChar(CHAT_CHARACTER_FILTER, kText)) {
     SChatLog kLine(MODE_SYSTEM);
-    AddLogMessage(kLine, TTW(700407), false, 0, 1, 0, 0);
+    AddLogMessage(kLine, TTW(700407), true, 0, 1, 0, 0);
     return false;
   }
   std::wstring kLine = kText;

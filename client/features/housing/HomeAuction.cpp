@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/housing/HomeChecks.h"
@@ -11,6 +12,7 @@
 #include "client/features/housing/HomeTexts.h"
 #include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeListMgr.h"
+#include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/SHouseInfo.h"
 #include "client/features/housing/TownBoardWindow.h"
 #include "client/net/DispatchLog.h"
@@ -231,14 +233,30 @@ void RecvOwnership(Kt::Stream& kPacket) {
   pkPlayer->SetHomeAddress(IsMine(kHouse) ? kHouse.Address() : SHomeAddr());
 }
 
-void RecvNotice(uint16_t usType, int32_t iTextNo, Kt::Stream& kPacket) {
-  SHomeAddr kAddr;
+bool RecvNotice(uint16_t usType, int32_t iTextNo, Kt::Stream& kPacket, SHomeAddr& kAddr) {
   if (!kAddr.ReadFromPacket(kPacket)) {
     DispatchDebugLine("house notice %u ends early: dropped", static_cast<unsigned>(usType));
-    return;
+    return false;
   }
   HomeTexts::HouseChatLine(AddressText(iTextNo, static_cast<int16_t>(kAddr.Town), static_cast<int32_t>(kAddr.House)),
                            true);
+  return true;
+}
+
+void RecvNotice(uint16_t usType, int32_t iTextNo, Kt::Stream& kPacket) {
+  SHomeAddr kAddr;
+  RecvNotice(usType, iTextNo, kPacket, kAddr);
+}
+
+// The house that became the player's carries the player's name on its
+// town's name board.
+void RecvBecameYours(Kt::Stream& kPacket) {
+  SHomeAddr kAddr;
+  if (!RecvNotice(kBecameYours, 405129, kPacket, kAddr)) return;
+  const QdPilot* pkPilot = Kt::TSingleton<QdPilotMan>::Instance().GetPlayerPilot();
+  if (pkPilot == nullptr) return;
+  QdHomeRenew::Instance().SetBoardName(static_cast<int16_t>(kAddr.Town), static_cast<int32_t>(kAddr.House),
+                                       pkPilot->GetName());
 }
 
 }  // namespace
@@ -297,7 +315,7 @@ bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {
     case kRegisterAnswer: RecvResult(usType, kPacket, 201401); return true;
     case kWithdrawAnswer: RecvResult(usType, kPacket, 201402); return true;
     case kOwnershipChanged: RecvOwnership(kPacket); return true;
-    case kBecameYours: RecvNotice(usType, 405129, kPacket); return true;
+    case kBecameYours: RecvBecameYours(kPacket); return true;
     case kNotice201121: RecvNotice(usType, 201121, kPacket); return true;
     case kNotice201122: RecvNotice(usType, 201122, kPacket); return true;
     default: return false;

@@ -108,8 +108,6 @@ void OnClickOrtherHomeInvitationToGO(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkSlot = pkParent != nullptr ? pkParent->Parent() : nullptr;
   SHomeAddr kAddr;
   if (pkSlot != nullptr) GetAddrData(*pkSlot, kAddr);
-  // An empty address is never asked for.
-  if (kAddr.IsEmpty()) return;
   Kt::Stream kPacket(kGoToHouse);
   kAddr.WriteToPacket(kPacket);
   ShowCommonMsgYesNoBox(HomeChecks::GroupWarning() + TTW(201109), 96, 97, &kPacket, true, kConfirmBoxType, nullptr,

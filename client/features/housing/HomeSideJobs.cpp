@@ -233,6 +233,21 @@ bool OnCallMyHomeSideJobRemainText(lwUIWnd kWnd, int32_t iKind) {
   return true;
 }
 
+// The side job's price: the house's base value, and that value at the
+// side-job table's rate. The side-job table (each side job's rate and the
+// setting window's comment value) has no place in the table dump, so
+// every rate reads 0 and the comment keeps its mark.
+bool OnCheckSideJobList(lwUIWnd kWnd, int32_t /*iNumber*/) {
+  XUI::CXUI_Wnd* pkWnd = kWnd.GetWnd();
+  XUI::CXUI_Wnd* pkPanel = pkWnd != nullptr ? pkWnd->GetControl(L"SFRM_BODY_BG_SD") : nullptr;
+  if (pkPanel == nullptr) return false;
+  Kt::vstring kText(TTW(201609));
+  kText.Replace(L"#MARK1#", std::to_wstring(Current().sideJobBase));
+  kText.Replace(L"#MARK2#", OneDecimal(0.0));
+  pkPanel->VSetText(static_cast<std::wstring>(kText));
+  return true;
+}
+
 void RecvSettingAnswer(Kt::Stream& kPacket, int32_t iTextNo) {
   if (!HomeTexts::CheckResultOf(kPacket)) return;
   CloseHomeWindow(kSettingId);
@@ -252,6 +267,7 @@ void OpenHomeSideJob(const SHouseInfo& kHouse) {
   Current() = kHouse;
   XUI::CXUI_Wnd* pkWindow = ActivateHomeWindow(kSettingId);
   if (pkWindow == nullptr) return;
+  SetChildText(pkWindow, L"SFRM_COMMENT", TTW(201601));
   XUI::CXUI_Wnd* pkPanel = pkWindow->GetControl(L"SFRM_BODY_BG_SD");
   if (pkPanel == nullptr) return;
   for (size_t i = 0; i < kPeriodDays.size(); ++i) {
@@ -304,6 +320,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "IsRepairService", &IsRepairService);
   lua_tinker::def(L, "IsEnchantService", &IsEnchantService);
   lua_tinker::def(L, "OnCallMyHomeSideJobRemainText", &OnCallMyHomeSideJobRemainText);
+  lua_tinker::def(L, "OnCheckSideJobList", &OnCheckSideJobList);
 }
 
 }  // namespace HomeSideJobs

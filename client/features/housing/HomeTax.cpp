@@ -65,7 +65,7 @@ bool ReserveMyHomeTaxPayEvent() {
   return true;
 }
 
-bool SendMyHomeTaxPay_Packet() { return SendTaxPayment(kPaymentId); }
+bool SendMyHomeTaxPay_Packet() { return SendTaxPayment(kPaymentId, false); }
 
 bool ReadNotice(uint16_t usType, Kt::Stream& kPacket, SHomeAddr& kAddr, int64_t& i64Amount) {
   if (kAddr.ReadFromPacket(kPacket) && kPacket.Pop(i64Amount)) return true;
@@ -145,7 +145,7 @@ bool OnCallUIHomePayTax(const SHouseInfo& kHouse) {
   return true;
 }
 
-bool SendTaxPayment(const wchar_t* pcWindow) {
+bool SendTaxPayment(const wchar_t* pcWindow, bool bAmountHeld) {
   CUnit* pkPlayer = HomeChecks::PlayerUnit();
   if (pkPlayer == nullptr) return false;
   if (pkPlayer->GetHomeAddress().IsEmpty()) {
@@ -155,8 +155,10 @@ bool SendTaxPayment(const wchar_t* pcWindow) {
   XUI::CXUI_Wnd* pkPayment = FindOpenHomeWindow(pcWindow);
   if (pkPayment == nullptr) return false;
   int64_t i64Owed = 0;
-  // A window that was given no amount has nothing to pay.
-  if (!pkPayment->CopyCustomDataTo(&i64Owed, sizeof(i64Owed))) return false;
+  if (!pkPayment->CopyCustomDataTo(&i64Owed, sizeof(i64Owed))) {
+    if (bAmountHeld) return false;
+    i64Owed = 0;
+  }
   if (pkPlayer->GetInven()->GetMoney() < i64Owed) {
     ShowBox(405115);
     return false;

@@ -23,9 +23,10 @@ int64_t AmountOwed(const SHouseInfo& kHouse);
 // The payment window for the house; an apartment four weeks overdue gets
 // its relive window instead.
 bool OnCallUIHomePayTax(const SHouseInfo& kHouse);
-// 17254 for the amount the window holds, when the player has a home and the
-// money; false otherwise.
-bool SendTaxPayment(const wchar_t* pcWindow);
+// 17254 for the amount the window holds (0 when it holds none, unless the
+// amount must be held), when the player has a home and the money; false
+// otherwise.
+bool SendTaxPayment(const wchar_t* pcWindow, bool bAmountHeld);
 // Gold, silver and copper of the amount in "FRM_COIN1" to "FRM_COIN3".
 void ShowCoins(XUI::CXUI_Wnd* pkWindow, int64_t i64Copper);
 

@@ -10,6 +10,7 @@
 #include "client/features/housing/HomeMapSelection.h"
 #include "client/features/housing/HomeVisitRights.h"
 #include "client/features/housing/HomeWindows.h"
+#include "client/features/housing/MapTownRows.h"
 #include "client/features/housing/SHouseInfo.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
@@ -90,9 +91,17 @@ void OpenTownMap(int32_t iTown, int32_t iHouse) {
   HomeMapSelection::SelectHome(pkMap, iHouse != 0 ? iHouse : iFirst);
 }
 
+// In a home town the map opens at the town the current map is, read from
+// the map-town rows; elsewhere at town 1.
 void OnTownMapList() {
   SHomeAddr kAddr;
   kAddr.Town = 1;
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  int16_t sTown = 0;
+  if (pkWorld != nullptr && pkWorld->IsGroundAttr(kHomeTownGround) &&
+      MapTownRows::FindMapTown(pkWorld->GetMapNo(), sTown)) {
+    kAddr.Town = static_cast<uint16_t>(sTown);
+  }
   const Kt::GUID& kPicked = PickedHouse();
   const QdPilot* pkPilot = kPicked.IsNull() ? nullptr : Kt::TSingleton<QdPilotMan>::Instance().FindPilot(kPicked);
   if (const auto* pkHouse = pkPilot != nullptr ? dynamic_cast<const QdMyHome*>(pkPilot->GetUnit()) : nullptr) {

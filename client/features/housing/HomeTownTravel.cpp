@@ -78,8 +78,7 @@ void OnClickGoToMyHome() {
   if (pkWorld == nullptr) return;
   if ((pkWorld->GetAttr() & kHouseInterior) == 0 && (pkWorld->GetAttr() & kNoGoingHome) != 0) return ShowBox(201510);
   const CUnit* pkPlayer = HomeChecks::PlayerUnit();
-  // No house, no way home: an empty address is never asked for.
-  if (pkPlayer == nullptr || pkPlayer->GetHomeAddress().IsEmpty()) return ShowBox(201055);
+  if (pkPlayer == nullptr) return ShowBox(201055);
   if (pkPlayer->GetAbil(kAbilNoGoingHome) > 0) {
     QdChatMgrClient::Instance().AddWarnData(TTW(201209), 1, 0);
     return;

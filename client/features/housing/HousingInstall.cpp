@@ -6,6 +6,7 @@
 #include "client/features/housing/HomeBoxAnswers.h"
 #include "client/features/housing/HomeItemInfo.h"
 #include "client/features/housing/HomeSideJobs.h"
+#include "client/features/housing/MapTownRows.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/QdHomeRenew.h"
 #include "client/features/housing/lwHomeRenew.h"
@@ -72,6 +73,9 @@ void InstallHousing() {
   HomeTownServices& kTowns = HomeTownServices::Get();
   kTowns.homeTownCount = [] { return QdHomeListMgr::Instance().GetTownCount(); };
   kTowns.homeTownNoAt = [](int32_t iIndex) { return QdHomeListMgr::Instance().GetTownNoAt(iIndex); };
+  kTowns.townMap = [](int32_t iTown, int32_t& iMapNo) {
+    return MapTownRows::FindTownMap(static_cast<int16_t>(iTown), iMapNo);
+  };
   kTowns.moveChosenFurniture = [](QdIWorldObject& kObject) {
     if (auto* pkHouse = dynamic_cast<QdHouse*>(&kObject)) {
       pkHouse->SetEditMode(true);

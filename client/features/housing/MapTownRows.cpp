@@ -20,4 +20,12 @@ bool FindTownMap(int16_t sTown, int32_t& iMapNo) {
   return false;
 }
 
+bool FindMapTown(int32_t iMapNo, int16_t& sTown) {
+  const auto& kTable = Kt::TSingleton<CTableDataManager>::Instance().Table<173>();
+  const auto kRows = kTable.find(iMapNo);
+  if (kRows == kTable.end() || kRows->second.elems.empty()) return false;
+  sTown = Town(kRows->second.elems.front());
+  return true;
+}
+
 }  // namespace MapTownRows

@@ -103,7 +103,9 @@ void OnMyhomeAptRelive(lwUIWnd kWnd) {
   }
 }
 
-bool SendMyhomeAptRelive_Packet() { return HomeTax::SendTaxPayment(kReliveId); }
+// A relive window shows its cost only once the tax date has passed; one
+// without it has nothing to pay.
+bool SendMyhomeAptRelive_Packet() { return HomeTax::SendTaxPayment(kReliveId, true); }
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "client/features/housing/SideJobBoardWindow.h"
 #include "client/features/housing/TownBoardWindow.h"
 #include "client/net/DispatchLog.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/world/QdWorld.h"
 
@@ -120,6 +121,26 @@ void RecvList(uint16_t usType, bool (QdHomeListMgr::*read)(Kt::Stream&), void (*
   open();
 }
 
+// A home record a script holds opens what its answer would; a nil record
+// opens nothing.
+bool RecordPayTax(lua_tinker::Handle<SHouseInfo> kRecord) {
+  return kRecord.pointer != nullptr && HomeTax::OnCallUIHomePayTax(*kRecord.pointer);
+}
+
+bool RecordOption(lua_tinker::Handle<SHouseInfo> kRecord) {
+  return kRecord.pointer != nullptr && HomeVisitOptions::OnCallUIHomeOption(*kRecord.pointer);
+}
+
+bool RecordUseDeco(lua_tinker::Handle<SHouseInfo> kRecord) {
+  return kRecord.pointer != nullptr && HomeDecoBuffs::OnCallUIUseDecoUI(*kRecord.pointer);
+}
+
+bool RecordAuctionInfo(lua_tinker::Handle<SHouseInfo> kRecord) {
+  if (kRecord.pointer == nullptr) return false;
+  HomeAuction::ShowAuctionInfo(*kRecord.pointer);
+  return true;
+}
+
 }  // namespace
 
 void Register(lua_State* L) {
@@ -136,6 +157,10 @@ void Register(lua_State* L) {
   HomeMapSelection::Register(L);
   HomeTownMap::Register(L);
   SideJobBoardWindow::Register(L);
+  lua_tinker::def(L, "OnCallUIHomePayTax", &RecordPayTax);
+  lua_tinker::def(L, "OnCallUIHomeOption", &RecordOption);
+  lua_tinker::def(L, "OnCallUIUseDecoUI", &RecordUseDeco);
+  lua_tinker::def(L, "OnCallUIHomeAuctionInfo", &RecordAuctionInfo);
 }
 
 bool ProcessPacket(uint16_t usType, Kt::Stream& kPacket) {

@@ -15,6 +15,7 @@
 #include "client/net/QdPacketDispatcher.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/feature/lwRenderMan.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void InstallMissionResult() {
   ActorServices::Get().missionResultState = [] { return QdResultScreen::StateOf(QdResultScreen::MISSION); };
   InstallResultReleases();
   QdResetRegistry::Instance().Add(QdResetRegistry::RESULT_SCREENS, &CloseResultScreens);
+  lwRenderMan::SetCleanUpResults(&CloseResultScreens);
   AddScriptRegistration(&QdExpeditionComplete::RegisterTenderScripts);
   AddScriptRegistration(&QdMissionComplete::RegisterMissionScripts);
   // The mission, boss and expedition screens run in that order each frame.

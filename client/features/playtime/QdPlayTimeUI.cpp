@@ -288,8 +288,8 @@ void QdPlayTimeUI::OpenPassportAndQuit() {
     NiLogger(kLogChannel, "[QdPlayTimeUI] refused a passport address that is not a web address\n");
     return;
   }
-  UIScriptServices().OpenWebAddress(kAddress);
-  UIScriptServices().PostQuit();
+  // The client stays when the shell could not open the page.
+  if (UIScriptServices().OpenWebAddress(kAddress)) UIScriptServices().PostQuit();
 }
 
 void QdPlayTimeUI::Install() {

@@ -123,6 +123,7 @@ void CallSMSForm(const tagSMSItemInfo& kInfo) {
   }
   pkManager->ReleaseEditFocus();
   pkEdit->VSetEditFocus(false);
+  if (pcForm == std::wstring(L"SFRM_SMS")) pkEdit->SetGuideText(TTW(kInfo.iIconKind == 3 ? 404957 : 404950));
 }
 
 void DoSMSAction(lwUIWnd kForm) {

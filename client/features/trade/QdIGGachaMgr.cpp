@@ -311,7 +311,7 @@ void QdIGGachaMgr::ShowEarnNews(const std::wstring& kName, const QdBase_Item& kI
   if ((pkWorld != nullptr && pkWorld->IsGroundAttr(0x2401)) || pkPlayer == nullptr) return;
   if (kName == pkPlayer->GetName()) return ShowEarnNotice(kNotice);
   const std::wstring kMasked = kName.substr(0, 1) + TTW(799300);
-  NewsSlideQueue().push_back(QdNewsSlideItem{kGachaNewsKind, Formatted(TTW(40003) + TTW(799301), kMasked, kItemName), {}});
+  NewsSlideQueue().push_back(tagNewsSlide{kGachaNewsKind, Formatted(TTW(40003) + TTW(799301), kMasked, kItemName), {}});
   ShowNewsSlide();
 }
 

@@ -100,7 +100,7 @@ void QdMailMgr::OnRecvMailState(Kt::Stream& kPacket) {
   if (!kPacket.Pop(byResult)) return;
   if (byResult != 0) {
     const std::wstring kText = std::to_wstring(byResult) + TTW(byResult == 10 ? 998 : 970 + byResult);
-    UIScriptServices().AddWarnData(kText, 1, 1);
+    UIScriptServices().AddWarnData(kText, 1, 0);
     m_iPageMove = 0;
     return;
   }

@@ -10,9 +10,11 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/chat/QdCilentFilterString.h"
+#include "client/features/community/IsTradableItem.h"
 #include "client/features/trade/CoinAmount.h"
 #include "client/features/trade/ItemDefOf.h"
 #include "client/features/trade/LocalPlayer.h"
+#include "client/features/trade/PostWindow.h"
 #include "client/features/trade/QdMailMgr.h"
 #include "client/features/trade/WindowChildren.h"
 #include "client/features/trade/tagMailSendReq.h"
@@ -28,6 +30,7 @@
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 
 namespace {
@@ -55,6 +58,16 @@ void ClearEdit(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId) {
 
 void ClearCoinEdits(XUI::CXUI_Wnd* pkForm) {
   for (const wchar_t* pcId : {L"EDT_COIN0", L"EDT_COIN1", L"EDT_COIN2"}) ClearEdit(pkForm, pcId);
+}
+
+// The attachment icon keeps its group and key and shows no item.
+void ClearAttachmentIcon(XUI::CXUI_Wnd* pkForm) {
+  auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(FindChild(pkForm, L"ICN_ITEM"));
+  if (pkIcon == nullptr) return;
+  XUI::tagIconRecord kEmpty;
+  kEmpty.key = pkIcon->IconInfo().key;
+  kEmpty.group = pkIcon->IconInfo().group;
+  pkIcon->SetIconInfo(kEmpty);
 }
 
 // Characters the filter refuses give warning 600037; blocked words are masked.
@@ -134,10 +147,12 @@ void QdMailMgr::ResetPostTab(int32_t iMode, XUI::CXUI_Wnd* pkPostWnd) {
     SetChildText(pkTab, L"FRM_TEXT1", TTW(918));
     if (XUI::CXUI_CheckButton* pkSend = FindCheckButton(pkTab, L"CBTN_SEND_MONEY")) pkSend->SetCheckState(true);
     if (XUI::CXUI_CheckButton* pkAsk = FindCheckButton(pkTab, L"CBTN_REQ_MONEY")) pkAsk->SetCheckState(false);
+    ClearAttachmentIcon(pkTab);
     ClearSendItem();
   } else if (iMode == 2) {
     SetChildText(pkTab, L"FRM_COUNT", L"");
     SetChildText(pkTab, L"FRM_AVAILABLE", FormatTTW(926, 0, 0));
+    if (XUI::CXUI_Wnd* pkFirst = FindChild(pkTab, L"CBTN_CATEGORY0")) PostWindow::CategoryBtnInit(pkFirst);
     m_aiMassCheckCount.fill(0);
   }
 }
@@ -148,15 +163,12 @@ bool QdMailMgr::SetPostSendItem(const SItemPos& kPos) {
   XUI::CXUI_Wnd* pkWrite = FindChild(FindActiveWindow(L"SFRM_POST"), L"FRM_POST1");
   if (pkWrite != nullptr && pkWrite->VIsVisible()) ShowChild(FindChild(pkWrite, L"SFRM_SDW"), L"BTN_REMOVE", false);
   if (kPos.x == kClearSlotKind) return false;
-  CUnit* pkPlayer = LocalPlayerUnit();
   QdBase_Item kItem{QdBase_Item::Cleared{}};
-  if (pkPlayer == nullptr || pkPlayer->GetInven()->GetItem(kPos, kItem) < 0 || kItem.IsEmpty()) {
-    AddWarnDataTT(959, 1);
-    return false;
-  }
-  const CItemDef* pkDef = ItemDefOf(kItem.ItemNo());
-  if (pkDef == nullptr) return false;
-  if ((pkDef->GetAbil(5009) & (0x2 | 0x8)) != 0) {
+  const bool bTradable = IsTradableItem(kPos, LocalPlayerUnit(), kItem);
+  // An item the client has no definition of is refused without a word.
+  const CItemDef* pkDef = kItem.IsEmpty() ? nullptr : ItemDefOf(kItem.ItemNo());
+  if (!kItem.IsEmpty() && pkDef == nullptr) return false;
+  if (!bTradable || pkDef == nullptr || (pkDef->GetAbil(5009) & (0x2 | 0x8)) != 0) {
     AddWarnDataTT(959, 1);
     return false;
   }

@@ -6,6 +6,8 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/events/CommunityEvents.h"
+#include "client/features/events/SCommunityEventDef.h"
 #include "client/features/trade/ItemDefOf.h"
 #include "client/net/DispatchOutput.h"
 #include "client/net/ports/SChatLog.h"
@@ -34,6 +36,7 @@ constexpr uint16_t kNeededGroundsAbil = 609;
 constexpr int32_t kReviveItemType = 22;
 constexpr int32_t kReviveTicketType = 116;
 constexpr int32_t kAutoReviveFlag = 0x400;
+constexpr int32_t kCommunityEventGround = 0x80000;
 // A highest level of 0 sets no bound below this.
 constexpr int32_t kUnboundedLevel = 1000;
 // Unit abilities.
@@ -129,6 +132,11 @@ bool QdUtilAction_Revive::DoAction(bool bSend) {
   }
   if (m_pkPilot == nullptr || m_pkPilot->GetUnit() == nullptr) {
     client::AssertLine("QdUtilAction_Revive::DoAction", __LINE__, "m_pkPilot");
+    return false;
+  }
+  // A community event that fails once every member is down takes no revival.
+  SCommunityEventDef kEvent;
+  if (pkWorld->IsGroundAttr(kCommunityEventGround) && GetCurCommunityEventDef(kEvent) && kEvent.cFailureWindow != 0) {
     return false;
   }
   switch (m_iType) {

@@ -26,6 +26,7 @@ constexpr uint16_t kRenamePacket = 16170;
 constexpr uint16_t kExitPacket = 16171;
 constexpr uint16_t kInfoPacket = 16175;
 constexpr uint16_t kRefreshPacket = 16179;
+constexpr uint16_t kVisitPacket = 16183;
 constexpr uint16_t kLeavePacket = 16187;
 // "Not while in a party."
 constexpr int32_t kInPartyText = 799444;
@@ -80,6 +81,10 @@ void QdVendor::RequestExit() {
 
 void QdVendor::RequestRefresh() {
   if (MayTrade()) SendGuidPacket(kRefreshPacket, m_kOwnerGuid);
+}
+
+void QdVendor::RequestVisit() {
+  if (MayTrade()) SendGuidPacket(kVisitPacket, m_kOwnerGuid);
 }
 
 void QdVendor::Close() {

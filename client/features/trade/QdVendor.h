@@ -22,6 +22,8 @@ class QdVendor {
   void RequestRename(const std::wstring& kTitle);
   void RequestExit();
   void RequestRefresh();
+  // Asks to enter the shop of the owner a title balloon named.
+  void RequestVisit();
   // Leaves the shop screen: the own shop is closed, the input unlocked.
   void Close();
   // False, with nothing changed, for a refused or unreadable record.

@@ -53,6 +53,13 @@ void UIShopPort::SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position)
 
 void UIShopPort::RequestVendorExit() { QdVendor::Instance().Close(); }
 
+// The balloon's question carries the owner whose shop the vendor visits.
+void UIShopPort::RequestVendorVisit(const Kt::GUID& kOwner) {
+  QdVendor& kVendor = QdVendor::Instance();
+  kVendor.SetOwnerGuid(kOwner);
+  kVendor.RequestVisit();
+}
+
 void UIShopPort::AddBasketGoods(int32_t goods) { lwCashShop::AddBasketGoods(goods); }
 
 void UIShopPort::RemoveBasketGoods(int32_t slot, int32_t goods) { lwCashShop::RemoveBasketGoods(slot, goods); }

@@ -21,6 +21,7 @@ class UIShopPort : public IUIShopPort {
   bool IsMarketSellable(const QdBase_Item& item) override;
   void SetMarketRegItem(XUI::CXUI_Wnd* icon, const SItemPos& position) override;
   void RequestVendorExit() override;
+  void RequestVendorVisit(const Kt::GUID& owner) override;
   void AddBasketGoods(int32_t goods) override;
   void RemoveBasketGoods(int32_t slot, int32_t goods) override;
   void OpenCalculator(const UICalculatorRequest& request) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "client/app/NiAppCommandLine.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/join/ClientJoin.h"
 #include "client/script/DebugRecord.h"
@@ -28,7 +29,6 @@ TEST(ScriptDebuggerFrameTest, AFileTheDebuggerAsksForRunsInTheFramesDebuggerStep
   FakeDebuggerPeer kPeer;
   QdScriptSettings kSettings;
   kSettings.folder = kScripts.Path() + "/";
-  kSettings.developerBuild = true;
   kSettings.luaDebug = "127.0.0.1," + std::to_string(kPeer.Port());
   QdScripting::Configure(kSettings);
   ASSERT_TRUE(QdScripting::Init());
@@ -46,6 +46,18 @@ TEST(ScriptDebuggerFrameTest, AFileTheDebuggerAsksForRunsInTheFramesDebuggerStep
   EXPECT_TRUE(ScriptGlobalIsTrue("AskedByDebugger"));
   QdScripting::Terminate();
   QdScripting::Configure(QdScriptSettings());
+}
+
+// The program's "luadebug" option starts the debugger at the script start.
+TEST(ScriptDebuggerFrameTest, TheCommandLinesOptionConnectsTheDebugger) {
+  JoinClientParts();
+  FakeDebuggerPeer kPeer;
+  NiAppCommandLine::CreateFromText(("-luadebug 127.0.0.1," + std::to_string(kPeer.Port())).c_str());
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  EXPECT_TRUE(kPeer.HasPendingConnection());
+  QdScripting::Terminate();
+  NiAppCommandLine::DestroyCommand();
 }
 
 }  // namespace

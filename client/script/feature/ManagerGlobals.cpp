@@ -5,6 +5,7 @@
 
 #include "base/text/TextConvert.h"
 #include "client/app/NiApplication.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/app/QdClientWorkerThread.h"
 #include "client/app/QdError.h"
 #include "client/script/LuaClass.h"
@@ -59,24 +60,18 @@ void ManagerGlobals::CreateChatDlg() {
 namespace {
 
 std::atomic<bool> g_bTeleMove{false};
-std::atomic<bool> g_bDeveloperDebug{false};
 
 }  // namespace
 
 void ManagerGlobals::SetTeleMove(bool bOn) {
-  if (!g_bDeveloperDebug) {
-    QdOutputDebugString("SetTeleMove refused: not a developer build with its debug switch on\n");
+  if (!ClientSwitches().bDebugEnabled) {
+    QdOutputDebugString("SetTeleMove refused: the configuration's debug switch is off\n");
     return;
   }
   g_bTeleMove = bOn;
 }
 
-bool ManagerGlobals::IsTeleMove() { return g_bTeleMove; }
-
-void ManagerGlobals::SetDeveloperDebug(bool bOn) {
-  g_bDeveloperDebug = bOn;
-  if (!bOn) g_bTeleMove = false;
-}
+bool ManagerGlobals::IsTeleMove() { return g_bTeleMove && ClientSwitches().bDebugEnabled; }
 
 void ManagerGlobals::Install() {
   lwBase::SetBody("GetActorPath", &GetActorPath);

@@ -26,12 +26,11 @@ struct ManagerGlobals {
   // screen and never above or left of it.
   static void CreateChatDlg();
 
-  // The click-to-teleport switch. Scripts change it only in a developer
-  // build with its debug switch on (the program says so at start-up); a
-  // release client keeps it off whatever a script asks.
+  // The click-to-teleport switch. Scripts change it only while the
+  // configuration's debug switch ("Debug" / "Enabled") is on; otherwise it
+  // stays off whatever a script asks.
   static void SetTeleMove(bool bOn);
   static bool IsTeleMove();
-  static void SetDeveloperDebug(bool bOn);
 
   // The object of an XML id from the loader, as a bare handle; nil when none
   // was made.

@@ -8,6 +8,7 @@
 #include "client/script/lwBase.h"
 #include "client/script/feature/CameraGlobals.h"
 #include "client/script/feature/CombatGlobals.h"
+#include "client/script/feature/DebugSwitchGlobals.h"
 #include "client/script/feature/ManagerGlobals.h"
 #include "client/script/feature/QdEventTimer.h"
 #include "client/script/feature/RendererGlobals.h"
@@ -40,6 +41,7 @@ void InstallScriptFeatures() {
   InstallActorEventServices();
   AddScriptRegistration(&RegisterWorldFeatureMethods);
   CombatGlobals::Install();
+  DebugSwitchGlobals::Install();
   ManagerGlobals::Install();
   RendererGlobals::Install();
   InstallTriggerScriptCall();

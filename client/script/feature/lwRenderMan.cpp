@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text/TextConvert.h"
+#include "base/util/NeutralRegistry.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/features/sound/QdMovieMgr.h"
@@ -16,6 +17,8 @@
 #include "rules/tables/WorldRecords.h"
 
 namespace {
+
+lwRenderMan::CleanUpResults g_pfnCleanUpResults = nullptr;
 
 // The class table called with any userdata (scripts pass their window) makes
 // a value; the argument is not used.
@@ -62,7 +65,11 @@ lwRenderMan::Scene lwRenderMan::AddScene(const char* pcID) {
   return {kManager.AddScene(pcID, false)};
 }
 
-void lwRenderMan::CleanUpScene(const char*) {}
+void lwRenderMan::SetCleanUpResults(CleanUpResults pfnCleanUp) { g_pfnCleanUpResults = pfnCleanUp; }
+
+void lwRenderMan::CleanUpScene(const char*) {
+  if (g_pfnCleanUpResults != nullptr) g_pfnCleanUpResults();
+}
 
 lwRenderMan::Scene lwRenderMan::CreateScene(const char*) { return {}; }
 
@@ -105,3 +112,5 @@ void lwRenderMan::SetFrameDebug(bool bDebug) {
   if (pkRenderer == nullptr) return;
   if (auto* pkSorter = NiDynamicCast<QdAlphaAccumulator>(pkRenderer->GetAccumulator())) pkSorter->SetDumpOnce(bDebug);
 }
+
+NEUTRAL_HOOK(lwRenderMan, SetCleanUpResults, [] { return g_pfnCleanUpResults != nullptr; });

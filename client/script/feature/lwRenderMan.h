@@ -15,10 +15,13 @@ class lwRenderMan {
   using Scene = lua_tinker::Handle<QdIScene>;
 
   static bool RegisterWrapper(lua_State* L);
+  // Takes the mission, boss and expedition result screens down, in that
+  // order; their owner sets it.
+  using CleanUpResults = void (*)();
+  static void SetCleanUpResults(CleanUpResults pfnCleanUp);
 
   // Nil when a scene of the id is in the list already.
   Scene AddScene(const char* pcID);
-  // The three result screens have no owner in this client yet.
   void CleanUpScene(const char* pcUnused);
   Scene CreateScene(const char* pcUnused);
   // The scene of the map's file; nil for 0.

@@ -86,16 +86,14 @@ TEST_F(DebuggerTest, OnlyLoopbackPeersAreReached) {
   EXPECT_FALSE(peer_.HasPendingConnection());
 }
 
-TEST_F(DebuggerTest, InertOutsideDeveloperBuilds) {
+TEST_F(DebuggerTest, InertWithoutAHostAndAPort) {
   QdScriptSettings settings;
-  settings.luaDebug = "127.0.0.1," + std::to_string(peer_.Port());
+  QdScripting::Configure(settings);
+  EXPECT_FALSE(QdScripting::StartDebugger(L_));
+  settings.luaDebug = "127.0.0.1";
   QdScripting::Configure(settings);
   EXPECT_FALSE(QdScripting::StartDebugger(L_));
   EXPECT_FALSE(peer_.HasPendingConnection());
-  settings.luaDebug = "127.0.0.1";
-  settings.developerBuild = true;
-  QdScripting::Configure(settings);
-  EXPECT_FALSE(QdScripting::StartDebugger(L_));
   QdScripting::Configure(QdScriptSettings());
 }
 

@@ -13,7 +13,6 @@
 #include "client/script/lwWString.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "engine/system/NiLogger.h"
-#include "platform/win32/MessageBox.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/TableDataSeams.h"
@@ -43,9 +42,6 @@ const char* const BASE_GLOBALS =
     "SetSingleMode Random Bias GetTotalElementalResistRate SetDebugLevel GetCurrentDebugLevel UseDebugConsole "
     "SetVisibleClassNo SetTextDebug NewCalcValueToRate";
 
-int g_resets = 0;
-void CountReset() { ++g_resets; }
-
 std::wstring g_text;
 void KeepText(lwWString text) { g_text = text.GetWString(); }
 
@@ -67,7 +63,6 @@ class GlobalsTest : public ScriptFixture {
   void SetUp() override {
     ScriptFixture::SetUp();
     Switches() = ScriptSwitches();
-    Switches().appExists = true;
     g_set = QdBaseItemSet(1, 0, 0);  // each test fills its own set
     g_text.clear();
     QdScriptState::Lock guard(QdScriptState::Instance());
@@ -142,28 +137,11 @@ TEST_F(GlobalsTest, ItemNamesComeFromTheDefinitionStrings) {
 }
 
 TEST_F(GlobalsTest, DeveloperSwitches) {
-  Run("SetDebugLevel(3) SetShowTriangle(true) SetSingleMode(true) FPSMethod(2) UPS(30)");
-  EXPECT_TRUE(Is("GetCurrentDebugLevel() == 3 and IsSingleMode()"));
+  Run("SetShowTriangle(true) SetVisibleClassNo(true)");
   EXPECT_TRUE(Switches().showTriangle);
-  EXPECT_EQ(Switches().updatesPerSecond, 30);
-  Switches().appExists = false;
-  Run("SetSingleMode(false)");
-  EXPECT_TRUE(Is("IsSingleMode()"));
-  Switches().resetUI = CountReset;
-  g_resets = 0;
-  Run("SetTextDebug(true, false) SetTextDebug(true, false) SetVisibleClassNo(true)");
-  EXPECT_EQ(g_resets, 1);
-  EXPECT_TRUE(TextNumberDisplay().TextDebug());
-  EXPECT_FALSE(TextNumberDisplay().QuestTextDebug());
   EXPECT_TRUE(TextNumberDisplay().VisibleClassNo());
-  Run("SetTextDebug(false, false) SetVisibleClassNo(false)");
-  EXPECT_EQ(g_resets, 2);
+  Run("SetVisibleClassNo(false)");
   EXPECT_FALSE(TextNumberDisplay().VisibleClassNo());
-  Run("UseDebugConsole(true) UseDebugConsole(true)");
-  EXPECT_EQ(Switches().consoleState, 2);
-  Switches().consoleState = 1;
-  Run("UseDebugConsole(false)");
-  EXPECT_EQ(Switches().consoleState, 0);
   EXPECT_TRUE(Is("CheckNil(false) == false and CheckNil(true) == true"));
 }
 
@@ -178,18 +156,6 @@ TEST_F(GlobalsTest, SetBreakWritesItsReportWithoutADebugger) {
   NiLogger::SetOutputToLogFile(16, before);
   NiLogger::CloseLogFile(file);
   EXPECT_NE(vtest::ReadFile(path).find("[ASSERT](lwSetBreak-"), std::string::npos);
-}
-
-TEST_F(GlobalsTest, MessageBoxAsksOnlyWhenConfigured) {
-  win32::MessageBox::ClearShown();
-  Switches().showMessageBox = 0;
-  Run("MessageBox('quiet', 'c')");
-  EXPECT_TRUE(win32::MessageBox::Shown().empty());
-  Switches().showMessageBox = 1;
-  Run("MessageBox('loud', 'c') MessageBox(nil, 'c')");
-  ASSERT_EQ(win32::MessageBox::Shown().size(), 1u);
-  EXPECT_EQ(win32::MessageBox::Shown()[0].text.rfind(L"loud\n Save Dump File?", 0), 0u);
-  EXPECT_EQ(win32::MessageBox::Shown()[0].caption, L"c");
 }
 
 TEST_F(GlobalsTest, SoundStyleAndItemSets) {

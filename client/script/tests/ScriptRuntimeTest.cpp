@@ -196,3 +196,33 @@ TEST_F(ScriptRuntimeTest, AReportNoAlertTakesGoesToTheErrorChannel) {
   EXPECT_NE(logged.find("[Script] \t<call stack>\n"), std::string::npos) << logged;
   EXPECT_EQ(printed, "") << "not on standard output as well";
 }
+
+uint32_t g_uiScriptFrame = 0;
+
+// At shut-down the chunks' timings are printed: DoBuffer's per call and per
+// frame of the application, in the frame statistics' line.
+TEST_F(ScriptRuntimeTest, DoBufferTimingsAreKeptPerFrame) {
+  QdScripting::SetFrameCounter([] { return g_uiScriptFrame; });
+  for (uint32_t uiFrame : {7u, 7u, 8u}) {
+    g_uiScriptFrame = uiFrame;
+    EXPECT_TRUE(QdScripting::DoBuffer("return true", 11, EScriptSource::Literal));
+  }
+  g_uiScriptFrame = 9;
+  EXPECT_FALSE(QdScripting::DoBuffer("return (", 8, EScriptSource::Literal));
+  const std::string path = (folder_ / "statistics.txt").string();
+  const int previous = NiLogger::GetOutputToLogFile(15);
+  const int file = NiLogger::OpenLogFile(path.c_str(), NiLogger::OPEN_OVERWRITE, true, false);
+  ASSERT_GE(file, 0);
+  NiLogger::SetOutputToLogFile(15, file);
+  QdScripting::Terminate();
+  NiLogger::SetOutputToLogFile(15, previous);
+  NiLogger::CloseLogFile(file);
+  QdScripting::SetFrameCounter(nullptr);
+  std::ifstream in(path);
+  const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Four calls; frames 7 and 8 are over, frame 9 is the one still counting.
+  EXPECT_NE(logged.find("\t[QdScripting] DoBuffer  Total(4 times called, "), std::string::npos) << logged;
+  EXPECT_NE(logged.find(" Frame(2 times called, "), std::string::npos) << logged;
+  EXPECT_NE(logged.find("\t[QdScripting] DoString "), std::string::npos) << logged;
+  ASSERT_TRUE(QdScripting::Init());
+}

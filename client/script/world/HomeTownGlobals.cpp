@@ -14,11 +14,10 @@
 
 namespace {
 
-constexpr uint16_t kHomeTownHouses = 17223;
+constexpr uint16_t kTownTravel = 17223;
 
-// The local player's object in a home town; null elsewhere.
-// The local player's own house standing in the town: the object of the
-// pilot whose house unit the player owns.
+// A player is never a house: the house the local player owns standing in
+// the town, the object of the pilot whose house unit the player owns.
 QdIWorldObject* PlayersHouseInHomeTown() {
   QdWorld* pkWorld = QdWorld::GetWorld();
   Kt::GUID kPlayer;
@@ -57,11 +56,15 @@ int32_t HomeTownGlobals::GetHomeTownNoAt(int32_t iIndex) {
   return kServices.homeTownNoAt(iIndex);
 }
 
+// The travel request names the map the town stands on, as the town list's
+// does: the server reads a map number there.
 void HomeTownGlobals::OnClickHomeTown(int32_t iIndex) {
   const int32_t iTown = GetHomeTownNoAt(iIndex);
-  if (iTown == 0) return;
-  Kt::Stream kPacket(kHomeTownHouses);
-  kPacket.Push(iTown);
+  const HomeTownServices& kServices = HomeTownServices::Get();
+  int32_t iMapNo = 0;
+  if (iTown == 0 || !kServices.townMap || !kServices.townMap(iTown, iMapNo)) return;
+  Kt::Stream kPacket(kTownTravel);
+  kPacket.Push(iMapNo);
   kPacket.Push(int32_t{1});
   client::SendPacket(kPacket);
 }

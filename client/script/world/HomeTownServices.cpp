@@ -4,7 +4,7 @@
 #include "base/util/NeutralRegistry.h"
 
 std::vector<std::string> HomeTownServices::NeutralEntries() const {
-  return NEUTRAL_ENTRIES_OF(HomeTownServices, homeTownCount, homeTownNoAt, moveChosenFurniture, removeChosenFurniture);
+  return NEUTRAL_ENTRIES_OF(HomeTownServices, homeTownCount, homeTownNoAt, townMap, moveChosenFurniture, removeChosenFurniture);
 }
 
 NEUTRAL_TABLE(HomeTownServices, "HomeTownServices", [] { return HomeTownServices::Get().NeutralEntries(); });

@@ -13,6 +13,8 @@ struct HomeTownServices {
   std::function<int32_t()> homeTownCount;
   // The town number of the list's entry; 0 for an empty entry.
   std::function<int32_t(int32_t index)> homeTownNoAt;
+  // The map a home town stands on; false when it stands on none.
+  std::function<bool(int32_t town, int32_t& mapNo)> townMap;
   // The local player's house in the town: arrange mode on and its chosen
   // piece of furniture held for moving.
   std::function<void(QdIWorldObject& object)> moveChosenFurniture;

@@ -24,7 +24,7 @@
 #include "client/net/ports/IStateWindowPort.h"
 #include "client/net/records/SRealmQuestInfo.h"
 #include "client/script/EtcConfigFlags.h"
-#include "client/script/QdScriptStatistics.h"
+#include "client/script/tagTimeStat.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/world/lwWorld.h"
 #include "client/uiscript/UIHudGlobals.h"
@@ -66,17 +66,15 @@ constexpr uint8_t kChannelNoticeMode = 13;
 std::string PacketGuidText(const Kt::GUID& kGuid) { return MB(kGuid.str()); }
 
 // The add-unit timing of units placed on the main thread.
-QdScriptStatistics& AddUnitTiming() {
-  static QdScriptStatistics kTiming;
+tagTimeStat& AddUnitTiming() {
+  static tagTimeStat kTiming;
   return kTiming;
 }
 
 void RecordAddUnitTime(float fSeconds) {
-  QdScriptStatistics& kTiming = AddUnitTiming();
+  tagTimeStat& kTiming = AddUnitTiming();
   kTiming.Add(fSeconds);
-  NiLogger(15, "%s (%d times called, min %f, max %f, average %f, total %f, last %f) %s\n", "[lwWorld] AddUnit",
-           static_cast<int32_t>(kTiming.count), kTiming.min, kTiming.max, kTiming.Average(), kTiming.total,
-           kTiming.last, "");
+  tagTimeStat::Print(kTiming, "[lwWorld] AddUnit", "");
 }
 
 // Dead monsters, bosses, summoned and object units are not placed.

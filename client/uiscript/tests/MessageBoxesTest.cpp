@@ -116,26 +116,6 @@ TEST_F(MessageBoxesTest, InputBoxFocusesAnEmptyLimitedEdit) {
   Manager().ReleaseEditFocus();
 }
 
-// The yes of the shop's visit question asks to enter the shop of the box's
-// owner; other kinds, buttons outside a box and a nil window answer nothing.
-TEST_F(MessageBoxesTest, YesToTheVisitQuestionAsksToEnterTheOwnersShop) {
-  const Kt::GUID owner = Kt::GUID::Create();
-  XUI::CXUI_MsgBox* visit = ShowCommonMsgYesNoBox(L"Visit?", 96, 97, nullptr, true, 65, nullptr, true);
-  ASSERT_NE(visit, nullptr);
-  visit->Record().owner = owner;
-  XUI::CXUI_MsgBox* other = ShowCommonMsgYesNoBox(L"Other?", 96, 97, nullptr, true, 64, nullptr, true);
-  ASSERT_NE(other, nullptr);
-  other->Record().owner = owner;
-  Give("yes", visit->GetControl(L"BTN_OK"));
-  Give("otherYes", other->GetControl(L"BTN_OK"));
-  Give("box", visit);
-  RunScript("otherYes:OnOk() box:OnOk() UIWnd():OnOk()");
-  EXPECT_TRUE(script_.vendorVisits.empty());
-  RunScript("yes:OnOk()");
-  EXPECT_EQ(script_.vendorVisits, std::vector<Kt::GUID>{owner});
-  EXPECT_FALSE(visit->IsClosed()) << "the layout's script closes the box";
-}
-
 // The yes of a held trigger's question confirms it.
 TEST_F(MessageBoxesTest, YesToAHeldTriggersQuestionConfirmsIt) {
   XUI::CXUI_MsgBox* held = ShowCommonMsgYesNoBox(L"Go on?", 96, 97, nullptr, true, 85, nullptr, true);

@@ -195,6 +195,10 @@ class RecordingFeatures : public IUIChatGuildPort,
   bool IsMarketSellable(const QdBase_Item&) override { return true; }
   void SetMarketRegItem(XUI::CXUI_Wnd*, const SItemPos&) override {}
   void RequestVendorExit() override { Call("VendorExit"); }
+  void RequestVendorVisit(const Kt::GUID& owner) override {
+    visited = owner;
+    Call("VendorVisit");
+  }
   void AddBasketGoods(int32_t goods) override { Call("BasketAdd", goods); }
   void RemoveBasketGoods(int32_t slot, int32_t goods) override { Call("BasketRemove", slot, goods); }
   void OpenCalculator(const UICalculatorRequest&) override {}
@@ -202,6 +206,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void OnClickStrategySkill(int32_t which) override { Call("StrategySkill", which); }
 
   std::vector<std::string> calls;
+  Kt::GUID visited;
   int32_t guildMark = 0;
   int64_t pendingAmount = 0;
   bool insurance = true;
@@ -289,7 +294,7 @@ class MsgBoxAnswersTest : public UIScriptTest {
   bool AnythingHappened() {
     const bool happened = !script_.sent.empty() || !features_.calls.empty() || !ScriptCalls().empty() ||
                           !script_.warnings.empty() || !script_.chatLog.empty() || script_.quits != 0 ||
-                          !script_.opened.empty() || !script_.vendorVisits.empty() ||
+                          !script_.opened.empty() ||
                           script_.heldTriggerConfirms != 0;
     script_.sent.clear();
     features_.calls.clear();
@@ -321,6 +326,16 @@ TEST_F(MsgBoxAnswersTest, OnlyTheTypesWithAnAnswerAct) {
     Cancel();
     EXPECT_EQ(AnythingHappened(), kCancelTypes.count(type) != 0) << "Cancel of type " << type;
   }
+}
+
+// The yes of the shop's visit question asks to enter the shop of the box's
+// owner.
+TEST_F(MsgBoxAnswersTest, YesToTheVisitQuestionAsksToEnterTheOwnersShop) {
+  const Kt::GUID owner = GuidOf(Guid(0x40));
+  Box(65, {}, owner);
+  Ok();
+  EXPECT_EQ(features_.calls, std::vector<std::string>{"VendorVisit"});
+  EXPECT_EQ(features_.visited, owner);
 }
 
 // Type 98 reads its custom int from -1 whatever the read gives; 78 needs

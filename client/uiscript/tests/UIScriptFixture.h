@@ -356,7 +356,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool TestPacketsAllowed() override { return testPackets; }
   void AddReceivedPacket(const Kt::Stream& packet) override { received.push_back(packet.Data()); }
   void SendPacket(const Kt::Stream& packet) override { sent.push_back(packet.Data()); }
-  void RequestVendorEnter(const Kt::GUID& owner) override { vendorVisits.push_back(owner); }
   void ConfirmHeldTrigger() override { ++heldTriggerConfirms; }
   int64_t GameSeconds() override { return gameSeconds; }
   uint16_t ConnectedChannel() override { return channel; }
@@ -682,7 +681,6 @@ class RecordingUIScriptServices : public QdUIScriptServices {
   bool testPackets = false;
   std::vector<std::vector<uint8_t>> received;
   std::vector<std::vector<uint8_t>> sent;
-  std::vector<Kt::GUID> vendorVisits;
   int32_t heldTriggerConfirms = 0;
   int64_t gameSeconds = 0;
   uint16_t channel = 0;

@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -13,7 +14,10 @@
 #include "client/world/home/HomeItems.h"
 #include "client/script/ScriptBorrowRegistry.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/SceneWalk.h"
 #include "client/world/render/QdNifMan.h"
+#include "engine/scene/NiGeometry.h"
+#include "engine/scene/NiGeometryData.h"
 #include "engine/system/NiLogger.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
@@ -44,6 +48,40 @@ std::string ResourceXmlPath(int32_t iResNo) {
   const auto& kRows = Kt::TSingleton<CTableDataManager>::Instance().Table<kResourceTable>();
   const auto kFound = kRows.find(tagTBL_KEY<int>(iResNo));
   return kFound != kRows.end() ? MB(kFound->second.xmlPath) : std::string();
+}
+
+// Diagnostics of a piece's model: the box of its vertices (in model space)
+// tells a model made off its origin or below the floor.
+void CheckMeshBounds(NiAVObject* pkScene, const char* pcId) {
+  bool bAny = false;
+  NiPoint3 kMin;
+  NiPoint3 kMax;
+  ForEachGeometry(pkScene, [&](NiGeometry& kGeometry) {
+    const NiGeometryData* pkData = kGeometry.GetModelData();
+    const NiPoint3* pkVertices = pkData != nullptr ? pkData->GetVertices() : nullptr;
+    if (pkVertices == nullptr) return;
+    for (uint16_t i = 0; i < pkData->GetVertexCount(); ++i) {
+      const NiPoint3& kPoint = pkVertices[i];
+      if (!bAny) kMin = kMax = kPoint;
+      bAny = true;
+      kMin = NiPoint3(std::min(kMin.x, kPoint.x), std::min(kMin.y, kPoint.y), std::min(kMin.z, kPoint.z));
+      kMax = NiPoint3(std::max(kMax.x, kPoint.x), std::max(kMax.y, kPoint.y), std::max(kMax.z, kPoint.z));
+    }
+  });
+  const NiPoint3 kZero(0.0f, 0.0f, 0.0f);
+  if (!bAny || kMin == kZero || kMax == kZero) return;
+  const auto Log = [&](const char* pcFormat) {
+    NiLogger(9, pcFormat, pcId, static_cast<double>(kMin.x), static_cast<double>(kMin.y), static_cast<double>(kMin.z),
+             static_cast<double>(kMax.x), static_cast<double>(kMax.y), static_cast<double>(kMax.z));
+  };
+  if (kMin.x == kMax.x || kMin.y == kMax.y || kMin.z == kMax.z) {
+    Log("[QdFurniture] %s furniture has some error(%f,%f,%f)(%f,%f,%f)\n");
+    return;
+  }
+  if ((kMin.x > 0.0f && kMin.y > 0.0f && kMin.z > 0.0f) || (kMax.x < 0.0f && kMax.y < 0.0f && kMax.z < 0.0f)) {
+    Log("[QdFurniture] %s furniture has odd align(%f,%f,%f)(%f,%f,%f)\n");
+  }
+  if (kMin.z < 0.0f) Log("[QdFurniture] %s furniture has odd z(%f,%f,%f)(%f,%f,%f)\n");
 }
 
 }  // namespace
@@ -188,7 +226,9 @@ bool QdFurniture::LoadMesh() {
     return false;
   }
   if (m_spNifRoot->GetParent() != this) AttachChild(m_spNifRoot, true);
-  return ApplyTexturesTo(*m_spNifRoot);
+  const bool bApplied = ApplyTexturesTo(*m_spNifRoot);
+  CheckMeshBounds(m_spNifRoot, GetID().c_str());
+  return bApplied;
 }
 
 bool QdFurniture::Update(float fAccumTime, float fFrameTime) {

@@ -1,14 +1,11 @@
 #include "client/world/skill/SkillStartUp.h"
 
-#include "client/script/LuaClass.h"
-#include "client/script/ScriptRegistrations.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/skill/QdSkillOptionMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "client/world/skill/QdSkillTree.h"
 
 void StartUpSkills() {
-  AddScriptRegistration(&RegisterSkillScriptFunctions);
   ActionSeams& seams = ActionSeams::Get();
   seams.keySkillNo = [](int32_t skillNo) { return g_kSkillTree.GetKeySkillNo(skillNo); };
   seams.skillTreeNode = [](int32_t skillNo, SActionSkillTreeNode& out) {
@@ -26,7 +23,3 @@ void StartUpSkills() {
   };
 }
 
-void RegisterSkillScriptFunctions(lua_State* L) {
-  lua_tinker::def(L, "GetSkillOption", &QdSkillOptionMan::GetSkillOption);
-  lua_tinker::def(L, "SetSkillOption", &QdSkillOptionMan::SetSkillOption);
-}

@@ -1,9 +1,8 @@
 #pragma once
 // What the client's start-up does for skills: actions find the key skill
 // numbers and learned levels through the skill tree and hand their shown
-// searches to the caster areas, and the scripts get
-// "GetSkillOption" and "SetSkillOption".
-struct lua_State;
+// searches to the caster areas. The scripts' "GetSkillOption" and
+// "SetSkillOption" are global functions of the script runtime, which reads
+// the command-key option as a switch.
 
 void StartUpSkills();
-void RegisterSkillScriptFunctions(lua_State* L);

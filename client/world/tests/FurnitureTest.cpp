@@ -4,6 +4,7 @@
 
 #include "client/world/home/QdFurniture.h"
 #include "client/world/tests/FurnitureFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -124,6 +125,49 @@ TEST_F(Furniture, AColourTintKeepsTheAlpha) {
   spNode->SetTintColor(NiColorA(0.1f, 0.2f, 0.3f, 0.5f));
   QdFurniture::SetObjectColor(spNode, NiColor(3.0f, 1.0f, 1.0f));
   EXPECT_EQ(spNode->GetLocalTint(), NiColorA(3.0f, 1.0f, 1.0f, 0.5f));
+}
+
+}  // namespace
+
+namespace {
+
+// A triangle of the two corners and a third point between them.
+NiPointer<NiTriShape> Spanning(const NiPoint3& kMin, const NiPoint3& kMax) {
+  auto* pkVertices = new NiPoint3[3]{kMin, kMax, NiPoint3(kMin.x, kMax.y, (kMin.z + kMax.z) / 2.0f)};
+  return new NiTriShape(3, pkVertices, nullptr, nullptr, nullptr, 0, 0, 1, new uint16_t[3]{0, 1, 2});
+}
+
+// A piece's model is told on the engine's log when its vertices' box is
+// flat, lies wholly off the origin or reaches below the floor.
+TEST_F(Furniture, AModelOffItsOriginOrBelowTheFloorIsTold) {
+  const struct {
+    const char* name;
+    NiPoint3 min;
+    NiPoint3 max;
+    const char* line;
+  } kCases[] = {
+      {"flat", NiPoint3(-2, -2, 5), NiPoint3(2, 2, 5), "[QdFurniture] flat furniture has some error(-2.000000,-2.000000,5.000000)"},
+      {"aside", NiPoint3(1, 1, 1), NiPoint3(3, 3, 3), "[QdFurniture] aside furniture has odd align(1.000000,1.000000,1.000000)"},
+      {"sunk", NiPoint3(-2, -2, -1), NiPoint3(2, 2, 3), "[QdFurniture] sunk furniture has odd z(-2.000000,-2.000000,-1.000000)"},
+      {"fine", NiPoint3(-2, -2, 0), NiPoint3(2, 2, 3), nullptr},
+  };
+  int32_t iItemNo = 80100;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    NiPointer<NiNode> spScene = new NiNode;
+    spScene->AttachChild(Spanning(c.min, c.max));
+    const std::string kMesh = items.WriteMesh(std::string(c.name) + ".nif", spScene);
+    items.Define({{iItemNo, {{5040, 1}}}},
+                 {{iItemNo, std::string("<FURNITURE NAME='") + c.name + "'><MESH>" + kMesh + "</MESH></FURNITURE>"}});
+    const EngineLogCapture kLog(9);
+    ASSERT_NE(Make(iItemNo), nullptr);
+    if (c.line != nullptr) {
+      EXPECT_TRUE(kLog.Saw(c.line)) << kLog.Text();
+    } else {
+      EXPECT_EQ(kLog.Text().find("[QdFurniture]"), std::string::npos) << kLog.Text();
+    }
+    ++iItemNo;
+  }
 }
 
 }  // namespace

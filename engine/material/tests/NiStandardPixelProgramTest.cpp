@@ -91,6 +91,24 @@ TEST_F(StandardPixelProgramTest, BaseMapModulatesTheInterpolatedColour) {
   EXPECT_EQ(At(kText, "ApplyFog("), std::string::npos);
 }
 
+// The lit colour is laid over the texture as it comes: a colour above 1
+// brightens the texel unless the material asks for it to be clamped.
+TEST_F(StandardPixelProgramTest, LitColourClampedOnlyWhenTheMaterialAsks) {
+  std::string kText = Build(LitBaseMapKey());
+  ASSERT_TRUE(m_spProgram) << kText;
+  EXPECT_EQ(At(kText, "SaturateFloat3("), std::string::npos) << kText;
+
+  m_spMaterial->SetSaturateTextures(true);
+  PixelKeyBits kClamped = LitBaseMapKey();
+  kClamped.SetWord(3, 1u << 31);  // another key, so that it is built anew
+  kText = Build(kClamped);
+  ASSERT_TRUE(m_spProgram) << kText;
+  // The base sample times the interpolated colour, then that product clamped.
+  const std::string kProduct = PixelCallOutput(kText, "    MultiplyFloat3(");
+  ASSERT_FALSE(kProduct.empty()) << kText;
+  EXPECT_NE(At(kText, ("    SaturateFloat3(" + kProduct + ", ").c_str()), std::string::npos) << kText;
+}
+
 TEST_F(StandardPixelProgramTest, ReplacedColoursNeedATexture) {
   PixelKeyBits kReplace;
   kReplace.Set(PixelKeyBits::PER_VERTEX_LIGHTING, 1);

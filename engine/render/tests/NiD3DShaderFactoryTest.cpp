@@ -173,6 +173,29 @@ TEST_F(NiD3DShaderFactoryTest, LibrariesStayWhileReferencedElsewhere) {
   EXPECT_EQ(spA->GetRefCount(), 1u);
 }
 
+// Libraries are asked bucket by bucket of their names (h = 33 h + c, mod 37),
+// the newest first within a bucket: "a" and "<" share bucket 23, "b" is 24.
+TEST_F(NiD3DShaderFactoryTest, LibrariesAreAskedInTheOrderOfTheirNameMap) {
+  m_pkFactory->RemoveAllLibraries();
+  NiPointer<ListedShaderLibrary> spB = new ListedShaderLibrary("b");
+  NiPointer<ListedShaderLibrary> spA = new ListedShaderLibrary("a");
+  NiPointer<ListedShaderLibrary> spAngle = new ListedShaderLibrary("<");
+  for (ListedShaderLibrary* pkLibrary : {static_cast<ListedShaderLibrary*>(spB), static_cast<ListedShaderLibrary*>(spA),
+                                         static_cast<ListedShaderLibrary*>(spAngle)}) {
+    pkLibrary->m_kNames = {"Glass"};
+    m_pkFactory->InsertLibrary(pkLibrary);
+  }
+  EXPECT_EQ(m_pkFactory->GetFirstLibrary(), spAngle);
+  EXPECT_EQ(m_pkFactory->GetNextLibrary(), spA);
+  EXPECT_EQ(m_pkFactory->GetNextLibrary(), spB);
+  EXPECT_EQ(m_pkFactory->GetNextLibrary(), nullptr);
+
+  ASSERT_NE(m_pkFactory->RetrieveShader("Glass", 0, true), nullptr);
+  EXPECT_EQ(spAngle->m_iRequests, 1);
+  EXPECT_EQ(spA->m_iRequests, 0);
+  EXPECT_EQ(spB->m_iRequests, 0);
+}
+
 TEST_F(NiD3DShaderFactoryTest, VersionWordsPlatformAndActivation) {
   EXPECT_EQ(m_pkFactory->CreateVertexShaderVersion(3, 0), 0xFFFE0300u);
   EXPECT_EQ(m_pkFactory->GetMajorPixelShaderVersion(m_pkFactory->CreatePixelShaderVersion(2, 1)), 2u);

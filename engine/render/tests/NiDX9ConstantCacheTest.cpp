@@ -53,7 +53,9 @@ TEST_F(ConstantCacheTest, CountsFollowTheShaderModels) {
   NiDX9ConstantCache kModel1(m_pkDevice, D3D9MakeCaps(D3DDEVTYPE_HAL, 0x101, 0x104), false, D3DPS_VERSION(1, 4));
   EXPECT_FALSE(kModel1.SetInts(NiDX9ConstantCache::PIXEL_INT, 0, aiValues, 1));
   EXPECT_FALSE(kModel1.SetInts(NiDX9ConstantCache::PIXEL_BOOL, 0, aiValues, 1));
-  EXPECT_FALSE(kModel1.SetFloats(NiDX9ConstantCache::PIXEL_FLOAT, 7, nullptr, 1));
+  // Eight pixel float registers: the last one can be cleared, none past it.
+  EXPECT_FALSE(kModel1.SetFloats(NiDX9ConstantCache::PIXEL_FLOAT, 8, nullptr, 1));
+  EXPECT_TRUE(kModel1.SetFloats(NiDX9ConstantCache::PIXEL_FLOAT, 7, nullptr, 1));
 }
 
 TEST_F(ConstantCacheTest, SoftwareConstantsAreDroppedUnderHardwareProcessing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/render/NiD3DShaderDeclaration.h"
@@ -15,6 +16,7 @@
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/scene/NiAdditionalGeometryData.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiPointer.h"
 #include "platform/d3d9/IDirect3DVertexBuffer9.h"
 
@@ -74,6 +76,12 @@ TEST(VertexPackerTest, ColoursPackAsArgb) {
   EXPECT_EQ(Values<uint32_t>(kOut, 0, 1)[0], 0xFFFFFFFFu);
   ASSERT_EQ(NiDX9VertexPacker::PackEntry(1, *spPlain, nullptr, Decl::SHADERPARAM_NI_COLOR, kFloat4, 16, kOut.data(), 8),
             0u);  // 16 bytes do not fit 8
+  // Texture coordinates have no colour: a set the data lack writes nothing.
+  std::vector<uint8_t> kUntouched(4, 0xAB);
+  EXPECT_EQ(NiDX9VertexPacker::PackEntry(1, *spPlain, nullptr, Decl::SHADERPARAM_NI_TEXCOORD0, kColor, 4,
+                                         kUntouched.data(), 4),
+            0u);
+  EXPECT_EQ(kUntouched, std::vector<uint8_t>(4, 0xAB));
 }
 
 TEST(VertexPackerTest, PartitionsGiveWeightsIndicesAndVertexOrder) {
@@ -120,8 +128,19 @@ TEST(VertexPackerTest, AdditionalDataStreamsUseTheirOwnType) {
   const int32_t iExtra = static_cast<int32_t>(Decl::SHADERPARAM_EXTRA_DATA_MASK | 0);
   ASSERT_EQ(NiDX9VertexPacker::PackEntry(2, *spData, nullptr, iExtra, kShort2, 4, kOut.data(), 8), 8u);
   EXPECT_EQ(Values<int16_t>(kOut, 0, 4), (std::vector<int16_t>{-1, 5, 2, 3}));
+  // A stream the data lack writes nothing and warns the application too.
+  static std::vector<std::string> s_kMessages;
+  s_kMessages.clear();
+  const NiMessageCallback pfnBefore = NiGetMessageCallback();
+  NiSetMessageCallback([](const char* pcText) { s_kMessages.emplace_back(pcText); });
+  std::vector<uint8_t> kUntouched(8, 0xAB);
   const int32_t iMissing = static_cast<int32_t>(Decl::SHADERPARAM_EXTRA_DATA_MASK | 3);
-  EXPECT_EQ(NiDX9VertexPacker::PackEntry(2, *spData, nullptr, iMissing, kShort2, 4, kOut.data(), 8), 0u);
+  EXPECT_EQ(NiDX9VertexPacker::PackEntry(2, *spData, nullptr, iMissing, kShort2, 4, kUntouched.data(), 8), 0u);
+  NiSetMessageCallback(pfnBefore);
+  EXPECT_EQ(kUntouched, std::vector<uint8_t>(8, 0xAB));
+  EXPECT_EQ(s_kMessages, (std::vector<std::string>{
+                             "WARNING> Attempting to pack additional per-vertex geometry data, but the "
+                             "NiAdditionalGeometryData did not contain the DataStream.\n"}));
 }
 
 uint32_t CountingPacker(const NiDX9VertexPacker::Parameters& kParams) { return kParams.usVertexCount * 1000; }

@@ -11,6 +11,8 @@
 #include "engine/render/NiD3DCompiledProgramCreator.h"
 #include "engine/render/NiD3DHLSLPixelShader.h"
 #include "engine/render/NiD3DHLSLVertexShader.h"
+#include "engine/render/NiD3DPass.h"
+#include "engine/render/NiD3DShader.h"
 #include "engine/render/NiD3DShaderProgramFactory.h"
 #include "engine/render/NiDX9RendererLibrary.h"
 #include "engine/render/tests/RenderTestSupport.h"
@@ -102,6 +104,48 @@ TEST_F(ShaderProgramTest, DeviceObjectsAreDroppedAndMadeAgainFromTheCode) {
   EXPECT_FALSE(spProgram->RestoreDeviceShader());
 }
 
+// A lost device takes the programs of a shader's passes with it; the reset
+// makes them again from their code.
+TEST_F(ShaderProgramTest, ShadersDropAndRemakeTheirPassesPrograms) {
+  NiPointer<NiD3DVertexShader> spProgram = CompileVertex("Passed");
+  ASSERT_NE(spProgram, nullptr);
+  NiPointer<NiD3DShader> spShader = new NiD3DShader;
+  NiD3DPass* pkPass = new NiD3DPass;
+  pkPass->SetVertexShader(spProgram);
+  spShader->AppendPass(pkPass);
+  ASSERT_TRUE(spShader->Initialize());
+
+  spShader->HandleLostDevice();
+  EXPECT_FALSE(spShader->IsInitialized());
+  EXPECT_EQ(spProgram->GetVertexShader(), nullptr);
+  EXPECT_NE(spProgram->GetCode(), nullptr);
+  spShader->HandleResetDevice();
+  EXPECT_TRUE(spShader->IsInitialized());
+  EXPECT_NE(spProgram->GetVertexShader(), nullptr);
+}
+
+// On a device that mixes vertex processing, a pass follows its vertex
+// program's choice, and its own flag only without one.
+TEST_F(ShaderProgramTest, PassesTakeTheirVertexProgramsProcessingChoice) {
+  m_spRenderer = nullptr;
+  NiDX9Renderer::CreationParameters kParams;
+  kParams.uiWidth = 32;
+  kParams.uiHeight = 32;
+  kParams.uiDeviceTypeCode = 2;  // hardware device, mixed vertex processing
+  m_spRenderer = NiDX9Renderer::Create(kParams);
+  ASSERT_NE(m_spRenderer, nullptr);
+  NiPointer<NiD3DVertexShader> spProgram = CompileVertex("Software");
+  ASSERT_NE(spProgram, nullptr);
+  spProgram->SetSoftwareVertexProcessing(true);
+  NiPointer<NiD3DPass> spPass = new NiD3DPass;
+  spPass->SetVertexShader(spProgram);
+  spPass->SetupRenderingPass();
+  EXPECT_TRUE(m_spRenderer->GetRenderState()->IsSoftwareVertexProcessing());
+  spPass->SetVertexShader(nullptr);
+  spPass->SetupRenderingPass();
+  EXPECT_FALSE(m_spRenderer->GetRenderState()->IsSoftwareVertexProcessing());
+}
+
 TEST_F(ShaderProgramTest, AssembledConstantsGoToTheirRegisterFiles) {
   const char acText[] = "vs_3_0\nmov oPos, v0\n";
   NiPointer<NiD3DVertexShader> spProgram = Factory().CreateVertexShaderFromBuffer(
@@ -117,6 +161,10 @@ TEST_F(ShaderProgramTest, AssembledConstantsGoToTheirRegisterFiles) {
   ASSERT_TRUE(spProgram->SetShaderConstant(spFloat, afTint, 0));
   EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[28], 1.0f);
   EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[32], 0.0f);
+  // Neither values given nor data of its own: the register is cleared.
+  ASSERT_TRUE(spProgram->SetShaderConstant(spFloat, nullptr, 0));
+  EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[28], 0.0f);
+  EXPECT_EQ(Cache().GetFloats(NiDX9ConstantCache::VERTEX_FLOAT)[31], 0.0f);
 
   // A boolean at register 15 of 16 with count 2 fails and writes nothing.
   NiPointer<NiConstantMapEntry> spBool = new NiConstantMapEntry("Flags");

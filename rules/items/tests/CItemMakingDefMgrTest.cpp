@@ -43,12 +43,20 @@ class CItemMakingDefMgrTest : public ::testing::Test {
     tabletest::At<71>(tables) = makings_;
     tabletest::At<73>(tables) = extras_;
     EXPECT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
-
+    BuildBags(false);
+  }
+  // Elements 1 (301, 302) and 2 (401), counts 1 (3, 4); with rowsZero also
+  // elements 0 (901) and counts 0 (7).
+  static void BuildBags(bool rowsZero) {
     CItemBagMgr::CONT_BAG_ELEMENTS elements;
     elements[tagTBL_KEY<int>(1)] = BagElementsOf({301, 302});
     elements[tagTBL_KEY<int>(2)] = BagElementsOf({401});
     CItemBagMgr::CONT_COUNT_CONTROL counts;
     counts[tagTBL_KEY<int>(1)] = BagCountsOf({3, 4});
+    if (rowsZero) {
+      elements[tagTBL_KEY<int>(0)] = BagElementsOf({901});
+      counts[tagTBL_KEY<int>(0)] = BagCountsOf({7});
+    }
     CONT_DEF_SUCCESS_RATE_CONTROL rates;
     rates[tagTBL_KEY<int>(1)] = BagRatesOf(1, {1});
     CItemBagMgr::CONT_CONTAINER containers;
@@ -93,6 +101,16 @@ TEST_F(CItemMakingDefMgrTest, MakingInfoResolvesMaterialsAndResults) {
   EXPECT_EQ(BagItemAt(info.kResults[3], 0), 401);
   EXPECT_FALSE(mgr_.GetMakingInfo(info, 3));
   EXPECT_FALSE(mgr_.GetMakingInfo(info, 4));
+}
+
+TEST_F(CItemMakingDefMgrTest, EmptyResultSlotsTakeTheRowsNumberedZero) {
+  BuildBags(true);
+  SItemMakingInfo info;
+  ASSERT_TRUE(mgr_.GetMakingInfo(info, 2));
+  EXPECT_EQ(BagItemAt(info.kResults[0], 0), 901);
+  EXPECT_EQ(itembag::CountAt(info.kResultCounts[0], 0), 7);
+  EXPECT_EQ(BagItemAt(info.kResults[3], 0), 401);
+  EXPECT_FALSE(mgr_.GetMakingInfo(info, 3)) << "a named row that is missing still fails the recipe";
 }
 
 TEST_F(CItemMakingDefMgrTest, ListsTakeTheRecipesSharingAMaskBit) {

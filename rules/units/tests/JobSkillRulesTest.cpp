@@ -316,6 +316,16 @@ TEST_F(JobSkillRulesTest, MaterialsNotHeldOrWithoutARowFillNothing) {
   EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 3, {{100, 2}}), E_JOBSKILL_MATERIALS);
 }
 
+// Only what fills a slot is counted against the bags; the last material
+// offered is checked like the others.
+TEST_F(JobSkillRulesTest, OnlyMaterialsTakenBySlotsMustBeHeld) {
+  Hold(100, 3, 0);
+  EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 1, {{100, 3}, {999, 4}}), Kt::S_OK);
+  EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 3, {{100, 1}, {102, 1}}), E_JOBSKILL_MATERIALS)
+      << "102 fills the class slot but is not held";
+  EXPECT_EQ(JobSkill_CheckMaterials(&inventory_, 1, {{100, 3}, {999, -1}}), Kt::E_FAIL);
+}
+
 TEST_F(JobSkillRulesTest, ResultsAreSpentByThePointsAndFittedToTheTotal) {
   for (size_t i = 0; i < JobSkillResultCases().size(); ++i) {
     const JobSkillResultCase& c = JobSkillResultCases()[i];

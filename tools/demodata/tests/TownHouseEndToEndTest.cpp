@@ -1,5 +1,6 @@
 // The demo house in its town through the real client on a display of its
-// own: 2 on the meadow travels to the house town, where the player's house
+// own: 2 on the meadow opens the town list, whose row's Travel asks for the
+// house town's map and closes the list; in the town the player's house
 // stands wearing the parts every house has (body, roof and the yard's
 // grass) with the bench and the stool in its yard. A right click on the
 // bench opens the furniture menu, whose move holds the bench, the next
@@ -38,10 +39,15 @@ const std::vector<ExpectedPixel> kAfter = {{410, 440, 42, 74, 32}, {448, 405, 11
 // earth (64, 51, 38), where the meadow's picture is green.
 const std::vector<ExpectedPixel> kTownMiniMap = {{844, 140, 64, 51, 38}, {1012, 140, 64, 51, 38}};
 
+// The town list stands centred at (362, 200), 300 wide; its one row's
+// Travel at (160, 4) of the row, which starts at (10, 40).
+constexpr int kTravelX = 362 + 10 + 160 + 60, kTravelY = 200 + 40 + 4 + 18;
+
 TEST(TownHouseEndToEndTest, TheBenchTurnedInThePlayersYard) {
   StepRun run;
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_2).Await("[QdHouse] the yard is laid with 2 pieces", 20000);
+  run.Tap(XK_2).AwaitShown("[Demo] the town list opens", 10000);
+  run.Settle(1000).Click(kTravelX, kTravelY).Await("[QdHouse] the yard is laid with 2 pieces", 20000);
   run.Settle(3000).Picture();
   run.RightClick(kBenchX, kBenchY).AwaitShown("[Demo] the furniture menu moves the chosen piece", 10000);
   // The held bench turns a quarter with the next right click; the left

@@ -113,6 +113,19 @@ TEST_F(ChatBlockListTest, FlagsChangeOnceTheRequestWentOut) {
   EXPECT_FALSE(chat.IsBlocked(L"Ab", 2));
 }
 
+// The arriving player's list takes the place of every earlier entry.
+TEST_F(ChatBlockListTest, ASetListReplacesTheWholeList) {
+  EXPECT_TRUE(chat.AddBlockUser(L"Old", 3));
+  chat.SetChatBlockList({{L"Ab", 1}, {L"Cd", 2}});
+  EXPECT_FALSE(chat.IsInBlockList(L"Old"));
+  EXPECT_TRUE(chat.IsBlocked(L"Ab", 1));
+  EXPECT_FALSE(chat.IsBlocked(L"Ab", 2));
+  EXPECT_TRUE(chat.IsBlocked(L"Cd", 2));
+  chat.SetChatBlockList({});
+  EXPECT_FALSE(chat.IsInBlockList(L"Ab"));
+  EXPECT_TRUE(BlockPackets().empty());
+}
+
 TEST_F(ChatBlockListTest, UnlistedNameIsRefusedWithAWarning) {
   for (uint8_t mode = 0; mode < 32; ++mode) QdChatMgrUtil::ChatFilterAdd(1, mode, L"LST_ALL");
   Open(L"ChatOut");

@@ -27,7 +27,9 @@ class HeadFont : public XUI::CXUI_Font {
 };
 
 constexpr const char* kLayout = R"(<XUI>
-  <FORM ID="LOG_ITEM" W="300" H="12" FONT="Font_ChatHead"/>
+  <FORM ID="LOG_ITEM" W="300" H="12" FONT="Font_ChatHead">
+    <FORM ID="FRM_ID_RECT" W="60" H="40" FONT="Font_ChatHead"/>
+  </FORM>
   <FORM ID="ChatBar" X="0" Y="700" W="300" H="30">
     <FORM ID="SFRM_BAR_BG" W="10" H="10"/>
     <FORM ID="FRM_HEAD" X="20" Y="4" W="50" H="20" FONT="Font_ChatHead"/>
@@ -237,6 +239,61 @@ TEST_F(ChatLayoutTest, OpeningTheNativeWindowTakesTheLinesOfTheInGameLists) {
   EXPECT_TRUE(native.Tab(2).lines.empty());
   native.TerminateWindow();
   win32::WindowManager::Get().Reset();
+}
+
+
+// A log line's name area covers the mode's label and the name, one line
+// high; a line of a mode that names nobody has none.
+TEST_F(ChatLayoutTest, ALogLinesNameAreaCoversItsLabelAndName) {
+  QdChatMgrUtil::ChatFilterAdd(1, 2, L"LIST_CHAT_GUILD");
+  QdChatMgrUtil::ChatFilterAdd(1, 11, L"LIST_CHAT_GUILD");
+  for (const wchar_t* pcId : {L"ChatOut", L"SysChatOut"}) ASSERT_NE(manager->Call(pcId, false, L""), nullptr);
+  const Kt::GUID bob(std::wstring(L"11111111-1111-1111-1111-111111111111"));
+  const struct {
+    uint8_t mode;
+    POINT2 size;
+  } cases[] = {{2, {6 * 8, 12}}, {11, {0, 0}}};
+  for (const auto& c : cases) {
+    SChatLog kLine(c.mode);
+    kLine.name = L"bob";
+    kLine.sender = bob;
+    chat.AddLogMessage(kLine, L"hi", false, 0, 1, 0, 0);
+    auto* pkList = dynamic_cast<XUI::CXUI_List*>(Control(L"ChatOut", L"LIST_CHAT_GUILD"));
+    ASSERT_NE(pkList, nullptr);
+    ASSERT_GT(pkList->VGetItemCount(), 0);
+    XUI::CXUI_Wnd* pkArea = pkList->VGetItemAt(pkList->VGetItemCount() - 1)->pWnd->GetControl(L"FRM_ID_RECT");
+    ASSERT_NE(pkArea, nullptr);
+    EXPECT_EQ(pkArea->VGetSize().x, c.size.x) << int(c.mode);
+    EXPECT_EQ(pkArea->VGetSize().y, c.size.y) << int(c.mode);
+    EXPECT_EQ(pkArea->Text(), L"");
+  }
+  QdChatMgrUtil::ChatFilterClear();
+}
+
+// A connect notice sets the record's class icon and guild mark cell and
+// shows the one of its kind; its name area is sized to the name before its
+// text goes.
+TEST_F(ChatLayoutTest, AConnectNoticeShowsItsIconAndSizesItsNameArea) {
+  ASSERT_TRUE(Load(R"(<XUI>
+    <FORM ID="FRM_NFY_CONN" W="200" H="40"><FORM ID="IMG_GUILD_MARK" W="10" H="10" U="4" V="4"/>
+      <FORM ID="IMG_CLASS" W="10" H="10"/><FORM ID="IMG_COUPLE" W="10" H="10"/>
+      <FORM ID="FRM_ID_RECT" W="50" H="40" FONT="Font_ChatHead"/></FORM>
+  </XUI>)"));
+  chat.AddNotifyConnect(2, L"bob", 52, 6, Kt::GUID());
+  XUI::CXUI_Wnd* pkWnd = manager->FindActive(L"FRM_NFY_CONN");
+  ASSERT_NE(pkWnd, nullptr);
+  XUI::CXUI_Wnd* pkClass = pkWnd->GetControl(L"IMG_CLASS");
+  XUI::CXUI_Wnd* pkGuild = pkWnd->GetControl(L"IMG_GUILD_MARK");
+  EXPECT_EQ(pkClass->UVInfo().Index, 30) << "classes above 50 take the cells from 29 on";
+  EXPECT_FALSE(pkClass->VIsVisible());
+  EXPECT_TRUE(pkGuild->VIsVisible());
+  EXPECT_EQ(pkGuild->UVInfo().Index, 6);
+  EXPECT_EQ(pkGuild->UVInfo().U, 4);
+  XUI::CXUI_Wnd* pkName = pkWnd->GetControl(L"FRM_ID_RECT");
+  EXPECT_EQ(pkName->VGetSize().x, 18);
+  EXPECT_EQ(pkName->VGetSize().y, 12);
+  EXPECT_EQ(pkName->Text(), L"");
+  chat.PopNotifyList();
 }
 
 }  // namespace

@@ -217,6 +217,24 @@ TEST_F(ChatReceiveTest, TheNameLinksToTheSendersGroupAfterTheLinesOwnLinks) {
   EXPECT_EQ(kLists[1].front().kValue, Kt::GUID(L"11111111-1111-1111-1111-111111111111").str());
 }
 
+// A house chat room's line goes to the room with its links and the
+// sender's group; it is no chat-out line and makes no known user.
+TEST_F(ChatReceiveTest, AHouseRoomTakesTheLineWithItsLinksAndSender) {
+  std::vector<SChatLog> kRoomLines;
+  ChatSeams::Get().houseChatLine = [&kRoomLines](const SChatLog& kLine) { kRoomLines.push_back(kLine); };
+  const char* kItemLink = "01 00 00 00 01 00 00 00 02 00 00 00 49 00 54 00 01 00 00 00 37 00 00 00 00 00";
+  ExpectReceived(Join({"21", kBob, kTextHi, kWhite, kItemLink}), nullptr);
+  ChatSeams::Get().houseChatLine = nullptr;
+  ASSERT_EQ(kRoomLines.size(), 1u);
+  EXPECT_EQ(kRoomLines[0].text, L"hi");
+  const auto& kGroups = kRoomLines[0].links.kGroups;
+  ASSERT_EQ(kGroups.size(), 2u);
+  EXPECT_EQ(kGroups[0].front().kFirstText, L"IT");
+  EXPECT_EQ(kGroups[1].front().kFirstText, L"CH");
+  Kt::GUID guid;
+  EXPECT_FALSE(chat.NameToGuid(L"bob", guid));
+}
+
 TEST_F(ChatReceiveTest, SystemNoticesByNumberAndAnUnknownOneEndsTheBatch) {
   texts.SetText(71081, L"grade #GRADE#");
   texts.SetText(71046, L"champion");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
+#include <tinyxml.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "client/features/chat/lwChatMgrClient.h"
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/script/QdScriptState.h"
+#include "client/ui/QdEmotiMgr.h"
+#include "client/world/actions/QdActionPool.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScripting.h"
 #include "client/script/lwStyleString.h"
@@ -266,6 +269,33 @@ TEST_F(ChatScriptTest, ForcedAlarmsKeepTheValuesMinimumInterval) {
     }
   }
   kServices.makeBalloons = kSavedMake;
+}
+
+// The alarm greets with the first emotion: the character takes its
+// parameters and its action; a character in the air plays none.
+TEST_F(ChatScriptTest, TheAlarmPlaysTheFirstEmotion) {
+  TiXmlDocument document;
+  document.Parse(R"(<LINE_COMMAND><EMOTION_KEYWORD>
+      <EMOTION ID="1" ACTION_NAME="a_greet" INPUT="wave" ICON_PATH="ui/wave.tga"><P KEY="pose" VALUE="bow"/></EMOTION>
+    </EMOTION_KEYWORD></LINE_COMMAND>)");
+  ASSERT_TRUE(QdEmotiMgr::Instance().ParseXml(document.FirstChild()));
+  FakeActionWorld world;
+  ClientServicesRecorder services;
+  services.AddDocument("a_greet", R"(<ACTION ID="a_greet"><FSM SCRIPT="Act_Greet"/></ACTION>)");
+  {
+    FakePilotRegistry kRegistry;
+    for (const bool bOnFloor : {false, true}) {
+      NiPointer<QdActor> spActor = new QdActor;
+      spActor->GetPhysics().SetMeetFloor(bOnFloor);
+      FakeActionPilot kMe;
+      kMe.actor = spActor;
+      kRegistry.player = &kMe;
+      QdChatMgrClient::Instance().ChatAram(L"snd", true);
+      EXPECT_EQ(spActor->GetParam("pose"), bOnFloor ? "bow" : "") << bOnFloor;
+    }
+  }
+  QdEmotiMgr::Instance().Clear();
+  QdActionPool::Instance().Destroy();
 }
 
 TEST_F(ChatScriptTest, BlockModeFlipsTheBitEachTime) {

@@ -145,6 +145,39 @@ TEST_F(ChatSendTest, WhisperGoesByGuidToAKnownNameAndByNameOtherwise) {
   EXPECT_TRUE(LastLineHas(L"T799340"));
 }
 
+// Each refusal is also a notice: typed markup at level 11, the others at
+// level 0.
+TEST_F(ChatSendTest, RefusalsAreNoticedAtTheirLevels) {
+  QdChatMgrUtil::NoticeLevelColor_Add(0, 0xFF000001, 0xFF000002, 0);
+  QdChatMgrUtil::NoticeLevelColor_Add(1, 0xFF000011, 0xFF000012, 0);
+  QdChatMgrUtil::NoticeLevelColor_Add(11, 0xFF0000B1, 0xFF0000B2, 0);
+  for (int32_t number : {700021, 700092}) texts.SetText(number, L"T" + std::to_wstring(number));
+  const Kt::GUID me = MyGuid();
+  chat.AddUserInfo(2, L"me", me);
+  const struct {
+    uint8_t mode;
+    const wchar_t* text;
+    const wchar_t* target;
+    const wchar_t* told;
+    uint32_t color;
+  } cases[] = {
+      {2, L"{C=0xff0000ff/}x", L"", L"T799394", 0xFF0000B1},
+      {3, L"hi", L"", L"T22002", 0xFF000001},
+      {4, L"hi", L"", L"T700021", 0xFF000001},
+      {4, L"hi", L"me", L"T799340", 0xFF000001},
+      {6, L"hi", L"", L"T700092", 0xFF000001},
+  };
+  for (const auto& c : cases) {
+    chat.ClearNotice();
+    chat.SendChat_Message(c.mode, c.text, noLinks, c.target);
+    XUI::CXUI_Wnd* pkNotice = manager->FindActive(L"WarnOut_0");
+    ASSERT_NE(pkNotice, nullptr) << c.told;
+    EXPECT_EQ(pkNotice->Text(), c.told);
+    EXPECT_EQ(pkNotice->FontColor(), c.color) << c.told;
+  }
+  EXPECT_TRUE(SentChat().empty());
+}
+
 TEST_F(ChatSendTest, RefusedLinesAreToldAndNotSent) {
   EXPECT_FALSE(chat.SendChat_Message(2, L"{C=0xff0000ff/}x", noLinks, L""));
   EXPECT_TRUE(LastLineHas(L"T799394"));

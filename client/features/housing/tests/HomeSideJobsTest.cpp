@@ -17,7 +17,8 @@ namespace {
 
 using housingtest::HouseBytes;
 
-const char kSettingLayout[] = R"(<XUI><FORM ID="SFRM_HOME_SIDE_JOB" W="200" H="200"><FORM ID="SFRM_BODY_BG_SD" W="200" H="180">
+const char kSettingLayout[] = R"(<XUI><FORM ID="SFRM_HOME_SIDE_JOB" W="200" H="200"><FORM ID="SFRM_COMMENT" W="200" H="9"/>
+  <FORM ID="SFRM_BODY_BG_SD" W="200" H="180">
   <CHECK_BUTTON ID="CBTN_REPAIR" W="9" H="9"/><CHECK_BUTTON ID="CBTN_ENCHANT" W="9" H="9"/>
   <CHECK_BUTTON ID="CBTN_RADIO1" W="9" H="9"><FORM ID="FRM_TEXT" W="40" H="9"/></CHECK_BUTTON>
   <CHECK_BUTTON ID="CBTN_RADIO2" W="9" H="9"><FORM ID="FRM_TEXT" W="40" H="9"/></CHECK_BUTTON>
@@ -35,7 +36,9 @@ class HomeSideJobsTest : public housingtest::HouseMapTest {
     address.Town = 2;
     address.House = 7;
     house.SetHomeAddress(address);
+    texts.SetText(201601, L"comment #MARK1#");
     texts.SetText(201608, L"#MARK1# days");
+    texts.SetText(201609, L"base #MARK1#, price #MARK2#");
     texts.SetText(201614, L"repair for #MARK1#");
     texts.SetText(201619, L"soul #MARK1#");
     texts.SetText(201620, L"then #MARK1#");
@@ -112,6 +115,17 @@ TEST_F(HomeSideJobsTest, TheSettingWindowStartsTheTickedServicesForThePeriod) {
   EXPECT_EQ(Boxes(), "201611,1 ");
   ASSERT_EQ(friendtest::Sent().size(), 1u);
   EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes(Asked("07")));
+}
+
+// The setting window's comment and a service's price line: the house's
+// base value; without a side-job table no rate applies.
+TEST_F(HomeSideJobsTest, TheSettingWindowNamesTheHousesBaseValue) {
+  ASSERT_TRUE(Answer("06", RepairHouse()));
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(Child(Window(L"SFRM_HOME_SIDE_JOB"), L"SFRM_COMMENT")->Text(), L"comment #MARK1#");
+  EXPECT_TRUE(CallScriptBool("OnCheckSideJobList", lwUIWnd(Window(L"SFRM_HOME_SIDE_JOB")), 1));
+  EXPECT_EQ(Panel()->Text(), L"base 40, price 0.0");
+  EXPECT_FALSE(CallScriptBool("OnCheckSideJobList", lwUIWnd(Panel()), 1)) << "a window without the panel";
 }
 
 // Cancelling a service the house does not run sends nothing.

@@ -6,8 +6,10 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/housing/HomeTax.h"
+#include "client/features/housing/HomeWindows.h"
 #include "client/features/housing/QdHomeListMgr.h"
 #include "client/features/housing/tests/HousingTestSupport.h"
+#include "client/script/LuaClass.h"
 #include "client/script/ScriptCall.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/QdInventory.h"
@@ -200,6 +202,32 @@ TEST_F(HomeTaxTest, TaxNoticesNameTheHouseOrTheApartmentsWeeks) {
   // An apartment of town 9, three days late.
   ASSERT_TRUE(Dispatch(17277, "09 00 02 00 00 00 39 30 00 00 00 00 00 00 " + Date(3, 4)));
   EXPECT_EQ(Child(Child(info, L"FRM_UI"), L"FRM_NOTICE")->Text(), L"apt late 1");
+}
+
+// A record a script holds opens the windows its answer would.
+TEST_F(HomeTaxTest, AScriptsHomeRecordOpensTheTaxAndOptionWindows) {
+  SHouseInfo house;
+  Kt::Stream record = friendtest::Packet(Taxed("01 00", Date(3, 4)).Record());
+  ASSERT_TRUE(house.ReadFrom(record));
+  EXPECT_FALSE(CallScriptBool("OnCallUIHomePayTax", nullptr)) << "a nil record";
+  EXPECT_EQ(Window(L"SFRM_HOME_TAX_PAYMENT"), nullptr);
+  EXPECT_TRUE(CallScriptBool("OnCallUIHomePayTax", lua_tinker::Handle<SHouseInfo>{&house}));
+  XUI::CXUI_Wnd* payment = Window(L"SFRM_HOME_TAX_PAYMENT");
+  ASSERT_NE(payment, nullptr);
+  EXPECT_EQ(Coins(payment), (std::vector<std::wstring>{L"5", L"0", L"0"}));
+  EXPECT_TRUE(CallScriptBool("OnCallUIHomeOption", lua_tinker::Handle<SHouseInfo>{&house}));
+  EXPECT_EQ(friendtest::ScriptGlobal("options"), "1false 2false 3false 4false ");
+  EXPECT_FALSE(CallScriptBool("OnCallUIUseDecoUI", lua_tinker::Handle<SHouseInfo>{&house})) << "no house unit";
+  EXPECT_FALSE(CallScriptBool("OnCallUIHomeAuctionInfo", nullptr));
+}
+
+// A payment window opened without an amount pays what the server asks.
+TEST_F(HomeTaxTest, APaymentWindowWithoutAnAmountStillPays) {
+  ASSERT_NE(ActivateHomeWindow(L"SFRM_HOME_TAX_PAYMENT"), nullptr);
+  me->unit.GetInven()->SetMoney(0);
+  ASSERT_EQ(Run("assert(SendMyHomeTaxPay_Packet())"), "");
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("66 43"));
 }
 
 TEST_F(HomeTaxTest, TheOptionWindowShowsWhoMayEnterAndSendsItsChecks) {

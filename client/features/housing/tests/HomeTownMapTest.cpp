@@ -110,6 +110,22 @@ TEST_F(HomeTownMapTest, TheMapListOpensTownOneAndADetailButtonItsSlotsHouse) {
   EXPECT_EQ(Boxes(), "");
 }
 
+// In a home town the map shows the town the map is; elsewhere town 1.
+TEST_F(HomeTownMapTest, TheMapListInAHomeTownOpensThatTown) {
+  world->SetAttr(0x0800);
+  world->SetMapNo(9018100);
+  ASSERT_TRUE(ListTownTwo());
+  ASSERT_NE(Map(), nullptr);
+  EXPECT_EQ(Child(Map(), L"SFRM_TOWNMAP")->ImgName(), L"../Data/6_ui/myhome/mhMap05.tga") << "its first town row";
+  world->SetMapNo(9002);
+  ASSERT_TRUE(ListTownTwo());
+  EXPECT_EQ(Child(Map(), L"SFRM_TOWNMAP")->ImgName(), L"../Data/6_ui/myhome/mhMap01.tga") << "a map without town rows";
+  world->SetAttr(0x0081);
+  world->SetMapNo(9018100);
+  ASSERT_TRUE(ListTownTwo());
+  EXPECT_EQ(Child(Map(), L"SFRM_TOWNMAP")->ImgName(), L"../Data/6_ui/myhome/mhMap01.tga") << "not a home town";
+}
+
 TEST_F(HomeTownMapTest, TheTownDropDownShowsTheRowsTownWithItsFirstHouseChosen) {
   ASSERT_TRUE(ListTownTwo());
   ASSERT_NE(Map(), nullptr);

@@ -5,6 +5,10 @@
 
 #include "client/features/housing/tests/HousingTestSupport.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/world/HomeTownGlobals.h"
+#include "client/app/QdClientNetwork.h"
+#include "client/world/objects/ClientServices.h"
+#include "base/memory/TSingleton.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "client/world/QdWorld.h"
 #include "testing/Fixture.h"
@@ -61,6 +65,21 @@ TEST_F(HomeTownTravelTest, ATownOfTheListTravelsToItsMap) {
   EXPECT_EQ(Boxes(), "201107,1 ");
 }
 
+// The home-town list's entry travels to the map its town stands on.
+TEST_F(HomeTownTravelTest, AHomeTownOfTheListTravelsToItsMap) {
+  // The program's start-up sends the world's requests through the network.
+  ClientServices& services = Kt::TSingleton<ClientServices>::Instance();
+  const ClientServices saved = services;
+  services.sendPacket = [](Kt::Stream& packet) { return g_kNetwork.SendPacket(packet); };
+  HomeTownGlobals::OnClickHomeTown(2);
+  EXPECT_TRUE(friendtest::Sent().empty()) << "past the list's end";
+  HomeTownGlobals::OnClickHomeTown(1);
+  // Town 2: 17223, map 9001, then 1.
+  ASSERT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(friendtest::Sent()[0], vtest::HexBytes("47 43 29 23 00 00 01 00 00 00"));
+  services = saved;
+}
+
 TEST_F(HomeTownTravelTest, GoingHomeAsksWhileInAGroupAndIsRefusedWhereItCannotBe) {
   world->SetAttr(0x0001);
   ASSERT_EQ(Run("OnClickGoToMyHome()"), "");
@@ -79,10 +98,11 @@ TEST_F(HomeTownTravelTest, GoingHomeAsksWhileInAGroupAndIsRefusedWhereItCannotBe
   me->unit.SetPartyGuid(Kt::GUID());
   me->unit.SetHomeAddress(SHomeAddr());
   ASSERT_EQ(Run("OnClickGoToMyHome()"), "");
-  EXPECT_EQ(Boxes(), "201055,1 ") << "no house: nothing is asked for";
-  EXPECT_EQ(friendtest::Sent().size(), 1u);
+  EXPECT_EQ(Boxes(), "") << "without a house the server answers";
+  ASSERT_EQ(friendtest::Sent().size(), 2u);
+  EXPECT_EQ(friendtest::Sent()[1], vtest::HexBytes("33 43 00 00 00 00 00 00"));
   ASSERT_TRUE(Dispatch(17206, "73 44 00 80"));
-  EXPECT_EQ(Boxes(), "201055,1 201531,1 ");
+  EXPECT_EQ(Boxes(), "201531,1 ");
 }
 
 }  // namespace

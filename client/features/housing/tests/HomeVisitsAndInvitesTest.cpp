@@ -175,7 +175,11 @@ TEST_F(HomeInvitesTest, LettersComeEightAPageAndLeadToTheirHouse) {
   EXPECT_EQ(packet, vtest::HexBytes("33 43 01 00 02 00 00 00"));
   question->VClose();
   CallScript("OnClickOrtherHomeInvitationToGO", lwUIWnd(Child(Child(LetterSlot(2), L"FRM_GO"), L"BTN_GO")));
-  EXPECT_EQ(YesNoBox(27), nullptr) << "a hidden letter holds no address: nothing is asked";
+  question = YesNoBox(27);
+  ASSERT_NE(question, nullptr) << "a letter holding no house still asks; the server answers";
+  question->GetCustomDataVector(packet);
+  EXPECT_EQ(packet, vtest::HexBytes("33 43 00 00 00 00 00 00"));
+  question->VClose();
   me->unit.SetPartyGuid(Kt::GUID());
 }
 

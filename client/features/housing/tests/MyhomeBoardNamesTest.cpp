@@ -125,6 +125,20 @@ TEST_F(MyhomeBoardNamesTest, TheProgramsSceneDrawRendersThePendingTags) {
   EXPECT_NE(TextureOf(tagOne), nullptr);
 }
 
+TEST_F(MyhomeBoardNamesTest, AHouseThatBecomesThePlayersTakesTheirNameOnItsBoard) {
+  QdHomeRenew& program = QdHomeRenew::Instance();
+  program.DrawBoardTextures(nullptr);
+  ASSERT_TRUE(Dispatch(17278, "02 00 01 00 00 00"));
+  EXPECT_EQ(program.PendingBoardTexts(), 1u) << "town 2, tag 1";
+  ASSERT_TRUE(Dispatch(17278, "04 00 01 00 00 00"));
+  EXPECT_EQ(program.PendingBoardTexts(), 1u) << "town 4 has no board here";
+  ASSERT_TRUE(Dispatch(17278, "02 00 01"));
+  EXPECT_EQ(program.PendingBoardTexts(), 1u) << "a notice that ends early";
+  DrawScene();
+  EXPECT_NE(TextureOf(tagOne), nullptr);
+  EXPECT_EQ(TextureOf(tagThree), nullptr);
+}
+
 TEST_F(MyhomeBoardNamesTest, ScriptsRequestTheOwnersOnlyOnAMapWithApartments) {
   ASSERT_EQ(Run("OnSendBuild_HomeList()"), "");
   ASSERT_EQ(friendtest::Sent().size(), 1u);

@@ -22,6 +22,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/files/XmlText.h"
+#include "client/app/QdClientSwitches.h"
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdActor.h"
@@ -1044,7 +1045,7 @@ class MiniMapInputTest : public AlwaysMiniMapTest {
     g_pkTT = nullptr;
     SetBigMapTargetMode(false);
     ManagerGlobals::SetTeleMove(false);
-    ManagerGlobals::SetDeveloperDebug(false);
+    ClientSwitches().bDebugEnabled = false;
     SetUIScriptServices(nullptr);
     XUI::CXUI_Manager::Instance().CloseAll();
     XUI::CXUI_Manager::Instance().VDisplay();
@@ -1468,7 +1469,7 @@ TEST_F(MiniMapInputTest, ACentreMapClickMovesThePlayerAboveTheTarget) {
   ASSERT_NE(AddTrigger("trg_click_gate", "", NiPoint3(-40.0f, 20.0f, 7.0f)), nullptr);
   ASSERT_TRUE(miniMap.Init(MapData()));
   miniMap.SetFixedView(true);
-  ManagerGlobals::SetDeveloperDebug(true);
+  ClientSwitches().bDebugEnabled = true;
   ManagerGlobals::SetTeleMove(true);
   miniMap.OnClick(kOrigin, POINT2(100, 60));
   EXPECT_EQ(pkPlayer->GetTranslate(), NiPoint3(0.0f, 0.0f, 0.0f)) << "not in centre-map mode";
@@ -1519,7 +1520,7 @@ TEST_F(MiniMapInputTest, TheSearchTargetTeleportsInCentreMapMode) {
   AddNpc(NiPoint3(30.0f, 10.0f, 2.0f))->SetID("npc_go_smith");
   ASSERT_NE(AddTrigger("trg_go_gate", "", NiPoint3(-30.0f, 5.0f, 1.0f)), nullptr);
   ASSERT_TRUE(miniMap.Init(MapData()));
-  ManagerGlobals::SetDeveloperDebug(true);
+  ClientSwitches().bDebugEnabled = true;
   ManagerGlobals::SetTeleMove(true);
   miniMap.SetSearchTarget(L"npc_go_smith");
   miniMap.TeleportToSearchTarget();

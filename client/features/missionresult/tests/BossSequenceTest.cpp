@@ -13,6 +13,7 @@
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IMissionPort.h"
+#include "client/script/feature/lwRenderMan.h"
 #include "client/ui/QdEnergyGauge.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "engine/scene/NiTriShape.h"
@@ -282,6 +283,19 @@ TEST_F(BossSequenceTest, OnlyWhatTheScreenTookIsGivenBackOnce) {
   Boss().CloseResult();
   EXPECT_EQ(Calls(), "LockGlobalHotKey(true)UIOff(false)LockGlobalHotKey(false)UIOn()LockGlobalHotKey(true)"
                      "LockGlobalHotKey(false)");
+}
+
+// The scripts' render manager takes the result screens down through the
+// installation ("CleanUpScene").
+TEST_F(BossSequenceTest, TheScriptsCleanUpTakesTheScreenDown) {
+  ASSERT_TRUE(QdStartUpRegistry::Instance().Run(QdStartUpRegistry::UI_SCENE, "BossSequenceTest"));
+  StartWithBryn();
+  FrameAt(15.0f);
+  FramesTo(17.5f);
+  ASSERT_EQ(Boss().GetState(), 3);
+  lwRenderMan().CleanUpScene("");
+  EXPECT_EQ(Boss().GetState(), 0);
+  EXPECT_TRUE(QdEnergyGauge::GaugesEnabled());
 }
 
 // A lost connection takes the screen down through the program's reset

@@ -33,8 +33,9 @@ class RecordingServices : public QdUIScriptServices {
   void PostQuit() override { Calls().push_back("quit"); }
   bool OpenWebAddress(const std::wstring& address) override {
     Calls().push_back("open " + MB(address));
-    return true;
+    return opens;
   }
+  bool opens = true;
 };
 
 // The chat log and the warning lines.
@@ -283,6 +284,13 @@ TEST_F(PlayTimeUITest, OnlyAWebPassportAddressIsOpenedBeforeQuitting) {
   ClientSwitches().kPassportURL = L"C:\\x.exe";
   ui.OpenPassportAndQuit();
   EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(PlayTimeUITest, APassportPageThatDoesNotOpenKeepsTheClient) {
+  ClientSwitches().kPassportURL = L"https://a.example";
+  services.opens = false;
+  ui.OpenPassportAndQuit();
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"open https://a.example"}));
 }
 
 TEST_F(PlayTimeUITest, TheFatigueFormOpensAndTheServerDateIsKept) {

@@ -57,7 +57,7 @@ class MessageFormsTest : public xuitest::XuiTest {
     Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().Build(kItems, kAbils);
     SetUIScriptServices(&services);
     g_pkTT = &texts;
-    for (int32_t iText : {45, 600037, 700144}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
+    for (int32_t iText : {45, 600037, 700144, 404950, 404957}) texts.SetText(iText, L"<" + std::to_wstring(iText) + L">");
     local.player.SetName(L"Me");
     PacketCapture::Sent().clear();
   }
@@ -115,6 +115,16 @@ TEST_F(MessageFormsTest, TheFormKindChoosesTheFormThatKeepsTheRecord) {
     ASSERT_TRUE(pkForm->CopyCustomDataTo(&kInfo, sizeof(kInfo)));
     EXPECT_EQ(int32_t{kInfo.iFormKind}, c.kind);
     manager->Close(c.form);
+  }
+  // The message form's empty edit names what to write by the icon kind.
+  tagSMSItemInfo kIcon = Record(1);
+  for (const auto& [iIcon, kGuide] : {std::pair{1, L"<404950>"}, std::pair{3, L"<404957>"}}) {
+    kIcon.iIconKind = iIcon;
+    CallSMSForm(kIcon);
+    XUI::CXUI_Wnd* pkForm = manager->FindActive(L"SFRM_SMS");
+    ASSERT_NE(pkForm, nullptr);
+    EXPECT_EQ(Edit(pkForm, L"EDT_MEMO")->PreviewText(), kGuide) << iIcon;
+    manager->Close(L"SFRM_SMS");
   }
   tagSMSItemInfo kUnknown = Record(1);
   kUnknown.iItemNo = 8;

@@ -20,10 +20,12 @@
 #include "client/uiscript/icon/tests/RecordingOverlayPort.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/SEnchantInfo.h"
 #include "testing/Fixture.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_CheckButton.h"
+#include "xui/widgets/CXUI_Icon.h"
 #include "xui/widgets/CXUI_List.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 
@@ -54,7 +56,8 @@ std::string PostLayout() {
   for (int i = 0; i < 4; ++i) kTabs += "<CHECK_BUTTON ID=\"CBTN_CATEGORY" + std::to_string(i) + "\" W=\"10\" H=\"10\"/>";
   return "<XUI><FORM ID=\"INV_PAGES\" W=\"300\" H=\"300\">" + kPages +
          "</FORM><FORM ID=\"SFRM_POST\" W=\"400\" H=\"400\"><FORM ID=\"FRM_POST0\" W=\"400\" H=\"300\">" + kRows +
-         "</FORM><FORM ID=\"FRM_POST1\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_POST2\" W=\"400\" H=\"300\">" + kTabs +
+         "</FORM><FORM ID=\"FRM_POST1\" W=\"10\" H=\"10\"><ICON ID=\"ICN_ITEM\" W=\"40\" H=\"40\" ICON_GRP=\"7\"/>"
+         "</FORM><FORM ID=\"FRM_POST2\" W=\"400\" H=\"300\">" + kTabs +
          "<FORM ID=\"FRM_POSTAGE0\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_POSTAGE1\" W=\"10\" H=\"10\"/>"
          "<FORM ID=\"FRM_POSTAGE2\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_COUNT\" W=\"10\" H=\"10\"/>"
          "<FORM ID=\"FRM_AVAILABLE\" W=\"10\" H=\"10\"/><FORM ID=\"SFRM_LIST_BG\" W=\"10\" H=\"10\"/>"
@@ -231,6 +234,73 @@ TEST_F(PostWindowTest, ACategoryTabShowsAndRefreshesItsPageAlone) {
   EXPECT_FALSE(mass->GetControl(L"SFRM_LIST_BG")->VIsVisible());
   EXPECT_EQ(mail.m_aiMassCheckCount[2], 1);
   EXPECT_EQ(Postage(), L"0|0|30");
+}
+
+TEST_F(PostWindowTest, EmptiedFormsShowNoAttachmentAndTheFirstCategory) {
+  Give(kPostPlainItem, 1, 0);
+  ASSERT_TRUE(mail.SetPostSendItem(SItemPos(1, 0)));
+  auto* pkIcon = dynamic_cast<XUI::CXUI_Icon*>(post->GetControl(L"FRM_POST1")->GetControl(L"ICN_ITEM"));
+  ASSERT_NE(pkIcon, nullptr);
+  XUI::tagIconRecord kShown = pkIcon->IconInfo();
+  kShown.key = 5;
+  kShown.icon = kPostPlainItem;
+  pkIcon->SetIconInfo(kShown);
+  mail.ResetPostTab(1, post);
+  const XUI::tagIconRecord kEmptied = pkIcon->IconInfo();
+  const int32_t iIcon = kEmptied.icon;
+  const int32_t iGroup = kEmptied.group;
+  const uint32_t uiKey = kEmptied.key;
+  EXPECT_EQ(iIcon, 0);
+  EXPECT_EQ(iGroup, 7);
+  EXPECT_EQ(uiKey, 5u);
+  EXPECT_EQ(mail.m_kSendItemPos, SItemPos::NullData());
+
+  dynamic_cast<XUI::CXUI_CheckButton*>(mass->GetControl(L"CBTN_CATEGORY2"))->SetCheckState(true);
+  Page(0)->VVisible(false);
+  mail.m_aiMassCheckCount = {3, 0, 9, 0};
+  mail.ResetPostTab(2, nullptr);
+  for (int32_t k = 0; k < 4; ++k) {
+    auto* pkButton = dynamic_cast<XUI::CXUI_CheckButton*>(mass->GetControl(L"CBTN_CATEGORY" + std::to_wstring(k)));
+    EXPECT_EQ(pkButton->GetCheckState(), k == 0) << k;
+    EXPECT_EQ(Page(k)->VIsVisible(), k == 0) << k;
+  }
+  EXPECT_EQ(mail.GetMassItemCount(), 0);
+}
+
+TEST_F(PostWindowTest, TheAttachmentSlotTakesOnlyAnItemThatMayLeaveThePlayer) {
+  markettest::WarningRecorder warned;
+  SetUIScriptServices(&warned);
+  texts.SetText(959, L"<959>");
+  Give(kPostPlainItem, 1, 0);
+  QdBase_Item kBound;
+  kBound.SetItemNo(kPostPlainItem);
+  kBound.SetCount(1);
+  kBound.EnchantInfo().Set(SEnchantInfo::kBound, 1);
+  ASSERT_EQ(local.player.GetInven()->SetItemDirect(kBound, SItemPos(1, 1)), Kt::S_OK);
+  Give(kPostBoundItem, 1, 2);
+  Give(kPostSealedItem, 1, 3);
+  Give(999, 1, 4);
+  struct Case {
+    uint8_t slot;
+    bool taken;
+    bool warned;
+  };
+  const Case kCases[] = {
+      {0, true, false},   // plain
+      {1, false, true},   // bound to the player
+      {2, false, true},   // untradable by its definition
+      {3, false, true},   // a kind that mail does not carry
+      {4, false, false},  // no definition: refused without a word
+      {9, false, true},   // nothing there
+  };
+  for (const Case& c : kCases) {
+    warned.warnings.clear();
+    EXPECT_EQ(mail.SetPostSendItem(SItemPos(1, c.slot)), c.taken) << int{c.slot};
+    EXPECT_EQ(warned.warnings, c.warned ? std::vector<std::wstring>{L"<959>"} : std::vector<std::wstring>{})
+        << int{c.slot};
+    EXPECT_EQ(mail.m_kSendItemPos == SItemPos(1, c.slot), c.taken) << int{c.slot};
+  }
+  SetUIScriptServices(nullptr);
 }
 
 TEST_F(PostWindowTest, CheckedRowsAreCountedOnlyOnTheShownList) {

@@ -11,6 +11,7 @@
 #include "base/memory/TSingleton.h"
 #include "client/app/QdClientUIScriptServices.h"
 #include "client/app/tests/PacketCapture.h"
+#include "client/features/events/CommunityEvents.h"
 #include "client/features/trade/QdUtilAction_Revive.h"
 #include "client/features/trade/tests/MarketTestSupport.h"
 #include "client/features/trade/tests/TradeInstallScope.h"
@@ -25,7 +26,9 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/TableNames.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 
 namespace {
 
@@ -157,6 +160,34 @@ TEST_F(ReviveActionTest, MoneyRevivesADeadPlayerWhoCanPayOnAGroundThatAllowsIt) 
   }
   EXPECT_EQ(QdUtilAction_Revive(1, &local.pilot).GetNeedMoney(), 500);
   EXPECT_EQ(QdUtilAction_Revive(1, nullptr).GetNeedMoney(), 0);
+}
+
+// On a community event's ground an event that fails once every member is
+// down takes no revival; another event's ground or a map elsewhere does.
+TEST_F(ReviveActionTest, ACommunityEventThatFailsOnAWipeTakesNoRevival) {
+  DefTables kTables;
+  for (const int32_t iEventNo : {6, 7}) {
+    tagTblDefTable204 kRow;
+    kRow.f12[2] = iEventNo;
+    kRow.f1[2] = iEventNo == 6 ? 1 : 0;
+    tabletest::At<204>(kTables).emplace(iEventNo, kRow);
+  }
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
+  const int32_t iSavedEvent = g_iCommunityEventNo;
+  player.GetInven()->SetMoney(500);
+  player.SetAbil(101, 0, false, false);
+  const struct {
+    int32_t event;
+    int32_t ground;
+    bool result;
+  } kCases[] = {{6, 0x80001, false}, {7, 0x80001, true}, {6, 0x1, true}, {8, 0x80001, true}};
+  for (const auto& c : kCases) {
+    g_iCommunityEventNo = c.event;
+    world->attr = c.ground;
+    EXPECT_EQ(Do(1, false), c.result) << c.event << " on " << c.ground;
+  }
+  g_iCommunityEventNo = iSavedEvent;
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 TEST_F(ReviveActionTest, WithoutAWorldOrAPilotOrByAnUnknownWayNothingIsDone) {

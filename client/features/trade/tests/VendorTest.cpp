@@ -337,6 +337,23 @@ TEST_F(VendorTest, AnEmptyTitleSendsTheDefaultTitleWithThePlayersName) {
   EXPECT_EQ(boxes.Shown(), "799444/1");
 }
 
+// Yes to a title balloon's question: the installed shop port asks to enter
+// the owner's shop; in a party the refusal shows and nothing is sent.
+TEST_F(VendorTest, YesToTheBalloonsQuestionAsksToEnterTheOwnersShop) {
+  ASSERT_NE(FeaturePorts().shops, nullptr);
+  FeaturePorts().shops->RequestVendorVisit(GuidOf("0C"));
+  // 16183 and the owner.
+  EXPECT_EQ(PacketCapture::Sent(), (std::vector<vtest::Bytes>{vtest::HexBytes("37 3F " + Guid("0C"))}));
+  EXPECT_EQ(QdVendor::Instance().OwnerGuid(), GuidOf("0C"));
+  PacketCapture::Sent().clear();
+  Kt::GUID kParty;
+  kParty.Generate();
+  local.SetPartyGuid(kParty);
+  FeaturePorts().shops->RequestVendorVisit(GuidOf("0C"));
+  EXPECT_TRUE(PacketCapture::Sent().empty());
+  EXPECT_EQ(boxes.Shown(), "799444/1");
+}
+
 TEST_F(VendorTest, AVisitorIsSentOutWhenTheOwnerClosesTheShop) {
   Visit(1, VendorArticle("01", "00", "10 27 00 00 00 00 00 00", "01", "01"));
   ASSERT_EQ(local.GetVendorGuid(), owner.GetID());

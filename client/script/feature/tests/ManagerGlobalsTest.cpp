@@ -7,6 +7,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/app/NiApplication.h"
+#include "client/app/QdClientSwitches.h"
 #include "client/script/LuaValue.h"
 #include "client/script/feature/QdIChatDialogHost.h"
 #include "client/script/feature/ManagerGlobals.h"
@@ -47,18 +48,18 @@ TEST_F(ManagerGlobalsTest, ActorPathsComeFromTheResourceTable) {
 
 namespace {
 
-TEST_F(ManagerGlobalsTest, TeleMoveChangesOnlyInADeveloperBuildWithItsDebugSwitch) {
+TEST_F(ManagerGlobalsTest, TeleMoveChangesOnlyWithTheConfigurationsDebugSwitch) {
   for (const char* pcName : {"SetTeleMove", "set_builder", "add_item", "allserver_notice"}) {
-    ManagerGlobals::SetDeveloperDebug(false);
+    ClientSwitches().bDebugEnabled = false;
     Run(std::string(pcName) + "(true)");
     EXPECT_FALSE(ManagerGlobals::IsTeleMove()) << pcName;
-    ManagerGlobals::SetDeveloperDebug(true);
+    ClientSwitches().bDebugEnabled = true;
     Run(std::string(pcName) + "(true)");
     EXPECT_TRUE(ManagerGlobals::IsTeleMove()) << pcName;
     Run(std::string(pcName) + "(false)");
     EXPECT_FALSE(ManagerGlobals::IsTeleMove()) << pcName;
   }
-  ManagerGlobals::SetDeveloperDebug(false);
+  ClientSwitches().bDebugEnabled = false;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "client/app/QdScreenUpdateThread.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/script/feature/ScriptFeatures.h"
+#include "client/script/feature/lwRenderMan.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/render/QdAlphaAccumulator.h"
 #include "client/world/render/QdRenderMan.h"
@@ -66,6 +67,19 @@ TEST_F(RenderManScriptTest, RemoveAllSceneKeepsTheNamedScene) {
   EXPECT_TRUE(Is("rm:FindScene('world') ~= nil and rm:FindScene('ui') == nil and rm:FindScene('stage') == nil"));
   Run("rm:RemoveScene(nil) rm:RemoveScene('world') rm:InvalidateSceneContainer()");
   EXPECT_TRUE(Is("rm:FindScene('world') == nil"));
+}
+
+int g_iResultCleanUps = 0;
+
+// The result screens' owner takes them down; the name is not read.
+TEST_F(RenderManScriptTest, CleanUpSceneTakesTheResultScreensDown) {
+  lwRenderMan::SetCleanUpResults([] { ++g_iResultCleanUps; });
+  g_iResultCleanUps = 0;
+  Run("rm:CleanUpScene('') rm:CleanUpScene(nil)");
+  EXPECT_EQ(g_iResultCleanUps, 2);
+  lwRenderMan::SetCleanUpResults(nullptr);
+  Run("rm:CleanUpScene('')");
+  EXPECT_EQ(g_iResultCleanUps, 2);
 }
 
 TEST_F(RenderManScriptTest, MapScenesComeFromTheMapsFile) {

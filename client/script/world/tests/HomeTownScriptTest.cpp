@@ -28,6 +28,12 @@ class HomeTownScriptTest : public WorldScriptFixture {
     HomeTownServices& towns = HomeTownServices::Get();
     towns.homeTownCount = [this] { return static_cast<int32_t>(list.size()); };
     towns.homeTownNoAt = [this](int32_t index) { return list.at(static_cast<size_t>(index)); };
+    // Town 12 stands on map 9012; town 3 on none.
+    towns.townMap = [](int32_t town, int32_t& mapNo) {
+      if (town != 12) return false;
+      mapNo = 9012;
+      return true;
+    };
     towns.moveChosenFurniture = [this](QdIWorldObject& object) { calls.push_back(&object == house ? "move" : "?"); };
     towns.removeChosenFurniture = [this](QdIWorldObject& object) {
       calls.push_back(&object == house ? "remove" : "?");
@@ -92,7 +98,7 @@ class HomeTownScriptTest : public WorldScriptFixture {
   NiPointer<QdActor> house;
 };
 
-TEST_F(HomeTownScriptTest, TheListNamesItsTownsAndAClickAsksForATownsHouses) {
+TEST_F(HomeTownScriptTest, TheListNamesItsTownsAndAClickTravelsToATownsMap) {
   EXPECT_TRUE(Is("GetHomeTownCount() == 0 and GetHomeTownNoAt(0) == 0"));
   list = {3, 0, 12};
   EXPECT_TRUE(Is("GetHomeTownCount() == 3"));
@@ -100,9 +106,11 @@ TEST_F(HomeTownScriptTest, TheListNamesItsTownsAndAClickAsksForATownsHouses) {
   EXPECT_TRUE(Is("GetHomeTownNoAt(-1) == 0 and GetHomeTownNoAt(3) == 0")) << "outside the list";
   Run("OnClickHomeTown(-1) OnClickHomeTown(3) OnClickHomeTown(1)");
   EXPECT_TRUE(services.sent.empty()) << "no town, no request";
+  Run("OnClickHomeTown(0)");
+  EXPECT_TRUE(services.sent.empty()) << "town 3 stands on no map";
   Run("OnClickHomeTown(2)");
-  // 17223, town 12, then 1.
-  const std::vector<uint8_t> request = {0x47, 0x43, 0x0C, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+  // 17223, map 9012 (town 12's), then 1.
+  const std::vector<uint8_t> request = {0x47, 0x43, 0x34, 0x23, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
   ASSERT_EQ(services.sent.size(), 1u);
   EXPECT_EQ(services.sent[0], request);
   HomeTownServices::Get() = HomeTownServices();

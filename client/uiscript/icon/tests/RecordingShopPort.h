@@ -36,6 +36,7 @@ class RecordingShopPort : public IUIShopPort {
     registrations.push_back({icon, position});
   }
   void RequestVendorExit() override {}
+  void RequestVendorVisit(const Kt::GUID&) override {}
   void AddBasketGoods(int32_t) override {}
   void RemoveBasketGoods(int32_t, int32_t) override {}
   void OpenCalculator(const UICalculatorRequest& request) override { calculators.push_back(request); }

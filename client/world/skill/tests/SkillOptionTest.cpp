@@ -5,11 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "client/world/actions/tests/ActionScripts.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/skill/QdSkillOptionCommandKey.h"
 #include "client/world/skill/QdSkillOptionMan.h"
-#include "client/world/skill/SkillStartUp.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 
@@ -98,17 +96,16 @@ TEST_F(SkillOptionTest, EmptySkillBlocksAddNothingAndAreNotWrittenAgain) {
   EXPECT_EQ(ReadFile(0), vtest::HexBytes("00 00 01 00  EA 03 00 00 01 00 01 00 00 00 04"));
 }
 
-TEST_F(SkillOptionTest, ScriptsReadOneForUnsetSkillsAndSaveEachChange) {
+TEST_F(SkillOptionTest, UnsetSkillsReadOneAndEachChangeIsSaved) {
   FakePilotRegistry registry;
   FakeActionPilot pilot;
   pilot.guid = owners[1];
   registry.player = &pilot;
-  StartUpSkills();
-  ActionScripts scripts("Record(GetSkillOption(2001)) SetSkillOption(2002, 3) Record(GetSkillOption(2002))");
-  EXPECT_EQ(scripts.Calls(), "1 3");
+  EXPECT_EQ(QdSkillOptionMan::GetSkillOption(2001), 1);
+  QdSkillOptionMan::SetSkillOption(2002, 3);
+  EXPECT_EQ(QdSkillOptionMan::GetSkillOption(2002), 3);
   EXPECT_EQ(ReadFile(1), vtest::HexBytes("00 00 02 00  D1 07 00 00 01 00 01 00 00 00 01"
                                          "D2 07 00 00 01 00 01 00 00 00 03"));
-  ActionSeams::Get() = ActionSeams();
 }
 
 }  // namespace

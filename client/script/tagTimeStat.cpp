@@ -1,4 +1,4 @@
-#include "client/app/tagTimeStat.h"
+#include "client/script/tagTimeStat.h"
 
 #include "engine/system/NiLogger.h"
 

@@ -1,4 +1,4 @@
-#include "client/app/tagFrameTimeStat.h"
+#include "client/script/tagFrameTimeStat.h"
 
 #include "engine/system/NiLogger.h"
 

@@ -5,7 +5,7 @@
 // frames of 1.5 s or more are left out of it.
 #include <cstdint>
 
-#include "client/app/tagTimeStat.h"
+#include "client/script/tagTimeStat.h"
 
 struct tagFrameTimeStat {
   uint32_t uiCallsThisFrame = 0;
