@@ -33,7 +33,7 @@ bool QdItemBag::Build(const tagTblDefTable046& elements, const tagTblDefTable042
 void QdItemBag::AccTotalRaiseValue() {
   int32_t total = 0;
   for (const tagItemBagElement& element : m_kElements) {
-    if (element.IsDrawable()) total += element.nRate;
+    if (element.CountsInTotal()) total += element.nRate;
   }
   if (total > std::numeric_limits<int16_t>::max()) {
     rulelog::VerifyInfo(4, "QdItemBag::AccTotalRaiseValue", __LINE__, L"Overflow RaiseRate");
@@ -45,7 +45,7 @@ tagItemBagElement* QdItemBag::Draw() {
   const int32_t drawn = Kt::RandomBelow(m_iTotalRaiseValue);
   int32_t sum = 0;
   for (tagItemBagElement& element : m_kElements) {
-    if (!element.IsDrawable()) continue;
+    if (!element.CountsInDraw()) continue;
     sum += element.nRate;
     if (drawn < sum) return &element;
   }

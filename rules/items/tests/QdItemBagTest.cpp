@@ -72,15 +72,22 @@ TEST_F(QdItemBagTest, DrawsPickInProportionToTheRates) {
   }
 }
 
-TEST_F(QdItemBagTest, NegativeCountsTakeNoPartInTheTotalOrTheDraw) {
-  // Counted in the total but skipped by the walk, such an element would
-  // leave part of the range to no element.
-  QdItemBag bag = BagOf({31, 32}, {-1, 1}, {5, 5});
-  EXPECT_EQ(bag.GetTotalRaiseValue(), 5);
-  ScriptedRandom random{4};
-  int32_t itemNo = 0, count = 0;
-  EXPECT_EQ(bag.PopItem(0, itemNo, count), 0);
-  EXPECT_EQ(itemNo, 32);
+TEST_F(QdItemBagTest, NegativeCountsWeighInTheTotalButPickNothing) {
+  // Item 31's share of the total, drawn values 5 to 9, picks no element.
+  QdItemBag bag = BagOf({32, 31}, {1, -1}, {5, 5});
+  EXPECT_EQ(bag.GetTotalRaiseValue(), 10);
+  struct Case {
+    uint32_t drawn;
+    int32_t itemNo;
+    Kt::HRESULT result;
+  };
+  for (const Case c : {Case{0, 32, 0}, Case{4, 32, 0}, Case{5, 0, QdItemBag::kNothingUsable},
+                       Case{9, 0, QdItemBag::kNothingUsable}}) {
+    ScriptedRandom random{c.drawn};
+    int32_t itemNo = 0, count = 0;
+    EXPECT_EQ(bag.PopItem(0, itemNo, count), c.result) << c.drawn;
+    EXPECT_EQ(itemNo, c.itemNo) << c.drawn;
+  }
 }
 
 TEST_F(QdItemBagTest, EmptyBagsCannotBeDrawn) {
