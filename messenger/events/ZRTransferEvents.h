@@ -81,6 +81,11 @@ class CZRP2PMessageEvent : public CZRRecordEvent<CZRP2PMessage> {
  public:
   static constexpr uint32_t kCode = 0xE003;
   explicit CZRP2PMessageEvent(const CZRP2PMessage* message = nullptr) : CZRRecordEvent(kCode, message) {}
+  // The message built from its parts, at most kMaxData bytes of the data kept.
+  CZRP2PMessageEvent(const CZRKeyPair& sender, const CZRKeyPair& receiver, const uint8_t* data, uint32_t length)
+      : CZRRecordEvent(kCode, nullptr) {
+    m_record.CopyFrom(CZRP2PMessage(sender, receiver, data, length));
+  }
   const char16_t* GetTypeName() const override { return u"CZRP2PMessageEvent"; }
 };
 

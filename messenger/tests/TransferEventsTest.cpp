@@ -45,6 +45,16 @@ TEST(TransferEventsTest, PeerLoginReplyBytes) {
   EXPECT_EQ(EncodedEventFields(event), (WireBuilder::Bytes{1, 0, 0, 0, 0x22, 0, 0, 0, 0x11, 0, 0, 0}));
 }
 
+TEST(TransferEventsTest, APeerMessageBuiltFromItsPartsKeepsAtMost4096Bytes) {
+  WireBuilder::Bytes big(5000, 0x5A);
+  big[4095] = 0x01;
+  const CZRP2PMessageEvent event(CZRKeyPair(1, 2), CZRKeyPair(3, 4), big.data(), 5000);
+  EXPECT_EQ(event.m_record.m_length, 4096u);
+  EXPECT_EQ(event.m_record.m_data[4095], 0x01);
+  EXPECT_EQ(event.m_record.m_firstKey.m_word1, 1u);
+  EXPECT_EQ(event.m_record.m_secondKey.m_word0, 4u);
+}
+
 TEST(TransferEventsTest, WhiteboardBlocks) {
   const uint8_t three[] = {0xAA, 0xBB, 0xCC};
   EXPECT_EQ(EncodedEventFields(CZRWSWhiteBoardMsgReceivedEvent(1, three, 3)),

@@ -233,6 +233,17 @@ DemoTableSchema JobSkillTable() {
            Named("main_skill", ColumnType::I32), Named("main_expertness", ColumnType::I32), Zeros(16)}};
 }
 
+// A level of a job skill's expertness, in a list: the job skill, the
+// lowest and highest expertness of the level (in 1/10000) and the
+// exhaustion allowance it gives; the rest zero.
+DemoTableSchema JobSkillExpertnessTable() {
+  return {"JOBSKILL_EXPERTNESS",
+          189,
+          {},
+          {Zeros(4), Named("skill", ColumnType::I32), Named("lowest", ColumnType::I32),
+           Named("highest", ColumnType::I32), Zeros(8 * 4), Named("exhaustion", ColumnType::I32), Zeros(3 * 4)}};
+}
+
 // A gatherable or makeable thing of the job skills, by its save index
 // (also the row's key): its recipe, the three job skills with the
 // expertness each asks (in 1/10000), its book item and whether it is
@@ -245,6 +256,42 @@ DemoTableSchema JobSkillSaveIdxTable() {
   }
   table.row.insert(table.row.end(), {Zeros(4), Named("book", ColumnType::I32), Zeros(4), Named("listed", ColumnType::I32)});
   return table;
+}
+
+// A material of job-skill crafting, by its item number (also the row's
+// key): its grade, its material group, whether it is never offered, and
+// the points each piece gives the result list; the rest zero.
+DemoTableSchema JobSkillMaterialTable() {
+  return {"JOBSKILL_MATERIAL",
+          185,
+          {"item"},
+          {Named("item", ColumnType::I32), Named("grade", ColumnType::I32), Named("group", ColumnType::I32),
+           Named("excluded", ColumnType::I32), Zeros(5 * 4), Named("points", ColumnType::I32), Zeros(6 * 4)}};
+}
+
+// A recipe of job-skill crafting, by its number (also the row's key): its
+// four needs (an item, or with a grade a material group, and the count),
+// the result group it yields and its exhaustion cost; the rest zero.
+DemoTableSchema JobSkillRecipeTable() {
+  DemoTableSchema table{"JOBSKILL_RECIPE", 193, {"recipe"}, {Named("recipe", ColumnType::I32), Zeros(3 * 4)}};
+  for (int i = 1; i <= 4; ++i) {
+    for (const char* field : {"item", "grade", "count"}) table.row.push_back(Named(field + std::to_string(i), ColumnType::I32));
+  }
+  table.row.insert(table.row.end(), {Zeros(4), Named("result", ColumnType::I32), Zeros(2 * 4),
+                                     Named("exhaustion", ColumnType::I32), Zeros(4)});
+  return table;
+}
+
+// The results of a recipe's result group, by the group: the total rate,
+// then one result (its count in front, always 1 here): the item, how many
+// and its rate.
+DemoTableSchema JobSkillResultTable() {
+  return {"JOBSKILL_RESULT",
+          184,
+          {"group"},
+          {KeyOnly("group", ColumnType::I32), Zeros(2 * 4), Named("total", ColumnType::I32),
+           Named("results", ColumnType::U32), Named("item", ColumnType::I32), Named("count", ColumnType::I32),
+           Named("rate", ColumnType::I32), Zeros(2 * 4)}};
 }
 
 // An item container: its number (also the row's key) and success-rate
@@ -592,7 +639,9 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
-                                                       JobSkillTable(), JobSkillSaveIdxTable(), HomeTownTable(), MapTownTable()};
+                                                       JobSkillTable(), JobSkillExpertnessTable(), JobSkillSaveIdxTable(),
+                                                       JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable(),
+                                                       HomeTownTable(), MapTownTable()};
   return tables;
 }
 

@@ -14,6 +14,7 @@
 #include "rules/units/CUnit.h"
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/SHomeAddr.h"
+#include "tools/testserver/DemoJobSkills.h"
 #include "tools/testserver/DemoPet.h"
 #include "tools/testserver/DemoQuickSlots.h"
 #include "tools/testserver/Housing.h"
@@ -101,6 +102,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
     return nullptr;
   }
   DemoQuickSlots::FillStartBar(player->GetQuickSlot());
+  DemoJobSkills::Fill(player->GetJobSkill());
   // Every demo character owns the demo house.
   player->SetHomeAddress(SHomeAddr{Housing::kTown, Housing::kHouse});
   player->SetPos(place);

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "tools/testserver/DemoJobSkills.h"
+#include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -80,10 +82,12 @@ WorldAnswer Gathering::OnGatherRequest(WorldStep& step, Kt::Stream& body) {
   Kt::Stream spent(kJobSkillSpot);
   PushSpot(spent, false);
   step.Send(std::move(spent), kGatherMs);
+  step.Send(MakeItemChange(step.character.guid, {DemoJobSkills::ExpertnessRise(kHerbSkill, DemoJobSkills::kHerbRise)}),
+            kGatherMs);
   m_kPicked.insert(session);
   step.Log(std::string(first ? "spot list (20001), " : "") + "gathering the herbs for " + std::to_string(kGatherMs) +
            " ms (20003)" + (first ? ", the event quest's state (17401)" : "") +
-           ", then a success (20004) and the herbs picked (20002)");
+           ", then a success (20004) and the herbs picked (20002), the herb expertness raised (12348)");
   return WorldAnswer::Taken;
 }
 

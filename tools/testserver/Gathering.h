@@ -5,7 +5,8 @@
 // the meadow's spot list before it (20001: the herbs, kind 1, on), by the
 // gathering's start (20003: the skill, the spot, 3000 ms) and, once the
 // time has passed, its result (20004: stopped, a success) and the spot
-// gone (20002: the herbs off); the session's first start is followed by
+// gone (20002: the herbs off) and the herb expertness raised (12348, job
+// skill event 101); the session's first start is followed by
 // the state of the demo's event quest (17401, DemoEventQuest), whose jelly
 // the gatherer may have too. Spent herbs, another spot or skill are refused
 // with a log line, unanswered; a name past its count or the body's end, or

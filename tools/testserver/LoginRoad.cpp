@@ -149,6 +149,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kExpCard.Register(m_kWorld);
   m_kEventView.Register(m_kWorld);
   m_kGathering.Register(m_kWorld);
+  m_kCrafting.Register(m_kWorld);
   m_kSoulTransfer.Register(m_kWorld);
   m_kSkills.Register(m_kWorld);
   m_kQuickSlots.Register(m_kWorld);

@@ -52,6 +52,7 @@
 #include "tools/testserver/Enchant.h"
 #include "tools/testserver/EventView.h"
 #include "tools/testserver/Gathering.h"
+#include "tools/testserver/JobSkillCrafting.h"
 #include "tools/testserver/ExpCard.h"
 #include "tools/testserver/SoulTransfer.h"
 #include "tools/testserver/Housing.h"
@@ -259,6 +260,7 @@ class LoginRoad {
   ExpCard m_kExpCard{m_kBags};
   EventView m_kEventView;
   Gathering m_kGathering{m_kEventQuest};
+  JobSkillCrafting m_kCrafting;
   SoulTransfer m_kSoulTransfer;
   DemoSkills m_kSkills;
   DemoQuickSlots m_kQuickSlots;

@@ -162,6 +162,9 @@ enum RoadPacket : uint16_t {
   kJobSkillGather = 20003,       // server: u8 start; with start: i32 job skill, narrow spot name, i32 time in ms
   kJobSkillGatherResult = 20004, // server: u8 stop, u8 success
   kGatherRequest = 20005,        // client (the demo's scripts): i32 job skill, narrow spot name
+  kJobSkillCreateHistory = 20040, // server: u32 count, count x i32 save index, the latest first
+  kJobSkillCreate = 20042,       // client: i32 save index, u32 count, count x (i32 item, i32 count)
+  kJobSkillCreateResult = 20043, // server: i32 result, i32 unused, i32 save index, i32 item made, i32 count made
   kEventQuestState = 17401,      // server: u8 ended, u8 has state, u8 complete, six texts, asked items, rewards, i64 money
   kEventQuestHandIn = 17402,     // client: the NPC's GUID
   kEventQuestDone = 17409,       // server: no body

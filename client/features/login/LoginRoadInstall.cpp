@@ -154,5 +154,7 @@ void InstallLoginRoad() {
   QdShutDownRegistry::Instance().Add(QdShutDownRegistry::SELECTION_STAGE, [] {
     QdSelectStage::Instance().Release();
     WipeLoginSecrets();
+    // The messenger's authentication ends with the program.
+    ShutdownZRClient();
   });
 }

@@ -44,6 +44,12 @@ TEST_F(GatheringTest, TheHerbsAreGatheredOnceWithTheirTimeAndSuccess) {
   Pass(3000);
   EXPECT_EQ(Next(20004), (Bytes{0x24, 0x4E, 0x01, 0x01}));
   EXPECT_EQ(Next(20002), vtest::HexBytes("22 4E " + HerbsHex("00")));
+  // The herb expertness raised by 10000: after the type, the cause and the
+  // player, one event of kind 101 whose payload of 8 bytes ends the body.
+  const Bytes rise = Next(12348);
+  ASSERT_GT(rise.size(), 38u);
+  EXPECT_EQ(Bytes(rise.begin() + 22, rise.begin() + 30), vtest::HexBytes("01 00 00 00 65 00 00 00"));
+  EXPECT_EQ(Bytes(rise.end() - 12, rise.end()), vtest::HexBytes("08 00 00 00 65 27 B9 29 10 27 00 00"));
 
   ASSERT_TRUE(m_kClient.Send(m_kSession, vtest::HexBytes(kRequestHex)));
   EXPECT_TRUE(m_kServer.Logged(" 20005: gathering refused: the herbs are picked"));

@@ -10,6 +10,9 @@
 #include "client/features/login/tests/LoginTestSupport.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
+#include "messenger/game/MessengerHost.h"
+#include "messenger/game/ZRGameLogin.h"
+#include "platform/messenger/FakeMessenger.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace logintest {
@@ -92,6 +95,32 @@ TEST_F(LoginScriptsTest, ShutDownWipesThePassword) {
   QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
   EXPECT_EQ(g_kNetwork.GetPassword(), L"");
   QdShutDownRegistry::Instance().Clear();
+}
+
+// The messenger's region, its start-up accepted.
+class StartedMessengerHost : public MessengerHost {
+ public:
+  std::wstring GetText(uint32_t) override { return L""; }
+  void CloseWindow(const std::wstring&) override {}
+  void ShowMessageBox(const std::wstring&) override {}
+  uint32_t GetMainWindowId() override { return 1; }
+  int32_t GetServiceRegion() override { return 7; }
+};
+
+TEST_F(LoginScriptsTest, ShutDownLogsTheMessengerOutOnce) {
+  InstallLoginRoad();
+  FakeMessenger::Instance().Reset();
+  StartedMessengerHost host;
+  InitZRClient(host);
+  const size_t startUpCalls = FakeMessenger::Instance().GetCalls().size();
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
+  const auto calls = FakeMessenger::Instance().GetCalls();
+  ASSERT_EQ(calls.size(), startUpCalls + 1);
+  EXPECT_EQ(calls.back().code, 0x1110u);  // the authentication's log-out
+  QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
+  EXPECT_EQ(FakeMessenger::Instance().GetCalls().size(), startUpCalls + 1);
+  QdShutDownRegistry::Instance().Clear();
+  FakeMessenger::Instance().Reset();
 }
 
 }  // namespace
