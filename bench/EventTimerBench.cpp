@@ -17,12 +17,15 @@ void FillTimers(int iWaiting) {
   QdScripting::Configure(QdScriptSettings());
   QdScripting::Init();
   QdEventTimer& kTimer = QdEventTimer::Instance();
-  kTimer.Clear();
+  kTimer.DelAllTimer();
   QdEventTimer::SetClock(&BenchNow);
   g_fBenchNow = 0.0f;
-  for (int i = 0; i < 10; ++i) kTimer.Add({"", "due" + std::to_string(i)}, 0.001f, "return true", 1 << 30, false);
-  for (int i = 0; i < iWaiting; ++i)
-    kTimer.Add({"", "wait" + std::to_string(i)}, 1.0e9f, "return true", 1, false);
+  tagTimerEvent kDue;
+  kDue.Set(0.001f, "return true", 1 << 30);
+  for (int i = 0; i < 10; ++i) kTimer.AddGlobalTimer(("due" + std::to_string(i)).c_str(), kDue, false);
+  tagTimerEvent kWaiting;
+  kWaiting.Set(1.0e9f, "return true", 1);
+  for (int i = 0; i < iWaiting; ++i) kTimer.AddGlobalTimer(("wait" + std::to_string(i)).c_str(), kWaiting, false);
 }
 
 void TickTimers(benchmark::State& state, int iWaiting) {
@@ -30,10 +33,10 @@ void TickTimers(benchmark::State& state, int iWaiting) {
   const size_t uiTimers = QdEventTimer::Instance().GetCount();
   for (auto _ : state) {
     g_fBenchNow += 1.0f;
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().Update(g_fBenchNow);
   }
   if (QdEventTimer::Instance().GetCount() != uiTimers) state.SkipWithError("a due timer ended");
-  QdEventTimer::Instance().Clear();
+  QdEventTimer::Instance().DelAllTimer();
 }
 
 void BM_TickDueOnly(benchmark::State& state) { TickTimers(state, 0); }

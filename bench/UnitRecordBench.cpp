@@ -40,6 +40,7 @@ class UnitDefinitions {
     abilRow.abilType[0] = 7113;
     abilRow.abilValue[0] = 100;
     abils[tagTBL_KEY<int>(1)] = abilRow;
+    abils[tagTBL_KEY<int>(0)] = tagTblDefClassAbil();  // the row an unused slot names
     for (int16_t level = 1; level <= 3; ++level) {
       tagTblDefClass row;
       row.classNo = 1;

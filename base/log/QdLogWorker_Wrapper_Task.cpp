@@ -10,9 +10,17 @@ QdLogWorker_Wrapper_Task::~QdLogWorker_Wrapper_Task() {
   Drain();
 }
 
+int QdLogWorker_Wrapper_Task::Start(int n) {
+  if (n > 0 && IsClosed() && thr_count() == 0) Reopen();
+  return QdTask<tagDebugLogMessage>::Start(n);
+}
+
 HRESULT QdLogWorker_Wrapper_Task::Post(const tagDebugLogMessage& record) {
   CAutoLock lock(m_kLock, false);
   if (record.m_iLevel < 0 || !Get().IsRegistered(record.m_dwLogID)) return Kt::E_FAIL;
+  // A task shut down has drained its queue: waiting there for room would
+  // hold every caller a second per record.
+  if (IsClosed()) return Kt::E_FAIL;
   return Put(record, 0) ? 0 : Kt::E_FAIL;
 }
 

@@ -14,8 +14,11 @@ class QdLogWorker_Wrapper_Task : public QdLogWorker_Wrapper, public QdTask<tagDe
   ~QdLogWorker_Wrapper_Task() override;
 
   // Queues a copy of the record: E_FAIL for an unregistered log id, a
-  // negative level, or a queue that stays full (or was drained).
+  // negative level, a queue that stays full, or, at once, a closed task.
   Kt::HRESULT Post(const tagDebugLogMessage& record) override;
+  // A task closed by an earlier shut-down, whose thread has ended, takes
+  // records again when it is started anew.
+  int Start(int n) override;
   // At most count records wait; a Post beyond that waits about a second and
   // fails.
   virtual void SetQueueLimit(uint16_t count);

@@ -41,7 +41,7 @@ bool QdClientEmotions::PlayKeyword(const std::wstring& kText) {
   int32_t iID = 0;
   NiPoint3 kPos;
   if (!QdEmotiMgr::Instance().FindEmotionByText(kText, iID, -1) || !CanPlay(iID, kPos)) return false;
-  SendRequest(EMOTI_KIND_EMOTION, iID);
+  SendEmotiRequest(EmotionPlayerActor(), EMOTI_KIND_EMOTION, iID);
   return true;
 }
 
@@ -57,13 +57,13 @@ bool QdClientEmotions::CanPlay(int32_t iID, NiPoint3& kActorPos) {
 }
 
 void QdClientEmotions::RequestEmotion(int32_t iID) {
-  if (CheckCanDoEmotion(EmotionPlayerActor(), iID)) SendRequest(EMOTI_KIND_EMOTION, iID);
+  QdActor* pkActor = EmotionPlayerActor();
+  if (CheckCanDoEmotion(pkActor, iID)) SendEmotiRequest(pkActor, EMOTI_KIND_EMOTION, iID);
 }
 
-void QdClientEmotions::RequestBalloon(int32_t iID) { SendRequest(EMOTI_KIND_BALLOON, iID); }
+void QdClientEmotions::RequestBalloon(int32_t iID) { SendEmotiRequest(EmotionPlayerActor(), EMOTI_KIND_BALLOON, iID); }
 
-void QdClientEmotions::SendRequest(uint8_t byKind, int32_t iID) {
-  const QdActor* pkActor = EmotionPlayerActor();
+void QdClientEmotions::SendEmotiRequest(const QdActor* pkActor, uint8_t byKind, int32_t iID) {
   if (!pkActor || pkActor->IsActionLock()) return;
   g_kNetwork.SendPacket(MakeEmotiRequest(byKind, iID, pkActor->GetPos(true)));
 }

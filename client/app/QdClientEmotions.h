@@ -7,6 +7,8 @@
 
 #include "engine/system/NiPoint3.h"
 
+class QdActor;
+
 class QdClientEmotions {
  public:
   // Fills the chat's emotion hooks.
@@ -23,7 +25,7 @@ class QdClientEmotions {
   // in any state.
   static void RequestEmotion(int32_t iID);
   static void RequestBalloon(int32_t iID);
-
- private:
-  static void SendRequest(uint8_t byKind, int32_t iID);
+  // The request of the item of a kind (1 emotion, 2 balloon) from where the
+  // actor stands; nothing without the actor or while it takes no action.
+  static void SendEmotiRequest(const QdActor* pkActor, uint8_t byKind, int32_t iID);
 };

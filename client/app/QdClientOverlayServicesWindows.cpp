@@ -7,10 +7,9 @@
 #include "rules/items/QdBase_Item.h"
 
 void QdClientOverlayServices::AddTimer(const std::string& kName, float fSeconds, const std::string& kScript) {
-  QdEventTimer::Key kKey;
-  if (!QdEventTimer::CurrentWorldScope(kKey.first)) return;
-  kKey.second = kName;
-  QdEventTimer::Instance().Add(kKey, fSeconds, kScript, 1, false);
+  tagTimerEvent kTimer;
+  kTimer.Set(fSeconds, kScript, 1);
+  QdEventTimer::Instance().AddTimer(kName.c_str(), kTimer, false);
 }
 
 bool QdClientOverlayServices::MakeRewardItem(int32_t iItemNo, std::vector<uint8_t>& kIconData,

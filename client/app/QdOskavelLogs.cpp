@@ -3,12 +3,12 @@
 
 #include "base/files/PathUtil.h"
 #include "base/util/ClockService.h"
-#include "client/app/LogTaskFiles.h"
 #include "client/app/QdOskavel.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiLogger.h"
 #include "platform/win32/Paths.h"
 #include "platform/win32/Utf8.h"
+#include "rules/realm/ProcessLog.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void QdOskavel::ConfigureLogs() {
   const bool bDirect = ReadBool(L"Log", L"DirectMode", L"0");
   const bool bWarningAsError = ReadBool(L"Log", L"TreatWarningAsError", L"0");
   const int iInfoLevel = ReadInt(L"Log", L"InfoLogLevel", L"9");
-  SetLogLevels(iInfoLevel);
+  SetAllLogLevels(iInfoLevel);
   const int32_t eMode = LogModeOf(kLevelText);
   if (eMode == FULL_LOG2) {
     for (int iChannel : {13, 15, 17, 18, 19, 20}) EnableLogChannel(iChannel);
@@ -95,8 +95,9 @@ void QdOskavel::ConfigureLogs() {
     }
     if (eMode == FULL_LOG2 || eMode == FULL_LOG || eMode == ERROR_LOG) {
       kOpen(ERROR_FILE, true);
-      InitLogFiles(L"", L"Log", 2, 9, L"./");
-      SetLogLevels(iInfoLevel);
+      std::wstring kProcessLogFolder;
+      InitProcessLog(kProcessLogFolder, L"Log", 2, 9, L"./");
+      SetAllLogLevels(iInfoLevel);
     }
     if (eMode == WIN_LOG) kOpen(WINMESSAGE, false);
     if (eMode == FULL_LOG2) {

@@ -1,5 +1,9 @@
 #include "client/script/QdBaseItemSet.h"
 
+#include "client/script/ScriptBorrowRegistry.h"
+
+QdBaseItemSet::~QdBaseItemSet() { ScriptBorrowRegistry::Leave(this); }
+
 int32_t QdBaseItem::GetInfo(int32_t position) const {
   return position >= 0 && position < static_cast<int32_t>(items.size()) ? items[static_cast<size_t>(position)] : 0;
 }

@@ -24,6 +24,10 @@ class QdBaseItemSet {
  public:
   QdBaseItemSet(int32_t type, int32_t secondKey, int32_t thirdKey)
       : type_(type), secondKey_(secondKey), thirdKey_(thirdKey) {}
+  QdBaseItemSet(QdBaseItemSet&&) = default;
+  QdBaseItemSet& operator=(QdBaseItemSet&&) = default;
+  // A script may keep the set's value past the stage: it then reads as empty.
+  ~QdBaseItemSet();
 
   void AddItem(std::unique_ptr<QdBaseItem> item) { items_.push_back(std::move(item)); }
   int32_t GetItemCount() const { return static_cast<int32_t>(items_.size()); }

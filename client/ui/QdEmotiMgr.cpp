@@ -24,11 +24,11 @@ std::wstring WideAttribute(const TiXmlElement& kElement, const char* pcName) {
 bool ReadEmotiAttribute(const TiXmlAttribute& kAttr, QdEmotiMgr::tagEmotiExtend& kEntry) {
   const std::string kName = kAttr.Name();
   if (kName == "ID") {
-    kEntry.m_iID = std::atoi(kAttr.Value());
+    kEntry.SetID(std::atoi(kAttr.Value()));
   } else if (kName == "INPUT") {
-    SplitByString(UNI(kAttr.Value()), L",", kEntry.m_kInputList);
+    kEntry.SetInput(UNI(kAttr.Value()));
   } else if (kName == "ICON_PATH") {
-    kEntry.m_kIconPath = UNI(kAttr.Value());
+    kEntry.SetIconPath(UNI(kAttr.Value()));
   } else {
     return false;
   }
@@ -44,6 +44,11 @@ bool KeywordMatches(const std::wstring& kText, const std::wstring& kKeyword, int
 const CTableDataManager& EmotiTables() { return Kt::TSingleton<CTableDataManager>::Instance(); }
 
 }  // namespace
+
+bool QdEmotiMgr::tagEmotiExtend::SetInput(const std::wstring& kInput) {
+  SplitByString(kInput, L",", m_kInputList);
+  return !m_kInputList.empty();
+}
 
 std::wstring QdEmotiMgr::tagEmotiExtend::JoinInputs(const wchar_t* pcPrefix) const {
   std::wstring kText;
@@ -79,11 +84,11 @@ void QdEmotiMgr::ParseEmotions(const TiXmlElement& kGroup) {
     tagEmotion kEmotion;
     for (const TiXmlAttribute* pkAttr = pkItem->FirstAttribute(); pkAttr; pkAttr = pkAttr->Next()) {
       if (!ReadEmotiAttribute(*pkAttr, kEmotion) && std::strcmp(pkAttr->Name(), "ACTION_NAME") == 0) {
-        kEmotion.m_kActionName = UNI(pkAttr->Value());
+        kEmotion.SetActionName(UNI(pkAttr->Value()));
       }
     }
     for (const TiXmlElement* pkParam = pkItem->FirstChildElement(); pkParam; pkParam = pkParam->NextSiblingElement()) {
-      kEmotion.m_kParamMap.emplace(WideAttribute(*pkParam, "KEY"), WideAttribute(*pkParam, "VALUE"));
+      kEmotion.AddParam(WideAttribute(*pkParam, "KEY"), WideAttribute(*pkParam, "VALUE"));
     }
     m_kEmotionMap.emplace(kEmotion.m_iID, kEmotion);
   }
@@ -105,14 +110,15 @@ bool QdEmotiMgr::BuildSubTypes() {
   for (const auto& kRow : EmotiTables().Table<132>()) {
     const uint8_t byKind = kRow.first.m0;
     const int32_t iSubType = kRow.first.m1;
-    if (byKind <= EMOTI_KIND_BALLOON) m_kSubTypes[byKind].emplace(iSubType, std::vector<int32_t>());
+    if (SubTypeMap* pkSubTypes = SubTypesOf(byKind)) pkSubTypes->emplace(iSubType, std::vector<int32_t>());
   }
   for (const auto& kRow : EmotiTables().Table<131>()) {
     const uint8_t byKind = kRow.first.m0;
     const int32_t iID = kRow.first.m1;
-    if (byKind > EMOTI_KIND_BALLOON) continue;
-    const auto kFound = m_kSubTypes[byKind].find(kRow.second);
-    if (kFound != m_kSubTypes[byKind].end()) kFound->second.push_back(iID);
+    SubTypeMap* pkSubTypes = SubTypesOf(byKind);
+    if (pkSubTypes == nullptr) continue;
+    const auto kFound = pkSubTypes->find(kRow.second);
+    if (kFound != pkSubTypes->end()) kFound->second.push_back(iID);
   }
   return true;
 }
@@ -168,7 +174,16 @@ std::wstring QdEmotiMgr::GetKeywordText(uint8_t byKind, int32_t iID) const {
 }
 
 const QdEmotiMgr::SubTypeMap* QdEmotiMgr::SubTypesOf(uint8_t byKind) const {
-  return byKind <= EMOTI_KIND_BALLOON ? &m_kSubTypes[byKind] : nullptr;
+  return const_cast<QdEmotiMgr*>(this)->SubTypesOf(byKind);
+}
+
+QdEmotiMgr::SubTypeMap* QdEmotiMgr::SubTypesOf(uint8_t byKind) {
+  switch (byKind) {
+    case EMOTI_KIND_EMOTICON: return &m_kEmoticonSubTypes;
+    case EMOTI_KIND_EMOTION: return &m_kEmotionSubTypes;
+    case EMOTI_KIND_BALLOON: return &m_kBalloonSubTypes;
+    default: return nullptr;
+  }
 }
 
 bool QdEmotiMgr::GetSubTypeIds(uint8_t byKind, std::vector<int32_t>& kOut) const {
@@ -197,7 +212,9 @@ void QdEmotiMgr::Perform(IActor& kActor, int32_t iID) const {
 void QdEmotiMgr::Clear() {
   m_kEmotionMap.clear();
   m_kBalloonMap.clear();
-  for (SubTypeMap& kSubTypes : m_kSubTypes) kSubTypes.clear();
+  m_kEmoticonSubTypes.clear();
+  m_kEmotionSubTypes.clear();
+  m_kBalloonSubTypes.clear();
 }
 
 bool GetAvailableEmotiSubTypes(uint8_t byKind, std::vector<int32_t>& kOut, const QdPlayer* pkPlayer) {

@@ -22,6 +22,8 @@ class QdEmotiMgr : public QdIXmlObject {
   struct tagEmotiBase {
     virtual ~tagEmotiBase() = default;
     virtual bool IsEmpty() const { return m_iID == 0; }
+    void SetID(int32_t iID) { m_iID = iID; }
+    int32_t GetID() const { return m_iID; }
     int32_t m_iID = 0;
   };
   struct tagEmotiExtend : tagEmotiBase {
@@ -29,6 +31,12 @@ class QdEmotiMgr : public QdIXmlObject {
     bool IsEmpty() const override { return m_kInputList.empty() || m_kIconPath.empty() || tagEmotiBase::IsEmpty(); }
     // The keywords as typed: "@hi, @love".
     virtual std::wstring GetInputText() const { return JoinInputs(L"@"); }
+    // Appends the comma-separated keywords, empty ones dropped, blanks kept;
+    // true when the list then holds any.
+    bool SetInput(const std::wstring& kInput);
+    void SetIconPath(const std::wstring& kPath) { m_kIconPath = kPath; }
+    const std::list<std::wstring>& GetInputList() const { return m_kInputList; }
+    const std::wstring& GetIconPath() const { return m_kIconPath; }
     std::list<std::wstring> m_kInputList;
     std::wstring m_kIconPath;
 
@@ -37,6 +45,13 @@ class QdEmotiMgr : public QdIXmlObject {
   };
   struct tagEmotion : tagEmotiExtend {
     std::wstring GetInputText() const override { return JoinInputs(L"/"); }
+    void SetActionName(const std::wstring& kName) { m_kActionName = kName; }
+    const std::wstring& GetActionName() const { return m_kActionName; }
+    // False when the key is taken: the first value stays.
+    bool AddParam(const std::wstring& kKey, const std::wstring& kValue) {
+      return m_kParamMap.emplace(kKey, kValue).second;
+    }
+    const std::map<std::wstring, std::wstring>& GetParamMap() const { return m_kParamMap; }
     // Key -> value, one per key, the first one kept.
     std::map<std::wstring, std::wstring> m_kParamMap;
     std::wstring m_kActionName;
@@ -73,10 +88,13 @@ class QdEmotiMgr : public QdIXmlObject {
   void ParseBalloons(const TiXmlElement& kGroup);
   bool BuildSubTypes();
   const SubTypeMap* SubTypesOf(uint8_t byKind) const;
+  SubTypeMap* SubTypesOf(uint8_t byKind);
 
   std::map<int32_t, tagEmotion> m_kEmotionMap;
   std::map<int32_t, tagEmotiExtend> m_kBalloonMap;
-  SubTypeMap m_kSubTypes[3];
+  SubTypeMap m_kEmoticonSubTypes;
+  SubTypeMap m_kEmotionSubTypes;
+  SubTypeMap m_kBalloonSubTypes;
 };
 
 class QdPlayer;

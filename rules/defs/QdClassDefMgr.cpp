@@ -30,7 +30,6 @@ int16_t QdClassDefMgr::GetMaxLevel() { return g_sMaxLevel; }
 bool QdClassDefMgr::Build(const CONT_DEFCLASS* classes, const CONT_DEFCLASS_ABIL* abils) {
   if (classes == nullptr || abils == nullptr) return false;
   Clear();
-  bool result = true;
   for (const auto& [key, row] : *classes) {
     CLASS_DEF_BUILT* def = m_kPool.New();
     def->kRow = row;
@@ -39,32 +38,29 @@ bool QdClassDefMgr::Build(const CONT_DEFCLASS* classes, const CONT_DEFCLASS_ABIL
       rulelog::VerifyInfo(4, "QdClassDefMgr::Build", __LINE__,
                           L" Cannot Insert " + ClassKeyText(row.classNo, row.level));
       m_kPool.Delete(def);
-      result = false;
-      continue;
+      return false;
     }
-    if (!AddAbilRows(*def, *abils)) result = false;
+    if (!AddAbilRows(*def, *abils)) return false;
   }
-  if (result) SetMaxLevel(g_sMaxLevel);
-  return result;
+  SetMaxLevel(g_sMaxLevel);
+  return true;
 }
 
 bool QdClassDefMgr::AddAbilRows(CLASS_DEF_BUILT& def, const CONT_DEFCLASS_ABIL& abils) {
-  bool found = true;
   for (int32_t abilNo : def.kRow.abilRows) {
     const auto row = abils.find(tagTBL_KEY<int>(abilNo));
     if (row == abils.end()) {
       rulelog::VerifyInfo(5, "QdClassDefMgr::Build", __LINE__,
                           L"Cannot Get ClassDef Ability " + ClassKeyText(def.ClassNo(), def.Level()) + L", Abil[" +
                               std::to_wstring(abilNo) + L"]");
-      found = false;
-      continue;
+      return false;
     }
     for (int i = 0; i < 10; ++i) {
       const auto type = static_cast<uint16_t>(row->second.abilType[i]);
       if (!def.kAbil.HasAbil(type)) def.kAbil.SetAbil(type, row->second.abilValue[i]);
     }
   }
-  return found;
+  return true;
 }
 
 void QdClassDefMgr::Clear() {

@@ -52,10 +52,10 @@ class QdClassDefMgr {
   QdClassDefMgr(const QdClassDefMgr&) = delete;
   QdClassDefMgr& operator=(const QdClassDefMgr&) = delete;
 
-  // Rebuilds every definition. A duplicate (class, level) keeps the first;
-  // a missing ability row (0 is looked up too) leaves its abilities out.
-  // Both are logged and make the result false, and the other rows are
-  // still built; the last levels are set only after a clean build.
+  // Rebuilds every definition. A duplicate (class, level) or a missing
+  // ability row (0 is looked up too) is logged and stops the build with
+  // false: the first definition of a key stays, the rows before stay built,
+  // the later ones are not, and there are no last levels.
   bool Build(const CONT_DEFCLASS* classes, const CONT_DEFCLASS_ABIL* abils);
   void Clear();
   void Swap(QdClassDefMgr& other);

@@ -96,8 +96,8 @@ class QdInventory : public CAbilObject {
   void SetOwnerName(const std::wstring& name) { m_kOwnerName = name; }
   const Kt::GUID& GetAccountGuid() const { return m_kAccountGuid; }
   void SetAccountGuid(const Kt::GUID& guid) { m_kAccountGuid = guid; }
-  const Kt::GUID& GetExpCardGuid() const { return m_kExpCardGuid; }
-  void SetExpCardGuid(const Kt::GUID& guid) { m_kExpCardGuid = guid; }
+  const Kt::GUID& GetUsingExpCard() const { return m_kExpCardGuid; }
+  void SetUsingExpCard(const Kt::GUID& guid) { m_kExpCardGuid = guid; }
 
   int32_t GetMaxIDX(uint8_t type) const;
   uint8_t GetReducedSlotCount(uint8_t type) const;

@@ -104,6 +104,70 @@ class SEnchantInfo {
   uint32_t GetDurabilityLoss() const { return Get(kDurabilityLoss); }
   void SetDurabilityLoss(uint32_t value) { Set(kDurabilityLoss, value); }
 
+  // One accessor a field and direction, as the enhancement windows read and
+  // move the soul and base option sets: the getter gives the field
+  // right-aligned, the setter keeps only the field's width of its value.
+  uint64_t GetPlusKind() const { return Get(kEnchantType); }
+  void SetPlusKind(const uint64_t& value) { Set(kEnchantType, value); }
+  uint64_t GetSoulOptionKind1() const { return Get(kOptionType[0]); }
+  void SetSoulOptionKind1(const uint64_t& value) { Set(kOptionType[0], value); }
+  uint64_t GetSoulOptionGrade1() const { return Get(kOptionLevel[0]); }
+  void SetSoulOptionGrade1(const uint64_t& value) { Set(kOptionLevel[0], value); }
+  uint64_t GetSoulOptionKind2() const { return Get(kOptionType[1]); }
+  void SetSoulOptionKind2(const uint64_t& value) { Set(kOptionType[1], value); }
+  uint64_t GetSoulOptionGrade2() const { return Get(kOptionLevel[1]); }
+  void SetSoulOptionGrade2(const uint64_t& value) { Set(kOptionLevel[1], value); }
+  uint64_t GetSoulOptionKind3() const { return Get(kOptionType[2]); }
+  void SetSoulOptionKind3(const uint64_t& value) { Set(kOptionType[2], value); }
+  uint64_t GetSoulOptionGrade3() const { return Get(kOptionLevel[2]); }
+  void SetSoulOptionGrade3(const uint64_t& value) { Set(kOptionLevel[2], value); }
+  uint64_t GetSoulOptionKind4() const { return Get(kOptionType[3]); }
+  void SetSoulOptionKind4(const uint64_t& value) { Set(kOptionType[3], value); }
+  uint64_t GetSoulOptionGrade4() const { return Get(kOptionLevel[3]); }
+  void SetSoulOptionGrade4(const uint64_t& value) { Set(kOptionLevel[3], value); }
+  uint64_t GetSocket1State() const { return Get(kSocket1State); }
+  void SetSocket1State(const uint64_t& value) { Set(kSocket1State, value); }
+  uint64_t GetSocket1Value() const { return Get(kSocket1Card); }
+  void SetSocket1Value(const uint64_t& value) { Set(kSocket1Card, value); }
+  uint64_t GetBaseGroupNumber() const { return Get(kSoulType); }
+  void SetBaseGroupNumber(const uint64_t& value) { Set(kSoulType, value); }
+  uint64_t GetBaseOptionKind1() const { return Get(kExtraOptionType[0]); }
+  void SetBaseOptionKind1(const uint64_t& value) { Set(kExtraOptionType[0], value); }
+  uint64_t GetBaseOptionGrade1() const { return Get(kExtraOptionLevel[0]); }
+  void SetBaseOptionGrade1(const uint64_t& value) { Set(kExtraOptionLevel[0], value); }
+  uint64_t GetBaseOptionKind2() const { return Get(kExtraOptionType[1]); }
+  void SetBaseOptionKind2(const uint64_t& value) { Set(kExtraOptionType[1], value); }
+  uint64_t GetBaseOptionGrade2() const { return Get(kExtraOptionLevel[1]); }
+  void SetBaseOptionGrade2(const uint64_t& value) { Set(kExtraOptionLevel[1], value); }
+  uint64_t GetBaseOptionKind3() const { return Get(kExtraOptionType[2]); }
+  void SetBaseOptionKind3(const uint64_t& value) { Set(kExtraOptionType[2], value); }
+  uint64_t GetBaseOptionGrade3() const { return Get(kExtraOptionLevel[2]); }
+  void SetBaseOptionGrade3(const uint64_t& value) { Set(kExtraOptionLevel[2], value); }
+  uint64_t GetBaseOptionKind4() const { return Get(kExtraOptionType[3]); }
+  void SetBaseOptionKind4(const uint64_t& value) { Set(kExtraOptionType[3], value); }
+  uint64_t GetBaseOptionGrade4() const { return Get(kExtraOptionLevel[3]); }
+  void SetBaseOptionGrade4(const uint64_t& value) { Set(kExtraOptionLevel[3], value); }
+  uint64_t GetBaseGroupValue() const { return Get(kExtraCard); }
+  void SetBaseGroupValue(const uint64_t& value) { Set(kExtraCard, value); }
+  uint64_t GetBaseGroupLevel() const { return Get(kSoulLevel); }
+  void SetBaseGroupLevel(const uint64_t& value) { Set(kSoulLevel, value); }
+  uint64_t GetSoulBonusGrade() const { return Get(kAmplifyLevel); }
+  void SetSoulBonusGrade(const uint64_t& value) { Set(kAmplifyLevel, value); }
+  uint64_t GetSocket2State() const { return Get(kSocket2State); }
+  void SetSocket2State(const uint64_t& value) { Set(kSocket2State, value); }
+  uint64_t GetSocket3State() const { return Get(kSocket3State); }
+  void SetSocket3State(const uint64_t& value) { Set(kSocket3State, value); }
+  uint64_t GetSocket2Value() const { return Get(kSocket2Card); }
+  void SetSocket2Value(const uint64_t& value) { Set(kSocket2Card, value); }
+  uint64_t GetSocket3Value() const { return Get(kSocket3Card); }
+  void SetSocket3Value(const uint64_t& value) { Set(kSocket3Card, value); }
+  // Bits 57 and 58 of word 0 and bit 33 of word 1 by the meaning the
+  // enhancement windows give them.
+  bool IsSpecialState() const { return IsSealMarkA(); }
+  bool IsSealed() const { return IsSealMarkB(); }
+  bool IsBinding() const { return IsBound(); }
+  bool IsSpecialLocked() const { return IsSealState(); }
+
   // Sockets 1..3: state 0 not made, 1 made, 2 failed; and the card number.
   uint32_t GetSocketState(int socket) const;
   void SetSocketState(int socket, uint32_t value);

@@ -70,7 +70,8 @@ bool RefreshPetSkills(const tagTblDefTable005Elem& row, QdControlUnit& pet, cons
       uint32_t value = 0;
       if (!info->GetTimedSkill(index, value)) continue;
       const int slot = SlotOfValue(value);
-      if (slot >= petskill::kSlots) continue;
+      // A value without a slot number names no slot of the row.
+      if (slot < 0 || slot >= petskill::kSlots) continue;
       const int32_t skill = petskill::SlotSkill(row, slot);
       AddTimedSkillEffect(now, ExpiryOfValue(value), slot, skill, pet);
       pet.GetMySkill().AddSkill(skill, static_cast<uint8_t>(slot));

@@ -88,12 +88,12 @@ void QdAchievements::CheckTimeLimit(const Kt::GUID& owner, CONT_ITEM_MODIFY_ORDE
 void QdAchievements::SetPoint(int32_t category, int32_t points) {
   if (category < kTotalCategory || category > kLastCategory) return;
   m_kPoints[category] = points;
-  if (category != kTotalCategory) RecalcTotalPoint();
 }
 
 void QdAchievements::AddPoint(int32_t category, int32_t points) {
   if (!IsPointCategory(category)) return;
   SetPoint(category, Kt::SaturateToInt32(int64_t{GetPoint(category)} + points));
+  RecalcTotalPoint();
 }
 
 int32_t QdAchievements::GetPoint(int32_t category) const {

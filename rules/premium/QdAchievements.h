@@ -50,7 +50,7 @@ class QdAchievements {
   // The limits stay until their removal arrives.
   void CheckTimeLimit(const Kt::GUID& owner, CONT_ITEM_MODIFY_ORDER& orders, std::list<int32_t>& expired) const;
 
-  // Categories 0 to 6; setting 1 to 6 recomputes the total.
+  // Categories 0 to 6, stored as given; the total is left alone.
   void SetPoint(int32_t category, int32_t points);
   // Categories 1 to 6 only; then the total.
   void AddPoint(int32_t category, int32_t points);

@@ -28,7 +28,6 @@ QdPremiumService& QdPremiumService::operator=(const QdPremiumService& other) {
 
 void QdPremiumService::Clear() {
   m_iServiceNo = 0;
-  m_bDefined = false;
   m_kStartDate.Clear();
   m_kEndDate.Clear();
   m_kShared.clear();
@@ -36,7 +35,7 @@ void QdPremiumService::Clear() {
 }
 
 bool QdPremiumService::IsPremium(bool checkTime) const {
-  if (m_iServiceNo <= 0 || !m_bDefined) return false;
+  if (m_iServiceNo <= 0) return false;
   return !checkTime || GetRemainSec() > 0;
 }
 
@@ -55,7 +54,6 @@ int32_t QdPremiumService::Set(int32_t serviceNo, Kt::Stream& custom) {
   const QdDefPremiumServiceMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance().GetPremiumServiceMgr();
   if (!defs.GetPremiumService(serviceNo, start, end, shared, own)) return -1;
   m_iServiceNo = serviceNo;
-  m_bDefined = true;
   m_kStartDate = start;
   m_kEndDate = end;
   m_kShared.swap(shared);
@@ -84,7 +82,6 @@ void QdPremiumService::CopyTo(QdPremiumService& target) const {
   target.m_kShared = m_kShared;
   target.m_kCustom.clear();
   target.m_iServiceNo = m_iServiceNo;
-  target.m_bDefined = m_bDefined;
   target.m_kStartDate = m_kStartDate;
   target.m_kEndDate = m_kEndDate;
   for (const auto& [typeId, kind] : m_kCustom) {

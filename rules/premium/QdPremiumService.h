@@ -24,8 +24,8 @@ class QdPremiumService : public IStoreSellPremium {
   QdPremiumService& operator=(const QdPremiumService& other);
 
   void Clear();
-  // A defined service with a number above 0; with the check, also not yet
-  // ended on the game clock.
+  // A service number above 0 (held even when this client has no definition
+  // of it); with the check, also not yet ended on the game clock.
   bool IsPremium(bool checkTime) const;
   // Seconds until the end on the game clock, never below 0; 0 for an end
   // date that does not convert.
@@ -44,8 +44,7 @@ class QdPremiumService : public IStoreSellPremium {
 
   // The player-data block (u32 length and bytes), the number, start, end.
   void WriteToPacket(Kt::Stream& stream) const;
-  // An unknown number is kept, without kinds, and is not premium. False
-  // when a field is short.
+  // An unknown number is kept, without kinds. False when a field is short.
   bool ReadFromPacket(Kt::Stream& stream);
   // Per kind with player data, in type order: type id, u32 length, data.
   void WriteCustomData(Kt::Stream& stream) const;
@@ -86,7 +85,6 @@ class QdPremiumService : public IStoreSellPremium {
 
   int32_t m_iServiceNo = 0;
   // Set while the number names a definition.
-  bool m_bDefined = false;
   Kt::TimeStamp m_kStartDate;
   Kt::TimeStamp m_kEndDate;
   CONT_PREMIUM_SERVICE_TYPE m_kShared;

@@ -35,9 +35,8 @@ bool SWorldEnvStatus::ParseXml(const TiXmlElement* element) {
 }
 
 bool SWorldEnvStatus::IsActive(int64_t time) const {
-  if (i64Start > time || i64Duration < 0) return false;
-  // Both ends come from the wire: their distance is exact in unsigned form.
-  return static_cast<uint64_t>(time) - static_cast<uint64_t>(i64Start) <= static_cast<uint64_t>(i64Duration);
+  // Start and duration come from the wire: their sum is taken exactly.
+  return static_cast<__int128>(i64Start) + i64Duration >= time;
 }
 
 // The fields lie unaligned: they travel as one block in their own order.

@@ -19,7 +19,8 @@ struct SWorldEnvStatus {
   // A WORLD_ENV_STATUS element: its text names the kind, DURATION_SEC the
   // length. True only for a known kind with a length above 0.
   bool ParseXml(const TiXmlElement* element);
-  // From the start to its end, both included.
+  // Until its end (start + duration), that end included; an event not yet
+  // started counts as active too.
   bool IsActive(int64_t time) const;
   void WriteToPacket(Kt::Stream& stream) const;
   bool ReadFromPacket(Kt::Stream& stream);

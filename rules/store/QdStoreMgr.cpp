@@ -16,23 +16,23 @@ bool QdStoreMgr::Build(const Kt::GUID& guid, const CONT_DEF_STORE_1& kind3, cons
   Clear();
   m_kBuildGuid = guid;
   m_kGuids = guids;
-  AddGoods(kind0, 0);
-  AddGoods(kind3, kSeparateStoreKind);
-  AddGoods(kind1, 1);
-  AddGoods(kind4, 4);
-  return true;
+  // The first table with a refused row ends the build; its other rows and
+  // the stores made before stay.
+  return AddGoods(kind0, 0) && AddGoods(kind3, kSeparateStoreKind) && AddGoods(kind1, 1) && AddGoods(kind4, 4);
 }
 
 template <class Table>
-void QdStoreMgr::AddGoods(const Table& table, int32_t kind) {
+bool QdStoreMgr::AddGoods(const Table& table, int32_t kind) {
+  bool added = true;
   for (const auto& [key, goods] : table) {
     std::unique_ptr<QdStore>& store = m_kStores[StoreKey(goods.m4, StoreKeyKind(kind))];
     if (store == nullptr) {
       store = std::make_unique<QdStore>(kind);
       store->Reset(goods.m4);
     }
-    store->AddGoods(goods);
+    if (store->AddGoods(goods) != 0) added = false;
   }
+  return added;
 }
 
 void QdStoreMgr::Clear() {

@@ -41,7 +41,7 @@ class QdStoreMgr {
 
  private:
   template <class Table>
-  void AddGoods(const Table& table, int32_t kind);
+  bool AddGoods(const Table& table, int32_t kind);
 
   CONT_STORE m_kStores;
   mutable Kt::CCriticalSection m_kLock;

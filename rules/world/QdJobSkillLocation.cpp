@@ -168,9 +168,9 @@ bool QdJobSkillLocationItem::ReadFromPacket(Kt::Stream& stream) {
     std::string name;
     SJobSkillLocationState state;
     if (!stream.Pop(name) || !state.ReadFromPacket(stream)) return false;
-    read[name] = state;
+    read.emplace(name, state);
   }
-  for (const auto& [name, state] : read) m_kStates[name] = state;
+  for (const auto& [name, state] : read) m_kStates.emplace(name, state);
   return true;
 }
 

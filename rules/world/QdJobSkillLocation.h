@@ -73,8 +73,8 @@ class QdJobSkillLocationItem {
   const CONT_STATE& GetStates() const { return m_kStates; }
 
   void WriteToPacket(Kt::Stream& stream) const;
-  // A name read again, or already held, takes the state read; nothing is
-  // taken from a set cut short.
+  // Adds the spots read: a name read twice, or already held, keeps its
+  // first state; nothing is taken from a set cut short.
   bool ReadFromPacket(Kt::Stream& stream);
 
  private:

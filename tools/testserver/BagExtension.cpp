@@ -6,8 +6,8 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 #include "tools/testserver/ItemChanges.h"
+#include "tools/testserver/ItemUse.h"
 #include "tools/testserver/RoadPackets.h"
-#include "tools/testserver/RoadReader.h"
 
 namespace testserver {
 
@@ -30,17 +30,13 @@ void BagExtension::Register(WorldPacketTable& table) {
 
 WorldAnswer BagExtension::OnUse(WorldStep& step, Kt::Stream& body) {
   SItemPos place;
-  uint32_t serverTime = 0;
-  if (!ReadClientValue(body, place) || !ReadClientValue(body, serverTime) || !AtBodyEnd(body)) {
-    return WorldAnswer::Malformed;
-  }
+  if (!ReadItemUse(body, place)) return WorldAnswer::Malformed;
   const QdBase_Item before = m_kBags.At(step.key.SessionGuid, place);
   for (const Extension& extension : kExtensions) {
     if (before.ItemNo() != extension.itemNo) continue;
     step.Log("item use of bag extension " + std::to_string(extension.itemNo) + " at " + PosText(place) + ": bag " +
              std::to_string(kExtendedBag) + " gains " + std::to_string(extension.slots) + " slots (12348)");
-    m_kBags.Place(step.key.SessionGuid, place, QdBase_Item());
-    step.Send(MakeItemChange(step.character.guid, {PositionChange(place, before, QdBase_Item())}));
+    TakeUsedItem(m_kBags, step, place, before);
     return WorldAnswer::Taken;
   }
   return WorldAnswer::NotTaken;

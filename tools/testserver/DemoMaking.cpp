@@ -11,6 +11,7 @@
 #include "rules/items/QdItemWrapper.h"
 #include "rules/items/SItemPos.h"
 #include "tools/testserver/ItemChanges.h"
+#include "tools/testserver/ItemUse.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
@@ -53,10 +54,7 @@ void DemoMaking::Register(WorldPacketTable& table) {
 
 WorldAnswer DemoMaking::OnRecipeUse(WorldStep& step, Kt::Stream& body) {
   SItemPos place;
-  uint32_t serverTime = 0;
-  if (!ReadClientValue(body, place) || !ReadClientValue(body, serverTime) || !AtBodyEnd(body)) {
-    return WorldAnswer::Malformed;
-  }
+  if (!ReadItemUse(body, place)) return WorldAnswer::Malformed;
   if (m_kBags.At(step.key.SessionGuid, place).ItemNo() != kRecipeItem) return WorldAnswer::NotTaken;
   step.Log("item use of the recipe at " + PosText(place) + ": the cooking window makes the request");
   return WorldAnswer::Taken;

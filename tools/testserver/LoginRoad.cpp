@@ -131,6 +131,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kMarket.Register(m_kWorld);
   m_kMaking.Register(m_kWorld);
   m_kBagExtension.Register(m_kWorld);
+  m_kStyleChange.Register(m_kWorld);
+  m_kPetition.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
     m_kMissionResult.emplace(*m_kMap.result);

@@ -29,6 +29,7 @@
 #include "tools/testserver/CashShop.h"
 #include "tools/testserver/CashShopGacha.h"
 #include "tools/testserver/CashShopRoulette.h"
+#include "tools/testserver/DemoPetition.h"
 #include "tools/testserver/InGameGacha.h"
 #include "tools/testserver/ChannelMove.h"
 #include "tools/testserver/CostumeMix.h"
@@ -81,6 +82,7 @@
 #include "tools/testserver/KeySetSave.h"
 #include "tools/testserver/Quests.h"
 #include "tools/testserver/ServerLimits.h"
+#include "tools/testserver/StyleChange.h"
 #include "tools/testserver/WalkingPlayer.h"
 #include "tools/testserver/WalkerVendor.h"
 #include "tools/testserver/WorldPacketTable.h"
@@ -243,6 +245,8 @@ class LoginRoad {
   MarketHall m_kMarket;
   DemoMaking m_kMaking{m_kBags};
   BagExtension m_kBagExtension{m_kBags};
+  StyleChange m_kStyleChange{m_kBags};
+  DemoPetition m_kPetition;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml

@@ -165,6 +165,20 @@ TEST(LogTaskTest, FullQueueAndDrainedQueueRefusePosts) {
   EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"late")), Kt::E_FAIL);
 }
 
+// A program started again in the same process starts its closed log task
+// again: records are taken and written once more.
+TEST(LogTaskTest, AClosedTaskStartedAgainWritesAgain) {
+  QdLogWorker_Wrapper_Task logger;
+  ASSERT_EQ(logger.Init(PlainLog(kLogId)), 0);
+  const auto captured = Capture(logger, kLogId, 4);
+  ASSERT_EQ(logger.Start(1), 0);
+  ASSERT_TRUE(logger.Close());
+  ASSERT_EQ(logger.Start(1), 0);
+  EXPECT_EQ(logger.Post(tagDebugLogMessage(kLogId, 0, L"second run")), 0);
+  ASSERT_TRUE(logger.Close());
+  EXPECT_EQ(captured->Lines(), std::vector<std::wstring>{L"second run"});
+}
+
 TEST(LogTaskTest, DestructionWritesWhatWaits) {
   std::shared_ptr<Captured> captured;
   {

@@ -112,7 +112,7 @@ TEST_F(ClientOverlaysTest, TheStartUpReadsTheAchievementSettings) {
 TEST(ClientOverlayWindowsTest, ACloseTimerRunsOnceInTheLoadedWorld) {
   QdClientOverlayServices kServices;
   QdEventTimer& kTimers = QdEventTimer::Instance();
-  kTimers.Clear();
+  kTimers.DelAllTimer();
   kServices.AddTimer("CloseAchieve", 6.0f, "Close_FRM_ACHIEVEMENT_POPUP()");
   EXPECT_EQ(kTimers.GetCount(), 0u) << "no world, no timer";
   QdRenderMan& kScenes = QdRenderMan::GetInstance();
@@ -126,8 +126,8 @@ TEST(ClientOverlayWindowsTest, ACloseTimerRunsOnceInTheLoadedWorld) {
   kServices.AddTimer("CloseAchieve", 6.0f, "Close_FRM_ACHIEVEMENT_POPUP()");
   kServices.AddTimer("CloseAchieve", 6.0f, "Close_FRM_ACHIEVEMENT_POPUP()");
   EXPECT_EQ(kTimers.GetCount(), 1u) << "the same name replaces its timer";
-  EXPECT_TRUE(kTimers.Has({"w_town", "CloseAchieve"}));
-  kTimers.Clear();
+  EXPECT_TRUE(kTimers.IsTimer("CloseAchieve"));
+  kTimers.DelAllTimer();
   kScenes.Terminate();
   kScenes.SetSceneFactory(nullptr);
   QdIInputManager::ResetObservers();

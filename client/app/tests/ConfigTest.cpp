@@ -107,6 +107,12 @@ TEST_F(ConfigTest, TheActorsAndHitDisplaysTakeTheirSwitchesFromTheConfiguration)
   EXPECT_TRUE(QdActorManager::GetUseNewClone());
   EXPECT_EQ(QdActorUtil::GetColorShadowOff(), 0);
   EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), 20);
+  // Any value but 0 counts, one below it.
+  m_spApp.reset();
+  Make("[GAME]\nF7DamageHideStage=-3\n");
+  EXPECT_EQ(QdActionTargetList::GetDamageHideStage(), -4);
+  m_spApp.reset();
+  ClientSwitches().iHiddenDamageStage = 20;
 }
 
 // One switch: what the configuration says is what the pilot registry and

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "base/log/QdLogWorker_Wrapper_Task.h"
+#include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/tests/AppTestSupport.h"
@@ -89,6 +91,16 @@ TEST_F(LogConfigTest, ASecondStartInTheSameSecondKeepsTheFirstStartsLogs) {
   EXPECT_EQ(LogFiles(), (std::set<std::string>{"20240506070809_error_log.txt", "20240506070809_1_error_log.txt"}));
   NiLogger::FlushAllLogFiles();
   EXPECT_EQ(vtest::ReadFile("Log/20240506070809_error_log.txt").find("first start"), 0u);
+}
+
+// The error modes register the process's standard logs: the information
+// log is id 4, the caution log 3 and the hack log 11, each taking records.
+TEST_F(LogConfigTest, ErrorModesRegisterTheStandardProcessLogs) {
+  Configure("LogLevel=ERROR_LOG\n");
+  QdLogWorker_Wrapper_Task& kTask = Kt::TSingleton<QdLogWorker_Wrapper_Task>::Instance();
+  for (uint32_t uiLogId : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u}) {
+    EXPECT_EQ(kTask.Post(tagDebugLogMessage(uiLogId, 1, L"registered")), Kt::S_OK) << uiLogId;
+  }
 }
 
 }  // namespace

@@ -134,16 +134,17 @@ void ShowCover(XUI::CXUI_Wnd& cover, bool show, int32_t textNo) {
 
 }  // namespace
 
-XUI::CXUI_Wnd* ShowNoPetCover(bool show) {
+XUI::CXUI_Wnd* ShowPetCover(bool show) {
   XUI::CXUI_Wnd* cover = PetCover();
   if (cover != nullptr) ShowCover(*cover, show, 146);
   return cover;
 }
 
-XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item) {
+XUI::CXUI_Wnd* UpdatePetCover(const QdBase_Item& item) {
   XUI::CXUI_Wnd* cover = PetCover();
   if (cover == nullptr) return nullptr;
-  if ((UIScriptServices().GroundAttr() & kNoPetSummonGround) != 0) {
+  float worldTime = 0.0f;
+  if (!UIScriptServices().WorldTime(worldTime) || (UIScriptServices().GroundAttr() & kNoPetSummonGround) != 0) {
     ShowCover(*cover, true, 149);
     return cover;
   }
@@ -155,7 +156,7 @@ void RefreshPetSkillIcons(XUI::CXUI_Wnd* page) {
   PetPageScripts::UI_RefreshPetSkillUI(lwUIWnd(page));
 }
 
-void ClearPetInfoPage(XUI::CXUI_Wnd* page) {
+void ClearPetInfoWindow(XUI::CXUI_Wnd* page) {
   XUI::CXUI_Wnd* info = page != nullptr ? page->GetControl(L"FRM_INFO") : nullptr;
   if (info != nullptr) {
     for (int32_t i = 0; i < 4; ++i) ClearValue(info->GetControl(L"FRM_INFO_L" + std::to_wstring(i)), L"FRM_VALUE");
@@ -181,16 +182,16 @@ void ResetPetActorView(const Kt::GUID& pet) {
 void FillPetInfo(XUI::CXUI_Wnd* page, const Kt::GUID& pet) {
   if (page == nullptr) return;
   StoreGuid(*page, pet);
-  ShowNoPetCover(false);
+  ShowPetCover(false);
   CUnit* unit = FindUnit(pet);
   if (unit == nullptr) {
     QdBase_Item item;
     if (FillPetInfoFromItem(page, pet) && PlayerPetItem(item)) {
-      if (XUI::CXUI_Wnd* cover = ShowPetCoverForItem(item)) cover->VSetText(TTW(149));
+      if (XUI::CXUI_Wnd* cover = UpdatePetCover(item)) cover->VSetText(TTW(149));
     } else {
-      ShowNoPetCover(true);
+      ShowPetCover(true);
     }
-    ClearPetInfoPage(page);
+    ClearPetInfoWindow(page);
     return;
   }
   const auto* petUnit = dynamic_cast<const QdPet*>(unit);

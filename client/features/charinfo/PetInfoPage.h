@@ -21,13 +21,14 @@ bool FillPetInfoPanel(XUI::CXUI_Wnd* page, const Kt::GUID& pet);
 bool IsRidingPet();
 // The cover of the open character window's pet page, saying there is no
 // pet; null without the cover.
-XUI::CXUI_Wnd* ShowNoPetCover(bool show);
-// The cover over the page of a pet that is not summoned: shown where pets
-// cannot be summoned, else while the pet item's time lasts.
-XUI::CXUI_Wnd* ShowPetCoverForItem(const QdBase_Item& item);
+XUI::CXUI_Wnd* ShowPetCover(bool show);
+// The cover over the page of a pet that is not summoned: shown without a
+// world or where pets cannot be summoned, else while the pet item's time
+// lasts.
+XUI::CXUI_Wnd* UpdatePetCover(const QdBase_Item& item);
 // The page's ability values emptied (their abilities too) and its skill
 // icons drawn empty.
-void ClearPetInfoPage(XUI::CXUI_Wnd* page);
+void ClearPetInfoWindow(XUI::CXUI_Wnd* page);
 // The page's preview "PetActor" made again from the pet's actor.
 void ResetPetActorView(const Kt::GUID& pet);
 // The page's skill icons: the skills of the pet item's class and level,

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
-#include <vector>
 
 #include "client/features/charinfo/CharInfoAbilPanel.h"
 #include "client/features/charinfo/CharInfoUnits.h"
-#include "client/features/enhance/redice/RediceOptionWnd.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/script/InterfaceText.h"
-#include "rules/defs/QdControlDefMgr.h"
-#include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/player/QdPet.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
-#include "base/memory/TSingleton.h"
 #include "xui/base/CXUI_Wnd.h"
 
 namespace PetOptionLines {
@@ -75,10 +71,8 @@ bool OwnersPetItem(const Kt::GUID& kPet, QdBase_Item& kItem) {
 }
 
 void FillItemOptionLines(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem) {
-  std::vector<RediceOptionWnd::SOptionLine> kLines;
-  if (const CItemDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetDef(kItem.ItemNo())) {
-    RediceOptionWnd::CollectItemOptions(*pkDef, kItem.EnchantInfo(), kLines);
-  }
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, true);
   const std::wstring kBlank = L" ";
   size_t uiNext = 0;
   for (int32_t n = 0; n < kLineCount; ++n) {
@@ -87,9 +81,9 @@ void FillItemOptionLines(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem) {
     uint16_t usType = 0;
     int32_t iValue = 0;
     if (uiNext < kLines.size()) {
-      const RediceOptionWnd::SOptionLine& kOption = kLines[uiNext++];
-      iValue = kOption.iValue;
-      usType = iValue != 0 ? kOption.usType : 0;
+      const SOptionSlotAbil& kOption = kLines[uiNext++];
+      iValue = kOption.value;
+      usType = iValue != 0 ? kOption.type : 0;
       if (IsNegated(usType)) iValue = -iValue;
     }
     SetPetInfoLine(*pkLine, usType, iValue, usType == 0 ? &kBlank : nullptr);

@@ -80,10 +80,9 @@ void LogLine(const SChatSender& notice, const SItemLinkList& links, uint8_t mode
 }
 
 void AddCloseTimer(uint32_t kind, const wchar_t* windowId) {
-  QdEventTimer::Key key;
-  if (!QdEventTimer::CurrentWorldScope(key.first)) return;
-  key.second = "CloseMegaPhoneUI" + std::to_string(kind);
-  QdEventTimer::Instance().Add(key, kCloseSeconds, "CloseUI(\"" + MB(windowId) + "\")", 1, false);
+  tagTimerEvent timer;
+  timer.Set(kCloseSeconds, "CloseUI(\"" + MB(windowId) + "\")", 1);
+  QdEventTimer::Instance().AddTimer(("CloseMegaPhoneUI" + std::to_string(kind)).c_str(), timer, false);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr uint64_t UNTRADABLE_ENCHANT_BIT = uint64_t{1} << 33;
 // An experience card goes only when it is not the one in use and, when it
 // counts, only full.
 bool IsTradableExpCard(const QdBase_Item& item, const QdInventory& inven) {
-  if (item.Guid() == inven.GetExpCardGuid()) return false;
+  if (item.Guid() == inven.GetUsingExpCard()) return false;
   SExpCardInfo info;
   if (!item.GetExtendData(info)) return true;
   return info.maxValue != 0 && info.value / info.maxValue == 1;

@@ -74,7 +74,7 @@ void DispatchWindows::ShowPetFeedResult(const QdBase_Item& after, const QdBase_I
 void DispatchWindows::RefreshPetInfoWnd(const QdBase_Item& pet) { PetInventoryCache::Instance().ApplyForArrivedPet(pet); }
 
 void DispatchWindows::UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t, int32_t difference) {
-  PetManaItemUse::Instance().OnPetAbilChange(pet, type, difference);
+  PetManaItemUse::Instance().AutoUsePetMpItem(pet, type, difference);
 }
 
 void DispatchWindows::RefreshPetSkillNotice(CUnit& unit) { PetSkillRebuild::RefreshPetSkillsOfUnit(unit); }
@@ -100,7 +100,7 @@ bool DispatchWindows::FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& p
   return charinfo::FillPetInfoPanel(control, pet);
 }
 
-void DispatchWindows::ShowNoPetCover(bool show) { charinfo::ShowNoPetCover(show); }
+void DispatchWindows::ShowPetCover(bool show) { charinfo::ShowPetCover(show); }
 
 void DispatchWindows::CloseDeathDialogs() { ::CloseDeathDialogs(); }
 

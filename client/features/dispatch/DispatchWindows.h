@@ -26,7 +26,7 @@ class DispatchWindows : public IStateWindowPort {
   void SetPetName(const Kt::GUID& pet, const std::wstring& name) override;
   // The character window's pet page.
   bool FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) override;
-  void ShowNoPetCover(bool show) override;
+  void ShowPetCover(bool show) override;
   // The days the feed added to the pet in the pet slot.
   void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) override;
   // The summoned pet's mana drop may use one of its mana items.

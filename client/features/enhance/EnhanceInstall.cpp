@@ -1,5 +1,6 @@
 #include "client/features/enhance/EnhanceInstall.h"
 
+#include "client/app/QdCompareInventory.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/features/enhance/antique/AntiqueExchangeWnd.h"
 #include "client/features/enhance/antique/AntiquePointDefencePacket.h"
@@ -28,7 +29,6 @@
 #include "client/uiscript/IUIEnhanceItemPort.h"
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
-#include "rules/items/QdCompInventory.h"
 
 namespace {
 
@@ -169,5 +169,5 @@ void InstallEnhance() {
   Ports().Install(EPacketReceiver::SoulAbilTransfer, &SoulTransferProgress::RecvSoulAbilAnswer);
   QdResetRegistry& kResets = QdResetRegistry::Instance();
   kResets.Add(QdResetRegistry::ITEM_WINDOW_DATA, [] { QdUIDataMgr::Instance().Clear(); });
-  kResets.Add(QdResetRegistry::INVENTORY_UTILITIES, [] { QdCompInventory::Instance().Clear(); });
+  kResets.Add(QdResetRegistry::INVENTORY_UTILITIES, [] { QdCompareInventory::Instance().Clear(); });
 }

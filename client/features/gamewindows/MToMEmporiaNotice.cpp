@@ -54,11 +54,15 @@ std::wstring WithTime(int32_t iTextNo, const std::wstring& kTime) {
   return kText;
 }
 
-QdEventTimer::Key TimerKey() {
-  QdEventTimer::Key kKey;
-  QdEventTimer::CurrentWorldScope(kKey.first);
-  kKey.second = kTimerName;
-  return kKey;
+// The map's timer, or a global one while no map is loaded.
+void AddNoticeTimer(const tagTimerEvent& kTimer) {
+  std::string kWorld;
+  QdEventTimer& kTimers = QdEventTimer::Instance();
+  if (QdEventTimer::CurrentWorldScope(kWorld)) {
+    kTimers.AddTimer(kTimerName, kTimer, false);
+  } else {
+    kTimers.AddGlobalTimer(kTimerName, kTimer, false);
+  }
 }
 
 }  // namespace
@@ -79,8 +83,8 @@ void FillEmporiaQuestionTime(XUI::CXUI_Wnd* pkWindow) {
 void PostEmporiaBattleRemainTime(bool bCancel) {
   if (bCancel) {
     // Without a scene there is no notice to take back, and none to post.
-    QdEventTimer::Key kKey{std::string(), kTimerName};
-    if (QdEventTimer::CurrentWorldScope(kKey.first)) QdEventTimer::Instance().Del(kKey);
+    std::string kWorld;
+    if (QdEventTimer::CurrentWorldScope(kWorld)) QdEventTimer::Instance().DelTimer(kWorld.c_str(), kTimerName);
     return;
   }
   const int64_t iMinutes = std::max<int64_t>(0, TicksToBattle() / kTicksPerMinute);
@@ -90,8 +94,9 @@ void PostEmporiaBattleRemainTime(bool bCancel) {
   std::wstring kText;
   if (!QdTextTable::FormatText(kText, 71018, *pMark)) return;
   // The notice goes to the script as a text argument, never into script code.
-  QdEventTimer::Instance().AddCall(TimerKey(), static_cast<float>(iMinutes * 60), "NoticeEmporiaBattleRemainTime",
-                                   MB(kText), 1);
+  tagTimerEvent kTimer;
+  kTimer.SetCall(static_cast<float>(iMinutes * 60), "NoticeEmporiaBattleRemainTime", MB(kText), 1);
+  AddNoticeTimer(kTimer);
 }
 
 void OpenQuestionDialog(const Kt::GUID& kPartner, uint8_t byKind) {

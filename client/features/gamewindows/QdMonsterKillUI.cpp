@@ -173,8 +173,7 @@ void ShowItemGetEffect(int32_t iItemNo) {
   pkFlight->SetDefaultImg(hImage);
   pkFlight->SetUVInfo(kCells);
   pkFlight->Start();
-  QdEventTimer::Key kKey;
-  if (!QdEventTimer::CurrentWorldScope(kKey.first)) return;
-  kKey.second = "InvenGetEffect";
-  QdEventTimer::Instance().Add(kKey, QdMonsterKillUI::kRewardShowTime, "SetGetItemEffect()", 1, false);
+  tagTimerEvent kTimer;
+  kTimer.Set(QdMonsterKillUI::kRewardShowTime, "SetGetItemEffect()", 1);
+  QdEventTimer::Instance().AddTimer("InvenGetEffect", kTimer, false);
 }

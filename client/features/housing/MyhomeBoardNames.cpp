@@ -40,9 +40,16 @@ void OnSendBuild_HomeList() {
 void SetBuildNameBoardforOptionChange() {
   SetBuildNameBoard();
   const std::string kName = "SetBuildNameBoard";
-  QdEventTimer::Key kKey{std::string(), kName};
-  QdEventTimer::CurrentWorldScope(kKey.first);
-  QdEventTimer::Instance().Add(kKey, kOptionRedrawSeconds, kName + "()", 1, false);
+  tagTimerEvent kTimer;
+  kTimer.Set(kOptionRedrawSeconds, kName + "()", 1);
+  // The map's timer, or a global one while no map is loaded.
+  std::string kWorld;
+  QdEventTimer& kTimers = QdEventTimer::Instance();
+  if (QdEventTimer::CurrentWorldScope(kWorld)) {
+    kTimers.AddTimer(kName.c_str(), kTimer, false);
+  } else {
+    kTimers.AddGlobalTimer(kName.c_str(), kTimer, false);
+  }
 }
 
 void SetBoardNameTag(int32_t iTown, int32_t iHouse, const char* pcText) {

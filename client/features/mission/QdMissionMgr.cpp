@@ -372,14 +372,21 @@ void QdMissionMgr::ShowInstalledRangeEffect(const std::wstring& kPoint, const SD
   // text would go through is the game scripts' own, and without it the
   // effect would stay on the guardian for good.
   ++g_iGuardianEffectTimerNo;
-  QdEventTimer::Key kKey;
-  QdEventTimer::CurrentWorldScope(kKey.first);
-  kKey.second = "EVENT_MODE7_DETACHPARTICLE_GUARDIANINSTALL" + std::to_string(g_iGuardianEffectTimerNo);
+  const std::string kName = "EVENT_MODE7_DETACHPARTICLE_GUARDIANINSTALL" + std::to_string(g_iGuardianEffectTimerNo);
   const Kt::GUID kActor = kGuardian.kGuid;
-  QdEventTimer::Instance().AddAction(
-      kKey, kInstalledRangeSeconds,
+  tagTimerEvent kTimer;
+  kTimer.SetAction(
+      kInstalledRangeSeconds,
       [kActor] {
         if (IMissionWorld* pkNow = World()) pkNow->DetachFromActor(kActor, kInstalledRangeSlot);
       },
       1);
+  // The world's own timer where a world is loaded, so that the world's end
+  // takes it away.
+  std::string kWorldID;
+  if (QdEventTimer::CurrentWorldScope(kWorldID)) {
+    QdEventTimer::Instance().AddTimer(kName.c_str(), kTimer, false);
+  } else {
+    QdEventTimer::Instance().AddGlobalTimer(kName.c_str(), kTimer, false);
+  }
 }

@@ -95,7 +95,9 @@ void ReqFollowEmporiaStartJoin() {
   if (__builtin_sub_overflow(Emporia().battleTime, now, &ticks)) ticks = Emporia().battleTime > now ? INT64_MAX : INT64_MIN;
   const int64_t delay = ticks / kClockTicksPerSecond - kJoinAhead;
   const float seconds = delay < 0 ? kJoinSoon : static_cast<float>(delay);
-  QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_START_JOIN"}, seconds, [] { ReqJoinEmporia(); }, 1);
+  tagTimerEvent timer;
+  timer.SetAction(seconds, [] { ReqJoinEmporia(); }, 1);
+  QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_START_JOIN", timer, false);
 }
 
 void EmporiaGiveUp() {

@@ -226,7 +226,9 @@ bool QdEmporiaStateUI::CheckMercenaryJoin() {
   if (delay <= 0.0f) {
     invite();
   } else {
-    QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}, delay, invite, 1);
+    tagTimerEvent timer;
+    timer.SetAction(delay, invite, 1);
+    QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_AD_MERCENARY", timer, false);
   }
   return true;
 }

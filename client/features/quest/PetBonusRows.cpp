@@ -1,6 +1,7 @@
 #include "client/features/quest/PetBonusRows.h"
 
 #include "client/script/InterfaceText.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/actions/IActionPilot.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/QdInventory.h"
@@ -37,6 +38,13 @@ float GetPetBonusValue(const Kt::GUID& kPet, uint16_t ability) {
   if (pkInventory == nullptr) return 0.0f;
   const int32_t iEquipped = pkInventory->GetAbil(ability == kFirstBonus ? 7202 : 800);
   return static_cast<float>(iEquipped) * 0.01f + static_cast<float>(pkUnit->GetAbil(ability));
+}
+
+bool CheckPetBonusKind(int32_t kind, int32_t bonus) {
+  const CUnit* pkPet = UIScriptServices().PetUnit();
+  if (pkPet == nullptr) return false;
+  const int32_t iHeld = pkPet->GetAbil(kind == 2 ? kFirstBonus : kSecondBonus);
+  return iHeld == 0 || iHeld == bonus;
 }
 
 std::wstring BonusTimeText(int64_t remaining) {

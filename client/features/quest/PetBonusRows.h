@@ -16,6 +16,9 @@ namespace PetBonusRows {
 // in hundredths, plus the pet's own value; 0 for another ability, a GUID
 // without a unit or a unit without inventory.
 float GetPetBonusValue(const Kt::GUID& pet, uint16_t ability);
+// Whether the summoned pet's bonus of the kind (4102 for kind 2, 4103 for
+// any other) is 0 or the wanted one; false without a summoned pet.
+bool CheckPetBonusKind(int32_t kind, int32_t bonus);
 // Text 120 and a space, then days and hours, or hours and minutes, each
 // written only when above 0.
 std::wstring BonusTimeText(int64_t remaining);

@@ -30,7 +30,7 @@ PetManaItemUse& PetManaItemUse::Instance() {
   return kInstance;
 }
 
-void PetManaItemUse::OnPetAbilChange(CUnit& kPet, uint16_t type, int32_t iChange) {
+void PetManaItemUse::AutoUsePetMpItem(CUnit& kPet, uint16_t type, int32_t iChange) {
   if (type != kManaAbil || iChange == 0) return;
   if (iChange > 0 || kPet.GetID() != m_kPet) {
     m_bOutstanding = false;

@@ -15,7 +15,7 @@ class PetManaItemUse {
   static PetManaItemUse& Instance();
 
   // A change of the pet's ability; the change is the new value minus the old.
-  void OnPetAbilChange(CUnit& pet, uint16_t type, int32_t change);
+  void AutoUsePetMpItem(CUnit& pet, uint16_t type, int32_t change);
 
  private:
   // The first mana item of the pet's bag; false without one.

@@ -55,11 +55,12 @@ bool QdEventScriptSystem::ActivateEvent(int32_t iEventNo, float fDelay) {
     _QdMessageBox("Error", "[%s] Can't Event Script DelayTime 0.f", "QdEventScriptSystem::ActivateEvent");
     return false;
   }
-  QdEventTimer::Key kKey;
-  if (!QdEventTimer::CurrentWorldScope(kKey.first)) return false;
-  kKey.second = "EVENT_END_BEGIN_EVENT_SCRIPT" + std::to_string(iEventNo);
-  const std::string kScript = "GetEventScriptSystem():ActivateEvent(" + std::to_string(iEventNo) + ")";
-  if (!QdEventTimer::Instance().Add(kKey, fDelay, kScript, 1, false)) return false;
+  // One timer per event number, so that a second delayed event does not
+  // strand the first; without a world no timer can hold it.
+  const std::string kName = "EVENT_END_BEGIN_EVENT_SCRIPT" + std::to_string(iEventNo);
+  tagTimerEvent kTimer;
+  kTimer.Set(fDelay, "GetEventScriptSystem():ActivateEvent(" + std::to_string(iEventNo) + ")", 1);
+  if (!QdEventTimer::Instance().AddTimer(kName.c_str(), kTimer, false)) return false;
   m_kPending.insert(iEventNo);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "client/features/quest/PetBonusRows.h"
 #include "client/features/quest/PetDyeing.h"
 #include "client/features/quest/PetFeedResult.h"
 #include "client/net/DispatchOutput.h"
@@ -154,8 +155,7 @@ void QdPetCareSlots::Ask(const SEntry& kEntry, int32_t iSlot) const {
 
 void QdPetCareSlots::UsePetTrainItem(int32_t iKind) {
   const QdInventory* pkInventory = PetDyeing::PlayerInventory();
-  const CUnit* pkPet = UIScriptServices().PetUnit();
-  if (pkInventory == nullptr || pkPet == nullptr || pkPet->GetAbil(iKind == 2 ? 4102 : 4103) != 0) return;
+  if (pkInventory == nullptr || !PetBonusRows::CheckPetBonusKind(iKind, 0)) return;
   std::map<int32_t, int32_t> kItems;
   pkInventory->GetItemsByCategoryInType(kCashBag, kCareItemUse, kItems, false);
   for (auto it = kItems.begin(); it != kItems.end();) {

@@ -62,7 +62,7 @@ void QdQuestMan::Clear() {
   m_kItemQuests.clear();
   m_kQuestOut.clear();
   m_kMiniList.Reset();
-  m_kShareOffers.Clear();
+  m_kShareOffers.ClearQuestShareOffers();
 }
 
 QdQuestMan::~QdQuestMan() = default;

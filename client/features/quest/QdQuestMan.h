@@ -202,8 +202,10 @@ class QdQuestMan : public QdIXmlObject,
   void ClearRecentQuestInfo();
   // Waits for the conversation to end; 0 for none.
   void SetPendingEvent(int32_t iEventNo) { m_iPendingEvent = iEventNo; }
-  // A chat line held until the conversation ends, replacing one held.
+  // The lines of a level change held until the conversation ends (the
+  // script that ends it shows them), replacing those held.
   void SetDelayedMessage(const std::wstring& kText) { m_kDelayedMessage = kText; }
+  const std::wstring& GetDelayedMessage() const { return m_kDelayedMessage; }
   // A quest completed while a conversation is open, told when it ends; a
   // quest that does not load leaves none waiting.
   void SetCompletedQuest(int32_t iQuestNo);

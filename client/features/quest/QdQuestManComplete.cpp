@@ -160,11 +160,13 @@ void QdQuestMan::ShowQuestCompleteWindow(const std::vector<std::wstring>& kLines
   QdEventTimer& kTimer = QdEventTimer::Instance();
   for (size_t i = 0; i < kLines.size(); ++i) {
     // The line goes to the script as a text argument, never into script code.
-    kTimer.AddCall({std::string(), "EVENT_SFRM_QUEST_COMPLETE_" + std::to_string(i)},
-                   static_cast<float>(i) * kLineApartSeconds + kFirstLineDueSeconds, "Add_SFRM_QUEST_COMPLETE_Item",
-                   MB(kLines[i]), 1);
+    tagTimerEvent kLine;
+    kLine.SetCall(static_cast<float>(i) * kLineApartSeconds + kFirstLineDueSeconds, "Add_SFRM_QUEST_COMPLETE_Item",
+                  MB(kLines[i]), 1);
+    kTimer.AddGlobalTimer(("EVENT_SFRM_QUEST_COMPLETE_" + std::to_string(i)).c_str(), kLine, false);
   }
-  kTimer.Add({std::string(), "EVENT_END_SFRM_QUEST_COMPLETE"},
-             static_cast<float>(kLines.size()) * kLineApartSeconds + kFirstLineDueSeconds + kLastLineShownSeconds,
-             "End_SFRM_QUEST_COMPLETE() End_After_SFRM_QUEST_COMPLETE()", 1, false);
+  tagTimerEvent kEnd;
+  kEnd.Set(static_cast<float>(kLines.size()) * kLineApartSeconds + kFirstLineDueSeconds + kLastLineShownSeconds,
+           "End_SFRM_QUEST_COMPLETE() End_After_SFRM_QUEST_COMPLETE()", 1);
+  kTimer.AddGlobalTimer("EVENT_END_SFRM_QUEST_COMPLETE", kEnd, false);
 }

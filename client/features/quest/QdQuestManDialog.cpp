@@ -34,7 +34,6 @@ using QdQuestManUtil::FindOrActivate;
 constexpr uint16_t kDialogAnswerPacket = 12436;
 constexpr uint16_t kQuestRequestPacket = 12438;
 constexpr int32_t kRewardNotChosenText = 400100;
-constexpr uint8_t kSystemChatMode = 11;
 constexpr int32_t kClassAbil = 2;
 constexpr int32_t kGenderAbil = 3;
 constexpr int32_t kDialogLevelAbil = 1;
@@ -170,10 +169,6 @@ void QdQuestMan::ClearRecentQuestInfo() {
     const int32_t iEventNo = m_iPendingEvent;
     m_iPendingEvent = 0;
     QdEventScriptSystem::Instance().ActivateEvent(iEventNo);
-  }
-  if (!m_kDelayedMessage.empty()) {
-    AddChatLine(kSystemChatMode, m_kDelayedMessage);
-    m_kDelayedMessage.clear();
   }
   m_iLastDialogQuest = 0;
   m_iLastDialogNo = 0;

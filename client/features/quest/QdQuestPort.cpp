@@ -15,7 +15,7 @@ bool QdQuestPort::GetQuestTitleNo(int32_t questNo, int32_t& titleNo) {
 }
 
 void QdQuestPort::AskSharedQuest(const Kt::GUID& member, int32_t questNo) {
-  QdQuestMan::Instance().ShareOffers().RecvOffer(member, questNo);
+  QdQuestMan::Instance().ShareOffers().RecvQuestShareOffer(member, questNo);
 }
 
 // The medal slots show an achievement's rank points and its reward's time

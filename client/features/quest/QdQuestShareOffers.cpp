@@ -23,7 +23,7 @@ constexpr int32_t kOfferText = 401430;
 
 }  // namespace
 
-void QdQuestShareOffers::RecvOffer(const Kt::GUID& kMember, int32_t iQuestNo) {
+void QdQuestShareOffers::RecvQuestShareOffer(const Kt::GUID& kMember, int32_t iQuestNo) {
   if (IsPending(iQuestNo)) return;
   const QdQuestInfo* pkQuest = QdQuestMan::Instance().GetQuest(iQuestNo);
   if (pkQuest == nullptr) return;
@@ -44,7 +44,7 @@ void QdQuestShareOffers::RecvOffer(const Kt::GUID& kMember, int32_t iQuestNo) {
   fnShowBox(kText, kMember, kShareBoxType, iQuestNo);
 }
 
-void QdQuestShareOffers::AnswerOffer(const Kt::GUID& kMember, int32_t iQuestNo, uint8_t byAnswer) {
+void QdQuestShareOffers::AnswerQuestShareOffer(const Kt::GUID& kMember, int32_t iQuestNo, uint8_t byAnswer) {
   {
     std::lock_guard<std::mutex> kGuard(m_kLock);
     if (m_kPending.erase(iQuestNo) == 0) return;
@@ -56,7 +56,7 @@ void QdQuestShareOffers::AnswerOffer(const Kt::GUID& kMember, int32_t iQuestNo, 
   g_kNetwork.SendPacket(kPacket);
 }
 
-void QdQuestShareOffers::Clear() {
+void QdQuestShareOffers::ClearQuestShareOffers() {
   std::lock_guard<std::mutex> kGuard(m_kLock);
   m_kPending.clear();
 }

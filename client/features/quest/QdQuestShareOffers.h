@@ -16,11 +16,11 @@ class QdQuestShareOffers {
   // waiting for its answer opens no second box. Only an offer whose box
   // shows waits, so that a refused or unshown one does not hold back the
   // next offer of that quest.
-  void RecvOffer(const Kt::GUID& kMember, int32_t iQuestNo);
+  void RecvQuestShareOffer(const Kt::GUID& kMember, int32_t iQuestNo);
   // The box's answer (1 accept, 0 refuse) goes to the server once; a quest
   // no longer waiting sends nothing.
-  void AnswerOffer(const Kt::GUID& kMember, int32_t iQuestNo, uint8_t byAnswer);
-  void Clear();
+  void AnswerQuestShareOffer(const Kt::GUID& kMember, int32_t iQuestNo, uint8_t byAnswer);
+  void ClearQuestShareOffers();
   bool IsPending(int32_t iQuestNo) const;
 
  private:

@@ -3,7 +3,7 @@
 #include "client/features/quest/QdQuestMan.h"
 
 void QdUIQuestPort::AnswerQuestShare(const Kt::GUID& owner, int32_t questNo, int32_t accept) {
-  QdQuestMan::Instance().ShareOffers().AnswerOffer(owner, questNo, accept != 0 ? 1 : 0);
+  QdQuestMan::Instance().ShareOffers().AnswerQuestShareOffer(owner, questNo, accept != 0 ? 1 : 0);
 }
 
 bool QdUIQuestPort::StartsUnfinishedQuest(int32_t itemNo) { return QdQuestMan::Instance().IsQuestItemUnfinished(itemNo); }

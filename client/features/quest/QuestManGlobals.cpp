@@ -16,6 +16,7 @@
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestStates.h"
+#include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
 #include "client/script/lwGUID.h"
@@ -46,6 +47,8 @@ constexpr int32_t kLastTriggerKind = 9;
 constexpr int32_t kChangeCountEvent = 19;
 constexpr const wchar_t* kDependItemFile = L".\\QuestDependItem.txt";
 constexpr const wchar_t* kGuildNpcFace = L"Elvis_normal";
+constexpr uint8_t kLevelUpChatMode = 12;
+constexpr int32_t kLevelUpText = 700027;
 
 // Triggers of these kinds go to the server whether the NPC has a quest or not.
 bool IsFreeTrigger(int32_t iKind) { return iKind == 2 || iKind == 9; }
@@ -95,6 +98,7 @@ void Register(lua_State* L) {
   lua_tinker::def(L, "NextQuestDialog", &NextQuestDialog);
   lua_tinker::def(L, "SendReqCloseDialog", &SendReqCloseDialog);
   lua_tinker::def(L, "ClearRecentQuestInfo", &ClearRecentQuestInfo);
+  lua_tinker::def(L, "CallLevelUpMsg", &CallLevelUpMsg);
   lua_tinker::def(L, "ReloadQuestXML", &ReloadQuestXML);
   lua_tinker::def(L, "UpdateQuestOut", &UpdateQuestOut);
   lua_tinker::def(L, "CanQuestTalk", &CanQuestTalk);
@@ -138,6 +142,14 @@ bool NextQuestDialog(lwUIWnd kWnd) {
 }
 
 void ClearRecentQuestInfo() { QdQuestMan::Instance().ClearRecentQuestInfo(); }
+
+void CallLevelUpMsg() {
+  QdQuestMan& kQuestMan = QdQuestMan::Instance();
+  if (kQuestMan.GetDelayedMessage().empty()) return;
+  AddChatLine(kLevelUpChatMode, kQuestMan.GetDelayedMessage(), ChatLineFlags{true, 8, true});
+  kQuestMan.SetDelayedMessage(std::wstring());
+  AddChatLine(kLevelUpChatMode, TTW(kLevelUpText), ChatLineFlags{true, 2, true});
+}
 void ReloadQuestXML(int32_t iFirst, int32_t iLast) {
   if (iFirst == 0) return;
   if (iLast == 0) iLast = iFirst;

@@ -18,6 +18,9 @@ bool NextQuestDialog(lwUIWnd kWnd);
 void SendReqCloseDialog();
 // The talk's window closed: the conversation ends.
 void ClearRecentQuestInfo();
+// The level change's lines held during the conversation go to the chat
+// log, followed by the level-up notice; nothing when none are held.
+void CallLevelUpMsg();
 // The quests of the rows first..last (last 0: first alone) are read again
 // from their files, which are loaded afresh.
 void ReloadQuestXML(int32_t iFirst, int32_t iLast);

@@ -95,17 +95,15 @@ void SendGuids(const std::vector<Kt::GUID>& kGuids) {
 }
 
 void RemoveTimer(uint32_t uiNo) {
-  QdEventTimer::Key kKey;
-  if (!QdEventTimer::CurrentWorldScope(kKey.first)) return;
-  kKey.second = TimerName(uiNo);
-  QdEventTimer::Instance().Del(kKey);
+  std::string kWorld;
+  if (!QdEventTimer::CurrentWorldScope(kWorld)) return;
+  QdEventTimer::Instance().DelTimer(kWorld.c_str(), TimerName(uiNo).c_str());
 }
 
 void AddTimer(uint32_t uiNo, float fSeconds) {
-  QdEventTimer::Key kKey;
-  if (!QdEventTimer::CurrentWorldScope(kKey.first)) return;
-  kKey.second = TimerName(uiNo);
-  QdEventTimer::Instance().Add(kKey, fSeconds, "TimeOutSystemInventory(" + std::to_string(uiNo) + ")", 1, false);
+  tagTimerEvent kTimer;
+  kTimer.Set(fSeconds, "TimeOutSystemInventory(" + std::to_string(uiNo) + ")", 1);
+  QdEventTimer::Instance().AddTimer(TimerName(uiNo).c_str(), kTimer, false);
 }
 
 void CloseWindow(uint32_t uiNo) {

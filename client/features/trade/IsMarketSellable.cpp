@@ -30,7 +30,7 @@ bool Refuse(bool bShow, int32_t iText) {
 // The card the inventory fills cannot go; a counting card goes only full,
 // and one without a capacity never counts full.
 bool IsSellableCard(CUnit* pkPlayer, const QdBase_Item& kItem, bool bShow) {
-  if (pkPlayer != nullptr && kItem.Guid() == pkPlayer->GetInven()->GetExpCardGuid()) {
+  if (pkPlayer != nullptr && kItem.Guid() == pkPlayer->GetInven()->GetUsingExpCard()) {
     return Refuse(bShow, kCardInUseText);
   }
   SExpCardInfo kCard;

@@ -73,7 +73,7 @@
 #include "client/world/effects/QdStatusEffectMan.h"
 #include "platform/win32/User32.h"
 #include "platform/win32/WindowManager.h"
-#include "rules/items/QdCompInventory.h"
+#include "client/app/QdCompareInventory.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/tables/CTableDataManager.h"
 #include "rules/tables/tests/TableSlotsUtil.h"
@@ -537,11 +537,13 @@ std::vector<SFlushResetCase> FlushResetCases() {
          QdBase_Item kPotion;
          kPotion.SetItemNo(5001);
          kPotion.SetCount(3);
-         QdCompInventory::Instance().SetItemDirect(kPotion, SItemPos(2, 1));
+         QdInventory kSeen;
+         kSeen.SetItemDirect(kPotion, SItemPos(2, 1));
+         QdCompareInventory::Instance().CopyContainer(2, &kSeen);
        },
        [] {
          QdBase_Item kCopy;
-         QdCompInventory::Instance().GetItem(SItemPos(2, 1), kCopy);
+         QdCompareInventory::Instance().Snapshot().GetItem(SItemPos(2, 1), kCopy);
          return kCopy.IsEmpty();
        },
        nullptr},

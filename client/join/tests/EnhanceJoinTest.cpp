@@ -24,7 +24,7 @@
 #include "client/uiscript/IUIEnhancementPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/items/QdCompInventory.h"
+#include "client/app/QdCompareInventory.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 
@@ -129,12 +129,14 @@ TEST_F(EnhanceJoinTest, TheDisconnectFlushEmptiesTheWindowDataAndTheInventoryCop
   QdBase_Item potion;
   potion.SetItemNo(5001);
   potion.SetCount(3);
-  QdCompInventory::Instance().SetItemDirect(potion, SItemPos(2, 1));
+  QdInventory seen;
+  seen.SetItemDirect(potion, SItemPos(2, 1));
+  QdCompareInventory::Instance().CopyContainer(2, &seen);
   QdFrameRegistry::Instance().Run(QdFrameRegistry::DISCONNECT_FLUSH, 0.0f, 0.0f);
   lwUseUnlockItem::QdUIData_UseUnlockItem* held = nullptr;
   EXPECT_FALSE(QdUIDataMgr::Instance().Get(QdUIData_Base::USE_UNLOCK_ITEM, held));
   QdBase_Item copy;
-  QdCompInventory::Instance().GetItem(SItemPos(2, 1), copy);
+  QdCompareInventory::Instance().Snapshot().GetItem(SItemPos(2, 1), copy);
   EXPECT_TRUE(copy.IsEmpty()) << "the new-item marks' copy is emptied too";
 }
 

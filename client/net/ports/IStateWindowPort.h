@@ -43,7 +43,7 @@ class IStateWindowPort {
   virtual void SetPetName(const Kt::GUID& pet, const std::wstring& name) = 0;
   // False when the pet cannot be shown.
   virtual bool FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) = 0;
-  virtual void ShowNoPetCover(bool show) = 0;
+  virtual void ShowPetCover(bool show) = 0;
   virtual void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory& inventory) = 0;
   virtual void UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t oldValue, int32_t difference) = 0;
   virtual void RefreshPetSkillNotice(CUnit& unit) = 0;

@@ -46,7 +46,7 @@ void KeepPetInventory(CUnit& pet) {
   XUI::CXUI_Wnd* charInfo = FindOpenWindow(L"CharInfo");
   if (windows == nullptr || charInfo == nullptr) return;
   windows->InitActorView(L"PetActor");
-  if (!windows->FillPetInfoPanel(charInfo->GetControl(L"FRM_PET_INFO"), pet.GetID())) windows->ShowNoPetCover(true);
+  if (!windows->FillPetInfoPanel(charInfo->GetControl(L"FRM_PET_INFO"), pet.GetID())) windows->ShowPetCover(true);
 }
 
 void RemoveUnit(IDispatchRegistry& registry, const Kt::GUID& guid) {

@@ -539,7 +539,7 @@ bool StateRecorder::FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet
   return !fillPetInfoFails;
 }
 
-void StateRecorder::ShowNoPetCover(bool show) { Note("nopetcover(" + StateFlag(show) + ")"); }
+void StateRecorder::ShowPetCover(bool show) { Note("nopetcover(" + StateFlag(show) + ")"); }
 
 void StateRecorder::ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory&) {
   Note("petfeed(" + StateNum(after.ItemNo()) + "," + StateNum(before.ItemNo()) + ")");

@@ -432,7 +432,7 @@ class StateRecorder : public ILoginRoadPort,
   void RefreshPetState(int32_t first, int32_t second) override;
   void SetPetName(const Kt::GUID& pet, const std::wstring& name) override;
   bool FillPetInfoPanel(XUI::CXUI_Wnd* control, const Kt::GUID& pet) override;
-  void ShowNoPetCover(bool show) override;
+  void ShowPetCover(bool show) override;
   void ShowPetFeedResult(const QdBase_Item& after, const QdBase_Item& before, QdInventory& inventory) override;
   void UpdatePetMpInfo(CUnit& pet, uint16_t type, int32_t oldValue, int32_t difference) override;
   void RefreshPetSkillNotice(CUnit& unit) override;

@@ -1,7 +1,6 @@
 #include "client/script/feature/QdEventTimer.h"
 
 #include <cmath>
-#include <vector>
 
 #include "client/app/QdOskavel.h"
 #include "client/script/QdScripting.h"
@@ -17,29 +16,81 @@ float ApplicationTime() { return g_pkApp != nullptr ? g_pkApp->GetAccumTime() : 
 
 QdEventTimer::Clock g_pfnTimerClock = &ApplicationTime;
 
-// A timer needs a name, a run and an interval that ends: 0 would run every
-// frame, and NaN or an infinity never comes due, so the timer would stay.
-bool IsTimerAccepted(const QdEventTimer::Key& kKey, float fInterval, int32_t iCount) {
-  return !kKey.second.empty() && fInterval != 0.0f && std::isfinite(fInterval) && iCount != 0;
-}
-
-// A timer of its whole count, due one interval from now.
-tagTimerEvent FreshTimerEvent(float fInterval, int32_t iCount, const std::string& kScript) {
-  tagTimerEvent kEvent;
-  kEvent.fInterval = fInterval;
-  kEvent.iCount = iCount;
-  kEvent.kScript = kScript;
-  kEvent.fDueTime = QdEventTimer::Now() + fInterval;
-  kEvent.iLeft = iCount;
-  return kEvent;
-}
-
 }  // namespace
+
+void tagTimerEvent::Set(float fInterval, const std::string& kScript, int32_t iCount) {
+  *this = tagTimerEvent();
+  interval = fInterval;
+  script = kScript;
+  count = iCount;
+  remaining = iCount;
+}
+
+void tagTimerEvent::SetCall(float fInterval, const std::string& kFunction, const std::string& kArgument,
+                            int32_t iCount) {
+  Set(fInterval, std::string(), iCount);
+  function = kFunction;
+  argument = kArgument;
+}
+
+void tagTimerEvent::SetAction(float fInterval, std::function<void()> fnAction, int32_t iCount) {
+  Set(fInterval, std::string(), iCount);
+  action = std::move(fnAction);
+}
+
+bool tagTimerEvent::IsInvalid() const {
+  const bool bNothingToRun = script.empty() && function.empty() && !action;
+  return interval == 0.0f || !std::isfinite(interval) || remaining == 0 || count == 0 || bNothingToRun;
+}
+
+bool tagTimerEvent::Execute() const {
+  if (action) {
+    action();
+    return true;
+  }
+  if (!function.empty()) {
+    CallScript(function.c_str(), argument.c_str());
+    return true;
+  }
+  return QdScripting::DoBuffer(script.c_str(), script.size(), EScriptSource::Literal);
+}
+
+bool tagTimerEvent::Finish(bool bRan, float fNow) {
+  --remaining;
+  if (!bRan && remaining >= 1) {
+    NiLogger(12, "[QdEventTimer] timer %s of '%s' ends: its text did not answer true\n", key.name.c_str(),
+             key.owner.c_str());
+  }
+  if (!bRan || remaining < 1) return true;
+  time = fNow + interval;
+  return false;
+}
+
+void tagTimerEvent::Pause(float fNow) {
+  if (paused) return;
+  time -= fNow;
+  paused = true;
+}
+
+void tagTimerEvent::Resume(float fNow) {
+  if (!paused) return;
+  time += fNow;
+  paused = false;
+}
+
+void tagTimerEvent::Reset(float fNow, int32_t iCount) {
+  time = paused ? interval : fNow + interval;
+  if (iCount == 0) return;
+  count = iCount;
+  remaining = iCount;
+}
 
 QdEventTimer& QdEventTimer::Instance() {
   static QdEventTimer kTimer;
   return kTimer;
 }
+
+QdEventTimer::~QdEventTimer() { DelAllTimer(); }
 
 void QdEventTimer::SetClock(Clock pfnClock) { g_pfnTimerClock = pfnClock != nullptr ? pfnClock : &ApplicationTime; }
 
@@ -55,160 +106,161 @@ bool QdEventTimer::CurrentWorldScope(std::string& kScope) {
   return false;
 }
 
-bool QdEventTimer::Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow) {
-  if (!IsTimerAccepted(kKey, fInterval, iCount) || kScript.empty()) return false;
+bool QdEventTimer::AddTimer(const char* pcName, const tagTimerEvent& kTemplate, bool bRunNow) {
+  std::string kWorld;
+  if (pcName == nullptr || !CurrentWorldScope(kWorld)) return false;
+  return InsertTimer({kWorld, pcName}, kTemplate, bRunNow);
+}
+
+bool QdEventTimer::AddGlobalTimer(const char* pcName, const tagTimerEvent& kTemplate, bool bRunNow) {
+  if (pcName == nullptr) return false;
+  return InsertTimer({std::string(), pcName}, kTemplate, bRunNow);
+}
+
+bool QdEventTimer::InsertTimer(const tagTimerKey& kKey, const tagTimerEvent& kTemplate, bool bRunNow) {
   std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
-  Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, kScript);
-  kEntry.ullSerial = m_ullNextSerial++;
-  if (bRunNow) Run(kKey, kGuard);
+  if (kKey.name.empty() || kTemplate.IsInvalid()) return false;
+  tagTimerEvent* pkEvent = m_kPool.New();
+  if (pkEvent == nullptr) return false;
+  *pkEvent = kTemplate;
+  pkEvent->time = Now() + kTemplate.interval;
+  auto [kAt, bNew] = m_kTimers.try_emplace(kKey);
+  // A taken name keeps its first owner; the new settings replace the old.
+  if (!bNew) m_kPool.Delete(kAt->second.pkEvent);
+  pkEvent->key = kAt->first;
+  kAt->second = Entry{pkEvent, m_ullNextSerial++};
+  if (bRunNow) FireTimer(kAt->first, kGuard);
   return true;
 }
 
-bool QdEventTimer::AddCall(const Key& kKey, float fInterval, const std::string& kFunction,
-                           const std::string& kArgument, int32_t iCount) {
-  if (!IsTimerAccepted(kKey, fInterval, iCount) || kFunction.empty()) return false;
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, std::string());
-  kEntry.kEvent.kFunction = kFunction;
-  kEntry.kEvent.kArgument = kArgument;
-  kEntry.ullSerial = m_ullNextSerial++;
-  return true;
-}
-
-bool QdEventTimer::AddAction(const Key& kKey, float fInterval, std::function<void()> fnAction, int32_t iCount) {
-  if (!IsTimerAccepted(kKey, fInterval, iCount) || !fnAction) return false;
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  Entry& kEntry = m_kTimers[kKey];
-  kEntry.kEvent = FreshTimerEvent(fInterval, iCount, std::string());
-  kEntry.kEvent.fnAction = std::move(fnAction);
-  kEntry.ullSerial = m_ullNextSerial++;
-  return true;
-}
-
-bool QdEventTimer::Del(const Key& kKey) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  if (m_kTimers.count(kKey) == 0) return false;
-  m_kDeleteRequests.insert(kKey);
-  return true;
-}
-
-bool QdEventTimer::Pause(const Key& kKey) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  const auto kFound = m_kTimers.find(kKey);
-  if (kFound == m_kTimers.end()) return false;
-  tagTimerEvent& kEvent = kFound->second.kEvent;
-  if (!kEvent.bPaused) {
-    kEvent.fRemain = kEvent.fDueTime - Now();
-    kEvent.bPaused = true;
-  }
-  return true;
-}
-
-bool QdEventTimer::Resume(const Key& kKey) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  const auto kFound = m_kTimers.find(kKey);
-  if (kFound == m_kTimers.end()) return false;
-  tagTimerEvent& kEvent = kFound->second.kEvent;
-  if (kEvent.bPaused) {
-    kEvent.fDueTime = Now() + kEvent.fRemain;
-    kEvent.bPaused = false;
-  }
-  return true;
-}
-
-bool QdEventTimer::Reset(const Key& kKey, int32_t iCount) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  const auto kFound = m_kTimers.find(kKey);
-  if (kFound == m_kTimers.end()) return false;
-  tagTimerEvent& kEvent = kFound->second.kEvent;
-  // A paused timer keeps the time it has left: a whole interval from its resume.
-  if (kEvent.bPaused)
-    kEvent.fRemain = kEvent.fInterval;
-  else
-    kEvent.fDueTime = Now() + kEvent.fInterval;
-  if (iCount != 0) {
-    kEvent.iCount = iCount;
-    kEvent.iLeft = iCount;
-  }
-  return true;
-}
-
-void QdEventTimer::DelWorldTimers(const std::string& kScope) {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  for (auto kIt = m_kTimers.begin(); kIt != m_kTimers.end();) {
-    kIt = kIt->first.first == kScope ? m_kTimers.erase(kIt) : std::next(kIt);
-  }
-}
-
-void QdEventTimer::Tick() {
-  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
-  const float fNow = Now();
-  std::vector<Key> kDue;
-  for (const auto& [kKey, kEntry] : m_kTimers) {
-    if (!kEntry.kEvent.bPaused && fNow >= kEntry.kEvent.fDueTime) kDue.push_back(kKey);
-  }
-  for (const Key& kKey : kDue) Run(kKey, kGuard);
-  for (const Key& kKey : m_kDeleteRequests) m_kTimers.erase(kKey);
-  m_kDeleteRequests.clear();
-}
-
-void QdEventTimer::Run(const Key& kKey, std::unique_lock<std::recursive_mutex>& kGuard) {
-  auto kFound = m_kTimers.find(kKey);
-  if (kFound == m_kTimers.end()) return;
-  const uint64_t ullSerial = kFound->second.ullSerial;
-  const tagTimerEvent kRun = kFound->second.kEvent;
+bool QdEventTimer::FireTimer(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard) {
+  auto kAt = m_kTimers.find(kKey);
+  if (kAt == m_kTimers.end() || kAt->second.pkEvent->paused) return false;
+  const uint64_t ullSerial = kAt->second.ullSerial;
+  const tagTimerEvent kRun = *kAt->second.pkEvent;
   // The text runs with the timers let go: it takes the script state's lock,
   // under which scripts change timers, so the two are never taken in both
-  // orders. A call answers by being made; a text by answering true.
+  // orders.
   kGuard.unlock();
-  bool bAnswered = true;
-  if (kRun.fnAction)
-    kRun.fnAction();
-  else if (!kRun.kFunction.empty())
-    CallScript(kRun.kFunction.c_str(), kRun.kArgument.c_str());
-  else
-    bAnswered = QdScripting::DoBuffer(kRun.kScript.c_str(), kRun.kScript.size(), EScriptSource::Literal);
+  const bool bRan = kRun.Execute();
   kGuard.lock();
-  // The text may have deleted or replaced its own timer.
-  kFound = m_kTimers.find(kKey);
-  if (kFound == m_kTimers.end() || kFound->second.ullSerial != ullSerial) return;
-  tagTimerEvent& kEvent = kFound->second.kEvent;
-  --kEvent.iLeft;
-  if (!bAnswered && kEvent.iLeft >= 1) {
-    NiLogger(12, "[QdEventTimer] timer %s of '%s' ends: its text did not answer true\n", kKey.second.c_str(),
-             kKey.first.c_str());
-  }
-  if (!bAnswered || kEvent.iLeft < 1) {
-    m_kTimers.erase(kFound);
-    return;
-  }
-  kEvent.fDueTime = Now() + kEvent.fInterval;
+  // The text may have removed or replaced its own timer.
+  kAt = m_kTimers.find(kKey);
+  if (kAt == m_kTimers.end() || kAt->second.ullSerial != ullSerial) return false;
+  if (!kAt->second.pkEvent->Finish(bRan, Now())) return false;
+  Erase(kAt);
+  return true;
 }
 
-bool QdEventTimer::RunGlobalTimerNow(const std::string& kName) {
+void QdEventTimer::Erase(Table::iterator kAt) {
+  m_kPool.Delete(kAt->second.pkEvent);
+  m_kTimers.erase(kAt);
+}
+
+tagTimerEvent* QdEventTimer::FindTimer(const char* pcOwner, const char* pcName) {
+  if (pcOwner == nullptr || pcName == nullptr) return nullptr;
+  const auto kAt = m_kTimers.find(tagTimerKey{pcOwner, pcName});
+  return kAt != m_kTimers.end() ? kAt->second.pkEvent : nullptr;
+}
+
+bool QdEventTimer::DelTimer(const char* pcOwner, const char* pcName) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  const tagTimerEvent* pkEvent = FindTimer(pcOwner, pcName);
+  if (pkEvent == nullptr) return false;
+  m_kDeferredRemovals.push_back(pkEvent->key);
+  return true;
+}
+
+bool QdEventTimer::PauseTimer(const char* pcOwner, const char* pcName) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  tagTimerEvent* pkEvent = FindTimer(pcOwner, pcName);
+  if (pkEvent == nullptr) return false;
+  pkEvent->Pause(Now());
+  return true;
+}
+
+bool QdEventTimer::ResumeTimer(const char* pcOwner, const char* pcName) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  tagTimerEvent* pkEvent = FindTimer(pcOwner, pcName);
+  if (pkEvent == nullptr) return false;
+  pkEvent->Resume(Now());
+  return true;
+}
+
+bool QdEventTimer::ResetTimer(const char* pcOwner, const char* pcName, int32_t iCount) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  tagTimerEvent* pkEvent = FindTimer(pcOwner, pcName);
+  if (pkEvent == nullptr) return false;
+  pkEvent->Reset(Now(), iCount);
+  return true;
+}
+
+void QdEventTimer::DelWorldTimers(const std::string& kWorldID) {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  for (auto kAt = m_kTimers.begin(); kAt != m_kTimers.end();) {
+    const std::string& kOwner = kAt->first.owner;
+    if (!kOwner.empty() && kOwner == kWorldID) {
+      Erase(kAt++);
+    } else {
+      ++kAt;
+    }
+  }
+}
+
+void QdEventTimer::DelAllTimer() {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  while (!m_kTimers.empty()) Erase(m_kTimers.begin());
+  m_kDeferredRemovals.clear();
+}
+
+void QdEventTimer::Update(float fNow) {
   std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
-  const Key kKey(std::string(), kName);
-  const auto kFound = m_kTimers.find(kKey);
-  if (kFound == m_kTimers.end()) return true;
-  if (kFound->second.kEvent.bPaused) return false;
-  Run(kKey, kGuard);
+  // Walked by name: a timer a text adds may still come due in this walk.
+  for (auto kAt = m_kTimers.begin(); kAt != m_kTimers.end();) {
+    const tagTimerKey kKey = kAt->first;
+    if (kAt->second.pkEvent->IsTime(fNow)) FireTimer(kKey, kGuard);
+    kAt = m_kTimers.upper_bound(kKey);
+  }
+  const std::vector<tagTimerKey> kRemovals = std::move(m_kDeferredRemovals);
+  m_kDeferredRemovals.clear();
+  for (const tagTimerKey& kKey : kRemovals) {
+    const auto kAt = m_kTimers.find(kKey);
+    if (kAt != m_kTimers.end()) Erase(kAt);
+  }
+}
+
+bool QdEventTimer::IsGlobalTimer(const char* pcName) const {
+  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
+  return pcName != nullptr && m_kTimers.count(tagTimerKey{std::string(), pcName}) != 0;
+}
+
+bool QdEventTimer::IsTimer(const char* pcName) const {
+  std::string kWorld;
+  return CurrentWorldScope(kWorld) && IsGlobalTimer(pcName);
+}
+
+bool QdEventTimer::RunGlobalTimerNow(const char* pcName) {
+  if (pcName == nullptr) return false;
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
+  return RunNow({std::string(), pcName}, kGuard);
+}
+
+bool QdEventTimer::RunTimerNow(const char* pcName) {
+  std::string kWorld;
+  if (pcName == nullptr || !CurrentWorldScope(kWorld)) return false;
+  std::unique_lock<std::recursive_mutex> kGuard(m_kLock);
+  return RunNow({kWorld, pcName}, kGuard);
+}
+
+bool QdEventTimer::RunNow(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard) {
+  const auto kAt = m_kTimers.find(kKey);
+  if (kAt == m_kTimers.end()) return true;
+  if (kAt->second.pkEvent->paused) return false;
+  FireTimer(kKey, kGuard);
   return true;
 }
 
 size_t QdEventTimer::GetCount() const {
   std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
   return m_kTimers.size();
-}
-
-bool QdEventTimer::Has(const Key& kKey) const {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  return m_kTimers.count(kKey) != 0;
-}
-
-void QdEventTimer::Clear() {
-  std::lock_guard<std::recursive_mutex> kGuard(m_kLock);
-  m_kTimers.clear();
-  m_kDeleteRequests.clear();
 }

@@ -1,23 +1,22 @@
 #pragma once
 // Named timers that run a Lua text after an interval, a number of times,
-// ticked once per frame. A timer's key is (scope, name): the scope is the
-// world the timer was added in, or "" for a global timer. Deletions wait for
-// the end of the next tick, so a text run by the tick may change timers.
-// The texts come from scripts, never from the network; a text that does
-// not answer true ends its timer.
+// ticked once per frame. A timer belongs to the world it was added in, or to
+// no world (global); one name is one timer whatever its owner, so a timer
+// added under a name that is taken replaces the other's settings and keeps
+// its owner. Removals by name wait for the end of the next tick, so a text
+// run by the tick may change timers. The texts come from scripts, never
+// from the network; a text that does not answer true ends its timer.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "base/memory/TObjectPool.h"
 #include "client/script/feature/tagTimerEvent.h"
 
 class QdEventTimer {
  public:
-  using Key = std::pair<std::string, std::string>;
   // Application seconds.
   using Clock = float (*)();
 
@@ -26,48 +25,57 @@ class QdEventTimer {
   static void SetClock(Clock pfnClock);
   static float Now();
 
-  // The world of the scene list whose timers map operations reach; false
-  // when none is loaded.
+  // The id of the first world of the scene list; false when none is loaded.
   static bool CurrentWorldScope(std::string& kScope);
 
-  // Refuses an empty name, an interval of 0, NaN or infinite, a count of 0
-  // and an empty text. A timer of the key is replaced. With bRunNow it runs once at once.
-  bool Add(const Key& kKey, float fInterval, const std::string& kScript, int32_t iCount, bool bRunNow);
-  // A timer that calls the script function with the text as it is; refused
-  // as Add refuses, and for an empty function name.
-  bool AddCall(const Key& kKey, float fInterval, const std::string& kFunction, const std::string& kArgument,
-               int32_t iCount);
-  // A timer that runs a native action; refused as Add refuses, and for an
-  // empty action.
-  bool AddAction(const Key& kKey, float fInterval, std::function<void()> fnAction, int32_t iCount);
-  // Runs a global timer at once, as the end of its interval would; true
-  // without such a timer, false (and nothing run) for a paused one.
-  bool RunGlobalTimerNow(const std::string& kName);
-  bool Del(const Key& kKey);
-  bool Pause(const Key& kKey);
-  bool Resume(const Key& kKey);
-  bool Reset(const Key& kKey, int32_t iCount);
-  // Every timer of the world's scope goes at once.
-  void DelWorldTimers(const std::string& kScope);
-  void Tick();
+  // False for a null or empty name, an invalid template, and (AddTimer)
+  // without a world. With bRunNow it runs once at once, and goes when that
+  // ends it.
+  bool AddTimer(const char* pcName, const tagTimerEvent& kTemplate, bool bRunNow);
+  bool AddGlobalTimer(const char* pcName, const tagTimerEvent& kTemplate, bool bRunNow);
+  // True when the name has a timer; it goes at the end of the next tick.
+  bool DelTimer(const char* pcOwner, const char* pcName);
+  bool PauseTimer(const char* pcOwner, const char* pcName);
+  bool ResumeTimer(const char* pcOwner, const char* pcName);
+  bool ResetTimer(const char* pcOwner, const char* pcName, int32_t iCount);
+  // Every timer of the world goes at once.
+  void DelWorldTimers(const std::string& kWorldID);
+  void DelAllTimer();
+  void Update(float fNow);
+
+  bool IsGlobalTimer(const char* pcName) const;
+  // The name has a timer and a world is loaded.
+  bool IsTimer(const char* pcName) const;
+  // Runs the timer of the name (with the world as owner for RunTimerNow)
+  // as the end of its interval would: true without such a timer, false for
+  // a paused one, which stays unrun.
+  bool RunGlobalTimerNow(const char* pcName);
+  bool RunTimerNow(const char* pcName);
 
   size_t GetCount() const;
-  bool Has(const Key& kKey) const;
-  void Clear();
 
  private:
   struct Entry {
-    tagTimerEvent kEvent;
+    tagTimerEvent* pkEvent = nullptr;
+    // Tells a timer its own text replaced from the one that ran.
     uint64_t ullSerial = 0;
   };
+  using Table = std::map<tagTimerKey, Entry, tagTimerKeyByName>;
 
-  // Runs the timer's text once, with the lock let go meanwhile, and removes
-  // the timer when it is finished or its text did not answer true; a timer
-  // its own text replaced stays.
-  void Run(const Key& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
+  QdEventTimer() = default;
+  ~QdEventTimer();
+
+  bool InsertTimer(const tagTimerKey& kKey, const tagTimerEvent& kTemplate, bool bRunNow);
+  tagTimerEvent* FindTimer(const char* pcOwner, const char* pcName);
+  bool RunNow(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
+  // Runs the timer once with the lock let go meanwhile; true when it has
+  // ended and is gone.
+  bool FireTimer(const tagTimerKey& kKey, std::unique_lock<std::recursive_mutex>& kGuard);
+  void Erase(Table::iterator kAt);
 
   mutable std::recursive_mutex m_kLock;
-  std::map<Key, Entry> m_kTimers;
-  std::set<Key> m_kDeleteRequests;
+  Table m_kTimers;
+  std::vector<tagTimerKey> m_kDeferredRemovals;
+  Kt::TObjectPool<tagTimerEvent> m_kPool;
   uint64_t m_ullNextSerial = 1;
 };

@@ -48,7 +48,7 @@ void InstallScriptFeatures() {
   lwBase::SetBody("GetParticleMan", lua_tinker::Body<&lwParticleMan::GetParticleMan>::Call);
   lwBase::SetBody("GetMovieMgr", lua_tinker::Body<&lwMovieMgr::GetMovieMgr>::Call);
   AddScriptRegistration(&RegisterScriptFeatures);
-  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Tick(); });
+  QdFrameRegistry::Instance().Add(QdFrameRegistry::SCRIPTED_EVENTS, [](float, float) { QdEventTimer::Instance().Update(QdEventTimer::Now()); });
   // A map's timers go with its world; entering a map starts it without the
   // linked planes of the map before.
   QdRenderMan::GetInstance().SetWorldRemovedHook(

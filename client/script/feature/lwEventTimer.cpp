@@ -7,15 +7,11 @@
 
 namespace {
 
-std::string TextOf(const char* pcText) { return pcText != nullptr ? pcText : ""; }
-
-// The key of the name in the loaded world; false without a world.
-bool WorldKey(const char* pcName, QdEventTimer::Key& kKey) {
-  kKey.second = TextOf(pcName);
-  return QdEventTimer::CurrentWorldScope(kKey.first);
+tagTimerEvent ScriptTimerTemplate(float fInterval, const char* pcScript, int32_t iCount) {
+  tagTimerEvent kTimer;
+  kTimer.Set(fInterval, pcScript != nullptr ? pcScript : "", iCount);
+  return kTimer;
 }
-
-QdEventTimer::Key GlobalKey(const char* pcName) { return {std::string(), TextOf(pcName)}; }
 
 }  // namespace
 
@@ -39,48 +35,46 @@ bool lwEventTimer::RegisterWrapper(lua_State* L) {
 lwEventTimer lwEventTimer::GetEventTimer() { return lwEventTimer(&QdEventTimer::Instance()); }
 
 bool lwEventTimer::Add(const char* pcName, float fInterval, const char* pcScript, int32_t iCount, bool bRunNow) {
-  QdEventTimer::Key kKey;
-  return m_pkTimer != nullptr && WorldKey(pcName, kKey) &&
-         m_pkTimer->Add(kKey, fInterval, TextOf(pcScript), iCount, bRunNow);
+  return m_pkTimer != nullptr && m_pkTimer->AddTimer(pcName, ScriptTimerTemplate(fInterval, pcScript, iCount), bRunNow);
 }
 
 bool lwEventTimer::Del(const char* pcName) {
-  QdEventTimer::Key kKey;
-  return m_pkTimer != nullptr && WorldKey(pcName, kKey) && m_pkTimer->Del(kKey);
+  std::string kWorld;
+  return m_pkTimer != nullptr && QdEventTimer::CurrentWorldScope(kWorld) && m_pkTimer->DelTimer(kWorld.c_str(), pcName);
 }
 
 bool lwEventTimer::Pause(const char* pcName) {
-  QdEventTimer::Key kKey;
-  return m_pkTimer != nullptr && WorldKey(pcName, kKey) && m_pkTimer->Pause(kKey);
+  std::string kWorld;
+  return m_pkTimer != nullptr && QdEventTimer::CurrentWorldScope(kWorld) && m_pkTimer->PauseTimer(kWorld.c_str(), pcName);
 }
 
 bool lwEventTimer::Resume(const char* pcName) {
-  QdEventTimer::Key kKey;
-  return m_pkTimer != nullptr && WorldKey(pcName, kKey) && m_pkTimer->Resume(kKey);
+  std::string kWorld;
+  return m_pkTimer != nullptr && QdEventTimer::CurrentWorldScope(kWorld) && m_pkTimer->ResumeTimer(kWorld.c_str(), pcName);
 }
 
 bool lwEventTimer::Reset(const char* pcName, int32_t iCount) {
-  QdEventTimer::Key kKey;
-  return m_pkTimer != nullptr && WorldKey(pcName, kKey) && m_pkTimer->Reset(kKey, iCount);
+  std::string kWorld;
+  return m_pkTimer != nullptr && QdEventTimer::CurrentWorldScope(kWorld) && m_pkTimer->ResetTimer(kWorld.c_str(), pcName, iCount);
 }
 
 bool lwEventTimer::AddGlobalEvent(const char* pcName, float fInterval, const char* pcScript, int32_t iCount,
                                   bool bRunNow) {
-  return m_pkTimer != nullptr && m_pkTimer->Add(GlobalKey(pcName), fInterval, TextOf(pcScript), iCount, bRunNow);
+  return m_pkTimer != nullptr && m_pkTimer->AddGlobalTimer(pcName, ScriptTimerTemplate(fInterval, pcScript, iCount), bRunNow);
 }
 
 bool lwEventTimer::DelGlobalEvent(const char* pcName) {
-  return m_pkTimer == nullptr || m_pkTimer->Del(GlobalKey(pcName));
+  return m_pkTimer == nullptr || m_pkTimer->DelTimer("", pcName);
 }
 
 bool lwEventTimer::PauseGlobalEvent(const char* pcName) {
-  return m_pkTimer != nullptr && m_pkTimer->Pause(GlobalKey(pcName));
+  return m_pkTimer != nullptr && m_pkTimer->PauseTimer("", pcName);
 }
 
 bool lwEventTimer::ResumeGlobalEvent(const char* pcName) {
-  return m_pkTimer != nullptr && m_pkTimer->Resume(GlobalKey(pcName));
+  return m_pkTimer != nullptr && m_pkTimer->ResumeTimer("", pcName);
 }
 
 bool lwEventTimer::ResetGlobalEvent(const char* pcName, int32_t iCount) {
-  return m_pkTimer != nullptr && m_pkTimer->Reset(GlobalKey(pcName), iCount);
+  return m_pkTimer != nullptr && m_pkTimer->ResetTimer("", pcName, iCount);
 }

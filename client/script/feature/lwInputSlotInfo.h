@@ -28,6 +28,9 @@ class lwInputSlotInfo {
   // The direction's name, another value in decimal; nil for 0.
   const char* GetUserDataAsString() const;
 
+  const void* Borrowed() const { return m_pkSlot; }
+  void Forget() { m_pkSlot = nullptr; }
+
  private:
   SInputSlotInfo* m_pkSlot = nullptr;
   // The last text given for an unnamed value; Lua copies it at once.

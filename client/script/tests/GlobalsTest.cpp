@@ -17,6 +17,7 @@
 #include "rules/tables/DecoratedTexts.h"
 #include "rules/tables/TableDataSeams.h"
 #include "testing/TempDir.h"
+#include "xui/tests/FontFixture.h"
 
 namespace {
 
@@ -156,6 +157,24 @@ TEST_F(GlobalsTest, SetBreakWritesItsReportWithoutADebugger) {
   NiLogger::SetOutputToLogFile(16, before);
   NiLogger::CloseLogFile(file);
   EXPECT_NE(vtest::ReadFile(path).find("[ASSERT](lwSetBreak-"), std::string::npos);
+}
+
+// A style string built from markup: its colour block gives no characters.
+TEST_F(GlobalsTest, StyleStringsGiveOnlyTheirShownCharacters) {
+  XUI::CXUI_FontManager& fonts = XUI::CXUI_FontManager::Instance();
+  fonts.Clear();
+  ASSERT_TRUE(fonts.Init(nullptr, nullptr));
+  XUI::CXUI_Font* font = fonts.CreateFont(L"Base", xuitest::kDejaVuSans, 12);
+  ASSERT_NE(font, nullptr);
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    lua_tinker::push(guard.GetState(),
+                     lwStyleString(XUI::CXUI_Style_String({0, 0xFF000000, font}, L"{C=0xFFFF0000/}red")));
+    lua_setglobal(guard.GetState(), "marked");
+  }
+  Run("KeepText(marked:GetNormalText())");
+  EXPECT_EQ(g_text, L"red");
+  fonts.Clear();
 }
 
 TEST_F(GlobalsTest, SoundStyleAndItemSets) {

@@ -176,6 +176,26 @@ TEST_F(EmotionDefinitionsTest, KeywordsAreSplitAtCommasAndShownWithTheirKindsSig
   EXPECT_EQ(Emotions().GetBalloonIconPath(2), L"");
 }
 
+// The entries' own setters answer what the parser relies on.
+TEST(EmotionEntryTest, KeywordsAppendAndAParameterKeyIsTakenOnce) {
+  QdEmotiMgr::tagEmotion entry;
+  EXPECT_FALSE(entry.SetInput(L",,")) << "only empty keywords";
+  EXPECT_TRUE(entry.SetInput(L"a,,b"));
+  EXPECT_TRUE(entry.SetInput(L" c"));
+  EXPECT_EQ(entry.GetInputList(), (std::list<std::wstring>{L"a", L"b", L" c"}));
+  EXPECT_TRUE(entry.AddParam(L"ACTION_NO", L"100"));
+  EXPECT_FALSE(entry.AddParam(L"ACTION_NO", L"999"));
+  EXPECT_EQ(entry.GetParamMap().at(L"ACTION_NO"), L"100");
+  entry.SetID(7);
+  entry.SetActionName(L"a_wave");
+  EXPECT_TRUE(entry.IsEmpty()) << "no icon yet";
+  entry.SetIconPath(L"ui/wave.tga");
+  EXPECT_FALSE(entry.IsEmpty());
+  EXPECT_EQ(entry.GetID(), 7);
+  EXPECT_EQ(entry.GetActionName(), L"a_wave");
+  EXPECT_EQ(entry.GetIconPath(), L"ui/wave.tga");
+}
+
 TEST_F(EmotionDefinitionsTest, TheFirstEmotionOfANumberKeepsItsFirstParameterOfAKey) {
   ASSERT_TRUE(Parse(kLineCommands));
   const QdEmotiMgr::tagEmotion& greet = Emotions().GetEmotion(12);

@@ -4,7 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "client/script/ScriptBorrowRegistry.h"
+
 struct SInputSlotInfo {
+  SInputSlotInfo() = default;
+  SInputSlotInfo(const SInputSlotInfo&) = default;
+  SInputSlotInfo& operator=(const SInputSlotInfo&) = default;
+  // Scripts may keep a slot's value past its pilot: they then read it empty.
+  ~SInputSlotInfo() { ScriptBorrowRegistry::Leave(this); }
+
+
   std::string kActionID;
   int32_t iUKey = 0;
   // 1 left, 2 right, 4 up, 8 down, 0 none.

@@ -86,22 +86,36 @@ TEST_F(QdClassDefMgrTest, BaseValuesAndAbilities) {
   EXPECT_TRUE(log.Saw(L" pkDef == NULL"));
 }
 
-TEST_F(QdClassDefMgrTest, FaultyRowsAreLoggedAndTheOthersStillBuilt) {
-  AddClassOne();
-  Add(ClassRowOf(1, 2, 555, {1}, {3}));     // the same class and level again
-  Add(ClassRowOf(2, 1, 10, {1}, {1, 44}));  // row 44 is missing
-  Add(ClassRowOf(3, 1, 10, {1}, {3}));
-  RuleLogCapture log;
-  EXPECT_FALSE(mgr_.Build(&classes_, &abils_));
-  EXPECT_TRUE(log.Saw(L" Cannot Insert Class[1], Level[2]"));
-  EXPECT_TRUE(log.Saw(L"Cannot Get ClassDef Ability Class[2], Level[1], Abil[44]"));
-  EXPECT_EQ(mgr_.GetAbil64(tagTypeValue{1, 2}, 512), 100);  // the first row stays
-  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{2, 1}, 1001), 10);    // without row 44's abilities
-  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{3, 1}, 1001), 12);    // built after the faults
-  EXPECT_TRUE(mgr_.GetLastLevels().empty());
-  EXPECT_EQ(mgr_.GetContDef().size(), static_cast<size_t>(mgr_.GetPool().GetUseCount()));
+TEST_F(QdClassDefMgrTest, AFaultyRowStopsTheBuild) {
+  // Each fault is logged and ends the build: the rows before stay built,
+  // the row after it (class 3) is not, and there are no last levels.
+  struct Case {
+    tagTblDefClass faulty;
+    const wchar_t* record;
+  };
+  const Case cases[] = {
+      {ClassRowOf(1, 2, 555, {1}, {3}), L" Cannot Insert Class[1], Level[2]"},  // the same class and level again
+      {ClassRowOf(2, 1, 10, {1}, {1, 44}), L"Cannot Get ClassDef Ability Class[2], Level[1], Abil[44]"},
+  };
+  for (const Case& c : cases) {
+    classes_.clear();
+    AddClassOne();
+    Add(c.faulty);
+    Add(ClassRowOf(3, 1, 10, {1}, {3}));
+    RuleLogCapture log;
+    EXPECT_FALSE(mgr_.Build(&classes_, &abils_));
+    EXPECT_TRUE(log.Saw(c.record));
+    EXPECT_EQ(mgr_.GetAbil64(tagTypeValue{1, 2}, 512), 100);  // the first definition of a key stays
+    EXPECT_EQ(mgr_.GetDef(tagTypeValue{3, 1}), nullptr);
+    EXPECT_TRUE(mgr_.GetLastLevels().empty());
+    EXPECT_EQ(mgr_.GetContDef().size(), static_cast<size_t>(mgr_.GetPool().GetUseCount()));
+  }
+  // The definition whose ability row is missing keeps the rows read before.
+  EXPECT_EQ(mgr_.GetAbil(tagTypeValue{2, 1}, 1001), 10);
 
   // Row 0 is looked up like any other.
+  classes_.clear();
+  AddClassOne();
   abils_.erase(tagTBL_KEY<int>(0));
   EXPECT_FALSE(mgr_.Build(&classes_, &abils_));
   EXPECT_FALSE(mgr_.Build(nullptr, &abils_));

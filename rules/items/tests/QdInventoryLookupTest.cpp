@@ -70,7 +70,7 @@ TEST_F(QdInventoryLookupTest, SearchesFollowTheContainerOrder) {
   EXPECT_EQ(inventory_.GetFirstItem(0, pos, false, false), Kt::E_FAIL);
 
   const Kt::GUID card = Put(50, 1, 3, 0);
-  inventory_.SetExpCardGuid(card);
+  inventory_.SetUsingExpCard(card);
   ASSERT_EQ(inventory_.GetExpCardItem(item, pos), 0);
   EXPECT_EQ(pos, SItemPos(3, 0));
   Put(51, 1, 7, 26);

@@ -63,7 +63,7 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   EXPECT_EQ(inventory.GetItemCoolTimes().at(3).dwEndTime, 10000u);
   EXPECT_EQ(inventory.GetItemCoolTimes().at(3).dwDuration, 1000u);
   EXPECT_EQ(inventory.GetGroupCoolTimes().at(4).byUseKind, 2);
-  EXPECT_EQ(inventory.GetExpCardGuid().Data4[7], 9);
+  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 9);
   EXPECT_EQ(InventoryBytesOf(inventory, 0), vtest::HexBytes(EmptyContainersHex() + tail));
 
   // A repeated cool-time key or a count beyond the bytes refuses the record.
@@ -75,7 +75,7 @@ TEST(QdInventory, RecordsReadWholeOrNotAtAll) {
   Kt::Stream bad = StreamOf(vtest::HexBytes(EmptyContainersHex() + repeated));
   EXPECT_FALSE(inventory.ReadFromPacket(bad, 0));
   EXPECT_EQ(inventory.GetMoney(), 99);
-  EXPECT_EQ(inventory.GetExpCardGuid().Data4[7], 9);
+  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 9);
   EXPECT_EQ(bad.RdPos(), 0u);
   // Money above the setter's cap is read as sent (10,000,000,000,000).
   Kt::Stream rich = StreamOf(vtest::HexBytes(EmptyContainersHex() + "00a0724e18090000" + tail.substr(16)));
@@ -113,7 +113,7 @@ TEST(QdInventory, TheItemlessRecordLeavesItemsAndMoney) {
   ASSERT_EQ(inventory.GetContainer(3, bag), 0);
   EXPECT_EQ(bag->size(), 1u);
   EXPECT_EQ(inventory.GetGroupCoolTimes().size(), 1u);
-  EXPECT_EQ(inventory.GetExpCardGuid().Data4[7], 3);
+  EXPECT_EQ(inventory.GetUsingExpCard().Data4[7], 3);
   EXPECT_EQ(inventory.GetContainer(20, bag), Kt::E_FAIL);
 }
 

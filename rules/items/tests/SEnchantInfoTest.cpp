@@ -138,4 +138,78 @@ TEST(SEnchantInfo, EmptinessAndSockets) {
   EXPECT_TRUE(info.IsEmpty());
 }
 
+// The accessors the enhancement windows move the option sets with, each on
+// its own bits: the field set in full shows in its word and nowhere else.
+TEST(SEnchantInfo, NamedAccessorsCoverTheirBits) {
+  using Setter = void (SEnchantInfo::*)(const uint64_t&);
+  using Getter = uint64_t (SEnchantInfo::*)() const;
+  struct Case {
+    Setter set;
+    Getter get;
+    int word;
+    uint64_t mask;
+  };
+  const Case cases[] = {
+      {&SEnchantInfo::SetPlusKind, &SEnchantInfo::GetPlusKind, 0, 0x7Full << 10},
+      {&SEnchantInfo::SetSoulOptionKind1, &SEnchantInfo::GetSoulOptionKind1, 0, 0xFFull << 21},
+      {&SEnchantInfo::SetSoulOptionGrade1, &SEnchantInfo::GetSoulOptionGrade1, 0, 0xFull << 29},
+      {&SEnchantInfo::SetSoulOptionKind2, &SEnchantInfo::GetSoulOptionKind2, 0, 0xFFull << 33},
+      {&SEnchantInfo::SetSoulOptionGrade2, &SEnchantInfo::GetSoulOptionGrade2, 0, 0xFull << 41},
+      {&SEnchantInfo::SetSoulOptionKind3, &SEnchantInfo::GetSoulOptionKind3, 0, 0xFFull << 45},
+      {&SEnchantInfo::SetSoulOptionGrade3, &SEnchantInfo::GetSoulOptionGrade3, 0, 0xFull << 53},
+      {&SEnchantInfo::SetSocket1State, &SEnchantInfo::GetSocket1State, 0, 3ull << 62},
+      {&SEnchantInfo::SetSoulOptionKind4, &SEnchantInfo::GetSoulOptionKind4, 1, 0xFFull},
+      {&SEnchantInfo::SetSoulOptionGrade4, &SEnchantInfo::GetSoulOptionGrade4, 1, 0xFull << 8},
+      {&SEnchantInfo::SetSocket1Value, &SEnchantInfo::GetSocket1Value, 1, 0xFFFull << 34},
+      {&SEnchantInfo::SetBaseGroupNumber, &SEnchantInfo::GetBaseGroupNumber, 1, 0x1FFull << 46},
+      {&SEnchantInfo::SetBaseOptionKind1, &SEnchantInfo::GetBaseOptionKind1, 1, 0xFFull << 55},
+      {&SEnchantInfo::SetBaseGroupValue, &SEnchantInfo::GetBaseGroupValue, 2, 0xFFFull},
+      {&SEnchantInfo::SetBaseOptionGrade1, &SEnchantInfo::GetBaseOptionGrade1, 2, 0xFull << 12},
+      {&SEnchantInfo::SetBaseOptionKind2, &SEnchantInfo::GetBaseOptionKind2, 2, 0xFFull << 16},
+      {&SEnchantInfo::SetBaseOptionGrade2, &SEnchantInfo::GetBaseOptionGrade2, 2, 0xFull << 24},
+      {&SEnchantInfo::SetBaseOptionKind3, &SEnchantInfo::GetBaseOptionKind3, 2, 0xFFull << 28},
+      {&SEnchantInfo::SetBaseOptionGrade3, &SEnchantInfo::GetBaseOptionGrade3, 2, 0xFull << 36},
+      {&SEnchantInfo::SetBaseOptionKind4, &SEnchantInfo::GetBaseOptionKind4, 2, 0xFFull << 40},
+      {&SEnchantInfo::SetBaseOptionGrade4, &SEnchantInfo::GetBaseOptionGrade4, 2, 0xFull << 48},
+      {&SEnchantInfo::SetBaseGroupLevel, &SEnchantInfo::GetBaseGroupLevel, 2, 0x7ull << 52},
+      {&SEnchantInfo::SetSoulBonusGrade, &SEnchantInfo::GetSoulBonusGrade, 2, 0xFull << 59},
+      {&SEnchantInfo::SetSocket2State, &SEnchantInfo::GetSocket2State, 3, 3ull << 13},
+      {&SEnchantInfo::SetSocket3State, &SEnchantInfo::GetSocket3State, 3, 3ull << 15},
+      {&SEnchantInfo::SetSocket2Value, &SEnchantInfo::GetSocket2Value, 3, 0xFFFull << 17},
+      {&SEnchantInfo::SetSocket3Value, &SEnchantInfo::GetSocket3Value, 3, 0xFFFull << 29},
+  };
+  for (const Case& c : cases) {
+    SEnchantInfo info;
+    (info.*c.set)(~0ull);
+    for (int w = 0; w < 4; ++w) EXPECT_EQ(Word(info, w), w == c.word ? c.mask : 0) << c.word << " " << w;
+    int shift = 0;
+    while (((c.mask >> shift) & 1) == 0) ++shift;
+    EXPECT_EQ((info.*c.get)(), c.mask >> shift);
+  }
+  // Kind 2 keeps eight of 0x1FF and leaves its grade.
+  SEnchantInfo info;
+  info.SetSoulOptionGrade2(9);
+  info.SetSoulOptionKind2(0x1FF);
+  EXPECT_EQ(info.GetSoulOptionKind2(), 0xFFu);
+  EXPECT_EQ(info.GetSoulOptionGrade2(), 9u);
+  EXPECT_EQ(info.Word1(), (0xFFull << 33) | (9ull << 41));
+}
+
+TEST(SEnchantInfo, MarksReadTheirBits) {
+  SEnchantInfo info;
+  info.SetSealMarkA(true);
+  EXPECT_TRUE(info.IsSpecialState());
+  EXPECT_FALSE(info.IsSealed());
+  info.SetSealMarkB(true);
+  EXPECT_TRUE(info.IsSealed());
+  EXPECT_EQ(info.Word1(), 3ull << 57);
+  EXPECT_FALSE(info.IsBinding());
+  info.SetBound(true);
+  EXPECT_TRUE(info.IsBinding());
+  EXPECT_FALSE(info.IsSpecialLocked());
+  info.SetSealState(true);
+  EXPECT_TRUE(info.IsSpecialLocked());
+  EXPECT_EQ(info.Word2(), 1ull << 33);
+}
+
 }  // namespace

@@ -364,6 +364,7 @@ class PartyState : public ::testing::Test {
     CONT_DEFCLASS_ABIL abils;
     // Class 1 names effect 700, class 2 none, class 3 effect 701.
     const int32_t effects[] = {700, 0, 701};
+    abils[tagTBL_KEY<int>(0)] = tagTblDefClassAbil();  // the row an unused slot names
     for (int32_t classNo = 1; classNo <= 3; ++classNo) {
       tagTblDefClass row;
       row.classNo = classNo;

@@ -82,7 +82,9 @@ TEST_F(TimedPetSkillsTest, RefreshingLearnsPermanentAndOpenSlots) {
   QdItem_PetInfo info;
   info.SetSkillSlot(0, ValueOf(5, -10));
   info.SetSkillSlot(1, ValueOf(19, 60));
+  info.SetSkillSlot(2, ValueOf(0, 60));  // names no slot
   EXPECT_TRUE(RefreshPetSkills(skillRow, pet, &info));
+  EXPECT_EQ(pet.FindEffect(80020000), nullptr);
   EXPECT_TRUE(pet.GetMySkill().IsExist(504, false)) << "learned from the item although expired";
   EXPECT_EQ(pet.FindEffect(80020005), nullptr) << "but no effect";
   QdPet carrier;

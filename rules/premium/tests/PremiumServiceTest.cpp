@@ -177,7 +177,7 @@ TEST_F(PremiumServiceTest, EachKindReadsExactlyItsOwnBytes) {
   EXPECT_EQ(empty.GetCustomService<S_PST_QuestOnceMore>()->UseTime.size(), 1u);
 }
 
-TEST_F(PremiumServiceTest, ServicesReplaceEachOtherAndUnknownOnesAreNotPremium) {
+TEST_F(PremiumServiceTest, ServicesReplaceEachOtherAndUnknownOnesKeepTheirNumber) {
   QdPremiumService record;
   Kt::Stream none;
   ASSERT_EQ(record.Set(3, none), 0);
@@ -191,14 +191,14 @@ TEST_F(PremiumServiceTest, ServicesReplaceEachOtherAndUnknownOnesAreNotPremium) 
   EXPECT_EQ(record.GetServiceNo(), 4);
   EXPECT_EQ(record.Set(3, nullptr, none), -1);
 
-  // Service 99 has no definition: it round-trips, without kinds, and is
-  // not premium.
+  // Service 99 has no definition: it round-trips, without kinds; the
+  // server says the player holds it, so it counts as premium.
   vtest::Bytes bytes = vtest::HexBytes(kPremiumRecord);
   bytes[44] = 99;
   Kt::Stream in = PremiumStreamOf(bytes);
   ASSERT_TRUE(record.ReadFromPacket(in));
   EXPECT_EQ(record.GetServiceNo(), 99);
-  EXPECT_FALSE(record.IsPremium(false));
+  EXPECT_TRUE(record.IsPremium(false));
   EXPECT_TRUE(record.GetCustomServices().empty() && record.GetSharedServices().empty());
   Kt::Stream out;
   record.WriteToPacket(out);

@@ -58,10 +58,13 @@ TEST(QdAchievements, PointsKeepTheirTotal) {
   record.AddPoint(7, 1);
   EXPECT_EQ(record.GetPoint(0), 50);
   EXPECT_EQ(record.GetPoints().count(7), 0u);
-  record.SetPoint(6, 25);  // setting a category recomputes the total
-  EXPECT_EQ(record.GetPoint(0), 75);
+  record.SetPoint(6, 25);  // setting a category stores it alone
+  EXPECT_EQ(record.GetPoint(6), 25);
+  EXPECT_EQ(record.GetPoint(0), 50);
   record.SetPoint(0, 999);  // the total itself may be set
   EXPECT_EQ(record.GetPoint(0), 999);
+  record.RecalcTotalPoint();
+  EXPECT_EQ(record.GetPoint(0), 75);
   EXPECT_EQ(record.GetPoint(4), 0);
   record.AddPoint(2, INT32_MAX);
   EXPECT_EQ(record.GetPoint(0), INT32_MAX);

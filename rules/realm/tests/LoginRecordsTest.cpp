@@ -126,10 +126,10 @@ TEST(LoginRecordsTest, WorldEnvStatusFromXml) {
   EXPECT_FALSE(SWorldEnvStatus().ParseXml(nullptr));
 }
 
-TEST(LoginRecordsTest, WorldEnvStatusActiveFromStartToEnd) {
+TEST(LoginRecordsTest, WorldEnvStatusActiveUntilItsEnd) {
   SWorldEnvStatus status;
   status.Set(1, 1000, 500);
-  EXPECT_FALSE(status.IsActive(999));
+  EXPECT_TRUE(status.IsActive(999));  // the start is not looked at
   EXPECT_TRUE(status.IsActive(1000));
   EXPECT_TRUE(status.IsActive(1500));
   EXPECT_FALSE(status.IsActive(1501));

@@ -63,22 +63,30 @@ TEST_F(JobSkillSpots, AStateIsItsHandMadeBytes) {
   EXPECT_EQ(WrittenBytes(out), fixture);
 }
 
-TEST_F(JobSkillSpots, ASecondStateSetOverwritesTheSpots) {
+TEST_F(JobSkillSpots, AStateSetAddsSpotsAndKeepsTheOnesHeld) {
   const vtest::Bytes fixture = vtest::Fixture("rules/world/tests/data/jobskill_spots.hex");
-  spots.Set("A1", StateOf(1, false, false, 0, 0, 0));
+  const SJobSkillLocationState held = StateOf(1, false, false, 0, 0, 0);
+  spots.Set("A1", held);
   Kt::Stream in = StreamOf(fixture);
   ASSERT_TRUE(spots.ReadFromPacket(in));
   EXPECT_EQ(spots.Size(), 2u);
-  int32_t value = 0;
-  ASSERT_TRUE(spots.GetLocationItem("A1", value));
-  EXPECT_EQ(value, 7) << "the state read replaces the one held";
-  ASSERT_TRUE(spots.GetSecondNumber("A1", value));
-  EXPECT_EQ(value, 2);
-  EXPECT_TRUE(spots.IsPresent("A1"));
+  SJobSkillLocationState state;
+  ASSERT_TRUE(spots.GetState("A1", state));
+  EXPECT_TRUE(state == held) << "a spot already held keeps its state";
   EXPECT_FALSE(spots.IsPresent("B2"));
   EXPECT_FALSE(spots.IsPresent("C3"));
+
+  QdJobSkillLocationItem fresh;
+  Kt::Stream again = StreamOf(fixture);
+  ASSERT_TRUE(fresh.ReadFromPacket(again));
+  int32_t value = 0;
+  ASSERT_TRUE(fresh.GetLocationItem("A1", value));
+  EXPECT_EQ(value, 7);
+  ASSERT_TRUE(fresh.GetSecondNumber("A1", value));
+  EXPECT_EQ(value, 2);
+  EXPECT_TRUE(fresh.IsPresent("A1"));
   Kt::Stream out;
-  spots.WriteToPacket(out);
+  fresh.WriteToPacket(out);
   EXPECT_EQ(WrittenBytes(out), fixture);
 
   vtest::Bytes cut(fixture.begin(), fixture.end() - 1);

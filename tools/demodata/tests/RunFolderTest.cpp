@@ -270,7 +270,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 15);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 16);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);

@@ -4,9 +4,6 @@
 // takes the pouch away, so a second use of its place is served by no one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-
 #include "tools/testserver/tests/OneItemBagTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
@@ -20,21 +17,11 @@ class BagExtensionTest : public OneItemBagTest {
 };
 
 TEST_F(BagExtensionTest, ThePouchsUseIsLoggedAndTakesThePouchAway) {
-  // 12422: the place (3, 20), the server time 0x4757.
-  const Bytes use = {0x86, 0x30, 0x03, 0x14, 0x57, 0x47, 0x00, 0x00};
-  ASSERT_TRUE(m_kClient.Send(m_kSession, use));
-  Bytes change;
-  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
-  EXPECT_TRUE(m_kServer.Logged("item use of bag extension 30416 at (3, 20): bag 2 gains 8 slots (12348)"));
-  // Behind the head (type, cause, the player, one event): the event's kind
-  // 3, taken away; the pouch (30416 = 0x76D0) is the item before.
-  ASSERT_GT(change.size(), 30u);
-  EXPECT_EQ(Slice(change, 22, 8), (Bytes{0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
-  const Bytes pouch = {0xd0, 0x76, 0x00, 0x00};
-  EXPECT_NE(std::search(change.begin(), change.end(), pouch.begin(), pouch.end()), change.end());
-  // The place is empty now: no module serves its use.
-  ASSERT_TRUE(m_kClient.Send(m_kSession, use));
-  EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
+  // 12422: the place (3, 20), the server time 0x4757; the pouch is 30416 =
+  // 0x76D0.
+  ExpectUseTakesTheItemAway({0x86, 0x30, 0x03, 0x14, 0x57, 0x47, 0x00, 0x00},
+                            "item use of bag extension 30416 at (3, 20): bag 2 gains 8 slots (12348)",
+                            {0xd0, 0x76, 0x00, 0x00});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // bag of one item; the item change of that bag is taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
@@ -22,6 +23,23 @@ class OneItemBagTest : public testing::Test {
     ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
                               entry));
     ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, start));
+  }
+
+  // The use (12422, its bytes) of the bag's item answered with the log
+  // line and the item change that takes the item (its number's four bytes)
+  // away; a second use of the emptied place is served by no one.
+  void ExpectUseTakesTheItemAway(const Bytes& use, const std::string& line, const Bytes& itemNo) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, use));
+    Bytes change;
+    ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 12348, change));
+    EXPECT_TRUE(m_kServer.Logged(line));
+    // Behind the head (type, cause, the player, one event): the event's
+    // kind 3, taken away; the item is the one before.
+    ASSERT_GT(change.size(), 30u);
+    EXPECT_EQ(Slice(change, 22, 8), (Bytes{0x01, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
+    EXPECT_NE(std::search(change.begin(), change.end(), itemNo.begin(), itemNo.end()), change.end());
+    ASSERT_TRUE(m_kClient.Send(m_kSession, use));
+    EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
   }
 
   RoadServer m_kServer;

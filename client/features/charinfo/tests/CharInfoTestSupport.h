@@ -77,6 +77,10 @@ class Services : public QdUIScriptServices {
   UIOptionAccess* Options() override { return &options; }
   void AddWarnData(const std::wstring& text, int32_t, int32_t) override { warnings.push_back(text); }
   int32_t GroundAttr() override { return groundAttr; }
+  bool WorldTime(float& seconds) override {
+    seconds = 0.0f;
+    return hasWorld;
+  }
   CUnit* PlayerUnit() override { return playerUnit; }
 
   charinfotest::Options options;
@@ -84,6 +88,7 @@ class Services : public QdUIScriptServices {
   CUnit* playerUnit = nullptr;
   std::vector<std::wstring> warnings;
   int32_t groundAttr = 0;
+  bool hasWorld = true;
 };
 
 class CharInfoTest : public ::testing::Test {

@@ -239,7 +239,7 @@ TEST_F(PetInfoPageTest, TheEmptiedPageForgetsItsAbilitiesAndDrawsItsIconsEmpty) 
   const int32_t ability = 7223;
   Control(page_, L"FRM_INFO/FRM_INFO_L1/FRM_VALUE")->SetCustomData(&ability, sizeof ability);
   Control(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE")->SetCustomData(&ability, sizeof ability);
-  charinfo::ClearPetInfoPage(page_);
+  charinfo::ClearPetInfoWindow(page_);
   EXPECT_EQ(IntData(Control(page_, L"FRM_INFO/FRM_INFO_L1/FRM_VALUE")), -12345) << "no ability kept";
   EXPECT_EQ(IntData(Control(page_, L"FRM_INFO/FRM_INFO_R0/SFRM_VALUE")), -12345);
   QdScriptState::Lock guard(QdScriptState::Instance());
@@ -284,13 +284,14 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetShowsItsItemUnderTheCover) {
   EXPECT_EQ(Refreshed(), "18") << "only the emptied page: class 31 has no skills";
 }
 
-// The cover over a pet that is not summoned: where pets cannot be summoned
-// it says so (text 149); elsewhere it stays while the pet item's time lasts,
-// and an item without a limit lasts.
+// The cover over a pet that is not summoned: without a world or where pets
+// cannot be summoned it says so (text 149); elsewhere it stays while the pet
+// item's time lasts, and an item without a limit lasts.
 TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
   win32::SYSTEMTIME date = StartTheClock();
   struct Case {
     int32_t ground;
+    bool world;
     uint32_t hours;
     uint16_t createdDay;
     bool shown;
@@ -298,10 +299,12 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
   };
   // Made on the 7th with 50 hours: left; made on the 1st: over. A ground
   // with any bit of 8226 (0x2022) takes no summoned pet.
-  const Case cases[] = {{0, 0, 7, true, L""}, {0, 50, 7, true, L""}, {0, 50, 1, false, L""},
-                        {0x0020, 50, 1, true, L"T149"}, {0x0001, 50, 1, false, L""}};
+  const Case cases[] = {{0, true, 0, 7, true, L""},         {0, true, 50, 7, true, L""},
+                        {0, true, 50, 1, false, L""},       {0x0020, true, 50, 1, true, L"T149"},
+                        {0x0001, true, 50, 1, false, L""},  {0, false, 50, 1, true, L"T149"}};
   for (const Case& c : cases) {
     services.groundAttr = c.ground;
+    services.hasWorld = c.world;
     Cover()->VSetText(L"");
     Cover()->VVisible(!c.shown);
     QdBase_Item item;
@@ -311,10 +314,11 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
     win32::SYSTEMTIME made = date;
     made.wDay = c.createdDay;
     item.SetCreateDate(Kt::PackedTime(made));
-    EXPECT_EQ(charinfo::ShowPetCoverForItem(item), Cover());
-    EXPECT_EQ(Cover()->VIsVisible(), c.shown) << c.ground << " " << c.hours << " " << c.createdDay;
-    EXPECT_EQ(Cover()->Text(), c.text) << c.ground << " " << c.hours << " " << c.createdDay;
+    EXPECT_EQ(charinfo::UpdatePetCover(item), Cover());
+    EXPECT_EQ(Cover()->VIsVisible(), c.shown) << c.ground << " " << c.world << " " << c.hours << " " << c.createdDay;
+    EXPECT_EQ(Cover()->Text(), c.text) << c.ground << " " << c.world << " " << c.hours << " " << c.createdDay;
   }
+  services.hasWorld = true;
 }
 
 // The pet preview is made anew from the pet that came: the figure there

@@ -74,10 +74,10 @@ class ChatPortMegaphoneTest : public ::testing::Test {
     for (uint8_t mode : {1, 18, 19, 28}) QdChatMgrUtil::ChatFilterAdd(1, mode, L"LST_ALL");
     Manager().Activate(L"ChatOut", false, L"");
     Manager().Activate(L"SysChatOut", false, L"");
-    QdEventTimer::Instance().Clear();
+    QdEventTimer::Instance().DelAllTimer();
   }
   void TearDown() override {
-    QdEventTimer::Instance().Clear();
+    QdEventTimer::Instance().DelAllTimer();
     QdFireLoveSMSMgr::Instance().Clear();
     // Closed windows wait in the manager's buffer for their next call: those
     // go too, so that no test sees another's texts.
@@ -217,8 +217,8 @@ TEST_F(ChatPortMegaphoneTest, AShownNoticeClosesByItsKindsTimerInAWorld) {
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
   port.ShowMegaphoneMessage(Notice(kServer, 6), SItemLinkList());
   port.ShowMegaphoneMessage(Notice(kServer, 2), SItemLinkList());
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"w_town", "CloseMegaPhoneUI6"}));
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"w_town", "CloseMegaPhoneUI2"}));
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("CloseMegaPhoneUI6"));
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("CloseMegaPhoneUI2"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 2u);
   scenes.Terminate();
   scenes.SetSceneFactory(nullptr);

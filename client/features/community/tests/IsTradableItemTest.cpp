@@ -48,7 +48,7 @@ class TradableItemTest : public ::testing::Test {
   }
   bool Tradable(const QdBase_Item& item) {
     FakeUnit unit;
-    unit.GetInven()->SetExpCardGuid(GuidOf(L'E'));
+    unit.GetInven()->SetUsingExpCard(GuidOf(L'E'));
     EXPECT_EQ(unit.GetInven()->AddItemDirect(item, SItemPos(1, 0)), 0);
     QdBase_Item out{QdBase_Item::Cleared()};
     const bool tradable = IsTradableItem(SItemPos(1, 0), &unit, out);

@@ -168,8 +168,19 @@ void ShowEmotiPage(int32_t iKind, XUI::CXUI_Wnd* pkWindow) {
   pkPage->VVisible(true);
   SetCustomInt(*pkPage, iKind);
   if (XUI::CXUI_Wnd* pkDrop = pkPage->GetControl(L"FRM_DROP_SUB_TYPE")) pkDrop->VVisible(!AvailableSubTypes(iKind).empty());
-  if (iKind >= EMOTI_KIND_EMOTICON && iKind <= EMOTI_KIND_BALLOON) FillEmotiPage(pkPage, iKind, 0);
+  switch (iKind) {
+    case EMOTI_KIND_EMOTICON: FillEmoticonPage(pkPage, 0); break;
+    case EMOTI_KIND_EMOTION: FillEmotionPage(pkPage, 0); break;
+    case EMOTI_KIND_BALLOON: FillBalloonPage(pkPage, 0); break;
+    default: break;
+  }
 }
+
+void FillEmoticonPage(XUI::CXUI_Wnd* pkPage, int32_t iSubType) { FillEmotiPage(pkPage, EMOTI_KIND_EMOTICON, iSubType); }
+
+void FillEmotionPage(XUI::CXUI_Wnd* pkPage, int32_t iSubType) { FillEmotiPage(pkPage, EMOTI_KIND_EMOTION, iSubType); }
+
+void FillBalloonPage(XUI::CXUI_Wnd* pkPage, int32_t iSubType) { FillEmotiPage(pkPage, EMOTI_KIND_BALLOON, iSubType); }
 
 void FillEmotiPage(XUI::CXUI_Wnd* pkPage, int32_t iKind, int32_t iSubType) {
   if (!pkPage) return;

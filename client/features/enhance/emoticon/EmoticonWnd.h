@@ -27,6 +27,9 @@ bool IsMyPlayerLearnInteractiveEmotion();
 void ShowEmotiPage(int32_t iKind, XUI::CXUI_Wnd* pkWindow);
 // Fills the page's slots with the items of the kind's sub type.
 void FillEmotiPage(XUI::CXUI_Wnd* pkPage, int32_t iKind, int32_t iSubType);
+void FillEmoticonPage(XUI::CXUI_Wnd* pkPage, int32_t iSubType);
+void FillEmotionPage(XUI::CXUI_Wnd* pkPage, int32_t iSubType);
+void FillBalloonPage(XUI::CXUI_Wnd* pkPage, int32_t iSubType);
 
 void RegisterScript(lua_State* L);
 

@@ -13,8 +13,8 @@ constexpr int kKeyFields = 3;
 
 }  // namespace
 
-bool GetEnchantShiftRow(int32_t iItemNo, int32_t iPlusLevel, int32_t iItemLevel, SEnchantShiftRow& kOut) {
-  kOut = SEnchantShiftRow();
+bool GetEnchantShiftRow(int32_t iItemNo, int32_t iPlusLevel, int32_t iItemLevel, tagTblDefEnchantShift& kOut) {
+  kOut = tagTblDefEnchantShift();
   tagTblDefTable040Key kKey;
   kKey.value[0] = GetEquipCategoryOf(iItemNo);
   kKey.value[1] = iPlusLevel;

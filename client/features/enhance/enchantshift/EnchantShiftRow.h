@@ -5,7 +5,7 @@
 // the weights of the result kinds 0 to 5.
 #include <cstdint>
 
-struct SEnchantShiftRow {
+struct tagTblDefEnchantShift {
   int32_t material1 = 0;
   int32_t material1Count = 0;
   int32_t money = 0;
@@ -16,4 +16,4 @@ struct SEnchantShiftRow {
 };
 
 // False (and a row of zeros) without a definition or a row.
-bool GetEnchantShiftRow(int32_t iItemNo, int32_t iPlusLevel, int32_t iItemLevel, SEnchantShiftRow& kOut);
+bool GetEnchantShiftRow(int32_t iItemNo, int32_t iPlusLevel, int32_t iItemLevel, tagTblDefEnchantShift& kOut);

@@ -109,13 +109,13 @@ bool SamePosition(const SItemPos& a, const SItemPos& b) { return a.x == b.x && a
 // Bound, under a seal mark, without an equip slot or barred.
 bool IsBarred(const QdBase_Item& kItem, const CItemDef& kDef) {
   const SEnchantInfo& kInfo = kItem.EnchantInfo();
-  return kInfo.IsBound() || kInfo.IsSealMarkA() || kInfo.IsSealMarkB() || kDef.GetAbil(kEquipLimitAbil) == 0 ||
+  return kInfo.IsBinding() || kInfo.IsSpecialState() || kInfo.IsSealed() || kDef.GetAbil(kEquipLimitAbil) == 0 ||
          (kDef.GetAbil(kShiftFlagsAbil) & kNoShiftFlag) != 0;
 }
 
 // The grade of an option kind for an item of the level and equip position;
 // 0 when the option tables hold no value for it.
-uint32_t OptionGrade(int32_t iEquipPos, int32_t iKind, int32_t iItemLevel) {
+uint32_t GetOptionGrade(int32_t iEquipPos, int32_t iKind, int32_t iItemLevel) {
   const QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
   const int32_t iLevel = kOptions.PickOptionLevel(iEquipPos, iKind, iItemLevel);
   return kOptions.GetOptionValue(iKind, iEquipPos, iLevel, 0) != 0 ? static_cast<uint32_t>(iLevel) & 0xFu : 0u;
@@ -412,8 +412,8 @@ void QdEnchantShiftMgr::EstimatePercents(const int32_t (&aiWeights)[SLOT_COUNT],
   }
 }
 
-bool QdEnchantShiftMgr::FindShiftRow(SEnchantShiftRow& kRow) const {
-  kRow = SEnchantShiftRow();
+bool QdEnchantShiftMgr::FindShiftRow(tagTblDefEnchantShift& kRow) const {
+  kRow = tagTblDefEnchantShift();
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
   QdBase_Item kSource;
@@ -425,7 +425,7 @@ bool QdEnchantShiftMgr::FindShiftRow(SEnchantShiftRow& kRow) const {
 }
 
 int32_t QdEnchantShiftMgr::GetSpecialRateUpItem() const {
-  SEnchantShiftRow kRow;
+  tagTblDefEnchantShift kRow;
   return FindShiftRow(kRow) ? kRow.specialRateUp : 0;
 }
 
@@ -466,7 +466,7 @@ bool QdEnchantShiftMgr::RegisterRateUp(int32_t iSlot, int32_t iItemNo, bool bApp
       if (pkInventory->GetItem(kAt, kStack) != 0) continue;
       iUsed -= kStack.Count();
       if (iUsed >= 0) continue;
-      if (bApply) m_akRateUp[iSlot] = SSlot{static_cast<uint32_t>(iItemNo), kAt};
+      if (bApply) m_akRateUp[iSlot] = SEnchantShiftSlot{static_cast<uint32_t>(iItemNo), kAt};
       return true;
     }
   }
@@ -477,7 +477,7 @@ int32_t QdEnchantShiftMgr::GetRateUpRemain(int32_t iItemNo) const {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   if (pkInventory == nullptr) return 0;
   int32_t iRemain = pkInventory->GetTotalCountInBags(iItemNo);
-  for (const SSlot& kSlot : m_akRateUp) {
+  for (const SEnchantShiftSlot& kSlot : m_akRateUp) {
     if (kSlot.itemNo == static_cast<uint32_t>(iItemNo)) --iRemain;
   }
   return iRemain;
@@ -485,30 +485,30 @@ int32_t QdEnchantShiftMgr::GetRateUpRemain(int32_t iItemNo) const {
 
 void QdEnchantShiftMgr::ClearRateUp(int32_t iSlot) {
   if (iSlot >= 0 && iSlot < SLOT_COUNT) {
-    m_akRateUp[iSlot] = SSlot();
+    m_akRateUp[iSlot] = SEnchantShiftSlot();
   } else if (iSlot == NO_RESULT) {
-    for (SSlot& kSlot : m_akRateUp) kSlot = SSlot();
+    for (SEnchantShiftSlot& kSlot : m_akRateUp) kSlot = SEnchantShiftSlot();
   }
 }
 
 void QdEnchantShiftMgr::RevalidateRateUps() {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   if (pkInventory == nullptr) return;
-  SSlot akBefore[SLOT_COUNT];
+  SEnchantShiftSlot akBefore[SLOT_COUNT];
   std::copy(std::begin(m_akRateUp), std::end(m_akRateUp), std::begin(akBefore));
   ClearRateUp(NO_RESULT);
   for (int32_t iSlot = 0; iSlot < SLOT_COUNT; ++iSlot) {
     if (akBefore[iSlot].itemNo != 0) RegisterRateUp(iSlot, static_cast<int32_t>(akBefore[iSlot].itemNo), true);
   }
   std::map<SItemPos, int32_t> kUses;
-  for (const SSlot& kSlot : m_akRateUp) {
+  for (const SEnchantShiftSlot& kSlot : m_akRateUp) {
     if (kSlot.itemNo != 0) ++kUses[kSlot.position];
   }
   for (const auto& [kAt, iUses] : kUses) {
     QdBase_Item kStack;
     if (pkInventory->GetItem(kAt, kStack) == 0 && kStack.Count() >= iUses) continue;
-    for (SSlot& kSlot : m_akRateUp) {
-      if (kSlot.itemNo != 0 && SamePosition(kSlot.position, kAt)) kSlot = SSlot();
+    for (SEnchantShiftSlot& kSlot : m_akRateUp) {
+      if (kSlot.itemNo != 0 && SamePosition(kSlot.position, kAt)) kSlot = SEnchantShiftSlot();
     }
   }
 }
@@ -527,7 +527,7 @@ void QdEnchantShiftMgr::UpdateRateUpSlots(XUI::CXUI_Wnd& kWindow) const {
     } else if (iLast == iSlot + 1 && iSlot != 0) {
       bOffered = false;
     }
-    const SSlot& kRateUp = m_akRateUp[iSlot];
+    const SEnchantShiftSlot& kRateUp = m_akRateUp[iSlot];
     const bool bRegistered = kRateUp.itemNo != 0;
     if (XUI::CXUI_Wnd* pkIcon = pkSlot->GetControl(L"ICN_RATEUP")) {
       pkIcon->VVisible(bOffered);
@@ -781,7 +781,7 @@ void QdEnchantShiftMgr::ShowResult(XUI::CXUI_Wnd* pkWindow) {
     for (int32_t iSlot = 0; iSlot < SLOT_COUNT; ++iSlot) {
       XUI::CXUI_Wnd* pkSlot = ResultSlot(*pkWindow, iSlot);
       if (pkSlot == nullptr) continue;
-      const bool bResult = m_iResultKind == ResultSlotToKind(iSlot);
+      const bool bResult = IsResultSlot(iSlot, m_iResultKind);
       ShowSelection(*pkSlot, bResult);
       MarkResultItem(*pkSlot, bResult);
     }
@@ -926,7 +926,7 @@ bool QdEnchantShiftMgr::DropSource(const SItemPos& kPosition) {
     PlayUISound(kWarningSound);
     return false;
   }
-  m_kSource = SSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
+  m_kSource = SEnchantShiftSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
   UIInventoryViews::SetReqInvWearableUpdate(true);
   m_bConfirmFailure = true;
   SetStep(2, false);
@@ -945,19 +945,19 @@ bool QdEnchantShiftMgr::DropTarget(const SItemPos& kPosition, bool bWarn) {
     PlayUISound(kWarningSound);
     return false;
   }
-  m_kTarget = SSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
+  m_kTarget = SEnchantShiftSlot{static_cast<uint32_t>(kItem.ItemNo()), kPosition};
   UIInventoryViews::SetReqInvWearableUpdate(true);
   SetStep(READY_STEP, false);
   return true;
 }
 
 void QdEnchantShiftMgr::ClearSource() {
-  m_kSource = SSlot();
+  m_kSource = SEnchantShiftSlot();
   if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) ClearData(*pkWindow, L"ICN_SOURCE");
 }
 
 void QdEnchantShiftMgr::ClearTarget() {
-  m_kTarget = SSlot();
+  m_kTarget = SEnchantShiftSlot();
   if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) ClearData(*pkWindow, L"ICN_TARGET");
 }
 
@@ -1002,13 +1002,15 @@ void QdEnchantShiftMgr::ClickOption(XUI::CXUI_Wnd& kBox) {
     AddWarnDataTT(kWorkingText, false);
     return;
   }
-  if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) {
-    UpdatePercents(*pkWindow);
-    UpdateResultIcons(*pkWindow);
-    UpdateRateUpSlots(*pkWindow);
-    UpdateArrows(*pkWindow, GetEditStep());
-  }
+  if (XUI::CXUI_Wnd* pkWindow = ShiftWindow()) RefreshOptions(*pkWindow);
   pkBox->SetCheckState(bBefore);
+}
+
+void QdEnchantShiftMgr::RefreshOptions(XUI::CXUI_Wnd& kWindow) {
+  UpdatePercents(kWindow);
+  UpdateResultIcons(kWindow);
+  UpdateRateUpSlots(kWindow);
+  UpdateArrows(kWindow, GetEditStep());
 }
 
 void QdEnchantShiftMgr::OpenInventoryBeside() {
@@ -1072,7 +1074,7 @@ void QdEnchantShiftMgr::UpdateMaterials(XUI::CXUI_Wnd& kWindow) {
     return;
   }
   const CItemDef* pkTarget = ItemDef(static_cast<int32_t>(m_kTarget.itemNo));
-  SEnchantShiftRow kRow;
+  tagTblDefEnchantShift kRow;
   GetEnchantShiftRow(static_cast<int32_t>(m_kSource.itemNo), static_cast<int32_t>(kSource.EnchantInfo().GetPlusLevel()),
                      pkTarget != nullptr ? pkTarget->GetAbil(kItemLevelAbil) : 0, kRow);
   const int32_t iHave1 = pkInventory->GetTotalCount(kRow.material1, true);
@@ -1088,7 +1090,7 @@ void QdEnchantShiftMgr::UpdatePercents(XUI::CXUI_Wnd& kWindow) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   QdBase_Item kSource;
   if (m_kSource.itemNo == 0 || pkInventory == nullptr || !ItemAt(*pkInventory, m_kSource.position, kSource)) return;
-  SEnchantShiftRow kRow;
+  tagTblDefEnchantShift kRow;
   const bool bRow = FindShiftRow(kRow);
   float afPercents[SLOT_COUNT] = {};
   EstimatePercents(kRow.weights, afPercents);
@@ -1146,7 +1148,7 @@ void QdEnchantShiftMgr::UpdateResultIcons(XUI::CXUI_Wnd& kWindow) const {
       continue;
     }
     QdBase_Item kShown = kShifted;
-    kShown.EnchantInfo().SetEnchantType(kSource.EnchantInfo().GetEnchantType());
+    kShown.EnchantInfo().SetPlusKind(kSource.EnchantInfo().GetPlusKind());
     kShown.EnchantInfo().SetPlusLevel(static_cast<uint32_t>(iLevel));
     lwUIWnd(pkIcon).SetCustomDataAsSItem(kShown);
   }
@@ -1166,7 +1168,7 @@ void QdEnchantShiftMgr::UpdateArrows(XUI::CXUI_Wnd& kWindow, int32_t iStep) cons
 void QdEnchantShiftMgr::Reset(bool bAll) {
   ClearSource();
   ClearTarget();
-  for (SSlot& kSlot : m_akRateUp) kSlot = SSlot();
+  for (SEnchantShiftSlot& kSlot : m_akRateUp) kSlot = SEnchantShiftSlot();
   m_bInventoryWasOpen = false;
   m_iResultKind = NO_RESULT;
   m_kResultText.clear();
@@ -1226,22 +1228,33 @@ bool SimulateEnchantShift(const SItemPos& kSource, const SItemPos& kTarget, QdBa
   SEnchantInfo kInfo = kTo.EnchantInfo();
   if (bSoul) {
     kInfo.SetRarity(kSourceInfo.GetRarity());
-    for (int iSlot = 1; iSlot <= 4; ++iSlot) {
-      const uint32_t uKind = kSourceInfo.GetOptionType(iSlot);
-      const uint32_t uGrade = uKind != 0 ? OptionGrade(pkDef->GetEquipPos(), static_cast<int32_t>(uKind),
-                                                       pkDef->GetAbil(kItemLevelAbil))
-                                         : kInfo.GetOptionLevel(iSlot);
-      kInfo.SetOption(iSlot, uKind, uGrade);
-    }
-    kInfo.SetAmplifyLevel(kSourceInfo.GetAmplifyLevel());
+    // A moved kind takes the grade the target's slot and level give it.
+    const auto fnGrade = [&](uint64_t ullKind, uint64_t ullOwn) -> uint64_t {
+      if (ullKind == 0) return ullOwn;
+      return GetOptionGrade(pkDef->GetEquipPos(), static_cast<int32_t>(ullKind), pkDef->GetAbil(kItemLevelAbil));
+    };
+    kInfo.SetSoulOptionKind1(kSourceInfo.GetSoulOptionKind1());
+    kInfo.SetSoulOptionGrade1(fnGrade(kSourceInfo.GetSoulOptionKind1(), kInfo.GetSoulOptionGrade1()));
+    kInfo.SetSoulOptionKind2(kSourceInfo.GetSoulOptionKind2());
+    kInfo.SetSoulOptionGrade2(fnGrade(kSourceInfo.GetSoulOptionKind2(), kInfo.GetSoulOptionGrade2()));
+    kInfo.SetSoulOptionKind3(kSourceInfo.GetSoulOptionKind3());
+    kInfo.SetSoulOptionGrade3(fnGrade(kSourceInfo.GetSoulOptionKind3(), kInfo.GetSoulOptionGrade3()));
+    kInfo.SetSoulOptionKind4(kSourceInfo.GetSoulOptionKind4());
+    kInfo.SetSoulOptionGrade4(fnGrade(kSourceInfo.GetSoulOptionKind4(), kInfo.GetSoulOptionGrade4()));
+    kInfo.SetSoulBonusGrade(kSourceInfo.GetSoulBonusGrade());
   }
   if (bBase) {
-    kInfo.SetSoulType(kSourceInfo.GetSoulType());
-    kInfo.SetSoulLevel(kSourceInfo.GetSoulLevel());
-    for (int iSlot = 1; iSlot <= 4; ++iSlot) {
-      kInfo.SetExtraOption(iSlot, kSourceInfo.GetExtraOptionType(iSlot), kSourceInfo.GetExtraOptionLevel(iSlot));
-    }
-    kInfo.SetExtraCard(kSourceInfo.GetExtraCard());
+    kInfo.SetBaseGroupNumber(kSourceInfo.GetBaseGroupNumber());
+    kInfo.SetBaseGroupLevel(kSourceInfo.GetBaseGroupLevel());
+    kInfo.SetBaseOptionKind1(kSourceInfo.GetBaseOptionKind1());
+    kInfo.SetBaseOptionGrade1(kSourceInfo.GetBaseOptionGrade1());
+    kInfo.SetBaseOptionKind2(kSourceInfo.GetBaseOptionKind2());
+    kInfo.SetBaseOptionGrade2(kSourceInfo.GetBaseOptionGrade2());
+    kInfo.SetBaseOptionKind3(kSourceInfo.GetBaseOptionKind3());
+    kInfo.SetBaseOptionGrade3(kSourceInfo.GetBaseOptionGrade3());
+    kInfo.SetBaseOptionKind4(kSourceInfo.GetBaseOptionKind4());
+    kInfo.SetBaseOptionGrade4(kSourceInfo.GetBaseOptionGrade4());
+    kInfo.SetBaseGroupValue(kSourceInfo.GetBaseGroupValue());
   }
   kOut = kTo;
   kOut.SetEnchantInfo(kInfo);

@@ -12,7 +12,7 @@
 #include "rules/items/SItemPos.h"
 
 class QdBase_Item;
-struct SEnchantShiftRow;
+struct tagTblDefEnchantShift;
 namespace Kt {
 class Stream;
 }
@@ -43,7 +43,7 @@ class QdEnchantShiftMgr {
     PLUS_TOO_LOW = static_cast<int32_t>(0x80004C92u),
     NO_FITTING_RESULT = static_cast<int32_t>(0x80004C95u),
   };
-  struct SSlot {
+  struct SEnchantShiftSlot {
     uint32_t itemNo = 0;
     SItemPos position;
   };
@@ -51,6 +51,8 @@ class QdEnchantShiftMgr {
   static QdEnchantShiftMgr& Instance();
 
   static int32_t ResultSlotToKind(int32_t iSlot);
+  // The result slot of the kind: kind 5 - slot.
+  static bool IsResultSlot(int32_t iSlot, int32_t iKind) { return iKind != NO_RESULT && ResultSlotToKind(iSlot) == iKind; }
   // Kinds 0 and 1 both count the registration of slot 4 (slot 5 offers
   // none).
   static int32_t ResultKindToRateUpSlot(int32_t iKind);
@@ -125,6 +127,9 @@ class QdEnchantShiftMgr {
   // then the box is set back for its own click to apply (left as it is
   // while working, so that the click returns it).
   void ClickOption(XUI::CXUI_Wnd& kBox);
+  // The percents, result icons, rate-up slots and arrows after the options
+  // changed.
+  void RefreshOptions(XUI::CXUI_Wnd& kWindow);
   // The inventory opens beside the window, and closes with it unless it
   // was open before.
   void OpenInventoryBeside();
@@ -142,9 +147,9 @@ class QdEnchantShiftMgr {
   // With all, the step and the phase start over too.
   void Reset(bool bAll);
 
-  SSlot& Source() { return m_kSource; }
-  SSlot& Target() { return m_kTarget; }
-  SSlot& RateUp(int32_t iSlot) { return m_akRateUp[iSlot]; }
+  SEnchantShiftSlot& Source() { return m_kSource; }
+  SEnchantShiftSlot& Target() { return m_kTarget; }
+  SEnchantShiftSlot& RateUp(int32_t iSlot) { return m_akRateUp[iSlot]; }
   int32_t Step() const { return m_iStep; }
   // The step alone, without the window's display.
   void StoreStep(int32_t iStep) { m_iStep = iStep; }
@@ -176,7 +181,7 @@ class QdEnchantShiftMgr {
   void StepToSecond(XUI::CXUI_Wnd& kWindow, bool bQuiet);
   void StepToReady(XUI::CXUI_Wnd& kWindow, bool bQuiet);
   void StepToStart();
-  bool FindShiftRow(SEnchantShiftRow& kRow) const;
+  bool FindShiftRow(tagTblDefEnchantShift& kRow) const;
   // The register button's part: true when the slot holds the item now.
   bool RegisterPressed(int32_t iSlot, int32_t iShown);
   bool IsFailureUnprotected() const;
@@ -191,9 +196,9 @@ class QdEnchantShiftMgr {
 
   int32_t m_iStep = 0;
   int32_t m_iPhase = 0;
-  SSlot m_kSource;
-  SSlot m_kTarget;
-  SSlot m_akRateUp[SLOT_COUNT];
+  SEnchantShiftSlot m_kSource;
+  SEnchantShiftSlot m_kTarget;
+  SEnchantShiftSlot m_akRateUp[SLOT_COUNT];
   bool m_bInventoryWasOpen = false;
   int32_t m_iResultKind = NO_RESULT;
   std::wstring m_kResultText;

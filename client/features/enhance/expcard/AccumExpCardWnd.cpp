@@ -87,7 +87,7 @@ struct SCardUse {
 
 // The card of the GUID in the player's bags; false when it is gone or is
 // no card.
-bool FindCard(const QdInventory& kInventory, const Kt::GUID& kGuid, SCardUse& kCard) {
+bool GetExpCardUseInfo(const QdInventory& kInventory, const Kt::GUID& kGuid, SCardUse& kCard) {
   QdBase_Item kItem;
   if (kInventory.GetItemByGuid(kGuid, kItem, kCard.position, true) != 0 || !ReadCard(kItem, kCard.info)) return false;
   kCard.guid = kGuid;
@@ -97,7 +97,7 @@ bool FindCard(const QdInventory& kInventory, const Kt::GUID& kGuid, SCardUse& kC
 
 // The book of the card's pairing key with the lowest item number, at its
 // first bag position.
-bool FindBook(const QdInventory& kInventory, int32_t iCardNo, SCardUse& kBook) {
+bool FindExpCardBook(const QdInventory& kInventory, int32_t iCardNo, SCardUse& kBook) {
   std::map<int32_t, int32_t> kBooks;
   for (uint8_t byType = 1; byType <= 4; ++byType) {
     kInventory.GetItemsByCategoryInType(byType, kBookUseKind, kBooks, false);
@@ -127,11 +127,11 @@ bool FindBook(const QdInventory& kInventory, int32_t iCardNo, SCardUse& kBook) {
 bool FindCardAndBook(const XUI::CXUI_Wnd& kButton, SCardUse& kCard, SCardUse& kBook) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   if (kButton.OwnerGuid().IsNull() || pkInventory == nullptr) return false;
-  if (!FindCard(*pkInventory, kButton.OwnerGuid(), kCard)) {
+  if (!GetExpCardUseInfo(*pkInventory, kButton.OwnerGuid(), kCard)) {
     ShowTextMsgBox(kCardGoneText);
     return false;
   }
-  return FindBook(*pkInventory, kCard.itemNo, kBook);
+  return FindExpCardBook(*pkInventory, kCard.itemNo, kBook);
 }
 
 void CloseParent(XUI::CXUI_Wnd* pkButton) {
@@ -159,14 +159,14 @@ void RecvStart(QdInventory& kInventory, int32_t iResult) {
   QdUIData_ExpCard* pkHolder = nullptr;
   if (!QdUIDataMgr::Instance().Get(QdUIData_Base::EXP_CARD, pkHolder)) return;
   const Kt::GUID kCard = pkHolder->Card();
-  kInventory.SetExpCardGuid(kCard);
+  kInventory.SetUsingExpCard(kCard);
   UdateAccumulateCardUsing(lwGUID(kCard));
   QdUIDataMgr::Instance().Remove(QdUIData_Base::EXP_CARD);
 }
 
 void RecvStop(QdInventory& kInventory, int32_t iResult) {
   if (iResult != 0) return ShowResult(iResult);
-  kInventory.SetExpCardGuid(Kt::GUID());
+  kInventory.SetUsingExpCard(Kt::GUID());
   XUI::CXUI_Manager::Instance().Close(kUsingWindow);
 }
 
@@ -203,7 +203,7 @@ void UseAccumulateExpCard(const SItemPos& kPosition) {
   SExpCardInfo kInfo;
   if (pkInventory == nullptr || pkInventory->GetItem(kPosition, kItem) != 0 || !ReadCard(kItem, kInfo)) return;
   if (kInfo.value >= kInfo.maxValue) return CallFullAccumulateCardUse(lwGUID(kItem.Guid()));
-  if (kItem.Guid() == pkInventory->GetExpCardGuid()) return Send(Kt::Stream(PT_C_M_REQ_STOP_ACCUMULATE_EXPCARD));
+  if (kItem.Guid() == pkInventory->GetUsingExpCard()) return Send(Kt::Stream(PT_C_M_REQ_STOP_ACCUMULATE_EXPCARD));
   QdUIData_Base* pkHolder = new QdUIData_ExpCard(kItem.Guid());
   QdUIDataMgr::Instance().Add(pkHolder);
   Send(Kt::Stream(PT_C_M_REQ_START_ACCUMULATE_EXPCARD, kPosition));
@@ -213,8 +213,8 @@ void CallFullAccumulateCardUse(lwGUID kCard) {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
   SCardUse kUse;
   SCardUse kBook;
-  if (pkInventory == nullptr || !FindCard(*pkInventory, kCard.GetGUID(), kUse) ||
-      !FindBook(*pkInventory, kUse.itemNo, kBook)) {
+  if (pkInventory == nullptr || !GetExpCardUseInfo(*pkInventory, kCard.GetGUID(), kUse) ||
+      !FindExpCardBook(*pkInventory, kUse.itemNo, kBook)) {
     return;
   }
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(kFullWindow, false, L"");
@@ -227,8 +227,8 @@ void CallFullAccumulateCardUse(lwGUID kCard) {
 void UdateAccumulateCardUsing(lwGUID kCard) {
   QdInventory* pkInventory = EnhancePlayer::Inventory();
   SCardUse kUse;
-  if (pkInventory == nullptr || !FindCard(*pkInventory, kCard.GetGUID(), kUse) ||
-      kUse.guid != pkInventory->GetExpCardGuid()) {
+  if (pkInventory == nullptr || !GetExpCardUseInfo(*pkInventory, kCard.GetGUID(), kUse) ||
+      kUse.guid != pkInventory->GetUsingExpCard()) {
     return;
   }
   XUI::CXUI_Manager& kManager = XUI::CXUI_Manager::Instance();
@@ -245,7 +245,7 @@ void UdateAccumulateCardUsing(lwGUID kCard) {
   }
   if (iRate != kFullRate) return;
   kManager.Close(kUsingWindow);
-  pkInventory->SetExpCardGuid(Kt::GUID());
+  pkInventory->SetUsingExpCard(Kt::GUID());
   AddWarnDataTT(kFullText, false);
 }
 
@@ -271,8 +271,8 @@ void OnClickFullAccumulateCardUseRealOK(lwUIWnd kButton) {
 
 void CheckUsingExpCard() {
   const QdInventory* pkInventory = EnhancePlayer::Inventory();
-  if (pkInventory != nullptr && pkInventory->GetExpCardGuid().IsNotNull()) {
-    UdateAccumulateCardUsing(lwGUID(pkInventory->GetExpCardGuid()));
+  if (pkInventory != nullptr && pkInventory->GetUsingExpCard().IsNotNull()) {
+    UdateAccumulateCardUsing(lwGUID(pkInventory->GetUsingExpCard()));
   }
 }
 
@@ -301,7 +301,7 @@ void UpdateExpCardIconForm(XUI::CXUI_Wnd* pkSlot, const QdBase_Item& kItem, bool
   SExpCardInfo kInfo;
   const bool bCard = pkDef != nullptr && pkDef->GetAbil(kUseKindAbil) == kCardUseKind;
   if (bCard && !kItem.GetExtendData(kInfo)) return;
-  const bool bOn = bCard && kItem.Guid() == pkInventory->GetExpCardGuid();
+  const bool bOn = bCard && kItem.Guid() == pkInventory->GetUsingExpCard();
   if (pkToggle != nullptr && pkToggle->VIsVisible() != bOn) pkToggle->VVisible(bOn);
   if (pkForm == nullptr) return;
   if (bCard) {

@@ -59,6 +59,15 @@ void SetItemSkillText(XUI::CXUI_Wnd& kRow, const CSkillDef& kDef, int32_t iTextN
   SetDefText(pkText->GetControl(L"FRM_TEXT_INFO"), iTextNo);
 }
 
+// The definition-string number of the skill's item-skill description; 0
+// without a definition.
+int32_t GetItemSkillTextNo(const CSkillDef* pkDef) { return pkDef ? pkDef->GetAbil(kItemSkillTextAbil) : 0; }
+
+void SetItemSkillListItem(XUI::CXUI_Wnd& kRow, const CSkillDef& kDef, int32_t iSkillNo, int32_t iTextNo) {
+  SetItemSkillIcon(kRow, kDef, iSkillNo);
+  SetItemSkillText(kRow, kDef, iTextNo);
+}
+
 bool GrantedByItems(CUnit* pkPlayer, int32_t iSkillNo) {
   for (const uint8_t byKind : kEquipKinds) {
     if (ItemSet_IsSkillActive(pkPlayer, iSkillNo, byKind)) return true;
@@ -82,12 +91,10 @@ void RefreshItemSkillUI() {
   if (!pkList) return;
   for (const int32_t iSkillNo : kSkills) {
     const CSkillDef* pkDef = SkillDef(iSkillNo);
-    const int32_t iTextNo = pkDef ? pkDef->GetAbil(kItemSkillTextAbil) : 0;
+    const int32_t iTextNo = GetItemSkillTextNo(pkDef);
     if (iTextNo == 0 || !GrantedByItems(pkPlayer, iSkillNo)) continue;
     XUI::tagListItem* pkItem = pkList->AddItem(std::wstring(), 0);
-    if (!pkItem || !pkItem->pWnd) continue;
-    SetItemSkillIcon(*pkItem->pWnd, *pkDef, iSkillNo);
-    SetItemSkillText(*pkItem->pWnd, *pkDef, iTextNo);
+    if (pkItem && pkItem->pWnd) SetItemSkillListItem(*pkItem->pWnd, *pkDef, iSkillNo, iTextNo);
   }
 }
 

@@ -130,7 +130,7 @@ bool CheckLuckyChangerItem(const SItemPos& kPosition) {
     ShowBox(50607);
     return false;
   }
-  if (kItem.EnchantInfo().IsBound()) {
+  if (kItem.EnchantInfo().IsBinding()) {
     ShowBox(50609);
     return false;
   }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "client/app/QdCompareInventory.h"
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/script/LuaClass.h"
 #include "client/uiscript/UIInventoryViews.h"
 #include "rules/items/QdBase_Item.h"
-#include "rules/items/QdCompInventory.h"
 #include "rules/items/QdInventory.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -31,20 +31,20 @@ XUI::CXUI_Wnd* Child(XUI::CXUI_Wnd* pkParent, const wchar_t* pcId) {
 XUI::CXUI_Wnd* InventoryWindow() { return XUI::CXUI_Manager::Instance().FindActive(L"Inv"); }
 
 bool IsGain(int32_t iResult) {
-  return iResult == QdCompInventory::MORE || iResult == QdCompInventory::NOTHING_BEFORE ||
-         iResult == QdCompInventory::OTHER_ITEM;
+  return iResult == QdCompareInventory::MORE || iResult == QdCompareInventory::NOT_IN_SNAPSHOT ||
+         iResult == QdCompareInventory::OTHER_ITEM;
 }
 
 // False at a slot without its icon or mark.
 bool MarkSlots(XUI::CXUI_Wnd& kIcons, const QdInventory& kInventory, uint8_t byKind) {
-  const QdCompInventory& kCopy = QdCompInventory::Instance();
+  const QdCompareInventory& kCopy = QdCompareInventory::Instance();
   const int32_t iSlots = kInventory.GetMaxIDX(byKind);
   for (int32_t i = 0; i < iSlots; ++i) {
     XUI::CXUI_Wnd* pkMark = Child(kIcons.GetControl(L"InvIcon" + std::to_wstring(i)), kMarkId);
     if (!pkMark) return false;
     const SItemPos kPos(byKind, static_cast<uint8_t>(i));
     QdBase_Item kItem;
-    pkMark->VVisible(kInventory.GetItem(kPos, kItem) == 0 && IsGain(kCopy.Compare(kPos, kItem)));
+    pkMark->VVisible(kInventory.GetItem(kPos, kItem) == 0 && IsGain(kCopy.CompareItem(kPos, kItem)));
   }
   return true;
 }
@@ -53,12 +53,12 @@ bool MarkSlots(XUI::CXUI_Wnd& kIcons, const QdInventory& kInventory, uint8_t byK
 
 void ApplyCurrentInv(int32_t iKind) {
   if (const QdInventory* pkInventory = EnhancePlayer::Inventory()) {
-    QdCompInventory::Instance().CopyType(static_cast<uint8_t>(iKind), pkInventory);
+    QdCompareInventory::Instance().CopyContainer(iKind, pkInventory);
   }
 }
 
 void ModifyCompInv(int32_t iKind, lua_tinker::Handle<QdInventory> kInventory) {
-  if (kInventory.pointer != nullptr) QdCompInventory::Instance().CopyType(static_cast<uint8_t>(iKind), kInventory.pointer);
+  if (kInventory.pointer != nullptr) QdCompareInventory::Instance().CopyContainer(iKind, kInventory.pointer);
 }
 
 bool CallNewInvItem(int32_t iKind) {
@@ -78,7 +78,7 @@ void CallNewInvItem_Tab(int32_t iKind) {
   const STab& kTab = kTabs[iKind - 1];
   XUI::CXUI_Wnd* pkMark = Child(Child(pkTitle->GetControl(kTab.pcBackground), kTab.pcButton), kMarkId);
   if (!pkMark) return;
-  pkMark->VVisible(QdCompInventory::Instance().HasNewItem(static_cast<uint8_t>(iKind), EnhancePlayer::Inventory()));
+  pkMark->VVisible(QdCompareInventory::Instance().HasChangedItem(iKind, EnhancePlayer::Inventory()));
 }
 
 void RegisterScript(lua_State* L) {

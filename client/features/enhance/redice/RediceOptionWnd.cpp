@@ -11,6 +11,7 @@
 #include "client/features/enhance/common/EnhancePlayer.h"
 #include "client/features/enhance/common/UIModelEffect.h"
 #include "client/features/tooltips/AbilityTexts.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
@@ -24,7 +25,6 @@
 #include "rules/items/QdInventory.h"
 #include "rules/items/QdItem_PetInfo.h"
 #include "rules/items/SEnchantInfo.h"
-#include "rules/units/CAbilObject.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Builder.h"
 
@@ -165,8 +165,8 @@ void ShowNewOptions(Kt::Stream& kPacket) {
   const CItemDef* pkDef = EnhancePlayer::ItemDef(kItem.ItemNo());
   SEnchantInfo kEnchant;
   if (pkDef == nullptr || !kPacket.Pop(kEnchant)) return;
-  std::vector<SOptionLine> kLines;
-  CollectItemOptions(*pkDef, kEnchant, kLines);
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, true, &kEnchant);
   FillRediceOptionColumn(*pkWindow, kItem, pkDef, kLines, true);
   if (kLines.empty()) AddChatLine(kSystemChat, TTW(kNoOptionText), ChatLineFlags{true, 1, true});
   SetButton(*pkWindow, kAgainText, true, false);
@@ -176,26 +176,8 @@ void ShowNewOptions(Kt::Stream& kPacket) {
 
 int32_t Step() { return State().iStep; }
 
-void CollectItemOptions(const CItemDef& kDef, const SEnchantInfo& kEnchant, std::vector<SOptionLine>& kOut) {
-  const QdItemOptionMgr& kOptions = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr();
-  for (int i = 0; i < 4; ++i) {
-    const uint32_t uiType = kEnchant.Get(SEnchantInfo::kOptionType[i]);
-    const uint32_t uiLevel = kEnchant.Get(SEnchantInfo::kOptionLevel[i]);
-    CAbilObject kAbils;
-    if (uiType == 0 || !kOptions.ApplyOptionAbil(static_cast<int32_t>(uiType), kDef.GetEquipPos(),
-                                                 static_cast<int32_t>(uiLevel), 0, &kAbils)) {
-      continue;
-    }
-    SAbilIterator kIt;
-    kAbils.FirstAbil(&kIt);
-    while (kAbils.NextAbil(&kIt)) {
-      if (kIt.iValue != 0) kOut.push_back(SOptionLine{kIt.wType, static_cast<int32_t>(kIt.iValue)});
-    }
-  }
-}
-
 void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, const CItemDef* pkDef,
-                            const std::vector<SOptionLine>& kLines, bool bRight) {
+                            const CONT_OPTION_SLOT_ABIL& kLines, bool bRight) {
   auto* pkBuilder = dynamic_cast<XUI::CXUI_Builder*>(kWindow.GetControl(bRight ? L"BLD_ATTR_RIGHT" : L"BLD_ATTR_LEFT"));
   if (pkBuilder == nullptr) return;
   const std::wstring kRowId = bRight ? L"SFRM_ATTR_RIGHT" : L"SFRM_ATTR_LEFT";
@@ -208,8 +190,8 @@ void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, co
     std::wstring kName;
     std::wstring kValue;
     if (static_cast<size_t>(n) < kLines.size()) {
-      AppendAbilName(kLines[n].usType, kName);
-      if (pkDef != nullptr) MakeOptionValueText(kItem, pkDef, kLines[n].usType, kLines[n].iValue, kValue);
+      AppendAbilName(kLines[n].type, kName);
+      if (pkDef != nullptr) MakeOptionValueText(kItem, pkDef, kLines[n].type, kLines[n].value, kValue);
     }
     pkRow->VSetText(kName);
     if (XUI::CXUI_Wnd* pkValue = pkRow->GetControl(L"SFRM_VALUE")) pkValue->VSetText(kValue);
@@ -266,8 +248,8 @@ bool RegRediceItem(const SItemPos& kPosition) {
     pkRegIcon->SetCustomData(&kPosition, sizeof kPosition);
   }
   FillRediceOptionColumn(*pkWindow, kItem, nullptr, {}, true);
-  std::vector<SOptionLine> kLines;
-  CollectItemOptions(*pkDef, kItem.EnchantInfo(), kLines);
+  CONT_OPTION_SLOT_ABIL kLines;
+  CollectEnchantOptionAbils(kItem, kLines, true);
   FillRediceOptionColumn(*pkWindow, kItem, pkDef, kLines, false);
   SetButton(*pkWindow, kTryText, false, false);
   kState.iStep = IDLE;

@@ -5,14 +5,13 @@
 // "Success" animation. Its step and animation frame also play the pet
 // dyeing effect, which sends nothing.
 #include <cstdint>
-#include <vector>
 
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "rules/items/SItemPos.h"
 
 class CItemDef;
 class QdBase_Item;
-class SEnchantInfo;
 struct lua_State;
 namespace Kt {
 class Stream;
@@ -25,19 +24,12 @@ namespace RediceOptionWnd {
 
 enum EStep : int32_t { IDLE = 0, TRYING = 1, SUCCESS_SHOWN = 2, FINISHED = 3 };
 
-// An option ability of an item and its value.
-struct SOptionLine {
-  uint16_t usType;
-  int32_t iValue;
-};
-
 int32_t Step();
 
-// The option lines the four option slots of the enchant record give the
-// item's equip place.
-void CollectItemOptions(const CItemDef& kDef, const SEnchantInfo& kEnchant, std::vector<SOptionLine>& kOut);
+// One row per option line (name, and value when a definition is given);
+// the new column's names and values also go to the chat log.
 void FillRediceOptionColumn(XUI::CXUI_Wnd& kWindow, const QdBase_Item& kItem, const CItemDef* pkDef,
-                            const std::vector<SOptionLine>& kLines, bool bRight);
+                            const CONT_OPTION_SLOT_ABIL& kLines, bool bRight);
 
 // The item use of a redice item: opens the window, or closes the open one
 // unless a try runs.

@@ -62,7 +62,7 @@ int32_t QdUIData_UseUnlockItem::SetTargetItem(const SItemPos& kPosition) {
       return LEVEL_OUT_OF_RANGE;
     }
   }
-  if (!kItem.EnchantInfo().IsSealState()) return NOT_LOCKED;
+  if (!kItem.EnchantInfo().IsSpecialLocked()) return NOT_LOCKED;
   m_kTarget.itemNo = static_cast<uint32_t>(kItem.ItemNo());
   m_kTarget.position = kPosition;
   return OK;

@@ -81,8 +81,8 @@ class MToMChatWindowsTest : public ::testing::Test {
     QdClientGuildMgr::Instance().GetEmporiaInfo() = SGuildEmporiaInfo();
     QdFriendMgr::Instance().Clear();
     for (wchar_t digit : {L'1', L'2', L'3', L'4'}) QdChatMgrClient::Instance().RemoveUserByGuid(GuidOf(digit));
-    QdEventTimer::Instance().Del({std::string(), MToMEmporiaNotice::kTimerName});
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().DelTimer("", MToMEmporiaNotice::kTimerName);
+    QdEventTimer::Instance().Update(QdEventTimer::Now());
     QdScripting::Terminate();
     g_pkTT = nullptr;
     Manager().CloseAll();
@@ -209,7 +209,7 @@ TEST_F(MToMChatWindowsTest, TheQuestionShowsItsTimeAndGoesOnceItIsClosed) {
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->GetControl(L"FRM_NAME_TEXT")->Text(), L"Join?\n\nStarts in 2m 5s ");
   // Two minutes left: the one-minute notice waits for them.
-  EXPECT_TRUE(QdEventTimer::Instance().Del({std::string(), MToMEmporiaNotice::kTimerName}));
+  EXPECT_TRUE(QdEventTimer::Instance().DelTimer("", MToMEmporiaNotice::kTimerName));
 
   QdClientGuildMgr::Instance().GetEmporiaInfo().state = 0;
   ASSERT_EQ(Run("MToMChatDlgStateChange(GetUIWnd('SFRM_MTOM_QUESTION_DLG'))"), "");

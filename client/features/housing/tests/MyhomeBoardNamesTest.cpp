@@ -158,15 +158,13 @@ TEST_F(MyhomeBoardNamesTest, ScriptsRequestTheOwnersOnlyOnAMapWithApartments) {
 }
 
 TEST_F(MyhomeBoardNamesTest, AnOptionChangeSetsTheBoardsNowAndOnceAgainAMomentLater) {
-  QdEventTimer::Key key{std::string(), "SetBuildNameBoard"};
-  QdEventTimer::CurrentWorldScope(key.first);
-  ASSERT_FALSE(QdEventTimer::Instance().Has(key));
+  ASSERT_FALSE(QdEventTimer::Instance().IsGlobalTimer("SetBuildNameBoard"));
   ASSERT_EQ(Run("SetBuildNameBoardforOptionChange()"), "");
   EXPECT_EQ(QdHomeRenew::Instance().PendingBoardTexts(), 2u);
-  EXPECT_TRUE(QdEventTimer::Instance().Has(key));
+  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("SetBuildNameBoard"));
   // A deletion waits for the timer's tick: the timer goes at once, or a
   // repeat of the test would find it still set.
-  QdEventTimer::Instance().Clear();
+  QdEventTimer::Instance().DelAllTimer();
   QdHomeRenew::Instance().DrawBoardTextures(nullptr);
 }
 

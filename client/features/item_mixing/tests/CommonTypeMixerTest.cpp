@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/enhance/common/QdUIDataMgr.h"
 #include "client/features/item_mixing/CommonTypeMixerWnd.h"
 #include "client/features/item_mixing/ItemMixingInstall.h"
 #include "client/features/item_mixing/MixBars.h"
 #include "client/features/item_mixing/QdCommonTypeMixer.h"
+#include "client/features/item_mixing/QdUIData_CommonMixer.h"
+#include "client/features/item_mixing/QdUIData_CostumeMix.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/IUIItemMixPort.h"
@@ -153,6 +156,24 @@ TEST_F(CommonTypeMixerTest, TheItemUseReachesTheMixerThroughItsPort) {
   pkPort->OpenCommonMixer(SItemPos(1, 0));
   EXPECT_NE(Window(L"SFRM_COMMONTYPE_MIXERComposite"), nullptr);
   FeaturePorts().itemMixing = nullptr;
+}
+
+// A common mixer's holder sits under the type it was made with and keeps
+// its value; asked for as another holder class it is not handed out.
+TEST(CommonMixerHolderTest, KeptUnderItsOwnTypeWithItsValue) {
+  QdUIDataMgr& registry = QdUIDataMgr::Instance();
+  auto* holder = new lwItemMix::QdUIData_CommonMixer(7, 40);
+  ASSERT_TRUE(registry.Add(holder));
+  lwItemMix::QdUIData_CommonMixer* held = nullptr;
+  ASSERT_TRUE(registry.Get(7, held));
+  EXPECT_EQ(held->GetValue(), 40);
+  held->SetValue(41);
+  EXPECT_EQ(held->GetValue(), 41);
+  lwItemMix::QdUIData_CostumeMix* costume = nullptr;
+  EXPECT_FALSE(registry.Get(7, costume));
+  EXPECT_FALSE(registry.Get(QdUIData_Base::COSTUME_MIX, held));
+  EXPECT_TRUE(registry.Remove(7));
+  EXPECT_FALSE(registry.Get(7, held));
 }
 
 }  // namespace

@@ -171,6 +171,19 @@ TEST_F(SelectStageScriptTest, TheBaseItemTableMakesSetsAndSubSets) {
   EXPECT_EQ(m_kWorld.kCalls.back(), "hair(101)");
 }
 
+// A set a script keeps after the stage let its sets go reads as empty and
+// changes nothing.
+TEST_F(SelectStageScriptTest, AKeptSetIsEmptyOnceTheStageReleasedIt) {
+  SetStageGlobal(false);
+  RunScript("kept = stage:AddBaseItemSet(0, 3, 10000)");
+  EXPECT_EQ(Evaluate("kept:IsNil() or kept:AddItem(0, 'a.dds')"), "0");
+  Stage().Release();
+  EXPECT_EQ(Evaluate("kept:IsNil()"), "true");
+  EXPECT_EQ(Evaluate("kept:AddItem(0, 'b.dds')"), "-1");
+  RunScript("kept:AddItemInfo(0, 5) kept:SetExposedSlot(4)");
+  EXPECT_TRUE(Stage().BaseItemSets().empty());
+}
+
 TEST_F(SelectStageScriptTest, TheLeafGridGrowsInThirtyStepsAndShrinksBack) {
   XUI::CXUI_Wnd* pkLeaf = Open(L"SFRM_CHAR_SELECT_LEAF");
   XUI::CXUI_Wnd* pkGrid = pkLeaf->GetControl(L"SFRM_ITEM_BG");

@@ -320,7 +320,7 @@ TEST_F(GuardianPurchasesTest, TheInstallersNewGuardianShowsItsRangeForFiveSecond
                 "function GuardianDetectRangeEffectSize() return 350 end"),
             "");
   // Timers other cases' guardians left behind.
-  QdEventTimer::Instance().Clear();
+  QdEventTimer::Instance().DelAllTimer();
   g_fRangeTimerNow = 100.0f;
   QdEventTimer::SetClock(&RangeTimerClock);
   world.level = 8;
@@ -338,10 +338,10 @@ TEST_F(GuardianPurchasesTest, TheInstallersNewGuardianShowsItsRangeForFiveSecond
                                missiontest::Int32Hex(GuardianDefsFixture::kStoneKey) + " " + GuidHex("22")));
   EXPECT_EQ(world.attached.size(), 1u);
   g_fRangeTimerNow = 104.9f;
-  QdEventTimer::Instance().Tick();
+  QdEventTimer::Instance().Update(QdEventTimer::Now());
   EXPECT_TRUE(world.detachedFrom.empty());
   g_fRangeTimerNow = 105.1f;
-  QdEventTimer::Instance().Tick();
+  QdEventTimer::Instance().Update(QdEventTimer::Now());
   EXPECT_EQ(world.detachedFrom, std::vector<std::string>{"463743"});
   ASSERT_EQ(world.detachedFromActors.size(), 1u);
   EXPECT_EQ(world.detachedFromActors.front(), friendtest::GuidOf(L'2'));

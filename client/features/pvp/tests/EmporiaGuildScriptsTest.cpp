@@ -57,7 +57,7 @@ class EmporiaGuildScriptsTest : public PvPFixture {
     emporia.state = 1;
   }
   void TearDown() override {
-    QdEventTimer::Instance().Clear();
+    QdEventTimer::Instance().DelAllTimer();
     QdEventTimer::SetClock(nullptr);
     world_.reset();
     QdPilotMan::Get().SetInputLocked(false);
@@ -130,10 +130,10 @@ TEST_F(EmporiaGuildScriptsTest, TheFollowUpJoinsFourSecondsBeforeTheStart) {
     QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime = now + c.startIn * 10000000LL;
     Run("Req_FollowEmporiaStartJoin()");
     s_timerNow += c.joinAfter - 0.05f;
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().Update(QdEventTimer::Now());
     EXPECT_TRUE(sent_.empty()) << c.startIn;
     s_timerNow += 0.1f;
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().Update(QdEventTimer::Now());
     EXPECT_EQ(sent_, std::vector<std::string>{kJoin}) << c.startIn;
   }
 }

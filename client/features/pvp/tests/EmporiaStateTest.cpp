@@ -486,7 +486,7 @@ class MercenaryTest : public EmporiaStateTest {
     dynamic_cast<QdPlayer&>(*me_).SetClassOrLevelRaw(2, 3);
   }
   void TearDown() override {
-    QdEventTimer::Instance().Clear();
+    QdEventTimer::Instance().DelAllTimer();
     QdEventTimer::SetClock(nullptr);
     EmporiaStateTest::TearDown();
   }
@@ -552,13 +552,13 @@ TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleSt
       "01000000 " + Participant('7', 'A', 1u << 3, 10) + "00000000 01000000 " + Battle(0, 0x02, start, '7', 0);
   ASSERT_TRUE(ReceiveHex(
       30802, "01000000 " + GuidHex('E') + " 03000000 " + Le(static_cast<uint64_t>(start), 8) + tree + Grades(0)));
-  EXPECT_TRUE(QdEventTimer::Instance().Has({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}));
+  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_AD_MERCENARY"));
   const SGuildEmporiaInfo before = QdClientGuildMgr::Instance().GetEmporiaInfo();
   s_fTimerNow += 9.5f;
-  QdEventTimer::Instance().Tick();
+  QdEventTimer::Instance().Update(QdEventTimer::Now());
   EXPECT_TRUE(Is("invited == 0"));
   s_fTimerNow += 1.0f;
-  QdEventTimer::Instance().Tick();
+  QdEventTimer::Instance().Update(QdEventTimer::Now());
   EXPECT_TRUE(Is("invited == 1")) << "called with the board's GUID, no text run";
   EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().state, before.state) << "the guild record stays";
   EXPECT_EQ(QdEmporiaStateUI::Instance().GetMode(), 1);
@@ -569,8 +569,12 @@ TEST_F(MercenaryTest, AnAdmittedPlayerAsksForTheBoardAndIsInvitedWhenTheBattleSt
 // waiting timers at once.
 TEST_F(MercenaryTest, TheResultsKeepTheGuildsBattleTimeAndFireTheWaitingTimers) {
   int32_t fired = 0;
-  QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_AD_MERCENARY"}, 60.0f, [&] { ++fired; }, 2);
-  QdEventTimer::Instance().AddAction({std::string(), "EVENT_EMPORIA_START_JOIN"}, 60.0f, [&] { fired += 10; }, 1);
+  tagTimerEvent mercenary;
+  mercenary.SetAction(60.0f, [&] { ++fired; }, 2);
+  QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_AD_MERCENARY", mercenary, false);
+  tagTimerEvent join;
+  join.SetAction(60.0f, [&] { fired += 10; }, 1);
+  QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_START_JOIN", join, false);
   SGuildBasicInfo guild;
   guild.guild = GuidNo('9');
   guild.name = L"Ox";
@@ -581,8 +585,8 @@ TEST_F(MercenaryTest, TheResultsKeepTheGuildsBattleTimeAndFireTheWaitingTimers) 
   EXPECT_TRUE(QdChatMgrClient::Instance().RecvSystemNotice(results));
   EXPECT_EQ(QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime, 0x0102030405060708LL);
   EXPECT_EQ(fired, 11);
-  EXPECT_TRUE(QdEventTimer::Instance().Has({std::string(), "EVENT_EMPORIA_AD_MERCENARY"})) << "one run left";
-  EXPECT_FALSE(QdEventTimer::Instance().Has({std::string(), "EVENT_EMPORIA_START_JOIN"}));
+  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_AD_MERCENARY")) << "one run left";
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_START_JOIN"));
   // Two other guilds' battle leaves the time; so does a player without a
   // guild when the names are empty.
   Kt::Stream others = HexStream("6A150100 0100000000000000 07000000 02000000 41004200 00000000");

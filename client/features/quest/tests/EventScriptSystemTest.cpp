@@ -199,13 +199,13 @@ TEST_F(EventScriptSystemTest, EachDelayedStartHasATimerOfItsOwn) {
   EXPECT_FALSE(m_kSystem.IsNowActivated(6));
   for (float fNow : {11.0f, 12.0f}) {
     g_fEventClock = fNow;
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().Update(QdEventTimer::Now());
     m_kSystem.Update(fNow, 1.0f);
   }
   EXPECT_EQ(TakeCalls(), "start 6,say SIX,end 6,start 7,end 7");
   EXPECT_FALSE(m_kSystem.IsNowActivate());
   QdIEventScriptSystem::Set(nullptr);
-  QdEventTimer::Instance().Clear();
+  QdEventTimer::Instance().DelAllTimer();
   QdEventTimer::SetClock(nullptr);
   kScenes.Terminate();
   kScenes.SetSceneFactory(nullptr);

@@ -73,7 +73,7 @@ TEST_F(PetManaItemUseTest, HalfTheManaOrLessAsksForTheItem) {
     services.sent.clear();
     Put(5001, 3);
     Mana(c.mana, c.max);
-    fresh.OnPetAbilChange(pet, 105, -1);
+    fresh.AutoUsePetMpItem(pet, 105, -1);
     EXPECT_EQ(services.sent.size(), c.asked ? 1u : 0u) << c.mana << " of " << c.max;
   }
   // 19109, position (2, 3), the server's elapsed time.
@@ -86,22 +86,22 @@ TEST_F(PetManaItemUseTest, OneRequestIsOutstandingUntilTheManaRisesOrTheItemsCha
   Put(5002, 5);
   Put(5001, 7);
   Mana(20, 100);
-  use.OnPetAbilChange(pet, 105, -5);
+  use.AutoUsePetMpItem(pet, 105, -5);
   ASSERT_EQ(services.sent.size(), 1u) << "two mana item numbers, one request";
   EXPECT_EQ(services.sent[0], vtest::HexBytes("A5 4A 02 07 78 56 34 12")) << "the lower number, not the plain item";
 
-  use.OnPetAbilChange(pet, 105, -5);
-  use.OnPetAbilChange(pet, 7023, -5);
+  use.AutoUsePetMpItem(pet, 105, -5);
+  use.AutoUsePetMpItem(pet, 7023, -5);
   EXPECT_EQ(services.sent.size(), 1u) << "a further drop waits for the answer";
 
-  use.OnPetAbilChange(pet, 105, 30);
+  use.AutoUsePetMpItem(pet, 105, 30);
   EXPECT_EQ(services.sent.size(), 1u) << "a rise asks nothing";
-  use.OnPetAbilChange(pet, 105, -5);
+  use.AutoUsePetMpItem(pet, 105, -5);
   EXPECT_EQ(services.sent.size(), 2u) << "after a rise";
 
   pet.GetInven()->ClearContainer(2);
   Put(5002, 5);
-  use.OnPetAbilChange(pet, 105, -5);
+  use.AutoUsePetMpItem(pet, 105, -5);
   ASSERT_EQ(services.sent.size(), 3u) << "the items changed";
   EXPECT_EQ(services.sent[2], vtest::HexBytes("A5 4A 02 05 78 56 34 12"));
 
@@ -112,17 +112,17 @@ TEST_F(PetManaItemUseTest, OneRequestIsOutstandingUntilTheManaRisesOrTheItemsCha
   item.SetItemNo(5002);
   item.SetCount(1);
   other.GetInven()->SetItemDirect(item, SItemPos(2, 5));
-  use.OnPetAbilChange(other, 105, -1);
+  use.AutoUsePetMpItem(other, 105, -1);
   EXPECT_EQ(services.sent.size(), 4u) << "another pet";
 }
 
 TEST_F(PetManaItemUseTest, WithoutAManaItemNothingIsAsked) {
   Put(5003, 0);
   Mana(0, 100);
-  use.OnPetAbilChange(pet, 105, -1);
+  use.AutoUsePetMpItem(pet, 105, -1);
   EXPECT_TRUE(services.sent.empty());
   Put(5001, 1);
-  use.OnPetAbilChange(pet, 105, -1);
+  use.AutoUsePetMpItem(pet, 105, -1);
   EXPECT_EQ(services.sent.size(), 1u) << "a mana item came into the bag";
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/quest/PetBonusRows.h"
 #include "client/features/quest/tests/PetTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/tests/ChatLineRecorder.h"
@@ -127,6 +128,21 @@ TEST_F(QdPetCareSlotsTest, SeveralCareItemsOfTheKindGoToTheSelector) {
   pet.CUnit::SetAbil(4103, 7, false, false);
   slots.UsePetTrainItem(1);
   EXPECT_EQ(services.offered.size(), 1u) << "the pet has a bonus of that kind";
+}
+
+// The bonus check reads 4102 for kind 2 and 4103 for any other: a free bonus
+// or the wanted one passes.
+TEST_F(QdPetCareSlotsTest, TheBonusCheckReadsTheKindsAbility) {
+  EXPECT_TRUE(PetBonusRows::CheckPetBonusKind(2, 0));
+  pet.CUnit::SetAbil(4102, 5, false, false);
+  EXPECT_FALSE(PetBonusRows::CheckPetBonusKind(2, 0));
+  EXPECT_TRUE(PetBonusRows::CheckPetBonusKind(2, 5));
+  EXPECT_TRUE(PetBonusRows::CheckPetBonusKind(1, 0)) << "4103 is free";
+  pet.CUnit::SetAbil(4103, 7, false, false);
+  EXPECT_FALSE(PetBonusRows::CheckPetBonusKind(3, 5));
+  EXPECT_TRUE(PetBonusRows::CheckPetBonusKind(3, 7));
+  services.summoned = false;
+  EXPECT_FALSE(PetBonusRows::CheckPetBonusKind(3, 7)) << "no pet out";
 }
 
 // A care item used opens the care window on its kind's entry; a pet item

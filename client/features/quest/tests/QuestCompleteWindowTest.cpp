@@ -45,7 +45,7 @@ class QuestCompleteWindowTest : public xuitest::XuiTest {
     IPilotRegistry::SetCurrent(nullptr);
     Kt::TSingleton<CTableDataManager>::Instance().Clear();
     g_pkTT = nullptr;
-    QdEventTimer::Instance().Clear();
+    QdEventTimer::Instance().DelAllTimer();
     QdEventTimer::SetClock(nullptr);
     XuiTest::TearDown();
   }
@@ -77,10 +77,10 @@ class QuestCompleteWindowTest : public xuitest::XuiTest {
     m_kRegistry.pilot = &m_kPilot;
     IPilotRegistry::SetCurrent(&m_kRegistry);
   }
-  static bool Pending(const std::string& kName) { return QdEventTimer::Instance().Has({std::string(), kName}); }
+  static bool Pending(const std::string& kName) { return QdEventTimer::Instance().IsGlobalTimer(kName.c_str()); }
   static void TickAt(float fNow) {
     g_fNow = fNow;
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().Update(QdEventTimer::Now());
   }
 };
 
@@ -124,7 +124,7 @@ TEST_F(QuestCompleteWindowTest, AFinishedQuestTellsItsRewardsOnce) {
   QdQuestMan::Instance().EraseShownCompletion(2061);
   QdQuestMan::Instance().ShowQuestComplete(2061);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 3u) << "two lines and the end";
-  QdEventTimer::Instance().Clear();
+  QdEventTimer::Instance().DelAllTimer();
   QdQuestMan::Instance().ShowQuestComplete(2061);
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u) << "told once";
   // The item change that resets the quest takes it from the history.

@@ -422,17 +422,21 @@ TEST_F(QuestDialogTest, AQuestReloadedDuringItsConversationStaysWithItUntilItEnd
   EXPECT_TRUE(kQuestMan.RemoveQuest(933)) << "no conversation shows it";
 }
 
-// The lines of a change that came during the conversation wait for its
-// end; the last one held is shown, once.
-TEST_F(QuestDialogTest, AHeldChatLineShowsWhenTheConversationEnds) {
+// The lines of a level change that came during the conversation wait for
+// the script that ends it; the last ones held are shown, once, with the
+// level-up notice after them.
+TEST_F(QuestDialogTest, HeldLevelLinesShowWhenTheScriptAsksForThem) {
+  m_kTexts.SetText(700027, L"Your level rose");
+  QuestManGlobals::CallLevelUpMsg();
+  EXPECT_TRUE(m_kReport.kLines.empty()) << "nothing held";
   Notice(PrologueNotice("03"));
   Ports().quest->SetDelayedMessage(L"Strength +1");
   Ports().quest->SetDelayedMessage(L"Strength +2");
-  EXPECT_TRUE(m_kReport.kLines.empty());
   QdQuestMan::Instance().ClearRecentQuestInfo();
-  QdQuestMan::Instance().ClearRecentQuestInfo();
-  ASSERT_EQ(m_kReport.kLines.size(), 1u);
-  EXPECT_NE(m_kReport.kLines[0].find(L"Strength +2"), std::wstring::npos) << m_kReport.kLines[0];
+  EXPECT_TRUE(m_kReport.kLines.empty()) << "ending the conversation shows nothing by itself";
+  QuestManGlobals::CallLevelUpMsg();
+  QuestManGlobals::CallLevelUpMsg();
+  EXPECT_EQ(m_kReport.kLines, (std::vector<std::wstring>{L"chat Strength +2", L"chat Your level rose"}));
 }
 
 TEST_F(QuestDialogTest, TheKindDecidesWhetherTheDialogOpens) {

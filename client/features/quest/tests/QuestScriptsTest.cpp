@@ -48,7 +48,7 @@ TEST_F(QuestScriptsTest, TheConversationsClickAndCloseReachTheManagerWithNoDialo
 TEST_F(QuestScriptsTest, TheQuestListAndMiniListNamesReachTheManager) {
   for (const char* pcName : {"Show_IngQuestInterface", "OnQuestItemSelected_From_MyQuestList",
                              "OnCheckBoxClick_From_MyQuestList", "OnShowMiniQuestList", "SaveMiniIngQuestSnapInfo",
-                             "LoadMiniIngQuestSnapInfo", "CallQuestMiniIngToolTip", "ClearRecentQuestInfo",
+                             "LoadMiniIngQuestSnapInfo", "CallQuestMiniIngToolTip", "ClearRecentQuestInfo", "CallLevelUpMsg",
                              "UpdateQuestOut"}) {
     EXPECT_TRUE(Is(std::string("type(") + pcName + ") == 'function'")) << pcName;
   }

@@ -108,7 +108,7 @@ TEST_F(MarketRegItemTest, TheMarketTakesOnlyFreeItemsAndFullCards) {
   QdBase_Item kBound = Item(kKeptItem);
   kBound.EnchantInfo().Set(SEnchantInfo::kBound, 1);
   QdBase_Item kInUse = Card(100, 100);
-  local.player.GetInven()->SetExpCardGuid(kInUse.Guid());
+  local.player.GetInven()->SetUsingExpCard(kInUse.Guid());
   struct Case {
     const char* name;
     QdBase_Item item;

@@ -46,7 +46,7 @@ class EventTimerTest : public ScriptFixture {
     Run("timer = GetEventTimer()");
   }
   void TearDown() override {
-    QdEventTimer::Instance().Clear();
+    QdEventTimer::Instance().DelAllTimer();
     QdEventTimer::SetClock(nullptr);
     QdRenderMan::GetInstance().Terminate();
     QdRenderMan::GetInstance().SetSceneFactory(nullptr);
@@ -62,7 +62,7 @@ class EventTimerTest : public ScriptFixture {
   }
   void TickAt(float fNow) {
     g_fNow = fNow;
-    QdEventTimer::Instance().Tick();
+    QdEventTimer::Instance().Update(fNow);
   }
   int Runs(const std::string& kName) {
     Run("result = runs['" + kName + "'] or 0");
@@ -82,7 +82,7 @@ TEST_F(EventTimerTest, ARepeatingTimerCountsFromTheTickThatRanIt) {
     TickAt(fNow);
     EXPECT_EQ(Runs("t"), iRuns) << fNow;
   }
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"", "t"}));
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("t"));
 }
 
 TEST_F(EventTimerTest, TheFrameTicksTheTimer) {
@@ -107,8 +107,12 @@ TEST_F(EventTimerTest, ATextWithoutAnAnswerEndsItsTimerOnce) {
 TEST_F(EventTimerTest, ACallTimerHandsItsTextOverAsItIs) {
   Run("said = nil function Say(text) said = text end");
   const std::string kText = "Rope') Count('evil') --\n'";
-  ASSERT_TRUE(QdEventTimer::Instance().AddCall({"", "say"}, 0.5f, "Say", kText, 1));
-  EXPECT_FALSE(QdEventTimer::Instance().AddCall({"", "nameless"}, 0.5f, "", kText, 1));
+  tagTimerEvent kSay;
+  kSay.SetCall(0.5f, "Say", kText, 1);
+  ASSERT_TRUE(QdEventTimer::Instance().AddGlobalTimer("say", kSay, false));
+  tagTimerEvent kNameless;
+  kNameless.SetCall(0.5f, "", kText, 1);
+  EXPECT_FALSE(QdEventTimer::Instance().AddGlobalTimer("nameless", kNameless, false));
   TickAt(0.4f);
   EXPECT_TRUE(Is("said == nil"));
   TickAt(0.5f);
@@ -139,14 +143,14 @@ TEST_F(EventTimerTest, AGlobalTimerFiredAtOnceUsesUpARun) {
   ASSERT_TRUE(Is("timer:AddGlobalEvent('f', 10, 'return Count(\"f\")', 2, false)"));
   EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
   EXPECT_EQ(Runs("f"), 1);
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "f"}));
+  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("f"));
   EXPECT_TRUE(Is("timer:PauseGlobalEvent('f')"));
   EXPECT_FALSE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
   EXPECT_EQ(Runs("f"), 1);
   EXPECT_TRUE(Is("timer:ResumeGlobalEvent('f')"));
   EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("f"));
   EXPECT_EQ(Runs("f"), 2);
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"", "f"})) << "its last run";
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("f")) << "its last run";
 }
 
 // A timer's text takes the script state's lock, under which scripts change
@@ -162,12 +166,15 @@ TEST_F(EventTimerTest, ATimerRunsWithTheTimersLetGo) {
     kOther = std::thread(std::move(kAsk));
     bOtherGotThrough = kAnswer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
   };
-  ASSERT_TRUE(QdEventTimer::Instance().AddAction({"", "ask"}, 1.0f, kAskFromAnotherThread, 1));
+  tagTimerEvent kAsk;
+  kAsk.SetAction(1.0f, kAskFromAnotherThread, 1);
+  ASSERT_TRUE(QdEventTimer::Instance().AddGlobalTimer("ask", kAsk, false));
   TickAt(1.0f);
   kOther.join();
   EXPECT_TRUE(bOtherGotThrough) << "by the tick";
   bOtherGotThrough = false;
-  ASSERT_TRUE(QdEventTimer::Instance().AddAction({"", "now"}, 10.0f, kAskFromAnotherThread, 2));
+  kAsk.SetAction(10.0f, kAskFromAnotherThread, 2);
+  ASSERT_TRUE(QdEventTimer::Instance().AddGlobalTimer("now", kAsk, false));
   EXPECT_TRUE(QdEventTimer::Instance().RunGlobalTimerNow("now"));
   kOther.join();
   EXPECT_TRUE(bOtherGotThrough) << "fired at once";
@@ -198,32 +205,79 @@ TEST_F(EventTimerTest, PauseKeepsTheRemainingTimeAndResetRestarts) {
   EXPECT_EQ(Runs("p"), 1) << "due at 40 now";
   TickAt(40.0f);
   EXPECT_EQ(Runs("p"), 2);
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "p"})) << "four runs left after the reset";
+  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("p")) << "four runs left after the reset";
 }
 
 TEST_F(EventTimerTest, MapTimersGoWithTheirWorld) {
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 1, false) == false")) << "no world";
+  EXPECT_TRUE(Is("timer:Del('g') == false and timer:Pause('g') == false")) << "no world";
   EnterWorld("A");
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"first\")', 5, false)"));
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return Count(\"second\")', 5, false)"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
-  EXPECT_TRUE(Is("timer:DelGlobalEvent('m') == false")) << "another scope";
   EXPECT_TRUE(Is("timer:AddGlobalEvent('g', 1, 'return Count(\"global\")', 5, false)"));
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("m"));
   EnterWorld("B");
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "m"})) << "removed with world A";
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("m")) << "removed with world A";
   EXPECT_TRUE(Is("timer:Add('m', 1, 'return true', 5, false) and timer:Pause('m') and timer:Reset('m', 0)"));
   EXPECT_EQ(QdEventTimer::Instance().GetCount(), 2u);
   TickAt(1.0f);
   EXPECT_EQ(Runs("second"), 0);
   EXPECT_EQ(Runs("global"), 1) << "a global timer outlives its world";
   EnterWorld("A");
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"B", "m"}));
-  EXPECT_TRUE(QdEventTimer::Instance().Has({"", "g"}));
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("m"));
+  EXPECT_TRUE(QdEventTimer::Instance().IsGlobalTimer("g"));
   // A world made again under its id replaces the old one, whose timers go.
   EXPECT_TRUE(Is("timer:Add('again', 1, 'return true', 5, false)"));
   QdRenderMan::GetInstance().AddScene("A", false);
   QdRenderMan::GetInstance().InvalidateSceneContainer();
-  EXPECT_FALSE(QdEventTimer::Instance().Has({"A", "again"}));
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("again"));
+}
+
+// One name is one timer: a global timer added under a world timer's name
+// takes over its settings and stays the world's, and either call finds it.
+TEST_F(EventTimerTest, AWorldTimerAndAGlobalTimerOfOneNameAreOneTimer) {
+  EnterWorld("A");
+  ASSERT_TRUE(Is("timer:Add('one', 1, 'return Count(\"world\")', 5, false)"));
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('one', 2, 'return Count(\"global\")', 5, false)"));
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
+  TickAt(1.0f);
+  TickAt(2.0f);
+  EXPECT_EQ(Runs("world"), 0);
+  EXPECT_EQ(Runs("global"), 1) << "the second timer's settings";
+  EXPECT_TRUE(Is("timer:PauseGlobalEvent('one') and timer:Resume('one')"));
+  EnterWorld("B");
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("one")) << "it kept world A as its owner";
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('two', 1, 'return Count(\"two\")', 5, false)"));
+  EXPECT_TRUE(Is("timer:Del('two')")) << "found by its name";
+  TickAt(3.0f);
+  EXPECT_EQ(Runs("two"), 1) << "a removal waits for the end of the tick";
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("two"));
+}
+
+// Firing a world's timer at once needs the world; a name without a timer
+// has nothing to fire.
+TEST_F(EventTimerTest, AWorldTimerFiredAtOnce) {
+  EXPECT_FALSE(QdEventTimer::Instance().RunTimerNow("w")) << "no world";
+  EXPECT_FALSE(QdEventTimer::Instance().IsTimer("w"));
+  EnterWorld("A");
+  EXPECT_TRUE(QdEventTimer::Instance().RunTimerNow("w"));
+  ASSERT_TRUE(Is("timer:Add('w', 10, 'return Count(\"w\")', 1, false)"));
+  EXPECT_TRUE(QdEventTimer::Instance().IsTimer("w"));
+  EXPECT_TRUE(QdEventTimer::Instance().RunTimerNow("w"));
+  EXPECT_EQ(Runs("w"), 1);
+  EXPECT_FALSE(QdEventTimer::Instance().IsTimer("w")) << "its one run";
+  ASSERT_TRUE(Is("timer:AddGlobalEvent('a', 1, 'return true', 1, false) and timer:Add('b', 1, 'return true', 1, false)"));
+  QdEventTimer::Instance().DelAllTimer();
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
+}
+
+// The global timers' empty scope names no world: removing a world's timers
+// by an empty id takes none of them.
+TEST_F(EventTimerTest, AnEmptyWorldIdRemovesNoGlobalTimer) {
+  EXPECT_TRUE(Is("timer:AddGlobalEvent('g', 1, 'return true', 5, false)"));
+  QdEventTimer::Instance().DelWorldTimers("");
+  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 1u);
 }
 
 TEST_F(EventTimerTest, AValueOverANilHandleHoldsNoTimer) {
@@ -264,21 +318,26 @@ TEST_F(EventTimerTest, ATimersOwnTextMayReplaceOrDeleteIt) {
 
 TEST_F(EventTimerTest, ANativeActionRunsItsCountOfTimesAndAnEmptyOneIsRefused) {
   int32_t iRuns = 0;
-  const QdEventTimer::Key kKey{std::string(), "native"};
-  EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, 1.0f, nullptr, 1));
-  EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, 0.0f, [&iRuns] { ++iRuns; }, 1));
-  EXPECT_FALSE(QdEventTimer::Instance().AddAction(kKey, std::nanf(""), [&iRuns] { ++iRuns; }, 1));
-  EXPECT_FALSE(QdEventTimer::Instance().AddCall(kKey, -HUGE_VALF, "Count", "x", 1));
-  EXPECT_EQ(QdEventTimer::Instance().GetCount(), 0u);
-  ASSERT_TRUE(QdEventTimer::Instance().AddAction(kKey, 2.0f, [&iRuns] { ++iRuns; }, 2));
+  QdEventTimer& kTimers = QdEventTimer::Instance();
+  tagTimerEvent kTimer;
+  kTimer.SetAction(1.0f, nullptr, 1);
+  EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
+  kTimer.SetAction(0.0f, [&iRuns] { ++iRuns; }, 1);
+  EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
+  kTimer.SetAction(std::nanf(""), [&iRuns] { ++iRuns; }, 1);
+  EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
+  kTimer.SetCall(-HUGE_VALF, "Count", "x", 1);
+  EXPECT_FALSE(kTimers.AddGlobalTimer("native", kTimer, false));
+  EXPECT_EQ(kTimers.GetCount(), 0u);
+  kTimer.SetAction(2.0f, [&iRuns] { ++iRuns; }, 2);
+  ASSERT_TRUE(kTimers.AddGlobalTimer("native", kTimer, false));
   TickAt(1.9f);
   EXPECT_EQ(iRuns, 0);
   TickAt(2.0f);
   TickAt(4.0f);
   TickAt(6.0f);
   EXPECT_EQ(iRuns, 2);
-  EXPECT_FALSE(QdEventTimer::Instance().Has(kKey));
+  EXPECT_FALSE(kTimers.IsGlobalTimer("native"));
 }
-
 
 }  // namespace

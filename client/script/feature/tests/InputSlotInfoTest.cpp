@@ -3,6 +3,7 @@
 
 #include <lua.hpp>
 
+#include <memory>
 #include <string>
 
 #include "client/script/LuaClass.h"
@@ -45,6 +46,21 @@ TEST_F(InputSlotInfoTest, UserDataNamesTheDirection) {
     m_kSlot.iDirection = iDirection;
     EXPECT_TRUE(Is(std::string("slot:GetUserDataAsString() == ") + pcText)) << iDirection;
   }
+}
+
+// A value and a handle a script keeps past its pilot's slots read as no slot.
+TEST_F(InputSlotInfoTest, AValueKeptPastItsSlotIsNil) {
+  auto pkSlot = std::make_unique<SInputSlotInfo>(m_kSlot);
+  {
+    QdScriptState::Lock kGuard(QdScriptState::Instance());
+    lua_tinker::push(kGuard.GetState(), lwInputSlotInfo(pkSlot.get()));
+    lua_setglobal(kGuard.GetState(), "kept");
+  }
+  Run("handle = kept:GetObject()");
+  EXPECT_TRUE(Is("kept:GetUKey() == 57 and InputSlotInfo(handle):GetUKey() == 57"));
+  pkSlot.reset();
+  EXPECT_TRUE(Is("kept:IsNil() and kept:GetUKey() == 0 and kept:GetActionID() == '' and not kept:IsRecord()"));
+  EXPECT_TRUE(Is("InputSlotInfo(handle):IsNil() and kept:GetObject() == nil"));
 }
 
 }  // namespace

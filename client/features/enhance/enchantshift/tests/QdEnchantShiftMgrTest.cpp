@@ -93,7 +93,7 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
     item.EnchantInfo().SetBound(bound);
     EnhanceTest::Hold(item, slot);
   }
-  void Register(Mgr::SSlot& slot, int32_t itemNo, uint8_t at) {
+  void Register(Mgr::SEnchantShiftSlot& slot, int32_t itemNo, uint8_t at) {
     slot.itemNo = static_cast<uint32_t>(itemNo);
     slot.position = SItemPos(1, at);
   }
@@ -106,7 +106,7 @@ class QdEnchantShiftMgrTest : public enhancetest::EnhanceTest {
   static std::string Registrations() {
     std::string text;
     for (int32_t slot = 0; slot < Mgr::SLOT_COUNT; ++slot) {
-      const Mgr::SSlot& registration = mgr().RateUp(slot);
+      const Mgr::SEnchantShiftSlot& registration = mgr().RateUp(slot);
       if (registration.itemNo != 0) {
         text += std::to_string(slot) + "@" + std::to_string(registration.position.x) + "," +
                 std::to_string(registration.position.y) + " ";

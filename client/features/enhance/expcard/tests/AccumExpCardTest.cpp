@@ -59,7 +59,7 @@ class AccumExpCardTest : public enhancetest::EnhanceTest {
     Hold(book, slot);
   }
 
-  Kt::GUID InUse() { return player.GetInven()->GetExpCardGuid(); }
+  Kt::GUID InUse() { return player.GetInven()->GetUsingExpCard(); }
   static XUI::CXUI_Wnd* Control(const wchar_t* window, const wchar_t* id) { return Active(window)->GetControl(id); }
   static int32_t ItemNoOf(const XUI::CXUI_Wnd* icon) {
     int32_t itemNo = 0;
@@ -129,7 +129,7 @@ TEST_F(AccumExpCardTest, AFailedStartKeepsItsHolderAndShowsItsText) {
 
 TEST_F(AccumExpCardTest, AFullRefreshSwitchesTheCardOffOnTheClient) {
   const Kt::GUID card = HoldCard(kCard, 3, 1000, 1000);
-  player.GetInven()->SetExpCardGuid(card);
+  player.GetInven()->SetUsingExpCard(card);
   CallScript("CheckUsingExpCard");
   EXPECT_TRUE(InUse().IsNull());
   EXPECT_EQ(Active(L"FRM_ACCUMULATION_EXPCARD"), nullptr);
@@ -188,7 +188,7 @@ TEST_F(AccumExpCardTest, ABookOfAnotherKeyIsNeverTakenAndAGoneCardIsSaid) {
 TEST_F(AccumExpCardTest, TheBagSlotOverlayFollowsTheSlotsItem) {
   const Kt::GUID on = HoldCard(kCard, 3, 250, 1000);
   const Kt::GUID off = HoldCard(kOtherCard, 4, 1000, 1000);
-  player.GetInven()->SetExpCardGuid(on);
+  player.GetInven()->SetUsingExpCard(on);
   XUI::CXUI_Wnd* bag = XUI::CXUI_Manager::Instance().Call(L"FRM_CARD_BAG", false, L"");
   ASSERT_NE(bag, nullptr);
   XUI::CXUI_Wnd* slot = bag->GetControl(L"FRM_SLOT");

@@ -10,7 +10,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/UIInventoryViews.h"
-#include "rules/items/QdCompInventory.h"
+#include "client/app/QdCompareInventory.h"
 #include "rules/items/QdInventory.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -39,11 +39,11 @@ class InvNewItemMarksTest : public enhancetest::EnhanceTest {
     Start(kWindows, &InvNewItemMarks::RegisterScript);
     Define({{kPotion, {}}, {kSword, {}}}, {});
     UIInventoryViews::ChangeInvViewGroup(2);
-    QdCompInventory::Instance().Clear();
+    QdCompareInventory::Instance().Clear();
     ASSERT_NE(XUI::CXUI_Manager::Instance().Activate(L"Inv", false, L""), nullptr);
   }
   void TearDown() override {
-    QdCompInventory::Instance().Clear();
+    QdCompareInventory::Instance().Clear();
     UIInventoryViews::ChangeInvViewGroup(1);
     EnhanceTest::TearDown();
   }
@@ -85,6 +85,18 @@ TEST_F(InvNewItemMarksTest, AGrowingStackIsMarkedOnceAndTheCopyUpdated) {
   EXPECT_FALSE(Marked(3));
 }
 
+// The copy the world fills when the player's unit arrives is the one the
+// marks read: what the player held then is not new.
+TEST_F(InvNewItemMarksTest, ItemsHeldWhenThePlayerArrivedAreNotNew) {
+  Put(2, 3, kPotion, 5);
+  ASSERT_TRUE(player.GetInven()->SetAbil(1, 1)) << "an inventory the server filled";
+  QdCompareInventory::Instance().InitFromInventory(player.GetInven());
+  Put(2, 4, kSword, 1);
+  EXPECT_TRUE(InvNewItemMarks::CallNewInvItem(2));
+  EXPECT_FALSE(Marked(3));
+  EXPECT_TRUE(Marked(4)) << "came after";
+}
+
 TEST_F(InvNewItemMarksTest, AHiddenKindMarksOnlyItsTab) {
   Put(1, 2, kSword, 1);
   Mark(2)->VVisible(false);
@@ -92,7 +104,7 @@ TEST_F(InvNewItemMarksTest, AHiddenKindMarksOnlyItsTab) {
   EXPECT_FALSE(Marked(2)) << "kind 1 is not shown: its slots stay as they were";
   EXPECT_TRUE(TabMarked(L"SFRM_EQUIP_BG", L"CBTN_EQUIP"));
   QdBase_Item copy;
-  QdCompInventory::Instance().GetItem(SItemPos(1, 2), copy);
+  QdCompareInventory::Instance().Snapshot().GetItem(SItemPos(1, 2), copy);
   EXPECT_TRUE(copy.IsEmpty()) << "the copy is left as it was";
 
   XUI::CXUI_Manager::Instance().Close(L"Inv");
@@ -115,7 +127,7 @@ TEST_F(InvNewItemMarksTest, ScriptsReplaceAKindOfTheCopyByAnInventoryTheyWereGiv
   }
   QdScripting::DoString("ModifyCompInv(1, 7) ModifyCompInv(2, given)", EScriptSource::Literal);
   QdBase_Item copy;
-  QdCompInventory::Instance().GetItem(SItemPos(2, 7), copy);
+  QdCompareInventory::Instance().Snapshot().GetItem(SItemPos(2, 7), copy);
   EXPECT_EQ(copy.ItemNo(), kPotion);
   EXPECT_EQ(copy.Count(), 4);
   Put(2, 7, kPotion, 4);
@@ -124,20 +136,22 @@ TEST_F(InvNewItemMarksTest, ScriptsReplaceAKindOfTheCopyByAnInventoryTheyWereGiv
 }
 
 // Another creation time is another item; an empty slot, nothing now.
-TEST(QdCompInventoryTest, ComparisonResults) {
-  QdCompInventory copy;
+TEST(QdCompareInventoryTest, ComparisonResults) {
+  QdCompareInventory copy;
   QdBase_Item before;
   before.SetItemNo(5001);
   before.SetCount(5);
-  copy.SetItemDirect(before, SItemPos(2, 1));
+  QdInventory seen;
+  seen.SetItemDirect(before, SItemPos(2, 1));
+  copy.CopyContainer(2, &seen);
   QdBase_Item later = before;
   win32::SYSTEMTIME other{2024, 5, 0, 2, 0, 0, 0, 0};
   later.SetCreateDate(Kt::PackedTime(other));
   QdBase_Item empty;
-  EXPECT_EQ(copy.Compare(SItemPos(2, 1), later), QdCompInventory::OTHER_ITEM);
-  EXPECT_EQ(copy.Compare(SItemPos(2, 1), empty), QdCompInventory::NOTHING_NOW);
-  EXPECT_EQ(copy.Compare(SItemPos(2, 2), before), QdCompInventory::NOTHING_BEFORE);
-  EXPECT_EQ(copy.Compare(SItemPos(2, 1), before), QdCompInventory::NO_DEFINITION);
+  EXPECT_EQ(copy.CompareItem(SItemPos(2, 1), later), QdCompareInventory::OTHER_ITEM);
+  EXPECT_EQ(copy.CompareItem(SItemPos(2, 1), empty), QdCompareInventory::LIVE_EMPTY);
+  EXPECT_EQ(copy.CompareItem(SItemPos(2, 2), before), QdCompareInventory::NOT_IN_SNAPSHOT);
+  EXPECT_EQ(copy.CompareItem(SItemPos(2, 1), before), QdCompareInventory::NO_DEFINITION);
 }
 
 }  // namespace
