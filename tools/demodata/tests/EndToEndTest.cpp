@@ -215,9 +215,10 @@ void ExpectBox(const PixelBox& box, const BobbingBox& expected, int tolerance) {
 //   the texel by more than the half of a pixel's footprint there. The
 //   last two lie in the pond (water.nif.scene, 80 across round (300, 20)),
 //   which the map's waters group holds and the client does not draw. The
-//   lights on the meadow's white material add up to more than 1 in each
-//   channel (see TheDemoAccountReachesTheWorld), and the lit colour is
-//   clamped to 1 before the texture is laid over it: the texels themselves.
+//   lights on the meadow's white material add up to 0.99968 / 0.99968 /
+//   0.99971 (see TheDemoAccountReachesTheWorld), the texture laid over that
+//   colour as it is: the texels times that, 0.04 of a level below the texel
+//   at most (123 x 0.99968 = 122.96): the texels themselves.
 // - The fighter, the package's humanoid (fighter.nif.model) facing the
 //   camera, its feet at (120, 80, 0): its chest's front (the skin's texels
 //   20 to 28 across, 20 to 32 down) is 2.1 x 5.3 before the feet, at y =
@@ -367,12 +368,12 @@ void RoadToTheWorld(bool packed) {
   // The last frame is the map seen from behind and above the player, with
   // the sky beyond the meadow's far end, the player on the spawn point and
   // the monster where the server put it last (see kSlimeMoved). The sun
-  // (0.9, 0.85, 0.75) shines along its x axis turned -55 degrees about y,
+  // (0.61, 0.61, 0.549) shines along its x axis turned -55 degrees about y,
   // (cos 55, 0, -sin 55): on the meadow's up-facing normal it gives sin 55
-  // = 0.8192 of its colour. The fill light (0.5, 0.5, 0.55) and that share
-  // of the sun on the meadow's white material give 0.5 + 0.9 * 0.8192 =
-  // 1.2372, 0.5 + 0.85 * 0.8192 = 1.1963 and 0.55 + 0.75 * 0.8192 = 1.1644,
-  // clamped to 1: the grass texels as they are (see
+  // = 0.819152 of its colour. The fill light (0.5, 0.5, 0.55) and that share
+  // of the sun on the meadow's white material give 0.5 + 0.61 * 0.819152 =
+  // 0.99968 twice and 0.55 + 0.549 * 0.819152 = 0.99971, no channel above
+  // 1: the grass texels times that, the texels as they are (see
   // ExpectMapAroundThePlayer), where the character list showed dark windows.
   vtest::PngImage picture;
   std::string error;
