@@ -27,8 +27,8 @@ constexpr uint32_t kTextLoginFailed = 18002;
 constexpr size_t kPassportUnits = 4096;
 
 std::atomic<bool> g_loginAttempted{false};
-// Every start-up step succeeded and no shut-down has ended it yet.
-std::atomic<bool> g_startedUp{false};
+// The exit's log-out has been asked for.
+std::atomic<bool> g_loggedOut{false};
 
 std::wstring Name(const std::u16string& name) { return ZRTextToWide(name.c_str()); }
 
@@ -64,18 +64,17 @@ bool SendServerSettings(const ServerSettings& s) {
 }
 
 // Steps after the locale: game, servers, event window; each only while the
-// previous ones succeeded. True when all did.
-bool StartClient(uint32_t window) {
+// previous ones succeeded.
+void StartClient(uint32_t window) {
   CZRClient& client = CZRClient::GetInstance();
   const std::wstring gameName = Name(GetGameCodeName(static_cast<int32_t>(kZRGameCode)));
   uint32_t ok = client.Initialize(kZRGameCode);
   DebugLogStamped(L"_zrco.Initialize( %s ): %s!", gameName, ResultWord(ok));
   const ServerSettings servers;
   if (ok != 0 && servers.IsConfigured()) ok = SendServerSettings(servers) ? 1 : 0;
-  if (ok == 0) return false;
+  if (ok == 0) return;
   ok = client.RegisterCallbackMessage(window, WM_ZREVENT);
   DebugLogStamped(L"_zrco.RegisterCallbackMessage( 0x%08x, WM_ZREVENT ): %s!", window, ResultWord(ok));
-  return ok != 0;
 }
 
 // After a log-in result of 0: the passport, or the failure text.
@@ -98,10 +97,10 @@ bool Finish(MessengerHost& host, uint32_t code, std::u16string& passport) {
 }  // namespace
 
 void InitZRClient(MessengerHost& host) {
+  g_loggedOut = false;
   if (host.GetServiceRegion() != kZRServiceRegion) return;
   CZRAuthState::SetReady(false);
   g_loginAttempted = false;
-  g_startedUp = false;
   SetZRCodePage(kCodePage);
   const uint32_t window = host.GetMainWindowId();
   const std::wstring localeName = Name(GetLocaleIDName(kLocaleId));
@@ -113,7 +112,7 @@ void InitZRClient(MessengerHost& host) {
 
   const uint32_t ok = CZRClient::GetInstance().SetLocaleAndRegion(kLocaleId, kRegionCode);
   DebugLogStamped(L"_zrco.SetLocaleAndRegion( %s, %s ): %s!", localeName, regionName, ResultWord(ok));
-  g_startedUp = ok != 0 && StartClient(window);
+  if (ok != 0) StartClient(window);
   // Published last, so that no log-in starts while the start-up runs.
   CZRAuthState::SetReady(ok != 0);
 }
@@ -168,5 +167,7 @@ void ShowZRLoginError(MessengerHost& host, uint32_t code) {
 }
 
 void ShutdownZRClient() {
-  if (g_startedUp.exchange(false)) CZRClient::GetInstance().LogoutAuth();
+  // Whatever the start-up reached: the client object is made on first use,
+  // and a log-out of a session never opened is answered, not refused.
+  if (!g_loggedOut.exchange(true)) CZRClient::GetInstance().LogoutAuth();
 }

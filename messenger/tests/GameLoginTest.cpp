@@ -177,8 +177,8 @@ TEST_F(GameLoginTest, RefusedLocaleStopsStartUpAndEveryLogIn) {
   EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));  // no log-out first either
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
   EXPECT_EQ(m_host.boxes, (std::vector<std::wstring>{L"text 18061", L"text 18061", L"text 18061"}));
-  ShutdownZRClient();
-  EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
+  ShutdownZRClient();  // the exit logs out all the same
+  ExpectSent({kLogout});
 }
 
 TEST_F(GameLoginTest, FailedStepStopsTheLaterOnes) {
@@ -190,14 +190,18 @@ TEST_F(GameLoginTest, FailedStepStopsTheLaterOnes) {
   std::u16string passport;
   EXPECT_TRUE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));  // the locale was accepted
   ExpectSent({AccountLogin(u"abc", u"hunter2"), kPassport});
-  ShutdownZRClient();  // the start-up did not finish: nothing to end
+  ShutdownZRClient();  // the start-up did not finish: the exit logs out all the same
+  ExpectSent({kLogout});
+  ShutdownZRClient();
   ExpectSent({});
 }
 
-TEST_F(GameLoginTest, OtherRegionsDoNothing) {
+TEST_F(GameLoginTest, OtherRegionsOnlyLogOutAtExit) {
   m_host.region = 5;
   InitZRClient(m_host);
   EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
+  ShutdownZRClient();  // only the exit's log-out
+  ExpectSent({kLogout});
 }
 
 TEST_F(GameLoginTest, LogInResultsShowTheirTexts) {

@@ -91,6 +91,15 @@ CXUI_Font* CXUI_FontManager::GetFont(const std::wstring& name) const {
   return found != fonts_.end() ? found->second : nullptr;
 }
 
+CXUI_Font* CXUI_FontManager::TakeFont(const std::wstring& name) {
+  const auto found = fonts_.find(UpperName(name));
+  if (found == fonts_.end()) return nullptr;
+  CXUI_Font* font = found->second;
+  fonts_.erase(found);
+  if (defaultFont_ == font) defaultFont_ = nullptr;
+  return font;
+}
+
 CXUI_2DString* CXUI_FontManager::Create2DString(const tagTextStyle& style, const std::wstring& text) {
   if (style.pFont == nullptr) return nullptr;
   return Create2DString(CXUI_Style_String(style, text));

@@ -44,6 +44,9 @@ class CXUI_FontManager {
   CXUI_Font* RegisterFont(const std::wstring& name, CXUI_Font* font);
   CXUI_Font* SetDefaultFont(const std::wstring& name);
   CXUI_Font* GetFont(const std::wstring& name) const;
+  // Takes the font out of the table and hands it to the caller; null when
+  // the name is not there.
+  CXUI_Font* TakeFont(const std::wstring& name);
   CXUI_Font* DefaultFont() const { return defaultFont_; }
 
   CXUI_2DString* Create2DString(const tagTextStyle& style, const std::wstring& text);

@@ -22,6 +22,7 @@
 #include "rules/player/QdMyHome.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/text/StyleMarkup.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -176,10 +177,11 @@ uint32_t GetMyhomeChatFontColor() { return Renew().GetChatFontColor(); }
 
 // The typed line of the chat window, sent in the house chat mode; a line
 // of nothing but a line break is dropped, one before the text cut off.
+// Without the chat font there is no line to build.
 void MyhomeChatSend(lwUIWnd kWnd) {
   XUI::CXUI_Wnd* pkBody = kWnd.GetWnd() != nullptr ? kWnd.GetWnd()->GetControl(L"SFRM_BODY_SHD2") : nullptr;
   auto* pkEdit = pkBody != nullptr ? dynamic_cast<XUI::CXUI_Edit*>(pkBody->GetControl(L"MEDT_COMMENT_WRITE")) : nullptr;
-  if (pkEdit == nullptr) return;
+  if (pkEdit == nullptr || XUI::CXUI_FontManager::Instance().GetFont(L"Font_Chat") == nullptr) return;
   std::wstring kLine = pkEdit->EditText();
   while (kLine.compare(0, 2, L"\r\n") == 0) kLine.erase(0, 2);
   if (kLine.empty()) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "base/text/Stream.h"
 #include "base/util/NeutralRegistry.h"
@@ -11,9 +10,6 @@
 #include "client/features/jobskillspot/IJobSkillSpotWorld.h"
 
 namespace {
-
-// A narrow name's count and the state.
-constexpr uint64_t kSmallestSpotBytes = sizeof(uint32_t) + SJobSkillLocationState::kWireSize;
 
 class NoJobSkillSpotWorld : public IJobSkillSpotWorld {
  public:
@@ -89,16 +85,7 @@ void QdClientJobSkillLocationMgr::SetGatherer(IJobSkillGatherer* pkGatherer) { g
 // A list that ends early is dropped whole.
 void QdClientJobSkillLocationMgr::RecvPacket(uint16_t usType, Kt::Stream& kPacket) {
   if (usType == PT_M_C_NFY_JOBSKILL_LOCATION_LIST) {
-    uint32_t uiCount = 0;
-    if (!kPacket.PopCount(uiCount, kSmallestSpotBytes)) return;
-    std::vector<std::pair<std::string, SJobSkillLocationState>> kRead(uiCount);
-    for (auto& kSpot : kRead) {
-      if (!PopSpot(kPacket, kSpot)) return;
-    }
-    SJobSkillLocationState kHeld;
-    for (const auto& kSpot : kRead) {
-      if (!GetState(kSpot.first, kHeld)) Set(kSpot.first, kSpot.second);
-    }
+    if (!ReadFromPacket(kPacket)) return;
     for (const auto& kSpot : GetStates()) ApplySpot(kSpot.first, kSpot.second);
   } else if (usType == PT_M_C_NFY_JOBSKILL_LOCATION) {
     std::pair<std::string, SJobSkillLocationState> kSpot;

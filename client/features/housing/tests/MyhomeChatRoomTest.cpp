@@ -20,6 +20,7 @@
 #include "client/script/lwGUID.h"
 #include "client/uiscript/lwUIWnd.h"
 #include "testing/Fixture.h"
+#include "xui/text/CXUI_FontManager.h"
 #include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -216,8 +217,36 @@ TEST_F(MyhomeChatRoomTest, TheClassIconsAreTheMiniClassCells) {
   EXPECT_FALSE(Child(ChatList()->VGetItemAt(1)->pWnd, L"IMG_CLASS_BG")->VIsVisible()) << "not in the room";
 }
 
+// The chat font as a test wants it, the font table put back as it was.
+class ChatFontScope {
+ public:
+  explicit ChatFontScope(bool bPresent) : m_pkHeld(Fonts().TakeFont(L"Font_Chat")) {
+    if (bPresent) Fonts().RegisterFont(L"Font_Chat", new XUI::CXUI_Font(L"Font_Chat"));
+  }
+  ~ChatFontScope() {
+    delete Fonts().TakeFont(L"Font_Chat");
+    if (m_pkHeld != nullptr) Fonts().RegisterFont(L"Font_Chat", m_pkHeld);
+  }
+
+ private:
+  static XUI::CXUI_FontManager& Fonts() { return XUI::CXUI_FontManager::Instance(); }
+  XUI::CXUI_Font* m_pkHeld;
+};
+
+TEST_F(MyhomeChatRoomTest, WithoutTheChatFontATypedLineStaysUnsent) {
+  EnterAllChat("00", "01");
+  ChatFontScope kFont(false);
+  friendtest::Sent().clear();
+  XUI::CXUI_Wnd* writing = Child(AllChat(), L"SFRM_BODY_SHD2");
+  Type(writing, L"MEDT_COMMENT_WRITE", L"hi");
+  CallScript("MyhomeChatSend", lwUIWnd(AllChat()));
+  EXPECT_TRUE(friendtest::Sent().empty());
+  EXPECT_EQ(dynamic_cast<XUI::CXUI_Edit*>(Child(writing, L"MEDT_COMMENT_WRITE"))->EditText(), L"hi");
+}
+
 TEST_F(MyhomeChatRoomTest, ATypedLineGoesOutWithoutTheLineBreakBeforeIt) {
   EnterAllChat("00", "01");
+  ChatFontScope kFont(true);
   const vtest::Bytes lineBreak = vtest::HexBytes("0D 00 0A 00");
   // The chat manager keeps one typed line only, so the lines of other tests
   // never meet its repeated-chat check; put back as it was made.
