@@ -20,6 +20,7 @@
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdTextLookup.h"
+#include "client/uiscript/IUIShopPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
