@@ -64,12 +64,14 @@ bool SendServerSettings(const ServerSettings& s) {
 }
 
 // Steps after the locale: game, servers, event window; each only while the
-// previous ones succeeded.
-void StartClient(uint32_t window) {
+// previous ones succeeded. The server settings are read in any case.
+void StartClient(uint32_t window, uint32_t ok) {
   CZRClient& client = CZRClient::GetInstance();
-  const std::wstring gameName = Name(GetGameCodeName(static_cast<int32_t>(kZRGameCode)));
-  uint32_t ok = client.Initialize(kZRGameCode);
-  DebugLogStamped(L"_zrco.Initialize( %s ): %s!", gameName, ResultWord(ok));
+  if (ok != 0) {
+    ok = client.Initialize(kZRGameCode);
+    DebugLogStamped(L"_zrco.Initialize( %s ): %s!", Name(GetGameCodeName(static_cast<int32_t>(kZRGameCode))),
+                    ResultWord(ok));
+  }
   const ServerSettings servers;
   if (ok != 0 && servers.IsConfigured()) ok = SendServerSettings(servers) ? 1 : 0;
   if (ok == 0) return;
@@ -112,7 +114,7 @@ void InitZRClient(MessengerHost& host) {
 
   const uint32_t ok = CZRClient::GetInstance().SetLocaleAndRegion(kLocaleId, kRegionCode);
   DebugLogStamped(L"_zrco.SetLocaleAndRegion( %s, %s ): %s!", localeName, regionName, ResultWord(ok));
-  if (ok != 0) StartClient(window);
+  StartClient(window, ok);
   // Published last, so that no log-in starts while the start-up runs.
   CZRAuthState::SetReady(ok != 0);
 }
