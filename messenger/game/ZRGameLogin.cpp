@@ -121,22 +121,20 @@ void InitZRClient(MessengerHost& host) {
 
 bool ZRLoginAuth(MessengerHost& host, const char16_t* account, const char16_t* password, std::u16string& passport) {
   passport.clear();
-  // Without an accepted locale nothing goes to the library, not even the
-  // log-out of an earlier attempt.
+  // Every attempt after the first begins with a log-out, whatever the
+  // earlier one gave.
+  if (g_loginAttempted.exchange(true)) CZRClient::GetInstance().LogoutAuth();
   if (!CZRAuthState::IsReady()) {
     ShowText(host, kTextNotReady);
     return false;
   }
-  if (g_loginAttempted.exchange(true)) CZRClient::GetInstance().LogoutAuth();
   return Finish(host, CZRClient::GetInstance().LoginAuth(account, password, 0, nullptr), passport);
 }
 
+// A passport log-in neither logs out first nor waits for the locale: the
+// library answers it either way.
 bool ZRLoginAuthByPassport(MessengerHost& host, const char16_t* passportIn, std::u16string& passport) {
   passport.clear();
-  if (!CZRAuthState::IsReady()) {
-    ShowText(host, kTextNotReady);
-    return false;
-  }
   return Finish(host, CZRClient::GetInstance().LoginAuthByPassport(passportIn, 0), passport);
 }
 
