@@ -78,10 +78,17 @@ TEST(NiMatrix3, EulerAnglesRoundTripInEveryOrder) {
     kM.SetEulerRotation(eOrder, 0.3f, 0.5f, 0.7f);
     float fA1, fA2, fA3;
     EXPECT_TRUE(kM.GetEulerAngles(eOrder, fA1, fA2, fA3)) << iOrder;
-    EXPECT_NEAR(fA1, 0.3f, 1e-5f) << iOrder;
+    // The outer angles come from the fast arc tangent (within 1.2e-5).
+    EXPECT_NEAR(fA1, 0.3f, 2e-5f) << iOrder;
     EXPECT_NEAR(fA2, 0.5f, 1e-5f) << iOrder;
-    EXPECT_NEAR(fA3, 0.7f, 1e-5f) << iOrder;
+    EXPECT_NEAR(fA3, 0.7f, 2e-5f) << iOrder;
   }
+  // XYZ takes its third angle from m01 and m00.
+  NiMatrix3 kM;
+  kM.SetEulerRotation(NiMatrix3::XYZ, 0.3f, 0.5f, 0.7f);
+  float fA1, fA2, fA3;
+  kM.GetEulerAngles(NiMatrix3::XYZ, fA1, fA2, fA3);
+  EXPECT_EQ(fA3, NiApproxAtan2(kM.GetEntry(0, 1), kM.GetEntry(0, 0)));
 }
 
 TEST(NiMatrix3, LockedEulerAnglesPutTheRotationIntoTheFirst) {
@@ -96,7 +103,8 @@ TEST(NiMatrix3, LockedEulerAnglesPutTheRotationIntoTheFirst) {
       EXPECT_NEAR(fA2, fMiddle, 1e-6f);
       NiMatrix3 kRebuilt;
       kRebuilt.SetEulerRotation(eOrder, fA1, fA2, 0.0f);
-      EXPECT_TRUE(MatrixNear(kRebuilt, kM, 1e-5f)) << iOrder << " " << fMiddle;
+      // Within the fast arc tangent's error (1.2e-5).
+      EXPECT_TRUE(MatrixNear(kRebuilt, kM, 2e-5f)) << iOrder << " " << fMiddle;
     }
   }
 }
