@@ -13,14 +13,13 @@
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/skill/QdMonSkillTargetMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "engine/render/NiDX9Renderer.h"
-#include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiVisibleArray.h"
-#include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
 
@@ -125,14 +124,13 @@ void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCam
 }
 
 void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime) {
-  NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
-  if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
+  SetZEnable(false);
   // The overlays of every object: the actor filter picks whose scenes draw.
   for (size_t stMap = 0; stMap < 2; ++stMap) {
     const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
     for (size_t i = 0; i < kOrder.size(); ++i) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
   }
-  if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);
+  SetZEnable(true);
 }
 
 void QdWorld::SetBGColor(float fRed, float fGreen, float fBlue) { m_kBGColor = NiColor(fRed, fGreen, fBlue); }

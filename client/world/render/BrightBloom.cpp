@@ -242,15 +242,16 @@ void BrightBloom::ReadTuning() {
   }
 }
 
-void BrightBloom::ResolveScene(NiDX9Renderer& kRenderer) {
+bool BrightBloom::ResolveScene(NiDX9Renderer& kRenderer) {
   auto* pkData = m_spSceneTexture ? dynamic_cast<NiDX9TextureData*>(m_spSceneTexture->GetRendererData()) : nullptr;
   auto* pkTexture = pkData ? static_cast<IDirect3DTexture9*>(pkData->GetD3DTexture()) : nullptr;
   IDirect3DDevice9* pkDevice = kRenderer.GetD3DDevice();
-  if (!pkTexture || !pkDevice || !m_pkMultisampleSurface) return;
+  if (!pkTexture || !pkDevice || !m_pkMultisampleSurface) return false;
   IDirect3DSurface9* pkLevel = nullptr;
-  if (FAILED(pkTexture->GetSurfaceLevel(0, &pkLevel)) || !pkLevel) return;
+  if (FAILED(pkTexture->GetSurfaceLevel(0, &pkLevel)) || !pkLevel) return false;
   pkDevice->StretchRect(m_pkMultisampleSurface, nullptr, pkLevel, nullptr, D3DTEXF_POINT);
   pkLevel->Release();
+  return true;
 }
 
 void BrightBloom::UploadSampleArrays(bool bHorizontal) const {
@@ -276,7 +277,8 @@ void BrightBloom::RenderFrame(float, QdRenderer* pkRenderer, NiRenderTargetGroup
   if (!m_bTuned) ReadTuning();
   NiDX9Renderer* pkEngine = CurrentBloomRenderer();
   if (!pkEngine) return;
-  if (!IsBackBufferNotMultisampled()) ResolveScene(*pkEngine);
+  // Without the resolved scene there is nothing to bloom this frame.
+  if (!IsBackBufferNotMultisampled() && !ResolveScene(*pkEngine)) return;
   if (!pkRenderer || !DrawPass(*pkRenderer, m_spBlurTargetA, m_spDownSampleQuad)) return;
   UploadSampleArrays(true);
   if (!m_spBlurQuad || !m_spBlurQuad->FindProperty(NiProperty::TEXTURING)) return;

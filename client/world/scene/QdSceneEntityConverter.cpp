@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "client/world/camera/CameraSeams.h"
-#include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneRoots.h"
 #include "client/world/scene/QdSceneServices.h"
@@ -33,14 +33,6 @@ bool IsTriggerType(NiEntityInterface& kEntity) {
 bool HasObjectType(NiEntityInterface& kEntity, const char* pcType) {
   const char* pcOwn = kEntity.GetObjectType();
   return pcOwn && !std::strcmp(pcOwn, pcType);
-}
-
-// Point, directional and spot lights attached to the nodes of the subtree.
-uint32_t CountLightsInSubtree(NiAVObject* pkObject) {
-  uint32_t uiLights = QdRenderUtil::CountLights(pkObject);
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  for (uint32_t i = 0; pkNode && i < pkNode->GetArrayCount(); ++i) uiLights += CountLightsInSubtree(pkNode->GetAt(i));
-  return uiLights;
 }
 
 // The media path from its last "\Sound\" on, behind "..".
@@ -238,7 +230,7 @@ void QdSceneEntityConverter::AttachLight(NiLight* pkLight, NiNode* pkNode) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   const bool bShaderModel3 = pkRenderer && pkRenderer->GetVertexShaderVersion() > VERTEX_SHADER_2_X;
   if (bShaderModel3 || pkLight->GetEffectType() == NiDynamicEffect::AMBIENT_LIGHT ||
-      CountLightsInSubtree(pkNode) < MAX_LIGHTS_BELOW_SM3)
+      CountSubtreeLights(pkNode) < MAX_LIGHTS_BELOW_SM3)
     pkLight->AttachAffectedNode(pkNode);
 }
 
