@@ -53,6 +53,12 @@ class NiLightComponent : public NiFixedPropertyComponent, public NiEntityListene
   void EntityGone(NiEntityInterface* entity) override;
 
   NiLight* GetLight() const { return m_light; }
+  // The affected-entity array as stored: its size counts the null entries
+  // inside it, and an index past it gives null.
+  uint32_t GetAffectedEntityCount() const { return static_cast<uint32_t>(m_entities.size()); }
+  NiEntityInterface* GetAffectedEntityAt(uint32_t index) const {
+    return index < m_entities.size() ? m_entities[index] : nullptr;
+  }
 
  protected:
   const std::vector<NiPropertyInfo>& Properties() const override;

@@ -214,11 +214,11 @@ void QdSceneEntityConverter::ResolveLights() {
 
 void QdSceneEntityConverter::AttachLightToAffectedNodes(NiLight* pkLight, NiComponentInterface* pkComponent) {
   if (pkComponent->GetTypeName() != NiLightComponent::CLASS_NAME) return;
-  uint32_t uiCount = 0;
-  if (!pkComponent->GetElementCount(NiLightComponent::AFFECTED_ENTITIES, uiCount)) return;
-  for (uint32_t i = 0; i < uiCount; ++i) {
-    NiEntityInterface* pkAffected = nullptr;
-    if (!pkComponent->GetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkAffected, i) || !pkAffected) continue;
+  auto* pkLightComponent = dynamic_cast<NiLightComponent*>(pkComponent);
+  if (!pkLightComponent) return;
+  for (uint32_t i = 0; i < pkLightComponent->GetAffectedEntityCount(); ++i) {
+    NiEntityInterface* pkAffected = pkLightComponent->GetAffectedEntityAt(i);
+    if (!pkAffected) continue;
     const char* pcName = pkAffected->GetName();
     auto it = pcName ? m_kNamedNodes.find(pcName) : m_kNamedNodes.end();
     if (it != m_kNamedNodes.end()) AttachLight(pkLight, NiDynamicCast<NiNode>(static_cast<NiAVObject*>(it->second)));
