@@ -33,7 +33,7 @@ class NiLightComponent : public NiFixedPropertyComponent, public NiEntityListene
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }
   NiFixedString GetName() override { return COMPONENT_NAME; }
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   bool GetDisplayName(const NiFixedString& name, NiFixedString& value) override;
   bool GetEntityPointer(const NiFixedString& name, NiEntityInterface*& value, uint32_t index) override;
   bool GetObjectPointer(const NiFixedString& name, NiObject*& value, uint32_t index) override;

@@ -9,7 +9,7 @@
 #include "client/world/scene/QdSceneServices.h"
 #include "engine/entity/NiActorComponent.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiEntityInterface.h"
 #include "engine/entity/NiEntityNames.h"
@@ -60,13 +60,13 @@ bool QdSceneEntityConverter::Convert(NiEntityStreaming* pkStreaming) {
   NiScene* pkScene = pkStreaming ? pkStreaming->GetSceneAt(0) : nullptr;
   if (!pkScene) return false;
   Clear();
-  NiPointer<NiAssetStore> spStore = new NiAssetStore(NiAssetHandlerFactory::Get());
+  NiPointer<NiExternalAssetDispatcher> spStore = new NiExternalAssetDispatcher(NiAssetHandlerFactory::Get());
   for (uint32_t i = 0; i < pkScene->GetEntityCount(); ++i)
     if (NiEntityInterface* pkEntity = pkScene->GetEntityAt(i)) ConvertEntity(pkEntity, spStore);
   return true;
 }
 
-void QdSceneEntityConverter::ConvertEntity(NiEntityInterface* pkEntity, NiAssetStore* pkStore) {
+void QdSceneEntityConverter::ConvertEntity(NiEntityInterface* pkEntity, NiExternalAssetDispatcher* pkStore) {
   if (ConvertSoundObject(pkEntity)) return;
   QdSceneEntityInfo kInfo;
   ReadEntityInfo(pkEntity, kInfo);
@@ -113,7 +113,7 @@ bool QdSceneEntityConverter::ConvertSoundObject(NiEntityInterface* pkEntity) {
 }
 
 void QdSceneEntityConverter::ConvertSceneObject(QdSceneEntityInfo& kInfo, NiEntityInterface* pkEntity,
-                                                NiAssetStore* pkStore) {
+                                                NiExternalAssetDispatcher* pkStore) {
   if (ConvertSpecialEntity(pkEntity)) return;
   pkEntity->UpdateFrame(pkEntity->GetMaster(), 0.0f, QdGetEntityErrors(), pkStore);
   NiObject* pkObject = nullptr;
