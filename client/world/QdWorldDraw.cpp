@@ -24,11 +24,15 @@
 namespace {
 
 // Each projectile culls itself into the pass's visible set and draws it.
-void DrawProjectiles(const NiCamera* pkCamera) {
+void DrawProjectiles(const NiCamera* pkCamera, bool bSecondPass) {
   if (g_kProjectileMan.GetProjectileCount() == 0) return;
   NiVisibleArray kVisible;
   NiCullingProcess kCulling(&kVisible);
-  g_kProjectileMan.Draw(kCulling, pkCamera);
+  if (bSecondPass) {
+    g_kProjectileMan.DrawSecondPass(kCulling, pkCamera);
+  } else {
+    g_kProjectileMan.Draw(kCulling, pkCamera);
+  }
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       if (m_spWater) m_spWater->Render(pkDevice, pkCamera, fFrameTime);
       break;
     case PROJECTILES:
-      DrawProjectiles(pkCamera);
+      DrawProjectiles(pkCamera, false);
       break;
     case WORLD_TEXTS:
       QdWorldServices::Get().DrawBalloons(pkRenderer, pkCamera, fFrameTime);
@@ -89,7 +93,7 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       QdFxStudio::Instance().Draw(pkDevice, pkCamera);
       break;
     case PROJECTILES_SECOND:
-      // The projectiles draw nothing in their second pass.
+      DrawProjectiles(pkCamera, true);
       break;
     case TEXT_BOARDS:
       if (HomeServices::Get().drawTextBoards) HomeServices::Get().drawTextBoards(pkDevice);
