@@ -1,10 +1,13 @@
 #include "client/app/QdClientComboHooks.h"
 
+#include "client/app/QdClientComboPlayer.h"
 #include "client/script/skill/SkillServices.h"
 #include "client/ui/QdComboAdvisor.h"
 #include "client/world/actions/ActionSeams.h"
 
 void InstallComboAdvisorHooks() {
+  static QdClientComboPlayer s_kPlayer;
+  g_kComboAdvisor.SetPlayer(&s_kPlayer);
   ActionSeams& kActions = ActionSeams::Get();
   kActions.comboNewActionEnter = [](const std::string& kAction) {
     g_kComboAdvisor.OnNewActionEnter(kAction.c_str(), false);
