@@ -9,8 +9,8 @@ void InstallComboAdvisorHooks() {
   static QdClientComboPlayer s_kPlayer;
   g_kComboAdvisor.SetPlayer(&s_kPlayer);
   ActionSeams& kActions = ActionSeams::Get();
-  kActions.comboNewActionEnter = [](const std::string& kAction) {
-    g_kComboAdvisor.OnNewActionEnter(kAction.c_str(), false);
+  kActions.comboNewActionEnter = [](const std::string& kAction, bool bCharge) {
+    g_kComboAdvisor.OnNewActionEnter(kAction.c_str(), bCharge);
   };
   kActions.comboAddNextAction = [](const std::string& kAction) { g_kComboAdvisor.AddNextAction(kAction.c_str()); };
   kActions.comboClearNextAction = [] { g_kComboAdvisor.ClearNextAction(); };

@@ -91,18 +91,18 @@ TEST_F(ComboPlayerTest, TheInstalledHooksShowTheLocalPlayersEnteredAction) {
   ReadTree();
   const ActionSeams& kSeams = ActionSeams::Get();
   ASSERT_TRUE(kSeams.comboNewActionEnter);
-  kSeams.comboNewActionEnter("a_slash");
+  kSeams.comboNewActionEnter("a_slash", false);
   EXPECT_TRUE(g_kComboAdvisor.Chain().empty()) << "without a local player's actor nothing is kept";
 
   BecomePlayer();
   m_kActor.Actor().SetPathNormal(NiPoint3(1, 0, 0));
   m_kActor.Actor().SetMovingDir(NiPoint3(0, -1, 0));
-  kSeams.comboNewActionEnter("a_slash");
+  kSeams.comboNewActionEnter("a_slash", false);
   ASSERT_EQ(g_kComboAdvisor.Chain().size(), 1u);
   EXPECT_EQ(g_kComboAdvisor.Chain().back()->side, 1) << "facing right shows the right key";
 
   QdPilotMan::Get().GetPlayerUnit()->SetAbil(1, 10);
   g_kComboAdvisor.ResetComboAdvisor();
-  kSeams.comboNewActionEnter("a_slash");
+  kSeams.comboNewActionEnter("a_slash", false);
   EXPECT_TRUE(g_kComboAdvisor.Chain().empty()) << "an action outside the combo tables shows below ability 10 only";
 }
