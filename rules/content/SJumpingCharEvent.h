@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "base/text/PackedTime.h"
@@ -13,7 +14,7 @@
 #include "rules/tables/TableMap.h"
 
 struct SJumpingCharEvent {
-  using CONT_CLASS_TABLE = TableMap<int32_t, std::vector<tagTblDefTableB140Elem>>;
+  using CONT_CLASS_TABLE = TableMap<int32_t, std::set<tagTblDefTableB140Elem>>;
   // Class number to its row; the rows belong to the table manager.
   using CONT_CLASS = std::map<int32_t, const tagTblDefTableB140Elem*>;
 

@@ -5,6 +5,7 @@
 // (field rows) unless their meaning is known.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,7 +146,15 @@ struct tagTblDefTableB139 : RawRecord<tagTblDefTableB139> {
   int32_t m36[3] = {};
 };
 
-struct tagTblDefTableB140Elem : ByteRow<tagTblDefTableB140Elem, 1370> {};
+// Held in sets ordered by the first signed 32-bit field, then the second;
+// rows equal in both are one row.
+struct tagTblDefTableB140Elem : ByteRow<tagTblDefTableB140Elem, 1370> {
+  bool operator<(const tagTblDefTableB140Elem& other) const {
+    const int32_t first = RawInt32At(bytes, 0), otherFirst = RawInt32At(other.bytes, 0);
+    if (first != otherFirst) return first < otherFirst;
+    return RawInt32At(bytes, 4) < RawInt32At(other.bytes, 4);
+  }
+};
 
 #pragma pack(pop)
 

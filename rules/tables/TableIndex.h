@@ -6,6 +6,7 @@
 // manager fills itself, row by row and in any order of keys.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -314,7 +315,7 @@ struct TableAt<131> : TableEntry<131, 100, TableMap<tagTblDefTable131Key, int32_
 template <>
 struct TableAt<132> : TableEntry<132, 101, TableMap<tagTblDefTable132Key, int32_t>> {};
 template <>
-struct TableAt<133> : TableEntry<133, kNotInDump, std::vector<int16_t>> {};
+struct TableAt<133> : TableEntry<133, kNotInDump, std::set<int16_t>> {};
 template <>
 struct TableAt<134> : TableEntry<134, kNotInDump, TableMap<int32_t, tagTblDefGamble>> {};
 template <>
@@ -444,7 +445,7 @@ struct TableAt<196> : TableEntry<196, 135, std::vector<tagTblDefTable196>> {};
 template <>
 struct TableAt<197> : TableEntry<197, 136, TableMap<Kt::GUID, tagTblDefTable197>> {};
 template <>
-struct TableAt<198> : TableEntry<198, kNotInDump, TableMap<int32_t, std::vector<int32_t>>> {};
+struct TableAt<198> : TableEntry<198, kNotInDump, TableMap<int32_t, std::set<int32_t>>> {};
 template <>
 struct TableAt<199> : TableEntry<199, kNotInDump, TableMap<int32_t, tagTblDefTable199>> {};
 template <>
@@ -478,4 +479,4 @@ using PacketTables = decltype(tableindex::ListOfPositions(std::make_integer_sequ
 // Tables that only "TB.BIN" holds (at its positions 139 and 140).
 using DumpOnlyTables = TableList<
     TableEntry<0, 139, TableMap<int32_t, tagTblDefTableB139>>,
-    TableEntry<0, 140, TableMap<int32_t, std::vector<tagTblDefTableB140Elem>>>>;
+    TableEntry<0, 140, TableMap<int32_t, std::set<tagTblDefTableB140Elem>>>>;

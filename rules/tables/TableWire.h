@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -36,6 +37,12 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename E, typename A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
+
+// A set holds each element once, ascending by the element's less-than.
+template <typename T>
+struct IsSet : std::false_type {};
+template <typename E, typename C, typename A>
+struct IsSet<std::set<E, C, A>> : std::true_type {};
 
 template <typename T>
 struct IsMap : std::false_type {};
@@ -64,7 +71,7 @@ constexpr uint64_t StreamMinSize() {
   } else if constexpr (std::is_array_v<T>) {
     return std::extent_v<T> * StreamMinSize<std::remove_extent_t<T>>();
   } else {
-    static_assert(IsText<T>::value || IsVector<T>::value || IsMap<T>::value, "no byte form for this type");
+    static_assert(IsText<T>::value || IsVector<T>::value || IsSet<T>::value || IsMap<T>::value, "no byte form for this type");
     return sizeof(uint32_t);
   }
 }
@@ -84,6 +91,12 @@ void PushContainer(Kt::Stream& stream, const std::vector<E, A>& values) {
   } else {
     for (const E& value : values) PushValue(stream, value);
   }
+}
+
+template <typename E, typename C, typename A>
+void PushContainer(Kt::Stream& stream, const std::set<E, C, A>& values) {
+  stream.Push(static_cast<uint32_t>(values.size()));
+  for (const E& value : values) PushValue(stream, value);
 }
 
 template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
@@ -118,6 +131,18 @@ bool PopElements(Kt::Stream& stream, std::vector<E, A>& out, uint32_t count) {
     }
     return true;
   }
+}
+
+// An element equal to one already read is dropped. On failure out holds a
+// part of what was read: callers read into a fresh container and drop it.
+template <typename E, typename C, typename A>
+bool PopElements(Kt::Stream& stream, std::set<E, C, A>& out, uint32_t count) {
+  for (uint32_t i = 0; i < count; ++i) {
+    E value{};
+    if (!PopFresh(stream, value)) return false;
+    out.insert(std::move(value));
+  }
+  return true;
 }
 
 // On failure out holds a part of what was read: callers read into a fresh
@@ -185,12 +210,12 @@ void Merge(std::vector<E, A>& into, std::vector<E, A>&& from) {
   }
 }
 
-template <typename Map, std::enable_if_t<IsMap<Map>::value, int> = 0>
-void Merge(Map& into, Map&& from) {
+template <typename Keyed, std::enable_if_t<IsMap<Keyed>::value || IsSet<Keyed>::value, int> = 0>
+void Merge(Keyed& into, Keyed&& from) {
   if (into.empty()) {
     into.swap(from);
   } else {
-    into.merge(from);  // a map's keys already present keep their rows
+    into.merge(from);  // keys already present keep their rows
   }
 }
 

@@ -53,6 +53,12 @@ void Fill(T& value, Seed& seed) {
   } else if constexpr (TableWire::IsVector<T>::value) {
     value.resize(2);
     for (auto& element : value) Fill(element, seed);
+  } else if constexpr (TableWire::IsSet<T>::value) {
+    while (value.size() < 2) {
+      typename T::value_type element{};
+      Fill(element, seed);
+      value.insert(std::move(element));
+    }
   } else {
     static_assert(TableWire::IsMap<T>::value);
     while (value.size() < 2) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "rules/tables/FieldRecord.h"
+#include "rules/tables/RawRecord.h"
+#include "rules/tables/Records164To208.h"
 #include "rules/tables/tests/TableTestUtil.h"
 #include "testing/Fixture.h"
 
@@ -47,6 +50,46 @@ TEST(TableWireTest, EmptyContainerIsItsCountAlone) {
   EXPECT_EQ(Written(std::vector<int32_t>{}), vtest::HexBytes("00 00 00 00"));
   EXPECT_EQ(Written(std::map<int32_t, std::vector<int32_t>>{{3, {}}}),
             vtest::HexBytes("01 00 00 00  03 00 00 00  00 00 00 00"));
+}
+
+TEST(TableWireTest, SetHoldsEachElementOnceAscending) {
+  // A set travels as its count and its elements; read, an element met again
+  // is dropped and the rest ascend; written, they go in ascending order.
+  Kt::Stream in = StreamOf(vtest::HexBytes("04 00 00 00  03 00 FF FF 03 00 02 00"));
+  std::set<int16_t> back{7};
+  ASSERT_TRUE(TableWire::PopValue(in, back));
+  EXPECT_EQ(back, (std::set<int16_t>{-1, 2, 3, 7}));
+  EXPECT_EQ(in.RemainSize(), 0u);
+  EXPECT_EQ(Written(back), vtest::HexBytes("04 00 00 00  FF FF 02 00 03 00 07 00"));
+
+  Kt::Stream shortIn = StreamOf(vtest::HexBytes("03 00 00 00  01 00 02 00"));
+  std::set<int16_t> kept{5};
+  EXPECT_FALSE(TableWire::PopValue(shortIn, kept));
+  EXPECT_EQ(kept, std::set<int16_t>{5});
+  EXPECT_EQ(shortIn.RdPos(), 0u);
+}
+
+TEST(TableWireTest, JumpingEventRowsAreOrderedByTheirFirstTwoFields) {
+  // One set of 1370-byte rows under key 9: rows (2, 1), (1, 5), (1, -3) and
+  // (2, 1) again, told apart by their third field; the last is dropped.
+  const int32_t rows[][3] = {{2, 1, 10}, {1, 5, 20}, {1, -3, 30}, {2, 1, 40}};
+  Bytes bytes = vtest::HexBytes("01 00 00 00  09 00 00 00  04 00 00 00");
+  for (const auto& row : rows) {
+    Bytes image(1370, 0);
+    for (int field = 0; field < 3; ++field) {
+      for (int b = 0; b < 4; ++b) image[field * 4 + b] = static_cast<uint8_t>(uint32_t(row[field]) >> (8 * b));
+    }
+    bytes.insert(bytes.end(), image.begin(), image.end());
+  }
+  Kt::Stream in = StreamOf(bytes);
+  std::map<int32_t, std::set<tagTblDefTableB140Elem>> back;
+  ASSERT_TRUE(TableWire::PopValue(in, back));
+  ASSERT_EQ(back.size(), 1u);
+  std::vector<std::vector<int32_t>> fields;
+  for (const tagTblDefTableB140Elem& row : back[9]) {
+    fields.push_back({RawInt32At(row.bytes, 0), RawInt32At(row.bytes, 4), RawInt32At(row.bytes, 8)});
+  }
+  EXPECT_EQ(fields, (std::vector<std::vector<int32_t>>{{1, -3, 30}, {1, 5, 20}, {2, 1, 10}}));
 }
 
 // A row of one 32-bit field read field by field: a TableMap of such rows
