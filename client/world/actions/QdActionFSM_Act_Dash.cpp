@@ -118,7 +118,7 @@ bool QdActionFSM_Act_Dash::Enter(IActionActor* actor, QdAction* action, bool bea
   action->SetParamInt(DASH_PHASE, 0);
   const ActionSeams& seams = ActionSeams::Get();
   if (!bear && actor->IsMyActor()) {
-    if (seams.comboNewActionEnter) seams.comboNewActionEnter(action->GetID());
+    if (seams.comboNewActionEnter) seams.comboNewActionEnter(action->GetID(), false);
     if (seams.comboAddNextAction) {
       for (const char* next : {"a_dash_attack", "a_dash_jump", "a_dash_blowup", "a_clown_sliding_tackle"}) {
         seams.comboAddNextAction(next);
