@@ -390,6 +390,8 @@ void QdBattleSquare::OnChannelState(Kt::Stream& kPacket) {
 }
 
 void QdBattleSquare::OnMapMarks(Kt::Stream& kPacket) {
+  // The minimaps draw the marks again.
+  if (QdUIScene* pkScene = CurrentUIScene()) pkScene->MarkAllMiniMapsDirty();
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, kMapMarkSize)) return;
   std::vector<SBSMapMark> kMarks(uiCount);
