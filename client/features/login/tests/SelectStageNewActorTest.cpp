@@ -64,6 +64,7 @@ TEST_F(SelectStageNewActorTest, ANewPlayerOfLevelOneStandsAtTheNamedNode) {
   EXPECT_EQ(player->GetAbil(1), 1);
   EXPECT_EQ(player->GetAbil(3), 1);
   EXPECT_EQ(player->GetAbil(101), 10);
+  EXPECT_EQ(player->GetAbil(7001), 10) << "the class record's first field";
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0]->GetTranslate(), NiPoint3(40.0f, 50.0f, -5.0f));
   EXPECT_TRUE(stageWorld.IsActor(guid));
