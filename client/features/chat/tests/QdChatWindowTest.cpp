@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/NiApplication.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
@@ -552,10 +553,24 @@ TEST_F(QdChatWindowTest, TheInstalledChatReachesTheProgramsWindowThroughItsHooks
   EXPECT_FALSE(program.IsOpen()) << "a lost connection closes it";
 }
 
+class StartedApplication : public NiApplication {
+ public:
+  StartedApplication() : NiApplication("test", 800, 600) {}
+};
+
 TEST_F(QdChatWindowTest, TheCloseButtonEndsTheWindowAndCentresTheMainWindow) {
+  StartedApplication application;
+  application.SetInitialized(true);
   win32::SendMessageW(window.Window(), win32::WM_COMMAND, QdChatWindow::ID_CLOSE, 0);
   EXPECT_FALSE(window.IsOpen());
   EXPECT_EQ(WindowRect(main), (win32::RECT{560, 240, 1360, 840}));
+}
+
+TEST_F(QdChatWindowTest, BeforeTheStartUpWorkHasRunTheCloseButtonLeavesTheMainWindowWhereItIs) {
+  StartedApplication application;
+  win32::SendMessageW(window.Window(), win32::WM_COMMAND, QdChatWindow::ID_CLOSE, 0);
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(WindowRect(main), (win32::RECT{100, 50, 900, 650}));
 }
 
 }  // namespace
