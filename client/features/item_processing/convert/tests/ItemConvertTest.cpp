@@ -128,6 +128,12 @@ TEST_F(ItemConvertTest, TheCountsAndTheRequest) {
   kIcon.SendItemConvert();
   EXPECT_TRUE(mixtest::SentPackets().empty());
   EXPECT_TRUE(report.log.empty());
+  // The materials are counted before the NPC is looked at.
+  kIcon.OnItemConvertInit(3);
+  report.log.clear();
+  kIcon.SendItemConvert();
+  EXPECT_TRUE(mixtest::SentPackets().empty());
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T790536"});
 }
 
 }  // namespace
