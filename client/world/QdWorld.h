@@ -60,7 +60,7 @@ class Stream;
 }
 class NiDX9Renderer;
 class NiFogProperty;
-class NiAssetStore;
+class NiExternalAssetDispatcher;
 class NiEntityInterface;
 class NiTimeController;
 class NiNIFStream;
@@ -906,6 +906,13 @@ class QdWorld : public QdIScene,
   IBuildingWorldObject* BuildingSceneObject(const char* pcName);
   void AddHideObjectAlpha(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ApplyHiddenPortal(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  // Markers on the node: its glow map dropped unless enabled, its level of
+  // detail left alone by the update, its occlusion group.
+  void ApplyGlowMap(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  void ApplyUpdateLod(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  void ApplyOcclusionCullingGroup(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  // The node under its object name, for the event camera; a name taken stays.
+  void RegisterEventObject(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ParsePvP(const TiXmlElement& kElement);
   void ParseStones(const TiXmlElement& kElement);
   void ParseCompletePath(const TiXmlElement& kElement);
@@ -994,7 +1001,7 @@ class QdWorld : public QdIScene,
   // given its texture postfix; false when none was made.
   bool LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter);
   void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
-                     QdSceneEntityConverter& kConverter, NiAssetStore* pkStore);
+                     QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore);
   // The model of an entity: its own stream's (triggers, physics, unshared)
   // or the shared cache's; null (reported) when it cannot be had.
   NiNode* LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream);
