@@ -7,6 +7,7 @@
 #include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
+#include "client/world/actions/QdActionSlot.h"
 #include "engine/system/NiLogger.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
@@ -141,7 +142,20 @@ bool QdActorMonster::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
     return true;
   }
   StartSyncMove(GetPos(), kStart);
+  RunToActionStart();
   return false;
+}
+
+void QdActorMonster::RunToActionStart() {
+  const QdAction* pkCurrent = GetAction();
+  const QdActionSlot* pkSlot = GetActionSlot();
+  if (!IsMeetFloor() || GetActorManager() == nullptr || pkCurrent == nullptr || pkSlot == nullptr ||
+      pkCurrent->GetActionType() == "EFFECT") {
+    return;
+  }
+  int32_t iRun = -2;
+  if (pkSlot->GetAnimation("run", iRun, true) && ToClassSequence(iRun) == GetAniSequenceID()) return;
+  if (!SetTargetAnimation("run", true, false)) SetTargetAnimation("walk", true, false);
 }
 
 uint16_t QdActorMonster::TalkGroupAbil(int32_t iUnitState) {

@@ -79,6 +79,9 @@ class QdActorMonster : public QdActor {
  private:
   // Whether the action lets the monster look at its target.
   bool LooksAtTarget(const QdAction& kAction) const;
+  // On the floor, and unless an effect plays, the walk to an action's start
+  // runs (or walks when it cannot run).
+  void RunToActionStart();
   // Drops the horizontal move and ends the walk when no ground lies within
   // reach below where the move would end.
   void StopAtLedge(NiPoint3& kDisplacement, float fHover);

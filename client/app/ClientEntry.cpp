@@ -124,18 +124,9 @@ std::string ClientEntry::CommandLineText(const std::wstring& kCommandLine) {
   return kText;
 }
 
-void ClientEntry::StartRendererLibrary() {
-  NiD3DUtility::StartShaderSystem();
-  // The renderer's first default material stays the default shader's: the
-  // standard material's programs lay a lit colour above 1 over their texture
-  // unclamped, where the fixed-function path clamps it first, so the demo's
-  // sunlit meadow would come out brighter than its texels.
-  NiRenderer::SetDefaultMaterialFactory(nullptr);
-}
-
 void ClientEntry::AddRendererLibrary() {
   RemoveRendererLibrary();
-  NiStaticDataManager::AddLibrary(&StartRendererLibrary, &NiD3DUtility::StopShaderSystem);
+  NiStaticDataManager::AddLibrary(&NiD3DUtility::StartShaderSystem, &NiD3DUtility::StopShaderSystem);
 }
 
 void ClientEntry::StartEngine() {
@@ -149,7 +140,7 @@ void ClientEntry::StopEngine() {
 }
 
 void ClientEntry::RemoveRendererLibrary() {
-  NiStaticDataManager::RemoveLibrary(&StartRendererLibrary, &NiD3DUtility::StopShaderSystem);
+  NiStaticDataManager::RemoveLibrary(&NiD3DUtility::StartShaderSystem, &NiD3DUtility::StopShaderSystem);
 }
 
 std::string ClientEntry::LeakReport(uint32_t uiInitial, uint32_t uiFinal) {

@@ -49,8 +49,10 @@ class ClientEntry {
   // The leak report's lines for the counts.
   static std::string LeakReport(uint32_t uiInitial, uint32_t uiFinal);
   // Hands the renderer's library to the engine's start-up (at once when the
-  // engine runs): its shader and program factories and the program creators
-  // for program files exist before the renderer is made, and go after it.
+  // engine runs): its shader and program factories, the program creators
+  // for program files and the standard material as the default material of
+  // geometry without a shader of its own exist before the renderer is made,
+  // and go after it.
   static void AddRendererLibrary();
   static void RemoveRendererLibrary();
 
@@ -58,5 +60,4 @@ class ClientEntry {
   // The engine's static data with the renderer's library, around a run.
   static void StartEngine();
   static void StopEngine();
-  static void StartRendererLibrary();
 };

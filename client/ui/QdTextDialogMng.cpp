@@ -28,15 +28,15 @@ QdTextDialogMng& QdTextDialogMng::Instance() { return Kt::TSingleton<QdTextDialo
 
 bool QdTextDialogMng::ParseXml(const TiXmlNode* pkNode, void*, bool) {
   if (!pkNode) return false;
-  bool bAllRead = true;
   for (const TiXmlElement* pkDialog = pkNode->FirstChildElement("DIALOG"); pkDialog;
        pkDialog = pkDialog->NextSiblingElement()) {
-    if (!ReadDialog(pkDialog)) bAllRead = false;
+    if (!ReadDialog(pkDialog)) return false;
   }
-  return bAllRead;
+  return true;
 }
 
-// False, reported, when the dialog cannot be used; it is left out.
+// False, shown at once, when the dialog cannot be used: the load stops there
+// and the dialogs read before it stay.
 bool QdTextDialogMng::ReadDialog(const TiXmlElement* pkElement) {
   QdTextDialog kDialog;
   QdQuestInfoVerifyUtil::SQuestInfoError kError("TextDialogs.xml", 0);
@@ -49,13 +49,14 @@ bool QdTextDialogMng::ReadDialog(const TiXmlElement* pkElement) {
   pkElement->QueryIntAttribute("TITLE", &iTitle);
   kDialog.iTitle = iTitle;
   if (kDialog.kTextList.size() != 1) {
-    QdUIReport::Error(kReader, "Can't Dialog[ID: %d] Body Text count: %zu ........ support only 1 count",
-                      kDialog.iDialogID, kDialog.kTextList.size());
+    QdUIReport::MessageBox("Error", "Can't Dialog[ID: " + std::to_string(kDialog.iDialogID) + "] Body Text count: " +
+                                        std::to_string(kDialog.kTextList.size()) + " ........ support only 1 count");
     return false;
   }
   const int32_t iNumber = kDialog.iDialogID;
   if (!m_kDialogs.emplace(iNumber, std::move(kDialog)).second) {
-    QdUIReport::Error(kReader, "Can't insert TextDialog ID: %d ........ maybe duplicate ID", iNumber);
+    QdUIReport::MessageBox("Error",
+                           "Can't insert TextDialog ID: " + std::to_string(iNumber) + " ........ maybe duplicate ID");
     return false;
   }
   return true;

@@ -60,7 +60,7 @@ class Stream;
 }
 class NiDX9Renderer;
 class NiFogProperty;
-class NiAssetStore;
+class NiExternalAssetDispatcher;
 class NiEntityInterface;
 class NiTimeController;
 class NiNIFStream;
@@ -994,7 +994,7 @@ class QdWorld : public QdIScene,
   // given its texture postfix; false when none was made.
   bool LoadActorEntity(NiEntityInterface& kEntity, QdSceneEntityConverter& kConverter);
   void LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
-                     QdSceneEntityConverter& kConverter, NiAssetStore* pkStore);
+                     QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore);
   // The model of an entity: its own stream's (triggers, physics, unshared)
   // or the shared cache's; null (reported) when it cannot be had.
   NiNode* LoadModelSource(NiEntityInterface& kEntity, const std::string& kPath, NiNIFStream& kStream);

@@ -13,23 +13,26 @@
 #include "client/world/render/DrawFrameInfo.h"
 #include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/skill/QdMonSkillTargetMan.h"
 #include "client/world/skill/QdSkillTargetMan.h"
 #include "engine/render/NiDX9Renderer.h"
-#include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiFogProperty.h"
 #include "engine/scene/NiVisibleArray.h"
-#include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace {
 
 // Each projectile culls itself into the pass's visible set and draws it.
-void DrawProjectiles(const NiCamera* pkCamera) {
+void DrawProjectiles(const NiCamera* pkCamera, bool bSecondPass) {
   if (g_kProjectileMan.GetProjectileCount() == 0) return;
   NiVisibleArray kVisible;
   NiCullingProcess kCulling(&kVisible);
-  g_kProjectileMan.Draw(kCulling, pkCamera);
+  if (bSecondPass) {
+    g_kProjectileMan.DrawSecondPass(kCulling, pkCamera);
+  } else {
+    g_kProjectileMan.Draw(kCulling, pkCamera);
+  }
 }
 
 }  // namespace
@@ -67,7 +70,7 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       if (m_spWater) m_spWater->Render(pkDevice, pkCamera, fFrameTime);
       break;
     case PROJECTILES:
-      DrawProjectiles(pkCamera);
+      DrawProjectiles(pkCamera, false);
       break;
     case WORLD_TEXTS:
       QdWorldServices::Get().DrawBalloons(pkRenderer, pkCamera, fFrameTime);
@@ -90,7 +93,7 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       QdFxStudio::Instance().Draw(pkDevice, pkCamera);
       break;
     case PROJECTILES_SECOND:
-      // The projectiles draw nothing in their second pass.
+      DrawProjectiles(pkCamera, true);
       break;
     case TEXT_BOARDS:
       if (HomeServices::Get().drawTextBoards) HomeServices::Get().drawTextBoards(pkDevice);
@@ -125,14 +128,13 @@ void QdWorld::DrawObjects(bool bSorted, NiDX9Renderer* pkDevice, NiCamera* pkCam
 }
 
 void QdWorld::DrawObjectsOverlay(NiDX9Renderer* pkDevice, NiCamera* pkCamera, float fFrameTime) {
-  NiDX9StateCache* pkStates = pkDevice != nullptr ? pkDevice->GetRenderState() : nullptr;
-  if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 0);
+  SetZEnable(false);
   // The overlays of every object: the actor filter picks whose scenes draw.
   for (size_t stMap = 0; stMap < 2; ++stMap) {
     const std::vector<NiPointer<QdIWorldObject>>& kOrder = ObjectsInOrder(stMap);
     for (size_t i = 0; i < kOrder.size(); ++i) kOrder[i]->DrawOverlay(pkDevice, pkCamera, fFrameTime);
   }
-  if (pkStates != nullptr) pkStates->SetRenderState(D3DRS_ZENABLE, 1);
+  SetZEnable(true);
 }
 
 void QdWorld::SetBGColor(float fRed, float fGreen, float fBlue) { m_kBGColor = NiColor(fRed, fGreen, fBlue); }

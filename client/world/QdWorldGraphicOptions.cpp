@@ -54,9 +54,9 @@ void QdWorld::ApplyViewDistanceOption() {
 void QdWorld::ApplyTextureFilteringOption() {
   const uint32_t uiMode = IsGraphicOptionOn("TEXTURE_FILTERING") ? NiTexturingProperty::FILTER_TRILERP
                                                                   : NiTexturingProperty::FILTER_NEAREST;
-  SetTextureFilterMode(m_pkStaticNodeRoot, uiMode);
-  SetTextureFilterMode(m_pkSelectiveNodeRoot, uiMode);
-  SetTextureFilterMode(m_pkRoomGroup, uiMode);
+  SetSubtreeTextureFilter(m_pkStaticNodeRoot, uiMode);
+  SetSubtreeTextureFilter(m_pkSelectiveNodeRoot, uiMode);
+  SetSubtreeTextureFilter(m_pkRoomGroup, uiMode);
   RebuildWorldRenderGrouping();
 }
 

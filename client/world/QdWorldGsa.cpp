@@ -17,7 +17,7 @@
 #include "client/world/scene/QdSceneServices.h"
 #include "client/world/scene/QdSceneSubtree.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiEntityInterface.h"
 #include "engine/entity/NiEntityNames.h"
@@ -171,7 +171,7 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
   CreatePhysXScene();
 
   QdSceneEntityConverter kConverter(nullptr);
-  NiPointer<NiAssetStore> spStore = new NiAssetStore(NiAssetHandlerFactory::Get());
+  NiPointer<NiExternalAssetDispatcher> spStore = new NiExternalAssetDispatcher(NiAssetHandlerFactory::Get());
   const uint32_t uiCount = pkScene->GetEntityCount();
   NiLogger(17, "QdWorld:Iterating Entity %u total\n", uiCount);
   for (uint32_t i = 0; i < uiCount; ++i) {
@@ -226,7 +226,7 @@ void QdWorld::FinishStaticAndSelectiveRoots() {
 }
 
 void QdWorld::LoadGsaEntity(NiEntityInterface& kEntity, const std::map<std::string, NiNode*>& kGroups,
-                            QdSceneEntityConverter& kConverter, NiAssetStore* pkStore) {
+                            QdSceneEntityConverter& kConverter, NiExternalAssetDispatcher* pkStore) {
   if (IsGsaType(kEntity, "BaseObject")) return;
   if (kConverter.ConvertSoundObject(&kEntity)) return;
   NiFixedString kNifPath;

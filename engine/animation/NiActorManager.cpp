@@ -201,28 +201,30 @@ void NiActorManager::ClearCallbacks() {
 
 void NiActorManager::RegisterAnimationEvents(uint32_t uiSequenceID) { RegisterEventSets(uiSequenceID, nullptr); }
 
-// An event registered before keeps its matcher, so that registering the
-// sets again (a sequence loaded anew) replaces it rather than adding a
-// second delivery.
 void NiActorManager::RegisterEventSets(uint32_t uiSequenceID, NiControllerSequence* pkAttachKeysTo) {
   for (uint32_t uiType = 0; m_spKFMTool && uiType < NiAnimationEvent::NUM_EVENT_TYPES; ++uiType) {
-    NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
-    for (uint32_t i = 0; pkSet && i < pkSet->GetEventCount(); ++i) {
-      NiAnimationEvent* pkEvent = pkSet->GetEventAt(i);
-      if (!pkEvent->GetKey() || !pkEvent->GetKey()->GetText().Exists()) continue;
-      const NiFixedString& kKey = pkEvent->GetKey()->GetText();
-      NiPointer<NiTextKeyMatch> spMatch;
-      for (const CallbackRecord* pkRecord : m_kCallbacks) {
-        if (pkRecord && pkRecord->m_eEventType == uiType && pkRecord->m_eSequenceID == uiSequenceID &&
-            pkRecord->m_pvValue == pkEvent && pkRecord->m_spMatch && pkRecord->m_spMatch->GetMatchKey() == kKey) {
-          spMatch = pkRecord->m_spMatch;
-        }
-      }
-      if (!spMatch) spMatch = new NiTextKeyMatch(kKey);
-      RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, spMatch, pkEvent);
+    const NiAnimationEventSet* pkSet = m_spKFMTool->FindAnimationEventSet(uiType, uiSequenceID);
+    if (!pkSet) continue;
+    if (pkAttachKeysTo) {
+      pkSet->AttachEventsToSequence(*this, pkAttachKeysTo, uiSequenceID);
+    } else {
+      pkSet->RegisterEvents(*this, uiSequenceID);
     }
-    if (pkSet && pkAttachKeysTo) pkSet->AttachKeysToSequence(pkAttachKeysTo);
   }
+}
+
+void NiActorManager::RegisterEvent(uint32_t uiType, uint32_t uiSequenceID, NiAnimationEvent* pkEvent) {
+  if (!pkEvent || !pkEvent->GetKey() || !pkEvent->GetKey()->GetText().Exists()) return;
+  const NiFixedString& kKey = pkEvent->GetKey()->GetText();
+  NiPointer<NiTextKeyMatch> spMatch;
+  for (const CallbackRecord* pkRecord : m_kCallbacks) {
+    if (pkRecord && pkRecord->m_eEventType == uiType && pkRecord->m_eSequenceID == uiSequenceID &&
+        pkRecord->m_pvValue == pkEvent && pkRecord->m_spMatch && pkRecord->m_spMatch->GetMatchKey() == kKey) {
+      spMatch = pkRecord->m_spMatch;
+    }
+  }
+  if (!spMatch) spMatch = new NiTextKeyMatch(kKey);
+  RegisterCallback(static_cast<EventType>(uiType), uiSequenceID, spMatch, pkEvent);
 }
 
 NiKFMTool::KFM_RC NiActorManager::ChangeSequenceID(uint32_t uiOldID, uint32_t uiNewID) {

@@ -20,6 +20,7 @@
 #include "engine/system/NiPointer.h"
 
 class NiAVObject;
+class NiAnimationEvent;
 class NiBoneLODController;
 class NiCloneContext;
 class NiControllerSequence;
@@ -147,6 +148,11 @@ class NiActorManager : public NiRefObject {
   bool RegisterCallback(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch, void* pvValue);
   // Only the animation-event kinds, and only with a description present.
   bool RegisterEventCallback(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID, void* pvValue);
+  // One event of the description's sets, for its key text; an event
+  // registered before keeps its matcher, so that registering it again (a
+  // sequence loaded anew) replaces it rather than adding a second delivery.
+  // Events without key text are passed over.
+  void RegisterEvent(uint32_t uiType, uint32_t uiSequenceID, NiAnimationEvent* pkEvent);
   // The events the description gives the sequence, without touching its
   // text keys.
   void RegisterAnimationEvents(uint32_t uiSequenceID);

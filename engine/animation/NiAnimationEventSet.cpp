@@ -1,5 +1,6 @@
 #include "engine/animation/NiAnimationEventSet.h"
 
+#include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiKFMStream.h"
 
@@ -34,7 +35,13 @@ bool NiAnimationEventSet::RemoveEvent(const NiTextKey& kKey) {
   return true;
 }
 
-void NiAnimationEventSet::AttachKeysToSequence(NiControllerSequence* pkSequence) const {
+void NiAnimationEventSet::RegisterEvents(NiActorManager& kManager, uint32_t uiSequenceID) const {
+  for (const NiPointer<NiAnimationEvent>& spEvent : m_kEvents) kManager.RegisterEvent(m_uiEventType, uiSequenceID, spEvent);
+}
+
+void NiAnimationEventSet::AttachEventsToSequence(NiActorManager& kManager, NiControllerSequence* pkSequence,
+                                                 uint32_t uiSequenceID) const {
+  RegisterEvents(kManager, uiSequenceID);
   NiTextKeyExtraData* pkKeys = pkSequence ? pkSequence->GetTextKeys() : nullptr;
   if (!pkKeys) return;
   for (const NiPointer<NiAnimationEvent>& spEvent : m_kEvents) {

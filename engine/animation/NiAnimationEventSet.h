@@ -8,6 +8,7 @@
 #include "engine/scene/NiObject.h"
 #include "engine/system/NiPointer.h"
 
+class NiActorManager;
 class NiControllerSequence;
 class NiKFMStream;
 
@@ -26,9 +27,12 @@ class NiAnimationEventSet : public NiObject {
   // order. False when none matches.
   bool RemoveEvent(const NiTextKey& kKey);
   NiAnimationEvent* FindEvent(const NiTextKey& kKey) const;
-  // Appends every event's key to the sequence's text keys (when it has
-  // text keys), so that the events fire through them.
-  void AttachKeysToSequence(NiControllerSequence* pkSequence) const;
+  // Registers every event with the actor manager for its key text.
+  void RegisterEvents(NiActorManager& kManager, uint32_t uiSequenceID) const;
+  // As RegisterEvents, and every event's key joins the sequence's text keys
+  // (when it has text keys), so that the events fire through them.
+  void AttachEventsToSequence(NiActorManager& kManager, NiControllerSequence* pkSequence,
+                              uint32_t uiSequenceID) const;
 
   // Kind, count and events; null for a count of 0 or a kind that makes no
   // events. A failed stream gives null.

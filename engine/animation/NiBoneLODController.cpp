@@ -370,7 +370,7 @@ void NiBoneLODController::Update(float) {
 
 bool NiBoneLODController::TargetIsRequiredType() const { return NiIsKindOf(&NiNode::ms_kTypeRecord, m_pkTarget); }
 
-void NiBoneLODController::GetSkinData(std::vector<NiTriBasedGeom*>& kGeometries,
+void NiBoneLODController::CollectSkinSets(std::vector<NiTriBasedGeom*>& kGeometries,
                                       std::vector<NiSkinInstance*>& kInstances) const {
   kGeometries.clear();
   kInstances.clear();

@@ -55,6 +55,28 @@ bool NiControllerManager::AddSequence(NiControllerSequence* pkSequence, const Ni
   return true;
 }
 
+NiPointer<NiControllerSequence> NiControllerManager::AddSequenceFromFile(NiNIFStream& kStream, uint32_t uiIndex,
+                                                                         const NiFixedString& kName) {
+  NiPointer<NiControllerSequence> spSequence = NiControllerSequence::LoadFromKF(kStream, uiIndex);
+  return spSequence && AddSequence(spSequence, kName, true) ? spSequence : nullptr;
+}
+
+NiPointer<NiControllerSequence> NiControllerManager::AddSequenceFromFile(const char* pcFileName, uint32_t uiIndex,
+                                                                         const NiFixedString& kName) {
+  NiPointer<NiControllerSequence> spSequence = NiControllerSequence::LoadFromKF(pcFileName, uiIndex);
+  return spSequence && AddSequence(spSequence, kName, true) ? spSequence : nullptr;
+}
+
+bool NiControllerManager::AddAllSequencesFromFile(const char* pcFileName) {
+  std::vector<NiPointer<NiControllerSequence>> kSequences;
+  if (!NiControllerSequence::LoadAllFromKF(pcFileName, kSequences)) return false;
+  m_kSequenceArray.reserve(m_kSequenceArray.size() + kSequences.size());
+  for (const NiPointer<NiControllerSequence>& spSequence : kSequences) {
+    if (!AddSequence(spSequence, NiFixedString(), true)) return false;
+  }
+  return true;
+}
+
 NiPointer<NiControllerSequence> NiControllerManager::RemoveSequence(const NiFixedString& kName) {
   auto kFound = kName.Exists() ? m_kSequenceMap.find(kName) : m_kSequenceMap.end();
   if (kFound == m_kSequenceMap.end()) return nullptr;

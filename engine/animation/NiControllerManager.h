@@ -16,6 +16,7 @@
 class NiAVObject;
 class NiBlendAccumTransformInterpolator;
 class NiDefaultAVObjectPalette;
+class NiNIFStream;
 class NiQuatTransform;
 
 class NiControllerManager : public NiTimeController {
@@ -33,6 +34,16 @@ class NiControllerManager : public NiTimeController {
   void SetObjectPalette(NiDefaultAVObjectPalette* pkPalette);
 
   bool AddSequence(NiControllerSequence* pkSequence, const NiFixedString& kName = NiFixedString(), bool bBind = true);
+  // The sequence at the index of a loaded KF stream, or of a KF file, added
+  // and bound under the name (its own when empty); null when it cannot be
+  // loaded or added.
+  NiPointer<NiControllerSequence> AddSequenceFromFile(NiNIFStream& kStream, uint32_t uiIndex,
+                                                      const NiFixedString& kName = NiFixedString());
+  NiPointer<NiControllerSequence> AddSequenceFromFile(const char* pcFileName, uint32_t uiIndex,
+                                                      const NiFixedString& kName = NiFixedString());
+  // Every sequence of the KF file, added and bound in file order; false when
+  // the file does not load or an add fails, which ends the adding.
+  bool AddAllSequencesFromFile(const char* pcFileName);
   NiPointer<NiControllerSequence> RemoveSequence(const NiFixedString& kName);
   NiPointer<NiControllerSequence> RemoveSequence(NiControllerSequence* pkSequence);
   void RemoveAllSequences();

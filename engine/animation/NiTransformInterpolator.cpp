@@ -67,6 +67,8 @@ bool NiTransformInterpolator::UpdateTransform(float fTime, NiObjectNET*, NiQuatT
   return true;
 }
 
+// Data another holder shares stays as it is: emptying its channels would
+// leave that holder without keys and without the pose taken from them.
 void NiTransformInterpolator::CollapseKeys() {
   if (!m_spData || m_spData->GetRefCount() > 1) return;
   const NiKeyChannel& kPos = m_spData->GetPosKeys();

@@ -58,7 +58,7 @@ void NiCollisionData::ApplyKeepFlags(NiAVObject* pkSceneObject, CollisionMode eM
   pkData->SetKeepFlags(static_cast<uint8_t>(pkData->GetKeepFlags() | KEEP_TRIANGLE_DATA));
 }
 
-void NiCollisionData::SetModelSpaceABV(NiBoundingVolume* pkVolume) {
+void NiCollisionData::SetModelABV(NiBoundingVolume* pkVolume) {
   if (pkVolume == m_pkModelABV) return;
   delete m_pkModelABV;
   delete m_pkWorldABV;
@@ -274,7 +274,7 @@ void NiCollisionData::UpdateWorldData() {
   m_bWorldNormalsDirty = true;
 }
 
-void NiCollisionData::RecreateWorldData() {
+void NiCollisionData::OnModelDataChange() {
   DestroyWorldVertices();
   DestroyWorldNormals();
   m_usNumVertices = 0;
@@ -284,7 +284,7 @@ void NiCollisionData::RecreateWorldData() {
 void NiCollisionData::LoadFromOldAVObject(const OldAVObjectRecord& kRecord) {
   SetSceneObject(kRecord.m_pkSceneObject);
   m_ePropagationMode = static_cast<PropagationMode>(kRecord.m_usPropagationMode);
-  if (kRecord.m_bHasBoundingVolume) SetModelSpaceABV(NiBoundingVolume::CreateFromStream(*kRecord.m_pkStream));
+  if (kRecord.m_bHasBoundingVolume) SetModelABV(NiBoundingVolume::CreateFromStream(*kRecord.m_pkStream));
 }
 
 void NiCollisionData::ConvertOldVersion(uint32_t uiVersion, uint32_t) {
@@ -319,7 +319,7 @@ NiObject* NiCollisionData::CreateClone(NiCloneContext& kContext) {
   RegisterClone(pkClone, kContext);
   pkClone->m_ePropagationMode = m_ePropagationMode;
   pkClone->m_eCollisionMode = m_eCollisionMode;
-  if (m_pkModelABV) pkClone->SetModelSpaceABV(m_pkModelABV->Clone());
+  if (m_pkModelABV) pkClone->SetModelABV(m_pkModelABV->Clone());
   return pkClone;
 }
 
@@ -334,7 +334,7 @@ void NiCollisionData::LoadFromStream(NiNIFStream& kStream) {
     NiBoundingVolume* pkVolume = NiBoundingVolume::CreateFromStream(kStream);
     // A volume that cannot be read leaves both volumes empty.
     if (!pkVolume) kStream.SetDamaged("NiCollisionData: the bounding volume cannot be read.");
-    SetModelSpaceABV(pkVolume);
+    SetModelABV(pkVolume);
   }
   if (bNewForm) CheckModes();
 }

@@ -44,7 +44,7 @@ class NiCollisionData : public NiCollisionObject {
   NiBoundingVolume* GetModelSpaceABV() const { return m_pkModelABV; }
   NiBoundingVolume* GetWorldSpaceABV() const { return m_pkWorldABV; }
   // Takes ownership; the world volume follows at once.
-  void SetModelSpaceABV(NiBoundingVolume* pkVolume);
+  void SetModelABV(NiBoundingVolume* pkVolume);
 
   const NiPoint3& GetLocalVelocity() const { return m_kLocalVelocity; }
   void SetLocalVelocity(const NiPoint3& kVelocity) { m_kLocalVelocity = kVelocity; }
@@ -104,7 +104,7 @@ class NiCollisionData : public NiCollisionObject {
   void SetSceneObject(NiAVObject* pkSceneObject) override;
   void UpdateWorldData() override;
   // The geometry takes new model data: what was made from the old goes.
-  void RecreateWorldData() override;
+  void OnModelDataChange() override;
   void LoadFromOldAVObject(const OldAVObjectRecord& kRecord) override;
   void ConvertOldVersion(uint32_t uiVersion, uint32_t uiFlag) override;
 

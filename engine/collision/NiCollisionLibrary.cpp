@@ -104,6 +104,10 @@ NiSphereBV* NiCollisionLibrarySharedSphere() { return g_pkSharedSphere; }
 
 int NiCollisionLibraryRegistration::ms_iConstructions = 0;
 
-NiCollisionLibraryRegistration::NiCollisionLibraryRegistration() {
-  if (ms_iConstructions++ == 0) NiStaticDataManager::AddLibrary(&NiCollisionLibraryInit, &NiCollisionLibraryShutdown);
+void NiCollisionLibraryRegister() {
+  if (NiCollisionLibraryRegistration::ms_iConstructions++ == 0) {
+    NiStaticDataManager::AddLibrary(&NiCollisionLibraryInit, &NiCollisionLibraryShutdown);
+  }
 }
+
+NiCollisionLibraryRegistration::NiCollisionLibraryRegistration() { NiCollisionLibraryRegister(); }

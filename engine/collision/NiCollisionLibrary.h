@@ -9,13 +9,17 @@ bool NiCollisionLibraryIsStarted();
 // The sphere GetSharedSphereBV hands out; null while the library is down.
 NiSphereBV* NiCollisionLibrarySharedSphere();
 
-// Hands the library to the static data manager while the program starts.
-// Every source file that includes this header makes one; the first does it.
+// Hands the library to the static data manager on its first call; later
+// calls only count. Every source file that includes this header calls it
+// once from a static initialiser.
+void NiCollisionLibraryRegister();
+
 class NiCollisionLibraryRegistration {
  public:
   NiCollisionLibraryRegistration();
 
  private:
+  friend void NiCollisionLibraryRegister();
   static int ms_iConstructions;
 };
 

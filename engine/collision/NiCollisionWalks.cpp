@@ -176,7 +176,7 @@ void GiveModelSphere(NiAVObject& kObject, CD& kData) {
     pkSphere->SetSphere(kSphere);
     return;
   }
-  kData.SetModelSpaceABV(new NiSphereBV(kSphere.m_fRadius, kSphere.m_kCenter));
+  kData.SetModelABV(new NiSphereBV(kSphere.m_fRadius, kSphere.m_kCenter));
 }
 
 template <class Visit>
@@ -430,7 +430,7 @@ bool PreTestBounds(float fTime, NiAVObject* pkObject0, NiAVObject* pkObject1, in
         if (!pkGeometry) return false;
         NiGeometryData* pkModel = pkGeometry->GetModelData();
         if (pkModel && pkModel->GetVertexCount() >= FITTED_BOX_VERTICES) {
-          kData.SetModelSpaceABV(NiBoundingVolume::CreateBoxBV(pkModel->GetVertexCount(), pkModel->GetVertices()));
+          kData.SetModelABV(NiBoundingVolume::CreateBoxBV(pkModel->GetVertexCount(), pkModel->GetVertices()));
         }
       }
       if (kData.GetModelSpaceABV()) ++iVolumes;

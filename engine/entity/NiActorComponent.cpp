@@ -1,7 +1,7 @@
 #include "engine/entity/NiActorComponent.h"
 
 #include "engine/animation/NiControllerManager.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorInterface.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiEntityTransform.h"
@@ -94,11 +94,11 @@ void NiActorComponent::SetActiveSequenceID(uint32_t id) {
   m_flags |= SEQUENCE_OWN;
 }
 
-bool NiActorComponent::Build(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiAssetStore* store) {
+bool NiActorComponent::Build(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) {
   NiParamsKFM request;
   request.SetAccumulateTransforms(m_accumulate);
   request.SetAssetPath(m_path);
-  if (store->RegisterAndResolve(&request) && store->Retrieve(&request)) m_actorManager = request.GetActorManager();
+  if (store->RegisterAndLoad(&request) && store->Retrieve(&request)) m_actorManager = request.GetActorManager();
   if (!m_actorManager) {
     m_flags |= BUILD_FAILED;
     if (errors) {
@@ -117,7 +117,7 @@ bool NiActorComponent::Build(NiPropertyInterface* parent, NiEntityErrorInterface
 }
 
 void NiActorComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                                   NiAssetStore* store) {
+                                   NiExternalAssetDispatcher* store) {
   const NiFixedString& path = Owner(PATH_OWN).m_path;
   bool accumulate = Owner(ACCUMULATE_OWN).m_accumulate;
   bool same = path == m_path && accumulate == m_accumulate;
@@ -127,7 +127,7 @@ void NiActorComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEn
     m_activeSequence = Owner(SEQUENCE_OWN).m_activeSequence;
     m_accumulate = accumulate;
     m_actorManager = nullptr;
-    if (!m_path.Exists() || !store || !store->GetHandlerRegistry()) return;
+    if (!m_path.Exists() || !store || !store->GetRegistry()) return;
     if (!Build(parent, errors, store)) return;
   }
   NiAVObject* root = m_actorManager->GetNIFRoot();

@@ -28,7 +28,7 @@ class NiActorComponent : public NiFixedPropertyComponent {
   NiFixedString GetName() override { return COMPONENT_NAME; }
   bool HasAnimation() override { return true; }
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   void AddToVisibleSet(NiRenderContext& context, NiEntityErrorInterface* errors) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;
   bool RevertProperty(const NiFixedString& name) override;
@@ -73,7 +73,7 @@ class NiActorComponent : public NiFixedPropertyComponent {
   // or has no master.
   const NiActorComponent& Owner(uint8_t ownBit) const;
   // False (and the failed state set, reported) when no actor came back.
-  bool Build(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiAssetStore* store);
+  bool Build(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store);
   // The i-th sequence slot of the actor's controller manager, or null.
   NiControllerSequence* SequenceAt(uint32_t index) const;
 

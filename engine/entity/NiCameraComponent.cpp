@@ -82,7 +82,7 @@ bool NiCameraComponent::IsPropertyReadOnly(const NiFixedString& name, bool& valu
   return true;
 }
 
-void NiCameraComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface*, NiAssetStore*) {
+void NiCameraComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface*, NiExternalAssetDispatcher*) {
   if (parent && NiEntityTransform::Apply(*parent, *m_camera) == NiEntityTransform::CHANGED) m_camera->Update(time, true);
 }
 

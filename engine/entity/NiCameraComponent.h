@@ -24,7 +24,7 @@ class NiCameraComponent : public NiFixedPropertyComponent {
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }
   NiFixedString GetName() override { return COMPONENT_NAME; }
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   bool GetDisplayName(const NiFixedString& name, NiFixedString& value) override;
   bool GetDescription(const NiFixedString& name, NiFixedString& value) override;
   // The field of view is read-only for an orthographic camera, the width for

@@ -55,8 +55,8 @@ void RegisterClasses() {
 void RegisterAssetHandlers() {
   NiAssetHandlerFactory* handlers = NiAssetHandlerFactory::Get();
   handlers->RegisterInstance(NiKFAssetHandler::ASSET_TYPE, CreateHandler<NiKFAssetHandler>, DestroyHandler, 0);
-  handlers->RegisterInstance(NiKFMAssetHandler::ASSET_TYPE, CreateHandler<NiKFMAssetHandler>, DestroyHandler, 0);
   handlers->RegisterInstance(NiNIFAssetHandler::ASSET_TYPE, CreateHandler<NiNIFAssetHandler>, DestroyHandler, 0);
+  handlers->RegisterInstance(NiKFMAssetHandler::ASSET_TYPE, CreateHandler<NiKFMAssetHandler>, DestroyHandler, 0);
 }
 
 }  // namespace

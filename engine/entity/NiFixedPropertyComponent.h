@@ -18,7 +18,7 @@ class NiFixedPropertyComponent : public NiRefObject, public NiComponentInterface
   bool SetTemplateId(const NiTemplateId&) override { return false; }
   bool HasFixedTemplateId() const override { return true; }
   bool SetName(const NiFixedString&) override { return false; }
-  void UpdateFrame(NiPropertyInterface*, float, NiEntityErrorInterface*, NiAssetStore*) override {}
+  void UpdateFrame(NiPropertyInterface*, float, NiEntityErrorInterface*, NiExternalAssetDispatcher*) override {}
   void AddToVisibleSet(NiRenderContext&, NiEntityErrorInterface*) override {}
   void GetPropertyNames(PropertyNameList& names) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;

@@ -27,7 +27,7 @@ class NiGeneralComponent : public NiRefObject, public NiComponentInterface {
   bool SetTemplateId(const NiTemplateId& id) override;
   NiFixedString GetName() override { return m_name; }
   bool SetName(const NiFixedString& name) override;
-  void UpdateFrame(NiPropertyInterface*, float, NiEntityErrorInterface*, NiAssetStore*) override {}
+  void UpdateFrame(NiPropertyInterface*, float, NiEntityErrorInterface*, NiExternalAssetDispatcher*) override {}
   void AddToVisibleSet(NiRenderContext&, NiEntityErrorInterface*) override {}
   void GetPropertyNames(PropertyNameList& names) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;

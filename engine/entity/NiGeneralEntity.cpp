@@ -43,7 +43,7 @@ bool NiGeneralEntity::HasAnimation() {
 }
 
 void NiGeneralEntity::UpdateFrame(NiPropertyInterface*, float time, NiEntityErrorInterface* errors,
-                                  NiAssetStore* store) {
+                                  NiExternalAssetDispatcher* store) {
   for (NiComponentInterface* component : m_components)
     if (component) component->UpdateFrame(this, time, errors, store);
 }

@@ -34,7 +34,7 @@ class NiGeneralEntity : public NiRefObject, public NiEntityInterface {
   bool SetName(const NiFixedString& name) override;
   bool HasAnimation() override;
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   void AddToVisibleSet(NiRenderContext& context, NiEntityErrorInterface* errors) override;
   void GetPropertyNames(PropertyNameList& names) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;

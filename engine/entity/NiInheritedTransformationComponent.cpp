@@ -196,7 +196,7 @@ void Component::EntityGone(NiEntityInterface* entity) {
   Unresolve();
 }
 
-void Component::UpdateFrame(NiPropertyInterface* parent, float, NiEntityErrorInterface* errors, NiAssetStore*) {
+void Component::UpdateFrame(NiPropertyInterface* parent, float, NiEntityErrorInterface* errors, NiExternalAssetDispatcher*) {
   if (!m_source || Attachment() || m_attachmentName.GetLength() == 0 || m_lookupFailed) return;
   NiObject* root = SourceRoot();
   if (!root) return;

@@ -34,7 +34,7 @@ class NiInheritedTransformationComponent : public NiFixedPropertyComponent, publ
   bool HasAnimation() override { return true; }
   // Resolves the attachment point.
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   // A part is read-only while it is inherited.
   bool IsPropertyReadOnly(const NiFixedString& name, bool& value) override;
   bool GetEntityPointer(const NiFixedString& name, NiEntityInterface*& value, uint32_t index) override;

@@ -18,7 +18,7 @@ bool NiKFAssetHandler::Load(const char* path, NiEntityErrorInterface* errors) {
   return true;
 }
 
-void NiKFAssetHandler::Purge(NiExternalAssetParams* params, NiAssetStore*) {
+void NiKFAssetHandler::Purge(NiExternalAssetParams* params, NiExternalAssetDispatcher*) {
   if (params && !CanHandle(params)) return;
   m_table.Purge(m_alwaysClone, [](const std::vector<NiPointer<NiControllerSequence>>& sequences) {
     for (const NiPointer<NiControllerSequence>& sequence : sequences)

@@ -14,7 +14,7 @@ class NiKFAssetHandler
 
   explicit NiKFAssetHandler(bool alwaysClone = false);
 
-  void Purge(NiExternalAssetParams* params, NiAssetStore* store) override;
+  void Purge(NiExternalAssetParams* params, NiExternalAssetDispatcher* store) override;
   bool Retrieve(NiExternalAssetParams* params) override;
   NiFixedString GetAssetType() override { return ASSET_TYPE; }
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/NiKFMTool.h"
 #include "engine/animation/NiAnimationLibrary.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorInterface.h"
 #include "engine/entity/NiParamsKF.h"
 #include "engine/entity/NiParamsKFM.h"
@@ -31,17 +31,17 @@ bool NiKFMAssetHandler::Register(NiExternalAssetParams* params) {
 }
 
 NiPointer<NiActorManager> NiKFMAssetHandler::CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate,
-                                                               NiAssetStore* store) {
+                                                               NiExternalAssetDispatcher* store) {
   NiParamsNIF model;
   model.SetAssetPath(tool->GetFullModelPath());
-  bool ok = store->RegisterAndResolve(&model);
+  bool ok = store->RegisterAndLoad(&model);
   const std::vector<uint32_t> ids = tool->GetSequenceIDs();
   for (uint32_t id : ids) {
     NiFixedString file = tool->GetFullKFFilename(id);
     if (!file.Exists()) continue;
     NiParamsKF animation;
     animation.SetAssetPath(file);
-    ok = store->RegisterAndResolve(&animation) && ok;
+    ok = store->RegisterAndLoad(&animation) && ok;
   }
   if (!ok) return nullptr;
 
@@ -61,7 +61,7 @@ NiPointer<NiActorManager> NiKFMAssetHandler::CreateThroughStore(NiKFMTool* tool,
   return manager;
 }
 
-bool NiKFMAssetHandler::Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiAssetStore* store) {
+bool NiKFMAssetHandler::Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) {
   Table& table = m_tables[accumulate ? 1 : 0];
   if (table.FindLoaded(path)) return true;
   NiPointer<NiKFMTool> tool = new NiKFMTool;
@@ -82,13 +82,13 @@ bool NiKFMAssetHandler::Load(const char* path, bool accumulate, NiEntityErrorInt
   return true;
 }
 
-bool NiKFMAssetHandler::Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore* store) {
+bool NiKFMAssetHandler::Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) {
   if (!CanHandle(params) || !params->GetAssetPath().Exists()) return false;
   return Load(params->GetAssetPath(), static_cast<NiParamsKFM*>(params)->GetAccumulateTransforms(), errors, store);
 }
 
 bool NiKFMAssetHandler::ResolveAll(NiExternalAssetParams* params, NiEntityErrorInterface* errors,
-                                   NiAssetStore* store) {
+                                   NiExternalAssetDispatcher* store) {
   if (params && !CanHandle(params)) return false;
   bool ok = true;
   for (int accumulate = 0; accumulate < 2; ++accumulate) {
@@ -107,7 +107,7 @@ void NiKFMAssetHandler::UnregisterAll(NiExternalAssetParams* params, void*) {
   for (Table& table : m_tables) table.RemoveAll();
 }
 
-void NiKFMAssetHandler::Purge(NiExternalAssetParams* params, NiAssetStore* store) {
+void NiKFMAssetHandler::Purge(NiExternalAssetParams* params, NiExternalAssetDispatcher* store) {
   if (params && !CanHandle(params)) return;
   for (Table& table : m_tables)
     table.Purge(m_alwaysClone, [](const NiPointer<NiActorManager>& manager) { return manager->GetRefCount() == 1; });

@@ -20,13 +20,13 @@ class NiKFMAssetHandler : public NiAssetHandler {
   // The paths of the request's accumulation setting.
   uint32_t GetAssetCount(NiExternalAssetParams* params) override;
   bool Register(NiExternalAssetParams* params) override;
-  bool ResolveAll(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore* store) override;
-  bool Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore* store) override;
+  bool ResolveAll(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) override;
+  bool Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) override;
   void Unregister(NiExternalAssetParams* params, void*) override;
   void UnregisterAll(NiExternalAssetParams* params, void*) override;
   // Then the store's NIF and KF handlers, so files only the dropped actors
   // used go too.
-  void Purge(NiExternalAssetParams* params, NiAssetStore* store) override;
+  void Purge(NiExternalAssetParams* params, NiExternalAssetDispatcher* store) override;
   bool GetAlwaysClone(NiExternalAssetParams*) override { return m_alwaysClone; }
   bool SetAlwaysClone(bool alwaysClone, NiExternalAssetParams*) override;
   bool Retrieve(NiExternalAssetParams* params) override;
@@ -37,10 +37,10 @@ class NiKFMAssetHandler : public NiAssetHandler {
 
   // The table of the accumulation setting; the request must be a KFM one.
   Table& TableFor(NiExternalAssetParams* params);
-  bool Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiAssetStore* store);
+  bool Load(const char* path, bool accumulate, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store);
   // The model and sequences through the store; null when any is missing.
   static NiPointer<NiActorManager> CreateThroughStore(NiKFMTool* tool, const char* path, bool accumulate,
-                                                      NiAssetStore* store);
+                                                      NiExternalAssetDispatcher* store);
 
   // Accumulation off, then on.
   Table m_tables[2];

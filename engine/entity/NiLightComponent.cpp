@@ -310,7 +310,7 @@ bool NiLightComponent::AttachAffectedNodes() {
 }
 
 void NiLightComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                                   NiAssetStore*) {
+                                   NiExternalAssetDispatcher*) {
   if (!m_light && !BuildLight(parent, errors)) return;
   if (m_settingsChanged) WriteSettings();
   if (m_entitiesChanged && AttachAffectedNodes()) m_entitiesChanged = false;

@@ -33,7 +33,7 @@ class NiLightComponent : public NiFixedPropertyComponent, public NiEntityListene
   NiTemplateId GetTemplateId() override { return TEMPLATE_ID; }
   NiFixedString GetName() override { return COMPONENT_NAME; }
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   bool GetDisplayName(const NiFixedString& name, NiFixedString& value) override;
   bool GetEntityPointer(const NiFixedString& name, NiEntityInterface*& value, uint32_t index) override;
   bool GetObjectPointer(const NiFixedString& name, NiObject*& value, uint32_t index) override;
@@ -53,6 +53,12 @@ class NiLightComponent : public NiFixedPropertyComponent, public NiEntityListene
   void EntityGone(NiEntityInterface* entity) override;
 
   NiLight* GetLight() const { return m_light; }
+  // The affected-entity array as stored: its size counts the null entries
+  // inside it, and an index past it gives null.
+  uint32_t GetAffectedEntityCount() const { return static_cast<uint32_t>(m_entities.size()); }
+  NiEntityInterface* GetAffectedEntityAt(uint32_t index) const {
+    return index < m_entities.size() ? m_entities[index] : nullptr;
+  }
 
  protected:
   const std::vector<NiPropertyInfo>& Properties() const override;

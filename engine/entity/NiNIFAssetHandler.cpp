@@ -28,7 +28,7 @@ bool NiNIFAssetHandler::Load(const char* path, NiEntityErrorInterface* errors) {
   return true;
 }
 
-void NiNIFAssetHandler::Purge(NiExternalAssetParams* params, NiAssetStore*) {
+void NiNIFAssetHandler::Purge(NiExternalAssetParams* params, NiExternalAssetDispatcher*) {
   if (params && !CanHandle(params)) return;
   m_table.Purge(m_alwaysClone, [](const NiPointer<NiAVObject>& root) { return root->GetRefCount() == 1; });
 }

@@ -11,7 +11,7 @@ class NiNIFAssetHandler : public NiTFileAssetHandler<NiPointer<NiAVObject>, NiAV
 
   explicit NiNIFAssetHandler(bool alwaysClone = false);
 
-  void Purge(NiExternalAssetParams* params, NiAssetStore* store) override;
+  void Purge(NiExternalAssetParams* params, NiExternalAssetDispatcher* store) override;
   bool Retrieve(NiExternalAssetParams* params) override;
   NiFixedString GetAssetType() override { return ASSET_TYPE; }
 

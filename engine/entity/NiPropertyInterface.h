@@ -10,7 +10,7 @@
 #include "engine/entity/NiTemplateId.h"
 #include "engine/system/NiFixedString.h"
 
-class NiAssetStore;
+class NiExternalAssetDispatcher;
 class NiColor;
 class NiColorA;
 class NiEntityErrorInterface;
@@ -39,7 +39,7 @@ class NiPropertyInterface {
   virtual bool SetName(const NiFixedString& name) = 0;
   virtual bool HasAnimation();
   virtual void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                           NiAssetStore* store) = 0;
+                           NiExternalAssetDispatcher* store) = 0;
   virtual void AddToVisibleSet(NiRenderContext& context, NiEntityErrorInterface* errors) = 0;
   virtual void GetPropertyNames(PropertyNameList& names) = 0;
   virtual bool CanRevertProperty(const NiFixedString& name, bool& canRevert) = 0;

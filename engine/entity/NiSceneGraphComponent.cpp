@@ -1,6 +1,6 @@
 #include "engine/entity/NiSceneGraphComponent.h"
 
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorInterface.h"
 #include "engine/entity/NiEntityNames.h"
 #include "engine/entity/NiEntityTransform.h"
@@ -64,12 +64,12 @@ const NiFixedString& NiSceneGraphComponent::EffectivePath() const {
   return walk->m_path;
 }
 
-bool NiSceneGraphComponent::Load(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiAssetStore* store) {
+bool NiSceneGraphComponent::Load(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) {
   const NiFixedString& path = EffectivePath();
   NiParamsNIF request;
   request.SetAssetPath(path);
   NiAVObject* root = nullptr;
-  bool loaded = store->RegisterAndResolve(&request);
+  bool loaded = store->RegisterAndLoad(&request);
   if (loaded) store->Retrieve(&request);
   if (!loaded || !request.GetSceneRoot(root)) {
     m_flags |= LOAD_FAILED;
@@ -89,13 +89,13 @@ bool NiSceneGraphComponent::Load(NiPropertyInterface* parent, NiEntityErrorInter
 }
 
 void NiSceneGraphComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                                        NiAssetStore* store) {
+                                        NiExternalAssetDispatcher* store) {
   const NiFixedString& path = EffectivePath();
   if (path != m_path || !m_sceneRoot) {
     if (path == m_path && (m_flags & LOAD_FAILED)) return;
     m_path = path;
     m_sceneRoot = nullptr;
-    if (!m_path.Exists() || !store || !store->GetHandlerRegistry()) return;
+    if (!m_path.Exists() || !store || !store->GetRegistry()) return;
     if (!Load(parent, errors, store)) return;
   }
   NiEntityTransform::Result placed =

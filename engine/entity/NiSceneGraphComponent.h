@@ -1,6 +1,6 @@
 #pragma once
 // Gives an entity the scene graph of a NIF file: the file is loaded through
-// the asset store on the next update, its root placed at the entity's
+// the asset dispatcher on the next update, its root placed at the entity's
 // transform every update, animated when it holds controllers and culled
 // when the entity is drawn. The path may be inherited from a master.
 #include <cstdint>
@@ -25,7 +25,7 @@ class NiSceneGraphComponent : public NiFixedPropertyComponent {
   NiFixedString GetName() override { return COMPONENT_NAME; }
   bool HasAnimation() override { return (m_flags & ANIMATED) != 0; }
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   void AddToVisibleSet(NiRenderContext& context, NiEntityErrorInterface* errors) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;
   bool RevertProperty(const NiFixedString& name) override;
@@ -57,7 +57,7 @@ class NiSceneGraphComponent : public NiFixedPropertyComponent {
   // its path or has no master.
   const NiFixedString& EffectivePath() const;
   // False (and the failed state set) when the file gives no root.
-  bool Load(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiAssetStore* store);
+  bool Load(NiPropertyInterface* parent, NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store);
 
   uint8_t m_flags = 0;
   NiFixedString m_path;

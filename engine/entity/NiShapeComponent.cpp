@@ -15,7 +15,7 @@ bool NiShapeComponent::IsSceneRoot(const NiFixedString& name) {
 }
 
 void NiShapeComponent::UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                                   NiAssetStore*) {
+                                   NiExternalAssetDispatcher*) {
   RefreshGeometry();
   if (!m_root) return;
   m_root->Update(0.0f, true);

@@ -10,7 +10,7 @@
 class NiShapeComponent : public NiFixedPropertyComponent {
  public:
   void UpdateFrame(NiPropertyInterface* parent, float time, NiEntityErrorInterface* errors,
-                   NiAssetStore* store) override;
+                   NiExternalAssetDispatcher* store) override;
   // Stores the camera's world direction, then culls what was built.
   void AddToVisibleSet(NiRenderContext& context, NiEntityErrorInterface* errors) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;

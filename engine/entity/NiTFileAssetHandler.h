@@ -23,13 +23,13 @@ class NiTFileAssetHandler : public NiAssetHandler {
     m_table.Register(params->GetAssetPath());
     return true;
   }
-  bool Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore*) override {
+  bool Resolve(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiExternalAssetDispatcher*) override {
     if (!CanHandle(params) || !params->GetAssetPath().Exists()) return false;
     return m_table.FindLoaded(params->GetAssetPath()) || Load(params->GetAssetPath(), errors);
   }
   // Every registered file not loaded yet; one failure does not stop the
   // others.
-  bool ResolveAll(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiAssetStore*) override {
+  bool ResolveAll(NiExternalAssetParams* params, NiEntityErrorInterface* errors, NiExternalAssetDispatcher*) override {
     if (params && !CanHandle(params)) return false;
     bool ok = true;
     for (const std::string& path : m_table.UnloadedPaths()) ok = Load(path.c_str(), errors) && ok;

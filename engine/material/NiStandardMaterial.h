@@ -62,6 +62,9 @@ class NiStandardMaterial : public NiFragmentMaterial {
   static bool DropParallaxThenSplitPixelLights(const NiMaterialKey& kDescriptor, uint32_t uiFailure,
                                                uint32_t uiFailedPass, PassDescription* pkPasses, uint32_t uiMaxPasses,
                                                uint32_t& uiPassCount, uint32_t& uiState);
+  // Whether a pass's pixel descriptor holds a map of the kind: its bit, or
+  // for decal i more than i decals.
+  static bool IsMapPresent(uint32_t uiMapKind, const NiMaterialKey& kPixel);
   // Takes a map out of a pass; its texture-coordinate output goes too when no
   // other map reads it (later outputs move down). False when the pass has no
   // such map, or for a decal other than the last.

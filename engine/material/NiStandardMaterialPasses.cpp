@@ -194,6 +194,12 @@ bool NiStandardMaterial::SetupShaderDeclaration(NiShader* pkShader, const NiMate
   return true;
 }
 
+bool NiStandardMaterial::IsMapPresent(uint32_t uiMapKind, const NiMaterialKey& kPixelKey) {
+  PassPixel kPixel;
+  kPixel.CopyWords(kPixelKey);
+  return kPixel.HasMap(uiMapKind);
+}
+
 bool NiStandardMaterial::RemoveMapFromPass(uint32_t uiMapKind, NiMaterialKey& kVertexKey, NiMaterialKey& kPixelKey) {
   PassPixel kPixel;
   kPixel.CopyWords(kPixelKey);

@@ -83,6 +83,7 @@ bool NiPhysXBodyDesc::IsEqual(const NiObject* pkOther) const {
 void NiPhysXBodyDesc::AddDebugStrings(NiDebugStringArray& kLines) const {
   NiObject::AddDebugStrings(kLines);
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));
+  kLines.Add(NiMakeDebugString("massSpaceInertia", static_cast<const void*>(&m_body.massSpaceInertia)));
   kLines.Add(NiMakeDebugString("mass", m_body.mass));
   kLines.Add(NiMakeDebugString("wakeUpCounter", m_body.wakeUpCounter));
   kLines.Add(NiMakeDebugString("linearDamping", m_body.linearDamping));

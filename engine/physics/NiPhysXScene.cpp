@@ -170,7 +170,7 @@ bool NiPhysXScene::StepSimulation(float time, bool force) {
   float next;
   if (force && m_previousTime > time)
     next = m_previousTime;
-  else if (TestFlag(FIXED_TIMESTEP))
+  else if (TestFlag(FIXED_TIMESTEP) && std::isfinite(m_timestep) && m_timestep > 0)
     next = std::ceil(time / m_timestep) * m_timestep;
   else
     next = time;

@@ -246,15 +246,6 @@ NxMaterialIndex NiPhysXSceneDesc::LiveIndex(NxMaterialIndex stored) const {
   return found == m_remap.end() ? stored : found->second;
 }
 
-void NiPhysXSceneDesc::ApplyCollisionAndFilters(NxScene& scene) const {
-  for (uint32_t i = 0; i < 32; ++i)
-    for (uint32_t j = i; j < 32; ++j) scene.setGroupCollisionFlag(i, j, m_collision[i][j] != 0);
-  scene.setFilterOps(m_filterOps[0], m_filterOps[1], m_filterOps[2]);
-  scene.setFilterBool(m_filterResult);
-  scene.setFilterConstant0(m_filterConstants[0]);
-  scene.setFilterConstant1(m_filterConstants[1]);
-}
-
 NxScene* NiPhysXSceneDesc::CreateScene(const NxMat34& transform, bool keepMeshes, NxScene* scene, uint32_t state) {
   if (state >= m_stateCount && !(m_stateCount == 0 && state == 0)) return nullptr;
   m_remap.clear();
@@ -264,7 +255,8 @@ NxScene* NiPhysXSceneDesc::CreateScene(const NxMat34& transform, bool keepMeshes
     NxSceneDesc desc = GetSceneDesc();
     scene = sdk ? sdk->createScene(desc) : nullptr;
     if (!scene) return nullptr;
-    ApplyCollisionAndFilters(*scene);
+    // The group collision table and the filters travel with the file but
+    // are not the new scene's: its groups keep the SDK's defaults.
     // A fresh scene has only its default material: make every stored index.
     NxMaterialIndex highest = m_materials.empty() ? 0 : m_materials.rbegin()->first;
     for (NxMaterialIndex i = 0; i < highest; ++i) scene->createMaterial(NxMaterialDesc());

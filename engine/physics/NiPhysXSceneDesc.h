@@ -65,7 +65,6 @@ class NiPhysXSceneDesc : public NiObject {
  private:
   // The live scene's index of a stored material.
   NxMaterialIndex LiveIndex(NxMaterialIndex stored) const;
-  void ApplyCollisionAndFilters(NxScene& scene) const;
 
   NxSceneDesc m_desc;
   std::optional<NxBounds3> m_bounds;

@@ -24,7 +24,7 @@ class NiCollisionObject : public NiObject {
   virtual void UpdateWorldData() = 0;
   // Rebuilds what the collision data derive from the owner's model data;
   // called before the owner's geometry takes new model data.
-  virtual void RecreateWorldData() {}
+  virtual void OnModelDataChange() {}
 
   // What files before 5.0.0.19 keep of the collision settings in the owner's
   // own block; the stream stands at the owner's bounding volume when the

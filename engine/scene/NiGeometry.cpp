@@ -156,7 +156,7 @@ void NiGeometry::RenderImmediate(NiRenderer* pkRenderer) {
 void NiGeometry::SetModelData(NiGeometryData* pkData) {
   if (!pkData) return;
   if (NiCollisionObject* pkCollision = GetCollisionObject()) {
-    pkCollision->RecreateWorldData();
+    pkCollision->OnModelDataChange();
     pkCollision->UpdateWorldData();
   }
   if (m_spModelData) m_spModelData->ForgetBoundWatcher(this);

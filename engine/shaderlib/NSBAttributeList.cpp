@@ -170,3 +170,13 @@ bool NSBAttributeList::SaveBinary(NSBStream& stream) const {
   }
   return good == GetEntryCount();
 }
+
+NSBAttributeEntry* NSBAttributeList::GetFirstEntry() {
+  m_stCursor = 0;
+  return GetNextEntry();
+}
+
+NSBAttributeEntry* NSBAttributeList::GetNextEntry() {
+  if (m_stCursor >= m_kEntries.size()) return nullptr;
+  return m_kEntries[m_stCursor++].get();
+}

@@ -1,5 +1,6 @@
 #pragma once
 // An ordered list of attribute entries, found by name ignoring letter case.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ class NSBAttributeList {
   NSBAttributeEntry* FindEntry(const std::string& name) const;
   uint32_t GetEntryCount() const { return static_cast<uint32_t>(m_kEntries.size()); }
   NSBAttributeEntry* GetEntry(uint32_t index) const;
+  // The entries in order through the list's one cursor: null past the
+  // last. One walk at a time.
+  NSBAttributeEntry* GetFirstEntry();
+  NSBAttributeEntry* GetNextEntry();
 
   // Typed adds fail when the name exists in any letter case. A range is kept
   // when the high value says so (non-zero, or any non-zero component).
@@ -54,4 +59,5 @@ class NSBAttributeList {
                                               const std::string& description) const;
 
   std::vector<std::unique_ptr<NSBAttributeEntry>> m_kEntries;
+  size_t m_stCursor = 0;
 };

@@ -112,3 +112,13 @@ bool NSBPackingDef::SaveBinary(NSBStream& stream) const {
   }
   return true;
 }
+
+const NSBPackingDef::Entry* NSBPackingDef::GetFirstEntry() {
+  m_stCursor = 0;
+  return GetNextEntry();
+}
+
+const NSBPackingDef::Entry* NSBPackingDef::GetNextEntry() {
+  if (m_stCursor >= m_kEntries.size()) return nullptr;
+  return &m_kEntries[m_stCursor++];
+}

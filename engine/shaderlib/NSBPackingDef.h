@@ -1,6 +1,7 @@
 #pragma once
 // How the vertex data of a geometry is laid out for an implementation's
 // vertex programs: one entry per engine vertex input.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class NSBPackingDef {
   // The device's declaration type of a packing type; 0xFFFFFFFF for none.
   static uint32_t ToD3DDeclarationType(uint32_t type);
   const std::vector<Entry>& GetEntries() const { return m_kEntries; }
+  // The entries in insertion order through the definition's one cursor:
+  // null past the last. One walk at a time.
+  const Entry* GetFirstEntry();
+  const Entry* GetNextEntry();
 
   static const char* GetInputName(uint32_t input);
   static const char* GetTypeName(uint32_t type);
@@ -49,4 +54,5 @@ class NSBPackingDef {
   std::string m_kName;
   bool m_bFixedFunction = false;
   std::vector<Entry> m_kEntries;
+  size_t m_stCursor = 0;
 };

@@ -115,3 +115,13 @@ bool NSBStateGroup::SaveBinary(NSBStream& stream) const {
   }
   return true;
 }
+
+const NSBStateGroup::Entry* NSBStateGroup::GetFirstState() {
+  m_stCursor = 0;
+  return GetNextState();
+}
+
+const NSBStateGroup::Entry* NSBStateGroup::GetNextState() {
+  if (m_stCursor >= m_kEntries.size()) return nullptr;
+  return &m_kEntries[m_stCursor++];
+}

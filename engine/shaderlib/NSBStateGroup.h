@@ -1,6 +1,7 @@
 #pragma once
 // A list of render, texture-stage or sampler states with their values, in
 // the engine's own state and value codes.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ class NSBStateGroup {
   bool ApplyToSamplerStates(NiD3DTextureStageGroup& block) const;
   const std::vector<Entry>& GetEntries() const { return m_kEntries; }
   uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kEntries.size()); }
+  // The entries in order through the group's one cursor: null past the
+  // last. One walk at a time.
+  const Entry* GetFirstState();
+  const Entry* GetNextState();
 
   // Entries are appended as read: duplicates in a file stay.
   bool LoadBinary(NSBStream& stream);
@@ -47,4 +52,5 @@ class NSBStateGroup {
 
  private:
   std::vector<Entry> m_kEntries;
+  size_t m_stCursor = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/material/NiConstantMap.h"
 #include "engine/render/NiD3DShaderDeclaration.h"
@@ -119,33 +120,57 @@ std::string NiBinaryShader::ProgramKey(const std::string& kName, const std::stri
   return kEntryPoint.empty() ? kName : kName + "##" + kEntryPoint;
 }
 
+bool NiBinaryShader::CopyProgramFileName(const char* pcName, bool bVertex, char* pcBuffer, uint32_t uiSize) {
+  if (pcBuffer == nullptr || uiSize == 0) return false;
+  std::snprintf(pcBuffer, uiSize, "%s", ProgramFileName(pcName ? pcName : "", bVertex).c_str());
+  return true;
+}
+
+bool NiBinaryShader::GetVertexProgramFileName(const char* pcName, char* pcBuffer, uint32_t uiSize) {
+  return CopyProgramFileName(pcName, true, pcBuffer, uiSize);
+}
+
+bool NiBinaryShader::GetPixelProgramFileName(const char* pcName, char* pcBuffer, uint32_t uiSize) {
+  return CopyProgramFileName(pcName, false, pcBuffer, uiSize);
+}
+
 bool NiBinaryShader::Initialize() {
   if (m_bInitialized) return true;
   if (!NiD3DShader::Initialize()) return false;
   for (uint32_t uiPass = 0; uiPass < GetPassCount(); ++uiPass) {
-    if (NiD3DPass* pkPass = GetPass(uiPass)) LoadPrograms(*pkPass);
+    NiD3DPass* pkPass = GetPass(uiPass);
+    if (pkPass == nullptr) continue;
+    // A program that cannot be made leaves its pass without one; the
+    // factory has reported why.
+    LoadVertexProgram(*pkPass);
+    LoadPixelProgram(*pkPass);
   }
   m_bInitialized = true;
   return true;
 }
 
-void NiBinaryShader::LoadPrograms(NiD3DPass& kPass) {
-  NiD3DShaderProgramFactory* pkFactory = NiD3DShaderProgramFactory::GetInstance();
-  if (!pkFactory) return;
+bool NiBinaryShader::LoadVertexProgram(NiD3DPass& kPass) {
   const NiD3DPass::ProgramFile& kVertex = kPass.GetVertexProgramFile();
-  if (!kVertex.kFileName.empty()) {
-    NiD3DShaderDeclaration* pkDeclaration = GetDeclaration();
-    kPass.SetVertexShader(pkFactory->CreateVertexShaderFromFile(
-        ProgramFileName(kVertex.kFileName, true).c_str(), ProgramKey(kVertex.kFileName, kVertex.kEntryPoint).c_str(),
-        kVertex.kEntryPoint.c_str(), kVertex.kTarget.c_str(),
-        pkDeclaration ? pkDeclaration->VertexDeclaration() : nullptr, 0, kPass.GetSoftwareVertexProcessing()));
-  }
+  if (kVertex.kFileName.empty()) return true;
+  NiD3DShaderProgramFactory* pkFactory = NiD3DShaderProgramFactory::GetInstance();
+  if (!pkFactory) return false;
+  NiD3DShaderDeclaration* pkDeclaration = GetDeclaration();
+  kPass.SetVertexShader(pkFactory->CreateVertexShaderFromFile(
+      ProgramFileName(kVertex.kFileName, true).c_str(), ProgramKey(kVertex.kFileName, kVertex.kEntryPoint).c_str(),
+      kVertex.kEntryPoint.c_str(), kVertex.kTarget.c_str(),
+      pkDeclaration ? pkDeclaration->VertexDeclaration() : nullptr, 0, kPass.GetSoftwareVertexProcessing()));
+  return kPass.GetVertexShader() != nullptr;
+}
+
+bool NiBinaryShader::LoadPixelProgram(NiD3DPass& kPass) {
   const NiD3DPass::ProgramFile& kPixel = kPass.GetPixelProgramFile();
-  if (!kPixel.kFileName.empty()) {
-    kPass.SetPixelShader(pkFactory->CreatePixelShaderFromFile(
-        ProgramFileName(kPixel.kFileName, false).c_str(), ProgramKey(kPixel.kFileName, kPixel.kEntryPoint).c_str(),
-        kPixel.kEntryPoint.c_str(), kPixel.kTarget.c_str()));
-  }
+  if (kPixel.kFileName.empty()) return true;
+  NiD3DShaderProgramFactory* pkFactory = NiD3DShaderProgramFactory::GetInstance();
+  if (!pkFactory) return false;
+  kPass.SetPixelShader(pkFactory->CreatePixelShaderFromFile(
+      ProgramFileName(kPixel.kFileName, false).c_str(), ProgramKey(kPixel.kFileName, kPixel.kEntryPoint).c_str(),
+      kPixel.kEntryPoint.c_str(), kPixel.kTarget.c_str()));
+  return kPass.GetPixelShader() != nullptr;
 }
 
 bool NiBinaryShader::UsesAlphaState(uint32_t uiState) const {

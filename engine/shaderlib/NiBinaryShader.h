@@ -35,6 +35,14 @@ class NiBinaryShader : public NiD3DShader {
   static std::string ProgramFileName(const std::string& kName, bool bVertex);
   // The name the program is known by: "name##entry" with an entry point.
   static std::string ProgramKey(const std::string& kName, const std::string& kEntryPoint);
+  // The program file name alone, into a caller's buffer (cut to its size);
+  // false only without a buffer to write to.
+  static bool GetVertexProgramFileName(const char* pcName, char* pcBuffer, uint32_t uiSize);
+  static bool GetPixelProgramFileName(const char* pcName, char* pcBuffer, uint32_t uiSize);
+  // One program of a pass from the factory: true for a pass that names
+  // none, false when the program cannot be made (the pass then keeps none).
+  bool LoadVertexProgram(NiD3DPass& kPass);
+  bool LoadPixelProgram(NiD3DPass& kPass);
   // Takes the texture of the drawn geometry's maps or effects the stage
   // names, with the sampler states that follow the map.
   void BindStage(NiD3DTextureStage& kStage, const NiPropertyState* pkState, const NiEffectState* pkEffects) const;
@@ -63,7 +71,7 @@ class NiBinaryShader : public NiD3DShader {
  private:
   bool UsesAlphaState(uint32_t uiState) const;
   bool UsesTimeConstants() const;
-  void LoadPrograms(NiD3DPass& kPass);
+  static bool CopyProgramFileName(const char* pcName, bool bVertex, char* pcBuffer, uint32_t uiSize);
 
   uint32_t m_uiBonesPerPartition = 0;
   uint32_t m_uiBoneMatrixRegisters = 0;

@@ -24,15 +24,13 @@ inline float NiACos(float fValue) {
   return std::acos(fValue);
 }
 
-// Arc tangent of y / x in the right quadrant; 0 when both are 0.
-inline float NiArcTangent2(float fY, float fX) {
-  if (fX == 0.0f && fY == 0.0f) return 0.0f;
-  return std::atan2(fY, fX);
-}
-
 // The engine's fast two-argument arc tangent: a polynomial in single
 // precision, within about 1.2e-5 of the exact angle; 0 when both are 0.
 float NiApproxAtan2(float fY, float fX);
+
+// Arc tangent of y / x in the right quadrant, as the rotation code takes
+// it: the fast form.
+inline float NiArcTangent2(float fY, float fX) { return NiApproxAtan2(fY, fX); }
 
 // A 256-entry table of square-root mantissas: entry i (0-127) holds the 23
 // mantissa bits of the square root of 1 + i/128, entry 128 + i those of the

@@ -11,9 +11,11 @@
 #include "client/world/actions/ActionStartUp.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdActorManager.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "client/world/actions/QdAction.h"
+#include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/QdActionSlot.h"
 #include "client/world/actions/QdActionTargetInfo.h"
 #include "client/world/objects/WorldObjectSeams.h"
@@ -505,4 +507,45 @@ TEST_F(ActorDefinitionTest, ANativeStatesNextSlotPlaysThatSlotsAnimation) {
   EXPECT_TRUE(actor->PlayNeighbourSlot(false));
   EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);
   actor->BeforeCleanUp();
+}
+
+TEST_F(ActorDefinitionTest, AMonsterRunsToAnActionStartUnlessAnEffectPlaysOrItIsInTheAir) {
+  InstallActionSlotReader();
+  AddActionXml("a_stand", R"(<ACTION ID="a_stand" TYPE="IDLE"/>)");
+  AddActionXml("a_hurt", R"(<ACTION ID="a_hurt" TYPE="EFFECT"/>)");
+  AddActionXml("a_strike", R"(<ACTION ID="a_strike"/>)");
+  const struct {
+    const char* slot;
+    const char* current;
+    bool onFloor;
+    const char* animation;
+  } kCases[] = {
+      {"<ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='run' ANIMATION='4'/>", "a_stand", true, "run"},
+      // Without a run of its own it walks.
+      {"<ITEM NAME='walk' ANIMATION='3'/>", "a_stand", true, "walk"},
+      {"<ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='run' ANIMATION='4'/>", "a_hurt", true, ""},
+      {"<ITEM NAME='walk' ANIMATION='3'/><ITEM NAME='run' ANIMATION='4'/>", "a_stand", false, ""},
+  };
+  for (const auto& kCase : kCases) {
+    auto* monster = new QdActorMonster;
+    ASSERT_TRUE(Read(*monster, Actor("", std::string("<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH><SLOT>") +
+                                             kCase.slot + "</SLOT></WORLDOBJECT>")));
+    ActorCharacter character(UT_MONSTER, monster);
+    Register(character);
+    QdAction* current = character.actor->CreateAction(kCase.current);
+    ASSERT_NE(current, nullptr);
+    character.actor->CastingComplete(current);
+    ASSERT_EQ(character.actor->GetAction(), current);
+    const std::string before = character.actor->GetTargetAnimationName();
+    character.actor->GetPhysics().SetMeetFloor(kCase.onFloor);
+    QdAction* queued = QdActionPool::Instance().CreateAction("a_strike");
+    ASSERT_NE(queued, nullptr);
+    queued->SetActionStartPos(NiPoint3(100.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(character.actor->PrepareQueuedAction(queued, 0));
+    EXPECT_TRUE(character.actor->IsSync());
+    EXPECT_EQ(character.actor->GetTargetAnimationName(), *kCase.animation != '\0' ? kCase.animation : before)
+        << kCase.slot << " " << kCase.current << " " << kCase.onFloor;
+    QdActionPool::Instance().ReleaseAction(queued);
+    registry.pilots.clear();
+  }
 }

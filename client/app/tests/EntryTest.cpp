@@ -130,11 +130,11 @@ TEST(RendererLibraryTest, TheRendererLibraryStartsWithTheEngineAndGoesWithIt) {
   for (const char* pcFile : {"water.vsh", "water.PSH", "water.vso", "water.pso", "water.hlsl"})
     EXPECT_NE(NiD3DShaderProgramFactory::GetProgramCreator(pcFile), nullptr) << pcFile;
   EXPECT_NE(NiD3DShaderFactory::GetD3DShaderFactory(), nullptr);
-  // Geometry without a shader of its own keeps the default shader's material.
+  // Geometry without a shader of its own is drawn by the standard material.
   NiPointer<NiDX9Renderer> spRenderer = rendertest::CreateRenderer(32, 32);
   ASSERT_NE(spRenderer, nullptr);
-  EXPECT_EQ(dynamic_cast<NiStandardMaterial*>(spRenderer->GetDefaultMaterial()), nullptr);
-  EXPECT_EQ(spRenderer->GetDefaultMaterial(), spRenderer->GetDefaultShaderMaterial());
+  EXPECT_NE(dynamic_cast<NiStandardMaterial*>(spRenderer->GetDefaultMaterial()), nullptr);
+  EXPECT_EQ(spRenderer->GetDefaultMaterial(), spRenderer->GetInitialDefaultMaterial());
   spRenderer = nullptr;
   // Added again, it starts once; removed, it stops.
   ClientEntry::AddRendererLibrary();
@@ -142,6 +142,10 @@ TEST(RendererLibraryTest, TheRendererLibraryStartsWithTheEngineAndGoesWithIt) {
   ClientEntry::RemoveRendererLibrary();
   EXPECT_EQ(NiD3DShaderProgramFactory::GetProgramCreator("water.hlsl"), nullptr);
   EXPECT_EQ(NiD3DShaderFactory::GetD3DShaderFactory(), nullptr);
+  spRenderer = rendertest::CreateRenderer(32, 32);
+  ASSERT_NE(spRenderer, nullptr);
+  EXPECT_EQ(spRenderer->GetDefaultMaterial(), spRenderer->GetDefaultShaderMaterial()) << "no standard material left";
+  spRenderer = nullptr;
   D3D9Machine::Get().Reset();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Another player's actor in the pilot registry, over a player unit of the
-// unit registry: the program's hooks find it by its GUID. Both go with it.
+// Another player's actor in the pilot registry, over a player unit (or a
+// unit of the kind given) of the unit registry: the program's hooks find it
+// by its GUID. Both go with it.
 #include <atomic>
 #include <cstdint>
 
@@ -17,9 +18,9 @@ namespace apptest {
 
 class RegisteredActor {
  public:
-  RegisteredActor() : m_kGuid(Kt::GUID::Create()), m_spActor(new QdActor) {
+  explicit RegisteredActor(EUnitType eType = UT_PLAYER) : m_kGuid(Kt::GUID::Create()), m_spActor(new QdActor) {
     auto* pkPilot = new QdPilot;
-    pkPilot->SetUnit(Units().CreateUnit(UT_PLAYER, m_kGuid));
+    pkPilot->SetUnit(Units().CreateUnit(eType, m_kGuid));
     pkPilot->SetWorldObject(m_spActor);
     m_spActor->SetPilot(pkPilot);
     // The registry takes pilots this way only with the add-unit workers on.

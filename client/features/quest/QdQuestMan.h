@@ -159,8 +159,9 @@ class QdQuestMan : public QdIXmlObject,
   // page. A quest or dialog that does not load closes the quest windows.
   void CallQuestDialog(const Kt::GUID& kNpc, int32_t iQuestNo, int32_t iDialogId);
   // A dialog of no quest: the wanted and board kinds in their own windows,
-  // the others in the full-screen dialog.
-  void ShowDialog(const tagQuestFullDialogInfo& kRecord);
+  // the others in the full-screen dialog; the dialog record, when given,
+  // goes with it.
+  void ShowDialog(const tagQuestFullDialogInfo& kRecord, const tagQuestDialog* pkDialog = nullptr);
   // An NPC's own talk line in the full-screen dialog, held by the NPC.
   void ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName, const Kt::GUID& kNpc);
   bool IsInDialog() const { return GetContent().iKind != tagQuestFullDialogInfo::kEmpty; }

@@ -66,11 +66,11 @@ void QdQuestMan::ShowNpcTalk(const tagSayItem& kItem, const std::wstring& kName,
   SetDialog(kRecord, nullptr, nullptr);
 }
 
-void QdQuestMan::ShowDialog(const tagQuestFullDialogInfo& kRecord) {
+void QdQuestMan::ShowDialog(const tagQuestFullDialogInfo& kRecord, const tagQuestDialog* pkDialog) {
   if (IsBoardKind(kRecord.iKind)) {
-    ShowBoard(kRecord, nullptr, nullptr);
+    ShowBoard(kRecord, nullptr, pkDialog);
   } else {
-    SetDialog(kRecord, nullptr, nullptr);
+    SetDialog(kRecord, nullptr, pkDialog);
   }
 }
 

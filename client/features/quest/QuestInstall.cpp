@@ -40,11 +40,13 @@
 #include "client/features/quest/QuestListGlobals.h"
 #include "client/features/quest/QuestManGlobals.h"
 #include "client/features/quest/QuestPackets.h"
+#include "client/features/quest/QuestTextDialogHost.h"
 #include "client/features/quest/lwQuestMan.h"
 #include "client/features/quest/lwUIPetition.h"
 #include "client/features/sound/QdMovieMgr.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/ui/QdSnapGroups.h"
+#include "client/ui/QdTextDialogMng.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/QdWorld.h"
 #include "client/world/skill/QdSkillTree.h"
@@ -154,6 +156,8 @@ void InstallQuestManager() {
   };
   // A movie's player stopping goes on with the dialog shown, as a click would.
   QdMovieMgr::Instance().SetQuestDialogAdvance([] { QdQuestMan::Instance().AdvanceAfterMovie(); });
+  static QuestTextDialogHost s_kTextDialogs;
+  QdTextDialogMng::Instance().SetHost(&s_kTextDialogs);
 }
 
 // Once per program, however often the quest features are installed.

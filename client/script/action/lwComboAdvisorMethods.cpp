@@ -9,7 +9,7 @@ lwComboAdvisor GetComboAdvisor() { return lwComboAdvisor(); }
 
 void OnNewActionEnter(const lwComboAdvisor&, const char* actionName) {
   const ActionSeams& seams = ActionSeams::Get();
-  if (actionName != nullptr && seams.comboNewActionEnter) seams.comboNewActionEnter(actionName);
+  if (actionName != nullptr && seams.comboNewActionEnter) seams.comboNewActionEnter(actionName, false);
 }
 
 void AddNextAction(const lwComboAdvisor&, const char* actionName) {

@@ -166,7 +166,7 @@ bool SkillFunc_OnEnter(IActionActor* actor, QdAction* action) {
         services.showWorldFocusFilter(0, 0.0f, 0.4f, 0.4f, false, true, false);
       }
     }
-    if (ActionSeams::Get().comboNewActionEnter) ActionSeams::Get().comboNewActionEnter(action->GetID());
+    if (ActionSeams::Get().comboNewActionEnter) ActionSeams::Get().comboNewActionEnter(action->GetID(), charge);
     if (services.comboEnter) services.comboEnter(actor, action, charge);
   }
   if (IsTrue(action, "SAVE_CAMERA_POS") && SkillServices::WorldLoaded() && services.saveCameraPos) {

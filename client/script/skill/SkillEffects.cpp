@@ -87,7 +87,7 @@ bool Place(IActionActor& actor, int32_t type, int32_t slot, const std::string& n
       return services.placeEffect && services.placeEffect(&actor, type, slot, node, actor.GetPos() + step, id, scale);
     }
     default:
-      actor.AttachParticle(slot, node, id);
+      actor.AttachParticleS(slot, node, id, scale);
       return true;
   }
 }

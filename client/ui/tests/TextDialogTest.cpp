@@ -3,6 +3,7 @@
 
 #include <lua.hpp>
 
+#include <string>
 #include <vector>
 
 #include "client/script/QdTextLookup.h"
@@ -55,15 +56,10 @@ class TextDialogTest : public ::testing::Test {
   FakeHost host_;
 };
 
-TEST_F(TextDialogTest, KindsAreRemappedAndBadDialogsSkipped) {
-  EngineLogCapture errors(8);
-  EXPECT_FALSE(Read(R"(<TEXT_DIALOG>
+TEST_F(TextDialogTest, KindsAreRemapped) {
+  ASSERT_TRUE(Read(R"(<TEXT_DIALOG>
       <DIALOG ID="1" TYPE="MENU" TITLE="10"><BODY TEXT="11"/></DIALOG>
       <DIALOG ID="2" TYPE="MOVIE"><BODY TEXT="11"/></DIALOG>
-      <DIALOG ID="3"><BODY TEXT="11"/><BODY TEXT="12"/></DIALOG>
-      <DIALOG ID="1" TYPE="INFO"><BODY TEXT="12"/></DIALOG>
-      <DIALOG ID="4" TYPE="INFO"><WRONG/></DIALOG>
-      <DIALOG ID="5" TYPE="INFO"/>
       <DIALOG ID="6" TYPE="INFO"><BODY TEXT="12"/></DIALOG>
     </TEXT_DIALOG>)"));
   ASSERT_NE(dialogs_.Find(1), nullptr);
@@ -72,13 +68,43 @@ TEST_F(TextDialogTest, KindsAreRemappedAndBadDialogsSkipped) {
   EXPECT_EQ(dialogs_.Find(1)->kTextList.front().iTextNo, 11);
   ASSERT_NE(dialogs_.Find(2), nullptr);
   EXPECT_EQ(dialogs_.Find(2)->iType, 115);
-  for (int32_t skipped : {3, 4, 5}) EXPECT_EQ(dialogs_.Find(skipped), nullptr) << skipped;
   ASSERT_NE(dialogs_.Find(6), nullptr);
   EXPECT_EQ(dialogs_.Find(6)->iType, 4);
-  EXPECT_TRUE(errors.Saw("Can't Dialog[ID: 3] Body Text count: 2 ........ support only 1 count"));
-  EXPECT_TRUE(errors.Saw("Can't insert TextDialog ID: 1 ........ maybe duplicate ID"));
-  EXPECT_TRUE(errors.Saw("Can't Dialog[ID: 5] Body Text count: 0"));
-  EXPECT_TRUE(errors.Saw("Can't read TextDialog"));
+  EXPECT_TRUE(win32::MessageBox::Shown().empty());
+}
+
+// A bad dialog stops the load in a box that is always shown: the dialogs
+// before it stay, none after it is read.
+TEST_F(TextDialogTest, ABadDialogStopsTheLoadInABox) {
+  const struct {
+    const char* bad;
+    const wchar_t* box;
+  } cases[] = {
+      {R"(<DIALOG ID="3"><BODY TEXT="11"/><BODY TEXT="12"/></DIALOG>)",
+       L"Can't Dialog[ID: 3] Body Text count: 2 ........ support only 1 count"},
+      {R"(<DIALOG ID="3"/>)", L"Can't Dialog[ID: 3] Body Text count: 0 ........ support only 1 count"},
+      {R"(<DIALOG ID="1" TYPE="INFO"><BODY TEXT="12"/></DIALOG>)",
+       L"Can't insert TextDialog ID: 1 ........ maybe duplicate ID"},
+      {R"(<DIALOG ID="3" TYPE="INFO"><WRONG/></DIALOG>)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bad);
+    QdTextDialogMng dialogs;
+    win32::MessageBox::ClearShown();
+    TiXmlDocument document;
+    document.Parse((std::string(R"(<TEXT_DIALOG><DIALOG ID="1"><BODY TEXT="11"/></DIALOG>)") + c.bad +
+                    R"(<DIALOG ID="7"><BODY TEXT="11"/></DIALOG></TEXT_DIALOG>)")
+                       .c_str());
+    EXPECT_FALSE(dialogs.ParseXml(document.RootElement()));
+    EXPECT_NE(dialogs.Find(1), nullptr) << "read before the bad one";
+    EXPECT_EQ(dialogs.Find(3), nullptr);
+    EXPECT_EQ(dialogs.Find(7), nullptr) << "the load stopped";
+    if (c.box == nullptr) continue;
+    const auto boxes = win32::MessageBox::Shown();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, L"Error");
+    EXPECT_EQ(boxes[0].text, c.box);
+  }
 }
 
 TEST_F(TextDialogTest, TheSpeakerComesFromTheFirstFieldSet) {

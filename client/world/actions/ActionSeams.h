@@ -56,8 +56,9 @@ struct ActionSeams {
   std::function<bool(uint32_t ukey)> boundKeyDown;
   // The script global KeyIsDown: false while an edit box has the focus.
   std::function<bool(uint32_t ukey)> keyIsDown;
-  // The combo advisor: hints restart from an action, and a follow-up.
-  std::function<void(const std::string& action)> comboNewActionEnter;
+  // The combo advisor: hints restart from an action (its burst kept
+  // playing while it charges), and a follow-up.
+  std::function<void(const std::string& action, bool charge)> comboNewActionEnter;
   std::function<void(const std::string& action)> comboAddNextAction;
   // The combo advisor: its follow-ups cleared, or all of it reset.
   std::function<void()> comboClearNextAction;

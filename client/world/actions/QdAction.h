@@ -272,7 +272,7 @@ class QdAction : public QdIXmlObject {
   uint32_t GetCasterStamp() const { return m_uiCasterStamp; }
   void SetCasterStamp(uint32_t stamp) { m_uiCasterStamp = stamp; }
   // The counter, then one more.
-  int32_t GetNextProjectileCounter() { return m_iProjectileCounter++; }
+  int32_t IncProjectileUID() { return m_iProjectileCounter++; }
 
  private:
   bool ParseNodes(const TiXmlNode* node, int depth);

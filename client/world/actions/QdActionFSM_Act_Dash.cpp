@@ -52,6 +52,10 @@ bool WantsDashMove(const QdAction* request, uint32_t heldUKey, int32_t inputUKey
   return input != nullptr && input->iUKey == inputUKey;
 }
 
+bool FSM_WantsSlidingTackle(IActionActor*, const QdAction* request) { return WantsDashMove(request, 1126, 3004); }
+
+bool FSM_WantsDashBlowUp(IActionActor*, const QdAction* request) { return WantsDashMove(request, 1121, 3003); }
+
 bool IsDashJumpName(const std::string& id, bool bear) {
   return bear ? nativestate::StartsWith(id, "a_jump") : id == "a_jump";
 }
@@ -62,9 +66,9 @@ std::string QdActionFSM_Act_Dash::ChooseDashAttack(IActionActor* actor, QdAction
   const IActionPilot* pilot = actor->GetPilot();
   if (pilot == nullptr) return std::string();
   const bool inAir = !actor->IsMeetFloor();
-  if (pilot->IsCorrectClass(11, false) && WantsDashMove(request, 1126, 3004)) return "a_clown_sliding_tackle";
+  if (pilot->IsCorrectClass(11, false) && FSM_WantsSlidingTackle(actor, request)) return "a_clown_sliding_tackle";
   if (pilot->IsCorrectClass(5, false) && inAir) return "a_kni_dashdownblow";
-  if (pilot->IsCorrectClass(6, false) && WantsDashMove(request, 1121, 3003)) return "a_dash_blowup";
+  if (pilot->IsCorrectClass(6, false) && FSM_WantsDashBlowUp(actor, request)) return "a_dash_blowup";
   if (pilot->IsCorrectClass(56, false) && inAir) return "a_twin_screw_drop_kick";
   if (actor->CheckStatusEffectExist("se_transform_to_metamorphosis")) return "a_nj_dash_attack";
   switch (pilot->GetBaseClassID(-1)) {
@@ -114,7 +118,7 @@ bool QdActionFSM_Act_Dash::Enter(IActionActor* actor, QdAction* action, bool bea
   action->SetParamInt(DASH_PHASE, 0);
   const ActionSeams& seams = ActionSeams::Get();
   if (!bear && actor->IsMyActor()) {
-    if (seams.comboNewActionEnter) seams.comboNewActionEnter(action->GetID());
+    if (seams.comboNewActionEnter) seams.comboNewActionEnter(action->GetID(), false);
     if (seams.comboAddNextAction) {
       for (const char* next : {"a_dash_attack", "a_dash_jump", "a_dash_blowup", "a_clown_sliding_tackle"}) {
         seams.comboAddNextAction(next);

@@ -28,7 +28,7 @@ bool QdActionFSM_Act_Dash_Jump::OnEnter(IActionActor* actor, QdAction* action) {
   actor->StartBodyTrail(QdActionFSM_Act_Dash::TRAIL_TEXTURE, 500, 0);
   actor->UseSkipUpdateWhenNotVisible(false);
   if (actor->IsMyActor() && ActionSeams::Get().comboNewActionEnter) {
-    ActionSeams::Get().comboNewActionEnter(action->GetID());
+    ActionSeams::Get().comboNewActionEnter(action->GetID(), false);
   }
   const QdAction* current = actor->GetAction();
   if (current == nullptr) return true;

@@ -158,7 +158,7 @@ bool QdActionFSM_Act_Jump::CheckFloatEvasion(IActionActor* actor, QdAction* jump
 void QdActionFSM_Act_Jump::AddFloatAttackAdvice(IActionActor* actor, QdAction* jump) {
   if (actor == nullptr || jump == nullptr || !actor->IsMyActor()) return;
   const ActionSeams& seams = ActionSeams::Get();
-  if (seams.comboNewActionEnter) seams.comboNewActionEnter(jump->GetID());
+  if (seams.comboNewActionEnter) seams.comboNewActionEnter(jump->GetID(), false);
   struct SAirAttack {
     int32_t classID;
     const char* first;

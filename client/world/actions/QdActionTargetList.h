@@ -100,8 +100,10 @@ class QdActionTargetList {
   // it then becomes.
   bool TakeHPStamp(IActionPilot& pilot) const;
   // The reaction of the one-target and partial forms, decided by the skill.
+  // The one-target form counts chain attacks for skills of type 2, the
+  // partial form for every type with that bit.
   void ReactToSkill(IActionActor& caster, IActionActor& target, const IActionPilot& pilot, const CUnit& unit,
-                    const QdActionResult& result, const CSkillDef* skill) const;
+                    const QdActionResult& result, const CSkillDef* skill, bool chainByTypeBit) const;
   void ShowHitNumbers(IActionActor& caster, IActionActor& target, const QdActionResult& result, float jitter,
                       bool noReflection) const;
   // One entry of ApplyOnlyDamage that was not missed.

@@ -68,9 +68,12 @@ void ShowHitReaction(IActionActor& target, const IActionPilot& pilot, const CUni
   }
 }
 
-// Chain attacks count the skills that hit every target.
-void ReportChainAttack(IActionActor& caster, const CSkillDef* skill, int32_t actionNo) {
-  if (skill != nullptr && skill->GetType() == 2 && caster.IsUnderMyControl()) caster.AddChainAttack(actionNo);
+// Chain attacks count the skills that hit every target: of type 2, or with
+// that bit of the type.
+void ReportChainAttack(IActionActor& caster, const CSkillDef* skill, int32_t actionNo, bool byTypeBit = false) {
+  if (skill == nullptr || !caster.IsUnderMyControl()) return;
+  const uint8_t type = skill->GetType();
+  if (byTypeBit ? (type & 0x2) != 0 : type == 2) caster.AddChainAttack(actionNo);
 }
 
 void AddPairEffects(IActionActor& target, const QdActionResult& result, const Kt::GUID& caster, int32_t instanceID,
@@ -118,20 +121,21 @@ bool QdActionTargetList::TakeHPStamp(IActionPilot& pilot) const {
 }
 
 void QdActionTargetList::ReactToSkill(IActionActor& caster, IActionActor& target, const IActionPilot& pilot,
-                                      const CUnit& unit, const QdActionResult& result, const CSkillDef* skill) const {
+                                      const CUnit& unit, const QdActionResult& result, const CSkillDef* skill,
+                                      bool chainByTypeBit) const {
   if (!target.IsDownState() && !target.IsBlowUp() && skill->GetAbil(3039) == 0) {
     if (pilot.GetAbil(3043) == 0 && unit.UnitType() != UT_PLAYER) target.LookAt(caster.GetPos(), true, true, true);
     if (IsHitReactionAllowed(&pilot, &result)) {
       target.AddEffect(ACTIONEFFECT_HIT_REACTION, 0, 0.0f, m_kCaster, m_iInstanceID, 0, true, skill);
     }
   }
-  ReportChainAttack(caster, skill, m_iActionNo);
+  ReportChainAttack(caster, skill, m_iActionNo, chainByTypeBit);
 }
 
 void QdActionTargetList::ApplyPartialDamage(IActionActor& caster, IActionActor& target, IActionPilot& pilot,
                                             CUnit& unit, const QdActionResult& result, const CSkillDef* skill,
                                             int32_t divisor, float jitter) const {
-  ReactToSkill(caster, target, pilot, unit, result, skill);
+  ReactToSkill(caster, target, pilot, unit, result, skill, true);
   if (result.GetValue() > 0) {
     const int32_t part =
         static_cast<int32_t>(std::trunc(static_cast<float>(result.GetValue()) / static_cast<float>(divisor)));
@@ -252,7 +256,7 @@ void QdActionTargetList::ApplyActionEffects(const Kt::GUID& targetGuid) {
     if (TakeHPStamp(*pilot) && entry.iRemainHP >= 0 && !missed && result.HasRemainHP()) {
       target->RefreshHPGaugeBar(pilot->GetAbil(101), entry.iRemainHP, caster, true);
     }
-    if (!missed) ReactToSkill(*caster, *target, *pilot, *unit, result, skill);
+    if (!missed) ReactToSkill(*caster, *target, *pilot, *unit, result, skill, false);
     ShowDamageNumber(caster, target, result.GetValue(), 0.0f, result.GetCritical(), &result);
     ShowReflectedDamage(caster, target, result.GetAbil(526), &result);
     const std::string targetText = GuidText(entry.kTarget);

@@ -11,6 +11,7 @@
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdNifMan.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiCamera.h"
@@ -109,10 +110,17 @@ float QdDamageNumMan::GetMoveTime(int32_t iKind) const {
   return iKind >= 0 && iKind < DNK_KIND_COUNT ? m_afMoveTimes[static_cast<size_t>(iKind)] : 0.0f;
 }
 
-// Every slot is read again, so that a reload leaves none behind.
+// The slots a reload empties; the purple small digits and the simple words
+// keep what they hold.
 void QdDamageNumMan::LoadTextures() {
-  for (int32_t i = 0; i < TEXTURE_COUNT; ++i)
-    m_aspTextures[static_cast<size_t>(i)] = QdNifMan::Instance().GetTexture(kTexturePaths[i]);
+  for (Texture eTexture : {TEX_DAMAGE, TEX_SMALL_RED, TEX_DAMAGE_PLAYER, TEX_SKILL_TEXT, TEX_EXP, TEX_HP, TEX_MP,
+                           TEX_CRITICAL, TEX_SMALL_WHITE, TEX_KILL_COUNT, TEX_MISSION, TEX_CRITICAL_BACK,
+                           TEX_CRITICAL_FRONT})
+    m_aspTextures[eTexture] = nullptr;
+  // Skill texts and simple words load theirs on first use.
+  for (int32_t i = 0; i < TEXTURE_COUNT; ++i) {
+    if (i != TEX_SKILL_TEXT && i != TEX_SIMPLE_TEXT) Need(static_cast<Texture>(i));
+  }
 }
 
 NiSourceTexture* QdDamageNumMan::Need(Texture eTexture) {
@@ -164,8 +172,9 @@ void QdDamageNumMan::AddDamageNum(int32_t iValue, const NiPoint3& kPosition, boo
   int32_t iKind = DNK_DAMAGE;
   if (bCritical) {
     iKind = DNK_CRITICAL;
-    DamageNumLayout::SetPlaneTexture(spScene, "Plane08", Need(TEX_CRITICAL_BACK));
-    DamageNumLayout::SetPlaneTexture(spScene, "Plane09", Need(TEX_CRITICAL_FRONT));
+    // Loaded at Init only.
+    DamageNumLayout::SetPlaneTexture(spScene, "Plane08", m_aspTextures[TEX_CRITICAL_BACK]);
+    DamageNumLayout::SetPlaneTexture(spScene, "Plane09", m_aspTextures[TEX_CRITICAL_FRONT]);
   }
   if (bToNonPlayer && iRelation > 0) iKind = DNK_DAMAGE_PLUS;
   AddNumNode(iKind, spScene, iValue, kPosition, bKeepBelowTop, true, kPosition);
@@ -273,6 +282,7 @@ void QdDamageNumMan::AddNumNode(int32_t iKind, NiNode* pkScene, int32_t iValue, 
   if (bStartAnimations) {
     pkScene->UpdateProperties();
     NiTimeController::StartAnimations(pkScene, 0.0f);
+    UpdateGeometryFlagsRecursive(pkScene, false);
   }
 }
 

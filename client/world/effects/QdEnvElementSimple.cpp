@@ -5,6 +5,7 @@
 #include "client/world/effects/QdPSysColorModifierDecorator.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/render/QdRenderUtil.h"
 #include "engine/particles/NiPSysAgeDeathModifier.h"
 #include "engine/particles/NiPSysBoxEmitter.h"
 #include "engine/particles/NiPSysColorModifier.h"
@@ -15,8 +16,6 @@
 #include "engine/system/NiColorA.h"
 
 namespace {
-
-constexpr float kWarmUpStep = 0.0167f;
 
 NiPointer<NiNode> ManagerEnvEffect(const std::string& kID) {
   return NiPointer<NiNode>(
@@ -121,9 +120,7 @@ void QdEnvElementSimple::LoadParticle() {
   std::vector<NiParticleSystem*> kSystems;
   QdParticle::CollectParticleSystems(m_spParticle, kSystems);
   for (NiParticleSystem* pkSystem : kSystems) RemoveFirstModifier<NiPSysAgeDeathModifier>(*pkSystem);
-  float fStart = 0.0f;
-  NiParticleSystem::FindEarliestParticleCtlrStart(m_spParticle, fStart);
-  for (float t = fStart; t < 0.0f; t += kWarmUpStep) m_spParticle->Update(t, true);
+  QdRenderUtil::PreWarmParticles(m_spParticle);
   for (NiParticleSystem* pkSystem : kSystems) m_kModifiers.push_back(Rebuild(*pkSystem));
 }
 

@@ -41,7 +41,10 @@ bool QdFxStudio::Init() {
 bool QdFxStudio::LoadBankFile() {
   if (!m_pkManager) return false;
   NiPointer<QdFxBankFile> spBank = new QdFxBankFile;
-  if (!spBank->Load(BANK_PATH) || !spBank->GetData() || !m_pkManager->LoadBank(spBank->GetData(), spBank->GetSize())) {
+  // A bank that is missing or unreadable fails quietly; one the manager
+  // refuses is logged.
+  if (!spBank->Load(BANK_PATH) || !spBank->GetData()) return false;
+  if (!m_pkManager->LoadBank(spBank->GetData(), spBank->GetSize())) {
     NiLogger("Failed to load FxBank file \"%s\"\n", BANK_PATH);
     return false;
   }

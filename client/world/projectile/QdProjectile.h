@@ -84,6 +84,8 @@ class QdProjectile : public QdIXmlObject, public NiRefObject {
   void OnRemove();
   void StartTrail();
   void Draw(NiCullingProcess& culling, const NiCamera* camera);
+  // A projectile shows whole in the first pass: the second draws nothing.
+  void DrawSecondPass(NiCullingProcess& culling, const NiCamera* camera);
   // Turns the scene so that its first axis points from one point to the
   // other (when the definition turns it at all).
   void UpdateDirection(const NiPoint3& from, const NiPoint3& to);

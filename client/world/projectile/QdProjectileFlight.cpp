@@ -472,6 +472,8 @@ void QdProjectile::StartTrail() {
                                   m_iTrailBrightTime / 1000.0f, m_fTrailWidth);
 }
 
+void QdProjectile::DrawSecondPass(NiCullingProcess&, const NiCamera*) {}
+
 void QdProjectile::Draw(NiCullingProcess& culling, const NiCamera* camera) {
   if (m_bHide || m_spNif == nullptr || culling.GetVisibleSet() == nullptr) return;
   NiCullIntoVisibleSet(camera, m_spNif, culling, *culling.GetVisibleSet(), true);

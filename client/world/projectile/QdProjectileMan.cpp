@@ -52,7 +52,7 @@ QdProjectile* QdProjectileMan::CreateNewProjectile(const std::string& id, QdActi
     projectile->SetParentActionInfo(actionNo, action->GetActionInstanceID(),
                                     static_cast<int32_t>(action->GetTimeStamp()));
     projectile->SetParentPilotGuid(caster);
-    projectile->SetUID(action->GetNextProjectileCounter());
+    projectile->SetUID(action->IncProjectileUID());
     TakePendingAnswer(*projectile, *action);
   }
   m_kProjectileList.push_back(projectile);
@@ -91,6 +91,10 @@ void QdProjectileMan::Update(float time, float frameTime) {
 
 void QdProjectileMan::Draw(NiCullingProcess& culling, const NiCamera* camera) {
   for (const NiPointer<QdProjectile>& projectile : m_kProjectileList) projectile->Draw(culling, camera);
+}
+
+void QdProjectileMan::DrawSecondPass(NiCullingProcess& culling, const NiCamera* camera) {
+  for (const NiPointer<QdProjectile>& projectile : m_kProjectileList) projectile->DrawSecondPass(culling, camera);
 }
 
 QdProjectile* QdProjectileMan::GetProjectile(const Kt::GUID& caster, int32_t instanceID, int32_t uid) const {

@@ -41,6 +41,7 @@ class QdProjectileMan {
   QdProjectile* CreateNewProjectile(const std::string& id, QdAction* action, const Kt::GUID& caster);
   void Update(float time, float frameTime);
   void Draw(NiCullingProcess& culling, const NiCamera* camera);
+  void DrawSecondPass(NiCullingProcess& culling, const NiCamera* camera);
   QdProjectile* GetProjectile(const Kt::GUID& caster, int32_t instanceID, int32_t uid) const;
   // The projectile goes once it is ready for deletion.
   void DeleteProjectile(const Kt::GUID& caster, int32_t instanceID, int32_t uid);

@@ -6,7 +6,7 @@
 
 #include "client/app/QdOption.h"
 #include "client/world/render/BloomKernel.h"
-#include "client/world/render/IsBackBufferNotMultisampled.h"
+#include "client/world/render/IsFSAA2Needed.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdTuningValue.h"
 #include "client/world/render/ShaderQuad.h"
@@ -118,7 +118,7 @@ bool BrightBloom::CreateEffect() {
 bool BrightBloom::CreateSceneTarget(NiDX9Renderer& kRenderer, uint32_t uiWidth, uint32_t uiHeight,
                                     uint32_t uiAntiAliasWidth, uint32_t uiAntiAliasHeight) {
   const NiTexture::FormatPrefs kPrefs = BloomTexturePrefs();
-  if (IsBackBufferNotMultisampled()) {
+  if (IsFSAA2Needed()) {
     m_spSceneTexture = NiRenderedTexture::Create(uiAntiAliasWidth, uiAntiAliasHeight, &kRenderer, kPrefs);
     if (!m_spSceneTexture || !m_spSceneTexture->GetRendererData()) return false;
     m_spSceneTarget = NiRenderTargetGroup::Create(m_spSceneTexture->GetBuffer(), &kRenderer, true, true);
@@ -242,15 +242,16 @@ void BrightBloom::ReadTuning() {
   }
 }
 
-void BrightBloom::ResolveScene(NiDX9Renderer& kRenderer) {
+bool BrightBloom::ResolveScene(NiDX9Renderer& kRenderer) {
   auto* pkData = m_spSceneTexture ? dynamic_cast<NiDX9TextureData*>(m_spSceneTexture->GetRendererData()) : nullptr;
   auto* pkTexture = pkData ? static_cast<IDirect3DTexture9*>(pkData->GetD3DTexture()) : nullptr;
   IDirect3DDevice9* pkDevice = kRenderer.GetD3DDevice();
-  if (!pkTexture || !pkDevice || !m_pkMultisampleSurface) return;
+  if (!pkTexture || !pkDevice || !m_pkMultisampleSurface) return false;
   IDirect3DSurface9* pkLevel = nullptr;
-  if (FAILED(pkTexture->GetSurfaceLevel(0, &pkLevel)) || !pkLevel) return;
+  if (FAILED(pkTexture->GetSurfaceLevel(0, &pkLevel)) || !pkLevel) return false;
   pkDevice->StretchRect(m_pkMultisampleSurface, nullptr, pkLevel, nullptr, D3DTEXF_POINT);
   pkLevel->Release();
+  return true;
 }
 
 void BrightBloom::UploadSampleArrays(bool bHorizontal) const {
@@ -276,7 +277,8 @@ void BrightBloom::RenderFrame(float, QdRenderer* pkRenderer, NiRenderTargetGroup
   if (!m_bTuned) ReadTuning();
   NiDX9Renderer* pkEngine = CurrentBloomRenderer();
   if (!pkEngine) return;
-  if (!IsBackBufferNotMultisampled()) ResolveScene(*pkEngine);
+  // Without the resolved scene there is nothing to bloom this frame.
+  if (!IsFSAA2Needed() && !ResolveScene(*pkEngine)) return;
   if (!pkRenderer || !DrawPass(*pkRenderer, m_spBlurTargetA, m_spDownSampleQuad)) return;
   UploadSampleArrays(true);
   if (!m_spBlurQuad || !m_spBlurQuad->FindProperty(NiProperty::TEXTURING)) return;
@@ -290,7 +292,7 @@ void BrightBloom::RenderFrame(float, QdRenderer* pkRenderer, NiRenderTargetGroup
 
 void BrightBloom::ResizeSceneTarget(bool bAntiAlias) {
   NiDX9Renderer* pkRenderer = CurrentBloomRenderer();
-  if (!IsBackBufferNotMultisampled() || !m_spSceneTexture || !pkRenderer) return;
+  if (!IsFSAA2Needed() || !m_spSceneTexture || !pkRenderer) return;
   NiRenderTargetGroup* pkDefault = pkRenderer->GetDefaultRenderTargetGroup();
   uint32_t uiWidth = pkDefault->GetWidth(0), uiHeight = pkDefault->GetHeight(0);
   if (bAntiAlias) {
@@ -310,7 +312,7 @@ void BrightBloom::ResizeSceneTarget(bool bAntiAlias) {
 }
 
 void BrightBloom::ReleaseDeviceSurface() {
-  if (IsBackBufferNotMultisampled() || !m_spSceneTarget) return;
+  if (IsFSAA2Needed() || !m_spSceneTarget) return;
   Ni2DBuffer* pkBuffer = m_spSceneTarget->GetBuffer(0);
   auto* pkData = pkBuffer ? dynamic_cast<NiDX92DBufferData*>(pkBuffer->GetRendererData()) : nullptr;
   if (!pkData) return;
@@ -320,7 +322,7 @@ void BrightBloom::ReleaseDeviceSurface() {
 
 void BrightBloom::RestoreDeviceSurface() {
   NiDX9Renderer* pkRenderer = CurrentBloomRenderer();
-  if (IsBackBufferNotMultisampled() || !m_spSceneTarget || !m_spSceneTexture || !pkRenderer) return;
+  if (IsFSAA2Needed() || !m_spSceneTarget || !m_spSceneTexture || !pkRenderer) return;
   Ni2DBuffer* pkBuffer = m_spSceneTarget->GetBuffer(0);
   auto* pkData = pkBuffer ? dynamic_cast<NiDX9Direct3DBufferData*>(pkBuffer->GetRendererData()) : nullptr;
   if (!pkData) return;

@@ -67,7 +67,8 @@ class BrightBloom : public QdIPostProcessEffect {
   bool CreateMultisampleTarget(NiDX9Renderer& kRenderer, uint32_t uiWidth, uint32_t uiHeight);
   IDirect3DSurface9* CreateMultisampleSurface(NiDX9Renderer& kRenderer, uint32_t uiWidth, uint32_t uiHeight) const;
   void ReadTuning();
-  void ResolveScene(NiDX9Renderer& kRenderer);
+  // False when the scene texture, its surface or the device is missing.
+  bool ResolveScene(NiDX9Renderer& kRenderer);
   void UploadSampleArrays(bool bHorizontal) const;
   static void SetShaderMap0(NiScreenElements* pkQuad, NiTexture* pkTexture);
   static bool DrawPass(QdRenderer& kRenderer, NiRenderTargetGroup* pkTarget, NiScreenElements* pkQuad);

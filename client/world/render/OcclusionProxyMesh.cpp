@@ -4,20 +4,40 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiTriBasedGeom.h"
 #include "engine/scene/NiTriBasedGeomData.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiWireframeProperty.h"
+#include "engine/system/NiColor.h"
 
 namespace Lumvexa::Renderer::OCuller::HW {
 namespace {
 
-NiTriShape* ProxyShape(const std::vector<NiPoint3>& kVertices, const std::vector<uint16_t>& kTriangles) {
+void AttachDebugLook(NiTriShape& kShape, const NiColor& kColor) {
+  auto* pkWireframe = new NiWireframeProperty;
+  pkWireframe->SetWireframe(true);
+  kShape.AttachProperty(pkWireframe);
+  auto* pkVertexColors = new NiVertexColorProperty;
+  pkVertexColors->SetSourceMode(NiVertexColorProperty::SOURCE_IGNORE);
+  pkVertexColors->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
+  kShape.AttachProperty(pkVertexColors);
+  auto* pkMaterial = new NiMaterialProperty;
+  pkMaterial->SetEmittance(kColor);
+  kShape.AttachProperty(pkMaterial);
+}
+
+NiTriShape* ProxyShape(const std::vector<NiPoint3>& kVertices, const std::vector<uint16_t>& kTriangles,
+                       const NiColor& kColor, bool bDebugLook) {
   auto* pkVertices = new NiPoint3[kVertices.size()];
   std::copy(kVertices.begin(), kVertices.end(), pkVertices);
   auto* pusList = new uint16_t[kTriangles.size()];
   std::copy(kTriangles.begin(), kTriangles.end(), pusList);
-  return new NiTriShape(static_cast<uint16_t>(kVertices.size()), pkVertices, nullptr, nullptr, nullptr, 0, 0,
-                        static_cast<uint16_t>(kTriangles.size() / 3), pusList);
+  auto* pkShape = new NiTriShape(static_cast<uint16_t>(kVertices.size()), pkVertices, nullptr, nullptr, nullptr, 0, 0,
+                                 static_cast<uint16_t>(kTriangles.size() / 3), pusList);
+  if (bDebugLook) AttachDebugLook(*pkShape, kColor);
+  return pkShape;
 }
 
 NiPoint3 Unit(const NiPoint3& kPoint) {
@@ -28,7 +48,7 @@ NiPoint3 Unit(const NiPoint3& kPoint) {
 
 }  // namespace
 
-NiTriShape* BuildBoxProxy(const NiTriBasedGeom& kGeometry) {
+NiTriShape* BuildBoxProxy(const NiTriBasedGeom& kGeometry, const NiColor& kColor, bool bDebugLook) {
   const NiGeometryData* pkData = kGeometry.GetModelData();
   const NiPoint3* pkVertex = pkData ? pkData->GetVertices() : nullptr;
   if (!pkVertex || pkData->GetVertexCount() == 0) return nullptr;
@@ -43,10 +63,11 @@ NiTriShape* BuildBoxProxy(const NiTriBasedGeom& kGeometry) {
   return ProxyShape({c + a - b - h, c + a + b - h, c - a + b - h, c - a - b - h, c + a - b + h, c + a + b + h,
                      c - a + b + h, c - a - b + h},
                     {3, 2, 1, 3, 1, 0, 0, 1, 5, 0, 5, 4, 4, 5, 6, 4, 6, 7,
-                     7, 6, 2, 7, 2, 3, 1, 2, 6, 1, 6, 5, 0, 4, 7, 0, 7, 3});
+                     7, 6, 2, 7, 2, 3, 1, 2, 6, 1, 6, 5, 0, 4, 7, 0, 7, 3},
+                    kColor, bDebugLook);
 }
 
-NiTriShape* BuildSphereProxy(const NiPoint3& kCentre, float fRadius) {
+NiTriShape* BuildSphereProxy(const NiPoint3& kCentre, float fRadius, const NiColor& kColor, bool bDebugLook) {
   const float f = (1.0f + std::sqrt(5.0f)) / 2.0f;
   const NiPoint3 akIcosahedron[12] = {
       Unit({f, 1, 0}),  Unit({-f, 1, 0}),  Unit({f, -1, 0}),  Unit({-f, -1, 0}), Unit({1, 0, f}),  Unit({1, 0, -f}),
@@ -67,7 +88,7 @@ NiTriShape* BuildSphereProxy(const NiPoint3& kCentre, float fRadius) {
     kTriangles.insert(kTriangles.end(), {a, p, r, b, q, p, c, r, q, p, q, r});
   }
   for (NiPoint3& kVertex : kVertices) kVertex = kVertex * fRadius + kCentre;
-  return ProxyShape(kVertices, kTriangles);
+  return ProxyShape(kVertices, kTriangles, kColor, bDebugLook);
 }
 
 }  // namespace Lumvexa::Renderer::OCuller::HW

@@ -11,6 +11,7 @@
 #include "engine/scene/NiMaterial.h"
 #include "engine/scene/NiPropertyState.h"
 #include "engine/scene/NiTriBasedGeom.h"
+#include "engine/system/NiColor.h"
 
 namespace Lumvexa::Renderer::OCuller::HW {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 // Made at each use: a string kept past the engine's shut-down would
 // outlive its table.
 NiFixedString OccluderName() { return NiFixedString("Occluder"); }
+
+// The proxies' own look, were they shown; they are drawn depth-only.
+const NiColor kProxyColor(0.0f, 0.0f, 1.0f);
 
 bool BlendsAlpha(const NiGeometry& kGeometry) {
   NiPointer<NiPropertyState> spState = kGeometry.GetStoredPropertyState();
@@ -73,11 +77,11 @@ bool OcclusionTimeController::Build() {
   DropProxy();
   if (!pkTarget) return false;
   if (pkTarget->GetSkinInstance() || NiIsKindOf(&NiParticleSystem::ms_kTypeRecord, pkTarget)) {
-    m_spProxy = BuildSphereProxy(NiPoint3::ZERO, 1.0f);
+    m_spProxy = BuildSphereProxy(NiPoint3::ZERO, 1.0f, kProxyColor, false);
     m_bSphereProxy = true;
   } else {
     auto* pkTriangles = NiDynamicCast<NiTriBasedGeom>(pkTarget);
-    m_spProxy = pkTriangles ? BuildBoxProxy(*pkTriangles) : nullptr;
+    m_spProxy = pkTriangles ? BuildBoxProxy(*pkTriangles, kProxyColor, false) : nullptr;
     m_bSphereProxy = false;
   }
   if (!m_spProxy) return false;

@@ -4,7 +4,7 @@
 
 #include "client/app/QdError.h"
 #include "client/world/render/BloomKernel.h"
-#include "client/world/render/IsBackBufferNotMultisampled.h"
+#include "client/world/render/IsFSAA2Needed.h"
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/ShaderQuad.h"
 #include "engine/render/NiDX9Renderer.h"
@@ -144,20 +144,10 @@ void QdDepthOfField::ComputeGaussian5x5(uint32_t uiWidth, uint32_t uiHeight, NiP
     akOffsets[i] = NiPoint2(0.0f, 0.0f);
     afWeights[i] = 0.0f;
   }
-  const float fW = uiWidth != 0 ? static_cast<float>(uiWidth) : 1.0f;
-  const float fH = uiHeight != 0 ? static_cast<float>(uiHeight) : 1.0f;
-  int iTap = 0;
-  float fTotal = 0.0f;
-  for (int x = -2; x <= 2; ++x) {
-    for (int y = -2; y <= 2; ++y) {
-      if (std::abs(x) + std::abs(y) >= 3) continue;
-      akOffsets[iTap] = NiPoint2(static_cast<float>(x) / fW, static_cast<float>(y) / fH);
-      afWeights[iTap] = BloomKernel::GaussianWeight(static_cast<float>(x), static_cast<float>(y), 1.0f);
-      fTotal += afWeights[iTap];
-      ++iTap;
-    }
-  }
-  for (int i = 0; i < iTap; ++i) afWeights[i] /= fTotal;
+  NiColorA akWeights[BloomKernel::GAUSS_5X5_TAPS];
+  BloomKernel::ComputeGaussBlur5x5Kernel(uiWidth != 0 ? uiWidth : 1, uiHeight != 0 ? uiHeight : 1, akOffsets,
+                                         akWeights, 1.0f);
+  for (int i = 0; i < BloomKernel::GAUSS_5X5_TAPS; ++i) afWeights[i] = akWeights[i].r;
 }
 
 void QdDepthOfField::UploadSamples(const NiPoint2 akOffsets[SAMPLE_COUNT], const float afWeights[SAMPLE_COUNT]) {
@@ -198,7 +188,7 @@ void QdDepthOfField::RenderFrame(float, QdRenderer* pkRenderer, NiRenderTargetGr
   if (!pkRenderer || !m_aspWork[0]) return;
   auto* pkEngine = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetRenderer());
   IDirect3DDevice9* pkDevice = pkEngine != nullptr ? pkEngine->GetD3DDevice() : nullptr;
-  const bool bMultisampled = pkDevice != nullptr && !IsBackBufferNotMultisampled();
+  const bool bMultisampled = pkDevice != nullptr && !IsFSAA2Needed();
   if (bMultisampled) pkDevice->SetRenderState(kMultisampleAntialiasState, 0);
   UploadGlobal("maxCoC", sizeof(float), &m_fMaxCoC);
   DrawDofPass(*pkRenderer, m_aspWorkTarget[0], m_spDownSampleQuad);

@@ -10,7 +10,7 @@
 #include "client/app/QdIInputManager.h"
 #include "client/app/QdOption.h"
 #include "client/world/render/BrightBloom.h"
-#include "client/world/render/IsBackBufferNotMultisampled.h"
+#include "client/world/render/IsFSAA2Needed.h"
 #include "client/world/render/QdIPostProcessEffect.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdPostProcess.h"
@@ -257,7 +257,7 @@ void DeactivateEffect(QdPostProcess& kList, int32_t iType) {
 }  // namespace
 
 void QdRenderMan::ApplyAntiAlias(bool bOn) {
-  if (!IsBackBufferNotMultisampled()) {
+  if (!IsFSAA2Needed()) {
     NiDX9Renderer* pkRenderer = QdRenderer::GetRenderer(QdRenderer::Instance());
     if (pkRenderer && pkRenderer->GetD3DDevice())
       pkRenderer->GetD3DDevice()->SetRenderState(kRenderStateMultisampleAntiAlias, bOn ? 1 : 0);
@@ -278,7 +278,7 @@ void QdRenderMan::ApplyAntiAlias(bool bOn) {
 void QdRenderMan::ApplyGlow(bool bOn) {
   QdPostProcess* pkList = PostEffectList();
   if (!pkList) return;
-  if (!IsBackBufferNotMultisampled()) {
+  if (!IsFSAA2Needed()) {
     if (!bOn) {
       DeactivateEffect(*pkList, QdIPostProcessEffect::BLOOM);
     } else if (QdIPostProcessEffect* pkBloom = FindOrAddEffect(*pkList, QdIPostProcessEffect::BLOOM)) {

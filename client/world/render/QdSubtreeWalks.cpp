@@ -1,11 +1,15 @@
 #include "client/world/render/QdSubtreeWalks.h"
 
+#include "client/world/render/QdRenderUtil.h"
+#include "engine/render/NiDX9Renderer.h"
+#include "engine/render/NiDX9StateCache.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
+#include "platform/d3d9/D3D9Types.h"
 
 namespace {
 
@@ -74,11 +78,27 @@ void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot) {
   });
 }
 
-void SetTextureFilterMode(NiAVObject* pkRoot, uint32_t uiMode) {
+void SetSubtreeTextureFilter(NiAVObject* pkRoot, uint32_t uiMode) {
   const auto eMode = static_cast<NiTexturingProperty::FilterMode>(uiMode);
   VisitSubtreeTexturing(pkRoot, [eMode](NiTexturingProperty& kTexturing) {
     VisitTexturingMaps(kTexturing, [eMode](NiTexturingProperty::Map& kMap) { kMap.SetFilterMode(eMode); });
   });
+}
+
+uint32_t CountSubtreeLights(NiAVObject* pkRoot) {
+  uint32_t uiLights = QdRenderUtil::CountLights(pkRoot);
+  auto* pkNode = NiDynamicCast<NiNode>(pkRoot);
+  for (uint32_t i = 0; pkNode && i < pkNode->GetArrayCount(); ++i) uiLights += CountSubtreeLights(pkNode->GetAt(i));
+  return uiLights;
+}
+
+bool SetZEnable(bool bEnable) {
+  auto* pkRenderer = NiDynamicCast<NiDX9Renderer>(NiRenderer::GetRenderer());
+  NiDX9StateCache* pkStates = pkRenderer != nullptr ? pkRenderer->GetRenderState() : nullptr;
+  if (pkStates == nullptr) return false;
+  const uint32_t uiWanted = bEnable ? 1 : 0;
+  if (pkStates->GetRenderState(D3DRS_ZENABLE) != uiWanted) pkStates->SetRenderState(D3DRS_ZENABLE, uiWanted);
+  return true;
 }
 
 void SetTextureResLevel(NiAVObject* pkRoot, uint32_t uiLevel) {

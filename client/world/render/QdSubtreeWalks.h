@@ -18,7 +18,12 @@ void SetAlphaNoSorterInSubtree(NiAVObject* pkRoot);
 // Every geometry that is not app-culled draws itself at once, unculled.
 void DrawSubtreeImmediate(NiRenderer* pkRenderer, NiAVObject* pkRoot);
 // Every map of every texturing property below gets the filter mode.
-void SetTextureFilterMode(NiAVObject* pkRoot, uint32_t uiMode);
+void SetSubtreeTextureFilter(NiAVObject* pkRoot, uint32_t uiMode);
+// Point, directional and spot lights attached to the nodes of the subtree.
+uint32_t CountSubtreeLights(NiAVObject* pkRoot);
+// The depth test of the current renderer on or off, through its state
+// cache so that cache and device agree; false without a renderer to ask.
+bool SetZEnable(bool bEnable);
 // Every file texture below uploads again skipping the levels, unless it is
 // uploaded so already; nothing without a renderer.
 void SetTextureResLevel(NiAVObject* pkRoot, uint32_t uiLevel);

@@ -1,6 +1,7 @@
 #include "client/world/render/QdZoneDrawing.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "client/world/render/QdRenderer.h"
 #include "client/world/render/QdSubtreeWalks.h"
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr uint16_t kZoneBoxVertices = 16;
+
+// Origin and size come from server data: their sum is taken in 64 bits,
+// so that no product of them overflows.
+float CellCorner(int32_t iOrigin, int32_t iSize, int32_t iCell) {
+  return static_cast<float>(static_cast<int64_t>(iOrigin) + static_cast<int64_t>(iSize) * iCell);
+}
 
 }  // namespace
 
@@ -64,9 +71,9 @@ void QdZoneDrawing::Draw(QdRenderer* pkRenderer, float fTime) {
   for (int32_t i = 0; i < n; ++i) {
     for (int32_t j = 0; j < n; ++j) {
       for (int32_t k = 0; k < n; ++k) {
-        m_spLines->SetTranslate(NiPoint3(static_cast<float>(m_kOrigin.x + m_kCellSize.x * i),
-                                         static_cast<float>(m_kOrigin.y + m_kCellSize.y * j),
-                                         static_cast<float>(m_kOrigin.z + m_kCellSize.z * k)));
+        m_spLines->SetTranslate(NiPoint3(CellCorner(m_kOrigin.x, m_kCellSize.x, i),
+                                         CellCorner(m_kOrigin.y, m_kCellSize.y, j),
+                                         CellCorner(m_kOrigin.z, m_kCellSize.z, k)));
         m_spLines->Update(fTime);
         if (m_bWholeDraw) DrawSubtreeImmediate(pkRenderer->GetRenderer(), m_spLines);
         else pkRenderer->CullAndDraw(m_spLines);

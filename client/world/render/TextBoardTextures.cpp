@@ -1,6 +1,7 @@
 #include "client/world/render/TextBoardTextures.h"
 
 #include "client/script/InterfaceText.h"
+#include "client/world/render/DrawWorkflow.h"
 #include "client/world/render/RenderStateTagExtraData.h"
 #include "engine/scene/NiGeometryData.h"
 #include "xui/text/CXUI_2DString.h"
@@ -70,7 +71,8 @@ bool TextBoardTextures::AddBoard(NiDX9Renderer*, NiAVObject* pkNode, const std::
   const bool bNeedsCorners = !pkData->GetTextures();
   if (bNeedsCorners && pkData->GetVertexCount() != 4) return false;
   // Its texture changes: the board is grouped again.
-  Kernel::SetRenderStateTag(pkGeometry, Kernel::RenderStateTagExtraData::RECOMPUTE);
+  if (DrawWorkflow* pkWorkflow = DrawWorkflow::Instance())
+    pkWorkflow->SetRenderTag(pkGeometry, Kernel::RenderStateTagExtraData::RECOMPUTE);
   m_kBoards.push_back({kText.empty() ? TTW(EMPTY_BOARD_TEXT) : kText, pkGeometry});
   if (bNeedsCorners) {
     auto* pkCorners = new NiPoint2[4]{{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}};

@@ -6,6 +6,7 @@
 #include "client/world/render/QdSubtreeWalks.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiFrustumPlanes.h"
+#include "engine/scene/NiTimeController.h"
 
 NiImplementTypeRecord(QdPSRoom, NiRoom);
 
@@ -74,6 +75,13 @@ bool QdPSRoom::ShouldUpdate(const NiCamera& kCamera, const NiAVObject& kChild, b
 }
 
 void QdPSRoom::UpdateLevelOfDetail(const NiCamera& kCamera, float fTime, NiNode& kNode) {
+  // The node's own controllers, and its properties' when it is marked so.
+  if (kNode.GetFlags() & SELECTIVE_PROPERTY_CONTROLLERS_MASK) {
+    kNode.RunControllers(fTime);
+  } else {
+    for (NiTimeController* pkController = kNode.GetControllers(); pkController; pkController = pkController->GetNext())
+      pkController->Update(fTime);
+  }
   if (kNode.GetFlags() & SELECTIVE_TRANSFORMS_MASK) kNode.ComputeWorldTransform();
   NiBound kMerged;
   kMerged.m_fRadius = 0.0f;

@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "client/world/camera/CameraSeams.h"
-#include "client/world/render/QdRenderUtil.h"
+#include "client/world/render/QdSubtreeWalks.h"
 #include "client/world/scene/QdSceneNames.h"
 #include "client/world/scene/QdSceneRoots.h"
 #include "client/world/scene/QdSceneServices.h"
 #include "engine/entity/NiActorComponent.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiEntityInterface.h"
 #include "engine/entity/NiEntityNames.h"
@@ -33,14 +33,6 @@ bool IsTriggerType(NiEntityInterface& kEntity) {
 bool HasObjectType(NiEntityInterface& kEntity, const char* pcType) {
   const char* pcOwn = kEntity.GetObjectType();
   return pcOwn && !std::strcmp(pcOwn, pcType);
-}
-
-// Point, directional and spot lights attached to the nodes of the subtree.
-uint32_t CountLightsInSubtree(NiAVObject* pkObject) {
-  uint32_t uiLights = QdRenderUtil::CountLights(pkObject);
-  auto* pkNode = NiDynamicCast<NiNode>(pkObject);
-  for (uint32_t i = 0; pkNode && i < pkNode->GetArrayCount(); ++i) uiLights += CountLightsInSubtree(pkNode->GetAt(i));
-  return uiLights;
 }
 
 // The media path from its last "\Sound\" on, behind "..".
@@ -68,13 +60,13 @@ bool QdSceneEntityConverter::Convert(NiEntityStreaming* pkStreaming) {
   NiScene* pkScene = pkStreaming ? pkStreaming->GetSceneAt(0) : nullptr;
   if (!pkScene) return false;
   Clear();
-  NiPointer<NiAssetStore> spStore = new NiAssetStore(NiAssetHandlerFactory::Get());
+  NiPointer<NiExternalAssetDispatcher> spStore = new NiExternalAssetDispatcher(NiAssetHandlerFactory::Get());
   for (uint32_t i = 0; i < pkScene->GetEntityCount(); ++i)
     if (NiEntityInterface* pkEntity = pkScene->GetEntityAt(i)) ConvertEntity(pkEntity, spStore);
   return true;
 }
 
-void QdSceneEntityConverter::ConvertEntity(NiEntityInterface* pkEntity, NiAssetStore* pkStore) {
+void QdSceneEntityConverter::ConvertEntity(NiEntityInterface* pkEntity, NiExternalAssetDispatcher* pkStore) {
   if (ConvertSoundObject(pkEntity)) return;
   QdSceneEntityInfo kInfo;
   ReadEntityInfo(pkEntity, kInfo);
@@ -121,7 +113,7 @@ bool QdSceneEntityConverter::ConvertSoundObject(NiEntityInterface* pkEntity) {
 }
 
 void QdSceneEntityConverter::ConvertSceneObject(QdSceneEntityInfo& kInfo, NiEntityInterface* pkEntity,
-                                                NiAssetStore* pkStore) {
+                                                NiExternalAssetDispatcher* pkStore) {
   if (ConvertSpecialEntity(pkEntity)) return;
   pkEntity->UpdateFrame(pkEntity->GetMaster(), 0.0f, QdGetEntityErrors(), pkStore);
   NiObject* pkObject = nullptr;
@@ -222,11 +214,11 @@ void QdSceneEntityConverter::ResolveLights() {
 
 void QdSceneEntityConverter::AttachLightToAffectedNodes(NiLight* pkLight, NiComponentInterface* pkComponent) {
   if (pkComponent->GetTypeName() != NiLightComponent::CLASS_NAME) return;
-  uint32_t uiCount = 0;
-  if (!pkComponent->GetElementCount(NiLightComponent::AFFECTED_ENTITIES, uiCount)) return;
-  for (uint32_t i = 0; i < uiCount; ++i) {
-    NiEntityInterface* pkAffected = nullptr;
-    if (!pkComponent->GetEntityPointer(NiLightComponent::AFFECTED_ENTITIES, pkAffected, i) || !pkAffected) continue;
+  auto* pkLightComponent = dynamic_cast<NiLightComponent*>(pkComponent);
+  if (!pkLightComponent) return;
+  for (uint32_t i = 0; i < pkLightComponent->GetAffectedEntityCount(); ++i) {
+    NiEntityInterface* pkAffected = pkLightComponent->GetAffectedEntityAt(i);
+    if (!pkAffected) continue;
     const char* pcName = pkAffected->GetName();
     auto it = pcName ? m_kNamedNodes.find(pcName) : m_kNamedNodes.end();
     if (it != m_kNamedNodes.end()) AttachLight(pkLight, NiDynamicCast<NiNode>(static_cast<NiAVObject*>(it->second)));
@@ -238,7 +230,7 @@ void QdSceneEntityConverter::AttachLight(NiLight* pkLight, NiNode* pkNode) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
   const bool bShaderModel3 = pkRenderer && pkRenderer->GetVertexShaderVersion() > VERTEX_SHADER_2_X;
   if (bShaderModel3 || pkLight->GetEffectType() == NiDynamicEffect::AMBIENT_LIGHT ||
-      CountLightsInSubtree(pkNode) < MAX_LIGHTS_BELOW_SM3)
+      CountSubtreeLights(pkNode) < MAX_LIGHTS_BELOW_SM3)
     pkLight->AttachAffectedNode(pkNode);
 }
 

@@ -14,7 +14,7 @@
 #include "engine/system/NiFixedString.h"
 #include "engine/system/NiPointer.h"
 
-class NiAssetStore;
+class NiExternalAssetDispatcher;
 class NiComponentInterface;
 class NiEntityInterface;
 class NiEntityStreaming;
@@ -46,10 +46,10 @@ class QdSceneEntityConverter {
 
   // The streaming object's first scene; false without one.
   bool Convert(NiEntityStreaming* pkStreaming);
-  void ConvertEntity(NiEntityInterface* pkEntity, NiAssetStore* pkStore);
+  void ConvertEntity(NiEntityInterface* pkEntity, NiExternalAssetDispatcher* pkStore);
   bool ConvertSoundObject(NiEntityInterface* pkEntity);
   void ReadEntityInfo(NiEntityInterface* pkEntity, QdSceneEntityInfo& kInfo);
-  void ConvertSceneObject(QdSceneEntityInfo& kInfo, NiEntityInterface* pkEntity, NiAssetStore* pkStore);
+  void ConvertSceneObject(QdSceneEntityInfo& kInfo, NiEntityInterface* pkEntity, NiExternalAssetDispatcher* pkStore);
   bool ConvertSpecialEntity(NiEntityInterface* pkEntity);
   // A puppet of the current world; true even when the world fails to make
   // it. An entity lacking a transform part gets the identity's part.

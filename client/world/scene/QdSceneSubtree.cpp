@@ -183,11 +183,7 @@ void SyncControllersToServerTime(NiAVObject* pkRoot, uint64_t ulServerMs) {
   });
 }
 
-void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime) {
-  PreOrder(pkRoot, [fTime](NiAVObject* pkObject) {
-    ForEachController(*pkObject, [fTime](NiTimeController& kController) { kController.SetPhase(-fTime); });
-  });
-}
+void SetControllerPhaseInSubtree(NiAVObject* pkRoot, float fTime) { QdRenderUtil::RestartAnimation(pkRoot, fTime); }
 
 void StopParticleEmitters(NiAVObject* pkRoot, bool bStop) {
   PreOrder(pkRoot, [&](NiAVObject* pkObject) {

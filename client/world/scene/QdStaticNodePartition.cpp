@@ -21,8 +21,11 @@ void QdStaticNodePartition::Partition(NiNode* pkParent, NiPointer<NiNode>& rspRo
   const NiBound kBound = rspRoot->GetWorldBound();
   const NiPoint3 kCenter = kBound.m_kCenter;
   DebugFileLog("[BOUND] CENTER:%f,%f,%f | RADIUS:%f\n", kCenter.x, kCenter.y, kCenter.z, kBound.m_fRadius);
-  m_iColumns = static_cast<int32_t>(kBound.m_fRadius * 2.0f / COLUMN_SPAN);
-  if (m_iColumns < 1) return;
+  // Counted in floats first: a bound with no number or past the grid's
+  // 16-bit child array leaves the root as it is.
+  const float fColumns = kBound.m_fRadius * 2.0f / COLUMN_SPAN;
+  if (!(fColumns >= 1.0f && fColumns < static_cast<float>(MAX_COLUMNS + 1))) return;
+  m_iColumns = static_cast<int32_t>(fColumns);
   NiPointer<NiNode> spGrid;
   CreateGrid(spGrid, "STATIC_CHILD_NODE");
   AssignChildren(spGrid, rspRoot, kBound);

@@ -15,8 +15,11 @@ class QdStaticNodePartition {
   // A cell's width and height come from a bound this many units across per
   // column.
   static constexpr float COLUMN_SPAN = 400.0f;
+  // A grid node holds at most 65535 cells.
+  static constexpr int32_t MAX_COLUMNS = 0xFFFF / ROWS;
 
-  // A bound narrower than one column leaves the root as it is.
+  // A bound narrower than one column, wider than MAX_COLUMNS or not a
+  // number leaves the root as it is.
   void Partition(NiNode* pkParent, NiPointer<NiNode>& rspRoot);
   void CreateGrid(NiPointer<NiNode>& rspGrid, const char* pcName) const;
   void AssignChildren(NiNode* pkGrid, NiNode* pkRoot, const NiBound& kBound) const;

@@ -143,8 +143,7 @@ void QdSkillTree::ClearNodes() {
 
 void QdSkillTree::Reanalyse(CUnit* playerUnit) {
   if (playerUnit == nullptr) {
-    // A data fault the player cannot act on: logged, not put in a box.
-    client::Error("[Skill Tree]", " Critical Error : NULL Player");
+    client::MessageBox("[Skill Tree]", " Critical Error : NULL Player");
     return;
   }
   ClearNodes();

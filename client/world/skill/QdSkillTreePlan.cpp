@@ -168,11 +168,11 @@ bool QdSkillTree::IsTemporaryRemainSkillPoint(int32_t skillNo) {
   if (node->m_pkSkillDef != nullptr && node->m_pkSkillDef->GetAbil(2022) == 3) {
     for (const auto& [key, one] : m_kNodes) {
       if (one == nullptr) {
-        client::Error("ERROR", "QdSkillTree::IsTemporaryRemainSkillPoint()\n TreeNode Is NULL");
+        client::MessageBox("ERROR", "QdSkillTree::IsTemporaryRemainSkillPoint()\n TreeNode Is NULL");
         return false;
       }
       if (one->m_pkSkillDef == nullptr) {
-        client::Error("ERROR", "QdSkillTree::IsTemporaryRemainSkillPoint()\n%d DefSkill Is NULL", one->m_iSkillNo);
+        client::MessageBox("ERROR", "QdSkillTree::IsTemporaryRemainSkillPoint()\n%d DefSkill Is NULL", one->m_iSkillNo);
         return false;
       }
       if (one->m_pkSkillDef->GetAbil(2022) == 3 && one->m_pkSkillDef->GetAbil(2092) <= 1 && one->m_bTempLearned) {

@@ -9,6 +9,7 @@
 
 #include "StepStream.h"
 #include "engine/animation/NiAlphaController.h"
+#include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiKeyframeManager.h"
@@ -16,10 +17,12 @@
 #include "engine/animation/NiSequenceStreamHelper.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/scene/NiNode.h"
 #include "engine/scene/NiStringExtraData.h"
 #include "engine/system/NiMemory.h"
 #include "engine/system/NiPointer.h"
 #include "testing/Fixture.h"
+#include "testing/TempDir.h"
 
 namespace {
 
@@ -54,6 +57,34 @@ TEST(KFSequenceFile, LoadsEverySequenceInFileOrder) {
   }
   EXPECT_EQ(NiControllerSequence::LoadFromKF(kStream, 3), nullptr);
   EXPECT_EQ(NiControllerSequence::LoadFromKF("no/such/file.kf", 0), nullptr);
+}
+
+// A manager adds one sequence of a stream or file by index, or all of a
+// file; the sequences take the manager's target as accumulation root.
+TEST(KFSequenceFile, AManagerAddsSequencesFromAStreamAndFromAFile) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  spRoot->SetName("Root");
+  NiPointer<NiControllerManager> spManager = new NiControllerManager(spRoot, false);
+  NiNIFStream kStream;
+  ASSERT_TRUE(KFTestLoad(kStream, "engine/animation/tests/data/three_sequences.kf.hex"));
+  NiPointer<NiControllerSequence> spWalk = spManager->AddSequenceFromFile(kStream, 1);
+  ASSERT_TRUE(spWalk);
+  EXPECT_EQ(spManager->GetSequenceByName(NiFixedString("Walk")), spWalk);
+  EXPECT_STREQ(spWalk->GetAccumRootName(), "Root");
+  EXPECT_EQ(spWalk->GetOwner(), spManager);
+  EXPECT_FALSE(spManager->AddSequenceFromFile(kStream, 3));
+  EXPECT_FALSE(spManager->AddSequenceFromFile("no/such/file.kf", 0));
+
+  const vtest::TempDir kDir;
+  const vtest::Bytes kBytes = vtest::Fixture("engine/animation/tests/data/three_sequences.kf.hex");
+  vtest::WriteFile(kDir / "three.kf", std::string(kBytes.begin(), kBytes.end()));
+  NiPointer<NiControllerManager> spAll = new NiControllerManager(spRoot, false);
+  ASSERT_TRUE(spAll->AddAllSequencesFromFile((kDir / "three.kf").c_str()));
+  ASSERT_EQ(spAll->GetSequenceCount(), 3u);
+  EXPECT_TRUE(spAll->GetSequenceByName(NiFixedString("Run")));
+  EXPECT_TRUE(spManager->AddSequenceFromFile((kDir / "three.kf").c_str(), 2, NiFixedString("Sprint")));
+  EXPECT_TRUE(spManager->GetSequenceByName(NiFixedString("Sprint")));
+  EXPECT_FALSE(spAll->AddAllSequencesFromFile((kDir / "none.kf").c_str()));
 }
 
 // Name, sequence value, text keys, pairs of target text and controller.

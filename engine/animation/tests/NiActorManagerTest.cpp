@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/animation/NiActorManager.h"
+#include "engine/animation/NiAnimationEventSet.h"
 #include "engine/animation/NiAnimationEventSound.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTransformInterpolator.h"
@@ -523,6 +524,33 @@ TEST(NiActorManager, RegistersEventCallbacksAndTheDescriptionsEvents) {
   EXPECT_EQ(kAV.kValues[1], &iValue);
   EXPECT_EQ(kAV.kTypes[2], Actor::SOUND_EVENT);
   EXPECT_EQ(kAV.kValues[2], pkSound);
+}
+
+// A set registers each of its events once, however often it is asked,
+// and passes over events without key text; attached, its keys join the
+// sequence's.
+TEST(NiActorManager, AnEventSetRegistersItsEventsOnceAndAttachesTheirKeys) {
+  ActorModel kModel;
+  ActorAVLog kAV;
+  kModel.spActor->SetCallbackAVObject(&kAV);
+  NiPointer<NiAnimationEventSet> spSet = new NiAnimationEventSet(NiAnimationEvent::SOUND);
+  auto* pkSound = new NiAnimationEventSound;
+  pkSound->SetKey(NiTextKey(1.0f, NiFixedString("hit")));
+  spSet->AddEvent(pkSound);
+  spSet->AddEvent(new NiAnimationEventSound);
+  NiControllerSequence* pkSequence = kModel.spActor->GetSequence(0);
+  const uint32_t uiKeysBefore = pkSequence->GetTextKeys()->GetNumKeys();
+  spSet->RegisterEvents(*kModel.spActor, 0);
+  EXPECT_EQ(pkSequence->GetTextKeys()->GetNumKeys(), uiKeysBefore);
+  spSet->AttachEventsToSequence(*kModel.spActor, pkSequence, 0);
+  EXPECT_EQ(pkSequence->GetTextKeys()->GetNumKeys(), uiKeysBefore + 1);
+
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  kModel.Step(11.1f);
+  ASSERT_EQ(kAV.kTypes.size(), 2u);  // the activation, then the sound once
+  EXPECT_EQ(kAV.kTypes[1], Actor::SOUND_EVENT);
+  EXPECT_EQ(kAV.kValues[1], pkSound);
 }
 
 // The split loading forms: the model from a stream's loaded objects,

@@ -76,7 +76,7 @@ TEST(NiCollisionDataStream, FileRoundTripIsByteIdentical) {
   NiPointer<CD> spData = new CD(spNode);
   spData->SetPropagationMode(CD::PROPAGATE_ON_FAILURE);
   spData->SetCollisionMode(CD::USE_NIBOUND);
-  spData->SetModelSpaceABV(new NiSphereBV(3.0f));
+  spData->SetModelABV(new NiSphereBV(3.0f));
   auto Save = [](NiObject* pkTop) {
     NiNIFStream kStream;
     kStream.InsertObject(pkTop);
@@ -243,10 +243,10 @@ TEST(NiCollisionData, CallbackPrecedence) {
 TEST(NiCollisionData, EqualityLooksAtKindsNotShapes) {
   NiPointer<NiNode> spA = new NiNode, spB = new NiNode;
   NiPointer<CD> spDataA = new CD(spA), spDataB = new CD(spB);
-  spDataA->SetModelSpaceABV(new NiSphereBV(1.0f));
-  spDataB->SetModelSpaceABV(new NiSphereBV(7.0f));
+  spDataA->SetModelABV(new NiSphereBV(1.0f));
+  spDataB->SetModelABV(new NiSphereBV(7.0f));
   EXPECT_TRUE(spDataA->IsEqual(spDataB));
-  spDataB->SetModelSpaceABV(nullptr);
+  spDataB->SetModelABV(nullptr);
   EXPECT_FALSE(spDataA->IsEqual(spDataB));
   spDataB->SetPropagationMode(static_cast<CD::PropagationMode>(7));
   NiDebugStringArray kLines;
@@ -264,7 +264,7 @@ TEST(NiCollisionData, WorldDataFollowsTheObject) {
   spRoot->SetTranslate(NiPoint3(10, 0, 0));
   spChild->SetScale(2.0f);
   NiPointer<CD> spData = new CD(spChild);
-  spData->SetModelSpaceABV(new NiSphereBV(1.0f, NiPoint3(1, 0, 0)));
+  spData->SetModelABV(new NiSphereBV(1.0f, NiPoint3(1, 0, 0)));
   spData->SetLocalVelocity(NiPoint3(0, 1, 0));
   spRoot->Update(0.0f);
   EXPECT_EQ(*spData->GetWorldSpaceABV(), NiSphereBV(2.0f, NiPoint3(12, 0, 0)));

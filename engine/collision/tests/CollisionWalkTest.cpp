@@ -37,7 +37,7 @@ NiPointer<NiNode> Ball(const char* pcName, const NiPoint3& kAt, CD::PropagationM
   CD* pkData = new CD(spNode);
   pkData->SetPropagationMode(eProp);
   pkData->SetCollisionMode(eMode);
-  pkData->SetModelSpaceABV(new NiSphereBV(1.0f));
+  pkData->SetModelABV(new NiSphereBV(1.0f));
   pkData->SetCollideCallback(&Record);
   return spNode;
 }

@@ -26,8 +26,8 @@ HandlerSet::HandlerSet() {
   registry.RegisterInstance("KF", MakeTestHandler<NiKFAssetHandler>, DestroyTestHandler, 0);
   registry.RegisterInstance("KFM", MakeTestHandler<NiKFMAssetHandler>, DestroyTestHandler, 0);
   registry.RegisterInstance("NIF", MakeTestHandler<NiNIFAssetHandler>, DestroyTestHandler, 0);
-  store = new NiAssetStore(&registry);
-  store->SetErrorInterface(errors);
+  store = new NiExternalAssetDispatcher(&registry);
+  store->SetErrorSink(errors);
 }
 
 // The store goes before the handlers it points at.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/entity/NiAssetHandlerFactory.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 
 namespace assettest {
@@ -20,7 +20,7 @@ struct HandlerSet {
 
   NiAssetHandlerFactory registry;
   NiPointer<NiEntityErrorCollector> errors = new NiEntityErrorCollector;
-  NiPointer<NiAssetStore> store;
+  NiPointer<NiExternalAssetDispatcher> store;
 };
 
 // Writes the fixture (relative to the repository root) under the name in the

@@ -20,7 +20,7 @@ struct Staged {
     entity->AddComponent(new NiTransformationComponent, false);
     entity->AddComponent(component, false);
   }
-  void Update(NiEntityErrorInterface* errors, NiAssetStore* store) { entity->UpdateFrame(nullptr, 0.5f, errors, store); }
+  void Update(NiEntityErrorInterface* errors, NiExternalAssetDispatcher* store) { entity->UpdateFrame(nullptr, 0.5f, errors, store); }
 
   NiPointer<NiGeneralEntity> entity;
   NiPointer<Actor> component;

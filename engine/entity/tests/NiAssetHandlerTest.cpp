@@ -4,7 +4,7 @@
 
 #include "engine/animation/NiActorManager.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 #include "engine/entity/NiKFAssetHandler.h"
 #include "engine/entity/NiKFMAssetHandler.h"
@@ -39,7 +39,7 @@ TEST(NIFAssetHandler, HandsOutTheLoadedRootThenClonesListedOnce) {
   HandlerSet set;
   const std::string path = assettest::WriteFixture(ROOT_NODE_NIF, "handler_root.nif");
   NiParamsNIF request = NifRequest(path);
-  ASSERT_TRUE(set.store->RegisterAndResolve(&request));
+  ASSERT_TRUE(set.store->RegisterAndLoad(&request));
   NiPointer<NiAVObject> first = RetrieveRoot(set.Nif(), path);
   ASSERT_TRUE(first);
   EXPECT_STREQ(first->GetName(), "Root");
@@ -75,7 +75,7 @@ TEST(NIFAssetHandler, AlwaysCloneNeverHandsOutTheLoadedRoot) {
   ASSERT_TRUE(set.Nif()->SetAlwaysClone(true, nullptr));
   EXPECT_TRUE(set.Nif()->GetAlwaysClone(nullptr));
 
-  ASSERT_TRUE(set.store->RegisterAndResolve(&request));
+  ASSERT_TRUE(set.store->RegisterAndLoad(&request));
   NiPointer<NiAVObject> first = RetrieveRoot(set.Nif(), path);
   NiPointer<NiAVObject> second = RetrieveRoot(set.Nif(), path);
   ASSERT_TRUE(first && second);
@@ -117,7 +117,7 @@ TEST(NIFAssetHandler, FailedLoadsReportThePathAndChangeNothing) {
     SCOPED_TRACE(c.path);
     set.errors->ClearErrors();
     NiParamsNIF request = NifRequest(c.path);
-    EXPECT_FALSE(set.store->RegisterAndResolve(&request));
+    EXPECT_FALSE(set.store->RegisterAndLoad(&request));
     ASSERT_EQ(set.errors->GetErrorCount(), 1u);
     EXPECT_STREQ(set.errors->GetErrorMessage(0), c.message);
     EXPECT_EQ(std::string(set.errors->GetErrorDescription(0)), c.path);
@@ -133,7 +133,7 @@ TEST(KFAssetHandler, HandsOutSequencesByTheirPlaceInTheFile) {
   NiParamsNIF nif;
   EXPECT_FALSE(set.Kf()->CanHandle(&nif));
   EXPECT_FALSE(set.Kf()->CanHandle(nullptr));
-  ASSERT_TRUE(set.store->RegisterAndResolve(&request));
+  ASSERT_TRUE(set.store->RegisterAndLoad(&request));
 
   const char* names[] = {"Idle", "Walk", "Run"};
   for (uint32_t i = 0; i < 3; ++i) {
@@ -167,7 +167,7 @@ TEST(KFMAssetHandler, BuildsActorsFromSharedModelAndSequencesPerAccumulation) {
   ASSERT_TRUE(plain.SetAssetPath(path.c_str()));
   ASSERT_TRUE(accumulating.SetAssetPath(path.c_str()));
 
-  ASSERT_TRUE(set.store->RegisterAndResolve(&plain));
+  ASSERT_TRUE(set.store->RegisterAndLoad(&plain));
   ASSERT_TRUE(set.store->Retrieve(&plain));
   NiPointer<NiActorManager> actor = plain.GetActorManager();
   ASSERT_TRUE(actor);
@@ -179,7 +179,7 @@ TEST(KFMAssetHandler, BuildsActorsFromSharedModelAndSequencesPerAccumulation) {
   EXPECT_EQ(set.Nif()->GetAssetCount(nullptr), 1u);
   EXPECT_EQ(set.Kf()->GetAssetCount(nullptr), 1u);
 
-  ASSERT_TRUE(set.store->RegisterAndResolve(&accumulating));
+  ASSERT_TRUE(set.store->RegisterAndLoad(&accumulating));
   ASSERT_TRUE(set.store->Retrieve(&accumulating));
   EXPECT_NE(accumulating.GetActorManager(), actor);
   EXPECT_EQ(set.Kfm()->GetAssetCount(&plain), 1u);
@@ -198,7 +198,7 @@ TEST(KFMAssetHandler, AMissingKFFailsAfterItsOwnReportAndKeepsTheModel) {
   const std::string path = assettest::WriteActor("handler_lonely.kfm", "lonely_model.nif", "lonely_missing.kf");
   NiParamsKFM request;
   ASSERT_TRUE(request.SetAssetPath(path.c_str()));
-  EXPECT_FALSE(set.store->RegisterAndResolve(&request));
+  EXPECT_FALSE(set.store->RegisterAndLoad(&request));
   ASSERT_EQ(set.errors->GetErrorCount(), 2u);
   EXPECT_STREQ(set.errors->GetErrorMessage(0), "KF file load failed.");
   EXPECT_STREQ(set.errors->GetErrorMessage(1), "The actor manager could not be created from the specified KFM file.");

@@ -73,7 +73,13 @@ TEST(LightComponent, AffectedEntitiesGrowTrimAndAreBounded) {
   NiEntityInterface* entry = target;
   EXPECT_TRUE(light->GetEntityPointer("Affected Entities", entry, 1));
   EXPECT_EQ(entry, nullptr);
+  // The direct accessors see the same array, null entries and all.
+  EXPECT_EQ(light->GetAffectedEntityCount(), 4u);
+  EXPECT_EQ(light->GetAffectedEntityAt(3), target);
+  EXPECT_EQ(light->GetAffectedEntityAt(1), nullptr);
+  EXPECT_EQ(light->GetAffectedEntityAt(4), nullptr);
   EXPECT_TRUE(light->SetEntityPointer("Affected Entities", nullptr, 3));
+  EXPECT_EQ(light->GetAffectedEntityCount(), 0u);
   light->GetElementCount("Affected Entities", count);
   EXPECT_EQ(count, 0u);
   EXPECT_FALSE(light->SetEntityPointer("Affected Entities", target, 70000));

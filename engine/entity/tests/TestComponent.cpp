@@ -18,7 +18,7 @@ bool TestComponent::SetName(const NiFixedString& name) {
   return true;
 }
 
-void TestComponent::UpdateFrame(NiPropertyInterface* parent, float, NiEntityErrorInterface*, NiAssetStore*) {
+void TestComponent::UpdateFrame(NiPropertyInterface* parent, float, NiEntityErrorInterface*, NiExternalAssetDispatcher*) {
   ++updates;
   lastParent = parent;
 }

@@ -21,7 +21,7 @@ class TestComponent : public NiRefObject, public NiComponentInterface {
   bool SetTemplateId(const NiTemplateId& id) override;
   NiFixedString GetName() override { return m_name; }
   bool SetName(const NiFixedString& name) override;
-  void UpdateFrame(NiPropertyInterface* parent, float, NiEntityErrorInterface*, NiAssetStore*) override;
+  void UpdateFrame(NiPropertyInterface* parent, float, NiEntityErrorInterface*, NiExternalAssetDispatcher*) override;
   void AddToVisibleSet(NiRenderContext&, NiEntityErrorInterface*) override { ++visibleCalls; }
   void GetPropertyNames(PropertyNameList& names) override;
   bool CanRevertProperty(const NiFixedString& name, bool& canRevert) override;

@@ -325,6 +325,25 @@ TEST_F(StandardDescriptorTest, PixelDescriptorCountsMapsAndOutputs) {
 
 namespace {
 
+TEST(StandardPassMapRemovalTest, MapsArePresentByTheirBitOrTheDecalCount) {
+  // Word 0: the base-map bit (bit 8) and a decal count of 2 (bits 20-21).
+  NiStandardPixelProgramDescriptor kPixel;
+  kPixel.SetWord(0, 0x00200100u);
+  const struct {
+    uint32_t uiKind;
+    bool bPresent;
+  } akCases[] = {{NiStandardMaterialDescriptor::MAP_BASE, true},
+                 {NiStandardMaterialDescriptor::MAP_DARK, false},
+                 {NiStandardMaterialDescriptor::MAP_DECAL0, true},
+                 {NiStandardMaterialDescriptor::MAP_DECAL0 + 1, true},
+                 {NiStandardMaterialDescriptor::MAP_DECAL0 + 2, false},
+                 {NiStandardMaterialDescriptor::MAP_KIND_COUNT, false},
+                 {0xFFFFFFFFu, false}};
+  for (const auto& kCase : akCases) {
+    EXPECT_EQ(NiStandardMaterial::IsMapPresent(kCase.uiKind, kPixel), kCase.bPresent) << kCase.uiKind;
+  }
+}
+
 TEST(StandardPassMapRemovalTest, OutputsGoWithTheLastMapReadingThem) {
   // Base on output 1 (transformed), dark and detail share output 0.
   NiStandardPixelProgramDescriptor kPixel;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "engine/physics/tests/BlockBytes.h"
 #include "engine/scene/NiCloneContext.h"
+#include "engine/scene/NiDebugStringArray.h"
 
 namespace {
 
@@ -78,6 +82,23 @@ TEST(BodyDesc, ClonesCompareEqualUntilAStateChanges) {
   EXPECT_TRUE(body->IsEqual(clone));
   clone->SetStateVelocities(NxVec3(0, 0, 9), NxVec3(), 0, NxMat33());
   EXPECT_FALSE(body->IsEqual(clone));
+}
+
+// The dump names the inertia by where it is kept, then the settings by
+// value, after the class's header.
+TEST(BodyDesc, DebugLinesFollowTheHeader) {
+  NiPointer<NiPhysXBodyDesc> body = new NiPhysXBodyDesc;
+  NiDebugStringArray lines;
+  body->AddDebugStrings(lines);
+  uint32_t header = 0;
+  while (header < lines.GetSize() && std::string(lines.GetAt(header)) != "--- NiPhysXBodyDesc ---") ++header;
+  ASSERT_EQ(lines.GetSize(), header + 12);
+  char inertia[64];
+  std::snprintf(inertia, sizeof inertia, "massSpaceInertia = %p",
+                static_cast<const void*>(&body->GetBody().massSpaceInertia));
+  EXPECT_EQ(std::string(lines.GetAt(header + 1)), inertia);
+  EXPECT_EQ(std::string(lines.GetAt(header + 2)).rfind("mass = ", 0), 0u);
+  EXPECT_EQ(std::string(lines.GetAt(header + 11)).rfind("solverIterationCount = 4", 0), 0u);
 }
 
 }  // namespace

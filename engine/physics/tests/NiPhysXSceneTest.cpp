@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/tests/BlockBytes.h"
@@ -66,6 +68,24 @@ TEST_F(SceneTest, FixedStepTargetsTheNextWholeStep) {
   EXPECT_TRUE(scene->StepSimulation(0.01f, true));  // forced earlier: a zero-length step
   EXPECT_EQ(LastSimulated(), 0.0f);
   scene->FetchStepResults(0, true);
+}
+
+// The step size comes from the file: one that is no positive number steps
+// straight to the asked time, as without fixed steps.
+TEST_F(SceneTest, AFixedStepOfNoSizeStepsToTheAskedTime) {
+  for (float step : {0.0f, -1.0f / 60.0f, std::numeric_limits<float>::infinity(),
+                     -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(step);
+    NiPhysXScene* scene = MakeRoot();
+    scene->SetFixedTimestep(true);
+    scene->SetTimestep(step);
+    ASSERT_TRUE(scene->StepSimulation(0.02f, false));
+    EXPECT_FLOAT_EQ(scene->GetNextTime(), 0.02f);
+    EXPECT_FLOAT_EQ(LastSimulated(), 0.02f);
+    EXPECT_TRUE(scene->FetchStepResults(0.02f, true));
+    EXPECT_FLOAT_EQ(scene->GetPreviousTime(), 0.02f);
+    scene->ReleasePhysicsScene();
+  }
 }
 
 TEST_F(SceneTest, PollingFetchWaitsUntilTheTargetTime) {

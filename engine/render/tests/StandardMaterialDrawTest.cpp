@@ -277,7 +277,37 @@ TEST_P(StandardMaterialProgramDrawTest, AfterALostDeviceTheProgramsAreMadeAgainA
   m_kDrawing.ExpectColour(22, 9, 194, 194, 194);
 }
 
+// A shape lit by its emittance alone (the texts standing in the world): the
+// geometry's tint scales the material's colours, so a text's shadow drawn
+// with a black tint is black over any texel.
+TEST_P(StandardMaterialProgramDrawTest, TheTintScalesAnEmissiveShapesColour) {
+  MakeLitTriangle(NiTexturingProperty::APPLY_MODULATE);
+  static_cast<NiMaterialProperty*>(m_spShape->FindProperty(NiProperty::MATERIAL))->SetEmittance(NiColor(1, 1, 1));
+  auto* pkVertexColour = new NiVertexColorProperty;
+  pkVertexColour->SetSourceMode(NiVertexColorProperty::SOURCE_AMB_DIFF);
+  pkVertexColour->SetLightingMode(NiVertexColorProperty::LIGHTING_E);
+  m_spShape->AttachProperty(pkVertexColour);
+  AddLight(SlantedLight(NiColor(1, 1, 1)));
+  struct Case {
+    NiColorA tint;
+    int white[3];
+    int red[3];
+  } const kCases[] = {
+      {NiColorA(1, 1, 1, 1), {255, 255, 255}, {255, 0, 0}},
+      {NiColorA(0, 0, 0, 1), {0, 0, 0}, {0, 0, 0}},
+      {NiColorA(1, 0.5f, 0, 1), {255, 128, 0}, {255, 0, 0}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << "tint " << c.tint.r << ", " << c.tint.g << ", " << c.tint.b);
+    m_spRoot->SetTintColor(c.tint);
+    Draw();
+    m_kDrawing.ExpectColour(18, 13, c.white[0], c.white[1], c.white[2]);
+    m_kDrawing.ExpectColour(26, 13, c.red[0], c.red[1], c.red[2]);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedFunctionAndShaderSystem, StandardMaterialDrawTest, ::testing::Bool());
 INSTANTIATE_TEST_SUITE_P(ShaderSystem, StandardMaterialProgramDrawTest, ::testing::Values(true));
 
 }  // namespace
+

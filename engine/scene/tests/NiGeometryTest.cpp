@@ -48,7 +48,7 @@ class Morpher : public scenetest::Ticker {
 class Recorder : public NiCollisionObject {
  public:
   void UpdateWorldData() override { m_kCalls.push_back("update"); }
-  void RecreateWorldData() override { m_kCalls.push_back("recreate"); }
+  void OnModelDataChange() override { m_kCalls.push_back("recreate"); }
   std::vector<std::string> m_kCalls;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/shaderlib/NSBAttributeList.h"
 #include "engine/shaderlib/NSBConstantEntry.h"
@@ -256,6 +257,19 @@ TEST(NSBAttributeList, TypedAddsFollowTheRangeRules) {
   EXPECT_EQ(list.GetEntryCount(), 4u);
 }
 
+TEST(NSBAttributeList, TheCursorWalksTheEntriesInOrder) {
+  NSBAttributeList list;
+  EXPECT_EQ(list.GetFirstEntry(), nullptr);
+  ASSERT_TRUE(list.AddAttribute_Bool("First", false, true));
+  ASSERT_TRUE(list.AddAttribute_Float("Second", false, 1.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(list.AddAttribute_Bool("FIRST", false, false));
+  std::vector<std::string> names;
+  for (NSBAttributeEntry* entry = list.GetFirstEntry(); entry; entry = list.GetNextEntry())
+    names.push_back(entry->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(list.GetNextEntry(), nullptr);
+}
+
 TEST(NSBPackingDef, EntriesLoadInOrderAndStreamsAreBounded) {
   vtest::Bytes bytes;
   PutStr(bytes, "Pack");
@@ -276,6 +290,24 @@ TEST(NSBPackingDef, EntriesLoadInOrderAndStreamsAreBounded) {
   bytes[16] = 64;  // stream of the entry
   NSBPackingDef wide;
   EXPECT_FALSE(LoadFrom(wide, bytes));
+}
+
+TEST(NSBPackingDef, TheCursorWalksTheEntriesInInsertionOrder) {
+  NSBPackingDef def;
+  EXPECT_EQ(def.GetFirstEntry(), nullptr);
+  for (uint32_t reg : {2u, 0u, 2u}) {
+    NSBPackingDef::Entry entry;
+    entry.reg = reg;
+    entry.input = reg + 10;
+    ASSERT_TRUE(def.AddPackingEntry(entry));
+  }
+  std::vector<uint32_t> inputs;
+  for (const NSBPackingDef::Entry* entry = def.GetFirstEntry(); entry; entry = def.GetNextEntry())
+    inputs.push_back(entry->reg);
+  // The third entry overwrote the first in its place.
+  EXPECT_EQ(inputs, (std::vector<uint32_t>{2, 0}));
+  EXPECT_EQ(def.GetNextEntry(), nullptr);
+  EXPECT_EQ(def.GetFirstEntry()->input, 12u);
 }
 
 vtest::Bytes PackingDefBytes(const std::string& name, uint32_t entries) {

@@ -1,6 +1,8 @@
 // Engine state codes turned into the device's codes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/NiD3DRenderStateGroup.h"
 #include "engine/render/NiD3DTextureStageGroup.h"
 #include "engine/shaderlib/NSBStateGroup.h"
@@ -76,6 +78,22 @@ TEST(NSBStateNamesD3D, StageAndSamplerValuesConvert) {
       EXPECT_EQ(d3d, c.d3d) << c.state << " " << c.value;
     }
   }
+}
+
+TEST(NSBStateGroupWalk, TheCursorVisitsEachStateOnceInOrder) {
+  NSBStateGroup group;
+  EXPECT_EQ(group.GetFirstState(), nullptr);
+  group.SetState(13, 1, false, false);
+  group.SetStateFromAttribute(9, "Func", true, false);
+  group.SetState(13, 0, false, false);  // overwritten in place
+  std::vector<uint32_t> states;
+  for (const NSBStateGroup::Entry* entry = group.GetFirstState(); entry; entry = group.GetNextState())
+    states.push_back(entry->state);
+  EXPECT_EQ(states, (std::vector<uint32_t>{13, 9}));
+  EXPECT_EQ(group.GetNextState(), nullptr);
+  // A new walk starts from the first entry again.
+  ASSERT_NE(group.GetFirstState(), nullptr);
+  EXPECT_EQ(group.GetFirstState()->value, 0u);
 }
 
 TEST(NSBStateNamesD3D, GroupsReachTheRendererInDeviceCodes) {

@@ -119,6 +119,40 @@ TEST_F(NiBinaryShaderTest, InitializeTakesProgramsByKeyOnce) {
   pkFactory->ReleasePixelShader(spPixel);
 }
 
+TEST(NiBinaryShaderNames, FileNamesIntoABuffer) {
+  char acBuffer[260] = "unchanged";
+  ASSERT_TRUE(NiBinaryShader::GetVertexProgramFileName("shaders/Skin", acBuffer, sizeof(acBuffer)));
+  EXPECT_STREQ(acBuffer, "Skin.vsh");
+  ASSERT_TRUE(NiBinaryShader::GetPixelProgramFileName("c:\\fx\\Glow", acBuffer, sizeof(acBuffer)));
+  EXPECT_STREQ(acBuffer, "Glow.psh");
+  // A short buffer takes what fits, ended; no buffer is refused.
+  char acShort[5];
+  ASSERT_TRUE(NiBinaryShader::GetPixelProgramFileName("Glow", acShort, sizeof(acShort)));
+  EXPECT_STREQ(acShort, "Glow");
+  EXPECT_FALSE(NiBinaryShader::GetVertexProgramFileName("Skin", nullptr, 260));
+  EXPECT_FALSE(NiBinaryShader::GetVertexProgramFileName("Skin", acBuffer, 0));
+}
+
+TEST_F(NiBinaryShaderTest, ProgramsLoadOnePassAtATime) {
+  NiD3DShaderProgramFactory* pkFactory = NiD3DShaderProgramFactory::GetInstance();
+  ASSERT_NE(pkFactory, nullptr);
+  NiPointer<NiD3DVertexShader> spVertex = new NiD3DVertexShader(m_spRenderer);
+  spVertex->SetName("Skin.vsh##main");
+  pkFactory->InsertVertexShader(spVertex);
+
+  NiD3DPass* pkPass = AddPass();
+  // Nothing named: nothing to load.
+  EXPECT_TRUE(m_spShader->LoadVertexProgram(*pkPass));
+  EXPECT_TRUE(m_spShader->LoadPixelProgram(*pkPass));
+  pkPass->GetVertexProgramFile() = {"Skin.vsh", "main", "vs_2_0"};
+  pkPass->GetPixelProgramFile() = {"NoSuchProgram", "", ""};
+  EXPECT_TRUE(m_spShader->LoadVertexProgram(*pkPass));
+  EXPECT_EQ(pkPass->GetVertexShader(), spVertex);
+  EXPECT_FALSE(m_spShader->LoadPixelProgram(*pkPass));
+  EXPECT_EQ(pkPass->GetPixelShader(), nullptr);
+  pkFactory->ReleaseVertexShader(spVertex);
+}
+
 TEST_F(NiBinaryShaderTest, BlendingOrTestingStatesMakeGeometryTransparent) {
   EXPECT_FALSE(m_spShader->SetupGeometry(nullptr));
 

@@ -78,10 +78,17 @@ TEST(NiMatrix3, EulerAnglesRoundTripInEveryOrder) {
     kM.SetEulerRotation(eOrder, 0.3f, 0.5f, 0.7f);
     float fA1, fA2, fA3;
     EXPECT_TRUE(kM.GetEulerAngles(eOrder, fA1, fA2, fA3)) << iOrder;
-    EXPECT_NEAR(fA1, 0.3f, 1e-5f) << iOrder;
+    // The outer angles come from the fast arc tangent (within 1.2e-5).
+    EXPECT_NEAR(fA1, 0.3f, 2e-5f) << iOrder;
     EXPECT_NEAR(fA2, 0.5f, 1e-5f) << iOrder;
-    EXPECT_NEAR(fA3, 0.7f, 1e-5f) << iOrder;
+    EXPECT_NEAR(fA3, 0.7f, 2e-5f) << iOrder;
   }
+  // XYZ takes its third angle from m01 and m00.
+  NiMatrix3 kM;
+  kM.SetEulerRotation(NiMatrix3::XYZ, 0.3f, 0.5f, 0.7f);
+  float fA1, fA2, fA3;
+  kM.GetEulerAngles(NiMatrix3::XYZ, fA1, fA2, fA3);
+  EXPECT_EQ(fA3, NiApproxAtan2(kM.GetEntry(0, 1), kM.GetEntry(0, 0)));
 }
 
 TEST(NiMatrix3, LockedEulerAnglesPutTheRotationIntoTheFirst) {
@@ -96,7 +103,8 @@ TEST(NiMatrix3, LockedEulerAnglesPutTheRotationIntoTheFirst) {
       EXPECT_NEAR(fA2, fMiddle, 1e-6f);
       NiMatrix3 kRebuilt;
       kRebuilt.SetEulerRotation(eOrder, fA1, fA2, 0.0f);
-      EXPECT_TRUE(MatrixNear(kRebuilt, kM, 1e-5f)) << iOrder << " " << fMiddle;
+      // Within the fast arc tangent's error (1.2e-5).
+      EXPECT_TRUE(MatrixNear(kRebuilt, kM, 2e-5f)) << iOrder << " " << fMiddle;
     }
   }
 }
@@ -134,12 +142,12 @@ TEST(NiMatrix3, OrthonormalizeColumns) {
   EXPECT_EQ(kFlat.GetCol(1), NiPoint3(2, 0, 0));  // stopped at column 1
 }
 
-TEST(NiMatrix3, SymmetricEigenSystem) {
+TEST(NiMatrix3, EigenSolveSymmetric) {
   const NiMatrix3 akMatrices[] = {Rows({2, 1, 0}, {1, 2, 0}, {0, 0, 3}), Rows({4, 1, 2}, {1, 3, 0}, {2, 0, 5})};
   for (const auto& kM : akMatrices) {
     float afValues[3];
     NiMatrix3 kVectors;
-    ASSERT_TRUE(kM.SymmetricEigenSystem(afValues, kVectors));
+    ASSERT_TRUE(kM.EigenSolveSymmetric(afValues, kVectors));
     EXPECT_TRUE(MatrixNear(kVectors.TransposedProduct(kVectors), NiMatrix3::IDENTITY, 1e-5f));
     for (uint32_t i = 0; i < 3; ++i) {
       NiPoint3 kV = kVectors.GetCol(i);
@@ -148,7 +156,7 @@ TEST(NiMatrix3, SymmetricEigenSystem) {
   }
   float afValues[3];
   NiMatrix3 kVectors;
-  Rows({2, 1, 0}, {1, 2, 0}, {0, 0, 3}).SymmetricEigenSystem(afValues, kVectors);
+  Rows({2, 1, 0}, {1, 2, 0}, {0, 0, 3}).EigenSolveSymmetric(afValues, kVectors);
   std::sort(afValues, afValues + 3);
   EXPECT_NEAR(afValues[0], 1.0f, 1e-5f);
   EXPECT_NEAR(afValues[1], 3.0f, 1e-5f);

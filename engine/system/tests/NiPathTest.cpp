@@ -68,6 +68,27 @@ TEST(NiPath, RootsAndKinds) {
   EXPECT_FALSE(NiPath::IsStandardAbsolute("a\\b"));
 }
 
+// Only the text after the root is looked at, and only up to 259 characters.
+TEST(NiPath, StandardAbsoluteLooksPastTheRoot) {
+  struct Case {
+    std::string path;
+    bool standard;
+  };
+  const Case cases[] = {
+      {"\\\\srv\\share\\a", true},   // server root
+      {"\\\\srv", false},                // no backslash after the server's name
+      {"\\a\\b", true},                  // one leading backslash
+      {"c:a\\b", true},                    // a drive without its backslash
+      {"c:\\\\a", true},                 // the rest begins "\\a": no doubling past its start
+      {"c:\\a\\\\b", false},           // doubled inside the rest
+      {"/a\\b", false},                    // a forward slash stays in the rest
+      {"x", false},                          // too short
+      {"c:\\" + std::string(259, 'a'), true},
+      {"c:\\" + std::string(260, 'a'), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NiPath::IsStandardAbsolute(c.path.c_str()), c.standard) << c.path;
+}
+
 TEST(NiPath, ConvertToAbsolute) {
   char out[64];
   EXPECT_EQ(NiPath::ConvertToAbsolute(out, sizeof(out), "..\\b\\f.nif", "c:\\a\\c"), 12u);

@@ -27,6 +27,9 @@ int Blue(uint32_t pixel) { return static_cast<int>(pixel & 0xFF); }
 // The name's letters are white: every channel at least 200 (the JPEG blurs
 // their edges); the meadow's greens keep red and blue far below that.
 bool NameLetter(uint32_t pixel) { return Red(pixel) >= 200 && Green(pixel) >= 200 && Blue(pixel) >= 200; }
+// The letters' shadow, half a unit down and right of them, is black; the
+// meadow's greens are far brighter.
+bool NameShadow(uint32_t pixel) { return Red(pixel) < 50 && Green(pixel) < 50 && Blue(pixel) < 50; }
 
 // Over the player's head: the name's 14 rows stand at 526 to 540 and its
 // letters from 927 to 993, the hair's top at 566; the box leaves room on
@@ -110,9 +113,14 @@ TEST(NameAfterChatEndToEndTest, TheLineStandsInItsBalloonOverTheHeadThenTheNameC
     const char* when = i == 0 ? "before the line" : "after the balloon's time";
     EXPECT_LT(FindPixels(pictures[i], kBalloonRoom, Body).count, 50) << "no balloon " << when;
     const PixelsFound letters = FindPixels(pictures[i], kOverTheHead, NameLetter);
-    // "Aldric" in white fills some 300 pixels of its box.
-    EXPECT_GE(letters.count, 150) << "the name's letters over the head " << when;
+    // "Aldric" in white fills some 145 pixels of its box (strokes a pixel
+    // or two wide), its black shadow about as many beside them.
+    EXPECT_GE(letters.count, 110) << "the name's letters over the head " << when;
     EXPECT_GE(letters.Height(), 10) << "letters a person reads " << when;
+    const PixelsFound shadow = FindPixels(pictures[i], kOverTheHead, NameShadow);
+    EXPECT_GE(shadow.count, 80) << "the letters' shadow " << when;
+    EXPECT_GT(shadow.box.right, letters.box.right) << "the shadow right of the letters " << when;
+    EXPECT_GT(shadow.box.bottom, letters.box.bottom) << "and below them " << when;
   }
 }
 

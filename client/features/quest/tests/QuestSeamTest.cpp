@@ -19,6 +19,7 @@
 #include "client/net/HandlePacket.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IQuestPort.h"
+#include "client/ui/QdTextDialogMng.h"
 #include "client/world/QdWorld.h"
 #include "rules/quest/QdQuestInfoVerifyUtil.h"
 #include "testing/Fixture.h"
@@ -146,6 +147,43 @@ TEST_F(QuestSeamTest, AnNpcsTalkLineOpensItsOwnTalk) {
   EXPECT_EQ(kContent.kFaceID, L"elder_smile");
   EXPECT_EQ(kContent.iFaceAni, 3);
   EXPECT_TRUE(QdQuestMan::Instance().IsInDialog());
+}
+
+TEST_F(QuestSeamTest, ATextDialogShowsInTheFullScreenDialogUnderItsNpcsName) {
+  QdTextDialogHost* pkHost = QdTextDialogMng::Instance().GetHost();
+  ASSERT_NE(pkHost, nullptr) << "installed";
+  npc.unit.SetName(L"Bram");
+  std::wstring kName = L"before";
+  EXPECT_FALSE(pkHost->FindPilotName(Kt::GUID::Create(), kName)) << "no pilot has the GUID";
+  EXPECT_EQ(kName, L"before");
+  ASSERT_TRUE(pkHost->FindPilotName(npc.Guid(), kName));
+  EXPECT_EQ(kName, L"Bram");
+
+  QdTextDialog kDialog;
+  kDialog.iType = QdTextDialogMng::kTextDialogType;
+  QdTextDialogRequest kRequest;
+  kRequest.kCharacter = npc.Guid();
+  kRequest.iType = kDialog.iType;
+  kRequest.kName = kName;
+  kRequest.kTitle = L"The well";
+  kRequest.kBody = L"It ran dry";
+  kRequest.kFace = L"bram_sad";
+  kRequest.iFaceAni = 2;
+  kRequest.kCenterModel = L"bucket";
+  kRequest.kStitchImageID = L"well_bg";
+  pkHost->ShowFullScreenDialog(kRequest, kDialog);
+  const tagQuestFullDialogInfo& kContent = QdQuestMan::Instance().GetContent();
+  EXPECT_EQ(kContent.iKind, QdTextDialogMng::kTextDialogType);
+  EXPECT_EQ(kContent.kGuid, npc.Guid());
+  EXPECT_EQ(kContent.kName, L"Bram");
+  EXPECT_EQ(kContent.kTitle, L"The well");
+  EXPECT_EQ(kContent.kText, L"It ran dry");
+  EXPECT_EQ(kContent.kFaceID, L"bram_sad");
+  EXPECT_EQ(kContent.iFaceAni, 2);
+  EXPECT_EQ(kContent.kDependActors, L"bucket");
+  EXPECT_EQ(kContent.kStitchImageID, L"well_bg");
+  EXPECT_TRUE(QdQuestMan::Instance().IsInDialog());
+  QdQuestMan::Instance().Clear();
 }
 
 // The quest XML's realm quest event, then the realm's state through the

@@ -253,7 +253,9 @@ TEST_F(TargetsAndResultsTest, TransfersAreWithdrawnOneAtATimeAndConsumedByTheRep
 TEST_F(TargetsAndResultsTest, ComboAdvisorValuesDriveTheOneAdvisor) {
   std::vector<std::string> calls;
   ActionSeams& seams = ActionSeams::Get();
-  seams.comboNewActionEnter = [&calls](const std::string& name) { calls.push_back("enter " + name); };
+  seams.comboNewActionEnter = [&calls](const std::string& name, bool charge) {
+    calls.push_back("enter " + name + (charge ? " charging" : ""));
+  };
   seams.comboAddNextAction = [&calls](const std::string& name) { calls.push_back("next " + name); };
   seams.comboClearNextAction = [&calls]() { calls.push_back("clear"); };
   seams.comboReset = [&calls]() { calls.push_back("reset"); };

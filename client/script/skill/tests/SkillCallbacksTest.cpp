@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/text/Stream.h"
 #include "client/script/action/SkillParamKeys.h"
@@ -10,6 +12,7 @@
 #include "client/script/skill/tests/SkillFixture.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActor.h"
+#include "client/world/actions/ActionSeams.h"
 
 namespace {
 
@@ -39,6 +42,32 @@ TEST_F(SkillCallbacksTest, EnterReadsTargetListUseAndStartsTheStoreAfresh) {
     for (int32_t key : {40000, 40001, 40003, 40005}) EXPECT_EQ(skillparam::GetInt(action, key), 0) << key;
     EXPECT_EQ(skillparam::GetInt(action, skillparam::SLOT_START_DUE), 0);
   }
+}
+
+// The local player's skill tells the combo advisor its action and whether it
+// charges; another player's tells nothing.
+TEST_F(SkillCallbacksTest, EnterTellsTheComboAdvisorTheOwnActionAndItsCharge) {
+  const ActionSeams kSaved = ActionSeams::Get();
+  std::vector<std::string> told;
+  ActionSeams::Get().comboNewActionEnter = [&told](const std::string& name, bool charge) {
+    told.push_back(name + (charge ? " charging" : ""));
+  };
+  const struct {
+    const char* fsm;
+    bool charge;
+  } cases[] = {{"", false}, {"USE_COMBO_CHARGE=\"TRUE\"", true}, {"USE_COMBO_CHARGE=\"true\"", false}};
+  for (const auto& c : cases) {
+    told.clear();
+    QdAction* action = Perform(me, c.fsm);
+    Put("action", lwAction(action));
+    Run("SkillFunc_OnEnter(me, action)");
+    EXPECT_EQ(told, std::vector<std::string>{action->GetID() + (c.charge ? " charging" : "")}) << c.fsm;
+  }
+  told.clear();
+  Put("action", lwAction(Perform(other, "USE_COMBO_CHARGE=\"TRUE\"")));
+  Run("SkillFunc_OnEnter(other, action)");
+  EXPECT_TRUE(told.empty());
+  ActionSeams::Get() = kSaved;
 }
 
 TEST_F(SkillCallbacksTest, EnterOfAnotherPlayersSkillTakesTheDirectionRecordsFromACopy) {

@@ -47,7 +47,7 @@ TEST_F(SkillDispatchTest, SlotKindsRunTheSlotStepsThenTheLastRow) {
   QdAction* action = MakeAction(fsm);
   skilllib::InitOrderAction(action);
   skilllib::ProcessEtc(&me.actor, action, 150);
-  EXPECT_TRUE(me.actor.Has("AttachParticle 205001 n fx"));
+  EXPECT_TRUE(me.actor.Has("AttachParticleS 205001 n fx 1.000000"));
   EXPECT_EQ(subAction->GetNextActionName(), "a_sub_one");
   me.actor.calls.clear();
   skilllib::ProcessEtc(&me.actor, action, 201);

@@ -19,7 +19,7 @@ SEffectNames Entry(int i) { return SEffectNames::Of("E_", "_" + std::to_string(i
 TEST_F(SkillEffectsTest, EventGroupsAttachUntilAnEntryFails) {
   QdAction* absent = Perform(me, "EFFECT_ID_WHEN_HIT_MSG_1=\"fx\" EFFECT_TARGET_NODE_WHEN_HIT_MSG_1=\"hand\"");
   EXPECT_TRUE(skilllib::ProcessEventEffect(&me.actor, absent, 6));
-  EXPECT_EQ(me.actor.calls, std::vector<std::string>{"AttachParticle 100301 hand fx"});
+  EXPECT_EQ(me.actor.calls, std::vector<std::string>{"AttachParticleS 100301 hand fx 1.000000"});
   EXPECT_EQ(skillparam::GetInt(absent, skillparam::HIT_EFFECTS), 1);
 
   me.actor.calls.clear();
@@ -28,7 +28,7 @@ TEST_F(SkillEffectsTest, EventGroupsAttachUntilAnEntryFails) {
                           "EFFECT_TARGET_NODE_WHEN_HIT_MSG_1=\"n\" EFFECT_TARGET_NODE_WHEN_HIT_MSG_2=\"n\" "
                           "EFFECT_ID_WHEN_HIT_MSG_3=\"c\" EFFECT_TARGET_NODE_WHEN_HIT_MSG_3=\"n\"");
   skilllib::ProcessEventEffect(&me.actor, gap, 6);
-  EXPECT_EQ(me.actor.calls, std::vector<std::string>{"AttachParticle 100301 n a"});
+  EXPECT_EQ(me.actor.calls, std::vector<std::string>{"AttachParticleS 100301 n a 1.000000"});
   EXPECT_FALSE(skilllib::ProcessEventEffect(&me.actor, gap, 3));
 }
 
@@ -38,8 +38,8 @@ TEST_F(SkillEffectsTest, EffPosGroupsCountEveryEventAndCleanUpTakesExactlyTheirK
                              "EFFECT_TARGET_NODE_WHEN_EFFECT_MSG1_1=\"n\" EFFECT_ID_WHEN_EFFECT_MSG1_2=\"b\" "
                              "EFFECT_TARGET_NODE_WHEN_EFFECT_MSG1_2=\"n\" FIRE_CASTER_EFFECT_CNT=\"0\"");
   EXPECT_TRUE(skilllib::ProcessEffPosMsg(&me.actor, action));
-  EXPECT_TRUE(me.actor.Has("AttachParticle 100401 n a"));
-  EXPECT_TRUE(me.actor.Has("AttachParticle 100402 n b"));
+  EXPECT_TRUE(me.actor.Has("AttachParticleS 100401 n a 1.000000"));
+  EXPECT_TRUE(me.actor.Has("AttachParticleS 100402 n b 1.000000"));
   EXPECT_EQ(skillparam::GetInt(action, 100400), 2);
   me.actor.calls.clear();
   EXPECT_TRUE(skilllib::ProcessEffPosMsg(&me.actor, action));
@@ -59,7 +59,7 @@ TEST_F(SkillEffectsTest, SlotEffectsLeaveWhenTheirDetachTimeComes) {
                              "EFFECT_DETACH_TIME_ANI_SLOT1_2=\"CLEANUP\"",
                              3);
   skilllib::ProcessAniSlotEffect(&me.actor, action, 1);
-  EXPECT_EQ(me.actor.Count("AttachParticle 2001"), 2);
+  EXPECT_EQ(me.actor.Count("AttachParticleS 2001"), 2);
   me.actor.calls.clear();
   // Slot 2 has no effects of its own and still takes off the "ANI_DONE" one.
   skilllib::ProcessAniSlotEffect(&me.actor, action, 2);
@@ -81,7 +81,8 @@ TEST_F(SkillEffectsTest, PlacementByTypeNodeAndDistance) {
       {"E_ID_1=\"fx\" E_TYPE_1=\"5\"", true, "Place 5 7 fx 0"},
       {"E_ID_1=\"fx\" E_TYPE_1=\"1\"", false, ""},
       {"E_ID_1=\"fx\" E_TYPE_1=\"0\"", false, ""},
-      {"E_ID_1=\"fx\" E_TARGET_NODE_1=\"n\"", true, "AttachParticle 7 n fx"},
+      {"E_ID_1=\"fx\" E_TARGET_NODE_1=\"n\"", true, "AttachParticleS 7 n fx 1.000000"},
+      {"E_ID_1=\"fx\" E_TARGET_NODE_1=\"n\" E_SCALE_1=\"2.5\"", true, "AttachParticleS 7 n fx 2.500000"},
       {"E_ID_1=\"fx\" E_TYPE_1=\"10004\"", true, "AttachParticleToPointS 7 fx"},
       {"E_TARGET_NODE_1=\"n\"", false, ""},
   };

@@ -19,11 +19,11 @@ TEST_F(SkillUpdateTest, SlotsStartOnceAndTheSkillEndsAfterItsLast) {
                              2);
   // Never entered: no slot start is due.
   EXPECT_TRUE(skilllib::SkillFunc_OnUpdate(&me.actor, action, 0.0f, 0.1f));
-  EXPECT_EQ(me.actor.Count("AttachParticle 200001"), 0);
+  EXPECT_EQ(me.actor.Count("AttachParticleS 200001"), 0);
   skillparam::SetInt(action, skillparam::SLOT_START_DUE, 0);
   EXPECT_TRUE(skilllib::SkillFunc_OnUpdate(&me.actor, action, 0.0f, 0.1f));
   EXPECT_TRUE(skilllib::SkillFunc_OnUpdate(&me.actor, action, 0.0f, 0.1f));
-  EXPECT_EQ(me.actor.Count("AttachParticle 200001"), 1);
+  EXPECT_EQ(me.actor.Count("AttachParticleS 200001"), 1);
   me.actor.animationDone = true;
   EXPECT_TRUE(skilllib::SkillFunc_OnUpdate(&me.actor, action, 0.0f, 0.1f));
   EXPECT_EQ(action->GetCurrentSlot(), 1u);

@@ -13,12 +13,17 @@
 namespace {
 
 constexpr int32_t kHitSkill = 5001;
+// Of type 2, and of type 3: the chain-attack bit without being of type 2.
+constexpr int32_t kTypeTwoSkill = 5002;
+constexpr int32_t kChainBitSkill = 5003;
 
 // A local player's hit on a monster.
 class ActionTargetListTest : public ActionTest {
  protected:
   ActionTargetListTest() : target(UT_MONSTER, L"Boar"), caster(UT_PLAYER, L"Hero") {
     skills.Add({kHitSkill, 1, 1, 0x2, 0, L"a_hit", {}});
+    skills.Add({kTypeTwoSkill, 1, 2, 0x2, 0, L"a_chain_hit", {}});
+    skills.Add({kChainBitSkill, 1, 3, 0x2, 0, L"a_bit_hit", {}});
     skills.AddEffect(9001, {{2040, 1}});
     skills.Build();
     caster.unit.SetAbil(101, 100, false, false);
@@ -134,6 +139,30 @@ TEST_F(ActionTargetListTest, OnlyDamageShowsAFractionAndRefusesABadDivisor) {
   for (int32_t divisor : {0, -3}) list.ApplyOnlyDamage(divisor, false, 0.0f);
   EXPECT_EQ(Numbers(), std::vector<int32_t>{2});
   EXPECT_FALSE(list.IsActionEffectApplied());
+}
+
+TEST_F(ActionTargetListTest, PartialDamageCountsChainAttacksByTheTypeBit) {
+  struct Case {
+    int32_t skillNo;
+    bool partial;
+    bool counted;
+  };
+  for (const Case& c : {Case{kTypeTwoSkill, true, true}, Case{kTypeTwoSkill, false, true},
+                        Case{kChainBitSkill, true, true}, Case{kChainBitSkill, false, false},
+                        Case{kHitSkill, true, false}}) {
+    caster.actor.calls.clear();
+    QdActionTargetList list(caster.Guid(), 4, c.skillNo);
+    QdActionTargetInfo info(target.Guid(), 0);
+    info.kResult = Damage(10);
+    list.Add(info);
+    if (c.partial) {
+      list.ApplyOnlyDamage(2, false, 0.0f);
+    } else {
+      list.ApplyActionEffects(target.Guid());
+    }
+    EXPECT_EQ(caster.actor.Has("AddChainAttack " + std::to_string(c.skillNo)), c.counted)
+        << c.skillNo << (c.partial ? " partial" : " one target");
+  }
 }
 
 TEST_F(ActionTargetListTest, TheLastEffectNumberDecidesDeath) {

@@ -219,18 +219,29 @@ TEST_F(DamageNumTest, LiveNumbersAreCappedDroppingTheOldest) {
   EXPECT_EQ(numbers.Numbers().back()->value, 299);
 }
 
-TEST_F(DamageNumTest, InitLoadsEveryGlyphTextureAndNothingWithoutAWorld) {
+TEST_F(DamageNumTest, InitLoadsTheGlyphTexturesAndNothingWithoutAWorld) {
   Man numbers;
-  for (int32_t i = 0; i < Man::TEXTURE_COUNT; ++i)
-    EXPECT_NE(numbers.GetTexture(static_cast<Man::Texture>(i)), nullptr) << i;
+  for (int32_t i = 0; i < Man::TEXTURE_COUNT; ++i) {
+    const bool bOnFirstUse = i == Man::TEX_SKILL_TEXT || i == Man::TEX_SIMPLE_TEXT;
+    EXPECT_EQ(numbers.GetTexture(static_cast<Man::Texture>(i)) == nullptr, bOnFirstUse) << i;
+  }
+  numbers.AddSimpleText(1, NiPoint3());
+  EXPECT_NE(numbers.GetTexture(Man::TEX_SIMPLE_TEXT), nullptr) << "loaded by the first simple text";
+  EXPECT_EQ(numbers.GetTexture(Man::TEX_SKILL_TEXT), nullptr);
+  numbers.Init();
+  EXPECT_NE(numbers.GetTexture(Man::TEX_SIMPLE_TEXT), nullptr) << "a reload keeps the simple words";
+  EXPECT_EQ(numbers.GetTexture(Man::TEX_SKILL_TEXT), nullptr) << "a reload empties the skill texts";
+  numbers.AddSkillText(3, true, NiPoint3());
+  EXPECT_NE(numbers.GetTexture(Man::TEX_SKILL_TEXT), nullptr) << "loaded by the first skill text";
   EXPECT_FLOAT_EQ(numbers.GetScaleTime(DNK_CRITICAL), 0.2f);
   EXPECT_FLOAT_EQ(numbers.GetMoveTime(DNK_SMALL_DAMAGE), 0.5f);
   EXPECT_EQ(numbers.GetScaleTime(DNK_KIND_COUNT), 0.0f);
+  const size_t uiShown = numbers.Numbers().size();
   IWorld* current = IWorld::GetCurrent();
   IWorld::SetCurrent(nullptr);
   numbers.AddDamageNum(5, NiPoint3(), true, false, false, 0, 0);
   IWorld::SetCurrent(current);
-  EXPECT_TRUE(numbers.Numbers().empty());
+  EXPECT_EQ(numbers.Numbers().size(), uiShown);
 }
 
 }  // namespace

@@ -134,9 +134,10 @@ TEST_F(FxStudioTest, AFailedManagerOrBankIsReported) {
   EXPECT_NE(kWithoutBank.GetManager(), nullptr);
   WriteBank("");
   EXPECT_FALSE(kWithoutBank.LoadBankFile());
+  EXPECT_EQ(kLines.Text(), "") << "a missing or empty bank fails quietly";
   WriteBank("FXSB\x02");
   EXPECT_FALSE(kWithoutBank.LoadBankFile());
-  EXPECT_EQ(kLines.Text().find("Failed to load FxBank file \"../Data/5_Effect/GeneralEffect.fxb\"\n"), 0u);
+  EXPECT_EQ(kLines.Text(), "Failed to load FxBank file \"../Data/5_Effect/GeneralEffect.fxb\"\n");
   // Any other non-empty block is a bank.
   WriteBank("real bank bytes");
   EXPECT_TRUE(kWithoutBank.LoadBankFile());

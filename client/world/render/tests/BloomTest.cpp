@@ -156,6 +156,18 @@ TEST_F(BloomTest, AMultisampledBackBufferResolvesIntoTheSceneTextureEveryFrame) 
     kWrapper.DisplayFrame();
   }
   EXPECT_EQ(Client().Log().Count("StretchRect"), 2u);
+  EXPECT_EQ(Client().Log().Draws().size(), 8u);
+
+  // Between a device loss and its restoring there is no scene to bloom:
+  // the frame draws no pass.
+  m_spBloom->ReleaseDeviceSurface();
+  Client().Log().Forget();
+  kWrapper.BeginFrame();
+  m_spBloom->RenderFrame(0.02f, &kWrapper, kWrapper.GetDefaultRenderTargetGroup(), nullptr);
+  kWrapper.EndFrame();
+  kWrapper.DisplayFrame();
+  EXPECT_EQ(Client().Log().Count("StretchRect"), 0u);
+  EXPECT_TRUE(Client().Log().Draws().empty());
 
   // Without the multisampled surface the scene would have nowhere to go.
   D3D9Machine::Get().m_kFaults.Arm(D3D9Call::CreateRenderTarget);

@@ -9,6 +9,7 @@
 
 #include "client/world/render/HWOcclusionCuller.h"
 #include "client/world/render/HWOcclusionRegistry.h"
+#include "client/world/render/OcclusionProxyMesh.h"
 #include "client/world/render/OcclusionQueryD3D.h"
 #include "client/world/render/OcclusionRenderState.h"
 #include "client/world/render/OcclusionTimeController.h"
@@ -18,8 +19,12 @@
 #include "engine/particles/NiParticleSystem.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiAlphaProperty.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
 #include "engine/scene/NiTriShape.h"
+#include "engine/scene/NiVertexColorProperty.h"
+#include "engine/scene/NiWireframeProperty.h"
+#include "engine/system/NiColor.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 
 namespace Lumvexa::Renderer::OCuller::HW {
@@ -50,6 +55,29 @@ class HWOcclusionTest : public ::testing::Test {
 
   vtest::ClientRenderer m_kRenderer;
 };
+
+TEST(OcclusionProxyMeshTest, ProxiesShowThemselvesOnlyWhenAsked) {
+  NiPointer<NiTriShape> spTarget = Square("target", 2.0f, 0.0f);
+  const NiColor kRed(1.0f, 0.0f, 0.0f);
+  NiPointer<NiTriShape> spPlain = BuildBoxProxy(*spTarget, kRed, false);
+  NiPointer<NiTriShape> spShown = BuildBoxProxy(*spTarget, kRed, true);
+  NiPointer<NiTriShape> spSphere = BuildSphereProxy(NiPoint3(1, 2, 3), 2.0f, kRed, true);
+  ASSERT_TRUE(spPlain && spShown && spSphere);
+  EXPECT_EQ(spPlain->GetModelData()->GetVertexCount(), 8u);
+  EXPECT_EQ(spPlain->FindProperty(NiProperty::WIREFRAME), nullptr);
+  EXPECT_EQ(spPlain->FindProperty(NiProperty::MATERIAL), nullptr);
+  for (NiTriShape* pkShape : {spShown.operator->(), spSphere.operator->()}) {
+    auto* pkWire = static_cast<NiWireframeProperty*>(pkShape->FindProperty(NiProperty::WIREFRAME));
+    auto* pkColors = static_cast<NiVertexColorProperty*>(pkShape->FindProperty(NiProperty::VERTEX_COLOR));
+    auto* pkMaterial = static_cast<NiMaterialProperty*>(pkShape->FindProperty(NiProperty::MATERIAL));
+    ASSERT_TRUE(pkWire && pkColors && pkMaterial);
+    EXPECT_TRUE(pkWire->GetWireframe());
+    EXPECT_EQ(pkColors->GetSourceMode(), NiVertexColorProperty::SOURCE_IGNORE);
+    EXPECT_EQ(pkColors->GetLightingMode(), NiVertexColorProperty::LIGHTING_E);
+    EXPECT_EQ(pkMaterial->GetEmittance(), kRed);
+  }
+  EXPECT_EQ(spSphere->GetModelData()->GetVertexCount(), 72u);
+}
 
 TEST_F(HWOcclusionTest, QueryAnswersAndBoundedWaiting) {
   struct AnswerCase {

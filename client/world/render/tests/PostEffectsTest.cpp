@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "client/script/QdScriptState.h"
-#include "client/world/render/IsBackBufferNotMultisampled.h"
+#include "client/world/render/IsFSAA2Needed.h"
 #include "client/world/render/QdDepthOfField.h"
 #include "client/world/render/QdFSAA2.h"
 #include "client/world/render/QdPostProcess.h"
@@ -301,10 +301,10 @@ TEST_F(PostEffectsTest, DepthOfFieldRunsFivePassesAndUploadsItsConstants) {
 // The enlarged-scene anti-aliasing is wanted only over a Direct3D back
 // buffer without multisampling of its own.
 TEST_F(PostEffectsTest, TheAntiAliasingIsNeededOnlyWithoutMultisampling) {
-  EXPECT_FALSE(IsBackBufferNotMultisampled()) << "no renderer";
+  EXPECT_FALSE(IsFSAA2Needed()) << "no renderer";
   for (const uint32_t uiSamples : {1u, 4u}) {
     Start(64, 32, false, uiSamples, "");
-    EXPECT_EQ(IsBackBufferNotMultisampled(), uiSamples == 1) << uiSamples;
+    EXPECT_EQ(IsFSAA2Needed(), uiSamples == 1) << uiSamples;
     QdScriptState::Instance().Close();
     m_spShaders.reset();
   }

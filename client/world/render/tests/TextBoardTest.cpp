@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "client/script/InterfaceText.h"
+#include "client/world/render/DrawWorkflow.h"
+#include "client/world/render/QdBatchRenderExtraData.h"
 #include "client/world/render/QdRenderer.h"
+#include "client/world/render/RenderStateTagExtraData.h"
 #include "client/world/render/TextBoardTextures.h"
 #include "client/world/render/tests/RenderTestSupport.h"
 #include "client/world/render/tests/RendererFixture.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/NiRenderedTexture.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/scene/NiTriShapeData.h"
+#include "engine/system/NiFixedString.h"
 #include "xui/text/CXUI_2DString.h"
 #include "xui/text/CXUI_Font.h"
 #include "xui/text/CXUI_FontManager.h"
@@ -144,6 +148,33 @@ TEST_F(TextBoardTest, OnlyQuadsOfGeometryTakeBoardsAndOnlyInsideAFrame) {
   m_kBoards.RenderAll(m_kRenderer.Renderer(), NiTexture::FormatPrefs(), true, NiColorA(0, 0, 0, 0), 7);
   EXPECT_TRUE(BoardDraws().empty()) << "outside a frame nothing is made";
   EXPECT_EQ(spBoard->FindProperty(NiProperty::TEXTURING), nullptr);
+}
+
+TEST_F(TextBoardTest, ABoardIsGroupedAgainInTheDrawingModeOfTheWorkflow) {
+  m_kBoards.SetStyle(&m_kFirstFont, 5, 256, 32, NiColorA(1, 1, 1, 1), NiColorA(0, 0, 0, 0));
+  const NiFixedString kBatchName(QdBatchRenderExtraData::NAME);
+  const NiFixedString kTagName("RenderStateTagExtraData");
+  NiPointer<NiTriShape> spAlone = BoardShape(4, false);
+  ASSERT_TRUE(m_kBoards.AddBoard(m_kRenderer.Renderer(), spAlone, L"no workflow"));
+  EXPECT_EQ(spAlone->GetExtraData(kTagName), nullptr);
+  EXPECT_EQ(spAlone->GetExtraData(kBatchName), nullptr);
+
+  Lumvexa::Renderer::DrawWorkflow kWorkflow(m_kRenderer.Renderer());
+  ASSERT_TRUE(kWorkflow.SetMode(0));
+  NiPointer<NiTriShape> spBatched = BoardShape(4, false);
+  ASSERT_TRUE(m_kBoards.AddBoard(m_kRenderer.Renderer(), spBatched, L"batched"));
+  auto* pkBatch = NiDynamicCast<QdBatchRenderExtraData>(spBatched->GetExtraData(kBatchName));
+  ASSERT_NE(pkBatch, nullptr);
+  EXPECT_EQ(pkBatch->m_iGroup, -1);
+
+  ASSERT_TRUE(kWorkflow.SetMode(1));
+  NiPointer<NiTriShape> spGrouped = BoardShape(4, false);
+  ASSERT_TRUE(m_kBoards.AddBoard(m_kRenderer.Renderer(), spGrouped, L"grouped"));
+  auto* pkTag = NiDynamicCast<Lumvexa::Renderer::Kernel::RenderStateTagExtraData>(spGrouped->GetExtraData(kTagName));
+  ASSERT_NE(pkTag, nullptr);
+  EXPECT_EQ(pkTag->m_iStateNumber, Lumvexa::Renderer::Kernel::RenderStateTagExtraData::RECOMPUTE);
+  EXPECT_EQ(spGrouped->GetExtraData(kBatchName), nullptr);
+  m_kBoards.Clear();
 }
 
 }  // namespace

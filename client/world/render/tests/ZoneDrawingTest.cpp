@@ -56,4 +56,15 @@ TEST_F(ZoneDrawingTest, AServerCountIsBounded) {
   EXPECT_EQ(BoxesDrawn(1000), 32u * 32u * 32u);
 }
 
+TEST_F(ZoneDrawingTest, ServerSizesFarOutOfRangeStillPlaceTheLastBox) {
+  m_kZones.SetZone(POINT3INT(2000000000, -2000000000, 0), POINT3INT(), POINT3INT(2000000000, -2000000000, 1),
+                   POINT3INT(2, 1, 1));
+  ASSERT_TRUE(m_kRenderer.Renderer()->BeginFrame());
+  m_kRenderer.Wrapper().BeginUsingDefaultRenderTargetGroup(0);
+  m_kZones.Draw(&m_kRenderer.Wrapper(), 0.0f);
+  m_kRenderer.Wrapper().EndUsingRenderTargetGroup();
+  m_kRenderer.Renderer()->EndFrame();
+  EXPECT_EQ(m_kZones.GetLines()->GetTranslate(), NiPoint3(4e9f, -4e9f, 1.0f));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/entity/NiTransformationComponent.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiCullingProcess.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/scene/NiVisibleArray.h"
 
 namespace {
@@ -221,6 +222,23 @@ TEST_F(RoomLodTest, AChildLeavingTheRangeLosesItsMarkOnce) {
   EXPECT_EQ(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
   spRoom->UpdateRoom(*m_spCamera, 0.0f, true);
   EXPECT_EQ(spChild->GetExtraData(NiFixedString("UPDATED")), nullptr);
+}
+
+// Keeps the times it is updated at.
+class RoomTimeRecorder : public NiTimeController {
+ public:
+  void Update(float fTime) override { m_kTimes.push_back(fTime); }
+  bool TargetIsRequiredType() const override { return true; }
+  std::vector<float> m_kTimes;
+};
+
+TEST_F(RoomLodTest, TheDynamicNodesOwnControllersRunEachUpdate) {
+  NiPointer<QdPSRoom> spRoom = new QdPSRoom;
+  NiPointer<RoomTimeRecorder> spOwn = new RoomTimeRecorder;
+  spOwn->SetTarget(spRoom->GetDynamicNode());
+  spRoom->UpdateRoom(*m_spCamera, 2.5f, false);
+  spRoom->UpdateRoom(*m_spCamera, 3.0f, false);
+  EXPECT_EQ(spOwn->m_kTimes, (std::vector<float>{2.5f, 3.0f}));
 }
 
 }  // namespace

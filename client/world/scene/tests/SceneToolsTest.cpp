@@ -2,6 +2,7 @@
 // grid and the fog switch.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "client/world/scene/QdFogSwitch.h"
@@ -175,18 +176,32 @@ TEST(QdStaticNodePartition, CellsOfThreeDissolveAndCellsOfFourStay) {
   EXPECT_EQ(uiLoose, 2u + 3u);
 }
 
-TEST(QdStaticNodePartition, ARootNarrowerThanAColumnStaysAsItIs) {
+// Two children at these x positions: the partition must leave their root
+// where and as it was.
+void ExpectRootLeftAlone(float fFirstX, float fSecondX) {
   NiPointer<NiNode> spParent = new NiNode;
   NiPointer<NiNode> spRoot = new NiNode;
   spParent->AttachChild(spRoot);
-  spRoot->AttachChild(PlacedChild(-50, 0));
-  spRoot->AttachChild(PlacedChild(50, 0));
+  spRoot->AttachChild(PlacedChild(fFirstX, 0));
+  spRoot->AttachChild(PlacedChild(fSecondX, 0));
   NiNode* pkOld = spRoot;
   QdStaticNodePartition kPartition;
   kPartition.Partition(spParent, spRoot);
   EXPECT_EQ(spRoot, pkOld);
   EXPECT_EQ(spRoot->GetChildCount(), 2u);
   EXPECT_EQ(spParent->GetChildCount(), 1u);
+}
+
+TEST(QdStaticNodePartition, ARootNarrowerThanAColumnStaysAsItIs) { ExpectRootLeftAlone(-50, 50); }
+
+// Bounds from a file may be anything: a radius with no number, beyond the
+// float range or too wide for the grid's child array leaves the root alone.
+TEST(QdStaticNodePartition, ARootWithoutAUsableBoundStaysAsItIs) {
+  const float fInfinity = std::numeric_limits<float>::infinity();
+  for (float fCoordinate : {fInfinity, -fInfinity, std::numeric_limits<float>::quiet_NaN(), 1e10f, 1e30f, 3e7f}) {
+    SCOPED_TRACE(fCoordinate);
+    ExpectRootLeftAlone(0, fCoordinate);
+  }
 }
 
 TEST(QdFogSwitch, EnablingMakesTheSharedFogOnceAndDisablingTurnsItOff) {

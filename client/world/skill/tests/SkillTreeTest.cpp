@@ -89,9 +89,7 @@ TEST_F(SkillTreeTest, APlayerWithoutClassOrUnitGetsNoTree) {
   tree.Reanalyse(&player);
   EXPECT_TRUE(tree.GetNodes().empty());
   tree.Reanalyse(nullptr);
-  // Logged, never shown in a box.
-  EXPECT_TRUE(ClientServicesRecorder::Has(services.errors, "[Skill Tree]:  Critical Error : NULL Player"));
-  EXPECT_TRUE(services.boxes.empty());
+  EXPECT_TRUE(ClientServicesRecorder::Has(services.boxes, "[Skill Tree]:  Critical Error : NULL Player"));
 }
 
 TEST_F(SkillTreeTest, APlanRaisedTwiceIsSentOnceWithPrerequisitesFirst) {

@@ -1,16 +1,16 @@
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 
 #include "engine/entity/NiAssetHandler.h"
 #include "engine/entity/NiAssetHandlerFactory.h"
 #include "engine/entity/NiEntityErrorCollector.h"
 
-NiAssetStore::NiAssetStore(NiAssetHandlerFactory* registry)
+NiExternalAssetDispatcher::NiExternalAssetDispatcher(NiAssetHandlerFactory* registry)
     : m_errors(new NiEntityErrorCollector(0)), m_registry(registry) {}
 
-NiAssetStore::~NiAssetStore() { UnregisterAll(nullptr); }
+NiExternalAssetDispatcher::~NiExternalAssetDispatcher() { UnloadAll(nullptr); }
 
 template <typename Visit>
-bool NiAssetStore::EveryHandler(Visit visit) const {
+bool NiExternalAssetDispatcher::EveryHandler(Visit visit) const {
   if (!m_registry) return true;
   bool ok = true;
   m_registry->ForEachInstance([&](const std::string&, NiAssetHandler* handler) {
@@ -19,7 +19,7 @@ bool NiAssetStore::EveryHandler(Visit visit) const {
   return ok;
 }
 
-NiAssetHandler* NiAssetStore::FindHandler(NiExternalAssetParams* params) const {
+NiAssetHandler* NiExternalAssetDispatcher::FindHandler(NiExternalAssetParams* params) const {
   NiAssetHandler* found = nullptr;
   EveryHandler([&](NiAssetHandler* handler) {
     if (handler->CanHandle(params)) found = handler;
@@ -28,16 +28,16 @@ NiAssetHandler* NiAssetStore::FindHandler(NiExternalAssetParams* params) const {
   return found;
 }
 
-bool NiAssetStore::Register(NiExternalAssetParams* params) {
+bool NiExternalAssetDispatcher::Register(NiExternalAssetParams* params) {
   NiAssetHandler* handler = params ? FindHandler(params) : nullptr;
   return handler && handler->Register(params);
 }
 
-bool NiAssetStore::RegisterAndResolve(NiExternalAssetParams* params) {
-  return Register(params) && Resolve(params);
+bool NiExternalAssetDispatcher::RegisterAndLoad(NiExternalAssetParams* params) {
+  return Register(params) && Load(params);
 }
 
-bool NiAssetStore::Resolve(NiExternalAssetParams* params) {
+bool NiExternalAssetDispatcher::Load(NiExternalAssetParams* params) {
   NiAssetHandler* handler = params ? FindHandler(params) : nullptr;
   if (!handler) return false;
   if (handler->Resolve(params, m_errors, this)) return true;
@@ -45,37 +45,37 @@ bool NiAssetStore::Resolve(NiExternalAssetParams* params) {
   return false;
 }
 
-bool NiAssetStore::ResolveAll(NiExternalAssetParams* params) {
+bool NiExternalAssetDispatcher::LoadAll(NiExternalAssetParams* params) {
   return EveryHandler([&](NiAssetHandler* handler) { return handler->ResolveAll(params, m_errors, this); });
 }
 
-bool NiAssetStore::Retrieve(NiExternalAssetParams* params) {
+bool NiExternalAssetDispatcher::Retrieve(NiExternalAssetParams* params) {
   NiAssetHandler* handler = params ? FindHandler(params) : nullptr;
   return handler && handler->Retrieve(params);
 }
 
-bool NiAssetStore::Unregister(NiExternalAssetParams* params) {
+bool NiExternalAssetDispatcher::Unload(NiExternalAssetParams* params) {
   NiAssetHandler* handler = params ? FindHandler(params) : nullptr;
   if (!handler) return false;
   handler->Unregister(params, nullptr);
   return true;
 }
 
-void NiAssetStore::UnregisterAll(NiExternalAssetParams* params) {
+void NiExternalAssetDispatcher::UnloadAll(NiExternalAssetParams* params) {
   EveryHandler([&](NiAssetHandler* handler) {
     handler->UnregisterAll(params, nullptr);
     return true;
   });
 }
 
-void NiAssetStore::Purge(NiExternalAssetParams* params) {
+void NiExternalAssetDispatcher::ReleaseUnreferenced(NiExternalAssetParams* params) {
   EveryHandler([&](NiAssetHandler* handler) {
     handler->Purge(params, this);
     return true;
   });
 }
 
-uint32_t NiAssetStore::GetAssetCount(NiExternalAssetParams* params) const {
+uint32_t NiExternalAssetDispatcher::GetCount(NiExternalAssetParams* params) const {
   NiAssetHandler* handler = params ? FindHandler(params) : nullptr;
   return handler ? handler->GetAssetCount(params) : 0;
 }

@@ -1,4 +1,4 @@
-#include "engine/entity/NiAssetStore.h"
+#include "engine/entity/NiExternalAssetDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -19,14 +19,14 @@ class FakeHandler : public NiAssetHandler {
   }
   uint32_t GetAssetCount(NiExternalAssetParams*) override { return registered; }
   bool Register(NiExternalAssetParams*) override { return ++registered > 0; }
-  bool ResolveAll(NiExternalAssetParams*, NiEntityErrorInterface*, NiAssetStore*) override { return !failLoads; }
-  bool Resolve(NiExternalAssetParams*, NiEntityErrorInterface* errors, NiAssetStore*) override {
+  bool ResolveAll(NiExternalAssetParams*, NiEntityErrorInterface*, NiExternalAssetDispatcher*) override { return !failLoads; }
+  bool Resolve(NiExternalAssetParams*, NiEntityErrorInterface* errors, NiExternalAssetDispatcher*) override {
     sawErrors = errors != nullptr;
     return !failLoads;
   }
   void Unregister(NiExternalAssetParams*, void*) override { --registered; }
   void UnregisterAll(NiExternalAssetParams*, void*) override { registered = 0; }
-  void Purge(NiExternalAssetParams*, NiAssetStore*) override { ++purges; }
+  void Purge(NiExternalAssetParams*, NiExternalAssetDispatcher*) override { ++purges; }
   bool GetAlwaysClone(NiExternalAssetParams*) override { return false; }
   bool SetAlwaysClone(bool, NiExternalAssetParams*) override { return false; }
   bool Retrieve(NiExternalAssetParams*) override { return true; }
@@ -46,11 +46,11 @@ NiAssetHandler* MakeNif(uint32_t) { return g_nif = new FakeHandler("\\nif"); }
 NiAssetHandler* MakeKf(uint32_t) { return new FakeHandler("\\kf"); }
 void Destroy(NiAssetHandler* handler) { delete handler; }
 
-TEST(AssetStore, ForwardsEachRequestToTheHandlerThatAcceptsIt) {
+TEST(ExternalAssetDispatcher, ForwardsEachRequestToTheHandlerThatAcceptsIt) {
   NiAssetHandlerFactory registry;
   registry.RegisterInstance("NIF", MakeNif, Destroy, 0);
   registry.RegisterInstance("KF", MakeKf, Destroy, 0);
-  NiPointer<NiAssetStore> store = new NiAssetStore(&registry);
+  NiPointer<NiExternalAssetDispatcher> store = new NiExternalAssetDispatcher(&registry);
   NiExternalAssetParams nif, other;
   ASSERT_TRUE(nif.SetAssetPath("\\nif\\rock.nif"));
   ASSERT_TRUE(other.SetAssetPath("\\sound\\a.wav"));
@@ -58,20 +58,20 @@ TEST(AssetStore, ForwardsEachRequestToTheHandlerThatAcceptsIt) {
   EXPECT_EQ(store->FindHandler(&other), nullptr);
   EXPECT_FALSE(store->Register(&other));
   EXPECT_FALSE(store->Register(nullptr));
-  EXPECT_TRUE(store->RegisterAndResolve(&nif));
+  EXPECT_TRUE(store->RegisterAndLoad(&nif));
   EXPECT_TRUE(g_nif->sawErrors);
-  EXPECT_EQ(store->GetAssetCount(&nif), 1u);
+  EXPECT_EQ(store->GetCount(&nif), 1u);
   g_nif->failLoads = true;
-  EXPECT_FALSE(store->RegisterAndResolve(&nif));
-  EXPECT_EQ(store->GetAssetCount(&nif), 1u);  // the failed load was unregistered again
-  EXPECT_FALSE(store->ResolveAll(nullptr));
-  store->Purge(nullptr);
+  EXPECT_FALSE(store->RegisterAndLoad(&nif));
+  EXPECT_EQ(store->GetCount(&nif), 1u);  // the failed load was unregistered again
+  EXPECT_FALSE(store->LoadAll(nullptr));
+  store->ReleaseUnreferenced(nullptr);
   EXPECT_EQ(g_nif->purges, 1);
   store = nullptr;  // unregisters everything
   EXPECT_EQ(g_nif->registered, 0u);
 }
 
-TEST(AssetStore, RequestsTakeOnlyCleanAbsolutePaths) {
+TEST(ExternalAssetDispatcher, RequestsTakeOnlyCleanAbsolutePaths) {
   NiExternalAssetParams params;
   for (const char* refused : {"data\\a.nif", "\\data/a.nif", "\\data\\..\\a.nif", "/data/a.nif"}) {
     EXPECT_FALSE(params.SetAssetPath(refused)) << refused;
