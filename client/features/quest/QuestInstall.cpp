@@ -20,6 +20,8 @@
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "base/memory/TSingleton.h"
+#include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/quest/EventQuestEffectGlobals.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/PetDyeing.h"
@@ -126,6 +128,9 @@ void InstallQuestManager() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
+  // The named NPCs of the map files, read in start-up step 5.
+  Kt::TSingleton<QdWorldMapUI>::Instance().SetNpcNameRegistration(
+      [](const SNpcCreateInfo& kNpc, const std::wstring& kName) { QdQuestMan::Instance().AddNpcName(kNpc.GUID, kName); });
   ClientHooks().readNpcFaces = [](const std::string& kFile) {
     QdQuestMan::Instance().ParseXmlForNpcFace(kFile.c_str());
   };
