@@ -87,7 +87,8 @@ NpcServices::SQuestMarkChoice ChooseNpcQuestMark(const std::vector<NpcServices::
 }
 
 // A quest's own marks as the NPC's quest mark takes them: the offer's
-// (begin) and the hand-in's (end) with their help texts.
+// (begin) and the hand-in's (end) with their help texts; and its minimap
+// icons.
 bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
   tagCustomQuestMarker kMarker;
   if (!QdQuestMan::Instance().GetCustomQuestMarker(iQuestNo, kMarker)) return false;
@@ -97,6 +98,10 @@ bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
   kMarks.iNiceTextNo = kMarker.iEndTextNo;
   kMarks.kIngMark = kMarker.kIngEffectID;
   kMarks.kNotYetMark = kMarker.kNotYetEffectID;
+  kMarks.aiMiniMapIcons[0] = kMarker.iBeginIconIdx;
+  kMarks.aiMiniMapIcons[1] = kMarker.iEndIconIdx;
+  kMarks.aiMiniMapIcons[2] = kMarker.iIngIconIdx;
+  kMarks.aiMiniMapIcons[3] = kMarker.iNotYetIconIdx;
   return true;
 }
 
