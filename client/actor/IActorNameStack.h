@@ -64,6 +64,9 @@ class IActorNameStack {
   virtual void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) = 0;
   // Hides or shows every object of the stack.
   virtual void SetHidden(bool bHidden) = 0;
+  // The actor fades: the name line, the guild name, the two titles and the
+  // countdown take its alpha; the marks and the other objects keep theirs.
+  virtual void SetAlpha(float /*fAlpha*/) {}
   // Moves every object under the owner's name node of now, after its model
   // changed (transformation, mounting).
   virtual void Rehang() {}

@@ -74,6 +74,7 @@ void QdActor::SetAlpha(float fAlpha) {
   kTint.a = fAlpha;
   pkRoot->SetTintColor(kTint);
   m_fCurAlpha = fAlpha;
+  if (m_spNameStack) m_spNameStack->SetAlpha(fAlpha);
 }
 
 bool QdActor::IsDisplayable() const {

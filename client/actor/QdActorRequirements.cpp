@@ -93,8 +93,11 @@ bool QdActor::CheckNextActionCost(const CSkillDef* pkSkill, const CUnit* pkUnit,
   if (pkUnit->GetAbil(3074) > 0) iMP -= RateOf(iMP, 10000 - pkUnit->GetAbil(3074) + pkUnit->GetAbil(3079));
 
   const int32_t iCurMP = pkUnit->GetAbil(105);
-  if ((pkSkill->GetAbil(2107) > 0 && iCurMP < pkSkill->GetAbil(2107)) || iCurMP < iMP) {
-    if (pkUnit->GetAbil(810) == 0) WarnIf(bShowMessage, 35);
+  // Below the skill's own floor the warning always shows; below the cost
+  // only for a unit that does not hide it.
+  const bool bBelowFloor = pkSkill->GetAbil(2107) > 0 && iCurMP < pkSkill->GetAbil(2107);
+  if (bBelowFloor || iCurMP < iMP) {
+    if (bBelowFloor || pkUnit->GetAbil(810) == 0) WarnIf(bShowMessage, 35);
     if (bLog) NiLogger(12, "[QdActor] NextAction, ManaCheck failed(%d,%d)\n", iCurMP, iMP);
     return false;
   }

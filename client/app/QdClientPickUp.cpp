@@ -4,6 +4,7 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdPilot.h"
+#include "client/script/EtcConfigFlags.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwDropBox.h"
@@ -22,9 +23,18 @@ constexpr uint32_t kMostBoxes = 100;
 // Seconds after its drop at which a box not marked ready may be asked for.
 constexpr float kUnreadyWait = 10.0f;
 
+// The player's pick-up options: a box of a kind whose switch is off is left
+// lying.
+bool KindIsPickedUp(const QdDropBox& kBox) {
+  if (kBox.IsMoney() && !g_bAutoItemMoney) return false;
+  if (kBox.IsItemTypeMask2() && !g_bAutoItemEquip) return false;
+  if (kBox.IsItemTypeMask4() && !g_bAutoItemConsume) return false;
+  return !kBox.IsOtherItem() || g_bAutoItemEtc;
+}
+
 bool MayBeAskedFor(const QdDropBox& kBox, float fNow) {
   if (!kBox.IsReady() && fNow - kBox.GetDropTime() < kUnreadyWait) return false;
-  return kBox.GetBoxState() == QdDropBox::BOX_IDLE && kBox.GetPilot() != nullptr;
+  return kBox.GetBoxState() == QdDropBox::BOX_IDLE && KindIsPickedUp(kBox) && kBox.GetPilot() != nullptr;
 }
 
 bool CallObjectScript(const std::string& kFunction, QdIWorldObject* pkObject) {

@@ -114,6 +114,7 @@ class QdClientWorldServices : public QdWorldServices {
   bool IsKeyDown(int32_t iKey) override;
   bool IsKeyPressed(int32_t iKey) override;
   bool IsDebugEnabled() override;
+  bool IsPhysXDebug() override;
 
   // The parts beside the world: options, music, texts, warnings, dialogs
   // and the actors' own parameters and shadows.
@@ -193,6 +194,13 @@ class QdClientWorldServices : public QdWorldServices {
   bool GetPartyMaster(Kt::GUID& kMaster) override;
   using PartyMasterQuery = std::function<bool(Kt::GUID& kMaster)>;
   static void InstallPartyMasterQuery(PartyMasterQuery fnQuery);
+  // A player leaving the map reaches the party's and the guild's records of
+  // who is here, as their parts install it; nothing before.
+  void PartyMemberLeftMap(const Kt::GUID& kParty, const Kt::GUID& kMember) override;
+  void GuildMemberLeftMap(const Kt::GUID& kGuild, const Kt::GUID& kMember) override;
+  using MemberLeftMap = std::function<void(const Kt::GUID& kGroup, const Kt::GUID& kMember)>;
+  static void InstallPartyMemberLeftMap(MemberLeftMap fnLeft);
+  static void InstallGuildMemberLeftMap(MemberLeftMap fnLeft);
   // The local player's actor as the summoner menu's owner, through the
   // summoner's port (QdClientSummonerServices.cpp).
   void ResetSummonerState(QdIWorldObject* pkRecord) override;

@@ -61,3 +61,5 @@ bool QdClientWorldServices::IsKeyPressed(int32_t iKey) {
 }
 
 bool QdClientWorldServices::IsDebugEnabled() { return ClientSwitches().bDebugEnabled; }
+
+bool QdClientWorldServices::IsPhysXDebug() { return ClientSwitches().bPhysXDebug; }

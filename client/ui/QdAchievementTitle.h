@@ -41,6 +41,11 @@ class QdAchievementTitle : public QdOverlayGeometry {
   Qd2DString* Text() const { return m_spText.get(); }
   const NiColorA& TextColour() const { return m_kTextColour; }
   const NiColorA& BackgroundTint() const { return m_kBackgroundTint; }
+  // The text and its plate fade together.
+  void SetAlpha(float fAlpha) {
+    m_kTextColour.a = fAlpha;
+    m_kBackgroundTint.a = fAlpha;
+  }
 
   // Nine parts of the image around a text of the size, one unit behind it.
   static NiBillboardNode* BuildPlate(NiTexture* pkImage, const POINT2& kTextSize, float fPlateScale);

@@ -275,6 +275,18 @@ void QdActorNameStack::SetHidden(bool bHidden) {
     if (pkObject != nullptr) pkObject->SetAppCulled(bHidden);
 }
 
+void QdActorNameStack::SetAlpha(float fAlpha) {
+  for (QdTextObject* pkText : {m_spNameText.operator->(), m_spGuildName.operator->()}) {
+    if (pkText == nullptr) continue;
+    NiColorA kColor = pkText->GetColor();
+    kColor.a = fAlpha;
+    pkText->SetColor(kColor);
+  }
+  if (m_spAchievementTitle) m_spAchievementTitle->SetAlpha(fAlpha);
+  if (m_spGifTitle) m_spGifTitle->SetAlpha(fAlpha);
+  if (m_spCountDown) m_spCountDown->SetAlpha(fAlpha);
+}
+
 bool QdActorNameStack::GetNameLinePosition(NiPoint3& kOut) const {
   if (!m_spNameText) return false;
   kOut = m_spNameText->GetWorldTranslate();

@@ -44,6 +44,7 @@ class QdActorNameStack : public IActorNameStack {
   void SetShopTitle(const std::wstring& kTitle, const Kt::GUID& kOwner) override;
   void SetGroupTitle(EGroup eGroup, const std::wstring& kTitle, const Kt::GUID& kGroup, bool bShown) override;
   void SetHidden(bool bHidden) override;
+  void SetAlpha(float fAlpha) override;
   bool HasNameLine() const override { return m_spNameText != nullptr; }
   void Rehang() override;
   bool GetNameLinePosition(NiPoint3& kOut) const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/ui/QdOverlayProperties.h"
+#include "engine/system/NiColorA.h"
 #include "client/ui/QdOverlayQuad.h"
 #include "client/world/objects/IWorld.h"
 #include "client/world/render/QdNifMan.h"
@@ -53,5 +54,6 @@ void QdEffectCountDown::DrawOverlay() {
   NiCamera* pkCamera = pkWorld ? pkWorld->GetCamera() : nullptr;
   if (!pkCamera || m_usCount == 0) return;
   if (!m_spBillboard && m_spDigits) BuildDigits(-11.0f, -1.0f);
-  DrawOverlayBillboard(QdRenderer::Instance(), pkCamera, m_spBillboard, CountDownProperties(), GetWorldTranslate());
+  DrawOverlayBillboard(QdRenderer::Instance(), pkCamera, m_spBillboard, CountDownProperties(), GetWorldTranslate(),
+                       NiColorA(1.0f, 1.0f, 1.0f, m_fAlpha));
 }

@@ -23,6 +23,9 @@ class QdEffectCountDown : public QdOverlayGeometry {
   // digits are rebuilt at once (a count of 0 keeps them, drawing nothing).
   void SetCount(uint16_t usCount);
   uint16_t GetCount() const { return m_usCount; }
+  // The digits are drawn with this alpha.
+  void SetAlpha(float fAlpha) { m_fAlpha = fAlpha; }
+  float GetAlpha() const { return m_fAlpha; }
   NiBillboardNode* Billboard() const;
 
   static void ReleaseShared();
@@ -34,6 +37,7 @@ class QdEffectCountDown : public QdOverlayGeometry {
   void BuildDigits(float a, float b);
 
   uint16_t m_usCount = 0;
+  float m_fAlpha = 1.0f;
   NiPointer<NiBillboardNode> m_spBillboard;
   NiPointer<NiScreenTexture> m_spDigits;
 };

@@ -906,6 +906,13 @@ class QdWorld : public QdIScene,
   IBuildingWorldObject* BuildingSceneObject(const char* pcName);
   void AddHideObjectAlpha(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ApplyHiddenPortal(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  // Markers on the node: its glow map dropped unless enabled, its level of
+  // detail left alone by the update, its occlusion group.
+  void ApplyGlowMap(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  void ApplyUpdateLod(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  void ApplyOcclusionCullingGroup(NiComponentInterface& kComponent, NiAVObject* pkNode);
+  // The node under its object name, for the event camera; a name taken stays.
+  void RegisterEventObject(NiComponentInterface& kComponent, NiAVObject* pkNode);
   void ParsePvP(const TiXmlElement& kElement);
   void ParseStones(const TiXmlElement& kElement);
   void ParseCompletePath(const TiXmlElement& kElement);

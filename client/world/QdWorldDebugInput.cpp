@@ -51,8 +51,8 @@ constexpr int32_t kFogKeyBlue = 73;
 constexpr int32_t kFogKeyDensity = 82;
 constexpr int32_t kFogKeyFunction = 116;
 constexpr int32_t kFogKeySkyBox = 83;
-// Developer keys on their press: sound reloading, the player's item
-// information.
+// Developer keys: sound reloading while held, the player's item
+// information on its press.
 constexpr int32_t kKeyF4 = 62;
 constexpr int32_t kKeyF5 = 63;
 
@@ -71,7 +71,8 @@ void QdWorld::UpdateDebugInput() {
 
 void QdWorld::UpdateDeveloperKeys() {
   QdWorldServices& kServices = QdWorldServices::Get();
-  if (kServices.IsKeyPressed(kKeyF5) && kServices.GetConfigInt("GAME", "Sound", 1) != 0) {
+  // Read again every frame the key is held.
+  if (kServices.IsKeyDown(kKeyF5) && kServices.GetConfigInt("GAME", "Sound", 1) != 0) {
     kServices.ReloadSoundDefinitions("sound.xml");
     Kt::TSingleton<QdWeaponSoundManager>::Instance().Reload();
   }

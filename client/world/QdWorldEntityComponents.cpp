@@ -144,28 +144,44 @@ bool QdWorld::ApplyEntityComponents(NiEntityInterface* pkEntity, NiNode* pkScene
     } else if (kKind == "Hide Object") {
       AddHideObjectAlpha(*pkComponent, pkNode);
     } else if (kKind == "GlowMap") {
-      bool bEnable = false;
-      pkComponent->GetBool("Enable", bEnable, 0);
-      if (!bEnable) AddNodeMarker(pkNode, "DETACH_GLOWMAP", 0);
+      ApplyGlowMap(*pkComponent, pkNode);
       bGlowMap = true;
     } else if (kKind == "Use Update Lod") {
-      int32_t iValue = 0;
-      if (pkComponent->GetInt("Value", iValue, 0) && iValue == 0) AddNodeMarker(pkNode, "USE_UPDATE_LOD", 0);
+      ApplyUpdateLod(*pkComponent, pkNode);
     } else if (kKind == "OcclusionCulling") {
-      int32_t iGroup = 0;
-      if (pkComponent->GetInt("GroupNumber", iGroup, 0)) AddNodeMarker(pkNode, "OCCLUSION_CULLING_GROUP", iGroup);
+      ApplyOcclusionCullingGroup(*pkComponent, pkNode);
     } else if (kKind == "Hidden_Portal") {
       ApplyHiddenPortal(*pkComponent, pkNode);
     } else if (kKind == "EventObject") {
-      NiFixedString kObjectName;
-      if (pkComponent->GetString("ObjectName", kObjectName, 0) && kObjectName.Exists() &&
-          NiDynamicCast<NiNode>(pkNode) != nullptr) {
-        QdEventCameraMan::Instance().AddObject(static_cast<const char*>(kObjectName), pkNode, this);
-      }
+      RegisterEventObject(*pkComponent, pkNode);
     }
   }
   if (!bGlowMap) AddNodeMarker(pkNode, "DETACH_GLOWMAP", 0);
   return true;
+}
+
+void QdWorld::ApplyGlowMap(NiComponentInterface& kComponent, NiAVObject* pkNode) {
+  bool bEnable = false;
+  kComponent.GetBool("Enable", bEnable, 0);
+  if (!bEnable) AddNodeMarker(pkNode, "DETACH_GLOWMAP", 0);
+}
+
+void QdWorld::ApplyUpdateLod(NiComponentInterface& kComponent, NiAVObject* pkNode) {
+  int32_t iValue = 0;
+  if (kComponent.GetInt("Value", iValue, 0) && iValue == 0) AddNodeMarker(pkNode, "USE_UPDATE_LOD", 0);
+}
+
+void QdWorld::ApplyOcclusionCullingGroup(NiComponentInterface& kComponent, NiAVObject* pkNode) {
+  int32_t iGroup = 0;
+  if (kComponent.GetInt("GroupNumber", iGroup, 0)) AddNodeMarker(pkNode, "OCCLUSION_CULLING_GROUP", iGroup);
+}
+
+void QdWorld::RegisterEventObject(NiComponentInterface& kComponent, NiAVObject* pkNode) {
+  NiFixedString kObjectName;
+  if (kComponent.GetString("ObjectName", kObjectName, 0) && kObjectName.Exists() &&
+      NiDynamicCast<NiNode>(pkNode) != nullptr) {
+    QdEventCameraMan::Instance().AddObject(static_cast<const char*>(kObjectName), pkNode, this);
+  }
 }
 
 void QdWorld::ApplyAnimationPhase(NiComponentInterface& kComponent, NiAVObject* pkNode) {

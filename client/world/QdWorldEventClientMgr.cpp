@@ -15,17 +15,18 @@ void QdWorldEventClientMgr::UpdateWorldEventState(const SWorldEventState& kState
   m_kStates[kState.WorldEventID] = kState;
 }
 
-bool QdWorldEventClientMgr::NamesTrigger(const QdWorldEvent& kEvent, const std::string& kTriggerID,
-                                         int32_t iConditionType) const {
+size_t QdWorldEventClientMgr::CountTriggerConditions(const QdWorldEvent& kEvent, const std::string& kTriggerID,
+                                                     int32_t iConditionType) {
+  size_t uiCount = 0;
   for (const QdWorldEvent::CONT_CONDITION* pkList : {&kEvent.AndConditions, &kEvent.OrConditions}) {
     for (const SWorldEventCondition& kCondition : *pkList) {
       if (kCondition.ConditionType == iConditionType && kCondition.TargetType == TARGET_TRIGGER &&
           MB(kCondition.TargetID.str()) == kTriggerID) {
-        return true;
+        ++uiCount;
       }
     }
   }
-  return false;
+  return uiCount;
 }
 
 void QdWorldEventClientMgr::CheckTriggerCondition(const QdTrigger* pkTrigger, const NiPoint3* pkActorPosition,
@@ -34,10 +35,9 @@ void QdWorldEventClientMgr::CheckTriggerCondition(const QdTrigger* pkTrigger, co
   for (const auto& kEntry : m_kWorldEvents) {
     auto kState = m_kStates.find(kEntry.first);
     if (kState != m_kStates.end() && kState->second.Enable == 0) continue;
-    // One request per event, however many of its conditions name the trigger.
-    if (NamesTrigger(kEntry.second, pkTrigger->GetID(), iConditionType)) {
-      SendCheckWorldEvent(*pkActorPosition, kEntry.first);
-    }
+    // One request for each condition that names the trigger.
+    const size_t uiRequests = CountTriggerConditions(kEntry.second, pkTrigger->GetID(), iConditionType);
+    for (size_t i = 0; i < uiRequests; ++i) SendCheckWorldEvent(*pkActorPosition, kEntry.first);
   }
 }
 

@@ -4,6 +4,7 @@
 // the check a map trigger asks for when the local player touches a trigger
 // that an event's condition names. One program-wide instance; its states
 // are cleared with each map. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
@@ -23,8 +24,8 @@ class QdWorldEventClientMgr : public QdWorldEventBaseMgr {
 
   // A later record of an id replaces the earlier one.
   void UpdateWorldEventState(const SWorldEventState& kState);
-  // Asks the server once for every enabled (or never reported) event with a
-  // condition of the type naming the trigger.
+  // Asks the server about every enabled (or never reported) event, once for
+  // each of its conditions of the type that names the trigger.
   void CheckTriggerCondition(const QdTrigger* pkTrigger, const NiPoint3* pkActorPosition, int32_t iConditionType);
   static void SendCheckWorldEvent(const NiPoint3& kActorPosition, uint16_t usWorldEventID);
   // A new map: its events and their states start afresh.
@@ -33,7 +34,8 @@ class QdWorldEventClientMgr : public QdWorldEventBaseMgr {
   const std::map<uint16_t, SWorldEventState>& GetStates() const { return m_kStates; }
 
  private:
-  bool NamesTrigger(const QdWorldEvent& kEvent, const std::string& kTriggerID, int32_t iConditionType) const;
+  static size_t CountTriggerConditions(const QdWorldEvent& kEvent, const std::string& kTriggerID,
+                                       int32_t iConditionType);
 
   std::map<uint16_t, SWorldEventState> m_kStates;
 };

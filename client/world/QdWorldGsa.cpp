@@ -41,8 +41,8 @@ std::string GsaText(const NiFixedString& kText) { return kText.Exists() ? static
 
 void GsaAssert(int iLine, const char* pcExpression) { client::AssertLine("QdWorld::LoadGsa", iLine, pcExpression); }
 
-// Every light below the base model moves below the light root where it
-// stands, breadth first.
+// With a base model every light of the scene moves below the light root
+// where it stands, breadth first.
 void CollectBaseLights(NiNode* pkRoot, NiNode* pkLights) {
   std::deque<NiNode*> kQueue{pkRoot};
   while (!kQueue.empty()) {
@@ -71,7 +71,7 @@ void LogEntityErrors(NiEntityErrorCollector& kErrors, bool bAfterPhysX) {
     const std::string kMessage = GsaText(kErrors.GetErrorMessage(i));
     const std::string kDescription = GsaText(kErrors.GetErrorDescription(i));
     if (bAfterPhysX) {
-      NiLogger(9, "QdWorld:LoadGsa Error %u, %s,%s,%s,%s", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
+      NiLogger(17, "QdWorld:LoadGsa Error %u, %s,%s,%s,%s", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
                kDescription.c_str());
     } else {
       NiLogger(9, "[QdWorld] LoadGsa %u error, %s,%s,%s,%s\n", i, kEntity.c_str(), kProperty.c_str(), kMessage.c_str(),
@@ -190,7 +190,7 @@ bool QdWorld::BuildGsaScene(NiScene* pkScene) {
 
   NiPointer<NiNode> spLights = new NiNode;
   spLights->SetName("lights");
-  if (bBase && m_pkSelectiveNodeRoot != nullptr) CollectBaseLights(m_pkSelectiveNodeRoot, spLights);
+  if (bBase) CollectBaseLights(m_spSceneRoot, spLights);
   kConverter.SetLightRoot(spLights);
   kConverter.ResolveLights();
   m_spSceneRoot->AttachChild(spLights);

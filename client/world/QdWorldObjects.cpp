@@ -647,11 +647,15 @@ void QdWorld::removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool b
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   QdWorldServices& kServices = QdWorldServices::Get();
   Kt::GUID kCouple;
+  Kt::GUID kParty;
+  Kt::GUID kGuild;
   const QdPilot* pkPilot = kPilots.FindPilot(kGuid);
   CUnit* pkUnit = pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
   if (pkUnit != nullptr && kObject.GetObjectGroup() == OGT_PLAYER) {
     if (auto* pkPlayer = dynamic_cast<QdPlayer*>(pkUnit)) {
       kCouple = pkPlayer->GetCoupleGuid();
+      kParty = pkPlayer->GetPartyGuid();
+      kGuild = pkPlayer->GetGuildGuid();
       Kt::GUID kSubPlayer;
       if (kPilots.DetachSubPlayer(kGuid, kSubPlayer)) RemoveObject(kSubPlayer, false);
       // Its pet no longer points at a unit that goes.
@@ -686,6 +690,8 @@ void QdWorld::removePilot(const Kt::GUID& kGuid, QdIWorldObject& kObject, bool b
   if (kCouple.IsNotNull() && kServices.IsMyPlayer(kCouple)) {
     if (auto* pkMine = dynamic_cast<QdActor*>(kServices.GetMyActor())) pkMine->UpdateName(L"");
   }
+  if (kParty.IsNotNull()) kServices.PartyMemberLeftMap(kParty, kGuid);
+  if (kGuild.IsNotNull()) kServices.GuildMemberLeftMap(kGuild, kGuid);
 }
 
 void QdWorld::RestoreMovement(QdActor& kActor, const CUnit* pkUnit) {

@@ -57,6 +57,7 @@ bool QdWorld::LoadPhysX(bool bSceneExists) {
   pkScene->SetUpdateSources(true);
   pkScene->SetUpdateDestinations(true);
   ApplyPhysXTiming();
+  pkScene->SetDebugDrawing(QdWorldServices::Get().IsPhysXDebug(), GetSceneRoot());
   return true;
 }
 
@@ -66,7 +67,7 @@ void QdWorld::ApplyPhysXTiming() {
     QdWorldServices& kServices = QdWorldServices::Get();
     m_kPhysXTiming.iStepsPerSecond = kServices.GetConfigInt("Debug", "PhysX.TimeStep", 60);
     m_kPhysXTiming.iMaxIter = kServices.GetConfigInt("Debug", "PhysX.MaxIter", 1);
-    m_kPhysXTiming.bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) == 1;
+    m_kPhysXTiming.bFixed = kServices.GetConfigInt("Debug", "PhysX.FixedStep", 0) != 0;
     m_kPhysXTiming.bRead = true;
   }
   m_kPhysics.SetTiming(m_fUpdateSpeed, static_cast<float>(m_kPhysXTiming.iStepsPerSecond),

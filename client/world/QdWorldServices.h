@@ -333,6 +333,8 @@ class QdWorldServices {
   virtual void DrawDebugLine(int32_t /*iLine*/, int32_t /*iX*/, int32_t /*iY*/, const std::string& /*kText*/) {}
   // Developer keys: off unless the configuration's debug switch is on.
   virtual bool IsDebugEnabled() { return false; }
+  // Whether the physics scenes draw their shapes (the debug switch).
+  virtual bool IsPhysXDebug() { return false; }
   // A keyboard key (engine key code) down now; down now and not the frame
   // before.
   virtual bool IsKeyDown(int32_t /*iKey*/) { return false; }
@@ -356,6 +358,10 @@ class QdWorldServices {
   virtual int32_t GetCommunityEventSpeed() { return 0; }
   // The local player's party master; false outside a party.
   virtual bool GetPartyMaster(Kt::GUID& /*kMaster*/) { return false; }
+  // A player left the map: its party's and its guild's records of who is
+  // here let it go.
+  virtual void PartyMemberLeftMap(const Kt::GUID& /*kParty*/, const Kt::GUID& /*kMember*/) {}
+  virtual void GuildMemberLeftMap(const Kt::GUID& /*kGuild*/, const Kt::GUID& /*kMember*/) {}
   // The progress map's current value, and the map refreshed with a new one.
   virtual int32_t GetProgressMapValue() { return 0; }
   virtual void RefreshProgressMap(int32_t /*iValue*/) {}

@@ -261,23 +261,22 @@ void QdWorld::UpdateObjectGroups(float fTime, float fFrameTime) {
 void QdWorld::CullByRange(std::vector<NiPointer<NiAVObject>>& kList, float fDistance) {
   NiCamera* pkCamera = m_kCameraMan.GetCamera();
   if (pkCamera == nullptr || kList.empty()) return;
-  // A range of 0 or less would fade everything ahead: nothing is culled.
-  if (fDistance <= 0.0f) {
-    client::AssertLine("QdWorld::cullObjectByRange", __LINE__, "fRange > 0.0f");
-    return;
-  }
-  // The horizontal viewing direction, of unit length whatever the pitch.
+  if (!(fDistance > 0.0f)) client::AssertLine("QdWorld::cullObjectByRange", __LINE__, "fRange > 0.0f");
+  // The viewing direction flattened, not made whole again: the plane comes
+  // nearer as the camera looks up or down.
   NiPoint3 kDirection = pkCamera->GetWorldDirection();
+  const float fLength = kDirection.Length();
+  if (fLength > 0.0f) kDirection = kDirection * (1.0f / fLength);
   kDirection.z = 0.0f;
-  const float fLength = std::sqrt(kDirection.x * kDirection.x + kDirection.y * kDirection.y);
-  if (fLength <= 0.0f) return;
-  kDirection = kDirection * (1.0f / fLength);
+  // The plane faces the camera through the point fDistance along the
+  // direction; a node strictly on the camera's side of it stays.
+  const float fPlane = (kDirection.x * kDirection.x + kDirection.y * kDirection.y) * fDistance;
   const NiPoint3 kOrigin = pkCamera->GetWorldTranslate();
   for (NiPointer<NiAVObject>& spObject : kList) {
     if (spObject == nullptr) continue;
     const NiPoint3 kOffset = spObject->GetWorldTranslate() - kOrigin;
     const float fAhead = kOffset.x * kDirection.x + kOffset.y * kDirection.y;
-    SetObjectFade(spObject, 1.0f, fAhead >= fDistance);
+    SetObjectFade(spObject, 1.0f, !(fAhead < fPlane));
   }
 }
 

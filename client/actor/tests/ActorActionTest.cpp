@@ -269,6 +269,8 @@ TEST_F(ActorActionTest, CostsCompareStrictlyAndRatesKeepTheirFractions) {
       {"cost cut by a quarter", {}, {{3073, 7500}, {101, 375}}, true, nullptr},
       {"mp short", {}, {{101, 1000}, {105, 10}}, false, "warn t35"},
       {"mp short, silent", {}, {{101, 1000}, {105, 10}, {810, 1}}, false, nullptr},
+      {"below the skill's mp floor, told however silent", {{2107, 30}}, {{101, 1000}, {105, 25}, {810, 1}}, false,
+       "warn t35"},
       {"energy short", {{3504, 30}}, {{101, 1000}, {105, 100}, {3502, 29}, {3500, 1}}, false, "warn t41003"},
       {"energy without pool", {{3504, 30}}, {{101, 1000}, {105, 100}, {3502, 40}}, false, nullptr},
       {"half of the energy rate", {{3505, 100}}, {{101, 1000}, {105, 100}, {3502, 50}, {3500, 1}}, true, nullptr},

@@ -82,6 +82,7 @@ class RecordingNameStack : public IActorNameStack {
         (owner.IsNotNull() ? " group" : " none") + (shown ? " open" : " closed"));
   }
   void SetHidden(bool hidden) override { Add(hidden ? "hide" : "show"); }
+  void SetAlpha(float alpha) override { Add("alpha " + Num(alpha)); }
   bool HasNameLine() const override { return nameLine; }
   bool GetNameLinePosition(NiPoint3& out) const override {
     out = linePosition;
@@ -283,6 +284,22 @@ TEST_F(ActorNameStackTest, TheCountDownShowsWholeSecondsUntilItsEffectIsCleared)
   EXPECT_TRUE(log.empty());
   character->actor->ClearEffectCountDown(77);
   EXPECT_TRUE(Logged("count 0 z26"));
+}
+
+// The objects over the head fade with the actor; before they exist there is
+// nothing to fade.
+TEST_F(ActorNameStackTest, TheOverheadObjectsFadeWithTheActor) {
+  auto character = Make(UT_PLAYER);
+  ActorDresser dresser;
+  ASSERT_NE(dresser.Dress(*character->actor), nullptr);
+  ASSERT_NE(character->actor->GetNIFRoot(), nullptr);
+  character->actor->SetAlpha(0.5f);
+  EXPECT_EQ(stacksMade, 0);
+  character->actor->UpdateName(L"");
+  log.clear();
+  character->actor->SetAlpha(0.25f);
+  character->actor->SetAlpha(1.0f);
+  EXPECT_EQ(Lines("alpha"), (std::vector<std::string>{"alpha 0.25", "alpha 1"}));
 }
 
 TEST_F(ActorNameStackTest, TheCustomCountLivesOnlyOnItsGroundsAndFromTwoUp) {

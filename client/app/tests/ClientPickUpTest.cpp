@@ -8,7 +8,9 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdPilot.h"
 #include "client/app/QdClientPickUp.h"
+#include "client/app/tests/AppTestSupport.h"
 #include "client/app/tests/SavedActorHooks.h"
+#include "client/script/EtcConfigFlags.h"
 #include "client/world/QdWorld.h"
 #include "client/world/effects/QdDropBox.h"
 #include "client/world/effects/QdParticle.h"
@@ -40,6 +42,7 @@ class ClientPickUpTest : public ::testing::Test {
     EXPECT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
     QdDropBox::SetEffectCreator([](const char*, float) { return NiPointer<QdParticle>(); });
     InstallClientPickUp();
+    g_bAutoItemMoney = false;
   }
   ~ClientPickUpTest() override {
     worldobject::Seams() = m_kSeams;
@@ -50,6 +53,7 @@ class ClientPickUpTest : public ::testing::Test {
 
  private:
   apptest::SavedActorHooks m_kSavedHooks;
+  apptest::KeepValue<bool> m_kMoney{g_bAutoItemMoney};
   WorldObjectSeams m_kSeams = worldobject::Seams();
 };
 
@@ -89,6 +93,10 @@ TEST_F(ClientPickUpTest, BoxesOnTheGroundWithinTheRadiusAreAskedForOnceReadyOrTe
   ASSERT_NE(spWorld->GetPhysXScene()->GetPhysXScene()->createActor(kDesc), nullptr);
   EXPECT_TRUE(DropBoxesAround(kAt, 30.0f).empty()) << "dropped just now and not ready";
   spBox->SetReady(true);
+  // A box of no item definition counts as money: its switch decides.
+  ASSERT_TRUE(spBox->IsMoney());
+  EXPECT_TRUE(DropBoxesAround(kAt, 30.0f).empty()) << "money is not picked up";
+  g_bAutoItemMoney = true;
   EXPECT_EQ(DropBoxesAround(kAt + NiPoint3(20.0f, 0.0f, 0.0f), 30.0f), std::vector<Kt::GUID>{kGuid});
   EXPECT_TRUE(DropBoxesAround(NiPoint3(400.0f, 0.0f, 0.0f), 30.0f).empty()) << "out of reach";
   spBox->SetReady(false);

@@ -3,6 +3,7 @@
 #include "client/actor/ActorNameServices.h"
 #include "client/actor/ActorServices.h"
 #include "client/app/QdClientUIScriptServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/features/chat/ChatSeams.h"
 #include "client/features/community/CharacterCardScript.h"
@@ -117,6 +118,9 @@ void InstallCommunity() {
   QdResetRegistry& kResets = QdResetRegistry::Instance();
   kResets.Add(QdResetRegistry::CHARACTER_CARD, [] { QdCharacterCardMgr::Instance().Reset(); });
   kResets.Add(QdResetRegistry::GUILD, [] { QdClientGuildMgr::Instance().Clear(); });
+  QdClientWorldServices::InstallGuildMemberLeftMap([](const Kt::GUID& kGuild, const Kt::GUID& kMember) {
+    QdClientGuildMgr::Instance().RemoveCharacterFromBrief(kGuild, kMember);
+  });
   lwFriendMgr::SetGlobalBody();
   Ports().Install(EPacketReceiver::FriendCommand,
                   [](uint16_t, Kt::Stream& kPacket) { QdFriendMgr::Instance().RecvFriend_Command(kPacket); });

@@ -113,6 +113,9 @@ void InstallParty() {
     return QdClientPartyMgr::Instance().IsMemberName(kName);
   };
   QdClientWorldServices::InstallPartyMasterQuery(&PartyMasterOf);
+  QdClientWorldServices::InstallPartyMemberLeftMap([](const Kt::GUID& kParty, const Kt::GUID& kMember) {
+    QdClientPartyMgr::Instance().RemoveOtherPartyMember(kParty, kMember);
+  });
   QdClientUIScriptServices::InstallPartyMemberCounter(&PartyMemberCountOf);
   QuestSeams::Get().partyMemberCount = &PartyMemberCountOf;
   QdClientOverlayServices::InstallPartyListing(&ListedPartyOf, &JoinListedParty);

@@ -10,9 +10,13 @@
 
 #include "base/text/GUID.h"
 #include "client/app/QdClientUIServices.h"
+#include "client/app/QdClientWorldServices.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdTradeMgr.h"
+#include "client/features/community/SGuildBrief.h"
+#include "client/features/party/QdClientPartyMgr.h"
+#include "client/features/party/SPartyInfo.h"
 #include "client/features/trade/QdMToMChatMgr.h"
 #include "client/net/ports/ICommunityPort.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -47,6 +51,37 @@ TEST(CommunityJoinTest, TheBoxAnswersReachTheCoupleAndEmporiaSenders) {
   EXPECT_EQ(PacketCapture::Sent()[2], vtest::HexBytes("19 C4 18 " + owner + "01 07 00 00 00"));
   // Guild command 28 with the byte 1.
   EXPECT_EQ(PacketCapture::Sent()[3], vtest::HexBytes("B5 C3 1C 01"));
+}
+
+// A player who leaves the map goes from the other party's and the guild's
+// records of who is here; each record goes with its last one.
+TEST(CommunityJoinTest, APlayerLeavingTheMapGoesFromThePartyAndGuildRecords) {
+  JoinClientParts();
+  QdClientPartyMgr& kParties = QdClientPartyMgr::Instance();
+  QdClientGuildMgr& kGuilds = QdClientGuildMgr::Instance();
+  const Kt::GUID kGroup = Kt::GUID::Create();
+  const Kt::GUID kFirst = Kt::GUID::Create();
+  const Kt::GUID kSecond = Kt::GUID::Create();
+  SPartyInfo kParty;
+  kParty.kPartyGuid = kGroup;
+  kParties.UpdatePartyInfo(kParty);
+  SGuildBrief kBrief;
+  kBrief.guild = kGroup;
+  ASSERT_TRUE(kGuilds.AddGuildBrief(kBrief));
+  for (const Kt::GUID& kMember : {kFirst, kSecond}) {
+    ASSERT_TRUE(kParties.GetPartyInfoForMember(kGroup, kMember, kParty));
+    ASSERT_TRUE(kGuilds.GetGuildBrief(kGroup, kMember, kBrief));
+  }
+  QdClientWorldServices kWorld;
+  kWorld.PartyMemberLeftMap(kGroup, kFirst);
+  kWorld.GuildMemberLeftMap(kGroup, kFirst);
+  ASSERT_TRUE(kParties.GetOtherPartyInfo(kGroup, kParty));
+  EXPECT_EQ(kParty.kMembers, std::vector<Kt::GUID>{kSecond});
+  EXPECT_TRUE(kGuilds.FindGuildBrief(kGroup, kBrief));
+  kWorld.PartyMemberLeftMap(kGroup, kSecond);
+  kWorld.GuildMemberLeftMap(kGroup, kSecond);
+  EXPECT_FALSE(kParties.GetOtherPartyInfo(kGroup, kParty));
+  EXPECT_FALSE(kGuilds.FindGuildBrief(kGroup, kBrief));
 }
 
 TEST(CommunityJoinTest, TheUISceneSeesATradeWhileTheTradeManagerHoldsOne) {

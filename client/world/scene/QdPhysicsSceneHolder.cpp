@@ -7,6 +7,7 @@
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
+#include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
 #include "platform/physics/NxShape.h"
@@ -200,5 +201,6 @@ void QdPhysicsSceneHolder::DumpStatistics(const char* pcName) const {
       }
     }
   }
+  NxControllerManager::Shared().printStats();
   NiLogger(STATISTICS_CHANNEL, "--------------- physx statistics end ---------------\n\n");
 }

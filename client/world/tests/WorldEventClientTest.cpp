@@ -35,16 +35,17 @@ TEST_F(WorldEventClient, TheCheckRequestPacket) {
   EXPECT_EQ(clientServices.sent[0], vtest::HexBytes("45 48 07 00 00 00 C8 42 00 00 48 43 00 00 F0 41"));
 }
 
-TEST_F(WorldEventClient, OneRequestPerEventNamingTheTrigger) {
+TEST_F(WorldEventClient, OneRequestPerConditionNamingTheTrigger) {
   ASSERT_EQ(Events().GetWorldEvents().size(), 3u);
   Events().CheckTriggerCondition(&gate, &position, QdWorldEventClientMgr::CONDITION_TRIGGER_ENTER);
-  ASSERT_EQ(clientServices.sent.size(), 1u) << "event 7 names the trigger twice and is asked once";
+  ASSERT_EQ(clientServices.sent.size(), 2u) << "event 7 names the trigger twice and is asked twice";
   EXPECT_EQ(clientServices.sent[0][2], 7);
+  EXPECT_EQ(clientServices.sent[1][2], 7);
   Events().CheckTriggerCondition(&gate, &position, QdWorldEventClientMgr::CONDITION_TRIGGER_ACTION);
-  ASSERT_EQ(clientServices.sent.size(), 2u);
-  EXPECT_EQ(clientServices.sent[1][2], 8);
+  ASSERT_EQ(clientServices.sent.size(), 3u);
+  EXPECT_EQ(clientServices.sent[2][2], 8);
   Events().CheckTriggerCondition(nullptr, &position, QdWorldEventClientMgr::CONDITION_TRIGGER_ENTER);
-  EXPECT_EQ(clientServices.sent.size(), 2u);
+  EXPECT_EQ(clientServices.sent.size(), 3u);
 }
 
 TEST_F(WorldEventClient, DisabledEventsAskNothingAndStatesGoWithTheMap) {

@@ -214,6 +214,12 @@ class RecordingWorldServices : public QdWorldServices {
     for (int32_t i = 0; i < 5; ++i) aiTime[i] = now[i];
   }
   void CopyChatList(CUnit&) override { calls.push_back("chatList"); }
+  void PartyMemberLeftMap(const Kt::GUID& kParty, const Kt::GUID& kMember) override {
+    calls.push_back("partyLeft:" + MB(kParty.str()) + "," + MB(kMember.str()));
+  }
+  void GuildMemberLeftMap(const Kt::GUID& kGuild, const Kt::GUID& kMember) override {
+    calls.push_back("guildLeft:" + MB(kGuild.str()) + "," + MB(kMember.str()));
+  }
   void RefreshMiniMaps() override { calls.push_back("miniMaps"); }
   void ResetSummonerState(QdIWorldObject* pkRecord) override {
     calls.push_back(pkRecord != nullptr ? "summoner:record" : "summoner:reset");
@@ -276,7 +282,9 @@ class RecordingWorldServices : public QdWorldServices {
   std::set<NiAVObject*> finishedParticles;
   int32_t now[5] = {2026, 6, 1, 12, 30};
   std::vector<EFrameStep> steps;
+  bool IsPhysXDebug() override { return physXDebug; }
   int configReads = 0;
+  bool physXDebug = false;
   std::map<std::string, int32_t> config;
   float seconds = 100.0f;
   std::set<std::string> missingTextures;

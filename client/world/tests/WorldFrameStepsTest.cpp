@@ -268,9 +268,10 @@ std::string WeaponHitSound(int32_t iType, const char* pcAction) {
 
 }  // namespace
 
-// F5 reloads the sound definitions and the weapon sounds once per press,
-// only with sound on; F4 has the local player's parts log their items.
-TEST_F(WorldFrameSteps, SoundAndItemKeysActOnTheirPressOnly) {
+// F5 reloads the sound definitions and the weapon sounds every frame it is
+// held, only with sound on; F4 has the local player's parts log their items
+// on its press.
+TEST_F(WorldFrameSteps, SoundKeyActsWhileHeldAndItemKeyOnItsPress) {
   services.debug = true;
   clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND><HIT TYPE='2' ACTION='a_hit'>clang</HIT></WEAPON_SOUND>";
   services.keysDown = {63};
@@ -282,17 +283,19 @@ TEST_F(WorldFrameSteps, SoundAndItemKeysActOnTheirPressOnly) {
   clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND/>";
   services.keysPressed.clear();
   world->UpdateDebugInput();
-  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 1) << "held: no reload";
-  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "clang");
-
-  services.config["GAME/Sound"] = 0;
-  services.keysPressed = {63};
-  world->UpdateDebugInput();
-  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 1) << "sound off";
-  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "clang");
-  services.config.erase("GAME/Sound");
-  world->UpdateDebugInput();
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 2) << "held: again";
   EXPECT_EQ(WeaponHitSound(2, "a_hit"), "") << "the table is read again from its file";
+
+  clientServices.files["weapon_sound.xml"] = "<WEAPON_SOUND><HIT TYPE='2' ACTION='a_hit'>clang</HIT></WEAPON_SOUND>";
+  services.config["GAME/Sound"] = 0;
+  world->UpdateDebugInput();
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 2) << "sound off";
+  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "");
+  services.config.erase("GAME/Sound");
+  services.keysDown.clear();
+  world->UpdateDebugInput();
+  EXPECT_EQ(std::count(services.calls.begin(), services.calls.end(), "reloadSounds:sound.xml"), 2) << "let go";
+  EXPECT_EQ(WeaponHitSound(2, "a_hit"), "");
 
   LoggedPart kPart;
   NiPointer<QdActor> spActor = new QdActor;

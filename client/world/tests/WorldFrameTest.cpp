@@ -343,15 +343,50 @@ TEST_F(WorldFrame, TheWorldQualityOptionIsFollowedFromFrameToFrame) {
   EXPECT_NE(world->GetAlphaState(spObject), QdWorld::ALPHA_HIDDEN) << "the option changed after the world loaded";
 }
 
-TEST_F(WorldFrame, ARangeOfZeroFadesNothing) {
+// A range of 0 is logged and culled all the same: what stands ahead of the
+// camera fades out, what stands behind it stays.
+TEST_F(WorldFrame, ARangeOfZeroIsLoggedAndFadesWhatStandsAhead) {
   EngineLogCapture asserts(16);
   Load("<WORLD ID='w'><WORLD_QUALITY HIGH_END='0'/></WORLD>");
   LookAlongX();
   NiPointer<NiNode> spFar = CullObjectAt(2, 5000.0f);
+  NiPointer<NiNode> spBehind = CullObjectAt(2, -10.0f);
   world->Update(0.0f, 0.1f);
-  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_NONE);
-  EXPECT_FALSE(spFar->GetAppCulled());
+  EXPECT_EQ(world->GetAlphaState(spFar), QdWorld::ALPHA_FADING_OUT);
+  EXPECT_EQ(world->GetAlphaState(spBehind), QdWorld::ALPHA_NONE);
+  EXPECT_FALSE(spBehind->GetAppCulled());
   EXPECT_TRUE(asserts.Saw("fRange > 0.0f"));
+}
+
+// The fade plane stands the range times the flattened viewing direction's
+// length away: a camera looking 60 degrees down (a length of one half)
+// fades from half the range on; a level camera from the range on, a node
+// on the plane included.
+TEST_F(WorldFrame, TheFadeRangeShrinksAsTheCameraLooksDown) {
+  Load("<WORLD ID='w'><WORLD_QUALITY HIGH_END='4000'/></WORLD>");
+  NiPointer<NiCamera> spCamera = new NiCamera;
+  const float fCos = 0.5f;
+  const float fSin = std::sqrt(0.75f);
+  spCamera->SetRotate(NiMatrix3(NiPoint3(fCos, 0.0f, -fSin), NiPoint3(fSin, 0.0f, fCos), NiPoint3(0.0f, 1.0f, 0.0f)));
+  spCamera->Update(0.0f);
+  world->GetCameraMan().SetCamera(spCamera);
+  const struct {
+    float fX;
+    int32_t iState;
+  } kCases[] = {{1000.0f, QdWorld::ALPHA_NONE}, {1900.0f, QdWorld::ALPHA_NONE},
+                {2100.0f, QdWorld::ALPHA_FADING_OUT}, {3000.0f, QdWorld::ALPHA_FADING_OUT}};
+  std::vector<NiPointer<NiNode>> kNodes;
+  for (const auto& kCase : kCases) kNodes.push_back(CullObjectAt(2, kCase.fX));
+  world->Update(0.0f, 0.1f);
+  for (size_t i = 0; i < kNodes.size(); ++i) {
+    EXPECT_EQ(world->GetAlphaState(kNodes[i]), kCases[i].iState) << kCases[i].fX;
+  }
+  LookAlongX();
+  NiPointer<NiNode> spOnPlane = CullObjectAt(2, 4000.0f);
+  NiPointer<NiNode> spNear = CullObjectAt(2, 3999.0f);
+  world->Update(0.0f, 0.1f);
+  EXPECT_EQ(world->GetAlphaState(spOnPlane), QdWorld::ALPHA_FADING_OUT);
+  EXPECT_EQ(world->GetAlphaState(spNear), QdWorld::ALPHA_NONE);
 }
 
 TEST_F(WorldFrame, TheObjectGroupsGoToTheUpdatersThreadsWhenTheWorldHasOne) {

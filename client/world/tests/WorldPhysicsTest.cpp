@@ -15,6 +15,7 @@
 #include "platform/physics/NxShape.h"
 #include "platform/physics/NxShapeDesc.h"
 #include "platform/physics/PhysicsStandIn.h"
+#include "platform/physics/RecordingPhysicsBackend.h"
 #include "rules/units/QdTotalObjectMgr.h"
 
 namespace {
@@ -125,6 +126,56 @@ TEST_F(WorldPhysics, TheSceneIsSetUpForTheMap) {
   EXPECT_FLOAT_EQ(fStep, 1.0f / 60.0f);
   EXPECT_EQ(uiIterations, 1u);
   EXPECT_EQ(eMethod, NX_TIMESTEP_VARIABLE);
+}
+
+// Any value but 0 of the fixed-step setting steps in fixed steps. A time
+// step setting of 0 gives the map's scene a step of 0, which the physics
+// library refuses: it keeps its own step and iterations.
+TEST_F(WorldPhysics, AnyFixedStepSettingButZeroStepsInFixedSteps) {
+  const struct {
+    int32_t iStepsPerSecond;
+    float fSceneStep;
+    float fLibraryStep;
+    uint32_t uiIterations;
+  } kCases[] = {{30, 1.0f / 30.0f, 1.0f / 30.0f, 3u}, {0, 0.0f, 1.0f / 60.0f, 8u}};
+  for (const auto& kCase : kCases) {
+    world.reset();
+    services.config["Debug/PhysX.FixedStep"] = 2;
+    services.config["Debug/PhysX.TimeStep"] = kCase.iStepsPerSecond;
+    services.config["Debug/PhysX.MaxIter"] = 3;
+    world = std::make_unique<QdWorld>();
+    world->SetSceneRoots(new NiNode, nullptr, nullptr, nullptr);
+    world->CreatePhysXScene();
+    ASSERT_TRUE(world->LoadPhysX(true));
+    scene = world->GetPhysXScene()->GetPhysXScene();
+    ASSERT_NE(scene, nullptr);
+    NxReal fStep = 1;
+    NxU32 uiIterations = 0;
+    NxTimeStepMethod eMethod = NX_TIMESTEP_VARIABLE;
+    scene->getTiming(fStep, uiIterations, eMethod);
+    EXPECT_FLOAT_EQ(world->GetPhysXScene()->GetTimestep(), kCase.fSceneStep) << kCase.iStepsPerSecond;
+    EXPECT_TRUE(world->GetPhysXScene()->TestFlag(NiPhysXScene::FIXED_TIMESTEP)) << kCase.iStepsPerSecond;
+    EXPECT_FLOAT_EQ(fStep, kCase.fLibraryStep) << kCase.iStepsPerSecond;
+    EXPECT_EQ(uiIterations, kCase.uiIterations) << kCase.iStepsPerSecond;
+    EXPECT_EQ(eMethod, NX_TIMESTEP_FIXED) << kCase.iStepsPerSecond;
+  }
+}
+
+// The physics debug switch has the map's scene draw its shapes under the
+// world's scene root, or stop.
+TEST_F(WorldPhysics, TheDebugSwitchDrawsTheShapesUnderTheSceneRoot) {
+  NiPhysXScene* pkScene = world->GetPhysXScene();
+  EXPECT_FALSE(pkScene->IsDebugDrawing());
+  EXPECT_EQ(pkScene->GetDebugRoot(), nullptr);
+  services.physXDebug = true;
+  ASSERT_TRUE(world->LoadPhysX(true));
+  EXPECT_TRUE(pkScene->IsDebugDrawing());
+  ASSERT_NE(pkScene->GetDebugRoot(), nullptr);
+  EXPECT_EQ(pkScene->GetDebugRoot()->GetParent(), world->GetSceneRoot());
+  services.physXDebug = false;
+  ASSERT_TRUE(world->LoadPhysX(true));
+  EXPECT_FALSE(pkScene->IsDebugDrawing());
+  EXPECT_EQ(pkScene->GetDebugRoot(), nullptr);
 }
 
 TEST_F(WorldPhysics, QueriesAnswerTheWorldThreadOnly) {
@@ -368,4 +419,6 @@ TEST_F(WorldPhysics, StatisticsWhenTheWorldGoes) {
   EXPECT_TRUE(statistics.Saw("--------------- w_stats world physx statistics ---------------\n"));
   EXPECT_TRUE(statistics.Saw(", count 2, avg "));
   EXPECT_TRUE(statistics.Saw("--------------- physx statistics end ---------------\n"));
+  EXPECT_EQ(PhysicsStandIn::Recorder().Count("NxControllerManager::printStats"), 1u)
+      << "the character controllers' statistics go with the scene's";
 }

@@ -701,6 +701,27 @@ TEST_F(WorldPlacing, APlayerWithAnExtraGuidWearsItsLookRecordAsDefaultItems) {
   EXPECT_EQ(pkOtherActor->GetDefaultItem(1), 0);
 }
 
+// A player leaving the map is let go by its party's and its guild's records
+// of who is here; a player of neither reaches none of them.
+TEST_F(WorldPlacing, APlayerLeavingTheMapLeavesItsPartyAndGuildRecords) {
+  LoadWithSpawn(true);
+  auto* pkPlayer = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, 64, 1, POINT3(1.0f, 1.0f, 1.0f)));
+  ASSERT_NE(pkPlayer, nullptr);
+  pkPlayer->SetPartyGuid(PlacedGuid(200));
+  pkPlayer->SetGuildGuid(PlacedGuid(201));
+  ASSERT_NE(world->AddUnit(pkPlayer, nullptr, 0.0f), nullptr);
+  auto* pkLoner = dynamic_cast<QdPlayer*>(Unit(UT_PLAYER, 65, 1, POINT3(2.0f, 1.0f, 1.0f)));
+  ASSERT_NE(world->AddUnit(pkLoner, nullptr, 0.0f), nullptr);
+  services.calls.clear();
+  ASSERT_TRUE(world->RemoveObject(PlacedGuid(64), false));
+  const std::string kMember = MB(PlacedGuid(64).str());
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"partyLeft:" + MB(PlacedGuid(200).str()) + "," + kMember,
+                                                      "guildLeft:" + MB(PlacedGuid(201).str()) + "," + kMember}));
+  services.calls.clear();
+  ASSERT_TRUE(world->RemoveObject(PlacedGuid(65), false));
+  EXPECT_TRUE(services.calls.empty());
+}
+
 TEST_F(WorldPlacing, TheLocalPlayersArrivalReachesChatSkillOptionsInterfaceAndSummoner) {
   // The skill options, made at start-up, are read from the player's own
   // folder.

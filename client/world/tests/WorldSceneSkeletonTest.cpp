@@ -18,6 +18,7 @@
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/scene/NiLODNode.h"
+#include "engine/scene/NiPointLight.h"
 #include "engine/scene/NiTriShape.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "platform/sound/RecordingSoundBackend.h"
@@ -173,6 +174,48 @@ TEST_F(WorldSceneSkeleton, ABaseModelBecomesTheSelectiveRoot) {
   EXPECT_FLOAT_EQ(pkLoadedPaths->GetTranslate().x, 101.0f) << "offset by the base's translation";
 }
 
+// With a base model every light of the scene, those of the placed models
+// too, moves below the light root where it stands; without one a model
+// keeps its own.
+TEST_F(WorldSceneSkeleton, WithABaseModelEveryLightMovesBelowTheLightRoot) {
+  for (const bool bBase : {true, false}) {
+    world = std::make_unique<QdWorld>();
+    scene = new NiScene("map");
+    NiPointer<NiNode> spBase = new NiNode;
+    auto* pkBaseLight = new NiPointLight;
+    pkBaseLight->SetName("base_lamp");
+    spBase->AttachChild(pkBaseLight);
+    NiPointer<NiNode> spModel = new NiNode;
+    auto* pkModelLight = new NiPointLight;
+    pkModelLight->SetTranslate(NiPoint3(0, 0, 3));
+    spModel->AttachChild(pkModelLight);
+    const std::string kModel = WriteScene("lamp_post.nif", {spModel});
+    if (bBase) SceneEntity("base", "BaseObject", WriteScene("base.nif", {spBase}));
+    NiGeneralEntity* pkPostEntity = SceneEntity("post_1", "Deco", kModel);
+    pkPostEntity->SetPoint3(NiTransformationComponent::TRANSLATION, NiPoint3(10, 0, 0), 0);
+    ASSERT_TRUE(world->BuildGsaScene(scene));
+    NiNode* pkRoot = world->GetSceneRoot();
+    auto* pkLights = NiDynamicCast<NiNode>(pkRoot->FindByName("lights"));
+    auto* pkPost = NiDynamicCast<NiNode>(pkRoot->FindByName("post_1"));
+    ASSERT_NE(pkLights, nullptr);
+    ASSERT_NE(pkPost, nullptr);
+    const auto Lights = [](NiNode* pkNode) {
+      std::vector<NiLight*> kFound;
+      for (uint32_t i = 0; i < pkNode->GetArrayCount(); ++i) {
+        if (auto* pkLight = NiDynamicCast<NiLight>(pkNode->GetAt(i))) kFound.push_back(pkLight);
+      }
+      return kFound;
+    };
+    EXPECT_EQ(Lights(pkPost).size(), bBase ? 0u : 1u) << bBase;
+    const std::vector<NiLight*> kMoved = Lights(pkLights);
+    ASSERT_EQ(kMoved.size(), bBase ? 2u : 0u) << bBase;
+    if (bBase) {
+      EXPECT_EQ(kMoved[0]->GetName(), NiFixedString("base_lamp"));
+      EXPECT_EQ(kMoved[1]->GetTranslate(), NiPoint3(10, 0, 3)) << "where it stood";
+    }
+  }
+}
+
 TEST_F(WorldSceneSkeleton, CountingChildrenByName) {
   NiPointer<NiNode> spRoot = new NiNode;
   for (int i = 0; i < 3; ++i) {
@@ -272,22 +315,31 @@ TEST_F(WorldSceneSkeleton, MinimapCamerasByNameAndTheLastAsDefault) {
   EXPECT_EQ(world->FindMiniMapCamera("north"), nullptr);
 }
 
-// The map's author reads the entity errors of a load before and after its
-// physics; a new load forgets those of the last one.
+// The map's author reads the entity errors of a load before its physics
+// among the entity errors, and again after it among the progress lines; a
+// new load forgets those of the last one.
 TEST_F(WorldSceneSkeleton, EntityErrorsAreLoggedTwiceAndOnlyByTheirOwnLoad) {
   struct SClear {
     SClear() { QdGetEntityErrors()->ClearErrors(); }
     ~SClear() { QdGetEntityErrors()->ClearErrors(); }
   } kClear;
   QdGetEntityErrors()->ReportError("bad value", "not a number", "rock_1", "Scale");
-  EngineLogCapture kLog(9);
-  ASSERT_TRUE(world->BuildGsaScene(scene));
-  const std::string kText = kLog.Text();
-  const size_t uiFirst = kText.find("[QdWorld] LoadGsa 0 error, rock_1,Scale,bad value,not a number\n");
-  const size_t uiAgain = kText.find("QdWorld:LoadGsa Error 0, rock_1,Scale,bad value,not a number");
-  ASSERT_NE(uiFirst, std::string::npos);
-  ASSERT_NE(uiAgain, std::string::npos);
-  EXPECT_LT(uiFirst, uiAgain);
+  {
+    EngineLogCapture kLog({9, 17});
+    ASSERT_TRUE(world->BuildGsaScene(scene));
+    const std::string kText = kLog.Text();
+    const size_t uiFirst = kText.find("[QdWorld] LoadGsa 0 error, rock_1,Scale,bad value,not a number\n");
+    const size_t uiAgain = kText.find("QdWorld:LoadGsa Error 0, rock_1,Scale,bad value,not a number");
+    ASSERT_NE(uiFirst, std::string::npos);
+    ASSERT_NE(uiAgain, std::string::npos);
+    EXPECT_LT(uiFirst, uiAgain);
+  }
+  {
+    EngineLogCapture kErrorChannel(9);
+    ASSERT_TRUE(world->BuildGsaScene(scene));
+    EXPECT_TRUE(kErrorChannel.Saw("[QdWorld] LoadGsa 0 error, rock_1,Scale,bad value,not a number\n"));
+    EXPECT_FALSE(kErrorChannel.Saw("QdWorld:LoadGsa Error 0")) << "the second listing is a progress line";
+  }
 
   EXPECT_FALSE(world->LoadGsa("no_such_map.gsa"));
   NiEntityErrorCollector* pkErrors = QdGetEntityErrors();
