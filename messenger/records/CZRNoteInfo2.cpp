@@ -3,7 +3,7 @@
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRNoteInfo.h"
-#include <string>
+#include "messenger/util/ZRClientUtil.h"
 
 CZRNoteInfo2::CZRNoteInfo2() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -50,7 +50,6 @@ bool CZRNoteInfo2::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer
 CZRNoteInfo2::CZRNoteInfo2(const CZRNoteInfo& note) : CZRNoteInfo2() { FillFrom(note); }
 
 CZRNoteInfo2& CZRNoteInfo2::operator=(const CZRNoteInfo& note) {
-  m_receivers.clear();
   FillFrom(note);
   return *this;
 }
@@ -70,18 +69,7 @@ void CZRNoteInfo2::FillFrom(const CZRNoteInfo& note) {
   CopyZRText(m_character.m_name, note.m_characterName);
   m_character.m_firstKey = note.m_firstKey;
   m_character.m_secondKey = note.m_secondKey;
-  const std::u16string receivers = note.m_receivers;
-  size_t start = 0;
-  while (!receivers.empty()) {
-    const size_t end = receivers.find(u';', start);
-    const std::u16string name = receivers.substr(start, end == std::u16string::npos ? end : end - start);
-    CZRCharacter receiver;
-    CopyZRText(receiver.m_name, name.c_str());
-    receiver.m_firstKey = note.m_firstKey;
-    m_receivers.push_back(receiver);
-    if (end == std::u16string::npos) break;
-    start = end + 1;
-  }
+  SplitCharacterNames(note.m_receivers, m_receivers, note.m_firstKey);
 }
 
 void CZRNoteInfo2::SetFirstReceiver(const CZRCharacter& receiver) {

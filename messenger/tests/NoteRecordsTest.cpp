@@ -129,7 +129,7 @@ TEST(NoteRecordsTest, FlatNoteKeepsItsSenderAndAssignmentReplacesTheReceivers) {
   const std::u16string sender(31, u's');
   CopyZRText(flat.m_characterName, sender.c_str());
   CopyZRText(flat.m_characterText, u"first");
-  CopyZRText(flat.m_receivers, u"a;b");
+  CopyZRText(flat.m_receivers, u"a;;b");
   flat.m_firstKey = 8;
   flat.m_secondKey = 9;
   const std::u16string message(1000, u'm');
