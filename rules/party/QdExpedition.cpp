@@ -253,8 +253,8 @@ bool QdExpedition<T>::ReadFromPacket_Client(Kt::Stream& stream) {
   for (uint32_t i = 0; i < count; ++i) {
     tagExpeditionMember member;
     if (!member.ReadFromPacket(stream)) return false;
-    // The form is the server's current view: a held entry takes its values.
-    m_kMembers[member.CharGuid] = member;
+    // The full form is the one that updates held entries; this one only adds.
+    m_kMembers.emplace(member.CharGuid, member);
   }
   return whole;
 }
