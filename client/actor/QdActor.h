@@ -396,6 +396,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Whether a queued action may start now: placed at once when its start is
   // near (below 15) or far (above 150, fading in), else walked to first.
   virtual bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
+  // The wait of a queued entry: a character's queued action waits its own
+  // term, which an entry pulled forward shortens.
+  virtual uint32_t GetQueuedTerm(const SActionQueueInfo& kEntry) const;
+  virtual void SetQueuedTerm(QdAction& kAction, uint32_t dwTerm) const;
+  virtual const char* GetQueueWalkName() const { return "QdActor::ProcessActionQueue"; }
   void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
   // Names longer than this are cut when an action is made.
   static constexpr size_t kMaxActionNameLength = 99;

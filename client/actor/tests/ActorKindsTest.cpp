@@ -458,6 +458,42 @@ TEST_F(ActorKinds, AnActionPulledEarlyKeepsItsTermAndWaitsOutWhatIsLeftOfItsDela
   EXPECT_EQ(step->GetRemainStartDelay(), 0u) << "a start clears it";
 }
 
+// A character's queued action waits its own term: pulled forward, the
+// term itself is shortened to what is left, and the action starts then.
+TEST_F(ActorKinds, ACharactersActionPulledEarlyHasItsTermShortened) {
+  AddMoveAction("a_walk", 3001);
+  AddMoveAction("a_run", 3002);
+  AddMoveAction("a_dash", 3003);
+  AddMoveAction("a_step", 3004);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
+  dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
+  QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
+  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false));
+  ASSERT_TRUE(actor.DoAction(dash, false));
+  ASSERT_TRUE(actor.DoAction(step, false));
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetActionID(), "a_run");
+  clock.SetTick(1150);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  ASSERT_EQ(actor.GetActionID(), "a_dash");
+  // 40 of 100 ms passed with a drift of 50: 10 are left of the term.
+  clock.SetTick(1190);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_dash");
+  EXPECT_EQ(step->GetActionTerm(), 10u);
+  EXPECT_EQ(step->GetRemainStartDelay(), 0u);
+  // Measured from the dash's start, the shortened term has passed.
+  clock.SetTick(1191);
+  EXPECT_FALSE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetAction(), step);
+}
+
 TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {
   const struct {
     int32_t iState;
