@@ -40,6 +40,7 @@
 
 class ActorCallbackObject;
 class CSkillDef;
+class NiControllerSequence;
 class NiMatrix3;
 class NiPhysXScene;
 class NiPhysXSrc;
@@ -547,6 +548,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   static int32_t ToClassSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
   static int32_t ToBaseSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
   int32_t ToClassSequence(int32_t iBaseID) const;
+  // The first sequence of the slot's name as this actor plays it.
+  const NiControllerSequence* FirstSequenceOf(const std::string& kName) const;
   int32_t ToBaseSequence(int32_t iClassID) const;
   float GetAnimSpeed() const;
   void SetAnimSpeedInPeriod(float fFactor, int32_t iMilliseconds);
@@ -570,6 +573,20 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Makes the current sequence the manager's target; when it is already,
   // only a forced call starts it over from time 0.
   bool ActivateAnimation(bool bForce);
+  // The current sequence loops.
+  bool IsAnimationLoop() const;
+  // The playing length in seconds of one of the name's sequences (a
+  // weighted choice, as the slot stores it); the key length and frequency
+  // of its first sequence (as this actor plays it). 0 when anything is
+  // missing.
+  float GetAnimationLengthOf(const std::string& kName) const;
+  float GetAnimationTime(const std::string& kName) const;
+  float GetAnimationSpeed(const std::string& kName) const;
+  // An actor outside the view is brought up to the world's time, so that
+  // what attaches to its nodes now finds them where the animation puts them.
+  void PoseOutOfView();
+  // The animation callbacks follow the manager now in force.
+  void SetUseSubActorManager(bool bUse) override;
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
   // The next free automatic particle slot (900000 to 999999, round again).
   int32_t NewAutoParticleSlot();
@@ -833,6 +850,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // restored; its particles are kept under the effect number (> 0).
   virtual void Transformation(const std::string& kID, const std::string& kNextAction, int32_t iEffectNo);
   void RestoreTransformation(const std::string& kNextAction);
+  // One transformation's two props are shown at their natural size in two
+  // service regions.
+  void ScaleTransformationProps(int32_t iEffectNo);
   bool IsTransformed() const { return m_bTransformed; }
   const std::string& GetTransformationXml() const { return m_kTransformationXml; }
   void AddTransformParticle(int32_t iKey, int32_t iSlot) { m_kTransformParticles[iKey].push_back(iSlot); }
@@ -1129,7 +1149,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
   float GetAlpha() const override { return m_fCurAlpha; }
-  float GetAnimationLength(const std::string&) const override { return 0.0f; }
+  float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
   // The named value of the animation the action (the current one for null)
   // plays at its slot, at the sequence; else the current action's own value

@@ -80,7 +80,8 @@ void QdActor::StartOwnCoolTime(int32_t iSkillNo) {
     iCool += pkUnit->GetSkill().GetCoolTimeAdd();
   }
   const int32_t iGlobal = pkSkill->GetAbil(551);
-  if (iGlobal > 0) m_kSkillCoolTimeMap.insert({0, {iSkillNo, uiNow, static_cast<uint32_t>(iGlobal)}});
+  // The global entry belongs to no skill.
+  if (iGlobal > 0) m_kSkillCoolTimeMap.insert({0, {0, uiNow, static_cast<uint32_t>(iGlobal)}});
   if (iCool >= 1) m_kSkillCoolTimeMap.insert({iKey, {iSkillNo, uiNow, static_cast<uint32_t>(iCool)}});
   const auto* pkPlayer = dynamic_cast<const QdControlUnit*>(pkUnit);
   if (pkPlayer == nullptr) return;
@@ -247,10 +248,10 @@ int32_t QdActor::GetNormalAttackFreezeElapsedTime() const {
   return static_cast<int32_t>(ElapsedMs(m_dwNormalAttackFreezeStart, Kt::TimeGetTime()));
 }
 
+// An effect ignored already (listed, or refused by the unit's filter) is
+// not listed again.
 void QdActor::AddIgnoreEffect(int32_t iEffectNo) {
-  if (std::find(m_kIgnoreEffects.begin(), m_kIgnoreEffects.end(), iEffectNo) == m_kIgnoreEffects.end()) {
-    m_kIgnoreEffects.push_back(iEffectNo);
-  }
+  if (!IsIgnoreEffect(iEffectNo)) m_kIgnoreEffects.push_back(iEffectNo);
 }
 
 void QdActor::RemoveIgnoreEffect(int32_t iEffectNo) {
