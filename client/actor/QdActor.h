@@ -75,6 +75,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   static constexpr int32_t kFrozenIdleAction = 100000101;
   static constexpr int32_t kFrozenAllowedAction = 100000201;
   static constexpr int32_t kDamageReaction = 100001901;
+  // The equip limit of the weapon position.
+  static constexpr int32_t kWeaponLimit = 64;
   static constexpr uint32_t kDefaultActiveGroup = 0x25303;
   static constexpr int32_t kFirstEffectSerial = 500000;
   static constexpr int32_t kFirstAutoParticleSlot = 900000;
@@ -551,6 +553,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The first sequence of the slot's name as this actor plays it.
   const NiControllerSequence* FirstSequenceOf(const std::string& kName) const;
   int32_t ToBaseSequence(int32_t iClassID) const;
+  // The slot's id of the sequence playing; 0 without a pilot.
+  int32_t GetCurrentBaseSequenceID() const;
   float GetAnimSpeed() const;
   void SetAnimSpeedInPeriod(float fFactor, int32_t iMilliseconds);
   void SetAnimOriginalSpeed();
@@ -806,6 +810,14 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  bool IsPartAttached(int32_t iLimit) const { return GetPart(iLimit) != nullptr; }
+  // The part worn at the weapon position, and its projectile; an empty id
+  // without a weapon.
+  IActorItemModel* GetEquippedWeapon() const { return GetPart(kWeaponLimit); }
+  std::string GetEquippedWeaponProjectileID() const;
+  // The model once after each change of its parts (for a window that copies
+  // the character anew only then); null when nothing changed.
+  NiAVObject* GetNIFRootIfPartsChanged();
   // The item number was asked for by an equip and not taken off since.
   bool IsEquipRequested(int32_t iItemNo) const { return m_kEquipItemMap.count(iItemNo) != 0; }
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }

@@ -52,6 +52,10 @@ int32_t QdActor::ToBaseSequence(int32_t iClassID) const {
   return ToBaseSequenceID(iClassID, pkPilot->GetBaseClassID(-1), m_byAnimationSlotKind);
 }
 
+int32_t QdActor::GetCurrentBaseSequenceID() const {
+  return GetQdPilot() != nullptr ? ToBaseSequence(m_iCurAnimationSeq) : 0;
+}
+
 bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst) {
   m_kTargetAnimationName = kName;
   // A model change a script asked for takes effect with the next animation.

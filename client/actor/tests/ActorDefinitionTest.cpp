@@ -261,6 +261,7 @@ TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
   EXPECT_FALSE(actor->SetTargetAnimation("fly", true, true));
   ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
   EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);  // no pilot: the base id
+  EXPECT_EQ(actor->GetCurrentBaseSequenceID(), 0) << "no pilot";
   actor->GetActorManager()->Update(0.1f);
   actor->SetAnimSpeed(0.0f);
   EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 0.0001f);
