@@ -10,6 +10,7 @@
 #include "client/actor/TriggerPackets.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
@@ -270,6 +271,9 @@ void QdActor::CheckTouchDamage() {
   NxScene* pkScene = m_kPhysics.GetScene();
   NxController* pkController = m_kPhysics.GetController();
   if (!IsMyActor() || pkScene == nullptr || pkController == nullptr || GetUnitType() != UT_PLAYER) return;
+  // Only while the world holds the character among its objects.
+  const IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();
+  if (pkWorld == nullptr || pkWorld->FindActor(GetPilotGuid()) != this) return;
   if (!GetCanHit() || m_bDownState) return;
   // The capsule stands upright around the controller, as the world does.
   const NiPoint3 kPos = GetPos();
