@@ -56,7 +56,7 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
                             statusEffectScript, itemEffect, setItemEffect, setParticles, setLooks, makeTrail,
                             finishTrail, weaponSound, playSoundAt, renderProjectionShadow, texture, breakableGroup,
                             hasObjectQuest, makeQuestMark, attachCircleShadows, showCircleShadows, drawCircleShadows,
-                            removeCircleShadows, cameraDropActor, lastAnnouncedAction, contentModeKind,
+                            removeCircleShadows, cameraDropActor, lastAnnouncedAction, contentStatus,
                             reAddEveryEffect, prepareChangedModel, actorFlagScript, followsCharacterAlpha,
                             isEffectParticle, scaleParticle, setParticleFrequency, culledActorsStopAnimating);
 }

@@ -319,8 +319,9 @@ struct ActorServices {
   // The player's action the map server announced last and the direction
   // byte it came with; false when none is known.
   std::function<bool(const CUnit& unit, int32_t& actionNo, uint8_t& direction)> lastAnnouncedAction;
-  // The kind of the content mode running now; 0 for none.
-  std::function<uint16_t()> contentModeKind;
+  // The status of the content mode running now (4 while it counts down);
+  // 0 for none.
+  std::function<int32_t()> contentStatus;
   // The status-effect manager adds every effect of the actor's pilot
   // again (after the actor's model changed).
   std::function<void(QdActor* actor)> reAddEveryEffect;

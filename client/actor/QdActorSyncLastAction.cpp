@@ -12,8 +12,8 @@
 
 namespace {
 
-// The content mode kind during which nothing is restored.
-constexpr uint16_t kNoRestoreContentKind = 4;
+// While a content counts down to its start nothing is restored.
+constexpr int32_t kCountDownStatus = 4;
 
 bool IsIdleActionName(const std::string& kName) {
   static const char* const kIdleNames[] = {"a_idle", "a_battle_idle", "a_intro_idle", "a_opening", "a_rp_idle"};
@@ -38,7 +38,7 @@ bool QdActor::SyncLastAction(CUnit* pkUnit) {
   if (pkDef == nullptr) return false;
   const std::string kName = MB(pkDef->GetActionName());
   if (IsIdleActionName(kName)) return false;
-  if (kServices.contentModeKind && kServices.contentModeKind() == kNoRestoreContentKind) return false;
+  if (kServices.contentStatus && kServices.contentStatus() == kCountDownStatus) return false;
   ReserveTransitAction(kName, byDirection);
   SetDirection(byDirection);
   const POINT3 kDirection = pkUnit->GetDirection(byDirection);

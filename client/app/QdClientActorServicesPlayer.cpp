@@ -52,6 +52,6 @@ void InstallPlayerActorServices(ActorServices& kServices) {
     byDirection = static_cast<uint8_t>(((pkPlayer->GetMoveMode2() & 0x0F) << 4) | (pkPlayer->GetMoveMode1() & 0x0F));
     return true;
   };
-  kServices.contentModeKind = [] { return g_pkContents != nullptr ? g_pkContents->GetType() : uint16_t{0}; };
+  kServices.contentStatus = [] { return g_pkContents != nullptr ? g_pkContents->GetStatus() : 0; };
   kServices.skillSetTable = &SkillSetRows;
 }

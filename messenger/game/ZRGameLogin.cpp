@@ -64,12 +64,14 @@ bool SendServerSettings(const ServerSettings& s) {
 }
 
 // Steps after the locale: game, servers, event window; each only while the
-// previous ones succeeded.
-void StartClient(uint32_t window) {
+// previous ones succeeded. The server settings are read in any case.
+void StartClient(uint32_t window, uint32_t ok) {
   CZRClient& client = CZRClient::GetInstance();
-  const std::wstring gameName = Name(GetGameCodeName(static_cast<int32_t>(kZRGameCode)));
-  uint32_t ok = client.Initialize(kZRGameCode);
-  DebugLogStamped(L"_zrco.Initialize( %s ): %s!", gameName, ResultWord(ok));
+  if (ok != 0) {
+    ok = client.Initialize(kZRGameCode);
+    DebugLogStamped(L"_zrco.Initialize( %s ): %s!", Name(GetGameCodeName(static_cast<int32_t>(kZRGameCode))),
+                    ResultWord(ok));
+  }
   const ServerSettings servers;
   if (ok != 0 && servers.IsConfigured()) ok = SendServerSettings(servers) ? 1 : 0;
   if (ok == 0) return;
@@ -112,29 +114,27 @@ void InitZRClient(MessengerHost& host) {
 
   const uint32_t ok = CZRClient::GetInstance().SetLocaleAndRegion(kLocaleId, kRegionCode);
   DebugLogStamped(L"_zrco.SetLocaleAndRegion( %s, %s ): %s!", localeName, regionName, ResultWord(ok));
-  if (ok != 0) StartClient(window);
+  StartClient(window, ok);
   // Published last, so that no log-in starts while the start-up runs.
   CZRAuthState::SetReady(ok != 0);
 }
 
 bool ZRLoginAuth(MessengerHost& host, const char16_t* account, const char16_t* password, std::u16string& passport) {
   passport.clear();
-  // Without an accepted locale nothing goes to the library, not even the
-  // log-out of an earlier attempt.
+  // Every attempt after the first begins with a log-out, whatever the
+  // earlier one gave.
+  if (g_loginAttempted.exchange(true)) CZRClient::GetInstance().LogoutAuth();
   if (!CZRAuthState::IsReady()) {
     ShowText(host, kTextNotReady);
     return false;
   }
-  if (g_loginAttempted.exchange(true)) CZRClient::GetInstance().LogoutAuth();
   return Finish(host, CZRClient::GetInstance().LoginAuth(account, password, 0, nullptr), passport);
 }
 
+// A passport log-in neither logs out first nor waits for the locale: the
+// library answers it either way.
 bool ZRLoginAuthByPassport(MessengerHost& host, const char16_t* passportIn, std::u16string& passport) {
   passport.clear();
-  if (!CZRAuthState::IsReady()) {
-    ShowText(host, kTextNotReady);
-    return false;
-  }
   return Finish(host, CZRClient::GetInstance().LoginAuthByPassport(passportIn, 0), passport);
 }
 

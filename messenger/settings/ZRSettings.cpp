@@ -41,9 +41,14 @@ void SetZRExecutablePath(const std::wstring& path) {
 bool GetSettingsFilePath(std::wstring& path) {
   if (!ReadExecutablePath(path)) return false;
   const size_t nameStart = path.find_last_of(L"/\\") + 1;
-  const size_t dot = path.rfind(L'.');
-  if (dot != std::wstring::npos && dot > nameStart) path.erase(dot);
-  path += L".ini";
+  // The extension starts at the last dot of the file name.
+  const auto extension = [&path, nameStart] {
+    const size_t dot = path.rfind(L'.');
+    return dot != std::wstring::npos && dot > nameStart ? dot : std::wstring::npos;
+  };
+  if (extension() != std::wstring::npos) path.erase(extension());
+  // ".ini" goes only onto a name left without an extension.
+  if (extension() == std::wstring::npos) path += L".ini";
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The messenger library's settings file: a profile file beside the program,
-// named like the executable with ".ini" in place of its last extension,
-// section "Settings". Read afresh on every call; a missing file, section or
+// named like the executable with ".ini" in place of its last extension (a
+// name that keeps an extension once that is gone gets no ".ini"), section
+// "Settings". Read afresh on every call; a missing file, section or
 // key gives the key's default. Passwords and passports are never read from
 // it.
 #include <cstdint>

@@ -23,6 +23,7 @@ class CZRSerializableDecoder : public CZRSimpleStreamDecoder {
 
  protected:
   uint64_t Limit() const override;
+  bool EmptiesTextWithoutBlock() const override { return true; }
 
  private:
   uint32_t m_frameLength = 0;

@@ -38,6 +38,7 @@ void CZRSerializableEncoder::WriteU32(uint32_t v) { WriteLE(v, 4); }
 void CZRSerializableEncoder::WriteU64(uint64_t v) { WriteLE(v, 8); }
 
 void CZRSerializableEncoder::WriteCount(uint32_t v) {
+  if (!m_buffer.IsValid()) return;
   if (v < 0x40) {
     WriteU8(static_cast<uint8_t>(v << 2));
   } else if (v < 0x4000) {
@@ -52,6 +53,8 @@ void CZRSerializableEncoder::WriteCount(uint32_t v) {
 
 void CZRSerializableEncoder::WriteWideString(const char16_t* text) {
   const uint32_t count = text == nullptr ? 0 : static_cast<uint32_t>(std::char_traits<char16_t>::length(text));
+  // Without a block the count is dropped, and the units with it.
+  if (!m_buffer.IsValid()) return;
   WriteCount(count);
   if (count == 0 || !m_buffer.Reserve(2ull * count)) return;
   for (uint32_t i = 0; i < count; ++i) {
@@ -67,7 +70,7 @@ void CZRSerializableEncoder::WriteNarrowString(const char* text) {
 }
 
 void CZRSerializableEncoder::WriteBytes(const uint8_t* bytes, uint32_t n) {
-  if (bytes == nullptr) return;
+  if (bytes == nullptr || !m_buffer.IsValid()) return;
   WriteCount(n);
   if (n > 0 && m_buffer.Reserve(n)) m_buffer.Append(bytes, n);
 }

@@ -66,14 +66,22 @@ bool CZRSimpleStreamDecoder::TakeUnits(uint32_t count, uint32_t kept, std::u16st
 }
 
 char16_t* CZRSimpleStreamDecoder::ReadWideString(char16_t* destination, uint32_t max) {
-  const uint32_t count = ReadCount();
   std::u16string text;
-  TakeUnits(count, max == 0 ? 0 : std::min(count, max - 1), text);
-  if (destination != nullptr && max > 0) {
-    std::copy(text.begin(), text.end(), destination);
-    destination[text.size()] = 0;
+  if (!m_buffer.IsValid()) {
+    if (EmptiesTextWithoutBlock()) StoreText(text, destination, max);
+    return destination;
+  }
+  const uint32_t count = ReadCount();
+  if (count == 0 || TakeUnits(count, max == 0 ? 0 : std::min(count, max - 1), text)) {
+    StoreText(text, destination, max);
   }
   return destination;
+}
+
+void CZRSimpleStreamDecoder::StoreText(const std::u16string& text, char16_t* destination, uint32_t max) {
+  if (destination == nullptr || max == 0) return;
+  std::copy(text.begin(), text.end(), destination);
+  destination[text.size()] = 0;
 }
 
 const char16_t* CZRSimpleStreamDecoder::ReadWideStringOwned() {

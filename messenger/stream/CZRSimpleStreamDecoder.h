@@ -21,8 +21,8 @@ class CZRSimpleStreamDecoder {
   uint32_t ReadU32();
   uint64_t ReadU64();
   // Keeps at most max - 1 units and a terminator and moves past the whole
-  // text; a text whose units are missing reads as empty. A maximum of 0
-  // skips the text and stores nothing.
+  // text; a text whose units are missing leaves the destination as it was.
+  // A maximum of 0 skips the text and stores nothing.
   char16_t* ReadWideString(char16_t* destination, uint32_t max);
   // Text owned by the decoder until its next owned read; null when it cannot
   // be read.
@@ -47,10 +47,14 @@ class CZRSimpleStreamDecoder {
   // After a count: keeps the first `kept` of `count` units and moves past
   // them all; false (nothing consumed) when they are not all there.
   bool TakeUnits(uint32_t count, uint32_t kept, std::u16string& text);
+  // Whether a text read without a block empties its destination.
+  virtual bool EmptiesTextWithoutBlock() const { return false; }
 
   CZRStreamBuffer& m_buffer;
 
  private:
+  static void StoreText(const std::u16string& text, char16_t* destination, uint32_t max);
+
   std::u16string m_ownedWide;
   std::string m_ownedNarrow;
 };

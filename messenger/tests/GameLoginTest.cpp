@@ -168,17 +168,32 @@ TEST_F(GameLoginTest, UnconfiguredServersAreNotSent) {
   EXPECT_FALSE(State().HasConnSettings());
 }
 
-TEST_F(GameLoginTest, RefusedLocaleStopsStartUpAndEveryLogIn) {
+TEST_F(GameLoginTest, RefusedLocaleStopsStartUpAndEveryAccountLogIn) {
   FakeMessenger::Instance().SetAcceptLocale(false);
   InitZRClient(m_host);
+  EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
   std::u16string passport;
   EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));
-  EXPECT_FALSE(ZRLoginAuthByPassport(m_host, u"PASS-1", passport));
-  EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));  // no log-out first either
-  EXPECT_TRUE(FakeMessenger::Instance().GetCalls().empty());
-  EXPECT_EQ(m_host.boxes, (std::vector<std::wstring>{L"text 18061", L"text 18061", L"text 18061"}));
+  ExpectSent({});  // no log-in request
+  EXPECT_FALSE(ZRLoginAuth(m_host, u"abc", u"hunter2", passport));
+  ExpectSent({kLogout});  // the earlier attempt is logged out, then it stops
+  EXPECT_EQ(m_host.boxes, (std::vector<std::wstring>{L"text 18061", L"text 18061"}));
   ShutdownZRClient();  // the exit logs out all the same
   ExpectSent({kLogout});
+}
+
+TEST_F(GameLoginTest, PassportLogInGoesOutWhateverTheLocaleGave) {
+  FakeMessenger::Instance().SetAcceptLocale(false);
+  InitZRClient(m_host);
+  State().AddPassport(u"PASS-0", 0);
+  std::u16string passport;
+  EXPECT_TRUE(ZRLoginAuthByPassport(m_host, u"PASS-0", passport));
+  EXPECT_EQ(passport, u"PASS-1");
+  const auto calls = FakeMessenger::Instance().GetCalls();
+  ASSERT_EQ(calls.size(), 2u);  // no log-out first
+  EXPECT_EQ(calls[0].code, 0x110Fu);
+  EXPECT_EQ(calls[1].code, 0x2105u);
+  EXPECT_TRUE(m_host.boxes.empty());
 }
 
 TEST_F(GameLoginTest, FailedStepStopsTheLaterOnes) {
@@ -224,7 +239,7 @@ TEST_F(GameLoginTest, LogInResultsShowTheirTexts) {
   }
 }
 
-TEST_F(GameLoginTest, PassportLogInChecksReadinessAndAFailedFetchIsAFailure) {
+TEST_F(GameLoginTest, PassportLogInIsWholeAndAFailedFetchIsAFailure) {
   InitZRClient(m_host);
   State().AddPassport(u"PASS-0", 0);
   State().SetIssuedPassport(std::u16string(2000, u'p'));

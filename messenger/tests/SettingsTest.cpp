@@ -54,7 +54,7 @@ TEST_F(SettingsTest, ValuesComeFromTheSettingsSectionWithinTheirLimits) {
   EXPECT_EQ(GetRegionCode(), 504u);
 }
 
-TEST_F(SettingsTest, TheFileIsNamedAfterTheExecutableWithItsLastExtensionReplaced) {
+TEST_F(SettingsTest, TheFileIsNamedAfterTheExecutableWithItsLastExtensionReplacedWhenNoneIsLeft) {
   struct Case {
     const wchar_t* executable;
     const wchar_t* settings;
@@ -62,7 +62,7 @@ TEST_F(SettingsTest, TheFileIsNamedAfterTheExecutableWithItsLastExtensionReplace
   const Case cases[] = {
       {L"/opt/game/Vaelorn", L"/opt/game/Vaelorn.ini"},
       {L"/opt/game/Vaelorn.exe", L"/opt/game/Vaelorn.ini"},
-      {L"/opt/game/Vaelorn.v2.exe", L"/opt/game/Vaelorn.v2.ini"},
+      {L"/opt/game/Vaelorn.v2.exe", L"/opt/game/Vaelorn.v2"},  // still an extension: nothing added
       {L"/opt/game.d/Vaelorn", L"/opt/game.d/Vaelorn.ini"},
   };
   for (const Case& c : cases) {

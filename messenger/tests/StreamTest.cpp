@@ -123,6 +123,21 @@ TEST(StreamTest, FailedReservationIsStickyAndEncodeReportsIt) {
   EXPECT_TRUE(Empty().Encode(buffer));
 }
 
+TEST(StreamTest, CountsTextsAndBlocksAreNotWrittenWithoutABlock) {
+  CZRStreamBuffer buffer;
+  const Empty object;
+  CZRSerializableEncoder encoder(buffer, object);
+  buffer.Reset();
+  encoder.WriteCount(5);
+  encoder.WriteWideString(u"ab");
+  const uint8_t bytes[2] = {1, 2};
+  encoder.WriteBytes(bytes, 2);
+  EXPECT_FALSE(buffer.IsValid());
+  encoder.WriteU8(7);  // a plain value starts a new block
+  ASSERT_TRUE(buffer.IsValid());
+  EXPECT_EQ(DataOf(buffer), Bytes({7}));
+}
+
 TEST(StreamTest, AttachRefusesDamagedBlocksWithoutReadingPastTheArea) {
   const Bytes good = WireBuilder().U32(7).Sealed();
   CZRStreamBuffer buffer;
@@ -186,7 +201,7 @@ TEST(StreamTest, WideStringKeepsWhatFitsAndSkipsTheRest) {
   EXPECT_EQ(std::u16string(text), u"xy");
 }
 
-TEST(StreamTest, WideStringWithMissingUnitsReadsEmptyAndMaximumZeroStoresNothing) {
+TEST(StreamTest, WideStringWithMissingUnitsKeepsTheOldTextAndMaximumZeroStoresNothing) {
   CZRStreamBuffer in;
   Load(in, WireBuilder().Str(u"ab").Count(5).U16(u'a').Get());
   CZRSimpleStreamDecoder decoder(in);
@@ -195,8 +210,26 @@ TEST(StreamTest, WideStringWithMissingUnitsReadsEmptyAndMaximumZeroStoresNothing
   EXPECT_EQ(std::u16string(text), u"old");
   EXPECT_EQ(in.GetPosition(), 8u + 5u);
   decoder.ReadWideString(text, 8);
-  EXPECT_EQ(std::u16string(text), u"");
+  EXPECT_EQ(std::u16string(text), u"old");
   EXPECT_EQ(in.GetPosition(), 8u + 6u);  // only the count was consumed
+  CZRStreamBuffer none;
+  Load(none, {});
+  CZRSimpleStreamDecoder past(none);
+  past.ReadWideString(text, 8);  // no count at all: an empty text
+  EXPECT_EQ(std::u16string(text), u"");
+}
+
+TEST(StreamTest, WideStringWithoutABlockIsKeptByThePlainDecoderAndEmptiedInAFrame) {
+  CZRStreamBuffer in;
+  in.Reset();
+  char16_t text[8] = u"old";
+  CZRSimpleStreamDecoder plain(in);
+  plain.ReadWideString(text, 8);
+  EXPECT_EQ(std::u16string(text), u"old");
+  const Empty object;
+  CZRSerializableDecoder framed(in, object);
+  framed.ReadWideString(text, 8);
+  EXPECT_EQ(std::u16string(text), u"");
 }
 
 TEST(StreamTest, ReadBytesCopiesAtMostItsMaximumAndMovesPastTheBlock) {
@@ -271,7 +304,9 @@ TEST(StreamTest, ReadsStopAtTheFrameEnd) {
   CZRSerializableDecoder decoder(in, object);
   ASSERT_TRUE(decoder.IsValid());
   char16_t text[4] = u"old";
-  decoder.ReadWideString(text, 4);  // units run past the frame end
+  decoder.ReadWideString(text, 4);  // units run past the frame end: kept
+  EXPECT_EQ(std::u16string(text), u"old");
+  decoder.ReadWideString(text, 4);  // wholly past it: empty
   EXPECT_EQ(std::u16string(text), u"");
   EXPECT_EQ(decoder.ReadU32(), 0u);
   EXPECT_EQ(decoder.ReadWideStringOwned(), std::u16string(u""));

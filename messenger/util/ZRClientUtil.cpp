@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/files/PathUtil.h"
+#include "base/text/SplitAndStrip.h"
 #include "messenger/client/CZRClient.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRCharacter.h"
@@ -12,24 +13,6 @@ namespace {
 constexpr uint32_t kKoreanLocale = 1;
 constexpr uint32_t kStartMessage = 1124;
 constexpr size_t kMaxPath = 259;
-
-// The program's text splitter rule: pieces between separators with every
-// blank, tab and line break removed, empty pieces left out. A local copy so
-// that the library needs nothing of the interface code.
-std::vector<std::u16string> SplitWideText(const std::u16string& text, const std::u16string& separators) {
-  std::vector<std::u16string> pieces;
-  std::u16string piece;
-  for (size_t i = 0; i <= text.size(); ++i) {
-    const bool end = i == text.size() || separators.find(text[i]) != std::u16string::npos;
-    if (!end) {
-      if (std::u16string(u" \t\r\n").find(text[i]) == std::u16string::npos) piece += text[i];
-      continue;
-    }
-    if (!piece.empty()) pieces.push_back(piece);
-    piece.clear();
-  }
-  return pieces;
-}
 
 }  // namespace
 
@@ -77,10 +60,10 @@ uint32_t JoinCharacterNames(const std::vector<CZRCharacter>& characters, char16_
 uint32_t SplitCharacterNames(const char16_t* text, std::vector<CZRCharacter>& characters, uint32_t number) {
   characters.clear();
   if (text == nullptr) return 0;
-  for (const std::u16string& name : SplitWideText(text, u";")) {
+  for (const std::wstring& name : SplitAndStrip(ZRTextToWide(text), L";")) {
     CZRCharacter character;
     character.m_firstKey = number;
-    CopyZRText(character.m_name, name.c_str());
+    CopyZRText(character.m_name, WideToZRText(name).c_str());
     characters.push_back(character);
   }
   return characters.empty() ? 0 : 1;

@@ -215,7 +215,7 @@ TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasL
     EUnitType eType;
     bool bLocal;
     int32_t iAnnounced;
-    uint16_t usContentKind;
+    int32_t iContentStatus;
     bool bRestored;
   };
   const SCase cases[] = {
@@ -223,7 +223,8 @@ TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasL
       {"an idle kind", UT_PLAYER, false, 5002, 0, false},
       {"nothing announced", UT_PLAYER, false, 0, 0, false},
       {"no definition", UT_PLAYER, false, 5999, 0, false},
-      {"in content mode 4", UT_PLAYER, false, 5001, 4, false},
+      {"while a content counts down", UT_PLAYER, false, 5001, 4, false},
+      {"while a content is played", UT_PLAYER, false, 5001, 5, true},
       {"the local player", UT_PLAYER, true, 5001, 0, false},
       {"a monster", UT_MONSTER, false, 5001, 0, false},
   };
@@ -236,7 +237,7 @@ TEST_F(ActorModelChangeTest, AnotherPlayersAnnouncedActionStartsWhenHisActorHasL
       direction = 2;
       return true;
     };
-    services.contentModeKind = [&entry] { return entry.usContentKind; };
+    services.contentStatus = [&entry] { return entry.iContentStatus; };
     EXPECT_EQ(character.actor->SyncLastAction(&character.unit), entry.bRestored) << entry.pcWhat;
     QdAction* reserved = character.actor->GetReservedTransitAction();
     EXPECT_EQ(reserved != nullptr, entry.bRestored) << entry.pcWhat;

@@ -249,9 +249,10 @@ TEST_F(ActorServiceHooksTest, TheCostumeFlagsOfAPlayerActorAreReadFromItsUnit) {
 }
 
 // A content mode of a chosen kind.
+// A content of the kind in the status.
 class KindContent : public QdContentsBase {
  public:
-  explicit KindContent(uint16_t usKind) : m_usKind(usKind) {}
+  KindContent(uint16_t usKind, int32_t iStatus) : m_usKind(usKind) { SetStatus(iStatus); }
   uint16_t GetType() const override { return m_usKind; }
   bool Update(float, float) override { return true; }
 
@@ -309,17 +310,18 @@ TEST_F(ActorServiceHooksTest, TheSkillSetRowsAreTheGameTablesInSetOrder) {
   }
 }
 
-TEST_F(ActorServiceHooksTest, TheContentModeKindIsTheRunningContentsOrNone) {
+TEST_F(ActorServiceHooksTest, TheContentStatusIsTheRunningContentsOrNone) {
   InstallClientActorServices();
-  const auto& contentKind = ActorServices::Get().contentModeKind;
-  ASSERT_TRUE(contentKind);
+  const auto& contentStatus = ActorServices::Get().contentStatus;
+  ASSERT_TRUE(contentStatus);
   ASSERT_EQ(g_pkContents, nullptr);
-  EXPECT_EQ(contentKind(), 0);
+  EXPECT_EQ(contentStatus(), 0);
   {
-    KindContent kContent(4);
-    EXPECT_EQ(contentKind(), 4);
+    // A PvP game counting down: its kinds are a mask, its status the phase.
+    KindContent kContent(0x00FF, 4);
+    EXPECT_EQ(contentStatus(), 4);
   }
-  EXPECT_EQ(contentKind(), 0);
+  EXPECT_EQ(contentStatus(), 0);
 }
 
 TEST_F(ActorServiceHooksTest, SceneFileParticlesAreTheEffectsActorsCarryAndTakeTheirScaleAndSpeed) {

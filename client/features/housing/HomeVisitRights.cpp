@@ -4,6 +4,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
+#include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/housing/SHouseInfo.h"
 #include "rules/units/CUnit.h"
 
@@ -11,9 +12,10 @@ namespace {
 
 CUnit* LocalPlayerUnit() { return Kt::TSingleton<QdPilotMan>::Instance().GetPlayerUnit(); }
 
+// The partner of the player's couple record.
 bool IsCouple(const Kt::GUID& kOwner) {
-  const CUnit* pkPlayer = LocalPlayerUnit();
-  return pkPlayer != nullptr && pkPlayer->GetCoupleGuid().IsNotNull() && pkPlayer->GetCoupleGuid() == kOwner;
+  const Kt::GUID& kPartner = QdClientCoupleMgr::Instance().GetCoupleInfo().kPartnerGuid;
+  return kPartner.IsNotNull() && kPartner == kOwner;
 }
 
 bool IsGuildMember(const Kt::GUID& kOwner) {

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "base/text/TextConvert.h"
 #include "client/app/QdOskavel.h"
 #include "client/app/ServiceRegionOf.h"
+#include "client/net/ShowNetMsgBox.h"
 #include "client/script/InterfaceText.h"
-#include "client/script/ScriptCall.h"
 #include "messenger/game/ZRGameLogin.h"
 #include "messenger/object/ZRText.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -29,9 +28,9 @@ std::wstring LoginMessengerHost::GetText(uint32_t uiNumber) { return TTW(static_
 
 void LoginMessengerHost::CloseWindow(const std::wstring& kFormId) { XUI::CXUI_Manager::Instance().Close(kFormId); }
 
-void LoginMessengerHost::ShowMessageBox(const std::wstring& kText) {
-  CallScript("CommonMsgBox", MB(kText).c_str(), true);
-}
+// The common box of the log-in, which under the web linkage or an automatic
+// log-in is the quit box.
+void LoginMessengerHost::ShowMessageBox(const std::wstring& kText) { ShowNetMsgBox(0, kText); }
 
 uint32_t LoginMessengerHost::GetMainWindowId() {
   return g_pkApp ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(g_pkApp->GetWindowReference())) : 0;

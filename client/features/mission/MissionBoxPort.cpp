@@ -21,7 +21,7 @@ void MissionBoxPort::ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) {
 }
 
 void MissionBoxPort::ShowDefenceSkillToolTip(int32_t iGuardianKey, int32_t iSkillNo, POINT2 kAt) {
-  CallDefenceSkillToolTip(iGuardianKey, iSkillNo, kAt,
+  CallGuardianSkillToolTip(iGuardianKey, iSkillNo, kAt,
                           [](int32_t iKey, int32_t iSkill, std::wstring& kText, std::wstring& kKind, bool bNext) {
                             return QdMissionMgr::Instance().MakeSkillToolTip(iKey, iSkill, kText, kKind, bNext);
                           });

@@ -65,16 +65,7 @@ bool LuaUpdateRemainTimeBar(lwUIWnd window) {
   return false;
 }
 
-void LuaSetPvPLock(bool bLock) {
-  QdPilotMan& kPilots = QdPilotMan::Get();
-  for (const bool bMove : {true, false}) {
-    if (bLock) {
-      kPilots.LockPlayerInput({kPvPInputLock, bMove});
-    } else {
-      kPilots.UnlockPlayerInput({kPvPInputLock, bMove});
-    }
-  }
-}
+void LuaSetPvPLock(bool bLock) { SetPvPInputLock(bLock); }
 
 bool LuaIsSlowMotionDie(lwActor kActor) {
   return g_pkContents != nullptr && g_pkContents->IsSlowMotionDie(dynamic_cast<QdActor*>(kActor.Get()));
@@ -149,6 +140,17 @@ int32_t LuaRankingLevel() {
 }
 
 }  // namespace
+
+void SetPvPInputLock(bool bLock) {
+  QdPilotMan& kPilots = QdPilotMan::Get();
+  for (const bool bMove : {true, false}) {
+    if (bLock) {
+      kPilots.LockPlayerInput({kPvPInputLock, bMove});
+    } else {
+      kPilots.UnlockPlayerInput({kPvPInputLock, bMove});
+    }
+  }
+}
 
 void RegisterContentsScripts(lua_State* L) {
   lua_tinker::def(L, "GetContentsStatus", &LuaGetContentsStatus);

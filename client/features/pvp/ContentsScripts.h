@@ -7,3 +7,6 @@
 struct lua_State;
 
 void RegisterContentsScripts(lua_State* L);
+
+// The PvP input lock of the local player: keys and moves together.
+void SetPvPInputLock(bool bLock);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "client/features/events/CommunityEvents.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/world/objects/IWorld.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -41,8 +42,11 @@ void OpenDeathDialog() {
   } else if (IsSuperGround(iGround)) {
     if (XUI::CXUI_Manager::Instance().FindActive(L"FRM_SUPERGROUND_TIME_FAILED") == nullptr) CallWindow(L"FRM_DEAD_SG");
   } else if (iGround == kCommunityEventGround) {
-    // The event's own dialog needs the running community event, which the
-    // client does not hold yet.
+    // The event's own dialog, offered only while its event is known. Its
+    // coin button keeps the layout's state: no column of the event table is
+    // known to say whether the event takes revive coins.
+    SCommunityEventDef kEvent;
+    if (GetCurCommunityEventDef(kEvent)) CallWindow(L"DeadDlg_NoRevive");
   } else {
     CallWindow(L"DeadDlg");
   }

@@ -44,6 +44,11 @@ int32_t DuelRefusal(const Kt::GUID& character, const CUnit& other) {
 void FillAskOutBox(XUI::CXUI_Wnd& box, const Kt::GUID& character, const CUnit& other) {
   if (XUI::CXUI_Wnd* message = box.GetControl(L"FRM_MESSAGE")) {
     message->VSetText(FormatTTW(200121, 260, other.GetName(), TTW(30000 + other.GetAbil(2)), other.GetAbil(1)));
+    // The question stands in the middle of the box's coloured band.
+    XUI::CXUI_Wnd* band = box.GetControl(L"SFRM_BG");
+    if (XUI::CXUI_Wnd* colour = band != nullptr ? band->GetControl(L"SFRM_BG_COLOR") : nullptr) {
+      message->VSetLocation(message->Location().x, (colour->Height() - message->StyleTextSize().y) / 2, true);
+    }
   }
   if (XUI::CXUI_Wnd* ok = box.GetControl(L"BTN_OK")) ok->VVisible(false);
   if (XUI::CXUI_Wnd* cancel = box.GetControl(L"BTN_CANCEL")) cancel->VVisible(false);

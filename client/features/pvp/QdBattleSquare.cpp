@@ -161,6 +161,11 @@ void ShowRewardTiers(const wchar_t* pcWindow, const std::vector<SBSRewardTier>& 
 
 // The first of ten numbered copies of the layout not open yet; copy 9 when
 // all are.
+// The minimaps draw their marks again.
+void RedrawMiniMaps() {
+  if (QdUIScene* pkScene = CurrentUIScene()) pkScene->MarkAllMiniMapsDirty();
+}
+
 QdMoveAnimateWnd* OpenMoveWindow(const std::wstring& kId) {
   constexpr int32_t kCopies = 10;
   for (int32_t i = 0; i < kCopies; ++i) {
@@ -390,6 +395,7 @@ void QdBattleSquare::OnChannelState(Kt::Stream& kPacket) {
 }
 
 void QdBattleSquare::OnMapMarks(Kt::Stream& kPacket) {
+  RedrawMiniMaps();
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, kMapMarkSize)) return;
   std::vector<SBSMapMark> kMarks(uiCount);
@@ -440,6 +446,7 @@ void QdBattleSquare::FilterPositions(MemberPosMap& kPositions) const {
 }
 
 void QdBattleSquare::OnPointMarks(Kt::Stream& kPacket) {
+  RedrawMiniMaps();
   uint32_t uiCount = 0;
   if (!kPacket.PopCount(uiCount, kPointMarkSize)) return;
   PointMarkMap kMarks;

@@ -17,6 +17,7 @@
 #include "client/ui/QdMarkBalloonMan.h"
 #include "client/uiscript/UIWindowGlobals.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/MessageBox.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -83,8 +84,10 @@ void QdEmporiaBattleClient::LeaveBattle() {
     CallScript("Req_JoinEmporia");
     return;
   }
-  // An unknown status is the server's fault; the player still leaves.
-  if (byStatus > 3) NiLogger(8, "[ERROR] EmporiaInfo's Status[%u]\n", byStatus);
+  // An unknown status is told; the player still leaves.
+  if (byStatus > 3) {
+    win32::MessageBox::Show(L"EmporiaInfo's Status[" + std::to_wstring(byStatus) + L"]", L"[ERROR]", win32::MB_OK);
+  }
   lwNet::RecentMapMove();
 }
 

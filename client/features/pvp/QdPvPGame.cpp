@@ -7,12 +7,18 @@
 #include "base/util/Saturate.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdChatMgrClient.h"
+#include "client/features/pvp/ContentsScripts.h"
 #include "client/features/pvp/IPvPWorld.h"
 #include "client/features/pvp/QdObserverMode.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/lwGUID.h"
+#include "client/ui/QdUISound.h"
+#include "client/uiscript/UIMapGlobals.h"
 #include "client/uiscript/UIWindowGlobals.h"
+#include "rules/player/QdPlayer.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -71,6 +77,9 @@ QdPvPGame::QdPvPGame() { Reset(true); }
 QdPvPGame::~QdPvPGame() { Reset(true); }
 
 void QdPvPGame::Reset(bool full) {
+  for (int32_t index = 0; index < kCommunityLists; ++index) {
+    if (XUI::CXUI_List2* list = GetCommunityList(index)) list->ClearItems();
+  }
   Clear();
   // The world's capture effects go with the result, in the world they
   // were made in; here only the records.
@@ -103,6 +112,7 @@ void QdPvPGame::Reset(bool full) {
   page_ = 0;
   waitingOnly_ = 0;
   rooms_.clear();
+  SetPvPInputLock(false);
   myRank_ = 0;
 }
 
@@ -226,6 +236,7 @@ bool QdPvPGame::StartCountDown(uint32_t ms) {
   PvPWindows().CloseAll();
   const int32_t seconds = static_cast<int32_t>((ms > 1000 ? ms - 1000 : 0) / 1000);
   if (!IsStrongholdMode()) {
+    SetPvPInputLock(true);
     CallScript("CallPvPCountDown", seconds);
     return true;
   }
@@ -239,11 +250,16 @@ bool QdPvPGame::StartCountDown(uint32_t ms) {
 
 bool QdPvPGame::StartGame(Kt::Stream& packet) {
   if (!SetStatus(5)) return false;
+  UseMatchChat();
   packet.Pop(currentRound_);
   // Every round starts with all players in.
   for (auto& [character, member] : members_) member.flags &= static_cast<uint8_t>(~SPvPRoomUser::kOut);
   PvPWindows().CloseAll();
   CallScript("UI_BaseActivate");
+  SetPvPInputLock(false);
+  QdChatMgrClient::Instance().FlushPendingLines();
+  if (IsStrongholdMode() || IsLoveMode()) UIMapGlobals::OnCallCenterMiniMap(lwGUID(Kt::GUID()), 0);
+  if (auto* player = dynamic_cast<QdPlayer*>(QdPilotMan::Get().GetPlayerUnit())) player->SetEmergencyEscape(0);
   ShowMatchStart();
   return true;
 }
@@ -260,8 +276,10 @@ void QdPvPGame::RecvRoundEnd(Kt::Stream& packet) {
   if (!Kt::FitsInt32(winnerText)) return;
   SetStatus(6);
   ShowRemainTime(0);
+  SetPvPInputLock(true);
   if (winner >= 0 && winner < static_cast<int32_t>(roundWins_.size())) ++roundWins_[winner];
   ShowRoundWin(winner);
+  if (IsLoveMode()) QdUISound::lwPlaySoundByID("Couple_Marriage02");
   if (gameEnd == 1) {
     ActivateGameEndWindow(timeOver == 1);
     return;

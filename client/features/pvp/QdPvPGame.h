@@ -396,6 +396,8 @@ class QdPvPGame : public QdContentsBase {
                         ResultStage& stage);
   // A joined room talks in the room's chat.
   static void RestoreRoomChat();
+  // The match talks on the field's chat.
+  static void UseMatchChat();
   bool RefreshMatchSlot(const Kt::GUID& character, const SPvPRoomUser& member, uint32_t colour,
                         XUI::CXUI_Wnd* cameFrom);
   // The member's name in his team's colour, the player's own in his.

@@ -177,6 +177,11 @@ void QdPvPGame::RestoreRoomChat() {
   UIChatWindowGlobals::CallChatWindow(1);
 }
 
+void QdPvPGame::UseMatchChat() {
+  QdChatMgrClient::Instance().SetChatStation(kFieldChatStation);
+  UIChatWindowGlobals::CallChatWindow(1);
+}
+
 void QdPvPGame::GiveBackFieldChat() {
   QdChatMgrClient& chat = QdChatMgrClient::Instance();
   if (chat.GetChatStation() == kContentChatStation) chat.SetChatStation(kFieldChatStation);

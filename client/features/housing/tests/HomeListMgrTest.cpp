@@ -126,9 +126,14 @@ TEST_F(HomeListMgrTest, TheCouplesFlagLetsOnlyThePartnerIn) {
   };
   for (const auto& c : cases) {
     house.visitFlags = c.flags;
-    me->unit.SetCoupleGuid(c.partner ? house.ownerGuid : Kt::GUID());
+    housingtest::SetCouplePartner(c.partner ? "22" : "");
     EXPECT_EQ(CheckVisitRight(house), c.right) << static_cast<int>(c.flags) << " " << c.partner;
   }
+  // The unit's own couple mark is not the couple record.
+  housingtest::SetCouplePartner("");
+  me->unit.SetCoupleGuid(house.ownerGuid);
+  house.visitFlags = 0x01;
+  EXPECT_EQ(CheckVisitRight(house), HVR_NONE);
   me->unit.SetCoupleGuid(Kt::GUID());
 }
 

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/Stream.h"
 #include "client/app/QdClientWorldServices.h"
+#include "client/features/community/tests/FriendTestSupport.h"
+#include "client/features/couple/QdClientCoupleMgr.h"
 #include "client/features/dungeon_events/tests/ProgramRouting.h"
 #include "client/features/housing/HousingInstall.h"
 #include "client/features/housing/QdHomeListMgr.h"
@@ -27,6 +30,17 @@
 #include "xui/widgets/CXUI_Edit.h"
 
 namespace housingtest {
+
+void SetCouplePartner(const char* byte) {
+  QdClientCoupleMgr& couple = QdClientCoupleMgr::Instance();
+  couple.Clear();
+  if (byte == nullptr || *byte == '\0') return;
+  // Answer 7: the partner, the name "B", and the record's other fields 0.
+  Kt::Stream answer = friendtest::Packet("07 01 " + friendtest::Guid(byte) + "01 00 00 00 42 00 " + Zeros(4 + 4 + 4) +
+                                         Zeros(1 + 1 + 4 + 4 + 8 + 4 + 4 + 8 + 1 + 1) + friendtest::Guid("00") +
+                                         Zeros(6));
+  couple.RecvCoupleAnswer(answer);
+}
 
 namespace {
 

@@ -32,6 +32,10 @@ namespace housingtest {
 // That many zero bytes as hex.
 std::string Zeros(int bytes);
 
+// The player's couple record names the partner whose GUID is sixteen bytes
+// of the hex byte; an empty byte leaves the record without a partner.
+void SetCouplePartner(const char* byte);
+
 // A house record's bytes by field; the fields not named here are zero.
 struct HouseBytes {
   std::string town = "01 00";

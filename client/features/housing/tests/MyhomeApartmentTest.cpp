@@ -63,6 +63,7 @@ class MyhomeApartmentTest : public housingtest::HouseMapTest {
   void TearDown() override {
     me->unit.SetPartyGuid(Kt::GUID());
     me->unit.SetCoupleGuid(Kt::GUID());
+    housingtest::SetCouplePartner("");
     HouseMapTest::TearDown();
   }
   // Asks for town 9's list and answers it with the apartments.
@@ -177,7 +178,7 @@ TEST_F(MyhomeApartmentTest, WhoMayEnterARow) {
   for (const auto& c : cases) {
     HouseBytes apartment = Apartment(4, c.visit);
     apartment.sale = c.sale;
-    me->unit.SetCoupleGuid(c.partner ? friendtest::GuidOf(L'3') : Kt::GUID());
+    housingtest::SetCouplePartner(c.partner ? "33" : "");
     OpenTownNine({apartment});
     EXPECT_EQ(Child(Row(0), L"SFRM_ITEM_BG2")->Text(), c.owner) << c.sale << c.visit;
     EXPECT_EQ(RowButton(0)->IsEnable(), c.enterable) << c.sale << c.visit << c.partner;

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "client/app/QdClientNetwork.h"
+#include "client/app/QdLoginSettings.h"
 #include "client/app/QdShutDownRegistry.h"
 #include "client/features/login/LoginRoadInstall.h"
 #include "client/features/login/LoginWindows.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/lwUILogin.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaValue.h"
 #include "client/script/QdScriptState.h"
 #include "messenger/game/MessengerHost.h"
@@ -120,6 +122,25 @@ TEST_F(LoginScriptsTest, ShutDownLogsTheMessengerOutOnce) {
   QdShutDownRegistry::Instance().Run(QdShutDownRegistry::SELECTION_STAGE);
   EXPECT_EQ(FakeMessenger::Instance().GetCalls().size(), startUpCalls + 1);
   QdShutDownRegistry::Instance().Clear();
+  FakeMessenger::Instance().Reset();
+}
+
+TEST_F(LoginScriptsTest, AMessengerLogInBoxIsTheQuitBoxUnderAnAutomaticLogIn) {
+  InstallLoginRoad();
+  RecordScripts({"CommonMsgBox", "QuitMsgBox_ZV"});
+  Texts({18061});
+  FakeMessenger::Instance().Reset();
+  FakeMessenger::Instance().SetAcceptLocale(false);
+  StartedMessengerHost host;
+  InitZRClient(host);  // the locale refused: a log-in shows 18061 at once
+  Ports().session = &g_kNetwork;
+  std::wstring kPassport;
+  for (bool bAutoLogin : {false, true}) {
+    QdLoginSettings::Instance().SetInUse(bAutoLogin);
+    EXPECT_FALSE(QdLoginRoad::Instance().Hooks().messengerLogin(L"abc", L"pw", false, kPassport));
+  }
+  QdLoginSettings::Instance().SetInUse(false);
+  EXPECT_EQ(ScriptCalls(), "CommonMsgBox(T18061,true) | QuitMsgBox_ZV(T18061,true)");
   FakeMessenger::Instance().Reset();
 }
 

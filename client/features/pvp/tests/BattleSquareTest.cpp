@@ -31,7 +31,9 @@
 #include "client/net/ports/IPvPPort.h"
 #include "client/script/QdTextLookup.h"
 #include "client/script/RuntimeGlobals.h"
+#include "client/ui/QdMiniMapBase.h"
 #include "client/ui/QdMoveAnimateWnd.h"
+#include "client/ui/QdUIScene.h"
 #include "client/script/tests/ScriptFixture.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/QdWorld.h"
@@ -381,6 +383,31 @@ TEST_F(BattleSquareTest, MarksReplaceTheirListsAndPointMarksTruncateTowardZero) 
   EXPECT_EQ(Square().GetPointMarks().at(GuidOf(7)), (std::array<int32_t, 3>{0, 0, 0}));
   Receive(Packet(17618, {0x00, 0, 0, 0}));
   EXPECT_TRUE(Square().GetMapMarks().empty());
+}
+
+// A minimap that only keeps whether it was marked to draw again.
+class MarkedMiniMap : public QdMiniMapBase {
+ public:
+  void SetMapData(const QdMiniMapData&) override {}
+  void RefreshIcons() override {}
+  void Refresh(int32_t, int32_t) override {}
+  void SetTriggerIcon(XUI::CXUI_Wnd*, const POINT2&) override {}
+  void DrawUI(XUI::CXUI_Wnd*) override {}
+  void PrepareImage(QdRenderer*, const POINT2&) override {}
+  void Release() override {}
+  void QueueIconRemoval(const Kt::GUID&) override {}
+  void Draw(QdRenderer*) override {}
+};
+
+TEST_F(BattleSquareTest, BothKindsOfMarksHaveTheMinimapsDrawnAgain) {
+  QdUIScene scene;
+  auto* miniMap = new MarkedMiniMap;
+  ASSERT_TRUE(scene.AddMiniMap("MiniMap_Whole", POINT2(10, 10), POINT2(0, 0), miniMap));
+  for (const uint16_t usType : {uint16_t{17618}, uint16_t{17627}}) {
+    miniMap->SetDirty(false);
+    Receive(Packet(usType, {0x00, 0, 0, 0}));
+    EXPECT_TRUE(miniMap->IsDirty()) << usType;
+  }
 }
 
 TEST_F(BattleSquareTest, ChannelsMergeByNameTextAndTellWhetherTheyTakePlayers) {

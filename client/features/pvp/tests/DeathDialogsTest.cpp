@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorServices.h"
+#include "client/features/events/CommunityEvents.h"
 #include "client/features/pvp/DeathDialogs.h"
 #include "client/features/pvp/PvPInstall.h"
 #include "client/net/ports/QdContentsBase.h"
 #include "client/features/pvp/tests/PvPInstallScope.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/Records164To208.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
@@ -132,11 +137,28 @@ TEST_F(DeathDialogsTest, TheContentGroundsAskTheRunningContent) {
   EXPECT_TRUE(Open().empty());
 }
 
-// The client holds no running community event: its ground opens no dialog.
-TEST_F(DeathDialogsTest, ACommunityEventsGroundOpensNoDialogWithoutItsEvent) {
+// The event's own dialog opens only while the running event is in the
+// table; the revival's general close takes it away.
+TEST_F(DeathDialogsTest, ACommunityEventsGroundOpensItsDialogOnlyForAKnownEvent) {
+  const int32_t iSavedEvent = g_iCommunityEventNo;
+  DefTables kTables;
+  tagTblDefTable204 kRow;
+  kRow.f12[2] = 7;
+  tabletest::At<204>(kTables).emplace(7, kRow);
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), kTables));
   world->attr = (524288);
-  OpenDeathDialog();
-  EXPECT_TRUE(Open().empty());
+  const struct {
+    int32_t event;
+    Windows opened;
+  } kCases[] = {{0, {}}, {8, {}}, {7, {L"DeadDlg_NoRevive"}}};
+  for (const auto& c : kCases) {
+    g_iCommunityEventNo = c.event;
+    OpenDeathDialog();
+    EXPECT_EQ(Open(), c.opened) << c.event;
+    CloseAll();
+  }
+  g_iCommunityEventNo = iSavedEvent;
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 TEST_F(DeathDialogsTest, TheRevivalClosesWhatTheGroundsDeathOpened) {

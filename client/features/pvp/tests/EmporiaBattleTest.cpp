@@ -13,6 +13,7 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "platform/win32/MessageBox.h"
 #include "client/features/pvp/QdEmporiaBattleClient.h"
 #include "client/features/pvp/QdEmporiaBattleClient_ProtectDragon.h"
 #include "client/features/pvp/tests/MoveAnimateType.h"
@@ -493,6 +494,23 @@ TEST_F(EmporiaBattleTest, TheEndRanksTheTeamsMarksTheBestAndLeavesAfterTheResult
   QdClientGuildMgr::Instance().GetEmporiaInfo().state = 0;
   EXPECT_EQ(Calls(), "cleanup | join");
   EXPECT_EQ(Battle()->GetStatus(), 0);
+}
+
+// A guild relation the client does not know is told in a box, and the
+// player leaves the ground all the same.
+TEST_F(EmporiaBattleTest, AnUnknownRelationAtTheEndIsToldAndThePlayerStillLeaves) {
+  Start();
+  ASSERT_TRUE(ReceiveHex(30507, ""));
+  win32::MessageBox::ClearShown();
+  QdClientGuildMgr::Instance().GetEmporiaInfo().state = 9;
+  EXPECT_FALSE(Battle()->Update(0.0f, 0.0f));
+  QdClientGuildMgr::Instance().GetEmporiaInfo().state = 0;
+  const std::vector<win32::ShownMessageBox> shown = win32::MessageBox::Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, L"[ERROR]");
+  EXPECT_EQ(shown[0].text, L"EmporiaInfo's Status[9]");
+  EXPECT_EQ(Calls(), "minimap | cleanup");
+  win32::MessageBox::ClearShown();
 }
 
 TEST_F(EmporiaBattleTest, ThePreparedBattleWaitsCountsDownAndKeepsItsRoster) {

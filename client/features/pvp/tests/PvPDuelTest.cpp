@@ -29,6 +29,7 @@ class PvPDuelTest : public PvPFixture {
     PvPFixture::SetUp();
     static const bool kLoaded = ReadLayouts(
         "<XUI><FORM ID=\"BOX_PVP_ASKOUT\" W=\"100\" H=\"50\"><FORM ID=\"FRM_MESSAGE\" W=\"90\" H=\"10\"/>"
+        "<FORM ID=\"SFRM_BG\" W=\"100\" H=\"40\"><FORM ID=\"SFRM_BG_COLOR\" W=\"100\" H=\"30\"/></FORM>"
         "<BUTTON ID=\"BTN_OK\" W=\"1\" H=\"1\"/><BUTTON ID=\"BTN_CANCEL\" W=\"1\" H=\"1\"/>"
         "<BUTTON ID=\"BTN_CANCEL2\" W=\"1\" H=\"1\"/></FORM></XUI>");
     ASSERT_TRUE(kLoaded);
@@ -105,6 +106,8 @@ TEST_F(PvPDuelTest, AnAcceptedRequestOpensTheBoxWithItsWithdrawalReady) {
   XUI::CXUI_Wnd* box = XUI::CXUI_Manager::Instance().FindActive(L"BOX_PVP_ASKOUT");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->GetControl(L"FRM_MESSAGE")->Text(), L"Bo Fighter 30?");
+  XUI::CXUI_Wnd* message = box->GetControl(L"FRM_MESSAGE");
+  EXPECT_EQ(message->Location().y, (30 - message->StyleTextSize().y) / 2) << "in the middle of the 30-high band";
   EXPECT_FALSE(box->GetControl(L"BTN_OK")->VIsVisible());
   XUI::CXUI_Wnd* withdraw = box->GetControl(L"BTN_CANCEL2");
   EXPECT_TRUE(withdraw->VIsVisible());

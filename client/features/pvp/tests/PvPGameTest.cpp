@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
 #include "client/app/QdClientUIScriptServices.h"
@@ -20,6 +21,9 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorBalloons.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilotMan.h"
+#include "rules/units/QdTotalObjectMgr.h"
+#include "rules/player/QdPlayer.h"
 #include "client/features/pvp/tests/ReportRecorder.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -250,6 +254,37 @@ TEST_F(PvPGameTest, TheMatchMovesThroughItsStatusesOnceEach) {
   EXPECT_EQ(game->GetStatus(), 6);
   EXPECT_EQ(game->GetRoundWins(1), 1);
   EXPECT_EQ(Calls(), "message 2 round: red");
+}
+
+// The count-down and a round's end hold the player's input; the start gives
+// it back, talks on the field's chat and takes the escape flag away.
+TEST_F(PvPGameTest, TheMatchHoldsThePlayersInputBetweenItsRounds) {
+  CUnit* unit = AddPlayer('1');
+  ASSERT_NE(unit, nullptr);
+  ASSERT_TRUE(QdPilotMan::Get().SetPlayerPilot(GuidNo('1')));
+  auto* player = dynamic_cast<QdPlayer*>(unit);
+  ASSERT_NE(player, nullptr);
+  player->SetEmergencyEscape(1);
+  const QdPilotMan& pilots = QdPilotMan::Get();
+  QdChatMgrClient& chat = QdChatMgrClient::Instance();
+  new QdPvPGame;
+  JoinRoom("0400");
+  EXPECT_EQ(chat.GetChatStation(), 1) << "the room's chat";
+  ASSERT_TRUE(Receive(30503, "0400"));
+  EXPECT_FALSE(pilots.HasKeyLock(12));
+  Receive(30504, "0400 C4090000");
+  EXPECT_TRUE(pilots.HasKeyLock(12)) << "the count-down";
+  Receive(30505, "0400 30750000 02");
+  EXPECT_FALSE(pilots.HasKeyLock(12)) << "playing";
+  EXPECT_EQ(chat.GetChatStation(), 0);
+  EXPECT_EQ(player->GetEmergencyEscape(), 0);
+  Receive(30506, "00 01000000 00");
+  EXPECT_TRUE(pilots.HasKeyLock(12)) << "the round is over";
+  delete g_pkContents;
+  EXPECT_FALSE(pilots.HasKeyLock(12)) << "a game that goes lets the input go";
+  QdPilotMan::Get().ClearPlayer();
+  QdPilotMan::Get().RemovePilot(GuidNo('1'));
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
 }
 
 TEST_F(PvPGameTest, StrongholdsStartAtOnceInTheFirstRound) {
