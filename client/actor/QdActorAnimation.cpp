@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
