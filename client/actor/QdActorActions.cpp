@@ -186,6 +186,12 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
       }
       const CSkillDef* pkSkill = pkAction->GetSkillDef();
       if (pkSkill->GetAbil(2018) == 1 && iSkillType == 4) ActionToggleStateChange(pkAction->GetActionNo(), true);
+      const ActorServices& kServices = ActorServices::Get();
+      NiLogger(10, "[QdActor] BroadCast %s Action(%d,%d,%d,%d,%d,%d)(%d) - current %s\n", pkAction->GetID().c_str(),
+               pkAction->GetActionNo(), pkAction->GetActionInstanceID(), pkAction->GetActionParam(),
+               static_cast<int32_t>(pkAction->GetTargetList().GetTargets().size()), pkAction->GetEnable() ? 1 : 0,
+               pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS) ? 0 : 1,
+               kServices.frameNumber ? kServices.frameNumber() : 0, pkAction->GetID().c_str());
     }
   } else if (GetAnimationInfo("SEE_FRONT", m_iCurAnimationSeq) == "TRUE") {
     SetLookingDirection(kFacingFront, false);

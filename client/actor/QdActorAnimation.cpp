@@ -23,7 +23,6 @@ constexpr float kSlowestSpeed = 0.0001f;
 // attack speed (ability 7113, per 10000).
 constexpr uint16_t kAttackSpeedAnimationAbil = 531;
 constexpr uint16_t kAttackSpeedAbil = 7113;
-const char kNoSlotOrManager[] = "!\"ActorSlot or ActorManager doesn't exist!\"";
 
 const NiControllerSequence* FindSequence(NiActorManager& kManager, int32_t iSequence) {
   return iSequence >= 0 ? kManager.GetSequence(static_cast<uint32_t>(iSequence)) : nullptr;
@@ -63,10 +62,9 @@ bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool 
   ApplyReservedKFM();
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
-  if (pkSlot == nullptr || pkManager == nullptr) {
-    client::AssertLine("QdActor::SetTargetAnimation", __LINE__, kNoSlotOrManager);
-    return false;
-  }
+  // No assertion: an actor whose model still loads has no manager yet, and
+  // the actions it enters meanwhile ask for their animations.
+  if (pkSlot == nullptr || pkManager == nullptr) return false;
   int32_t iBase = -2;
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
   int32_t iSequence = ToClassSequence(iBase);
@@ -226,10 +224,8 @@ bool QdActor::IsAnimationLoop() const {
 float QdActor::GetAnimationLengthOf(const std::string& kName) const {
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
-  if (pkSlot == nullptr || pkManager == nullptr) {
-    client::AssertLine("QdActor::GetAnimationLength", __LINE__, kNoSlotOrManager);
-    return 0.0f;
-  }
+  // As for the target animation, a model still loading is no fault.
+  if (pkSlot == nullptr || pkManager == nullptr) return 0.0f;
   int32_t iSequence = -2;
   if (!pkSlot->GetAnimation(kName, iSequence, false)) return 0.0f;
   const NiControllerSequence* pkSequence = FindSequence(*pkManager, iSequence);
