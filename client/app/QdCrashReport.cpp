@@ -17,6 +17,7 @@
 #include <new>
 
 #include "client/app/QdOskavel.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiLogger.h"
 
 namespace {
@@ -361,6 +362,8 @@ bool QdCrashReport::IsCrashFlagged() { return Crash().bCrashFlag; }
 
 std::string QdCrashReport::WriteReport(const char* pcDescription) {
   PrepareCrashState();
+  // Outside a signal the debugger hears where the report goes.
+  NiOutputDebugString("ErrorReportFile::SetPath - ./Log/Exception\n");
   CrashText kPath;
   const int iFile = OpenCrashFile(kPath);
   if (iFile < 0) return std::string();

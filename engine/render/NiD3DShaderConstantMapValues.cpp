@@ -483,14 +483,17 @@ bool NiD3DShaderConstantMap::ObjectValue(uint32_t uiIndex, uint32_t uiObjectType
         ValueLanes(afValue, kModel.x, kModel.y, kModel.z, 1);
         break;
       }
-      case OBJ_WORLD_TRANSFORM:
-        ValueRotationTranslation(pkEffect->GetWorldRotate(), kPosition, afValue);
-        break;
-      case OBJ_MODEL_TRANSFORM: {
-        NiTransform kModel = kInverse * pkEffect->GetWorldTransform();
-        ValueRotationTranslation(kModel.m_Rotate, kModel.m_Translate, afValue);
+      // A transform's 4x4 carries its scale, as the renderer's own world
+      // matrix does: a scaled geometry's model-space light needs it.
+      case OBJ_WORLD_TRANSFORM: {
+        NiTransform kLight = pkEffect->GetWorldTransform();
+        kLight.m_Translate = kPosition;
+        ValueMatrix(NiDX9Renderer::WorldMatrix(kLight), afValue);
         break;
       }
+      case OBJ_MODEL_TRANSFORM:
+        ValueMatrix(NiDX9Renderer::WorldMatrix(kInverse * pkEffect->GetWorldTransform()), afValue);
+        break;
       case OBJ_SPOT_ATTENUATION:
         if (pkSpot) {
           ValueLanes(afValue, std::cos(pkSpot->GetInnerSpotAngle() * kDegreesToRadians),

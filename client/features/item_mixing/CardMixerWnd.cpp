@@ -21,6 +21,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
+#include "rules/tables/DefResRow.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -256,7 +257,7 @@ void ClearCardMixerUI(XUI::CXUI_Wnd* pkWindow, int32_t iDefaultInsItemNo) {
 }
 
 void ShowCardMixSuccess(const CItemDef* pkDef, const QdBase_Item& kItem) {
-  if (pkDef == nullptr || kItem.IsEmpty()) return;
+  if (pkDef == nullptr || kItem.IsEmpty() || FindDefResRow(pkDef->GetResNo()) == nullptr) return;
   XUI::CXUI_Wnd* pkWindow = XUI::CXUI_Manager::Instance().Call(L"FRM_MONSTER_CARD_MIX_TYPE2_SUCCESS", false, L"");
   if (pkWindow == nullptr) return;
   if (XUI::CXUI_Wnd* pkIcon = Child(pkWindow, L"ICN_ITEM")) {

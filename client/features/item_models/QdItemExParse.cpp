@@ -291,7 +291,7 @@ bool QdItemEx::ParseModelElement(const TiXmlElement& kElement) {
 }
 
 void QdItemEx::ParseKfm(const char* pcPath) {
-  m_spActorManager = QdAMPool2::Instance().LoadActorManager(pcPath, 0, false);
+  m_spActorManager = QdAMPool2::Instance().LoadActorManager(pcPath, 10, false);
   if (m_spActorManager == nullptr) {
     NiLogger(kItemErrorChannel, "[%s] can't load %s item's kfm %s\n", "QdItemEx::ParseXml", GetID().c_str(), pcPath);
   }

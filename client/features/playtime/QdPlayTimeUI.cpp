@@ -5,11 +5,13 @@
 #include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "base/util/Clock.h"
+#include "base/util/POINT2.h"
 #include "base/util/Saturate.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdClientSwitches.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdOskavel.h"
+#include "client/features/tooltips/ToolTipForms.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -271,10 +273,7 @@ void QdPlayTimeUI::CallTimerToolTip(XUI::CXUI_Wnd* pkWindow) {
   } else {
     kText = FormatTTW(799012, kTextUnits, iConn / 60, iConn % 60, iPlay / 60, iPlay % 60, kGrade, m_iRate);
   }
-  XUI::CXUI_Wnd* pkTip = pkManager->Activate(L"ToolTip_Timer", false, L"");
-  if (pkTip == nullptr) return;
-  pkTip->VSetText(kText);
-  pkTip->VSetLocation(kAt.x - 215, kAt.y + 20, true);
+  CallToolTipText(0, kText, POINT2(kAt.x - 215, kAt.y + 20), "ToolTip_Timer", 0, nullptr);
 }
 
 bool QdPlayTimeUI::IsGroundItemBoxPickup() const {

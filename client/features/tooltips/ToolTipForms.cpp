@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/TextConvert.h"
+#include "client/features/tooltips/ToolTipImages.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/Qd2DString.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -112,6 +113,7 @@ void CallToolTipText(int32_t itemNo, const std::wstring& text, POINT2 point, con
   const std::wstring id = formId != nullptr ? UNI(formId) : (cardNo >= 1 ? kCardForm : kItemForm);
   XUI::CXUI_Wnd* form = Windows().Activate(id, false, L"");
   if (form == nullptr) return;
+  if (cardNo >= 1) SetToolTipImages(*form, cardNo);
   std::wstring shown = text;
   if (cardNo >= 1) shown = TTW(40002) + L" \n\n\n" + shown;
   SetCutText(*form, shown);

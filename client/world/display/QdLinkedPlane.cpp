@@ -67,8 +67,7 @@ void QdLinkedPlane::Rebuild() {
   NiCamera* pkCamera = pkWorld ? pkWorld->GetCamera() : nullptr;
   if (!m_spGeometry || !pkCamera) return;
   NiPoint3 d = m_kEnd - m_kStart;
-  const float fLength = d.Length();
-  if (fLength > 0.0f) d = d * (1.0f / fLength);
+  d.Unitize();
   const NiPoint3 a = pkCamera->GetWorldDirection().Cross(d);
   const NiPoint3 b = a.Cross(d);
   const float w = m_fWidth;

@@ -292,6 +292,38 @@ TEST_F(NiD3DShaderConstantMapTest, ObjectConstantsFollowTheShaderLightNumbering)
   EXPECT_TRUE(ConstantMapMessageSeen("Constant Attenuation references a nonexistent NiDynamicEffect"));
 }
 
+TEST_F(NiD3DShaderConstantMapTest, ALightsTransformsKeepTheirScale) {
+  // A point light at (1, 2, 3) grown three times; the geometry grown twice
+  // and raised by 10. Its model-space transform is the inverse of the
+  // geometry's (scale 1/2, translation (0, 0, -5)) after the light's: scale
+  // 3/2, translation (1, 2, 3) / 2 + (0, 0, -5).
+  NiPointer<NiPointLight> spLamp = new NiPointLight;
+  spLamp->SetTranslate(NiPoint3(1, 2, 3));
+  spLamp->SetScale(3.0f);
+  spLamp->Update(0.0f);
+  NiPointer<NiEffectState> spEffects = new NiEffectState;
+  spEffects->AddEffect(spLamp);
+  NiTransform kWorld;
+  kWorld.MakeIdentity();
+  kWorld.m_fScale = 2.0f;
+  kWorld.m_Translate = NiPoint3(0, 0, 10);
+  const uint32_t uiLamp = MapEntry::OBJECT | (2u << 8);
+  ASSERT_EQ(m_spMap->RegisterEntry("WorldTransform", uiLamp, 0, 0, 0, NiFixedString(), 0, 0, nullptr, false), 0u);
+  ASSERT_EQ(m_spMap->RegisterEntry("ModelTransform", uiLamp, 0, 4, 0, NiFixedString(), 0, 0, nullptr, false), 0u);
+  NiD3DShaderConstantMap::DrawContext kContext;
+  kContext.pkEffects = spEffects;
+  kContext.pkWorld = &kWorld;
+  ASSERT_TRUE(m_spMap->SetShaderConstants(m_spProgram, kContext));
+  ExpectRegister(0, {3, 0, 0, 0});
+  ExpectRegister(1, {0, 3, 0, 0});
+  ExpectRegister(2, {0, 0, 3, 0});
+  ExpectRegister(3, {1, 2, 3, 1});
+  ExpectRegister(4, {1.5f, 0, 0, 0});
+  ExpectRegister(5, {0, 1.5f, 0, 0});
+  ExpectRegister(6, {0, 0, 1.5f, 0});
+  ExpectRegister(7, {0.5f, 1, -3.5f, 1});
+}
+
 TEST_F(NiD3DShaderConstantMapTest, TextureTransformsSizesAndBumpValuesComeFromTheMaps) {
   NiPointer<NiTexturingProperty> spTexturing = new NiTexturingProperty;
   auto* pkTransform = new NiTextureTransform(NiPoint2(0.25f, 0.5f), 0.0f, NiPoint2(2.0f, 3.0f), NiPoint2(0, 0),

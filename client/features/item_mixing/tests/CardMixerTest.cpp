@@ -8,6 +8,8 @@
 #include "client/features/item_mixing/QdMonsterCardMixer.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
 #include "client/script/QdScripting.h"
+#include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
@@ -125,6 +127,25 @@ TEST_F(CardMixerTest, InsuranceWithoutAnInsuranceItemSwitchesOff) {
   report.log.clear();
   Run("OnClickMonsterCardMixerType2Start()");
   EXPECT_EQ(report.log, std::vector<std::string>{"warn t790491"});
+}
+
+}  // namespace
+
+namespace {
+
+// The success window shows an item whose icon resource the table holds.
+TEST_F(CardMixerTest, TheSuccessWindowNeedsTheMadeItemsResource) {
+  QdBase_Item kItem;
+  kItem.SetItemNo(9006);
+  kItem.SetCount(1);
+  CItemDef kDef;
+  kDef.SetItemNo(9006);
+  kDef.SetResNo(4321);
+  ShowCardMixSuccess(&kDef, kItem);
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"FRM_MONSTER_CARD_MIX_TYPE2_SUCCESS"), nullptr);
+  kDef.SetResNo(0);
+  ShowCardMixSuccess(&kDef, kItem);
+  EXPECT_NE(XUI::CXUI_Manager::Instance().FindActive(L"FRM_MONSTER_CARD_MIX_TYPE2_SUCCESS"), nullptr);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "client/actor/QdAMPool2.h"
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "client/features/item_models/QdItemEx.h"
 #include "client/features/item_models/tests/ItemModelFixture.h"
 #include "engine/animation/NiActorManager.h"
 #include "engine/scene/NiNode.h"
+#include "testing/FreshRun.h"
 
 namespace {
 
@@ -47,6 +49,16 @@ class ItemModelAnimationTest : public ::testing::Test {
     EXPECT_TRUE(spItem->ParseXml(kDocument.RootElement(), const_cast<CItemDef*>(m_kWorld.Def(kWings))));
     return spItem;
   }
+  // An item's controller comes from the pool, which keeps its managers to
+  // the end: each test runs alone and lets the pool go while the engine
+  // stands, as the program's shut-down does.
+  bool Alone() {
+    m_bAlone = vtest::InFreshRun();
+    return m_bAlone;
+  }
+  void TearDown() override {
+    if (m_bAlone) QdAMPool2::Instance().Destroy();
+  }
   static const char* ControllerRootName(const QdItemEx& kItem) {
     NiAVObject* pkRoot = kItem.GetActorManager()->GetNIFRoot();
     return pkRoot != nullptr ? static_cast<const char*>(pkRoot->GetName()) : "";
@@ -56,11 +68,18 @@ class ItemModelAnimationTest : public ::testing::Test {
   ActorManagerFiles m_kFiles;
   CountingSequenceSource m_kSource;
   std::string m_kOwnMesh;
+  bool m_bAlone = false;
 };
 
 TEST_F(ItemModelAnimationTest, TheControllerDrivesTheMeshAndAMissingOneIsReported) {
+  if (!Alone()) return;
+  itemtest::ChannelLines kPoolLines(9);
   auto spItem = Model(m_kFiles.KFMPath());
   ASSERT_TRUE(spItem->HasActorManager());
+  EXPECT_FALSE(kPoolLines.Has("Unknown ObjectID")) << "asked for as an item model's controller";
+  const QdAMPool2::AMInfo* pkEntry = QdAMPool2::Instance().FindEntry(m_kFiles.KFMPath());
+  ASSERT_NE(pkEntry, nullptr);
+  EXPECT_EQ(pkEntry->iObjectID, 10);
   EXPECT_EQ(spItem->GetObjectKind(), 10);
   EXPECT_EQ(spItem->GetActorManager()->GetNIFRoot(), spItem->GetMeshRoot());
   itemtest::ChannelLines kErrors(8);
@@ -71,6 +90,7 @@ TEST_F(ItemModelAnimationTest, TheControllerDrivesTheMeshAndAMissingOneIsReporte
 }
 
 TEST_F(ItemModelAnimationTest, ABorrowedMeshIsShownUntilTheOwnOneIsRestored) {
+  if (!Alone()) return;
   auto spItem = Model(m_kFiles.KFMPath());
   ASSERT_TRUE(spItem->HasActorManager());
   NiPointer<NiAVObject> spOwn = spItem->GetMeshRoot();

@@ -152,12 +152,16 @@ void QdItemConvertSystemMgr::SendConvert() {
     m_bInProgress = false;
     return;
   }
-  if (MixPlayer::Inventory() == nullptr || m_kNpcGuid.IsNull()) {
+  if (MixPlayer::Inventory() == nullptr) {
     m_bInProgress = false;
     return;
   }
   if (BagCount(m_kMaterialItem.ItemNo()) < m_iNeedCount) {
     AddWarnDataTT(790536, false);
+    m_bInProgress = false;
+    return;
+  }
+  if (m_kNpcGuid.IsNull()) {
     m_bInProgress = false;
     return;
   }

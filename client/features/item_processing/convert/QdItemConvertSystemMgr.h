@@ -40,6 +40,7 @@ class QdItemConvertSystemMgr {
   int32_t GetHaveCount() const { return m_iHaveCount; }
   int32_t GetResultCount() const { return m_iResultCount; }
   const SItemPos& GetMaterialPos() const { return m_kMaterialPos; }
+  bool HasMaterial() const { return !m_kMaterialItem.IsEmpty(); }
 
  private:
   bool m_bInProgress = false;

@@ -43,10 +43,13 @@ void lwUIItemConvertSystem::SetInProgress() { Convert().SetInProgress(); }
 void lwUIItemConvertSystem::DisplaySrcIcon() { Convert().DisplaySrcIcon(m_pkWnd); }
 void lwUIItemConvertSystem::Clear(bool bForgetNpc) { Convert().Clear(bForgetNpc); }
 
+// A material taken before is taken again from the first bag item of the
+// number the wrapped icon holds.
 bool lwUIItemConvertSystem::SetMaterialItem() {
   const QdInventory* pkInven = MixPlayer::Inventory();
   int32_t iItemNo = 0;
-  if (m_pkWnd == nullptr || pkInven == nullptr || !m_pkWnd->CopyCustomDataTo(&iItemNo, sizeof iItemNo) || iItemNo == 0) {
+  if (!Convert().HasMaterial() || m_pkWnd == nullptr || pkInven == nullptr ||
+      !m_pkWnd->CopyCustomDataTo(&iItemNo, sizeof iItemNo) || iItemNo == 0) {
     return false;
   }
   SItemPos kPos;

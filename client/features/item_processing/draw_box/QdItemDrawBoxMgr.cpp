@@ -8,8 +8,8 @@
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/UIWindowGlobals.h"
-#include "client/uiscript/icon/UIItemRequests.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -72,8 +72,9 @@ bool QdItemDrawBoxMgr::SendRequest() {
     BoxGone();
     return false;
   }
-  // The event box's request is the item use's, with the server time.
-  const Kt::Stream kPacket = m_kKind.bSendsTime ? ItemUseRequest(m_kBoxPos) : Kt::Stream(m_kKind.usRequest, m_kBoxPos);
+  Kt::Stream kPacket(m_kKind.usRequest, m_kBoxPos);
+  // The event box's request carries the stored server time.
+  if (m_kKind.bSendsTime) kPacket.Push(ServerTimeSequence::Next(true));
   if (g_kNetwork.SendPacket(kPacket)) return true;
   NiLogger(8, "[QdItemDrawBoxMgr::SendRequest] request %u was not sent", m_kKind.usRequest);
   return false;

@@ -177,9 +177,9 @@ void QdItemMaking::SelectResultGroup(int32_t iGroup) {
   }
 }
 
+// The short form names no definition: the request goes also with nothing
+// chosen, at no cost.
 void QdItemMaking::MakingItem() const {
-  // Without a chosen definition the request would make nothing.
-  if (m_iMakingNo == 0) return;
   const CUnit* pkUnit = MixPlayer::Unit();
   if (pkUnit != nullptr && pkUnit->GetAbil64(MixPlayer::kMoneyAbil) < GetNeedMoney()) {
     AddWarnDataTT(1500, false);

@@ -5,8 +5,8 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/net/DispatchOutput.h"
-#include "client/net/state/ServerTime.h"
 #include "client/script/InterfaceText.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/DefinitionTexts.h"
 #include "client/world/QdWorld.h"
 #include "engine/system/NiLogger.h"
@@ -97,7 +97,7 @@ void QdMemTransCard::UseCard() const {
   }
   Kt::Stream kPacket(PT_C_M_REQ_USE_MEM_PORTAL);
   kPacket.Push(m_kCardPos);
-  kPacket.Push(ServerElapsedTime32());
+  kPacket.Push(ServerTimeSequence::Next(false));
   kPacket.Push(kPlace);
   g_kNetwork.SendPacket(kPacket);
 }

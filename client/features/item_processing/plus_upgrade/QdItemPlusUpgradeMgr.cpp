@@ -11,6 +11,7 @@
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeWnd.h"
 #include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/features/sound/QdSoundMan.h"
+#include "client/features/tooltips/QdItemUpgradeInfo.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -21,6 +22,7 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/QdInventory.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -171,15 +173,14 @@ void QdItemPlusUpgradeMgr::RegisterMaterial(int32_t iSlot, const SItemPos& kPos,
   }
 }
 
-void QdItemPlusUpgradeMgr::LackMaterial(int32_t iSlot) const {
+// Outside the cash-shop region the player is told; inside it the shop
+// offers the material of the source's plus level.
+void QdItemPlusUpgradeMgr::LackMaterial() const {
   if (Kt::TextServiceRegion() != kCashShopRegion) {
     CallScript("CommonMsgBoxByTextTable", 790401, 1);
     return;
   }
-  // The cash shop's offer of the plus level's materials waits for the cash
-  // shop; the success-rate item has its own buying script.
-  SPlusUpgradeRow kRow;
-  if (iSlot == 2 && FindUpgradeRow(kRow)) CallScript("OnCallStaticCashItemBuy", 1, kRow.iRateUpNo);
+  CallScript("OnCallStaticCashItemBuy", 0, static_cast<int32_t>(m_kSrcItem.EnchantInfo().GetPlusLevel()));
 }
 
 void QdItemPlusUpgradeMgr::SetMaterialItem(XUI::CXUI_Wnd* pkForm) {
@@ -205,7 +206,7 @@ void QdItemPlusUpgradeMgr::ToggleInsure(XUI::CXUI_Wnd& kForm) {
   }
   std::map<int32_t, int32_t> kItems = MixPlayer::ItemsOfUseType(kInsureUseType);
   if (kItems.empty()) {
-    LackMaterial(1);
+    LackMaterial();
     PlusUpgradeWnd::RefreshRegButton(&kForm, true);
     return;
   }
@@ -238,7 +239,7 @@ void QdItemPlusUpgradeMgr::RegisterFound(int32_t iSlot, int32_t iItemNo, XUI::CX
       CallScript("OnCallStaticCashItemBuy", 1, bRow ? kRow.iRateUpNo : 0);
     }
   } else if (iSlot == 1 && bRow && MixPlayer::HeldCount(kRow.iInsureNo) < kRow.sInsureCount) {
-    LackMaterial(1);
+    LackMaterial();
   } else {
     RegisterMaterial(iSlot, kPos, false);
     if (iSlot == 1) PlusUpgradeWnd::RefreshRegButton(&kForm, false);
@@ -396,9 +397,33 @@ void QdItemPlusUpgradeMgr::NotifyPlusStatGain() {
   m_iLastResult = 0;
   const CItemDef* pkDef = MixPlayer::ItemDef(m_kSrcItem.ItemNo());
   if (pkDef == nullptr) return;
+  const SEnchantInfo& kEnchant = m_kSrcItem.EnchantInfo();
+  if (kEnchant.GetPlusLevel() != 0 && kEnchant.GetEnchantType() != 0) WarnPlusStatGain(*pkDef, kEnchant);
   int32_t iLimit = 0;
   const int32_t iPlus = static_cast<int32_t>(m_kSrcItem.EnchantInfo().GetPlusLevel());
   if (!GetMaxPlusLevel(MixPlayer::RarityGrade(m_kSrcItem), KindFlag(*pkDef), iLimit, m_kSrcItem) || iPlus >= iLimit) {
     m_kSrcItem = QdBase_Item(QdBase_Item::Cleared{});
   }
+}
+
+// What the new plus level adds over the one before: the two attack lines of
+// weapons and companion items, else the two defence lines.
+void QdItemPlusUpgradeMgr::WarnPlusStatGain(const CItemDef& kDef, const SEnchantInfo& kEnchant) const {
+  const uint32_t uPlus = kEnchant.GetPlusLevel();
+  QdItemUpgradeInfo kNow;
+  QdItemUpgradeInfo kBefore;
+  kNow.AddFromEnchant(m_kSrcItem, &kDef, kEnchant, uPlus);
+  kBefore.AddFromEnchant(m_kSrcItem, &kDef, kEnchant, uPlus - 1);
+  const QdItemUpgradeInfo kGain = kNow - kBefore;
+  const auto Value = [&kGain](int iNumber) { return std::to_wstring(kGain.GetTotal(iNumber)); };
+  if ((kDef.GetAbil(5002) & 0x40) != 0 || KindFlag(kDef)) {
+    for (const int iFirst : {1, 3}) {
+      AddWarnData(TTW(iFirst == 1 ? 5003 : 5004) + L" [" + TTW(1235) + L" +" + Value(iFirst) + L" / " + TTW(1236) +
+                      L" +" + Value(iFirst + 1) + L"] " + TTW(1234),
+                  0, false);
+    }
+    return;
+  }
+  AddWarnData(TTW(5041) + L" [ +" + Value(5) + L"] " + TTW(1234), 0, false);
+  AddWarnData(TTW(5042) + L" [ +" + Value(6) + L"] " + TTW(1234), 0, false);
 }

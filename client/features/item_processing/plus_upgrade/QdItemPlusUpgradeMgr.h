@@ -11,6 +11,9 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/SItemPos.h"
 
+class CItemDef;
+class SEnchantInfo;
+
 namespace Kt {
 class Stream;
 }
@@ -78,10 +81,11 @@ class QdItemPlusUpgradeMgr {
  private:
   void ToggleInsure(XUI::CXUI_Wnd& kForm);
   void ToggleRateUp(XUI::CXUI_Wnd& kForm);
-  void LackMaterial(int32_t iSlot) const;
+  void LackMaterial() const;
   void RegisterFound(int32_t iSlot, int32_t iItemNo, XUI::CXUI_Wnd& kForm);
   void TakeInsureAgain(uint32_t uPlusLevel);
   void TakeRateUpAgain(int16_t sCount);
+  void WarnPlusStatGain(const CItemDef& kDef, const SEnchantInfo& kEnchant) const;
 
   uint32_t m_iLastInsureItemNo = 0;
   Kt::GUID m_kSrcGuid;

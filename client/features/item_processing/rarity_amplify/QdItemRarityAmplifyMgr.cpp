@@ -5,6 +5,7 @@
 #include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/rarity_amplify/RarityAmplifyWnd.h"
 #include "client/features/sound/QdSoundMan.h"
@@ -83,7 +84,7 @@ void AnnounceAmplifiedOptions(const QdBase_Item& kItem, const CItemDef& kDef, co
 
 QdItemRarityAmplifyMgr::QdItemRarityAmplifyMgr() {
   Clear();
-  RarityAmplifyWnd::InitEffectModel();
+  MixEffectView::Init();
 }
 
 void QdItemRarityAmplifyMgr::ForgetSrcItem() {
@@ -218,7 +219,7 @@ bool QdItemRarityAmplifyMgr::CheckAmplify() {
 void QdItemRarityAmplifyMgr::StartAmplify() {
   if (!CheckAmplify() || RarityAmplifyWnd::Window() == nullptr) return;
   RarityAmplifyWnd::EnableTry(false);
-  RarityAmplifyWnd::SetSpinEffect(true);
+  MixEffectView::ShowSpin(true);
   m_fStartTime = RuntimeGlobals::GetAccumTime();
   m_bInProgress = true;
   MixPlayer::PlaySound("Enchant");
@@ -272,7 +273,7 @@ bool QdItemRarityAmplifyMgr::Tick() {
     m_fStartTime = 0.0f;
     m_bInProgress = false;
     SendRequest();
-    RarityAmplifyWnd::SetSpinEffect(false);
+    MixEffectView::ShowSpin(false);
     bDraw = false;
   } else if (!m_bInProgress && fElapsed > kResultSeconds) {
     m_iResultCode = kNoResult;

@@ -1,40 +1,25 @@
 #include "client/features/item_processing/rarity_amplify/RarityAmplifyWnd.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/memory/TSingleton.h"
 #include "base/text/vstring.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_processing/rarity_amplify/QdItemRarityAmplifyMgr.h"
 #include "client/script/InterfaceText.h"
-#include "client/ui/QdUIModel.h"
-#include "client/ui/QdUIModelContainer.h"
-#include "client/world/render/QdNifMan.h"
-#include "client/world/render/QdRenderer.h"
-#include "engine/scene/NiNode.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
 
 namespace RarityAmplifyWnd {
 namespace {
 
-constexpr const char* kSpinModel = "ef_UImix_01_NIF";
-constexpr const char* kSuccessModel = "ef_UImix_01_SUCC_NIF";
-constexpr const char* kFailModel = "ef_UImix_01_FAIL_NIF";
 constexpr int32_t kCarriedItemFails[] = {static_cast<int32_t>(0x80004BD6), static_cast<int32_t>(0x80004BD7)};
 
 void SetZeroData(XUI::CXUI_Wnd* pkWnd) {
   const int32_t iZero = 0;
   if (pkWnd != nullptr) pkWnd->SetCustomData(&iZero, sizeof iZero);
-}
-
-QdUIModel* EffectModel() { return QdUIModelContainer::Instance().FindUIModel(kEffectView); }
-
-void ShowOnly(QdUIModel& kModel, const char* pcShown) {
-  for (const char* pcModel : {kSpinModel, kSuccessModel, kFailModel}) {
-    kModel.SetModelVisible(pcModel, pcShown != nullptr && std::string(pcModel) == pcShown);
-  }
-  if (pcShown != nullptr) kModel.StartNIFAnimation(pcShown);
 }
 
 std::wstring HaveOfNeed(int32_t iTextNo, int32_t iHave, int32_t iNeed) {
@@ -81,40 +66,11 @@ void RefreshExplainText() {
                    HaveOfNeed(1542, iMaterial, kMgr.GetNeedMaterialCount()));
 }
 
-void InitEffectModel() {
-  // Without a renderer there is nothing to draw into.
-  if (QdRenderer::GetRenderer(QdRenderer::Instance()) == nullptr) return;
-  QdUIModelContainer& kViews = QdUIModelContainer::Instance();
-  if (kViews.FindUIModel(kEffectView) == nullptr) kViews.InitRenderModel(kEffectView, POINT2(230, 230), true, true);
-  QdUIModel* pkModel = EffectModel();
-  if (pkModel == nullptr) return;
-  pkModel->AddNIF(kSpinModel, QdNifMan::Instance().GetNif("../Data/5_Effect/4_UI/ef_UImix_01_spin.nif"), false,
-                  false, false);
-  pkModel->AddNIF(kSuccessModel, QdNifMan::Instance().GetNif("../Data/5_Effect/4_UI/ef_UImix_02_succ.nif"), false,
-                  false, false);
-  pkModel->AddNIF(kFailModel, QdNifMan::Instance().GetNif("../Data/5_Effect/4_UI/ef_UImix_03_fail.nif"), false,
-                  false, false);
-  pkModel->SetOrthoZoomMinMax(-300.0f, 300.0f);
-  pkModel->OrthoZoom() += 210.0f;
-}
-
-void SetSpinEffect(bool bShow) {
-  QdUIModel* pkModel = EffectModel();
-  if (pkModel == nullptr) return;
-  if (!bShow) {
-    pkModel->SetModelVisible(kSpinModel, false);
-    return;
-  }
-  pkModel->SetEnableUpdate(true);
-  ShowOnly(*pkModel, kSpinModel);
-}
-
 void SetResultEffect(int32_t iCode) {
-  QdUIModel* pkModel = EffectModel();
-  if (pkModel == nullptr) return;
   const bool bFail = std::find(std::begin(kCarriedItemFails), std::end(kCarriedItemFails), iCode) !=
                      std::end(kCarriedItemFails);
-  ShowOnly(*pkModel, iCode == 0 ? kSuccessModel : (bFail ? kFailModel : nullptr));
+  MixEffectView::ShowResult(iCode == 0 ? MixEffectView::EResult::Success
+                                       : (bFail ? MixEffectView::EResult::Failure : MixEffectView::EResult::None));
 }
 
 }  // namespace RarityAmplifyWnd

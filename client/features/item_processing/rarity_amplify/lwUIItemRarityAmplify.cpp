@@ -4,13 +4,12 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/MixControls.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/rarity_amplify/QdItemRarityAmplifyMgr.h"
 #include "client/features/item_processing/rarity_amplify/RarityAmplifyWnd.h"
 #include "client/script/LuaClass.h"
-#include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
-#include "client/world/render/QdRenderer.h"
 #include "rules/items/CItemDef.h"
 #include "xui/base/CXUI_Wnd.h"
 
@@ -79,14 +78,11 @@ double lwUIItemRarityAmplify::GetAmplifyNeedMoney() { return static_cast<double>
 void lwUIItemRarityAmplify::OnDisplay() {
   const QdItemRarityAmplifyMgr& kMgr = Amplify();
   if (!kMgr.InProgress() && kMgr.ResultCode() == QdItemRarityAmplifyMgr::kNoResult) return;
-  QdUIModelContainer& kViews = QdUIModelContainer::Instance();
-  if (kViews.FindUIModel(RarityAmplifyWnd::kEffectView) != nullptr) kViews.AddToDrawList(RarityAmplifyWnd::kEffectView);
+  MixEffectView::Queue();
 }
 
 void lwUIItemRarityAmplify::OnTick(lwPoint2 kPoint) {
-  if (Amplify().Tick()) {
-    QdUIModelContainer::Instance().RenderModel(RarityAmplifyWnd::kEffectView, QdRenderer::Instance(), kPoint());
-  }
+  if (Amplify().Tick()) MixEffectView::Draw(kPoint());
 }
 
 void lwUIItemRarityAmplify::DisplaySrcIcon() {

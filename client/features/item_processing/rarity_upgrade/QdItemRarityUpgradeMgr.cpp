@@ -7,6 +7,7 @@
 #include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeWnd.h"
@@ -47,6 +48,11 @@ bool IsRarityInsureUsable(int32_t iItemNo) {
 void LackRarityMaterial() { CallScript("CommonMsgBoxByTextTable", 790401, 1); }
 
 }  // namespace
+
+QdItemRarityUpgradeMgr::QdItemRarityUpgradeMgr() {
+  Clear(false);
+  MixEffectView::Init();
+}
 
 void QdItemRarityUpgradeMgr::ClearTarget() {
   m_kTargetItem = QdBase_Item(QdBase_Item::Cleared{});
@@ -266,6 +272,7 @@ int64_t QdItemRarityUpgradeMgr::GetUpgradeNeedMoney() const {
 }
 
 bool QdItemRarityUpgradeMgr::StartSpin() {
+  MixEffectView::ShowSpin(true);
   m_bInProgress = true;
   m_fStartTime = RuntimeGlobals::GetAccumTime();
   return SendRequest(false);
@@ -299,14 +306,23 @@ bool QdItemRarityUpgradeMgr::TickSpin() {
   return true;
 }
 
-void QdItemRarityUpgradeMgr::UpdateResult() {
-  if (!m_bInProgress && RuntimeGlobals::GetAccumTime() - m_fStartTime > kResultSeconds) m_iResultCode = -1;
+bool QdItemRarityUpgradeMgr::UpdateResult() {
+  if (!m_bInProgress && RuntimeGlobals::GetAccumTime() - m_fStartTime > kResultSeconds) SetResultEffect(-1);
+  return m_bInProgress || m_iResultCode != -1;
+}
+
+void QdItemRarityUpgradeMgr::SetResultEffect(int32_t iCode) {
+  m_iResultCode = iCode;
+  MixEffectView::EResult eShown = MixEffectView::EResult::None;
+  if (iCode == 0) eShown = MixEffectView::EResult::Success;
+  if (iCode == 8 || iCode == 9) eShown = MixEffectView::EResult::Failure;
+  MixEffectView::ShowResult(eShown);
 }
 
 void QdItemRarityUpgradeMgr::RecvRarityUpgradeResult(Kt::Stream& kPacket) {
   int32_t iCode = -1;
   if (!kPacket.Pop(iCode) || iCode == -1) return;
-  m_iResultCode = iCode;
+  SetResultEffect(iCode);
   if (iCode < 0 || iCode > 9) return;
   int32_t iText = 0;
   switch (iCode) {

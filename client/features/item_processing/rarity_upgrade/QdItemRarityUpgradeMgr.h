@@ -32,7 +32,7 @@ class QdItemRarityUpgradeMgr {
   static constexpr float kSpinSeconds = 0.667f;
   static constexpr float kResultSeconds = 0.53f;
 
-  QdItemRarityUpgradeMgr() { Clear(false); }
+  QdItemRarityUpgradeMgr();
   virtual ~QdItemRarityUpgradeMgr() = default;
 
   bool SetSrcItem(const SItemPos& kPos);
@@ -48,7 +48,12 @@ class QdItemRarityUpgradeMgr {
   // The spin's end sends the request; false while it still turns.
   bool TickSpin();
   // The result on show ends after its time.
-  void UpdateResult();
+  // The result code goes to none once a result has been on show 0.53 s;
+  // false when nothing is to be drawn.
+  bool UpdateResult();
+  // Stores the code; success shows the success scene, codes 8 and 9 the
+  // failure scene, other codes none.
+  void SetResultEffect(int32_t iCode);
   void RecvRarityUpgradeResult(Kt::Stream& kPacket);
   void RestoreAfterItemChange();
   void NotifyChangedOption();

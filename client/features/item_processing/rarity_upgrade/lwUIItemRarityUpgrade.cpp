@@ -4,6 +4,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/MixControls.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/plus_upgrade/PlusUpgradeWnd.h"
 #include "client/features/item_processing/rarity_upgrade/QdItemRarityUpgradeMgr.h"
@@ -11,7 +12,6 @@
 #include "client/features/tooltips/ItemNameTexts.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
-#include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
 #include "client/uiscript/UIMessageBoxes.h"
 #include "rules/items/CItemDef.h"
@@ -21,8 +21,6 @@
 #include "xui/manager/CXUI_Manager.h"
 
 namespace {
-
-constexpr const char* kEffectView = "ef_UImix_01";
 
 QdItemRarityUpgradeMgr& Rarity() { return Kt::TSingleton<QdItemRarityUpgradeMgr>::Instance(); }
 
@@ -138,7 +136,10 @@ void lwUIItemRarityUpgrade::DisplayResultItemIcon() {
   if (pkMark != nullptr) pkMark->VVisible(!bKnown);
 }
 
-void lwUIItemRarityUpgrade::ClearUpgradeData() { Rarity().Clear(false); }
+void lwUIItemRarityUpgrade::ClearUpgradeData() {
+  MixEffectView::ShowSpin(false);
+  Rarity().Clear(false);
+}
 
 bool lwUIItemRarityUpgrade::SendReqRarityUpgrade(bool bSend) {
   return bSend ? Rarity().SendRequest(true) : Rarity().StartSpin();
@@ -173,11 +174,13 @@ int32_t lwUIItemRarityUpgrade::CheckOK() {
 }
 
 void lwUIItemRarityUpgrade::OnDisplay() {
-  if (Rarity().InProgress() || Rarity().ResultCode() != -1) QdUIModelContainer::Instance().AddToDrawList(kEffectView);
+  if (Rarity().InProgress() || Rarity().ResultCode() != -1) MixEffectView::Queue();
 }
 
-void lwUIItemRarityUpgrade::OnTick(lwUIWnd) {
-  if (!Rarity().TickSpin()) Rarity().UpdateResult();
+void lwUIItemRarityUpgrade::OnTick(lwUIWnd kWnd) {
+  if (Rarity().TickSpin() || kWnd.GetWnd() == nullptr || !Rarity().UpdateResult()) return;
+  const POINT3INT kAt = kWnd.GetWnd()->TotalLocation();
+  MixEffectView::Draw(POINT2(kAt.x, kAt.y));
 }
 
 bool lwUIItemRarityUpgrade::InProgress() { return Rarity().InProgress(); }

@@ -137,7 +137,8 @@ bool QdSealProcess::AddSealItem(XUI::CXUI_Wnd* pkList, const QdBase_Item& kItem,
   const int32_t iSealed = kItem.EnchantInfo().IsSealMarkB() ? 1 : 0;
   if (pkSealList == nullptr || iSealed != iMode || pkDef == nullptr) return false;
   XUI::tagListItem* pkRow = pkSealList->AddItem(std::wstring(), 0);
-  if (pkRow == nullptr || pkRow->pWnd == nullptr) return false;
+  // An eligible item the list refused still counts as found.
+  if (pkRow == nullptr || pkRow->pWnd == nullptr) return true;
   pkRow->pWnd->SetCustomData(&kPos, sizeof kPos);
   const int32_t iItemNo = kItem.ItemNo();
   mixui::Store(pkRow->pWnd->GetControl(L"IMG_ICON"), &iItemNo, sizeof iItemNo);

@@ -112,7 +112,8 @@ int32_t AddCardListItem(XUI::CXUI_List* pkList, const QdBase_Item& kItem, const 
   const int32_t iLevel = pkDef->GetAbil(2025);
   if (iLevel < kFit.iMinLevel || iLevel > kFit.iMaxLevel) return kNotApplicable;
   XUI::tagListItem* pkEntry = pkList->AddItem(std::wstring(), 0);
-  if (pkEntry == nullptr || pkEntry->pWnd == nullptr) return kNotApplicable;
+  // A fitting item the list refused still counts as found.
+  if (pkEntry == nullptr || pkEntry->pWnd == nullptr) return kAdded;
   pkEntry->pWnd->SetCustomData(&kPos, sizeof kPos);
   const int32_t iItemNo = kItem.ItemNo();
   mixui::Store(pkEntry->pWnd->GetControl(L"IMG_ICON"), &iItemNo, sizeof iItemNo);

@@ -6,6 +6,7 @@
 #include "base/text/vstring.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/MixControls.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/socket/SocketSystemWnd.h"
 #include "client/net/DispatchOutput.h"
@@ -66,6 +67,17 @@ bool PopCode(Kt::Stream& kPacket, const char* pcWhat, int32_t& iCode) {
 }
 
 }  // namespace
+
+QdItemSocketSystemMgr::QdItemSocketSystemMgr() {
+  MixEffectView::Init();
+  Clear(false);
+}
+
+void QdItemSocketSystemMgr::SetResultEffect(int32_t iState) {
+  m_iResultCode = iState;
+  if (iState == 0) MixEffectView::ShowResult(MixEffectView::EResult::Success);
+  if (iState == 8 || iState == 9) MixEffectView::ShowResult(MixEffectView::EResult::Failure);
+}
 
 void QdItemSocketSystemMgr::Clear(bool bAlsoNpc) {
   m_kResultItem = QdBase_Item(QdBase_Item::Cleared{});
@@ -498,6 +510,7 @@ bool QdItemSocketSystemMgr::SendRequest() {
 }
 
 void QdItemSocketSystemMgr::StartSpin() {
+  MixEffectView::ShowSpin(true);
   m_bInProgress = true;
   m_fStartTime = RuntimeGlobals::GetAccumTime();
 }

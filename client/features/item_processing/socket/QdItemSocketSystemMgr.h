@@ -30,7 +30,7 @@ class QdItemSocketSystemMgr {
   static constexpr float kSpinSeconds = 0.667f;
   static constexpr float kResultSeconds = 0.53f;
 
-  QdItemSocketSystemMgr() { Clear(false); }
+  QdItemSocketSystemMgr();
   virtual ~QdItemSocketSystemMgr() = default;
 
   void Clear(bool bAlsoNpc);
@@ -75,7 +75,9 @@ class QdItemSocketSystemMgr {
   void RecvSocketExtractionResult(Kt::Stream& kPacket);
   // The result text of a refusal code; it sets the result state too.
   int32_t GetResultText(int32_t iCode);
-  void SetResultEffect(int32_t iState) { m_iResultCode = iState; }
+  // Stores the state; 0 shows the success scene, 8 and 9 the failure
+  // scene, other states keep the scenes as they are.
+  void SetResultEffect(int32_t iState);
 
   bool IsSocketItemChanged() const { return m_kItem.IsEmpty() || m_kItem.Guid() != m_kItemGuid; }
   bool GetSocketSystemEmpty();

@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "client/features/item_mixing/MixControls.h"
+#include "client/features/item_mixing/MixEffectView.h"
 #include "client/features/item_mixing/MixPlayer.h"
 #include "client/features/item_processing/socket/MonsterCardWnd.h"
 #include "client/features/item_processing/socket/QdItemSocketSystemMgr.h"
@@ -10,7 +11,6 @@
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
-#include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUIScene.h"
 #include "rules/items/ItemSocketRules.h"
 #include "rules/items/QdInventory.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kEffectView = "ef_UImix_01";
 
 QdItemSocketSystemMgr& Socket() { return Kt::TSingleton<QdItemSocketSystemMgr>::Instance(); }
 
@@ -142,7 +141,10 @@ void lwUIItemSocketSystem::DisplayResultItemIcon() {
   mixui::SetText(pkName, kText);
 }
 
-void lwUIItemSocketSystem::ClearUpgradeData() { Socket().Clear(false); }
+void lwUIItemSocketSystem::ClearUpgradeData() {
+  MixEffectView::ShowSpin(false);
+  Socket().Clear(false);
+}
 
 bool lwUIItemSocketSystem::SendReqSocketSystem(bool) {
   Socket().StartSpin();
@@ -163,11 +165,13 @@ void lwUIItemSocketSystem::Clear(bool bAlsoNpc) { Socket().Clear(bAlsoNpc); }
 int32_t lwUIItemSocketSystem::CheckOK() { return Socket().CheckOK(); }
 
 void lwUIItemSocketSystem::OnDisplay() {
-  if (Socket().InProgress() || Socket().ResultCode() != -1) QdUIModelContainer::Instance().AddToDrawList(kEffectView);
+  if (Socket().InProgress() || Socket().ResultCode() != -1) MixEffectView::Queue();
 }
 
-void lwUIItemSocketSystem::OnTick(lwUIWnd) {
-  if (!Socket().TickSpin()) Socket().UpdateResult();
+void lwUIItemSocketSystem::OnTick(lwUIWnd kWnd) {
+  if (Socket().TickSpin() || kWnd.GetWnd() == nullptr || !Socket().UpdateResult()) return;
+  const POINT3INT kAt = kWnd.GetWnd()->TotalLocation();
+  MixEffectView::Draw(POINT2(kAt.x, kAt.y));
 }
 
 bool lwUIItemSocketSystem::InProgress() { return Socket().InProgress(); }

@@ -9,9 +9,9 @@
 #include "client/script/InterfaceText.h"
 #include "client/script/RuntimeGlobals.h"
 #include "client/script/ScriptCall.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
-#include "client/uiscript/QdUIScriptServices.h"
 #include "engine/system/NiLogger.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -77,7 +77,7 @@ bool QdTreasureChestMgr::OpenChestWindow(int32_t iChestNo, const SItemPos& kPos)
   pkSlot->VVisible(false);
   pkReward->ClearCustomData();
   RemoveKey();
-  if (m_kTable.empty()) g_kNetwork.SendPacket(Kt::Stream(kTableRequest, UIScriptServices().ServerElapsedTime32()));
+  if (m_kTable.empty()) g_kNetwork.SendPacket(Kt::Stream(kTableRequest, ServerTimeSequence::Next(true)));
   if (kPos == SItemPos::NullData() || iChestNo == 0) return true;
   m_kChestPos = kPos;
   m_iChestNo = iChestNo;
@@ -185,7 +185,7 @@ void QdTreasureChestMgr::SendReqOpenChest() {
   Kt::Stream kPacket(kOpenRequest);
   kPacket.Push(m_kChestPos);
   kPacket.Push(m_kKeyPos);
-  kPacket.Push(UIScriptServices().ServerElapsedTime32());
+  kPacket.Push(ServerTimeSequence::Next(true));
   if (!g_kNetwork.SendPacket(kPacket)) NiLogger(8, "[QdTreasureChestMgr::SendReqOpenChest] the request was not sent");
 }
 

@@ -15,6 +15,9 @@
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/quest/QdDefPlayerPlayTime.h"
+#include "xui/base/CXUI_Globals.h"
+#include "xui/base/CXUI_Wnd.h"
+#include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 
 namespace {
@@ -262,17 +265,34 @@ TEST_F(PlayTimeUITest, ANoticeIsDueOnlyAtItsTimeAndThenTheNextIsAsked) {
   EXPECT_EQ(warning->FontColor(), 0xFFFFF954u);
 }
 
+// The tooltip opens in the program's window manager through the text
+// tooltip opener, which leaves the form's sub box hidden.
 TEST_F(PlayTimeUITest, TheTooltipOutsideTheRuleShowsTheConnectionTime) {
+  ASSERT_TRUE(xuitest::InitProgramManager());
+  XUI::CXUI_Manager& program = XUI::CXUI_Manager::Instance();
+  ASSERT_TRUE(program.Reader().ParseText(R"(<XUI>
+    <FORM ID="BTN_TIMER" W="40" H="40"/>
+    <FORM ID="ToolTip_Timer" W="100" H="20"><FORM ID="SFRM_TTEA_BOX" W="50" H="10"/></FORM>
+  </XUI>)"));
+  XUI::CXUI_Manager* fixtureManager = XUI::Globals().manager;
+  XUI::Globals().manager = &program;
   texts.SetText(990, L"conn %d:%02d");
   SetRecord(false, 0, 0);
-  XUI::CXUI_Wnd* button = manager->Activate(L"BTN_TIMER", false, L"");
+  XUI::CXUI_Wnd* button = program.Activate(L"BTN_TIMER", false, L"");
+  ASSERT_NE(button, nullptr);
   button->VSetLocation(300, 100, false);
   ui.CallTimerToolTip(button);
-  XUI::CXUI_Wnd* tip = manager->FindActive(L"ToolTip_Timer");
-  ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->Text(), L"conn 0:00");
-  EXPECT_EQ(tip->Location().x, 85);
-  EXPECT_EQ(tip->Location().y, 120);
+  XUI::CXUI_Wnd* tip = program.FindActive(L"ToolTip_Timer");
+  const std::wstring text = tip != nullptr ? tip->Text() : L"none";
+  const POINT3INT at = tip != nullptr ? tip->Location() : POINT3INT();
+  const bool subBoxShown = tip != nullptr && tip->GetControl(L"SFRM_TTEA_BOX")->VIsVisible();
+  XUI::Globals().manager = fixtureManager;
+  program.CloseAll();
+  program.VDisplay();
+  EXPECT_EQ(text, L"conn 0:00");
+  EXPECT_EQ(at.x, 85);
+  EXPECT_EQ(at.y, 120);
+  EXPECT_FALSE(subBoxShown);
 }
 
 TEST_F(PlayTimeUITest, OnlyAWebPassportAddressIsOpenedBeforeQuitting) {

@@ -116,6 +116,9 @@ TEST_F(ToolTipFormsTest, CardsOpenTheCardFormWithItsHeading) {
   defs.Clear();
   ASSERT_NE(Open(L"ToolTipMonsterCard"), nullptr);
   EXPECT_EQ(Open(L"ToolTipMonsterCard")->Text(), L"tt40002 \n\n\ncard");
+  // The tooltip image table holds no row for the card, so its pictures hide.
+  EXPECT_FALSE(Open(L"ToolTipMonsterCard")->GetControl(L"ToolTip_Image")->VIsVisible());
+  EXPECT_FALSE(Open(L"ToolTipMonsterCard")->GetControl(L"ToolTip_Image_Add02")->VIsVisible());
   ASSERT_NE(Open(L"TOOLTIP2"), nullptr);
   EXPECT_EQ(Open(L"TOOLTIP2")->Text(), L"item");
   EXPECT_EQ(Open(L"ToolTip_Premium")->Text(), L"named");

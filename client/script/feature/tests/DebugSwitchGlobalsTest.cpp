@@ -15,6 +15,7 @@
 #include "client/script/tests/ScriptFixture.h"
 #include "client/ui/QdUIScene.h"
 #include "engine/system/NiLogger.h"
+#include "platform/win32/DebugOutput.h"
 #include "platform/win32/MessageBox.h"
 #include "rules/tables/DecoratedTexts.h"
 #include "testing/TempDir.h"
@@ -124,9 +125,13 @@ TEST_F(DebugSwitchGlobalsTest, TheMessageBoxAsksOnlyWhileBoxesShow) {
   Run("MessageBox('loud', 'c') MessageBox(nil, 'c')");
   const bool bReportOnCancel = std::filesystem::exists("Log/Exception");
   win32::MessageBox::SetAnswer(win32::IDOK);
+  ASSERT_TRUE(win32::DebugOutput::SendToFile(kDir / "debug.txt"));
   Run("MessageBox('report', 'c')");
+  win32::DebugOutput::SendToStandardError();
   const bool bReportOnOk = std::filesystem::exists("Log/Exception") && !std::filesystem::is_empty("Log/Exception");
   std::filesystem::current_path(kPrevious);
+  EXPECT_NE(vtest::ReadFile(kDir / "debug.txt").find("ErrorReportFile::SetPath - ./Log/Exception\n"), std::string::npos)
+      << "the debugger hears where the report goes";
   ASSERT_EQ(win32::MessageBox::Shown().size(), 2u);
   EXPECT_EQ(win32::MessageBox::Shown()[0].text.rfind(L"loud\n Save Dump File?", 0), 0u);
   EXPECT_EQ(win32::MessageBox::Shown()[0].caption, L"c");

@@ -97,6 +97,8 @@ TEST_F(LinkedPlaneTest, TheBandCrossesItsLineAsTheViewSeesIt) {
   plane->SetStartPos(3, 3, 3);
   plane->SetEndPos(3, 3, 3);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(Vertex(*plane, k), NiPoint3(3, 3, 3)) << "no length: a point, no NaN";
+  plane->SetEndPos(3, 3 + 5e-7f, 3);
+  EXPECT_EQ(Vertex(*plane, 0), NiPoint3(3, 3, 3)) << "a length below a millionth counts as none";
 }
 
 TEST_F(LinkedPlaneTest, FramesChangeAtMostEveryDelayAndNotWhileDisabled) {

@@ -94,6 +94,25 @@ TEST_F(ItemConvertTest, MaterialsAreTakenOrRefused) {
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T790537"});
 }
 
+// The script's material call takes a stored material again from the bags
+// by the number its icon holds; without a stored material it takes none.
+TEST_F(ItemConvertTest, TheScriptTakesAStoredMaterialAgain) {
+  XUI::CXUI_Wnd* pkWindow = lwUIItemConvertSystem::CallItemConvertSystemUI(lwGUID()).GetWnd();
+  ASSERT_NE(pkWindow, nullptr);
+  XUI::CXUI_Wnd* pkIcon = pkWindow->GetControl(L"ICON_Item1");
+  ASSERT_NE(pkIcon, nullptr);
+  const int32_t iSoul = kSoul;
+  pkIcon->SetCustomData(&iSoul, sizeof iSoul);
+  PutItem(1, 2, kSoul, 25);
+  lwUIItemConvertSystem kIcon{lwUIWnd(pkIcon)};
+  EXPECT_FALSE(kIcon.SetMaterialItem()) << "nothing stored yet";
+  EXPECT_EQ(Mgr().GetMaterialPos(), SItemPos());
+  PutItem(1, 6, kSoul, 25);
+  ASSERT_TRUE(Mgr().SetMaterialFromPos(SItemPos(1, 6)));
+  EXPECT_TRUE(kIcon.SetMaterialItem());
+  EXPECT_EQ(Mgr().GetMaterialPos(), SItemPos(1, 2)) << "the first bag item of the number";
+}
+
 // The counts for a number of conversions, the request, and the results.
 TEST_F(ItemConvertTest, TheCountsAndTheRequest) {
   Kt::GUID kNpc;
@@ -128,6 +147,12 @@ TEST_F(ItemConvertTest, TheCountsAndTheRequest) {
   kIcon.SendItemConvert();
   EXPECT_TRUE(mixtest::SentPackets().empty());
   EXPECT_TRUE(report.log.empty());
+  // The materials are counted before the NPC is looked at.
+  kIcon.OnItemConvertInit(3);
+  report.log.clear();
+  kIcon.SendItemConvert();
+  EXPECT_TRUE(mixtest::SentPackets().empty());
+  EXPECT_EQ(report.log, std::vector<std::string>{"warn T790536"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/LuaValue.h"
 #include "client/script/ScriptRegistrations.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/ItemScriptValues.h"
 #include "client/uiscript/IUIDrawBoxPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
@@ -91,8 +92,13 @@ TEST_F(DrawBoxTest, EventBoxesOpenOneAfterAnother) {
   FeaturePorts().drawBoxes->UseBox(98, kEventBox, SItemPos(1, 5));
   ASSERT_NE(Window(L"SFRM_EVENT_BOX"), nullptr);
   EXPECT_EQ(Window(L"SFRM_EVENT_BOX")->GetControl(L"BTN_TRY_REFINE")->Text(), L"T222T2200");
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(0x01020304);
   Events().SendReq();
-  EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("86 30 01 05 00 00 00 00")});
+  ServerTimeSequence::SetFrameTime(0);
+  ServerTimeSequence::SetLast(0);
+  EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("86 30 01 05 04 03 02 01")})
+      << "the frame's stored server time";
   Receive(EPacketReceiver::EventBoxResult, 17743, "08 20 00 00 39 30 00 00");
   EXPECT_EQ(ShownItem(L"SFRM_EVENT_BOX"), 12345);
   EXPECT_EQ(actor.calls, std::vector<std::string>{"AttachSound Item_Gachapon_Result"});

@@ -201,9 +201,12 @@ TEST_F(ItemMakingWindowTest, IconsNameTheItemOfTheEntryOfTheirKey) {
   EXPECT_EQ(pkPort->IconItem(*pkIcon, false), nullptr);
 }
 
-TEST_F(ItemMakingWindowTest, TheShortRequestNeedsADefinitionAndItsCost) {
+TEST_F(ItemMakingWindowTest, TheShortRequestNeedsTheChosenDefinitionsCost) {
+  player.SetAbil64(513, 0, false, false);
   QdScripting::DoString("ItemMakingWnd(GetUIWnd('SFRM_COMMONTYPE_MIXER')):MakingItem()", EScriptSource::Literal);
-  EXPECT_TRUE(mixtest::SentPackets().empty()) << "nothing chosen";
+  ASSERT_EQ(mixtest::SentPackets().size(), 1u) << "nothing chosen costs nothing";
+  EXPECT_EQ(mixtest::SentPackets()[0], vtest::HexBytes("a5 38 00 00 00 00 00 00 00 00"));
+  mixtest::SentPackets().clear();
   ASSERT_TRUE(Making().SelectMaking(500));
   player.SetAbil64(513, 999, false, false);
   Making().MakingItem();

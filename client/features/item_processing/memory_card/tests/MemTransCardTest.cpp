@@ -18,6 +18,7 @@
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchReport.h"
 #include "client/net/tests/ReportLog.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/IUIMemTransCardPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/QdWorld.h"
@@ -123,12 +124,16 @@ TEST_F(MemTransCardTest, TheCardAsksWithThePlaceNameAndItsYesSendsTheTransfer) {
   EXPECT_EQ(Box()->Record().kind, 31);
   EXPECT_EQ(Box()->Record().owner, friendtest::GuidOf(L'7'));
   EXPECT_NE(Box()->GetControl(L"FRM_MESSAGE")->Text().find(L"Go back to "), std::wstring::npos);
+  // The elapsed time only grows: past the last one handed out.
+  ServerTimeSequence::SetLast(0x7FFFFFF0);
   cards->UseCard();
+  ServerTimeSequence::SetLast(0);
   // 17103, card 2/6, the elapsed time, the place's GUID.
   ASSERT_EQ(friendtest::Sent().size(), 1u);
   const vtest::Bytes& sent = friendtest::Sent()[0];
   ASSERT_EQ(sent.size(), 2u + 2u + 4u + 16u);
   EXPECT_EQ(vtest::Bytes(sent.begin(), sent.begin() + 4), (vtest::Bytes{0xCF, 0x42, 0x02, 0x06}));
+  EXPECT_EQ(vtest::Bytes(sent.begin() + 4, sent.begin() + 8), (vtest::Bytes{0xF1, 0xFF, 0xFF, 0x7F}));
   EXPECT_EQ(vtest::Bytes(sent.begin() + 8, sent.end()), vtest::Bytes(16, 0x99));
   EXPECT_TRUE(report.log.empty());
 }

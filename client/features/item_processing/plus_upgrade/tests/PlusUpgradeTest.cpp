@@ -11,6 +11,7 @@
 #include "tinyxml.h"
 
 #include "base/memory/TSingleton.h"
+#include "base/text/ServiceRegion.h"
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
@@ -25,6 +26,8 @@
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/tests/FakeActionActor.h"
 #include "rules/defs/QdControlDefMgr.h"
+#include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/CItemEnchantDefMgr.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemRarity.h"
 #include "rules/items/QdInventory.h"
@@ -410,6 +413,30 @@ TEST_F(PlusUpgradeTest, MaterialSlotsToggleAndCount) {
   EXPECT_FALSE(Visible(L"SFRM_COLOR/SFRM_SHADOW/FRM_MATERIAL2/BTN_DEREG"));
 }
 
+// A missing protection item: the player is told, or in the cash-shop
+// region the shop offers the material of the source's plus level.
+TEST_F(PlusUpgradeTest, AMissingProtectionIsToldOrOffered) {
+  ASSERT_NE(OpenWindow(), nullptr);
+  Put(1, 3, kWeapon, 1, 2);
+  Mgr().OnDropItem(QdItemPlusUpgradeMgr::kSourceKind, SItemPos(1, 3));
+  RunScript("told = nil; offered = nil\n"
+            "function CommonMsgBoxByTextTable(text) told = text end\n"
+            "function OnCallStaticCashItemBuy(kind, level) offered = kind * 100 + level end");
+  XUI::CXUI_Wnd* pkSlot1 = Control(L"SFRM_COLOR/SFRM_SHADOW/FRM_MATERIAL1");
+  const int iRegion = Kt::TextServiceRegion();
+  Kt::SetTextServiceRegion(1);
+  Mgr().SetMaterialItem(pkSlot1);
+  EXPECT_EQ(ScriptNumber("told"), 790401);
+  EXPECT_EQ(ScriptNumber("offered"), 0) << "nothing offered";
+  Kt::SetTextServiceRegion(63);
+  RunScript("told = nil");
+  Mgr().SetMaterialItem(pkSlot1);
+  Kt::SetTextServiceRegion(iRegion);
+  EXPECT_EQ(ScriptNumber("offered"), 2) << "kind 0, plus level 2";
+  EXPECT_EQ(ScriptNumber("told"), 0);
+  EXPECT_TRUE(Visible(L"SFRM_COLOR/SFRM_SHADOW/FRM_MATERIAL1/BTN_REG"));
+}
+
 // A material line: its item, greyed while unused, and the count line.
 TEST_F(PlusUpgradeTest, MaterialLinesShowWhatIsNeededAndHeld) {
   ASSERT_NE(OpenWindow(), nullptr);
@@ -498,6 +525,44 @@ TEST_F(PlusUpgradeTest, TheChangedItemIsTakenInAgain) {
   RefreshPlusUpgradeAfterChange();
   EXPECT_EQ(report.log, std::vector<std::string>{"warn T1229"});
   EXPECT_EQ(Mgr().GetSrcPos(), SItemPos());
+}
+
+// A success lists what the new plus level adds over the one before it:
+// the two defence lines for this weapon of no attack slot; none for an
+// item whose block names no plus kind.
+TEST_F(PlusUpgradeTest, ASuccessTellsWhatTheNewLevelAdds) {
+  CItemEnchantDefMgr::CONT_ROW kRows;
+  CItemEnchantDefMgr::CONT_ABIL_ROW kAbils;
+  const auto Level = [&](uint8_t byLevel, int32_t iRow, std::initializer_list<std::pair<int32_t, int32_t>> kPairs) {
+    tagItemEnchantKey kKey;
+    kKey.type = 2;
+    kKey.level = byLevel;
+    tagTblDefItemEnchant& kRow = kRows[kKey];
+    kRow.m0 = 2;
+    kRow.m4 = byLevel;
+    kRow.abilRows[0] = iRow;
+    kAbils[tagTBL_KEY<int>(iRow)] = AbilRowOf<tagTblDefItemAbil>(iRow, kPairs);
+  };
+  Level(2, 91, {{7091, 20}, {7101, 5}});
+  Level(3, 92, {{7091, 30}, {7101, 9}});
+  CItemEnchantDefMgr& kEnchants = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemEnchantDefMgr();
+  kEnchants.Build(kRows, kAbils);
+  for (const int32_t iText : {1234, 5041, 5042}) texts.SetText(iText, L"T" + std::to_wstring(iText));
+  ASSERT_NE(OpenWindow(), nullptr);
+  Put(1, 3, kWeapon, 1, 2).EnchantInfo().SetEnchantType(2);
+  Mgr().OnDropItem(QdItemPlusUpgradeMgr::kSourceKind, SItemPos(1, 3));
+  Receive("01 00 00 00 00");
+  Put(1, 3, kWeapon, 1, 3).EnchantInfo().SetEnchantType(2);
+  report.log.clear();
+  RefreshPlusUpgradeAfterChange();
+  EXPECT_EQ(report.log, (std::vector<std::string>{"warn T5041 [ +10] T1234", "warn T5042 [ +4] T1234"}));
+
+  Receive("01 00 00 00 00");
+  Put(1, 3, kWeapon, 1, 4);
+  report.log.clear();
+  RefreshPlusUpgradeAfterChange();
+  EXPECT_TRUE(report.log.empty()) << "no plus kind in the block";
+  kEnchants.Clear();
 }
 
 // The confirmation text by level and protection; a text taller than the

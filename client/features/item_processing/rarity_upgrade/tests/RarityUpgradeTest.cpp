@@ -285,7 +285,8 @@ TEST_F(RarityUpgradeTest, ResultsShowTheirTexts) {
 
 // The changed option is announced only while the success is on show.
 TEST_F(RarityUpgradeTest, TheGainedOptionIsAnnouncedWhileTheSuccessShows) {
-  ASSERT_NE(OpenWindow(), nullptr);
+  XUI::CXUI_Wnd* pkWindow = OpenWindow();
+  ASSERT_NE(pkWindow, nullptr);
   lwUIItemRarityUpgrade kWnd{lwUIWnd(nullptr)};
   for (const float fLater : {0.5f, 0.6f}) {
     Put(1, 3, kWeapon);
@@ -294,6 +295,8 @@ TEST_F(RarityUpgradeTest, TheGainedOptionIsAnnouncedWhileTheSuccessShows) {
     Receive("00 00 00 00");
     SetNow(20.0f + fLater);
     kWnd.OnTick(lwUIWnd(nullptr));
+    EXPECT_EQ(Mgr().ResultCode(), 0) << "a tick without its window draws nothing";
+    kWnd.OnTick(lwUIWnd(pkWindow));
     Put(1, 3, kWeapon, 1, 100);
     EnchantAt(1, 3).SetOption(1, 5, 2);
     report.log.clear();

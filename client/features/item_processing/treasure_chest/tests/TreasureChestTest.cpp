@@ -9,6 +9,7 @@
 #include "client/features/item_processing/treasure_chest/TreasureChestInstall.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/script/QdScripting.h"
+#include "client/script/ServerTimeSequence.h"
 #include "client/uiscript/IUITreasureChestPort.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -71,14 +72,19 @@ class TreasureChestTest : public mixtest::MixTest {
 TEST_F(TreasureChestTest, AChestAndItsKeyMakeTheRequest) {
   PutItem(1, 2, kChest);
   PutItem(1, 3, kKey);
+  // The frame's stored server time, raised past the one handed out last.
+  ServerTimeSequence::SetLast(0);
+  ServerTimeSequence::SetFrameTime(0x01020304);
   FeaturePorts().treasureChest->OpenChest(kChest, SItemPos(1, 2));
   ASSERT_NE(Window(), nullptr);
-  EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("46 51 00 00 00 00")});
+  EXPECT_EQ(mixtest::SentPackets(), std::vector<Bytes>{vtest::HexBytes("46 51 04 03 02 01")});
   EXPECT_FALSE(Window()->GetControl(L"BTN_TRY_REFINE")->IsEnable());
   FeaturePorts().treasureChest->SetKey(kKey, SItemPos(1, 3));
   EXPECT_TRUE(Window()->GetControl(L"BTN_TRY_REFINE")->IsEnable());
   Chest().SendReqOpenChest();
-  EXPECT_EQ(mixtest::SentPackets().back(), vtest::HexBytes("44 51 01 02 01 03 00 00 00 00"));
+  EXPECT_EQ(mixtest::SentPackets().back(), vtest::HexBytes("44 51 01 02 01 03 05 03 02 01"));
+  ServerTimeSequence::SetFrameTime(0);
+  ServerTimeSequence::SetLast(0);
   EXPECT_FALSE(Chest().OpenChestWindow(kChest, SItemPos(1, 4))) << "the window is open already";
 
   // A block on the button refuses the key unsaid.
