@@ -267,8 +267,12 @@ namespace {
 // The notice reads the quests the player has in progress at once: one
 // without its file is reported then, not on the first mark that asks.
 TEST_F(QuestManTest, TheNpcNoticeReadsThePlayersQuestsInProgress) {
+  // The program's manager reports a missing quest once per process: each
+  // run of the test takes a number not reported before.
+  static int32_t s_iMissing = 997;
+  const int32_t iMissing = s_iMissing--;
   questtest::QuestUnit kPlayer;
-  ASSERT_NE(kPlayer.quests.AddIngQuest(997, 1), nullptr);
+  ASSERT_NE(kPlayer.quests.AddIngQuest(iMissing, 1), nullptr);
   actiontest::PlayerPilot kPilot;
   kPilot.unit = &kPlayer;
   actiontest::PlayerRegistry kRegistry;
@@ -279,7 +283,8 @@ TEST_F(QuestManTest, TheNpcNoticeReadsThePlayersQuestsInProgress) {
   OnNpcQuestInfo(kPacket);
   IPilotRegistry::SetCurrent(nullptr);
   ASSERT_EQ(ShownBoxes().size(), uiBoxes + 1);
-  EXPECT_NE(ShownBoxes().back().find("QuestID[997]"), std::string::npos) << ShownBoxes().back();
+  EXPECT_NE(ShownBoxes().back().find("QuestID[" + std::to_string(iMissing) + "]"), std::string::npos)
+      << ShownBoxes().back();
 }
 
 }  // namespace
