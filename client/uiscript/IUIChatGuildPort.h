@@ -14,6 +14,8 @@ class IUIChatGuildPort {
   virtual void SendGuildCommand32(int32_t value) = 0;
   virtual void SendGuildCommand33(const Kt::GUID& owner) = 0;
   virtual int32_t GuildMark() = 0;
+  // The player's guild's level; 0 without a guild.
+  virtual int32_t GuildLevel() = 0;
   virtual Kt::GUID GuildGuid() = 0;
   // The guild's pending request: its 64-bit amount, its clearing and the
   // request view's refresh.

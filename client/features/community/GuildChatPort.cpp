@@ -16,13 +16,18 @@ void GuildChatPort::SendGuildCommand33(const Kt::GUID& owner) { QdClientGuildMgr
 
 int32_t GuildChatPort::GuildMark() { return QdClientGuildMgr::Instance().GetMarkNo(); }
 
+int32_t GuildChatPort::GuildLevel() {
+  const QdClientGuildMgr& guild = QdClientGuildMgr::Instance();
+  return guild.HaveGuild() ? guild.GetGuildLevel() : 0;
+}
+
 Kt::GUID GuildChatPort::GuildGuid() { return QdClientGuildMgr::Instance().GetGuildGuid(); }
 
 int64_t GuildChatPort::PendingRequestAmount() { return QdClientGuildMgr::Instance().GetEntranceApplication().fee; }
 
 void GuildChatPort::ClearPendingRequest() { QdClientGuildMgr::Instance().ClearEntranceApplication(); }
 
-void GuildChatPort::RefreshView(int32_t) {}
+void GuildChatPort::RefreshView(int32_t view) { QdClientGuildMgr::Instance().UpdateEntranceBoard(view); }
 
 bool GuildChatPort::SendFriendCommand(int32_t command, const Kt::GUID& friendGuid) {
   SFriendItem item;

@@ -9,12 +9,12 @@ class GuildChatPort : public IUIChatGuildPort {
   void SendGuildCommand32(int32_t value) override;
   void SendGuildCommand33(const Kt::GUID& owner) override;
   int32_t GuildMark() override;
+  int32_t GuildLevel() override;
   Kt::GUID GuildGuid() override;
   // The pending request is the player's own guild application.
   int64_t PendingRequestAmount() override;
   void ClearPendingRequest() override;
-  // The open-guild list is not kept yet, so the entrance board has nothing
-  // to redraw.
+  // The view is the entrance board's page.
   void RefreshView(int32_t view) override;
   bool SendFriendCommand(int32_t command, const Kt::GUID& friendGuid) override;
 };

@@ -12,7 +12,6 @@
 #include "client/uiscript/UIScriptLayerState.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/items/QdInventory.h"
-#include "rules/units/CUnit.h"
 #include "xui/widgets/CXUI_Edit.h"
 
 namespace {
@@ -52,14 +51,6 @@ uint8_t ChosenAuthority(const XUI::CXUI_Wnd& window, bool withdrawal) {
   return value;
 }
 
-// What the gold may not exceed: the player's money going in, the guild
-// inventory's coming out.
-int64_t MoneyCap(int32_t kind) {
-  if (kind == GuildInventoryScript::MONEY_OUT) return QdClientGuildMgr::Instance().GetGuildInventory().GetMoney();
-  CUnit* player = IPilotRegistry::CurrentPlayerUnit();
-  return player != nullptr ? player->GetInven()->GetMoney() : 0;
-}
-
 }  // namespace
 
 void GuildInventoryScript::CallGuildInventoryUI(int32_t tab) {
@@ -92,7 +83,7 @@ void GuildInventoryScript::SendGuildMoney(int32_t kind) {
       GuildWindows::Active(kind == MONEY_IN ? L"SFRM_GUILD_INVENTORY_GOLD_IN" : L"SFRM_GUILD_INVENTORY_GOLD_OUT");
   auto* edit = form != nullptr ? dynamic_cast<XUI::CXUI_Edit*>(form->GetControl(L"EDT_MONEY")) : nullptr;
   int64_t copper = 0;
-  if (edit == nullptr || !GuildGoldInput::ToCopper(edit->EditText(), MoneyCap(kind), copper)) return;
+  if (edit == nullptr || !GuildGoldInput::ToCopper(edit->EditText(), QdInventory::kMaxMoney, copper)) return;
   GuildCommand command(COMMAND_MONEY_MOVE);
   command.Body().Push(guild);
   command.Body().Push(kind);

@@ -142,6 +142,7 @@ std::vector<tagTradeItem> QdTradeMgr::MyItems() const {
 
 bool QdTradeMgr::MakePacketStruct(tagExchangeData& out) const {
   out.tradeGuid = m_kTradeInfo.kTradeGuid;
+  out.coins = m_kTradeInfo.coins;
   if (m_kTradeInfo.kTradeGuid.IsNull()) {
     NiLogger(LOG_CHANNEL, "[MakePacketStruct] m_kTradeInfo.kTradeGuid Is Null\n");
     return false;
@@ -152,7 +153,7 @@ bool QdTradeMgr::MakePacketStruct(tagExchangeData& out) const {
     return false;
   }
   out.senderGuid = pkUnit->GetID();
-  out.items = MyItems();
+  out.items = m_kTradeInfo.myList;
   return true;
 }
 
@@ -206,10 +207,12 @@ void QdTradeMgr::ApplySide(const tagExchangeData& kData, bool bReady) {
   int32_t iSide = MY_SIDE;
   CONT_TRADE_ITEM* pkItems = &m_kMyItems;
   if (kData.senderGuid == m_kTradeInfo.kMyGuid) {
+    m_kTradeInfo.myList = kData.items;
     m_kTradeInfo.myReady = bReady;
   } else if (kData.senderGuid == m_kTradeInfo.kOtherGuid) {
     iSide = OTHER_SIDE;
     pkItems = &m_kOtherItems;
+    m_kTradeInfo.otherList = kData.items;
     m_kTradeInfo.otherReady = bReady;
     // A change on the partner's half withdraws the player's ready state.
     if (!bReady) m_kTradeInfo.myReady = false;

@@ -1,5 +1,4 @@
 // The trade window's side panels, coins and buttons.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -103,11 +102,9 @@ int64_t QdTradeMgr::GetInputCoin() const {
       return 0;
     }
   }
-  int64_t iCap = QdInventory::kMaxMoney;
-  if (CUnit* pkUnit = PlayerUnit()) {
-    iCap = std::min(iCap, pkUnit->GetInven()->GetMoney());
-  }
-  return SumCoins(aiParts, iCap);
+  // The server judges the amount against the money held; only a sum past
+  // what money can hold is cut, so it never wraps.
+  return SumCoins(aiParts, QdInventory::kMaxMoney);
 }
 
 bool QdTradeMgr::DiplayCoin(XUI::CXUI_Wnd* pkSdw, int64_t iCoins, int32_t iSide) const {

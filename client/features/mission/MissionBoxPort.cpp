@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionBoxPort.h"
 
 #include "client/features/mission/GuardianDefs.h"
+#include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/tooltips/GuardianToolTip.h"
 
@@ -9,6 +10,10 @@ void MissionBoxPort::SendCommand13497(int32_t iGuardianKey) { QdMissionMgr::Inst
 void MissionBoxPort::SendCommand13507(int32_t iGuardianKey) { QdMissionMgr::Instance().UpgradeGuardian(iGuardianKey); }
 
 void MissionBoxPort::SendCommand13514() { QdMissionMgr::Instance().RemoveGuardian(); }
+
+void MissionBoxPort::SetExpeditionCloseRequest(int32_t iRequest) {
+  QdExpeditionComplete::Instance().SetSendLeave(iRequest != 0);
+}
 
 void MissionBoxPort::AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().AskInstallGuardian(pkIcon); }
 
@@ -21,7 +26,7 @@ void MissionBoxPort::ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) {
 }
 
 void MissionBoxPort::ShowDefenceSkillToolTip(int32_t iGuardianKey, int32_t iSkillNo, POINT2 kAt) {
-  CallDefenceSkillToolTip(iGuardianKey, iSkillNo, kAt,
+  CallGuardianSkillToolTip(iGuardianKey, iSkillNo, kAt,
                           [](int32_t iKey, int32_t iSkill, std::wstring& kText, std::wstring& kKind, bool bNext) {
                             return QdMissionMgr::Instance().MakeSkillToolTip(iKey, iSkill, kText, kKind, bNext);
                           });

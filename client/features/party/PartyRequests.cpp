@@ -4,6 +4,7 @@
 
 #include "base/filter/QdUnicodeFilter.h"
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "base/text/vstring.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
@@ -143,9 +144,10 @@ void JoinPartyRefuse(int32_t iValue) {
 }
 
 void CheckCanKick(const Kt::GUID& kCharGuid, const std::string& kText) {
+  if (kCharGuid.IsNull() || kText.empty() || QdPilotMan::Get().GetPlayerUnit() == nullptr) return;
   if (kText == kKickCheck && !IsMasterOrSay()) return;
   Kt::Stream kPacket(PT_C_M_REQ_CHECK_CAN_KICK);
-  kPacket.Push(kText);
+  kPacket.Push(UNI(kText));
   kPacket.Push(kCharGuid);
   Send(kPacket);
 }

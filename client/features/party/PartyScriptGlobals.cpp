@@ -34,7 +34,7 @@ void LuaSummonMember(lwGUID kGuid) { PartyRequests::SummonMember(kGuid.GetGUID()
 void LuaMoveToMember(lwGUID kGuid) { PartyMoveRequests::MoveToMember(kGuid.GetGUID()); }
 void LuaMoveToMemberGround(lwGUID kGuid) { PartyMoveRequests::MoveToMemberGround(kGuid.GetGUID()); }
 void LuaCheckCanKick(lwGUID kGuid, const char* pcText) {
-  PartyRequests::CheckCanKick(kGuid.GetGUID(), pcText != nullptr ? pcText : "");
+  if (pcText != nullptr) PartyRequests::CheckCanKick(kGuid.GetGUID(), pcText);
 }
 void LuaAnswerJoin(bool bAccept, lwGUID kInviter) { PartyChecks::AnswerInvitationOf(bAccept, kInviter.GetGUID()); }
 void LuaJoinByName(lwWString kName) { PartyRequests::JoinByName(kName.GetWString()); }

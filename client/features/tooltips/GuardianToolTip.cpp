@@ -8,7 +8,7 @@ void CallGuardianToolTip(int32_t guardianNo, POINT2 position, const GuardianText
   if (makeText && makeText(guardianNo, body)) CallToolTipText(0, body, position, nullptr, 0, nullptr);
 }
 
-void CallDefenceSkillToolTip(int32_t guardianKey, int32_t skillNo, POINT2 position,
+void CallGuardianSkillToolTip(int32_t guardianKey, int32_t skillNo, POINT2 position,
                              const DefenceSkillTextBuilder& makeText) {
   std::wstring body;
   std::wstring kind;

@@ -19,5 +19,5 @@ using DefenceSkillTextBuilder = std::function<bool(int32_t guardianKey, int32_t 
 // The skill's current level and beneath it the next, the kind line as the
 // title; nothing when the current level has no text, the current level
 // alone when the next has none.
-void CallDefenceSkillToolTip(int32_t guardianKey, int32_t skillNo, POINT2 position,
+void CallGuardianSkillToolTip(int32_t guardianKey, int32_t skillNo, POINT2 position,
                              const DefenceSkillTextBuilder& makeText);

@@ -52,6 +52,8 @@ constexpr int32_t kNoticeKind = 140;
 constexpr int32_t kExpCardKind = 59;
 constexpr int32_t kAlternativeNamesKind = 82;
 constexpr int32_t kOwnGradePosition = 13;
+// The achievement kind whose medal has a position text of its own.
+constexpr int32_t kAchievementKindOwnText = 6;
 constexpr uint32_t kWeaponBit = 0x40;
 constexpr uint32_t kArmourBits = 0x8 | 0x10 | 0xF80 | 0x2000 | 0x1F00000 | 0x8000000;
 constexpr uint32_t kNoStackPosition = 0x2000;
@@ -257,6 +259,28 @@ void AppendElementLine(ItemTip& tip) {
               FormatTTW(5013, kShortUnits, static_cast<int32_t>(level)) + L"\n";
 }
 
+// A medal (position 13) stands for the achievement whose reward it is: the
+// achievement row names the item as its reward.
+bool FindMedalAchievement(const ItemTip& tip, SAchievementDef& achievementDef) {
+  return tip.def.GetEquipPos() == kOwnGradePosition && FindAchievementOfItem(tip.item.ItemNo(), achievementDef);
+}
+
+// A medal's position names how its achievement is counted; any other item,
+// or a medal without a counted achievement, names its equip position.
+void AppendEquipPosTitle(const ItemTip& tip, std::wstring& title) {
+  SAchievementDef achievementDef;
+  const int32_t kind = !tip.typeFlag32 && FindMedalAchievement(tip, achievementDef)
+                           ? achievement::CheckType(achievementDef)
+                           : 0;
+  if (kind == kAchievementKindOwnText) {
+    title += TTW(3035);
+  } else if (kind != 0) {
+    title += TTW(3019 + kind);
+  } else {
+    AppendEquipPosName(tip.Abil(5002), tip.Abil(5019) == kAlternativeNamesKind, title);
+  }
+}
+
 // A weapon's element and the effects its hits may cast.
 void AppendWeaponLines(ItemTip& tip) {
   if ((tip.EquipLimit() & kWeaponBit) == 0) return;
@@ -274,7 +298,7 @@ bool AppendEquipmentSections(ItemTip& tip, std::wstring& title, bool hideGrade, 
     title += TTW(790780 + mark) + L"[" + TTW(790750 + mark) + L"]" + L"{C=" + TTW(4097) + L"/}";
   }
   title += L"[";
-  AppendEquipPosName(tip.Abil(5002), tip.Abil(5019) == kAlternativeNamesKind, title);
+  AppendEquipPosTitle(tip, title);
   title += L"]";
   AppendLevelAndClass(tip);
   AppendLimitFlagsText(tip.text, &tip.def);
@@ -439,12 +463,6 @@ void AppendMakingResults(ItemTip& tip) {
     if (result == nullptr || !GetDefString(result->GetNameNo(), name)) continue;
     tip.text += TTW(40051) + name + L" " + std::to_wstring(count) + TTW(1709) + L"\n";
   }
-}
-
-// A medal (position 13) stands for the achievement whose reward it is: the
-// achievement row names the item as its reward.
-bool FindMedalAchievement(const ItemTip& tip, SAchievementDef& achievementDef) {
-  return tip.def.GetEquipPos() == kOwnGradePosition && FindAchievementOfItem(tip.item.ItemNo(), achievementDef);
 }
 
 // How far the local player is along the medal's achievement.

@@ -82,6 +82,11 @@ class QdItemUpgradeInfo {
   // higher, lower or equal, each marked in its own colour.
   void AppendCompareSuffix(std::wstring& text, const CItemDef& def, bool first,
                            const QdItemUpgradeInfo& equipped) const;
+  // The item's first (or second) line per source, named, in the order
+  // definition, plus level, base options, inserted items, rarity options,
+  // item set; the number of lines the sources after the definition gave.
+  static int32_t AppendSourceLines(const CUnit* unit, std::wstring& text, const QdBase_Item& item,
+                                   const CItemDef* def, bool first);
 
   // One line of an ability breakdown: the source's name, the ability's
   // name, ":  " and the value; false, nothing appended, when the value is 0

@@ -1,5 +1,6 @@
 // The attack and defence lines of an item tooltip made from the totals, and
 // the per-source lines of an ability breakdown.
+#include <initializer_list>
 #include <string>
 
 #include "base/util/Saturate.h"
@@ -9,6 +10,8 @@
 #include "client/script/InterfaceText.h"
 #include "platform/crt/Format.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/SEnchantInfo.h"
 #include "rules/units/CUnit.h"
 
 namespace {
@@ -73,6 +76,39 @@ void QdItemUpgradeInfo::AppendCompareSuffix(std::wstring& text, const CItemDef& 
   part = crt::Format(L" (%s %I64d)", TTW(higher ? 5000 : 5001).c_str(), higher ? difference : -difference);
   FitTextBuffer(part, kSuffixUnits);
   text += TTW(higher ? 89999 : 89998) + part + TTW(40011);
+}
+
+int32_t QdItemUpgradeInfo::AppendSourceLines(const CUnit* unit, std::wstring& text, const QdBase_Item& item,
+                                             const CItemDef* def, bool first) {
+  if (def == nullptr) return 0;
+  const SEnchantInfo& enchant = item.EnchantInfo();
+  QdItemUpgradeInfo info;
+  info.AddFromDef(unit, item, def);
+  info.AppendSourceLine(text, *def, first, true);
+  const auto fills = {
+      +[](QdItemUpgradeInfo& into, const CUnit*, const QdBase_Item& of, const CItemDef* d, const SEnchantInfo& e) {
+        into.AddFromEnchant(of, d, e, e.GetPlusLevel());
+      },
+      +[](QdItemUpgradeInfo& into, const CUnit* u, const QdBase_Item& of, const CItemDef* d, const SEnchantInfo& e) {
+        into.AddFromBaseOption(u, of, d, e);
+      },
+      +[](QdItemUpgradeInfo& into, const CUnit* u, const QdBase_Item& of, const CItemDef* d, const SEnchantInfo& e) {
+        into.AddFromSocket(u, of, d, e);
+      },
+      +[](QdItemUpgradeInfo& into, const CUnit* u, const QdBase_Item& of, const CItemDef* d, const SEnchantInfo& e) {
+        into.AddFromRarityOption(u, of, d, e);
+      },
+      +[](QdItemUpgradeInfo& into, const CUnit* u, const QdBase_Item& of, const CItemDef* d, const SEnchantInfo&) {
+        into.AddFromItemSet(u, of, d, nullptr);
+      },
+  };
+  int32_t lines = 0;
+  for (const auto fill : fills) {
+    info.Clear();
+    fill(info, unit, item, def, enchant);
+    if (info.AppendSourceLine(text, *def, first, true)) ++lines;
+  }
+  return lines;
 }
 
 bool QdItemUpgradeInfo::IsElementValueType(uint16_t type) {

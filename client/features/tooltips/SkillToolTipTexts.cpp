@@ -10,7 +10,9 @@
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdUIScript.h"
+#include "client/uiscript/IUIChatGuildPort.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/defs/QdClassPetDef.h"
 #include "rules/defs/QdClassPetDefMgr.h"
@@ -22,6 +24,7 @@
 #include "rules/skills/CEffectDef.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/skills/QdMySkill.h"
+#include "rules/tables/CTableDataManager.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/QdControlUnit.h"
 
@@ -352,6 +355,33 @@ void AppendLevelRequirement(const ShownSkill& shown, std::wstring& out) {
   out += TTW(shown.view == SkillView::kLevel ? shown.Closing() : 40011);
 }
 
+// What the skill costs the guild in points: a fixed amount, or below 1 a
+// rate; or only that it costs them.
+void AppendGuildPointCost(const CSkillDef& def, std::wstring& out) {
+  const int32_t fixed = def.GetAbil(3504);
+  const int32_t rate = def.GetAbil(3506);
+  if (fixed > 0 || rate > 0) {
+    const std::wstring cost = fixed >= 1 ? std::to_wstring(fixed) : std::to_wstring(rate / 10000) + L"%";
+    out += TTW(1306) + TTW(5061) + L" : " + cost + TTW(40011) + L"\n";
+  } else if (def.GetAbil(3507) > 0) {
+    out += TTW(1306) + TTW(5045) + TTW(40011) + L"\n";
+  }
+}
+
+// The guild level a guild skill needs, marked when the player's guild is
+// below it; nothing for a skill the guild skill table does not list.
+void AppendGuildSkillLevel(const ShownSkill& shown, std::wstring& out) {
+  for (const auto& [key, row] : Kt::TSingleton<CTableDataManager>::Instance().GetGuildSkillDefs()) {
+    if (row.m2[0] != shown.def.No()) continue;
+    const int32_t needed = row.m0;
+    IUIChatGuildPort* guild = FeaturePorts().chatGuild;
+    if ((guild != nullptr ? guild->GuildLevel() : 0) < needed) out += TTW(225);
+    out += Formatted(kCaptionUnits, L"%s : %d %s\n", TTW(400824), needed, TTW(232));
+    out += TTW(shown.view == SkillView::kLevel ? shown.Closing() : 40011);
+    return;
+  }
+}
+
 // The slot of the companion's class row that holds the skill as a timed
 // slot: how long it stays open, or else the item that opens it.
 void AppendPetSkillSlot(const ShownSkill& shown, std::wstring& out) {
@@ -412,10 +442,12 @@ void AppendSkillSections(const ShownSkill& shown, std::wstring& body, std::wstri
   if (shown.IsNode() ? !shown.plain : !shown.IsGuildSkill()) {
     AppendCost(shown, {def.Abil7261, 2104, 512, 40133, 105, 7023, 40105}, body);
   }
+  if (shown.IsTreeOrLevel() && !shown.IsGuildSkill()) AppendGuildPointCost(def, body);
   AppendCost(shown, {def.Abil7271, 2103, 511, 40134, 101, 7003, 225}, body);
   AppendDamage(shown, body);
   if (shown.view == SkillView::kLevel) AppendGroggyLines(def, body);
   if (shown.IsTreeOrLevel() || shown.IsPet()) AppendLevelRequirement(shown, body);
+  if (shown.IsTreeOrLevel() && shown.IsGuildSkill()) AppendGuildSkillLevel(shown, body);
   if (shown.IsPet()) AppendPetSkillSlot(shown, body);
   AppendTimes(shown, body);
   if (def.GetAbil(1007) > 1) AppendSkillCountLine(40151, def.GetAbil(1007), body);

@@ -84,6 +84,7 @@ class RecordingFeatures : public IUIChatGuildPort,
   void SendGuildCommand32(int32_t value) override { Call("GuildCommand32", value); }
   void SendGuildCommand33(const Kt::GUID&) override { Call("GuildCommand33"); }
   int32_t GuildMark() override { return guildMark; }
+  int32_t GuildLevel() override { return 0; }
   Kt::GUID GuildGuid() override { return Kt::GUID(); }
   int64_t PendingRequestAmount() override { return pendingAmount; }
   void ClearPendingRequest() override { Call("ClearPendingRequest"); }

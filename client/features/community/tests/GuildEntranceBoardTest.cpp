@@ -8,6 +8,7 @@
 #include "client/features/chat/QdChatMgrUtil.h"
 #include "client/features/chat/QdCilentFilterString.h"
 #include "client/features/community/CommunityInstall.h"
+#include "client/features/community/GuildChatPort.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/tests/FriendTestSupport.h"
 #include "client/net/ports/DispatchPorts.h"
@@ -275,6 +276,18 @@ TEST_F(GuildEntranceBoardTest, ASearchShowsTheGuildsWhoseNameHoldsTheText) {
   EXPECT_EQ(Rows().size(), 2u);
   EXPECT_EQ(guild.UpdateEntranceBoard(0), 3);
   EXPECT_EQ(Rows().size(), 3u);
+}
+
+// The box answers redraw the board through the guild port: a cancelled
+// application's board is drawn again from the kept list.
+TEST_F(GuildEntranceBoardTest, TheGuildPortRedrawsTheBoardsPage) {
+  Kt::Stream packet = Packet(OpenList(3));
+  ASSERT_TRUE(QdClientGuildMgr::Instance().Recv_EntranceOpenList(packet));
+  ASSERT_EQ(Rows().size(), 3u);
+  dynamic_cast<XUI::CXUI_List*>(Board()->GetControl(L"LST_GUILD_OPEN"))->ClearList();
+  GuildChatPort().RefreshView(0);
+  EXPECT_EQ(Rows().size(), 3u);
+  QdClientGuildMgr::Instance().Clear();
 }
 
 TEST_F(GuildEntranceBoardTest, TheInstalledCommunityPortKeepsTheApplicationAndTheApplicants) {

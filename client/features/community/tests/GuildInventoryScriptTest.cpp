@@ -135,9 +135,10 @@ TEST_F(GuildInventoryScriptTest, GoldTypedInAndOut) {
     const char* sent;
   } cases[] = {
       {"in", 1, L"3", "01 00 00 00 30 75 00 00 00 00 00 00"},
-      {"in past the player's money", 1, L"12", "01 00 00 00 50 C3 00 00 00 00 00 00"},
+      {"in past the player's money, for the server to judge", 1, L"12", "01 00 00 00 C0 D4 01 00 00 00 00 00"},
       {"out", 2, L"12abc", "02 00 00 00 C0 D4 01 00 00 00 00 00"},
-      {"out past the guild's gold", 2, L"31", "02 00 00 00 E0 93 04 00 00 00 00 00"},
+      {"out past the guild's gold, for the server to judge", 2, L"31", "02 00 00 00 F0 BA 04 00 00 00 00 00"},
+      {"past what money holds", 1, L"1000000000000", "01 00 00 00 FF 9F 72 4E 18 09 00 00"},
       {"nothing typed", 1, L"", "01 00 00 00 00 00 00 00 00 00 00 00"},
       {"negative", 2, L"-5", nullptr},
       {"past 64 bits", 1, L"1000000000000000", nullptr},

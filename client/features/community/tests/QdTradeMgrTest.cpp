@@ -13,6 +13,7 @@
 #include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
+#include "rules/items/QdInventory.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_Edit.h"
@@ -175,7 +176,9 @@ TEST_F(TradeTest, TheEleventhItemIsRefusedUnsent) {
   EXPECT_EQ(trade.GetTradeItem(10, true), nullptr);
 }
 
-TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbersWithinTheMoneyHeld) {
+// The amount is the server's to judge against the money held; only a sum
+// past what money can hold is cut.
+TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbers) {
   Open();
   const struct {
     const wchar_t* gold;
@@ -185,7 +188,8 @@ TEST_F(TradeTest, TypedCoinsAreReadAsTheLibraryReadsNumbersWithinTheMoneyHeld) {
   } kCases[] = {
       {L"1", L"150", L"7", 25007},        {L"12abc", L"", L"", 120000},   {L"", L"", L"12abc", 12},
       {L" +3", L"0", L"0", 30000},        {L"-5", L"0", L"0", 0},         {L"1", L"-1", L"0", 0},
-      {L"1000000000000000", L"0", L"0", 100000000}, {L"99999999999999999999", L"0", L"0", 100000000},
+      {L"20000", L"0", L"0", 200000000},  {L"1000000000000000", L"0", L"0", QdInventory::kMaxMoney},
+      {L"99999999999999999999", L"0", L"0", QdInventory::kMaxMoney},
   };
   for (const auto& c : kCases) {
     Type(c.gold, c.silver, c.copper);
@@ -269,6 +273,28 @@ TEST_F(TradeTest, AHalfIsKeptWhenAPanelIsMissing) {
   ASSERT_EQ(Sent().size(), 2u);
   EXPECT_EQ(Sent()[1], vtest::HexBytes("9E 33 " + Guid("77") + Guid("11") + "01 00 00 00 " + Item("AA", "03") +
                                        "00 00 00 00 00 00 00 00 01 01"));
+}
+
+// The ready press confirms the half the server last reported: an item put
+// up since, not yet echoed, is not in it; a refused notice keeps the list.
+TEST_F(TradeTest, TheReadyPressCarriesTheHalfTheServerLastReported) {
+  Open();
+  Receive("04 00 00 00 " + Guid("77") + Guid("11") + "01 00 00 00 " + Item("AA", "03") + "00 00 00 00 00 00 00 00 00");
+  QdBase_Item item = ItemOf(L'B');
+  trade.ModifyItem(SItemPos(1, 4), &item, false);
+  Receive("05 00 00 00");
+  trade.OnConfirmButton(true);
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1], vtest::HexBytes("9E 33 " + Guid("77") + Guid("11") + "01 00 00 00 " + Item("AA", "03") +
+                                       "00 00 00 00 00 00 00 00 01 01"));
+  // The partner's half is kept apart from the player's.
+  Receive("04 00 00 00 " + Guid("77") + Guid("22") + "01 00 00 00 " + Item("CC", "00") + "00 00 00 00 00 00 00 00 01");
+  ASSERT_EQ(trade.GetTradeInfo().otherList.size(), 1u);
+  EXPECT_EQ(trade.GetTradeInfo().otherList[0].item.Guid(), GuidOf(L'C'));
+  ASSERT_EQ(trade.GetTradeInfo().myList.size(), 1u);
+  trade.ClearTradeInfo();
+  EXPECT_TRUE(trade.GetTradeInfo().myList.empty());
+  EXPECT_TRUE(trade.GetTradeInfo().otherList.empty());
 }
 
 TEST_F(TradeTest, BrokenOrRefusedItemNoticesChangeNothing) {

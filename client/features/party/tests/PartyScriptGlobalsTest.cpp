@@ -123,14 +123,17 @@ TEST_F(PartyScriptTest, TheKickCheckAndTheRefusalSettingAreTheMastersAndTheLeave
   JoinParty("22");
   ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(1) " + check + "'LEAVE')"), "");
   EXPECT_EQ(Texts(), (std::vector<std::wstring>{L"T700061", L"T700064", L"T700064"}));
-  // 21266: the text "LEAVE" (five bytes), then the GUID.
+  // 21266: the wide text "LEAVE" (five characters), then the GUID.
   ASSERT_EQ(Sent().size(), 1u);
-  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 05 00 00 00 4C 45 41 56 45 " + GuidHex("22")));
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 05 00 00 00 4C 00 45 00 41 00 56 00 45 00 " + GuidHex("22")));
   Sent().clear();
+  // No target, no command word: nothing goes.
+  ASSERT_EQ(Run("CheckCanKick(GUID('00000000-0000-0000-0000-000000000000'), 'LEAVE') " + check + "'')"), "");
+  EXPECT_TRUE(Sent().empty());
   JoinParty();
   ASSERT_EQ(Run(check + "'KICKOUT') Send_PT_C_M_REQ_JOIN_PARTY_REFUSE(0x1203)"), "");
   ASSERT_EQ(Sent().size(), 2u);
-  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 07 00 00 00 4B 49 43 4B 4F 55 54 " + GuidHex("22")));
+  EXPECT_EQ(Sent()[0], vtest::HexBytes("12 53 07 00 00 00 4B 00 49 00 43 00 4B 00 4F 00 55 00 54 00 " + GuidHex("22")));
   EXPECT_EQ(Sent()[1], vtest::HexBytes("24 3B 03")) << "15140 with the low byte";
 }
 

@@ -514,14 +514,24 @@ TEST_F(ItemToolTipsTest, AMedalShowsItsAchievementsProgressAndWhetherItIsHeld) {
   items_.BuildInto(Hub().GetItemDefMgr());
   for (int32_t number : {40059, 1895, 1898, 1899, 403059}) texts_.Set(number, L"tt" + std::to_wstring(number));
   DefTables tables;
-  SAchievementDef achievementDef;
-  achievementDef.m0[0] = 7;
-  achievementDef.m0[4] = 61002;
-  achievementDef.m0[5] = 20;
-  achievementDef.m0[6] = kMedal;
-  achievementDef.m0[7] = 70;
-  tabletest::At<103>(tables)[tagTBL_KEY<int>(7)] = achievementDef;
-  tabletest::At<104>(tables)[tagTBL_KEY<int>(70)] = achievementDef;
+  // Achievement 7 (kind 61002) rewards the medal; achievement 8, of kind 6,
+  // whose position has a text of its own, a third medal.
+  constexpr int32_t kKindSixMedal = 48;
+  items_.Add(kKindSixMedal, 500, 2, {{5002, 0x2000}, {4007, 1}});
+  items_.BuildInto(Hub().GetItemDefMgr());
+  const auto AddAchievement = [&tables](int32_t number, int32_t kind, int32_t reward, int32_t saveIndex) {
+    SAchievementDef achievementDef;
+    achievementDef.m0[0] = number;
+    achievementDef.m0[4] = kind;
+    achievementDef.m0[5] = 20;
+    achievementDef.m0[6] = reward;
+    achievementDef.m0[7] = saveIndex;
+    tabletest::At<103>(tables)[tagTBL_KEY<int>(number)] = achievementDef;
+    tabletest::At<104>(tables)[tagTBL_KEY<int>(saveIndex)] = achievementDef;
+  };
+  AddAchievement(7, 61002, kMedal, 70);
+  AddAchievement(8, 6, kKindSixMedal, 80);
+  for (int32_t number : {3035, 3019 + 61002}) texts_.Set(number, L"tt" + std::to_wstring(number));
   CTableDataManager& tableData = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(tabletest::Fill(tableData, tables));
   HeldAchievements overlay;
@@ -535,12 +545,20 @@ TEST_F(ItemToolTipsTest, AMedalShowsItsAchievementsProgressAndWhetherItIsHeld) {
     EXPECT_TRUE(medal.SetUseTime(2, 7));
     return medal;
   };
-  const auto Body = [](const QdBase_Item& item) {
-    std::wstring body;
-    std::wstring title;
-    EXPECT_TRUE(MakeItemToolTipText(item, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
-    return body;
+  const auto Texts = [](const QdBase_Item& item) {
+    std::pair<std::wstring, std::wstring> bodyAndTitle;
+    EXPECT_TRUE(MakeItemToolTipText(item, bodyAndTitle.first, EmptyToolTipSource(), bodyAndTitle.second, false, 0,
+                                    IntKey(0)));
+    return bodyAndTitle;
   };
+  const auto Body = [&Texts](const QdBase_Item& item) { return Texts(item).first; };
+  // The title names the medal's position by its achievement's kind.
+  const auto Title = [&Texts](const QdBase_Item& item) { return Texts(item).second; };
+  EXPECT_NE(Title(ItemOf(kMedal, 1)).find(L"[tt64021]"), std::wstring::npos) << Title(ItemOf(kMedal, 1));
+  EXPECT_NE(Title(ItemOf(kKindSixMedal, 1)).find(L"[tt3035]"), std::wstring::npos) << Title(ItemOf(kKindSixMedal, 1));
+  const std::wstring otherTitle = Title(ItemOf(kOtherMedal, 1));
+  EXPECT_EQ(otherTitle.find(L"tt3035"), std::wstring::npos) << otherTitle;
+  EXPECT_EQ(otherTitle.find(L"tt64021"), std::wstring::npos) << otherTitle;
   const std::wstring open = Body(TimedMedal(kMedal));
   EXPECT_NE(open.find(L"tt40059(25%)\ntt400515/20\n\n"), std::wstring::npos) << open;
   EXPECT_NE(open.find(L"\ntt1899\ntt40011tt403059\n"), std::wstring::npos) << open;

@@ -326,6 +326,27 @@ TEST_F(EnchantSourceTest, ThePlusLevelAddsItsEnchantLevelAsSourceOne) {
   EXPECT_EQ(none.GetSourceWord(), 8) << "no definition: nothing at all";
 }
 
+// One named line per source that gives the pair: here the definition and
+// the plus level; only the plus level counts among the later sources.
+TEST_F(EnchantSourceTest, SourceLinesNameEachSourceThatGivesTheLine) {
+  TooltipTestTexts texts({5992, 1872});
+  QdBase_Item item;
+  item.SetItemNo(80);
+  item.SetCount(1);
+  item.EnchantInfo().SetEnchantType(1);
+  item.EnchantInfo().SetPlusLevel(2);
+  const CItemDef* def = Hub().GetItemDefMgr().GetDef(80);
+  std::wstring text;
+  EXPECT_EQ(QdItemUpgradeInfo::AppendSourceLines(nullptr, text, item, def, true), 1);
+  EXPECT_EQ(text, L"tt5992:  100 - 0\ntt1872:  20 - 25\n");
+  // The second pair is empty for every source; no definition, no lines.
+  text.clear();
+  EXPECT_EQ(QdItemUpgradeInfo::AppendSourceLines(nullptr, text, item, def, false), 0);
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(QdItemUpgradeInfo::AppendSourceLines(nullptr, text, item, nullptr, true), 0);
+  EXPECT_TRUE(text.empty());
+}
+
 }  // namespace
 
 namespace {

@@ -18,6 +18,11 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/defs/tests/AbilRowOf.h"
 #include "rules/skills/CSkillDefMgr.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/Records066To117.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
+#include "client/uiscript/IUIChatGuildPort.h"
+#include "client/uiscript/UIFeaturePorts.h"
 
 
 namespace {
@@ -51,6 +56,10 @@ class SkillToolTipTextsTest : public TooltipFormsTest {
     Add(rows, abils, 4001, 500, {{256, 800}});
     Add(rows, abils, 4100, 500, {{250, 4000}, {255, 100}, {7691, 30}, {7701, 5}});
     Add(rows, abils, 4200, 500, {{2092, 3}});
+    // What 4300 to 4302 cost the guild in points: fixed, a rate, only that.
+    Add(rows, abils, 4300, 500, {{3504, 40}});
+    Add(rows, abils, 4301, 500, {{3506, 25000}});
+    Add(rows, abils, 4302, 500, {{3507, 1}});
     for (int32_t line : {3000, 3001}) rows[tagTBL_KEY<int>(line)].m96[2] = 3000;
     tagTblDefSkill& tree = rows[tagTBL_KEY<int>(4000)];
     tree.m94 = 20;         // the level it asks for
@@ -248,6 +257,67 @@ TEST_F(SkillSectionsTest, TheTreeShowsWhatLearningTheSkillAsks) {
   std::wstring title;
   EXPECT_FALSE(MakeSkillTreeToolTipText(9999, body, title));
   EXPECT_EQ(body, L"");
+}
+
+// The player's guild, as far as a guild skill's tooltip asks it: its level.
+class GuildOfLevel : public IUIChatGuildPort {
+ public:
+  explicit GuildOfLevel(int32_t level) : level_(level) {}
+  void ShowMsgBoxLogTT(int32_t) override {}
+  void AnswerGuildRequest(const Kt::GUID&, bool) override {}
+  void SendGuildCommand32(int32_t) override {}
+  void SendGuildCommand33(const Kt::GUID&) override {}
+  int32_t GuildMark() override { return 0; }
+  int32_t GuildLevel() override { return level_; }
+  Kt::GUID GuildGuid() override { return Kt::GUID(); }
+  int64_t PendingRequestAmount() override { return 0; }
+  void ClearPendingRequest() override {}
+  void RefreshView(int32_t) override {}
+  bool SendFriendCommand(int32_t, const Kt::GUID&) override { return false; }
+
+ private:
+  int32_t level_;
+};
+
+// A skill of the tree tells what it costs the guild in points; a guild
+// skill the guild level it needs, marked while the guild is below it.
+TEST_F(SkillSectionsTest, GuildPointsAndTheGuildLevelAGuildSkillNeeds) {
+  for (int32_t number : {1306, 5061, 5045, 400824}) texts_.Set(number, L"tt" + std::to_wstring(number));
+  const struct {
+    int32_t skillNo;
+    const wchar_t* line;
+  } costs[] = {
+      {4300, L"tt1306tt5061 : 40tt40011\n"},
+      {4301, L"tt1306tt5061 : 2%tt40011\n"},
+      {4302, L"tt1306tt5045tt40011\n"},
+  };
+  for (const auto& c : costs) {
+    std::wstring body;
+    std::wstring title;
+    ASSERT_TRUE(MakeSkillTreeToolTipText(c.skillNo, body, title));
+    EXPECT_NE(body.find(c.line), std::wstring::npos) << c.skillNo << ": " << body;
+    EXPECT_EQ(body.find(L"tt400824"), std::wstring::npos) << c.skillNo;
+  }
+  DefTables tables;
+  tagTblDefTable085 row;
+  row.m0 = 5;
+  row.m2[0] = 4200;
+  tabletest::At<85>(tables)[tagTBL_KEY<int>(1)] = row;
+  CTableDataManager& tableData = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(tableData, tables));
+  const std::wstring needed = L"tt400824 : 5 tt232\ntt40011";
+  for (const int32_t guildLevel : {4, 5}) {
+    GuildOfLevel guild(guildLevel);
+    FeaturePorts().chatGuild = &guild;
+    std::wstring body;
+    std::wstring title;
+    ASSERT_TRUE(MakeSkillTreeToolTipText(4200, body, title));
+    const std::wstring shown = guildLevel < 5 ? L"tt225" + needed : L"tt40011" + needed;
+    EXPECT_NE(body.find(shown), std::wstring::npos) << guildLevel << ": " << body;
+    EXPECT_EQ(body.find(L"tt1306"), std::wstring::npos) << "a guild skill costs no guild points here";
+    FeaturePorts().chatGuild = nullptr;
+  }
+  tableData.Clear();
 }
 
 TEST_F(SkillSectionsTest, ThePlayerIsToldWhatHeLacks) {

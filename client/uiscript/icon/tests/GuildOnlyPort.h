@@ -18,6 +18,7 @@ class GuildOnly : public IUIChatGuildPort {
   void SendGuildCommand32(int32_t) override {}
   void SendGuildCommand33(const Kt::GUID&) override {}
   int32_t GuildMark() override { return 0; }
+  int32_t GuildLevel() override { return 0; }
   Kt::GUID GuildGuid() override {
     Kt::GUID guid;
     static_assert(sizeof guid == sizeof kGuildGuidBytes, "a GUID is 16 bytes");
