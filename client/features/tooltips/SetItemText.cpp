@@ -8,6 +8,7 @@
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemSetDefMgr.h"
@@ -63,10 +64,14 @@ bool FindSetView(const QdBase_Item& item, bool useInspected, SetView& view) {
   const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<82>();
   const auto found = table.find(tagTBL_KEY<int>(setNo));
   view.set = sets.GetDef(setNo);
-  if (found == table.end() || view.set == nullptr || useInspected) return false;
+  if (found == table.end() || view.set == nullptr) return false;
   view.row = &found->second;
   view.player = UIScriptServices().PlayerUnit();
-  if (!CollectWornItems(view.player, view.worn)) return false;
+  if (useInspected) {
+    CollectWornItems(UIEquipViews::OtherViewInventory(), view.worn);
+  } else if (!CollectWornItems(view.player, view.worn)) {
+    return false;
+  }
   view.abilRows = AbilRowsOf(ReadAt<int32_t>(view.row->m8, 0));
   return true;
 }

@@ -54,12 +54,16 @@ const CItemDef* FindItemDef(int32_t itemNo) {
 bool CollectWornItems(CUnit* unit, CONT_EQUIP_ITEM& out) {
   const QdInventory* inven = unit != nullptr ? unit->GetInven() : nullptr;
   if (inven == nullptr) return false;
+  CollectWornItems(*inven, out);
+  return true;
+}
+
+void CollectWornItems(const QdInventory& inventory, CONT_EQUIP_ITEM& out) {
   for (const uint8_t kind : {uint8_t{7}, uint8_t{11}}) {
     std::list<QdItemWrapper> items;
-    inven->GetItemList(kind, items, false);
+    inventory.GetItemList(kind, items, false);
     for (const QdItemWrapper& piece : items) out.emplace(piece.ItemNo(), piece);
   }
-  return true;
 }
 
 bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out) {

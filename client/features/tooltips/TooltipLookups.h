@@ -28,6 +28,8 @@ bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out);
 // What the unit wears, in both equipment inventories, by item number;
 // false for a null unit or one without an inventory.
 bool CollectWornItems(CUnit* unit, CONT_EQUIP_ITEM& out);
+// What the inventory holds in both equipment inventories, by item number.
+void CollectWornItems(const QdInventory& inventory, CONT_EQUIP_ITEM& out);
 // The worn items at five uses or fewer (or with a hidden count), from the
 // given inventory or else the local player's; the number found.
 int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory);
