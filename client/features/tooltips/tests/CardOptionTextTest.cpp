@@ -85,7 +85,9 @@ TEST_F(CardOptionTextTest, TheRowsLinesFollowTheHeadingWhenAskedFor) {
   }
 }
 
-TEST_F(CardOptionTextTest, TheItemTextShowsTheFirstSocketsCard) {
+// The extra card's options stand under text 5022; a card in the first
+// socket is the socket block's.
+TEST_F(CardOptionTextTest, TheItemTextShowsTheExtraCard) {
   QdBase_Item weapon = OneItemOf(kWeapon);
   std::wstring body;
   std::wstring title;
@@ -93,6 +95,11 @@ TEST_F(CardOptionTextTest, TheItemTextShowsTheFirstSocketsCard) {
   EXPECT_EQ(body.find(L"tt5022"), std::wstring::npos) << "no card: " << MB(body);
   weapon.EnchantInfo().SetSocketState(1, 1);
   weapon.EnchantInfo().SetSocketCard(1, kCardValue);
+  body.clear();
+  ASSERT_TRUE(MakeItemToolTipText(weapon, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body.find(L"tt5022"), std::wstring::npos) << "a socket card: " << MB(body);
+  weapon = OneItemOf(kWeapon);
+  weapon.EnchantInfo().SetExtraCard(kCardValue);
   body.clear();
   ASSERT_TRUE(MakeItemToolTipText(weapon, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
   EXPECT_NE(body.find(L"\ntt40022tt40021\ntt5022:   \nPower +12tt40011\n"), std::wstring::npos) << MB(body);
