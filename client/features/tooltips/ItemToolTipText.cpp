@@ -84,12 +84,12 @@ struct ItemTip {
 // The tooltip's two ability line forms: a named line ending in a line
 // break, and the bare value ending in a blank.
 void AppendNamedLine(const ItemTip& tip, uint16_t type, int32_t value, std::wstring& out) {
-  MakeAbilString(tip.item, &tip.def, type, value, out, nullptr, false, true, 0, true, true, true);
+  MakeAbilString(tip.item, &tip.def, type, value, out, nullptr, nullptr, false, true, 0, true, true, true);
 }
 
 std::wstring BareLine(const ItemTip& tip, uint16_t type, int32_t value) {
   std::wstring section;
-  MakeAbilString(tip.item, &tip.def, type, value, section, nullptr, false, false, 0, false, true, true);
+  MakeAbilString(tip.item, &tip.def, type, value, section, nullptr, nullptr, false, false, 0, false, true, true);
   return section;
 }
 

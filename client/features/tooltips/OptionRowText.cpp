@@ -18,7 +18,7 @@ void MakeOptionRowText(const QdBase_Item& item, const CItemDef* def, int32_t opt
     const QdItemOptionMgr::SOptionRow row = QdItemOptionMgr::UnpackRow(raw);
     if (row.iType != optionType || (row.dwEquipLimit & equipLimit) == 0 || row.iGroup != group) continue;
     if (index >= 0 && index < static_cast<int32_t>(std::size(row.iValue)) && row.dwAbilType <= UINT16_MAX) {
-      MakeAbilString(item, def, static_cast<uint16_t>(row.dwAbilType), row.iValue[index], out, nullptr, false, true,
+      MakeAbilString(item, def, static_cast<uint16_t>(row.dwAbilType), row.iValue[index], out, nullptr, nullptr, false, true,
                      0, true, true, true);
     }
     return;

@@ -49,7 +49,7 @@ std::wstring MakeAbilListText(const QdBase_Item& item, const CItemDef* def, cons
                               bool bracket, bool withName, bool withLevel) {
   std::wstring text;
   for (const SOptionSlotAbil& entry : list) {
-    MakeAbilString(item, def, entry.type, entry.value, text, nullptr, bracket, withName,
+    MakeAbilString(item, def, entry.type, entry.value, text, nullptr, nullptr, bracket, withName,
                    withLevel ? entry.level : 0, true, true, true);
   }
   return text;

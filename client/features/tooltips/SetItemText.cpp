@@ -94,7 +94,7 @@ void AppendSetAbil(const SetView& view, const QdBase_Item& bare, const CItemDef&
   const int32_t type = row.types[slot];
   const int32_t value = row.values[slot];
   if (type >= 2051 && type <= 2060 && value > 0 && AppendSkillWithLevel(value, colour, out)) out += L"\n";
-  MakeAbilString(bare, &def, static_cast<uint16_t>(type), value, out, &view.abilRows, false, true, 0, true, colour,
+  MakeAbilString(bare, &def, static_cast<uint16_t>(type), value, out, &view.abilRows, nullptr, false, true, 0, true, colour,
                  inactive);
 }
 

@@ -39,7 +39,7 @@ class AbilityStringTest : public ::testing::Test {
 
   std::wstring Line(uint16_t type, int32_t value, bool bracket = false) {
     std::wstring out;
-    MakeAbilString(item_, &def_, type, value, out, nullptr, bracket, true, 0, true, true, false);
+    MakeAbilString(item_, &def_, type, value, out, nullptr, nullptr, bracket, true, 0, true, true, false);
     return out;
   }
 
@@ -82,7 +82,7 @@ TEST_F(AbilityStringTest, BracketsAndAMissingPlayer) {
   EXPECT_EQ(Line(7002, 1550, true), L"[ tt40063Power +15.5%] ");
   EXPECT_EQ(Line(7152, 5, true), L"[ ");
   std::wstring bare;
-  MakeAbilString(item_, &def_, 7002, 250, bare, nullptr, false, false, 0, false, false, true);
+  MakeAbilString(item_, &def_, 7002, 250, bare, nullptr, nullptr, false, false, 0, false, false, true);
   EXPECT_EQ(bare, L" +2.5% ") << "no name, no marker, no colour, a blank at the end";
   services_.player = nullptr;
   EXPECT_EQ(Line(7002, 1550, true), L"[ ");

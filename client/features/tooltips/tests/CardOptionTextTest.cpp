@@ -151,4 +151,22 @@ TEST_F(CardOptionTextTest, ACardsMarkCarriesTheTimeUntilItExpires) {
             L"tt40012tt5035tt40011\n#201 (tt5024:3tt5025)\ntt40068tt40021Power +12tt40011\ntt790178\n");
 }
 
+// Once the item's card date has come, the card's lines are marked inactive.
+TEST_F(CardOptionTextTest, AnExpiredCardsLinesAreMarked) {
+  Kt::ManualClock clock;
+  const win32::SYSTEMTIME start{2024, 3, 0, 10, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  texts_.Set(40061, L"tt40061");
+  QdBase_Item item = WithSockets(kWeapon, 1, 0, 0, kCardValue);
+  SCardExpireInfo expiry;
+  expiry.expire = Kt::PackedTime(win32::SYSTEMTIME{2024, 3, 0, 4, 12, 0, 0, 0});
+  item.SetExtendData(expiry);
+  const std::wstring text = MakeSocketMarkText(item, Hub().GetItemDefMgr());
+  EXPECT_NE(text.find(L"\ntt40068tt40021tt40061Power +12tt40011\ntt790178\n"), std::wstring::npos) << MB(text);
+  const QdBase_Item card = OneItemOf(kCard);
+  std::wstring plain;
+  MakeCardOptionText(card, Hub().GetItemDefMgr().GetDef(kCard), kRow, plain, false);
+  EXPECT_EQ(plain, L"Power +12tt40011\n") << "no item to ask";
+}
+
 }  // namespace
