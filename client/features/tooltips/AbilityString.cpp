@@ -16,6 +16,7 @@
 #include "rules/items/ItemCreation.h"
 #include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
@@ -285,6 +286,15 @@ bool AppendForm(const AbilLine& line, std::wstring& out, bool bracket) {
   return true;
 }
 
+// A companion's item is measured against the companion: the unit whose
+// GUID the player's inventory names as its owner, when there is one.
+const CUnit& ComparedUnit(const CItemDef* def, const CUnit& player) {
+  const QdInventory* inventory = def != nullptr && def->HasLimitBits4Or8() ? player.GetInven() : nullptr;
+  if (inventory == nullptr || inventory->GetOwnerGuid().IsNull()) return player;
+  CUnit* owner = nullptr;
+  return UIScriptServices().FindPilot(inventory->GetOwnerGuid(), owner) && owner != nullptr ? *owner : player;
+}
+
 // The item's card expiry date has come (or is no valid date).
 bool CardsExpired(const QdBase_Item& item) {
   SCardExpireInfo expiry;
@@ -328,7 +338,8 @@ void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type,
     out += TTW(89999);
   }
   if (colour && infoItem != nullptr && CardsExpired(*infoItem)) out += TTW(40061);
-  const AbilLine line{item, def, type, shown, colour, name, noMarker ? std::wstring() : TTW(40063), *player, slotTable};
+  const AbilLine line{item, def, type, shown, colour, name, noMarker ? std::wstring() : TTW(40063),
+                      ComparedUnit(def, *player), slotTable};
   if (!AppendForm(line, out, bracket)) return;
   if (bracket) {
     out += L"] ";
