@@ -45,6 +45,15 @@ void CollectRarityOptionAbils(const CItemDef& def, const SEnchantInfo& block, CO
   }
 }
 
+std::wstring MakeAbilMapText(const QdBase_Item& item, const CItemDef* def, const std::map<uint16_t, int32_t>& abilities,
+                             bool bracket, bool withName, bool lineEnd) {
+  std::wstring text;
+  for (const auto& [type, value] : abilities) {
+    MakeAbilString(item, def, type, value, text, nullptr, nullptr, bracket, withName, 0, lineEnd, true, true);
+  }
+  return text;
+}
+
 std::wstring MakeAbilListText(const QdBase_Item& item, const CItemDef* def, const CONT_OPTION_SLOT_ABIL& list,
                               bool bracket, bool withName, bool withLevel) {
   std::wstring text;

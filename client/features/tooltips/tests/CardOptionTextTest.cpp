@@ -3,6 +3,7 @@
 // block and in the socket block, which shows each socket's state.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -10,6 +11,8 @@
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/OptionRowText.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
@@ -103,6 +106,25 @@ TEST_F(CardOptionTextTest, TheItemTextShowsTheExtraCard) {
   body.clear();
   ASSERT_TRUE(MakeItemToolTipText(weapon, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
   EXPECT_NE(body.find(L"\ntt40022tt40021\ntt5022:   \nPower +12tt40011\n"), std::wstring::npos) << MB(body);
+}
+
+TEST_F(CardOptionTextTest, AnOptionRowAndAnAbilityMapGiveOneNamedLineEach) {
+  const QdBase_Item card = OneItemOf(kCard);
+  const CItemDef* def = Hub().GetItemDefMgr().GetDef(kCard);
+  const struct {
+    int32_t row;
+    bool noMarker;
+    const wchar_t* text;
+  } rows[] = {{kRow, true, L"Power +12tt40011\n"}, {kRow, false, L"tt40063Power +12tt40011\n"}, {71, true, L""}};
+  for (const auto& c : rows) {
+    std::wstring out;
+    MakeOptionTableText(card, def, c.row, out, true, c.noMarker);
+    EXPECT_EQ(out, c.text) << c.row << " " << c.noMarker;
+  }
+  const std::map<uint16_t, int32_t> abilities = {{7003, 4}, {7001, 12}};
+  EXPECT_EQ(MakeAbilMapText(card, def, abilities, false, true, true), L"Power +12tt40011\n");
+  EXPECT_EQ(MakeAbilMapText(card, def, abilities, true, true, true), L"[ Power +12tt40011] ");
+  EXPECT_EQ(MakeAbilMapText(card, def, {}, false, true, true), L"");
 }
 
 QdBase_Item WithSockets(int32_t itemNo, uint32_t first, uint32_t second, uint32_t third, uint32_t card) {
