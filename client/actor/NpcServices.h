@@ -37,6 +37,9 @@ struct NpcServices {
     int32_t iNiceTextNo = 0;
     std::string kIngMark;
     std::string kNotYetMark;
+    // The minimap's icon types of the quest: offered, ready to hand in, in
+    // progress, not yet open.
+    int32_t aiMiniMapIcons[4] = {0, 0, 0, 0};
   };
 
   std::function<std::vector<SQuestEntry>(const Kt::GUID& npc)> npcQuests;

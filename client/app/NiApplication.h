@@ -7,6 +7,7 @@
 // button's press or release waits, with all after it, for the frame that
 // takes the button. The clock keeps 64-bit microseconds behind its float
 // seconds, so frame times stay exact in long sessions.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -154,6 +155,9 @@ class NiApplication {
   bool GetQuitting() const { return m_bQuitting; }
   void SetQuitting(bool bOn) { m_bQuitting = bOn; }
   void SetAlternateMouse(bool bOn) { m_bAlternateMouse = bOn; }
+  // Set once the start-up work has run, cleared when shut-down begins.
+  bool IsInitialized() const { return m_bInitialized; }
+  void SetInitialized(bool bDone) { m_bInitialized = bDone; }
 
  protected:
   // The milliseconds to wait for a message before the next frame is due.
@@ -168,6 +172,7 @@ class NiApplication {
   std::unique_ptr<NiAppWindow> m_pkAppWindow;
   uint32_t m_uiMenuID;
   bool m_bFullscreen;
+  std::atomic<bool> m_bInitialized{false};
   bool m_bPopupWindow = false;
   bool m_bStencil = false;
   bool m_bShowAllDevices = false;

@@ -145,8 +145,8 @@ class QdOskavel : public NiApplication {
   uint32_t GetFrameCount() const { return m_uiFrameCounter; }
   uint32_t GetFrameDelta() const { return m_uiGameFrameDelta; }
   bool IsActive() const { return m_bActive; }
-  bool IsStartUpComplete() const { return m_bStartUpComplete; }
-  void SetStartUpComplete(bool bComplete) { m_bStartUpComplete = bComplete; }
+  bool IsStartUpComplete() const { return IsInitialized(); }
+  void SetStartUpComplete(bool bComplete) { SetInitialized(bComplete); }
   uint32_t GetMaxFrameRate() const { return m_uiMaxFrameRate; }
   uint32_t GetAddUnitThreadCount() const { return m_uiAddUnitThreads; }
   uint32_t GetMemoryThreadCount() const { return m_uiMemoryThreads; }
@@ -206,7 +206,6 @@ class QdOskavel : public NiApplication {
   uint32_t m_uiMemoryThreads = 1;
   int32_t m_iFullScreenRequest = -1;
   std::atomic<bool> m_bActive{false};
-  std::atomic<bool> m_bStartUpComplete{false};
   std::atomic<bool> m_bStartUpFailed{false};
   bool m_bBorderless = false;
   win32::STICKYKEYS m_kStickyKeys{};

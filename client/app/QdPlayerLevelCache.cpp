@@ -3,7 +3,12 @@
 #include <mutex>
 #include <optional>
 
+#include "client/actor/QdPilotMan.h"
+#include "rules/units/CUnit.h"
+
 namespace {
+
+constexpr uint16_t kLevelAbil = 1;
 
 struct PlayerLevelHolder {
   std::mutex kLock;
@@ -20,6 +25,10 @@ PlayerLevelHolder& LevelHolder() {
 void QdPlayerLevelCache::SetLevel(int32_t iLevel) {
   std::lock_guard<std::mutex> kGuard(LevelHolder().kLock);
   LevelHolder().kLevel = iLevel;
+}
+
+void QdPlayerLevelCache::Update() {
+  if (const CUnit* pkPlayer = QdPilotMan::Get().GetPlayerUnit()) SetLevel(pkPlayer->GetAbil(kLevelAbil));
 }
 
 bool QdPlayerLevelCache::GetLevel(int32_t& iLevel) {

@@ -2,6 +2,7 @@
 #include "client/uiscript/lwUIWnd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "base/text/TextConvert.h"
@@ -34,8 +35,11 @@ void lwUIWnd::ChangeImage(const char* path, bool bar) {
 void lwUIWnd::SetButtonTextColor(int32_t state, double colour) {
   auto* button = As<XUI::CXUI_Button>();
   if (button == nullptr) return;
-  // Through 64 bits: ARGB values above 0x7FFFFFFF do not fit an int.
-  button->SetTextColor(std::min(std::max(state, 0), 3), static_cast<uint32_t>(static_cast<int64_t>(colour)));
+  // Through 64 bits: ARGB values above 0x7FFFFFFF do not fit an int. A
+  // number no 64-bit integer holds (NaN, infinite, huge) counts as 0.
+  const bool bFits = std::isfinite(colour) && std::fabs(colour) < 9.0e18;
+  button->SetTextColor(std::min(std::max(state, 0), 3),
+                       bFits ? static_cast<uint32_t>(static_cast<int64_t>(colour)) : 0u);
 }
 
 void lwUIWnd::ButtonChangeImage(const char* path, int32_t width, int32_t height) {

@@ -35,6 +35,10 @@ class NiTransformInterpolator : public NiKeyBasedInterpolator {
   // data shared with other interpolators (clones, sequence copies) is left
   // alone.
   void CollapseKeys() override;
+  // After a channel's keys are replaced its search hint starts over.
+  void ResetRotKeyIndex() { m_uiLastRotIdx = 0; }
+  void ResetPosKeyIndex() { m_uiLastTransIdx = 0; }
+  void ResetScaleKeyIndex() { m_uiLastScaleIdx = 0; }
   void GetKeyTimeRange(float& fBegin, float& fEnd) const override;
   void EnsureKeysAt(float fStart, float fEnd) override;
   NiInterpolator* MakeSequenceCopy(float fBegin, float fEnd) override;

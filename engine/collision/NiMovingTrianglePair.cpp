@@ -19,6 +19,14 @@ Sorted Sort(float fA, float fB, float fC) {
   return {{fC, fB, fA}, {2, 1, 0}};
 }
 
+// The projections of a triangle's two edges on an axis. Where the axis is
+// built perpendicular to an edge (or to the face) that projection is zero
+// exactly, so rounding cannot split an edge or face contact into a vertex.
+void EdgeProjections(const NiPoint3& kAxis, const NiPoint3* pkEdge, int iFlat, float& fB, float& fC) {
+  fB = iFlat == 0 || iFlat == NiMovingTrianglePair::FLAT_FACE ? 0.0f : kAxis.Dot(pkEdge[0]);
+  fC = iFlat == 1 || iFlat == NiMovingTrianglePair::FLAT_FACE ? 0.0f : (iFlat == 2 ? fB : kAxis.Dot(pkEdge[1]));
+}
+
 // A touching feature: one vertex, an edge of two, or the face.
 struct Feature {
   int iCount;
@@ -71,10 +79,13 @@ void NiMovingTrianglePair::Set(const NiPoint3* const* ppkTriangle0, const NiPoin
 }
 
 bool NiMovingTrianglePair::VisitAxis(const NiPoint3& kAxis, const NiPoint3& kOffset, const NiPoint3& kRelative,
-                                     uint32_t uiBit, bool bRecord) {
-  Sorted k0 = Sort(0.0f, kAxis.Dot(m_akEdge[0][0]), kAxis.Dot(m_akEdge[0][1]));
+                                     uint32_t uiBit, bool bRecord, int iFlat0, int iFlat1) {
+  float fB0, fC0, fB1, fC1;
+  EdgeProjections(kAxis, m_akEdge[0], iFlat0, fB0, fC0);
+  EdgeProjections(kAxis, m_akEdge[1], iFlat1, fB1, fC1);
+  Sorted k0 = Sort(0.0f, fB0, fC0);
   float fBase = kAxis.Dot(kOffset);
-  Sorted k1 = Sort(fBase, fBase + kAxis.Dot(m_akEdge[1][0]), fBase + kAxis.Dot(m_akEdge[1][1]));
+  Sorted k1 = Sort(fBase, fBase + fB1, fBase + fC1);
   float fSpeed = kAxis.Dot(kRelative), fT = m_fTimeLimit;
   float fMin0 = k0.afValue[0], fMax0 = k0.afValue[2], fMin1 = k1.afValue[0], fMax1 = k1.afValue[2];
   float fAt;
@@ -98,14 +109,17 @@ bool NiMovingTrianglePair::VisitAxis(const NiPoint3& kAxis, const NiPoint3& kOff
 
 bool NiMovingTrianglePair::VisitAxes(bool bRecord) {
   const NiPoint3 &kN0 = m_akNormal[0], &kN1 = m_akNormal[1];
-  if (!VisitAxis(kN0, m_kOffset, m_kRelative, 1, bRecord) || !VisitAxis(kN1, m_kOffset, m_kRelative, 2, bRecord)) {
+  if (!VisitAxis(kN0, m_kOffset, m_kRelative, 1, bRecord, FLAT_FACE, NONE_FLAT) ||
+      !VisitAxis(kN1, m_kOffset, m_kRelative, 2, bRecord, NONE_FLAT, FLAT_FACE)) {
     return false;
   }
   if (kN0.Cross(kN1).SqrLength() > TOL) {
     uint32_t uiBit = 4;
     for (int i = 0; i < 3; ++i) {
       for (int j = 0; j < 3; ++j, uiBit <<= 1) {
-        if (!VisitAxis(m_akEdge[0][i].Cross(m_akEdge[1][j]), m_kOffset, m_kRelative, uiBit, bRecord)) return false;
+        if (!VisitAxis(m_akEdge[0][i].Cross(m_akEdge[1][j]), m_kOffset, m_kRelative, uiBit, bRecord, i, j)) {
+          return false;
+        }
       }
     }
     return true;
@@ -119,10 +133,10 @@ bool NiMovingTrianglePair::VisitAxes(bool bRecord) {
   }
   const uint32_t auiBits1[3] = {0x4000, 0x8000, 0x10000}, auiBits0[3] = {2048, 4096, 8192};
   for (int j = 0; j < 3; ++j) {
-    if (!VisitAxis(kN1.Cross(m_akEdge[1][j]), kOffset, kRelative, auiBits1[j], bRecord)) return false;
+    if (!VisitAxis(kN1.Cross(m_akEdge[1][j]), kOffset, kRelative, auiBits1[j], bRecord, NONE_FLAT, j)) return false;
   }
   for (int i = 0; i < 3; ++i) {
-    if (!VisitAxis(kN0.Cross(m_akEdge[0][i]), kOffset, kRelative, auiBits0[i], bRecord)) return false;
+    if (!VisitAxis(kN0.Cross(m_akEdge[0][i]), kOffset, kRelative, auiBits0[i], bRecord, i, NONE_FLAT)) return false;
   }
   return true;
 }

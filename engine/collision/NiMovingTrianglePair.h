@@ -19,6 +19,8 @@ class NiMovingTrianglePair {
   bool TestIntersect(float fTime);
 
   static constexpr float TOLERANCE = 1e-5f;
+  static constexpr int NONE_FLAT = -1;
+  static constexpr int FLAT_FACE = 3;
 
   // Three projections sorted ascending with the vertex that gave each.
   struct Sorted {
@@ -29,7 +31,10 @@ class NiMovingTrianglePair {
  private:
   // Visits the axes in order; false when one keeps them apart all step.
   bool VisitAxes(bool bRecord);
-  bool VisitAxis(const NiPoint3& kAxis, const NiPoint3& kOffset, const NiPoint3& kRelative, uint32_t uiBit, bool bRecord);
+  // iFlat0/iFlat1: the edge of each triangle the axis is perpendicular to by
+  // construction (FLAT_FACE: the axis is that triangle's normal), NONE_FLAT.
+  bool VisitAxis(const NiPoint3& kAxis, const NiPoint3& kOffset, const NiPoint3& kRelative, uint32_t uiBit, bool bRecord,
+                 int iFlat0, int iFlat1);
   NiPoint3 ContactPoint() const;
   bool InsideAt(const NiPoint3& kPoint, int iTriangle, const NiPoint3& kOrigin) const;
 

@@ -300,19 +300,27 @@ void ReduceTransformKeys(NiTransformController* pkController, float fTolerance) 
     ReduceEulerRotationKeys(kRot.GetNumKeys(), kRot.GetKeys(), fTolerance);
   } else if (kRot.GetNumKeys() > 1 && kRot.GetKeyType() == Key::LINKEY) {
     ReduceChannel(kRot, fTolerance, ReduceLinearRotationKeys, &NiTransformData::ReplaceRotKeys, *pkData);
+    pkInterpolator->ResetRotKeyIndex();
   } else if (kRot.GetNumKeys() > 1 && kRot.GetKeyType() == Key::BEZKEY) {
     ReduceChannel(kRot, fTolerance, ReduceBezierRotationKeys, &NiTransformData::ReplaceRotKeys, *pkData);
+    pkInterpolator->ResetRotKeyIndex();
   }
   const NiKeyChannel& kPos = pkData->GetPosKeys();
-  if (kPos.GetNumKeys() > 1 && kPos.GetKeyType() == Key::LINKEY)
+  if (kPos.GetNumKeys() > 1 && kPos.GetKeyType() == Key::LINKEY) {
     ReduceChannel(kPos, fTolerance, ReduceLinearPositionKeys, &NiTransformData::ReplacePosKeys, *pkData);
-  else if (kPos.GetNumKeys() > 1 && kPos.GetKeyType() == Key::BEZKEY)
+    pkInterpolator->ResetPosKeyIndex();
+  } else if (kPos.GetNumKeys() > 1 && kPos.GetKeyType() == Key::BEZKEY) {
     ReduceChannel(kPos, fTolerance, ReduceBezierPositionKeys, &NiTransformData::ReplacePosKeys, *pkData);
+    pkInterpolator->ResetPosKeyIndex();
+  }
   const NiKeyChannel& kScale = pkData->GetScaleKeys();
-  if (kScale.GetNumKeys() > 1 && kScale.GetKeyType() == Key::LINKEY)
+  if (kScale.GetNumKeys() > 1 && kScale.GetKeyType() == Key::LINKEY) {
     ReduceChannel(kScale, fTolerance, ReduceLinearFloatKeys, &NiTransformData::ReplaceScaleKeys, *pkData);
-  else if (kScale.GetNumKeys() > 1 && kScale.GetKeyType() == Key::BEZKEY)
+    pkInterpolator->ResetScaleKeyIndex();
+  } else if (kScale.GetNumKeys() > 1 && kScale.GetKeyType() == Key::BEZKEY) {
     ReduceChannel(kScale, fTolerance, ReduceBezierFloatKeys, &NiTransformData::ReplaceScaleKeys, *pkData);
+    pkInterpolator->ResetScaleKeyIndex();
+  }
   pkInterpolator->CollapseKeys();
   pkController->RecomputeTimeRange();
 }

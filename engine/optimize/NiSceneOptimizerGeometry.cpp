@@ -209,6 +209,18 @@ void KeepOnlyTextureSets(NiGeometry& kGeometry, const std::vector<uint16_t>& kSe
   InstallArrays(kData, SelectVertices(kData, kAll, kSets));
 }
 
+// Empties a map slot and deletes its map (a decal slot through the decal
+// count).
+void RemoveMap(NiTexturingProperty& kTexturing, uint32_t uiSlot) {
+  if (uiSlot >= NiTexturingProperty::DECAL_BASE) {
+    kTexturing.SetDecalAt(uiSlot - NiTexturingProperty::DECAL_BASE, nullptr);
+    return;
+  }
+  NiTexturingProperty::Map* pkMap = kTexturing.GetMapAt(uiSlot);
+  kTexturing.SetMapAt(uiSlot, nullptr);
+  delete pkMap;
+}
+
 void RemoveTextureSetsOf(NiGeometry& kGeometry) {
   NiGeometryData* pkData = kGeometry.GetModelData();
   if (!pkData || !pkData->GetTextures()) return;
@@ -218,6 +230,7 @@ void RemoveTextureSetsOf(NiGeometry& kGeometry) {
     return;
   }
   if (pkTexturing->GetShaderMaps() && pkTexturing->GetShaderMaps()->GetEffectiveSize()) return;
+  const NiPointer<NiTexturingProperty> spHeld = pkTexturing;
   const uint16_t usOldSets = pkData->GetTextureSets();
   std::map<uint32_t, std::vector<uint32_t>> kMapsBySet;
   const NiTexturingProperty::NiMapArray& kMaps = pkTexturing->GetMaps();
@@ -225,14 +238,13 @@ void RemoveTextureSetsOf(NiGeometry& kGeometry) {
     NiTexturingProperty::Map* pkMap = kMaps.GetAt(i);
     if (!pkMap) continue;
     if (pkMap->GetTextureIndex() >= usOldSets)
-      pkTexturing->SetMapAt(i, nullptr);
+      RemoveMap(*pkTexturing, i);
     else
       kMapsBySet[pkMap->GetTextureIndex()].push_back(i);
   }
-  if (kMapsBySet.empty()) {
-    if (kGeometry.FindProperty(NiProperty::TEXTURING) == pkTexturing) kGeometry.DetachProperty(pkTexturing);
-    return;
-  }
+  // With no map left the property goes, and with it every set.
+  if (kMapsBySet.empty() && kGeometry.FindProperty(NiProperty::TEXTURING) == pkTexturing)
+    kGeometry.DetachProperty(pkTexturing);
   std::vector<uint16_t> kKept;
   std::vector<uint16_t> kNewIndex(usOldSets, 0);
   for (const auto& kEntry : kMapsBySet) {

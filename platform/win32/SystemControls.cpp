@@ -13,6 +13,15 @@ constexpr wchar_t kBackspace = 0x08;
 
 bool IsItem(const WindowState& control, WPARAM index) { return index < control.items.size(); }
 
+bool IsFontMessage(uint32_t message) { return message == WM_SETFONT || message == WM_GETFONT; }
+
+// WM_SETFONT keeps the font, WM_GETFONT gives it back.
+LRESULT FontMessage(WindowState& control, uint32_t message, WPARAM wParam) {
+  if (message == WM_GETFONT) return static_cast<LRESULT>(control.font);
+  control.font = wParam;
+  return 0;
+}
+
 LRESULT ComboProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
   WindowState* combo = WindowManager::Get().Find(window);
   if (!combo) return 0;
@@ -43,6 +52,7 @@ LRESULT ComboProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
 LRESULT ButtonProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
   WindowState* button = WindowManager::Get().Find(window);
   if (!button) return 0;
+  if (IsFontMessage(message)) return FontMessage(*button, message, wParam);
   if (message == BM_GETCHECK) return button->check;
   if (message == BM_SETCHECK) {
     button->check = static_cast<uint32_t>(wParam);
@@ -148,6 +158,7 @@ LRESULT ListBoxProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam)
 LRESULT EditProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
   WindowState* edit = WindowManager::Get().Find(window);
   if (!edit) return 0;
+  if (IsFontMessage(message)) return FontMessage(*edit, message, wParam);
   switch (message) {
     case EM_LIMITTEXT:
       edit->textLimit = static_cast<size_t>(wParam);

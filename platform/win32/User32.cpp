@@ -180,6 +180,19 @@ intptr_t SetWindowLongPtrW(HWND handle, int index, intptr_t value) {
   return reinterpret_cast<intptr_t>(previous);
 }
 
+uintptr_t GetClassLongPtrW(HWND handle, int index) {
+  WindowState* window = Windows().Find(handle);
+  WNDCLASSEXW windowClass;
+  if (!window || index != GCLP_HBRBACKGROUND || !Windows().FindClass(window->className, windowClass)) return 0;
+  return windowClass.hbrBackground;
+}
+
+uintptr_t SetClassLongPtrW(HWND handle, int index, uintptr_t value) {
+  WindowState* window = Windows().Find(handle);
+  if (!window || index != GCLP_HBRBACKGROUND) return 0;
+  return Windows().SetClassBackground(window->className, static_cast<uint32_t>(value));
+}
+
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
   return proc ? proc(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }

@@ -35,6 +35,11 @@ int32_t SetWindowLongW(HWND window, int index, int32_t value);
 // one comes back. Other indexes: 0.
 intptr_t GetWindowLongPtrW(HWND window, int index);
 intptr_t SetWindowLongPtrW(HWND window, int index, intptr_t value);
+// GCLP_HBRBACKGROUND: the background of the window's class (shared by every
+// window of it), a stock brush index as in WNDCLASSEXW. The previous one
+// comes back. Other indexes: 0.
+uintptr_t GetClassLongPtrW(HWND window, int index);
+uintptr_t SetClassLongPtrW(HWND window, int index, uintptr_t value);
 // The procedure, or the default processing for none.
 LRESULT CallWindowProcW(WNDPROC proc, HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
 // Sends WM_WINDOWPOSCHANGING first; the place it leaves in the record is

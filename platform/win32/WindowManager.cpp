@@ -77,6 +77,13 @@ bool WindowManager::FindClass(const std::wstring& name, WNDCLASSEXW& out) const 
   return true;
 }
 
+uint32_t WindowManager::SetClassBackground(const std::wstring& name, uint32_t brush) {
+  std::lock_guard<std::mutex> guard(m_kLock);
+  auto it = m_kClasses.find(FoldedClassName(name));
+  if (it == m_kClasses.end()) return 0;
+  return std::exchange(it->second.hbrBackground, brush);
+}
+
 HWND WindowManager::Add(std::unique_ptr<WindowState> window) {
   std::lock_guard<std::mutex> guard(m_kLock);
   HWND handle = reinterpret_cast<HWND>(m_uiNextHandle);

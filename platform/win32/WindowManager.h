@@ -53,6 +53,8 @@ struct WindowState {
   int32_t caret = -1;
   // Edits: the most characters typing may make (0: no limit set).
   size_t textLimit = 0;
+  // Buttons and edits: the font given by WM_SETFONT (0: the system's).
+  WPARAM font = 0;
   // Dialogs.
   DLGPROC dialogProc = nullptr;
   bool dialogEnded = false;
@@ -77,6 +79,8 @@ class WindowManager {
   // 0 when the class exists already.
   uint16_t RegisterClass(const WNDCLASSEXW& windowClass);
   bool FindClass(const std::wstring& name, WNDCLASSEXW& out) const;
+  // The class's background brush replaced; the previous one back (0 for no class).
+  uint32_t SetClassBackground(const std::wstring& name, uint32_t brush);
 
   HWND Add(std::unique_ptr<WindowState> window);
   void Remove(HWND window);

@@ -68,6 +68,8 @@ constexpr uint32_t WM_QUIT = 0x0012;
 constexpr uint32_t WM_ERASEBKGND = 0x0014;
 constexpr uint32_t WM_SETCURSOR = 0x0020;
 constexpr uint32_t WM_DRAWITEM = 0x002B;
+constexpr uint32_t WM_SETFONT = 0x0030;
+constexpr uint32_t WM_GETFONT = 0x0031;
 constexpr uint32_t WM_MEASUREITEM = 0x002C;
 constexpr uint32_t WM_WINDOWPOSCHANGING = 0x0046;
 constexpr uint32_t WM_NCHITTEST = 0x0084;
@@ -229,6 +231,8 @@ constexpr int GWLP_WNDPROC = -4;
 constexpr int GWLP_USERDATA = -21;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_EXSTYLE = -20;
+// GetClassLongPtrW / SetClassLongPtrW.
+constexpr int GCLP_HBRBACKGROUND = -10;
 constexpr uint32_t SWP_NOSIZE = 0x0001;
 constexpr uint32_t SWP_NOMOVE = 0x0002;
 constexpr uint32_t SWP_NOZORDER = 0x0004;

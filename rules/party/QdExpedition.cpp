@@ -253,7 +253,8 @@ bool QdExpedition<T>::ReadFromPacket_Client(Kt::Stream& stream) {
   for (uint32_t i = 0; i < count; ++i) {
     tagExpeditionMember member;
     if (!member.ReadFromPacket(stream)) return false;
-    // The form is the server's current view: a held entry takes its values.
+    // The form is the server's current view: a held entry takes its values,
+    // or a member's changed team or state would never show.
     m_kMembers[member.CharGuid] = member;
   }
   return whole;

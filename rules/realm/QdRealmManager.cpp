@@ -44,7 +44,8 @@ bool QdRealmManager::Init(const CONT_REALM_ROW& rows, const CONT_SERVER_LIST& se
       return false;
     }
   }
-  for (const auto& [identity, server] : servers) {
+  for (const auto& [key, server] : servers) {
+    const SERVER_IDENTITY& identity = server.kIdentity;
     const auto realm = m_kRealms.find(identity.nRealm);
     if (realm == m_kRealms.end()) {
       if (identity.nRealm == 0) continue;

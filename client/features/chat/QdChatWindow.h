@@ -103,6 +103,7 @@ class QdChatWindow {
   void ReleaseGdiObjects();
   void OnCreate();
   void CreateTabControls(int32_t iTab);
+  void SetUpTabButton(HWND hButton, int32_t iTab);
   void OnDrawItem(const win32::DRAWITEMSTRUCT& kItem);
   void DrawListLine(const win32::DRAWITEMSTRUCT& kItem);
   void DrawButton(const win32::DRAWITEMSTRUCT& kItem);

@@ -28,14 +28,21 @@ void QdChatWindow::CreateTabControls(int32_t iTab) {
                             (iTab == 2 ? win32::WS_GROUP : 0);
   stChatTab& kTab = m_akTabs[iTab];
   kTab.upperTabButton = MakeControl(L"button", 0, uiButton, {0, 0, 10, 10}, m_hWindow, ID_UPPER_TAB + iTab);
-  win32::SetWindowTextW(kTab.upperTabButton, TTW(kTabButtonText + iTab));
+  SetUpTabButton(kTab.upperTabButton, iTab);
   kTab.listBox = MakeControl(L"listbox", 0,
                              win32::WS_CHILD | win32::WS_BORDER | win32::WS_VSCROLL | win32::LBS_NOSEL |
                                  win32::LBS_NOINTEGRALHEIGHT | win32::LBS_OWNERDRAWVARIABLE | win32::LBS_NOTIFY,
                              {0, 0, 250, 300}, m_hWindow, ID_LIST);
   m_ahLowerTabButtons[iTab] =
       MakeControl(L"button", 0, uiButton & ~win32::WS_VISIBLE, {0, 0, 10, 10}, m_hWindow, ID_LOWER_TAB + iTab);
-  win32::SetWindowTextW(m_ahLowerTabButtons[iTab], TTW(kTabButtonText + iTab));
+  SetUpTabButton(m_ahLowerTabButtons[iTab], iTab);
+}
+
+// The skin shows through the owner-drawn tab buttons.
+void QdChatWindow::SetUpTabButton(HWND hButton, int32_t iTab) {
+  win32::SetClassLongPtrW(hButton, win32::GCLP_HBRBACKGROUND, win32::NULL_BRUSH);
+  win32::SetWindowTextW(hButton, TTW(kTabButtonText + iTab));
+  win32::SendMessageW(hButton, win32::WM_SETFONT, reinterpret_cast<win32::WPARAM>(m_hTabFont), 1);
 }
 
 void QdChatWindow::OnCreate() {
@@ -56,6 +63,7 @@ void QdChatWindow::OnCreate() {
                                   m_kSplitterRect, m_hWindow, ID_SPLITTER);
   m_hInput = MakeControl(L"edit", 0, uiChild | win32::ES_AUTOHSCROLL, {0, 0, 14, 13}, m_hWindow, ID_INPUT);
   win32::SendMessageW(m_hInput, win32::EM_LIMITTEXT, kInputLimit, 0);
+  win32::SendMessageW(m_hInput, win32::WM_SETFONT, reinterpret_cast<win32::WPARAM>(m_hInputFont), 1);
   m_pfnPrevSplitterProc = reinterpret_cast<win32::WNDPROC>(win32::SetWindowLongPtrW(
       m_hSplitterButton, win32::GWLP_WNDPROC, reinterpret_cast<intptr_t>(&QdChatWindow::ChatSplitterProc)));
   m_pfnPrevInputProc = reinterpret_cast<win32::WNDPROC>(win32::SetWindowLongPtrW(
@@ -161,14 +169,15 @@ void QdChatWindow::DrawSkin(win32::HDC hDC, int32_t x, int32_t y, int32_t W, int
   kTabLR.DrawCell(hDC, x + W - kTabLR.GetCellWidth() - 3, y + 3, 1, kCopy);
   const CHBitmap& kTopBg = m_akSkin[TOP_BG];
   kTopBg.StretchDraw(hDC, x + 3, y + 3 + kTabBody.GetHeight(), W - 6, kTopBg.GetCellHeight(), kCopy, false, 0);
+  // Each piece of the input bar sits 2 pixels above the bottom by its own height.
   const CHBitmap& kBar = m_akSkin[CHAT_BG2];
-  const int32_t yBar = y + H - kBar.GetHeight() - 2;
-  kBar.StretchDraw(hDC, x + 2, yBar, W - 4, kBar.GetHeight(), kCopy, false, 0);
+  kBar.StretchDraw(hDC, x + 2, y + H - kBar.GetHeight() - 2, W - 4, kBar.GetHeight(), kCopy, false, 0);
   const CHBitmap& kBarLeft = m_akSkin[CHAT_BG];
   const CHBitmap& kBarRight = m_akSkin[CHAT_BG3];
-  kBarLeft.StretchDraw(hDC, x + 2, yBar, kBarLeft.GetWidth(), kBarLeft.GetHeight(), kCopy, false, 0);
-  kBarRight.StretchDraw(hDC, x + W - kBarRight.GetWidth() - 2, yBar, kBarRight.GetWidth(), kBarRight.GetHeight(),
-                        kCopy, false, 0);
+  kBarLeft.StretchDraw(hDC, x + 2, y + H - kBarLeft.GetHeight() - 2, kBarLeft.GetWidth(), kBarLeft.GetHeight(), kCopy,
+                       false, 0);
+  kBarRight.StretchDraw(hDC, x + W - kBarRight.GetWidth() - 2, y + H - kBarRight.GetHeight() - 2,
+                        kBarRight.GetWidth(), kBarRight.GetHeight(), kCopy, false, 0);
   win32::HFONT hCaptionFont = win32::CreateFontW(20, 0, 0, 0, win32::FW_DONTCARE, 0, 0, 0, win32::DEFAULT_CHARSET,
                                                  win32::OUT_STROKE_PRECIS, win32::CLIP_STROKE_PRECIS,
                                                  win32::DRAFT_QUALITY, win32::FF_SWISS | win32::VARIABLE_PITCH,

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "client/app/NiApplication.h"
 #include "client/app/QdClientHooks.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/chat/QdChatWindow.h"
@@ -226,8 +227,9 @@ void QdChatWindow::OnCommand(int32_t iId) {
 }
 
 void QdChatWindow::RestoreMainWindow() {
+  const NiApplication* pkApp = NiApplication::ms_pkApplication;
   win32::RECT kMain;
-  if (!win32::GetWindowRect(m_hParent, &kMain)) return;
+  if (pkApp == nullptr || !pkApp->IsInitialized() || !win32::GetWindowRect(m_hParent, &kMain)) return;
   const int32_t iWidth = kMain.right - kMain.left;
   const int32_t iHeight = kMain.bottom - kMain.top;
   win32::SetWindowPos(m_hParent, nullptr, (win32::GetSystemMetrics(win32::SM_CXSCREEN) - iWidth) / 2,

@@ -11,8 +11,10 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/app/QdFollowTarget.h"
+#include "client/app/QdPlayerLevelCache.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/ServiceRegionOf.h"
+#include "client/features/help/QdHelpSystem.h"
 #include "client/features/login/LoginPackets.h"
 #include "client/features/login/QdLoginRoad.h"
 #include "client/script/InterfaceText.h"
@@ -218,6 +220,13 @@ void OnDisconnectFlush() {
     ShowDisconnectBox(g_kDisconnectMessage, 0);
     g_kDisconnectMessage.clear();
   }
+}
+
+void SavePlayerHelpAndLevel() {
+  Kt::GUID kPlayer;
+  if (!QdPilotMan::Get().GetPlayerPilotGuid(kPlayer)) return;
+  g_kHelpSystem.SaveHelpInfoFile(kPlayer);
+  QdPlayerLevelCache::Update();
 }
 
 void UpdateRelogin(uint32_t uiNowMs) {

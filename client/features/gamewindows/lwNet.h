@@ -49,6 +49,9 @@ void DisplayTime(bool bGameClock, bool bNoTime, bool bNoDate);
 // either left out, both out: empty.
 std::wstring TimeText(const win32::SYSTEMTIME& kTime, bool bNoTime, bool bNoDate);
 void OnDisconnectFlush();
+// Saves the help progress of the player's character, then caches the level
+// of the player's unit; nothing without a player.
+void SavePlayerHelpAndLevel();
 // Once per frame: the re-login the clean-up put off, when it is due.
 void UpdateRelogin(uint32_t uiNowMs);
 bool IsReloginPending();

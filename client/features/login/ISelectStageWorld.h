@@ -24,7 +24,6 @@ struct SSelectCharacter {
   uint8_t byStateFlags = 0;  // 4: a new name is needed
   int32_t iElement = 0;      // ability 5
   int64_t llPlayTime = 0;    // seconds
-  Kt::TimeStamp kLastConnect;  // of the play-time record; null when never
 };
 
 using SpawnPosition = std::array<float, 3>;

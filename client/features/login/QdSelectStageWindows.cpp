@@ -11,6 +11,7 @@
 #include "client/features/login/QdLoginRoad.h"
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageTexts.h"
+#include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/ui/FitTextToWnd.h"
@@ -165,10 +166,9 @@ void QdSelectStage::SetServerInfo() {
   const int16_t nChannel = g_kNetwork.GetConnectedChannel();
   if (nChannel != 0) loginui::SetChildText(pkInfo, L"FRM_CHENNEL", ReplaceMark(TTW(791504), L"#CHENNEL#", std::to_wstring(nChannel)));
   XUI::CXUI_Wnd* pkLast = pkInfo->GetControl(L"FRM_LAST_CONNECT_INFO");
-  SSelectCharacter kCharacter;
   if (!pkLast) return;
-  FindCharacter(m_kSelectedGuid, kCharacter);
-  pkLast->VSetText(LastConnectText(kCharacter.kLastConnect, CurrentServiceRegion() == kRegionTwentyFourHours));
+  pkLast->VSetText(LastConnectText(QdPlayTimeUI::Instance().GetServerInfoTime(),
+                                   CurrentServiceRegion() == kRegionTwentyFourHours));
 }
 
 void QdSelectStage::OnCallDeleteWait() {

@@ -51,8 +51,11 @@ Kt::GUID SelectStageWorld::AddNewActor(int32_t iClass, uint8_t byGender, const s
   kBasic.iClass = iClass;
   kBasic.wLevel = kNewLevel;
   kBasic.iHP = kNewHealth;
+  kBasic.byAbil3 = byGender;
+  tagClassBaseAbil kClassAbil;
+  kClassAbil.iMaxHP = kNewHealth;
   const std::vector<uint8_t> kBlob(QdPlayer::kBlobSize, 0);
-  if (pkPlayer->Create(Kt::GUID::Create(), kBasic, tagClassBaseAbil(), kBlob.data(), kBlob.size()) != Kt::S_OK) {
+  if (pkPlayer->Create(Kt::GUID::Create(), kBasic, kClassAbil, kBlob.data(), kBlob.size()) != Kt::S_OK) {
     kUnits.ReleaseUnit(pkPlayer);
     return Kt::GUID();
   }

@@ -15,6 +15,8 @@
 #include "client/ui/QdUIModel.h"
 #include "client/ui/QdUIModelContainer.h"
 #include "client/ui/QdUISound.h"
+#include "client/world/actions/IActionActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -33,6 +35,13 @@ constexpr int32_t kLeafColumns = 17;
 constexpr int32_t kLeafRows = 13;
 constexpr int32_t kAnyGenderMask = 3;
 constexpr char kCreationSound[] = "Make_Character";
+
+// The stage keeps the character by its GUID; scripts see its actor, nil once
+// it has left the world.
+lwActor ActorValue(const Kt::GUID& kGuid) {
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  return lwActor(pkRegistry != nullptr && !kGuid.IsNull() ? pkRegistry->FindActor(kGuid) : nullptr);
+}
 constexpr char kCreationView[] = "Select_Effect";
 constexpr char kCreationEffect[] = "ef_Create_cha_01";
 
@@ -161,9 +170,9 @@ void lwSelectStage::AddBaseItemSetFromTableData() {
   if (pkRows) m_pkStage->AddBaseItemSetFromTableData(*pkRows);
 }
 
-lwGUID lwSelectStage::AddNewActor(int32_t iClass, int32_t iGender, const char* pcSpawn) {
-  if (!m_pkStage) return lwGUID();
-  return lwGUID(m_pkStage->AddNewActor(iClass, static_cast<uint8_t>(iGender), pcSpawn ? pcSpawn : ""));
+lwActor lwSelectStage::AddNewActor(int32_t iClass, int32_t iGender, const char* pcSpawn) {
+  if (!m_pkStage) return lwActor();
+  return ActorValue(m_pkStage->AddNewActor(iClass, static_cast<uint8_t>(iGender), pcSpawn ? pcSpawn : ""));
 }
 
 lwBaseItemSet lwSelectStage::GetBaseItemSet(int32_t iCategory) {
@@ -207,11 +216,11 @@ void lwSelectStage::SetSelectedActor(int32_t iSlotIndex) {
 
 lwGUID lwSelectStage::GetSelectedActor() { return lwGUID(m_pkStage ? m_pkStage->GetSelectedActor() : Kt::GUID()); }
 
-void lwSelectStage::SetNewActor(lwGUID kActor) {
-  if (m_pkStage) m_pkStage->SetNewActor(kActor.GetGUID());
+void lwSelectStage::SetNewActor(lwActor kActor) {
+  if (m_pkStage) m_pkStage->SetNewActor(kActor.IsNil() ? Kt::GUID() : kActor.Get()->GetPilotGuid());
 }
 
-lwGUID lwSelectStage::GetNewActor() { return lwGUID(m_pkStage ? m_pkStage->GetNewActor() : Kt::GUID()); }
+lwActor lwSelectStage::GetNewActor() { return ActorValue(m_pkStage ? m_pkStage->GetNewActor() : Kt::GUID()); }
 
 void lwSelectStage::ClearNewActor() {
   if (m_pkStage) m_pkStage->SetNewActor(Kt::GUID());

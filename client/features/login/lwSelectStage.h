@@ -10,6 +10,7 @@
 
 #include "client/script/lwBaseItemSet.h"
 #include "client/script/lwGUID.h"
+#include "client/script/values/lwActor.h"
 #include "client/script/lwPoint2.h"
 
 class QdBaseItemSet;
@@ -28,7 +29,7 @@ class lwSelectStage {
 
   lwBaseItemSet AddBaseItemSet(int32_t iCategory, int32_t iGenderMask, int32_t iSetNumber);
   void AddBaseItemSetFromTableData();
-  lwGUID AddNewActor(int32_t iClass, int32_t iGender, const char* pcSpawn);
+  lwActor AddNewActor(int32_t iClass, int32_t iGender, const char* pcSpawn);
   lwBaseItemSet GetBaseItemSet(int32_t iCategory);
   lwBaseItemSet GetBaseItemSet_Detail(int32_t iCategory, int32_t iSetNumber, int32_t iGenderMask);
   int32_t GetBaseItemNo(int32_t iCategory, int32_t iExposed, int32_t iIndex);
@@ -38,8 +39,8 @@ class lwSelectStage {
   lwGUID GetSpawnActor(int32_t iSlotNumber);
   void SetSelectedActor(int32_t iSlotIndex);
   lwGUID GetSelectedActor();
-  void SetNewActor(lwGUID kActor);
-  lwGUID GetNewActor();
+  void SetNewActor(lwActor kActor);
+  lwActor GetNewActor();
   void ClearNewActor();
   void SetFirstExposedSlot(int32_t iCategory, int32_t iGender, int32_t iIndex);
   void NextSlot(int32_t iCategory, bool bUseGender);

@@ -235,6 +235,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
   struct SQueuedMark {
     const QdActor* pkActor;
     int32_t iState;
+    int32_t iQuestNo;
   };
   std::vector<SQueuedMark> m_kQueuedMarks;
   SObjectListEntry m_kSearchTarget;

@@ -6,6 +6,7 @@
 // Kt::TSingleton<QdWorldMapUI>, made on the main thread at installation
 // although its start-up reading runs on the loader task.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -40,6 +41,12 @@ class QdWorldMapUI : public QdIXmlObject {
   void OnBuild();
   bool ReadMapXml(const TiXmlElement* pkRoot, const std::string& kPath, int32_t iMapNo);
   bool ParseXml_WorldNpc(const TiXmlElement* pkElement, const std::string& kPath, int32_t iMapNo);
+
+  // Where a named NPC of a map file is announced: the quest manager's name
+  // table, filled by the quest feature. Called on the start-up loader.
+  using NpcNameRegistration = std::function<void(const SNpcCreateInfo& kNpc, const std::wstring& kName)>;
+  void SetNpcNameRegistration(NpcNameRegistration kRegistration) { m_kNpcNameRegistration = std::move(kRegistration); }
+  bool HasNpcNameRegistration() const { return static_cast<bool>(m_kNpcNameRegistration); }
 
   void SetMapNo(int32_t iMapNo) { m_iMapNo = iMapNo; }
   int32_t GetMapNo() const { return m_iMapNo; }
@@ -129,6 +136,7 @@ class QdWorldMapUI : public QdIXmlObject {
   std::map<std::wstring, int32_t> m_kMapDescriptions;
   std::multimap<std::wstring, int32_t> m_kNpcMapsByName;
   std::multimap<Kt::GUID, int32_t> m_kNpcMapsByGuid;
+  NpcNameRegistration m_kNpcNameRegistration;
   // Held here too, so that a texture cache emptied meanwhile cannot leave a
   // dangling entry.
   std::map<std::wstring, NiPointer<NiSourceTexture>> m_kAlphaTextures;

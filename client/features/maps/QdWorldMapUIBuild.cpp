@@ -3,10 +3,12 @@
 #include <strings.h>
 #include <tinyxml.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/filter/CLocal.h"
 #include "base/memory/TSingleton.h"
+#include "base/util/NeutralRegistry.h"
 #include "base/text/TextConvert.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/features/maps/QdWorldMapUI.h"
@@ -30,7 +32,47 @@ const char* AnyCaseAttribute(const TiXmlElement* pkElement, const char* pcName) 
   return nullptr;
 }
 
+constexpr uint8_t kFixedNpc = 1;
+
+// "%f, %f, %f"; what is missing stays 0.
+NiPoint3 NpcPoint(const char* pcValue) {
+  NiPoint3 kPoint(0.0f, 0.0f, 0.0f);
+  std::sscanf(pcValue, "%f, %f, %f", &kPoint.x, &kPoint.y, &kPoint.z);
+  return kPoint;
+}
+
+void ReadNpcAttribute(const char* pcName, const char* pcValue, SNpcCreateInfo& kInfo, int32_t& iName) {
+  if (strcasecmp(pcName, "NAME") == 0) {
+    iName = std::atoi(pcValue);
+  } else if (strcasecmp(pcName, "ACTOR") == 0) {
+    kInfo.ACTOR = UNI(pcValue);
+  } else if (strcasecmp(pcName, "SCRIPT") == 0) {
+    kInfo.SCRIPT = UNI(pcValue);
+  } else if (strcasecmp(pcName, "GUID") == 0) {
+    kInfo.GUID.Set(std::string(pcValue));
+  } else if (strcasecmp(pcName, "KID") == 0) {
+    kInfo.KID = std::atoi(pcValue);
+  } else if (strcasecmp(pcName, "LOCATION") == 0) {
+    kInfo.Location = NpcPoint(pcValue);
+  } else if (strcasecmp(pcName, "TYPE") == 0) {
+    static const char* const kTypes[] = {"FIXED", "DYNAMIC", "CREATURE"};
+    for (uint8_t i = 0; i < 3; ++i) {
+      if (strcasecmp(pcValue, kTypes[i]) != 0) continue;
+      kInfo.TYPE = static_cast<uint8_t>(i + 1);
+      return;
+    }
+    NiLogger(9, "[QdWorld] %s NPC has unknown type(%s)\n", MB(kInfo.ACTOR).c_str(), pcValue);
+  } else if (strcasecmp(pcName, "DESCRIPTION") == 0) {
+    kInfo.DESCRIPTION = std::atoi(pcValue);
+  } else if (strcasecmp(pcName, "HIDE_MINIMAP") == 0) {
+    kInfo.HIDE_MINIMAP = std::atoi(pcValue) != 0;
+  }
+}
+
 }  // namespace
+
+NEUTRAL_HOOK(QdWorldMapUI, SetNpcNameRegistration,
+             [] { return Kt::TSingleton<QdWorldMapUI>::Instance().HasNpcNameRegistration(); });
 
 void QdWorldMapUI::OnBuild() {
   const auto& kMaps = Kt::TSingleton<CTableDataManager>::Instance().Table<16>();
@@ -76,18 +118,21 @@ bool QdWorldMapUI::ParseXml_WorldNpc(const TiXmlElement* pkElement, const std::s
   return true;
 }
 
-// An NPC whose name has a definition string is found by that name, upper-
-// cased, and by its GUID.
+// An NPC whose name has a definition string is announced with its record
+// and found by that name, upper-cased, and by its GUID. Attributes are read
+// in their order, names in any letter case.
 void QdWorldMapUI::ReadNpc(const TiXmlElement* pkNpc, int32_t iMapNo) {
-  const char* pcName = AnyCaseAttribute(pkNpc, "NAME");
-  const int32_t iName = pcName ? std::atoi(pcName) : 0;
-  std::wstring kName;
+  SNpcCreateInfo kInfo;
+  kInfo.TYPE = kFixedNpc;
+  int32_t iName = 0;
+  for (const TiXmlAttribute* pkAttribute = pkNpc->FirstAttribute(); pkAttribute; pkAttribute = pkAttribute->Next())
+    ReadNpcAttribute(pkAttribute->Name(), pkAttribute->Value(), kInfo, iName);
   const wchar_t* pwcName = nullptr;
   if (iName == 0 || !GetDefString(iName, pwcName) || !pwcName) return;
-  kName = pwcName;
-  crt::ToUpperCase(kName);
-  Kt::GUID kGuid;
-  if (const char* pcGuid = AnyCaseAttribute(pkNpc, "GUID")) kGuid.Set(std::string(pcGuid));
-  m_kNpcMapsByName.emplace(kName, iMapNo);
-  m_kNpcMapsByGuid.emplace(kGuid, iMapNo);
+  kInfo.Name = pwcName;
+  if (m_kNpcNameRegistration) m_kNpcNameRegistration(kInfo, kInfo.Name);
+  std::wstring kUpper = kInfo.Name;
+  crt::ToUpperCase(kUpper);
+  m_kNpcMapsByName.emplace(kUpper, iMapNo);
+  m_kNpcMapsByGuid.emplace(kInfo.GUID, iMapNo);
 }

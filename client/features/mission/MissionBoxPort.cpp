@@ -1,6 +1,7 @@
 #include "client/features/mission/MissionBoxPort.h"
 
 #include "client/features/mission/GuardianDefs.h"
+#include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/mission/QdMissionMgr.h"
 #include "client/features/tooltips/GuardianToolTip.h"
 
@@ -9,6 +10,10 @@ void MissionBoxPort::SendCommand13497(int32_t iGuardianKey) { QdMissionMgr::Inst
 void MissionBoxPort::SendCommand13507(int32_t iGuardianKey) { QdMissionMgr::Instance().UpgradeGuardian(iGuardianKey); }
 
 void MissionBoxPort::SendCommand13514() { QdMissionMgr::Instance().RemoveGuardian(); }
+
+void MissionBoxPort::SetExpeditionCloseRequest(int32_t iRequest) {
+  QdExpeditionComplete::Instance().SetSendLeave(iRequest != 0);
+}
 
 void MissionBoxPort::AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) { QdMissionMgr::Instance().AskInstallGuardian(pkIcon); }
 

@@ -8,8 +8,8 @@ class MissionBoxPort : public IUIMissionPort {
   void SendCommand13497(int32_t iGuardianKey) override;
   void SendCommand13507(int32_t iGuardianKey) override;
   void SendCommand13514() override;
-  // The expedition's close request is the expedition windows' own.
-  void SetExpeditionCloseRequest(int32_t /*iRequest*/) override {}
+  // The expedition result screen tells the server at its end.
+  void SetExpeditionCloseRequest(int32_t iRequest) override;
   void AskInstallGuardian(XUI::CXUI_Wnd* pkIcon) override;
   void LearnSkill(XUI::CXUI_Wnd* pkIcon) override;
   void ShowGuardianToolTip(int32_t iGuardianKey, POINT2 kAt) override;

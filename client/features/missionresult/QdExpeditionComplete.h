@@ -97,6 +97,10 @@ class QdExpeditionComplete : public QdResultScreen {
   NiMaterialProperty* GetBackgroundMaterial() const { return m_spBackgroundMaterial; }
   void SetForm(XUI::CXUI_Wnd* pkForm) { m_pkForm = pkForm; }
   bool GetTookOver() const { return m_bTookOver; }
+  // The player chose to leave the expedition: the screen's end tells the
+  // server once.
+  void SetSendLeave(bool bSend) { m_bSendLeave = bSend; }
+  bool GetSendLeave() const { return m_bSendLeave; }
 
  private:
   // Every member but the scene, the camera position and the saved speed.
@@ -157,6 +161,8 @@ class QdExpeditionComplete : public QdResultScreen {
   std::vector<SExpeditionMemberResult> m_kMembers;
   SExpeditionRewardList m_kRewards;
   int32_t m_iBlinkNameIndex = 0;
+  // Outlives Init and ReleaseScene: only the screen's end clears it.
+  bool m_bSendLeave = false;
   bool m_bTookOver = false;
   bool m_bFilterShown = false;
   bool m_bHotKeysHeld = false;

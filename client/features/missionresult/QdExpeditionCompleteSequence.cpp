@@ -3,7 +3,9 @@
 // blocks going out and the hand-back of everything the start took.
 #include <algorithm>
 
+#include "base/text/Stream.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/app/QdClientNetwork.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/missionresult/QdExpeditionComplete.h"
@@ -22,6 +24,7 @@
 
 namespace {
 
+constexpr uint16_t PT_C_M_REQ_LEAVE_EXPEDITION_RESULT = 15647;
 constexpr int32_t kExpeditionTenderMusic = 1;
 constexpr int32_t kNoRewardGroup = 0;
 constexpr float kExpeditionSceneDistance = 650.0f;
@@ -375,4 +378,7 @@ void QdExpeditionComplete::Finish() {
   GiveBack();
   if (pkForm != nullptr) pkForm->VClose();
   Init();
+  if (!m_bSendLeave) return;
+  m_bSendLeave = false;
+  g_kNetwork.SendPacket(Kt::Stream(PT_C_M_REQ_LEAVE_EXPEDITION_RESULT));
 }

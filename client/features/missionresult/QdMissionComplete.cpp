@@ -119,6 +119,7 @@ void QdMissionComplete::ReadFromPacket(Kt::Stream& kPacket) {
   const uint8_t byKind = m_kResult.byReceived;
   if ((byKind & kRankingResult) != 0) {
     m_bRankInfo = true;
+    FillRankList();
     return;
   }
   if ((byKind & kFullResult) == 0 && byKind <= kLastPlainKind) return;

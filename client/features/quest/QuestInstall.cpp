@@ -20,6 +20,8 @@
 #include "client/app/QdError.h"
 #include "client/app/QdXmlLoader.h"
 #include "client/app/QdXmlObjectFactory.h"
+#include "base/memory/TSingleton.h"
+#include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/quest/EventQuestEffectGlobals.h"
 #include "client/features/quest/NewQuestNoticeGlobals.h"
 #include "client/features/quest/PetDyeing.h"
@@ -85,7 +87,8 @@ NpcServices::SQuestMarkChoice ChooseNpcQuestMark(const std::vector<NpcServices::
 }
 
 // A quest's own marks as the NPC's quest mark takes them: the offer's
-// (begin) and the hand-in's (end) with their help texts.
+// (begin) and the hand-in's (end) with their help texts; and its minimap
+// icons.
 bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
   tagCustomQuestMarker kMarker;
   if (!QdQuestMan::Instance().GetCustomQuestMarker(iQuestNo, kMarker)) return false;
@@ -95,6 +98,10 @@ bool OwnQuestMarks(int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
   kMarks.iNiceTextNo = kMarker.iEndTextNo;
   kMarks.kIngMark = kMarker.kIngEffectID;
   kMarks.kNotYetMark = kMarker.kNotYetEffectID;
+  kMarks.aiMiniMapIcons[0] = kMarker.iBeginIconIdx;
+  kMarks.aiMiniMapIcons[1] = kMarker.iEndIconIdx;
+  kMarks.aiMiniMapIcons[2] = kMarker.iIngIconIdx;
+  kMarks.aiMiniMapIcons[3] = kMarker.iNotYetIconIdx;
   return true;
 }
 
@@ -126,6 +133,9 @@ void InstallQuestManager() {
     QdXmlObjectFactory::Instance().Register(
         pcDocument, [] { return static_cast<QdIXmlObject*>(&QdQuestMan::Instance()); }, true);
   }
+  // The named NPCs of the map files, read in start-up step 5.
+  Kt::TSingleton<QdWorldMapUI>::Instance().SetNpcNameRegistration(
+      [](const SNpcCreateInfo& kNpc, const std::wstring& kName) { QdQuestMan::Instance().AddNpcName(kNpc.GUID, kName); });
   ClientHooks().readNpcFaces = [](const std::string& kFile) {
     QdQuestMan::Instance().ParseXmlForNpcFace(kFile.c_str());
   };

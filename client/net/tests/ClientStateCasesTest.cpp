@@ -87,6 +87,9 @@ TEST_F(ClientStateCasesTest, ExtendSlotGoesToTheScriptAndTheSelectionStage) {
   Dispatch(21214, {3});
   EXPECT_EQ(ScriptCalls(), "SetLockedExtendSlot(3)");
   EXPECT_EQ(ports.Log(), "extendslot(3)");
+  Dispatch(21214, {});
+  EXPECT_EQ(ScriptCalls(), "SetLockedExtendSlot(3)") << "an empty answer changes nothing";
+  EXPECT_EQ(ports.Log(), "extendslot(3)");
 }
 
 }  // namespace

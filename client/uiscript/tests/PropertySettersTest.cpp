@@ -191,6 +191,10 @@ TEST_F(PropertySettersTest, AButtonsTextColourIsSetForAClampedState) {
   EXPECT_EQ(button->TextColor(3), 0xFFFF0000u) << "entry 2";
   EXPECT_EQ(button->TextColor(4), 0x000000FFu) << "state 9 sets entry 3";
   EXPECT_EQ(button->TextColor(1), 0x0000FF00u) << "state -4 sets entry 0";
+  RunScript("btn:SetButtonTextColor(0, 0/0) btn:SetButtonTextColor(1, 1e300) btn:SetButtonTextColor(3, -1)");
+  EXPECT_EQ(button->TextColor(1), 0u) << "NaN";
+  EXPECT_EQ(button->TextColor(2), 0u) << "beyond 64 bits";
+  EXPECT_EQ(button->TextColor(4), 0xFFFFFFFFu) << "-1 keeps its bits";
   RunScript("child:SetButtonTextColor(1, 1)");
   EXPECT_FALSE(button->SetTextColor(6, 1));
   EXPECT_TRUE(button->SetTextColor(5, 7));

@@ -89,6 +89,21 @@ TEST(NiMovingTrianglePair, NamedCases) {
   EXPECT_FALSE(kBeside.kPair.TestIntersect(1.0f));
 }
 
+TEST(NiMovingTrianglePair, TiltedEdgesMeetOnTheirCrossing) {
+  // Edge 0 of each triangle leads; on their cross axis those edges project
+  // to one value each, even where rounding of the axis would split them.
+  Pair kEdges({NiPoint3(0.1f, 0.2f, 0.3f), NiPoint3(1.3f, 0.7f, 0.4f), NiPoint3(0.6f, 0.9f, -0.9f)},
+              {NiPoint3(0.8f, -0.3f, 1.7f), NiPoint3(0.5f, 1.6f, 1.9f), NiPoint3(0.7f, 0.6f, 3.1f)}, NiPoint3(),
+              NiPoint3(0, 0, -4));
+  float fTime;
+  NiPoint3 kPoint, kN0, kN1;
+  ASSERT_TRUE(kEdges.kPair.FindIntersect(1.0f, fTime, kPoint, false, kN0, kN1));
+  // In x and y the edges cross at 0.485597 along the lower one and 0.390947
+  // along the upper one, which is 1.429630 higher there.
+  EXPECT_NEAR(fTime, 0.357407f, 1e-5f);
+  EXPECT_NEAR((kPoint - NiPoint3(0.682716f, 0.442798f, 0.348560f)).Length(), 0.0f, 1e-5f);
+}
+
 TEST(NiMovingTrianglePair, NeverMissesATouchingPair) {
   std::mt19937 kGen(17);
   auto Value = [&](float fRange) { return std::uniform_real_distribution<float>(-fRange, fRange)(kGen); };

@@ -176,4 +176,22 @@ TEST(UnreferencedTextureSets, OnlyTheSetsMapsUseStayRenumbered) {
   EXPECT_EQ(pkMap->GetTextureIndex(), 0u);
 }
 
+TEST(UnreferencedTextureSets, MapsOnMissingSetsTakeThePropertyAndEverySet) {
+  NiPointer<NiNode> spRoot = new NiNode;
+  NiTriShape* pkShape = StripShape(3);
+  spRoot->AttachChild(pkShape);
+  NiGeometryData* pkData = pkShape->GetModelData();
+  pkData->Replace(3, pkData->GetVertices(), nullptr, nullptr, new NiPoint2[6], 2, 0);
+  auto* pkTexturing = new NiTexturingProperty;
+  auto* pkMap = new NiTexturingProperty::Map;
+  pkMap->SetTextureIndex(5);
+  pkTexturing->SetMapAt(NiTexturingProperty::BASE_INDEX, pkMap);
+  pkShape->AttachProperty(pkTexturing);
+  Opt::RemoveUnreferencedTextureSets(spRoot);
+  EXPECT_EQ(pkShape->FindProperty(NiProperty::TEXTURING), nullptr);
+  EXPECT_EQ(pkShape->GetModelData()->GetTextures(), nullptr);
+  EXPECT_EQ(pkShape->GetModelData()->GetTextureSets(), 0);
+  EXPECT_EQ(pkShape->GetModelData()->GetVertexCount(), 3);
+}
+
 }  // namespace

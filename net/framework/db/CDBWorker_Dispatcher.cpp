@@ -6,6 +6,7 @@
 #include <new>
 #include <thread>
 
+#include "base/filter/CLocal.h"
 #include "base/log/QdLogWorker_Wrapper_Task.h"
 #include "base/log/tagInitLogDesc.h"
 #include "base/memory/CAutoLock.h"
@@ -24,6 +25,10 @@ QdLogWorker_Wrapper_Task& DatabaseLogTask() { return Kt::TSingleton<QdLogWorker_
 CDBWorker_Dispatcher::CDBWorker_Dispatcher(const tagInitDBDesc& desc) : CDBWorker_Base(desc) {
   msg_queue()->high_water_mark(kQueueCapacity * sizeof(tagDB_QUERY_TRAN));
   if (desc.LogErrors == 0) return;
+  DatabaseLogTask().Init(LogDesc(desc));  // refused when the log exists: it is the same log
+}
+
+tagInitLogDesc CDBWorker_Dispatcher::LogDesc(const tagInitDBDesc& desc) {
   tagInitLogDesc log;
   log.m_dwLogID = kLogId;
   log.m_dwOutputFlags = tagInitLogDesc::kFile | tagInitLogDesc::kConsole;
@@ -31,7 +36,8 @@ CDBWorker_Dispatcher::CDBWorker_Dispatcher(const tagInitDBDesc& desc) : CDBWorke
   log.m_dwConsoleAttribute = 9;
   log.m_kFolder = desc.LogFolder;
   log.m_kLogName = desc.Info.GetCatalog();
-  DatabaseLogTask().Init(log);  // refused when the log exists: it is the same log
+  log.m_kLocaleName = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().GetLanguage();
+  return log;
 }
 
 CDBWorker_Dispatcher::~CDBWorker_Dispatcher() { VDeactivate(); }

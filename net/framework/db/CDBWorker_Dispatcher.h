@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "base/log/tagInitLogDesc.h"
 #include "base/memory/CCriticalSection.h"
 #include "net/core/tagDB_QUERY_TRAN.h"
 #include "net/framework/db/CDBConnection.h"
@@ -29,6 +30,9 @@ class CDBWorker_Dispatcher : public CDBWorker_Base,
   static constexpr uint32_t kLogId = 1002;
 
   explicit CDBWorker_Dispatcher(const tagInitDBDesc& desc);
+  // The database log registered when the descriptor's log flag is set:
+  // file and console, up to level 15, named by the catalog.
+  static tagInitLogDesc LogDesc(const tagInitDBDesc& desc);
   ~CDBWorker_Dispatcher() override;
 
   // Opens the database and starts the workers; false at the first failure.

@@ -11,6 +11,9 @@
 
 namespace Tesk {
 
+class CDBSession;
+class DBQuery;
+
 class CDBWorker_Eraser : public CDBWorker_Base, public ACE_Task_Ex<ACE_MT_SYNCH, tagDBResult> {
  public:
   CDBWorker_Eraser();
@@ -26,6 +29,10 @@ class CDBWorker_Eraser : public CDBWorker_Base, public ACE_Task_Ex<ACE_MT_SYNCH,
   void VDisplayState(QdLogWorker_Base& log, uint32_t logId) override;
   Kt::HRESULT VProcessQuery(tagDB_QUERY_TRAN* /*tran*/) override { return Kt::S_OK; }
   size_t VGetQueueSize() const override;
+  // It holds no database: nothing is run here.
+  Kt::HRESULT VExecuteQuery(CDBSession& /*session*/, const DBQuery& /*query*/, tagDBResult& /*result*/) {
+    return Kt::E_FAIL;
+  }
 
   // Takes the result's values (the result is left without any) and queues
   // them to be freed. S_OK also when no room for them could be made: the

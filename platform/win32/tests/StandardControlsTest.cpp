@@ -95,6 +95,30 @@ TEST_F(StandardControlsTest, AnEditTakesTypedCharactersUpToItsLimit) {
   EXPECT_EQ(GetWindowTextW(edit), L"ab");
 }
 
+TEST_F(StandardControlsTest, ButtonsAndEditsKeepTheFontTheyAreGiven) {
+  HFONT font = CreateFontW(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+  for (const wchar_t* control : {L"button", L"edit"}) {
+    HWND window = CreateWindowExW(0, control, L"", WS_CHILD, 0, 0, 10, 10, parent_, 5, nullptr, nullptr);
+    EXPECT_EQ(SendMessageW(window, WM_GETFONT, 0, 0), 0) << "the system's font until one is given";
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), 1);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), font);
+  }
+  DeleteObject(font);
+}
+
+TEST_F(StandardControlsTest, AClassBackgroundChangedThroughOneWindowHoldsForTheWholeClass) {
+  HWND first = CreateWindowExW(0, L"button", L"", WS_CHILD, 0, 0, 10, 10, parent_, 1, nullptr, nullptr);
+  HWND second = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD, 0, 0, 10, 10, parent_, 2, nullptr, nullptr);
+  HWND edit = CreateWindowExW(0, L"edit", L"", WS_CHILD, 0, 0, 10, 10, parent_, 3, nullptr, nullptr);
+  EXPECT_EQ(SetClassLongPtrW(first, GCLP_HBRBACKGROUND, NULL_BRUSH), 0u);
+  EXPECT_EQ(GetClassLongPtrW(second, GCLP_HBRBACKGROUND), static_cast<uintptr_t>(NULL_BRUSH));
+  EXPECT_EQ(GetClassLongPtrW(edit, GCLP_HBRBACKGROUND), 0u) << "another class keeps its own";
+  EXPECT_EQ(SetClassLongPtrW(first, GCLP_HBRBACKGROUND, WHITE_BRUSH), static_cast<uintptr_t>(NULL_BRUSH));
+  EXPECT_EQ(SetClassLongPtrW(nullptr, GCLP_HBRBACKGROUND, NULL_BRUSH), 0u);
+  EXPECT_EQ(GetClassLongPtrW(first, 0), 0u) << "other indexes are not kept";
+}
+
 TEST_F(StandardControlsTest, ASubclassSeesMessagesFirstAndPassesTheRestOn) {
   HWND edit = CreateWindowExW(0, L"edit", L"", WS_CHILD, 0, 0, 10, 10, parent_, 5, nullptr, nullptr);
   g_pfnPrevious =

@@ -219,12 +219,14 @@ TEST(Expedition, FullFormsMergeTheMemberList) {
 
   tagExpeditionMember changed(MemberOf(1), 3, false);
   f.expedition.UpdateMember(changed);
+  f.expedition.AddMember(MemberOf(2), out, 1, true);
   Kt::Stream client;
   f.expedition.WriteToPacket_Client(client);
   ASSERT_TRUE(copy.ReadFromPacket_Client(client));
   ASSERT_TRUE(copy.GetExpeditionMember(GuidOf(1), out));
   EXPECT_EQ(out.Team, 3) << "the client form updates an entry held";
   EXPECT_FALSE(out.Active);
+  EXPECT_TRUE(copy.GetExpeditionMember(GuidOf(2), out)) << "and adds the new ones";
 }
 
 TEST(Expedition, MemberCountsAreBoundedByTheBytesLeft) {

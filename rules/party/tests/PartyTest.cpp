@@ -318,6 +318,24 @@ TEST(GlobalParty, AddsComeFromTheWaitingSet) {
   EXPECT_EQ(party.AddWaiter(GuidOf(3)), QdParty::PR_FULL);
   party.AddMember(MemberOf(3), true);
   EXPECT_EQ(party.AddWaiter(GuidOf(4)), QdParty::PR_DONE) << "the test is equality";
+  party.AddWaiter(GuidOf(0x10));
+  std::vector<Kt::GUID> waiting{GuidOf(9)};
+  party.GetWaiterGuids(waiting);
+  EXPECT_EQ(waiting, (std::vector<Kt::GUID>{GuidOf(4), GuidOf(0x10)}));
+}
+
+TEST(Party, TheMemberListIsCountedInThirtyTwoBits) {
+  QdParty party;
+  party.AddMember(MemberOf(2), true);
+  party.AddMember(MemberOf(1), true);
+  Kt::Stream out;
+  party.WriteMembersToPacket(out);
+  ASSERT_EQ(out.Data().size(), 4u + 2 * 94 + 2 * 2 * (MemberOf(1).Name.size()));
+  EXPECT_EQ(vtest::Bytes(out.Data().begin(), out.Data().begin() + 4), vtest::HexBytes("02000000"));
+  tagPartyMember first;
+  out.RdPos(4);
+  ASSERT_TRUE(first.ReadFromPacket(out));
+  EXPECT_EQ(first.CharGuid, GuidOf(1)) << "in character order";
 }
 
 TEST(GlobalParty, AWaitingMemberLeavesOnlyTheWaitingSet) {

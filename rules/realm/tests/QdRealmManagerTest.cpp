@@ -170,6 +170,75 @@ TEST(QdRealmManagerTest, InitPlacesServersAndSkipsRealmZero) {
   EXPECT_TRUE(log.Saw(L"[QdRealmManager::Init]-[65] Realm insert failed, I think this situation is impossible RealmNo[2]"));
 }
 
+TEST(QdRealmManagerTest, ServerSideUpdates) {
+  RuleLogCapture log;
+  QdRealmManager manager = ThreeChannelRealm();
+  manager.UpdateUserCount(1, 1, 100, 10);
+  manager.UpdateUserCount(1, 2, 100, 5);
+  manager.UpdateUserCount(1, 9, 100, 5);
+  manager.UpdateUserCount(4, 1, 100, 5);
+  EXPECT_TRUE(log.Saw(L"[QdRealm::UpdateUserCount]-[237] Cannot find Channel[9]"));
+  EXPECT_TRUE(log.Saw(L"[QdRealmManager::UpdateUserCount]-[288] Cannot find Realm[4]"));
+
+  // An explicit prime channel; every realm for a negative realm number.
+  manager.UpdatePrimeChannel(1, 2);
+  EXPECT_EQ(manager.GetPrimeChannel(1), 2);
+  manager.UpdatePrimeChannel(-1, 1);
+  EXPECT_EQ(manager.GetPrimeChannel(1), 1);
+  manager.UpdatePrimeChannel(4, 1);
+  EXPECT_TRUE(log.Saw(L"[QdRealmManager::UpdatePrimeChannel]-[316] Cannot find Realm[4]"));
+
+  // A negative channel number takes the whole realm down.
+  manager.SetRealmAlive(1, true);
+  EXPECT_EQ(manager.GetClosedRealmCount(), 0);
+  EXPECT_EQ(manager.SetAlive(1, -1, false), 0);
+  EXPECT_EQ(manager.GetClosedRealmCount(), 1);
+  EXPECT_EQ(manager.GetPrimeChannel(1), 0);
+  QdChannel channel;
+  ASSERT_EQ(manager.GetChannel(1, 1, channel), 0);
+  EXPECT_FALSE(channel.IsAlive());
+  EXPECT_EQ(channel.GetCurrentUser(), 0);
+  EXPECT_EQ(manager.SetAlive(0, 1, true), 0);
+
+  EXPECT_EQ(manager.SetRealmState(4, 1), Kt::E_FAIL);
+  EXPECT_EQ(manager.GetRealmState(4), 0);
+  EXPECT_EQ(manager.GetFirstOpenRealm(), 0) << "state 0 is not open";
+  EXPECT_EQ(manager.SetChannelText(1, 9, L"L", L"N"), Kt::E_FAIL);
+  EXPECT_EQ(manager.SetChannelText(4, 1, L"L", L"N"), Kt::E_FAIL);
+
+  SERVER_IDENTITY centre;
+  ASSERT_EQ(channel.FindServerByType(1, centre), 0);
+  EXPECT_EQ(centre.nChannel, 1);
+  EXPECT_EQ(channel.FindServerByType(7, centre), Kt::E_FAIL);
+}
+
+TEST(QdRealmManagerTest, OneRealmOrNoneIsWritten) {
+  QdRealmManager manager;
+  ASSERT_TRUE(manager.Init({{1, SRealmRow{1, L"A"}}, {2, SRealmRow{2, L"B"}}}, CONT_SERVER_LIST()));
+  manager.SetRealmState(2, 3);
+  Kt::Stream one;
+  ASSERT_TRUE(manager.WriteToPacket(one, 2, QdRealm::kWithChannels));
+  // flags, count 1, realm 2, name "B", not alive, state 3, no channel.
+  EXPECT_EQ(one.Data(), vtest::HexBytes("01 0100 0200 01000000 4200 00 0300 0000"));
+  Kt::Stream none;
+  ASSERT_TRUE(manager.WriteToPacket(none, 5, 0));
+  EXPECT_EQ(none.Data(), vtest::HexBytes("00 0000"));
+}
+
+TEST(QdRealmManagerTest, AServerTheChannelHoldsAlreadyIsLoggedAndSkipped) {
+  RuleLogCapture log;
+  QdRealmManager manager;
+  CONT_SERVER_LIST servers = RealmServerList({RealmServer(1, 1, 1, 1, L"C1")});
+  // A second key naming the same process.
+  servers.emplace(SERVER_IDENTITY{1, 1, 2, 1}, RealmServer(1, 1, 1, 1, L"C1"));
+  ASSERT_TRUE(manager.Init({{1, SRealmRow{1, L"A"}}}, servers));
+  EXPECT_TRUE(log.Saw(L"[QdChannel::AddServer]-[64] Server insert failed, Already Use RealmNo[1] ServerNo[1] ChannelNo[1]"));
+  EXPECT_TRUE(log.Saw(L"[QdRealmManager] Add Server Failed  SERVER.ID[R:1,C:1,S:1,T:1]"));
+  QdChannel channel;
+  ASSERT_EQ(manager.GetChannel(1, 1, channel), 0);
+  EXPECT_EQ(channel.GetServers().size(), 1u);
+}
+
 TEST(QdRealmManagerTest, CopiedChannelsCarryNoRestriction) {
   QdRealm realm(1, L"A");
   ASSERT_TRUE(realm.AddServer(RealmServer(1, 1, 1, 1, L"C1")));

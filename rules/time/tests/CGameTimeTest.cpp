@@ -38,10 +38,13 @@ TEST_F(CGameTimeTest, ElapsedAcrossTheTickWrap) {
   clock_.SetTick(0x100);
   EXPECT_EQ(time_.GetTotalElapsedMilliseconds(), 0x1FFu);
   EXPECT_EQ(time_.GetWrapCount(), 0u);
-  // Past the start tick again: one wrap, worth 0xFFFFFFFF.
+  // Past the start tick again: one wrap, worth 0xFFFFFFFF, and logged.
+  RuleLogCapture log;
   clock_.SetTick(0xFFFFFF80u);
   EXPECT_EQ(time_.GetTotalElapsedMilliseconds(), 0xFFFFFFFFull + 0x80);
   EXPECT_EQ(time_.GetWrapCount(), 1u);
+  EXPECT_TRUE(log.Saw(L"] Update High ElapsedTime"));
+  EXPECT_TRUE(log.Saw(L"[CGameTime]["));
 }
 
 TEST_F(CGameTimeTest, UnstartedClockCountsFromTickZero) {
@@ -120,7 +123,11 @@ TEST_F(CGameTimeTest, ShortRecordsAndBadSpeedsAreRefused) {
 TEST_F(CGameTimeTest, DriftDecidesResynchronisation) {
   clock_.SetTick(100000);
   const ACE_Time_Value base(1700000000, 0);
+  RuleLogCapture log;
   ASSERT_EQ(time_.SyncTime(base, base, 10000, 0), CGameTime::kFirstSynced);
+  EXPECT_TRUE(log.Saw(L"[CGameTime::SyncTime]-["));
+  EXPECT_TRUE(log.Saw(L"] GameTime First Synced"));
+  EXPECT_TRUE(log.Saw(L"\t\tGameTime:2023-11-14 22:13:20 00\""));
   clock_.Advance(2000);  // own elapsed 12000
   EXPECT_EQ(time_.SyncTime(base, base, 13000, 0), CGameTime::kInStep);
   EXPECT_EQ(time_.GetElapsedMilliseconds(), 12000u);
@@ -128,7 +135,6 @@ TEST_F(CGameTimeTest, DriftDecidesResynchronisation) {
   EXPECT_EQ(time_.GetElapsedMilliseconds(), 13001u);
 
   // Re-sync, re-sync, in step, in step.
-  RuleLogCapture log;
   EXPECT_EQ(time_.SyncTime(base, base, 20000, 0), CGameTime::kResynced);
   EXPECT_TRUE(log.Saw(L"GameTime Synced Again Time Different[6999]"));
   EXPECT_TRUE(log.Saw(L"\t\tLocalTime:2023-11-14 22:13:20 00\""));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/NiApplication.h"
 #include "client/app/QdClientHooks.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
@@ -393,6 +394,51 @@ TEST_F(QdChatWindowTest, TheSkinIsPaintedInOnePieceWithItsBandsCornersAndCaption
   EXPECT_EQ(caption.iFontHeight, 20);
 }
 
+// Input-bar pieces of three heights: each stands 2 pixels above the bottom
+// by its own height (window 250 x 600).
+TEST_F(QdChatWindowTest, EachInputBarPieceStandsOnTheBottomByItsOwnHeight) {
+  window.TerminateWindow();
+  vtest::WriteFile(folder / "Data/6_UI/chat/chatBg.bmp", SolidBmp(6, 10, 0x0D));
+  vtest::WriteFile(folder / "Data/6_UI/chat/chatBg3.bmp", SolidBmp(6, 30, 0x0F));
+  window.CreateChatWindow(main);
+  ASSERT_TRUE(window.IsOpen());
+  win32::MemoryDC dc(250, 600);
+  win32::SendMessageW(window.Window(), win32::WM_ERASEBKGND, reinterpret_cast<win32::WPARAM>(&dc), 0);
+  struct Probe {
+    int32_t x, y;
+    win32::COLORREF colour;
+  } const probes[] = {
+      {3, 588, 0x0D},    // the left end: rows 588 to 597
+      {3, 586, 0x0E},    // above it the bar (rows 578 to 597)
+      {246, 568, 0x0F},  // the right end: rows 568 to 597
+      {246, 567, 0x0C},  // above it the body
+      {100, 578, 0x0E},  // the bar's top row
+      {100, 577, 0x0C}};
+  for (const Probe& p : probes) EXPECT_EQ(dc.GetPixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+TEST_F(QdChatWindowTest, TheTabButtonsAndTheInputLineTakeTheirFonts) {
+  const auto fontOf = [](HWND hWnd) {
+    return reinterpret_cast<win32::HFONT>(win32::SendMessageW(hWnd, win32::WM_GETFONT, 0, 0));
+  };
+  for (int32_t tab = 0; tab < 3; ++tab) {
+    win32::HFONT font = fontOf(window.Tab(tab).upperTabButton);
+    ASSERT_NE(font, nullptr) << tab;
+    EXPECT_EQ(font->face, L"MS PGothic");
+    EXPECT_EQ(font->height, 12);
+    EXPECT_EQ(font->pitchAndFamily, static_cast<uint32_t>(win32::FF_ROMAN | win32::VARIABLE_PITCH));
+    EXPECT_EQ(win32::GetWindowTextW(window.Tab(tab).upperTabButton), L"Tab" + std::to_wstring(400159 + tab));
+  }
+  win32::HFONT input = fontOf(window.Input());
+  ASSERT_NE(input, nullptr);
+  EXPECT_EQ(input->face, L"MS Shell Dlg");
+  EXPECT_EQ(input->weight, win32::FW_NORMAL);
+  EXPECT_EQ(input->outPrecision, static_cast<uint32_t>(win32::OUT_TT_PRECIS));
+  EXPECT_EQ(win32::GetClassLongPtrW(window.Tab(0).upperTabButton, win32::GCLP_HBRBACKGROUND),
+            static_cast<uintptr_t>(win32::NULL_BRUSH))
+      << "the skin shows through the tab buttons";
+}
+
 TEST_F(QdChatWindowTest, AListLineIsRenderedOnceAndCopiedToItsItem) {
   window.AddNewString(2, Line(L"hello"), true);
   QdChatWindow::stChatLine* line = window.Tab(2).lines.back().get();
@@ -507,10 +553,24 @@ TEST_F(QdChatWindowTest, TheInstalledChatReachesTheProgramsWindowThroughItsHooks
   EXPECT_FALSE(program.IsOpen()) << "a lost connection closes it";
 }
 
+class StartedApplication : public NiApplication {
+ public:
+  StartedApplication() : NiApplication("test", 800, 600) {}
+};
+
 TEST_F(QdChatWindowTest, TheCloseButtonEndsTheWindowAndCentresTheMainWindow) {
+  StartedApplication application;
+  application.SetInitialized(true);
   win32::SendMessageW(window.Window(), win32::WM_COMMAND, QdChatWindow::ID_CLOSE, 0);
   EXPECT_FALSE(window.IsOpen());
   EXPECT_EQ(WindowRect(main), (win32::RECT{560, 240, 1360, 840}));
+}
+
+TEST_F(QdChatWindowTest, BeforeTheStartUpWorkHasRunTheCloseButtonLeavesTheMainWindowWhereItIs) {
+  StartedApplication application;
+  win32::SendMessageW(window.Window(), win32::WM_COMMAND, QdChatWindow::ID_CLOSE, 0);
+  EXPECT_FALSE(window.IsOpen());
+  EXPECT_EQ(WindowRect(main), (win32::RECT{100, 50, 900, 650}));
 }
 
 }  // namespace

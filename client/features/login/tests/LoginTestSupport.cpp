@@ -70,6 +70,9 @@ const char kLoginLayout[] = R"(<XUI>
     <FORM ID="FRM_PLAY_TIME_TEXT" W="5" H="5"/><IMG ID="IMG_CLASS" W="5" H="5"/>
     <FORM ID="FRM_EXP" W="5" H="5"/><FORM ID="FRM_INFO" W="5" H="5"/>
   </FORM>
+  <FORM ID="SFRM_SERVER_INFO" W="100" H="100">
+    <FORM ID="FRM_NAME" W="5" H="5"/><FORM ID="FRM_CHENNEL" W="5" H="5"/><FORM ID="FRM_LAST_CONNECT_INFO" W="5" H="5"/>
+  </FORM>
   <FORM ID="BarrierForDeleteConfirm" W="10" H="10"/>
   <FORM ID="DeleteConfirm" W="100" H="100">
     <FORM ID="SFRM_CHARACTER_INFO_BOX" W="50" H="20"/><EDIT ID="EDITBOX_CERTIFICATE_STRING" W="50" H="20"/>

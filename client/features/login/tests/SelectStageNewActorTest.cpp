@@ -6,7 +6,10 @@
 #include "client/actor/PilotSeams.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageWorld.h"
+#include "client/features/login/lwSelectStage.h"
+#include "client/world/actions/IActionActor.h"
 #include "client/world/render/tests/RendererFixture.h"
 #include "client/world/tests/WorldFixture.h"
 #include "engine/scene/NiCamera.h"
@@ -64,6 +67,7 @@ TEST_F(SelectStageNewActorTest, ANewPlayerOfLevelOneStandsAtTheNamedNode) {
   EXPECT_EQ(player->GetAbil(1), 1);
   EXPECT_EQ(player->GetAbil(3), 1);
   EXPECT_EQ(player->GetAbil(101), 10);
+  EXPECT_EQ(player->GetAbil(7001), 10) << "the class record's first field";
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(made[0]->GetTranslate(), NiPoint3(40.0f, 50.0f, -5.0f));
   EXPECT_TRUE(stageWorld.IsActor(guid));
@@ -110,6 +114,27 @@ TEST_F(SelectStageNewActorTest, ASlotsScreenPlaceIsTheWorldCamerasProjection) {
   EXPECT_EQ(y, 48);
   EXPECT_FALSE(stageWorld.ProjectToScreen({-100.0f, 0.0f, 0.0f}, x, y));
   world->GetCameraMan().SetCamera(static_cast<NiCamera*>(nullptr));
+}
+
+// Scripts hand the character under creation around as its actor.
+TEST_F(SelectStageNewActorTest, TheScriptValueGivesAndTakesTheNewCharacterAsItsActor) {
+  QdSelectStage& stage = QdSelectStage::Instance();
+  ISelectStageWorld* previous = stage.World();
+  stage.SetWorld(&stageWorld);
+  lwSelectStage value = lwSelectStage::Make(true);
+  const lwActor actor = value.AddNewActor(2, 1, "new_char_node");
+  ASSERT_FALSE(actor.IsNil());
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(actor.Get(), static_cast<IActionActor*>(static_cast<NameRecordingActor*>(made[0])));
+  value.SetNewActor(actor);
+  EXPECT_EQ(stage.GetNewActor(), actor.Get()->GetPilotGuid());
+  EXPECT_EQ(value.GetNewActor().Get(), actor.Get());
+  value.SetNewActor(lwActor());
+  EXPECT_TRUE(stage.GetNewActor().IsNull()) << "nil clears it";
+  EXPECT_TRUE(value.GetNewActor().IsNil());
+  EXPECT_TRUE(value.AddNewActor(2, 1, "no_such_node").IsNil());
+  stage.Clear();
+  stage.SetWorld(previous);
 }
 
 TEST_F(SelectStageNewActorTest, WithoutThePlaceNothingIsMade) {

@@ -8,6 +8,7 @@
 #include "client/features/login/QdSelectStage.h"
 #include "client/features/login/SelectStageTexts.h"
 #include "client/features/login/tests/LoginTestSupport.h"
+#include "client/features/playtime/QdPlayTimeUI.h"
 #include "client/ui/tests/TenPixelFont.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -278,6 +279,28 @@ TEST_F(SelectStageTest, TheLastConnectionIsWrittenInTheRegionsClock) {
   kTime.minute = 0;
   EXPECT_EQ(LastConnectText(kTime, false), L"0:00 T3542");
   EXPECT_EQ(LastConnectText(kTime, true), L"2024-5-6 12:00");
+}
+
+// The server window's line is the play-time record's stored date, whoever
+// is selected.
+TEST_F(SelectStageTest, TheServerWindowShowsThePlayTimeRecordsLastConnection) {
+  m_kTexts.SetText(791506, L"#HOUR#:#MIN# #ISAFTER#");
+  Texts({3541, 3542, 791518});
+  QdPlayTimeUI::Instance().SetServerInfoTime(Kt::TimeStamp());
+  Stage().SetServerInfo();
+  XUI::CXUI_Wnd* pkInfo = Active(L"SFRM_SERVER_INFO");
+  ASSERT_NE(pkInfo, nullptr);
+  EXPECT_EQ(pkInfo->GetControl(L"FRM_LAST_CONNECT_INFO")->Text(), L"T791518");
+  Kt::TimeStamp kTime;
+  kTime.year = 2024;
+  kTime.month = 5;
+  kTime.day = 6;
+  kTime.hour = 13;
+  kTime.minute = 7;
+  QdPlayTimeUI::Instance().SetServerInfoTime(kTime);
+  Stage().SetServerInfo();
+  EXPECT_EQ(pkInfo->GetControl(L"FRM_LAST_CONNECT_INFO")->Text(), L"1:07 T3542");
+  QdPlayTimeUI::Instance().SetServerInfoTime(Kt::TimeStamp());
 }
 
 TEST_F(SelectStageTest, DeletionNeedsTheExactConfirmationText) {

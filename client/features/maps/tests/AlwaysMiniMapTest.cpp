@@ -451,6 +451,39 @@ TEST_F(AlwaysMiniMapTest, NpcsWithQuestsShowTheirMarks) {
   for (const QdActor* pkNpc : {pkOffers, pkDone, pkOdd}) EXPECT_EQ(IconOf(pkNpc), QdAlwaysMiniMap::kNpcIcon);
 }
 
+// A quest with minimap icons of its own shows them: the first for an offer
+// (1), the third in progress (3); the hand-back state 240 and a quest
+// without its own icons keep the fixed table (24; 33 gives 31).
+TEST_F(AlwaysMiniMapTest, AQuestsOwnMiniMapIconsTakeThePlaceOfTheFixedOnes) {
+  AddIconTypes(R"(<MAPICON_PATH><TYPE_TO_INDEX TYPE="62" INDEX="3" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="63" INDEX="4" ICON="2"/><TYPE_TO_INDEX TYPE="24" INDEX="5" ICON="2"/>
+      <TYPE_TO_INDEX TYPE="31" INDEX="6" ICON="2"/></MAPICON_PATH>)");
+  AddPlayer(NiPoint3(0.0f, 0.0f, 0.0f), std::make_unique<FakeUnit>(UT_PLAYER));
+  QdActor* pkOffers = Add(2, QdWorld::OGT_NPC, NiPoint3(25.0f, -25.0f, 0.0f));
+  QdActor* pkBusy = Add(2, QdWorld::OGT_NPC, NiPoint3(-25.0f, 25.0f, 0.0f));
+  QdActor* pkBack = Add(2, QdWorld::OGT_NPC, NiPoint3(10.0f, 10.0f, 0.0f));
+  QdActor* pkPlain = Add(2, QdWorld::OGT_NPC, NiPoint3(-10.0f, -10.0f, 0.0f));
+  ScopedNpcQuests kQuests({{pkOffers->GetGuid(), {5001, 1, 40}},
+                           {pkBusy->GetGuid(), {5003, 3, 40}},
+                           {pkBack->GetGuid(), {5240, 3, 40}},
+                           {pkPlain->GetGuid(), {5033, 1, 40}}});
+  NpcServices::Get().questMarks = [](int32_t iQuestNo, NpcServices::SQuestMarks& kMarks) {
+    if (iQuestNo == 5033) return false;
+    kMarks.aiMiniMapIcons[0] = 62;
+    kMarks.aiMiniMapIcons[1] = 70;
+    kMarks.aiMiniMapIcons[2] = 63;
+    kMarks.aiMiniMapIcons[3] = 71;
+    return true;
+  };
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.UpdateCentre();
+  miniMap.PrepareDraw(&renderer_.Wrapper(), kOrigin);
+  EXPECT_EQ(IconOf(pkOffers), 62);
+  EXPECT_EQ(IconOf(pkBusy), 63);
+  EXPECT_EQ(IconOf(pkBack), 24);
+  EXPECT_EQ(IconOf(pkPlain), 31);
+}
+
 // A living monster that one of the player's quests hunts here shows 85,
 // another living one 7, a dead one nothing.
 TEST_F(AlwaysMiniMapTest, QuestTargetMonstersShowTheirOwnIcon) {

@@ -6,6 +6,8 @@
 #include <list>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/memory/TSingleton.h"
 #include "client/script/QdScripting.h"
@@ -172,6 +174,38 @@ TEST_F(WorldMapFilesTest, MapFilesGiveDescriptionsMiniMapsAndNamedNpcs) {
   EXPECT_EQ(kByName.begin()->first, L"MERCHANT RIA");
   EXPECT_EQ(kByName.begin()->second, 7);
   EXPECT_EQ(worldMap.GetNpcMapsByGuid().count(Kt::GUID(std::wstring(L"11111111-2222-3333-4444-555555555555"))), 2u);
+}
+
+// A named NPC is announced with the record its attributes give, names in
+// any letter case; an unknown type keeps the type read so far.
+TEST_F(WorldMapFilesTest, ANamedNpcIsAnnouncedWithItsRecord) {
+  std::vector<std::pair<SNpcCreateInfo, std::wstring>> kAnnounced;
+  worldMap.SetNpcNameRegistration(
+      [&kAnnounced](const SNpcCreateInfo& kNpc, const std::wstring& kName) { kAnnounced.emplace_back(kNpc, kName); });
+  TiXmlDocument kMap;
+  kMap.Parse(R"(<WORLD><NPC actor="npc_ria" Name="500" GUID="11111111-2222-3333-4444-555555555555" KID="4"
+      location="1.5, -2, 30.25" DIRECTION="0, 1, 0" TYPE="dynamic" script="ria_talk" Description="9" HIDE_MINIMAP="2"/>
+    <NPC NAME="500" TYPE="flying"/><NPC NAME="501" ACTOR="x"/></WORLD>)");
+  ASSERT_TRUE(worldMap.ReadMapXml(kMap.FirstChildElement(), "xml/Map02.xml", 12));
+  ASSERT_EQ(kAnnounced.size(), 2u);
+  const SNpcCreateInfo& kRia = kAnnounced[0].first;
+  EXPECT_EQ(kAnnounced[0].second, L"Merchant Ria");
+  EXPECT_EQ(kRia.Name, L"Merchant Ria");
+  EXPECT_EQ(kRia.GUID, Kt::GUID(std::wstring(L"11111111-2222-3333-4444-555555555555")));
+  EXPECT_EQ(kRia.ACTOR, L"npc_ria");
+  EXPECT_EQ(kRia.SCRIPT, L"ria_talk");
+  EXPECT_EQ(kRia.KID, 4);
+  EXPECT_EQ(kRia.DESCRIPTION, 9);
+  EXPECT_EQ(kRia.TYPE, 2);
+  EXPECT_TRUE(kRia.HIDE_MINIMAP);
+  EXPECT_FLOAT_EQ(kRia.Location.x, 1.5f);
+  EXPECT_FLOAT_EQ(kRia.Location.y, -2.0f);
+  EXPECT_FLOAT_EQ(kRia.Location.z, 30.25f);
+  const SNpcCreateInfo& kPlain = kAnnounced[1].first;
+  EXPECT_EQ(kPlain.TYPE, 1) << "an unknown type keeps the fixed default";
+  EXPECT_TRUE(kPlain.GUID.IsNull());
+  EXPECT_FALSE(kPlain.HIDE_MINIMAP);
+  EXPECT_EQ(kPlain.Location.x, 0.0f);
 }
 
 TEST_F(WorldMapFilesTest, NpcNameFindsTheCurrentMapOrTheLargestOpenOne) {

@@ -11,11 +11,13 @@
 #include "client/features/missionresult/QdExpeditionComplete.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/UIMsgBoxAnswers.h"
 #include "client/world/camera/QdCameraMan.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/tests/XuiFixture.h"
 #include "xui/widgets/CXUI_List.h"
+#include "xui/widgets/CXUI_MsgBox.h"
 #include "xui/widgets/tagListItem.h"
 
 namespace resulttest {
@@ -188,6 +190,39 @@ TEST_F(ExpeditionSequenceTest, TheSequenceRunsFromTheTakeOverToTheHandBack) {
   EXPECT_EQ(Expedition().GetForm(), nullptr);
   FrameAt(18.9f);
   EXPECT_EQ(Calls(), kBeforeEnd + "LockGlobalHotKey(false)UIOn()") << "given back once";
+}
+
+// The OK of the leave box (kind 84) marks the running screen, which its
+// state change (here set by hand: the change needs the program's world)
+// sends out through states 14 to 16; its end tells the server once (15647,
+// no body). A screen that ends without the box tells it nothing.
+TEST_F(ExpeditionSequenceTest, TheLeaveBoxEndsTheScreenAndTellsTheServerOnce) {
+  for (const bool bLeave : {true, false}) {
+    SCOPED_TRACE(bLeave ? "left" : "ended");
+    StartAt(7.0f);
+    FrameAt(7.0f);
+    ASSERT_EQ(Expedition().GetState(), 2);
+    if (bLeave) {
+      XUI::CXUI_MsgBox kBox;
+      kBox.Record().kind = 84;
+      UIMsgBoxAnswers::AnswerOk(kBox);
+      EXPECT_TRUE(Expedition().GetSendLeave());
+    }
+    Expedition().SetState(14);
+    Expedition().SetStateTime(7.0f);
+    friendtest::Sent().clear();
+    float fNow = 7.0f;
+    for (int i = 0; i < 400 && Expedition().GetState() != 0; ++i) FrameAt(fNow += 0.02f);
+    ASSERT_EQ(Expedition().GetState(), 0);
+    EXPECT_FALSE(Expedition().GetSendLeave());
+    const auto LeaveRequests = [] {
+      const std::vector<std::string> kSent = SentHex();
+      return std::count(kSent.begin(), kSent.end(), "1f 3d");
+    };
+    EXPECT_EQ(LeaveRequests(), bLeave ? 1 : 0);
+    FrameAt(fNow + 1.0f);
+    EXPECT_EQ(LeaveRequests(), bLeave ? 1 : 0) << "once";
+  }
 }
 
 // A lost ground takes the screen down and gives back once; a dead player

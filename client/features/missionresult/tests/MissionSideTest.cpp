@@ -81,6 +81,23 @@ TEST_F(MissionSideTest, TheRankRequestWaitsForTheEndAndTheCoinBoxForEnoughCoins)
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"85 34 07 00 00 00", "9a 34"}));
 }
 
+// A ranking result (kind 2) of one entry, "Ann" with 900 points and the
+// memo "hi", fills the ranking list at once and starts no sequence.
+TEST_F(MissionSideTest, ARankingResultFillsTheRankingListAtOnce) {
+  ASSERT_TRUE(Dispatch("63 34 02 01 00 00 00 " + partytest::GuidHex("44") +
+                       "f8 ce 38 00 84 03 00 00 03 00 00 00 41 00 6e 00 6e 00 02 00 00 00 68 00 69 00 2a 00 00 00 03 "
+                       "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+  EXPECT_EQ(Mission().GetState(), 0);
+  XUI::CXUI_Wnd* pkList = XUI::CXUI_Manager::Instance().FindActive(L"FRM_RANK_LIST");
+  ASSERT_NE(pkList, nullptr);
+  XUI::CXUI_Wnd* pkRow = pkList->GetControl(L"FRM_RANK_ELE0");
+  ASSERT_NE(pkRow, nullptr);
+  EXPECT_EQ(pkRow->GetControl(L"SFRM_NAME_TEXT")->Text(), L"Ann");
+  EXPECT_EQ(pkRow->GetControl(L"SFRM_MEMO_TEXT")->Text(), L"hi");
+  EXPECT_EQ(pkRow->GetControl(L"SFRM_POINT_NUM")->Text(), L"900");
+  EXPECT_EQ(pkRow->GetControl(L"SFRM_POINT_NUM")->FontColor(), 0xFFC1320Cu);
+}
+
 // The coin item (789): the quest button gives way to the coin panel and the
 // coins left are never below 0.
 TEST_F(MissionSideTest, TheCoinItemShowsItsPanel) {

@@ -247,7 +247,11 @@ std::string MissionFormsLayout() {
          "</FORM><FORM ID=\"FRM_MISSION_END\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_POINT_RESULT\" W=\"10\" H=\"10\"/>"
          "<FORM ID=\"SFRM_RETRY_MISSION\" W=\"10\" H=\"10\"/><FORM ID=\"FRM_MISSION_MEMO\" W=\"10\" H=\"10\">"
          "<FORM ID=\"IMG_RANK_10\" W=\"10\" H=\"10\"/><FORM ID=\"IMG_RANK_1\" W=\"10\" H=\"10\"/>"
-         "<FORM ID=\"FRM_RANK1\" W=\"10\" H=\"10\"/></FORM></XUI>";
+         "<FORM ID=\"FRM_RANK1\" W=\"10\" H=\"10\"/></FORM>"
+         "<FORM ID=\"FRM_RANK_LIST\" W=\"300\" H=\"300\"><FORM ID=\"FRM_RANK_ELE0\" W=\"300\" H=\"20\">"
+         "<FORM ID=\"SFRM_TIME_NUM\" W=\"10\" H=\"10\"/><FORM ID=\"SFRM_POINT_NUM\" W=\"10\" H=\"10\"/>"
+         "<FORM ID=\"SFRM_NAME_TEXT\" W=\"10\" H=\"10\"/><FORM ID=\"SFRM_MEMO_TEXT\" W=\"10\" H=\"10\"/>"
+         "</FORM></FORM></XUI>";
 }
 
 }  // namespace

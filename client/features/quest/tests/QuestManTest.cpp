@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/actor/NpcServices.h"
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdShutDownRegistry.h"
+#include "client/features/maps/QdWorldMapUI.h"
 #include "client/features/quest/QdQuestMan.h"
 #include "client/features/quest/QdQuestManUtil.h"
 #include "client/features/quest/QuestInstall.h"
@@ -23,6 +25,7 @@
 #include "client/world/actions/tests/PlayerPilotRegistry.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "rules/quest/QdQuestInfo.h"
+#include "rules/tables/CTableDataManager.h"
 #include "testing/Fixture.h"
 
 namespace {
@@ -190,6 +193,29 @@ TEST_F(QuestManTest, TheInstalledManagerAnswersTheNpcsThroughTheReceiver) {
   EXPECT_EQ(kNpcs.npcQuests(Kt::GUID()).size(), 0u);
 }
 
+// A named NPC of a map file that the program's world map reads at start-up
+// is known to the installed manager by its GUID; one without a definition
+// string is not. Numbers and GUIDs of this test only: the tables outlive a
+// test.
+TEST_F(QuestManTest, TheMapFilesNamedNpcsAreKnownByTheirGuid) {
+  const DispatchPorts kSavedPorts = Ports();
+  const NpcServices kSavedNpc = NpcServices::Get();
+  InstallQuest();
+  TiXmlDocument kStrings;
+  kStrings.Parse(R"(<TEXT ID="930501" Text="Merchant Ria"/>)");
+  ASSERT_TRUE(Kt::TSingleton<CTableDataManager>::Instance().ParseDefStringNode(kStrings.FirstChild()));
+  TiXmlDocument kMap;
+  kMap.Parse(R"(<WORLD><NPC NAME="930501" GUID="3A9E0001-0000-0000-0000-00000000A501"/>
+    <NPC NAME="930502" GUID="3A9E0002-0000-0000-0000-00000000A501"/></WORLD>)");
+  ASSERT_TRUE(Kt::TSingleton<QdWorldMapUI>::Instance().ReadMapXml(kMap.FirstChildElement(), "xml/Quest01.xml", 31));
+  std::wstring kName;
+  ASSERT_TRUE(QdQuestMan::Instance().GetNpcName(Kt::GUID(std::wstring(L"3A9E0001-0000-0000-0000-00000000A501")), kName));
+  EXPECT_EQ(kName, L"Merchant Ria");
+  EXPECT_FALSE(QdQuestMan::Instance().GetNpcName(Kt::GUID(std::wstring(L"3A9E0002-0000-0000-0000-00000000A501")), kName));
+  Ports() = kSavedPorts;
+  NpcServices::Get() = kSavedNpc;
+}
+
 // The disconnect clean-up and the shut-down forget the session's states;
 // the quests read stay loaded.
 TEST_F(QuestManTest, TheCleanUpAndTheShutDownForgetTheSessionAndKeepTheQuests) {
@@ -241,8 +267,12 @@ namespace {
 // The notice reads the quests the player has in progress at once: one
 // without its file is reported then, not on the first mark that asks.
 TEST_F(QuestManTest, TheNpcNoticeReadsThePlayersQuestsInProgress) {
+  // The program's manager reports a missing quest once per process: each
+  // run of the test takes a number not reported before.
+  static int32_t s_iMissing = 997;
+  const int32_t iMissing = s_iMissing--;
   questtest::QuestUnit kPlayer;
-  ASSERT_NE(kPlayer.quests.AddIngQuest(997, 1), nullptr);
+  ASSERT_NE(kPlayer.quests.AddIngQuest(iMissing, 1), nullptr);
   actiontest::PlayerPilot kPilot;
   kPilot.unit = &kPlayer;
   actiontest::PlayerRegistry kRegistry;
@@ -253,7 +283,8 @@ TEST_F(QuestManTest, TheNpcNoticeReadsThePlayersQuestsInProgress) {
   OnNpcQuestInfo(kPacket);
   IPilotRegistry::SetCurrent(nullptr);
   ASSERT_EQ(ShownBoxes().size(), uiBoxes + 1);
-  EXPECT_NE(ShownBoxes().back().find("QuestID[997]"), std::string::npos) << ShownBoxes().back();
+  EXPECT_NE(ShownBoxes().back().find("QuestID[" + std::to_string(iMissing) + "]"), std::string::npos)
+      << ShownBoxes().back();
 }
 
 }  // namespace

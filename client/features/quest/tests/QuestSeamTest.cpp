@@ -3,6 +3,7 @@
 // from the manager's answers; and of a quest dialog the server opens.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,13 +111,19 @@ TEST_F(QuestSeamTest, ThePortNamesAKnownQuestsTitle) {
   EXPECT_EQ(iTitleNo, -1) << "untouched for an unknown quest";
 }
 
-// A quest with marks of its own: the offer shows its begin mark.
+// A quest with marks of its own: the offer shows its begin mark; its four
+// minimap icons reach the minimap in begin, end, in-progress, not-yet order.
 TEST_F(QuestSeamTest, AQuestsOwnMarksDecideTheNpcsMark) {
   ASSERT_TRUE(DispatchReady());
   TiXmlDocument kXml;
   kXml.Parse("<CUSTOM_QUEST_MARKER><CQM QUEST_ID='914' BEGIN_TXT_ID='0' BEGIN_EFFECT_ID='fx_own_offer' "
-             "END_EFFECT_ID='fx_own_done'/></CUSTOM_QUEST_MARKER>");
+             "END_EFFECT_ID='fx_own_done' BEGIN_ICON_IDX='62' END_ICON_IDX='63' ING_ICON_IDX='64' "
+             "NOT_YET_ICON_IDX='65'/></CUSTOM_QUEST_MARKER>");
   ASSERT_TRUE(QdQuestMan::Instance().ParseXml(kXml.RootElement()));
+  NpcServices::SQuestMarks kOwn;
+  ASSERT_TRUE(NpcServices::Get().questMarks && NpcServices::Get().questMarks(914, kOwn));
+  EXPECT_EQ(std::vector<int32_t>(std::begin(kOwn.aiMiniMapIcons), std::end(kOwn.aiMiniMapIcons)),
+            (std::vector<int32_t>{62, 63, 64, 65}));
   // The NPC offers 914 (state 1) up to level 30.
   const vtest::Bytes kBody = vtest::HexBytes(
       "01 00 00 00 "

@@ -11,6 +11,7 @@
 
 #include "net/core/DBQuery.h"
 #include "net/core/RegistCodes.h"
+#include "net/framework/db/CDBSession.h"
 #include "net/framework/db/CDBWorker_Eraser.h"
 #include "net/framework/db/tests/DBTestSupport.h"
 #include "net/tests/LogSink.h"
@@ -139,6 +140,10 @@ TEST(CoreDatabaseTest, ResultsAreErasedOnlyWhereAnEraserRuns) {
   EXPECT_EQ(eraser.VPutQuery(&tran), Kt::S_OK);
   EXPECT_EQ(eraser.VProcessQuery(&tran), Kt::S_OK);
   EXPECT_TRUE(eraser.VGetConnectionString().empty());
+  Tesk::CDBSession session;
+  tagDBResult executed;
+  EXPECT_EQ(eraser.VExecuteQuery(session, tran.Queries.front(), executed), Kt::E_FAIL);
+  EXPECT_EQ(executed.Result, 0u) << "nothing ran";
   nettest::LogSink running;
   eraser.VDisplayState(running, 1);
   EXPECT_TRUE(HasLine(running, L"===== CDBWorker_Eraser State Display ===== IsRun[true]"));

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
 #include "net/framework/db/CDBWorker_Dispatcher.h"
 #include "net/framework/db/tests/DBTestSupport.h"
 #include "net/tests/LogSink.h"
@@ -57,6 +59,19 @@ TEST_F(DBDispatcherTest, WorkersAreMadeFromTheHighestIndexDown) {
   Tesk::CDBWorker_Dispatcher unopenable(lost);
   EXPECT_FALSE(unopenable.VInit());
   EXPECT_TRUE(unopenable.Workers().empty());
+}
+
+TEST_F(DBDispatcherTest, TheDatabaseLogIsNamedByTheCatalogInTheProcessLocale) {
+  tagInitDBDesc desc = database_.Desc(1, 1);
+  desc.LogFolder = L"./DBLog";
+  const tagInitLogDesc log = Tesk::CDBWorker_Dispatcher::LogDesc(desc);
+  EXPECT_EQ(log.m_dwLogID, 1002u);
+  EXPECT_EQ(log.m_dwOutputFlags, 5u) << "file and console";
+  EXPECT_EQ(log.m_iMaxLevel, 15);
+  EXPECT_EQ(log.m_dwConsoleAttribute, 9u);
+  EXPECT_EQ(log.m_kFolder, L"./DBLog");
+  EXPECT_EQ(log.m_kLogName, desc.Info.GetCatalog());
+  EXPECT_EQ(log.m_kLocaleName, Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().GetLanguage());
 }
 
 TEST_F(DBDispatcherTest, KeylessWorkGoesToTheShortestQueueTheEarliestOnATie) {
