@@ -8,6 +8,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/ClassBit.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/ItemCost.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -91,4 +92,11 @@ int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory) 
     ++index;
   }
   return static_cast<int32_t>(list.size());
+}
+
+float GetOptionRate(int32_t category, int32_t level, int32_t amplification) {
+  const CONT_AMPLIFY_RATE* table = GetItemCostTables().pkAmplify;
+  if (table == nullptr) return 0.0f;
+  const auto row = table->find(SAmplifyKey(category, level, amplification));
+  return row != table->end() ? static_cast<float>(row->second) / 10000.0f : 0.0f;
 }
