@@ -72,8 +72,9 @@ class CZRClient {
   uint32_t LogoutVirtual();
 
   // Own information and settings.
-  uint32_t ChangeMyLevel(uint32_t lead1, uint32_t lead2, uint32_t value1, uint32_t value2);
-  uint32_t ChangeMyPosition(uint32_t lead1, uint32_t lead2, const char16_t* position);
+  // Both send their leading pair of words as 0.
+  uint32_t ChangeMyLevel(uint32_t value1, uint32_t value2);
+  uint32_t ChangeMyPosition(const char16_t* position);
   // A null text gives 0 without a request.
   uint32_t ChangeNickname(uint32_t lead1, uint32_t lead2, const char16_t* nickname);
   uint32_t ChangeMetaData(uint32_t lead1, uint32_t lead2, const char16_t* metaData);

@@ -16,12 +16,12 @@ uint64_t FetchVersion(uint32_t selector) {
 
 }  // namespace
 
-uint32_t CZRClient::ChangeMyLevel(uint32_t lead1, uint32_t lead2, uint32_t value1, uint32_t value2) {
-  return CallZRRequest<CZRChangeMyLevelFunc>(lead1, lead2, value1, value2);
+uint32_t CZRClient::ChangeMyLevel(uint32_t value1, uint32_t value2) {
+  return CallZRRequest<CZRChangeMyLevelFunc>(value1, value2);
 }
 
-uint32_t CZRClient::ChangeMyPosition(uint32_t lead1, uint32_t lead2, const char16_t* position) {
-  return CallZRRequest<CZRChangeMyPositionFunc>(lead1, lead2, position);
+uint32_t CZRClient::ChangeMyPosition(const char16_t* position) {
+  return CallZRRequest<CZRChangeMyPositionFunc>(position);
 }
 
 uint32_t CZRClient::ChangeNickname(uint32_t lead1, uint32_t lead2, const char16_t* nickname) {

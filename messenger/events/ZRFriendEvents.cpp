@@ -7,6 +7,10 @@ CZRNoteInstantMsgEvent::CZRNoteInstantMsgEvent(const CZRNoteInfo2& note) : CZRNo
   m_record.CopyFrom(CZRNoteInfo(note));
 }
 
+CZRGuildOnlineInfoEvent::CZRGuildOnlineInfoEvent(const CZRGuildOnlineInfoEx& guild) : CZRGuildOnlineInfoEvent() {
+  m_record = CZRGuildOnlineInfo(guild);
+}
+
 CZRInviteVirtualUserEvent::CZRInviteVirtualUserEvent() : CZREvent(kCode, 1) {}
 
 CZRInviteVirtualUserEvent::CZRInviteVirtualUserEvent(uint32_t keyLow, uint32_t keyHigh, const uint32_t (&values)[6],

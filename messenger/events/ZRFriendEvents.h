@@ -81,6 +81,8 @@ class CZRGuildOnlineInfoEvent : public CZRRecordEvent<CZRGuildOnlineInfo> {
  public:
   static constexpr uint32_t kCode = 0x100D;
   explicit CZRGuildOnlineInfoEvent(const CZRGuildOnlineInfo* guild = nullptr) : CZRRecordEvent(kCode, guild) {}
+  // The extended record in its plain form (the low half of its key).
+  explicit CZRGuildOnlineInfoEvent(const CZRGuildOnlineInfoEx& guild);
   const char16_t* GetTypeName() const override { return u"CZRGuildOnlineInfoEvent"; }
 };
 

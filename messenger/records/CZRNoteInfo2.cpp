@@ -3,7 +3,7 @@
 #include "messenger/object/ZRList.h"
 #include "messenger/object/ZRText.h"
 #include "messenger/records/CZRNoteInfo.h"
-#include <string>
+#include "messenger/util/ZRClientUtil.h"
 
 CZRNoteInfo2::CZRNoteInfo2() : CZRSerializable(kClassTag, 1, 1) {}
 
@@ -47,28 +47,29 @@ bool CZRNoteInfo2::DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer
   return decoder.IsValid();
 }
 
-CZRNoteInfo2::CZRNoteInfo2(const CZRNoteInfo& note) : CZRNoteInfo2() {
+CZRNoteInfo2::CZRNoteInfo2(const CZRNoteInfo& note) : CZRNoteInfo2() { FillFrom(note); }
+
+CZRNoteInfo2& CZRNoteInfo2::operator=(const CZRNoteInfo& note) {
+  FillFrom(note);
+  return *this;
+}
+
+void CZRNoteInfo2::FillFrom(const CZRNoteInfo& note) {
   m_value1 = note.m_value1;
   m_value2 = note.m_value2;
   m_value3 = note.m_value3;
   m_date = note.m_date;
+  m_flag10 = 0;
+  m_flag11 = 0;
   CopyZRText(m_noteText, note.m_noteText);
   CopyZRText(m_extraText1, note.m_extraText1);
   CopyZRText(m_extraText2, note.m_extraText2);
+  // The sender keeps its names, so a note turned flat and back still says who wrote it.
+  CopyZRText(m_character.m_firstText, note.m_characterText);
+  CopyZRText(m_character.m_name, note.m_characterName);
   m_character.m_firstKey = note.m_firstKey;
   m_character.m_secondKey = note.m_secondKey;
-  const std::u16string receivers = note.m_receivers;
-  size_t start = 0;
-  while (!receivers.empty()) {
-    const size_t end = receivers.find(u';', start);
-    const std::u16string name = receivers.substr(start, end == std::u16string::npos ? end : end - start);
-    CZRCharacter receiver;
-    CopyZRText(receiver.m_name, name.c_str());
-    receiver.m_firstKey = note.m_firstKey;
-    m_receivers.push_back(receiver);
-    if (end == std::u16string::npos) break;
-    start = end + 1;
-  }
+  SplitCharacterNames(note.m_receivers, m_receivers, note.m_firstKey);
 }
 
 void CZRNoteInfo2::SetFirstReceiver(const CZRCharacter& receiver) {

@@ -15,6 +15,8 @@ class CZRNoteInfo2 : public CZRSerializable {
 
   CZRNoteInfo2();
   explicit CZRNoteInfo2(const CZRNoteInfo& note);
+  // The same conversion on an existing note; its receivers are replaced.
+  CZRNoteInfo2& operator=(const CZRNoteInfo& note);
   // Overwrites the first receiver, or appends one to an empty list.
   void SetFirstReceiver(const CZRCharacter& receiver);
 
@@ -32,4 +34,7 @@ class CZRNoteInfo2 : public CZRSerializable {
   CZRCharacter m_character;
   std::vector<CZRCharacter> m_receivers;
   win32::SYSTEMTIME m_date = {};
+
+ private:
+  void FillFrom(const CZRNoteInfo& note);
 };

@@ -76,10 +76,7 @@ bool CZRChangeMyInfoFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStrea
 
 CZRChangeMyLevelFunc::CZRChangeMyLevelFunc() : CZRFunc(kCode, 1, 0) {}
 
-CZRChangeMyLevelFunc::CZRChangeMyLevelFunc(uint32_t lead1, uint32_t lead2, uint32_t value1, uint32_t value2)
-    : CZRChangeMyLevelFunc() {
-  m_lead1 = lead1;
-  m_lead2 = lead2;
+CZRChangeMyLevelFunc::CZRChangeMyLevelFunc(uint32_t value1, uint32_t value2) : CZRChangeMyLevelFunc() {
   m_value1 = value1;
   m_value2 = value2;
 }
@@ -107,6 +104,8 @@ bool CZRChangeMyLevelFunc::DecodeFields(CZRSerializableDecoder& decoder, CZRStre
 }
 
 CZRChangeMyPositionFunc::CZRChangeMyPositionFunc() : CZRFunc(kCode, 1, 0) {}
+
+CZRChangeMyPositionFunc::CZRChangeMyPositionFunc(const char16_t* position) : CZRChangeMyPositionFunc(0, 0, position) {}
 
 CZRChangeMyPositionFunc::CZRChangeMyPositionFunc(uint32_t lead1, uint32_t lead2, const char16_t* position)
     : CZRChangeMyPositionFunc() {

@@ -50,7 +50,8 @@ class CZRChangeMyLevelFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0x1108;
   CZRChangeMyLevelFunc();
-  CZRChangeMyLevelFunc(uint32_t lead1, uint32_t lead2, uint32_t value1, uint32_t value2);
+  // The two leading words are always sent as 0.
+  CZRChangeMyLevelFunc(uint32_t value1, uint32_t value2);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;
   const char16_t* GetTypeName() const override { return u"CZRChangeMyLevelFunc"; }
@@ -65,6 +66,7 @@ class CZRChangeMyPositionFunc : public CZRFunc {
  public:
   static constexpr uint32_t kCode = 0x1106;
   CZRChangeMyPositionFunc();
+  explicit CZRChangeMyPositionFunc(const char16_t* position);
   CZRChangeMyPositionFunc(uint32_t lead1, uint32_t lead2, const char16_t* position);
   bool EncodeFields(CZRSerializableEncoder& encoder, CZRStreamBuffer& buffer) const override;
   bool DecodeFields(CZRSerializableDecoder& decoder, CZRStreamBuffer& buffer) override;

@@ -31,6 +31,8 @@ class ClientOperationsTest : public ::testing::Test {
 TEST_F(ClientOperationsTest, OperationsSendTheirArgumentsWhereTheirRequestsCarryThem) {
   CheckSentRequests({
       {"nickname", [] { return Client().ChangeNickname(1, 2, u"n"); }, 0x200A, WireBuilder().U32(1).U32(2).Str(u"n")},
+      {"level", [] { return Client().ChangeMyLevel(4, 5); }, 0x1108, WireBuilder().U32(0).U32(0).U32(4).U32(5)},
+      {"position", [] { return Client().ChangeMyPosition(u"p"); }, 0x1106, WireBuilder().U32(0).U32(0).Str(u"p")},
       {"confirm friend", [] { return Client().ConfirmNewFriend(5, 1); }, 0x4004, WireBuilder().U32(5).U8(1).U32(0)},
       {"note action 2", [] { return Client().ProcessNoteAction2(9); }, 0x6003, WireBuilder().U8(2).U32(9)},
       {"guild monitor", [] { return Client().MonitorGuildOnlineInfoEx(0x0000000300000004ull, 1); }, 0x7004,

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "messenger/events/ZRFriendEvents.h"
+#include "messenger/object/ZRText.h"
+#include "messenger/records/CZRCharacter.h"
+#include "messenger/records/CZRGuildOnlineInfoEx.h"
+#include "messenger/records/CZRNoteInfo2.h"
 #include "messenger/tests/EventTestSupport.h"
 #include "messenger/tests/RecordTestSupport.h"
 #include "messenger/tests/RequestTestSupport.h"
@@ -83,6 +87,29 @@ TEST(FriendEventsTest, FixedLayouts) {
   const WireBuilder::Bytes bytes = EncodedEventFields(chat);
   EXPECT_EQ(WireBuilder::Bytes(bytes.begin(), bytes.begin() + 8), (WireBuilder::Bytes{2, 0, 0, 0, 1, 0, 0, 0}));
   EXPECT_TRUE(EncodedEventFields(CZRRejectedUserListChangedEvent()).empty());
+}
+
+TEST(FriendEventsTest, PlainFormsAreConvertedIntoTheEventsRecords) {
+  CZRGuildOnlineInfoEx guild;
+  guild.m_guildKey = 0x0000000900000005ull;
+  guild.m_value3 = 2;
+  CopyZRText(guild.m_text4, u"guild");
+  guild.m_members.resize(2);
+  const CZRGuildOnlineInfoEvent online(guild);
+  EXPECT_EQ(online.m_record.m_value1, 5u);
+  EXPECT_EQ(online.m_record.m_value3, 2u);
+  EXPECT_EQ(std::u16string(online.m_record.m_text4), u"guild");
+  EXPECT_EQ(online.m_record.m_members.size(), 2u);
+
+  CZRNoteInfo2 note;
+  note.m_value2 = 4;
+  note.m_character = CZRCharacter(6, 7, u"sender", u"first");
+  note.m_receivers.push_back(CZRCharacter(0, 0, u"a", u""));
+  const CZRNoteInstantMsgEvent instant(note);
+  EXPECT_EQ(instant.m_record.m_value2, 4u);
+  EXPECT_EQ(instant.m_record.m_firstKey, 6u);
+  EXPECT_EQ(std::u16string(instant.m_record.m_characterName), u"sender");
+  EXPECT_EQ(std::u16string(instant.m_record.m_receivers), u"a");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // the road answers comes back as outgoing packets and closes for the caller
 // to carry out, so no session call runs under the road's lock. On the demo
 // map the packets go through the table the feature modules register into
-// (the fight, PlayerFight, its drops, MonsterDrop, the second player,
+// (the fight, PlayerFight, and its projectiles' hits, ProjectileHits, its drops, MonsterDrop, the second player,
 // WalkingPlayer, then movement, PlayerMoves); a packet no module takes
 // closes the session as any unexpected one. A monster, when the map has
 // one, stands on it with the character. Every body the switch session receives after its
@@ -75,6 +75,7 @@
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PlayerSight.h"
 #include "tools/testserver/PlayerTrade.h"
+#include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
@@ -218,6 +219,7 @@ class LoginRoad {
   // Before the modules that reach other players through it.
   MapPlayers m_kPlayers;
   PlayerFight m_kFight;
+  ProjectileHits m_kProjectileHits{m_kFight};
   PlayerBags m_kBags;
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
