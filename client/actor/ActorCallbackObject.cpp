@@ -7,6 +7,7 @@
 void ActorCallbackObject::TextKeyEvent(NiActorManager*, uint32_t uiSequenceID, const NiFixedString& kKey, float,
                                        float fEventTime) {
   if (m_pkOwner == nullptr) return;
+  m_pkOwner->PoseOutOfView();
   const std::string kText = static_cast<const char*>(kKey) != nullptr ? static_cast<const char*>(kKey) : "";
   const int32_t iSequence = static_cast<int32_t>(uiSequenceID);
   if (iSequence == m_iLastSequenceID && kText == m_kLastTextKey && fEventTime == m_fLastEventTime) return;

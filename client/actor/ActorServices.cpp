@@ -48,7 +48,7 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
                             createHeadBuffIconList, removeHeadBuffIconList, headBuffIconsEnabled, contentHPChanged,
                             lowHealthWarning, refreshPlayers, costumeFlagsChanged, unitDied, missionResultState,
                             revivePlayer, openDeadDialog, forgetSkillTarget, keyHeld, registerInputKeys,
-                            clearReverseMove, summonerOpen, summonerResetSelection, summonerSelectNext, summonerSelect,
+                            clearReverseMove, summonerOpen, summonerResetSelection, summonerSelectNext, summonerSelect, showSummonList,
                             editFocus, objectKindNearPlayer, pendingSelection, projectileNotice, isFollowFriend,
                             requestFollowing, broadcastDirection, addStatusEffect, addStatusEffectByName,
                             removeStatusEffect, removeAllStatusEffects, removeEffectTimes, activateEvent, scriptInt,

@@ -226,6 +226,9 @@ struct ActorServices {
   std::function<void()> summonerResetSelection;
   std::function<bool()> summonerSelectNext;
   std::function<void(int32_t direction)> summonerSelect;
+  // The summon list's window is built again (one of the player's summons
+  // came into use).
+  std::function<void()> showSummonList;
   // An edit control has the keyboard focus.
   std::function<bool()> editFocus;
   // The object kind of what the world picks next to the player; 0 none.

@@ -40,6 +40,7 @@
 
 class ActorCallbackObject;
 class CSkillDef;
+class NiControllerSequence;
 class NiMatrix3;
 class NiPhysXScene;
 class NiPhysXSrc;
@@ -74,6 +75,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   static constexpr int32_t kFrozenIdleAction = 100000101;
   static constexpr int32_t kFrozenAllowedAction = 100000201;
   static constexpr int32_t kDamageReaction = 100001901;
+  // The equip limit of the weapon position.
+  static constexpr int32_t kWeaponLimit = 64;
   static constexpr uint32_t kDefaultActiveGroup = 0x25303;
   static constexpr int32_t kFirstEffectSerial = 500000;
   static constexpr int32_t kFirstAutoParticleSlot = 900000;
@@ -396,6 +399,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Whether a queued action may start now: placed at once when its start is
   // near (below 15) or far (above 150, fading in), else walked to first.
   virtual bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate);
+  // The wait of a queued entry: a character's queued action waits its own
+  // term, which an entry pulled forward shortens.
+  virtual uint32_t GetQueuedTerm(const SActionQueueInfo& kEntry) const;
+  virtual void SetQueuedTerm(QdAction& kAction, uint32_t dwTerm) const;
+  virtual const char* GetQueueWalkName() const { return "QdActor::ProcessActionQueue"; }
   void QueueMove(uint8_t byDirection, uint32_t dwTerm, const NiPoint3& kPosition);
   // Names longer than this are cut when an action is made.
   static constexpr size_t kMaxActionNameLength = 99;
@@ -542,7 +550,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   static int32_t ToClassSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
   static int32_t ToBaseSequenceID(int32_t iID, int32_t iBaseClass, int32_t iKind);
   int32_t ToClassSequence(int32_t iBaseID) const;
+  // The first sequence of the slot's name as this actor plays it.
+  const NiControllerSequence* FirstSequenceOf(const std::string& kName) const;
   int32_t ToBaseSequence(int32_t iClassID) const;
+  // The slot's id of the sequence playing; 0 without a pilot.
+  int32_t GetCurrentBaseSequenceID() const;
   float GetAnimSpeed() const;
   void SetAnimSpeedInPeriod(float fFactor, int32_t iMilliseconds);
   void SetAnimOriginalSpeed();
@@ -565,6 +577,20 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Makes the current sequence the manager's target; when it is already,
   // only a forced call starts it over from time 0.
   bool ActivateAnimation(bool bForce);
+  // The current sequence loops.
+  bool IsAnimationLoop() const;
+  // The playing length in seconds of one of the name's sequences (a
+  // weighted choice, as the slot stores it); the key length and frequency
+  // of its first sequence (as this actor plays it). 0 when anything is
+  // missing.
+  float GetAnimationLengthOf(const std::string& kName) const;
+  float GetAnimationTime(const std::string& kName) const;
+  float GetAnimationSpeed(const std::string& kName) const;
+  // An actor outside the view is brought up to the world's time, so that
+  // what attaches to its nodes now finds them where the animation puts them.
+  void PoseOutOfView();
+  // The animation callbacks follow the manager now in force.
+  void SetUseSubActorManager(bool bUse) override;
   const std::string& GetTargetAnimationName() const { return m_kTargetAnimationName; }
   // The next free automatic particle slot (900000 to 999999, round again).
   int32_t NewAutoParticleSlot();
@@ -784,6 +810,14 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // (cash, else equipment, else its base look), then everything is worn.
   void CopyEquipItem(QdActor* pkSource);
   IActorItemModel* GetPart(int32_t iLimit) const;
+  bool IsPartAttached(int32_t iLimit) const { return GetPart(iLimit) != nullptr; }
+  // The part worn at the weapon position, and its projectile; an empty id
+  // without a weapon.
+  IActorItemModel* GetEquippedWeapon() const { return GetPart(kWeaponLimit); }
+  std::string GetEquippedWeaponProjectileID() const;
+  // The model once after each change of its parts (for a window that copies
+  // the character anew only then); null when nothing changed.
+  NiAVObject* GetNIFRootIfPartsChanged();
   // The item number was asked for by an equip and not taken off since.
   bool IsEquipRequested(int32_t iItemNo) const { return m_kEquipItemMap.count(iItemNo) != 0; }
   const std::map<int32_t, IActorItemModel*>& GetPartsMap() const { return m_kPartsMap; }
@@ -828,6 +862,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // restored; its particles are kept under the effect number (> 0).
   virtual void Transformation(const std::string& kID, const std::string& kNextAction, int32_t iEffectNo);
   void RestoreTransformation(const std::string& kNextAction);
+  // One transformation's two props are shown at their natural size in two
+  // service regions.
+  void ScaleTransformationProps(int32_t iEffectNo);
   bool IsTransformed() const { return m_bTransformed; }
   const std::string& GetTransformationXml() const { return m_kTransformationXml; }
   void AddTransformParticle(int32_t iKey, int32_t iSlot) { m_kTransformParticles[iKey].push_back(iSlot); }
@@ -1124,7 +1161,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
   float GetAlpha() const override { return m_fCurAlpha; }
-  float GetAnimationLength(const std::string&) const override { return 0.0f; }
+  float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
   // The named value of the animation the action (the current one for null)
   // plays at its slot, at the sequence; else the current action's own value

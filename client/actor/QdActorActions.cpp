@@ -186,6 +186,12 @@ void QdActor::AfterEntered(QdAction* pkAction, uint8_t byParam, int32_t iSkillTy
       }
       const CSkillDef* pkSkill = pkAction->GetSkillDef();
       if (pkSkill->GetAbil(2018) == 1 && iSkillType == 4) ActionToggleStateChange(pkAction->GetActionNo(), true);
+      const ActorServices& kServices = ActorServices::Get();
+      NiLogger(10, "[QdActor] BroadCast %s Action(%d,%d,%d,%d,%d,%d)(%d) - current %s\n", pkAction->GetID().c_str(),
+               pkAction->GetActionNo(), pkAction->GetActionInstanceID(), pkAction->GetActionParam(),
+               static_cast<int32_t>(pkAction->GetTargetList().GetTargets().size()), pkAction->GetEnable() ? 1 : 0,
+               pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS) ? 0 : 1,
+               kServices.frameNumber ? kServices.frameNumber() : 0, pkAction->GetID().c_str());
     }
   } else if (GetAnimationInfo("SEE_FRONT", m_iCurAnimationSeq) == "TRUE") {
     SetLookingDirection(kFacingFront, false);
@@ -282,7 +288,7 @@ bool QdActor::ReplayActionQueue() {
     SActionQueueInfo& kEntry = m_kActionQueue.front();
     const uint32_t uiNow = Kt::TimeGetTime();
     if (m_dwQueueTime != 0 && static_cast<int32_t>(m_dwQueueTime - uiNow) >= 0) return true;
-    const uint32_t dwTerm = kEntry.dwTerm;
+    const uint32_t dwTerm = GetQueuedTerm(kEntry);
     const uint32_t dwElapsed = m_dwQueueTime != 0 ? uiNow - m_dwQueueTime : dwTerm;
     bool bPulled = false;
     if (dwElapsed < dwTerm) {
@@ -295,16 +301,20 @@ bool QdActor::ReplayActionQueue() {
     if (kEntry.pkAction != nullptr) {
       if (bPulled) {
         const uint32_t dwRemain = dwTerm - dwElapsed;
+        if (dwRemain == 0) client::AssertLine(GetQueueWalkName(), __LINE__, "dwRemainTime");
         if (dwRemain >= m_dwLastQueueTime) {
-          kEntry.pkAction->SetRemainStartDelay(dwRemain - m_dwLastQueueTime);
+          SetQueuedTerm(*kEntry.pkAction, dwRemain - m_dwLastQueueTime);
           m_dwLastQueueTime = 0;
           return true;
         }
         m_dwLastQueueTime -= dwRemain;
-        kEntry.pkAction->SetRemainStartDelay(0);
+        SetQueuedTerm(*kEntry.pkAction, 0);
         dwLate = 0;
       }
-      if (!PrepareQueuedAction(kEntry.pkAction, dwLate)) return true;
+      if (!PrepareQueuedAction(kEntry.pkAction, dwLate)) {
+        if (!m_bSync) client::AssertLine(GetQueueWalkName(), __LINE__, "m_bSync");
+        return true;
+      }
       QdAction* pkAction = kEntry.pkAction;
       kEntry.pkAction = nullptr;
       ProcessAction(pkAction, IsMyActor(), false);
@@ -320,13 +330,19 @@ bool QdActor::ReplayActionQueue() {
   return bNothingPlayed;
 }
 
+uint32_t QdActor::GetQueuedTerm(const SActionQueueInfo& kEntry) const {
+  return kEntry.pkAction != nullptr ? kEntry.pkAction->GetActionTerm() : kEntry.dwTerm;
+}
+
+void QdActor::SetQueuedTerm(QdAction& kAction, uint32_t dwTerm) const { kAction.SetActionTerm(dwTerm); }
+
 bool QdActor::PrepareQueuedAction(QdAction* pkAction, uint32_t) {
   if (pkAction == nullptr) return false;
   if (pkAction->IsStartSynced()) return true;
   pkAction->SetStartSynced(true);
   const NiPoint3& kStart = pkAction->GetActionStartPos();
-  // Without a start the action starts where the actor stands: refusing it
-  // would hold the queue for ever.
+  // Without a start the action starts at once where the actor stands: a
+  // zero point is no place to walk to, and the one-frame wait would only log.
   if (kStart == NiPoint3::ZERO) return true;
   const float fDistance = (GetPos() - kStart).Length();
   if (fDistance > 150.0f || fDistance < 15.0f) {

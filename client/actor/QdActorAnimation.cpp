@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionSlot.h"
@@ -22,6 +23,10 @@ constexpr float kSlowestSpeed = 0.0001f;
 // attack speed (ability 7113, per 10000).
 constexpr uint16_t kAttackSpeedAnimationAbil = 531;
 constexpr uint16_t kAttackSpeedAbil = 7113;
+
+const NiControllerSequence* FindSequence(NiActorManager& kManager, int32_t iSequence) {
+  return iSequence >= 0 ? kManager.GetSequence(static_cast<uint32_t>(iSequence)) : nullptr;
+}
 
 }  // namespace
 
@@ -47,12 +52,18 @@ int32_t QdActor::ToBaseSequence(int32_t iClassID) const {
   return ToBaseSequenceID(iClassID, pkPilot->GetBaseClassID(-1), m_byAnimationSlotKind);
 }
 
+int32_t QdActor::GetCurrentBaseSequenceID() const {
+  return GetQdPilot() != nullptr ? ToBaseSequence(m_iCurAnimationSeq) : 0;
+}
+
 bool QdActor::SetTargetAnimation(const std::string& kName, bool bActivate, bool bFirst) {
   m_kTargetAnimationName = kName;
   // A model change a script asked for takes effect with the next animation.
   ApplyReservedKFM();
   const QdActionSlot* pkSlot = GetActionSlot();
   NiActorManager* pkManager = GetActorManager();
+  // No assertion: an actor whose model still loads has no manager yet, and
+  // the actions it enters meanwhile ask for their animations.
   if (pkSlot == nullptr || pkManager == nullptr) return false;
   int32_t iBase = -2;
   if (!pkSlot->GetAnimation(kName, iBase, bFirst)) return false;
@@ -122,12 +133,15 @@ void QdActor::ResetAnimation() {
   ResetPartManagers();
   m_iCurAnimationSeq = -2;
   // An actor out of view shows the reset pose at once.
+  PoseOutOfView();
+}
+
+void QdActor::PoseOutOfView() {
   const IWorld* pkWorld = IWorld::GetCurrent();
-  if (pkWorld != nullptr && !m_bDrawable) {
-    m_bDrawable = true;
-    NiAVObject::Update(pkWorld->GetAccumTime(), true);
-    m_bDrawable = false;
-  }
+  if (pkWorld == nullptr || m_bDrawable) return;
+  m_bDrawable = true;
+  NiAVObject::Update(pkWorld->GetAccumTime(), true);
+  m_bDrawable = false;
 }
 
 bool QdActor::IsAnimationDone() const {
@@ -195,4 +209,56 @@ float QdActor::AdvanceAnimationTime(float fWorldTime) {
     }
   }
   return fWorldTime + m_fAnimTime;
+}
+
+bool QdActor::IsAnimationLoop() const {
+  NiActorManager* pkManager = GetActorManager();
+  if (pkManager == nullptr) {
+    client::AssertLine("QdActor::IsAnimationLoop", __LINE__, "GetActorManager()");
+    return false;
+  }
+  const NiControllerSequence* pkSequence = FindSequence(*pkManager, m_iCurAnimationSeq);
+  return pkSequence != nullptr && pkSequence->GetCycleType() == NiControllerSequence::LOOP;
+}
+
+float QdActor::GetAnimationLengthOf(const std::string& kName) const {
+  const QdActionSlot* pkSlot = GetActionSlot();
+  NiActorManager* pkManager = GetActorManager();
+  // As for the target animation, a model still loading is no fault.
+  if (pkSlot == nullptr || pkManager == nullptr) return 0.0f;
+  int32_t iSequence = -2;
+  if (!pkSlot->GetAnimation(kName, iSequence, false)) return 0.0f;
+  const NiControllerSequence* pkSequence = FindSequence(*pkManager, iSequence);
+  if (pkSequence == nullptr) return 0.0f;
+  return (pkSequence->GetEndKeyTime() - pkSequence->GetBeginKeyTime()) / pkSequence->GetFrequency();
+}
+
+const NiControllerSequence* QdActor::FirstSequenceOf(const std::string& kName) const {
+  const QdActionSlot* pkSlot = GetActionSlot();
+  NiActorManager* pkManager = GetActorManager();
+  int32_t iBase = -2;
+  if (pkSlot == nullptr || pkManager == nullptr || !pkSlot->GetAnimation(kName, iBase, true)) return nullptr;
+  return FindSequence(*pkManager, ToClassSequence(iBase));
+}
+
+float QdActor::GetAnimationTime(const std::string& kName) const {
+  const NiControllerSequence* pkSequence = FirstSequenceOf(kName);
+  if (pkSequence == nullptr) return 0.0f;
+  const float fLength = pkSequence->GetEndKeyTime() - pkSequence->GetBeginKeyTime();
+  return fLength > 0.0f ? fLength : 0.0f;
+}
+
+float QdActor::GetAnimationSpeed(const std::string& kName) const {
+  const NiControllerSequence* pkSequence = FirstSequenceOf(kName);
+  return pkSequence != nullptr ? pkSequence->GetFrequency() : 0.0f;
+}
+
+void QdActor::SetUseSubActorManager(bool bUse) {
+  QdIWorldObject::SetUseSubActorManager(bUse);
+  NiActorManager* pkManager = GetActorManager();
+  if (pkManager == nullptr) {
+    client::AssertLine("QdActor::SetUseSubActorManager", __LINE__, "pkAM");
+    return;
+  }
+  pkManager->SetCallbackObject(m_pkActorCallback.get());
 }

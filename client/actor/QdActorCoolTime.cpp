@@ -10,6 +10,7 @@
 #include "client/actor/TriggerPackets.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/ActionSeams.h"
+#include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
@@ -80,7 +81,8 @@ void QdActor::StartOwnCoolTime(int32_t iSkillNo) {
     iCool += pkUnit->GetSkill().GetCoolTimeAdd();
   }
   const int32_t iGlobal = pkSkill->GetAbil(551);
-  if (iGlobal > 0) m_kSkillCoolTimeMap.insert({0, {iSkillNo, uiNow, static_cast<uint32_t>(iGlobal)}});
+  // The global entry belongs to no skill.
+  if (iGlobal > 0) m_kSkillCoolTimeMap.insert({0, {0, uiNow, static_cast<uint32_t>(iGlobal)}});
   if (iCool >= 1) m_kSkillCoolTimeMap.insert({iKey, {iSkillNo, uiNow, static_cast<uint32_t>(iCool)}});
   const auto* pkPlayer = dynamic_cast<const QdControlUnit*>(pkUnit);
   if (pkPlayer == nullptr) return;
@@ -247,10 +249,10 @@ int32_t QdActor::GetNormalAttackFreezeElapsedTime() const {
   return static_cast<int32_t>(ElapsedMs(m_dwNormalAttackFreezeStart, Kt::TimeGetTime()));
 }
 
+// An effect ignored already (listed, or refused by the unit's filter) is
+// not listed again.
 void QdActor::AddIgnoreEffect(int32_t iEffectNo) {
-  if (std::find(m_kIgnoreEffects.begin(), m_kIgnoreEffects.end(), iEffectNo) == m_kIgnoreEffects.end()) {
-    m_kIgnoreEffects.push_back(iEffectNo);
-  }
+  if (!IsIgnoreEffect(iEffectNo)) m_kIgnoreEffects.push_back(iEffectNo);
 }
 
 void QdActor::RemoveIgnoreEffect(int32_t iEffectNo) {
@@ -269,6 +271,9 @@ void QdActor::CheckTouchDamage() {
   NxScene* pkScene = m_kPhysics.GetScene();
   NxController* pkController = m_kPhysics.GetController();
   if (!IsMyActor() || pkScene == nullptr || pkController == nullptr || GetUnitType() != UT_PLAYER) return;
+  // Only while the world holds the character among its objects.
+  const IActionWorld* pkWorld = IActionWorld::GetCurrentActionWorld();
+  if (pkWorld == nullptr || pkWorld->FindActor(GetPilotGuid()) != this) return;
   if (!GetCanHit() || m_bDownState) return;
   // The capsule stands upright around the controller, as the world does.
   const NiPoint3 kPos = GetPos();

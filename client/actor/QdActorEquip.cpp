@@ -398,6 +398,17 @@ IActorItemModel* QdActor::GetPart(int32_t iLimit) const {
   return kPart != m_kPartsMap.end() ? kPart->second : nullptr;
 }
 
+std::string QdActor::GetEquippedWeaponProjectileID() const {
+  const IActorItemModel* pkWeapon = GetEquippedWeapon();
+  return pkWeapon != nullptr ? pkWeapon->GetProjectileID() : std::string();
+}
+
+NiAVObject* QdActor::GetNIFRootIfPartsChanged() {
+  if (!m_bPartsChanged) return nullptr;
+  m_bPartsChanged = false;
+  return GetNIFRoot();
+}
+
 NiAVObject* QdActor::GetItemModelRoot(uint32_t uiEquipLimit) const {
   // The mesh hung on the actor, where its effect nodes stand in the world.
   const IActorItemModel* pkPart = GetPart(static_cast<int32_t>(uiEquipLimit));

@@ -2,6 +2,7 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "client/world/actions/QdAction.h"
 #include "rules/units/CUnit.h"
 
@@ -113,6 +114,9 @@ void QdActor::StopFollowing() {
   }
   if (bMine) {
     if (QdActor* pkLeader = FindRegisteredActor(kLeader)) pkLeader->RemoveFollowingMeActor(GetPilotGuid());
+    // The keys held now steer again; another player's actor is not steered
+    // by this player's keys.
+    if (const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent()) SetDirection(pkRegistry->GetSlotDirection());
   }
   if (QdAction* pkIdle = CreateAction("a_idle", true, nullptr, 0, 0)) QueueAction(pkIdle, 0);
 }

@@ -1,5 +1,6 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/world/actions/IPilotRegistry.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdEntity.h"
 
@@ -46,6 +47,11 @@ void QdActor::MakeGaugeForUnit() {
   if (pkUnit == nullptr || pkUnit->UnitType() == UT_NPC || ShowEntityLifeTime()) return;
   const ActorServices& kServices = ActorServices::Get();
   if (pkUnit->UnitType() == UT_PLAYER && kServices.reapplyMark) kServices.reapplyMark(this);
+  const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
+  if (pkUnit->UnitType() == UT_SUMMONED && pkRegistry != nullptr && pkRegistry->IsMySummon(pkUnit) &&
+      kServices.showSummonList) {
+    kServices.showSummonList();
+  }
   DestroyInstallTimerGauge();
   if (GetNameRootNode() != nullptr && kServices.createHPGauge) m_pkHPGaugeBar = kServices.createHPGauge(pkUnit);
 }

@@ -69,6 +69,8 @@ bool QdActorMonster::LooksAtTarget(const QdAction& kAction) const {
          (pkSkill->GetAbil(kAbilSkillLookFlags) & kDontLookWhenParam2) == 0;
 }
 
+void QdActorMonster::SetQueuedTerm(QdAction& kAction, uint32_t dwDelay) const { kAction.SetRemainStartDelay(dwDelay); }
+
 bool QdActorMonster::ProcessAction(QdAction* pkAction, bool, bool bStart) {
   if (pkAction == nullptr) {
     NiLogger("[QdActorMonster::ProcessAction] pkAction(input) is Null\n");

@@ -63,6 +63,11 @@ class QdActorMonster : public QdActor {
   // the action: placed there at once below 15 or above 150 units
   // (horizontally), walked there otherwise.
   bool PrepareQueuedAction(QdAction* pkAction, uint32_t dwLate) override;
+  // A monster's entry waits its own delay; pulled forward, what is left of
+  // it stays with the action as its remaining start delay.
+  uint32_t GetQueuedTerm(const SActionQueueInfo& kEntry) const override { return kEntry.dwTerm; }
+  void SetQueuedTerm(QdAction& kAction, uint32_t dwDelay) const override;
+  const char* GetQueueWalkName() const override { return "QdActorMonster::ProcessActionQueue"; }
   float GetSyncTimeLimit() const override { return kSyncTimeLimit; }
 
   // 1 marks a flying monster.

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "base/filter/CLocal.h"
+#include "base/memory/TSingleton.h"
 #include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
@@ -17,6 +19,11 @@ namespace {
 
 constexpr const char* kTransformIdle = "a_idle";
 constexpr int32_t kTransformNoSequence = -2;
+// In these service regions this transformation's two props keep their
+// natural size.
+constexpr int32_t kPropRegionA = 16;
+constexpr int32_t kPropRegionB = 63;
+constexpr int32_t kWholePropsEffect = 170001101;
 
 const TiXmlElement* FormElement(const std::string& kID) {
   const TiXmlDocument* pkDocument = client::XmlDocumentById(kID);
@@ -42,6 +49,7 @@ void QdActor::Transformation(const std::string& kID, const std::string& kNextAct
   } else if (!m_bTransformed) {
     ClearSubWorldObjectBase();
   }
+  ScaleTransformationProps(iEffectNo);
   if (!m_bTransformed) {
     if (m_pkActorCallback != nullptr) pkOwnManager->SetCallbackObject(m_pkActorCallback.get());
     m_kTransformationXml = kID;
@@ -71,6 +79,14 @@ void QdActor::Transformation(const std::string& kID, const std::string& kNextAct
     DoReservedAction(0, false);
   }
   m_kTransformationXml = kID;
+}
+
+void QdActor::ScaleTransformationProps(int32_t iEffectNo) {
+  const int32_t iRegion = Kt::TSingleton<LOCAL_MGR::CLocal>::Instance().ServiceRegion();
+  if (iEffectNo != kWholePropsEffect || (iRegion != kPropRegionA && iRegion != kPropRegionB)) return;
+  for (const char* pcProp : {"Bip01 Prop1", "Bip01 Prop2"}) {
+    if (NiAVObject* pkProp = FindByName(NiFixedString(pcProp))) pkProp->SetScale(1.0f);
+  }
 }
 
 void QdActor::RestoreTransformation(const std::string& kNextAction) {

@@ -26,7 +26,7 @@ bool BootsHideRefused() {
   const bool bCoveredClass = iClass == 52 || iClass == 54 || iClass == 56 || iClass == 58;
   if (!bCoveredClass && !pkUnit->IsUnitType(UT_SUB_PLAYER)) return false;
   const auto* pkActor = dynamic_cast<const QdActor*>(kPilots.GetPlayerActor());
-  return pkActor != nullptr && pkActor->GetPart(static_cast<int32_t>(kBootsCoverPart)) != nullptr;
+  return pkActor != nullptr && pkActor->IsPartAttached(static_cast<int32_t>(kBootsCoverPart));
 }
 
 }  // namespace

@@ -50,6 +50,58 @@ function Skill_Demo_Melee_OnTargetListModified(actor, action, isBefore)
   SkillFunc_OnTargetListModified(actor, action, isBefore)
 end
 
+-- The fighter's thrown dagger (xml/Action/a_fighter_dagger.xml): the
+-- swing's start throws it through the skill library's fire step, which
+-- reads the action's FIRE_PROJECTILE_ values; the hit is the projectile's.
+-- Its other callbacks are the blows' own.
+Skill_Demo_Dagger_OnCheckCanEnter = Skill_Demo_Melee_OnCheckCanEnter
+Skill_Demo_Dagger_OnUpdate = Skill_Demo_Melee_OnUpdate
+Skill_Demo_Dagger_OnLeave = Skill_Demo_Melee_OnLeave
+Skill_Demo_Dagger_OnCleanUp = Skill_Demo_Melee_OnCleanUp
+Skill_Demo_Dagger_OnEvent = Skill_Demo_Melee_OnEvent
+
+function Skill_Demo_Dagger_OnEnter(actor, action)
+  if not SkillFunc_OnEnter(actor, action) then
+    return false
+  end
+  ProcessEtc(actor, action, 4)
+  return true
+end
+
+-- The dagger in flight (xml/Projectile/PROJECTILE_DEMO_DAGGER.xml). The
+-- unit it meets becomes its target, which the projectile reports; the
+-- server's answer lands on it at once and ends the dagger.
+function Projectile_Demo_Dagger_OnCollision(projectile, hitActor, targetList)
+  local caster = GetPilotMan():FindPilot(projectile:GetParentPilotGuid())
+  if caster:IsNil() or caster:GetActor():IsNil() then
+    return 0
+  end
+  -- The caster's action lends its list to make the entry.
+  local action = caster:GetActor():GetAction()
+  if action:IsNil() then
+    return 0
+  end
+  action:ClearTargetList()
+  action:AddTarget(hitActor:GetPilotGuid(), 0, ActionResult())
+  targetList:AddTarget(action:GetTargetList():GetTargetInfo(0))
+  action:ClearTargetList()
+  return 1
+end
+
+-- The answer took the transfer record of its targets: the dagger ends
+-- here, so nothing else will.
+function Projectile_Demo_Dagger_OnTargetListModified(projectile)
+  SkillFunc_ProjectileHitOneTime(projectile)
+  GetActionTargetTransferInfoMan():DeleteTransferInfo_Projectile(projectile:GetParentPilotGuid(),
+    projectile:GetParentActionNo(), projectile:GetParentActionInstanceID(), projectile:GetUID())
+  return false
+end
+
+-- At the end of its flight it is gone.
+function Projectile_Demo_Dagger_OnArrivedAtTarget(projectile)
+  return false
+end
+
 -- The slime's bite: played as the server tells it, its results landing on
 -- the player when the bite's slot has played.
 function Skill_Demo_Bite_OnEnter(actor, action)

@@ -18,6 +18,9 @@ namespace {
 // physical power.
 constexpr int32_t kSkillAttributes = 2011;
 constexpr int32_t kPhysicalSkill = 0x1000000;
+// A skill whose blow flies to its target: a projectile, whose hits the
+// caster's client reports.
+constexpr int32_t kRangedSkill = 0x2;
 constexpr int32_t kPhysicalPower = 7291;
 // The action name's room in a skill row, in UTF-16 units with its end.
 constexpr size_t kSkillActionUnits = 29;
@@ -47,8 +50,10 @@ bool ReadSkillEffect(const ServerXmlElement& element, FightSkill& skill, std::st
 
 bool ReadFightSkill(const ServerXmlElement& element, FightSkill& skill, std::string& error) {
   int64_t no = 0, classNo = 0, range = 0, coolTime = 0, power = 0;
-  if (!element.OnlyAttributes({"NO", "ACTION", "CLASS", "RANGE", "COOL_TIME", "POWER", "EFFECT", "EFFECT_TIME"},
+  int64_t ranged = 0;
+  if (!element.OnlyAttributes({"NO", "ACTION", "CLASS", "RANGE", "COOL_TIME", "POWER", "EFFECT", "EFFECT_TIME", "RANGED"},
                               error) ||
+      (element.Has("RANGED") && !element.Number("RANGED", 0, 1, ranged, error)) ||
       !element.Number("NO", 1, 0x7FFFFFFF, no, error) || !element.Text("ACTION", skill.action, error) ||
       !element.Number("CLASS", 0, 4, classNo, error) || !element.Number("RANGE", 1, kMaxSkillRange, range, error) ||
       !element.Number("COOL_TIME", 0, kMaxCoolTimeMs, coolTime, error) ||
@@ -65,6 +70,7 @@ bool ReadFightSkill(const ServerXmlElement& element, FightSkill& skill, std::str
   skill.range = static_cast<int32_t>(range);
   skill.coolTimeMs = static_cast<int32_t>(coolTime);
   skill.power = static_cast<int32_t>(power);
+  skill.ranged = ranged != 0;
   return true;
 }
 
@@ -126,7 +132,7 @@ bool InstallFightSkills(const std::vector<FightSkill>& skills) {
     tagTblDefSkillAbil abil;
     abil.rowNo = abilRow;
     abil.abilType[0] = kSkillAttributes;
-    abil.abilValue[0] = kPhysicalSkill;
+    abil.abilValue[0] = kPhysicalSkill | (skill.ranged ? kRangedSkill : 0);
     abil.abilType[1] = kPhysicalPower;
     abil.abilValue[1] = skill.power;
     abils[tagTBL_KEY<int>(abilRow)] = abil;

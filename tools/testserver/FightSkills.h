@@ -2,7 +2,8 @@
 // The skills the player's classes fight with, read from skills.xml: each by
 // its number, the action it runs, the class that has it, its range (units),
 // cool time (ms) and power, and the status effect its hit puts on the
-// target with how long it lasts (ms). They become skill definitions of the rules
+// target with how long it lasts (ms), and whether its blow flies (a
+// projectile's, RANGED="1"). They become skill definitions of the rules
 // library, so the server's checks and damage read the same definitions and
 // rules the client uses.
 #include <cstdint>
@@ -22,6 +23,7 @@ struct FightSkill {
   int32_t power = 0;  // physical damage added to the caster's attack
   int32_t effectNo = 0;  // 0: none
   int32_t effectMs = 0;
+  bool ranged = false;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

@@ -87,6 +87,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kWorld.Add(kMapReady, [this](WorldStep& step, Kt::Stream& body) { return OnMapReady(step, body); });
   // The fight first: the moves take every action request it leaves.
   m_kFight.Register(m_kWorld);
+  m_kProjectileHits.Register(m_kWorld);
   if (m_kMap.monster) {
     m_kDrops.emplace(m_kMap.monster->dropItem, m_kBags);
     m_kDrops->Register(m_kWorld);
@@ -115,6 +116,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kInventory->Register(m_kWorld);
   }
   m_kItemWork.Register(m_kWorld);
+  m_kItemRepair.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);

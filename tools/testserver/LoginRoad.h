@@ -7,7 +7,7 @@
 // the road answers comes back as outgoing packets and closes for the caller
 // to carry out, so no session call runs under the road's lock. On the demo
 // map the packets go through the table the feature modules register into
-// (the fight, PlayerFight, its drops, MonsterDrop, the second player,
+// (the fight, PlayerFight, and its projectiles' hits, ProjectileHits, its drops, MonsterDrop, the second player,
 // WalkingPlayer, then movement, PlayerMoves); a packet no module takes
 // closes the session as any unexpected one. A monster, when the map has
 // one, stands on it with the character. Every body the switch session receives after its
@@ -64,6 +64,7 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -75,6 +76,7 @@
 #include "tools/testserver/PlayerMoves.h"
 #include "tools/testserver/PlayerSight.h"
 #include "tools/testserver/PlayerTrade.h"
+#include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
@@ -218,9 +220,11 @@ class LoginRoad {
   // Before the modules that reach other players through it.
   MapPlayers m_kPlayers;
   PlayerFight m_kFight;
+  ProjectileHits m_kProjectileHits{m_kFight};
   PlayerBags m_kBags;
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
+  ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

@@ -156,7 +156,7 @@ WorldAnswer PlayerFight::OnActionRequest(WorldStep& step, Kt::Stream& body) {
   if (!refusal.empty()) {
     step.Log(action + " refused: " + refusal);
     if (outOfReach) step.Send(MakeWarning(kOutOfReachText));
-  } else if (CoolingDown(request, *skill, *fight)) {
+  } else if (CoolingDown(request.actionNo, *skill, *fight)) {
     LogFlood(step, *fight, action + " refused: sooner than its cool time of " + std::to_string(skill->CoolTime) + " ms");
   } else {
     fight->lastUseMs[request.actionNo] = m_kClock();
@@ -171,19 +171,30 @@ std::string PlayerFight::Refusal(const WorldStep& step, const ActionRequest& req
                                  Fight& fight) {
   if (request.guid != step.character.guid) return "the GUID " + MB(request.guid.str()) + " is not the player's";
   if (request.enable == 0) return "the action is not enabled";
+  std::string refusal = CasterRefusal(step, skill, fight);
+  if (!refusal.empty()) return refusal;
+  if (request.targets.size() != 1) return std::to_string(request.targets.size()) + " targets, not the monster alone";
+  refusal = TargetRefusal(request.targets[0].guid, fight);
+  if (!refusal.empty()) return refusal;
+  const float place[3] = {request.start[0], request.start[1], request.start[2] + kStartBelowPlace};
+  if (!std::isfinite(place[0]) || !std::isfinite(place[1]) || !std::isfinite(place[2])) {
+    return "the start is not a place";
+  }
+  return "";
+}
+
+std::string PlayerFight::CasterRefusal(const WorldStep& step, const CSkillDef& skill, const Fight& fight) {
   const uint64_t classes = static_cast<uint64_t>(skill.GetAbil64(kClassLimitAbil));
   if ((classes & ClassBit(step.character.classNo)) == 0) {
     return "not a skill of class " + std::to_string(step.character.classNo);
   }
   if (fight.player->IsDead()) return "the player is dead";
-  if (request.targets.size() != 1) return std::to_string(request.targets.size()) + " targets, not the monster alone";
-  const Kt::GUID& target = request.targets[0].guid;
+  return "";
+}
+
+std::string PlayerFight::TargetRefusal(const Kt::GUID& target, const Fight& fight) const {
   if (target != m_pkMonster->guid) return "the target " + MB(target.str()) + " is not the monster";
   if (fight.monster->GetAbil(kHitPoints) <= 0) return "the monster is dead";
-  const float place[3] = {request.start[0], request.start[1], request.start[2] + kStartBelowPlace};
-  if (!std::isfinite(place[0]) || !std::isfinite(place[1]) || !std::isfinite(place[2])) {
-    return "the start is not a place";
-  }
   return "";
 }
 
@@ -198,45 +209,80 @@ std::string PlayerFight::ReachRefusal(const ActionRequest& request, const CSkill
   return "";
 }
 
-bool PlayerFight::CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const {
-  const auto last = fight.lastUseMs.find(request.actionNo);
+bool PlayerFight::CoolingDown(uint32_t skillNo, const CSkillDef& skill, const Fight& fight) const {
+  const auto last = fight.lastUseMs.find(skillNo);
   return last != fight.lastUseMs.end() && m_kClock() < last->second + static_cast<uint64_t>(skill.CoolTime);
 }
 
 void PlayerFight::Strike(WorldStep& step, const ActionRequest& request, Fight& fight) {
-  UNIT_PTR_ARRAY targets;
-  targets.Add(fight.monster, false, false, false);
   QdActionResultVector results;
-  CS_GetSkillResultDefault(static_cast<int32_t>(request.actionNo), fight.player, targets, results, nullptr);
-  QdActionResult* result = results.GetResult(m_pkMonster->guid, false);
-  std::string outcome = "no result";
-  if (result != nullptr && !result->GetInvalid()) {
-    const int32_t left = CS_GetRemainHP(fight.monster, result->GetMissed() ? 0 : result->GetValue());
-    fight.monster->SetAbil(kHitPoints, left, false, false);
-    result->SetRemainHP(left);
-    outcome = std::to_string(result->GetValue()) + " damage" + (result->GetMissed() ? " (missed)" : "") + ", " +
-              std::to_string(left) + " HP left" + (left == 0 ? ", the monster dies" : "");
-  }
+  const int32_t skillNo = static_cast<int32_t>(request.actionNo);
+  const std::string outcome = Blow(skillNo, fight, results);
   step.Send(MakeActionNotice(request, results));
   step.Log("action " + std::to_string(request.actionNo) + " on the monster: " + outcome + "; 13112 sent");
+  AfterBlow(step, skillNo, request.instance, fight, results);
+}
+
+std::string PlayerFight::Blow(int32_t skillNo, Fight& fight, QdActionResultVector& results) const {
+  UNIT_PTR_ARRAY targets;
+  targets.Add(fight.monster, false, false, false);
+  CS_GetSkillResultDefault(skillNo, fight.player, targets, results, nullptr);
+  QdActionResult* result = results.GetResult(m_pkMonster->guid, false);
+  if (result == nullptr || result->GetInvalid()) return "no result";
+  const int32_t left = CS_GetRemainHP(fight.monster, result->GetMissed() ? 0 : result->GetValue());
+  fight.monster->SetAbil(kHitPoints, left, false, false);
+  result->SetRemainHP(left);
+  return std::to_string(result->GetValue()) + " damage" + (result->GetMissed() ? " (missed)" : "") + ", " +
+         std::to_string(left) + " HP left" + (left == 0 ? ", the monster dies" : "");
+}
+
+void PlayerFight::AfterBlow(WorldStep& step, int32_t skillNo, uint32_t instance, Fight& fight,
+                            QdActionResultVector& results) {
   if (fight.monster->GetAbil(kHitPoints) == 0) {
     fight.provoked = false;
     Kill(step, fight);
     return;
   }
-  if (result != nullptr && !result->GetInvalid() && !result->GetMissed()) PutEffect(step, request);
+  const QdActionResult* result = results.GetResult(m_pkMonster->guid, false);
+  if (result != nullptr && !result->GetInvalid() && !result->GetMissed()) PutEffect(step, skillNo, instance);
   if (!fight.provoked) {
     fight.provoked = true;
     fight.monsterStruckMs = m_kClock();
   }
 }
 
-void PlayerFight::PutEffect(WorldStep& step, const ActionRequest& request) {
-  const CSkillDef* skill = FightSkillDef(static_cast<int32_t>(request.actionNo));
+bool PlayerFight::HitFromAfar(WorldStep& step, int32_t skillNo, const Kt::GUID& target, QdActionResultVector& results,
+                              std::string& outcome) {
+  const CSkillDef* skill = FightSkillDef(skillNo);
+  Fight* fight = skill != nullptr ? FightOf(step) : nullptr;
+  if (fight == nullptr) {
+    outcome = skill == nullptr ? "no skill of the fight" : "there is no monster to fight";
+    return false;
+  }
+  RunOn(*fight);
+  outcome = CasterRefusal(step, *skill, *fight);
+  if (outcome.empty()) outcome = TargetRefusal(target, *fight);
+  if (outcome.empty() && CoolingDown(static_cast<uint32_t>(skillNo), *skill, *fight)) {
+    outcome = "sooner than its cool time of " + std::to_string(skill->CoolTime) + " ms";
+  }
+  if (!outcome.empty()) return false;
+  fight->lastUseMs[static_cast<uint32_t>(skillNo)] = m_kClock();
+  outcome = Blow(skillNo, *fight, results);
+  return true;
+}
+
+void PlayerFight::AfterHitFromAfar(WorldStep& step, int32_t skillNo, uint32_t instance,
+                                   QdActionResultVector& results) {
+  const auto found = m_kFights.find(step.key.SessionGuid);
+  if (found != m_kFights.end()) AfterBlow(step, skillNo, instance, found->second, results);
+}
+
+void PlayerFight::PutEffect(WorldStep& step, int32_t skillNo, uint32_t instance) {
+  const CSkillDef* skill = FightSkillDef(skillNo);
   const int32_t effectNo = skill != nullptr ? skill->GetEffectNo() : 0;
   if (effectNo <= 0) return;
   const int32_t lasts = FightSkillEffectMs(skill->SkillNo);
-  step.Send(MakeEffectAdded(m_pkMonster->guid, effectNo, step.character.guid, request.instance));
+  step.Send(MakeEffectAdded(m_pkMonster->guid, effectNo, step.character.guid, instance));
   step.Send(MakeEffectRemoved(m_pkMonster->guid, effectNo), static_cast<uint32_t>(lasts));
   step.Log("the monster gets effect " + std::to_string(effectNo) + " for " + std::to_string(lasts) +
            " ms (13100, then 13101)");

@@ -54,6 +54,7 @@
 #include "tools/testserver/WorldPacketTable.h"
 
 class CSkillDef;
+class QdActionResultVector;
 class QdMonster;
 class QdPlayer;
 
@@ -75,6 +76,14 @@ class PlayerFight {
   // Told of each kill, with the place of the monster.
   using KillListener = std::function<void(WorldStep& step, const POINT3& place)>;
   void OnKill(KillListener listener) { m_kOnKill = std::move(listener); }
+  // A hit the player's client found for a blow of the skill that flew to
+  // the target (a projectile's): checked as a strike is, its range aside,
+  // and struck; the monster's result goes into the results. False with the
+  // refusal, true with the outcome. Once its answer is sent, the hit's
+  // consequences follow with AfterHitFromAfar: the kill or the effect.
+  bool HitFromAfar(WorldStep& step, int32_t skillNo, const Kt::GUID& target, QdActionResultVector& results,
+                   std::string& outcome);
+  void AfterHitFromAfar(WorldStep& step, int32_t skillNo, uint32_t instance, QdActionResultVector& results);
 
  private:
   struct Fight {
@@ -101,13 +110,22 @@ class PlayerFight {
   // Why the request is refused, the cool time and the range aside; empty
   // when it is not.
   std::string Refusal(const WorldStep& step, const ActionRequest& request, const CSkillDef& skill, Fight& fight);
+  // Why the player may not use the skill now, or may not hit the target.
+  static std::string CasterRefusal(const WorldStep& step, const CSkillDef& skill, const Fight& fight);
+  std::string TargetRefusal(const Kt::GUID& target, const Fight& fight) const;
   // Why the request's start lies out of the skill's range of the monster;
   // empty when it does not.
   static std::string ReachRefusal(const ActionRequest& request, const CSkillDef& skill, const Fight& fight);
-  bool CoolingDown(const ActionRequest& request, const CSkillDef& skill, const Fight& fight) const;
+  bool CoolingDown(uint32_t skillNo, const CSkillDef& skill, const Fight& fight) const;
   void Strike(WorldStep& step, const ActionRequest& request, Fight& fight);
-  // The effect of the request's skill on the monster it hit, and its end.
-  void PutEffect(WorldStep& step, const ActionRequest& request);
+  // The skill's damage on the monster, its hit points set; the outcome's
+  // text.
+  std::string Blow(int32_t skillNo, Fight& fight, QdActionResultVector& results) const;
+  // After the blow's answer: the kill, or the effect and the monster's
+  // anger.
+  void AfterBlow(WorldStep& step, int32_t skillNo, uint32_t instance, Fight& fight, QdActionResultVector& results);
+  // The effect of the skill on the monster it hit, and its end.
+  void PutEffect(WorldStep& step, int32_t skillNo, uint32_t instance);
   void Kill(WorldStep& step, Fight& fight);
   void LevelUp(WorldStep& step, Fight& fight, int64_t experience);
   void Respawn(WorldStep& step, Fight& fight);

@@ -5,6 +5,7 @@
 
 #include "base/util/ClockService.h"
 #include "client/actor/QdActor.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/tests/ActionScripts.h"
@@ -186,7 +187,14 @@ TEST_F(ActorActionTest, OnlyMovingLetsIdleMoveAndTriggerActionsThrough) {
   EXPECT_FALSE(Do(*mine.actor, "a_attack"));
   QdAction* lever = Make("a_lever");
   lever->SetFlag(QdAction::FLAG_KIND_OF_TRIGGER_ACTION, true);
-  EXPECT_TRUE(mine.actor->DoAction(lever, false));
+  {
+    EngineLogCapture log(10);
+    EXPECT_TRUE(mine.actor->DoAction(lever, false));
+    const std::string sent = "[QdActor] BroadCast a_lever Action(2003," + std::to_string(lever->GetActionInstanceID()) +
+                             ",2,0,1,1)(";
+    EXPECT_TRUE(log.Saw(sent)) << log.Text();
+    EXPECT_TRUE(log.Saw(") - current a_lever\n")) << log.Text();
+  }
   // The local player's entered actions go to the server.
   ASSERT_EQ(registry.broadcasts.size(), 3u);
   EXPECT_EQ(registry.broadcasts.back().kAction, "a_lever");

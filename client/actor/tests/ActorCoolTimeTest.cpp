@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,7 @@ TEST_F(ActorCoolTimeTest, AFullReductionLeavesNoOwnEntryButTheGlobalOne) {
   const QdActor::SSkillCoolTime* global = Entry(*mine.actor, 0);
   ASSERT_NE(global, nullptr);
   EXPECT_EQ(global->dwDuration, 700u);
+  EXPECT_EQ(global->iSkillNo, 0) << "the global entry belongs to no skill";
   bool other = false;
   EXPECT_TRUE(mine.actor->IsInCoolTime(2001, other));
   EXPECT_TRUE(other);
@@ -249,4 +251,23 @@ TEST_F(ActorCoolTimeTest, ASpeedPeriodSlowsTheAnimationClockForItsLength) {
   EXPECT_FLOAT_EQ(mine.actor->AdvanceAnimationTime(13.0f), 12.0f);  // the period is over
   mine.actor->SetAnimSpeedInPeriod(0.0f, -1000);                    // no end
   EXPECT_FLOAT_EQ(mine.actor->AdvanceAnimationTime(100.0f), 12.0f);
+}
+
+// An effect is listed as ignored once, and only when the actor does not
+// ignore it already: without a unit every effect is ignored.
+TEST_F(ActorCoolTimeTest, AnIgnoredEffectIsListedOnceAndOnlyWhenNotIgnoredAlready) {
+  AddSkill(2001, 1, 0, 0);
+  skills.Build();
+  ActorCharacter mine;
+  EXPECT_FALSE(mine.actor->IsIgnoreEffect(2001));
+  mine.actor->AddIgnoreEffect(2001);
+  mine.actor->AddIgnoreEffect(2001);
+  EXPECT_EQ(mine.actor->GetIgnoreEffects(), std::list<int32_t>{2001});
+  EXPECT_TRUE(mine.actor->IsIgnoreEffect(2001));
+  mine.actor->RemoveIgnoreEffect(2001);
+  EXPECT_TRUE(mine.actor->GetIgnoreEffects().empty());
+  NiPointer<QdActor> bare = new QdActor;
+  EXPECT_TRUE(bare->IsIgnoreEffect(2001));
+  bare->AddIgnoreEffect(2001);
+  EXPECT_TRUE(bare->GetIgnoreEffects().empty());
 }

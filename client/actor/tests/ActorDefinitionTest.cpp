@@ -261,11 +261,65 @@ TEST_F(ActorDefinitionTest, TheSlotsAnimationPlaysAndItsSpeedNeverStops) {
   EXPECT_FALSE(actor->SetTargetAnimation("fly", true, true));
   ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
   EXPECT_EQ(actor->GetActorManager()->GetTargetAnimation(), 3u);  // no pilot: the base id
+  EXPECT_EQ(actor->GetCurrentBaseSequenceID(), 0) << "no pilot";
   actor->GetActorManager()->Update(0.1f);
   actor->SetAnimSpeed(0.0f);
   EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 0.0001f);
   actor->SetAnimSpeed(2.0f);
   EXPECT_FLOAT_EQ(actor->GetAnimSpeed(), 2.0f);
+}
+
+// The slot's animations measured: the playing length by the frequency, the
+// key length and frequency of the first sequence; nothing for a name the
+// slot lacks or an actor without a manager.
+TEST_F(ActorDefinitionTest, AnimationLengthsTimesAndSpeedsComeFromTheSlotsSequences) {
+  InstallActionSlotReader();
+  NiPointer<QdActor> bare = new QdActor;
+  EXPECT_EQ(bare->GetAnimationLength("walk"), 0.0f);
+  EXPECT_EQ(bare->GetAnimationTime("walk"), 0.0f);
+  EXPECT_FALSE(bare->IsAnimationLoop());
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<SLOT><ITEM NAME='walk' ANIMATION='3'/></SLOT></WORLDOBJECT>")));
+  EXPECT_FALSE(actor->IsAnimationLoop()) << "nothing plays yet";
+  EXPECT_FLOAT_EQ(actor->GetAnimationLength("walk"), 2.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimationTime("walk"), 2.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimationSpeed("walk"), 1.0f);
+  ASSERT_TRUE(actor->SetTargetAnimation("walk", true, true));
+  actor->SetAnimSpeed(4.0f);
+  EXPECT_FLOAT_EQ(actor->GetAnimationLength("walk"), 0.5f);
+  EXPECT_FLOAT_EQ(actor->GetAnimationTime("walk"), 2.0f) << "the keys, not the playing time";
+  EXPECT_FLOAT_EQ(actor->GetAnimationSpeed("walk"), 4.0f);
+  const NiControllerSequence* walk = actor->GetActorManager()->GetSequence(3);
+  ASSERT_NE(walk, nullptr);
+  EXPECT_EQ(actor->IsAnimationLoop(), walk->GetCycleType() == NiControllerSequence::LOOP);
+  for (const char* name : {"fly", ""}) {
+    EXPECT_EQ(actor->GetAnimationLength(name), 0.0f) << name;
+    EXPECT_EQ(actor->GetAnimationTime(name), 0.0f) << name;
+    EXPECT_EQ(actor->GetAnimationSpeed(name), 0.0f) << name;
+  }
+}
+
+// Switching between the main and the sub manager binds the animation
+// callbacks to the one in force.
+TEST_F(ActorDefinitionTest, TheCallbacksFollowTheManagerInForce) {
+  NiPointer<QdActor> actor = new QdActor;
+  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                                     "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>")));
+  ActorCallbackObject* callback = actor->GetActorCallback();
+  ASSERT_NE(callback, nullptr);
+  NiActorManager* manager = actor->GetActorManager();
+  manager->SetCallbackObject(nullptr);
+  actor->SetUseSubActorManager(true);  // no sub manager: the main one stays
+  EXPECT_EQ(actor->GetActorManager(), manager);
+  EXPECT_EQ(manager->GetCallbackObject(), callback);
+  manager->SetCallbackObject(nullptr);
+  actor->SetUseSubActorManager(false);
+  EXPECT_EQ(manager->GetCallbackObject(), callback);
+  NiPointer<QdActor> bare = new QdActor;
+  bare->SetUseSubActorManager(true);  // no manager at all: only the assertion
+  EXPECT_EQ(bare->GetActorManager(), nullptr);
+  actor->BeforeCleanUp();
 }
 
 TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {

@@ -327,6 +327,25 @@ TEST_F(ActorEquipTest, TheSameItemAttachesOnceAndAPartThatCannotHangKeepsTheOldO
   EXPECT_EQ(plus->restored, 0);
 }
 
+// A window copying the character takes its model once after each change of
+// its parts.
+TEST_F(ActorEquipTest, TheModelIsHandedOnceAfterEachChangeOfItsParts) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  QdActor& actor = *mine.actor;
+  EXPECT_EQ(actor.GetNIFRootIfPartsChanged(), actor.GetNIFRoot()) << "a new actor counts as changed";
+  EXPECT_EQ(actor.GetNIFRootIfPartsChanged(), nullptr);
+  EXPECT_FALSE(actor.IsPartAttached(8));
+  ASSERT_TRUE(actor.EquipItem(models.Make(203), 203, false));
+  EXPECT_TRUE(actor.IsPartAttached(8));
+  ASSERT_NE(actor.GetNIFRoot(), nullptr);
+  EXPECT_EQ(actor.GetNIFRootIfPartsChanged(), actor.GetNIFRoot());
+  EXPECT_EQ(actor.GetNIFRootIfPartsChanged(), nullptr);
+  EXPECT_EQ(actor.GetEquippedWeapon(), nullptr);
+  EXPECT_EQ(actor.GetEquippedWeaponProjectileID(), "");
+}
+
 TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   ActorCharacter mine;
   dresser.Dress(*mine.actor);
@@ -338,6 +357,7 @@ TEST_F(ActorEquipTest, AWeaponSetsTheWeaponStateAndTakingItOffResetsIt) {
   EXPECT_EQ(mine.actor->GetEquippedWeaponType(), 3);
   EXPECT_EQ(mine.actor->GetWeaponAnimFolder(), 4);
   EXPECT_EQ(mine.actor->GetWeaponItemNo(), 406);
+  EXPECT_EQ(mine.actor->GetEquippedWeapon(), sword);
   ASSERT_NE(sword->GetMeshRoot(), nullptr);
   EXPECT_EQ(mine.actor->GetItemModelRoot(64), sword->GetMeshRoot()) << "a projectile starts from it";
   EXPECT_EQ(mine.actor->GetItemModelRoot(8), nullptr);

@@ -111,8 +111,10 @@ TEST_F(ActorFollowTest, TheServersAnswerStartsAndEndsFollowing) {
   EXPECT_TRUE(leader.actor->FindFollowingMeActor(mine.Guid()));
   EXPECT_EQ(lines, std::vector<std::string>{"warn t401"});
 
+  registry.heldDirection = 4;
   mine.actor->ResponseFollowActor(leader.Guid(), 4);
   EXPECT_FALSE(mine.actor->IsNowFollowing());
+  EXPECT_EQ(mine.actor->GetDirection(), 4) << "the keys held steer again";
   EXPECT_TRUE(QdActor::GetPlayerFollowing().IsNull());
   EXPECT_FALSE(leader.actor->FindFollowingMeActor(mine.Guid()));
   EXPECT_EQ(lines.back(), "warn t417");

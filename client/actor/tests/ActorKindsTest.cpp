@@ -55,6 +55,30 @@ class ActorKinds : public ActorTest {
     action->SetActionTerm(term);
     return action;
   }
+  // Queues, 100 ms apart, a run, a dash that moves the actor and a step
+  // after a walk that starts at once, and replays the queue up to the dash,
+  // started 50 ms late; the step, or null when the replay went otherwise.
+  QdAction* ReplayToTheDash(QdActor& actor, Kt::ManualClock& clock) {
+    AddMoveAction("a_walk", 3001);
+    AddMoveAction("a_run", 3002);
+    AddMoveAction("a_dash", 3003);
+    AddMoveAction("a_step", 3004);
+    skills.Build();
+    clock.SetTick(1000);
+    QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
+    dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
+    QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
+    const bool bQueued = actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false) &&
+                         actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false) && actor.DoAction(dash, false) &&
+                         actor.DoAction(step, false);
+    EXPECT_TRUE(bQueued);
+    // The run is the queue's first, due at once.
+    EXPECT_TRUE(actor.ProcessActionQueue());
+    EXPECT_EQ(actor.GetActionID(), "a_run");
+    clock.SetTick(1150);
+    EXPECT_TRUE(actor.ProcessActionQueue());
+    return bQueued && actor.GetActionID() == "a_dash" ? step : nullptr;
+  }
   void AddMoveAction(const std::string& name, int32_t skillNo) {
     ActionSkillTable::SSkill skill;
     skill.iSkillNo = skillNo;
@@ -423,29 +447,11 @@ TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
 }
 
 TEST_F(ActorKinds, AnActionPulledEarlyKeepsItsTermAndWaitsOutWhatIsLeftOfItsDelay) {
-  AddMoveAction("a_walk", 3001);
-  AddMoveAction("a_run", 3002);
-  AddMoveAction("a_dash", 3003);
-  AddMoveAction("a_step", 3004);
-  skills.Build();
   Kt::ManualClock clock;
-  clock.SetTick(1000);
   ActorCharacter monster(UT_MONSTER, new QdActorMonster);
   QdActor& actor = *monster.actor;
-  QdAction* dash = Queued("a_dash", NiPoint3::ZERO, 100);
-  dash->SetFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS, true);
-  QdAction* step = Queued("a_step", NiPoint3::ZERO, 100);
-  // The walk starts at once, the run is the queue's first, due at once.
-  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false));
-  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3::ZERO, 100), false));
-  ASSERT_TRUE(actor.DoAction(dash, false));
-  ASSERT_TRUE(actor.DoAction(step, false));
-  EXPECT_TRUE(actor.ProcessActionQueue());
-  ASSERT_EQ(actor.GetActionID(), "a_run");
-  // 50 ms late: the dash starts with a drift of 50.
-  clock.SetTick(1150);
-  EXPECT_TRUE(actor.ProcessActionQueue());
-  ASSERT_EQ(actor.GetActionID(), "a_dash");
+  QdAction* step = ReplayToTheDash(actor, clock);
+  ASSERT_NE(step, nullptr);
   // 40 of 100 ms passed: the step may come 50 early, so 10 are left.
   clock.SetTick(1190);
   EXPECT_TRUE(actor.ProcessActionQueue());
@@ -456,6 +462,26 @@ TEST_F(ActorKinds, AnActionPulledEarlyKeepsItsTermAndWaitsOutWhatIsLeftOfItsDela
   EXPECT_FALSE(actor.ProcessActionQueue());
   ASSERT_EQ(actor.GetAction(), step);
   EXPECT_EQ(step->GetRemainStartDelay(), 0u) << "a start clears it";
+}
+
+// A character's queued action waits its own term: pulled forward, the
+// term itself is shortened to what is left, and the action starts then.
+TEST_F(ActorKinds, ACharactersActionPulledEarlyHasItsTermShortened) {
+  Kt::ManualClock clock;
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  QdAction* step = ReplayToTheDash(actor, clock);
+  ASSERT_NE(step, nullptr);
+  // 40 of 100 ms passed with a drift of 50: 10 are left of the term.
+  clock.SetTick(1190);
+  EXPECT_TRUE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetActionID(), "a_dash");
+  EXPECT_EQ(step->GetActionTerm(), 10u);
+  EXPECT_EQ(step->GetRemainStartDelay(), 0u);
+  // Measured from the dash's start, the shortened term has passed.
+  clock.SetTick(1191);
+  EXPECT_FALSE(actor.ProcessActionQueue());
+  EXPECT_EQ(actor.GetAction(), step);
 }
 
 TEST_F(ActorKinds, AMonsterTalksOnlyInStatesThatHaveATalkGroup) {

@@ -12,6 +12,7 @@
 #include "base/util/ClockService.h"
 #include "client/actor/IActorNameStack.h"
 #include "client/actor/IEnergyGauge.h"
+#include "client/actor/ActorCallbackObject.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -580,7 +581,9 @@ TEST_F(ActorLooksTest, AtLoadingCompletionEveryGeometrySharesTheActorsAlphaAndAn
 TEST_F(ActorLooksTest, ACulledMonsterStopsAnimatingYetShowsAResetPoseAtOnce) {
   ActorCharacter monster(UT_MONSTER);
   TiXmlDocument document;
-  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH></WORLDOBJECT></ACTOR>", document));
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                               "<SCRIPT><ITEM NAME='Slime_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT></ACTOR>",
+                               document));
   QdActor& actor = *monster.actor;
   ASSERT_TRUE(actor.ParseXml(document.RootElement(), nullptr));
   actor.SetLoadingDone(true);
@@ -600,5 +603,14 @@ TEST_F(ActorLooksTest, ACulledMonsterStopsAnimatingYetShowsAResetPoseAtOnce) {
   world.accumTime = 3.0f;
   actor.ResetAnimation();
   EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  EXPECT_FALSE(actor.GetDrawable());
+  // A text key brings it up too: what attaches to a node at the key finds
+  // it where the animation put it.
+  actor.NiAVObject::SetTranslate(NiPoint3(7.0f, 0.0f, 0.0f));
+  actor.NiAVObject::Update(4.0f, true);
+  EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
+  ASSERT_NE(actor.GetActorCallback(), nullptr);
+  actor.GetActorCallback()->TextKeyEvent(actor.GetActorManager(), 3, NiFixedString("hit"), 0.0f, 0.5f);
+  EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3(7.0f, 0.0f, 0.0f));
   EXPECT_FALSE(actor.GetDrawable());
 }

@@ -506,6 +506,17 @@ TEST_F(ActorNameStackTest, EnteringTheWorldGivesAnHPGaugeToEveryKindButNpcsAndAc
     character->actor->BeforeCleanUp();
     EXPECT_EQ(character->actor->GetHPGaugeBar(), nullptr);
   }
+  // One of the player's own summons coming into use builds the summon list
+  // again; another's does not.
+  int32_t lists = 0;
+  ActorServices::Get().showSummonList = [&lists] { ++lists; };
+  for (const bool bMine : {false, true}) {
+    auto summon = Make(UT_SUMMONED);
+    if (bMine) registry.summons.insert(summon->unit.GetID());
+    EXPECT_TRUE(summon->actor->BeforeUse());
+    EXPECT_EQ(lists, bMine ? 1 : 0);
+    summon->actor->BeforeCleanUp();
+  }
   asked.clear();
   auto npc = Make(UT_NPC);
   npc->actor->BeforeUse();

@@ -571,6 +571,11 @@ TEST_F(ActorPhysicsTest, WalkingIntoAHurtfulMonsterSendsTheTriggerOnce) {
   reaction.iSkillNo = QdActor::kDamageReaction;
   skills.Add(reaction);
   skills.Build();
+  monster.unit.Set(556, 1);
+  mine.actor->CheckTouchDamage();
+  EXPECT_TRUE(services.sent.empty()) << "the world does not hold the player's character";
+  world.actors[mine.actor->GetPilotGuid()] = mine.actor;
+  monster.unit.Set(556, 0);
   mine.actor->CheckTouchDamage();
   EXPECT_TRUE(services.sent.empty());  // the monster does not hurt on contact
   monster.unit.Set(556, 1);

@@ -15,6 +15,8 @@
 #include "client/actor/tests/ActorManagerFiles.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/scene/NiNode.h"
+#include "testing/ServiceRegionScope.h"
 
 namespace {
 
@@ -149,4 +151,46 @@ TEST_F(ActorTransformationTest, TheNamesFollowTheModelShownAndTheNewModelTakesTh
   EXPECT_EQ(glows, std::vector<bool>{false});
   actor->RestoreTransformation("");
   EXPECT_EQ(actor->GetNameRootNode(), stars["actor.kfm"]);
+}
+
+// In two service regions one transformation shows its two props at their
+// natural size, whether or not its form could be read; elsewhere and for
+// other effects they keep theirs.
+TEST_F(ActorTransformationTest, OneTransformationsPropsTakeTheirNaturalSizeInTwoRegions) {
+  const struct {
+    const char* pcRegion;
+    const char* pcForm;
+    int32_t iEffect;
+    float fScale;
+  } kCases[] = {
+      {"VIETNAM", "wolf", 170001101, 1.0f},   {"DEVELOP", "wolf", 170001101, 1.0f},
+      {"DEVELOP", "broken", 170001101, 1.0f}, {"KOREA", "wolf", 170001101, 0.5f},
+      {"VIETNAM", "wolf", 170001102, 0.5f},   {"VIETNAM", "no_such_form", 170001101, 0.5f},
+  };
+  TiXmlDocument broken;
+  ASSERT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>missing.kfm</KFMPATH></WORLDOBJECT></ACTOR>", broken));
+  const auto load = worldobject::Seams().loadActorManager;
+  worldobject::Seams().loadActorManager = [load](const std::string& path) {
+    return path == "missing.kfm" ? NiPointer<NiActorManager>() : load(path);
+  };
+  Kt::TSingleton<ClientServices>::Instance().xmlDocumentById = [this, &broken](const std::string& id) {
+    return id == "wolf" ? &wolf : id == "broken" ? &broken : nullptr;
+  };
+  for (const auto& kCase : kCases) {
+    const vtest::ServiceRegionScope region(kCase.pcRegion);
+    NiPointer<QdActor> shaped = new QdActor;
+    TiXmlDocument document;
+    ASSERT_TRUE(Kt::ParseXmlText(kOwnForm, document));
+    ASSERT_TRUE(shaped->ParseXml(document.RootElement(), nullptr));
+    NiNode* props[2] = {new NiNode, new NiNode};
+    props[0]->SetName("Bip01 Prop1");
+    props[1]->SetName("Bip01 Prop2");
+    for (NiNode* prop : props) {
+      prop->SetScale(0.5f);
+      shaped->AttachChild(prop);
+    }
+    shaped->Transformation(kCase.pcForm, "", kCase.iEffect);
+    for (NiNode* prop : props) EXPECT_FLOAT_EQ(prop->GetScale(), kCase.fScale) << kCase.pcRegion << " " << kCase.pcForm;
+    shaped->RestoreTransformation("");
+  }
 }

@@ -12,4 +12,5 @@ void InstallSummoner() {
   kServices.summonerResetSelection = [] { QdCustomUISummoner::Instance().CloseSelection(); };
   kServices.summonerSelectNext = [] { return QdCustomUISummoner::Instance().SelectNext(); };
   kServices.summonerSelect = [](int32_t iCommand) { QdCustomUISummoner::Instance().SendCommand(iCommand); };
+  kServices.showSummonList = [] { InstalledSummonerPort()->ShowSummonList(); };
 }

@@ -61,24 +61,8 @@ void IncTimeToAniObj(const lwActor& self, int32_t milliseconds) {
   QdWorld::AddTimeToAnimations(root, static_cast<uint64_t>(milliseconds));
 }
 
-// The sequence of the action slot's entry of the name (the first of
-// several), or the current one for a nil name; null when there is none.
-NiControllerSequence* SequenceOf(QdActor& actor, const char* name) {
-  NiActorManager* manager = actor.GetActorManager();
-  if (manager == nullptr) return nullptr;
-  int32_t sequence = actor.GetAniSequenceID();
-  if (name != nullptr) {
-    const QdActionSlot* slot = actor.GetActionSlot();
-    if (slot == nullptr || !slot->GetAnimation(name, sequence, true)) return nullptr;
-  }
-  return sequence >= 0 ? manager->GetSequence(static_cast<uint32_t>(sequence)) : nullptr;
-}
-
 bool IsAnimationLoop(const lwActor& self) {
-  return AskActor(self, false, [](QdActor& a) {
-    const NiControllerSequence* sequence = SequenceOf(a, nullptr);
-    return sequence != nullptr && sequence->GetCycleType() == NiControllerSequence::LOOP;
-  });
+  return AskActor(self, false, [](QdActor& a) { return a.IsAnimationLoop(); });
 }
 
 bool HaveAnimationTextKey(const lwActor& self, const char* key, const char* name) {
@@ -87,10 +71,7 @@ bool HaveAnimationTextKey(const lwActor& self, const char* key, const char* name
 
 float GetAnimationTime(const lwActor& self, const char* name) {
   if (name == nullptr) return 0.0f;
-  return AskActor(self, 0.0f, [name](QdActor& a) {
-    const NiControllerSequence* sequence = SequenceOf(a, name);
-    return sequence != nullptr ? std::max(sequence->GetEndKeyTime() - sequence->GetBeginKeyTime(), 0.0f) : 0.0f;
-  });
+  return AskActor(self, 0.0f, [name](QdActor& a) { return a.GetAnimationTime(name); });
 }
 
 float GetAnimationStartTime(const lwActor& self) {

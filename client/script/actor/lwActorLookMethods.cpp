@@ -173,13 +173,8 @@ void CopyEquipItem(const lwActor& self, lwActor source) {
   TellActor(self, [&](QdActor& a) { a.CopyEquipItem(dynamic_cast<QdActor*>(source.Get())); });
 }
 
-constexpr int32_t kWeaponPosition = 0x40;
-
 std::string GetEquippedWeaponProjectileID(const lwActor& self) {
-  return AskActor(self, std::string(), [](QdActor& a) {
-    const IActorItemModel* weapon = a.GetPart(kWeaponPosition);
-    return weapon != nullptr ? weapon->GetProjectileID() : std::string();
-  });
+  return AskActor(self, std::string(), [](QdActor& a) { return a.GetEquippedWeaponProjectileID(); });
 }
 
 void RegisterMethods(lua_State* L) {

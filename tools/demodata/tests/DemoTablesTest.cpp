@@ -430,8 +430,8 @@ TEST(DemoTablesTest, TheDemoMapHasItsNameWorldFileAndOpenedBit) {
 // The client's skill definitions, built from the demo's skill tables as the
 // client builds them, carry the numbers the test server fights with: each
 // skill of server/skills.xml for its class (no class for the monster's),
-// an enemy target, its range, cool time and physical power, one target a
-// blow; a class's skill is an attack skill (type 2), whose blows the combo
+// an enemy target, its range, cool time and physical power, a blow that
+// flies where the server's does, one target a blow; a class's skill is an attack skill (type 2), whose blows the combo
 // counter counts, the monster's is not.
 TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
   CTableDataManager manager;
@@ -453,7 +453,7 @@ TEST(DemoTablesTest, TheSkillTablesCarryTheTestServersSkills) {
     EXPECT_EQ(def->SkillRange, skill.range);
     EXPECT_EQ(def->CoolTime, skill.coolTimeMs);
     EXPECT_EQ(def->GetAbil(7291), skill.power);
-    EXPECT_EQ(def->GetAbil(2011), 0x1000000);
+    EXPECT_EQ(def->GetAbil(2011), 0x1000000 | (skill.ranged ? 0x2 : 0)) << "physical, and flying as the server has it";
     EXPECT_EQ(def->GetAbil(1007), 1);
   }
 }

@@ -270,8 +270,10 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   // The key set is newer than the options: a player's file of an older
   // version (from before the keys of this version's windows) takes the
   // bindings in.
-  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 16);
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("VERSION", "CONF_VER"), 17);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("MOVIE", "OPENING"), 1);
+  for (const char* kind : {"AUTOITEM_MONEY", "AUTOITEM_EQUIP", "AUTOITEM_CONSUME", "AUTOITEM_ETC"})
+    EXPECT_EQ(QdOption::Instance().GetDefaultValue("ETC", kind), 1) << kind << ": the player picks up every kind";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "28"), 1028);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "124"), 1124);
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "23"), 1023) << "the bag";
@@ -287,6 +289,7 @@ TEST_F(RunFolderTest, TheErrorCodesAndDefaultOptionsRead) {
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "4"), 1004) << "the dragon battle";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "11"), 1011) << "the new-quest notice";
   EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "2"), 1002) << "the monster-kill counter";
+  EXPECT_EQ(QdOption::Instance().GetDefaultValue("KEYSET", "78"), 1078) << "the thrown dagger";
 }
 
 // Texts the client itself names, not the demo's scripts: the mission

@@ -111,10 +111,22 @@ TEST(DemoFilesTest, TheDemoSkillsAreRowsOfTheSkillTable) {
     const std::string row = "\n" + std::to_string(skill.no) + " 1 \"" + skill.action + "\"";
     EXPECT_NE(table.find(row), std::string::npos);
   }
+  // The thrown dagger's blow flies on both sides: the server strikes it on
+  // its projectile's report, the client's projectile finds its hit.
+  const auto dagger = std::find_if(skills.begin(), skills.end(),
+                                   [](const testserver::FightSkill& skill) { return skill.no == 101000401; });
+  ASSERT_NE(dagger, skills.end());
+  EXPECT_TRUE(dagger->ranged);
+  EXPECT_EQ(std::count_if(skills.begin(), skills.end(), [](const testserver::FightSkill& skill) { return skill.ranged; }),
+            1);
+  const std::string abils = vtest::ReadFile(vtest::RepoPath("demo/tables/skill_abil.txt"));
+  EXPECT_NE(table.find("\n101000401 1 \"a_fighter_dagger\"    2 2 2 300 1200 1014 "), std::string::npos);
+  EXPECT_NE(abils.find("\n1014 2011 0x1000002 7291 20 1007 1 "), std::string::npos);
   vtest::TempDir folder;
   vtest::WriteFile(folder / "skills.xml", kDemoSkillsXml);
   ASSERT_TRUE(testserver::LoadFightSkills(folder / "skills.xml", skills, error)) << error;
   ASSERT_EQ(skills.size(), 5u);
+  EXPECT_FALSE(skills[0].ranged);
   EXPECT_EQ(skills[2].classNo, 0) << "a monster's skill";
   EXPECT_EQ(skills[4].range, 250);
   EXPECT_EQ(skills[1].effectNo, 0) << "no effect";
@@ -545,6 +557,10 @@ TEST(DemoFilesTest, ABrokenFileIsRefusedWithItsLine) {
        "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\" "
        "EFFECT=\"7\" EFFECT_TIME=\"0\"/>\n</SKILLS>\n",
        ":2: EFFECT_TIME \"0\" is not a number from 1 to 600000"},
+      {"a blow that flies twice", ServerFile::Skills,
+       "<SKILLS>\n<SKILL NO=\"5\" ACTION=\"a\" CLASS=\"1\" RANGE=\"1\" COOL_TIME=\"0\" POWER=\"0\" "
+       "RANGED=\"2\"/>\n</SKILLS>\n",
+       ":2: RANGED \"2\" is not a number from 0 to 1"},
       {"a monster back before its body goes", ServerFile::Monster,
        "<MONSTER CLASS=\"1\" LEVEL=\"1\" HP=\"1\" SPEED=\"1\" ATTACK=\"1\" ATTACK_MS=\"100\" EXPERIENCE=\"0\" "
        "BODY_MS=\"500\" RESPAWN_MS=\"500\" DROP_ITEM=\"1\" X=\"0\" Y=\"0\" Z=\"0\"/>\n",

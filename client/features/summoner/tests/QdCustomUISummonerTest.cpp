@@ -189,6 +189,11 @@ TEST_F(QdCustomUISummonerTest, TheProgramsHooksReachTheMenu) {
   QdScriptState::Instance().Close();
   ActorServices::Get().summonerResetSelection();
   EXPECT_FALSE(ActorServices::Get().summonerOpen());
+  // The summon list is built again through the port; without its window
+  // nothing opens.
+  ASSERT_TRUE(ActorServices::Get().showSummonList);
+  ActorServices::Get().showSummonList();
+  EXPECT_EQ(XUI::CXUI_Manager::Instance().FindActive(L"FRM_SUMMON_LIST"), nullptr);
 }
 
 }  // namespace

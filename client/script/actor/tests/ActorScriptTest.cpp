@@ -218,6 +218,13 @@ TEST_F(ActorScriptTest, ComboWindowAndFreezeAcrossTheTickWrap) {
 }
 
 TEST_F(ActorScriptTest, IgnoredEffectsAndBalloons) {
+  // The unit's skill filter knows both effects: it ignores neither of them.
+  for (int32_t iEffect : {7, 9}) {
+    ActionSkillTable::SSkill skill;
+    skill.iSkillNo = iEffect;
+    skills.Add(skill);
+  }
+  skills.Build();
   QdActor* actor = ActorOf(AddCharacter(1, UT_PLAYER));
   Put("a", lwActor(actor));
   Put("none", lwActor());
