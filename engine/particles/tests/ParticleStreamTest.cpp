@@ -12,10 +12,16 @@
 #include "engine/particles/NiMeshPSysData.h"
 #include "engine/particles/NiMeshParticleSystem.h"
 #include "engine/particles/NiPSysAgeDeathModifier.h"
+#include "engine/particles/NiPSysAirFieldModifier.h"
+#include "engine/particles/NiPSysBombModifier.h"
 #include "engine/particles/NiPSysBoxEmitter.h"
 #include "engine/particles/NiPSysColliderManager.h"
+#include "engine/particles/NiPSysDragModifier.h"
 #include "engine/particles/NiPSysEmitterCtlr.h"
+#include "engine/particles/NiPSysMeshEmitter.h"
+#include "engine/particles/NiPSysMeshUpdateModifier.h"
 #include "engine/particles/NiPSysGravityModifier.h"
+#include "engine/particles/NiPSysGrowFadeModifier.h"
 #include "engine/particles/NiPSysPlanarCollider.h"
 #include "engine/particles/NiPSysPositionModifier.h"
 #include "engine/particles/NiPSysRotationModifier.h"
@@ -449,6 +455,120 @@ TEST(ParticleStream, OlderRecordFormsKeepTheirDefaults) {
     EXPECT_EQ(spData->GetPoolCount(), 1u);
     EXPECT_EQ(spData->GetPoolCapacity(0), 1u);
     EXPECT_EQ(spData->GetDefaultPoolSize(), 1u);
+  }
+}
+
+// Loads one record and expects every byte of it read without a failure.
+void ExpectWholeRecordRead(NiObject& kObject, uint32_t uiVersion, const OldRecord& kRecord) {
+  bool bFailed = true;
+  EXPECT_EQ(scenetest::LoadSteps(kObject, uiVersion, kRecord.kBytes, &bFailed), kRecord.kBytes.size());
+  EXPECT_FALSE(bFailed);
+}
+
+TEST(ParticleStream, FullRecordFormsReadEveryFieldInItsPlace) {
+  // 20.0.0.5: the full forms, names still inline.
+  constexpr uint32_t kVersion = 0x14000005;
+  {
+    NiPointer<NiPSysRotationModifier> spSpin = new NiPSysRotationModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("spin", 3000).F32({1.5f, 0.25f, 2, 0.5f}).U8(7).U8(0).F32({0, 2, 0});
+    ExpectWholeRecordRead(*spSpin, kVersion, kRecord);
+    EXPECT_EQ(spSpin->GetInitialRotSpeed(), 1.5f);
+    EXPECT_EQ(spSpin->GetInitialRotSpeedVar(), 0.25f);
+    EXPECT_EQ(spSpin->GetInitialRotAngle(), 2.0f);
+    EXPECT_EQ(spSpin->GetInitialRotAngleVar(), 0.5f);
+    EXPECT_TRUE(spSpin->GetRandomRotSpeedSign()) << "any non-zero byte is true";
+    EXPECT_FALSE(spSpin->GetRandomInitialAxis());
+    EXPECT_EQ(spSpin->GetInitialAxis(), NiPoint3(0, 2, 0));
+  }
+  {
+    NiPointer<NiPSysGrowFadeModifier> spGrow = new NiPSysGrowFadeModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("grow", 3000).F32({0.75f}).U16(2).F32({1.25f}).U16(3);
+    ExpectWholeRecordRead(*spGrow, kVersion, kRecord);
+    EXPECT_EQ(spGrow->GetGrowTime(), 0.75f);
+    EXPECT_EQ(spGrow->GetGrowGeneration(), 2u);
+    EXPECT_EQ(spGrow->GetFadeTime(), 1.25f);
+    EXPECT_EQ(spGrow->GetFadeGeneration(), 3u);
+  }
+  {
+    NiPointer<NiPSysSpawnModifier> spSpawn = new NiPSysSpawnModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("spawn", 3000).U16(4).F32({0.5f}).U16(2).U16(6).F32({0.125f, 0.25f, 3, 1});
+    ExpectWholeRecordRead(*spSpawn, kVersion, kRecord);
+    EXPECT_EQ(spSpawn->GetNumSpawnGenerations(), 4u);
+    EXPECT_EQ(spSpawn->GetPercentageSpawned(), 0.5f);
+    EXPECT_EQ(spSpawn->GetMinNumToSpawn(), 2u);
+    EXPECT_EQ(spSpawn->GetMaxNumToSpawn(), 6u);
+    EXPECT_EQ(spSpawn->GetSpawnSpeedChaos(), 0.125f);
+    EXPECT_EQ(spSpawn->GetSpawnDirChaos(), 0.25f);
+    EXPECT_EQ(spSpawn->GetLifeSpan(), 3.0f);
+    EXPECT_EQ(spSpawn->GetLifeSpanVar(), 1.0f);
+  }
+  {
+    NiPointer<NiPSysDragModifier> spDrag = new NiPSysDragModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("drag", 4000).U32(0xFFFFFFFF).F32({0, 0, 1}).F32({0.5f, 10, 20});
+    ExpectWholeRecordRead(*spDrag, kVersion, kRecord);
+    EXPECT_EQ(spDrag->GetDragObj(), nullptr);
+    EXPECT_EQ(spDrag->GetDragAxis(), NiPoint3(0, 0, 1));
+    EXPECT_EQ(spDrag->GetPercentage(), 0.5f);
+    EXPECT_EQ(spDrag->GetRange(), 10.0f);
+    EXPECT_EQ(spDrag->GetRangeFalloff(), 20.0f);
+  }
+  {
+    NiPointer<NiPSysBombModifier> spBomb = new NiPSysBombModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("bomb", 4000).U32(0xFFFFFFFF).F32({0, 1, 0}).F32({2, 3}).U32(1).U32(2);
+    ExpectWholeRecordRead(*spBomb, kVersion, kRecord);
+    EXPECT_EQ(spBomb->GetBombAxis(), NiPoint3(0, 1, 0));
+    EXPECT_EQ(spBomb->GetDecay(), 2.0f);
+    EXPECT_EQ(spBomb->GetDeltaV(), 3.0f);
+    EXPECT_EQ(static_cast<int>(spBomb->GetDecayType()), 1);
+    EXPECT_EQ(static_cast<int>(spBomb->GetSymmType()), 2);
+  }
+  {
+    // An air field: the field's part, then its own, with no version gate.
+    NiPointer<NiPSysAirFieldModifier> spAir = new NiPSysAirFieldModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("air", 4000).U32(0xFFFFFFFF).F32({2, 0.5f}).U8(1).F32({3});
+    kRecord.F32({0, 0, 2}).F32({0.25f, 0.75f}).U8(0).U8(2).U8(1).F32({0.125f});
+    ExpectWholeRecordRead(*spAir, kVersion, kRecord);
+    EXPECT_EQ(spAir->GetFieldObj(), nullptr);
+    EXPECT_EQ(spAir->GetMagnitude(), 2.0f);
+    EXPECT_EQ(spAir->GetAttenuation(), 0.5f);
+    EXPECT_TRUE(spAir->GetUseMaxDistance());
+    EXPECT_EQ(spAir->GetMaxDistance(), 3.0f);
+    EXPECT_EQ(spAir->GetMaxDistanceSquared(), 9.0f);
+    EXPECT_EQ(spAir->GetDirection(), NiPoint3(0, 0, 2));
+    EXPECT_EQ(spAir->GetUnitDirection(), NiPoint3(0, 0, 1));
+    EXPECT_EQ(spAir->GetAirFriction(), 0.25f);
+    EXPECT_EQ(spAir->GetInheritVelocity(), 0.75f);
+    EXPECT_FALSE(spAir->GetInheritRotation());
+    EXPECT_TRUE(spAir->GetComponentOnly());
+    EXPECT_TRUE(spAir->GetEnableSpread());
+    EXPECT_EQ(spAir->GetSpread(), 0.125f);
+  }
+  {
+    // A mesh emitter: two mesh links, the two enumerations and the axis.
+    NiPointer<NiPSysMeshEmitter> spMesh = new NiPSysMeshEmitter;
+    OldRecord kRecord;
+    kRecord.ModifierHead("mesh", 1000).F32({1, 0, 0, 0, 0, 0}).F32({1, 1, 1, 1}).F32({0.5f, 0, 2, 0});
+    kRecord.U32(2).U32(0xFFFFFFFF).U32(0xFFFFFFFF).U32(1).U32(2).F32({0, 0, 1});
+    ExpectWholeRecordRead(*spMesh, kVersion, kRecord);
+    EXPECT_EQ(spMesh->GetGeometryEmitterCount(), 0u) << "unresolved links are skipped";
+    EXPECT_EQ(static_cast<int>(spMesh->GetInitVelocityType()), 1);
+    EXPECT_EQ(static_cast<int>(spMesh->GetEmissionType()), 2);
+    EXPECT_EQ(spMesh->GetEmissionAxis(), NiPoint3(0, 0, 1));
+  }
+  {
+    // The mesh update modifier runs at its own order whatever the record says.
+    NiPointer<NiPSysMeshUpdateModifier> spUpdate = new NiPSysMeshUpdateModifier;
+    OldRecord kRecord;
+    kRecord.ModifierHead("meshes", 3000).U32(2).U32(0xFFFFFFFF).U32(0xFFFFFFFF);
+    ExpectWholeRecordRead(*spUpdate, kVersion, kRecord);
+    EXPECT_EQ(spUpdate->GetOrder(), 6500u);
+    EXPECT_EQ(spUpdate->GetMeshCount(), 2u) << "empty mesh slots are kept";
   }
 }
 
