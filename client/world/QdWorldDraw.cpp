@@ -6,6 +6,7 @@
 #include "client/world/QdTrigger.h"
 #include "client/world/QdWorldServices.h"
 #include "client/world/display/QdDamageNumMan.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/home/HomeServices.h"
 #include "client/world/effects/QdFxStudio.h"
 #include "client/world/objects/QdIWorldObject.h"
@@ -84,6 +85,7 @@ void QdWorld::DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pk
       break;
     case DAMAGE_NUMBERS:
       if (m_spDamageNumMan) m_spDamageNumMan->Draw(pkRenderer);
+      g_kLinkedPlaneGroupMan.Draw(pkRenderer);
       break;
     case SKILL_AREAS:
       g_kSkillTargetMan.Draw(pkDevice, pkCamera, nullptr);

@@ -129,6 +129,7 @@ enum RoadPacket : uint16_t {
   kVendorVisit = 16183,          // client: owner GUID
   kVendorVisited = 16186,        // server: the shop's information
   kVendorLeave = 16187,          // client: no body
+  kRepair = 14401,               // client: NPC GUID, i32 n, n positions (none: all equipment)
   kItemMaking = 14501,           // client: i32 form (0: short), by form (0: two empty positions)
   kItemUse = 12422,              // client: the item's position, u32 server time
   kItemMakingResult = 14503,     // server: u32 count, count x (u32 unused, the item), u32 kind bits

@@ -148,7 +148,7 @@ XUI::CXUI_Wnd* UpdatePetCover(const QdBase_Item& item) {
     ShowCover(*cover, true, 149);
     return cover;
   }
-  cover->VVisible(item.GetUseExpireTime() == 0 || item.GetUseTimeLeft() > 0);
+  ShowCover(*cover, item.GetUseExpireTime() == 0 || item.GetUseTimeLeft() > 0, 146);
   return cover;
 }
 

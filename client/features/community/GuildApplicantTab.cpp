@@ -3,9 +3,9 @@
 #include "base/text/vstring.h"
 #include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/community/GuildCommand.h"
-#include "client/features/community/GuildDateText.h"
 #include "client/features/community/GuildWindows.h"
 #include "client/features/community/QdClientGuildMgr.h"
+#include "client/script/DateTimeText.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/UIHudGlobals.h"
 #include "client/uiscript/lwUIWnd.h"
@@ -95,11 +95,6 @@ void GuildApplicantTab::GuildEntranceProcess(bool accept) {
 }
 
 std::wstring GuildApplicantTab::ApplicationDate(const Kt::TimeStamp& date) {
-  std::wstring text = TTW(71056) + L" " + TTW(71057);
-  ReplaceAll(text, L"#YEAR#", Kt::vstring(static_cast<int32_t>(static_cast<uint16_t>(date.year))));
-  ReplaceAll(text, L"#MONTH#", GuildDateText::TwoDigits(date.month));
-  ReplaceAll(text, L"#DAY#", GuildDateText::TwoDigits(date.day));
-  ReplaceAll(text, L"#HOUR#", GuildDateText::TwoDigits(date.hour));
-  ReplaceAll(text, L"#MIN#", GuildDateText::TwoDigits(date.minute));
-  return text;
+  return DateTimeText(static_cast<uint16_t>(date.year), static_cast<uint16_t>(date.month), static_cast<uint16_t>(date.day),
+                      static_cast<uint16_t>(date.hour), static_cast<uint16_t>(date.minute));
 }

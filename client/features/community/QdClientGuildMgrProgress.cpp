@@ -17,6 +17,7 @@
 #include "client/features/community/GuildPlayer.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/net/state/ItemChangeEvents.h"
+#include "client/script/DateTimeText.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
 #include "client/script/lwWString.h"
@@ -76,8 +77,6 @@ int32_t InventoryChangeRefusalText(uint8_t result) {
   }
 }
 
-Kt::vstring TwoDigits(uint16_t value) { return Kt::vstring(value, L"%02u"); }
-
 // The day before the battle, when the challenge closes; false when the
 // battle time names no date.
 bool ChallengeDeadline(int64_t battleTime, std::wstring& out) {
@@ -86,12 +85,7 @@ bool ChallengeDeadline(int64_t battleTime, std::wstring& out) {
       !FileTimeUnitsToSystemTime(static_cast<uint64_t>(battleTime - TICKS_PER_DAY), date, 1)) {
     return false;
   }
-  out = TTW(71056) + L" " + TTW(71057);
-  ReplaceAll(out, L"#YEAR#", Kt::vstring(static_cast<int32_t>(date.wYear)));
-  ReplaceAll(out, L"#MONTH#", TwoDigits(date.wMonth));
-  ReplaceAll(out, L"#DAY#", TwoDigits(date.wDay));
-  ReplaceAll(out, L"#HOUR#", TwoDigits(date.wHour));
-  ReplaceAll(out, L"#MIN#", TwoDigits(date.wMinute));
+  out = DateTimeText(date.wYear, date.wMonth, date.wDay, date.wHour, date.wMinute);
   return true;
 }
 

@@ -96,7 +96,8 @@ void ReqFollowEmporiaStartJoin() {
   const int64_t delay = ticks / kClockTicksPerSecond - kJoinAhead;
   const float seconds = delay < 0 ? kJoinSoon : static_cast<float>(delay);
   tagTimerEvent timer;
-  timer.SetAction(seconds, [] { ReqJoinEmporia(); }, 1);
+  // Run as script text, so a script that redefines the join is asked.
+  timer.Set(seconds, "Req_JoinEmporia()", 1);
   QdEventTimer::Instance().AddGlobalTimer("EVENT_EMPORIA_START_JOIN", timer, false);
 }
 

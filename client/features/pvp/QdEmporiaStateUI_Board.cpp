@@ -11,6 +11,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/pvp/QdEmporiaStateUI.h"
+#include "client/script/DateTimeText.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/FitTextToWnd.h"
 #include "client/world/objects/IWorld.h"
@@ -58,12 +59,7 @@ std::wstring HourText(const win32::SYSTEMTIME& date) {
 }
 
 std::wstring FullDateText(const win32::SYSTEMTIME& date) {
-  Kt::vstring text(TTW(71056) + L" " + TTW(71057));
-  text.Replace(L"#YEAR#", std::to_wstring(date.wYear)).Replace(L"#MONTH#", QdEmporiaStateUI::TwoDigits(date.wMonth));
-  text.Replace(L"#DAY#", QdEmporiaStateUI::TwoDigits(date.wDay))
-      .Replace(L"#HOUR#", QdEmporiaStateUI::TwoDigits(date.wHour));
-  text.Replace(L"#MIN#", QdEmporiaStateUI::TwoDigits(date.wMinute));
-  return text.str();
+  return DateTimeText(date.wYear, date.wMonth, date.wDay, date.wHour, date.wMinute);
 }
 
 // The weekday and hour of the start, or the weekdays of start and end; the

@@ -130,6 +130,8 @@ void Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET(int32_t iKind, bool bUseItem) {
   kPacket.Push(static_cast<uint8_t>(std::clamp(iKind, 0, kMaxChangeKind)));
   if (bUseItem) kPacket.Push(kChangeItem);
   UIScriptServices().SendPacket(kPacket);
+  // The dyeing plays in the redice window's effect view.
+  CallScript("InitDyeingEffect");
 }
 
 void RegisterScript(lua_State* L) {

@@ -136,7 +136,9 @@ bool NextQuestDialog(lwUIWnd kWnd) {
     kQuestMan.SetEventScriptDialog(false);
     return false;
   }
-  if (iKind != tagQuestFullDialogInfo::kMenu) return true;
+  // A menu on the last page is there to be chosen from: the click closes
+  // it only when the dialog offers no answer.
+  if (!kQuestMan.IsMenuShown()) return true;
   const tagQuestDialog* pkDialog = kQuestMan.ShownDialog();
   return pkDialog != nullptr && pkDialog->kSelectList.empty();
 }

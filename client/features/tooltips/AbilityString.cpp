@@ -14,7 +14,9 @@
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCost.h"
 #include "rules/items/ItemCreation.h"
+#include "rules/items/ItemExtendRecords.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/tables/DefString.h"
 #include "rules/units/CUnit.h"
@@ -284,6 +286,21 @@ bool AppendForm(const AbilLine& line, std::wstring& out, bool bracket) {
   return true;
 }
 
+// A companion's item is measured against the companion: the unit whose
+// GUID the player's inventory names as its owner, when there is one.
+const CUnit& ComparedUnit(const CItemDef* def, const CUnit& player) {
+  const QdInventory* inventory = def != nullptr && def->HasLimitBits4Or8() ? player.GetInven() : nullptr;
+  if (inventory == nullptr || inventory->GetOwnerGuid().IsNull()) return player;
+  CUnit* owner = nullptr;
+  return UIScriptServices().FindPilot(inventory->GetOwnerGuid(), owner) && owner != nullptr ? *owner : player;
+}
+
+// The item's card expiry date has come (or is no valid date).
+bool CardsExpired(const QdBase_Item& item) {
+  SCardExpireInfo expiry;
+  return item.GetExtendData(expiry) && expiry.GetRemainSeconds() == 0;
+}
+
 }  // namespace
 
 bool AppendSkillWithLevel(int32_t skillNo, bool colour, std::wstring& out) {
@@ -296,8 +313,8 @@ bool AppendSkillWithLevel(int32_t skillNo, bool colour, std::wstring& out) {
 }
 
 void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type, int32_t value, std::wstring& out,
-                    const SlotTable* slotTable, bool bracket, bool withName, int32_t ampFlag, bool lineEnd,
-                    bool colour, bool noMarker) {
+                    const SlotTable* slotTable, const QdBase_Item* infoItem, bool bracket, bool withName,
+                    int32_t ampFlag, bool lineEnd, bool colour, bool noMarker) {
   std::wstring name;
   if (withName && type != 53000 && !AppendAbilName(type, name)) return;
   std::wstring suffix;
@@ -320,7 +337,9 @@ void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type,
   if (!sealExempt && colour && Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().GradeOf(item) == -1) {
     out += TTW(89999);
   }
-  const AbilLine line{item, def, type, shown, colour, name, noMarker ? std::wstring() : TTW(40063), *player, slotTable};
+  if (colour && infoItem != nullptr && CardsExpired(*infoItem)) out += TTW(40061);
+  const AbilLine line{item, def, type, shown, colour, name, noMarker ? std::wstring() : TTW(40063),
+                      ComparedUnit(def, *player), slotTable};
   if (!AppendForm(line, out, bracket)) return;
   if (bracket) {
     out += L"] ";

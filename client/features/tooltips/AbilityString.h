@@ -15,8 +15,8 @@ class QdBase_Item;
 // with a line break rather than a blank; colour allows every colour
 // switch; noMarker leaves out the marker of signed bonus lines.
 void MakeAbilString(const QdBase_Item& item, const CItemDef* def, uint16_t type, int32_t value, std::wstring& out,
-                    const SlotTable* slotTable, bool bracket, bool withName, int32_t ampFlag, bool lineEnd,
-                    bool colour, bool noMarker);
+                    const SlotTable* slotTable, const QdBase_Item* infoItem, bool bracket, bool withName,
+                    int32_t ampFlag, bool lineEnd, bool colour, bool noMarker);
 // The skill's name, a blank, the black switch with colour, and its level
 // unless the skill hides it; false, nothing appended, when the name does
 // not resolve.

@@ -15,7 +15,7 @@ namespace {
 
 // True when a line was shown.
 bool AppendRowOptions(const QdBase_Item& cardItem, const CItemDef* def, const tagTblDefItemAbil& row,
-                      std::wstring& out, bool header) {
+                      std::wstring& out, bool header, const QdBase_Item* infoItem) {
   bool shown = false;
   for (size_t slot = 0; slot < std::size(row.abilType); ++slot) {
     const int32_t type = row.abilType[slot];
@@ -23,8 +23,8 @@ bool AppendRowOptions(const QdBase_Item& cardItem, const CItemDef* def, const ta
     if (!shown && header) out += TTW(40068) + TTW(40021);
     shown = true;
     AppendOptionGroupName(static_cast<uint16_t>(type), out);
-    MakeAbilString(cardItem, def, static_cast<uint16_t>(type), row.abilValue[slot], out, nullptr, false, true, 0,
-                   true, true, true);
+    MakeAbilString(cardItem, def, static_cast<uint16_t>(type), row.abilValue[slot], out, nullptr, infoItem, false,
+                   true, 0, true, true, true);
   }
   return shown;
 }
@@ -32,11 +32,11 @@ bool AppendRowOptions(const QdBase_Item& cardItem, const CItemDef* def, const ta
 }  // namespace
 
 void MakeCardOptionText(const QdBase_Item& cardItem, const CItemDef* def, int32_t rowKey, std::wstring& out,
-                        bool header) {
+                        bool header, const QdBase_Item* infoItem) {
   const CItemDef::CONT_ADDED_ABIL* rows = CItemDef::GetAddedAbilTable();
   if (rows == nullptr) return;
   const auto row = rows->find(rowKey);
-  const bool shown = row != rows->end() && AppendRowOptions(cardItem, def, row->second, out, header);
+  const bool shown = row != rows->end() && AppendRowOptions(cardItem, def, row->second, out, header, infoItem);
   if (const CItemDef* own = FindItemDef(cardItem.ItemNo())) {
     MakeSkillLinkText(out, own->GetAbil(2059), own->GetAbil(2060), header && !shown);
   }

@@ -84,12 +84,12 @@ struct ItemTip {
 // The tooltip's two ability line forms: a named line ending in a line
 // break, and the bare value ending in a blank.
 void AppendNamedLine(const ItemTip& tip, uint16_t type, int32_t value, std::wstring& out) {
-  MakeAbilString(tip.item, &tip.def, type, value, out, nullptr, false, true, 0, true, true, true);
+  MakeAbilString(tip.item, &tip.def, type, value, out, nullptr, nullptr, false, true, 0, true, true, true);
 }
 
 std::wstring BareLine(const ItemTip& tip, uint16_t type, int32_t value) {
   std::wstring section;
-  MakeAbilString(tip.item, &tip.def, type, value, section, nullptr, false, false, 0, false, true, true);
+  MakeAbilString(tip.item, &tip.def, type, value, section, nullptr, nullptr, false, false, 0, false, true, true);
   return section;
 }
 
@@ -490,9 +490,10 @@ void AppendTimeLimit(ItemTip& tip) {
   tip.text += L"\n" + TTW(TimeLimitLabel(tip)) + L"\n" + TTW(40011) + limit + L"\n";
 }
 
-// The options of the card in the first socket, under their heading.
-void AppendFirstCardOptions(const ItemTip& tip, std::wstring& section) {
-  const int32_t card = static_cast<int32_t>(tip.item.EnchantInfo().GetSocketCard(1));
+// The options of the extra card, which counts as a card of the first
+// socket kind, under their heading; the socket cards have their own block.
+void AppendExtraCardOptions(const ItemTip& tip, std::wstring& section) {
+  const int32_t card = static_cast<int32_t>(tip.item.EnchantInfo().GetExtraCard());
   const int32_t cardItemNo = QdInventoryUtil::FindSocketCardItem(1, card);
   if (cardItemNo <= 0) return;
   const int32_t rowKey = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemDefMgr().GetAbil(cardItemNo, 2051);
@@ -505,7 +506,7 @@ void AppendRarityOptions(ItemTip& tip) {
   CONT_OPTION_SLOT_ABIL options;
   CollectRarityOptionAbils(tip.def, tip.item.EnchantInfo(), options);
   std::wstring section;
-  AppendFirstCardOptions(tip, section);
+  AppendExtraCardOptions(tip, section);
   for (const SOptionSlotAbil& option : options) {
     AppendOptionGroupName(option.type, section);
     AppendNamedLine(tip, option.type, option.value, section);

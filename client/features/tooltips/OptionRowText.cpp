@@ -18,9 +18,23 @@ void MakeOptionRowText(const QdBase_Item& item, const CItemDef* def, int32_t opt
     const QdItemOptionMgr::SOptionRow row = QdItemOptionMgr::UnpackRow(raw);
     if (row.iType != optionType || (row.dwEquipLimit & equipLimit) == 0 || row.iGroup != group) continue;
     if (index >= 0 && index < static_cast<int32_t>(std::size(row.iValue)) && row.dwAbilType <= UINT16_MAX) {
-      MakeAbilString(item, def, static_cast<uint16_t>(row.dwAbilType), row.iValue[index], out, nullptr, false, true,
+      MakeAbilString(item, def, static_cast<uint16_t>(row.dwAbilType), row.iValue[index], out, nullptr, nullptr, false, true,
                      0, true, true, true);
     }
     return;
+  }
+}
+
+void MakeOptionTableText(const QdBase_Item& item, const CItemDef* def, int32_t rowKey, std::wstring& out, bool colour,
+                         bool noMarker) {
+  const CItemDef::CONT_ADDED_ABIL* rows = CItemDef::GetAddedAbilTable();
+  if (rows == nullptr) return;
+  const auto row = rows->find(rowKey);
+  if (row == rows->end()) return;
+  for (size_t slot = 0; slot < std::size(row->second.abilType); ++slot) {
+    const int32_t type = row->second.abilType[slot];
+    if (type <= 0 || type > UINT16_MAX) continue;
+    MakeAbilString(item, def, static_cast<uint16_t>(type), row->second.abilValue[slot], out, nullptr, nullptr, false,
+                   true, 0, true, colour, noMarker);
   }
 }

@@ -11,3 +11,7 @@ class QdBase_Item;
 // or a level inside the row.
 void MakeOptionRowText(const QdBase_Item& item, const CItemDef* def, int32_t optionType, int32_t index,
                        std::wstring& out);
+// One named line per filled slot of the option table's row; nothing
+// without the table or the row.
+void MakeOptionTableText(const QdBase_Item& item, const CItemDef* def, int32_t rowKey, std::wstring& out, bool colour,
+                         bool noMarker);

@@ -45,11 +45,20 @@ void CollectRarityOptionAbils(const CItemDef& def, const SEnchantInfo& block, CO
   }
 }
 
+std::wstring MakeAbilMapText(const QdBase_Item& item, const CItemDef* def, const std::map<uint16_t, int32_t>& abilities,
+                             bool bracket, bool withName, bool lineEnd) {
+  std::wstring text;
+  for (const auto& [type, value] : abilities) {
+    MakeAbilString(item, def, type, value, text, nullptr, nullptr, bracket, withName, 0, lineEnd, true, true);
+  }
+  return text;
+}
+
 std::wstring MakeAbilListText(const QdBase_Item& item, const CItemDef* def, const CONT_OPTION_SLOT_ABIL& list,
                               bool bracket, bool withName, bool withLevel) {
   std::wstring text;
   for (const SOptionSlotAbil& entry : list) {
-    MakeAbilString(item, def, entry.type, entry.value, text, nullptr, bracket, withName,
+    MakeAbilString(item, def, entry.type, entry.value, text, nullptr, nullptr, bracket, withName,
                    withLevel ? entry.level : 0, true, true, true);
   }
   return text;

@@ -2,6 +2,7 @@
 // The abilities the option slots of an item's enchant block give, one
 // record per ability in slot order, and their lines.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ void CollectEnchantOptionAbils(const QdBase_Item& item, CONT_OPTION_SLOT_ABIL& l
                                const SEnchantInfo* enchant = nullptr);
 // The four rarity slots of the block, of the definition's option group.
 void CollectRarityOptionAbils(const CItemDef& def, const SEnchantInfo& block, CONT_OPTION_SLOT_ABIL& list);
+// One ability line per entry of the map, in type order.
+std::wstring MakeAbilMapText(const QdBase_Item& item, const CItemDef* def, const std::map<uint16_t, int32_t>& abilities,
+                             bool bracket, bool withName, bool lineEnd);
 // One ability line per record; withLevel marks each with its option level.
 std::wstring MakeAbilListText(const QdBase_Item& item, const CItemDef* def, const CONT_OPTION_SLOT_ABIL& list,
                               bool bracket, bool withName, bool withLevel);

@@ -37,7 +37,7 @@ const QdClassPetDef* FindClassDef(int32_t classNo, int32_t level) {
 }
 
 void AppendAbilLine(const QdBase_Item& item, const CItemDef& def, uint16_t type, int32_t value, std::wstring& out) {
-  MakeAbilString(item, &def, type, value, out, nullptr, false, true, 0, true, true, true);
+  MakeAbilString(item, &def, type, value, out, nullptr, nullptr, false, true, 0, true, true, true);
 }
 
 void AppendHeading(const QdItem_PetInfo& pet, const QdClassPetDef* classDef, int32_t itemNo, std::wstring& section,

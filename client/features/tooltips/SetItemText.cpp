@@ -8,6 +8,7 @@
 #include "client/features/tooltips/TooltipLookups.h"
 #include "client/script/InterfaceText.h"
 #include "client/uiscript/QdUIScriptServices.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/CItemSetDefMgr.h"
@@ -63,10 +64,14 @@ bool FindSetView(const QdBase_Item& item, bool useInspected, SetView& view) {
   const auto& table = Kt::TSingleton<CTableDataManager>::Instance().Table<82>();
   const auto found = table.find(tagTBL_KEY<int>(setNo));
   view.set = sets.GetDef(setNo);
-  if (found == table.end() || view.set == nullptr || useInspected) return false;
+  if (found == table.end() || view.set == nullptr) return false;
   view.row = &found->second;
   view.player = UIScriptServices().PlayerUnit();
-  if (!CollectWornItems(view.player, view.worn)) return false;
+  if (useInspected) {
+    CollectWornItems(UIEquipViews::OtherViewInventory(), view.worn);
+  } else if (!CollectWornItems(view.player, view.worn)) {
+    return false;
+  }
   view.abilRows = AbilRowsOf(ReadAt<int32_t>(view.row->m8, 0));
   return true;
 }
@@ -89,7 +94,7 @@ void AppendSetAbil(const SetView& view, const QdBase_Item& bare, const CItemDef&
   const int32_t type = row.types[slot];
   const int32_t value = row.values[slot];
   if (type >= 2051 && type <= 2060 && value > 0 && AppendSkillWithLevel(value, colour, out)) out += L"\n";
-  MakeAbilString(bare, &def, static_cast<uint16_t>(type), value, out, &view.abilRows, false, true, 0, true, colour,
+  MakeAbilString(bare, &def, static_cast<uint16_t>(type), value, out, &view.abilRows, nullptr, false, true, 0, true, colour,
                  inactive);
 }
 

@@ -6,10 +6,10 @@
 class CItemDef;
 class QdBase_Item;
 
-// Nothing for an item of no set, a set missing from the tables, no local
-// player, or the inspected character's pieces (the client keeps no
-// inspected inventory). showPieces lists the pieces under the set's name
-// and count.
+// Nothing for an item of no set, a set missing from the tables, or no
+// local player. With useInspected the pieces counted are those the viewed
+// character wears. showPieces lists the pieces under the set's name and
+// count.
 void AppendSetItemText(const QdBase_Item& item, const CItemDef& def, bool useInspected, std::wstring& out,
                        bool showPieces);
 // The set's abilities, grouped by the pieces each needs; those not reached

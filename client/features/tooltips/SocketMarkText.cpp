@@ -29,7 +29,7 @@ void AppendCardLines(const QdBase_Item& item, const CItemDefMgr& defs, const CIt
   inserted.SetItemNo(QdInventoryUtil::FindSocketCardItem(socket, static_cast<int32_t>(card)));
   inserted.SetCount(1);
   std::wstring options;
-  MakeCardOptionText(inserted, &def, defs.GetAbil(inserted.ItemNo(), 2051), options, true);
+  MakeCardOptionText(inserted, &def, defs.GetAbil(inserted.ItemNo(), 2051), options, true, &item);
   text += options + TTW(790178) + L"\n";
 }
 

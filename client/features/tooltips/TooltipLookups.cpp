@@ -8,6 +8,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/ClassBit.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/ItemCost.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "client/uiscript/QdUIScriptServices.h"
@@ -54,12 +55,16 @@ const CItemDef* FindItemDef(int32_t itemNo) {
 bool CollectWornItems(CUnit* unit, CONT_EQUIP_ITEM& out) {
   const QdInventory* inven = unit != nullptr ? unit->GetInven() : nullptr;
   if (inven == nullptr) return false;
+  CollectWornItems(*inven, out);
+  return true;
+}
+
+void CollectWornItems(const QdInventory& inventory, CONT_EQUIP_ITEM& out) {
   for (const uint8_t kind : {uint8_t{7}, uint8_t{11}}) {
     std::list<QdItemWrapper> items;
-    inven->GetItemList(kind, items, false);
+    inventory.GetItemList(kind, items, false);
     for (const QdItemWrapper& piece : items) out.emplace(piece.ItemNo(), piece);
   }
-  return true;
 }
 
 bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out) {
@@ -87,4 +92,11 @@ int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory) 
     ++index;
   }
   return static_cast<int32_t>(list.size());
+}
+
+float GetOptionRate(int32_t category, int32_t level, int32_t amplification) {
+  const CONT_AMPLIFY_RATE* table = GetItemCostTables().pkAmplify;
+  if (table == nullptr) return 0.0f;
+  const auto row = table->find(SAmplifyKey(category, level, amplification));
+  return row != table->end() ? static_cast<float>(row->second) / 10000.0f : 0.0f;
 }

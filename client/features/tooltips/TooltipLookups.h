@@ -20,6 +20,9 @@ int32_t HighestBitIndex(uint64_t mask);
 bool ContainsValue(const std::vector<int32_t>* list, int32_t value);
 // The item standing for a pet skill slot (1, 11, 12); 0 for other slots.
 int32_t GetPetSkillSlotItemNo(int32_t slot);
+// The amplification table's rate of the key as a fraction (10000 is 1); 0
+// without the table or the row.
+float GetOptionRate(int32_t category, int32_t level, int32_t amplification);
 // The definition of an item number; null for none.
 const CItemDef* FindItemDef(int32_t itemNo);
 // The item the unit wears where the definition's item is worn, when the
@@ -28,6 +31,8 @@ bool FindWornInSameSlot(CUnit* unit, const CItemDef& def, QdBase_Item& out);
 // What the unit wears, in both equipment inventories, by item number;
 // false for a null unit or one without an inventory.
 bool CollectWornItems(CUnit* unit, CONT_EQUIP_ITEM& out);
+// What the inventory holds in both equipment inventories, by item number.
+void CollectWornItems(const QdInventory& inventory, CONT_EQUIP_ITEM& out);
 // The worn items at five uses or fewer (or with a hidden count), from the
 // given inventory or else the local player's; the number found.
 int32_t CollectWornOutEquips(WornOutEquips& list, const QdInventory* inventory);

@@ -13,6 +13,7 @@
 #include "client/actor/QdPilotMan.h"
 #include "client/app/tests/PacketCapture.h"
 #include "client/features/enhance/common/tests/ModelViewRecorder.h"
+#include "client/features/enhance/redice/RediceOptionWnd.h"
 #include "client/features/quest/PetInventoryCache.h"
 #include "client/features/quest/tests/PetSkillFixture.h"
 #include "client/join/ClientJoin.h"
@@ -22,6 +23,7 @@
 #include "client/script/QdScriptState.h"
 #include "client/script/QdScripting.h"
 #include "client/uiscript/IUIPetPort.h"
+#include "client/uiscript/QdUIScriptServices.h"
 #include "client/uiscript/UIFeaturePorts.h"
 #include "client/world/skill/QdSkillTree.h"
 #include "rules/defs/QdControlDefMgr.h"
@@ -210,6 +212,51 @@ TEST(PetJoinTest, ThePetUpgradeDoneNoticeStartsTheWindowsEffect) {
     pkWindows->StartPetUpgradeEffect();
     EXPECT_EQ(kRecorder.view.ops, (std::vector<std::string>{"show Upgrade", "start Upgrade", "update on"}));
   }
+  SetUIScriptServices(pkSaved);
+}
+
+// The player's pet-slot item and the requests sent, for the pet scripts.
+class PetChangeServices : public QdUIScriptServices {
+ public:
+  void SendPacket(const Kt::Stream& packet) override { sent.emplace_back(packet.Data().begin(), packet.Data().end()); }
+  CUnit* PlayerUnit() override { return &player; }
+
+  FakeUnit player{UT_PLAYER, L"Ab"};
+  std::vector<vtest::Bytes> sent;
+};
+
+// The scripts' pet change sends its request and starts the dyeing's effect
+// in the redice window's view.
+TEST(PetJoinTest, ThePetChangeRequestStartsTheDyeingEffect) {
+  JoinClientParts();
+  QdUIScriptServices* pkSaved = &UIScriptServices();
+  PetChangeServices services;
+  QdBase_Item pet;
+  pet.SetItemNo(4001);
+  pet.SetCount(1);
+  pet.Guid(Kt::GUID::Create());
+  ASSERT_EQ(services.player.GetInven()->SetItemDirect(pet, QdInventory::kPetSlot), 0);
+  SetUIScriptServices(&services);
+  QdScripting::Configure(QdScriptSettings());
+  ASSERT_TRUE(QdScripting::Init());
+  ASSERT_EQ(RediceOptionWnd::Step(), 0);
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    EXPECT_EQ(luaL_dostring(guard.GetState(), "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET(3, false)"), 0);
+  }
+  EXPECT_EQ(services.sent, std::vector<vtest::Bytes>{vtest::HexBytes("9D 4A 07 1A 03")});
+  EXPECT_EQ(RediceOptionWnd::Step(), 1) << "the effect's first step";
+  {
+    QdScriptState::Lock guard(QdScriptState::Instance());
+    EXPECT_EQ(luaL_dostring(guard.GetState(), "Net_PT_C_M_REQ_ITEM_CHANGE_TO_PET(3, true)"), 0);
+  }
+  EXPECT_EQ(services.sent.size(), 1u) << "no change item: no request";
+  QdScripting::Terminate();
+  // A refusal answer brings the shared step back to idle for the next test.
+  Kt::Stream refusal;
+  refusal.Push(static_cast<int32_t>(0x80004BC1u));
+  RediceOptionWnd::RecvRediceOptionResult(17764, refusal);
+  EXPECT_EQ(RediceOptionWnd::Step(), 0);
   SetUIScriptServices(pkSaved);
 }
 

@@ -23,6 +23,8 @@ class ScriptMadeObjects {
   void Add(T* object) {
     m_kObjects[object] = [](const void* made) { delete static_cast<const T*>(made); };
   }
+  // An object whose maker takes it back itself (a pool).
+  void Add(const void* object, Deleter deleter) { m_kObjects[object] = deleter; }
   // True, and the object forgotten, when a script made it and it is alive.
   bool Take(const void* object) { return m_kObjects.erase(object) > 0; }
   bool Contains(const void* object) const { return m_kObjects.count(object) > 0; }

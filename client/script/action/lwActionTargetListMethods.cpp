@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/memory/TObjectPool.h"
+
 #include "client/script/LuaClass.h"
 #include "client/script/action/ActionScriptSupport.h"
 #include "client/script/action/ScriptMadeObjects.h"
@@ -14,13 +16,31 @@ namespace {
 
 bool IsListIndex(const QdActionTargetList& list, int32_t index) { return index >= 0 && index < list.size(); }
 
+Kt::TObjectPool<QdActionTargetList>& ListPool() {
+  static Kt::TObjectPool<QdActionTargetList> pool;
+  return pool;
+}
+
+void ReturnToPool(const void* made) {
+  auto* list = static_cast<QdActionTargetList*>(const_cast<void*>(made));
+  ListPool().Delete(list);
+}
+
 }  // namespace
 
 namespace lwActionTargetListMethods {
 
+const Kt::CPoolObserver& FreeListPool() { return ListPool(); }
+
 lwActionTargetList CreateActionTargetList(lwGUID caster, int32_t actionInstanceID, int32_t actionNo) {
-  auto* list = new QdActionTargetList(caster.GetGUID(), actionInstanceID, actionNo, 0);
-  ScriptMadeObjects::Instance().Add(list);
+  QdActionTargetList* list = ListPool().New();
+  list->clear();
+  list->SetCasterGUID(caster.GetGUID());
+  list->SetActionInstanceID(actionInstanceID);
+  list->SetActionNo(actionNo);
+  list->SetSyncStamp(0);
+  list->SetActionEffectApplied(false);
+  ScriptMadeObjects::Instance().Add(list, &ReturnToPool);
   return lwActionTargetList(list);
 }
 
@@ -30,7 +50,7 @@ void DeleteActionTargetList(lwActionTargetList list) {
     actionscript::WarningLine("DeleteActionTargetList", __LINE__, "list not made by CreateActionTargetList");
     return;
   }
-  delete list.Get();
+  ReturnToPool(list.Get());
 }
 
 bool IsNil(const lwActionTargetList& self) { return self.IsNil(); }

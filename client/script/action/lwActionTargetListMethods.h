@@ -10,7 +10,14 @@
 #include "client/script/values/lwActionTargetInfo.h"
 #include "client/script/values/lwActionTargetList.h"
 
+namespace Kt {
+class CPoolObserver;
+}
+
 namespace lwActionTargetListMethods {
+
+// Counts the free-standing lists that are out.
+const Kt::CPoolObserver& FreeListPool();
 
 lwActionTargetList CreateActionTargetList(lwGUID caster, int32_t actionInstanceID, int32_t actionNo);
 void DeleteActionTargetList(lwActionTargetList list);

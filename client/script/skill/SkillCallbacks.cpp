@@ -105,13 +105,13 @@ bool SkillFunc_OnCheckCanEnter(IActionActor* actor, QdAction* action) {
 }
 
 void ApplySyncedInputDir(QdAction* action) {
-  const Kt::Stream* packet = action != nullptr ? action->GetParamAsPacket() : nullptr;
+  // Read in place: what the skill's own script reads next follows the records.
+  Kt::Stream* packet = action != nullptr ? action->GetParamAsPacket() : nullptr;
   if (packet == nullptr) return;
-  Kt::Stream copy(*packet);
   for (;;) {
     int32_t marker = 0;
     uint8_t direction = 0;
-    if (!copy.Pop(marker) || marker != 1 || !copy.Pop(direction)) return;
+    if (!packet->Pop(marker) || marker != 1 || !packet->Pop(direction)) return;
     action->SetDirection(direction);
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "client/world/display/QdLinkedPlane.h"
+#include "client/world/display/QdLinkedPlaneGroup.h"
+#include "client/world/display/QdLinkedPlaneGroupMan.h"
 #include "client/world/projectile/ProjectileSeams.h"
 #include "client/world/projectile/QdProjectileMan.h"
 #include "client/world/render/DrawFrameInfo.h"
@@ -416,4 +419,19 @@ TEST_F(WorldDrawing, AWorldFrameDrawsTheFlyingProjectilesInItsProjectilePass) {
   EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout) << "a hidden projectile draws nothing";
   g_kProjectileMan.Clear();
   ProjectileSeams::Get() = ProjectileSeams();
+}
+
+// The script-made linked planes draw each frame with the damage numbers;
+// a disabled plane draws nothing.
+TEST_F(WorldDrawing, AWorldFrameDrawsTheEnabledLinkedPlanes) {
+  vtest::ClientRenderer kRenderer(16, 16, false);
+  ASSERT_TRUE(kRenderer.IsReady());
+  const size_t uiWithout = DrawsOfAWorldFrame(kRenderer);
+  QdLinkedPlane* pkPlane = g_kLinkedPlaneGroupMan.CreateNewLinkedPlaneGroup()->AddNewPlane(0);
+  ASSERT_NE(pkPlane, nullptr);
+  EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout + 2) << "the plane's two crossed strips";
+  pkPlane->SetEnable(false);
+  EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout);
+  g_kLinkedPlaneGroupMan.ReleaseAll();
+  EXPECT_EQ(DrawsOfAWorldFrame(kRenderer), uiWithout);
 }

@@ -17,10 +17,9 @@
 #include <vector>
 
 #include "base/text/TextConvert.h"
-#include "rules/tables/tests/DumpFixture.h"
-#include "rules/tables/tests/TableSlotsUtil.h"
 #include "testing/Fixture.h"
 #include "tools/testserver/DemoItemAmounts.h"
+#include "tools/testserver/tests/ItemDumpFiles.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -52,27 +51,7 @@ std::string Hex(const Bytes& bytes) {
 
 // The table dump the client loads, with only the herb's definition: its
 // maximum amount abilities as given.
-MapFiles DumpFiles(const std::vector<std::pair<int32_t, int32_t>>& amounts) {
-  DefTables tables;
-  tagTblDefItem herb;
-  herb.m0[0] = 30801;
-  herb.m0[1] = 30801;
-  herb.abilRows[0] = 30801;
-  tabletest::At<11>(tables)[tagTBL_KEY<int>(30801)] = herb;
-  tagTblDefItemAbil& abils = tabletest::At<12>(tables)[tagTBL_KEY<int>(30801)];
-  abils.rowNo = 30801;
-  for (size_t i = 0; i < amounts.size(); ++i) {
-    abils.abilType[i] = amounts[i].first;
-    abils.abilValue[i] = amounts[i].second;
-  }
-  MapFiles files;
-  for (const auto& [name, payload] : {std::make_pair("TB.BIN", tabletest::MainDumpOf(tables)),
-                                      std::make_pair("TB2.BIN", tabletest::SecondDumpOf(tables))}) {
-    const Bytes file = dumptest::EncodedFile(payload);
-    files.emplace_back(std::string("../Table/") + name, std::string(file.begin(), file.end()));
-  }
-  return files;
-}
+MapFiles DumpFiles(const std::vector<std::pair<int32_t, int32_t>>& amounts) { return ItemDumpFiles(30801, amounts); }
 
 MapFiles VendorFiles(MapFiles files = {}) {
   files.emplace_back("walker.xml", kVendorWalkerXml);

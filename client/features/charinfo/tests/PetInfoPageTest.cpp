@@ -299,9 +299,9 @@ TEST_F(PetInfoPageTest, AnUnsummonedPetsCoverFollowsTheGroundAndItsTime) {
   };
   // Made on the 7th with 50 hours: left; made on the 1st: over. A ground
   // with any bit of 8226 (0x2022) takes no summoned pet.
-  const Case cases[] = {{0, true, 0, 7, true, L""},         {0, true, 50, 7, true, L""},
-                        {0, true, 50, 1, false, L""},       {0x0020, true, 50, 1, true, L"T149"},
-                        {0x0001, true, 50, 1, false, L""},  {0, false, 50, 1, true, L"T149"}};
+  const Case cases[] = {{0, true, 0, 7, true, L"T146"},         {0, true, 50, 7, true, L"T146"},
+                        {0, true, 50, 1, false, L"T146"},       {0x0020, true, 50, 1, true, L"T149"},
+                        {0x0001, true, 50, 1, false, L"T146"},  {0, false, 50, 1, true, L"T149"}};
   for (const Case& c : cases) {
     services.groundAttr = c.ground;
     services.hasWorld = c.world;

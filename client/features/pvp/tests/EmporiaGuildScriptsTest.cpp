@@ -118,6 +118,22 @@ TEST_F(EmporiaGuildScriptsTest, APartyOrALockedInputRefusesTheJoinWithAWarning) 
   EXPECT_TRUE(sent_.empty());
 }
 
+// The follow-up runs the join as script text: a script's own join is the
+// one asked.
+TEST_F(EmporiaGuildScriptsTest, TheFollowUpRunsTheScriptsJoin) {
+  world_->SetAttr(35);
+  const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);
+  QdClientGuildMgr::Instance().GetEmporiaInfo().battleTime = now + 64 * 10000000LL;
+  Run("asked = 0; native_join = Req_JoinEmporia; function Req_JoinEmporia() asked = asked + 1; return true end");
+  Run("Req_FollowEmporiaStartJoin()");
+  s_timerNow += 60.05f;
+  QdEventTimer::Instance().Update(QdEventTimer::Now());
+  EXPECT_TRUE(Is("asked == 1"));
+  EXPECT_TRUE(sent_.empty()) << "the script's join sends nothing";
+  EXPECT_FALSE(QdEventTimer::Instance().IsGlobalTimer("EVENT_EMPORIA_START_JOIN")) << "one run";
+  Run("Req_JoinEmporia = native_join");
+}
+
 TEST_F(EmporiaGuildScriptsTest, TheFollowUpJoinsFourSecondsBeforeTheStart) {
   world_->SetAttr(35);
   const int64_t now = Kt::TSingleton<QdGameClock>::Instance().GetLocalTimeIn(1);

@@ -346,6 +346,24 @@ TEST_F(QuestDialogTest, AClickTurnsThePageThenAnswersAndTheCloseAnswersTheDialog
   EXPECT_EQ(PacketCapture::Sent().size(), 2u);
 }
 
+TEST_F(QuestDialogTest, AClickOnTheLastPageClosesOnlyWhereNoMenuIsShown) {
+  const struct {
+    int32_t iKind;
+    bool bCloses;
+  } kCases[] = {{tagQuestFullDialogInfo::kGuildMenu, false}, {201, true}};  // the guild's menu; a plain function dialog
+  for (const auto& kCase : kCases) {
+    SCOPED_TRACE(kCase.iKind);
+    QdQuestMan::Instance().ClearRecentQuestInfo();
+    tagQuestFullDialogInfo kRecord(kCase.iKind);
+    kRecord.kGuid = DialogNpc();
+    kRecord.kText = L"One page";
+    QdQuestMan::Instance().ShowDialog(kRecord);
+    ASSERT_TRUE(IsOpen(L"FRM_QUEST_FULLSCREEN"));
+    EXPECT_EQ(QdQuestMan::Instance().IsMenuShown(), !kCase.bCloses);
+    EXPECT_EQ(QuestManGlobals::NextQuestDialog(lwUIWnd()), kCase.bCloses);
+  }
+}
+
 TEST_F(QuestDialogTest, ACompleteDialogWaitsForTheRewardItOffersAChoiceOf) {
   QdQuestMan& kQuestMan = QdQuestMan::Instance();
   Notice(kTalkBytes + kNpcBytes + "03 A5 03 00 00 3C 00 00 00");

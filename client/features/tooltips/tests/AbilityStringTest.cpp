@@ -39,7 +39,7 @@ class AbilityStringTest : public ::testing::Test {
 
   std::wstring Line(uint16_t type, int32_t value, bool bracket = false) {
     std::wstring out;
-    MakeAbilString(item_, &def_, type, value, out, nullptr, bracket, true, 0, true, true, false);
+    MakeAbilString(item_, &def_, type, value, out, nullptr, nullptr, bracket, true, 0, true, true, false);
     return out;
   }
 
@@ -49,6 +49,45 @@ class AbilityStringTest : public ::testing::Test {
   CItemDef def_;
   QdBase_Item item_;
 };
+
+// Script services that find one companion pilot by its GUID.
+class CompanionServices : public TooltipTestPlayer {
+ public:
+  bool FindPilot(const Kt::GUID& guid, CUnit*& unit) override {
+    unit = guid == companionGuid ? companion : nullptr;
+    return unit != nullptr;
+  }
+  Kt::GUID companionGuid;
+  CUnit* companion = nullptr;
+};
+
+// A companion's item (5005 bit 0x4 or 0x8) measures the level and gender
+// against the unit the player's inventory names as owner; without that
+// owner, or for another item, against the player.
+TEST_F(AbilityStringTest, ACompanionsItemIsMeasuredAgainstTheCompanion) {
+  FakeUnit companion;
+  companion.SetAbil(1, 35, false, false);
+  companion.SetAbil(3, 1, false, false);
+  CompanionServices services;
+  services.player = &player_;
+  services.companion = &companion;
+  services.companionGuid = Kt::GUID::Create();
+  SetUIScriptServices(&services);
+  texts_.Set(50201, L"tt50201");
+  const std::wstring kMet = L"Power:   30 - 45tt40011\n";
+  const std::wstring kFailed = L"Power:   tt8999930 - 45tt40011\n";
+  EXPECT_EQ(Line(2025, 30), kFailed) << "no owner named";
+  player_.GetInven()->SetOwnerGuid(services.companionGuid);
+  EXPECT_EQ(Line(2025, 30), kFailed) << "not a companion's item";
+  def_.SetAbil5005(0x4);
+  EXPECT_EQ(Line(2025, 30), kMet) << "the companion is level 35";
+  EXPECT_EQ(Line(5005, 1), L"Power:   tt50201\n") << "the companion's gender";
+  player_.GetInven()->SetOwnerGuid(Kt::GUID::Create());
+  EXPECT_EQ(Line(2025, 30), kFailed) << "no pilot of that GUID";
+  player_.GetInven()->SetOwnerGuid(Kt::GUID());
+  def_.SetAbil5005(0);
+  SetUIScriptServices(&services_);
+}
 
 TEST_F(AbilityStringTest, FormsOfTheTooltipLines) {
   const struct {
@@ -82,7 +121,7 @@ TEST_F(AbilityStringTest, BracketsAndAMissingPlayer) {
   EXPECT_EQ(Line(7002, 1550, true), L"[ tt40063Power +15.5%] ");
   EXPECT_EQ(Line(7152, 5, true), L"[ ");
   std::wstring bare;
-  MakeAbilString(item_, &def_, 7002, 250, bare, nullptr, false, false, 0, false, false, true);
+  MakeAbilString(item_, &def_, 7002, 250, bare, nullptr, nullptr, false, false, 0, false, false, true);
   EXPECT_EQ(bare, L" +2.5% ") << "no name, no marker, no colour, a blank at the end";
   services_.player = nullptr;
   EXPECT_EQ(Line(7002, 1550, true), L"[ ");

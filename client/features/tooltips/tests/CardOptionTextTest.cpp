@@ -3,6 +3,7 @@
 // block and in the socket block, which shows each socket's state.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "base/memory/TSingleton.h"
@@ -10,6 +11,8 @@
 #include "client/features/chat/tests/ChatTestSupport.h"
 #include "client/features/tooltips/CardOptionText.h"
 #include "client/features/tooltips/ItemToolTipText.h"
+#include "client/features/tooltips/OptionRowText.h"
+#include "client/features/tooltips/OptionSlotAbils.h"
 #include "client/features/tooltips/SocketMarkText.h"
 #include "client/features/tooltips/tests/TooltipTestItems.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
@@ -85,7 +88,9 @@ TEST_F(CardOptionTextTest, TheRowsLinesFollowTheHeadingWhenAskedFor) {
   }
 }
 
-TEST_F(CardOptionTextTest, TheItemTextShowsTheFirstSocketsCard) {
+// The extra card's options stand under text 5022; a card in the first
+// socket is the socket block's.
+TEST_F(CardOptionTextTest, TheItemTextShowsTheExtraCard) {
   QdBase_Item weapon = OneItemOf(kWeapon);
   std::wstring body;
   std::wstring title;
@@ -95,7 +100,31 @@ TEST_F(CardOptionTextTest, TheItemTextShowsTheFirstSocketsCard) {
   weapon.EnchantInfo().SetSocketCard(1, kCardValue);
   body.clear();
   ASSERT_TRUE(MakeItemToolTipText(weapon, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
+  EXPECT_EQ(body.find(L"tt5022"), std::wstring::npos) << "a socket card: " << MB(body);
+  weapon = OneItemOf(kWeapon);
+  weapon.EnchantInfo().SetExtraCard(kCardValue);
+  body.clear();
+  ASSERT_TRUE(MakeItemToolTipText(weapon, body, EmptyToolTipSource(), title, false, 0, IntKey(0)));
   EXPECT_NE(body.find(L"\ntt40022tt40021\ntt5022:   \nPower +12tt40011\n"), std::wstring::npos) << MB(body);
+}
+
+TEST_F(CardOptionTextTest, AnOptionRowAndAnAbilityMapGiveOneNamedLineEach) {
+  const QdBase_Item card = OneItemOf(kCard);
+  const CItemDef* def = Hub().GetItemDefMgr().GetDef(kCard);
+  const struct {
+    int32_t row;
+    bool noMarker;
+    const wchar_t* text;
+  } rows[] = {{kRow, true, L"Power +12tt40011\n"}, {kRow, false, L"tt40063Power +12tt40011\n"}, {71, true, L""}};
+  for (const auto& c : rows) {
+    std::wstring out;
+    MakeOptionTableText(card, def, c.row, out, true, c.noMarker);
+    EXPECT_EQ(out, c.text) << c.row << " " << c.noMarker;
+  }
+  const std::map<uint16_t, int32_t> abilities = {{7003, 4}, {7001, 12}};
+  EXPECT_EQ(MakeAbilMapText(card, def, abilities, false, true, true), L"Power +12tt40011\n");
+  EXPECT_EQ(MakeAbilMapText(card, def, abilities, true, true, true), L"[ Power +12tt40011] ");
+  EXPECT_EQ(MakeAbilMapText(card, def, {}, false, true, true), L"");
 }
 
 QdBase_Item WithSockets(int32_t itemNo, uint32_t first, uint32_t second, uint32_t third, uint32_t card) {
@@ -142,6 +171,24 @@ TEST_F(CardOptionTextTest, ACardsMarkCarriesTheTimeUntilItExpires) {
   item.SetExtendData(expiry);
   EXPECT_EQ(MakeSocketMarkText(item, Hub().GetItemDefMgr()),
             L"tt40012tt5035tt40011\n#201 (tt5024:3tt5025)\ntt40068tt40021Power +12tt40011\ntt790178\n");
+}
+
+// Once the item's card date has come, the card's lines are marked inactive.
+TEST_F(CardOptionTextTest, AnExpiredCardsLinesAreMarked) {
+  Kt::ManualClock clock;
+  const win32::SYSTEMTIME start{2024, 3, 0, 10, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  texts_.Set(40061, L"tt40061");
+  QdBase_Item item = WithSockets(kWeapon, 1, 0, 0, kCardValue);
+  SCardExpireInfo expiry;
+  expiry.expire = Kt::PackedTime(win32::SYSTEMTIME{2024, 3, 0, 4, 12, 0, 0, 0});
+  item.SetExtendData(expiry);
+  const std::wstring text = MakeSocketMarkText(item, Hub().GetItemDefMgr());
+  EXPECT_NE(text.find(L"\ntt40068tt40021tt40061Power +12tt40011\ntt790178\n"), std::wstring::npos) << MB(text);
+  const QdBase_Item card = OneItemOf(kCard);
+  std::wstring plain;
+  MakeCardOptionText(card, Hub().GetItemDefMgr().GetDef(kCard), kRow, plain, false);
+  EXPECT_EQ(plain, L"Power +12tt40011\n") << "no item to ask";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/ToolTipSource.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "rules/units/tests/FakeUnit.h"
 #include "xui/base/CXUI_Globals.h"
 #include "xui/base/CXUI_Wnd.h"
@@ -28,6 +29,8 @@ constexpr int32_t kNewShield = 61;
 constexpr int32_t kToolShield = 62;
 constexpr int32_t kCashShield = 63;
 constexpr int32_t kWomensShield = 64;
+constexpr int32_t kWornCharm = 65;
+constexpr int32_t kNewCharm = 66;
 constexpr int32_t kShieldPosition = 0x10;  // slot 4
 constexpr int32_t kClass = 1;
 constexpr int32_t kGender = 1;
@@ -44,12 +47,14 @@ class ItemToolTipCompareTest : public TooltipFormsTest {
  protected:
   ItemToolTipCompareTest()
       : texts_({40002, 40003, 40011, 4000, 261, 262, 50300, 1554, 4101, 5050, 5041, 5042, 5000, 5001, 5002, 89998,
-                89999, 40060}) {
+                89999, 40060, 1548, 792021}) {
     AddShield(kWornShield, 2, {{5002, kShieldPosition}, {7091, 30}, {7092, 2000}, {7101, 12}});
     AddShield(kNewShield, 2, {{5002, kShieldPosition}, {7091, 50}});
     AddShield(kToolShield, 2, {{5002, kShieldPosition}, {7091, 50}, {12000, 1}});
     AddShield(kCashShield, 2 | 32, {{5002, kShieldPosition}, {7091, 50}});
     AddShield(kWomensShield, 2, {{5002, kShieldPosition}, {7091, 50}});
+    AddShield(kWornCharm, 2, {{5002, kShieldPosition}, {30011, 1250}, {30021, 800}});
+    AddShield(kNewCharm, 2, {{5002, kShieldPosition}, {30011, 1250}, {30021, 500}, {30041, 7}});
     items_.rows[tagTBL_KEY<int>(kWomensShield)].m42 = 2;  // the gender limit
     items_.BuildInto(Hub().GetItemDefMgr());
     player_.SetAbil(2, kClass, false, false);
@@ -207,6 +212,29 @@ TEST_F(ItemToolTipCompareTest, NoWornItemOpensForAnItemThePlayerCouldNotWear) {
   EXPECT_EQ(OpenText(L"ToolTip_Equip"), L"(closed)") << "no definition";
   ShowWornCompareToolTip(kNewShield);
   EXPECT_NE(OpenText(L"ToolTip_Equip"), L"(closed)");
+}
+
+// The element options: a value the worn item has too is marked against it
+// (higher, lower or the same); one it lacks is not.
+TEST_F(ItemToolTipCompareTest, ElementOptionsAreMarkedAgainstTheWornOnes) {
+  DefTables tables;
+  for (int32_t type : {30011, 30021, 30041}) tabletest::At<9>(tables)[tagTBL_KEY<int>(type)].value[1] = 600;
+  ASSERT_TRUE(tabletest::Fill(Kt::TSingleton<CTableDataManager>::Instance(), tables));
+  ASSERT_TRUE(LoadTooltipDefStrings());
+  Wear(kWornCharm);
+  const QdBase_Item hovered = ItemOf(kNewCharm);
+  ShowItemToolTipCompare(&hovered, POINT2(10, 20), IntKey(0), EmptyToolTipSource());
+  const std::wstring marked =
+      L"tt792021Power:   tt15481250tt1554 (tt5002)\n"
+      L"tt792021Power:   tt15485.0%tt1554tt89998 (tt5001 300)\n"
+      L"tt792021Power:   tt15480.1%tt1554\ntt1554";
+  const std::wstring first = OpenText(L"TOOLTIP2");
+  EXPECT_NE(first.find(marked), std::wstring::npos) << MB(first);
+  const std::wstring second = OpenText(L"ToolTip_Equip");
+  EXPECT_NE(second.find(L"tt792021Power:   tt15481250tt1554\ntt792021Power:   tt15488.0%tt1554\ntt1554"),
+            std::wstring::npos)
+      << "the worn item is not marked against itself\n" << MB(second);
+  Kt::TSingleton<CTableDataManager>::Instance().Clear();
 }
 
 }  // namespace

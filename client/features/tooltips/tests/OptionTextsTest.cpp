@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <utility>
 #include <vector>
 
 #include "client/features/tooltips/AbilityTexts.h"
 #include "client/features/tooltips/ElementOptionTexts.h"
+#include "client/features/tooltips/ItemToolTipCompare.h"
 #include "client/features/tooltips/OptionTexts.h"
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
@@ -210,6 +212,51 @@ TEST_F(OptionTextsTest, ElementOptionsInTheirDisplayOrder) {
   EXPECT_EQ(MakeOptionText(item_, &def_),
             L"tt792021Power:   tt15481250tt1554\ntt792021Power:   tt154812.5%tt1554\ntt1554");
   EXPECT_EQ(MakeOptionText(item_, nullptr), L"");
+}
+
+TEST_F(OptionTextsTest, ElementOptionsNeedThePlayerWhileComparing) {
+  def_.SetAbil(30011, 1250);
+  CompareWithEquipped = true;
+  services_.inventory = false;
+  EXPECT_EQ(MakeOptionText(item_, &def_), L"") << "no inventory";
+  services_.inventory = true;
+  services_.player = nullptr;
+  EXPECT_EQ(MakeOptionText(item_, &def_), L"") << "no player";
+  CompareWithEquipped = false;
+  EXPECT_EQ(MakeOptionText(item_, &def_), L"tt792021Power:   \ntt1554") << "no player: no value, the line stays";
+}
+
+TEST_F(OptionTextsTest, CompareMarksByTheRecordsUnit) {
+  texts_.Set(5000, L"up");
+  texts_.Set(5001, L"down");
+  texts_.Set(5002, L"same");
+  texts_.Set(89998, L"<r>");
+  texts_.Set(89999, L"<g>");
+  QdOptionValueText percent;
+  percent.SetValueText(1250, L"tt154812.5%");
+  QdOptionValueText plain;
+  plain.SetValueText(1250, L"tt15481250tt1554");
+  const struct {
+    const QdOptionValueText& record;
+    int32_t other;
+    const wchar_t* text;
+  } cases[] = {
+      {percent, 1000, L"<g> (up 2.5)"},
+      {percent, 1300, L"<r> (down 0.5)"},
+      {plain, 1000, L"<g> (up 250)"},
+      {plain, 1250, L" (same)"},
+      {plain, INT32_MIN, L"<g> (up 2147484898)"},
+  };
+  for (const auto& c : cases) {
+    std::wstring out;
+    AppendCompareSuffix(c.record, c.other, out);
+    EXPECT_EQ(out, c.text) << c.other;
+  }
+  EXPECT_TRUE(percent.percent);
+  EXPECT_FALSE(plain.percent);
+  QdOptionValueText none;
+  none.SetValueText(5, L"");
+  EXPECT_FALSE(none.percent);
 }
 
 TEST(ElementOptionOrderTest, FiftySixTypesFilledOnce) {

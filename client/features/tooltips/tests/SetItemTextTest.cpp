@@ -12,6 +12,7 @@
 #include "client/features/tooltips/tests/TooltipTestPlayer.h"
 #include "client/features/tooltips/tests/TooltipTestSources.h"
 #include "client/features/tooltips/tests/TooltipTestTexts.h"
+#include "client/uiscript/icon/UIEquipViews.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
@@ -89,9 +90,6 @@ TEST_F(SetItemTextTest, ThePiecesAreListedUnderTheSetsNameAndCount) {
   EXPECT_EQ(out.rfind(L"\ntt40064tt5204Sword(1/2)\ntt40062Sword\ntt40061Sword\ntt40064\ntt5205\ntt40061", 0), 0u)
       << MB(out);
 
-  std::wstring inspected;
-  AppendSetItemText(ItemOf(kBoots), *Hub().GetItemDefMgr().GetDef(kBoots), true, inspected, true);
-  EXPECT_EQ(inspected, L"") << "no inspected character's pieces are kept";
   std::wstring noSet;
   AppendSetItemText(ItemOf(kOther), *Hub().GetItemDefMgr().GetDef(kOther), false, noSet, true);
   EXPECT_EQ(noSet, L"");
@@ -102,6 +100,28 @@ TEST_F(SetItemTextTest, ASetNameThatDoesNotResolveIsMarked) {
   std::wstring out;
   AppendSetItemText(ItemOf(kHelm), *Hub().GetItemDefMgr().GetDef(kHelm), false, out, true);
   EXPECT_EQ(out.rfind(L"\ntt40064Error StringNo!(0/2)\n", 0), 0u) << MB(out);
+}
+
+// An item the viewed character wears counts that character's pieces, not
+// the player's; without a local player they still count.
+TEST_F(SetItemTextTest, AViewedCharactersItemCountsItsPieces) {
+  BuildSet(500);
+  Wear(kHelm, 1);
+  QdInventory& viewed = UIEquipViews::OtherViewInventory();
+  viewed.Clear();
+  ASSERT_EQ(viewed.SetItemDirect(ItemOf(kBoots), SItemPos(7, 4)), Kt::S_OK);
+  ASSERT_EQ(viewed.SetItemDirect(ItemOf(kHelm), SItemPos(11, 1)), Kt::S_OK);
+  std::wstring body;
+  std::wstring title;
+  ASSERT_TRUE(MakeItemToolTipText(ItemOf(kBoots), body, EmptyToolTipSource(), title, false, 1, IntKey(0)));
+  EXPECT_NE(body.find(L"tt40064tt5204Sword(2/2)\ntt40062Sword\ntt40062Sword\ntt40064\ntt5205\ntt400112tt40067"),
+            std::wstring::npos)
+      << MB(body);
+  services_.player = nullptr;
+  std::wstring alone;
+  MakeSetAbilText(ItemOf(kBoots), *Hub().GetItemDefMgr().GetDef(kBoots), true, alone, true);
+  EXPECT_EQ(alone.rfind(L"tt400112tt40067", 0), 0u) << "both pieces count: reached\n" << MB(alone);
+  viewed.Clear();
 }
 
 // The item text carries the block after the equipment lines.

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "base/log/InfoLogGroups.h"
+#include "base/memory/CPoolObserver.h"
+#include "client/script/action/ScriptMadeObjects.h"
+#include "client/script/action/lwActionTargetListMethods.h"
 #include "client/script/action/tests/ActionScriptFixture.h"
 #include "client/script/lwGUID.h"
 #include "client/script/values/lwAction.h"
 #include "client/script/values/lwActionResultVector.h"
+#include "client/script/values/lwActionTargetList.h"
 #include "client/script/values/lwActor.h"
 #include "client/script/values/lwPilot.h"
 #include "client/world/actions/QdAction.h"
@@ -198,6 +202,25 @@ TEST_F(TargetsAndResultsTest, FreeListsAreEditedByPosition) {
   EXPECT_TRUE(Is("list:size() == 0"));
   Run("DeleteActionTargetList(list)");
   EXPECT_TRUE(Is("list:IsNil() and first:IsNil() and list:size() == 0"));
+}
+
+// Free-standing lists come from a counting pool and go back to it when a
+// script deletes them or its state closes; a list a script did not make is
+// neither deleted nor counted.
+TEST_F(TargetsAndResultsTest, FreeListsAreCountedWhileTheyAreOut) {
+  const Kt::CPoolObserver& pool = lwActionTargetListMethods::FreeListPool();
+  const int32_t before = pool.GetUseCount();
+  Run("one = CreateActionTargetList(g1, 4, 5) two = CreateActionTargetList(g2, 6, 7)");
+  EXPECT_EQ(pool.GetUseCount(), before + 2);
+  EXPECT_TRUE(Is("two:size() == 0 and two:IsActionEffectApplied() == false"));
+  Run("DeleteActionTargetList(one) DeleteActionTargetList(one)");
+  EXPECT_EQ(pool.GetUseCount(), before + 1);
+  Put("owned", lwActionTargetList(&action.GetTargetList()));
+  Run("DeleteActionTargetList(owned)");
+  EXPECT_EQ(pool.GetUseCount(), before + 1);
+  ScriptMadeObjects::Instance().DeleteAll();
+  EXPECT_EQ(pool.GetUseCount(), before);
+  EXPECT_TRUE(Is("two:IsNil()"));
 }
 
 TEST_F(TargetsAndResultsTest, EffectsOfAListApplyOnceUntilTheFlagIsCleared) {

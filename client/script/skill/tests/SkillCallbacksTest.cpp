@@ -70,16 +70,40 @@ TEST_F(SkillCallbacksTest, EnterTellsTheComboAdvisorTheOwnActionAndItsCharge) {
   ActionSeams::Get() = kSaved;
 }
 
-TEST_F(SkillCallbacksTest, EnterOfAnotherPlayersSkillTakesTheDirectionRecordsFromACopy) {
-  QdAction* action = Perform(other, "");
+// The records are read from the held packet itself: the script's own reads
+// go on after them (and after the integer that ended them).
+TEST_F(SkillCallbacksTest, EnterOfAnotherPlayersSkillTakesTheDirectionRecordsFromItsPacket) {
+  const struct {
+    std::vector<uint8_t> bytes;
+    int32_t direction;
+    uint32_t readTo;
+  } cases[] = {
+      {{0x01, 0x00, 0x00, 0x00, 0x03}, 3, 5},
+      {{0x01, 0x00, 0x00, 0x00, 0x03, 0x01, 0x00, 0x00, 0x00, 0x07, 0x02, 0x00, 0x00, 0x00, 0x2A}, 7, 14},
+      {{0x05, 0x00, 0x00, 0x00, 0x03}, 0, 4},
+      {{0x01, 0x00, 0x00, 0x00}, 0, 4},
+      {{}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    QdAction* action = Perform(other, "");
+    action->SetDirection(0);
+    auto packet = std::make_unique<Kt::Stream>();
+    if (!c.bytes.empty()) packet->Push(c.bytes.data(), c.bytes.size());
+    action->SetParamAsPacket(std::move(packet));
+    Put("action", lwAction(action));
+    Run("SkillFunc_OnEnter(other, action)");
+    EXPECT_EQ(action->GetDirection(), c.direction) << c.bytes.size();
+    EXPECT_EQ(action->GetParamAsPacket()->RdPos(), c.readTo) << c.bytes.size();
+  }
+  // The local player's own skill reads nothing.
+  QdAction* own = Perform(me, "");
   auto packet = std::make_unique<Kt::Stream>();
   const uint8_t record[] = {0x01, 0x00, 0x00, 0x00, 0x03};
   packet->Push(record, sizeof record);
-  action->SetParamAsPacket(std::move(packet));
-  Put("action", lwAction(action));
-  Run("SkillFunc_OnEnter(other, action)");
-  EXPECT_EQ(action->GetDirection(), 3);
-  EXPECT_EQ(action->GetParamAsPacket()->RdPos(), 0u);
+  own->SetParamAsPacket(std::move(packet));
+  Put("action", lwAction(own));
+  Run("SkillFunc_OnEnter(me, action)");
+  EXPECT_EQ(own->GetParamAsPacket()->RdPos(), 0u);
 }
 
 TEST_F(SkillCallbacksTest, EventsMapToTheirKindsAndUnknownKeysChangeNothing) {
