@@ -192,8 +192,8 @@ TEST_F(NsfPassTest, AttributeValuesOnlyForNumericSamplerStates) {
 }
 
 TEST_F(NsfPassTest, ADecalIndexStaysInsideItsField) {
-  EXPECT_EQ(Parse(NsfPassShader("Stage 0 { TSS_Texture = NTM_Decal 16777217 }")), 0);
-  EXPECT_EQ(Stage(0)->GetTextureFlags(), 0x1000000u | 1u);
+  EXPECT_EQ(Parse(NsfPassShader("Stage 0 { TSS_Texture = NTM_Decal 3145733 }")), 0);
+  EXPECT_EQ(Stage(0)->GetTextureFlags(), 0x1000000u | 5u);
 }
 
 // Mappings standing in for the renderer's: "Position" is a light mapping,
