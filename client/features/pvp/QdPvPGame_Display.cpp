@@ -274,7 +274,7 @@ void QdPvPGame::PackSlots(int32_t index, int32_t target, int32_t team) {
       const Kt::GUID character = slot->OwnerGuid();
       if (SPvPRoomUser* member = FindMember(character); member != nullptr && free != nullptr) {
         member->slotControl = free->ID();
-        RefreshSlot(character, *member, slot);
+        RefreshSlot(character, *member);
         ResetSlot(slot, true, team);
       }
     }

@@ -231,7 +231,7 @@ void QdPvPGame::UpdateLeagueRoomList(XUI::CXUI_Wnd* page) const {
             info.IsLevelLimited() ? FormatTTW(450257, 256, static_cast<int32_t>(info.MinLevel()),
                                               static_cast<int32_t>(info.MaxLevel()))
                                   : TTW(3331));
-    SetLeagueText(item, L"SFRM_MODE", TTW(CallScriptInt("GetPvPTypeTextTable", info.pvpType & 0xFF)));
+    SetLeagueText(item, L"SFRM_MODE", TTW(CallScriptInt("GetPvPTypeTextTable", info.pvpType)));
     SetLeagueText(item, L"SFRM_STATE", TTW(info.status == 1 ? 200001 : 200002));
   }
 }

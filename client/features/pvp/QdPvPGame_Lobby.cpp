@@ -5,6 +5,7 @@
 #include "base/text/Stream.h"
 #include "base/text/TextConvert.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/pvp/PvPGrounds.h"
 #include "client/features/pvp/QdPvPGame.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/ScriptCall.h"
@@ -220,8 +221,8 @@ void QdPvPGame::UpdateLobbyRoomList() {
                                                static_cast<int32_t>(info.MaxLevel())));
     }
     // The exercise lobby names the ground there, from the ground table.
-    if (XUI::CXUI_Wnd* text = item->GetControl(L"FRM_ROOM_MAP"); text != nullptr && lobbyId_ != 2) {
-      text->VSetText(PvPTypeText(info.pvpType));
+    if (XUI::CXUI_Wnd* text = item->GetControl(L"FRM_ROOM_MAP")) {
+      text->VSetText(lobbyId_ == 2 ? GetPvPGroundName(static_cast<int32_t>(info.ground)) : PvPTypeText(info.pvpType));
     }
     if (XUI::CXUI_Wnd* text = item->GetControl(L"FRM_ROOM_STATE")) text->VSetText(TTW(info.status == 1 ? 200001 : 200002));
     ++room;

@@ -46,7 +46,7 @@ void QdPvPGame::UpdateRoomOption(XUI::CXUI_Wnd* panel) {
   }
   SetTab(panel, L"SFRM_TAB_GAMEMODE", TTW(CallScriptInt("GetPvPModeTextTable", myRoom_.kind)), L"CBTN_GAMEMODE",
          editable && myRoom_.pvpType == 1);
-  SetTab(panel, L"SFRM_TAB_GAMETYPE", TTW(CallScriptInt("GetPvPTypeTextTable", myRoom_.pvpType & 0xFF)),
+  SetTab(panel, L"SFRM_TAB_GAMETYPE", TTW(CallScriptInt("GetPvPTypeTextTable", myRoom_.pvpType)),
          L"CBTN_GAMETYPE", editable);
   SetTab(panel, L"SFRM_TAB_TIMELIMIT", TimeLimitText(myRoom_), L"CBTN_TIMELIMIT",
          editable && (myRoom_.pvpType & 128) == 0);

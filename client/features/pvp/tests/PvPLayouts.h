@@ -9,7 +9,8 @@ inline std::string RoomItem(int i) {
   return "<FORM ID=\"FRM_ROOMITEM_" + std::to_string(i) +
          "\" W=\"100\" H=\"10\"><FORM ID=\"FRM_DUMMY\" W=\"1\" H=\"1\"/><FORM ID=\"FRM_ROOM_NO\" W=\"1\" H=\"1\"/>"
          "<FORM ID=\"FRM_ROOM_TITLE\" W=\"1\" H=\"1\"><FORM ID=\"FRM_LOCK\" W=\"1\" H=\"1\"/></FORM>"
-         "<FORM ID=\"FRM_ROOM_USERCOUNT\" W=\"1\" H=\"1\"/><FORM ID=\"FRM_ROOM_STATE\" W=\"1\" H=\"1\"/></FORM>";
+         "<FORM ID=\"FRM_ROOM_USERCOUNT\" W=\"1\" H=\"1\"/><FORM ID=\"FRM_ROOM_STATE\" W=\"1\" H=\"1\"/>"
+         "<FORM ID=\"FRM_ROOM_MODE\" W=\"1\" H=\"1\"/><FORM ID=\"FRM_ROOM_MAP\" W=\"1\" H=\"1\"/></FORM>";
 }
 
 // The three community lists and the template of their rows.

@@ -68,8 +68,9 @@ std::string Info(uint32_t state) { return Guid(0x10, 1) + U32(state) + "00000000
 std::string ProgressHex(uint32_t level) { return U32(level) + std::string(24, '0') + std::string(32, '0'); }
 
 // A waiting room of 2 of 6 players, levels 5 to 30, of the match.
-std::string Room(uint8_t match) {
-  return "01 01000000 4100 02 06 2C010000 E8030000 00 0100 0A000000 00 0500 1E00 78563412 " + Guid(kMatch, match);
+std::string Room(uint8_t match, const char* type = "0100") {
+  return std::string("01 01000000 4100 02 06 2C010000 E8030000 00 ") + type +
+         " 0A000000 00 0500 1E00 78563412 " + Guid(kMatch, match);
 }
 
 std::string Numbered(const std::string& prefix, int from, int to, const std::string& inner = "") {
@@ -272,8 +273,11 @@ TEST_F(PvPLeagueTest, TheScheduleLinesNameTheDayAndTime) {
 TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterChangesKeepTheLeague) {
   texts_.SetText(200001, L"waiting");
   texts_.SetText(450257, L"Lv %d-%d");
-  QdPvPGame* game =
-      Enter(U32(2) + U32(1) + Room(1) + U32(3) + Room(9), 3, 2, Teams(2), U32(1) + Guid(kMatch, 1) + Battle(1, 1, 2, 1));
+  texts_.SetText(9001, L"deathmatch");
+  texts_.SetText(9000 + 0x0102, L"wide type");
+  Run("function GetPvPTypeTextTable(t) return 9000 + t end");
+  QdPvPGame* game = Enter(U32(2) + U32(1) + Room(1) + U32(3) + Room(9, "0201"), 3, 2, Teams(2),
+                          U32(1) + Guid(kMatch, 1) + Battle(1, 1, 2, 1));
   ASSERT_NE(game, nullptr);
   const wchar_t* rooms = L"SFRM_MAIN_BG_ROOM_LIST";
   EXPECT_TRUE(Page(rooms)->VIsVisible());
@@ -284,6 +288,8 @@ TEST_F(PvPLeagueTest, TheRoomPageShowsTheMatchesTeamsAndLaterChangesKeepTheLeagu
   EXPECT_EQ(TextOf(Item(rooms, 1), L"SFRM_STATE"), "waiting");
   EXPECT_FALSE(Item(rooms, 2)->VIsVisible()) << "no room 2";
   EXPECT_EQ(TextOf(Item(rooms, 3), L"FRM_TEAM_NAME"), "") << "match 9 is not known";
+  EXPECT_EQ(TextOf(Item(rooms, 1), L"SFRM_MODE"), "deathmatch");
+  EXPECT_EQ(TextOf(Item(rooms, 3), L"SFRM_MODE"), "wide type") << "the whole type names the room";
 
   // Room 1 closes; room 2 opens.
   EXPECT_TRUE(ReceiveHex(34002, U32(2) + U32(1) + "00" + U32(2) + Room(1)));

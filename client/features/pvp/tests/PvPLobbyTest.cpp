@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <tinyxml.h>
+
+#include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "client/features/community/QdClientGuildMgr.h"
 #include "client/features/community/QdFriendMgr.h"
@@ -14,6 +17,8 @@
 #include "client/world/objects/ClientServices.h"
 #include "xui/widgets/CXUI_List2.h"
 #include "rules/player/SPvPRoomInfo.h"
+#include "rules/tables/CTableDataManager.h"
+#include "rules/tables/tests/TableSlotsUtil.h"
 #include "client/features/pvp/tests/PvPFixture.h"
 #include "client/features/pvp/tests/PvPLayouts.h"
 #include "testing/Fixture.h"
@@ -173,6 +178,33 @@ TEST_F(PvPLobbyTest, WaitingOnlyListsTheWaitingRoomsAndChangesKeepTheMapInStep) 
   Receive(30706, U32(2) + U32(2) + "00" + U32(9) + Room("02"));
   EXPECT_EQ(Items(), "3 9");
   EXPECT_EQ(Narrow(Item(2)->GetControl(L"FRM_ROOM_STATE")->Text()), "playing");
+}
+
+// The exercise lobby names each room's ground; the others show the room's
+// type where the ground would be.
+TEST_F(PvPLobbyTest, TheExerciseLobbyNamesTheGroundOfEachRoom) {
+  DefTables tables;
+  tagTblDefTable067 row;
+  row.f1[0] = 10;
+  row.f1[1] = 1;
+  row.f1[2] = 901501;
+  tabletest::At<67>(tables)[tagTBL_KEY<int>(10)] = row;
+  CTableDataManager& defs = Kt::TSingleton<CTableDataManager>::Instance();
+  ASSERT_TRUE(tabletest::Fill(defs, tables));
+  TiXmlDocument strings;
+  strings.Parse("<STRING_TABLE_LOCAL><TEXT ID=\"901501\" Text=\"Arena\"/></STRING_TABLE_LOCAL>");
+  ASSERT_TRUE(defs.ParseDefStringNode(strings.FirstChild()));
+  texts_.SetText(9001, L"deathmatch");
+  Run("function GetPvPTypeTextTable(t) return 9000 + t end");
+  struct Case {
+    const char* lobby;
+    const char* map;
+  };
+  for (const Case& c : {Case{"02000000", "Arena"}, Case{"01000000", "deathmatch"}}) {
+    Receive(30702, std::string("00000000 ") + c.lobby + " 00" + RoomMap(1));
+    EXPECT_EQ(Narrow(Item(1)->GetControl(L"FRM_ROOM_MAP")->Text()), c.map) << c.lobby;
+  }
+  defs.Clear();
 }
 
 TEST_F(PvPLobbyTest, TheRankShowsItsDigitsFromTheUnitsUp) {

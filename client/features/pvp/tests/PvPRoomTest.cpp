@@ -622,6 +622,15 @@ TEST_F(PvPSeatTest, TheOptionPanelShowsTheRoomAndItsEditButtonsOnlyToTheExercise
     EXPECT_EQ(useItem->IsClickLock(), !c.editable);
     EXPECT_TRUE(Is("base == '0 1 10 1000 300 6'"));
   }
+  // The panel names the room's whole type, its high byte too.
+  texts_.SetText(9000 + 0x0102, L"wide type");
+  delete g_pkContents;
+  ASSERT_TRUE(ReceiveHex(30702, LobbyEnter('2')));
+  ASSERT_TRUE(ReceiveHex(30710, JoinedRoom("04")));
+  ASSERT_TRUE(Game()->SetRoomPvPType(0x0102, true));
+  XUI::CXUI_Wnd* panel = XUI::CXUI_Manager::Instance().Call(L"FRM_PVP_OPTION_PANEL", false, L"");
+  Game()->UpdateRoomOption(panel);
+  EXPECT_EQ(TextOf(panel, L"SFRM_TAB_GAMETYPE"), "wide type");
 }
 
 TEST_F(PvPSeatTest, TheRoomsOptionsAreDrawnOnAJoinAndAgainWhenTheMasterChanges) {
