@@ -224,6 +224,7 @@ class QdAlwaysMiniMap : public QdMiniMapCore {
 
   NiPoint3 m_kLastPlayer{0.0f, 0.0f, 0.0f};
   void CloseToolTips();
+  std::wstring PartyNamesAt(const POINT2& kOrigin, const POINT2& kPoint) const;
 
   bool m_bFixedView = false;
   bool m_bToolTipShown = false;

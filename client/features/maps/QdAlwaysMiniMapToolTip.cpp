@@ -5,16 +5,20 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/maps/MiniMapPartySource.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/ui/QdResourceIcon.h"
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdTrigger.h"
+#include "client/world/QdWorld.h"
 #include "rules/units/CUnit.h"
 
 namespace {
 
 const char* const kSecondForm = "M_ToolTip2";
+// The hit size of a party member's mark.
+constexpr int32_t kPartyHitIcon = 5;
 
 struct SToolTip {
   std::wstring kText;
@@ -58,8 +62,10 @@ void QdAlwaysMiniMap::OnMouseOver(const POINT2& kOrigin, const POINT2& kPoint, c
     }
     ReadActorIcon(*pkActor, kTip);
     kTip.kText = pkActor->GetPilot()->GetName();
-  } else if (pkTrigger && pkTrigger->GetTitleTextID() != 0) {
-    kTip.kText = TTW(pkTrigger->GetTitleTextID());
+  } else if (pkTrigger) {
+    if (pkTrigger->GetTitleTextID() != 0) kTip.kText = TTW(pkTrigger->GetTitleTextID());
+  } else {
+    kTip.kText = PartyNamesAt(kOrigin, kPoint);
   }
   if (kTip.kText.empty()) {
     CloseToolTips();
@@ -67,6 +73,21 @@ void QdAlwaysMiniMap::OnMouseOver(const POINT2& kOrigin, const POINT2& kPoint, c
   }
   m_bToolTipShown = true;
   CallMutableToolTipText(kTip.kText, kPoint, kTip.iIcon, kTip.bSecondForm ? kSecondForm : kForm.c_str(), false);
+}
+
+// Members on this ground whose reported position lies under the point, in
+// the party's order, their names run together.
+std::wstring QdAlwaysMiniMap::PartyNamesAt(const POINT2& kOrigin, const POINT2& kPoint) const {
+  const QdWorld* pkWorld = QdWorld::GetWorld();
+  if (!pkWorld) return std::wstring();
+  const POINT2 kSize = GetIconSize(kPartyHitIcon);
+  std::wstring kNames;
+  for (const tagPartyMember& kMember : MiniMapPartySource::Members()) {
+    if (kMember.Location.Ground.iIndex != pkWorld->GetMapNo()) continue;
+    if (HitTest(NiPoint3(kMember.Pos.x, kMember.Pos.y, kMember.Pos.z), kOrigin, kPoint, kSize.x, kSize.y))
+      kNames += kMember.Name;
+  }
+  return kNames;
 }
 
 void QdAlwaysMiniMap::CloseToolTips() {

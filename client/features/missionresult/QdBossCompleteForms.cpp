@@ -119,6 +119,7 @@ void QdBossComplete::ShowBonus(const SView& kView, float fNow, float fElapsed) {
     CallScript("QuakeCamera", 0.4f, 1.0f, 0, 0.0f, 0);
     return;
   }
+  ReleaseResultHeldChat();
   // Without an exit to click the screen leaves by itself.
   XUI::CXUI_Wnd* pkExit = FormChild(L"SFRM_EXIT_BG");
   if (pkExit == nullptr) {

@@ -10,7 +10,6 @@
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/app/QdClientNetwork.h"
-#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/gamewindows/QdFormRouletteWnd.h"
 #include "client/features/gamewindows/lwNet.h"
 #include "client/features/missionresult/IDefenceStagePort.h"
@@ -64,8 +63,6 @@ constexpr int32_t kUnrankedLevelText = 400326;
 constexpr int32_t kLevelTextNo = 224;
 // The largest float below 2^31.
 constexpr float kMaxWholeSeconds = 2147483520.0f;
-// Chat lines that came in during the display wait under this key.
-constexpr uint32_t kHeldChatKey = 61;
 constexpr int32_t kDefenceMusic = 0;
 constexpr float kNextWaveDelay = 60.0f;
 // The summary stays this long before the next wave's wait starts counting.
@@ -524,7 +521,7 @@ void QdMissionComplete::EndDisplay(float fNow) {
   m_iMemberCount = 0;
   ActivateResultWindow(L"ChatOut");
   ActivateResultWindow(L"SysChatOut");
-  QdChatMgrClient::Instance().ReleaseHeldLines(kHeldChatKey);
+  ReleaseResultHeldChat();
 }
 
 void QdMissionComplete::HandOver(float fNow) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "client/actor/QdPilotMan.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/missionresult/IResultWorld.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/script/ScriptCall.h"
@@ -97,6 +98,11 @@ void GiveResultScreenBack(bool& bHotKeysHeld, bool& bTookOver, bool& bFilterShow
 }
 
 void FadeOutResultMusic() { QdSoundMan::Instance().StopBgSound(false); }
+
+void ReleaseResultHeldChat() {
+  constexpr uint32_t kHeldChatKey = 61;
+  QdChatMgrClient::Instance().ReleaseHeldLines(kHeldChatKey);
+}
 
 void RemoveResultMonsters() {
   IResultWorld* pkWorld = ResultWorld();

@@ -40,6 +40,8 @@ std::string RewardOpenSound();
 void RemoveResultMonsters();
 // The map's music fades out as the screen's own sounds begin.
 void FadeOutResultMusic();
+// Posts the chat held back while a result screen shows.
+void ReleaseResultHeldChat();
 // Closes the active window of the ID; false when none is active.
 bool CloseResultWindow(const std::wstring& kId);
 // Begins the pass on the renderer's target with the depth cleared and the

@@ -1707,6 +1707,35 @@ TEST_F(MiniMapInputTest, TheMouseNamesWhatLiesUnderItInATooltip) {
   EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip2"), nullptr);
 }
 
+// Where no unit or trigger lies, the party members reported there on this
+// ground are named together; one reported on another ground is not.
+TEST_F(MiniMapInputTest, PartyMembersReportedUnderTheMouseAreNamedTogether) {
+  TiXmlDocument kPartyIcon;
+  kPartyIcon.Parse(R"(<MAPICON_PATH><MAPICON ID="5" PATH="../Data/units.tga" ICON_W="8" ICON_H="8" U="8" V="2"/>
+      </MAPICON_PATH>)");
+  ASSERT_TRUE(QdMiniMapCore::ParseMiniMapIconElement(kPartyIcon.FirstChildElement()));
+  tagPartyMember kAnn = PartyMember(Kt::GUID::Create(), 7, POINT3(40, 0, 0));
+  kAnn.Name = L"Ann";
+  tagPartyMember kBo = PartyMember(Kt::GUID::Create(), 7, POINT3(41, 0, 0));
+  kBo.Name = L"Bo";
+  tagPartyMember kCy = PartyMember(Kt::GUID::Create(), 8, POINT3(40, 0, 0));
+  kCy.Name = L"Cy";
+  ScopedParty kParty({kAnn, kCy, kBo});
+  world->SetMapNo(7);
+  ASSERT_TRUE(miniMap.Init(MapData()));
+  miniMap.SetFixedView(true);
+  XUI::CXUI_Manager& kWindows = XUI::CXUI_Manager::Instance();
+  miniMap.OnMouseOver(kOrigin, POINT2(100, 60), "M_ToolTip");
+  ASSERT_NE(kWindows.FindOpen(L"M_ToolTip"), nullptr);
+  EXPECT_EQ(kWindows.FindOpen(L"M_ToolTip")->Text(), L"AnnBo");
+  EXPECT_TRUE(miniMap.IsToolTipShown());
+  miniMap.OnMouseOver(kOrigin, POINT2(100, 30), "M_ToolTip");
+  EXPECT_FALSE(miniMap.IsToolTipShown());
+  miniMap.SetFixedView(false);
+  miniMap.OnMouseOver(kOrigin, POINT2(100, 60), "M_ToolTip");
+  EXPECT_FALSE(miniMap.IsToolTipShown()) << "no hits without the fixed view";
+}
+
 // On a team ground only other teams' players lose their tooltip: an NPC
 // without a team keeps its own, and such a player closes the one open.
 TEST_F(MiniMapInputTest, OnTeamGroundsOnlyOtherTeamsPlayersGetNoTooltip) {

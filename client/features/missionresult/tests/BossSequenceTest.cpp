@@ -8,6 +8,7 @@
 
 #include "client/app/QdResetRegistry.h"
 #include "client/app/QdStartUpRegistry.h"
+#include "client/features/chat/QdChatMgrClient.h"
 #include "client/features/missionresult/QdBossComplete.h"
 #include "client/features/missionresult/ResultCubeScene.h"
 #include "client/features/missionresult/tests/ResultTestSupport.h"
@@ -176,12 +177,17 @@ TEST_F(BossSequenceTest, TheSequenceRunsFromTheMembersToTheWayOut) {
   EXPECT_EQ(Number(pkMine, L"FRM_CRACK"), L"3");
   EXPECT_EQ(Number(pkMine->GetControl(L"SFRM_EXP"), L"FRM_CLEAR_EXP"), L"5");
   EXPECT_EQ(Boss().GetForm()->GetControl(L"SFRM_OTHER_INFO")->GetControl(L"SFRM_OTHER_INFO0")->Text(), L"Lv. 6 B");
+  SChatLog kHeld;
+  kHeld.SetHoldKey(61);
+  QdChatMgrClient::Instance().AddLogMessage(kHeld, L"held", false, 0, 0, 0, 0);
   FrameAt(23.02f);
   EXPECT_EQ(Boss().GetState(), 11);
+  EXPECT_EQ(QdChatMgrClient::Instance().HeldLineCount(61), 1u) << "held while the panels come in";
   EXPECT_EQ(pkMine->Location().x, 0);
   EXPECT_EQ(Boss().GetForm()->GetControl(L"SFRM_OTHER_INFO")->Location().x, -300 + XUI::Globals().screenSize.x);
   FrameAt(23.04f);
   EXPECT_EQ(Boss().GetState(), 12) << "no bonus items: the exit at once";
+  EXPECT_EQ(QdChatMgrClient::Instance().HeldLineCount(61), 0u);
   EXPECT_TRUE(Boss().GetForm()->GetControl(L"SFRM_EXIT_BG")->VVisibleFlag());
 
   // The exit's script.
