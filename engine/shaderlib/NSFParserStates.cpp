@@ -148,7 +148,10 @@ void NSFParser::ParseStageTexture() {
   }
   if (Accept(NSFToken::NTM_DECAL)) {
     uint32_t index = static_cast<uint32_t>(Expect(NSFToken::N_INT).intValue);
-    if (m_pkStage) m_pkStage->SetTextureFlags((flags & ~(kTextureMapBits | 0x0E000000u)) | index | kDecalBit);
+    // The index is kept to its field so that a large one cannot set the map or flag bits.
+    if (m_pkStage) {
+      m_pkStage->SetTextureFlags((flags & ~(kTextureMapBits | 0x0E000000u)) | (index & kTextureSlotMask) | kDecalBit);
+    }
     return;
   }
   if (!At(NSFToken::L_ANGLEBRACKET)) Fail();
@@ -301,7 +304,10 @@ void NSFParser::ParseSamplerEntry() {
            Line());
     return;
   }
-  if (At(NSFToken::L_ANGLEBRACKET)) {
+  // Only the border colour and the numeric states may name an attribute;
+  // for an address mode or a filter it is a syntax error.
+  bool numeric = group == NSFGroup::TSAMP_HEX || group == NSFGroup::TSAMP_INT;
+  if (numeric && At(NSFToken::L_ANGLEBRACKET)) {
     ParseAttributeName();
     return;
   }

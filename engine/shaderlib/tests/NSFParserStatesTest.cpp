@@ -180,6 +180,22 @@ TEST_F(NsfPassTest, SetsSamplerStates) {
   EXPECT_TRUE(NsfReportRecorder::Saw("DeprecatedSamplerState (TSAMP_ALPHAKILL)"));
 }
 
+TEST_F(NsfPassTest, AttributeValuesOnlyForNumericSamplerStates) {
+  struct Case {
+    const char* entry;
+    bool parses;
+  };
+  for (Case c : {Case{"TSamp_BorderColor = <Edge>", true}, Case{"TSamp_MaxMipLevel = <Level>", true},
+                 Case{"TSamp_AddressU = <Mode>", false}, Case{"TSamp_MinFilter = <Filter>", false}}) {
+    EXPECT_EQ(Parse(NsfPassShader(std::string("Sampler 0 { ") + c.entry + " }")) == 0, c.parses) << c.entry;
+  }
+}
+
+TEST_F(NsfPassTest, ADecalIndexStaysInsideItsField) {
+  EXPECT_EQ(Parse(NsfPassShader("Stage 0 { TSS_Texture = NTM_Decal 3145733 }")), 0);
+  EXPECT_EQ(Stage(0)->GetTextureFlags(), 0x1000000u | 5u);
+}
+
 // Mappings standing in for the renderer's: "Position" is a light mapping,
 // and the predefined "World" is a matrix4.
 bool NsfLookUpMapping(const char* name, uint32_t& mapping) {
