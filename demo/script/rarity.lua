@@ -1,27 +1,44 @@
--- The rarity upgrade of the demo (xml/UI/RarityUpgrade.xml): Scroll Lock
--- opens the window at the guide beside its working slot, and closes them
--- again. Upgrade checks the window and asks in the confirmation box; Try
--- starts the spin, and the window's tick sends the request when it is
--- over. What the window names and explains is told when it changes.
+-- The rarity windows of the demo (xml/UI/RarityUpgrade.xml): Scroll Lock
+-- opens the rarity choice at the guide, and closes it with the windows it
+-- opened; its buttons open the rarity upgrade beside its working slot or
+-- the rarity build-up (script/buildup.lua). Upgrade checks the window and
+-- asks in the confirmation box; Try starts the spin, and the window's tick
+-- sends the request when it is over. What the window names and explains is
+-- told when it changes.
 
 Demo_RarityNpc = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
 
 function Demo01_Rarity(world, pressed)
   if not pressed then return true end
-  if IsVisible("SFRM_ITEM_RARITY_UPGRADE") then
-    CloseUI("SFRM_MSG_RARITY_REFINE")
-    CloseUI("SFRM_ITEM_RARITY_UPGRADE")
-    CloseUI("InvRarityWork")
-    ODS("[Demo] the rarity window closes\n", false, 0)
+  if IsVisible("ITEM_RARITY_UPGRADE_SELECT") or IsVisible("SFRM_ITEM_RARITY_UPGRADE") or
+      IsVisible("SFRM_ITEM_RARITY_BUILDUP") then
+    CloseUI("ITEM_RARITY_UPGRADE_SELECT")
+    Demo_CloseRarityUpgrade()
+    Demo_CloseBuildUp()
+    ODS("[Demo] the rarity choice closes\n", false, 0)
   else
-    local window = CallRarityUpgradeUI(GUID(Demo_RarityNpc))
-    ItemRarityUpgradeWnd(window):Clear(false)
-    ActivateUI("InvRarityWork", false, nil)
-    if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
-    Demo_RarityShown = nil
-    ODS("[Demo] the rarity window opens\n", false, 0)
+    CallRarityUpgradeSelectUI(GUID(Demo_RarityNpc))
+    ODS("[Demo] the rarity choice opens\n", false, 0)
   end
   return true
+end
+
+function Demo_OpenRarityUpgrade()
+  CloseUI("ITEM_RARITY_UPGRADE_SELECT")
+  local window = CallRarityUpgradeUI(GUID(Demo_RarityNpc))
+  ItemRarityUpgradeWnd(window):Clear(false)
+  ActivateUI("InvRarityWork", false, nil)
+  if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
+  Demo_RarityShown = nil
+  ODS("[Demo] the rarity window opens\n", false, 0)
+end
+
+function Demo_CloseRarityUpgrade()
+  if not IsVisible("SFRM_ITEM_RARITY_UPGRADE") then return end
+  CloseUI("SFRM_MSG_RARITY_REFINE")
+  CloseUI("SFRM_ITEM_RARITY_UPGRADE")
+  CloseUI("InvRarityWork")
+  ODS("[Demo] the rarity window closes\n", false, 0)
 end
 
 -- Upgrade: what is missing is said; else the confirmation asks.

@@ -1,5 +1,6 @@
 // The rarity upgrade, end to end: on a display of its own Scroll Lock
-// opens the rarity window at the guide beside its working slot, the dull
+// opens the rarity choice at the guide, whose first button opens the
+// rarity window beside its working slot; the dull
 // blade is dragged from its slot onto the window's source slot, which
 // names it with its price (nothing, for an item of no level) while the ten
 // rarity stones make its material line, Upgrade asks
@@ -18,10 +19,12 @@
 namespace demodata {
 namespace {
 
-// Of the 1024 x 768 window: the rarity window at
+// Of the 1024 x 768 window: the rarity choice at (420, 120), its upgrade
+// button 140 x 36 at (30, 36) in it; the rarity window at
 // (40, 120), its source slot at (20, 40) in it, 40 wide, Upgrade 140 x 36
 // at (110, 268); the confirmation box at (420, 200), Try 140 x 36 at
 // (10, 90) in it; the working slot at (50, 460), 40 wide.
+constexpr int kChoiceX = 420 + 30 + 70, kChoiceY = 120 + 36 + 18;
 constexpr int kBladeX = 70, kBladeY = 480, kSourceX = 80, kSourceY = 180, kUpgradeX = 40 + 110 + 70,
               kUpgradeY = 120 + 268 + 18, kTryX = 420 + 10 + 70, kTryY = 200 + 90 + 18;
 
@@ -29,7 +32,8 @@ TEST(RarityUpgradeEndToEndTest, TheDraggedBladeGainsItsFirstOptionLine) {
   StepRun run;
   run.LogChatLines();
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_Scroll_Lock).Await("[Demo] the rarity window opens", 20000);
+  run.Tap(XK_Scroll_Lock).Await("[Demo] the rarity choice opens", 20000);
+  run.Settle(500).Click(kChoiceX, kChoiceY).Await("[Demo] the rarity window opens", 20000);
   run.Settle(1000).Point(kBladeX, kBladeY).Button(true).Settle(500).Point(kSourceX, kSourceY).Button(false)
       .Await("[Demo] the rarity window names Dull blade for 0 copper: Ready: rarity stones 10/10", 20000);
   run.Click(kUpgradeX, kUpgradeY).Await("[Demo] the rarity upgrade asks", 20000);
