@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiAnimationEventSet.h"
@@ -23,9 +25,12 @@ using Actor = NiActorManager;
 struct ActorCallbackLog : public Actor::CallbackObject {
   void AnimActivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({0, uiID}); }
   void AnimDeactivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({1, uiID}); }
-  void TextKeyEvent(Actor*, uint32_t uiID, const NiFixedString&, float, float fEventTime) override {
+  void TextKeyEvent(Actor*, uint32_t uiID, const NiFixedString& kKey, NiTextKeyMatch* pkMatch, float,
+                    float fEventTime) override {
     kEvents.push_back({2, uiID});
     kKeyTimes.push_back(fEventTime);
+    kKeyTexts.push_back(kKey.Exists() ? static_cast<const char*>(kKey) : "");
+    kMatches.push_back(pkMatch);
   }
   void EndOfSequence(Actor*, uint32_t uiID, float, float fEventTime) override {
     kEvents.push_back({3, uiID});
@@ -33,6 +38,8 @@ struct ActorCallbackLog : public Actor::CallbackObject {
   }
   std::vector<float> kKeyTimes;
   std::vector<std::pair<int, uint32_t>> kEvents;
+  std::vector<std::string> kKeyTexts;
+  std::vector<NiTextKeyMatch*> kMatches;
 };
 
 // A clip on "Bone0" over [0, 2] with the keys "start" 0, "hit" 1, "end" 2.
@@ -172,6 +179,9 @@ TEST(NiActorManager, DeliversTextKeysAndTheEndOnTime) {
   ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
   EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 0u));
   EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+  EXPECT_EQ(kModel.kLog.kKeyTexts[0], "hit");
+  ASSERT_TRUE(kModel.kLog.kMatches[0]);
+  EXPECT_STREQ(kModel.kLog.kMatches[0]->GetMatchKey(), "hit");
   kModel.Step(11.5f);
   kModel.Step(12.1f);
   ASSERT_EQ(kModel.kLog.kEvents.size(), 2u);
@@ -474,6 +484,33 @@ TEST(NiActorManager, ChangingASequenceIDFollowsThePlayingSequence) {
 
 // Removing a registration also drops its queued event; an unregistered
 // key is not predicted while other keys still are.
+// A matcher of its own decides which keys a registration hears; the key
+// it matched is the one reported.
+struct EitherKeyMatch : public NiTextKeyMatch {
+  EitherKeyMatch() : NiTextKeyMatch(NiFixedString("finish")) {}
+  bool IsKeyMatch(const NiFixedString& kKey) override {
+    if (kKey != NiFixedString("end") && kKey != NiFixedString("finish")) return false;
+    SetLastMatch(kKey);
+    return true;
+  }
+};
+
+TEST(NiActorManager, KeysAreFoundAndReportedThroughTheRegisteredMatcher) {
+  ActorModel kModel;
+  NiPointer<EitherKeyMatch> spMatch = new EitherKeyMatch;
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, spMatch, nullptr));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::TEXT_KEY_EVENT, 0, spMatch), 12.0f);
+  EXPECT_EQ(kModel.spActor->GetNextKeyEventTime(0, NiFixedString("finish")), Actor::INVALID_TIME);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(12.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 12.0f);
+  EXPECT_EQ(kModel.kLog.kMatches[0], spMatch);
+  EXPECT_EQ(kModel.kLog.kKeyTexts[0], "end");
+}
+
 TEST(NiActorManager, UnregisteringDropsTheQueuedEventAndPredictionsAnswerByKind) {
   ActorModel kModel;
   kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
