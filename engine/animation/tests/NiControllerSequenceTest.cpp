@@ -420,6 +420,40 @@ TEST(NiControllerManager, BlendsFromThePoseThroughReusedTemporarySequences) {
   EXPECT_EQ(kModel.spManager->GetTempBlendSequenceCount(), 2u);
 }
 
+// The transitions by name: a name that is not registered fails the call
+// and changes nothing; an empty synchronisation or restricting name is none.
+TEST(NiControllerManager, StartsTransitionsByTheRegisteredNames) {
+  SequenceModel kModel;
+  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
+  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
+  kModel.spManager->AddSequence(spA);
+  kModel.spManager->AddSequence(spB);
+  spA->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  const NiFixedString kA("A"), kB("B"), kMissing("Missing");
+  EXPECT_FALSE(kModel.spManager->CrossFade(kA, kMissing, 0.5f));
+  EXPECT_FALSE(kModel.spManager->CrossFade(kA, kB, 0.5f, 0, false, 1.0f, kMissing));
+  EXPECT_FALSE(kModel.spManager->StopCrossFade(kMissing, kB, 0.0f));
+  EXPECT_FALSE(kModel.spManager->SetBlendWeight(kA, kMissing, 0.5f));
+  EXPECT_EQ(spA->GetState(), Sequence::ANIMATING);
+  EXPECT_EQ(spB->GetState(), Sequence::INACTIVE);
+  ASSERT_TRUE(kModel.spManager->CrossFade(kA, kB, 0.5f));
+  EXPECT_EQ(spA->GetState(), Sequence::TRANSSOURCE);
+  EXPECT_EQ(spB->GetState(), Sequence::TRANSDEST);
+  EXPECT_TRUE(kModel.spManager->StopCrossFade(kA, kB, 0.0f));
+  EXPECT_EQ(spB->GetState(), Sequence::INACTIVE);
+
+  EXPECT_FALSE(kModel.spManager->BlendFromPose(kB, 0.0f, 0.5f, 0, kMissing));
+  EXPECT_EQ(kModel.spManager->GetTempBlendSequenceCount(), 0u);
+  ASSERT_TRUE(kModel.spManager->BlendFromPose(kB, "start", 0.5f));
+  EXPECT_EQ(spB->GetState(), Sequence::TRANSDEST);
+  EXPECT_FALSE(kModel.spManager->StopBlendFromSequence(kMissing, kB, 0.0f));
+
+  ASSERT_TRUE(kModel.spManager->StartBlend(kB, kA, 0.25f, 1.0f));
+  EXPECT_EQ(spB->GetState(), Sequence::TRANSSOURCE);
+  EXPECT_EQ(spA->GetState(), Sequence::TRANSDEST);
+  EXPECT_FALSE(kModel.spManager->StartBlend(kB, kMissing, 0.25f, "start"));
+}
+
 TEST(NiControllerManager, SetsPairWeightsWithoutGoingBelowZero) {
   SequenceModel kModel;
   NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
