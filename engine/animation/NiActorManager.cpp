@@ -276,7 +276,7 @@ bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
 }
 
 void NiActorManager::Reset() {
-  for (const auto& kEntry : m_kSequenceMap) kEntry.second->Deactivate(0.0f, false);
+  if (m_spControllerManager) m_spControllerManager->DeactivateAll(0.0f);
   m_eTargetID = m_eCurID = m_eNextID = INVALID_SEQUENCE_ID;
   m_pkCurSequence = m_pkNextSequence = nullptr;
   m_fTime = m_fTransEndTime = m_fTransStartFrame = m_fNextChainTime = INVALID_TIME;

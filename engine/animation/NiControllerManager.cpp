@@ -114,6 +114,12 @@ void NiControllerManager::RemoveAllSequences() {
   m_kSequenceMap.clear();
 }
 
+void NiControllerManager::DeactivateAll(float fEaseOutTime) {
+  for (size_t i = 0; i < m_kSequenceArray.size(); ++i) {
+    if (NiControllerSequence* pkSequence = m_kSequenceArray[i]) pkSequence->Deactivate(fEaseOutTime, false);
+  }
+}
+
 uint32_t NiControllerManager::GetSequenceCount() const { return static_cast<uint32_t>(m_kSequenceArray.size()); }
 
 NiControllerSequence* NiControllerManager::GetSequenceAt(uint32_t uiIndex) const {

@@ -47,6 +47,8 @@ class NiControllerManager : public NiTimeController {
   NiPointer<NiControllerSequence> RemoveSequence(const NiFixedString& kName);
   NiPointer<NiControllerSequence> RemoveSequence(NiControllerSequence* pkSequence);
   void RemoveAllSequences();
+  // Every sequence deactivates (not as a transition), in array order.
+  void DeactivateAll(float fEaseOutTime);
   uint32_t GetSequenceCount() const;
   NiControllerSequence* GetSequenceAt(uint32_t uiIndex) const;
   NiControllerSequence* GetSequenceByName(const NiFixedString& kName) const;

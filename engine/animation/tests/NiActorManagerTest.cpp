@@ -511,6 +511,23 @@ TEST(NiActorManager, KeysAreFoundAndReportedThroughTheRegisteredMatcher) {
   EXPECT_EQ(kModel.kLog.kKeyTexts[0], "end");
 }
 
+// Reset stops every sequence of the controller manager, also those it
+// plays outside the description (a blend from the pose).
+TEST(NiActorManager, ResetStopsEverySequenceOfTheControllerManager) {
+  ActorModel kModel;
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  NiControllerManager* pkManager = kModel.spActor->GetControllerManager();
+  ASSERT_TRUE(pkManager->BlendFromPose(kModel.spActor->GetSequence(1), 0.0f, 0.5f));
+  ASSERT_GT(pkManager->GetSequenceCount(), 3u);
+  kModel.spActor->Reset();
+  for (uint32_t i = 0; i < pkManager->GetSequenceCount(); ++i) {
+    ASSERT_TRUE(pkManager->GetSequenceAt(i));
+    EXPECT_EQ(pkManager->GetSequenceAt(i)->GetState(), NiControllerSequence::INACTIVE) << i;
+  }
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), Actor::INVALID_SEQUENCE_ID);
+}
+
 TEST(NiActorManager, UnregisteringDropsTheQueuedEventAndPredictionsAnswerByKind) {
   ActorModel kModel;
   kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));
