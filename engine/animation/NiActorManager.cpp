@@ -83,8 +83,11 @@ NiPointer<NiActorManager> NiActorManager::Create(NiKFMTool* pkTool, const char* 
 
 NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const {
   if (!m_spNIFRoot) return nullptr;
-  NiCloneContext kOwn(1, NiObject::GetCloneNameSuffix());
+  // Copies keep their sources' names: the sequences find their objects by
+  // them, in the given process as in one of its own.
+  NiCloneContext kOwn;
   NiCloneContext& kContext = pkContext ? *pkContext : kOwn;
+  kContext.SetCopyMode(NiCloneContext::COPY_EXACT);
   NiPointer<NiActorManager> spClone = new NiActorManager(m_spKFMTool, m_bCumulativeAnimations);
   spClone->m_spNIFRoot = static_cast<NiAVObject*>(m_spNIFRoot->Clone(kContext));
   spClone->m_spControllerManager = FindFirstController<NiControllerManager>(spClone->m_spNIFRoot);

@@ -13,6 +13,7 @@
 #include "engine/animation/NiAnimationEventSound.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
@@ -248,6 +249,18 @@ struct ActorAVLog : public Actor::CallbackAVObject {
 
 // A clone answers to no callback object until its owner gives it one: the
 // original's owner does not hear the clone's sequences.
+// A given cloning process is switched to exact names, which the clone's
+// sequences bind by.
+TEST(NiActorManager, ACloneInAGivenProcessKeepsTheNames) {
+  ActorModel kModel;
+  NiCloneContext kContext(NiCloneContext::COPY_NONE, '$');
+  NiPointer<Actor> spClone = kModel.spActor->Clone(&kContext);
+  ASSERT_TRUE(spClone);
+  EXPECT_EQ(kContext.GetCopyMode(), NiCloneContext::COPY_EXACT);
+  EXPECT_STREQ(spClone->GetNIFRoot()->GetName(), "Root");
+  EXPECT_TRUE(spClone->GetSequence(1));
+}
+
 TEST(NiActorManager, ACloneStartsWithoutCallbackObjects) {
   ActorModel kModel;
   ActorAVLog kAV;
