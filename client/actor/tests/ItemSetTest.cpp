@@ -14,6 +14,7 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/time/QdGameClock.h"
@@ -199,4 +200,66 @@ TEST_F(ItemSetTest, ACraftingRequestWaitsForItsItemAndShowsItInTheSourceSlot) {
   actor.OnItemCreated(stack.Guid());
   actor.OnItemCreated(stack.Guid());
   EXPECT_EQ(calls, std::vector<std::string>{"send 5 700 3"});
+}
+
+// Equipped by position, an item brings its own effect and, once its
+// inventory holds the whole set, the set's; the set's look at a position
+// that holds one of the set's own items puts the looks on once. Taken off,
+// the item takes the set's effects away.
+TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThemOff) {
+  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+  QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+  CItemDefMgr::CONT_ROW items;
+  for (int32_t itemNo : {811, 812}) items[tagTBL_KEY<int>(itemNo)].m0[0] = itemNo;
+  defs.GetItemDefMgr().Build(items, CItemDefMgr::CONT_ABIL_ROW());
+  CItemSetDefMgr::CONT_ROW sets;
+  tagTblDefItemSet& set = sets[tagTBL_KEY<int>(kSet)];
+  set.m0[0] = kSet;
+  const int32_t members[] = {811, 812};
+  std::memcpy(set.m16, members, sizeof members);
+  defs.GetItemSetDefMgr().Build(sets, CItemSetDefMgr::CONT_ABIL_ROW(), defs.GetItemDefMgr());
+  ActorServices& services = ActorServices::Get();
+  std::vector<int32_t> itemEffects;
+  services.itemEffect = [&itemEffects](int32_t itemNo, SItemEffect& out) {
+    itemEffects.push_back(itemNo);
+    out.iFlags = 2;
+    return true;
+  };
+  int32_t looksAsked = 0;
+  services.setLooks = [&looksAsked](int32_t setNo) {
+    ++looksAsked;
+    return setNo == kSet ? std::vector<SSetLook>{{2, 900, 7}} : std::vector<SSetLook>{};
+  };
+  auto wear = [this](int32_t itemNo, uint8_t slot) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    character.unit.GetInven()->SetItemDirect(item, SItemPos(7, slot));
+  };
+  QdActor& actor = *character.actor;
+  wear(811, 1);
+  actor.EquipItemByPos(7, 1, true);
+  EXPECT_EQ(itemEffects, std::vector<int32_t>{811});
+  EXPECT_EQ(actor.GetEffectMap().count(kSet), 0u) << "half a set brings nothing";
+  wear(812, 2);
+  actor.EquipItemByPos(7, 1, false);
+  EXPECT_EQ(itemEffects, std::vector<int32_t>{811}) << "without the flag no effect is asked";
+  actor.EquipItemByPos(7, 1, true);
+  ASSERT_EQ(actor.GetEffectMap().count(kSet), 1u);
+  EXPECT_EQ(actor.GetItemEffectMap().count(1), 1u) << "the set's own record";
+  EXPECT_EQ(actor.GetSetEquipLookItemNo(2), 900);
+  EXPECT_EQ(looksAsked, 1) << "the look's own position holds the set's item: its looks go on once";
+
+  // The item has left the inventory when the notice comes.
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(character.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->erase(SItemPos(7, 1));
+  EXPECT_TRUE(actor.UnequipItem(7, 1, 811, QdActor::LOAD_NOW, false, true));
+  EXPECT_EQ(actor.GetEffectMap().count(kSet), 0u);
+  EXPECT_EQ(actor.GetSetEquipLookItemNo(2), 0);
+  EXPECT_EQ(actor.GetItemEffectMap().count(1), 0u);
+  EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u) << "the item's own record";
+  defs.GetItemSetDefMgr().Clear();
+  defs.GetItemDefMgr().Clear();
 }
