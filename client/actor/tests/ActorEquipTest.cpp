@@ -860,6 +860,11 @@ TEST_F(ActorEquipTest, TheTwinsOuterCoverHidesTheCoverBelowIt) {
       EXPECT_EQ(cover->hidden, entry.hides) << entry.what << " outer first " << bOuterFirst;
       EXPECT_FALSE(outer->hidden) << entry.what;
       EXPECT_EQ(character.actor->GetPartsHideCnt(0x800000), entry.hides ? 1 : 0) << entry.what;
+      // The outer cover comes off: the cover shows again unless kept hidden.
+      const bool bKeep = bOuterFirst;
+      EXPECT_TRUE(character.actor->UnequipItem(7, 27, 0, QdActor::LOAD_NOW, bKeep, false)) << entry.what;
+      EXPECT_EQ(character.actor->GetPart(0x8000000), nullptr);
+      EXPECT_EQ(cover->hidden, entry.hides && bKeep) << entry.what << " kept " << bKeep;
     }
   }
 }
