@@ -443,7 +443,9 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
 bool QdActor::DetachParts(int32_t iLimit) {
   const auto kPart = m_kPartsMap.find(iLimit);
   if (kPart == m_kPartsMap.end()) return false;
-  NiLogger(12, "DetachParts Actor : %s From QdActor::DetachParts(%d)\n", GetID().c_str(), iLimit);
+  const QdPilot* pkPilot = GetQdPilot();
+  NiLogger(12, "DetachParts Actor : %s From QdActor::DetachParts(%d)\n",
+           pkPilot != nullptr ? MB(pkPilot->GetName()).c_str() : GetID().c_str(), iLimit);
   return DetachParts(kPart->second);
 }
 

@@ -86,6 +86,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   const std::string& GetMeshPath() const { return m_kMeshPath; }
   int32_t GetMeshType() const { return m_iMeshType; }
   int32_t GetWeaponAttachPos() const { return m_iWeaponAttachPos; }
+  std::string GetXmlID() const override { return GetID(); }
   int32_t GetGender() const override { return m_iUserGender; }
   int32_t GetClass() const override { return m_iClass; }
   int32_t GetFilter() const { return m_iFilter; }
