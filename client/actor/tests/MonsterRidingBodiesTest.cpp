@@ -9,9 +9,9 @@
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/objects/tests/CookedMeshBytes.h"
 #include "engine/animation/NiKFMTool.h"
 #include "engine/physics/NiPhysXActorDesc.h"
-#include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXManager.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
@@ -43,17 +43,8 @@ NiNode* NamedNode(const char* pcName, const NiPoint3& kAt) {
 
 // A convex tetrahedron with one vertex per axis, as cooked bytes.
 std::vector<uint8_t> CookedTetrahedron() {
-  const std::vector<NxVec3> kPoints = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 0, 3}};
-  const std::vector<NxU32> kTriangles = {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2};
-  NxSimpleTriangleMesh kDesc;
-  kDesc.numVertices = static_cast<NxU32>(kPoints.size());
-  kDesc.points = kPoints.data();
-  kDesc.numTriangles = static_cast<NxU32>(kTriangles.size() / 3);
-  kDesc.triangles = kTriangles.data();
-  NiPhysXBufferStream kStream;
-  EXPECT_TRUE(NxCookedMesh::Cook(NxCookedMesh::CONVEX, kDesc, kStream));
-  const auto* pkBytes = static_cast<const uint8_t*>(kStream.GetBuffer());
-  return {pkBytes, pkBytes + kStream.GetSize()};
+  return CookedMeshBytes(NxCookedMesh::CONVEX, {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 0, 3}},
+                         {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2});
 }
 
 // A body of the file's physics scene driven by the node: a sphere, or the
