@@ -54,6 +54,17 @@ Sequence* BoneSequence(const char* pcName, std::initializer_list<const char*> kB
   return pkSequence;
 }
 
+// Sequences "A" and "B" of the manager, both on "Bone0".
+struct TwoOnOneBone {
+  SequenceModel kModel;
+  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
+  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
+  TwoOnOneBone() {
+    kModel.spManager->AddSequence(spA);
+    kModel.spManager->AddSequence(spB);
+  }
+};
+
 const NiBlendInterpolator* BlendOf(const Sequence* pkSequence) { return pkSequence->GetItem(0).m_pkBlendInterp; }
 
 float EntryTime(const Sequence* pkSequence) {
@@ -301,11 +312,10 @@ TEST(NiControllerManager, BindsPropertySlotsThroughTheirStoredControllers) {
 // entries set, given back and taken again with a priority; slots replaced,
 // compared and resized.
 TEST(NiControllerSequence, SetsGivesBackAndRetakesItsBlendEntries) {
-  SequenceModel kModel;
-  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
-  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
-  kModel.spManager->AddSequence(spA);
-  kModel.spManager->AddSequence(spB);
+  TwoOnOneBone kPair;
+  SequenceModel& kModel = kPair.kModel;
+  NiPointer<Sequence>& spA = kPair.spA;
+  NiPointer<Sequence>& spB = kPair.spB;
   ASSERT_TRUE(spA->Activate(0, true, 1.0f, 0.0f, nullptr, false));
   ASSERT_TRUE(spB->Activate(0, true, 1.0f, 0.0f, nullptr, false));
   NiBlendInterpolator* pkBlend = spA->GetItem(0).m_pkBlendInterp;
@@ -382,11 +392,10 @@ TEST(NiControllerManager, RemovingAPlayingSequenceStopsIt) {
 }
 
 TEST(NiControllerManager, CrossFadesOverTheDuration) {
-  SequenceModel kModel;
-  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
-  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
-  kModel.spManager->AddSequence(spA);
-  kModel.spManager->AddSequence(spB);
+  TwoOnOneBone kPair;
+  SequenceModel& kModel = kPair.kModel;
+  NiPointer<Sequence>& spA = kPair.spA;
+  NiPointer<Sequence>& spB = kPair.spB;
   EXPECT_FALSE(kModel.spManager->CrossFade(spA, spB, 0.5f));
   spA->Activate(0, true, 1.0f, 0.0f, nullptr, false);
   kModel.spManager->Update(9.0f);
@@ -423,11 +432,10 @@ TEST(NiControllerManager, BlendsFromThePoseThroughReusedTemporarySequences) {
 // The transitions by name: a name that is not registered fails the call
 // and changes nothing; an empty synchronisation or restricting name is none.
 TEST(NiControllerManager, StartsTransitionsByTheRegisteredNames) {
-  SequenceModel kModel;
-  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
-  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
-  kModel.spManager->AddSequence(spA);
-  kModel.spManager->AddSequence(spB);
+  TwoOnOneBone kPair;
+  SequenceModel& kModel = kPair.kModel;
+  NiPointer<Sequence>& spA = kPair.spA;
+  NiPointer<Sequence>& spB = kPair.spB;
   spA->Activate(0, true, 1.0f, 0.0f, nullptr, false);
   const NiFixedString kA("A"), kB("B"), kMissing("Missing");
   EXPECT_FALSE(kModel.spManager->CrossFade(kA, kMissing, 0.5f));
