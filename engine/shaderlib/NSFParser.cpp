@@ -11,8 +11,8 @@
 #include "engine/shaderlib/NSBUserDefinedDataBlock.h"
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 #include "engine/shaderlib/NSFSourceFile.h"
+#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiStricmp.h"
-#include "platform/win32/DebugOutput.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ void NSFParser::ReportParseError(const std::string& message, bool atLookAhead) {
   std::snprintf(text, sizeof(text), "* ERROR: Invalid identifier '%s' at line %d (%s)\n", token.c_str(), line,
                 message.c_str());
   std::fputs(text, stdout);
-  win32::DebugOutput::WriteNarrow(text);
+  NiDebugOutput(text);
   NiShaderFactory::ReportError(1, false, "* ERROR: %s\nInvalid identifier '%s' at line %d (%s)\n", FileName(),
                                token.c_str(), line, message.c_str());
 }
