@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBAttributeEntry.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBPackingDef.h"
 #include "engine/shaderlib/NSBPassDesc.h"
@@ -640,6 +641,13 @@ uint32_t NSFParser::ParsePlatformName(const std::string& name) {
   if (NiStricmp(name.c_str(), "XENON") == 0) return NSBRequirementSet::PLATFORM_XENON;
   if (NiStricmp(name.c_str(), "PS3") == 0) return NSBRequirementSet::PLATFORM_PS3;
   return 0;
+}
+
+uint32_t NSFParser::GetAttributeType(const NSBShader* shader, const std::string& name) {
+  if (!shader || name.empty()) return 0;
+  const NSBAttributeEntry* entry = shader->GetAttributeList().FindEntry(name);
+  if (!entry) entry = shader->GetGlobalAttributeList().FindEntry(name);
+  return entry ? entry->GetType() : 0;
 }
 
 void NSFParser::ParseUserDefinedData() {
