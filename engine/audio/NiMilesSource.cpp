@@ -45,11 +45,11 @@ void NiMilesSource::SetShared(bool shared) {
 
 bool NiMilesSource::Load() {
   if (IsLoaded()) {
-    NiOutputDebugString("Data already loaded\n");
+    NiDebugOutput("Data already loaded\n");
     return false;
   }
   if (m_kFilename.empty()) {
-    NiOutputDebugString("Invalid filename\n");
+    NiDebugOutput("Invalid filename\n");
     return false;
   }
   m_eLastStatus = NOT_SET;
@@ -76,11 +76,11 @@ bool NiMilesSource::Load() {
 
 bool NiMilesSource::LoadFromMemory(const void* buffer, uint32_t size) {
   if (IsLoaded()) {
-    NiOutputDebugString("Data already loaded\n");
+    NiDebugOutput("Data already loaded\n");
     return false;
   }
   if (buffer == nullptr || size == 0) {
-    NiOutputDebugString("Sound Data is Invalid\n");
+    NiDebugOutput("Sound Data is Invalid\n");
     return false;
   }
   if (m_iType > TYPE_AMBIENT) return true;

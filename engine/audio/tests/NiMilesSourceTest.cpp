@@ -6,6 +6,7 @@
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/audio/NiMilesListener.h"
 #include "engine/audio/NiMilesSource.h"
+#include "engine/system/NiDebugOutput.h"
 #include "platform/sound/RecordingSoundBackend.h"
 #include "platform/sound/SoundDevice.h"
 #include "testing/Fixture.h"
@@ -169,6 +170,24 @@ TEST_F(NiMilesSourceTest, AFileWithoutASizeOrThatDoesNotDecodeDoesNotLoad) {
     EXPECT_FALSE(source->IsLoaded()) << pcPath;
     EXPECT_EQ(SoundDevice::Get().GetLiveAllocationCount(), 0u) << pcPath;
   }
+}
+
+std::string g_kMilesMessages;
+void RecordMilesMessage(const char* pcText) { g_kMilesMessages += pcText; }
+
+// Refused loads are told through the engine's debug output, callback included.
+TEST_F(NiMilesSourceTest, RefusedLoadsReachTheMessageCallback) {
+  g_kMilesMessages.clear();
+  NiSetMessageCallback(&RecordMilesMessage);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  EXPECT_FALSE(source->Load());
+  EXPECT_FALSE(source->LoadFromMemory(nullptr, 0));
+  source->SetLoaded(true);
+  EXPECT_FALSE(source->Load());
+  EXPECT_FALSE(source->LoadFromMemory("x", 1));
+  source->SetLoaded(false);
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(g_kMilesMessages, "Invalid filename\nSound Data is Invalid\nData already loaded\nData already loaded\n");
 }
 
 TEST_F(NiMilesSourceTest, OnlyAmbientSourcesStream) {
