@@ -294,4 +294,59 @@ TEST_F(NiMilesSourceTest, GettersReadTheVoiceWhileThereIsOne) {
   EXPECT_EQ(source->GetGain(), 1.5f);
 }
 
+// Reverb, occlusion, obstruction, orientation and velocity come from a
+// playing 3D voice (z mirrored back, velocity per metre back to units);
+// without one the stored values, zero velocity and untouched orientation.
+TEST_F(NiMilesSourceTest, SpatialGettersReadThe3DVoice) {
+  ASSERT_TRUE(system->SetUnitsPerMeter(39.37f));
+  vtest::Bytes wave = vtest::PcmWave(1000);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename("wind.wav");
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  source->SetReverbLevel(0.5f);
+  source->SetOcclusion(0.25f);
+  source->SetObstruction(0.75f);
+  source->SetVelocity(39370.0f, 0.0f, 78740.0f);
+  source->SetDirectional(true);
+  source->SetDirection(NiPoint3(0.0f, 0.0f, 1.0f));
+  NiPoint3 face(9.0f, 9.0f, 9.0f), up(9.0f, 9.0f, 9.0f);
+  float x = 1, y = 1, z = 1;
+  source->GetOrientation(face, up);
+  EXPECT_EQ(face, NiPoint3(9.0f, 9.0f, 9.0f));
+  source->GetVelocity(x, y, z);
+  EXPECT_EQ(NiPoint3(x, y, z), NiPoint3::ZERO);
+  EXPECT_EQ(source->GetReverbLevel(), 0.5f);
+
+  source->NiAVObject::Update(0.0f);
+  ASSERT_TRUE(source->Play());
+  // Values the device now holds win over the stored ones.
+  AIL_set_sample_occlusion(reinterpret_cast<HSAMPLE>(backend.FindLast("AIL_start_sample")->handle), 0.125f);
+  EXPECT_EQ(source->GetReverbLevel(), 0.5f);
+  EXPECT_EQ(source->GetOcclusion(), 0.125f);
+  EXPECT_EQ(source->GetObstruction(), 0.75f);
+  source->GetOrientation(face, up);
+  EXPECT_EQ(face, NiPoint3(0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(up, NiPoint3(0.0f, 1.0f, 0.0f));
+  source->GetVelocity(x, y, z);
+  EXPECT_FLOAT_EQ(x, 39370.0f);
+  EXPECT_FLOAT_EQ(z, 78740.0f);
+}
+
+// Equal settings are not enough: two sources are equal only over the same
+// sound data.
+TEST_F(NiMilesSourceTest, EqualSourcesShareTheirSoundData) {
+  vtest::Bytes wave = vtest::PcmWave(100);
+  NiPointer<NiMilesSource> first = NewSource(NiAudioSource::TYPE_AMBIENT);
+  NiPointer<NiMilesSource> second = NewSource(NiAudioSource::TYPE_AMBIENT);
+  for (NiMilesSource* source : {first.operator NiMilesSource*(), second.operator NiMilesSource*()}) {
+    source->SetShared(false);
+    source->SetFilename("drip.wav");
+    ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  }
+  EXPECT_FALSE(first->IsEqual(second));
+  NiCloneContext context;
+  NiPointer<NiObject> clone = first->CreateClone(context);
+  EXPECT_TRUE(first->IsEqual(clone));
+}
+
 }  // namespace
