@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBAttributeEntry.h"
 #include "engine/shaderlib/NSBImplementation.h"
@@ -12,7 +13,6 @@
 #include "engine/shaderlib/NSBUserDefinedDataBlock.h"
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 #include "engine/shaderlib/NSFSourceFile.h"
-#include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiStricmp.h"
 
 namespace {
@@ -189,7 +189,7 @@ void NSFParser::ReportParseError(const std::string& message, bool atLookAhead) {
   std::snprintf(text, sizeof(text), "* ERROR: Invalid identifier '%s' at line %d (%s)\n", token.c_str(), line,
                 message.c_str());
   std::fputs(text, stdout);
-  NiDebugOutput(text);
+  NiD3DUtility::Report(text);
   NiShaderFactory::ReportError(1, false, "* ERROR: %s\nInvalid identifier '%s' at line %d (%s)\n", FileName(),
                                token.c_str(), line, message.c_str());
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBPackingDef.h"
 #include "engine/shaderlib/NSBPassDesc.h"
@@ -13,7 +14,6 @@
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 #include "engine/shaderlib/NSBConstantEntry.h"
 #include "engine/shaderlib/tests/NsfTestSupport.h"
-#include "engine/system/NiDebugOutput.h"
 
 namespace {
 
@@ -44,15 +44,15 @@ TEST_F(NsfParserTest, FirstSyntaxErrorFailsTheWholeFile) {
   EXPECT_EQ(m_kParser.ParseFile(nullptr), -1);
 }
 
-// The parse error's line also reaches the application's message callback.
+// The parse error's line also reaches the shader system's message callback.
 std::string g_kParserCallbackText;
 void RecordParserMessage(const char* pcText) { g_kParserCallbackText += pcText; }
 
-TEST_F(NsfParserTest, ParseErrorsReachTheMessageCallback) {
+TEST_F(NsfParserTest, ParseErrorsReachTheShaderMessageCallback) {
   g_kParserCallbackText.clear();
-  NiSetMessageCallback(&RecordParserMessage);
+  NiD3DUtility::SetLogCallback(&RecordParserMessage);
   EXPECT_EQ(Parse("NSFShader A { Bogus }"), 1);
-  NiSetMessageCallback(nullptr);
+  NiD3DUtility::SetLogCallback(nullptr);
   const char* pcLine = "* ERROR: Invalid identifier 'Bogus' at line 1 (syntax error, unexpected N_STRING)\n";
   EXPECT_EQ(g_kParserCallbackText.rfind(pcLine, 0), 0u) << g_kParserCallbackText;
 }
