@@ -137,24 +137,31 @@ bool NiD3DUtility::ReadStringInto(NiBinaryStream& kStream, char* pcBuffer, uint3
   return true;
 }
 
+namespace {
+
+// Formats into 1024 characters and hands the text on.
+void FormatAndSend(void (*pfnSend)(const char*), const char* pcFormat, va_list kArgs) {
+  char acText[1024];
+  std::vsnprintf(acText, sizeof(acText), pcFormat, kArgs);
+  pfnSend(acText);
+}
+
+}  // namespace
+
 void NiD3DUtility::Log(const char* pcFormat, ...) {
   if (!ms_bLogEnabled) return;
-  char acText[1024];
   va_list kArgs;
   va_start(kArgs, pcFormat);
-  std::vsnprintf(acText, sizeof(acText), pcFormat, kArgs);
+  FormatAndSend(&NiD3DUtility::Report, pcFormat, kArgs);
   va_end(kArgs);
-  Report(acText);
 }
 
 void NiD3DUtility::Trace(const char* pcFormat, ...) {
   if (!ms_bTraceEnabled) return;
-  char acText[1024];
   va_list kArgs;
   va_start(kArgs, pcFormat);
-  std::vsnprintf(acText, sizeof(acText), pcFormat, kArgs);
+  FormatAndSend(&NiDebugOutput, pcFormat, kArgs);
   va_end(kArgs);
-  NiDebugOutput(acText);
 }
 
 void NiD3DUtility::Report(const char* pcText) {
