@@ -124,7 +124,7 @@ void NSFParser::Advance() {
   m_kConsumedText = m_kTok.text;
   m_iConsumedLine = m_kTok.line;
   m_kTok = m_pkLexer->Next();
-  for (const std::string& error : m_pkLexer->TakeErrors()) ReportParseError(error, true);
+  for (const std::string& error : m_pkLexer->TakeErrors()) ReportScanError(error, m_kTok.line);
 }
 
 NSFParser::Token NSFParser::Expect(NSFToken id) {
@@ -192,6 +192,15 @@ void NSFParser::ReportParseError(const std::string& message, bool atLookAhead) {
   NiD3DUtility::Report(text);
   NiShaderFactory::ReportError(1, false, "* ERROR: %s\nInvalid identifier '%s' at line %d (%s)\n", FileName(),
                                token.c_str(), line, message.c_str());
+}
+
+void NSFParser::ReportScanError(const std::string& message, int line) {
+  ++m_iErrors;
+  char text[1024];
+  std::snprintf(text, sizeof(text), "* ERROR: %s at line %d\n", message.c_str(), line);
+  std::fputs(text, stdout);
+  NiD3DUtility::Report(text);
+  NiShaderFactory::ReportError(1, false, "* ERROR: %s\n%s at line %d\n", FileName(), message.c_str(), line);
 }
 
 void NSFParser::Report(bool recoverable, const char* format, ...) {

@@ -79,6 +79,8 @@ class NSFParser {
   // Counted. Errors found by an action name the last token read; syntax
   // errors the token that could not be read.
   void ReportParseError(const std::string& message, bool atLookAhead = false);
+  // Counted too: a problem of the scanner itself, at the scanner's line.
+  void ReportScanError(const std::string& message, int line);
   // The line of the last token read.
   int Line() const { return m_iConsumedLine; }
   void Report(bool recoverable, const char* format, ...) __attribute__((format(printf, 3, 4)));

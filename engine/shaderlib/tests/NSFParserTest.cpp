@@ -38,8 +38,8 @@ TEST_F(NsfParserTest, FirstSyntaxErrorFailsTheWholeFile) {
 
   EXPECT_EQ(Parse(""), 1);
   EXPECT_TRUE(NsfReportRecorder::Saw("syntax error, unexpected $end, expecting NSFSHADER"));
-  EXPECT_EQ(Parse("NSFShader A { } /* open"), 1);
-  EXPECT_TRUE(NsfReportRecorder::Saw("EOF in comment"));
+  EXPECT_EQ(Parse("NSFShader A { }\n/* open\n"), 1);
+  EXPECT_TRUE(NsfReportRecorder::Saw("* ERROR: test.nsf\nEOF in comment at line 3\n"));
   EXPECT_EQ(m_kParser.ParseFile("/no/such/file.nsf"), -1);
   EXPECT_EQ(m_kParser.ParseFile(nullptr), -1);
 }
