@@ -40,6 +40,10 @@ TEST_F(NsfParserTest, FirstSyntaxErrorFailsTheWholeFile) {
   EXPECT_TRUE(NsfReportRecorder::Saw("syntax error, unexpected $end, expecting NSFSHADER"));
   EXPECT_EQ(Parse("NSFShader A { }\n/* open\n"), 1);
   EXPECT_TRUE(NsfReportRecorder::Saw("* ERROR: test.nsf\nEOF in comment at line 3\n"));
+  EXPECT_EQ(Parse("NSFShader A { Implementation I { Requirements { VSVersion = v" + std::string(32, '1') +
+                  ".0 } } }"),
+            1);
+  EXPECT_TRUE(NsfReportRecorder::Saw("Version number too long at line 1\n"));
   EXPECT_EQ(m_kParser.ParseFile("/no/such/file.nsf"), -1);
   EXPECT_EQ(m_kParser.ParseFile(nullptr), -1);
 }
