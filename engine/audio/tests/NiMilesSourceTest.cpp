@@ -6,6 +6,7 @@
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/audio/NiMilesListener.h"
 #include "engine/audio/NiMilesSource.h"
+#include "engine/scene/NiCloneContext.h"
 #include "engine/system/NiDebugOutput.h"
 #include "platform/sound/RecordingSoundBackend.h"
 #include "platform/sound/SoundDevice.h"
