@@ -91,6 +91,26 @@ TEST_F(NiAudioSourceTest, RefusedLoadReachesTheMessageCallback) {
   EXPECT_EQ(g_kAudioMessages, "Invalid filename or data already loaded\nInvalid filename or data already loaded\n");
 }
 
+// A listener compares its direction and up; a system its units per meter,
+// exactly.
+TEST_F(NiAudioSourceTest, ListenersAndSystemsCompareTheirOwnFields) {
+  NiPointer<TestListener> first = new TestListener();
+  NiPointer<TestListener> second = new TestListener();
+  EXPECT_TRUE(first->IsEqual(second));
+  second->SetUp(NiPoint3(0.0f, 0.0f, 1.0f));
+  EXPECT_FALSE(first->IsEqual(second));
+  second->SetUp(first->GetUp());
+  second->SetDirection(NiPoint3(0.0f, 1.0f, 0.0f));
+  EXPECT_FALSE(first->IsEqual(second));
+
+  ASSERT_TRUE(system->SetUnitsPerMeter(39.37f));
+  NiPointer<TestSystem> other = new TestSystem();
+  ASSERT_TRUE(other->SetUnitsPerMeter(39.37f));
+  EXPECT_TRUE(system->IsEqual(other));
+  ASSERT_TRUE(other->SetUnitsPerMeter(39.3701f));
+  EXPECT_FALSE(system->IsEqual(other));
+}
+
 TEST_F(NiAudioSourceTest, FadeRunsFromItsStartToItsEnd) {
   NiPointer<NiAudioSource> source = system->CreateSource(NiAudioSource::TYPE_3D);
   source->SetGain(1.0f);
