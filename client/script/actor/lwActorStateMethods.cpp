@@ -7,7 +7,6 @@
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/world/actions/IActionActor.h"
 #include "engine/scene/NiAVObject.h"
-#include "engine/system/NiFixedString.h"
 #include "engine/system/NiLogger.h"
 
 namespace lwActorStateMethods {
@@ -92,8 +91,7 @@ lwPoint3 GetNodeTranslate(const lwActor& self, const char* node) {
 // which scripts test for.
 lwPoint3 GetNodeWorldPos(const lwActor& self, const char* node) {
   return AskActor(self, lwPoint3(), [node](QdActor& a) {
-    NiAVObject* root = a.GetMainNIFRoot();
-    NiAVObject* found = root != nullptr && node != nullptr ? root->FindByName(NiFixedString(node)) : nullptr;
+    NiAVObject* found = actorscript::MainModelNode(a, node);
     return found != nullptr ? lwPoint3(found->GetWorldTranslate()) : lwPoint3();
   });
 }

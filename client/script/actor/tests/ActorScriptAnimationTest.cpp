@@ -253,6 +253,8 @@ TEST_F(ActorScriptAnimationTest, NodeWorldPositionsComeFromTheModelOrTheOrigin) 
       {"a:GetNodeWorldPos('Absent'):IsZero()", "true"},
       {"a:GetNodeWorldPos(nil):IsZero()", "true"},
       {"none:GetNodeWorldPos('Bone0'):IsZero()", "true"},
+      {"a:GetNodeWorldRotate('Bone0'):GetW()", "1"},
+      {"a:GetNodeWorldRotate('Absent'):GetW()", "0"},
       {"a:GetPos():GetX()", "5"},
   });
 }
