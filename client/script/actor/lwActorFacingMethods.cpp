@@ -16,6 +16,7 @@ namespace lwActorFacingMethods {
 
 using actorscript::AskActor;
 using actorscript::FullActorOf;
+using actorscript::MainModelNode;
 using actorscript::TellActor;
 
 constexpr uint8_t kLeft = 1;
@@ -121,7 +122,7 @@ NiAVObject* ModelNode(QdActor& actor, const char* name) {
 lwQuaternion GetNodeWorldRotate(const lwActor& self, const char* name) {
   const NiQuaternion none(0.0f, 0.0f, 0.0f, 0.0f);
   QdActor* actor = FullActorOf(self);
-  NiAVObject* node = actor != nullptr ? ModelNode(*actor, name) : nullptr;
+  NiAVObject* node = actor != nullptr ? MainModelNode(*actor, name) : nullptr;
   if (node == nullptr) return lwQuaternion(none);
   NiQuaternion rotation;
   rotation.FromRotation(node->GetWorldRotate());
