@@ -382,6 +382,45 @@ TEST_F(ActorPhysicsTest, TheBidirectionLockKeepsTheFacingAlongThePath) {
   EXPECT_NEAR(actor.GetLookingDir().x, -1.0f, 1e-6f);
 }
 
+TEST_F(ActorPhysicsTest, LookingAtAPointTellsWhetherTheActorFacesAlongFlagOne) {
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *character.actor;
+  EXPECT_TRUE(actor.LookAt(NiPoint3(-50.0f, 10.0f, 0.0f), true, false, false));
+  EXPECT_EQ(actor.GetLookingDirection(), 1);
+  // Already facing that way along the locked path: nothing to turn, unless forced.
+  EXPECT_FALSE(actor.LookAt(NiPoint3(-60.0f, 0.0f, 0.0f), true, false, false));
+  EXPECT_TRUE(actor.LookAt(NiPoint3(-60.0f, 0.0f, 0.0f), true, false, true));
+  EXPECT_FALSE(actor.LookAt(NiPoint3(50.0f, 0.0f, 0.0f), true, false, false));
+  EXPECT_EQ(actor.GetLookingDirection(), 2);
+  // A unit that may not turn does not look.
+  character.unit.Set(3181, 1);
+  EXPECT_FALSE(actor.LookAt(NiPoint3(-50.0f, 0.0f, 0.0f), true, false, true));
+  EXPECT_EQ(actor.GetLookingDirection(), 2);
+}
+
+TEST_F(ActorPhysicsTest, TheMovingDirectionReachesTheUnit) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  actor.SetDirection(2);
+  actor.SetDirection(5);
+  EXPECT_EQ(actor.GetDirection(), 5);
+  EXPECT_EQ(character.unit.GetFrontDirection(), 5);
+  actor.SetDirection(0);
+  EXPECT_EQ(character.unit.GetFrontDirection(), 0);
+}
+
+TEST_F(ActorPhysicsTest, TheBodyStartsUnturned) {
+  ActorCharacter character;
+  NiQuaternion turned;
+  turned.SetAxisAngle(1.0f, NiPoint3(0.0f, 0.0f, 1.0f));
+  character.actor->NiAVObject::SetRotate(turned);
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  EXPECT_EQ(character.actor->NiAVObject::GetRotate(), NiMatrix3::IDENTITY);
+  const NxQuat body = character.actor->GetPhysics().GetController()->getActor()->getGlobalOrientationQuat();
+  EXPECT_NEAR(body.w, 1.0f, 1e-6f);
+}
+
 TEST_F(ActorPhysicsTest, DirectionFlagsAndVectorsAlongThePath) {
   ActorCharacter character;
   QdActor& actor = *character.actor;
@@ -598,6 +637,7 @@ TEST_F(ActorPhysicsTest, AThrowSendsTheBodyBackwardsAndUpWithASpin) {
   ActorCharacter thrown;
   thrown.actor->Throw();  // no body yet: only the marks
   EXPECT_TRUE(thrown.actor->IsThrown());
+  EXPECT_TRUE(thrown.actor->IsNoName()) << "it flies without its overhead texts";
   Place(thrown, NiPoint3(0.0f, 0.0f, 25.0f));
   NxActor* body = thrown.actor->GetPhysics().GetController()->getActor();
   ASSERT_NE(body, nullptr);

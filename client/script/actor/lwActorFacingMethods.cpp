@@ -52,11 +52,7 @@ void SeeFront(const lwActor& self, bool back, bool immediate) {
 }
 
 bool LookAt(const lwActor& self, lwPoint3 target, bool immediate, bool alongPath, bool force) {
-  return AskActor(self, false, [&](QdActor& a) {
-    if (!a.EnableRotate()) return false;
-    a.LookAt(target(), immediate, alongPath, force);
-    return true;
-  });
+  return AskActor(self, false, [&](QdActor& a) { return a.LookAt(target(), immediate, alongPath, force); });
 }
 
 void LookAtBidirection(const lwActor& self, lwPoint3 target, bool immediate) {
