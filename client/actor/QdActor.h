@@ -443,6 +443,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A player mounts its ridable pet again, a ridable pet its caller.
   void RestoreRiding();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
+  // Done as soon as the fade has used its time, before the next step ends it.
+  bool IsAlphaTransitDone() const { return m_fAlphaTransitElapsed >= m_fAlphaTransitTime; }
 
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
   void SetTargetHeadSize(float fFactor, float fSpeed);
@@ -1163,6 +1165,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
+  // The alpha last given to the model root: a model still loading fades on
+  // from the actor's own alpha, not from nothing.
   float GetAlpha() const override { return m_fCurAlpha; }
   float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
