@@ -390,8 +390,7 @@ void QdActor::SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDo
   }
   // Decided anew: the client whose player stands behind the unit's caller
   // reports it, the caller being the player, or the player's summoned unit,
-  // entity or sub-player.
-  m_bSendBlowStatus = false;
+  // entity or sub-player. Without a player of this client nothing changes.
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   Kt::GUID kPlayer;
   if (pkRegistry == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer)) return;

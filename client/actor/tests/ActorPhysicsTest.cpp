@@ -481,10 +481,14 @@ TEST_F(ActorPhysicsTest, AKnockBackReportCarriesPilotPositionAndBothBytes) {
                                          0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00,
                                          0x00, 0x40, 0x00, 0x00, 0xCC, 0x41, 0x01, 0x00};
   EXPECT_EQ(services.sent[0], expected);
+  // Without a player of this client whose report it is stays as it was.
+  EXPECT_TRUE(character.actor->GetSendBlowStatus());
+  character.actor->SetSendBlowStatus(false, 0, 1);
+  EXPECT_EQ(services.sent.size(), 2u);
   EXPECT_FALSE(character.actor->GetSendBlowStatus());
   // Off again without a report running: nothing more goes out.
   character.actor->SetSendBlowStatus(false, 1, 1);
-  EXPECT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent.size(), 2u);
 }
 
 // After a report that keeps it, whose client goes on reporting is decided

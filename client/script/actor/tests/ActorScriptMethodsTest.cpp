@@ -44,6 +44,7 @@ class FloorWorld : public QdEffectWorld {
 using ActorScriptMethodsTest = ActorScriptFixture;
 
 TEST_F(ActorScriptMethodsTest, KnockBackReportRunsAndEndsByItsFlags) {
+  registry.player = AddCharacter(2, UT_PLAYER);
   QdPilot* pilot = AddCharacter(1, UT_MONSTER);
   // The report carries this GUID; the unit registry keeps the first one.
   pilot->GetUnit()->SetID(Kt::GUID(std::string("00112233-4455-6677-8899-AABBCCDDEEFF")));
