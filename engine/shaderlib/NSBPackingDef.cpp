@@ -25,12 +25,12 @@ bool NSBPackingDef::AddPackingEntry(const Entry& entry) {
   for (Entry& existing : m_kEntries) {
     if (existing.stream != entry.stream || existing.reg != entry.reg) continue;
     char text[512];
-    std::snprintf(text, sizeof(text), "WARNING> PackingDef %s - Entry stream %u register %u being written over!\n",
-                  m_kName.c_str(), entry.stream, entry.reg);
+    std::snprintf(text, sizeof(text), "WARNING> PackingDef %s - Entry stream %d register %d being written over!\n",
+                  m_kName.c_str(), static_cast<int>(entry.stream), static_cast<int>(entry.reg));
     NiOutputDebugString(text);
     NiShaderFactory::ReportError(1, true,
-                                 "* WARNING: NSBPackingDef::AddPackingEntry\n    %s - overwriting stream %u, register %u\n",
-                                 m_kName.c_str(), entry.stream, entry.reg);
+                                 "* WARNING: NSBPackingDef::AddPackingEntry\n    %s - overwriting stream %d, register %d\n",
+                                 m_kName.c_str(), static_cast<int>(entry.stream), static_cast<int>(entry.reg));
     existing = entry;
     return true;
   }

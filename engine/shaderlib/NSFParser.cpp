@@ -678,10 +678,10 @@ void NSFParser::ParseUserDefinedValue(NSBUserDefinedDataBlock* block) {
   bool added = true;
   if (At(NSFToken::N_INT)) {
     int32_t value = Expect(NSFToken::N_INT).intValue;
-    if (block) added = block->AddValue(name, 0x30000003, 4, 4, &value);
+    if (block) added = block->AddEntry(name, 0x30000003, 4, 4, &value);
   } else if (At(NSFToken::N_BOOL)) {
     uint8_t value = Expect(NSFToken::N_BOOL).boolValue ? 1 : 0;
-    if (block) added = block->AddValue(name, 0x30000001, 1, 1, &value);
+    if (block) added = block->AddEntry(name, 0x30000001, 1, 1, &value);
   } else if (At(NSFToken::N_FLOAT)) {
     int line = Line();
     std::vector<float> values = FloatList();
@@ -691,11 +691,11 @@ void NSFParser::ParseUserDefinedValue(NSBUserDefinedDataBlock* block) {
       type = 0x30000000;
     }
     uint32_t size = static_cast<uint32_t>(values.size() * sizeof(float));
-    if (block) added = block->AddValue(name, type, size, 4, values.data());
+    if (block) added = block->AddEntry(name, type, size, 4, values.data());
   } else {
     std::string text = ExpectStringOrQuote();
     uint32_t size = static_cast<uint32_t>(text.size());
-    if (block) added = block->AddValue(name, 0x30000002, size, size, text.data());
+    if (block) added = block->AddEntry(name, 0x30000002, size, size, text.data());
   }
   if (!added) {
     Report(true, "* PARSE ERROR: %s\n    UserDefinedData at line %d\n    Name = %s\n\t Failed to add!\n", FileName(),

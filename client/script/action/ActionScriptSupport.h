@@ -21,6 +21,17 @@ int ConstructFromHandle(lua_State* L) {
   return 1;
 }
 
+// "GetObject" of a class whose values name their object through its owner
+// (entries of a growing list move): the value itself, nil when it names
+// nothing.
+template <typename W, bool (*IsNil)(const W&)>
+int PushObjectOrNil(lua_State* L) {
+  const W& self = *lua_tinker::Self<W>(L, 1);
+  if (IsNil(self)) lua_pushnil(L);
+  else lua_tinker::push(L, self);
+  return 1;
+}
+
 // The same for classes whose "GetObject" hands out a value of the class.
 template <typename W>
 int ConstructFromValue(lua_State* L) {

@@ -11,8 +11,6 @@ QdActionResult* Resolve(const lwActionResult& self) { return self.Resolve(); }
 
 bool IsNil(const lwActionResult& self) { return Resolve(self) == nullptr; }
 
-lwActionResult GetObject(const lwActionResult& self) { return self; }
-
 void Init(const lwActionResult& self) {
   if (QdActionResult* result = Resolve(self)) result->Init();
 }
@@ -125,7 +123,6 @@ bool RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwActionResult>(L, "ActionResult")
       .SetCall(&actionscript::ConstructFromValue<lwActionResult>)
       .AddFunction<&IsNil>("IsNil")
-      .AddFunction<&GetObject>("GetObject")
       .AddFunction<&Init>("Init")
       .AddFunction<&GetValue>("GetValue")
       .AddFunction<&SetValue>("SetValue")
@@ -150,6 +147,7 @@ bool RegisterWrapper(lua_State* L) {
       .AddFunction<&GetEffect>("GetEffect")
       .AddFunction<&GetAbil>("GetAbil")
       .AddFunction<&SetAbil>("SetAbil");
+  lua_tinker::AddRawMethod<lwActionResult>(L, "GetObject", &actionscript::PushObjectOrNil<lwActionResult, &IsNil>);
   return true;
 }
 

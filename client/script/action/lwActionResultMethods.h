@@ -14,7 +14,6 @@ namespace lwActionResultMethods {
 QdActionResult* Resolve(const lwActionResult& self);
 
 bool IsNil(const lwActionResult& self);
-lwActionResult GetObject(const lwActionResult& self);
 void Init(const lwActionResult& self);
 int32_t GetValue(const lwActionResult& self);
 void SetValue(const lwActionResult& self, int32_t value);

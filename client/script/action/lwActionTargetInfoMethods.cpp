@@ -13,8 +13,6 @@ QdActionTargetInfo* Resolve(const lwActionTargetInfo& self) {
 
 bool IsNil(const lwActionTargetInfo& self) { return Resolve(self) == nullptr; }
 
-lwActionTargetInfo GetObject(const lwActionTargetInfo& self) { return self; }
-
 lwGUID GetTargetGUID(const lwActionTargetInfo& self) {
   const QdActionTargetInfo* entry = Resolve(self);
   return entry != nullptr ? lwGUID(entry->kTarget) : lwGUID();
@@ -45,12 +43,13 @@ bool RegisterWrapper(lua_State* L) {
   lua_tinker::ClassChain<lwActionTargetInfo>(L, "ActionTargetInfo")
       .SetCall(&actionscript::ConstructFromValue<lwActionTargetInfo>)
       .AddFunction<&IsNil>("IsNil")
-      .AddFunction<&GetObject>("GetObject")
       .AddFunction<&GetTargetGUID>("GetTargetGUID")
       .AddFunction<&GetABVIndex>("GetABVIndex")
       .AddFunction<&GetRemainHP>("GetRemainHP")
       .AddFunction<&GetActionResult>("GetActionResult")
       .AddFunction<&SetActionResult>("SetActionResult");
+  lua_tinker::AddRawMethod<lwActionTargetInfo>(L, "GetObject",
+                                               &actionscript::PushObjectOrNil<lwActionTargetInfo, &IsNil>);
   return true;
 }
 

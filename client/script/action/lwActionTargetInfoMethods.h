@@ -17,7 +17,6 @@ QdActionTargetInfo* Resolve(const lwActionTargetInfo& self);
 
 bool IsNil(const lwActionTargetInfo& self);
 // A value naming the same entry; calling the class table with it gives it back.
-lwActionTargetInfo GetObject(const lwActionTargetInfo& self);
 lwGUID GetTargetGUID(const lwActionTargetInfo& self);
 int32_t GetABVIndex(const lwActionTargetInfo& self);
 int32_t GetRemainHP(const lwActionTargetInfo& self);

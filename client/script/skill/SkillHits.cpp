@@ -34,7 +34,7 @@ void WalkTargets(QdActionTargetList& list, F&& visit) {
   if (registry == nullptr) return;
   bool first = true;
   for (QdActionTargetInfo& entry : list.GetTargets()) {
-    if (entry.kResult.GetMissed()) continue;
+    if (entry.kResult.IsMissed()) continue;
     IActionPilot* pilot = registry->FindPilot(entry.kTarget);
     if (pilot == nullptr) continue;
     visit(entry, pilot->GetActor(), first);
@@ -138,7 +138,7 @@ void SkillHelpFunc_DoDividedDamage(IActionActor* actor, QdAction* action, int32_
   const bool last = static_cast<int64_t>(hitIndex) + 1 == hits;
   const bool damage = skillparam::GetInt(action, skillparam::USE_DMG_EFFECT) == 1;
   for (QdActionTargetInfo& entry : list.GetTargets()) {
-    if (!last || entry.kResult.GetMissed()) continue;
+    if (!last || entry.kResult.IsMissed()) continue;
     const int32_t value = entry.kResult.GetValue();
     const int32_t share = value / hits;
     entry.kResult.SetValue(static_cast<int32_t>(value - static_cast<int64_t>(hits - 1) * share));

@@ -151,7 +151,9 @@ void ProcessFireProjectile(IActionActor* actor, QdAction* action) {
   const int32_t moveType = Int(action, Indexed("FIRE_PROJECTILE_MOVE_TYPE_", k));
   const int32_t arriveType = Int(action, Indexed("FIRE_PROJECTILE_ARRIVE_POS_TYPE_", k));
   int32_t count = Int(action, Indexed("FIRE_PROJECTILE_NUM_", k, "_ON_SKILL_LV", SkillLevel(action)));
-  count = std::clamp(count, 1, kMaxProjectilesPerEvent);
+  // 0 stands for one projectile; a negative number fires none.
+  if (count == 0) count = 1;
+  count = std::min(count, kMaxProjectilesPerEvent);
   for (int32_t i = 1; i <= count; ++i) {
     QdProjectile* projectile = g_kProjectileMan.CreateNewProjectile(id, action, actor->GetPilotGuid());
     if (projectile == nullptr) return;

@@ -127,6 +127,7 @@ TEST_F(TargetsAndResultsTest, ResultsKeepTheirFlagsAndNumbers) {
       {"(function() r:Init() return r:GetValue() + r:GetEffectNum() + r:GetAbil(108) + r:GetBlocked() end)()", "0"},
       {"r:GetDodged()", "false"},
       {"ActionResult(5):IsNil()", "true"},
+      {"ActionResult(5):GetObject() == nil", "true"},
   };
   ExpectValues(cases);
 }
@@ -162,6 +163,7 @@ TEST_F(TargetsAndResultsTest, TargetInfosShowTheirEntry) {
       {"info:GetActionResult():GetValue()", "12"},
       {"ActionTargetInfo(info:GetObject()):GetABVIndex()", "6"},
       {"ActionTargetInfo(3):IsNil()", "true"},
+      {"ActionTargetInfo(3):GetObject() == nil", "true"},
       {"ActionTargetInfo(3):GetTargetGUID():IsNil()", "true"},
   };
   ExpectValues(cases);

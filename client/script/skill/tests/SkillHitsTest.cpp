@@ -110,3 +110,30 @@ TEST_F(SkillHitsTest, MonsterMeleeKeepsItsListForLightningAndSkipsTheApplyWhenTo
   skilllib::Act_Mon_Melee_DoDamage(&other.actor, action);
   EXPECT_TRUE(action->GetTargetList().empty());
 }
+
+TEST_F(SkillHitsTest, OnlyTargetsThatWereStruckShowTheHit) {
+  struct Case {
+    const char* name;
+    void (*outcome)(QdActionResult&);
+    int shown;
+  };
+  const Case cases[] = {
+      {"hit", [](QdActionResult&) {}, 1},
+      {"blocked after the hit", [](QdActionResult& r) { r.SetBlocked(2); }, 1},
+      {"missed", [](QdActionResult& r) { r.SetMissed(true); }, 0},
+      {"dodged", [](QdActionResult& r) { r.SetDodged(true); }, 0},
+      {"blocked", [](QdActionResult& r) { r.SetBlocked(1); }, 0},
+  };
+  for (const Case& c : cases) {
+    other.actor.calls.clear();
+    events.clear();
+    QdAction* action = Perform(me, "");
+    skillparam::SetInt(action, skillparam::USE_DMG_EFFECT, 1);
+    QdActionTargetInfo entry(other.Guid(), 2);
+    c.outcome(entry.kResult);
+    action->GetTargetList().Add(entry);
+    skilllib::SkillHelpFunc_DefaultHitOneTime(&me.actor, action, true);
+    EXPECT_EQ(other.actor.Count("AttachParticleToPoint 12 e_dmg"), c.shown) << c.name;
+    EXPECT_EQ(CountEvents("WeaponSound other"), c.shown) << c.name;
+  }
+}

@@ -69,6 +69,14 @@ TEST_F(SkillProjectilesTest, EachFireEventReadsItsOwnNumberAndCountsAtLeastOne) 
   EXPECT_EQ(skillparam::GetInt(action, skillparam::FIRE_EVENT_COUNT), 2);
 }
 
+TEST_F(SkillProjectilesTest, ANegativeNumberOfProjectilesFiresNone) {
+  QdAction* action = Shooting("FIRE_PROJECTILE_ID_1=\"p_arrow\" FIRE_PROJECTILE_START_NODE_POS_1=\"hand\" "
+                              "FIRE_PROJECTILE_NUM_1_ON_SKILL_LV1=\"-2\"");
+  skilllib::ProcessFireProjectile(&me.actor, action);
+  EXPECT_EQ(Shot(action, 0), nullptr);
+  EXPECT_EQ(skillparam::GetInt(action, skillparam::FIRE_EVENT_COUNT), 1);
+}
+
 TEST_F(SkillProjectilesTest, StartOffsetsAddUpAndNoTargetAimsAhead) {
   me.actor.nodes["hand"] = NiPoint3(0.0f, 0.0f, 50.0f);
   world.area.clear();
