@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int32_t kDefencePointSlot = 191918;
+// The chat mode of a log line nobody filed elsewhere.
+constexpr uint8_t kDefaultChatMode = 1;
 constexpr uint16_t kShopNoticePacket = 16172;
 constexpr int32_t kCustomCountGround = 0x2000;
 constexpr uint8_t kCoupleMarried = 5;
@@ -191,7 +193,7 @@ void QdActor::UpdateDefencePoint(const CUnit& kUnit) {
   const QdDefencePointMark::SChange kChange = m_kDefencePoint.Update(kUnit);
   if (kChange.detach) DetachFrom(kDefencePointSlot, true);
   ActorServices& kServices = ActorServices::Get();
-  if (!kChange.chatLine.empty() && kServices.chatLogLine) kServices.chatLogLine(kChange.chatLine);
+  if (!kChange.chatLine.empty() && kServices.chatLogNote) kServices.chatLogNote(kDefaultChatMode, kChange.chatLine);
   if (kChange.particle.empty() || !kServices.particle) return;
   // Held here so that a particle the actor refuses is freed at once.
   NiPointer<NiAVObject> spParticle = kServices.particle(kChange.particle);

@@ -238,7 +238,7 @@ TEST_F(ActorNameStackTest, DefencePointParticleReturnsAfterThePointWentToZero) {
   character->unit.Set(50153, 12);
   character->actor->UpdateName(L"");
   EXPECT_EQ(Lines("particle"), std::vector<std::string>{"particle eff_common_defence_point_10"});
-  EXPECT_EQ(lines, std::vector<std::string>{"chat 7 guards 12"});
+  EXPECT_EQ(lines, std::vector<std::string>{"note 1 7 guards 12"});
 
   character->unit.Set(50153, 0);
   character->actor->UpdateName(L"");
