@@ -998,6 +998,7 @@ bool NiControllerSequence::LoadAllFromKF(NiNIFStream& kStream,
 
 bool NiControllerSequence::LoadAllFromKF(const char* pcFileName,
                                          std::vector<NiPointer<NiControllerSequence>>& kSequences) {
+  kSequences.clear();
   NiNIFStream kStream;
   if (!kStream.Load(pcFileName)) return false;
   return LoadAllFromKF(kStream, kSequences);

@@ -154,6 +154,7 @@ class NiControllerSequence : public NiObject {
   static NiPointer<NiControllerSequence> LoadFromKF(const char* pcFileName, uint32_t uiIndex);
   // Every sequence of the stream, in file order.
   static bool LoadAllFromKF(NiNIFStream& kStream, std::vector<NiPointer<NiControllerSequence>>& kSequences);
+  // The array is emptied first; false when the file cannot be loaded.
   static bool LoadAllFromKF(const char* pcFileName, std::vector<NiPointer<NiControllerSequence>>& kSequences);
   static NiPointer<NiControllerSequence> ConvertFromSequence(const NiSequence* pkOld);
 
