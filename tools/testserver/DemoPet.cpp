@@ -33,6 +33,11 @@ QdBase_Item DemoPet::MakePet(int16_t level) {
 
 bool DemoPet::Carry(QdInventory& inventory) { return inventory.SetItemDirect(MakePet(), QdInventory::kPetSlot) == 0; }
 
+int16_t DemoPet::Level(const Kt::GUID& session) const {
+  const auto level = m_kLevels.find(session);
+  return level == m_kLevels.end() ? kFirstLevel : level->second;
+}
+
 void DemoPet::Register(WorldPacketTable& table) {
   table.Add(kChangeRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChange(step, body); });
   table.AddLeave([this](const Kt::GUID& session) { m_kLevels.erase(session); });

@@ -30,6 +30,8 @@ class DemoPet {
   static bool Carry(QdInventory& inventory);
 
   void Register(WorldPacketTable& table);
+  // Pip's level in the session.
+  int16_t Level(const Kt::GUID& session) const;
 
  private:
   WorldAnswer OnChange(WorldStep& step, Kt::Stream& body);

@@ -92,9 +92,7 @@ TEST_P(ItemRepairBrokenTest, ACountTheBodyDoesNotHoldClosesTheSession) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, RepairRequest(GetParam())));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
   EXPECT_TRUE(m_kServer.Logged(" 14401: closed: malformed body"));
-  const std::vector<std::string> lines = m_kServer.LogLines();
-  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                           [](const std::string& line) { return line.find("repair of item") != std::string::npos; }));
+  EXPECT_TRUE(m_kServer.NeverLogged("repair of item"));
 }
 
 // Two positions with one given; a negative count.
