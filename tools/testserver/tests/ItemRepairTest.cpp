@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/testserver/tests/ItemDumpFiles.h"
+#include "tools/testserver/tests/MapFilesTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -38,21 +39,9 @@ MapFiles RepairFiles() {
   return files;
 }
 
-class ItemRepairTest : public testing::Test {
+class ItemRepairTest : public MapFilesTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, start;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-    ASSERT_TRUE(m_kClient.Next(m_kSession, start));
-  }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, RepairFiles()};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  ItemRepairTest() : MapFilesTest(RepairFiles()) {}
 };
 
 TEST_F(ItemRepairTest, TheNamedBladeIsBroughtBackToItsMaximumOnce) {

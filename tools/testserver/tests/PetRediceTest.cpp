@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "tools/testserver/tests/MapFilesTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -32,15 +33,9 @@ Bytes SuccessAnswer(uint8_t grade) {
 
 MapFiles RediceFiles() { return MapFiles{{"bag.xml", kRediceBagXml}}; }
 
-class PetRediceTest : public testing::Test {
+class PetRediceTest : public MapFilesTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, start;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-    ASSERT_TRUE(m_kClient.Next(m_kSession, start));
-  }
+  PetRediceTest() : MapFilesTest(RediceFiles()) {}
 
   // The stone's change, the answer and the pet slot's change, in order.
   void ExpectRedice(uint8_t grade) {
@@ -52,12 +47,6 @@ class PetRediceTest : public testing::Test {
     EXPECT_EQ(answer, SuccessAnswer(grade));
     EXPECT_EQ(Slice(pet, 0, 2), (Bytes{0x3c, 0x30}));
   }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, RediceFiles()};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
 };
 
 TEST_F(PetRediceTest, EachStoneRollsPipsOptionUntilNoneIsLeft) {
