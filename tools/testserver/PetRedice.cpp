@@ -39,7 +39,7 @@ WorldAnswer PetRedice::OnRedice(WorldStep& step, Kt::Stream& body) {
   }
   uint32_t& grade = m_kGrades.try_emplace(session, 0).first->second;
   grade = grade % kHighestGrade + 1;
-  const QdBase_Item before = DemoPet::MakePet(m_kPet.Level(session));
+  const QdBase_Item before = m_kPet.PetOf(session);
   QdBase_Item after = before;
   after.EnchantInfo().SetOption(1, kPetOption, grade);
 

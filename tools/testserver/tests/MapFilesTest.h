@@ -1,7 +1,7 @@
 #pragma once
 // A test of one client on the demo map of a server run over the given map
-// files: the player has walked onto the map and its first packet there is
-// read.
+// files, which hold a starting bag: the player has walked onto the map and
+// the bag's item change is read.
 #include <gtest/gtest.h>
 
 #include "tools/testserver/tests/RoadTestSupport.h"
