@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/testserver/tests/MapFilesTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -24,15 +25,9 @@ constexpr const char* kBuildUpBagXml =
 // 17765: the material at (4, 29), then the target's position and the line.
 Bytes BuildUpRequest(const Bytes& targetAndLine) { return Join({0x65, 0x45, 0x04, 0x1d}, targetAndLine); }
 
-class RarityBuildUpTest : public testing::Test {
+class RarityBuildUpTest : public MapFilesTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, start;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-    ASSERT_TRUE(m_kClient.Next(m_kSession, start));
-  }
+  RarityBuildUpTest() : MapFilesTest({{"bag.xml", kBuildUpBagXml}}) {}
 
   // The refusal's 17766 body for a request.
   void ExpectRefused(const Bytes& targetAndLine, const Bytes& code, const std::string& logged) {
@@ -42,12 +37,6 @@ class RarityBuildUpTest : public testing::Test {
     EXPECT_EQ(result, Join({0x66, 0x45}, code)) << logged;
     EXPECT_TRUE(m_kServer.Logged(logged));
   }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, MapFiles{{"bag.xml", kBuildUpBagXml}}};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
 };
 
 TEST_F(RarityBuildUpTest, EachCrystalRaisesTheLineOneLevel) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/testserver/tests/MapFilesTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -33,21 +34,9 @@ bool Holds(const Bytes& bytes, const Bytes& part) {
   return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
 }
 
-class RarityUpgradeTest : public testing::Test {
+class RarityUpgradeTest : public MapFilesTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, start;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-    ASSERT_TRUE(m_kClient.Next(m_kSession, start));
-  }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, MapFiles{{"bag.xml", kRarityBagXml}}};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  RarityUpgradeTest() : MapFilesTest({{"bag.xml", kRarityBagXml}}) {}
 };
 
 TEST_F(RarityUpgradeTest, EachUpgradeFillsTheNextOptionLineUntilNoneIsLeft) {
