@@ -116,6 +116,22 @@ TEST_F(ProjectileFlightTest, TheSineCurveRisesHalfWayAndArrives) {
   EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(100.0f, 0.0f, 0.0f));
 }
 
+// Rolled by a quarter turn about the line of flight (+x), the rise of 20
+// half way goes to +y: the row (0, cos, sin) of the axis rotation.
+TEST_F(ProjectileFlightTest, TheSineCurveRollsAboutItsLineOfFlight) {
+  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="50"/>)");
+  projectile->SetMovingType(QdProjectile::MOVING_SIN_CURVE);
+  projectile->SetParam_SinCurveLineType(20.0f, 1.5707963f);
+  projectile->LoadToPosition(NiPoint3::ZERO);
+  projectile->SetTargetLoc(NiPoint3(100.0f, 0.0f, 0.0f));
+  projectile->Fire(true);
+  Frame(1.0f);
+  const NiPoint3 half = projectile->GetWorldPos();
+  EXPECT_FLOAT_EQ(half.x, 50.0f);
+  EXPECT_NEAR(half.y, 20.0f, 1e-4f);
+  EXPECT_NEAR(half.z, 0.0f, 1e-4f);
+}
+
 TEST_F(ProjectileFlightTest, TheBezierCurvePassesItsControlPoints) {
   NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="50"/>)");
   projectile->SetMovingType(QdProjectile::MOVING_BEZIER);
