@@ -65,6 +65,7 @@ DoFile("combo.lua")
 DoFile("killcount.lua")
 DoFile("gathering.lua")
 DoFile("jobskillitems.lua")
+DoFile("questlist.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)
