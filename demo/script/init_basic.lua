@@ -66,6 +66,7 @@ DoFile("killcount.lua")
 DoFile("gathering.lua")
 DoFile("jobskillitems.lua")
 DoFile("questlist.lua")
+DoFile("realmquest.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

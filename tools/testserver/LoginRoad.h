@@ -65,6 +65,7 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemRepair.h"
+#include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -252,6 +253,7 @@ class LoginRoad {
   BagExtension m_kBagExtension{m_kBags};
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
+  RealmQuestInfo m_kRealmQuestInfo;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
