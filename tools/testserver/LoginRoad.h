@@ -64,6 +64,7 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
@@ -254,6 +255,7 @@ class LoginRoad {
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
   RealmQuestInfo m_kRealmQuestInfo;
+  EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
