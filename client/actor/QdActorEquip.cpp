@@ -194,8 +194,9 @@ void QdActor::ApplyItemEffects(uint8_t byInventory, int32_t iPosition) {
 
 void QdActor::RemoveItemEffects(int32_t iItemNo) {
   const int32_t iSetNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr().GetItemSetNo(iItemNo);
-  if (iSetNo <= 0) return;
-  RemoveSetItemEffect(iSetNo);
+  if (iSetNo > 0) RemoveSetItemEffect(iSetNo);
+  // Every item put its own effect on when worn, set or not: one taken off
+  // must not keep showing it.
   RemoveItemEffect(iItemNo);
 }
 

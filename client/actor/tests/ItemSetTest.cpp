@@ -254,3 +254,30 @@ TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThe
   EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u) << "the item's own record";
   ForgetSets();
 }
+
+// An item of no set brings its own effect when worn and takes it away again
+// when taken off; a later item of the same kind then shows its own.
+TEST_F(ItemSetTest, AnItemOfNoSetTakesItsOwnEffectOffWithIt) {
+  DefineSet(kSet, {811, 812, 820, 821}, {811, 812});
+  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemEffect& out) {
+    out.iFlags = 2;
+    out.kTexts[SItemEffect::TEXT_PARTICLE] = "item" + std::to_string(itemNo);
+    return itemNo == 820 || itemNo == 821;
+  };
+  QdActor& actor = *character.actor;
+  Wear(820, 1);
+  actor.EquipItemByPos(7, 1, true);
+  ASSERT_EQ(actor.GetItemEffectMap().count(2), 1u);
+
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(character.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->erase(SItemPos(7, 1));
+  EXPECT_TRUE(actor.UnequipItem(7, 1, 820, QdActor::LOAD_NOW, false, true));
+  EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u);
+
+  Wear(821, 1);
+  actor.EquipItemByPos(7, 1, true);
+  ASSERT_EQ(actor.GetItemEffectMap().count(2), 1u);
+  EXPECT_EQ(actor.GetItemEffectMap().at(2).kTexts[SItemEffect::TEXT_PARTICLE], "item821");
+  ForgetSets();
+}
