@@ -28,6 +28,22 @@ TEST(DispatchActorTest, ANamePlateCallReachesTheActor) {
   EXPECT_EQ(actor->names, (std::vector<std::wstring>{L"", L"Rex"}));
 }
 
+// A handler's particle on the actor takes every option, looping only when
+// asked to.
+TEST(DispatchActorTest, AHandlersParticleSetsEveryOption) {
+  std::vector<std::string> made;
+  worldobject::Seams().makeEffect = [&made](const std::string& id, const EffectOptions& options) {
+    made.push_back(id + " " + std::to_string(options.uiMask) + " " + std::to_string(options.iLoop));
+    return NiPointer<NiAVObject>();
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  EXPECT_FALSE(port.AttachParticle("ef_repair_item", 8386, "char_root", 1.0f));
+  EXPECT_EQ(made, std::vector<std::string>{"ef_repair_item 255 0"});
+  worldobject::Seams() = WorldObjectSeams();
+}
+
 TEST(DispatchActorTest, SoundsPlayOnTheActorAndAnUnknownParticleIsNotAttached) {
   struct Played {
     int32_t kind;
