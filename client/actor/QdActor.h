@@ -516,7 +516,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ActionToggleStateChange(int32_t iActionNo, bool bOn);
   bool GetActionToggleState(int32_t iActionNo) const;
   void SetNormalAttackEndTime();
-  void SetNormalAttackActionID(const std::string& kID) { m_kNormalAttackActionID = kID; }
+  // Kept on the pilot as its text value 1045; nothing without a pilot, and
+  // an empty id removes it.
+  void SetNormalAttackActionID(const std::string& kID);
   uint16_t GetComboCount() const { return m_usComboCount; }
   // The skill tree's key skill of a skill number (the level's parent skill).
   static int32_t KeySkillOf(int32_t iSkillNo);
@@ -965,7 +967,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::string GetDefaultActionName(int32_t iKind) const override;
   void ClearAllActionEffect() override;
   bool CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) override;
-  std::string GetNormalAttackActionID() const override { return m_kNormalAttackActionID; }
+  std::string GetNormalAttackActionID() const override;
   // The single entry of effects: status effects go to the status-effect
   // manager, action effects (death, revival, push-back) are handled here and
   // stacked. False when ignored or not defined.
@@ -1558,7 +1560,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::recursive_mutex m_kUpdateLock;
   std::map<std::string, std::string> m_kParamMap;
   std::map<std::string, std::string> m_kReplaceActionNames;
-  std::string m_kNormalAttackActionID;
   std::string m_kIdleEffectNode = "char_root";
   std::string m_kTargetAnimationName;
   std::vector<NiPointer<NiAVObject>> m_kTrailList = std::vector<NiPointer<NiAVObject>>(6);
