@@ -117,6 +117,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kItemWork.Register(m_kWorld);
   m_kItemRepair.Register(m_kWorld);
+  m_kRarityUpgrade.Register(m_kWorld);
+  m_kRarityBuildUp.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);
@@ -127,6 +129,9 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPvPLobby.Register(m_kWorld);
   m_kEmotions.Register(m_kWorld);
   m_kPet.Register(m_kWorld);
+  m_kPetRedice.Register(m_kWorld);
+  m_kPetUpgrade.Register(m_kWorld);
+  m_kPetRename.Register(m_kWorld);
   m_kMiniMap.Register(m_kWorld);
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);

@@ -71,6 +71,9 @@
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
+#include "tools/testserver/PetRedice.h"
+#include "tools/testserver/PetRename.h"
+#include "tools/testserver/PetUpgrade.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
@@ -78,6 +81,8 @@
 #include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/RarityBuildUp.h"
+#include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -225,6 +230,8 @@ class LoginRoad {
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
+  RarityUpgrade m_kRarityUpgrade{m_kBags};
+  RarityBuildUp m_kRarityBuildUp{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
@@ -244,6 +251,9 @@ class LoginRoad {
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoPet m_kPet;
+  PetRedice m_kPetRedice{m_kBags, m_kPet};
+  PetUpgrade m_kPetUpgrade{m_kBags};
+  PetRename m_kPetRename{m_kPet};
   DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts, m_kPlayers};
   Mailbox m_kMailbox{m_kPurse, m_kAccounts, m_kPlayers};
