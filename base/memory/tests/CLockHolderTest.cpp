@@ -13,10 +13,12 @@ using Kt::CLockHolder;
 using Kt::CRecursiveRWLock;
 using vtest::BlockingProbe;
 
-// True when a writer on another thread has to wait until `release` runs.
+// True when another thread taking the lock's write side (write) or read side
+// has to wait until `release` runs.
 template <typename Release>
-bool KeepsWriterOut(CRecursiveRWLock& lock, Release release) {
-  BlockingProbe probe([&] { lock.LockWrite(); }, [&] { lock.UnlockWrite(); });
+bool KeepsOut(CRecursiveRWLock& lock, bool write, Release release) {
+  BlockingProbe probe([&] { write ? lock.LockWrite() : lock.LockRead(); },
+                      [&] { write ? lock.UnlockWrite() : lock.UnlockRead(); });
   probe.Start();
   probe.WaitUntilBlocked();
   probe.MarkReleased();
@@ -24,15 +26,14 @@ bool KeepsWriterOut(CRecursiveRWLock& lock, Release release) {
   return probe.Finish();
 }
 
-// True when a reader on another thread has to wait until `release` runs.
+template <typename Release>
+bool KeepsWriterOut(CRecursiveRWLock& lock, Release release) {
+  return KeepsOut(lock, true, release);
+}
+
 template <typename Release>
 bool KeepsReaderOut(CRecursiveRWLock& lock, Release release) {
-  BlockingProbe probe([&] { lock.LockRead(); }, [&] { lock.UnlockRead(); });
-  probe.Start();
-  probe.WaitUntilBlocked();
-  probe.MarkReleased();
-  release();
-  return probe.Finish();
+  return KeepsOut(lock, false, release);
 }
 
 TEST(CLockHolder, HoldsTheSideItWasGivenUntilReleased) {
