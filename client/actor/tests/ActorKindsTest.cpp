@@ -6,6 +6,7 @@
 
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/NpcServices.h"
@@ -19,6 +20,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -289,9 +291,16 @@ TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {
   MPGauge gauge;
   pet.actor->SetMPGaugeBar(&gauge);
   pet.unit.Set(7023, 100);
+  std::vector<std::string> lines;
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = [&lines](const std::string& text) { lines.push_back(text); };
   EXPECT_TRUE(pet.actor->SetMPBarValue(10, 10)) << "a new maximum";
   EXPECT_FALSE(pet.actor->SetMPBarValue(10, 10));
   EXPECT_TRUE(pet.actor->SetMPBarValue(10, 20));
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = nullptr;
+  const std::string actor = MB(pet.actor->GetPilotGuid().str());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[QdActor::SetMPBarValue] Actor:" + actor + " iMaxMP:100 Before MP : 10 New MP: 10\n",
+                       "[QdActor::SetMPBarValue] Actor:" + actor + " iMaxMP:100 Before MP : 10 New MP: 20\n"}));
   EXPECT_EQ(gauge.max, 100);
   EXPECT_EQ(gauge.values, (std::vector<std::string>{"10>10", "10>20"}));
   pet.actor->SetMPGaugeBar(nullptr);
