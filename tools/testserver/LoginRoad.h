@@ -81,6 +81,8 @@
 #include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/RarityBuildUp.h"
+#include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -228,6 +230,8 @@ class LoginRoad {
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
+  RarityUpgrade m_kRarityUpgrade{m_kBags};
+  RarityBuildUp m_kRarityBuildUp{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
