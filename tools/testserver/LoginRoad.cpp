@@ -140,6 +140,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBagExtension.Register(m_kWorld);
   m_kStyleChange.Register(m_kWorld);
   m_kPetition.Register(m_kWorld);
+  m_kRealmQuestInfo.Register(m_kWorld);
+  m_kEventQuestEffect.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
     m_kMissionResult.emplace(*m_kMap.result);

@@ -64,7 +64,9 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/ItemRepair.h"
+#include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -262,6 +264,8 @@ class LoginRoad {
   BagExtension m_kBagExtension{m_kBags};
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
+  RealmQuestInfo m_kRealmQuestInfo;
+  EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
