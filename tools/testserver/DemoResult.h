@@ -31,6 +31,8 @@ class DemoResult {
   DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
              const Quests& quests);
   void Register(WorldPacketTable& table);
+  // The map move, the map's units and the guide's offer, as at the start.
+  void MoveBack(WorldStep& step);
 
  private:
   WorldAnswer OnRestart(WorldStep& step, Kt::Stream& body);
@@ -39,7 +41,6 @@ class DemoResult {
   WorldAnswer OnNextMapMove(WorldStep& step, Kt::Stream& body);
   // 30100: the player alone, with the file's values and bonus item.
   Kt::Stream BossResult(const DemoCharacter& player) const;
-  void MoveBack(WorldStep& step);
 
   const DemoResultFile m_kFile;
   const DemoMonster* m_pkMonster;

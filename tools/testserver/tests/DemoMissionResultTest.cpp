@@ -73,8 +73,14 @@ TEST_F(DemoMissionResultTest, AClosedBossResultIsFollowedByTheMissionResult) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x98, 0x34}));
   EXPECT_TRUE(m_kServer.Logged(" 13464: the mission result's bonus display ended"));
 
-  // The mission result once: the next restart is the boss result's again.
+  // The mission result once: the next restart plays the expedition's end,
+  // and after its leave the boss result's again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, kClose));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kRestart));
+  EXPECT_TRUE(m_kServer.Logged(" 13410: mission restart: the expedition (15601), its result in 0 ms (30300), the "
+                               "bidding in 15000 ms (30308)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x1F, 0x3D}));
+  ASSERT_TRUE(m_kServer.Logged(" 15647: the expedition ends (15609)"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, kRestart));
   EXPECT_TRUE(m_kServer.Logged(" 13410: mission restart: the boss result in 0 ms (30100)", 2));
 }
