@@ -72,7 +72,7 @@ bool LoadDemoResult(const std::string& path, DemoResultFile& result, std::string
   const ServerXmlElement element(path, *root);
   int64_t at = 0, normal = 0, strength = 0, crack = 0, experience = 0, clear = 0, item = 0, percent = 0, open = 0;
   if (!element.OnlyAttributes({"AT", "NORMAL", "STRENGTH", "CRACK", "EXPERIENCE", "CLEAR_EXPERIENCE", "BONUS_ITEM",
-                               "BONUS_PERCENT", "OPEN_MS"},
+                               "BONUS_PERCENT", "OPEN_MS", "COMPANION", "COMPANION_LEVEL"},
                               error) ||
       !element.Number("AT", 0, kMaxWaitMs, at, error) || !element.Number("NORMAL", 0, kMaxValue, normal, error) ||
       !element.Number("STRENGTH", 0, kMaxValue, strength, error) ||
@@ -84,12 +84,23 @@ bool LoadDemoResult(const std::string& path, DemoResultFile& result, std::string
       !element.Number("OPEN_MS", 0, kMaxWaitMs, open, error)) {
     return false;
   }
+  std::string companion;
+  int64_t companionLevel = 0;
+  if (element.Has("COMPANION") &&
+      (!element.Text("COMPANION", companion, error) ||
+       !element.Number("COMPANION_LEVEL", 1, kMaxLevel, companionLevel, error))) {
+    return false;
+  }
+  if (companion.size() > kMaxNameBytes) {
+    error = element.Fault("the companion's name is too long");
+    return false;
+  }
   std::vector<DemoRankEntry> ranks;
   if (!LoadRanks(path, *root, ranks, error)) return false;
   result = DemoResultFile{static_cast<uint32_t>(at),      static_cast<int32_t>(normal),     static_cast<int32_t>(strength),
                           static_cast<int32_t>(crack),    static_cast<int32_t>(experience), static_cast<int32_t>(clear),
                           static_cast<int32_t>(item),     static_cast<int32_t>(percent),    static_cast<uint32_t>(open),
-                          std::move(ranks)};
+                          std::move(ranks),               std::move(companion),            static_cast<int32_t>(companionLevel)};
   return true;
 }
 

@@ -4,7 +4,9 @@
 // the player as its one member: the blows of the fight (NORMAL, STRENGTH,
 // CRACK), the experience of the whole fight and of its clear, the one bonus
 // item and the bonus share in percent. The picked cube opens OPEN_MS after
-// the pick. Its RANK children are the mission's ranking, best first: each
+// the pick. A COMPANION (a name) of COMPANION_LEVEL fights along: the
+// result names it as the second member, and it picks the cube after the
+// player's. Its RANK children are the mission's ranking, best first: each
 // a character's NAME, CLASS (1-4), LEVEL, clear time TIME_MS, POINTS and
 // an optional MEMO.
 #include <cstdint>
@@ -33,6 +35,8 @@ struct DemoResultFile {
   int32_t bonusPercent = 0;
   uint32_t openMs = 0;
   std::vector<DemoRankEntry> ranks;
+  std::string companion;  // empty for none
+  int32_t companionLevel = 0;
 };
 
 // False with the error (file and line) when the file is broken.
