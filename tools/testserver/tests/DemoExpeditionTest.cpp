@@ -7,10 +7,7 @@
 // refused or close the session.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
+#include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -20,18 +17,9 @@ const char* const kExpeditionResultXml =
     "<RESULT AT=\"0\" NORMAL=\"12\" STRENGTH=\"3\" CRACK=\"1\" EXPERIENCE=\"420\" CLEAR_EXPERIENCE=\"120\" "
     "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"25\" OPEN_MS=\"0\"/>\n";
 
-class DemoExpeditionTest : public testing::Test {
+class DemoExpeditionTest : public ResultRoadTest {
  protected:
-  DemoExpeditionTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kExpeditionResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
+  DemoExpeditionTest() : ResultRoadTest(kExpeditionResultXml) {}
 
   // The mission result's bonus display ends (13464), then the restart
   // (13410).
@@ -44,16 +32,6 @@ class DemoExpeditionTest : public testing::Test {
   }
   Bytes Tender(uint16_t type) { return Join({static_cast<uint8_t>(type & 0xFF), static_cast<uint8_t>(type >> 8)},
                                             GuidBytes(m_kPlayer)); }
-  bool NoLine(const std::string& part) const {
-    const std::vector<std::string> lines = m_kServer.LogLines();
-    return std::none_of(lines.begin(), lines.end(),
-                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
-  }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
 };
 
 TEST_F(DemoExpeditionTest, TheRestartBringsThePlayersExpeditionAndItsResult) {
@@ -166,9 +144,9 @@ TEST_P(DemoExpeditionBrokenTest, ARequestOfAnotherSizeClosesTheSession) {
   ShowResult();
   ASSERT_TRUE(m_kClient.Send(m_kSession, GetParam()));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
-  EXPECT_TRUE(NoLine("goes to"));
-  EXPECT_TRUE(NoLine("the expedition ends"));
-  EXPECT_TRUE(NoLine("the expedition's information"));
+  EXPECT_TRUE(NeverLogged("goes to"));
+  EXPECT_TRUE(NeverLogged("the expedition ends"));
+  EXPECT_TRUE(NeverLogged("the expedition's information"));
 }
 
 // A bid of 15 GUID bytes, a pass of 17, a leave with a body, an

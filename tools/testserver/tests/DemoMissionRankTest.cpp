@@ -5,14 +5,13 @@
 // file's broken ranks are refused with their line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoResultFile.h"
+#include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -25,23 +24,9 @@ const char* const kRankedResultXml =
     "  <RANK NAME=\"Bo\" CLASS=\"4\" LEVEL=\"9\" TIME_MS=\"258\" POINTS=\"7\"/>\n"
     "</RESULT>\n";
 
-class DemoMissionRankTest : public testing::Test {
+class DemoMissionRankTest : public ResultRoadTest {
  protected:
-  DemoMissionRankTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kRankedResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  DemoMissionRankTest() : ResultRoadTest(kRankedResultXml) {}
 };
 
 TEST_F(DemoMissionRankTest, TheRequestBringsTheRanksInTheirOrder) {
@@ -69,10 +54,7 @@ TEST_P(DemoMissionRankBrokenTest, ARequestOfAnotherSizeClosesTheSession) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, GetParam()));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
   EXPECT_TRUE(m_kServer.Logged(" 13445: closed: malformed body"));
-  const std::vector<std::string> lines = m_kServer.LogLines();
-  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find("the ranking of mission") != std::string::npos;
-  }));
+  EXPECT_TRUE(NeverLogged("the ranking of mission"));
 }
 
 // A cut mission number; one byte past it.

@@ -7,6 +7,7 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -19,23 +20,9 @@ const char* const kMissionResultXml =
 const Bytes kRestart{0x62, 0x34};
 const Bytes kClose{0x9B, 0x75};
 
-class DemoMissionResultTest : public testing::Test {
+class DemoMissionResultTest : public ResultRoadTest {
  protected:
-  DemoMissionResultTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kMissionResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  DemoMissionResultTest() : ResultRoadTest(kMissionResultXml) {}
 };
 
 TEST_F(DemoMissionResultTest, AClosedBossResultIsFollowedByTheMissionResult) {

@@ -13,6 +13,7 @@
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoResultFile.h"
+#include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -22,29 +23,15 @@ const char* const kResultXml =
     "<RESULT AT=\"0\" NORMAL=\"12\" STRENGTH=\"3\" CRACK=\"1\" EXPERIENCE=\"420\" CLEAR_EXPERIENCE=\"120\" "
     "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"25\" OPEN_MS=\"0\"/>\n";
 
-class DemoResultTest : public testing::Test {
+class DemoResultTest : public ResultRoadTest {
  protected:
-  DemoResultTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
+  DemoResultTest() : ResultRoadTest(kResultXml) {}
 
   bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
   void Restart() {
     ASSERT_TRUE(m_kClient.Send(m_kSession, {0x62, 0x34}));
     ASSERT_TRUE(m_kServer.Logged(" 13410: mission restart: the boss result in 0 ms (30100)"));
   }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
 };
 
 TEST_F(DemoResultTest, TheRestartBringsThePlayersResultAndAPickItsNotices) {
@@ -153,33 +140,14 @@ TEST(DemoResultFileTest, ABrokenFileIsRefusedWithItsLine) {
   }
 }
 
-}  // namespace
-}  // namespace roadtest
-
-namespace roadtest {
-namespace {
 
 const char* const kCompanionResultXml =
     "<RESULT AT=\"0\" NORMAL=\"12\" STRENGTH=\"3\" CRACK=\"1\" EXPERIENCE=\"420\" CLEAR_EXPERIENCE=\"120\" "
     "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"25\" OPEN_MS=\"0\" COMPANION=\"Bo\" COMPANION_LEVEL=\"9\"/>\n";
 
-class DemoResultCompanionTest : public testing::Test {
+class DemoResultCompanionTest : public ResultRoadTest {
  protected:
-  DemoResultCompanionTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kCompanionResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  DemoResultCompanionTest() : ResultRoadTest(kCompanionResultXml) {}
 };
 
 // The companion follows the player in the result and picks the cube after
