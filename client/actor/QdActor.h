@@ -205,6 +205,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iPass) override;
   // The gauge over the name node, 30 % of the way from the name line.
   void UpdateHPGaugeBarPosition(NiCamera* pkCamera);
+  // Logs, under the function's name, a missing actor manager or model root;
+  // the caller goes on.
+  void AssertModelRoot(const char* pcFunction) const;
   // The status-effect icons over the head: changed only while the icon
   // manager allows it and the actor has its row (from BeforeUse to
   // BeforeCleanUp); the row drawn 20 above the name node (or at the actor's
@@ -440,6 +443,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A player mounts its ridable pet again, a ridable pet its caller.
   void RestoreRiding();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
+  // Done as soon as the fade has used its time, before the next step ends it.
+  bool IsAlphaTransitDone() const { return m_fAlphaTransitElapsed >= m_fAlphaTransitTime; }
 
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
   void SetTargetHeadSize(float fFactor, float fSpeed);
@@ -1170,6 +1175,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
+  // The alpha last given to the model root: a model still loading fades on
+  // from the actor's own alpha, not from nothing.
   float GetAlpha() const override { return m_fCurAlpha; }
   float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
@@ -1186,7 +1193,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void StopJump() override { m_kPhysics.StopJump(); }
   void FreeMove(bool bOn) override { m_kPhysics.bFreeMove = bOn; }
   void SetTranslate(const NiPoint3& kPosition, bool bDontUseController) override;
-  void LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) override;
+  // True when the actor now faces along flag 1.
+  bool LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) override;
   // The only place that turns the actor.
   void ConcilDirection(const NiPoint3& kDirection, bool bImmediate) override;
   void ToLeft(bool bLeft, bool bImmediate) override { SetLookingDirection(bLeft ? 1 : 2, bImmediate); }

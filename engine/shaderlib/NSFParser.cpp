@@ -474,7 +474,7 @@ void NSFParser::ParsePackingEntry(NSBPackingDef* definition) {
     if (definition) definition->SetFixedFunction(fixed);
     return;
   }
-  NSBPackingDef::Entry entry;
+  NSBPackingEntry entry;
   entry.stream = m_uiStream;
   if (Accept(NSFToken::PDP_EXTRADATA)) {
     entry.input = static_cast<uint32_t>(Expect(NSFToken::N_INT).intValue) | 0x80000000u;

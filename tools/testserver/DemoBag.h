@@ -6,7 +6,9 @@
 // (OPTION and GRADE, none when not given), its rarity (RARITY, 0 when not
 // given), and for an experience card the
 // experience it holds and its maximum (EXP and EXP_MAX, no card record
-// when EXP_MAX is not given).
+// when EXP_MAX is not given), and for a pet item the class and level of
+// the pet it carries (PET_CLASS and PET_LEVEL, no pet when PET_CLASS is not
+// given).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ struct DemoBagItem {
   uint32_t rarity = 0;
   int64_t exp = 0;
   int64_t expMax = 0;
+  int32_t petClass = 0;
+  int16_t petLevel = 1;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

@@ -264,12 +264,12 @@ TEST_F(ActorDefinitionTest, TextKeysReachTheEventScriptOncePerSequenceAndTime) {
   ASSERT_NE(callback, nullptr);
   EXPECT_EQ(actor->GetActorManager()->GetCallbackObject(), callback);
   NiActorManager* manager = actor->GetActorManager();
-  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.5f);  // no action: dropped
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), nullptr, 0.0f, 0.5f);  // no action: dropped
   actor->CastingComplete(actor->CreateAction("a_idle"));
-  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
-  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
-  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 0.75f);
-  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 1.0f);
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), nullptr, 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), nullptr, 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), nullptr, 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), nullptr, 0.0f, 1.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"Wolf_Event hit", "Wolf_Event hit", "Wolf_Event hit"}));
   NiPointer<QdActor> copy = static_cast<QdActor*>(actor->CreateCopy());
   ASSERT_NE(copy, nullptr);

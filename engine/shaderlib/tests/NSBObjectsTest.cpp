@@ -312,13 +312,13 @@ TEST(NSBPackingDef, TheCursorWalksTheEntriesInInsertionOrder) {
   NSBPackingDef def;
   EXPECT_EQ(def.GetFirstEntry(), nullptr);
   for (uint32_t reg : {2u, 0u, 2u}) {
-    NSBPackingDef::Entry entry;
+    NSBPackingEntry entry;
     entry.reg = reg;
     entry.input = reg + 10;
     ASSERT_TRUE(def.AddPackingEntry(entry));
   }
   std::vector<uint32_t> inputs;
-  for (const NSBPackingDef::Entry* entry = def.GetFirstEntry(); entry; entry = def.GetNextEntry())
+  for (const NSBPackingEntry* entry = def.GetFirstEntry(); entry; entry = def.GetNextEntry())
     inputs.push_back(entry->reg);
   // The third entry overwrote the first in its place.
   EXPECT_EQ(inputs, (std::vector<uint32_t>{2, 0}));

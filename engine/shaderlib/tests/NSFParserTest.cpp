@@ -179,7 +179,7 @@ TEST_F(NsfParserTest, ReadsObjectsAndPackingDefinitions) {
   NSBPackingDef* definition = Shader()->FindPackingDef("PD", false);
   ASSERT_NE(definition, nullptr);
   EXPECT_TRUE(definition->GetFixedFunction());
-  const std::vector<NSBPackingDef::Entry>& entries = definition->GetEntries();
+  const std::vector<NSBPackingEntry>& entries = definition->GetEntries();
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].stream, 1u);
   EXPECT_EQ(entries[0].type, 2u);
