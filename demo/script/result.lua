@@ -135,8 +135,10 @@ function Demo_TellTenderRow(row)
   ODS("[Demo] tender row: " .. Demo_Texts(row, {"FRM_WINNER"}) .. "\n", false, 0)
 end
 
--- Leave asks first; its OK leads the screen out and leaves the expedition.
+-- Leave asks first; its OK leads the screen out and leaves the expedition,
+-- after which R starts with the boss result again.
 function Demo_AskLeaveExpedition()
+  Demo_ResultAsked = false
   CallYesNoMsgBox(GetTT(902153), GUID("00000000-0000-0000-0000-000000000000"), Demo_LeaveExpeditionBox, 0, false)
   ODS("[Demo] leaving the expedition is asked\n", false, 0)
 end
