@@ -28,9 +28,9 @@ constexpr int kExitX = 512, kExitY = 658;
 constexpr int kBestX = 1000, kBestY = 300;
 // The reward row at (714, 350), 300 x 44: right of its item.
 constexpr int kRewardX = 1000, kRewardY = 372;
-// The bidding row at (10, 120), 400 x 60: its Need button at (140, 132),
-// 70 x 36, and its countdown's left side.
-constexpr int kNeedX = 175, kNeedY = 150;
+// The bidding row at (10, 120), 560 x 60: its Need button at (135, 132),
+// 120 x 36, and a place below its item.
+constexpr int kNeedX = 195, kNeedY = 150;
 constexpr int kTenderX = 30, kTenderY = 175;
 // The message box's Yes.
 constexpr int kYesX = 432, kYesY = 430;
