@@ -117,6 +117,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kItemWork.Register(m_kWorld);
   m_kItemRepair.Register(m_kWorld);
+  m_kRarityUpgrade.Register(m_kWorld);
+  m_kRarityBuildUp.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);
@@ -130,6 +132,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPetRedice.Register(m_kWorld);
   m_kPetUpgrade.Register(m_kWorld);
   m_kPetRename.Register(m_kWorld);
+  m_kPetManaItem.Register(m_kWorld);
   m_kMiniMap.Register(m_kWorld);
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);
@@ -138,6 +141,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBagExtension.Register(m_kWorld);
   m_kStyleChange.Register(m_kWorld);
   m_kPetition.Register(m_kWorld);
+  m_kRealmQuestInfo.Register(m_kWorld);
+  m_kEventQuestEffect.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
     m_kExpedition.emplace(*m_kMap.result, [this](WorldStep& step) { m_kResult->MoveBack(step); });

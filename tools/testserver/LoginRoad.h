@@ -66,7 +66,9 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/ItemRepair.h"
+#include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -74,6 +76,7 @@
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PetRedice.h"
+#include "tools/testserver/PetManaItem.h"
 #include "tools/testserver/PetRename.h"
 #include "tools/testserver/PetUpgrade.h"
 #include "tools/testserver/PlayerBags.h"
@@ -83,6 +86,8 @@
 #include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/RarityBuildUp.h"
+#include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -230,6 +235,8 @@ class LoginRoad {
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
+  RarityUpgrade m_kRarityUpgrade{m_kBags};
+  RarityBuildUp m_kRarityBuildUp{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
@@ -252,6 +259,7 @@ class LoginRoad {
   PetRedice m_kPetRedice{m_kBags, m_kPet};
   PetUpgrade m_kPetUpgrade{m_kBags};
   PetRename m_kPetRename{m_kPet};
+  PetManaItem m_kPetManaItem;
   DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts, m_kPlayers};
   Mailbox m_kMailbox{m_kPurse, m_kAccounts, m_kPlayers};
@@ -260,6 +268,8 @@ class LoginRoad {
   BagExtension m_kBagExtension{m_kBags};
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
+  RealmQuestInfo m_kRealmQuestInfo;
+  EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoExpedition> m_kExpedition;  // with result.xml, before the mission result
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result

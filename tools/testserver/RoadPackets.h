@@ -57,6 +57,10 @@ enum RoadPacket : uint16_t {
   kPlusUpgradeResult = 13002,    // server: i32 result, u8 flag
   kBind = 16261,                 // client: the binding item's position, the bound item's position
   kBindResult = 16262,           // server: i32 result
+  kRarityUpgrade = 12999,        // client: NPC GUID, i32 element, target, u8 flag, insurance, u8 flag, grade material
+  kRarityUpgradeResult = 13000,  // server: i32 result, u8 flag
+  kRarityBuildUp = 17765,        // client: material position, target position, i32 option line (0 to 3)
+  kRarityBuildUpResult = 17766,  // server: i32 result; 0: i32 line, i32 new level
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
@@ -181,6 +185,8 @@ enum RoadPacket : uint16_t {
   kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
   kPetRename = 19100,            // client: the pet's position, wide name, (a rename item's position)
   kPetUpgrade = 19111,           // client: the pet item's position, u32 server time
+  kPetUseItem = 19109,           // client: the position in the pet's own bags, u32 server time
+  kPetInventory = 19104,         // server: the pet's GUID, its inventory
   kPetRedice = 17763,            // client: redice item position, pet item position
   kPetRediceResult = 17764,      // server: i32 result; 0: the pet item's new 32-byte enchant record
   kEventListRequest = 85,        // client: no body
