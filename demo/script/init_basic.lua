@@ -71,6 +71,9 @@ DoFile("combo.lua")
 DoFile("killcount.lua")
 DoFile("gathering.lua")
 DoFile("jobskillitems.lua")
+DoFile("questlist.lua")
+DoFile("realmquest.lua")
+DoFile("eventquesteffect.lua")
 
 -- Every window event script runs with its window in UISelf.
 function UI_SetEnv(window)

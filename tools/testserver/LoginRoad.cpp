@@ -133,6 +133,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPetRedice.Register(m_kWorld);
   m_kPetUpgrade.Register(m_kWorld);
   m_kPetRename.Register(m_kWorld);
+  m_kPetManaItem.Register(m_kWorld);
   m_kMiniMap.Register(m_kWorld);
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);
@@ -141,6 +142,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBagExtension.Register(m_kWorld);
   m_kStyleChange.Register(m_kWorld);
   m_kPetition.Register(m_kWorld);
+  m_kRealmQuestInfo.Register(m_kWorld);
+  m_kEventQuestEffect.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
     m_kMissionResult.emplace(*m_kMap.result);

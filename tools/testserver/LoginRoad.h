@@ -64,7 +64,9 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/ItemRepair.h"
+#include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -72,6 +74,7 @@
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PetRedice.h"
+#include "tools/testserver/PetManaItem.h"
 #include "tools/testserver/PetRename.h"
 #include "tools/testserver/PetUpgrade.h"
 #include "tools/testserver/PlayerBags.h"
@@ -256,6 +259,7 @@ class LoginRoad {
   PetRedice m_kPetRedice{m_kBags, m_kPet};
   PetUpgrade m_kPetUpgrade{m_kBags};
   PetRename m_kPetRename{m_kPet};
+  PetManaItem m_kPetManaItem;
   DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts, m_kPlayers};
   Mailbox m_kMailbox{m_kPurse, m_kAccounts, m_kPlayers};
@@ -264,6 +268,8 @@ class LoginRoad {
   BagExtension m_kBagExtension{m_kBags};
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
+  RealmQuestInfo m_kRealmQuestInfo;
+  EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
