@@ -58,6 +58,8 @@
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoCards.h"
 #include "tools/testserver/DemoParty.h"
+#include "tools/testserver/DemoExpedition.h"
+#include "tools/testserver/DemoMissionRank.h"
 #include "tools/testserver/DemoMissionResult.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoQuickSlots.h"
@@ -86,6 +88,7 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
+#include "tools/testserver/SocketCreate.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -235,6 +238,7 @@ class LoginRoad {
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
+  SocketCreate m_kSocketCreate{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
@@ -269,8 +273,10 @@ class LoginRoad {
   RealmQuestInfo m_kRealmQuestInfo;
   EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
+  std::optional<DemoExpedition> m_kExpedition;  // with result.xml, before the mission result
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
+  std::optional<DemoMissionRank> m_kMissionRank;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
   EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};
   EmporiaBoard m_kEmporiaBoard;
