@@ -2,7 +2,7 @@
 // What the demo character holds when entering the map, read from bag.xml:
 // each item by number, where it lies (inventory kind and slot), its count
 // its plus level (PLUS, 0 when not given) and whether a special lock holds
-// it (SEALED, 0 or 1), and the type and grade of its first soul option
+// it (SEALED, 0 or 1), whether it is bound (BOUND, 0 or 1), and the type and grade of its first soul option
 // (OPTION and GRADE, none when not given), its rarity (RARITY, 0 when not
 // given), and for an experience card the
 // experience it holds and its maximum (EXP and EXP_MAX, no card record
@@ -21,6 +21,7 @@ struct DemoBagItem {
   int16_t count = 1;
   uint32_t plus = 0;
   bool sealed = false;
+  bool bound = false;
   uint32_t option = 0;
   uint32_t optionGrade = 0;
   uint32_t rarity = 0;

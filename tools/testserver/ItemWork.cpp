@@ -43,6 +43,7 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
       item.EnchantInfo().SetEnchantType(kWeaponPlusKind);
     }
     item.EnchantInfo().SetSealState(entry.sealed);
+    item.EnchantInfo().SetBound(entry.bound);
     if (entry.option != 0) item.EnchantInfo().SetOption(1, entry.option, entry.optionGrade);
     item.EnchantInfo().SetRarity(entry.rarity);
     if (entry.expMax != 0) {

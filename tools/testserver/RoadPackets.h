@@ -57,6 +57,8 @@ enum RoadPacket : uint16_t {
   kPlusUpgradeResult = 13002,    // server: i32 result, u8 flag
   kBind = 16261,                 // client: the binding item's position, the bound item's position
   kBindResult = 16262,           // server: i32 result
+  kUnbind = 16263,               // client: the unbinding item's position, the bound item's position
+  kUnbindResult = 16264,         // server: i32 result, i32 the unbinding item's number
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
