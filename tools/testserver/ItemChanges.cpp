@@ -1,7 +1,9 @@
 #include "tools/testserver/ItemChanges.h"
 
 #include "rules/items/QdItemWrapper.h"
+#include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/WorldStep.h"
 
 namespace testserver {
 
@@ -58,5 +60,11 @@ QdBase_Item NewItem(int32_t itemNo) {
 }
 
 std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }
+
+void ChangeInPlace(WorldStep& step, PlayerBags& bags, const SItemPos& pos, const QdBase_Item& before,
+                   const QdBase_Item& after, uint32_t cause) {
+  bags.Place(step.key.SessionGuid, pos, after);
+  step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
+}
 
 }  // namespace testserver

@@ -15,6 +15,9 @@
 
 namespace testserver {
 
+class PlayerBags;
+struct WorldStep;
+
 // The change flag of an item put into a position: a count change there.
 constexpr uint64_t kCountChange = 0x8;
 
@@ -23,6 +26,11 @@ Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChange
 
 // The event of an item at the position changed in place.
 QdItemChangeEvent ChangedInPlace(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after);
+
+// Keeps the item changed in place in the player's bags and tells the
+// client with the change's cause.
+void ChangeInPlace(WorldStep& step, PlayerBags& bags, const SItemPos& pos, const QdBase_Item& before,
+                   const QdBase_Item& after, uint32_t cause = kNoChangeCause);
 
 // One position's change from what it held to what it holds: put in,
 // changed or taken away.

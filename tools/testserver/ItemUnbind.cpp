@@ -44,8 +44,7 @@ WorldAnswer ItemUnbind::OnUnbind(WorldStep& step, Kt::Stream& body) {
   step.Log("unbinding of item " + std::to_string(before.ItemNo()) + " at " + PosText(targetPos) + " with item " +
            std::to_string(scroll.ItemNo()) + " at " + PosText(scrollPos) + " (16264, 12348)");
   SendResult(step, kUnbound, scroll.ItemNo());
-  m_kBags.Place(session, targetPos, after);
-  step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(targetPos, before, after)}, kNoChangeCause));
+  ChangeInPlace(step, m_kBags, targetPos, before, after);
   return WorldAnswer::Taken;
 }
 

@@ -65,6 +65,7 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemRepair.h"
+#include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemUnbind.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -227,6 +228,7 @@ class LoginRoad {
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
   ItemUnbind m_kItemUnbind{m_kBags};
+  ItemSeal m_kItemSeal{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
