@@ -1,5 +1,7 @@
 #include "tools/testserver/ItemChanges.h"
 
+#include <algorithm>
+
 #include "rules/items/QdItemWrapper.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/RoadPackets.h"
@@ -65,6 +67,37 @@ void ChangeInPlace(WorldStep& step, PlayerBags& bags, const SItemPos& pos, const
                    const QdBase_Item& after, uint32_t cause) {
   bags.Place(step.key.SessionGuid, pos, after);
   step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
+}
+
+bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_t itemNo, int64_t count,
+              std::vector<QdItemChangeEvent>& events) {
+  const Kt::GUID& session = step.key.SessionGuid;
+  const std::vector<SItemPos> slots = bags.Holding(session, itemNo);
+  int64_t held = 0;
+  for (const SItemPos& pos : slots) held += bags.At(session, pos).Count();
+  if (held < count) {
+    step.Log(work + " refused: " + std::to_string(held) + " of item " + std::to_string(itemNo) + " held, " +
+             std::to_string(count) + " needed");
+    return false;
+  }
+  int64_t left = count;
+  for (const SItemPos& pos : slots) {
+    if (left == 0) break;
+    const QdBase_Item before = bags.At(session, pos);
+    const int64_t taken = std::min<int64_t>(left, before.Count());
+    QdBase_Item after;
+    if (taken < before.Count()) {
+      after = before;
+      after.SetCount(static_cast<uint16_t>(before.Count() - taken));
+      bags.Place(session, pos, after);
+    } else {
+      bags.Take(session, pos);
+    }
+    events.push_back(PositionChange(pos, before, after));
+    step.Log(work + " takes " + std::to_string(taken) + " of item " + std::to_string(itemNo) + " from " + PosText(pos));
+    left -= taken;
+  }
+  return true;
 }
 
 }  // namespace testserver

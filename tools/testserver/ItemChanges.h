@@ -43,6 +43,13 @@ Kt::Stream MakeEarningNews(uint16_t type, const std::wstring& earner, const QdBa
 // One piece of the item, under a GUID of its own.
 QdBase_Item NewItem(int32_t itemNo);
 
+// Takes the count of the item number from the stacks of the other items,
+// in slot order, with an event for each stack and a log line of the work
+// for each; false, with the shortfall logged and nothing taken, when the
+// stacks hold fewer.
+bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_t itemNo, int64_t count,
+              std::vector<QdItemChangeEvent>& events);
+
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);
 

@@ -64,6 +64,7 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/ItemConvert.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemUnbind.h"
@@ -229,6 +230,7 @@ class LoginRoad {
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
   ItemUnbind m_kItemUnbind{m_kBags};
   ItemSeal m_kItemSeal{m_kBags};
+  ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

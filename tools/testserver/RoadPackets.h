@@ -63,6 +63,8 @@ enum RoadPacket : uint16_t {
   kUnsealResult = 12998,         // server: i32 result
   kSeal = 13006,                 // client: the scroll's position, the item to seal's position
   kSealResult = 13007,           // server: i32 result
+  kItemConvert = 17171,          // client: NPC GUID, i32 the material's item number, i32 conversions
+  kItemConvertResult = 17172,    // server: i32 result
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)

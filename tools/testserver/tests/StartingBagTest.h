@@ -1,6 +1,7 @@
 #pragma once
 // A test server whose demo character enters the demo map with the
-// starting bag given as bag.xml; the bag's item change is kept, and the
+// starting bag given as bag.xml (with any more files of the map); the
+// bag's item change is kept, and the
 // bytes of an item change of one item changed in place are written out
 // for the work done on the bag's first item.
 #include <gtest/gtest.h>
@@ -22,9 +23,10 @@ Bytes InPlaceChange(const Kt::GUID& player, const Bytes& guid, uint32_t itemNo, 
 
 class StartingBagTest : public testing::Test {
  protected:
-  explicit StartingBagTest(const std::string& bagXml)
+  explicit StartingBagTest(const std::string& bagXml) : StartingBagTest(MapFiles{{"bag.xml", bagXml}}) {}
+  explicit StartingBagTest(const MapFiles& files)
       : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"bag.xml", bagXml}}} {}
+                  files} {}
 
   void SetUp() override {
     ASSERT_TRUE(m_kServer.Started());
