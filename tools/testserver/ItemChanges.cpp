@@ -100,4 +100,36 @@ bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_
   return true;
 }
 
+namespace {
+
+QdBase_Item Pieces(int32_t itemNo, int32_t count) {
+  QdBase_Item pieces = NewItem(itemNo);
+  pieces.SetCount(static_cast<uint16_t>(count));
+  return pieces;
+}
+
+}  // namespace
+
+bool RoomFor(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo, int32_t count, int32_t maxAmount) {
+  if (count < 1 || count > std::min(maxAmount, 0xFFFF)) return false;
+  return bags.StackFor(session, Pieces(itemNo, count), maxAmount) || bags.FreeSlots(session) > 0;
+}
+
+std::optional<SItemPos> GiveHeld(const Kt::GUID& session, PlayerBags& bags, int32_t itemNo, int32_t count,
+                                 int32_t maxAmount, std::vector<QdItemChangeEvent>& events) {
+  if (!RoomFor(session, bags, itemNo, count, maxAmount)) return std::nullopt;
+  const QdBase_Item given = Pieces(itemNo, count);
+  const std::optional<SItemPos> stack = bags.StackFor(session, given, maxAmount);
+  const SItemPos pos = stack ? *stack : *bags.Put(session, given);  // RoomFor saw a free slot
+  const QdBase_Item before = stack ? bags.At(session, pos) : QdBase_Item();
+  QdBase_Item after = given;
+  if (stack) {
+    after = before;
+    after.SetCount(static_cast<uint16_t>(before.Count() + count));
+    bags.Place(session, pos, after);
+  }
+  events.push_back(PositionChange(pos, before, after));
+  return pos;
+}
+
 }  // namespace testserver

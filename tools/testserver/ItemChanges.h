@@ -3,6 +3,7 @@
 // player's inventory: the cause (the neutral one unless given), the
 // player's GUID, the events.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,15 @@ QdBase_Item NewItem(int32_t itemNo);
 // stacks hold fewer.
 bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_t itemNo, int64_t count,
               std::vector<QdItemChangeEvent>& events);
+
+// Whether the count of the item number, under its maximum amount, fits
+// onto a stack of the other items or into a free slot there.
+bool RoomFor(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo, int32_t count, int32_t maxAmount);
+// Puts the count of the item number, under a GUID of its own, onto such a
+// stack or into the first free slot, with its event; none when RoomFor
+// does not hold.
+std::optional<SItemPos> GiveHeld(const Kt::GUID& session, PlayerBags& bags, int32_t itemNo, int32_t count,
+                                 int32_t maxAmount, std::vector<QdItemChangeEvent>& events);
 
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);

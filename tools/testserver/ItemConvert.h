@@ -9,10 +9,7 @@
 // code; a number of conversions below 1 or past kMaxConversions closes
 // the session.
 #include <cstdint>
-#include <vector>
 
-#include "rules/items/QdBase_Item.h"
-#include "rules/items/QdItemChangeEvent.h"
 #include "tools/testserver/DemoConversions.h"
 #include "tools/testserver/DemoItemAmounts.h"
 #include "tools/testserver/PlayerBags.h"
@@ -38,14 +35,6 @@ class ItemConvert {
 
  private:
   WorldAnswer OnConvert(WorldStep& step, Kt::Stream& body);
-  // That many scrolls under a GUID of their own.
-  static QdBase_Item Scrolls(int32_t scrollNo, int32_t count);
-  // A stack with room for them, or a free slot; never more than one slot
-  // holds.
-  bool HasRoom(const WorldStep& step, int32_t scrollNo, int32_t count) const;
-  // Adds the scrolls to a stack with room or a free slot with their event;
-  // false when there is none.
-  bool GiveScrolls(WorldStep& step, int32_t scrollNo, int32_t count, std::vector<QdItemChangeEvent>& events);
   static void SendResult(WorldStep& step, int32_t code);
 
   PlayerBags& m_kBags;

@@ -18,8 +18,8 @@ namespace {
 
 // Of the 1024 x 768 window: the working slot at (50, 400), 40 wide; the
 // conversion window at (40, 120), its material slot at (20, 40) in it, 40
-// wide, + 60 x 36 at (170, 136), Convert 140 x 36 at (90, 182).
-constexpr int kStonesX = 70, kStonesY = 420, kSlotX = 40 + 20 + 20, kSlotY = 120 + 40 + 20, kMoreX = 40 + 170 + 30,
+// wide, + 64 x 36 at (166, 136), Convert 140 x 36 at (90, 182).
+constexpr int kStonesX = 70, kStonesY = 420, kSlotX = 40 + 20 + 20, kSlotY = 120 + 40 + 20, kMoreX = 40 + 166 + 32,
               kMoreY = 120 + 136 + 18, kConvertX = 40 + 90 + 70, kConvertY = 120 + 182 + 18;
 
 TEST(ConvertEndToEndTest, TwoConversionsTurnTenStonesIntoTwoScrolls) {
