@@ -65,6 +65,7 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/ItemConvert.h"
+#include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
@@ -233,6 +234,7 @@ class LoginRoad {
   ItemSeal m_kItemSeal{m_kBags};
   ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
+  ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

@@ -67,6 +67,7 @@ enum RoadPacket : uint16_t {
   kItemConvertResult = 17172,    // server: i32 result
   kJewelBoxOpen = 17141,         // client: the box's position, the key's position
   kJewelBoxResult = 17142,       // server: i32 result; on success i32 result kind, i32 the item given
+  kEventBoxResult = 17743,       // server: i32 result; on success i32 the box's number, i32 the item drawn
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
