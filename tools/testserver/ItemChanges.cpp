@@ -132,4 +132,17 @@ std::optional<SItemPos> GiveHeld(const Kt::GUID& session, PlayerBags& bags, int3
   return pos;
 }
 
+void UseOneAt(const Kt::GUID& session, PlayerBags& bags, const SItemPos& pos, std::vector<QdItemChangeEvent>& events) {
+  const QdBase_Item before = bags.At(session, pos);
+  QdBase_Item after;
+  if (before.Count() > 1) {
+    after = before;
+    after.SetCount(static_cast<uint16_t>(before.Count() - 1));
+    bags.Place(session, pos, after);
+  } else {
+    bags.Take(session, pos);
+  }
+  events.push_back(PositionChange(pos, before, after));
+}
+
 }  // namespace testserver

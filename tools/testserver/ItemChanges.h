@@ -60,6 +60,10 @@ bool RoomFor(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo, in
 std::optional<SItemPos> GiveHeld(const Kt::GUID& session, PlayerBags& bags, int32_t itemNo, int32_t count,
                                  int32_t maxAmount, std::vector<QdItemChangeEvent>& events);
 
+// One piece of the item at the position used up (the item taken away
+// with its last piece), with its event.
+void UseOneAt(const Kt::GUID& session, PlayerBags& bags, const SItemPos& pos, std::vector<QdItemChangeEvent>& events);
+
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);
 

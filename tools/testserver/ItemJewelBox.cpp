@@ -35,8 +35,8 @@ WorldAnswer ItemJewelBox::OnOpen(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Taken;
   }
   std::vector<QdItemChangeEvent> events;
-  UseOne(step, boxPos, events);
-  UseOne(step, keyPos, events);
+  UseOneAt(session, m_kBags, boxPos, events);
+  UseOneAt(session, m_kBags, keyPos, events);
   const SItemPos jewelPos = *GiveHeld(session, m_kBags, kJewel, 1, m_kAmounts.MaxAmount(kJewel), events);
   step.Log("jewel box " + std::to_string(box.ItemNo()) + " at " + PosText(boxPos) + " opened with key " +
            std::to_string(key.ItemNo()) + " at " + PosText(keyPos) + ": item " + std::to_string(kJewel) + " at " +
@@ -48,20 +48,6 @@ WorldAnswer ItemJewelBox::OnOpen(WorldStep& step, Kt::Stream& body) {
   step.Send(std::move(result));
   step.Send(MakeItemChange(step.character.guid, events));
   return WorldAnswer::Taken;
-}
-
-void ItemJewelBox::UseOne(WorldStep& step, const SItemPos& pos, std::vector<QdItemChangeEvent>& events) {
-  const Kt::GUID& session = step.key.SessionGuid;
-  const QdBase_Item before = m_kBags.At(session, pos);
-  QdBase_Item after;
-  if (before.Count() > 1) {
-    after = before;
-    after.SetCount(static_cast<uint16_t>(before.Count() - 1));
-    m_kBags.Place(session, pos, after);
-  } else {
-    m_kBags.Take(session, pos);
-  }
-  events.push_back(PositionChange(pos, before, after));
 }
 
 void ItemJewelBox::SendRefusal(WorldStep& step, int32_t code) {

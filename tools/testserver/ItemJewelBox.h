@@ -34,8 +34,6 @@ class ItemJewelBox {
 
  private:
   WorldAnswer OnOpen(WorldStep& step, Kt::Stream& body);
-  // One of the item at the position used up, with its event.
-  void UseOne(WorldStep& step, const SItemPos& pos, std::vector<QdItemChangeEvent>& events);
   static void SendRefusal(WorldStep& step, int32_t code);
 
   PlayerBags& m_kBags;

@@ -122,6 +122,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemConvert.Register(m_kWorld);
   m_kItemJewelBox.Register(m_kWorld);
   m_kItemEventBox.Register(m_kWorld);
+  m_kItemTreasureChest.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);

@@ -69,6 +69,7 @@
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
+#include "tools/testserver/ItemTreasureChest.h"
 #include "tools/testserver/ItemUnbind.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -235,6 +236,7 @@ class LoginRoad {
   ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
+  ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
