@@ -123,6 +123,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemJewelBox.Register(m_kWorld);
   m_kItemEventBox.Register(m_kWorld);
   m_kItemTreasureChest.Register(m_kWorld);
+  m_kItemMemoryCard.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);

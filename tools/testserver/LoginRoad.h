@@ -67,6 +67,7 @@
 #include "tools/testserver/ItemConvert.h"
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
+#include "tools/testserver/ItemMemoryCard.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemTreasureChest.h"
@@ -237,6 +238,7 @@ class LoginRoad {
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};
+  ItemMemoryCard m_kItemMemoryCard{m_kBags, m_kPlayers};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

@@ -72,6 +72,10 @@ enum RoadPacket : uint16_t {
   kChestTable = 20805,           // server: i32 result; on success u32 n chests (i32 chest, u32 n keys (i32 key, u32, u32 n x 17 bytes))
   kChestOpen = 20804,            // client: the chest's position, the key's position, u32 server time
   kChestOpenResult = 20803,      // server: i32 result; on success i32 the reward
+  kMemorize = 17101,             // client: an empty wide string
+  kMemorizeResult = 17102,       // server: i32 result
+  kMemoryTransfer = 17103,       // client: the card's position, u32 server time, the place's GUID
+  kMemoryTransferResult = 17104, // server: i32 result
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
