@@ -82,9 +82,9 @@ class ShapesWorld : public QdDrawWorld {
   bool GetFogFarDistance(float&) const override { return false; }
   bool UsesViewDistances() const override { return false; }
   float GetViewDistance(int32_t) const override { return 0.0f; }
-  bool WantsFarView() const override { return false; }
-  bool ScriptDrawBG() override { return true; }
-  bool ScriptDrawWorldText() override { return false; }
+  bool IsFarView() const override { return false; }
+  bool IsDrawBG() override { return true; }
+  bool IsDrawWorldText() override { return false; }
   bool IsPhysXDebug() const override { return false; }
   bool IsTriangleDisplayOn() const override { return false; }
   void SetTriangleTotal(uint32_t) override {}

@@ -4,8 +4,8 @@
 #include "client/actor/QdActor.h"
 #include "client/world/actions/QdAction.h"
 
-void ActorCallbackObject::TextKeyEvent(NiActorManager*, uint32_t uiSequenceID, const NiFixedString& kKey, float,
-                                       float fEventTime) {
+void ActorCallbackObject::TextKeyEvent(NiActorManager*, uint32_t uiSequenceID, const NiFixedString& kKey,
+                                       NiTextKeyMatch*, float, float fEventTime) {
   if (m_pkOwner == nullptr) return;
   m_pkOwner->PoseOutOfView();
   const std::string kText = static_cast<const char*>(kKey) != nullptr ? static_cast<const char*>(kKey) : "";

@@ -17,8 +17,8 @@ class ActorCallbackObject : public NiActorManager::CallbackObject {
 
   void AnimActivated(NiActorManager*, uint32_t, float, float) override {}
   void AnimDeactivated(NiActorManager*, uint32_t, float, float) override {}
-  void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey, float fTime,
-                    float fEventTime) override;
+  void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey,
+                    NiTextKeyMatch* pkMatch, float fTime, float fEventTime) override;
   void EndOfSequence(NiActorManager*, uint32_t, float, float) override {}
 
   const std::string& GetEventScript() const { return m_kEventScript; }

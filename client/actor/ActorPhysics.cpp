@@ -16,6 +16,7 @@
 #include "engine/physics/NiPhysXKinematicSrc.h"
 #include "engine/physics/NiPhysXScene.h"
 #include "engine/physics/NiPhysXTransformDest.h"
+#include "engine/system/NiQuaternion.h"
 #include "platform/physics/NxActor.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxScene.h"
@@ -86,6 +87,7 @@ void ActorPhysics::Init(NiPhysXScene* pkScene, int32_t iGroup) {
   m_pkControllerActor = m_pkController->getActor();
   // The trigger volumes find who entered them by the actor's user data.
   if (m_pkControllerActor != nullptr) m_pkControllerActor->userData = static_cast<QdIWorldObject*>(&m_kOwner);
+  m_kOwner.SetRotate(NiQuaternion::IDENTITY, false);
   if (m_pkControllerActor != nullptr && m_pkControllerActor->getNbShapes() > 0) {
     NxShape* pkShape = m_pkControllerActor->getShapes()[0];
     NxMat34 kPose;
@@ -417,10 +419,11 @@ bool ActorPhysics::Step(float fAccumTime, float fFrameTime) {
   }
   kLastShapeHit = NxControllerShapeHit();
   uint32_t uiFlags = MoveController(kMovingDelta, uiActiveGroup, kMinMoveDistance);
-  uiFlags |= SnapToMovingObject();
   NiPoint3 kNow;
   GetControllerPos(true, kNow);
+  // The floor under the point the move reached, before a platform lifts it.
   UpdateBottomHit(kNow);
+  uiFlags |= SnapToMovingObject(kNow);
   bPosChanged = kNow != kBefore;
   m_kOwner.SetMeetFloor((uiFlags & NXCC_COLLISION_DOWN) != 0);
   bMeetSide = (uiFlags & NXCC_COLLISION_SIDES) != 0;

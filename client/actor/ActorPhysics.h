@@ -50,7 +50,9 @@ class ActorPhysics {
   void Release();
   // Lets go of the attack bounding volumes of this actor only: a later Init
   // of this actor makes none of them again; other actors of the definition
-  // keep theirs.
+  // keep theirs. The shared definition is left as it is: one actor's script
+  // would otherwise strip every later actor of the kind of its hit volumes
+  // while the earlier ones kept theirs.
   void ReleaseABVShapes();
   // Each attack volume's source follows its record's node again, once the
   // model was rebuilt; a volume whose node is missing keeps its source.
@@ -155,8 +157,9 @@ class ActorPhysics {
   void ReportWallStuck(const NiPoint3& kStart);
   void UpdateFloor(float fAccumTime, uint32_t uiFlags, bool bSlideBlocked, float fVerticalSpeed);
   uint32_t MoveController(const NiPoint3& kDelta, uint32_t uiGroups, float fMinDistance);
-  // Keeps the controller on the platform's top while it sinks under it.
-  uint32_t SnapToMovingObject();
+  // Keeps the controller on the platform's top while it sinks under it;
+  // kPos, the point the move reached, is lifted with it.
+  uint32_t SnapToMovingObject(NiPoint3& kPos);
   void CheckRideOnObject();
   void ReleaseRiding();
   void AddRidingSources(NiPhysXScene& kProp, NiPhysXScene& kScene, int32_t iGroup);

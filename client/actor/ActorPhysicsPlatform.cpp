@@ -36,11 +36,9 @@ QdObject* ActorPhysics::GetMovingObject() const {
   return m_kMovingObject.IsNull() ? nullptr : dynamic_cast<QdObject*>(QdActor::FindRegisteredActor(m_kMovingObject));
 }
 
-uint32_t ActorPhysics::SnapToMovingObject() {
+uint32_t ActorPhysics::SnapToMovingObject(NiPoint3& kPos) {
   NxScene* pkScene = GetNxScene();
   if (pkScene == nullptr || bFreeMove || kMovingDelta.z >= 0.0f || GetMovingObject() == nullptr) return 0;
-  NiPoint3 kPos;
-  GetControllerPos(true, kPos);
   NxShape* pkShape = nullptr;
   const NiPoint3 kImpact = Below(*pkScene, kPos, kSnapRayLength, NX_ALL_SHAPES, &pkShape);
   if (pkShape == nullptr || std::fabs(kPos.z - kImpact.z) >= kRideHeight) return 0;

@@ -26,6 +26,7 @@ void ActorPhysics::InitRiding(NiPhysXScene* pkScene, int32_t iGroup, const std::
     if (pkProp == nullptr) continue;
     m_kRidingProps.emplace_back(pkProp);
     MakeUniqueMeshNames(pkProp, kModelPath, kID, m_kOwner.GetScale());
+    ScaleMeshShapes(pkProp, m_kOwner.GetScale());
     pkProp->AttachToParent(pkScene, kPose);
     pkProp->BuildFromSnapshot(0);
     AddRidingSources(*pkProp, *pkScene, iGroup);

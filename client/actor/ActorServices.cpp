@@ -35,7 +35,8 @@ void ActorServices::ChatLog(int32_t textNo) {
 
 std::vector<std::string> ActorServices::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ActorServices, playerUnit, playerActor, resetHeldKeys, dropReservedEffects,
-                            applyReservedEffects, forgetEffectPilot, text, warnLine, chatLogLine, isActivitySkill,
+                            applyReservedEffects, forgetEffectPilot, text, warnLine, chatLogLine, chatLogNote,
+                            isActivitySkill,
                             raceEventRefusesSkills, requestBeginCast, restartBar, serverTime, addChainAttackHit,
                             learnedSkillOfAction, changeActionOnNextUpdate, floorBelow, scriptSwitch, screenPosition,
                             dropBoxesAround, pickUpDropBox, drawActor, eventScript, actorScript, actorUpdateScript,

@@ -67,6 +67,9 @@ struct ActorServices {
   // A warning line over the screen, and a line of the chat log.
   std::function<void(const std::wstring& line, int32_t level, bool flag)> warnLine;
   std::function<void(const std::wstring& line)> chatLogLine;
+  // A line of the chat log only, filed under the chat mode: no notice over
+  // the screen.
+  std::function<void(uint8_t mode, const std::wstring& line)> chatLogNote;
   // The script's answer whether skills may be used now.
   std::function<bool()> isActivitySkill;
   // The race event refuses skills of other types than 0 and 1.

@@ -48,6 +48,11 @@ class IActorItemModel {
   // Same definition and plus level.
   virtual bool IsSameItem(const IActorItemModel& other) const = 0;
   virtual std::string GetPath() const = 0;
+  // The id of the model's definition, for log lines.
+  virtual std::string GetXmlID() const { return std::string(); }
+  // The gender and class the model was made for.
+  virtual int32_t GetGender() const { return 0; }
+  virtual int32_t GetClass() const { return 0; }
   // The hair variant a head gear asks for (its TYPE); 1 for none.
   virtual int32_t GetHairType() const = 0;
   // Weapons: the weapon type (1-based) and the animation folder.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorCallbackObject.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActorAppearanceMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
@@ -213,9 +215,13 @@ void QdActor::UpdatePhysX(float fAccumTime, float fFrameTime) {
     m_fRotationScale = 1.0f;
     SetRotate(m_kRotation, false);
   }
-  // An action that moves the actor keeps it along the path.
+  const bool bFloorChanged = m_kPhysics.Step(fAccumTime, fFrameTime);
+  // An action that moves the actor keeps it along the path it moved onto.
   if (m_pkAction != nullptr && m_pkAction->HasFlag(QdAction::FLAG_CAN_CHANGE_ACTOR_POS)) TryFindPathNormal(false);
-  m_kPhysics.Step(fAccumTime, fFrameTime);
+  const ActorServices& kServices = ActorServices::Get();
+  if (bFloorChanged && m_pkAction != nullptr && kServices.actorEventScript) {
+    kServices.actorEventScript("Actor_OnMeetFloor", this, m_pkAction, m_kPhysics.bMeetFloor);
+  }
 }
 
 void QdActor::SetHide(bool bHide) {
@@ -227,7 +233,9 @@ void QdActor::SetHide(bool bHide) {
 bool QdActor::SetPosition(const NiPoint3& kPosition) {
   if (m_kPhysics.GetController() == nullptr) {
     client::AssertLine("QdActor::SetPosition", __LINE__, "!\"Character Controller is null!\"");
-    NiLogger("[QdActor] SetPosition, %s(%s) actor has no Character Controller\n", "", GetID().c_str());
+    const QdPilot* pkPilot = GetQdPilot();
+    NiLogger("[QdActor] SetPosition, %s(%s) actor has no Character Controller\n",
+             pkPilot != nullptr ? MB(pkPilot->GetName()).c_str() : "", MB(GetPilotGuid().str()).c_str());
     return true;
   }
   if (kPosition == NiAVObject::GetTranslate()) return true;

@@ -205,6 +205,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void DrawImmediate(NiRenderer* pkRenderer, NiCamera* pkCamera, int32_t iPass) override;
   // The gauge over the name node, 30 % of the way from the name line.
   void UpdateHPGaugeBarPosition(NiCamera* pkCamera);
+  // Logs, under the function's name, a missing actor manager or model root;
+  // the caller goes on.
+  void AssertModelRoot(const char* pcFunction) const;
   // The status-effect icons over the head: changed only while the icon
   // manager allows it and the actor has its row (from BeforeUse to
   // BeforeCleanUp); the row drawn 20 above the name node (or at the actor's
@@ -440,6 +443,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // A player mounts its ridable pet again, a ridable pet its caller.
   void RestoreRiding();
   bool IsFading() const { return m_fAlphaTransitTime != 0.0f; }
+  // Done as soon as the fade has used its time, before the next step ends it.
+  bool IsAlphaTransitDone() const { return m_fAlphaTransitElapsed >= m_fAlphaTransitTime; }
 
   bool IsBlinkHidden() const { return m_bBlinkHidden; }
   void SetTargetHeadSize(float fFactor, float fSpeed);
@@ -753,7 +758,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // The created item arrived: a kept request of type 1 shows it in its
   // source slot of the crafting window; the record goes either way.
   void OnItemCreated(const Kt::GUID& kItem);
-  bool EquipItemByPos(int32_t iPosition);
+  // Requests what the position shows. With bApplyItemEffect the item the
+  // inventory holds there brings its item effect, and its set's effects
+  // when the inventory holds the whole set.
+  bool EquipItemByPos(int32_t iInventory, int32_t iPosition, bool bApplyItemEffect);
   bool AddEquipItem(int32_t iItemNo, bool bSetToDefault, int32_t iLoadType);
   // A loaded model (or null when it could not be made) for the item.
   bool EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType);
@@ -774,8 +782,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool DetachParts(int32_t iLimit);
   // Takes the item of the position off: what the position shows instead is
   // requested, or the part comes off. The item number 0 or below stands
-  // for the attached part's.
-  bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bRemoveRequest);
+  // for the attached part's. bRemoveRequest also takes the item's own and
+  // its set's effects off; without bKeepTwinHide a twin's outer cover
+  // leaving shows the cover under it again.
+  bool UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType, bool bKeepTwinHide,
+                   bool bRemoveRequest);
   // The positions an actor shows items at, in equipping order.
   static constexpr size_t kShownPositionCount = 21;
   static const int32_t kShownPositions[kShownPositionCount];
@@ -937,6 +948,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // pair: the sub-player wears the same hair and face and its own weapon,
   // and the two body-cover limits hide one another.
   void ApplyTwinEquipRule(int32_t iLimit, int32_t iItemNo);
+  // An outer cover leaving a twin shows the cover it hid.
+  void ShowTwinCoverAgain(int32_t iLimit);
+  // Twin classes and their sub-players share looks.
+  bool FollowsTwinRule() const;
   QdAction* GetAction() const override { return m_pkAction; }
   QdAction* GetReservedTransitAction() const override;
   QdAction* CreateAction(const std::string& kName, bool bFlag, const SInputSlotInfo* pkInput, uint8_t byDirection,
@@ -1160,6 +1175,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetTotalDownTime(float fSeconds) override { m_fTotalDownTime = fSeconds; }
   int32_t GetEquippedWeaponType() const override { return m_iEquippedWeaponType; }
   int32_t GetSpecificIdle() const override { return GetAbil(4220); }
+  // The alpha last given to the model root: a model still loading fades on
+  // from the actor's own alpha, not from nothing.
   float GetAlpha() const override { return m_fCurAlpha; }
   float GetAnimationLength(const std::string& kName) const override { return GetAnimationLengthOf(kName); }
   std::string GetAnimationInfo(const std::string& kKey, int32_t iActionNo) const override;
@@ -1176,7 +1193,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void StopJump() override { m_kPhysics.StopJump(); }
   void FreeMove(bool bOn) override { m_kPhysics.bFreeMove = bOn; }
   void SetTranslate(const NiPoint3& kPosition, bool bDontUseController) override;
-  void LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) override;
+  // True when the actor now faces along flag 1.
+  bool LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) override;
   // The only place that turns the actor.
   void ConcilDirection(const NiPoint3& kDirection, bool bImmediate) override;
   void ToLeft(bool bLeft, bool bImmediate) override { SetLookingDirection(bLeft ? 1 : 2, bImmediate); }
@@ -1516,6 +1534,11 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   };
   bool IsAttachedSame(int32_t iItemNo) const;
   void StartWorkerLoad(const SEquipRequest& kRequest);
+  // The item instance a loaded model shows: the worn item, the cash item,
+  // or the default item's enchantment.
+  void GiveItemInstance(IActorItemModel& kModel, int32_t iItemNo) const;
+  void ApplyItemEffects(uint8_t byInventory, int32_t iPosition);
+  void RemoveItemEffects(int32_t iItemNo);
   void ReleaseEquipment();
   void StartOwnCoolTime(int32_t iSkillNo);
   void ReleaseActions();
@@ -1706,6 +1729,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   int32_t m_iDefaultTeamItemNo = 0;
   std::map<int32_t, int32_t> m_kSetCashLookItems;
   std::map<int32_t, int32_t> m_kSetEquipLookItems;
+  // Sets whose looks are being put on: a look position holding an item of
+  // a whole set would put that set's looks on again without end.
+  std::set<int32_t> m_kSetLooksApplying;
   std::map<int32_t, int32_t> m_kEquipOverride;
   int32_t m_iOtherEquipOverride = 0;
 

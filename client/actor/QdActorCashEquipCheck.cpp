@@ -24,11 +24,11 @@ void QdActor::CheckCashItems(float fTime) {
     if (pkPlayer->GetInven()->GetItem(kCheckedCashInventory, byPos, kItem) != 0 || kItem.ItemNo() <= 0) continue;
     const bool bRequested = m_kEquipItemMap.count(kItem.ItemNo()) != 0;
     if (kItem.IsUseTimeOver() && bRequested) {
-      UnequipItem(kCheckedCashInventory, iPosition, kItem.ItemNo(), LOAD_NOW, true);
+      UnequipItem(kCheckedCashInventory, iPosition, kItem.ItemNo(), LOAD_NOW, false, true);
       bChanged = true;
     } else if (!kItem.IsUseTimeOver() && !bRequested &&
                GetShownItem(*pkPlayer, kCheckedCashInventory, iPosition, kItem)) {
-      EquipItemByPos(iPosition);
+      EquipItemByPos(kCheckedCashInventory, iPosition, true);
       bChanged = true;
     }
   }

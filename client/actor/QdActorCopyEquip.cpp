@@ -37,7 +37,7 @@ void QdActor::CopyEquipItem(QdActor* pkSource) {
     if (iBaseLook >= 0) {
       AddToDefaultItem(static_cast<int32_t>(1u << iPosition), iBaseLook, nullptr);
     } else if (RemoveDefaultItem(static_cast<int32_t>(1u << iPosition))) {
-      UnequipItem(kCopyEquipInventory, iPosition, 0, LOAD_NOW, true);
+      UnequipItem(kCopyEquipInventory, iPosition, 0, LOAD_NOW, false, true);
     }
   }
   EquipAllItem();

@@ -5,9 +5,14 @@
 #include "engine/scene/NiNode.h"
 #include "rules/units/CUnit.h"
 
+void QdActor::AssertModelRoot(const char* pcFunction) const {
+  if (GetActorManager() == nullptr) client::AssertLine(pcFunction, __LINE__, "GetActorManager()");
+  if (GetNIFRoot() == nullptr) client::AssertLine(pcFunction, __LINE__, "GetActorManager()->GetNIFRoot()");
+}
+
 void QdActor::UpdateHPGaugeBarPosition(NiCamera* pkCamera) {
   if (m_pkHPGaugeBar == nullptr) return;
-  if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::UpdateHPGaugeBarPosition", __LINE__, "GetActorManager()->GetNIFRoot()");
+  AssertModelRoot("QdActor::UpdateHPGaugeBarPosition");
   NiNode* pkNameNode = GetNameRootNode();
   if (pkNameNode == nullptr) return;
   NiPoint3 kAt = pkNameNode->GetWorldTranslate();

@@ -24,6 +24,7 @@ constexpr int32_t kEffectPushBack = 100005457;
 constexpr int16_t kActionEffectType = 2;
 constexpr int16_t kActionEffectType2 = 11;
 constexpr int32_t kTextDied = 700012;
+constexpr uint8_t kDeathChatMode = 12;
 constexpr const char* kGodTimeEffect = "se_semi_transparent";
 
 }  // namespace
@@ -71,8 +72,8 @@ void QdActor::Die() {
   const CUnit* pkUnit = GetUnit();
   if (pkPilot != nullptr && pkUnit != nullptr) {
     if (pkUnit->IsUnitType(UT_PLAYER) && !IsMyActor()) {
-      if (kServices.chatLogLine) {
-        kServices.chatLogLine(pkPilot->GetName() + (kServices.text ? kServices.text(kTextDied) : std::wstring()));
+      if (kServices.chatLogNote) {
+        kServices.chatLogNote(kDeathChatMode, pkPilot->GetName() + (kServices.text ? kServices.text(kTextDied) : std::wstring()));
       }
     } else if (pkUnit->IsUnitType(UT_MONSTER) && IWorld::GetCurrent() != nullptr && kServices.removeEffectTimes) {
       kServices.removeEffectTimes(GetPilotGuid());

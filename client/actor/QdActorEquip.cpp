@@ -11,11 +11,13 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
+#include "client/world/objects/ClientServices.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiSystemClock.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
+#include "rules/items/CItemSetDefMgr.h"
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
@@ -125,7 +127,7 @@ int32_t QdActor::EquipLimitOfItem(int32_t iItemNo) {
 }
 
 bool QdActor::GetShownItem(CUnit& kUnit, uint8_t byInventory, int32_t iPosition, QdBase_Item& kItem) {
-  if (iPosition < 0 || iPosition > 31) return false;
+  if (iPosition < 0 || iPosition > 31 || kUnit.GetInven() == nullptr) return false;
   const bool bCash = byInventory == kCashInventory;
   if (kUnit.GetInven()->GetItem(SItemPos(byInventory, static_cast<uint8_t>(iPosition)), kItem) != 0) return false;
   if (kItem.ItemNo() <= 0 || (bCash && kItem.IsUseTimeOver())) return false;
@@ -135,7 +137,7 @@ bool QdActor::GetShownItem(CUnit& kUnit, uint8_t byInventory, int32_t iPosition,
 int32_t QdActor::GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SAppearanceSources& kSources) const {
   iKind = 0;
   CUnit* pkUnit = GetUnit();
-  if (pkUnit == nullptr || iPosition < 0 || iPosition > 31) return 0;
+  if (pkUnit == nullptr || pkUnit->GetInven() == nullptr || iPosition < 0 || iPosition > 31) return 0;
   if (!m_kEquipOverride.empty()) {
     const auto kOverride = m_kEquipOverride.find(iPosition);
     if (kOverride != m_kEquipOverride.end()) return iKind = kEquipOverrideKind, kOverride->second;
@@ -164,11 +166,12 @@ int32_t QdActor::GetAppearanceItemNo(int32_t iPosition, int32_t& iKind, const SA
   return 0;
 }
 
-bool QdActor::EquipItemByPos(int32_t iPosition) {
-  CUnit* pkUnit = GetUnit();
-  if (pkUnit == nullptr) return false;
+bool QdActor::EquipItemByPos(int32_t iInventory, int32_t iPosition, bool bApplyItemEffect) {
+  CUnit* pkUnit = GetQdPilot() != nullptr ? GetUnit() : nullptr;
+  if (pkUnit == nullptr || pkUnit->GetInven() == nullptr) return false;
   if (m_fLoadingStartTime == 0.0f) m_fLoadingStartTime = NiSystemSeconds();
   if (iPosition == 0) return true;
+  if (bApplyItemEffect && iInventory >= 0 && iInventory <= 255) ApplyItemEffects(static_cast<uint8_t>(iInventory), iPosition);
   int32_t iKind = 0;
   const int32_t iItemNo = GetAppearanceItemNo(iPosition, iKind, SAppearanceSources());
   if (iItemNo < 1) return false;
@@ -176,13 +179,34 @@ bool QdActor::EquipItemByPos(int32_t iPosition) {
   return AddEquipItem(iItemNo, iKind == 1, LOAD_BY_POSITION);
 }
 
+void QdActor::ApplyItemEffects(uint8_t byInventory, int32_t iPosition) {
+  const QdInventory* pkInventory = GetUnit() != nullptr ? GetUnit()->GetInven() : nullptr;
+  QdBase_Item kItem;
+  if (pkInventory == nullptr || iPosition < 0 || iPosition > 255 ||
+      pkInventory->GetItem(SItemPos(byInventory, static_cast<uint8_t>(iPosition)), kItem) != 0 || kItem.ItemNo() <= 0) {
+    return;
+  }
+  bool bComplete = false;
+  const int32_t iSetNo = CheckItemSet(byInventory, kItem.ItemNo(), bComplete);
+  if (iSetNo > 0 && bComplete) AddSetItemEffect(iSetNo);
+  AddItemEffect(kItem.ItemNo());
+}
+
+void QdActor::RemoveItemEffects(int32_t iItemNo) {
+  const int32_t iSetNo = Kt::TSingleton<QdControlDefMgr>::Instance().GetItemSetDefMgr().GetItemSetNo(iItemNo);
+  if (iSetNo > 0) RemoveSetItemEffect(iSetNo);
+  // Every item put its own effect on when worn, set or not: one taken off
+  // must not keep showing it.
+  RemoveItemEffect(iItemNo);
+}
+
 bool QdActor::IsAttachedSame(int32_t iItemNo) const {
   const int32_t iLimit = EquipLimitOfItem(iItemNo);
   const auto kPart = m_kPartsMap.find(iLimit);
   if (kPart == m_kPartsMap.end() || kPart->second->GetItemNo() != iItemNo) return false;
-  const int32_t iPosition = PositionOfLimit(iLimit);
-  if (iPosition <= 2) return true;
-  if (GetUnit() == nullptr) return false;
+  // Without a unit and its inventory nothing tells the two apart.
+  if (GetUnit() == nullptr || GetUnit()->GetInven() == nullptr) return false;
+  if (PositionOfLimit(iLimit) <= 2) return true;
   QdBase_Item kItem;
   SEnchantInfo kEnchant;
   if (GetWornItem(iLimit, kItem)) {
@@ -247,17 +271,23 @@ void QdActor::StartWorkerLoad(const SEquipRequest& kRequest) {
 
 bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel* pkModel, int32_t iLoadType) {
   const QdPilot* pkPilot = GetQdPilot();
+  CUnit* pkUnit = pkPilot != nullptr ? GetUnit() : nullptr;
   IActorItemModels* pkModels = ItemModels();
   // Without a model handed in, it is made here, and is ours to give back.
   const bool bMadeHere = pkModel == nullptr;
-  if (bMadeHere && pkPilot != nullptr && GetUnit() != nullptr && pkModels != nullptr) {
+  if (bMadeHere && pkUnit != nullptr && pkModels != nullptr) {
     pkModel = pkModels->Load(iItemNo, pkPilot->GetAbil(3), pkPilot->GetBaseClassID(-1));
   }
-  if (GetUnit() == nullptr || pkModel == nullptr) {
-    NiLogger(12, "%s actor's %d item creation failed!\n", GetID().c_str(), iItemNo);
+  if (pkUnit == nullptr || pkModel == nullptr) {
+    if (pkPilot == nullptr) {
+      client::AssertLine("QdActor::EquipItemProc", __LINE__, "m_pkPilot");
+    } else {
+      NiLogger(12, "%s actor's %d item creation failed!\n", MB(pkPilot->GetName()).c_str(), iItemNo);
+    }
     ProcessNextEquip();
     return false;
   }
+  GiveItemInstance(*pkModel, iItemNo);
   if (IsMyActor() || iLoadType == LOAD_NOW) {
     if (EquipItem(pkModel, iItemNo, bSetToDefault)) return true;
     if (bMadeHere) pkModels->Cache(pkModel);
@@ -266,7 +296,35 @@ bool QdActor::EquipItemProc(int32_t iItemNo, bool bSetToDefault, IActorItemModel
   const std::lock_guard<std::mutex> kGuard(m_kEquipQueueLock);
   m_kEquipQueue.push_front({iItemNo, bSetToDefault, 0, 0, pkModel});
   NoteEquipQueue();
+  NiLogger(12, "[QdActor] EquipItemAdd 0x%0X, no(%d), gend(%d), class(%d), path(%s)\n",
+           static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pkModel)), iItemNo, pkModel->GetGender(),
+           pkModel->GetClass(), pkModel->GetPath().c_str());
   return true;
+}
+
+void QdActor::GiveItemInstance(IActorItemModel& kModel, int32_t iItemNo) const {
+  const QdInventory* pkInventory = GetUnit() != nullptr ? GetUnit()->GetInven() : nullptr;
+  if (pkInventory == nullptr) return;
+  const int32_t iLimit = kModel.GetEquipLimit();
+  const auto byPos = static_cast<uint8_t>(PositionOfLimit(iLimit));
+  QdBase_Item kItem;
+  if (pkInventory->GetItem(SItemPos(kEquipInventory, byPos), kItem) == 0 && kItem.ItemNo() == iItemNo) {
+    kModel.SetItemInfo(kItem);
+    return;
+  }
+  // Only the cash item itself lends the model its instance: a look shown
+  // over it is another item.
+  if (pkInventory->GetItem(SItemPos(kCashInventory, byPos), kItem) == 0 && kItem.ItemNo() == iItemNo &&
+      !kItem.IsUseTimeOver()) {
+    kModel.SetItemInfo(kItem);
+    return;
+  }
+  SEnchantInfo kEnchant;
+  if (!GetDefaultItemEnchant(iLimit, kEnchant)) return;
+  QdBase_Item kDefault;
+  kDefault.SetItemNo(iItemNo);
+  kDefault.SetEnchantInfo(kEnchant);
+  kModel.SetItemInfo(kDefault);
 }
 
 void QdActor::NoteEquipQueue() { m_bEquipQueued.store(!m_kEquipQueue.empty(), std::memory_order_release); }
@@ -371,9 +429,6 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
   ApplyTwinEquipRule(iLimit, iItemNo);
   // A face brings its own ears: the character's stay shown.
   if (iLimit == kEquipFaceLimit) SetNodeHide("D_ear", false);
-  // Only the model's own item lends it its plus level (not a look over it).
-  QdBase_Item kWorn;
-  if (GetWornItem(iLimit, kWorn) && kWorn.ItemNo() == iItemNo) pkModel->SetItemInfo(kWorn);
   pkModel->AttachEnchantEffect();
   pkModel->AddStatusEffects(GetQdPilot());
   pkModel->SetHideNodes(*this, true);
@@ -389,7 +444,9 @@ bool QdActor::EquipItem(IActorItemModel* pkModel, int32_t iItemNo, bool bSetToDe
 bool QdActor::DetachParts(int32_t iLimit) {
   const auto kPart = m_kPartsMap.find(iLimit);
   if (kPart == m_kPartsMap.end()) return false;
-  NiLogger(12, "DetachParts Actor : %s From QdActor::DetachParts(%d)\n", GetID().c_str(), iLimit);
+  const QdPilot* pkPilot = GetQdPilot();
+  NiLogger(12, "DetachParts Actor : %s From QdActor::DetachParts(%d)\n",
+           pkPilot != nullptr ? MB(pkPilot->GetName()).c_str() : GetID().c_str(), iLimit);
   return DetachParts(kPart->second);
 }
 
@@ -439,14 +496,18 @@ void QdActor::ReleaseEquipment() {
 
 
 bool QdActor::UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo, int32_t iLoadType,
-                          bool bRemoveRequest) {
-  if (GetUnit() == nullptr || iPosition < 0 || iPosition > 31) return false;
+                          bool bKeepTwinHide, bool bRemoveRequest) {
+  CUnit* pkUnit = GetQdPilot() != nullptr ? GetUnit() : nullptr;
+  if (pkUnit == nullptr || pkUnit->GetInven() == nullptr || iPosition < 0 || iPosition > 31) return false;
   const int32_t iLimit = static_cast<int32_t>(1u << iPosition);
   IActorItemModel* pkPart = GetPart(iLimit);
   if (iItemNo <= 0) {
-    if (pkPart == nullptr) return false;
+    if (pkPart == nullptr || pkPart->GetItemNo() <= 0) return false;
     iItemNo = pkPart->GetItemNo();
+  } else if (bRemoveRequest) {
+    RemoveItemEffects(iItemNo);
   }
+  if (!bKeepTwinHide) ShowTwinCoverAgain(iLimit);
   if (bRemoveRequest && m_kEquipItemMap.erase(iItemNo) == 0) return false;
   SAppearanceSources kSources;
   int32_t iKind = 0;
@@ -462,6 +523,7 @@ bool QdActor::UnequipItem(int32_t iInventory, int32_t iPosition, int32_t iItemNo
     return true;
   }
   if (DetachParts(iLimit) && iLimit == kHeadGearLimit) ApplyHairType(GetPart(kHairLimit), nullptr);
+  ApplyPartsHide(iLimit);
   return true;
 }
 
@@ -471,7 +533,7 @@ void QdActor::SetEquipOverride(const std::map<int32_t, int32_t>& kItems, int32_t
 }
 
 bool QdActor::ChangePart(int32_t iPosition, int32_t iItemNo) {
-  return UnequipItem(0, iPosition, iItemNo, LOAD_BY_POSITION, false);
+  return UnequipItem(0, iPosition, iItemNo, LOAD_BY_POSITION, false, false);
 }
 
 const int32_t QdActor::kShownPositions[kShownPositionCount] = {2,  0,  1,  3,  4,  5,  6,  7,  8,  9, 10,
@@ -479,8 +541,8 @@ const int32_t QdActor::kShownPositions[kShownPositionCount] = {2,  0,  1,  3,  4
 
 bool QdActor::EquipAllItem() {
   bool bResult = false;
-  for (int32_t iPass = 0; iPass < 2; ++iPass) {
-    for (int32_t iPosition : kShownPositions) bResult = EquipItemByPos(iPosition);
+  for (int32_t iInventory : {kCashInventory, kEquipInventory}) {
+    for (int32_t iPosition : kShownPositions) bResult = EquipItemByPos(iInventory, iPosition, true);
   }
   return bResult;
 }

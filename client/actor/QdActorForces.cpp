@@ -33,6 +33,8 @@ void QdActor::AddForce(const NiPoint3& kForce) {
 
 void QdActor::SetThrowStart() {
   m_bThrown = true;
+  // A thrown actor flies without its overhead texts.
+  m_bNoName = true;
   m_fThrowCameraPlaneDist = 0.0f;
   m_kThrowLastPos = NiPoint3(0.0f, 0.0f, 0.0f);
 }

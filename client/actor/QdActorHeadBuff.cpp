@@ -45,7 +45,7 @@ void QdActor::RemoveAllHeadBuffIcons() {
 void QdActor::DrawHeadBuffIconList(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   IHeadBuffIconList* pkList = ChangeableHeadBuffIconList();
   if (pkList == nullptr) return;
-  if (GetNIFRoot() == nullptr) client::AssertLine("QdActor::DrawHeadBuffIconList", __LINE__, "GetActorManager()->GetNIFRoot()");
+  AssertModelRoot("QdActor::DrawHeadBuffIconList");
   pkList->SetPosition(AboveName(kHeadBuffRaise));
   pkList->Draw(pkRenderer, pkCamera);
 }

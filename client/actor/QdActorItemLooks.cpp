@@ -27,6 +27,39 @@ void HangMesh(NiNode* pkTarget, NiAVObject* pkMesh) {
   pkTarget->Update(0.0f, true);
 }
 
+// The part's mesh taken off the node it hangs on; that node, or null. The
+// lines name the operation.
+NiNode* TakeMeshOff(IActorItemModel& kPart, const char* pcOperation) {
+  NiAVObject* pkMesh = kPart.GetMeshRoot();
+  if (pkMesh == nullptr) {
+    NiLogger(12, "QdActor::%s pkEquipItem->GetMeshRoot() is NULL\n", pcOperation);
+    return nullptr;
+  }
+  NiNode* pkTarget = pkMesh->GetParent();
+  if (pkTarget == nullptr) {
+    NiLogger(12, "QdActor::%s pkTargetNode is NULL\n", pcOperation);
+    return nullptr;
+  }
+  NiLogger(12, "QdActor::%s pkTargetNode:%s EquipItemMeshRoot : %s\n", pcOperation,
+           static_cast<const char*>(pkTarget->GetName()), static_cast<const char*>(pkMesh->GetName()));
+  pkTarget->DetachChild(pkMesh);
+  return pkTarget;
+}
+
+// The part of the limit, logged; null when there is none.
+IActorItemModel* LoggedPart(IActorItemModel* pkPart, bool bHeld, const char* pcOperation) {
+  if (!bHeld) {
+    NiLogger(12, "QdActor::%s Parts Not Found\n", pcOperation);
+    return nullptr;
+  }
+  if (pkPart == nullptr) {
+    NiLogger(12, "QdActor::%s pkEquipItem is NULL\n", pcOperation);
+    return nullptr;
+  }
+  NiLogger(12, "QdActor::%s pkEquipItem : %s\n", pcOperation, pkPart->GetXmlID().c_str());
+  return pkPart;
+}
+
 }  // namespace
 
 void QdActor::HideEquipItem(int32_t iPosition, bool bHide) {
@@ -75,36 +108,32 @@ void QdActor::ChangeItemModel(int32_t iLimit, const std::string& kXmlPath) {
   if (pkPilot == nullptr) return;
   NiLogger(12, "QdActor::ChangeItemModel Actor : %s iItemPos : %d pkNewItemXMLPath : %s\n",
            MB(pkPilot->GetName()).c_str(), iLimit, kXmlPath.c_str());
-  IActorItemModel* pkPart = GetPart(iLimit);
-  if (pkPart == nullptr) {
-    NiLogger(12, "QdActor::ChangeItemModel Parts Not Found\n");
-    return;
-  }
-  NiAVObject* pkMesh = pkPart->GetMeshRoot();
-  NiNode* pkTarget = pkMesh != nullptr ? pkMesh->GetParent() : nullptr;
-  if (pkTarget != nullptr) pkTarget->DetachChild(pkMesh);
+  IActorItemModel* pkPart = LoggedPart(GetPart(iLimit), m_kPartsMap.count(iLimit) != 0, "ChangeItemModel");
+  if (pkPart == nullptr) return;
+  NiNode* pkTarget = TakeMeshOff(*pkPart, "ChangeItemModel");
+  NiLogger(12, "QdActor::ChangeItemModel ChangeModel Start\n");
   pkPart->ChangeModel(kXmlPath);
+  NiLogger(12, "QdActor::ChangeItemModel ChangeModel Finished\n");
   NiAVObject* pkNewMesh = pkPart->GetMeshRoot();
-  if (pkTarget != nullptr && pkNewMesh != nullptr) HangMesh(pkTarget, pkNewMesh);
+  if (pkTarget == nullptr || pkNewMesh == nullptr) return;
+  NiLogger(12, "QdActor::ChangeItemModel Attach New Mesh Root\n");
+  HangMesh(pkTarget, pkNewMesh);
 }
 
 void QdActor::RestoreItemModel(int32_t iLimit) {
   const QdPilot* pkPilot = GetQdPilot();
   if (pkPilot == nullptr) return;
   NiLogger(12, "QdActor::RestoreItemModel Actor : %s iItemPos : %d\n", MB(pkPilot->GetName()).c_str(), iLimit);
-  IActorItemModel* pkPart = GetPart(iLimit);
-  if (pkPart == nullptr) {
-    NiLogger(12, "QdActor::RestoreItemModel Parts Not Found\n");
-    return;
-  }
+  IActorItemModel* pkPart = LoggedPart(GetPart(iLimit), m_kPartsMap.count(iLimit) != 0, "RestoreItemModel");
+  if (pkPart == nullptr) return;
   if (pkPart->GetOriginalMeshRoot() == nullptr) {
     NiLogger(12, "QdActor::RestoreItemModel pkEquipItem->GetOriginalMeshRoot() is NULL\n");
     return;
   }
-  NiAVObject* pkMesh = pkPart->GetMeshRoot();
-  NiNode* pkTarget = pkMesh != nullptr ? pkMesh->GetParent() : nullptr;
-  if (pkTarget != nullptr) pkTarget->DetachChild(pkMesh);
+  NiNode* pkTarget = TakeMeshOff(*pkPart, "RestoreItemModel");
   pkPart->RestoreOriginalModel();
   NiAVObject* pkRestored = pkPart->GetMeshRoot();
-  if (pkTarget != nullptr && pkRestored != nullptr) HangMesh(pkTarget, pkRestored);
+  if (pkTarget == nullptr || pkRestored == nullptr) return;
+  NiLogger(12, "QdActor::RestoreItemModel Attach New Mesh Root\n");
+  HangMesh(pkTarget, pkRestored);
 }

@@ -78,16 +78,17 @@ void QdActor::AddSetItemEffect(int32_t iSetNo) {
   }
   SItemEffect kEffect;
   if (kServices.setItemEffect && kServices.setItemEffect(iSetNo, kEffect)) AddItemEffectRecord(kEffect);
-  if (!kServices.setLooks) return;
-  std::vector<int32_t> kCash;
-  std::vector<int32_t> kEquip;
+  if (!kServices.setLooks || !m_kSetLooksApplying.insert(iSetNo).second) return;
+  std::map<int32_t, int32_t> kCash;
+  std::map<int32_t, int32_t> kEquip;
   for (const SSetLook& kLook : kServices.setLooks(iSetNo)) {
     const bool bCash = kLook.iInventory == kCashLookInventory;
     (bCash ? m_kSetCashLookItems : m_kSetEquipLookItems)[kLook.iPosition] = kLook.iItemNo;
-    (bCash ? kCash : kEquip).push_back(kLook.iPosition);
+    (bCash ? kCash : kEquip)[kLook.iPosition] = kLook.iInventory;
   }
-  for (int32_t iPosition : kCash) EquipItemByPos(iPosition);
-  for (int32_t iPosition : kEquip) EquipItemByPos(iPosition);
+  for (const auto& [iPosition, iInventory] : kCash) EquipItemByPos(iInventory, iPosition, true);
+  for (const auto& [iPosition, iInventory] : kEquip) EquipItemByPos(iInventory, iPosition, true);
+  m_kSetLooksApplying.erase(iSetNo);
 }
 
 void QdActor::RemoveSetItemEffect(int32_t iSetNo) {
@@ -106,10 +107,10 @@ void QdActor::RemoveSetItemEffect(int32_t iSetNo) {
   }
   for (const auto& kEntry : kCash) m_kSetCashLookItems.erase(kEntry.first);
   for (const auto& [iPosition, kLook] : kCash) {
-    UnequipItem(kLook.iInventory, iPosition, kLook.iItemNo, kLookLoadNow, false);
+    UnequipItem(kLook.iInventory, iPosition, kLook.iItemNo, kLookLoadNow, false, false);
   }
   for (const auto& kEntry : kEquip) m_kSetEquipLookItems.erase(kEntry.first);
-  for (const auto& kEntry : kEquip) EquipItemByPos(kEntry.first);
+  for (const auto& [iPosition, kLook] : kEquip) EquipItemByPos(kLook.iInventory, iPosition, true);
 }
 
 int32_t QdActor::GetSetCashLookItemNo(int32_t iPosition) const {

@@ -1,6 +1,7 @@
 // Copies of a definition, entering a world, leaving it and the last
 // release. Scene work stays on the main thread (BeforeCleanUp): Terminate
 // may run on the deletion worker.
+#include <memory>
 #include <string>
 
 #include "base/text/TextConvert.h"
@@ -13,7 +14,9 @@
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/actor/QdPilot.h"
 #include "engine/animation/NiActorManager.h"
+#include "engine/scene/NiTimeController.h"
 #include "engine/system/NiLogger.h"
 
 QdIWorldObject* QdActor::CreateCopy() {
@@ -41,17 +44,37 @@ bool QdActor::CreateCopyEx(QdActor* pkTarget) const {
   for (int32_t iKind : {1, 0}) {
     if (const char* pcName = GetReservedActionName(iKind)) pkTarget->m_kReservedActionNames[iKind] = pcName;
   }
+  if (const QdPilot* pkPilot = GetQdPilot()) {
+    std::unique_ptr<QdPilot> pkPilotCopy(pkPilot->CreateCopy());
+    if (pkPilotCopy != nullptr) {
+      pkPilotCopy->SetWorldObject(pkTarget);
+      pkTarget->m_pkOwnPilot = std::move(pkPilotCopy);
+      pkTarget->SetPilot(pkTarget->m_pkOwnPilot.get());
+    }
+  }
   const QdIWorldObjectBase* pkBase = GetWorldObjectBase();
   if (pkBase != nullptr) pkBase->CreateCopy(pkTarget, false);
-  if (!pkTarget->BindEventCallback()) return false;
-  pkTarget->SetObjectKind(GetObjectKind());
+  const QdIWorldObjectBase* pkCopiedBase = pkTarget->GetWorldObjectBase();
+  if (pkCopiedBase != nullptr && !pkCopiedBase->GetEventScript().empty()) {
+    if (!pkTarget->BindEventCallback()) return false;
+    pkTarget->SetObjectKind(GetObjectKind());
+  }
   pkTarget->m_bNoName = m_bNoName;
   pkTarget->m_kTextureMap = m_kTextureMap;
   if (m_pkAppearanceMan) pkTarget->m_pkAppearanceMan = m_pkAppearanceMan->Clone(pkTarget);
   NiActorManager* pkManager = pkTarget->GetActorManager();
   if (pkManager == nullptr) return false;
   pkManager->Update(0.0f);
-  if (NiAVObject* pkRoot = pkManager->GetNIFRoot()) pkRoot->SetAppCulled(true);
+  NiAVObject* pkRoot = pkManager->GetNIFRoot();
+  if (pkRoot != nullptr) NiTimeController::StartAnimations(pkRoot, 0.0f);
+  for (const SPartActorManager& kPart : pkTarget->m_kPartActorManagers) {
+    if (kPart.spAM == nullptr) {
+      client::AssertLine("QdActor::CreateCopyEx", __LINE__, "itr->m_spAM");
+      continue;
+    }
+    kPart.spAM->Update(0.0f);
+  }
+  if (pkRoot != nullptr) pkRoot->SetAppCulled(true);
   pkTarget->QdIWorldObject::SetHide(true);
   pkTarget->m_kPhysics.bNoSlopeSlide = m_kPhysics.bNoSlopeSlide;
   pkTarget->m_kKeptEffectSlots = m_kKeptEffectSlots;
@@ -114,20 +137,32 @@ bool QdActor::BeforeCleanUp() {
     kTint.r = kTint.g = kTint.b = 1.0f;
     pkRoot->SetTintColor(kTint);
   }
-  m_fTargetHeadSize = m_fHeadSize = 1.0f;
+  m_fTargetHeadSize = m_fCurHeadSize = m_fHeadSize = 1.0f;
   return QdIWorldObject::BeforeCleanUp();
 }
 
 void QdActor::Terminate() {
-  NiLogger(12, "[QdActor::Terminate] Actor:(%s)(%p) terminating\n", MB(GetPilotGuid().str()).c_str(),
-           static_cast<void*>(this));
+  NiLogger(12, "[QdActor::Terminate] Actor:(%s)(%s)(%p) terminating\n", MB(GetPilotGuid().str()).c_str(),
+           MB(GetGuid().str()).c_str(), static_cast<void*>(this));
+  // Replaced textures may sit on properties shared with the cached model;
+  // after the clean-up there are none left.
+  RestoreTexture();
   m_pkAppearanceMan.reset();
   m_pkMountActor = nullptr;
+  if (m_pkHPGaugeBar != nullptr) client::AssertLine("QdActor::Terminate", __LINE__, "m_pHPGaugeBar == NULL");
   m_kActionToggleSet.clear();
   m_kActiveToggleSkills.clear();
+  m_kStatusEffectTicks.clear();
+  m_kStatusEffects.clear();
   ReleaseActions();
-  ReleaseEquipment();
+  ReleaseTempActions();
+  for (const SPartActorManager& kPart : m_kPartActorManagers) {
+    if (kPart.spAM == nullptr) client::AssertLine("QdActor::Terminate", __LINE__, "itr->m_spAM");
+  }
   m_kPartActorManagers.clear();
+  ReleaseEquipment();
+  m_fTargetHeadSize = m_fCurHeadSize = m_fHeadSize = 1.0f;
+  m_kItemEffectMap.clear();
   m_kActionEffectStack.Clear();
   // Every trail fades out on its own rather than following a freed model.
   EndWeaponTrail();

@@ -63,7 +63,7 @@ bool QdActor::FindMaterialProp(NiAVObject* pkNode, bool bSkipNoColorChange, bool
         pkGeometry->AttachProperty(pkMaterial);
         NiLogger(12,
                  "[QdActor.FindMaterialProp] The MaterialProperty has newly "
-                 "allocated. (%p)\n",
+                 "allocated. It must be deleted. (%p)\n",
                  static_cast<void*>(pkMaterial));
       }
       auto* pkOld = static_cast<NiSpecularProperty*>(pkGeometry->FindProperty(NiProperty::SPECULAR));

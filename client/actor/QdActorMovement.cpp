@@ -157,16 +157,17 @@ void QdActor::SetLookingDirection(uint8_t byFlags, bool bImmediate) {
   ConcilDirection(Unit(kDir), bImmediate);
 }
 
-void QdActor::LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) {
-  if (!EnableRotate()) return;
+bool QdActor::LookAt(const NiPoint3& kPoint, bool bImmediate, bool bAlongPath, bool bForce) {
+  if (!EnableRotate()) return false;
   NiPoint3 kDir = Unit(Flat(kPoint - GetPos()));
   if (bAlongPath && kDir != NiPoint3::ZERO) {
     const float fSide = NiPoint3::UnitCross(m_kPathNormal, kDir).z > 0.0f ? -1.0f : 1.0f;
     kDir = Flat(NiPoint3::UnitCross(m_kPathNormal, kUp * fSide));
   }
   const uint8_t byFlags = GetDirFromMovingVector(kDir);
-  if (!bForce && byFlags == m_byLookingDirection && m_bLockBidirection) return;
+  if (!bForce && byFlags == m_byLookingDirection && m_bLockBidirection) return false;
   ConcilDirection(kDir, bImmediate);
+  return byFlags == 1;
 }
 
 void QdActor::IncRotate(float fRadians) {
@@ -183,6 +184,9 @@ void QdActor::SetDirection(uint8_t byDirection) {
   NiLogger("%s m_byMovingDirection : %d -> %d \n", "QdActor::SetDirection", m_byMovingDirection, byDirection);
   if (m_byMovingDirection != 0) m_byLastMovingDirection = m_byMovingDirection;
   m_byMovingDirection = byDirection;
+  // The unit carries the direction to the server's records of the player.
+  CUnit* pkUnit = GetQdPilot() != nullptr ? GetUnit() : nullptr;
+  if (pkUnit != nullptr) pkUnit->SetFrontDirection(byDirection);
 }
 
 void QdActor::SetWalkingTargetLoc(const NiPoint3& kTarget, bool bForce, const char* pcAction, bool bFlag,
@@ -309,6 +313,7 @@ bool QdActor::UpdateMoveToActionStart(float fFrameTime) {
     m_fSyncTime = 0.0f;
     m_bSync = false;
     if (m_pkAction != nullptr) SetLookingDirection(m_pkAction->GetDirection(), true);
+    ProcessActionQueue();
     return true;
   }
   MoveControllerBy(m_kPhysics, kStep);
@@ -385,8 +390,7 @@ void QdActor::SetSendBlowStatus(bool bStart, int32_t iContinue, int32_t iKnockDo
   }
   // Decided anew: the client whose player stands behind the unit's caller
   // reports it, the caller being the player, or the player's summoned unit,
-  // entity or sub-player.
-  m_bSendBlowStatus = false;
+  // entity or sub-player. Without a player of this client nothing changes.
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   Kt::GUID kPlayer;
   if (pkRegistry == nullptr || !pkRegistry->GetPlayerPilotGuid(kPlayer)) return;

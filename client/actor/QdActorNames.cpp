@@ -7,6 +7,7 @@
 #include "client/world/objects/IWorld.h"
 #include "engine/scene/NiNode.h"
 #include "base/text/Stream.h"
+#include "rules/player/QdPet.h"
 #include "rules/player/QdPlayer.h"
 #include "rules/units/CUnit.h"
 #include "rules/units/QdNpc.h"
@@ -17,10 +18,19 @@
 namespace {
 
 constexpr int32_t kDefencePointSlot = 191918;
+// The chat mode of a log line nobody filed elsewhere.
+constexpr uint8_t kDefaultChatMode = 1;
 constexpr uint16_t kShopNoticePacket = 16172;
 constexpr int32_t kCustomCountGround = 0x2000;
 constexpr uint8_t kCoupleMarried = 5;
 constexpr const wchar_t* kNameFontTag = L"{T=Font_Name/}";
+
+// A pet of type 1 or 2 shows its level (and is named in the pet colour);
+// 0 for any other unit.
+uint8_t PetLevelDisplay(const CUnit* pkUnit) {
+  const auto* pkPet = dynamic_cast<const QdPet*>(pkUnit);
+  return pkPet != nullptr ? pkPet->GetPetType() : 0;
+}
 
 bool IsHiddenNpc(const CUnit* pkUnit) {
   const auto* pkNpc = dynamic_cast<const QdNpc*>(pkUnit);
@@ -113,10 +123,12 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   const std::wstring kBaseName = BaseNameText(kText);
 
   SNameAffixes kAffixes;
+  const uint8_t byPetLevelDisplay = PetLevelDisplay(pkUnit);
+  const bool bPetShowsLevel = byPetLevelDisplay == 1 || byPetLevelDisplay == 2;
   if (pkUnit != nullptr) {
     if (pkUnit->GetAbil(50003) == 1) return true;
-    kAffixes = GetNameAffixes(*pkUnit, false);
-    if (pkUnit->IsUnitType(UT_MONSTER) && pkUnit->GetAbil(50002) == 0) UpdateDefencePoint(*pkUnit);
+    kAffixes = GetNameAffixes(*pkUnit, bPetShowsLevel);
+    if ((pkUnit->IsUnitType(UT_MONSTER) || bPetShowsLevel) && pkUnit->GetAbil(50002) == 0) UpdateDefencePoint(*pkUnit);
   }
 
   if (!m_spNameStack && kServices.makeNameStack) m_spNameStack = kServices.makeNameStack(*this);
@@ -138,6 +150,7 @@ bool QdActor::UpdateName(const std::wstring& kName) {
   kColors.pilot = true;
   kColors.unit = pkUnit;
   kColors.player = ActorServices::PlayerUnit();
+  kColors.petLevelDisplay = byPetLevelDisplay;
   const ActorNameServices& kNames = ActorNameServices::Get();
   kColors.myPartyMember = pkUnit != nullptr && kNames.isMyPartyMember && kNames.isMyPartyMember(pkUnit->GetID());
   GetNameColorText(kColors, kColor);
@@ -180,7 +193,7 @@ void QdActor::UpdateDefencePoint(const CUnit& kUnit) {
   const QdDefencePointMark::SChange kChange = m_kDefencePoint.Update(kUnit);
   if (kChange.detach) DetachFrom(kDefencePointSlot, true);
   ActorServices& kServices = ActorServices::Get();
-  if (!kChange.chatLine.empty() && kServices.chatLogLine) kServices.chatLogLine(kChange.chatLine);
+  if (!kChange.chatLine.empty() && kServices.chatLogNote) kServices.chatLogNote(kDefaultChatMode, kChange.chatLine);
   if (kChange.particle.empty() || !kServices.particle) return;
   // Held here so that a particle the actor refuses is freed at once.
   NiPointer<NiAVObject> spParticle = kServices.particle(kChange.particle);

@@ -1,4 +1,5 @@
 #include "base/text/GUID.h"
+#include "base/util/Saturate.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/HPGaugeRules.h"
 #include "client/actor/IActorNumbers.h"
@@ -44,7 +45,8 @@ void QdActor::AbilChanged(const Kt::GUID& kCaster, uint16_t wType, int32_t iNewV
   }
   const IPilotRegistry* pkRegistry = IPilotRegistry::GetCurrent();
   if (IActionActor* pkCaster = pkRegistry != nullptr ? pkRegistry->FindActor(kCaster) : nullptr) {
-    RefreshHPGaugeBar(iOld, iOld + iChange, pkCaster, false);
+    // The packet's change is outside input: held to the range, not wrapped.
+    RefreshHPGaugeBar(iOld, Kt::SaturateToInt32(static_cast<int64_t>(iOld) + iChange), pkCaster, false);
   }
   const NiPoint3 kPos = GetPos();
   switch (HPChangeNumber(iOld, iNewValue, iChange)) {

@@ -11,6 +11,7 @@
 #include "client/actor/IActorItemModel.h"
 #include "client/actor/IActorItemModels.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
 #include "engine/animation/NiActorManager.h"
@@ -80,6 +81,12 @@ bool RebindSkin(NiGeometry& kGeometry, NiNode& kMain) {
   return true;
 }
 
+// The pilot's name, else the definition's id.
+std::string LogName(const QdActor& kActor) {
+  const QdPilot* pkPilot = kActor.GetQdPilot();
+  return pkPilot != nullptr ? MB(pkPilot->GetName()) : kActor.GetID();
+}
+
 // Attached, then properties, effects and the transforms brought down.
 void HangBelow(NiNode& kParent, NiAVObject* pkChild) {
   kParent.AttachChild(pkChild, true);
@@ -120,7 +127,7 @@ bool QdActor::AttachNoSkinningParts(IActorItemModel* pkModel, const char* pcDumm
     client::AssertLine(pcFunction, __LINE__, "!\"pcTargetDummy dummy not found from dest again\"");
     return false;
   }
-  NiLogger(kPartsLogChannel, "DetachParts Actor : %s From QdActor::AttachNoSkinningParts\n", GetID().c_str());
+  NiLogger(kPartsLogChannel, "DetachParts Actor : %s From QdActor::AttachNoSkinningParts\n", LogName(*this).c_str());
   DetachParts(iLimit);
   pkDest = NiDynamicCast<NiNode>(pkMain->FindByName(kName));
   if (pkDest == nullptr) {
@@ -161,7 +168,7 @@ bool QdActor::AttachNoSkinningParts(IActorItemModel* pkModel, const char* pcDumm
 
 int32_t QdActor::AttachSkinningParts(IActorItemModel* pkModel) {
   if (pkModel == nullptr) return 0;
-  NiLogger(kPartsLogChannel, "DetachParts Actor:%s From QdActor::AttachSkinningParts\n", GetID().c_str());
+  NiLogger(kPartsLogChannel, "DetachParts Actor:%s From QdActor::AttachSkinningParts\n", LogName(*this).c_str());
   DetachParts(pkModel->GetEquipLimit());
   return SkinningParts(pkModel, pkModel->GetMeshRoot(), true);
 }
@@ -271,7 +278,7 @@ bool QdActor::DetachParts(IActorItemModel* pkModel) {
 bool QdActor::DetachAllParts() {
   while (!m_kPartsMap.empty()) {
     const int32_t iLimit = m_kPartsMap.begin()->first;
-    NiLogger(kPartsLogChannel, "DetachParts Actor:%s From QdActor::DetachAllParts\n", GetID().c_str());
+    NiLogger(kPartsLogChannel, "DetachParts Actor:%s From QdActor::DetachAllParts\n", LogName(*this).c_str());
     DetachParts(iLimit);
     // A model naming another limit than the one it is kept under leaves too.
     m_kPartsMap.erase(iLimit);

@@ -16,10 +16,20 @@ constexpr int32_t kTwinOuterCoverLimit = 0x8000000;
 
 }  // namespace
 
-void QdActor::ApplyTwinEquipRule(int32_t iLimit, int32_t iItemNo) {
+bool QdActor::FollowsTwinRule() const {
   const CUnit* pkUnit = GetUnit();
-  if (GetQdPilot() == nullptr || pkUnit == nullptr) return;
-  if (!HasSubPlayerClass(GetAbil(2)) && pkUnit->UnitType() != UT_SUB_PLAYER) return;
+  if (GetQdPilot() == nullptr || pkUnit == nullptr) return false;
+  return HasSubPlayerClass(GetAbil(2)) || pkUnit->UnitType() == UT_SUB_PLAYER;
+}
+
+void QdActor::ShowTwinCoverAgain(int32_t iLimit) {
+  if (iLimit == kTwinOuterCoverLimit && m_kPartsMap.count(kTwinCoverLimit) != 0 && FollowsTwinRule()) {
+    HideLimitParts(kTwinCoverLimit, false);
+  }
+}
+
+void QdActor::ApplyTwinEquipRule(int32_t iLimit, int32_t iItemNo) {
+  if (!FollowsTwinRule()) return;
   if (auto* pkSub = dynamic_cast<QdActor*>(GetSubPlayer())) {
     if (iLimit == kTwinHairLimit || iLimit == kTwinFaceLimit) pkSub->AddEquipItem(iItemNo, false, LOAD_NOW);
     if (iLimit == kTwinWeaponLimit) pkSub->AddEquipItem(kSubPlayerWeaponItemNo, false, LOAD_NOW);

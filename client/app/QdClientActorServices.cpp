@@ -117,6 +117,7 @@ void InstallSkillUseAnswers(ActorServices& kServices) {
     kFlags.kind = 1;
     AddChatLine(kChatLogSystem, kLine, kFlags);
   };
+  kServices.chatLogNote = [](uint8_t byMode, const std::wstring& kLine) { AddChatLine(byMode, kLine); };
 }
 
 // Effects that actors carry are the scene-file particles.

@@ -28,10 +28,12 @@ bool QdClientEquipHideTarget::HasItem(int32_t iContainer, int32_t iPosition) con
 }
 
 void QdClientEquipHideTarget::HidePart(int32_t iContainer, int32_t iPosition) {
-  m_kActor.UnequipItem(iContainer, iPosition, 0, QdActor::LOAD_BY_POSITION, false);
+  m_kActor.UnequipItem(iContainer, iPosition, 0, QdActor::LOAD_BY_POSITION, false, false);
 }
 
-void QdClientEquipHideTarget::EquipAgain(int32_t, int32_t iPosition) { m_kActor.EquipItemByPos(iPosition); }
+void QdClientEquipHideTarget::EquipAgain(int32_t iContainer, int32_t iPosition) {
+  m_kActor.EquipItemByPos(iContainer, iPosition, false);
+}
 
 uint32_t QdClientEquipHideTarget::HideFlags() const {
   return static_cast<uint32_t>(m_kActor.GetAbil(kAbilEquipHideFlags));

@@ -210,14 +210,15 @@ bool QdClientUIScriptServices::IsPlayerPlayTime() {
   return pkPlayer != nullptr && pkPlayer->IsUse();
 }
 
-// The pet the player's pet slot holds, while its pilot is in the world.
+// The pet the player's pet slot holds, while its pilot is in the world; a
+// unit of another kind under the item's GUID is no pet.
 CUnit* QdClientUIScriptServices::PetUnit() {
   CUnit* pkUnit = PlayerUnit();
   if (pkUnit == nullptr) return nullptr;
   const Kt::GUID kPet = ActivePetGuid(*pkUnit);
   if (kPet.IsNull()) return nullptr;
   const QdPilot* pkPilot = QdPilotMan::Get().FindPilot(kPet);
-  return pkPilot != nullptr ? pkPilot->GetUnit() : nullptr;
+  return pkPilot != nullptr ? dynamic_cast<QdPet*>(pkPilot->GetUnit()) : nullptr;
 }
 
 // The pet's type, from its class, is its mana flag: a pet of type 0 has no

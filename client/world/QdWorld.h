@@ -831,9 +831,9 @@ class QdWorld : public QdIScene,
   bool GetFogFarDistance(float& fDistance) const override;
   bool UsesViewDistances() const override { return m_bUseViewDistance; }
   float GetViewDistance(int32_t iLevel) const override;
-  bool WantsFarView() const override { return false; }
-  bool ScriptDrawBG() override;
-  bool ScriptDrawWorldText() override;
+  bool IsFarView() const override { return false; }
+  bool IsDrawBG() override;
+  bool IsDrawWorldText() override;
   bool IsPhysXDebug() const override { return false; }
   bool IsTriangleDisplayOn() const override;
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangleTotal = uiTotal; }

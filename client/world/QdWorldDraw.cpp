@@ -195,9 +195,9 @@ float QdWorld::GetViewDistance(int32_t iLevel) const {
   return m_afViewDistance[iLevel];
 }
 
-bool QdWorld::ScriptDrawBG() { return QdWorldServices::Get().CallGate("DrawBG"); }
+bool QdWorld::IsDrawBG() { return QdWorldServices::Get().CallGate("DrawBG"); }
 
-bool QdWorld::ScriptDrawWorldText() { return QdWorldServices::Get().CallGate("DrawWorldText"); }
+bool QdWorld::IsDrawWorldText() { return QdWorldServices::Get().CallGate("DrawWorldText"); }
 
 // The scripts' triangle display has the drawers count what they draw.
 bool QdWorld::IsTriangleDisplayOn() const { return Switches().showTriangle; }

@@ -106,6 +106,8 @@ class QdWorldFileSettings {
   const SEventScriptOnEnter& GetEventScriptOnEnter() const { return m_kEventScriptOnEnter; }
   const SMapMoveCompleteFade& GetMapMoveCompleteFade() const { return m_kMapMoveCompleteFade; }
   uint32_t GetFreeDirectionMask() const { return m_iFreeDirectionMask; }
+  // Units of the type may face every way on this map, not only along its path.
+  bool IsFreeDirection(uint32_t uiUnitType) const { return (uiUnitType & m_iFreeDirectionMask) == uiUnitType; }
   const SScriptNames& GetScriptNames() const { return m_kScriptNames; }
   // By sound name; the first volume of a name stays.
   const std::map<std::string, float>& GetBGSounds() const { return m_kContBGSound; }

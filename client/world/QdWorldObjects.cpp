@@ -702,6 +702,5 @@ void QdWorld::RestoreMovement(QdActor& kActor, const CUnit* pkUnit) {
   kActor.SetMovingDir(kMoving);
   kActor.SetLookingDirection(kUnfrozenLooking, true);
   if (pkUnit == nullptr) return;
-  const uint32_t uiType = pkUnit->UnitType();
-  if ((uiType & m_kSettings.GetFreeDirectionMask()) == uiType) kActor.SetLockBidirection(false);
+  if (m_kSettings.IsFreeDirection(pkUnit->UnitType())) kActor.SetLockBidirection(false);
 }

@@ -181,8 +181,7 @@ bool PlaceNewObject(QdWorld& kWorld, CUnit& kUnit, QdPilot& kPilot, QdIWorldObje
   auto* pkActor = dynamic_cast<QdActor*>(&kObject);
   if (pkActor == nullptr) return true;
   if (pkActor->GetMovingDir() == NiPoint3::ZERO) {
-    const uint32_t uiFree = kWorld.GetFileSettings().GetFreeDirectionMask();
-    pkActor->SetLockBidirection((uiType & uiFree) != uiType);
+    pkActor->SetLockBidirection(!kWorld.GetFileSettings().IsFreeDirection(uiType));
     pkActor->FindPathNormal(false);
     const int32_t iFacing = kUnit.GetFrontDirection();
     uint8_t byLooking = iFacing != 0 ? static_cast<uint8_t>(iFacing) : kDefaultLooking;

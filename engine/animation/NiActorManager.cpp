@@ -83,8 +83,11 @@ NiPointer<NiActorManager> NiActorManager::Create(NiKFMTool* pkTool, const char* 
 
 NiPointer<NiActorManager> NiActorManager::Clone(NiCloneContext* pkContext) const {
   if (!m_spNIFRoot) return nullptr;
-  NiCloneContext kOwn(1, NiObject::GetCloneNameSuffix());
+  // Copies keep their sources' names: the sequences find their objects by
+  // them, in the given process as in one of its own.
+  NiCloneContext kOwn;
   NiCloneContext& kContext = pkContext ? *pkContext : kOwn;
+  kContext.SetCopyMode(NiCloneContext::COPY_EXACT);
   NiPointer<NiActorManager> spClone = new NiActorManager(m_spKFMTool, m_bCumulativeAnimations);
   spClone->m_spNIFRoot = static_cast<NiAVObject*>(m_spNIFRoot->Clone(kContext));
   spClone->m_spControllerManager = FindFirstController<NiControllerManager>(spClone->m_spNIFRoot);
@@ -276,7 +279,7 @@ bool NiActorManager::SetTargetAnimation(uint32_t uiSequenceID) {
 }
 
 void NiActorManager::Reset() {
-  for (const auto& kEntry : m_kSequenceMap) kEntry.second->Deactivate(0.0f, false);
+  if (m_spControllerManager) m_spControllerManager->DeactivateAll(0.0f);
   m_eTargetID = m_eCurID = m_eNextID = INVALID_SEQUENCE_ID;
   m_pkCurSequence = m_pkNextSequence = nullptr;
   m_fTime = m_fTransEndTime = m_fTransStartFrame = m_fNextChainTime = INVALID_TIME;
@@ -346,7 +349,7 @@ void NiActorManager::UnregisterCallback(EventType eType, uint32_t uiSequenceID, 
   for (size_t i = 0; i < m_kCallbacks.size(); ++i) {
     const CallbackRecord* pkRecord = m_kCallbacks[i];
     if (pkRecord && pkRecord->m_eEventType == eType && pkRecord->m_eSequenceID == uiSequenceID &&
-        (!pkRecord->m_spMatch || pkRecord->m_spMatch->GetMatchKey() == kKey)) {
+        (!pkRecord->m_spMatch || pkRecord->m_spMatch->IsKeyMatch(kKey))) {
       RemoveCallbackRecord(i);
       return;
     }
@@ -364,13 +367,18 @@ void NiActorManager::UnregisterCallback(EventType eType, uint32_t uiSequenceID, 
   }
 }
 
-float NiActorManager::GetNextEventTime(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey) const {
+float NiActorManager::GetNextEventTime(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch) const {
   if (eType > FADE_OUT_EFFECT_EVENT) return INVALID_TIME;
-  return PredictEvent(eType, kKey, uiSequenceID);
+  return PredictEvent(eType, pkMatch, uiSequenceID);
 }
 
-void NiActorManager::Deliver(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey, float fEventTime,
-                             void* pvValue) {
+float NiActorManager::GetNextKeyEventTime(uint32_t uiSequenceID, const NiFixedString& kKey) const {
+  NiPointer<NiTextKeyMatch> spMatch = new NiTextKeyMatch(kKey);
+  return GetNextEventTime(TEXT_KEY_EVENT, uiSequenceID, spMatch);
+}
+
+void NiActorManager::Deliver(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey,
+                             NiTextKeyMatch* pkMatch, float fEventTime, void* pvValue) {
   if (m_pkCallbackAVObject && eType != TEXT_KEY_EVENT) {
     m_pkCallbackAVObject->AnimationEvent(this, eType, uiSequenceID, m_fTime, fEventTime, pvValue);
   }
@@ -383,7 +391,7 @@ void NiActorManager::Deliver(EventType eType, uint32_t uiSequenceID, const NiFix
       m_pkCallbackObject->AnimDeactivated(this, uiSequenceID, m_fTime, fEventTime);
       break;
     case TEXT_KEY_EVENT:
-      m_pkCallbackObject->TextKeyEvent(this, uiSequenceID, kKey, m_fTime, fEventTime);
+      m_pkCallbackObject->TextKeyEvent(this, uiSequenceID, kKey, pkMatch, m_fTime, fEventTime);
       break;
     case END_OF_SEQUENCE:
       m_pkCallbackObject->EndOfSequence(this, uiSequenceID, m_fTime, fEventTime);
@@ -401,7 +409,7 @@ void NiActorManager::FireCallbacks(EventType eType, uint32_t uiSequenceID) {
         (pkRecord->m_eSequenceID != uiSequenceID && pkRecord->m_eSequenceID != ANY_SEQUENCE_ID)) {
       continue;
     }
-    Deliver(eType, uiSequenceID, NiFixedString(), m_fTime, pkRecord->m_pvValue);
+    Deliver(eType, uiSequenceID, NiFixedString(), pkRecord->m_spMatch, m_fTime, pkRecord->m_pvValue);
   }
 }
 
@@ -412,24 +420,25 @@ void NiActorManager::DeliverDueEvents() {
     const PendingEvent kEvent = m_kEventQueue.front();
     m_kEventQueue.erase(m_kEventQueue.begin());
     const CallbackRecord& kRecord = *kEvent.m_spRecord;
-    const NiFixedString kKey = kRecord.m_spMatch ? kRecord.m_spMatch->GetMatchKey() : NiFixedString();
-    Deliver(kRecord.m_eEventType, kEvent.m_uiSequenceID, kKey, kEvent.m_fTime, kRecord.m_pvValue);
+    Deliver(kRecord.m_eEventType, kEvent.m_uiSequenceID, kEvent.m_kKeyText, kRecord.m_spMatch, kEvent.m_fTime,
+            kRecord.m_pvValue);
     bDelivered = true;
   }
   if (bDelivered) m_bRebuildEvents = true;
 }
 
 // The sequence playing now, and layered sequences while they play.
-float NiActorManager::PredictEvent(EventType eType, const NiFixedString& kMatch, uint32_t uiSequenceID) const {
+float NiActorManager::PredictEvent(EventType eType, NiTextKeyMatch* pkMatch, uint32_t uiSequenceID) const {
   NiControllerSequence* pkSequence = FindSequence(uiSequenceID);
   if (!pkSequence) return INVALID_TIME;
-  const NiFixedString& kKey = eType == END_OF_SEQUENCE ? NiAnimationEndKeyName() : kMatch;
-  if (uiSequenceID == m_eCurID) return PredictCurrentEvent(eType, kKey);
-  if (IsExtraSequence(uiSequenceID)) return PredictExtraEvent(eType, kKey, pkSequence);
-  return PredictMemberEvent(eType, kKey, uiSequenceID);
+  NiPointer<NiTextKeyMatch> spEnd = eType == END_OF_SEQUENCE ? new NiTextKeyMatch(NiAnimationEndKeyName()) : nullptr;
+  if (spEnd) pkMatch = spEnd;
+  if (uiSequenceID == m_eCurID) return PredictCurrentEvent(eType, pkMatch);
+  if (IsExtraSequence(uiSequenceID)) return PredictExtraEvent(eType, pkMatch, pkSequence);
+  return PredictMemberEvent(eType, pkMatch, uiSequenceID);
 }
 
-float NiActorManager::PredictMemberEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const {
+float NiActorManager::PredictMemberEvent(EventType eType, NiTextKeyMatch* pkMatch, uint32_t uiSequenceID) const {
   const NiKFMTool::Transition* pkIn = m_spKFMTool ? m_spKFMTool->GetTransition(m_eCurID, m_eNextID) : nullptr;
   if (!pkIn || !m_pkCurSequence || !m_pkNextSequence) return INVALID_TIME;
   std::vector<uint32_t> kMembers{m_eNextID};
@@ -463,7 +472,7 @@ float NiActorManager::PredictMemberEvent(EventType eType, const NiFixedString& k
     if (kMembers[i] == uiSequenceID) {
       if (eType == ANIM_ACTIVATED) return fActivation;
       if (eType == ANIM_DEACTIVATED) return bTimedOut ? fDeactivation : INVALID_TIME;
-      const float fKey = pkMember->GetKeyTimeAt(kKey);
+      const float fKey = pkMember->GetKeyTimeAt(pkMatch);
       if (fKey == INVALID_TIME || (!bLast && fKey > fLeave)) return INVALID_TIME;
       const float fAhead = fKey < fStart ? fKey - fStart + fSpan : fKey - fStart;
       return fActivation + DivideByFrequency(fAhead, pkMember);
@@ -567,21 +576,24 @@ void NiActorManager::TimeBlendWithPairs(NiControllerSequence* pkSource, NiContro
 
 // Its keys until a waiting transition starts, and its end of play at that
 // start.
-float NiActorManager::PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const {
+float NiActorManager::PredictCurrentEvent(EventType eType, NiTextKeyMatch* pkMatch) const {
   const bool bLeaving = m_eNextID != INVALID_SEQUENCE_ID;
   if (eType == ANIM_DEACTIVATED) return bLeaving && m_fTransStartTime >= m_fTime ? m_fTransStartTime : INVALID_TIME;
   if (eType == ANIM_ACTIVATED) return INVALID_TIME;
-  const float fTime = m_pkCurSequence->GetNextKeyTime(kKey, m_fTime);
+  const float fTime = m_pkCurSequence->GetNextKeyTime(pkMatch, m_fTime);
   if (fTime == INVALID_TIME || fTime < m_fTime || (bLeaving && fTime > m_fTransStartTime)) return INVALID_TIME;
-  if (fTime == m_fTime && m_pkCurSequence->GetKeyTimeAt(kKey) == m_pkCurSequence->GetEndKeyTime()) {
-    return INVALID_TIME;
+  if (fTime == m_fTime) {
+    // Asking for the key time must not change the key the matcher reports.
+    const NiFixedString kMatched = pkMatch->GetLastMatch();
+    const bool bAtEnd = m_pkCurSequence->GetKeyTimeAt(kMatched) == m_pkCurSequence->GetEndKeyTime();
+    if (bAtEnd) return INVALID_TIME;
   }
   return fTime;
 }
 
 // Activation at the end of its ease-in, deactivation at the end of its
 // ease-out, and no keys after that.
-float NiActorManager::PredictExtraEvent(EventType eType, const NiFixedString& kKey,
+float NiActorManager::PredictExtraEvent(EventType eType, NiTextKeyMatch* pkMatch,
                                         NiControllerSequence* pkSequence) const {
   const NiControllerSequence::AnimState eState = pkSequence->GetState();
   if (eState == NiControllerSequence::INACTIVE) return INVALID_TIME;
@@ -593,7 +605,7 @@ float NiActorManager::PredictExtraEvent(EventType eType, const NiFixedString& kK
   // Only ahead: the sequence's state changes with the controller manager's
   // update, after this one delivered the event.
   if (eType == ANIM_DEACTIVATED) return bEasingOut && fEaseEnd > m_fTime ? fEaseEnd : INVALID_TIME;
-  const float fTime = pkSequence->GetNextKeyTime(kKey, m_fTime);
+  const float fTime = pkSequence->GetNextKeyTime(pkMatch, m_fTime);
   if (fTime == INVALID_TIME || fTime < m_fTime || (bEasingOut && fTime > fEaseEnd)) return INVALID_TIME;
   return fTime;
 }
@@ -622,13 +634,13 @@ void NiActorManager::RebuildEvents() {
     } else {
       kIDs.push_back(pkRecord->m_eSequenceID);
     }
-    const NiFixedString kKey = pkRecord->m_spMatch ? pkRecord->m_spMatch->GetMatchKey() : NiFixedString();
+    NiTextKeyMatch* pkMatch = pkRecord->m_spMatch;
     for (uint32_t uiID : kIDs) {
-      const float fTime = PredictEvent(pkRecord->m_eEventType, kKey, uiID);
+      const float fTime = PredictEvent(pkRecord->m_eEventType, pkMatch, uiID);
       if (fTime == INVALID_TIME) continue;
       auto kPos = std::find_if(m_kEventQueue.begin(), m_kEventQueue.end(),
                                [fTime](const PendingEvent& kEvent) { return kEvent.m_fTime > fTime; });
-      m_kEventQueue.insert(kPos, {fTime, uiID, pkRecord});
+      m_kEventQueue.insert(kPos, {fTime, uiID, pkRecord, pkMatch ? pkMatch->GetLastMatch() : NiFixedString()});
     }
   }
   m_fNextEventTime = m_kEventQueue.empty() ? MAX_TIME : m_kEventQueue.front().m_fTime;

@@ -52,8 +52,9 @@ class NiActorManager : public NiRefObject {
     virtual ~CallbackObject() = default;
     virtual void AnimActivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
     virtual void AnimDeactivated(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
-    virtual void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey, float fTime,
-                              float fEventTime) = 0;
+    // The key text is the one the registration's matcher matched.
+    virtual void TextKeyEvent(NiActorManager* pkManager, uint32_t uiSequenceID, const NiFixedString& kKey,
+                              NiTextKeyMatch* pkMatch, float fTime, float fEventTime) = 0;
     virtual void EndOfSequence(NiActorManager* pkManager, uint32_t uiSequenceID, float fTime, float fEventTime) = 0;
   };
 
@@ -179,10 +180,9 @@ class NiActorManager : public NiRefObject {
   float GetNextEventTime() const { return m_fNextEventTime; }
   // The predicted time of one kind of event of the sequence; INVALID_TIME
   // when none is predicted.
-  float GetNextEventTime(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey = NiFixedString()) const;
-  float GetNextKeyEventTime(uint32_t uiSequenceID, const NiFixedString& kKey) const {
-    return GetNextEventTime(TEXT_KEY_EVENT, uiSequenceID, kKey);
-  }
+  float GetNextEventTime(EventType eType, uint32_t uiSequenceID, NiTextKeyMatch* pkMatch = nullptr) const;
+  // The key prediction for the text through a matcher of its own.
+  float GetNextKeyEventTime(uint32_t uiSequenceID, const NiFixedString& kKey) const;
 
  protected:
   // The first bone level-of-detail controller, depth first: an object's own
@@ -214,23 +214,28 @@ class NiActorManager : public NiRefObject {
     float m_fTime;
     uint32_t m_uiSequenceID;
     NiPointer<CallbackRecord> m_spRecord;
+    // The text of the key the matcher matched for this prediction.
+    NiFixedString m_kKeyText;
   };
 
   NiControllerSequence* FindSequence(uint32_t uiSequenceID) const;
   void AddCallbackRecord(CallbackRecord* pkRecord);
   void RemoveCallbackRecord(size_t stSlot);
   void FireCallbacks(EventType eType, uint32_t uiSequenceID);
-  void Deliver(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey, float fEventTime, void* pvValue);
+  void Deliver(EventType eType, uint32_t uiSequenceID, const NiFixedString& kKey, NiTextKeyMatch* pkMatch,
+               float fEventTime, void* pvValue);
   void DeliverDueEvents();
   // Predicts the registered callbacks of the sequence playing now.
   void RebuildEvents();
-  float PredictEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const;
-  float PredictCurrentEvent(EventType eType, const NiFixedString& kKey) const;
-  float PredictExtraEvent(EventType eType, const NiFixedString& kKey, NiControllerSequence* pkSequence) const;
+  // The key kinds ask the matcher (the "end" key for the end of a
+  // sequence), which remembers the key it matched.
+  float PredictEvent(EventType eType, NiTextKeyMatch* pkMatch, uint32_t uiSequenceID) const;
+  float PredictCurrentEvent(EventType eType, NiTextKeyMatch* pkMatch) const;
+  float PredictExtraEvent(EventType eType, NiTextKeyMatch* pkMatch, NiControllerSequence* pkSequence) const;
   bool IsExtraSequence(uint32_t uiSequenceID) const;
   // The sequence the running transition leads to and the chain members
   // after it, each timed step by step from the running transition.
-  float PredictMemberEvent(EventType eType, const NiFixedString& kKey, uint32_t uiSequenceID) const;
+  float PredictMemberEvent(EventType eType, NiTextKeyMatch* pkMatch, uint32_t uiSequenceID) const;
 
   static void TimeBlendWithPairs(NiControllerSequence* pkSource, NiControllerSequence* pkDest,
                                  const NiKFMTool::Transition& kTransition, float fReference, float fSourceTime,

@@ -9,7 +9,10 @@
 NiImplementTypeRecord(NiBSplineCompTransformInterpolator, NiBSplineTransformInterpolator);
 
 bool NiBSplineCompTransformInterpolator::GetCompactRange(uint16_t usChannel, float& fOffset, float& fHalfRange) const {
-  if (usChannel >= 3) return false;
+  if (usChannel >= 3) {
+    fOffset = fHalfRange = 3.4028235e38f;
+    return false;
+  }
   fOffset = m_afRanges[usChannel * 2];
   fHalfRange = m_afRanges[usChannel * 2 + 1];
   return true;

@@ -103,8 +103,9 @@ void CollectGeometries(NiAVObject* pkObject, std::vector<NiTriBasedGeom*>& kGeom
 void ReportArtError(const char* pcText) { NiMessageBox(pcText, NiBoneLODController::ERROR_TITLE); }
 
 // The skins the tags of the scene assign to levels, for one bone root.
-// Tags of exactly the form "NiBoneLOD#Skin#a#b#" are removed; a level pair
-// out of range or reversed is ignored.
+// Tags of exactly the form "NiBoneLOD#Skin#a#b#" are removed; a level out
+// of range is ignored; a reversed pair maps its skins to no level, so they
+// are never shown.
 NiBoneLODController::SkinMap BuildSkinMap(NiAVObject* pkScene, NiNode* pkRoot) {
   NiBoneLODController::SkinMap kSkins;
   VisitTree(pkScene, [&](NiAVObject* pkObject) {
@@ -114,7 +115,7 @@ NiBoneLODController::SkinMap BuildSkinMap(NiAVObject* pkScene, NiNode* pkRoot) {
     const std::vector<std::string> kParts = SplitTag(kText.c_str());
     int32_t iFirst = 0, iLast = 0;
     const bool bLevels = kParts.size() >= 4 && kParts[0] == "NiBoneLOD" && kParts[1] == "Skin" &&
-                         ParseLevel(kParts[2], iFirst) && ParseLevel(kParts[3], iLast) && iFirst <= iLast;
+                         ParseLevel(kParts[2], iFirst) && ParseLevel(kParts[3], iLast);
     const size_t stExact =
         kParts.size() >= 4 ? kParts[0].size() + kParts[1].size() + kParts[2].size() + kParts[3].size() + 4 : 0;
     if (kParts.size() == 5 && kParts[4].empty() && kText.size() == stExact) RemoveTag(pkObject, iTag);
@@ -370,7 +371,7 @@ void NiBoneLODController::Update(float) {
 
 bool NiBoneLODController::TargetIsRequiredType() const { return NiIsKindOf(&NiNode::ms_kTypeRecord, m_pkTarget); }
 
-void NiBoneLODController::CollectSkinSets(std::vector<NiTriBasedGeom*>& kGeometries,
+void NiBoneLODController::GetSkinData(std::vector<NiTriBasedGeom*>& kGeometries,
                                       std::vector<NiSkinInstance*>& kInstances) const {
   kGeometries.clear();
   kInstances.clear();

@@ -43,7 +43,7 @@ class NiBoneLODController : public NiTimeController {
   bool SetBoneLOD(int32_t iLOD);
   int32_t GetBoneLOD() const { return m_iLOD; }
   uint32_t GetNumberOfBoneLODs() const { return m_uiNumLODs; }
-  void CollectSkinSets(std::vector<NiTriBasedGeom*>& kGeometries, std::vector<NiSkinInstance*>& kInstances) const;
+  void GetSkinData(std::vector<NiTriBasedGeom*>& kGeometries, std::vector<NiSkinInstance*>& kInstances) const;
   void RemoveSkinGeometry(NiTriBasedGeom* pkGeometry);
   void ReplaceSkinGeometry(NiTriBasedGeom* pkOld, NiTriBasedGeom* pkNew);
   bool IsSkinGeometry(NiTriBasedGeom* pkGeometry) const;

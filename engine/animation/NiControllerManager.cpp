@@ -114,6 +114,12 @@ void NiControllerManager::RemoveAllSequences() {
   m_kSequenceMap.clear();
 }
 
+void NiControllerManager::DeactivateAll(float fEaseOutTime) {
+  for (size_t i = 0; i < m_kSequenceArray.size(); ++i) {
+    if (NiControllerSequence* pkSequence = m_kSequenceArray[i]) pkSequence->Deactivate(fEaseOutTime, false);
+  }
+}
+
 uint32_t NiControllerManager::GetSequenceCount() const { return static_cast<uint32_t>(m_kSequenceArray.size()); }
 
 NiControllerSequence* NiControllerManager::GetSequenceAt(uint32_t uiIndex) const {
@@ -220,6 +226,105 @@ bool NiControllerManager::StopBlendFromSequence(NiControllerSequence* pkSource, 
   if (pkSource) pkSource->Deactivate(fEaseOutTime, false);
   if (pkDest) pkDest->Deactivate(fEaseOutTime, false);
   return true;
+}
+
+bool NiControllerManager::StartBlend(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fDuration,
+                                     float fDestFrame, int8_t cPriority, float fSourceWeight, float fDestWeight,
+                                     NiControllerSequence* pkDestSyncTo) {
+  return pkSource &&
+         pkSource->StartBlend(pkDest, fDuration, fDestFrame, cPriority, fSourceWeight, fDestWeight, pkDestSyncTo);
+}
+
+bool NiControllerManager::StartBlend(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fDuration,
+                                     const char* pcDestTextKey, int8_t cPriority, float fSourceWeight,
+                                     float fDestWeight, NiControllerSequence* pkDestSyncTo) {
+  return pkSource &&
+         pkSource->StartBlend(pkDest, fDuration, pcDestTextKey, cPriority, fSourceWeight, fDestWeight, pkDestSyncTo);
+}
+
+bool NiControllerManager::Lookup(const NiFixedString& kName, NiControllerSequence*& rpkSequence, bool bOptional) const {
+  rpkSequence = nullptr;
+  if (bOptional && !kName.Exists()) return true;
+  rpkSequence = GetSequenceByName(kName);
+  return rpkSequence != nullptr;
+}
+
+bool NiControllerManager::Lookup(const NiFixedString& kSource, const NiFixedString& kDest,
+                                 NiControllerSequence*& rpkSource, NiControllerSequence*& rpkDest) const {
+  return Lookup(kSource, rpkSource) && Lookup(kDest, rpkDest);
+}
+
+bool NiControllerManager::CrossFade(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration,
+                                    int8_t cPriority, bool bStartOver, float fDestWeight,
+                                    const NiFixedString& kDestSyncTo) {
+  NiControllerSequence *pkSource, *pkDest, *pkSync;
+  return Lookup(kSource, kDest, pkSource, pkDest) && Lookup(kDestSyncTo, pkSync, true) &&
+         CrossFade(pkSource, pkDest, fDuration, cPriority, bStartOver, fDestWeight, pkSync);
+}
+
+bool NiControllerManager::Morph(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration,
+                                int8_t cPriority, float fSourceWeight, float fDestWeight) {
+  NiControllerSequence *pkSource, *pkDest;
+  return Lookup(kSource, kDest, pkSource, pkDest) &&
+         Morph(pkSource, pkDest, fDuration, cPriority, fSourceWeight, fDestWeight);
+}
+
+bool NiControllerManager::BlendFromPose(const NiFixedString& kDest, float fDestFrame, float fDuration,
+                                        int8_t cPriority, const NiFixedString& kRestrictTo) {
+  NiControllerSequence *pkDest, *pkRestrict;
+  return Lookup(kDest, pkDest) && Lookup(kRestrictTo, pkRestrict, true) &&
+         BlendFromPose(pkDest, fDestFrame, fDuration, cPriority, pkRestrict);
+}
+
+bool NiControllerManager::BlendFromPose(const NiFixedString& kDest, const char* pcDestTextKey, float fDuration,
+                                        int8_t cPriority, const NiFixedString& kRestrictTo) {
+  NiControllerSequence *pkDest, *pkRestrict;
+  return Lookup(kDest, pkDest) && Lookup(kRestrictTo, pkRestrict, true) &&
+         BlendFromPose(pkDest, pcDestTextKey, fDuration, cPriority, pkRestrict);
+}
+
+bool NiControllerManager::BlendFromSequence(const NiFixedString& kSource, const NiFixedString& kDest, float fWeight,
+                                            int8_t cPriority, float fEaseInTime) {
+  NiControllerSequence *pkSource, *pkDest;
+  return Lookup(kSource, kDest, pkSource, pkDest) &&
+         BlendFromSequence(pkSource, pkDest, fWeight, cPriority, fEaseInTime);
+}
+
+bool NiControllerManager::SetBlendWeight(const NiFixedString& kSource, const NiFixedString& kDest, float fWeight) {
+  NiControllerSequence *pkSource, *pkDest;
+  return Lookup(kSource, kDest, pkSource, pkDest) && SetBlendWeight(pkSource, pkDest, fWeight);
+}
+
+bool NiControllerManager::StartBlend(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration,
+                                     float fDestFrame, int8_t cPriority, float fSourceWeight, float fDestWeight,
+                                     const NiFixedString& kDestSyncTo) {
+  NiControllerSequence *pkSource, *pkDest, *pkSync;
+  return Lookup(kSource, kDest, pkSource, pkDest) && Lookup(kDestSyncTo, pkSync, true) &&
+         StartBlend(pkSource, pkDest, fDuration, fDestFrame, cPriority, fSourceWeight, fDestWeight, pkSync);
+}
+
+bool NiControllerManager::StartBlend(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration,
+                                     const char* pcDestTextKey, int8_t cPriority, float fSourceWeight,
+                                     float fDestWeight, const NiFixedString& kDestSyncTo) {
+  NiControllerSequence *pkSource, *pkDest, *pkSync;
+  return Lookup(kSource, kDest, pkSource, pkDest) && Lookup(kDestSyncTo, pkSync, true) &&
+         StartBlend(pkSource, pkDest, fDuration, pcDestTextKey, cPriority, fSourceWeight, fDestWeight, pkSync);
+}
+
+bool NiControllerManager::StopCrossFade(const NiFixedString& kSource, const NiFixedString& kDest, float fEaseOutTime) {
+  NiControllerSequence *pkSource, *pkDest;
+  return Lookup(kSource, kDest, pkSource, pkDest) && StopCrossFade(pkSource, pkDest, fEaseOutTime);
+}
+
+bool NiControllerManager::StopMorph(const NiFixedString& kSource, const NiFixedString& kDest, float fEaseOutTime) {
+  NiControllerSequence *pkSource, *pkDest;
+  return Lookup(kSource, kDest, pkSource, pkDest) && StopMorph(pkSource, pkDest, fEaseOutTime);
+}
+
+bool NiControllerManager::StopBlendFromSequence(const NiFixedString& kSource, const NiFixedString& kDest,
+                                                float fEaseOutTime) {
+  NiControllerSequence *pkSource, *pkDest;
+  return Lookup(kSource, kDest, pkSource, pkDest) && StopBlendFromSequence(pkSource, pkDest, fEaseOutTime);
 }
 
 NiBlendAccumTransformInterpolator* NiControllerManager::FindAccumInterpolator() const {

@@ -47,6 +47,8 @@ class NiControllerManager : public NiTimeController {
   NiPointer<NiControllerSequence> RemoveSequence(const NiFixedString& kName);
   NiPointer<NiControllerSequence> RemoveSequence(NiControllerSequence* pkSequence);
   void RemoveAllSequences();
+  // Every sequence deactivates (not as a transition), in array order.
+  void DeactivateAll(float fEaseOutTime);
   uint32_t GetSequenceCount() const;
   NiControllerSequence* GetSequenceAt(uint32_t uiIndex) const;
   NiControllerSequence* GetSequenceByName(const NiFixedString& kName) const;
@@ -65,7 +67,38 @@ class NiControllerManager : public NiTimeController {
   bool StopCrossFade(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fEaseOutTime);
   bool StopMorph(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fEaseOutTime);
   bool StopBlendFromSequence(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fEaseOutTime);
+  // The source's own blend (see NiControllerSequence::StartBlend).
+  bool StartBlend(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fDuration, float fDestFrame,
+                  int8_t cPriority = 0, float fSourceWeight = 1.0f, float fDestWeight = 1.0f,
+                  NiControllerSequence* pkDestSyncTo = nullptr);
+  bool StartBlend(NiControllerSequence* pkSource, NiControllerSequence* pkDest, float fDuration,
+                  const char* pcDestTextKey, int8_t cPriority = 0, float fSourceWeight = 1.0f,
+                  float fDestWeight = 1.0f, NiControllerSequence* pkDestSyncTo = nullptr);
   uint32_t GetTempBlendSequenceCount() const { return static_cast<uint32_t>(m_kTempBlendSequences.size()); }
+
+  // The same transitions by the names the sequences are registered under;
+  // a name that is not registered fails the call before anything changes
+  // (an empty synchronisation or restricting name means none).
+  bool CrossFade(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration, int8_t cPriority = 0,
+                 bool bStartOver = false, float fDestWeight = 1.0f, const NiFixedString& kDestSyncTo = NiFixedString());
+  bool Morph(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration, int8_t cPriority = 0,
+             float fSourceWeight = 1.0f, float fDestWeight = 1.0f);
+  bool BlendFromPose(const NiFixedString& kDest, float fDestFrame, float fDuration, int8_t cPriority = 0,
+                     const NiFixedString& kRestrictTo = NiFixedString());
+  bool BlendFromPose(const NiFixedString& kDest, const char* pcDestTextKey, float fDuration, int8_t cPriority = 0,
+                     const NiFixedString& kRestrictTo = NiFixedString());
+  bool BlendFromSequence(const NiFixedString& kSource, const NiFixedString& kDest, float fWeight, int8_t cPriority = 0,
+                         float fEaseInTime = 0.0f);
+  bool SetBlendWeight(const NiFixedString& kSource, const NiFixedString& kDest, float fWeight);
+  bool StartBlend(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration, float fDestFrame,
+                  int8_t cPriority = 0, float fSourceWeight = 1.0f, float fDestWeight = 1.0f,
+                  const NiFixedString& kDestSyncTo = NiFixedString());
+  bool StartBlend(const NiFixedString& kSource, const NiFixedString& kDest, float fDuration,
+                  const char* pcDestTextKey, int8_t cPriority = 0, float fSourceWeight = 1.0f,
+                  float fDestWeight = 1.0f, const NiFixedString& kDestSyncTo = NiFixedString());
+  bool StopCrossFade(const NiFixedString& kSource, const NiFixedString& kDest, float fEaseOutTime);
+  bool StopMorph(const NiFixedString& kSource, const NiFixedString& kDest, float fEaseOutTime);
+  bool StopBlendFromSequence(const NiFixedString& kSource, const NiFixedString& kDest, float fEaseOutTime);
 
   bool GetAccumulatedTransform(NiQuatTransform& kTransform) const;
   void SetAccumulatedTransform(const NiQuatTransform& kTransform);
@@ -92,6 +125,11 @@ class NiControllerManager : public NiTimeController {
   // (or the restricting sequence's) controllers, added to the manager.
   NiControllerSequence* TempBlendSequence(NiControllerSequence* pkDest, NiControllerSequence* pkRestrictTo);
   NiBlendAccumTransformInterpolator* FindAccumInterpolator() const;
+  // The sequences registered under the names; false when one is not. An
+  // empty name gives no sequence where bOptional allows it.
+  bool Lookup(const NiFixedString& kName, NiControllerSequence*& rpkSequence, bool bOptional = false) const;
+  bool Lookup(const NiFixedString& kSource, const NiFixedString& kDest, NiControllerSequence*& rpkSource,
+              NiControllerSequence*& rpkDest) const;
   void MakePalette();
 
   std::vector<NiPointer<NiControllerSequence>> m_kSequenceArray;

@@ -13,6 +13,7 @@
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiSequence.h"
 #include "engine/animation/NiStringPalette.h"
+#include "engine/animation/NiTextKeyMatch.h"
 #include "engine/scene/NiAVObject.h"
 #include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiDefaultAVObjectPalette.h"
@@ -148,6 +149,67 @@ int32_t NiControllerSequence::AddInterpolator(NiInterpolator* pkInterpolator, co
   return static_cast<int32_t>(uiIndex);
 }
 
+int32_t NiControllerSequence::AddInterpolator(NiInterpolator* pkInterpolator, const NiFixedString& kObjectName,
+                                              const NiFixedString& kPropertyType,
+                                              const NiFixedString& kControllerType,
+                                              const NiFixedString& kControllerID,
+                                              const NiFixedString& kInterpolatorID) {
+  return AddInterpolator(pkInterpolator, TargetTag{kObjectName, kPropertyType, kControllerType, kControllerID,
+                                                   kInterpolatorID});
+}
+
+bool NiControllerSequence::SetInterpolator(NiInterpolator* pkInterpolator, uint32_t uiIndex) {
+  if (uiIndex >= m_kItems.size()) return false;
+  m_kItems[uiIndex].m_spInterpolator = pkInterpolator;
+  return true;
+}
+
+void NiControllerSequence::SetBlendEntries(float fWeight, float fEase, float fTime) {
+  for (InterpItem& kItem : m_kItems) {
+    NiBlendInterpolator* pkBlend = kItem.m_pkBlendInterp;
+    if (!pkBlend || kItem.m_ucBlendIndex == INVALID_INDEX) continue;
+    pkBlend->SetWeight(fWeight, kItem.m_ucBlendIndex);
+    pkBlend->SetEaseSpinner(fEase, kItem.m_ucBlendIndex);
+    pkBlend->SetTime(fTime, kItem.m_ucBlendIndex);
+  }
+}
+
+void NiControllerSequence::AddBlendEntries(int8_t cPriority) {
+  for (InterpItem& kItem : m_kItems) {
+    if (kItem.m_spInterpolator && kItem.m_pkBlendInterp) {
+      kItem.m_ucBlendIndex = kItem.m_pkBlendInterp->AddInterpInfo(kItem.m_spInterpolator, 0.0f, cPriority, 1.0f);
+    }
+  }
+}
+
+// The slots keep their index values.
+void NiControllerSequence::RemoveBlendEntries() {
+  for (InterpItem& kItem : m_kItems) {
+    if (kItem.m_pkBlendInterp && kItem.m_ucBlendIndex != INVALID_INDEX) {
+      kItem.m_pkBlendInterp->RemoveInterpInfo(kItem.m_ucBlendIndex);
+    }
+  }
+}
+
+bool NiControllerSequence::SameItems(const InterpItem& kA, const InterpItem& kB) {
+  return NiSameObjects(kA.m_spInterpolator, kB.m_spInterpolator) &&
+         NiSameObjects(kA.m_spController, kB.m_spController);
+}
+
+bool NiControllerSequence::SameTags(const TargetTag& kA, const TargetTag& kB) {
+  return kA.m_kObjectName == kB.m_kObjectName && kA.m_kPropertyType == kB.m_kPropertyType &&
+         kA.m_kControllerType == kB.m_kControllerType && kA.m_kControllerID == kB.m_kControllerID &&
+         kA.m_kInterpolatorID == kB.m_kInterpolatorID;
+}
+
+std::string NiControllerSequence::GetTargetText(uint32_t uiIndex) const {
+  if (uiIndex >= m_kTags.size()) return std::string();
+  const TargetTag& kTag = m_kTags[uiIndex];
+  std::string kText = kTag.m_kObjectName.Exists() ? static_cast<const char*>(kTag.m_kObjectName) : "";
+  if (kTag.m_kPropertyType.Exists()) kText += std::string("\nPROP\n") + static_cast<const char*>(kTag.m_kPropertyType);
+  return kText;
+}
+
 NiPointer<NiInterpolator> NiControllerSequence::RemoveInterpolator(uint32_t uiIndex) {
   if (uiIndex >= m_kItems.size()) return nullptr;
   NiPointer<NiInterpolator> spInterpolator = m_kItems[uiIndex].m_spInterpolator;
@@ -212,11 +274,7 @@ bool NiControllerSequence::Activate(int8_t cPriority, bool bStartOver, float fWe
     if (!CanSyncTo(pkSyncTo)) return false;
     m_pkSyncSequence = pkSyncTo;
   }
-  for (InterpItem& kItem : m_kItems) {
-    if (kItem.m_spInterpolator && kItem.m_pkBlendInterp) {
-      kItem.m_ucBlendIndex = kItem.m_pkBlendInterp->AddInterpInfo(kItem.m_spInterpolator, 0.0f, cPriority, 1.0f);
-    }
-  }
+  AddBlendEntries(cPriority);
   m_fWeight = fWeight;
   if (fEaseInTime > 0.0f) {
     m_eState = bTransition ? TRANSDEST : EASEIN;
@@ -251,11 +309,7 @@ bool NiControllerSequence::Deactivate(float fEaseOutTime, bool bTransition) {
   m_eState = INACTIVE;
   m_pkSyncSequence = nullptr;
   m_fFixedFrame = INVALID_TIME;
-  for (InterpItem& kItem : m_kItems) {
-    if (kItem.m_pkBlendInterp && kItem.m_ucBlendIndex != INVALID_INDEX) {
-      kItem.m_pkBlendInterp->RemoveInterpInfo(kItem.m_ucBlendIndex);
-    }
-  }
+  RemoveBlendEntries();
   return true;
 }
 
@@ -325,14 +379,7 @@ void NiControllerSequence::Update(float fTime, bool bUpdateInterpolators) {
   } else {
     fSequenceTime = fTime + m_fOffset;
   }
-  const float fScaled = ComputeScaledTime(fSequenceTime, true);
-  for (InterpItem& kItem : m_kItems) {
-    NiBlendInterpolator* pkBlend = kItem.m_pkBlendInterp;
-    if (!pkBlend || kItem.m_ucBlendIndex == INVALID_INDEX) continue;
-    pkBlend->SetWeight(m_fWeight * fTransWeight, kItem.m_ucBlendIndex);
-    pkBlend->SetEaseSpinner(fEase, kItem.m_ucBlendIndex);
-    pkBlend->SetTime(fScaled, kItem.m_ucBlendIndex);
-  }
+  SetBlendEntries(m_fWeight * fTransWeight, fEase, ComputeScaledTime(fSequenceTime, true));
 }
 
 bool NiControllerSequence::StartBlend(NiControllerSequence* pkDest, float fDuration, float fDestFrame, int8_t cPriority,
@@ -428,19 +475,37 @@ float NiControllerSequence::GetKeyTimeAt(const NiFixedString& kKey) const {
   return pkKey ? pkKey->GetTime() : INVALID_TIME;
 }
 
+float NiControllerSequence::GetKeyTimeAt(NiTextKeyMatch* pkMatch) const {
+  for (uint32_t i = 0; pkMatch && m_spTextKeys && i < m_spTextKeys->GetNumKeys(); ++i) {
+    if (pkMatch->IsKeyMatch(m_spTextKeys->GetKeyAt(i).GetText())) return m_spTextKeys->GetKeyAt(i).GetTime();
+  }
+  return INVALID_TIME;
+}
+
 float NiControllerSequence::GetTimeOfKey(const NiFixedString& kKey) const {
   const float fTime = GetKeyTimeAt(kKey);
   return IsSet(fTime) && m_fFrequency != 0.0f ? fTime / m_fFrequency : fTime;
 }
 
 float NiControllerSequence::GetNextKeyTime(const NiFixedString& kKey, float fCurrentTime) {
-  if (!m_spTextKeys || m_spTextKeys->GetNumKeys() == 0 || !kKey.Exists()) return INVALID_TIME;
+  if (!kKey.Exists()) return INVALID_TIME;
+  return NextKeyTime([&kKey](const NiFixedString& kText) { return kText == kKey; }, fCurrentTime);
+}
+
+float NiControllerSequence::GetNextKeyTime(NiTextKeyMatch* pkMatch, float fCurrentTime) {
+  if (!pkMatch) return INVALID_TIME;
+  return NextKeyTime([pkMatch](const NiFixedString& kText) { return pkMatch->IsKeyMatch(kText); }, fCurrentTime);
+}
+
+template <class Matches>
+float NiControllerSequence::NextKeyTime(Matches fnMatches, float fCurrentTime) {
+  if (!m_spTextKeys || m_spTextKeys->GetNumKeys() == 0) return INVALID_TIME;
   const float fCurrent = ComputeScaledTime(m_fOffset + fCurrentTime, false);
   const NiTextKey* pkFirstMatch = nullptr;
   float fKeyTime = INVALID_TIME;
   for (uint32_t i = 0; i < m_spTextKeys->GetNumKeys(); ++i) {
     const NiTextKey& kTextKey = m_spTextKeys->GetKeyAt(i);
-    if (kTextKey.GetText() != kKey) continue;
+    if (!fnMatches(kTextKey.GetText())) continue;
     if (!pkFirstMatch) pkFirstMatch = &kTextKey;
     if (kTextKey.GetTime() >= fCurrent) {
       fKeyTime = kTextKey.GetTime();
@@ -899,15 +964,7 @@ bool NiControllerSequence::IsEqual(const NiObject* pkOther) const {
     return false;
   }
   for (uint32_t i = 0; i < m_kItems.size(); ++i) {
-    const TargetTag& kA = m_kTags[i];
-    const TargetTag& kB = pkSequence->m_kTags[i];
-    if (!NiSameObjects(m_kItems[i].m_spInterpolator, pkSequence->m_kItems[i].m_spInterpolator) ||
-        !NiSameObjects(m_kItems[i].m_spController, pkSequence->m_kItems[i].m_spController) ||
-        kA.m_kObjectName != kB.m_kObjectName || kA.m_kPropertyType != kB.m_kPropertyType ||
-        kA.m_kControllerType != kB.m_kControllerType || kA.m_kControllerID != kB.m_kControllerID ||
-        kA.m_kInterpolatorID != kB.m_kInterpolatorID) {
-      return false;
-    }
+    if (!SameItems(m_kItems[i], pkSequence->m_kItems[i]) || !SameTags(m_kTags[i], pkSequence->m_kTags[i])) return false;
   }
   return m_fWeight == pkSequence->m_fWeight && NiSameObjects(m_spTextKeys, pkSequence->m_spTextKeys) &&
          m_eCycle == pkSequence->m_eCycle && m_fFrequency == pkSequence->m_fFrequency &&
@@ -941,6 +998,7 @@ bool NiControllerSequence::LoadAllFromKF(NiNIFStream& kStream,
 
 bool NiControllerSequence::LoadAllFromKF(const char* pcFileName,
                                          std::vector<NiPointer<NiControllerSequence>>& kSequences) {
+  kSequences.clear();
   NiNIFStream kStream;
   if (!kStream.Load(pcFileName)) return false;
   return LoadAllFromKF(kStream, kSequences);

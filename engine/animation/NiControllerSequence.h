@@ -7,6 +7,7 @@
 // blend and morph into one another, hold frames during transitions and
 // follow another sequence's time through matching "morph:" text keys.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/animation/NiTextKeyExtraData.h"
@@ -22,6 +23,7 @@ class NiInterpolator;
 class NiObjectNET;
 class NiSequence;
 class NiStringPalette;
+class NiTextKeyMatch;
 
 class NiControllerSequence : public NiObject {
   NiDeclareTypeRecord
@@ -66,7 +68,25 @@ class NiControllerSequence : public NiObject {
 
   // The first free slot (growing when full); -1 when full and not growing.
   int32_t AddInterpolator(NiInterpolator* pkInterpolator, const TargetTag& kTag);
+  int32_t AddInterpolator(NiInterpolator* pkInterpolator, const NiFixedString& kObjectName,
+                          const NiFixedString& kPropertyType, const NiFixedString& kControllerType,
+                          const NiFixedString& kControllerID, const NiFixedString& kInterpolatorID);
   NiPointer<NiInterpolator> RemoveInterpolator(uint32_t uiIndex);
+  // Slots kept in order; new ones are empty, slots past the capacity go.
+  void SetCapacity(uint32_t uiCapacity);
+  // Replaces the slot's interpolator; false for a slot past the capacity.
+  bool SetInterpolator(NiInterpolator* pkInterpolator, uint32_t uiIndex);
+  // Weight, ease factor and time of every bound slot's blend entry.
+  void SetBlendEntries(float fWeight, float fEase, float fTime);
+  // Each bound slot takes a blend entry of the priority (weight 0, full
+  // ease), or gives its entry back.
+  void AddBlendEntries(int8_t cPriority);
+  void RemoveBlendEntries();
+  static bool SameItems(const InterpItem& kA, const InterpItem& kB);
+  static bool SameTags(const TargetTag& kA, const TargetTag& kB);
+  // The slot's target as old controllers name it: the object name, then
+  // "\nPROP\n" and the property type when it has one.
+  std::string GetTargetText(uint32_t uiIndex) const;
   // One slot per interpolator of an old controller; the target text is an
   // object name, optionally followed by "\nPROP\n" and a property type.
   bool AddController(const char* pcTarget, NiInterpController* pkController);
@@ -121,9 +141,12 @@ class NiControllerSequence : public NiObject {
   bool VerifyMorphKeys(const NiControllerSequence* pkOther) const;
   bool CanSyncTo(const NiControllerSequence* pkOther) const;
   float GetKeyTimeAt(const NiFixedString& kKey) const;
+  // The first key the matcher matches (it remembers that key's text).
+  float GetKeyTimeAt(NiTextKeyMatch* pkMatch) const;
   float GetTimeOfKey(const NiFixedString& kKey) const;
   // The time at which a key of the text is next reached from this time.
   float GetNextKeyTime(const NiFixedString& kKey, float fCurrentTime);
+  float GetNextKeyTime(NiTextKeyMatch* pkMatch, float fCurrentTime);
 
   // The sequence at the index of a loaded KF stream: the stored one from
   // 5.0.0.0 on, a converted old sequence before; null when there is none.
@@ -131,6 +154,7 @@ class NiControllerSequence : public NiObject {
   static NiPointer<NiControllerSequence> LoadFromKF(const char* pcFileName, uint32_t uiIndex);
   // Every sequence of the stream, in file order.
   static bool LoadAllFromKF(NiNIFStream& kStream, std::vector<NiPointer<NiControllerSequence>>& kSequences);
+  // The array is emptied first; false when the file cannot be loaded.
   static bool LoadAllFromKF(const char* pcFileName, std::vector<NiPointer<NiControllerSequence>>& kSequences);
   static NiPointer<NiControllerSequence> ConvertFromSequence(const NiSequence* pkOld);
 
@@ -151,8 +175,9 @@ class NiControllerSequence : public NiObject {
   bool IsEqual(const NiObject* pkOther) const override;
 
  private:
-  void SetCapacity(uint32_t uiCapacity);
   float WrapIntoRange(float fUnwrapped) const;
+  template <class Matches>
+  float NextKeyTime(Matches fnMatches, float fCurrentTime);
   // Gathers the transform slots on the target's multi-target controller.
   bool BindTransformSlots(NiAVObject* pkManagerTarget, bool& bAttached);
   bool BindSlot(uint32_t uiIndex, NiAVObject* pkManagerTarget, bool& bAttached);

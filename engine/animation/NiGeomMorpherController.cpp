@@ -69,6 +69,19 @@ void NiGeomMorpherController::UpdateTargetBound() {
   pkGeometry->GetModelData()->SetBound(kBound);
 }
 
+bool NiGeomMorpherController::SetTargets(std::vector<NiMorphData::MorphTarget> kTargets, uint32_t uiVerts,
+                                         bool bUpdateBound) {
+  for (const NiMorphData::MorphTarget& kTarget : kTargets) {
+    if (kTarget.m_kVerts.size() != uiVerts) return false;
+  }
+  if (!m_spMorphData) m_spMorphData = new NiMorphData;
+  const bool bAny = !kTargets.empty();
+  m_spMorphData->ReplaceTargets(std::move(kTargets), uiVerts);
+  RebuildItems();
+  if (bUpdateBound && bAny) UpdateTargetBound();
+  return true;
+}
+
 void NiGeomMorpherController::Update(float fTime) {
   if (!m_spMorphData) return;
   if (GetManagerControlled()) {
@@ -122,7 +135,7 @@ void NiGeomMorpherController::SetTarget(NiObjectNET* pkTarget) {
   if (m_spMorphData) UpdateTargetBound();
 }
 
-void NiGeomMorpherController::OnPreDisplay() {
+void NiGeomMorpherController::UpdateBeforeDraw() {
   std::unique_lock<std::mutex> kLock(m_kMixLock);
   m_kTaskEnded.wait(kLock, [this] { return !m_bTaskQueued; });
   MixTargets();

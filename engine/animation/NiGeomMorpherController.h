@@ -52,13 +52,17 @@ class NiGeomMorpherController : public NiInterpController {
   NiPoint3* GetTargetVertices() const;
   // The bound of all targets' vertices becomes the mesh's model bound.
   void UpdateTargetBound();
+  // New targets of uiVerts vertices each (morph data made when missing),
+  // empty slots for them, and with bUpdateBound the mesh's bound. False,
+  // changing nothing, when a target has another vertex count.
+  bool SetTargets(std::vector<NiMorphData::MorphTarget> kTargets, uint32_t uiVerts, bool bUpdateBound);
 
   void Update(float fTime) override;
   // Only a geometry becomes the target.
   void SetTarget(NiObjectNET* pkTarget) override;
   bool AnimatesGeometryData() const override { return true; }
   // The pending mix, after the queued one (if any) is done.
-  void OnPreDisplay() override;
+  void UpdateBeforeDraw() override;
   bool TargetIsRequiredType() const override;
 
   uint16_t GetInterpolatorCount() const override { return static_cast<uint16_t>(m_kItems.size()); }

@@ -8,13 +8,14 @@ template <class Base>
 class NiTBSplineCompactInterpolator : public Base {
  public:
   bool UsesCompactControlPoints() const override { return true; }
+  // A channel that does not exist answers the largest float for both.
   bool GetCompactRange(uint16_t usChannel, float& fOffset, float& fHalfRange) const override {
-    if (usChannel != 0) return false;
-    fOffset = m_fOffset;
-    fHalfRange = m_fHalfRange;
-    return true;
+    fOffset = usChannel == 0 ? m_fOffset : 3.4028235e38f;
+    fHalfRange = usChannel == 0 ? m_fHalfRange : 3.4028235e38f;
+    return usChannel == 0;
   }
-  void SetCompactRange(float fOffset, float fHalfRange) {
+  void SetCompactRange(uint16_t usChannel, float fOffset, float fHalfRange) {
+    if (usChannel != 0) return;
     m_fOffset = fOffset;
     m_fHalfRange = fHalfRange;
   }
@@ -42,7 +43,7 @@ class NiTBSplineCompactInterpolator : public Base {
       : Base(pkData, pkBasisData, uiHandle), m_fOffset(fOffset), m_fHalfRange(fHalfRange) {}
   void CopyMembers(NiTBSplineCompactInterpolator* pkDest, NiCloneContext& kContext) {
     Base::CopyMembers(pkDest, kContext);
-    pkDest->SetCompactRange(m_fOffset, m_fHalfRange);
+    pkDest->SetCompactRange(0, m_fOffset, m_fHalfRange);
   }
 
  private:

@@ -49,7 +49,7 @@ void NiUVController::Update(float fTime) {
 
 // A new tiling of 0 would lose the coordinates for good (and the next
 // change would divide by it): that axis keeps its coordinates and values.
-void NiUVController::OnPreDisplay() {
+void NiUVController::UpdateBeforeDraw() {
   if (!m_bPending) return;
   auto* pkGeometry = NiDynamicCast<NiGeometry>(m_pkTarget);
   NiGeometryData* pkData = pkGeometry ? pkGeometry->GetModelData() : nullptr;

@@ -27,7 +27,7 @@ class NiUVController : public NiTimeController {
   void Update(float fTime) override;
   bool AnimatesGeometryData() const override { return true; }
   // Applies the pending change.
-  void OnPreDisplay() override;
+  void UpdateBeforeDraw() override;
   // The new target starts from untouched coordinates.
   void SetTarget(NiObjectNET* pkTarget) override;
   bool TargetIsRequiredType() const override;

@@ -23,6 +23,12 @@ void NiAudioListener::SaveToStream(NiNIFStream& stream) {
   NiSavePoint(stream, m_kUp);
 }
 
+bool NiAudioListener::IsEqual(const NiObject* other) const {
+  if (!NiAVObject::IsEqual(other)) return false;
+  const auto* listener = static_cast<const NiAudioListener*>(other);
+  return m_kDirection == listener->m_kDirection && m_kUp == listener->m_kUp;
+}
+
 bool NiAudioListener::RegisterForSave(NiNIFStream& stream) {
   if (!NiAVObject::RegisterForSave(stream)) return false;
   if (NiAudioSystem* system = NiAudioSystem::GetAudioSystem()) system->RegisterForSave(stream);

@@ -21,6 +21,8 @@ class NiAudioListener : public NiAVObject {
   virtual void ReleaseHook() {}
   void LoadFromStream(NiNIFStream& stream) override;
   void SaveToStream(NiNIFStream& stream) override;
+  // The scene object's part, and the same direction and up.
+  bool IsEqual(const NiObject* other) const override;
   // A saved listener carries the audio system's record.
   bool RegisterForSave(NiNIFStream& stream) override;
   const float* GetStoredVelocity() const { return m_afVelocity; }

@@ -47,7 +47,7 @@ void NiAudioSource::SetFilename(const char* path) {
 
 bool NiAudioSource::Load() {
   if (m_kFilename.empty() || IsLoaded()) {
-    NiOutputDebugString("Invalid filename or data already loaded\n");
+    NiDebugOutput("Invalid filename or data already loaded\n");
     return false;
   }
   return true;

@@ -75,14 +75,20 @@ class NiAudioSource : public NiAVObject {
   // Runs the scene update, then any pending fade.
   virtual void Update(float time);
 
+  // The getters give the stored values; the back-end asks the device while
+  // a voice exists.
   virtual bool SetReverbLevel(float level);
-  float GetReverbLevel() const { return m_fReverbLevel; }
+  virtual float GetReverbLevel() const { return m_fReverbLevel; }
   virtual bool SetOcclusion(float occlusion);
-  float GetOcclusion() const { return m_fOcclusion; }
+  virtual float GetOcclusion() const { return m_fOcclusion; }
   virtual bool SetObstruction(float obstruction);
-  float GetObstruction() const { return m_fObstruction; }
+  virtual float GetObstruction() const { return m_fObstruction; }
+  // Where and how the sound is placed as the device has it; here the
+  // world translation, and the orientation outputs left as they are.
+  virtual NiPoint3 GetPosition() { return GetWorldTranslate(); }
+  virtual void GetOrientation(NiPoint3& /*direction*/, NiPoint3& /*up*/) {}
   virtual void SetVelocity(float x, float y, float z);
-  void GetVelocity(float& x, float& y, float& z) const;
+  virtual void GetVelocity(float& x, float& y, float& z) const;
   const float* GetStoredVelocity() const { return m_afVelocity; }
   virtual void ReleaseVoice() {}
 

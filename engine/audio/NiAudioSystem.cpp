@@ -92,6 +92,10 @@ void NiAudioSystem::LoadFromStream(NiNIFStream& stream) {
   stream.ReadBool(m_bPersisted);
 }
 
+bool NiAudioSystem::IsEqual(const NiObject* other) const {
+  return NiObject::IsEqual(other) && static_cast<const NiAudioSystem*>(other)->m_fUnitsPerMeter == m_fUnitsPerMeter;
+}
+
 void NiAudioSystem::SaveToStream(NiNIFStream& stream) {
   NiObject::SaveToStream(stream);
   stream.WriteValue(m_fUnitsPerMeter);

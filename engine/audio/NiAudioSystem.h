@@ -36,6 +36,8 @@ class NiAudioSystem : public NiObject {
   virtual bool SetUnitsPerMeter(float units);
   void LoadFromStream(NiNIFStream& stream) override;
   void SaveToStream(NiNIFStream& stream) override;
+  // The object's part, and exactly the same units per meter.
+  bool IsEqual(const NiObject* other) const override;
   float GetUnitsPerMeter() const { return m_fUnitsPerMeter; }
   virtual bool HasRoomTypes() = 0;
   virtual bool SetRoomType(int type) = 0;

@@ -45,11 +45,11 @@ void NiMilesSource::SetShared(bool shared) {
 
 bool NiMilesSource::Load() {
   if (IsLoaded()) {
-    NiOutputDebugString("Data already loaded\n");
+    NiDebugOutput("Data already loaded\n");
     return false;
   }
   if (m_kFilename.empty()) {
-    NiOutputDebugString("Invalid filename\n");
+    NiDebugOutput("Invalid filename\n");
     return false;
   }
   m_eLastStatus = NOT_SET;
@@ -76,11 +76,11 @@ bool NiMilesSource::Load() {
 
 bool NiMilesSource::LoadFromMemory(const void* buffer, uint32_t size) {
   if (IsLoaded()) {
-    NiOutputDebugString("Data already loaded\n");
+    NiDebugOutput("Data already loaded\n");
     return false;
   }
   if (buffer == nullptr || size == 0) {
-    NiOutputDebugString("Sound Data is Invalid\n");
+    NiDebugOutput("Sound Data is Invalid\n");
     return false;
   }
   if (m_iType > TYPE_AMBIENT) return true;
@@ -315,12 +315,41 @@ NiPoint3 NiMilesSource::GetPosition() {
   return NiPoint3(position.x, position.y, -position.z);
 }
 
-NiPoint3 NiMilesSource::GetVelocityFromDevice() {
-  if (!Has3DVoice()) return NiPoint3::ZERO;
-  NiPoint3 velocity = NiPoint3::ZERO;
-  AIL_sample_3D_velocity(static_cast<HSAMPLE>(m_pvVoice), &velocity.x, &velocity.y, &velocity.z);
+void NiMilesSource::GetVelocity(float& x, float& y, float& z) const {
+  x = y = z = 0.0f;
+  if (!Has3DVoice()) return;
+  AIL_sample_3D_velocity(static_cast<HSAMPLE>(m_pvVoice), &x, &y, &z);
   float k = NiMilesListener::VelocityScale();
-  return NiPoint3(velocity.x * k, velocity.y * k, -velocity.z * k);
+  x *= k;
+  y *= k;
+  z *= -k;
+}
+
+void NiMilesSource::GetOrientation(NiPoint3& direction, NiPoint3& up) {
+  if (!Has3DVoice()) return;
+  AIL_sample_3D_orientation(static_cast<HSAMPLE>(m_pvVoice), &direction.x, &direction.y, &direction.z, &up.x, &up.y,
+                            &up.z);
+  direction.z = -direction.z;
+  up.z = -up.z;
+}
+
+float NiMilesSource::GetReverbLevel() const {
+  if (!Has3DVoice()) return NiAudioSource::GetReverbLevel();
+  float level = 0.0f;
+  AIL_sample_reverb_levels(static_cast<HSAMPLE>(m_pvVoice), nullptr, &level);
+  return level;
+}
+
+float NiMilesSource::GetOcclusion() const {
+  return Has3DVoice() ? AIL_sample_occlusion(static_cast<HSAMPLE>(m_pvVoice)) : NiAudioSource::GetOcclusion();
+}
+
+float NiMilesSource::GetObstruction() const {
+  return Has3DVoice() ? AIL_sample_obstruction(static_cast<HSAMPLE>(m_pvVoice)) : NiAudioSource::GetObstruction();
+}
+
+bool NiMilesSource::IsEqual(const NiObject* other) const {
+  return NiAudioSource::IsEqual(other) && static_cast<const NiMilesSource*>(other)->m_pvSoundData == m_pvSoundData;
 }
 
 void NiMilesSource::SetLoopCount(int count) {

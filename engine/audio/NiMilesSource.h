@@ -51,9 +51,16 @@ class NiMilesSource : public NiAudioSource {
   bool SetReverbLevel(float level) override;
   bool SetOcclusion(float occlusion) override;
   bool SetObstruction(float obstruction) override;
-  // As the device has them, engine frame; zero without a 3D voice.
-  NiPoint3 GetPosition();
-  NiPoint3 GetVelocityFromDevice();
+  float GetReverbLevel() const override;
+  float GetOcclusion() const override;
+  float GetObstruction() const override;
+  // As the device has them, engine frame; zero (the orientation untouched)
+  // without a 3D voice.
+  NiPoint3 GetPosition() override;
+  void GetOrientation(NiPoint3& direction, NiPoint3& up) override;
+  void GetVelocity(float& x, float& y, float& z) const override;
+  // The base equality, and the same sound data.
+  bool IsEqual(const NiObject* other) const override;
 
   const void* GetSoundData() const { return m_pvSoundData; }
 

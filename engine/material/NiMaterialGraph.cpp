@@ -11,9 +11,10 @@ NiMaterialGraph::NiMaterialGraph(NiMaterialProgramCache* pkCache) : m_spCache(pk
   m_kPlatform = pkCache->GetPlatform();
 }
 
-void NiMaterialGraph::Reset() {
+uint32_t NiMaterialGraph::Reset() {
   m_kNodes.RemoveAll();
   m_kBindings.RemoveAll();
+  return 0;
 }
 
 bool NiMaterialGraph::CanBindTypes(const NiFixedString& kOutputType, const NiFixedString& kInputType) const {

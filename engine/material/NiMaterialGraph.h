@@ -11,17 +11,18 @@ class NiMaterialGraph : public NiRefObject {
   // The cache must not be null; its platform text is kept.
   explicit NiMaterialGraph(NiMaterialProgramCache* pkCache);
 
-  virtual void Reset();
-  // Whether a value of the output type may feed an input of the input type:
-  // the same text, or a float vector into a narrower float vector or float.
-  virtual bool CanBindTypes(const NiFixedString& kOutputType, const NiFixedString& kInputType) const;
-  virtual bool CanBind(const NiMaterialNodeLink* pkBinding) const;
   // Writes the graph out as program text and has the cache make the program
   // under the name; the uniforms it declares fill the list. Null without
   // bindings (list untouched), and null with the name recorded as failed when
   // the graph cannot be ordered, a fragment has no code for the cache or the
   // cache cannot make the program.
   virtual NiMaterialProgram* Evaluate(const char* pcName, uint32_t uiProgramType, NiMaterialUniformArray& kUniforms);
+  // Releases every node and binding (capacities kept); 0.
+  virtual uint32_t Reset();
+  // Whether a value of the output type may feed an input of the input type:
+  // the same text, or a float vector into a narrower float vector or float.
+  virtual bool CanBindTypes(const NiFixedString& kOutputType, const NiFixedString& kInputType) const;
+  virtual bool CanBind(const NiMaterialNodeLink* pkBinding) const;
 
   // Appends without any test.
   void AddNode(NiMaterialNode* pkNode) { m_kNodes.SetAtGrow(m_kNodes.GetSize(), pkNode); }

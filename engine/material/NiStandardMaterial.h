@@ -115,7 +115,22 @@ class NiStandardMaterial : public NiFragmentMaterial {
     NiMaterialResource* pkDiffuse = nullptr;
     NiMaterialResource* pkSpecular = nullptr;
   };
-  // Vertex program steps.
+  // Pixel program steps. Colours accumulate in pkColor; texture coordinates
+  // are indexed by texture-coordinate output.
+  struct TextureValues {
+    std::vector<NiMaterialResource*> kCoords;
+    NiMaterialResource* pkColor = nullptr;
+    NiMaterialResource* pkOpacity = nullptr;
+    NiMaterialResource* pkGloss = nullptr;
+    NiMaterialResource* pkBumpOffset = nullptr;
+    NiMaterialResource* pkEnvironmentCoord = nullptr;
+    std::vector<NiMaterialResource*> kProjectedLightCoords;
+    std::vector<NiMaterialResource*> kProjectedShadowCoords;
+  };
+  enum Combine : uint32_t { COMBINE_MULTIPLY = 0, COMBINE_ADD = 1, COMBINE_LERP = 2 };
+  enum SampleKind : uint32_t { SAMPLE_RGBA = 0, SAMPLE_RGB = 1, SAMPLE_PROJECT = 2, SAMPLE_CUBE = 3, SAMPLE_ALPHA = 4 };
+
+  // The feature steps, in slot order: a derived material replaces any one.
   virtual bool AddPositionTransform(GraphContext& kContext, uint32_t uiSkinning, SurfaceValues& kValues);
   virtual bool AddNormalTransform(GraphContext& kContext, uint32_t uiNormalMode, SurfaceValues& kValues);
   virtual bool AddTransformExtras(GraphContext&, SurfaceValues&) { return true; }
@@ -133,41 +148,14 @@ class NiStandardMaterial : public NiFragmentMaterial {
                                   std::vector<NiMaterialResource*>& kCoords);
   virtual bool AddProjectedTexCoords(GraphContext& kContext, uint32_t uiObjectType, uint32_t uiMode, uint32_t uiIndex,
                                      const SurfaceValues& kValues, NiMaterialResource*& pkCoord);
-  virtual bool AddShadingCoefficients(GraphContext& kContext, const MaterialColors& kColors, const LightSums& kSums,
-                                      NiMaterialResource*& pkDiffuse, NiMaterialResource*& pkSpecular);
-  virtual bool AddTexCoordTransform(GraphContext& kContext, NiMaterialResource* pkAttribute, uint32_t uiOutput,
-                                    NiMaterialResource*& pkCoord);
-  virtual bool AddLights(GraphContext& kContext, uint32_t uiPoint, uint32_t uiSpot, uint32_t uiDirectional,
-                         uint32_t uiShadowFlags, bool bSpecular, const SurfaceValues& kValues,
-                         NiMaterialResource* pkPower, LightSums& kSums);
-  virtual bool AddLightShadow(GraphContext&, uint32_t, uint32_t, NiMaterialResource*&) { return false; }
-  virtual bool AddLight(GraphContext& kContext, uint32_t uiShaderType, uint32_t uiIndex, bool bSpecular,
-                        NiMaterialResource* pkShadow, const SurfaceValues& kValues, NiMaterialResource* pkPower,
-                        LightSums& kSums);
-  virtual bool AddBloom(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom) {
-    return AddBloomFactor(kContext, kValues, pkBloom);
-  }
-  virtual bool AddBloomFactor(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom);
-
-  // Pixel program steps. Colours accumulate in pkColor; texture coordinates
-  // are indexed by texture-coordinate output.
-  struct TextureValues {
-    std::vector<NiMaterialResource*> kCoords;
-    NiMaterialResource* pkColor = nullptr;
-    NiMaterialResource* pkOpacity = nullptr;
-    NiMaterialResource* pkGloss = nullptr;
-    NiMaterialResource* pkBumpOffset = nullptr;
-    NiMaterialResource* pkEnvironmentCoord = nullptr;
-    std::vector<NiMaterialResource*> kProjectedLightCoords;
-    std::vector<NiMaterialResource*> kProjectedShadowCoords;
-  };
-  enum Combine : uint32_t { COMBINE_MULTIPLY = 0, COMBINE_ADD = 1, COMBINE_LERP = 2 };
-  enum SampleKind : uint32_t { SAMPLE_RGBA = 0, SAMPLE_RGB = 1, SAMPLE_PROJECT = 2, SAMPLE_CUBE = 3, SAMPLE_ALPHA = 4 };
-
   virtual bool AddTextureMaps(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
                               TextureValues& kTextures);
+  virtual bool AddShadingCoefficients(GraphContext& kContext, const MaterialColors& kColors, const LightSums& kSums,
+                                      NiMaterialResource*& pkDiffuse, NiMaterialResource*& pkSpecular);
   virtual bool AddEffectMaps(GraphContext& kContext, const NiMaterialKey& kPixel, SurfaceValues& kValues,
                              TextureValues& kTextures, NiMaterialResource*& pkSpecular, NiMaterialResource*& pkLit);
+  virtual bool AddTexCoordTransform(GraphContext& kContext, NiMaterialResource* pkAttribute, uint32_t uiOutput,
+                                    NiMaterialResource*& pkCoord);
   virtual bool AddParallaxOffset(GraphContext& kContext, const NiMaterialKey& kPixel, const SurfaceValues& kValues,
                                  TextureValues& kTextures);
   virtual bool ApplyBaseMap(GraphContext& kContext, const NiMaterialKey& kPixel, TextureValues& kTextures);
@@ -188,21 +176,18 @@ class NiStandardMaterial : public NiFragmentMaterial {
                                    const SurfaceValues& kValues, TextureValues& kTextures);
   virtual bool ApplyProjectedShadow(GraphContext& kContext, const NiMaterialKey& kPixel, uint32_t uiIndex,
                                     const SurfaceValues& kValues, TextureValues& kTextures);
+  virtual bool AddLights(GraphContext& kContext, uint32_t uiPoint, uint32_t uiSpot, uint32_t uiDirectional,
+                         uint32_t uiShadowFlags, bool bSpecular, const SurfaceValues& kValues,
+                         NiMaterialResource* pkPower, LightSums& kSums);
+  virtual bool AddBloom(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom) {
+    return AddBloomFactor(kContext, kValues, pkBloom);
+  }
+  virtual bool AddBloomFactor(GraphContext& kContext, const SurfaceValues& kValues, NiMaterialResource*& pkBloom);
+  virtual bool AddLightShadow(GraphContext&, uint32_t, uint32_t, NiMaterialResource*&) { return false; }
+  virtual bool AddLight(GraphContext& kContext, uint32_t uiShaderType, uint32_t uiIndex, bool bSpecular,
+                        NiMaterialResource* pkShadow, const SurfaceValues& kValues, NiMaterialResource* pkPower,
+                        LightSums& kSums);
   virtual bool ApplyFogToColor(GraphContext& kContext, const NiMaterialKey& kPixel, NiMaterialResource*& pkColor);
-  // Samples a texture, scales the sample when a scale is given and combines
-  // it with the accumulation; an RGBA sample also gives its opacity.
-  virtual bool SampleTexture(GraphContext& kContext, const char* pcSampler, uint32_t uiIndex, uint32_t uiSampleKind,
-                             NiMaterialResource* pkCoord, NiMaterialResource* pkScale, uint32_t uiCombine,
-                             NiMaterialResource* pkAccumulation, NiMaterialResource*& pkResult,
-                             NiMaterialResource*& pkOpacity);
-  virtual bool SampleAndApplyMap(GraphContext& kContext, uint32_t uiMapKind, uint32_t uiCombine, uint32_t uiSampleKind,
-                                 NiMaterialResource* pkCoord, NiMaterialResource* pkAccumulation,
-                                 NiMaterialResource* pkScale, NiMaterialResource*& pkResult,
-                                 NiMaterialResource*& pkOpacity);
-  // The coordinate input a map of the kind reads; null when the pass has none.
-  static NiMaterialResource* MapCoordinate(const NiMaterialKey& kPixel, const TextureValues& kTextures,
-                                           uint32_t uiMapKind);
-
   // Arithmetic: each adds one standard fragment chosen by the first operand's
   // type and gives its output.
   virtual bool Normalize(GraphContext& kContext, NiMaterialResource*& pkVector);
@@ -219,11 +204,25 @@ class NiStandardMaterial : public NiFragmentMaterial {
   virtual bool Saturate(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource*& pkResult);
   virtual bool MultiplyScalarSaturateAdd(GraphContext& kContext, NiMaterialResource* pkV1, NiMaterialResource* pkV2,
                                          NiMaterialResource* pkScalar, NiMaterialResource*& pkResult);
+  // Samples a texture, scales the sample when a scale is given and combines
+  // it with the accumulation; an RGBA sample also gives its opacity.
+  virtual bool SampleTexture(GraphContext& kContext, const char* pcSampler, uint32_t uiIndex, uint32_t uiSampleKind,
+                             NiMaterialResource* pkCoord, NiMaterialResource* pkScale, uint32_t uiCombine,
+                             NiMaterialResource* pkAccumulation, NiMaterialResource*& pkResult,
+                             NiMaterialResource*& pkOpacity);
+  virtual bool SampleAndApplyMap(GraphContext& kContext, uint32_t uiMapKind, uint32_t uiCombine, uint32_t uiSampleKind,
+                                 NiMaterialResource* pkCoord, NiMaterialResource* pkAccumulation,
+                                 NiMaterialResource* pkScale, NiMaterialResource*& pkResult,
+                                 NiMaterialResource*& pkOpacity);
   virtual bool SplitColorAndOpacity(GraphContext& kContext, NiMaterialResource* pkColorAndOpacity,
                                     NiMaterialResource*& pkColor, NiMaterialResource*& pkOpacity);
   virtual bool SplitRGBA(GraphContext& kContext, NiMaterialResource* pkColorAndOpacity, NiMaterialResource* apkRGBA[4]);
   virtual bool ConvertFloat(GraphContext& kContext, NiMaterialResource* pkInput, const char* pcType,
                             NiMaterialResource*& pkResult);
+
+  // The coordinate input a map of the kind reads; null when the pass has none.
+  static NiMaterialResource* MapCoordinate(const NiMaterialKey& kPixel, const TextureValues& kTextures,
+                                           uint32_t uiMapKind);
 
   // Graph helpers.
   bool StartGraph(GraphContext& kContext, uint32_t uiProgramType, const char* pcInputs, const char* pcOutputs,

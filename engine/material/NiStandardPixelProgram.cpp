@@ -93,6 +93,7 @@ bool NiStandardMaterial::BuildPixelGraph(GraphContext& kContext, const NiMateria
   NiMaterialResource* pkSpecular = nullptr;
   if (!AddPixelShading(kContext, kPixel, kColors, kSums, pkVertexDiffuse, pkVertexSpecular, kTextures.pkColor, pkLit,
                        pkSpecular) ||
+      (pkSpecular && !Multiply(kContext, pkSpecular, kTextures.pkGloss, pkSpecular)) ||
       !AddEffectMaps(kContext, kPixel, kValues, kTextures, pkSpecular, pkLit)) {
     return false;
   }

@@ -138,7 +138,7 @@ void MakeSkinPartitions(NiAVObject* pkObject, bool bPartitionWithoutMaterial, bo
     if (!pkBoneLOD) continue;
     std::vector<NiTriBasedGeom*> kGeometries;
     std::vector<NiSkinInstance*> kSkins;
-    pkBoneLOD->CollectSkinSets(kGeometries, kSkins);
+    pkBoneLOD->GetSkinData(kGeometries, kSkins);
     for (size_t i = 0; i < kGeometries.size() && i < kSkins.size(); ++i) {
       MakeSkinPartition(kGeometries[i], kSkins[i], bPartitionWithoutMaterial, bKeepSkinWeights, uiBonesPerPartition,
                         bForceBoneIndices);

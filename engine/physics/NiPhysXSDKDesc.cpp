@@ -9,7 +9,7 @@ NiImplementTypeRecord(NiPhysXSDKDesc, NiObject);
 namespace {
 
 // 20.2.0.7: the last form without parameters 64-66 and the creation words.
-constexpr uint32_t VERSION_20_2_0_7 = 0x14020007;
+constexpr uint32_t VERSION_20_2_0_7 = NiNIFStream::PackVersion(20, 2, 0, 7);
 
 }  // namespace
 

@@ -13,7 +13,7 @@ NiImplementTypeRecord(NiPhysXScene, NiObjectNET);
 
 namespace {
 
-constexpr uint32_t VERSION_TIMESTEP = 0x14020008;
+constexpr uint32_t VERSION_TIMESTEP = NiNIFStream::PackVersion(20, 2, 0, 8);
 
 template <typename T>
 int AddToFirstEmpty(std::vector<NiPointer<T>>& list, T* item) {

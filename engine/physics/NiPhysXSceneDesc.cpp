@@ -15,7 +15,7 @@ NiImplementTypeRecord(NiPhysXSceneDesc, NiObject);
 
 namespace {
 
-constexpr uint32_t VERSION_20_2_0_8 = 0x14020008;
+constexpr uint32_t VERSION_20_2_0_8 = NiNIFStream::PackVersion(20, 2, 0, 8);
 constexpr uint32_t MATERIAL_ENTRY_BYTES = 6;
 
 template <typename T>

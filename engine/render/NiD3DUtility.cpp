@@ -20,6 +20,7 @@ uint32_t NiD3DUtility::ms_auiVersions[3] = {0, 0, 0};
 std::string NiD3DUtility::ms_kText;
 uint32_t NiD3DUtility::ms_uiValue = 0;
 bool NiD3DUtility::ms_bLogEnabled = false;
+bool NiD3DUtility::ms_bTraceEnabled = false;
 NiD3DUtility::LogCallback NiD3DUtility::ms_pfnLogCallback = nullptr;
 IDirect3DDevice9* NiD3DUtility::ms_pkDevice = nullptr;
 NiDX9Renderer* NiD3DUtility::ms_pkRenderer = nullptr;
@@ -136,14 +137,31 @@ bool NiD3DUtility::ReadStringInto(NiBinaryStream& kStream, char* pcBuffer, uint3
   return true;
 }
 
+namespace {
+
+// Formats into 1024 characters and hands the text on.
+void FormatAndSend(void (*pfnSend)(const char*), const char* pcFormat, va_list kArgs) {
+  char acText[1024];
+  std::vsnprintf(acText, sizeof(acText), pcFormat, kArgs);
+  pfnSend(acText);
+}
+
+}  // namespace
+
 void NiD3DUtility::Log(const char* pcFormat, ...) {
   if (!ms_bLogEnabled) return;
-  char acText[1024];
   va_list kArgs;
   va_start(kArgs, pcFormat);
-  std::vsnprintf(acText, sizeof(acText), pcFormat, kArgs);
+  FormatAndSend(&NiD3DUtility::Report, pcFormat, kArgs);
   va_end(kArgs);
-  Report(acText);
+}
+
+void NiD3DUtility::Trace(const char* pcFormat, ...) {
+  if (!ms_bTraceEnabled) return;
+  va_list kArgs;
+  va_start(kArgs, pcFormat);
+  FormatAndSend(&NiDebugOutput, pcFormat, kArgs);
+  va_end(kArgs);
 }
 
 void NiD3DUtility::Report(const char* pcText) {

@@ -77,6 +77,11 @@ class NiD3DUtility {
   static void Report(const char* pcText);
   // When on: formatted into 1024 characters and reported.
   static void Log(const char* pcFormat, ...) __attribute__((format(printf, 1, 2)));
+  // The shader trace (off unless switched on): formatted into 1024
+  // characters for the debugger output and the engine's message callback.
+  static void SetTraceEnabled(bool bEnabled) { ms_bTraceEnabled = bEnabled; }
+  static bool IsTraceEnabled() { return ms_bTraceEnabled; }
+  static void Trace(const char* pcFormat, ...) __attribute__((format(printf, 1, 2)));
 
   // Holds one reference on the device.
   static void SetDevice(IDirect3DDevice9* pkDevice);
@@ -104,6 +109,7 @@ class NiD3DUtility {
   static std::string ms_kText;
   static uint32_t ms_uiValue;
   static bool ms_bLogEnabled;
+  static bool ms_bTraceEnabled;
   static LogCallback ms_pfnLogCallback;
   static IDirect3DDevice9* ms_pkDevice;
   static NiDX9Renderer* ms_pkRenderer;

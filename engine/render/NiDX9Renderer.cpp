@@ -678,7 +678,7 @@ void NiDX9Renderer::ApplyViewport(const NiViewport& kPort) {
   m_pkDevice->SetViewport(&m_kViewport);
 }
 
-bool NiDX9Renderer::SetScreenSpaceCameraData(const NiViewport* pkPort) {
+bool NiDX9Renderer::Do_SetScreenSpaceCameraData(const NiViewport* pkPort) {
   if (!m_pkDevice || m_bDeviceLost) return false;
   m_kView = D3DMATRIX{{{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {-0.5f, 0.5f, 1, 1}}};
   m_kInverseView = D3DMATRIX{{{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0.5f, 0.5f, -1, 1}}};

@@ -376,9 +376,6 @@ class NiDX9Renderer : public NiRenderer {
                                const char* pcDirectory) override;
   using NiRenderer::ConfigureMaterialSystem;
 
-  // The screen-space camera: coordinates 0..1 of the current group (the
-  // whole of it without a viewport), with the half-pixel offset.
-  bool SetScreenSpaceCameraData(const NiViewport* pkPort);
   // The world matrix of a model (sent to the device with bPush); the
   // model-space camera vectors follow.
   void SetModelTransform(const NiTransform& kTransform, bool bPush);
@@ -486,6 +483,9 @@ class NiDX9Renderer : public NiRenderer {
 
   bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) override;
   bool Do_EndUsingRenderTargetGroup() override;
+  // The screen-space camera: coordinates 0..1 of the current group (the
+  // whole of it without a viewport), with the half-pixel offset.
+  bool Do_SetScreenSpaceCameraData(const NiViewport* pkPort) override;
   bool BindGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode);
   bool RenderShape(NiGeometry* pkGeometry);
   void AddToBatch(NiGeometry* pkGeometry);

@@ -29,6 +29,7 @@ class NiCloneContext {
   void MarkProcessed(const NiObject* pkObject);
 
   uint32_t GetCopyMode() const { return m_uiCopyMode; }
+  void SetCopyMode(uint32_t uiCopyMode) { m_uiCopyMode = uiCopyMode; }
   // The name a copy takes by the copy mode.
   NiFixedString CopyName(const NiFixedString& kName) const;
   char GetNameSuffix() const { return m_cNameSuffix; }

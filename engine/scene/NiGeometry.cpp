@@ -149,7 +149,7 @@ void NiGeometry::RenderImmediate(NiRenderer* pkRenderer) {
   pkRenderer->SetPropertyState(m_spPropertyState);
   pkRenderer->SetEffectState(m_spEffectState);
   for (NiTimeController* pkController = GetControllers(); pkController; pkController = pkController->GetNext()) {
-    pkController->OnPreDisplay();
+    pkController->UpdateBeforeDraw();
   }
 }
 

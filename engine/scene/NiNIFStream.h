@@ -259,6 +259,11 @@ class NiNIFStream {
 
   // "a.b.c.d" packed into a u32, the first number in the top byte.
   static uint32_t ParseVersionString(const char* pcVersion);
+  // The same packing of four numbers, so packed versions compare in order.
+  static constexpr uint32_t PackVersion(uint8_t ucMajor, uint8_t ucMinor, uint8_t ucPatch, uint8_t ucBuild) {
+    return static_cast<uint32_t>(ucMajor) << 24 | static_cast<uint32_t>(ucMinor) << 16 |
+           static_cast<uint32_t>(ucPatch) << 8 | ucBuild;
+  }
   // Debugger output, then the engine's message callback.
   static void ReportWarning(const char* pcText);
 

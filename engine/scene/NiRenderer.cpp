@@ -266,6 +266,11 @@ void NiRenderer::SetCameraData(const NiCamera& kCamera) {
                       kCamera.GetViewFrustum(), kCamera.GetViewPort());
 }
 
+bool NiRenderer::SetScreenSpaceCameraData(const NiViewport* pkPort) {
+  if (!IsInsideFrame() || !m_bRenderTargetGroupActive) return false;
+  return Do_SetScreenSpaceCameraData(pkPort);
+}
+
 void NiRenderer::AddDebugStrings(NiDebugStringArray& kLines) const {
   NiObject::AddDebugStrings(kLines);
   kLines.Add(NiMakeDebugHeaderString(ms_kTypeRecord.GetName()));

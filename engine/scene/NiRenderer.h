@@ -249,6 +249,10 @@ class NiRenderer : public NiObject {
 
   // Hands the camera to the device while a frame is drawn.
   void SetCameraData(const NiCamera& kCamera);
+  // The fixed screen-space camera over the viewport's share of the current
+  // target (null: all of it). Like the camera hand-over, nothing happens
+  // outside a frame or without a group in use: false then.
+  bool SetScreenSpaceCameraData(const NiViewport* pkPort);
   FrameState GetFrameState() const { return m_eFrameState; }
   bool IsInsideFrame() const;
 
@@ -276,6 +280,9 @@ class NiRenderer : public NiObject {
   // mark are the base's.
   virtual bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* pkGroup, uint32_t uiClearMode) = 0;
   virtual bool Do_EndUsingRenderTargetGroup() = 0;
+  // The device's screen-space view and projection; renderers without one
+  // draw no screen elements.
+  virtual bool Do_SetScreenSpaceCameraData(const NiViewport*) { return false; }
 
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
   // A group is in use: camera data may be handed over.

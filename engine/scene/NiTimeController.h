@@ -28,7 +28,7 @@ class NiTimeController : public NiObject {
   // Application time to the controller's own time.
   virtual float ScaledTime(float fTime);
   // Called by geometry before it draws itself.
-  virtual void OnPreDisplay() {}
+  virtual void UpdateBeforeDraw() {}
   // False for controllers that are left out of a saved chain.
   virtual bool IsSavedInChain() const { return true; }
   virtual bool TargetIsRequiredType() const = 0;

@@ -42,6 +42,9 @@ class NSBAttributeEntry {
   void SetValue_Float(float value);
   // 2, 3 or 4 floats for point2, point3 and point4.
   void SetValue_Point(const float* values, uint32_t count);
+  void SetValue_Point2(const float* values) { SetValue_Point(values, 2); }
+  void SetValue_Point3(const float* values) { SetValue_Point(values, 3); }
+  void SetValue_Point4(const float* values) { SetValue_Point(values, 4); }
   void SetValue_Matrix3(const float* values);
   void SetValue_Matrix4(const float* values);
   void SetValue_ColorRGB(const float* rgb);
@@ -55,6 +58,9 @@ class NSBAttributeEntry {
   bool GetValue_UnsignedInt(uint32_t& value) const;
   bool GetValue_Float(float& value) const;
   bool GetValue_Point(float* values, uint32_t count) const;
+  bool GetValue_Point2(float* values) const { return GetValue_Point(values, 2); }
+  bool GetValue_Point3(float* values) const { return GetValue_Point(values, 3); }
+  bool GetValue_Point4(float* values) const { return GetValue_Point(values, 4); }
   bool GetValue_Matrix3(float* values) const;
   // Copies 64 bytes; false when the buffer is smaller.
   bool GetValue_Matrix4(void* buffer, uint32_t bufferSize) const;
@@ -74,6 +80,13 @@ class NSBAttributeEntry {
   bool SetRange_UnsignedInt(uint32_t low, uint32_t high);
   bool SetRange_Float(float low, float high);
   bool SetRange_Point(const float* low, const float* high, uint32_t count);
+  bool SetRange_Point2(const float* low, const float* high) { return SetRange_Point(low, high, 2); }
+  bool SetRange_Point3(const float* low, const float* high) { return SetRange_Point(low, high, 3); }
+  bool SetRange_Point4(const float* low, const float* high) { return SetRange_Point(low, high, 4); }
+  // Refused unless the count is 4.
+  bool SetRange_Point4(const float* low, const float* high, uint32_t count) {
+    return count == 4 && SetRange_Point(low, high, 4);
+  }
   bool SetRange_ColorRGB(const float* low, const float* high);
   bool SetRange_ColorRGBA(const float* low, const float* high);
   // Only for an array of that element size and count; the bounds are
@@ -85,6 +98,9 @@ class NSBAttributeEntry {
   bool GetRange_UnsignedInt(uint32_t& low, uint32_t& high) const;
   bool GetRange_Float(float& low, float& high) const;
   bool GetRange_Point(float* low, float* high, uint32_t count) const;
+  bool GetRange_Point2(float* low, float* high) const { return GetRange_Point(low, high, 2); }
+  bool GetRange_Point3(float* low, float* high) const { return GetRange_Point(low, high, 3); }
+  bool GetRange_Point4(float* low, float* high) const { return GetRange_Point(low, high, 4); }
   bool GetRange_ColorRGB(float* low, float* high) const;
   bool GetRange_ColorRGBA(float* low, float* high) const;
   // False without both bounds or when the buffers are smaller than a block.

@@ -57,14 +57,42 @@ bool NSBConstantMap::AddPlatformSpecificEntry(uint32_t platforms, const std::str
   bool result = true;
   for (uint32_t platform : {NSB_DX9, NSB_XENON, NSB_PS3}) {
     if ((platforms & platform) == 0) continue;
-    if (GetEntryByKey(key, platform) != nullptr) {
+    if (!AddToPlatformList(platform, key, flags, extra, firstRegister, registerCount, variable, dataSize, dataStride,
+                           data)) {
       result = false;
-      continue;
     }
-    GetList(platform)->push_back(std::make_unique<NSBConstantEntry>(key, flags, extra, firstRegister, registerCount,
-                                                                    variable, dataSize, dataStride, data));
   }
   return result;
+}
+
+bool NSBConstantMap::AddDX9Entry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
+                                 uint32_t registerCount, const std::string& variable, uint32_t dataSize,
+                                 uint32_t dataStride, const void* data) {
+  return AddToPlatformList(NSB_DX9, key, flags, extra, firstRegister, registerCount, variable, dataSize, dataStride,
+                           data);
+}
+
+bool NSBConstantMap::AddXenonEntry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
+                                   uint32_t registerCount, const std::string& variable, uint32_t dataSize,
+                                   uint32_t dataStride, const void* data) {
+  return AddToPlatformList(NSB_XENON, key, flags, extra, firstRegister, registerCount, variable, dataSize,
+                           dataStride, data);
+}
+
+bool NSBConstantMap::AddPS3Entry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
+                                 uint32_t registerCount, const std::string& variable, uint32_t dataSize,
+                                 uint32_t dataStride, const void* data) {
+  return AddToPlatformList(NSB_PS3, key, flags, extra, firstRegister, registerCount, variable, dataSize, dataStride,
+                           data);
+}
+
+bool NSBConstantMap::AddToPlatformList(uint32_t platform, const std::string& key, uint32_t flags, uint32_t extra,
+                                       uint32_t firstRegister, uint32_t registerCount, const std::string& variable,
+                                       uint32_t dataSize, uint32_t dataStride, const void* data) {
+  if (GetEntryByKey(key, platform) != nullptr) return false;
+  GetList(platform)->push_back(std::make_unique<NSBConstantEntry>(key, flags, extra, firstRegister, registerCount,
+                                                                  variable, dataSize, dataStride, data));
+  return true;
 }
 
 NSBConstantEntry* NSBConstantMap::GetEntryByKey(const std::string& key, uint32_t platform) const {
@@ -95,6 +123,19 @@ uint32_t NSBConstantMap::GetTotalEntryCount() const {
   uint32_t total = 0;
   for (const EntryList& list : m_kLists) total += static_cast<uint32_t>(list.size());
   return total;
+}
+
+NSBConstantEntry* NSBConstantMap::GetFirstEntry(uint32_t platform) {
+  int index = ListIndex(platform);
+  if (index < 0) return nullptr;
+  m_astCursors[index] = 0;
+  return GetNextEntry(platform);
+}
+
+NSBConstantEntry* NSBConstantMap::GetNextEntry(uint32_t platform) {
+  int index = ListIndex(platform);
+  if (index < 0 || m_astCursors[index] >= m_kLists[index].size()) return nullptr;
+  return m_kLists[index][m_astCursors[index]++].get();
 }
 
 bool NSBConstantMap::LoadBinary(NSBStream& stream) {

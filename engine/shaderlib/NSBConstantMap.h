@@ -1,6 +1,7 @@
 #pragma once
 // The constants one vertex or pixel program needs: a list for every platform
 // and one list per platform (DX9, Xenon, PS3).
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,10 +33,23 @@ class NSBConstantMap : public NiRefObject {
   virtual bool AddEntry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
                         uint32_t registerCount, const std::string& variable, uint32_t dataSize,
                         uint32_t dataStride, const void* data);
-  // Adds to each named platform list that does not hold the key yet.
+  // Adds to each named platform list that does not hold the key yet; false
+  // when any named list refused it.
   bool AddPlatformSpecificEntry(uint32_t platforms, const std::string& key, uint32_t flags, uint32_t extra,
                                 uint32_t firstRegister, uint32_t registerCount, const std::string& variable,
                                 uint32_t dataSize, uint32_t dataStride, const void* data);
+
+  // One platform's list; refused when that list holds the key already
+  // (flags and extra are not compared there).
+  bool AddDX9Entry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
+                   uint32_t registerCount, const std::string& variable, uint32_t dataSize, uint32_t dataStride,
+                   const void* data);
+  bool AddXenonEntry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
+                     uint32_t registerCount, const std::string& variable, uint32_t dataSize, uint32_t dataStride,
+                     const void* data);
+  bool AddPS3Entry(const std::string& key, uint32_t flags, uint32_t extra, uint32_t firstRegister,
+                   uint32_t registerCount, const std::string& variable, uint32_t dataSize, uint32_t dataStride,
+                   const void* data);
 
   // Platform 0 is the all-platform list; any other value than 0, 2, 8, 16
   // has no list.
@@ -44,6 +58,10 @@ class NSBConstantMap : public NiRefObject {
   uint32_t GetEntryCount(uint32_t platform = 0) const;
   NSBConstantEntry* GetEntry(uint32_t index, uint32_t platform = 0) const;
   uint32_t GetTotalEntryCount() const;
+  // A list in order through that list's own cursor: null past the last, or
+  // for a platform without a list. One walk per list at a time.
+  NSBConstantEntry* GetFirstEntry(uint32_t platform = 0);
+  NSBConstantEntry* GetNextEntry(uint32_t platform = 0);
 
   // The renderer's constant map of the all-platform and DX9 entries (a
   // failed entry is reported and skipped); null without a renderer, for the
@@ -66,12 +84,16 @@ class NSBConstantMap : public NiRefObject {
  private:
   NiD3DShaderConstantMap* ToEngineMap(NiDX9Renderer* renderer, NiShaderDescription* desc, uint32_t programType,
                                       const char* caller) const;
+  bool AddToPlatformList(uint32_t platform, const std::string& key, uint32_t flags, uint32_t extra,
+                         uint32_t firstRegister, uint32_t registerCount, const std::string& variable,
+                         uint32_t dataSize, uint32_t dataStride, const void* data);
   static bool LoadList(NSBStream& stream, EntryList* list);
   static bool SaveList(NSBStream& stream, const EntryList& list);
 
   uint32_t m_uiProgramType = 0;
   // All platforms, DX9, Xenon, PS3.
   EntryList m_kLists[4];
+  size_t m_astCursors[4] = {};
 };
 
 using NSBConstantMapPtr = NiPointer<NSBConstantMap>;

@@ -20,17 +20,17 @@ const char* const TYPE_NAMES[] = {"Float1",     "Float2",     "Float3",     "Flo
                                   "PByte1",     "PByte2",     "PByte3",     "PByte4",     "Float2H"};
 }  // namespace
 
-bool NSBPackingDef::AddPackingEntry(const Entry& entry) {
+bool NSBPackingDef::AddPackingEntry(const NSBPackingEntry& entry) {
   if (entry.stream >= MAX_STREAMS) return false;
-  for (Entry& existing : m_kEntries) {
+  for (NSBPackingEntry& existing : m_kEntries) {
     if (existing.stream != entry.stream || existing.reg != entry.reg) continue;
     char text[512];
-    std::snprintf(text, sizeof(text), "WARNING> PackingDef %s - Entry stream %u register %u being written over!\n",
-                  m_kName.c_str(), entry.stream, entry.reg);
+    std::snprintf(text, sizeof(text), "WARNING> PackingDef %s - Entry stream %d register %d being written over!\n",
+                  m_kName.c_str(), static_cast<int>(entry.stream), static_cast<int>(entry.reg));
     NiOutputDebugString(text);
     NiShaderFactory::ReportError(1, true,
-                                 "* WARNING: NSBPackingDef::AddPackingEntry\n    %s - overwriting stream %u, register %u\n",
-                                 m_kName.c_str(), entry.stream, entry.reg);
+                                 "* WARNING: NSBPackingDef::AddPackingEntry\n    %s - overwriting stream %d, register %d\n",
+                                 m_kName.c_str(), static_cast<int>(entry.stream), static_cast<int>(entry.reg));
     existing = entry;
     return true;
   }
@@ -49,7 +49,7 @@ uint32_t NSBPackingDef::ToD3DDeclarationType(uint32_t type) {
 
 NiD3DShaderDeclaration* NSBPackingDef::GetD3DDeclaration(NiDX9Renderer* renderer) const {
   uint32_t perStream[MAX_STREAMS] = {};
-  for (const Entry& entry : m_kEntries) ++perStream[entry.stream];
+  for (const NSBPackingEntry& entry : m_kEntries) ++perStream[entry.stream];
   uint32_t streams = 0;
   uint32_t largest = 0;
   for (uint32_t count : perStream) {
@@ -61,7 +61,7 @@ NiD3DShaderDeclaration* NSBPackingDef::GetD3DDeclaration(NiDX9Renderer* renderer
   if (!declaration) return nullptr;
   uint32_t index = 0;
   uint32_t previousStream = 0xFFFFFFFF;
-  for (const Entry& entry : m_kEntries) {
+  for (const NSBPackingEntry& entry : m_kEntries) {
     index = entry.stream == previousStream ? index + 1 : 0;
     previousStream = entry.stream;
     uint32_t type = ToD3DDeclarationType(entry.type);
@@ -106,19 +106,19 @@ bool NSBPackingDef::SaveBinary(NSBStream& stream) const {
       !stream.WriteU32(static_cast<uint32_t>(m_kEntries.size()))) {
     return false;
   }
-  for (const Entry& e : m_kEntries) {
+  for (const NSBPackingEntry& e : m_kEntries) {
     uint32_t words[ENTRY_WORDS] = {e.stream, e.reg, e.input, e.type, e.tesselator, e.usage, e.usageIndex};
     if (!stream.WriteU32s(words, ENTRY_WORDS)) return false;
   }
   return true;
 }
 
-const NSBPackingDef::Entry* NSBPackingDef::GetFirstEntry() {
+const NSBPackingEntry* NSBPackingDef::GetFirstEntry() {
   m_stCursor = 0;
   return GetNextEntry();
 }
 
-const NSBPackingDef::Entry* NSBPackingDef::GetNextEntry() {
+const NSBPackingEntry* NSBPackingDef::GetNextEntry() {
   if (m_stCursor >= m_kEntries.size()) return nullptr;
   return &m_kEntries[m_stCursor++];
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/shaderlib/NSBPackingEntry.h"
+
 class NiD3DShaderDeclaration;
 class NiDX9Renderer;
 class NSBStream;
@@ -15,15 +17,6 @@ class NSBPackingDef {
   // Vertex streams are numbered below this.
   static constexpr uint32_t MAX_STREAMS = 64;
 
-  struct Entry {
-    uint32_t stream = 0;
-    uint32_t reg = 0;
-    uint32_t input = 0xFFFFFFFF;
-    uint32_t type = 0x7FFFFFFF;
-    uint32_t tesselator = 0;
-    uint32_t usage = 0;
-    uint32_t usageIndex = 0;
-  };
 
   const std::string& GetName() const { return m_kName; }
   void SetName(const std::string& name) { m_kName = name; }
@@ -31,18 +24,18 @@ class NSBPackingDef {
   void SetFixedFunction(bool fixedFunction) { m_bFixedFunction = fixedFunction; }
   // Refused for a stream of 64 or more. An entry of the same stream and
   // register is overwritten in its place, with a warning.
-  bool AddPackingEntry(const Entry& entry);
+  bool AddPackingEntry(const NSBPackingEntry& entry);
   // A new vertex declaration of the renderer laid out as the entries say;
   // null when the renderer cannot make one. Entries of one stream are
   // expected next to each other.
   NiD3DShaderDeclaration* GetD3DDeclaration(NiDX9Renderer* renderer) const;
   // The device's declaration type of a packing type; 0xFFFFFFFF for none.
   static uint32_t ToD3DDeclarationType(uint32_t type);
-  const std::vector<Entry>& GetEntries() const { return m_kEntries; }
+  const std::vector<NSBPackingEntry>& GetEntries() const { return m_kEntries; }
   // The entries in insertion order through the definition's one cursor:
   // null past the last. One walk at a time.
-  const Entry* GetFirstEntry();
-  const Entry* GetNextEntry();
+  const NSBPackingEntry* GetFirstEntry();
+  const NSBPackingEntry* GetNextEntry();
 
   static const char* GetInputName(uint32_t input);
   static const char* GetTypeName(uint32_t type);
@@ -53,6 +46,6 @@ class NSBPackingDef {
  private:
   std::string m_kName;
   bool m_bFixedFunction = false;
-  std::vector<Entry> m_kEntries;
+  std::vector<NSBPackingEntry> m_kEntries;
   size_t m_stCursor = 0;
 };

@@ -32,7 +32,9 @@ class NSBShader : public NiRefObject {
   NSBUserDefinedDataSet* GetUserDefinedDataSet() const { return m_spUserDefinedDataSet; }
   void SetUserDefinedDataSet(NSBUserDefinedDataSet* set) { m_spUserDefinedDataSet = set; }
   NSBAttributeList& GetGlobalAttributeList() { return m_kGlobalAttributes; }
+  const NSBAttributeList& GetGlobalAttributeList() const { return m_kGlobalAttributes; }
   NSBAttributeList& GetAttributeList() { return m_kAttributes; }
+  const NSBAttributeList& GetAttributeList() const { return m_kAttributes; }
   NSBObjectList& GetObjectList() { return m_kObjects; }
 
   NSBPackingDef* FindPackingDef(const std::string& name, bool create);

@@ -1,4 +1,5 @@
 #include "engine/shaderlib/NSBShaderLib.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
 #include "engine/shaderlib/NSBShaderLibStartup.h"
@@ -16,8 +17,7 @@ NSBShaderLib* NSBShaderLib::Create(int directoryCount, const char* const* direct
   auto* library = new NSBShaderLib();
   for (int i = 0; i < directoryCount && directories; ++i) {
     if (!library->LoadNSBShaders(directories[i], recurse)) {
-      win32::DebugOutput::WriteNarrow(std::string("LoadNSBShaders failed on ") +
-                                      (directories[i] ? directories[i] : "") + "\n");
+      NiD3DUtility::Log("LoadNSBShaders failed on %s\n", directories[i] ? directories[i] : "");
     }
   }
   if (library->GetShaderCount() == 0) {
@@ -37,7 +37,7 @@ bool NSBShaderLib::LoadNSBShaders(const char* directory, bool recurse) {
 bool NSBShaderLib::InsertNSBShader(NSBShader* shader) {
   if (!shader) return false;
   if (GetNSBShader(shader->GetName())) {
-    win32::DebugOutput::WriteNarrow("Shader " + shader->GetName() + " already in list??\n");
+    NiD3DUtility::Log("Shader %s already in list??\n", shader->GetName().c_str());
     return false;
   }
   m_kShaders.push_back(shader);

@@ -12,7 +12,7 @@ constexpr uint32_t STATE_MIN_ENTRY_BYTES = 16;
 }  // namespace
 
 void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save, bool useMapValue) {
-  for (Entry& entry : m_kEntries) {
+  for (NSBStateEntry& entry : m_kEntries) {
     if (entry.state != state) continue;
     NiShaderFactory::ReportError(1, true,
                                  "* WARNING: NSBStateGroup::SetState\n    Overwriting State 0x%08x\n"
@@ -22,7 +22,7 @@ void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save, bool use
     entry.flags = (entry.flags & FLAG_USE_MAP_VALUE) | (save ? FLAG_SAVE : 0);
     return;
   }
-  Entry entry;
+  NSBStateEntry entry;
   entry.flags = (save ? FLAG_SAVE : 0) | (useMapValue ? FLAG_USE_MAP_VALUE : 0);
   entry.state = state;
   entry.value = value;
@@ -31,21 +31,21 @@ void NSBStateGroup::SetState(uint32_t state, uint32_t value, bool save, bool use
 
 void NSBStateGroup::SetStateFromAttribute(uint32_t state, const std::string& attribute, bool save,
                                           bool useMapValue) {
-  for (Entry& entry : m_kEntries) {
+  for (NSBStateEntry& entry : m_kEntries) {
     if (entry.state != state) continue;
     entry.attribute = attribute;
     entry.flags = (entry.flags & ~FLAG_SAVE) | (save ? FLAG_SAVE : 0) | FLAG_USE_ATTRIBUTE;
     return;
   }
-  Entry entry;
+  NSBStateEntry entry;
   entry.flags = (save ? FLAG_SAVE : 0) | FLAG_USE_ATTRIBUTE | (useMapValue ? FLAG_USE_MAP_VALUE : 0);
   entry.state = state;
   entry.attribute = attribute;
   m_kEntries.push_back(entry);
 }
 
-const NSBStateGroup::Entry* NSBStateGroup::FindState(uint32_t state) const {
-  for (const Entry& entry : m_kEntries) {
+const NSBStateEntry* NSBStateGroup::FindState(uint32_t state) const {
+  for (const NSBStateEntry& entry : m_kEntries) {
     if (entry.state == state) return &entry;
   }
   return nullptr;
@@ -53,7 +53,7 @@ const NSBStateGroup::Entry* NSBStateGroup::FindState(uint32_t state) const {
 
 bool NSBStateGroup::ApplyToRenderStates(NiD3DRenderStateGroup& set) const {
   if (m_kEntries.empty()) return false;
-  for (const Entry& entry : m_kEntries) {
+  for (const NSBStateEntry& entry : m_kEntries) {
     uint32_t state = 0;
     uint32_t value = 0;
     if ((entry.flags & FLAG_USE_ATTRIBUTE) || !NSBStateNames::ToD3DRenderState(entry.state, state) ||
@@ -67,7 +67,7 @@ bool NSBStateGroup::ApplyToRenderStates(NiD3DRenderStateGroup& set) const {
 
 bool NSBStateGroup::ApplyToStageStates(NiD3DTextureStageGroup& block) const {
   if (m_kEntries.empty()) return false;
-  for (const Entry& entry : m_kEntries) {
+  for (const NSBStateEntry& entry : m_kEntries) {
     uint32_t state = 0;
     uint32_t value = 0;
     if ((entry.flags & FLAG_USE_ATTRIBUTE) || !NSBStateNames::ToD3DStageState(entry.state, state) ||
@@ -81,7 +81,7 @@ bool NSBStateGroup::ApplyToStageStates(NiD3DTextureStageGroup& block) const {
 
 bool NSBStateGroup::ApplyToSamplerStates(NiD3DTextureStageGroup& block) const {
   if (m_kEntries.empty()) return false;
-  for (const Entry& entry : m_kEntries) {
+  for (const NSBStateEntry& entry : m_kEntries) {
     if (entry.flags & FLAG_USE_ATTRIBUTE) continue;
     bool useMapValue = (entry.flags & FLAG_USE_MAP_VALUE) != 0;
     uint32_t value = 0x7FFFFFFF;
@@ -95,7 +95,7 @@ bool NSBStateGroup::LoadBinary(NSBStream& stream) {
   uint32_t count = 0;
   if (!stream.ReadCount(count, STATE_MIN_ENTRY_BYTES)) return false;
   for (uint32_t i = 0; i < count; ++i) {
-    Entry entry;
+    NSBStateEntry entry;
     if (!stream.ReadU32(entry.flags) || !stream.ReadU32(entry.state) || !stream.ReadU32(entry.value) ||
         !stream.ReadString(entry.attribute)) {
       return false;
@@ -107,7 +107,7 @@ bool NSBStateGroup::LoadBinary(NSBStream& stream) {
 
 bool NSBStateGroup::SaveBinary(NSBStream& stream) const {
   if (!stream.WriteU32(GetStateCount())) return false;
-  for (const Entry& entry : m_kEntries) {
+  for (const NSBStateEntry& entry : m_kEntries) {
     if (!stream.WriteU32(entry.flags) || !stream.WriteU32(entry.state) || !stream.WriteU32(entry.value) ||
         !stream.WriteString(entry.attribute)) {
       return false;
@@ -116,12 +116,12 @@ bool NSBStateGroup::SaveBinary(NSBStream& stream) const {
   return true;
 }
 
-const NSBStateGroup::Entry* NSBStateGroup::GetFirstState() {
+const NSBStateEntry* NSBStateGroup::GetFirstState() {
   m_stCursor = 0;
   return GetNextState();
 }
 
-const NSBStateGroup::Entry* NSBStateGroup::GetNextState() {
+const NSBStateEntry* NSBStateGroup::GetNextState() {
   if (m_stCursor >= m_kEntries.size()) return nullptr;
   return &m_kEntries[m_stCursor++];
 }

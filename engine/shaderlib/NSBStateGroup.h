@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/shaderlib/NSBStateEntry.h"
+
 class NiD3DRenderStateGroup;
 class NiD3DTextureStageGroup;
 class NSBStream;
@@ -16,20 +18,14 @@ class NSBStateGroup {
   static constexpr uint32_t FLAG_USE_ATTRIBUTE = 0x2;
   static constexpr uint32_t FLAG_USE_MAP_VALUE = 0x4;
 
-  struct Entry {
-    uint32_t flags = 0;
-    uint32_t state = 0xFFFFFFFF;
-    uint32_t value = 0xFFFFFFFF;
-    std::string attribute;
-  };
 
-  void AddEntry(const Entry& entry) { m_kEntries.push_back(entry); }
+  void AddEntry(const NSBStateEntry& entry) { m_kEntries.push_back(entry); }
   // A state already set keeps its place and takes the new value (with a
   // warning); its use-map-value bit stays as it was.
   void SetState(uint32_t state, uint32_t value, bool save, bool useMapValue);
   // The value is to come from the named attribute.
   void SetStateFromAttribute(uint32_t state, const std::string& attribute, bool save, bool useMapValue);
-  const Entry* FindState(uint32_t state) const;
+  const NSBStateEntry* FindState(uint32_t state) const;
 
   // Write the group into the renderer's state sets in the device's codes;
   // entries from attributes and entries the device has no code for are
@@ -39,18 +35,18 @@ class NSBStateGroup {
   // A use-map-value entry goes with 0x7FFFFFFF, to be filled in at draw
   // time.
   bool ApplyToSamplerStates(NiD3DTextureStageGroup& block) const;
-  const std::vector<Entry>& GetEntries() const { return m_kEntries; }
+  const std::vector<NSBStateEntry>& GetEntries() const { return m_kEntries; }
   uint32_t GetStateCount() const { return static_cast<uint32_t>(m_kEntries.size()); }
   // The entries in order through the group's one cursor: null past the
   // last. One walk at a time.
-  const Entry* GetFirstState();
-  const Entry* GetNextState();
+  const NSBStateEntry* GetFirstState();
+  const NSBStateEntry* GetNextState();
 
   // Entries are appended as read: duplicates in a file stay.
   bool LoadBinary(NSBStream& stream);
   bool SaveBinary(NSBStream& stream) const;
 
  private:
-  std::vector<Entry> m_kEntries;
+  std::vector<NSBStateEntry> m_kEntries;
   size_t m_stCursor = 0;
 };

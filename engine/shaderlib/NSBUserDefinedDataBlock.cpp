@@ -5,7 +5,7 @@
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/shaderlib/NSBStream.h"
 
-bool NSBUserDefinedDataBlock::AddValue(const std::string& name, uint32_t flags, uint32_t dataSize,
+bool NSBUserDefinedDataBlock::AddEntry(const std::string& name, uint32_t flags, uint32_t dataSize,
                                        uint32_t dataStride, const void* data) {
   if (GetEntryByKey(name) != nullptr) {
     NiShaderFactory::ReportError(1, true,
@@ -25,4 +25,12 @@ bool NSBUserDefinedDataBlock::LoadBinary(NSBStream& stream) {
 
 bool NSBUserDefinedDataBlock::SaveBinary(NSBStream& stream) const {
   return stream.WriteString(m_kName) && NSBConstantMap::SaveBinary(stream);
+}
+
+NiD3DShaderConstantMap* NSBUserDefinedDataBlock::GetVertexConstantMap(NiDX9Renderer*, NiShaderDescription*) const {
+  return nullptr;
+}
+
+NiD3DShaderConstantMap* NSBUserDefinedDataBlock::GetPixelConstantMap(NiDX9Renderer*, NiShaderDescription*) const {
+  return nullptr;
 }

@@ -30,6 +30,15 @@ NSBUserDefinedDataBlock* NSBUserDefinedDataSet::GetBlockAt(uint32_t index) const
   return index < m_kBlocks.size() ? static_cast<NSBUserDefinedDataBlock*>(m_kBlocks[index]) : nullptr;
 }
 
+NSBUserDefinedDataBlock* NSBUserDefinedDataSet::GetFirstBlock() {
+  m_stCursor = 0;
+  return GetNextBlock();
+}
+
+NSBUserDefinedDataBlock* NSBUserDefinedDataSet::GetNextBlock() {
+  return m_stCursor < m_kBlocks.size() ? static_cast<NSBUserDefinedDataBlock*>(m_kBlocks[m_stCursor++]) : nullptr;
+}
+
 bool NSBUserDefinedDataSet::LoadBinary(NSBStream& stream) {
   uint32_t count = 0;
   if (!stream.ReadCount(count, MIN_BLOCK_BYTES)) return false;

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/scene/NiShaderFactory.h"
+#include "engine/shaderlib/NSBAttributeEntry.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBPackingDef.h"
 #include "engine/shaderlib/NSBPassDesc.h"
@@ -12,7 +14,6 @@
 #include "engine/shaderlib/NSBUserDefinedDataSet.h"
 #include "engine/shaderlib/NSFSourceFile.h"
 #include "engine/system/NiStricmp.h"
-#include "platform/win32/DebugOutput.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void NSFParser::Advance() {
   m_kConsumedText = m_kTok.text;
   m_iConsumedLine = m_kTok.line;
   m_kTok = m_pkLexer->Next();
-  for (const std::string& error : m_pkLexer->TakeErrors()) ReportParseError(error, true);
+  for (const std::string& error : m_pkLexer->TakeErrors()) ReportScanError(error, m_kTok.line);
 }
 
 NSFParser::Token NSFParser::Expect(NSFToken id) {
@@ -188,9 +189,18 @@ void NSFParser::ReportParseError(const std::string& message, bool atLookAhead) {
   std::snprintf(text, sizeof(text), "* ERROR: Invalid identifier '%s' at line %d (%s)\n", token.c_str(), line,
                 message.c_str());
   std::fputs(text, stdout);
-  win32::DebugOutput::WriteNarrow(text);
+  NiD3DUtility::Report(text);
   NiShaderFactory::ReportError(1, false, "* ERROR: %s\nInvalid identifier '%s' at line %d (%s)\n", FileName(),
                                token.c_str(), line, message.c_str());
+}
+
+void NSFParser::ReportScanError(const std::string& message, int line) {
+  ++m_iErrors;
+  char text[1024];
+  std::snprintf(text, sizeof(text), "* ERROR: %s at line %d\n", message.c_str(), line);
+  std::fputs(text, stdout);
+  NiD3DUtility::Report(text);
+  NiShaderFactory::ReportError(1, false, "* ERROR: %s\n%s at line %d\n", FileName(), message.c_str(), line);
 }
 
 void NSFParser::Report(bool recoverable, const char* format, ...) {
@@ -464,7 +474,7 @@ void NSFParser::ParsePackingEntry(NSBPackingDef* definition) {
     if (definition) definition->SetFixedFunction(fixed);
     return;
   }
-  NSBPackingDef::Entry entry;
+  NSBPackingEntry entry;
   entry.stream = m_uiStream;
   if (Accept(NSFToken::PDP_EXTRADATA)) {
     entry.input = static_cast<uint32_t>(Expect(NSFToken::N_INT).intValue) | 0x80000000u;
@@ -642,6 +652,13 @@ uint32_t NSFParser::ParsePlatformName(const std::string& name) {
   return 0;
 }
 
+uint32_t NSFParser::GetAttributeType(const NSBShader* shader, const std::string& name) {
+  if (!shader || name.empty()) return 0;
+  const NSBAttributeEntry* entry = shader->GetAttributeList().FindEntry(name);
+  if (!entry) entry = shader->GetGlobalAttributeList().FindEntry(name);
+  return entry ? entry->GetType() : 0;
+}
+
 void NSFParser::ParseUserDefinedData() {
   Advance();
   std::string name = Expect(NSFToken::N_STRING).text;
@@ -678,10 +695,10 @@ void NSFParser::ParseUserDefinedValue(NSBUserDefinedDataBlock* block) {
   bool added = true;
   if (At(NSFToken::N_INT)) {
     int32_t value = Expect(NSFToken::N_INT).intValue;
-    if (block) added = block->AddValue(name, 0x30000003, 4, 4, &value);
+    if (block) added = block->AddEntry(name, 0x30000003, 4, 4, &value);
   } else if (At(NSFToken::N_BOOL)) {
     uint8_t value = Expect(NSFToken::N_BOOL).boolValue ? 1 : 0;
-    if (block) added = block->AddValue(name, 0x30000001, 1, 1, &value);
+    if (block) added = block->AddEntry(name, 0x30000001, 1, 1, &value);
   } else if (At(NSFToken::N_FLOAT)) {
     int line = Line();
     std::vector<float> values = FloatList();
@@ -691,11 +708,11 @@ void NSFParser::ParseUserDefinedValue(NSBUserDefinedDataBlock* block) {
       type = 0x30000000;
     }
     uint32_t size = static_cast<uint32_t>(values.size() * sizeof(float));
-    if (block) added = block->AddValue(name, type, size, 4, values.data());
+    if (block) added = block->AddEntry(name, type, size, 4, values.data());
   } else {
     std::string text = ExpectStringOrQuote();
     uint32_t size = static_cast<uint32_t>(text.size());
-    if (block) added = block->AddValue(name, 0x30000002, size, size, text.data());
+    if (block) added = block->AddEntry(name, 0x30000002, size, size, text.data());
   }
   if (!added) {
     Report(true, "* PARSE ERROR: %s\n    UserDefinedData at line %d\n    Name = %s\n\t Failed to add!\n", FileName(),

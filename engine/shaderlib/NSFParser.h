@@ -45,6 +45,12 @@ class NSFParser {
   // The platform flag of "DX9", "XENON" or "PS3" (any letter case); 0 for
   // any other name.
   static uint32_t ParsePlatformName(const std::string& name);
+  // The type code of the named attribute of the shader, from its local
+  // attributes first, then its global ones; 0 without a shader, a name or
+  // such an attribute.
+  static uint32_t GetAttributeType(const NSBShader* shader, const std::string& name);
+  // The same for the shader being parsed (0 outside a shader block).
+  uint32_t GetAttributeType(const std::string& name) const { return GetAttributeType(m_pkShader, name); }
   // The result type of an operator entry on two data types; 0 when invalid.
   static uint32_t GetOperatorResultType(uint32_t op, uint32_t first, uint32_t second);
 
@@ -73,6 +79,8 @@ class NSFParser {
   // Counted. Errors found by an action name the last token read; syntax
   // errors the token that could not be read.
   void ReportParseError(const std::string& message, bool atLookAhead = false);
+  // Counted too: a problem of the scanner itself, at the scanner's line.
+  void ReportScanError(const std::string& message, int line);
   // The line of the last token read.
   int Line() const { return m_iConsumedLine; }
   void Report(bool recoverable, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -6,11 +6,11 @@
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectParameterDesc.h"
 #include "engine/shaderlib/NiD3DXEffectParser.h"
-#include "engine/system/NiDebugOutput.h"
+#include "engine/render/NiD3DUtility.h"
 #include "platform/d3dx/ID3DXEffect.h"
 
 NiD3DXEffectFile::~NiD3DXEffectFile() {
-  NiDebugOutput(("Killing NiD3DXEffectFile " + m_kName + "\n").c_str());
+  NiD3DUtility::Trace("Killing NiD3DXEffectFile %s\n", m_kName.c_str());
   ReleaseEffect();
   m_kTechniqueSets.clear();
   m_kParameters.clear();

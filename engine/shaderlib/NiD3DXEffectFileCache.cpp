@@ -11,7 +11,7 @@
 #include "engine/system/PathParts.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3dx/ID3DXEffect.h"
-#include "platform/win32/DebugOutput.h"
+#include "engine/system/NiDebugOutput.h"
 
 namespace {
 const char* const kMacroValue = "1\n";
@@ -155,7 +155,7 @@ bool NiD3DXEffectFileCache::Compile(const std::string& name, const std::string* 
   HRESULT result = text ? D3DXCreateEffect(ms_pkDevice, *text, name, m_akMacros, nullptr, &effect, &errors)
                         : D3DXCreateEffectFromFile(ms_pkDevice, path, m_akMacros, &effect, &errors);
   if (SUCCEEDED(result)) return true;
-  if (errors.empty()) win32::DebugOutput::WriteNarrow("No Error Reported\n");
+  if (errors.empty()) NiDebugOutput("No Error Reported\n");
   NiShaderFactory::ReportError(1, false, "Failed to compile D3D Effect using Temp Device:\n %s\n", errors.c_str());
   effect = nullptr;
   return false;

@@ -1,4 +1,5 @@
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiShaderLibraryDescription.h"
@@ -7,7 +8,7 @@
 #include "engine/shaderlib/NiD3DXEffectLibraryStartup.h"
 #include "engine/shaderlib/NiD3DXEffectShader.h"
 #include "engine/shaderlib/ShaderDirectoryScan.h"
-#include "platform/win32/DebugOutput.h"
+#include "engine/system/NiDebugOutput.h"
 
 NiRenderer* NiD3DXEffectShaderLib::ms_pkDefaultRenderer = nullptr;
 NiD3DXEffectFileCollector* NiD3DXEffectFileCollector::ms_pkInstance = nullptr;
@@ -15,7 +16,7 @@ NiD3DXEffectFileCollector* NiD3DXEffectFileCollector::ms_pkInstance = nullptr;
 NiD3DXEffectShaderLib::NiD3DXEffectShaderLib() : NiShaderLibrary(NiFixedString("NiD3DXEffectShaderLib")) {}
 
 NiD3DXEffectShaderLib::~NiD3DXEffectShaderLib() {
-  win32::DebugOutput::WriteNarrow("Releasing D3DXEffect Shaders!\n");
+  NiDebugOutput("Releasing D3DXEffect Shaders!\n");
   m_kShaders.clear();
   m_kFiles.clear();
 }
@@ -42,8 +43,7 @@ bool NiD3DXEffectShaderLib::LoadShaderLibrary(NiRenderer* renderer, int director
   for (int i = 0; i < directoryCount && directories; ++i) {
     NiD3DXEffectFileCollector* collector = NiD3DXEffectFileCollector::GetInstance();
     if (!collector->LoadD3DXEffectFiles(*effects, directories[i], recurse)) {
-      win32::DebugOutput::WriteNarrow(std::string("LoadD3DXEffectFiles failed on ") +
-                                      (directories[i] ? directories[i] : "") + "\n");
+      NiD3DUtility::Trace("LoadD3DXEffectFiles failed on %s\n", directories[i] ? directories[i] : "");
     }
   }
   if (effects->GetFileCount() == 0) {
@@ -58,7 +58,7 @@ bool NiD3DXEffectShaderLib::AddEffectFile(NiD3DXEffectFile* file) {
   if (!file) return false;
   for (const auto& held : m_kFiles) {
     if (held == file) {
-      win32::DebugOutput::WriteNarrow("File " + file->GetName() + " already in list??\n");
+      NiD3DUtility::Trace("File %s already in list??\n", file->GetName().c_str());
       return false;
     }
   }
@@ -125,13 +125,13 @@ uint32_t NiD3DXEffectFileCollector::ScanDirectory(const char* directory, const c
 bool NiD3DXEffectFileCollector::LoadAllFiles(NiD3DXEffectShaderLib& library) {
   NiD3DXEffectFileCache* cache = NiD3DXEffectFileCache::GetInstance();
   for (const std::string& path : m_kFiles) {
-    win32::DebugOutput::WriteNarrow("Attempting to load " + path + "\n");
+    NiD3DUtility::Trace("Attempting to load %s\n", path.c_str());
     NiD3DXEffectFile* file = cache->GetEffectFile(path);
     if (!file) {
-      win32::DebugOutput::WriteNarrow("Failed to load " + path + "\n");
+      NiD3DUtility::Trace("Failed to load %s\n", path.c_str());
       continue;
     }
-    win32::DebugOutput::WriteNarrow("Loaded " + path + "\n");
+    NiD3DUtility::Trace("Loaded %s\n", path.c_str());
     library.AddEffectFile(file);
   }
   return true;

@@ -7,7 +7,7 @@
 #include "engine/shaderlib/NiD3DXEffectParameterDesc.h"
 #include "engine/shaderlib/NiD3DXEffectShader.h"
 #include "engine/shaderlib/NiD3DXEffectStateRouter.h"
-#include "engine/system/NiDebugOutput.h"
+#include "engine/render/NiD3DUtility.h"
 #include "platform/d3dx/ID3DXEffect.h"
 
 namespace {
@@ -38,7 +38,7 @@ bool TechniqueAnySet(const std::vector<bool>& passes, uint32_t count) {
 NiD3DXEffectTechnique::NiD3DXEffectTechnique() = default;
 
 NiD3DXEffectTechnique::~NiD3DXEffectTechnique() {
-  NiDebugOutput(("Killing NiD3DXEffectTechnique " + std::to_string(m_uiImplementation) + "\n").c_str());
+  NiD3DUtility::Trace("Killing NiD3DXEffectTechnique %u\n", m_uiImplementation);
   // A shader the renderer still holds no longer reaches this technique.
   if (m_spShader) m_spShader->SetTechnique(nullptr);
 }

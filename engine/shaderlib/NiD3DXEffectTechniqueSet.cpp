@@ -5,7 +5,7 @@
 #include "engine/material/NiShaderAttributeInfo.h"
 #include "engine/shaderlib/NiD3DXEffectAttributeList.h"
 #include "engine/shaderlib/NiD3DXEffectShader.h"
-#include "engine/system/NiDebugOutput.h"
+#include "engine/render/NiD3DUtility.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ NiShaderRequirementDesc* TechniqueSetCopyRequirements(const NiShaderRequirementD
 }  // namespace
 
 NiD3DXEffectTechniqueSet::~NiD3DXEffectTechniqueSet() {
-  NiDebugOutput(("Killing NiD3DXEffectTechniqueSet " + m_kName + "\n").c_str());
+  NiD3DUtility::Trace("Killing NiD3DXEffectTechniqueSet %s\n", m_kName.c_str());
 }
 
 bool NiD3DXEffectTechniqueSet::PlaceTechnique(NiD3DXEffectTechnique* technique) {

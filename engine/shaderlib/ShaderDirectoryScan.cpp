@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/system/NiLogger.h"
 #include "engine/system/NiPath.h"
 #include "engine/system/NiStricmp.h"
 #include "engine/system/PathParts.h"
-#include "platform/win32/DebugOutput.h"
 #include "platform/win32/FileFinder.h"
 #include "platform/win32/Utf8.h"
 
@@ -16,9 +16,13 @@ namespace {
 // Paths are built in buffers of this size.
 constexpr size_t kMaxPath = 260;
 
-void LogLine(bool toEngineLog, const std::string& text) {
-  if (toEngineLog) NiLogger("%s", text.c_str());
-  else win32::DebugOutput::WriteNarrow(text);
+// The binary library logs everything to the engine log; the text library
+// its found files there and the rest to the shader debug output; the effect
+// library everything to the shader trace.
+void LogLine(ShaderDirectoryScan::LogStyle style, bool found, const std::string& text) {
+  if (style == ShaderDirectoryScan::LOG_EFFECT) NiD3DUtility::Trace("%s", text.c_str());
+  else if (style == ShaderDirectoryScan::LOG_BINARY || found) NiLogger("%s", text.c_str());
+  else NiD3DUtility::Log("%s", text.c_str());
 }
 
 bool EndsWithSeparator(const std::string& text) { return !text.empty() && (text.back() == '\\' || text.back() == '/'); }
@@ -38,7 +42,7 @@ uint32_t ShaderDirectoryScan::ScanDirectory(const char* directory, const char* e
   if (!directory || !*directory || !extension || !*extension) return 0;
   std::string folder = directory;
   if (folder.size() >= kMaxPath - 1) {
-    LogLine(style == LOG_BINARY, "    Folder path too long: " + folder + "\n");
+    LogLine(style, false, "    Folder path too long: " + folder + "\n");
     return 0;
   }
   // The effect library takes the folder as given: it must end with a
@@ -54,13 +58,13 @@ uint32_t ShaderDirectoryScan::ScanDirectory(const char* directory, const char* e
     std::string name = win32::ToUtf8(entry.name);
     std::string full = base + name;
     if (full.size() >= kMaxPath) {
-      LogLine(style == LOG_BINARY, "    Path too long, skipped: " + full + "\n");
+      LogLine(style, false, "    Path too long, skipped: " + full + "\n");
       continue;
     }
     if (entry.directory) {
       if (name == "." || name == ".." || !recurse) continue;
       full += "\\";
-      LogLine(style == LOG_BINARY, "    Recurse directory " + full + "\n");
+      LogLine(style, false, "    Recurse directory " + full + "\n");
       count += ScanDirectory(full.c_str(), extension, recurse, files, style);
     } else if (ProcessFile(full.c_str(), extension, files, style)) {
       ++count;
@@ -74,7 +78,7 @@ bool ShaderDirectoryScan::ProcessFile(const char* path, const char* extension, s
   if (!path || !*path) return false;
   PathParts parts(path);
   if (!parts.m_acExt[0] || NiStricmp(parts.m_acExt, extension) != 0) return false;
-  LogLine(style != LOG_EFFECT, std::string("        Found ") + extension + " File " + path + "\n");
+  LogLine(style, true, std::string("        Found ") + extension + " File " + path + "\n");
   files.push_back(path);
   return true;
 }

@@ -11,9 +11,9 @@ class ShaderDirectoryScan {
   enum LogStyle {
     // Both lines to the engine log; separators unified.
     LOG_BINARY,
-    // Folders to the debugger output, files to the engine log; unified.
+    // Folders to the shader debug output, files to the engine log; unified.
     LOG_TEXT,
-    // Both lines to the debugger output; the folder kept as given (no
+    // Both lines to the shader trace; the folder kept as given (no
     // separator added or changed).
     LOG_EFFECT,
   };

@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "base/log/QdLogWorker_Base.h"
-#include "base/log/tagDebugLogMessage.h"
 #include "base/util/ClockService.h"
 #include "messenger/log/ZRDebugLogWindow.h"
 #include "platform/crt/WideString.h"
@@ -13,14 +11,10 @@ namespace {
 
 // Longest line, in UTF-16 units, that a 1024-unit buffer holds.
 constexpr size_t kMaxUnits = 1023;
-// Level of the mirrored lines in the program's log.
-constexpr int32_t kMirrorLevel = 1;
 
 struct DebugLogState {
   std::mutex lock;
   ZRDebugLogWindow* window = nullptr;
-  QdLogWorker_Base* mirror = nullptr;
-  uint32_t mirrorLogId = 0;
 };
 
 DebugLogState& State() {
@@ -34,9 +28,6 @@ void Emit(DebugLogState& state, const std::wstring& line, bool select) {
   if (state.window != nullptr) {
     const int index = state.window->AddLine(line);
     if (select && index != -1) state.window->SelectLine(index);
-  }
-  if (state.mirror != nullptr && !line.empty()) {
-    state.mirror->Post(tagDebugLogMessage(state.mirrorLogId, kMirrorLevel, L"messenger: " + line));
   }
 }
 
@@ -52,15 +43,9 @@ ZRDebugLogWindow* GetDebugLogWindow() {
   return State().window;
 }
 
-void SetDebugLogMirror(QdLogWorker_Base* worker, uint32_t logId) {
-  std::lock_guard<std::mutex> guard(State().lock);
-  State().mirror = worker;
-  State().mirrorLogId = logId;
-}
-
 bool IsDebugLogAttached() {
   std::lock_guard<std::mutex> guard(State().lock);
-  return State().window != nullptr || State().mirror != nullptr;
+  return State().window != nullptr;
 }
 
 void AddDebugLogLine(const std::wstring& message, bool formatted, bool stamped) {

@@ -1,21 +1,17 @@
 #pragma once
 // The messenger library's debug log and its message box. Lines go to an
-// attached log window and, when one is set, to the program's log; with
-// neither attached a line is not even formatted. A message that does not
+// attached log window; with none attached a line is not even formatted. A message that does not
 // format, or needs more than 1023 units, is dropped whole.
 #include <cstdint>
 #include <string>
 
 #include "platform/crt/Format.h"
 
-class QdLogWorker_Base;
 class ZRDebugLogWindow;
 
 // Null detaches.
 void SetDebugLogWindow(ZRDebugLogWindow* window);
 ZRDebugLogWindow* GetDebugLogWindow();
-// Also posts every line to this log of the program; null stops it.
-void SetDebugLogMirror(QdLogWorker_Base* worker, uint32_t logId);
 
 bool IsDebugLogAttached();
 // Adds an already formatted message; `formatted` false drops it.

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/log/QdLogWorker_Base.h"
 #include "base/util/ClockService.h"
 #include "messenger/log/ZRDebugLog.h"
 #include "messenger/log/ZRDebugLogWindow.h"
@@ -159,30 +158,6 @@ TEST_F(DebugLogTest, LinesThatDoNotFitOrFormatAreDroppedWhole) {
   DebugLog(L"%d", L"not a number");
   EXPECT_EQ(m_window.lines.size(), 2u);
   EXPECT_EQ(GetDebugLogWindow(), nullptr);
-}
-
-class RecordingWorker : public QdLogWorker_Base {
- public:
-  Kt::HRESULT Post(const tagDebugLogMessage& record) override {
-    records.push_back(record.m_kText);
-    logId = record.m_dwLogID;
-    return 0;
-  }
-  Kt::HRESULT Init(const tagInitLogDesc&) override { return 0; }
-
-  std::vector<std::wstring> records;
-  uint32_t logId = 0;
-};
-
-TEST_F(DebugLogTest, LinesAreMirroredIntoTheProgramsLog) {
-  RecordingWorker worker;
-  SetDebugLogWindow(nullptr);
-  SetDebugLogMirror(&worker, 4);
-  DebugLogStamped(L"step %s", std::wstring(L"ok"));
-  SetDebugLogMirror(nullptr, 0);
-  DebugLog(L"not mirrored");
-  EXPECT_EQ(worker.records, std::vector<std::wstring>{L"messenger: 2023/03/02 09:05:03, step ok"});
-  EXPECT_EQ(worker.logId, 4u);
 }
 
 }  // namespace

@@ -632,7 +632,7 @@ int DemoTableSchema::ColumnIndex(const std::string& column) const {
 
 const std::vector<DemoTableSchema>& DemoTables() {
   static const std::vector<DemoTableSchema> tables = {ClassTable(), AbilityRowTable("CLASS_ABIL", 2), BaseItemTable(),
-                                                       PetClassTable(), PetLevelTable(),
+                                                       PetClassTable(), PetLevelTable(), AbilityRowTable("CLASS_PET_ABIL", 7),
                                                        ItemTable(), SuccessRateTable(), ItemContainerTable(),
                                                        ItemMakingExtraTable(), QuestRewardTable(), MonsterBagElementTable(),
                                                        MapTable(), GroundBagTable(), MonsterBagControlTable(), MonsterBagTable(),

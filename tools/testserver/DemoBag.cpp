@@ -20,6 +20,9 @@ constexpr int64_t kMaxOptionGrade = 15;
 constexpr int64_t kMaxRarity = 1023;
 // A card's experience within what the demo's files write.
 constexpr int64_t kMaxCardExp = 0x7FFFFFFF;
+// A pet's class and level within their fields (32 and 16 bits).
+constexpr int64_t kMaxPetClass = 0x7FFFFFFF;
+constexpr int64_t kMaxPetLevel = 0x7FFF;
 
 bool Taken(const std::vector<DemoBagItem>& bag, const SItemPos& pos) {
   for (const DemoBagItem& item : bag) {
@@ -45,10 +48,10 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
       error = element.Fault(std::string("unknown element ") + node->Value() + " in BAG");
       return false;
     }
-    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, bound = 0, sealMark = 0, option = 0, grade = 0, rarity = 0, exp = 0,
-            expMax = 0;
-    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "BOUND", "SEAL_MARK", "OPTION", "GRADE", "RARITY", "EXP",
-                                 "EXP_MAX"},
+    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, bound = 0, sealMark = 0, option = 0,
+            grade = 0, rarity = 0, exp = 0, expMax = 0, petClass = 0, petLevel = 1;
+    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "BOUND", "SEAL_MARK", "OPTION", "GRADE",
+                                 "RARITY", "EXP", "EXP_MAX", "PET_CLASS", "PET_LEVEL"},
                                 error) ||
         (element.Has("PLUS") && !element.Number("PLUS", 0, kMaxPlus, plus, error)) ||
         (element.Has("SEALED") && !element.Number("SEALED", 0, 1, sealed, error)) ||
@@ -59,6 +62,8 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
         (element.Has("RARITY") && !element.Number("RARITY", 0, kMaxRarity, rarity, error)) ||
         (element.Has("EXP_MAX") && !element.Number("EXP_MAX", 1, kMaxCardExp, expMax, error)) ||
         (element.Has("EXP") && !element.Number("EXP", 0, expMax, exp, error)) ||
+        (element.Has("PET_CLASS") && !element.Number("PET_CLASS", 1, kMaxPetClass, petClass, error)) ||
+        (element.Has("PET_LEVEL") && !element.Number("PET_LEVEL", 1, kMaxPetLevel, petLevel, error)) ||
         !element.Number("NO", 1, 0x7FFFFFFF, itemNo, error) || !element.Number("KIND", kFirstBag, kLastBag, kind, error) ||
         !element.Number("SLOT", 0, 254, slot, error) || !element.Number("COUNT", 1, 0x7FFF, count, error)) {
       return false;
@@ -66,7 +71,8 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
     const DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
                            static_cast<int16_t>(count), static_cast<uint32_t>(plus), sealed != 0, bound != 0, sealMark != 0,
                            static_cast<uint32_t>(option), static_cast<uint32_t>(grade),
-                           static_cast<uint32_t>(rarity), exp, expMax};
+                           static_cast<uint32_t>(rarity), exp, expMax, static_cast<int32_t>(petClass),
+                           static_cast<int16_t>(petLevel)};
     if (Taken(read, item.pos)) {
       error = element.Fault("two items lie in inventory " + std::to_string(kind) + " slot " + std::to_string(slot));
       return false;

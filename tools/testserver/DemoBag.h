@@ -5,8 +5,10 @@
 // it (SEALED, 0 or 1), whether it is bound (BOUND, 0 or 1) or sealed by a
 // seal scroll (SEAL_MARK, 0 or 1), and the type and grade of its first
 // soul option (OPTION and GRADE, none when not given), its rarity (RARITY,
-// 0 when not given), and for an experience card the experience it holds
-// and its maximum (EXP and EXP_MAX, no card record when EXP_MAX is not
+// 0 when not given), for an experience card the experience it holds and
+// its maximum (EXP and EXP_MAX, no card record when EXP_MAX is not given),
+// and for a pet item the class and level of the pet it carries (PET_CLASS
+// and PET_LEVEL, no pet when PET_CLASS is not
 // given).
 #include <cstdint>
 #include <string>
@@ -29,6 +31,8 @@ struct DemoBagItem {
   uint32_t rarity = 0;
   int64_t exp = 0;
   int64_t expMax = 0;
+  int32_t petClass = 0;
+  int16_t petLevel = 1;
 };
 
 // False with "path:line: reason" when the file is broken, a value is out of

@@ -18,7 +18,7 @@ const Kt::GUID kPetGuid("5B0C2A11-7E3D-4C59-9A61-2F8E4D7B9C03");
 
 }  // namespace
 
-QdBase_Item DemoPet::MakePet(int16_t level) {
+QdBase_Item DemoPet::MakePet(int16_t level, const std::wstring& name) {
   QdBase_Item item;
   item.Guid(kPetGuid);
   item.SetItemNo(kPetItem);
@@ -26,16 +26,29 @@ QdBase_Item DemoPet::MakePet(int16_t level) {
   QdItem_PetInfo* info = nullptr;
   if (item.State(QdBase_Item::kStatePet) && item.GetExtInfo(info) && info != nullptr) {
     info->SetClassKey(SClassKey{kPetClass, level});
-    info->SetName(L"Pip");
+    info->SetName(name);
   }
   return item;
 }
 
 bool DemoPet::Carry(QdInventory& inventory) { return inventory.SetItemDirect(MakePet(), QdInventory::kPetSlot) == 0; }
 
+int16_t DemoPet::Level(const Kt::GUID& session) const {
+  const auto level = m_kLevels.find(session);
+  return level == m_kLevels.end() ? kFirstLevel : level->second;
+}
+
+std::wstring DemoPet::Name(const Kt::GUID& session) const {
+  const auto name = m_kNames.find(session);
+  return name == m_kNames.end() ? L"Pip" : name->second;
+}
+
 void DemoPet::Register(WorldPacketTable& table) {
   table.Add(kChangeRequest, [this](WorldStep& step, Kt::Stream& body) { return OnChange(step, body); });
-  table.AddLeave([this](const Kt::GUID& session) { m_kLevels.erase(session); });
+  table.AddLeave([this](const Kt::GUID& session) {
+    m_kLevels.erase(session);
+    m_kNames.erase(session);
+  });
 }
 
 WorldAnswer DemoPet::OnChange(WorldStep& step, Kt::Stream& body) {
@@ -55,9 +68,9 @@ WorldAnswer DemoPet::OnChange(WorldStep& step, Kt::Stream& body) {
     step.Log("pet change of kind " + std::to_string(kind) + " refused: Pip is at level " + std::to_string(level));
     return WorldAnswer::Taken;
   }
-  const QdBase_Item before = MakePet(level);
+  const QdBase_Item before = MakePet(level, Name(step.key.SessionGuid));
   ++level;
-  const QdBase_Item after = MakePet(level);
+  const QdBase_Item after = MakePet(level, Name(step.key.SessionGuid));
   step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}));
   step.Log("pet change of kind " + std::to_string(kind) + ": Pip grows to level " + std::to_string(level) +
            " (12348)");

@@ -5,6 +5,7 @@
 
 #include "base/text/GUID.h"
 #include "rules/items/ItemExtendRecords.h"
+#include "rules/items/QdItem_PetInfo.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/items/QdItemWrapper.h"
 #include "tools/testserver/ItemChanges.h"
@@ -52,6 +53,10 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
       card.value = entry.exp;
       card.maxValue = entry.expMax;
       item.SetExtendData(card);
+    }
+    QdItem_PetInfo* pet = nullptr;
+    if (entry.petClass != 0 && item.State(QdBase_Item::kStatePet) && item.GetExtInfo(pet) && pet != nullptr) {
+      pet->SetClassKey(SClassKey{entry.petClass, entry.petLevel});
     }
     m_kBags.Place(session, entry.pos, item);
     events.emplace_back(QdItemChangeEvent::kInserted, kCountChange, Kt::GUID(), Kt::GUID(), QdItemWrapper(),

@@ -134,6 +134,9 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPvPLobby.Register(m_kWorld);
   m_kEmotions.Register(m_kWorld);
   m_kPet.Register(m_kWorld);
+  m_kPetRedice.Register(m_kWorld);
+  m_kPetUpgrade.Register(m_kWorld);
+  m_kPetRename.Register(m_kWorld);
   m_kMiniMap.Register(m_kWorld);
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);

@@ -78,6 +78,9 @@
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
+#include "tools/testserver/PetRedice.h"
+#include "tools/testserver/PetRename.h"
+#include "tools/testserver/PetUpgrade.h"
 #include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/PlayerFight.h"
 #include "tools/testserver/PlayerMoves.h"
@@ -258,6 +261,9 @@ class LoginRoad {
   PvPLobby m_kPvPLobby{m_kClock};
   Emotions m_kEmotions;
   DemoPet m_kPet;
+  PetRedice m_kPetRedice{m_kBags, m_kPet};
+  PetUpgrade m_kPetUpgrade{m_kBags};
+  PetRename m_kPetRename{m_kPet};
   DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts, m_kPlayers};
   Mailbox m_kMailbox{m_kPurse, m_kAccounts, m_kPlayers};

@@ -198,6 +198,10 @@ enum RoadPacket : uint16_t {
   kLuckyChangeResult = 17137,    // server: i32 result
   kSoulOptionChange = 17761,     // client: soul stack position, target position
   kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
+  kPetRename = 19100,            // client: the pet's position, wide name, (a rename item's position)
+  kPetUpgrade = 19111,           // client: the pet item's position, u32 server time
+  kPetRedice = 17763,            // client: redice item position, pet item position
+  kPetRediceResult = 17764,      // server: i32 result; 0: the pet item's new 32-byte enchant record
   kEventListRequest = 85,        // client: no body
   kEventList = 86,               // server: u32 count, the events; u32 count, the reward groups
   kCouponListRequest = 17163,    // client: no body

@@ -99,6 +99,9 @@ class ActorTest : public ActionTest {
     services.text = [](int32_t textNo) { return L"t" + std::to_wstring(textNo); };
     services.warnLine = [this](const std::wstring& line, int32_t, bool) { lines.push_back("warn " + Narrow(line)); };
     services.chatLogLine = [this](const std::wstring& line) { lines.push_back("chat " + Narrow(line)); };
+    services.chatLogNote = [this](uint8_t mode, const std::wstring& line) {
+      lines.push_back("note " + std::to_string(mode) + " " + Narrow(line));
+    };
     services.isActivitySkill = [] { return true; };
     // The tests' effect nodes stand for particles.
     services.isEffectParticle = [](NiAVObject*) { return true; };

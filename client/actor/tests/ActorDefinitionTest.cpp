@@ -14,6 +14,7 @@
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/ActorManagerFiles.h"
+#include "client/actor/tests/ValueGauge.h"
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/QdActionSlot.h"
@@ -23,6 +24,7 @@
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/scene/NiNIFStream.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -148,15 +150,21 @@ TEST_F(ActorDefinitionTest, CopiesTakeTheDefinitionOrAreNotMadeAtAll) {
                    Actor("NAME='wolf' DIE_SOUND_ID='howl' USE_BATTLE_IDLE='TRUE'",
                          std::string(kWorldObject) + "<RESERVED_ACTION OPENING='a_roar' IDLE='a_sniff'/><NO_NAME>1</NO_NAME>"),
                    &kind));
+  QdPilot pilot;
+  source->SetPilot(&pilot);
   NiPointer<QdActor> copy = static_cast<QdActor*>(source->CreateCopy());
+  source->SetPilot(nullptr);
   ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->GetQdPilot(), nullptr) << "the copy has a pilot of its own";
+  EXPECT_NE(copy->GetQdPilot(), &pilot);
+  EXPECT_EQ(copy->GetQdPilot()->GetWorldObject(), copy);
   EXPECT_STREQ(static_cast<const char*>(copy->GetName()), "wolf");
   EXPECT_STREQ(copy->GetReservedActionName(0), "a_sniff");
   EXPECT_STREQ(copy->GetReservedActionName(1), "a_roar");
   EXPECT_STREQ(copy->GetReservedActionName(2), "a_intro_idle");
   EXPECT_TRUE(copy->GetUseBattleIdle());
   EXPECT_TRUE(copy->IsNoName());
-  EXPECT_EQ(copy->GetObjectKind(), 4);
+  EXPECT_EQ(copy->GetObjectKind(), 0) << "only a definition with an EVENT script passes its type on";
   ASSERT_NE(copy->GetActorManager(), nullptr);
   EXPECT_NE(copy->GetActorManager(), source->GetActorManager());
   EXPECT_TRUE(copy->GetAppCulled());
@@ -197,6 +205,34 @@ TEST_F(ActorDefinitionTest, CleanUpReturnsTheActionsAndTerminateRunsTwice) {
   EXPECT_EQ(character.actor->GetWorldObjectBase(), nullptr);
 }
 
+// The last release finds the gauge already given back; one still held is
+// reported. Twice run, it leaves the actor as once.
+TEST_F(ActorDefinitionTest, TerminateReportsAGaugeStillHeldAndEmptiesTheActorsRecords) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  ValueGauge gauge(1);
+  actor.SetHPGaugeBar(&gauge);
+  QdActor::SStatusEffect effect;
+  effect.iKey = 3;
+  effect.iEffectNo = 77;
+  actor.AddStatusEffect(effect);
+  actor.SetTargetHeadSize(2.0f, 1.0f);
+  {
+    EngineLogCapture log(16);
+    actor.Terminate();
+    EXPECT_TRUE(log.Saw("m_pHPGaugeBar == NULL")) << log.Text();
+  }
+  actor.SetHPGaugeBar(nullptr);
+  for (int32_t run = 0; run < 2; ++run) {
+    EngineLogCapture log(16);
+    actor.Terminate();
+    EXPECT_FALSE(log.Saw("m_pHPGaugeBar == NULL")) << log.Text();
+    EXPECT_TRUE(actor.GetStatusEffects().empty());
+    EXPECT_TRUE(actor.GetItemEffectMap().empty());
+    EXPECT_EQ(actor.GetCurHeadSize(), 1.0f);
+  }
+}
+
 TEST_F(ActorDefinitionTest, CleaningUpThePlayersCharacterEndsTheReversedMovementKeys) {
   int32_t cleared = 0;
   ActorServices::Get().clearReverseMove = [&cleared] { ++cleared; };
@@ -219,23 +255,27 @@ TEST_F(ActorDefinitionTest, TextKeysReachTheEventScriptOncePerSequenceAndTime) {
   ASSERT_TRUE(Read(*plain, Actor("", kWorldObject)));
   EXPECT_EQ(plain->GetActorCallback(), nullptr);
   NiPointer<QdActor> actor = new QdActor;
-  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
-                                     "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>")));
+  int32_t kind = 4;
+  ASSERT_TRUE(Read(*actor,
+                   Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                             "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>"),
+                   &kind));
   ActorCallbackObject* callback = actor->GetActorCallback();
   ASSERT_NE(callback, nullptr);
   EXPECT_EQ(actor->GetActorManager()->GetCallbackObject(), callback);
   NiActorManager* manager = actor->GetActorManager();
-  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.5f);  // no action: dropped
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), nullptr, 0.0f, 0.5f);  // no action: dropped
   actor->CastingComplete(actor->CreateAction("a_idle"));
-  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
-  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), 0.0f, 0.75f);
-  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 0.75f);
-  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), 0.0f, 1.0f);
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), nullptr, 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 3, NiFixedString("hit"), nullptr, 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), nullptr, 0.0f, 0.75f);
+  callback->TextKeyEvent(manager, 4, NiFixedString("hit"), nullptr, 0.0f, 1.0f);
   EXPECT_EQ(calls, (std::vector<std::string>{"Wolf_Event hit", "Wolf_Event hit", "Wolf_Event hit"}));
   NiPointer<QdActor> copy = static_cast<QdActor*>(actor->CreateCopy());
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(copy->GetActorCallback(), nullptr);
   EXPECT_EQ(copy->GetActorCallback()->GetEventScript(), "Wolf_Event");
+  EXPECT_EQ(copy->GetObjectKind(), 4);
   actor->BeforeCleanUp();
 }
 
@@ -304,8 +344,11 @@ TEST_F(ActorDefinitionTest, AnimationLengthsTimesAndSpeedsComeFromTheSlotsSequen
 // callbacks to the one in force.
 TEST_F(ActorDefinitionTest, TheCallbacksFollowTheManagerInForce) {
   NiPointer<QdActor> actor = new QdActor;
-  ASSERT_TRUE(Read(*actor, Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
-                                     "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>")));
+  int32_t kind = 4;
+  ASSERT_TRUE(Read(*actor,
+                   Actor("", "<WORLDOBJECT><KFMPATH>actor.kfm</KFMPATH>"
+                             "<SCRIPT><ITEM NAME='Wolf_Event' TYPE='EVENT'/></SCRIPT></WORLDOBJECT>"),
+                   &kind));
   ActorCallbackObject* callback = actor->GetActorCallback();
   ASSERT_NE(callback, nullptr);
   NiActorManager* manager = actor->GetActorManager();

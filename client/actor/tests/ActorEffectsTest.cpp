@@ -104,6 +104,22 @@ TEST_F(ActorEffectsTest, DeathTakesItsVariantHidesTheNameAndLetsBoxesFallButForG
   }
 }
 
+TEST_F(ActorEffectsTest, AnotherPlayersDeathGoesToTheChatLogUnderItsMode) {
+  ActorCharacter other(UT_PLAYER);
+  other.unit.SetName(L"Ria");
+  ActorCharacter mine(UT_PLAYER);
+  MakeLocalPlayer(mine);
+  lines.clear();
+  EXPECT_TRUE(Add(*other.actor, QdActor::kEffectDie));
+  EXPECT_EQ(lines, std::vector<std::string>{"note 12 Riat700012"});
+  // The local player's own death and a monster's are not logged.
+  lines.clear();
+  ActorCharacter monster(UT_MONSTER);
+  EXPECT_TRUE(Add(*mine.actor, QdActor::kEffectDie));
+  EXPECT_TRUE(Add(*monster.actor, QdActor::kEffectDie));
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(ActorEffectsTest, BoxesAboveTheLevelStayHeldUntilALaterCallLetsThemFall) {
   ActorCharacter character(UT_MONSTER);
   DroppedBox first;

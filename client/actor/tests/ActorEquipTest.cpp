@@ -233,7 +233,7 @@ TEST_F(ActorEquipTest, DefaultItemsTakeEvenLimitsAndOne) {
   EXPECT_EQ(actor.GetDefaultItem(2), 21);
   EXPECT_TRUE(actor.RemoveDefaultItem(2));
   EXPECT_FALSE(actor.RemoveDefaultItem(2));
-  EXPECT_TRUE(character.actor->EquipItemByPos(0));  // the hair colour has no model
+  EXPECT_TRUE(character.actor->EquipItemByPos(7, 0, false));  // the hair colour has no model
   EXPECT_TRUE(models.jobs.empty());
 }
 
@@ -242,7 +242,7 @@ TEST_F(ActorEquipTest, AnotherPlayersRequestsWaitAndLoadedModelsJumpTheQueue) {
   models.actors.push_back(other.actor);
   dresser.Dress(*other.actor);
   for (int32_t position : {3, 4, 5, 7}) other.actor->AddToDefaultItem(1 << position, 100 + position, nullptr);
-  for (int32_t position : {3, 4, 5, 7}) EXPECT_TRUE(other.actor->EquipItemByPos(position));
+  for (int32_t position : {3, 4, 5, 7}) EXPECT_TRUE(other.actor->EquipItemByPos(7, position, false));
   // One worker load at a time; the rest wait in order.
   ASSERT_EQ(models.jobs.size(), 1u);
   EXPECT_EQ(models.jobs[0].iItemNo, 103);
@@ -293,7 +293,7 @@ TEST_F(ActorEquipTest, ARefusedWorkerJobWaitsAndIsAskedAgain) {
   dresser.Dress(*other.actor);
   other.actor->AddToDefaultItem(8, 103, nullptr);
   models.refuse = true;
-  EXPECT_TRUE(other.actor->EquipItemByPos(3));
+  EXPECT_TRUE(other.actor->EquipItemByPos(7, 3, false));
   EXPECT_EQ(other.actor->GetEquipCount(), 0);
   EXPECT_EQ(other.actor->GetEquipQueueSize(), 1u);
   models.refuse = false;
@@ -461,14 +461,35 @@ TEST_F(ActorEquipTest, AWornItemGivesItsModelItsPlusLevel) {
   QdBaseItemContainer* equipment = nullptr;
   ASSERT_EQ(mine.unit.GetInven()->GetContainer(7, equipment), 0);
   equipment->find(SItemPos(7, 3))->second.EnchantInfo().SetPlusLevel(6);
-  RecordedItemModel* worn = models.Make(2003);
-  ASSERT_TRUE(actor.EquipItem(worn, 2003, false));
+  ASSERT_TRUE(actor.AddEquipItem(2003, false, QdActor::LOAD_NOW));
+  auto* worn = dynamic_cast<RecordedItemModel*>(actor.GetPart(8));
+  ASSERT_NE(worn, nullptr);
   EXPECT_EQ(worn->shown, std::vector<int32_t>{2003});
   EXPECT_EQ(worn->GetPlusLevel(), 6u);
-  RecordedItemModel* look = models.Make(4003);
-  ASSERT_TRUE(actor.EquipItem(look, 4003, false));
+  // Known before it hangs: the same item at the same plus level is no change.
+  RecordedItemModel* again = models.Make(2003);
+  ASSERT_TRUE(actor.EquipItemProc(2003, false, again, QdActor::LOAD_NOW));
+  EXPECT_EQ(actor.GetPart(8), worn);
+  ASSERT_TRUE(actor.AddEquipItem(4003, false, QdActor::LOAD_NOW));
+  auto* look = dynamic_cast<RecordedItemModel*>(actor.GetPart(8));
+  ASSERT_NE(look, nullptr);
   EXPECT_TRUE(look->shown.empty());
   EXPECT_EQ(look->GetPlusLevel(), 0u);
+}
+
+// Shown by its default record, a model takes that record's enchantment.
+TEST_F(ActorEquipTest, ADefaultItemGivesItsModelItsEnchantment) {
+  ActorCharacter mine;
+  dresser.Dress(*mine.actor);
+  MakeLocalPlayer(mine);
+  SEnchantInfo enchant;
+  enchant.SetPlusLevel(4);
+  mine.actor->AddToDefaultItem(8, 1003, &enchant);
+  ASSERT_TRUE(mine.actor->EquipItemByPos(7, 3, false));
+  auto* part = dynamic_cast<RecordedItemModel*>(mine.actor->GetPart(8));
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->shown, std::vector<int32_t>{1003});
+  EXPECT_EQ(part->GetPlusLevel(), 4u);
 }
 
 TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
@@ -484,16 +505,16 @@ TEST_F(ActorEquipTest, TakingAnItemOffShowsWhatLiesBelowOrTakesThePartOff) {
   QdBaseItemContainer* cash = nullptr;
   ASSERT_EQ(mine.unit.GetInven()->GetContainer(11, cash), 0);
   cash->Clear();
-  EXPECT_TRUE(actor.UnequipItem(11, 4, 0, QdActor::LOAD_NOW, true));
+  EXPECT_TRUE(actor.UnequipItem(11, 4, 0, QdActor::LOAD_NOW, false, true));
   EXPECT_EQ(actor.GetPart(16), nullptr);
-  EXPECT_FALSE(actor.UnequipItem(11, 4, 3004, QdActor::LOAD_NOW, true));  // no longer requested
+  EXPECT_FALSE(actor.UnequipItem(11, 4, 3004, QdActor::LOAD_NOW, false, true));  // no longer requested
   // A default item below a position takes its place.
   ASSERT_TRUE(actor.AddEquipItem(2003, false, QdActor::LOAD_NOW));
   actor.AddToDefaultItem(8, 1003, nullptr);
   QdBaseItemContainer* equipment = nullptr;
   ASSERT_EQ(mine.unit.GetInven()->GetContainer(7, equipment), 0);
   equipment->Clear();
-  EXPECT_TRUE(actor.UnequipItem(7, 3, 0, QdActor::LOAD_NOW, true));
+  EXPECT_TRUE(actor.UnequipItem(7, 3, 0, QdActor::LOAD_NOW, false, true));
   ASSERT_NE(actor.GetPart(8), nullptr);
   EXPECT_EQ(actor.GetPart(8)->GetItemNo(), 1003);
 }
@@ -839,6 +860,11 @@ TEST_F(ActorEquipTest, TheTwinsOuterCoverHidesTheCoverBelowIt) {
       EXPECT_EQ(cover->hidden, entry.hides) << entry.what << " outer first " << bOuterFirst;
       EXPECT_FALSE(outer->hidden) << entry.what;
       EXPECT_EQ(character.actor->GetPartsHideCnt(0x800000), entry.hides ? 1 : 0) << entry.what;
+      // The outer cover comes off: the cover shows again unless kept hidden.
+      const bool bKeep = bOuterFirst;
+      EXPECT_TRUE(character.actor->UnequipItem(7, 27, 0, QdActor::LOAD_NOW, bKeep, false)) << entry.what;
+      EXPECT_EQ(character.actor->GetPart(0x8000000), nullptr);
+      EXPECT_EQ(cover->hidden, entry.hides && bKeep) << entry.what << " kept " << bKeep;
     }
   }
 }
@@ -902,7 +928,7 @@ TEST_F(ActorEquipTest, ADefaultPartKeepsItsEnchantSoAskingAgainAttachesNothing) 
   ASSERT_TRUE(mine.actor->GetDefaultItemEnchant(32, enchant));
   EXPECT_EQ(enchant.GetPlusLevel(), 6u);
   // The default item of position 5 is the worn +6 glove: nothing to load.
-  EXPECT_TRUE(mine.actor->EquipItemByPos(5));
+  EXPECT_TRUE(mine.actor->EquipItemByPos(7, 5, false));
   EXPECT_EQ(mine.actor->GetPart(32), glove);
   EXPECT_EQ(models.models.size(), 1u);
 }

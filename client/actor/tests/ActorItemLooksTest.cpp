@@ -11,6 +11,7 @@
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
 #include "engine/scene/NiNode.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
 
@@ -153,10 +154,23 @@ TEST_F(ActorItemLooksTest, HeadScaleMovesHairAndFaceAndItsOffsetsAddUp) {
 TEST_F(ActorItemLooksTest, AChangedMeshHangsWhereTheOldOneHungUntilRestoredOrDetached) {
   LooksModel& weapon = Wear(64);
   QdActor& actor = *character.actor;
-  actor.RestoreItemModel(64);  // never changed: nothing
+  {
+    EngineLogCapture log(12);
+    actor.RestoreItemModel(64);  // never changed: nothing
+    actor.ChangeItemModel(8, "missing.xml");
+    EXPECT_TRUE(log.Saw("QdActor::RestoreItemModel pkEquipItem->GetOriginalMeshRoot() is NULL\n")) << log.Text();
+    EXPECT_TRUE(log.Saw("QdActor::ChangeItemModel Parts Not Found\n")) << log.Text();
+  }
   EXPECT_EQ(weapon.dummy->GetAt(0), weapon.mesh);
-  actor.ChangeItemModel(8, "missing.xml");
-  actor.ChangeItemModel(64, "sword.xml");
+  {
+    EngineLogCapture log(12);
+    actor.ChangeItemModel(64, "sword.xml");
+    for (const char* line : {"QdActor::ChangeItemModel pkTargetNode:", "QdActor::ChangeItemModel ChangeModel Start\n",
+                             "QdActor::ChangeItemModel ChangeModel Finished\n",
+                             "QdActor::ChangeItemModel Attach New Mesh Root\n"}) {
+      EXPECT_TRUE(log.Saw(line)) << line << log.Text();
+    }
+  }
   ASSERT_NE(weapon.original, nullptr);
   EXPECT_EQ(weapon.mesh->GetParent(), weapon.dummy);
   EXPECT_EQ(weapon.original->GetParent(), nullptr);

@@ -6,6 +6,7 @@
 
 #include "base/util/ClockService.h"
 #include "base/util/Random.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/IEnergyGauge.h"
 #include "client/actor/NpcServices.h"
@@ -19,6 +20,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/actions/QdActionPool.h"
 #include "client/world/actions/tests/ActionScripts.h"
+#include "client/world/objects/ClientServices.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "engine/physics/NiPhysXMemoryAllocator.h"
 #include "engine/physics/NiPhysXScene.h"
@@ -289,9 +291,16 @@ TEST_F(ActorKinds, TheMPGaugeTakesOnlyAChangedValueOrMaximum) {
   MPGauge gauge;
   pet.actor->SetMPGaugeBar(&gauge);
   pet.unit.Set(7023, 100);
+  std::vector<std::string> lines;
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = [&lines](const std::string& text) { lines.push_back(text); };
   EXPECT_TRUE(pet.actor->SetMPBarValue(10, 10)) << "a new maximum";
   EXPECT_FALSE(pet.actor->SetMPBarValue(10, 10));
   EXPECT_TRUE(pet.actor->SetMPBarValue(10, 20));
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = nullptr;
+  const std::string actor = MB(pet.actor->GetPilotGuid().str());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "[QdActor::SetMPBarValue] Actor:" + actor + " iMaxMP:100 Before MP : 10 New MP: 10\n",
+                       "[QdActor::SetMPBarValue] Actor:" + actor + " iMaxMP:100 Before MP : 10 New MP: 20\n"}));
   EXPECT_EQ(gauge.max, 100);
   EXPECT_EQ(gauge.values, (std::vector<std::string>{"10>10", "10>20"}));
   pet.actor->SetMPGaugeBar(nullptr);
@@ -423,6 +432,27 @@ TEST_F(ActorKinds, AMonstersWalkToTheActionGivesUpAfterThreeQuartersOfASecond) {
   EXPECT_TRUE(actor.UpdateMoveToActionStart(0.05f));
   EXPECT_FALSE(actor.IsSync());
   QdActionPool::Instance().ReleaseAction(action);
+}
+
+TEST_F(ActorKinds, ArrivingAtTheQueuedActionsStartPlaysItInTheSameFrame) {
+  AddMoveAction("a_walk", 3001);
+  AddMoveAction("a_run", 3002);
+  skills.Build();
+  Kt::ManualClock clock;
+  clock.SetTick(1000);
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  QdActor& actor = *monster.actor;
+  ASSERT_TRUE(actor.DoAction(Queued("a_walk", NiPoint3::ZERO, 0), false));
+  ASSERT_TRUE(actor.DoAction(Queued("a_run", NiPoint3(100.0f, 0.0f, 0.0f), 100), false));
+  // The queued run starts 100 away: walked to first.
+  actor.ProcessActionQueue();
+  ASSERT_TRUE(actor.IsSync());
+  EXPECT_EQ(actor.GetActionID(), "a_walk");
+  EXPECT_FALSE(actor.UpdateMoveToActionStart(0.05f));
+  // The monster's time for the walk is up: it arrives and the run starts at once.
+  EXPECT_TRUE(actor.UpdateMoveToActionStart(0.75f));
+  EXPECT_FALSE(actor.IsSync());
+  EXPECT_EQ(actor.GetActionID(), "a_run");
 }
 
 TEST_F(ActorKinds, AMonstersQueueWaitsForTheTermAcrossTheClockWrap) {
@@ -764,6 +794,12 @@ class ActorKindsPhysics : public ActorKinds {
     character.actor->NiAVObject::SetTranslate(centre);
     character.actor->InitPhysX(scene, 1);
   }
+  // The actor script events go to events as "name action on|off".
+  void RecordActorEvents() {
+    ActorServices::Get().actorEventScript = [this](const std::string& name, QdActor*, QdAction* action, bool flag) {
+      events.push_back(name + " " + (action ? action->GetID() : "-") + (flag ? " on" : " off"));
+    };
+  }
   // Makes the action current on the monster.
   QdAction* Start(QdActor& actor, const std::string& name, uint32_t flags) {
     QdAction* action = QdActionPool::Instance().CreateAction(name);
@@ -779,6 +815,7 @@ class ActorKindsPhysics : public ActorKinds {
   NxPhysicsSDK* sdk = nullptr;
   NxScene* nxScene = nullptr;
   NiPointer<NiPhysXScene> scene;
+  std::vector<std::string> events;
 };
 
 }  // namespace
@@ -846,10 +883,7 @@ TEST_F(ActorKindsPhysics, AMonsterAtRestSkipsItsStep) {
 TEST_F(ActorKindsPhysics, AMonstersStepHoldsTheLockProbesTheFloorAndTellsTheScriptOfItsActionOnLanding) {
   AddMoveAction("a_walk", 3001);
   skills.Build();
-  std::vector<std::string> events;
-  ActorServices::Get().actorEventScript = [&events](const std::string& name, QdActor*, QdAction* action, bool flag) {
-    events.push_back(name + " " + (action ? action->GetID() : "-") + (flag ? " on" : " off"));
-  };
+  RecordActorEvents();
   ActorCharacter monster(UT_MONSTER, new QdActorMonster);
   Place(monster, NiPoint3(0.0f, 0.0f, 30.0f));
   QdAction* walk = Start(*monster.actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
@@ -865,6 +899,30 @@ TEST_F(ActorKindsPhysics, AMonstersStepHoldsTheLockProbesTheFloorAndTellsTheScri
   EXPECT_EQ(world.locks.size(), 2u);
   EXPECT_EQ(events.size(), 1u) << "still on the floor";
   EXPECT_EQ(monster.actor->GetAction(), walk);
+}
+
+TEST_F(ActorKindsPhysics, ACharactersStepTellsTheScriptOfItsActionWhenItsFloorContactChanges) {
+  AddMoveAction("a_walk", 3001);
+  skills.Build();
+  RecordActorEvents();
+  // Without an action a landing is told to nobody.
+  ActorCharacter idle;
+  Place(idle, NiPoint3(0.0f, 0.0f, 30.0f));
+  idle.actor->UpdatePhysX(1.0f, 0.1f);
+  ASSERT_TRUE(idle.actor->IsMeetFloor());
+  EXPECT_TRUE(events.empty());
+
+  ActorCharacter walker;
+  Place(walker, NiPoint3(10.0f, 0.0f, 30.0f));
+  Start(*walker.actor, "a_walk", QdAction::FLAG_CAN_CHANGE_ACTOR_POS);
+  walker.actor->UpdatePhysX(1.0f, 0.1f);
+  EXPECT_EQ(events, std::vector<std::string>{"Actor_OnMeetFloor a_walk on"});
+  walker.actor->UpdatePhysX(1.1f, 0.1f);
+  EXPECT_EQ(events.size(), 1u) << "still on the floor";
+  // Carried off the ground's edge it leaves the floor.
+  walker.actor->GetPhysics().PlaceController(NiPoint3(200.0f, 0.0f, 25.05f));
+  walker.actor->UpdatePhysX(1.2f, 0.1f);
+  EXPECT_EQ(events.back(), "Actor_OnMeetFloor a_walk off");
 }
 
 TEST_F(ActorKindsPhysics, AnNpcOutOfFullViewLetsItsBodySleep) {

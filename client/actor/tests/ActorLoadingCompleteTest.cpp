@@ -69,9 +69,9 @@ TEST_F(ActorLoadingCompleteTest, TheLoadingTimeRunsFromTheFirstEquipByPosition) 
   QdActor& actor = *character.actor;
   NiSystemSeconds();
   clock.Advance(1000);
-  EXPECT_TRUE(actor.EquipItemByPos(0));
+  EXPECT_TRUE(actor.EquipItemByPos(7, 0, false));
   clock.Advance(2500);
-  EXPECT_TRUE(actor.EquipItemByPos(0)) << "a later equip keeps the start";
+  EXPECT_TRUE(actor.EquipItemByPos(7, 0, false)) << "a later equip keeps the start";
   clock.Advance(500);
   EngineLogCapture log(12);
   NiLogger::SetOutputToDebugger(0, true);

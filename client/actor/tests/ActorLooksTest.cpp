@@ -610,7 +610,7 @@ TEST_F(ActorLooksTest, ACulledMonsterStopsAnimatingYetShowsAResetPoseAtOnce) {
   actor.NiAVObject::Update(4.0f, true);
   EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3(5.0f, 0.0f, 0.0f));
   ASSERT_NE(actor.GetActorCallback(), nullptr);
-  actor.GetActorCallback()->TextKeyEvent(actor.GetActorManager(), 3, NiFixedString("hit"), 0.0f, 0.5f);
+  actor.GetActorCallback()->TextKeyEvent(actor.GetActorManager(), 3, NiFixedString("hit"), nullptr, 0.0f, 0.5f);
   EXPECT_EQ(bone->GetWorldTranslate(), NiPoint3(7.0f, 0.0f, 0.0f));
   EXPECT_FALSE(actor.GetDrawable());
 }

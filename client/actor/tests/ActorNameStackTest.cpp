@@ -23,6 +23,8 @@
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/actor/tests/DressedActor.h"
+#include "client/actor/tests/ScopedPetClass.h"
+#include "rules/player/QdPet.h"
 #include "client/script/QdTextLookup.h"
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiVisibleArray.h"
@@ -236,7 +238,7 @@ TEST_F(ActorNameStackTest, DefencePointParticleReturnsAfterThePointWentToZero) {
   character->unit.Set(50153, 12);
   character->actor->UpdateName(L"");
   EXPECT_EQ(Lines("particle"), std::vector<std::string>{"particle eff_common_defence_point_10"});
-  EXPECT_EQ(lines, std::vector<std::string>{"chat 7 guards 12"});
+  EXPECT_EQ(lines, std::vector<std::string>{"note 1 7 guards 12"});
 
   character->unit.Set(50153, 0);
   character->actor->UpdateName(L"");
@@ -253,6 +255,33 @@ TEST_F(ActorNameStackTest, DefencePointParticleReturnsAfterThePointWentToZero) {
   character->actor->UpdateName(L"");
   EXPECT_EQ(Lines("particle"), std::vector<std::string>{"particle eff_common_defence_point_10"});
   EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(ActorNameStackTest, APetOfALevelShowingTypeShowsItsLevelAndDefenceInThePetColour) {
+  texts.SetText(7515, L"{C=0xFF123456/}");
+  const struct {
+    uint8_t byPetType;
+    bool bShowsLevel;
+  } kCases[] = {{0, false}, {1, true}, {2, true}};
+  for (const auto& entry : kCases) {
+    const ScopedPetClass petClass(PetClassRowOf(42, 0, entry.byPetType, 3), 3, 3);
+    ASSERT_TRUE(petClass.IsBuilt());
+    UnitActorCharacter<QdPet> pet;
+    ASSERT_TRUE(pet.unit.ChangeClassLevel(tagTypeValue{42, 3}));
+    ASSERT_EQ(pet.unit.GetPetType(), entry.byPetType);
+    pet.unit.SetAbil(50153, 12, false, false);
+    NiNode* star = new NiNode;
+    star->SetName("p_ef_star");
+    pet.actor->AttachChild(star);
+    pet.actor->Update(0.0f, 0.0f);
+    log.clear();
+    ASSERT_TRUE(pet.actor->UpdateName(L"Pup"));
+    const std::vector<std::string> names = Lines("name ");
+    ASSERT_EQ(names.size(), 1u);
+    const std::string kShown = entry.bShowsLevel ? "{C=0xFF123456/}Lv3 Pup" : "{C=0xFF66FF66/}Pup";
+    EXPECT_NE(names[0].find(kShown), std::string::npos) << names[0];
+    EXPECT_EQ(Lines("particle").size(), entry.bShowsLevel ? 1u : 0u) << int(entry.byPetType);
+  }
 }
 
 TEST_F(ActorNameStackTest, EntitiesCarryTheGuardianMarkPlayersTheDuelTitle) {

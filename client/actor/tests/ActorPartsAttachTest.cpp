@@ -191,8 +191,8 @@ TEST_F(ActorPartsAttachTest, TheWorkerBuildsAnotherPlayersModelsAndHiddenLimitsA
   models.recipes[112] = Rigid(112, 1 << 12, "Bip01 Head");
   actor.AddToDefaultItem(1 << 12, 112, nullptr);
   actor.HideLimitParts(1 << 12, true);
-  EXPECT_TRUE(actor.EquipItemByPos(6));
-  EXPECT_TRUE(actor.EquipItemByPos(12));  // waits for the first load
+  EXPECT_TRUE(actor.EquipItemByPos(7, 6, false));
+  EXPECT_TRUE(actor.EquipItemByPos(7, 12, false));  // waits for the first load
   EXPECT_EQ(actor.GetEquipCount(), 1);
   for (int round = 0; round < 2; ++round) {
     for (const StandInItemModels::SLoaded& loaded : models.TakeLoaded()) {

@@ -382,6 +382,45 @@ TEST_F(ActorPhysicsTest, TheBidirectionLockKeepsTheFacingAlongThePath) {
   EXPECT_NEAR(actor.GetLookingDir().x, -1.0f, 1e-6f);
 }
 
+TEST_F(ActorPhysicsTest, LookingAtAPointTellsWhetherTheActorFacesAlongFlagOne) {
+  ActorCharacter character;
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  QdActor& actor = *character.actor;
+  EXPECT_TRUE(actor.LookAt(NiPoint3(-50.0f, 10.0f, 0.0f), true, false, false));
+  EXPECT_EQ(actor.GetLookingDirection(), 1);
+  // Already facing that way along the locked path: nothing to turn, unless forced.
+  EXPECT_FALSE(actor.LookAt(NiPoint3(-60.0f, 0.0f, 0.0f), true, false, false));
+  EXPECT_TRUE(actor.LookAt(NiPoint3(-60.0f, 0.0f, 0.0f), true, false, true));
+  EXPECT_FALSE(actor.LookAt(NiPoint3(50.0f, 0.0f, 0.0f), true, false, false));
+  EXPECT_EQ(actor.GetLookingDirection(), 2);
+  // A unit that may not turn does not look.
+  character.unit.Set(3181, 1);
+  EXPECT_FALSE(actor.LookAt(NiPoint3(-50.0f, 0.0f, 0.0f), true, false, true));
+  EXPECT_EQ(actor.GetLookingDirection(), 2);
+}
+
+TEST_F(ActorPhysicsTest, TheMovingDirectionReachesTheUnit) {
+  ActorCharacter character;
+  QdActor& actor = *character.actor;
+  actor.SetDirection(2);
+  actor.SetDirection(5);
+  EXPECT_EQ(actor.GetDirection(), 5);
+  EXPECT_EQ(character.unit.GetFrontDirection(), 5);
+  actor.SetDirection(0);
+  EXPECT_EQ(character.unit.GetFrontDirection(), 0);
+}
+
+TEST_F(ActorPhysicsTest, TheBodyStartsUnturned) {
+  ActorCharacter character;
+  NiQuaternion turned;
+  turned.SetAxisAngle(1.0f, NiPoint3(0.0f, 0.0f, 1.0f));
+  character.actor->NiAVObject::SetRotate(turned);
+  Place(character, NiPoint3(0.0f, 0.0f, 25.0f));
+  EXPECT_EQ(character.actor->NiAVObject::GetRotate(), NiMatrix3::IDENTITY);
+  const NxQuat body = character.actor->GetPhysics().GetController()->getActor()->getGlobalOrientationQuat();
+  EXPECT_NEAR(body.w, 1.0f, 1e-6f);
+}
+
 TEST_F(ActorPhysicsTest, DirectionFlagsAndVectorsAlongThePath) {
   ActorCharacter character;
   QdActor& actor = *character.actor;
@@ -442,10 +481,14 @@ TEST_F(ActorPhysicsTest, AKnockBackReportCarriesPilotPositionAndBothBytes) {
                                          0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00,
                                          0x00, 0x40, 0x00, 0x00, 0xCC, 0x41, 0x01, 0x00};
   EXPECT_EQ(services.sent[0], expected);
+  // Without a player of this client whose report it is stays as it was.
+  EXPECT_TRUE(character.actor->GetSendBlowStatus());
+  character.actor->SetSendBlowStatus(false, 0, 1);
+  EXPECT_EQ(services.sent.size(), 2u);
   EXPECT_FALSE(character.actor->GetSendBlowStatus());
   // Off again without a report running: nothing more goes out.
   character.actor->SetSendBlowStatus(false, 1, 1);
-  EXPECT_EQ(services.sent.size(), 1u);
+  EXPECT_EQ(services.sent.size(), 2u);
 }
 
 // After a report that keeps it, whose client goes on reporting is decided
@@ -598,6 +641,7 @@ TEST_F(ActorPhysicsTest, AThrowSendsTheBodyBackwardsAndUpWithASpin) {
   ActorCharacter thrown;
   thrown.actor->Throw();  // no body yet: only the marks
   EXPECT_TRUE(thrown.actor->IsThrown());
+  EXPECT_TRUE(thrown.actor->IsNoName()) << "it flies without its overhead texts";
   Place(thrown, NiPoint3(0.0f, 0.0f, 25.0f));
   NxActor* body = thrown.actor->GetPhysics().GetController()->getActor();
   ASSERT_NE(body, nullptr);

@@ -141,6 +141,7 @@ TEST_F(ActorUpdateTest, AFadeSetsItsTargetOnTheSecondStepAndEndsOnTheThird) {
     character.actor->Update(1.0f + 0.25f * i, 0.25f);
     EXPECT_EQ(character.actor->GetCurrentAlpha(), expected[i]) << i;
     EXPECT_EQ(character.actor->IsFading(), i < 2) << i;
+    EXPECT_EQ(character.actor->IsAlphaTransitDone(), i >= 1) << "done once the target is reached, " << i;
   }
 }
 

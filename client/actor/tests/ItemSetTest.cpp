@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "rules/items/CItemDefMgr.h"
 #include "rules/items/CItemSetDefMgr.h"
 #include "rules/items/QdBase_Item.h"
+#include "rules/items/QdBaseItemContainer.h"
 #include "rules/items/QdInventory.h"
 #include "rules/items/SItemPos.h"
 #include "rules/time/QdGameClock.h"
@@ -41,6 +43,34 @@ class ItemSetTest : public ActorTest {
       out.kTexts[0] = "set";
       return setNo == kSet;
     };
+  }
+
+  // The items of the numbers, the set of the members among them, and the
+  // game clock that item times read.
+  static void DefineSet(int32_t setNo, std::initializer_list<int32_t> itemNos, const std::vector<int32_t>& members) {
+    const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
+    Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
+    QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+    CItemDefMgr::CONT_ROW items;
+    for (int32_t itemNo : itemNos) items[tagTBL_KEY<int>(itemNo)].m0[0] = itemNo;
+    defs.GetItemDefMgr().Build(items, CItemDefMgr::CONT_ABIL_ROW());
+    CItemSetDefMgr::CONT_ROW sets;
+    tagTblDefItemSet& set = sets[tagTBL_KEY<int>(setNo)];
+    set.m0[0] = setNo;
+    std::memcpy(set.m16, members.data(), members.size() * sizeof(int32_t));
+    defs.GetItemSetDefMgr().Build(sets, CItemSetDefMgr::CONT_ABIL_ROW(), defs.GetItemDefMgr());
+  }
+  static void ForgetSets() {
+    QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
+    defs.GetItemSetDefMgr().Clear();
+    defs.GetItemDefMgr().Clear();
+  }
+  // One of the item in the equipment inventory at the slot.
+  void Wear(int32_t itemNo, uint8_t slot) {
+    QdBase_Item item;
+    item.SetItemNo(itemNo);
+    item.SetCount(1);
+    character.unit.GetInven()->SetItemDirect(item, SItemPos(7, slot));
   }
 
   ActorCharacter character;
@@ -125,39 +155,19 @@ TEST_F(ItemSetTest, TeamItemsComeFromTheTeamScriptOnTheBattleSquareAndFromTheAct
 }
 
 TEST_F(ItemSetTest, ASetIsCompleteWhenEveryMemberIsInTheInventoryKind) {
-  const win32::SYSTEMTIME start{2024, 3, 0, 1, 0, 0, 0, 0};
-  Kt::TSingleton<QdGameClock>::Instance().Begin(&start, &start);
-  QdControlDefMgr& defs = Kt::TSingleton<QdControlDefMgr>::Instance();
-  CItemDefMgr::CONT_ROW items;
-  CItemDefMgr::CONT_ABIL_ROW noAbils;
-  for (int32_t itemNo : {811, 812, 820}) items[tagTBL_KEY<int>(itemNo)].m0[0] = itemNo;
-  defs.GetItemDefMgr().Build(items, noAbils);
-  // Set 6 of items 811 and 812.
-  CItemSetDefMgr::CONT_ROW sets;
-  tagTblDefItemSet& set = sets[tagTBL_KEY<int>(6)];
-  set.m0[0] = 6;
-  const int32_t members[] = {811, 812};
-  std::memcpy(set.m16, members, sizeof members);
-  defs.GetItemSetDefMgr().Build(sets, CItemSetDefMgr::CONT_ABIL_ROW(), defs.GetItemDefMgr());
-  auto wear = [this](int32_t itemNo, uint8_t slot) {
-    QdBase_Item item;
-    item.SetItemNo(itemNo);
-    item.SetCount(1);
-    character.unit.GetInven()->SetItemDirect(item, SItemPos(7, slot));
-  };
+  DefineSet(6, {811, 812, 820}, {811, 812});
   QdActor& actor = *character.actor;
   bool complete = true;
-  wear(811, 1);
+  Wear(811, 1);
   EXPECT_EQ(actor.CheckItemSet(7, 811, complete), 6);
   EXPECT_FALSE(complete);
-  wear(812, 2);
+  Wear(812, 2);
   EXPECT_EQ(actor.CheckItemSet(7, 811, complete), 6);
   EXPECT_TRUE(complete);
   EXPECT_EQ(actor.CheckItemSet(11, 811, complete), 6);  // another kind holds none of them
   EXPECT_FALSE(complete);
   EXPECT_EQ(actor.CheckItemSet(7, 820, complete), 0);   // no set
-  defs.GetItemSetDefMgr().Clear();
-  defs.GetItemDefMgr().Clear();
+  ForgetSets();
 }
 
 TEST_F(ItemSetTest, ACraftingRequestWaitsForItsItemAndShowsItInTheSourceSlot) {
@@ -199,4 +209,75 @@ TEST_F(ItemSetTest, ACraftingRequestWaitsForItsItemAndShowsItInTheSourceSlot) {
   actor.OnItemCreated(stack.Guid());
   actor.OnItemCreated(stack.Guid());
   EXPECT_EQ(calls, std::vector<std::string>{"send 5 700 3"});
+}
+
+// Equipped by position, an item brings its own effect and, once its
+// inventory holds the whole set, the set's; the set's look at a position
+// that holds one of the set's own items puts the looks on once. Taken off,
+// the item takes the set's effects away.
+TEST_F(ItemSetTest, AnItemEquippedByPositionBringsItsWholeSetsEffectsAndTakesThemOff) {
+  DefineSet(kSet, {811, 812}, {811, 812});
+  ActorServices& services = ActorServices::Get();
+  std::vector<int32_t> itemEffects;
+  services.itemEffect = [&itemEffects](int32_t itemNo, SItemEffect& out) {
+    itemEffects.push_back(itemNo);
+    out.iFlags = 2;
+    return true;
+  };
+  int32_t looksAsked = 0;
+  services.setLooks = [&looksAsked](int32_t setNo) {
+    ++looksAsked;
+    return setNo == kSet ? std::vector<SSetLook>{{2, 900, 7}} : std::vector<SSetLook>{};
+  };
+  QdActor& actor = *character.actor;
+  Wear(811, 1);
+  actor.EquipItemByPos(7, 1, true);
+  EXPECT_EQ(itemEffects, std::vector<int32_t>{811});
+  EXPECT_EQ(actor.GetEffectMap().count(kSet), 0u) << "half a set brings nothing";
+  Wear(812, 2);
+  actor.EquipItemByPos(7, 1, false);
+  EXPECT_EQ(itemEffects, std::vector<int32_t>{811}) << "without the flag no effect is asked";
+  actor.EquipItemByPos(7, 1, true);
+  ASSERT_EQ(actor.GetEffectMap().count(kSet), 1u);
+  EXPECT_EQ(actor.GetItemEffectMap().count(1), 1u) << "the set's own record";
+  EXPECT_EQ(actor.GetSetEquipLookItemNo(2), 900);
+  EXPECT_EQ(looksAsked, 1) << "the look's own position holds the set's item: its looks go on once";
+
+  // The item has left the inventory when the notice comes.
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(character.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->erase(SItemPos(7, 1));
+  EXPECT_TRUE(actor.UnequipItem(7, 1, 811, QdActor::LOAD_NOW, false, true));
+  EXPECT_EQ(actor.GetEffectMap().count(kSet), 0u);
+  EXPECT_EQ(actor.GetSetEquipLookItemNo(2), 0);
+  EXPECT_EQ(actor.GetItemEffectMap().count(1), 0u);
+  EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u) << "the item's own record";
+  ForgetSets();
+}
+
+// An item of no set brings its own effect when worn and takes it away again
+// when taken off; a later item of the same kind then shows its own.
+TEST_F(ItemSetTest, AnItemOfNoSetTakesItsOwnEffectOffWithIt) {
+  DefineSet(kSet, {811, 812, 820, 821}, {811, 812});
+  ActorServices::Get().itemEffect = [](int32_t itemNo, SItemEffect& out) {
+    out.iFlags = 2;
+    out.kTexts[SItemEffect::TEXT_PARTICLE] = "item" + std::to_string(itemNo);
+    return itemNo == 820 || itemNo == 821;
+  };
+  QdActor& actor = *character.actor;
+  Wear(820, 1);
+  actor.EquipItemByPos(7, 1, true);
+  ASSERT_EQ(actor.GetItemEffectMap().count(2), 1u);
+
+  QdBaseItemContainer* equipment = nullptr;
+  ASSERT_EQ(character.unit.GetInven()->GetContainer(7, equipment), 0);
+  equipment->erase(SItemPos(7, 1));
+  EXPECT_TRUE(actor.UnequipItem(7, 1, 820, QdActor::LOAD_NOW, false, true));
+  EXPECT_EQ(actor.GetItemEffectMap().count(2), 0u);
+
+  Wear(821, 1);
+  actor.EquipItemByPos(7, 1, true);
+  ASSERT_EQ(actor.GetItemEffectMap().count(2), 1u);
+  EXPECT_EQ(actor.GetItemEffectMap().at(2).kTexts[SItemEffect::TEXT_PARTICLE], "item821");
+  ForgetSets();
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/files/XmlText.h"
 #include "client/actor/QdActorManager.h"
 #include "client/actor/QdActorMonster.h"
 #include "client/actor/tests/ActorCharacter.h"
+#include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/objects/tests/CookedMeshBytes.h"
 #include "engine/animation/NiKFMTool.h"
 #include "engine/physics/NiPhysXActorDesc.h"
 #include "engine/physics/NiPhysXKinematicSrc.h"
@@ -17,6 +21,9 @@
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "platform/physics/NxActor.h"
+#include "platform/physics/NxConvexMesh.h"
+#include "platform/physics/NxCookedMesh.h"
+#include "platform/physics/NxMeshDesc.h"
 #include "platform/physics/NxControllerManager.h"
 #include "platform/physics/NxPhysicsSDK.h"
 #include "platform/physics/NxScene.h"
@@ -34,10 +41,26 @@ NiNode* NamedNode(const char* pcName, const NiPoint3& kAt) {
   return pkNode;
 }
 
-// A sphere body of the file's physics scene driven by the node.
-NiPhysXActorDesc* Body(const char* pcName, NiAVObject* pkNode) {
+// A convex tetrahedron with one vertex per axis, as cooked bytes.
+std::vector<uint8_t> CookedTetrahedron() {
+  return CookedMeshBytes(NxCookedMesh::CONVEX, {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 0, 3}},
+                         {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2});
+}
+
+// A body of the file's physics scene driven by the node: a sphere, or the
+// convex tetrahedron.
+NiPhysXActorDesc* Body(const char* pcName, NiAVObject* pkNode, bool bConvex = false) {
   NiPointer<NiPhysXShapeDesc> spSphere = new NiPhysXShapeDesc;
-  spSphere->FromSphereDesc(NxSphereShapeDesc());
+  if (bConvex) {
+    spSphere->FromShapeDescCommon(NxShapeDesc(NX_SHAPE_CONVEX));
+    auto* pkMesh = new NiPhysXMeshDesc;
+    pkMesh->SetName("tetra");
+    pkMesh->SetIsConvex(true);
+    pkMesh->SetData(CookedTetrahedron());
+    spSphere->SetMeshDesc(pkMesh);
+  } else {
+    spSphere->FromSphereDesc(NxSphereShapeDesc());
+  }
   auto* pkBody = new NiPhysXActorDesc;
   pkBody->SetDescription(pcName, 0, 0, 0, nullptr, {spSphere});
   pkBody->SetSource(new NiPhysXKinematicSrc(pkNode, nullptr));
@@ -54,21 +77,7 @@ class MonsterRidingBodies : public ActorTest {
     sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr);
     scene = new NiPhysXScene;
     scene->SetPhysicsScene(sdk->createScene(NxSceneDesc()));
-    NiPointer<NiNode> spModel = NamedNode("Root", NiPoint3::ZERO);
-    NiNode* pkBack = NamedNode("Back", NiPoint3(0.0f, 0.0f, 40.0f));
-    spModel->AttachChild(pkBack);
-    NiNode* pkTail = NamedNode("Tail", NiPoint3::ZERO);
-    spModel->AttachChild(pkTail);
-    NiPointer<NiPhysXScene> spProps = new NiPhysXScene;
-    auto* pkDesc = new NiPhysXSceneDesc;
-    pkDesc->AddActor(Body("back", pkBack));
-    pkDesc->AddActor(Body("tail", pkTail));
-    spProps->SetSnapshot(pkDesc);
-    for (const NiPointer<NiPhysXActorDesc>& spBody : pkDesc->GetActors()) spProps->AddSource(spBody->GetSource());
-    NiNIFStream kStream;
-    kStream.InsertObject(spModel);
-    kStream.InsertObject(spProps);
-    EXPECT_TRUE(kStream.Save((folder / "mount.nif").c_str()));
+    WriteModel(false);
     NiPointer<NiKFMTool> spTool = new NiKFMTool;
     spTool->SetModelPath(NiFixedString("mount.nif"));
     spTool->SetModelRoot(NiFixedString("Root"));
@@ -81,6 +90,25 @@ class MonsterRidingBodies : public ActorTest {
     scene = nullptr;
     sdk->release();
     PhysicsStandIn::Reset();
+  }
+
+  // The model file; the tail's body is a convex mesh when asked.
+  void WriteModel(bool bConvexTail) {
+    NiPointer<NiNode> spModel = NamedNode("Root", NiPoint3::ZERO);
+    NiNode* pkBack = NamedNode("Back", NiPoint3(0.0f, 0.0f, 40.0f));
+    spModel->AttachChild(pkBack);
+    NiNode* pkTail = NamedNode("Tail", NiPoint3::ZERO);
+    spModel->AttachChild(pkTail);
+    NiPointer<NiPhysXScene> spProps = new NiPhysXScene;
+    auto* pkDesc = new NiPhysXSceneDesc;
+    pkDesc->AddActor(Body("back", pkBack));
+    pkDesc->AddActor(Body("tail", pkTail, bConvexTail));
+    spProps->SetSnapshot(pkDesc);
+    for (const NiPointer<NiPhysXActorDesc>& spBody : pkDesc->GetActors()) spProps->AddSource(spBody->GetSource());
+    NiNIFStream kStream;
+    kStream.InsertObject(spModel);
+    kStream.InsertObject(spProps);
+    EXPECT_TRUE(kStream.Save((folder / "mount.nif").c_str()));
   }
 
   void Define(QdActor& actor, bool bCanRide) {
@@ -211,4 +239,36 @@ TEST_F(MonsterRidingBodies, TheBodiesLeaveTheSceneEvenWhenItsPhysicsWorldWentFir
   EXPECT_EQ(SourceOn(*scene, "Tail"), nullptr);
   scene->SetPhysicsScene(pkWorld);
   NxControllerManager::Shared().releaseController(*pkController);
+}
+
+// A monster drawn twice its size carries bodies of twice the size; the
+// meshes get names of their own so that no other model's are shared.
+TEST_F(MonsterRidingBodies, TheBodiesOfALargerMonsterAreScaledWithIt) {
+  ActorCharacter monster(UT_MONSTER, new QdActorMonster);
+  // The meshes are made through the engine's own SDK.
+  ASSERT_TRUE(NiPhysXManager::GetPhysXManager()->InitializeSDK());
+  struct SdkShutdown {
+    ~SdkShutdown() { NiPhysXManager::GetPhysXManager()->Shutdown(); }
+  } kShutdown;
+  WriteModel(true);
+  Define(*monster.actor, true);
+  ASSERT_NE(monster.actor->GetWorldObjectBase(), nullptr);
+  const_cast<QdIWorldObjectBase*>(monster.actor->GetWorldObjectBase())->SetScale(2.0f);
+  monster.actor->InitPhysX(scene, 1);
+  ASSERT_EQ(scene->GetChildCount(), 1u);
+  NiPhysXScene* pkProp = scene->GetChildAt(0);
+  ASSERT_NE(pkProp, nullptr);
+  ASSERT_NE(pkProp->GetSnapshot(), nullptr);
+  NiPhysXMeshDesc* pkMesh = pkProp->GetSnapshot()->GetActors()[1]->GetShapes()[0]->GetMeshDesc();
+  ASSERT_NE(pkMesh, nullptr);
+  const std::string kName = static_cast<const char*>(pkMesh->GetName());
+  EXPECT_NE(kName.find("_20000_"), std::string::npos) << kName;
+  EXPECT_NE(kName.find("mount.nif_Clonned"), std::string::npos) << kName;
+  NxConvexShapeDesc kShape;
+  pkMesh->ToConvexDesc(kShape, true);
+  ASSERT_NE(kShape.meshData, nullptr);
+  float fTop = 0.0f;
+  for (const NxVec3& kPoint : kShape.meshData->Vertices()) fTop = std::max(fTop, kPoint.z);
+  EXPECT_FLOAT_EQ(fTop, 6.0f);
+  monster.actor->ReleasePhysX();
 }

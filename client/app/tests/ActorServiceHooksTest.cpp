@@ -175,12 +175,19 @@ TEST_F(ActorServiceHooksTest, SkillUseAsksTheScriptsAndShowsItsRefusalsOnScreenA
     lua_pop(kGuard.GetState(), 1);
   }
   QdScriptState::Instance().Close();
-  nettest::ChatLineRecorder kReport;
+  // Chat lines with whether they also go over the screen.
+  struct NoticeRecorder : nettest::ChatLineRecorder {
+    void AddLogMessage(const SChatLog& log, const std::wstring& text, bool show, int32_t kind, bool, bool,
+                       bool) override {
+      lines.push_back(std::to_wstring(log.ChatMode()) + L" " + text + (show ? L" shown " + std::to_wstring(kind) : L""));
+    }
+  } kReport;
   Ports().report = &kReport;
   kServices.warnLine(L"not now", 2, true);
   kServices.chatLogLine(L"not learned");
+  kServices.chatLogNote(12, L"fell");
   Ports().report = nullptr;
-  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn not now 2 flag", L"2 not learned"}));
+  EXPECT_EQ(kReport.lines, (std::vector<std::wstring>{L"warn not now 2 flag", L"2 not learned shown 1", L"12 fell"}));
 }
 
 TEST_F(ActorServiceHooksTest, AnEffectWithoutDefinitionIsNamedByTheFirstTextOfItsHundredCutTo260Characters) {

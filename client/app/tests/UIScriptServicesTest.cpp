@@ -861,6 +861,14 @@ TEST_F(PlayerScriptServicesTest, ThePetInventoryIsTheSummonedPetsOwn) {
   ASSERT_TRUE(m_kServices.PetInventoryItemAt(SItemPos(2, 0), kFound));
   EXPECT_EQ(kFound.ItemNo(), 5001) << "not out: the kept inventory";
 
+  // A unit of another kind under the pet item's GUID is no pet.
+  ASSERT_NE(RegisterUnitPilot(UT_MONSTER, kPet), nullptr);
+  EXPECT_EQ(m_kServices.PetUnit(), nullptr);
+  ASSERT_TRUE(m_kServices.PetInventoryItemAt(SItemPos(2, 0), kFound));
+  EXPECT_EQ(kFound.ItemNo(), 5001) << "no pet out: the kept inventory";
+  Pilots().RemovePilot(kPet);
+  Kt::TSingleton<QdTotalObjectMgr>::Instance().ReleaseFlush();
+
   QdPilot* pkPilot = RegisterUnitPilot(UT_PET, kPet);
   ASSERT_NE(pkPilot, nullptr);
   kItem.SetItemNo(5002);

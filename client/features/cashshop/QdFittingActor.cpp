@@ -27,7 +27,7 @@ QdInventory* QdFittingActor::GetInventory() {
 int32_t QdFittingActor::GetDefaultItem(int32_t iPartBit) const { return m_kActor.GetDefaultItem(iPartBit); }
 
 void QdFittingActor::UnequipItem(int32_t iPosition, int32_t iItemNo) {
-  m_kActor.UnequipItem(kWornInventory, iPosition, iItemNo, QdActor::LOAD_NOW, false);
+  m_kActor.UnequipItem(kWornInventory, iPosition, iItemNo, QdActor::LOAD_NOW, false, false);
 }
 
 void QdFittingActor::AddEquipItem(int32_t iItemNo) { m_kActor.AddEquipItem(iItemNo, false, QdActor::LOAD_NOW); }

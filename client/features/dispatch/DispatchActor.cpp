@@ -69,10 +69,10 @@ bool DispatchActor::GetNodeWorldPos(const std::string& node, POINT3& out) {
 
 // The slot is the equipment position; the kind and flag are the
 // inventory's.
-void DispatchActor::EquipItemByPos(uint8_t, uint8_t slot, bool) { m_pkActor->EquipItemByPos(slot); }
+void DispatchActor::EquipItemByPos(uint8_t kind, uint8_t slot, bool flag) { m_pkActor->EquipItemByPos(kind, slot, flag); }
 
-void DispatchActor::UnequipItem(uint8_t kind, uint8_t slot, int32_t itemNo, int32_t mode, bool, bool second) {
-  m_pkActor->UnequipItem(kind, slot, itemNo, mode, second);
+void DispatchActor::UnequipItem(uint8_t kind, uint8_t slot, int32_t itemNo, int32_t mode, bool first, bool second) {
+  m_pkActor->UnequipItem(kind, slot, itemNo, mode, first, second);
 }
 
 void DispatchActor::EquipAllItem() { m_pkActor->EquipAllItem(); }

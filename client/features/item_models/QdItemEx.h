@@ -86,8 +86,9 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   const std::string& GetMeshPath() const { return m_kMeshPath; }
   int32_t GetMeshType() const { return m_iMeshType; }
   int32_t GetWeaponAttachPos() const { return m_iWeaponAttachPos; }
-  int32_t GetGender() const { return m_iUserGender; }
-  int32_t GetClass() const { return m_iClass; }
+  std::string GetXmlID() const override { return GetID(); }
+  int32_t GetGender() const override { return m_iUserGender; }
+  int32_t GetClass() const override { return m_iClass; }
   int32_t GetFilter() const { return m_iFilter; }
   const NiColorA& GetBowStringColor() const { return m_kBowStringColor; }
   const std::string& GetAttachNodeName() const { return m_kAttachNodeName; }

@@ -33,6 +33,7 @@ constexpr uint16_t kAbilItemCategory = 5002;
 constexpr uint16_t kAbilItemGenderMask = 5005;
 constexpr bool kEquipAsDefault = true;
 constexpr int32_t kEquipLoadType = 2;
+constexpr int32_t kPreviewInventory = 7;  // the shown item is the same for either inventory
 constexpr int32_t kHairLimit = 2;  // the hair part
 constexpr float kProjectionTolerance = 0.00001f;
 constexpr int32_t kPreviewedPositions[] = {20, 21, 22, 3, 24, 23, 6, 7, 27, 4};
@@ -144,7 +145,7 @@ int32_t SelectStageWorld::WornItem(const Kt::GUID& kActor, uint32_t uiPositionBi
 void SelectStageWorld::ClearTestParts(const Kt::GUID& kActor) {
   QdActor* pkActor = ActorOf(kActor);
   if (pkActor == nullptr) return;
-  for (int32_t iPosition : kPreviewedPositions) pkActor->EquipItemByPos(iPosition);
+  for (int32_t iPosition : kPreviewedPositions) pkActor->EquipItemByPos(kPreviewInventory, iPosition, false);
 }
 
 void SelectStageWorld::SetElement(const Kt::GUID& kActor, int32_t iElement) {

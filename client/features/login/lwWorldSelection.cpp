@@ -125,7 +125,7 @@ void WearReadyItems(CUnit& kOwner, QdActor* pkActor, const std::vector<SReadyIte
     kItem.SetEnchantInfo(kReady.kEnchant);
     kItem.State(kReady.byState);
     if (kOwner.GetInven()->SetItemDirect(kItem, SItemPos(kReady.byKind, kReady.bySlot)) != Kt::S_OK) continue;
-    if (pkActor != nullptr) pkActor->EquipItemByPos(kReady.bySlot);
+    if (pkActor != nullptr) pkActor->EquipItemByPos(kReady.byKind, kReady.bySlot, true);
   }
 }
 

@@ -108,7 +108,8 @@ lwWString LuaGetPvPGroundName(int32_t ground) { return lwWString(GetPvPGroundNam
 
 lwWString LuaGetPreviewImgPath(int32_t ground) { return lwWString(GetPreviewImgPath(ground)); }
 
-int32_t LuaEmergencyEscapeTime() { return Game() != nullptr ? Game()->GetEmergencyEscapeTime() : -1; }
+// Outside a PvP game the group's neutral 0; in one, -1 says no wait runs.
+int32_t LuaEmergencyEscapeTime() { return Game() != nullptr ? Game()->GetEmergencyEscapeTime() : 0; }
 
 int32_t LuaGetPvPType(int32_t ground, int32_t type, bool pick) {
   auto resolved = static_cast<uint16_t>(type);

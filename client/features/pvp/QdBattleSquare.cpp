@@ -8,8 +8,11 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
+#include "base/util/POINT2.h"
+#include "base/util/POINT3.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilotMan.h"
+#include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/pvp/BattleSquareChannels.h"
 #include "client/features/pvp/BattleSquareTeamLists.h"
 #include "client/features/pvp/IObserverTargets.h"
@@ -26,9 +29,11 @@
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/objects/ClientServices.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/objects/QdIWorldObject.h"
 #include "client/world/objects/WorldGroundState.h"
 #include "rules/content/SBSDeathPenaltyStep.h"
 #include "rules/tables/CTableDataManager.h"
+#include "engine/system/NiPoint3.h"
 #include "rules/units/CUnit.h"
 #include "xui/base/CXUI_Wnd.h"
 #include "xui/manager/CXUI_Manager.h"
@@ -159,13 +164,28 @@ void ShowRewardTiers(const wchar_t* pcWindow, const std::vector<SBSRewardTier>& 
   if (XUI::CXUI_Wnd* pkNext = pkWindow->GetControl(L"FRM_NEXT_POINT")) pkNext->VSetText(std::to_wstring(kNext.iPoint));
 }
 
-// The first of ten numbered copies of the layout not open yet; copy 9 when
-// all are.
 // The minimaps draw their marks again.
 void RedrawMiniMaps() {
   if (QdUIScene* pkScene = CurrentUIScene()) pkScene->MarkAllMiniMapsDirty();
 }
 
+// Where the player stands on the whole-map view, the big map's corner its
+// origin when it is open; the screen's corner without that view.
+POINT3 PlayerMiniMapPoint() {
+  const QdUIScene* pkScene = CurrentUIScene();
+  const auto* pkMiniMap =
+      pkScene != nullptr ? dynamic_cast<const QdAlwaysMiniMap*>(pkScene->FindMiniMap("MiniMap_Whole")) : nullptr;
+  const QdIWorldObject* pkActor = QdPilotMan::Get().GetPlayerActor();
+  if (pkMiniMap == nullptr || pkActor == nullptr) return POINT3();
+  const XUI::CXUI_Wnd* pkBigMap = Windows().FindActive(L"SFRM_BIG_MAP");
+  const POINT2 kOrigin = pkBigMap != nullptr ? POINT2(pkBigMap->Location().x, pkBigMap->Location().y) : POINT2(0, 0);
+  const NiPoint3 kPlace = pkActor->GetWorldTranslate();
+  const POINT2 kPoint = pkMiniMap->ObjectToWindowPt(&kPlace, kOrigin);
+  return POINT3(static_cast<float>(kPoint.x), static_cast<float>(kPoint.y), 0.0f);
+}
+
+// The first of ten numbered copies of the layout not open yet; copy 9 when
+// all are.
 QdMoveAnimateWnd* OpenMoveWindow(const std::wstring& kId) {
   constexpr int32_t kCopies = 10;
   for (int32_t i = 0; i < kCopies; ++i) {
@@ -676,9 +696,7 @@ void QdBattleSquare::AnimateMovePoints(int32_t iDelta, int32_t iMyPoints) const 
   XUI::CXUI_Wnd* pkOwn = Windows().FindActive(pcOwn);
   XUI::CXUI_Wnd* pkMine = Windows().FindActive(L"FRM_BS_MY_POINT");
   if (pkOwn == nullptr || Windows().FindActive(pcOther) == nullptr || pkMine == nullptr) return;
-  // The minimap's point of the player is not drawn yet: the numbers start
-  // at the screen's corner.
-  const POINT3 kStart;
+  const POINT3 kStart = PlayerMiniMapPoint();
   const std::wstring kDelta = std::to_wstring(iDelta);
   XUI::CXUI_Wnd* pkOwnPoint = pkOwn->GetControl(L"FRM_POINT");
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/memory/TSingleton.h"
+#include "client/features/quest/MyPetInfo.h"
 #include "client/features/tooltips/ToolTipForms.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/LuaClass.h"
@@ -112,15 +113,14 @@ void UI_RefreshPetSkillUI(lwUIWnd kWindow) {
   CUnit* pkPetUnit = UIScriptServices().PetUnit();
   const auto* pkPet = dynamic_cast<const QdControlUnit*>(pkPetUnit);
   if (pkPetUnit != nullptr && pkPet == nullptr) return;
-  QdBase_Item kItem;
-  QdItem_PetInfo* pkInfo = nullptr;
+  QdItem_PetInfo kInfo;
   QdClassPetDef kDef;
   const QdControlDefMgr& kDefs = Kt::TSingleton<QdControlDefMgr>::Instance();
-  if (!PetSlotInfo(kItem, pkInfo)) return;
-  const SClassKey& kKey = pkInfo->GetClassKey();
+  if (!MyPetInfo::CopyMyPetItemInfo(kInfo)) return;
+  const SClassKey& kKey = kInfo.GetClassKey();
   if (!kDefs.GetClassPetDefMgr().GetDef(kKey.iClass, kKey.nLv, kDef)) return;
   const tagTblDefTable005Elem* pkRow =
-      petskill::FindRow(kDef.GetSkillSetNo(), static_cast<int16_t>(pkInfo->GetAbil(1)));
+      petskill::FindRow(kDef.GetSkillSetNo(), static_cast<int16_t>(kInfo.GetAbil(1)));
   XUI::CXUI_Wnd* pkSkills = pkPage->GetControl(L"FRM_SKILL");
   if (pkRow == nullptr || pkSkills == nullptr) return;
   bool bLocked = true;

@@ -2,6 +2,8 @@
 
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "engine/scene/NiAVObject.h"
+#include "engine/system/NiFixedString.h"
 #include "engine/system/NiLogger.h"
 #include "client/script/LuaValue.h"
 #include "client/script/values/lwActor.h"
@@ -25,6 +27,11 @@ void ShowTalkBalloon(QdActor& actor, const std::wstring& text, uint32_t millisec
 }
 
 QdActor* FullActorOf(const lwActor& self) { return dynamic_cast<QdActor*>(self.Get()); }
+
+NiAVObject* MainModelNode(const QdActor& actor, const char* name) {
+  NiAVObject* root = actor.GetMainNIFRoot();
+  return root != nullptr && name != nullptr ? root->FindByName(NiFixedString(name)) : nullptr;
+}
 
 QdPilot* PilotOf(const lwActor& self) {
   QdActor* actor = FullActorOf(self);

@@ -11,6 +11,7 @@
 #include "client/script/values/lwActor.h"
 
 class CUnit;
+class NiAVObject;
 class QdActor;
 class QdIWorldObject;
 class QdPilot;
@@ -25,6 +26,9 @@ QdActor* ActorAt(lua_State* L, int index);
 // The full actor behind an "Actor" value, its pilot and the pilot's unit;
 // null when any link is missing.
 QdActor* FullActorOf(const lwActor& self);
+// The object of the name below the model root of the actor's main actor
+// manager (not a transformation's); null without a root, name or object.
+NiAVObject* MainModelNode(const QdActor& actor, const char* name);
 QdPilot* PilotOf(const lwActor& self);
 CUnit* UnitOf(const lwActor& self);
 

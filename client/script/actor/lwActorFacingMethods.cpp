@@ -9,13 +9,15 @@
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/script/lwPoint3.h"
 #include "client/script/lwQuaternion.h"
-#include "client/world/objects/IWorld.h"
+#include "client/world/QdWorld.h"
 #include "engine/system/NiFixedString.h"
+#include "rules/units/CUnit.h"
 
 namespace lwActorFacingMethods {
 
 using actorscript::AskActor;
 using actorscript::FullActorOf;
+using actorscript::MainModelNode;
 using actorscript::TellActor;
 
 constexpr uint8_t kLeft = 1;
@@ -52,11 +54,7 @@ void SeeFront(const lwActor& self, bool back, bool immediate) {
 }
 
 bool LookAt(const lwActor& self, lwPoint3 target, bool immediate, bool alongPath, bool force) {
-  return AskActor(self, false, [&](QdActor& a) {
-    if (!a.EnableRotate()) return false;
-    a.LookAt(target(), immediate, alongPath, force);
-    return true;
-  });
+  return AskActor(self, false, [&](QdActor& a) { return a.LookAt(target(), immediate, alongPath, force); });
 }
 
 void LookAtBidirection(const lwActor& self, lwPoint3 target, bool immediate) {
@@ -76,9 +74,13 @@ bool IsLockBidirection(const lwActor& self) {
 }
 
 // The world names no unit types that face freely yet: every unit locks.
+// Back to the map's rule for the unit's kind.
 void RestoreLockBidirection(const lwActor& self) {
-  if (actorscript::UnitOf(self) == nullptr || IWorld::GetCurrent() == nullptr) return;
-  FullActorOf(self)->SetLockBidirection(true);
+  const CUnit* unit = actorscript::UnitOf(self);
+  const QdWorld* world = QdWorld::GetWorld();
+  QdActor* actor = FullActorOf(self);
+  if (unit == nullptr || world == nullptr || actor == nullptr) return;
+  actor->SetLockBidirection(!world->GetFileSettings().IsFreeDirection(unit->UnitType()));
 }
 
 void Concil(const lwActor& self, bool enable) {
@@ -121,7 +123,7 @@ NiAVObject* ModelNode(QdActor& actor, const char* name) {
 lwQuaternion GetNodeWorldRotate(const lwActor& self, const char* name) {
   const NiQuaternion none(0.0f, 0.0f, 0.0f, 0.0f);
   QdActor* actor = FullActorOf(self);
-  NiAVObject* node = actor != nullptr ? ModelNode(*actor, name) : nullptr;
+  NiAVObject* node = actor != nullptr ? MainModelNode(*actor, name) : nullptr;
   if (node == nullptr) return lwQuaternion(none);
   NiQuaternion rotation;
   rotation.FromRotation(node->GetWorldRotate());

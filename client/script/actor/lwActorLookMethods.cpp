@@ -38,7 +38,7 @@ void SetAlpha(const lwActor& self, float alpha) {
 }
 
 bool IsAlphaTransitDone(const lwActor& self) {
-  return AskActor(self, false, [](QdActor& a) { return !a.IsFading(); });
+  return AskActor(self, false, [](QdActor& a) { return a.IsAlphaTransitDone(); });
 }
 
 void Blink(const lwActor& self, bool on, int32_t frequency) {

@@ -161,7 +161,8 @@ void SetWalkingTarget(const lwActor& self, lwGUID target, bool force, const char
   if (actor == nullptr) return;
   const QdPilot* pilot = Kt::TSingleton<QdPilotMan>::Instance().FindPilot(target.GetGUID());
   const auto* other = pilot != nullptr ? dynamic_cast<const QdActor*>(pilot->GetWorldObject()) : nullptr;
-  if (other != nullptr) actor->SetWalkingTargetLoc(other->GetPos(), force, action, flag, kKeepRange);
+  // Where the other's node stands, the place it is drawn.
+  if (other != nullptr) actor->SetWalkingTargetLoc(other->NiAVObject::GetTranslate(), force, action, flag, kKeepRange);
 }
 
 void SetNoWalkingTarget(const lwActor& self, bool reserveArrivalAction) {

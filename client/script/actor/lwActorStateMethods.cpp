@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "client/actor/QdActor.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
 #include "client/world/actions/IActionActor.h"
+#include "engine/scene/NiAVObject.h"
 #include "engine/system/NiLogger.h"
 
 namespace lwActorStateMethods {
@@ -85,8 +87,13 @@ lwPoint3 GetLookingDir(const lwActor& self) {
 lwPoint3 GetNodeTranslate(const lwActor& self, const char* node) {
   return AskActor<IActionActor>(self, lwPoint3(), [node](IActionActor& a) { return a.GetNodeTranslate(Text(node)); });
 }
+// Only the main model's nodes count, and a name it lacks gives the origin,
+// which scripts test for.
 lwPoint3 GetNodeWorldPos(const lwActor& self, const char* node) {
-  return AskActor<IActionActor>(self, lwPoint3(), [node](IActionActor& a) { return a.GetNodeWorldPos(Text(node)); });
+  return AskActor(self, lwPoint3(), [node](QdActor& a) {
+    NiAVObject* found = actorscript::MainModelNode(a, node);
+    return found != nullptr ? lwPoint3(found->GetWorldTranslate()) : lwPoint3();
+  });
 }
 lwPoint3 GetHitABVCenterPos(const lwActor& self) {
   return AskActor<IActionActor>(self, lwPoint3(), [](IActionActor& a) { return a.GetHitABVCenterPos(); });

@@ -272,8 +272,9 @@ void ShowChannelNotice() {
   g_kNetwork.SetChannelNoticeDue(false);
 }
 
-// The battle square reads its state from the notice; the player's input is
-// locked and released again and the scripts open the square's minimap.
+// The battle square reads its state from the notice and opens its panels
+// and notices; then the player's input is locked and released again and the
+// scripts open the square's minimap.
 bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
   IPvPPort* pkSquare = Ports().pvp;
   if (!kReader.Ok()) return false;
@@ -286,11 +287,11 @@ bool EnterBattleSquare(MapEntryReader& kReader, Kt::Stream& kPacket) {
     kReader.Fail("battle square");
     return false;
   }
+  pkSquare->BattleSquareEnterGround();
   QdPilotMan& kPilots = Kt::TSingleton<QdPilotMan>::Instance();
   kPilots.LockPlayerInput({kBattleSquareLock, true});
   kPilots.LockPlayerInput({kBattleSquareLock, false});
   CallScript("OnCallBattleSquareMiniMap");
-  pkSquare->BattleSquareEnterGround();
   return true;
 }
 

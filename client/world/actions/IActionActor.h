@@ -182,7 +182,7 @@ class IActionActor {
   virtual void TakeMovingDirection(uint8_t direction) = 0;
   // Without the flag the position goes through the physics controller.
   virtual void SetTranslate(const NiPoint3& position, bool dontUseController) = 0;
-  virtual void LookAt(const NiPoint3& point, bool flag1, bool flag2, bool flag3) = 0;
+  virtual bool LookAt(const NiPoint3& point, bool flag1, bool flag2, bool flag3) = 0;
   virtual void ConcilDirection(const NiPoint3& direction, bool flag) = 0;
   virtual void ToLeft(bool left, bool flag) = 0;
   virtual void IncRotate(float radians) = 0;

@@ -6,7 +6,7 @@
 #include "client/world/effects/QdFxBankFile.h"
 #include "client/world/effects/QdFxSoundManager.h"
 #include "client/world/objects/ClientServices.h"
-#include "engine/render/NiDX9Renderer.h"
+#include "engine/scene/NiRenderer.h"
 #include "engine/scene/NiCamera.h"
 #include "engine/scene/NiGeometry.h"
 #include "engine/system/NiLogger.h"
@@ -59,7 +59,7 @@ void QdFxStudio::Update(float fFrameTime) {
 
 void QdFxStudio::Draw(NiRenderer* pkRenderer, NiCamera* pkCamera) {
   if (!pkRenderer) return;
-  if (auto* pkDevice = dynamic_cast<NiDX9Renderer*>(pkRenderer)) pkDevice->SetScreenSpaceCameraData(nullptr);
+  pkRenderer->SetScreenSpaceCameraData(nullptr);
   for (uint32_t i = 0; i < m_kRenderList.GetSize(); ++i) {
     if (auto* pkGeometry = NiDynamicCast<NiGeometry>(static_cast<NiAVObject*>(m_kRenderList.GetAt(i))))
       pkGeometry->RenderImmediate(pkRenderer);

@@ -64,11 +64,11 @@ class QdDrawWorld {
   virtual bool UsesViewDistances() const = 0;
   // Levels 0 to 2; another index gives level 0.
   virtual float GetViewDistance(int32_t iLevel) const = 0;
-  virtual bool WantsFarView() const = 0;
+  virtual bool IsFarView() const = 0;
 
   // The script's answers, asked every frame.
-  virtual bool ScriptDrawBG() = 0;
-  virtual bool ScriptDrawWorldText() = 0;
+  virtual bool IsDrawBG() = 0;
+  virtual bool IsDrawWorldText() = 0;
   virtual bool IsPhysXDebug() const = 0;
   virtual bool IsTriangleDisplayOn() const = 0;
   virtual void SetTriangleTotal(uint32_t uiTotal) = 0;

@@ -67,9 +67,12 @@ bool QdPostProcessMRT::CreateEffect() {
   const uint32_t w = pkDefault->GetWidth(0);
   const uint32_t h = pkDefault->GetHeight(0);
   CreateRenderedTextures(w, h);
-  for (const MrtPassRow& kRow : kMrtPasses)
+  for (const MrtPassRow& kRow : kMrtPasses) {
     m_kPasses.push_back(MRTShader{kRow.iType, CreateShaderMaterial(kRow.pcShader), kRow.pcShader, false});
+    if (!m_kPasses.back().m_spMaterial) MrtAssert(kRow.pcShader);
+  }
   m_spPassThroughMaterial = CreateShaderMaterial("MRT_PassThrough");
+  if (!m_spPassThroughMaterial) MrtAssert("MRT_PassThrough");
   if (!CreateScreenQuad()) return false;
   CreateShaderTextures();
   m_bShowAux = false;

@@ -75,7 +75,7 @@ void ScenePassDrawer::RunPasses(QdDrawWorld& kWorld, float fFrameTime, const Dra
   StartAccumulating();
   kWorld.DrawFadingObjects(m_pkRenderer, pkCamera, fFrameTime, m_kVisible);
   if (!IsArtificial()) {
-    if (kWorld.ScriptDrawBG()) DrawWorldGeometry(kWorld, kInfo.fTime);
+    if (kWorld.IsDrawBG()) DrawWorldGeometry(kWorld, kInfo.fTime);
     if (kInfo.bEarlyFocusFilter && kWorld.ShowsFocusFilter()) {
       if (m_spAccumulator) m_spAccumulator->CloseAccumulation();
       kWorld.DrawFocusFilter(m_pkRenderer);
@@ -94,7 +94,7 @@ void ScenePassDrawer::RunPasses(QdDrawWorld& kWorld, float fFrameTime, const Dra
   }
   QdEnvironmentDrawing::Instance().DrawFirst(m_pkRenderer, pkCamera, fFrameTime);
   if (m_spAccumulator) m_spAccumulator->CloseAccumulation();
-  if (kWorld.ScriptDrawWorldText()) draw(QdDrawWorld::WORLD_TEXTS);
+  if (kWorld.IsDrawWorldText()) draw(QdDrawWorld::WORLD_TEXTS);
   draw(QdDrawWorld::OBJECTS_IMMEDIATE);
   draw(QdDrawWorld::DAMAGE_NUMBERS);
   draw(QdDrawWorld::PROJECTILES_SECOND);
@@ -150,7 +150,7 @@ void ScenePassDrawer::ApplyFar(float fFar) {
 }
 
 float ScenePassDrawer::ViewDistance(const QdDrawWorld& kWorld) const {
-  const bool bFar = (m_iMode == 1 && kWorld.WantsFarView()) || QdOption::Instance().GetGraphicValue("VIEW_DISTANCE") == 1;
+  const bool bFar = (m_iMode == 1 && kWorld.IsFarView()) || QdOption::Instance().GetGraphicValue("VIEW_DISTANCE") == 1;
   return kWorld.GetViewDistance(bFar ? 1 : 0);
 }
 

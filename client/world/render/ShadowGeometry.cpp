@@ -81,6 +81,8 @@ NiMaterial* ActiveMaterialOf(const NiGeometry& kGeometry) {
   return iActive >= 0 ? kGeometry.GetMaterialSlot(static_cast<uint32_t>(iActive)).GetMaterial() : nullptr;
 }
 
+void ShadowAssert(const char* pcWhat) { NiLogger(16, "[ASSERT](%s-%d) %s\n", "ShadowGeometry", __LINE__, pcWhat); }
+
 // Every point strictly behind the plane.
 bool AllBehind(const NiPlane& kPlane, const NiPoint3& kA, const NiPoint3& kB, const NiPoint3& kC) {
   return kPlane.Distance(kA) < 0.0f && kPlane.Distance(kB) < 0.0f && kPlane.Distance(kC) < 0.0f;
@@ -98,13 +100,16 @@ ShadowGeometry::ShadowGeometry(uint16_t usMaxTriangles)
       m_spShadowGeometry(MakeShadowShape(m_usMaxTriangles)) {
   m_spCamera->SetViewFrustum(NiViewFrustum(-1.0f, 1.0f, 1.0f, -1.0f, 1.0f, 10000.0f, true));
   m_spCamera->Update(0.0f);
+  if (!m_spCasterMaterial) ShadowAssert("m_spCasterMaterial");
+  if (!m_spGaussBlurMaterial) ShadowAssert("m_spGaussBlurMaterial");
+  if (!m_spShadowMaterial) ShadowAssert("m_spShadowMaterial");
 }
 
 ShadowGeometry::~ShadowGeometry() = default;
 
 ShadowGeometry* ShadowGeometry::Create(uint32_t uiSizeExponent, uint16_t usMaxTriangles) {
   NiRenderer* pkRenderer = NiRenderer::GetRenderer();
-  if (!pkRenderer || uiSizeExponent > 12) return nullptr;
+  if (!pkRenderer || uiSizeExponent > 12 || usMaxTriangles > MAX_TRIANGLES) return nullptr;
   auto* pkShadow = new ShadowGeometry(usMaxTriangles);
   const uint32_t uiSize = 1u << uiSizeExponent;
   pkShadow->m_spTexture = NiRenderedTexture::Create(uiSize, uiSize, pkRenderer, ShadowTexturePrefs());

@@ -24,8 +24,11 @@ class ShadowGeometry {
  public:
   // Room for 60 triangles when 0 is asked.
   static constexpr uint16_t DEFAULT_TRIANGLES = 60;
+  // Three vertices a triangle within the shape's 16-bit vertex count.
+  static constexpr uint16_t MAX_TRIANGLES = 0xFFFF / 3;
 
-  // Null when a texture (2^exponent on a side) cannot be made.
+  // Null when a texture (2^exponent on a side) cannot be made, or for more
+  // triangles than MAX_TRIANGLES.
   static ShadowGeometry* Create(uint32_t uiSizeExponent, uint16_t usMaxTriangles);
   ShadowGeometry(const ShadowGeometry&) = delete;
   ShadowGeometry& operator=(const ShadowGeometry&) = delete;

@@ -57,6 +57,9 @@ TEST(KFSequenceFile, LoadsEverySequenceInFileOrder) {
   }
   EXPECT_EQ(NiControllerSequence::LoadFromKF(kStream, 3), nullptr);
   EXPECT_EQ(NiControllerSequence::LoadFromKF("no/such/file.kf", 0), nullptr);
+  // A file that cannot be read leaves no sequence of an earlier load behind.
+  EXPECT_FALSE(NiControllerSequence::LoadAllFromKF("no/such/file.kf", kSequences));
+  EXPECT_TRUE(kSequences.empty());
 }
 
 // A manager adds one sequence of a stream or file by index, or all of a

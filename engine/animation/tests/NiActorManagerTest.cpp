@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/animation/NiActorManager.h"
 #include "engine/animation/NiAnimationEventSet.h"
 #include "engine/animation/NiAnimationEventSound.h"
 #include "engine/animation/NiControllerSequence.h"
 #include "engine/animation/NiTransformInterpolator.h"
+#include "engine/scene/NiCloneContext.h"
 #include "engine/scene/NiNIFStream.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
@@ -23,9 +26,12 @@ using Actor = NiActorManager;
 struct ActorCallbackLog : public Actor::CallbackObject {
   void AnimActivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({0, uiID}); }
   void AnimDeactivated(Actor*, uint32_t uiID, float, float) override { kEvents.push_back({1, uiID}); }
-  void TextKeyEvent(Actor*, uint32_t uiID, const NiFixedString&, float, float fEventTime) override {
+  void TextKeyEvent(Actor*, uint32_t uiID, const NiFixedString& kKey, NiTextKeyMatch* pkMatch, float,
+                    float fEventTime) override {
     kEvents.push_back({2, uiID});
     kKeyTimes.push_back(fEventTime);
+    kKeyTexts.push_back(kKey.Exists() ? static_cast<const char*>(kKey) : "");
+    kMatches.push_back(pkMatch);
   }
   void EndOfSequence(Actor*, uint32_t uiID, float, float fEventTime) override {
     kEvents.push_back({3, uiID});
@@ -33,6 +39,8 @@ struct ActorCallbackLog : public Actor::CallbackObject {
   }
   std::vector<float> kKeyTimes;
   std::vector<std::pair<int, uint32_t>> kEvents;
+  std::vector<std::string> kKeyTexts;
+  std::vector<NiTextKeyMatch*> kMatches;
 };
 
 // A clip on "Bone0" over [0, 2] with the keys "start" 0, "hit" 1, "end" 2.
@@ -172,6 +180,9 @@ TEST(NiActorManager, DeliversTextKeysAndTheEndOnTime) {
   ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
   EXPECT_EQ(kModel.kLog.kEvents[0], std::make_pair(2, 0u));
   EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 11.0f);
+  EXPECT_EQ(kModel.kLog.kKeyTexts[0], "hit");
+  ASSERT_TRUE(kModel.kLog.kMatches[0]);
+  EXPECT_STREQ(kModel.kLog.kMatches[0]->GetMatchKey(), "hit");
   kModel.Step(11.5f);
   kModel.Step(12.1f);
   ASSERT_EQ(kModel.kLog.kEvents.size(), 2u);
@@ -238,6 +249,18 @@ struct ActorAVLog : public Actor::CallbackAVObject {
 
 // A clone answers to no callback object until its owner gives it one: the
 // original's owner does not hear the clone's sequences.
+// A given cloning process is switched to exact names, which the clone's
+// sequences bind by.
+TEST(NiActorManager, ACloneInAGivenProcessKeepsTheNames) {
+  ActorModel kModel;
+  NiCloneContext kContext(NiCloneContext::COPY_NONE, '$');
+  NiPointer<Actor> spClone = kModel.spActor->Clone(&kContext);
+  ASSERT_TRUE(spClone);
+  EXPECT_EQ(kContext.GetCopyMode(), NiCloneContext::COPY_EXACT);
+  EXPECT_STREQ(spClone->GetNIFRoot()->GetName(), "Root");
+  EXPECT_TRUE(spClone->GetSequence(1));
+}
+
 TEST(NiActorManager, ACloneStartsWithoutCallbackObjects) {
   ActorModel kModel;
   ActorAVLog kAV;
@@ -474,6 +497,50 @@ TEST(NiActorManager, ChangingASequenceIDFollowsThePlayingSequence) {
 
 // Removing a registration also drops its queued event; an unregistered
 // key is not predicted while other keys still are.
+// A matcher of its own decides which keys a registration hears; the key
+// it matched is the one reported.
+struct EitherKeyMatch : public NiTextKeyMatch {
+  EitherKeyMatch() : NiTextKeyMatch(NiFixedString("finish")) {}
+  bool IsKeyMatch(const NiFixedString& kKey) override {
+    if (kKey != NiFixedString("end") && kKey != NiFixedString("finish")) return false;
+    SetLastMatch(kKey);
+    return true;
+  }
+};
+
+TEST(NiActorManager, KeysAreFoundAndReportedThroughTheRegisteredMatcher) {
+  ActorModel kModel;
+  NiPointer<EitherKeyMatch> spMatch = new EitherKeyMatch;
+  ASSERT_TRUE(kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, spMatch, nullptr));
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  EXPECT_FLOAT_EQ(kModel.spActor->GetNextEventTime(Actor::TEXT_KEY_EVENT, 0, spMatch), 12.0f);
+  EXPECT_EQ(kModel.spActor->GetNextKeyEventTime(0, NiFixedString("finish")), Actor::INVALID_TIME);
+  kModel.kLog.kEvents.clear();
+  kModel.Step(12.1f);
+  ASSERT_EQ(kModel.kLog.kEvents.size(), 1u);
+  EXPECT_FLOAT_EQ(kModel.kLog.kKeyTimes[0], 12.0f);
+  EXPECT_EQ(kModel.kLog.kMatches[0], spMatch);
+  EXPECT_EQ(kModel.kLog.kKeyTexts[0], "end");
+}
+
+// Reset stops every sequence of the controller manager, also those it
+// plays outside the description (a blend from the pose).
+TEST(NiActorManager, ResetStopsEverySequenceOfTheControllerManager) {
+  ActorModel kModel;
+  kModel.spActor->SetTargetAnimation(0);
+  kModel.Step(10.0f);
+  NiControllerManager* pkManager = kModel.spActor->GetControllerManager();
+  ASSERT_TRUE(pkManager->BlendFromPose(kModel.spActor->GetSequence(1), 0.0f, 0.5f));
+  ASSERT_GT(pkManager->GetSequenceCount(), 3u);
+  kModel.spActor->Reset();
+  for (uint32_t i = 0; i < pkManager->GetSequenceCount(); ++i) {
+    ASSERT_TRUE(pkManager->GetSequenceAt(i));
+    EXPECT_EQ(pkManager->GetSequenceAt(i)->GetState(), NiControllerSequence::INACTIVE) << i;
+  }
+  EXPECT_EQ(kModel.spActor->GetCurAnimation(), Actor::INVALID_SEQUENCE_ID);
+}
+
 TEST(NiActorManager, UnregisteringDropsTheQueuedEventAndPredictionsAnswerByKind) {
   ActorModel kModel;
   kModel.spActor->RegisterCallback(Actor::TEXT_KEY_EVENT, 0, NiFixedString("hit"));

@@ -24,6 +24,14 @@ TEST(NiBSplineBasis, WeighsFourControlPointsOfTheSpan) {
       {7, 0.5f, 2, {1.0f / 6, 2.0f / 3, 1.0f / 6, 0.0f}},
       {7, 1.0f, 3, {0, 0, 0, 1}},
       {7, 0.0f, 0, {1, 0, 0, 0}},
+      // Cox-de Boor by hand on 0,0,0,0,1,2,2,2,2 at u = 1, on
+      // 0,0,0,0,1,2,3,3,3,3 at u = 1.5, on the first inner span of
+      // 0,0,0,0,1,...,5,5,5,5 at u = 2.5 and on a wholly uniform span of
+      // ten points at u = 3.5.
+      {5, 0.5f, 1, {0.25f, 0.5f, 0.25f, 0.0f}},
+      {6, 0.5f, 1, {1.0f / 32, 15.0f / 32, 15.0f / 32, 1.0f / 32}},
+      {8, 0.5f, 2, {1.0f / 48, 23.0f / 48, 23.0f / 48, 1.0f / 48}},
+      {10, 0.5f, 3, {1.0f / 48, 23.0f / 48, 23.0f / 48, 1.0f / 48}},
       // Times outside the curve are held at its ends.
       {7, 1.5f, 3, {0, 0, 0, 1}},
       {7, -0.5f, 0, {1, 0, 0, 0}},
@@ -120,6 +128,16 @@ TEST(NiBSplineInterpolator, CompactCurvesTakeHalfTheBytes) {
   ASSERT_TRUE(spFloats->UpdatePoint3(0.3f, nullptr, kFloat));
   ASSERT_TRUE(spCompact->UpdatePoint3(0.3f, nullptr, kCompact));
   EXPECT_NEAR(kFloat.y, kCompact.y, 1e-2f);
+  // A channel the curve does not have: no range, the largest float for both;
+  // setting one there changes nothing.
+  float fMissingOffset = 0.0f, fMissingHalf = 0.0f;
+  EXPECT_FALSE(spCompact->GetCompactRange(1, fMissingOffset, fMissingHalf));
+  EXPECT_EQ(fMissingOffset, 3.4028235e38f);
+  EXPECT_EQ(fMissingHalf, 3.4028235e38f);
+  spCompact->SetCompactRange(1, 1.0f, 1.0f);
+  ASSERT_TRUE(spCompact->GetCompactRange(0, fMissingOffset, fMissingHalf));
+  EXPECT_EQ(fMissingOffset, fOffset);
+  EXPECT_EQ(fMissingHalf, fHalfRange);
 }
 
 TEST(NiBSplineTransformInterpolator, OnlyTheRotationCurveLeavesTheOtherPartsAsStored) {

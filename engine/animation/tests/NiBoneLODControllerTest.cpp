@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "StepStream.h"
 #include "engine/animation/NiBoneLODController.h"
@@ -120,6 +121,26 @@ TEST(NiBoneLODController, AHugeBoneLevelIsIgnored) {
   TagObject(kScene.apkBones[2], "NiBoneLOD#Bone#2000000000");
   ASSERT_TRUE(NiBoneLODController::CreateBoneLODControllers(kScene.spScene));
   EXPECT_EQ(kScene.Controller()->GetNumberOfBoneLODs(), 3u);
+}
+
+// A skin tagged for levels 2 to 1 names no level: it is switched, and so
+// hidden at every level.
+TEST(NiBoneLODController, ASkinOfAReversedLevelPairIsNeverShown) {
+  LODScene kScene;
+  kScene.pkSkin->RemoveAllExtraData();
+  TagObject(kScene.pkSkin, "NiBoneLOD#Skin#2#1#");
+  ASSERT_TRUE(NiBoneLODController::CreateBoneLODControllers(kScene.spScene));
+  NiBoneLODController* pkController = kScene.Controller();
+  ASSERT_TRUE(pkController);
+  EXPECT_TRUE(pkController->IsSkinGeometry(kScene.pkSkin));
+  std::vector<NiTriBasedGeom*> kGeometries;
+  std::vector<NiSkinInstance*> kSkins;
+  pkController->GetSkinData(kGeometries, kSkins);
+  EXPECT_TRUE(kGeometries.empty());
+  for (int32_t iLevel : {1, 2}) {
+    ASSERT_TRUE(pkController->SetBoneLOD(iLevel));
+    EXPECT_TRUE(kScene.pkSkin->GetAppCulled()) << iLevel;
+  }
 }
 
 // After the time controller part: level, level count, the bone-list slots

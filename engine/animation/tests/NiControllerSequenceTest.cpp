@@ -2,14 +2,18 @@
 // blends, synchronisation, slots, binding and the manager's transitions.
 #include <gtest/gtest.h>
 
+#include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiBlendAccumTransformInterpolator.h"
+#include "engine/animation/NiBlendFloatInterpolator.h"
 #include "engine/animation/NiBlendInterpolator.h"
 #include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiControllerSequence.h"
+#include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/scene/NiDefaultAVObjectPalette.h"
+#include "engine/scene/NiMaterialProperty.h"
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPointer.h"
 
@@ -49,6 +53,17 @@ Sequence* BoneSequence(const char* pcName, std::initializer_list<const char*> kB
   pkSequence->SetKeyRange(0.0f, fEnd);
   return pkSequence;
 }
+
+// Sequences "A" and "B" of the manager, both on "Bone0".
+struct TwoOnOneBone {
+  SequenceModel kModel;
+  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
+  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
+  TwoOnOneBone() {
+    kModel.spManager->AddSequence(spA);
+    kModel.spManager->AddSequence(spB);
+  }
+};
 
 const NiBlendInterpolator* BlendOf(const Sequence* pkSequence) { return pkSequence->GetItem(0).m_pkBlendInterp; }
 
@@ -266,6 +281,80 @@ TEST(NiControllerManager, AnAccumulatingRootKeepsItsOwnController) {
   EXPECT_EQ(kModel.apkBones[0]->GetControllers(), nullptr);
 }
 
+// A slot of a property's controller: the stored controller is attached to
+// the property and gets a blend interpolator; a slot whose object is not
+// in the model stays unbound, and binding still succeeds.
+TEST(NiControllerManager, BindsPropertySlotsThroughTheirStoredControllers) {
+  SequenceModel kModel;
+  NiMaterialProperty* pkMaterial = new NiMaterialProperty;
+  kModel.apkBones[0]->AttachProperty(pkMaterial);
+  NiPointer<Sequence> spSequence = new Sequence(NiFixedString("Fade"), 0, 4);
+  NiPointer<NiAlphaController> spAlpha = new NiAlphaController;
+  spAlpha->SetInterpolator(new NiFloatInterpolator(0.5f));
+  ASSERT_TRUE(spSequence->AddController("Bone0\nPROP\nNiMaterialProperty", spAlpha));
+  NiPointer<NiAlphaController> spStray = new NiAlphaController;
+  spStray->SetInterpolator(new NiFloatInterpolator(0.25f));
+  ASSERT_TRUE(spSequence->AddController("Nobody", spStray));
+  EXPECT_EQ(spSequence->GetTargetText(0), "Bone0\nPROP\nNiMaterialProperty");
+  EXPECT_EQ(spSequence->GetTargetText(1), "Nobody");
+
+  ASSERT_TRUE(kModel.spManager->AddSequence(spSequence));
+  EXPECT_EQ(spAlpha->GetTarget(), pkMaterial);
+  EXPECT_TRUE(spAlpha->GetManagerControlled());
+  ASSERT_TRUE(spSequence->GetItem(0).m_pkBlendInterp);
+  EXPECT_TRUE(NiIsKindOf(&NiBlendFloatInterpolator::ms_kTypeRecord, spSequence->GetItem(0).m_pkBlendInterp));
+  EXPECT_EQ(spAlpha->GetInterpolator(), spSequence->GetItem(0).m_pkBlendInterp);
+  EXPECT_EQ(spSequence->GetItem(1).m_pkBlendInterp, nullptr);
+  EXPECT_EQ(spStray->GetTarget(), nullptr);
+}
+
+// The slot operations the manager's transitions do not use: all blend
+// entries set, given back and taken again with a priority; slots replaced,
+// compared and resized.
+TEST(NiControllerSequence, SetsGivesBackAndRetakesItsBlendEntries) {
+  TwoOnOneBone kPair;
+  SequenceModel& kModel = kPair.kModel;
+  NiPointer<Sequence>& spA = kPair.spA;
+  NiPointer<Sequence>& spB = kPair.spB;
+  ASSERT_TRUE(spA->Activate(0, true, 1.0f, 0.0f, nullptr, false));
+  ASSERT_TRUE(spB->Activate(0, true, 1.0f, 0.0f, nullptr, false));
+  NiBlendInterpolator* pkBlend = spA->GetItem(0).m_pkBlendInterp;
+  ASSERT_EQ(pkBlend->GetInterpCount(), 2);
+  const uint8_t ucA = spA->GetItem(0).m_ucBlendIndex;
+  spA->SetBlendEntries(0.5f, 0.25f, 1.5f);
+  EXPECT_EQ(pkBlend->GetWeight(ucA), 0.5f);
+  EXPECT_EQ(pkBlend->GetEaseSpinner(ucA), 0.25f);
+  EXPECT_EQ(pkBlend->GetTime(ucA), 1.5f);
+  spA->RemoveBlendEntries();
+  EXPECT_EQ(pkBlend->GetInterpCount(), 1);
+  spA->AddBlendEntries(7);
+  EXPECT_EQ(pkBlend->GetInterpCount(), 2);
+  EXPECT_EQ(pkBlend->GetPriority(spA->GetItem(0).m_ucBlendIndex), 7);
+  EXPECT_EQ(pkBlend->GetHighPriority(), 7);
+
+  // Equal interpolators of their own on one controller make equal slots.
+  EXPECT_TRUE(Sequence::SameTags(spA->GetTag(0), spB->GetTag(0)));
+  EXPECT_TRUE(Sequence::SameItems(spA->GetItem(0), spB->GetItem(0)));
+  NiQuatTransform kMoved = NiQuatTransform::Identity();
+  kMoved.SetTranslate(NiPoint3(1, 0, 0));
+  NiPointer<NiInterpolator> spOther = new NiTransformInterpolator(kMoved);
+  EXPECT_FALSE(spA->SetInterpolator(spOther, spA->GetCapacity()));
+  ASSERT_TRUE(spA->SetInterpolator(spOther, 0));
+  EXPECT_EQ(spA->GetItem(0).m_spInterpolator, spOther);
+  EXPECT_FALSE(Sequence::SameItems(spA->GetItem(0), spB->GetItem(0)));
+
+  NiPointer<Sequence> spLoose = new Sequence(NiFixedString("Loose"), 1, 0);
+  EXPECT_EQ(spLoose->AddInterpolator(spOther, NiFixedString("Bone2"), NiFixedString(), NiFixedString("NiTransformController"),
+                                     NiFixedString(), NiFixedString()),
+            0);
+  EXPECT_STREQ(spLoose->GetTag(0).m_kObjectName, "Bone2");
+  EXPECT_EQ(spLoose->AddInterpolator(spOther, Sequence::TargetTag()), -1);
+  spLoose->SetCapacity(3);
+  EXPECT_EQ(spLoose->GetCapacity(), 3u);
+  EXPECT_EQ(spLoose->GetInterpolatorCount(), 1u);
+  EXPECT_EQ(spLoose->GetTargetText(0), "Bone2");
+}
+
 TEST(NiControllerManager, ASequenceHasOneOwner) {
   SequenceModel kFirst;
   SequenceModel kSecond;
@@ -303,11 +392,10 @@ TEST(NiControllerManager, RemovingAPlayingSequenceStopsIt) {
 }
 
 TEST(NiControllerManager, CrossFadesOverTheDuration) {
-  SequenceModel kModel;
-  NiPointer<Sequence> spA = BoneSequence("A", {"Bone0"});
-  NiPointer<Sequence> spB = BoneSequence("B", {"Bone0"});
-  kModel.spManager->AddSequence(spA);
-  kModel.spManager->AddSequence(spB);
+  TwoOnOneBone kPair;
+  SequenceModel& kModel = kPair.kModel;
+  NiPointer<Sequence>& spA = kPair.spA;
+  NiPointer<Sequence>& spB = kPair.spB;
   EXPECT_FALSE(kModel.spManager->CrossFade(spA, spB, 0.5f));
   spA->Activate(0, true, 1.0f, 0.0f, nullptr, false);
   kModel.spManager->Update(9.0f);
@@ -339,6 +427,39 @@ TEST(NiControllerManager, BlendsFromThePoseThroughReusedTemporarySequences) {
   spDest->Deactivate(0.0f, false);
   ASSERT_TRUE(kModel.spManager->BlendFromPose(spDest, 0.0f, 0.5f));
   EXPECT_EQ(kModel.spManager->GetTempBlendSequenceCount(), 2u);
+}
+
+// The transitions by name: a name that is not registered fails the call
+// and changes nothing; an empty synchronisation or restricting name is none.
+TEST(NiControllerManager, StartsTransitionsByTheRegisteredNames) {
+  TwoOnOneBone kPair;
+  SequenceModel& kModel = kPair.kModel;
+  NiPointer<Sequence>& spA = kPair.spA;
+  NiPointer<Sequence>& spB = kPair.spB;
+  spA->Activate(0, true, 1.0f, 0.0f, nullptr, false);
+  const NiFixedString kA("A"), kB("B"), kMissing("Missing");
+  EXPECT_FALSE(kModel.spManager->CrossFade(kA, kMissing, 0.5f));
+  EXPECT_FALSE(kModel.spManager->CrossFade(kA, kB, 0.5f, 0, false, 1.0f, kMissing));
+  EXPECT_FALSE(kModel.spManager->StopCrossFade(kMissing, kB, 0.0f));
+  EXPECT_FALSE(kModel.spManager->SetBlendWeight(kA, kMissing, 0.5f));
+  EXPECT_EQ(spA->GetState(), Sequence::ANIMATING);
+  EXPECT_EQ(spB->GetState(), Sequence::INACTIVE);
+  ASSERT_TRUE(kModel.spManager->CrossFade(kA, kB, 0.5f));
+  EXPECT_EQ(spA->GetState(), Sequence::TRANSSOURCE);
+  EXPECT_EQ(spB->GetState(), Sequence::TRANSDEST);
+  EXPECT_TRUE(kModel.spManager->StopCrossFade(kA, kB, 0.0f));
+  EXPECT_EQ(spB->GetState(), Sequence::INACTIVE);
+
+  EXPECT_FALSE(kModel.spManager->BlendFromPose(kB, 0.0f, 0.5f, 0, kMissing));
+  EXPECT_EQ(kModel.spManager->GetTempBlendSequenceCount(), 0u);
+  ASSERT_TRUE(kModel.spManager->BlendFromPose(kB, "start", 0.5f));
+  EXPECT_EQ(spB->GetState(), Sequence::TRANSDEST);
+  EXPECT_FALSE(kModel.spManager->StopBlendFromSequence(kMissing, kB, 0.0f));
+
+  ASSERT_TRUE(kModel.spManager->StartBlend(kB, kA, 0.25f, 1.0f));
+  EXPECT_EQ(spB->GetState(), Sequence::TRANSSOURCE);
+  EXPECT_EQ(spA->GetState(), Sequence::TRANSDEST);
+  EXPECT_FALSE(kModel.spManager->StartBlend(kB, kMissing, 0.25f, "start"));
 }
 
 TEST(NiControllerManager, SetsPairWeightsWithoutGoingBelowZero) {

@@ -1,6 +1,8 @@
 // Morph data and the morph controller's deferred mix.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "StepStream.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/scene/NiNIFStream.h"
@@ -81,7 +83,7 @@ TEST(NiGeomMorpherController, MixesOnlyWeightsAwayFromZero) {
   spController->SetInterpolator(new NiFloatInterpolator(1.0f), 2);
   spController->SetManagerControlled(true);
   spController->Update(0.0f);
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(100, 0, 0));
   EXPECT_FALSE(spController->GetNeedsUpdate());
 }
@@ -97,7 +99,7 @@ TEST(NiGeomMorpherController, RelativeTargetsKeepTheBaseWhole) {
   spController->SetInterpolator(new NiFloatInterpolator(1.0f), 1);
   spController->SetManagerControlled(true);
   spController->Update(0.0f);
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[1], NiPoint3(0, 10, 0));
 }
 
@@ -109,11 +111,11 @@ TEST(NiGeomMorpherController, AnUnchangedTimeLeavesTheMeshAlone) {
   spController->SetLoKeyTime(0.0f);
   spController->SetHiKeyTime(1.0f);
   spController->Update(0.5f);
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(10, 0, 0));
   spShape->GetModelData()->GetVertices()[0] = NiPoint3(7, 7, 7);
   spController->Update(0.5f);
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(7, 7, 7));
 }
 
@@ -125,6 +127,30 @@ TEST(NiGeomMorpherController, TakesOnlyGeometryAndFindsTargetsIgnoringCase) {
   EXPECT_EQ(spController->FindInterpolatorIndex("SMILE"), 1u);
   EXPECT_EQ(spController->FindInterpolatorIndex("Wink"), NiInterpController::INVALID_INDEX);
   EXPECT_STREQ(spController->GetInterpolatorName(2), "Frown");
+}
+
+// New targets make morph data where there was none, empty slots and, when
+// asked, the mesh's bound over every target: (0, 0, 0) to (4, 0, 0) gives
+// centre (2, 0, 0), radius 2. Targets of another vertex count are refused.
+TEST(NiGeomMorpherController, TakesNewTargetsAndTheirBound) {
+  NiPointer<NiTriShape> spShape = TwoVertexShape();
+  NiPointer<NiGeomMorpherController> spController = new NiGeomMorpherController;
+  spController->SetTarget(spShape);
+  std::vector<NiMorphData::MorphTarget> kTargets(2);
+  kTargets[0].m_kVerts = {NiPoint3(0, 0, 0), NiPoint3(1, 0, 0)};
+  kTargets[1].m_kVerts = {NiPoint3(3, 0, 0), NiPoint3(4, 0, 0)};
+  ASSERT_TRUE(spController->SetTargets(kTargets, 2, true));
+  ASSERT_TRUE(spController->GetMorphData());
+  EXPECT_EQ(spController->GetInterpolatorCount(), 2u);
+  EXPECT_EQ(spController->GetInterpolator(1), nullptr);
+  NiBound kExpected;
+  kExpected.SetCenterAndRadius(NiPoint3(2, 0, 0), 2.0f);
+  EXPECT_EQ(spShape->GetModelData()->GetBound(), kExpected);
+
+  kTargets[1].m_kVerts.pop_back();
+  EXPECT_FALSE(spController->SetTargets(kTargets, 2, true));
+  EXPECT_EQ(spController->GetMorphData()->GetNumVertsPerTarget(), 2u);
+  EXPECT_EQ(spController->GetMorphData()->GetTarget(1).m_kVerts.size(), 2u);
 }
 
 vtest::Bytes SavedFile(NiObject* pkObject) {

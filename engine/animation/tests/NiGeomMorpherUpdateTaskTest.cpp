@@ -110,7 +110,7 @@ TEST_F(ParallelMorphTest, TheUpdateThreadMixesAndDrawingFindsNothingLeft) {
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(1, 2, 0));
   EXPECT_FALSE(spController->HasQueuedMorphTask());
   spShape->GetModelData()->GetVertices()[0] = NiPoint3(5, 5, 5);
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(5, 5, 5));
 }
 
@@ -120,7 +120,7 @@ TEST_F(ParallelMorphTest, DrawingWaitsForTheQueuedMix) {
   spController->SetTarget(spShape);
   NiParallelUpdateTaskManager::BeginUpdate();
   spController->Update(0.0f);
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_FALSE(spController->HasQueuedMorphTask());
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(1, 2, 0));
   NiParallelUpdateTaskManager::EndUpdate();
@@ -134,7 +134,7 @@ TEST_F(ParallelMorphTest, SharedMeshDataIsMixedOnlyBeforeDrawing) {
   spController->SetTarget(spShape);
   RunOneWindow(spController);
   EXPECT_TRUE(spController->GetNeedsUpdate());
-  spController->OnPreDisplay();
+  spController->UpdateBeforeDraw();
   EXPECT_EQ(spShape->GetModelData()->GetVertices()[0], NiPoint3(1, 2, 0));
 }
 

@@ -36,7 +36,7 @@ struct UVSetup {
   }
   void Apply() {
     spController->Update(m_fTime += 0.25f);
-    spController->OnPreDisplay();
+    spController->UpdateBeforeDraw();
   }
 };
 
@@ -78,7 +78,7 @@ TEST(NiUVController, UpdatesAtOneTimeMarkOnceUnlessForced) {
   UVSetup kSetup;
   kSetup.Key(NiUVData::U_OFFSET, 0.25f);
   kSetup.spController->Update(0.5f);
-  kSetup.spController->OnPreDisplay();
+  kSetup.spController->UpdateBeforeDraw();
   kSetup.spController->Update(0.5f);
   EXPECT_FALSE(kSetup.spController->IsPending());
   kSetup.spController->SetForceUpdate(true);

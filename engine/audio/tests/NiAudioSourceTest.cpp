@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/audio/NiAudioListener.h"
 #include "engine/audio/NiAudioSource.h"
 #include "engine/audio/NiAudioSystem.h"
+#include "engine/system/NiDebugOutput.h"
 
 namespace {
 
@@ -70,6 +73,42 @@ TEST_F(NiAudioSourceTest, NewSourceHasItsDefaults) {
   EXPECT_EQ(source->GetDirection(), NiPoint3(-1.0f, 0.0f, 0.0f));
   EXPECT_EQ(source->GetUp(), NiPoint3(0.0f, 1.0f, 0.0f));
   EXPECT_EQ(system->GetSourceCount(), 1u);
+}
+
+std::string g_kAudioMessages;
+void RecordAudioMessage(const char* pcText) { g_kAudioMessages += pcText; }
+
+// A refused load is told through the engine's debug output, callback included.
+TEST_F(NiAudioSourceTest, RefusedLoadReachesTheMessageCallback) {
+  g_kAudioMessages.clear();
+  NiSetMessageCallback(&RecordAudioMessage);
+  NiPointer<TestSource> source = new TestSource(0);
+  EXPECT_FALSE(source->Load());
+  source->SetFilename("sounds/step.wav");
+  EXPECT_TRUE(source->Load());
+  EXPECT_FALSE(source->Load());
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(g_kAudioMessages, "Invalid filename or data already loaded\nInvalid filename or data already loaded\n");
+}
+
+// A listener compares its direction and up; a system its units per meter,
+// exactly.
+TEST_F(NiAudioSourceTest, ListenersAndSystemsCompareTheirOwnFields) {
+  NiPointer<TestListener> first = new TestListener();
+  NiPointer<TestListener> second = new TestListener();
+  EXPECT_TRUE(first->IsEqual(second));
+  second->SetUp(NiPoint3(0.0f, 0.0f, 1.0f));
+  EXPECT_FALSE(first->IsEqual(second));
+  second->SetUp(first->GetUp());
+  second->SetDirection(NiPoint3(0.0f, 1.0f, 0.0f));
+  EXPECT_FALSE(first->IsEqual(second));
+
+  ASSERT_TRUE(system->SetUnitsPerMeter(39.37f));
+  NiPointer<TestSystem> other = new TestSystem();
+  ASSERT_TRUE(other->SetUnitsPerMeter(39.37f));
+  EXPECT_TRUE(system->IsEqual(other));
+  ASSERT_TRUE(other->SetUnitsPerMeter(39.3701f));
+  EXPECT_FALSE(system->IsEqual(other));
 }
 
 TEST_F(NiAudioSourceTest, FadeRunsFromItsStartToItsEnd) {

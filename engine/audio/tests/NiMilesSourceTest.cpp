@@ -6,6 +6,8 @@
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/audio/NiMilesListener.h"
 #include "engine/audio/NiMilesSource.h"
+#include "engine/scene/NiCloneContext.h"
+#include "engine/system/NiDebugOutput.h"
 #include "platform/sound/RecordingSoundBackend.h"
 #include "platform/sound/SoundDevice.h"
 #include "testing/Fixture.h"
@@ -171,6 +173,24 @@ TEST_F(NiMilesSourceTest, AFileWithoutASizeOrThatDoesNotDecodeDoesNotLoad) {
   }
 }
 
+std::string g_kMilesMessages;
+void RecordMilesMessage(const char* pcText) { g_kMilesMessages += pcText; }
+
+// Refused loads are told through the engine's debug output, callback included.
+TEST_F(NiMilesSourceTest, RefusedLoadsReachTheMessageCallback) {
+  g_kMilesMessages.clear();
+  NiSetMessageCallback(&RecordMilesMessage);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  EXPECT_FALSE(source->Load());
+  EXPECT_FALSE(source->LoadFromMemory(nullptr, 0));
+  source->SetLoaded(true);
+  EXPECT_FALSE(source->Load());
+  EXPECT_FALSE(source->LoadFromMemory("x", 1));
+  source->SetLoaded(false);
+  NiSetMessageCallback(nullptr);
+  EXPECT_EQ(g_kMilesMessages, "Invalid filename\nSound Data is Invalid\nData already loaded\nData already loaded\n");
+}
+
 TEST_F(NiMilesSourceTest, OnlyAmbientSourcesStream) {
   NiPointer<NiMilesSource> positioned = NewSource(NiAudioSource::TYPE_3D);
   positioned->SetStreamed(true);
@@ -273,6 +293,61 @@ TEST_F(NiMilesSourceTest, GettersReadTheVoiceWhileThereIsOne) {
   EXPECT_EQ(farthest, 50.0f);
   ASSERT_TRUE(source->Stop());
   EXPECT_EQ(source->GetGain(), 1.5f);
+}
+
+// Reverb, occlusion, obstruction, orientation and velocity come from a
+// playing 3D voice (z mirrored back, velocity per metre back to units);
+// without one the stored values, zero velocity and untouched orientation.
+TEST_F(NiMilesSourceTest, SpatialGettersReadThe3DVoice) {
+  ASSERT_TRUE(system->SetUnitsPerMeter(39.37f));
+  vtest::Bytes wave = vtest::PcmWave(1000);
+  NiPointer<NiMilesSource> source = NewSource(NiAudioSource::TYPE_3D);
+  source->SetFilename("wind.wav");
+  ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  source->SetReverbLevel(0.5f);
+  source->SetOcclusion(0.25f);
+  source->SetObstruction(0.75f);
+  source->SetVelocity(39370.0f, 0.0f, 78740.0f);
+  source->SetDirectional(true);
+  source->SetDirection(NiPoint3(0.0f, 0.0f, 1.0f));
+  NiPoint3 face(9.0f, 9.0f, 9.0f), up(9.0f, 9.0f, 9.0f);
+  float x = 1, y = 1, z = 1;
+  source->GetOrientation(face, up);
+  EXPECT_EQ(face, NiPoint3(9.0f, 9.0f, 9.0f));
+  source->GetVelocity(x, y, z);
+  EXPECT_EQ(NiPoint3(x, y, z), NiPoint3::ZERO);
+  EXPECT_EQ(source->GetReverbLevel(), 0.5f);
+
+  source->NiAVObject::Update(0.0f);
+  ASSERT_TRUE(source->Play());
+  // Values the device now holds win over the stored ones.
+  AIL_set_sample_occlusion(reinterpret_cast<HSAMPLE>(backend.FindLast("AIL_start_sample")->handle), 0.125f);
+  EXPECT_EQ(source->GetReverbLevel(), 0.5f);
+  EXPECT_EQ(source->GetOcclusion(), 0.125f);
+  EXPECT_EQ(source->GetObstruction(), 0.75f);
+  source->GetOrientation(face, up);
+  EXPECT_EQ(face, NiPoint3(0.0f, 0.0f, 1.0f));
+  EXPECT_EQ(up, NiPoint3(0.0f, 1.0f, 0.0f));
+  source->GetVelocity(x, y, z);
+  EXPECT_FLOAT_EQ(x, 39370.0f);
+  EXPECT_FLOAT_EQ(z, 78740.0f);
+}
+
+// Equal settings are not enough: two sources are equal only over the same
+// sound data.
+TEST_F(NiMilesSourceTest, EqualSourcesShareTheirSoundData) {
+  vtest::Bytes wave = vtest::PcmWave(100);
+  NiPointer<NiMilesSource> first = NewSource(NiAudioSource::TYPE_AMBIENT);
+  NiPointer<NiMilesSource> second = NewSource(NiAudioSource::TYPE_AMBIENT);
+  for (NiMilesSource* source : {first.operator NiMilesSource*(), second.operator NiMilesSource*()}) {
+    source->SetShared(false);
+    source->SetFilename("drip.wav");
+    ASSERT_TRUE(source->LoadFromMemory(wave.data(), static_cast<uint32_t>(wave.size())));
+  }
+  EXPECT_FALSE(first->IsEqual(second));
+  NiCloneContext context;
+  NiPointer<NiObject> clone = first->CreateClone(context);
+  EXPECT_TRUE(first->IsEqual(clone));
 }
 
 }  // namespace

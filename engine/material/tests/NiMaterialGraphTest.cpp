@@ -108,7 +108,7 @@ TEST_F(MaterialGraphTest, NodeLookupsAndReset) {
   EXPECT_STREQ(m_spGraph->GetPlatform(), "DX9");
 
   ASSERT_TRUE(m_spGraph->AddBinding(m_pkPos4, m_pkIn3));
-  m_spGraph->Reset();
+  EXPECT_EQ(m_spGraph->Reset(), 0u);
   EXPECT_EQ(m_spGraph->GetNodeCount(), 0u);
   EXPECT_EQ(m_spGraph->GetBindingCount(), 0u);
   EXPECT_EQ(m_spGraph->GetNodeContainingResource(m_pkPos4), nullptr);

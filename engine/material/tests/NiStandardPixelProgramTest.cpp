@@ -157,6 +157,30 @@ TEST_F(StandardPixelProgramTest, DarkStartsTheColourAndDecalsBlendInOrder) {
   EXPECT_EQ(At(kText, "ScaleFloat3("), std::string::npos);
 }
 
+// The gloss sample scales the specular colour before it is composed.
+TEST_F(StandardPixelProgramTest, GlossScalesTheSpecularColour) {
+  PixelKeyBits kKey = LitBaseMapKey();
+  kKey.Set(PixelKeyBits::GLOSS_MAP, 1);
+  kKey.Set(PixelKeyBits::SPECULAR_ON, 1);
+  kKey.SetMapOutput(1, 0);
+  std::string kText = Build(kKey);
+  ASSERT_TRUE(m_spProgram) << kText;
+  std::string kGloss = PixelCallOutput(kText, "TextureRGBSample(In.UVSet0, Gloss, bool(true), ");
+  ASSERT_FALSE(kGloss.empty()) << kText;
+  size_t stScaled = At(kText, ("MultiplyFloat3(In.SpecularAccum, " + kGloss + ", ").c_str());
+  ASSERT_NE(stScaled, std::string::npos) << kText;
+  std::string kScaled = PixelCallOutput(kText.substr(stScaled), "");
+  EXPECT_NE(At(kText, (", " + kScaled + ", ").c_str()), std::string::npos) << kText;
+  EXPECT_NE(At(kText, "CompositeFinalRGBColor("), std::string::npos);
+
+  // Without a specular colour the gloss value scales nothing.
+  kKey.Set(PixelKeyBits::SPECULAR_ON, 0);
+  kText = Build(kKey);
+  ASSERT_TRUE(m_spProgram) << kText;
+  EXPECT_EQ(At(kText, "SpecularAccum"), std::string::npos) << kText;
+  EXPECT_EQ(At(kText, ("MultiplyFloat3(In.SpecularAccum")), std::string::npos);
+}
+
 TEST_F(StandardPixelProgramTest, ClippedProjectionsAddLightAndScaleShadow) {
   PixelKeyBits kKey = LitBaseMapKey();
   kKey.Set(PixelKeyBits::INPUT_WORLD_POSITION, 1);

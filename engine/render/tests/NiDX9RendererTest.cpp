@@ -217,6 +217,13 @@ TEST_F(RendererTest, ModelAndScreenSpaceTransforms) {
   // The camera's right vector (0, 0, 1) is unchanged by a turn about z.
   EXPECT_NEAR(m_spRenderer->GetModelCameraRight()[2], 2.0f, 1e-5f);
 
+  // The screen-space camera is set only inside a frame with a group in use.
+  const float fFarMinusNear = m_spRenderer->GetCameraFarMinusNear();
+  EXPECT_FALSE(m_spRenderer->SetScreenSpaceCameraData(nullptr));
+  EXPECT_FLOAT_EQ(m_spRenderer->GetCameraFarMinusNear(), fFarMinusNear);
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  EXPECT_FALSE(m_spRenderer->SetScreenSpaceCameraData(nullptr));
+  ASSERT_TRUE(m_spRenderer->BeginUsingDefaultRenderTargetGroup(0));
   ASSERT_TRUE(m_spRenderer->SetScreenSpaceCameraData(nullptr));
   EXPECT_FLOAT_EQ(m_spRenderer->GetProjectionMatrix().m[3][0], -1.0f / 64.0f);
   EXPECT_FLOAT_EQ(m_spRenderer->GetCameraFarMinusNear(), 9999.0f);
@@ -224,6 +231,8 @@ TEST_F(RendererTest, ModelAndScreenSpaceTransforms) {
   EXPECT_TRUE(m_spRenderer->IsFormatBlendable(D3DFMT_A8R8G8B8));
   D3D9Machine::Get().m_kRefusedTextureFormats.insert(D3DFMT_A32B32G32R32F);
   EXPECT_FALSE(m_spRenderer->IsFormatBlendable(D3DFMT_A32B32G32R32F));
+  EXPECT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
+  EXPECT_TRUE(m_spRenderer->EndFrame());
 }
 
 TEST_F(RendererTest, TextureFormatRowsFollowTheDevice) {

@@ -40,7 +40,7 @@ NiPointer<NiTriShape> Shape(const char* pcName = nullptr) {
 class Morpher : public scenetest::Ticker {
  public:
   bool AnimatesGeometryData() const override { return true; }
-  void OnPreDisplay() override { ++m_iPreDisplays; }
+  void UpdateBeforeDraw() override { ++m_iPreDisplays; }
   int m_iPreDisplays = 0;
 };
 

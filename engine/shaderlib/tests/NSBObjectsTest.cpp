@@ -143,6 +143,22 @@ TEST(NSBAttributeEntry, ColourAndPointRangesReadBackByType) {
   ASSERT_TRUE(entry.GetRange_Point(readLow, readHigh, 3));
   EXPECT_EQ(readLow[2], -3.0f);
   EXPECT_EQ(readHigh[0], 4.0f);
+
+  // The named forms: a point4 range in its counted form takes only 4.
+  const float four[4] = {1, 2, 3, 4}, fourLow[4] = {0, 0, 0, 0}, fourHigh[4] = {9, 9, 9, 9};
+  entry.SetValue_Point4(four);
+  EXPECT_FALSE(entry.GetValue_Point3(readLow));
+  EXPECT_FALSE(entry.SetRange_Point4(fourLow, fourHigh, 3));
+  ASSERT_TRUE(entry.SetRange_Point4(fourLow, fourHigh, 4));
+  ASSERT_TRUE(entry.GetRange_Point4(readLow, readHigh));
+  EXPECT_EQ(readHigh[3], 9.0f);
+  float readValue[4] = {};
+  ASSERT_TRUE(entry.GetValue_Point4(readValue));
+  EXPECT_EQ(readValue[3], 4.0f);
+  entry.SetValue_Point2(four);
+  EXPECT_FALSE(entry.SetRange_Point3(fourLow, fourHigh));
+  EXPECT_TRUE(entry.SetRange_Point2(fourLow, fourHigh));
+  EXPECT_TRUE(entry.GetRange_Point2(readLow, readHigh));
 }
 
 // The unsigned range is read only while the entry is ranged, and from a
@@ -296,13 +312,13 @@ TEST(NSBPackingDef, TheCursorWalksTheEntriesInInsertionOrder) {
   NSBPackingDef def;
   EXPECT_EQ(def.GetFirstEntry(), nullptr);
   for (uint32_t reg : {2u, 0u, 2u}) {
-    NSBPackingDef::Entry entry;
+    NSBPackingEntry entry;
     entry.reg = reg;
     entry.input = reg + 10;
     ASSERT_TRUE(def.AddPackingEntry(entry));
   }
   std::vector<uint32_t> inputs;
-  for (const NSBPackingDef::Entry* entry = def.GetFirstEntry(); entry; entry = def.GetNextEntry())
+  for (const NSBPackingEntry* entry = def.GetFirstEntry(); entry; entry = def.GetNextEntry())
     inputs.push_back(entry->reg);
   // The third entry overwrote the first in its place.
   EXPECT_EQ(inputs, (std::vector<uint32_t>{2, 0}));
@@ -406,6 +422,39 @@ TEST(NSBConstantMap, AddsRefuseDuplicates) {
   EXPECT_EQ(map->GetEntryCount(4), 0u);
 }
 
+// One platform's add compares keys only; each list walks through its own
+// cursor, and a platform without a list gives nothing.
+TEST(NSBConstantMap, PlatformListsAddAndWalkApart) {
+  NSBConstantMapPtr map = new NSBConstantMap();
+  uint32_t value = 5;
+  EXPECT_TRUE(map->AddDX9Entry("a", 0x10000003, 0, 0, 1, "", 4, 4, &value));
+  EXPECT_FALSE(map->AddDX9Entry("a", 0x20000003, 1, 0, 1, "", 4, 4, &value));
+  EXPECT_TRUE(map->AddDX9Entry("b", 0x10000003, 0, 1, 1, "", 4, 4, &value));
+  EXPECT_TRUE(map->AddXenonEntry("a", 0x10000003, 0, 0, 1, "", 4, 4, &value));
+  EXPECT_FALSE(map->AddXenonEntry("a", 0x10000003, 0, 0, 1, "", 4, 4, &value));
+  EXPECT_TRUE(map->AddPS3Entry("c", 0, 0, 0, 1, "", 0, 0, nullptr));
+  EXPECT_FALSE(map->AddPS3Entry("c", 0, 0, 0, 1, "", 0, 0, nullptr));
+  EXPECT_TRUE(map->AddEntry("all", 0x10000003, 0, 0, 1, "", 4, 4, &value));
+  EXPECT_EQ(map->GetEntryCount(), 1u);
+  EXPECT_EQ(map->GetTotalEntryCount(), 5u);
+
+  // A DX9 key already there refuses the add of every platform named with it.
+  EXPECT_FALSE(map->AddPlatformSpecificEntry(NSBConstantMap::NSB_DX9 | NSBConstantMap::NSB_PS3, "b", 0, 0, 0, 1, "",
+                                             0, 0, nullptr));
+  EXPECT_EQ(map->GetEntryCount(NSBConstantMap::NSB_PS3), 2u);
+
+  ASSERT_NE(map->GetFirstEntry(NSBConstantMap::NSB_DX9), nullptr);
+  ASSERT_NE(map->GetFirstEntry(), nullptr);
+  EXPECT_EQ(map->GetFirstEntry(NSBConstantMap::NSB_DX9)->GetKey(), "a");
+  NSBConstantEntry* second = map->GetNextEntry(NSBConstantMap::NSB_DX9);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetKey(), "b");
+  EXPECT_EQ(map->GetNextEntry(NSBConstantMap::NSB_DX9), nullptr);
+  EXPECT_EQ(map->GetNextEntry(), nullptr);  // the all-platform walk kept its own place
+  EXPECT_EQ(map->GetFirstEntry(4), nullptr);
+  EXPECT_EQ(map->GetNextEntry(4), nullptr);
+}
+
 vtest::Bytes Block(const std::string& name) {
   vtest::Bytes out;
   PutStr(out, name);
@@ -431,12 +480,18 @@ TEST(NSBUserDefinedDataSet, BlocksLoadAndOutliveTheirSet) {
     EXPECT_EQ(set->GetBlock("Third", false), nullptr);
     EXPECT_NE(set->GetBlock("Third", true), nullptr);
     EXPECT_EQ(set->GetBlockCount(), 3u);
+    std::vector<std::string> walked;
+    for (NSBUserDefinedDataBlock* block = set->GetFirstBlock(); block; block = set->GetNextBlock()) {
+      walked.push_back(block->GetName());
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"First", "Second", "Third"}));
+    EXPECT_EQ(set->GetNextBlock(), nullptr);
   }
   EXPECT_EQ(held->GetName(), "Second");
 
   uint8_t flag = 1;
-  EXPECT_TRUE(held->AddValue("on", 0x30000001, 1, 1, &flag));
-  EXPECT_FALSE(held->AddValue("on", 0x30000001, 1, 1, &flag));
+  EXPECT_TRUE(held->AddEntry("on", 0x30000001, 1, 1, &flag));
+  EXPECT_FALSE(held->AddEntry("on", 0x30000001, 1, 1, &flag));
   EXPECT_EQ(held->GetEntry(0)->GetShaderRegister(), 0xFFFFFFFFu);
 
   // A damaged third block fails the set.

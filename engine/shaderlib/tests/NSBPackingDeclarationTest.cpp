@@ -13,9 +13,9 @@
 
 namespace {
 
-NSBPackingDef::Entry PackingEntry(uint32_t stream, uint32_t reg, uint32_t input, uint32_t type, uint32_t usage = 14,
+NSBPackingEntry PackingEntry(uint32_t stream, uint32_t reg, uint32_t input, uint32_t type, uint32_t usage = 14,
                                   uint32_t usageIndex = 0) {
-  NSBPackingDef::Entry entry;
+  NSBPackingEntry entry;
   entry.stream = stream;
   entry.reg = reg;
   entry.input = input;

@@ -124,7 +124,7 @@ TEST_F(NSBShaderEngineTest, PackingDefinitionsGiveTheDeclaration) {
   EXPECT_EQ(m_spShader->GetD3DShader(m_spRenderer, -1), nullptr);
 
   NSBPackingDef* pkPacking = m_spShader->FindPackingDef("Missing", true);
-  NSBPackingDef::Entry kPosition;
+  NSBPackingEntry kPosition;
   kPosition.input = 0;
   kPosition.type = 2;
   ASSERT_TRUE(pkPacking->AddPackingEntry(kPosition));

@@ -155,7 +155,7 @@ void ExpectGlow(NSBShader& shader) {
   EXPECT_EQ(pass->GetPixelProgram().files[NSBPassDesc::PLATFORM_DX9], "a.psh");
   ASSERT_NE(pass->GetRenderStateGroup(), nullptr);
   ASSERT_EQ(pass->GetRenderStateGroup()->GetStateCount(), 1u);
-  const NSBStateGroup::Entry& state = pass->GetRenderStateGroup()->GetEntries()[0];
+  const NSBStateEntry& state = pass->GetRenderStateGroup()->GetEntries()[0];
   EXPECT_EQ(state.flags, NSBStateGroup::FLAG_SAVE);
   EXPECT_EQ(state.state, 13u);
   EXPECT_EQ(state.value, 1u);

@@ -1,6 +1,9 @@
 // The binary shader library loading the binary files of its folders.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/render/NiD3DUtility.h"
 #include "engine/shaderlib/NSBShaderLib.h"
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
@@ -45,6 +48,31 @@ TEST(NSBShaderLib, LoadsEveryBinaryFileOfItsFolders) {
   EXPECT_NE(library->GetNSBShader("Deep"), nullptr);
   EXPECT_TRUE(library->LoadNSBShaders(empty.Path().c_str(), true));
   EXPECT_FALSE(library->InsertNSBShader(nullptr));
+}
+
+std::string g_kNsbShaderMessages;
+void RecordNsbShaderMessage(const char* pcText) { g_kNsbShaderMessages += pcText; }
+
+// Its notices go to the shader debug output, which speaks only when enabled.
+TEST(NSBShaderLib, NoticesGoToTheShaderDebugOutput) {
+  vtest::TempDir broken;
+  vtest::TempDir twins;
+  vtest::WriteFile(broken / "Bad.nsb", "not a shader");
+  vtest::WriteFile(twins / "Rock.nsb", NsbLibShaderBytes("Rock"));
+  vtest::WriteFile(twins / "Twin.nsb", NsbLibShaderBytes("Rock"));
+  const char* folders[] = {broken.Path().c_str(), twins.Path().c_str()};
+  g_kNsbShaderMessages.clear();
+  NiD3DUtility::SetLogCallback(&RecordNsbShaderMessage);
+  NSBShaderLibPtr quiet = NSBShaderLib::Create(2, folders, false);
+  EXPECT_TRUE(g_kNsbShaderMessages.empty()) << g_kNsbShaderMessages;
+  NiD3DUtility::SetLogEnabled(true);
+  NSBShaderLibPtr told = NSBShaderLib::Create(2, folders, false);
+  NiD3DUtility::SetLogEnabled(false);
+  NiD3DUtility::SetLogCallback(nullptr);
+  ASSERT_NE(told, nullptr);
+  EXPECT_NE(g_kNsbShaderMessages.find("LoadNSBShaders failed on " + broken.Path() + "\n"), std::string::npos)
+      << g_kNsbShaderMessages;
+  EXPECT_NE(g_kNsbShaderMessages.find("Shader Rock already in list??\n"), std::string::npos);
 }
 
 TEST(NSBShaderLib, FoldersWithoutShadersGiveNoLibrary) {

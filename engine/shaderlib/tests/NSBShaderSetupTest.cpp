@@ -12,6 +12,7 @@
 #include "engine/scene/NiSourceTexture.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBStateNames.h"
+#include "engine/shaderlib/NSBUserDefinedDataBlock.h"
 #include "engine/shaderlib/NiBinaryShader.h"
 #include "engine/shaderlib/tests/ShaderLibRendererTest.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
@@ -260,4 +261,16 @@ TEST_F(NSBShaderSetupTest, ConstantMapsConvertForTheirProgramType) {
   EXPECT_EQ(*static_cast<const float*>(pkGloss->GetDataSource()), 0.25f);
   EXPECT_NE(spMap->FindEntry(NiFixedString("DX9Only")), nullptr);
   EXPECT_EQ(spMap->FindEntry(NiFixedString("XenonOnly")), nullptr);
+}
+
+// A user-data block holds values to hand on, never a renderer's constant
+// map, even with entries a plain map would convert.
+TEST_F(NSBShaderSetupTest, UserDataBlockGivesNoConstantMap) {
+  NiPointer<NSBUserDefinedDataBlock> spBlock = new NSBUserDefinedDataBlock("Wind");
+  ASSERT_TRUE(spBlock->AddEntry("Speed", 0x30000004, 4, 4, kSetupTestValue));
+  ASSERT_TRUE(spBlock->AddEntry("Tint", 0x10000000 | 7, 0, 0, 1, "", 16, 16, kSetupTestValue));
+  NSBConstantMap* pkAsMap = spBlock;
+  EXPECT_EQ(pkAsMap->GetVertexConstantMap(m_spRenderer, nullptr), nullptr);
+  spBlock->SetProgramType(1);
+  EXPECT_EQ(pkAsMap->GetPixelConstantMap(m_spRenderer, nullptr), nullptr);
 }

@@ -87,7 +87,7 @@ TEST(NSBStateGroupWalk, TheCursorVisitsEachStateOnceInOrder) {
   group.SetStateFromAttribute(9, "Func", true, false);
   group.SetState(13, 0, false, false);  // overwritten in place
   std::vector<uint32_t> states;
-  for (const NSBStateGroup::Entry* entry = group.GetFirstState(); entry; entry = group.GetNextState())
+  for (const NSBStateEntry* entry = group.GetFirstState(); entry; entry = group.GetNextState())
     states.push_back(entry->state);
   EXPECT_EQ(states, (std::vector<uint32_t>{13, 9}));
   EXPECT_EQ(group.GetNextState(), nullptr);

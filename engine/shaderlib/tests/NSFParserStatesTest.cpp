@@ -66,7 +66,7 @@ TEST_F(NsfPassTest, StoresRenderStatesWithSaveFlagsAndReportsBadOnes) {
       "  FogEnable = <UseFog>\n"
       "}";
   EXPECT_EQ(Parse(NsfPassShader(body)), 0);
-  const std::vector<NSBStateGroup::Entry>& entries = Pass()->GetRenderStateGroup()->GetEntries();
+  const std::vector<NSBStateEntry>& entries = Pass()->GetRenderStateGroup()->GetEntries();
   ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0].state, 0u);
   EXPECT_EQ(entries[0].value, 0u);
@@ -112,7 +112,7 @@ TEST_F(NsfPassTest, SetsTextureStageStates) {
       "Objects { Effect_EnvironmentMap 0 EnvMap Effect_PointLight 0 Lamp }\n";
   EXPECT_EQ(Parse(NsfPassShader(body, before)), 0);
   ASSERT_EQ(Pass()->GetStageCount(), 8u);
-  const std::vector<NSBStateGroup::Entry>& stage0 = Stage(0)->GetStageStateGroup()->GetEntries();
+  const std::vector<NSBStateEntry>& stage0 = Stage(0)->GetStageStateGroup()->GetEntries();
   ASSERT_EQ(stage0.size(), 6u);
   EXPECT_EQ(stage0[0].state, 0u);
   EXPECT_EQ(stage0[0].value, 3u);
@@ -161,7 +161,7 @@ TEST_F(NsfPassTest, SetsSamplerStates) {
       "  TSS_Texture = NTM_Base\n"
       "}";
   EXPECT_EQ(Parse(NsfPassShader(body)), 0);
-  const std::vector<NSBStateGroup::Entry>& entries = Stage(0)->GetSamplerStateGroup()->GetEntries();
+  const std::vector<NSBStateEntry>& entries = Stage(0)->GetSamplerStateGroup()->GetEntries();
   ASSERT_EQ(entries.size(), 5u);
   EXPECT_EQ(entries[0].state, 0u);
   EXPECT_EQ(entries[0].value, 2u);

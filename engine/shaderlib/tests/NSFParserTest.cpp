@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "engine/render/NiD3DUtility.h"
 #include "engine/shaderlib/NSBImplementation.h"
 #include "engine/shaderlib/NSBPackingDef.h"
 #include "engine/shaderlib/NSBPassDesc.h"
@@ -36,10 +38,41 @@ TEST_F(NsfParserTest, FirstSyntaxErrorFailsTheWholeFile) {
 
   EXPECT_EQ(Parse(""), 1);
   EXPECT_TRUE(NsfReportRecorder::Saw("syntax error, unexpected $end, expecting NSFSHADER"));
-  EXPECT_EQ(Parse("NSFShader A { } /* open"), 1);
-  EXPECT_TRUE(NsfReportRecorder::Saw("EOF in comment"));
+  EXPECT_EQ(Parse("NSFShader A { }\n/* open\n"), 1);
+  EXPECT_TRUE(NsfReportRecorder::Saw("* ERROR: test.nsf\nEOF in comment at line 3\n"));
+  EXPECT_EQ(Parse("NSFShader A { Implementation I { Requirements { VSVersion = v" + std::string(32, '1') +
+                  ".0 } } }"),
+            1);
+  EXPECT_TRUE(NsfReportRecorder::Saw("Version number too long at line 1\n"));
   EXPECT_EQ(m_kParser.ParseFile("/no/such/file.nsf"), -1);
   EXPECT_EQ(m_kParser.ParseFile(nullptr), -1);
+}
+
+// The parse error's line also reaches the shader system's message callback.
+std::string g_kParserCallbackText;
+void RecordParserMessage(const char* pcText) { g_kParserCallbackText += pcText; }
+
+TEST_F(NsfParserTest, ParseErrorsReachTheShaderMessageCallback) {
+  g_kParserCallbackText.clear();
+  NiD3DUtility::SetLogCallback(&RecordParserMessage);
+  EXPECT_EQ(Parse("NSFShader A { Bogus }"), 1);
+  NiD3DUtility::SetLogCallback(nullptr);
+  const char* pcLine = "* ERROR: Invalid identifier 'Bogus' at line 1 (syntax error, unexpected N_STRING)\n";
+  EXPECT_EQ(g_kParserCallbackText.rfind(pcLine, 0), 0u) << g_kParserCallbackText;
+}
+
+// The attribute type answers from the local attributes first, then the global ones.
+TEST_F(NsfParserTest, AttributeTypeByName) {
+  EXPECT_EQ(Parse("NSFShader A { Attributes { Attrib_Float Scale Artist 1.5 }\n"
+                  "  Global_Attributes { Attrib_Bool Scale Artist true Attrib_Color Tint Artist 1.0, 1.0, 1.0 } }"),
+            0);
+  EXPECT_EQ(NSFParser::GetAttributeType(Shader(), "Scale"), NSFParser::TYPE_FLOAT);
+  EXPECT_EQ(NSFParser::GetAttributeType(Shader(), "Tint"), NSFParser::TYPE_COLOR);
+  EXPECT_EQ(NSFParser::GetAttributeType(Shader(), "Missing"), 0u);
+  EXPECT_EQ(NSFParser::GetAttributeType(Shader(), ""), 0u);
+  EXPECT_EQ(NSFParser::GetAttributeType(nullptr, "Scale"), 0u);
+  // Outside a shader block there is no shader to ask.
+  EXPECT_EQ(m_kParser.GetAttributeType("Scale"), 0u);
 }
 
 TEST_F(NsfParserTest, OverlongTextIsACountedError) {
@@ -146,7 +179,7 @@ TEST_F(NsfParserTest, ReadsObjectsAndPackingDefinitions) {
   NSBPackingDef* definition = Shader()->FindPackingDef("PD", false);
   ASSERT_NE(definition, nullptr);
   EXPECT_TRUE(definition->GetFixedFunction());
-  const std::vector<NSBPackingDef::Entry>& entries = definition->GetEntries();
+  const std::vector<NSBPackingEntry>& entries = definition->GetEntries();
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].stream, 1u);
   EXPECT_EQ(entries[0].type, 2u);

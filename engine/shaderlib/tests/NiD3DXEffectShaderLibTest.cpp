@@ -1,11 +1,15 @@
 // The effect shader library made from folders of effect files.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/render/NiD3DUtility.h"
 #include "engine/render/NiDX9Renderer.h"
 #include "engine/render/tests/RenderTestSupport.h"
 #include "engine/shaderlib/NiD3DXEffectFile.h"
 #include "engine/shaderlib/NiD3DXEffectFileCache.h"
 #include "engine/shaderlib/NiD3DXEffectShaderLib.h"
+#include "engine/system/NiDebugOutput.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "testing/TempDir.h"
 
@@ -59,6 +63,33 @@ TEST_F(NiD3DXEffectShaderLibTest, LoadsTheEffectFilesOfItsFolders) {
   EXPECT_EQ(effects->GetFileCount(), 2u);
   EXPECT_FALSE(effects->AddEffectFile(first));
   EXPECT_FALSE(effects->AddEffectFile(nullptr));
+}
+
+std::string g_kEffectLibraryMessages;
+void RecordEffectLibraryMessage(const char* pcText) { g_kEffectLibraryMessages += pcText; }
+
+// Progress texts go to the shader trace, which is silent unless switched on;
+// the library's release is always told.
+TEST_F(NiD3DXEffectShaderLibTest, ProgressReachesTheCallbackOnlyWhileTracing) {
+  g_kEffectLibraryMessages.clear();
+  NiSetMessageCallback(&RecordEffectLibraryMessage);
+  NiPointer<NiShaderLibrary> quiet = Load({m_kFolder.c_str()}, false, m_spRenderer);
+  ASSERT_NE(quiet, nullptr);
+  EXPECT_EQ(g_kEffectLibraryMessages.find("Attempting to load"), std::string::npos) << g_kEffectLibraryMessages;
+  quiet = nullptr;
+  EXPECT_NE(g_kEffectLibraryMessages.find("Releasing D3DXEffect Shaders!\n"), std::string::npos);
+
+  g_kEffectLibraryMessages.clear();
+  NiD3DUtility::SetTraceEnabled(true);
+  NiPointer<NiShaderLibrary> traced = Load({m_kFolder.c_str()}, false, m_spRenderer);
+  NiD3DUtility::SetTraceEnabled(false);
+  NiSetMessageCallback(nullptr);
+  ASSERT_NE(traced, nullptr);
+  const std::string kPath = m_kFolder + "a.fx";
+  EXPECT_NE(g_kEffectLibraryMessages.find("        Found .FX File " + kPath + "\n"), std::string::npos)
+      << g_kEffectLibraryMessages;
+  EXPECT_NE(g_kEffectLibraryMessages.find("Attempting to load " + kPath + "\n"), std::string::npos);
+  EXPECT_NE(g_kEffectLibraryMessages.find("Failed to load " + m_kFolder + "bad.fx\n"), std::string::npos);
 }
 
 TEST_F(NiD3DXEffectShaderLibTest, FallbacksAndRecursionDecideWhatIsFound) {

@@ -499,6 +499,14 @@ TEST(NiNIFStreamServices, ParseVersionString) {
   EXPECT_EQ(NiNIFStream::ParseVersionString(""), 0u);
 }
 
+TEST(NiNIFStreamServices, PackVersionOrdersLikeTheFileVersions) {
+  EXPECT_EQ(NiNIFStream::PackVersion(20, 2, 0, 8), 0x14020008u);
+  EXPECT_EQ(NiNIFStream::PackVersion(10, 1, 0, 104), 0x0A010068u);
+  EXPECT_EQ(NiNIFStream::PackVersion(255, 0, 0, 0), 0xFF000000u);
+  EXPECT_GT(NiNIFStream::PackVersion(20, 2, 0, 8), NiNIFStream::PackVersion(20, 2, 0, 7));
+  EXPECT_GT(NiNIFStream::PackVersion(20, 0, 0, 0), NiNIFStream::PackVersion(10, 255, 255, 255));
+}
+
 TEST(NiNIFStreamServices, TopLevelObjects) {
   NiNIFStream kStream;
   NiPointer<TestNode> spA = MakeNode("A");

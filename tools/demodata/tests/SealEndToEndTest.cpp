@@ -34,9 +34,9 @@ TEST(SealEndToEndTest, TheTickedSealedBladeIsUnsealed) {
   run.ExpectShown("[Demo] the seal window shows IMG_ARROW: Tick the sealed items to unseal.");
   run.ExpectShown("[Demo] the seal run starts");
   run.ExpectShown("[Demo] the seal notice shows");
-  // The scroll at (2, 31), the blade at (1, 31).
-  run.ExpectServed(" 12997: body 021F011F\n");
-  run.ExpectServed("unsealing of item 30912 at (1, 31) with item 30911 at (2, 31) (12998, 12348)");
+  // The scroll at (2, 23), the blade at (1, 31).
+  run.ExpectServed(" 12997: body 0217011F\n");
+  run.ExpectServed("unsealing of item 30912 at (1, 31) with item 30911 at (2, 23) (12998, 12348)");
   run.ExpectNoTrouble();
 }
 

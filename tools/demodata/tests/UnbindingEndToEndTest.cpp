@@ -34,9 +34,9 @@ TEST(UnbindingEndToEndTest, TheScrollUnbindsTheDraggedBlade) {
   ASSERT_TRUE(run.End());
   run.ExpectShown("[Demo] the unbinding window shows TITLE: Unbinding");
   run.ExpectShown("[Demo] the unbinding request leaves");
-  // The scroll at (2, 30), the blade at (1, 30).
-  run.ExpectServed(" 16263: body 021E011E\n");
-  run.ExpectServed("unbinding of item 30910 at (1, 30) with item 98000380 at (2, 30) (16264, 12348)");
+  // The scroll at (2, 22), the blade at (1, 30).
+  run.ExpectServed(" 16263: body 0216011E\n");
+  run.ExpectServed("unbinding of item 30910 at (1, 30) with item 98000380 at (2, 22) (16264, 12348)");
   run.ExpectNoTrouble();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/testserver/tests/ItemDumpFiles.h"
+#include "tools/testserver/tests/MapFilesTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -38,21 +39,9 @@ MapFiles RepairFiles() {
   return files;
 }
 
-class ItemRepairTest : public testing::Test {
+class ItemRepairTest : public MapFilesTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry, start;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-    ASSERT_TRUE(m_kClient.Next(m_kSession, start));
-  }
-
-  RoadServer m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(),
-                       &testserver::SteadyMilliseconds, RepairFiles()};
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  ItemRepairTest() : MapFilesTest(RepairFiles()) {}
 };
 
 TEST_F(ItemRepairTest, TheNamedBladeIsBroughtBackToItsMaximumOnce) {
@@ -92,9 +81,7 @@ TEST_P(ItemRepairBrokenTest, ACountTheBodyDoesNotHoldClosesTheSession) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, RepairRequest(GetParam())));
   EXPECT_TRUE(m_kClient.WaitClosed(m_kSession));
   EXPECT_TRUE(m_kServer.Logged(" 14401: closed: malformed body"));
-  const std::vector<std::string> lines = m_kServer.LogLines();
-  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                           [](const std::string& line) { return line.find("repair of item") != std::string::npos; }));
+  EXPECT_TRUE(m_kServer.NeverLogged("repair of item"));
 }
 
 // Two positions with one given; a negative count.

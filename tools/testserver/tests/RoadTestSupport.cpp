@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -297,6 +298,12 @@ RoadServer::RoadServer(const std::string& accountsXml, const std::string& realms
 
 bool RoadServer::Logged(const std::string& text, size_t times) const {
   return m_kLog.WaitFor(text, times, std::chrono::duration_cast<std::chrono::milliseconds>(kLogWait));
+}
+
+bool RoadServer::NeverLogged(const std::string& text) const {
+  const std::vector<std::string> lines = LogLines();
+  return std::none_of(lines.begin(), lines.end(),
+                      [&text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 RoadClient::RoadClient() {

@@ -81,6 +81,8 @@ class RoadServer {
   // True once a log line holds the text, or that many lines do (waits a
   // few seconds).
   bool Logged(const std::string& text, size_t times = 1) const;
+  // True when no log line so far holds the text (waits for nothing).
+  bool NeverLogged(const std::string& text) const;
 
  private:
   vtest::TempDir m_kFolder;

@@ -8,7 +8,11 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/IActorNumbers.h"
 #include "client/features/dispatch/DispatchActor.h"
+#include "rules/items/QdBase_Item.h"
+#include "rules/items/QdInventory.h"
+#include "rules/items/SItemPos.h"
 #include "rules/player/QdPet.h"
+#include "rules/player/QdPlayer.h"
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/tests/WorldFixture.h"
@@ -103,6 +107,34 @@ class NumberLines : public IActorNumbers {
 
 // An actor without a pilot holds 0 of every ability: a rise from 0 is no
 // heal, a change of another ability shows nothing.
+// An equip notice names the inventory and asks for the item's effects: the
+// actor gets both.
+TEST(DispatchActorTest, AnEquipNoticeBringsTheItemsEffectOnlyWhenAsked) {
+  QdPlayer unit;
+  ColourPetPilot pilot(&unit);
+  NiPointer<QdActor> actor = new QdActor;
+  actor->SetPilot(&pilot);
+  QdBase_Item item;
+  item.SetItemNo(2003);
+  item.SetCount(1);
+  ASSERT_EQ(unit.GetInven()->SetItemDirect(item, SItemPos(11, 3)), Kt::S_OK);
+  std::vector<int32_t> effects;
+  ActorServices::Get().itemEffect = [&effects](int32_t itemNo, SItemEffect&) {
+    effects.push_back(itemNo);
+    return false;
+  };
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  port.EquipItemByPos(7, 3, true);
+  EXPECT_TRUE(effects.empty()) << "the equipment inventory holds nothing there";
+  port.EquipItemByPos(11, 3, false);
+  EXPECT_TRUE(effects.empty());
+  port.EquipItemByPos(11, 3, true);
+  EXPECT_EQ(effects, std::vector<int32_t>{2003});
+  ActorServices::Get() = ActorServices();
+  actor->SetPilot(nullptr);
+}
+
 TEST(DispatchActorTest, HealNumbersAndHPChangeNoticesReachTheActor) {
   NumberLines numbers;
   ActorServices::Get().numbers = [&numbers]() { return &numbers; };

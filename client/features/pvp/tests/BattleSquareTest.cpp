@@ -20,6 +20,7 @@
 #include "client/app/QdClientWorldServices.h"
 #include "client/app/QdFrameRegistry.h"
 #include "client/app/QdResetRegistry.h"
+#include "client/features/maps/QdAlwaysMiniMap.h"
 #include "client/features/pvp/tests/MoveAnimateType.h"
 #include "client/features/pvp/IObserverTargets.h"
 #include "client/features/pvp/PvPInstall.h"
@@ -40,6 +41,10 @@
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/objects/WorldGroundState.h"
 #include "client/world/objects/tests/FakeWorld.h"
+#include "engine/scene/NiAVObject.h"
+#include "engine/scene/NiCamera.h"
+#include "engine/scene/NiViewFrustum.h"
+#include "engine/system/NiPoint3.h"
 #include "rules/content/tests/BattleSquareBytes.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDefMgr.h"
@@ -81,6 +86,7 @@ constexpr const char* kSquareLayouts = R"(<XUI>
 <FORM_MOVE_ANIMATE_WND ID="FORM_BS_RED_MOVE_POINT" W="10" H="10"/>
 <FORM_MOVE_ANIMATE_WND ID="FORM_BS_BLUE_MOVE_POINT" W="10" H="10"/>
 <FORM_MOVE_ANIMATE_WND ID="FORM_BS_MY_MOVE_POINT" W="10" H="10"/>
+<FORM ID="SFRM_BIG_MAP" X="300" Y="200" W="100" H="80"/>
 <FORM ID="BS_PLAYER_ROW" W="100" H="20"><FORM ID="SFRM_RANK" W="10" H="10"/><FORM ID="SFRM_NAME" W="10" H="10"/>
   <IMG ID="IMG_MY_ITEM" W="10" H="10"/></FORM>
 <FORM ID="FRM_BS_PLAYER_LIST" W="200" H="200"><FORM ID="FRM_TITLE" W="10" H="10"/>
@@ -847,6 +853,74 @@ TEST_F(BattleSquareTest, GainedPointsFlyAndTenBusyCopiesReuseTheLast) {
   ASSERT_NE(pkMine, nullptr);
   EXPECT_EQ(pkMine->Text(), L"70");
   EXPECT_NE(Windows().FindActive(L"FORM_BS_BLUE_MOVE_POINT9"), nullptr);
+}
+
+// A whole-map view of 100 x 80 looking straight down on the origin, 200
+// units across: at zoom 0.5 its square shows the view points 0.25 to 0.75,
+// so a world point (x, y) lies at (50 + x, 40 - 0.8 y) from the origin.
+class TopDownMiniMap : public QdAlwaysMiniMap {
+ public:
+  TopDownMiniMap() {
+    NiPointer<NiCamera> spCamera = new NiCamera;
+    spCamera->SetViewFrustum(NiViewFrustum(-100.0f, 100.0f, 100.0f, -100.0f, 1.0f, 5000.0f, true));
+    spCamera->SetTranslate(NiPoint3(0.0f, 0.0f, 1000.0f));
+    spCamera->Update(0.0f);
+    spCamera->LookAtWorldPoint(NiPoint3(0.0f, 0.0f, 0.0f), NiPoint3(0.0f, 1.0f, 0.0f));
+    spCamera->Update(0.0f);
+    SetCamera(spCamera);
+  }
+};
+
+TEST_F(BattleSquareTest, GainedPointsStartWhereThePlayerStandsOnTheWholeMap) {
+  BecomeAl();
+  GiveActor();
+  NiAVObject& kNode = *m_spActor;
+  kNode.SetTranslate(NiPoint3(25.0f, -25.0f, 0.0f));
+  kNode.Update(0.0f);
+  ReceiveTeams(RedWithAl(), BlueWithBo());
+  for (const wchar_t* pcId : {L"FRM_BS_TEAM_RED_POINT", L"FRM_BS_TEAM_BLUE_POINT", L"FRM_BS_MY_POINT"}) {
+    Windows().Call(pcId, false, L"");
+  }
+  // Al's points: 250, then 260 (a gain of 10) with the numbers' copies
+  // closed in between.
+  const auto AlHas = [&](uint8_t byLow, uint8_t byHigh) {
+    Receive(Packet(17622, Cat({{0xF4, 0x01, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0},
+                               GuidBytes(1),
+                               {byLow, byHigh, 0, 0, 0, 0, 0, 0, 0, 0},
+                               {0x50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})));
+  };
+  const auto Gain = [&] {
+    AlHas(0xFA, 0x00);
+    for (const wchar_t* pcId : {L"FORM_BS_RED_MOVE_POINT", L"FORM_BS_BLUE_MOVE_POINT", L"FORM_BS_MY_MOVE_POINT"}) {
+      for (int32_t i = 0; i < 10; ++i) Windows().Close(pcId + std::to_wstring(i));
+    }
+    Windows().VDisplay();
+    AlHas(0x04, 0x01);
+  };
+  const auto ExpectStart = [&](float fX, float fY, const char* pcCase) {
+    for (const wchar_t* pcId : {L"FORM_BS_RED_MOVE_POINT0", L"FORM_BS_MY_MOVE_POINT0"}) {
+      const auto* pkMove = dynamic_cast<QdMoveAnimateWnd*>(Windows().FindActive(pcId));
+      ASSERT_NE(pkMove, nullptr) << pcCase;
+      EXPECT_NEAR(pkMove->GetStartPoint().x, fX, 1.0f) << pcCase;
+      EXPECT_NEAR(pkMove->GetStartPoint().y, fY, 1.0f) << pcCase;
+    }
+  };
+  Gain();
+  ExpectStart(0.0f, 0.0f, "no whole-map view: the screen's corner");
+  QdUIScene kScene;
+  ASSERT_TRUE(kScene.AddMiniMap("MiniMap_Whole", POINT2(100, 80), POINT2(0, 0), new TopDownMiniMap));
+  // Al at (25, -25) stands at (75, 60) of the view.
+  Gain();
+  ExpectStart(75.0f, 60.0f, "big map closed: from the screen's corner");
+  ASSERT_NE(Windows().Call(L"SFRM_BIG_MAP", false, L""), nullptr);
+  Gain();
+  ExpectStart(375.0f, 260.0f, "from the open big map's corner");
+  kNode.SetTranslate(NiPoint3(90.0f, 0.0f, 0.0f));
+  kNode.Update(0.0f);
+  Gain();
+  ExpectStart(0.0f, 0.0f, "off the view's square");
+  Windows().Close(L"SFRM_BIG_MAP");
+  kScene.ReleaseAllMiniMaps();
 }
 
 TEST_F(BattleSquareTest, NoticesTakeTurnsEveryFiveSeconds) {

@@ -87,6 +87,7 @@ TEST_F(ContentsScriptsTest, WithoutAModeObjectEachAnswersNeutrally) {
   EXPECT_TRUE(Is("GetPvpTabListMode() == 0"));
   EXPECT_TRUE(Is("IsExerciseType() == false and IsLeagueType() == false and IsMaster() == false"));
   EXPECT_TRUE(Is("GetRankingModeLevel() == 0 and GetRankingModeLevelMin() == 0"));
+  EXPECT_TRUE(Is("OnUpdateUIEmergencyEscape() == 0"));
   // The team change is asked for whatever the mode: 30714 (0x77FA), team 2.
   Run("OnClickPvP_TeamChange(2)");
   EXPECT_EQ(sent_, std::vector<std::string>{"FA7702000000"});

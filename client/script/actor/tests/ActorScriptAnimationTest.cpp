@@ -228,6 +228,37 @@ TEST_F(ActorScriptAnimationTest, NodeAlphaReachesTheGeometryBelowTheNamedNode) {
   EXPECT_FLOAT_EQ(alpha(), 0.0f);
 }
 
+// A node's world position comes from the main model; a name the model
+// lacks gives the origin, not the actor's place.
+TEST_F(ActorScriptAnimationTest, NodeWorldPositionsComeFromTheModelOrTheOrigin) {
+  QdActor* actor = AnimatedActor();
+  ASSERT_NE(actor->GetNIFRoot(), nullptr);
+  NiAVObject* bone = actor->GetNIFRoot()->FindByName("Bone0");
+  ASSERT_NE(bone, nullptr);
+  static_cast<NiAVObject*>(actor)->SetTranslate(NiPoint3(5.0f, 6.0f, 7.0f));
+  bone->SetTranslate(NiPoint3(1.0f, 2.0f, 3.0f));
+  static_cast<NiAVObject*>(actor)->Update(0.0f, false);
+  const NiPoint3 world = bone->GetWorldTranslate();
+  ASSERT_NE(world, NiPoint3(0.0f, 0.0f, 0.0f));
+  Put("a", lwActor(actor));
+  Put("none", lwActor());
+  auto near = [](const char* axis, float value) {
+    return "math.abs(a:GetNodeWorldPos('Bone0'):Get" + std::string(axis) + "() - " + std::to_string(value) + ") < 1e-4";
+  };
+  const std::string x = near("X", world.x), y = near("Y", world.y), z = near("Z", world.z);
+  ExpectValues({
+      {x.c_str(), "true"},
+      {y.c_str(), "true"},
+      {z.c_str(), "true"},
+      {"a:GetNodeWorldPos('Absent'):IsZero()", "true"},
+      {"a:GetNodeWorldPos(nil):IsZero()", "true"},
+      {"none:GetNodeWorldPos('Bone0'):IsZero()", "true"},
+      {"a:GetNodeWorldRotate('Bone0'):GetW()", "1"},
+      {"a:GetNodeWorldRotate('Absent'):GetW()", "0"},
+      {"a:GetPos():GetX()", "5"},
+  });
+}
+
 // A riding player's script particles go to his pet, as all his effects
 // do: the actor's own attach, not the bare world-object one.
 TEST_F(ActorScriptAnimationTest, ARidersScriptParticlesHangOnHisPet) {

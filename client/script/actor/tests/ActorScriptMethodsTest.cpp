@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <tinyxml.h>
+
+#include "base/files/XmlText.h"
 #include "base/util/ClockService.h"
 #include "client/actor/ActorPhysics.h"
 #include "client/actor/ActorServices.h"
@@ -10,6 +13,7 @@
 #include "client/script/actor/lwActorCombatMethods.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
+#include "client/world/QdWorld.h"
 #include "client/world/effects/QdEffectWorld.h"
 #include "client/world/objects/tests/FakeWorld.h"
 #include "rules/player/QdPlayer.h"
@@ -40,6 +44,7 @@ class FloorWorld : public QdEffectWorld {
 using ActorScriptMethodsTest = ActorScriptFixture;
 
 TEST_F(ActorScriptMethodsTest, KnockBackReportRunsAndEndsByItsFlags) {
+  registry.player = AddCharacter(2, UT_PLAYER);
   QdPilot* pilot = AddCharacter(1, UT_MONSTER);
   // The report carries this GUID; the unit registry keeps the first one.
   pilot->GetUnit()->SetID(Kt::GUID(std::string("00112233-4455-6677-8899-AABBCCDDEEFF")));
@@ -128,6 +133,33 @@ TEST_F(ActorScriptMethodsTest, TurnsByBitsHonourTheBidirectionLock) {
   EXPECT_EQ(Eval("a:GetLastDirection()"), "2") << "the current one without the lock";
   Run("a:LockBidirection(true)");
   EXPECT_EQ(Eval("a:GetLastDirection()"), "1");
+}
+
+TEST_F(ActorScriptMethodsTest, RestoringTheBidirectionLockFollowsTheMapsFreeKinds) {
+  QdActor* player = ActorOf(AddCharacter(1, UT_PLAYER));
+  QdActor* monster = ActorOf(AddCharacter(2, UT_MONSTER));
+  Put("p", lwActor(player));
+  Put("m", lwActor(monster));
+  Run("p:LockBidirection(false) p:RestoreLockBidirection()");
+  EXPECT_FALSE(player->IsLockBidirection()) << "without a world it stays";
+  QdWorld world;
+  TiXmlDocument document;
+  Kt::ParseXmlText("<FREE_DIRECTION MONSTER='TRUE'/>", document);
+  ASSERT_TRUE(world.GetFileSettings().ParseElement(*document.RootElement()));
+  Run("p:RestoreLockBidirection() m:LockBidirection(true) m:RestoreLockBidirection()");
+  EXPECT_TRUE(player->IsLockBidirection());
+  EXPECT_FALSE(monster->IsLockBidirection());
+}
+
+TEST_F(ActorScriptMethodsTest, AWalkToAnotherActorHeadsForItsNode) {
+  QdActor* target = ActorOf(AddCharacter(2, UT_PLAYER));
+  QdActor* walker = ActorOf(AddCharacter(1, UT_PLAYER));
+  // The node stands at 60 before any update has moved its world place.
+  target->NiAVObject::SetTranslate(NiPoint3(60.0f, 0.0f, 0.0f));
+  Put("a", lwActor(walker));
+  Put("b", lwActor(target));
+  Run("a:SetWalkingTarget(b:GetPilotGuid(), false, nil, false)");
+  EXPECT_EQ(walker->GetWalkingTargetLoc(), NiPoint3(60.0f, 0.0f, 0.0f));
 }
 
 TEST_F(ActorScriptMethodsTest, QuickSlotCoolTimesCountAcrossTheTickWrap) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -339,8 +340,12 @@ class BattleSquare : public IPvPPort {
     if (packet.Pop(values)) read.assign(values, values + 2);
   }
   void BuildLeagueNoticeText(uint32_t, std::wstring&) override {}
+  void BattleSquareEnterGround() override {
+    if (onEnter) onEnter();
+  }
 
   std::vector<uint64_t> read;
+  std::function<void()> onEnter;
 };
 
 TEST_F(WorldScriptTest, OnTheBattleSquareTheSquareReadsItsStateAndOpensItsMinimap) {
@@ -359,12 +364,20 @@ TEST_F(WorldScriptTest, OnTheBattleSquareTheSquareReadsItsStateAndOpensItsMinima
     EXPECT_EQ(services.sent.back(), kReady);
   }
   BattleSquare square;
+  // The panels and notices open before the input lock and the minimap.
+  std::string entered;
+  square.onEnter = [&] {
+    entered = Is("minimap == 0") && !Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(26) ? "first" : "late";
+  };
   Ports().pvp = &square;
   Kt::Stream notice = Notice(kBody);
   lwWorld(world.get()).ApplyMapLoaded(notice);
   Ports().pvp = nullptr;
   EXPECT_EQ(square.read, (std::vector<uint64_t>{1, 2}));
   EXPECT_EQ(notice.RemainSize(), 0u);
+  EXPECT_EQ(entered, "first");
+  EXPECT_TRUE(Kt::TSingleton<QdPilotMan>::Instance().HasKeyLock(26));
+  for (const bool bMove : {true, false}) Kt::TSingleton<QdPilotMan>::Instance().UnlockPlayerInput({26, bMove});
   EXPECT_TRUE(Is("minimap == 1"));
   EXPECT_EQ(services.sent.back(), kReady);
 }

@@ -214,7 +214,10 @@ class FakeActionActor : public IActionActor {
     position = point;
     translates.push_back(point);
   }
-  void LookAt(const NiPoint3& point, bool, bool, bool) override { lookAts.push_back(point); }
+  bool LookAt(const NiPoint3& point, bool, bool, bool) override {
+    lookAts.push_back(point);
+    return false;
+  }
   void ConcilDirection(const NiPoint3&, bool) override { Record("ConcilDirection"); }
   void ToLeft(bool left, bool) override { Record(std::string("ToLeft ") + (left ? "1" : "0")); }
   void IncRotate(float radians) override { rotation += radians; }

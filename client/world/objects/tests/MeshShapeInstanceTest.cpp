@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "client/world/objects/tests/CookedMeshBytes.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "engine/physics/NiPhysXBufferStream.h"
 #include "engine/physics/NiPhysXManager.h"
@@ -21,15 +22,7 @@ const std::vector<NxU32> kTetraTriangles = {0, 1, 2, 0, 3, 1, 0, 2, 3, 1, 3, 2};
 
 std::vector<uint8_t> CookedBytes(NxCookedMesh::Kind kind, const std::vector<NxVec3>& points,
                                  const std::vector<NxU32>& triangles) {
-  NxSimpleTriangleMesh desc;
-  desc.numVertices = static_cast<NxU32>(points.size());
-  desc.points = points.data();
-  desc.numTriangles = static_cast<NxU32>(triangles.size() / 3);
-  desc.triangles = triangles.data();
-  NiPhysXBufferStream stream;
-  EXPECT_TRUE(NxCookedMesh::Cook(kind, desc, stream));
-  const auto* bytes = static_cast<const uint8_t*>(stream.GetBuffer());
-  return {bytes, bytes + stream.GetSize()};
+  return CookedMeshBytes(kind, points, triangles);
 }
 
 // The vertices of cooked bytes of the kind; empty when they are of another.

@@ -18,6 +18,7 @@
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTexturingProperty.h"
 #include "engine/system/NiColorA.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "platform/d3d9/D3D9Machine.h"
 #include "platform/d3d9/IDirect3DDevice9.h"
 #include "platform/d3d9gl/D3D9GLBackend.h"
@@ -97,7 +98,13 @@ TEST_F(PostProcessMRTTest, FramesGoThroughTheScratchTargetByTheCountOfPasses) {
 TEST_F(PostProcessMRTTest, NinePassesStartDisabledAndTheKernelsAreWritten) {
   SaveNoise();
   QdPostProcessMRT kEffect;
+  EngineLogCapture kAsserts(16);
   ASSERT_TRUE(kEffect.CreateEffect());
+  // No shader folder here: each missing shader is named, and the effect is
+  // made all the same.
+  EXPECT_TRUE(kAsserts.Saw("[ASSERT](QdPostProcessMRT-"));
+  for (const char* pcShader : {"MRT_HeatShimmer", "MRT_EdgeDetect", "MRT_Magnify", "MRT_PassThrough"})
+    EXPECT_TRUE(kAsserts.Saw(std::string(") ") + pcShader + "\n")) << pcShader;
   std::vector<int32_t> kTypes;
   for (const QdPostProcessMRT::MRTShader& kPass : kEffect.GetPasses()) {
     kTypes.push_back(kPass.iType);

@@ -61,7 +61,7 @@ float RecordingDrawWorld::GetViewDistance(int32_t iLevel) const {
   return m_afViewDistances[iLevel >= 0 && iLevel <= 2 ? iLevel : 0];
 }
 
-bool RecordingDrawWorld::ScriptDrawBG() {
+bool RecordingDrawWorld::IsDrawBG() {
   m_kLog.push_back("bg?");
   return m_bDrawBG;
 }

@@ -36,10 +36,10 @@ class RecordingDrawWorld : public QdDrawWorld {
   bool GetFogFarDistance(float& fDistance) const override;
   bool UsesViewDistances() const override { return m_bViewDistances; }
   float GetViewDistance(int32_t iLevel) const override;
-  bool WantsFarView() const override { return m_bFarView; }
+  bool IsFarView() const override { return m_bFarView; }
 
-  bool ScriptDrawBG() override;
-  bool ScriptDrawWorldText() override { return m_bDrawWorldText; }
+  bool IsDrawBG() override;
+  bool IsDrawWorldText() override { return m_bDrawWorldText; }
   bool IsPhysXDebug() const override { return m_bPhysXDebug; }
   bool IsTriangleDisplayOn() const override { return m_bShowTriangles; }
   void SetTriangleTotal(uint32_t uiTotal) override { m_uiTriangles = uiTotal; }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "client/world/render/ShadowGeometry.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/NiShaderFactory.h"
 #include "engine/scene/NiTriShapeData.h"
 #include "engine/system/NiPoint2.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -69,13 +71,26 @@ class ShadowGeometryTest : public ::testing::Test {
 };
 
 TEST_F(ShadowGeometryTest, AskingForNoTrianglesGivesRoomForSixty) {
+  EngineLogCapture kAsserts(16);
   std::unique_ptr<ShadowGeometry> pkShadow(ShadowGeometry::Create(4, 0));
   ASSERT_NE(pkShadow, nullptr);
+  // No shader folder here: each missing material is named, and the shadow
+  // goes on without it.
+  EXPECT_TRUE(kAsserts.Saw("[ASSERT](ShadowGeometry-"));
+  for (const char* pcMaterial : {"m_spCasterMaterial", "m_spGaussBlurMaterial", "m_spShadowMaterial"})
+    EXPECT_TRUE(kAsserts.Saw(std::string(") ") + pcMaterial + "\n")) << pcMaterial;
   EXPECT_EQ(pkShadow->GetMaxTriangles(), 60u);
   EXPECT_EQ(ShapeData(*pkShadow).GetVertexCount(), 180u);
   EXPECT_EQ(ShapeData(*pkShadow).GetActiveVertexCount(), 0u);
   EXPECT_EQ(pkShadow->GetTexture()->GetWidth(), 16u);
   EXPECT_STREQ(pkShadow->GetShadowShape()->GetName(), "ShadowGeometry");
+
+  // Three vertices a triangle must fit the shape's 16-bit vertex count.
+  std::unique_ptr<ShadowGeometry> pkLargest(ShadowGeometry::Create(4, ShadowGeometry::MAX_TRIANGLES));
+  ASSERT_NE(pkLargest, nullptr);
+  EXPECT_EQ(ShapeData(*pkLargest).GetVertexCount(), 65535u);
+  EXPECT_EQ(ShadowGeometry::Create(4, ShadowGeometry::MAX_TRIANGLES + 1), nullptr);
+  EXPECT_EQ(ShadowGeometry::Create(4, 30000), nullptr);
 }
 
 TEST_F(ShadowGeometryTest, TheBlurHasThirteenTapsWeighingOne) {

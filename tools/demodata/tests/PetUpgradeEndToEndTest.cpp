@@ -1,0 +1,38 @@
+// The pet upgrade, end to end: on a display of its own numpad 5 opens the
+// pet upgrade window beside the bag and the working slot of the ember egg
+// (an ember of class 910 at level 20). The egg dragged onto the window's
+// slot is placed with its price (none: the ember's class upgrades free),
+// and Upgrade sends the request (19111: the egg's place, the server time);
+// the server raises the ember to class 911 in an item change of its place.
+#include <gtest/gtest.h>
+
+#include <string>
+
+// Last: the X11 headers' macros (None, Success, ...) would break the others.
+#include "tools/demodata/tests/StepRun.h"
+
+namespace demodata {
+namespace {
+
+// Of the 1024 x 768 window: the bag at (760, 240), the pet upgrade window
+// beside it at (460, 240), its slot at (20, 40) in it, Upgrade 140 x 36 at
+// (140, 120); the egg's working slot at (470, 450), 40 wide.
+constexpr int kEggX = 490, kEggY = 470, kSlotX = 460 + 40, kSlotY = 240 + 60;
+constexpr int kUpgradeX = 460 + 140 + 70, kUpgradeY = 240 + 120 + 18;
+
+TEST(PetUpgradeEndToEndTest, TheEmberEggRisesToItsNextClass) {
+  StepRun run;
+  ASSERT_TRUE(run.Start());
+  run.Tap(XK_KP_5).Await("[Demo] the pet upgrade opens", 20000);
+  run.Settle(1000).Drag(kEggX, kEggY, kSlotX, kSlotY)
+      .Await("[Demo] the pet upgrade window shows SFRM_PRICE_BG: 0 copper", 10000);
+  run.Settle(500).Click(kUpgradeX, kUpgradeY).Await("[Demo] the pet upgrade request leaves", 10000);
+  run.Settle(1500);
+  ASSERT_TRUE(run.End());
+  run.ExpectServed(" 19111: body 021F");
+  run.ExpectServed("pet upgrade at (2, 31): class 910 to 911 at level 20 (12348)");
+  run.ExpectNoTrouble();
+}
+
+}  // namespace
+}  // namespace demodata
