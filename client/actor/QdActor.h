@@ -29,6 +29,7 @@
 #include "client/actor/QdSkillSetPlayer.h"
 #include "client/world/actions/QdActionEffectStack.h"
 #include "client/world/actions/IActionActor.h"
+#include "client/world/objects/EffectOptions.h"
 #include "client/world/objects/QdIWorldObject.h"
 #include "engine/scene/NiAlphaProperty.h"
 #include "engine/system/NiPoint3.h"
@@ -515,7 +516,9 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void ActionToggleStateChange(int32_t iActionNo, bool bOn);
   bool GetActionToggleState(int32_t iActionNo) const;
   void SetNormalAttackEndTime();
-  void SetNormalAttackActionID(const std::string& kID) { m_kNormalAttackActionID = kID; }
+  // Kept on the pilot as its text value 1045; nothing without a pilot, and
+  // an empty id removes it.
+  void SetNormalAttackActionID(const std::string& kID);
   uint16_t GetComboCount() const { return m_usComboCount; }
   // The skill tree's key skill of a skill number (the level's parent skill).
   static int32_t KeySkillOf(int32_t iSkillNo);
@@ -964,7 +967,7 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::string GetDefaultActionName(int32_t iKind) const override;
   void ClearAllActionEffect() override;
   bool CheckRequirementForAction(QdAction* pkAction, bool bShowMessage) override;
-  std::string GetNormalAttackActionID() const override { return m_kNormalAttackActionID; }
+  std::string GetNormalAttackActionID() const override;
   // The single entry of effects: status effects go to the status-effect
   // manager, action effects (death, revival, push-back) are handled here and
   // stacked. False when ignored or not defined.
@@ -991,7 +994,15 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   // Effects the actor attaches to itself, at a node through its own
   // attachment (a riding player's go to his pet) or at a point, turned as
   // given; a refused particle is deleted on the worker thread.
-  bool AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale);
+  // Every setting applies: a named particle loops only when the caller
+  // says so.
+  bool AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale,
+                           int32_t iLoop = 0, int32_t iZTest = 1, int32_t iSpare = 0, int32_t iAutoGround = 0,
+                           bool bUseAppAccumTime = false, bool bNoFollowParentRotation = false);
+  // The effect's definition with the options applied (a scaled one keeps
+  // the definition's looping).
+  bool AttachParticleWith(const std::string& kName, int32_t iSlot, const std::string& kNode,
+                          const EffectOptions& kOptions);
   bool AttachNamedParticleToPoint(const std::string& kName, int32_t iSlot, const NiPoint3& kPoint, float fScale,
                                   const NiMatrix3* pkRotation = nullptr);
   // The weapon's attack effect of the name, in the slot (0: a random one
@@ -1235,10 +1246,10 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   void SetComboCount(int32_t iCount) override { m_usComboCount = static_cast<uint16_t>(iCount); }
   // Named particles at the actor's effect scale (or the one given).
   void AttachParticle(int32_t iSlot, const std::string& kNode, const std::string& kParticle) override {
-    AttachNamedParticle(kParticle, iSlot, kNode, QdIWorldObject::GetEffectScale());
+    AttachParticleWith(kParticle, iSlot, kNode, EffectOptions::Scaled(QdIWorldObject::GetEffectScale()));
   }
   void AttachParticleS(int32_t iSlot, const std::string& kNode, const std::string& kParticle, float fScale) override {
-    AttachNamedParticle(kParticle, iSlot, kNode, fScale);
+    AttachParticleWith(kParticle, iSlot, kNode, EffectOptions::Scaled(fScale));
   }
   void AttachParticleToPoint(int32_t iSlot, const NiPoint3& kPoint, const std::string& kParticle) override {
     AttachNamedParticleToPoint(kParticle, iSlot, kPoint, QdIWorldObject::GetEffectScale());
@@ -1549,7 +1560,6 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   std::recursive_mutex m_kUpdateLock;
   std::map<std::string, std::string> m_kParamMap;
   std::map<std::string, std::string> m_kReplaceActionNames;
-  std::string m_kNormalAttackActionID;
   std::string m_kIdleEffectNode = "char_root";
   std::string m_kTargetAnimationName;
   std::vector<NiPointer<NiAVObject>> m_kTrailList = std::vector<NiPointer<NiAVObject>>(6);
@@ -1682,6 +1692,8 @@ class QdActor : public QdIWorldObject, public IActionActor, public IActor {
   bool m_bReserveFlag = false;
   std::map<Kt::GUID, int32_t> m_kDropItems;
   void Die();
+  // To the client log and the debugger alike.
+  void LogAddedEffect(int32_t iEffectNo, const Kt::GUID& kCaster) const;
   bool m_bUseBattleIdle = false;
   bool m_bAlwaysGlowMap = false;
   bool m_bCanRide = false;

@@ -19,9 +19,9 @@ constexpr const char* kAttackMarkNode = "char_root";
 constexpr float kWeaponSoundMinDistance = 80.0f;
 constexpr float kWeaponSoundMaxDistance = 330.0f;
 
-NiPointer<NiAVObject> MakeNamedParticle(const std::string& kName, float fScale) {
+NiPointer<NiAVObject> MakeParticle(const std::string& kName, const EffectOptions& kOptions) {
   const WorldObjectSeams& kSeams = worldobject::Seams();
-  return kSeams.makeEffect ? kSeams.makeEffect(kName, fScale) : nullptr;
+  return kSeams.makeEffect ? kSeams.makeEffect(kName, kOptions) : nullptr;
 }
 
 // A particle the actor refused goes to the deletion worker.
@@ -32,15 +32,31 @@ bool KeepIfAttached(bool bAttached, NiAVObject* pkParticle) {
 
 }  // namespace
 
-bool QdActor::AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale) {
-  NiPointer<NiAVObject> spParticle = MakeNamedParticle(kName, fScale);
+bool QdActor::AttachNamedParticle(const std::string& kName, int32_t iSlot, const std::string& kNode, float fScale,
+                                  int32_t iLoop, int32_t iZTest, int32_t iSpare, int32_t iAutoGround,
+                                  bool bUseAppAccumTime, bool bNoFollowParentRotation) {
+  EffectOptions kOptions;
+  kOptions.uiMask = EffectOptions::ALL;
+  kOptions.fScale = fScale;
+  kOptions.iLoop = iLoop;
+  kOptions.iZTest = iZTest;
+  kOptions.iSpare = iSpare;
+  kOptions.iAutoGround = iAutoGround;
+  kOptions.bUseAppAccumTime = bUseAppAccumTime;
+  kOptions.bNoFollowParentRotation = bNoFollowParentRotation;
+  return AttachParticleWith(kName, iSlot, kNode, kOptions);
+}
+
+bool QdActor::AttachParticleWith(const std::string& kName, int32_t iSlot, const std::string& kNode,
+                                 const EffectOptions& kOptions) {
+  NiPointer<NiAVObject> spParticle = MakeParticle(kName, kOptions);
   if (spParticle == nullptr) return false;
   return KeepIfAttached(AttachTo(iSlot, kNode.c_str(), spParticle), spParticle);
 }
 
 bool QdActor::AttachNamedParticleToPoint(const std::string& kName, int32_t iSlot, const NiPoint3& kPoint, float fScale,
                                          const NiMatrix3* pkRotation) {
-  NiPointer<NiAVObject> spParticle = MakeNamedParticle(kName, fScale);
+  NiPointer<NiAVObject> spParticle = MakeParticle(kName, EffectOptions::Scaled(fScale));
   if (spParticle == nullptr) return false;
   if (pkRotation != nullptr) spParticle->SetRotate(*pkRotation);
   return KeepIfAttached(AttachToPoint(iSlot, kPoint, spParticle), spParticle);
@@ -61,7 +77,8 @@ bool QdActor::AttachAttackEffect(const char* pcName, int32_t iSlot) {
   const QdAttackEffect* pkEffect = GetAttackEffect(pcName);
   if (pkEffect == nullptr) return false;
   if (iSlot == 0) iSlot = FreeAttackSlot();
-  return AttachNamedParticle(pkEffect->kEffectName, iSlot, pkEffect->kNodeName, pkEffect->fScale);
+  // Only the entry's scale applies.
+  return AttachParticleWith(pkEffect->kEffectName, iSlot, pkEffect->kNodeName, EffectOptions::Scaled(pkEffect->fScale));
 }
 
 int32_t QdActor::FreeAttackSlot() const {

@@ -9,6 +9,7 @@
 #include "client/actor/ActorServices.h"
 #include "client/actor/TriggerPackets.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdPilot.h"
 #include "client/world/actions/ActionSeams.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/QdAction.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+// The pilot's text value that names the normal attack action.
+constexpr int32_t kNormalAttackText = 1045;
 const wchar_t kCastBarId[] = L"SKILL_CASTTIME_BAR";
 
 // later - earlier across the wrap of the millisecond clock.
@@ -326,4 +329,20 @@ bool QdActor::FindKeySkillCoolTime(int32_t iKeySkillNo, uint32_t& dwStartTick, u
 const QdActor::SSkillCoolTime* QdActor::FindCoolTime(int32_t iSkillNo) const {
   const auto kFound = m_kSkillCoolTimeMap.find(CoolKeyOf(iSkillNo));
   return kFound != m_kSkillCoolTimeMap.end() ? &kFound->second : nullptr;
+}
+
+void QdActor::SetNormalAttackActionID(const std::string& kID) {
+  QdPilot* pkPilot = GetQdPilot();
+  if (pkPilot == nullptr) return;
+  if (kID.empty()) {
+    pkPilot->RemoveAbilText(kNormalAttackText);
+  } else {
+    pkPilot->SetAbilText(kNormalAttackText, kID, 0);
+  }
+}
+
+std::string QdActor::GetNormalAttackActionID() const {
+  const QdPilot* pkPilot = GetQdPilot();
+  const std::string* pkText = pkPilot != nullptr ? pkPilot->GetAbilText(kNormalAttackText) : nullptr;
+  return pkText != nullptr ? *pkText : std::string();
 }

@@ -29,13 +29,21 @@ constexpr const char* kGodTimeEffect = "se_semi_transparent";
 
 }  // namespace
 
+void QdActor::LogAddedEffect(int32_t iEffectNo, const Kt::GUID& kCaster) const {
+  const std::string kCasterText = MB(kCaster.str());
+  const std::string kActorText = MB(GetPilotGuid().str());
+  const std::string kName = MB(GetPilot()->GetName());
+  constexpr const char* kFormat = "QdActor::AddEffect EffectNo : %d CasterGUID : %s ActorGUID : %s ActorName : %s\n";
+  NiLogger(12, kFormat, iEffectNo, kCasterText.c_str(), kActorText.c_str(), kName.c_str());
+  client::OutputDebug(kFormat, iEffectNo, kCasterText.c_str(), kActorText.c_str(), kName.c_str());
+}
+
 bool QdActor::AddEffect(int32_t iEffectNo, int32_t iValue, float, const Kt::GUID& kCaster, int32_t iInstanceID,
                         uint32_t uiSyncStamp, bool bUnconfirmed, const CSkillDef* pkSkill) {
   const CUnit* pkUnit = GetUnit();
   if (iEffectNo == kEffectDie && pkUnit != nullptr && pkUnit->GetAbil(kEffectsAbilDeathVariant) != 0) iEffectNo = kEffectDie2;
   if (GetPilot() == nullptr || IsIgnoreEffect(iEffectNo)) return false;
-  NiLogger(12, "QdActor::AddEffect EffectNo : %d CasterGUID : %s ActorGUID : %s ActorName : %s\n", iEffectNo,
-           MB(kCaster.str()).c_str(), MB(GetPilotGuid().str()).c_str(), MB(GetPilot()->GetName()).c_str());
+  LogAddedEffect(iEffectNo, kCaster);
   const CEffectDef* pkDef = Kt::TSingleton<QdControlDefMgr>::Instance().GetEffectDefMgr().GetDef(iEffectNo);
   if (pkDef == nullptr) {
     NiLogger(8, "[QdActor] %d effect no, can't find effectdef\n", iEffectNo);

@@ -22,7 +22,7 @@ void QdActor::AttachEquipSkillEffect(int32_t iKind, const std::string& kKeyText)
       kEffect.kTexts[bProjectile ? SItemEffect::TEXT_PROJECTILE_PARTICLE : SItemEffect::TEXT_PARTICLE];
   const std::string& kNode = kEffect.kTexts[SItemEffect::TEXT_NODE];
   if (!kNode.empty()) {
-    AttachNamedParticle(kParticle, kEquipSkillEffectSlot, kNode, kEffect.fScale);
+    AttachParticleWith(kParticle, kEquipSkillEffectSlot, kNode, EffectOptions::Scaled(kEffect.fScale));
     return;
   }
   // At the position node's place (the origin without it), turned as the
@@ -42,7 +42,8 @@ bool QdActor::AttachEquipSkillEffectTo(int32_t iKind, NiNode& kScene) const {
   const WorldObjectSeams& kSeams = worldobject::Seams();
   if (!kSeams.makeEffect) return false;
   NiPointer<NiAVObject> spParticle = kSeams.makeEffect(
-      kEffect.kTexts[bProjectile ? SItemEffect::TEXT_PROJECTILE_PARTICLE : SItemEffect::TEXT_PARTICLE], kEffect.fScale);
+      kEffect.kTexts[bProjectile ? SItemEffect::TEXT_PROJECTILE_PARTICLE : SItemEffect::TEXT_PARTICLE],
+      EffectOptions::Scaled(kEffect.fScale));
   if (spParticle == nullptr) return false;
   kScene.AttachChild(spParticle);
   return true;

@@ -73,7 +73,7 @@ void QdActor::DoLoadingComplete() {
   if (pkWorld != nullptr) ApplyGlowMap();
   if (!m_kLoadingCompleteInit.empty() && kServices.actorScript) kServices.actorScript(m_kLoadingCompleteInit, this);
   if (pkWorld != nullptr && pkWorld->IsGroundAttr(IWorld::kBattleSquareGround) && (GetUnitType() & UT_MONSTER) != 0) {
-    AttachNamedParticle(kBattleSquareMark, kBattleSquareMarkSlot, kBattleSquareMarkNode, 1.0f);
+    AttachParticleWith(kBattleSquareMark, kBattleSquareMarkSlot, kBattleSquareMarkNode, EffectOptions::Unchanged());
   }
   if (kServices.refreshRenderFlags) kServices.refreshRenderFlags(this);
   if (m_pkAppearanceMan) m_pkAppearanceMan->Update(true);
@@ -127,7 +127,7 @@ void QdActor::AttachEnchantLevelEffects() {
   for (size_t i = 0; i < kEffects.size() && i < 3; ++i) {
     const auto& [kEffect, kNode] = kEffects[i];
     if (kEffect.empty() || kNode.empty()) continue;
-    AttachNamedParticle(kEffect, kEnchantEffectSlot + static_cast<int32_t>(i), kNode, GetEffectScale());
+    AttachParticleWith(kEffect, kEnchantEffectSlot + static_cast<int32_t>(i), kNode, EffectOptions::Scaled(GetEffectScale()));
   }
 }
 

@@ -24,8 +24,8 @@ void QdActorSyncClock::AddLatencySample(uint32_t half) {
   ms_dwAverageLatency = ms_dwAverageLatency == 0 ? half : ms_dwAverageLatency / 2 + half / 2;
 }
 
-Kt::Stream QdActorSyncClock::MakeSyncRequest() {
-  SetSyncRequestTime(Kt::TimeGetTime());
+Kt::Stream QdActorSyncClock::MakeSyncRequest(uint32_t localTime) {
+  SetSyncRequestTime(localTime);
   return Kt::Stream(PT_C_M_REQ_SYNC_TIME);
 }
 

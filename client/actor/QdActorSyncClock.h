@@ -24,8 +24,9 @@ class QdActorSyncClock {
   static void AddLatencySample(uint32_t half);
   static uint32_t GetAverageLatency() { return ms_dwAverageLatency; }
 
-  // The clock request, its send time noted.
-  static Kt::Stream MakeSyncRequest();
+  // The clock request sent at the local time, that time noted as its send
+  // time.
+  static Kt::Stream MakeSyncRequest(uint32_t localTime);
   // The answer's server time taken in: the delay sampled, the clock set.
   static void OnSyncAnswer(uint32_t serverTime);
   // Back to the state before any synchronisation.

@@ -225,7 +225,7 @@ bool QdActor::SetUpAfterDefinition() {
   ChangeTexture(this);
   if (!m_kNpcMark.bOn) return true;
   WorldObjectSeams& kSeams = worldobject::Seams();
-  NiPointer<NiAVObject> spMark = kSeams.makeEffect ? kSeams.makeEffect(m_kNpcMark.kName, GetEffectScale()) : nullptr;
+  NiPointer<NiAVObject> spMark = kSeams.makeEffect ? kSeams.makeEffect(m_kNpcMark.kName, EffectOptions::Scaled(GetEffectScale())) : nullptr;
   if (spMark != nullptr && !QdIWorldObject::AttachTo(kNpcMarkSlot, m_kNpcMark.kAttachTo.c_str(), spMark)) {
     ReleaseAttached(spMark, true);
   }

@@ -133,6 +133,11 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
   bool IsHaveComboAction(int32_t actionNo) const override;
   uint32_t GetLastHPStamp() const override { return m_uiLastHPStamp; }
   void SetLastHPStamp(uint32_t stamp) override { m_uiLastHPStamp = stamp; }
+  // Text values kept on the pilot by number; null when there is none. A
+  // value set again replaces the one there (the flag is not read).
+  const std::string* GetAbilText(int32_t number) const;
+  void SetAbilText(int32_t number, const std::string& text, int32_t flag);
+  void RemoveAbilText(int32_t number);
 
   // Input. The slot of a key for the equipped weapon (any weapon after);
   // riding, the mounted slots. Null for a low key the options bind to
@@ -231,6 +236,7 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
   bool m_bFrozen = false;
   bool m_bRiding = false;
   std::vector<SInputKeyState> m_kInputKeys;
+  std::map<int32_t, std::string> m_kAbilTexts;
   void ParsePilotElement(const TiXmlElement* element);
   void ParseInput(const TiXmlElement* input);
 

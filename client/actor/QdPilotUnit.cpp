@@ -152,6 +152,15 @@ QdPilot* QdPilot::CreateCopy() const {
   return copy;
 }
 
+const std::string* QdPilot::GetAbilText(int32_t number) const {
+  const auto found = m_kAbilTexts.find(number);
+  return found != m_kAbilTexts.end() ? &found->second : nullptr;
+}
+
+void QdPilot::SetAbilText(int32_t number, const std::string& text, int32_t) { m_kAbilTexts[number] = text; }
+
+void QdPilot::RemoveAbilText(int32_t number) { m_kAbilTexts.erase(number); }
+
 void QdPilot::Update(Kt::CSubject<Kt::Stream*>*, Kt::Stream* cause) {
   uint16_t code = 0;
   if (cause == nullptr || !cause->Pop(code) || code != UM_DIED || m_pkUnit == nullptr) return;

@@ -5,7 +5,7 @@
 #include "base/util/Clock.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
-#include "client/world/effects/QdEffectSound.h"
+#include "client/features/sound/QdSoundMan.h"
 #include "client/world/effects/QdTrailNode.h"
 #include "client/world/effects/QdTrailNodeMan.h"
 #include "client/world/projectile/ProjectileSeams.h"
@@ -28,14 +28,10 @@ QdTrailNode* MakeProjectileTrail(NiNode* pkScene, const std::string& kAttachNode
                               : nullptr;
 }
 
-// The sound manager keeps no source for the caller: the sound plays by its
-// id at the scene.
+// The started source, which follows the scene; null when none started.
 NiAudioSource* PlayProjectileSound(const std::string& kSoundID, float fMinDistance, float fMaxDistance,
                                    NiNode* pkScene) {
-  if (QdEffectSound* pkSound = QdEffectSound::GetCurrent()) {
-    pkSound->PlayAudioSourceByID(0, kSoundID, 0.0f, fMinDistance, fMaxDistance, pkScene, nullptr, true);
-  }
-  return nullptr;
+  return QdSoundMan::Instance().PlayAudioSourceByID(0, kSoundID, 0.0f, fMinDistance, fMaxDistance, pkScene, nullptr, 1);
 }
 
 void InstallProjectileSeams() {

@@ -201,7 +201,7 @@ void QdRemoteManager::OnProcessPacket(uint16_t usType, Kt::Stream* pkPacket) {
     OnDisconnectNotice(*pkPacket);
     return;
   }
-  if (usType == PT_SYNC_REPLY) {
+  if (usType == PT_M_C_ANS_SYNC_TIME) {
     OnClockReply(*pkPacket);
     return;
   }
@@ -249,10 +249,9 @@ void QdRemoteManager::OnClockReply(Kt::Stream& kPacket) {
 void QdRemoteManager::RequestSyncTime(uint32_t uiInterval) {
   const uint32_t uiNow = Kt::TimeGetTime();
   if (m_uiLastSyncRequest != 0 && uiNow - m_uiLastSyncRequest < uiInterval) return;
-  Kt::Stream kRequest(PT_SYNC_REQUEST);
+  Kt::Stream kRequest = QdActorSyncClock::MakeSyncRequest(uiNow);
   m_uiLastSyncRequest = uiNow;
   m_bSyncOutstanding = true;
-  QdActorSyncClock::SetSyncRequestTime(uiNow);
   g_kNetwork.SendPacket(kRequest);
 }
 

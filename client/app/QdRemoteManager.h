@@ -32,8 +32,6 @@ class QdRemoteManager : public QdIInputManager, public QdIXmlObject {
   static constexpr uint16_t PT_CLOCK_SYNC = 58;
   static constexpr uint16_t PT_CLOCK_RECORD = 100;
   static constexpr uint16_t PT_SERVER_TIME = 103;
-  static constexpr uint16_t PT_SYNC_REQUEST = 13118;
-  static constexpr uint16_t PT_SYNC_REPLY = 13119;
 
   QdRemoteManager();
   ~QdRemoteManager() override;

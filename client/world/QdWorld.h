@@ -36,6 +36,7 @@
 #include "client/world/camera/QdCameraMan.h"
 #include "client/world/actions/IActionWorld.h"
 #include "client/world/objects/IWorld.h"
+#include "client/world/projectile/IProjectileWorld.h"
 #include "client/world/render/QdDrawWorld.h"
 #include "client/world/render/QdIScene.h"
 #include "client/world/render/QdRenderWorld.h"
@@ -92,7 +93,8 @@ class QdWorld : public QdIScene,
                 public QdDrawWorld,
                 public QdRenderWorld,
                 public QdWorldDescription::IWorldElements,
-                public ICameraWorld {
+                public ICameraWorld,
+                public IProjectileWorld {
  public:
   static constexpr int32_t OBJECT_GROUP_COUNT = 16;  // groups 0..15; 0 places nothing
   // A new fog's start, end and density.
@@ -813,6 +815,15 @@ class QdWorld : public QdIScene,
                    float fMaxDistance) override;
   IActionActor* FindActor(const Kt::GUID& kGuid) const override;
   void AttachToObjectGroup(NiAVObject* pkObject, int32_t iGroup) override;
+
+  // IProjectileWorld: a root is an object group; the mission level is the
+  // map's difficulty. The world keeps no extra shader map of its own, so a
+  // new projectile scene is left as loaded.
+  void AttachToRoot(int32_t iRootIndex, NiAVObject* pkObject, bool bFirstFreeSlot) override {
+    AttachToObjectGroup(iRootIndex, pkObject, bFirstFreeSlot);
+  }
+  int32_t GetMissionLevel() const override { return GetDifficultyLevel(); }
+  void ApplyExtraShaderMap(NiAVObject* /*pkScene*/) override {}
 
   // QdDrawWorld.
   void DrawContent(Content eContent, QdRenderer* pkRenderer, NiCamera* pkCamera, float fFrameTime) override;

@@ -15,6 +15,7 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "rules/units/SHomeAddr.h"
 #include "tools/testserver/DemoJobSkills.h"
+#include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/DemoPet.h"
 #include "tools/testserver/DemoQuickSlots.h"
 #include "tools/testserver/Housing.h"
@@ -103,6 +104,7 @@ QdPlayer* MakePlayerUnit(const DemoCharacter& character, const std::vector<DemoL
   }
   DemoQuickSlots::FillStartBar(player->GetQuickSlot());
   DemoJobSkills::Fill(player->GetJobSkill());
+  EventQuestEffect::MarkDone(*player->GetMyQuest());
   // Every demo character owns the demo house.
   player->SetHomeAddress(SHomeAddr{Housing::kTown, Housing::kHouse});
   player->SetPos(place);

@@ -124,6 +124,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemEventBox.Register(m_kWorld);
   m_kItemTreasureChest.Register(m_kWorld);
   m_kItemMemoryCard.Register(m_kWorld);
+  m_kRarityUpgrade.Register(m_kWorld);
+  m_kRarityBuildUp.Register(m_kWorld);
   if (m_kMap.walker && m_kMap.walkerCharacter) m_kCommunity.SetWalker(m_kMap.walkerCharacter->guid);
   m_kCommunity.Register(m_kWorld);
   m_kGuild.Register(m_kWorld);
@@ -145,6 +147,8 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kBagExtension.Register(m_kWorld);
   m_kStyleChange.Register(m_kWorld);
   m_kPetition.Register(m_kWorld);
+  m_kRealmQuestInfo.Register(m_kWorld);
+  m_kEventQuestEffect.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
     m_kMissionResult.emplace(*m_kMap.result);

@@ -64,6 +64,7 @@
 #include "tools/testserver/DemoSkills.h"
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
+#include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/ItemConvert.h"
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
@@ -72,6 +73,7 @@
 #include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemTreasureChest.h"
 #include "tools/testserver/ItemUnbind.h"
+#include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
@@ -88,6 +90,8 @@
 #include "tools/testserver/PlayerTrade.h"
 #include "tools/testserver/ProjectileHits.h"
 #include "tools/testserver/PvPLobby.h"
+#include "tools/testserver/RarityBuildUp.h"
+#include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -242,6 +246,8 @@ class LoginRoad {
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};
   ItemMemoryCard m_kItemMemoryCard{m_kBags, m_kPlayers};
+  RarityUpgrade m_kRarityUpgrade{m_kBags};
+  RarityBuildUp m_kRarityBuildUp{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
@@ -272,6 +278,8 @@ class LoginRoad {
   BagExtension m_kBagExtension{m_kBags};
   StyleChange m_kStyleChange{m_kBags};
   DemoPetition m_kPetition;
+  RealmQuestInfo m_kRealmQuestInfo;
+  EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml

@@ -77,6 +77,7 @@ WorldAnswer Quests::OnRequest(WorldStep& step, Kt::Stream& body) {
   if (!ReadClientValue(body, questNo) || !AtBodyEnd(body)) return WorldAnswer::Malformed;
   if (!IsDemoTalk(step, questNo, m_kGuide)) return WorldAnswer::Taken;
   step.Log("quest " + std::to_string(questNo) + " given up");
+  step.Send(QuestState(step.character.guid, kDroppedState));
   step.Send(GuideNotice(true));
   return WorldAnswer::Taken;
 }
@@ -101,11 +102,13 @@ Kt::Stream Quests::GuideNotice(bool offered) const {
   return notice;
 }
 
-Kt::Stream Quests::QuestTaken(const Kt::GUID& player) const {
+Kt::Stream Quests::QuestTaken(const Kt::GUID& player) const { return QuestState(player, kAcceptedState); }
+
+Kt::Stream Quests::QuestState(const Kt::GUID& player, int32_t state) const {
   QdItemChangeEvent event;
   event.SetKind(questevent::kState);
   event.kExtra.Push(kDemoQuest);
-  event.kExtra.Push(kAcceptedState);
+  event.kExtra.Push(state);
   return MakeItemChange(player, {event});
 }
 

@@ -7,8 +7,8 @@
 // player has it in progress (the item change 12348 of its state) and the
 // offer leaves the guide (12428 with no quest left at him). An answer naming
 // no dialog closes the talk with a dialog notice naming none. The
-// quest request (12438), the player's give-up, is logged and the guide
-// offers the quest again. Requests for another quest or NPC are refused
+// quest request (12438), the player's give-up, is logged, the quest leaves
+// the player's list (12348 of state 0) and the guide offers it again. Requests for another quest or NPC are refused
 // with a log line. The client's event scripts (the quest's accept event)
 // tell their start (18001) and end (18002), which are logged.
 #include <cstdint>
@@ -38,6 +38,8 @@ class Quests {
   static constexpr int32_t kLastAccept = 19999;
   // The quest state of a quest just taken.
   static constexpr int32_t kAcceptedState = 1;
+  // The quest state of a quest given up: out of the player's list.
+  static constexpr int32_t kDroppedState = 0;
 
   Quests();
   void Register(WorldPacketTable& table);
@@ -45,6 +47,8 @@ class Quests {
   Kt::Stream GuideNotice(bool offered) const;
   // 12348: the demo quest taken by the player.
   Kt::Stream QuestTaken(const Kt::GUID& player) const;
+  // 12348: the demo quest's new state for the player.
+  Kt::Stream QuestState(const Kt::GUID& player, int32_t state) const;
 
  private:
   WorldAnswer OnTalk(WorldStep& step, Kt::Stream& body);

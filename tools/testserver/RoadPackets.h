@@ -76,6 +76,10 @@ enum RoadPacket : uint16_t {
   kMemorizeResult = 17102,       // server: i32 result
   kMemoryTransfer = 17103,       // client: the card's position, u32 server time, the place's GUID
   kMemoryTransferResult = 17104, // server: i32 result
+  kRarityUpgrade = 12999,        // client: NPC GUID, i32 element, target, u8 flag, insurance, u8 flag, grade material
+  kRarityUpgradeResult = 13000,  // server: i32 result, u8 flag
+  kRarityBuildUp = 17765,        // client: material position, target position, i32 option line (0 to 3)
+  kRarityBuildUpResult = 17766,  // server: i32 result; 0: i32 line, i32 new level
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)

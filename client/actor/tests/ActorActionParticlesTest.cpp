@@ -34,7 +34,8 @@ class ActorActionParticlesTest : public ActorTest {
     worldobject::Seams().loadActorManager = [this](const std::string&) {
       return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
     };
-    worldobject::Seams().makeEffect = [](const std::string& id, float scale) -> NiPointer<NiAVObject> {
+    worldobject::Seams().makeEffect = [](const std::string& id, const EffectOptions& options) -> NiPointer<NiAVObject> {
+      const float scale = options.fScale;
       if (id.empty()) return nullptr;
       char name[64];
       std::snprintf(name, sizeof name, "%s %g", id.c_str(), scale);

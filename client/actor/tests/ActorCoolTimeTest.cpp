@@ -271,3 +271,22 @@ TEST_F(ActorCoolTimeTest, AnIgnoredEffectIsListedOnceAndOnlyWhenNotIgnoredAlread
   bare->AddIgnoreEffect(2001);
   EXPECT_TRUE(bare->GetIgnoreEffects().empty());
 }
+
+// The normal attack's action id lives on the pilot (text value 1045): an
+// actor without one keeps nothing, an empty id takes it away.
+TEST_F(ActorCoolTimeTest, TheNormalAttackIdIsThePilotsTextValue) {
+  ActorCharacter mine;
+  EXPECT_EQ(mine.actor->GetNormalAttackActionID(), "");
+  mine.actor->SetNormalAttackActionID("a_fist");
+  ASSERT_NE(mine.pilot.GetAbilText(1045), nullptr);
+  EXPECT_EQ(*mine.pilot.GetAbilText(1045), "a_fist");
+  EXPECT_EQ(mine.actor->GetNormalAttackActionID(), "a_fist");
+  mine.pilot.SetAbilText(1045, "a_claw", 0);
+  EXPECT_EQ(mine.actor->GetNormalAttackActionID(), "a_claw") << "a value set again replaces the old";
+  mine.actor->SetNormalAttackActionID("");
+  EXPECT_EQ(mine.pilot.GetAbilText(1045), nullptr);
+  EXPECT_EQ(mine.actor->GetNormalAttackActionID(), "");
+  NiPointer<QdActor> bare = new QdActor;
+  bare->SetNormalAttackActionID("a_fist");
+  EXPECT_EQ(bare->GetNormalAttackActionID(), "");
+}

@@ -382,7 +382,8 @@ TEST_F(ActorDefinitionTest, CleanUpPutsTheHeadBackToItsSize) {
 TEST_F(ActorDefinitionTest, AnAnimationsCommonEffectGoesOnTheActorAndItsTargetsUntilTheNextAnimation) {
   InstallActionSlotReader();
   std::vector<std::string> made;
-  worldobject::Seams().makeEffect = [&made](const std::string& id, float scale) -> NiPointer<NiAVObject> {
+  worldobject::Seams().makeEffect = [&made](const std::string& id, const EffectOptions& options) -> NiPointer<NiAVObject> {
+    const float scale = options.fScale;
     made.push_back(id + " " + std::to_string(scale).substr(0, 3));
     return new NiNode;
   };
@@ -433,7 +434,7 @@ TEST_F(ActorDefinitionTest, AnAnimationsCommonEffectGoesOnTheActorAndItsTargetsU
 TEST_F(ActorDefinitionTest, AutomaticParticleSlotsPassOverHeldOnesAndGoRound) {
   NiPointer<QdActor> actor = new QdActor;
   ASSERT_TRUE(Read(*actor, Actor("", kWorldObject)));
-  worldobject::Seams().makeEffect = [](const std::string&, float) -> NiPointer<NiAVObject> { return new NiNode; };
+  worldobject::Seams().makeEffect = [](const std::string&, const EffectOptions&) -> NiPointer<NiAVObject> { return new NiNode; };
   EXPECT_EQ(actor->NewAutoParticleSlot(), 900000);
   ASSERT_TRUE(actor->AttachNamedParticle("ef", 900001, "Bone0", 1.0f));
   EXPECT_EQ(actor->NewAutoParticleSlot(), 900002);

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "base/memory/TSingleton.h"
+#include "base/text/TextConvert.h"
 #include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/tests/ActorCharacter.h"
 #include "client/world/actions/QdActionEffectStack.h"
+#include "client/world/objects/ClientServices.h"
+#include "engine/system/tests/EngineLogCapture.h"
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/units/QdGroundItemBox.h"
 #include "rules/units/tests/EffectDefRows.h"
@@ -77,6 +80,26 @@ TEST_F(ActorEffectsTest, StatusEffectsGoToTheirManagerAndUnknownOnesAreRefused) 
   EXPECT_EQ(calls, std::vector<std::string>{"add 500 3"});
   NiPointer<QdActor> bare = new QdActor;  // no pilot: ignored
   EXPECT_FALSE(Add(*bare, kStatus));
+}
+
+TEST_F(ActorEffectsTest, AnEffectTakenIsLoggedToTheClientLogAndTheDebugger) {
+  ActorCharacter character(UT_MONSTER);
+  character.unit.SetName(L"Ria");
+  std::vector<std::string> debugLines;
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = [&debugLines](const std::string& text) {
+    debugLines.push_back(text);
+  };
+  EngineLogCapture log(12);
+  EXPECT_TRUE(Add(*character.actor, kStatus));
+  const std::string line = "QdActor::AddEffect EffectNo : 500 CasterGUID : " + MB(Kt::GUID::NullData().str()) +
+                           " ActorGUID : " + MB(character.actor->GetPilotGuid().str()) + " ActorName : Ria\n";
+  EXPECT_TRUE(log.Saw(line)) << log.Text();
+  EXPECT_EQ(debugLines, std::vector<std::string>{line});
+  // An ignored effect is not written.
+  NiPointer<QdActor> bare = new QdActor;
+  EXPECT_FALSE(Add(*bare, kStatus));
+  EXPECT_EQ(debugLines.size(), 1u);
+  Kt::TSingleton<ClientServices>::Instance().outputDebug = nullptr;
 }
 
 TEST_F(ActorEffectsTest, DeathTakesItsVariantHidesTheNameAndLetsBoxesFallButForGradeThree) {

@@ -33,8 +33,10 @@ class ActorLoadingCompleteTest : public ActorTest {
  protected:
   ActorLoadingCompleteTest() {
     clock.SetTick(50000);
-    worldobject::Seams().makeEffect = [this](const std::string& id, float scale) -> NiPointer<NiAVObject> {
+    worldobject::Seams().makeEffect = [this](const std::string& id, const EffectOptions& options) -> NiPointer<NiAVObject> {
+      const float scale = options.fScale;
       effects.emplace_back(id, scale);
+      masks.push_back(options.uiMask);
       return new NiNode;
     };
     worldobject::Seams().loadActorManager = [this](const std::string&) {
@@ -60,6 +62,9 @@ class ActorLoadingCompleteTest : public ActorTest {
 
   Kt::ManualClock clock;
   std::vector<std::pair<std::string, float>> effects;
+  // Which options each effect took: these marks keep their definition's
+  // looping.
+  std::vector<uint32_t> masks;
 };
 
 }  // namespace
@@ -171,12 +176,14 @@ TEST_F(ActorLoadingCompleteTest, TheBattleSquareMarksMonstersAndBosses) {
   world.attr = 8192;
   for (EUnitType type : {UT_MONSTER, UT_BOSSMONSTER, UT_PLAYER}) {
     effects.clear();
+    masks.clear();
     ActorCharacter character(type);
     GiveModel(*character.actor, {"p_ef_star"});
     character.actor->DoLoadingComplete();
     const bool marked = character.actor->GetAttachedObjects().count(121212) == 1;
     EXPECT_EQ(marked, type != UT_PLAYER) << type;
     if (type != UT_PLAYER) EXPECT_EQ(effects, (std::vector<std::pair<std::string, float>>{{"hero_certificate_mon", 1.0f}}));
+    if (type != UT_PLAYER) EXPECT_EQ(masks, std::vector<uint32_t>{0u}) << "the definition unchanged";
   }
   world.attr = 0;
   ActorCharacter elsewhere(UT_MONSTER);
@@ -206,6 +213,7 @@ TEST_F(ActorLoadingCompleteTest, EnchantLevelEffectsHangOnTheirNodes) {
   ASSERT_EQ(effects.size(), 2u);
   EXPECT_EQ(effects[0].first, "ef_glow_a");
   EXPECT_EQ(effects[1].first, "ef_glow_c");
+  EXPECT_EQ(masks, (std::vector<uint32_t>{1u, 1u})) << "the scale alone";
 
   ActorCharacter plain;
   plain.actor->DoLoadingComplete();

@@ -67,8 +67,13 @@ class ActorTrailsTest : public ActorTest {
     worldobject::Seams().loadActorManager = [this](const std::string&) {
       return NiPointer<NiActorManager>(QdActorManager::Create(files.KFMPath().c_str(), false, true));
     };
-    worldobject::Seams().makeEffect = [this](const std::string& id, float scale) -> NiPointer<NiAVObject> {
+    worldobject::Seams().makeEffect = [this](const std::string& id, const EffectOptions& options) -> NiPointer<NiAVObject> {
+      const float scale = options.fScale;
       calls.push_back("effect " + id + " " + std::to_string(scale).substr(0, 4));
+      settings.push_back(std::to_string(options.uiMask) + " " + std::to_string(options.iLoop) + " " +
+                         std::to_string(options.iZTest) + " " + std::to_string(options.iSpare) + " " +
+                         std::to_string(options.iAutoGround) + " " + std::to_string(options.bUseAppAccumTime) + " " +
+                         std::to_string(options.bNoFollowParentRotation));
       return id == "missing" ? nullptr : new NiNode;
     };
     ActorServices& services = ActorServices::Get();
@@ -103,6 +108,8 @@ class ActorTrailsTest : public ActorTest {
   TrailWeapon weapon;
   std::vector<NiPointer<NiAVObject>> trails;
   std::vector<std::string> calls;
+  // Mask, the four ints and the two flags of each effect made.
+  std::vector<std::string> settings;
 };
 
 }  // namespace
@@ -204,6 +211,20 @@ TEST_F(ActorTrailsTest, AttackEffectsComeFromTheWeaponsRecords) {
   EXPECT_EQ(actor->GetAttackEffect("swing"), &weapon.swing);
   EXPECT_EQ(actor->GetDamageEffectID(true), "ef_crit");
   EXPECT_EQ(actor->GetDamageEffectID(false), "ef_hit");
+}
+
+// Named particles and the two marks set every option (and so loop only when
+// told); an attack effect takes its scale alone and keeps its definition's.
+TEST_F(ActorTrailsTest, NamedParticlesSetEveryOptionAndAttackEffectsOnlyTheirScale) {
+  Arm();
+  ASSERT_TRUE(actor->AttachAttackEffect("swing", 5));
+  actor->AttachAwakeMaxEffect();
+  actor->SetMagicSelectEffect(true);
+  ASSERT_TRUE(actor->AttachNamedParticle("ef_a", 9, "char_root", 1.0f, 1, 0, 7, 1, true, true));
+  EXPECT_FALSE(actor->AttachNamedParticle("missing", 10, "char_root", 1.0f, 1));
+  const std::vector<std::string> expected = {"1 0 1 0 0 0 0", "255 0 1 0 0 0 0", "255 0 1 0 0 0 0",
+                                             "255 1 0 7 1 1 1", "255 1 1 0 0 0 0"};
+  EXPECT_EQ(settings, expected);
 }
 
 TEST_F(ActorTrailsTest, SlotZeroPicksARandomSlotBelowOneHundredThousand) {

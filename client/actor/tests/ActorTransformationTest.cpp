@@ -42,7 +42,7 @@ class ActorTransformationTest : public ActorTest {
     TiXmlDocument document;
     EXPECT_TRUE(Kt::ParseXmlText(kOwnForm, document));
     EXPECT_TRUE(actor->ParseXml(document.RootElement(), nullptr));
-    worldobject::Seams().makeEffect = [](const std::string&, float) -> NiPointer<NiAVObject> { return new NiNode; };
+    worldobject::Seams().makeEffect = [](const std::string&, const EffectOptions&) -> NiPointer<NiAVObject> { return new NiNode; };
     EXPECT_TRUE(Kt::ParseXmlText("<ACTOR><WORLDOBJECT><KFMPATH>wolf.kfm</KFMPATH>"
                                  "<ATTACH SLOT='7' EFFECT='ef_fur' TO='Bone0'/></WORLDOBJECT></ACTOR>",
                                  wolf));

@@ -23,7 +23,7 @@ class SyncClockTest : public ::testing::Test {
   // A request sent at `sent` answered at `answered` with the server time.
   void Exchange(uint32_t sent, uint32_t answered, uint32_t serverTime) {
     clock.SetTick(sent);
-    EXPECT_EQ(QdActorSyncClock::MakeSyncRequest().Data(), (std::vector<uint8_t>{0x3E, 0x33}));
+    EXPECT_EQ(QdActorSyncClock::MakeSyncRequest(sent).Data(), (std::vector<uint8_t>{0x3E, 0x33}));
     clock.SetTick(answered);
     QdActorSyncClock::OnSyncAnswer(serverTime);
   }

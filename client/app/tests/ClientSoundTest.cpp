@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/files/QdDataPackManager.h"
+#include "client/app/QdClientEffectSeams.h"
 #include "client/app/QdClientParts.h"
 #include "client/app/QdNiFile.h"
 #include "client/app/QdClientSound.h"
@@ -14,6 +15,8 @@
 #include "client/app/QdOption.h"
 #include "client/features/sound/QdSoundMan.h"
 #include "client/app/tests/AppTestSupport.h"
+#include "client/world/projectile/ProjectileSeams.h"
+#include "client/world/skill/SkillAreaSeams.h"
 #include "engine/audio/NiMilesAudioSystem.h"
 #include "engine/scene/NiNode.h"
 #include "testing/Fixture.h"
@@ -78,6 +81,28 @@ TEST_F(ClientSoundTest, AWorldSoundAndAnEffectSoundPlayThroughTheStartedManager)
   }
   EXPECT_EQ(kRequests[0].volume, 0.5f) << "the table's volume";
   EXPECT_EQ(kRequests[1].volume, 0.25f);
+}
+
+// A projectile's sound hangs under its scene and is handed back to it; an
+// unknown id starts nothing.
+TEST_F(ClientSoundTest, AProjectilesSoundFollowsItsSceneAndIsHandedBack) {
+  ASSERT_TRUE(QdClientSound::Instance().Start());
+  LoadTable();
+  const ProjectileSeams kKept = ProjectileSeams::Get();
+  const SkillAreaSeams kKeptAreas = SkillAreaSeams::Get();
+  InstallClientEffectSeams();
+  NiPointer<NiNode> spScene = new NiNode;
+  NiAudioSource* pkSound = ProjectileSeams::Get().playSound("snd_bell", 20.0f, 40.0f, spScene);
+  ASSERT_NE(pkSound, nullptr);
+  EXPECT_EQ(pkSound->GetParent(), spScene);
+  EXPECT_EQ(pkSound->GetStatus(), NiAudioSource::PLAYING);
+  const std::vector<QdSoundMan::Request> kRequests = QdSoundMan::Instance().TakeRequests();
+  ASSERT_EQ(kRequests.size(), 1u);
+  EXPECT_EQ(kRequests[0].maxDistance, 40.0f) << "the projectile's distances";
+  EXPECT_EQ(ProjectileSeams::Get().playSound("snd_none", 0.0f, 0.0f, spScene), nullptr);
+  EXPECT_EQ(spScene->GetChildCount(), 1u);
+  ProjectileSeams::Get() = kKept;
+  SkillAreaSeams::Get() = kKeptAreas;
 }
 
 TEST_F(ClientSoundTest, WhenTheOutputDoesNotStartTheGameRunsSilent) {

@@ -259,7 +259,7 @@ TEST_F(RemoteInputTest, ALoginNoticeAfterTheSwitchsInOneFrameKeepsTheFlushDue) {
 }
 
 TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored) {
-  Kt::Stream kReply(QdRemoteManager::PT_SYNC_REPLY);
+  Kt::Stream kReply(PT_M_C_ANS_SYNC_TIME);
   kReply.Push(uint32_t{5000});
   m_kClock.SetTick(40000);
   m_kManager.AddPacket(kReply);
@@ -269,6 +269,7 @@ TEST_F(RemoteInputTest, TheLatencyFoldsHalfRoundTripsAndAnUnaskedReplyIsIgnored)
   m_kManager.UpdateInput();
   ASSERT_EQ(SentPackets().size(), 1u);
   EXPECT_EQ(SentPackets()[0].second, (std::vector<uint8_t>{0x3E, 0x33}));
+  EXPECT_EQ(QdActorSyncClock::GetSyncRequestTime(), 40000u) << "its send time noted";
   m_kClock.Advance(200);
   m_kManager.AddPacket(kReply);
   m_kManager.UpdateInput();

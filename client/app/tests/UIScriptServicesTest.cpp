@@ -1279,7 +1279,7 @@ TEST_F(PlayerScriptServicesTest, ThePlayersActorTellsItsPromotionAndPlaysTheFull
 
   const WorldObjectSeams kSaved = worldobject::Seams();
   std::vector<std::string> kPlayed;
-  worldobject::Seams().makeEffect = [&kPlayed](const std::string& kId, float) {
+  worldobject::Seams().makeEffect = [&kPlayed](const std::string& kId, const EffectOptions&) {
     kPlayed.push_back(kId);
     return NiPointer<NiAVObject>();
   };

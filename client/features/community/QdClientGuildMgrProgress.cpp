@@ -110,7 +110,7 @@ void CelebrateLevelUp() {
   QdActor* actor = GuildPlayer::Actor();
   if (actor == nullptr) return;
   actor->AttachToSound(0, "Guild_LV_UP", 0.0f, SOUND_NEAR, SOUND_FAR);
-  actor->AttachParticleS(LEVEL_UP_PARTICLE_SLOT, "char_root", "e_guild_level_up", actor->GetEffectScale());
+  actor->AttachNamedParticle("e_guild_level_up", LEVEL_UP_PARTICLE_SLOT, "char_root", actor->GetEffectScale());
 }
 
 std::wstring PlayerName() {

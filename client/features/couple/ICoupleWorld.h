@@ -15,6 +15,8 @@ struct SCoupleEffect {
   const char* pcParticle;
   int32_t iSlot;
   const char* pcSound;
+  // The effect stays upright on its node.
+  bool bNoFollowParentRotation;
 };
 
 class ICoupleWorld {

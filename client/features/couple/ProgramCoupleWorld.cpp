@@ -66,7 +66,8 @@ void ProgramCoupleWorld::RedrawName(const Kt::GUID& kGuid) {
 void ProgramCoupleWorld::PlayEffect(const Kt::GUID& kGuid, const SCoupleEffect& kEffect) {
   QdActor* pkActor = FindActor(kGuid);
   if (pkActor == nullptr) return;
-  pkActor->AttachNamedParticle(kEffect.pcParticle, kEffect.iSlot, kEffectNode, pkActor->GetEffectScale());
+  pkActor->AttachNamedParticle(kEffect.pcParticle, kEffect.iSlot, kEffectNode, pkActor->GetEffectScale(), 0, 1, 0, 0,
+                               false, kEffect.bNoFollowParentRotation);
   pkActor->AttachToSound(0, kEffect.pcSound, kSoundVolume, kSoundMinDistance, kSoundMaxDistance);
 }
 

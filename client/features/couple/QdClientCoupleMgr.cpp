@@ -20,8 +20,8 @@ ICoupleWorld*& InstalledWorld() {
 
 }  // namespace
 
-const SCoupleEffect QdClientCoupleMgr::kMakeEffect{"ef_couple_heart_begin_01", 8384, "Couple_Make"};
-const SCoupleEffect QdClientCoupleMgr::kWarpEffect{"ef_couple_heart_warp_01", 8385, "Couple_Warf"};
+const SCoupleEffect QdClientCoupleMgr::kMakeEffect{"ef_couple_heart_begin_01", 8384, "Couple_Make", false};
+const SCoupleEffect QdClientCoupleMgr::kWarpEffect{"ef_couple_heart_warp_01", 8385, "Couple_Warf", true};
 
 QdClientCoupleMgr& QdClientCoupleMgr::Instance() {
   static QdClientCoupleMgr s_kInstance;

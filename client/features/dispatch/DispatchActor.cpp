@@ -151,10 +151,19 @@ void DispatchActor::AddEffect(int32_t effectNo, const Kt::GUID& caster, int32_t 
   m_pkActor->AddEffect(effectNo, 0, 0.0f, caster, 0, 0, flag != 0, nullptr);
 }
 
-// A particle the actor does not take is freed here.
+void DispatchActor::ShowChatBalloon(int32_t kind, const std::wstring& text, int32_t time, int32_t flag) {
+  m_pkActor->ShowChatBalloon(kind, text, time, flag != 0);
+}
+
+void DispatchActor::HideChatBalloon() { m_pkActor->HideChatBalloon(); }
+
+void DispatchActor::PlayAwakePointMaxEffect() { m_pkActor->AttachAwakeMaxEffect(); }
+
+bool DispatchActor::IsDieEffectApplied() { return m_pkActor->GetReserveFlag(); }
+
+// A particle the actor does not take is not kept.
 bool DispatchActor::AttachParticle(const std::string& particle, int32_t slot, const std::string& node, float scale) {
-  NiPointer<QdParticle> made = MakeParticle(particle, scale);
-  return made != nullptr && m_pkActor->AttachTo(slot, node, made);
+  return m_pkActor->AttachNamedParticle(particle, slot, node, scale);
 }
 
 bool DispatchActor::AttachParticleToPoint(const std::string& particle, int32_t slot, const POINT3& point, float scale) {

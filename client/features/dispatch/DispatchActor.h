@@ -46,8 +46,8 @@ class DispatchActor : public IDispatchActor {
   // The experience number rises as the actor's count number.
   void ShowExpNumber(int32_t value) override;
   void ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) override;
-  void ShowChatBalloon(int32_t, const std::wstring&, int32_t, int32_t) override {}
-  void HideChatBalloon() override {}
+  void ShowChatBalloon(int32_t kind, const std::wstring& text, int32_t time, int32_t flag) override;
+  void HideChatBalloon() override;
   void ShowJobSkillCreateResult(const Kt::GUID&, const Kt::GUID&) override {}
   void OnItemCreated(const Kt::GUID& item) override;
   void UpdateColorShadow(bool, bool) override {}
@@ -55,14 +55,15 @@ class DispatchActor : public IDispatchActor {
   void SetCanHit(bool canHit) override;
   void SetUnitState(int32_t state) override;
   IDispatchEnergyGauge* GetEnergyGauge() override { return nullptr; }
-  void PlayAwakePointMaxEffect() override {}
+  void PlayAwakePointMaxEffect() override;
   void SetMPBarValue(int32_t oldMp, int32_t newMp) override;
   // A pet takes its colour again; other actors have none.
   void ApplyColor() override;
 
   // The flag goes to the actor as its show switch.
   void AddEffect(int32_t effectNo, const Kt::GUID& caster, int32_t flag) override;
-  bool IsDieEffectApplied() override { return false; }
+  // The actor has taken its death effect.
+  bool IsDieEffectApplied() override;
   bool AttachParticle(const std::string& particle, int32_t slot, const std::string& node, float scale) override;
   bool AttachParticleToPoint(const std::string& particle, int32_t slot, const POINT3& point, float scale) override;
   void AttachToSound(const std::string& sound, float volume, float nearDistance, float farDistance) override;

@@ -33,7 +33,8 @@ constexpr uint16_t kAbilItemCategory = 5002;
 constexpr uint16_t kAbilItemGenderMask = 5005;
 constexpr bool kEquipAsDefault = true;
 constexpr int32_t kEquipLoadType = 2;
-constexpr int32_t kPreviewInventory = 7;  // the shown item is the same for either inventory
+// The cash equipment first, then the equipment.
+constexpr int32_t kPreviewInventories[] = {11, 7};
 constexpr int32_t kHairLimit = 2;  // the hair part
 constexpr float kProjectionTolerance = 0.00001f;
 constexpr int32_t kPreviewedPositions[] = {20, 21, 22, 3, 24, 23, 6, 7, 27, 4};
@@ -139,13 +140,16 @@ int32_t SelectStageWorld::WornItem(const Kt::GUID& kActor, uint32_t uiPositionBi
   return pkPart != nullptr ? pkPart->GetItemNo() : 0;
 }
 
-// Each position shows again what the unit's equipment gives it, or the
-// default part. The appearance rules read the cash and the equipment
-// inventory alike, so one pass over the positions does for both.
+// Each tried-on part comes off, with its effects: the position shows what
+// the unit wears there, or its default part.
 void SelectStageWorld::ClearTestParts(const Kt::GUID& kActor) {
   QdActor* pkActor = ActorOf(kActor);
   if (pkActor == nullptr) return;
-  for (int32_t iPosition : kPreviewedPositions) pkActor->EquipItemByPos(kPreviewInventory, iPosition, false);
+  for (int32_t iInventory : kPreviewInventories) {
+    for (int32_t iPosition : kPreviewedPositions) {
+      pkActor->UnequipItem(iInventory, iPosition, 0, kEquipLoadType, false, true);
+    }
+  }
 }
 
 void SelectStageWorld::SetElement(const Kt::GUID& kActor, int32_t iElement) {

@@ -6,6 +6,7 @@
 #include "rules/defs/QdControlDefMgr.h"
 #include "rules/items/CItemDef.h"
 #include "rules/items/ItemCreation.h"
+#include "rules/items/QdBase_Item.h"
 #include "rules/units/CAbilObject.h"
 
 SAmplifyKey AmplifyKeyOf(const CItemDef& kDef, int32_t iAmplifyLevel) {
@@ -33,5 +34,24 @@ std::wstring MakeOptionText(const QdBase_Item& kItem, const CItemDef* pkDef, uin
   if (!AppendAbilLabel(usType, kText)) return std::wstring();
   kText += L" ";
   if (MakeOptionValueText(kItem, pkDef, usType, iAmount, kText) == Kt::E_FAIL) return std::wstring();
+  return kText;
+}
+
+OptionEntries ItemOptionEntries(const QdBase_Item& kItem, const CItemDef& kDef, int32_t iKind, int32_t iLevel) {
+  OptionEntries kEntries;
+  CollectOptionEntries(iKind, kDef.GetEquipPos(), iLevel, kEntries,
+                       AmplifyKeyOf(kDef, static_cast<int32_t>(kItem.EnchantInfo().GetAmplifyLevel())));
+  return kEntries;
+}
+
+std::wstring OptionEntriesText(const QdBase_Item& kItem, const CItemDef& kDef, const OptionEntries& kEntries,
+                               const std::wstring& kSeparator) {
+  std::wstring kText;
+  for (const auto& [usType, iAmount] : kEntries) {
+    const std::wstring kLine = MakeOptionText(kItem, &kDef, usType, iAmount);
+    if (kLine.empty()) continue;
+    if (!kText.empty()) kText += kSeparator;
+    kText += kLine;
+  }
   return kText;
 }

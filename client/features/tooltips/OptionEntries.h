@@ -23,3 +23,9 @@ void CollectOptionEntries(int32_t iKind, int32_t iEquipPos, int32_t iValue, Opti
 // The ability's label and its value text; empty when the type has no name
 // or the value makes no text.
 std::wstring MakeOptionText(const QdBase_Item& kItem, const CItemDef* pkDef, uint16_t usType, int32_t iAmount);
+// The abilities option kind iKind gives at a level on the item, amplified
+// as the item is.
+OptionEntries ItemOptionEntries(const QdBase_Item& kItem, const CItemDef& kDef, int32_t iKind, int32_t iLevel);
+// The texts of the entries that have one, joined by the separator.
+std::wstring OptionEntriesText(const QdBase_Item& kItem, const CItemDef& kDef, const OptionEntries& kEntries,
+                               const std::wstring& kSeparator);

@@ -9,6 +9,7 @@
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleCache.h"
 #include "client/world/objects/ClientServices.h"
+#include "client/world/objects/EffectOptions.h"
 #include "client/world/objects/XmlValues.h"
 #include "client/world/render/QdRenderServices.h"
 #include "client/world/render/QdSubtreeWalks.h"
@@ -60,6 +61,8 @@ bool ReadEffectAttribute(const TiXmlElement& kItem, const char* pcName, const ch
   return true;
 }
 
+static_assert(EffectOptions::SCALE == QdParticle::OPTION_SCALE, "one scale bit");
+
 // Set once the program's manager is first asked for.
 std::atomic<bool> g_bParticleManMade{false};
 
@@ -106,7 +109,13 @@ NiPointer<QdParticle> QdParticleMan::GetParticle(const char* pcID, uint32_t uiMa
 }
 
 NiPointer<QdParticle> QdParticleMan::GetScaledParticle(const std::string& kID, float fScale) {
-  return GetParticle(kID.c_str(), QdParticle::OPTION_SCALE, fScale, false, true, 0.0f, false, false, false);
+  return GetParticle(kID, EffectOptions::Scaled(fScale));
+}
+
+NiPointer<QdParticle> QdParticleMan::GetParticle(const std::string& kID, const EffectOptions& kOptions) {
+  return GetParticle(kID.c_str(), kOptions.uiMask, kOptions.fScale, kOptions.iLoop != 0, kOptions.iZTest != 0,
+                     static_cast<float>(kOptions.iSpare), kOptions.iAutoGround != 0, kOptions.bUseAppAccumTime,
+                     kOptions.bNoFollowParentRotation);
 }
 
 bool QdParticleMan::ParseXml(const std::string& kFileName) {

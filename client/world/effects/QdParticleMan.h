@@ -13,6 +13,7 @@
 class QdParticle;
 class QdParticleCache;
 class TiXmlElement;
+struct EffectOptions;
 struct SEffectDef;
 
 class QdParticleMan : public QdIClientWorker {
@@ -39,6 +40,8 @@ class QdParticleMan : public QdIClientWorker {
   // The effect with only its scale set, as plain placements want it: no
   // loop, depth-tested, not grounded, on the effect's own clock.
   NiPointer<QdParticle> GetScaledParticle(const std::string& kID, float fScale);
+  // The same with the options the world objects pass.
+  NiPointer<QdParticle> GetParticle(const std::string& kID, const EffectOptions& kOptions);
   // Reads an effect definition file; false when it does not load. Faulty
   // items are reported and skipped.
   bool ParseXml(const std::string& kFileName);

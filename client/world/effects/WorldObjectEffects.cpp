@@ -9,6 +9,7 @@
 
 namespace {
 
+
 QdParticle* AsEffect(NiAVObject* pkObject) { return NiDynamicCast<QdParticle>(pkObject); }
 
 }  // namespace
@@ -33,9 +34,8 @@ void InstallWorldObjectEffects() {
   kSeams.setEffectGeneration = [](NiAVObject* pkObject, bool bGenerate) {
     QdParticle::SetPSysControllersActive(pkObject, bGenerate);
   };
-  kSeams.makeEffect = [](const std::string& kID, float fScale) -> NiPointer<NiAVObject> {
-    NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetParticle(
-        kID.c_str(), QdParticle::OPTION_SCALE, fScale, false, false, 0.0f, false, false, false);
+  kSeams.makeEffect = [](const std::string& kID, const EffectOptions& kOptions) -> NiPointer<NiAVObject> {
+    NiPointer<QdParticle> spEffect = QdParticleMan::Instance().GetParticle(kID, kOptions);
     return NiPointer<NiAVObject>(static_cast<QdParticle*>(spEffect));
   };
   kSeams.addFadeIn = [](NiAVObject* pkObject, float fTime) {

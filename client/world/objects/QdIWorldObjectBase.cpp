@@ -277,7 +277,7 @@ void QdIWorldObjectBase::AttachDefaultParticles(QdIWorldObject* pkWorldObject) c
   WorldObjectSeams& kSeams = worldobject::Seams();
   if (pkWorldObject == nullptr || !kSeams.makeEffect) return;
   for (const stAttachInfo& kInfo : m_kAttachList) {
-    NiPointer<NiAVObject> spEffect = kSeams.makeEffect(kInfo.kParticleID, m_fEffectScale);
+    NiPointer<NiAVObject> spEffect = kSeams.makeEffect(kInfo.kParticleID, EffectOptions::Scaled(m_fEffectScale));
     if (spEffect == nullptr) continue;
     if (!pkWorldObject->AttachTo(kInfo.iSlot, kInfo.kTargetNode.c_str(), spEffect)) {
       QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(spEffect, 0);

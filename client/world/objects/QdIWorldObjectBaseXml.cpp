@@ -273,7 +273,7 @@ void QdIWorldObjectBase::ParseAttach(const TiXmlNode* pkNode, QdIWorldObject* pk
   m_kAttachList.push_back({pcEffect, pcTarget, iSlot});
   WorldObjectSeams& kSeams = worldobject::Seams();
   if (!kSeams.makeEffect) return;
-  NiPointer<NiAVObject> spEffect = kSeams.makeEffect(pcEffect, fScale > 0.0f ? fScale : m_fEffectScale);
+  NiPointer<NiAVObject> spEffect = kSeams.makeEffect(pcEffect, EffectOptions::Scaled(fScale > 0.0f ? fScale : m_fEffectScale));
   if (spEffect == nullptr) return;
   if (!pkWorldObject->AttachTo(iSlot, pcTarget, spEffect)) {
     QdClientWorkerThread::Group(QdClientWorkerThread::MEMORY).DoDeleteObject(spEffect, 0);

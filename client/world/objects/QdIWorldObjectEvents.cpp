@@ -131,7 +131,7 @@ void QdIWorldObject::EventCallbackObject::AnimationEvent(NiActorManager* pkManag
 void QdIWorldObject::EventCallbackObject::DoEffectEvent(const NiAnimationEventEffect& kEvent) {
   WorldObjectSeams& kSeams = worldobject::Seams();
   const float fScale = kEvent.m_fScale * m_pkOwner->GetEffectScale();
-  NiPointer<NiAVObject> spEffect = kSeams.makeEffect ? kSeams.makeEffect(TextOf(kEvent.m_kParticleID), fScale) : nullptr;
+  NiPointer<NiAVObject> spEffect = kSeams.makeEffect ? kSeams.makeEffect(TextOf(kEvent.m_kParticleID), EffectOptions::Scaled(fScale)) : nullptr;
   if (spEffect == nullptr) return;
   bool bAttached = false;
   if (!kEvent.m_bAttachToPoint) {

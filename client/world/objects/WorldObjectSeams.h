@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text/GUID.h"
+#include "client/world/objects/EffectOptions.h"
 #include "engine/system/NiPoint3.h"
 #include "engine/system/NiPointer.h"
 
@@ -31,9 +32,9 @@ struct WorldObjectSeams {
   std::function<void(NiAVObject* effect, float time, float frameTime)> updateEffect;
   // Switches the particle emission below the object on or off.
   std::function<void(NiAVObject* object, bool generate)> setEffectGeneration;
-  // A new effect instance with only the scale applied; null when the id is
+  // A new effect instance with the options applied; null when the id is
   // unknown.
-  std::function<NiPointer<NiAVObject>(const std::string& id, float scale)> makeEffect;
+  std::function<NiPointer<NiAVObject>(const std::string& id, const EffectOptions& options)> makeEffect;
   // Fade processors of an effect: a fade-in, a fade-out that finishes it,
   // and whether it fades out already.
   std::function<void(NiAVObject* effect, float time)> addFadeIn;

@@ -20,6 +20,7 @@
 #include "engine/scene/NiCullingProcess.h"
 #include "engine/scene/NiDrawScene.h"
 #include "engine/scene/NiTimeController.h"
+#include "engine/system/NiMatrix3.h"
 #include "rules/skills/CSkillDef.h"
 #include "rules/units/CUnit.h"
 
@@ -61,15 +62,9 @@ NiAVObject* ActorNode(const IActionActor* actor, const std::string& name) {
 
 // The sine curve's offset r turned by the angle about the unit axis.
 NiPoint3 TurnAboutAxis(const NiPoint3& r, const NiPoint3& axis, float angle) {
-  const float c = std::cos(angle);
-  const float s = std::sin(angle);
-  const float k = 1.0f - c;
-  const float x = axis.x;
-  const float y = axis.y;
-  const float z = axis.z;
-  return NiPoint3((x * x * k + c) * r.x + (x * y * k + z * s) * r.y + (x * z * k - y * s) * r.z,
-                  (x * y * k - z * s) * r.x + (y * y * k + c) * r.y + (y * z * k + x * s) * r.z,
-                  (x * z * k + y * s) * r.x + (y * z * k - x * s) * r.y + (z * z * k + c) * r.z);
+  NiMatrix3 turn;
+  turn.SetAxisRotation(angle, axis.x, axis.y, axis.z);
+  return turn * r;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "rules/units/QdTotalObjectMgr.h"
 #include "engine/system/tests/EngineLogCapture.h"
 #include "client/world/objects/QdIWorldObjectBase.h"
+#include "client/world/projectile/IProjectileWorld.h"
 #include "engine/scene/NiAmbientLight.h"
 #include "engine/scene/NiDirectionalLight.h"
 #include "engine/scene/NiPointLight.h"
@@ -542,6 +543,23 @@ TEST_F(WorldObjects, ObjectGroupsAndParticleSlots) {
   world->DetachAllParticle();
   EXPECT_TRUE(world->GetParticles().empty());
   EXPECT_EQ(world->AttachParticle(spFirst, kAt, 0.0f), 1) << "numbering starts again";
+}
+
+// Projectiles find the world through the current world and hang their
+// scenes into its object groups.
+TEST_F(WorldObjects, ProjectilesFindTheirRootsAndMissionLevelInTheWorld) {
+  IProjectileWorld* pkProjectileWorld = IProjectileWorld::GetCurrent();
+  ASSERT_EQ(pkProjectileWorld, static_cast<IProjectileWorld*>(world.get()));
+  NiPointer<NiNode> spScene = new NiNode;
+  pkProjectileWorld->AttachToRoot(QdWorld::OGT_PARTICLE, spScene, false);
+  EXPECT_EQ(spScene->GetParent(), world->GetObjectGroup(QdWorld::OGT_PARTICLE));
+  NiPointer<NiNode> spStray = new NiNode;
+  pkProjectileWorld->AttachToRoot(16, spStray, false);
+  pkProjectileWorld->AttachToRoot(-1, spStray, false);
+  EXPECT_EQ(spStray->GetParent(), nullptr) << "only the sixteen roots take a scene";
+  EXPECT_EQ(pkProjectileWorld->GetMissionLevel(), -1) << "no level before the map's is known";
+  world->SetDifficultyLevel(3);
+  EXPECT_EQ(pkProjectileWorld->GetMissionLevel(), 3);
 }
 
 TEST_F(WorldObjects, HiddenActorLists) {

@@ -31,6 +31,7 @@
 #include "xui/base/CXUI_Globals.h"
 #include "xui/manager/CXUI_Manager.h"
 #include "xui/widgets/CXUI_Config.h"
+#include "xui/widgets/CXUI_Form.h"
 #include "xui/widgets/CXUI_CheckButton.h"
 #include "xui/widgets/CXUI_List.h"
 
@@ -156,6 +157,10 @@ class DemoLayoutTest : public ::testing::Test {
     manager_.reset();
     XUI::Globals() = XUI::CXUI_Globals();
     manager_ = std::make_unique<XUI::CXUI_Manager>();
+    // The game's own window kinds of the demo's top-level windows, which
+    // the client registers, are laid out as plain forms here.
+    static XUI::CXUI_Form questList;
+    manager_->RegistCustomType(L"QUEST_LIST_PANNEL", questList);
     for (const char* file : {"Logo", "Login", "Realm", "Channel", "Character", "Message"}) {
       ASSERT_TRUE(manager_->Reader().ParseText(vtest::ReadFile(vtest::RepoPath("demo/xml/UI/") + file + ".xml")))
           << file;

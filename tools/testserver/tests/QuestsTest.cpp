@@ -3,7 +3,7 @@
 // dialog, an answer naming the accepting dialog accepts the quest (the
 // player's quest state), takes the offer from the guide and opens that
 // dialog, an answer naming none ends the talk, the quest request gives the
-// quest up and the guide offers it again; talk with another
+// quest up (out of the player's list) and the guide offers it again; talk with another
 // NPC or of another quest is refused; the client's event starts and ends
 // are logged; a body shorter or longer than its type says closes the
 // session.
@@ -55,9 +55,12 @@ TEST_F(QuestsTest, TalkAnswerAndAcceptTakeTheOfferFromTheGuide) {
   ASSERT_TRUE(NextOfType(12432, told));
   EXPECT_EQ(told, Dialog({0x11, 0x27, 0, 0}));
 
-  // The give-up: the guide offers the quest again.
+  // The give-up: the quest leaves the player's list (state 0), and the
+  // guide offers it again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, Join({0x96, 0x30}, kQuest)));
   EXPECT_TRUE(m_kServer.Logged(" 12438: quest 1001 given up"));
+  ASSERT_TRUE(NextOfType(12348, told));
+  EXPECT_EQ(Bytes(told.end() - 12, told.end()), (Bytes{0x08, 0, 0, 0, 0xE9, 0x03, 0, 0, 0x00, 0, 0, 0}));
   ASSERT_TRUE(NextOfType(12428, told));
   EXPECT_EQ(told, GuideOffer());
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "client/actor/QdActorPet.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/ActorServices.h"
+#include "client/actor/IActorBalloons.h"
 #include "client/actor/IActorNumbers.h"
 #include "client/features/dispatch/DispatchActor.h"
 #include "rules/items/QdBase_Item.h"
@@ -26,6 +28,67 @@ TEST(DispatchActorTest, ANamePlateCallReachesTheActor) {
   port.UpdateName(L"");
   port.UpdateName(L"Rex");
   EXPECT_EQ(actor->names, (std::vector<std::wstring>{L"", L"Rex"}));
+}
+
+// A handler's particle on the actor takes every option, looping only when
+// asked to.
+TEST(DispatchActorTest, AHandlersParticleSetsEveryOption) {
+  std::vector<std::string> made;
+  worldobject::Seams().makeEffect = [&made](const std::string& id, const EffectOptions& options) {
+    made.push_back(id + " " + std::to_string(options.uiMask) + " " + std::to_string(options.iLoop));
+    return NiPointer<NiAVObject>();
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  EXPECT_FALSE(port.AttachParticle("ef_repair_item", 8386, "char_root", 1.0f));
+  EXPECT_EQ(made, std::vector<std::string>{"ef_repair_item 255 0"});
+  worldobject::Seams() = WorldObjectSeams();
+}
+
+// The state handlers reach the actor: its death flag, its awake mark and its
+// talk balloon.
+TEST(DispatchActorTest, StateHandlersReachTheActorsDeathFlagAwakeMarkAndBalloon) {
+  struct Balloons : IActorBalloons {
+    explicit Balloons(std::vector<std::string>& log) : log(log) {}
+    void ShowChatBalloon(int32_t type, const std::wstring& text, int32_t life, bool flag) override {
+      log.push_back("show " + std::to_string(type) + " " + std::string(text.begin(), text.end()) + " " +
+                    std::to_string(life) + " " + std::to_string(flag));
+    }
+    void HideChatBalloon() override { log.push_back("hide"); }
+    void ShowMarkBalloon(uint16_t) override {}
+    void HideMarkBalloon() override {}
+    void SetHideBalloon(bool) override {}
+    bool IsTalkBalloonShown() const override { return false; }
+    std::vector<std::string>& log;
+  };
+  std::vector<std::string> log;
+  ActorServices::Get().makeBalloons = [&log](IActor&) -> std::unique_ptr<IActorBalloons> {
+    return std::make_unique<Balloons>(log);
+  };
+  worldobject::Seams().makeEffect = [&log](const std::string& id, const EffectOptions&) {
+    log.push_back("effect " + id);
+    return NiPointer<NiAVObject>();
+  };
+  worldobject::Seams().playSound = [&log](int32_t, const std::string& id, float, float, float, NiAVObject*) {
+    log.push_back("sound " + id);
+    return true;
+  };
+  NiPointer<QdActor> actor = new QdActor;
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  EXPECT_FALSE(port.IsDieEffectApplied());
+  actor->SetReserveFlag(true);
+  EXPECT_TRUE(port.IsDieEffectApplied());
+  port.PlayAwakePointMaxEffect();
+  port.ShowChatBalloon(2, L"zzz", 0, 1);
+  port.HideChatBalloon();
+  const std::vector<std::string> expected = {"effect ef_awake_point_max", "sound Com_awaketime", "show 2 zzz 0 1",
+                                             "hide"};
+  EXPECT_EQ(log, expected);
+  actor = nullptr;
+  ActorServices::Get().makeBalloons = nullptr;
+  worldobject::Seams() = WorldObjectSeams();
 }
 
 TEST(DispatchActorTest, SoundsPlayOnTheActorAndAnUnknownParticleIsNotAttached) {

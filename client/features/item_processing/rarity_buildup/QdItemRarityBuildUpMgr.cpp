@@ -33,23 +33,9 @@ constexpr uint32_t kNotRaisedColour = 0xFFFF0000;
 
 void Warn(int32_t iTextNo) { AddWarnData(TTW(iTextNo), 1, false); }
 
-// The abilities option kind K gives at a level, amplified as the item is.
-OptionEntries LineEntries(const QdBase_Item& kItem, const CItemDef& kDef, int32_t iKind, int32_t iLevel) {
-  OptionEntries kEntries;
-  CollectOptionEntries(iKind, kDef.GetEquipPos(), iLevel, kEntries,
-                       AmplifyKeyOf(kDef, static_cast<int32_t>(kItem.EnchantInfo().GetAmplifyLevel())));
-  return kEntries;
-}
-
+// An option's texts, one a line.
 std::wstring EntriesText(const QdBase_Item& kItem, const CItemDef& kDef, const OptionEntries& kEntries) {
-  std::wstring kText;
-  for (const auto& [usType, iAmount] : kEntries) {
-    const std::wstring kLine = MakeOptionText(kItem, &kDef, usType, iAmount);
-    if (kLine.empty()) continue;
-    if (!kText.empty()) kText += L"\n";
-    kText += kLine;
-  }
-  return kText;
+  return OptionEntriesText(kItem, kDef, kEntries, L"\n");
 }
 
 int64_t TotalAmount(const OptionEntries& kEntries) {
@@ -103,7 +89,7 @@ int32_t QdItemRarityBuildUpMgr::TakeItem(const SItemPos& kPos, QdBase_Item& kIte
   const CItemDef* pkDef = MixPlayer::ItemDef(kItem.ItemNo());
   if (pkDef == nullptr) return -1;
   for (int iLine = 0; iLine < kLines; ++iLine) {
-    const OptionEntries kEntries = LineEntries(kItem, *pkDef, OptionKind(kItem, iLine), OptionLevel(kItem, iLine));
+    const OptionEntries kEntries = ItemOptionEntries(kItem, *pkDef, OptionKind(kItem, iLine), OptionLevel(kItem, iLine));
     if (!EntriesText(kItem, *pkDef, kEntries).empty()) return 0;
   }
   return 1515;
@@ -139,7 +125,7 @@ void QdItemRarityBuildUpMgr::DisplayLine(int iLine) {
   if (pkOption == nullptr || RarityBuildUpWnd::CheckButton(iLine) == nullptr || pkDef == nullptr) return;
   const int32_t iKind = OptionKind(m_kTargetItem, iLine);
   const int32_t iLevel = OptionLevel(m_kTargetItem, iLine);
-  const OptionEntries kNow = LineEntries(m_kTargetItem, *pkDef, iKind, iLevel);
+  const OptionEntries kNow = ItemOptionEntries(m_kTargetItem, *pkDef, iKind, iLevel);
   if (EntriesText(m_kTargetItem, *pkDef, kNow).empty()) {
     RarityBuildUpWnd::SetCheckable(iLine, false);
     return;
@@ -158,7 +144,7 @@ void QdItemRarityBuildUpMgr::DisplayLine(int iLine) {
     const int32_t iRowLevel = iLevel + iRow;
     if (iRowLevel <= kMaxLevel) ++iWithin;
     if (pkRow == nullptr) continue;
-    const OptionEntries kRowEntries = LineEntries(m_kTargetItem, *pkDef, iKind, iRowLevel);
+    const OptionEntries kRowEntries = ItemOptionEntries(m_kTargetItem, *pkDef, iKind, iRowLevel);
     pkRow->VSetText(iRowLevel <= kMaxLevel ? EntriesText(m_kTargetItem, *pkDef, kRowEntries) : std::wstring());
     pkRow->SetFontColor(TotalAmount(kRowEntries) > TotalAmount(kNow) ? kRaisedColour : kNotRaisedColour);
     pkRow->VVisible(iRow != 0 || iLevel < kMaxLevel);
@@ -355,8 +341,8 @@ void QdItemRarityBuildUpMgr::StoreRaisedText(int32_t iLine, int32_t iNewLevel) {
   const CItemDef* pkDef = MixPlayer::ItemDef(m_kTargetItem.ItemNo());
   const int32_t iKind = OptionKind(m_kTargetItem, iLine);
   if (iGain > 0 && pkDef != nullptr) {
-    const OptionEntries kOld = LineEntries(m_kTargetItem, *pkDef, iKind, iOldLevel);
-    const OptionEntries kNew = LineEntries(m_kTargetItem, *pkDef, iKind, iNewLevel);
+    const OptionEntries kOld = ItemOptionEntries(m_kTargetItem, *pkDef, iKind, iOldLevel);
+    const OptionEntries kNew = ItemOptionEntries(m_kTargetItem, *pkDef, iKind, iNewLevel);
     OptionEntries kRaise;
     for (const auto& [usType, iAmount] : kNew) {
       const auto kBefore = kOld.find(usType);

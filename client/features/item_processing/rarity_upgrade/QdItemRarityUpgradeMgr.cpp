@@ -12,7 +12,7 @@
 #include "client/features/item_processing/plus_upgrade/ServiceBenefit.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeWnd.h"
 #include "client/features/sound/QdSoundMan.h"
-#include "client/features/tooltips/ElementOptionTexts.h"
+#include "client/features/tooltips/OptionEntries.h"
 #include "client/net/DispatchOutput.h"
 #include "client/script/InterfaceText.h"
 #include "client/script/RuntimeGlobals.h"
@@ -389,6 +389,13 @@ void QdItemRarityUpgradeMgr::TakeGradeAgain() {
   }
 }
 
+std::wstring QdItemRarityUpgradeMgr::GainedOptionText(const CItemDef& kDef, int32_t iLine) const {
+  const SEnchantInfo& kEnchant = m_kShownItem.EnchantInfo();
+  const OptionEntries kEntries = ItemOptionEntries(m_kShownItem, kDef, static_cast<int32_t>(kEnchant.GetOptionType(iLine)),
+                                                   static_cast<int32_t>(kEnchant.GetOptionLevel(iLine)));
+  return OptionEntriesText(m_kShownItem, kDef, kEntries, L" / ");
+}
+
 void QdItemRarityUpgradeMgr::NotifyChangedOption() {
   if (m_iResultCode != 0) return;
   m_iResultCode = -1;
@@ -401,10 +408,8 @@ void QdItemRarityUpgradeMgr::NotifyChangedOption() {
     m_kPreviousItem = m_kShownItem;
   }
   if (iLine < 1 || iLine > 4) return;
-  const SEnchantInfo& kEnchant = m_kShownItem.EnchantInfo();
-  if (kEnchant.GetOptionType(iLine) != 0 && kEnchant.GetOptionLevel(iLine) != 0) {
-    AddWarnData(MakeOptionText(m_kShownItem, pkDef) + TTW(1234), 0, false);
-  }
+  const std::wstring kText = GainedOptionText(*pkDef, iLine);
+  if (!kText.empty()) AddWarnData(kText + TTW(1234), 0, false);
   if (iLine == 4) Clear(false);
 }
 

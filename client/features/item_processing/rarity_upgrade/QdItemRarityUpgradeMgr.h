@@ -19,6 +19,8 @@ namespace XUI {
 class CXUI_Wnd;
 }
 
+class CItemDef;
+
 class QdItemRarityUpgradeMgr {
  public:
   static constexpr uint16_t kRequest = 12999;
@@ -84,6 +86,9 @@ class QdItemRarityUpgradeMgr {
   // 0 when taken, else the refusal's text number (-1: refused unsaid).
   int32_t TakeTarget(const SItemPos& kPos);
   bool FillNeedSlot(int iLine);
+  // The texts of what option line iLine of the shown item gives, under its
+  // amplify key; empty when it gives nothing with a name.
+  std::wstring GainedOptionText(const CItemDef& kDef, int32_t iLine) const;
   void ToggleInsure(XUI::CXUI_Wnd& kWnd);
   void RegisterFirst(int32_t iLine, int32_t iItemNo, XUI::CXUI_Wnd& kWnd);
   void TakeInsureAgain(const SItemPos& kKept);

@@ -48,7 +48,8 @@ class WorldObjectFixture : public ::testing::Test {
     seams.isEffect = [this](NiAVObject* object) { return effects.count(object) != 0; };
     seams.isEffectFinished = [this](NiAVObject* object) { return effects[object].bFinished; };
     seams.isEffectZTest = [this](NiAVObject* object) { return effects[object].bZTest; };
-    seams.makeEffect = [this](const std::string& id, float scale) -> NiPointer<NiAVObject> {
+    seams.makeEffect = [this](const std::string& id, const EffectOptions& options) -> NiPointer<NiAVObject> {
+      const float scale = options.fScale;
       NiPointer<NiNode> effect = new NiNode;
       effect->SetName(id.c_str());
       effect->SetScale(scale);
@@ -94,7 +95,7 @@ class WorldObjectFixture : public ::testing::Test {
   }
 
   NiPointer<NiAVObject> Effect(bool zTest = false) {
-    NiPointer<NiAVObject> effect = worldobject::Seams().makeEffect("fx", 1.0f);
+    NiPointer<NiAVObject> effect = worldobject::Seams().makeEffect("fx", EffectOptions::Scaled(1.0f));
     effects[effect].bZTest = zTest;
     return effect;
   }

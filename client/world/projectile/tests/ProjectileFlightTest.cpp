@@ -100,20 +100,30 @@ TEST_F(ProjectileFlightTest, ATargetAtTheStartArrivesWithoutNaN) {
   }
 }
 
-TEST_F(ProjectileFlightTest, TheSineCurveRisesHalfWayAndArrives) {
-  NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="50"/>)");
-  projectile->SetMovingType(QdProjectile::MOVING_SIN_CURVE);
-  projectile->SetParam_SinCurveLineType(20.0f, 0.0f);
-  projectile->LoadToPosition(NiPoint3::ZERO);
-  projectile->SetTargetLoc(NiPoint3(100.0f, 0.0f, 0.0f));
-  projectile->Fire(true);
+// Half way the curve rises by its height; rolled by a quarter turn about
+// the line of flight (+x) the rise goes to +y, the row (0, cos, sin) of the
+// axis rotation.
+TEST_F(ProjectileFlightTest, TheSineCurveRisesHalfWayRolledByItsAngleAndArrives) {
+  const auto launched = [this](float roll) {
+    NiPointer<QdProjectile> projectile = Flying(R"(<PARAM SPEED="50"/>)");
+    projectile->SetMovingType(QdProjectile::MOVING_SIN_CURVE);
+    projectile->SetParam_SinCurveLineType(20.0f, roll);
+    projectile->LoadToPosition(NiPoint3::ZERO);
+    projectile->SetTargetLoc(NiPoint3(100.0f, 0.0f, 0.0f));
+    projectile->Fire(true);
+    return projectile;
+  };
+  NiPointer<QdProjectile> upright = launched(0.0f);
+  NiPointer<QdProjectile> rolled = launched(1.5707963f);
   Frame(1.0f);
-  const NiPoint3 half = projectile->GetWorldPos();
-  EXPECT_FLOAT_EQ(half.x, 50.0f);
-  EXPECT_FLOAT_EQ(half.z, 20.0f);
+  EXPECT_FLOAT_EQ(upright->GetWorldPos().x, 50.0f);
+  EXPECT_FLOAT_EQ(upright->GetWorldPos().z, 20.0f);
+  EXPECT_FLOAT_EQ(rolled->GetWorldPos().x, 50.0f);
+  EXPECT_NEAR(rolled->GetWorldPos().y, 20.0f, 1e-4f);
+  EXPECT_NEAR(rolled->GetWorldPos().z, 0.0f, 1e-4f);
   Frame(2.0f);
-  EXPECT_EQ(projectile->GetState(), QdProjectile::STATE_ARRIVED);
-  EXPECT_EQ(projectile->GetWorldPos(), NiPoint3(100.0f, 0.0f, 0.0f));
+  EXPECT_EQ(upright->GetState(), QdProjectile::STATE_ARRIVED);
+  EXPECT_EQ(upright->GetWorldPos(), NiPoint3(100.0f, 0.0f, 0.0f));
 }
 
 TEST_F(ProjectileFlightTest, TheBezierCurvePassesItsControlPoints) {

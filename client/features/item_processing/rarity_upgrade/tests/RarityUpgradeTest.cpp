@@ -7,6 +7,7 @@
 #include "base/text/Stream.h"
 #include "client/app/QdClientNetwork.h"
 #include "client/features/item_mixing/tests/MixTestSupport.h"
+#include "client/features/item_mixing/tests/OptionTestSupport.h"
 #include "client/features/item_processing/rarity_upgrade/QdItemRarityUpgradeMgr.h"
 #include "client/features/item_processing/rarity_upgrade/RarityUpgradeInstall.h"
 #include "client/features/item_processing/rarity_upgrade/lwUIItemRarityUpgrade.h"
@@ -283,8 +284,14 @@ TEST_F(RarityUpgradeTest, ResultsShowTheirTexts) {
   }
 }
 
-// The changed option is announced only while the success is on show.
+// The changed option is announced only while the success is on show, by
+// what its line gives: option kind 5 at level 2 gives 200 power.
 TEST_F(RarityUpgradeTest, TheGainedOptionIsAnnouncedWhileTheSuccessShows) {
+  optiontest::OptionWorld kOptions;
+  kOptions.Install(player, texts, {100, 200});
+  SItemOptionTables kTables;
+  kTables.pkRarityGrade = &m_kGrades;
+  Kt::TSingleton<QdControlDefMgr>::Instance().GetItemOptionMgr().SetTables(kTables);
   XUI::CXUI_Wnd* pkWindow = OpenWindow();
   ASSERT_NE(pkWindow, nullptr);
   lwUIItemRarityUpgrade kWnd{lwUIWnd(nullptr)};
@@ -305,8 +312,27 @@ TEST_F(RarityUpgradeTest, TheGainedOptionIsAnnouncedWhileTheSuccessShows) {
     EXPECT_EQ(Mgr().NeedSlot(1)->iItemNo, kGrade0Material + 10) << "at its new grade";
     const bool bAnnounced = !report.log.empty() && report.log.back().find("T1234") != std::string::npos;
     EXPECT_EQ(bAnnounced, fLater < QdItemRarityUpgradeMgr::kResultSeconds) << fLater;
+    if (bAnnounced) EXPECT_NE(report.log.back().find("Power <200>T1234"), std::string::npos) << report.log.back();
     Mgr().Clear(false);
   }
+  kOptions.Remove();
+}
+
+// An option line that gives nothing with a name announces nothing.
+TEST_F(RarityUpgradeTest, AnOptionOfNoAbilityIsNotAnnounced) {
+  XUI::CXUI_Wnd* pkWindow = OpenWindow();
+  ASSERT_NE(pkWindow, nullptr);
+  Put(1, 3, kWeapon);
+  ASSERT_TRUE(Mgr().SetSrcItem(SItemPos(1, 3)));
+  SetNow(20.0f);
+  Receive("00 00 00 00");
+  Put(1, 3, kWeapon, 1, 100);
+  EnchantAt(1, 3).SetOption(1, 5, 2);
+  report.log.clear();
+  RefreshRarityUpgradeAfterChange();
+  EXPECT_EQ(Mgr().GetTargetPos(), SItemPos(1, 3)) << "taken in again";
+  for (const std::string& kLine : report.log) EXPECT_EQ(kLine.find("T1234"), std::string::npos) << kLine;
+  EXPECT_EQ(Mgr().ResultCode(), -1) << "the success is spent";
 }
 
 }  // namespace
