@@ -45,8 +45,8 @@ const TableGroup kGroups[] = {
 
 }  // namespace
 
-void CTableDataManager::GetDefTableSet(SDefTableSet& set, uint32_t updateType) const {
-  set.m_pLock = std::make_unique<Kt::CAutoLock>(m_kLock, false);
+void CTableDataManager::FillDefTableSet(SDefTableSet& set, uint32_t updateType) const {
+  set.m_kLock.Set(&m_kLock, false);
   set.m_pManager = this;
   for (const TableGroup& group : kGroups) {
     if ((updateType & group.bit) == 0) continue;

@@ -1,11 +1,10 @@
 #pragma once
 // The tables handed to the definition managers: one slot per table, filled by
-// CTableDataManager::GetDefTableSet for the groups of an update type, and the
+// CTableDataManager::FillDefTableSet for the groups of an update type, and the
 // read side of the manager's lock, held until the set is destroyed.
 #include <bitset>
-#include <memory>
 
-#include "base/memory/CAutoLock.h"
+#include "base/memory/CLockHolder.h"
 #include "rules/tables/CTableDataManager.h"
 
 class SDefTableSet {
@@ -25,7 +24,8 @@ class SDefTableSet {
 
   static constexpr int kPositions = 209;
 
-  std::unique_ptr<Kt::CAutoLock> m_pLock;
+  // Holds nothing until a fill takes the read side of the table lock.
+  Kt::CLockHolder m_kLock;
   const CTableDataManager* m_pManager = nullptr;
   std::bitset<kPositions> m_kFilled;
 };

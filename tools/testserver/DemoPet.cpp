@@ -31,6 +31,8 @@ QdBase_Item DemoPet::MakePet(int16_t level, const std::wstring& name) {
   return item;
 }
 
+const Kt::GUID& DemoPet::PetGuid() { return kPetGuid; }
+
 bool DemoPet::Carry(QdInventory& inventory) { return inventory.SetItemDirect(MakePet(), QdInventory::kPetSlot) == 0; }
 
 int16_t DemoPet::Level(const Kt::GUID& session) const {

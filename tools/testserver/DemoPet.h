@@ -28,6 +28,8 @@ class DemoPet {
 
   // Pip in its whistle, as a character carries it at the map entry.
   static QdBase_Item MakePet(int16_t level = kFirstLevel, const std::wstring& name = L"Pip");
+  // Pip's GUID: its whistle's, which a summoned Pip's unit takes too.
+  static const Kt::GUID& PetGuid();
   // Puts Pip into the inventory's pet slot; false when it does not go in.
   static bool Carry(QdInventory& inventory);
 

@@ -139,6 +139,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kPetRedice.Register(m_kWorld);
   m_kPetUpgrade.Register(m_kWorld);
   m_kPetRename.Register(m_kWorld);
+  m_kPetManaItem.Register(m_kWorld);
   m_kMiniMap.Register(m_kWorld);
   m_kParty.Register(m_kWorld);
   m_kMailbox.Register(m_kWorld);

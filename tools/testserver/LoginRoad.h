@@ -81,6 +81,7 @@
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
 #include "tools/testserver/PetRedice.h"
+#include "tools/testserver/PetManaItem.h"
 #include "tools/testserver/PetRename.h"
 #include "tools/testserver/PetUpgrade.h"
 #include "tools/testserver/PlayerBags.h"
@@ -270,6 +271,7 @@ class LoginRoad {
   PetRedice m_kPetRedice{m_kBags, m_kPet};
   PetUpgrade m_kPetUpgrade{m_kBags};
   PetRename m_kPetRename{m_kPet};
+  PetManaItem m_kPetManaItem;
   DemoMiniMap m_kMiniMap;
   DemoParty m_kParty{m_kAccounts, m_kPlayers};
   Mailbox m_kMailbox{m_kPurse, m_kAccounts, m_kPlayers};

@@ -204,6 +204,8 @@ enum RoadPacket : uint16_t {
   kSoulOptionResult = 17762,     // server: i32 result; 0: the target's new 32-byte enchant record
   kPetRename = 19100,            // client: the pet's position, wide name, (a rename item's position)
   kPetUpgrade = 19111,           // client: the pet item's position, u32 server time
+  kPetUseItem = 19109,           // client: the position in the pet's own bags, u32 server time
+  kPetInventory = 19104,         // server: the pet's GUID, its inventory
   kPetRedice = 17763,            // client: redice item position, pet item position
   kPetRediceResult = 17764,      // server: i32 result; 0: the pet item's new 32-byte enchant record
   kEventListRequest = 85,        // client: no body

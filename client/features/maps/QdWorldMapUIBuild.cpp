@@ -49,7 +49,8 @@ void ReadNpcAttribute(const char* pcName, const char* pcValue, SNpcCreateInfo& k
   } else if (strcasecmp(pcName, "SCRIPT") == 0) {
     kInfo.SCRIPT = UNI(pcValue);
   } else if (strcasecmp(pcName, "GUID") == 0) {
-    kInfo.GUID.Set(std::string(pcValue));
+    // A text that does not parse as a whole gives no GUID, not a partial one.
+    if (!kInfo.GUID.Set(std::string(pcValue))) kInfo.GUID.Clear();
   } else if (strcasecmp(pcName, "KID") == 0) {
     kInfo.KID = std::atoi(pcValue);
   } else if (strcasecmp(pcName, "LOCATION") == 0) {

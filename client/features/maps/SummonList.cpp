@@ -65,9 +65,11 @@ std::vector<Kt::GUID> SummonGuids(const CUnit& kPlayer) {
   return kGuids;
 }
 
-int32_t SupplyTotal(const CUnit& kPlayer) {
+// The supply the living summoned units of the unit take; 0 for no unit.
+int32_t GetSummonSupplyTotal(const CUnit* pkUnit) {
+  if (pkUnit == nullptr) return 0;
   int32_t iTotal = 0;
-  for (const Kt::GUID& kGuid : SummonGuids(kPlayer)) {
+  for (const Kt::GUID& kGuid : SummonGuids(*pkUnit)) {
     if (const QdSummoned* pkSummon = LivingSummon(kGuid)) iTotal += pkSummon->GetSupply();
   }
   return iTotal;
@@ -244,7 +246,7 @@ void Tick() {
   if (pkPlayer == nullptr) return;
   if (pkPlayer->GetSummonUnitCount() == 0) Windows().Close(kWindowId);
   std::wstring kHeader = TTW(792100);
-  ReplaceAll(kHeader, L"#CUR#", Kt::vstring(static_cast<int64_t>(SupplyTotal(*pkPlayer))));
+  ReplaceAll(kHeader, L"#CUR#", Kt::vstring(static_cast<int64_t>(GetSummonSupplyTotal(pkPlayer))));
   ReplaceAll(kHeader, L"#MAX#", Kt::vstring(static_cast<int64_t>(pkPlayer->GetAbil(kAbilSupplyMax))));
   pkWindow->VSetText(kHeader);
   for (XUI::tagListItem* pkItem = pkList->FirstItem(); pkItem != nullptr;) {

@@ -28,7 +28,7 @@ class QdControlDefMgrTest : public ::testing::Test {
     CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
     EXPECT_TRUE(tabletest::Fill(manager, tables_));
     SDefTableSet set;
-    manager.GetDefTableSet(set, slots);
+    manager.FillDefTableSet(set, slots);
     return hub_.Update(set, mask);
   }
 

@@ -177,7 +177,8 @@ TEST_F(WorldMapFilesTest, MapFilesGiveDescriptionsMiniMapsAndNamedNpcs) {
 }
 
 // A named NPC is announced with the record its attributes give, names in
-// any letter case; an unknown type keeps the type read so far.
+// any letter case; an unknown type keeps the type read so far and a GUID
+// text cut short gives the null GUID.
 TEST_F(WorldMapFilesTest, ANamedNpcIsAnnouncedWithItsRecord) {
   std::vector<std::pair<SNpcCreateInfo, std::wstring>> kAnnounced;
   worldMap.SetNpcNameRegistration(
@@ -185,7 +186,7 @@ TEST_F(WorldMapFilesTest, ANamedNpcIsAnnouncedWithItsRecord) {
   TiXmlDocument kMap;
   kMap.Parse(R"(<WORLD><NPC actor="npc_ria" Name="500" GUID="11111111-2222-3333-4444-555555555555" KID="4"
       location="1.5, -2, 30.25" DIRECTION="0, 1, 0" TYPE="dynamic" script="ria_talk" Description="9" HIDE_MINIMAP="2"/>
-    <NPC NAME="500" TYPE="flying"/><NPC NAME="501" ACTOR="x"/></WORLD>)");
+    <NPC NAME="500" TYPE="flying" GUID="1234ABCD-22"/><NPC NAME="501" ACTOR="x"/></WORLD>)");
   ASSERT_TRUE(worldMap.ReadMapXml(kMap.FirstChildElement(), "xml/Map02.xml", 12));
   ASSERT_EQ(kAnnounced.size(), 2u);
   const SNpcCreateInfo& kRia = kAnnounced[0].first;
@@ -203,7 +204,7 @@ TEST_F(WorldMapFilesTest, ANamedNpcIsAnnouncedWithItsRecord) {
   EXPECT_FLOAT_EQ(kRia.Location.z, 30.25f);
   const SNpcCreateInfo& kPlain = kAnnounced[1].first;
   EXPECT_EQ(kPlain.TYPE, 1) << "an unknown type keeps the fixed default";
-  EXPECT_TRUE(kPlain.GUID.IsNull());
+  EXPECT_TRUE(kPlain.GUID.IsNull()) << "a GUID text that does not parse gives none";
   EXPECT_FALSE(kPlain.HIDE_MINIMAP);
   EXPECT_EQ(kPlain.Location.x, 0.0f);
 }
