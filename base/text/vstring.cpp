@@ -81,6 +81,10 @@ vstring& vstring::Replace(const std::wstring& placeholder, int value) {
   return Replace(placeholder, vstring(value));
 }
 
+vstring& vstring::Replace(const std::wstring& placeholder, const uint32_t& value) {
+  return Replace(placeholder, std::to_wstring(value));
+}
+
 vstring& vstring::Replace(const std::wstring& placeholder, const int64_t& value) {
   return Replace(placeholder, std::to_wstring(value));
 }

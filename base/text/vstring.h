@@ -131,6 +131,7 @@ class vstring {
   vstring& Replace(const std::wstring& placeholder, const wchar_t* value);
   vstring& Replace(const std::wstring& placeholder, short value);
   vstring& Replace(const std::wstring& placeholder, int value);
+  vstring& Replace(const std::wstring& placeholder, const uint32_t& value);
   vstring& Replace(const std::wstring& placeholder, const int64_t& value);
 
  private:

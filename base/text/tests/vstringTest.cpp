@@ -114,6 +114,7 @@ TEST(vstring, ReplacesPlaceholders) {
   EXPECT_EQ(vstring(L"#COUNT#/#COUNT#").Replace(L"#COUNT#", 3).str(), L"3/3");
   EXPECT_EQ(vstring(L"#A#-#A#").Replace(L"#A#", L"x#A#y").str(), L"x#A#y-x#A#y");
   EXPECT_EQ(vstring(L"#S#").Replace(L"#S#", short{-2}).str(), L"-2");
+  EXPECT_EQ(vstring(L"#U#").Replace(L"#U#", uint32_t{4294967295u}).str(), L"4294967295");
   EXPECT_EQ(vstring(L"#V#!").Replace(L"#V#", vstring(1.5f)).str(), L"1.5000!");
   EXPECT_EQ(vstring(L"#W#").Replace(L"#W#", std::wstring()).str(), L"");
   EXPECT_EQ(vstring(L"none").Replace(L"#X#", 1).str(), L"none");
