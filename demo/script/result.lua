@@ -1,17 +1,21 @@
 -- The demo's boss result: R on the meadow asks the server to restart the
 -- mission (13410), whose end the server plays: the boss result with the
--- player as its one member. The meadow takes the boss ground's mark (ground
+-- player and the companion as its members. The meadow takes the boss ground's mark (ground
 -- attribute 8) for it, as the result screen shows only there. R again asks
 -- for the next map move (8244), which brings the player back onto the
 -- meadow, its marks as the map's start sets them; so does the result
 -- form's exit. R after a boss result's exit asks for the mission's result,
 -- whose reward roulette stops on the won item; its exit, too, brings the
--- player back onto the meadow.
+-- player back onto the meadow. R after the mission result plays the end of
+-- an expedition: its result, then the bidding for its reward item; its
+-- Leave asks first and brings the player back onto the meadow.
 
 local Demo_MissionRestart = 13410
 local Demo_BossGround = 0x1009
 Demo_ResultAsked = false
 Demo_BossLeft = false
+Demo_MissionLeft = false
+Demo_LeaveExpeditionBox = 84
 
 -- The result screen hides every window and its exit moves the player.
 function Demo_ToggleResult(world)
@@ -27,7 +31,10 @@ function Demo_ToggleResult(world)
   local packet = NewPacket(Demo_MissionRestart)
   Net_Send(packet)
   DeletePacket(packet)
-  if Demo_BossLeft then
+  if Demo_MissionLeft then
+    Demo_MissionLeft = false
+    ODS("[Demo] the expedition result is asked for\n", false, 0)
+  elseif Demo_BossLeft then
     Demo_BossLeft = false
     ODS("[Demo] the mission result is asked for\n", false, 0)
   else
@@ -54,6 +61,7 @@ end
 -- the next map move, which brings the player back onto the meadow.
 function Demo_LeaveMissionResult()
   Demo_ResultAsked = false
+  Demo_MissionLeft = true
   CMP_STATE_CHANGE(13)
   ODS("[Demo] the mission result's exit is pressed\n", false, 0)
 end
@@ -85,4 +93,71 @@ function SetResultPointText(points)
 end
 
 function MissionCompletePartyStateChange(state)
+end
+
+-- A click on a row of the mission ranking tells what the row shows.
+function Demo_TellRankRow(row)
+  local texts = {}
+  for _, control in ipairs({"SFRM_RANK_NUM", "SFRM_NAME_TEXT", "SFRM_CLASS", "SFRM_LEVEL_NUM", "SFRM_TIME_NUM",
+                            "SFRM_POINT_NUM", "SFRM_MEMO_TEXT"}) do
+    texts[#texts + 1] = row:GetControl(control):GetStaticText():GetStr()
+  end
+  ODS("[Demo] rank row: " .. table.concat(texts, " | ") .. "\n", false, 0)
+end
+
+-- The expedition result's form: team 1's rewards are listed.
+function Demo_ExpeditionResultShown(form)
+  form:GetControl("FRM_EXPEDITION_REWARD"):GetControl("CHK_TEAM1"):CheckState(true)
+  ODS("[Demo] the expedition result shows\n", false, 0)
+end
+
+local function Demo_Texts(window, path)
+  local texts = {}
+  for _, names in ipairs(path) do
+    local control = window
+    for name in string.gmatch(names, "[^/]+") do control = control:GetControl(name) end
+    texts[#texts + 1] = control:GetStaticText():GetStr()
+  end
+  return table.concat(texts, " | ")
+end
+
+function Demo_TellExpeditionBest(block)
+  ODS("[Demo] expedition best: " .. Demo_Texts(block, {"FRM_BESTTEAM/FRM_TEAM", "FRM_BESTTEAM/FRM_DP",
+      "FRM_BESTPLAYER/FRM_PLAYER", "FRM_BESTPLAYER/FRM_DP", "FRM_BESTSUPPORTER/FRM_SUPPORTER"}) .. "\n", false, 0)
+end
+
+function Demo_TellExpeditionReward(row)
+  local mark = row:GetControl("FRM_HIGHLIGHT"):IsVisible() and " (the player)" or ""
+  ODS("[Demo] expedition reward row: " .. Demo_Texts(row, {"FRM_USER_ID"}) .. mark .. "\n", false, 0)
+end
+
+function Demo_TellTenderRow(row)
+  ODS("[Demo] tender row: " .. Demo_Texts(row, {"FRM_WINNER"}) .. "\n", false, 0)
+end
+
+-- Leave asks first; its OK leads the screen out and leaves the expedition,
+-- after which R starts with the boss result again.
+function Demo_AskLeaveExpedition()
+  Demo_ResultAsked = false
+  CallYesNoMsgBox(GetTT(902153), GUID("00000000-0000-0000-0000-000000000000"), Demo_LeaveExpeditionBox, 0, false)
+  ODS("[Demo] leaving the expedition is asked\n", false, 0)
+end
+
+-- A click on the block of another member of the boss result tells it.
+function Demo_TellOtherMember(block)
+  ODS("[Demo] other member: " .. block:GetStaticText():GetStr() .. " | " ..
+      Demo_Texts(block, {"FRM_TOTAL_EXP/FRM_NUM", "FRM_CLEAR_EXP/FRM_NUM"}) .. "\n", false, 0)
+end
+
+-- The demo has no expedition windows to refresh or close, nor its bar.
+function UpdateExpeditionInfo()
+end
+
+function OnCall_ExpeditionMainBar()
+end
+
+function UpdateExpeditionMainbar()
+end
+
+function AllCloseExpeditionWindow()
 end

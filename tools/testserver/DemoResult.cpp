@@ -1,11 +1,18 @@
 #include "tools/testserver/DemoResult.h"
 
+#include "base/text/TextConvert.h"
 #include "rules/items/QdBase_Item.h"
 #include "tools/testserver/MapEntry.h"
 #include "tools/testserver/RoadPackets.h"
 #include "tools/testserver/RoadReader.h"
 
 namespace testserver {
+
+namespace {
+
+Kt::GUID CompanionGuid() { return Kt::GUID(L"6A1D0E00-0000-4000-8000-0000000000C1"); }
+
+}  // namespace
 
 DemoResult::DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
                        const Quests& quests)
@@ -45,9 +52,18 @@ WorldAnswer DemoResult::OnPick(WorldStep& step, Kt::Stream& body) {
   picked.Push(cube);
   picked.Push(step.character.guid);
   step.Send(std::move(picked));
+  std::string companion;
+  if (!m_kFile.companion.empty()) {
+    const int32_t next = (cube + 1) % kCubeCount;
+    Kt::Stream theirs(kBoxSelected);
+    theirs.Push(next);
+    theirs.Push(CompanionGuid());
+    step.Send(std::move(theirs));
+    companion = ", " + m_kFile.companion + " picks cube " + std::to_string(next) + " (13441)";
+  }
   step.Send(Kt::Stream(kBoxOpen), m_kFile.openMs);
-  step.Log("cube " + std::to_string(cube) + " picked (13441); it opens in " + std::to_string(m_kFile.openMs) +
-           " ms (13442)");
+  step.Log("cube " + std::to_string(cube) + " picked (13441)" + companion + "; it opens in " +
+           std::to_string(m_kFile.openMs) + " ms (13442)");
   return WorldAnswer::Taken;
 }
 
@@ -84,14 +100,21 @@ void DemoResult::MoveBack(WorldStep& step) {
 Kt::Stream DemoResult::BossResult(const DemoCharacter& player) const {
   Kt::Stream packet(kBossResult);
   packet.Push(kSuccess);
-  packet.Push(int32_t{1});
-  packet.Push(player.guid);
-  packet.Push(player.guid);
+  const bool companion = !m_kFile.companion.empty();
+  packet.Push(int32_t{companion ? 2 : 1});
+  PushMember(packet, player.guid, player.name, player.level);
+  if (companion) PushMember(packet, CompanionGuid(), UTF8ToUNI(m_kFile.companion), m_kFile.companionLevel);
+  return packet;
+}
+
+void DemoResult::PushMember(Kt::Stream& packet, const Kt::GUID& guid, const std::wstring& name, int32_t level) const {
+  packet.Push(guid);
+  packet.Push(guid);
   for (int32_t value : {m_kFile.normal, m_kFile.strength, m_kFile.crack, m_kFile.experience, m_kFile.clearExperience,
-                        player.level}) {
+                        level}) {
     packet.Push(value);
   }
-  packet.Push(player.name);
+  packet.Push(name);
   packet.Push(int32_t{1});  // the bonus count
   QdBase_Item bonus;
   bonus.SetItemNo(m_kFile.bonusItem);
@@ -99,7 +122,6 @@ Kt::Stream DemoResult::BossResult(const DemoCharacter& player) const {
   packet.Push(uint32_t{1});
   bonus.WriteToPacket(packet);
   packet.Push(static_cast<float>(m_kFile.bonusPercent) / 100.0f);
-  return packet;
 }
 
 }  // namespace testserver

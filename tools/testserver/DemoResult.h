@@ -1,10 +1,11 @@
 #pragma once
 // The boss result of the demo map. The player's mission restart request
 // (13410, no body) plays the mission's end: after the time result.xml
-// gives, the boss result (30100) with the player as its one member. The
-// player's pick of a reward cube (13440) is answered with the pick notice
-// naming the picked cube and the player (13441) and, after the file's
-// time, the open notice (13442); a second pick, a pick with no result
+// gives, the boss result (30100) with the player as its first member and
+// the file's companion, if any, as the second. The player's pick of a
+// reward cube (13440) is answered with the pick notice naming the picked
+// cube and the player (13441), the companion's pick of the next cube
+// (13441) and, after the file's time, the open notice (13442); a second pick, a pick with no result
 // shown or of no cube is refused with a log line. The closed result
 // (30107, no body) and the request for the next map move (8244, no body)
 // move the player back onto the demo map (13010, 13011 and the guide's
@@ -31,6 +32,8 @@ class DemoResult {
   DemoResult(const DemoResultFile& file, const DemoMonster* monster, const std::vector<DemoLevel>& levels,
              const Quests& quests);
   void Register(WorldPacketTable& table);
+  // The map move, the map's units and the guide's offer, as at the start.
+  void MoveBack(WorldStep& step);
 
  private:
   WorldAnswer OnRestart(WorldStep& step, Kt::Stream& body);
@@ -39,7 +42,8 @@ class DemoResult {
   WorldAnswer OnNextMapMove(WorldStep& step, Kt::Stream& body);
   // 30100: the player alone, with the file's values and bonus item.
   Kt::Stream BossResult(const DemoCharacter& player) const;
-  void MoveBack(WorldStep& step);
+  // One member's record: the file's blows and experience, one bonus item.
+  void PushMember(Kt::Stream& packet, const Kt::GUID& guid, const std::wstring& name, int32_t level) const;
 
   const DemoResultFile m_kFile;
   const DemoMonster* m_pkMonster;

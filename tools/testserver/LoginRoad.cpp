@@ -152,10 +152,14 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kEventQuestEffect.Register(m_kWorld);
   m_kHousing.Register(m_kWorld);
   if (m_kMap.result) {
+    m_kExpedition.emplace(*m_kMap.result, [this](WorldStep& step) { m_kResult->MoveBack(step); });
+    m_kExpedition->Register(m_kWorld);
     m_kMissionResult.emplace(*m_kMap.result);
     m_kMissionResult->Register(m_kWorld);
     m_kResult.emplace(*m_kMap.result, m_kMap.monster ? &*m_kMap.monster : nullptr, m_kMap.levels, m_kQuests);
     m_kResult->Register(m_kWorld);
+    m_kMissionRank.emplace(m_kMap.result->ranks);
+    m_kMissionRank->Register(m_kWorld);
   }
   m_kBattleSquare.Register(m_kWorld);
   m_kEmporiaBoard.Register(m_kWorld);

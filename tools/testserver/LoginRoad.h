@@ -58,6 +58,8 @@
 #include "tools/testserver/Housing.h"
 #include "tools/testserver/DemoCards.h"
 #include "tools/testserver/DemoParty.h"
+#include "tools/testserver/DemoExpedition.h"
+#include "tools/testserver/DemoMissionRank.h"
 #include "tools/testserver/DemoMissionResult.h"
 #include "tools/testserver/DemoResult.h"
 #include "tools/testserver/DemoQuickSlots.h"
@@ -283,8 +285,10 @@ class LoginRoad {
   RealmQuestInfo m_kRealmQuestInfo;
   EventQuestEffect m_kEventQuestEffect;
   Housing m_kHousing{m_kMap.levels};
+  std::optional<DemoExpedition> m_kExpedition;  // with result.xml, before the mission result
   std::optional<DemoMissionResult> m_kMissionResult;  // with result.xml, before the boss result
   std::optional<DemoResult> m_kResult;  // with result.xml
+  std::optional<DemoMissionRank> m_kMissionRank;  // with result.xml
   BattleSquare m_kBattleSquare{m_kClock, m_kMap.levels, m_kMap.monster ? &*m_kMap.monster : nullptr};
   EmporiaBattle m_kEmporiaBattle{m_kClock, m_kMap.levels};
   EmporiaBoard m_kEmporiaBoard;

@@ -13,14 +13,14 @@
 
 #include "testing/PngImage.h"
 #include "tools/demodata/tests/ClientOutput.h"
+#include "tools/demodata/tests/ResultWalk.h"
 // Last: the X11 headers' macros (None, Success, ...) would break the others.
 #include "tools/demodata/tests/StepRun.h"
 
 namespace demodata {
 namespace {
 
-// The boss result's cube 1 and its exit, as its own run has them.
-constexpr int kCubeX = 388, kCubeY = 289;
+// The mission result's exit.
 constexpr int kExitX = 512, kExitY = 658;
 // The roulette's window stands at (472, 300), 40 x 40, its icon drawn at
 // twice that size. The pouch's icon (the slime jelly's look) is a teal drop
@@ -34,20 +34,7 @@ constexpr int kTealRed = 40, kTealGreen = 170, kTealBlue = 160;
 TEST(MissionRouletteEndToEndTest, TheRouletteStopsOnTheWonItem) {
   StepRun run;
   ASSERT_TRUE(run.Start());
-  run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
-  run.Await("QdBossComplete::ReadFromPacket 1", 20000);
-  run.Await("[Demo] the result form shows", 60000);
-  run.Settle(1000);
-  const size_t picking = run.Mark();
-  run.Click(kCubeX, kCubeY).AwaitSince(picking, "QdBossComplete::ReadFromPacketSelect", 20000);
-  run.Await("QdBossComplete::ReadFromPacketOpen", 20000);
-  run.Settle(6000);
-  const size_t leaving = run.Mark();
-  run.Click(kExitX, kExitY).AwaitSince(leaving, "[Demo] the result's exit is pressed", 20000);
-  run.AwaitSince(leaving, "OnRecvFromSwitch(13011,", 30000);
-  // The map's keys reach the scripts once the player stands on it again.
-  run.AwaitSince(leaving, "[QdWorld] AddPlayerObject", 30000);
-  run.Settle(2000);
+  LeaveBossResult(run);
 
   run.Tap(XK_r).Await("[Demo] the mission result is asked for", 20000);
   run.Await("QdMissionComplete::ReadFromPacket 1", 20000);

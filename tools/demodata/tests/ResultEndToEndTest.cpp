@@ -1,13 +1,15 @@
 // The boss result through the real client on a display of its own: on the
 // map R asks for the mission's restart (13410, no body, in the server's
 // log), the meadow takes the boss ground's mark, and the server's boss
-// result (30100) a second later starts the boss screen with the player as
-// its one member, holding the global hot keys. Fifteen seconds on the
+// result (30100) a second later starts the boss screen with the player and
+// the companion Brenna as its members, holding the global hot keys. Fifteen seconds on the
 // screen takes the map over, the four reward cubes fly out in a row in
 // front of the camera and the result form shows; a click on the second
 // cube sends its pick (13440), which the server names the player's
-// (13441): the picture then shows the chosen gold cube. The server opens
-// it (13442), the panels slide in, and the form's exit gives the map back
+// (13441), and Brenna picks the third (13441): the picture then shows the
+// chosen gold cube. The server opens
+// it (13442), the panels slide in, the other members' panel shows Brenna's
+// level and experience, and the form's exit gives the map back
 // and tells the server (30107), whose move brings the player back onto the
 // meadow (a second map entry) with the client running on.
 #include <gtest/gtest.h>
@@ -30,6 +32,9 @@ namespace {
 // 0.3857143 x 384 = 289 at half its bob. Its half side of 10 covers more
 // more than 30 pixels about that point, however it spins and bobs.
 constexpr int kCubeX = 388, kCubeY = 289;
+// Brenna's block of the other members' panel, 300 x 90 at (724, 210),
+// right of its numbers.
+constexpr int kOtherX = 1018, kOtherY = 290;
 // The exit button, 140 x 36 at (442, 640).
 constexpr int kExitX = 512, kExitY = 658;
 
@@ -43,7 +48,7 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
   run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
   // The screen starts, holding the hot keys, before it reads its members.
   run.Await("[Demo] the global hot keys are held", 20000);
-  run.Await("QdBossComplete::ReadFromPacket 1", 20000);
+  run.Await("QdBossComplete::ReadFromPacket 2", 20000);
   // Fifteen seconds, the scene's fade and flight, and the four cubes' drop.
   run.Await("[Demo] the result form shows", 60000);
   run.Settle(1000);
@@ -56,6 +61,8 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
   // The cube opens, the white flash, the panels and the bonus: the exit
   // shows.
   run.Settle(6000);
+  run.Require(CountOf(run.Output(), "QdBossComplete::ReadFromPacketSelect") == 2, "not two picks read");
+  run.Click(kOtherX, kOtherY).Await("[Demo] other member: Lv. 12 Brenna | 300 | 120", 20000);
   const size_t leaving = run.Mark();
   run.Click(kExitX, kExitY).AwaitSince(leaving, "[Demo] the result's exit is pressed", 20000);
   run.Await("[Demo] the global hot keys are free", 20000);
@@ -65,7 +72,8 @@ TEST(ResultEndToEndTest, ThePickedCubeIsShownAndTheExitLeavesForTheMeadow) {
   ASSERT_TRUE(run.End());
   run.ExpectShown("PT_C_M_NFY_SELECTED_BOX 1 \n");
   for (const char* line : {" 13410: body \n", " 13410: mission restart: the boss result in 1000 ms (30100)\n",
-                           " 13440: body 01000000\n", " 13440: cube 1 picked (13441); it opens in 3000 ms (13442)\n",
+                           " 13440: body 01000000\n",
+                           " 13440: cube 1 picked (13441), Brenna picks cube 2 (13441); it opens in 3000 ms (13442)\n",
                            " 30107: body \n", " 30107: result closed\n",
                            " 30107: back to w_demo_01 (13010, 13011)\n"}) {
     run.ExpectServed(line);

@@ -32,7 +32,7 @@ TEST(ResultLostEndToEndTest, ALostConnectionGivesTheBossScreenBack) {
   ASSERT_TRUE(run.Start());
   run.Tap(XK_r).Await("[Demo] the boss result is asked for", 20000);
   run.Await("[Demo] the global hot keys are held", 20000);
-  run.Await("QdBossComplete::ReadFromPacket 1", 20000);
+  run.Await("QdBossComplete::ReadFromPacket 2", 20000);
   const size_t started = run.Mark();
   // The take-over switches the interface off.
   run.AwaitSince(started, "UIOff", 30000);

@@ -7,6 +7,7 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -19,23 +20,9 @@ const char* const kMissionResultXml =
 const Bytes kRestart{0x62, 0x34};
 const Bytes kClose{0x9B, 0x75};
 
-class DemoMissionResultTest : public testing::Test {
+class DemoMissionResultTest : public ResultRoadTest {
  protected:
-  DemoMissionResultTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kMissionResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
+  DemoMissionResultTest() : ResultRoadTest(kMissionResultXml) {}
 };
 
 TEST_F(DemoMissionResultTest, AClosedBossResultIsFollowedByTheMissionResult) {
@@ -73,8 +60,14 @@ TEST_F(DemoMissionResultTest, AClosedBossResultIsFollowedByTheMissionResult) {
   ASSERT_TRUE(m_kClient.Send(m_kSession, {0x98, 0x34}));
   EXPECT_TRUE(m_kServer.Logged(" 13464: the mission result's bonus display ended"));
 
-  // The mission result once: the next restart is the boss result's again.
+  // The mission result once: the next restart plays the expedition's end,
+  // and after its leave the boss result's again.
   ASSERT_TRUE(m_kClient.Send(m_kSession, kClose));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, kRestart));
+  EXPECT_TRUE(m_kServer.Logged(" 13410: mission restart: the expedition (15601), its result in 0 ms (30300), the "
+                               "bidding in 15000 ms (30308)"));
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x1F, 0x3D}));
+  ASSERT_TRUE(m_kServer.Logged(" 15647: the expedition ends (15609)"));
   ASSERT_TRUE(m_kClient.Send(m_kSession, kRestart));
   EXPECT_TRUE(m_kServer.Logged(" 13410: mission restart: the boss result in 0 ms (30100)", 2));
 }

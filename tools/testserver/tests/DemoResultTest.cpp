@@ -13,6 +13,7 @@
 #include "testing/Fixture.h"
 #include "testing/TempDir.h"
 #include "tools/testserver/DemoResultFile.h"
+#include "tools/testserver/tests/ResultRoadTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
 namespace roadtest {
@@ -22,29 +23,15 @@ const char* const kResultXml =
     "<RESULT AT=\"0\" NORMAL=\"12\" STRENGTH=\"3\" CRACK=\"1\" EXPERIENCE=\"420\" CLEAR_EXPERIENCE=\"120\" "
     "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"25\" OPEN_MS=\"0\"/>\n";
 
-class DemoResultTest : public testing::Test {
+class DemoResultTest : public ResultRoadTest {
  protected:
-  DemoResultTest()
-      : m_kServer{kDemoAccountsXml, kDemoRealmsXml, "", testserver::ServerLimits(), &testserver::SteadyMilliseconds,
-                  {{"result.xml", kResultXml}}} {}
-
-  void SetUp() override {
-    ASSERT_TRUE(m_kServer.Started());
-    Bytes entry;
-    ASSERT_TRUE(WalkToDemoMap(m_kClient, m_kServer.LoginAddress(), m_kServer.SwitchAddress(), m_kSession, m_kPlayer,
-                              entry));
-  }
+  DemoResultTest() : ResultRoadTest(kResultXml) {}
 
   bool NextOfType(uint16_t type, Bytes& body) { return m_kClient.NextOfType(m_kSession, type, body); }
   void Restart() {
     ASSERT_TRUE(m_kClient.Send(m_kSession, {0x62, 0x34}));
     ASSERT_TRUE(m_kServer.Logged(" 13410: mission restart: the boss result in 0 ms (30100)"));
   }
-
-  RoadServer m_kServer;
-  RoadClient m_kClient;
-  Tesk::SESSION_KEY m_kSession;
-  Kt::GUID m_kPlayer;
 };
 
 TEST_F(DemoResultTest, TheRestartBringsThePlayersResultAndAPickItsNotices) {
@@ -151,6 +138,56 @@ TEST(DemoResultFileTest, ABrokenFileIsRefusedWithItsLine) {
     EXPECT_FALSE(testserver::LoadDemoResult(folder / "result.xml", result, error)) << text;
     EXPECT_NE(error.find(fault), std::string::npos) << error;
   }
+}
+
+
+const char* const kCompanionResultXml =
+    "<RESULT AT=\"0\" NORMAL=\"12\" STRENGTH=\"3\" CRACK=\"1\" EXPERIENCE=\"420\" CLEAR_EXPERIENCE=\"120\" "
+    "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"25\" OPEN_MS=\"0\" COMPANION=\"Bo\" COMPANION_LEVEL=\"9\"/>\n";
+
+class DemoResultCompanionTest : public ResultRoadTest {
+ protected:
+  DemoResultCompanionTest() : ResultRoadTest(kCompanionResultXml) {}
+};
+
+// The companion follows the player in the result and picks the cube after
+// the player's, the last cube's next being the first.
+TEST_F(DemoResultCompanionTest, TheCompanionIsTheSecondMemberAndPicksTheNextCube) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x62, 0x34}));
+  Bytes told;
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 30100, told));
+  // Success, two members; the player's record (as in the player's own
+  // result: 16 + 16 + 24 + 16 + 8 + 28 + 4 bytes), then the companion's:
+  // its GUID twice, the same blows and experience, level 9, "Bo".
+  EXPECT_EQ(Slice(told, 0, 7), (Bytes{0x94, 0x75, 0x01, 0x02, 0, 0, 0}));
+  const size_t second = 7 + 16 + 16 + 24 + 16 + 8 + 28 + 4;
+  ASSERT_EQ(told.size(), second + 16 + 16 + 24 + 8 + 8 + 28 + 4);
+  const Bytes companion = Slice(told, second, 16);
+  EXPECT_FALSE(GuidOf(companion).IsNull());
+  EXPECT_NE(GuidOf(companion), m_kPlayer);
+  EXPECT_EQ(Slice(told, second + 16, 16), companion);
+  EXPECT_EQ(Slice(told, second + 32, 36),
+            (Bytes{0x0C, 0, 0, 0, 0x03, 0, 0, 0, 0x01, 0, 0, 0, 0xA4, 0x01, 0, 0, 0x78, 0, 0, 0, 0x09, 0, 0, 0,
+                   0x02, 0, 0, 0, 'B', 0, 'o', 0, 0x01, 0, 0, 0}));
+
+  ASSERT_TRUE(m_kClient.Send(m_kSession, {0x80, 0x34, 0x03, 0, 0, 0}));
+  EXPECT_TRUE(m_kServer.Logged(" 13440: cube 3 picked (13441), Bo picks cube 0 (13441); it opens in 0 ms (13442)"));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13441, told));
+  EXPECT_EQ(told, Join({0x81, 0x34, 0x03, 0, 0, 0}, GuidBytes(m_kPlayer)));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13441, told));
+  EXPECT_EQ(told, Join({0x81, 0x34, 0x00, 0, 0, 0}, companion));
+  ASSERT_TRUE(m_kClient.NextOfType(m_kSession, 13442, told));
+}
+
+TEST(DemoResultCompanionFileTest, ACompanionNeedsItsLevel) {
+  vtest::TempDir folder;
+  vtest::WriteFile(folder / "result.xml",
+                   "<RESULT AT=\"1\" NORMAL=\"1\" STRENGTH=\"1\" CRACK=\"1\" EXPERIENCE=\"1\" CLEAR_EXPERIENCE=\"1\" "
+                   "BONUS_ITEM=\"30601\" BONUS_PERCENT=\"1\" OPEN_MS=\"1\" COMPANION=\"Bo\"/>\n");
+  testserver::DemoResultFile result;
+  std::string error;
+  EXPECT_FALSE(testserver::LoadDemoResult(folder / "result.xml", result, error));
+  EXPECT_NE(error.find(":1: RESULT needs COMPANION_LEVEL"), std::string::npos) << error;
 }
 
 }  // namespace
