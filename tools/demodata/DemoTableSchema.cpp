@@ -221,6 +221,20 @@ DemoTableSchema SoulTransferTable() {
            Named("rate_per_item", ColumnType::I32), Named("rate_up_max", ColumnType::I32)}};
 }
 
+// The cost of acting on a socket, keyed by the item's equip category, its
+// level and the socket's number: an unread value, the souls, the money (the
+// next two fields as one 64-bit number) and the material items of creation
+// (probability), removal and reset (insurance).
+DemoTableSchema ItemSocketTable() {
+  return {"ITEM_SOCKET",
+          192,
+          {"category", "level", "socket"},
+          {KeyOnly("category", ColumnType::I32), KeyOnly("level", ColumnType::I32), KeyOnly("socket", ColumnType::I32),
+           Named("value", ColumnType::I32), Named("souls", ColumnType::I32), Named("money", ColumnType::I64),
+           Named("probability", ColumnType::I32), Named("remove_insurance", ColumnType::I32),
+           Named("reset_insurance", ColumnType::I32)}};
+}
+
 // An ability type, keyed by its number (the row repeats it): the
 // definition string of its name.
 DemoTableSchema AbilTypeTable() {
@@ -647,7 +661,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        ItemBagTable(), ItemBagGroupTable(), MoneyControlTable(),
                                                        EnchantShiftTable(), SkillSetTable(), MonsterCardTable(), ItemConvertTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
-                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSetTable(), ItemSetAbilTable(),
+                                                       SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
                                                        JobSkillTable(), JobSkillExpertnessTable(), JobSkillSaveIdxTable(),
                                                        JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable(),

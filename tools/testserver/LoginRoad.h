@@ -95,6 +95,7 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
+#include "tools/testserver/SocketCreate.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -251,6 +252,7 @@ class LoginRoad {
   ItemMemoryCard m_kItemMemoryCard{m_kBags, m_kPlayers};
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
+  SocketCreate m_kSocketCreate{m_kBags};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

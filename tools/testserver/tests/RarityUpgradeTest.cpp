@@ -30,10 +30,6 @@ Bytes UpgradeRequest(const Bytes& rest) {
 // The blade at (1, 21), no insurance, no grade material.
 const Bytes kBladeAlone = {0x01, 0x15, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
-bool Holds(const Bytes& bytes, const Bytes& part) {
-  return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
-}
-
 class RarityUpgradeTest : public MapFilesTest {
  protected:
   RarityUpgradeTest() : MapFilesTest({{"bag.xml", kRarityBagXml}}) {}

@@ -207,6 +207,10 @@ Bytes Slice(const Bytes& bytes, size_t at, size_t count) {
                bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
 }
 
+bool Holds(const Bytes& bytes, const Bytes& part) {
+  return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
 Bytes FloatBytes(float x, float y, float z) {
   Bytes bytes(12);
   const float axes[3] = {x, y, z};

@@ -176,6 +176,8 @@ Bytes Wide(const std::string& text);
 Kt::GUID GuidOf(const Bytes& bytes);
 // Empty when the bytes end before the slice does.
 Bytes Slice(const Bytes& bytes, size_t at, size_t count);
+// Whether the bytes hold the part anywhere.
+bool Holds(const Bytes& bytes, const Bytes& part);
 
 // The one event of an item change (12348, its type first), read as the
 // client reads it; false for another packet, another count of events or a

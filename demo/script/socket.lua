@@ -1,0 +1,97 @@
+-- The socket creation of the demo (xml/UI/SocketSystem.xml): numpad 8 opens
+-- the socket window at the guide in its creation menu, beside its working
+-- slot, and closes them again. Make checks the window and asks in the
+-- confirmation box; Try starts the spin, and the window's tick sends the
+-- request when it is over. What the window names and needs is told when it
+-- changes.
+
+Demo_SocketNpc = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
+Demo_SocketCreateMenu = 1
+
+function Demo01_Socket(world, pressed)
+  if not pressed then return true end
+  if IsVisible("SFRM_SOCKET_SYSTEM") then
+    Demo_CloseSocket()
+  else
+    local window = CallSocketSystemUI(GUID(Demo_SocketNpc), Demo_SocketCreateMenu)
+    ItemSocketSystemWnd(window):Clear(false)
+    ActivateUI("InvSocketWork", false, nil)
+    if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
+    Demo_SocketShown = nil
+    ODS("[Demo] the socket window opens\n", false, 0)
+  end
+  return true
+end
+
+function Demo_CloseSocket()
+  if not IsVisible("SFRM_SOCKET_SYSTEM") then return end
+  CloseUI("SFRM_MSG_SOCKETSYSTEM_REFINE")
+  CloseUI("SFRM_SOCKET_SYSTEM")
+  CloseUI("InvSocketWork")
+  ODS("[Demo] the socket window closes\n", false, 0)
+end
+
+-- Called by the program when an item is put in: the menu may refuse it.
+function CheckMenuSocketItem(icon)
+  ItemSocketSystemWnd(icon:GetParent()):CheckMenuSocketItem()
+end
+
+-- Called by the program after an item or a result: in the creation menu
+-- the socket to be made is the one chosen (the question names it); the
+-- window is told again on its next tick.
+function SocketSystemUIUpdate(icon, state)
+  local socket = ItemSocketSystemWnd(icon:GetParent())
+  if socket:GetMenuType() == Demo_SocketCreateMenu then socket:SetSelectOrderMenu(socket:GetMenuTypeOrder()) end
+  Demo_SocketShown = nil
+end
+
+function SetSocketIndexSelect(window, socket)
+  ODS("[Demo] the socket window selects socket " .. socket .. "\n", false, 0)
+end
+
+-- Make: what is missing is said; else the confirmation asks.
+function Demo_SocketMake(window)
+  local socket = ItemSocketSystemWnd(window)
+  local missing = socket:CheckOK()
+  if missing ~= 0 then
+    AddWarnDataTT(missing, false)
+    ODS("[Demo] the socket creation is refused: " .. GetTT(missing):GetStr() .. "\n", false, 0)
+    return
+  end
+  socket:CallComfirmMessageBox(true)
+  local asked = GetUIWnd("SFRM_MSG_SOCKETSYSTEM_REFINE")
+  local question = ""
+  if not asked:IsNil() then
+    question = asked:GetControl("SFRM_COLOR"):GetControl("SFR_SDW"):GetStaticText():GetStr()
+  end
+  ODS("[Demo] the socket creation asks: " .. question .. "\n", false, 0)
+end
+
+-- Try: the box closes and the spin starts.
+function Demo_SocketTry()
+  CloseUI("SFRM_MSG_SOCKETSYSTEM_REFINE")
+  local window = GetUIWnd("SFRM_SOCKET_SYSTEM")
+  if window:IsNil() then return end
+  ItemSocketSystemWnd(window):SendReqSocketSystem(false)
+  ODS("[Demo] the socket creation spins\n", false, 0)
+end
+
+Demo_SocketShown = nil
+
+-- The tick sends the request at the spin's end; the item's name, the souls
+-- held and needed and the price are told when they change.
+function Demo_SocketTick(window)
+  local socket = ItemSocketSystemWnd(window)
+  local spinning = socket:InProgress()
+  socket:OnTick(window)
+  if spinning and not socket:InProgress() then
+    ODS("[Demo] the socket creation request leaves\n", false, 0)
+  end
+  local name = window:GetControl("FRM_DEST"):GetControl("SFRM_DEST_NAME"):GetStaticText():GetStr()
+  local shown = name .. " for " .. socket:GetUpgradeCreateNeedMoney() .. " copper: souls " ..
+      socket:GetHaveCount() .. "/" .. socket:GetSoulCreateCount() .. ", socket " .. socket:GetMenuTypeOrder()
+  if shown ~= Demo_SocketShown then
+    Demo_SocketShown = shown
+    ODS("[Demo] the socket window names " .. shown .. "\n", false, 0)
+  end
+end
