@@ -11,6 +11,7 @@
 #include "rules/tables/TableNames.h"
 #include "rules/units/CAbilObject.h"
 #include "rules/units/tagTypeValue.h"
+#include "base/memory/PoolTypeKeyword.h"
 
 // One class at one level: a copy of its class row and the abilities of the
 // ability rows it names (the first value of a type stays).
@@ -24,6 +25,7 @@ struct CLASS_DEF_BUILT {
   uint16_t BaseValue(int index) const { return static_cast<uint16_t>(kRow.m14[index]); }
   uint16_t TailValue(int index) const { return static_cast<uint16_t>(kRow.m76[index]); }
 };
+KT_POOLED_STRUCT(CLASS_DEF_BUILT);
 
 #pragma pack(push, 1)
 // The base abilities a unit copies from its class at one level.

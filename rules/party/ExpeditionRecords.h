@@ -10,6 +10,7 @@
 #include "rules/party/SPartyOption.h"
 #include "rules/party/tagPartyMember.h"
 #include "rules/units/SHomeAddr.h"
+#include "base/memory/PoolTypeKeyword.h"
 
 struct SExpeditionOption {
   static constexpr uint32_t kExpMask = 0x0000FFFF;
@@ -79,6 +80,7 @@ struct tagExpeditionMember {
   uint8_t Active = 1;
   uint16_t Team = 0;
 };
+KT_POOLED_STRUCT(tagExpeditionMember);
 
 // An entry of the expedition list: at least 59 bytes with the option.
 struct SExpeditionSummary {

@@ -11,6 +11,7 @@
 #include "base/text/Stream.h"
 #include "base/util/POINT3.h"
 #include "rules/units/SHomeAddr.h"
+#include "base/memory/PoolTypeKeyword.h"
 
 // A ground key and a channel. Ordered by channel, then ground number, then
 // instance GUID.
@@ -54,3 +55,4 @@ struct tagPartyMember {
   POINT3 Pos;
   SHomeAddr HomeAddr;
 };
+KT_POOLED_STRUCT(tagPartyMember);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/text/PackedTime.h"
+#include "base/memory/PoolTypeKeyword.h"
 
 #pragma pack(push, 1)
 struct tagUserQuestState {
@@ -19,5 +20,6 @@ struct tagUserQuestState {
   uint8_t byParam[kParamCount] = {};
   Kt::PackedTime kTime;
 };
+KT_POOLED_STRUCT(tagUserQuestState);
 #pragma pack(pop)
 static_assert(sizeof(tagUserQuestState) == 14);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/text/GUID.h"
+#include "base/memory/PoolTypeKeyword.h"
 
 struct tagAggro {
   // A target and a further unit a feed also credits (null for none).
@@ -27,3 +28,4 @@ struct tagAggro {
 
   Key GetKey() const { return {kTarget, kSecond}; }
 };
+KT_POOLED_STRUCT(tagAggro);

@@ -131,6 +131,16 @@ DemoTableSchema EnchantShiftTable() {
   return table;
 }
 
+// A row of the item conversion table, keyed by the material's item number:
+// the soul and the scroll it turns into, their counts per conversion.
+DemoTableSchema ItemConvertTable() {
+  return {"ITEM_CONVERT",
+          140,
+          {"material"},
+          {KeyOnly("material", ColumnType::I32), Named("soul", ColumnType::I32), Named("scroll", ColumnType::I32),
+           Named("soul_count", ColumnType::I16), Named("scroll_count", ColumnType::I16)}};
+}
+
 // The skills a kind of monster card extends, keyed by the kind: the count
 // of the list and the list, three skills long in the demo.
 DemoTableSchema MonsterCardTable() {
@@ -649,7 +659,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        EmotionTable("EMOTION_GROUP", 132, "group", "name"),
                                                        ItemMakingTable(), ItemBagElementsTable(), CountControlTable(),
                                                        ItemBagTable(), ItemBagGroupTable(), MoneyControlTable(),
-                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable(),
+                                                       EnchantShiftTable(), SkillSetTable(), MonsterCardTable(), ItemConvertTable(),
                                                        ItemOptionTable(), AbilTypeTable(), SoulOptionCostTable(),
                                                        SoulAbilItemTable(), SoulTransferTable(), ItemSocketTable(), ItemSetTable(), ItemSetAbilTable(),
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),

@@ -48,13 +48,15 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
       error = element.Fault(std::string("unknown element ") + node->Value() + " in BAG");
       return false;
     }
-    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, option = 0, grade = 0, rarity = 0, exp = 0,
-            expMax = 0, petClass = 0, petLevel = 1;
-    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "OPTION", "GRADE", "RARITY", "EXP",
-                                 "EXP_MAX", "PET_CLASS", "PET_LEVEL"},
+    int64_t itemNo = 0, kind = 0, slot = 0, count = 0, plus = 0, sealed = 0, bound = 0, sealMark = 0, option = 0,
+            grade = 0, rarity = 0, exp = 0, expMax = 0, petClass = 0, petLevel = 1;
+    if (!element.OnlyAttributes({"NO", "KIND", "SLOT", "COUNT", "PLUS", "SEALED", "BOUND", "SEAL_MARK", "OPTION", "GRADE",
+                                 "RARITY", "EXP", "EXP_MAX", "PET_CLASS", "PET_LEVEL"},
                                 error) ||
         (element.Has("PLUS") && !element.Number("PLUS", 0, kMaxPlus, plus, error)) ||
         (element.Has("SEALED") && !element.Number("SEALED", 0, 1, sealed, error)) ||
+        (element.Has("BOUND") && !element.Number("BOUND", 0, 1, bound, error)) ||
+        (element.Has("SEAL_MARK") && !element.Number("SEAL_MARK", 0, 1, sealMark, error)) ||
         (element.Has("OPTION") && !element.Number("OPTION", 0, kMaxOptionType, option, error)) ||
         (element.Has("GRADE") && !element.Number("GRADE", 0, kMaxOptionGrade, grade, error)) ||
         (element.Has("RARITY") && !element.Number("RARITY", 0, kMaxRarity, rarity, error)) ||
@@ -67,7 +69,7 @@ bool LoadDemoBag(const std::string& path, std::vector<DemoBagItem>& bag, std::st
       return false;
     }
     const DemoBagItem item{static_cast<int32_t>(itemNo), SItemPos(static_cast<uint8_t>(kind), static_cast<uint8_t>(slot)),
-                           static_cast<int16_t>(count), static_cast<uint32_t>(plus), sealed != 0,
+                           static_cast<int16_t>(count), static_cast<uint32_t>(plus), sealed != 0, bound != 0, sealMark != 0,
                            static_cast<uint32_t>(option), static_cast<uint32_t>(grade),
                            static_cast<uint32_t>(rarity), exp, expMax, static_cast<int32_t>(petClass),
                            static_cast<int16_t>(petLevel)};

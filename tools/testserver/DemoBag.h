@@ -2,12 +2,13 @@
 // What the demo character holds when entering the map, read from bag.xml:
 // each item by number, where it lies (inventory kind and slot), its count
 // its plus level (PLUS, 0 when not given) and whether a special lock holds
-// it (SEALED, 0 or 1), and the type and grade of its first soul option
-// (OPTION and GRADE, none when not given), its rarity (RARITY, 0 when not
-// given), and for an experience card the
-// experience it holds and its maximum (EXP and EXP_MAX, no card record
-// when EXP_MAX is not given), and for a pet item the class and level of
-// the pet it carries (PET_CLASS and PET_LEVEL, no pet when PET_CLASS is not
+// it (SEALED, 0 or 1), whether it is bound (BOUND, 0 or 1) or sealed by a
+// seal scroll (SEAL_MARK, 0 or 1), and the type and grade of its first
+// soul option (OPTION and GRADE, none when not given), its rarity (RARITY,
+// 0 when not given), for an experience card the experience it holds and
+// its maximum (EXP and EXP_MAX, no card record when EXP_MAX is not given),
+// and for a pet item the class and level of the pet it carries (PET_CLASS
+// and PET_LEVEL, no pet when PET_CLASS is not
 // given).
 #include <cstdint>
 #include <string>
@@ -23,6 +24,8 @@ struct DemoBagItem {
   int16_t count = 1;
   uint32_t plus = 0;
   bool sealed = false;
+  bool bound = false;
+  bool sealMark = false;
   uint32_t option = 0;
   uint32_t optionGrade = 0;
   uint32_t rarity = 0;

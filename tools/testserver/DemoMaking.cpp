@@ -115,7 +115,7 @@ void DemoMaking::Make(WorldStep& step, uint16_t count) {
     return;
   }
   std::vector<QdItemChangeEvent> events;
-  if (!TakeMaterials(step, count, events)) {
+  if (!TakeHeld(step, m_kBags, "item making", kMaterial, kMaterialCount * count, events)) {
     SendFailure(step);
     return;
   }
@@ -142,37 +142,6 @@ void DemoMaking::Make(WorldStep& step, uint16_t count) {
                        : QdItemChangeEvent(QdItemChangeEvent::kChanged, kCountChange, Kt::GUID(), Kt::GUID(),
                                            QdItemWrapper(before, kMadePlace), QdItemWrapper(after, kMadePlace)));
   step.Send(MakeItemChange(step.character.guid, events));
-}
-
-bool DemoMaking::TakeMaterials(WorldStep& step, uint16_t makings, std::vector<QdItemChangeEvent>& events) {
-  const Kt::GUID& session = step.key.SessionGuid;
-  const std::vector<SItemPos> slots = m_kBags.Holding(session, kMaterial);
-  int64_t held = 0;
-  for (const SItemPos& pos : slots) held += m_kBags.At(session, pos).Count();
-  int64_t left = kMaterialCount * makings;
-  if (held < left) {
-    step.Log("item making refused: " + std::to_string(held) + " of item " + std::to_string(kMaterial) + " held, " +
-             std::to_string(left) + " needed");
-    return false;
-  }
-  for (const SItemPos& pos : slots) {
-    if (left == 0) break;
-    const QdBase_Item before = m_kBags.At(session, pos);
-    const int64_t taken = std::min<int64_t>(left, before.Count());
-    QdBase_Item after;
-    if (taken < before.Count()) {
-      after = before;
-      after.SetCount(static_cast<uint16_t>(before.Count() - taken));
-      m_kBags.Place(session, pos, after);
-    } else {
-      m_kBags.Take(session, pos);
-    }
-    events.push_back(PositionChange(pos, before, after));
-    step.Log("item making takes " + std::to_string(taken) + " of item " + std::to_string(kMaterial) + " from " +
-             PosText(pos));
-    left -= taken;
-  }
-  return true;
 }
 
 }  // namespace testserver

@@ -32,9 +32,6 @@ class DemoMaking {
   WorldAnswer OnRecipeUse(WorldStep& step, Kt::Stream& body);
   // Count makings of the definition, or the failure when the place is taken.
   void Make(WorldStep& step, uint16_t count);
-  // Takes the ores of that many makings, first slots first, and adds each
-  // slot's change; false, with nothing taken, when fewer are held.
-  bool TakeMaterials(WorldStep& step, uint16_t makings, std::vector<QdItemChangeEvent>& events);
 
   PlayerBags& m_kBags;
 };

@@ -51,7 +51,10 @@ bool LoadDemoMap(const std::string& folder, const std::vector<DemoAccount>& acco
   const std::string notice = folder + "/notice.xml";
   if (std::filesystem::exists(notice) && !LoadDemoNotice(notice, read.notice.emplace(), error)) return false;
   const std::string tables = folder + "/../Table/";
-  if (std::filesystem::exists(tables + "TB.BIN") && !read.itemAmounts.Load(tables, error)) return false;
+  if (std::filesystem::exists(tables + "TB.BIN") &&
+      (!read.itemAmounts.Load(tables, error) || !read.conversions.Load(tables, error))) {
+    return false;
+  }
   map = std::move(read);
   return true;
 }

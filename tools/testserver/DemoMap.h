@@ -13,6 +13,7 @@
 
 #include "tools/testserver/DemoAccounts.h"
 #include "tools/testserver/DemoInventoryFile.h"
+#include "tools/testserver/DemoConversions.h"
 #include "tools/testserver/DemoItemAmounts.h"
 #include "tools/testserver/DemoBag.h"
 #include "tools/testserver/DemoLevels.h"
@@ -34,6 +35,7 @@ struct DemoMap {
   std::optional<DemoResultFile> result;
   std::optional<std::wstring> notice;
   DemoItemAmounts itemAmounts;
+  DemoConversions conversions;
 };
 
 // False with the error when a file is broken or the monster strikes with no

@@ -1,7 +1,11 @@
 #include "tools/testserver/ItemChanges.h"
 
+#include <algorithm>
+
 #include "rules/items/QdItemWrapper.h"
+#include "tools/testserver/PlayerBags.h"
 #include "tools/testserver/RoadPackets.h"
+#include "tools/testserver/WorldStep.h"
 
 namespace testserver {
 
@@ -58,5 +62,87 @@ QdBase_Item NewItem(int32_t itemNo) {
 }
 
 std::string PosText(const SItemPos& pos) { return "(" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ")"; }
+
+void ChangeInPlace(WorldStep& step, PlayerBags& bags, const SItemPos& pos, const QdBase_Item& before,
+                   const QdBase_Item& after, uint32_t cause) {
+  bags.Place(step.key.SessionGuid, pos, after);
+  step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
+}
+
+bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_t itemNo, int64_t count,
+              std::vector<QdItemChangeEvent>& events) {
+  const Kt::GUID& session = step.key.SessionGuid;
+  const std::vector<SItemPos> slots = bags.Holding(session, itemNo);
+  int64_t held = 0;
+  for (const SItemPos& pos : slots) held += bags.At(session, pos).Count();
+  if (held < count) {
+    step.Log(work + " refused: " + std::to_string(held) + " of item " + std::to_string(itemNo) + " held, " +
+             std::to_string(count) + " needed");
+    return false;
+  }
+  int64_t left = count;
+  for (const SItemPos& pos : slots) {
+    if (left == 0) break;
+    const QdBase_Item before = bags.At(session, pos);
+    const int64_t taken = std::min<int64_t>(left, before.Count());
+    QdBase_Item after;
+    if (taken < before.Count()) {
+      after = before;
+      after.SetCount(static_cast<uint16_t>(before.Count() - taken));
+      bags.Place(session, pos, after);
+    } else {
+      bags.Take(session, pos);
+    }
+    events.push_back(PositionChange(pos, before, after));
+    step.Log(work + " takes " + std::to_string(taken) + " of item " + std::to_string(itemNo) + " from " + PosText(pos));
+    left -= taken;
+  }
+  return true;
+}
+
+namespace {
+
+QdBase_Item Pieces(int32_t itemNo, int32_t count) {
+  QdBase_Item pieces = NewItem(itemNo);
+  pieces.SetCount(static_cast<uint16_t>(count));
+  return pieces;
+}
+
+}  // namespace
+
+bool RoomFor(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo, int32_t count, int32_t maxAmount) {
+  if (count < 1 || count > std::min(maxAmount, 0xFFFF)) return false;
+  return bags.StackFor(session, Pieces(itemNo, count), maxAmount) || bags.FreeSlots(session) > 0;
+}
+
+std::optional<SItemPos> GiveHeld(const Kt::GUID& session, PlayerBags& bags, int32_t itemNo, int32_t count,
+                                 int32_t maxAmount, std::vector<QdItemChangeEvent>& events) {
+  if (!RoomFor(session, bags, itemNo, count, maxAmount)) return std::nullopt;
+  const QdBase_Item given = Pieces(itemNo, count);
+  const std::optional<SItemPos> stack = bags.StackFor(session, given, maxAmount);
+  const SItemPos pos = stack ? *stack : *bags.Put(session, given);  // RoomFor saw a free slot
+  const QdBase_Item before = stack ? bags.At(session, pos) : QdBase_Item();
+  QdBase_Item after = given;
+  if (stack) {
+    after = before;
+    after.SetCount(static_cast<uint16_t>(before.Count() + count));
+    bags.Place(session, pos, after);
+  }
+  events.push_back(PositionChange(pos, before, after));
+  return pos;
+}
+
+void UseOneAt(const Kt::GUID& session, PlayerBags& bags, const SItemPos& pos, std::vector<QdItemChangeEvent>& events) {
+  const QdBase_Item before = bags.At(session, pos);
+  QdBase_Item after;
+  if (before.Count() > 1) {
+    after = before;
+    after.SetCount(static_cast<uint16_t>(before.Count() - 1));
+    bags.Place(session, pos, after);
+  } else {
+    bags.Take(session, pos);
+  }
+  events.push_back(PositionChange(pos, before, after));
+}
 
 }  // namespace testserver

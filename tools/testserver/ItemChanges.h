@@ -3,6 +3,7 @@
 // player's inventory: the cause (the neutral one unless given), the
 // player's GUID, the events.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace testserver {
 
+class PlayerBags;
+struct WorldStep;
+
 // The change flag of an item put into a position: a count change there.
 constexpr uint64_t kCountChange = 0x8;
 
@@ -23,6 +27,11 @@ Kt::Stream MakeItemChange(const Kt::GUID& player, const std::vector<QdItemChange
 
 // The event of an item at the position changed in place.
 QdItemChangeEvent ChangedInPlace(const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after);
+
+// Keeps the item changed in place in the player's bags and tells the
+// client with the change's cause.
+void ChangeInPlace(WorldStep& step, PlayerBags& bags, const SItemPos& pos, const QdBase_Item& before,
+                   const QdBase_Item& after, uint32_t cause = kNoChangeCause);
 
 // One position's change from what it held to what it holds: put in,
 // changed or taken away.
@@ -34,6 +43,26 @@ Kt::Stream MakeEarningNews(uint16_t type, const std::wstring& earner, const QdBa
 
 // One piece of the item, under a GUID of its own.
 QdBase_Item NewItem(int32_t itemNo);
+
+// Takes the count of the item number from the stacks of the other items,
+// in slot order, with an event for each stack and a log line of the work
+// for each; false, with the shortfall logged and nothing taken, when the
+// stacks hold fewer.
+bool TakeHeld(WorldStep& step, PlayerBags& bags, const std::string& work, int32_t itemNo, int64_t count,
+              std::vector<QdItemChangeEvent>& events);
+
+// Whether the count of the item number, under its maximum amount, fits
+// onto a stack of the other items or into a free slot there.
+bool RoomFor(const Kt::GUID& session, const PlayerBags& bags, int32_t itemNo, int32_t count, int32_t maxAmount);
+// Puts the count of the item number, under a GUID of its own, onto such a
+// stack or into the first free slot, with its event; none when RoomFor
+// does not hold.
+std::optional<SItemPos> GiveHeld(const Kt::GUID& session, PlayerBags& bags, int32_t itemNo, int32_t count,
+                                 int32_t maxAmount, std::vector<QdItemChangeEvent>& events);
+
+// One piece of the item at the position used up (the item taken away
+// with its last piece), with its event.
+void UseOneAt(const Kt::GUID& session, PlayerBags& bags, const SItemPos& pos, std::vector<QdItemChangeEvent>& events);
 
 // A position as the log writes it: "(kind, slot)".
 std::string PosText(const SItemPos& pos);

@@ -44,6 +44,8 @@ void ItemWork::GiveStartingBag(WorldStep& step) {
       item.EnchantInfo().SetEnchantType(kWeaponPlusKind);
     }
     item.EnchantInfo().SetSealState(entry.sealed);
+    item.EnchantInfo().SetBound(entry.bound);
+    item.EnchantInfo().SetSealMarkB(entry.sealMark);
     if (entry.option != 0) item.EnchantInfo().SetOption(1, entry.option, entry.optionGrade);
     item.EnchantInfo().SetRarity(entry.rarity);
     if (entry.expMax != 0) {
@@ -90,7 +92,7 @@ WorldAnswer ItemWork::OnPlusUpgrade(WorldStep& step, Kt::Stream& body) {
   step.Log("plus upgrade of item " + std::to_string(before.ItemNo()) + " at " + PosText(source) + " to +" +
            std::to_string(level) + " (13002, 12348)");
   SendPlusResult(step, kPlusUpgraded);
-  Change(step, source, before, after, kPlusUpgradeCause);
+  ChangeInPlace(step, m_kBags, source, before, after, kPlusUpgradeCause);
   return WorldAnswer::Taken;
 }
 
@@ -112,7 +114,7 @@ WorldAnswer ItemWork::OnBind(WorldStep& step, Kt::Stream& body) {
            PosText(scroll) + " (16262, 12348)");
   result.Push(kBound);
   step.Send(std::move(result));
-  Change(step, target, before, after, kNoChangeCause);
+  ChangeInPlace(step, m_kBags, target, before, after);
   return WorldAnswer::Taken;
 }
 
@@ -128,12 +130,6 @@ void ItemWork::SendPlusResult(WorldStep& step, int32_t code) {
   result.Push(code);
   result.Push(kNoFlag);
   step.Send(std::move(result));
-}
-
-void ItemWork::Change(WorldStep& step, const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after,
-                      uint32_t cause) {
-  m_kBags.Place(step.key.SessionGuid, pos, after);
-  step.Send(MakeItemChange(step.character.guid, {ChangedInPlace(pos, before, after)}, cause));
 }
 
 }  // namespace testserver

@@ -45,9 +45,6 @@ class ItemWork {
   WorldAnswer OnBind(WorldStep& step, Kt::Stream& body);
   // The item at the position, with a refusal logged when there is none.
   bool TakeItem(WorldStep& step, const std::string& work, const SItemPos& pos, QdBase_Item& item) const;
-  // Keeps the changed item and tells the client with the change's cause.
-  void Change(WorldStep& step, const SItemPos& pos, const QdBase_Item& before, const QdBase_Item& after,
-              uint32_t cause);
   static void SendPlusResult(WorldStep& step, int32_t code);
 
   PlayerBags& m_kBags;

@@ -117,6 +117,13 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kItemWork.Register(m_kWorld);
   m_kItemRepair.Register(m_kWorld);
+  m_kItemUnbind.Register(m_kWorld);
+  m_kItemSeal.Register(m_kWorld);
+  m_kItemConvert.Register(m_kWorld);
+  m_kItemJewelBox.Register(m_kWorld);
+  m_kItemEventBox.Register(m_kWorld);
+  m_kItemTreasureChest.Register(m_kWorld);
+  m_kItemMemoryCard.Register(m_kWorld);
   m_kRarityUpgrade.Register(m_kWorld);
   m_kRarityBuildUp.Register(m_kWorld);
   m_kSocketCreate.Register(m_kWorld);

@@ -67,7 +67,14 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/EventQuestEffect.h"
+#include "tools/testserver/ItemConvert.h"
+#include "tools/testserver/ItemEventBox.h"
+#include "tools/testserver/ItemJewelBox.h"
+#include "tools/testserver/ItemMemoryCard.h"
 #include "tools/testserver/ItemRepair.h"
+#include "tools/testserver/ItemSeal.h"
+#include "tools/testserver/ItemTreasureChest.h"
+#include "tools/testserver/ItemUnbind.h"
 #include "tools/testserver/RealmQuestInfo.h"
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
@@ -236,6 +243,13 @@ class LoginRoad {
   ItemMoves m_kItemMoves{m_kBags};
   ItemWork m_kItemWork;
   ItemRepair m_kItemRepair{m_kBags, m_kMap.itemAmounts};
+  ItemUnbind m_kItemUnbind{m_kBags};
+  ItemSeal m_kItemSeal{m_kBags};
+  ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
+  ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
+  ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
+  ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};
+  ItemMemoryCard m_kItemMemoryCard{m_kBags, m_kPlayers};
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
   SocketCreate m_kSocketCreate{m_kBags};

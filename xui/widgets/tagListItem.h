@@ -3,6 +3,7 @@
 // window (owned by the list).
 #include <cstdint>
 #include <string>
+#include "base/memory/PoolTypeKeyword.h"
 
 namespace XUI {
 
@@ -15,3 +16,5 @@ struct tagListItem {
 };
 
 }  // namespace XUI
+
+KT_POOLED_STRUCT(XUI::tagListItem);

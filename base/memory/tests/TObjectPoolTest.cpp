@@ -25,12 +25,20 @@ struct Failing {
   Failing() { throw std::runtime_error("no"); }
 };
 struct Leftover {};
+class Plain {};
 
 CObjectObserver& Observer() { return *CObjectObserver::Get(); }
 
-TEST(TObjectPool, NamedAfterThePooledType) {
-  TObjectPool<Member> pool;
-  EXPECT_EQ(pool.GetName(), "(anonymous namespace)::Member");
+}  // namespace
+
+KT_POOLED_STRUCT(Member);
+
+namespace {
+
+// The name carries the keyword the type was declared with.
+TEST(TObjectPool, NamedAfterThePooledTypeAndItsKeyword) {
+  EXPECT_EQ(TObjectPool<Member>().GetName(), "struct (anonymous namespace)::Member");
+  EXPECT_EQ(TObjectPool<Plain>().GetName(), "class (anonymous namespace)::Plain");
 }
 
 // The figures of a name are kept for the whole process.

@@ -3,6 +3,7 @@
 #include "client/actor/QdActor.h"
 #include "client/actor/QdActorAppearanceMan.h"
 #include "client/actor/QdActorPet.h"
+#include "client/actor/QdActorUtil.h"
 #include "client/net/ports/DispatchPorts.h"
 #include "client/net/ports/IDispatchRegistry.h"
 #include "client/net/ports/ScriptObject.h"
@@ -10,6 +11,7 @@
 #include "client/world/actions/QdAction.h"
 #include "client/world/effects/QdParticle.h"
 #include "client/world/effects/QdParticleMan.h"
+#include "client/world/actions/IActionWorld.h"
 #include "client/world/actions/IPilotRegistry.h"
 #include "rules/units/CUnit.h"
 
@@ -84,6 +86,14 @@ void DispatchActor::EquipItemProc(int32_t itemNo, bool first, bool, int32_t mode
 void DispatchActor::TakeSkillSets(const CONT_USER_SKILLSET& sets) {
   if (m_pkActor != nullptr) m_pkActor->GetSkillSetPlayer().SetSkillSets(sets);
 }
+
+void DispatchActor::SetItemColor(int32_t part, int32_t color, bool flag) { m_pkActor->SetItemColor(part, color, flag); }
+
+void DispatchActor::UpdateColorShadow(bool removeFirst, bool classRank4) {
+  QdActorUtil::UpdateColorShadow(m_pkActor, IActionWorld::GetCurrentActionWorld(), removeFirst, classRank4);
+}
+
+void DispatchActor::ReleaseLinkedActor() { m_pkActor->StopFollowing(); }
 
 void DispatchActor::RefreshAppearance(bool flag) {
   if (QdActorAppearanceMan* appearance = m_pkActor->GetAppearanceMan()) appearance->Update(flag);

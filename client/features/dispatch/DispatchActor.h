@@ -2,8 +2,8 @@
 // An actor as the packet cases see it, over the actor of a pilot. Particles
 // come from the particle manager at the given scale and hang under their
 // slot; sounds play on the actor. What the actor does not show yet
-// (chat balloons, item colours, the energy gauge,
-// the follow list, the sub-player's actor) is passed over here.
+// (the energy gauge, the follow list, the sub-player's actor, a job-skill
+// creation result) is passed over here.
 #include <string>
 
 #include "base/text/GUID.h"
@@ -34,7 +34,7 @@ class DispatchActor : public IDispatchActor {
   void UnequipItem(uint8_t kind, uint8_t slot, int32_t itemNo, int32_t mode, bool first, bool second) override;
   void EquipAllItem() override;
   void EquipItemProc(int32_t itemNo, bool first, bool second, int32_t mode) override;
-  void SetItemColor(int32_t, int32_t, bool) override {}
+  void SetItemColor(int32_t part, int32_t color, bool flag) override;
   void RefreshAppearance(bool flag) override;
   IDispatchActor* GetSubPlayerActor() override { return nullptr; }
   // A player's active pet (the pet item's GUID) as the registry finds it.
@@ -48,9 +48,12 @@ class DispatchActor : public IDispatchActor {
   void ShowAbilChange(const Kt::GUID& caster, uint16_t type, int32_t value, int32_t change) override;
   void ShowChatBalloon(int32_t kind, const std::wstring& text, int32_t time, int32_t flag) override;
   void HideChatBalloon() override;
+  // The actor has no display of its own for a job-skill creation result; the
+  // job-skill window refreshes its slots from the same notice.
   void ShowJobSkillCreateResult(const Kt::GUID&, const Kt::GUID&) override {}
   void OnItemCreated(const Kt::GUID& item) override;
-  void UpdateColorShadow(bool, bool) override {}
+  // The coloured ground shadow, in the current world.
+  void UpdateColorShadow(bool removeFirst, bool classRank4) override;
   void SetHide(bool hide) override;
   void SetCanHit(bool canHit) override;
   void SetUnitState(int32_t state) override;
@@ -70,6 +73,8 @@ class DispatchActor : public IDispatchActor {
 
   void CutSkillCoolTime(int32_t rate) override;
   void RebuildCoolTimes() override;
+  // The actor keeps no copy of the learned skills: it reads the unit's list
+  // whenever it checks or numbers a skill, so there is nothing to reload.
   void ReloadSkillSlots() override {}
   void TakeSkillSets(const CONT_USER_SKILLSET& sets) override;
   void StartSkillStep(int32_t skillNo, bool start) override;
@@ -78,7 +83,8 @@ class DispatchActor : public IDispatchActor {
   IDispatchAction* GetAction() override;
   bool TryMustChangeAction(const std::string& name) override;
   void TransitAction(const std::string& name) override;
-  void ReleaseLinkedActor() override {}
+  // Following a leader ends.
+  void ReleaseLinkedActor() override;
   int32_t GetComboKey() override { return 0; }
   bool IsNowFollowing() override;
   bool HasFollowList() override { return false; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "base/memory/PoolTypeKeyword.h"
 
 // The owner is the id of the world the timer belongs to, empty for a global
 // timer.
@@ -60,3 +61,4 @@ struct tagTimerEvent {
   // run from its resume); a count other than 0 gives that many runs.
   void Reset(float fNow, int32_t iCount);
 };
+KT_POOLED_STRUCT(tagTimerEvent);

@@ -181,6 +181,7 @@ TEST_F(GroupBalloonTest, AfterTheLeftEdgeThePlateIsCutAndItsAreaStays) {
 
 TEST_F(GroupBalloonTest, TheNodeManagerFreesOnlyItsOwnNodes) {
   QdPartyBalloonMgr& manager = QdPartyBalloonMgr::Instance();
+  EXPECT_EQ(manager.Pool().GetName(), "class QdPartyBalloon");
   QdPartyBalloon* mine = manager.CreateNode();
   EXPECT_EQ(manager.Pool().GetUseCount(), 1);
   QdPartyBalloon stranger;

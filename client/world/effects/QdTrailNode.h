@@ -10,6 +10,7 @@
 
 #include "engine/scene/NiNode.h"
 #include "engine/system/NiPoint3.h"
+#include "base/memory/PoolTypeKeyword.h"
 
 class NiTriShape;
 
@@ -23,6 +24,7 @@ struct TrailSample {
   TrailSample operator-(const TrailSample& kOther) const;
   TrailSample operator*(float fScale) const;
 };
+KT_POOLED_STRUCT(TrailSample);
 
 // One sampled pair of nodes; node A is node B for a single-node line.
 struct stTrailRibbonLine {

@@ -7,7 +7,8 @@
 
 namespace roadtest {
 
-MapFiles ItemDumpFiles(int32_t itemNo, const std::vector<std::pair<int32_t, int32_t>>& abils) {
+MapFiles ItemDumpFiles(int32_t itemNo, const std::vector<std::pair<int32_t, int32_t>>& abils,
+                       const std::function<void(DefTables&)>& more) {
   DefTables tables;
   tagTblDefItem item;
   item.m0[0] = itemNo;
@@ -20,6 +21,7 @@ MapFiles ItemDumpFiles(int32_t itemNo, const std::vector<std::pair<int32_t, int3
     row.abilType[i] = abils[i].first;
     row.abilValue[i] = abils[i].second;
   }
+  if (more) more(tables);
   MapFiles files;
   for (const auto& [name, payload] : {std::make_pair("TB.BIN", tabletest::MainDumpOf(tables)),
                                       std::make_pair("TB2.BIN", tabletest::SecondDumpOf(tables))}) {

@@ -18,6 +18,7 @@
 #include "client/world/effects/QdParticleMan.h"
 #include "client/world/objects/WorldObjectSeams.h"
 #include "client/world/tests/WorldFixture.h"
+#include "engine/system/tests/EngineLogCapture.h"
 
 namespace {
 
@@ -215,3 +216,19 @@ TEST(DispatchActorTest, HealNumbersAndHPChangeNoticesReachTheActor) {
 }
 
 }  // namespace
+
+// A teleport's release ends the following, and a colour item that has no
+// definition leaves the actor's line.
+TEST(DispatchActorTest, ReleaseEndsFollowingAndAColourWithoutItemIsLogged) {
+  NiPointer<QdActor> actor = new QdActor;
+  DispatchActor port;
+  port.Bind(actor, nullptr);
+  actor->SetStartFollow(Kt::GUID::Create());
+  ASSERT_TRUE(port.IsNowFollowing());
+  port.ReleaseLinkedActor();
+  EXPECT_FALSE(port.IsNowFollowing());
+
+  EngineLogCapture log(12);
+  port.SetItemColor(2, 424242, true);
+  EXPECT_TRUE(log.Saw("[QdActor] SetItemColor, Can't Find 424242 Item(2) from defmgr\n"));
+}
