@@ -30,6 +30,7 @@ void InstallStatusEffectActorServices(ActorServices& kServices) {
   kServices.addStatusEffectByName = [](QdActor* pkActor, const std::string& kName) {
     SStatusEffectAddArg kArg;
     kArg.pkPilot = EffectPilotOf(pkActor);
+    kArg.pkCaster = kArg.pkPilot;  // the actor's own effect: it casts it on itself
     kArg.kDefinitionID = kName;
     kArg.bNewlyAdded = true;
     return kArg.pkPilot != nullptr ? EffectMan().AddStatusEffectToActor(kArg) : -1;

@@ -1,5 +1,7 @@
 #include "client/ui/QdEnergyGaugeMan.h"
 
+#include <new>
+
 #include "client/ui/QdAliveTimeGauge.h"
 #include "client/ui/QdEnergyGaugeBig.h"
 #include "client/ui/QdInstallTimerGauge.h"
@@ -36,12 +38,23 @@ QdEnergyGauge* QdEnergyGaugeMan::CreateGauge(CUnit* pkUnit) {
   return Keep(std::make_unique<QdEnergyGauge>(pkUnit));
 }
 
+QdEnergyGauge* QdEnergyGaugeMan::KeepTimer(QdEnergyGauge* pkGauge, const char* pcCaller, int iLine) {
+  // A timer gauge that cannot be allocated costs only its display.
+  if (pkGauge == nullptr) {
+    NiLogger(16, "[ASSERT](%s-%d) pkNewGauge\n", pcCaller, iLine);
+    return nullptr;
+  }
+  return Keep(std::unique_ptr<QdEnergyGauge>(pkGauge));
+}
+
 QdEnergyGauge* QdEnergyGaugeMan::CreateAliveTimeNewGauge(float fSeconds) {
-  return Keep(std::make_unique<QdAliveTimeGauge>(fSeconds));
+  return KeepTimer(new (std::nothrow) QdAliveTimeGauge(fSeconds), "QdEnergyGaugeMan::CreateAliveTimeNewGauge",
+                   __LINE__);
 }
 
 QdEnergyGauge* QdEnergyGaugeMan::CreateInstallNewGauge(float fSeconds) {
-  return Keep(std::make_unique<QdInstallTimerGauge>(fSeconds));
+  return KeepTimer(new (std::nothrow) QdInstallTimerGauge(fSeconds), "QdEnergyGaugeMan::CreateInstallNewGauge",
+                   __LINE__);
 }
 
 void QdEnergyGaugeMan::DestroyGauge(const IEnergyGauge* pkGauge) {

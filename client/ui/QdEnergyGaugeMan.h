@@ -34,6 +34,8 @@ class QdEnergyGaugeMan {
 
  private:
   QdEnergyGauge* Keep(std::unique_ptr<QdEnergyGauge> spGauge);
+  // Keeps a timer gauge; a failed allocation is logged and gives null.
+  QdEnergyGauge* KeepTimer(QdEnergyGauge* pkGauge, const char* pcCaller, int iLine);
 
   std::list<std::unique_ptr<QdEnergyGauge>> m_kGauges;
 };
