@@ -57,11 +57,12 @@ class IActorItemModel {
   virtual int32_t GetHairType() const = 0;
   // Weapons: the weapon type (1-based) and the animation folder.
   virtual int32_t GetWeaponType() const = 0;
-  virtual uint8_t GetAnimFolder() const = 0;
+  virtual uint8_t GetAnimFolderNum() const = 0;
   // Keeps the hair variant node of the name and takes the others away.
   virtual void SelectHairNode(const std::string& variant) = 0;
   // Hides or shows what the model hangs on the actor.
-  virtual void SetPartHidden(bool /*hide*/) {}
+  virtual void SetAttachedObjectsHidden(bool /*hide*/) {}
+  void ShowAttachedObjects() { SetAttachedObjectsHidden(false); }
 
   // What the model shows on hits: its attack-effect record of the name
   // (null when it has none), its damage effect id (the critical or the

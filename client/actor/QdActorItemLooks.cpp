@@ -66,7 +66,7 @@ void QdActor::HideEquipItem(int32_t iPosition, bool bHide) {
   if (iPosition < 0 || iPosition > 31) return;
   IActorItemModel* pkPart = GetPart(static_cast<int32_t>(1u << iPosition));
   if (pkPart == nullptr) return;
-  pkPart->SetPartHidden(bHide);
+  pkPart->SetAttachedObjectsHidden(bHide);
   if (iPosition == kLooksHeadGearPosition) {
     if (IActorItemModel* pkHair = GetPart(kLooksHairLimit)) ApplyHairType(pkHair, bHide ? nullptr : pkPart);
   }

@@ -89,7 +89,7 @@ void QdActor::ApplyAllPartsHide() {
 
 void QdActor::ApplyPartsHide(int32_t iLimit) {
   IActorItemModel* pkPart = GetPart(iLimit);
-  if (pkPart != nullptr) pkPart->SetPartHidden(GetPartsHideCnt(static_cast<uint32_t>(pkPart->GetEquipLimit())) > 0);
+  if (pkPart != nullptr) pkPart->SetAttachedObjectsHidden(GetPartsHideCnt(static_cast<uint32_t>(pkPart->GetEquipLimit())) > 0);
 }
 
 void QdActor::ApplyGlowMap() {

@@ -159,7 +159,7 @@ bool QdActor::AttachNoSkinningParts(IActorItemModel* pkModel, const char* pcDumm
   if (pkModel->IsWeapon()) {
     m_iEquippedWeaponType = pkModel->GetWeaponType();
     m_iWeaponEquipLimit = iLimit;
-    m_byWeaponAnimFolder = pkModel->GetAnimFolder();
+    m_byWeaponAnimFolder = pkModel->GetAnimFolderNum();
     if (pkModel->GetItemNo() > 0) m_iWeaponItemNo = pkModel->GetItemNo();
     m_usComboCount = 0;
   }
@@ -257,7 +257,7 @@ bool QdActor::DetachParts(IActorItemModel* pkModel) {
   }
   for (IActorItemModel* pkPart : {pkModel, pkModel->GetAdditionalItem()}) {
     if (pkPart == nullptr) continue;
-    pkPart->SetPartHidden(false);
+    pkPart->ShowAttachedObjects();
     pkPart->RestoreAttachedObject();
   }
   m_kPartsMap.erase(iLimit);

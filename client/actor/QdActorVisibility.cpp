@@ -21,7 +21,7 @@ bool QdActor::HideLimitParts(uint32_t uiLimit, bool bHide) {
   const auto kPart = m_kPartsMap.find(static_cast<int32_t>(uiLimit));
   if (kPart != m_kPartsMap.end() && kPart->second != nullptr &&
       static_cast<uint32_t>(kPart->second->GetEquipLimit()) == uiLimit) {
-    kPart->second->SetPartHidden(iCount >= 1);
+    kPart->second->SetAttachedObjectsHidden(iCount >= 1);
   }
   return true;
 }

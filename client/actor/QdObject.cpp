@@ -161,7 +161,7 @@ void QdObject::RestorePartsVisibility() { SetPartsHidden(false); }
 
 void QdObject::SetPartsHidden(bool bAll) {
   for (const auto& [iLimit, pkPart] : GetPartsMap()) {
-    if (pkPart != nullptr) pkPart->SetPartHidden(bAll || GetPartsHideCnt(static_cast<uint32_t>(iLimit)) >= 1);
+    if (pkPart != nullptr) pkPart->SetAttachedObjectsHidden(bAll || GetPartsHideCnt(static_cast<uint32_t>(iLimit)) >= 1);
   }
   SetGeometryFlagRecursive(false);
 }

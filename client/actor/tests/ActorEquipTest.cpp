@@ -45,12 +45,12 @@ class RecordedItemModel : public StandInItemModel {
   std::string GetPath() const override { return path; }
   int32_t GetHairType() const override { return hairType; }
   int32_t GetWeaponType() const override { return weaponType; }
-  uint8_t GetAnimFolder() const override { return animFolder; }
+  uint8_t GetAnimFolderNum() const override { return animFolder; }
   bool IsWeapon() const override { return weaponType != 0; }
   void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
-  void SetPartHidden(bool hide) override {
+  void SetAttachedObjectsHidden(bool hide) override {
     hidden = hide;
-    StandInItemModel::SetPartHidden(hide);
+    StandInItemModel::SetAttachedObjectsHidden(hide);
   }
   void PrintItemInfo() const override {
     if (printed != nullptr) printed->push_back(itemNo);

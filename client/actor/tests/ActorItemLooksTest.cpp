@@ -35,9 +35,9 @@ class LooksModel : public IActorItemModel {
   std::string GetPath() const override { return "hair_01.nif"; }
   int32_t GetHairType() const override { return hairType; }
   int32_t GetWeaponType() const override { return 0; }
-  uint8_t GetAnimFolder() const override { return 1; }
+  uint8_t GetAnimFolderNum() const override { return 1; }
   void SelectHairNode(const std::string& variant) override { variants.push_back(variant); }
-  void SetPartHidden(bool hide) override { hidden = hide; }
+  void SetAttachedObjectsHidden(bool hide) override { hidden = hide; }
   NiAVObject* GetModelRoot() const override { return root; }
   void SetColor(float r, float g, float b, int32_t second) override { color = {r, g, b, static_cast<float>(second)}; }
   NiAVObject* GetMeshRoot() const override { return mesh; }

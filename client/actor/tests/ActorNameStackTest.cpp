@@ -920,7 +920,7 @@ class ColourPart : public IActorItemModel {
   std::string GetPath() const override { return "Item/part.nif"; }
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 0; }
-  uint8_t GetAnimFolder() const override { return 1; }
+  uint8_t GetAnimFolderNum() const override { return 1; }
   void SelectHairNode(const std::string&) override {}
   NiAVObject* GetModelRoot() const override { return m_spRoot; }
   NiAVObject* GetMeshRoot() const override { return m_spMesh; }

@@ -40,7 +40,7 @@ class TrailWeapon : public IActorItemModel {
   std::string GetPath() const override { return "weapon.nif"; }
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 3; }
-  uint8_t GetAnimFolder() const override { return 1; }
+  uint8_t GetAnimFolderNum() const override { return 1; }
   void SelectHairNode(const std::string&) override {}
   const QdAttackEffect* GetAttackEffect(const std::string& name) const override {
     return name == "swing" ? &swing : nullptr;

@@ -69,9 +69,9 @@ class StandInItemModel : public IActorItemModel {
   std::string GetPath() const override { return "Item/standin_01.nif"; }
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return m_kRecipe.iWeaponType; }
-  uint8_t GetAnimFolder() const override { return m_kRecipe.byAnimFolder; }
+  uint8_t GetAnimFolderNum() const override { return m_kRecipe.byAnimFolder; }
   void SelectHairNode(const std::string&) override {}
-  void SetPartHidden(bool bHide) override {
+  void SetAttachedObjectsHidden(bool bHide) override {
     for (const NiPointer<NiAVObject>& spNode : m_kAttached) spNode->SetAppCulled(bHide);
   }
   NiAVObject* GetMeshRoot() const override { return m_spMesh; }
@@ -160,9 +160,9 @@ class StandInItemModel : public IActorItemModel {
 class HidingPart : public StandInItemModel {
  public:
   explicit HidingPart(int32_t iLimit) : StandInItemModel(Recipe(iLimit)) {}
-  void SetPartHidden(bool bHide) override {
+  void SetAttachedObjectsHidden(bool bHide) override {
     hidden.push_back(bHide);
-    StandInItemModel::SetPartHidden(bHide);
+    StandInItemModel::SetAttachedObjectsHidden(bHide);
   }
 
   std::vector<bool> hidden;

@@ -116,7 +116,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   std::string GetPath() const override { return m_kMeshPath; }
   int32_t GetHairType() const override { return m_iMeshType; }
   int32_t GetWeaponType() const override { return m_iWeaponType; }
-  uint8_t GetAnimFolder() const override { return m_byAnimFolderNum; }
+  uint8_t GetAnimFolderNum() const override { return m_byAnimFolderNum; }
   // Keeps the hair variant of the name, the earlier choice put back first.
   void SelectHairNode(const std::string& kVariant) override { HideHairNodes(m_spMeshRoot, kVariant, true); }
   const QdAttackEffect* GetAttackEffect(const std::string& kActionID) const override;
@@ -144,7 +144,7 @@ class QdItemEx : public QdIXmlObject, public NiAVObject, public IActorItemModel 
   void RestoreAttachedObject() override;
   bool HoldsAttachedNode(const NiAVObject* pkNode) const override;
   NiNode* GetFirstAttachedNode() const override;
-  void SetPartHidden(bool bHide) override;
+  void SetAttachedObjectsHidden(bool bHide) override;
   // The second value is the texture number (-1 keeps the textures).
   void SetColor(float fRed, float fGreen, float fBlue, int32_t iSecond) override {
     SetColor(NiColor(fRed, fGreen, fBlue), iSecond);

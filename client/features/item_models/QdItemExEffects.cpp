@@ -198,9 +198,9 @@ void QdItemEx::AddAttachedObject(NiAVObject* pkNode) {
   m_kAttachedObjects.push_back(pkNode);
 }
 
-void QdItemEx::SetPartHidden(bool bHide) {
+void QdItemEx::SetAttachedObjectsHidden(bool bHide) {
   for (const NiPointer<NiAVObject>& spObject : m_kAttachedObjects) spObject->SetAppCulled(bHide);
-  if (m_pkAdditionalItem != nullptr) m_pkAdditionalItem->SetPartHidden(bHide);
+  if (m_pkAdditionalItem != nullptr) m_pkAdditionalItem->SetAttachedObjectsHidden(bHide);
 }
 
 NiNode* QdItemEx::GetFirstAttachedNode() const {
@@ -323,7 +323,7 @@ void QdItemEx::RestoreHairNodes(NiAVObject* pkNode) {
 
 void QdItemEx::PrepareForCache() {
   RestoreHairNodes(m_spMeshRoot);
-  SetPartHidden(false);
+  ShowAttachedObjects();
   RestoreOriginalModel();
   if (m_spActorManager != nullptr) {
     m_spActorManager->Reset();

@@ -59,9 +59,9 @@ TEST(WeaponEndToEndTest, TheCharacterEntersTheMapHoldingItsSword) {
             std::string::npos)
       << output;
   const size_t equippedAt = output.find(" ItemNo : 30001 ikEquipLimit: 64 ");
-  EXPECT_NE(output.find("DetachParts Actor : c_fighter_male From QdActor::AttachNoSkinningParts", equippedAt),
+  EXPECT_NE(output.find("DetachParts Actor : Aldric From QdActor::AttachNoSkinningParts", equippedAt),
             std::string::npos)
-      << "the arm and the sword's node of its name found";
+      << "the arm and the sword's node of its name found (the line names the pilot)";
   EXPECT_EQ(output.find("bAttachSuccess Failed ItemNo : 30001"), std::string::npos) << output;
   run.ExpectNoTrouble();
 

@@ -102,7 +102,7 @@ TEST_F(ItemAttachTest, AttachedPartsGoBackUnderTheNodeOfTheirWearerParentsName) 
   m_spItem->AddAttachedObject(spPart);
   m_spItem->AddAttachedObject(spPart);
   EXPECT_TRUE(m_spItem->HoldsAttachedNode(spPart));
-  m_spItem->SetPartHidden(true);
+  m_spItem->SetAttachedObjectsHidden(true);
   EXPECT_TRUE(spPart->GetAppCulled());
   m_spItem->RestoreAttachedObject();
   EXPECT_EQ(spPart->GetParent(), Find("Dummy_Hand"));
@@ -142,7 +142,7 @@ TEST_F(ItemAttachTest, APartWithoutItsOriginalParentStaysDetachedAndIsReported) 
 TEST_F(ItemAttachTest, ThePreparationForTheCacheShowsPartsAndEndsEffects) {
   NiPointer<NiAVObject> spPart = Find("glove_part");
   m_spItem->AddAttachedObject(spPart);
-  m_spItem->SetPartHidden(true);
+  m_spItem->SetAttachedObjectsHidden(true);
   auto* pkEnchant = static_cast<NiNode*>(Find("ef_enchant_01"));
   pkEnchant->AttachChild(new NiNode);
   m_spItem->PrepareForCache();

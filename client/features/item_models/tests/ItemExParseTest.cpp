@@ -57,7 +57,7 @@ TEST_F(ItemExParseTest, FirstChildGenderSectionIsReadAndFinished) {
   EXPECT_EQ(spItem->GetID(), "Sword");
   EXPECT_TRUE(spItem->IsWeapon());
   EXPECT_EQ(spItem->GetWeaponType(), 1);
-  EXPECT_EQ(spItem->GetAnimFolder(), 3);
+  EXPECT_EQ(spItem->GetAnimFolderNum(), 3);
   EXPECT_EQ(spItem->GetFilter(), 2);
   EXPECT_EQ(spItem->GetEquipLimit(), 64);
   EXPECT_EQ(spItem->GetItemNo(), kSword);

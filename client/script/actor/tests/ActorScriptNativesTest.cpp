@@ -49,7 +49,7 @@ class Bow : public IActorItemModel {
   std::string GetPath() const override { return "bow.nif"; }
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 5; }
-  uint8_t GetAnimFolder() const override { return 1; }
+  uint8_t GetAnimFolderNum() const override { return 1; }
   void SelectHairNode(const std::string&) override {}
   std::string GetProjectileID() const override { return "arrow_01"; }
 

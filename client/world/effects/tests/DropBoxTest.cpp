@@ -104,7 +104,7 @@ class RecordingItemModel : public IActorItemModel {
   std::string GetPath() const override { return std::string(); }
   int32_t GetHairType() const override { return 1; }
   int32_t GetWeaponType() const override { return 0; }
-  uint8_t GetAnimFolder() const override { return 0; }
+  uint8_t GetAnimFolderNum() const override { return 0; }
   void SelectHairNode(const std::string&) override {}
   NiAVObject* GetMeshRoot() const override { return m_spMesh; }
   std::string GetTargetNodeName() const override { return m_kTarget; }
