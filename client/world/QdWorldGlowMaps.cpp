@@ -1,9 +1,27 @@
 // The glow-map pass: below an object marked "DETACH_GLOWMAP" no geometry
-// keeps its glow map switched on.
+// keeps its glow map switched on, unless the map keeps glow maps.
 #include "client/world/QdWorld.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/render/QdRenderUtil.h"
 #include "engine/scene/NiExtraData.h"
 #include "engine/scene/NiNode.h"
+
+namespace {
+
+// The ground attribute of maps whose models keep their glow maps.
+constexpr int32_t kGlowMapGround = 0x200;
+
+}  // namespace
+
+void QdWorld::RecursiveDetachGlowMapByGndAttr(NiAVObject* pkObject) {
+  // In single mode no map definition says to keep them, whatever the ground.
+  if (QdWorldServices::Get().IsSingleMode()) {
+    if (GetWorld() == nullptr) return;
+  } else if (IsGroundAttr(kGlowMapGround)) {
+    return;
+  }
+  DetachGlowMaps(pkObject);
+}
 
 void QdWorld::DetachGlowMaps(NiAVObject* pkObject) {
   if (pkObject == nullptr) return;

@@ -40,6 +40,7 @@
 #include "client/uiscript/QdUIScriptServices.h"
 #include "client/world/QdWorld.h"
 #include "client/world/QdWorldEventClientMgr.h"
+#include "client/world/QdWorldServices.h"
 #include "client/world/actions/tests/ActionTestWorld.h"
 #include "client/world/objects/tests/ClientServicesRecorder.h"
 #include "client/world/camera/QdCameraAdjustInfo.h"
@@ -843,6 +844,26 @@ TEST_F(WorldScriptTest, GlowMapsGoOffBelowTheMarkedObjectsUnlessTheGroundKeepsTh
   EXPECT_FALSE(GlowMapOn(pkMarkedTexturing));
   EXPECT_FALSE(GlowMapOn(pkInnerTexturing)) << "the whole marked subtree";
   EXPECT_TRUE(GlowMapOn(pkPlainTexturing));
+}
+
+// In single mode the ground does not keep them.
+TEST_F(WorldScriptTest, InSingleModeGlowMapsGoOffWhateverTheGround) {
+  struct SingleModeServices : QdWorldServices {
+    bool IsSingleMode() override { return true; }
+  } kSingle;
+  QdWorldServices::Set(&kSingle);
+  NiPointer<NiNode> root = new NiNode;
+  NiTexturingProperty* pkMarkedTexturing = nullptr;
+  NiPointer<NiNode> marked = GlowingNode("marked", pkMarkedTexturing);
+  marked->AddExtraData(NiFixedString("DETACH_GLOWMAP"), new NiStringExtraData(NiFixedString("1")));
+  root->AttachChild(marked);
+  root->UpdateProperties();
+  world->SetSceneRoots(root, nullptr, nullptr, nullptr);
+  LendScene();
+  world->SetAttr(512);
+  Run("w = ToWorld(scene) w:RecursiveDetachGlowMapByGndAttr()");
+  EXPECT_FALSE(GlowMapOn(pkMarkedTexturing));
+  QdWorldServices::Set(nullptr);
 }
 
 TEST_F(WorldScriptTest, LightsLevelsOfDetailAndTheLadderFollowTheScene) {
