@@ -397,13 +397,14 @@ NiNode* ProjectileModel() {
 }
 
 // The draws of one mode-1 world frame seen from above the origin.
-size_t DrawsOfAWorldFrame(vtest::ClientRenderer& kRenderer) {
+size_t DrawsOfAWorldFrame(vtest::ClientRenderer& kRenderer, bool bProjectionShadow = false) {
   Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
   EXPECT_TRUE(kWorkflow.SetModeAndPrepare(1));
   NiColor kBackground(0, 0, 0);
   Lumvexa::Renderer::DrawFrameInfo kInfo;
   kInfo.pkBackgroundColor = &kBackground;
   kInfo.spCamera = rendertest::DownwardCamera();
+  kInfo.bProjectionShadow = bProjectionShadow;
   kRenderer.Log().Forget();
   EXPECT_TRUE(kWorkflow.Draw(0.02f, kInfo));
   return kRenderer.Log().Draws().size();
@@ -464,14 +465,7 @@ TEST_F(WorldDrawing, AFrameWithProjectedShadowsHasTheOwnActorReadyItsShadow) {
     SCOPED_TRACE(std::to_string(kCase.bSwitch) + std::to_string(kCase.bAsked));
     kShadowed.clear();
     QdActor::UseProjectionShadow() = kCase.bSwitch;
-    Lumvexa::Renderer::DrawWorkflow kWorkflow(kRenderer.Renderer());
-    ASSERT_TRUE(kWorkflow.SetModeAndPrepare(1));
-    NiColor kBackground(0, 0, 0);
-    Lumvexa::Renderer::DrawFrameInfo kInfo;
-    kInfo.pkBackgroundColor = &kBackground;
-    kInfo.spCamera = rendertest::DownwardCamera();
-    kInfo.bProjectionShadow = kCase.bAsked;
-    EXPECT_TRUE(kWorkflow.Draw(0.02f, kInfo));
+    DrawsOfAWorldFrame(kRenderer, kCase.bAsked);
     ASSERT_EQ(kShadowed.size(), kCase.uiShadows);
     if (kCase.uiShadows == 0) continue;
     EXPECT_EQ(kShadowed[0], spActor);
