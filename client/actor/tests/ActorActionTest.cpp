@@ -298,6 +298,27 @@ TEST_F(ActorActionTest, CostsCompareStrictlyAndRatesKeepTheirFractions) {
   }
 }
 
+// A unique summon is refused while the summon list holds one of its class,
+// whether or not that summon stands in the world yet.
+TEST_F(ActorActionTest, AUniqueSummonIsRefusedByTheClassesOfTheSummonList) {
+  ActorCharacter mine;
+  MakeLocalPlayer(mine);
+  CSkillDef skill;
+  skill.CAbilObject::SetAbil(6411, 1);
+  skill.CAbilObject::SetAbil(2, 700);
+  ActorTestUnit unit(UT_PLAYER);
+  unit.Set(101, 1000);
+  ASSERT_TRUE(unit.AddSummonUnit(Kt::GUID::Create(), 701, 0, CUnit::kMaxSummonUnits));
+  lines.clear();
+  EXPECT_TRUE(mine.actor->CheckNextActionCost(&skill, &unit, true, false)) << "another class";
+  ASSERT_TRUE(unit.AddSummonUnit(Kt::GUID::Create(), 700, 0, CUnit::kMaxSummonUnits));
+  EXPECT_FALSE(mine.actor->CheckNextActionCost(&skill, &unit, true, false));
+  EXPECT_EQ(lines, std::vector<std::string>{"warn t792102"});
+  lines.clear();
+  EXPECT_FALSE(mine.actor->CheckNextActionCost(&skill, &unit, false, false));
+  EXPECT_TRUE(lines.empty()) << "silent when not asked";
+}
+
 TEST_F(ActorActionTest, RefusalTextsFromDataTakeTheEffectNameWithoutFormatting) {
   AddSkillAction("a_needs", 2001, "SKILL", {{221, 555}});
   skills.Build();
