@@ -153,6 +153,33 @@ TEST_F(ActorActionTest, RemoteActionsWithATermWaitInTheQueue) {
   EXPECT_EQ(remote.actor->GetActionID(), "a_hit");
 }
 
+// What the server announces for another's character goes through its
+// queue once, whatever its term.
+TEST_F(ActorActionTest, AnnouncedActionsOfAnotherPassThroughTheQueueOnce) {
+  AddSkillAction("a_attack", 2001, "SKILL");
+  skills.Build();
+  ActorCharacter remote;
+  Register(remote);
+  QdAction* announced = Make("a_attack");
+  announced->SetActionStartPos(NiPoint3(1.0f, 0.0f, 0.0f));
+  EXPECT_TRUE(remote.pilot.ProcessAction(announced, true));
+  EXPECT_EQ(remote.actor->GetAction(), nullptr);
+  ASSERT_EQ(remote.actor->GetActionQueue().size(), 1u);
+  EXPECT_EQ(remote.actor->GetActionQueue().front().pkAction, announced);
+  EXPECT_FALSE(announced->GetRecord());
+  EXPECT_TRUE(announced->HasFlag(QdAction::FLAG_IGNORE_NOT_ACTION_SHIFT));
+
+  EXPECT_FALSE(remote.actor->ProcessActionQueue());
+  EXPECT_EQ(remote.actor->GetAction(), announced);
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+
+  // Without the server's word another's action is entered as before.
+  QdAction* local = Make("a_attack");
+  EXPECT_TRUE(remote.pilot.ProcessAction(local, false));
+  EXPECT_EQ(remote.actor->GetAction(), local);
+  EXPECT_TRUE(remote.actor->GetActionQueue().empty());
+}
+
 TEST_F(ActorActionTest, ParametersThreeFiveAndSevenAreNeverEntered) {
   AddSkillAction("a_attack", 2001, "SKILL");
   skills.Build();
