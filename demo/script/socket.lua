@@ -9,6 +9,7 @@
 Demo_SocketNpc = "6D1E0A3C-2B4F-4C8E-9A71-5F3D2C1B0A01"
 Demo_SocketCreateMenu = 1
 Demo_SocketResetMenu = 3
+Demo_SocketExtractMenu = 4
 -- What each menu does, as the lines name it.
 Demo_SocketWork = {"creation", "removal", "reset", "extraction"}
 
@@ -40,8 +41,21 @@ function Demo_CloseSocket()
 end
 
 -- Called by the program when an item is put in: the menu may refuse it.
+-- The extraction works on the last socket with a card until another is
+-- ticked, and tells its value at once.
 function CheckMenuSocketItem(icon)
-  ItemSocketSystemWnd(icon:GetParent()):CheckMenuSocketItem()
+  local socket = ItemSocketSystemWnd(icon:GetParent())
+  local extracting = socket:GetMenuType() == Demo_SocketExtractMenu
+  if extracting then socket:GetSelectOrderMenuCheck(socket:GetMenuTypeOrder()) end
+  socket:CheckMenuSocketItem()
+  if extracting and not socket:IsSocketItemEmpty() then socket:SetMateriaItemExtractionBtn(0, 0) end
+end
+
+-- The extraction's Add and Take off: one dust more or less.
+function Demo_SocketExtraction(window, delta)
+  local socket = ItemSocketSystemWnd(window)
+  socket:SetMateriaItemExtractionBtn(delta, 1)
+  Demo_SocketShown = nil
 end
 
 -- A menu button: the window is emptied and works in that menu.
@@ -56,9 +70,13 @@ function Demo_SocketMenu(window, menu)
 end
 
 -- A socket's mark: in the removal and the extraction the socket ticked is
--- the one worked on, when it holds a card.
+-- the one worked on, when it holds a card; the extraction tells its value
+-- anew.
 function Demo_SocketSelect(window, index)
-  ItemSocketSystemWnd(window):GetSelectOrderMenuCheck(index)
+  local socket = ItemSocketSystemWnd(window)
+  if socket:GetSelectOrderMenuCheck(index) and socket:GetMenuType() == Demo_SocketExtractMenu then
+    socket:SetMateriaItemExtractionBtn(0, 0)
+  end
   Demo_SocketShown = nil
 end
 
@@ -138,6 +156,10 @@ function Demo_SocketTick(window)
   end
   local shown = name .. " for " .. money .. " copper: souls " .. socket:GetHaveCount() .. "/" .. souls ..
       ", socket " .. socket:GetMenuTypeOrder()
+  if menu == Demo_SocketExtractMenu then
+    shown = name .. " for " .. socket:GetUpgradeExtractionNeedMoney() .. " copper: extraction " ..
+        socket:GetExtractionCount() .. ", socket " .. socket:GetMenuTypeOrder()
+  end
   if shown ~= Demo_SocketShown then
     Demo_SocketShown = shown
     ODS("[Demo] the socket window names " .. shown .. "\n", false, 0)

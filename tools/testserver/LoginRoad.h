@@ -96,6 +96,7 @@
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
 #include "tools/testserver/SocketCreate.h"
+#include "tools/testserver/SocketExtract.h"
 #include "tools/testserver/SocketRemove.h"
 #include "tools/testserver/SocketReset.h"
 #include "tools/testserver/BagExtension.h"
@@ -257,6 +258,7 @@ class LoginRoad {
   SocketCreate m_kSocketCreate{m_kBags};
   SocketRemove m_kSocketRemove{m_kBags};
   SocketReset m_kSocketReset{m_kBags};
+  SocketExtract m_kSocketExtract{m_kBags, m_kMap.socketCards};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

@@ -86,6 +86,8 @@ enum RoadPacket : uint16_t {
   kSocketResetResult = 17111,   // server: i32 result
   kSocketRemove = 17112,        // client: NPC GUID, insurance position, target position, i32 socket (1 to 3)
   kSocketRemoveResult = 17113,  // server: i32 result
+  kSocketExtract = 17114,       // client: NPC GUID, target position, i32 socket (1 to 3), i32 materials registered
+  kSocketExtractResult = 17115,  // server: i32 result; 0: i32 definition string of what was extracted
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)

@@ -27,7 +27,7 @@ WorldAnswer SocketRemove::OnRemove(WorldStep& step, Kt::Stream& body) {
     return WorldAnswer::Taken;
   }
   const uint32_t card = before.EnchantInfo().GetSocketCard(socket);
-  if (before.EnchantInfo().GetSocketState(socket) != kOpen || card == 0) {
+  if (before.EnchantInfo().GetSocketState(socket) != SocketRequest::kOpen || card == 0) {
     step.Log("card removal at " + PosText(target) + " refused: socket " + std::to_string(socket) +
              " of item " + std::to_string(before.ItemNo()) + " holds no card");
     SendResult(step, kNoCard);

@@ -21,7 +21,6 @@ class SocketRemove {
   static constexpr int32_t kNoItem = static_cast<int32_t>(0x80004451);
   static constexpr int32_t kNoCard = static_cast<int32_t>(0x80004453);
 
-  static constexpr uint32_t kOpen = 1;
 
   explicit SocketRemove(PlayerBags& bags) : m_kBags(bags) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // The body the socket window's removal (17112) and reset (17110) send: the
 // NPC's GUID, the insurance item's position (empty when none is
-// registered), the item's position and the socket's number.
+// registered), the item's position and the socket's number; and the
+// socket states the socket work checks.
 #include <cstdint>
 
 #include "base/text/GUID.h"
@@ -12,6 +13,9 @@ namespace testserver {
 
 struct SocketRequest {
   static constexpr int32_t kSockets = 3;
+  // A socket's states: made and open, its creation failed.
+  static constexpr uint32_t kOpen = 1;
+  static constexpr uint32_t kFailed = 2;
 
   Kt::GUID npc;
   SItemPos insurance;

@@ -26,7 +26,7 @@ WorldAnswer SocketReset::OnReset(WorldStep& step, Kt::Stream& body) {
     SendResult(step, kNoItem);
     return WorldAnswer::Taken;
   }
-  if (before.EnchantInfo().GetSocketState(socket) != kFailed) {
+  if (before.EnchantInfo().GetSocketState(socket) != SocketRequest::kFailed) {
     step.Log("socket reset at " + PosText(target) + " refused: socket " + std::to_string(socket) + " of item " +
              std::to_string(before.ItemNo()) + " has not failed");
     SendResult(step, kNotFailed);

@@ -22,7 +22,6 @@ class SocketReset {
   static constexpr int32_t kNotFailed = static_cast<int32_t>(0x80004453);
 
   static constexpr uint32_t kNotMade = 0;
-  static constexpr uint32_t kFailed = 2;
 
   explicit SocketReset(PlayerBags& bags) : m_kBags(bags) {}
 

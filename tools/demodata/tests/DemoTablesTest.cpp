@@ -309,9 +309,9 @@ TEST(DemoTablesTest, TheEmporiaHoldsItsRewardsUnderItsGuid) {
 }
 
 // Loaded as the client loads its tables at start-up, the card in the first
-// socket of the carded blade is the jelly card item; the same card number
+// socket of the carded blade is the moss card item; the same card number
 // in another socket is no card.
-TEST(DemoTablesTest, TheFirstSocketsCardOneIsTheJellyCard) {
+TEST(DemoTablesTest, TheFirstSocketsCardOneIsTheMossCard) {
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(LoadDemoTables({"socket_card.txt"}, manager));
   EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 1), 31101);
