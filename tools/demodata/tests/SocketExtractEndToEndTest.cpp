@@ -20,13 +20,13 @@
 namespace demodata {
 namespace {
 
-// Of the 1024 x 768 window: the socket window at (40, 120), Extract 52 x 24
-// at (304, 4) in it, its source slot at (20, 40), 40 wide, the dust's Add
-// 50 x 20 at (250, 190), Make 140 x 36 at (110, 268); the confirmation box
+// Of the 1024 x 768 window: the socket window at (40, 120), Extract 60 x 24
+// at (298, 4) in it, its source slot at (20, 40), 40 wide, the dust's Add
+// 40 x 24 at (260, 190), Make 140 x 36 at (110, 268); the confirmation box
 // at (420, 200), Try 140 x 36 at (10, 90) in it; the working slots at
 // (50, 460), the carded blade's the second, 60 further.
-constexpr int kExtractX = 40 + 304 + 26, kExtractY = 120 + 4 + 12, kBladeX = 130, kBladeY = 480, kSourceX = 80,
-              kSourceY = 180, kAddX = 40 + 250 + 25, kAddY = 120 + 190 + 10, kMakeX = 40 + 110 + 70,
+constexpr int kExtractX = 40 + 298 + 30, kExtractY = 120 + 4 + 12, kBladeX = 130, kBladeY = 480, kSourceX = 80,
+              kSourceY = 180, kAddX = 40 + 260 + 20, kAddY = 120 + 190 + 12, kMakeX = 40 + 110 + 70,
               kMakeY = 120 + 268 + 18, kTryX = 420 + 10 + 70, kTryY = 200 + 90 + 18;
 
 TEST(SocketExtractEndToEndTest, TheCardedBladesCardIsExtracted) {

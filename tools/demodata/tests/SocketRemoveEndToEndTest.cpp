@@ -19,13 +19,13 @@
 namespace demodata {
 namespace {
 
-// Of the 1024 x 768 window: the socket window at (40, 120), Remove 52 x 24
-// at (200, 4) in it, its source slot at (20, 40), 40 wide, the first
-// socket's mark 20 wide at (20, 90), the last material line's Add 60 x 20
+// Of the 1024 x 768 window: the socket window at (40, 120), Remove 60 x 24
+// at (178, 4) in it, its source slot at (20, 40), 40 wide, the first
+// socket's mark 20 wide at (20, 90), the last material line's Add 60 x 24
 // at (250, 166), Make 140 x 36 at (110, 268); the confirmation box at
 // (420, 200), Try 140 x 36 at (10, 90) in it; the working slots at
 // (50, 460), the carded blade's the second, 60 further.
-constexpr int kAddX = 40 + 250 + 30, kAddY = 120 + 166 + 10, kRemoveX = 40 + 200 + 26, kRemoveY = 120 + 4 + 12,
+constexpr int kAddX = 40 + 250 + 30, kAddY = 120 + 166 + 12, kRemoveX = 40 + 178 + 30, kRemoveY = 120 + 4 + 12,
               kBladeX = 130, kBladeY = 480, kSourceX = 80, kSourceY = 180, kMarkX = 40 + 20 + 10,
               kMarkY = 120 + 90 + 10, kMakeX = 40 + 110 + 70, kMakeY = 120 + 268 + 18, kTryX = 420 + 10 + 70,
               kTryY = 200 + 90 + 18;

@@ -19,12 +19,12 @@
 namespace demodata {
 namespace {
 
-// Of the 1024 x 768 window: the socket window at (40, 120), Reset 52 x 24
-// at (252, 4) in it, its source slot at (20, 40), 40 wide, the last material
-// line's Add 60 x 20 at (250, 166), Make 140 x 36 at (110, 268); the
+// Of the 1024 x 768 window: the socket window at (40, 120), Reset 60 x 24
+// at (238, 4) in it, its source slot at (20, 40), 40 wide, the last material
+// line's Add 60 x 24 at (250, 166), Make 140 x 36 at (110, 268); the
 // confirmation box at (420, 200), Try 140 x 36 at (10, 90) in it; the working
 // slots at (50, 460), the cracked blade's the third, 60 apart.
-constexpr int kAddX = 40 + 250 + 30, kAddY = 120 + 166 + 10, kResetX = 40 + 252 + 26, kResetY = 120 + 4 + 12,
+constexpr int kAddX = 40 + 250 + 30, kAddY = 120 + 166 + 12, kResetX = 40 + 238 + 30, kResetY = 120 + 4 + 12,
               kBladeX = 190, kBladeY = 480, kSourceX = 80, kSourceY = 180, kMakeX = 40 + 110 + 70,
               kMakeY = 120 + 268 + 18, kTryX = 420 + 10 + 70, kTryY = 200 + 90 + 18;
 
