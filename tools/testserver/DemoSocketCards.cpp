@@ -31,4 +31,11 @@ const DemoSocketCard* DemoSocketCards::Find(int32_t socket, uint32_t card) const
   return found != m_kCards.end() ? &found->second : nullptr;
 }
 
+uint32_t DemoSocketCards::CardOf(int32_t socket, int32_t itemNo) const {
+  for (const auto& [key, card] : m_kCards) {
+    if (key.first == socket && card.itemNo == itemNo) return key.second;
+  }
+  return 0;
+}
+
 }  // namespace testserver

@@ -22,6 +22,9 @@ class DemoSocketCards {
   bool Load(const std::string& folder, std::string& error);
   // The card of the socket; none loaded gives nullptr.
   const DemoSocketCard* Find(int32_t socket, uint32_t card) const;
+  // The card number the card item takes in the socket; 0 when it takes
+  // none there.
+  uint32_t CardOf(int32_t socket, int32_t itemNo) const;
 
  private:
   std::map<std::pair<int32_t, uint32_t>, DemoSocketCard> m_kCards;

@@ -95,6 +95,7 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
+#include "tools/testserver/CardFit.h"
 #include "tools/testserver/SocketCreate.h"
 #include "tools/testserver/SocketExtract.h"
 #include "tools/testserver/SocketRemove.h"
@@ -259,6 +260,7 @@ class LoginRoad {
   SocketRemove m_kSocketRemove{m_kBags};
   SocketReset m_kSocketReset{m_kBags};
   SocketExtract m_kSocketExtract{m_kBags, m_kMap.socketCards};
+  CardFit m_kCardFit{m_kBags, m_kMap.socketCards};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

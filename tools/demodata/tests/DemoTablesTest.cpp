@@ -308,15 +308,17 @@ TEST(DemoTablesTest, TheEmporiaHoldsItsRewardsUnderItsGuid) {
   for (const auto& functions : emporia.f7) EXPECT_TRUE(functions.empty());
 }
 
-// Loaded as the client loads its tables at start-up, the card in the first
-// socket of the carded blade is the moss card item; the same card number
-// in another socket is no card.
-TEST(DemoTablesTest, TheFirstSocketsCardOneIsTheMossCard) {
+// Loaded as the client loads its tables at start-up, the cards of the first
+// socket are the moss card item (card 1, in the carded blade) and the fern
+// card item (card 2, the one fitted); the same card numbers in another
+// socket, or another number, are no card.
+TEST(DemoTablesTest, TheFirstSocketsCardsAreTheMossAndTheFernCards) {
   CTableDataManager& manager = Kt::TSingleton<CTableDataManager>::Instance();
   ASSERT_TRUE(LoadDemoTables({"socket_card.txt"}, manager));
   EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 1), 31101);
+  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 2), 31106);
   EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(2, 1), 0);
-  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 2), 0);
+  EXPECT_EQ(QdInventoryUtil::FindSocketCardItem(1, 3), 0);
   manager.Clear();
 }
 
