@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/items/QdInventoryUtil.h"
+#include "tools/testserver/tests/ItemDumpFiles.h"
 #include "tools/testserver/tests/MapFilesTest.h"
 #include "tools/testserver/tests/RoadTestSupport.h"
 
@@ -71,6 +73,31 @@ TEST_F(SocketExtractTest, AnEmptyPlaceIsRefused) {
   EXPECT_EQ(result, (Bytes{0xdb, 0x42, 0x51, 0x44, 0x00, 0x80}));
   EXPECT_TRUE(m_kServer.Logged("card extraction at (1, 27) refused: nothing lies there"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+// With a table dump whose card table gives card 1 of a first socket the
+// moss card item 31101, named by its own number: the answer names it.
+MapFiles NamedCardFiles() {
+  MapFiles files = ItemDumpFiles(31101, {{629, 2}}, [](DefTables& tables) {
+    tabletest::At<118>(tables)[QdInventoryUtil::SocketCardKey(1, 1)] = 31101;
+  });
+  files.emplace_back("bag.xml", kExtractBagXml);
+  return files;
+}
+
+class SocketExtractNamedTest : public MapFilesTest {
+ protected:
+  SocketExtractNamedTest() : MapFilesTest(NamedCardFiles()) {}
+};
+
+TEST_F(SocketExtractNamedTest, TheAnswerNamesTheCardsItem) {
+  ASSERT_TRUE(m_kClient.Send(m_kSession, ExtractRequest(ExtractedSocket(1))));
+  Bytes result;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  // Code 0, then the definition string 31101 (7D 79).
+  EXPECT_EQ(result, (Bytes{0xdb, 0x42, 0x00, 0x00, 0x00, 0x00, 0x7d, 0x79, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged(
+      "card 1 (item 31101) extracted from socket 1 of item 31100 at (1, 26) with 2 materials (17115, 12348)"));
 }
 
 class SocketExtractBrokenTest : public SocketExtractTest, public testing::WithParamInterface<Bytes> {};
