@@ -95,7 +95,11 @@
 #include "tools/testserver/PvPLobby.h"
 #include "tools/testserver/RarityBuildUp.h"
 #include "tools/testserver/RarityUpgrade.h"
+#include "tools/testserver/CardFit.h"
 #include "tools/testserver/SocketCreate.h"
+#include "tools/testserver/SocketExtract.h"
+#include "tools/testserver/SocketRemove.h"
+#include "tools/testserver/SocketReset.h"
 #include "tools/testserver/BagExtension.h"
 #include "tools/testserver/BattleSquare.h"
 #include "tools/testserver/EmporiaBattle.h"
@@ -253,6 +257,10 @@ class LoginRoad {
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
   SocketCreate m_kSocketCreate{m_kBags};
+  SocketRemove m_kSocketRemove{m_kBags};
+  SocketReset m_kSocketReset{m_kBags};
+  SocketExtract m_kSocketExtract{m_kBags, m_kMap.socketCards};
+  CardFit m_kCardFit{m_kBags, m_kMap.socketCards};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

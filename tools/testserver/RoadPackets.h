@@ -82,6 +82,14 @@ enum RoadPacket : uint16_t {
   kRarityBuildUpResult = 17766,  // server: i32 result; 0: i32 line, i32 new level
   kSocketCreate = 17106,        // client: NPC GUID, target position, probability position, i32 socket (1 to 3)
   kSocketCreateResult = 17107,  // server: i32 result; 0: u8 created
+  kCardFit = 17108,             // client: card position, target position, u32 insurance item, u32 insurance count
+  kCardFitResult = 17109,       // server: i32 result, u8 fitted, i32 card item
+  kSocketReset = 17110,         // client: NPC GUID, insurance position, target position, i32 socket (1 to 3)
+  kSocketResetResult = 17111,   // server: i32 result
+  kSocketRemove = 17112,        // client: NPC GUID, insurance position, target position, i32 socket (1 to 3)
+  kSocketRemoveResult = 17113,  // server: i32 result
+  kSocketExtract = 17114,       // client: NPC GUID, target position, i32 socket (1 to 3), i32 materials registered
+  kSocketExtractResult = 17115,  // server: i32 result; 0: i32 definition string of what was extracted
   kFriendCommand = 50006,        // client: u8 command, u32 count, the friend entries (9: u8 link status)
   kFriendNotice = 50007,         // server: u8 command, u8 result, by command (1: u32 count, the entries)
   kGuildCommand = 50101,         // client: u8 command, by command (2, 3, 22, 43, 54: the guild's GUID)
