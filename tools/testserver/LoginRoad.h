@@ -71,6 +71,7 @@
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemMemoryCard.h"
+#include "tools/testserver/ItemManufacture.h"
 #include "tools/testserver/ItemRepair.h"
 #include "tools/testserver/ItemSeal.h"
 #include "tools/testserver/ItemTreasureChest.h"
@@ -253,6 +254,7 @@ class LoginRoad {
   RarityUpgrade m_kRarityUpgrade{m_kBags};
   RarityBuildUp m_kRarityBuildUp{m_kBags};
   SocketCreate m_kSocketCreate{m_kBags};
+  ItemManufacture m_kItemManufacture{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,
