@@ -80,6 +80,7 @@
 #include "tools/testserver/ItemWork.h"
 #include "tools/testserver/Mailbox.h"
 #include "tools/testserver/MapPlayers.h"
+#include "tools/testserver/MixerMaking.h"
 #include "tools/testserver/MarketHall.h"
 #include "tools/testserver/MonsterDrop.h"
 #include "tools/testserver/Outgoing.h"
@@ -255,6 +256,7 @@ class LoginRoad {
   RarityBuildUp m_kRarityBuildUp{m_kBags};
   SocketCreate m_kSocketCreate{m_kBags};
   ItemManufacture m_kItemManufacture{m_kBags, m_kMap.itemAmounts};
+  MixerMaking m_kMixerMaking{m_kBags, m_kMap.itemAmounts};
   std::optional<MonsterDrop> m_kDrops;    // with a monster
   std::optional<WalkingPlayer> m_kWalker;  // with a walker
   PlayerSight m_kSight{m_kPlayers, m_kMap.levels,

@@ -1,0 +1,48 @@
+-- The mixers of the demo (xml/UI/Mixers.xml): numpad 7 opens the working
+-- slots of the mixers' recipes and closes them. A right click on a recipe
+-- uses it as from the bag, which opens its mixer; the common-type mixer
+-- runs its bars while open and, once they are full, sends the request and
+-- closes, letting its recipe go. What a mixer shows is told when it changes.
+
+local Demo_MixerSlots = "InvMixerWork"
+
+function Demo01_Mixers(world, pressed)
+  return Demo_ToggleWorkingSlots(pressed, Demo_MixerSlots, "mixers' shelf")
+end
+
+function Demo_StartCommonMixer(window)
+  StartCommonTypeMixer(window)
+  ODS("[Demo] the common-type mixer starts\n", false, 0)
+end
+
+Demo_CommonMixerShown = nil
+
+-- The recipe's and the result's names, then each shown material slot's
+-- name and count line.
+function Demo_CommonMixerTick(window)
+  UpdateCommonTypeMixer(window)
+  local shown = window:GetControl("SFRM_RECIPE_NAME"):GetStaticText():GetStr() .. " makes " ..
+                window:GetControl("SFRM_DEST_NAME"):GetStaticText():GetStr()
+  for i = 0, 1 do
+    local slot = window:GetControl("FRM_MATERIAL_SLOT" .. i)
+    if not slot:IsNil() and slot:IsVisible() then
+      local itemNo = slot:GetControl("ICN_MATERIAL_GRAY"):GetCustomDataAsInt()
+      DrawIconToItemNo(slot:GetControl("ICN_MATERIAL"), itemNo, 1.0, Point2F(0.5, 0.5))
+      DrawIconToItemNo(slot:GetControl("ICN_MATERIAL_GRAY"), itemNo, 1.0, Point2F(0.5, 0.5))
+      shown = shown .. "; " .. slot:GetControl("SFRM_MATERIAL_NAME"):GetStaticText():GetStr() .. " " ..
+              slot:GetStaticText():GetStr()
+    end
+  end
+  if shown == Demo_CommonMixerShown then return end
+  Demo_CommonMixerShown = shown
+  DrawIconToItemNo(window:GetControl("ICN_DEST"), window:GetControl("ICN_DEST"):GetCustomDataAsInt(), 1.0,
+                   Point2F(0.5, 0.5))
+  ODS("[Demo] the common-type mixer shows " .. shown .. "\n", false, 0)
+end
+
+-- However it closes, the mixer lets its recipe go.
+function Demo_CommonMixerClosed()
+  DeleteCommonMixerInfo()
+  Demo_CommonMixerShown = nil
+  ODS("[Demo] the common-type mixer closes\n", false, 0)
+end
