@@ -2,7 +2,9 @@
 -- slots of the mixers' recipes and closes them. A right click on a recipe
 -- uses it as from the bag, which opens its mixer; the common-type mixer
 -- runs its bars while open and, once they are full, sends the request and
--- closes, letting its recipe go. What a mixer shows is told when it changes.
+-- closes, letting its recipe go; the equipment mix creator turns its gears
+-- and refills itself after the request. What a mixer shows is told when it
+-- changes.
 
 local Demo_MixerSlots = "InvMixerWork"
 
@@ -45,4 +47,52 @@ function Demo_CommonMixerClosed()
   DeleteCommonMixerInfo()
   Demo_CommonMixerShown = nil
   ODS("[Demo] the common-type mixer closes\n", false, 0)
+end
+
+function Demo_StartCreator(window)
+  StartEpItemMixing(window)
+  ODS("[Demo] the equipment mix creator starts\n", false, 0)
+end
+
+Demo_CreatorShown = nil
+
+-- The result's name, each shown material's name with its counts held and
+-- needed, the extra slots' placeholders.
+function Demo_CreatorTick(window)
+  UpdateEqItemMixCreatorUI(window)
+  local result = window:GetControl("FRM_RESULT_ITEM"):GetControl("ICN_SRC")
+  DrawIconToItemNo(result, result:GetCustomDataAsInt(), 1.0, Point2F(0.5, 0.5))
+  local shown = window:GetControl("FRM_RESULT_ITEM_NAME"):GetStaticText():GetStr()
+  for i = 0, 1 do
+    local slot = window:GetControl("FRM_MATERIAL_SLOT" .. i)
+    if not slot:IsNil() and slot:IsVisible() then
+      local bag = slot:GetControl("ICN_MATERIAL_BAG")
+      DrawIconToItemNo(bag, bag:GetCustomDataAsInt(), 1.0, Point2F(0.5, 0.5))
+      shown = shown .. "; " .. slot:GetControl("FRM_ITEM_NAME"):GetStaticText():GetStr() .. " " ..
+              slot:GetControl("FRM_CNT_HAVE"):GetStaticText():GetStr() .. " of " ..
+              slot:GetControl("FRM_CNT_NEED"):GetStaticText():GetStr()
+    end
+  end
+  for _, frame in ipairs({"FRM_INSURANCE_SCROLL", "FRM_RATE_UP_SCROLL"}) do
+    local bag = window:GetControl(frame):GetControl("ICN_RATEUP_BAG")
+    DrawIconToItemNo(bag, bag:GetCustomDataAsInt(), 1.0, Point2F(0.5, 0.5))
+    shown = shown .. "; " .. frame .. " " .. bag:GetCustomDataAsInt()
+  end
+  if shown == Demo_CreatorShown then return end
+  Demo_CreatorShown = shown
+  ODS("[Demo] the equipment mix creator shows " .. shown .. "\n", false, 0)
+end
+
+function Demo_CreatorClosed()
+  Demo_CreatorShown = nil
+  ODS("[Demo] the equipment mix creator closes\n", false, 0)
+end
+
+Demo_CreatorResult = nil
+
+function Demo_CreatorResultTick(window)
+  local shown = window:GetStaticText():GetStr()
+  if shown == Demo_CreatorResult then return end
+  Demo_CreatorResult = shown
+  ODS("[Demo] the mix creator's success says " .. shown .. "\n", false, 0)
 end

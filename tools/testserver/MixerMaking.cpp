@@ -8,6 +8,7 @@
 #include "rules/items/QdBase_Item.h"
 #include "rules/items/QdItemChangeEvent.h"
 #include "rules/items/SItemPos.h"
+#include "tools/testserver/DemoMaking.h"
 #include "tools/testserver/ItemChanges.h"
 #include "tools/testserver/ItemUse.h"
 #include "tools/testserver/RoadPackets.h"
@@ -34,8 +35,10 @@ struct MixerRecipe {
 
 namespace {
 
-constexpr int32_t kLongForm = 1;
 constexpr uint32_t kUnused = 0;
+// The item change's cause of a making: the equipment mix creator rebuilds
+// itself on it.
+constexpr uint32_t kMakingCause = 46;
 
 // The composite mix (0x101) and the equipment mix (0x41).
 constexpr MixerRecipe kRecipes[] = {
@@ -77,19 +80,13 @@ WorldAnswer MixerMaking::OnRecipeUse(WorldStep& step, Kt::Stream& body) {
 WorldAnswer MixerMaking::OnMaking(WorldStep& step, Kt::Stream& body) {
   int32_t form = 0;
   if (!ReadClientValue(body, form)) return WorldAnswer::Malformed;
-  if (form != kLongForm) return WorldAnswer::NotTaken;
-  int32_t recipeType = 0, definition = 0, mixes = 0;
-  uint8_t option = 0;
-  SItemPos rateUp, insurance;
-  if (!ReadClientValue(body, recipeType) || !ReadClientValue(body, definition) || !ReadClientValue(body, mixes) ||
-      !ReadClientValue(body, option) || !ReadClientValue(body, rateUp) || !ReadClientValue(body, insurance) ||
-      !AtBodyEnd(body)) {
-    return WorldAnswer::Malformed;
-  }
-  const MixerRecipe* recipe = FindDefinition(definition);
+  if (form != MakingLongForm::kFormWord) return WorldAnswer::NotTaken;
+  MakingLongForm longForm;
+  if (!ReadMakingLongForm(body, longForm)) return WorldAnswer::Malformed;
+  const MixerRecipe* recipe = FindDefinition(longForm.definition);
   if (recipe == nullptr) return WorldAnswer::NotTaken;
-  if (mixes < 1 || mixes > kMaxMixes) return WorldAnswer::Malformed;
-  Mix(step, *recipe, mixes);
+  if (longForm.count < 1 || longForm.count > kMaxMixes) return WorldAnswer::Malformed;
+  Mix(step, *recipe, longForm.count);
   return WorldAnswer::Taken;
 }
 
@@ -121,7 +118,7 @@ void MixerMaking::Mix(WorldStep& step, const MixerRecipe& recipe, int32_t mixes)
   made.WriteToPacket(result);
   result.Push(recipe.kindBits);
   step.Send(std::move(result));
-  step.Send(MakeItemChange(step.character.guid, events));
+  step.Send(MakeItemChange(step.character.guid, events, kMakingCause));
 }
 
 bool MixerMaking::EnoughMaterials(WorldStep& step, const MixerRecipe& recipe, int32_t mixes) const {

@@ -6,7 +6,8 @@
 // takes, for each mix asked, the recipe and the definition's materials
 // from the stacks of the other items and gives the made item onto a stack
 // with room or into a free slot; the answer is the made item with the
-// recipe's kind bits (14503), then the item change. The rate-up and
+// recipe's kind bits (14503), then the item change of the making's cause
+// (46), on which the equipment mix creator rebuilds itself. The rate-up and
 // insurance positions are read and left alone: the demo's mixes always
 // succeed. Too few materials, or no room, give the empty result, by which
 // the client opens the mixer's failure window. Other forms and

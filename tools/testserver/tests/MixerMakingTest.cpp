@@ -51,11 +51,11 @@ TEST_F(MixerMakingTest, OneMixUsesUpTheRecipeAndItsMaterials) {
   EXPECT_EQ(Slice(result, 26, 6), (Bytes{0xed, 0x79, 0x00, 0x00, 0x01, 0x00}));
   EXPECT_EQ(Slice(result, result.size() - 4, 4), kCompositeBits);
   ASSERT_TRUE(m_kClient.Next(m_kSession, change));
-  // 12348 of cause 0 for the player, four events: the recipe taken away
+  // 12348 of cause 46 for the player, four events: the recipe taken away
   // (kind 3), the dusts' stack changed (kind 2), the water taken away, the
   // elixir put in (kind 1).
   ASSERT_GT(change.size(), 30u);
-  EXPECT_EQ(Slice(change, 0, 22), Join(Bytes{0x3c, 0x30, 0x00, 0x00, 0x00, 0x00}, GuidBytes(m_kPlayer)));
+  EXPECT_EQ(Slice(change, 0, 22), Join(Bytes{0x3c, 0x30, 0x2e, 0x00, 0x00, 0x00}, GuidBytes(m_kPlayer)));
   EXPECT_EQ(Slice(change, 22, 8), (Bytes{0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00}));
   EXPECT_TRUE(m_kServer.Logged("item use of the common-type mix's recipe at (3, 36): the client's mixer makes the request"));
   EXPECT_TRUE(m_kServer.Logged("common-type mix takes 1 of item 31210 from (3, 36)"));
