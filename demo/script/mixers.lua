@@ -96,3 +96,65 @@ function Demo_CreatorResultTick(window)
   Demo_CreatorResult = shown
   ODS("[Demo] the mix creator's success says " .. shown .. "\n", false, 0)
 end
+
+-- The monster card mixer (numpad -): the mixer is made with its window and
+-- ends with it; its working slot holds the wolf card.
+local Demo_CardMixer = "SFRM_MONSTERCARD_MIXER"
+local Demo_CardMixerSlots = "InvCardMixWork"
+local Demo_CardCharm = 31233
+
+function Demo01_CardMixer(world, pressed)
+  if not pressed then return true end
+  if IsVisible(Demo_CardMixer) then
+    CloseUI(Demo_CardMixer)
+    CloseUI(Demo_CardMixerSlots)
+  else
+    OnCallMonsterCardMixerType2()
+    SetDefaultInsItemNo(Demo_CardCharm)
+    ActivateUI(Demo_CardMixerSlots, false, nil)
+    if not IsVisible("Cursor") then ActivateUI("Cursor", false, nil) end
+    ODS("[Demo] the monster card mixer opens\n", false, 0)
+  end
+  return true
+end
+
+function Demo_StartCardMixer()
+  OnClickMonsterCardMixerType2Start()
+  ODS("[Demo] the monster card mixer starts\n", false, 0)
+end
+
+Demo_CardMixerShown = nil
+
+-- Both cards' names and the result's.
+function Demo_CardMixerTick(window)
+  OnUpdateMonsterCardMixerType2(window)
+  local shown = ""
+  for i = 0, 1 do
+    local slot = window:GetControl("FRM_MATERIAL_SLOT_" .. i)
+    local bag = slot:GetControl("ICN_MATERIAL_BAG")
+    DrawIconToItemNo(bag, bag:GetCustomDataAsInt(), 1.0, Point2F(0.5, 0.5))
+    shown = shown .. slot:GetControl("FRM_ITEM_NAME"):GetStaticText():GetStr() .. " and "
+  end
+  local result = window:GetControl("FRM_RESULT_ITEM")
+  DrawIconToItemNo(result:GetControl("ICN_SRC"), result:GetControl("ICN_SRC"):GetCustomDataAsInt(), 1.0,
+                   Point2F(0.5, 0.5))
+  shown = shown .. "make " .. result:GetControl("FRM_ITEM_NAME"):GetStaticText():GetStr()
+  if shown == Demo_CardMixerShown then return end
+  Demo_CardMixerShown = shown
+  ODS("[Demo] the monster card mixer shows " .. shown .. "\n", false, 0)
+end
+
+function Demo_CardMixerClosed()
+  OnCloseMonsterCardMixerType2()
+  Demo_CardMixerShown = nil
+  ODS("[Demo] the monster card mixer closes\n", false, 0)
+end
+
+Demo_CardMixResult = nil
+
+function Demo_CardMixResultTick(window)
+  local shown = window:GetStaticText():GetStr()
+  if shown == Demo_CardMixResult then return end
+  Demo_CardMixResult = shown
+  ODS("[Demo] the card mix's success says " .. shown .. "\n", false, 0)
+end

@@ -22,8 +22,8 @@ struct MixerMaterial {
 };
 
 // A recipe, the definition it names (demo/tables/item_making.txt), what
-// one mix uses up (the recipe first), what it makes and the recipe's kind
-// bits, by which the client picks the result's window.
+// one mix uses up (the recipe first; item 0 none), what it makes and the
+// recipe's kind bits, by which the client picks the result's window.
 struct MixerRecipe {
   const char* work;
   int32_t recipeNo;
@@ -40,10 +40,12 @@ constexpr uint32_t kUnused = 0;
 // itself on it.
 constexpr uint32_t kMakingCause = 46;
 
-// The composite mix (0x101) and the equipment mix (0x41).
+// The composite mix (0x101), the equipment mix (0x41) and the monster
+// card mix (0x200), whose recipe is its first card.
 constexpr MixerRecipe kRecipes[] = {
     {"common-type mix", 31210, 31210, {{31210, 1}, {31211, 2}, {31212, 1}}, 31213, 0x101},
     {"equipment mix", 31220, 31220, {{31220, 1}, {31221, 2}, {31222, 1}}, 31223, 0x41},
+    {"card mix", 31230, 31230, {{31230, 1}, {31231, 1}, {0, 0}}, 31232, 0x200},
 };
 
 const MixerRecipe* FindRecipe(int32_t itemNo) {
@@ -105,6 +107,7 @@ void MixerMaking::Mix(WorldStep& step, const MixerRecipe& recipe, int32_t mixes)
   }
   std::vector<QdItemChangeEvent> events;
   for (const MixerMaterial& material : recipe.usedUp) {
+    if (material.itemNo == 0) continue;
     TakeHeld(step, m_kBags, work, material.itemNo, int64_t{material.count} * mixes, events);
   }
   const SItemPos pos = *GiveHeld(session, m_kBags, recipe.resultNo, mixes, most, events);  // RoomFor held
@@ -123,6 +126,7 @@ void MixerMaking::Mix(WorldStep& step, const MixerRecipe& recipe, int32_t mixes)
 
 bool MixerMaking::EnoughMaterials(WorldStep& step, const MixerRecipe& recipe, int32_t mixes) const {
   for (const MixerMaterial& material : recipe.usedUp) {
+    if (material.itemNo == 0) continue;
     const int64_t needed = int64_t{material.count} * mixes;
     const int64_t held = HeldCount(step.key.SessionGuid, m_kBags, material.itemNo);
     if (held < needed) {

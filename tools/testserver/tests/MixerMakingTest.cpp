@@ -4,7 +4,8 @@
 // and the moon water, and answers with the elixir and the recipe's kind
 // bits, then the item change; a second finds no recipe and gets the empty
 // result. The bronze blade's mix answers with the equipment mix's kind
-// bits and leaves its rate-up position alone. Another definition is left to
+// bits and leaves its rate-up position alone; the card mix takes both
+// cards and answers with the card mix's bits. Another definition is left to
 // the item making; a mix count outside 1 to 9999 or a body of another size
 // closes the session.
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ constexpr const char* kMixBagXml =
     "<BAG>\n<ITEM NO=\"31210\" KIND=\"3\" SLOT=\"36\" COUNT=\"1\"/>\n<ITEM NO=\"31211\" KIND=\"3\" SLOT=\"37\" "
     "COUNT=\"3\"/>\n<ITEM NO=\"31212\" KIND=\"3\" SLOT=\"38\" COUNT=\"1\"/>\n<ITEM NO=\"31220\" KIND=\"3\" "
     "SLOT=\"39\" COUNT=\"1\"/>\n<ITEM NO=\"31221\" KIND=\"3\" SLOT=\"40\" COUNT=\"2\"/>\n<ITEM NO=\"31222\" "
-    "KIND=\"3\" SLOT=\"41\" COUNT=\"1\"/>\n</BAG>\n";
+    "KIND=\"3\" SLOT=\"41\" COUNT=\"1\"/>\n<ITEM NO=\"31230\" KIND=\"3\" SLOT=\"42\" COUNT=\"1\"/>\n<ITEM "
+    "NO=\"31231\" KIND=\"3\" SLOT=\"43\" COUNT=\"1\"/>\n</BAG>\n";
 
 // 14501 of the long form (1), recipe type 0, the definition, the count, no
 // option item, the rate-up and insurance positions (none unless given).
@@ -88,6 +90,24 @@ TEST_F(MixerMakingTest, TheBronzeBladesMixAnswersWithTheEquipmentMixsBits) {
   EXPECT_TRUE(m_kServer.Logged("equipment mix takes 1 of item 31222 from (3, 41)"));
   EXPECT_TRUE(m_kServer.Logged("equipment mix makes 1 of item 31223 at (3, 0) (14503, 12348)"));
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
+}
+
+TEST_F(MixerMakingTest, TheCardMixTakesBothCards) {
+  // Definition 31230, once: the wolf card at (3, 42), the boar card (3, 43).
+  ASSERT_TRUE(m_kClient.Send(m_kSession, LongForm({0xfe, 0x79, 0x00, 0x00}, kOnce)));
+  Bytes result, change;
+  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+  ASSERT_GT(result.size(), 36u);
+  // The beast card 31232, kind bits 0x200.
+  EXPECT_EQ(Slice(result, 26, 6), (Bytes{0x00, 0x7a, 0x00, 0x00, 0x01, 0x00}));
+  EXPECT_EQ(Slice(result, result.size() - 4, 4), (Bytes{0x00, 0x02, 0x00, 0x00}));
+  ASSERT_TRUE(m_kClient.Next(m_kSession, change));
+  // Three events: both cards taken away, the beast card put in.
+  ASSERT_GT(change.size(), 30u);
+  EXPECT_EQ(Slice(change, 22, 4), (Bytes{0x03, 0x00, 0x00, 0x00}));
+  EXPECT_TRUE(m_kServer.Logged("card mix takes 1 of item 31230 from (3, 42)"));
+  EXPECT_TRUE(m_kServer.Logged("card mix takes 1 of item 31231 from (3, 43)"));
+  EXPECT_TRUE(m_kServer.Logged("card mix makes 1 of item 31232 at (3, 0) (14503, 12348)"));
 }
 
 TEST_F(MixerMakingTest, TooFewMaterialsTakeNothingAndAnotherDefinitionIsTheMakings) {
