@@ -88,13 +88,14 @@ function Demo_CreatorClosed()
   ODS("[Demo] the equipment mix creator closes\n", false, 0)
 end
 
-Demo_CreatorResult = nil
+-- A success window's text, told when it changes, under its label.
+Demo_MixResults = {}
 
-function Demo_CreatorResultTick(window)
+function Demo_TellMixResult(window, label)
   local shown = window:GetStaticText():GetStr()
-  if shown == Demo_CreatorResult then return end
-  Demo_CreatorResult = shown
-  ODS("[Demo] the mix creator's success says " .. shown .. "\n", false, 0)
+  if shown == Demo_MixResults[label] then return end
+  Demo_MixResults[label] = shown
+  ODS("[Demo] the " .. label .. "'s success says " .. shown .. "\n", false, 0)
 end
 
 -- The monster card mixer (numpad -): the mixer is made with its window and
@@ -148,13 +149,4 @@ function Demo_CardMixerClosed()
   OnCloseMonsterCardMixerType2()
   Demo_CardMixerShown = nil
   ODS("[Demo] the monster card mixer closes\n", false, 0)
-end
-
-Demo_CardMixResult = nil
-
-function Demo_CardMixResultTick(window)
-  local shown = window:GetStaticText():GetStr()
-  if shown == Demo_CardMixResult then return end
-  Demo_CardMixResult = shown
-  ODS("[Demo] the card mix's success says " .. shown .. "\n", false, 0)
 end

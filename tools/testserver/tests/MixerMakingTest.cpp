@@ -10,6 +10,9 @@
 // closes the session.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tools/testserver/tests/StartingBagTest.h"
 
 namespace roadtest {
@@ -73,41 +76,46 @@ TEST_F(MixerMakingTest, OneMixUsesUpTheRecipeAndItsMaterials) {
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
 }
 
-TEST_F(MixerMakingTest, TheBronzeBladesMixAnswersWithTheEquipmentMixsBits) {
-  // Definition 31220, once, the oak hilt's (3, 41) as rate-up position.
-  ASSERT_TRUE(m_kClient.Send(m_kSession, LongForm({0xf4, 0x79, 0x00, 0x00}, kOnce, {0x03, 0x29, 0x00, 0x00})));
-  Bytes result, change;
-  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
-  ASSERT_GT(result.size(), 36u);
-  EXPECT_EQ(Slice(result, 26, 6), (Bytes{0xf7, 0x79, 0x00, 0x00, 0x01, 0x00}));
-  EXPECT_EQ(Slice(result, result.size() - 4, 4), (Bytes{0x41, 0x00, 0x00, 0x00}));
-  ASSERT_TRUE(m_kClient.Next(m_kSession, change));
-  // Four events: the recipe, both ingots and the hilt taken away, the blade
-  // put in; the hilt once, as a material.
-  ASSERT_GT(change.size(), 30u);
-  EXPECT_EQ(Slice(change, 22, 4), (Bytes{0x04, 0x00, 0x00, 0x00}));
-  EXPECT_TRUE(m_kServer.Logged("equipment mix takes 2 of item 31221 from (3, 40)"));
-  EXPECT_TRUE(m_kServer.Logged("equipment mix takes 1 of item 31222 from (3, 41)"));
-  EXPECT_TRUE(m_kServer.Logged("equipment mix makes 1 of item 31223 at (3, 0) (14503, 12348)"));
+TEST_F(MixerMakingTest, TheEquipmentAndCardMixesAnswerWithTheirKindBits) {
+  struct Case {
+    Bytes request;
+    Bytes madeItem;  // number and count
+    Bytes kindBits;
+    Bytes events;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // Definition 31220, once, the oak hilt's (3, 41) as rate-up position:
+      // the recipe, both ingots and the hilt taken away, the bronze blade
+      // 31223 put in; the hilt once, as a material. Kind bits 0x41.
+      {LongForm({0xf4, 0x79, 0x00, 0x00}, kOnce, {0x03, 0x29, 0x00, 0x00}),
+       {0xf7, 0x79, 0x00, 0x00, 0x01, 0x00},
+       {0x41, 0x00, 0x00, 0x00},
+       {0x04, 0x00, 0x00, 0x00},
+       {"equipment mix takes 2 of item 31221 from (3, 40)", "equipment mix takes 1 of item 31222 from (3, 41)",
+        "equipment mix makes 1 of item 31223 at (3, 0) (14503, 12348)"}},
+      // Definition 31230, once: the wolf card at (3, 42) and the boar card
+      // (3, 43) taken away, the beast card 31232 put in. Kind bits 0x200.
+      {LongForm({0xfe, 0x79, 0x00, 0x00}, kOnce),
+       {0x00, 0x7a, 0x00, 0x00, 0x01, 0x00},
+       {0x00, 0x02, 0x00, 0x00},
+       {0x03, 0x00, 0x00, 0x00},
+       {"card mix takes 1 of item 31230 from (3, 42)", "card mix takes 1 of item 31231 from (3, 43)",
+        "card mix makes 1 of item 31232 at (3, 1) (14503, 12348)"}},
+  };
+  for (const Case& mix : cases) {
+    ASSERT_TRUE(m_kClient.Send(m_kSession, mix.request));
+    Bytes result, change;
+    ASSERT_TRUE(m_kClient.Next(m_kSession, result));
+    ASSERT_GT(result.size(), 36u);
+    EXPECT_EQ(Slice(result, 26, 6), mix.madeItem);
+    EXPECT_EQ(Slice(result, result.size() - 4, 4), mix.kindBits);
+    ASSERT_TRUE(m_kClient.Next(m_kSession, change));
+    ASSERT_GT(change.size(), 30u);
+    EXPECT_EQ(Slice(change, 22, 4), mix.events);
+    for (const std::string& line : mix.lines) EXPECT_TRUE(m_kServer.Logged(line)) << line;
+  }
   EXPECT_TRUE(m_kClient.Quiet(m_kSession));
-}
-
-TEST_F(MixerMakingTest, TheCardMixTakesBothCards) {
-  // Definition 31230, once: the wolf card at (3, 42), the boar card (3, 43).
-  ASSERT_TRUE(m_kClient.Send(m_kSession, LongForm({0xfe, 0x79, 0x00, 0x00}, kOnce)));
-  Bytes result, change;
-  ASSERT_TRUE(m_kClient.Next(m_kSession, result));
-  ASSERT_GT(result.size(), 36u);
-  // The beast card 31232, kind bits 0x200.
-  EXPECT_EQ(Slice(result, 26, 6), (Bytes{0x00, 0x7a, 0x00, 0x00, 0x01, 0x00}));
-  EXPECT_EQ(Slice(result, result.size() - 4, 4), (Bytes{0x00, 0x02, 0x00, 0x00}));
-  ASSERT_TRUE(m_kClient.Next(m_kSession, change));
-  // Three events: both cards taken away, the beast card put in.
-  ASSERT_GT(change.size(), 30u);
-  EXPECT_EQ(Slice(change, 22, 4), (Bytes{0x03, 0x00, 0x00, 0x00}));
-  EXPECT_TRUE(m_kServer.Logged("card mix takes 1 of item 31230 from (3, 42)"));
-  EXPECT_TRUE(m_kServer.Logged("card mix takes 1 of item 31231 from (3, 43)"));
-  EXPECT_TRUE(m_kServer.Logged("card mix makes 1 of item 31232 at (3, 0) (14503, 12348)"));
 }
 
 TEST_F(MixerMakingTest, TooFewMaterialsTakeNothingAndAnotherDefinitionIsTheMakings) {
