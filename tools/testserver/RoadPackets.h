@@ -63,6 +63,8 @@ enum RoadPacket : uint16_t {
   kUnsealResult = 12998,         // server: i32 result
   kSeal = 13006,                 // client: the scroll's position, the item to seal's position
   kSealResult = 13007,           // server: i32 result
+  kManufacture = 21301,          // client: the tool's position, u8 flag
+  kBundleManufacture = 21303,    // client: i32 the tool's item number, i32 count
   kItemConvert = 17171,          // client: NPC GUID, i32 the material's item number, i32 conversions
   kItemConvertResult = 17172,    // server: i32 result
   kJewelBoxOpen = 17141,         // client: the box's position, the key's position
