@@ -80,6 +80,7 @@ DoFile("gathering.lua")
 DoFile("jobskillitems.lua")
 DoFile("questlist.lua")
 DoFile("realmquest.lua")
+DoFile("antique.lua")
 DoFile("eventquesteffect.lua")
 
 -- Every window event script runs with its window in UISelf.

@@ -635,6 +635,19 @@ DemoTableSchema MapTownTable() {
            Named("kind", ColumnType::I32), Zeros(4)}};
 }
 
+// An antique, keyed by its item number and the store kind that takes it
+// (the key's low and high half): the antiques a change takes, four unread
+// bytes, then the count of its targets (2) and each target's item number
+// with the count a change gives.
+DemoTableSchema AntiqueTable() {
+  return {"ANTIQUE",
+          114,
+          {"item", "store"},
+          {KeyOnly("item", ColumnType::I32), KeyOnly("store", ColumnType::I32), Named("unit", ColumnType::I32),
+           Zeros(4), Named("targets", ColumnType::U32), Named("target1", ColumnType::I32),
+           Named("given1", ColumnType::I64), Named("target2", ColumnType::I32), Named("given2", ColumnType::I64)}};
+}
+
 }  // namespace
 
 int DemoTableSchema::ColumnIndex(const std::string& column) const {
@@ -665,7 +678,7 @@ const std::vector<DemoTableSchema>& DemoTables() {
                                                        MissionTable(), MissionLevelTable(), MonsterKillRewardTable(),
                                                        JobSkillTable(), JobSkillExpertnessTable(), JobSkillSaveIdxTable(),
                                                        JobSkillMaterialTable(), JobSkillRecipeTable(), JobSkillResultTable(),
-                                                       HomeTownTable(), MapTownTable()};
+                                                       HomeTownTable(), MapTownTable(), AntiqueTable()};
   return tables;
 }
 

@@ -120,6 +120,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemUnbind.Register(m_kWorld);
   m_kItemSeal.Register(m_kWorld);
   m_kItemConvert.Register(m_kWorld);
+  m_kAntiqueChange.Register(m_kWorld);
   m_kItemJewelBox.Register(m_kWorld);
   m_kItemEventBox.Register(m_kWorld);
   m_kItemTreasureChest.Register(m_kWorld);

@@ -67,6 +67,7 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/EventQuestEffect.h"
+#include "tools/testserver/AntiqueChange.h"
 #include "tools/testserver/ItemConvert.h"
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
@@ -246,6 +247,7 @@ class LoginRoad {
   ItemUnbind m_kItemUnbind{m_kBags};
   ItemSeal m_kItemSeal{m_kBags};
   ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
+  AntiqueChange m_kAntiqueChange{m_kBags, m_kMap.itemAmounts};
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};

@@ -174,6 +174,11 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table MAP\ncolumns open_bit world name attr map\n2 \"W.x\" 810001 0x400 3\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/map_table.hex"));
   EXPECT_EQ(packetPos, 16);
+  EXPECT_EQ(TableBytes("table ANTIQUE\ncolumns given2 target2 store item targets unit target1 given1\n"
+                       "2 31302 6 31300 2 1 31301 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/antique_table.hex"));
+  EXPECT_EQ(packetPos, 114);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
