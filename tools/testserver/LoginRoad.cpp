@@ -121,6 +121,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   m_kItemSeal.Register(m_kWorld);
   m_kItemConvert.Register(m_kWorld);
   m_kAntiqueChange.Register(m_kWorld);
+  m_kItemExchange.Register(m_kWorld);
   m_kItemJewelBox.Register(m_kWorld);
   m_kItemEventBox.Register(m_kWorld);
   m_kItemTreasureChest.Register(m_kWorld);

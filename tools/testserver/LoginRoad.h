@@ -69,6 +69,7 @@
 #include "tools/testserver/EventQuestEffect.h"
 #include "tools/testserver/AntiqueChange.h"
 #include "tools/testserver/ItemConvert.h"
+#include "tools/testserver/ItemExchange.h"
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemMemoryCard.h"
@@ -248,6 +249,7 @@ class LoginRoad {
   ItemSeal m_kItemSeal{m_kBags};
   ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
   AntiqueChange m_kAntiqueChange{m_kBags, m_kMap.itemAmounts};
+  ItemExchange m_kItemExchange{m_kBags, m_kMap.itemAmounts};
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};

@@ -67,6 +67,8 @@ enum RoadPacket : uint16_t {
   kItemConvertResult = 17172,    // server: i32 result
   kChangeAntique = 17129,        // client: owner GUID, i32 store kind, the antique's position, i32 its number, i32 target
   kChangeAntiqueResult = 17130,  // server: i32 result; on success i32 the item given
+  kExchangeItem = 17131,         // client: i32 exchange kind, the material's position, i32 target
+  kExchangeItemResult = 17132,   // server: i32 result; on success i32 the item given
   kJewelBoxOpen = 17141,         // client: the box's position, the key's position
   kJewelBoxResult = 17142,       // server: i32 result; on success i32 result kind, i32 the item given
   kEventBoxResult = 17743,       // server: i32 result; on success i32 the box's number, i32 the item drawn

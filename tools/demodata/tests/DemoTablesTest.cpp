@@ -179,6 +179,11 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
                        packetPos),
             vtest::Fixture("tools/demodata/tests/data/antique_table.hex"));
   EXPECT_EQ(packetPos, 114);
+  EXPECT_EQ(TableBytes("table STORE_TRADE\ncolumns needed material materials result kind target trades store4 store3 "
+                       "store2 store1\n3 31303 1 2 7 31304 1 0 0 0 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/store_trade_table.hex"));
+  EXPECT_EQ(packetPos, 113);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
