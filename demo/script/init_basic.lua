@@ -81,6 +81,7 @@ DoFile("jobskillitems.lua")
 DoFile("questlist.lua")
 DoFile("realmquest.lua")
 DoFile("antique.lua")
+DoFile("pointcopy.lua")
 DoFile("eventquesteffect.lua")
 
 -- Every window event script runs with its window in UISelf.

@@ -188,6 +188,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
     m_kShopRoulette->Register(m_kWorld);
   }
   m_kMission.Register(m_kWorld);
+  m_kCopyMachine.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);
   m_kPartyFinder.Register(m_kWorld);
   m_kConstellationResult.Register(m_kWorld);

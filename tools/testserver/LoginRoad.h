@@ -46,6 +46,7 @@
 #include "tools/testserver/DemoPartyFinder.h"
 #include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
+#include "tools/testserver/PointCopyMachine.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoPet.h"
 #include "tools/testserver/Emotions.h"
@@ -312,7 +313,8 @@ class LoginRoad {
   std::optional<CashShopGacha> m_kShopGacha;  // over the same
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   std::optional<CashShopRoulette> m_kShopRoulette;  // rolls of the shop's gacha
-  DemoMission m_kMission;
+  PointCopyMachine m_kCopyMachine;
+  DemoMission m_kMission{m_kCopyMachine};
   DemoConstellation m_kConstellation;
   DemoPartyFinder m_kPartyFinder;
   DemoConstellationResult m_kConstellationResult;

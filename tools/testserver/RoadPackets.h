@@ -69,6 +69,11 @@ enum RoadPacket : uint16_t {
   kChangeAntiqueResult = 17130,  // server: i32 result; on success i32 the item given
   kExchangeItem = 17131,         // client: i32 exchange kind, the material's position, i32 target
   kExchangeItemResult = 17132,   // server: i32 result; on success i32 the item given
+  kCopyMachineUse = 13530,       // server: the user's name, i32 charges, i32 current, i32 next points, i32 kills
+  kAccumPointExchanged = 13531,  // server: i32 strategic points gained
+  kAccumPointUpdate = 13532,     // server: i32 charges, i32 current, i32 next points, i32 kills
+  kExchangeAccumPoint = 13533,   // client: no body
+  kKillByAccumPoint = 13535,     // client: no body
   kJewelBoxOpen = 17141,         // client: the box's position, the key's position
   kJewelBoxResult = 17142,       // server: i32 result; on success i32 result kind, i32 the item given
   kEventBoxResult = 17743,       // server: i32 result; on success i32 the box's number, i32 the item drawn
