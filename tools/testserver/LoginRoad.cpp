@@ -189,6 +189,7 @@ LoginRoad::LoginRoad(std::vector<DemoAccount> accounts, const QdRealmManager& re
   }
   m_kMission.Register(m_kWorld);
   m_kCopyMachine.Register(m_kWorld);
+  m_kPartyDefence.Register(m_kWorld);
   m_kConstellation.Register(m_kWorld);
   m_kPartyFinder.Register(m_kWorld);
   m_kConstellationResult.Register(m_kWorld);

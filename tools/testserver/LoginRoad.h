@@ -46,6 +46,7 @@
 #include "tools/testserver/DemoPartyFinder.h"
 #include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
+#include "tools/testserver/PartyDefence.h"
 #include "tools/testserver/PointCopyMachine.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoPet.h"
@@ -315,6 +316,7 @@ class LoginRoad {
   std::optional<CashShopRoulette> m_kShopRoulette;  // rolls of the shop's gacha
   PointCopyMachine m_kCopyMachine;
   DemoMission m_kMission{m_kCopyMachine};
+  PartyDefence m_kPartyDefence{m_kBags};
   DemoConstellation m_kConstellation;
   DemoPartyFinder m_kPartyFinder;
   DemoConstellationResult m_kConstellationResult;

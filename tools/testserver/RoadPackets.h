@@ -74,6 +74,12 @@ enum RoadPacket : uint16_t {
   kAccumPointUpdate = 13532,     // server: i32 charges, i32 current, i32 next points, i32 kills
   kExchangeAccumPoint = 13533,   // client: no body
   kKillByAccumPoint = 13535,     // client: no body
+  kOpenDefence = 15900,          // client: no body
+  kOpenDefenceAnswer = 15901,    // server: no body
+  kEnterDefence = 15902,         // client: no body
+  kEnterDefenceAnswer = 15903,   // server: no body
+  kCancelDefence = 15904,        // client: no body
+  kCancelDefenceAnswer = 15905,  // server: no body
   kJewelBoxOpen = 17141,         // client: the box's position, the key's position
   kJewelBoxResult = 17142,       // server: i32 result; on success i32 result kind, i32 the item given
   kEventBoxResult = 17743,       // server: i32 result; on success i32 the box's number, i32 the item drawn
