@@ -37,7 +37,7 @@ std::vector<std::string> ActorServices::NeutralEntries() const {
   return NEUTRAL_ENTRIES_OF(ActorServices, playerUnit, playerActor, resetHeldKeys, dropReservedEffects,
                             applyReservedEffects, forgetEffectPilot, text, warnLine, chatLogLine, chatLogNote,
                             isActivitySkill,
-                            raceEventRefusesSkills, requestBeginCast, restartBar, serverTime, addChainAttackHit,
+                            raceEventRefusesSkills, raceEventSpeed, requestBeginCast, restartBar, serverTime, addChainAttackHit,
                             learnedSkillOfAction, changeActionOnNextUpdate, floorBelow, scriptSwitch, screenPosition,
                             dropBoxesAround, pickUpDropBox, drawActor, eventScript, actorScript, actorUpdateScript,
                             actorEventScript, itemModels, effectName, monsterTalkLine, sayLine, showMyPetPage,

@@ -74,6 +74,8 @@ struct ActorServices {
   std::function<bool()> isActivitySkill;
   // The race event refuses skills of other types than 0 and 1.
   std::function<bool()> raceEventRefusesSkills;
+  // The running event's race speed while the event runs; false when none.
+  std::function<bool(int32_t& speed)> raceEventSpeed;
   // The begin-cast request through the script layer.
   std::function<void(int32_t skillNo)> requestBeginCast;
   // Starts an animated bar window over from now with the length, as the

@@ -164,8 +164,6 @@ void QdAMPool2::RunCloneJob(AMInfo* entry) {
     stock = entry->kManagers.size();
   }
   if (stock >= entry->uiTargetSize) return;
-  NiLogger(13, "[QdWorkerThread](%d,%d) Clone Actor(%s,%d)\n", static_cast<int>(stock),
-           static_cast<int>(entry->uiTargetSize), entry->kKFMPath.c_str(), entry->iObjectID);
   std::lock_guard<std::mutex> lock(entry->kLock);
   if (entry->kManagers.empty()) {
     client::AssertLine("QdAMPool2::RunCloneJob", __LINE__, "0");

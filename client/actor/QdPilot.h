@@ -195,6 +195,9 @@ class QdPilot : public QdIXmlObject, public IActionPilot, public Kt::CObserver<K
 
   // An action notification of the map server, read whole.
   void RecvNfyAction(SActionNotify& notify);
+  // The state a notified unit that is neither a player nor a pet takes: a
+  // step (parameter 2) is state 25, else the state the server sent.
+  static uint32_t NotifiedUnitState(const SActionHeader& header);
   // The action a notification names, with its targets; null when none.
   QdAction* CreateAction(const SActionHeader& header, const QdActionTargetList& targets, uint32_t extraValue);
 

@@ -171,7 +171,7 @@ bool QdPilotMan::ProcessPacketInput(QdInput& input) {
       if (pilot == nullptr) break;
       pilot->RecvNfyAction(notify);
       if (auto* monster = dynamic_cast<QdActorMonster*>(pilot->GetWorldObject())) {
-        monster->TalkOnAction(static_cast<int32_t>(notify.kHeader.dwUnitState));
+        monster->TalkOnAction(static_cast<int32_t>(QdPilot::NotifiedUnitState(notify.kHeader)));
       }
       break;
     }

@@ -99,6 +99,10 @@ void QdPilot::RecvNfyAction(SActionNotify& notify) {
   ProcessAction(action, true);
 }
 
+uint32_t QdPilot::NotifiedUnitState(const SActionHeader& header) {
+  return header.byActionParam == kParamStep ? kStateOfStep : header.dwUnitState;
+}
+
 void QdPilot::ApplyNotifyToUnit(const SActionNotify& notify) {
   const SActionHeader& header = notify.kHeader;
   const bool pet = m_pkUnit->IsUnitType(UT_PET);
@@ -107,7 +111,7 @@ void QdPilot::ApplyNotifyToUnit(const SActionNotify& notify) {
     player->SetMoveState(static_cast<int32_t>(header.dwActionNo), header.byDirection);
   }
   if (!m_pkUnit->IsUnitType(UT_PLAYER) && !pet) {
-    const uint32_t state = header.byActionParam == kParamStep ? kStateOfStep : header.dwUnitState;
+    const uint32_t state = NotifiedUnitState(header);
     m_pkUnit->SetState(state);
     if (state == kStateCasting) m_pkUnit->GetSkill().SetSkillNo(static_cast<int32_t>(header.dwActionNo), true, 0);
   }

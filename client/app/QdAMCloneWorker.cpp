@@ -11,6 +11,10 @@ class QdAMCloneWorker::EntryView : public QdIActorClonePool {
     std::lock_guard<std::mutex> kGuard(m_kEntry.kLock);
     return static_cast<uint32_t>(m_kEntry.kManagers.size());
   }
+  uint32_t TargetCount() const override {
+    std::lock_guard<std::mutex> kGuard(m_kEntry.kLock);
+    return m_kEntry.uiTargetSize;
+  }
   void CloneOne() override { QdAMPool2::Instance().RunCloneJob(&m_kEntry); }
 
  private:

@@ -533,8 +533,10 @@ void QdClientWorkerThread::FillDropBox(QdPilot& kPilot, CUnit& kUnit, uint8_t by
 void QdClientWorkerThread::RunClone(tagWorkerThreadMessage& kMessage) {
   QdIActorClonePool* pkEntry = kMessage.pkPoolEntry;
   if (!pkEntry) return;
+  const uint32_t uiCount = pkEntry->CloneCount();
+  if (uiCount >= pkEntry->TargetCount()) return;
   NiLogger(kWorkerThreadChannel, "[QdWorkerThread](%d,%d) Clone Actor(%s,%d)\n", static_cast<int>(WorkerFrame()),
-           static_cast<int>(win32::CurrentThreadId()), pkEntry->Name(), static_cast<int>(pkEntry->CloneCount()));
+           static_cast<int>(win32::CurrentThreadId()), pkEntry->Name(), static_cast<int>(uiCount));
   pkEntry->CloneOne();
 }
 

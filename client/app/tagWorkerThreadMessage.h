@@ -52,6 +52,8 @@ class QdIActorClonePool {
   virtual ~QdIActorClonePool() = default;
   virtual const char* Name() const = 0;
   virtual uint32_t CloneCount() const = 0;
+  // How many clones the entry keeps ready.
+  virtual uint32_t TargetCount() const = 0;
   // Adds one clone when fewer than the target are there (under the entry's
   // own lock).
   virtual void CloneOne() = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/animation/NiKFMStream.h"
+#include "engine/scene/NiNIFStream.h"
 #include "engine/system/NiDebugOutput.h"
 #include "engine/system/NiFile.h"
 #include "engine/system/NiMemoryStream.h"
@@ -36,20 +37,6 @@ constexpr uint32_t V2_2_0_0 = 0x02020000;
 constexpr uint32_t V2_2_0_1 = 0x02020001;
 constexpr uint32_t V2_2_0_2 = 0x02020002;
 constexpr uint32_t V5_0_0_0 = 0x05000000;
-
-// Parts split at dots, each through atoi, filling the bytes from the top.
-uint32_t ParseVersion(const std::string& kText) {
-  uint32_t uiVersion = 0;
-  size_t stStart = 0;
-  for (int iShift = 24; iShift >= 0 && stStart <= kText.size(); iShift -= 8) {
-    const size_t stDot = kText.find('.', stStart);
-    const std::string kPart = kText.substr(stStart, stDot == std::string::npos ? std::string::npos : stDot - stStart);
-    uiVersion |= (static_cast<uint32_t>(std::atoi(kPart.c_str())) & 0xFF) << iShift;
-    if (stDot == std::string::npos) break;
-    stStart = stDot + 1;
-  }
-  return uiVersion;
-}
 
 std::string Unified(const std::string& kPath) {
   std::string kCopy = kPath;
@@ -132,7 +119,7 @@ NiKFMTool::KFM_RC NiKFMTool::LoadFile(const char* pcPath) {
   if (kLine.compare(0, std::strlen(KFM_HEADER), KFM_HEADER) == 0) {
     const std::string kText = kLine.substr(std::strlen(KFM_HEADER));
     if (kText.size() > MAX_VERSION_TEXT || kText.empty()) return KFM_ERR_FILE_VERSION;
-    uiVersion = ParseVersion(kText);
+    uiVersion = NiNIFStream::ParseVersionString(kText.c_str());
     if (uiVersion > V2_2_0_2) return KFM_ERR_FILE_VERSION;
     if (uiVersion >= V1_2_0_0) {
       if (kText.back() != 'b') return KFM_ERR_FILE_FORMAT;
@@ -141,7 +128,7 @@ NiKFMTool::KFM_RC NiKFMTool::LoadFile(const char* pcPath) {
   } else if (kLine.compare(0, std::strlen(ANIMMERSE_HEADER), ANIMMERSE_HEADER) == 0) {
     const std::string kText = kLine.substr(std::strlen(ANIMMERSE_HEADER));
     if (kText.size() != 3) return KFM_ERR_FILE_VERSION;
-    uiVersion = ParseVersion(kText);
+    uiVersion = NiNIFStream::ParseVersionString(kText.c_str());
     if (uiVersion < V1_1_0_0 || uiVersion > V5_0_0_0) return KFM_ERR_FILE_VERSION;
     bAnImmerse = true;
   } else {

@@ -45,8 +45,10 @@ class NiTextureTransform : public NiMemObject {
   void SaveToStream(NiNIFStream& kStream) const;
 
  private:
+  // An unchanged value leaves a built matrix alone.
   template <class T>
   void Change(T& kField, const T& kValue) {
+    if (kField == kValue) return;
     kField = kValue;
     m_bMatrixDirty = true;
   }

@@ -10,7 +10,10 @@
 #include "base/memory/TSingleton.h"
 #include "base/text/Stream.h"
 #include "base/util/ClockService.h"
+#include "base/util/Random.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
+#include "client/actor/QdActorMonster.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/actor/tests/ActorCharacter.h"
@@ -577,6 +580,30 @@ TEST_F(PilotInput, ANotificationStartsTheRemoteActionAndMarksDeadTargets) {
   EXPECT_EQ(target->kResult.GetEffectNum(), 1);
   EXPECT_EQ(target->kResult.GetEffect(0), QdActionTargetList::ACTIONEFFECT_DIE);
   EXPECT_EQ(monster.unit.GetState(), 25u);  // a step
+}
+
+TEST_F(PilotInput, AMonsterTalksInTheStateItsNotificationGivesIt) {
+  // Every draw is 0: a monster always talks when its state has a group.
+  class ZeroRandom : public Kt::RandomSource {
+   public:
+    uint32_t Next() override { return 0; }
+  } zero;
+  Kt::RandomSource* previous = Kt::InstallRandomSource(&zero);
+  AddPlayer(kSlots);
+  RegisteredCharacter& monster = Add(UT_MONSTER, new QdActorMonster);
+  monster.unit.Set(6024, 4);  // the talk group of state 3
+  int32_t said = 0;
+  ActorServices::Get().monsterTalkLine = [](int32_t group) { return L"line of " + std::to_wstring(group); };
+  ActorServices::Get().sayLine = [&](QdActor*, const std::wstring&, const std::wstring&) { ++said; };
+  const float start[3] = {0.0f, 0.0f, 0.0f};
+  // A step puts the monster in state 25, which has no talk group.
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 200, 2, start)));
+  EXPECT_EQ(monster.unit.GetState(), 25u);
+  EXPECT_EQ(said, 0);
+  EXPECT_TRUE(Deliver(ActionNotifyBytes(monster.Guid(), 200, 1, start)));
+  EXPECT_EQ(monster.unit.GetState(), 3u);
+  EXPECT_EQ(said, 1);
+  Kt::InstallRandomSource(previous);
 }
 
 TEST_F(PilotInput, TheOwnNotificationOnlyUpdatesTargets) {

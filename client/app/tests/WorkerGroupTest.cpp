@@ -214,6 +214,28 @@ TEST_F(WorkerGroupTest, ThePoolsCloneJobsWaitOnTheGroupRunThereAndDrainAway) {
   EXPECT_TRUE(kEntry.kManagers.empty());
 }
 
+TEST_F(WorkerGroupTest, ACloneWorkTracesOnlyAnEntryShortOfItsTarget) {
+  EngineLogCapture kLog({13, 16});
+  QdAMCloneWorker kClones(m_kGroup);
+  QdAMPool2::AMInfo kFull;
+  kFull.kKFMPath = "../Data/full.kfm";
+  QdAMPool2::AMInfo kShort;
+  kShort.kKFMPath = "../Data/short.kfm";
+  kShort.uiTargetSize = 1;
+  ASSERT_TRUE(m_kGroup.Start(1, -1));
+  ASSERT_TRUE(kClones.DoCloneActor(&kFull, 1, 0));
+  ASSERT_TRUE(kClones.DoCloneActor(&kShort, 1, 0));
+  ASSERT_TRUE(apptest::RunWorksPostedSoFar(m_kGroup));
+  const std::string kText = kLog.Text();
+  EXPECT_EQ(kText.find("Clone Actor(../Data/full.kfm"), std::string::npos);
+  const size_t uiFirst = kText.find("Clone Actor(../Data/short.kfm,0)\n");
+  ASSERT_NE(uiFirst, std::string::npos);
+  EXPECT_EQ(kText.find("Clone Actor(", uiFirst + 1), std::string::npos) << "one line per work";
+  // Nothing to clone from: the work asserts and adds nothing.
+  EXPECT_NE(kText.find("[ASSERT](QdAMPool2::RunCloneJob-"), std::string::npos);
+  EXPECT_TRUE(kShort.kManagers.empty());
+}
+
 TEST_F(WorkerGroupTest, AUnitWhoseWorldWasReplacedIsReleasedWithItsReservation) {
   QdTotalObjectMgr& kUnits = Kt::TSingleton<QdTotalObjectMgr>::Instance();
   CUnit* pkUnit = kUnits.CreateUnit(UT_CUSTOM_UNIT, Kt::GUID::Create());

@@ -25,6 +25,7 @@ void InstallEvents() {
   QdPacketDispatcher::Instance().Fallbacks().Install(EFallbackSlot::RunningEvent, &s_kRunningEvent);
   ActorServices& kActors = ActorServices::Get();
   kActors.raceEventRefusesSkills = &RunningEventRefusesSkills;
+  kActors.raceEventSpeed = &GetRunningEventRaceSpeed;
   kActors.unitDied = [fnEarlier = kActors.unitDied](const Kt::GUID& kGuid, bool bLocalPlayer) {
     if (fnEarlier) fnEarlier(kGuid, bLocalPlayer);
     CheckCommunityEventWipe();

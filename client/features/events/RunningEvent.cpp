@@ -257,7 +257,16 @@ std::wstring RunningTimeText(int32_t iMilliseconds) {
   return kText;
 }
 
-int32_t GetRunningEventSpeed() { return g_iCommunityEventNo != 0 ? g_kRunningEventDef.sRaceSpeed : 0; }
+int32_t GetRunningEventSpeed() {
+  int32_t iSpeed = 0;
+  return GetRunningEventRaceSpeed(iSpeed) ? iSpeed : 0;
+}
+
+bool GetRunningEventRaceSpeed(int32_t& iSpeed) {
+  if (g_iCommunityEventNo == 0) return false;
+  iSpeed = g_kRunningEventDef.sRaceSpeed;
+  return true;
+}
 
 bool RunningEventRefusesSkills() { return g_kRunningEventDef.byActionFlag != 1 && g_iCommunityEventNo != 0; }
 

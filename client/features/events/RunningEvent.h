@@ -22,5 +22,7 @@ bool RecvRunningEventPacket(uint16_t usType, Kt::Stream& kPacket);
 bool RunningEventRefusesSkills();
 // The race's speed while an event runs; 0 otherwise.
 int32_t GetRunningEventSpeed();
+// The race's speed; false when no event runs.
+bool GetRunningEventRaceSpeed(int32_t& iSpeed);
 // "1 min 1 s" from milliseconds, in the texts of minutes and seconds.
 std::wstring RunningTimeText(int32_t iMilliseconds);

@@ -3,11 +3,13 @@
 #include <cstring>
 
 #include "client/actor/ActorNameRules.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdActor.h"
 #include "client/actor/QdPilot.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/LuaClass.h"
 #include "client/script/actor/ActorScriptSupport.h"
+#include "client/world/actions/IActionWorld.h"
 #include "engine/system/NiLogger.h"
 #include "rules/units/CUnit.h"
 
@@ -16,6 +18,8 @@ namespace lwActorMethods {
 namespace {
 
 constexpr int32_t kBossKind = 5;
+constexpr int32_t kAbilMoveSpeedBonus = 7083;
+constexpr int32_t kRaceGround = 0x180000;
 
 lwActor ActorOf(QdIWorldObject* object) { return lwActor(dynamic_cast<QdActor*>(object)); }
 
@@ -91,6 +95,14 @@ bool IsUnitType(const lwActor& self, int32_t mask) {
 
 int32_t GetAbil(const lwActor& self, int32_t type) {
   if (self.Get() == nullptr) return 0;
+  // On the race ground the running event's speed counts, whatever the unit holds.
+  const IActionWorld* world = IActionWorld::GetCurrentActionWorld();
+  int32_t raceSpeed = 0;
+  const ActorServices& services = ActorServices::Get();
+  if (type == kAbilMoveSpeedBonus && world != nullptr && world->GetAttr() == kRaceGround && services.raceEventSpeed &&
+      services.raceEventSpeed(raceSpeed)) {
+    return raceSpeed;
+  }
   const QdPilot* pilot = PilotOf(self);
   return pilot != nullptr ? pilot->GetAbil(static_cast<uint16_t>(type)) : 0;
 }

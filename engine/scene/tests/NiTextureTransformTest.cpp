@@ -58,6 +58,20 @@ TEST(NiTextureTransform, UnknownMethodKeepsTheMatrix) {
   ExpectRows(kTransform.GetMatrix(), {{1, 0, 0}, {0, -1, 1}, {0, 0, 1}});
 }
 
+TEST(NiTextureTransform, OnlyAChangedValueMarksTheMatrix) {
+  NiTextureTransform kTransform;
+  kTransform.UpdateMatrix();
+  kTransform.SetTranslate(NiPoint2(0.0f, 0.0f));
+  kTransform.SetScale(NiPoint2(1.0f, 1.0f));
+  EXPECT_FALSE(kTransform.IsMatrixDirty());
+  kTransform.SetTranslate(NiPoint2(0.0f, 0.25f));
+  EXPECT_TRUE(kTransform.IsMatrixDirty());
+  // Marked stays marked, whatever the next value.
+  kTransform.SetScale(NiPoint2(1.0f, 1.0f));
+  EXPECT_TRUE(kTransform.IsMatrixDirty());
+  ExpectRows(kTransform.GetMatrix(), {{1, 0, 0}, {0, -1, 0.75f}, {0, 0, 1}});
+}
+
 TEST(NiTextureTransform, ComparisonOrdersByRotationFirst) {
   NiTextureTransform kA, kB;
   EXPECT_FALSE(kA.Differs(kB));

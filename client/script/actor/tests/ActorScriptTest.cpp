@@ -2,6 +2,7 @@
 
 #include "base/memory/TSingleton.h"
 #include "base/util/ClockService.h"
+#include "client/actor/ActorServices.h"
 #include "client/actor/QdPilotMan.h"
 #include "client/script/actor/tests/ActorScriptFixture.h"
 #include "client/script/values/lwActor.h"
@@ -55,6 +56,30 @@ TEST_F(ActorScriptTest, IdentityParametersAndNames) {
       {"a:GetPilot():GetGuid():IsEqual(a:GetPilotGuid())", "true"},
       {"GetPilotGUID(a):IsEqual(a:GetPilotGuid())", "true"},
   });
+}
+
+TEST_F(ActorScriptTest, TheRaceGroundAnswersTheRunningEventsSpeed) {
+  QdPilot* pilot = AddCharacter(1, UT_PLAYER);
+  Put("a", lwActor(ActorOf(pilot)));
+  Run("a:SetAbil(7083, 40) a:SetAbil(7081, 90)");
+  bool running = true;
+  ActorServices::Get().raceEventSpeed = [&running](int32_t& speed) {
+    speed = 250;
+    return running;
+  };
+  const struct {
+    int32_t iAttr;
+    bool bRunning;
+    const char* pcSpeed;
+  } kCases[] = {{0x180000, true, "250"}, {0x180000, false, "40"}, {0x180010, true, "40"}, {0, true, "40"}};
+  for (const auto& kCase : kCases) {
+    world.attr = kCase.iAttr;
+    running = kCase.bRunning;
+    EXPECT_EQ(Eval("a:GetAbil(7083)"), kCase.pcSpeed) << kCase.iAttr << " " << kCase.bRunning;
+  }
+  world.attr = 0x180000;
+  running = true;
+  EXPECT_EQ(Eval("a:GetAbil(7081)"), "90") << "only the race speed";
 }
 
 TEST_F(ActorScriptTest, OriginalActorKeepsItsGuidWhenGivenNone) {
