@@ -83,6 +83,9 @@ DoFile("gathering.lua")
 DoFile("jobskillitems.lua")
 DoFile("questlist.lua")
 DoFile("realmquest.lua")
+DoFile("antique.lua")
+DoFile("pointcopy.lua")
+DoFile("defence.lua")
 DoFile("eventquesteffect.lua")
 
 -- Every window event script runs with its window in UISelf.

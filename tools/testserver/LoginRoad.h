@@ -46,6 +46,8 @@
 #include "tools/testserver/DemoPartyFinder.h"
 #include "tools/testserver/DemoConstellationResult.h"
 #include "tools/testserver/DemoMission.h"
+#include "tools/testserver/PartyDefence.h"
+#include "tools/testserver/PointCopyMachine.h"
 #include "tools/testserver/DemoMap.h"
 #include "tools/testserver/DemoPet.h"
 #include "tools/testserver/Emotions.h"
@@ -67,7 +69,9 @@
 #include "tools/testserver/DemoTrade.h"
 #include "tools/testserver/ItemMoves.h"
 #include "tools/testserver/EventQuestEffect.h"
+#include "tools/testserver/AntiqueChange.h"
 #include "tools/testserver/ItemConvert.h"
+#include "tools/testserver/ItemExchange.h"
 #include "tools/testserver/ItemEventBox.h"
 #include "tools/testserver/ItemJewelBox.h"
 #include "tools/testserver/ItemMemoryCard.h"
@@ -252,6 +256,8 @@ class LoginRoad {
   ItemUnbind m_kItemUnbind{m_kBags};
   ItemSeal m_kItemSeal{m_kBags};
   ItemConvert m_kItemConvert{m_kBags, m_kMap.conversions, m_kMap.itemAmounts};
+  AntiqueChange m_kAntiqueChange{m_kBags, m_kMap.itemAmounts};
+  ItemExchange m_kItemExchange{m_kBags, m_kMap.itemAmounts};
   ItemJewelBox m_kItemJewelBox{m_kBags, m_kMap.itemAmounts};
   ItemEventBox m_kItemEventBox{m_kBags, m_kMap.itemAmounts};
   ItemTreasureChest m_kItemTreasureChest{m_kBags, m_kMap.itemAmounts};
@@ -320,7 +326,9 @@ class LoginRoad {
   std::optional<CashShopGacha> m_kShopGacha;  // over the same
   std::optional<InGameGacha> m_kGacha;  // over the same, selling through the shop
   std::optional<CashShopRoulette> m_kShopRoulette;  // rolls of the shop's gacha
-  DemoMission m_kMission;
+  PointCopyMachine m_kCopyMachine;
+  DemoMission m_kMission{m_kCopyMachine};
+  PartyDefence m_kPartyDefence{m_kBags};
   DemoConstellation m_kConstellation;
   DemoPartyFinder m_kPartyFinder;
   DemoConstellationResult m_kConstellationResult;

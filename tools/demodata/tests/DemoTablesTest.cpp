@@ -179,6 +179,16 @@ TEST(DemoTablesTest, RowsTakeTheTablesStreamForm) {
   EXPECT_EQ(TableBytes("table SOCKET_CARD\ncolumns item socket card\n31101 1 1\n31102 2 0xABC\n", packetPos),
             vtest::Fixture("tools/demodata/tests/data/socket_card_table.hex"));
   EXPECT_EQ(packetPos, 118);
+  EXPECT_EQ(TableBytes("table ANTIQUE\ncolumns given2 target2 store item targets unit target1 given1\n"
+                       "2 31302 6 31300 2 1 31301 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/antique_table.hex"));
+  EXPECT_EQ(packetPos, 114);
+  EXPECT_EQ(TableBytes("table STORE_TRADE\ncolumns needed material materials result kind target trades store4 store3 "
+                       "store2 store1\n3 31303 1 2 7 31304 1 0 0 0 1\n",
+                       packetPos),
+            vtest::Fixture("tools/demodata/tests/data/store_trade_table.hex"));
+  EXPECT_EQ(packetPos, 113);
 }
 
 TEST(DemoTablesTest, TheDumpLoadsBackThroughTheTableManager) {
